@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds every test and runs them all: a ThreadSanitizer build of the suites
+# that exercise threads ("...Concurrency"), then an AddressSanitizer build of the whole suite.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh"
+jobs=$(nproc)
+
+# GUI tests render components, so they need an X server.
+if [ -z "${DISPLAY:-}" ]; then
+  Xvfb :97 -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
+  export DISPLAY=:97
+  for _ in $(seq 50); do [ -e /tmp/.X11-unix/X97 ] && break; sleep 0.1; done
+fi
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+export LSAN_OPTIONS="suppressions=$root/tests/support/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
+
+tsan="$root/build/test-tsan"
+cmake -S "$root" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_SANITIZE=thread -DCORVANE_BENCH=OFF
+cmake --build "$tsan" -j "$jobs"
+(cd "$tsan" && ctest --output-on-failure -j "$jobs" --timeout 600 -R 'Concurrency\.')
+
+asan="$root/build/test-asan"
+cmake -S "$root" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_SANITIZE=address
+cmake --build "$asan" -j "$jobs"
+(cd "$asan" && ctest --output-on-failure -j "$jobs" --timeout 600)

@@ -1,0 +1,2 @@
+// placeholder, replaced by the application core
+namespace app { int placeholder() { return 0; } }
