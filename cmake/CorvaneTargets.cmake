@@ -53,9 +53,13 @@ endfunction()
 # fuzz/<folder>/<target>.cpp defines LLVMFuzzerTestOneInput. The normal build replays its seed corpus
 # fuzz/<folder>/corpus/<target>/ as the test "fuzz.<folder>.<target>"; CORVANE_FUZZ builds the fuzzer.
 function(corvane_fuzz_target folder target)
+  corvane_fuzz_target_in("${CMAKE_CURRENT_SOURCE_DIR}" ${folder} ${target} ${ARGN})
+endfunction()
+
+function(corvane_fuzz_target_in dir folder target)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-  set(source "${CMAKE_CURRENT_SOURCE_DIR}/${target}.cpp")
-  set(corpus "${CMAKE_CURRENT_SOURCE_DIR}/corpus/${target}")
+  set(source "${dir}/${target}.cpp")
+  set(corpus "${dir}/corpus/${target}")
   set(replay fuzz_replay_${folder}_${target})
   add_executable(${replay} "${source}" "${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp")
   target_link_libraries(${replay} PRIVATE ${folder} ${ARG_DEPENDS})
@@ -65,6 +69,16 @@ function(corvane_fuzz_target folder target)
     target_link_libraries(fuzz_${folder}_${target} PRIVATE ${folder} ${ARG_DEPENDS})
     target_link_options(fuzz_${folder}_${target} PRIVATE -fsanitize=fuzzer)
   endif()
+endfunction()
+
+# corvane_fuzz_folder(<folder>): one fuzz target per .cpp directly in fuzz/<folder>/, linking <folder>.
+function(corvane_fuzz_folder folder)
+  corvane_folder_of(${folder} dir)
+  file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  foreach(source IN LISTS sources)
+    get_filename_component(target "${source}" NAME_WE)
+    corvane_fuzz_target_in("${dir}" ${folder} ${target})
+  endforeach()
 endfunction()
 
 # Adds every child folder of the current folder: its own CMakeLists.txt when it has one, else <default>(<name>).

@@ -1,2 +1,0 @@
-// placeholder, replaced by the application core
-namespace app { int placeholder() { return 0; } }
