@@ -5,6 +5,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 jobs=$(nproc)
+# Lets ccache share results between checkouts in different folders.
+export CCACHE_BASEDIR="$root"
 
 # GUI tests render components, so they need an X server.
 if [ -z "${DISPLAY:-}" ]; then
