@@ -1,4 +1,5 @@
 #include "app/GlobalConfiguration.h"
+#include "app/FolderCheck.h"
 #include "app/SettingKeys.h"
 #include "app/StringHelpers.h"
 
@@ -165,17 +166,8 @@ void GlobalConfiguration::Save()
 
 void GlobalConfiguration::EnsureTemplatesFolder()
 {
-    const bool usable = juce::File::isAbsolutePath(m_templatesDir) && juce::File(m_templatesDir).isDirectory();
-    if (usable)
-        return;
-
-    const auto result = juce::File::isAbsolutePath(m_templatesDir)
-                            ? juce::File(m_templatesDir).createDirectory()
-                            : juce::Result::fail("The path is not a full folder path.");
-    if (result.failed())
-        m_prompts.ShowMessage(UiPrompts::Icon::Warning, "Preset Templates",
-                              "Unable to create Templates directory: " + result.getErrorMessage()
-                                  + "\nPlease correct the Preset Templates path in the Preferences::Workspace.");
+    EnsureFolderOrWarn(m_templatesDir, m_prompts, "Preset Templates", "Unable to create Templates directory: ",
+                       "Please correct the Preset Templates path in the Preferences::Workspace.");
 }
 
 void GlobalConfiguration::LoadColorAssignments()
