@@ -1,5 +1,8 @@
 #include "comm/engine/MidiProcessing.h"
+#include "comm/engine/SysExMultiMsgTimer.h"
 #include "comm/ports/JuceMidiPortBackend.h"
+#include "comm/wire/CurrentSysExModel.h"
+#include "comm/wire/ReplyMatching.h"
 
 namespace comm
 {
@@ -22,12 +25,25 @@ SingletonHolder& Holder()
 }
 }
 
+bool MatchDeviceReply(const juce::MidiMessage& message, SysExTransaction* inFlight)
+{
+    if (inFlight == nullptr)
+        return MatchReply(message, nullptr, GetCurrentSysExModel()).isReply;
+
+    const InFlightTransaction view { inFlight->request, inFlight->GetReplyCount(), inFlight->GetExpectedReplies() };
+    const auto decision = MatchReply(message, &view, GetCurrentSysExModel());
+    if (decision.changesExpected)
+        inFlight->SetExpectedReplies(decision.expectedReplies);
+    return decision.isReply;
+}
+
 MidiProcessing::MidiProcessing(std::shared_ptr<MidiPortBackend> backend, app::Clock& clock, ReplyMatcher matcher)
     : juce::Thread("MidiProcessing"),
       m_backend(std::move(backend)),
       m_clock(clock),
       m_matcher(std::move(matcher)),
-      m_ports(*m_backend)
+      m_ports(*m_backend),
+      m_multiMsg(std::make_unique<SysExMultiMsgTimer>(*this))
 {
     m_ports.SetWakeCallback([this] { notify(); });
     CheckDevices();
@@ -42,6 +58,7 @@ MidiProcessing::~MidiProcessing()
     Stop();
     while (isThreadRunning())
         waitForThreadToExit(stopTimeoutMs);
+    m_multiMsg.reset();
     m_ports.CloseInput();
     m_ports.CloseOutput();
 }
@@ -420,9 +437,7 @@ void MidiProcessing::CancelEverything()
     m_paused = false;
 }
 
-void MidiProcessing::NotifySenderOfFinish()
-{
-}
+void MidiProcessing::NotifySenderOfFinish() { m_multiMsg->OnEngineTransactionFinished(); }
 
 void MidiProcessing::timerCallback()
 {

@@ -11,16 +11,20 @@
 
 namespace comm
 {
+class SysExMultiMsgTimer;
 // Decides whether a received SysEx message answers the transaction in flight (null when none);
 // may change that transaction's expected reply count.
 using ReplyMatcher = std::function<bool(const juce::MidiMessage& message, SysExTransaction* inFlight)>;
+
+// The device's reply rules, with the process-wide current model byte.
+bool MatchDeviceReply(const juce::MidiMessage& message, SysExTransaction* inFlight);
 
 // The communication engine: owns the MIDI ports and a queue of transactions, keeps one of them in
 // flight on its thread "MidiProcessing", and is the only writer to the output and reader of input.
 class MidiProcessing : public juce::Thread, private juce::Timer
 {
 public:
-    MidiProcessing(std::shared_ptr<MidiPortBackend> backend, app::Clock& clock, ReplyMatcher matcher = {});
+    MidiProcessing(std::shared_ptr<MidiPortBackend> backend, app::Clock& clock, ReplyMatcher matcher = MatchDeviceReply);
     ~MidiProcessing() override;
 
     // The process-wide engine, created on first use; null while it is being created and after
@@ -60,6 +64,7 @@ public:
     bool GetOutputPortName(bool useName, juce::String& name) const;
     MidiPortManager& GetPortManager() { return m_ports; }
 
+    SysExMultiMsgTimer& GetMultiMsgSender() { return *m_multiMsg; }
     app::Clock& GetClock() const { return m_clock; }
     // Passes of the engine loop completed since construction.
     juce::uint64 GetPassCount() const { return m_passCount.load(); }
@@ -92,6 +97,7 @@ private:
     ReplyMatcher m_matcher;
 
     MidiPortManager m_ports;
+    std::unique_ptr<SysExMultiMsgTimer> m_multiMsg;
 
     juce::CriticalSection m_queueLock;
     juce::Array<SysExTransaction*> m_queue;
