@@ -17,17 +17,11 @@ bool SysExScanner::Init(const uint8_t* data, size_t length, uint8_t model)
         return false;
 
     m_data.assign(data, data + length);
-    for (size_t index = 0; index + m_patternLength < m_data.size();)
+    // A header that ends on the last byte is not counted.
+    for (size_t index = FindPattern(0); index + m_patternLength < m_data.size(); index = FindPattern(index))
     {
-        if (PatternAt(index))
-        {
-            ++m_messageCount;
-            index += m_patternLength;
-        }
-        else
-        {
-            ++index;
-        }
+        ++m_messageCount;
+        index += m_patternLength;
     }
     return true;
 }
