@@ -1,5 +1,7 @@
 #include "comm/engine/KvComponentComm.h"
 #include "comm/wire/CommandMessage.h"
+#include "comm/wire/CurrentSysExModel.h"
+#include "comm/wire/DumpBuilders.h"
 #include "EngineTestSupport.h"
 #include <map>
 
@@ -89,11 +91,20 @@ public:
     void OnCommandReply81(juce::uint32 status) override { statuses.push_back(status); }
     void OnCommandReply34(juce::uint32, juce::uint32 arg2, juce::uint32) override { arg2s.push_back(arg2); }
     void OnOtherReply(SysExTransaction* t) override { others.push_back(t->GetRequestFunction()); }
+    void OnBlockData(juce::uint16 blockId, const comm::BlockDumpImage& image, const juce::MemoryBlock& bytes) override
+    {
+        blocks.push_back(blockId);
+        blockValues = image.values;
+        blockBytes = bytes.getSize();
+    }
 
     std::vector<ParamValueEntry> values;
     std::vector<juce::uint32> statuses;
     std::vector<juce::uint32> arg2s;
     std::vector<int> others;
+    std::vector<int> blocks;
+    std::vector<juce::uint32> blockValues;
+    size_t blockBytes = 0;
 };
 
 class RequestMixIn : public enginetest::EngineFixture
@@ -355,4 +366,28 @@ TEST_F(RequestMixIn, DestroyingWithRequestsInFlightReturnsAtOnce)
     clock.Advance(3001);
     RunPasses();
     // The engine frees both; the sanitizer build's leak check proves it.
+}
+
+TEST_F(RequestMixIn, BlockDataReachesItsHookWhenWhole)
+{
+    const comm::ScopedSysExModel model(16);
+    juce::MidiMessage header, data, footer;
+    comm::BlockDumpHeader fields;
+    fields.blockId = 58;
+    fields.valueCount = 2;
+    comm::BuildBlockDumpHeader(header, fields);
+    comm::BuildBlockDumpData(data, 2, { 5, 6 });
+    footer = enginetest::Frame(0x76);
+    backend->SetResponder([&](const juce::MidiMessage& sent) {
+        if (sent.getRawData()[5] != 0x1F)
+            return;
+        for (const auto* reply : { &header, &data, &footer })
+            backend->Deliver(*reply);
+    });
+    comm->RequestBlockData(58);
+    WaitUntilAllEnded();
+    comm->PollTransactions();
+    EXPECT_EQ(comm->blocks, std::vector<int> { 58 });
+    EXPECT_EQ(comm->blockValues, (std::vector<juce::uint32> { 5, 6 }));
+    EXPECT_EQ(comm->blockBytes, (size_t) (header.getRawDataSize() + data.getRawDataSize() + footer.getRawDataSize()));
 }

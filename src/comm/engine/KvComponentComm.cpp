@@ -1,5 +1,6 @@
 #include "comm/engine/KvComponentComm.h"
-#include "comm/engine/BlockDumpCollector.h"
+#include "comm/engine/TransactionDump.h"
+#include "comm/wire/DumpCollectors.h"
 #include "comm/engine/MidiProcessing.h"
 #include "comm/wire/CommandIds.h"
 #include "comm/wire/CommandMessage.h"
@@ -311,7 +312,7 @@ void KvComponentComm::HandleFinished(SysExTransaction* transaction, int state)
         case FN_BLOCK_REQUEST:
         {
             BlockDumpImage image;
-            if (CollectBlockDump(*transaction, image))
+            if (ParseBlockDump(CompletedDumpOf(*transaction), image))
             {
                 juce::MemoryBlock bytes;
                 transaction->CollectReplies(bytes);
