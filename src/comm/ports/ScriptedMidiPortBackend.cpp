@@ -27,6 +27,7 @@ public:
         if (m_port->alive)
             m_sink.HandleIncomingMessage(message);
     }
+    const juce::String& Name() const { return m_port->endpoint.name; }
 
 private:
     ScriptedMidiPortBackend& m_owner;
@@ -99,6 +100,13 @@ void ScriptedMidiPortBackend::SetRefused(const juce::String& identifier, bool re
 
 void ScriptedMidiPortBackend::SetResponder(Responder responder)
 {
+    if (responder == nullptr)
+        return SetPortResponder(nullptr);
+    SetPortResponder([responder](const juce::String&, const juce::MidiMessage& sent) { responder(sent); });
+}
+
+void ScriptedMidiPortBackend::SetPortResponder(PortResponder responder)
+{
     const juce::ScopedLock sl(m_responderLock);
     m_responder = std::move(responder);
 }
@@ -108,6 +116,14 @@ void ScriptedMidiPortBackend::Deliver(const juce::MidiMessage& message)
     const juce::ScopedLock sl(m_lock);
     for (auto* input : m_started)
         input->Receive(message);
+}
+
+void ScriptedMidiPortBackend::DeliverTo(const juce::String& inputName, const juce::MidiMessage& message)
+{
+    const juce::ScopedLock sl(m_lock);
+    for (auto* input : m_started)
+        if (input->Name() == inputName)
+            input->Receive(message);
 }
 
 void ScriptedMidiPortBackend::Record(const Port& port, const juce::MidiMessage& message)
@@ -120,7 +136,7 @@ void ScriptedMidiPortBackend::Record(const Port& port, const juce::MidiMessage& 
     }
     const juce::ScopedLock rl(m_responderLock);
     if (m_responder)
-        m_responder(message);
+        m_responder(port.endpoint.name, message);
 }
 
 juce::Array<juce::MidiMessage> ScriptedMidiPortBackend::SentMessages() const

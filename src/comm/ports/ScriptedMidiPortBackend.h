@@ -12,6 +12,7 @@ class ScriptedMidiPortBackend final : public MidiPortBackend
 {
 public:
     using Responder = std::function<void(const juce::MidiMessage& sent)>;
+    using PortResponder = std::function<void(const juce::String& outputName, const juce::MidiMessage& sent)>;
 
     ScriptedMidiPortBackend();
     ~ScriptedMidiPortBackend() override;
@@ -26,8 +27,12 @@ public:
     void SetRefused(const juce::String& identifier, bool refused);
 
     void SetResponder(Responder responder);
+    // A responder that also learns which output the message went to.
+    void SetPortResponder(PortResponder responder);
     // Hands a message to every started input that is still alive.
     void Deliver(const juce::MidiMessage& message);
+    // Hands a message to the started inputs of that name only.
+    void DeliverTo(const juce::String& inputName, const juce::MidiMessage& message);
 
     juce::Array<juce::MidiMessage> SentMessages() const;
     int SentCount() const;
@@ -64,7 +69,7 @@ private:
     juce::StringArray m_refused;
     juce::Array<Input*> m_started;
     juce::Array<juce::MidiMessage> m_sent;
-    Responder m_responder;
+    PortResponder m_responder;
     juce::CriticalSection m_responderLock;
     int m_openCount = 0;
 };
