@@ -425,6 +425,8 @@ bool ParseCatalogue(const juce::String& text, EffectCatalogue& out, juce::String
     }
     juce::StringArray lines;
     lines.addLines(text);
+    if (lines.size() > 1 && lines[lines.size() - 1].isEmpty())
+        lines.remove(lines.size() - 1); // the newline that ends the last line starts no line of its own
     Reader reader;
     juce::String problem;
     bool ok = true;
