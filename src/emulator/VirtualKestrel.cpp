@@ -38,8 +38,8 @@ private:
     const uint32_t m_generation;
 };
 
-VirtualKestrel::VirtualKestrel(int number, const EffectCatalogue& catalogue)
-    : juce::Thread("Kestrel Virtual " + juce::String(number)), m_number(number), m_emulator(catalogue)
+VirtualKestrel::VirtualKestrel(int number, const EffectCatalogue& catalogue, app::Clock& clock)
+    : juce::Thread("Kestrel Virtual " + juce::String(number)), m_number(number), m_clock(clock), m_emulator(catalogue)
 {
 }
 
@@ -162,10 +162,10 @@ void VirtualKestrel::WaitBeforeReply()
     const int delayMs = Faults().replyDelayMs.load();
     if (delayMs <= 0)
         return;
-    const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(delayMs);
-    for (auto now = juce::Time::getMillisecondCounter(); now < end && !threadShouldExit();
-         now = juce::Time::getMillisecondCounter())
-        wait(static_cast<int>(end - now));
+    // Polls the clock, which a test may move on at any moment.
+    const auto end = m_clock.NowMs() + delayMs;
+    while (m_clock.NowMs() < end && !threadShouldExit())
+        wait(static_cast<int>(juce::jlimit<juce::int64>(1, 5, end - m_clock.NowMs())));
 }
 
 void VirtualKestrel::Deliver(const std::vector<Bytes>& replies)

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/Clock.h"
 #include "comm/ports/MidiPortBackend.h"
 #include "emulator/KestrelEmulator.h"
 #include <deque>
@@ -10,7 +11,8 @@ namespace emulator
 class VirtualKestrel : private juce::Thread, public std::enable_shared_from_this<VirtualKestrel>
 {
 public:
-    VirtualKestrel(int number, const EffectCatalogue& catalogue);
+    // The clock times the reply-delay fault, so tests can hold replies without waiting in real time.
+    VirtualKestrel(int number, const EffectCatalogue& catalogue, app::Clock& clock);
     ~VirtualKestrel() override;
 
     // Starts the answering thread; called once by the owner after construction.
@@ -49,6 +51,7 @@ private:
     void Deliver(const std::vector<Bytes>& replies);
 
     const int m_number;
+    app::Clock& m_clock;
     KestrelEmulator m_emulator;
 
     mutable juce::CriticalSection m_queueLock;

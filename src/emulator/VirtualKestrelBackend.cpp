@@ -2,12 +2,12 @@
 
 namespace emulator
 {
-VirtualKestrelBackend::VirtualKestrelBackend(int deviceCount, const EffectCatalogue& catalogue)
+VirtualKestrelBackend::VirtualKestrelBackend(int deviceCount, app::Clock& clock, const EffectCatalogue& catalogue)
 {
     const int count = juce::jlimit(1, kMaxDevices, deviceCount);
     for (int number = 1; number <= count; ++number)
     {
-        auto device = std::make_shared<VirtualKestrel>(number, catalogue);
+        auto device = std::make_shared<VirtualKestrel>(number, catalogue, clock);
         device->Launch();
         m_devices.push_back(std::move(device));
     }

@@ -67,7 +67,7 @@ protected:
         while (transaction.GetState() == SysExTransaction::Pending && juce::Time::getMillisecondCounter() < end)
         {
             if (advanceClock)
-                clock.Advance(3001);
+                clock.Advance(1001);
             engine->notify();
             transaction.WaitForChange(20);
         }
@@ -82,8 +82,8 @@ protected:
         return record;
     }
 
-    std::shared_ptr<VirtualKestrelBackend> backend = std::make_shared<VirtualKestrelBackend>(2);
     app::ManualClock clock;
+    std::shared_ptr<VirtualKestrelBackend> backend = std::make_shared<VirtualKestrelBackend>(2, clock);
     std::unique_ptr<comm::MidiProcessing> engine;
 };
 }
@@ -185,9 +185,11 @@ TEST_F(EmulatorThroughEngine, DroppedAndCorruptedRepliesTimeOut)
 
 TEST_F(EmulatorThroughEngine, DelayedReplyArrivesAfterTheTimeout)
 {
-    Device().Faults().replyDelayMs = 2000;
+    // The reply is held for 5000 ms of the shared clock; the request times out after 3000 ms of it.
+    Device().Faults().replyDelayMs = 5000;
     EXPECT_EQ(ExchangeExpectingSilence(Frame(0x08))->GetState(), SysExTransaction::Failed);
     Device().Faults().replyDelayMs = 0;
+    clock.Advance(5000);
     auto next = Exchange(Frame(0x47));
     ASSERT_EQ(next->GetState(), SysExTransaction::Complete);
     juce::MidiMessage reply;
