@@ -27,6 +27,8 @@ private:
     DeviceCommand BlockStateReply(const DeviceCommand& request);
     DeviceCommand SetValue(const DeviceCommand& request);
     DeviceCommand ReadValue(const DeviceCommand& request);
+    DeviceCommand SetPlainSetting(const DeviceCommand& request, BlockState& block);
+    DeviceCommand ReadPlainSetting(const DeviceCommand& request, const BlockState& block);
     DeviceCommand Definition(const DeviceCommand& request);
     DeviceCommand ValueString(const DeviceCommand& request);
     DeviceCommand SetBypass(const DeviceCommand& request);

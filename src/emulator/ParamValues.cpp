@@ -33,6 +33,13 @@ double DisplayValue(const CatalogueParam& param, float normalized)
     return param.minimum + (param.maximum - param.minimum) * static_cast<double>(ClampNormalized(normalized));
 }
 
+float NormalizedFromDisplay(const CatalogueParam& param, float displayValue)
+{
+    if (!std::isfinite(displayValue) || param.maximum <= param.minimum)
+        return 0.0f;
+    return ClampNormalized(static_cast<float>((displayValue - param.minimum) / (param.maximum - param.minimum)));
+}
+
 int IntegerValue(const CatalogueParam& param, float normalized)
 {
     return static_cast<int>(std::lround(DisplayValue(param, normalized)));

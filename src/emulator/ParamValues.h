@@ -7,6 +7,7 @@ namespace emulator
 // Values travel as fractions of the parameter's range (0.0 to 1.0); these turn them into what the device shows.
 float ClampNormalized(float value);
 double DisplayValue(const CatalogueParam& param, float normalized);
+float NormalizedFromDisplay(const CatalogueParam& param, float displayValue);
 int IntegerValue(const CatalogueParam& param, float normalized);
 juce::String DisplayText(const CatalogueParam& param, float normalized);
 

@@ -1,6 +1,7 @@
 #include "emulator/BlockTypes.h"
 #include "emulator/CommandProcessor.h"
 #include "emulator/ParamValues.h"
+#include <cmath>
 
 namespace emulator
 {
@@ -19,6 +20,48 @@ void PutWord(Bytes& out, size_t offset, uint32_t word)
 bool IsDeviceSetting(const DeviceCommand& request, uint32_t paramId)
 {
     return request.arg1 == 1 && request.arg2 == paramId;
+}
+
+// The settings blocks hold many more parameters than the catalogue describes (foot-controller functions,
+// names, links); those are kept as plain numbers, below the block's parameter count.
+bool IsPlainSetting(int effectId, int paramId)
+{
+    struct Limit
+    {
+        int effectId;
+        int count;
+    };
+    static constexpr Limit kLimits[] = { { 1, 14657 }, { 2, 178 }, { 199, 6517 }, { 200, 1525 }, { 201, 350 } };
+    for (const auto& limit : kLimits)
+        if (limit.effectId == effectId)
+            return paramId >= 0 && paramId < limit.count;
+    return false;
+}
+
+// A foot-controller switch name is 11 character parameters; the first one's text is the whole name.
+juce::String PlainSettingText(const BlockState& block, int effectId, int paramId)
+{
+    const auto& values = block.values[0];
+    const auto valueOf = [&](int id) {
+        const auto found = values.find(id);
+        return found == values.end() ? 0.0f : found->second;
+    };
+    for (const int base : { 2241, 3429 })
+    {
+        if (effectId != 199 || paramId < base || paramId >= base + 132 * 9)
+            continue;
+        const int groupEnd = base + ((paramId - base) / 11 + 1) * 11;
+        juce::String name;
+        for (int id = paramId; id < groupEnd; ++id)
+        {
+            const int code = static_cast<int>(valueOf(id));
+            if (code <= 0 || code > 0x7E)
+                break;
+            name += juce::String::charToString(static_cast<juce::juce_wchar>(code));
+        }
+        return name;
+    }
+    return juce::String(valueOf(paramId));
 }
 }
 
@@ -53,10 +96,14 @@ DeviceCommand CommandProcessor::SetValue(const DeviceCommand& request)
     }
     const auto* param = m_catalogue.FindParam(effectId, paramId);
     auto* block = FindBlock(effectId);
+    if (block != nullptr && param == nullptr && IsPlainSetting(effectId, paramId))
+        return SetPlainSetting(request, *block);
     if (param == nullptr || block == nullptr)
         return FailureOf(request, status::kBadArgument);
     const uint32_t channel = CurrentChannel(effectId);
-    const float value = ClampNormalized(BitsToFloat(request.arg3));
+    // Command 9 carries the value as shown (a tempo in BPM, a list index); the others a fraction of the range.
+    const float received = BitsToFloat(request.arg3);
+    const float value = ClampNormalized(request.commandId == 9 ? NormalizedFromDisplay(*param, received) : received);
     block->values[channel][paramId] = value;
     ++block->changeCounter;
     if (effectId != 1 && effectId != 199)
@@ -84,6 +131,8 @@ DeviceCommand CommandProcessor::ReadValue(const DeviceCommand& request)
     const int effectId = static_cast<int>(request.arg1);
     const int paramId = static_cast<int>(request.arg2);
     const auto* param = m_catalogue.FindParam(effectId, paramId);
+    if (param == nullptr && IsPlainSetting(effectId, paramId))
+        return ReadPlainSetting(request, *FindBlock(effectId));
     if (param == nullptr)
         return FailureOf(request, status::kBadArgument);
     const float value = StoredValue(effectId, paramId, CurrentChannel(effectId));
@@ -94,6 +143,35 @@ DeviceCommand CommandProcessor::ReadValue(const DeviceCommand& request)
     }
     reply.arg3 = FloatBits(value);
     reply.payload = TextPayload(DisplayText(*param, value));
+    return reply;
+}
+
+DeviceCommand CommandProcessor::SetPlainSetting(const DeviceCommand& request, BlockState& block)
+{
+    const auto paramId = static_cast<int>(request.arg2);
+    const float value = BitsToFloat(request.arg3);
+    block.values[0][paramId] = std::isfinite(value) ? value : 0.0f;
+    ++block.changeCounter;
+    if (request.arg1 != 1 && request.arg1 != 199)
+        m_state.MarkEdited();
+    auto reply = ReplyTo(request);
+    reply.payload = TextPayload(PlainSettingText(block, static_cast<int>(request.arg1), paramId));
+    return reply;
+}
+
+DeviceCommand CommandProcessor::ReadPlainSetting(const DeviceCommand& request, const BlockState& block)
+{
+    const auto paramId = static_cast<int>(request.arg2);
+    const auto found = block.values[0].find(paramId);
+    const float value = found == block.values[0].end() ? 0.0f : found->second;
+    auto reply = ReplyTo(request);
+    if (request.commandId == 27)
+    {
+        reply.arg3 = static_cast<uint32_t>(static_cast<int32_t>(std::lround(value)));
+        return reply;
+    }
+    reply.arg3 = FloatBits(value);
+    reply.payload = TextPayload(PlainSettingText(block, static_cast<int>(request.arg1), paramId));
     return reply;
 }
 

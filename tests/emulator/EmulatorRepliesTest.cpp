@@ -344,3 +344,29 @@ TEST_F(EmulatorReplies, FaultSwitches)
     faults.shortDumps = true;
     EXPECT_EQ(device.Respond(Frame(0x03, { 0, 0, 0 })).size(), 17u);
 }
+
+TEST_F(EmulatorReplies, CommandNineTakesShownValues)
+{
+    const auto tempo = Ask(device, 9, 2, 32, Bits(120.0f));
+    EXPECT_EQ(tempo.status, 0u);
+    EXPECT_EQ(PayloadText(tempo), "120 BPM");
+    EXPECT_EQ(Ask(device, 27, 2, 32).arg3, 120u);
+}
+
+TEST_F(EmulatorReplies, FootControllerSettingsBeyondTheCatalogue)
+{
+    // Layout 1, switch 2 tap function: value 1 at n = 14; name characters from 2241 + 132 + 22.
+    EXPECT_EQ(Ask(device, 9, 199, 14, Bits(7.0f)).status, 0u);
+    EXPECT_EQ(Ask(device, 27, 199, 14).arg3, 7u);
+    EXPECT_EQ(Ask(device, 9, 200, 974, Bits(-1.0f)).status, 0u);
+    EXPECT_EQ(static_cast<int32_t>(Ask(device, 27, 200, 974).arg3), -1);
+
+    const int first = 2241 + 132 + 22;
+    const char name[] = "Solo";
+    for (int c = 0; c < 4; ++c)
+        Ask(device, 9, 199, static_cast<uint32_t>(first + c), Bits(static_cast<float>(name[c])));
+    EXPECT_EQ(PayloadText(Ask(device, 26, 199, static_cast<uint32_t>(first))), "Solo");
+    EXPECT_EQ(Ask(device, 15, 199, static_cast<uint32_t>(first + 1), Bits(0.0f)).status, 0u);
+    EXPECT_EQ(PayloadText(Ask(device, 26, 199, static_cast<uint32_t>(first))), "S");
+    EXPECT_NE(Ask(device, 26, 199, 6517).status, 0u) << "beyond the block's parameter count";
+}
