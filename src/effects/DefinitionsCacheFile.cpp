@@ -55,7 +55,7 @@ CacheSaveResult SaveDefinitionsCache(const EffectManager& store, const juce::Str
     const juce::MemoryBlock bytes = SerializeDefinitionsCache(firmware, store.SnapshotDefinitions());
     juce::TemporaryFile temporary(target, juce::TemporaryFile::useHiddenFile);
     if (!temporary.getFile().replaceWithData(bytes.getData(), bytes.getSize())
-        || !temporary.overwriteTargetFileWithTemporary())
+        || !temporary.getFile().replaceFileIn(target))
     {
         result.errorMessage = "Unable to write file: " + target.getFullPathName();
         return result;
