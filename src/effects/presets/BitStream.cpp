@@ -32,11 +32,11 @@ bool BitWriter::WriteBit(uint32_t bit)
 {
     if (m_byte >= m_capacity)
         return false;
-    const auto mask = static_cast<uint8_t>(0x80u >> m_bit);
+    // A byte is cleared when its first bit is written, so the padding of the last byte is zero.
+    if (m_bit == 0)
+        m_data[m_byte] = 0;
     if (bit != 0)
-        m_data[m_byte] = static_cast<uint8_t>(m_data[m_byte] | mask);
-    else
-        m_data[m_byte] = static_cast<uint8_t>(m_data[m_byte] & ~mask);
+        m_data[m_byte] = static_cast<uint8_t>(m_data[m_byte] | (0x80u >> m_bit));
     if (++m_bit == 8)
     {
         m_bit = 0;
