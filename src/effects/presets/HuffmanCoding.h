@@ -33,7 +33,6 @@ public:
 
     int Root() const { return m_root; }
     const Node& At(int index) const { return m_nodes[static_cast<size_t>(index)]; }
-    int NodeCount() const { return m_count; }
 
 private:
     int NewNode();
