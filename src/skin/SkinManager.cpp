@@ -1,7 +1,7 @@
 #include "skin/SkinManager.h"
 #include "skin/ArchiveMember.h"
 #include "skin/FontDataCheck.h"
-#include "skin/ImageHeaderCheck.h"
+#include "skin/ImageDecoder.h"
 
 namespace skin
 {
@@ -67,11 +67,9 @@ juce::Result SkinManager::LoadResources(juce::ZipFile& zip)
             continue;
 
         const auto& name = entry->filename;
-        juce::MemoryInputStream stream(bytes, false);
-        if (auto* format = juce::ImageFileFormat::findImageFormatForStream(stream))
+        if (LooksLikeImage(bytes.getData(), bytes.getSize()))
         {
-            if (IsDecodableImageSize(bytes.getData(), bytes.getSize()))
-                AddImage(name, format->decodeImage(stream));
+            AddImage(name, DecodeSkinImage(bytes.getData(), bytes.getSize()));
         }
         else if (HasSuffix(name, ".svg"))
         {
