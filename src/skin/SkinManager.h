@@ -40,7 +40,6 @@ public:
     const juce::XmlElement* GetRoot() const { return m_skinXml.get(); }
     bool IsLoaded() const { return m_loaded; }
     const juce::String& GetArchiveName() const { return m_archiveName; }
-    double GetSkinEngineVersion() const { return m_skinEngineVersion; }
 
 private:
     void AddImage(const juce::String& name, const juce::Image& image);
