@@ -6,6 +6,7 @@
 #include <X11/Xutil.h>
 #include <csignal>
 #include <fcntl.h>
+#include <iostream>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -92,8 +93,13 @@ private:
 class EditorRun : public ::testing::Test
 {
 protected:
-    static constexpr int kStartLimitMs = 60000; // generous: sanitizer builds start slowly
+    static constexpr int kStartLimitMs = 60000;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // A sanitizer build checks the whole heap at exit, which takes seconds on a loaded machine.
+    static constexpr int kQuitLimitMs = 30000;
+#else
     static constexpr int kQuitLimitMs = 5000;
+#endif
 
     void SetUp() override
     {
@@ -189,12 +195,14 @@ protected:
     // Asks the editor to quit and returns its exit status, or -1 when it did not end in time.
     int QuitAndWait()
     {
+        const auto asked = juce::Time::getMillisecondCounter();
         kill(m_pid, SIGTERM);
         for (int waited = 0; waited < kQuitLimitMs; waited += 20)
         {
             if (waitpid(m_pid, &m_status, WNOHANG) == m_pid)
             {
                 m_pid = -1;
+                m_quitMs = juce::Time::getMillisecondCounter() - asked;
                 return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : 128 + WTERMSIG(m_status);
             }
             juce::Thread::sleep(20);
@@ -211,10 +219,12 @@ protected:
         const auto log = m_home.child("editor.log").loadFileAsString();
         ASSERT_TRUE(shown) << "the editor showed no window\n" << log;
         ASSERT_EQ(status, 0) << "the editor did not end cleanly in time\n" << log;
+        std::cout << "editor ended " << m_quitMs << " ms after the quit request\n";
     }
 
     testsupport::TempFolder m_home;
     pid_t m_pid = -1;
+    juce::uint32 m_quitMs = 0;
     int m_status = 0;
 };
 }
