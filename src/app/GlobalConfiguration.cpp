@@ -118,6 +118,10 @@ juce::PropertiesFile* GlobalConfiguration::GetPropertiesFile()
     {
         const auto path = m_locations.SettingsFolder().getChildFile(m_options.applicationName + m_options.filenameSuffix);
         m_file = std::make_unique<juce::PropertiesFile>(path, m_options);
+
+        // An unreadable file would be overwritten by the next save; keep a copy of it beside the new one.
+        if (!m_file->isValidFile() && path.existsAsFile())
+            path.copyFileTo(path.getSiblingFile(path.getFileName() + ".unreadable"));
     }
     return m_file.get();
 }
