@@ -1,4 +1,5 @@
 // Command message decoding and the reply decoders over arbitrary messages.
+#include "comm/wire/CommandEncoders.h"
 #include "comm/wire/CommandMessage.h"
 #include "comm/wire/CommandReplyDecoders.h"
 #include <cstdint>
@@ -34,5 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     comm::DecodeIdNameReply(codec, message, a, b, text);
     comm::DecodeParamValueReply(codec, message, a, b, value, text);
     comm::DecodeNamedItemReply(codec, message, text, a);
+
+    // Whatever text came back goes out again as a name.
+    juce::MidiMessage rename;
+    comm::EncodeSetSceneNameCmd(codec, rename, a, text + juce::String::fromUTF8(reinterpret_cast<const char*>(data), static_cast<int>(size)));
+    if (rename.getRawDataSize() != comm::CommandMessageSize(32))
+        std::abort();
     return 0;
 }

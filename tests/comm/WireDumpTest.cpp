@@ -67,7 +67,7 @@ TEST(WireDumpCollectors, PresetDumpFailures)
     auto truncated = good;
     auto dataBytes = Bytes(truncated[1]);
     dataBytes.erase(dataBytes.end() - 5, dataBytes.end() - 2);
-    truncated[1] = Msg(dataBytes);
+    Replace(truncated[1], Msg(dataBytes));
     EXPECT_FALSE(ParsePresetDump(Dump(request, truncated), image));
 }
 
@@ -75,13 +75,13 @@ TEST(WireDumpCollectors, ShortFooterReadsChecksumZero)
 {
     const auto request = Frame(16, 0x03, { 0, 1, 0 });
     auto zeroXor = PresetDump(16, { 0x1234, 0x1234 });
-    zeroXor.back() = Frame(16, 0x79, { 0x05 });
+    Replace(zeroXor.back(), Frame(16, 0x79, { 0x05 }));
     PresetDumpImage image;
     EXPECT_TRUE(ParsePresetDump(Dump(request, zeroXor), image));
 
     auto empty = PresetDump(16, {});
     EXPECT_TRUE(ParsePresetDump(Dump(request, empty), image));
-    empty.back() = Frame(16, 0x79, { 1, 0, 0 });
+    Replace(empty.back(), Frame(16, 0x79, { 1, 0, 0 }));
     EXPECT_FALSE(ParsePresetDump(Dump(request, empty), image));
 }
 
@@ -101,7 +101,7 @@ TEST(WireDumpCollectors, CabDumpSkipsAcknowledgements)
     auto foreign = IrDump(16, values, false);
     foreign.insert(foreign.begin() + 1, Frame(16, 0x79));
     EXPECT_FALSE(ParseCabDump(Dump(Frame(16, 0x19), foreign), image));
-    foreign[1] = Frame(16, 0x10);
+    Replace(foreign[1], Frame(16, 0x10));
     EXPECT_FALSE(ParseCabDump(Dump(Frame(16, 0x19), foreign), image));
 }
 

@@ -48,6 +48,12 @@ inline juce::MidiMessage Frame(uint8_t model, uint8_t function, const std::vecto
     return out;
 }
 
+// Replaces a message by copy: JUCE's move assignment would leak the bytes target held before.
+inline void Replace(juce::MidiMessage& target, const juce::MidiMessage& with)
+{
+    target = with;
+}
+
 // Appends a message's bytes to a stream.
 inline void Append(std::vector<uint8_t>& stream, const juce::MidiMessage& message)
 {

@@ -38,7 +38,8 @@ std::array<uint8_t, 32> MakeNameField(const juce::String& name)
 {
     std::array<uint8_t, 32> field;
     field.fill(0x20);
-    auto text = name.trimEnd().getCharPointer();
+    const juce::String trimmed = name.trimEnd();
+    auto text = trimmed.getCharPointer();
     for (size_t i = 0; i < field.size() && !text.isEmpty(); ++i)
         field[i] = static_cast<uint8_t>(text.getAndAdvance() & 0x7F);
     return field;

@@ -37,7 +37,9 @@ void BuildSysExMessage(juce::MidiMessage& out, uint8_t function, const uint8_t* 
         bytes.insert(bytes.end(), body, body + bodySize);
     bytes.push_back(SysExChecksum(bytes.data(), bytes.size()));
     bytes.push_back(0xF7);
-    out = juce::MidiMessage(bytes.data(), static_cast<int>(bytes.size()));
+    // Copy-assigned: JUCE's move assignment would leak the bytes out held before.
+    const juce::MidiMessage built(bytes.data(), static_cast<int>(bytes.size()));
+    out = built;
 }
 
 uint32_t ReadSeptets(const juce::MidiMessage& message, int offset, int count)
