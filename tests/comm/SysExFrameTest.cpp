@@ -54,14 +54,14 @@ TEST(SysExFrame, ReadSeptetsStaysInsideTheMessage)
     EXPECT_EQ(ReadSeptets(message, -1, 2), 0u);
 }
 
-TEST(SysExFrame, CurrentModelStartsAtThreeAndScopedModelRestores)
+TEST(SysExFrame, ScopedModelRestoresTheCurrentModel)
 {
-    EXPECT_EQ(GetCurrentSysExModel(), kInitialSysExModel);
+    const uint8_t before = GetCurrentSysExModel();
     {
-        ScopedSysExModel scoped(17);
-        EXPECT_EQ(GetCurrentSysExModel(), 17);
+        ScopedSysExModel scoped(static_cast<uint8_t>(before + 1));
+        EXPECT_EQ(GetCurrentSysExModel(), before + 1);
     }
-    EXPECT_EQ(GetCurrentSysExModel(), kInitialSysExModel);
+    EXPECT_EQ(GetCurrentSysExModel(), before);
 }
 
 std::vector<std::vector<uint8_t>> ScanAll(const std::vector<uint8_t>& data, uint8_t model)

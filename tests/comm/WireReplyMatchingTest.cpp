@@ -1,4 +1,4 @@
-#include "WireTestBytes.h"
+#include "WireDumpFixtures.h"
 #include "comm/wire/CommandMessage.h"
 #include "comm/wire/ReplyMatching.h"
 #include <gtest/gtest.h>
@@ -149,6 +149,50 @@ TEST(WireReplyMatching, AcknowledgementInsideADumpDoesNotCompleteItEarly)
     EXPECT_FALSE(Match(Frame(16, 0x64, { 0x12, 0x00 }), Frame(16, 0x12, { 1 })).changesExpected);
     EXPECT_FALSE(Match(Frame(16, 0x64, { 0x40, 0x00 }), Frame(16, 0x40, { 2, 0 }), 0, 1).changesExpected);
     EXPECT_FALSE(Match(Frame(16, 0x64, { 0x1C, 0x00 }), Frame(16, 0x1C), 1, -1).changesExpected);
+}
+
+// Feeds replies to a transaction the way the engine does; returns how many were attached when it
+// completed (the count reached its expected replies), or -1 when it never did.
+int CompletesAfter(const juce::MidiMessage& request, int expected, const std::vector<juce::MidiMessage>& arriving)
+{
+    int held = 0;
+    for (const auto& message : arriving)
+    {
+        const InFlightTransaction t { request, held, expected };
+        const ReplyDecision decision = MatchReply(message, &t, 16);
+        if (!decision.isReply)
+            continue;
+        if (decision.changesExpected)
+            expected = decision.expectedReplies;
+        if (++held == expected)
+            return held;
+    }
+    return -1;
+}
+
+TEST(WireReplyMatching, DumpsCompleteAtTheirFooter)
+{
+    const auto cab = IrDump(16, Values(700), false);
+    const auto ack = Frame(16, FN_STATUS, { 0x19, 0x00 });
+    const auto cabRequest = Frame(16, 0x19, { 3, 0 });
+    for (size_t ackAt = 0; ackAt <= cab.size() - 1; ++ackAt)
+    {
+        auto arriving = cab;
+        arriving.insert(arriving.begin() + static_cast<std::ptrdiff_t>(ackAt), ack);
+        EXPECT_EQ(CompletesAfter(cabRequest, 10, arriving), static_cast<int>(arriving.size())) << ackAt;
+    }
+
+    const auto preset = PresetDump(16, Words(3000));
+    auto withStrangers = preset;
+    withStrangers.insert(withStrangers.begin() + 2, Frame(16, 0x7B, { 0, 0 }));
+    withStrangers.insert(withStrangers.begin(), Command(39)); // answers nothing here
+    EXPECT_EQ(CompletesAfter(Frame(16, 0x03, { 0, 1, 0 }), 18, withStrangers), 5);
+
+    std::vector<juce::MidiMessage> nam = { Frame(16, 0x54) };
+    for (int i = 0; i < 40; ++i)
+        nam.push_back(Frame(16, 0x55, { 1 }));
+    nam.push_back(Frame(16, 0x56));
+    EXPECT_EQ(CompletesAfter(Frame(16, 0x1C, { 0, 1, 0 }), 3, nam), 42);
 }
 
 TEST(WireReplyMatching, OlderPrefixCountsItsItems)
