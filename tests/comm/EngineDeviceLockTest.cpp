@@ -49,6 +49,14 @@ juce::String UniquePortName()
 {
     return "Test In " + juce::String(juce::Random::getSystemRandom().nextInt64());
 }
+
+// The lock files stay behind after use; remove the ones a test made.
+void RemoveLockFiles(const juce::String& input, std::initializer_list<const char*> outputs)
+{
+    for (auto folder : { "/var/tmp", "/tmp" })
+        for (auto output : outputs)
+            juce::File(folder).getChildFile(comm::BuildDeviceLockName(16, input, output)).deleteFile();
+}
 }
 
 TEST(DeviceInUseLock, SecondProcessIsRefusedWhileHeld)
@@ -60,6 +68,7 @@ TEST(DeviceInUseLock, SecondProcessIsRefusedWhileHeld)
     EXPECT_TRUE(CheckFromOtherProcess(input, "Other Out")) << "another port pair is another device";
     holder.reset();
     EXPECT_TRUE(CheckFromOtherProcess(input, "Out"));
+    RemoveLockFiles(input, { "Out", "Other Out" });
 }
 
 TEST(DeviceInUseLock, RecheckThroughSameHolderSucceeds)
@@ -69,4 +78,6 @@ TEST(DeviceInUseLock, RecheckThroughSameHolderSucceeds)
     ASSERT_TRUE(comm::CheckDeviceInUse(holder, 16, input, "Out", false));
     EXPECT_TRUE(comm::CheckDeviceInUse(holder, 16, input, "Out", false));
     EXPECT_NE(holder, nullptr);
+    holder.reset();
+    RemoveLockFiles(input, { "Out" });
 }

@@ -1,4 +1,6 @@
 #include "EngineTestSupport.h"
+#include "comm/wire/CurrentSysExModel.h"
+#include "comm/wire/DumpBuilders.h"
 
 using comm::SysExTransaction;
 using enginetest::Frame;
@@ -279,4 +281,31 @@ TEST_F(Engine, StartWithoutOpenPortsFails)
 {
     EXPECT_FALSE(engine->Start(true, true));
     EXPECT_FALSE(engine->isThreadRunning());
+}
+
+TEST(EngineDeviceRules, DumpHeaderSetsHowManyRepliesComplete)
+{
+    const comm::ScopedSysExModel model(16);
+    auto backend = std::make_shared<comm::ScriptedMidiPortBackend>();
+    backend->AddInput("In");
+    backend->AddOutput("Out");
+    app::ManualClock clock;
+    comm::MidiProcessing engine(backend, clock);
+    ASSERT_TRUE(engine.OpenPorts("In", "Out", true));
+
+    juce::MidiMessage header;
+    comm::BuildPresetDumpHeader(header, 0, 0, 3000);
+    SysExTransaction t(3000);
+    t.request = Frame(0x03);
+    engine.SubmitTransaction(&t);
+    ASSERT_TRUE(enginetest::WaitFor(engine, [&] { return backend->SentCount() == 1; }));
+
+    backend->Deliver(header);
+    for (int i = 0; i < 3; ++i)
+        backend->Deliver(Frame(0x78, { 0x01 }));
+    ASSERT_TRUE(enginetest::WaitFor(engine, [&] { return t.GetReplyCount() == 4; }));
+    EXPECT_EQ(t.GetExpectedReplies(), 5);
+    EXPECT_EQ(t.GetState(), SysExTransaction::Pending);
+    backend->Deliver(Frame(0x79, { 0x00, 0x00, 0x00 }));
+    EXPECT_EQ(enginetest::WaitForEnd(t), SysExTransaction::Complete);
 }

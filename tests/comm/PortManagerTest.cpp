@@ -122,6 +122,11 @@ TEST(PortBackends, JucePortsWithoutHardwareDoNotCrash)
     comm::JuceMidiPortBackend backend;
     MidiPortManager ports(backend);
     ports.RefreshPortLists();
+    if (! juce::File("/dev/snd/seq").exists())
+    {
+        EXPECT_TRUE(ports.GetInputList().isEmpty());
+        EXPECT_TRUE(ports.GetOutputList().isEmpty());
+    }
     for (const auto& port : ports.GetInputList())
         EXPECT_FALSE(port.identifier.isEmpty());
     EXPECT_FALSE(ports.OpenInputByName("No Such Kestrel Port", true));

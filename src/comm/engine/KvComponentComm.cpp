@@ -167,16 +167,10 @@ void KvComponentComm::SetParameter(const ParamSetRequest& request, bool coalesce
     if (undoManager != nullptr)
         return RecordUndoable(request, coalesce, *undoManager);
 
-    auto& slot = m_slots[0];
     if (coalesce)
-        return SendOrQueue(request, slot);
-
-    auto* transaction = SendParameter(request);
-    if (slot.inFlight == nullptr && transaction != nullptr)
-    {
-        slot.inFlight = transaction;
-        slot.inFlightRequest = request;
-    }
+        SendOrQueue(request, m_slots[0]);
+    else
+        SendAndOccupy(request, m_slots[0]);
 }
 
 void KvComponentComm::QueueParameterSet(const ParamSetRequest& request, juce::uint32 slot)
@@ -188,8 +182,13 @@ void KvComponentComm::QueueParameterSet(const ParamSetRequest& request, juce::ui
 void KvComponentComm::SendOrQueue(const ParamSetRequest& request, Slot& slot)
 {
     if (slot.inFlight != nullptr && slot.inFlightRequest.SameTarget(request))
-        return QueueOnSlot(request, slot);
+        QueueOnSlot(request, slot);
+    else
+        SendAndOccupy(request, slot);
+}
 
+void KvComponentComm::SendAndOccupy(const ParamSetRequest& request, Slot& slot)
+{
     auto* transaction = SendParameter(request);
     if (slot.inFlight == nullptr && transaction != nullptr)
     {
@@ -226,7 +225,7 @@ void KvComponentComm::SendQueuedValue(Slot& slot)
 void KvComponentComm::RecordUndoable(const ParamSetRequest& request, bool coalesce, juce::UndoManager& undoManager)
 {
     int channel = 0;
-    if (m_context.device == nullptr || ! m_context.device->GetBlockChannel(request.effectId, channel))
+    if (m_context.device != nullptr && ! m_context.device->GetBlockChannel(request.effectId, channel))
         channel = 0;
 
     juce::uint32 undoCommand = valueCommand;

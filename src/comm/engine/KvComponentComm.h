@@ -91,6 +91,8 @@ private:
     SysExTransaction* Submit(std::unique_ptr<SysExTransaction> transaction);
     // Queues on the slot when its request in flight has the same target; otherwise sends at once.
     void SendOrQueue(const ParamSetRequest& request, Slot& slot);
+    // Sends at once; a free slot takes the request as its one in flight.
+    void SendAndOccupy(const ParamSetRequest& request, Slot& slot);
     void QueueOnSlot(const ParamSetRequest& request, Slot& slot);
     void SendQueuedValue(Slot& slot);
     void RecordUndoable(const ParamSetRequest& request, bool coalesce, juce::UndoManager& undoManager);

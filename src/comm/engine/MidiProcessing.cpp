@@ -53,6 +53,15 @@ MidiProcessing::MidiProcessing(std::shared_ptr<MidiPortBackend> backend, app::Cl
 
 MidiProcessing::~MidiProcessing()
 {
+    {
+        auto& holder = Holder();
+        const juce::ScopedLock sl(holder.lock);
+        if (holder.instance == this)
+        {
+            holder.instance = nullptr;
+            holder.created = true;
+        }
+    }
     stopTimer();
     m_ports.SetWakeCallback(nullptr);
     Stop();
