@@ -73,6 +73,23 @@ protected:
         }
     }
 
+    // Moves the clock past the engine's port check until the ports are open again (bounded, real time).
+    bool WaitUntilConnected()
+    {
+        const auto end = juce::Time::getMillisecondCounter() + 10000;
+        while (!engine->IsConnected() && juce::Time::getMillisecondCounter() < end)
+        {
+            clock.Advance(1001);
+            const auto target = engine->GetPassCount() + 2;
+            while (engine->GetPassCount() < target && juce::Time::getMillisecondCounter() < end)
+            {
+                engine->notify();
+                juce::Thread::yield();
+            }
+        }
+        return engine->IsConnected();
+    }
+
     comm::CommandRecord CommandReply(const SysExTransaction& transaction)
     {
         juce::MidiMessage reply;

@@ -149,10 +149,8 @@ TEST_F(EmulatorThroughEngine, VanishedPortComesBack)
 
     Device().SetVanished(false);
     engine->CheckDevices();
-    bool answered = false;
-    for (int attempt = 0; attempt < 10 && !answered; ++attempt)
-        answered = ExchangeExpectingSilence(Frame(0x08))->GetState() == SysExTransaction::Complete;
-    EXPECT_TRUE(answered);
+    ASSERT_TRUE(WaitUntilConnected());
+    EXPECT_EQ(Exchange(Frame(0x08))->GetState(), SysExTransaction::Complete);
 }
 
 TEST_F(EmulatorThroughEngine, SecondDeviceIsIndependent)
