@@ -43,6 +43,12 @@ bool IsValidFrame(const uint8_t* bytes, size_t size)
     return FrameChecksum(bytes, size - 2) == bytes[size - 2];
 }
 
+void PutWord32(Bytes& out, size_t offset, uint32_t word)
+{
+    for (size_t i = 0; i < 4; ++i)
+        out[offset + i] = static_cast<uint8_t>(word >> (8 * i));
+}
+
 void AppendSeptets(Bytes& out, uint32_t value, int groups)
 {
     for (int i = 0; i < groups; ++i)

@@ -55,6 +55,9 @@ juce::MidiMessage ToMidiMessage(const Bytes& frame);
 // True when the bytes form one whole frame of this maker with a correct checksum.
 bool IsValidFrame(const uint8_t* bytes, size_t size);
 
+// A little-endian 32-bit word into an 8-bit payload (payloads are packed into groups separately).
+void PutWord32(Bytes& out, size_t offset, uint32_t word);
+
 // Number fields in 7-bit groups, low group first.
 void AppendSeptets(Bytes& out, uint32_t value, int groups);
 // Reads groups starting at offset; false when they run past the end. The fifth group of a 32-bit value

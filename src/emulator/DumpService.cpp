@@ -13,6 +13,7 @@ constexpr int kNamModelBytes = 4096;
 constexpr int kSystemBytes = 4096;
 constexpr int kFullResSlotsPerBank = 16384;
 constexpr int kCurrentPresetLocation = 127;
+constexpr size_t kMaxUploadBytes = 8 * 1024 * 1024;
 
 uint32_t Field(const Bytes& frame, size_t offset, int groups)
 {
@@ -215,11 +216,18 @@ uint8_t DumpService::Receive(const Bytes& message)
     if (isHeader)
     {
         m_upload.assign(1, message);
+        m_uploadBytes = message.size();
         return ack::kAccepted;
     }
     const uint8_t header = m_upload.empty() ? 0 : m_upload.front()[5];
     if (header == 0 || (function != header + 1 && function != header + 2))
         return ack::kOutOfSequence;
+    m_uploadBytes += message.size();
+    if (m_uploadBytes > kMaxUploadBytes)
+    {
+        m_upload.clear();
+        return ack::kRejected;
+    }
     m_upload.push_back(message);
     if (function == header + 1)
         return ack::kAccepted;

@@ -48,5 +48,6 @@ private:
     DeviceState& m_state;
     const EffectCatalogue& m_catalogue;
     Frames m_upload; // messages of the upload in progress, header first
+    size_t m_uploadBytes = 0;
 };
 }

@@ -1,23 +1,14 @@
 #include "emulator/ParamValues.h"
+#include "emulator/DeviceCommand.h"
 #include <cmath>
-#include <cstring>
 
 namespace emulator
 {
 namespace
 {
-void PutWord(Bytes& out, size_t offset, uint32_t word)
-{
-    for (size_t i = 0; i < 4; ++i)
-        out[offset + i] = static_cast<uint8_t>(word >> (8 * i));
-}
-
 uint32_t FloatWord(double value)
 {
-    const auto single = static_cast<float>(value);
-    uint32_t bits = 0;
-    std::memcpy(&bits, &single, sizeof bits);
-    return bits;
+    return FloatBits(static_cast<float>(value));
 }
 }
 
@@ -58,15 +49,15 @@ juce::String DisplayText(const CatalogueParam& param, float normalized)
 Bytes DefinitionPayload(const CatalogueParam& param)
 {
     Bytes payload(32, 0);
-    PutWord(payload, 0, static_cast<uint32_t>(param.id));
-    PutWord(payload, 4, static_cast<uint32_t>(param.kind) << 4);
-    PutWord(payload, 8, FloatWord(param.minimum));
-    PutWord(payload, 12, FloatWord(param.maximum));
-    PutWord(payload, 16, FloatWord(param.DefaultNormalized()));
-    PutWord(payload, 20, FloatWord(static_cast<double>(param.decimals)));
+    PutWord32(payload, 0, static_cast<uint32_t>(param.id));
+    PutWord32(payload, 4, static_cast<uint32_t>(param.kind) << 4);
+    PutWord32(payload, 8, FloatWord(param.minimum));
+    PutWord32(payload, 12, FloatWord(param.maximum));
+    PutWord32(payload, 16, FloatWord(param.DefaultNormalized()));
+    PutWord32(payload, 20, FloatWord(static_cast<double>(param.decimals)));
     const bool hasTexts = param.HasChoices();
-    PutWord(payload, 24, hasTexts ? 1u : 0u);
-    PutWord(payload, 28, hasTexts ? 0xFFFFu : 0u);
+    PutWord32(payload, 24, hasTexts ? 1u : 0u);
+    PutWord32(payload, 28, hasTexts ? 0xFFFFu : 0u);
     return payload;
 }
 

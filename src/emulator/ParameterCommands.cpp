@@ -11,11 +11,6 @@ constexpr int kBlockStateSize = 80;
 constexpr uint32_t kDeviceNameParam = 1334;
 constexpr uint32_t kDefinitionsChangedParam = 14654;
 
-void PutWord(Bytes& out, size_t offset, uint32_t word)
-{
-    for (size_t i = 0; i < 4; ++i)
-        out[offset + i] = static_cast<uint8_t>(word >> (8 * i));
-}
 
 bool IsDeviceSetting(const DeviceCommand& request, uint32_t paramId)
 {
@@ -76,12 +71,12 @@ DeviceCommand CommandProcessor::BlockStateReply(const DeviceCommand& request)
     const auto scene = static_cast<size_t>(m_state.currentScene);
     auto reply = ReplyTo(request);
     reply.payload.assign(kBlockStateSize, 0);
-    PutWord(reply.payload, 0, static_cast<uint32_t>(effectId));
-    PutWord(reply.payload, 4, block == nullptr ? 0 : block->changeCounter);
-    PutWord(reply.payload, 16, block == nullptr ? 0 : block->channel[scene]);
-    PutWord(reply.payload, 20, block == nullptr ? 0 : block->bypass[scene]);
-    PutWord(reply.payload, 24, static_cast<uint32_t>(ChannelCountOfType(blockType)));
-    PutWord(reply.payload, 28, definition == nullptr ? 0 : static_cast<uint32_t>(definition->ParameterCount()));
+    PutWord32(reply.payload, 0, static_cast<uint32_t>(effectId));
+    PutWord32(reply.payload, 4, block == nullptr ? 0 : block->changeCounter);
+    PutWord32(reply.payload, 16, block == nullptr ? 0 : block->channel[scene]);
+    PutWord32(reply.payload, 20, block == nullptr ? 0 : block->bypass[scene]);
+    PutWord32(reply.payload, 24, static_cast<uint32_t>(ChannelCountOfType(blockType)));
+    PutWord32(reply.payload, 28, definition == nullptr ? 0 : static_cast<uint32_t>(definition->ParameterCount()));
     return reply;
 }
 

@@ -10,11 +10,6 @@ constexpr size_t kStateBlockSize = 640;
 constexpr size_t kSceneNamesOffset = 48;
 constexpr size_t kGridOffset = 304;
 
-void PutWord(Bytes& out, size_t offset, uint32_t word)
-{
-    for (size_t i = 0; i < 4; ++i)
-        out[offset + i] = static_cast<uint8_t>(word >> (8 * i));
-}
 
 void PutName(Bytes& out, size_t offset, const juce::String& name)
 {
@@ -41,16 +36,16 @@ DeviceCommand CommandProcessor::CurrentState(const DeviceCommand& request)
 {
     auto reply = ReplyTo(request);
     reply.payload.assign(kStateBlockSize, 0);
-    PutWord(reply.payload, 0, static_cast<uint32_t>(m_state.currentPreset));
-    PutWord(reply.payload, 4, m_state.edited ? 1 : 0);
-    PutWord(reply.payload, 8, static_cast<uint32_t>(m_state.currentScene));
+    PutWord32(reply.payload, 0, static_cast<uint32_t>(m_state.currentPreset));
+    PutWord32(reply.payload, 4, m_state.edited ? 1 : 0);
+    PutWord32(reply.payload, 8, static_cast<uint32_t>(m_state.currentScene));
     PutName(reply.payload, 16, m_state.working.name);
     for (size_t scene = 0; scene < kSceneCount; ++scene)
         PutName(reply.payload, kSceneNamesOffset + kNameLength * scene, m_state.working.sceneNames[scene]);
     for (size_t cell = 0; cell < kGridCells; ++cell)
     {
         const auto& gridCell = m_state.working.grid[cell];
-        PutWord(reply.payload, kGridOffset + 4 * cell,
+        PutWord32(reply.payload, kGridOffset + 4 * cell,
             static_cast<uint32_t>(gridCell.effectId) | (static_cast<uint32_t>(gridCell.inputMask) << 16));
     }
     return reply;

@@ -38,7 +38,14 @@ private:
     const uint32_t m_generation;
 };
 
-VirtualKestrel::VirtualKestrel(int number, const EffectCatalogue& catalogue, app::Clock& clock)
+std::shared_ptr<VirtualKestrel> VirtualKestrel::Create(int number, const EffectCatalogue& catalogue, app::Clock& clock)
+{
+    auto device = std::make_shared<VirtualKestrel>(CreationKey {}, number, catalogue, clock);
+    device->startThread();
+    return device;
+}
+
+VirtualKestrel::VirtualKestrel(CreationKey, int number, const EffectCatalogue& catalogue, app::Clock& clock)
     : juce::Thread("Kestrel Virtual " + juce::String(number)), m_number(number), m_clock(clock), m_emulator(catalogue)
 {
 }
@@ -50,11 +57,6 @@ VirtualKestrel::~VirtualKestrel()
     notify();
     while (isThreadRunning())
         waitForThreadToExit(kStopTimeoutMs);
-}
-
-void VirtualKestrel::Launch()
-{
-    startThread();
 }
 
 juce::String VirtualKestrel::PortName() const

@@ -10,13 +10,18 @@ namespace emulator
 // thread and delivered to its open, started inputs. It never sends anything unasked.
 class VirtualKestrel : private juce::Thread, public std::enable_shared_from_this<VirtualKestrel>
 {
-public:
-    // The clock times the reply-delay fault, so tests can hold replies without waiting in real time.
-    VirtualKestrel(int number, const EffectCatalogue& catalogue, app::Clock& clock);
-    ~VirtualKestrel() override;
+    struct CreationKey
+    {
+        explicit CreationKey() = default;
+    };
 
-    // Starts the answering thread; called once by the owner after construction.
-    void Launch();
+public:
+    // A running device; its open ports keep it alive. The clock times the reply-delay fault, so tests can
+    // hold replies without waiting in real time.
+    static std::shared_ptr<VirtualKestrel> Create(int number, const EffectCatalogue& catalogue, app::Clock& clock);
+
+    VirtualKestrel(CreationKey, int number, const EffectCatalogue& catalogue, app::Clock& clock);
+    ~VirtualKestrel() override;
 
     KestrelEmulator& Emulator() { return m_emulator; }
     EmulatorFaults& Faults() { return m_emulator.Faults(); }

@@ -6,11 +6,7 @@ VirtualKestrelBackend::VirtualKestrelBackend(int deviceCount, app::Clock& clock,
 {
     const int count = juce::jlimit(1, kMaxDevices, deviceCount);
     for (int number = 1; number <= count; ++number)
-    {
-        auto device = std::make_shared<VirtualKestrel>(number, catalogue, clock);
-        device->Launch();
-        m_devices.push_back(std::move(device));
-    }
+        m_devices.push_back(VirtualKestrel::Create(number, catalogue, clock));
 }
 
 juce::Array<comm::MidiPortEndpoint> VirtualKestrelBackend::AvailableInputs()

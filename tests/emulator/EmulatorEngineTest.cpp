@@ -1,92 +1,10 @@
-#include "EmulatorTestSupport.h"
-#include "comm/engine/MidiProcessing.h"
-#include "comm/wire/CommandReplyDecoders.h"
-#include "comm/wire/CurrentSysExModel.h"
+#include "EmulatorEngineFixture.h"
 #include "comm/wire/DumpMessageParsers.h"
 #include "comm/wire/DumpRequests.h"
-#include "comm/wire/ReplyMatching.h"
-#include "emulator/VirtualKestrelBackend.h"
 
 using comm::SysExTransaction;
 using namespace emulator;
 using namespace emutest;
-
-namespace
-{
-// The editor's reply matching, as the engine is given it in the program.
-bool MatchWithWireRules(const juce::MidiMessage& message, SysExTransaction* inFlight)
-{
-    if (inFlight == nullptr || !comm::IsAcceptedFrame(message))
-        return false;
-    const comm::InFlightTransaction info { inFlight->request, inFlight->GetReplyCount(), inFlight->GetExpectedReplies() };
-    const auto decision = comm::MatchReply(message, &info, comm::MODEL_KESTREL);
-    if (decision.isReply && decision.changesExpected)
-        inFlight->SetExpectedReplies(decision.expectedReplies);
-    return decision.isReply;
-}
-
-// The real engine talking to one virtual Kestrel; time-outs run on a manual clock.
-class EmulatorThroughEngine : public ::testing::Test
-{
-protected:
-    EmulatorThroughEngine()
-    {
-        comm::SetCurrentSysExModel(comm::MODEL_KESTREL);
-        engine = std::make_unique<comm::MidiProcessing>(backend, clock, MatchWithWireRules);
-        engine->Start(true, true);
-        EXPECT_TRUE(engine->OpenPorts("Kestrel Virtual 1", "Kestrel Virtual 1", true));
-    }
-    ~EmulatorThroughEngine() override { engine.reset(); }
-
-    VirtualKestrel& Device() { return backend->Device(1); }
-
-    // Submits the request and waits (bounded, real time) for the engine to end it.
-    std::unique_ptr<SysExTransaction> Exchange(const Bytes& request, int expectedReplies = 1)
-    {
-        auto transaction = std::make_unique<SysExTransaction>(3000);
-        transaction->request = ToMessage(request);
-        transaction->SetExpectedReplies(expectedReplies);
-        engine->SubmitTransaction(transaction.get());
-        WaitForEnd(*transaction, false);
-        return transaction;
-    }
-
-    // The same, moving the manual clock on so that an unanswered request times out.
-    std::unique_ptr<SysExTransaction> ExchangeExpectingSilence(const Bytes& request)
-    {
-        auto transaction = std::make_unique<SysExTransaction>(3000);
-        transaction->request = ToMessage(request);
-        engine->SubmitTransaction(transaction.get());
-        WaitForEnd(*transaction, true);
-        return transaction;
-    }
-
-    void WaitForEnd(SysExTransaction& transaction, bool advanceClock)
-    {
-        const auto end = juce::Time::getMillisecondCounter() + 10000;
-        while (transaction.GetState() == SysExTransaction::Pending && juce::Time::getMillisecondCounter() < end)
-        {
-            if (advanceClock)
-                clock.Advance(1001);
-            engine->notify();
-            transaction.WaitForChange(20);
-        }
-    }
-
-    comm::CommandRecord CommandReply(const SysExTransaction& transaction)
-    {
-        juce::MidiMessage reply;
-        comm::CommandRecord record;
-        EXPECT_TRUE(transaction.GetReply(0, reply));
-        EXPECT_TRUE(comm::DecodeCommandMessage(reply, record));
-        return record;
-    }
-
-    app::ManualClock clock;
-    std::shared_ptr<VirtualKestrelBackend> backend = std::make_shared<VirtualKestrelBackend>(2, clock);
-    std::unique_ptr<comm::MidiProcessing> engine;
-};
-}
 
 TEST(VirtualKestrelPorts, NamesAndCommandLine)
 {
@@ -231,10 +149,8 @@ TEST_F(EmulatorThroughEngine, VanishedPortComesBack)
 
     Device().SetVanished(false);
     engine->CheckDevices();
-    bool answered = false;
-    for (int attempt = 0; attempt < 10 && !answered; ++attempt)
-        answered = ExchangeExpectingSilence(Frame(0x08))->GetState() == SysExTransaction::Complete;
-    EXPECT_TRUE(answered);
+    ASSERT_TRUE(WaitUntilConnected());
+    EXPECT_EQ(Exchange(Frame(0x08))->GetState(), SysExTransaction::Complete);
 }
 
 TEST_F(EmulatorThroughEngine, SecondDeviceIsIndependent)

@@ -370,3 +370,14 @@ TEST_F(EmulatorReplies, FootControllerSettingsBeyondTheCatalogue)
     EXPECT_EQ(PayloadText(Ask(device, 26, 199, static_cast<uint32_t>(first))), "S");
     EXPECT_NE(Ask(device, 26, 199, 6517).status, 0u) << "beyond the block's parameter count";
 }
+
+TEST_F(EmulatorReplies, EndlessUploadIsCutOff)
+{
+    const auto dump = BuildPresetDump(16, 0, 1, std::vector<uint16_t>(1024, 9));
+    device.Respond(dump[0]);
+    uint8_t lastResult = 0;
+    for (int i = 0; i < 3000 && lastResult == 0; ++i)
+        lastResult = device.Respond(dump[1])[0][7];
+    EXPECT_EQ(lastResult, 2) << "refused once the upload passes 8 MB";
+    EXPECT_EQ(device.Respond(dump[2])[0][7], 1) << "nothing left to finish";
+}

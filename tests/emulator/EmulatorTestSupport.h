@@ -73,7 +73,9 @@ inline comm::CommandRecord Ask(emulator::KestrelEmulator& device, uint32_t id, u
     comm::CommandRecord record;
     EXPECT_EQ(replies.size(), 1u);
     if (replies.size() == 1)
+    {
         EXPECT_TRUE(comm::DecodeCommandMessage(ToMessage(replies[0]), record));
+    }
     return record;
 }
 
