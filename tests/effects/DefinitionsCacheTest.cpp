@@ -317,3 +317,23 @@ TEST(DefinitionsCacheFile, LooseUtf8ReadsBackTheSame)
     EXPECT_EQ(reread->definitions.FindParam(11, 65520)->GetValueTexts(),
               cache->definitions.FindParam(11, 65520)->GetValueTexts());
 }
+
+TEST(DefinitionsCacheFile, OversizedFileIsAbsent)
+{
+    testsupport::TempFolder temp;
+    const juce::File file = temp.child("Effect Definitions/effectDefinitions_10_28p8.cache");
+    ASSERT_TRUE(file.create().wasOk());
+    {
+        // A valid header at the start of a (sparse) file far larger than any store.
+        juce::FileOutputStream out(file);
+        ASSERT_TRUE(out.openedOk());
+        const juce::MemoryBlock header = CacheBytes().Header(4, 28, 8, 0).Block();
+        out.write(header.getData(), header.getSize());
+        ASSERT_TRUE(out.setPosition(65 * 1024 * 1024));
+        out.writeByte(0);
+    }
+    KvEffectManager store;
+    store.AppendValueText(1, 65535, "kept");
+    EXPECT_FALSE(LoadDefinitionsCache(store, FolderSetting(temp), 16, 28, 8));
+    EXPECT_EQ(store.GetDefinitionCount(), 1);
+}
