@@ -21,11 +21,6 @@ ChannelBlockValues& ChannelValueStore::FindOrAddBlock(std::uint16_t effectId)
     return m_blocks.back();
 }
 
-bool ChannelValueStore::HasBlock(std::uint32_t effectId) const
-{
-    return FindBlock(effectId) != nullptr;
-}
-
 void ChannelValueStore::Store(std::uint32_t channel, const ChannelParamValue& value)
 {
     if (value.effectId == 0 || IsShuntId(value.effectId))

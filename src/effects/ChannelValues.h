@@ -39,8 +39,6 @@ public:
     // False when the block, the channel or the parameter has no entry.
     bool Get(std::uint32_t effectId, std::uint32_t paramId, std::uint32_t channel, ChannelParamValue& value) const;
 
-    bool HasBlock(std::uint32_t effectId) const;
-
 private:
     const ChannelBlockValues* FindBlock(std::uint32_t effectId) const;
     ChannelBlockValues& FindOrAddBlock(std::uint16_t effectId);

@@ -1,5 +1,6 @@
 #include "effects/DefinitionsCacheFile.h"
 
+#include "app/StringHelpers.h"
 #include "effects/DefinitionsCacheFormat.h"
 
 namespace effects
@@ -53,14 +54,8 @@ CacheSaveResult SaveDefinitionsCache(const EffectManager& store, const juce::Str
         DefinitionsCacheFileName(deviceModel, withFirmware ? firmware.major : 0, withFirmware ? firmware.minor : 0));
 
     const juce::MemoryBlock bytes = SerializeDefinitionsCache(firmware, store.SnapshotDefinitions());
-    juce::TemporaryFile temporary(target, juce::TemporaryFile::useHiddenFile);
-    if (!temporary.getFile().replaceWithData(bytes.getData(), bytes.getSize())
-        || !temporary.getFile().replaceFileIn(target))
-    {
-        result.errorMessage = "Unable to write file: " + target.getFullPathName();
-        return result;
-    }
-    result.saved = true;
+    app::WriteMemoryBlockToFile(result.errorMessage, target.getFullPathName(), bytes);
+    result.saved = result.errorMessage.isEmpty();
     return result;
 }
 

@@ -2,6 +2,8 @@
 
 #include "effects/ByteReader.h"
 
+#include <cstring>
+
 namespace effects
 {
 namespace
@@ -40,6 +42,10 @@ bool ReadText(ByteReader& reader, juce::String& text)
     if (!juce::CharPointer_UTF8::isValidString(utf8, length))
         return false;
     text = juce::String::fromUTF8(utf8, length);
+    // Loose encodings (overlong forms) are stored as read; re-encode them so that the text's bytes
+    // and its UTF-8 length agree.
+    if (text.getNumBytesAsUTF8() != std::strlen(text.toRawUTF8()))
+        text = juce::String(text.toUTF32());
     return true;
 }
 
@@ -104,9 +110,10 @@ bool ReadDefinition(ByteReader& reader, std::uint16_t version, EffectDefinition&
 
 void WriteText(juce::MemoryOutputStream& out, const juce::String& text)
 {
-    const size_t bytes = text.getNumBytesAsUTF8();
+    const char* utf8 = text.toRawUTF8();
+    const size_t bytes = std::strlen(utf8);
     out.writeInt(static_cast<int>(bytes));
-    out.write(text.toRawUTF8(), bytes);
+    out.write(utf8, bytes);
 }
 
 void WriteParam(juce::MemoryOutputStream& out, const ParamDefinition& param)

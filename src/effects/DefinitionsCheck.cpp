@@ -37,11 +37,12 @@ bool CheckDefinitions(EffectManager& store, const juce::String& folderSetting, c
         store.ReplaceDefinitions(EffectDefinitionSet(), firmware);
     }
 
+    const bool trusted = store.GetDefinitionCount() > 0 && hooks.AreCabNamesAvailable()
+                         && hooks.IsEditorVersionCurrent() && !hooks.HaveDefinitionsChangedOnDevice();
+
     if (hooks.TakeNameRefreshRequest())
         for (const auto& list : kRefreshedNameLists)
             store.ClearValueLists(list.effectId, list.paramId);
-
-    return store.GetDefinitionCount() > 0 && hooks.AreCabNamesAvailable() && hooks.IsEditorVersionCurrent()
-           && !hooks.HaveDefinitionsChangedOnDevice();
+    return trusted;
 }
 }

@@ -1,5 +1,6 @@
 #include "effects/EffectNames.h"
 
+#include "app/StartupNameTables.h"
 #include "effects/EffectTypes.h"
 
 namespace effects
@@ -7,14 +8,6 @@ namespace effects
 void GetEffectName(std::uint32_t effectId, juce::String& text)
 {
     const std::uint32_t id = IsShuntId(effectId) ? kFirstShuntId : (effectId & 0xFFFFu);
-    for (const EFFECT_NAME* entry = EffectNameTable; entry->effectId != kEffectNameTableEnd; ++entry)
-    {
-        if (entry->effectId == id)
-        {
-            text = juce::String(entry->name);
-            return;
-        }
-    }
-    text = {};
+    text = app::GetIdText(app::EffectDisplayNameTable, id);
 }
 }

@@ -9,14 +9,12 @@ constexpr int kEffectTypePairCount = 211;    // effect ids 0 to 209 and the shun
 constexpr std::uint32_t kEffectTypeMapEnd = 0xFFFFFFFFu;
 
 constexpr int kBlockTypeNull = 0;
-constexpr int kBlockTypeGlobal = 1;
 constexpr int kBlockTypeModifier = 3;
 constexpr int kBlockTypeShunt = 6;
 constexpr int kBlockTypeDelay = 13;
 constexpr int kBlockTypeUnnamed = 27;
 
 constexpr std::uint32_t kFirstShuntId = 1024;
-constexpr std::uint32_t kShuntIdCount = 64;
 
 // One row of the block-type table; parameter ids are -1 where the type has no such parameter.
 struct BLOCK_TYPE_INFO

@@ -101,6 +101,23 @@ TEST(DefinitionReply, VersionAndSignFlagCases)
     }
 }
 
+TEST(DefinitionReply, EnumeratedKinds)
+{
+    for (std::uint32_t kind = 0; kind < 16; ++kind)
+    {
+        ParamInfo info;
+        info.typeWord = 0xF00F | (kind << 4);
+        const bool enumerated = kind == 1 || kind == 2 || kind == 10 || kind == 11 || kind == 12;
+        EXPECT_EQ(info.ValueKind(), static_cast<int>(kind));
+        EXPECT_EQ(info.IsEnumerated(), enumerated) << kind;
+    }
+    ParamInfo texts;
+    texts.valueWord = -1;
+    EXPECT_TRUE(texts.HasValueTexts());
+    texts.valueWord = 0x7FFF;
+    EXPECT_FALSE(texts.HasValueTexts());
+}
+
 TEST(DefinitionStore, ParseReplyStoresPerBlockType)
 {
     KvEffectManager store;

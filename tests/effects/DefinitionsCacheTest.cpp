@@ -302,3 +302,38 @@ TEST(DefinitionsCacheFile, SaveFailuresAreReportedAndKeepWhatWasThere)
     EXPECT_TRUE(target.getChildFile("keep").existsAsFile());
     EXPECT_EQ(temp.child("Effect Definitions").getNumberOfChildFiles(juce::File::findFilesAndDirectories), 1);
 }
+
+TEST(DefinitionsCacheFile, LooseUtf8ReadsBackTheSame)
+{
+    const unsigned char overlong[] = {'C', 0xC0, 0xA9, 't', 0xC3, 0xA9};
+    const juce::MemoryBlock file = CacheBytes().Header(1, 28, 8, 1).U32(11).U32(1).U16(65520).U32(0x10).F32(0)
+                                       .F32(0).F32(0).F32(0).U32(1).U32(sizeof(overlong)).Raw(overlong, sizeof(overlong))
+                                       .Block();
+    const std::optional<DefinitionsCache> cache = ParseDefinitionsCache(file.getData(), file.getSize());
+    ASSERT_TRUE(cache.has_value());
+    const juce::MemoryBlock again = SerializeDefinitionsCache(FirmwareStamp{}, cache->definitions);
+    const std::optional<DefinitionsCache> reread = ParseDefinitionsCache(again.getData(), again.getSize());
+    ASSERT_TRUE(reread.has_value());
+    EXPECT_EQ(reread->definitions.FindParam(11, 65520)->GetValueTexts(),
+              cache->definitions.FindParam(11, 65520)->GetValueTexts());
+}
+
+TEST(DefinitionsCacheFile, OversizedFileIsAbsent)
+{
+    testsupport::TempFolder temp;
+    const juce::File file = temp.child("Effect Definitions/effectDefinitions_10_28p8.cache");
+    ASSERT_TRUE(file.create().wasOk());
+    {
+        // A valid header at the start of a (sparse) file far larger than any store.
+        juce::FileOutputStream out(file);
+        ASSERT_TRUE(out.openedOk());
+        const juce::MemoryBlock header = CacheBytes().Header(4, 28, 8, 0).Block();
+        out.write(header.getData(), header.getSize());
+        ASSERT_TRUE(out.setPosition(65 * 1024 * 1024));
+        out.writeByte(0);
+    }
+    KvEffectManager store;
+    store.AppendValueText(1, 65535, "kept");
+    EXPECT_FALSE(LoadDefinitionsCache(store, FolderSetting(temp), 16, 28, 8));
+    EXPECT_EQ(store.GetDefinitionCount(), 1);
+}

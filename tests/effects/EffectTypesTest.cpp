@@ -25,10 +25,6 @@ TEST(EffectTables, RowCounts)
     }
     EXPECT_EQ(pairs, 211);
 
-    int names = 0;
-    for (; EffectNameTable[names].effectId != kEffectNameTableEnd; ++names)
-        EXPECT_NE(EffectNameTable[names].name, nullptr);
-    EXPECT_EQ(names, 211);
 }
 
 TEST(EffectTables, EveryTypeButTheUnnamedOneHasEffectIdsUpToItsInstances)
