@@ -1,5 +1,5 @@
 // Feeds a preset translator with outside data: a .syx stream, a raw image (sealed so that its body is
-// read), or a decoded body (coded and sealed), then translates it to every model of the generation.
+// read), or a decoded body (coded and sealed), then translates it to the model the first byte picks.
 #include "effects/presets/HuffmanCoding.h"
 #include "effects/presets/ImageWords.h"
 #include "effects/presets/PresetTranslatorNexo.h"
@@ -12,19 +12,18 @@ namespace
 {
 const int kModels[] = {16, 17, 18, 20};
 
-void Exercise(PresetTranslatorNexo& translator)
+const int kTargets[] = {16, 17, 18, 21, 3, 6};
+
+void Exercise(PresetTranslatorNexo& translator, int target)
 {
     juce::String name;
     translator.ReadPresetName(name);
     std::vector<GridEntry> refs;
     translator.CollectBlockRefs(refs);
-    for (int target : {16, 17, 18, 21, 3, 6})
-    {
-        if (!translator.TranslateToModel(target))
-            continue;
-        juce::MemoryBlock dump;
-        translator.WriteSysEx(dump);
-    }
+    if (!translator.TranslateToModel(target))
+        return;
+    juce::MemoryBlock dump;
+    translator.WriteSysEx(dump);
 }
 
 bool LoadImage(PresetTranslatorNexo& translator, const juce::MemoryBlock& image, int model)
@@ -62,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 2)
         return 0;
     const int mode = data[0] % 3;
+    const int target = kTargets[(data[0] / 3) % 6];
     const int model = kModels[data[1] % 4];
     data += 2;
     size -= 2;
@@ -72,10 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const juce::MemoryBlock input(data, size);
         for (uint8_t stream : {uint8_t(16), uint8_t(17), uint8_t(3)})
             if (translator.LoadSysEx(input, stream))
-                Exercise(translator);
+                Exercise(translator, target);
         return 0;
     }
     if (LoadImage(translator, SealedImage(model, data, size, mode == 2), model))
-        Exercise(translator);
+        Exercise(translator, target);
     return 0;
 }
