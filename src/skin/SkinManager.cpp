@@ -2,6 +2,7 @@
 #include "skin/ArchiveMember.h"
 #include "skin/FontDataCheck.h"
 #include "skin/ImageDecoder.h"
+#include <limits>
 
 namespace skin
 {
@@ -14,6 +15,14 @@ const char* const kMissingFont = "_missing_font.stf";
 bool HasSuffix(const juce::String& name, const char* suffix)
 {
     return name.endsWithIgnoreCase(suffix);
+}
+
+// JUCE's text parsers step over multi-byte sequences without bounds checks, so only well-formed UTF-8 is
+// handed to them.
+bool IsWellFormedUtf8(const juce::MemoryBlock& bytes)
+{
+    return bytes.getSize() <= (size_t) std::numeric_limits<int>::max()
+        && juce::CharPointer_UTF8::isValidString(static_cast<const char*>(bytes.getData()), (int) bytes.getSize());
 }
 }
 
@@ -29,8 +38,9 @@ juce::Result SkinManager::LoadSkin(const juce::MemoryBlock* data)
     }
 
     m_engineVersion = kEngineVersion;
-    const auto text = juce::String::fromUTF8(static_cast<const char*>(data->getData()), (int) data->getSize());
-    m_skinXml = juce::XmlDocument::parse(text);
+    if (IsWellFormedUtf8(*data))
+        m_skinXml = juce::XmlDocument::parse(
+            juce::String::fromUTF8(static_cast<const char*>(data->getData()), (int) data->getSize()));
 
     auto result = juce::Result::ok();
     if (m_skinXml == nullptr || !m_skinXml->hasTagName("SKIN"))
@@ -94,7 +104,8 @@ void SkinManager::AddImage(const juce::String& name, const juce::Image& image)
 void SkinManager::AddDrawable(const juce::String& name, const juce::MemoryBlock& bytes)
 {
     m_drawableNames.add(name);
-    m_drawables.add(juce::Drawable::createFromImageData(bytes.getData(), bytes.getSize()).release());
+    m_drawables.add(IsWellFormedUtf8(bytes) ? juce::Drawable::createFromImageData(bytes.getData(), bytes.getSize()).release()
+                                            : nullptr);
 }
 
 void SkinManager::AddTypeface(const juce::String& name, const juce::MemoryBlock& bytes)

@@ -65,6 +65,19 @@ TEST_F(SkinLoading, DocumentChecks)
     }
 }
 
+TEST_F(SkinLoading, MalformedUtf8IsRefusedBeforeParsing)
+{
+    const char description[] = "<SKIN skinEngineVersion=\"2.0\" skin=\"r.zip\"><A name=\"x\xC4";
+    const juce::MemoryBlock data(description, sizeof(description) - 1);
+    EXPECT_EQ(m_skin.LoadSkin(&data).getErrorMessage(), "Not a valid Skin file");
+
+    const char svg[] = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"><text>\xE2\x82";
+    auto archive = ValidArchive();
+    archive.Add("cut.svg", juce::MemoryBlock(svg, sizeof(svg) - 1));
+    ASSERT_TRUE(Load(archive).wasOk());
+    EXPECT_EQ(m_skin.GetDrawable("cut.svg", false), nullptr);
+}
+
 TEST_F(SkinLoading, NullDescriptionLeavesNoDocument)
 {
     EXPECT_TRUE(m_skin.LoadSkin(nullptr).wasOk());
