@@ -2,7 +2,7 @@
 #include "skin/ArchiveMember.h"
 #include "skin/FontDataCheck.h"
 #include "skin/ImageDecoder.h"
-#include <limits>
+#include "skin/XmlTextCheck.h"
 
 namespace skin
 {
@@ -15,14 +15,6 @@ const char* const kMissingFont = "_missing_font.stf";
 bool HasSuffix(const juce::String& name, const char* suffix)
 {
     return name.endsWithIgnoreCase(suffix);
-}
-
-// JUCE's text parsers step over multi-byte sequences without bounds checks, so only well-formed UTF-8 is
-// handed to them.
-bool IsWellFormedUtf8(const juce::MemoryBlock& bytes)
-{
-    return bytes.getSize() <= (size_t) std::numeric_limits<int>::max()
-        && juce::CharPointer_UTF8::isValidString(static_cast<const char*>(bytes.getData()), (int) bytes.getSize());
 }
 }
 
@@ -38,7 +30,7 @@ juce::Result SkinManager::LoadSkin(const juce::MemoryBlock* data)
     }
 
     m_engineVersion = kEngineVersion;
-    if (IsWellFormedUtf8(*data))
+    if (IsSafeXmlText(*data))
         m_skinXml = juce::XmlDocument::parse(
             juce::String::fromUTF8(static_cast<const char*>(data->getData()), (int) data->getSize()));
 
@@ -104,7 +96,7 @@ void SkinManager::AddImage(const juce::String& name, const juce::Image& image)
 void SkinManager::AddDrawable(const juce::String& name, const juce::MemoryBlock& bytes)
 {
     m_drawableNames.add(name);
-    m_drawables.add(IsWellFormedUtf8(bytes) ? juce::Drawable::createFromImageData(bytes.getData(), bytes.getSize()).release()
+    m_drawables.add(IsSafeXmlText(bytes) ? juce::Drawable::createFromImageData(bytes.getData(), bytes.getSize()).release()
                                             : nullptr);
 }
 
