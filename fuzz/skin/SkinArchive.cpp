@@ -7,6 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 
+// Kept for the whole process: shutting JUCE down from a static destructor races other statics.
+juce::ScopedJuceInitialiser_GUI* juceRuntime = nullptr;
+
 namespace
 {
 const char* const kDescription =
@@ -18,8 +21,8 @@ juce::MemoryBlock ArchiveWithMember(const char* name, const uint8_t* data, size_
 {
     juce::ZipFile::Builder builder;
     builder.addEntry(new juce::MemoryInputStream(kDescription, std::strlen(kDescription), true), 0, "__components.xml",
-                     juce::Time());
-    builder.addEntry(new juce::MemoryInputStream(data, size, true), 0, name, juce::Time());
+                     juce::Time(2024, 0, 1, 12, 0));
+    builder.addEntry(new juce::MemoryInputStream(data, size, true), 0, name, juce::Time(2024, 0, 1, 12, 0));
     juce::MemoryOutputStream out;
     builder.writeToStream(out, nullptr);
     return out.getMemoryBlock();
@@ -43,9 +46,8 @@ void UseSkin(skin::SkinManager& manager)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // Kept for the whole process: shutting JUCE down from a static destructor races other statics.
-    static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
-    juce::ignoreUnused(juceRuntime);
+    if (juceRuntime == nullptr)
+        juceRuntime = new juce::ScopedJuceInitialiser_GUI();
     if (size < 1)
         return 0;
     const int mode = data[0] % 6;

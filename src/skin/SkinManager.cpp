@@ -2,6 +2,7 @@
 #include "skin/ArchiveMember.h"
 #include "skin/FontDataCheck.h"
 #include "skin/ImageDecoder.h"
+#include "skin/XmlTextCheck.h"
 
 namespace skin
 {
@@ -29,8 +30,9 @@ juce::Result SkinManager::LoadSkin(const juce::MemoryBlock* data)
     }
 
     m_engineVersion = kEngineVersion;
-    const auto text = juce::String::fromUTF8(static_cast<const char*>(data->getData()), (int) data->getSize());
-    m_skinXml = juce::XmlDocument::parse(text);
+    if (IsSafeXmlText(*data))
+        m_skinXml = juce::XmlDocument::parse(
+            juce::String::fromUTF8(static_cast<const char*>(data->getData()), (int) data->getSize()));
 
     auto result = juce::Result::ok();
     if (m_skinXml == nullptr || !m_skinXml->hasTagName("SKIN"))
@@ -94,7 +96,8 @@ void SkinManager::AddImage(const juce::String& name, const juce::Image& image)
 void SkinManager::AddDrawable(const juce::String& name, const juce::MemoryBlock& bytes)
 {
     m_drawableNames.add(name);
-    m_drawables.add(juce::Drawable::createFromImageData(bytes.getData(), bytes.getSize()).release());
+    m_drawables.add(IsSafeXmlText(bytes) ? juce::Drawable::createFromImageData(bytes.getData(), bytes.getSize()).release()
+                                            : nullptr);
 }
 
 void SkinManager::AddTypeface(const juce::String& name, const juce::MemoryBlock& bytes)

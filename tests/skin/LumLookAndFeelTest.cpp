@@ -265,3 +265,42 @@ TEST(LookSections, GenericDialogReadTwiceKeepsImagesButNotColours)
     EXPECT_FLOAT_EQ(dialog.okLabelFontSize, 9.0f);
     EXPECT_EQ(dialog.okLabelTextRect, juce::Rectangle<int>());
 }
+
+namespace
+{
+juce::Image DrawPopupItem(LumLookAndFeel& look, const juce::String& shortcut)
+{
+    juce::Image image(juce::Image::ARGB, 200, 24, true);
+    juce::Graphics g(image);
+    look.drawPopupMenuItem(g, { 0, 0, 200, 24 }, false, true, false, false, false, "Quit", shortcut, nullptr, nullptr);
+    return image;
+}
+
+bool SameImage(const juce::Image& a, const juce::Image& b)
+{
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            if (a.getPixelAt(x, y) != b.getPixelAt(x, y))
+                return false;
+    return true;
+}
+}
+
+TEST_F(EditorLook, PopupShortcutDescriptionShowsOnlyTheKey)
+{
+    const auto plain = DrawPopupItem(m_look, "Q");
+    EXPECT_TRUE(SameImage(DrawPopupItem(m_look, "shortcut: 'Q'"), plain));
+    EXPECT_FALSE(SameImage(DrawPopupItem(m_look, "ctrl + Q"), plain));
+}
+
+TEST_F(EditorLook, TableHeaderColumnDrawsItsDivider)
+{
+    juce::TableHeaderComponent header;
+    juce::Image image(juce::Image::ARGB, 80, 20, true);
+    {
+        juce::Graphics g(image);
+        m_look.drawTableHeaderColumn(g, header, "Name", 1, 80, 20, false, false, juce::TableHeaderComponent::sortedForwards);
+    }
+    EXPECT_EQ(image.getPixelAt(79, 10), SkinColour("TableHeaderSkin", "columnDividerColor"));
+    EXPECT_EQ(image.getPixelAt(78, 10).getAlpha(), 0);
+}

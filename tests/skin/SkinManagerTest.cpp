@@ -65,6 +65,26 @@ TEST_F(SkinLoading, DocumentChecks)
     }
 }
 
+TEST_F(SkinLoading, UnsafeXmlTextIsRefusedBeforeParsing)
+{
+    const char* const descriptions[] = {
+        "<SKIN skinEngineVersion=\"2.0\" skin=\"r.zip\"><A name=\"x\xC4",
+        "<SKIN skinEngineVersion=\"2.0\" skin=\"r.zip\"><A><?pi x?>text</A></SKIN>",
+        "<!DOCTYPE SKIN [<!ENTITY a \"&a;\">]><SKIN skinEngineVersion=\"2.0\" skin=\"r.zip\">&a;</SKIN>",
+    };
+    for (const char* description : descriptions)
+    {
+        const juce::MemoryBlock data(description, std::strlen(description));
+        EXPECT_EQ(m_skin.LoadSkin(&data).getErrorMessage(), "Not a valid Skin file") << description;
+    }
+
+    const char svg[] = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"><text>\xE2\x82";
+    auto archive = ValidArchive("<A><!-- a comment -->text</A>");
+    archive.Add("cut.svg", juce::MemoryBlock(svg, sizeof(svg) - 1));
+    ASSERT_TRUE(Load(archive).wasOk());
+    EXPECT_EQ(m_skin.GetDrawable("cut.svg", false), nullptr);
+}
+
 TEST_F(SkinLoading, NullDescriptionLeavesNoDocument)
 {
     EXPECT_TRUE(m_skin.LoadSkin(nullptr).wasOk());
