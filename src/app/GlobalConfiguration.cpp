@@ -68,6 +68,13 @@ const DoubleKey<Config> kDoubleKeys[] = {
     { "BROWSER_SPLITTER_NAM", &Config::m_browserSplitterNam, kSplitterDefault },
 };
 
+// Trimmed; a missing or blank name gives the default.
+juce::String ReadPortName(juce::PropertySet& file, const char* key, const juce::String& defaultName)
+{
+    const auto name = file.getValue(key, defaultName).trim();
+    return name.isEmpty() ? defaultName : name;
+}
+
 juce::String Documents(const SettingsLocations& locations)
 {
     return locations.documents.getFullPathName();
@@ -138,13 +145,8 @@ void GlobalConfiguration::Load()
         Read(*file, *this, kPathKeys);
         EnsureTemplatesFolder();
 
-        Read(*file, *this, kPortKeys);
-        m_midiIn = m_midiIn.trim();
-        if (m_midiIn.isEmpty())
-            m_midiIn = m_defaultMidiIn;
-        m_midiOut = m_midiOut.trim();
-        if (m_midiOut.isEmpty())
-            m_midiOut = m_defaultMidiOut;
+        m_midiIn = ReadPortName(*file, kPortKeys[0].name, m_defaultMidiIn);
+        m_midiOut = ReadPortName(*file, kPortKeys[1].name, m_defaultMidiOut);
 
         Read(*file, *this, kIntKeys);
         Read(*file, *this, kBoolKeys);
