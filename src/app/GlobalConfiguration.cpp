@@ -68,6 +68,13 @@ const DoubleKey<Config> kDoubleKeys[] = {
     { "BROWSER_SPLITTER_NAM", &Config::m_browserSplitterNam, kSplitterDefault },
 };
 
+// Trimmed; a missing or blank name gives the default.
+juce::String ReadPortName(juce::PropertySet& file, const char* key, const juce::String& defaultName)
+{
+    const auto name = file.getValue(key, defaultName).trim();
+    return name.isEmpty() ? defaultName : name;
+}
+
 juce::String Documents(const SettingsLocations& locations)
 {
     return locations.documents.getFullPathName();
@@ -118,6 +125,10 @@ juce::PropertiesFile* GlobalConfiguration::GetPropertiesFile()
     {
         const auto path = m_locations.SettingsFolder().getChildFile(m_options.applicationName + m_options.filenameSuffix);
         m_file = std::make_unique<juce::PropertiesFile>(path, m_options);
+
+        // An unreadable file would be overwritten by the next save; keep a copy of it beside the new one.
+        if (!m_file->isValidFile() && path.existsAsFile())
+            path.copyFileTo(path.getSiblingFile(path.getFileName() + ".unreadable"));
     }
     return m_file.get();
 }
@@ -134,13 +145,8 @@ void GlobalConfiguration::Load()
         Read(*file, *this, kPathKeys);
         EnsureTemplatesFolder();
 
-        Read(*file, *this, kPortKeys);
-        m_midiIn = m_midiIn.trim();
-        if (m_midiIn.isEmpty())
-            m_midiIn = m_defaultMidiIn;
-        m_midiOut = m_midiOut.trim();
-        if (m_midiOut.isEmpty())
-            m_midiOut = m_defaultMidiOut;
+        m_midiIn = ReadPortName(*file, kPortKeys[0].name, m_defaultMidiIn);
+        m_midiOut = ReadPortName(*file, kPortKeys[1].name, m_defaultMidiOut);
 
         Read(*file, *this, kIntKeys);
         Read(*file, *this, kBoolKeys);

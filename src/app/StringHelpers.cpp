@@ -57,7 +57,8 @@ void MakeNameField(const juce::String& text, juce::uint8* field)
 
     std::fill(field, field + kDeviceNameFieldLength, static_cast<juce::uint8>(' '));
     int i = 0;
-    for (auto p = text.trimEnd().getCharPointer(); !p.isEmpty() && i < kDeviceNameFieldLength; ++i)
+    const auto trimmed = text.trimEnd();
+    for (auto p = trimmed.getCharPointer(); !p.isEmpty() && i < kDeviceNameFieldLength; ++i)
         field[i] = static_cast<juce::uint8>(p.getAndAdvance() & 0x7F);
 }
 

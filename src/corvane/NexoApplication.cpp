@@ -32,11 +32,6 @@ void NexoApplication::anotherInstanceStarted(const juce::String&)
                               + " was trying to start.\nOnly one instance can execute at a time.");
 }
 
-NexoApplication* NexoApplication::Running()
-{
-    return dynamic_cast<NexoApplication*>(juce::JUCEApplicationBase::getInstance());
-}
-
 void NexoApplication::EnsureTooltipWindow()
 {
     if (m_tooltipWindow == nullptr)

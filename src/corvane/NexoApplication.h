@@ -19,12 +19,6 @@ public:
     void memoryWarningReceived() override {}
     bool backButtonPressed() override { return false; }
 
-    // The running application when it is one of ours, else null.
-    static NexoApplication* Running();
-
-    app::SingletonContainer* GetContainer() const { return m_container; }
-    app::UiPrompts& GetPrompts() const { return m_prompts; }
-
 protected:
     // Creates the tooltip window (1250 ms delay) once.
     void EnsureTooltipWindow();

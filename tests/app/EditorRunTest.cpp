@@ -5,6 +5,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <csignal>
+#include <fcntl.h>
+#include <iostream>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -16,11 +18,13 @@ namespace
 class WindowFinder
 {
 public:
-    WindowFinder() : m_display(XOpenDisplay(nullptr)) {}
+    // Windows come and go while the tree is walked; a query on a vanished one must not end the test.
+    WindowFinder() : m_display(XOpenDisplay(nullptr)), m_previousHandler(XSetErrorHandler(IgnoreError)) {}
     ~WindowFinder()
     {
         if (m_display != nullptr)
             XCloseDisplay(m_display);
+        XSetErrorHandler(m_previousHandler);
     }
 
     bool IsOpen() const { return m_display != nullptr; }
@@ -44,6 +48,8 @@ public:
     }
 
 private:
+    static int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
     long WindowPid(Window window, Atom pidAtom)
     {
         Atom type = 0;
@@ -80,14 +86,20 @@ private:
     }
 
     Display* m_display;
+    XErrorHandler m_previousHandler;
 };
 
 // Runs the editor with its home in a temp folder; it never outlives the test.
 class EditorRun : public ::testing::Test
 {
 protected:
-    static constexpr int kStartLimitMs = 60000; // generous: sanitizer builds start slowly
+    static constexpr int kStartLimitMs = 60000;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // A sanitizer build checks the whole heap at exit, which takes seconds on a loaded machine.
+    static constexpr int kQuitLimitMs = 30000;
+#else
     static constexpr int kQuitLimitMs = 5000;
+#endif
 
     void SetUp() override
     {
@@ -97,10 +109,16 @@ protected:
 
     void TearDown() override
     {
+        Stop();
+    }
+
+    void Stop()
+    {
         if (m_pid > 0)
         {
             kill(m_pid, SIGKILL);
             waitpid(m_pid, nullptr, 0);
+            m_pid = -1;
         }
     }
 
@@ -143,7 +161,15 @@ protected:
         std::string path = CORVANE_EDITOR_PATH;
         std::string option = "--virtual-kestrel";
         char* argv[] = { path.data(), option.data(), nullptr };
-        return posix_spawn(&m_pid, path.c_str(), nullptr, nullptr, argv, envp.data()) == 0;
+        // The editor's output goes to a log, never to the pipes of the test runner.
+        const std::string log = m_home.child("editor.log").getFullPathName().toStdString();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        const bool started = posix_spawn(&m_pid, path.c_str(), &actions, nullptr, argv, envp.data()) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        return started;
     }
 
     // Polls until the editor shows its window, or gives up after the limit.
@@ -169,12 +195,14 @@ protected:
     // Asks the editor to quit and returns its exit status, or -1 when it did not end in time.
     int QuitAndWait()
     {
+        const auto asked = juce::Time::getMillisecondCounter();
         kill(m_pid, SIGTERM);
         for (int waited = 0; waited < kQuitLimitMs; waited += 20)
         {
             if (waitpid(m_pid, &m_status, WNOHANG) == m_pid)
             {
                 m_pid = -1;
+                m_quitMs = juce::Time::getMillisecondCounter() - asked;
                 return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : 128 + WTERMSIG(m_status);
             }
             juce::Thread::sleep(20);
@@ -185,12 +213,18 @@ protected:
     void RunOnce()
     {
         ASSERT_TRUE(Start());
-        ASSERT_TRUE(WaitForWindow()) << "the editor showed no window";
-        EXPECT_EQ(QuitAndWait(), 0);
+        const bool shown = WaitForWindow();
+        const int status = shown ? QuitAndWait() : -1;
+        Stop();
+        const auto log = m_home.child("editor.log").loadFileAsString();
+        ASSERT_TRUE(shown) << "the editor showed no window\n" << log;
+        ASSERT_EQ(status, 0) << "the editor did not end cleanly in time\n" << log;
+        std::cout << "editor ended " << m_quitMs << " ms after the quit request\n";
     }
 
     testsupport::TempFolder m_home;
     pid_t m_pid = -1;
+    juce::uint32 m_quitMs = 0;
     int m_status = 0;
 };
 }
@@ -205,6 +239,8 @@ TEST_F(EditorRun, StartsShowsWindowAndKeepsSettings)
     Seed(seed);
 
     RunOnce();
+    if (HasFatalFailure())
+        return;
     {
         const auto settings = OpenSettings();
         const char* keys[] = { "MAIN_WINDOW_STATE", "MRU_DIRECTORY", "BLOCKS_DEFS_DIR", "TEMPLATES_DIR", "MIDI_IN",
@@ -231,6 +267,8 @@ TEST_F(EditorRun, StartsShowsWindowAndKeepsSettings)
     Seed(moved);
 
     RunOnce();
+    if (HasFatalFailure())
+        return;
     const auto settings = OpenSettings();
     EXPECT_TRUE(settings->getValue("MAIN_WINDOW_STATE").startsWith("40 30 ")) << settings->getValue("MAIN_WINDOW_STATE");
     EXPECT_EQ(settings->getValue("GLOBAL_REFRESH_RATE"), "3");

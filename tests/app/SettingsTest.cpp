@@ -288,3 +288,14 @@ TEST(EnsureExistingFolder, KeepsOnlyExistingPaths)
         EXPECT_EQ(path, c.second) << c.first;
     }
 }
+
+TEST_F(Settings, UnreadableFileIsKeptAside)
+{
+    ASSERT_TRUE(SettingsFile().getParentDirectory().createDirectory().wasOk());
+    ASSERT_TRUE(SettingsFile().replaceWithText("<PROPERTIES><VALUE name=\"MOUSE_SCROLLING\" val=\"2\""));
+    auto config = Loaded();
+    EXPECT_EQ(config->m_mouseScrolling, 3) << "defaults apply";
+    config->Save();
+    const auto aside = SettingsFile().getSiblingFile("Corvane.settings.unreadable");
+    EXPECT_EQ(aside.loadFileAsString(), "<PROPERTIES><VALUE name=\"MOUSE_SCROLLING\" val=\"2\"");
+}

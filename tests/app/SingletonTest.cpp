@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include "app/Singleton.h"
 #include "app/SingletonContainer.h"
+#include <array>
+#include <thread>
+#include <vector>
 
 namespace
 {
@@ -59,4 +62,38 @@ TEST(SingletonContainer, RunningWhileAlive)
         EXPECT_EQ(app::SingletonContainer::Running(), &container) << "one container per process";
     }
     EXPECT_EQ(app::SingletonContainer::Running(), nullptr);
+}
+
+namespace
+{
+struct Shared
+{
+    static inline std::atomic<int> constructed { 0 };
+    Shared() { ++constructed; }
+    int value = 42;
+};
+}
+
+TEST(SingletonConcurrency, ThreadsShareOneInstance)
+{
+    app::SingletonHolder<Shared> holder;
+    constexpr int kThreads = 8;
+    std::vector<std::thread> threads;
+    std::array<Shared*, kThreads> seen {};
+    std::atomic<bool> go { false };
+    for (int i = 0; i < kThreads; ++i)
+        threads.emplace_back([&, i] {
+            while (!go.load())
+                std::this_thread::yield();
+            seen[static_cast<size_t>(i)] = holder.getInstance();
+            EXPECT_EQ(seen[static_cast<size_t>(i)]->value, 42);
+        });
+    go = true;
+    for (auto& thread : threads)
+        thread.join();
+
+    EXPECT_EQ(Shared::constructed.load(), 1);
+    for (auto* instance : seen)
+        EXPECT_EQ(instance, seen[0]);
+    holder.deleteInstance();
 }
