@@ -188,6 +188,15 @@ TEST_F(EmulatorReplies, GridEditsFollowTheInsertRules)
     EXPECT_EQ(Ask(device, 132, 59).arg3, 0u) << "deleted";
 }
 
+TEST_F(EmulatorReplies, CurveRevisionFollowsTheBlock)
+{
+    const auto before = Ask(device, 34, 58, 0).arg3;
+    Ask(device, 82, 58, 2, Bits(0.7f));
+    EXPECT_EQ(Ask(device, 34, 58, 0).arg3, before + 1);
+    EXPECT_EQ(Ask(device, 35, 58, 0).payloadLength, 512u);
+    EXPECT_NE(Ask(device, 34, 58, 4).status, 0u);
+}
+
 TEST_F(EmulatorReplies, ModifiersAreCreatedOnce)
 {
     EXPECT_EQ(Ask(device, 57, 58, 1).arg3, 0u);
