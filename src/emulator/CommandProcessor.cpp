@@ -7,7 +7,7 @@ namespace emulator
 namespace
 {
 // Commands the device accepts without anything for the emulator to keep.
-const std::set<uint32_t> kAcknowledgedOnly = { 34, 35, 71, 72, 73, 76, 80, 81, 86, 87, 88, 89, 90, 104, 114, 115, 131, 135 };
+const std::set<uint32_t> kAcknowledgedOnly = { 71, 72, 73, 76, 80, 81, 86, 87, 88, 89, 90, 104, 114, 115, 131, 135 };
 }
 
 DeviceCommand ReplyTo(const DeviceCommand& request)
@@ -45,6 +45,8 @@ DeviceCommand CommandProcessor::Handle(const DeviceCommand& request)
     case 25: case 26: case 27: return ReadValue(request);
     case 28: return Definition(request);
     case 31: return ValueString(request);
+    case 34: return CurveRevision(request);
+    case 35: return CurveData(request);
     case 36: return ChangeScene(request);
     case 37: return QueryScene(request);
     case 38: return SavePreset(request);

@@ -40,6 +40,8 @@ private:
     DeviceCommand ModifierOf(const DeviceCommand& request);
     DeviceCommand CreateModifier(const DeviceCommand& request);
     DeviceCommand ChangeCounter(const DeviceCommand& request);
+    DeviceCommand CurveRevision(const DeviceCommand& request);
+    DeviceCommand CurveData(const DeviceCommand& request);
 
     // Presets, scenes and names.
     DeviceCommand CurrentState(const DeviceCommand& request);

@@ -301,4 +301,25 @@ DeviceCommand CommandProcessor::ChangeCounter(const DeviceCommand& request)
     reply.arg3 = block == nullptr ? 0 : block->changeCounter;
     return reply;
 }
+
+// Graph curves of a block (frequency response and the like): the revision follows the block's changes; the
+// data is 128 little-endian floats, a flat line.
+DeviceCommand CommandProcessor::CurveRevision(const DeviceCommand& request)
+{
+    const auto* block = FindBlock(static_cast<int>(request.arg1));
+    if (block == nullptr || request.arg2 > 3)
+        return FailureOf(request, status::kBadArgument);
+    auto reply = ReplyTo(request);
+    reply.arg3 = block->changeCounter;
+    return reply;
+}
+
+DeviceCommand CommandProcessor::CurveData(const DeviceCommand& request)
+{
+    if (FindBlock(static_cast<int>(request.arg1)) == nullptr || request.arg2 > 3)
+        return FailureOf(request, status::kBadArgument);
+    auto reply = ReplyTo(request);
+    reply.payload.assign(512, 0);
+    return reply;
+}
 }

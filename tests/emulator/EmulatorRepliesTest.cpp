@@ -188,6 +188,15 @@ TEST_F(EmulatorReplies, GridEditsFollowTheInsertRules)
     EXPECT_EQ(Ask(device, 132, 59).arg3, 0u) << "deleted";
 }
 
+TEST_F(EmulatorReplies, CurveRevisionFollowsTheBlock)
+{
+    const auto before = Ask(device, 34, 58, 0).arg3;
+    Ask(device, 82, 58, 2, Bits(0.7f));
+    EXPECT_EQ(Ask(device, 34, 58, 0).arg3, before + 1);
+    EXPECT_EQ(Ask(device, 35, 58, 0).payloadLength, 512u);
+    EXPECT_NE(Ask(device, 34, 58, 4).status, 0u);
+}
+
 TEST_F(EmulatorReplies, ModifiersAreCreatedOnce)
 {
     EXPECT_EQ(Ask(device, 57, 58, 1).arg3, 0u);
@@ -308,6 +317,11 @@ TEST_F(EmulatorReplies, BrokenUploadsAreRefused)
         device.Respond(preset[i]);
     EXPECT_EQ(device.Respond(preset.back())[0], Frame(0x64, { 0x79, 2 })) << "checksum does not match";
     EXPECT_EQ(PayloadText(Ask(device, 42, 0, 0, 5)), "Funk Quack") << "the old preset stays";
+
+    const auto oversized = BuildPresetDump(16, 0, 5, std::vector<uint16_t>(16385, 1));
+    for (size_t i = 0; i + 1 < oversized.size(); ++i)
+        device.Respond(oversized[i]);
+    EXPECT_EQ(device.Respond(oversized.back())[0], Frame(0x64, { 0x79, 2 })) << "larger than a preset image";
 
     auto corrupted = Command(39, 0, 0, 1);
     corrupted[corrupted.size() - 2] ^= 1;
