@@ -3,23 +3,36 @@
 #include "app/KvGlobalConfiguration.h"
 #include "app/LanguageManager.h"
 #include "app/LanguageTables.h"
+#include "comm/engine/MidiProcessing.h"
+#include "skin/KvSkinManager.h"
+#include "skin/SkinArchive.h"
 
 CorvaneApplication::CorvaneApplication()
     : NexoApplication(&m_singletons, app::UiPrompts::System()),
+      m_commandLine(app::CommandLineOptions::Parse(getCommandLineParameterArray())),
+      m_singletons(m_commandLine),
       m_settings(m_singletons.m_settings),
       m_language(m_singletons.m_language)
 {
 }
 
-CorvaneApplication::~CorvaneApplication() = default;
+CorvaneApplication::~CorvaneApplication()
+{
+    juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
+}
 
 void CorvaneApplication::initialise(const juce::String&)
 {
-    m_commandLine = app::CommandLineOptions::Parse(getCommandLineParameterArray());
     m_quitSignals = std::make_unique<app::QuitSignalWatcher>([this] { systemRequestedQuit(); });
 
-    // The skin, its resources and the look-and-feel load first, once the skin manager exists; failing that,
-    // "Unable to load application resources." is shown and the application quits.
+    if (!LoadSkin())
+    {
+        m_prompts.ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", "Unable to load application resources.");
+        systemRequestedQuit();
+        return;
+    }
+    m_lookAndFeel.InitializeSkin(m_singletons.m_skin.get());
+    juce::LookAndFeel::setDefaultLookAndFeel(&m_lookAndFeel);
 
     if (m_settings != nullptr)
     {
@@ -39,6 +52,11 @@ void CorvaneApplication::initialise(const juce::String&)
     CreateMainWindow();
 }
 
+bool CorvaneApplication::LoadSkin()
+{
+    return m_singletons.m_skin != nullptr && skin::LoadEditorSkin(*m_singletons.m_skin).wasOk();
+}
+
 void CorvaneApplication::CheckLibraryFolder()
 {
     if (m_settings == nullptr)
@@ -49,7 +67,7 @@ void CorvaneApplication::CheckLibraryFolder()
 
 void CorvaneApplication::CreateMainWindow()
 {
-    m_mainWindow = std::make_unique<StartupWindow>(getApplicationName());
+    m_mainWindow = std::make_unique<StartupWindow>(getApplicationName(), m_lookAndFeel.m_titleBarHeight);
     if (m_settings != nullptr && m_settings->m_mainWindowState.isNotEmpty())
         m_mainWindow->restoreWindowStateFromString(m_settings->m_mainWindowState);
     m_mainWindow->setVisible(true);
@@ -64,10 +82,14 @@ void CorvaneApplication::systemRequestedQuit()
     }
 
     if (m_settings != nullptr)
-    {
         m_settings->ZeroRefreshPeriods();
-        m_settings->m_mainWindowState = m_mainWindow->getWindowStateAsString();
+    if (auto* engine = m_singletons.m_engine)
+    {
+        engine->SetCommPaused(true);
+        engine->RequestPurge();
     }
+    if (m_settings != nullptr)
+        m_settings->m_mainWindowState = m_mainWindow->getWindowStateAsString();
     quit();
 }
 
@@ -75,6 +97,8 @@ void CorvaneApplication::shutdown()
 {
     m_quitSignals.reset();
     m_mainWindow.reset();
+    if (auto* engine = m_singletons.m_engine)
+        engine->Disconnect();
     if (m_settings != nullptr)
         m_settings->Save();
 }

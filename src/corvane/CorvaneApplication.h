@@ -4,6 +4,7 @@
 #include "corvane/KvSingletonContainer.h"
 #include "corvane/NexoApplication.h"
 #include "corvane/StartupWindow.h"
+#include "skin/lookandfeel/LumLookAndFeel.h"
 #include <memory>
 
 namespace app
@@ -27,9 +28,14 @@ public:
     const app::CommandLineOptions& GetCommandLineOptions() const { return m_commandLine; }
 
 private:
+    bool LoadSkin();
     void CheckLibraryFolder();
     void CreateMainWindow();
 
+    // Parsed first: the container chooses the MIDI ports from it.
+    app::CommandLineOptions m_commandLine;
+    // Outlives every component that draws with it.
+    skin::LumLookAndFeel m_lookAndFeel;
     // Declared before the container so that it outlives it.
     std::unique_ptr<StartupWindow> m_mainWindow;
     KvSingletonContainer m_singletons;
@@ -37,6 +43,5 @@ private:
     app::KvGlobalConfiguration* m_settings = nullptr;
     app::LanguageManager* m_language = nullptr;
 
-    app::CommandLineOptions m_commandLine;
     std::unique_ptr<app::QuitSignalWatcher> m_quitSignals;
 };

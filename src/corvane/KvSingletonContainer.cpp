@@ -2,24 +2,57 @@
 #include "app/KvGlobalConfiguration.h"
 #include "app/LanguageManager.h"
 #include "app/SnapshotList.h"
+#include "comm/engine/MidiProcessing.h"
+#include "comm/ports/CombinedMidiPortBackend.h"
+#include "comm/ports/JuceMidiPortBackend.h"
+#include "effects/KvEffectManager.h"
+#include "effects/presets/PresetTranslatorNexo.h"
+#include "emulator/VirtualKestrelBackend.h"
+#include "skin/KvImageDepot.h"
+#include "skin/KvSkinManager.h"
 
-KvSingletonContainer::KvSingletonContainer()
+namespace
+{
+// The platform's MIDI ports, joined by the emulated Kestrel's when the command line asks for it.
+std::shared_ptr<comm::MidiPortBackend> MakePortBackend(const app::CommandLineOptions& options)
+{
+    auto platformPorts = std::make_unique<comm::JuceMidiPortBackend>();
+    if (options.virtualKestrelCount <= 0)
+        return platformPorts;
+    return std::make_shared<comm::CombinedMidiPortBackend>(
+        std::move(platformPorts), emulator::CreateVirtualKestrelBackend(options.virtualKestrelCount));
+}
+}
+
+KvSingletonContainer::KvSingletonContainer(const app::CommandLineOptions& options)
 {
     // Creation order (each later manager takes its place here):
     //  1 skin manager, 2 communication engine, 3 image depot,
     //  4 settings store,
     //  5 effect manager, 6 effect layout manager, 7 block library,
     //  8 language table, 9 snapshot list,
-    // 10 preset translator (given m_settings->m_libraryFolder, or empty without settings), 11 device lock holder,
+    // 10 preset translator, 11 device lock holder,
     // 12 device model, 13 command target, 14 control manager,
     // then the settings are loaded.
+    m_skin = std::make_unique<skin::KvSkinManager>();
+
+    comm::MidiProcessing::ConfigureInstance(MakePortBackend(options), app::Clock::System());
+    m_engine = comm::MidiProcessing::getInstance();
+
+    m_imageDepot = std::make_unique<skin::KvImageDepot>();
+
     m_settings = app::KvGlobalConfiguration::getInstance();
+
+    m_effects = std::make_unique<effects::KvEffectManager>();
 
     m_language = app::LanguageManager::getInstance();
     if (m_language != nullptr)
         m_language->SetLanguage(1);
 
     m_snapshots = app::SnapshotList::getInstance();
+
+    m_translator = std::make_unique<effects::presets::PresetTranslatorNexo>(
+        m_settings != nullptr ? m_settings->m_libraryFolder : juce::String());
 
     if (m_settings != nullptr)
         m_settings->Load();
@@ -30,12 +63,22 @@ KvSingletonContainer::~KvSingletonContainer()
     // Deletion order: device model, effect manager, layout manager, block library, language table;
     // command target, control manager, snapshot list; skin, image depot, settings store; translator;
     // engine; finally the device lock is released and its holder deleted.
+    m_effects.reset();
+
     app::LanguageManager::deleteInstance();
     m_language = nullptr;
 
     app::SnapshotList::deleteInstance();
     m_snapshots = nullptr;
 
+    m_skin.reset();
+    m_imageDepot.reset();
+
     app::KvGlobalConfiguration::deleteInstance();
     m_settings = nullptr;
+
+    m_translator.reset();
+
+    comm::MidiProcessing::DeleteInstance();
+    m_engine = nullptr;
 }

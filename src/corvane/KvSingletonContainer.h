@@ -1,11 +1,24 @@
 #pragma once
+#include "app/CommandLineOptions.h"
 #include "app/SingletonContainer.h"
+#include <memory>
+
+namespace comm { class MidiProcessing; }
+namespace effects { class KvEffectManager; }
+namespace effects::presets { class PresetTranslatorNexo; }
+namespace skin { class KvSkinManager; class KvImageDepot; }
 
 // Brings the application-wide managers into being in their fixed order, loads the settings once all exist,
 // and deletes them in their fixed order.
 class KvSingletonContainer : public app::SingletonContainer
 {
 public:
-    KvSingletonContainer();
+    explicit KvSingletonContainer(const app::CommandLineOptions& options);
     ~KvSingletonContainer() override;
+
+    std::unique_ptr<skin::KvSkinManager> m_skin;
+    comm::MidiProcessing* m_engine = nullptr;
+    std::unique_ptr<skin::KvImageDepot> m_imageDepot;
+    std::unique_ptr<effects::KvEffectManager> m_effects;
+    std::unique_ptr<effects::presets::PresetTranslatorNexo> m_translator;
 };

@@ -1,8 +1,9 @@
 #include "corvane/StartupWindow.h"
 
-StartupWindow::StartupWindow(const juce::String& title)
+StartupWindow::StartupWindow(const juce::String& title, int titleBarHeight)
     : juce::DocumentWindow(title, juce::Colours::lightgrey, juce::DocumentWindow::allButtons)
 {
+    setTitleBarHeight(titleBarHeight);
     setBackgroundColour(juce::Colours::black);
     setResizable(true, true);
 

@@ -9,7 +9,7 @@ public:
     static constexpr int kContentWidth = 1280;
     static constexpr int kContentHeight = 932;
 
-    explicit StartupWindow(const juce::String& title);
+    StartupWindow(const juce::String& title, int titleBarHeight);
 
     void closeButtonPressed() override;
 
