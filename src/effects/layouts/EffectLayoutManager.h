@@ -1,0 +1,75 @@
+#pragma once
+#include "effects/ParamNameSource.h"
+#include "effects/layouts/PageElements.h"
+
+namespace effects
+{
+// (name, id) rows of the block-type, effect-id and layout name tables.
+struct LayoutNameEntry
+{
+    juce::String name;
+    int id = 0;
+};
+using LayoutNameTable = std::vector<LayoutNameEntry>;
+
+struct ModifierAssignmentEntry
+{
+    int blockType = 0;
+    std::uint16_t parameterId = 0;
+    bool enabled = true;
+};
+
+// Owns every editor layout, parsed once from the layout files, and the name tables they refer to.
+class EffectLayoutManager : public ParamNameSource
+{
+public:
+    ~EffectLayoutManager() override = default;
+
+    virtual int EffectIdToBlockType(std::uint32_t effectId) const = 0;
+    virtual int ParamNameToId(int blockType, const juce::String& name) const = 0;
+    // A new control for the element, or null when it is not valid.
+    virtual std::unique_ptr<EditorControl> CreateEditorControl(int blockType, const juce::XmlElement& element) const = 0;
+
+    void AddBlockTypeName(const juce::String& name, int id);
+    void AddEffectIdName(const juce::String& name, int id);
+    void RegisterLayoutName(const juce::String& name, int id);
+
+    // First exact-case match; -1 when none.
+    static int FindNameId(const LayoutNameTable& table, const juce::String& name);
+
+    const EffectLayout* FindEffectLayout(int blockType) const;
+    // Null without variants; the first for an empty name; else the first whose name matches in any case.
+    static EffectVariant* FindVariant(const EffectLayout* layout, const juce::String& name);
+
+    // Reads one document that has passed the header check.
+    void ParseLayoutDocument(const juce::XmlElement& root);
+    void ParseControls(int blockType, int rowIndex, const juce::XmlElement& parent, EditorControlList& controls) const;
+    std::unique_ptr<EffectPage> ParsePage(int blockType, const juce::XmlElement* element, int ordinal) const;
+    std::unique_ptr<ControlTable> ParseControlTable(int blockType, const juce::XmlElement* element) const;
+
+    juce::String FindControlName(int blockType, const juce::String& variantText, int paramId, bool longName,
+                                 std::uint32_t firmwareMajor, std::uint32_t firmwareMinor) const override;
+
+    const LayoutNameTable& BlockTypeNames() const { return m_blockTypeNames; }
+    const LayoutNameTable& EffectIdNames() const { return m_effectIdNames; }
+    const LayoutNameTable& LayoutNames() const { return m_layoutNames; }
+    const std::vector<std::unique_ptr<EffectLayout>>& Layouts() const { return m_layouts; }
+    const std::vector<ModifierAssignmentEntry>& ModifierAssignments() const { return m_modifierAssignments; }
+    bool IsModifierAssigned(int blockType, std::uint16_t parameterId) const;
+
+private:
+    EffectLayout& LayoutForBlockType(int blockType, const juce::String& name);
+    std::unique_ptr<EffectVariant> ParseVariant(int blockType, const juce::XmlElement& element) const;
+    void MergeVariant(EffectLayout& layout, std::unique_ptr<EffectVariant> variant);
+    void ParseModifierAssignments(const juce::XmlElement& element);
+    // The block type in force after an "effectName"; effectId is set when the name resolves.
+    int ApplyEffectName(const juce::String& effectName, int blockType, std::uint16_t& effectId) const;
+    void ReadControllingParameter(int blockType, const juce::XmlElement& element, ControllingParameter& out) const;
+
+    LayoutNameTable m_blockTypeNames;
+    LayoutNameTable m_effectIdNames;
+    LayoutNameTable m_layoutNames;
+    std::vector<std::unique_ptr<EffectLayout>> m_layouts;
+    std::vector<ModifierAssignmentEntry> m_modifierAssignments;
+};
+}
