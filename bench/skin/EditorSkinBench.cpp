@@ -1,0 +1,54 @@
+#include "skin/KvImageDepot.h"
+#include "skin/KvSkinManager.h"
+#include "skin/SkinArchive.h"
+#include "skin/lookandfeel/LumLookAndFeel.h"
+#include <benchmark/benchmark.h>
+
+namespace
+{
+void EnsureJuce()
+{
+    static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
+    juce::ignoreUnused(juceRuntime);
+}
+
+// Start-up's share of the skin: open the compiled-in archive, parse the description, decode every resource.
+void LoadEditorSkinArchive(benchmark::State& state)
+{
+    EnsureJuce();
+    for (auto _ : state)
+    {
+        skin::KvSkinManager manager;
+        const auto result = skin::LoadEditorSkin(manager);
+        if (result.failed())
+            state.SkipWithError(result.getErrorMessage().toRawUTF8());
+        benchmark::DoNotOptimize(manager.GetRoot());
+        state.PauseTiming();
+        juce::ImageCache::releaseUnusedImages();
+        state.ResumeTiming();
+    }
+    state.counters["archive_bytes"] = (double) skin::GetEditorSkinArchive().size;
+}
+BENCHMARK(LoadEditorSkinArchive)->Unit(benchmark::kMillisecond);
+
+// Loading plus the readers that run right after it: the look-and-feel and the block icon depot.
+void LoadEditorSkinAndLook(benchmark::State& state)
+{
+    EnsureJuce();
+    for (auto _ : state)
+    {
+        skin::KvSkinManager manager;
+        skin::LoadEditorSkin(manager);
+        skin::LumLookAndFeel look;
+        look.InitializeSkin(&manager);
+        skin::KvImageDepot depot;
+        if (const auto* grid = manager.FindSection("GridUnitSkin"))
+            depot.LoadFromGridSkin(&manager, *grid);
+        benchmark::DoNotOptimize(depot.m_blockImages.size());
+        state.PauseTiming();
+        juce::ImageCache::releaseUnusedImages();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(LoadEditorSkinAndLook)->Unit(benchmark::kMillisecond);
+}

@@ -1,0 +1,80 @@
+#include "skin/ImageDepot.h"
+#include "skin/SkinValues.h"
+
+namespace skin
+{
+namespace
+{
+juce::DrawableComposite* KeptComposite(const SkinManager& skin, const juce::String& name)
+{
+    return name.isEmpty() ? nullptr : dynamic_cast<juce::DrawableComposite*>(skin.GetDrawable(name, false));
+}
+}
+
+void ImageDepot::LoadFromGridSkin(const SkinManager* skin, const juce::XmlElement& gridSection)
+{
+    for (auto* group : gridSection.getChildIterator())
+    {
+        if (group->hasTagName("MouseCursors"))
+        {
+            for (auto* cursor : group->getChildIterator())
+                if (cursor->hasTagName("Cursor"))
+                    LoadCursor(skin, *cursor);
+        }
+        else if (group->hasTagName("BlockIcons"))
+        {
+            for (auto* icon : group->getChildIterator())
+                if (icon->hasTagName("BlockIcon"))
+                    LoadBlockIcon(skin, *icon);
+        }
+    }
+    AssignEffectIds();
+}
+
+void ImageDepot::LoadCursor(const SkinManager* skin, const juce::XmlElement& cursor)
+{
+    if (skin == nullptr)
+        return;
+    const auto name = cursor.getStringAttribute("name");
+    std::unique_ptr<juce::MouseCursor>* slot = name == "Move"         ? &m_cursorMove
+                                             : name == "Swap"         ? &m_cursorSwap
+                                             : name == "Copy"         ? &m_cursorCopy
+                                             : name == "NotAllowed"   ? &m_cursorNotAllowed
+                                                                      : nullptr;
+    if (slot == nullptr)
+        return;
+    const auto image = skin->GetImageNamed(cursor.getStringAttribute("image"));
+    if (!image.isValid())
+        return;
+    *slot = std::make_unique<juce::MouseCursor>(image, ReadSkinInt(cursor.getStringAttribute("hotSpotX")),
+                                                ReadSkinInt(cursor.getStringAttribute("hotSpotY")));
+}
+
+void ImageDepot::LoadBlockIcon(const SkinManager* skin, const juce::XmlElement& icon)
+{
+    auto* record = m_blockImages.add(new KVBLOCK_IMAGES());
+    record->typeName = icon.getStringAttribute("name");
+    if (skin == nullptr)
+        return;
+
+    auto image = [&](const char* attribute) {
+        const auto name = icon.getStringAttribute(attribute);
+        return name.isEmpty() ? juce::Image() : skin->GetImageNamed(name);
+    };
+    record->iconMenu = image("iconMenu");
+    record->bgNormal = image("bgNormal");
+    record->bgBypassed = image("bgBypasssed");
+    record->svgNormal = KeptComposite(*skin, icon.getStringAttribute("svgNormal"));
+    record->svgBypassed = KeptComposite(*skin, icon.getStringAttribute("svgBypassed"));
+    if (record->svgNormal != nullptr)
+        record->svgNormal->setBoundingBox(record->svgNormal->getBoundingBox());
+}
+
+const BLOCK_IMAGES* ImageDepot::FindBlockImages(juce::uint16 effectId) const
+{
+    for (const auto* record : m_blockImages)
+        if (record->effectIds.contains(effectId))
+            return record;
+    return nullptr;
+}
+}

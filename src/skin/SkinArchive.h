@@ -1,0 +1,23 @@
+#pragma once
+#include "skin/SkinManager.h"
+
+namespace skin
+{
+// Loads a skin from a zip archive in memory: its "__components.xml", then its resources.
+// Fails when the archive does not open or has no "__components.xml", or when either load step fails.
+juce::Result LoadSkinFromArchive(SkinManager& manager, const void* archiveData, size_t archiveSize);
+
+// Bytes of a skin archive compiled into the program.
+struct SkinArchiveBytes
+{
+    const void* data;
+    size_t size;
+};
+
+// The editor skin archive compiled into the program.
+SkinArchiveBytes GetEditorSkinArchive();
+
+// Start-up: loads the compiled-in editor skin into the manager; the caller reports a failure
+// ("Unable to load application resources.").
+juce::Result LoadEditorSkin(SkinManager& manager);
+}

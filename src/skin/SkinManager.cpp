@@ -1,0 +1,169 @@
+#include "skin/SkinManager.h"
+#include "skin/ArchiveMember.h"
+#include "skin/FontDataCheck.h"
+#include "skin/ImageDecoder.h"
+#include "skin/XmlTextCheck.h"
+
+namespace skin
+{
+namespace
+{
+const char* const kNotValid = "Not a valid Skin file";
+const char* const kPlaceholderImage = "missing_image_release.png";
+const char* const kMissingFont = "_missing_font.stf";
+
+bool HasSuffix(const juce::String& name, const char* suffix)
+{
+    return name.endsWithIgnoreCase(suffix);
+}
+}
+
+SkinManager::~SkinManager() = default;
+
+juce::Result SkinManager::LoadSkin(const juce::MemoryBlock* data)
+{
+    m_skinXml.reset();
+    if (data == nullptr)
+    {
+        m_loaded = true;
+        return juce::Result::ok();
+    }
+
+    m_engineVersion = kEngineVersion;
+    if (IsSafeXmlText(*data))
+        m_skinXml = juce::XmlDocument::parse(
+            juce::String::fromUTF8(static_cast<const char*>(data->getData()), (int) data->getSize()));
+
+    auto result = juce::Result::ok();
+    if (m_skinXml == nullptr || !m_skinXml->hasTagName("SKIN"))
+    {
+        result = juce::Result::fail(kNotValid);
+    }
+    else
+    {
+        m_archiveName = m_skinXml->getStringAttribute("skin");
+        m_skinEngineVersion = m_skinXml->getDoubleAttribute("skinEngineVersion", 0.0);
+        if (m_skinEngineVersion != m_engineVersion)
+            result = juce::Result::fail("Wrong Skin Engine Version; " + juce::String(m_skinEngineVersion) + " != "
+                                        + juce::String(m_engineVersion));
+        else if (m_archiveName.isEmpty())
+            result = juce::Result::fail(kNotValid);
+    }
+
+    if (result.failed())
+        m_skinXml.reset();
+    m_loaded = result.wasOk();
+    return result;
+}
+
+juce::Result SkinManager::LoadResources(juce::ZipFile& zip)
+{
+    if (zip.getNumEntries() <= 0)
+        return juce::Result::fail(kNotValid);
+
+    for (int index = 0; index < zip.getNumEntries(); ++index)
+    {
+        const auto* entry = zip.getEntry(index);
+        juce::MemoryBlock bytes;
+        if (entry == nullptr || !ReadArchiveMember(zip, index, bytes))
+            continue;
+
+        const auto& name = entry->filename;
+        if (LooksLikeImage(bytes.getData(), bytes.getSize()))
+        {
+            AddImage(name, DecodeSkinImage(bytes.getData(), bytes.getSize()));
+        }
+        else if (HasSuffix(name, ".svg"))
+        {
+            AddDrawable(name, bytes);
+        }
+        else if (HasSuffix(name, ".stf") || HasSuffix(name, ".ttf") || HasSuffix(name, ".otf"))
+        {
+            AddTypeface(name, bytes);
+        }
+    }
+    return juce::Result::ok();
+}
+
+void SkinManager::AddImage(const juce::String& name, const juce::Image& image)
+{
+    if (!image.isValid())
+        return;
+    m_images.add(image);
+    juce::ImageCache::addImageToCache(image, ImageKey(name));
+}
+
+void SkinManager::AddDrawable(const juce::String& name, const juce::MemoryBlock& bytes)
+{
+    m_drawableNames.add(name);
+    m_drawables.add(IsSafeXmlText(bytes) ? juce::Drawable::createFromImageData(bytes.getData(), bytes.getSize()).release()
+                                            : nullptr);
+}
+
+void SkinManager::AddTypeface(const juce::String& name, const juce::MemoryBlock& bytes)
+{
+    const auto* data = bytes.getData();
+    const auto size = bytes.getSize();
+
+    juce::Typeface::Ptr typeface;
+    if (HasSuffix(name, ".stf"))
+    {
+        if (IsUsableSerialisedTypeface(data, size))
+        {
+            juce::MemoryInputStream serialised(data, size, false);
+            typeface = new juce::CustomTypeface(serialised);
+        }
+    }
+    else if (IsUsableFontData(data, size))
+    {
+        typeface = juce::Typeface::createSystemTypefaceFor(data, size);
+    }
+
+    m_typefaceNames.add(name);
+    m_typefaceFonts.add(typeface != nullptr ? new juce::Font(typeface) : nullptr);
+}
+
+juce::Drawable* SkinManager::GetDrawable(const juce::String& name, bool makeCopy) const
+{
+    const int index = m_drawableNames.indexOf(name);
+    if (index < 0 || index >= m_drawables.size())
+        return nullptr;
+    auto* kept = m_drawables[index];
+    if (!makeCopy || kept == nullptr)
+        return kept;
+    return kept->createCopy().release();
+}
+
+juce::Image SkinManager::GetImage(juce::int64 key) const
+{
+    auto image = juce::ImageCache::getFromHashCode(key);
+    if (image.isValid())
+        return image;
+    return juce::ImageCache::getFromHashCode(ImageKey(kPlaceholderImage));
+}
+
+juce::Typeface::Ptr SkinManager::FindTypeface(const juce::String& name) const
+{
+    const int index = m_typefaceNames.indexOf(name);
+    if (index < 0 || index >= m_typefaceFonts.size() || m_typefaceFonts[index] == nullptr)
+        return nullptr;
+    return m_typefaceFonts[index]->getTypefacePtr();
+}
+
+juce::Typeface::Ptr SkinManager::GetTypeface(const juce::String& name) const
+{
+    if (auto typeface = FindTypeface(name))
+        return typeface;
+    return FindTypeface(kMissingFont);
+}
+
+const juce::XmlElement* SkinManager::FindSection(const juce::String& sectionName) const
+{
+    if (m_skinXml == nullptr)
+        return nullptr;
+    for (auto* child : m_skinXml->getChildIterator())
+        if (child->hasTagName(sectionName))
+            return child;
+    return nullptr;
+}
+}

@@ -1,0 +1,264 @@
+#include "SkinTestArchive.h"
+#include "skin/SkinArchive.h"
+#include "skin/SkinFonts.h"
+#include <gtest/gtest.h>
+
+using namespace skin;
+using skintest::ArchiveBuilder;
+
+namespace
+{
+juce::MemoryBlock Bytes(const juce::String& text)
+{
+    return juce::MemoryBlock(text.toRawUTF8(), text.getNumBytesAsUTF8());
+}
+
+class SkinLoading : public ::testing::Test
+{
+protected:
+    // Images live in the process-wide cache; start every test without the ones earlier tests left.
+    void SetUp() override { juce::ImageCache::releaseUnusedImages(); }
+
+    juce::Result Load(const ArchiveBuilder& archive)
+    {
+        const auto zip = archive.Build();
+        return LoadSkinFromArchive(m_skin, zip.getData(), zip.getSize());
+    }
+
+    ArchiveBuilder ValidArchive(const juce::String& body = {})
+    {
+        ArchiveBuilder archive;
+        archive.Add("__components.xml", skintest::ValidSkinXml(body));
+        return archive;
+    }
+
+    SkinManager m_skin;
+};
+}
+
+TEST_F(SkinLoading, DocumentChecks)
+{
+    const struct
+    {
+        juce::String xml;
+        juce::String error;
+    } cases[] = {
+        { skintest::SkinXml("skinEngineVersion=\"1.5\" skin=\"r.zip\""), "Wrong Skin Engine Version; 1.5 != 2" },
+        { skintest::SkinXml("skin=\"r.zip\""), "Wrong Skin Engine Version; 0 != 2" },
+        { skintest::SkinXml("SkinEngineVersion=\"2.0\" skin=\"r.zip\""), "Wrong Skin Engine Version; 0 != 2" },
+        { skintest::SkinXml("skinEngineVersion=\"2.00001\" skin=\"r.zip\""), "Wrong Skin Engine Version; 2.00001 != 2" },
+        { skintest::SkinXml("skinEngineVersion=\"2.0\""), "Not a valid Skin file" },
+        { skintest::SkinXml("skinEngineVersion=\"2.0\" skin=\"\""), "Not a valid Skin file" },
+        { "<NOTSKIN skinEngineVersion=\"2.0\" skin=\"r.zip\"/>", "Not a valid Skin file" },
+        { "not xml at all", "Not a valid Skin file" },
+        { {}, "Not a valid Skin file" },
+        { skintest::SkinXml("skinEngineVersion=\"2\" skin=\"r.zip\""), {} },
+        { "<skin skinEngineVersion=\"2.0\" skin=\"r.zip\"/>", {} },
+    };
+    for (const auto& c : cases)
+    {
+        const auto data = Bytes(c.xml);
+        const auto result = m_skin.LoadSkin(&data);
+        EXPECT_EQ(result.getErrorMessage(), c.error) << c.xml;
+        EXPECT_EQ(m_skin.IsLoaded(), c.error.isEmpty()) << c.xml;
+        EXPECT_EQ(m_skin.GetRoot() != nullptr, c.error.isEmpty()) << c.xml;
+    }
+}
+
+TEST_F(SkinLoading, UnsafeXmlTextIsRefusedBeforeParsing)
+{
+    const char* const descriptions[] = {
+        "<SKIN skinEngineVersion=\"2.0\" skin=\"r.zip\"><A name=\"x\xC4",
+        "<SKIN skinEngineVersion=\"2.0\" skin=\"r.zip\"><A><?pi x?>text</A></SKIN>",
+        "<!DOCTYPE SKIN [<!ENTITY a \"&a;\">]><SKIN skinEngineVersion=\"2.0\" skin=\"r.zip\">&a;</SKIN>",
+    };
+    for (const char* description : descriptions)
+    {
+        const juce::MemoryBlock data(description, std::strlen(description));
+        EXPECT_EQ(m_skin.LoadSkin(&data).getErrorMessage(), "Not a valid Skin file") << description;
+    }
+
+    const char svg[] = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"><text>\xE2\x82";
+    auto archive = ValidArchive("<A><!-- a comment -->text</A>");
+    archive.Add("cut.svg", juce::MemoryBlock(svg, sizeof(svg) - 1));
+    ASSERT_TRUE(Load(archive).wasOk());
+    EXPECT_EQ(m_skin.GetDrawable("cut.svg", false), nullptr);
+}
+
+TEST_F(SkinLoading, NullDescriptionLeavesNoDocument)
+{
+    EXPECT_TRUE(m_skin.LoadSkin(nullptr).wasOk());
+    EXPECT_EQ(m_skin.GetRoot(), nullptr);
+}
+
+TEST_F(SkinLoading, ArchiveWithoutDescriptionFails)
+{
+    ArchiveBuilder archive;
+    archive.Add("other.xml", skintest::ValidSkinXml());
+    EXPECT_EQ(Load(archive).getErrorMessage(), "Not a valid Skin file");
+    EXPECT_FALSE(m_skin.IsLoaded());
+
+    const char garbage[] = "PK not really a zip";
+    EXPECT_TRUE(LoadSkinFromArchive(m_skin, garbage, sizeof(garbage)).failed());
+    EXPECT_TRUE(LoadSkinFromArchive(m_skin, nullptr, 0).failed());
+}
+
+TEST_F(SkinLoading, EmptyArchiveIsRefusedByResourceLoading)
+{
+    const auto zip = ArchiveBuilder().Build();
+    juce::ZipFile file(new juce::MemoryInputStream(zip, true), true);
+    EXPECT_EQ(m_skin.LoadResources(file).getErrorMessage(), "Not a valid Skin file");
+}
+
+TEST_F(SkinLoading, SectionsAreFoundIgnoringCaseAndMissingOnesAreNull)
+{
+    ASSERT_TRUE(Load(ValidArchive("<TitlebarSkin height=\"1\"/><titlebarskin height=\"2\"/><GridUnitSkin/>")).wasOk());
+    const auto* titleBar = m_skin.FindSection("TITLEBARSKIN");
+    ASSERT_NE(titleBar, nullptr);
+    EXPECT_EQ(titleBar->getIntAttribute("height"), 1);
+    EXPECT_NE(m_skin.FindSection("GridUnitSkin"), nullptr);
+    EXPECT_EQ(m_skin.FindSection("MenuBarSkin"), nullptr);
+}
+
+TEST_F(SkinLoading, ImagesAreRecognisedByContentNotName)
+{
+    auto archive = ValidArchive();
+    archive.Add("content/photo.PNG", skintest::JpegBytes(8, 6, juce::Colours::red))
+        .Add("content/fake.svg", skintest::PngBytes(5, 4, juce::Colours::green))
+        .Add("content/real.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"><rect width=\"4\" height=\"4\"/></svg>");
+    ASSERT_TRUE(Load(archive).wasOk());
+
+    const auto photo = m_skin.GetImageNamed("content/photo.PNG");
+    ASSERT_TRUE(photo.isValid());
+    EXPECT_EQ(photo.getWidth(), 8);
+    EXPECT_EQ(m_skin.GetImageNamed("content/fake.svg").getWidth(), 5);
+    EXPECT_EQ(m_skin.GetDrawable("content/fake.svg", false), nullptr);
+    EXPECT_NE(dynamic_cast<juce::DrawableComposite*>(m_skin.GetDrawable("content/real.svg", false)), nullptr);
+}
+
+TEST_F(SkinLoading, MissingImageFallsBackToPlaceholder)
+{
+    auto archive = ValidArchive();
+    archive.Add("missing_image_release.png", skintest::PngBytes(3, 3, juce::Colours::magenta));
+    ASSERT_TRUE(Load(archive).wasOk());
+    const auto image = m_skin.GetImageNamed("not/there.png");
+    ASSERT_TRUE(image.isValid());
+    EXPECT_EQ(image.getWidth(), 3);
+    EXPECT_EQ(image.getPixelAt(1, 1), juce::Colours::magenta);
+}
+
+TEST_F(SkinLoading, MissingImageWithoutPlaceholderIsInvalid)
+{
+    ASSERT_TRUE(Load(ValidArchive()).wasOk());
+    EXPECT_FALSE(m_skin.GetImageNamed("not/there.png").isValid());
+}
+
+TEST_F(SkinLoading, OversizedOrBrokenImagesAreSkipped)
+{
+    auto png = skintest::PngBytes(20, 20, juce::Colours::blue);
+    auto huge = png;
+    static_cast<juce::uint8*>(huge.getData())[16] = 0x7F; // width near 2^31; the header checksum no longer matches
+    auto truncatedPng = png;
+    truncatedPng.setSize(30);
+    auto truncatedJpeg = skintest::JpegBytes(64, 64, juce::Colours::blue);
+    truncatedJpeg.setSize(truncatedJpeg.getSize() / 3);
+    const juce::uint8 giantGif[] = { 'G', 'I', 'F', '8', '9', 'a', 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, ',', 0, 0, 0, 0,
+                                     0xFF, 0xFF, 0xFF, 0xFF, 0, 2, 2, 0x44, 0x01, 0, ';' };
+
+    auto archive = ValidArchive();
+    archive.Add("huge.png", huge)
+        .Add("truncated.png", truncatedPng)
+        .Add("truncated.jpg", truncatedJpeg)
+        .Add("giant.gif", juce::MemoryBlock(giantGif, sizeof(giantGif)))
+        .Add("good.png", png);
+    ASSERT_TRUE(Load(archive).wasOk());
+    for (const char* name : { "huge.png", "truncated.png", "giant.gif" })
+        EXPECT_FALSE(m_skin.GetImageNamed(name).isValid()) << name;
+    EXPECT_EQ(m_skin.GetImageNamed("good.png").getPixelAt(3, 3), juce::Colours::blue);
+    EXPECT_EQ(m_skin.GetDrawable("giant.gif", false), nullptr);
+}
+
+TEST_F(SkinLoading, DrawablesAreSharedOrCopiedAndFirstNameWins)
+{
+    const juce::String first = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"><rect width=\"4\" height=\"4\"/></svg>";
+    const juce::String second = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9\" height=\"9\"><rect width=\"9\" height=\"9\"/></svg>";
+    auto archive = ValidArchive();
+    archive.Add("svg/a.svg", first).Add("svg/a.svg", second).Add("svg/broken.svg", "plain text");
+    ASSERT_TRUE(Load(archive).wasOk());
+
+    auto* kept = m_skin.GetDrawable("svg/a.svg", false);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept, m_skin.GetDrawable("svg/a.svg", false));
+    EXPECT_NEAR(kept->getDrawableBounds().getWidth(), 4.0f, 0.01f);
+
+    std::unique_ptr<juce::Drawable> copy1(m_skin.GetDrawable("svg/a.svg", true));
+    std::unique_ptr<juce::Drawable> copy2(m_skin.GetDrawable("svg/a.svg", true));
+    ASSERT_NE(copy1, nullptr);
+    EXPECT_NE(copy1.get(), kept);
+    EXPECT_NE(copy1.get(), copy2.get());
+
+    EXPECT_EQ(m_skin.GetDrawable("svg/broken.svg", true), nullptr);
+    EXPECT_EQ(m_skin.GetDrawable("svg/A.svg", false), nullptr);
+}
+
+TEST_F(SkinLoading, FontsByExactNameWithSuffixCaseIgnored)
+{
+    auto archive = ValidArchive();
+    archive.Add("Fonts/Sans.TTF", skintest::SystemFontBytes("liberation/LiberationSans-Regular.ttf"))
+        .Add("Fonts/broken.ttf", juce::MemoryBlock("not a font", 10))
+        .Add("_broken.stf", juce::MemoryBlock("xx", 2));
+    ASSERT_TRUE(Load(archive).wasOk());
+
+    auto typeface = m_skin.GetTypeface("Fonts/Sans.TTF");
+    ASSERT_NE(typeface, nullptr);
+    EXPECT_EQ(typeface->getName(), "Liberation Sans");
+    EXPECT_EQ(m_skin.GetTypeface("fonts/Sans.TTF"), nullptr);
+    EXPECT_EQ(m_skin.GetTypeface("Fonts/broken.ttf"), nullptr);
+    EXPECT_EQ(m_skin.GetTypeface("_broken.stf"), nullptr);
+}
+
+TEST_F(SkinLoading, SerialisedTypefaceRoundTrips)
+{
+    juce::CustomTypeface source;
+    source.setCharacteristics("Tiny", 0.8f, false, false, ' ');
+    juce::Path square;
+    square.addRectangle(0.0f, 0.0f, 0.5f, 0.5f);
+    source.addGlyph('A', square, 0.6f);
+    source.addKerningPair('A', 'A', -0.1f);
+    juce::MemoryOutputStream serialised;
+    ASSERT_TRUE(source.writeToStream(serialised));
+
+    auto truncated = serialised.getMemoryBlock();
+    truncated.setSize(truncated.getSize() / 2);
+    auto archive = ValidArchive();
+    archive.Add("_tiny.stf", serialised.getMemoryBlock()).Add("_cut.stf", truncated);
+    ASSERT_TRUE(Load(archive).wasOk());
+
+    auto typeface = m_skin.GetTypeface("_tiny.stf");
+    ASSERT_NE(typeface, nullptr);
+    EXPECT_EQ(typeface->getName(), "Tiny");
+    EXPECT_EQ(m_skin.GetTypeface("_cut.stf"), nullptr);
+}
+
+TEST_F(SkinLoading, MissingFontEntryServesUnknownNames)
+{
+    juce::CustomTypeface source;
+    source.setCharacteristics("Fallback", 0.8f, false, false, ' ');
+    juce::MemoryOutputStream serialised;
+    source.writeToStream(serialised);
+    auto archive = ValidArchive();
+    archive.Add("_missing_font.stf", serialised.getMemoryBlock());
+    ASSERT_TRUE(Load(archive).wasOk());
+    auto typeface = m_skin.GetTypeface("Fonts/Nothing.ttf");
+    ASSERT_NE(typeface, nullptr);
+    EXPECT_EQ(typeface->getName(), "Fallback");
+}
+
+TEST_F(SkinLoading, FontHelperNeverUsesNullTypeface)
+{
+    ASSERT_TRUE(Load(ValidArchive()).wasOk());
+    const juce::Font fallback(juce::Font::getDefaultSansSerifFontName(), 11.0f, juce::Font::plain);
+    EXPECT_EQ(MakeSkinFont(&m_skin, "Fonts/None.ttf", fallback), fallback);
+    EXPECT_EQ(MakeSkinFont(nullptr, "Fonts/None.ttf", fallback), fallback);
+    EXPECT_FLOAT_EQ(MakeSkinFont(&m_skin, "Fonts/None.ttf", 17.0f).getHeight(), 17.0f);
+}
