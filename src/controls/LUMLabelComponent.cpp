@@ -1,0 +1,226 @@
+#include "controls/LUMLabelComponent.h"
+#include "controls/ColourAlpha.h"
+#include "controls/LabelGroupLines.h"
+
+LUMLabelComponent::LUMLabelComponent()
+{
+    dropShadow.setShadowProperties(juce::DropShadow(juce::Colour(0x90000000), 4, {}));
+}
+
+LUMLabelComponent::~LUMLabelComponent()
+{
+    setComponentEffect(nullptr);
+}
+
+bool LUMLabelComponent::IsActive() const
+{
+    if (!isEnabled() || !isVisible())
+        return false;
+    for (auto* p = getParentComponent(); p != nullptr; p = p->getParentComponent())
+        if (!p->isEnabled())
+            return false;
+    return !isCurrentlyBlockedByAnotherModalComponent();
+}
+
+bool LUMLabelComponent::PointerOverOrHeld() const
+{
+    return isMouseOver(true) || isMouseButtonDown();
+}
+
+void LUMLabelComponent::SetMouseOver(bool state)
+{
+    if (state == mouseOver)
+        return;
+    mouseOver = state;
+    UpdateColours();
+}
+
+void LUMLabelComponent::UpdateColours()
+{
+    if (!useStateColors)
+        return;
+    const bool sel = selected;
+    const auto text = sel ? selectedTextColor : (mouseOver ? mouseOverTextColor : normalTextColor);
+    const auto bg = sel ? selectedBgColor : (mouseOver ? mouseOverBgColor : normalBgColor);
+    setColour(juce::Label::textColourId, text);
+    setColour(juce::Label::backgroundColourId, bg);
+}
+
+void LUMLabelComponent::SetNormalTextColour(juce::Colour colour)
+{
+    normalTextColor = colour;
+    if (useStateColors)
+        UpdateColours();
+    else
+        setColour(juce::Label::textColourId, colour);
+}
+
+void LUMLabelComponent::SetInputRestrictions(int maxLength, const juce::String& allowed)
+{
+    restrictInput = true;
+    maxTextLength = maxLength;
+    allowedCharacters = allowed;
+}
+
+void LUMLabelComponent::mouseEnter(const juce::MouseEvent&) { SetMouseOver(IsActive()); }
+void LUMLabelComponent::mouseExit(const juce::MouseEvent&) { SetMouseOver(false); }
+
+void LUMLabelComponent::mouseDown(const juce::MouseEvent& e)
+{
+    SetMouseOver(IsActive());
+    if (isEnabled() && notifyOnClick)
+        PostChange(Activated, notifySynchronously, 0);
+}
+
+void LUMLabelComponent::mouseUp(const juce::MouseEvent& e)
+{
+    SetMouseOver(IsActive() && isMouseOver(false));
+    juce::Label::mouseUp(e);
+}
+
+void LUMLabelComponent::visibilityChanged() { SetMouseOver(IsActive() && PointerOverOrHeld()); }
+
+void LUMLabelComponent::enablementChanged()
+{
+    SetMouseOver(IsActive() && PointerOverOrHeld());
+    repaint();
+}
+
+void LUMLabelComponent::focusGained(FocusChangeType cause)
+{
+    SetMouseOver(IsActive() && PointerOverOrHeld());
+    juce::Label::focusGained(cause);
+}
+
+void LUMLabelComponent::focusLost(FocusChangeType cause)
+{
+    SetMouseOver(IsActive() && PointerOverOrHeld());
+    juce::Label::focusLost(cause);
+}
+
+float LUMLabelComponent::TextOpacity() const
+{
+    bool disabled = !isEnabled();
+    for (auto* p = getParentComponent(); p != nullptr && !disabled; p = p->getParentComponent())
+        disabled = !p->isEnabled();
+    return (disabled && useAlpha) ? alpha : 1.0f;
+}
+
+void LUMLabelComponent::paint(juce::Graphics& g)
+{
+    const auto background = findColour(juce::Label::backgroundColourId);
+    g.setColour(background);
+    if (hasBgField)
+        g.fillRoundedRectangle(bgField.toFloat(), bgFieldRadius);
+    else
+        g.fillAll();
+
+    if (icon != nullptr && icon->isVisible())
+        icon->drawWithin(g, iconPlacement.toFloat(), juce::RectanglePlacement::stretchToFit, getAlpha());
+
+    if (isBeingEdited())
+    {
+        if (isEnabled())
+            g.setColour(findColour(juce::Label::outlineColourId));
+    }
+    else
+        PaintText(g);
+
+    g.drawRect(getLocalBounds(), 1);
+    if (groupLines)
+        PaintGroupLines(g);
+}
+
+void LUMLabelComponent::PaintText(juce::Graphics& g)
+{
+    float a = TextOpacity();
+    const auto area = getBorderSize().subtractedFrom(getLocalBounds());
+    const auto font = getFont();
+    const int lines = maxLines >= 0 ? maxLines : juce::jmax(1, (int) ((float) area.getHeight() / font.getHeight()));
+    auto text = getText();
+    if (text.isEmpty() && emptyText.isNotEmpty())
+    {
+        text = emptyText;
+        a = emptyTextAlpha;
+    }
+    const auto c = findColour(juce::Label::textColourId);
+    g.setFont(font);
+    const auto justification = getJustificationType();
+    if (!useCharMask || lines > 1)
+    {
+        g.setColour(controls::WithAlphaMultiplied(c, a));
+        g.drawFittedText(text, area, justification, lines, getMinimumHorizontalScale());
+    }
+    else
+    {
+        const auto [first, second] = controls::SplitAtCharMask(text, charMaskIndex);
+        g.setColour(controls::WithAlphaMultiplied(c, a));
+        g.drawText(first, area, justification, false);
+        const int shift = juce::roundToInt(font.getStringWidthFloat(first));
+        g.setColour(controls::WithAlphaMultiplied(c, charMaskAlpha));
+        g.drawText(second, area.withTrimmedLeft(shift), justification, false);
+    }
+    g.setColour(controls::WithAlphaMultiplied(findColour(juce::Label::outlineColourId), a));
+}
+
+void LUMLabelComponent::PaintGroupLines(juce::Graphics& g)
+{
+    const auto text = getText();
+    const float t = text.isEmpty() ? 0.0f : std::ceil(getFont().getStringWidthFloat(text + "  "));
+    g.setColour(groupLinesColor);
+    for (const auto& line : controls::GroupLineSegments((float) getWidth(), (float) getHeight(), t,
+                                                       getJustificationType().getFlags(), groupLinesStyle))
+        g.drawLine(line, groupLinesWidth);
+}
+
+juce::TextEditor* LUMLabelComponent::createEditorComponent()
+{
+    auto* editor = juce::Label::createEditorComponent();
+    if (restrictInput)
+        editor->setInputRestrictions(maxTextLength, allowedCharacters);
+    return editor;
+}
+
+void LUMLabelComponent::TakeTextAsName()
+{
+    const auto text = getText();
+    if (text == paramName)
+        return;
+    paramName = text;
+    UpdateTooltip();
+    UpdateNameLabel();
+}
+
+void LUMLabelComponent::textWasChanged() { TakeTextAsName(); }
+
+void LUMLabelComponent::textWasEdited()
+{
+    TakeTextAsName();
+    if (notifyOnClick)
+        PostChange(ValueTyped, notifySynchronously, 0);
+}
+
+void LUMLabelComponent::ResizeToFitText()
+{
+    const int width = (int) std::ceil(getFont().getStringWidthFloat(getText() + "   "));
+    setSize(width, getHeight());
+}
+
+void LUMLabelComponent::SetIcon(const juce::Drawable* drawable, juce::Rectangle<int> placement)
+{
+    icon.reset();
+    juce::Rectangle<int> own;
+    if (drawable != nullptr)
+    {
+        icon = drawable->createCopy();
+        icon->setVisible(true);
+        own = icon->getDrawableBounds().getSmallestIntegerContainer();
+    }
+    if (placement.getWidth() == 0)
+        placement.setWidth(own.getWidth());
+    if (placement.getHeight() == 0)
+        placement.setHeight(own.getHeight());
+    iconPlacement = placement;
+    repaint();
+}
+

@@ -1,0 +1,38 @@
+#pragma once
+#include "controls/MeterProps.h"
+#include <vector>
+
+// A bar filled in proportion to a level, in normal, pre-clip and clip zones.
+class LUMMeter : public juce::Component
+{
+public:
+    explicit LUMMeter(const controls::MeterProps& props);
+
+    // Converts a linear value to dB by the meter type, shows it as the level and returns the limited dB value.
+    float ValueToLevel(float value, float minDb, float maxDb);
+    void SetLevel(float level);
+    float GetLevel() const { return m_level; }
+    const controls::MeterProps& GetProps() const { return m_props; }
+
+    struct Fill
+    {
+        juce::Rectangle<int> area;
+        juce::Colour colour;
+    };
+    // The fills that paint the meter, in order, for a given size.
+    std::vector<Fill> Fills(int width, int height) const;
+
+    void paint(juce::Graphics& g) override;
+    void resized() override {}
+
+private:
+    void StoreLevel(float level);
+
+    controls::MeterProps m_props;
+    float m_level = 0.0f;
+};
+
+namespace controls
+{
+std::unique_ptr<LUMMeter> CreateMeter(const MeterProps& props);
+}

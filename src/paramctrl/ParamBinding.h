@@ -1,0 +1,264 @@
+#pragma once
+#include "paramctrl/ParamChangeCode.h"
+#include <juce_gui_basics/juce_gui_basics.h>
+#include <cstdint>
+
+// Pacing of one kind of device request made for a control: pending flag, stamp and time-out.
+struct ParamRequestTrack
+{
+    bool pending = false;
+    uint32_t stampMs = 0;
+    uint32_t word1 = 0;
+    uint32_t word2 = 0;
+    uint32_t timeoutMs = 3000;
+    uint32_t word3 = 0;
+    juce::String text1;
+    juce::String text2;
+};
+
+// Binds one widget to one effect parameter and reports user actions as change codes.
+// The change broadcaster is a virtual base so a widget has exactly one, however deep its hierarchy.
+class LUMEffectParam : public virtual juce::ChangeBroadcaster
+{
+public:
+    struct ModifierKeys3
+    {
+        bool shift = false;
+        bool command = false;
+        bool alt = false;
+        bool Matches(const juce::ModifierKeys& mods) const
+        {
+            return mods.isShiftDown() == shift && mods.isCommandDown() == command && mods.isAltDown() == alt;
+        }
+    };
+
+    LUMEffectParam() = default;
+    ~LUMEffectParam() override = default;
+
+    virtual void GetChoiceText(juce::String& out) = 0;
+    virtual void CloseValueEditor() = 0;
+    virtual bool IsValueEditorOpen() = 0;
+    virtual void UpdateTooltip();
+    virtual void SetPosition(uint16_t position) = 0;
+    virtual uint16_t GetRawValue() = 0;
+    virtual void SetSecondaryState(uint16_t state) = 0;
+    virtual uint16_t GetSecondaryState() = 0;
+    virtual float GetNumericValue() = 0;
+    virtual void GetValueFieldText(juce::String& out) = 0;
+    virtual void SetValue(uint16_t value, uint16_t position, const juce::String& valueText) = 0;
+    virtual LUMEffectParam* GetCompanionParam() = 0;
+    virtual juce::Component* GetMouseTarget() = 0;
+    virtual bool IsSourceOf(const juce::MouseEvent& e) = 0;
+    virtual void OnModifierEnabledChanged() = 0;
+    virtual void OnUnitChanged() = 0;
+    virtual void OnRangeChanged() = 0;
+    virtual void OnModifierAssignableChanged() = 0;
+    virtual void OnEditableChanged() = 0;
+    virtual void OnWheelOptionsChanged() = 0;
+    virtual void OnChoiceChanged() = 0;
+    virtual void UpdateNameLabel() = 0;
+    virtual void PostChange(uint32_t code, bool synchronous, uint32_t detail);
+
+    uint32_t GetChangeCode() const
+    {
+        const juce::ScopedLock lock(changeLock);
+        return changeCode;
+    }
+    uint32_t GetChangeDetail() const
+    {
+        const juce::ScopedLock lock(changeLock);
+        return changeDetail;
+    }
+
+    void SetUnit(uint32_t newUnitId);
+    void SetParamName(const juce::String& name);
+    void GetParamName(juce::String& out) const { out = paramName; }
+    void SetDisplayName(const juce::String& name);
+
+    // The unit text of a unit id; unknown ids give an empty text.
+    static juce::String UnitText(uint32_t id);
+
+    // The step code for a wheel move or arrow key: up or down in the effective step mode.
+    uint32_t StepCode(bool up, const juce::ModifierKeys& mods) const;
+    // Wheel stepping: the code for a vertical delta, or 0 when the wheel is off or the event is a repeat.
+    uint32_t WheelStepCode(float deltaY, const juce::ModifierKeys& mods, juce::int64 eventTime);
+    // The right-click answer: 3 when the modifier editor applies, else 13.
+    uint32_t ContextClickCode() const
+    {
+        return (modifierAssignable && rightClickOpensModifier) ? ModifierRequested : ContextMenuRequested;
+    }
+
+    ParamRequestTrack valueRequest, modifierRequest, rangeRequest;
+    uint8_t hasControllingParam = 0;
+    uint16_t controllingParamId = 0;
+    juce::StringArray controllingStrValues;
+    juce::Array<uint16_t> controllingValues;
+    ModifierKeys3 dragModeKeys { false, false, true };
+    ModifierKeys3 fineKeys { false, true, false };
+    ModifierKeys3 assignKeys { false, false, false };
+
+    uint16_t effectId = 0;
+    uint16_t paramId = 0xFFFF;
+    uint32_t valueKind = 0;
+    uint16_t secondaryParamId = 0xFFFF;
+    uint16_t modifierParamId = 0xFFFF;
+    uint8_t modifierAssignable = 0;
+    uint8_t modifierEnabled = 0;
+    uint8_t hasAuxId = 0;
+    uint16_t auxId = 0;
+    uint32_t unitId = 0;
+    juce::String unitText;
+    uint8_t rangeStale = 0;
+    float displayMin = 0.0f;
+    float displayMax = 0.0f;
+    uint8_t dynamicParamInfo = 0;
+    uint8_t hasDynamicParam = 0;
+    uint16_t dynamicParamId = 0;
+    juce::Array<int16_t> lockParamIds;
+    float enabledAlpha = 1.0f;
+    float disabledAlpha = 0.6f;
+    uint8_t wheelEnabled = 1;
+    uint8_t wheelReversed = 0;
+    juce::int64 lastWheelTime = 0;
+    uint8_t editable = 1;
+    uint32_t stepMode = 1;
+    uint8_t holdPosition = 0;
+    int32_t messageId = -1;
+    juce::String paramName;
+    juce::String disabledText;
+    uint8_t rightClickOpensModifier = 1;
+    juce::String displayName;
+    juce::String valueText;
+    uint16_t storedValue = 0;
+    uint16_t storedSecondary = 0;
+
+private:
+    uint32_t changeCode = 0;
+    uint32_t changeDetail = 0;
+    juce::CriticalSection changeLock;
+};
+
+// Default bodies for every binding operation except the name label.
+class LUMEffectParam_Impl : public LUMEffectParam
+{
+public:
+    void GetChoiceText(juce::String& out) override { out.clear(); }
+    void CloseValueEditor() override {}
+    bool IsValueEditorOpen() override { return false; }
+    void SetPosition(uint16_t position) override { storedValue = position; }
+    uint16_t GetRawValue() override { return storedValue; }
+    void SetSecondaryState(uint16_t state) override { storedSecondary = state; }
+    uint16_t GetSecondaryState() override { return storedSecondary; }
+    float GetNumericValue() override { return 0.0f; }
+    void GetValueFieldText(juce::String& out) override { out.clear(); }
+    void SetValue(uint16_t, uint16_t, const juce::String&) override {}
+    LUMEffectParam* GetCompanionParam() override { return nullptr; }
+    juce::Component* GetMouseTarget() override { return nullptr; }
+    bool IsSourceOf(const juce::MouseEvent& e) override;
+    void OnModifierEnabledChanged() override { UpdateTooltip(); }
+    void OnUnitChanged() override {}
+    void OnRangeChanged() override {}
+    void OnModifierAssignableChanged() override { UpdateTooltip(); }
+    void OnEditableChanged() override {}
+    void OnWheelOptionsChanged() override {}
+    void OnChoiceChanged() override { UpdateTooltip(); }
+};
+
+// Kept inline so that every widget library can carry the binding without a link dependency.
+inline void LUMEffectParam::UpdateTooltip()
+{
+    auto text = displayName.isNotEmpty() ? displayName : paramName;
+    text = text.replaceCharacter('\r', ' ').replaceCharacter('\n', ' ');
+    if (valueText.isNotEmpty())
+        text << ": " << valueText;
+    if (modifierAssignable)
+        text << ", " << (modifierEnabled ? "Modifier Enabled" : "Modifier Disabled");
+    if (auto* component = dynamic_cast<juce::Component*>(this))
+        component->setTitle(text);
+}
+
+inline void LUMEffectParam::PostChange(uint32_t code, bool synchronous, uint32_t detail)
+{
+    {
+        const juce::ScopedLock lock(changeLock);
+        changeCode = code;
+        changeDetail = detail;
+    }
+    if (synchronous)
+        sendSynchronousChangeMessage();
+    else
+        sendChangeMessage();
+}
+
+inline juce::String LUMEffectParam::UnitText(uint32_t id)
+{
+    switch (id)
+    {
+        case 1: return "dB";
+        case 2: return "Hz";
+        case 3: return "sec";
+        case 4: return "ms";
+        case 5: return "%";
+        case 6: return "deg";
+        case 7: return "ct";
+        case 8: return "pF";
+        case 10: return "cm";
+        case 14: return "SAMPLES";
+        default: return {};
+    }
+}
+
+inline void LUMEffectParam::SetUnit(uint32_t newUnitId)
+{
+    const auto text = UnitText(newUnitId);
+    if (text != unitText)
+    {
+        unitText = text;
+        OnUnitChanged();
+    }
+    unitId = newUnitId;
+}
+
+inline void LUMEffectParam::SetParamName(const juce::String& name)
+{
+    if (name == paramName)
+        return;
+    paramName = name;
+    UpdateTooltip();
+    UpdateNameLabel();
+}
+
+inline void LUMEffectParam::SetDisplayName(const juce::String& name)
+{
+    if (name == displayName)
+        return;
+    displayName = name;
+    UpdateTooltip();
+}
+
+inline uint32_t LUMEffectParam::StepCode(bool up, const juce::ModifierKeys& mods) const
+{
+    auto mode = stepMode;
+    if (fineKeys.Matches(mods))
+        mode = (mode == 2) ? 1u : 2u;
+    if (up)
+        return mode == 2 ? StepUpAlternate : StepUp;
+    return mode == 2 ? StepDownAlternate : StepDown;
+}
+
+inline uint32_t LUMEffectParam::WheelStepCode(float deltaY, const juce::ModifierKeys& mods, juce::int64 eventTime)
+{
+    if (!wheelEnabled || eventTime == lastWheelTime)
+        return EditCancelled;
+    lastWheelTime = eventTime;
+    const bool up = (deltaY < 0.0f) != (wheelReversed != 0);
+    return StepCode(up, mods);
+}
+
+inline bool LUMEffectParam_Impl::IsSourceOf(const juce::MouseEvent& e)
+{
+    auto* target = GetMouseTarget();
+    if (target == nullptr)
+        target = dynamic_cast<juce::Component*>(this);
+    return e.originalComponent == target;
+}

@@ -1,0 +1,122 @@
+#include "paramctrl/ParamBinding.h"
+#include <gtest/gtest.h>
+
+namespace
+{
+struct CountingBinding : public juce::Component, public LUMEffectParam_Impl
+{
+    int nameLabelUpdates = 0;
+    int unitChanges = 0;
+    void UpdateNameLabel() override { ++nameLabelUpdates; }
+    void OnUnitChanged() override { ++unitChanges; }
+};
+
+struct CodeListener : public juce::ChangeListener
+{
+    std::vector<uint32_t> codes;
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override
+    {
+        codes.push_back(dynamic_cast<LUMEffectParam*>(source)->GetChangeCode());
+    }
+};
+}
+
+TEST(ParamBinding, InitialValues)
+{
+    CountingBinding b;
+    EXPECT_EQ(b.effectId, 0);
+    EXPECT_EQ(b.paramId, 0xFFFF);
+    EXPECT_EQ(b.stepMode, 1u);
+    EXPECT_FLOAT_EQ(b.disabledAlpha, 0.6f);
+    EXPECT_EQ(b.valueRequest.timeoutMs, 3000u);
+    EXPECT_TRUE(b.dragModeKeys.alt);
+    EXPECT_TRUE(b.fineKeys.command);
+    EXPECT_EQ(b.GetChangeCode(), 0u);
+}
+
+TEST(ParamBinding, TooltipText)
+{
+    struct Case { const char* display; const char* name; const char* value; bool assignable; bool enabled; const char* want; };
+    const Case cases[] = {
+        { "", "Gain", "", false, false, "Gain" },
+        { "", "Input\r\nGain", "", false, false, "Input  Gain" },
+        { "Long Gain", "Gain", "3.0 dB", false, false, "Long Gain: 3.0 dB" },
+        { "", "Gain", "", true, false, "Gain, Modifier Disabled" },
+        { "", "Gain", "5", true, true, "Gain: 5, Modifier Enabled" },
+    };
+    for (const auto& c : cases)
+    {
+        CountingBinding b;
+        b.displayName = c.display;
+        b.paramName = c.name;
+        b.valueText = c.value;
+        b.modifierAssignable = c.assignable;
+        b.modifierEnabled = c.enabled;
+        b.UpdateTooltip();
+        EXPECT_EQ(b.getTitle(), juce::String(c.want)) << c.want;
+    }
+}
+
+TEST(ParamBinding, UnitTable)
+{
+    CountingBinding b;
+    const std::pair<uint32_t, const char*> cases[] = { { 1, "dB" }, { 4, "ms" }, { 10, "cm" }, { 14, "SAMPLES" }, { 9, "" }, { 99, "" } };
+    for (const auto& [id, text] : cases)
+        EXPECT_EQ(LUMEffectParam::UnitText(id), juce::String(text)) << id;
+
+    b.SetUnit(9);
+    EXPECT_EQ(b.unitChanges, 0);
+    EXPECT_EQ(b.unitId, 9u);
+    b.SetUnit(2);
+    b.SetUnit(2);
+    EXPECT_EQ(b.unitChanges, 1);
+    EXPECT_EQ(b.unitText, "Hz");
+}
+
+TEST(ParamBinding, SameNameRunsNothing)
+{
+    CountingBinding b;
+    b.SetParamName("Drive");
+    b.SetParamName("Drive");
+    EXPECT_EQ(b.nameLabelUpdates, 1);
+    EXPECT_EQ(b.getTitle(), "Drive");
+}
+
+TEST(ParamBinding, AsynchronousPostsMerge)
+{
+    CountingBinding b;
+    CodeListener listener;
+    b.addChangeListener(&listener);
+    b.PostChange(Activated, false, 0);
+    b.PostChange(ValueTyped, false, 7);
+    b.dispatchPendingMessages();
+    ASSERT_EQ(listener.codes.size(), 1u);
+    EXPECT_EQ(listener.codes[0], (uint32_t) ValueTyped);
+    EXPECT_EQ(b.GetChangeDetail(), 7u);
+    b.PostChange(ButtonClicked, true, 1);
+    EXPECT_EQ(listener.codes.back(), (uint32_t) ButtonClicked);
+    b.removeChangeListener(&listener);
+}
+
+TEST(ParamBinding, StepAndContextCodes)
+{
+    CountingBinding b;
+    const juce::ModifierKeys none, command(juce::ModifierKeys::commandModifier);
+    EXPECT_EQ(b.StepCode(true, none), (uint32_t) StepUp);
+    EXPECT_EQ(b.StepCode(true, command), (uint32_t) StepUpAlternate);
+    b.stepMode = 2;
+    EXPECT_EQ(b.StepCode(false, none), (uint32_t) StepDownAlternate);
+    EXPECT_EQ(b.StepCode(false, command), (uint32_t) StepDown);
+
+    b.stepMode = 1;
+    EXPECT_EQ(b.WheelStepCode(-1.0f, none, 10), (uint32_t) StepUp);
+    EXPECT_EQ(b.WheelStepCode(-1.0f, none, 10), 0u) << "a repeated event is ignored";
+    b.wheelReversed = 1;
+    EXPECT_EQ(b.WheelStepCode(-1.0f, none, 11), (uint32_t) StepDown);
+
+    EXPECT_EQ(b.ContextClickCode(), (uint32_t) ContextMenuRequested);
+    b.modifierAssignable = 1;
+    EXPECT_EQ(b.ContextClickCode(), (uint32_t) ModifierRequested);
+    b.rightClickOpensModifier = 0;
+    EXPECT_EQ(b.ContextClickCode(), (uint32_t) ContextMenuRequested);
+}
