@@ -48,15 +48,4 @@ std::unique_ptr<VirtualKestrelBackend> CreateVirtualKestrelBackend(int deviceCou
 {
     return std::make_unique<VirtualKestrelBackend>(deviceCount);
 }
-
-int VirtualKestrelCountFromArguments(const juce::StringArray& arguments)
-{
-    const int index = arguments.indexOf("--virtual-kestrel");
-    if (index < 0)
-        return 0;
-    const auto next = arguments[index + 1];
-    if (next.isEmpty() || !next.containsOnly("0123456789") || next.length() > 3)
-        return 1;
-    return juce::jlimit(1, VirtualKestrelBackend::kMaxDevices, next.getIntValue());
-}
 }

@@ -27,8 +27,4 @@ private:
 
 // For "--virtual-kestrel [N]": the backend with N devices (1 to 16; other counts are clamped).
 std::unique_ptr<VirtualKestrelBackend> CreateVirtualKestrelBackend(int deviceCount = 1);
-
-// The N of "--virtual-kestrel [N]" among the command-line arguments: 0 when the option is absent, 1 when
-// it has no number.
-int VirtualKestrelCountFromArguments(const juce::StringArray& arguments);
 }

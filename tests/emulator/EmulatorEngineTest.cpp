@@ -6,18 +6,13 @@ using comm::SysExTransaction;
 using namespace emulator;
 using namespace emutest;
 
-TEST(VirtualKestrelPorts, NamesAndCommandLine)
+TEST(VirtualKestrelPorts, Names)
 {
     VirtualKestrelBackend backend(3);
     const auto inputs = backend.AvailableInputs();
     ASSERT_EQ(inputs.size(), 3);
     EXPECT_EQ(inputs[2].name, "Kestrel Virtual 3");
     EXPECT_EQ(backend.AvailableOutputs()[0].name, "Kestrel Virtual 1");
-    EXPECT_EQ(VirtualKestrelCountFromArguments({ "--virtual-kestrel" }), 1);
-    EXPECT_EQ(VirtualKestrelCountFromArguments({ "--virtual-kestrel", "4" }), 4);
-    EXPECT_EQ(VirtualKestrelCountFromArguments({ "--virtual-kestrel", "--other" }), 1);
-    EXPECT_EQ(VirtualKestrelCountFromArguments({ "--virtual-kestrel", "99" }), VirtualKestrelBackend::kMaxDevices);
-    EXPECT_EQ(VirtualKestrelCountFromArguments({ "file.syx" }), 0);
 }
 
 TEST_F(EmulatorThroughEngine, IdentificationRoundTrip)
