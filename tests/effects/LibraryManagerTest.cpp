@@ -9,6 +9,13 @@ using namespace effects;
 
 namespace
 {
+juce::MemoryBlock Contents(const juce::File& file)
+{
+    juce::MemoryBlock data;
+    file.loadFileAsData(data);
+    return data;
+}
+
 class LibraryManagerTest : public ::testing::Test
 {
 protected:
@@ -59,7 +66,7 @@ TEST_F(LibraryManagerTest, ScanNumbersDuplicateNamesWithoutTouchingFiles)
     const auto a = WriteRecord("One/a.blk", 25, "Drive");
     const auto b = WriteRecord("Two/b.blk", 25, "Drive");
     WriteRecord("Two/other.txt", 25, "Ignored");
-    const auto before = b.loadFileAsData();
+    const auto before = Contents(b);
 
     juce::StringArray progress;
     library.Scan([&](const juce::String& t) { progress.add(t); });
@@ -69,13 +76,13 @@ TEST_F(LibraryManagerTest, ScanNumbersDuplicateNamesWithoutTouchingFiles)
     EXPECT_EQ(library.GetRecord(0)->index, 1);
     EXPECT_EQ(library.GetRecord(1)->index, 2);
     EXPECT_FALSE(library.GetRecord(1)->modified);
-    EXPECT_EQ(b.loadFileAsData(), before);
+    EXPECT_EQ(Contents(b), before);
     EXPECT_EQ(progress[0], "Reading Library: |");
     EXPECT_EQ(progress[1], "Reading Library: /");
     EXPECT_FALSE(library.ErrorsLogged());
 
     library.SaveModifiedBlocks();
-    EXPECT_EQ(b.loadFileAsData(), before);
+    EXPECT_EQ(Contents(b), before);
 }
 
 TEST_F(LibraryManagerTest, ScanSurvivesSymbolicLinkCycles)
