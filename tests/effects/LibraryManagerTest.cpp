@@ -42,7 +42,10 @@ protected:
     {
         const auto file = temp.child(relativePath);
         file.getParentDirectory().createDirectory();
-        file.replaceWithData(image.getData(), image.getSize());
+        if (image.isEmpty())
+            file.create();
+        else
+            file.replaceWithData(image.getData(), image.getSize());
         return file;
     }
 
