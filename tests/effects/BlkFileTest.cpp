@@ -121,7 +121,7 @@ TEST(BlkFile, Version1FixtureWithTwoModifiers)
         EXPECT_EQ(m.parameterId, 0xFFFF);
         EXPECT_EQ(m.dump.getSize(), 68u);
     }
-    EXPECT_EQ(read.modifiers[1].dump[0], 0xBB);
+    EXPECT_EQ((juce::uint8) read.modifiers[1].dump[0], 0xBB);
 }
 
 TEST(BlkFile, Version2FixtureSkipsTheUnusedWord)
