@@ -1,6 +1,20 @@
 // Feeds arbitrary bytes to the ".blk" reader; an accepted image must write back and read again unchanged.
 #include "effects/library/BlockFile.h"
+#include <algorithm>
 #include <cstdlib>
+
+namespace
+{
+// JUCE's MemoryBlock comparison hands memcmp a null pointer for empty blocks; compare bytes ourselves.
+bool SameDumps(const std::vector<juce::MemoryBlock>& a, const std::vector<juce::MemoryBlock>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const juce::MemoryBlock& x, const juce::MemoryBlock& y) {
+        const auto* xs = static_cast<const char*>(x.getData());
+        const auto* ys = static_cast<const char*>(y.getData());
+        return x.getSize() == y.getSize() && (x.getSize() == 0 || std::equal(xs, xs + x.getSize(), ys));
+    });
+}
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -15,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         || again.name != record.name)
         std::abort();
     const bool latest = static_cast<const juce::uint8*>(image.getData())[0] == effects::kBlockFileLatestVersion;
-    if (latest && (again.blockDumps != record.blockDumps || again.modifiers.size() != record.modifiers.size()))
+    if (latest && (!SameDumps(again.blockDumps, record.blockDumps) || again.modifiers.size() != record.modifiers.size()))
         std::abort();
     return 0;
 }
