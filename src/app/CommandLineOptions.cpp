@@ -1,0 +1,40 @@
+#include "app/CommandLineOptions.h"
+
+namespace app
+{
+namespace
+{
+bool IsCount(const juce::String& text)
+{
+    return text.isNotEmpty() && text.length() <= 6 && text.containsOnly("0123456789");
+}
+}
+
+CommandLineOptions CommandLineOptions::Parse(const juce::StringArray& arguments)
+{
+    CommandLineOptions options;
+    for (int i = 0; i < arguments.size(); ++i)
+    {
+        const auto& argument = arguments[i];
+        if (argument == "--virtual-kestrel")
+        {
+            options.virtualKestrelCount = kDefaultVirtualKestrels;
+            if (IsCount(arguments[i + 1]))
+                options.virtualKestrelCount = juce::jlimit(1, kMaxVirtualKestrels, arguments[++i].getIntValue());
+        }
+        else if (argument.startsWith("--virtual-kestrel="))
+        {
+            const auto value = argument.fromFirstOccurrenceOf("=", false, false);
+            if (IsCount(value))
+                options.virtualKestrelCount = juce::jlimit(1, kMaxVirtualKestrels, value.getIntValue());
+            else
+                options.unknown.add(argument);
+        }
+        else if (argument.isNotEmpty())
+        {
+            options.unknown.add(argument);
+        }
+    }
+    return options;
+}
+}

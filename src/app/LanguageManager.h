@@ -1,0 +1,37 @@
+#pragma once
+#include "app/IdTextTable.h"
+#include "app/Singleton.h"
+#include <juce_data_structures/juce_data_structures.h>
+#include <memory>
+
+namespace app
+{
+// Interface texts by number: the key and the built-in English text come from two id-text tables, the
+// translation from the language file (".laxml", a properties file) next to the executable. Message thread only.
+class LanguageManager : public Singleton<LanguageManager>
+{
+public:
+    // Language files in the running executable's folder.
+    LanguageManager();
+    explicit LanguageManager(const juce::File& languageFolder);
+    ~LanguageManager();
+
+    void SetLanguage(juce::uint32 id);
+    void SetTables(const IdTextEntry* keys, const IdTextEntry* defaultTexts);
+    void LoadLanguage();
+
+    // Replaces text by the translation of id; leaves it alone when id or the tables are unknown.
+    void Translate(juce::uint32 id, juce::String& text) const;
+
+    juce::uint32 GetLanguage() const { return m_languageId; }
+    juce::File GetLanguageFile() const;
+
+private:
+    juce::File m_folder;
+    juce::uint32 m_languageId = 0;
+    std::unique_ptr<juce::PropertiesFile> m_file;
+    juce::PropertiesFile::Options m_options;
+    const IdTextEntry* m_keys = nullptr;
+    const IdTextEntry* m_defaultTexts = nullptr;
+};
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include "app/IdTextTable.h"
+
+namespace app
+{
+// Language file name by language id.
+extern const IdTextEntry LanguageFileNameTable[];
+
+// Translatable texts by string id: the key in a language file, and the built-in English text.
+extern const IdTextEntry LanguageKeyTable[];
+extern const IdTextEntry LanguageDefaultTextTable[];
+constexpr int kLanguageStringCount = 127;
+}

@@ -1,0 +1,79 @@
+#include "app/Launcher.h"
+
+namespace app
+{
+namespace
+{
+bool IsLaunchableFile(const juce::File& file)
+{
+    return file != juce::File() && file.exists();
+}
+}
+
+bool IsLaunchableUrl(const juce::String& url)
+{
+    for (auto p = url.getCharPointer(); !p.isEmpty();)
+    {
+        const auto c = p.getAndAdvance();
+        if (c <= ' ' || c == 0x7F)
+            return false;
+    }
+
+    const auto scheme = url.upToFirstOccurrenceOf("://", false, false).toLowerCase();
+    if (scheme != "http" && scheme != "https")
+        return false;
+    const auto host = url.fromFirstOccurrenceOf("://", false, false).upToFirstOccurrenceOf("/", false, false);
+    return host.isNotEmpty() && !host.startsWithChar('@') && !host.startsWithChar(':');
+}
+
+Launcher& Launcher::System()
+{
+    static XdgOpenLauncher launcher;
+    return launcher;
+}
+
+bool Launcher::RevealInFolder(const juce::File& file)
+{
+    return OpenFile(file.isDirectory() ? file : file.getParentDirectory());
+}
+
+bool XdgOpenLauncher::OpenUrl(const juce::String& url)
+{
+    return IsLaunchableUrl(url) && Start(url);
+}
+
+bool XdgOpenLauncher::OpenFile(const juce::File& fileOrFolder)
+{
+    // A full path begins with '/', so it can never be read as an option.
+    return IsLaunchableFile(fileOrFolder) && Start(fileOrFolder.getFullPathName());
+}
+
+bool XdgOpenLauncher::Start(const juce::String& argument)
+{
+    m_openers.erase(std::remove_if(m_openers.begin(), m_openers.end(),
+                                   [](const auto& opener) { return !opener->isRunning(); }),
+                    m_openers.end());
+
+    auto opener = std::make_unique<juce::ChildProcess>();
+    if (!opener->start(juce::StringArray { "xdg-open", argument }, 0))
+        return false;
+    m_openers.push_back(std::move(opener));
+    return true;
+}
+
+bool RecordingLauncher::OpenUrl(const juce::String& url)
+{
+    if (!IsLaunchableUrl(url))
+        return false;
+    opened.add(url);
+    return true;
+}
+
+bool RecordingLauncher::OpenFile(const juce::File& fileOrFolder)
+{
+    if (!IsLaunchableFile(fileOrFolder))
+        return false;
+    opened.add(fileOrFolder.getFullPathName());
+    return true;
+}
+}

@@ -1,0 +1,102 @@
+#include "app/NexoGlobalConfiguration.h"
+#include "app/SettingKeys.h"
+
+namespace app
+{
+namespace
+{
+using Config = NexoGlobalConfiguration;
+using namespace settings;
+
+const BoolKey<Config> kBoolKeys[] = {
+    { "EXPORT_STRIP_GLOBALS", &Config::m_exportStripGlobals, false },
+    { "SNAPSHOT_STRIP_GLOBALS", &Config::m_snapshotStripGlobals, false },
+    { "PROMPT_EDITED", &Config::m_promptEdited, false },
+    { "DEFAULT_ALL_BANKS", &Config::m_defaultAllBanks, true },
+    { "PROMPT_FC_MLM", &Config::m_promptFcMlm, true },
+    { "PROMPT_MANAGER_SAVE", &Config::m_promptManagerSave, true },
+    { "DEFAULT_AMP_IDEAL", &Config::m_defaultAmpIdeal, false },
+    { "REFRESH_SCRATCHPADS", &Config::m_refreshScratchpads, true },
+    { "PRESET_PICKER_SORT", &Config::m_presetPickerSort, false, true },
+    { "PRESET_PICKER_FC_BANKS", &Config::m_presetPickerFcBanks, false, true },
+};
+
+// Their defaults are members of their own.
+const BoolKey<Config> kStartupReadKeys[] = {
+    { "READ_PRESETS_AT_STARTUP", &Config::m_readPresetsAtStartup, false },
+    { "READ_CABS_AT_STARTUP", &Config::m_readCabsAtStartup, false },
+};
+
+const IntKey<Config> kIntKeys[] = {
+    { "FC_DEVICE", &Config::m_fcDevice, 0 },
+    { "GLOBAL_REFRESH_RATE", &Config::m_globalRefreshRate, 1, Clamped(1, 3) },
+    { "METERS_ENABLED_SECTIONS", &Config::m_metersEnabledSections, 1, {}, true },
+    { "KNOB_CONTRAST", &Config::m_knobContrast, 3, Range(1, 3, 3) },
+};
+
+const StringKey<Config> kStringKeys[] = {
+    { "LEVELING_WINDOW_STATE", &Config::m_levelingWindowState },
+    { "METERS_WINDOW_STATE", &Config::m_metersWindowState },
+};
+
+constexpr const char* kPresetMruKey = "PRESET_MRU";
+
+// Base period and whether it scales with the refresh rate.
+struct RefreshPeriod
+{
+    juce::uint32 baseMs;
+    bool scaled;
+};
+
+constexpr RefreshPeriod kRefreshPeriods[kRefreshPeriodCount] = {
+    { 750, false }, { 500, false }, { 100, true }, { 33, true }, { 33, true }, { 600, true }, { 100, true }, { 500, true },
+};
+}
+
+NexoGlobalConfiguration::NexoGlobalConfiguration(const juce::String& defaultMidiIn, const juce::String& defaultMidiOut,
+                                                 const juce::String& colorFileName, UiPrompts& prompts,
+                                                 const SettingsLocations& locations)
+    : GlobalConfiguration(defaultMidiIn, defaultMidiOut, colorFileName, prompts, locations)
+{
+}
+
+void NexoGlobalConfiguration::Load()
+{
+    if (auto* file = GetPropertiesFile())
+    {
+        Read(*file, *this, kBoolKeys);
+        m_readPresetsAtStartup = file->getBoolValue(kStartupReadKeys[0].name, m_readPresetsAtStartupDefault);
+        m_readCabsAtStartup = file->getBoolValue(kStartupReadKeys[1].name, m_readCabsAtStartupDefault);
+        Read(*file, *this, kIntKeys);
+        Read(*file, *this, kStringKeys);
+        m_presetMru = file->getValue(kPresetMruKey, {});
+    }
+    GlobalConfiguration::Load();
+    ApplyRefreshPeriods();
+}
+
+void NexoGlobalConfiguration::Save()
+{
+    if (auto* file = GetPropertiesFile())
+    {
+        Write(*file, *this, kBoolKeys);
+        Write(*file, *this, kStartupReadKeys);
+        Write(*file, *this, kIntKeys);
+        Write(*file, *this, kStringKeys);
+        file->setValue(kPresetMruKey, m_presetMru);
+    }
+    GlobalConfiguration::Save();
+}
+
+void NexoGlobalConfiguration::ApplyRefreshPeriods()
+{
+    const auto rate = static_cast<juce::uint32>(juce::jlimit(1, 3, m_globalRefreshRate));
+    for (int i = 0; i < kRefreshPeriodCount; ++i)
+        m_refreshPeriodsMs[static_cast<size_t>(i)] = kRefreshPeriods[i].baseMs * (kRefreshPeriods[i].scaled ? rate : 1);
+}
+
+void NexoGlobalConfiguration::ZeroRefreshPeriods()
+{
+    m_refreshPeriodsMs.fill(0);
+}
+}

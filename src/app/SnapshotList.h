@@ -1,0 +1,13 @@
+#pragma once
+#include "app/Singleton.h"
+#include <utility>
+
+namespace app
+{
+// The snapshot list: pairs of texts, emptied by the "Clear Snapshot List" command.
+class SnapshotList : public Singleton<SnapshotList>
+{
+public:
+    juce::Array<std::pair<juce::String, juce::String>> m_entries;
+};
+}

@@ -1,0 +1,84 @@
+#pragma once
+#include <juce_gui_basics/juce_gui_basics.h>
+#include <deque>
+#include <vector>
+
+namespace app
+{
+// Alerts, questions, file choosers and pop-up menus. The program asks through this seam so that tests answer
+// from a script instead of opening a dialog.
+class UiPrompts
+{
+public:
+    enum class Icon { Info, Warning, Question };
+    enum class Answer { Yes, No, Cancel };
+    enum class ChooserMode { OpenFile, SaveFile, ChooseFolder };
+
+    virtual ~UiPrompts() = default;
+
+    // The program's real dialogs.
+    static UiPrompts& System();
+
+    // Shows a message box and returns at once.
+    virtual void ShowMessage(Icon icon, const juce::String& title, const juce::String& message,
+                             juce::Component* owner = nullptr) = 0;
+
+    // Modal questions; the answer is known when they return.
+    virtual bool AskOkCancel(Icon icon, const juce::String& title, const juce::String& message,
+                             const juce::String& okText, const juce::String& cancelText,
+                             juce::Component* owner = nullptr) = 0;
+    virtual Answer AskYesNoCancel(Icon icon, const juce::String& title, const juce::String& message,
+                                  juce::Component* owner = nullptr) = 0;
+
+    // False when the user cancelled; otherwise chosen holds the file or folder.
+    virtual bool ChooseFile(ChooserMode mode, const juce::String& title, const juce::File& start,
+                            const juce::String& patterns, juce::File& chosen) = 0;
+
+    // The chosen item's result id, 0 when dismissed.
+    virtual int ShowMenu(const juce::PopupMenu& menu, juce::Component* target = nullptr) = 0;
+};
+
+// The real dialogs of JUCE (modal where an answer is needed).
+class JuceUiPrompts final : public UiPrompts
+{
+public:
+    void ShowMessage(Icon icon, const juce::String& title, const juce::String& message,
+                     juce::Component* owner) override;
+    bool AskOkCancel(Icon icon, const juce::String& title, const juce::String& message, const juce::String& okText,
+                     const juce::String& cancelText, juce::Component* owner) override;
+    Answer AskYesNoCancel(Icon icon, const juce::String& title, const juce::String& message,
+                          juce::Component* owner) override;
+    bool ChooseFile(ChooserMode mode, const juce::String& title, const juce::File& start,
+                    const juce::String& patterns, juce::File& chosen) override;
+    int ShowMenu(const juce::PopupMenu& menu, juce::Component* target) override;
+};
+
+// Test double: records what was shown and answers from queues filled beforehand. An empty queue answers
+// like a user who cancels. Never blocks.
+class ScriptedUiPrompts final : public UiPrompts
+{
+public:
+    struct Shown
+    {
+        Icon icon;
+        juce::String title;
+        juce::String message;
+    };
+
+    std::vector<Shown> shown;
+    std::deque<bool> okCancelAnswers;
+    std::deque<Answer> yesNoCancelAnswers;
+    std::deque<juce::File> fileAnswers;
+    std::deque<int> menuAnswers;
+
+    void ShowMessage(Icon icon, const juce::String& title, const juce::String& message,
+                     juce::Component* owner) override;
+    bool AskOkCancel(Icon icon, const juce::String& title, const juce::String& message, const juce::String& okText,
+                     const juce::String& cancelText, juce::Component* owner) override;
+    Answer AskYesNoCancel(Icon icon, const juce::String& title, const juce::String& message,
+                          juce::Component* owner) override;
+    bool ChooseFile(ChooserMode mode, const juce::String& title, const juce::File& start,
+                    const juce::String& patterns, juce::File& chosen) override;
+    int ShowMenu(const juce::PopupMenu& menu, juce::Component* target) override;
+};
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include "app/CommandLineOptions.h"
+#include "app/QuitSignalWatcher.h"
+#include "corvane/KvSingletonContainer.h"
+#include "corvane/NexoApplication.h"
+#include "corvane/StartupWindow.h"
+#include <memory>
+
+namespace app
+{
+class KvGlobalConfiguration;
+class LanguageManager;
+}
+
+// The Corvane editor: builds the managers on construction, starts the editor in initialise and takes it
+// down in systemRequestedQuit and shutdown.
+class CorvaneApplication : public NexoApplication
+{
+public:
+    CorvaneApplication();
+    ~CorvaneApplication() override;
+
+    void initialise(const juce::String& commandLine) override;
+    void shutdown() override;
+    void systemRequestedQuit() override;
+
+    const app::CommandLineOptions& GetCommandLineOptions() const { return m_commandLine; }
+
+private:
+    void CheckLibraryFolder();
+    void CreateMainWindow();
+
+    // Declared before the container so that it outlives it.
+    std::unique_ptr<StartupWindow> m_mainWindow;
+    KvSingletonContainer m_singletons;
+
+    app::KvGlobalConfiguration* m_settings = nullptr;
+    app::LanguageManager* m_language = nullptr;
+
+    app::CommandLineOptions m_commandLine;
+    std::unique_ptr<app::QuitSignalWatcher> m_quitSignals;
+};

@@ -1,0 +1,39 @@
+#include "corvane/NexoApplication.h"
+#include "app/KvGlobalConfiguration.h"
+
+NexoApplication::NexoApplication(app::SingletonContainer* container, app::UiPrompts& prompts)
+    : m_container(container), m_prompts(prompts)
+{
+}
+
+NexoApplication::~NexoApplication() = default;
+
+const juce::String NexoApplication::getApplicationName()
+{
+    return "Corvane";
+}
+
+const juce::String NexoApplication::getApplicationVersion()
+{
+    return "1.15.03";
+}
+
+bool NexoApplication::moreThanOneInstanceAllowed()
+{
+    const auto* settings = m_container != nullptr ? m_container->m_settings : nullptr;
+    return settings != nullptr && settings->m_allowMoreThanOne;
+}
+
+void NexoApplication::anotherInstanceStarted(const juce::String&)
+{
+    const auto name = getApplicationName();
+    m_prompts.ShowMessage(app::UiPrompts::Icon::Warning, name,
+                          "Another instance of " + name
+                              + " was trying to start.\nOnly one instance can execute at a time.");
+}
+
+void NexoApplication::EnsureTooltipWindow()
+{
+    if (m_tooltipWindow == nullptr)
+        m_tooltipWindow = std::make_unique<juce::TooltipWindow>(nullptr, 1250);
+}
