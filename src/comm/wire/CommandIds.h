@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+
+namespace comm
+{
+// A command id per device model that has the command set (16, 17, 18); every other model gets 0.
+struct CommandIdByModel
+{
+    uint16_t model16;
+    uint16_t model17;
+    uint16_t model18;
+
+    uint32_t For(uint8_t model) const;
+};
+
+// The same id for models 16, 17 and 18.
+constexpr CommandIdByModel SameId(uint16_t id) { return { id, id, id }; }
+
+namespace CommandIds
+{
+constexpr CommandIdByModel ChangeScene = SameId(36);
+constexpr CommandIdByModel SavePreset = SameId(38);
+constexpr CommandIdByModel ChangePreset = SameId(39);
+constexpr CommandIdByModel SetPresetName = SameId(40);
+constexpr CommandIdByModel PresetName = SameId(42);
+constexpr CommandIdByModel SetSceneName = SameId(43);
+constexpr CommandIdByModel GridEdit = SameId(48);
+constexpr CommandIdByModel InsertBlock2 = SameId(50);
+constexpr CommandIdByModel DeleteBlock = SameId(51);
+constexpr CommandIdByModel ResetBlock = SameId(52);
+constexpr CommandIdByModel MoveBlock = SameId(54);
+constexpr CommandIdByModel InsertBlock = SameId(56);
+constexpr CommandIdByModel SetChannel = SameId(22);
+constexpr CommandIdByModel Bypass = SameId(18);
+constexpr CommandIdByModel BypassQuery = SameId(20);
+constexpr CommandIdByModel CopyChannel = SameId(78);
+constexpr CommandIdByModel DefaultParameterSet = SameId(82);
+
+constexpr CommandIdByModel SwapBlocks { 122, 122, 129 };
+constexpr CommandIdByModel SetListValue { 104, 159, 164 };
+constexpr CommandIdByModel SwapScenes { 131, 156, 149 };
+constexpr CommandIdByModel GeneralCommand { 114, 114, 121 };
+constexpr CommandIdByModel GlobalBlockLinkQuery { 115, 115, 122 };
+constexpr CommandIdByModel QueryBlockValues { 132, 131, 123 };
+constexpr CommandIdByModel NamModelName { 136, 0, 177 };
+
+// Written without the model rule: the same id for every model.
+constexpr uint32_t kTempoAndSettings = 9;
+constexpr uint32_t kAmpChannelSoftReset = 135;
+}
+}

@@ -1,0 +1,35 @@
+#include "comm/wire/DumpBuilders.h"
+#include "comm/wire/CurrentSysExModel.h"
+#include "comm/wire/SysExBodyWriter.h"
+#include "comm/wire/SysExFunction.h"
+
+namespace comm
+{
+void BuildPresetDumpHeader(juce::MidiMessage& out, uint16_t field0, uint16_t field1, uint16_t field2)
+{
+    const uint8_t model = GetCurrentSysExModel();
+    SysExBodyWriter body;
+    body.Septets(field0, 1).Septets(field1, 1).Septets(field2, IsCurrentModel(model) ? 3 : 2);
+    body.Frame(out, FN_PRESET_HEADER, model);
+}
+
+void BuildBlockDumpHeader(juce::MidiMessage& out, const BlockDumpHeader& header)
+{
+    const uint8_t model = GetCurrentSysExModel();
+    SysExBodyWriter body;
+    body.Septets(header.blockId, 2).Septets(header.valueCount, 2);
+    if (!IsCurrentModel(model))
+        body.Septets(header.flags, 1);
+    body.Frame(out, FN_BLOCK_HEADER, model);
+}
+
+void BuildBlockDumpData(juce::MidiMessage& out, uint16_t count, const std::vector<uint32_t>& values)
+{
+    const uint16_t written = count & 0x3FFF;
+    SysExBodyWriter body(2 + 3 * static_cast<size_t>(written));
+    body.Septets(written, 2);
+    for (size_t i = 0; i < written; ++i)
+        body.Septets(i < values.size() ? values[i] : 0, 3);
+    body.Frame(out, FN_BLOCK_DATA, GetCurrentSysExModel());
+}
+}

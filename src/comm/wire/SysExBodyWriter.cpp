@@ -1,0 +1,31 @@
+#include "comm/wire/SysExBodyWriter.h"
+#include "comm/wire/SysExFrame.h"
+
+namespace comm
+{
+SysExBodyWriter& SysExBodyWriter::Septets(uint32_t value, int count)
+{
+    for (int i = 0; i < count && i < 5; ++i)
+        m_body.push_back(static_cast<uint8_t>((value >> (7 * i)) & 0x7F));
+    return *this;
+}
+
+SysExBodyWriter& SysExBodyWriter::SeptetsHighFirst(uint32_t value, int count)
+{
+    for (int i = juce::jmin(count, 5) - 1; i >= 0; --i)
+        m_body.push_back(static_cast<uint8_t>((value >> (7 * i)) & 0x7F));
+    return *this;
+}
+
+SysExBodyWriter& SysExBodyWriter::Raw(const uint8_t* bytes, size_t count)
+{
+    if (bytes != nullptr)
+        m_body.insert(m_body.end(), bytes, bytes + count);
+    return *this;
+}
+
+void SysExBodyWriter::Frame(juce::MidiMessage& out, uint8_t function, uint8_t model) const
+{
+    BuildSysExMessage(out, function, m_body.data(), static_cast<int>(m_body.size()), model);
+}
+}
