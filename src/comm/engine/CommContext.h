@@ -1,0 +1,67 @@
+#pragma once
+#include "app/Clock.h"
+#include <juce_core/juce_core.h>
+
+namespace comm
+{
+class MidiProcessing;
+
+// What the request mix-in needs of the settings store.
+class CommSettings
+{
+public:
+    virtual ~CommSettings() = default;
+    // The MIDI channel byte, 1 to 16 (0 and larger values are clamped by the caller).
+    virtual int GetMidiChannel() const = 0;
+    // The hold count that keeps the periodic device refresh back.
+    virtual int GetRefreshSuspendCount() const = 0;
+    virtual void SetRefreshSuspendCount(int count) = 0;
+};
+
+// One parameter definition as the effect model holds it.
+struct ParamDefinitionInfo
+{
+    int kind = 0;           // bits 4 to 7 of the definition's type word
+    float minimum = 0.0f;
+    float maximum = 1.0f;
+    int valueTextCount = 0; // enumerated parameters have value texts
+};
+
+// One per-channel parameter value as the effect model holds it.
+struct ParamChannelValue
+{
+    float value = 0.0f;
+    int integerValue = 0;
+};
+
+// What the request mix-in needs of the effect model.
+class CommEffectModel
+{
+public:
+    virtual ~CommEffectModel() = default;
+    virtual bool FindParamDef(juce::uint16 effectId, juce::uint16 parameterId, ParamDefinitionInfo& definition) const = 0;
+    virtual ParamChannelValue GetChannelParamValue(juce::uint16 effectId, juce::uint16 parameterId, int channel) const = 0;
+    // The block type of an effect id below 1024 (10 is the amplifier); -1 when unknown.
+    virtual int GetBlockType(juce::uint16 effectId) const = 0;
+    virtual void ParseDefinitionReply(juce::uint32 effectId, juce::uint32 parameterId, const juce::MemoryBlock& bytes) = 0;
+};
+
+// What the request mix-in needs of the device model.
+class CommDeviceModel
+{
+public:
+    virtual ~CommDeviceModel() = default;
+    // The current channel of the block; false when the device model knows none.
+    virtual bool GetBlockChannel(juce::uint16 effectId, int& channel) const = 0;
+};
+
+// The collaborators of a request mix-in, none owned; any of them may be null.
+struct CommContext
+{
+    MidiProcessing* engine = nullptr;
+    CommEffectModel* effects = nullptr;
+    CommSettings* settings = nullptr;
+    CommDeviceModel* device = nullptr;
+    app::Clock* clock = nullptr; // the system clock when null
+};
+}

@@ -1,0 +1,56 @@
+#include "comm/engine/DeviceInUseLock.h"
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace comm
+{
+namespace
+{
+juce::String LockNamePart(const juce::String& portName)
+{
+    juce::String part;
+    for (auto c : portName)
+    {
+        const bool kept = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.'
+                       || c == '_' || c == '-';
+        if (c == ' ')
+            part << '-';
+        else
+            part << (kept ? juce::String::charToString(c) : juce::String("_"));
+    }
+    return part;
+}
+
+void ShowDeviceInUseMessage()
+{
+    juce::AlertWindow::showMessageBoxAsync(juce::MessageBoxIconType::InfoIcon, "Corvane",
+                                           "The device you selected is in use by another Quillon application.\n\n"
+                                           "Please quit that application before continuing with Corvane.");
+}
+}
+
+juce::String BuildDeviceLockName(juce::uint32 model, const juce::String& inputPortName,
+                                 const juce::String& outputPortName)
+{
+    return "LUM." + juce::String::toHexString((int) (model & 0xFFFF)).toUpperCase() + "." + LockNamePart(inputPortName)
+         + "." + LockNamePart(outputPortName);
+}
+
+bool CheckDeviceInUse(DeviceLockHolder& holder, juce::uint32 model, const juce::String& inputPortName,
+                      const juce::String& outputPortName, bool showMessage)
+{
+    if (holder != nullptr)
+    {
+        holder->exit();
+        holder.reset();
+    }
+
+    holder = std::make_unique<juce::InterProcessLock>(BuildDeviceLockName(model, inputPortName, outputPortName));
+    if (holder->enter(0))
+        return true;
+
+    holder.reset();
+    if (showMessage)
+        ShowDeviceInUseMessage();
+    return false;
+}
+}

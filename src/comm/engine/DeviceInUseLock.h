@@ -1,0 +1,20 @@
+#pragma once
+#include <juce_core/juce_core.h>
+#include <memory>
+
+namespace comm
+{
+// Holds the cross-process lock of the device this process is using, until the next check through
+// the same holder or the holder's destruction.
+using DeviceLockHolder = std::unique_ptr<juce::InterProcessLock>;
+
+// "LUM.<model hex>.<input>.<output>": spaces become "-", and every other character outside
+// [A-Za-z0-9._-] becomes "_", so no port name can move the lock file out of its folder.
+juce::String BuildDeviceLockName(juce::uint32 model, const juce::String& inputPortName,
+                                 const juce::String& outputPortName);
+
+// Releases what the holder held, then takes the device's lock without waiting. False when another
+// process holds it; showMessage then tells the user so.
+bool CheckDeviceInUse(DeviceLockHolder& holder, juce::uint32 model, const juce::String& inputPortName,
+                      const juce::String& outputPortName, bool showMessage);
+}

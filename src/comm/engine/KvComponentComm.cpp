@@ -1,0 +1,506 @@
+#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/TransactionDump.h"
+#include "comm/wire/DumpCollectors.h"
+#include "comm/engine/MidiProcessing.h"
+#include "comm/wire/CommandIds.h"
+#include "comm/wire/CommandMessage.h"
+#include "comm/wire/CommandReplyDecoders.h"
+#include "comm/wire/DumpRequests.h"
+#include "comm/wire/SysExFunction.h"
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace comm
+{
+namespace
+{
+juce::uint32 FloatBits(float value)
+{
+    juce::uint32 bits = 0;
+    std::memcpy(&bits, &value, sizeof(bits));
+    return bits;
+}
+
+float BitsToFloat(juce::uint32 bits)
+{
+    float value = 0.0f;
+    std::memcpy(&value, &bits, sizeof(value));
+    return value;
+}
+
+bool IsRoundedKind(int kind) { return kind == 1 || kind == 2 || kind == 10 || kind == 11 || kind == 12; }
+
+int RoundAwayFromZero(float scaled) { return (int) (scaled > 0.0f ? scaled + 0.5f : scaled - 0.5f); }
+
+// The first min(length, 32) payload bytes as a zero-ended label, bytes of 0x80 and above as spaces.
+void FillLabel(const CommandRecord& record, char (&label)[32])
+{
+    std::fill(std::begin(label), std::end(label), 0);
+    const auto count = juce::jmin((juce::uint32) sizeof(label), record.payloadLength);
+    for (juce::uint32 i = 0; i < count; ++i)
+        label[i] = (char) (record.payload[i] >= 0x80 ? 0x20 : record.payload[i]);
+    label[sizeof(label) - 1] = 0;
+}
+}
+
+KvComponentComm::KvComponentComm(const CommContext& context) : m_context(context) { m_codec.model = MODEL_KESTREL; }
+
+KvComponentComm::~KvComponentComm()
+{
+    auto* engine = m_context.engine;
+    if (engine != nullptr && ! m_pending.isEmpty())
+    {
+        engine->CancelTransactions(m_pending);
+        engine->RequestPurge();
+    }
+    // Transactions the engine still holds are handed to it; it frees them once it lets go.
+    for (auto* transaction : m_pending)
+    {
+        if (transaction == nullptr || (transaction->GetOwnerFlags() & SysExTransaction::KeptBySender) != 0)
+            continue;
+        if (transaction->GetState() != SysExTransaction::Pending || engine == nullptr)
+            delete transaction;
+        else
+            engine->AbandonTransaction(transaction);
+    }
+}
+
+juce::int64 KvComponentComm::NowMs() const
+{
+    return (m_context.clock != nullptr ? *m_context.clock : app::Clock::System()).NowMs();
+}
+
+SysExTransaction* KvComponentComm::Submit(std::unique_ptr<SysExTransaction> transaction)
+{
+    if (m_context.engine == nullptr)
+        return nullptr;
+    auto* raw = transaction.release();
+    m_pending.add(raw);
+    m_context.engine->SubmitTransaction(raw);
+    return raw;
+}
+
+SysExTransaction* KvComponentComm::SendMessage(const juce::MidiMessage& message)
+{
+    if (m_context.engine == nullptr)
+        return nullptr;
+    auto transaction = std::make_unique<SysExTransaction>(requestTimeoutMs);
+    transaction->request = message;
+    return Submit(std::move(transaction));
+}
+
+SysExTransaction* KvComponentComm::SendRecord(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2,
+                                              const juce::uint32* arg3)
+{
+    auto& record = m_codec.outgoing;
+    record.commandId = commandId;
+    record.arg1 = arg1;
+    record.arg2 = arg2;
+    if (arg3 != nullptr)
+        record.arg3 = *arg3;
+    record.payloadLength = 0;
+    juce::MidiMessage message;
+    if (! EncodeCommandMessage(m_codec, message, record))
+        return nullptr;
+    return SendMessage(message);
+}
+
+void KvComponentComm::SendFixedCommand(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2)
+{
+    SendRecord(SameId((uint16_t) commandId).For(m_codec.model), arg1, arg2, nullptr);
+}
+
+void KvComponentComm::SendCommand25(juce::uint32 arg1, juce::uint32 arg2) { SendFixedCommand(25, arg1, arg2); }
+void KvComponentComm::SendCommand26(juce::uint32 arg1, juce::uint32 arg2) { SendFixedCommand(26, arg1, arg2); }
+void KvComponentComm::SendCommand27(juce::uint32 arg1, juce::uint32 arg2) { SendFixedCommand(27, arg1, arg2); }
+void KvComponentComm::SendCommand28(juce::uint32 arg1, juce::uint32 arg2) { SendFixedCommand(28, arg1, arg2); }
+void KvComponentComm::SendCommand57(juce::uint32 arg1, juce::uint32 arg2) { SendFixedCommand(57, arg1, arg2); }
+
+void KvComponentComm::SendCommand34(juce::uint32 arg1, juce::uint32 arg2)
+{
+    const juce::uint32 zero = 0;
+    SendRecord(SameId(34).For(m_codec.model), arg1, arg2, &zero);
+}
+
+void KvComponentComm::SendCommand35(juce::uint32 arg1, juce::uint32 arg2)
+{
+    const juce::uint32 zero = 0;
+    SendRecord(SameId(35).For(m_codec.model), arg1, arg2, &zero);
+}
+
+void KvComponentComm::SendCommand(juce::uint32 arg1, juce::uint32 arg3, juce::uint32 arg2)
+{
+    SendRecord(CommandIds::GeneralCommand.For(m_codec.model), arg1, arg2, &arg3);
+}
+
+void KvComponentComm::RequestBlockData(int blockId)
+{
+    if (m_context.engine == nullptr)
+        return;
+    auto dump = RequestBlockDump((uint16_t) blockId);
+    auto transaction = std::make_unique<SysExTransaction>(requestTimeoutMs);
+    transaction->request = dump.request;
+    if (dump.expectedReplies.has_value())
+        transaction->SetExpectedReplies(*dump.expectedReplies);
+    Submit(std::move(transaction));
+}
+
+void KvComponentComm::SendControlChange(juce::uint32 controller)
+{
+    if (m_context.engine == nullptr || m_context.settings == nullptr)
+        return;
+    const int channel = juce::jlimit(1, 16, m_context.settings->GetMidiChannel());
+    auto transaction = std::make_unique<SysExTransaction>(requestTimeoutMs);
+    transaction->request = juce::MidiMessage((juce::uint8) (0xB0 + channel - 1), (juce::uint8) (controller & 0x7F), 0);
+    // Set before submission: the engine may send it at once and must not wait for a reply.
+    transaction->SetExpectedReplies(0);
+    Submit(std::move(transaction));
+}
+
+SysExTransaction* KvComponentComm::SendParameter(const ParamSetRequest& request)
+{
+    const auto bits = FloatBits(request.value);
+    return SendRecord(request.commandId, request.effectId, request.parameterId, &bits);
+}
+
+void KvComponentComm::SetParameter(const ParamSetRequest& request, bool coalesce, juce::UndoManager* undoManager)
+{
+    if (undoManager != nullptr)
+        return RecordUndoable(request, coalesce, *undoManager);
+
+    if (coalesce)
+        SendOrQueue(request, m_slots[0]);
+    else
+        SendAndOccupy(request, m_slots[0]);
+}
+
+void KvComponentComm::QueueParameterSet(const ParamSetRequest& request, juce::uint32 slot)
+{
+    if (slot < m_slots.size())
+        SendOrQueue(request, m_slots[slot]);
+}
+
+void KvComponentComm::SendOrQueue(const ParamSetRequest& request, Slot& slot)
+{
+    if (slot.inFlight != nullptr && slot.inFlightRequest.SameTarget(request))
+        QueueOnSlot(request, slot);
+    else
+        SendAndOccupy(request, slot);
+}
+
+void KvComponentComm::SendAndOccupy(const ParamSetRequest& request, Slot& slot)
+{
+    auto* transaction = SendParameter(request);
+    if (slot.inFlight == nullptr && transaction != nullptr)
+    {
+        slot.inFlight = transaction;
+        slot.inFlightRequest = request;
+    }
+}
+
+void KvComponentComm::QueueOnSlot(const ParamSetRequest& request, Slot& slot)
+{
+    auto* settings = m_context.settings;
+    if (settings != nullptr && settings->GetRefreshSuspendCount() <= 0)
+    {
+        settings->SetRefreshSuspendCount(settings->GetRefreshSuspendCount() + 1);
+        slot.counted = true;
+    }
+    slot.queued = request;
+}
+
+void KvComponentComm::SendQueuedValue(Slot& slot)
+{
+    const auto request = slot.queued;
+    slot.queued = { 0, 0xFFFF, 0, 0.0f };
+    slot.inFlight = SendParameter(request);
+    slot.inFlightRequest = request;
+    if (slot.counted)
+    {
+        if (auto* settings = m_context.settings)
+            settings->SetRefreshSuspendCount(juce::jmax(0, settings->GetRefreshSuspendCount() - 1));
+        slot.counted = false;
+    }
+}
+
+void KvComponentComm::RecordUndoable(const ParamSetRequest& request, bool coalesce, juce::UndoManager& undoManager)
+{
+    int channel = 0;
+    if (m_context.device != nullptr && ! m_context.device->GetBlockChannel(request.effectId, channel))
+        channel = 0;
+
+    juce::uint32 undoCommand = valueCommand;
+    float undoValue = 0.0f;
+    if (auto* effects = m_context.effects)
+    {
+        const auto current = effects->GetChannelParamValue(request.effectId, request.parameterId, channel);
+        ParamDefinitionInfo definition;
+        if (effects->FindParamDef(request.effectId, request.parameterId, definition) && definition.valueTextCount > 0)
+        {
+            undoCommand = request.commandId;
+            undoValue = (float) current.integerValue;
+        }
+        else
+            undoValue = current.value;
+    }
+
+    auto action = std::make_unique<ParameterAction>(this, request, coalesce, undoCommand, undoValue, NowMs());
+    if (! action->JoinsStepOf(m_lastAction))
+        undoManager.beginNewTransaction();
+    m_lastAction.target = action->target;
+    m_lastAction.request = action->request;
+    m_lastAction.coalesce = action->coalesce;
+    m_lastAction.undoCommand = action->undoCommand;
+    m_lastAction.undoValue = action->undoValue;
+    m_lastAction.timeStampMs = action->timeStampMs;
+    undoManager.perform(action.release());
+}
+
+void KvComponentComm::CancelPending()
+{
+    if (m_context.engine != nullptr)
+        m_context.engine->CancelTransactions(m_pending);
+}
+
+void KvComponentComm::PollTransactions()
+{
+    while (! m_pending.isEmpty())
+    {
+        auto* transaction = m_pending.getFirst();
+        const int state = transaction != nullptr ? transaction->GetState() : SysExTransaction::Cancelled;
+        if (state == SysExTransaction::Pending)
+            break;
+        m_pending.remove(0);
+        if (transaction == nullptr)
+            continue;
+        HandleFinished(transaction, state);
+        ReleaseTransaction(transaction);
+    }
+
+    for (auto& slot : m_slots)
+        if (slot.inFlight == nullptr && slot.queued.effectId != 0)
+            SendQueuedValue(slot);
+}
+
+void KvComponentComm::ReleaseTransaction(SysExTransaction* transaction)
+{
+    transaction->AddOwnerFlags(SysExTransaction::Handled);
+    for (auto& slot : m_slots)
+        if (slot.inFlight == transaction)
+            slot.inFlight = nullptr;
+    if ((transaction->GetOwnerFlags() & SysExTransaction::KeptBySender) == 0)
+        delete transaction;
+}
+
+void KvComponentComm::HandleFinished(SysExTransaction* transaction, int state)
+{
+    if (state == SysExTransaction::Failed)
+    {
+        if ((transaction->GetOwnerFlags() & SysExTransaction::ReportTimeout) != 0)
+            juce::AlertWindow::showMessageBoxAsync(juce::MessageBoxIconType::WarningIcon,
+                                                   "KvComponentComm: Message timed out. Recvd "
+                                                       + juce::String(transaction->GetReplyCount()) + ", expected "
+                                                       + juce::String(transaction->GetExpectedReplies()),
+                                                   {}, "OK");
+        return;
+    }
+    if (state != SysExTransaction::Complete)
+        return;
+
+    switch (transaction->GetRequestFunction())
+    {
+        case FN_BLOCK_REQUEST:
+        {
+            BlockDumpImage image;
+            if (ParseBlockDump(CompletedDumpOf(*transaction), image))
+            {
+                juce::MemoryBlock bytes;
+                transaction->CollectReplies(bytes);
+                OnBlockData(image.blockId, image, bytes);
+            }
+            break;
+        }
+        case FN_COMMAND:
+            ProcessCommandReply(transaction);
+            break;
+        default:
+            OnOtherReply(transaction);
+            break;
+    }
+}
+
+ParamValueEntry KvComponentComm::MakeValueEntry(juce::uint32 commandId, juce::uint32 effectId,
+                                                juce::uint32 parameterId, float value, const juce::String& text) const
+{
+    ParamValueEntry entry;
+    entry.effectId = (juce::uint16) effectId;
+    entry.parameterId = (juce::uint16) parameterId;
+    entry.text = text;
+    entry.value = value;
+    if (effectId == 1 && parameterId >= 1318 && parameterId <= 1333)
+        entry.value = (float) (text.getDoubleValue() / 100.0);
+
+    ParamDefinitionInfo definition;
+    if (m_context.effects == nullptr
+        || ! m_context.effects->FindParamDef((juce::uint16) effectId, (juce::uint16) parameterId, definition))
+        return entry;
+
+    const int kind = definition.kind;
+    const bool isNameReply = commandId == 26;
+    if (IsRoundedKind(kind) || (isNameReply && kind == 14))
+        entry.integerValue = RoundAwayFromZero((definition.maximum - definition.minimum) * value + definition.minimum);
+    else if (! isNameReply && commandId != 25 && kind == 13)
+        entry.integerValue = value >= 0.5f ? 1 : 0;
+
+    const bool isAmpLevel = isNameReply && effectId < 1024 && parameterId == 128 && (m_codec.model == 16 || m_codec.model == 17)
+                         && m_context.effects->GetBlockType((juce::uint16) effectId) == 10;
+    if (isAmpLevel)
+        entry.integerValue = (int) value;
+    return entry;
+}
+
+void KvComponentComm::ProcessCommandReply(SysExTransaction* transaction)
+{
+    juce::MidiMessage reply;
+    if (transaction == nullptr || ! transaction->GetReply(0, reply) || reply.getRawDataSize() < 9
+        || reply.getRawData()[0] != 0xF0 || reply.getRawData()[5] != FN_COMMAND)
+        return;
+
+    const auto* bytes = reply.getRawData();
+    const juce::uint32 commandId = (juce::uint32) (bytes[6] & 0x7F) + 128u * (juce::uint32) (bytes[7] & 0x7F);
+    if (commandId < 9 || commandId > 132)
+        return;
+
+    if ((commandId >= 9 && commandId <= 16) || commandId == 82)
+    {
+        juce::uint32 arg1 = 0, arg2 = 0;
+        float value = 0.0f;
+        juce::String text;
+        if (DecodeParamValueReply(m_codec, reply, arg1, arg2, value, text) == 0)
+            OnParamValue(MakeValueEntry(commandId, arg1, arg2, value, text));
+        return;
+    }
+    if (commandId == 31)
+    {
+        juce::uint32 arg1 = 0, arg2 = 0;
+        juce::String name;
+        DecodeIdNameReply(m_codec, reply, arg1, arg2, name);
+        OnCommandReply31(arg1, arg2, 0, name);
+        return;
+    }
+    if (commandId == 75)
+    {
+        juce::String name;
+        juce::uint32 value = 0;
+        if (DecodeNamedItemReply(m_codec, reply, name, value) == 0)
+            OnCommandReply75(name, value);
+        return;
+    }
+
+    auto& record = m_codec.reply;
+    const bool decoded = DecodeCommandMessage(reply, record);
+    const juce::uint32 status = decoded ? record.status : kMalformedReplyStatus;
+    if (commandId == 81)
+        return OnCommandReply81(status);
+    if (status != 0)
+        return;
+
+    switch (commandId)
+    {
+        case 25:
+        {
+            auto entry = MakeValueEntry(25, record.arg1, record.arg2, BitsToFloat(record.arg3), {});
+            OnCommandReply25(entry);
+            break;
+        }
+        case 26:
+        {
+            char label[32];
+            FillLabel(record, label);
+            auto entry = MakeValueEntry(26, record.arg1, record.arg2, BitsToFloat(record.arg3), juce::String(label));
+            std::copy(std::begin(label), std::end(label), entry.label);
+            OnParamValue(entry);
+            break;
+        }
+        case 27:
+        {
+            ParamValueEntry entry;
+            entry.effectId = (juce::uint16) record.arg1;
+            entry.parameterId = (juce::uint16) record.arg2;
+            entry.integerValue = (int) record.arg3;
+            OnCommandReply27(entry);
+            break;
+        }
+        case 28:
+        {
+            const juce::MemoryBlock payload(record.payload.data(), record.payloadLength);
+            if (auto* effects = m_context.effects)
+                effects->ParseDefinitionReply(record.arg1, record.arg2, payload);
+            OnCommandReply28(record.arg1, record.arg2);
+            break;
+        }
+        case 34:
+            m_lastReplyArg2 = record.arg2;
+            OnCommandReply34(record.arg1, record.arg2, record.arg3);
+            break;
+        case 35:
+            std::copy_n(record.payload.begin(), juce::jmin((size_t) record.payloadLength, m_replyBuffer.size()),
+                        m_replyBuffer.begin());
+            m_lastReplyArg2 = record.arg2;
+            OnCommandReply35(record.arg1, record.arg2, m_replyBuffer.data(), 128);
+            break;
+        case 57:
+        case 58:
+            OnCommandReply57(record.arg1, record.arg2, record.arg3);
+            break;
+        case 88:
+            OnCommandReply88(record.arg1, record.arg3);
+            break;
+        case 90:
+            OnCommandReply90(record.arg1, record.arg3);
+            break;
+        case 115:
+            OnCommandReply115(record.arg1, record.arg3);
+            break;
+        case 132:
+            OnCommandReply132(record.arg1, record.arg3);
+            break;
+        default:
+            break;
+    }
+}
+
+void KvComponentComm::WriteControlRecord(const PerformCtrlRecord& record)
+{
+    if (record.slot > 9)
+        return;
+    const juce::uint16 effect = record.global ? 1 : 201;
+    const juce::uint32 base = record.global ? 7148 : 0;
+    const auto set = [&](juce::uint32 parameter, float value) {
+        SetParameter({ effect, (juce::uint16) parameter, 9, value }, false, nullptr);
+    };
+    const auto setText = [&](juce::uint32 first, const juce::String& text) {
+        const int count = juce::jmin(text.length(), 15);
+        for (int i = 0; i <= count; ++i)
+            set(first + (juce::uint32) i, i < text.length() ? (float) text[i] : 0.0f);
+    };
+
+    set(base + record.slot, 0.0f);
+    set(base + 10 + record.slot, (float) record.wordA);
+    set(base + 20 + record.slot, (float) record.wordB);
+    setText(base + 30 + 16 * record.slot, record.textA);
+    setText(base + 190 + 16 * record.slot, record.textB);
+    set(base + record.slot, (float) record.mainWord);
+}
+
+void KvComponentComm::SendNameCommand(juce::uint32 effectId, juce::uint32 firstParameterId, const juce::String& name)
+{
+    const auto trimmed = name.trim().substring(0, 10);
+    juce::uint8 buffer[10] = {};
+    for (int i = 0; i < trimmed.length(); ++i)
+        buffer[i] = (juce::uint8) trimmed[i];
+    for (juce::uint32 k = 0; k < 5; ++k)
+        SetParameter({ (juce::uint16) effectId, (juce::uint16) (firstParameterId + k), 9,
+                       (float) (buffer[2 * k] + 256 * buffer[2 * k + 1]) },
+                     false, nullptr);
+}
+}

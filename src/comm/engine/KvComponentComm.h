@@ -1,0 +1,107 @@
+#pragma once
+#include "comm/engine/CommContext.h"
+#include "comm/engine/ParamSetRequest.h"
+#include "comm/engine/ParameterAction.h"
+#include "comm/engine/SysExTransaction.h"
+#include "comm/wire/CommandRecord.h"
+#include "comm/wire/DumpRecords.h"
+#include <juce_data_structures/juce_data_structures.h>
+#include <array>
+
+namespace comm
+{
+// The request mix-in of every component that talks to the device: sends requests through the
+// engine, keeps its own transactions in submission order, coalesces fast streams of one parameter,
+// records undo steps, and routes the replies to hooks when the owner polls. Message thread only.
+class KvComponentComm
+{
+public:
+    explicit KvComponentComm(const CommContext& context);
+    virtual ~KvComponentComm();
+    KvComponentComm(const KvComponentComm&) = delete;
+    KvComponentComm& operator=(const KvComponentComm&) = delete;
+
+    virtual void PollTransactions();
+    virtual void CancelPending();
+
+    virtual void OnParamValue(const ParamValueEntry&) {}
+    virtual void OnCommandReply25(const ParamValueEntry&) {}
+    virtual void OnCommandReply27(const ParamValueEntry&) {}
+    virtual void OnCommandReply34(juce::uint32, juce::uint32, juce::uint32) {}
+    virtual void OnCommandReply35(juce::uint32, juce::uint32, const juce::uint8*, int) {}
+    virtual void OnCommandReply57(juce::uint32, juce::uint32, juce::uint32) {}
+    virtual void OnCommandReply28(juce::uint32, juce::uint32) {}
+    virtual void OnCommandReply115(juce::uint32, juce::uint32) {}
+    virtual void OnCommandReply81(juce::uint32) {}
+    virtual void OnBlockData(juce::uint16, const BlockDumpImage&, const juce::MemoryBlock&) {}
+    virtual void OnCommandReply31(juce::uint32, juce::uint32, juce::uint32, const juce::String&) {}
+    virtual void OnCommandReply75(const juce::String&, juce::uint32) {}
+    virtual void OnCommandReply88(juce::uint32, juce::uint32) {}
+    virtual void OnCommandReply90(juce::uint32, juce::uint32) {}
+    virtual void OnCommandReply132(juce::uint32, juce::uint32) {}
+    virtual void OnOtherReply(SysExTransaction*) {}
+
+    virtual void SetParameter(const ParamSetRequest& request, bool coalesce, juce::UndoManager* undoManager);
+    virtual void WriteControlRecord(const PerformCtrlRecord& record);
+    virtual void ProcessCommandReply(SysExTransaction* transaction);
+
+    // Null when there is no engine. The component keeps owning the transaction.
+    SysExTransaction* SendMessage(const juce::MidiMessage& message);
+    void SendCommand25(juce::uint32 arg1, juce::uint32 arg2);
+    void SendCommand26(juce::uint32 arg1, juce::uint32 arg2);
+    void SendCommand27(juce::uint32 arg1, juce::uint32 arg2);
+    void SendCommand28(juce::uint32 arg1, juce::uint32 arg2);
+    void SendCommand57(juce::uint32 arg1, juce::uint32 arg2);
+    void SendCommand34(juce::uint32 arg1, juce::uint32 arg2);
+    void SendCommand35(juce::uint32 arg1, juce::uint32 arg2);
+    void SendCommand(juce::uint32 arg1, juce::uint32 arg3, juce::uint32 arg2);
+    void RequestBlockData(int blockId);
+    void SendControlChange(juce::uint32 controller);
+    void QueueParameterSet(const ParamSetRequest& request, juce::uint32 slot);
+    void SendNameCommand(juce::uint32 effectId, juce::uint32 firstParameterId, const juce::String& name);
+
+    const juce::Array<SysExTransaction*>& GetPending() const { return m_pending; }
+    SysExCodec& GetCodec() { return m_codec; }
+    juce::uint32 GetLastReplyArg2() const { return m_lastReplyArg2; }
+
+    static constexpr juce::uint32 requestTimeoutMs = 3000;
+    static constexpr juce::uint32 valueCommand = 82;
+
+protected:
+    CommContext m_context;
+    juce::Array<SysExTransaction*> m_pending;
+    SysExCodec m_codec;
+    std::array<juce::uint8, 512> m_replyBuffer {};
+    juce::uint32 m_lastReplyArg2 = 0;
+    ParameterAction m_lastAction;
+
+private:
+    struct Slot
+    {
+        bool counted = false;
+        ParamSetRequest queued { 0, 0xFFFF, 0, 0.0f };
+        SysExTransaction* inFlight = nullptr;
+        ParamSetRequest inFlightRequest;
+    };
+
+    // Writes the command id (by model), arg1 and arg2 (and arg3 when given) and sends.
+    SysExTransaction* SendRecord(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2, const juce::uint32* arg3);
+    void SendFixedCommand(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2);
+    SysExTransaction* SendParameter(const ParamSetRequest& request);
+    SysExTransaction* Submit(std::unique_ptr<SysExTransaction> transaction);
+    // Queues on the slot when its request in flight has the same target; otherwise sends at once.
+    void SendOrQueue(const ParamSetRequest& request, Slot& slot);
+    // Sends at once; a free slot takes the request as its one in flight.
+    void SendAndOccupy(const ParamSetRequest& request, Slot& slot);
+    void QueueOnSlot(const ParamSetRequest& request, Slot& slot);
+    void SendQueuedValue(Slot& slot);
+    void RecordUndoable(const ParamSetRequest& request, bool coalesce, juce::UndoManager& undoManager);
+    void HandleFinished(SysExTransaction* transaction, int state);
+    void ReleaseTransaction(SysExTransaction* transaction);
+    ParamValueEntry MakeValueEntry(juce::uint32 commandId, juce::uint32 effectId, juce::uint32 parameterId,
+                                   float value, const juce::String& text) const;
+    juce::int64 NowMs() const;
+
+    std::array<Slot, 2> m_slots;
+};
+}

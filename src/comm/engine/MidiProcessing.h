@@ -1,0 +1,123 @@
+#pragma once
+#include "app/Clock.h"
+#include <juce_events/juce_events.h>
+#include "comm/engine/SysExTransaction.h"
+#include "comm/ports/MidiPortBackend.h"
+#include "comm/ports/MidiPortInfo.h"
+#include "comm/ports/MidiPortManager.h"
+#include <atomic>
+#include <functional>
+#include <memory>
+
+namespace comm
+{
+class SysExMultiMsgTimer;
+// Decides whether a received SysEx message answers the transaction in flight (null when none);
+// may change that transaction's expected reply count.
+using ReplyMatcher = std::function<bool(const juce::MidiMessage& message, SysExTransaction* inFlight)>;
+
+// The device's reply rules, with the process-wide current model byte.
+bool MatchDeviceReply(const juce::MidiMessage& message, SysExTransaction* inFlight);
+
+// The communication engine: owns the MIDI ports and a queue of transactions, keeps one of them in
+// flight on its thread "MidiProcessing", and is the only writer to the output and reader of input.
+class MidiProcessing : public juce::Thread, private juce::Timer
+{
+public:
+    MidiProcessing(std::shared_ptr<MidiPortBackend> backend, app::Clock& clock, ReplyMatcher matcher = MatchDeviceReply);
+    ~MidiProcessing() override;
+
+    // The process-wide engine, created on first use; null while it is being created and after
+    // DeleteInstance. It uses the platform's ports and the system clock unless configured first.
+    static MidiProcessing* getInstance();
+    // Chooses the backend and clock of the process-wide engine; false once it has been created.
+    static bool ConfigureInstance(std::shared_ptr<MidiPortBackend> backend, app::Clock& clock);
+    static void DeleteInstance();
+
+    bool Start(bool useInput, bool useOutput);
+    void Stop();
+    void Disconnect();
+
+    void SubmitTransaction(SysExTransaction* transaction);
+    void CancelTransactions(const juce::Array<SysExTransaction*>& transactions);
+    void RequestPurge();
+    // Ends the transaction at once (state 3); only while the engine thread is not running.
+    bool RemoveTransaction(SysExTransaction* transaction);
+    // Gives up a transaction whose owner is going away: freed now if the engine does not hold it,
+    // otherwise cancelled when possible and freed by the engine once it lets go.
+    void AbandonTransaction(SysExTransaction* transaction);
+
+    void SetCommPaused(bool pause);
+    bool IsCommPaused() const { return m_paused.load(); }
+    bool IsInputOpen() const { return m_inputOpen.load(); }
+    bool IsOutputOpen() const { return m_outputOpen.load(); }
+    bool IsConnected() const { return IsInputOpen() && IsOutputOpen(); }
+
+    // Ports.
+    void CheckDevices();
+    void GetInputPorts(juce::Array<MidiPortInfo>& ports) const;
+    void GetOutputPorts(juce::Array<MidiPortInfo>& ports) const;
+    bool OpenPorts(const juce::String& inputName, const juce::String& outputName, bool exact);
+    bool OpenPortByIdentifier(bool input, const juce::String& identifier);
+    bool GetOpenPortIdentifier(bool input, juce::String& identifier) const;
+    bool GetInputPortName(bool useName, juce::String& name) const;
+    bool GetOutputPortName(bool useName, juce::String& name) const;
+    MidiPortManager& GetPortManager() { return m_ports; }
+
+    SysExMultiMsgTimer& GetMultiMsgSender() { return *m_multiMsg; }
+    app::Clock& GetClock() const { return m_clock; }
+    // Passes of the engine loop completed since construction.
+    juce::uint64 GetPassCount() const { return m_passCount.load(); }
+
+    static constexpr int stopTimeoutMs = 5000;
+    static constexpr int portCheckIntervalMs = 1001;
+    static constexpr int portScanIntervalMs = 2001;
+    static constexpr int maxWaitMs = 50;
+
+private:
+    void run() override;
+    void timerCallback() override;
+
+    void GatherAndMatchInput();
+    void SettleInFlight();
+    void SendNext();
+    void CheckPorts();
+    void Purge();
+    int ComputeWaitMs();
+    // Ends every transaction the engine holds as cancelled, except one already complete.
+    void CancelEverything();
+    void SendRequest(const juce::MidiMessage& request);
+    void NotifySenderOfFinish();
+
+    // Under the queue lock: stores the final state and lets go of the transaction (or frees an orphan).
+    void ReleaseLocked(SysExTransaction* transaction, int state);
+
+    std::shared_ptr<MidiPortBackend> m_backend;
+    app::Clock& m_clock;
+    ReplyMatcher m_matcher;
+
+    MidiPortManager m_ports;
+    std::unique_ptr<SysExMultiMsgTimer> m_multiMsg;
+
+    juce::CriticalSection m_queueLock;
+    juce::Array<SysExTransaction*> m_queue;
+    SysExTransaction* m_inFlight = nullptr;
+    juce::Array<SysExTransaction*> m_orphans;
+
+    std::atomic<juce::uint64> m_passCount { 0 };
+    std::atomic<bool> m_usePorts { true };
+    std::atomic<bool> m_inputOpen { false };
+    std::atomic<bool> m_outputOpen { false };
+    std::atomic<bool> m_paused { false };
+    std::atomic<bool> m_purgeRequested { false };
+    juce::CriticalSection m_pauseLock;
+
+    juce::CriticalSection m_namesLock;
+    juce::String m_rememberedInput;
+    juce::String m_rememberedOutput;
+
+    juce::int64 m_lastPortCheckMs = 0;
+    juce::CriticalSection m_refreshLock;
+    juce::int64 m_lastRefreshMs = 0;
+};
+}

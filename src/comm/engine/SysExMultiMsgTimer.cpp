@@ -1,0 +1,296 @@
+#include "comm/engine/SysExMultiMsgTimer.h"
+#include "comm/engine/MidiProcessing.h"
+#include "comm/wire/DumpMessageParsers.h"
+
+namespace comm
+{
+SysExMultiMsgTimer::SysExMultiMsgTimer(MidiProcessing& engine) : m_engine(engine) {}
+
+SysExMultiMsgTimer::~SysExMultiMsgTimer()
+{
+    cancelPendingUpdate();
+    Stop();
+    const juce::ScopedLock sl(m_stepLock);
+    DropInFlight();
+}
+
+void SysExMultiMsgTimer::SetLeadInMessage(const juce::MidiMessage* message, bool expectsReply,
+                                          juce::uint32 firstPeriodMs)
+{
+    const juce::ScopedLock sl(m_stepLock);
+    m_leadIn.reset();
+    if (message == nullptr)
+        return;
+    m_leadIn = std::make_unique<juce::MidiMessage>(*message);
+    m_leadInExpectsReply = expectsReply;
+    m_firstPeriodMs = firstPeriodMs;
+    m_waitingForLeadIn = false;
+}
+
+void SysExMultiMsgTimer::QueueBytes(const void* bytes, size_t length, juce::uint8 model)
+{
+    const juce::ScopedLock sl(m_stepLock);
+    const juce::ScopedLock stl(m_stateLock);
+    if (IsBusyLocked() || bytes == nullptr)
+        return;
+    m_queuedBytes.replaceAll(bytes, length);
+    m_queuedModel = model;
+    RestartQueue();
+    m_queuedCount = m_queue.MessageCount();
+    const juce::ScopedLock cl(m_countLock);
+    m_sentCount = 0;
+}
+
+void SysExMultiMsgTimer::RestartQueue()
+{
+    static const uint8_t nothing = 0;
+    const auto* data = m_queuedBytes.isEmpty() ? &nothing : static_cast<const uint8_t*>(m_queuedBytes.getData());
+    m_queue.Init(data, m_queuedBytes.getSize(), m_queuedModel);
+}
+
+bool SysExMultiMsgTimer::IsBusyLocked() const { return m_state == Running || m_state == Busy; }
+
+bool SysExMultiMsgTimer::IsBusy() const
+{
+    const juce::ScopedLock sl(m_stateLock);
+    return IsBusyLocked();
+}
+
+juce::uint32 SysExMultiMsgTimer::GetState() const
+{
+    const juce::ScopedLock sl(m_stateLock);
+    return m_state;
+}
+
+void SysExMultiMsgTimer::ResetState()
+{
+    const juce::ScopedLock sl(m_stateLock);
+    if (! IsBusyLocked())
+        m_state = Idle;
+}
+
+juce::uint32 SysExMultiMsgTimer::GetSentCount() const
+{
+    const juce::ScopedLock sl(m_countLock);
+    return m_sentCount;
+}
+
+juce::uint32 SysExMultiMsgTimer::GetIntervalMs() const
+{
+    const juce::ScopedLock sl(m_intervalLock);
+    return m_intervalMs;
+}
+
+void SysExMultiMsgTimer::SetNoAcknowledgement(bool noAcknowledgement)
+{
+    if (IsBusy())
+        return;
+    const juce::ScopedLock sl(m_noAckLock);
+    m_noAcknowledgement = noAcknowledgement;
+}
+
+void SysExMultiMsgTimer::SetTimeouts(const std::vector<std::pair<juce::uint8, juce::uint32>>& table)
+{
+    const juce::ScopedLock sl(m_timeoutLock);
+    m_timeouts.clear();
+    for (const auto& entry : table)
+    {
+        if (entry.first == 0)
+            m_defaultTimeoutMs = entry.second;
+        else
+            m_timeouts.push_back(entry);
+    }
+}
+
+void SysExMultiMsgTimer::SetDefaultTimeoutMs(juce::uint32 ms)
+{
+    const juce::ScopedLock sl(m_timeoutLock);
+    m_defaultTimeoutMs = ms;
+}
+
+juce::uint32 SysExMultiMsgTimer::TimeoutFor(juce::uint8 function) const
+{
+    const juce::ScopedLock sl(m_timeoutLock);
+    for (const auto& entry : m_timeouts)
+        if (entry.first == function)
+            return entry.second;
+    return m_defaultTimeoutMs;
+}
+
+bool SysExMultiMsgTimer::IsFastMode() const
+{
+    const juce::ScopedLock sl(m_noAckLock);
+    return ! m_noAcknowledgement && GetIntervalMs() < 2;
+}
+
+int SysExMultiMsgTimer::PeriodMs() const
+{
+    const auto period = IsFastMode() ? fastModePeriodMs : GetIntervalMs();
+    return (int) juce::jmax((juce::uint32) 1, period);
+}
+
+std::unique_ptr<SysExTransaction> SysExMultiMsgTimer::MakeTransaction(const juce::MidiMessage& message,
+                                                                      juce::uint32 timeoutMs, bool expectsReply)
+{
+    auto transaction = std::make_unique<SysExTransaction>(timeoutMs);
+    transaction->request = message;
+    if (! expectsReply)
+        transaction->SetExpectedReplies(0);
+    return transaction;
+}
+
+void SysExMultiMsgTimer::Submit(std::unique_ptr<SysExTransaction> transaction)
+{
+    m_inFlight = std::move(transaction);
+    m_engine.SubmitTransaction(m_inFlight.get());
+    const juce::ScopedLock cl(m_countLock);
+    ++m_sentCount;
+}
+
+void SysExMultiMsgTimer::DropInFlight()
+{
+    if (m_inFlight != nullptr)
+        m_engine.AbandonTransaction(m_inFlight.release());
+}
+
+void SysExMultiMsgTimer::StartSending(juce::uint32 intervalMs)
+{
+    const juce::ScopedLock sl(m_stepLock);
+    const juce::ScopedLock stl(m_stateLock);
+    if (IsBusyLocked())
+        return;
+
+    if (intervalMs <= maxIntervalMs)
+    {
+        const juce::ScopedLock il(m_intervalLock);
+        m_intervalMs = intervalMs;
+    }
+    int period = PeriodMs();
+
+    {
+        const juce::ScopedLock cl(m_countLock);
+        m_sentCount = 0;
+    }
+    RestartQueue();
+    DropInFlight();
+    m_refusalCode = 0;
+    m_progress = 0.0;
+
+    if (m_leadIn != nullptr)
+    {
+        Submit(MakeTransaction(*m_leadIn, 3000, m_leadInExpectsReply));
+        m_waitingForLeadIn = true;
+        if (m_firstPeriodMs != 0)
+            period = (int) m_firstPeriodMs;
+    }
+
+    m_state = Running;
+    m_running = true;
+    startTimer(period);
+    triggerAsyncUpdate();
+}
+
+void SysExMultiMsgTimer::Stop()
+{
+    const juce::ScopedLock sl(m_stateLock);
+    if (! IsBusyLocked())
+        return;
+    stopTimer();
+    m_state = Stopped;
+    m_running = false;
+}
+
+void SysExMultiMsgTimer::Finish(juce::uint32 state)
+{
+    UpdateProgress();
+    const juce::ScopedLock sl(m_stateLock);
+    if (state == Done)
+        m_progress = 0.999;
+    m_state = state;
+    m_running = false;
+    stopTimer();
+}
+
+void SysExMultiMsgTimer::UpdateProgress()
+{
+    const auto size = m_queue.Size();
+    m_progress = size == 0 ? 0.0 : (double) m_queue.ReadPosition() / (double) size;
+}
+
+juce::uint32 SysExMultiMsgTimer::RefusalOf(const SysExTransaction& transaction) const
+{
+    const auto function = transaction.GetRequestFunction();
+    const int count = transaction.GetReplyCount();
+    for (int i = 0; i < count; ++i)
+    {
+        juce::MidiMessage reply;
+        StatusReply status;
+        if (transaction.GetReply(i, reply) && ParseStatusReply(reply, status) && status.function == function
+            && status.result != 0)
+            return status.result;
+    }
+    return 0;
+}
+
+void SysExMultiMsgTimer::Step()
+{
+    const juce::ScopedLock sl(m_stepLock);
+    if (GetState() != Running)
+        return;
+
+    if (m_inFlight != nullptr)
+    {
+        switch (m_inFlight->GetState())
+        {
+            case SysExTransaction::Pending:
+                return;
+            case SysExTransaction::Cancelled:
+                return Finish(Stopped);
+            case SysExTransaction::Failed:
+                return Finish(TransactionFailed);
+            default:
+                break;
+        }
+        m_refusalCode = RefusalOf(*m_inFlight);
+        if (m_refusalCode.load() != 0)
+            return Finish(Refused);
+        m_inFlight.reset();
+    }
+
+    if (m_waitingForLeadIn.exchange(false) && m_firstPeriodMs != 0)
+        startTimer(PeriodMs());
+
+    if (! m_engine.IsOutputOpen())
+        return Finish(m_queue.ReadPosition() < m_queue.Size() ? OutputClosed : Done);
+
+    juce::MemoryBlock next;
+    if (! m_queue.Next(next))
+        return Finish(Done);
+
+    const juce::MidiMessage message(next.getData(), (int) next.getSize());
+    const auto function = next.getSize() > 5 ? static_cast<const juce::uint8*>(next.getData())[5] : (juce::uint8) 0;
+    bool expectsReply = true;
+    {
+        const juce::ScopedLock nl(m_noAckLock);
+        expectsReply = ! m_noAcknowledgement;
+    }
+    Submit(MakeTransaction(message, TimeoutFor(function), expectsReply));
+    UpdateProgress();
+}
+
+void SysExMultiMsgTimer::handleAsyncUpdate()
+{
+    const juce::ScopedLock sl(m_stepLock);
+    if (! IsFastMode())
+        return;
+    if (m_waitingForLeadIn.load() && m_firstPeriodMs != 0)
+        return;
+    Step();
+}
+
+void SysExMultiMsgTimer::OnEngineTransactionFinished()
+{
+    if (m_running.load())
+        triggerAsyncUpdate();
+}
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include "comm/ports/MidiPortBackend.h"
+
+namespace comm
+{
+// The platform's MIDI ports through juce::MidiInput and juce::MidiOutput.
+class JuceMidiPortBackend final : public MidiPortBackend
+{
+public:
+    juce::Array<MidiPortEndpoint> AvailableInputs() override;
+    juce::Array<MidiPortEndpoint> AvailableOutputs() override;
+    std::unique_ptr<OpenMidiInput> OpenInput(const juce::String& identifier, MidiInputSink& sink) override;
+    std::unique_ptr<OpenMidiOutput> OpenOutput(const juce::String& identifier) override;
+};
+}

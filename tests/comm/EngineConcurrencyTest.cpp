@@ -1,0 +1,142 @@
+#include "EngineTestSupport.h"
+#include <thread>
+
+using comm::SysExTransaction;
+using enginetest::Frame;
+
+namespace
+{
+class EngineConcurrency : public enginetest::EngineFixture
+{
+protected:
+    // Each worker submits its requests one after another and waits for each to end.
+    void RunWorkers(int workers, int requestsEach, const std::function<void(int worker, int i)>& between = {})
+    {
+        std::vector<std::thread> threads;
+        for (int w = 0; w < workers; ++w)
+            threads.emplace_back([=] {
+                for (int i = 0; i < requestsEach; ++i)
+                {
+                    SysExTransaction t(3000);
+                    t.request = Frame((juce::uint8) (0x08 + w));
+                    engine->SubmitTransaction(&t);
+                    if (between)
+                        between(w, i);
+                    const int state = enginetest::WaitForEnd(t);
+                    EXPECT_NE(state, SysExTransaction::Pending);
+                    if (state == SysExTransaction::Complete)
+                        ++completed;
+                }
+            });
+        for (auto& thread : threads)
+            thread.join();
+    }
+
+    std::atomic<int> completed { 0 };
+};
+}
+
+TEST_F(EngineConcurrency, WorkersSubmittingTogetherAllComplete)
+{
+    AnswerInstantly();
+    ASSERT_TRUE(OpenDefaultPorts());
+    RunWorkers(4, 50);
+    EXPECT_EQ(completed.load(), 200);
+    EXPECT_EQ(backend->SentCount(), 200);
+}
+
+TEST_F(EngineConcurrency, PauseAndPurgeWhileWorkersSubmit)
+{
+    AnswerInstantly();
+    ASSERT_TRUE(OpenDefaultPorts());
+    std::atomic<bool> done { false };
+    std::thread toggler([&] {
+        for (int i = 0; ! done.load(); ++i)
+        {
+            engine->SetCommPaused(i % 2 == 0);
+            engine->RequestPurge();
+            juce::Thread::yield();
+        }
+    });
+    RunWorkers(3, 40);
+    done = true;
+    toggler.join();
+    engine->SetCommPaused(false);
+    EXPECT_LE(completed.load(), 120);
+}
+
+TEST_F(EngineConcurrency, StopWhileWorkersWaitEndsEverything)
+{
+    ASSERT_TRUE(OpenDefaultPorts());
+    std::vector<std::unique_ptr<SysExTransaction>> held;
+    for (int i = 0; i < 10; ++i)
+        held.push_back(MakeRequest(0x08));
+    std::thread submitter([&] {
+        for (auto& t : held)
+            engine->SubmitTransaction(t.get());
+    });
+    submitter.join();
+    engine->Stop();
+    for (auto& t : held)
+        EXPECT_EQ(t->GetState(), SysExTransaction::Cancelled);
+}
+
+TEST_F(EngineConcurrency, OwnersAbandoningWhileEngineAnswers)
+{
+    AnswerInstantly();
+    ASSERT_TRUE(OpenDefaultPorts());
+    std::vector<std::thread> owners;
+    for (int w = 0; w < 4; ++w)
+        owners.emplace_back([this] {
+            for (int i = 0; i < 50; ++i)
+            {
+                auto* t = new SysExTransaction(3000);
+                t->request = Frame(0x08);
+                engine->SubmitTransaction(t);
+                engine->AbandonTransaction(t);
+            }
+        });
+    for (auto& owner : owners)
+        owner.join();
+    RunPasses();
+    engine->Stop();
+}
+
+TEST_F(EngineConcurrency, PortsChangeWhileRequestsFlow)
+{
+    AnswerInstantly();
+    ASSERT_TRUE(OpenDefaultPorts());
+    std::atomic<bool> done { false };
+    std::thread scanner([&] {
+        while (! done.load())
+        {
+            engine->CheckDevices();
+            juce::Array<comm::MidiPortInfo> inputs;
+            engine->GetInputPorts(inputs);
+            clock.Advance(comm::MidiProcessing::portCheckIntervalMs);
+            juce::Thread::yield();
+        }
+    });
+    RunWorkers(2, 30);
+    done = true;
+    scanner.join();
+    EXPECT_EQ(completed.load(), 60);
+}
+
+TEST(EngineSingleton, CreatedOnceAndNeverAgainAfterDeletion)
+{
+    auto backend = std::make_shared<comm::ScriptedMidiPortBackend>();
+    backend->AddInput("Kestrel In");
+    static app::ManualClock clock;
+    ASSERT_TRUE(comm::MidiProcessing::ConfigureInstance(backend, clock));
+    auto* engine = comm::MidiProcessing::getInstance();
+    ASSERT_NE(engine, nullptr);
+    EXPECT_EQ(engine->getThreadName(), "MidiProcessing");
+    EXPECT_EQ(comm::MidiProcessing::getInstance(), engine);
+    EXPECT_FALSE(comm::MidiProcessing::ConfigureInstance(backend, clock));
+    juce::Array<comm::MidiPortInfo> inputs;
+    engine->GetInputPorts(inputs);
+    EXPECT_EQ(inputs.size(), 1) << "the configured backend is used";
+    comm::MidiProcessing::DeleteInstance();
+    EXPECT_EQ(comm::MidiProcessing::getInstance(), nullptr);
+}

@@ -1,0 +1,393 @@
+#include "comm/engine/KvComponentComm.h"
+#include "comm/wire/CommandMessage.h"
+#include "comm/wire/CurrentSysExModel.h"
+#include "comm/wire/DumpBuilders.h"
+#include "EngineTestSupport.h"
+#include <map>
+
+using comm::CommandRecord;
+using comm::KvComponentComm;
+using comm::ParamSetRequest;
+using comm::ParamValueEntry;
+using comm::SysExTransaction;
+
+namespace
+{
+juce::MidiMessage CommandReply(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2, juce::uint32 arg3,
+                               juce::uint32 status = 0, std::vector<juce::uint8> payload = {})
+{
+    comm::SysExCodec codec;
+    CommandRecord record;
+    record.commandId = commandId;
+    record.arg1 = arg1;
+    record.arg2 = arg2;
+    record.arg3 = arg3;
+    record.status = status;
+    record.payloadLength = (juce::uint32) payload.size();
+    std::copy(payload.begin(), payload.end(), record.payload.begin());
+    juce::MidiMessage message;
+    comm::EncodeCommandMessage(codec, message, record);
+    return message;
+}
+
+juce::uint32 Bits(float value)
+{
+    juce::uint32 bits;
+    std::memcpy(&bits, &value, 4);
+    return bits;
+}
+
+CommandRecord Decoded(const juce::MidiMessage& message)
+{
+    CommandRecord record;
+    comm::DecodeCommandMessage(message, record);
+    return record;
+}
+
+float ValueOf(const juce::MidiMessage& message)
+{
+    const auto bits = Decoded(message).arg3;
+    float value;
+    std::memcpy(&value, &bits, 4);
+    return value;
+}
+
+struct FakeSettings : comm::CommSettings
+{
+    int GetMidiChannel() const override { return channel; }
+    int GetRefreshSuspendCount() const override { return suspend; }
+    void SetRefreshSuspendCount(int count) override { suspend = count; }
+    int channel = 1;
+    int suspend = 0;
+};
+
+struct FakeEffects : comm::CommEffectModel
+{
+    bool FindParamDef(juce::uint16 effect, juce::uint16 parameter, comm::ParamDefinitionInfo& definition) const override
+    {
+        auto it = definitions.find({ effect, parameter });
+        if (it == definitions.end())
+            return false;
+        definition = it->second;
+        return true;
+    }
+    comm::ParamChannelValue GetChannelParamValue(juce::uint16, juce::uint16, int) const override { return current; }
+    int GetBlockType(juce::uint16) const override { return 10; }
+    void ParseDefinitionReply(juce::uint32, juce::uint32, const juce::MemoryBlock& bytes) override
+    {
+        definitionBytes = bytes;
+    }
+
+    std::map<std::pair<int, int>, comm::ParamDefinitionInfo> definitions;
+    comm::ParamChannelValue current { 0.25f, 3 };
+    juce::MemoryBlock definitionBytes;
+};
+
+class RecordingComm : public KvComponentComm
+{
+public:
+    using KvComponentComm::KvComponentComm;
+    void OnParamValue(const ParamValueEntry& entry) override { values.push_back(entry); }
+    void OnCommandReply81(juce::uint32 status) override { statuses.push_back(status); }
+    void OnCommandReply34(juce::uint32, juce::uint32 arg2, juce::uint32) override { arg2s.push_back(arg2); }
+    void OnOtherReply(SysExTransaction* t) override { others.push_back(t->GetRequestFunction()); }
+    void OnBlockData(juce::uint16 blockId, const comm::BlockDumpImage& image, const juce::MemoryBlock& bytes) override
+    {
+        blocks.push_back(blockId);
+        blockValues = image.values;
+        blockBytes = bytes.getSize();
+    }
+
+    std::vector<ParamValueEntry> values;
+    std::vector<juce::uint32> statuses;
+    std::vector<juce::uint32> arg2s;
+    std::vector<int> others;
+    std::vector<int> blocks;
+    std::vector<juce::uint32> blockValues;
+    size_t blockBytes = 0;
+};
+
+class RequestMixIn : public enginetest::EngineFixture
+{
+protected:
+    RequestMixIn()
+    {
+        engine = std::make_unique<comm::MidiProcessing>(backend, clock);
+        EXPECT_TRUE(OpenDefaultPorts());
+        comm = std::make_unique<RecordingComm>(comm::CommContext { engine.get(), &effects, &settings, nullptr, &clock });
+    }
+    ~RequestMixIn() override { comm.reset(); }
+
+    // Echoes every command request as a successful reply.
+    void EchoCommands()
+    {
+        backend->SetResponder([this](const juce::MidiMessage& sent) {
+            if (sent.getRawDataSize() > 5 && sent.getRawData()[5] == 0x01)
+            {
+                const auto r = Decoded(sent);
+                backend->Deliver(CommandReply(r.commandId, r.arg1, r.arg2, r.arg3));
+            }
+        });
+    }
+
+    void WaitUntilAllEnded()
+    {
+        ASSERT_TRUE(enginetest::WaitFor(*engine, [&] {
+            for (auto* t : comm->GetPending())
+                if (t->GetState() == SysExTransaction::Pending)
+                    return false;
+            return true;
+        }));
+    }
+
+    juce::MidiMessage Sent(int index) { return backend->SentMessages()[index]; }
+
+    FakeSettings settings;
+    FakeEffects effects;
+    std::unique_ptr<RecordingComm> comm;
+};
+}
+
+TEST_F(RequestMixIn, FastStreamOfOneParameterSendsOnlyTheLatestValue)
+{
+    comm->SetParameter({ 5, 7, 82, 0.1f }, true, nullptr);
+    comm->SetParameter({ 5, 7, 82, 0.2f }, true, nullptr);
+    comm->SetParameter({ 5, 7, 82, 0.3f }, true, nullptr);
+    comm->SetParameter({ 5, 8, 82, 0.9f }, true, nullptr);
+    ASSERT_TRUE(enginetest::WaitFor(*engine, [&] { return backend->SentCount() == 1; }));
+    EXPECT_EQ(settings.suspend, 1);
+
+    EchoCommands();
+    backend->Deliver(CommandReply(82, 5, 7, Bits(0.1f)));
+    WaitUntilAllEnded();
+    comm->PollTransactions();
+    WaitUntilAllEnded();
+
+    ASSERT_EQ(backend->SentCount(), 3);
+    EXPECT_EQ(Decoded(Sent(1)).arg2, 8u) << "another parameter goes out at once";
+    EXPECT_FLOAT_EQ(ValueOf(Sent(2)), 0.3f);
+    EXPECT_EQ(settings.suspend, 0);
+}
+
+TEST_F(RequestMixIn, TimedOutSlotRequestFreesTheSlot)
+{
+    comm->QueueParameterSet({ 5, 7, 15, 0.1f }, 1);
+    comm->QueueParameterSet({ 5, 7, 15, 0.2f }, 1);
+    ASSERT_TRUE(enginetest::WaitFor(*engine, [&] { return backend->SentCount() == 1; }));
+    clock.Advance(3001);
+    WaitUntilAllEnded();
+    comm->PollTransactions();
+    ASSERT_TRUE(enginetest::WaitFor(*engine, [&] { return backend->SentCount() == 2; }));
+    EXPECT_FLOAT_EQ(ValueOf(Sent(1)), 0.2f);
+    EXPECT_EQ(Decoded(Sent(1)).commandId, 15u);
+}
+
+TEST_F(RequestMixIn, ChangesOfOneParameterUnder100MsFormOneUndoStep)
+{
+    EchoCommands();
+    juce::UndoManager undo;
+    for (int i = 0; i < 3; ++i)
+    {
+        comm->SetParameter({ 5, 7, 82, 0.5f + 0.1f * (float) i }, false, &undo);
+        clock.Advance(50);
+    }
+    clock.Advance(100);
+    comm->SetParameter({ 5, 7, 82, 0.9f }, false, &undo);
+    comm->SetParameter({ 5, 8, 82, 0.9f }, false, &undo);
+
+    int steps = 0;
+    while (undo.canUndo() && steps < 10)
+    {
+        undo.undo();
+        ++steps;
+    }
+    EXPECT_EQ(steps, 3);
+    WaitUntilAllEnded();
+    const auto sent = backend->SentMessages();
+    ASSERT_EQ(sent.size(), 5 + 5);
+    EXPECT_EQ(Decoded(sent.getLast()).commandId, 82u);
+    EXPECT_FLOAT_EQ(ValueOf(sent.getLast()), 0.25f) << "undone to the value from before the drag";
+}
+
+TEST_F(RequestMixIn, EnumeratedParameterUndoesWithItsCommandAndIntegerValue)
+{
+    EchoCommands();
+    effects.definitions[{ 5, 7 }] = { 0, 0.0f, 1.0f, 4 };
+    juce::UndoManager undo;
+    comm->SetParameter({ 5, 7, 9, 2.0f }, false, &undo);
+    undo.undo();
+    WaitUntilAllEnded();
+    ASSERT_EQ(backend->SentCount(), 2);
+    EXPECT_EQ(Decoded(Sent(1)).commandId, 9u);
+    EXPECT_FLOAT_EQ(ValueOf(Sent(1)), 3.0f);
+}
+
+TEST_F(RequestMixIn, ControlChangeExpectsNoReplyAndClampsTheChannel)
+{
+    for (int channel : { 0, 5, 20 })
+    {
+        settings.channel = channel;
+        comm->SendControlChange(0x87);
+    }
+    WaitUntilAllEnded();
+    for (auto* t : comm->GetPending())
+        EXPECT_EQ(t->GetState(), SysExTransaction::Complete);
+    const auto sent = backend->SentMessages();
+    ASSERT_EQ(sent.size(), 3);
+    EXPECT_EQ(sent[0].getRawData()[0], 0xB0);
+    EXPECT_EQ(sent[1].getRawData()[0], 0xB4);
+    EXPECT_EQ(sent[2].getRawData()[0], 0xBF);
+    EXPECT_EQ(sent[0].getRawData()[1], 0x07);
+}
+
+TEST_F(RequestMixIn, ControlRecordAndNameCommandWriteTheirParameters)
+{
+    comm->WriteControlRecord({ 10, false, 1, 2, 3, "A", "B" });
+    comm->WriteControlRecord({ 2, true, 7, 0, 0, "AB", "" });
+    comm->SendNameCommand(200, 40, "  Hello  ");
+    // Every request was handed to the engine in order; read them back from the pending list.
+    const auto& pending = comm->GetPending();
+    ASSERT_EQ(pending.size(), 1 + 1 + 1 + 3 + 1 + 1 + 5);
+    const auto param = [&](int i) { return Decoded(pending[i]->request).arg2; };
+    const auto value = [&](int i) { return ValueOf(pending[i]->request); };
+    EXPECT_EQ(param(0), 7150u);
+    EXPECT_EQ(param(3), 7178u + 32u);
+    EXPECT_FLOAT_EQ(value(3), (float) 'A');
+    EXPECT_FLOAT_EQ(value(4), (float) 'B');
+    EXPECT_FLOAT_EQ(value(5), 0.0f);
+    EXPECT_EQ(param(6), 7338u + 32u);
+    EXPECT_FLOAT_EQ(value(7), 7.0f);
+    EXPECT_EQ(param(8), 40u);
+    EXPECT_FLOAT_EQ(value(8), (float) ('H' + 256 * 'e'));
+    EXPECT_FLOAT_EQ(value(10), (float) 'o');
+    EXPECT_FLOAT_EQ(value(11), 0.0f);
+}
+
+struct ReplyCase
+{
+    const char* name;
+    juce::uint32 command;
+    juce::uint16 effect;
+    juce::uint16 parameter;
+    float value;
+    juce::uint32 status;
+    std::vector<juce::uint8> payload;
+    int kind; // 0: no definition
+    bool reachesHook;
+    float expectedValue;
+    int expectedInteger;
+    const char* expectedText;
+};
+
+class RequestMixInReplies : public ::testing::TestWithParam<ReplyCase>
+{
+};
+
+TEST_P(RequestMixInReplies, RouteDecodedValues)
+{
+    const auto& c = GetParam();
+    FakeEffects effects;
+    if (c.kind != 0)
+        effects.definitions[{ c.effect, c.parameter }] = { c.kind, 0.0f, 1.0f, 0 };
+    RecordingComm comm(comm::CommContext { nullptr, &effects, nullptr, nullptr, nullptr });
+
+    SysExTransaction t(3000);
+    t.AddReply(CommandReply(c.command, c.effect, c.parameter, Bits(c.value), c.status, c.payload), 1);
+    comm.ProcessCommandReply(&t);
+
+    ASSERT_EQ(comm.values.size(), c.reachesHook ? 1u : 0u);
+    if (! c.reachesHook)
+        return;
+    EXPECT_EQ(comm.values[0].effectId, c.effect);
+    EXPECT_FLOAT_EQ(comm.values[0].value, c.expectedValue);
+    EXPECT_EQ(comm.values[0].integerValue, c.expectedInteger);
+    EXPECT_EQ(comm.values[0].text, juce::String(c.expectedText));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RequestMixInReplies,
+    ::testing::Values(
+        ReplyCase { "TextValueInHundredths", 9, 1, 1318, 0.7f, 0, { '2', '5', '0' }, 0, true, 2.5f, 0, "250" },
+        ReplyCase { "SwitchAtHalf", 9, 5, 7, 0.5f, 0, {}, 13, true, 0.5f, 1, "" },
+        ReplyCase { "SwitchBelowHalf", 82, 5, 7, 0.49f, 0, {}, 13, true, 0.49f, 0, "" },
+        ReplyCase { "RoundedKind", 9, 5, 7, 0.5f, 0, {}, 2, true, 0.5f, 1, "" },
+        ReplyCase { "FailedStatusReachesNoHook", 9, 5, 7, 0.5f, 2, {}, 0, false, 0, 0, "" },
+        ReplyCase { "LabelHighBytesBecomeSpaces", 26, 5, 7, 0.5f, 0, { 'A', 0xC3, 'B' }, 0, true, 0.5f, 0, "A B" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RequestMixInRouting, StatusAndArgumentHooks)
+{
+    RecordingComm comm(comm::CommContext {});
+    for (const auto& reply : { CommandReply(81, 0, 0, 0, 4), CommandReply(34, 1, 77, 0), CommandReply(34, 1, 78, 0, 1),
+                               CommandReply(200, 1, 2, 3) })
+    {
+        SysExTransaction t(3000);
+        t.AddReply(reply, 1);
+        comm.ProcessCommandReply(&t);
+    }
+    EXPECT_EQ(comm.statuses, std::vector<juce::uint32> { 4 });
+    EXPECT_EQ(comm.arg2s, std::vector<juce::uint32> { 77 });
+    EXPECT_EQ(comm.GetLastReplyArg2(), 77u);
+}
+
+TEST(RequestMixInRouting, WithoutEngineNothingIsSentOrQueued)
+{
+    FakeSettings settings;
+    RecordingComm comm(comm::CommContext { nullptr, nullptr, &settings, nullptr, nullptr });
+    EXPECT_EQ(comm.SendMessage(enginetest::Frame(0x08)), nullptr);
+    comm.SetParameter({ 5, 7, 82, 0.1f }, true, nullptr);
+    comm.SetParameter({ 5, 7, 82, 0.2f }, true, nullptr);
+    comm.PollTransactions();
+    EXPECT_TRUE(comm.GetPending().isEmpty());
+    EXPECT_EQ(settings.suspend, 0);
+}
+
+TEST_F(RequestMixIn, PollHandsRepliesOverInOrderAndFreesThem)
+{
+    backend->SetResponder([this](const juce::MidiMessage& sent) {
+        if (sent.getRawData()[5] == 0x08)
+            backend->Deliver(enginetest::Frame(0x08, { 1, 2 }));
+    });
+    comm->SendMessage(enginetest::Frame(0x08));
+    comm->SendMessage(enginetest::Frame(0x08));
+    WaitUntilAllEnded();
+    comm->PollTransactions();
+    EXPECT_EQ(comm->others, (std::vector<int> { 0x08, 0x08 }));
+    EXPECT_TRUE(comm->GetPending().isEmpty());
+}
+
+TEST_F(RequestMixIn, DestroyingWithRequestsInFlightReturnsAtOnce)
+{
+    comm->SendMessage(enginetest::Frame(0x08));
+    comm->SendMessage(enginetest::Frame(0x09));
+    ASSERT_TRUE(enginetest::WaitFor(*engine, [&] { return backend->SentCount() == 1; }));
+    comm.reset();
+    RunPasses();
+    clock.Advance(3001);
+    RunPasses();
+    // The engine frees both; the sanitizer build's leak check proves it.
+}
+
+TEST_F(RequestMixIn, BlockDataReachesItsHookWhenWhole)
+{
+    const comm::ScopedSysExModel model(16);
+    juce::MidiMessage header, data, footer;
+    comm::BlockDumpHeader fields;
+    fields.blockId = 58;
+    fields.valueCount = 2;
+    comm::BuildBlockDumpHeader(header, fields);
+    comm::BuildBlockDumpData(data, 2, { 5, 6 });
+    footer = enginetest::Frame(0x76);
+    backend->SetResponder([&](const juce::MidiMessage& sent) {
+        if (sent.getRawData()[5] != 0x1F)
+            return;
+        for (const auto* reply : { &header, &data, &footer })
+            backend->Deliver(*reply);
+    });
+    comm->RequestBlockData(58);
+    WaitUntilAllEnded();
+    comm->PollTransactions();
+    EXPECT_EQ(comm->blocks, std::vector<int> { 58 });
+    EXPECT_EQ(comm->blockValues, (std::vector<juce::uint32> { 5, 6 }));
+    EXPECT_EQ(comm->blockBytes, (size_t) (header.getRawDataSize() + data.getRawDataSize() + footer.getRawDataSize()));
+}
