@@ -1,0 +1,82 @@
+#pragma once
+#include "emulator/DeviceCommand.h"
+#include "emulator/DeviceState.h"
+#include "emulator/EffectCatalogue.h"
+
+namespace emulator
+{
+namespace status
+{
+constexpr uint32_t kOk = 0;
+constexpr uint32_t kUnknownCommand = 1;
+constexpr uint32_t kBadArgument = 2;
+constexpr uint32_t kRefused = 3;
+}
+
+// Answers command messages (function 01) from the device state: every request gets one reply that echoes
+// its command id, with status 0 and the requested data, or a non-zero status.
+class CommandProcessor
+{
+public:
+    CommandProcessor(DeviceState& state, const EffectCatalogue& catalogue);
+
+    DeviceCommand Handle(const DeviceCommand& request);
+
+private:
+    // Parameters and block state.
+    DeviceCommand BlockStateReply(const DeviceCommand& request);
+    DeviceCommand SetValue(const DeviceCommand& request);
+    DeviceCommand ReadValue(const DeviceCommand& request);
+    DeviceCommand SetPlainSetting(const DeviceCommand& request, BlockState& block);
+    DeviceCommand ReadPlainSetting(const DeviceCommand& request, const BlockState& block);
+    DeviceCommand Definition(const DeviceCommand& request);
+    DeviceCommand ValueString(const DeviceCommand& request);
+    DeviceCommand SetBypass(const DeviceCommand& request);
+    DeviceCommand QueryBypass(const DeviceCommand& request);
+    DeviceCommand SetChannel(const DeviceCommand& request);
+    DeviceCommand QueryChannel(const DeviceCommand& request);
+    DeviceCommand ResetBlock(const DeviceCommand& request);
+    DeviceCommand CopyChannel(const DeviceCommand& request);
+    DeviceCommand ModifierOf(const DeviceCommand& request);
+    DeviceCommand CreateModifier(const DeviceCommand& request);
+    DeviceCommand ChangeCounter(const DeviceCommand& request);
+    DeviceCommand CurveRevision(const DeviceCommand& request);
+    DeviceCommand CurveData(const DeviceCommand& request);
+
+    // Presets, scenes and names.
+    DeviceCommand CurrentState(const DeviceCommand& request);
+    DeviceCommand ChangePreset(const DeviceCommand& request);
+    DeviceCommand SavePreset(const DeviceCommand& request);
+    DeviceCommand PresetName(const DeviceCommand& request);
+    DeviceCommand SetPresetName(const DeviceCommand& request);
+    DeviceCommand ChangeScene(const DeviceCommand& request);
+    DeviceCommand QueryScene(const DeviceCommand& request);
+    DeviceCommand SetSceneName(const DeviceCommand& request);
+    DeviceCommand CopyScene(const DeviceCommand& request);
+    DeviceCommand CabName(const DeviceCommand& request);
+    DeviceCommand NamRecord(const DeviceCommand& request);
+
+    // The grid.
+    DeviceCommand SetGridPosition(const DeviceCommand& request);
+    DeviceCommand Availability(const DeviceCommand& request);
+    DeviceCommand InsertBlock(const DeviceCommand& request);
+    DeviceCommand DeleteBlock(const DeviceCommand& request);
+    DeviceCommand MoveBlock(const DeviceCommand& request);
+    DeviceCommand SwapBlocks(const DeviceCommand& request);
+    DeviceCommand ConnectCells(const DeviceCommand& request);
+
+    // The block as it is now: in the working preset, on the device, or null when the preset lacks it.
+    BlockState* FindBlock(int effectId);
+    uint32_t CurrentChannel(int effectId);
+    float StoredValue(int effectId, int paramId, uint32_t channel);
+    bool GridHolds(int effectId) const;
+    int FreeEffectIdOfType(int blockType) const;
+    bool InsertAllowed(int effectId) const;
+
+    DeviceState& m_state;
+    const EffectCatalogue& m_catalogue;
+};
+
+DeviceCommand ReplyTo(const DeviceCommand& request);
+DeviceCommand FailureOf(const DeviceCommand& request, uint32_t statusCode);
+}

@@ -1,0 +1,154 @@
+#include "emulator/DeviceState.h"
+#include "emulator/BlockTypes.h"
+
+namespace emulator
+{
+namespace
+{
+constexpr int kNamedFactoryPresets = 128;
+
+const char* const kPresetNames[] = {
+    "Glass Clean",   "Brit Crunch",    "Molten Lead",   "Tweed Edge",    "Ambient Swell", "Funk Quack",
+    "Desert Fuzz",   "Chime Pop",      "Heavy Chug",    "Blues Room",    "Surf Spring",   "Jazz Box",
+    "Shimmer Pad",   "Octave Grind",   "Plexi Stack",   "Vintage Vibe",  "Country Snap",  "Doom Drone",
+    "Slide Sustain", "Worship Verb",   "Phase Rhythm",  "Tape Echo Solo", "Rotary Organ", "Bass DI",
+};
+
+const char* const kCabNames[] = {
+    "4x12 Brit 800 G12T",  "2x12 Blue Alnico",  "1x12 Tweed Deluxe", "4x10 Bass Ported",
+    "2x12 Class-A Silver", "4x12 Recto V30",    "1x12 Jazz Open",    "2x10 Blackface",
+};
+
+const char* const kNamModels[] = { "Plexi Crunch A2", "Clean Twin A2", "High Gain 5150 A2", "Tweed Breakup A2" };
+
+void PlaceBlock(PresetContent& preset, int column, uint16_t effectId)
+{
+    const int row = 2;
+    auto& cell = preset.grid[static_cast<size_t>(row + kGridRows * column)];
+    cell.effectId = effectId;
+    cell.inputMask = column > 0 ? static_cast<uint16_t>(1u << row) : 0;
+    if (effectId < kFirstShuntId)
+        preset.blocks[effectId] = BlockState {};
+}
+}
+
+int DeviceIdentity::NamSlotCount() const
+{
+    if ((firmwareMajor & 0x3F) < 33)
+        return 0;
+    return markII ? 256 : 128;
+}
+
+bool GridHolds(const PresetContent& preset, int effectId)
+{
+    for (const auto& cell : preset.grid)
+        if (cell.effectId == effectId && effectId != 0)
+            return true;
+    return false;
+}
+
+BlockState* FindLiveBlock(DeviceState& state, int effectId)
+{
+    if (effectId == 1 || effectId == 199)
+        return &state.deviceBlocks[effectId];
+    if (effectId == 2 || effectId == 200 || effectId == 201 || (effectId >= 3 && effectId <= 36))
+        return &state.working.blocks[effectId];
+    if (!GridHolds(state.working, effectId))
+        return nullptr;
+    return &state.working.blocks[effectId];
+}
+
+int CabBankSlotCount(int bank)
+{
+    static constexpr int kSlots[kCabBankCount] = { 1024, 1024, 1024, 1024, 199, 16, 64 };
+    return bank >= 0 && bank < kCabBankCount ? kSlots[bank] : 0;
+}
+
+juce::String FactoryCabName(int cabNumber)
+{
+    const int bank = cabNumber / 1024;
+    const int slot = cabNumber % 1024;
+    if (bank == 0 || bank == 1 || bank == 4)
+        return juce::String(kCabNames[slot % 8]) + " " + juce::String(slot / 8 + 1);
+    return {};
+}
+
+PresetContent FactoryPreset(int presetNumber)
+{
+    PresetContent preset;
+    if (presetNumber < kNamedFactoryPresets)
+        preset.name = kPresetNames[presetNumber % 24];
+    for (int scene = 0; scene < kSceneCount; ++scene)
+        preset.sceneNames[static_cast<size_t>(scene)] = presetNumber < kNamedFactoryPresets && scene < 3
+            ? juce::String(scene == 0 ? "Rhythm" : scene == 1 ? "Lead" : "Clean") : juce::String();
+    if (presetNumber >= kNamedFactoryPresets)
+    {
+        PlaceBlock(preset, 0, 37);
+        PlaceBlock(preset, kGridColumns - 1, 42);
+        for (int column = 1; column < kGridColumns - 1; ++column)
+            PlaceBlock(preset, column, static_cast<uint16_t>(kFirstShuntId + column - 1));
+        return preset;
+    }
+    const uint16_t chain[] = { 37, 46, 118, 58, 62, 70, 66 };
+    int column = 0;
+    for (auto id : chain)
+        PlaceBlock(preset, column++, id);
+    for (; column < kGridColumns - 1; ++column)
+        PlaceBlock(preset, column, static_cast<uint16_t>(kFirstShuntId + column - 7));
+    PlaceBlock(preset, kGridColumns - 1, 42);
+    // Give each factory preset its own amp model.
+    preset.blocks[58].values[0][0] = static_cast<float>(presetNumber % 12) / 11.0f;
+    return preset;
+}
+
+void DeviceState::ResetToFactory()
+{
+    presets.clear();
+    const int count = identity.PresetCount();
+    presets.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        presets.push_back(FactoryPreset(i));
+    currentPreset = 0;
+    currentScene = 0;
+    edited = false;
+    gridPosition = 0;
+    working = presets[0];
+    deviceBlocks.clear();
+    cabNames.clear();
+    cabDumps.clear();
+    fullResIrDumps.clear();
+    namDumps.clear();
+    namRecords.clear();
+    systemDump.reset();
+    for (int slot = 0; slot < 4; ++slot)
+    {
+        Bytes record(kNamRecordSize, 0);
+        const juce::String name(kNamModels[slot]);
+        std::copy_n(name.toRawUTF8(), name.getNumBytesAsUTF8(), record.begin());
+        namRecords[slot] = record;
+    }
+}
+
+void DeviceState::MarkEdited()
+{
+    edited = true;
+    working.uploadedDump.reset();
+}
+
+Bytes NameField(const juce::String& name)
+{
+    Bytes field(kNameLength, 0);
+    const auto text = name.toStdString();
+    for (size_t i = 0; i < text.size() && i < kNameLength; ++i)
+        field[i] = static_cast<uint8_t>(text[i]);
+    return field;
+}
+
+juce::String NameFromField(const uint8_t* bytes, size_t size)
+{
+    juce::String name;
+    for (size_t i = 0; i < size && bytes[i] != 0; ++i)
+        name += juce::String::charToString(static_cast<juce::juce_wchar>(bytes[i] < 0x80 ? bytes[i] : ' '));
+    return name.trimEnd();
+}
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <atomic>
+#include <cstdint>
+
+namespace emulator
+{
+// Misbehaviour a test can switch on at any time, from any thread.
+struct EmulatorFaults
+{
+    std::atomic<bool> dropReplies { false };            // answer nothing
+    std::atomic<int> replyDelayMs { 0 };               // hold every reply this long
+    std::atomic<bool> badChecksum { false };            // corrupt the checksum of every reply
+    std::atomic<bool> wrongCommandId { false };         // command replies carry another command id
+    std::atomic<uint32_t> forcedStatus { 0 };           // non-zero: every command reply carries this status
+    std::atomic<bool> refuseAcknowledgements { false }; // uploads are acknowledged with a non-zero result
+    std::atomic<bool> shortDumps { false };             // dumps lose their last data message
+
+    void Clear()
+    {
+        dropReplies = false;
+        replyDelayMs = 0;
+        badChecksum = false;
+        wrongCommandId = false;
+        forcedStatus = 0;
+        refuseAcknowledgements = false;
+        shortDumps = false;
+    }
+};
+}

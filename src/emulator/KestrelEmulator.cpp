@@ -1,0 +1,164 @@
+#include "emulator/KestrelEmulator.h"
+
+namespace emulator
+{
+namespace
+{
+constexpr int kFirmwareTextLength = 32;
+constexpr uint8_t kHardwareRevision = 2;
+}
+
+Bytes StatusFrame(uint8_t model, uint8_t function, uint8_t result)
+{
+    return BuildFrame(model, fn::kStatus, { static_cast<uint8_t>(function & 0x7F), result });
+}
+
+KestrelEmulator::KestrelEmulator(const EffectCatalogue& catalogue)
+    : m_commands(m_state, catalogue), m_dumps(m_state, catalogue)
+{
+    m_state.ResetToFactory();
+}
+
+std::vector<Bytes> KestrelEmulator::Respond(const uint8_t* data, size_t size)
+{
+    if (data == nullptr || size < kFrameOverhead || data[0] != 0xF0 || data[size - 1] != 0xF7)
+        return {};
+    const Bytes message(data, data + size);
+    if (message[1] != 0x00 || message[2] != 0x6E || message[3] != 0x2B)
+        return {};
+    const bool probe = message[5] == fn::kProbe;
+    if (message[4] != kKestrelModel && !(probe && message[4] == kModelAny))
+        return {};
+    if (m_faults.dropReplies)
+        return {};
+    std::vector<Bytes> replies;
+    {
+        const juce::ScopedLock lock(m_lock);
+        replies = IsValidFrame(data, size) ? Answer(message) : std::vector<Bytes> { StatusFrame(kKestrelModel, message[5], 2) };
+    }
+    ApplyReplyFaults(replies);
+    return replies;
+}
+
+std::vector<Bytes> KestrelEmulator::Answer(const Bytes& message)
+{
+    const uint8_t function = message[5];
+    if (function == fn::kProbe)
+        return { StatusFrame(kKestrelModel, fn::kProbe, 0) };
+    if (function == fn::kFirmwareVersion)
+        return { FirmwareReply() };
+    if (function == fn::kInfo)
+        return { InfoReply() };
+    if (function == fn::kCommand)
+        return { CommandReply(message) };
+    if (DumpService::IsDumpRequest(function))
+        return DumpReply(message);
+    if (DumpService::IsUploadMessage(function))
+        return { Acknowledge(message) };
+    return { StatusFrame(kKestrelModel, function, 0) };
+}
+
+Bytes KestrelEmulator::FirmwareReply() const
+{
+    const auto& identity = m_state.identity;
+    Bytes body;
+    body.push_back(static_cast<uint8_t>((identity.firmwareMajor & 0x3F) | (identity.betaFirmware ? 0x40 : 0)));
+    body.push_back(static_cast<uint8_t>(identity.firmwareMinor & 0x7F));
+    for (uint8_t further : { uint8_t { 0 }, uint8_t { 0 }, kHardwareRevision, uint8_t { 0 }, uint8_t { 0 } })
+        body.push_back(further);
+    const auto text = NameField(identity.firmwareText);
+    for (int i = 0; i < kFirmwareTextLength; ++i)
+        body.push_back(static_cast<uint8_t>(text[static_cast<size_t>(i)] & 0x7F));
+    return BuildFrame(kKestrelModel, fn::kFirmwareVersion, body);
+}
+
+Bytes KestrelEmulator::InfoReply() const
+{
+    Bytes body;
+    AppendSeptets(body, kKestrelModel, 2);
+    AppendSeptets(body, kHardwareRevision, 2);
+    AppendSeptets(body, kSceneCount, 2);
+    AppendSeptets(body, static_cast<uint32_t>(m_state.identity.NamSlotCount()), 2);
+    AppendSeptets(body, static_cast<uint32_t>(m_state.identity.PresetCount()), 2);
+    return BuildFrame(kKestrelModel, fn::kInfo, body);
+}
+
+Bytes KestrelEmulator::CommandReply(const Bytes& message)
+{
+    DeviceCommand request;
+    DeviceCommand reply;
+    if (DecodeDeviceCommand(message.data(), message.size(), request))
+        reply = m_commands.Handle(request);
+    else
+        reply = FailureOf(request, status::kBadArgument);
+    if (const uint32_t forced = m_faults.forcedStatus; forced != 0)
+    {
+        reply.status = forced;
+        reply.payload.clear();
+    }
+    if (m_faults.wrongCommandId)
+        reply.commandId = (reply.commandId + 1) & 0x3FFF;
+    return EncodeDeviceCommand(kKestrelModel, reply);
+}
+
+std::vector<Bytes> KestrelEmulator::DumpReply(const Bytes& request)
+{
+    auto frames = m_dumps.Dump(request);
+    if (frames.empty())
+        return { StatusFrame(kKestrelModel, request[5], 2) };
+    if (m_faults.shortDumps && frames.size() > 2)
+        frames.erase(frames.end() - 2);
+    return frames;
+}
+
+Bytes KestrelEmulator::Acknowledge(const Bytes& message)
+{
+    const uint8_t function = message[5];
+    if (m_faults.refuseAcknowledgements)
+        return StatusFrame(kKestrelModel, function, 3);
+    return StatusFrame(kKestrelModel, function, m_dumps.Receive(message));
+}
+
+void KestrelEmulator::ApplyReplyFaults(std::vector<Bytes>& replies)
+{
+    if (!m_faults.badChecksum)
+        return;
+    for (auto& reply : replies)
+        reply[reply.size() - 2] ^= 0x01;
+}
+
+void KestrelEmulator::SetFirmware(int major, int minor, bool beta)
+{
+    const juce::ScopedLock lock(m_lock);
+    m_state.identity.firmwareMajor = major & 0x3F;
+    m_state.identity.firmwareMinor = minor & 0x7F;
+    m_state.identity.betaFirmware = beta;
+}
+
+void KestrelEmulator::SetMarkII(bool markII)
+{
+    const juce::ScopedLock lock(m_lock);
+    if (m_state.identity.markII == markII)
+        return;
+    m_state.identity.markII = markII;
+    m_state.ResetToFactory();
+}
+
+void KestrelEmulator::SetDeviceName(const juce::String& name)
+{
+    const juce::ScopedLock lock(m_lock);
+    m_state.identity.deviceName = name;
+}
+
+void KestrelEmulator::SetDefinitionsChanged(bool changed)
+{
+    const juce::ScopedLock lock(m_lock);
+    m_state.identity.definitionsChanged = changed;
+}
+
+void KestrelEmulator::WithState(const std::function<void(DeviceState&)>& f)
+{
+    const juce::ScopedLock lock(m_lock);
+    f(m_state);
+}
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include "emulator/CommandProcessor.h"
+#include "emulator/DumpService.h"
+#include "emulator/EmulatorFaults.h"
+#include <functional>
+
+namespace emulator
+{
+// The device's side of the protocol as pure logic: one request in, its replies out. Thread-safe; the
+// state, the identity settings and the faults may be changed while requests are answered.
+class KestrelEmulator
+{
+public:
+    explicit KestrelEmulator(const EffectCatalogue& catalogue = EffectCatalogue::BuiltIn());
+
+    // The replies to one received message, in order; none for bytes not addressed to this device.
+    std::vector<Bytes> Respond(const uint8_t* data, size_t size);
+    std::vector<Bytes> Respond(const Bytes& message) { return Respond(message.data(), message.size()); }
+
+    void SetFirmware(int major, int minor, bool beta = false);
+    // Mark II holds 1024 presets instead of 512; switching resets the stored content to factory.
+    void SetMarkII(bool markII);
+    void SetDeviceName(const juce::String& name);
+    void SetDefinitionsChanged(bool changed);
+
+    EmulatorFaults& Faults() { return m_faults; }
+
+    // Runs f with the device state under the emulator's lock (tests look and arrange through it).
+    void WithState(const std::function<void(DeviceState&)>& f);
+
+private:
+    std::vector<Bytes> Answer(const Bytes& message);
+    Bytes FirmwareReply() const;
+    Bytes InfoReply() const;
+    Bytes CommandReply(const Bytes& message);
+    std::vector<Bytes> DumpReply(const Bytes& request);
+    Bytes Acknowledge(const Bytes& message);
+    void ApplyReplyFaults(std::vector<Bytes>& replies);
+
+    juce::CriticalSection m_lock;
+    DeviceState m_state;
+    CommandProcessor m_commands;
+    DumpService m_dumps;
+    EmulatorFaults m_faults;
+};
+
+// 64 <function> <result>
+Bytes StatusFrame(uint8_t model, uint8_t function, uint8_t result);
+}

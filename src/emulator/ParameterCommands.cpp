@@ -1,0 +1,325 @@
+#include "emulator/BlockTypes.h"
+#include "emulator/CommandProcessor.h"
+#include "emulator/ParamValues.h"
+#include <cmath>
+
+namespace emulator
+{
+namespace
+{
+constexpr int kBlockStateSize = 80;
+constexpr uint32_t kDeviceNameParam = 1334;
+constexpr uint32_t kDefinitionsChangedParam = 14654;
+
+
+bool IsDeviceSetting(const DeviceCommand& request, uint32_t paramId)
+{
+    return request.arg1 == 1 && request.arg2 == paramId;
+}
+
+// The settings blocks hold many more parameters than the catalogue describes (foot-controller functions,
+// names, links); those are kept as plain numbers, below the block's parameter count.
+bool IsPlainSetting(int effectId, int paramId)
+{
+    struct Limit
+    {
+        int effectId;
+        int count;
+    };
+    static constexpr Limit kLimits[] = { { 1, 14657 }, { 2, 178 }, { 199, 6517 }, { 200, 1525 }, { 201, 350 } };
+    for (const auto& limit : kLimits)
+        if (limit.effectId == effectId)
+            return paramId >= 0 && paramId < limit.count;
+    return false;
+}
+
+// A foot-controller switch name is 11 character parameters; the first one's text is the whole name.
+juce::String PlainSettingText(const BlockState& block, int effectId, int paramId)
+{
+    const auto& values = block.values[0];
+    const auto valueOf = [&](int id) {
+        const auto found = values.find(id);
+        return found == values.end() ? 0.0f : found->second;
+    };
+    for (const int base : { 2241, 3429 })
+    {
+        if (effectId != 199 || paramId < base || paramId >= base + 132 * 9)
+            continue;
+        const int groupEnd = base + ((paramId - base) / 11 + 1) * 11;
+        juce::String name;
+        for (int id = paramId; id < groupEnd; ++id)
+        {
+            const int code = static_cast<int>(valueOf(id));
+            if (code <= 0 || code > 0x7E)
+                break;
+            name += juce::String::charToString(static_cast<juce::juce_wchar>(code));
+        }
+        return name;
+    }
+    return juce::String(valueOf(paramId));
+}
+}
+
+DeviceCommand CommandProcessor::BlockStateReply(const DeviceCommand& request)
+{
+    const int effectId = static_cast<int>(request.arg1);
+    const int blockType = BlockTypeOfEffect(effectId);
+    const auto* definition = m_catalogue.FindBlockType(blockType);
+    if (definition == nullptr && blockType != kShuntBlockType)
+        return FailureOf(request, status::kBadArgument);
+    const auto* block = FindBlock(effectId);
+    const auto scene = static_cast<size_t>(m_state.currentScene);
+    auto reply = ReplyTo(request);
+    reply.payload.assign(kBlockStateSize, 0);
+    PutWord32(reply.payload, 0, static_cast<uint32_t>(effectId));
+    PutWord32(reply.payload, 4, block == nullptr ? 0 : block->changeCounter);
+    PutWord32(reply.payload, 16, block == nullptr ? 0 : block->channel[scene]);
+    PutWord32(reply.payload, 20, block == nullptr ? 0 : block->bypass[scene]);
+    PutWord32(reply.payload, 24, static_cast<uint32_t>(ChannelCountOfType(blockType)));
+    PutWord32(reply.payload, 28, definition == nullptr ? 0 : static_cast<uint32_t>(definition->ParameterCount()));
+    return reply;
+}
+
+DeviceCommand CommandProcessor::SetValue(const DeviceCommand& request)
+{
+    const int effectId = static_cast<int>(request.arg1);
+    const int paramId = static_cast<int>(request.arg2);
+    if (IsDeviceSetting(request, kDefinitionsChangedParam))
+    {
+        m_state.identity.definitionsChanged = BitsToFloat(request.arg3) != 0.0f;
+        return ReplyTo(request);
+    }
+    const auto* param = m_catalogue.FindParam(effectId, paramId);
+    auto* block = FindBlock(effectId);
+    if (block != nullptr && param == nullptr && IsPlainSetting(effectId, paramId))
+        return SetPlainSetting(request, *block);
+    if (param == nullptr || block == nullptr)
+        return FailureOf(request, status::kBadArgument);
+    const uint32_t channel = CurrentChannel(effectId);
+    // Command 9 carries the value as shown (a tempo in BPM, a list index); the others a fraction of the range.
+    const float received = BitsToFloat(request.arg3);
+    const float value = ClampNormalized(request.commandId == 9 ? NormalizedFromDisplay(*param, received) : received);
+    block->values[channel][paramId] = value;
+    ++block->changeCounter;
+    if (effectId != 1 && effectId != 199)
+        m_state.MarkEdited();
+    auto reply = ReplyTo(request);
+    reply.arg3 = FloatBits(value);
+    reply.payload = TextPayload(DisplayText(*param, value));
+    return reply;
+}
+
+DeviceCommand CommandProcessor::ReadValue(const DeviceCommand& request)
+{
+    auto reply = ReplyTo(request);
+    if (IsDeviceSetting(request, kDeviceNameParam))
+    {
+        reply.arg3 = FloatBits(0.0f);
+        reply.payload = TextPayload(m_state.identity.deviceName);
+        return reply;
+    }
+    if (IsDeviceSetting(request, kDefinitionsChangedParam))
+    {
+        reply.arg3 = FloatBits(m_state.identity.definitionsChanged ? 1.0f : 0.0f);
+        return reply;
+    }
+    const int effectId = static_cast<int>(request.arg1);
+    const int paramId = static_cast<int>(request.arg2);
+    const auto* param = m_catalogue.FindParam(effectId, paramId);
+    if (param == nullptr && IsPlainSetting(effectId, paramId))
+        return ReadPlainSetting(request, *FindBlock(effectId));
+    if (param == nullptr)
+        return FailureOf(request, status::kBadArgument);
+    const float value = StoredValue(effectId, paramId, CurrentChannel(effectId));
+    if (request.commandId == 27)
+    {
+        reply.arg3 = static_cast<uint32_t>(IntegerValue(*param, value));
+        return reply;
+    }
+    reply.arg3 = FloatBits(value);
+    reply.payload = TextPayload(DisplayText(*param, value));
+    return reply;
+}
+
+DeviceCommand CommandProcessor::SetPlainSetting(const DeviceCommand& request, BlockState& block)
+{
+    const auto paramId = static_cast<int>(request.arg2);
+    const float value = BitsToFloat(request.arg3);
+    block.values[0][paramId] = std::isfinite(value) ? value : 0.0f;
+    ++block.changeCounter;
+    if (request.arg1 != 1 && request.arg1 != 199)
+        m_state.MarkEdited();
+    auto reply = ReplyTo(request);
+    reply.payload = TextPayload(PlainSettingText(block, static_cast<int>(request.arg1), paramId));
+    return reply;
+}
+
+DeviceCommand CommandProcessor::ReadPlainSetting(const DeviceCommand& request, const BlockState& block)
+{
+    const auto paramId = static_cast<int>(request.arg2);
+    const auto found = block.values[0].find(paramId);
+    const float value = found == block.values[0].end() ? 0.0f : found->second;
+    auto reply = ReplyTo(request);
+    if (request.commandId == 27)
+    {
+        reply.arg3 = static_cast<uint32_t>(static_cast<int32_t>(std::lround(value)));
+        return reply;
+    }
+    reply.arg3 = FloatBits(value);
+    reply.payload = TextPayload(PlainSettingText(block, static_cast<int>(request.arg1), paramId));
+    return reply;
+}
+
+DeviceCommand CommandProcessor::Definition(const DeviceCommand& request)
+{
+    const auto* param = m_catalogue.FindParam(static_cast<int>(request.arg1), static_cast<int>(request.arg2));
+    if (param == nullptr)
+        return FailureOf(request, status::kBadArgument);
+    auto reply = ReplyTo(request);
+    reply.payload = DefinitionPayload(*param);
+    return reply;
+}
+
+DeviceCommand CommandProcessor::ValueString(const DeviceCommand& request)
+{
+    const auto* param = m_catalogue.FindParam(static_cast<int>(request.arg1), static_cast<int>(request.arg2));
+    if (param == nullptr || !param->HasChoices() || request.arg3 >= static_cast<uint32_t>(param->values.size()))
+        return FailureOf(request, status::kBadArgument);
+    auto reply = ReplyTo(request);
+    reply.payload = TextPayload(param->values[static_cast<int>(request.arg3)]);
+    return reply;
+}
+
+DeviceCommand CommandProcessor::SetBypass(const DeviceCommand& request)
+{
+    auto* block = FindBlock(static_cast<int>(request.arg1));
+    if (block == nullptr || request.arg3 > 1)
+        return FailureOf(request, status::kBadArgument);
+    block->bypass[static_cast<size_t>(m_state.currentScene)] = request.arg3;
+    ++block->changeCounter;
+    m_state.MarkEdited();
+    return ReplyTo(request);
+}
+
+DeviceCommand CommandProcessor::QueryBypass(const DeviceCommand& request)
+{
+    const auto* block = FindBlock(static_cast<int>(request.arg1));
+    if (block == nullptr)
+        return FailureOf(request, status::kBadArgument);
+    auto reply = ReplyTo(request);
+    reply.arg3 = block->bypass[static_cast<size_t>(m_state.currentScene)];
+    return reply;
+}
+
+DeviceCommand CommandProcessor::SetChannel(const DeviceCommand& request)
+{
+    const int effectId = static_cast<int>(request.arg1);
+    auto* block = FindBlock(effectId);
+    const auto channels = static_cast<uint32_t>(ChannelCountOfType(BlockTypeOfEffect(effectId)));
+    if (block == nullptr || request.arg3 >= channels)
+        return FailureOf(request, status::kBadArgument);
+    block->channel[static_cast<size_t>(m_state.currentScene)] = request.arg3;
+    ++block->changeCounter;
+    m_state.MarkEdited();
+    return ReplyTo(request);
+}
+
+DeviceCommand CommandProcessor::QueryChannel(const DeviceCommand& request)
+{
+    if (FindBlock(static_cast<int>(request.arg1)) == nullptr)
+        return FailureOf(request, status::kBadArgument);
+    auto reply = ReplyTo(request);
+    reply.arg3 = CurrentChannel(static_cast<int>(request.arg1));
+    return reply;
+}
+
+DeviceCommand CommandProcessor::ResetBlock(const DeviceCommand& request)
+{
+    auto* block = FindBlock(static_cast<int>(request.arg1));
+    if (block == nullptr)
+        return FailureOf(request, status::kBadArgument);
+    for (auto& channelValues : block->values)
+        channelValues.clear();
+    ++block->changeCounter;
+    m_state.MarkEdited();
+    return ReplyTo(request);
+}
+
+DeviceCommand CommandProcessor::CopyChannel(const DeviceCommand& request)
+{
+    const int effectId = static_cast<int>(request.arg1);
+    auto* block = FindBlock(effectId);
+    const int channels = ChannelCountOfType(BlockTypeOfEffect(effectId));
+    if (block == nullptr || request.payload.size() < 2 || request.payload[0] >= channels || request.payload[1] >= channels)
+        return FailureOf(request, status::kBadArgument);
+    block->values[request.payload[1]] = block->values[request.payload[0]];
+    ++block->changeCounter;
+    m_state.MarkEdited();
+    return ReplyTo(request);
+}
+
+DeviceCommand CommandProcessor::ModifierOf(const DeviceCommand& request)
+{
+    const auto key = std::make_pair(static_cast<int>(request.arg1), static_cast<int>(request.arg2));
+    const auto found = m_state.working.modifiers.find(key);
+    auto reply = ReplyTo(request);
+    reply.arg3 = found == m_state.working.modifiers.end() ? 0 : static_cast<uint32_t>(found->second);
+    return reply;
+}
+
+DeviceCommand CommandProcessor::CreateModifier(const DeviceCommand& request)
+{
+    const auto key = std::make_pair(static_cast<int>(request.arg1), static_cast<int>(request.arg2));
+    if (m_catalogue.FindParam(key.first, key.second) == nullptr)
+        return FailureOf(request, status::kBadArgument);
+    auto& modifiers = m_state.working.modifiers;
+    auto reply = ReplyTo(request);
+    if (const auto found = modifiers.find(key); found != modifiers.end())
+    {
+        reply.arg3 = static_cast<uint32_t>(found->second);
+        return reply;
+    }
+    for (int modifierId = 3; modifierId <= 34; ++modifierId)
+    {
+        bool used = false;
+        for (const auto& entry : modifiers)
+            used = used || entry.second == modifierId;
+        if (used)
+            continue;
+        modifiers[key] = modifierId;
+        m_state.MarkEdited();
+        reply.arg3 = static_cast<uint32_t>(modifierId);
+        return reply;
+    }
+    return FailureOf(request, status::kRefused);
+}
+
+DeviceCommand CommandProcessor::ChangeCounter(const DeviceCommand& request)
+{
+    const auto* block = FindBlock(static_cast<int>(request.arg1));
+    auto reply = ReplyTo(request);
+    reply.arg3 = block == nullptr ? 0 : block->changeCounter;
+    return reply;
+}
+
+// Graph curves of a block (frequency response and the like): the revision follows the block's changes; the
+// data is 128 little-endian floats, a flat line.
+DeviceCommand CommandProcessor::CurveRevision(const DeviceCommand& request)
+{
+    const auto* block = FindBlock(static_cast<int>(request.arg1));
+    if (block == nullptr || request.arg2 > 3)
+        return FailureOf(request, status::kBadArgument);
+    auto reply = ReplyTo(request);
+    reply.arg3 = block->changeCounter;
+    return reply;
+}
+
+DeviceCommand CommandProcessor::CurveData(const DeviceCommand& request)
+{
+    if (FindBlock(static_cast<int>(request.arg1)) == nullptr || request.arg2 > 3)
+        return FailureOf(request, status::kBadArgument);
+    auto reply = ReplyTo(request);
+    reply.payload.assign(512, 0);
+    return reply;
+}
+}

@@ -1,0 +1,158 @@
+#include "emulator/CommandProcessor.h"
+#include <cmath>
+#include <cstring>
+
+namespace emulator
+{
+namespace
+{
+constexpr size_t kStateBlockSize = 640;
+constexpr size_t kSceneNamesOffset = 48;
+constexpr size_t kGridOffset = 304;
+
+
+void PutName(Bytes& out, size_t offset, const juce::String& name)
+{
+    const auto field = NameField(name);
+    std::copy(field.begin(), field.end(), out.begin() + static_cast<long>(offset));
+}
+
+juce::String NameFromPayload(const Bytes& payload)
+{
+    return NameFromField(payload.data(), std::min<size_t>(payload.size(), kNameLength));
+}
+
+Bytes EmptyNamRecord()
+{
+    Bytes record(kNamRecordSize, 0);
+    const float nan = std::nanf("");
+    for (size_t i = 0; i < 4; ++i)
+        std::memcpy(record.data() + 256 + 4 * i, &nan, sizeof nan);
+    return record;
+}
+}
+
+DeviceCommand CommandProcessor::CurrentState(const DeviceCommand& request)
+{
+    auto reply = ReplyTo(request);
+    reply.payload.assign(kStateBlockSize, 0);
+    PutWord32(reply.payload, 0, static_cast<uint32_t>(m_state.currentPreset));
+    PutWord32(reply.payload, 4, m_state.edited ? 1 : 0);
+    PutWord32(reply.payload, 8, static_cast<uint32_t>(m_state.currentScene));
+    PutName(reply.payload, 16, m_state.working.name);
+    for (size_t scene = 0; scene < kSceneCount; ++scene)
+        PutName(reply.payload, kSceneNamesOffset + kNameLength * scene, m_state.working.sceneNames[scene]);
+    for (size_t cell = 0; cell < kGridCells; ++cell)
+    {
+        const auto& gridCell = m_state.working.grid[cell];
+        PutWord32(reply.payload, kGridOffset + 4 * cell,
+            static_cast<uint32_t>(gridCell.effectId) | (static_cast<uint32_t>(gridCell.inputMask) << 16));
+    }
+    return reply;
+}
+
+DeviceCommand CommandProcessor::ChangePreset(const DeviceCommand& request)
+{
+    if (request.arg3 >= m_state.presets.size())
+        return FailureOf(request, status::kBadArgument);
+    m_state.currentPreset = static_cast<int>(request.arg3);
+    m_state.working = m_state.presets[request.arg3];
+    m_state.currentScene = 0;
+    m_state.edited = false;
+    m_state.gridPosition = 0;
+    return ReplyTo(request);
+}
+
+DeviceCommand CommandProcessor::SavePreset(const DeviceCommand& request)
+{
+    if (request.arg3 >= m_state.presets.size())
+        return FailureOf(request, status::kBadArgument);
+    m_state.presets[request.arg3] = m_state.working;
+    m_state.currentPreset = static_cast<int>(request.arg3);
+    m_state.edited = false;
+    return ReplyTo(request);
+}
+
+DeviceCommand CommandProcessor::PresetName(const DeviceCommand& request)
+{
+    if (request.arg3 >= m_state.presets.size())
+        return FailureOf(request, status::kBadArgument);
+    auto reply = ReplyTo(request);
+    reply.payload = NameField(m_state.presets[request.arg3].name);
+    return reply;
+}
+
+DeviceCommand CommandProcessor::SetPresetName(const DeviceCommand& request)
+{
+    if (request.payload.empty())
+        return FailureOf(request, status::kBadArgument);
+    m_state.working.name = NameFromPayload(request.payload);
+    m_state.MarkEdited();
+    return ReplyTo(request);
+}
+
+DeviceCommand CommandProcessor::ChangeScene(const DeviceCommand& request)
+{
+    if (request.arg3 >= kSceneCount)
+        return FailureOf(request, status::kBadArgument);
+    m_state.currentScene = static_cast<int>(request.arg3);
+    return ReplyTo(request);
+}
+
+DeviceCommand CommandProcessor::QueryScene(const DeviceCommand& request)
+{
+    auto reply = ReplyTo(request);
+    reply.arg3 = static_cast<uint32_t>(m_state.currentScene);
+    return reply;
+}
+
+DeviceCommand CommandProcessor::SetSceneName(const DeviceCommand& request)
+{
+    if (request.arg2 >= kSceneCount || request.payload.empty())
+        return FailureOf(request, status::kBadArgument);
+    m_state.working.sceneNames[request.arg2] = NameFromPayload(request.payload);
+    m_state.MarkEdited();
+    return ReplyTo(request);
+}
+
+DeviceCommand CommandProcessor::CopyScene(const DeviceCommand& request)
+{
+    if (request.payload.size() < 2 || request.payload[0] >= kSceneCount || request.payload[1] >= kSceneCount)
+        return FailureOf(request, status::kBadArgument);
+    const size_t target = request.payload[0];
+    const size_t source = request.payload[1];
+    for (auto& entry : m_state.working.blocks)
+    {
+        entry.second.channel[target] = entry.second.channel[source];
+        entry.second.bypass[target] = entry.second.bypass[source];
+        ++entry.second.changeCounter;
+    }
+    m_state.MarkEdited();
+    return ReplyTo(request);
+}
+
+DeviceCommand CommandProcessor::CabName(const DeviceCommand& request)
+{
+    const int cabNumber = static_cast<int>(request.arg3);
+    if (cabNumber % 1024 >= CabBankSlotCount(cabNumber / 1024))
+        return FailureOf(request, status::kBadArgument);
+    const auto renamed = m_state.cabNames.find(cabNumber);
+    const auto name = renamed != m_state.cabNames.end() ? renamed->second : FactoryCabName(cabNumber);
+    auto reply = ReplyTo(request);
+    reply.arg3 = name.isEmpty() ? 0 : 1;
+    reply.payload = NameField(name);
+    return reply;
+}
+
+DeviceCommand CommandProcessor::NamRecord(const DeviceCommand& request)
+{
+    // Slots 0 .. count-1, then the scratchpad.
+    const auto slotCount = static_cast<uint32_t>(m_state.identity.NamSlotCount());
+    if (slotCount == 0 || request.arg3 > slotCount)
+        return FailureOf(request, status::kBadArgument);
+    const auto found = m_state.namRecords.find(static_cast<int>(request.arg3));
+    auto reply = ReplyTo(request);
+    reply.payload = found != m_state.namRecords.end() ? found->second : EmptyNamRecord();
+    return reply;
+}
+}

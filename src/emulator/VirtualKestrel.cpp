@@ -1,0 +1,181 @@
+#include "emulator/VirtualKestrel.h"
+
+namespace emulator
+{
+class VirtualKestrel::Input final : public comm::OpenMidiInput
+{
+public:
+    Input(std::shared_ptr<VirtualKestrel> device, comm::MidiInputSink& sink, uint32_t generation)
+        : m_device(std::move(device)), m_sink(sink), m_generation(generation)
+    {
+    }
+    ~Input() override { Stop(); }
+
+    void Start() override { m_device->StartInput(this); }
+    void Stop() override { m_device->StopInput(this); }
+
+    bool IsCurrent() const { return m_generation == m_device->m_generation.load(); }
+    void Deliver(const juce::MidiMessage& message) { m_sink.HandleIncomingMessage(message); }
+
+private:
+    std::shared_ptr<VirtualKestrel> m_device;
+    comm::MidiInputSink& m_sink;
+    const uint32_t m_generation;
+};
+
+class VirtualKestrel::Output final : public comm::OpenMidiOutput
+{
+public:
+    Output(std::shared_ptr<VirtualKestrel> device, uint32_t generation)
+        : m_device(std::move(device)), m_generation(generation)
+    {
+    }
+
+    void SendMessageNow(const juce::MidiMessage& message) override { m_device->Receive(message, m_generation); }
+
+private:
+    std::shared_ptr<VirtualKestrel> m_device;
+    const uint32_t m_generation;
+};
+
+std::shared_ptr<VirtualKestrel> VirtualKestrel::Create(int number, const EffectCatalogue& catalogue, app::Clock& clock)
+{
+    auto device = std::make_shared<VirtualKestrel>(CreationKey {}, number, catalogue, clock);
+    device->startThread();
+    return device;
+}
+
+VirtualKestrel::VirtualKestrel(CreationKey, int number, const EffectCatalogue& catalogue, app::Clock& clock)
+    : juce::Thread("Kestrel Virtual " + juce::String(number)), m_number(number), m_clock(clock), m_emulator(catalogue)
+{
+}
+
+VirtualKestrel::~VirtualKestrel()
+{
+    // Signal, then wait; the loop checks threadShouldExit() at every wake-up and every delay step.
+    signalThreadShouldExit();
+    notify();
+    while (isThreadRunning())
+        waitForThreadToExit(kStopTimeoutMs);
+}
+
+juce::String VirtualKestrel::PortName() const
+{
+    return "Kestrel Virtual " + juce::String(m_number);
+}
+
+juce::String VirtualKestrel::InputIdentifier() const
+{
+    return "kestrel-virtual-" + juce::String(m_number) + "-in";
+}
+
+juce::String VirtualKestrel::OutputIdentifier() const
+{
+    return "kestrel-virtual-" + juce::String(m_number) + "-out";
+}
+
+void VirtualKestrel::SetVanished(bool vanished)
+{
+    if (m_vanished.exchange(vanished) == vanished)
+        return;
+    if (vanished)
+    {
+        ++m_generation;
+        const juce::ScopedLock lock(m_queueLock);
+        m_queue.clear();
+    }
+}
+
+std::unique_ptr<comm::OpenMidiInput> VirtualKestrel::OpenInput(comm::MidiInputSink& sink)
+{
+    if (m_vanished)
+        return nullptr;
+    return std::make_unique<Input>(shared_from_this(), sink, m_generation.load());
+}
+
+std::unique_ptr<comm::OpenMidiOutput> VirtualKestrel::OpenOutput()
+{
+    if (m_vanished)
+        return nullptr;
+    return std::make_unique<Output>(shared_from_this(), m_generation.load());
+}
+
+int VirtualKestrel::PendingRequests() const
+{
+    const juce::ScopedLock lock(m_queueLock);
+    return static_cast<int>(m_queue.size());
+}
+
+void VirtualKestrel::Receive(const juce::MidiMessage& message, uint32_t generation)
+{
+    if (m_vanished || generation != m_generation.load() || !message.isSysEx())
+        return;
+    {
+        const juce::ScopedLock lock(m_queueLock);
+        if (static_cast<int>(m_queue.size()) >= kMaxQueuedRequests)
+            return; // a full input buffer loses what comes in, as on the hardware
+        m_queue.push_back(message);
+    }
+    notify();
+}
+
+void VirtualKestrel::StartInput(Input* input)
+{
+    const juce::ScopedLock lock(m_inputsLock);
+    m_startedInputs.addIfNotAlreadyThere(input);
+}
+
+void VirtualKestrel::StopInput(Input* input)
+{
+    // Delivery holds this lock, so once Stop returns no callback is running or will run.
+    const juce::ScopedLock lock(m_inputsLock);
+    m_startedInputs.removeFirstMatchingValue(input);
+}
+
+void VirtualKestrel::run()
+{
+    while (!threadShouldExit())
+    {
+        juce::MidiMessage request;
+        bool hasRequest = false;
+        {
+            const juce::ScopedLock lock(m_queueLock);
+            if (!m_queue.empty())
+            {
+                request = m_queue.front();
+                m_queue.pop_front();
+                hasRequest = true;
+            }
+        }
+        if (!hasRequest)
+        {
+            wait(100);
+            continue;
+        }
+        const auto replies = m_emulator.Respond(request.getRawData(), static_cast<size_t>(request.getRawDataSize()));
+        WaitBeforeReply();
+        if (!threadShouldExit() && !m_vanished)
+            Deliver(replies);
+    }
+}
+
+void VirtualKestrel::WaitBeforeReply()
+{
+    const int delayMs = Faults().replyDelayMs.load();
+    if (delayMs <= 0)
+        return;
+    // Polls the clock, which a test may move on at any moment.
+    const auto end = m_clock.NowMs() + delayMs;
+    while (m_clock.NowMs() < end && !threadShouldExit())
+        wait(static_cast<int>(juce::jlimit<juce::int64>(1, 5, end - m_clock.NowMs())));
+}
+
+void VirtualKestrel::Deliver(const std::vector<Bytes>& replies)
+{
+    const juce::ScopedLock lock(m_inputsLock);
+    for (const auto& reply : replies)
+        for (auto* input : m_startedInputs)
+            if (input->IsCurrent())
+                input->Deliver(ToMidiMessage(reply));
+}
+}

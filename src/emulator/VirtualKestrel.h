@@ -1,0 +1,71 @@
+#pragma once
+#include "app/Clock.h"
+#include "comm/ports/MidiPortBackend.h"
+#include "emulator/KestrelEmulator.h"
+#include <deque>
+
+namespace emulator
+{
+// One emulated device behind a MIDI port pair: messages sent to its output are answered from its own
+// thread and delivered to its open, started inputs. It never sends anything unasked.
+class VirtualKestrel : private juce::Thread, public std::enable_shared_from_this<VirtualKestrel>
+{
+    struct CreationKey
+    {
+        explicit CreationKey() = default;
+    };
+
+public:
+    // A running device; its open ports keep it alive. The clock times the reply-delay fault, so tests can
+    // hold replies without waiting in real time.
+    static std::shared_ptr<VirtualKestrel> Create(int number, const EffectCatalogue& catalogue, app::Clock& clock);
+
+    VirtualKestrel(CreationKey, int number, const EffectCatalogue& catalogue, app::Clock& clock);
+    ~VirtualKestrel() override;
+
+    KestrelEmulator& Emulator() { return m_emulator; }
+    EmulatorFaults& Faults() { return m_emulator.Faults(); }
+
+    juce::String PortName() const;
+    juce::String InputIdentifier() const;
+    juce::String OutputIdentifier() const;
+
+    // A vanished device lists no ports, refuses to open and cuts off the ports already open; when it
+    // comes back the ports can be opened anew.
+    void SetVanished(bool vanished);
+    bool IsVanished() const { return m_vanished.load(); }
+
+    std::unique_ptr<comm::OpenMidiInput> OpenInput(comm::MidiInputSink& sink);
+    std::unique_ptr<comm::OpenMidiOutput> OpenOutput();
+
+    // Requests received but not yet answered.
+    int PendingRequests() const;
+
+    static constexpr int kMaxQueuedRequests = 4096;
+    static constexpr int kStopTimeoutMs = 4000;
+
+private:
+    class Input;
+    class Output;
+
+    void Receive(const juce::MidiMessage& message, uint32_t generation);
+    void StartInput(Input* input);
+    void StopInput(Input* input);
+    void run() override;
+    void WaitBeforeReply();
+    void Deliver(const std::vector<Bytes>& replies);
+
+    const int m_number;
+    app::Clock& m_clock;
+    KestrelEmulator m_emulator;
+
+    mutable juce::CriticalSection m_queueLock;
+    std::deque<juce::MidiMessage> m_queue;
+
+    juce::CriticalSection m_inputsLock;
+    juce::Array<Input*> m_startedInputs;
+
+    std::atomic<bool> m_vanished { false };
+    std::atomic<uint32_t> m_generation { 0 };
+};
+}

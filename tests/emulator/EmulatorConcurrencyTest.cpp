@@ -1,0 +1,52 @@
+#include "EmulatorEngineFixture.h"
+
+using namespace emutest;
+
+namespace
+{
+class EmulatorConcurrency : public EmulatorThroughEngine
+{
+};
+
+// Opens, starts and stops an extra input of the device while replies are being delivered.
+class NullSink : public comm::MidiInputSink
+{
+public:
+    void HandleIncomingMessage(const juce::MidiMessage&) override { ++received; }
+    std::atomic<int> received { 0 };
+};
+}
+
+TEST_F(EmulatorConcurrency, SettingsFaultsAndPortsChangeWhileRequestsRun)
+{
+    std::atomic<bool> done { false };
+    NullSink sink;
+    std::thread meddler([&] {
+        for (int i = 0; !done; ++i)
+        {
+            auto& faults = Device().Faults();
+            faults.forcedStatus = i % 7 == 0 ? 3u : 0u;
+            faults.badChecksum = i % 11 == 0;
+            Device().Emulator().SetFirmware(30 + i % 5, i % 10);
+            Device().Emulator().SetDeviceName(i % 2 == 0 ? "Left" : "Right");
+            Device().Emulator().WithState([](emulator::DeviceState& state) { state.currentScene = 0; });
+            auto extra = backend->OpenInput(Device().InputIdentifier(), sink);
+            if (extra != nullptr)
+                extra->Start();
+            backend->AvailableOutputs();
+            juce::Thread::yield();
+        }
+        Device().Faults().Clear();
+    });
+
+    int ended = 0;
+    for (int i = 0; i < 300; ++i)
+    {
+        auto transaction = ExchangeExpectingSilence(i % 2 == 0 ? Command(26, 1, 1334) : Command(82, 58, 1, Bits(0.5f)));
+        ended += transaction->GetState() != SysExTransaction::Pending ? 1 : 0;
+    }
+    done = true;
+    meddler.join();
+    EXPECT_EQ(ended, 300);
+    EXPECT_EQ(Exchange(Frame(0x08))->GetState(), SysExTransaction::Complete);
+}

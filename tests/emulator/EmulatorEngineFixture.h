@@ -1,0 +1,106 @@
+#pragma once
+#include "EmulatorTestSupport.h"
+#include "comm/engine/MidiProcessing.h"
+#include "comm/wire/CommandReplyDecoders.h"
+#include "comm/wire/CurrentSysExModel.h"
+#include "comm/wire/ReplyMatching.h"
+#include "emulator/VirtualKestrelBackend.h"
+
+namespace emutest
+{
+using comm::SysExTransaction;
+using emulator::Bytes;
+using emulator::VirtualKestrel;
+using emulator::VirtualKestrelBackend;
+
+// The editor's reply matching, as the engine is given it in the program.
+inline bool MatchWithWireRules(const juce::MidiMessage& message, SysExTransaction* inFlight)
+{
+    if (inFlight == nullptr || !comm::IsAcceptedFrame(message))
+        return false;
+    const comm::InFlightTransaction info { inFlight->request, inFlight->GetReplyCount(), inFlight->GetExpectedReplies() };
+    const auto decision = comm::MatchReply(message, &info, comm::MODEL_KESTREL);
+    if (decision.isReply && decision.changesExpected)
+        inFlight->SetExpectedReplies(decision.expectedReplies);
+    return decision.isReply;
+}
+
+// The real engine talking to one virtual Kestrel; time-outs run on a manual clock.
+class EmulatorThroughEngine : public ::testing::Test
+{
+protected:
+    EmulatorThroughEngine()
+    {
+        comm::SetCurrentSysExModel(comm::MODEL_KESTREL);
+        engine = std::make_unique<comm::MidiProcessing>(backend, clock, MatchWithWireRules);
+        engine->Start(true, true);
+        EXPECT_TRUE(engine->OpenPorts("Kestrel Virtual 1", "Kestrel Virtual 1", true));
+    }
+    ~EmulatorThroughEngine() override { engine.reset(); }
+
+    VirtualKestrel& Device() { return backend->Device(1); }
+
+    // Submits the request and waits (bounded, real time) for the engine to end it.
+    std::unique_ptr<SysExTransaction> Exchange(const Bytes& request, int expectedReplies = 1)
+    {
+        auto transaction = std::make_unique<SysExTransaction>(3000);
+        transaction->request = ToMessage(request);
+        transaction->SetExpectedReplies(expectedReplies);
+        engine->SubmitTransaction(transaction.get());
+        WaitForEnd(*transaction, false);
+        return transaction;
+    }
+
+    // The same, moving the manual clock on so that an unanswered request times out.
+    std::unique_ptr<SysExTransaction> ExchangeExpectingSilence(const Bytes& request)
+    {
+        auto transaction = std::make_unique<SysExTransaction>(3000);
+        transaction->request = ToMessage(request);
+        engine->SubmitTransaction(transaction.get());
+        WaitForEnd(*transaction, true);
+        return transaction;
+    }
+
+    void WaitForEnd(SysExTransaction& transaction, bool advanceClock)
+    {
+        const auto end = juce::Time::getMillisecondCounter() + 10000;
+        while (transaction.GetState() == SysExTransaction::Pending && juce::Time::getMillisecondCounter() < end)
+        {
+            if (advanceClock)
+                clock.Advance(1001);
+            engine->notify();
+            transaction.WaitForChange(20);
+        }
+    }
+
+    // Moves the clock past the engine's port check until the ports are open again (bounded, real time).
+    bool WaitUntilConnected()
+    {
+        const auto end = juce::Time::getMillisecondCounter() + 10000;
+        while (!engine->IsConnected() && juce::Time::getMillisecondCounter() < end)
+        {
+            clock.Advance(1001);
+            const auto target = engine->GetPassCount() + 2;
+            while (engine->GetPassCount() < target && juce::Time::getMillisecondCounter() < end)
+            {
+                engine->notify();
+                juce::Thread::yield();
+            }
+        }
+        return engine->IsConnected();
+    }
+
+    comm::CommandRecord CommandReply(const SysExTransaction& transaction)
+    {
+        juce::MidiMessage reply;
+        comm::CommandRecord record;
+        EXPECT_TRUE(transaction.GetReply(0, reply));
+        EXPECT_TRUE(comm::DecodeCommandMessage(reply, record));
+        return record;
+    }
+
+    app::ManualClock clock;
+    std::shared_ptr<VirtualKestrelBackend> backend = std::make_shared<VirtualKestrelBackend>(2, clock);
+    std::unique_ptr<comm::MidiProcessing> engine;
+};
+}

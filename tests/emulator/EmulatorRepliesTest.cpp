@@ -1,0 +1,392 @@
+#include "EmulatorTestSupport.h"
+#include "comm/wire/DumpMessageParsers.h"
+#include "emulator/PresetImage.h"
+
+using namespace emulator;
+using namespace emutest;
+
+namespace
+{
+class EmulatorReplies : public ::testing::Test
+{
+protected:
+    KestrelEmulator device;
+};
+}
+
+TEST_F(EmulatorReplies, ProbeAndAcknowledgementGoldens)
+{
+    const auto probe = device.Respond(Frame(0x00, {}, 0x7F));
+    ASSERT_EQ(probe.size(), 1u);
+    EXPECT_EQ(probe[0], (Bytes { 0xF0, 0x00, 0x6E, 0x2B, 0x10, 0x64, 0x00, 0x00, 0x41, 0xF7 }));
+
+    const auto header = BuildPresetDump(16, 127, 127, std::vector<uint16_t>(10, 1)).front();
+    const auto ack = device.Respond(header);
+    ASSERT_EQ(ack.size(), 1u);
+    EXPECT_EQ(ack[0], (Bytes { 0xF0, 0x00, 0x6E, 0x2B, 0x10, 0x64, 0x77, 0x00, 0x36, 0xF7 }));
+}
+
+TEST_F(EmulatorReplies, FirmwareAndDeviceInformation)
+{
+    device.SetFirmware(20, 5, true);
+    auto replies = device.Respond(Frame(0x08));
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].size(), 47u);
+    comm::FirmwareVersionInfo firmware;
+    ASSERT_TRUE(comm::ParseFirmwareVersionReply(ToMessage(replies[0]), firmware));
+    EXPECT_EQ(firmware.major, 20u | 0x40u);
+    EXPECT_EQ(firmware.minor, 5u);
+    EXPECT_TRUE(firmware.IsBeta());
+    EXPECT_TRUE(firmware.text.startsWith("Kestrel firmware"));
+
+    for (const bool markII : { false, true })
+    {
+        device.SetMarkII(markII);
+        replies = device.Respond(Frame(0x47));
+        ASSERT_EQ(replies.size(), 1u);
+        EXPECT_EQ(replies[0].size(), 18u);
+        comm::DeviceInfoRecord info;
+        comm::StatusReply status;
+        ASSERT_TRUE(comm::ParseStatusOrInfoReply(ToMessage(replies[0]), info, status));
+        EXPECT_EQ(info.MemorySize(), markII ? 1024 : 512);
+    }
+}
+
+TEST_F(EmulatorReplies, DeviceNameAndDefinitionsFlag)
+{
+    device.SetDeviceName("Stage Rig");
+    auto reply = Ask(device, 26, 1, 1334);
+    EXPECT_EQ(reply.status, 0u);
+    EXPECT_EQ(PayloadText(reply), "Stage Rig");
+
+    device.SetDefinitionsChanged(true);
+    EXPECT_EQ(AsFloat(Ask(device, 26, 1, 14654).arg3), 1.0f);
+    EXPECT_EQ(Ask(device, 9, 1, 14654, Bits(0.0f)).status, 0u);
+    EXPECT_EQ(AsFloat(Ask(device, 26, 1, 14654).arg3), 0.0f);
+}
+
+TEST_F(EmulatorReplies, UnknownCommandsAndFunctionsAreAnswered)
+{
+    const auto unknown = Ask(device, 999, 1, 2, 3);
+    EXPECT_EQ(unknown.commandId, 999u);
+    EXPECT_NE(unknown.status, 0u);
+
+    const auto replies = device.Respond(Frame(0x2E, { 1, 2 }));
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0], Frame(0x64, { 0x2E, 0x00 }));
+}
+
+TEST_F(EmulatorReplies, SilentForOtherModelsAndForeignBytes)
+{
+    EXPECT_TRUE(device.Respond(Frame(0x08, {}, 3)).empty());
+    EXPECT_TRUE(device.Respond(Bytes { 0xF0, 0x41, 0x10, 0x42, 0x12, 0xF7 }).empty());
+    EXPECT_TRUE(device.Respond(Bytes { 0x90, 0x40, 0x7F }).empty());
+}
+
+TEST_F(EmulatorReplies, ParameterSetEchoesValueAndText)
+{
+    // Amp 58 is in every factory preset; parameter 8 is its level from -80 to 20 dB.
+    const auto set = Ask(device, 82, 58, 8, Bits(0.9f));
+    EXPECT_EQ(set.status, 0u);
+    EXPECT_EQ(set.commandId, 82u);
+    EXPECT_EQ(set.arg1, 58u);
+    EXPECT_EQ(set.arg2, 8u);
+    EXPECT_FLOAT_EQ(AsFloat(set.arg3), 0.9f);
+    EXPECT_EQ(PayloadText(set), "10.0 dB");
+
+    const auto read = Ask(device, 26, 58, 8);
+    EXPECT_FLOAT_EQ(AsFloat(read.arg3), 0.9f);
+    EXPECT_EQ(PayloadText(read), "10.0 dB");
+    EXPECT_EQ(Ask(device, 27, 58, 8).arg3, 10u);
+
+    const auto list = Ask(device, 82, 58, 0, Bits(1.0f));
+    EXPECT_EQ(PayloadText(list), "Cali Mk IIC");
+    EXPECT_NE(Ask(device, 82, 58, 9999, Bits(0.5f)).status, 0u);
+    EXPECT_NE(Ask(device, 82, 150, 0, Bits(0.5f)).status, 0u) << "ring modulator is not in the preset";
+}
+
+TEST_F(EmulatorReplies, ChannelsKeepTheirOwnValues)
+{
+    Ask(device, 82, 58, 1, Bits(0.2f));
+    EXPECT_EQ(Ask(device, 22, 58, 0, 2).status, 0u);
+    EXPECT_EQ(Ask(device, 23, 58).arg3, 2u);
+    EXPECT_FLOAT_EQ(AsFloat(Ask(device, 26, 58, 1).arg3), 0.5f) << "channel C starts at the default";
+    Ask(device, 22, 58, 0, 0);
+    EXPECT_FLOAT_EQ(AsFloat(Ask(device, 26, 58, 1).arg3), 0.2f);
+    EXPECT_NE(Ask(device, 22, 58, 0, 4).status, 0u);
+}
+
+TEST_F(EmulatorReplies, DefinitionsAndValueStrings)
+{
+    const auto block = Ask(device, 1, 46);
+    ASSERT_EQ(block.payloadLength, 80u);
+    uint32_t paramCount = 0;
+    std::memcpy(&paramCount, block.payload.data() + 28, 4);
+    EXPECT_EQ(paramCount, 37u);
+
+    const auto definition = Ask(device, 28, 46, 12);
+    ASSERT_EQ(definition.payloadLength, 32u);
+    uint32_t typeWord = 0;
+    float maximum = 0;
+    std::memcpy(&typeWord, definition.payload.data() + 4, 4);
+    std::memcpy(&maximum, definition.payload.data() + 12, 4);
+    EXPECT_EQ((typeWord >> 4) & 0xF, 1u);
+    EXPECT_EQ(maximum, 5.0f);
+    EXPECT_EQ(definition.payload[28], 0xFF) << "a negative value word marks value texts";
+
+    EXPECT_EQ(PayloadText(Ask(device, 31, 46, 12, 1)), "Optical Comp");
+    EXPECT_NE(Ask(device, 31, 46, 12, 6).status, 0u);
+    EXPECT_NE(Ask(device, 28, 46, 13).status, 0u);
+}
+
+TEST_F(EmulatorReplies, PresetsScenesAndNames)
+{
+    EXPECT_EQ(PayloadText(Ask(device, 42, 0, 0, 1)), "Brit Crunch");
+    EXPECT_EQ(Ask(device, 39, 0, 0, 1).status, 0u);
+    EXPECT_EQ(Ask(device, 36, 0, 1, 3).status, 0u);
+    EXPECT_EQ(Ask(device, 43, 0, 3, 0, std::vector<uint8_t>(32, 'A')).status, 0u);
+
+    const auto state = Ask(device, 46);
+    ASSERT_EQ(state.payloadLength, 640u);
+    uint32_t preset = 0;
+    uint32_t scene = 0;
+    std::memcpy(&preset, state.payload.data(), 4);
+    std::memcpy(&scene, state.payload.data() + 8, 4);
+    EXPECT_EQ(preset, 1u);
+    EXPECT_EQ(scene, 3u);
+    EXPECT_EQ(state.payload[4], 1) << "edited";
+    EXPECT_EQ(state.payload[48 + 3 * 32], 'A');
+
+    const auto nameField = std::vector<uint8_t>({ 'N', 'e', 'w', ' ', 'T', 'o', 'n', 'e' });
+    Ask(device, 40, 0, 0, 0, nameField);
+    EXPECT_EQ(Ask(device, 38, 0, 0, 200).status, 0u);
+    EXPECT_EQ(PayloadText(Ask(device, 42, 0, 0, 200)), "New Tone");
+    EXPECT_NE(Ask(device, 39, 0, 0, 512).status, 0u);
+    device.SetMarkII(true);
+    EXPECT_EQ(Ask(device, 39, 0, 0, 1023).status, 0u);
+}
+
+TEST_F(EmulatorReplies, GridEditsFollowTheInsertRules)
+{
+    // Cell 9 (row 3, column 1) is empty in factory presets.
+    EXPECT_EQ(Ask(device, 48, 0, 0, 9).status, 0u);
+    const auto available = Ask(device, 56, 0, 0, 10);
+    EXPECT_EQ(available.arg3, 59u) << "the second amp is free";
+    EXPECT_EQ(Ask(device, 50, 59).status, 0u);
+    EXPECT_EQ(static_cast<int32_t>(Ask(device, 56, 0, 0, 10).arg3), -1) << "two amps are the most";
+    EXPECT_EQ(static_cast<int32_t>(Ask(device, 56, 0, 0, 60).arg3), -1) << "no NAM beside two amps";
+    EXPECT_NE(Ask(device, 50, 60).status, 0u) << "amp 60 is beyond the instance limit";
+
+    EXPECT_EQ(Ask(device, 132, 59).arg3, 1u);
+    Ask(device, 18, 59, 0, 1);
+    EXPECT_EQ(Ask(device, 132, 59).arg3, 2u);
+    EXPECT_EQ(Ask(device, 20, 59).arg3, 1u);
+
+    EXPECT_EQ(Ask(device, 54, 0, 0, 15).status, 0u);
+    Ask(device, 48, 0, 0, 15);
+    EXPECT_EQ(Ask(device, 51).status, 0u);
+    EXPECT_EQ(Ask(device, 132, 59).arg3, 0u) << "deleted";
+}
+
+TEST_F(EmulatorReplies, CurveRevisionFollowsTheBlock)
+{
+    const auto before = Ask(device, 34, 58, 0).arg3;
+    Ask(device, 82, 58, 2, Bits(0.7f));
+    EXPECT_EQ(Ask(device, 34, 58, 0).arg3, before + 1);
+    EXPECT_EQ(Ask(device, 35, 58, 0).payloadLength, 512u);
+    EXPECT_NE(Ask(device, 34, 58, 4).status, 0u);
+}
+
+TEST_F(EmulatorReplies, ModifiersAreCreatedOnce)
+{
+    EXPECT_EQ(Ask(device, 57, 58, 1).arg3, 0u);
+    const auto created = Ask(device, 58, 58, 1);
+    EXPECT_EQ(created.arg3, 3u);
+    EXPECT_EQ(Ask(device, 58, 58, 1).arg3, 3u);
+    EXPECT_EQ(Ask(device, 57, 58, 1).arg3, 3u);
+    EXPECT_EQ(Ask(device, 58, 58, 2).arg3, 4u);
+}
+
+TEST_F(EmulatorReplies, CabAndNamNames)
+{
+    const auto factory = Ask(device, 75, 0, 0, 3);
+    EXPECT_EQ(factory.arg3, 1u);
+    EXPECT_EQ(PayloadText(factory), "4x10 Bass Ported 1");
+    EXPECT_EQ(Ask(device, 75, 0, 0, 2 * 1024 + 5).arg3, 0u) << "user slots start empty";
+    EXPECT_NE(Ask(device, 75, 0, 0, 5 * 1024 + 16).status, 0u) << "the scratchpad has 16 slots";
+
+    const auto nam = Ask(device, 136, 0, 0, 1);
+    ASSERT_EQ(nam.payloadLength, 272u);
+    EXPECT_EQ(PayloadText(nam), "Clean Twin A2");
+    device.SetFirmware(32, 0);
+    EXPECT_NE(Ask(device, 136, 0, 0, 1).status, 0u) << "no NAM slots before firmware 33";
+}
+
+TEST_F(EmulatorReplies, PresetDumpIsAWholeStoredImage)
+{
+    const auto request = Frame(0x03, { 0, 2, 0 });
+    const auto replies = device.Respond(request);
+    ASSERT_EQ(replies.size(), 18u) << "16384 words: header, 16 data messages, footer";
+    EXPECT_EQ(replies[1].size(), 3082u);
+    comm::PresetDumpImage image;
+    ASSERT_TRUE(comm::ParsePresetDump(AsCompletedDump(request, replies), image));
+    EXPECT_EQ(image.header[1], 2u);
+    std::vector<uint16_t> words(image.data.getSize() / 2);
+    std::memcpy(words.data(), image.data.getData(), image.data.getSize());
+    EXPECT_EQ(words[1], 0xAA55);
+    EXPECT_EQ(words[2], PresetImageChecksum(words));
+    EXPECT_EQ(PresetNameFromImage(words), "Molten Lead");
+}
+
+TEST_F(EmulatorReplies, OtherDumpsParseWithTheEditorsCollectors)
+{
+    const auto cabRequest = Frame(0x19, { 3, 0 });
+    const auto cab = device.Respond(cabRequest);
+    comm::CabDumpImage cabImage;
+    EXPECT_TRUE(comm::ParseCabDump(AsCompletedDump(cabRequest, cab), cabImage));
+    EXPECT_EQ(cab.size(), 10u);
+
+    const auto irRequest = Frame(0x1A, { 6, 1, 0 });
+    const auto ir = device.Respond(irRequest);
+    comm::LumenIrDumpImage irImage;
+    EXPECT_TRUE(comm::ParseLumenIrDump(AsCompletedDump(irRequest, ir), irImage));
+
+    const auto blockRequest = Frame(0x1F, { 58, 0 });
+    const auto block = device.Respond(blockRequest);
+    comm::BlockDumpImage blockImage;
+    EXPECT_TRUE(comm::ParseBlockDump(AsCompletedDump(blockRequest, block), blockImage));
+    EXPECT_EQ(blockImage.blockId, 58);
+
+    for (const auto& request : { Frame(0x1C, { 0, 0, 0 }), Frame(0x43) })
+    {
+        const auto dump = device.Respond(request);
+        ASSERT_GE(dump.size(), 2u);
+        for (const auto& message : dump)
+            EXPECT_NE(message[5], 0x64) << "no acknowledgement inside a dump";
+    }
+}
+
+TEST_F(EmulatorReplies, UploadsAreAcknowledgedStoredAndDumpedBackIdentically)
+{
+    std::vector<uint16_t> words(3000);
+    for (size_t i = 0; i < words.size(); ++i)
+        words[i] = static_cast<uint16_t>(i * 7919);
+    const struct
+    {
+        Frames upload;
+        Bytes request;
+    } cases[] = {
+        { BuildPresetDump(16, 1, 10, words), Frame(0x03, { 1, 10, 0 }) },
+        { BuildCabDump(16, 2 * 1024 + 7, std::vector<uint32_t>(700, 0x12345678)), Frame(0x19, { 7, 16 }) },
+        { BuildFullResIrDump(16, 6, 3, std::vector<uint32_t>(300, 0xCAFEF00D)), Frame(0x1A, { 6, 3, 0 }) },
+        { BuildByteDump(16, 0x54, { 5, 0 }, Bytes(2000, 0x5A)), Frame(0x1C, { 0, 5, 0 }) },
+        { BuildByteDump(16, 0x51, {}, Bytes(1500, 0x11)), Frame(0x43) },
+    };
+    for (const auto& c : cases)
+    {
+        for (const auto& message : c.upload)
+        {
+            const auto ack = device.Respond(message);
+            ASSERT_EQ(ack.size(), 1u);
+            EXPECT_EQ(ack[0], Frame(0x64, { message[5], 0 }));
+        }
+        EXPECT_EQ(JoinFrames(device.Respond(c.request)), JoinFrames(c.upload));
+    }
+}
+
+TEST_F(EmulatorReplies, BlockUploadChangesTheBlock)
+{
+    const auto request = Frame(0x1F, { 46, 0 });
+    auto dump = device.Respond(request);
+    std::vector<uint32_t> values;
+    ASSERT_TRUE(ReadDataValues(dump[1], 3, values));
+    std::vector<uint16_t> changed(values.begin(), values.end());
+    changed[0] = 65535;
+    for (const auto& message : BuildBlockDump(16, 46, changed))
+        EXPECT_EQ(device.Respond(message)[0], Frame(0x64, { message[5], 0 }));
+    EXPECT_FLOAT_EQ(AsFloat(Ask(device, 26, 46, 0).arg3), 1.0f);
+    EXPECT_EQ(JoinFrames(device.Respond(request)), JoinFrames(BuildBlockDump(16, 46, changed)));
+}
+
+TEST_F(EmulatorReplies, BrokenUploadsAreRefused)
+{
+    auto preset = BuildPresetDump(16, 0, 5, std::vector<uint16_t>(100, 3));
+    preset.back() = BuildFrame(16, 0x79, { 1, 0, 0 });
+    EXPECT_EQ(device.Respond(preset[1])[0], Frame(0x64, { 0x78, 1 })) << "data before a header";
+    for (size_t i = 0; i + 1 < preset.size(); ++i)
+        device.Respond(preset[i]);
+    EXPECT_EQ(device.Respond(preset.back())[0], Frame(0x64, { 0x79, 2 })) << "checksum does not match";
+    EXPECT_EQ(PayloadText(Ask(device, 42, 0, 0, 5)), "Funk Quack") << "the old preset stays";
+
+    auto corrupted = Command(39, 0, 0, 1);
+    corrupted[corrupted.size() - 2] ^= 1;
+    const auto replies = device.Respond(corrupted);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0], Frame(0x64, { 0x01, 2 }));
+}
+
+TEST_F(EmulatorReplies, FaultSwitches)
+{
+    auto& faults = device.Faults();
+    faults.dropReplies = true;
+    EXPECT_TRUE(device.Respond(Frame(0x08)).empty());
+    faults.Clear();
+
+    faults.badChecksum = true;
+    const auto bad = device.Respond(Frame(0x08));
+    EXPECT_FALSE(comm::HasValidChecksum(bad[0].data(), bad[0].size()));
+    faults.Clear();
+
+    faults.wrongCommandId = true;
+    EXPECT_EQ(Ask(device, 46).commandId, 47u);
+    faults.Clear();
+
+    faults.forcedStatus = 5;
+    EXPECT_EQ(Ask(device, 46).status, 5u);
+    faults.Clear();
+
+    faults.refuseAcknowledgements = true;
+    const auto header = BuildPresetDump(16, 0, 0, { 1, 2 }).front();
+    EXPECT_EQ(device.Respond(header)[0], Frame(0x64, { 0x77, 3 }));
+    faults.Clear();
+
+    faults.shortDumps = true;
+    EXPECT_EQ(device.Respond(Frame(0x03, { 0, 0, 0 })).size(), 17u);
+}
+
+TEST_F(EmulatorReplies, CommandNineTakesShownValues)
+{
+    const auto tempo = Ask(device, 9, 2, 32, Bits(120.0f));
+    EXPECT_EQ(tempo.status, 0u);
+    EXPECT_EQ(PayloadText(tempo), "120 BPM");
+    EXPECT_EQ(Ask(device, 27, 2, 32).arg3, 120u);
+}
+
+TEST_F(EmulatorReplies, FootControllerSettingsBeyondTheCatalogue)
+{
+    // Layout 1, switch 2 tap function: value 1 at n = 14; name characters from 2241 + 132 + 22.
+    EXPECT_EQ(Ask(device, 9, 199, 14, Bits(7.0f)).status, 0u);
+    EXPECT_EQ(Ask(device, 27, 199, 14).arg3, 7u);
+    EXPECT_EQ(Ask(device, 9, 200, 974, Bits(-1.0f)).status, 0u);
+    EXPECT_EQ(static_cast<int32_t>(Ask(device, 27, 200, 974).arg3), -1);
+
+    const int first = 2241 + 132 + 22;
+    const char name[] = "Solo";
+    for (int c = 0; c < 4; ++c)
+        Ask(device, 9, 199, static_cast<uint32_t>(first + c), Bits(static_cast<float>(name[c])));
+    EXPECT_EQ(PayloadText(Ask(device, 26, 199, static_cast<uint32_t>(first))), "Solo");
+    EXPECT_EQ(Ask(device, 15, 199, static_cast<uint32_t>(first + 1), Bits(0.0f)).status, 0u);
+    EXPECT_EQ(PayloadText(Ask(device, 26, 199, static_cast<uint32_t>(first))), "S");
+    EXPECT_NE(Ask(device, 26, 199, 6517).status, 0u) << "beyond the block's parameter count";
+}
+
+TEST_F(EmulatorReplies, EndlessUploadIsCutOff)
+{
+    const auto dump = BuildPresetDump(16, 0, 1, std::vector<uint16_t>(1024, 9));
+    device.Respond(dump[0]);
+    uint8_t lastResult = 0;
+    for (int i = 0; i < 3000 && lastResult == 0; ++i)
+        lastResult = device.Respond(dump[1])[0][7];
+    EXPECT_EQ(lastResult, 2) << "refused once the upload passes 8 MB";
+    EXPECT_EQ(device.Respond(dump[2])[0][7], 1) << "nothing left to finish";
+}
