@@ -1,0 +1,36 @@
+#include "effects/EffectCapabilities.h"
+
+#include "effects/EffectTypes.h"
+
+namespace effects
+{
+namespace
+{
+constexpr int kModelKestrel = 16;
+
+bool InRange(std::uint32_t id, std::uint32_t first, std::uint32_t last)
+{
+    return id >= first && id <= last;
+}
+}
+
+bool EffectSupportsChannels(std::uint32_t effectId, int deviceModel)
+{
+    if (deviceModel != kModelKestrel)
+        return false;
+    const std::uint32_t id = effectId & 0xFFFFu;
+    if (id == 2)
+        return true;
+    if (InRange(id, 134, 137) || InRange(id, 166, 177) || InRange(id, 182, 190) || InRange(id, 199, 201))
+        return false;
+    return InRange(id, 37, 209);
+}
+
+bool EffectSupportsBypass(std::uint32_t effectId, int deviceModel)
+{
+    if (deviceModel != kModelKestrel || effectId == 0 || IsShuntId(effectId))
+        return false;
+    return !(effectId == 2 || InRange(effectId, 126, 129) || InRange(effectId, 174, 177)
+             || InRange(effectId, 182, 185) || effectId == 190);
+}
+}

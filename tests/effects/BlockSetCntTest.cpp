@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "effects/BlockSetCnt.h"
+
+using namespace effects;
+
+namespace
+{
+class BlockSetFixture : public ::testing::Test
+{
+protected:
+    BlockSetCnt Counting() { return BlockSetCnt([] { return std::optional<bool>(true); }, clock); }
+    BlockSetCnt Timed() { return BlockSetCnt([] { return std::optional<bool>(false); }, clock); }
+
+    app::ManualClock clock{50000};
+};
+}
+
+TEST_F(BlockSetFixture, AddKeepsIdsUnique)
+{
+    BlockSetCnt set = Counting();
+    set.Add(58);
+    set.Add(58);
+    set.Add(62);
+    ASSERT_EQ(set.GetEntries().size(), 2u);
+    EXPECT_EQ(set.GetEntries()[0].seenCount, 0xFFFFFFFFu);
+    EXPECT_EQ(set.GetEntries()[0].limit, 3000u);
+    set.Clear();
+    EXPECT_TRUE(set.GetEntries().empty());
+}
+
+TEST_F(BlockSetFixture, CounterModeFollowsTheDevicesCounter)
+{
+    BlockSetCnt set = Counting();
+    set.Add(58);
+    POLL_STATE state{true, 0, 500};
+
+    EXPECT_FALSE(set.IsUpdateDueForId(70, &state)); // not watched
+    EXPECT_FALSE(set.IsUpdateDueForId(58, nullptr));
+    EXPECT_TRUE(set.IsUpdateDueForId(58, &state)); // new entries are due once
+    EXPECT_FALSE(state.pending);
+
+    set.ApplyCounterReply(58, 7);
+    set.MarkAllSeen();
+    EXPECT_FALSE(set.IsUpdateDueForId(58, &state));
+    set.ApplyCounterReply(58, 7);
+    EXPECT_FALSE(set.IsUpdateDueForId(58, &state));
+    set.ApplyCounterReply(58, 8);
+    EXPECT_TRUE(set.IsUpdateDueForId(58, &state));
+
+    set.MarkAllSeen();
+    set.ApplyCounterReply(58, 0); // back to the new state: read again
+    EXPECT_TRUE(set.IsUpdateDueForId(58, &state));
+    set.ApplyCounterReply(99, 5); // unknown ids change nothing
+    EXPECT_EQ(set.GetEntries().size(), 1u);
+}
+
+TEST_F(BlockSetFixture, TimedModeUsesThePollState)
+{
+    BlockSetCnt set = Timed();
+    POLL_STATE state{false, 0, 1000};
+    EXPECT_TRUE(set.IsUpdateDueForId(1234, &state)); // the id is not looked at
+    state.pending = true;
+    state.sentAt = static_cast<std::uint32_t>(clock.NowMs());
+    clock.Advance(1000);
+    EXPECT_FALSE(set.IsUpdateDueForId(1234, &state));
+    clock.Advance(1);
+    EXPECT_TRUE(set.IsUpdateDueForId(1234, &state));
+    EXPECT_FALSE(state.pending);
+}
+
+TEST_F(BlockSetFixture, OwnerTest)
+{
+    BlockSetCnt set = Counting();
+    set.Add(58);
+    set.MarkAllSeen();
+    set.ApplyCounterReply(58, 3);
+    set.MarkAllSeen();
+    POLL_OWNER owner;
+    owner.effectId = 58;
+    EXPECT_FALSE(set.IsUpdateDue(nullptr));
+    EXPECT_FALSE(set.IsUpdateDue(&owner));
+    owner.force = true;
+    EXPECT_TRUE(set.IsUpdateDue(&owner));
+}
+
+TEST_F(BlockSetFixture, CounterQueriesRepeatAfterTheirLimit)
+{
+    BlockSetCnt set = Counting();
+    set.Add(58);
+    set.Add(62);
+    EXPECT_EQ(set.TakeIdsToQuery(), (std::vector<std::uint16_t>{58, 62}));
+    EXPECT_TRUE(set.TakeIdsToQuery().empty());
+    set.ApplyCounterReply(62, 4);
+    EXPECT_EQ(set.TakeIdsToQuery(), std::vector<std::uint16_t>{62});
+    clock.Advance(3001);
+    EXPECT_EQ(set.TakeIdsToQuery(), (std::vector<std::uint16_t>{58, 62}));
+    EXPECT_TRUE(Timed().TakeIdsToQuery().empty());
+}
+
+TEST_F(BlockSetFixture, CountingStateIsAskedUntilKnownThenKept)
+{
+    int asked = 0;
+    std::optional<bool> answer;
+    BlockSetCnt set([&] { ++asked; return answer; }, clock);
+    EXPECT_FALSE(set.UsesCounters());
+    EXPECT_FALSE(set.UsesCounters());
+    EXPECT_EQ(set.GetCountingState(), -1);
+    EXPECT_EQ(asked, 2);
+
+    answer = true;
+    EXPECT_TRUE(set.UsesCounters());
+    answer = false;
+    EXPECT_TRUE(set.UsesCounters());
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(set.GetCountingState(), 1);
+
+    BlockSetCnt noModel(nullptr, clock);
+    EXPECT_FALSE(noModel.UsesCounters());
+}
