@@ -52,12 +52,12 @@ BENCHMARK(DumpWholePreset);
 
 void ParseBuiltInCatalogue(benchmark::State& state)
 {
-    const auto text = juce::String::fromUTF8(embedded::kCatalogueText, embedded::kCatalogueSize);
     for (auto _ : state)
     {
         EffectCatalogue catalogue;
         juce::String error;
-        benchmark::DoNotOptimize(ParseCatalogue(text, catalogue, error));
+        benchmark::DoNotOptimize(ParseCatalogueBytes(embedded::kCatalogueText,
+            static_cast<size_t>(embedded::kCatalogueSize), catalogue, error));
     }
 }
 BENCHMARK(ParseBuiltInCatalogue);

@@ -27,12 +27,6 @@ CommandLineOptions CommandLineOptions::Parse(const juce::StringArray& arguments)
             const auto value = argument.fromFirstOccurrenceOf("=", false, false);
             if (IsCount(value))
                 options.virtualKestrelCount = juce::jlimit(1, kMaxVirtualKestrels, value.getIntValue());
-            else
-                options.unknown.add(argument);
-        }
-        else if (argument.isNotEmpty())
-        {
-            options.unknown.add(argument);
         }
     }
     return options;

@@ -11,10 +11,8 @@ struct CommandLineOptions
 
     // Number of emulated Kestrel port pairs to offer ("--virtual-kestrel [N]"); 0 when not asked for.
     int virtualKestrelCount = 0;
-    // Arguments not understood, kept for a message.
-    juce::StringArray unknown;
-
-    // "--virtual-kestrel" alone offers one pair; N is limited to 1..kMaxVirtualKestrels.
+    // "--virtual-kestrel" alone offers one pair; N is limited to 1..kMaxVirtualKestrels. Other arguments
+    // are ignored.
     static CommandLineOptions Parse(const juce::StringArray& arguments);
 };
 }

@@ -415,6 +415,28 @@ private:
 };
 }
 
+bool ParseCatalogueBytes(const char* data, size_t size, EffectCatalogue& out, juce::String& error)
+{
+    out = EffectCatalogue {};
+    if (size > static_cast<size_t>(kMaxTextLength))
+    {
+        error = "line 1: the catalogue is larger than 1 MB";
+        return false;
+    }
+    int line = 1;
+    for (size_t i = 0; i < size; ++i)
+    {
+        const auto byte = static_cast<unsigned char>(data[i]);
+        if (byte == 0 || byte >= 0x80)
+        {
+            error = "line " + juce::String(line) + ": only plain ASCII text is allowed";
+            return false;
+        }
+        line += byte == '\n' ? 1 : 0;
+    }
+    return ParseCatalogue(juce::String(juce::CharPointer_ASCII(data), size), out, error);
+}
+
 bool ParseCatalogue(const juce::String& text, EffectCatalogue& out, juce::String& error)
 {
     out = EffectCatalogue {};

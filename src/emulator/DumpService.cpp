@@ -14,6 +14,11 @@ constexpr int kSystemBytes = 4096;
 constexpr int kFullResSlotsPerBank = 16384;
 constexpr int kCurrentPresetLocation = 127;
 constexpr size_t kMaxUploadBytes = 8 * 1024 * 1024;
+// The most each kind of stored item holds on the device.
+constexpr uint32_t kMaxPresetWords = 16384;
+constexpr uint32_t kMaxCabValues = 8192;
+constexpr uint32_t kMaxFullResIrValues = 65536;
+constexpr uint32_t kMaxNamBytes = 2 * 1024 * 1024;
 
 uint32_t Field(const Bytes& frame, size_t offset, int groups)
 {
@@ -60,9 +65,11 @@ Bytes WithPresetLocation(Bytes header, int location1, int location2)
 
 // Checks that the data messages hold the header's count of values and that they XOR to the footer's value.
 bool ValuesConsistent(const Frames& frames, size_t countOffset, int countGroups, int groupsPerValue, int footerGroups,
-    std::vector<uint32_t>* valuesOut = nullptr)
+    uint32_t maxCount, std::vector<uint32_t>* valuesOut = nullptr)
 {
     const uint32_t expected = Field(frames.front(), countOffset, countGroups);
+    if (expected > maxCount)
+        return false;
     std::vector<uint32_t> all;
     std::vector<uint32_t> chunk;
     for (size_t i = 1; i + 1 < frames.size(); ++i)
@@ -245,7 +252,7 @@ bool DumpService::StoreUpload(const Frames& frames)
     case fn::kFullResIrHeader: return StoreFullResIr(frames);
     case fn::kNamHeader: return StoreNam(frames);
     case fn::kBlockHeader: return StoreBlock(frames);
-    case fn::kSystemHeader: m_state.systemDump = JoinFrames(frames); return true;
+    case fn::kSystemHeader: return StoreSystem(frames);
     default: return false;
     }
 }
@@ -253,7 +260,7 @@ bool DumpService::StoreUpload(const Frames& frames)
 bool DumpService::StorePreset(const Frames& frames)
 {
     std::vector<uint32_t> values;
-    if (!ValuesConsistent(frames, 8, 3, 3, 3, &values))
+    if (!ValuesConsistent(frames, 8, 3, 3, 3, kMaxPresetWords, &values))
         return false;
     const std::vector<uint16_t> words(values.begin(), values.end());
     const int location1 = static_cast<int>(Field(frames.front(), 6, 1));
@@ -275,7 +282,7 @@ bool DumpService::StorePreset(const Frames& frames)
 bool DumpService::StoreCab(const Frames& frames)
 {
     const int cabNumber = static_cast<int>(Field(frames.front(), 6, 2));
-    if (cabNumber % 1024 >= CabBankSlotCount(cabNumber / 1024) || !ValuesConsistent(frames, 8, 2, 5, 5))
+    if (cabNumber % 1024 >= CabBankSlotCount(cabNumber / 1024) || !ValuesConsistent(frames, 8, 2, 5, 5, kMaxCabValues))
         return false;
     m_state.cabDumps[cabNumber] = JoinFrames(frames);
     if (m_state.cabNames.count(cabNumber) == 0 && FactoryCabName(cabNumber).isEmpty())
@@ -287,7 +294,7 @@ bool DumpService::StoreFullResIr(const Frames& frames)
 {
     const int bank = static_cast<int>(Field(frames.front(), 6, 1));
     const int slot = static_cast<int>(Field(frames.front(), 7, 2));
-    if (slot >= CabBankSlotCount(bank) || !ValuesConsistent(frames, 9, 3, 5, 5))
+    if (slot >= CabBankSlotCount(bank) || !ValuesConsistent(frames, 9, 3, 5, 5, kMaxFullResIrValues))
         return false;
     m_state.fullResIrDumps[bank * kFullResSlotsPerBank + slot] = JoinFrames(frames);
     return true;
@@ -297,7 +304,7 @@ bool DumpService::StoreNam(const Frames& frames)
 {
     const int slot = static_cast<int>(Field(frames.front(), 6, 2));
     if (slot > m_state.identity.NamSlotCount() || m_state.identity.NamSlotCount() == 0
-        || !ValuesConsistent(frames, 8, 3, 2, 2))
+        || !ValuesConsistent(frames, 8, 3, 2, 2, kMaxNamBytes))
         return false;
     m_state.namDumps[slot] = JoinFrames(frames);
     Bytes record(kNamRecordSize, 0);
@@ -307,13 +314,21 @@ bool DumpService::StoreNam(const Frames& frames)
     return true;
 }
 
+bool DumpService::StoreSystem(const Frames& frames)
+{
+    if (!ValuesConsistent(frames, 6, 3, 2, 2, kMaxNamBytes))
+        return false;
+    m_state.systemDump = JoinFrames(frames);
+    return true;
+}
+
 bool DumpService::StoreBlock(const Frames& frames)
 {
     const int effectId = static_cast<int>(Field(frames.front(), 6, 2));
     const auto* definition = m_catalogue.FindBlockOfEffect(effectId);
     auto* block = FindLiveBlock(m_state, effectId);
     std::vector<uint32_t> values;
-    if (definition == nullptr || block == nullptr || !ValuesConsistent(frames, 8, 2, 3, 0, &values))
+    if (definition == nullptr || block == nullptr || !ValuesConsistent(frames, 8, 2, 3, 0, 16383, &values))
         return false;
     const auto params = OrderedParams(*definition);
     const size_t channels = static_cast<size_t>(ChannelCountOfType(definition->blockType));

@@ -44,6 +44,7 @@ private:
     bool StoreFullResIr(const Frames& frames);
     bool StoreNam(const Frames& frames);
     bool StoreBlock(const Frames& frames);
+    bool StoreSystem(const Frames& frames);
 
     DeviceState& m_state;
     const EffectCatalogue& m_catalogue;

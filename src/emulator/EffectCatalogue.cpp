@@ -55,8 +55,7 @@ struct BuiltInHolder
 
     BuiltInHolder()
     {
-        const juce::String text = juce::String::fromUTF8(embedded::kCatalogueText, embedded::kCatalogueSize);
-        ParseCatalogue(text, catalogue, error);
+        ParseCatalogueBytes(embedded::kCatalogueText, static_cast<size_t>(embedded::kCatalogueSize), catalogue, error);
     }
 };
 

@@ -5,30 +5,22 @@
 
 TEST(CommandLineOptions, VirtualKestrel)
 {
-    struct Case
-    {
-        juce::StringArray arguments;
-        int count;
-        int unknown;
-    };
-    const Case cases[] = {
-        { {}, 0, 0 },
-        { { "--virtual-kestrel" }, 1, 0 },
-        { { "--virtual-kestrel", "3" }, 3, 0 },
-        { { "--virtual-kestrel=2" }, 2, 0 },
-        { { "--virtual-kestrel", "0" }, 1, 0 },
-        { { "--virtual-kestrel", "99" }, 8, 0 },
-        { { "--virtual-kestrel", "-2" }, 1, 1 },
-        { { "--virtual-kestrel", "preset.syx" }, 1, 1 },
-        { { "--virtual-kestrel=x" }, 0, 1 },
-        { { "--other" }, 0, 1 },
+    const std::pair<juce::StringArray, int> cases[] = {
+        { {}, 0 },
+        { { "--virtual-kestrel" }, 1 },
+        { { "--virtual-kestrel", "3" }, 3 },
+        { { "--virtual-kestrel=2" }, 2 },
+        { { "--virtual-kestrel", "0" }, 1 },
+        { { "--virtual-kestrel", "99" }, 8 },
+        { { "--virtual-kestrel", "-2" }, 1 },
+        { { "--virtual-kestrel", "preset.syx" }, 1 },
+        { { "preset.syx", "--virtual-kestrel" }, 1 },
+        { { "--virtual-kestrel=x" }, 0 },
+        { { "--other" }, 0 },
     };
     for (const auto& c : cases)
-    {
-        const auto options = app::CommandLineOptions::Parse(c.arguments);
-        EXPECT_EQ(options.virtualKestrelCount, c.count) << c.arguments.joinIntoString(" ");
-        EXPECT_EQ(options.unknown.size(), c.unknown) << c.arguments.joinIntoString(" ");
-    }
+        EXPECT_EQ(app::CommandLineOptions::Parse(c.first).virtualKestrelCount, c.second)
+            << c.first.joinIntoString(" ");
 }
 
 TEST(QuitSignalWatcher, SignalBecomesOneQuitRequest)

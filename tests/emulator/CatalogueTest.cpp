@@ -28,10 +28,11 @@ TEST(Catalogue, BuiltInFileLoadsAndCoversEveryBlockType)
 
 TEST(Catalogue, BuiltInFileMatchesTheFileInTheSourceTree)
 {
-    const auto file = testsupport::sourceRoot().getChildFile("resources/emulator/kestrel_catalogue.txt");
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE(testsupport::sourceRoot().getChildFile("resources/emulator/kestrel_catalogue.txt").loadFileAsData(bytes));
     EffectCatalogue parsed;
     juce::String error;
-    ASSERT_TRUE(ParseCatalogue(file.loadFileAsString(), parsed, error)) << error;
+    ASSERT_TRUE(ParseCatalogueBytes(static_cast<const char*>(bytes.getData()), bytes.getSize(), parsed, error)) << error;
     EXPECT_EQ(parsed.BlockCount(), EffectCatalogue::BuiltIn().BlockCount());
 }
 
@@ -130,5 +131,25 @@ TEST(Catalogue, BrokenFilesNameTheLine)
         EXPECT_FALSE(ParseCatalogue(c.text, catalogue, error)) << c.text;
         EXPECT_TRUE(error.startsWith(c.expectedStart)) << "got \"" << error << "\" for:\n" << c.text;
         EXPECT_EQ(catalogue.BlockCount(), 0);
+    }
+}
+
+TEST(Catalogue, RawBytesMustBePlainAscii)
+{
+    const struct
+    {
+        std::string bytes;
+        const char* expected;
+    } cases[] = {
+        { std::string("block 7 \"Comp\xC3\"\n"), "line 1: only plain ASCII text is allowed" },
+        { std::string("# ok\nblock 7 \"C\"\n  param 0 name=A label=\"\x84\" kind=toggle\n"), "line 3: only plain ASCII" },
+        { std::string("block 7 \"C\"\n\0", 14), "line 2: only plain ASCII" },
+    };
+    for (const auto& c : cases)
+    {
+        EffectCatalogue catalogue;
+        juce::String error;
+        EXPECT_FALSE(ParseCatalogueBytes(c.bytes.data(), c.bytes.size(), catalogue, error));
+        EXPECT_TRUE(error.startsWith(c.expected)) << error;
     }
 }

@@ -318,6 +318,11 @@ TEST_F(EmulatorReplies, BrokenUploadsAreRefused)
     EXPECT_EQ(device.Respond(preset.back())[0], Frame(0x64, { 0x79, 2 })) << "checksum does not match";
     EXPECT_EQ(PayloadText(Ask(device, 42, 0, 0, 5)), "Funk Quack") << "the old preset stays";
 
+    const auto oversized = BuildPresetDump(16, 0, 5, std::vector<uint16_t>(16385, 1));
+    for (size_t i = 0; i + 1 < oversized.size(); ++i)
+        device.Respond(oversized[i]);
+    EXPECT_EQ(device.Respond(oversized.back())[0], Frame(0x64, { 0x79, 2 })) << "larger than a preset image";
+
     auto corrupted = Command(39, 0, 0, 1);
     corrupted[corrupted.size() - 2] ^= 1;
     const auto replies = device.Respond(corrupted);
