@@ -1,4 +1,6 @@
 #pragma once
+#include "device/CabBanks.h"
+#include "effects/ParamDefinition.h"
 #include "device/NexoDeviceManager.h"
 
 namespace device
@@ -29,10 +31,34 @@ public:
     void InitCapabilities() override;
     bool IsNamAvailable() const { return IsNamSupported(); }
 
+    // Cab banks.
+    bool IsCabBankPresent(juce::uint32 bank) const;
+    bool AreCabNamesAvailable() const;
+    bool GetCabBankInfo(juce::uint32 bank, int slot, juce::String& name, juce::uint32& type) const;
+    int GetCabNames(juce::uint32 bank, juce::StringArray& names, juce::Array<juce::uint32>& types,
+                    juce::Array<juce::uint16>& locations) const;
+    bool GetCabBankName(juce::uint32 bank, bool shortName, juce::String& name) const;
+    bool IsUserCabBank(juce::uint32 bank) const;
+    bool IsWritableCabBank(juce::uint32 bank) const;
+    bool IsScratchpadBank(juce::uint32 bank) const { return bank == CAB_BANK_SCRATCHPAD; }
+    bool IsLumenBank(juce::uint32 bank) const { return bank == CAB_BANK_USER_3_LM; }
+    void GetCabBanks(bool user, bool lumen, bool scratchpad, juce::Array<juce::uint32>& banks) const;
+    void SetCabName(juce::uint32 bank, int slot, const juce::String& name, juce::uint32 type);
+    juce::uint32 FindEmptyCabSlot(juce::uint32 bank, juce::uint32 from) const;
+    juce::uint32 MapCabSlotType(juce::uint32 value) const;
+    bool ExportUserCab(juce::uint32 bank, int slot);
+    void SetScratchpadCabNames(const juce::Array<CabNameEntry>& entries);
+
 protected:
     bool ParseDeviceInfoReply(comm::SysExTransaction* transaction) override;
 
 private:
+    // The bank's name list of the effect model, or null when it is not defined.
+    std::shared_ptr<effects::ParamDefinition> CabNameList(juce::uint32 bank) const;
+
+    juce::CriticalSection m_cabLock;
+    juce::Array<CabNameEntry> m_scratchpadCabs;
+
     bool AtLeast(juce::uint32 major, juce::uint32 minor) const;
     // True from the given firmware on; below it false with the device's text; before the device is known
     // false with the text untouched.

@@ -6,6 +6,7 @@
 #include "comm/wire/CommandMessage.h"
 #include "comm/wire/CurrentSysExModel.h"
 #include "comm/wire/DeviceNaming.h"
+#include "comm/wire/DumpCollectors.h"
 #include "comm/wire/DumpMessageParsers.h"
 #include "comm/wire/DumpRequests.h"
 #include "comm/wire/SysExFrame.h"
@@ -549,6 +550,8 @@ void NexoDeviceManager::ProcessCompletedRequest()
         case comm::FN_COMMAND: ParseReply(front); break;
         case comm::FN_FIRMWARE_VERSION: OnFirmwareVersionReply(front); break;
         case comm::FN_INFO: ParseDeviceInfoReply(front); break;
+        case comm::FN_PRESET_REQUEST: OnDumpReply(front, m_lastPresetImage); break;
+        case comm::FN_CAB_REQUEST: OnDumpReply(front, m_lastCabImage); break;
         default: break;
         }
     }
@@ -574,6 +577,27 @@ void NexoDeviceManager::OnProbeReply(SysExTransaction* transaction)
         m_probedModel = data[4];
         m_probeAnswered = true;
     }
+}
+
+// A dump that is complete and consistent replaces the image; anything else leaves it as it was.
+void NexoDeviceManager::OnDumpReply(SysExTransaction* transaction, juce::MemoryBlock& image)
+{
+    comm::CompletedDump dump;
+    dump.request = transaction->request;
+    dump.expectedReplies = transaction->GetExpectedReplies();
+    for (int i = 0; i < transaction->GetReplyCount(); ++i)
+    {
+        juce::MidiMessage reply;
+        if (transaction->GetReply(i, reply))
+            dump.replies.push_back(reply);
+    }
+    const bool preset = transaction->GetRequestFunction() == comm::FN_PRESET_REQUEST;
+    comm::PresetDumpImage presetImage;
+    comm::CabDumpImage cabImage;
+    if (preset ? !comm::ParsePresetDump(dump, presetImage) : !comm::ParseCabDump(dump, cabImage))
+        return;
+    image.reset();
+    transaction->CollectReplies(image);
 }
 
 void NexoDeviceManager::OnFirmwareVersionReply(SysExTransaction* transaction)
@@ -1001,6 +1025,16 @@ bool NexoDeviceManager::StartDownload(const juce::MemoryBlock* data)
     StartOperation(&op);
     op.m_sendData = *data;
     op.m_fullProgress = false;
+    return true;
+}
+
+bool NexoDeviceManager::StartCabExport(juce::uint32 location)
+{
+    auto& op = GetOperation(OP_EXPORT_USER_CAB);
+    if (op.m_active)
+        return false;
+    StartOperation(&op);
+    op.m_argumentB = location;
     return true;
 }
 

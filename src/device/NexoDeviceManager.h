@@ -13,6 +13,11 @@
 #include <deque>
 #include <memory>
 
+namespace effects
+{
+class EffectManager;
+}
+
 namespace comm
 {
 class MidiProcessing;
@@ -29,6 +34,7 @@ struct DeviceManagerLinks
     app::UiPrompts* prompts = nullptr;
     const app::Clock* clock = nullptr;
     comm::CommSettings* settings = nullptr;
+    effects::EffectManager* effects = nullptr;
 };
 
 // Status codes published in the status word besides the operations' own codes.
@@ -78,6 +84,9 @@ public:
     juce::uint8 GetModelId() const { return m_codec.model; }
     juce::String GetDeviceText() const { return m_deviceText; }
     bool GetEditorRefreshFlag() const;
+    // All reply bytes of the last complete preset or cab dump.
+    const juce::MemoryBlock& GetLastPresetImage() const { return m_lastPresetImage; }
+    const juce::MemoryBlock& GetLastCabImage() const { return m_lastCabImage; }
     bool IsEffectIdAvailable(int effectId) const;
     bool GetInsertAccepted() const { return m_insertAccepted; }
     juce::uint32 GetFirstRefusal() const { return m_firstRefusal; }
@@ -100,6 +109,8 @@ public:
     bool InsertBlocks(const juce::Array<juce::uint32>& entries);
     void InsertBlockAt(juce::uint8 cell, juce::uint16 effectId);
     bool StartDownload(const juce::MemoryBlock* data);
+    // Reads the cab at location (bank base + slot) back from the device into the last cab image.
+    bool StartCabExport(juce::uint32 location);
     bool IsDownloadRunning() const { return IsOperationRunning(OP_DOWNLOAD); }
     double GetDownloadProgress() const;
 
@@ -132,6 +143,7 @@ protected:
     virtual bool ParseReply(comm::SysExTransaction* transaction);
     // Both version and identity are known.
     bool IsDeviceKnown() const { return m_versionKnown && m_identified; }
+    effects::EffectManager* Effects() const { return m_links.effects; }
 
     comm::FirmwareVersionInfo m_firmware;
     comm::DeviceInfoRecord m_deviceInfo;
@@ -167,6 +179,7 @@ private:
 
     void OnProbeReply(comm::SysExTransaction* transaction);
     void OnFirmwareVersionReply(comm::SysExTransaction* transaction);
+    void OnDumpReply(comm::SysExTransaction* transaction, juce::MemoryBlock& image);
     void ApplyParamReply(const juce::MidiMessage& reply);
     void ApplyStatusReply(const juce::MidiMessage& reply);
 
@@ -207,6 +220,8 @@ private:
     bool m_editorRefresh = false;
 
     juce::String m_deviceText;
+    juce::MemoryBlock m_lastPresetImage;
+    juce::MemoryBlock m_lastCabImage;
     juce::uint32 m_firstRefusal = 0;
     bool m_insertAccepted = false;
     juce::uint32 m_insertStatus = 0;
