@@ -1,0 +1,191 @@
+#include "device/KvDeviceManager.h"
+#include "effects/EffectManager.h"
+
+namespace device
+{
+namespace
+{
+constexpr juce::uint32 kNoSlot = 0xFFFFFFFFu;
+constexpr juce::uint16 kScratchpadLocationBase = 5120;
+}
+
+bool KvDeviceManager::IsCabBankPresent(juce::uint32 bank) const
+{
+    if (bank >= kCabBankCount)
+        return false;
+    if (bank != CAB_BANK_USER_2)
+        return true;
+    const bool olderOrOther = (m_firmware.major & ~0x40u) < 33 || GetModelId() != 16;
+    return m_versionKnown && (m_identified || olderOrOther)
+           && (olderOrOther || m_deviceInfo.MemorySize() == comm::DeviceInfoRecord::kLargeMemorySize);
+}
+
+std::shared_ptr<effects::ParamDefinition> KvDeviceManager::CabNameList(juce::uint32 bank) const
+{
+    const auto list = CabNameListOf(bank);
+    if (Effects() == nullptr || list == 0 || !IsCabBankPresent(bank))
+        return nullptr;
+    return Effects()->FindParamDef(kCabNamesEffectId, list);
+}
+
+bool KvDeviceManager::AreCabNamesAvailable() const
+{
+    return CabNameList(CAB_BANK_USER_1) != nullptr
+           && (CabNameList(CAB_BANK_USER_2) != nullptr || !IsCabBankPresent(CAB_BANK_USER_2))
+           && (!SupportsFw17LargeMemory() || CabNameList(CAB_BANK_USER_3_LM) != nullptr);
+}
+
+bool KvDeviceManager::GetCabBankInfo(juce::uint32 bank, int slot, juce::String& name, juce::uint32& type) const
+{
+    name.clear();
+    type = 255;
+    if (!IsCabBankPresent(bank))
+        return false;
+    if (bank == CAB_BANK_SCRATCHPAD)
+    {
+        const juce::ScopedLock lock(m_cabLock);
+        if (juce::isPositiveAndBelow(slot, m_scratchpadCabs.size()))
+        {
+            name = m_scratchpadCabs[slot].name;
+            type = m_scratchpadCabs[slot].value;
+        }
+    }
+    else if (const auto list = CabNameList(bank))
+    {
+        list->GetValueText(slot, name);
+        const auto values = list->GetValueNumbers();
+        if (juce::isPositiveAndBelow(slot, (int) values.size()))
+            type = values[(size_t) slot];
+    }
+    name = DisplayedCabName(name);
+    return true;
+}
+
+int KvDeviceManager::GetCabNames(juce::uint32 bank, juce::StringArray& names, juce::Array<juce::uint32>& types,
+                                 juce::Array<juce::uint16>& locations) const
+{
+    if (!IsCabBankPresent(bank))
+        return 0;
+    int count = 0;
+    if (bank == CAB_BANK_SCRATCHPAD)
+    {
+        const juce::ScopedLock lock(m_cabLock);
+        count = m_scratchpadCabs.size();
+    }
+    else if (const auto list = CabNameList(bank))
+        count = list->GetValueTextCount();
+    const auto base = bank == CAB_BANK_SCRATCHPAD ? kScratchpadLocationBase : (juce::uint16) (bank * 1024);
+    for (int slot = 0; slot < count; ++slot)
+    {
+        juce::String name;
+        juce::uint32 type = 255;
+        GetCabBankInfo(bank, slot, name, type);
+        names.add(name);
+        types.add(type);
+        locations.add((juce::uint16) (base + slot));
+    }
+    return count;
+}
+
+bool KvDeviceManager::GetCabBankName(juce::uint32 bank, bool shortName, juce::String& name) const
+{
+    if (!IsCabBankPresent(bank))
+        return false;
+    name = shortName ? CabBankShortName(bank) : CabBankLongName(bank);
+    return true;
+}
+
+bool KvDeviceManager::IsUserCabBank(juce::uint32 bank) const
+{
+    return bank == CAB_BANK_USER_1 || bank == CAB_BANK_SCRATCHPAD || bank == CAB_BANK_USER_3_LM
+           || (bank == CAB_BANK_USER_2 && IsCabBankPresent(bank));
+}
+
+bool KvDeviceManager::IsWritableCabBank(juce::uint32 bank) const
+{
+    return bank == CAB_BANK_USER_1 || (bank == CAB_BANK_USER_2 && IsCabBankPresent(bank));
+}
+
+void KvDeviceManager::GetCabBanks(bool user, bool lumen, bool scratchpad, juce::Array<juce::uint32>& banks) const
+{
+    if (user)
+    {
+        banks.add(CAB_BANK_USER_1);
+        if (IsCabBankPresent(CAB_BANK_USER_2))
+            banks.add(CAB_BANK_USER_2);
+    }
+    if (lumen)
+        banks.add(CAB_BANK_USER_3_LM);
+    if (scratchpad)
+        banks.add(CAB_BANK_SCRATCHPAD);
+}
+
+void KvDeviceManager::SetCabName(juce::uint32 bank, int slot, const juce::String& name, juce::uint32 type)
+{
+    const juce::ScopedLock lock(m_cabLock);
+    if (bank == CAB_BANK_SCRATCHPAD)
+    {
+        if (juce::isPositiveAndBelow(slot, m_scratchpadCabs.size()))
+            m_scratchpadCabs.getReference(slot) = { name, type };
+        return;
+    }
+    const auto list = CabNameList(bank);
+    if (list == nullptr || slot < 0)
+        return;
+    list->SetValueText(slot, name);
+    auto values = list->GetValueNumbers();
+    if (slot < (int) values.size())
+    {
+        values[(size_t) slot] = type;
+        list->SetValueNumbers(std::move(values));
+    }
+    list->SetChanged(true);
+}
+
+juce::uint32 KvDeviceManager::FindEmptyCabSlot(juce::uint32 bank, juce::uint32 from) const
+{
+    if (!(IsWritableCabBank(bank) || bank == CAB_BANK_SCRATCHPAD || bank == CAB_BANK_USER_3_LM))
+        return kNoSlot;
+    juce::StringArray names;
+    juce::Array<juce::uint32> types;
+    juce::Array<juce::uint16> locations;
+    const auto count = GetCabNames(bank, names, types, locations);
+    for (int slot = (int) juce::jmin<juce::uint32>(from, (juce::uint32) count); slot < count; ++slot)
+        if (IsFreeCabName(names[slot]))
+            return (juce::uint32) slot;
+    return kNoSlot;
+}
+
+juce::uint32 KvDeviceManager::MapCabSlotType(juce::uint32 value) const
+{
+    if (!IsDeviceKnown())
+        return 255;
+    if ((m_firmware.major & ~0x40u) >= 17)
+        return value < 3 ? value : 255;
+    if ((value & 0x30) != 0)
+        return 1;
+    return value == 0 ? 0 : 255;
+}
+
+bool KvDeviceManager::ExportUserCab(juce::uint32 bank, int slot)
+{
+    juce::uint32 base = 0;
+    if (bank == CAB_BANK_USER_1)
+        base = 2048;
+    else if (bank == CAB_BANK_USER_2 && IsCabBankPresent(bank))
+        base = 3072;
+    else if (bank == CAB_BANK_SCRATCHPAD)
+        base = 4096;
+    else
+        return false;
+    return slot >= 0 && StartCabExport(base + (juce::uint32) slot);
+}
+
+void KvDeviceManager::SetScratchpadCabNames(const juce::Array<CabNameEntry>& entries)
+{
+    const juce::ScopedLock lock(m_cabLock);
+    m_scratchpadCabs.clearQuick();
+    for (int i = 0; i < juce::jmin(kScratchpadCabSlots, entries.size()); ++i)
+        m_scratchpadCabs.add(entries[i]);
+}
+}

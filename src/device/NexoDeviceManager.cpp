@@ -1,0 +1,1112 @@
+#include "device/NexoDeviceManager.h"
+#include "comm/engine/MidiProcessing.h"
+#include "comm/engine/SysExMultiMsgTimer.h"
+#include "comm/wire/CommandEncoders.h"
+#include "comm/wire/CommandIds.h"
+#include "comm/wire/CommandMessage.h"
+#include "comm/wire/CurrentSysExModel.h"
+#include "comm/wire/DeviceNaming.h"
+#include "comm/wire/DumpCollectors.h"
+#include "comm/wire/DumpMessageParsers.h"
+#include "comm/wire/DumpRequests.h"
+#include "comm/wire/SysExFrame.h"
+#include "comm/wire/SysExFunction.h"
+#include "device/BlockInsertRule.h"
+#include "device/OperationTable.h"
+#include <cmath>
+#include <cstring>
+
+namespace device
+{
+using comm::SysExTransaction;
+
+NexoDeviceManager::NexoDeviceManager(const DeviceManagerLinks& links)
+    : m_links(links),
+      m_clock(links.clock != nullptr ? *links.clock : app::Clock::System()),
+      m_prompts(links.prompts != nullptr ? *links.prompts : app::UiPrompts::System())
+{
+    m_codec.model = comm::MODEL_KESTREL;
+    for (int number = 0; number < kOperationCount; ++number)
+    {
+        m_operations[(size_t) number] = std::make_unique<PresetStateMachine>(m_clock);
+        InitOperation(*m_operations[(size_t) number], number);
+    }
+}
+
+NexoDeviceManager::~NexoDeviceManager()
+{
+    if (m_jobWorker != nullptr)
+        m_jobWorker->Stop(4000);
+    for (auto* transaction : m_requestQueue)
+        if (transaction != m_pending)
+            ReleaseTransaction(transaction);
+    m_requestQueue.clear();
+    if (m_pending != nullptr)
+        ReleaseTransaction(m_pending);
+    m_pending = nullptr;
+}
+
+// Destroys an ended transaction; hands one the engine still holds over to the engine.
+void NexoDeviceManager::ReleaseTransaction(SysExTransaction* transaction)
+{
+    if (transaction->GetState() != SysExTransaction::Pending)
+        delete transaction;
+    else if (m_links.engine != nullptr && m_links.engine->RemoveTransaction(transaction))
+        delete transaction;
+    else if (m_links.engine != nullptr)
+        m_links.engine->AbandonTransaction(transaction);
+}
+
+// ---------------------------------------------------------------- pipeline
+
+void NexoDeviceManager::ChangeSuspendCount(int delta)
+{
+    if (m_links.settings == nullptr)
+        return;
+    m_links.settings->SetRefreshSuspendCount(juce::jmax(0, m_links.settings->GetRefreshSuspendCount() + delta));
+}
+
+void NexoDeviceManager::StartOperation(PresetStateMachine* op)
+{
+    if (op == nullptr)
+        return;
+    if (op->m_counted)
+        ChangeSuspendCount(1);
+    op->Reset();
+    op->m_active = true;
+    op->m_startTimeMs = op->NowMs();
+    op->m_result = app::kStateMachineRunning;
+    m_activeOperations.add(op);
+}
+
+SysExTransaction* NexoDeviceManager::SendRequest(const juce::MidiMessage& request, juce::uint32 flags,
+                                                 juce::uint32 timeoutMs, int expectedReplies)
+{
+    if (m_links.engine == nullptr)
+        return nullptr;
+    auto* transaction = new SysExTransaction(timeoutMs);
+    transaction->request = request;
+    transaction->SetOwnerFlags(flags);
+    transaction->SetExpectedReplies(expectedReplies);
+    m_requestQueue.push_back(transaction);
+    m_links.engine->SubmitTransaction(transaction);
+    return transaction;
+}
+
+bool NexoDeviceManager::IsEngineConnected() const
+{
+    return m_links.engine != nullptr && m_links.engine->IsConnected();
+}
+
+comm::SysExMultiMsgTimer* NexoDeviceManager::Sender() const
+{
+    return m_links.engine != nullptr ? &m_links.engine->GetMultiMsgSender() : nullptr;
+}
+
+void NexoDeviceManager::PublishStatus(juce::uint32 code, bool running)
+{
+    const juce::ScopedLock lock(m_statusLock);
+    m_statusWord = code;
+    m_statusChanged = true;
+    m_statusNew = true;
+    m_operationRunning = running;
+}
+
+juce::uint32 NexoDeviceManager::GetOperationStatus(juce::uint8* statusNew, juce::uint8* running) const
+{
+    const juce::ScopedLock lock(m_statusLock);
+    if (statusNew != nullptr)
+        *statusNew = m_statusNew ? 1 : 0;
+    if (running != nullptr)
+        *running = m_operationRunning ? 1 : 0;
+    return m_statusWord;
+}
+
+void NexoDeviceManager::RunOperationStep(PresetStateMachine* op)
+{
+    if (op == nullptr || !op->m_active)
+        return;
+
+    if (!IsEngineConnected())
+    {
+        if (m_pending != nullptr)
+        {
+            if (m_pending->GetState() == SysExTransaction::Pending
+                || (m_pending->GetOwnerFlags() & kProcessed) == 0)
+                return;
+            delete m_pending;
+            m_pending = nullptr;
+        }
+        op->Finish(app::kStateMachineAborted);
+        return;
+    }
+
+    if (op == m_operations[OP_QUERY_DEVICE_VERSION].get() && m_restart && m_pending == nullptr)
+    {
+        m_restart = false;
+        op->Reset();
+        op->m_active = true;
+        op->m_startTimeMs = op->NowMs();
+        op->m_result = app::kStateMachineRunning;
+        ResetDeviceState();
+    }
+
+    const auto step = op->CurrentStepId();
+    ExecuteStep(*op, step);
+    if (op->m_active)
+        HandlePendingOutcome(*op, step);
+}
+
+void NexoDeviceManager::HandlePendingOutcome(PresetStateMachine& op, juce::uint32 step)
+{
+    if (m_pending == nullptr)
+    {
+        if (step != STEP_COMPLETE)
+            op.Advance();
+        return;
+    }
+    const auto state = m_pending->GetState();
+    if (state == SysExTransaction::Pending || (m_pending->GetOwnerFlags() & kProcessed) == 0)
+        return;
+    delete m_pending;
+    m_pending = nullptr;
+    if (state == SysExTransaction::Failed)
+    {
+        if (++op.m_retryCount < kMaxAttempts)
+            return;
+        if (op.IsCurrentStepRequired())
+            op.Finish(app::kStateMachineFailed);
+        else
+            op.Advance();
+        return;
+    }
+    if (step == STEP_QUERY_VERSION && state == SysExTransaction::Complete && !m_versionKnown)
+    {
+        op.Finish(app::kStateMachineFailed);
+        return;
+    }
+    op.Advance();
+}
+
+void NexoDeviceManager::SendOperationRequest(const juce::MidiMessage& request, juce::uint32 timeoutMs,
+                                             int expectedReplies)
+{
+    m_pending = SendRequest(request, kHeldByExecutor, timeoutMs, expectedReplies);
+}
+
+void NexoDeviceManager::SendCommand(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2, juce::uint32 arg3)
+{
+    auto& record = m_codec.outgoing;
+    record.commandId = commandId;
+    record.arg1 = arg1;
+    record.arg2 = arg2;
+    record.arg3 = arg3;
+    record.payloadLength = 0;
+    juce::MidiMessage message;
+    if (comm::EncodeCommandMessage(m_codec, message, record))
+        SendOperationRequest(message);
+}
+
+namespace
+{
+// The 14-bit command id for the model; models without the command set get 0.
+juce::uint32 CommandIdFor(juce::uint8 model, juce::uint32 id)
+{
+    return model >= 16 && model <= 18 ? id : 0;
+}
+
+juce::uint32 FloatBits(float value)
+{
+    juce::uint32 bits = 0;
+    std::memcpy(&bits, &value, sizeof(bits));
+    return bits;
+}
+
+// Worker job code and whether the step's argument is argument A, for the steps that run a job.
+struct WorkerStep
+{
+    juce::uint32 step;
+    juce::uint32 job;
+    bool usesArgumentA;
+};
+
+const WorkerStep kWorkerSteps[] = {
+    { 9, 12, false }, { 10, 2, false }, { 11, 3, true }, { 12, 4, false }, { 13, 5, true },
+    { 20, 19, false }, { 24, 10, true }, { 25, 11, true }, { 30, 31, false }, { 31, 32, false },
+    { 45, 8, true }, { 46, 9, true }, { 48, 7, true }, { 53, 17, false }, { 59, 16, true },
+    { 60, 26, true }, { 61, 24, true }, { 62, 25, true }, { 63, 22, true }, { 64, 20, true },
+    { 65, 21, true }, { 66, 23, true }, { 67, 29, true }, { 68, 27, true }, { 69, 28, true },
+    { 70, 30, false },
+};
+}
+
+void NexoDeviceManager::ExecuteStep(PresetStateMachine& op, juce::uint32 step)
+{
+    const bool idle = m_pending == nullptr;
+    switch (step)
+    {
+    case STEP_BEGIN:
+        if (op.m_beginStatus != 0)
+            PublishStatus(op.m_beginStatus, true);
+        return;
+    case STEP_COMPLETE:
+        if (op.m_endStatus != 0)
+            PublishStatus(op.m_endStatus, false);
+        op.Finish(app::kStateMachineCompleted);
+        return;
+    case STEP_LOOP_START:
+    case STEP_DEVICE_IN_USE:
+    case STEP_DELETE_ALL:
+        return;
+    case STEP_LOOP_END:
+        if (idle)
+            ++op.m_loopCount;
+        return;
+    case STEP_QUERY_MODEL:
+        if (idle)
+        {
+            juce::MidiMessage probe;
+            comm::BuildSysExMessage(probe, comm::FN_PROBE, nullptr, 0, comm::MODEL_ANY);
+            SendOperationRequest(probe, 10000);
+        }
+        return;
+    case STEP_QUERY_VERSION:
+        if (idle)
+            ChooseModelAndQueryVersion(op);
+        return;
+    case STEP_QUERY_SYS_INFO:
+        if (idle)
+        {
+            juce::MidiMessage info;
+            comm::BuildSysExMessage(info, comm::FN_INFO, nullptr, 0, m_codec.model);
+            SendOperationRequest(info);
+        }
+        return;
+    case STEP_QUERY_NAME:
+        if (idle && SupportsFw1405B())
+            SendCommand(CommandIdFor(m_codec.model, 26), 1, 1334, 0);
+        return;
+    case STEP_QUERY_EDITOR_REFRESH:
+    case STEP_CLEAR_EDITOR_REFRESH:
+    {
+        juce::uint16 effect = 0, parameter = 0;
+        if (idle && GetRangeFw2808(effect, parameter))
+        {
+            if (step == STEP_QUERY_EDITOR_REFRESH)
+                SendCommand(CommandIdFor(m_codec.model, 26), effect, parameter, 0);
+            else
+                SendCommand(comm::CommandIds::kTempoAndSettings, effect, parameter, FloatBits(0.0f));
+        }
+        return;
+    }
+    case STEP_EFFECTS_POOL:
+        m_effectIdFlags.fill(0);
+        InitCapabilities();
+        return;
+    case STEP_SET_TEMPO:
+        if (idle)
+            SendCommand(comm::CommandIds::kTempoAndSettings, 2, 32, FloatBits(op.m_tempo));
+        return;
+    case STEP_DELETE_REPEAT:
+        if (idle && !op.m_deleteCells.isEmpty())
+        {
+            op.m_deleteCells.remove(0);
+            if (!op.m_deleteCells.isEmpty())
+                op.m_cell = op.m_deleteCells.getFirst();
+        }
+        return;
+    case STEP_INSERT_REPEAT:
+        if (idle && !op.m_insertEntries.isEmpty())
+        {
+            op.m_insertEntries.remove(0);
+            if (!op.m_insertEntries.isEmpty())
+            {
+                op.m_cell = op.m_insertEntries.getFirst() & 0xFFFF;
+                op.m_effectId = op.m_insertEntries.getFirst() >> 16;
+            }
+        }
+        return;
+    case STEP_EFFECT_INSERT:
+        if (!idle)
+            return;
+        if (m_insertAccepted)
+        {
+            juce::MidiMessage message;
+            comm::EncodeInsertBlockCmd2(m_codec, message, op.m_effectId);
+            SendOperationRequest(message);
+            return;
+        }
+        if (m_firstRefusal == 0)
+            m_firstRefusal = m_insertStatus;
+        m_refusedEffectIds.addIfNotAlreadyThere((juce::uint16) op.m_effectId);
+        return;
+    case STEP_PRESET_IMPORT:
+    case STEP_CAB_IMPORT:
+    case STEP_DOWNLOAD:
+        RunTransferStep(op);
+        return;
+    case STEP_TRANSFER_CHECK:
+        CheckTransferOutcome(op);
+        return;
+    case STEP_SET_CHANNEL:
+        if (idle && !op.m_channelChanges.isEmpty())
+        {
+            const auto entry = op.m_channelChanges.getFirst();
+            op.m_channelChanges.remove(0);
+            juce::MidiMessage message;
+            comm::EncodeSetChannelCmd(m_codec, message, (juce::uint32) (entry & 0xFFFFFFFF), (juce::uint32) (entry >> 32));
+            SendOperationRequest(message);
+        }
+        return;
+    default:
+        break;
+    }
+
+    if (!idle)
+        return;
+    juce::MidiMessage message;
+    switch (step)
+    {
+    case STEP_PATCH_SAVE:
+        comm::EncodeSavePresetCmd(m_codec, message, op.m_argumentB);
+        SendOperationRequest(message, 10000);
+        return;
+    case STEP_PATCH_CHANGE: comm::EncodeChangePresetCmd(m_codec, message, op.m_argumentB); break;
+    case STEP_PATCH_NAME: comm::EncodeSetPresetNameCmd(m_codec, message, op.m_text); break;
+    case STEP_SCENE_CHANGE: comm::EncodeChangeSceneCmd(m_codec, message, op.m_argumentB); break;
+    case STEP_SCENE_NAME: comm::EncodeSetSceneNameCmd(m_codec, message, op.m_argumentB, op.m_text); break;
+    case STEP_GRID_POSITION: comm::EncodeGridEditCmd(m_codec, message, op.m_cell); break;
+    case STEP_EFFECT_DELETE: comm::EncodeDeleteBlockCmd(m_codec, message); break;
+    case STEP_EFFECT_AVAIL:
+        m_insertAccepted = false;
+        m_insertStatus = 2;
+        comm::EncodeInsertBlockCmd(m_codec, message, op.m_effectId);
+        break;
+    case STEP_BYPASS:
+        if (op.m_argumentB > 1)
+            comm::EncodeBypassQueryCmd(m_codec, message, op.m_effectId);
+        else
+            comm::EncodeBypassCmd(m_codec, message, op.m_effectId, op.m_argumentB);
+        break;
+    case STEP_CHANNEL_COPY:
+        comm::EncodeCopyChannelCmd(m_codec, message, op.m_copySource, (juce::uint8) op.m_copyArg1, (juce::uint8) op.m_copyArg2);
+        break;
+    case STEP_EFFECT_RESET: comm::EncodeResetBlockCmd(m_codec, message, op.m_effectId); break;
+    case STEP_EFFECT_MOVE: comm::EncodeMoveBlockCmd(m_codec, message, op.m_argumentB); break;
+    case STEP_EFFECT_SWAP:
+    {
+        const auto first = op.m_deleteCells.isEmpty() ? 0u : op.m_deleteCells[0] & 0xFF;
+        const auto second = op.m_deleteCells.size() < 2 ? 0u : op.m_deleteCells[1] & 0xFF;
+        comm::EncodeSwapBlocksCmd(m_codec, message, op.m_effectId, (juce::uint8) first, (juce::uint8) second,
+                                  (juce::uint8) op.m_swapFlag);
+        break;
+    }
+    case STEP_PATCH_DUMP:
+    case STEP_CAB_DUMP:
+    {
+        auto dump = step == STEP_PATCH_DUMP ? comm::RequestPresetDump(op.m_location, op.m_location2, 0)
+                                            : comm::RequestCabDump(op.m_argumentB);
+        SendOperationRequest(dump.request, 3000, dump.expectedReplies.value_or(1));
+        return;
+    }
+    case 14: RunWorkerStep(op, 5, 0xFFFFFFFEu); return;
+    case 15:
+        if (IsNamSupported())
+            RunWorkerStep(op, 34, op.m_argumentA);
+        return;
+    case 19: RunWorkerStep(op, 18, m_currentPreset.presetNumber); return;
+    case 54: case 55: case 57: RunWorkerStep(op, 13, op.m_effectId); return;
+    case 56: RunWorkerStep(op, 14, op.m_effectId); return;
+    case 58: RunWorkerStep(op, 15, op.m_argumentA); return;
+    default:
+        for (const auto& worker : kWorkerSteps)
+            if (worker.step == step)
+                RunWorkerStep(op, worker.job, worker.usesArgumentA ? op.m_argumentA : 0);
+        return;
+    }
+    SendOperationRequest(message);
+}
+
+void NexoDeviceManager::ChooseModelAndQueryVersion(PresetStateMachine& op)
+{
+    if (op.m_retryCount != 0)
+    {
+        op.m_retryCount = 0;
+        if (++m_candidateRetries >= kMaxAttempts)
+        {
+            ++m_candidateIndex;
+            m_candidateRetries = 0;
+        }
+    }
+    juce::uint8 model = 0;
+    if (m_probeAnswered && m_candidateIndex == 0)
+        model = m_probedModel;
+    else if (m_candidateIndex < m_candidates.size())
+        model = m_candidates[m_candidateIndex];
+    else
+    {
+        op.Finish(app::kStateMachineFailed);
+        return;
+    }
+    m_codec.model = model;
+    comm::SetCurrentSysExModel(model);
+    juce::String name;
+    if (comm::LookUpDeviceModelName(model, name))
+        op.m_waitMessage = name;
+    juce::MidiMessage query;
+    comm::BuildSysExMessage(query, comm::FN_FIRMWARE_VERSION, nullptr, 0, model);
+    SendOperationRequest(query);
+}
+
+void NexoDeviceManager::RunTransferStep(PresetStateMachine& op)
+{
+    auto* sender = Sender();
+    if (sender == nullptr)
+        return;
+    const auto state = sender->GetState();
+    if (state == comm::SysExMultiMsgTimer::Running || state == comm::SysExMultiMsgTimer::Busy)
+    {
+        op.m_busy = true;
+        return;
+    }
+    op.m_busy = false;
+    if (op.m_sendData.isEmpty())
+        return;
+    sender->ResetState();
+    sender->QueueBytes(op.m_sendData.getData(), op.m_sendData.getSize(), m_codec.model);
+    sender->StartSending(1);
+}
+
+// The transfer has ended when the sender is neither running nor busy; a refusal, a closed output or a
+// failed message fails the operation instead of reporting success.
+bool NexoDeviceManager::CheckTransferOutcome(PresetStateMachine& op)
+{
+    auto* sender = Sender();
+    op.m_busy = false;
+    if (sender == nullptr || op.m_sendData.isEmpty())
+        return true;
+    const auto state = sender->GetState();
+    if (state == comm::SysExMultiMsgTimer::Running || state == comm::SysExMultiMsgTimer::Busy)
+    {
+        op.m_busy = true;
+        return false;
+    }
+    if (state == comm::SysExMultiMsgTimer::Refused || state == comm::SysExMultiMsgTimer::OutputClosed
+        || state == comm::SysExMultiMsgTimer::TransactionFailed || state == comm::SysExMultiMsgTimer::Stopped)
+    {
+        op.Finish(app::kStateMachineFailed);
+        return false;
+    }
+    return true;
+}
+
+void NexoDeviceManager::RunWorkerStep(PresetStateMachine& op, juce::uint32 jobCode, juce::uint32 argument)
+{
+    if (m_jobWorker == nullptr)
+    {
+        if (op.m_busy)
+        {
+            op.m_busy = false;
+            return;
+        }
+        m_jobWorker = CreateDeviceThread({});
+        if (m_jobWorker == nullptr)
+            return;
+        m_jobWorker->StartJob(jobCode, argument);
+    }
+    if (m_jobWorker->IsRunning())
+    {
+        op.m_waitMessage = m_jobWorker->GetProgressText();
+        op.m_busy = true;
+        return;
+    }
+    const bool succeeded = m_jobWorker->Succeeded();
+    op.m_busy = false;
+    m_jobWorker.reset();
+    if (!succeeded)
+        op.Finish(app::kStateMachineFailed);
+}
+
+std::unique_ptr<DeviceJobWorker> NexoDeviceManager::CreateDeviceThread(const juce::String&)
+{
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- completed requests
+
+void NexoDeviceManager::ProcessCompletedRequest()
+{
+    if (m_requestQueue.empty() || m_requestQueue.front() == nullptr)
+        return;
+    auto* front = m_requestQueue.front();
+    const auto state = front->GetState();
+    if (state == SysExTransaction::Pending)
+        return;
+    if (state == SysExTransaction::Complete)
+    {
+        switch (front->GetRequestFunction())
+        {
+        case comm::FN_PROBE: OnProbeReply(front); break;
+        case comm::FN_COMMAND: ParseReply(front); break;
+        case comm::FN_FIRMWARE_VERSION: OnFirmwareVersionReply(front); break;
+        case comm::FN_INFO: ParseDeviceInfoReply(front); break;
+        case comm::FN_PRESET_REQUEST: OnDumpReply(front, m_lastPresetImage); break;
+        case comm::FN_CAB_REQUEST: OnDumpReply(front, m_lastCabImage); break;
+        default: break;
+        }
+    }
+    else if (state == SysExTransaction::Failed)
+    {
+        DBG(juce::String::formatted("DeviceManager: Message timed out for opCode: 0x%X. Recvd %d, expected %d.",
+                                    front->GetRequestFunction(), front->GetReplyCount(), front->GetExpectedReplies()));
+    }
+    m_requestQueue.pop_front();
+    front->AddOwnerFlags(kProcessed);
+    if ((front->GetOwnerFlags() & kHeldByExecutor) == 0)
+        delete front;
+}
+
+void NexoDeviceManager::OnProbeReply(SysExTransaction* transaction)
+{
+    juce::MidiMessage reply;
+    if (!transaction->GetReply(0, reply))
+        return;
+    const auto* data = reply.getRawData();
+    if (reply.getRawDataSize() >= 8 && data[0] == 0xF0 && data[5] == comm::FN_STATUS && data[7] == 0)
+    {
+        m_probedModel = data[4];
+        m_probeAnswered = true;
+    }
+}
+
+// A dump that is complete and consistent replaces the image; anything else leaves it as it was.
+void NexoDeviceManager::OnDumpReply(SysExTransaction* transaction, juce::MemoryBlock& image)
+{
+    comm::CompletedDump dump;
+    dump.request = transaction->request;
+    dump.expectedReplies = transaction->GetExpectedReplies();
+    for (int i = 0; i < transaction->GetReplyCount(); ++i)
+    {
+        juce::MidiMessage reply;
+        if (transaction->GetReply(i, reply))
+            dump.replies.push_back(reply);
+    }
+    const bool preset = transaction->GetRequestFunction() == comm::FN_PRESET_REQUEST;
+    comm::PresetDumpImage presetImage;
+    comm::CabDumpImage cabImage;
+    if (preset ? !comm::ParsePresetDump(dump, presetImage) : !comm::ParseCabDump(dump, cabImage))
+        return;
+    image.reset();
+    transaction->CollectReplies(image);
+}
+
+void NexoDeviceManager::OnFirmwareVersionReply(SysExTransaction* transaction)
+{
+    juce::MidiMessage reply;
+    if (transaction->GetReply(0, reply) && comm::ParseFirmwareVersionReply(reply, m_firmware))
+        m_versionKnown = true;
+}
+
+bool NexoDeviceManager::ParseDeviceInfoReply(SysExTransaction* transaction)
+{
+    juce::MidiMessage reply;
+    if (transaction == nullptr || !transaction->GetReply(0, reply))
+        return false;
+    comm::DeviceInfoRecord record;
+    comm::StatusReply status;
+    if (comm::ParseStatusOrInfoReply(reply, record, status))
+    {
+        m_deviceInfo = record;
+        m_identified = true;
+        return true;
+    }
+    m_identified = false;
+    m_deviceInfo = {};
+    return false;
+}
+
+bool NexoDeviceManager::ParseReply(SysExTransaction* transaction)
+{
+    juce::MidiMessage reply;
+    if (transaction == nullptr || !transaction->GetReply(0, reply))
+        return false;
+    const auto* data = reply.getRawData();
+    if (reply.getRawDataSize() < 9 || data[0] != 0xF0 || data[5] != comm::FN_COMMAND)
+        return false;
+    const auto id = (juce::uint32) (data[6] & 0x7F) + 128u * (data[7] & 0x7F);
+    switch (id)
+    {
+    case 26: ApplyParamReply(reply); break;
+    case 56: ApplyStatusReply(reply); break;
+    case 46:
+    {
+        comm::CommandRecord record;
+        PresetStateBlock block;
+        if (comm::DecodeCommandMessage(reply, record) && record.status == 0
+            && PresetStateBlock::Parse(record.payload.data(), record.payloadLength, block))
+            TakePresetState(block);
+        break;
+    }
+    case 50:
+        if (comm::DecodeCommandMessage(reply, m_codec.reply) && m_firstRefusal == 0)
+            m_firstRefusal = m_codec.reply.status;
+        break;
+    default: break;
+    }
+    return true;
+}
+
+void NexoDeviceManager::ApplyParamReply(const juce::MidiMessage& reply)
+{
+    if (!comm::DecodeCommandMessage(reply, m_codec.reply) || m_codec.reply.status != 0)
+        return;
+    const auto& record = m_codec.reply;
+    if (record.arg1 != 1)
+        return;
+    float value = 0.0f;
+    std::memcpy(&value, &record.arg3, sizeof(value));
+    if (record.arg2 == 14654)
+    {
+        const juce::ScopedLock lock(m_refreshLock);
+        m_editorRefresh = !(value == 0.0f);
+    }
+    else if (record.arg2 == 1334)
+    {
+        juce::String text;
+        for (juce::uint32 i = 0; i < juce::jmin(record.payloadLength, 32u) && record.payload[i] != 0; ++i)
+            text += juce::String::charToString((juce::juce_wchar) record.payload[i]);
+        m_deviceText = text;
+    }
+}
+
+void NexoDeviceManager::ApplyStatusReply(const juce::MidiMessage& reply)
+{
+    if (!comm::DecodeCommandMessage(reply, m_codec.reply))
+        return;
+    const auto& record = m_codec.reply;
+    if (record.status != 0)
+    {
+        m_insertStatus = record.status;
+        m_insertAccepted = false;
+    }
+    else if ((juce::int32) record.arg3 >= 0)
+    {
+        m_insertStatus = 0;
+        m_insertAccepted = true;
+    }
+    else
+    {
+        m_insertAccepted = false;
+        m_insertStatus = 2;
+    }
+}
+
+bool NexoDeviceManager::GetEditorRefreshFlag() const
+{
+    const juce::ScopedLock lock(m_refreshLock);
+    return m_editorRefresh;
+}
+
+// ---------------------------------------------------------------- heartbeat
+
+void NexoDeviceManager::Pump()
+{
+    {
+        bool announce = false;
+        {
+            const juce::ScopedLock lock(m_statusLock);
+            announce = m_statusChanged;
+            m_statusChanged = false;
+        }
+        if (announce)
+            sendSynchronousChangeMessage();
+    }
+    if (m_heartbeatBusy)
+        return;
+    m_heartbeatBusy = true;
+    bool statusChanged = false;
+    {
+        const juce::ScopedLock lock(m_statusLock);
+        statusChanged = m_statusChanged;
+    }
+    const bool paused = m_links.engine != nullptr && m_links.engine->IsCommPaused();
+
+    if (IsDeviceOnline())
+    {
+        if (!m_activeOperations.isEmpty())
+        {
+            auto* op = m_activeOperations.getFirst();
+            const bool leftStart = op->m_stepIndex >= op->m_stepIds.size() || op->CurrentStepId() != STEP_BEGIN;
+            if (paused ? leftStart : !statusChanged)
+                RunOperationStep(op);
+            if (!op->m_active)
+                EndOperation(*op, 0);
+        }
+    }
+    else
+    {
+        WindDownOffline();
+    }
+
+    ProcessCompletedRequest();
+    m_heartbeatBusy = false;
+}
+
+void NexoDeviceManager::EndOperation(PresetStateMachine& op, int listIndex)
+{
+    if (op.m_counted)
+        ChangeSuspendCount(-1);
+    m_activeOperations.remove(listIndex);
+    if (&op == m_operations[OP_QUERY_DEVICE_VERSION].get() && m_restart)
+    {
+        m_restart = false;
+        StartOperation(&op);
+        ResetDeviceState();
+        return;
+    }
+    if (op.m_result == app::kStateMachineFailed && op.m_reportFailure)
+    {
+        ShowFailureAlert(op);
+        PublishStatus(kStatusOperationEnded, false);
+        const juce::ScopedLock lock(m_statusLock);
+        m_statusNew = false;
+    }
+}
+
+void NexoDeviceManager::ShowFailureAlert(const PresetStateMachine& op)
+{
+    const auto name = op.m_name.isEmpty() ? juce::String("<no user-readable name>") : op.m_name;
+    const juce::String text = "Communication time-out:\n\nUnable to complete the following communication request: "
+                              + name + " : " + RequestNameOf(op.m_endStep)
+                              + "\n\nPlease check the selected ports in the Settings / Preferences dialog and try again.";
+    m_prompts.ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", text);
+}
+
+void NexoDeviceManager::CancelOperation(PresetStateMachine& op)
+{
+    op.Finish(app::kStateMachineCancelled);
+    m_activeOperations.removeFirstMatchingValue(&op);
+    if (op.m_counted)
+        ChangeSuspendCount(-1);
+    PublishStatus(kStatusOperationEnded, false);
+    const juce::ScopedLock lock(m_statusLock);
+    m_statusNew = false;
+}
+
+// While offline the running operations are wound down, last first: one at its start step is cancelled;
+// one with a worker or a pending request gets one more step so that the worker's or request's end is
+// handled; the others are cancelled.
+void NexoDeviceManager::WindDownOffline()
+{
+    bool previousCancelled = false;
+    for (int i = m_activeOperations.size() - 1; i >= 0; --i)
+    {
+        auto* op = m_activeOperations[i];
+        if (!op->m_active)
+            continue;
+        bool cancel = op->m_stepIndex < op->m_stepIds.size() && op->CurrentStepId() == STEP_BEGIN;
+        if (!cancel && m_jobWorker != nullptr)
+        {
+            m_jobWorker->Stop(3000);
+            m_jobWorker.reset();
+            op->m_busy = false;
+            cancel = previousCancelled;
+            if (!cancel)
+                RunOperationStep(op);
+        }
+        else if (!cancel)
+        {
+            cancel = m_pending == nullptr;
+            if (!cancel)
+                RunOperationStep(op);
+        }
+        if (cancel && op->m_active)
+            CancelOperation(*op);
+        previousCancelled = cancel;
+    }
+}
+
+// ---------------------------------------------------------------- connection and state
+
+void NexoDeviceManager::SetOnline(bool online)
+{
+    {
+        const juce::ScopedLock lock(m_connectionLock);
+        if (m_online == online)
+            return;
+        m_online = online;
+    }
+    if (!online)
+    {
+        {
+            const juce::ScopedLock lock(m_presetLock);
+            m_presetValid = false;
+            m_currentPreset = {};
+        }
+        return;
+    }
+    auto& query = GetOperation(OP_QUERY_DEVICE_VERSION);
+    if (query.m_active)
+    {
+        m_restart = true;
+        return;
+    }
+    StartOperation(&query);
+    ResetDeviceState();
+}
+
+bool NexoDeviceManager::IsDeviceOnline() const
+{
+    const juce::ScopedLock lock(m_connectionLock);
+    return m_online;
+}
+
+void NexoDeviceManager::ResetDeviceState()
+{
+    m_probeAnswered = false;
+    m_probedModel = 0;
+    m_identified = false;
+    m_versionKnown = false;
+    m_largerMemory = false;
+    m_candidateIndex = 0;
+    m_candidateRetries = 0;
+    m_deviceInfo = {};
+    {
+        const juce::ScopedLock lock(m_presetLock);
+        m_presetValid = false;
+    }
+    m_initialised = false;
+    m_deviceText.clear();
+}
+
+void NexoDeviceManager::StartInitialization()
+{
+    auto& init = GetOperation(OP_INITIALIZATION);
+    if (init.m_active)
+        return;
+    StartOperation(&init);
+    m_initialised = true;
+}
+
+bool NexoDeviceManager::IsEffectIdAvailable(int effectId) const
+{
+    return juce::isPositiveAndBelow(effectId, kEffectIdCount) && m_effectIdFlags[(size_t) effectId] != 0;
+}
+
+bool NexoDeviceManager::IsPresetValid() const
+{
+    const juce::ScopedLock lock(m_presetLock);
+    return m_presetValid;
+}
+
+bool NexoDeviceManager::GetCurrentPreset(PresetStateBlock& block) const
+{
+    const juce::ScopedLock lock(m_presetLock);
+    if (!m_presetValid)
+        return false;
+    block = m_currentPreset;
+    return true;
+}
+
+void NexoDeviceManager::TakePresetState(const PresetStateBlock& block)
+{
+    {
+        const juce::ScopedLock lock(m_presetLock);
+        m_currentPreset = block;
+        m_presetValid = true;
+    }
+    sendChangeMessage();
+}
+
+void NexoDeviceManager::GetGridCells(juce::Array<GridCell>& cells) const
+{
+    const juce::ScopedLock lock(m_presetLock);
+    if (!m_presetValid)
+        return;
+    cells.clearQuick();
+    for (const auto& cell : m_currentPreset.cells)
+        cells.add(cell);
+}
+
+void NexoDeviceManager::GetCellConnections(int index, juce::Array<juce::uint32>& inputs,
+                                           juce::Array<juce::uint32>& outputs) const
+{
+    const juce::ScopedLock lock(m_presetLock);
+    if (!juce::isPositiveAndBelow(index, kGridCellCount) || !m_presetValid)
+        return;
+    const int column = index / kGridRows;
+    const int row = index % kGridRows;
+    if (column >= 1)
+        for (int bit = 0; bit < kGridRows; ++bit)
+            if ((m_currentPreset.cells[(size_t) index].inputMask >> bit) & 1)
+                inputs.add((juce::uint32) ((column - 1) * kGridRows + bit));
+    if (column <= kGridColumns - 2)
+        for (int k = (column + 1) * kGridRows; k < (column + 2) * kGridRows; ++k)
+            if ((m_currentPreset.cells[(size_t) k].inputMask >> row) & 1)
+                outputs.add((juce::uint32) k);
+}
+
+// ---------------------------------------------------------------- starters
+
+void NexoDeviceManager::RequestPresetChange(juce::uint32 preset)
+{
+    auto& op = GetOperation(OP_CHANGE_PRESET);
+    if (op.m_active)
+        return;
+    StartOperation(&op);
+    op.m_argumentB = preset;
+}
+
+void NexoDeviceManager::SetPresetName(const juce::String& name)
+{
+    auto& op = GetOperation(OP_SET_PRESET_NAME);
+    if (op.m_active)
+        return;
+    StartOperation(&op);
+    op.m_text = name;
+}
+
+void NexoDeviceManager::SetSceneName(juce::uint32 scene, const juce::String& name)
+{
+    auto& op = GetOperation(17);
+    if (op.m_active)
+        return;
+    StartOperation(&op);
+    op.m_argumentB = scene;
+    op.m_text = name;
+}
+
+void NexoDeviceManager::ChangeScene(juce::uint32 scene)
+{
+    auto& op = GetOperation(OP_CHANGE_SCENE);
+    if (op.m_active)
+        return;
+    StartOperation(&op);
+    op.m_argumentB = scene;
+}
+
+void NexoDeviceManager::SetChannel(juce::uint16 effectId, juce::uint16 channel)
+{
+    if (effectId == 0 || IsShuntId(effectId))
+        return;
+    auto& op = GetOperation(OP_SET_CHANNEL);
+    if (!op.m_active)
+        StartOperation(&op);
+    op.m_channelChanges.add(((juce::uint64) channel << 32) | effectId);
+}
+
+bool NexoDeviceManager::InsertBlocks(const juce::Array<juce::uint32>& entries)
+{
+    auto& op = GetOperation(OP_INSERT_BLOCK);
+    if (op.m_active)
+        return false;
+    if (entries.isEmpty())
+        return true;
+    StartOperation(&op);
+    op.m_insertEntries.addArray(entries);
+    op.m_loopLimit = (juce::uint32) entries.size();
+    op.m_cell = entries.getFirst() & 0xFF;
+    op.m_effectId = entries.getFirst() >> 16;
+    m_firstRefusal = 0;
+    m_refusedEffectIds.clear();
+    return true;
+}
+
+void NexoDeviceManager::InsertBlockAt(juce::uint8 cell, juce::uint16 effectId)
+{
+    InsertBlocks({ (juce::uint32) cell | ((juce::uint32) effectId << 16) });
+}
+
+bool NexoDeviceManager::StartDownload(const juce::MemoryBlock* data)
+{
+    auto& op = GetOperation(OP_DOWNLOAD);
+    if (data == nullptr || data->isEmpty() || op.m_active)
+        return false;
+    StartOperation(&op);
+    op.m_sendData = *data;
+    op.m_fullProgress = false;
+    return true;
+}
+
+bool NexoDeviceManager::StartCabExport(juce::uint32 location)
+{
+    auto& op = GetOperation(OP_EXPORT_USER_CAB);
+    if (op.m_active)
+        return false;
+    StartOperation(&op);
+    op.m_argumentB = location;
+    return true;
+}
+
+double NexoDeviceManager::GetDownloadProgress() const
+{
+    const auto* sender = Sender();
+    if (sender == nullptr)
+        return 0.0;
+    const auto progress = sender->GetProgress();
+    return std::isfinite(progress) ? juce::jlimit(0.0, 1.0, progress) : 0.0;
+}
+
+// ---------------------------------------------------------------- generic gates
+
+namespace
+{
+bool Refuse(juce::String& text, const char* message)
+{
+    text = message;
+    return false;
+}
+}
+
+bool NexoDeviceManager::IsLayoutLinkViewSupported(juce::String& text) const
+{
+    return Refuse(text, "Layout View Links are not supported by this firmware.");
+}
+bool NexoDeviceManager::IsSceneManagerSupported(juce::String& text) const
+{
+    return Refuse(text, "Scene Manager is not supported.");
+}
+bool NexoDeviceManager::IsSceneSwapSupported(juce::String& text) const
+{
+    return Refuse(text, "Scene Swap is not supported by this firmware.");
+}
+bool NexoDeviceManager::IsPerformanceViewSupported(juce::String& text) const
+{
+    return Refuse(text, "Performance View is not supported by this firmware.");
+}
+bool NexoDeviceManager::IsPresetBundleSupported(juce::String& text) const
+{
+    return Refuse(text, "Preset Bundle is not supported by this firmware.");
+}
+bool NexoDeviceManager::IsSetlistsSupported(juce::String& text) const
+{
+    return Refuse(text, "Setlists/Songs is not supported by this firmware.");
+}
+
+bool NexoDeviceManager::GetRangeFw2808(juce::uint16&, juce::uint16&) const
+{
+    return false;
+}
+
+bool NexoDeviceManager::CanInsertBlock(juce::uint16 effectId, const juce::Array<juce::uint16>& presentIds) const
+{
+    return CanInsertBlockWith(effectId, presentIds, IsNamSupported());
+}
+
+void NexoDeviceManager::InitCapabilities()
+{
+    static const std::initializer_list<std::pair<int, int>> kRanges = {
+        { 0, 59 }, { 62, 63 }, { 66, 67 }, { 70, 75 }, { 78, 79 }, { 82, 83 }, { 86, 87 }, { 90, 91 },
+        { 94, 95 }, { 98, 99 }, { 102, 107 }, { 110, 111 }, { 114, 123 }, { 126, 131 }, { 134, 134 },
+        { 138, 139 }, { 142, 143 }, { 146, 150 }, { 154, 155 }, { 158, 159 }, { 162, 163 }, { 166, 166 },
+        { 170, 170 }, { 174, 174 }, { 178, 179 }, { 182, 183 }, { 186, 187 }, { 190, 192 },
+    };
+    for (const auto& range : kRanges)
+        for (int id = range.first; id <= range.second; ++id)
+            m_effectIdFlags[(size_t) id] = 1;
+    if (SupportsFw20())
+        m_effectIdFlags[202] = m_effectIdFlags[203] = 1;
+    if (IsNamSupported())
+        m_effectIdFlags[206] = m_effectIdFlags[207] = 1;
+}
+}

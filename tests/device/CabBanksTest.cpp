@@ -1,0 +1,98 @@
+#include "DeviceTestFixture.h"
+#include "GateModel.h"
+
+namespace
+{
+using devicetest::GateModel;
+
+TEST(CabBanks, SecondUserBankOnlyOnTheLargerUnitFromFirmware33)
+{
+    GateModel small;
+    small.Identify(33, 0, 512);
+    juce::String name = "unchanged";
+    EXPECT_FALSE(small.GetCabBankName(device::CAB_BANK_USER_2, false, name));
+    EXPECT_EQ(name, "unchanged");
+    EXPECT_FALSE(small.IsUserCabBank(device::CAB_BANK_USER_2));
+    EXPECT_FALSE(small.IsWritableCabBank(device::CAB_BANK_USER_2));
+    EXPECT_FALSE(small.ExportUserCab(device::CAB_BANK_USER_2, 0));
+    juce::Array<juce::uint32> banks;
+    small.GetCabBanks(true, true, true, banks);
+    EXPECT_EQ(banks, juce::Array<juce::uint32>({ 2u, 6u, 5u }));
+
+    GateModel large;
+    large.Identify(33, 0, 1024);
+    EXPECT_TRUE(large.GetCabBankName(device::CAB_BANK_USER_2, true, name));
+    EXPECT_EQ(name, "U2");
+    EXPECT_TRUE(large.IsWritableCabBank(device::CAB_BANK_USER_2));
+
+    GateModel older;
+    older.Identify(32, 0, 512);
+    EXPECT_TRUE(older.IsUserCabBank(device::CAB_BANK_USER_2));
+    EXPECT_FALSE(older.GetCabBankName(7, false, name));
+}
+
+TEST(CabBanks, NamesAndFreeSlots)
+{
+    EXPECT_EQ(device::DisplayedCabName("  "), "<EMPTY>");
+    EXPECT_EQ(device::DisplayedCabName(" Vintage 4x12 "), "Vintage 4x12");
+    EXPECT_TRUE(device::IsFreeCabName("EMPTY"));
+    EXPECT_TRUE(device::IsFreeCabName("<EMPTY>"));
+    EXPECT_FALSE(device::IsFreeCabName("empty"));
+
+    GateModel model;
+    model.Identify(33, 0);
+    juce::Array<device::CabNameEntry> entries;
+    for (const auto& entry : { device::CabNameEntry { "Room", 1 }, device::CabNameEntry { "", 255 },
+                               device::CabNameEntry { "EMPTY", 0 } })
+        entries.add(entry);
+    model.SetScratchpadCabNames(entries);
+    EXPECT_EQ(model.FindEmptyCabSlot(device::CAB_BANK_SCRATCHPAD, 0), 1u);
+    EXPECT_EQ(model.FindEmptyCabSlot(device::CAB_BANK_SCRATCHPAD, 2), 2u);
+    EXPECT_EQ(model.FindEmptyCabSlot(device::CAB_BANK_SCRATCHPAD, 3), 0xFFFFFFFFu);
+    EXPECT_EQ(model.FindEmptyCabSlot(device::CAB_BANK_FACTORY_1, 0), 0xFFFFFFFFu);
+    juce::StringArray names;
+    juce::Array<juce::uint32> types;
+    juce::Array<juce::uint16> locations;
+    EXPECT_EQ(model.GetCabNames(device::CAB_BANK_SCRATCHPAD, names, types, locations), 3);
+    EXPECT_EQ(names[1], "<EMPTY>");
+    EXPECT_EQ(locations[2], 5122);
+}
+
+TEST(CabBanks, SlotTypeMapping)
+{
+    GateModel model;
+    EXPECT_EQ(model.MapCabSlotType(1), 255u);
+    model.Identify(17, 0);
+    EXPECT_EQ(model.MapCabSlotType(2), 2u);
+    EXPECT_EQ(model.MapCabSlotType(3), 255u);
+    model.Identify(16, 0);
+    EXPECT_EQ(model.MapCabSlotType(0x10), 1u);
+    EXPECT_EQ(model.MapCabSlotType(0), 0u);
+    EXPECT_EQ(model.MapCabSlotType(2), 255u);
+    EXPECT_EQ(device::CabTypeOfMarker(176), 2u);
+    EXPECT_EQ(device::CabTypeOfMarker(7), 255u);
+}
+
+class CabExport : public devicetest::DeviceModelFixture
+{
+};
+
+TEST_F(CabExport, ExportedCabArrivesAsTheLastCabImage)
+{
+    ASSERT_TRUE(Identify());
+    ASSERT_TRUE(manager->ExportUserCab(device::CAB_BANK_USER_1, 0));
+    EXPECT_FALSE(manager->ExportUserCab(device::CAB_BANK_USER_1, 1));
+    ASSERT_TRUE(RunToEnd(device::OP_EXPORT_USER_CAB));
+    EXPECT_EQ(manager->GetOperation(device::OP_EXPORT_USER_CAB).m_result, app::kStateMachineCompleted);
+    EXPECT_GT(manager->GetLastCabImage().getSize(), 0u);
+}
+
+TEST_F(CabExport, ShortDumpLeavesTheImageAlone)
+{
+    ASSERT_TRUE(Identify());
+    Device().Faults().shortDumps = true;
+    ASSERT_TRUE(manager->ExportUserCab(device::CAB_BANK_USER_1, 0));
+    ASSERT_TRUE(RunToEnd(device::OP_EXPORT_USER_CAB, [] { return true; }));
+    EXPECT_EQ(manager->GetLastCabImage().getSize(), 0u);
+}
+}

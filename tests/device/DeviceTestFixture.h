@@ -1,0 +1,62 @@
+#pragma once
+#include "comm/engine/SysExMultiMsgTimer.h"
+#include "device/KvDeviceManager.h"
+#include "emulator/EmulatorEngineFixture.h"
+#include <functional>
+
+namespace devicetest
+{
+// The device model driven by its pump against the emulated Kestrel through the real engine.
+class DeviceModelFixture : public emutest::EmulatorThroughEngine
+{
+protected:
+    DeviceModelFixture()
+    {
+        device::DeviceManagerLinks links;
+        links.engine = engine.get();
+        links.prompts = &prompts;
+        links.clock = &clock;
+        manager = std::make_unique<device::KvDeviceManager>(links);
+        manager->AddIdentificationCandidate(16);
+    }
+    ~DeviceModelFixture() override { manager.reset(); }
+
+    // Pumps like the heartbeat until done() holds (bounded in real time). While moveClock() holds, the
+    // manual clock moves on so that unanswered requests time out.
+    bool PumpUntil(const std::function<bool()>& done, const std::function<bool()>& moveClock = {})
+    {
+        const auto end = juce::Time::getMillisecondCounter() + 20000;
+        while (!done() && juce::Time::getMillisecondCounter() < end)
+        {
+            if (moveClock && moveClock())
+                clock.Advance(1001);
+            auto& sender = engine->GetMultiMsgSender();
+            if (sender.IsBusy())
+                sender.Step();
+            manager->Pump();
+            engine->notify();
+            juce::Thread::sleep(1);
+        }
+        return done();
+    }
+
+    bool RunToEnd(int number, const std::function<bool()>& moveClock = {})
+    {
+        return PumpUntil([this, number] { return !manager->IsOperationRunning(number)
+                                                 && manager->GetActiveOperationCount() == 0; },
+                         moveClock);
+    }
+
+    bool Identify()
+    {
+        manager->SetOnline(true);
+        return RunToEnd(device::OP_QUERY_DEVICE_VERSION)
+               && manager->GetOperation(device::OP_QUERY_DEVICE_VERSION).m_result == app::kStateMachineCompleted;
+    }
+
+    juce::uint32 Status() const { return manager->GetOperationStatus(nullptr, nullptr); }
+
+    app::ScriptedUiPrompts prompts;
+    std::unique_ptr<device::KvDeviceManager> manager;
+};
+}

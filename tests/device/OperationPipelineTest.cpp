@@ -1,0 +1,157 @@
+#include "DeviceTestFixture.h"
+#include "emulator/DumpWriter.h"
+
+namespace
+{
+using devicetest::DeviceModelFixture;
+
+class OperationPipeline : public DeviceModelFixture
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(Identify()); }
+
+    juce::MemoryBlock PresetUpload()
+    {
+        juce::MemoryBlock bytes;
+        for (const auto& frame : emulator::BuildPresetDump(16, 0, 9, std::vector<uint16_t>(600, 5)))
+            bytes.append(frame.data(), frame.size());
+        return bytes;
+    }
+
+    juce::String LastAlert() const { return prompts.shown.empty() ? juce::String() : prompts.shown.back().message; }
+};
+
+TEST_F(OperationPipeline, OneStepPerPumpAndTheNextOperationWaits)
+{
+    manager->ChangeScene(2);
+    manager->SetPresetName("Lead");
+    auto& scene = manager->GetOperation(device::OP_CHANGE_SCENE);
+    auto& name = manager->GetOperation(device::OP_SET_PRESET_NAME);
+
+    manager->Pump(); // begin step of the first operation publishes its start code
+    EXPECT_EQ(scene.m_stepIndex, 1);
+    EXPECT_EQ(Status(), 49u);
+    manager->Pump(); // the change message goes out; the status-changed hold keeps the step back
+    EXPECT_EQ(name.m_stepIndex, 0);
+
+    ASSERT_TRUE(PumpUntil([&] { return !scene.m_active; }));
+    EXPECT_EQ(scene.m_result, app::kStateMachineCompleted);
+    EXPECT_EQ(name.m_stepIndex, 0); // it has not run a step while the first ran
+    EXPECT_EQ(Status(), 50u);
+
+    ASSERT_TRUE(RunToEnd(device::OP_SET_PRESET_NAME));
+    EXPECT_EQ(name.m_result, app::kStateMachineCompleted);
+    EXPECT_EQ(Status(), 32u);
+    int scenes = -1;
+    juce::String presetName;
+    Device().Emulator().WithState([&](emulator::DeviceState& state) {
+        scenes = state.currentScene;
+        presetName = state.working.name;
+    });
+    EXPECT_EQ(scenes, 2);
+    EXPECT_EQ(presetName, "Lead");
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST_F(OperationPipeline, StartingARunningOperationIsIgnored)
+{
+    manager->RequestPresetChange(4);
+    manager->RequestPresetChange(5);
+    EXPECT_EQ(manager->GetActiveOperationCount(), 1);
+    EXPECT_EQ(manager->GetOperation(device::OP_CHANGE_PRESET).m_argumentB, 4u);
+}
+
+TEST_F(OperationPipeline, DroppedReplyFailsWithTheAlertAndChangesNothing)
+{
+    Device().Faults().dropReplies = true;
+    manager->RequestPresetChange(4);
+    auto& change = manager->GetOperation(device::OP_CHANGE_PRESET);
+    ASSERT_TRUE(RunToEnd(device::OP_CHANGE_PRESET, [] { return true; }));
+    EXPECT_EQ(change.m_result, app::kStateMachineFailed);
+    EXPECT_EQ(change.m_endStep, (juce::uint32) device::STEP_PATCH_CHANGE);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].title, "Corvane");
+    EXPECT_EQ(LastAlert(), "Communication time-out:\n\nUnable to complete the following communication request: "
+                           "Change Preset : patch_change\n\nPlease check the selected ports in the Settings / "
+                           "Preferences dialog and try again.");
+    EXPECT_EQ(Status(), device::kStatusOperationEnded);
+    EXPECT_EQ(manager->GetFirmware().major, 33u);
+    EXPECT_FALSE(manager->IsPresetValid());
+}
+
+TEST_F(OperationPipeline, DownloadSendsEveryMessage)
+{
+    const auto upload = PresetUpload();
+    ASSERT_TRUE(manager->StartDownload(&upload));
+    EXPECT_FALSE(manager->StartDownload(&upload));
+    ASSERT_TRUE(RunToEnd(device::OP_DOWNLOAD));
+    EXPECT_EQ(manager->GetOperation(device::OP_DOWNLOAD).m_result, app::kStateMachineCompleted);
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(Status(), 112u);
+}
+
+TEST_F(OperationPipeline, RefusedAcknowledgementFailsTheDownload)
+{
+    Device().Faults().refuseAcknowledgements = true;
+    const auto upload = PresetUpload();
+    ASSERT_TRUE(manager->StartDownload(&upload));
+    ASSERT_TRUE(RunToEnd(device::OP_DOWNLOAD));
+    auto& download = manager->GetOperation(device::OP_DOWNLOAD);
+    EXPECT_EQ(download.m_result, app::kStateMachineFailed);
+    EXPECT_TRUE(LastAlert().contains("Download : multimsg_timer_check"));
+    EXPECT_EQ(manager->GetFirmware().major, 33u);
+}
+
+TEST_F(OperationPipeline, EmptyDownloadDoesNotStart)
+{
+    juce::MemoryBlock empty;
+    EXPECT_FALSE(manager->StartDownload(&empty));
+    EXPECT_FALSE(manager->StartDownload(nullptr));
+    EXPECT_EQ(manager->GetActiveOperationCount(), 0);
+}
+
+TEST_F(OperationPipeline, OfflineDeviceCancelsTheOperation)
+{
+    manager->RequestPresetChange(3);
+    manager->SetOnline(false);
+    manager->Pump();
+    auto& change = manager->GetOperation(device::OP_CHANGE_PRESET);
+    EXPECT_FALSE(change.m_active);
+    EXPECT_EQ(change.m_result, app::kStateMachineCancelled);
+    EXPECT_EQ(Status(), device::kStatusOperationEnded);
+    EXPECT_EQ(manager->GetActiveOperationCount(), 0);
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST_F(OperationPipeline, DisconnectedEngineAbortsWithoutAlert)
+{
+    engine->Disconnect();
+    manager->RequestPresetChange(3);
+    ASSERT_TRUE(RunToEnd(device::OP_CHANGE_PRESET));
+    EXPECT_EQ(manager->GetOperation(device::OP_CHANGE_PRESET).m_result, app::kStateMachineAborted);
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST_F(OperationPipeline, ChannelChangesQueuedWhileRunningAreSentInOrder)
+{
+    Device().Emulator().WithState([](emulator::DeviceState& state) {
+        state.working.grid[0] = { 58, 0 };
+        state.working.blocks[58] = {};
+        state.working.grid[6] = { 62, 1 };
+        state.working.blocks[62] = {};
+    });
+    manager->SetChannel(58, 2);
+    manager->Pump();
+    manager->SetChannel(62, 1);
+    manager->SetChannel(0, 1); // ignored
+    ASSERT_TRUE(RunToEnd(device::OP_SET_CHANNEL));
+    EXPECT_EQ(manager->GetOperation(device::OP_SET_CHANNEL).m_result, app::kStateMachineCompleted);
+    uint32_t first = 9, second = 9;
+    Device().Emulator().WithState([&](emulator::DeviceState& state) {
+        first = state.working.blocks[58].channel[0];
+        second = state.working.blocks[62].channel[0];
+    });
+    EXPECT_EQ(first, 2u);
+    EXPECT_EQ(second, 1u);
+}
+}
