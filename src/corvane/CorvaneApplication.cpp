@@ -3,7 +3,14 @@
 #include "app/KvGlobalConfiguration.h"
 #include "app/LanguageManager.h"
 #include "app/LanguageTables.h"
+#include "app/StartupNameTables.h"
 #include "comm/engine/MidiProcessing.h"
+#include "device/KvDeviceManager.h"
+#include "effects/layouts/KvEffectLayoutManager.h"
+#include "effects/layouts/LayoutHeaderCheck.h"
+#include "effects/layouts/LayoutStartup.h"
+#include "effects/library/BlockCompatibility.h"
+#include "effects/library/BlockLibraryManager.h"
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
 
@@ -34,6 +41,9 @@ void CorvaneApplication::initialise(const juce::String&)
     m_lookAndFeel.InitializeSkin(m_singletons.m_skin.get());
     juce::LookAndFeel::setDefaultLookAndFeel(&m_lookAndFeel);
 
+    if (m_singletons.m_device != nullptr)
+        m_singletons.m_device->AddIdentificationCandidate(static_cast<juce::uint8>(app::SingleModelAttributeTable[0].model));
+
     if (m_settings != nullptr)
     {
         m_settings->Load();
@@ -48,7 +58,9 @@ void CorvaneApplication::initialise(const juce::String&)
             m_language->SetLanguage(static_cast<juce::uint32>(m_settings->m_language));
     }
 
-    CheckLibraryFolder();
+    SetUpBlockLibrary();
+    if (m_singletons.m_layouts != nullptr)
+        effects::LoadEffectLayouts(*m_singletons.m_layouts, effects::CompiledInLayouts(), m_prompts);
     CreateMainWindow();
 }
 
@@ -57,12 +69,19 @@ bool CorvaneApplication::LoadSkin()
     return m_singletons.m_skin != nullptr && skin::LoadEditorSkin(*m_singletons.m_skin).wasOk();
 }
 
-void CorvaneApplication::CheckLibraryFolder()
+void CorvaneApplication::SetUpBlockLibrary()
 {
+    auto* library = m_singletons.m_blockLibrary.get();
+    if (library == nullptr)
+        return;
+    library->SetPrompts(&m_prompts);
+    library->AddModelEntries(effects::kCurrentModelCompatTable);
+    library->AddModelEntries(effects::kSiblingModelCompatTable);
     if (m_settings == nullptr)
         return;
     app::EnsureFolderOrWarn(m_settings->m_blocksDefsDir, m_prompts, "Library", "Unable to create Library directory: ",
                             "Please correct the Library path in the Preferences::Workspace.");
+    library->SetLibraryFolder(juce::File(m_settings->m_blocksDefsDir));
 }
 
 void CorvaneApplication::CreateMainWindow()

@@ -29,7 +29,7 @@ public:
 
 private:
     bool LoadSkin();
-    void CheckLibraryFolder();
+    void SetUpBlockLibrary();
     void CreateMainWindow();
 
     // Parsed first: the container chooses the MIDI ports from it.

@@ -5,7 +5,10 @@
 #include "comm/engine/MidiProcessing.h"
 #include "comm/ports/CombinedMidiPortBackend.h"
 #include "comm/ports/JuceMidiPortBackend.h"
+#include "device/KvDeviceManager.h"
 #include "effects/KvEffectManager.h"
+#include "effects/layouts/KvEffectLayoutManager.h"
+#include "effects/library/BlockLibraryManager.h"
 #include "effects/presets/PresetTranslatorNexo.h"
 #include "emulator/VirtualKestrelBackend.h"
 #include "skin/KvImageDepot.h"
@@ -44,6 +47,8 @@ KvSingletonContainer::KvSingletonContainer(const app::CommandLineOptions& option
     m_settings = app::KvGlobalConfiguration::getInstance();
 
     m_effects = std::make_unique<effects::KvEffectManager>();
+    m_layouts = std::make_unique<effects::KvEffectLayoutManager>();
+    m_blockLibrary = std::make_unique<effects::KvBlockLibraryManager>();
 
     m_language = app::LanguageManager::getInstance();
     if (m_language != nullptr)
@@ -54,6 +59,13 @@ KvSingletonContainer::KvSingletonContainer(const app::CommandLineOptions& option
     m_translator = std::make_unique<effects::presets::PresetTranslatorNexo>(
         m_settings != nullptr ? m_settings->m_libraryFolder : juce::String());
 
+    device::DeviceManagerLinks links;
+    links.engine = m_engine;
+    links.prompts = &app::UiPrompts::System();
+    links.clock = &app::Clock::System();
+    links.effects = m_effects.get();
+    m_device = std::make_unique<device::KvDeviceManager>(links);
+
     if (m_settings != nullptr)
         m_settings->Load();
 }
@@ -63,7 +75,10 @@ KvSingletonContainer::~KvSingletonContainer()
     // Deletion order: device model, effect manager, layout manager, block library, language table;
     // command target, control manager, snapshot list; skin, image depot, settings store; translator;
     // engine; finally the device lock is released and its holder deleted.
+    m_device.reset();
     m_effects.reset();
+    m_layouts.reset();
+    m_blockLibrary.reset();
 
     app::LanguageManager::deleteInstance();
     m_language = nullptr;

@@ -4,7 +4,8 @@
 #include <memory>
 
 namespace comm { class MidiProcessing; }
-namespace effects { class KvEffectManager; }
+namespace device { class KvDeviceManager; }
+namespace effects { class KvEffectManager; class KvEffectLayoutManager; class KvBlockLibraryManager; }
 namespace effects::presets { class PresetTranslatorNexo; }
 namespace skin { class KvSkinManager; class KvImageDepot; }
 
@@ -20,5 +21,8 @@ public:
     comm::MidiProcessing* m_engine = nullptr;
     std::unique_ptr<skin::KvImageDepot> m_imageDepot;
     std::unique_ptr<effects::KvEffectManager> m_effects;
+    std::unique_ptr<effects::KvEffectLayoutManager> m_layouts;
+    std::unique_ptr<effects::KvBlockLibraryManager> m_blockLibrary;
     std::unique_ptr<effects::presets::PresetTranslatorNexo> m_translator;
+    std::unique_ptr<device::KvDeviceManager> m_device;
 };
