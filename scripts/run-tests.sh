@@ -22,10 +22,16 @@ export LSAN_OPTIONS="suppressions=$root/tests/support/lsan.supp:print_suppressio
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
 
-tsan="$root/build/test-tsan"
-cmake -S "$root" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_SANITIZE=thread -DCORVANE_BENCH=OFF
-cmake --build "$tsan" -j "$jobs"
-(cd "$tsan" && ctest --output-on-failure -j "$jobs" --timeout 600 -R 'Concurrency\.')
+# Only the test programs that hold a "...Concurrency" suite are built under ThreadSanitizer.
+tsan_targets=$(grep -rlE 'TEST(_F|_P)?\( *[A-Za-z0-9_]*Concurrency *,' "$root/tests" \
+  | sed -E "s|^$root/tests/([^/]+)/.*|\1_tests|" | sort -u)
+if [ -n "$tsan_targets" ]; then
+  tsan="$root/build/test-tsan"
+  cmake -S "$root" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_SANITIZE=thread -DCORVANE_BENCH=OFF
+  # shellcheck disable=SC2086
+  cmake --build "$tsan" -j "$jobs" --target $tsan_targets
+  (cd "$tsan" && ctest --output-on-failure -j "$jobs" --timeout 600 -R 'Concurrency\.')
+fi
 
 asan="$root/build/test-asan"
 cmake -S "$root" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_SANITIZE=address
