@@ -35,6 +35,7 @@ function(corvane_tests folder)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
   gtest_discover_tests(${target}
     TEST_PREFIX "${folder}."
+    NO_PRETTY_VALUES
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "CORVANE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
