@@ -1,1 +1,0 @@
-#include "comm/ports/MidiPortBackend.h"
