@@ -10,11 +10,14 @@ export CCACHE_BASEDIR="$root"
 
 # GUI tests render components, so they need an X server.
 if [ -z "${DISPLAY:-}" ]; then
-  Xvfb :97 -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+  display=97
+  # A lock left by an X server that did not end cleanly makes that display unusable; take a free one.
+  while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
+  Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
   trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
-  export DISPLAY=:97
-  for _ in $(seq 50); do [ -e /tmp/.X11-unix/X97 ] && break; sleep 0.1; done
+  export DISPLAY=":$display"
+  for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
 fi
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
