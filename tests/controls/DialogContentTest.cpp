@@ -1,5 +1,6 @@
 #include "controls/dialog/GenericDialogContent.h"
 #include "controls/dialog/LUMMultiLineLabelComponent.h"
+#include "controls/LUMLabelComponent.h"
 #include <gtest/gtest.h>
 
 namespace
@@ -107,4 +108,29 @@ TEST(MultiLineLabel, ReadOnlyWrappedAndClickless)
     label.mouseDown({ juce::Desktop::getInstance().getMainMouseSource(), { 1.0f, 1.0f }, {}, 0.0f, 0.0f, 0.0f, 0.0f,
                       0.0f, &label, &label, now, { 1.0f, 1.0f }, now, 1, false });
     EXPECT_EQ(label.getCaretPosition(), 4) << "a click places no caret";
+}
+
+TEST(DialogContentClosing, KeysAndTheButtonCloseTheDialog)
+{
+    struct Dialog : juce::DialogWindow
+    {
+        Dialog() : juce::DialogWindow("Message", juce::Colours::grey, true, false) {}
+        void closeButtonPressed() override { setVisible(false); }
+    } dialog;
+    auto* content = new GenericDialogContent();
+    auto button = std::make_unique<LUMLabelComponent>();
+    auto* binding = button.get();
+    content->buttonComponent = std::move(button);
+    binding->addChangeListener(content);
+    dialog.setContentOwned(content, false);
+
+    dialog.setVisible(true);
+    EXPECT_TRUE(content->keyPressed(juce::KeyPress(juce::KeyPress::escapeKey)));
+    EXPECT_FALSE(dialog.isVisible());
+
+    dialog.setVisible(true);
+    binding->PostChange(Activated, true, 0);
+    EXPECT_TRUE(dialog.isVisible()) << "only a click closes";
+    binding->PostChange(ButtonClicked, true, 0);
+    EXPECT_FALSE(dialog.isVisible());
 }

@@ -384,3 +384,99 @@ TEST(Readout, ScaledEditorIsNotScaledTwice)
     EXPECT_EQ(label->getBounds(), juce::Rectangle<int>(0, 0, 80, 20)) << "the label fills the readout once scaled";
     Press(readout, juce::KeyPress::escapeKey);
 }
+
+namespace
+{
+// How many pixels of the area are close to the colour (text is anti-aliased, so a loose match).
+int PixelsLike(const juce::Image& image, juce::Rectangle<int> area, juce::Colour colour)
+{
+    int n = 0;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+        {
+            const auto p = image.getPixelAt(x, y);
+            n += (p.getAlpha() > 128 && std::abs(p.getRed() - colour.getRed()) < 60
+                  && std::abs(p.getGreen() - colour.getGreen()) < 60 && std::abs(p.getBlue() - colour.getBlue()) < 60);
+        }
+    return n;
+}
+
+struct PaintedReadout : ::testing::Test
+{
+    PaintedReadout()
+    {
+        parent.setSize(200, 40);
+        parent.addAndMakeVisible(readout);
+        readout.setBounds(0, 0, 200, 40);
+        readout.textRect = { 0, 0, 200, 40 };
+        readout.justification = juce::Justification::centredLeft;
+        readout.font = juce::Font(30.0f, juce::Font::bold);
+        readout.textColour = readout.hoverTextColour = juce::Colours::lime;
+    }
+    juce::Image Snapshot() { return readout.createComponentSnapshot(readout.getLocalBounds(), false); }
+    int TextPixels(juce::Rectangle<int> area) { return PixelsLike(Snapshot(), area, juce::Colours::lime); }
+
+    juce::Component parent;
+    KestrelReadout readout { 0, 0, 200, 40, "r", juce::Image(), nullptr, juce::Colours::lime,
+                             juce::Justification::centredLeft, {}, 30.0f };
+};
+}
+
+TEST_F(PaintedReadout, OutlineFollowsHoverOnlyWhileEnabled)
+{
+    readout.strokeWidth = 2.0f;
+    readout.strokeColour = juce::Colours::red;
+    readout.hoverStrokeColour = juce::Colours::blue;
+    struct Case
+    {
+        bool hover, enabled;
+        juce::Colour edge;
+    };
+    const Case cases[] = { { false, true, juce::Colours::red }, { true, true, juce::Colours::blue },
+                           { true, false, juce::Colours::red } };
+    for (const auto& c : cases)
+    {
+        readout.hover = c.hover;
+        parent.setEnabled(c.enabled);
+        EXPECT_EQ(Snapshot().getPixelAt(100, 1), c.edge) << "hover " << c.hover << " enabled " << c.enabled;
+    }
+}
+
+TEST_F(PaintedReadout, CharacterMaskDrawsTheTailAtItsAlpha)
+{
+    readout.SetText("WWWWWW");
+    const juce::Rectangle<int> head(0, 0, 60, 40), tail(110, 0, 90, 40);
+    EXPECT_GT(TextPixels(tail), 0);
+    readout.useCharMask = true;
+    readout.charMaskIndex = 3;
+    readout.charMaskAlpha = 0.0f;
+    EXPECT_GT(TextPixels(head), 0);
+    EXPECT_EQ(TextPixels(tail), 0);
+    readout.charMaskIndex = 0;
+    EXPECT_EQ(TextPixels(head), 0) << "index 0 draws the whole text at the mask alpha";
+}
+
+TEST_F(PaintedReadout, DisabledTextAndAlpha)
+{
+    readout.SetText("WWW");
+    readout.disabledText = "";
+    parent.setEnabled(false);
+    EXPECT_GT(TextPixels(readout.getLocalBounds()), 0) << "without use-alpha a disabled text stays opaque";
+    readout.useAlpha = true;
+    readout.disabledAlpha = 0.0f;
+    EXPECT_EQ(TextPixels(readout.getLocalBounds()), 0);
+    readout.useAlpha = false;
+    readout.disabledText = "WWWWWWW";
+    EXPECT_GT(TextPixels({ 120, 0, 80, 40 }), 0) << "the longer disabled text is shown instead";
+}
+
+TEST_F(PaintedReadout, PlaceholderOnlyWhileEmpty)
+{
+    readout.placeholderText = "WWW";
+    readout.placeholderColour = juce::Colours::red;
+    const auto placeholderPixels = [this] { return PixelsLike(Snapshot(), readout.getLocalBounds(), juce::Colours::red); };
+    EXPECT_GT(placeholderPixels(), 0);
+    readout.SetText("W");
+    EXPECT_EQ(placeholderPixels(), 0);
+    EXPECT_GT(TextPixels(readout.getLocalBounds()), 0);
+}
