@@ -41,8 +41,10 @@ std::unique_ptr<juce::TextEditor> BuildTextEditorFromWidget(const skin::SkinMana
     if (multiline)
         editor->setReturnKeyStartsNewLine(true);
     else
-        editor->setIndents(SingleLineIndent(bounds.getHeight(), font.getHeight()).x,
-                           SingleLineIndent(bounds.getHeight(), font.getHeight()).y);
+    {
+        const auto indent = SingleLineIndent(bounds.getHeight(), font.getHeight());
+        editor->setIndents(indent.x, indent.y);
+    }
 
     static const std::pair<const char*, int> kColours[] = {
         { "colorBackground", juce::TextEditor::backgroundColourId },
