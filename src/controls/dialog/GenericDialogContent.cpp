@@ -1,0 +1,120 @@
+#include "controls/dialog/GenericDialogContent.h"
+#include "paramctrl/ParamBinding.h"
+
+GenericDialogContent::~GenericDialogContent()
+{
+    if (auto* broadcaster = dynamic_cast<juce::ChangeBroadcaster*>(buttonComponent.get()))
+        broadcaster->removeChangeListener(this);
+    buttonComponent.reset();
+    linkComponent.reset();
+}
+
+juce::Image* GenericDialogContent::IconImage(int kind)
+{
+    return (kind >= 1 && kind <= 6) ? &icons[(size_t) (kind - 1)] : nullptr;
+}
+
+juce::Font GenericDialogContent::MessageFont() const
+{
+    return textFont.withHeight(textFontSize);
+}
+
+void GenericDialogContent::UpdateLayout()
+{
+    const auto lines = juce::StringArray::fromTokens(message, "\n", {});
+    const int rows = message.isEmpty() ? 2 : message.length() - message.removeCharacters("\n").length() + 3;
+    int widest = -1;
+    if (skinned)
+    {
+        widest = 0;
+        const auto font = MessageFont();
+        for (const auto& line : lines)
+            widest = juce::jmax(widest, line.isEmpty() ? 0 : (int) std::ceil(font.getStringWidthFloat(line)));
+    }
+    logoRect = textRect = linkRect = buttonRect = {};
+    iconWidth = iconHeight = 0;
+    if (!skinned)
+    {
+        repaint();
+        return;
+    }
+    if (auto* icon = IconImage(iconKind))
+    {
+        iconWidth = icon->getWidth();
+        iconHeight = icon->getHeight();
+    }
+    const int width = juce::jmax(widest + 2 * iconWidth + 10, getWidth());
+    if (showLogo)
+        logoRect = logoBounds;
+    textRect.setHeight((int) ((float) rows * textFontSize));
+    textRect.setWidth(width - ((iconKind != 0 && !showLogo) ? 2 * iconWidth : 0));
+    int y = yOffsetImage;
+    if (showLogo)
+    {
+        logoRect.setPosition(juce::jmax(0, width / 2 - logoRect.getWidth() / 2), y);
+        y += logoRect.getHeight();
+        textRect.setX(0);
+    }
+    else
+        textRect.setX(iconKind != 0 ? iconWidth : 0);
+    textRect.setY(y);
+    y += textRect.getHeight();
+    if (linkComponent != nullptr && linkComponent->isVisible())
+    {
+        linkRect = linkComponent->getBounds().withPosition(juce::jmax(0, width / 2 - linkComponent->getWidth() / 2), y);
+        linkComponent->setBounds(linkRect);
+        y += (int) (textFontSize + (float) linkComponent->getHeight());
+    }
+    int buttonHeight = 0;
+    if (buttonComponent != nullptr)
+    {
+        buttonRect =
+            buttonComponent->getBounds().withPosition(juce::jmax(0, width / 2 - buttonComponent->getWidth() / 2), y);
+        buttonComponent->setBounds(buttonRect);
+        buttonHeight = buttonComponent->getHeight();
+    }
+    setSize(width, juce::jmax(iconHeight, y + buttonHeight) + yOffsetImage);
+    repaint();
+}
+
+void GenericDialogContent::paint(juce::Graphics& g)
+{
+    g.fillAll(skinned ? backgroundColour : juce::Colour::fromRGB(130, 131, 132));
+    if (skinned)
+    {
+        if (auto* icon = IconImage(iconKind); icon != nullptr && icon->isValid())
+            g.drawImage(*icon, juce::Rectangle<int>(0, yOffsetImage, iconWidth, iconHeight).toFloat());
+        if (showLogo && logoImage.isValid())
+            g.drawImage(logoImage, logoRect.toFloat());
+        g.setColour(textColour);
+        g.setFont(MessageFont());
+    }
+    else
+        g.setColour(juce::Colour(0xFF000000));
+    constexpr int kNoLineLimit = 1 << 16;
+    g.drawFittedText(message, textRect, juce::Justification::centred, kNoLineLimit, 0.0f);
+}
+
+void GenericDialogContent::CloseDialog()
+{
+    if (auto* dialog = findParentComponentOfClass<juce::DialogWindow>())
+        dialog->closeButtonPressed();
+}
+
+bool GenericDialogContent::keyPressed(const juce::KeyPress& key)
+{
+    const int code = key.getKeyCode();
+    if (code != juce::KeyPress::returnKey && code != juce::KeyPress::spaceKey && code != juce::KeyPress::escapeKey)
+        return false;
+    CloseDialog();
+    return true;
+}
+
+void GenericDialogContent::changeListenerCallback(juce::ChangeBroadcaster* source)
+{
+    auto* binding = dynamic_cast<LUMEffectParam*>(source);
+    const uint32_t code = binding != nullptr ? binding->GetChangeCode() : 0;
+    if (source != nullptr && source == dynamic_cast<juce::ChangeBroadcaster*>(buttonComponent.get())
+        && code == ButtonClicked)
+        CloseDialog();
+}

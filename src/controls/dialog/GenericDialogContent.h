@@ -1,0 +1,46 @@
+#pragma once
+#include <juce_gui_basics/juce_gui_basics.h>
+#include <array>
+
+// The content of the simple message dialogs: optional logo, one of six icons, a centred message, an optional
+// link under it and a closing button. Owners fill the fields, add the children and call UpdateLayout.
+class GenericDialogContent : public juce::Component, public juce::ChangeListener
+{
+public:
+    ~GenericDialogContent() override;
+
+    // Places logo, message, link and button and sizes the content.
+    void UpdateLayout();
+    // The image of an icon kind (1 to 6); null for other kinds.
+    juce::Image* IconImage(int kind);
+
+    void visibilityChanged() override {}
+    void paint(juce::Graphics& g) override;
+    bool keyPressed(const juce::KeyPress& key) override;
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+
+    bool showLogo = false;
+    juce::String message;
+    bool skinned = false;
+    juce::Image logoImage;
+    juce::Rectangle<int> logoBounds;
+    std::array<juce::Image, 6> icons; // kinds 1 to 6
+    juce::Font textFont;
+    float textFontSize = 0.0f;
+    juce::Colour textColour;
+    juce::Colour backgroundColour;
+    int yOffsetImage = 0;
+    int iconKind = 0;
+    juce::Rectangle<int> logoRect;
+    int iconWidth = 0;
+    int iconHeight = 0;
+    juce::Rectangle<int> textRect;
+    juce::Rectangle<int> linkRect;
+    juce::Rectangle<int> buttonRect;
+    std::unique_ptr<juce::Component> buttonComponent;
+    std::unique_ptr<juce::Component> linkComponent;
+
+private:
+    juce::Font MessageFont() const;
+    void CloseDialog();
+};
