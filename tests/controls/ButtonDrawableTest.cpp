@@ -127,3 +127,41 @@ TEST(DrawableButton, MouseButtonsThatOperateIt)
     b.editable = 0;
     EXPECT_FALSE(b.Accepts(left));
 }
+
+TEST(DrawableButton, RightClickMenuFromItsTable)
+{
+    buttontest::MenuScript menus;
+    LUMDrawableButton b("menu", juce::DrawableButton::ImageRaw, menus);
+    b.clicked(buttontest::kRight);
+    EXPECT_EQ(menus.shown, 0) << "without a table a right click is a plain click";
+    EXPECT_TRUE(b.isTimerRunning()) << "every click starts the watch";
+
+    b.menuTable.reset(new controls::MenuItemDef[3] { { 1, "Copy", "", "", 1, 0 }, { 2, "Paste", "", "", 0, 0 },
+                                                     { controls::TableEnd, "", "", "", 0, 0 } });
+    b.clicked(juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier));
+    EXPECT_EQ(menus.shown, 0);
+    b.clicked(buttontest::kRight);
+    ASSERT_EQ(menus.shown, 1);
+    EXPECT_EQ(menus.lastMenu.getNumItems(), 2);
+}
+
+TEST(DrawableButton, WatchAfterClickWaitsForModalWindows)
+{
+    LUMDrawableButton b("watch", juce::DrawableButton::ImageRaw);
+    b.clicked({});
+    for (int tick = 0; tick < 9; ++tick)
+        b.timerCallback();
+    EXPECT_TRUE(b.isTimerRunning());
+    b.timerCallback();
+    EXPECT_FALSE(b.isTimerRunning()) << "ends on the tenth tick without a modal window";
+
+    juce::Component dialog;
+    b.clicked({});
+    dialog.enterModalState(false);
+    for (int tick = 0; tick < 20; ++tick)
+        b.timerCallback();
+    EXPECT_TRUE(b.isTimerRunning()) << "keeps watching while a modal window blocks the button";
+    dialog.exitModalState(0);
+    b.timerCallback();
+    EXPECT_FALSE(b.isTimerRunning()) << "refreshes on the first tick after it has gone";
+}

@@ -1,5 +1,7 @@
 #pragma once
+#include "app/UiPrompts.h"
 #include "paramctrl/ParamBinding.h"
+#include <deque>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace buttontest
@@ -39,5 +41,32 @@ struct CodeRecorder : juce::ChangeListener
     LUMEffectParam& binding;
     std::vector<uint32_t> codes;
     std::vector<uint32_t> details;
+};
+
+// Answers pop-up menus from a queue and keeps the last menu shown.
+struct MenuScript : app::UiPrompts
+{
+    void ShowMessage(Icon, const juce::String&, const juce::String&, juce::Component*) override {}
+    bool AskOkCancel(Icon, const juce::String&, const juce::String&, const juce::String&, const juce::String&,
+                     juce::Component*) override
+    {
+        return false;
+    }
+    Answer AskYesNoCancel(Icon, const juce::String&, const juce::String&, juce::Component*) override { return Answer::Cancel; }
+    bool ChooseFile(ChooserMode, const juce::String&, const juce::File&, const juce::String&, juce::File&) override { return false; }
+    int ShowMenu(const juce::PopupMenu& menu, juce::Component* target) override
+    {
+        ++shown;
+        lastMenu = menu;
+        lastTarget = target;
+        const int answer = answers.empty() ? 0 : answers.front();
+        if (!answers.empty())
+            answers.pop_front();
+        return answer;
+    }
+    std::deque<int> answers;
+    int shown = 0;
+    juce::PopupMenu lastMenu;
+    juce::Component* lastTarget = nullptr;
 };
 }

@@ -8,33 +8,6 @@ using buttontest::MouseAt;
 
 namespace
 {
-// Answers pop-up menus from a queue and keeps the last menu shown.
-struct MenuScript : app::UiPrompts
-{
-    void ShowMessage(Icon, const juce::String&, const juce::String&, juce::Component*) override {}
-    bool AskOkCancel(Icon, const juce::String&, const juce::String&, const juce::String&, const juce::String&,
-                     juce::Component*) override
-    {
-        return false;
-    }
-    Answer AskYesNoCancel(Icon, const juce::String&, const juce::String&, juce::Component*) override { return Answer::Cancel; }
-    bool ChooseFile(ChooserMode, const juce::String&, const juce::File&, const juce::String&, juce::File&) override { return false; }
-    int ShowMenu(const juce::PopupMenu& menu, juce::Component* target) override
-    {
-        ++shown;
-        lastMenu = menu;
-        lastTarget = target;
-        const int answer = answers.empty() ? 0 : answers.front();
-        if (!answers.empty())
-            answers.pop_front();
-        return answer;
-    }
-    std::deque<int> answers;
-    int shown = 0;
-    juce::PopupMenu lastMenu;
-    juce::Component* lastTarget = nullptr;
-};
-
 struct DropDownFixture : ::testing::Test
 {
     DropDownFixture()
@@ -50,7 +23,7 @@ struct DropDownFixture : ::testing::Test
         dropDown.SetItems({ "a", "b", "c" }, { "Alpha", "Beta", "Gamma" }, { 10, 20, 30 }, {}, 0);
     }
     juce::String Shown() const { return dropDown.GetValueLabel()->getText(); }
-    MenuScript menus;
+    buttontest::MenuScript menus;
     LUMPaintedDropDown dropDown { menus };
 };
 }

@@ -1,8 +1,10 @@
 #include "controls/buttons/LUMDrawableButton.h"
 #include "controls/buttons/LUMPaintedButton.h"
+#include "controls/menus/BuildMenuFromTable.h"
 
-LUMDrawableButton::LUMDrawableButton(const juce::String& name, juce::DrawableButton::ButtonStyle style)
-    : juce::DrawableButton(name, style)
+LUMDrawableButton::LUMDrawableButton(const juce::String& name, juce::DrawableButton::ButtonStyle style,
+                                     app::UiPrompts& prompts)
+    : juce::DrawableButton(name, style), m_prompts(prompts)
 {
 }
 
@@ -88,12 +90,19 @@ void LUMDrawableButton::focusGained(FocusChangeType cause)
 
 void LUMDrawableButton::clicked(const juce::ModifierKeys& mods)
 {
-    if (mods.isPopupMenu())
-        ShowContextMenu();
+    if (mods.isPopupMenu() && menuTable != nullptr)
+        ShowMenu();
     modalSeen = false;
     watchTicks = 0;
     startTimer(100);
     juce::DrawableButton::clicked(mods);
+}
+
+void LUMDrawableButton::ShowMenu()
+{
+    juce::PopupMenu menu;
+    controls::BuildMenuFromTable(&menu, menuTable.get(), commandManager, {});
+    m_prompts.ShowMenu(menu, nullptr); // a command item runs its command through the manager
 }
 
 void LUMDrawableButton::timerCallback()

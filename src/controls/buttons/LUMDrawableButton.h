@@ -1,5 +1,7 @@
 #pragma once
+#include "app/UiPrompts.h"
 #include "controls/buttons/DrawableButtonProps.h"
+#include "controls/menus/MenuItemDef.h"
 #include "paramctrl/ParamBinding.h"
 #include "skin/LUMResizableComponent.h"
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -12,7 +14,8 @@ class LUMDrawableButton : public juce::DrawableButton,
                           public LUMEffectParam_Impl
 {
 public:
-    LUMDrawableButton(const juce::String& name, juce::DrawableButton::ButtonStyle style);
+    LUMDrawableButton(const juce::String& name, juce::DrawableButton::ButtonStyle style,
+                      app::UiPrompts& prompts = app::UiPrompts::System());
     ~LUMDrawableButton() override;
 
     // Whether a mouse event may operate the button (editable, and its mouse button enabled).
@@ -38,18 +41,19 @@ public:
     juce::Rectangle<int> captionArea;
     float captionFontSize = 10.0f;
     juce::Colour captionNormal { 0xFF000000 }, captionOver { 0xFF000000 }, captionDown { 0xFF000000 };
+    std::unique_ptr<controls::MenuItemDef[]> menuTable; // right-click menu, ended by a table-end row
+    juce::ApplicationCommandManager* commandManager = nullptr; // not owned
     bool postOnRelease = false;
     bool useOpacity = false;
     float opacityNormal = 0.0f, opacityDown = 0.0f, opacityOver = 0.0f;
     bool modalSeen = false;
     int watchTicks = 0;
 
-protected:
-    // The menu shown for a right or ctrl click; false when the button has none (then it acts as a plain click).
-    virtual bool ShowContextMenu() { return false; }
-
 private:
     void SetCaptionColour(juce::Colour colour);
+    void ShowMenu();
+
+    app::UiPrompts& m_prompts;
 };
 
 // A button made from the record: images, tooltip, accessibility label and opacities.
