@@ -201,3 +201,24 @@ TEST_F(DropDownFixture, DisabledTextReplacesTheItem)
     dropDown.setEnabled(true);
     EXPECT_EQ(Shown(), "Alpha");
 }
+
+TEST_F(DropDownFixture, KeyboardOnlyUse)
+{
+    CodeRecorder rec(dropDown);
+    dropDown.focusGained(juce::Component::focusChangedDirectly);
+    rec.Flush();
+    dropDown.focusGained(juce::Component::focusChangedByTabKey);
+    rec.Flush();
+    dropDown.keyPressed(juce::KeyPress(juce::KeyPress::downKey));
+    rec.Flush();
+    dropDown.SetSelectedId((uint32_t) dropDown.GetChosenId(), false); // the owner confirms
+    menus.answers = { 3 };
+    dropDown.keyPressed(juce::KeyPress(juce::KeyPress::returnKey));
+    rec.Flush();
+    EXPECT_EQ(rec.codes, std::vector<uint32_t>({ Activated, ValueChanged, ValueChanged }));
+    EXPECT_EQ(Shown(), "Beta");
+    EXPECT_EQ(dropDown.GetChosenId(), 30);
+    juce::PopupMenu::MenuItemIterator it(menus.lastMenu);
+    ASSERT_TRUE(it.next() && it.next());
+    EXPECT_TRUE(it.getItem().isTicked) << "the menu ticks the confirmed item";
+}

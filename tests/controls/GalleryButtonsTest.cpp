@@ -29,7 +29,7 @@ const char* const kGallery = R"(<Gallery>
   <Widget name="image" positionX="0" positionY="30" upImage="img/up.png" overImage="img/down.png"/>
   <Widget name="image-over" positionX="30" positionY="30" upImage="img/up.png" overImage="img/down.png"/>
   <Widget name="check" bounds="60 30 100 20" text="Tick" fontSize="14" squareTickBox="true" buttonColor="ffbbbbff" tickColor="ff000000"/>
-  <Widget name="rect" bounds="170 30 40 20"><shape bounds="0 0 40 20" color="ff804000"/></Widget>
+  <Widget name="rect" bounds="170 30 40 20"><shape bounds="0 0 40 20" color="ff804000"/><label text="Browser" color="00000000"/></Widget>
   <Widget name="splitter" windowBounds="0 60 400 40" width="400" height="10" clrBackground="ff808080" clrCenterStripe="ffffffff"
           centerStripeWidth="2" centerDotWidth="20" centerDotHeight="6" clrCenterDot="ffff8000"/>
 </Gallery>)";
@@ -157,6 +157,8 @@ TEST_F(Gallery, EachWidgetAtItsSkinBounds)
     EXPECT_EQ(At(60 + 4, 30 + 5), 0xffbbbbffu) << "check box fill";
     EXPECT_EQ(At(60 + 2 + 7, 30 + 3 + 6), 0xff000000u) << "check box tick";
     EXPECT_EQ(At(190, 40), 0xff804000u) << "rect text button shape";
+    EXPECT_EQ(rect.getName(), "Browser") << "the painted label names the button";
+    EXPECT_EQ(rect.getTitle(), "Browser");
     EXPECT_EQ(At(235, 40), 0xff0000ffu) << "toggle shows its on image";
     EXPECT_EQ(At(275, 45), 0xff00ffffu) << "knob background";
     EXPECT_EQ(At(310, 40), 0xff008000u) << "slider bar below its value";
