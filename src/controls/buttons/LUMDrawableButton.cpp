@@ -1,5 +1,5 @@
 #include "controls/buttons/LUMDrawableButton.h"
-#include "controls/buttons/LUMPaintedButton.h"
+#include "controls/buttons/ComponentAlpha.h"
 #include "controls/menus/BuildMenuFromTable.h"
 
 LUMDrawableButton::LUMDrawableButton(const juce::String& name, juce::DrawableButton::ButtonStyle style,

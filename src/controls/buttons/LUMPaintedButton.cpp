@@ -1,4 +1,5 @@
 #include "controls/buttons/LUMPaintedButton.h"
+#include "controls/knobs/ParamWidgetInput.h"
 
 namespace controls
 {
@@ -6,13 +7,6 @@ float PerceivedBrightness(juce::Colour c)
 {
     const auto r = c.getFloatRed(), g = c.getFloatGreen(), b = c.getFloatBlue();
     return std::sqrt(0.241f * r * r + 0.691f * g * g + 0.068f * b * b);
-}
-
-void ApplyComponentAlpha(juce::Component& component, float alpha)
-{
-    const auto step = [](float a) { return 255 - juce::jlimit(0, 255, juce::roundToInt(a * 255.0f)); };
-    if (step(alpha) != step(component.getAlpha()))
-        component.setAlpha(alpha);
 }
 }
 
@@ -152,8 +146,7 @@ bool LUMPaintedButton::keyPressed(const juce::KeyPress& key)
         triggerClick();
         return true;
     }
-    const auto c = key.getTextCharacter();
-    if ((c == 'M' || c == 'm') && !key.getModifiers().isCommandDown())
+    if (controls::IsModifierKey(key))
     {
         if (!modifierAssignable)
             return false;

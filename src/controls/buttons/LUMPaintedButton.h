@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/buttons/ComponentAlpha.h"
 #include "controls/buttons/PaintedButtonLook.h"
 #include "controls/buttons/PaintedButtonProps.h"
 #include "paramctrl/ParamBinding.h"
@@ -68,6 +69,4 @@ namespace controls
 {
 // Perceived brightness sqrt(0.241 r^2 + 0.691 g^2 + 0.068 b^2) of a colour, 0..1.
 float PerceivedBrightness(juce::Colour c);
-// The component alpha as the 8-bit transparency step the framework keeps: applies it only when that step changes.
-void ApplyComponentAlpha(juce::Component& component, float alpha);
 }

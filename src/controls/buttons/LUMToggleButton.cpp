@@ -1,5 +1,6 @@
 #include "controls/buttons/LUMToggleButton.h"
-#include "controls/buttons/LUMPaintedButton.h"
+#include "controls/buttons/ComponentAlpha.h"
+#include "controls/knobs/ParamWidgetInput.h"
 
 LUMToggleButton::LUMToggleButton() : juce::Component("LUMToggleButton")
 {
@@ -105,10 +106,9 @@ bool LUMToggleButton::keyPressed(const juce::KeyPress& key)
 {
     if (!isEnabled())
         return false;
-    const auto c = key.getTextCharacter();
-    if (c == 'M' || c == 'm')
+    if (controls::IsModifierKey(key))
     {
-        if (key.getModifiers().isCommandDown() || !modifierAssignable || !active)
+        if (!modifierAssignable || !active)
             return false;
         PostChange(ModifierRequested, false, 0);
         return true;

@@ -1,6 +1,6 @@
 #include "controls/buttons/RectTextButton.h"
 #include "controls/ColourAlpha.h"
-#include "controls/buttons/LUMPaintedButton.h"
+#include "controls/buttons/ComponentAlpha.h"
 
 RectTextButton::RectTextButton(const juce::String& name) : juce::Button(name)
 {

@@ -2,7 +2,7 @@
 #include "app/StringHelpers.h"
 #include "controls/LabelBuilder.h"
 #include "controls/dropdown/DropDownKeys.h"
-#include "controls/knobs/LUMRotaryKnob.h"
+#include "controls/knobs/ParamWidgetInput.h"
 
 LUMPaintedDropDown::LUMPaintedDropDown(app::UiPrompts& prompts) : m_prompts(prompts)
 {

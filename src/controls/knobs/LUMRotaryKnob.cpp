@@ -1,24 +1,6 @@
 #include "controls/knobs/LUMRotaryKnob.h"
-#include "controls/buttons/LUMPaintedButton.h"
-
-namespace controls
-{
-void ForwardWheelToEnabledAncestor(juce::Component& from, const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
-{
-    for (auto* p = from.getParentComponent(); p != nullptr; p = p->getParentComponent())
-        if (p->isEnabled())
-        {
-            p->mouseWheelMove(e.getEventRelativeTo(p), wheel);
-            return;
-        }
-}
-
-bool IsModifierKey(const juce::KeyPress& key)
-{
-    const auto c = key.getTextCharacter();
-    return (c == 'M' || c == 'm') && !key.getModifiers().isCommandDown();
-}
-}
+#include "controls/buttons/ComponentAlpha.h"
+#include "controls/knobs/ParamWidgetInput.h"
 
 LUMRotaryKnob::LUMRotaryKnob()
 {

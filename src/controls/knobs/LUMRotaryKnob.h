@@ -84,11 +84,3 @@ protected:
     float angle = 0.0f;
 
 };
-
-namespace controls
-{
-// Hands a wheel event to the nearest ancestor that is enabled, in its coordinates.
-void ForwardWheelToEnabledAncestor(juce::Component& from, const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel);
-// Whether a key is M or m without the command key.
-bool IsModifierKey(const juce::KeyPress& key);
-}

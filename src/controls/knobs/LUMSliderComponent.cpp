@@ -1,7 +1,7 @@
 #include "controls/knobs/LUMSliderComponent.h"
 #include "controls/ColourAlpha.h"
-#include "controls/buttons/LUMPaintedButton.h"
-#include "controls/knobs/LUMRotaryKnob.h"
+#include "controls/buttons/ComponentAlpha.h"
+#include "controls/knobs/ParamWidgetInput.h"
 
 LUMSliderButton::LUMSliderButton(LUMSliderComponent& owner)
     : juce::DrawableButton("GridSlider", juce::DrawableButton::ImageStretched), slider(owner), vertical(owner.vertical)
