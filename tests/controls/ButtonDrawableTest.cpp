@@ -43,7 +43,8 @@ TEST_F(SkinFixture, ReadPropsBoundsStyleAndOpacity)
     EXPECT_EQ(p.bounds, juce::Rectangle<int>(10, 20, 24, 16));
     EXPECT_EQ(p.style, (int) juce::DrawableButton::ImageRaw);
     EXPECT_FLOAT_EQ(p.opacityOver, 1.0f);
-    p = Read(R"(<Widget bounds="10 20 30 0" imageNormal="img/up.png" width="99" style="imagefitted" opacityOver="0.3"/>)");
+    p = Read(
+        R"(<Widget bounds="10 20 30 0" imageNormal="img/up.png" width="99" style="imagefitted" opacityOver="0.3"/>)");
     EXPECT_EQ(p.bounds, juce::Rectangle<int>(10, 20, 30, 16));
     EXPECT_EQ(p.style, (int) juce::DrawableButton::ImageRaw) << "names are exact";
     EXPECT_FLOAT_EQ(p.opacityOver, 0.3f);
@@ -68,7 +69,8 @@ TEST_F(SkinFixture, ReadPropsBoundsStyleAndOpacity)
 TEST_F(SkinFixture, ImageButtonBuilder)
 {
     EXPECT_EQ(controls::BuildImageButtonFromWidget(&skin, nullptr, "x", nullptr, false), nullptr);
-    const auto widget = juce::parseXML(R"(<Widget positionX="4" positionY="5" upImage="img/up.png" downImage="img/down.png"
+    const auto widget =
+        juce::parseXML(R"(<Widget positionX="4" positionY="5" upImage="img/up.png" downImage="img/down.png"
         labelTextRect="10, 0, 0, 0" labelFontColor="ff112233" labelFontColorDown="ff445566" labelFontSize="11"/>)");
     const auto b = controls::BuildImageButtonFromWidget(&skin, widget.get(), "pause", nullptr, false);
     ASSERT_NE(b, nullptr);
@@ -112,9 +114,17 @@ TEST_F(SkinFixture, TitlebarBuilderMakesImageButtons)
 TEST(DrawableButton, MouseButtonsThatOperateIt)
 {
     LUMDrawableButton b("b", juce::DrawableButton::ImageRaw);
-    const juce::ModifierKeys left(juce::ModifierKeys::leftButtonModifier), right(juce::ModifierKeys::rightButtonModifier);
-    struct { bool leftOn, rightOn; bool acceptsLeft, acceptsRight; } cases[] = {
-        { true, true, true, true }, { true, false, true, false }, { false, true, false, true }, { false, false, false, false },
+    const juce::ModifierKeys left(juce::ModifierKeys::leftButtonModifier),
+        right(juce::ModifierKeys::rightButtonModifier);
+    struct
+    {
+        bool leftOn, rightOn;
+        bool acceptsLeft, acceptsRight;
+    } cases[] = {
+        { true, true, true, true },
+        { true, false, true, false },
+        { false, true, false, true },
+        { false, false, false, false },
     };
     for (const auto& c : cases)
     {
@@ -136,8 +146,8 @@ TEST(DrawableButton, RightClickMenuFromItsTable)
     EXPECT_EQ(menus.shown, 0) << "without a table a right click is a plain click";
     EXPECT_TRUE(b.isTimerRunning()) << "every click starts the watch";
 
-    b.menuTable.reset(new controls::MenuItemDef[3] { { 1, "Copy", "", "", 1, 0 }, { 2, "Paste", "", "", 0, 0 },
-                                                     { controls::TableEnd, "", "", "", 0, 0 } });
+    b.menuTable.reset(new controls::MenuItemDef[3]{
+        { 1, "Copy", "", "", 1, 0 }, { 2, "Paste", "", "", 0, 0 }, { controls::TableEnd, "", "", "", 0, 0 } });
     b.clicked(juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier));
     EXPECT_EQ(menus.shown, 0);
     b.clicked(buttontest::kRight);

@@ -39,7 +39,7 @@ TEST(PaintedButton, ClickReportsRequestedValue)
     };
     const Case cases[] = {
         { "push button", false, false, false, 0, false },
-        { "toggling by click, off", true, false, false, 0, true },  // the state before the click
+        { "toggling by click, off", true, false, false, 0, true }, // the state before the click
         { "toggling by click, on", true, false, true, 1, false },
         { "only marked toggleable, off", false, true, false, 1, false }, // the owner sets the shown state
     };

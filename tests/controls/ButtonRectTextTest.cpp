@@ -13,7 +13,10 @@ std::unique_ptr<RectTextButton> Build(const char* xml)
     return controls::BuildRectTextButtonFromWidget(&skin, widget.get());
 }
 
-int ShapeCount(const RectTextButton& b, Record r) { return b.GetRecord(r).shapes.size(); }
+int ShapeCount(const RectTextButton& b, Record r)
+{
+    return b.GetRecord(r).shapes.size();
+}
 }
 
 TEST(RectTextButtonBuilder, WidgetAttributes)

@@ -7,8 +7,9 @@
 namespace buttontest
 {
 // A mouse event at a position of a component, as the framework would deliver it.
-inline juce::MouseEvent MouseAt(juce::Component& target, juce::Point<int> pos, juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier,
-                                int clicks = 1, juce::int64 timeMs = 1000, juce::Component* origin = nullptr)
+inline juce::MouseEvent MouseAt(juce::Component& target, juce::Point<int> pos,
+                                juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier, int clicks = 1,
+                                juce::int64 timeMs = 1000, juce::Component* origin = nullptr)
 {
     const auto time = juce::Time(timeMs);
     return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), pos.toFloat(), mods,
@@ -16,8 +17,8 @@ inline juce::MouseEvent MouseAt(juce::Component& target, juce::Point<int> pos, j
                             origin != nullptr ? origin : &target, time, pos.toFloat(), time, clicks, false);
 }
 
-inline const juce::ModifierKeys kRight { juce::ModifierKeys::rightButtonModifier };
-inline const juce::ModifierKeys kCtrlLeft { juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::ctrlModifier };
+inline const juce::ModifierKeys kRight{ juce::ModifierKeys::rightButtonModifier };
+inline const juce::ModifierKeys kCtrlLeft{ juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::ctrlModifier };
 
 // Collects the change codes a binding posts (synchronous delivery is forced by flushing the message queue).
 struct CodeRecorder : juce::ChangeListener
@@ -52,8 +53,14 @@ struct MenuScript : app::UiPrompts
     {
         return false;
     }
-    Answer AskYesNoCancel(Icon, const juce::String&, const juce::String&, juce::Component*) override { return Answer::Cancel; }
-    bool ChooseFile(ChooserMode, const juce::String&, const juce::File&, const juce::String&, juce::File&) override { return false; }
+    Answer AskYesNoCancel(Icon, const juce::String&, const juce::String&, juce::Component*) override
+    {
+        return Answer::Cancel;
+    }
+    bool ChooseFile(ChooserMode, const juce::String&, const juce::File&, const juce::String&, juce::File&) override
+    {
+        return false;
+    }
     int ShowMenu(const juce::PopupMenu& menu, juce::Component* target) override
     {
         ++shown;

@@ -18,8 +18,12 @@ inline void LoadTestSkin(skin::SkinManager& skin)
     const std::pair<const char*, juce::MemoryBlock> members[] = {
         { "img/up.png", png(juce::Colours::red) },
         { "img/down.png", png(juce::Colours::blue) },
-        { "svg/a.svg", text(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect x="0" y="0" width="10" height="10" fill="#00ff00"/></svg>)") },
-        { "svg/b.svg", text(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="5"><rect x="0" y="0" width="20" height="5" fill="#ffffff"/></svg>)") },
+        { "svg/a.svg",
+          text(
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect x="0" y="0" width="10" height="10" fill="#00ff00"/></svg>)") },
+        { "svg/b.svg",
+          text(
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="5"><rect x="0" y="0" width="20" height="5" fill="#ffffff"/></svg>)") },
     };
     juce::ZipFile::Builder builder;
     for (const auto& [name, bytes] : members)

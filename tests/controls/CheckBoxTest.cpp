@@ -25,7 +25,8 @@ TEST(CheckBoxProps, ReadDefaults)
     EXPECT_FALSE(p.squareTickBox);
     EXPECT_TRUE(p.bounds.isEmpty());
 
-    p = Read(R"(<Widget bounds="1 2 3 4" tickColor="ff000001" leftTickBox="false" squareTickBox="yes" fontSize="14"/>)");
+    p = Read(
+        R"(<Widget bounds="1 2 3 4" tickColor="ff000001" leftTickBox="false" squareTickBox="yes" fontSize="14"/>)");
     EXPECT_EQ(p.tickColor.getARGB(), 0xff000001u);
     EXPECT_FALSE(p.leftTickBox);
     EXPECT_TRUE(p.squareTickBox);
@@ -47,7 +48,12 @@ TEST(CheckBox, WidthFitsTheText)
 
 TEST(CheckBox, TickBoxPlacement)
 {
-    struct { bool square, left; juce::Rectangle<float> tick; int textStart; } cases[] = {
+    struct
+    {
+        bool square, left;
+        juce::Rectangle<float> tick;
+        int textStart;
+    } cases[] = {
         { false, true, { 4.0f, 2.3f, 15.4f, 15.4f }, 20 },
         { true, true, { 2.0f, 3.0f, 14.0f, 14.0f }, 22 },
         { true, false, { 184.0f, 3.0f, 14.0f, 14.0f }, 0 },

@@ -24,14 +24,18 @@ struct DropDownFixture : ::testing::Test
     }
     juce::String Shown() const { return dropDown.GetValueLabel()->getText(); }
     buttontest::MenuScript menus;
-    LUMPaintedDropDown dropDown { menus };
+    LUMPaintedDropDown dropDown{ menus };
 };
 }
 
 TEST(DropDownKeys, ArrowsWrap)
 {
-    struct { int selected, count, above, below; } cases[] = {
-        { 0, 3, 2, 1 }, { 1, 3, 0, 2 }, { 2, 3, 1, 0 }, { -1, 3, 2, 0 }, { 5, 3, 0, 0 }, { 3, 3, 2, 0 }, { -1, 0, -1, 0 },
+    struct
+    {
+        int selected, count, above, below;
+    } cases[] = {
+        { 0, 3, 2, 1 }, { 1, 3, 0, 2 }, { 2, 3, 1, 0 },   { -1, 3, 2, 0 },
+        { 5, 3, 0, 0 }, { 3, 3, 2, 0 }, { -1, 0, -1, 0 },
     };
     for (const auto& c : cases)
     {

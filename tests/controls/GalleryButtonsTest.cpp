@@ -16,16 +16,17 @@ namespace
 {
 // Painted buttons share one look: blue border, and a fill per state (green normal, red over, yellow down,
 // magenta pressed); each is shown in one state.
-#define PAINTED_LOOK R"( borderThickness="3" buttonCornerSize="-1" borderNormalColor="ff0000ff" fillNormalColor1="ff00ff00" fillOverColor1="ffff0000" fillDownColor1="ffffff00" labelText="")"
+const char* const kPaintedLook = R"(borderThickness="3" buttonCornerSize="-1" borderNormalColor="ff0000ff"
+    fillNormalColor1="ff00ff00" fillOverColor1="ffff0000" fillDownColor1="ffffff00" labelText="")";
 const char* const kGallery = R"(<Gallery>
-  <Widget name="pb-normal" bounds="0 0 40 20")" PAINTED_LOOK R"(/>
-  <Widget name="pb-over" bounds="50 0 40 20")" PAINTED_LOOK R"(/>
-  <Widget name="pb-down" bounds="100 0 40 20")" PAINTED_LOOK R"(/>
-  <Widget name="pb-on" bounds="150 0 40 20" toggleMode="true")" PAINTED_LOOK R"(/>
-  <Widget name="pb-on-over" bounds="200 0 40 20" toggleMode="true")" PAINTED_LOOK R"(/>
-  <Widget name="pb-held" bounds="250 0 40 20" toggleMode="true" fillPressedColor="ffff00ff")" PAINTED_LOOK R"(/>
-  <Widget name="pb-opacity" bounds="300 0 40 20" useOpacity="true" opacityNormal="0")" PAINTED_LOOK R"(/>
-  <Widget name="pb-alpha-on" bounds="350 0 40 20" useAlpha="true")" PAINTED_LOOK R"(/>
+  <Widget name="pb-normal" bounds="0 0 40 20" $LOOK/>
+  <Widget name="pb-over" bounds="50 0 40 20" $LOOK/>
+  <Widget name="pb-down" bounds="100 0 40 20" $LOOK/>
+  <Widget name="pb-on" bounds="150 0 40 20" toggleMode="true" $LOOK/>
+  <Widget name="pb-on-over" bounds="200 0 40 20" toggleMode="true" $LOOK/>
+  <Widget name="pb-held" bounds="250 0 40 20" toggleMode="true" fillPressedColor="ffff00ff" $LOOK/>
+  <Widget name="pb-opacity" bounds="300 0 40 20" useOpacity="true" opacityNormal="0" $LOOK/>
+  <Widget name="pb-alpha-on" bounds="350 0 40 20" useAlpha="true" $LOOK/>
   <Widget name="image" positionX="0" positionY="30" upImage="img/up.png" overImage="img/down.png"/>
   <Widget name="image-over" positionX="30" positionY="30" upImage="img/up.png" overImage="img/down.png"/>
   <Widget name="check" bounds="60 30 100 20" text="Tick" fontSize="14" squareTickBox="true" buttonColor="ffbbbbff" tickColor="ff000000"/>
@@ -41,7 +42,7 @@ struct Gallery : ::testing::Test
         if (std::getenv("DISPLAY") == nullptr)
             GTEST_SKIP() << "no display";
         buttontest::LoadTestSkin(skin);
-        section = juce::parseXML(juce::String(kGallery));
+        section = juce::parseXML(juce::String(kGallery).replace("$LOOK", kPaintedLook));
         owner.setSize(400, 200);
     }
     const juce::XmlElement* Widget(const juce::String& name) const
@@ -100,7 +101,8 @@ TEST_F(Gallery, PaintedButtonInEveryState)
             b.setEnabled(false); // the enabled alpha applies again when it comes back
             b.setEnabled(true);
         }
-        EXPECT_EQ(b.getBounds(), juce::Rectangle<int>::fromString(Widget(c.name)->getStringAttribute("bounds"))) << c.name;
+        EXPECT_EQ(b.getBounds(), juce::Rectangle<int>::fromString(Widget(c.name)->getStringAttribute("bounds")))
+            << c.name;
     }
     Render();
     for (const auto& c : cases)
@@ -115,7 +117,8 @@ TEST_F(Gallery, PaintedButtonInEveryState)
 TEST_F(Gallery, EachWidgetAtItsSkinBounds)
 {
     auto& image = Adopt(controls::BuildImageButtonFromWidget(&skin, Widget("image"), "image", nullptr, false));
-    auto& imageOver = Adopt(controls::BuildImageButtonFromWidget(&skin, Widget("image-over"), "image-over", nullptr, false));
+    auto& imageOver =
+        Adopt(controls::BuildImageButtonFromWidget(&skin, Widget("image-over"), "image-over", nullptr, false));
     imageOver.setState(juce::Button::buttonOver);
     controls::CheckBoxProps checkProps;
     controls::ReadCheckBoxProps(&skin, Widget("check"), checkProps);

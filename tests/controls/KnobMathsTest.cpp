@@ -6,11 +6,18 @@ using namespace controls;
 TEST(KnobMaths, RotationRangeAndPositions)
 {
     const float pi = juce::MathConstants<float>::pi;
-    struct { float degrees, half; } ranges[] = { { -10.0f, 0.0f }, { 0.0f, 0.0f }, { 270.0f, 0.75f * pi }, { 360.0f, pi }, { 400.0f, pi } };
+    struct
+    {
+        float degrees, half;
+    } ranges[] = { { -10.0f, 0.0f }, { 0.0f, 0.0f }, { 270.0f, 0.75f * pi }, { 360.0f, pi }, { 400.0f, pi } };
     for (const auto& r : ranges)
         EXPECT_FLOAT_EQ(HalfRotationRange(r.degrees), r.half) << r.degrees;
 
-    struct { uint16_t position; float angle; } positions[] = { { 0, -1.0f }, { 127, 1.0f }, { 200, 1.0f }, { 65535, 1.0f } };
+    struct
+    {
+        uint16_t position;
+        float angle;
+    } positions[] = { { 0, -1.0f }, { 127, 1.0f }, { 200, 1.0f }, { 65535, 1.0f } };
     for (const auto& p : positions)
         EXPECT_FLOAT_EQ(AngleForPosition(p.position, -1.0f, 1.0f), p.angle) << p.position;
     EXPECT_NEAR(AngleForPosition(127 / 2, -1.0f, 1.0f), -1.0f + 2.0f * 63.0f / 127.0f, 1e-6f);
@@ -48,9 +55,14 @@ TEST(KnobMaths, KnobValuesOverRanges)
 
 TEST(KnobMaths, StepsSnapAndSliderValues)
 {
-    struct { float v; int steps; float snapped; } snaps[] = {
-        { 0.3f, 0, 0.3f },  { 0.7f, 1, 0.0f },   { 0.0f, 3, 0.0f },  { 0.33f, 3, 0.0f }, { 0.34f, 3, 0.5f },
-        { 0.66f, 3, 0.5f }, { 0.67f, 3, 1.0f }, { 0.5f, 2, 0.0f }, { 0.51f, 2, 1.0f },  { 1.0f, 12, 1.0f },
+    struct
+    {
+        float v;
+        int steps;
+        float snapped;
+    } snaps[] = {
+        { 0.3f, 0, 0.3f },  { 0.7f, 1, 0.0f },  { 0.0f, 3, 0.0f }, { 0.33f, 3, 0.0f }, { 0.34f, 3, 0.5f },
+        { 0.66f, 3, 0.5f }, { 0.67f, 3, 1.0f }, { 0.5f, 2, 0.0f }, { 0.51f, 2, 1.0f }, { 1.0f, 12, 1.0f },
     };
     for (const auto& s : snaps)
         EXPECT_FLOAT_EQ(SnapToSteps(s.v, s.steps), s.snapped) << s.v << " in " << s.steps;

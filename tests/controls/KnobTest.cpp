@@ -16,7 +16,8 @@ struct KnobFixture : ::testing::Test
         knob.pointerRect = { 0.0f, 0.0f, 100.0f, 100.0f };
         knob.SetRotationRange(270.0f);
     }
-    void Drag(juce::Point<int> from, std::initializer_list<juce::Point<int>> path, juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
+    void Drag(juce::Point<int> from, std::initializer_list<juce::Point<int>> path,
+              juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
     {
         knob.mouseDown(MouseAt(knob, from, mods));
         for (auto p : path)
@@ -67,7 +68,8 @@ TEST_F(KnobFixture, LinearDragTurnsAndStopsAtLimits)
 
     // Fine drags move less; no drag without an editable binding or outside the pointer area.
     const float start = knob.GetAngle();
-    Drag({ 50, 50 }, { { 30, 50 } }, juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::commandModifier));
+    Drag({ 50, 50 }, { { 30, 50 } },
+         juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::commandModifier));
     EXPECT_NEAR(knob.GetAngle(), start - 0.1f * 20.0f / 180.0f, 1e-5f);
     knob.editable = 0;
     const float held = knob.GetAngle();
@@ -88,16 +90,17 @@ TEST_F(KnobFixture, CircularDragFollowsPointerAngle)
     Drag({ 50, 10 }, { { 52, 48 } });
     EXPECT_NEAR(knob.GetAngle(), juce::MathConstants<float>::halfPi, 1e-5f) << "a pointer at the centre is ignored";
     // Alt swaps the drag mode for the event: linear from here.
-    Drag({ 50, 10 }, { { 50, 28 } }, juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::altModifier));
+    Drag({ 50, 10 }, { { 50, 28 } },
+         juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::altModifier));
     EXPECT_NEAR(knob.GetAngle(), juce::MathConstants<float>::halfPi - 1.5f * 18.0f / 180.0f, 1e-5f);
 }
 
 TEST_F(KnobFixture, WheelStepsOncePerEvent)
 {
     CodeRecorder rec(knob);
-    juce::MouseWheelDetails down {};
+    juce::MouseWheelDetails down{};
     down.deltaY = 0.0f;
-    juce::MouseWheelDetails up {};
+    juce::MouseWheelDetails up{};
     up.deltaY = -0.5f;
     knob.mouseWheelMove(MouseAt(knob, { 5, 5 }, {}, 1, 5000), up);
     rec.Flush();
@@ -143,7 +146,9 @@ TEST_F(KnobFixture, KeysAndClicks)
     rec.Flush();
     knob.mouseDown(MouseAt(knob, { 5, 5 }, juce::ModifierKeys::leftButtonModifier, 2));
     rec.Flush();
-    knob.mouseDown(MouseAt(knob, { 5, 5 }, juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::commandModifier), 2));
+    knob.mouseDown(
+        MouseAt(knob, { 5, 5 },
+                juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::commandModifier), 2));
     rec.Flush();
     EXPECT_EQ(rec.Flush(), std::vector<uint32_t>({ StepUp, StepDownAlternate, ModifierRequested, ModifierRequested,
                                                    ContextMenuRequested, DoubleClick }));

@@ -4,9 +4,14 @@
 
 TEST(PageWindow, CaptionsAndSelection)
 {
-    struct { int page, count; bool changes; int first, selected; } cases[] = {
-        { 2, 3, true, 1, 1 },   { 4, 5, true, 1, 3 },   { 7, 12, true, 5, 2 }, { 11, 12, true, 8, 3 },
-        { 12, 12, true, 8, 4 }, { 2, 12, true, 1, 1 },  { 1, 12, true, 1, 0 }, { 3, 12, true, 1, 2 },
+    struct
+    {
+        int page, count;
+        bool changes;
+        int first, selected;
+    } cases[] = {
+        { 2, 3, true, 1, 1 },    { 4, 5, true, 1, 3 },   { 7, 12, true, 5, 2 }, { 11, 12, true, 8, 3 },
+        { 12, 12, true, 8, 4 },  { 2, 12, true, 1, 1 },  { 1, 12, true, 1, 0 }, { 3, 12, true, 1, 2 },
         { 13, 12, false, 0, 0 }, { 0, 12, false, 0, 0 },
     };
     for (const auto& c : cases)

@@ -59,8 +59,8 @@ TEST_F(SliderFixture, ClicksMoveTheHandleUnderThePointer)
     slider.mouseDown(MouseAt(slider, { 20, 33 }));
     rec.Flush();
     EXPECT_EQ(slider.handle->getY(), 28);
-    slider.mouseDown(MouseAt(slider, { 20, 33 }));   // does not move: nothing posted
-    slider.mouseDown(MouseAt(slider, { 20, 5 }));    // outside the background rectangle
+    slider.mouseDown(MouseAt(slider, { 20, 33 })); // does not move: nothing posted
+    slider.mouseDown(MouseAt(slider, { 20, 5 }));  // outside the background rectangle
     slider.mouseDown(MouseAt(slider, { 20, 100 }, juce::ModifierKeys::leftButtonModifier, 2));
     rec.Flush();
     EXPECT_EQ(rec.Flush(), std::vector<uint32_t>({ ValueChanged, DoubleClick }));
@@ -96,7 +96,7 @@ TEST_F(SliderFixture, DragsAndDeviceUpdates)
 TEST_F(SliderFixture, WheelKeysAndUnitSize)
 {
     CodeRecorder rec(slider);
-    juce::MouseWheelDetails up {};
+    juce::MouseWheelDetails up{};
     up.deltaY = -1.0f;
     slider.mouseWheelMove(MouseAt(slider, { 1, 1 }, {}, 1, 10), up);
     rec.Flush();
@@ -120,7 +120,11 @@ TEST(SliderFill, BarPerMode)
     LUMSliderComponent slider;
     slider.fillRect = { 10.0f, 20.0f, 100.0f, 50.0f };
     slider.SetValue(0.25f);
-    struct { int mode; juce::Rectangle<float> bar; } cases[] = {
+    struct
+    {
+        int mode;
+        juce::Rectangle<float> bar;
+    } cases[] = {
         { 0, { 10, 20, 100, 12.5f } }, { 1, { 10, 20, 100, 37.5f } }, { 2, { 10, 20, 25, 50 } },
         { 3, { 10, 20, 75, 50 } },     { 5, { 10, 45, 100, 12.5f } }, { 9, {} },
     };

@@ -52,10 +52,20 @@ TEST_F(ToggleFixture, RightClicksAndButtonFilter)
 
 TEST_F(ToggleFixture, Keys)
 {
-    struct { int key; juce::juce_wchar ch; bool startOn; bool handled; bool onAfter; } cases[] = {
-        { juce::KeyPress::upKey, 0, false, true, true },     { juce::KeyPress::upKey, 0, true, false, true },
-        { juce::KeyPress::downKey, 0, true, true, false },   { juce::KeyPress::downKey, 0, false, false, false },
-        { juce::KeyPress::spaceKey, ' ', true, true, false }, { juce::KeyPress::returnKey, 0, false, true, true },
+    struct
+    {
+        int key;
+        juce::juce_wchar ch;
+        bool startOn;
+        bool handled;
+        bool onAfter;
+    } cases[] = {
+        { juce::KeyPress::upKey, 0, false, true, true },
+        { juce::KeyPress::upKey, 0, true, false, true },
+        { juce::KeyPress::downKey, 0, true, true, false },
+        { juce::KeyPress::downKey, 0, false, false, false },
+        { juce::KeyPress::spaceKey, ' ', true, true, false },
+        { juce::KeyPress::returnKey, 0, false, true, true },
         { 'x', 'x', false, false, false },
     };
     for (const auto& c : cases)

@@ -19,7 +19,8 @@ struct DrawableButtonProps
 
 // One skin image value, entry names separated by "," or ";", as one composite drawable (".svg" and ".png" names).
 // An empty value or one without names leaves the target alone.
-void LoadSkinDrawable(const skin::SkinManager* skin, const juce::String& value, std::unique_ptr<juce::Drawable>& target);
+void LoadSkinDrawable(const skin::SkinManager* skin, const juce::String& value,
+                      std::unique_ptr<juce::Drawable>& target);
 
 void ReadDrawableButtonProps(const skin::SkinManager* skin, const juce::XmlElement* widget, DrawableButtonProps& props);
 

@@ -53,7 +53,8 @@ static void AttachCaption(const skin::SkinManager& skin, const WidgetSkinReader&
     button.repaint();
 }
 
-std::unique_ptr<LUMDrawableButton> BuildImageButtonFromWidget(const skin::SkinManager* skin, const juce::XmlElement* widget,
+std::unique_ptr<LUMDrawableButton> BuildImageButtonFromWidget(const skin::SkinManager* skin,
+                                                              const juce::XmlElement* widget,
                                                               const juce::String& componentName,
                                                               juce::Button::Listener* listener, bool rightClick)
 {

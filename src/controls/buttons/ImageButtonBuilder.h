@@ -6,7 +6,8 @@ namespace controls
 {
 // One-step image button from a skin Widget element ("upImage" ... "disabledImageOn", optional caption label);
 // none without skin or element. The button answers the right mouse button only when rightClick is set.
-std::unique_ptr<LUMDrawableButton> BuildImageButtonFromWidget(const skin::SkinManager* skin, const juce::XmlElement* widget,
+std::unique_ptr<LUMDrawableButton> BuildImageButtonFromWidget(const skin::SkinManager* skin,
+                                                              const juce::XmlElement* widget,
                                                               const juce::String& componentName,
                                                               juce::Button::Listener* listener, bool rightClick);
 

@@ -2,7 +2,8 @@
 #include "controls/PanelProps.h"
 #include "controls/WidgetSkinReader.h"
 
-LUMCheckBox::LUMCheckBox(const juce::String& text, const controls::CheckBoxProps& p) : juce::ToggleButton(text), props(p)
+LUMCheckBox::LUMCheckBox(const juce::String& text, const controls::CheckBoxProps& p)
+    : juce::ToggleButton(text), props(p)
 {
     setWantsKeyboardFocus(true);
 }
@@ -60,8 +61,8 @@ void LUMCheckBox::PaintSquareTickBox(juce::Graphics& g, juce::Rectangle<float> b
     tick.startNewSubPath(1.5f, 3.0f);
     tick.lineTo(3.0f, 7.0f);
     tick.lineTo(7.0f, 1.0f);
-    tick.applyTransform(juce::AffineTransform::scale(box.getWidth() / 9.0f, box.getHeight() / 9.0f)
-                            .translated(box.getX(), box.getY()));
+    tick.applyTransform(
+        juce::AffineTransform::scale(box.getWidth() / 9.0f, box.getHeight() / 9.0f).translated(box.getX(), box.getY()));
     g.setColour(findColour(enabled ? tickColourId : tickDisabledColourId));
     g.strokePath(tick, juce::PathStrokeType(2.5f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
 }

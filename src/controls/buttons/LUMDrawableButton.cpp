@@ -126,7 +126,9 @@ void LUMDrawableButton::buttonStateChanged()
     if (!isEnabled() || !useOpacity || shown == nullptr)
         return;
     const auto state = getState();
-    controls::ApplyComponentAlpha(*shown, state == buttonDown ? opacityDown : state == buttonOver ? opacityOver : opacityNormal);
+    controls::ApplyComponentAlpha(*shown, state == buttonDown   ? opacityDown
+                                          : state == buttonOver ? opacityOver
+                                                                : opacityNormal);
 }
 
 std::unique_ptr<LUMDrawableButton> CreateDrawableButton(const controls::DrawableButtonProps& p)
@@ -142,8 +144,8 @@ std::unique_ptr<LUMDrawableButton> CreateDrawableButton(const controls::Drawable
         button->LUMEffectParam::UpdateTooltip();
     }
     auto& b = *button;
-    if (p.useOpacity != b.useOpacity || p.opacityNormal != b.opacityNormal || p.opacityDown != b.opacityDown
-        || p.opacityOver != b.opacityOver)
+    if (p.useOpacity != b.useOpacity || p.opacityNormal != b.opacityNormal || p.opacityDown != b.opacityDown ||
+        p.opacityOver != b.opacityOver)
     {
         b.useOpacity = p.useOpacity;
         b.opacityNormal = juce::jlimit(0.0f, 1.0f, p.opacityNormal);

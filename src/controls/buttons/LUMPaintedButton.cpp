@@ -58,7 +58,8 @@ void LUMPaintedButton::SetProperties(const controls::PaintedButtonProps& r)
         captionOver = r.labelOver;
         hasOverColours = true;
     }
-    for (auto [from, to] : { std::pair { &r.fillNormal, &fillNormal }, { &r.fillDown, &fillDown }, { &r.fillOver, &fillOver } })
+    for (auto [from, to] :
+         { std::pair{ &r.fillNormal, &fillNormal }, { &r.fillDown, &fillDown }, { &r.fillOver, &fillOver } })
         if (from->gradient)
             *to = *from;
     useFocusRing = r.useFocusRing;
@@ -198,7 +199,10 @@ void LUMPaintedButton::paintButton(juce::Graphics& g, bool over, bool down)
     const auto look = CurrentLook(over, down);
 
     const auto border = [&](Set s) {
-        return s == Set::Over ? borderOver : s == Set::Down ? borderDown : s == Set::Pressed ? borderPressed : borderNormal;
+        return s == Set::Over      ? borderOver
+               : s == Set::Down    ? borderDown
+               : s == Set::Pressed ? borderPressed
+                                   : borderNormal;
     };
     const auto fill = [&](Set s) -> controls::ButtonFill {
         if (s == Set::Pressed)
@@ -206,7 +210,10 @@ void LUMPaintedButton::paintButton(juce::Graphics& g, bool over, bool down)
         return s == Set::Over ? fillOver : s == Set::Down ? fillDown : fillNormal;
     };
     const auto caption = [&](Set s) {
-        return s == Set::Over ? captionOver : s == Set::Down ? captionDown : s == Set::Pressed ? captionPressed : captionNormal;
+        return s == Set::Over      ? captionOver
+               : s == Set::Down    ? captionDown
+               : s == Set::Pressed ? captionPressed
+                                   : captionNormal;
     };
 
     g.setColour(border(look.shape));
@@ -231,21 +238,25 @@ void LUMPaintedButton::paintButton(juce::Graphics& g, bool over, bool down)
 
     const bool on = getToggleState();
     const juce::Drawable* image = isToggleable() ? (on ? imageDown.get() : imageNormal.get())
-                                                 : (down ? imageDown.get() : over ? imageOver.get() : imageNormal.get());
+                                                 : (down   ? imageDown.get()
+                                                    : over ? imageOver.get()
+                                                           : imageNormal.get());
     if (image != nullptr)
         image->drawWithin(g, imageBounds, juce::RectanglePlacement::centred, getAlpha());
 
     g.setColour(caption(look.caption));
     g.setFont(captionFont.withHeight(captionFontSize));
-    const auto area = (captionBounds.getWidth() > 0 && captionBounds.getHeight() > 0)
-                          ? captionBounds
-                          : juce::Rectangle<int>(juce::roundToInt(inner.getX()), juce::roundToInt(inner.getY()),
-                                                 juce::roundToInt(inner.getWidth()), juce::roundToInt(inner.getHeight()));
+    const auto area =
+        (captionBounds.getWidth() > 0 && captionBounds.getHeight() > 0)
+            ? captionBounds
+            : juce::Rectangle<int>(juce::roundToInt(inner.getX()), juce::roundToInt(inner.getY()),
+                                   juce::roundToInt(inner.getWidth()), juce::roundToInt(inner.getHeight()));
     g.drawFittedText(paramName, area, juce::Justification(justification), captionMaxLines);
 
     if (useFocusRing && hasKeyboardFocus(true))
     {
-        g.setColour(controls::PerceivedBrightness(chosenFill.colour1) >= 0.5f ? juce::Colours::black : juce::Colours::white);
+        g.setColour(controls::PerceivedBrightness(chosenFill.colour1) >= 0.5f ? juce::Colours::black
+                                                                              : juce::Colours::white);
         const juce::Rectangle<float> ring(t + 1.0f, t + 1.0f, juce::jmax(W - 2.0f * t - 2.0f, 0.0f),
                                           juce::jmax(H - 2.0f * t - 2.0f, 0.0f));
         if (c >= 0.0f)

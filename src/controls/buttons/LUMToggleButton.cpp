@@ -2,9 +2,7 @@
 #include "controls/buttons/ComponentAlpha.h"
 #include "controls/knobs/ParamWidgetInput.h"
 
-LUMToggleButton::LUMToggleButton() : juce::Component("LUMToggleButton")
-{
-}
+LUMToggleButton::LUMToggleButton() : juce::Component("LUMToggleButton") {}
 
 void LUMToggleButton::SetValue(uint16_t value, uint16_t, const juce::String&)
 {
@@ -75,7 +73,8 @@ void LUMToggleButton::mouseDown(const juce::MouseEvent& e)
         repaint();
     const auto p = e.getPosition();
     const bool inArea = imageArea.contains(p) || modifierArea.contains(p);
-    const bool doubleClick = e.getNumberOfClicks() >= 2 && assignKeys.Matches(juce::ModifierKeys::getCurrentModifiers());
+    const bool doubleClick =
+        e.getNumberOfClicks() >= 2 && assignKeys.Matches(juce::ModifierKeys::getCurrentModifiers());
     if (!isEnabled() || !active)
         return;
     if (doubleClick)
@@ -118,7 +117,8 @@ bool LUMToggleButton::keyPressed(const juce::KeyPress& key)
         SetOn(true);
     else if (code == juce::KeyPress::downKey && arrowKeys && on && active)
         SetOn(false);
-    else if ((code == juce::KeyPress::spaceKey && spaceKey && active) || (code == juce::KeyPress::returnKey && returnKey && active))
+    else if ((code == juce::KeyPress::spaceKey && spaceKey && active) ||
+             (code == juce::KeyPress::returnKey && returnKey && active))
         Flip();
     else
         return false;

@@ -17,7 +17,8 @@ static void KeepBuilderKeysOnly(const WidgetSkinReader& in, PaintedButtonProps& 
     p.overWhenToggledOn = true;
 }
 
-std::unique_ptr<LUMPaintedButton> BuildPaintedButtonFromWidget(const skin::SkinManager* skin, const juce::XmlElement* widget)
+std::unique_ptr<LUMPaintedButton> BuildPaintedButtonFromWidget(const skin::SkinManager* skin,
+                                                               const juce::XmlElement* widget)
 {
     if (skin == nullptr || widget == nullptr)
         return nullptr;

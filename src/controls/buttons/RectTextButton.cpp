@@ -2,9 +2,7 @@
 #include "controls/ColourAlpha.h"
 #include "controls/buttons/ComponentAlpha.h"
 
-RectTextButton::RectTextButton(const juce::String& name) : juce::Button(name)
-{
-}
+RectTextButton::RectTextButton(const juce::String& name) : juce::Button(name) {}
 
 RectButtonState* RectTextButton::RecordFor(int state, bool mouseOver)
 {
@@ -23,8 +21,8 @@ void RectTextButton::AddShape(int state, const RectButtonShape& shape)
         record->shapes.add(shape);
 }
 
-void RectTextButton::AddImage(int state, const juce::Drawable* drawable, const juce::Rectangle<float>& area, bool mouseOver,
-                              float opacity)
+void RectTextButton::AddImage(int state, const juce::Drawable* drawable, const juce::Rectangle<float>& area,
+                              bool mouseOver, float opacity)
 {
     auto* record = RecordFor(state, mouseOver);
     if (drawable == nullptr || record == nullptr)
@@ -138,14 +136,11 @@ void RectTextButton::PaintShape(juce::Graphics& g, const RectButtonShape& s) con
     const auto& r = s.bounds;
     switch (s.type)
     {
-        case RectButtonShape::RectFill:
-            s.radius != 0.0f ? g.fillRoundedRectangle(r, s.radius) : g.fillRect(r);
-            break;
+        case RectButtonShape::RectFill: s.radius != 0.0f ? g.fillRoundedRectangle(r, s.radius) : g.fillRect(r); break;
         case RectButtonShape::RectLine:
             s.radius != 0.0f ? g.drawRoundedRectangle(r, s.radius, s.lineThickness) : g.drawRect(r, s.lineThickness);
             break;
-        case RectButtonShape::RectPath:
-        {
+        case RectButtonShape::RectPath: {
             juce::Path path;
             path.addRoundedRectangle(r.getX(), r.getY(), r.getWidth(), r.getHeight(), s.cornerWidth, s.cornerHeight,
                                      s.cornerTopLeft, s.cornerTopRight, s.cornerBottomLeft, s.cornerBottomRight);
@@ -154,8 +149,7 @@ void RectTextButton::PaintShape(juce::Graphics& g, const RectButtonShape& s) con
         }
         case RectButtonShape::EllipseFill: g.fillEllipse(r); break;
         case RectButtonShape::EllipseLine: g.drawEllipse(r, s.lineThickness); break;
-        case RectButtonShape::DownArrow:
-        {
+        case RectButtonShape::DownArrow: {
             juce::Path arrow;
             arrow.addTriangle(r.getX(), r.getY(), r.getRight(), r.getY(), r.getCentreX(), r.getBottom());
             g.fillPath(arrow);
@@ -172,8 +166,10 @@ bool RectTextButton::PaintLabel(juce::Graphics& g, const RectButtonLabel& label)
     const float factor = isEnabled() ? 1.0f : 0.5f;
     const auto edges = label.bounds;
     const auto left = juce::roundToInt(edges.getX()), top = juce::roundToInt(edges.getY());
-    const juce::Rectangle<int> rounded(left, top, juce::roundToInt(edges.getRight()) - left, juce::roundToInt(edges.getBottom()) - top);
-    const juce::Rectangle<int> area(rounded.getX() + 5, rounded.getY() + 1, rounded.getWidth() - 10, rounded.getHeight() - 2);
+    const juce::Rectangle<int> rounded(left, top, juce::roundToInt(edges.getRight()) - left,
+                                       juce::roundToInt(edges.getBottom()) - top);
+    const juce::Rectangle<int> area(rounded.getX() + 5, rounded.getY() + 1, rounded.getWidth() - 10,
+                                    rounded.getHeight() - 2);
     const auto font = label.font.withHeight(label.fontHeight);
     const int lines = juce::jmax(1, (int) ((float) area.getHeight() / font.getHeight()));
     const auto colour = controls::WithAlphaMultiplied(label.colour, factor);

@@ -6,7 +6,8 @@ namespace controls
 {
 // A rect text button from a skin Widget element and its shape, label, master_label and image children;
 // none without skin or element.
-std::unique_ptr<RectTextButton> BuildRectTextButtonFromWidget(const skin::SkinManager* skin, const juce::XmlElement* widget);
+std::unique_ptr<RectTextButton> BuildRectTextButtonFromWidget(const skin::SkinManager* skin,
+                                                              const juce::XmlElement* widget);
 
 // "rect_fill" 0 ... "down_arrow" 5; anything else 0.
 int RectShapeTypeFromName(const juce::String& name);

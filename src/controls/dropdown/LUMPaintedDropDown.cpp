@@ -38,7 +38,8 @@ void LUMPaintedDropDown::SetValueLabel(const controls::LabelProps& props)
     valueLabel = MakeLabel(props);
     valueLabel->addListener(this);
     auto& lf = getLookAndFeel();
-    valueLabel->setColour(juce::Label::backgroundWhenEditingColourId, lf.findColour(juce::TextEditor::backgroundColourId));
+    valueLabel->setColour(juce::Label::backgroundWhenEditingColourId,
+                          lf.findColour(juce::TextEditor::backgroundColourId));
     valueLabel->setColour(juce::Label::textWhenEditingColourId, lf.findColour(juce::TextEditor::textColourId));
     valueLabel->setColour(juce::Label::outlineWhenEditingColourId,
                           lf.isColourSpecified(juce::TextEditor::highlightColourId)
@@ -286,7 +287,8 @@ void LUMPaintedDropDown::enablementChanged()
 
 void LUMPaintedDropDown::paint(juce::Graphics& g)
 {
-    const bool useDisabled = !isEnabled() && disabledPanel.bounds.getWidth() > 0 && disabledPanel.bounds.getHeight() > 0;
+    const bool useDisabled =
+        !isEnabled() && disabledPanel.bounds.getWidth() > 0 && disabledPanel.bounds.getHeight() > 0;
     controls::PaintSkinPanel(g, useDisabled ? disabledPanel : panel);
 }
 

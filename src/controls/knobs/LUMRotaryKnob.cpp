@@ -89,7 +89,8 @@ void LUMRotaryKnob::UpdateNameLabel()
 void LUMRotaryKnob::ApplyScale(bool apply)
 {
     skin::LUMResizableComponent::ApplyScale(apply);
-    for (juce::Component* child : { static_cast<juce::Component*>(captionLabel.get()), static_cast<juce::Component*>(switchButton.get()) })
+    for (juce::Component* child :
+         { static_cast<juce::Component*>(captionLabel.get()), static_cast<juce::Component*>(switchButton.get()) })
         if (auto* scalable = dynamic_cast<skin::LUMResizableComponent*>(child))
         {
             scalable->m_scale = m_scale;
@@ -141,8 +142,8 @@ void LUMRotaryKnob::mouseDown(const juce::MouseEvent& e)
         return;
     }
     const auto p = e.getEventRelativeTo(this).position;
-    const bool inPointer = p.x >= pointerRect.getX() && p.y >= pointerRect.getY() && p.x < pointerRect.getRight()
-                           && p.y < pointerRect.getBottom();
+    const bool inPointer = p.x >= pointerRect.getX() && p.y >= pointerRect.getY() && p.x < pointerRect.getRight() &&
+                           p.y < pointerRect.getBottom();
     if (e.getNumberOfClicks() >= 2)
     {
         if (assignKeys.Matches(e.mods))

@@ -82,5 +82,4 @@ public:
 
 protected:
     float angle = 0.0f;
-
 };

@@ -72,7 +72,8 @@ uint16_t LUMSliderComponent::GetRawValue()
     const int travel = travelMax - travelMin;
     if (handle != nullptr && travel > 0)
     {
-        f = vertical ? (float) (travelMax - handle->getY()) / (float) travel : (float) (handle->getX() - travelMin) / (float) travel;
+        f = vertical ? (float) (travelMax - handle->getY()) / (float) travel
+                     : (float) (handle->getX() - travelMin) / (float) travel;
         f = controls::SnapToSteps(juce::jlimit(0.0f, 1.0f, f), steps);
     }
     return controls::SliderValueFromFraction(f, steps, controls::MakeIntegerRange(valueKind, displayMin, displayMax));
@@ -224,7 +225,9 @@ juce::Rectangle<float> LUMSliderComponent::FillRectangle() const
         case 1: return { X, Y, W, (1.0f - v) * H };
         case 2: return { X, Y, v * W, H };
         case 3: return { X, Y, (1.0f - v) * W, H };
-        case 4: return v < C ? juce::Rectangle<float>(X + v * W, Y, (C - v) * W, H) : juce::Rectangle<float>(X + C * W, Y, (v - C) * W, H);
+        case 4:
+            return v < C ? juce::Rectangle<float>(X + v * W, Y, (C - v) * W, H)
+                         : juce::Rectangle<float>(X + C * W, Y, (v - C) * W, H);
         case 5:
             return v < C ? juce::Rectangle<float>(X, Y + (1.0f - C) * H, W, (C - v) * H)
                          : juce::Rectangle<float>(X, Y + (1.0f - v) * H, W, (v - C) * H);
@@ -239,7 +242,8 @@ void LUMSliderComponent::paint(juce::Graphics& g)
         if (d != nullptr)
             d->drawWithin(g, r.toFloat(), juce::RectanglePlacement::stretchToFit, opacity);
     };
-    const juce::Drawable* modifier = modifierAssignable ? (modifierEnabled ? modifierOn.get() : modifierOff.get()) : nullptr;
+    const juce::Drawable* modifier =
+        modifierAssignable ? (modifierEnabled ? modifierOn.get() : modifierOff.get()) : nullptr;
     if (modifier != nullptr)
         modifier->drawWithin(g, (modifierRect.isEmpty() ? backgroundRect : modifierRect).toFloat(),
                              juce::RectanglePlacement::stretchToFit, opacity);
@@ -252,7 +256,8 @@ void LUMSliderComponent::paint(juce::Graphics& g)
 
     const auto labelArea = labelRect.toFloat().reduced(1.0f);
     g.setColour(labelBackground);
-    g.fillRoundedRectangle(labelArea.withSize(juce::jmax(0.0f, labelArea.getWidth()), juce::jmax(0.0f, labelArea.getHeight())), 4.0f);
+    g.fillRoundedRectangle(
+        labelArea.withSize(juce::jmax(0.0f, labelArea.getWidth()), juce::jmax(0.0f, labelArea.getHeight())), 4.0f);
     g.setColour(labelTextColour);
     g.setFont(labelFont.withHeight(labelFontHeight));
     g.drawFittedText(paramName, labelRect, juce::Justification(labelJustification), 2, 1.0f);

@@ -2,7 +2,8 @@
 
 namespace controls
 {
-void ForwardWheelToEnabledAncestor(juce::Component& from, const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
+void ForwardWheelToEnabledAncestor(juce::Component& from, const juce::MouseEvent& e,
+                                   const juce::MouseWheelDetails& wheel)
 {
     for (auto* p = from.getParentComponent(); p != nullptr; p = p->getParentComponent())
         if (p->isEnabled())

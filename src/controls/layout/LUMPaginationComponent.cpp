@@ -153,7 +153,8 @@ static const juce::XmlElement* ChildWidget(const juce::XmlElement& element, cons
     return nullptr;
 }
 
-std::unique_ptr<LUMPaginationComponent> BuildPaginationFromWidget(const skin::SkinManager* skin, const juce::XmlElement* element)
+std::unique_ptr<LUMPaginationComponent> BuildPaginationFromWidget(const skin::SkinManager* skin,
+                                                                  const juce::XmlElement* element)
 {
     if (skin == nullptr || element == nullptr)
         return nullptr;
@@ -173,9 +174,10 @@ std::unique_ptr<LUMPaginationComponent> BuildPaginationFromWidget(const skin::Sk
         button->addChangeListener(&p);
         p.addAndMakeVisible(*button);
     };
-    const std::pair<const char*, std::unique_ptr<LUMPaintedButton>*> ends[] = {
-        { "btnFirst", &p.firstButton }, { "btnPrev", &p.prevButton }, { "btnNext", &p.nextButton }, { "btnLast", &p.lastButton }
-    };
+    const std::pair<const char*, std::unique_ptr<LUMPaintedButton>*> ends[] = { { "btnFirst", &p.firstButton },
+                                                                                { "btnPrev", &p.prevButton },
+                                                                                { "btnNext", &p.nextButton },
+                                                                                { "btnLast", &p.lastButton } };
     for (const auto& [name, target] : ends)
     {
         *target = PageButtonFrom(skin, ChildWidget(*element, name));

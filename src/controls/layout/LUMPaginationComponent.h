@@ -54,5 +54,6 @@ private:
 namespace controls
 {
 // The selector from a PaginationWidget element and its child Widget elements; none without skin or element.
-std::unique_ptr<LUMPaginationComponent> BuildPaginationFromWidget(const skin::SkinManager* skin, const juce::XmlElement* element);
+std::unique_ptr<LUMPaginationComponent> BuildPaginationFromWidget(const skin::SkinManager* skin,
+                                                                  const juce::XmlElement* element);
 }

@@ -108,8 +108,8 @@ void LUMWindowSplitter::paint(juce::Graphics& g)
         g.fillRect(0, H / 2 - stripeWidth / 2, W, stripeWidth);
     const bool lit = dotOverColour.getARGB() != 0 && (mouseOver || dragging);
     g.setColour(lit ? dotOverColour : dotColour);
-    const juce::Rectangle<float> dot((float) juce::jmax(0, W / 2 - dotWidth / 2), (float) juce::jmax(0, H / 2 - dotHeight / 2),
-                                     (float) dotWidth, (float) dotHeight);
+    const juce::Rectangle<float> dot((float) juce::jmax(0, W / 2 - dotWidth / 2),
+                                     (float) juce::jmax(0, H / 2 - dotHeight / 2), (float) dotWidth, (float) dotHeight);
     g.fillRoundedRectangle(dot, (float) juce::jmin(dotWidth, dotHeight) * 0.5f);
 }
 
@@ -122,7 +122,8 @@ std::unique_ptr<LUMWindowSplitter> BuildWindowSplitterFromWidget(const juce::Xml
     const WidgetSkinReader in(nullptr, widget);
     auto splitter = std::make_unique<LUMWindowSplitter>();
     in.Rect("windowBounds", splitter->windowBounds);
-    splitter->setBounds(splitter->windowBounds.getX(), splitter->windowBounds.getY(), in.Int("width"), in.Int("height"));
+    splitter->setBounds(splitter->windowBounds.getX(), splitter->windowBounds.getY(), in.Int("width"),
+                        in.Int("height"));
     splitter->vertical = in.Bool("vertical");
     splitter->stripeWidth = in.Int("centerStripeWidth");
     splitter->dotWidth = in.Int("centerDotWidth");
