@@ -103,3 +103,15 @@ TEST_F(ToggleFixture, InvertedValueAndStateColours)
     toggle.SetParamName("Tuner");
     EXPECT_EQ(toggle.items[0].text, "Tuner");
 }
+
+TEST_F(ToggleFixture, ModifierKey)
+{
+    CodeRecorder rec(toggle);
+    EXPECT_FALSE(toggle.keyPressed(juce::KeyPress('m', 0, 'm'))) << "no modifier available";
+    toggle.modifierAssignable = 1;
+    EXPECT_FALSE(toggle.keyPressed(juce::KeyPress('m', juce::ModifierKeys::commandModifier, 'm')));
+    EXPECT_TRUE(toggle.keyPressed(juce::KeyPress('M', juce::ModifierKeys::shiftModifier, 'M')));
+    rec.Flush();
+    EXPECT_EQ(rec.codes, std::vector<uint32_t>({ ModifierRequested }));
+    EXPECT_FALSE(toggle.on);
+}
