@@ -1,0 +1,282 @@
+#include "controls/knobs/LUMRotaryKnob.h"
+#include "controls/buttons/ComponentAlpha.h"
+#include "controls/knobs/ParamWidgetInput.h"
+
+LUMRotaryKnob::LUMRotaryKnob()
+{
+    setWantsKeyboardFocus(true);
+    setFocusContainerType(FocusContainerType::keyboardFocusContainer);
+}
+
+LUMRotaryKnob::~LUMRotaryKnob()
+{
+    if (switchButton != nullptr)
+        switchButton->removeListener(this);
+}
+
+void LUMRotaryKnob::SetRotationRange(float degrees)
+{
+    maxAngle = controls::HalfRotationRange(degrees);
+    minAngle = -maxAngle;
+}
+
+void LUMRotaryKnob::SetPosition(uint16_t position)
+{
+    const auto target = controls::AngleForPosition(position, minAngle, maxAngle);
+    if (target != angle)
+    {
+        SetAngle(target);
+        repaint();
+    }
+}
+
+uint16_t LUMRotaryKnob::GetRawValue()
+{
+    return controls::KnobValueFromFraction(controls::FractionOfRange(angle, minAngle, maxAngle),
+                                           controls::MakeIntegerRange(valueKind, displayMin, displayMax));
+}
+
+uint16_t LUMRotaryKnob::GetSecondaryState()
+{
+    return switchButton != nullptr && switchButton->getToggleState() ? 1 : 0;
+}
+
+void LUMRotaryKnob::SetSecondaryState(uint16_t state)
+{
+    if (switchButton != nullptr)
+        switchButton->setToggleState(state != 0, juce::dontSendNotification);
+}
+
+void LUMRotaryKnob::SetValue(uint16_t, uint16_t position, const juce::String& text)
+{
+    if (modifierEnabled || !(dragging || holdPosition))
+        SetPosition(position);
+    SetValueText(text);
+    UpdateTooltip();
+}
+
+void LUMRotaryKnob::SetValueText(const juce::String& text)
+{
+    if (!disableMarker)
+        return;
+    const bool disable = text.isNotEmpty() && text[0] == disableMarkerChar;
+    if (disable == !isEnabled())
+        return;
+    if (disable)
+    {
+        savedTooltip = getTooltip();
+        setEnabled(false);
+        setTooltip(disabledTooltip);
+    }
+    else
+    {
+        setEnabled(true);
+        setTooltip(savedTooltip);
+    }
+}
+
+LUMEffectParam* LUMRotaryKnob::GetCompanionParam()
+{
+    return dynamic_cast<LUMEffectParam*>(switchButton.get());
+}
+
+void LUMRotaryKnob::UpdateNameLabel()
+{
+    if (captionLabel != nullptr)
+        captionLabel->setText(paramName, juce::dontSendNotification);
+}
+
+void LUMRotaryKnob::ApplyScale(bool apply)
+{
+    skin::LUMResizableComponent::ApplyScale(apply);
+    for (juce::Component* child :
+         { static_cast<juce::Component*>(captionLabel.get()), static_cast<juce::Component*>(switchButton.get()) })
+        if (auto* scalable = dynamic_cast<skin::LUMResizableComponent*>(child))
+        {
+            scalable->m_scale = m_scale;
+            scalable->ApplyScale(apply);
+        }
+}
+
+void LUMRotaryKnob::SetCaptionLabel(std::unique_ptr<LUMLabelComponent> label)
+{
+    if (captionLabel != nullptr)
+        captionLabel->removeMouseListener(this);
+    captionLabel = std::move(label);
+    if (captionLabel == nullptr)
+        return;
+    captionLabel->addMouseListener(this, false);
+    addAndMakeVisible(*captionLabel);
+    UpdateNameLabel();
+}
+
+void LUMRotaryKnob::SetSwitchButton(std::unique_ptr<juce::Button> button)
+{
+    if (switchButton != nullptr)
+        switchButton->removeListener(this);
+    switchButton = std::move(button);
+    if (switchButton == nullptr)
+        return;
+    switchButton->addListener(this);
+    addAndMakeVisible(*switchButton);
+}
+
+void LUMRotaryKnob::buttonClicked(juce::Button* button)
+{
+    if (button == switchButton.get())
+        PostChange(SecondaryClicked, false, 0);
+}
+
+void LUMRotaryKnob::mouseDown(const juce::MouseEvent& e)
+{
+    if (!isEnabled())
+        return;
+    if (e.mods.isPopupMenu())
+    {
+        PostChange(ContextClickCode(), false, 0);
+        return;
+    }
+    if (captionLabel != nullptr && e.eventComponent == captionLabel.get())
+    {
+        PostChange(e.getNumberOfClicks() > 1 ? DoubleClick : Activated, false, 0);
+        return;
+    }
+    const auto p = e.getEventRelativeTo(this).position;
+    const bool inPointer = p.x >= pointerRect.getX() && p.y >= pointerRect.getY() && p.x < pointerRect.getRight() &&
+                           p.y < pointerRect.getBottom();
+    if (e.getNumberOfClicks() >= 2)
+    {
+        if (assignKeys.Matches(e.mods))
+            PostChange(DoubleClick, false, 0);
+        return;
+    }
+    if (inPointer)
+    {
+        dragging = true;
+        lastMouse = e.getEventRelativeTo(this).getPosition();
+        referenceAngle = angle;
+    }
+}
+
+void LUMRotaryKnob::mouseUp(const juce::MouseEvent&)
+{
+    dragging = false;
+}
+
+void LUMRotaryKnob::mouseDrag(const juce::MouseEvent& e)
+{
+    if (!isEnabled() || !editable || !dragging)
+        return;
+    auto mode = dragMode;
+    if (dragModeKeys.Matches(e.mods))
+        mode = mode == LinearDrag ? CircularDrag : LinearDrag;
+    const auto now = e.getEventRelativeTo(this).getPosition();
+    std::optional<float> target;
+    if (mode == LinearDrag)
+        target = controls::LinearDragTarget(referenceAngle, fineKeys.Matches(e.mods) ? 0.1f : 1.5f, lastMouse, now);
+    else
+        target = controls::CircularDragTarget(referenceAngle, now, getWidth(), getHeight());
+    if (!target)
+        return;
+    const auto clamped = juce::jlimit(minAngle, maxAngle, *target);
+    if (clamped == angle)
+        return;
+    SetAngle(clamped);
+    lastMouse = now;
+    referenceAngle = angle;
+    PostChange(ValueChanged, false, 0);
+    repaint();
+}
+
+void LUMRotaryKnob::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
+{
+    const auto time = e.eventTime.toMilliseconds();
+    if (time != lastWheelTime)
+    {
+        if (!isEnabled())
+            lastWheelTime = time;
+        else if (const auto code = WheelStepCode(wheel.deltaY, e.mods, time); code != EditCancelled)
+            PostChange(code, false, 0);
+    }
+    controls::ForwardWheelToEnabledAncestor(*this, e, wheel);
+}
+
+void LUMRotaryKnob::enablementChanged()
+{
+    controls::ApplyComponentAlpha(*this, isEnabled() ? enabledAlpha : disabledAlpha);
+}
+
+bool LUMRotaryKnob::keyPressed(const juce::KeyPress& key)
+{
+    if (!isEnabled())
+        return false;
+    const auto code = key.getKeyCode();
+    if (code == juce::KeyPress::upKey || code == juce::KeyPress::downKey)
+    {
+        PostChange(StepCode(code == juce::KeyPress::upKey, key.getModifiers()), false, 0);
+        return true;
+    }
+    if (controls::IsModifierKey(key))
+    {
+        if (!modifierAssignable)
+            return false;
+        PostChange(ModifierRequested, false, 0);
+        return true;
+    }
+    const auto c = key.getTextCharacter();
+    if ((c == 'G' || c == 'g') && switchButton != nullptr)
+    {
+        switchButton->triggerClick();
+        return true;
+    }
+    return false;
+}
+
+void LUMRotaryKnob::focusGained(FocusChangeType cause)
+{
+    if (cause == focusChangedByMouseClick || cause == focusChangedByTabKey)
+        PostChange(Activated, false, 0);
+}
+
+std::unique_ptr<juce::AccessibilityHandler> LUMRotaryKnob::createAccessibilityHandler()
+{
+    return std::make_unique<juce::AccessibilityHandler>(*this, juce::AccessibilityRole::slider);
+}
+
+void LUMRotaryKnob::paint(juce::Graphics& g)
+{
+    if (!backgroundColour.isTransparent())
+        g.fillAll(backgroundColour);
+    if (backgroundImage.isValid())
+        g.drawImage(backgroundImage, backgroundRect, juce::RectanglePlacement::stretchToFit);
+    const bool showPointer = isEnabled() || !hidePointerWhenDisabled;
+    const auto rotation = [this](juce::Rectangle<float> r) {
+        return juce::AffineTransform::rotation(angle, r.getCentreX(), r.getCentreY());
+    };
+    if (modifierAssignable)
+    {
+        const auto& ring = modifierEnabled ? ringModifierOn : ringModifierOff;
+        if (ring.isValid())
+            g.drawImage(ring, ringRect.toFloat(), juce::RectanglePlacement::stretchToFit);
+        if (showPointer && pointerImage.isValid())
+        {
+            juce::Graphics::ScopedSaveState state(g);
+            g.addTransform(rotation(pointerRect));
+            g.drawImage(pointerImage, pointerRect, juce::RectanglePlacement::stretchToFit);
+        }
+    }
+    else
+    {
+        const auto opacity = getAlpha();
+        if (bodyDrawable != nullptr)
+            bodyDrawable->drawWithin(g, bodyRect, juce::RectanglePlacement::stretchToFit, opacity);
+        if (showPointer && pointerDrawable != nullptr)
+        {
+            juce::Graphics::ScopedSaveState state(g);
+            g.addTransform(rotation(pointerRect));
+            pointerDrawable->drawWithin(g, pointerRect, juce::RectanglePlacement::stretchToFit, opacity);
+        }
+    }
+    if (overlayImage.isValid())
+        g.drawImage(overlayImage, overlayRect, juce::RectanglePlacement::stretchToFit);
+}

@@ -1,0 +1,85 @@
+#pragma once
+#include "controls/LUMLabelComponent.h"
+#include "controls/knobs/KnobMaths.h"
+#include "paramctrl/ParamBinding.h"
+#include "skin/LUMResizableComponent.h"
+#include <juce_gui_basics/juce_gui_basics.h>
+
+// The block editor's rotary control: keeps its position as an angle and turns drags, the wheel and the arrow
+// keys into change codes. Its subclass fills the pictures, rectangles and companions.
+class LUMRotaryKnob : public juce::Component,
+                      public juce::Button::Listener,
+                      public juce::SettableTooltipClient,
+                      public LUMEffectParam_Impl,
+                      public skin::LUMResizableComponent
+{
+public:
+    enum DragMode
+    {
+        LinearDrag = 0,
+        CircularDrag = 1
+    };
+
+    LUMRotaryKnob();
+    ~LUMRotaryKnob() override;
+
+    virtual void SetRotationRange(float degrees);
+    virtual void SetAngle(float radians) { angle = radians; }
+    float GetAngle() const { return angle; }
+
+    void SetPosition(uint16_t position) override;
+    uint16_t GetRawValue() override;
+    uint16_t GetSecondaryState() override;
+    void SetSecondaryState(uint16_t state) override;
+    void SetValue(uint16_t value, uint16_t position, const juce::String& text) override;
+    void SetValueText(const juce::String& text);
+    LUMEffectParam* GetCompanionParam() override;
+    juce::Component* GetMouseTarget() override { return captionLabel.get(); }
+    void OnModifierEnabledChanged() override { repaint(); }
+    void OnModifierAssignableChanged() override { repaint(); }
+    void UpdateNameLabel() override;
+    void ApplyScale(bool apply) override;
+    void buttonClicked(juce::Button* button) override;
+
+    // Companions: the caption label shows the parameter name; the switch button posts code 11.
+    void SetCaptionLabel(std::unique_ptr<LUMLabelComponent> label);
+    void SetSwitchButton(std::unique_ptr<juce::Button> button);
+
+    void mouseDown(const juce::MouseEvent& e) override;
+    void mouseDrag(const juce::MouseEvent& e) override;
+    void mouseUp(const juce::MouseEvent& e) override;
+    void mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
+    void enablementChanged() override;
+    void paint(juce::Graphics& g) override;
+    bool keyPressed(const juce::KeyPress& key) override;
+    void focusGained(FocusChangeType cause) override;
+    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
+
+    juce::Image backgroundImage;
+    juce::Rectangle<float> backgroundRect;
+    juce::Image overlayImage;
+    juce::Rectangle<float> overlayRect;
+    juce::Colour backgroundColour;
+    std::unique_ptr<juce::Drawable> bodyDrawable;
+    juce::Rectangle<float> bodyRect;
+    std::unique_ptr<juce::Drawable> pointerDrawable;
+    juce::Rectangle<float> pointerRect;
+    juce::Rectangle<int> ringRect;
+    juce::Image ringModifierOn, ringModifierOff;
+    juce::Image pointerImage;
+    bool disableMarker = false;
+    juce::juce_wchar disableMarkerChar = 0;
+    juce::String disabledTooltip;
+    juce::String savedTooltip;
+    std::unique_ptr<LUMLabelComponent> captionLabel;
+    std::unique_ptr<juce::Button> switchButton;
+    juce::Point<int> lastMouse;
+    float referenceAngle = 0.0f;
+    bool dragging = false;
+    float minAngle = -2.356194f, maxAngle = 2.356194f;
+    int dragMode = LinearDrag;
+    bool hidePointerWhenDisabled = false;
+
+protected:
+    float angle = 0.0f;
+};

@@ -1,0 +1,264 @@
+#include "controls/knobs/LUMSliderComponent.h"
+#include "controls/ColourAlpha.h"
+#include "controls/buttons/ComponentAlpha.h"
+#include "controls/knobs/ParamWidgetInput.h"
+
+LUMSliderButton::LUMSliderButton(LUMSliderComponent& owner)
+    : juce::DrawableButton("GridSlider", juce::DrawableButton::ImageStretched), slider(owner), vertical(owner.vertical)
+{
+}
+
+void LUMSliderButton::mouseDown(const juce::MouseEvent& e)
+{
+    juce::DrawableButton::mouseDown(e);
+    if (slider.isEnabled())
+        slider.mouseDown(e.getEventRelativeTo(&slider));
+}
+
+void LUMSliderButton::mouseDrag(const juce::MouseEvent& e)
+{
+    if (!isEnabled() || !slider.editable)
+        return;
+    dragging = true;
+    const auto p = e.getEventRelativeTo(&slider).getPosition();
+    if (slider.MoveHandleTo(vertical ? p.y : p.x))
+        slider.PostChange(ValueChanged, false, 0);
+}
+
+void LUMSliderButton::mouseUp(const juce::MouseEvent& e)
+{
+    juce::DrawableButton::mouseUp(e);
+    if (!dragging)
+        return;
+    if (isEnabled())
+    {
+        const auto p = e.getEventRelativeTo(&slider).getPosition();
+        if (slider.MoveHandleTo(vertical ? p.y : p.x))
+            slider.PostChange(ValueChanged, false, 0);
+    }
+    dragging = false;
+}
+
+LUMSliderComponent::LUMSliderComponent()
+{
+    setWantsKeyboardFocus(true);
+    setFocusContainerType(FocusContainerType::keyboardFocusContainer);
+}
+
+LUMSliderComponent::~LUMSliderComponent() = default;
+
+void LUMSliderComponent::SetValue(float v)
+{
+    value = controls::SnapToSteps(juce::jlimit(0.0f, 1.0f, v), steps);
+    if (handle != nullptr)
+    {
+        const auto offset = juce::roundToInt(value * (float) (travelMax - travelMin));
+        if (vertical)
+            handle->setTopLeftPosition(handle->getX(), travelMax - offset);
+        else
+            handle->setTopLeftPosition(travelMin + offset, handle->getY());
+    }
+    repaint();
+}
+
+void LUMSliderComponent::SetPosition(uint16_t position)
+{
+    SetValue((float) juce::jmin<int>(position, 127) / 127.0f);
+}
+
+uint16_t LUMSliderComponent::GetRawValue()
+{
+    float f = 0.0f;
+    const int travel = travelMax - travelMin;
+    if (handle != nullptr && travel > 0)
+    {
+        f = vertical ? (float) (travelMax - handle->getY()) / (float) travel
+                     : (float) (handle->getX() - travelMin) / (float) travel;
+        f = controls::SnapToSteps(juce::jlimit(0.0f, 1.0f, f), steps);
+    }
+    return controls::SliderValueFromFraction(f, steps, controls::MakeIntegerRange(valueKind, displayMin, displayMax));
+}
+
+void LUMSliderComponent::SetValue(uint16_t, uint16_t position, const juce::String&)
+{
+    const bool held = (handle != nullptr && handle->dragging) || holdPosition;
+    if (!held)
+        SetPosition(position);
+    UpdateTooltip();
+}
+
+bool LUMSliderComponent::IsSourceOf(const juce::MouseEvent& e)
+{
+    return labelRect.contains(e.getEventRelativeTo(this).getPosition());
+}
+
+void LUMSliderComponent::OnUnitChanged()
+{
+    const auto& size = unitText.isNotEmpty() ? sizeWithUnit : sizeWithoutUnit;
+    setSize(size.getWidth(), size.getHeight());
+    repaint();
+}
+
+void LUMSliderComponent::resized()
+{
+    if (sizeWithUnit.getWidth() <= 0 || sizeWithUnit.getHeight() <= 0)
+        sizeWithUnit = getLocalBounds();
+    if (sizeWithoutUnit.getWidth() <= 0 || sizeWithoutUnit.getHeight() <= 0)
+        sizeWithoutUnit = getLocalBounds();
+}
+
+void LUMSliderComponent::ApplyScale(bool apply)
+{
+    skin::LUMResizableComponent::ApplyScale(apply);
+    if (handle != nullptr)
+    {
+        handle->m_scale = m_scale;
+        handle->ApplyScale(apply);
+    }
+}
+
+bool LUMSliderComponent::MoveHandleTo(int c)
+{
+    if (!editable)
+        return false;
+    int grab = 0;
+    if (handle != nullptr)
+    {
+        grab = vertical ? handle->grabY : handle->grabX;
+        if (grab == -1)
+            grab = (vertical ? handle->getHeight() : handle->getWidth()) / 2;
+    }
+    int lo = travelMin + grab, hi = travelMax + grab;
+    if (mouseRangeMin != -1 && mouseRangeMax != -1)
+    {
+        const int origin = vertical ? backgroundRect.getY() : backgroundRect.getX();
+        lo = mouseRangeMin + origin;
+        hi = mouseRangeMax + origin;
+    }
+    const auto before = handle != nullptr ? handle->getPosition() : juce::Point<int>();
+    SetValue(controls::FractionOfTravel(c, lo, hi, vertical));
+    return handle != nullptr && handle->getPosition() != before;
+}
+
+void LUMSliderComponent::CreateHandle()
+{
+    handle.reset();
+    if (fader == nullptr)
+        return;
+    handle = std::make_unique<LUMSliderButton>(*this);
+    handle->setImages(fader.get(), nullptr, faderDown.get(), fader.get());
+    handle->setBounds(fader->getDrawableBounds().getSmallestIntegerContainer().withPosition(faderRect.getPosition()));
+    handle->setBounds(faderRect);
+    handle->setTooltip(handleTooltip);
+    addAndMakeVisible(*handle);
+}
+
+void LUMSliderComponent::mouseDown(const juce::MouseEvent& e)
+{
+    if (!isEnabled())
+        return;
+    if (e.mods.isPopupMenu())
+    {
+        PostChange(ContextClickCode(), false, 0);
+        return;
+    }
+    if (e.getNumberOfClicks() >= 2)
+    {
+        PostChange(DoubleClick, false, 0);
+        return;
+    }
+    const auto p = e.getEventRelativeTo(this).getPosition();
+    const bool onHandle = handle != nullptr && e.originalComponent == handle.get();
+    if ((backgroundRect.contains(p) || onHandle) && MoveHandleTo(vertical ? p.y : p.x))
+        PostChange(ValueChanged, false, 0);
+}
+
+void LUMSliderComponent::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
+{
+    if (isEnabled() && wheelEnabled)
+        PostChange(StepCode((wheel.deltaY < 0.0f) != (wheelReversed != 0), e.mods), false, 0);
+    controls::ForwardWheelToEnabledAncestor(*this, e, wheel);
+}
+
+void LUMSliderComponent::enablementChanged()
+{
+    controls::ApplyComponentAlpha(*this, isEnabled() ? enabledAlpha : disabledAlpha);
+}
+
+bool LUMSliderComponent::keyPressed(const juce::KeyPress& key)
+{
+    if (!isEnabled())
+        return false;
+    const auto code = key.getKeyCode();
+    if (code == juce::KeyPress::upKey || code == juce::KeyPress::downKey)
+    {
+        PostChange(StepCode(code == juce::KeyPress::upKey, key.getModifiers()), false, 0);
+        return true;
+    }
+    if (controls::IsModifierKey(key) && modifierAssignable)
+    {
+        PostChange(ModifierRequested, false, 0);
+        return true;
+    }
+    return false;
+}
+
+void LUMSliderComponent::focusGained(FocusChangeType cause)
+{
+    if (cause == focusChangedByMouseClick || cause == focusChangedByTabKey)
+        PostChange(Activated, false, 0);
+}
+
+std::unique_ptr<juce::AccessibilityHandler> LUMSliderComponent::createAccessibilityHandler()
+{
+    return std::make_unique<juce::AccessibilityHandler>(*this, juce::AccessibilityRole::slider);
+}
+
+juce::Rectangle<float> LUMSliderComponent::FillRectangle() const
+{
+    const auto v = juce::jlimit(0.0f, 1.0f, value);
+    const auto X = fillRect.getX(), Y = fillRect.getY(), W = fillRect.getWidth(), H = fillRect.getHeight();
+    const auto C = fillCentre;
+    switch (fillMode)
+    {
+        case 0: return { X, Y, W, v * H };
+        case 1: return { X, Y, W, (1.0f - v) * H };
+        case 2: return { X, Y, v * W, H };
+        case 3: return { X, Y, (1.0f - v) * W, H };
+        case 4:
+            return v < C ? juce::Rectangle<float>(X + v * W, Y, (C - v) * W, H)
+                         : juce::Rectangle<float>(X + C * W, Y, (v - C) * W, H);
+        case 5:
+            return v < C ? juce::Rectangle<float>(X, Y + (1.0f - C) * H, W, (C - v) * H)
+                         : juce::Rectangle<float>(X, Y + (1.0f - v) * H, W, (v - C) * H);
+        default: return {};
+    }
+}
+
+void LUMSliderComponent::paint(juce::Graphics& g)
+{
+    const auto opacity = getAlpha();
+    const auto draw = [&g, opacity](const std::unique_ptr<juce::Drawable>& d, juce::Rectangle<int> r) {
+        if (d != nullptr)
+            d->drawWithin(g, r.toFloat(), juce::RectanglePlacement::stretchToFit, opacity);
+    };
+    const juce::Drawable* modifier =
+        modifierAssignable ? (modifierEnabled ? modifierOn.get() : modifierOff.get()) : nullptr;
+    if (modifier != nullptr)
+        modifier->drawWithin(g, (modifierRect.isEmpty() ? backgroundRect : modifierRect).toFloat(),
+                             juce::RectanglePlacement::stretchToFit, opacity);
+    else
+        draw(background, backgroundRect);
+    draw(slot, slotRect);
+
+    g.setColour(controls::WithAlphaAt(fillColour, isEnabled() ? 1.0f : fillAlphaDisabled));
+    g.fillRoundedRectangle(FillRectangle(), fillCornerSize);
+
+    const auto labelArea = labelRect.toFloat().reduced(1.0f);
+    g.setColour(labelBackground);
+    g.fillRoundedRectangle(
+        labelArea.withSize(juce::jmax(0.0f, labelArea.getWidth()), juce::jmax(0.0f, labelArea.getHeight())), 4.0f);
+    g.setColour(labelTextColour);
+    g.setFont(labelFont.withHeight(labelFontHeight));
+    g.drawFittedText(paramName, labelRect, juce::Justification(labelJustification), 2, 1.0f);
+}

@@ -1,0 +1,86 @@
+#pragma once
+#include "controls/knobs/KnobMaths.h"
+#include "paramctrl/ParamBinding.h"
+#include "skin/LUMResizableComponent.h"
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class LUMSliderComponent;
+
+// The slider's draggable handle.
+class LUMSliderButton : public juce::DrawableButton, public skin::LUMResizableComponent
+{
+public:
+    explicit LUMSliderButton(LUMSliderComponent& owner);
+
+    void mouseDown(const juce::MouseEvent& e) override;
+    void mouseDrag(const juce::MouseEvent& e) override;
+    void mouseUp(const juce::MouseEvent& e) override;
+
+    LUMSliderComponent& slider;
+    bool vertical = true;
+    int grabX = -1, grabY = -1; // -1: half the handle's size
+    bool dragging = false;
+};
+
+// The block editor's fader: a track of drawables, a handle whose position is the value, an optional value bar
+// and the parameter name. Its subclass fills the drawables, rectangles and travel, then calls CreateHandle.
+class LUMSliderComponent : public juce::Component, public LUMEffectParam_Impl, public skin::LUMResizableComponent
+{
+public:
+    LUMSliderComponent();
+    ~LUMSliderComponent() override;
+
+    // Clamps to 0..1, snaps to the steps and moves the handle; posts nothing.
+    void SetValue(float v);
+    float GetValue() const { return value; }
+    // Moves the handle so its grab point is at a pointer coordinate; whether the handle moved.
+    bool MoveHandleTo(int c);
+    void CreateHandle();
+    // The value bar's rectangle for the fill mode and the current value.
+    juce::Rectangle<float> FillRectangle() const;
+
+    void SetPosition(uint16_t position) override;
+    uint16_t GetRawValue() override;
+    void SetValue(uint16_t value, uint16_t position, const juce::String& text) override;
+    bool IsSourceOf(const juce::MouseEvent& e) override;
+    void OnModifierEnabledChanged() override { repaint(); }
+    void OnModifierAssignableChanged() override { repaint(); }
+    void OnUnitChanged() override;
+    void UpdateNameLabel() override { repaint(); }
+    void ApplyScale(bool apply) override;
+
+    void mouseDown(const juce::MouseEvent& e) override;
+    void mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
+    void enablementChanged() override;
+    void paint(juce::Graphics& g) override;
+    bool keyPressed(const juce::KeyPress& key) override;
+    void focusGained(FocusChangeType cause) override;
+    void resized() override;
+    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
+
+    juce::Rectangle<int> sizeWithUnit, sizeWithoutUnit;
+    bool vertical = true;
+    uint8_t steps = 0;
+    float typedValue = 0.0f;
+    int travelMin = 0, travelMax = 0;
+    int mouseRangeMin = -1, mouseRangeMax = -1;
+    juce::String handleTooltip;
+    juce::Rectangle<int> labelRect;
+    int labelJustification = juce::Justification::centred;
+    juce::Font labelFont;
+    float labelFontHeight = 12.0f;
+    juce::Colour labelTextColour{ 0xFFFFFFFF };
+    juce::Colour labelBackground;
+    int fillMode = 0;
+    juce::Rectangle<float> fillRect;
+    float fillCornerSize = 1.0f;
+    juce::Colour fillColour{ 0xFF000000 };
+    float fillAlphaDisabled = 0.6f;
+    float fillCentre = 0.5f;
+    std::unique_ptr<LUMSliderButton> handle;
+    std::unique_ptr<juce::Drawable> background, slot, fader, faderDown, modifierOn, modifierOff;
+    juce::Rectangle<int> backgroundRect, slotRect, faderRect, modifierRect;
+
+private:
+    float value = 0.0f;
+};

@@ -1,0 +1,59 @@
+#pragma once
+#include "controls/LUMLabelComponent.h"
+#include "controls/buttons/LUMPaintedButton.h"
+#include "skin/LUMResizableComponent.h"
+
+// A page selector: First, Previous, five numbered page buttons, Next and Last, with dividers between the numbers.
+// Reports the page the user picked with an event code (1 First, 2 Previous, 3 a number, 4 Next or Last).
+class LUMPaginationComponent : public juce::Component,
+                               public skin::LUMResizableComponent,
+                               public juce::ChangeListener,
+                               public juce::ChangeBroadcaster
+{
+public:
+    enum Event
+    {
+        NoEvent = 0,
+        FirstPage = 1,
+        PreviousPage = 2,
+        NumberedPage = 3,
+        NextOrLastPage = 4
+    };
+
+    LUMPaginationComponent() = default;
+    ~LUMPaginationComponent() override;
+
+    void LayoutButtons();
+    void Update();
+    void SelectPageButton(LUMPaintedButton* button);
+    void UpdateEnabledStates();
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    void paint(juce::Graphics&) override {}
+
+    // The event code and page, read together under the lock.
+    void GetEvent(int& code, int& page) const;
+    void ResetEvent();
+
+    juce::Rectangle<int> rowBounds;
+    int buttonGap = 0, dividerOffset = 0, nextGap = 0, lastGap = 0;
+    std::unique_ptr<LUMPaintedButton> firstButton, prevButton, nextButton, lastButton;
+    std::unique_ptr<LUMPaintedButton> numberButtons[5];
+    std::unique_ptr<LUMLabelComponent> dividers[6];
+    int totalItems = 0, itemsPerPage = 0, pageCount = 0, currentPage = 1;
+    juce::Array<LUMPaintedButton*> pageButtons;
+    LUMPaintedButton* selectedPageButton = nullptr;
+
+private:
+    static int CaptionNumber(LUMPaintedButton& button);
+
+    int m_eventCode = 0;
+    int m_eventPage = 0;
+    juce::CriticalSection m_lock;
+};
+
+namespace controls
+{
+// The selector from a PaginationWidget element and its child Widget elements; none without skin or element.
+std::unique_ptr<LUMPaginationComponent> BuildPaginationFromWidget(const skin::SkinManager* skin,
+                                                                  const juce::XmlElement* element);
+}

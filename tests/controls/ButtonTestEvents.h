@@ -1,0 +1,79 @@
+#pragma once
+#include "app/UiPrompts.h"
+#include "paramctrl/ParamBinding.h"
+#include <deque>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace buttontest
+{
+// A mouse event at a position of a component, as the framework would deliver it.
+inline juce::MouseEvent MouseAt(juce::Component& target, juce::Point<int> pos,
+                                juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier, int clicks = 1,
+                                juce::int64 timeMs = 1000, juce::Component* origin = nullptr)
+{
+    const auto time = juce::Time(timeMs);
+    return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), pos.toFloat(), mods,
+                            juce::MouseInputSource::defaultPressure, 0.0f, 0.0f, 0.0f, 0.0f, &target,
+                            origin != nullptr ? origin : &target, time, pos.toFloat(), time, clicks, false);
+}
+
+inline const juce::ModifierKeys kRight{ juce::ModifierKeys::rightButtonModifier };
+inline const juce::ModifierKeys kCtrlLeft{ juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::ctrlModifier };
+
+// Collects the change codes a binding posts (synchronous delivery is forced by flushing the message queue).
+struct CodeRecorder : juce::ChangeListener
+{
+    explicit CodeRecorder(LUMEffectParam& b) : binding(b) { binding.addChangeListener(this); }
+    ~CodeRecorder() override { binding.removeChangeListener(this); }
+    void changeListenerCallback(juce::ChangeBroadcaster*) override
+    {
+        codes.push_back(binding.GetChangeCode());
+        details.push_back(binding.GetChangeDetail());
+    }
+    // Delivers pending asynchronous change messages and returns the codes seen so far.
+    std::vector<uint32_t> Flush()
+    {
+        binding.dispatchPendingMessages();
+        return codes;
+    }
+    // The code posted last, without waiting for delivery.
+    uint32_t Last() const { return binding.GetChangeCode(); }
+
+    LUMEffectParam& binding;
+    std::vector<uint32_t> codes;
+    std::vector<uint32_t> details;
+};
+
+// Answers pop-up menus from a queue and keeps the last menu shown.
+struct MenuScript : app::UiPrompts
+{
+    void ShowMessage(Icon, const juce::String&, const juce::String&, juce::Component*) override {}
+    bool AskOkCancel(Icon, const juce::String&, const juce::String&, const juce::String&, const juce::String&,
+                     juce::Component*) override
+    {
+        return false;
+    }
+    Answer AskYesNoCancel(Icon, const juce::String&, const juce::String&, juce::Component*) override
+    {
+        return Answer::Cancel;
+    }
+    bool ChooseFile(ChooserMode, const juce::String&, const juce::File&, const juce::String&, juce::File&) override
+    {
+        return false;
+    }
+    int ShowMenu(const juce::PopupMenu& menu, juce::Component* target) override
+    {
+        ++shown;
+        lastMenu = menu;
+        lastTarget = target;
+        const int answer = answers.empty() ? 0 : answers.front();
+        if (!answers.empty())
+            answers.pop_front();
+        return answer;
+    }
+    std::deque<int> answers;
+    int shown = 0;
+    juce::PopupMenu lastMenu;
+    juce::Component* lastTarget = nullptr;
+};
+}
