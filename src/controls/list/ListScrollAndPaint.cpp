@@ -1,3 +1,4 @@
+#include "controls/list/CellLook.h"
 #include "controls/list/LumScrollableListCtrl.h"
 
 using namespace controls;
@@ -77,43 +78,24 @@ void LumScrollableListCtrl::PaintOverCells(juce::Graphics& g)
 {
     if (cells.isEmpty())
         return;
-    const auto boundsInArea = [](const ScrollableListCell* cell) {
-        return cell->getBoundsInParent();
-    };
     if (dividerColour.getARGB() != 0)
     {
         g.setColour(dividerColour);
         for (auto* cell : cells)
             if (cell->row == 0 && cell->column >= 1)
-                g.fillRect(boundsInArea(cell).getX() - dividerWidth / 2, 0, dividerWidth, area.getHeight());
+                g.fillRect(cell->getBoundsInParent().getX() - dividerWidth / 2, 0, dividerWidth, area.getHeight());
     }
     if (groupSize < 1)
         return;
+    std::vector<juce::Rectangle<int>> bounds;
+    std::vector<int> cellColumns;
+    for (auto* cell : cells)
+    {
+        bounds.push_back(cell->getBoundsInParent()); // includes the cell's own transform
+        cellColumns.push_back(cell->column);
+    }
     g.setColour(groupOutlineColour);
-    const auto draw = [&g, this](juce::Rectangle<int> r) {
+    for (const auto& r : GroupOutlineRects(bounds, cellColumns, groupSize))
         g.drawRoundedRectangle((float) r.getX() + 0.5f, (float) r.getY() + 0.5f, (float) juce::jmax(r.getWidth() - 1, 0),
                                (float) juce::jmax(r.getHeight() - 1, 0), groupOutlineCornerSize, 1.0f);
-    };
-    for (int start = 0; start < cells.size(); start += 2 * groupSize)
-    {
-        juce::Rectangle<int> accumulated;
-        int previousColumn = -1;
-        for (int i = start; i < juce::jmin(start + groupSize, cells.size()); ++i)
-        {
-            auto r = boundsInArea(cells[i]);
-            r = r.withX(r.getX() + 1).withWidth(r.getWidth() - 2);
-            if (previousColumn >= 0 && cells[i]->column != previousColumn)
-            {
-                draw(accumulated);
-                accumulated = r;
-            }
-            else
-            {
-                accumulated = accumulated.isEmpty() ? r : accumulated.getUnion(r);
-            }
-            previousColumn = cells[i]->column;
-        }
-        if (!accumulated.isEmpty())
-            draw(accumulated);
-    }
 }

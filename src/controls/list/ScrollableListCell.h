@@ -1,5 +1,6 @@
 #pragma once
 #include "controls/list/AutoVisibleLabel.h"
+#include "controls/list/CellLook.h"
 #include "controls/list/ListLayout.h"
 #include "controls/list/SLC_ITEM.h"
 #include "skin/LUMResizableComponent.h"
@@ -99,14 +100,13 @@ public:
     AutoVisibleLabel editor;
 
 private:
-    struct StateColours;
     void Post(int code, bool inHotArea);
     bool InHotArea(juce::Point<int> p) const;
     bool IsActive() const;
     void SetHovered(bool state);
     void SetDragOver(bool state);
     void ShowDragCursor(int kind);
-    StateColours ResolveStateColours(const LumScrollableListCtrl* list) const;
+    controls::CellLook ResolveLook(const LumScrollableListCtrl* list) const;
     void PaintColumns(juce::Graphics& g, bool focusedSelectedLook) const;
     void PaintBadge(juce::Graphics& g, const LumScrollableListCtrl* list) const;
 

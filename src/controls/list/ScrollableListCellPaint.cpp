@@ -1,3 +1,4 @@
+#include "controls/list/CellLook.h"
 #include "controls/list/LumScrollableListCtrl.h"
 #include "controls/list/ScrollableListCell.h"
 
@@ -23,65 +24,29 @@ void FillBox(juce::Graphics& g, juce::Rectangle<int> area, juce::Colour colour, 
 }
 }
 
-struct ScrollableListCell::StateColours
+controls::CellLook ScrollableListCell::ResolveLook(const LumScrollableListCtrl* list) const
 {
-    juce::Colour background;
-    juce::Colour overlay;
-    juce::Colour number;
-    juce::Colour name;
-    bool focusedSelectedLook = false;
-};
-
-ScrollableListCell::StateColours ScrollableListCell::ResolveStateColours(const LumScrollableListCtrl* list) const
-{
-    StateColours s;
-    const bool overlayMode = list != nullptr && list->hoverOverlay;
-    const bool unfocused = list != nullptr && list->unfocusedSelectionEnabled && !list->listHasFocus;
-    const bool hoverOrDrag = hovered || dragOver;
-    s.focusedSelectedLook = selected && !unfocused;
-    s.number = numberColour;
-    s.name = nameColour;
-    if (!selected)
-    {
-        if (IsBlank())
-            return s;
-        if (!overlayMode && hovered)
-        {
-            s.background = hoverColour;
-            s.name = nameHoverColour;
-        }
-        else if (!overlayMode && dragOver)
-        {
-            s.background = hoverColour;
-        }
-        else
-        {
-            if (item.hasBackground)
-                s.background = item.backgroundColour;
-            if (overlayMode && hoverOrDrag)
-                s.overlay = hoverColour;
-        }
-    }
-    else
-    {
-        s.number = numberSelectedColour;
-        s.name = s.focusedSelectedLook ? nameSelectedColour : nameColour;
-        if (!overlayMode && hoverOrDrag)
-        {
-            s.background = selectedHoverColour;
-        }
-        else
-        {
-            s.background = selectedColour;
-            if (unfocused && list->unfocusedSelectionColour.getARGB() != 0)
-                s.background = list->unfocusedSelectionColour;
-            if (overlayMode && hoverOrDrag)
-                s.overlay = hoverColour;
-        }
-    }
-    if (item.hasNumberColour)
-        s.number = item.numberColour;
-    return s;
+    CellLookInputs in;
+    in.selected = selected;
+    in.hovered = hovered;
+    in.dragOver = dragOver;
+    in.blank = IsBlank();
+    in.hoverOverlay = list != nullptr && list->hoverOverlay;
+    in.listUnfocused = list != nullptr && list->unfocusedSelectionEnabled && !list->listHasFocus;
+    in.unfocusedSelectionColour = list != nullptr ? list->unfocusedSelectionColour : juce::Colour();
+    in.hoverColour = hoverColour;
+    in.selectedColour = selectedColour;
+    in.selectedHoverColour = selectedHoverColour;
+    in.numberColour = numberColour;
+    in.numberSelectedColour = numberSelectedColour;
+    in.nameColour = nameColour;
+    in.nameSelectedColour = nameSelectedColour;
+    in.nameHoverColour = nameHoverColour;
+    in.itemHasBackground = item.hasBackground;
+    in.itemBackground = item.backgroundColour;
+    in.itemHasNumberColour = item.hasNumberColour;
+    in.itemNumberColour = item.numberColour;
+    return ResolveCellLook(in);
 }
 
 void ScrollableListCell::paint(juce::Graphics& g)
@@ -90,7 +55,7 @@ void ScrollableListCell::paint(juce::Graphics& g)
     if (editing && !keepPaintingUnderEditor)
         return;
     const auto* list = FindList();
-    const auto s = ResolveStateColours(list);
+    const auto s = ResolveLook(list);
     const auto W = getWidth();
     const auto H = getHeight();
 
