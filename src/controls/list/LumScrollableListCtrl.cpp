@@ -397,10 +397,11 @@ void LumScrollableListCtrl::ApplyScale(bool apply)
         m_unscaledBounds = getBounds();
     if (apply)
         setTransform(juce::AffineTransform::scale((float) m_scale));
+    // The list's own transform already scales its cells; a transform on each cell would scale them twice.
     for (auto* cell : cells)
     {
         cell->m_scale = m_scale;
-        cell->ApplyScale(apply);
+        cell->ApplyScale(false);
     }
 }
 
