@@ -297,6 +297,24 @@ TEST(ListCtrl, DropsAndRangeHighlights)
     EXPECT_TRUE(owner.Deliver().empty()) << "drops are ignored while dragging is off";
 }
 
+TEST(ListCtrl, DraggingNearAnEdgeScrollsTheView)
+{
+    auto list = MakeList(200, 100);
+    Items items(40);
+    list->SetItems(items.pointers);
+    list->UpdateAutoScroll(list.get(), { 195, 40 }, true);
+    EXPECT_FALSE(list->AutoScrollRunning()) << "only with auto scroll or an own drag container";
+
+    list->autoScroll = true;
+    list->UpdateAutoScroll(list.get(), { 100, 40 }, false);
+    EXPECT_FALSE(list->AutoScrollRunning()) << "away from the edges";
+    list->UpdateAutoScroll(list.get(), { 195, 40 }, true);
+    EXPECT_TRUE(list->AutoScrollRunning()) << "moved far towards the right edge";
+    list->AutoScrollTick();
+    EXPECT_FALSE(list->AutoScrollRunning()) << "a list that is not showing stops";
+    EXPECT_EQ(list->GetViewport().getViewPositionX(), 0);
+}
+
 TEST(ListCtrl, CellsRenderAtTheirBounds)
 {
     if (!HasDisplay())

@@ -30,6 +30,7 @@ TEST(ListItem, AssignmentCopiesDeeply)
     source.image = Square(16);
     source.canInsert = true;
     source.userValue = 99;
+    source.userFlag = false;
     SLC_COLUMN col = ColumnWithText("amp");
     col.icons.push_back(Square(8));
     col.icons.push_back(nullptr);
@@ -43,6 +44,7 @@ TEST(ListItem, AssignmentCopiesDeeply)
     EXPECT_EQ(copy.name, "Lead");
     EXPECT_TRUE(copy.canInsert);
     EXPECT_EQ(copy.userValue, 99u);
+    EXPECT_FALSE(copy.userFlag);
     ASSERT_EQ(copy.columns.size(), 3u);
     ASSERT_EQ(copy.columns[0].icons.size(), 2u);
     EXPECT_NE(copy.columns[0].icons[0].get(), source.columns[0].icons[0].get());

@@ -53,7 +53,7 @@ struct SLC_ITEM
     bool canCopy = true;
     bool canMove = true;
     bool canInsert = false;
-    bool selectable = true;
+    bool userFlag = true; // carried for the owners; the list does not read it
     bool hasBackground = false;
     juce::Colour backgroundColour;
     bool hasNumberBox = false;
@@ -66,7 +66,7 @@ struct SLC_ITEM
     juce::Colour numberColour;
     bool hasNameColour = false;
     juce::Colour nameColour;
-    juce::uint32 userValue = 0;
+    juce::uint32 userValue = 0; // likewise
     bool hasEditLimits = false;
     bool renamable = false;
     int maxNameLength = 0;
