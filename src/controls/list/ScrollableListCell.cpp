@@ -7,13 +7,11 @@ using namespace controls;
 
 namespace
 {
-const juce::ModifierKeys CurrentKeys()
+juce::ModifierKeys CurrentKeys()
 {
     return juce::ModifierKeys::getCurrentModifiers();
 }
-
 }
-
 
 ScrollableListCell::ScrollableListCell()
 {
@@ -56,11 +54,6 @@ bool ScrollableListCell::InHotArea(juce::Point<int> p) const
     return item.image != nullptr && imageArea.contains(p);
 }
 
-bool ScrollableListCell::IsActive() const
-{
-    return isEnabled();
-}
-
 void ScrollableListCell::SetHovered(bool state)
 {
     if (hovered != state)
@@ -81,7 +74,7 @@ void ScrollableListCell::SetDragOver(bool state)
 
 void ScrollableListCell::mouseEnter(const juce::MouseEvent&)
 {
-    if (!IsActive())
+    if (!isEnabled())
         return;
     SetHovered(true);
     if (auto* list = FindList())
@@ -97,7 +90,7 @@ void ScrollableListCell::mouseExit(const juce::MouseEvent&)
 
 void ScrollableListCell::mouseDown(const juce::MouseEvent& e)
 {
-    if (!IsActive() || IsBlank())
+    if (!isEnabled() || IsBlank())
         return;
     const bool hot = InHotArea(e.getPosition());
     if (e.mods.isPopupMenu())
@@ -122,7 +115,7 @@ void ScrollableListCell::ShowDragCursor(int kind)
 
 void ScrollableListCell::mouseDrag(const juce::MouseEvent& e)
 {
-    if (!IsActive() || e.mods.isPopupMenu() || !e.mouseWasDraggedSinceMouseDown() || !item.dragEnabled || IsBlank())
+    if (!isEnabled() || e.mods.isPopupMenu() || !e.mouseWasDraggedSinceMouseDown() || !item.dragEnabled || IsBlank())
         return;
     auto* list = FindList();
     if (list == nullptr || juce::DragAndDropContainer::findParentDragContainerFor(this) == nullptr)
@@ -155,7 +148,7 @@ void ScrollableListCell::mouseUp(const juce::MouseEvent& e)
         beginDragAutoRepeat(0);
         return;
     }
-    if (isMouseOver(true) && !IsBlank() && IsActive())
+    if (isMouseOver(true) && !IsBlank() && isEnabled())
     {
         const bool hot = InHotArea(e.getPosition());
         if (e.mods.isPopupMenu())

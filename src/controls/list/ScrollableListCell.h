@@ -102,7 +102,6 @@ public:
 private:
     void Post(int code, bool inHotArea);
     bool InHotArea(juce::Point<int> p) const;
-    bool IsActive() const;
     void SetHovered(bool state);
     void SetDragOver(bool state);
     void ShowDragCursor(int kind);
