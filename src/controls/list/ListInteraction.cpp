@@ -1,0 +1,332 @@
+#include "controls/list/LumScrollableListCtrl.h"
+
+using namespace controls;
+
+namespace
+{
+ListSelectionModel::Keys HeldKeys()
+{
+    const auto mods = juce::ModifierKeys::getCurrentModifiers();
+    return { mods.isShiftDown(), mods.isCommandDown() };
+}
+}
+
+void LumScrollableListCtrl::Notify(int code)
+{
+    {
+        const juce::ScopedLock sl(lock);
+        changeCode = code;
+    }
+    if (code == ListCellRenamed)
+        sendSynchronousChangeMessage(); // also drops a pending asynchronous message
+    else
+        sendChangeMessage();
+}
+
+int LumScrollableListCtrl::GetChangeCode() const
+{
+    const juce::ScopedLock sl(lock);
+    return changeCode;
+}
+
+void LumScrollableListCtrl::NotifyForCell(ScrollableListCell* cell, int code)
+{
+    if (cell != nullptr)
+        Notify(code);
+}
+
+int LumScrollableListCtrl::IndexOf(const ScrollableListCell* cell) const
+{
+    return cells.indexOf(cell);
+}
+
+juce::Array<ScrollableListCell*> LumScrollableListCtrl::GetSelectedCells() const
+{
+    juce::Array<ScrollableListCell*> result;
+    for (auto* cell : cells)
+        if (cell->selected)
+            result.add(cell);
+    return result;
+}
+
+void LumScrollableListCtrl::SyncSelection()
+{
+    for (auto index : selection.TakeChangedCells())
+    {
+        auto* cell = cells[index];
+        if (cell == nullptr)
+            continue;
+        const bool isSelected = selection.IsSelected(index), isCurrent = selection.IsCurrent(index);
+        if (cell->selected != isSelected || cell->current != isCurrent)
+        {
+            cell->selected = isSelected;
+            cell->current = isCurrent;
+            cell->repaint();
+        }
+    }
+}
+
+void LumScrollableListCtrl::PostCodes(const std::vector<int>& codes)
+{
+    for (auto code : codes)
+        Notify(code);
+}
+
+void LumScrollableListCtrl::RunGesture(const std::function<void()>& gesture)
+{
+    for (int i = 0; i < cells.size(); ++i)
+        selection.UpdateCell(i, cells[i]->IsBlank(), cells[i]->item.number);
+    selection.options.multipleSelection = multipleSelection;
+    selection.options.notifyOnMouseDown = notifyOnMouseDown;
+    selection.options.hotAreaClickNotifies = hotAreaClickNotifies;
+    selection.options.renameOnClickAgain = renameOnClickAgain;
+    selection.currentNumber = currentNumber;
+    gesture();
+    SyncSelection();
+    PostCodes(selection.TakeCodes());
+}
+
+void LumScrollableListCtrl::SetCellSelected(int index, bool select, bool exclusive, bool notify)
+{
+    RunGesture([&] { selection.SetSelected(index, select, exclusive, notify); });
+}
+
+void LumScrollableListCtrl::SelectAllNonEmpty()
+{
+    RunGesture([&] { selection.SelectAllNonEmpty(); });
+}
+
+bool LumScrollableListCtrl::SelectNumber(int number, bool scroll)
+{
+    currentNumber = number;
+    int found = -1;
+    RunGesture([&] { found = selection.SelectNumber(number); });
+    if (found >= 0 && scroll)
+        EnsureCellVisible(cells[found]);
+    return found >= 0;
+}
+
+void LumScrollableListCtrl::CellPressed(ScrollableListCell* cell, bool inHotArea)
+{
+    const auto keys = HeldKeys();
+    RunGesture([&] { selection.Press(IndexOf(cell), keys, inHotArea); });
+}
+
+void LumScrollableListCtrl::CellReleased(ScrollableListCell* cell, bool inHotArea)
+{
+    const auto keys = HeldKeys();
+    RunGesture([&] { selection.Release(IndexOf(cell), keys, inHotArea); });
+}
+
+void LumScrollableListCtrl::CellMenuPressed(ScrollableListCell* cell)
+{
+    RunGesture([&] { selection.MenuPress(IndexOf(cell)); });
+}
+
+void LumScrollableListCtrl::CellMenuReleased(ScrollableListCell* cell)
+{
+    NotifyForCell(cell, ListMenuReleased);
+}
+
+void LumScrollableListCtrl::CellRenamed(ScrollableListCell* cell)
+{
+    NotifyForCell(cell, ListCellRenamed);
+}
+
+void LumScrollableListCtrl::FilesDroppedOnCell(ScrollableListCell* cell)
+{
+    const auto index = IndexOf(cell);
+    if (!selection.IsValid(index))
+        return;
+    dropTargetIndex = index;
+    Notify(ListFilesDroppedOnCell);
+    HighlightDropRange(nullptr, 0, false);
+}
+
+void LumScrollableListCtrl::changeListenerCallback(juce::ChangeBroadcaster* source)
+{
+    auto* cell = dynamic_cast<ScrollableListCell*>(source);
+    if (cell == nullptr || !cells.contains(cell))
+        return;
+    bool inHotArea = false;
+    switch (cell->GetAction(inHotArea))
+    {
+        case CellPress: CellPressed(cell, inHotArea); break;
+        case CellRelease: CellReleased(cell, inHotArea); break;
+        case CellActivate: NotifyForCell(cell, ListCellActivated); break;
+        case CellFilesDropped: FilesDroppedOnCell(cell); break;
+        case CellNameEdited: CellRenamed(cell); break;
+        case CellMenuPress: CellMenuPressed(cell); break;
+        case CellMenuRelease: CellMenuReleased(cell); break;
+        case CellOutgrewLayout: inPlaceRefresher.triggerAsyncUpdate(); break; // refilling deletes the sender
+        default: break;
+    }
+}
+
+ScrollableListCell* LumScrollableListCtrl::MoveSelectionAcross(bool forward)
+{
+    int target = -1;
+    RunGesture([&] { target = selection.MoveAcross(forward); });
+    if (selection.CellToShow() >= 0)
+        EnsureCellVisible(cells[selection.CellToShow()]);
+    return cells[target];
+}
+
+ScrollableListCell* LumScrollableListCtrl::MoveSelectionAlong(bool forward)
+{
+    int target = -1;
+    RunGesture([&] { target = selection.MoveAlong(forward); });
+    if (selection.CellToShow() >= 0)
+        EnsureCellVisible(cells[selection.CellToShow()]);
+    return cells[target];
+}
+
+bool LumScrollableListCtrl::keyPressed(const juce::KeyPress& key)
+{
+    if (!isEnabled())
+        return false;
+    const auto firstIndex = selection.FirstSelected();
+    auto* remembered = cells[firstIndex];
+    const auto code = key.getKeyCode();
+    const bool command = key.getModifiers().isCommandDown();
+    ScrollableListCell* moved = nullptr;
+    if (code == juce::KeyPress::upKey || code == juce::KeyPress::downKey)
+        moved = MoveSelectionAlong(code == juce::KeyPress::downKey);
+    else if (code == juce::KeyPress::leftKey || code == juce::KeyPress::rightKey)
+    {
+        if (command)
+            return false;
+        moved = MoveSelectionAcross(code == juce::KeyPress::rightKey);
+    }
+    else if (code == juce::KeyPress::returnKey)
+    {
+        if (returnKeyCode == 0 || selection.SelectedCount() != 1)
+            return false;
+        NotifyForCell(remembered, returnKeyCode);
+        return true;
+    }
+    else if (code == juce::KeyPress::spaceKey)
+    {
+        if (!spaceKeyNotifies || selection.SelectedCount() == 0)
+            return false;
+        Notify(ListCellAction);
+        return true;
+    }
+    else if (command && (code == 'a' || code == 'A'))
+    {
+        if (!multipleSelection)
+            return false;
+        SelectAllNonEmpty();
+        return true;
+    }
+    else
+    {
+        return false;
+    }
+    if (notifyOnKeyboardMove && moved != remembered)
+        NotifyForCell(moved, keyboardMoveCode);
+    return true;
+}
+
+void LumScrollableListCtrl::UpdateFocus()
+{
+    const auto* focused = juce::Component::getCurrentlyFocusedComponent();
+    const bool hasFocus = focused != nullptr && (focused == this || isParentOf(focused));
+    if (hasFocus == listHasFocus)
+        return;
+    listHasFocus = hasFocus;
+    if (unfocusedSelectionEnabled)
+        for (auto* cell : GetSelectedCells())
+            cell->repaint();
+}
+
+juce::DragAndDropContainer* LumScrollableListCtrl::ChooseDragContainer()
+{
+    if (ownDragContainer)
+        return this;
+    if (auto* outer = juce::DragAndDropContainer::findParentDragContainerFor(getParentComponent()))
+        return outer;
+    return this;
+}
+
+bool LumScrollableListCtrl::StartCellDrag()
+{
+    if (!dragEnabled)
+        return false;
+    auto* container = ChooseDragContainer();
+    if (container->isDragAndDropActive())
+        return true;
+    draggedIndices.clear();
+    dropTargetIndex = -1;
+    dragSource = nullptr;
+    sourceIsThisList = true;
+    for (auto index : selection.SelectedIndices())
+        draggedIndices.add(index);
+    if (!draggedIndices.isEmpty())
+        container->startDragging(juce::var(dragDescription), cells[draggedIndices[0]], juce::ScaledImage(), false);
+    return true;
+}
+
+void LumScrollableListCtrl::HighlightDropRange(ScrollableListCell* cell, int count, bool on)
+{
+    if (!on)
+    {
+        for (auto* c : cells)
+            if (c->dropHighlight)
+            {
+                c->dropHighlight = false;
+                c->repaint();
+            }
+        return;
+    }
+    const auto index = IndexOf(cell);
+    if (count < 2 || !selection.IsValid(index) || index + count > cells.size())
+        return;
+    for (int i = 0; i < cells.size(); ++i)
+    {
+        const bool inRange = i >= index && i < index + count;
+        if (cells[i]->dropHighlight != inRange)
+        {
+            cells[i]->dropHighlight = inRange;
+            cells[i]->repaint();
+        }
+    }
+}
+
+void LumScrollableListCtrl::CellDropped(ScrollableListCell* target, juce::Component* source, int kind, int position)
+{
+    const auto index = IndexOf(target);
+    if (!dragEnabled || target == nullptr || source == nullptr || !selection.IsValid(index))
+        return;
+    dropTargetIndex = index;
+    auto* sourceCell = dynamic_cast<ScrollableListCell*>(source);
+    if (sourceCell != nullptr && sourceCell->FindList() == this)
+    {
+        sourceIsThisList = true;
+        dropPosition = position;
+    }
+    else
+    {
+        sourceIsThisList = false;
+        draggedIndices.clear();
+        dragSource = source;
+    }
+    Notify(kind == DragCopy ? ListCopyDropped : (kind == DragSwap ? ListSwapDropped : ListMoveDropped));
+    HighlightDropRange(nullptr, 0, false);
+}
+
+bool LumScrollableListCtrl::isInterestedInFileDrag(const juce::StringArray& files)
+{
+    return isEnabled() && dragEnabled && !files.isEmpty();
+}
+
+void LumScrollableListCtrl::filesDropped(const juce::StringArray& files, int, int)
+{
+    StopAutoScroll();
+    if (files.isEmpty())
+        return;
+    droppedFiles = files;
+    dropTargetIndex = -1;
+    dragSource = nullptr;
+    Notify(ListFilesDroppedOnList);
+}

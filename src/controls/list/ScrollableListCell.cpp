@@ -1,0 +1,430 @@
+#include "controls/list/ScrollableListCell.h"
+#include "controls/list/CellDragRules.h"
+#include "controls/list/ListChangeCode.h"
+#include "controls/list/LumScrollableListCtrl.h"
+
+using namespace controls;
+
+namespace
+{
+juce::ModifierKeys CurrentKeys()
+{
+    return juce::ModifierKeys::getCurrentModifiers();
+}
+}
+
+ScrollableListCell::ScrollableListCell()
+{
+    setWantsKeyboardFocus(true);
+    editor.setVisible(false);
+    editor.addListener(this);
+    editor.setColour(juce::Label::backgroundColourId, juce::Colour(0xFFFFFFFF));
+    addChildComponent(editor);
+}
+
+ScrollableListCell::~ScrollableListCell()
+{
+    editor.removeListener(this);
+}
+
+LumScrollableListCtrl* ScrollableListCell::FindList() const
+{
+    return findParentComponentOfClass<LumScrollableListCtrl>();
+}
+
+int ScrollableListCell::GetAction(bool& inHotArea) const
+{
+    const juce::ScopedLock sl(m_lock);
+    inHotArea = m_actionInHotArea;
+    return m_action;
+}
+
+void ScrollableListCell::Post(int code, bool inHotArea)
+{
+    {
+        const juce::ScopedLock sl(m_lock);
+        m_action = code;
+        m_actionInHotArea = inHotArea;
+    }
+    sendChangeMessage();
+}
+
+bool ScrollableListCell::InHotArea(juce::Point<int> p) const
+{
+    return item.image != nullptr && imageArea.contains(p);
+}
+
+void ScrollableListCell::SetHovered(bool state)
+{
+    if (hovered != state)
+    {
+        hovered = state;
+        repaint();
+    }
+}
+
+void ScrollableListCell::SetDragOver(bool state)
+{
+    if (dragOver != state)
+    {
+        dragOver = state;
+        repaint();
+    }
+}
+
+void ScrollableListCell::mouseEnter(const juce::MouseEvent&)
+{
+    if (!isEnabled())
+        return;
+    SetHovered(true);
+    if (auto* list = FindList())
+        list->CellMouseEntered(this);
+}
+
+void ScrollableListCell::mouseExit(const juce::MouseEvent&)
+{
+    SetHovered(false);
+    if (auto* list = FindList())
+        list->CellMouseExited(this);
+}
+
+void ScrollableListCell::mouseDown(const juce::MouseEvent& e)
+{
+    if (!isEnabled() || IsBlank())
+        return;
+    const bool hot = InHotArea(e.getPosition());
+    if (e.mods.isPopupMenu())
+        Post(CellMenuPress, hot);
+    else if (e.getNumberOfClicks() != 1)
+        Post(CellActivate, false);
+    else
+        Post(CellPress, hot);
+    beginDragAutoRepeat(250);
+}
+
+void ScrollableListCell::ShowDragCursor(int kind)
+{
+    dragCursorKind = kind;
+    auto* list = FindList();
+    if (list == nullptr)
+        return;
+    const auto slot = kind == DragSwap ? 1 : (kind == DragCopy ? 2 : 0);
+    if (list->dragCursors[slot] != nullptr)
+        setMouseCursor(*list->dragCursors[slot]);
+}
+
+void ScrollableListCell::mouseDrag(const juce::MouseEvent& e)
+{
+    if (!isEnabled() || e.mods.isPopupMenu() || !e.mouseWasDraggedSinceMouseDown() || !item.dragEnabled || IsBlank())
+        return;
+    auto* list = FindList();
+    if (list == nullptr || juce::DragAndDropContainer::findParentDragContainerFor(this) == nullptr)
+        return;
+    if (!list->getLocalBounds().contains(list->getLocalPoint(this, e.getPosition())))
+        return;
+    if (!dragActive)
+    {
+        dragActive = list->StartCellDrag();
+        if (!dragActive)
+            return;
+    }
+    list->UpdateAutoScroll(this, e.getPosition(), e.mods.isCommandDown());
+    const auto keys = CurrentKeys();
+    const auto kind = DragKindFor(keys.isShiftDown(), keys.isCommandDown(), item);
+    if (kind != dragCursorKind)
+        ShowDragCursor(kind);
+}
+
+void ScrollableListCell::mouseUp(const juce::MouseEvent& e)
+{
+    if (dragActive)
+    {
+        dragActive = false;
+        dragCursorKind = 0;
+        if (auto* list = FindList())
+            list->StopAutoScroll();
+        setMouseCursor(juce::MouseCursor::NormalCursor);
+        repaint();
+        beginDragAutoRepeat(0);
+        return;
+    }
+    if (isMouseOver(true) && !IsBlank() && isEnabled())
+    {
+        const bool hot = InHotArea(e.getPosition());
+        if (e.mods.isPopupMenu())
+            Post(CellMenuRelease, hot);
+        else if (e.getNumberOfClicks() == 1)
+            Post(CellRelease, hot);
+    }
+    beginDragAutoRepeat(0);
+}
+
+bool ScrollableListCell::keyPressed(const juce::KeyPress& key)
+{
+    if (key.getKeyCode() == juce::KeyPress::returnKey && !IsBlank())
+    {
+        Post(CellActivate, false);
+        return true;
+    }
+    return false;
+}
+
+void ScrollableListCell::focusGained(FocusChangeType)
+{
+    SetHovered(isMouseOver(true));
+}
+
+void ScrollableListCell::focusLost(FocusChangeType)
+{
+    SetHovered(isMouseOver(true));
+}
+
+void ScrollableListCell::resized()
+{
+    if (keepPaintingUnderEditor)
+    {
+        const auto right = columnAreas.isEmpty() ? getWidth() : nameArea.getRight();
+        editor.setBounds(nameArea.getX(), 0, juce::jmax(0, right - nameArea.getX() - 1), getHeight());
+    }
+    else
+    {
+        editor.setBounds(getLocalBounds());
+    }
+    UpdateEditorFont();
+}
+
+void ScrollableListCell::ApplyScale(bool apply)
+{
+    skin::LUMResizableComponent::ApplyScale(apply);
+}
+
+void ScrollableListCell::SetNameStyle(const juce::Font* regular, const juce::Font* bold, const juce::Font* italic,
+                                      const juce::Font* boldItalic, juce::Colour first, juce::Colour second,
+                                      juce::Colour third, float height)
+{
+    const juce::Font* given[4] = { regular, bold, italic, boldItalic };
+    for (int i = 0; i < 4; ++i)
+        nameFonts[i] = given[i] != nullptr ? *given[i] : juce::Font();
+    nameFontHeight = height;
+    nameColour = first;
+    nameSelectedColour = second.getARGB() != 0 ? second : first;
+    nameHoverColour = third.getARGB() != 0 ? third : first;
+    UpdateEditorFont();
+    repaint();
+}
+
+void ScrollableListCell::UpdateEditorFont()
+{
+    editor.setFont(nameFonts[0].withHeight(nameFontHeight));
+    editor.setColour(juce::Label::textColourId, nameColour);
+}
+
+void ScrollableListCell::LayoutParts(const LumScrollableListCtrl& list, int numberWidth,
+                                     const std::vector<int>& columnWidths, int width)
+{
+    CellAreaInputs in;
+    in.height = list.cellHeight;
+    in.imageAreaWidth = list.imageAreaWidth;
+    in.badgeWidth = list.effectiveBadgeWidth;
+    in.columnPadding = list.columnPadding;
+    in.rightPadding = list.rightPadding;
+    in.numberWidth = numberWidth;
+    in.columnWidths = columnWidths;
+    in.width = width < 0 ? list.cellWidth : width;
+    const auto areas = LayoutCellAreas(in);
+    if (areas.badge != badgeArea)
+        repaint();
+    imageArea = areas.image;
+    badgeArea = areas.badge;
+    numberArea = areas.number;
+    nameArea = areas.name;
+    columnAreas = areas.columns;
+    resized();
+    repaint();
+}
+
+void ScrollableListCell::SetTexts(const juce::String& number, const juce::String& name)
+{
+    item.numberText = number;
+    item.name = name;
+    const auto numberWidth = CeilTextWidth(numberFont.withHeight(numberFontHeight), number);
+    const auto nameWidth = CeilTextWidth(nameFonts[0].withHeight(nameFontHeight), name + "W");
+    auto* list = FindList();
+    if (list != nullptr && list->UsesIndependentColumns())
+        list->TriggerColumnLayout(-1);
+    else if (numberWidth + nameWidth > getWidth() || (!columnAreas.isEmpty() && nameArea.getWidth() < nameWidth))
+        Post(CellOutgrewLayout, false);
+    repaint();
+}
+
+void ScrollableListCell::SetColumnEntry(int index, const SLC_COLUMN& entry)
+{
+    if (index < 0)
+        return;
+    if ((int) item.columns.size() < index + 1)
+        item.columns.resize((size_t) index + 1);
+    item.columns[(size_t) index] = entry;
+    const auto width = ColumnContentWidth(entry, columnFont.withHeight(columnFontHeight), getHeight());
+    auto* list = FindList();
+    if (list != nullptr && list->UsesIndependentColumns())
+        list->TriggerColumnLayout(-1);
+    else if (index >= columnAreas.size() || width > columnAreas[index].getWidth())
+        Post(CellOutgrewLayout, false);
+    repaint();
+}
+
+void ScrollableListCell::UpdateDropIndicator(int y)
+{
+    auto position = 0;
+    auto* list = FindList();
+    auto* container = list != nullptr ? juce::DragAndDropContainer::findParentDragContainerFor(list)
+                                      : juce::DragAndDropContainer::findParentDragContainerFor(this);
+    if (list != nullptr && container == nullptr)
+        container = list;
+    if (dragOver && !IsBlank() && getHeight() > 0 && container != nullptr && container->isDragAndDropActive())
+    {
+        const auto keys = CurrentKeys();
+        position = DropPositionFor((float) y / (float) getHeight(), keys.isShiftDown(), keys.isCommandDown(), item);
+    }
+    if (position != dropPosition)
+    {
+        dropPosition = position;
+        repaint();
+    }
+}
+
+void ScrollableListCell::StartRename()
+{
+    if (!item.renamable || editor.isBeingEdited())
+        return;
+    editor.setText(item.name, juce::dontSendNotification);
+    editor.setVisible(true);
+    editor.showEditor();
+}
+
+bool ScrollableListCell::isInterestedInDragSource(const SourceDetails& details)
+{
+    auto* list = FindList();
+    if (!item.dragEnabled || !isEnabled() || details.sourceComponent.get() == this || list == nullptr)
+        return false;
+    const auto description = details.description.toString();
+    if (description == list->dragDescription)
+        return dynamic_cast<ScrollableListCell*>(details.sourceComponent.get()) != nullptr;
+    return list->acceptedDragDescriptions.contains(description);
+}
+
+void ScrollableListCell::itemDragEnter(const SourceDetails& details)
+{
+    SetDragOver(true);
+    UpdateDropIndicator(details.localPosition.y);
+}
+
+void ScrollableListCell::itemDragMove(const SourceDetails& details)
+{
+    SetDragOver(true);
+    UpdateDropIndicator(details.localPosition.y);
+    auto count = 1;
+    if (auto* sourceCell = dynamic_cast<ScrollableListCell*>(details.sourceComponent.get()))
+        if (auto* sourceList = sourceCell->FindList())
+            count = sourceList->GetSelectedCells().size();
+    if (auto* list = FindList())
+    {
+        list->HighlightDropRange(this, count, true);
+        list->UpdateAutoScroll(this, details.localPosition, CurrentKeys().isCommandDown());
+    }
+}
+
+void ScrollableListCell::itemDragExit(const SourceDetails& details)
+{
+    SetDragOver(false);
+    UpdateDropIndicator(details.localPosition.y);
+    if (auto* list = FindList())
+    {
+        list->HighlightDropRange(this, 0, false);
+        list->StopAutoScroll();
+    }
+}
+
+void ScrollableListCell::itemDropped(const SourceDetails& details)
+{
+    const auto keys = CurrentKeys();
+    const auto kind = DragKindFor(keys.isShiftDown(), keys.isCommandDown(), item);
+    if (auto* list = FindList())
+    {
+        list->StopAutoScroll();
+        if (auto* source = details.sourceComponent.get())
+            list->CellDropped(this, source, kind, dropPosition);
+    }
+    SetDragOver(false);
+    UpdateDropIndicator(details.localPosition.y);
+}
+
+bool ScrollableListCell::isInterestedInFileDrag(const juce::StringArray& files)
+{
+    return isEnabled() && fileDropEnabled && !IsBlank() && !files.isEmpty();
+}
+
+void ScrollableListCell::fileDragEnter(const juce::StringArray&, int, int)
+{
+    if (fileDropEnabled)
+        SetDragOver(true);
+}
+
+void ScrollableListCell::fileDragMove(const juce::StringArray& files, int x, int y)
+{
+    if (fileDropEnabled)
+        SetDragOver(true);
+    if (auto* list = FindList())
+    {
+        list->HighlightDropRange(this, files.size(), true);
+        list->UpdateAutoScroll(this, { x, y }, CurrentKeys().isCommandDown());
+    }
+}
+
+void ScrollableListCell::fileDragExit(const juce::StringArray&)
+{
+    if (fileDropEnabled)
+        SetDragOver(false);
+    if (auto* list = FindList())
+    {
+        list->HighlightDropRange(this, 0, false);
+        list->StopAutoScroll();
+    }
+}
+
+void ScrollableListCell::filesDropped(const juce::StringArray& files, int, int)
+{
+    SetDragOver(false);
+    if (auto* list = FindList())
+        list->StopAutoScroll();
+    if (fileDropEnabled && !files.isEmpty())
+    {
+        droppedFiles = files;
+        Post(CellFilesDropped, false);
+    }
+}
+
+void ScrollableListCell::labelTextChanged(juce::Label*)
+{
+    const auto newName = editor.getText();
+    if (reservedNames.contains(newName, true))
+    {
+        auto* list = FindList();
+        auto& prompts = list != nullptr && list->prompts != nullptr ? *list->prompts : app::UiPrompts::System();
+        prompts.ShowMessage(app::UiPrompts::Icon::Warning, "Warning",
+                            "This name is reserved.\nPlease enter a different name.", this);
+        editor.setText(newName, juce::dontSendNotification);
+        editor.setVisible(true);
+        editor.showEditor();
+        repaint();
+        return;
+    }
+    item.name = newName;
+    Post(CellNameEdited, false);
+    if (auto* list = FindList(); list != nullptr && list->UsesIndependentColumns())
+    {
+        const auto index = list->IsValidIndex(list->IndexOf(this)) ? list->IndexOf(this) : -1;
+        list->TriggerColumnLayout(index);
+    }
+    repaint();
+}

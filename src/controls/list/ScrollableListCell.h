@@ -1,0 +1,115 @@
+#pragma once
+#include "controls/list/AutoVisibleLabel.h"
+#include "controls/list/CellLook.h"
+#include "controls/list/ListLayout.h"
+#include "controls/list/SLC_ITEM.h"
+#include "skin/LUMResizableComponent.h"
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class LumScrollableListCtrl;
+
+// One cell of a scrollable cell list: paints its copy of an item by state, reports clicks, keys, drops and renames
+// to its list as action codes (CellActionCode) and drives the list's drag operations.
+class ScrollableListCell : public juce::Component,
+                           public skin::LUMResizableComponent,
+                           public juce::SettableTooltipClient,
+                           public juce::ChangeBroadcaster,
+                           public juce::DragAndDropTarget,
+                           public juce::FileDragAndDropTarget,
+                           public juce::Label::Listener
+{
+public:
+    ScrollableListCell();
+    ~ScrollableListCell() override;
+
+    void mouseEnter(const juce::MouseEvent&) override;
+    void mouseExit(const juce::MouseEvent&) override;
+    void mouseDown(const juce::MouseEvent&) override;
+    void mouseDrag(const juce::MouseEvent&) override;
+    void mouseUp(const juce::MouseEvent&) override;
+    void paint(juce::Graphics&) override;
+    bool keyPressed(const juce::KeyPress&) override;
+    void focusGained(FocusChangeType) override;
+    void focusLost(FocusChangeType) override;
+    void resized() override;
+
+    bool isInterestedInDragSource(const SourceDetails&) override;
+    void itemDragEnter(const SourceDetails&) override;
+    void itemDragMove(const SourceDetails&) override;
+    void itemDragExit(const SourceDetails&) override;
+    void itemDropped(const SourceDetails&) override;
+    bool isInterestedInFileDrag(const juce::StringArray&) override;
+    void fileDragEnter(const juce::StringArray&, int, int) override;
+    void fileDragMove(const juce::StringArray&, int, int) override;
+    void fileDragExit(const juce::StringArray&) override;
+    void filesDropped(const juce::StringArray&, int, int) override;
+    void ApplyScale(bool apply) override;
+    void labelTextChanged(juce::Label*) override;
+
+    void SetNameStyle(const juce::Font* regular, const juce::Font* bold, const juce::Font* italic,
+                      const juce::Font* boldItalic, juce::Colour first, juce::Colour second, juce::Colour third,
+                      float height);
+    void UpdateEditorFont();
+    // Computes the inner areas from the list's measures; width -1 means the list's cell width.
+    void LayoutParts(const LumScrollableListCtrl& list, int numberWidth, const std::vector<int>& columnWidths,
+                     int width);
+    // Changes the shown texts without refilling; asks for a re-layout when they no longer fit.
+    void SetTexts(const juce::String& number, const juce::String& name);
+    void SetColumnEntry(int index, const SLC_COLUMN& entry);
+    // Recomputes the drop line for a drag at the given height.
+    void UpdateDropIndicator(int y);
+    // Opens the inline editor on the item's name when it is renamable.
+    void StartRename();
+
+    bool IsBlank() const { return item.IsBlank(); }
+    bool IsEditorOpen() const { return editor.isBeingEdited(); }
+    int GetAction(bool& inHotArea) const;
+    LumScrollableListCtrl* FindList() const;
+
+    int row = 0, column = 0;
+    SLC_ITEM item;
+    bool keepPaintingUnderEditor = false;
+    juce::Rectangle<int> imageArea, numberArea, nameArea;
+    juce::Array<juce::Rectangle<int>> columnAreas;
+    juce::Rectangle<int> badgeArea;
+    bool current = false;
+    bool underlineCurrent = true;
+    bool hovered = false;
+    juce::Colour hoverColour { 0xFFADD8E6 };
+    bool selected = false;
+    juce::Colour selectedColour { 0xFF00008B };
+    juce::Colour selectedHoverColour { 0xFFEE82EE };
+    bool dropHighlight = false;
+    juce::Font numberFont;
+    float numberFontHeight = 12.0f;
+    juce::Colour numberColour { 0xFF000000 }, numberSelectedColour { 0xFF000000 };
+    juce::Font nameFonts[4];
+    float nameFontHeight = 12.0f;
+    juce::Colour nameColour { 0xFF000000 }, nameSelectedColour { 0xFF000000 }, nameHoverColour;
+    juce::Font columnFont;
+    float columnFontHeight = 12.0f;
+    juce::Colour columnColour { 0xFF000000 }, columnSelectedColour { 0xFF000000 };
+    bool fileDropEnabled = true;
+    bool dragOver = false;
+    int dropPosition = 0;
+    bool dragActive = false;
+    int dragCursorKind = 0;
+    juce::StringArray reservedNames;
+    juce::StringArray droppedFiles;
+    bool renameOnClickAgain = false;
+    AutoVisibleLabel editor;
+
+private:
+    void Post(int code, bool inHotArea);
+    bool InHotArea(juce::Point<int> p) const;
+    void SetHovered(bool state);
+    void SetDragOver(bool state);
+    void ShowDragCursor(int kind);
+    controls::CellLook ResolveLook(const LumScrollableListCtrl* list) const;
+    void PaintColumns(juce::Graphics& g, bool focusedSelectedLook) const;
+    void PaintBadge(juce::Graphics& g, const LumScrollableListCtrl* list) const;
+
+    int m_action = 0;
+    bool m_actionInHotArea = false;
+    juce::CriticalSection m_lock;
+};

@@ -1,0 +1,167 @@
+#include "controls/list/CellLook.h"
+#include "controls/list/LumScrollableListCtrl.h"
+#include "controls/list/ScrollableListCell.h"
+
+using namespace controls;
+
+namespace
+{
+void FillShape(juce::Graphics& g, juce::Rectangle<int> r, juce::Colour colour, float corner)
+{
+    g.setColour(colour);
+    if (corner > 0.0f)
+        g.fillRoundedRectangle(r.toFloat(), corner);
+    else
+        g.fillRect(r);
+}
+
+void FillBox(juce::Graphics& g, juce::Rectangle<int> area, juce::Colour colour, float corner)
+{
+    const auto box = area.reduced(1);
+    g.setColour(colour);
+    g.fillRoundedRectangle(box.withWidth(juce::jmax(0, box.getWidth())).withHeight(juce::jmax(0, box.getHeight())).toFloat(),
+                           corner);
+}
+}
+
+controls::CellLook ScrollableListCell::ResolveLook(const LumScrollableListCtrl* list) const
+{
+    CellLookInputs in;
+    in.selected = selected;
+    in.hovered = hovered;
+    in.dragOver = dragOver;
+    in.blank = IsBlank();
+    in.hoverOverlay = list != nullptr && list->hoverOverlay;
+    in.listUnfocused = list != nullptr && list->unfocusedSelectionEnabled && !list->listHasFocus;
+    in.unfocusedSelectionColour = list != nullptr ? list->unfocusedSelectionColour : juce::Colour();
+    in.hoverColour = hoverColour;
+    in.selectedColour = selectedColour;
+    in.selectedHoverColour = selectedHoverColour;
+    in.numberColour = numberColour;
+    in.numberSelectedColour = numberSelectedColour;
+    in.nameColour = nameColour;
+    in.nameSelectedColour = nameSelectedColour;
+    in.nameHoverColour = nameHoverColour;
+    in.itemHasBackground = item.hasBackground;
+    in.itemBackground = item.backgroundColour;
+    in.itemHasNumberColour = item.hasNumberColour;
+    in.itemNumberColour = item.numberColour;
+    return ResolveCellLook(in);
+}
+
+void ScrollableListCell::paint(juce::Graphics& g)
+{
+    const bool editing = editor.isBeingEdited();
+    if (editing && !keepPaintingUnderEditor)
+        return;
+    const auto* list = FindList();
+    const auto s = ResolveLook(list);
+    const auto W = getWidth();
+    const auto H = getHeight();
+
+    const auto inset = (list != nullptr && list->fillInset >= 1) ? list->fillInset : 1;
+    const auto corner = list != nullptr ? list->fillCornerRadius : 0.0f;
+    const juce::Rectangle<int> fill(inset, 0, juce::jmax(W - 2 * inset, 0), H);
+    FillShape(g, fill, s.background, corner);
+    if (!s.overlay.isTransparent())
+        FillShape(g, fill, s.overlay, corner);
+
+    if (list != nullptr && s.focusedSelectedLook && list->accentColour.getARGB() != 0 && list->accentWidth > 0)
+    {
+        g.setColour(list->accentColour);
+        g.fillRect(inset, 0, list->accentWidth, H);
+    }
+
+    g.setFont(numberFont.withHeight(numberFontHeight));
+    if (item.hasNumberBox)
+        FillBox(g, numberArea, item.numberBoxColour, item.numberBoxCorner);
+    g.setColour(s.number);
+    g.drawText(item.numberText, numberArea, juce::Justification(item.numberJustification), true);
+
+    if (item.showBadge)
+        PaintBadge(g, list);
+
+    const bool bold = item.bold || (current && (list == nullptr || list->boldCurrentItem));
+    auto nameFont = nameFonts[(bold ? 1 : 0) + (item.italic ? 2 : 0)].withHeight(nameFontHeight);
+    if (current && underlineCurrent)
+        nameFont.setUnderline(true);
+    if (item.hasNameBox)
+        FillBox(g, nameArea, item.nameBoxColour, item.nameBoxCorner);
+    if (!editing)
+    {
+        g.setFont(nameFont);
+        g.setColour(s.name);
+        g.drawText(item.name, nameArea, juce::Justification(item.nameJustification), true);
+    }
+
+    PaintColumns(g, s.focusedSelectedLook);
+
+    if (dragOver && !IsBlank() && W != 0 && (dropPosition == 1 || dropPosition == 2))
+    {
+        const auto y = dropPosition == 1 ? 1.0f : (float) H - 1.0f;
+        g.setColour(juce::Colour(0xFF000000));
+        g.drawLine(0.0f, y, (float) W, y, 1.0f);
+    }
+
+    if (item.showImage && item.image != nullptr)
+    {
+        const auto side = item.imageSize;
+        const auto x = juce::jmax(item.imageAreaWidth / 2 - side / 2, 0);
+        const auto y = juce::jmax(H / 2 - side / 2, 0);
+        item.image->drawWithin(g, juce::Rectangle<int>(x, y, side, side).toFloat(), juce::RectanglePlacement::stretchToFit,
+                               getAlpha());
+    }
+}
+
+void ScrollableListCell::PaintBadge(juce::Graphics& g, const LumScrollableListCtrl* list) const
+{
+    const auto numberAtHeight = numberFont.withHeight(numberFontHeight);
+    const auto font = (list != nullptr && list->badgeFontEnabled) ? list->badgeFont.withHeight(list->badgeFontHeight)
+                                                                  : numberFont.withHeight(0.75f * numberFontHeight);
+    const auto baseline = juce::roundToInt(numberAtHeight.getAscent() + ((float) getHeight() - numberFontHeight) * 0.5f);
+    const auto x = !badgeArea.isEmpty()
+                       ? badgeArea.getX()
+                       : imageArea.getX() - CeilTextWidth(font, item.badgeText) / 2 + imageArea.getWidth() / 2;
+    g.setFont(font);
+    g.setColour(item.badgeColour);
+    g.drawSingleLineText(item.badgeText, x, baseline);
+}
+
+void ScrollableListCell::PaintColumns(juce::Graphics& g, bool focusedSelectedLook) const
+{
+    const auto font = columnFont.withHeight(columnFontHeight);
+    g.setFont(font);
+    for (int j = 0; j < (int) item.columns.size() && j < columnAreas.size(); ++j)
+    {
+        const auto& col = item.columns[(size_t) j];
+        const auto a = columnAreas[j];
+        const auto content = juce::jmin(ColumnContentWidth(col, font, getHeight()), a.getWidth());
+        auto x0 = a.getX();
+        if ((col.justification & juce::Justification::horizontallyCentred) != 0)
+            x0 = a.getX() + (a.getWidth() - content) / 2;
+        else if ((col.justification & juce::Justification::right) != 0)
+            x0 = a.getX() + a.getWidth() - content;
+        const auto end = x0 + content;
+        auto x = x0;
+        if (!col.icons.empty())
+        {
+            const auto size = ColumnIconSize(col, font.getHeight(), getHeight());
+            const auto y = a.getY() + a.getHeight() / 2 - size / 2;
+            for (size_t i = 0; i < col.icons.size(); ++i)
+            {
+                const auto k = i < col.iconCounts.size() ? col.iconCounts[i] : 1;
+                const auto span = k * size + (k - 1) * col.gap;
+                if (col.icons[i] != nullptr && x + span <= end)
+                    col.icons[i]->drawWithin(g, juce::Rectangle<int>(x, y, span, size).toFloat(),
+                                             juce::RectanglePlacement::centred, getAlpha());
+                x += span + col.gap;
+            }
+        }
+        if (col.text.isEmpty())
+            continue;
+        g.setColour(focusedSelectedLook ? columnSelectedColour : (col.hasColour ? col.colour : columnColour));
+        const auto start = juce::jmin(col.icons.empty() ? x0 : x, end);
+        g.drawText(col.text, juce::Rectangle<int>(start, a.getY(), juce::jmax(end - start, 0), a.getHeight()),
+                   juce::Justification::centredLeft, true);
+    }
+}
