@@ -1,6 +1,21 @@
 # Helpers that keep every subsystem, test, benchmark and fuzz target built the same way.
 include(GoogleTest)
 
+# JUCE's headers take most of a translation unit's compile time; every target reuses one precompiled copy.
+# All targets share these warning flags so the precompiled header stays valid for each of them.
+set(CORVANE_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+add_library(corvane_pch STATIC "${CMAKE_SOURCE_DIR}/cmake/juce_library_anchor.cpp")
+target_link_libraries(corvane_pch PRIVATE corvane_juce)
+target_compile_options(corvane_pch PRIVATE ${CORVANE_WARNINGS})
+target_precompile_headers(corvane_pch PRIVATE
+  <juce_gui_basics/juce_gui_basics.h>
+  <juce_audio_devices/juce_audio_devices.h>)
+
+function(corvane_use_pch target)
+  target_compile_options(${target} PRIVATE ${CORVANE_WARNINGS})
+  target_precompile_headers(${target} REUSE_FROM corvane_pch)
+endfunction()
+
 # The folder a test or benchmark set lives in: the current one, or its child of that name.
 function(corvane_folder_of folder out)
   get_filename_component(current_name "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
@@ -20,7 +35,7 @@ function(corvane_subsystem name)
   add_library(${name} STATIC ${sources} ${headers})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC corvane_juce ${ARG_DEPENDS})
-  target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  corvane_use_pch(${name})
 endfunction()
 
 # corvane_tests(<folder> [DEPENDS <lib>...])
@@ -32,7 +47,7 @@ function(corvane_tests folder)
   set(target ${folder}_tests)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE corvane_test_support ${folder} ${ARG_DEPENDS})
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  corvane_use_pch(${target})
   gtest_discover_tests(${target}
     TEST_PREFIX "${folder}."
     NO_PRETTY_VALUES
@@ -48,6 +63,7 @@ function(corvane_bench folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
   add_executable(bench_${folder} ${sources})
   target_link_libraries(bench_${folder} PRIVATE ${folder} ${ARG_DEPENDS} benchmark::benchmark benchmark::benchmark_main)
+  corvane_use_pch(bench_${folder})
 endfunction()
 
 # corvane_fuzz_target(<folder> <target> [DEPENDS <lib>...])
@@ -64,11 +80,13 @@ function(corvane_fuzz_target_in dir folder target)
   set(replay fuzz_replay_${folder}_${target})
   add_executable(${replay} "${source}" "${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp")
   target_link_libraries(${replay} PRIVATE ${folder} ${ARG_DEPENDS})
+  corvane_use_pch(${replay})
   add_test(NAME "fuzz.${folder}.${target}" COMMAND ${replay} "${corpus}")
   if(CORVANE_FUZZ)
     add_executable(fuzz_${folder}_${target} "${source}")
     target_link_libraries(fuzz_${folder}_${target} PRIVATE ${folder} ${ARG_DEPENDS})
     target_link_options(fuzz_${folder}_${target} PRIVATE -fsanitize=fuzzer)
+    corvane_use_pch(fuzz_${folder}_${target})
   endif()
 endfunction()
 
