@@ -5,6 +5,7 @@
 #include "app/LanguageTables.h"
 #include "app/StartupNameTables.h"
 #include "comm/engine/MidiProcessing.h"
+#include "controls/buttons/ImageButtonBuilder.h"
 #include "device/KvDeviceManager.h"
 #include "effects/layouts/KvEffectLayoutManager.h"
 #include "effects/layouts/LayoutHeaderCheck.h"
@@ -38,6 +39,7 @@ void CorvaneApplication::initialise(const juce::String&)
         systemRequestedQuit();
         return;
     }
+    m_lookAndFeel.SetImageButtonBuilder(controls::TitlebarImageButtonBuilder());
     m_lookAndFeel.InitializeSkin(m_singletons.m_skin.get());
     juce::LookAndFeel::setDefaultLookAndFeel(&m_lookAndFeel);
 
