@@ -69,9 +69,8 @@ class GroupedItems
 public:
     GroupedItems(juce::PopupMenu& menu, const juce::Image& iconHolder) : m_menu(menu), m_iconHolder(iconHolder) {}
 
-    void Add(juce::uint16 effectId, const std::function<void(juce::PopupMenu*)>& addItem)
+    void Add(const juce::String& name, juce::uint16 effectId, const std::function<void(juce::PopupMenu*)>& addItem)
     {
-        const auto name = juce::String(app::GetIdText(app::EffectDisplayNameTable, effectId));
         const auto group = InsertMenuGroupName(name);
         if (group != m_title)
         {
@@ -239,7 +238,7 @@ void AddInsertBlockItems(juce::PopupMenu& menu, bool commandEnabled, const Block
         const int effectId = EffectIdOfDisplayName(name);
         if (effectId < kFirstListedEffectId || effectId > kLastListedEffectId || !HasEffect(device, effectId))
             continue;
-        groups.Add((juce::uint16) effectId, [&](juce::PopupMenu* target) {
+        groups.Add(name, (juce::uint16) effectId, [&](juce::PopupMenu* target) {
             addEffectItem(target, (juce::uint16) effectId, commandEnabled, grid, iconHolder);
         });
     }

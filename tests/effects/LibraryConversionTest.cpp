@@ -75,7 +75,7 @@ TEST(LibraryConversion, RefusesWhatIsNoBlockDump)
     auto wrongMaker = amp;
     static_cast<juce::uint8*>(wrongMaker.getData())[3] = 0x2C;
     auto noFooterNoHeader = juce::MemoryBlock(amp.getData(), 6);
-    values.resize(1000);
+    values.resize(values.size() + 1);
     const auto notWholeChannels = MakeDump(16, (juce::uint16) FirstEffectIdOfBlockType((int) kAmpType), values);
 
     const struct
