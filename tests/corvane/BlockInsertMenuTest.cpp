@@ -46,12 +46,14 @@ TEST(BlockInsertMenu, EmptyPoolLeavesOnlyTheFixedEntries)
 TEST(BlockInsertMenu, GroupsKindsAndListsUngroupedTypesDirectly)
 {
     FakeMenuDevice device;
-    device.pool = { 46, 47, 58, 134, 154, 106 }; // Compressor 1, 2, Amp 1, Vocoder 1, Multiband Comp. 1, Tremolo 1
+    // Compressor 1, 2, Amp 1, Vocoder 1, Multiband Comp. 1, Tremolo/Panner 1, Volume/Pan 1
+    device.pool = { 46, 47, 58, 134, 154, 106, 102 };
     const auto icons = menutest::IconRecords({ 46, 47 });
     const auto menu = InsertMenu(device, true, &icons);
 
     EXPECT_EQ(menutest::Texts(menu), juce::StringArray({ "Shunt", "-", "Input", "Output", "-", "Amp", "Compressor",
-                                                         "Multiband Comp.", "Tremolo/Panner", "Vocoder 1" }));
+                                                         "Multiband Comp.", "Tremolo/Panner", "Vocoder 1",
+                                                         "Volume/Pan" }));
     const auto vocoder = menutest::Find(menu, "Vocoder 1");
     EXPECT_EQ(vocoder.submenu, nullptr);
     EXPECT_EQ(vocoder.id, (134 << 16) + 2000);
