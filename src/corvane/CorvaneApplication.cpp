@@ -7,13 +7,68 @@
 #include "comm/engine/MidiProcessing.h"
 #include "controls/buttons/ImageButtonBuilder.h"
 #include "device/KvDeviceManager.h"
+#include "effects/EffectTypes.h"
 #include "effects/layouts/KvEffectLayoutManager.h"
 #include "effects/layouts/LayoutHeaderCheck.h"
 #include "effects/layouts/LayoutStartup.h"
 #include "effects/library/BlockCompatibility.h"
 #include "effects/library/BlockLibraryManager.h"
+#include "skin/KvImageDepot.h"
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
+#include <optional>
+
+namespace
+{
+// The device model as the block menus ask it.
+class DeviceModelMenuSource : public corvane::BlockMenuDevice
+{
+public:
+    explicit DeviceModelMenuSource(const device::NexoDeviceManager& device) : m_device(device) {}
+
+    juce::Array<juce::uint16> GetGridEffectIds() const override
+    {
+        juce::Array<device::GridCell> cells;
+        m_device.GetGridCells(cells);
+        juce::Array<juce::uint16> ids;
+        for (const auto& cell : cells)
+            ids.add(cell.effectId);
+        return ids;
+    }
+
+    bool HasEffect(int effectId) const override { return m_device.IsEffectIdAvailable(effectId); }
+
+    bool CanInsertBlock(juce::uint16 effectId, const juce::Array<juce::uint16>& presentIds) const override
+    {
+        return m_device.CanInsertBlock(effectId, presentIds);
+    }
+
+    bool SupportsFw20() const override { return m_device.SupportsFw20(); }
+
+    // A block of that type the device has, not yet in the grid, that the device accepts.
+    bool HasInsertableEffectIdOfType(int blockType) const override
+    {
+        const auto grid = GetGridEffectIds();
+        for (const auto* pair = effects::EffectTypeMap; pair->blockType != effects::kEffectTypeMapEnd; ++pair)
+        {
+            const auto id = (juce::uint16) pair->effectId;
+            if ((int) pair->blockType == blockType && HasEffect(id) && !grid.contains(id) && CanInsertBlock(id, grid))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    const device::NexoDeviceManager& m_device;
+};
+
+std::optional<DeviceModelMenuSource> MenuSourceOf(const device::NexoDeviceManager* device)
+{
+    if (device == nullptr)
+        return std::nullopt;
+    return DeviceModelMenuSource(*device);
+}
+}
 
 CorvaneApplication::CorvaneApplication()
     : NexoApplication(&m_singletons, app::UiPrompts::System()),
@@ -122,4 +177,42 @@ void CorvaneApplication::shutdown()
         engine->Disconnect();
     if (m_settings != nullptr)
         m_settings->Save();
+}
+
+const juce::OwnedArray<skin::BLOCK_IMAGES>* CorvaneApplication::BlockIconRecords() const
+{
+    return m_singletons.m_imageDepot != nullptr ? &m_singletons.m_imageDepot->m_blockImages : nullptr;
+}
+
+void CorvaneApplication::AddEffectMenuItem(juce::PopupMenu* menu, juce::uint16 effectId, bool enabled,
+                                           const juce::Array<juce::uint16>& excluded, juce::Image& iconHolder)
+{
+    const auto device = MenuSourceOf(m_singletons.m_device.get());
+    corvane::AddEffectMenuItem(menu, effectId, enabled, excluded, iconHolder, device ? &*device : nullptr,
+                               BlockIconRecords());
+}
+
+juce::PopupMenu* CorvaneApplication::CreateInsertBlockMenu(juce::PopupMenu* menu)
+{
+    const bool enabled = corvane::IsCommandEnabled(&m_commandManager, corvane::kInsertBlockCommand);
+    const auto device = MenuSourceOf(m_singletons.m_device.get());
+    auto* target = menu != nullptr ? menu : new juce::PopupMenu();
+    corvane::AddInsertBlockItems(*target, enabled, device ? &*device : nullptr, BlockIconRecords(),
+                                 [this](juce::PopupMenu* m, juce::uint16 id, bool on,
+                                        const juce::Array<juce::uint16>& excluded, juce::Image& holder) {
+                                     AddEffectMenuItem(m, id, on, excluded, holder);
+                                 });
+    return target;
+}
+
+std::unique_ptr<juce::PopupMenu> CorvaneApplication::CreateBlockLibraryMenu()
+{
+    const auto device = MenuSourceOf(m_singletons.m_device.get());
+    corvane::LibraryMenuInputs inputs;
+    inputs.commandEnabled = corvane::IsCommandEnabled(&m_commandManager, corvane::kRecallLibraryBlockCommand);
+    inputs.selectedEffectId = 0; // the main window has no block grid yet
+    inputs.device = device ? &*device : nullptr;
+    inputs.iconSources = { m_singletons.m_imageDepot != nullptr, BlockIconRecords(), nullptr, nullptr };
+    return corvane::CreateBlockLibraryMenu(m_singletons.m_blockLibrary.get(), &m_commandManager, inputs,
+                                           m_libraryIcons);
 }

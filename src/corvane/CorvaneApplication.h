@@ -1,6 +1,7 @@
 #pragma once
 #include "app/CommandLineOptions.h"
 #include "app/QuitSignalWatcher.h"
+#include "corvane/BlockMenus.h"
 #include "corvane/KvSingletonContainer.h"
 #include "corvane/NexoApplication.h"
 #include "corvane/StartupWindow.h"
@@ -26,17 +27,27 @@ public:
     void systemRequestedQuit() override;
 
     const app::CommandLineOptions& GetCommandLineOptions() const { return m_commandLine; }
+    juce::ApplicationCommandManager& GetCommandManager() { return m_commandManager; }
+
+    juce::PopupMenu* CreateInsertBlockMenu(juce::PopupMenu* menu) override;
+    std::unique_ptr<juce::PopupMenu> CreateBlockLibraryMenu() override;
+
+protected:
+    void AddEffectMenuItem(juce::PopupMenu* menu, juce::uint16 effectId, bool enabled,
+                           const juce::Array<juce::uint16>& excluded, juce::Image& iconHolder) override;
 
 private:
     bool LoadSkin();
     void SetUpBlockLibrary();
     void CreateMainWindow();
+    const juce::OwnedArray<skin::BLOCK_IMAGES>* BlockIconRecords() const;
 
     // Parsed first: the container chooses the MIDI ports from it.
     app::CommandLineOptions m_commandLine;
     // Outlives every component that draws with it.
     skin::LumLookAndFeel m_lookAndFeel;
-    // Declared before the container so that it outlives it.
+    // Declared before the container so that they outlive it.
+    juce::ApplicationCommandManager m_commandManager;
     std::unique_ptr<StartupWindow> m_mainWindow;
     KvSingletonContainer m_singletons;
 
@@ -44,4 +55,6 @@ private:
     app::LanguageManager* m_language = nullptr;
 
     std::unique_ptr<app::QuitSignalWatcher> m_quitSignals;
+    // Made at the first library entry item of the run.
+    corvane::LibraryEntryIcons m_libraryIcons;
 };

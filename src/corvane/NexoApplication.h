@@ -19,7 +19,16 @@ public:
     void memoryWarningReceived() override {}
     bool backButtonPressed() override { return false; }
 
+    // Appends the insert-block items to menu and returns it; with null, returns a new menu the caller owns.
+    virtual juce::PopupMenu* CreateInsertBlockMenu(juce::PopupMenu* menu) = 0;
+    // The block library menu, or null when there is no block library.
+    virtual std::unique_ptr<juce::PopupMenu> CreateBlockLibraryMenu() = 0;
+
 protected:
+    // Adds the item that inserts effectId (id (effectId << 16) + 2000) and keeps its icon in iconHolder.
+    virtual void AddEffectMenuItem(juce::PopupMenu* menu, juce::uint16 effectId, bool enabled,
+                                   const juce::Array<juce::uint16>& excluded, juce::Image& iconHolder) = 0;
+
     // Creates the tooltip window (1250 ms delay) once.
     void EnsureTooltipWindow();
 

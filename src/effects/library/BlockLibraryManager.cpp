@@ -2,6 +2,7 @@
 #include "app/SafePaths.h"
 #include "app/StringHelpers.h"
 #include "effects/EffectTypes.h"
+#include "effects/library/BlockConversion.h"
 #include "effects/library/BlockFile.h"
 #include "effects/library/LibraryFolderNames.h"
 #include "effects/library/LibraryFolderScan.h"
@@ -460,6 +461,8 @@ void BlockLibraryManager::Alert(const juce::String& title, const juce::String& m
     if (m_prompts != nullptr)
         m_prompts->ShowMessage(app::UiPrompts::Icon::Warning, title, message);
 }
+
+KvBlockLibraryManager::KvBlockLibraryManager() : m_converter(ConvertBlockDump) {}
 
 void KvBlockLibraryManager::SetBlockConverter(BlockConverter converter)
 {

@@ -126,6 +126,9 @@ public:
     using BlockConverter = std::function<juce::int32(const BlockFirmware& firmware,
                                                      const BlockDeviceVersion& device, juce::MemoryBlock& dump)>;
 
+    KvBlockLibraryManager();
+
+    // Replaces the converter (ConvertBlockDump by default).
     void SetBlockConverter(BlockConverter converter);
 
     juce::int32 CheckCompatibility(const BlockFirmware* firmware, juce::uint32 blockType,

@@ -1,0 +1,98 @@
+#include "effects/library/BlockConversion.h"
+#include "comm/wire/CurrentSysExModel.h"
+#include "comm/wire/DumpBuilders.h"
+#include "comm/wire/DumpCollectors.h"
+#include "comm/wire/SysExFrame.h"
+#include "comm/wire/SysExFunction.h"
+#include "effects/EffectTypes.h"
+#include "effects/library/BlockFileCodes.h"
+#include "effects/presets/BlockParamTranslation.h"
+#include "effects/presets/ParamSetVersions.h"
+#include <algorithm>
+
+namespace effects
+{
+namespace
+{
+constexpr int kTargetModel = comm::MODEL_KESTREL;
+constexpr size_t kValuesPerDataMessage = 256;
+constexpr size_t kMaxValueCount = 0x3FFF; // two septets in the header
+
+bool HasMakerStart(const juce::MemoryBlock& dump)
+{
+    const auto* bytes = static_cast<const juce::uint8*>(dump.getData());
+    return dump.getSize() >= 6 && bytes[0] == 0xF0 && bytes[1] == comm::kManufacturerId[0]
+           && bytes[2] == comm::kManufacturerId[1] && bytes[3] == comm::kManufacturerId[2];
+}
+
+void Append(juce::MemoryBlock& out, const juce::MidiMessage& message)
+{
+    out.append(message.getRawData(), (size_t) message.getRawDataSize());
+}
+
+juce::MemoryBlock BuildDump(juce::uint8 model, juce::uint16 effectId, const std::vector<juce::uint32>& values)
+{
+    const comm::ScopedSysExModel scopedModel(model);
+    juce::MemoryBlock out;
+    juce::MidiMessage message;
+    comm::BuildBlockDumpHeader(message, { effectId, (juce::uint16) values.size() });
+    Append(out, message);
+    for (size_t first = 0; first < values.size(); first += kValuesPerDataMessage)
+    {
+        const auto count = std::min(kValuesPerDataMessage, values.size() - first);
+        const std::vector<juce::uint32> run(values.begin() + (std::ptrdiff_t) first,
+                                            values.begin() + (std::ptrdiff_t) (first + count));
+        juce::MidiMessage data;
+        comm::BuildBlockDumpData(data, (juce::uint16) count, run);
+        Append(out, data);
+    }
+    juce::MidiMessage footer;
+    comm::BuildSysExMessage(footer, comm::FN_BLOCK_FOOTER, nullptr, 0, model);
+    Append(out, footer);
+    return out;
+}
+}
+
+juce::int32 ConvertBlockDump(const BlockFirmware& firmware, const BlockDeviceVersion& device, juce::MemoryBlock& dump)
+{
+    // Without a connected device there is no numbering to convert to.
+    if (device.deviceModel == 0 || device.deviceModel > 0x7F || !HasMakerStart(dump))
+        return kBlockLoadIncompatibleType;
+    const int sourceModel = static_cast<const juce::uint8*>(dump.getData())[4];
+
+    comm::BlockDumpImage image;
+    if (!comm::ParseBlockFile(static_cast<const juce::uint8*>(dump.getData()), dump.getSize(), image))
+        return kBlockLoadIncompatibleType;
+
+    const int channels = presets::GetBlockChannelCount(sourceModel, image.blockId);
+    if (channels <= 0 || image.values.size() % (size_t) channels != 0)
+        return kBlockLoadIncompatibleType;
+    const auto* typeInfo = FindBlockTypeInfo(EffectIdToBlockType(image.blockId));
+    if (typeInfo == nullptr || typeInfo->paramCount <= 0)
+        return kBlockLoadIncompatibleType;
+    const size_t sourceCount = image.values.size() / (size_t) channels;
+    const size_t targetCount = (size_t) typeInfo->paramCount;
+    if (targetCount * (size_t) channels > kMaxValueCount)
+        return kBlockLoadIncompatibleType;
+
+    presets::ModelPair models;
+    models.target = kTargetModel;
+    models.source = sourceModel;
+    models.targetVersion = presets::GetParamSetVersion(device.firmwareMajor & 0xBFu, device.firmwareMinor, device.deviceModel);
+    models.sourceVersion = presets::GetParamSetVersion((juce::uint32) firmware.major & 0xBFu, (juce::uint32) firmware.minor,
+                                                       (int) firmware.deviceModel);
+
+    std::vector<juce::uint16> source(image.values.size());
+    std::transform(image.values.begin(), image.values.end(), source.begin(),
+                   [](juce::uint32 v) { return (juce::uint16) (v & 0xFFFF); });
+    std::vector<juce::uint16> target(targetCount * (size_t) channels, 0);
+    for (size_t c = 0; c < (size_t) channels; ++c)
+        if (!presets::TranslateBlockParams(models, image.blockId, source.data() + c * sourceCount, sourceCount,
+                                           target.data() + c * targetCount, targetCount, nullptr))
+            return kBlockLoadIncompatibleType;
+
+    dump = BuildDump((juce::uint8) device.deviceModel, image.blockId,
+                     std::vector<juce::uint32>(target.begin(), target.end()));
+    return kBlockLoadOk;
+}
+}
