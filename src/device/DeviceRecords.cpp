@@ -19,6 +19,11 @@ juce::String ReadName(const uint8_t* data, size_t offset)
 }
 }
 
+juce::String NamModelInfo::Name() const
+{
+    return ReadName(metadata.data(), 0).trim();
+}
+
 bool PresetStateBlock::Parse(const uint8_t* data, size_t size, PresetStateBlock& block)
 {
     if (data == nullptr || size < kSize)

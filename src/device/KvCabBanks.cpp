@@ -1,4 +1,5 @@
 #include "device/KvDeviceManager.h"
+#include "device/DeviceJobResults.h"
 #include "effects/EffectManager.h"
 
 namespace device
@@ -187,5 +188,21 @@ void KvDeviceManager::SetScratchpadCabNames(const juce::Array<CabNameEntry>& ent
     m_scratchpadCabs.clearQuick();
     for (int i = 0; i < juce::jmin(kScratchpadCabSlots, entries.size()); ++i)
         m_scratchpadCabs.add(entries[i]);
+}
+
+void KvDeviceManager::TakeScratchpadCabNames()
+{
+    const auto* worker = JobWorker();
+    if (worker == nullptr)
+        return;
+    const juce::ScopedLock lock(m_cabLock);
+    m_scratchpadCabs.clearQuick();
+    const auto* results = dynamic_cast<const DeviceJobResults*>(worker);
+    if (worker->IsRunning() || results == nullptr)
+        return;
+    const auto entries = results->GetCabNameEntries();
+    if (entries.size() >= kScratchpadCabSlots)
+        for (int i = 0; i < kScratchpadCabSlots; ++i)
+            m_scratchpadCabs.add(entries[i]);
 }
 }

@@ -11,7 +11,13 @@ class KvDeviceManager : public NexoDeviceManager
 public:
     explicit KvDeviceManager(const DeviceManagerLinks& links) : NexoDeviceManager(links) {}
 
+    void SendResetCommand(juce::uint16 argument) override;
+    void SoftResetAmpChannel(juce::uint16 argument) override;
     bool SupportsFw1405() const override;
+    bool GetRangeFw10(juce::uint16& a, juce::uint16& b) const override;
+    bool GetRangesFw0605(juce::uint16& a, juce::uint16& b, juce::uint16& c, juce::uint16& d) const override;
+    bool GetVersionedTableText(int category, int function, int parameter, juce::String& text) const override;
+    const FcCategoryRecord* GetVersionedTableValue(int category) const override;
     bool IsLayoutLinkViewSupported(juce::String& text) const override;
     bool IsSceneManagerSupported(juce::String& text) const override;
     bool IsSceneSwapSupported(juce::String& text) const override;
@@ -21,6 +27,8 @@ public:
     bool SupportsFw17LargeMemory() const override;
     bool SupportsFw17A() const override;
     bool SupportsFw1701() const override;
+    bool SupportsFw1405B() const override { return SupportsFw1405(); }
+    bool SupportsFw17B() const override { return SupportsFw17A(); }
     bool SupportsFw20() const override;
     bool IsPivotCabSupported() const override;
     bool IsNamSupported() const override;
@@ -28,8 +36,11 @@ public:
     bool IsAmpSoftResetSupported() const override;
     bool GetRangeFw2808(juce::uint16& effect, juce::uint16& parameter) const override;
     bool SupportsFw31A() const override;
+    bool SupportsFw31B() const override { return SupportsFw31A(); }
+    bool GetConstantFw1204(juce::uint16& value) const override;
     void InitCapabilities() override;
-    bool IsNamAvailable() const { return IsNamSupported(); }
+    bool IsNamAvailable() const override { return IsNamSupported(); }
+    void TakeScratchpadCabNames() override;
 
     // Cab banks.
     bool IsCabBankPresent(juce::uint32 bank) const;

@@ -12,6 +12,7 @@
 #include "comm/wire/SysExFrame.h"
 #include "comm/wire/SysExFunction.h"
 #include "device/BlockInsertRule.h"
+#include "device/FloatBits.h"
 #include "device/OperationTable.h"
 #include <cmath>
 #include <cstring>
@@ -35,6 +36,7 @@ NexoDeviceManager::NexoDeviceManager(const DeviceManagerLinks& links)
 
 NexoDeviceManager::~NexoDeviceManager()
 {
+    StopPollingWorker(4000);
     if (m_jobWorker != nullptr)
         m_jobWorker->Stop(4000);
     for (auto* transaction : m_requestQueue)
@@ -194,7 +196,8 @@ void NexoDeviceManager::SendOperationRequest(const juce::MidiMessage& request, j
     m_pending = SendRequest(request, kHeldByExecutor, timeoutMs, expectedReplies);
 }
 
-void NexoDeviceManager::SendCommand(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2, juce::uint32 arg3)
+bool NexoDeviceManager::BuildCommand(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2, juce::uint32 arg3,
+                                     juce::MidiMessage& message)
 {
     auto& record = m_codec.outgoing;
     record.commandId = commandId;
@@ -202,8 +205,13 @@ void NexoDeviceManager::SendCommand(juce::uint32 commandId, juce::uint32 arg1, j
     record.arg2 = arg2;
     record.arg3 = arg3;
     record.payloadLength = 0;
+    return comm::EncodeCommandMessage(m_codec, message, record);
+}
+
+void NexoDeviceManager::SendCommand(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2, juce::uint32 arg3)
+{
     juce::MidiMessage message;
-    if (comm::EncodeCommandMessage(m_codec, message, record))
+    if (BuildCommand(commandId, arg1, arg2, arg3, message))
         SendOperationRequest(message);
 }
 
@@ -215,13 +223,6 @@ juce::uint32 CommandIdFor(juce::uint8 model, juce::uint32 id)
     return model >= 16 && model <= 18 ? id : 0;
 }
 
-juce::uint32 FloatBits(float value)
-{
-    juce::uint32 bits = 0;
-    std::memcpy(&bits, &value, sizeof(bits));
-    return bits;
-}
-
 // Worker job code and whether the step's argument is argument A, for the steps that run a job.
 struct WorkerStep
 {
@@ -231,7 +232,7 @@ struct WorkerStep
 };
 
 const WorkerStep kWorkerSteps[] = {
-    { 9, 12, false }, { 10, 2, false }, { 11, 3, true }, { 12, 4, false }, { 13, 5, true },
+    { 9, 12, false }, { 10, 2, false }, { 11, 3, true }, { 12, 4, false },
     { 20, 19, false }, { 24, 10, true }, { 25, 11, true }, { 30, 31, false }, { 31, 32, false },
     { 45, 8, true }, { 46, 9, true }, { 48, 7, true }, { 53, 17, false }, { 59, 16, true },
     { 60, 26, true }, { 61, 24, true }, { 62, 25, true }, { 63, 22, true }, { 64, 20, true },
@@ -409,10 +410,16 @@ void NexoDeviceManager::ExecuteStep(PresetStateMachine& op, juce::uint32 step)
         SendOperationRequest(dump.request, 3000, dump.expectedReplies.value_or(1));
         return;
     }
-    case 14: RunWorkerStep(op, 5, 0xFFFFFFFEu); return;
-    case 15:
+    case STEP_GET_USER_CABS:
+    case STEP_GET_SCRATCH_CABS:
+        RunWorkerStep(op, 5, step == STEP_GET_SCRATCH_CABS ? 0xFFFFFFFEu : op.m_argumentA,
+                      [this] { TakeScratchpadCabNames(); });
+        return;
+    case STEP_NAM_MODELS:
         if (IsNamSupported())
-            RunWorkerStep(op, 34, op.m_argumentA);
+            RunWorkerStep(op, 34, op.m_argumentA, [this] { TakeNamModels(); });
+        else
+            ClearNamModels();
         return;
     case 19: RunWorkerStep(op, 18, m_currentPreset.presetNumber); return;
     case 54: case 55: case 57: RunWorkerStep(op, 13, op.m_effectId); return;
@@ -500,7 +507,10 @@ bool NexoDeviceManager::CheckTransferOutcome(PresetStateMachine& op)
     return true;
 }
 
-void NexoDeviceManager::RunWorkerStep(PresetStateMachine& op, juce::uint32 jobCode, juce::uint32 argument)
+// Starts the job on a new worker, holds the operation while it runs, then takes its results (only when
+// it finished its work) and lets the operation advance; a job that failed fails the operation.
+void NexoDeviceManager::RunWorkerStep(PresetStateMachine& op, juce::uint32 jobCode, juce::uint32 argument,
+                                      const std::function<void()>& takeResults)
 {
     if (m_jobWorker == nullptr)
     {
@@ -521,6 +531,8 @@ void NexoDeviceManager::RunWorkerStep(PresetStateMachine& op, juce::uint32 jobCo
         return;
     }
     const bool succeeded = m_jobWorker->Succeeded();
+    if (succeeded && takeResults)
+        takeResults();
     op.m_busy = false;
     m_jobWorker.reset();
     if (!succeeded)
@@ -625,82 +637,6 @@ bool NexoDeviceManager::ParseDeviceInfoReply(SysExTransaction* transaction)
     return false;
 }
 
-bool NexoDeviceManager::ParseReply(SysExTransaction* transaction)
-{
-    juce::MidiMessage reply;
-    if (transaction == nullptr || !transaction->GetReply(0, reply))
-        return false;
-    const auto* data = reply.getRawData();
-    if (reply.getRawDataSize() < 9 || data[0] != 0xF0 || data[5] != comm::FN_COMMAND)
-        return false;
-    const auto id = (juce::uint32) (data[6] & 0x7F) + 128u * (data[7] & 0x7F);
-    switch (id)
-    {
-    case 26: ApplyParamReply(reply); break;
-    case 56: ApplyStatusReply(reply); break;
-    case 46:
-    {
-        comm::CommandRecord record;
-        PresetStateBlock block;
-        if (comm::DecodeCommandMessage(reply, record) && record.status == 0
-            && PresetStateBlock::Parse(record.payload.data(), record.payloadLength, block))
-            TakePresetState(block);
-        break;
-    }
-    case 50:
-        if (comm::DecodeCommandMessage(reply, m_codec.reply) && m_firstRefusal == 0)
-            m_firstRefusal = m_codec.reply.status;
-        break;
-    default: break;
-    }
-    return true;
-}
-
-void NexoDeviceManager::ApplyParamReply(const juce::MidiMessage& reply)
-{
-    if (!comm::DecodeCommandMessage(reply, m_codec.reply) || m_codec.reply.status != 0)
-        return;
-    const auto& record = m_codec.reply;
-    if (record.arg1 != 1)
-        return;
-    float value = 0.0f;
-    std::memcpy(&value, &record.arg3, sizeof(value));
-    if (record.arg2 == 14654)
-    {
-        const juce::ScopedLock lock(m_refreshLock);
-        m_editorRefresh = !(value == 0.0f);
-    }
-    else if (record.arg2 == 1334)
-    {
-        juce::String text;
-        for (juce::uint32 i = 0; i < juce::jmin(record.payloadLength, 32u) && record.payload[i] != 0; ++i)
-            text += juce::String::charToString((juce::juce_wchar) record.payload[i]);
-        m_deviceText = text;
-    }
-}
-
-void NexoDeviceManager::ApplyStatusReply(const juce::MidiMessage& reply)
-{
-    if (!comm::DecodeCommandMessage(reply, m_codec.reply))
-        return;
-    const auto& record = m_codec.reply;
-    if (record.status != 0)
-    {
-        m_insertStatus = record.status;
-        m_insertAccepted = false;
-    }
-    else if ((juce::int32) record.arg3 >= 0)
-    {
-        m_insertStatus = 0;
-        m_insertAccepted = true;
-    }
-    else
-    {
-        m_insertAccepted = false;
-        m_insertStatus = 2;
-    }
-}
-
 bool NexoDeviceManager::GetEditorRefreshFlag() const
 {
     const juce::ScopedLock lock(m_refreshLock);
@@ -748,6 +684,7 @@ void NexoDeviceManager::Pump()
         WindDownOffline();
     }
 
+    TakePolledState();
     ProcessCompletedRequest();
     m_heartbeatBusy = false;
 }
@@ -838,11 +775,15 @@ void NexoDeviceManager::SetOnline(bool online)
     }
     if (!online)
     {
+        StopPollingWorker(0);
         {
             const juce::ScopedLock lock(m_presetLock);
             m_presetValid = false;
             m_currentPreset = {};
         }
+        const juce::ScopedLock lock(m_blockStateLock);
+        m_blockStates.fill({});
+        m_specialBlockStates.fill({});
         return;
     }
     auto& query = GetOperation(OP_QUERY_DEVICE_VERSION);
@@ -877,6 +818,13 @@ void NexoDeviceManager::ResetDeviceState()
     }
     m_initialised = false;
     m_deviceText.clear();
+    ClearNamModels();
+}
+
+void NexoDeviceManager::StopPollingWorker(int timeoutMs)
+{
+    if (m_pollingWorker != nullptr)
+        m_pollingWorker->Stop(timeoutMs);
 }
 
 void NexoDeviceManager::StartInitialization()
@@ -886,6 +834,12 @@ void NexoDeviceManager::StartInitialization()
         return;
     StartOperation(&init);
     m_initialised = true;
+    if (m_pollingWorker != nullptr && !m_pollingWorker->Stop(4000))
+        return; // a worker that has not stopped is never deleted
+    auto worker = CreateDeviceThread("PollingThread");
+    if (worker != nullptr && !worker->IsRunning())
+        worker->StartJob(1, 0);
+    m_pollingWorker = std::move(worker);
 }
 
 bool NexoDeviceManager::IsEffectIdAvailable(int effectId) const

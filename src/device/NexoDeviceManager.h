@@ -2,15 +2,20 @@
 #include "app/Clock.h"
 #include "app/UiPrompts.h"
 #include "comm/engine/CommContext.h"
+#include "comm/engine/DeviceInUseLock.h"
 #include "comm/engine/SysExTransaction.h"
 #include "comm/wire/CommandRecord.h"
 #include "comm/wire/DumpRecords.h"
 #include "device/DeviceJobWorker.h"
 #include "device/DeviceOperation.h"
 #include "device/DeviceRecords.h"
+#include "device/FootControllerTables.h"
+#include "device/NamDevice.h"
+#include "device/PolledStateSource.h"
 #include "device/PresetStateMachine.h"
 #include <juce_events/juce_events.h>
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace effects
@@ -35,6 +40,10 @@ struct DeviceManagerLinks
     const app::Clock* clock = nullptr;
     comm::CommSettings* settings = nullptr;
     effects::EffectManager* effects = nullptr;
+    // Holder of the cross-process device-in-use lock; null skips the check.
+    comm::DeviceLockHolder* deviceLock = nullptr;
+    // Least time between two take-overs of the polled state (100 ms times the global refresh rate).
+    juce::uint32 transferIntervalMs = 100;
 };
 
 // Status codes published in the status word besides the operations' own codes.
@@ -43,7 +52,7 @@ constexpr juce::uint32 kStatusDeviceInUse = 2;
 
 // The live picture of the connected device and the dispatcher of its named operations. Operations are
 // advanced by Pump(), which the main window's heartbeat calls on the message thread.
-class NexoDeviceManager : public juce::ChangeBroadcaster
+class NexoDeviceManager : public juce::ChangeBroadcaster, public LUM_NAM::NamDevice, public comm::CommDeviceModel
 {
 public:
     static constexpr int kEffectIdCount = 210;
@@ -67,7 +76,7 @@ public:
     // --- connection ---
     // The main window's connected state; a connect starts "Query device version".
     void SetOnline(bool online);
-    bool IsDeviceOnline() const;
+    bool IsDeviceOnline() const override;
     void AddIdentificationCandidate(juce::uint8 model) { m_candidates.add(model); }
     void ResetDeviceState();
     void StartInitialization();
@@ -81,7 +90,7 @@ public:
     const comm::FirmwareVersionInfo& GetFirmware() const { return m_firmware; }
     const comm::DeviceInfoRecord& GetDeviceInfo() const { return m_deviceInfo; }
     bool IsLargerMemory() const { return m_largerMemory; }
-    juce::uint8 GetModelId() const { return m_codec.model; }
+    juce::uint8 GetModelId() const override { return m_codec.model; }
     juce::String GetDeviceText() const { return m_deviceText; }
     bool GetEditorRefreshFlag() const;
     // All reply bytes of the last complete preset or cab dump.
@@ -108,42 +117,80 @@ public:
     void SetChannel(juce::uint16 effectId, juce::uint16 channel);
     bool InsertBlocks(const juce::Array<juce::uint32>& entries);
     void InsertBlockAt(juce::uint8 cell, juce::uint16 effectId);
-    bool StartDownload(const juce::MemoryBlock* data);
+    bool StartDownload(const juce::MemoryBlock* data) override;
     // Reads the cab at location (bank base + slot) back from the device into the last cab image.
     bool StartCabExport(juce::uint32 location);
-    bool IsDownloadRunning() const { return IsOperationRunning(OP_DOWNLOAD); }
-    double GetDownloadProgress() const;
+    bool IsDownloadRunning() const override { return IsOperationRunning(OP_DOWNLOAD); }
+    double GetDownloadProgress() const override;
+
+    // --- NAM models ---
+    bool GetNamModelInfo(int slot, NamModelInfo& info) const override;
+    void GetNamModelList(juce::Array<NamModelInfo>& list) const override;
+    bool SetNamModelInfo(int slot, const NamModelInfo& info);
+    bool SetNamScratchpadInfo(const NamModelInfo& info) override;
+    bool RefreshNamModels() override;
+    void SendBooleanSetting(bool on) override;
+    bool IsNamAvailable() const override { return false; }
+    void ClearNamModels();
+    // After the NAM-name job: the worker's list becomes the model's, an extra last entry the scratchpad.
+    void TakeNamModels();
+
+    // --- block states ---
+    // Id 0: a zeroed record; 2, 199, 201: their own record; others: the record of the cell holding the id.
+    bool GetBlockState(juce::uint16 effectId, BlockStateRecord& record) const;
+    bool GetBlockChannel(juce::uint16 effectId, juce::uint32* channel) const;
+    bool GetBlockChannel(juce::uint16 effectId, int& channel) const override;
+    // Stores the records by effect id into the cells of the current grid (the polling job's records).
+    void TakeBlockStates(const juce::Array<BlockStateRecord>& records);
 
     // --- feature gates: the generic answers ---
+    virtual void SendResetCommand(juce::uint16) {}
+    virtual void SoftResetAmpChannel(juce::uint16) {}
     virtual bool SupportsFw1405() const { return false; }
+    virtual bool GateAlwaysOffA() const { return false; }
+    virtual bool GetRangeFw10(juce::uint16&, juce::uint16&) const { return false; }
+    virtual bool GetRangesFw0605(juce::uint16&, juce::uint16&, juce::uint16&, juce::uint16&) const { return false; }
     virtual bool IsLayoutLinkViewSupported(juce::String& text) const;
+    virtual bool GetVersionedTableText(int, int, int, juce::String&) const { return false; }
+    virtual const FcCategoryRecord* GetVersionedTableValue(int) const { return nullptr; }
     virtual bool IsSceneManagerSupported(juce::String& text) const;
     virtual bool IsSceneSwapSupported(juce::String& text) const;
     virtual bool IsPerformanceViewSupported(juce::String& text) const;
+    virtual bool GateAlwaysOn() const { return true; }
     virtual bool IsPresetBundleSupported(juce::String& text) const;
     virtual bool IsSetlistsSupported(juce::String& text) const;
     virtual bool SupportsFw17LargeMemory() const { return false; }
     virtual bool SupportsFw17A() const { return false; }
     virtual bool SupportsFw1701() const { return false; }
-    bool SupportsFw1405B() const { return SupportsFw1405(); }
+    virtual bool SupportsFw1405B() const { return false; }
+    virtual bool SupportsFw17B() const { return false; }
     virtual bool SupportsFw20() const { return false; }
     virtual bool IsPivotCabSupported() const { return false; }
-    virtual bool IsNamSupported() const { return false; }
-    virtual juce::uint32 GetNamSlotCount() const { return 0; }
+    virtual bool GateAlwaysOffB() const { return false; }
+    bool IsNamSupported() const override { return false; }
+    juce::uint32 GetNamSlotCount() const override { return 0; }
     virtual bool IsAmpSoftResetSupported() const { return false; }
     virtual bool GetRangeFw2808(juce::uint16& effect, juce::uint16& parameter) const;
     virtual bool SupportsFw31A() const { return false; }
+    virtual bool SupportsFw31B() const { return false; }
+    virtual bool GetConstantFw1204(juce::uint16&) const { return false; }
     bool CanInsertBlock(juce::uint16 effectId, const juce::Array<juce::uint16>& presentIds) const;
     virtual void InitCapabilities();
+    // After a cab-name job: the scratchpad cab names from the worker.
+    virtual void TakeScratchpadCabNames() {}
     // Null here: operation steps that run a worker job advance without one.
     virtual std::unique_ptr<DeviceJobWorker> CreateDeviceThread(const juce::String& name);
 
 protected:
+    // Fills the outgoing command record (no payload) and encodes it.
+    bool BuildCommand(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2, juce::uint32 arg3,
+                      juce::MidiMessage& message);
     virtual bool ParseDeviceInfoReply(comm::SysExTransaction* transaction);
     virtual bool ParseReply(comm::SysExTransaction* transaction);
     // Both version and identity are known.
     bool IsDeviceKnown() const { return m_versionKnown && m_identified; }
     effects::EffectManager* Effects() const { return m_links.effects; }
+    DeviceJobWorker* JobWorker() const { return m_jobWorker.get(); }
 
     comm::FirmwareVersionInfo m_firmware;
     comm::DeviceInfoRecord m_deviceInfo;
@@ -166,7 +213,15 @@ private:
     void ChooseModelAndQueryVersion(PresetStateMachine& op);
     void RunTransferStep(PresetStateMachine& op);
     bool CheckTransferOutcome(PresetStateMachine& op);
-    void RunWorkerStep(PresetStateMachine& op, juce::uint32 jobCode, juce::uint32 argument);
+    void RunWorkerStep(PresetStateMachine& op, juce::uint32 jobCode, juce::uint32 argument,
+                       const std::function<void()>& takeResults = {});
+    void TakePolledState();
+    void StopPollingWorker(int timeoutMs);
+    // The channel of the block for stored parameter values: 0 without a valid preset or a cell.
+    juce::uint32 ChannelOfBlock(juce::uint32 effectId) const;
+    void StoreParamValue(juce::uint32 effectId, juce::uint32 paramId, float value, const juce::String& text);
+    void ApplyParamValueReply(const juce::MidiMessage& reply);
+    void ApplyValueReply(const juce::MidiMessage& reply);
     void PublishStatus(juce::uint32 code, bool running);
     void EndOperation(PresetStateMachine& op, int listIndex);
     void CancelOperation(PresetStateMachine& op);
@@ -192,6 +247,9 @@ private:
     std::deque<comm::SysExTransaction*> m_requestQueue;
     comm::SysExTransaction* m_pending = nullptr;
     std::unique_ptr<DeviceJobWorker> m_jobWorker;
+    std::unique_ptr<DeviceJobWorker> m_pollingWorker;
+    bool m_transferDue = true;
+    juce::int64 m_lastTransferMs = 0;
 
     comm::SysExCodec m_codec;
     juce::Array<juce::uint8> m_candidates;
@@ -215,6 +273,15 @@ private:
     juce::CriticalSection m_presetLock;
     bool m_presetValid = false;
     PresetStateBlock m_currentPreset;
+
+    juce::CriticalSection m_blockStateLock;
+    std::array<BlockStateRecord, kGridCellCount> m_blockStates {};
+    std::array<BlockStateRecord, kSpecialBlockIds.size()> m_specialBlockStates {};
+
+    juce::CriticalSection m_namLock;
+    juce::Array<NamModelInfo> m_namModels;
+    NamModelInfo m_scratchpadModel;
+    bool m_scratchpadValid = false;
 
     juce::CriticalSection m_refreshLock;
     bool m_editorRefresh = false;
