@@ -4,7 +4,6 @@
 #include "device/FloatBits.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
-#include <cstring>
 
 namespace device
 {
@@ -57,7 +56,7 @@ bool NexoDeviceManager::ParseReply(SysExTransaction* transaction)
 }
 
 void NexoDeviceManager::StoreParamValue(juce::uint32 effectId, juce::uint32 paramId, float value,
-                                        const juce::String& text)
+                                        juce::uint32 word, const juce::String& text)
 {
     if (Effects() == nullptr)
         return;
@@ -65,7 +64,7 @@ void NexoDeviceManager::StoreParamValue(juce::uint32 effectId, juce::uint32 para
     entry.effectId = (std::uint16_t) effectId;
     entry.paramId = (std::uint16_t) paramId;
     entry.value = value;
-    entry.word32 = FloatBits(value);
+    entry.word32 = word;
     entry.valueText = text;
     text.copyToUTF8(entry.rawText.data(), entry.rawText.size());
     Effects()->StoreChannelValue(ChannelOfBlock(effectId), entry);
@@ -78,7 +77,7 @@ void NexoDeviceManager::ApplyParamValueReply(const juce::MidiMessage& reply)
     float value = 0.0f;
     juce::String text;
     if (comm::DecodeParamValueReply(m_codec, reply, effectId, paramId, value, text) == 0)
-        StoreParamValue(effectId, paramId, value, text);
+        StoreParamValue(effectId, paramId, value, FloatBits(value), text);
 }
 
 void NexoDeviceManager::ApplyParamReply(const juce::MidiMessage& reply)
@@ -88,7 +87,7 @@ void NexoDeviceManager::ApplyParamReply(const juce::MidiMessage& reply)
     juce::String text;
     if (comm::DecodeParamValueReply(m_codec, reply, effectId, paramId, value, text) != 0)
         return;
-    StoreParamValue(effectId, paramId, value, text);
+    StoreParamValue(effectId, paramId, value, FloatBits(value), text);
     if (effectId != 1)
         return;
     if (paramId == kEditorRefreshParam)
@@ -106,9 +105,9 @@ void NexoDeviceManager::ApplyValueReply(const juce::MidiMessage& reply)
 {
     if (!comm::DecodeCommandMessage(reply, m_codec.reply) || m_codec.reply.status != 0)
         return;
-    float value = 0.0f;
-    std::memcpy(&value, &m_codec.reply.arg3, sizeof(value));
-    StoreParamValue(m_codec.reply.arg1, m_codec.reply.arg2, value, {});
+    // The plain 32-bit value, an integer as the device sends it.
+    const auto word = m_codec.reply.arg3;
+    StoreParamValue(m_codec.reply.arg1, m_codec.reply.arg2, (float) (juce::int32) word, word, {});
 }
 
 void NexoDeviceManager::ApplyStatusReply(const juce::MidiMessage& reply)

@@ -72,6 +72,8 @@ public:
     PresetStateMachine& GetOperation(int number) { return *m_operations[(size_t) number]; }
     bool IsOperationRunning(int number) const { return m_operations[(size_t) number]->m_active; }
     int GetActiveOperationCount() const { return m_activeOperations.size(); }
+    // Requests sent and not yet processed.
+    int GetQueuedRequestCount() const { return (int) m_requestQueue.size(); }
 
     // --- connection ---
     // The main window's connected state; a connect starts "Query device version".
@@ -219,7 +221,8 @@ private:
     void StopPollingWorker(int timeoutMs);
     // The channel of the block for stored parameter values: 0 without a valid preset or a cell.
     juce::uint32 ChannelOfBlock(juce::uint32 effectId) const;
-    void StoreParamValue(juce::uint32 effectId, juce::uint32 paramId, float value, const juce::String& text);
+    void StoreParamValue(juce::uint32 effectId, juce::uint32 paramId, float value, juce::uint32 word,
+                         const juce::String& text);
     void ApplyParamValueReply(const juce::MidiMessage& reply);
     void ApplyValueReply(const juce::MidiMessage& reply);
     void PublishStatus(juce::uint32 code, bool running);

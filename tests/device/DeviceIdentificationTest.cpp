@@ -91,12 +91,7 @@ TEST_F(DeviceModelFixture, ProbeFallbackAsksTheCandidate)
     });
     engine->Start(true, true);
     ASSERT_TRUE(engine->OpenPorts("Kestrel Virtual 1", "Kestrel Virtual 1", true));
-    device::DeviceManagerLinks links;
-    links.engine = engine.get();
-    links.prompts = &prompts;
-    links.clock = &clock;
-    manager = std::make_unique<device::KvDeviceManager>(links);
-    manager->AddIdentificationCandidate(16);
+    UseModel<device::KvDeviceManager>();
 
     manager->SetOnline(true);
     const auto& query = manager->GetOperation(device::OP_QUERY_DEVICE_VERSION);
