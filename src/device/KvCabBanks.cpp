@@ -205,4 +205,26 @@ void KvDeviceManager::TakeScratchpadCabNames()
         for (int i = 0; i < kScratchpadCabSlots; ++i)
             m_scratchpadCabs.add(entries[i]);
 }
+
+bool KvDeviceManager::ImportPackedUserCab(juce::uint32 bank, int slot, const juce::MemoryBlock& sysex,
+                                          const juce::String& name, juce::uint32 type)
+{
+    auto& op = GetOperation(OP_IMPORT_USER_CAB);
+    if (op.m_active || !IsUserCabBank(bank) || slot < 0 || sysex.isEmpty())
+        return false;
+    StartOperation(&op);
+    op.m_sendData = sysex;
+    m_pendingCabName = PendingCabName { bank, slot, { name, type } };
+    return true;
+}
+
+void KvDeviceManager::OnOperationEnded(const PresetStateMachine& op)
+{
+    if (&op != &GetOperation(OP_IMPORT_USER_CAB) || !m_pendingCabName.has_value())
+        return;
+    const auto pending = *m_pendingCabName;
+    m_pendingCabName.reset();
+    if (op.m_result == app::kStateMachineCompleted)
+        SetCabName(pending.bank, pending.slot, pending.entry.name, pending.entry.value);
+}
 }

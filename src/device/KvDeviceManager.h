@@ -2,6 +2,7 @@
 #include "device/CabBanks.h"
 #include "effects/ParamDefinition.h"
 #include "device/NexoDeviceManager.h"
+#include <optional>
 
 namespace device
 {
@@ -58,10 +59,15 @@ public:
     juce::uint32 FindEmptyCabSlot(juce::uint32 bank, juce::uint32 from) const;
     juce::uint32 MapCabSlotType(juce::uint32 value) const;
     bool ExportUserCab(juce::uint32 bank, int slot);
+    // Uploads a cab already packed as SysEx into a user bank's slot; the slot takes the name and type only
+    // once the device has accepted every message.
+    bool ImportPackedUserCab(juce::uint32 bank, int slot, const juce::MemoryBlock& sysex, const juce::String& name,
+                             juce::uint32 type);
     void SetScratchpadCabNames(const juce::Array<CabNameEntry>& entries);
 
 protected:
     bool ParseDeviceInfoReply(comm::SysExTransaction* transaction) override;
+    void OnOperationEnded(const PresetStateMachine& op) override;
 
 private:
     // The bank's name list of the effect model, or null when it is not defined.
@@ -69,6 +75,15 @@ private:
 
     juce::CriticalSection m_cabLock;
     juce::Array<CabNameEntry> m_scratchpadCabs;
+
+    // The name the slot of a running cab import takes when the import succeeds.
+    struct PendingCabName
+    {
+        juce::uint32 bank = 0;
+        int slot = 0;
+        CabNameEntry entry;
+    };
+    std::optional<PendingCabName> m_pendingCabName;
 
     bool AtLeast(juce::uint32 major, juce::uint32 minor) const;
     // True from the given firmware on; below it false with the device's text; before the device is known

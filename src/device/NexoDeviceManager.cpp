@@ -694,6 +694,7 @@ void NexoDeviceManager::EndOperation(PresetStateMachine& op, int listIndex)
     if (op.m_counted)
         ChangeSuspendCount(-1);
     m_activeOperations.remove(listIndex);
+    OnOperationEnded(op);
     if (&op == m_operations[OP_QUERY_DEVICE_VERSION].get() && m_restart)
     {
         m_restart = false;
@@ -723,6 +724,7 @@ void NexoDeviceManager::CancelOperation(PresetStateMachine& op)
 {
     op.Finish(app::kStateMachineCancelled);
     m_activeOperations.removeFirstMatchingValue(&op);
+    OnOperationEnded(op);
     if (op.m_counted)
         ChangeSuspendCount(-1);
     PublishStatus(kStatusOperationEnded, false);

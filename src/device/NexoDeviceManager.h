@@ -180,6 +180,8 @@ public:
     virtual void InitCapabilities();
     // After a cab-name job: the scratchpad cab names from the worker.
     virtual void TakeScratchpadCabNames() {}
+    // Called once an operation has ended, with its result set and after it left the active list.
+    virtual void OnOperationEnded(const PresetStateMachine&) {}
     // Null here: operation steps that run a worker job advance without one.
     virtual std::unique_ptr<DeviceJobWorker> CreateDeviceThread(const juce::String& name);
 
