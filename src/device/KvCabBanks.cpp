@@ -209,11 +209,8 @@ void KvDeviceManager::TakeScratchpadCabNames()
 bool KvDeviceManager::ImportPackedUserCab(juce::uint32 bank, int slot, const juce::MemoryBlock& sysex,
                                           const juce::String& name, juce::uint32 type)
 {
-    auto& op = GetOperation(OP_IMPORT_USER_CAB);
-    if (op.m_active || !IsUserCabBank(bank) || slot < 0 || sysex.isEmpty())
+    if (!IsUserCabBank(bank) || slot < 0 || !StartCabImport(sysex))
         return false;
-    StartOperation(&op);
-    op.m_sendData = sysex;
     m_pendingCabName = PendingCabName { bank, slot, { name, type } };
     return true;
 }

@@ -256,8 +256,10 @@ void NexoDeviceManager::ExecuteStep(PresetStateMachine& op, juce::uint32 step)
         op.Finish(app::kStateMachineCompleted);
         return;
     case STEP_LOOP_START:
-    case STEP_DEVICE_IN_USE:
     case STEP_DELETE_ALL:
+        return;
+    case STEP_DEVICE_IN_USE:
+        CheckDeviceNotInUse();
         return;
     case STEP_LOOP_END:
         if (idle)
@@ -432,6 +434,19 @@ void NexoDeviceManager::ExecuteStep(PresetStateMachine& op, juce::uint32 step)
         return;
     }
     SendOperationRequest(message);
+}
+
+// With one candidate model, takes the cross-process lock of the device on the engine's ports; when another
+// application holds it the status word says so and identification goes on.
+void NexoDeviceManager::CheckDeviceNotInUse()
+{
+    if (m_candidates.size() != 1 || m_links.deviceLock == nullptr || m_links.engine == nullptr)
+        return;
+    juce::String input, output;
+    m_links.engine->GetInputPortName(true, input);
+    m_links.engine->GetOutputPortName(true, output);
+    if (!comm::CheckDeviceInUse(*m_links.deviceLock, m_candidates[0], input, output, false))
+        PublishStatus(kStatusDeviceInUse, false);
 }
 
 void NexoDeviceManager::ChooseModelAndQueryVersion(PresetStateMachine& op)
@@ -900,98 +915,6 @@ void NexoDeviceManager::GetCellConnections(int index, juce::Array<juce::uint32>&
         for (int k = (column + 1) * kGridRows; k < (column + 2) * kGridRows; ++k)
             if ((m_currentPreset.cells[(size_t) k].inputMask >> row) & 1)
                 outputs.add((juce::uint32) k);
-}
-
-// ---------------------------------------------------------------- starters
-
-void NexoDeviceManager::RequestPresetChange(juce::uint32 preset)
-{
-    auto& op = GetOperation(OP_CHANGE_PRESET);
-    if (op.m_active)
-        return;
-    StartOperation(&op);
-    op.m_argumentB = preset;
-}
-
-void NexoDeviceManager::SetPresetName(const juce::String& name)
-{
-    auto& op = GetOperation(OP_SET_PRESET_NAME);
-    if (op.m_active)
-        return;
-    StartOperation(&op);
-    op.m_text = name;
-}
-
-void NexoDeviceManager::SetSceneName(juce::uint32 scene, const juce::String& name)
-{
-    auto& op = GetOperation(17);
-    if (op.m_active)
-        return;
-    StartOperation(&op);
-    op.m_argumentB = scene;
-    op.m_text = name;
-}
-
-void NexoDeviceManager::ChangeScene(juce::uint32 scene)
-{
-    auto& op = GetOperation(OP_CHANGE_SCENE);
-    if (op.m_active)
-        return;
-    StartOperation(&op);
-    op.m_argumentB = scene;
-}
-
-void NexoDeviceManager::SetChannel(juce::uint16 effectId, juce::uint16 channel)
-{
-    if (effectId == 0 || IsShuntId(effectId))
-        return;
-    auto& op = GetOperation(OP_SET_CHANNEL);
-    if (!op.m_active)
-        StartOperation(&op);
-    op.m_channelChanges.add(((juce::uint64) channel << 32) | effectId);
-}
-
-bool NexoDeviceManager::InsertBlocks(const juce::Array<juce::uint32>& entries)
-{
-    auto& op = GetOperation(OP_INSERT_BLOCK);
-    if (op.m_active)
-        return false;
-    if (entries.isEmpty())
-        return true;
-    StartOperation(&op);
-    op.m_insertEntries.addArray(entries);
-    op.m_loopLimit = (juce::uint32) entries.size();
-    op.m_cell = entries.getFirst() & 0xFF;
-    op.m_effectId = entries.getFirst() >> 16;
-    m_firstRefusal = 0;
-    m_refusedEffectIds.clear();
-    return true;
-}
-
-void NexoDeviceManager::InsertBlockAt(juce::uint8 cell, juce::uint16 effectId)
-{
-    InsertBlocks({ (juce::uint32) cell | ((juce::uint32) effectId << 16) });
-}
-
-bool NexoDeviceManager::StartDownload(const juce::MemoryBlock* data)
-{
-    auto& op = GetOperation(OP_DOWNLOAD);
-    if (data == nullptr || data->isEmpty() || op.m_active)
-        return false;
-    StartOperation(&op);
-    op.m_sendData = *data;
-    op.m_fullProgress = false;
-    return true;
-}
-
-bool NexoDeviceManager::StartCabExport(juce::uint32 location)
-{
-    auto& op = GetOperation(OP_EXPORT_USER_CAB);
-    if (op.m_active)
-        return false;
-    StartOperation(&op);
-    op.m_argumentB = location;
-    return true;
 }
 
 double NexoDeviceManager::GetDownloadProgress() const

@@ -42,6 +42,8 @@ struct DeviceManagerLinks
     effects::EffectManager* effects = nullptr;
     // Holder of the cross-process device-in-use lock; null skips the check.
     comm::DeviceLockHolder* deviceLock = nullptr;
+    // The setting that asks before an edited preset is left; null never asks.
+    std::function<bool()> promptWhenEdited;
     // Least time between two take-overs of the polled state (100 ms times the global refresh rate).
     juce::uint32 transferIntervalMs = 100;
 };
@@ -111,17 +113,29 @@ public:
     void GetGridCells(juce::Array<GridCell>& cells) const;
     void GetCellConnections(int index, juce::Array<juce::uint32>& inputs, juce::Array<juce::uint32>& outputs) const;
 
-    // --- starters ---
-    void RequestPresetChange(juce::uint32 preset);
+    // Presets named by the device's list, "<EMPTY>" for an empty name; with the live name of an edited
+    // current preset in its place.
+    void GetPresetNames(juce::StringArray& names, bool withLiveName) const;
+    bool FindFreeEffectId(int blockType, juce::uint16* effectId) const;
+    bool FindInsertableEffectId(int blockType, juce::uint16* effectId) const;
+
+    // --- starters: each ignores the call while its operation runs ---
+    // With prompt set, an edited preset is changed only after the user agreed (when the setting asks).
+    void RequestPresetChange(juce::uint32 preset, bool prompt = false);
+    void RevertPreset();
+    void SavePreset(juce::uint32 preset);
     void SetPresetName(const juce::String& name);
     void SetSceneName(juce::uint32 scene, const juce::String& name);
     void ChangeScene(juce::uint32 scene);
-    void SetChannel(juce::uint16 effectId, juce::uint16 channel);
+    void SetChannel(juce::uint16 effectId, juce::uint16 channel, bool allScenes = false);
     bool InsertBlocks(const juce::Array<juce::uint32>& entries);
     void InsertBlockAt(juce::uint8 cell, juce::uint16 effectId);
+    void SwapBlocks(juce::uint16 effectId, juce::uint32 sourceCell, juce::uint32 targetCell, juce::uint8 flag);
     bool StartDownload(const juce::MemoryBlock* data) override;
     // Reads the cab at location (bank base + slot) back from the device into the last cab image.
     bool StartCabExport(juce::uint32 location);
+    // Uploads a cab already packed as SysEx.
+    bool StartCabImport(const juce::MemoryBlock& sysex);
     bool IsDownloadRunning() const override { return IsOperationRunning(OP_DOWNLOAD); }
     double GetDownloadProgress() const override;
 
@@ -214,7 +228,11 @@ private:
     void HandlePendingOutcome(PresetStateMachine& op, juce::uint32 step);
     void SendCommand(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2, juce::uint32 arg3);
     void SendOperationRequest(const juce::MidiMessage& request, juce::uint32 timeoutMs = 3000, int expectedReplies = 1);
+    PresetStateMachine* StartIdleOperation(int number);
+    bool FindEffectIdOfType(int blockType, const juce::Array<GridCell>& cells, bool checkInsertRule,
+                            juce::uint16* effectId) const;
     void ChooseModelAndQueryVersion(PresetStateMachine& op);
+    void CheckDeviceNotInUse();
     void RunTransferStep(PresetStateMachine& op);
     bool CheckTransferOutcome(PresetStateMachine& op);
     void RunWorkerStep(PresetStateMachine& op, juce::uint32 jobCode, juce::uint32 argument,
