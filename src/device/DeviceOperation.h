@@ -26,7 +26,9 @@ enum DeviceOperation : int
     OP_SET_CHANNEL_ALL_SCENES = 35,
     OP_SWAP_BLOCKS = 38,
     OP_SET_TEMPO = 41,
+    OP_BLOCK_COPY = 42,
     OP_BLOCK_PASTE = 43,
+    OP_CHANNEL_COPY = 44,
     OP_CHANNEL_PASTE = 45,
     OP_DOWNLOAD = 57,
     kOperationCount = 62

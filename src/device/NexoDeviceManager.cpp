@@ -12,6 +12,7 @@
 #include "comm/wire/SysExFrame.h"
 #include "comm/wire/SysExFunction.h"
 #include "device/BlockInsertRule.h"
+#include "device/DeviceJobResults.h"
 #include "device/FloatBits.h"
 #include "device/OperationTable.h"
 #include <cmath>
@@ -233,11 +234,9 @@ struct WorkerStep
 
 const WorkerStep kWorkerSteps[] = {
     { 9, 12, false }, { 10, 2, false }, { 11, 3, true }, { 12, 4, false },
-    { 20, 19, false }, { 24, 10, true }, { 25, 11, true }, { 30, 31, false }, { 31, 32, false },
+    { 20, 19, false }, { 24, 10, true }, { 25, 11, true }, { 30, 31, false },
     { 45, 8, true }, { 46, 9, true }, { 48, 7, true }, { 53, 17, false }, { 59, 16, true },
-    { 60, 26, true }, { 61, 24, true }, { 62, 25, true }, { 63, 22, true }, { 64, 20, true },
-    { 65, 21, true }, { 66, 23, true }, { 67, 29, true }, { 68, 27, true }, { 69, 28, true },
-    { 70, 30, false },
+    { 60, 26, true }, { 63, 22, true }, { 66, 23, true }, { 67, 29, true }, { 70, 30, false },
 };
 }
 
@@ -424,10 +423,9 @@ void NexoDeviceManager::ExecuteStep(PresetStateMachine& op, juce::uint32 step)
             ClearNamModels();
         return;
     case 19: RunWorkerStep(op, 18, m_currentPreset.presetNumber); return;
-    case 54: case 55: case 57: RunWorkerStep(op, 13, op.m_effectId); return;
-    case 56: RunWorkerStep(op, 14, op.m_effectId); return;
-    case 58: RunWorkerStep(op, 15, op.m_argumentA); return;
     default:
+        if (RunClipboardStep(op, step))
+            return;
         for (const auto& worker : kWorkerSteps)
             if (worker.step == step)
                 RunWorkerStep(op, worker.job, worker.usesArgumentA ? op.m_argumentA : 0);
@@ -522,10 +520,12 @@ bool NexoDeviceManager::CheckTransferOutcome(PresetStateMachine& op)
     return true;
 }
 
-// Starts the job on a new worker, holds the operation while it runs, then takes its results (only when
-// it finished its work) and lets the operation advance; a job that failed fails the operation.
+// Starts the job on a new worker (handing it its data first), holds the operation while it runs, then
+// takes its results (only when it finished its work) and lets the operation advance; a job that failed
+// fails the operation.
 void NexoDeviceManager::RunWorkerStep(PresetStateMachine& op, juce::uint32 jobCode, juce::uint32 argument,
-                                      const std::function<void()>& takeResults)
+                                      const std::function<void()>& takeResults,
+                                      const std::function<void(DeviceJobInputs&)>& giveData)
 {
     if (m_jobWorker == nullptr)
     {
@@ -537,6 +537,9 @@ void NexoDeviceManager::RunWorkerStep(PresetStateMachine& op, juce::uint32 jobCo
         m_jobWorker = CreateDeviceThread({});
         if (m_jobWorker == nullptr)
             return;
+        if (giveData)
+            if (auto* inputs = dynamic_cast<DeviceJobInputs*>(m_jobWorker.get()))
+                giveData(*inputs);
         m_jobWorker->StartJob(jobCode, argument);
     }
     if (m_jobWorker->IsRunning())

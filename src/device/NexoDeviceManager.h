@@ -7,6 +7,8 @@
 #include "comm/wire/CommandRecord.h"
 #include "comm/wire/DumpRecords.h"
 #include "device/DeviceJobWorker.h"
+#include "device/FcRecords.h"
+#include "effects/library/BlockRecord.h"
 #include "device/DeviceOperation.h"
 #include "device/DeviceRecords.h"
 #include "device/FootControllerTables.h"
@@ -31,6 +33,9 @@ class SysExMultiMsgTimer;
 
 namespace device
 {
+class DeviceJobInputs;
+class DeviceJobResults;
+
 // What the device model is given: the engine (may be null), the prompts for its alerts, the clock of its
 // time stamps and, optionally, the settings' refresh hold count.
 struct DeviceManagerLinks
@@ -119,7 +124,23 @@ public:
     bool FindFreeEffectId(int blockType, juce::uint16* effectId) const;
     bool FindInsertableEffectId(int blockType, juce::uint16* effectId) const;
 
+    // --- clipboards ---
+    const effects::BlockRecord& GetBlockClipboard() const { return m_blockClipboard; }
+    const effects::BlockRecord& GetChannelClipboard() const { return m_channelClipboard; }
+    // Appends a deep copy of every block of the multi-block clipboard.
+    void CopyBlockClipboard(juce::OwnedArray<effects::BlockRecord>& out) const;
+    const FcLayoutList& GetLayoutClipboard() const { return m_layoutClipboard; }
+    const FcSwitchList& GetSwitchClipboard() const { return m_switchClipboard; }
+    juce::String GetPresetSceneNames() const { return m_presetSceneNames; }
+    // True (the paste is skipped) when enabled and the block was refused by the last insert.
+    bool ForgetRefusedBlock(juce::uint8 enable, juce::uint16 effectId) const;
+
     // --- starters: each ignores the call while its operation runs ---
+    // The record (or, when null, the block or channel clipboard) is pasted into the block; mode enables the
+    // refused-block check.
+    void PasteBlock(juce::uint16 effectId, const effects::BlockRecord* record, juce::uint32 mode);
+    void PasteChannel(juce::uint16 effectId, juce::uint16 channel, const effects::BlockRecord* record,
+                      juce::uint32 mode);
     // With prompt set, an edited preset is changed only after the user agreed (when the setting asks).
     void RequestPresetChange(juce::uint32 preset, bool prompt = false);
     void RevertPreset();
@@ -236,7 +257,11 @@ private:
     void RunTransferStep(PresetStateMachine& op);
     bool CheckTransferOutcome(PresetStateMachine& op);
     void RunWorkerStep(PresetStateMachine& op, juce::uint32 jobCode, juce::uint32 argument,
-                       const std::function<void()>& takeResults = {});
+                       const std::function<void()>& takeResults = {},
+                       const std::function<void(DeviceJobInputs&)>& giveData = {});
+    // The steps that fill or hand over a clipboard; false for any other step.
+    bool RunClipboardStep(PresetStateMachine& op, juce::uint32 step);
+    const DeviceJobResults* JobResults() const;
     void TakePolledState();
     void StopPollingWorker(int timeoutMs);
     // The channel of the block for stored parameter values: 0 without a valid preset or a cell.
@@ -308,6 +333,14 @@ private:
 
     juce::CriticalSection m_refreshLock;
     bool m_editorRefresh = false;
+
+    effects::BlockRecord m_blockClipboard;
+    effects::BlockRecord m_channelClipboard;
+    effects::BlockRecord m_pasteBuffer;
+    std::vector<std::unique_ptr<effects::BlockRecord>> m_multiBlockClipboard;
+    FcLayoutList m_layoutClipboard;
+    FcSwitchList m_switchClipboard;
+    juce::String m_presetSceneNames;
 
     juce::String m_deviceText;
     juce::MemoryBlock m_lastPresetImage;

@@ -4,6 +4,7 @@
 #include "device/KvDeviceManager.h"
 #include "device/PolledStateSource.h"
 #include <memory>
+#include <optional>
 
 namespace devicetest
 {
@@ -18,6 +19,14 @@ struct FakeWorkerScript
     juce::Array<device::BlockStateRecord> records;
     juce::Array<device::NamModelInfo> namModels;
     juce::Array<device::CabNameEntry> cabNames;
+    std::vector<effects::BlockRecord> blocks;
+    device::FcLayoutList layouts;
+    device::FcSwitchList switches;
+    juce::String resultText;
+    // What the executor handed the last worker.
+    std::optional<effects::BlockRecord> givenPasteRecord;
+    std::optional<device::FcLayoutList> givenLayouts;
+    std::optional<device::FcSwitchList> givenSwitches;
     juce::Array<std::pair<juce::uint32, juce::uint32>> startedJobs; // job code, argument
     juce::StringArray createdNames;
     int stops = 0;
@@ -25,7 +34,8 @@ struct FakeWorkerScript
 
 class FakeDeviceWorker : public device::DeviceJobWorker,
                          public device::PolledStateSource,
-                         public device::DeviceJobResults
+                         public device::DeviceJobResults,
+                         public device::DeviceJobInputs
 {
 public:
     explicit FakeDeviceWorker(FakeWorkerScript& script) : m_script(script) {}
@@ -63,6 +73,14 @@ public:
 
     juce::Array<device::NamModelInfo> GetNamModels() const override { return m_script.namModels; }
     juce::Array<device::CabNameEntry> GetCabNameEntries() const override { return m_script.cabNames; }
+    std::vector<effects::BlockRecord> GetBlockRecords() const override { return m_script.blocks; }
+    device::FcLayoutList GetLayouts() const override { return m_script.layouts; }
+    device::FcSwitchList GetSwitches() const override { return m_script.switches; }
+    juce::String GetResultText() const override { return m_script.resultText; }
+
+    void SetPasteRecord(const effects::BlockRecord& record) override { m_script.givenPasteRecord = record; }
+    void SetLayouts(const device::FcLayoutList& layouts) override { m_script.givenLayouts = layouts; }
+    void SetSwitches(const device::FcSwitchList& switches) override { m_script.givenSwitches = switches; }
 
 private:
     FakeWorkerScript& m_script;
