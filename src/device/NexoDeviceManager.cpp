@@ -129,7 +129,37 @@ void NexoDeviceManager::RunOperationStep(PresetStateMachine* op)
 {
     if (op == nullptr || !op->m_active)
         return;
+    ShowWaitWhileRunning(*op);
+    RunCurrentStep(op);
+    if (!op->m_active)
+        EndWait(*op);
+}
 
+void NexoDeviceManager::ShowWaitWhileRunning(const PresetStateMachine& op)
+{
+    if (m_waitView == nullptr)
+        return;
+    if (op.m_showWaitMessage && (juce::uint32) (op.NowMs() - op.m_startTimeMs) > op.m_waitMessageDelayMs)
+    {
+        const auto* sender = Sender();
+        m_waitView->ShowWait(op.m_fullProgress || sender == nullptr ? 1.0 : sender->GetProgress(), op.m_waitMessage);
+    }
+    if (op.m_showWaitCursor)
+        m_waitView->SetWaitCursor(true);
+}
+
+void NexoDeviceManager::EndWait(const PresetStateMachine& op)
+{
+    if (m_waitView == nullptr)
+        return;
+    if (op.m_showWaitMessage)
+        m_waitView->HideWait();
+    if (op.m_showWaitCursor)
+        m_waitView->SetWaitCursor(false);
+}
+
+void NexoDeviceManager::RunCurrentStep(PresetStateMachine* op)
+{
     if (!IsEngineConnected())
     {
         if (m_pending != nullptr)
@@ -742,6 +772,7 @@ void NexoDeviceManager::CancelOperation(PresetStateMachine& op)
 {
     op.Finish(app::kStateMachineCancelled);
     m_activeOperations.removeFirstMatchingValue(&op);
+    EndWait(op);
     OnOperationEnded(op);
     if (op.m_counted)
         ChangeSuspendCount(-1);

@@ -13,6 +13,7 @@
 #include "device/DeviceRecords.h"
 #include "device/FootControllerTables.h"
 #include "device/NamDevice.h"
+#include "device/OperationWaitView.h"
 #include "device/PolledStateSource.h"
 #include "device/PresetStateMachine.h"
 #include <juce_events/juce_events.h>
@@ -73,6 +74,8 @@ public:
     comm::SysExTransaction* SendRequest(const juce::MidiMessage& request, juce::uint32 flags, juce::uint32 timeoutMs,
                                         int expectedReplies = 1);
     void RunOperationStep(PresetStateMachine* op);
+    // The main window's progress bar and wait cursor; null shows nothing.
+    void SetWaitView(OperationWaitView* view) { m_waitView = view; }
     virtual void ProcessCompletedRequest();
     // One heartbeat: announces status changes, runs one step of the oldest operation, processes one reply.
     void Pump();
@@ -245,6 +248,9 @@ private:
         kProcessed = 2
     };
 
+    void RunCurrentStep(PresetStateMachine* op);
+    void ShowWaitWhileRunning(const PresetStateMachine& op);
+    void EndWait(const PresetStateMachine& op);
     void ExecuteStep(PresetStateMachine& op, juce::uint32 step);
     void HandlePendingOutcome(PresetStateMachine& op, juce::uint32 step);
     void SendCommand(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2, juce::uint32 arg3);
@@ -296,6 +302,7 @@ private:
     comm::SysExTransaction* m_pending = nullptr;
     std::unique_ptr<DeviceJobWorker> m_jobWorker;
     std::unique_ptr<DeviceJobWorker> m_pollingWorker;
+    OperationWaitView* m_waitView = nullptr;
     bool m_transferDue = true;
     juce::int64 m_lastTransferMs = 0;
 
