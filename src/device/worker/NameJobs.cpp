@@ -55,6 +55,8 @@ void DeviceManagerThread::ReadPresetNames()
         const bool read = RequestReply(kCmdPresetName, [i](comm::CommandRecord& r) { r.arg3 = i; }, reply)
                           && comm::DecodeNameReply(m_codec, reply, index, name) == 0;
         // A failed read keeps its place, so later names stay at their preset numbers.
+        if (!read && threadShouldExit())
+            break;
         if (!read)
             m_presetNames.add(kUnknownName);
         else if (index < (juce::uint32) m_presetNames.size())

@@ -58,10 +58,16 @@ int DeviceManagerThread::WaitForReply(SysExTransaction* transaction)
         if (state != SysExTransaction::Pending)
             return state;
         transaction->WaitForChange(kReplyWaitStepMs);
-        if (!threadShouldExit() || transaction->GetState() != SysExTransaction::Pending)
-            continue;
         if (m_links.engine == nullptr)
             return SysExTransaction::Pending;
+        // A stopped engine never ends what it holds: withdraw the request and end the job.
+        if (!m_links.engine->isThreadRunning() && m_links.engine->RemoveTransaction(transaction))
+        {
+            signalThreadShouldExit();
+            return SysExTransaction::Cancelled;
+        }
+        if (!threadShouldExit() || transaction->GetState() != SysExTransaction::Pending)
+            continue;
         if (m_links.engine->RemoveTransaction(transaction))
             return SysExTransaction::Cancelled;
         // Still held after one cancelled pass: the caller hands it to the engine instead of waiting on.
