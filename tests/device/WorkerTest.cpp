@@ -224,10 +224,14 @@ class WorkerConcurrency : public WorkerFixture
 TEST_F(WorkerConcurrency, StoppingInTheMiddleOfAJobReturns)
 {
     auto worker = MakeWorker();
+    Faults().replyDelayMs = 1000; // each reply waits until the clock moves on
     worker->StartJob(device::JOB_READ_PRESET_NAMES, 0);
     const auto end = juce::Time::getMillisecondCounter() + 20000;
-    while (!worker->GetProgressText().startsWith("Reading preset name 3 ") && juce::Time::getMillisecondCounter() < end)
-        juce::Thread::yield();
+    while (Tally().CommandCount(42) < 3 && juce::Time::getMillisecondCounter() < end)
+    {
+        clock.Advance(1000);
+        juce::Thread::sleep(1);
+    }
     ASSERT_TRUE(worker->Stop(4000));
     EXPECT_LT(worker->m_presetNames.size(), 512);
     EXPECT_EQ(worker->GetProgressText(), juce::String());
