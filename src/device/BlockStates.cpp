@@ -112,7 +112,8 @@ void NexoDeviceManager::TakeBlockStates(const juce::Array<BlockStateRecord>& rec
 }
 
 // Moves what the polling worker published into the model, at most once per transfer interval (at once
-// after a preset change), never waiting for the worker.
+// after a preset change), never waiting for the worker. A heartbeat that finds nothing to take does not
+// count as a transfer.
 void NexoDeviceManager::TakePolledState()
 {
     auto* source = dynamic_cast<PolledStateSource*>(m_pollingWorker.get());
@@ -121,14 +122,13 @@ void NexoDeviceManager::TakePolledState()
     const auto now = m_clock.NowMs();
     if (!m_transferDue && now - m_lastTransferMs <= (juce::int64) m_links.transferIntervalMs)
         return;
-    m_transferDue = false;
-    m_lastTransferMs = now;
     bool valid = false;
     PresetStateBlock block;
-    if (!source->TryReadPublishedBlock(valid, block))
-        return;
-    if (valid)
-        TakePresetState(block);
+    if (!source->TryReadPublishedBlock(valid, block) || !valid)
+        return; // nothing taken: try again at the next heartbeat
+    m_transferDue = false;
+    m_lastTransferMs = now;
+    TakePresetState(block);
     juce::Array<BlockStateRecord> records;
     if (source->TryReadPublishedRecords(records))
         TakeBlockStates(records);

@@ -70,8 +70,14 @@ struct NamModelInfo
     std::array<uint8_t, kMetadataSize> metadata {};
     std::array<float, 4> values { Unread(), Unread(), Unread(), Unread() };
 
+    static constexpr size_t kRecordSize = kMetadataSize + 4 * sizeof(float);
+
     // At most the first 32 bytes up to a NUL, each byte a character code, trimmed.
     juce::String Name() const;
+    // Replaces the metadata by the name alone, cut to leave a closing NUL.
+    void SetName(const juce::String& name);
+    // False, leaving the model alone, unless size is exactly kRecordSize.
+    bool Parse(const uint8_t* data, size_t size);
 
     static float Unread() { return std::numeric_limits<float>::quiet_NaN(); }
 };

@@ -2,6 +2,7 @@
 #include "device/CabBanks.h"
 #include "effects/ParamDefinition.h"
 #include "device/NexoDeviceManager.h"
+#include "device/worker/WorkerLinks.h"
 #include <optional>
 
 namespace device
@@ -42,6 +43,10 @@ public:
     void InitCapabilities() override;
     bool IsNamAvailable() const override { return IsNamSupported(); }
     void TakeScratchpadCabNames() override;
+    std::unique_ptr<DeviceJobWorker> CreateDeviceThread(const juce::String& name) override;
+    void OnWorkerEnded(DeviceJobWorker& worker) override;
+    // The polling worker's intervals, taken when it is created at initialization.
+    void SetPollingIntervals(const PollingIntervals& intervals) { m_pollingIntervals = intervals; }
 
     // Cab banks.
     bool IsCabBankPresent(juce::uint32 bank) const;
@@ -74,6 +79,8 @@ private:
     std::shared_ptr<effects::ParamDefinition> CabNameList(juce::uint32 bank) const;
 
     juce::CriticalSection m_cabLock;
+
+    PollingIntervals m_pollingIntervals;
     juce::Array<CabNameEntry> m_scratchpadCabs;
 
     // The name the slot of a running cab import takes when the import succeeds.

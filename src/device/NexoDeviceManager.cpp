@@ -578,6 +578,7 @@ void NexoDeviceManager::RunWorkerStep(PresetStateMachine& op, juce::uint32 jobCo
         op.m_busy = true;
         return;
     }
+    OnWorkerEnded(*m_jobWorker);
     const bool succeeded = m_jobWorker->Succeeded();
     if (succeeded && takeResults)
         takeResults();
@@ -708,6 +709,7 @@ void NexoDeviceManager::Pump()
     if (m_heartbeatBusy)
         return;
     m_heartbeatBusy = true;
+    TakePolledState();
     bool statusChanged = false;
     {
         const juce::ScopedLock lock(m_statusLock);
@@ -915,11 +917,15 @@ bool NexoDeviceManager::GetCurrentPreset(PresetStateBlock& block) const
 
 void NexoDeviceManager::TakePresetState(const PresetStateBlock& block)
 {
+    bool presetChanged = false;
     {
         const juce::ScopedLock lock(m_presetLock);
+        presetChanged = !m_presetValid || m_currentPreset.presetNumber != block.presetNumber;
         m_currentPreset = block;
         m_presetValid = true;
     }
+    if (presetChanged)
+        m_recentPresets.Add(block.presetNumber);
     sendChangeMessage();
 }
 

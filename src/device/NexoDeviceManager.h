@@ -15,6 +15,7 @@
 #include "device/NamDevice.h"
 #include "device/OperationWaitView.h"
 #include "device/PolledStateSource.h"
+#include "device/recent/MostRecentPresetList.h"
 #include "device/PresetStateMachine.h"
 #include <juce_events/juce_events.h>
 #include <deque>
@@ -118,6 +119,8 @@ public:
     bool GetCurrentPreset(PresetStateBlock& block) const;
     // Takes over a current-state block (the polling job's, or a command-46 reply).
     void TakePresetState(const PresetStateBlock& block);
+    // The presets most recently loaded on the device; a current-state block of another preset adds to it.
+    MostRecentPresetList& GetRecentPresets() { return m_recentPresets; }
     void GetGridCells(juce::Array<GridCell>& cells) const;
     void GetCellConnections(int index, juce::Array<juce::uint32>& inputs, juce::Array<juce::uint32>& outputs) const;
 
@@ -222,6 +225,8 @@ public:
     virtual void OnOperationEnded(const PresetStateMachine&) {}
     // Null here: operation steps that run a worker job advance without one.
     virtual std::unique_ptr<DeviceJobWorker> CreateDeviceThread(const juce::String& name);
+    // On the message thread when a job worker has ended, before its results are taken and it is deleted.
+    virtual void OnWorkerEnded(DeviceJobWorker&) {}
 
 protected:
     // Fills the outgoing command record (no payload) and encodes it.
@@ -233,6 +238,7 @@ protected:
     bool IsDeviceKnown() const { return m_versionKnown && m_identified; }
     effects::EffectManager* Effects() const { return m_links.effects; }
     DeviceJobWorker* JobWorker() const { return m_jobWorker.get(); }
+    const DeviceManagerLinks& Links() const { return m_links; }
 
     comm::FirmwareVersionInfo m_firmware;
     comm::DeviceInfoRecord m_deviceInfo;
@@ -327,6 +333,7 @@ private:
 
     juce::CriticalSection m_presetLock;
     bool m_presetValid = false;
+    MostRecentPresetList m_recentPresets;
     PresetStateBlock m_currentPreset;
 
     juce::CriticalSection m_blockStateLock;
