@@ -19,6 +19,7 @@ class BlockJobs : public ::testing::Test
 protected:
     BlockJobs()
     {
+        comm::SetCurrentSysExModel(16);
         device.WithState([](emulator::DeviceState& s) {
             s.working.grid[30].effectId = kSecondAmp;
             s.working.blocks[kSecondAmp] = emulator::BlockState {};
