@@ -47,3 +47,31 @@ TEST(EditingJobTable, CodesReachTheirJobs)
     EXPECT_FALSE(RunEditingJobBody(idle, EditingJobLists {}, 21, 0)) << "a job without its list";
     EXPECT_TRUE(idle.sent.empty());
 }
+
+TEST(EditingJobTable, JobsSendNothingOnceToldToExit)
+{
+    emulator::KestrelEmulator device;
+    FcSwitchList switches;
+    FcLayoutList layouts;
+    BlockList blocks;
+    juce::Array<device::BlockStateRecord> states;
+    PresetUpdateList updates;
+    updates.presets = { 1, 2, 3 };
+    updates.target = 58 | (1u << 16);
+    updates.commandId = 82;
+    const EditingJobLists lists { &switches, &layouts, &blocks, &states, nullptr, &updates, nullptr };
+    const struct
+    {
+        uint32_t code;
+        uint32_t argument;
+    } cases[] = { { 7, 58 },  { 9, 1 },  { 10, 0xFF0000 }, { 11, 0x30001 }, { 13, 0 }, { 19, 0 }, { 20, 0x20005 },
+                  { 24, kAllItems }, { 26, kAllItems }, { 27, kAllItems }, { 29, kAllItems }, { 30, 0 }, { 31, 0 } };
+    for (const auto& c : cases)
+        for (const int allowed : { 0, 6 })
+        {
+            EmulatorLink link(device);
+            link.exitAfterCommands = allowed;
+            RunEditingJobBody(link, lists, c.code, c.argument);
+            EXPECT_EQ(link.sent.size(), static_cast<size_t>(allowed)) << c.code;
+        }
+}

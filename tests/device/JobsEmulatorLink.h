@@ -72,14 +72,20 @@ public:
         return reply;
     }
 
+    // A request made after the exit request is withdrawn unanswered, as the worker's wait does.
     bool QueryCurrentState(bool, device::PresetStateBlock& out) override
     {
+        if (ShouldExit())
+            return false;
         const auto reply = Command(46, 0, 0, 0);
         return reply.Ok() && device::PresetStateBlock::Parse(reply.payload.data(), reply.payload.size(), out);
     }
 
+    // Like the worker's routines, the block reads look at the exit request first.
     bool QueryBlockState(uint16_t effectId, device::BlockStateRecord& out) override
     {
+        if (ShouldExit())
+            return false;
         const auto reply = Command(1, effectId, 0, 0);
         if (!reply.Ok() || reply.payload.size() != out.bytes.size())
             return false;
@@ -89,6 +95,8 @@ public:
 
     bool ReadBlockDump(uint16_t effectId, juce::MemoryBlock& bytes) override
     {
+        if (ShouldExit())
+            return false;
         const auto request = comm::RequestBlockDump(effectId).request;
         const auto replies = m_device.Respond(request.getRawData(), static_cast<size_t>(request.getRawDataSize()));
         if (replies.size() < 2 || replies.front()[5] != 0x74)

@@ -67,7 +67,7 @@ void ClearLayout(JobLink& link, uint32_t layout)
 {
     if (layout >= kFcLayoutCount || link.ShouldExit())
         return;
-    for (uint32_t i = 0; i < kLayoutNameLength; ++i)
+    for (uint32_t i = 0; i < kLayoutNameLength && !link.ShouldExit(); ++i)
         SendCommand(link, kFootControllerEffect, LayoutNameParam(layout) + i, cmd::kResetValue, 0.0f);
     for (uint32_t s = 0; s < kFcLayoutSwitchCount && !link.ShouldExit(); ++s)
     {

@@ -21,7 +21,8 @@ void SetInAllScenes(JobLink& link, uint32_t command, uint32_t effectId, uint32_t
     if (!start.Ok())
         return;
     for (uint32_t scene = 0; scene < kSceneCount && !link.ShouldExit(); ++scene)
-        if (!link.Command(cmd::kChangeScene, 0, 1, scene).Ok() || !link.Command(command, effectId, 0, value).Ok())
+        if (!link.Command(cmd::kChangeScene, 0, 1, scene).Ok() || link.ShouldExit()
+            || !link.Command(command, effectId, 0, value).Ok())
             return;
     if (!link.ShouldExit())
         link.Command(cmd::kChangeScene, 0, 1, start.arg3);
@@ -163,6 +164,8 @@ void SwapScenes(JobLink& link, uint32_t argument)
             return;
         ReadFloat(link, kControllersEffect, offset + sceneA, valueA);
         ReadFloat(link, kControllersEffect, offset + sceneB, valueB);
+        if (link.ShouldExit())
+            return;
         WriteFloat(link, cmd::kSetValue, kControllersEffect, offset + sceneA, valueB);
         WriteFloat(link, cmd::kSetValue, kControllersEffect, offset + sceneB, valueA);
     }

@@ -99,7 +99,8 @@ bool ResetFunction(JobLink& link, const FunctionParams& p)
 int32_t ReadRing(JobLink& link, uint32_t layout, uint32_t sw)
 {
     uint32_t value = 0;
-    if (!IsLayoutSwitch(layout, sw) || !GetLayoutValue(link, kPresetFcEffect, RingParam(layout, sw), value))
+    if (!IsLayoutSwitch(layout, sw) || link.ShouldExit()
+        || !GetLayoutValue(link, kPresetFcEffect, RingParam(layout, sw), value))
         return -1;
     return Signed16(value);
 }

@@ -17,7 +17,7 @@ void WriteLinkPair(JobLink& link, const FunctionParams& params, uint32_t j, int3
 // reset completed.
 bool ResetFunction(JobLink& link, const FunctionParams& params);
 
-// Ring value of a layout switch: -1 unless the read succeeds.
+// Ring value of a layout switch: -1 unless the read succeeds (nothing is read once the worker must exit).
 int32_t ReadRing(JobLink& link, uint32_t layout, uint32_t sw);
 void WriteRing(JobLink& link, uint32_t layout, uint32_t sw, int32_t ring);
 }
