@@ -29,6 +29,7 @@ public:
     bool GetRangeFw2808(juce::uint16& effect, juce::uint16& parameter) const override;
     bool SupportsFw31A() const override;
     void InitCapabilities() override;
+    std::unique_ptr<DeviceJobWorker> CreateDeviceThread(const juce::String& name) override;
     bool IsNamAvailable() const { return IsNamSupported(); }
 
     // Cab banks.

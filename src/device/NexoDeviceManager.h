@@ -144,6 +144,7 @@ protected:
     // Both version and identity are known.
     bool IsDeviceKnown() const { return m_versionKnown && m_identified; }
     effects::EffectManager* Effects() const { return m_links.effects; }
+    const DeviceManagerLinks& Links() const { return m_links; }
 
     comm::FirmwareVersionInfo m_firmware;
     comm::DeviceInfoRecord m_deviceInfo;

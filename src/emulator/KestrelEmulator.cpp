@@ -29,7 +29,8 @@ std::vector<Bytes> KestrelEmulator::Respond(const uint8_t* data, size_t size)
     const bool probe = message[5] == fn::kProbe;
     if (message[4] != kKestrelModel && !(probe && message[4] == kModelAny))
         return {};
-    if (m_faults.dropReplies)
+    m_tally.Record(message);
+    if (m_faults.dropReplies || m_faults.TakeDropTurn())
         return {};
     std::vector<Bytes> replies;
     {
