@@ -53,8 +53,8 @@ protected:
         EmulatorLink link(device);
         BlockList blocks;
         CopyBlocks(link, effectId, blocks);
-        EXPECT_EQ(blocks.size(), 1u);
-        return blocks.empty() ? nullptr : std::move(blocks.front());
+        EXPECT_EQ(blocks.size(), 1);
+        return std::unique_ptr<effects::BlockRecord>(blocks.isEmpty() ? nullptr : blocks.removeAndReturn(0));
     }
 
     emulator::KestrelEmulator device;
@@ -81,7 +81,7 @@ TEST_F(BlockJobs, CopyThenPasteReproducesTheBlock)
     EXPECT_EQ(record->modifiers[0].parameterId, 1);
 
     BlockList blocks;
-    blocks.push_back(std::move(record));
+    blocks.add(record.release());
     EmulatorLink paste(device);
     juce::Array<device::BlockStateRecord> states;
     PasteBlocks(paste, blocks, kSecondAmp, states);
@@ -106,7 +106,7 @@ TEST_F(BlockJobs, ShuntCopiesNothing)
     EmulatorLink link(device);
     BlockList blocks;
     CopyBlocks(link, 1030, blocks);
-    ASSERT_EQ(blocks.size(), 1u);
+    ASSERT_EQ(blocks.size(), 1);
     EXPECT_EQ(blocks[0]->blockId, 0);
     EXPECT_EQ(blocks[0]->blockType, 0u);
     EXPECT_TRUE(blocks[0]->blockDumps.empty());

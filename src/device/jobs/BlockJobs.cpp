@@ -26,8 +26,7 @@ uint32_t ParamCount(const BlockStateRecord& state) { return state.Word(28); }
 
 void AppendCopy(JobLink& link, uint16_t effectId, BlockList& blocks)
 {
-    blocks.push_back(std::make_unique<effects::BlockRecord>());
-    CopyBlock(link, *blocks.back(), effectId);
+    CopyBlock(link, *blocks.add(new effects::BlockRecord()), effectId);
 }
 
 // The modifier on the destination's parameter: the one there, or a new one.
@@ -94,7 +93,7 @@ void PasteBlocks(JobLink& link, const BlockList& blocks, uint16_t destination, j
 {
     states.clearQuick();
     juce::MemoryBlock bytes;
-    for (const auto& record : blocks)
+    for (const auto* record : blocks)
     {
         if (link.ShouldExit())
             return;

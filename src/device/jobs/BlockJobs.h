@@ -2,14 +2,12 @@
 #include "device/jobs/JobLink.h"
 #include "effects/library/BlockLibraryManager.h"
 #include "effects/library/BlockRecord.h"
-#include <memory>
-#include <vector>
 
 // Copying blocks from the device with their modifiers, pasting them onto other blocks or channels, and
 // sending the grid's connections.
 namespace device::jobs
 {
-using BlockList = std::vector<std::unique_ptr<effects::BlockRecord>>;
+using BlockList = juce::OwnedArray<effects::BlockRecord>;
 
 // Block type, effect id, block dump and the dumps of the modifiers on its parameters; nothing for a
 // shunt.

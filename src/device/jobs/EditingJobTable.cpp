@@ -24,8 +24,8 @@ bool RunBlockJob(JobLink& link, const EditingJobLists& lists, uint32_t jobCode, 
     case 15:
         if (lists.blocks == nullptr)
             return false;
-        if (!lists.blocks->empty())
-            PasteChannel(link, *lists.blocks->front(), effectId, static_cast<int>(argument >> 16));
+        if (!lists.blocks->isEmpty())
+            PasteChannel(link, *lists.blocks->getFirst(), effectId, static_cast<int>(argument >> 16));
         return true;
     case 16: CopyChannelToAll(link, argument); return true;
     case 17:
