@@ -80,17 +80,29 @@ TEST_F(JobsThroughWorker, BlockCopyThenPasteReproducesTheBlockInAnotherCell)
         s.working.modifiers[{ kAmp, 1 }] = 7;
         s.working.blocks[7].values[0][1] = 0.3f;
     });
-    // The effect store marks no parameter as modifiable until definitions are read; the copy then takes
-    // the block without modifiers, so the modifier part is checked by the link-level tests.
+    effects::EffectDefinitionSet definitions;
+    auto modifiable = definitions.FindOrAddParamForEffect(kAmp, 1);
+    ASSERT_NE(modifiable, nullptr);
+    effects::ParamInfo info;
+    info.valueWord = 1; // the modifier flag
+    modifiable->SetInfo(info);
+    store.ReplaceDefinitions(std::move(definitions));
+
     const auto record = CopyOf(kAmp);
     EXPECT_EQ(record.blockId, kAmp);
     ASSERT_EQ(record.blockDumps.size(), 1u);
+    ASSERT_EQ(record.modifiers.size(), 1u);
 
     auto paster = MakeWorker();
     paster->SetBlockRecord(record);
     ASSERT_TRUE(RunPumping(*paster, 14, kSecondAmp));
     EXPECT_TRUE(paster->Succeeded());
     EXPECT_EQ(Values(kSecondAmp), Values(kAmp));
+    const auto pasted = ModifierOf(kSecondAmp, 1);
+    ASSERT_NE(pasted, 0u);
+    auto expected = Values(7);
+    expected[8] = kSecondAmp;
+    EXPECT_EQ(Values(static_cast<juce::uint16>(pasted)), expected);
     ASSERT_EQ(paster->m_blockStates.size(), 1);
     EXPECT_EQ(paster->m_blockStates[0].EffectId(), kSecondAmp);
 }
