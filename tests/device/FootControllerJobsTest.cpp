@@ -44,8 +44,8 @@ protected:
         f.valid = true;
         f.values = { base, base + 1, base + 2 };
         f.name = name;
-        f.sixValues = { -3, -2, -1, 1, 2, static_cast<int32_t>(base) };
-        f.extraValue = base + 9;
+        f.parameters = { -3, -2, -1, 1, 2, static_cast<int32_t>(base) };
+        f.extra = base + 9;
         f.layoutLinks = { 1, 2, 3, 4 };
         f.viewLinks = { 5, 6, 7, 8 };
         return f;
@@ -57,8 +57,8 @@ protected:
         FcSwitchRecord record;
         record.tap = SampleFunction("Tap" + juce::String(base), base);
         record.hold = SampleFunction("Hold" + juce::String(base), base + 20);
-        record.hold.extraValue = 0; // holds have no extra value
-        record.ringValue = static_cast<int32_t>(base % 7);
+        record.hold.extra = 0; // holds have no extra value
+        record.ring = static_cast<int32_t>(base % 7);
         FcSwitchList list;
         list.add(record);
         EmulatorLink writer(device);
@@ -80,8 +80,8 @@ protected:
         EXPECT_EQ(a.valid, b.valid);
         EXPECT_EQ(a.values, b.values);
         EXPECT_EQ(a.name, b.name);
-        EXPECT_EQ(a.sixValues, b.sixValues);
-        EXPECT_EQ(a.extraValue, b.extraValue);
+        EXPECT_EQ(a.parameters, b.parameters);
+        EXPECT_EQ(a.extra, b.extra);
         EXPECT_EQ(a.layoutLinks, b.layoutLinks);
         EXPECT_EQ(a.viewLinks, b.viewLinks);
     }
@@ -102,7 +102,7 @@ TEST_F(FootControllerJobs, LayoutTwoSwitchFiveReadsItsParameters)
     ASSERT_EQ(list.size(), 1);
     EXPECT_EQ(list[0].tap.values[0], 11u);
     EXPECT_EQ(list[0].hold.values[0], 12u);
-    EXPECT_EQ(list[0].ringValue, 5);
+    EXPECT_EQ(list[0].ring, 5);
     ASSERT_FALSE(link.sent.empty());
     EXPECT_EQ(link.sent.front().arg1, 199u);
     EXPECT_EQ(link.sent.front().arg2, 29u);
@@ -146,7 +146,7 @@ TEST_F(FootControllerJobs, PastedSwitchReadsBackIdentically)
     const auto read = ReadSwitch(4, 7);
     ExpectSameFunction(read.tap, written.tap);
     ExpectSameFunction(read.hold, written.hold);
-    EXPECT_EQ(read.ringValue, written.ringValue);
+    EXPECT_EQ(read.ring, written.ring);
 }
 
 TEST_F(FootControllerJobs, ShortTapNameIsPaddedWithZeros)
@@ -197,7 +197,7 @@ TEST_F(FootControllerJobs, MoveCopyAndSwapOfTwoSwitches)
     MoveCopySwapSwitch(swap, (6u << 24) | (3u << 16) | (9u << 8) | 3u);
     ExpectSameFunction(ReadSwitch(6, 3).tap, b.tap);
     ExpectSameFunction(ReadSwitch(6, 9).tap, a.tap);
-    EXPECT_EQ(ReadSwitch(6, 3).ringValue, b.ringValue);
+    EXPECT_EQ(ReadSwitch(6, 3).ring, b.ring);
 
     EmulatorLink copySelf(device);
     MoveCopySwapSwitch(copySelf, (6u << 24) | (3u << 16) | (3u << 8) | 2u);
@@ -209,7 +209,7 @@ TEST_F(FootControllerJobs, MoveCopyAndSwapOfTwoSwitches)
     const auto moved = ReadSwitch(6, 9);
     EXPECT_EQ(moved.tap.values, (std::array<uint32_t, 3> {}));
     EXPECT_EQ(moved.tap.name, "");
-    EXPECT_EQ(moved.ringValue, -1);
+    EXPECT_EQ(moved.ring, -1);
 
     EmulatorLink beyond(device);
     MoveCopySwapSwitch(beyond, 0x9000000u | 2u);
@@ -284,10 +284,10 @@ TEST_F(FootControllerJobs, PresetSwitchesCopyAndPaste)
     ASSERT_EQ(copied.size(), 24);
     EXPECT_EQ(copied[22].tap.name, "Sw0");
     EXPECT_EQ(copied[23].hold.values, source[1].hold.values);
-    EXPECT_EQ(copied[23].tap.sixValues, source[1].tap.sixValues);
-    EXPECT_EQ(copied[23].tap.extraValue, source[1].tap.extraValue);
+    EXPECT_EQ(copied[23].tap.parameters, source[1].tap.parameters);
+    EXPECT_EQ(copied[23].tap.extra, source[1].tap.extra);
     EXPECT_EQ(copied[0].tap.name, "") << "the third record had no switch left";
-    EXPECT_EQ(copied[0].ringValue, -1);
+    EXPECT_EQ(copied[0].ring, -1);
 }
 
 TEST_F(FootControllerJobs, LayoutCopySkipsUnreadableNames)
@@ -371,7 +371,7 @@ TEST_F(FootControllerJobs, LayoutClearResetsNameSwitchesAndLinks)
     }
     const auto cleared = ReadSwitch(5, 0);
     EXPECT_EQ(cleared.tap.name, "");
-    EXPECT_EQ(cleared.ringValue, -1);
+    EXPECT_EQ(cleared.ring, -1);
     EXPECT_EQ(cleared.tap.layoutLinks, (std::array<int32_t, 4> {}));
     EmulatorLink beyond(device);
     ClearLayouts(beyond, 9);

@@ -9,9 +9,9 @@ using jobstest::EmulatorLink;
 TEST(EditingJobTable, CodesReachTheirJobs)
 {
     emulator::KestrelEmulator device;
-    FcSwitchList switches;
+    device::FcSwitchList switches;
     switches.add({});
-    FcLayoutList layouts;
+    device::FcLayoutList layouts;
     BlockList blocks;
     juce::Array<device::BlockStateRecord> states;
     juce::Array<juce::uint64> connections;
@@ -51,8 +51,8 @@ TEST(EditingJobTable, CodesReachTheirJobs)
 TEST(EditingJobTable, JobsSendNothingOnceToldToExit)
 {
     emulator::KestrelEmulator device;
-    FcSwitchList switches;
-    FcLayoutList layouts;
+    device::FcSwitchList switches;
+    device::FcLayoutList layouts;
     BlockList blocks;
     juce::Array<device::BlockStateRecord> states;
     PresetUpdateList updates;

@@ -26,7 +26,7 @@ FcSwitchRecord ReadLayoutSwitch(JobLink& link, uint32_t layout, uint32_t sw)
     FcSwitchRecord record;
     ReadLayoutSwitchFunction(link, layout, sw, true, record.tap);
     ReadLayoutSwitchFunction(link, layout, sw, false, record.hold);
-    record.ringValue = ReadRing(link, layout, sw);
+    record.ring = ReadRing(link, layout, sw);
     return record;
 }
 
@@ -34,7 +34,7 @@ void WriteLayoutSwitch(JobLink& link, uint32_t layout, uint32_t sw, const FcSwit
 {
     WriteLayoutSwitchFunction(link, layout, sw, true, record.tap);
     WriteLayoutSwitchFunction(link, layout, sw, false, record.hold);
-    WriteRing(link, layout, sw, record.ringValue);
+    WriteRing(link, layout, sw, record.ring);
 }
 
 bool WriteLayoutName(JobLink& link, uint32_t layout, const juce::String& name)
@@ -225,7 +225,7 @@ void PasteLayouts(JobLink& link, uint32_t argument, const FcLayoutList& layouts)
             {
                 WriteLayoutSwitchFunction(link, destination, s, true, record.switches[s].tap);
                 WriteLayoutSwitchFunction(link, destination, s, false, record.switches[s].hold);
-                WriteRing(link, destination, s, record.switches[s].ringValue);
+                WriteRing(link, destination, s, record.switches[s].ring);
             }
         }
         if (destination + 1 >= kFcLayoutCount)

@@ -1,5 +1,5 @@
 #pragma once
-#include "device/jobs/FootControllerRecords.h"
+#include "device/FcRecords.h"
 #include "device/jobs/JobLink.h"
 
 // The foot-controller jobs: one layout switch (argument: switch in bits 0-15, layout in bits 16-31),
@@ -7,9 +7,9 @@
 namespace device::jobs
 {
 constexpr uint32_t kAllItems = 0xFFFFFFFFu;
-
-using FcSwitchList = juce::Array<FcSwitchRecord>;
-using FcLayoutList = juce::Array<FcLayoutRecord>;
+constexpr uint32_t kFcLayoutCount = 9;
+constexpr uint32_t kFcLayoutSwitchCount = 12;
+constexpr uint32_t kFcPresetSwitchCount = 24;
 
 void ReadLayoutSwitchFunction(JobLink& link, uint32_t layout, uint32_t sw, bool tap, FcSwitchFunction& out);
 void WriteLayoutSwitchFunction(JobLink& link, uint32_t layout, uint32_t sw, bool tap, const FcSwitchFunction& function);

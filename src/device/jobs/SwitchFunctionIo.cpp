@@ -35,11 +35,11 @@ void ReadFunction(JobLink& link, const FunctionParams& p, bool readLinks, FcSwit
     uint32_t lastSix = 0;
     chain.Group(6, [&](uint32_t k) {
         const bool ok = GetLayoutValue(link, p.effectId, p.firstSixValue + k, lastSix);
-        out.sixValues[k] = Signed16(lastSix);
+        out.parameters[k] = Signed16(lastSix);
         return ok;
     });
     if (p.hasExtra)
-        chain.Step([&] { return GetLayoutValue(link, p.effectId, p.extraValue, out.extraValue); });
+        chain.Step([&] { return GetLayoutValue(link, p.effectId, p.extraValue, out.extra); });
     out.valid = chain.Succeeded();
     if (!readLinks || !chain.CanGoOn())
         return;
@@ -67,10 +67,10 @@ void WriteFunction(JobLink& link, const FunctionParams& p, const FcSwitchFunctio
     chain.Group(kSwitchNameLength,
                 [&](uint32_t c) { return WriteValue(link, p.effectId, p.firstNameChar + c, NameChar(f.name, c)); });
     chain.Group(6, [&](uint32_t k) {
-        return WriteValue(link, p.effectId, p.firstSixValue + k, static_cast<float>(f.sixValues[k]));
+        return WriteValue(link, p.effectId, p.firstSixValue + k, static_cast<float>(f.parameters[k]));
     });
     if (p.hasExtra)
-        chain.Step([&] { return WriteValue(link, p.effectId, p.extraValue, static_cast<float>(f.extraValue)); });
+        chain.Step([&] { return WriteValue(link, p.effectId, p.extraValue, static_cast<float>(f.extra)); });
     if (!writeLinks || !chain.CanGoOn())
         return;
     for (uint32_t j = 0; j < 4 && !link.ShouldExit(); ++j)

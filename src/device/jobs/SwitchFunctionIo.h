@@ -1,6 +1,6 @@
 #pragma once
 #include "device/jobs/FootControllerParams.h"
-#include "device/jobs/FootControllerRecords.h"
+#include "device/FcRecords.h"
 #include "device/jobs/JobLink.h"
 
 // Reading, writing and resetting one switch function on the device.
