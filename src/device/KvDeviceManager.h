@@ -2,14 +2,19 @@
 #include "device/CabBanks.h"
 #include "effects/ParamDefinition.h"
 #include "device/NexoDeviceManager.h"
+#include "device/recent/MostRecentPresetList.h"
+#include "device/worker/WorkerLinks.h"
 
 namespace device
 {
+class DeviceManagerThread;
+
 // The Kestrel's answers to the feature gates, by firmware version and memory size.
 class KvDeviceManager : public NexoDeviceManager
 {
 public:
-    explicit KvDeviceManager(const DeviceManagerLinks& links) : NexoDeviceManager(links) {}
+    explicit KvDeviceManager(const DeviceManagerLinks& links);
+    ~KvDeviceManager() override;
 
     bool SupportsFw1405() const override;
     bool IsLayoutLinkViewSupported(juce::String& text) const override;
@@ -30,6 +35,15 @@ public:
     bool SupportsFw31A() const override;
     void InitCapabilities() override;
     std::unique_ptr<DeviceJobWorker> CreateDeviceThread(const juce::String& name) override;
+    void StartPollingWorker() override;
+    void TakePolledState() override;
+    void OnWorkerEnded(DeviceJobWorker& worker) override;
+    // The polling worker: its intervals (before initialization), its pause flags, and the block states it polled last.
+    void SetPollingIntervals(const PollingIntervals& intervals) { m_pollingIntervals = intervals; }
+    void PausePolling(bool statePolling, bool blockPolling);
+    juce::Array<BlockStateRecord> GetPolledBlockStates() const;
+    void StopPollingWorker();
+    MostRecentPresetList& GetRecentPresets() { return m_recentPresets; }
     bool IsNamAvailable() const { return IsNamSupported(); }
 
     // Cab banks.
@@ -58,6 +72,14 @@ private:
     std::shared_ptr<effects::ParamDefinition> CabNameList(juce::uint32 bank) const;
 
     juce::CriticalSection m_cabLock;
+
+    std::unique_ptr<DeviceManagerThread> m_pollingWorker;
+    PollingIntervals m_pollingIntervals;
+    juce::CriticalSection m_blockStateLock;
+    juce::Array<BlockStateRecord> m_polledBlockStates;
+    bool m_polledStateTaken = false;
+    std::array<juce::uint8, PresetStateBlock::kSize> m_lastPolledState {};
+    MostRecentPresetList m_recentPresets;
     juce::Array<CabNameEntry> m_scratchpadCabs;
 
     bool AtLeast(juce::uint32 major, juce::uint32 minor) const;

@@ -520,6 +520,7 @@ void NexoDeviceManager::RunWorkerStep(PresetStateMachine& op, juce::uint32 jobCo
         op.m_busy = true;
         return;
     }
+    OnWorkerEnded(*m_jobWorker);
     const bool succeeded = m_jobWorker->Succeeded();
     op.m_busy = false;
     m_jobWorker.reset();
@@ -724,6 +725,7 @@ void NexoDeviceManager::Pump()
     if (m_heartbeatBusy)
         return;
     m_heartbeatBusy = true;
+    TakePolledState();
     bool statusChanged = false;
     {
         const juce::ScopedLock lock(m_statusLock);
@@ -886,6 +888,7 @@ void NexoDeviceManager::StartInitialization()
         return;
     StartOperation(&init);
     m_initialised = true;
+    StartPollingWorker();
 }
 
 bool NexoDeviceManager::IsEffectIdAvailable(int effectId) const

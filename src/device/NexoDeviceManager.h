@@ -137,6 +137,11 @@ public:
     virtual void InitCapabilities();
     // Null here: operation steps that run a worker job advance without one.
     virtual std::unique_ptr<DeviceJobWorker> CreateDeviceThread(const juce::String& name);
+    // Worker hooks: the polling worker's start at initialization, the heartbeat's take-over of what it
+    // polled, and the message-thread end of a job worker before it is deleted.
+    virtual void StartPollingWorker() {}
+    virtual void TakePolledState() {}
+    virtual void OnWorkerEnded(DeviceJobWorker&) {}
 
 protected:
     virtual bool ParseDeviceInfoReply(comm::SysExTransaction* transaction);

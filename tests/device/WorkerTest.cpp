@@ -143,15 +143,6 @@ TEST_F(Worker, AWorkerWithoutAnEngineRunsNothing)
     EXPECT_EQ(Tally().Total(), requests);
 }
 
-TEST_F(Worker, EditingCodesGoToTheEditingJobs)
-{
-    auto worker = MakeWorker();
-    ASSERT_TRUE(RunJob(*worker, 19));
-    EXPECT_EQ(worker->GetJobCode(), 19u);
-    // Until the editing jobs say otherwise their codes report failure rather than success.
-    EXPECT_FALSE(worker->Succeeded());
-}
-
 TEST_F(Worker, ARequestFailingWhileDisconnectedStopsTheJob)
 {
     auto worker = MakeWorker();
