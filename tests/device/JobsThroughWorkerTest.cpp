@@ -1,7 +1,6 @@
 #include "WorkerFixture.h"
 #include "comm/engine/SysExMultiMsgTimer.h"
 #include "device/jobs/BlockDumpBytes.h"
-#include "device/jobs/WorkerFootControllerLists.h"
 
 namespace
 {
@@ -58,7 +57,10 @@ protected:
         auto copier = MakeWorker();
         EXPECT_TRUE(RunPumping(*copier, 13, effectId));
         effects::BlockRecord record;
-        EXPECT_TRUE(copier->GetFirstBlockRecord(record));
+        const auto copied = copier->GetBlockRecords();
+        EXPECT_FALSE(copied.empty());
+        if (!copied.empty())
+            record.CopyFrom(copied.front());
         return record;
     }
 
@@ -141,17 +143,15 @@ TEST_F(JobsThroughWorker, FootControllerJobsUseTheDeviceParameters)
     });
     auto copier = MakeWorker();
     ASSERT_TRUE(RunPumping(*copier, 20, (2u << 16) | 5u));
-    auto& copied = device::jobs::FootControllerListsOf(*copier).switches;
+    const auto copied = copier->GetSwitches();
     ASSERT_EQ(copied.size(), 1);
     EXPECT_EQ(copied[0].tap.values[0], 6u);
     EXPECT_EQ(copied[0].hold.values[0], 8u);
     EXPECT_EQ(copied[0].ring, 3);
 
     auto paster = MakeWorker();
-    device::jobs::FootControllerListsOf(*paster).switches = copied;
-    device::jobs::ForgetFootControllerLists(*copier);
+    paster->SetSwitches(copied);
     ASSERT_TRUE(RunPumping(*paster, 21, (3u << 16) | 7u));
-    device::jobs::ForgetFootControllerLists(*paster);
     Device().Emulator().WithState([](emulator::DeviceState& s) {
         const int n = 12 * 3 + 7;
         EXPECT_EQ(s.deviceBlocks[199].values[0][n], 6.0f);

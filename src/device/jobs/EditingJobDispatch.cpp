@@ -3,7 +3,6 @@
 #include "device/NexoDeviceManager.h"
 #include "device/jobs/EditingJobTable.h"
 #include "device/jobs/JobRequests.h"
-#include "device/jobs/WorkerFootControllerLists.h"
 #include "device/worker/DeviceManagerThread.h"
 #include "effects/EffectManager.h"
 
@@ -109,11 +108,10 @@ jobs::PresetUpdateList UpdateListOf(const DeviceManagerThread& worker)
 bool RunEditingJob(DeviceManagerThread& worker, juce::uint32 jobCode, juce::uint32 argument)
 {
     WorkerJobLink link(worker);
-    auto& fcLists = jobs::FootControllerListsOf(worker);
     const auto updates = UpdateListOf(worker);
     jobs::EditingJobLists lists;
-    lists.switches = &fcLists.switches;
-    lists.layouts = &fcLists.layouts;
+    lists.switches = &worker.m_switches;
+    lists.layouts = &worker.m_layouts;
     lists.blocks = &worker.m_blockList;
     lists.connections = &worker.m_connectionList;
     lists.presetUpdates = &updates;
