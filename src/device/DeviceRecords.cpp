@@ -1,4 +1,5 @@
 #include "device/DeviceRecords.h"
+#include <cstring>
 
 namespace device
 {
@@ -17,6 +18,27 @@ juce::String ReadName(const uint8_t* data, size_t offset)
         name += juce::String::charToString((juce::juce_wchar) data[offset + i]);
     return name;
 }
+}
+
+juce::String NamModelInfo::Name() const
+{
+    return ReadName(metadata.data(), 0).trim();
+}
+
+void NamModelInfo::SetName(const juce::String& name)
+{
+    const auto bytes = name.toStdString();
+    metadata.fill(0);
+    std::memcpy(metadata.data(), bytes.data(), juce::jmin(bytes.size(), metadata.size() - 1));
+}
+
+bool NamModelInfo::Parse(const uint8_t* data, size_t size)
+{
+    if (data == nullptr || size != kRecordSize)
+        return false;
+    std::memcpy(metadata.data(), data, kMetadataSize);
+    std::memcpy(values.data(), data + kMetadataSize, sizeof(float) * values.size());
+    return true;
 }
 
 bool PresetStateBlock::Parse(const uint8_t* data, size_t size, PresetStateBlock& block)

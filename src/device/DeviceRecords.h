@@ -2,6 +2,7 @@
 #include <juce_core/juce_core.h>
 #include <array>
 #include <cstdint>
+#include <limits>
 
 namespace device
 {
@@ -34,20 +35,55 @@ struct PresetStateBlock
     static bool Parse(const uint8_t* data, size_t size, PresetStateBlock& block);
 };
 
-// One block's state record (80 bytes as the device sends it).
+// One block's state record (80 bytes as the device sends it, kept unchanged).
 struct BlockStateRecord
 {
-    std::array<uint8_t, 80> bytes {};
+    static constexpr size_t kSize = 80;
+
+    std::array<uint8_t, kSize> bytes {};
 
     uint32_t EffectId() const { return Word(0); }
     uint32_t Channel() const { return Word(16); }
-    uint32_t Bypass() const { return Word(20); }
+    uint32_t Bypass() const { return Word(20); } // 0 = engaged
+    uint32_t ChannelCount() const { return Word(24); }
+    uint32_t ParameterCount() const { return Word(28); }
+    int32_t GlobalLink() const { return (int32_t) Word(72); } // 1 or more: linked to that global block
+    void SetWord(size_t offset, uint32_t value)
+    {
+        for (size_t i = 0; i < 4; ++i)
+            bytes[offset + i] = (uint8_t) (value >> (8 * i));
+    }
+    bool operator==(const BlockStateRecord& other) const { return bytes == other.bytes; }
     uint32_t Word(size_t offset) const
     {
         return (uint32_t) bytes[offset] | ((uint32_t) bytes[offset + 1] << 8) | ((uint32_t) bytes[offset + 2] << 16)
                | ((uint32_t) bytes[offset + 3] << 24);
     }
 };
+
+// One NAM slot's model as the device reports it: 256 bytes of metadata (the NUL-terminated name first),
+// then four values that stay quiet NaN while no model data was read.
+struct NamModelInfo
+{
+    static constexpr size_t kMetadataSize = 256;
+
+    std::array<uint8_t, kMetadataSize> metadata {};
+    std::array<float, 4> values { Unread(), Unread(), Unread(), Unread() };
+
+    static constexpr size_t kRecordSize = kMetadataSize + 4 * sizeof(float);
+
+    // At most the first 32 bytes up to a NUL, each byte a character code, trimmed.
+    juce::String Name() const;
+    // Replaces the metadata by the name alone, cut to leave a closing NUL.
+    void SetName(const juce::String& name);
+    // False, leaving the model alone, unless size is exactly kRecordSize.
+    bool Parse(const uint8_t* data, size_t size);
+
+    static float Unread() { return std::numeric_limits<float>::quiet_NaN(); }
+};
+
+// Effect ids of the blocks that never sit in a grid cell but have a state record of their own.
+constexpr std::array<uint16_t, 3> kSpecialBlockIds = { 2, 199, 201 };
 
 inline bool IsShuntId(uint32_t effectId) { return (effectId & 0xFFC0u) == 0x400u; }
 }

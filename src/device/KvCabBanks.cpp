@@ -1,4 +1,5 @@
 #include "device/KvDeviceManager.h"
+#include "device/DeviceJobResults.h"
 #include "effects/EffectManager.h"
 
 namespace device
@@ -187,5 +188,40 @@ void KvDeviceManager::SetScratchpadCabNames(const juce::Array<CabNameEntry>& ent
     m_scratchpadCabs.clearQuick();
     for (int i = 0; i < juce::jmin(kScratchpadCabSlots, entries.size()); ++i)
         m_scratchpadCabs.add(entries[i]);
+}
+
+void KvDeviceManager::TakeScratchpadCabNames()
+{
+    const auto* worker = JobWorker();
+    if (worker == nullptr)
+        return;
+    const juce::ScopedLock lock(m_cabLock);
+    m_scratchpadCabs.clearQuick();
+    const auto* results = dynamic_cast<const DeviceJobResults*>(worker);
+    if (worker->IsRunning() || results == nullptr)
+        return;
+    const auto entries = results->GetCabNameEntries();
+    if (entries.size() >= kScratchpadCabSlots)
+        for (int i = 0; i < kScratchpadCabSlots; ++i)
+            m_scratchpadCabs.add(entries[i]);
+}
+
+bool KvDeviceManager::ImportPackedUserCab(juce::uint32 bank, int slot, const juce::MemoryBlock& sysex,
+                                          const juce::String& name, juce::uint32 type)
+{
+    if (!IsUserCabBank(bank) || slot < 0 || !StartCabImport(sysex))
+        return false;
+    m_pendingCabName = PendingCabName { bank, slot, { name, type } };
+    return true;
+}
+
+void KvDeviceManager::OnOperationEnded(const PresetStateMachine& op)
+{
+    if (&op != &GetOperation(OP_IMPORT_USER_CAB) || !m_pendingCabName.has_value())
+        return;
+    const auto pending = *m_pendingCabName;
+    m_pendingCabName.reset();
+    if (op.m_result == app::kStateMachineCompleted)
+        SetCabName(pending.bank, pending.slot, pending.entry.name, pending.entry.value);
 }
 }

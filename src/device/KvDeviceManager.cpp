@@ -20,7 +20,64 @@ bool KvDeviceManager::GateWithText(juce::uint32 major, juce::uint32 minor, const
     return false;
 }
 
+void KvDeviceManager::SendResetCommand(juce::uint16 argument)
+{
+    if (!IsDeviceKnown())
+        return;
+    const bool current = FirmwareAtLeast(m_firmware, 11, 2);
+    if (current && argument == 1)
+        return;
+    const juce::uint32 code = FirmwareAtLeast(m_firmware, 19, 6) ? 16301 : 10001;
+    juce::MidiMessage message;
+    if (BuildCommand(current ? 86 : 0, argument, code, 0, message))
+        SendRequest(message, 0, 3000);
+}
+
+void KvDeviceManager::SoftResetAmpChannel(juce::uint16 argument)
+{
+    juce::MidiMessage message;
+    if (IsAmpSoftResetSupported() && BuildCommand(135, argument, 16301, 0, message))
+        SendRequest(message, 0, 3000);
+}
+
 bool KvDeviceManager::SupportsFw1405() const { return AtLeast(14, 5); }
+
+bool KvDeviceManager::GetRangeFw10(juce::uint16& a, juce::uint16& b) const
+{
+    a = b = 0;
+    if (!AtLeast(10, 0))
+        return false;
+    a = 1;
+    b = 7500;
+    return true;
+}
+
+bool KvDeviceManager::GetRangesFw0605(juce::uint16& a, juce::uint16& b, juce::uint16& c, juce::uint16& d) const
+{
+    if (!AtLeast(6, 5))
+        return false;
+    a = 1;
+    b = 7499;
+    c = 199;
+    d = 2235;
+    return true;
+}
+
+bool KvDeviceManager::GetVersionedTableText(int category, int function, int parameter, juce::String& text) const
+{
+    text.clear();
+    if (!IsDeviceKnown() || !juce::isPositiveAndBelow(category, kFcCategoryCount)
+        || !juce::isPositiveAndBelow(function, kFcMaxFunctions) || !juce::isPositiveAndBelow(parameter, kFcMaxParameters))
+        return false;
+    if (const auto* label = FcParameterLabel(FcBandOf(m_firmware), category, function, parameter))
+        text = label;
+    return true;
+}
+
+const FcCategoryRecord* KvDeviceManager::GetVersionedTableValue(int category) const
+{
+    return IsDeviceKnown() ? FcCategoryOf(FcBandOf(m_firmware), category) : nullptr;
+}
 bool KvDeviceManager::IsLayoutLinkViewSupported(juce::String& text) const
 {
     return GateWithText(12, 6, "Layout Link View", text);
@@ -68,6 +125,14 @@ bool KvDeviceManager::GetRangeFw2808(juce::uint16& effect, juce::uint16& paramet
 }
 
 bool KvDeviceManager::SupportsFw31A() const { return AtLeast(31, 0); }
+
+bool KvDeviceManager::GetConstantFw1204(juce::uint16& value) const
+{
+    if (!AtLeast(12, 4))
+        return false;
+    value = 5648;
+    return true;
+}
 
 void KvDeviceManager::InitCapabilities()
 {

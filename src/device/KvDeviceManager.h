@@ -2,6 +2,8 @@
 #include "device/CabBanks.h"
 #include "effects/ParamDefinition.h"
 #include "device/NexoDeviceManager.h"
+#include "device/worker/WorkerLinks.h"
+#include <optional>
 
 namespace device
 {
@@ -11,7 +13,13 @@ class KvDeviceManager : public NexoDeviceManager
 public:
     explicit KvDeviceManager(const DeviceManagerLinks& links) : NexoDeviceManager(links) {}
 
+    void SendResetCommand(juce::uint16 argument) override;
+    void SoftResetAmpChannel(juce::uint16 argument) override;
     bool SupportsFw1405() const override;
+    bool GetRangeFw10(juce::uint16& a, juce::uint16& b) const override;
+    bool GetRangesFw0605(juce::uint16& a, juce::uint16& b, juce::uint16& c, juce::uint16& d) const override;
+    bool GetVersionedTableText(int category, int function, int parameter, juce::String& text) const override;
+    const FcCategoryRecord* GetVersionedTableValue(int category) const override;
     bool IsLayoutLinkViewSupported(juce::String& text) const override;
     bool IsSceneManagerSupported(juce::String& text) const override;
     bool IsSceneSwapSupported(juce::String& text) const override;
@@ -21,6 +29,8 @@ public:
     bool SupportsFw17LargeMemory() const override;
     bool SupportsFw17A() const override;
     bool SupportsFw1701() const override;
+    bool SupportsFw1405B() const override { return SupportsFw1405(); }
+    bool SupportsFw17B() const override { return SupportsFw17A(); }
     bool SupportsFw20() const override;
     bool IsPivotCabSupported() const override;
     bool IsNamSupported() const override;
@@ -28,8 +38,15 @@ public:
     bool IsAmpSoftResetSupported() const override;
     bool GetRangeFw2808(juce::uint16& effect, juce::uint16& parameter) const override;
     bool SupportsFw31A() const override;
+    bool SupportsFw31B() const override { return SupportsFw31A(); }
+    bool GetConstantFw1204(juce::uint16& value) const override;
     void InitCapabilities() override;
-    bool IsNamAvailable() const { return IsNamSupported(); }
+    bool IsNamAvailable() const override { return IsNamSupported(); }
+    void TakeScratchpadCabNames() override;
+    std::unique_ptr<DeviceJobWorker> CreateDeviceThread(const juce::String& name) override;
+    void OnWorkerEnded(DeviceJobWorker& worker) override;
+    // The polling worker's intervals, taken when it is created at initialization.
+    void SetPollingIntervals(const PollingIntervals& intervals) { m_pollingIntervals = intervals; }
 
     // Cab banks.
     bool IsCabBankPresent(juce::uint32 bank) const;
@@ -47,17 +64,33 @@ public:
     juce::uint32 FindEmptyCabSlot(juce::uint32 bank, juce::uint32 from) const;
     juce::uint32 MapCabSlotType(juce::uint32 value) const;
     bool ExportUserCab(juce::uint32 bank, int slot);
+    // Uploads a cab already packed as SysEx into a user bank's slot; the slot takes the name and type only
+    // once the device has accepted every message.
+    bool ImportPackedUserCab(juce::uint32 bank, int slot, const juce::MemoryBlock& sysex, const juce::String& name,
+                             juce::uint32 type);
     void SetScratchpadCabNames(const juce::Array<CabNameEntry>& entries);
 
 protected:
     bool ParseDeviceInfoReply(comm::SysExTransaction* transaction) override;
+    void OnOperationEnded(const PresetStateMachine& op) override;
 
 private:
     // The bank's name list of the effect model, or null when it is not defined.
     std::shared_ptr<effects::ParamDefinition> CabNameList(juce::uint32 bank) const;
 
     juce::CriticalSection m_cabLock;
+
+    PollingIntervals m_pollingIntervals;
     juce::Array<CabNameEntry> m_scratchpadCabs;
+
+    // The name the slot of a running cab import takes when the import succeeds.
+    struct PendingCabName
+    {
+        juce::uint32 bank = 0;
+        int slot = 0;
+        CabNameEntry entry;
+    };
+    std::optional<PendingCabName> m_pendingCabName;
 
     bool AtLeast(juce::uint32 major, juce::uint32 minor) const;
     // True from the given firmware on; below it false with the device's text; before the device is known

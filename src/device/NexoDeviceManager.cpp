@@ -12,6 +12,8 @@
 #include "comm/wire/SysExFrame.h"
 #include "comm/wire/SysExFunction.h"
 #include "device/BlockInsertRule.h"
+#include "device/DeviceJobResults.h"
+#include "device/FloatBits.h"
 #include "device/OperationTable.h"
 #include <cmath>
 #include <cstring>
@@ -35,6 +37,7 @@ NexoDeviceManager::NexoDeviceManager(const DeviceManagerLinks& links)
 
 NexoDeviceManager::~NexoDeviceManager()
 {
+    StopPollingWorker(4000);
     if (m_jobWorker != nullptr)
         m_jobWorker->Stop(4000);
     for (auto* transaction : m_requestQueue)
@@ -126,7 +129,37 @@ void NexoDeviceManager::RunOperationStep(PresetStateMachine* op)
 {
     if (op == nullptr || !op->m_active)
         return;
+    ShowWaitWhileRunning(*op);
+    RunCurrentStep(op);
+    if (!op->m_active)
+        EndWait(*op);
+}
 
+void NexoDeviceManager::ShowWaitWhileRunning(const PresetStateMachine& op)
+{
+    if (m_waitView == nullptr)
+        return;
+    if (op.m_showWaitMessage && (juce::uint32) (op.NowMs() - op.m_startTimeMs) > op.m_waitMessageDelayMs)
+    {
+        const auto* sender = Sender();
+        m_waitView->ShowWait(op.m_fullProgress || sender == nullptr ? 1.0 : sender->GetProgress(), op.m_waitMessage);
+    }
+    if (op.m_showWaitCursor)
+        m_waitView->SetWaitCursor(true);
+}
+
+void NexoDeviceManager::EndWait(const PresetStateMachine& op)
+{
+    if (m_waitView == nullptr)
+        return;
+    if (op.m_showWaitMessage)
+        m_waitView->HideWait();
+    if (op.m_showWaitCursor)
+        m_waitView->SetWaitCursor(false);
+}
+
+void NexoDeviceManager::RunCurrentStep(PresetStateMachine* op)
+{
     if (!IsEngineConnected())
     {
         if (m_pending != nullptr)
@@ -194,7 +227,8 @@ void NexoDeviceManager::SendOperationRequest(const juce::MidiMessage& request, j
     m_pending = SendRequest(request, kHeldByExecutor, timeoutMs, expectedReplies);
 }
 
-void NexoDeviceManager::SendCommand(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2, juce::uint32 arg3)
+bool NexoDeviceManager::BuildCommand(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2, juce::uint32 arg3,
+                                     juce::MidiMessage& message)
 {
     auto& record = m_codec.outgoing;
     record.commandId = commandId;
@@ -202,8 +236,13 @@ void NexoDeviceManager::SendCommand(juce::uint32 commandId, juce::uint32 arg1, j
     record.arg2 = arg2;
     record.arg3 = arg3;
     record.payloadLength = 0;
+    return comm::EncodeCommandMessage(m_codec, message, record);
+}
+
+void NexoDeviceManager::SendCommand(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2, juce::uint32 arg3)
+{
     juce::MidiMessage message;
-    if (comm::EncodeCommandMessage(m_codec, message, record))
+    if (BuildCommand(commandId, arg1, arg2, arg3, message))
         SendOperationRequest(message);
 }
 
@@ -215,13 +254,6 @@ juce::uint32 CommandIdFor(juce::uint8 model, juce::uint32 id)
     return model >= 16 && model <= 18 ? id : 0;
 }
 
-juce::uint32 FloatBits(float value)
-{
-    juce::uint32 bits = 0;
-    std::memcpy(&bits, &value, sizeof(bits));
-    return bits;
-}
-
 // Worker job code and whether the step's argument is argument A, for the steps that run a job.
 struct WorkerStep
 {
@@ -231,12 +263,10 @@ struct WorkerStep
 };
 
 const WorkerStep kWorkerSteps[] = {
-    { 9, 12, false }, { 10, 2, false }, { 11, 3, true }, { 12, 4, false }, { 13, 5, true },
-    { 20, 19, false }, { 24, 10, true }, { 25, 11, true }, { 30, 31, false }, { 31, 32, false },
+    { 9, 12, false }, { 10, 2, false }, { 11, 3, true }, { 12, 4, false },
+    { 20, 19, false }, { 24, 10, true }, { 25, 11, true }, { 30, 31, false },
     { 45, 8, true }, { 46, 9, true }, { 48, 7, true }, { 53, 17, false }, { 59, 16, true },
-    { 60, 26, true }, { 61, 24, true }, { 62, 25, true }, { 63, 22, true }, { 64, 20, true },
-    { 65, 21, true }, { 66, 23, true }, { 67, 29, true }, { 68, 27, true }, { 69, 28, true },
-    { 70, 30, false },
+    { 60, 26, true }, { 63, 22, true }, { 66, 23, true }, { 67, 29, true }, { 70, 30, false },
 };
 }
 
@@ -255,8 +285,10 @@ void NexoDeviceManager::ExecuteStep(PresetStateMachine& op, juce::uint32 step)
         op.Finish(app::kStateMachineCompleted);
         return;
     case STEP_LOOP_START:
-    case STEP_DEVICE_IN_USE:
     case STEP_DELETE_ALL:
+        return;
+    case STEP_DEVICE_IN_USE:
+        CheckDeviceNotInUse();
         return;
     case STEP_LOOP_END:
         if (idle)
@@ -409,22 +441,40 @@ void NexoDeviceManager::ExecuteStep(PresetStateMachine& op, juce::uint32 step)
         SendOperationRequest(dump.request, 3000, dump.expectedReplies.value_or(1));
         return;
     }
-    case 14: RunWorkerStep(op, 5, 0xFFFFFFFEu); return;
-    case 15:
+    case STEP_GET_USER_CABS:
+    case STEP_GET_SCRATCH_CABS:
+        RunWorkerStep(op, 5, step == STEP_GET_SCRATCH_CABS ? 0xFFFFFFFEu : op.m_argumentA,
+                      [this] { TakeScratchpadCabNames(); });
+        return;
+    case STEP_NAM_MODELS:
         if (IsNamSupported())
-            RunWorkerStep(op, 34, op.m_argumentA);
+            RunWorkerStep(op, 34, op.m_argumentA, [this] { TakeNamModels(); });
+        else
+            ClearNamModels();
         return;
     case 19: RunWorkerStep(op, 18, m_currentPreset.presetNumber); return;
-    case 54: case 55: case 57: RunWorkerStep(op, 13, op.m_effectId); return;
-    case 56: RunWorkerStep(op, 14, op.m_effectId); return;
-    case 58: RunWorkerStep(op, 15, op.m_argumentA); return;
     default:
+        if (RunClipboardStep(op, step))
+            return;
         for (const auto& worker : kWorkerSteps)
             if (worker.step == step)
                 RunWorkerStep(op, worker.job, worker.usesArgumentA ? op.m_argumentA : 0);
         return;
     }
     SendOperationRequest(message);
+}
+
+// With one candidate model, takes the cross-process lock of the device on the engine's ports; when another
+// application holds it the status word says so and identification goes on.
+void NexoDeviceManager::CheckDeviceNotInUse()
+{
+    if (m_candidates.size() != 1 || m_links.deviceLock == nullptr || m_links.engine == nullptr)
+        return;
+    juce::String input, output;
+    m_links.engine->GetInputPortName(true, input);
+    m_links.engine->GetOutputPortName(true, output);
+    if (!comm::CheckDeviceInUse(*m_links.deviceLock, m_candidates[0], input, output, false))
+        PublishStatus(kStatusDeviceInUse, false);
 }
 
 void NexoDeviceManager::ChooseModelAndQueryVersion(PresetStateMachine& op)
@@ -500,7 +550,12 @@ bool NexoDeviceManager::CheckTransferOutcome(PresetStateMachine& op)
     return true;
 }
 
-void NexoDeviceManager::RunWorkerStep(PresetStateMachine& op, juce::uint32 jobCode, juce::uint32 argument)
+// Starts the job on a new worker (handing it its data first), holds the operation while it runs, then
+// takes its results (only when it finished its work) and lets the operation advance; a job that failed
+// fails the operation.
+void NexoDeviceManager::RunWorkerStep(PresetStateMachine& op, juce::uint32 jobCode, juce::uint32 argument,
+                                      const std::function<void()>& takeResults,
+                                      const std::function<void(DeviceJobInputs&)>& giveData)
 {
     if (m_jobWorker == nullptr)
     {
@@ -512,6 +567,9 @@ void NexoDeviceManager::RunWorkerStep(PresetStateMachine& op, juce::uint32 jobCo
         m_jobWorker = CreateDeviceThread({});
         if (m_jobWorker == nullptr)
             return;
+        if (giveData)
+            if (auto* inputs = dynamic_cast<DeviceJobInputs*>(m_jobWorker.get()))
+                giveData(*inputs);
         m_jobWorker->StartJob(jobCode, argument);
     }
     if (m_jobWorker->IsRunning())
@@ -520,7 +578,10 @@ void NexoDeviceManager::RunWorkerStep(PresetStateMachine& op, juce::uint32 jobCo
         op.m_busy = true;
         return;
     }
+    OnWorkerEnded(*m_jobWorker);
     const bool succeeded = m_jobWorker->Succeeded();
+    if (succeeded && takeResults)
+        takeResults();
     op.m_busy = false;
     m_jobWorker.reset();
     if (!succeeded)
@@ -625,82 +686,6 @@ bool NexoDeviceManager::ParseDeviceInfoReply(SysExTransaction* transaction)
     return false;
 }
 
-bool NexoDeviceManager::ParseReply(SysExTransaction* transaction)
-{
-    juce::MidiMessage reply;
-    if (transaction == nullptr || !transaction->GetReply(0, reply))
-        return false;
-    const auto* data = reply.getRawData();
-    if (reply.getRawDataSize() < 9 || data[0] != 0xF0 || data[5] != comm::FN_COMMAND)
-        return false;
-    const auto id = (juce::uint32) (data[6] & 0x7F) + 128u * (data[7] & 0x7F);
-    switch (id)
-    {
-    case 26: ApplyParamReply(reply); break;
-    case 56: ApplyStatusReply(reply); break;
-    case 46:
-    {
-        comm::CommandRecord record;
-        PresetStateBlock block;
-        if (comm::DecodeCommandMessage(reply, record) && record.status == 0
-            && PresetStateBlock::Parse(record.payload.data(), record.payloadLength, block))
-            TakePresetState(block);
-        break;
-    }
-    case 50:
-        if (comm::DecodeCommandMessage(reply, m_codec.reply) && m_firstRefusal == 0)
-            m_firstRefusal = m_codec.reply.status;
-        break;
-    default: break;
-    }
-    return true;
-}
-
-void NexoDeviceManager::ApplyParamReply(const juce::MidiMessage& reply)
-{
-    if (!comm::DecodeCommandMessage(reply, m_codec.reply) || m_codec.reply.status != 0)
-        return;
-    const auto& record = m_codec.reply;
-    if (record.arg1 != 1)
-        return;
-    float value = 0.0f;
-    std::memcpy(&value, &record.arg3, sizeof(value));
-    if (record.arg2 == 14654)
-    {
-        const juce::ScopedLock lock(m_refreshLock);
-        m_editorRefresh = !(value == 0.0f);
-    }
-    else if (record.arg2 == 1334)
-    {
-        juce::String text;
-        for (juce::uint32 i = 0; i < juce::jmin(record.payloadLength, 32u) && record.payload[i] != 0; ++i)
-            text += juce::String::charToString((juce::juce_wchar) record.payload[i]);
-        m_deviceText = text;
-    }
-}
-
-void NexoDeviceManager::ApplyStatusReply(const juce::MidiMessage& reply)
-{
-    if (!comm::DecodeCommandMessage(reply, m_codec.reply))
-        return;
-    const auto& record = m_codec.reply;
-    if (record.status != 0)
-    {
-        m_insertStatus = record.status;
-        m_insertAccepted = false;
-    }
-    else if ((juce::int32) record.arg3 >= 0)
-    {
-        m_insertStatus = 0;
-        m_insertAccepted = true;
-    }
-    else
-    {
-        m_insertAccepted = false;
-        m_insertStatus = 2;
-    }
-}
-
 bool NexoDeviceManager::GetEditorRefreshFlag() const
 {
     const juce::ScopedLock lock(m_refreshLock);
@@ -724,6 +709,7 @@ void NexoDeviceManager::Pump()
     if (m_heartbeatBusy)
         return;
     m_heartbeatBusy = true;
+    TakePolledState();
     bool statusChanged = false;
     {
         const juce::ScopedLock lock(m_statusLock);
@@ -748,6 +734,7 @@ void NexoDeviceManager::Pump()
         WindDownOffline();
     }
 
+    TakePolledState();
     ProcessCompletedRequest();
     m_heartbeatBusy = false;
 }
@@ -757,6 +744,7 @@ void NexoDeviceManager::EndOperation(PresetStateMachine& op, int listIndex)
     if (op.m_counted)
         ChangeSuspendCount(-1);
     m_activeOperations.remove(listIndex);
+    OnOperationEnded(op);
     if (&op == m_operations[OP_QUERY_DEVICE_VERSION].get() && m_restart)
     {
         m_restart = false;
@@ -786,6 +774,8 @@ void NexoDeviceManager::CancelOperation(PresetStateMachine& op)
 {
     op.Finish(app::kStateMachineCancelled);
     m_activeOperations.removeFirstMatchingValue(&op);
+    EndWait(op);
+    OnOperationEnded(op);
     if (op.m_counted)
         ChangeSuspendCount(-1);
     PublishStatus(kStatusOperationEnded, false);
@@ -838,11 +828,15 @@ void NexoDeviceManager::SetOnline(bool online)
     }
     if (!online)
     {
+        StopPollingWorker(0);
         {
             const juce::ScopedLock lock(m_presetLock);
             m_presetValid = false;
             m_currentPreset = {};
         }
+        const juce::ScopedLock lock(m_blockStateLock);
+        m_blockStates.fill({});
+        m_specialBlockStates.fill({});
         return;
     }
     auto& query = GetOperation(OP_QUERY_DEVICE_VERSION);
@@ -877,6 +871,13 @@ void NexoDeviceManager::ResetDeviceState()
     }
     m_initialised = false;
     m_deviceText.clear();
+    ClearNamModels();
+}
+
+void NexoDeviceManager::StopPollingWorker(int timeoutMs)
+{
+    if (m_pollingWorker != nullptr)
+        m_pollingWorker->Stop(timeoutMs);
 }
 
 void NexoDeviceManager::StartInitialization()
@@ -886,6 +887,12 @@ void NexoDeviceManager::StartInitialization()
         return;
     StartOperation(&init);
     m_initialised = true;
+    if (m_pollingWorker != nullptr && !m_pollingWorker->Stop(4000))
+        return; // a worker that has not stopped is never deleted
+    auto worker = CreateDeviceThread("PollingThread");
+    if (worker != nullptr && !worker->IsRunning())
+        worker->StartJob(1, 0);
+    m_pollingWorker = std::move(worker);
 }
 
 bool NexoDeviceManager::IsEffectIdAvailable(int effectId) const
@@ -910,11 +917,15 @@ bool NexoDeviceManager::GetCurrentPreset(PresetStateBlock& block) const
 
 void NexoDeviceManager::TakePresetState(const PresetStateBlock& block)
 {
+    bool presetChanged = false;
     {
         const juce::ScopedLock lock(m_presetLock);
+        presetChanged = !m_presetValid || m_currentPreset.presetNumber != block.presetNumber;
         m_currentPreset = block;
         m_presetValid = true;
     }
+    if (presetChanged)
+        m_recentPresets.Add(block.presetNumber);
     sendChangeMessage();
 }
 
@@ -944,98 +955,6 @@ void NexoDeviceManager::GetCellConnections(int index, juce::Array<juce::uint32>&
         for (int k = (column + 1) * kGridRows; k < (column + 2) * kGridRows; ++k)
             if ((m_currentPreset.cells[(size_t) k].inputMask >> row) & 1)
                 outputs.add((juce::uint32) k);
-}
-
-// ---------------------------------------------------------------- starters
-
-void NexoDeviceManager::RequestPresetChange(juce::uint32 preset)
-{
-    auto& op = GetOperation(OP_CHANGE_PRESET);
-    if (op.m_active)
-        return;
-    StartOperation(&op);
-    op.m_argumentB = preset;
-}
-
-void NexoDeviceManager::SetPresetName(const juce::String& name)
-{
-    auto& op = GetOperation(OP_SET_PRESET_NAME);
-    if (op.m_active)
-        return;
-    StartOperation(&op);
-    op.m_text = name;
-}
-
-void NexoDeviceManager::SetSceneName(juce::uint32 scene, const juce::String& name)
-{
-    auto& op = GetOperation(17);
-    if (op.m_active)
-        return;
-    StartOperation(&op);
-    op.m_argumentB = scene;
-    op.m_text = name;
-}
-
-void NexoDeviceManager::ChangeScene(juce::uint32 scene)
-{
-    auto& op = GetOperation(OP_CHANGE_SCENE);
-    if (op.m_active)
-        return;
-    StartOperation(&op);
-    op.m_argumentB = scene;
-}
-
-void NexoDeviceManager::SetChannel(juce::uint16 effectId, juce::uint16 channel)
-{
-    if (effectId == 0 || IsShuntId(effectId))
-        return;
-    auto& op = GetOperation(OP_SET_CHANNEL);
-    if (!op.m_active)
-        StartOperation(&op);
-    op.m_channelChanges.add(((juce::uint64) channel << 32) | effectId);
-}
-
-bool NexoDeviceManager::InsertBlocks(const juce::Array<juce::uint32>& entries)
-{
-    auto& op = GetOperation(OP_INSERT_BLOCK);
-    if (op.m_active)
-        return false;
-    if (entries.isEmpty())
-        return true;
-    StartOperation(&op);
-    op.m_insertEntries.addArray(entries);
-    op.m_loopLimit = (juce::uint32) entries.size();
-    op.m_cell = entries.getFirst() & 0xFF;
-    op.m_effectId = entries.getFirst() >> 16;
-    m_firstRefusal = 0;
-    m_refusedEffectIds.clear();
-    return true;
-}
-
-void NexoDeviceManager::InsertBlockAt(juce::uint8 cell, juce::uint16 effectId)
-{
-    InsertBlocks({ (juce::uint32) cell | ((juce::uint32) effectId << 16) });
-}
-
-bool NexoDeviceManager::StartDownload(const juce::MemoryBlock* data)
-{
-    auto& op = GetOperation(OP_DOWNLOAD);
-    if (data == nullptr || data->isEmpty() || op.m_active)
-        return false;
-    StartOperation(&op);
-    op.m_sendData = *data;
-    op.m_fullProgress = false;
-    return true;
-}
-
-bool NexoDeviceManager::StartCabExport(juce::uint32 location)
-{
-    auto& op = GetOperation(OP_EXPORT_USER_CAB);
-    if (op.m_active)
-        return false;
-    StartOperation(&op);
-    op.m_argumentB = location;
-    return true;
 }
 
 double NexoDeviceManager::GetDownloadProgress() const

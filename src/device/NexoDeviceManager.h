@@ -2,15 +2,24 @@
 #include "app/Clock.h"
 #include "app/UiPrompts.h"
 #include "comm/engine/CommContext.h"
+#include "comm/engine/DeviceInUseLock.h"
 #include "comm/engine/SysExTransaction.h"
 #include "comm/wire/CommandRecord.h"
 #include "comm/wire/DumpRecords.h"
 #include "device/DeviceJobWorker.h"
+#include "device/FcRecords.h"
+#include "effects/library/BlockRecord.h"
 #include "device/DeviceOperation.h"
 #include "device/DeviceRecords.h"
+#include "device/FootControllerTables.h"
+#include "device/NamDevice.h"
+#include "device/OperationWaitView.h"
+#include "device/PolledStateSource.h"
+#include "device/recent/MostRecentPresetList.h"
 #include "device/PresetStateMachine.h"
 #include <juce_events/juce_events.h>
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace effects
@@ -26,6 +35,9 @@ class SysExMultiMsgTimer;
 
 namespace device
 {
+class DeviceJobInputs;
+class DeviceJobResults;
+
 // What the device model is given: the engine (may be null), the prompts for its alerts, the clock of its
 // time stamps and, optionally, the settings' refresh hold count.
 struct DeviceManagerLinks
@@ -35,6 +47,12 @@ struct DeviceManagerLinks
     const app::Clock* clock = nullptr;
     comm::CommSettings* settings = nullptr;
     effects::EffectManager* effects = nullptr;
+    // Holder of the cross-process device-in-use lock; null skips the check.
+    comm::DeviceLockHolder* deviceLock = nullptr;
+    // The setting that asks before an edited preset is left; null never asks.
+    std::function<bool()> promptWhenEdited;
+    // Least time between two take-overs of the polled state (100 ms times the global refresh rate).
+    juce::uint32 transferIntervalMs = 100;
 };
 
 // Status codes published in the status word besides the operations' own codes.
@@ -43,7 +61,7 @@ constexpr juce::uint32 kStatusDeviceInUse = 2;
 
 // The live picture of the connected device and the dispatcher of its named operations. Operations are
 // advanced by Pump(), which the main window's heartbeat calls on the message thread.
-class NexoDeviceManager : public juce::ChangeBroadcaster
+class NexoDeviceManager : public juce::ChangeBroadcaster, public LUM_NAM::NamDevice, public comm::CommDeviceModel
 {
 public:
     static constexpr int kEffectIdCount = 210;
@@ -57,17 +75,21 @@ public:
     comm::SysExTransaction* SendRequest(const juce::MidiMessage& request, juce::uint32 flags, juce::uint32 timeoutMs,
                                         int expectedReplies = 1);
     void RunOperationStep(PresetStateMachine* op);
+    // The main window's progress bar and wait cursor; null shows nothing.
+    void SetWaitView(OperationWaitView* view) { m_waitView = view; }
     virtual void ProcessCompletedRequest();
     // One heartbeat: announces status changes, runs one step of the oldest operation, processes one reply.
     void Pump();
     PresetStateMachine& GetOperation(int number) { return *m_operations[(size_t) number]; }
     bool IsOperationRunning(int number) const { return m_operations[(size_t) number]->m_active; }
     int GetActiveOperationCount() const { return m_activeOperations.size(); }
+    // Requests sent and not yet processed.
+    int GetQueuedRequestCount() const { return (int) m_requestQueue.size(); }
 
     // --- connection ---
     // The main window's connected state; a connect starts "Query device version".
     void SetOnline(bool online);
-    bool IsDeviceOnline() const;
+    bool IsDeviceOnline() const override;
     void AddIdentificationCandidate(juce::uint8 model) { m_candidates.add(model); }
     void ResetDeviceState();
     void StartInitialization();
@@ -81,7 +103,7 @@ public:
     const comm::FirmwareVersionInfo& GetFirmware() const { return m_firmware; }
     const comm::DeviceInfoRecord& GetDeviceInfo() const { return m_deviceInfo; }
     bool IsLargerMemory() const { return m_largerMemory; }
-    juce::uint8 GetModelId() const { return m_codec.model; }
+    juce::uint8 GetModelId() const override { return m_codec.model; }
     juce::String GetDeviceText() const { return m_deviceText; }
     bool GetEditorRefreshFlag() const;
     // All reply bytes of the last complete preset or cab dump.
@@ -97,53 +119,126 @@ public:
     bool GetCurrentPreset(PresetStateBlock& block) const;
     // Takes over a current-state block (the polling job's, or a command-46 reply).
     void TakePresetState(const PresetStateBlock& block);
+    // The presets most recently loaded on the device; a current-state block of another preset adds to it.
+    MostRecentPresetList& GetRecentPresets() { return m_recentPresets; }
     void GetGridCells(juce::Array<GridCell>& cells) const;
     void GetCellConnections(int index, juce::Array<juce::uint32>& inputs, juce::Array<juce::uint32>& outputs) const;
 
-    // --- starters ---
-    void RequestPresetChange(juce::uint32 preset);
+    // Presets named by the device's list, "<EMPTY>" for an empty name; with the live name of an edited
+    // current preset in its place.
+    void GetPresetNames(juce::StringArray& names, bool withLiveName) const;
+    bool FindFreeEffectId(int blockType, juce::uint16* effectId) const;
+    bool FindInsertableEffectId(int blockType, juce::uint16* effectId) const;
+
+    // --- clipboards ---
+    const effects::BlockRecord& GetBlockClipboard() const { return m_blockClipboard; }
+    const effects::BlockRecord& GetChannelClipboard() const { return m_channelClipboard; }
+    // Appends a deep copy of every block of the multi-block clipboard.
+    void CopyBlockClipboard(juce::OwnedArray<effects::BlockRecord>& out) const;
+    const FcLayoutList& GetLayoutClipboard() const { return m_layoutClipboard; }
+    const FcSwitchList& GetSwitchClipboard() const { return m_switchClipboard; }
+    juce::String GetPresetSceneNames() const { return m_presetSceneNames; }
+    // True (the paste is skipped) when enabled and the block was refused by the last insert.
+    bool ForgetRefusedBlock(juce::uint8 enable, juce::uint16 effectId) const;
+
+    // --- starters: each ignores the call while its operation runs ---
+    // The record (or, when null, the block or channel clipboard) is pasted into the block; mode enables the
+    // refused-block check.
+    void PasteBlock(juce::uint16 effectId, const effects::BlockRecord* record, juce::uint32 mode);
+    void PasteChannel(juce::uint16 effectId, juce::uint16 channel, const effects::BlockRecord* record,
+                      juce::uint32 mode);
+    // With prompt set, an edited preset is changed only after the user agreed (when the setting asks).
+    void RequestPresetChange(juce::uint32 preset, bool prompt = false);
+    void RevertPreset();
+    void SavePreset(juce::uint32 preset);
     void SetPresetName(const juce::String& name);
     void SetSceneName(juce::uint32 scene, const juce::String& name);
     void ChangeScene(juce::uint32 scene);
-    void SetChannel(juce::uint16 effectId, juce::uint16 channel);
+    void SetChannel(juce::uint16 effectId, juce::uint16 channel, bool allScenes = false);
     bool InsertBlocks(const juce::Array<juce::uint32>& entries);
     void InsertBlockAt(juce::uint8 cell, juce::uint16 effectId);
-    bool StartDownload(const juce::MemoryBlock* data);
+    void SwapBlocks(juce::uint16 effectId, juce::uint32 sourceCell, juce::uint32 targetCell, juce::uint8 flag);
+    bool StartDownload(const juce::MemoryBlock* data) override;
     // Reads the cab at location (bank base + slot) back from the device into the last cab image.
     bool StartCabExport(juce::uint32 location);
-    bool IsDownloadRunning() const { return IsOperationRunning(OP_DOWNLOAD); }
-    double GetDownloadProgress() const;
+    // Uploads a cab already packed as SysEx.
+    bool StartCabImport(const juce::MemoryBlock& sysex);
+    bool IsDownloadRunning() const override { return IsOperationRunning(OP_DOWNLOAD); }
+    double GetDownloadProgress() const override;
+
+    // --- NAM models ---
+    bool GetNamModelInfo(int slot, NamModelInfo& info) const override;
+    void GetNamModelList(juce::Array<NamModelInfo>& list) const override;
+    bool SetNamModelInfo(int slot, const NamModelInfo& info);
+    bool SetNamScratchpadInfo(const NamModelInfo& info) override;
+    bool RefreshNamModels() override;
+    void SendBooleanSetting(bool on) override;
+    bool IsNamAvailable() const override { return false; }
+    void ClearNamModels();
+    // After the NAM-name job: the worker's list becomes the model's, an extra last entry the scratchpad.
+    void TakeNamModels();
+
+    // --- block states ---
+    // Id 0: a zeroed record; 2, 199, 201: their own record; others: the record of the cell holding the id.
+    bool GetBlockState(juce::uint16 effectId, BlockStateRecord& record) const;
+    bool GetBlockChannel(juce::uint16 effectId, juce::uint32* channel) const;
+    bool GetBlockChannel(juce::uint16 effectId, int& channel) const override;
+    // Stores the records by effect id into the cells of the current grid (the polling job's records).
+    void TakeBlockStates(const juce::Array<BlockStateRecord>& records);
 
     // --- feature gates: the generic answers ---
+    virtual void SendResetCommand(juce::uint16) {}
+    virtual void SoftResetAmpChannel(juce::uint16) {}
     virtual bool SupportsFw1405() const { return false; }
+    virtual bool GateAlwaysOffA() const { return false; }
+    virtual bool GetRangeFw10(juce::uint16&, juce::uint16&) const { return false; }
+    virtual bool GetRangesFw0605(juce::uint16&, juce::uint16&, juce::uint16&, juce::uint16&) const { return false; }
     virtual bool IsLayoutLinkViewSupported(juce::String& text) const;
+    virtual bool GetVersionedTableText(int, int, int, juce::String&) const { return false; }
+    virtual const FcCategoryRecord* GetVersionedTableValue(int) const { return nullptr; }
     virtual bool IsSceneManagerSupported(juce::String& text) const;
     virtual bool IsSceneSwapSupported(juce::String& text) const;
     virtual bool IsPerformanceViewSupported(juce::String& text) const;
+    virtual bool GateAlwaysOn() const { return true; }
     virtual bool IsPresetBundleSupported(juce::String& text) const;
     virtual bool IsSetlistsSupported(juce::String& text) const;
     virtual bool SupportsFw17LargeMemory() const { return false; }
     virtual bool SupportsFw17A() const { return false; }
     virtual bool SupportsFw1701() const { return false; }
-    bool SupportsFw1405B() const { return SupportsFw1405(); }
+    virtual bool SupportsFw1405B() const { return false; }
+    virtual bool SupportsFw17B() const { return false; }
     virtual bool SupportsFw20() const { return false; }
     virtual bool IsPivotCabSupported() const { return false; }
-    virtual bool IsNamSupported() const { return false; }
-    virtual juce::uint32 GetNamSlotCount() const { return 0; }
+    virtual bool GateAlwaysOffB() const { return false; }
+    bool IsNamSupported() const override { return false; }
+    juce::uint32 GetNamSlotCount() const override { return 0; }
     virtual bool IsAmpSoftResetSupported() const { return false; }
     virtual bool GetRangeFw2808(juce::uint16& effect, juce::uint16& parameter) const;
     virtual bool SupportsFw31A() const { return false; }
+    virtual bool SupportsFw31B() const { return false; }
+    virtual bool GetConstantFw1204(juce::uint16&) const { return false; }
     bool CanInsertBlock(juce::uint16 effectId, const juce::Array<juce::uint16>& presentIds) const;
     virtual void InitCapabilities();
+    // After a cab-name job: the scratchpad cab names from the worker.
+    virtual void TakeScratchpadCabNames() {}
+    // Called once an operation has ended, with its result set and after it left the active list.
+    virtual void OnOperationEnded(const PresetStateMachine&) {}
     // Null here: operation steps that run a worker job advance without one.
     virtual std::unique_ptr<DeviceJobWorker> CreateDeviceThread(const juce::String& name);
+    // On the message thread when a job worker has ended, before its results are taken and it is deleted.
+    virtual void OnWorkerEnded(DeviceJobWorker&) {}
 
 protected:
+    // Fills the outgoing command record (no payload) and encodes it.
+    bool BuildCommand(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2, juce::uint32 arg3,
+                      juce::MidiMessage& message);
     virtual bool ParseDeviceInfoReply(comm::SysExTransaction* transaction);
     virtual bool ParseReply(comm::SysExTransaction* transaction);
     // Both version and identity are known.
     bool IsDeviceKnown() const { return m_versionKnown && m_identified; }
     effects::EffectManager* Effects() const { return m_links.effects; }
+    DeviceJobWorker* JobWorker() const { return m_jobWorker.get(); }
+    const DeviceManagerLinks& Links() const { return m_links; }
 
     comm::FirmwareVersionInfo m_firmware;
     comm::DeviceInfoRecord m_deviceInfo;
@@ -159,14 +254,34 @@ private:
         kProcessed = 2
     };
 
+    void RunCurrentStep(PresetStateMachine* op);
+    void ShowWaitWhileRunning(const PresetStateMachine& op);
+    void EndWait(const PresetStateMachine& op);
     void ExecuteStep(PresetStateMachine& op, juce::uint32 step);
     void HandlePendingOutcome(PresetStateMachine& op, juce::uint32 step);
     void SendCommand(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2, juce::uint32 arg3);
     void SendOperationRequest(const juce::MidiMessage& request, juce::uint32 timeoutMs = 3000, int expectedReplies = 1);
+    PresetStateMachine* StartIdleOperation(int number);
+    bool FindEffectIdOfType(int blockType, const juce::Array<GridCell>& cells, bool checkInsertRule,
+                            juce::uint16* effectId) const;
     void ChooseModelAndQueryVersion(PresetStateMachine& op);
+    void CheckDeviceNotInUse();
     void RunTransferStep(PresetStateMachine& op);
     bool CheckTransferOutcome(PresetStateMachine& op);
-    void RunWorkerStep(PresetStateMachine& op, juce::uint32 jobCode, juce::uint32 argument);
+    void RunWorkerStep(PresetStateMachine& op, juce::uint32 jobCode, juce::uint32 argument,
+                       const std::function<void()>& takeResults = {},
+                       const std::function<void(DeviceJobInputs&)>& giveData = {});
+    // The steps that fill or hand over a clipboard; false for any other step.
+    bool RunClipboardStep(PresetStateMachine& op, juce::uint32 step);
+    const DeviceJobResults* JobResults() const;
+    void TakePolledState();
+    void StopPollingWorker(int timeoutMs);
+    // The channel of the block for stored parameter values: 0 without a valid preset or a cell.
+    juce::uint32 ChannelOfBlock(juce::uint32 effectId) const;
+    void StoreParamValue(juce::uint32 effectId, juce::uint32 paramId, float value, juce::uint32 word,
+                         const juce::String& text);
+    void ApplyParamValueReply(const juce::MidiMessage& reply);
+    void ApplyValueReply(const juce::MidiMessage& reply);
     void PublishStatus(juce::uint32 code, bool running);
     void EndOperation(PresetStateMachine& op, int listIndex);
     void CancelOperation(PresetStateMachine& op);
@@ -192,6 +307,10 @@ private:
     std::deque<comm::SysExTransaction*> m_requestQueue;
     comm::SysExTransaction* m_pending = nullptr;
     std::unique_ptr<DeviceJobWorker> m_jobWorker;
+    std::unique_ptr<DeviceJobWorker> m_pollingWorker;
+    OperationWaitView* m_waitView = nullptr;
+    bool m_transferDue = true;
+    juce::int64 m_lastTransferMs = 0;
 
     comm::SysExCodec m_codec;
     juce::Array<juce::uint8> m_candidates;
@@ -214,10 +333,28 @@ private:
 
     juce::CriticalSection m_presetLock;
     bool m_presetValid = false;
+    MostRecentPresetList m_recentPresets;
     PresetStateBlock m_currentPreset;
+
+    juce::CriticalSection m_blockStateLock;
+    std::array<BlockStateRecord, kGridCellCount> m_blockStates {};
+    std::array<BlockStateRecord, kSpecialBlockIds.size()> m_specialBlockStates {};
+
+    juce::CriticalSection m_namLock;
+    juce::Array<NamModelInfo> m_namModels;
+    NamModelInfo m_scratchpadModel;
+    bool m_scratchpadValid = false;
 
     juce::CriticalSection m_refreshLock;
     bool m_editorRefresh = false;
+
+    effects::BlockRecord m_blockClipboard;
+    effects::BlockRecord m_channelClipboard;
+    effects::BlockRecord m_pasteBuffer;
+    std::vector<std::unique_ptr<effects::BlockRecord>> m_multiBlockClipboard;
+    FcLayoutList m_layoutClipboard;
+    FcSwitchList m_switchClipboard;
+    juce::String m_presetSceneNames;
 
     juce::String m_deviceText;
     juce::MemoryBlock m_lastPresetImage;

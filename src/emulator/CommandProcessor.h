@@ -53,6 +53,9 @@ private:
     DeviceCommand QueryScene(const DeviceCommand& request);
     DeviceCommand SetSceneName(const DeviceCommand& request);
     DeviceCommand CopyScene(const DeviceCommand& request);
+    DeviceCommand SwapScenes(const DeviceCommand& request);
+    DeviceCommand GlobalLink(const DeviceCommand& request);
+    DeviceCommand UnlinkGlobal(const DeviceCommand& request);
     DeviceCommand CabName(const DeviceCommand& request);
     DeviceCommand NamRecord(const DeviceCommand& request);
 

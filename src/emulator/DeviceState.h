@@ -37,6 +37,7 @@ struct PresetContent
     std::array<GridCell, kGridCells> grid {};
     std::map<int, BlockState> blocks;              // by effect id, grid blocks and modifiers alike
     std::map<std::pair<int, int>, int> modifiers;  // (effect id, parameter id) -> modifier effect id
+    std::map<int, int> globalLinks;                // effect id -> global block it follows
     std::optional<Bytes> uploadedDump;             // the dump as received, when the preset came by upload
 };
 

@@ -197,12 +197,14 @@ Frames DumpService::BlockDump(const Bytes& request)
         return {};
     std::vector<uint16_t> values;
     const int channels = ChannelCountOfType(definition->blockType);
+    // Every id below the parameter count has its place in each channel; ids without a parameter read 0.
     for (int channel = 0; channel < channels; ++channel)
-        for (const auto* param : OrderedParams(*definition))
+        for (int id = 0; id < definition->ParameterCount(); ++id)
         {
+            const auto* param = definition->Find(id);
             const auto& stored = block->values[static_cast<size_t>(channel)];
-            const auto found = stored.find(param->id);
-            const float value = found == stored.end() ? param->DefaultNormalized() : found->second;
+            const auto found = stored.find(id);
+            const float value = param == nullptr ? 0.0f : found == stored.end() ? param->DefaultNormalized() : found->second;
             values.push_back(static_cast<uint16_t>(std::lround(value * 65535.0f)));
         }
     return BuildBlockDump(kKestrelModel, effectId, values);
@@ -332,11 +334,12 @@ bool DumpService::StoreBlock(const Frames& frames)
         return false;
     const auto params = OrderedParams(*definition);
     const size_t channels = static_cast<size_t>(ChannelCountOfType(definition->blockType));
-    if (values.size() != params.size() * channels)
+    const auto count = static_cast<size_t>(definition->ParameterCount());
+    if (values.size() != count * channels)
         return false;
     for (size_t channel = 0; channel < channels; ++channel)
-        for (size_t i = 0; i < params.size(); ++i)
-            block->values[channel][params[i]->id] = static_cast<float>(values[channel * params.size() + i] & 0xFFFF) / 65535.0f;
+        for (const auto* param : params)
+            block->values[channel][param->id] = static_cast<float>(values[channel * count + static_cast<size_t>(param->id)] & 0xFFFF) / 65535.0f;
     ++block->changeCounter;
     m_state.MarkEdited();
     return true;

@@ -14,6 +14,16 @@ struct EmulatorFaults
     std::atomic<uint32_t> forcedStatus { 0 };           // non-zero: every command reply carries this status
     std::atomic<bool> refuseAcknowledgements { false }; // uploads are acknowledged with a non-zero result
     std::atomic<bool> shortDumps { false };             // dumps lose their last data message
+    std::atomic<int> uploadMessagesBeforeRefusal { -1 }; // >= 0: after that many upload messages, refuse the rest
+    std::atomic<int> dropOneAfter { -1 };               // >= 0: answer this many more messages, then drop one
+
+    // True for the one message whose reply dropOneAfter asks to drop.
+    bool TakeDropTurn()
+    {
+        int left = dropOneAfter.load();
+        while (left >= 0 && !dropOneAfter.compare_exchange_weak(left, left - 1)) {}
+        return left == 0;
+    }
 
     void Clear()
     {
@@ -24,6 +34,8 @@ struct EmulatorFaults
         forcedStatus = 0;
         refuseAcknowledgements = false;
         shortDumps = false;
+        uploadMessagesBeforeRefusal = -1;
+        dropOneAfter = -1;
     }
 };
 }

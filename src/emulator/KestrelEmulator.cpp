@@ -29,7 +29,8 @@ std::vector<Bytes> KestrelEmulator::Respond(const uint8_t* data, size_t size)
     const bool probe = message[5] == fn::kProbe;
     if (message[4] != kKestrelModel && !(probe && message[4] == kModelAny))
         return {};
-    if (m_faults.dropReplies)
+    m_tally.Record(message);
+    if (m_faults.dropReplies || m_faults.TakeDropTurn())
         return {};
     std::vector<Bytes> replies;
     {
@@ -114,7 +115,10 @@ std::vector<Bytes> KestrelEmulator::DumpReply(const Bytes& request)
 Bytes KestrelEmulator::Acknowledge(const Bytes& message)
 {
     const uint8_t function = message[5];
-    if (m_faults.refuseAcknowledgements)
+    const bool refuseFromHere = m_faults.uploadMessagesBeforeRefusal.load() == 0;
+    if (!refuseFromHere && m_faults.uploadMessagesBeforeRefusal.load() > 0)
+        --m_faults.uploadMessagesBeforeRefusal;
+    if (m_faults.refuseAcknowledgements || refuseFromHere)
         return StatusFrame(kKestrelModel, function, 3);
     return StatusFrame(kKestrelModel, function, m_dumps.Receive(message));
 }

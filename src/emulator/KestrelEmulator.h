@@ -2,6 +2,7 @@
 #include "emulator/CommandProcessor.h"
 #include "emulator/DumpService.h"
 #include "emulator/EmulatorFaults.h"
+#include "emulator/RequestTally.h"
 #include <functional>
 
 namespace emulator
@@ -24,6 +25,7 @@ public:
     void SetDefinitionsChanged(bool changed);
 
     EmulatorFaults& Faults() { return m_faults; }
+    RequestTally& Tally() { return m_tally; }
 
     // Runs f with the device state under the emulator's lock (tests look and arrange through it).
     void WithState(const std::function<void(DeviceState&)>& f);
@@ -42,6 +44,7 @@ private:
     CommandProcessor m_commands;
     DumpService m_dumps;
     EmulatorFaults m_faults;
+    RequestTally m_tally;
 };
 
 // 64 <function> <result>

@@ -33,7 +33,7 @@ bool IsPlainSetting(int effectId, int paramId)
     return false;
 }
 
-// A foot-controller switch name is 11 character parameters; the first one's text is the whole name.
+// A name is a run of character parameters; the first one's text is the whole name.
 juce::String PlainSettingText(const BlockState& block, int effectId, int paramId)
 {
     const auto& values = block.values[0];
@@ -41,11 +41,18 @@ juce::String PlainSettingText(const BlockState& block, int effectId, int paramId
         const auto found = values.find(id);
         return found == values.end() ? 0.0f : found->second;
     };
-    for (const int base : { 2241, 3429 })
+    struct NameRange
     {
-        if (effectId != 199 || paramId < base || paramId >= base + 132 * 9)
+        int effectId, base, length, count;
+    };
+    // Switch names (tap, hold) of the layouts, layout names, per-preset switch names (tap, hold).
+    static constexpr NameRange kNames[] = { { 199, 2241, 11, 108 }, { 199, 3429, 11, 108 }, { 199, 1944, 32, 9 },
+                                            { 200, 432, 11, 24 }, { 200, 696, 11, 24 } };
+    for (const auto& range : kNames)
+    {
+        if (effectId != range.effectId || paramId < range.base || paramId >= range.base + range.length * range.count)
             continue;
-        const int groupEnd = base + ((paramId - base) / 11 + 1) * 11;
+        const int groupEnd = range.base + ((paramId - range.base) / range.length + 1) * range.length;
         juce::String name;
         for (int id = paramId; id < groupEnd; ++id)
         {

@@ -1,5 +1,6 @@
 #include "DeviceTestFixture.h"
 #include "GateModel.h"
+#include "emulator/DumpWriter.h"
 
 namespace
 {
@@ -94,5 +95,84 @@ TEST_F(CabExport, ShortDumpLeavesTheImageAlone)
     ASSERT_TRUE(manager->ExportUserCab(device::CAB_BANK_USER_1, 0));
     ASSERT_TRUE(RunToEnd(device::OP_EXPORT_USER_CAB, [] { return true; }));
     EXPECT_EQ(manager->GetLastCabImage().getSize(), 0u);
+}
+
+// Uploads of a packed cab into scratchpad slot 3.
+class CabImport : public devicetest::DeviceModelFixture
+{
+protected:
+    static constexpr int kSlot = 3;
+    static constexpr int kCabNumber = 5 * 1024 + kSlot;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(Identify());
+        juce::Array<device::CabNameEntry> entries;
+        for (int i = 0; i < device::kScratchpadCabSlots; ++i)
+            entries.add({ "EMPTY", 255 });
+        manager->SetScratchpadCabNames(entries);
+        for (const auto& frame : emulator::BuildCabDump(16, kCabNumber, std::vector<uint32_t>(2048, 7)))
+            upload.append(frame.data(), frame.size());
+    }
+
+    bool Import() { return manager->ImportPackedUserCab(device::CAB_BANK_SCRATCHPAD, kSlot, upload, "Room Mic", 2); }
+
+    bool DeviceHoldsTheCab()
+    {
+        bool held = false;
+        Device().Emulator().WithState([&](emulator::DeviceState& state) { held = state.cabDumps.count(kCabNumber) != 0; });
+        return held;
+    }
+
+    juce::String SlotName()
+    {
+        juce::String name;
+        juce::uint32 type = 0;
+        manager->GetCabBankInfo(device::CAB_BANK_SCRATCHPAD, kSlot, name, type);
+        return name;
+    }
+
+    juce::MemoryBlock upload;
+};
+
+TEST_F(CabImport, AcceptedUploadNamesTheSlot)
+{
+    ASSERT_TRUE(Import());
+    EXPECT_FALSE(Import()) << "an import is already running";
+    ASSERT_TRUE(RunToEnd(device::OP_IMPORT_USER_CAB));
+    EXPECT_EQ(manager->GetOperation(device::OP_IMPORT_USER_CAB).m_result, app::kStateMachineCompleted);
+    EXPECT_EQ(Status(), 82u);
+    EXPECT_TRUE(DeviceHoldsTheCab());
+    EXPECT_EQ(SlotName(), "Room Mic");
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST_F(CabImport, RefusedOrDroppedUploadFailsWithTheAlertAndKeepsTheName)
+{
+    for (const bool refuse : { true, false })
+    {
+        SCOPED_TRACE(refuse ? "refused" : "dropped");
+        prompts.shown.clear();
+        Device().Faults().Clear();
+        if (refuse)
+            Device().Faults().refuseAcknowledgements = true;
+        else
+            Device().Faults().dropReplies = true;
+        ASSERT_TRUE(Import());
+        ASSERT_TRUE(RunToEnd(device::OP_IMPORT_USER_CAB, [] { return true; }));
+        EXPECT_EQ(manager->GetOperation(device::OP_IMPORT_USER_CAB).m_result, app::kStateMachineFailed);
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        EXPECT_TRUE(prompts.shown[0].message.contains("Import User Cab : multimsg_timer_check"));
+        EXPECT_EQ(SlotName(), "EMPTY");
+        EXPECT_EQ(Status(), device::kStatusOperationEnded);
+    }
+    EXPECT_FALSE(DeviceHoldsTheCab());
+}
+
+TEST_F(CabImport, OnlyUserBanksTakeImports)
+{
+    EXPECT_FALSE(manager->ImportPackedUserCab(device::CAB_BANK_FACTORY_1, 0, upload, "Factory", 2));
+    EXPECT_FALSE(manager->ImportPackedUserCab(device::CAB_BANK_USER_1, 0, {}, "Nothing", 2));
+    EXPECT_EQ(manager->GetActiveOperationCount(), 0);
 }
 }

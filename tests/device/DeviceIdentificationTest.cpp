@@ -21,6 +21,11 @@ TEST_P(DeviceIdentification, QueryVersionThenInitializationFillTheModel)
     const auto identity = GetParam();
     Device().Emulator().SetMarkII(identity.markII);
     Device().Emulator().SetFirmware(identity.major, identity.minor);
+    Device().Emulator().WithState([](emulator::DeviceState& state) {
+        state.currentPreset = 12;
+        state.currentScene = 5;
+        state.working.grid[20] = { 58, 0x08 };
+    });
 
     ASSERT_TRUE(Identify());
     EXPECT_EQ(Status(), 4u);
@@ -38,6 +43,13 @@ TEST_P(DeviceIdentification, QueryVersionThenInitializationFillTheModel)
     EXPECT_EQ(Status(), 8u);
     EXPECT_TRUE(manager->IsEffectIdAvailable(58));
     EXPECT_EQ(manager->IsEffectIdAvailable(206), identity.major >= 33);
+    // The polling worker started by the initialization hands the device's current state to the model.
+    device::PresetStateBlock block;
+    ASSERT_TRUE(PumpUntil([&] { return manager->GetCurrentPreset(block); }));
+    EXPECT_EQ(block.presetNumber, 12u);
+    EXPECT_EQ(block.scene, 5u);
+    EXPECT_EQ(block.cells[20].effectId, 58);
+    EXPECT_EQ(block.cells[20].inputMask, 0x08);
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, DeviceIdentification,
@@ -91,12 +103,7 @@ TEST_F(DeviceModelFixture, ProbeFallbackAsksTheCandidate)
     });
     engine->Start(true, true);
     ASSERT_TRUE(engine->OpenPorts("Kestrel Virtual 1", "Kestrel Virtual 1", true));
-    device::DeviceManagerLinks links;
-    links.engine = engine.get();
-    links.prompts = &prompts;
-    links.clock = &clock;
-    manager = std::make_unique<device::KvDeviceManager>(links);
-    manager->AddIdentificationCandidate(16);
+    UseModel<device::KvDeviceManager>();
 
     manager->SetOnline(true);
     const auto& query = manager->GetOperation(device::OP_QUERY_DEVICE_VERSION);

@@ -1,6 +1,8 @@
 #pragma once
 #include "comm/engine/SysExMultiMsgTimer.h"
+#include "FakeDeviceWorker.h"
 #include "device/KvDeviceManager.h"
+#include "effects/KvEffectManager.h"
 #include "emulator/EmulatorEngineFixture.h"
 #include <functional>
 
@@ -10,15 +12,31 @@ namespace devicetest
 class DeviceModelFixture : public emutest::EmulatorThroughEngine
 {
 protected:
-    DeviceModelFixture()
+    DeviceModelFixture() { UseModel<device::KvDeviceManager>(); }
+
+    device::DeviceManagerLinks Links()
     {
         device::DeviceManagerLinks links;
         links.engine = engine.get();
         links.prompts = &prompts;
         links.clock = &clock;
-        manager = std::make_unique<device::KvDeviceManager>(links);
-        manager->AddIdentificationCandidate(16);
+        links.effects = &effects;
+        return links;
     }
+
+    template <typename Model, typename... Extra>
+    Model& UseModel(Extra&... extra)
+    {
+        manager.reset();
+        auto model = std::make_unique<Model>(Links(), extra...);
+        auto& result = *model;
+        manager = std::move(model);
+        manager->AddIdentificationCandidate(16);
+        return result;
+    }
+
+    // The model with fake workers driven by `script`.
+    void UseFakeWorkers() { UseModel<FakeWorkerModel>(script); }
     ~DeviceModelFixture() override { manager.reset(); }
 
     // Pumps like the heartbeat until done() holds (bounded in real time). While moveClock() holds, the
@@ -57,6 +75,8 @@ protected:
     juce::uint32 Status() const { return manager->GetOperationStatus(nullptr, nullptr); }
 
     app::ScriptedUiPrompts prompts;
+    effects::KvEffectManager effects;
+    FakeWorkerScript script;
     std::unique_ptr<device::KvDeviceManager> manager;
 };
 }

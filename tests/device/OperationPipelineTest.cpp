@@ -155,3 +155,76 @@ TEST_F(OperationPipeline, ChannelChangesQueuedWhileRunningAreSentInOrder)
     EXPECT_EQ(second, 1u);
 }
 }
+
+namespace
+{
+// Records what the model shows while its operations run.
+struct RecordingWaitView : device::OperationWaitView
+{
+    void ShowWait(double progress, const juce::String& text) override
+    {
+        visible = true;
+        lastProgress = progress;
+        lastText = text;
+    }
+    void HideWait() override { visible = false; }
+    void SetWaitCursor(bool busy) override { cursor = busy; }
+
+    bool visible = false;
+    bool cursor = false;
+    double lastProgress = -1.0;
+    juce::String lastText;
+};
+
+class WaitIndication : public devicetest::DeviceModelFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Identify());
+        manager->SetWaitView(&view);
+    }
+
+    RecordingWaitView view;
+};
+
+TEST_F(WaitIndication, ShownAfterTheDelayAndHiddenAtTheEnd)
+{
+    manager->ChangeScene(1);
+    manager->Pump();
+    EXPECT_TRUE(view.cursor);
+    EXPECT_FALSE(view.visible) << "not before the delay has passed";
+    clock.Advance(200);
+    manager->Pump();
+    EXPECT_TRUE(view.visible);
+    EXPECT_EQ(view.lastProgress, 1.0);
+    EXPECT_EQ(view.lastText, "Please wait... Communicating");
+    ASSERT_TRUE(RunToEnd(device::OP_CHANGE_SCENE));
+    EXPECT_FALSE(view.visible);
+    EXPECT_FALSE(view.cursor);
+}
+
+TEST_F(WaitIndication, QuietOperationsShowNothing)
+{
+    auto& reset = manager->GetOperation(39);
+    manager->StartOperation(&reset);
+    reset.m_effectId = 58;
+    clock.Advance(200);
+    ASSERT_TRUE(RunToEnd(39));
+    EXPECT_FALSE(view.cursor);
+    EXPECT_EQ(view.lastProgress, -1.0);
+}
+
+TEST_F(WaitIndication, OperationWoundDownOfflineHidesTheWait)
+{
+    manager->ChangeScene(1);
+    clock.Advance(200);
+    manager->Pump();
+    manager->Pump();
+    ASSERT_TRUE(view.visible);
+    manager->SetOnline(false);
+    ASSERT_TRUE(PumpUntil([this] { return !manager->IsOperationRunning(device::OP_CHANGE_SCENE); }));
+    EXPECT_FALSE(view.visible);
+    EXPECT_FALSE(view.cursor);
+}
+}

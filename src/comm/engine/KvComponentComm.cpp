@@ -109,6 +109,14 @@ void KvComponentComm::SendFixedCommand(juce::uint32 commandId, juce::uint32 arg1
     SendRecord(SameId((uint16_t) commandId).For(m_codec.model), arg1, arg2, nullptr);
 }
 
+void KvComponentComm::QueryBlockValues()
+{
+    if (m_blockQueries == nullptr)
+        return;
+    for (const auto id : m_blockQueries->TakeIdsToQuery())
+        SendRecord(CommandIds::QueryBlockValues.For(m_codec.model), id, 0, nullptr);
+}
+
 void KvComponentComm::SendCommand25(juce::uint32 arg1, juce::uint32 arg2) { SendFixedCommand(25, arg1, arg2); }
 void KvComponentComm::SendCommand26(juce::uint32 arg1, juce::uint32 arg2) { SendFixedCommand(26, arg1, arg2); }
 void KvComponentComm::SendCommand27(juce::uint32 arg1, juce::uint32 arg2) { SendFixedCommand(27, arg1, arg2); }
@@ -462,6 +470,8 @@ void KvComponentComm::ProcessCommandReply(SysExTransaction* transaction)
             OnCommandReply115(record.arg1, record.arg3);
             break;
         case 132:
+            if (m_blockQueries != nullptr)
+                m_blockQueries->ApplyCounterReply((uint16_t) record.arg1, record.arg3);
             OnCommandReply132(record.arg1, record.arg3);
             break;
         default:

@@ -1,4 +1,5 @@
 #pragma once
+#include "comm/engine/BlockValueQueries.h"
 #include "comm/engine/CommContext.h"
 #include "comm/engine/ParamSetRequest.h"
 #include "comm/engine/ParameterAction.h"
@@ -59,6 +60,9 @@ public:
     void SendControlChange(juce::uint32 controller);
     void QueueParameterSet(const ParamSetRequest& request, juce::uint32 slot);
     void SendNameCommand(juce::uint32 effectId, juce::uint32 firstParameterId, const juce::String& name);
+    // The periodic block-value query: asks for the change counter of every due block of the set.
+    void SetBlockValueQueries(BlockValueQueries* queries) { m_blockQueries = queries; }
+    void QueryBlockValues();
 
     const juce::Array<SysExTransaction*>& GetPending() const { return m_pending; }
     SysExCodec& GetCodec() { return m_codec; }
@@ -74,6 +78,7 @@ protected:
     std::array<juce::uint8, 512> m_replyBuffer {};
     juce::uint32 m_lastReplyArg2 = 0;
     ParameterAction m_lastAction;
+    BlockValueQueries* m_blockQueries = nullptr;
 
 private:
     struct Slot

@@ -1,0 +1,220 @@
+#include "device/NexoDeviceManager.h"
+#include "device/BlockInsertRule.h"
+#include "effects/EffectManager.h"
+#include "effects/EffectTypes.h"
+
+namespace device
+{
+namespace
+{
+constexpr juce::uint32 kPresetNamesEffectId = 1;
+constexpr juce::uint32 kPresetNamesParamId = 65535;
+constexpr int kEffectIdSearchLimit = 210;
+}
+
+PresetStateMachine* NexoDeviceManager::StartIdleOperation(int number)
+{
+    auto& op = GetOperation(number);
+    if (op.m_active)
+        return nullptr;
+    StartOperation(&op);
+    return &op;
+}
+
+void NexoDeviceManager::RequestPresetChange(juce::uint32 preset, bool prompt)
+{
+    if (IsOperationRunning(OP_CHANGE_PRESET))
+        return;
+    PresetStateBlock current;
+    const bool edited = GetCurrentPreset(current) && current.edited != 0;
+    if (prompt && edited && m_links.promptWhenEdited && m_links.promptWhenEdited()
+        && !m_prompts.AskOkCancel(app::UiPrompts::Icon::Warning, "Corvane",
+                                  "The current preset is edited.\nDo you want to change preset?", "OK", "Cancel"))
+        return;
+    if (auto* op = StartIdleOperation(OP_CHANGE_PRESET))
+        op->m_argumentB = preset;
+}
+
+void NexoDeviceManager::RevertPreset()
+{
+    PresetStateBlock current;
+    if (!GetCurrentPreset(current))
+        return;
+    if (auto* op = StartIdleOperation(OP_REVERT_PRESET))
+        op->m_argumentB = current.presetNumber;
+}
+
+void NexoDeviceManager::SavePreset(juce::uint32 preset)
+{
+    auto* op = StartIdleOperation(OP_SAVE_PRESET);
+    if (op == nullptr)
+        return;
+    op->m_argumentB = preset;
+    PresetStateBlock current;
+    if (Effects() == nullptr || !GetCurrentPreset(current))
+        return;
+    if (const auto names = Effects()->FindParamDef(kPresetNamesEffectId, kPresetNamesParamId))
+    {
+        names->SetValueText((int) preset, current.presetName);
+        names->SetChanged(true);
+    }
+}
+
+void NexoDeviceManager::SetPresetName(const juce::String& name)
+{
+    if (auto* op = StartIdleOperation(OP_SET_PRESET_NAME))
+        op->m_text = name;
+}
+
+void NexoDeviceManager::SetSceneName(juce::uint32 scene, const juce::String& name)
+{
+    if (auto* op = StartIdleOperation(OP_SET_SCENE_NAME))
+    {
+        op->m_argumentB = scene;
+        op->m_text = name;
+    }
+}
+
+void NexoDeviceManager::ChangeScene(juce::uint32 scene)
+{
+    if (auto* op = StartIdleOperation(OP_CHANGE_SCENE))
+        op->m_argumentB = scene;
+}
+
+// Changes made while "Set Channel" runs join its queue and are sent in order.
+void NexoDeviceManager::SetChannel(juce::uint16 effectId, juce::uint16 channel, bool allScenes)
+{
+    if (effectId == 0 || IsShuntId(effectId))
+        return;
+    if (allScenes)
+    {
+        if (auto* op = StartIdleOperation(OP_SET_CHANNEL_ALL_SCENES))
+            op->m_argumentA = ((juce::uint32) channel << 16) | effectId;
+        return;
+    }
+    auto& op = GetOperation(OP_SET_CHANNEL);
+    if (!op.m_active)
+        StartOperation(&op);
+    op.m_channelChanges.add(((juce::uint64) channel << 32) | effectId);
+}
+
+bool NexoDeviceManager::InsertBlocks(const juce::Array<juce::uint32>& entries)
+{
+    if (IsOperationRunning(OP_INSERT_BLOCK))
+        return false;
+    if (entries.isEmpty())
+        return true;
+    auto* op = StartIdleOperation(OP_INSERT_BLOCK);
+    op->m_insertEntries.addArray(entries);
+    op->m_loopLimit = (juce::uint32) entries.size();
+    op->m_cell = entries.getFirst() & 0xFF;
+    op->m_effectId = entries.getFirst() >> 16;
+    m_firstRefusal = 0;
+    m_refusedEffectIds.clear();
+    return true;
+}
+
+void NexoDeviceManager::InsertBlockAt(juce::uint8 cell, juce::uint16 effectId)
+{
+    InsertBlocks({ (juce::uint32) cell | ((juce::uint32) effectId << 16) });
+}
+
+void NexoDeviceManager::SwapBlocks(juce::uint16 effectId, juce::uint32 sourceCell, juce::uint32 targetCell,
+                                   juce::uint8 flag)
+{
+    if (auto* op = StartIdleOperation(OP_SWAP_BLOCKS))
+    {
+        op->m_effectId = effectId;
+        op->m_deleteCells = { sourceCell, targetCell };
+        op->m_swapFlag = flag;
+    }
+}
+
+bool NexoDeviceManager::StartDownload(const juce::MemoryBlock* data)
+{
+    if (data == nullptr || data->isEmpty())
+        return false;
+    auto* op = StartIdleOperation(OP_DOWNLOAD);
+    if (op == nullptr)
+        return false;
+    op->m_sendData = *data;
+    op->m_fullProgress = false;
+    return true;
+}
+
+bool NexoDeviceManager::StartCabExport(juce::uint32 location)
+{
+    auto* op = StartIdleOperation(OP_EXPORT_USER_CAB);
+    if (op == nullptr)
+        return false;
+    op->m_argumentB = location;
+    return true;
+}
+
+bool NexoDeviceManager::StartCabImport(const juce::MemoryBlock& sysex)
+{
+    if (sysex.isEmpty())
+        return false;
+    auto* op = StartIdleOperation(OP_IMPORT_USER_CAB);
+    if (op == nullptr)
+        return false;
+    op->m_sendData = sysex;
+    return true;
+}
+
+// ---------------------------------------------------------------- lookups of the current preset
+
+void NexoDeviceManager::GetPresetNames(juce::StringArray& names, bool withLiveName) const
+{
+    names.clearQuick();
+    if (Effects() != nullptr)
+        if (const auto list = Effects()->FindParamDef(kPresetNamesEffectId, kPresetNamesParamId))
+            for (const auto& text : list->GetValueTexts())
+                names.add(text.trim().isEmpty() ? juce::String("<EMPTY>") : text.trim());
+    PresetStateBlock current;
+    if (!withLiveName || !GetCurrentPreset(current) || current.edited == 0)
+        return;
+    if ((int) current.presetNumber < names.size())
+        names.set((int) current.presetNumber, current.presetName);
+    else
+        names.add(current.presetName);
+}
+
+bool NexoDeviceManager::FindFreeEffectId(int blockType, juce::uint16* effectId) const
+{
+    juce::Array<GridCell> cells;
+    GetGridCells(cells);
+    return FindEffectIdOfType(blockType, cells, false, effectId);
+}
+
+bool NexoDeviceManager::FindInsertableEffectId(int blockType, juce::uint16* effectId) const
+{
+    juce::Array<GridCell> cells;
+    GetGridCells(cells);
+    return FindEffectIdOfType(blockType, cells, true, effectId);
+}
+
+// The first id of the type, in table order, that the device offers and no cell holds (and, when asked,
+// that the insert rule accepts next to the blocks of the grid).
+bool NexoDeviceManager::FindEffectIdOfType(int blockType, const juce::Array<GridCell>& cells, bool checkInsertRule,
+                                           juce::uint16* effectId) const
+{
+    juce::Array<juce::uint16> present;
+    for (const auto& cell : cells)
+        if (cell.effectId != 0)
+            present.add(cell.effectId);
+    for (int i = 0; effects::EffectTypeMap[i].blockType != effects::kEffectTypeMapEnd; ++i)
+    {
+        const auto& pair = effects::EffectTypeMap[i];
+        if ((int) pair.blockType != blockType || pair.effectId >= (juce::uint32) kEffectIdSearchLimit)
+            continue;
+        const auto id = (juce::uint16) pair.effectId;
+        if (!IsEffectIdAvailable(id) || present.contains(id) || (checkInsertRule && !CanInsertBlock(id, present)))
+            continue;
+        if (effectId != nullptr)
+            *effectId = id;
+        return true;
+    }
+    return false;
+}
+}

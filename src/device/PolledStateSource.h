@@ -1,0 +1,17 @@
+#pragma once
+#include "device/DeviceRecords.h"
+
+namespace device
+{
+// What the polling worker publishes for the heartbeat to take over. Neither call waits: each returns
+// false when the worker is publishing at that moment.
+class PolledStateSource
+{
+public:
+    virtual ~PolledStateSource() = default;
+
+    // valid is false while the worker has no current-state block yet.
+    virtual bool TryReadPublishedBlock(bool& valid, PresetStateBlock& block) = 0;
+    virtual bool TryReadPublishedRecords(juce::Array<BlockStateRecord>& records) = 0;
+};
+}

@@ -1,0 +1,268 @@
+#include "device/jobs/FootControllerJobs.h"
+#include "device/jobs/JobRequests.h"
+#include "device/jobs/SwitchFunctionIo.h"
+
+namespace device::jobs
+{
+namespace
+{
+uint32_t LowHalf(uint32_t argument) { return argument & 0xFFFF; }
+uint32_t HighHalf(uint32_t argument) { return argument >> 16; }
+
+// Runs body for one item, or for every item in ascending order while the worker need not exit.
+template <typename Body> void ForOneOrAll(const JobLink& link, uint32_t argument, uint32_t count, Body body)
+{
+    if (argument != kAllItems)
+    {
+        body(argument);
+        return;
+    }
+    for (uint32_t i = 0; i < count && !link.ShouldExit(); ++i)
+        body(i);
+}
+
+FcSwitchRecord ReadLayoutSwitch(JobLink& link, uint32_t layout, uint32_t sw)
+{
+    FcSwitchRecord record;
+    ReadLayoutSwitchFunction(link, layout, sw, true, record.tap);
+    ReadLayoutSwitchFunction(link, layout, sw, false, record.hold);
+    record.ring = ReadRing(link, layout, sw);
+    return record;
+}
+
+void WriteLayoutSwitch(JobLink& link, uint32_t layout, uint32_t sw, const FcSwitchRecord& record)
+{
+    WriteLayoutSwitchFunction(link, layout, sw, true, record.tap);
+    WriteLayoutSwitchFunction(link, layout, sw, false, record.hold);
+    WriteRing(link, layout, sw, record.ring);
+}
+
+bool WriteLayoutName(JobLink& link, uint32_t layout, const juce::String& name)
+{
+    bool written = false;
+    for (uint32_t i = 0; i < kLayoutNameLength && !link.ShouldExit(); ++i)
+    {
+        const float code = static_cast<int>(i) < name.length() ? static_cast<float>(name[static_cast<int>(i)]) : 0.0f;
+        written = SendCommand(link, kFootControllerEffect, LayoutNameParam(layout) + i, cmd::kSetValue, code);
+    }
+    return written;
+}
+
+void CopyLayout(JobLink& link, uint32_t layout, FcLayoutList& layouts)
+{
+    if (layout >= kFcLayoutCount)
+        return;
+    FcLayoutRecord record;
+    float value = 0;
+    const bool named = GetParamValue(link, kFootControllerEffect, LayoutNameParam(layout), value, record.name);
+    for (uint32_t s = 0; s < kFcLayoutSwitchCount && !link.ShouldExit(); ++s)
+        record.switches[s] = ReadLayoutSwitch(link, layout, s);
+    if (!named)
+        return;
+    record.valid = true;
+    layouts.add(record);
+}
+
+void ClearLayout(JobLink& link, uint32_t layout)
+{
+    if (layout >= kFcLayoutCount || link.ShouldExit())
+        return;
+    for (uint32_t i = 0; i < kLayoutNameLength && !link.ShouldExit(); ++i)
+        SendCommand(link, kFootControllerEffect, LayoutNameParam(layout) + i, cmd::kResetValue, 0.0f);
+    for (uint32_t s = 0; s < kFcLayoutSwitchCount && !link.ShouldExit(); ++s)
+    {
+        ClearLayoutSwitch(link, layout, s);
+        WriteRing(link, layout, s, -1);
+        const auto tap = LayoutSwitchParams(layout, s, true);
+        const auto hold = LayoutSwitchParams(layout, s, false);
+        for (uint32_t j = 0; j < 4; ++j)
+        {
+            WriteLinkPair(link, tap, j, 0, 0);
+            WriteLinkPair(link, hold, j, 0, 0);
+        }
+    }
+}
+
+FcSwitchRecord ReadPresetSwitch(JobLink& link, uint32_t sw)
+{
+    FcSwitchRecord record;
+    if (sw < kFcPresetSwitchCount)
+    {
+        ReadFunction(link, PresetSwitchParams(sw, true), false, record.tap);
+        ReadFunction(link, PresetSwitchParams(sw, false), false, record.hold);
+    }
+    return record;
+}
+
+void ClearPresetSwitch(JobLink& link, uint32_t sw)
+{
+    link.SetProgressText("Clearing switch " + juce::String(sw + 1) + "...");
+    if (sw >= kFcPresetSwitchCount || link.ShouldExit())
+        return;
+    const auto tap = PresetSwitchParams(sw, true);
+    const auto hold = PresetSwitchParams(sw, false);
+    if (!ResetFunction(link, tap) || !ResetFunction(link, hold) || link.ShouldExit())
+        return;
+    const bool withViews = link.IsLayoutLinkViewSupported();
+    for (uint32_t j = 0; j < 4; ++j)
+    {
+        for (const auto* p : { &tap, &hold })
+            SendCommand(link, p->effectId, p->layoutLinks[j], cmd::kResetValue, 0.0f);
+        if (withViews)
+            for (const auto* p : { &tap, &hold })
+                SendCommand(link, p->effectId, p->viewLinks[j], cmd::kResetValue, 0.0f);
+    }
+}
+}
+
+void ReadLayoutSwitchFunction(JobLink& link, uint32_t layout, uint32_t sw, bool tap, FcSwitchFunction& out)
+{
+    out = FcSwitchFunction {};
+    if (!IsLayoutSwitch(layout, sw))
+        return;
+    if (link.ShouldExit())
+    {
+        out.valid = true;
+        return;
+    }
+    ReadFunction(link, LayoutSwitchParams(layout, sw, tap), true, out);
+}
+
+void WriteLayoutSwitchFunction(JobLink& link, uint32_t layout, uint32_t sw, bool tap, const FcSwitchFunction& function)
+{
+    if (IsLayoutSwitch(layout, sw))
+        WriteFunction(link, LayoutSwitchParams(layout, sw, tap), function, true);
+}
+
+void ClearLayoutSwitch(JobLink& link, uint32_t layout, uint32_t sw)
+{
+    if (!IsLayoutSwitch(layout, sw))
+        return;
+    const auto tap = LayoutSwitchParams(layout, sw, true);
+    const auto hold = LayoutSwitchParams(layout, sw, false);
+    const bool reset = !link.ShouldExit() && ResetFunction(link, tap) && ResetFunction(link, hold);
+    WriteRing(link, layout, sw, -1);
+    if (!reset)
+        return;
+    for (uint32_t j = 0; j < 4 && !link.ShouldExit(); ++j)
+    {
+        WriteLinkPair(link, tap, j, 0, 0);
+        WriteLinkPair(link, hold, j, 0, 0);
+    }
+}
+
+void CopyLayoutSwitch(JobLink& link, uint32_t argument, FcSwitchList& switches)
+{
+    const auto record = ReadLayoutSwitch(link, HighHalf(argument), LowHalf(argument));
+    switches.clearQuick();
+    switches.add(record);
+}
+
+void PasteLayoutSwitch(JobLink& link, uint32_t argument, const FcSwitchList& switches)
+{
+    if (!switches.isEmpty())
+        WriteLayoutSwitch(link, HighHalf(argument), LowHalf(argument), switches.getReference(0));
+}
+
+void ClearLayoutSwitchJob(JobLink& link, uint32_t argument)
+{
+    ClearLayoutSwitch(link, HighHalf(argument), LowHalf(argument));
+}
+
+void MoveCopySwapSwitch(JobLink& link, uint32_t argument)
+{
+    const uint32_t mode = argument & 0xFF;
+    const uint32_t switchB = (argument >> 8) & 0xFF;
+    const uint32_t switchA = (argument >> 16) & 0xFF;
+    const uint32_t layout = argument >> 24;
+    if (layout >= kFcLayoutCount)
+        return;
+    const auto recordA = ReadLayoutSwitch(link, layout, switchA);
+    switch (mode)
+    {
+    case 1:
+        WriteLayoutSwitch(link, layout, switchB, recordA);
+        ClearLayoutSwitch(link, layout, switchA);
+        WriteRing(link, layout, switchA, -1);
+        break;
+    case 2:
+        WriteLayoutSwitch(link, layout, switchB, recordA);
+        break;
+    case 3:
+    {
+        const auto recordB = ReadLayoutSwitch(link, layout, switchB);
+        WriteLayoutSwitch(link, layout, switchB, recordA);
+        WriteLayoutSwitch(link, layout, switchA, recordB);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CopyLayouts(JobLink& link, uint32_t argument, FcLayoutList& layouts)
+{
+    layouts.clearQuick();
+    link.SetProgressText("Copying layout...");
+    ForOneOrAll(link, argument, kFcLayoutCount, [&](uint32_t layout) { CopyLayout(link, layout, layouts); });
+}
+
+void PasteLayouts(JobLink& link, uint32_t argument, const FcLayoutList& layouts)
+{
+    link.SetProgressText("Pasting layout...");
+    if (layouts.isEmpty() || link.ShouldExit())
+        return;
+    bool nameWritten = true;
+    uint32_t destination = argument < kFcLayoutCount ? argument : 0;
+    for (int k = 0; k < layouts.size() && !link.ShouldExit(); ++k, ++destination)
+    {
+        const auto& record = layouts.getReference(k);
+        if (record.valid)
+        {
+            if (nameWritten)
+                nameWritten = WriteLayoutName(link, destination, record.name);
+            for (uint32_t s = 0; s < kFcLayoutSwitchCount; ++s)
+            {
+                WriteLayoutSwitchFunction(link, destination, s, true, record.switches[s].tap);
+                WriteLayoutSwitchFunction(link, destination, s, false, record.switches[s].hold);
+                WriteRing(link, destination, s, record.switches[s].ring);
+            }
+        }
+        if (destination + 1 >= kFcLayoutCount)
+            break;
+    }
+}
+
+void ClearLayouts(JobLink& link, uint32_t argument)
+{
+    link.SetProgressText("Clearing layout...");
+    ForOneOrAll(link, argument, kFcLayoutCount, [&](uint32_t layout) { ClearLayout(link, layout); });
+}
+
+void CopyPresetSwitches(JobLink& link, uint32_t argument, FcSwitchList& switches)
+{
+    switches.clearQuick();
+    ForOneOrAll(link, argument, kFcPresetSwitchCount, [&](uint32_t sw) { switches.add(ReadPresetSwitch(link, sw)); });
+}
+
+void PastePresetSwitches(JobLink& link, uint32_t argument, const FcSwitchList& switches)
+{
+    link.SetProgressText("Pasting switch...");
+    if (switches.isEmpty() || link.ShouldExit())
+        return;
+    uint32_t destination = argument < kFcPresetSwitchCount ? argument : 0;
+    for (int k = 0; k < switches.size() && !link.ShouldExit(); ++k, ++destination)
+    {
+        const auto& record = switches.getReference(k);
+        WriteFunction(link, PresetSwitchParams(destination, true), record.tap, false);
+        WriteFunction(link, PresetSwitchParams(destination, false), record.hold, false);
+        if (destination + 1 >= kFcPresetSwitchCount)
+            break;
+    }
+}
+
+void ClearPresetSwitches(JobLink& link, uint32_t argument)
+{
+    ForOneOrAll(link, argument, kFcPresetSwitchCount, [&](uint32_t sw) { ClearPresetSwitch(link, sw); });
+}
+}

@@ -1,0 +1,45 @@
+#include "device/jobs/FootControllerParams.h"
+
+namespace device::jobs
+{
+FunctionParams LayoutSwitchParams(uint32_t layout, uint32_t sw, bool tap)
+{
+    const uint32_t n = 12 * layout + sw;
+    FunctionParams p;
+    p.effectId = kFootControllerEffect;
+    for (uint32_t k = 0; k < 3; ++k)
+        p.values[k] = (tap ? 0 : 972) + 108 * k + n;
+    p.firstNameChar = (tap ? 2241 : 3429) + 132 * layout + 11 * sw;
+    p.firstSixValue = (tap ? 324 : 1296) + 72 * layout + 6 * sw;
+    p.hasExtra = tap;
+    p.extraValue = 4618 + n;
+    for (uint32_t j = 0; j < 4; ++j)
+    {
+        p.layoutLinks[j] = (tap ? 4730 : 5162) + 108 * j + n;
+        p.viewLinks[j] = (tap ? 5653 : 6085) + 108 * j + n;
+    }
+    return p;
+}
+
+FunctionParams PresetSwitchParams(uint32_t sw, bool tap)
+{
+    FunctionParams p;
+    p.effectId = kPresetFcEffect;
+    for (uint32_t k = 0; k < 3; ++k)
+        p.values[k] = (tap ? 0 : 216) + 24 * k + sw;
+    p.firstNameChar = (tap ? 432 : 696) + 11 * sw;
+    p.firstSixValue = (tap ? 72 : 288) + 6 * sw;
+    p.hasExtra = tap;
+    p.extraValue = 1069 + sw;
+    for (uint32_t j = 0; j < 4; ++j)
+    {
+        p.layoutLinks[j] = (tap ? 1093 : 1189) + 24 * j + sw;
+        p.viewLinks[j] = (tap ? 1333 : 1429) + 24 * j + sw;
+    }
+    return p;
+}
+
+uint32_t RingParam(uint32_t layout, uint32_t sw) { return 960 + 12 * layout + sw; }
+
+uint32_t LayoutNameParam(uint32_t layout) { return 1944 + 32 * layout; }
+}

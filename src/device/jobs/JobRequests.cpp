@@ -1,0 +1,86 @@
+#include "device/jobs/JobRequests.h"
+#include "app/StringHelpers.h"
+#include <cstring>
+
+namespace device::jobs
+{
+namespace
+{
+constexpr size_t kNameFieldSize = 32;
+
+uint32_t ByModel(uint8_t model, uint32_t id16, uint32_t id17, uint32_t id18)
+{
+    switch (model)
+    {
+    case 16: return id16;
+    case 17: return id17;
+    case 18: return id18;
+    default: return 0;
+    }
+}
+}
+
+uint32_t SwapScenesCommand(uint8_t model) { return ByModel(model, 131, 156, 149); }
+uint32_t GlobalLinkQueryCommand(uint8_t model) { return ByModel(model, 115, 115, 122); }
+uint32_t GlobalUnlinkCommand(uint8_t model) { return ByModel(model, 114, 114, 121); }
+
+uint32_t FloatBits(float value)
+{
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+float BitsToFloat(uint32_t bits)
+{
+    float value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+bool GetLayoutValue(JobLink& link, uint32_t arg1, uint32_t arg2, uint32_t& value)
+{
+    const auto reply = link.Command(cmd::kGetInteger, arg1, arg2, 0);
+    if (!reply.Ok())
+        return false;
+    value = reply.arg3;
+    return true;
+}
+
+bool GetParamValue(JobLink& link, uint32_t effectId, uint32_t paramId, float& value, juce::String& text)
+{
+    const auto reply = link.Command(cmd::kGetValue, effectId, paramId, 0);
+    if (!reply.Ok())
+        return false;
+    value = BitsToFloat(reply.arg3);
+    juce::String read;
+    for (size_t i = 0; i < reply.payload.size() && i < kNameFieldSize - 1 && reply.payload[i] != 0; ++i)
+        read += juce::String::charToString(reply.payload[i] > 127 ? ' ' : static_cast<juce::juce_wchar>(reply.payload[i]));
+    text = read;
+    return true;
+}
+
+bool SendCommand(JobLink& link, uint32_t arg1, uint32_t arg2, uint32_t command, float value)
+{
+    return link.Command(command, arg1, arg2, FloatBits(value)).completed;
+}
+
+bool GetModifierId(JobLink& link, uint32_t effectId, uint32_t paramId, uint32_t& id)
+{
+    const auto reply = link.Command(cmd::kModifierOf, effectId, paramId, 0);
+    id = reply.Ok() ? reply.arg3 : 0;
+    return reply.Ok();
+}
+
+std::vector<uint8_t> NameField(const juce::String& name)
+{
+    std::vector<uint8_t> field(kNameFieldSize, ' ');
+    app::MakeNameField(name, field.data());
+    return field;
+}
+
+void SetSceneName(JobLink& link, uint32_t scene, const juce::String& name)
+{
+    link.Command(cmd::kSetSceneName, 0, scene, 0, NameField(name));
+}
+}

@@ -1,0 +1,53 @@
+#include "device/undo/EffectModelLink.h"
+#include "effects/EffectManager.h"
+#include "effects/EffectTypes.h"
+
+namespace device
+{
+namespace
+{
+constexpr juce::uint16 kFirstShuntId = 1024;
+}
+
+bool EffectModelLink::FindParamDef(juce::uint16 effectId, juce::uint16 parameterId,
+                                   comm::ParamDefinitionInfo& definition) const
+{
+    const auto found = m_store.FindParamDef(effectId, parameterId);
+    if (found == nullptr)
+        return false;
+    const auto info = found->GetInfo();
+    definition.kind = info.ValueKind();
+    definition.minimum = info.minimum;
+    definition.maximum = info.maximum;
+    definition.valueTextCount = found->GetValueTextCount();
+    return true;
+}
+
+comm::ParamChannelValue EffectModelLink::GetChannelParamValue(juce::uint16 effectId, juce::uint16 parameterId,
+                                                             int channel) const
+{
+    comm::ParamChannelValue result;
+    effects::ChannelParamValue stored;
+    if (channel >= 0 && m_store.GetChannelValue(effectId, parameterId, (std::uint32_t) channel, stored))
+    {
+        result.value = stored.value;
+        result.integerValue = stored.integerValue;
+    }
+    return result;
+}
+
+int EffectModelLink::GetBlockType(juce::uint16 effectId) const
+{
+    if (effectId >= kFirstShuntId)
+        return -1;
+    const int type = effects::EffectIdToBlockType(effectId);
+    return type > 0 ? type : -1;
+}
+
+void EffectModelLink::ParseDefinitionReply(juce::uint32 effectId, juce::uint32 parameterId,
+                                           const juce::MemoryBlock& bytes)
+{
+    m_store.ParseDefinitionReply((std::uint16_t) effectId, (std::uint16_t) parameterId, bytes.getData(),
+                                 bytes.getSize());
+}
+}

@@ -1,0 +1,216 @@
+#include "comm/wire/CommandReplyDecoders.h"
+#include "device/worker/DeviceManagerThread.h"
+#include "effects/EffectManager.h"
+#include "effects/EffectTypes.h"
+#include "effects/KvEffectManager.h"
+
+namespace device
+{
+namespace
+{
+constexpr juce::uint32 kCmdDefinition = 28;
+constexpr juce::uint32 kCmdValueString = 31;
+constexpr int kFirstBlockType = 1;
+constexpr int kLastBlockType = 60;
+constexpr juce::uint32 kFootControllerId = 199;
+
+struct DefinitionCabBank
+{
+    juce::uint32 bank;
+    juce::uint32 parameter;
+};
+constexpr DefinitionCabBank kDefinitionCabBanks[] = { { CAB_BANK_FACTORY_1, 65520 },
+                                                      { CAB_BANK_FACTORY_2, 65521 },
+                                                      { CAB_BANK_LEGACY, 65522 } };
+
+bool KindHasStrings(int kind, bool withKind2)
+{
+    return kind == 1 || (withKind2 && kind == 2) || kind == 10 || kind == 11 || kind == 12;
+}
+
+bool WantsStrings(const std::shared_ptr<effects::ParamDefinition>& definition, bool withKind2)
+{
+    if (definition == nullptr)
+        return false;
+    const auto info = definition->GetInfo();
+    return KindHasStrings(info.ValueKind(), withKind2) && info.HasValueTexts() && info.minimum <= info.maximum;
+}
+
+juce::String BlockTypeName(int blockType)
+{
+    juce::String name;
+    effects::GetBlockTypeName(blockType, name);
+    return name;
+}
+
+int ParamCountOfType(int blockType)
+{
+    const auto* row = effects::FindBlockTypeInfo(blockType);
+    return row != nullptr ? row->paramCount : 0;
+}
+
+std::shared_ptr<effects::ParamDefinition> FindInSet(const effects::EffectDefinitionSet& set, juce::uint32 effectId,
+                                                    juce::uint32 paramId)
+{
+    return set.FindParamForEffect(effectId, effects::KvEffectManager::MapParamId(effectId, paramId));
+}
+}
+
+juce::uint32 DeviceManagerThread::DefinitionParamCount(int blockType, juce::uint32 effectId)
+{
+    if (effectId == kFootControllerId)
+        return (juce::uint32) ParamCountOfType(blockType);
+    BlockStateRecord state;
+    return QueryBlockState(effectId, state) ? state.Word(28) : 0;
+}
+
+void DeviceManagerThread::ReadStringsOf(juce::uint32 effectId, juce::uint32 paramId, const effects::ParamInfo& info,
+                                        const std::function<void(juce::uint32, juce::uint32, const juce::String&)>& append)
+{
+    const auto first = (int) info.minimum;
+    const auto last = (int) info.maximum;
+    for (int s = first; s <= last && !threadShouldExit(); ++s)
+    {
+        DBG(juce::String::formatted("msg_getBlockString: effectId: %d, paramId %d / %d, string %d / %d", (int) effectId,
+                                    (int) paramId, ParamCountOfType(effects::EffectIdToBlockType(effectId)), s,
+                                    juce::jmax(0, last - first + 1)));
+        juce::MidiMessage reply;
+        if (!RequestReply(kCmdValueString, [&](comm::CommandRecord& r) {
+                r.arg1 = effectId;
+                r.arg2 = paramId;
+                r.arg3 = (juce::uint32) s;
+            }, reply))
+            continue;
+        juce::uint32 replyEffect = 0, replyParam = 0;
+        juce::String text;
+        if (comm::DecodeIdNameReply(m_codec, reply, replyEffect, replyParam, text) == 0)
+        {
+            DBG("----> " + text);
+            append(replyEffect, replyParam, text);
+        }
+    }
+}
+
+void DeviceManagerThread::ReadDefinitions(effects::EffectDefinitionSet& set)
+{
+    for (int type = kFirstBlockType; type <= kLastBlockType && !threadShouldExit(); ++type)
+    {
+        const int effectId = effects::FirstEffectIdOfBlockType(type);
+        if (effectId < 0)
+            continue;
+        SetProgressText("Reading Block Definition for " + BlockTypeName(type));
+        const auto count = DefinitionParamCount(type, (juce::uint32) effectId);
+        for (juce::uint32 p = 0; p < count && !threadShouldExit(); ++p)
+        {
+            if (!ShouldReadParam((juce::uint32) type, p))
+                continue;
+            DBG("msg_getParamInfo: EffectId: " << effectId << ", ParamId " << (int) p << "/" << (int) count);
+            if (!RequestCommand(kCmdDefinition, [&](comm::CommandRecord& r) {
+                    r.arg1 = (juce::uint32) effectId;
+                    r.arg2 = p;
+                    r.arg3 = 0;
+                }))
+                continue;
+            const auto& reply = m_codec.reply;
+            set.StoreDefinitionReply((std::uint16_t) reply.arg1, (std::uint16_t) reply.arg2, reply.payload.data(),
+                                     reply.payloadLength);
+        }
+    }
+}
+
+void DeviceManagerThread::ReadValueStrings(effects::EffectDefinitionSet& set)
+{
+    const auto append = [&set](juce::uint32 effectId, juce::uint32 paramId, const juce::String& text) {
+        set.AppendValueText(effectId, paramId, text);
+    };
+    for (int type = kFirstBlockType; type <= kLastBlockType && !threadShouldExit(); ++type)
+    {
+        const int effectId = effects::FirstEffectIdOfBlockType(type);
+        if (effectId < 0)
+            continue;
+        SetProgressText("Reading Block Definition Strings for " + BlockTypeName(type));
+        if (type == effects::kBlockTypeShunt || type == effects::kBlockTypeUnnamed)
+            continue;
+        const auto count = (juce::uint32) ParamCountOfType(type);
+        for (juce::uint32 p = 0; p < count && !threadShouldExit(); ++p)
+        {
+            if (!ShouldReadParam((juce::uint32) type, p))
+                continue;
+            const auto definition = FindInSet(set, (juce::uint32) effectId, p);
+            if (WantsStrings(definition, true))
+                ReadStringsOf((juce::uint32) effectId, p, definition->GetInfo(), append);
+        }
+    }
+}
+
+void DeviceManagerThread::ReadDefinitionCabNames(effects::EffectDefinitionSet& set)
+{
+    for (const auto& bank : kDefinitionCabBanks)
+    {
+        if (threadShouldExit())
+            return;
+        m_cabList.clearQuick();
+        ReadCabBankNames(bank.bank);
+        for (const auto& entry : m_cabList)
+        {
+            set.AppendValueText(kCabNamesEffectId, bank.parameter, entry.name);
+            set.AppendValueNumber(bank.parameter, entry.value);
+        }
+    }
+}
+
+void DeviceManagerThread::ReadBlockDefinitions()
+{
+    auto set = std::make_unique<effects::EffectDefinitionSet>();
+    ReadDefinitions(*set);
+    if (!threadShouldExit())
+        ReadValueStrings(*set);
+    if (!threadShouldExit())
+        ReadDefinitionCabNames(*set);
+    if (threadShouldExit())
+        set->ClearChangedFlags();
+    m_builtDefinitions = std::move(set);
+}
+
+void DeviceManagerThread::ReadParamDefinition()
+{
+    const auto effectId = m_jobArgument & 0xFFFFu;
+    const auto paramId = m_jobArgument >> 16;
+    auto* store = m_links.effects;
+    if (store == nullptr)
+        return;
+    if (auto existing = store->FindParamDef(effectId, paramId))
+    {
+        existing->ClearValueNumbers();
+        existing->ClearValueTexts();
+    }
+    SetProgressText({});
+    if (threadShouldExit())
+        return;
+    if (RequestCommand(kCmdDefinition, [&](comm::CommandRecord& r) {
+            r.arg1 = effectId;
+            r.arg2 = paramId;
+            r.arg3 = 0;
+        }))
+    {
+        const auto& reply = m_codec.reply;
+        store->ParseDefinitionReply((std::uint16_t) reply.arg1, (std::uint16_t) reply.arg2, reply.payload.data(),
+                                    reply.payloadLength);
+    }
+    if (threadShouldExit())
+        return;
+    const auto definition = store->FindParamDef(effectId, paramId);
+    if (WantsStrings(definition, false))
+        ReadStringsOf(effectId, paramId, definition->GetInfo(),
+                      [store](juce::uint32 e, juce::uint32 p, const juce::String& text) { store->AppendValueText(e, p, text); });
+}
+
+bool DeviceManagerThread::PublishResults()
+{
+    if (isThreadRunning() || m_builtDefinitions == nullptr || m_links.effects == nullptr)
+        return false;
+    m_links.effects->ReplaceDefinitions(std::move(*m_builtDefinitions));
+    m_builtDefinitions.reset();
+    return true;
+}
+}

@@ -1,0 +1,194 @@
+#include "device/worker/DeviceManagerThread.h"
+#include "device/worker/EditingJobDispatch.h"
+
+namespace device
+{
+DeviceManagerThread::DeviceManagerThread(const WorkerLinks& links, const comm::FirmwareVersionInfo& facts,
+                                         const juce::String& name)
+    : juce::Thread(name.isEmpty() ? juce::String("DeviceManagerThread") : name), m_links(links), m_facts(facts)
+{
+    m_codec.model = facts.model;
+}
+
+DeviceManagerThread::~DeviceManagerThread()
+{
+    // Every wait of a job is bounded, so the thread ends soon after the signal.
+    signalThreadShouldExit();
+    notify();
+    waitForThreadToExit(-1);
+}
+
+void DeviceManagerThread::StartJob(juce::uint32 jobCode, juce::uint32 argument)
+{
+    if (isThreadRunning())
+        return;
+    m_jobCode = jobCode;
+    m_jobArgument = argument;
+    m_jobFailed.store(false);
+    startThread();
+}
+
+bool DeviceManagerThread::Stop(int timeoutMs)
+{
+    signalThreadShouldExit();
+    notify();
+    return waitForThreadToExit(timeoutMs);
+}
+
+juce::String DeviceManagerThread::GetProgressText() const
+{
+    if (!isThreadRunning())
+        return {};
+    const juce::ScopedLock lock(m_progressLock);
+    return m_progressText;
+}
+
+void DeviceManagerThread::SetProgressText(const juce::String& text)
+{
+    const juce::ScopedLock lock(m_progressLock);
+    m_progressText = text;
+}
+
+juce::int64 DeviceManagerThread::NowMs() const
+{
+    return (m_links.clock != nullptr ? *m_links.clock : app::Clock::System()).NowMs();
+}
+
+void DeviceManagerThread::run()
+{
+    if (m_links.engine == nullptr)
+        return;
+    SetProgressText("Initializing...");
+    RunJob();
+}
+
+void DeviceManagerThread::RunJob()
+{
+    switch (m_jobCode)
+    {
+    case JOB_POLL_STATE: PollDeviceState(); return;
+    case JOB_READ_DEFINITIONS: ReadBlockDefinitions(); return;
+    case JOB_READ_ONE_DEFINITION: ReadParamDefinition(); return;
+    case JOB_READ_PRESET_NAMES: ReadPresetNames(); return;
+    case JOB_READ_CAB_NAMES:
+        if (m_jobArgument == kCabJobScratchpadOnly)
+            ReadAllCabNames(false, true);
+        else if (m_jobArgument == kCabJobUserAndScratchpad)
+            ReadAllCabNames(true, true);
+        else
+        {
+            m_cabList.clearQuick();
+            ReadCabBankNames(m_jobArgument);
+        }
+        return;
+    case JOB_READ_PRESET_SCENE_NAMES: ReadPresetSceneNames(); return;
+    case JOB_READ_NAM_NAMES: ReadNamModelNames(); return;
+    default: break;
+    }
+    if (m_jobCode >= JOB_FIRST_EDITING && m_jobCode <= JOB_LAST_EDITING
+        && !RunEditingJob(*this, m_jobCode, m_jobArgument))
+        MarkJobFailed();
+}
+
+// ---------------------------------------------------------------- hand-over
+
+void DeviceManagerThread::SetBlockRecord(const effects::BlockRecord& record)
+{
+    if (!IsStopped())
+        return;
+    m_blockList.clear();
+    m_blockList.add(new effects::BlockRecord())->CopyFrom(record);
+}
+
+void DeviceManagerThread::SetConnectionList(const juce::Array<juce::uint64>& entries)
+{
+    if (IsStopped())
+        m_connectionList = entries;
+}
+
+void DeviceManagerThread::SetPresetUpdateList(const juce::Array<juce::uint32>& presets, juce::int32 count,
+                                              const comm::ParamSetRequest& setting)
+{
+    if (!IsStopped())
+        return;
+    m_updatePresets = presets;
+    m_updateCount = count;
+    m_updateSetting = setting;
+}
+
+void DeviceManagerThread::SetLayouts(const FcLayoutList& layouts)
+{
+    if (IsStopped())
+        m_layouts = layouts;
+}
+
+void DeviceManagerThread::SetSwitches(const FcSwitchList& switches)
+{
+    if (IsStopped())
+        m_switches = switches;
+}
+
+juce::Array<NamModelInfo> DeviceManagerThread::GetNamModels() const
+{
+    return IsStopped() ? m_namList : juce::Array<NamModelInfo> {};
+}
+
+juce::Array<CabNameEntry> DeviceManagerThread::GetCabNameEntries() const
+{
+    return IsStopped() ? m_cabList : juce::Array<CabNameEntry> {};
+}
+
+std::vector<effects::BlockRecord> DeviceManagerThread::GetBlockRecords() const
+{
+    std::vector<effects::BlockRecord> records;
+    if (!IsStopped())
+        return records;
+    records.resize((size_t) m_blockList.size());
+    for (int i = 0; i < m_blockList.size(); ++i)
+        records[(size_t) i].CopyFrom(*m_blockList[i]);
+    return records;
+}
+
+FcLayoutList DeviceManagerThread::GetLayouts() const
+{
+    return IsStopped() ? m_layouts : FcLayoutList {};
+}
+
+FcSwitchList DeviceManagerThread::GetSwitches() const
+{
+    return IsStopped() ? m_switches : FcSwitchList {};
+}
+
+juce::String DeviceManagerThread::GetResultText() const
+{
+    return IsStopped() ? m_presetSceneText : juce::String {};
+}
+
+// ---------------------------------------------------------------- current-state cache
+
+bool DeviceManagerThread::IsStateHeld() const
+{
+    const juce::ScopedLock lock(m_stateLock);
+    return m_stateHeld;
+}
+
+RawPresetState DeviceManagerThread::GetHeldState() const
+{
+    const juce::ScopedLock lock(m_stateLock);
+    return m_state;
+}
+
+void DeviceManagerThread::GetOutputBlockIds(juce::Array<juce::uint32>& list) const
+{
+    const juce::ScopedLock lock(m_stateLock);
+    list.clearQuick();
+    if (!m_stateHeld)
+        return;
+    PresetStateBlock block;
+    if (!PresetStateBlock::Parse(m_state.data(), m_state.size(), block))
+        return;
+    for (const auto& cell : block.cells)
+        if (cell.effectId >= 42 && cell.effectId <= 45)
+            list.addIfNotAlreadyThere(cell.effectId);
+}
+}

@@ -1,0 +1,216 @@
+#pragma once
+#include "comm/engine/ParamSetRequest.h"
+#include "comm/engine/SysExTransaction.h"
+#include "comm/wire/CommandRecord.h"
+#include "comm/wire/DumpRecords.h"
+#include "device/CabBanks.h"
+#include "device/DeviceJobResults.h"
+#include "device/DeviceJobWorker.h"
+#include "device/DeviceRecords.h"
+#include "device/PolledStateSource.h"
+#include "device/worker/WorkerLinks.h"
+#include "effects/EffectDefinitionSet.h"
+#include "effects/library/BlockRecord.h"
+#include <atomic>
+#include <functional>
+
+namespace device
+{
+// Job codes of the device worker.
+enum WorkerJob : juce::uint32
+{
+    JOB_POLL_STATE = 1,
+    JOB_READ_DEFINITIONS = 2,
+    JOB_READ_ONE_DEFINITION = 3,
+    JOB_READ_PRESET_NAMES = 4,
+    JOB_READ_CAB_NAMES = 5,
+    JOB_FIRST_EDITING = 7,
+    JOB_LAST_EDITING = 31,
+    JOB_READ_PRESET_SCENE_NAMES = 32,
+    JOB_READ_NAM_NAMES = 34
+};
+
+// Arguments of the cab-name job besides a bank number.
+constexpr juce::uint32 kCabJobScratchpadOnly = 0xFFFFFFFEu;
+constexpr juce::uint32 kCabJobUserAndScratchpad = 0xFFFFFFFFu;
+
+// The raw 640-byte current-state block as the device sends it.
+using RawPresetState = std::array<juce::uint8, PresetStateBlock::kSize>;
+
+// The background worker that runs one long device job: a job code and a 32-bit argument choose the
+// job; every job makes its requests through the routines below, one transaction at a time.
+// Inputs are handed over and outputs taken only while the thread is not running.
+class DeviceManagerThread : public juce::Thread,
+                            public DeviceJobWorker,
+                            public PolledStateSource,
+                            public DeviceJobResults,
+                            public DeviceJobInputs
+{
+public:
+    static constexpr juce::uint32 kRequestTimeoutMs = 3000;
+    static constexpr int kReplyWaitStepMs = 20;
+
+    DeviceManagerThread(const WorkerLinks& links, const comm::FirmwareVersionInfo& facts,
+                        const juce::String& name = {});
+    // Signals the thread and waits for it: a worker is never deleted while it runs.
+    ~DeviceManagerThread() override;
+
+    // --- DeviceJobWorker ---
+    void StartJob(juce::uint32 jobCode, juce::uint32 argument) override;
+    bool IsRunning() const override { return isThreadRunning(); }
+    bool Stop(int timeoutMs) override;
+    juce::String GetProgressText() const override;
+    bool Succeeded() const override { return !m_jobFailed.load(); }
+
+    // Message thread, after the job has ended: swaps a definition set the job built aside into the
+    // effect manager. Returns whether there was one.
+    bool PublishResults();
+
+    juce::uint32 GetJobCode() const { return m_jobCode; }
+    juce::uint32 GetJobArgument() const { return m_jobArgument; }
+
+    // --- device-specific operations ---
+    virtual bool ShouldReadParam(juce::uint32 blockType, juce::uint32 paramIndex) const = 0;
+    virtual void ReadAllCabNames(bool userBanks, bool scratchpad) = 0;
+    virtual void ReadCabBankNames(juce::uint32 bank) = 0;
+
+    // --- progress and failure, for job bodies ---
+    void SetProgressText(const juce::String& text);
+    // A job that could not do its work marks itself failed; the operation that started it then fails.
+    void MarkJobFailed() { m_jobFailed.store(true); }
+
+    // --- request routines (worker thread only) ---
+    // Waits for the transaction to end, in steps of at most 20 ms; told to exit, withdraws or cancels it.
+    // Returns the final state: 0 pending (null transaction, or given up while the engine holds it),
+    // 1 complete, 2 failed or timed out, 3 cancelled.
+    int WaitForReply(comm::SysExTransaction* transaction);
+    bool QueryCurrentState(bool force);
+    bool QueryBlockState(juce::uint32 effectId, BlockStateRecord& out);
+    bool ChangePreset(juce::uint32 preset);
+    bool QueryBlockChannel(juce::uint32 effectId, juce::uint32& channel);
+    bool SetBlockChannel(juce::uint32 effectId, juce::uint32 channel);
+    bool SavePreset(juce::uint32 preset);
+    bool SendCommand(juce::uint32 arg1, juce::uint32 arg2, juce::uint32 command, float value);
+    bool GetLayoutValue(juce::uint32 arg1, juce::uint32 arg2, juce::uint32& value);
+    bool GetParamValue(juce::uint32 effectId, juce::uint32 paramId, float& value, juce::String& text);
+    void SetSceneName(juce::uint32 scene, const juce::String& name);
+    bool GetModifierId(juce::uint32 effectId, juce::uint32 paramId, juce::uint32& id);
+    bool ReadBlockDump(juce::uint16 effectId, comm::BlockDumpImage& header, juce::MemoryBlock* buffer);
+    bool SendMultiMessageAndWait(const juce::MemoryBlock& bytes);
+    // The effect ids 42 to 45 of the held current-state block, in cell order, each once.
+    void GetOutputBlockIds(juce::Array<juce::uint32>& list) const;
+
+    // The routine shared by the command requests: the outgoing record is filled by fill (arguments it
+    // does not set keep their previous values) and sent; on completion the reply is decoded into the
+    // codec's reply record. Returns true when the request completed with a reply of status 0.
+    bool RequestCommand(juce::uint32 commandId, const std::function<void(comm::CommandRecord&)>& fill);
+    // The same without decoding: true when the request completed; reply is then its first reply.
+    bool RequestReply(juce::uint32 commandId, const std::function<void(comm::CommandRecord&)>& fill,
+                      juce::MidiMessage& reply);
+    // Sends the outgoing record as it is and returns the transaction's final state; onComplete sees the
+    // ended transaction before it is freed.
+    int SendOutgoing(const std::function<void(const comm::SysExTransaction&)>& onComplete = {});
+    // The command id for this worker's model: models 16 to 18 use the id, any other model 0.
+    juce::uint32 ModelCommandId(juce::uint32 id) const;
+    comm::SysExCodec& Codec() { return m_codec; }
+    const comm::FirmwareVersionInfo& Facts() const { return m_facts; }
+    const WorkerLinks& Links() const { return m_links; }
+
+    // --- current-state cache ---
+    bool IsStateHeld() const;
+    RawPresetState GetHeldState() const;
+
+    // --- hand-over (message thread, only while not running) ---
+    void SetBlockRecord(const effects::BlockRecord& record);
+    void SetConnectionList(const juce::Array<juce::uint64>& entries);
+    void SetPresetUpdateList(const juce::Array<juce::uint32>& presets, juce::int32 count,
+                             const comm::ParamSetRequest& setting);
+
+    // --- DeviceJobInputs (ignored while running) ---
+    void SetPasteRecord(const effects::BlockRecord& record) override { SetBlockRecord(record); }
+    void SetLayouts(const FcLayoutList& layouts) override;
+    void SetSwitches(const FcSwitchList& switches) override;
+
+    // --- DeviceJobResults (empty while running) ---
+    juce::Array<NamModelInfo> GetNamModels() const override;
+    juce::Array<CabNameEntry> GetCabNameEntries() const override;
+    std::vector<effects::BlockRecord> GetBlockRecords() const override;
+    FcLayoutList GetLayouts() const override;
+    FcSwitchList GetSwitches() const override;
+    juce::String GetResultText() const override;
+
+    // --- work lists: read and written by job bodies on the worker thread, by the owner only while stopped ---
+    juce::Array<juce::uint64> m_connectionList;
+    juce::StringArray m_presetNames;
+    juce::Array<CabNameEntry> m_cabList;
+    juce::OwnedArray<effects::BlockRecord> m_blockList;
+    juce::Array<NamModelInfo> m_namList;
+    juce::String m_presetSceneText;
+    // The foot-controller lists the layout and switch jobs read or write.
+    FcLayoutList m_layouts;
+    FcSwitchList m_switches;
+    juce::Array<juce::uint32> m_updatePresets;
+    juce::int32 m_updateCount = 0;
+    comm::ParamSetRequest m_updateSetting;
+    // The block states of job 14, and the polling job's working list.
+    juce::CriticalSection m_blockStatesLock;
+    juce::Array<BlockStateRecord> m_blockStates;
+
+    // --- state polling (job 1): PolledStateSource, never waiting on the polling lock ---
+    bool TryReadPublishedBlock(bool& valid, PresetStateBlock& block) override;
+    bool TryReadPublishedRecords(juce::Array<BlockStateRecord>& records) override;
+    void SetStatePollingPaused(bool paused);
+    void SetBlockPollingPaused(bool paused);
+
+protected:
+    void run() override;
+    bool ShouldExit() const { return threadShouldExit(); }
+    juce::int64 NowMs() const;
+
+private:
+    bool IsStopped() const { return !isThreadRunning(); }
+    // Job bodies of the frame.
+    void RunJob();
+    void PollDeviceState();
+    void PublishPolledState(bool& changed);
+    void PollBlockStates();
+    void ReadBlockDefinitions();
+    void ReadParamDefinition();
+    void ReadPresetNames();
+    void ReadPresetSceneNames();
+    void ReadNamModelNames();
+    bool RequestBlockStateOnce(juce::uint32 effectId, BlockStateRecord& out);
+    // The parameter count of the block through which a block type is read; 0 when unknown.
+    juce::uint32 DefinitionParamCount(int blockType, juce::uint32 effectId);
+    void ReadDefinitions(effects::EffectDefinitionSet& set);
+    void ReadValueStrings(effects::EffectDefinitionSet& set);
+    void ReadDefinitionCabNames(effects::EffectDefinitionSet& set);
+    // Requests value strings minimum to maximum of one parameter; append receives each decoded text.
+    void ReadStringsOf(juce::uint32 effectId, juce::uint32 paramId, const effects::ParamInfo& info,
+                       const std::function<void(juce::uint32, juce::uint32, const juce::String&)>& append);
+
+    WorkerLinks m_links;
+    comm::SysExCodec m_codec;
+    comm::FirmwareVersionInfo m_facts;
+    juce::uint32 m_jobCode = 0;
+    juce::uint32 m_jobArgument = 0;
+    std::atomic<bool> m_jobFailed { false };
+    std::unique_ptr<effects::EffectDefinitionSet> m_builtDefinitions;
+
+    mutable juce::CriticalSection m_stateLock;
+    bool m_stateHeld = false;
+    RawPresetState m_state {};
+
+    mutable juce::CriticalSection m_pollingLock;
+    bool m_publishedValid = false;
+    RawPresetState m_publishedState {};
+    juce::Array<BlockStateRecord> m_publishedBlocks;
+    bool m_statePollingPaused = false;
+    bool m_blockPollingPaused = false;
+    juce::int64 m_lastStatePollMs = 0;
+    juce::int64 m_lastBlockPollMs = 0;
+
+    mutable juce::CriticalSection m_progressLock;
+    juce::String m_progressText;
+};
+}

@@ -1,0 +1,151 @@
+#include "device/worker/KvDeviceManagerThread.h"
+#include "comm/wire/CommandReplyDecoders.h"
+#include "device/FirmwareVersion.h"
+#include "device/KvDeviceManager.h"
+#include "effects/EffectManager.h"
+
+namespace device
+{
+namespace
+{
+struct IndexRange
+{
+    juce::uint32 first;
+    juce::uint32 last;
+};
+
+constexpr IndexRange kGlobalParams[] = {
+    { 1, 64 },       { 66, 73 },       { 80, 95 },       { 97, 97 },       { 99, 100 },      { 102, 113 },
+    { 115, 129 },    { 131, 133 },     { 3598, 3618 },   { 5995, 5995 },   { 6113, 6113 },   { 6979, 6979 },
+    { 6985, 6986 },  { 7010, 7010 },   { 7107, 7115 },   { 7498, 7500 },   { 8367, 8367 },   { 8370, 8463 },
+    { 8465, 8469 },  { 14650, 14652 }, { 14655, 14656 },
+};
+constexpr IndexRange kFootControllerParams[] = { { 0, 0 }, { 972, 972 }, { 2237, 2240 }, { 5648, 5651 } };
+constexpr IndexRange kPresetFcParams[] = { { 0, 0 }, { 216, 216 }, { 1285, 1332 } };
+
+constexpr juce::uint32 kGlobalType = 1;
+constexpr juce::uint32 kFootControllerType = 56;
+constexpr juce::uint32 kPresetFcType = 57;
+constexpr juce::uint32 kCmdCabName = 75;
+constexpr juce::uint32 kSlotsPerBank = 1024;
+constexpr juce::uint32 kUnreadSlotValue = 255;
+
+template <size_t N>
+bool InRanges(const IndexRange (&ranges)[N], juce::uint32 index)
+{
+    for (const auto& range : ranges)
+        if (index >= range.first && index <= range.last)
+            return true;
+    return false;
+}
+
+struct BankToRead
+{
+    const char* name;
+    juce::uint32 slots;
+};
+
+constexpr juce::uint32 kUser2Param = 65524;
+constexpr juce::uint32 kUser1Param = 65523;
+constexpr juce::uint32 kUser3Param = 65525;
+constexpr juce::uint32 kFirmwareWithoutUser2 = 33;
+}
+
+bool KvDeviceManagerThread::ShouldReadParam(juce::uint32 blockType, juce::uint32 paramIndex) const
+{
+    switch (blockType)
+    {
+    case kGlobalType: return InRanges(kGlobalParams, paramIndex);
+    case kFootControllerType: return InRanges(kFootControllerParams, paramIndex);
+    case kPresetFcType: return InRanges(kPresetFcParams, paramIndex);
+    default: return true;
+    }
+}
+
+bool KvDeviceManagerThread::IsUser2BankPresent() const
+{
+    const auto* model = dynamic_cast<const KvDeviceManager*>(Links().deviceModel);
+    if (model == nullptr || !model->IsVersionKnown())
+        return false;
+    const auto& firmware = model->GetFirmware();
+    return firmware.model != 16 || (firmware.major & ~0x40u) < kFirmwareWithoutUser2
+           || (model->IsIdentified()
+               && model->GetDeviceInfo().MemorySize() == comm::DeviceInfoRecord::kLargeMemorySize);
+}
+
+void KvDeviceManagerThread::ReadCabBankNames(juce::uint32 bank)
+{
+    const auto* model = Links().deviceModel;
+    const bool legacy199 = model != nullptr && model->SupportsFw1701();
+    const bool user2 = IsUser2BankPresent();
+    BankToRead toRead { nullptr, 0 };
+    switch (bank)
+    {
+    case CAB_BANK_FACTORY_1: toRead = { "Factory 1", kSlotsPerBank }; break;
+    case CAB_BANK_FACTORY_2: toRead = { "Factory 2", kSlotsPerBank }; break;
+    case CAB_BANK_USER_1: toRead = { "User 1", kSlotsPerBank }; break;
+    case CAB_BANK_USER_2: toRead = { "User 2", user2 ? kSlotsPerBank : 0 }; break;
+    case CAB_BANK_LEGACY: toRead = { "Legacy", legacy199 ? 199u : 189u }; break;
+    case CAB_BANK_SCRATCHPAD: toRead = { "Scratchpad", (juce::uint32) kScratchpadCabSlots }; break;
+    case CAB_BANK_USER_3_LM: toRead = { "User 3 (LM)", 64 }; break;
+    default: return;
+    }
+    const auto* kvModel = dynamic_cast<const KvDeviceManager*>(model);
+    for (juce::uint32 slot = 0; slot < toRead.slots && !ShouldExit(); ++slot)
+    {
+        SetProgressText("Reading cabinet names (" + juce::String(toRead.name)
+                        + juce::String::formatted(", slot %d)...", (int) slot + 1));
+        CabNameEntry entry { "<UNKNOWN>", kUnreadSlotValue };
+        juce::MidiMessage reply;
+        juce::String name;
+        juce::uint32 number = 0;
+        if (RequestReply(kCmdCabName, [&](comm::CommandRecord& r) { r.arg3 = slot + bank * kSlotsPerBank; }, reply)
+            && comm::DecodeNamedItemReply(Codec(), reply, name, number) == 0)
+        {
+            entry.name = name;
+            entry.value = kvModel != nullptr ? kvModel->MapCabSlotType(number) : number;
+        }
+        m_cabList.add(entry);
+    }
+}
+
+void KvDeviceManagerThread::RefreshCabParameter(juce::uint32 parameter)
+{
+    auto* store = Links().effects;
+    if (store == nullptr)
+        return;
+    store->ClearValueLists(kCabNamesEffectId, parameter);
+    for (const auto& entry : m_cabList)
+    {
+        store->AppendValueText(kCabNamesEffectId, parameter, entry.name);
+        store->AppendValueNumber(parameter, entry.value);
+    }
+}
+
+void KvDeviceManagerThread::ReadAllCabNames(bool userBanks, bool scratchpad)
+{
+    const auto* model = Links().deviceModel;
+    const bool largeMemory = model != nullptr && model->SupportsFw17LargeMemory();
+    const bool user2 = IsUser2BankPresent();
+    const auto readInto = [this](juce::uint32 bank, juce::uint32 parameter) {
+        m_cabList.clearQuick();
+        ReadCabBankNames(bank);
+        RefreshCabParameter(parameter);
+    };
+    if (userBanks)
+    {
+        readInto(CAB_BANK_USER_1, kUser1Param);
+        if (user2)
+            readInto(CAB_BANK_USER_2, kUser2Param);
+        else if (Links().effects != nullptr)
+            Links().effects->ClearValueLists(kCabNamesEffectId, kUser2Param);
+        if (largeMemory)
+            readInto(CAB_BANK_USER_3_LM, kUser3Param);
+    }
+    if (scratchpad)
+    {
+        m_cabList.clearQuick();
+        ReadCabBankNames(CAB_BANK_SCRATCHPAD);
+    }
+}
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include "device/worker/DeviceManagerThread.h"
+
+namespace device
+{
+// The Kestrel's worker: which parameters of its Global, Foot Controller and Preset FC blocks exist,
+// and how its cab banks are read.
+class KvDeviceManagerThread : public DeviceManagerThread
+{
+public:
+    using DeviceManagerThread::DeviceManagerThread;
+    ~KvDeviceManagerThread() override = default;
+
+    bool ShouldReadParam(juce::uint32 blockType, juce::uint32 paramIndex) const override;
+    void ReadAllCabNames(bool userBanks, bool scratchpad) override;
+    void ReadCabBankNames(juce::uint32 bank) override;
+
+private:
+    bool IsUser2BankPresent() const;
+    // Replaces a cab pseudo-parameter's value texts and numbers by the cab list.
+    void RefreshCabParameter(juce::uint32 parameter);
+};
+}

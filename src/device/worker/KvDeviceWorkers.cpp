@@ -1,0 +1,24 @@
+#include "device/KvDeviceManager.h"
+#include "device/worker/KvDeviceManagerThread.h"
+
+namespace device
+{
+std::unique_ptr<DeviceJobWorker> KvDeviceManager::CreateDeviceThread(const juce::String& name)
+{
+    WorkerLinks links;
+    links.engine = Links().engine;
+    links.effects = Links().effects;
+    links.deviceModel = this;
+    links.clock = Links().clock;
+    links.polling = m_pollingIntervals;
+    auto facts = GetFirmware();
+    facts.model = GetModelId();
+    return std::make_unique<KvDeviceManagerThread>(links, facts, name);
+}
+
+void KvDeviceManager::OnWorkerEnded(DeviceJobWorker& worker)
+{
+    if (auto* deviceWorker = dynamic_cast<DeviceManagerThread*>(&worker))
+        deviceWorker->PublishResults();
+}
+}

@@ -1,0 +1,44 @@
+#include "emulator/CommandProcessor.h"
+
+namespace emulator
+{
+// Payload: scene B, scene A. Channels, bypass states and names trade places.
+DeviceCommand CommandProcessor::SwapScenes(const DeviceCommand& request)
+{
+    if (request.payload.size() < 2 || request.payload[0] >= kSceneCount || request.payload[1] >= kSceneCount)
+        return FailureOf(request, status::kBadArgument);
+    const size_t sceneB = request.payload[0];
+    const size_t sceneA = request.payload[1];
+    for (auto& entry : m_state.working.blocks)
+    {
+        std::swap(entry.second.channel[sceneA], entry.second.channel[sceneB]);
+        std::swap(entry.second.bypass[sceneA], entry.second.bypass[sceneB]);
+        ++entry.second.changeCounter;
+    }
+    std::swap(m_state.working.sceneNames[sceneA], m_state.working.sceneNames[sceneB]);
+    m_state.MarkEdited();
+    return ReplyTo(request);
+}
+
+// The global block a block follows, or -1 when it follows none.
+DeviceCommand CommandProcessor::GlobalLink(const DeviceCommand& request)
+{
+    const int effectId = static_cast<int>(request.arg1);
+    if (FindBlock(effectId) == nullptr)
+        return FailureOf(request, status::kBadArgument);
+    const auto& links = m_state.working.globalLinks;
+    const auto found = links.find(effectId);
+    auto reply = ReplyTo(request);
+    reply.arg3 = found == links.end() ? 0xFFFFFFFFu : static_cast<uint32_t>(found->second);
+    return reply;
+}
+
+DeviceCommand CommandProcessor::UnlinkGlobal(const DeviceCommand& request)
+{
+    const int effectId = static_cast<int>(request.arg1);
+    if (FindBlock(effectId) == nullptr || m_state.working.globalLinks.erase(effectId) == 0)
+        return FailureOf(request, status::kBadArgument);
+    m_state.MarkEdited();
+    return ReplyTo(request);
+}
+}

@@ -1,0 +1,35 @@
+#include "emulator/RequestTally.h"
+#include "comm/wire/CommandMessage.h"
+
+namespace emulator
+{
+void RequestTally::Record(const std::vector<uint8_t>& message)
+{
+    const juce::MidiMessage midi(message.data(), (int) message.size());
+    const int commandId = comm::CommandIdOf(midi);
+    const juce::ScopedLock lock(m_lock);
+    ++m_total;
+    if (commandId >= 0)
+        ++m_commands[(uint32_t) commandId];
+}
+
+int RequestTally::Total() const
+{
+    const juce::ScopedLock lock(m_lock);
+    return m_total;
+}
+
+int RequestTally::CommandCount(uint32_t commandId) const
+{
+    const juce::ScopedLock lock(m_lock);
+    const auto found = m_commands.find(commandId);
+    return found != m_commands.end() ? found->second : 0;
+}
+
+void RequestTally::Reset()
+{
+    const juce::ScopedLock lock(m_lock);
+    m_total = 0;
+    m_commands.clear();
+}
+}

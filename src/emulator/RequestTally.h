@@ -1,0 +1,24 @@
+#pragma once
+#include <juce_core/juce_core.h>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace emulator
+{
+// Counts the messages addressed to the device: all of them, and the command messages per command id.
+// Safe to use from any thread.
+class RequestTally
+{
+public:
+    void Record(const std::vector<uint8_t>& message);
+    int Total() const;
+    int CommandCount(uint32_t commandId) const;
+    void Reset();
+
+private:
+    mutable juce::CriticalSection m_lock;
+    int m_total = 0;
+    std::map<uint32_t, int> m_commands;
+};
+}

@@ -1,0 +1,194 @@
+#include "WorkerFixture.h"
+#include "device/worker/PresetCount.h"
+
+namespace
+{
+struct CountCase
+{
+    juce::uint8 model;
+    juce::uint32 major;
+    juce::uint32 minor;
+    juce::uint32 memorySize;
+    juce::uint32 expected;
+};
+
+class NamesPresetCount : public ::testing::TestWithParam<CountCase>
+{
+};
+
+TEST_P(NamesPresetCount, FollowsTheModelAndFirmware)
+{
+    comm::FirmwareVersionInfo facts;
+    facts.model = GetParam().model;
+    facts.major = GetParam().major;
+    facts.minor = GetParam().minor;
+    EXPECT_EQ(device::NameJobPresetCount(facts, GetParam().memorySize), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NamesPresetCount,
+                         ::testing::Values(CountCase { 3, 0, 0, 0, 384 }, CountCase { 5, 0, 0, 0, 128 },
+                                           CountCase { 10, 0, 0, 0, 128 }, CountCase { 6, 15, 3, 0, 512 },
+                                           CountCase { 7, 15, 4, 0, 768 }, CountCase { 6, 16, 0, 0, 768 },
+                                           CountCase { 6, 0x40 | 15, 3, 0, 512 }, CountCase { 8, 0, 0, 0, 512 },
+                                           CountCase { 17, 0, 0, 0, 512 }, CountCase { 16, 33, 0, 0, 512 },
+                                           CountCase { 16, 33, 0, 1024, 1024 }, CountCase { 20, 0, 0, 300, 300 }));
+
+class Names : public devicetest::WorkerFixture
+{
+protected:
+    juce::StringArray DevicePresetNames()
+    {
+        juce::StringArray names;
+        Device().Emulator().WithState([&](emulator::DeviceState& state) {
+            for (const auto& preset : state.presets)
+                names.add(preset.name);
+        });
+        return names;
+    }
+
+    // Runs a job, letting a request whose reply was dropped time out: the clock moves on only while
+    // the device has received nothing new for a while.
+    bool RunJobThroughSilence(device::DeviceManagerThread& worker, juce::uint32 code, juce::uint32 argument = 0)
+    {
+        worker.StartJob(code, argument);
+        const auto end = juce::Time::getMillisecondCounter() + kJobLimitMs;
+        int seen = Tally().Total();
+        auto lastProgress = juce::Time::getMillisecondCounter();
+        while (!worker.waitForThreadToExit(5) && juce::Time::getMillisecondCounter() < end)
+        {
+            const auto now = juce::Time::getMillisecondCounter();
+            if (Tally().Total() != seen)
+            {
+                seen = Tally().Total();
+                lastProgress = now;
+            }
+            else if (now - lastProgress > 50)
+            {
+                clock.Advance(3001);
+                engine->notify();
+                lastProgress = now;
+            }
+        }
+        return !worker.IsRunning();
+    }
+};
+
+TEST_F(Names, AllPresetNamesArriveInOrder)
+{
+    auto worker = MakeWorker();
+    ASSERT_TRUE(RunJob(*worker, device::JOB_READ_PRESET_NAMES));
+    const auto expected = DevicePresetNames();
+    ASSERT_EQ(expected.size(), 512);
+    EXPECT_EQ(worker->m_presetNames, expected);
+    const auto stored = store.FindParamDef(1, 65535);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetValueTexts(), expected);
+}
+
+TEST_F(Names, ADroppedReplyLeavesAPlaceholderInItsPlace)
+{
+    auto worker = MakeWorker();
+    store.AppendValueText(1, 65535, "from before");
+    Faults().dropOneAfter = 10;
+    ASSERT_TRUE(RunJobThroughSilence(*worker, device::JOB_READ_PRESET_NAMES));
+    auto expected = DevicePresetNames();
+    expected.set(10, "<UNKNOWN>");
+    EXPECT_EQ(worker->m_presetNames, expected);
+    EXPECT_EQ(store.FindParamDef(1, 65535)->GetValueTexts(), expected);
+}
+
+TEST_F(Names, ALargerDeviceHasAThousandAndTwentyFourNames)
+{
+    Device().Emulator().SetMarkII(true);
+    manager->SetOnline(false);
+    ASSERT_TRUE(Identify());
+    ASSERT_EQ(manager->GetDeviceInfo().MemorySize(), 1024);
+    auto worker = MakeWorker();
+    ASSERT_TRUE(RunJob(*worker, device::JOB_READ_PRESET_NAMES));
+    EXPECT_EQ(worker->m_presetNames.size(), 1024);
+    EXPECT_EQ(worker->m_presetNames, DevicePresetNames());
+}
+
+TEST_F(Names, CabJobsReadTheChosenBanks)
+{
+    {
+        auto worker = MakeWorker();
+        ASSERT_TRUE(RunJob(*worker, device::JOB_READ_CAB_NAMES, device::CAB_BANK_LEGACY));
+        EXPECT_EQ(worker->m_cabList.size(), manager->SupportsFw1701() ? 199 : 189);
+        EXPECT_EQ(store.FindParamDef(device::kCabNamesEffectId, 65522), nullptr); // no pseudo-parameter changes
+    }
+    {
+        auto worker = MakeWorker();
+        store.AppendValueText(device::kCabNamesEffectId, 65524, "stale");
+        Tally().Reset();
+        ASSERT_TRUE(RunJob(*worker, device::JOB_READ_CAB_NAMES, device::kCabJobUserAndScratchpad));
+        const int user3 = manager->SupportsFw17LargeMemory() ? 64 : 0;
+        EXPECT_EQ(Tally().CommandCount(75), 1024 + user3 + 16);
+        EXPECT_EQ(worker->m_cabList.size(), 16); // the scratchpad stays in the list
+        EXPECT_EQ(store.FindParamDef(device::kCabNamesEffectId, 65523)->GetValueTextCount(), 1024);
+        EXPECT_EQ(store.FindParamDef(device::kCabNamesEffectId, 65524)->GetValueTextCount(), 0);
+    }
+    {
+        auto worker = MakeWorker();
+        Tally().Reset();
+        ASSERT_TRUE(RunJob(*worker, device::JOB_READ_CAB_NAMES, device::kCabJobScratchpadOnly));
+        EXPECT_EQ(Tally().CommandCount(75), 16);
+        EXPECT_EQ(worker->m_cabList.size(), 16);
+    }
+}
+
+TEST_F(Names, AnUnansweredCabSlotIsListedAsUnknown)
+{
+    auto worker = MakeWorker();
+    Faults().dropOneAfter = 2;
+    ASSERT_TRUE(RunJobThroughSilence(*worker, device::JOB_READ_CAB_NAMES, device::kCabJobScratchpadOnly));
+    ASSERT_EQ(worker->m_cabList.size(), 16);
+    EXPECT_EQ(worker->m_cabList[2].name, "<UNKNOWN>");
+    EXPECT_EQ(worker->m_cabList[2].value, 255u);
+    EXPECT_NE(worker->m_cabList[3].name, "<UNKNOWN>");
+}
+
+TEST_F(Names, PresetSceneNamesListEveryNamedPresetAndSwitchBack)
+{
+    Device().Emulator().WithState([](emulator::DeviceState& state) {
+        state.presets[0].name = "Clean";
+        state.presets[0].sceneNames = {};
+        state.presets[0].sceneNames[0] = "Intro";
+        state.presets[0].sceneNames[7] = "Outro";
+        state.presets[1].name = "<EMPTY>";
+        state.presets[1].sceneNames[2] = "Hidden";
+        state.presets[2].name = "Lead";
+        state.presets[2].sceneNames = {};
+    });
+    device::PresetStateBlock current;
+    current.presetNumber = 4;
+    manager->TakePresetState(current);
+    auto worker = MakeWorker();
+    ASSERT_TRUE(RunJob(*worker, device::JOB_READ_PRESET_SCENE_NAMES));
+    EXPECT_TRUE(worker->m_presetSceneText.startsWith("000: Clean\n\t1: Intro\n\t8: Outro\n002: Lead\n003: "));
+    EXPECT_FALSE(worker->m_presetSceneText.contains("Hidden"));
+    int preset = -1;
+    Device().Emulator().WithState([&](emulator::DeviceState& state) { preset = state.currentPreset; });
+    EXPECT_EQ(preset, 4);
+}
+
+TEST_F(Names, PresetSceneNamesNeedAKnownCurrentPreset)
+{
+    auto worker = MakeWorker();
+    ASSERT_TRUE(RunJob(*worker, device::JOB_READ_PRESET_SCENE_NAMES));
+    EXPECT_TRUE(worker->m_presetSceneText.isEmpty());
+    EXPECT_EQ(Tally().CommandCount(39), 0);
+}
+
+TEST_F(Names, NamModelNamesCoverEverySlotAndTheScratchpad)
+{
+    ASSERT_TRUE(manager->IsNamSupported());
+    const auto slots = (int) manager->GetNamSlotCount();
+    auto worker = MakeWorker();
+    Tally().Reset();
+    ASSERT_TRUE(RunJob(*worker, device::JOB_READ_NAM_NAMES));
+    EXPECT_EQ(Tally().CommandCount(136), slots + 1);
+    EXPECT_EQ(worker->m_namList.size(), slots + 1);
+    EXPECT_EQ(store.FindParamDef(206, 0)->GetValueTextCount(), slots + 1);
+}
+}

@@ -1,0 +1,106 @@
+#include "EmulatorTestSupport.h"
+#include "emulator/DumpWriter.h"
+
+using namespace emulator;
+using namespace emutest;
+
+namespace
+{
+class EditingCommands : public ::testing::Test
+{
+protected:
+    EditingCommands()
+    {
+        device.WithState([this](DeviceState& state) {
+            state.working.grid[0].effectId = kAmp;
+            state.working.blocks[kAmp] = BlockState {};
+            state.working.grid[6].effectId = kReverb;
+            state.working.blocks[kReverb] = BlockState {};
+        });
+    }
+
+    static constexpr int kAmp = 58;
+    static constexpr int kReverb = 66;
+    KestrelEmulator device;
+};
+}
+
+TEST_F(EditingCommands, GlobalLinksAreReportedAndRemoved)
+{
+    device.WithState([](DeviceState& state) { state.working.globalLinks[kReverb] = 2; });
+
+    EXPECT_EQ(static_cast<int32_t>(Ask(device, 115, kAmp).arg3), -1) << "a block without a link";
+    EXPECT_EQ(Ask(device, 115, kReverb).arg3, 2u);
+    EXPECT_NE(Ask(device, 114, kAmp).status, 0u) << "nothing to unlink";
+    EXPECT_EQ(Ask(device, 114, kReverb).status, 0u);
+    EXPECT_EQ(static_cast<int32_t>(Ask(device, 115, kReverb).arg3), -1);
+    EXPECT_NE(Ask(device, 115, 100).status, 0u) << "a block the preset lacks";
+}
+
+TEST_F(EditingCommands, SceneSwapTradesChannelsBypassAndNames)
+{
+    device.WithState([](DeviceState& state) {
+        state.working.blocks[kAmp].channel = { 0, 1, 2, 3, 0, 0, 0, 0 };
+        state.working.blocks[kAmp].bypass[1] = 1;
+        state.working.sceneNames[1] = "Lead";
+        state.working.sceneNames[3] = "Clean";
+    });
+
+    EXPECT_EQ(Ask(device, 131, 0, 0, 0, { 3, 1 }).status, 0u);
+
+    device.WithState([](DeviceState& state) {
+        const auto& amp = state.working.blocks[kAmp];
+        EXPECT_EQ(amp.channel[1], 3u);
+        EXPECT_EQ(amp.channel[3], 1u);
+        EXPECT_EQ(amp.bypass[1], 0u);
+        EXPECT_EQ(amp.bypass[3], 1u);
+        EXPECT_EQ(state.working.sceneNames[1], "Clean");
+        EXPECT_EQ(state.working.sceneNames[3], "Lead");
+    });
+    EXPECT_NE(Ask(device, 131, 0, 0, 0, { 8, 1 }).status, 0u);
+    EXPECT_NE(Ask(device, 131, 0, 0, 0, { 1 }).status, 0u);
+}
+
+TEST_F(EditingCommands, NamesReadBackFromTheirFirstCharacter)
+{
+    const struct
+    {
+        uint32_t effectId;
+        uint32_t firstParam;
+        int length;
+    } cases[] = {
+        { 199, 1944 + 32 * 2, 32 }, // layout 2's name
+        { 200, 432 + 11 * 5, 11 },  // per-preset switch 5, tap
+        { 200, 696 + 11 * 23, 11 }, // per-preset switch 23, hold
+    };
+    for (const auto& c : cases)
+    {
+        const juce::String name("Rhythm");
+        for (int i = 0; i < c.length; ++i)
+            Ask(device, 9, c.effectId, c.firstParam + static_cast<uint32_t>(i),
+                Bits(i < name.length() ? static_cast<float>(name[i]) : 0.0f));
+        EXPECT_EQ(PayloadText(Ask(device, 26, c.effectId, c.firstParam)), name) << c.firstParam;
+    }
+}
+
+TEST_F(EditingCommands, UploadRefusedAfterAGivenNumberOfMessages)
+{
+    const auto first = BuildPresetDump(16, 0, 3, std::vector<uint16_t>(100, 1));
+    const auto second = BuildPresetDump(16, 0, 4, std::vector<uint16_t>(100, 2));
+    device.Faults().uploadMessagesBeforeRefusal = static_cast<int>(first.size()) + 1;
+
+    std::vector<uint8_t> results;
+    for (const auto* dump : { &first, &second })
+        for (const auto& message : *dump)
+            results.push_back(device.Respond(message)[0][7]);
+
+    std::vector<uint8_t> expected(first.size() + 1, 0);
+    expected.resize(first.size() + second.size(), 3);
+    EXPECT_EQ(results, expected);
+    device.WithState([](DeviceState& state) {
+        EXPECT_TRUE(state.presets[3].uploadedDump.has_value());
+        EXPECT_FALSE(state.presets[4].uploadedDump.has_value()) << "the refused preset is not stored";
+    });
+    device.Faults().Clear();
+    EXPECT_EQ(device.Faults().uploadMessagesBeforeRefusal.load(), -1);
+}
