@@ -12,6 +12,11 @@ DeviceManagerThread::DeviceManagerThread(const WorkerLinks& links, const comm::F
 
 DeviceManagerThread::~DeviceManagerThread()
 {
+    StopAndWait();
+}
+
+void DeviceManagerThread::StopAndWait()
+{
     // Every wait of a job is bounded, so the thread ends soon after the signal.
     signalThreadShouldExit();
     notify();

@@ -54,6 +54,9 @@ public:
                         const juce::String& name = {});
     // Signals the thread and waits for it: a worker is never deleted while it runs.
     ~DeviceManagerThread() override;
+    // Signals a running job and waits for it to end. The most derived class calls it first in its
+    // destructor: the running thread calls virtual functions, so it must end before any part is destroyed.
+    void StopAndWait();
 
     // --- DeviceJobWorker ---
     void StartJob(juce::uint32 jobCode, juce::uint32 argument) override;

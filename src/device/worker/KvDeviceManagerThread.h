@@ -9,7 +9,7 @@ class KvDeviceManagerThread : public DeviceManagerThread
 {
 public:
     using DeviceManagerThread::DeviceManagerThread;
-    ~KvDeviceManagerThread() override = default;
+    ~KvDeviceManagerThread() override { StopAndWait(); }
 
     bool ShouldReadParam(juce::uint32 blockType, juce::uint32 paramIndex) const override;
     void ReadAllCabNames(bool userBanks, bool scratchpad) override;
