@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 using namespace device::jobs;
+using device::FloatBits;
 using jobstest::EmulatorLink;
 
 namespace

@@ -210,19 +210,8 @@ bool LUMRotaryKnob::keyPressed(const juce::KeyPress& key)
 {
     if (!isEnabled())
         return false;
-    const auto code = key.getKeyCode();
-    if (code == juce::KeyPress::upKey || code == juce::KeyPress::downKey)
-    {
-        PostChange(StepCode(code == juce::KeyPress::upKey, key.getModifiers()), false, 0);
+    if (controls::HandleStepOrModifierKey(*this, key))
         return true;
-    }
-    if (controls::IsModifierKey(key))
-    {
-        if (!modifierAssignable)
-            return false;
-        PostChange(ModifierRequested, false, 0);
-        return true;
-    }
     const auto c = key.getTextCharacter();
     if ((c == 'G' || c == 'g') && switchButton != nullptr)
     {

@@ -187,20 +187,7 @@ void LUMSliderComponent::enablementChanged()
 
 bool LUMSliderComponent::keyPressed(const juce::KeyPress& key)
 {
-    if (!isEnabled())
-        return false;
-    const auto code = key.getKeyCode();
-    if (code == juce::KeyPress::upKey || code == juce::KeyPress::downKey)
-    {
-        PostChange(StepCode(code == juce::KeyPress::upKey, key.getModifiers()), false, 0);
-        return true;
-    }
-    if (controls::IsModifierKey(key) && modifierAssignable)
-    {
-        PostChange(ModifierRequested, false, 0);
-        return true;
-    }
-    return false;
+    return isEnabled() && controls::HandleStepOrModifierKey(*this, key);
 }
 
 void LUMSliderComponent::focusGained(FocusChangeType cause)

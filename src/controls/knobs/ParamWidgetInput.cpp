@@ -18,4 +18,18 @@ bool IsModifierKey(const juce::KeyPress& key)
     const auto c = key.getTextCharacter();
     return (c == 'M' || c == 'm') && !key.getModifiers().isCommandDown();
 }
+
+bool HandleStepOrModifierKey(LUMEffectParam& param, const juce::KeyPress& key)
+{
+    const auto code = key.getKeyCode();
+    if (code == juce::KeyPress::upKey || code == juce::KeyPress::downKey)
+    {
+        param.PostChange(param.StepCode(code == juce::KeyPress::upKey, key.getModifiers()), false, 0);
+        return true;
+    }
+    if (!IsModifierKey(key) || !param.modifierAssignable)
+        return false;
+    param.PostChange(ModifierRequested, false, 0);
+    return true;
+}
 }

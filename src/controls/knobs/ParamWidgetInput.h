@@ -1,4 +1,5 @@
 #pragma once
+#include "paramctrl/ParamBinding.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace controls
@@ -8,4 +9,7 @@ void ForwardWheelToEnabledAncestor(juce::Component& from, const juce::MouseEvent
                                    const juce::MouseWheelDetails& wheel);
 // Whether a key is M or m without the command key (the modifier editor's key).
 bool IsModifierKey(const juce::KeyPress& key);
+// Up and Down step the parameter; the modifier key asks for its modifier when one may be assigned.
+// Returns whether the key was used.
+bool HandleStepOrModifierKey(LUMEffectParam& param, const juce::KeyPress& key);
 }

@@ -7,35 +7,6 @@ namespace device::jobs
 namespace
 {
 constexpr size_t kNameFieldSize = 32;
-
-uint32_t ByModel(uint8_t model, uint32_t id16, uint32_t id17, uint32_t id18)
-{
-    switch (model)
-    {
-    case 16: return id16;
-    case 17: return id17;
-    case 18: return id18;
-    default: return 0;
-    }
-}
-}
-
-uint32_t SwapScenesCommand(uint8_t model) { return ByModel(model, 131, 156, 149); }
-uint32_t GlobalLinkQueryCommand(uint8_t model) { return ByModel(model, 115, 115, 122); }
-uint32_t GlobalUnlinkCommand(uint8_t model) { return ByModel(model, 114, 114, 121); }
-
-uint32_t FloatBits(float value)
-{
-    uint32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-float BitsToFloat(uint32_t bits)
-{
-    float value = 0;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
 }
 
 bool GetLayoutValue(JobLink& link, uint32_t arg1, uint32_t arg2, uint32_t& value)

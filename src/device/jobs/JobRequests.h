@@ -1,4 +1,5 @@
 #pragma once
+#include "device/FloatBits.h"
 #include "device/jobs/JobLink.h"
 
 // The named requests the editing jobs share, built on JobLink::Command.
@@ -29,14 +30,6 @@ constexpr uint32_t kAssignModifier = 58;
 constexpr uint32_t kCopyScene = 79;
 constexpr uint32_t kSetValueAsPanel = 82;
 }
-
-// Command ids that differ by device model (0 on models without command ids).
-uint32_t SwapScenesCommand(uint8_t model);
-uint32_t GlobalLinkQueryCommand(uint8_t model);
-uint32_t GlobalUnlinkCommand(uint8_t model);
-
-uint32_t FloatBits(float value);
-float BitsToFloat(uint32_t bits);
 
 // Command 27: value = reply arg3; value untouched on failure.
 bool GetLayoutValue(JobLink& link, uint32_t arg1, uint32_t arg2, uint32_t& value);

@@ -1,4 +1,5 @@
 #include "device/jobs/PresetUpdateJobs.h"
+#include "comm/wire/CommandIds.h"
 #include "device/jobs/JobRequests.h"
 #include "device/jobs/RequestChain.h"
 
@@ -16,10 +17,10 @@ void UnlinkAllGlobalBlocks(JobLink& link)
             return;
         if (cell.effectId == 0)
             continue;
-        const auto query = link.Command(GlobalLinkQueryCommand(model), cell.effectId, 0, 0);
+        const auto query = link.Command(comm::CommandIds::GlobalBlockLinkQuery.For(model), cell.effectId, 0, 0);
         if (!query.Ok())
             return;
-        if (static_cast<int32_t>(query.arg3) >= 0 && !link.Command(GlobalUnlinkCommand(model), cell.effectId, 0, 0).Ok())
+        if (static_cast<int32_t>(query.arg3) >= 0 && !link.Command(comm::CommandIds::GeneralCommand.For(model), cell.effectId, 0, 0).Ok())
             return;
     }
 }

@@ -1,4 +1,5 @@
 #include "device/jobs/SceneJobs.h"
+#include "comm/wire/CommandIds.h"
 #include "device/jobs/JobRequests.h"
 
 namespace device::jobs
@@ -152,7 +153,7 @@ void SwapScenes(JobLink& link, uint32_t argument)
     if (sceneB >= kSceneCount)
         return;
     if (held && !link.ShouldExit())
-        link.Command(SwapScenesCommand(link.ModelByte()), 0, 0, 0,
+        link.Command(comm::CommandIds::SwapScenes.For(link.ModelByte()), 0, 0, 0,
                      { static_cast<uint8_t>(sceneB), static_cast<uint8_t>(sceneA) });
     if (link.ShouldExit())
         return;

@@ -1,11 +1,12 @@
-#include "app/StringHelpers.h"
 #include "comm/engine/MidiProcessing.h"
 #include "comm/engine/SysExMultiMsgTimer.h"
 #include "comm/wire/CommandMessage.h"
 #include "comm/wire/DumpCollectors.h"
 #include "comm/wire/DumpRequests.h"
 #include "device/worker/BlockStatePayload.h"
+#include "device/jobs/JobRequests.h"
 #include "device/worker/DeviceManagerThread.h"
+#include "device/worker/WorkerJobLink.h"
 #include <cstring>
 
 namespace device
@@ -17,14 +18,9 @@ namespace
 constexpr juce::uint32 kCmdBlockState = 1;
 constexpr juce::uint32 kCmdSetChannel = 22;
 constexpr juce::uint32 kCmdQueryChannel = 23;
-constexpr juce::uint32 kCmdParamValue = 26;
-constexpr juce::uint32 kCmdLayoutValue = 27;
 constexpr juce::uint32 kCmdSavePreset = 38;
 constexpr juce::uint32 kCmdChangePreset = 39;
-constexpr juce::uint32 kCmdSetSceneName = 43;
 constexpr juce::uint32 kCmdCurrentState = 46;
-constexpr juce::uint32 kCmdModifierId = 57;
-constexpr size_t kNameFieldSize = 32;
 constexpr int kBlockDumpAttempts = 3;
 constexpr int kSenderPollMs = 1;
 
@@ -192,65 +188,35 @@ bool DeviceManagerThread::SavePreset(juce::uint32 preset)
     return RequestCommand(kCmdSavePreset, [preset](comm::CommandRecord& r) { r.arg3 = preset; });
 }
 
+// The requests the editing jobs share are made once, by the jobs' routines over this worker.
 bool DeviceManagerThread::SendCommand(juce::uint32 arg1, juce::uint32 arg2, juce::uint32 command, float value)
 {
-    auto& outgoing = m_codec.outgoing;
-    outgoing.commandId = command;
-    outgoing.arg1 = arg1;
-    outgoing.arg2 = arg2;
-    std::memcpy(&outgoing.arg3, &value, sizeof(value));
-    outgoing.payloadLength = 0;
-    return SendOutgoing() == SysExTransaction::Complete;
+    WorkerJobLink link(*this);
+    return jobs::SendCommand(link, arg1, arg2, command, value);
 }
 
 bool DeviceManagerThread::GetLayoutValue(juce::uint32 arg1, juce::uint32 arg2, juce::uint32& value)
 {
-    if (!RequestCommand(kCmdLayoutValue, [=](comm::CommandRecord& r) {
-            r.arg1 = arg1;
-            r.arg2 = arg2;
-        }))
-        return false;
-    value = m_codec.reply.arg3;
-    return true;
+    WorkerJobLink link(*this);
+    return jobs::GetLayoutValue(link, arg1, arg2, value);
 }
 
 bool DeviceManagerThread::GetParamValue(juce::uint32 effectId, juce::uint32 paramId, float& value, juce::String& text)
 {
-    if (!RequestCommand(kCmdParamValue, [=](comm::CommandRecord& r) {
-            r.arg1 = effectId;
-            r.arg2 = paramId;
-        }))
-        return false;
-    const auto& reply = m_codec.reply;
-    std::memcpy(&value, &reply.arg3, sizeof(value));
-    std::array<char, kNameFieldSize> field {};
-    const auto length = juce::jmin((size_t) reply.payloadLength, field.size());
-    for (size_t i = 0; i < length; ++i)
-        field[i] = reply.payload[i] > 127 ? ' ' : (char) reply.payload[i];
-    field.back() = 0;
-    text = juce::String(field.data());
-    return true;
+    WorkerJobLink link(*this);
+    return jobs::GetParamValue(link, effectId, paramId, value, text);
 }
 
 void DeviceManagerThread::SetSceneName(juce::uint32 scene, const juce::String& name)
 {
-    RequestCommand(kCmdSetSceneName, [&](comm::CommandRecord& r) {
-        r.arg2 = scene;
-        app::MakeNameField(name, r.payload.data());
-        r.payloadLength = kNameFieldSize;
-    });
+    WorkerJobLink link(*this);
+    jobs::SetSceneName(link, scene, name);
 }
 
 bool DeviceManagerThread::GetModifierId(juce::uint32 effectId, juce::uint32 paramId, juce::uint32& id)
 {
-    id = 0;
-    if (!RequestCommand(kCmdModifierId, [=](comm::CommandRecord& r) {
-            r.arg1 = effectId;
-            r.arg2 = paramId;
-        }))
-        return false;
-    id = m_codec.reply.arg3;
-    return true;
+    WorkerJobLink link(*this);
+    return jobs::GetModifierId(link, effectId, paramId, id);
 }
 
 bool DeviceManagerThread::ReadBlockDump(juce::uint16 effectId, comm::BlockDumpImage& header, juce::MemoryBlock* buffer)

@@ -1,0 +1,79 @@
+#include "device/worker/WorkerJobLink.h"
+#include "comm/wire/CommandMessage.h"
+#include "device/NexoDeviceManager.h"
+#include "device/worker/DeviceManagerThread.h"
+#include "effects/EffectManager.h"
+
+namespace device
+{
+bool WorkerJobLink::ShouldExit() const { return m_worker.threadShouldExit(); }
+void WorkerJobLink::SetProgressText(const juce::String& text) { m_worker.SetProgressText(text); }
+uint8_t WorkerJobLink::ModelByte() const { return m_worker.Facts().model; }
+
+bool WorkerJobLink::IsLayoutLinkViewSupported() const
+{
+    auto* model = m_worker.Links().deviceModel;
+    juce::String text;
+    return model != nullptr && model->IsLayoutLinkViewSupported(text);
+}
+
+bool WorkerJobLink::MayCarryModifier(uint16_t effectId, uint32_t paramId) const
+{
+    auto* effects = m_worker.Links().effects;
+    const auto definition = effects == nullptr ? nullptr : effects->FindParamDef(effectId, paramId);
+    return definition != nullptr && (definition->GetInfo().valueWord & 1) != 0;
+}
+
+jobs::CommandReply WorkerJobLink::Command(uint32_t commandId, uint32_t arg1, uint32_t arg2, uint32_t arg3,
+                                          const std::vector<uint8_t>& payload)
+{
+    jobs::CommandReply result;
+    juce::MidiMessage reply;
+    const auto fill = [&](comm::CommandRecord& record) {
+        record.arg1 = arg1;
+        record.arg2 = arg2;
+        record.arg3 = arg3;
+        record.payloadLength = static_cast<uint32_t>(juce::jmin(payload.size(), record.payload.size()));
+        std::copy_n(payload.begin(), record.payloadLength, record.payload.begin());
+    };
+    result.completed = m_worker.RequestReply(commandId, fill, reply);
+    comm::CommandRecord decoded;
+    if (!result.completed || !comm::DecodeCommandMessage(reply, decoded))
+    {
+        result.status = 1;
+        return result;
+    }
+    result.status = decoded.status;
+    result.arg3 = decoded.arg3;
+    result.payload.assign(decoded.payload.begin(), decoded.payload.begin() + decoded.payloadLength);
+    return result;
+}
+
+bool WorkerJobLink::QueryCurrentState(bool force, PresetStateBlock& out)
+{
+    if (!m_worker.QueryCurrentState(force))
+        return false;
+    const auto raw = m_worker.GetHeldState();
+    return PresetStateBlock::Parse(raw.data(), raw.size(), out);
+}
+
+bool WorkerJobLink::QueryBlockState(uint16_t effectId, BlockStateRecord& out)
+{
+    return m_worker.QueryBlockState(effectId, out);
+}
+
+bool WorkerJobLink::ReadBlockDump(uint16_t effectId, juce::MemoryBlock& bytes)
+{
+    comm::BlockDumpImage header;
+    juce::MemoryBlock collected;
+    if (!m_worker.ReadBlockDump(effectId, header, &collected))
+        return false;
+    bytes = std::move(collected);
+    return true;
+}
+
+bool WorkerJobLink::SendMultiMessageAndWait(const juce::MemoryBlock& bytes)
+{
+    return m_worker.SendMultiMessageAndWait(bytes);
+}
+}
