@@ -1,7 +1,9 @@
+#include "ReadoutTestKeys.h"
 #include "controls/readout/KestrelReadout.h"
 #include <gtest/gtest.h>
 
 using controls::NumericEntry;
+using readouttest::Press;
 
 namespace
 {
@@ -27,16 +29,6 @@ juce::MouseEvent EventOn(juce::Component& target)
     const auto now = juce::Time::getCurrentTime();
     return { juce::Desktop::getInstance().getMainMouseSource(), { 3.0f, 3.0f }, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
              &target, &target, now, { 3.0f, 3.0f }, now, 1, false };
-}
-
-// Presses Return or Escape in the open editor; the editor hands such keys on through its message queue.
-void Press(KestrelReadout& readout, int keyCode)
-{
-    ASSERT_NE(readout.GetEditor(), nullptr);
-    readout.GetEditor()->keyPressed(juce::KeyPress(keyCode));
-    for (int round = 0; round < 200 && readout.IsEditing(); ++round)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
-    ASSERT_FALSE(readout.IsEditing());
 }
 
 // Clicks the readout, types the text (when given) and ends the edit with the key.

@@ -14,6 +14,49 @@ LUMRotaryKnob::~LUMRotaryKnob()
         switchButton->removeListener(this);
 }
 
+void LUMRotaryKnob::AttachReadout(const juce::Rectangle<int>& bounds, const juce::Image& backgroundImage,
+                                  const juce::Font* font, juce::Colour textColour, juce::Justification justification,
+                                  const juce::Rectangle<int>& textRect, float fontHeight, float minHorizontalScale)
+{
+    KnobIndicatorProps props;
+    props.bounds = bounds;
+    props.backgroundImage = backgroundImage;
+    if (font != nullptr)
+        props.font = *font;
+    props.fontHeight = fontHeight;
+    props.textColour = textColour;
+    props.justification = justification.getFlags();
+    props.minHorizontalScale = minHorizontalScale;
+    props.textRect = textRect;
+    AttachReadout(props);
+}
+
+void LUMRotaryKnob::AttachReadout(const KnobIndicatorProps& p)
+{
+    auto field = std::make_unique<KestrelReadout>(p.bounds.getX(), p.bounds.getY(), p.bounds.getWidth(),
+                                                  p.bounds.getHeight(), juce::String(), p.backgroundImage, &p.font,
+                                                  p.textColour, juce::Justification(p.justification), p.textRect,
+                                                  p.fontHeight);
+    field->minHorizontalScale = p.minHorizontalScale;
+    field->backgroundColour = p.backgroundColour;
+    field->editOnly = p.editOnly;
+    field->SetInputRestrictions(100, "0123456789.-");
+    readout.Reset(std::move(field));
+}
+
+void LUMRotaryKnob::OnUnitChanged()
+{
+    readout.UnitChanged(unitText);
+    repaint();
+}
+
+void LUMRotaryKnob::changeListenerCallback(juce::ChangeBroadcaster* source)
+{
+    uint32_t code = 0;
+    if (readout.RelayedCode(source, code))
+        PostChange(code, false, 0);
+}
+
 void LUMRotaryKnob::SetRotationRange(float degrees)
 {
     maxAngle = controls::HalfRotationRange(degrees);
@@ -57,8 +100,13 @@ void LUMRotaryKnob::SetValue(uint16_t, uint16_t position, const juce::String& te
 
 void LUMRotaryKnob::SetValueText(const juce::String& text)
 {
-    if (!disableMarker)
-        return;
+    if (disableMarker)
+        ApplyDisableMarker(text);
+    readout.SetText(text);
+}
+
+void LUMRotaryKnob::ApplyDisableMarker(const juce::String& text)
+{
     const bool disable = text.isNotEmpty() && text[0] == disableMarkerChar;
     if (disable == !isEnabled())
         return;
@@ -89,6 +137,7 @@ void LUMRotaryKnob::UpdateNameLabel()
 void LUMRotaryKnob::ApplyScale(bool apply)
 {
     skin::LUMResizableComponent::ApplyScale(apply);
+    readout.ApplyScale(m_scale, apply);
     for (juce::Component* child :
          { static_cast<juce::Component*>(captionLabel.get()), static_cast<juce::Component*>(switchButton.get()) })
         if (auto* scalable = dynamic_cast<skin::LUMResizableComponent*>(child))
@@ -148,6 +197,8 @@ void LUMRotaryKnob::mouseDown(const juce::MouseEvent& e)
     {
         if (assignKeys.Matches(e.mods))
             PostChange(DoubleClick, false, 0);
+        else if (readoutAcceptsEntry)
+            readout.OpenEditor(true);
         return;
     }
     if (inPointer)
@@ -203,7 +254,13 @@ void LUMRotaryKnob::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseW
 
 void LUMRotaryKnob::enablementChanged()
 {
-    controls::ApplyComponentAlpha(*this, isEnabled() ? enabledAlpha : disabledAlpha);
+    const bool enabled = isEnabled();
+    auto* field = readout.get();
+    if (field != nullptr && readoutAcceptsEntry)
+        field->fieldEditable = enabled;
+    if (field != nullptr && readoutFollowsEnablement)
+        controls::ApplyComponentAlpha(*field, enabled ? readoutAlphaEnabled : enabledAlpha);
+    controls::ApplyComponentAlpha(*this, enabled ? enabledAlpha : disabledAlpha);
 }
 
 bool LUMRotaryKnob::keyPressed(const juce::KeyPress& key)
@@ -212,6 +269,13 @@ bool LUMRotaryKnob::keyPressed(const juce::KeyPress& key)
         return false;
     if (controls::HandleStepOrModifierKey(*this, key))
         return true;
+    if (key.getKeyCode() == juce::KeyPress::returnKey)
+    {
+        if (readout.get() == nullptr || !readoutAcceptsEntry)
+            return false;
+        readout.OpenEditor(true);
+        return true;
+    }
     const auto c = key.getTextCharacter();
     if ((c == 'G' || c == 'g') && switchButton != nullptr)
     {

@@ -1,6 +1,8 @@
 #pragma once
 #include "controls/LUMLabelComponent.h"
+#include "controls/knobs/KnobIndicatorProps.h"
 #include "controls/knobs/KnobMaths.h"
+#include "controls/knobs/OwnedReadout.h"
 #include "paramctrl/ParamBinding.h"
 #include "skin/LUMResizableComponent.h"
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -8,6 +10,7 @@
 // The block editor's rotary control: keeps its position as an angle and turns drags, the wheel and the arrow
 // keys into change codes. Its subclass fills the pictures, rectangles and companions.
 class LUMRotaryKnob : public juce::Component,
+                      public juce::ChangeListener,
                       public juce::Button::Listener,
                       public juce::SettableTooltipClient,
                       public LUMEffectParam_Impl,
@@ -23,6 +26,13 @@ public:
     LUMRotaryKnob();
     ~LUMRotaryKnob() override;
 
+    // Builds the value readout; an open editor of the previous one is cancelled.
+    virtual void AttachReadout(const juce::Rectangle<int>& bounds, const juce::Image& backgroundImage,
+                               const juce::Font* font, juce::Colour textColour, juce::Justification justification,
+                               const juce::Rectangle<int>& textRect, float fontHeight, float minHorizontalScale);
+    virtual void AttachReadout(const KnobIndicatorProps& props);
+    KestrelReadout* GetReadout() const { return readout.get(); }
+
     virtual void SetRotationRange(float degrees);
     virtual void SetAngle(float radians) { angle = radians; }
     float GetAngle() const { return angle; }
@@ -33,6 +43,14 @@ public:
     void SetSecondaryState(uint16_t state) override;
     void SetValue(uint16_t value, uint16_t position, const juce::String& text) override;
     void SetValueText(const juce::String& text);
+    void CloseValueEditor() override { readout.CancelEdit(); }
+    bool IsValueEditorOpen() override { return readout.IsEditing(); }
+    float GetNumericValue() override { return readout.Number(); }
+    void UpdateTooltip() override { readout.UpdateAccessibleTitle(*this); }
+    void OnUnitChanged() override;
+    void OnRangeChanged() override { readout.RangeChanged(*this); }
+    void OnEditableChanged() override { readout.EditableChanged(editable); }
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     LUMEffectParam* GetCompanionParam() override;
     juce::Component* GetMouseTarget() override { return captionLabel.get(); }
     void OnModifierEnabledChanged() override { repaint(); }
@@ -73,6 +91,9 @@ public:
     juce::String savedTooltip;
     std::unique_ptr<LUMLabelComponent> captionLabel;
     std::unique_ptr<juce::Button> switchButton;
+    bool readoutAcceptsEntry = true; // Return and double-click open the readout's editor
+    bool readoutFollowsEnablement = false;
+    float readoutAlphaEnabled = 1.0f;
     juce::Point<int> lastMouse;
     float referenceAngle = 0.0f;
     bool dragging = false;
@@ -82,4 +103,9 @@ public:
 
 protected:
     float angle = 0.0f;
+
+private:
+    void ApplyDisableMarker(const juce::String& text);
+
+    controls::OwnedReadout readout{ *this, *this };
 };

@@ -79,12 +79,27 @@ uint16_t LUMSliderComponent::GetRawValue()
     return controls::SliderValueFromFraction(f, steps, controls::MakeIntegerRange(valueKind, displayMin, displayMax));
 }
 
-void LUMSliderComponent::SetValue(uint16_t, uint16_t position, const juce::String&)
+void LUMSliderComponent::SetValue(uint16_t, uint16_t position, const juce::String& text)
 {
     const bool held = (handle != nullptr && handle->dragging) || holdPosition;
     if (!held)
         SetPosition(position);
+    if (readout.get() != nullptr)
+    {
+        typedValue = controls::LeadingNumber(text);
+        readout.SetText(text);
+    }
     UpdateTooltip();
+}
+
+void LUMSliderComponent::changeListenerCallback(juce::ChangeBroadcaster* source)
+{
+    uint32_t code = 0;
+    if (!readout.RelayedCode(source, code))
+        return;
+    if (code == ValueTyped)
+        typedValue = readout.Number();
+    PostChange(code, false, 0);
 }
 
 bool LUMSliderComponent::IsSourceOf(const juce::MouseEvent& e)
@@ -96,6 +111,7 @@ void LUMSliderComponent::OnUnitChanged()
 {
     const auto& size = unitText.isNotEmpty() ? sizeWithUnit : sizeWithoutUnit;
     setSize(size.getWidth(), size.getHeight());
+    readout.UnitChanged(unitText);
     repaint();
 }
 
@@ -110,6 +126,7 @@ void LUMSliderComponent::resized()
 void LUMSliderComponent::ApplyScale(bool apply)
 {
     skin::LUMResizableComponent::ApplyScale(apply);
+    readout.ApplyScale(m_scale, apply);
     if (handle != nullptr)
     {
         handle->m_scale = m_scale;
@@ -182,12 +199,21 @@ void LUMSliderComponent::mouseWheelMove(const juce::MouseEvent& e, const juce::M
 
 void LUMSliderComponent::enablementChanged()
 {
+    if (auto* field = readout.get())
+        field->setEnabled(isEnabled());
     controls::ApplyComponentAlpha(*this, isEnabled() ? enabledAlpha : disabledAlpha);
 }
 
 bool LUMSliderComponent::keyPressed(const juce::KeyPress& key)
 {
-    return isEnabled() && controls::HandleStepOrModifierKey(*this, key);
+    if (!isEnabled())
+        return false;
+    if (controls::HandleStepOrModifierKey(*this, key))
+        return true;
+    if (key.getKeyCode() != juce::KeyPress::returnKey || readout.get() == nullptr)
+        return false;
+    readout.OpenEditor(false);
+    return true;
 }
 
 void LUMSliderComponent::focusGained(FocusChangeType cause)

@@ -1,5 +1,6 @@
 #pragma once
 #include "controls/knobs/KnobMaths.h"
+#include "controls/knobs/OwnedReadout.h"
 #include "paramctrl/ParamBinding.h"
 #include "skin/LUMResizableComponent.h"
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -24,7 +25,10 @@ public:
 
 // The block editor's fader: a track of drawables, a handle whose position is the value, an optional value bar
 // and the parameter name. Its subclass fills the drawables, rectangles and travel, then calls CreateHandle.
-class LUMSliderComponent : public juce::Component, public LUMEffectParam_Impl, public skin::LUMResizableComponent
+class LUMSliderComponent : public juce::Component,
+                           public juce::ChangeListener,
+                           public LUMEffectParam_Impl,
+                           public skin::LUMResizableComponent
 {
 public:
     LUMSliderComponent();
@@ -36,6 +40,9 @@ public:
     // Moves the handle so its grab point is at a pointer coordinate; whether the handle moved.
     bool MoveHandleTo(int c);
     void CreateHandle();
+    // Replaces the value readout; an open editor of the previous one is cancelled.
+    void SetReadout(std::unique_ptr<KestrelReadout> field) { readout.Reset(std::move(field)); }
+    KestrelReadout* GetReadout() const { return readout.get(); }
     // The value bar's rectangle for the fill mode and the current value.
     juce::Rectangle<float> FillRectangle() const;
 
@@ -43,6 +50,13 @@ public:
     uint16_t GetRawValue() override;
     void SetValue(uint16_t value, uint16_t position, const juce::String& text) override;
     bool IsSourceOf(const juce::MouseEvent& e) override;
+    float GetNumericValue() override { return typedValue; }
+    void CloseValueEditor() override { readout.CancelEdit(); }
+    bool IsValueEditorOpen() override { return readout.IsEditing(); }
+    void UpdateTooltip() override { readout.UpdateAccessibleTitle(*this); }
+    void OnRangeChanged() override { readout.RangeChanged(*this); }
+    void OnEditableChanged() override { readout.EditableChanged(editable); }
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     void OnModifierEnabledChanged() override { repaint(); }
     void OnModifierAssignableChanged() override { repaint(); }
     void OnUnitChanged() override;
@@ -83,4 +97,5 @@ public:
 
 private:
     float value = 0.0f;
+    controls::OwnedReadout readout{ *this, *this };
 };
