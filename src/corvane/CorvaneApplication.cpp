@@ -7,7 +7,6 @@
 #include "comm/engine/MidiProcessing.h"
 #include "controls/buttons/ImageButtonBuilder.h"
 #include "device/KvDeviceManager.h"
-#include "effects/EffectTypes.h"
 #include "effects/layouts/KvEffectLayoutManager.h"
 #include "effects/layouts/LayoutHeaderCheck.h"
 #include "effects/layouts/LayoutStartup.h"
@@ -48,14 +47,7 @@ public:
     // A block of that type the device has, not yet in the grid, that the device accepts.
     bool HasInsertableEffectIdOfType(int blockType) const override
     {
-        const auto grid = GetGridEffectIds();
-        for (const auto* pair = effects::EffectTypeMap; pair->blockType != effects::kEffectTypeMapEnd; ++pair)
-        {
-            const auto id = (juce::uint16) pair->effectId;
-            if ((int) pair->blockType == blockType && HasEffect(id) && !grid.contains(id) && CanInsertBlock(id, grid))
-                return true;
-        }
-        return false;
+        return m_device.FindInsertableEffectId(blockType, nullptr);
     }
 
 private:
