@@ -1,3 +1,4 @@
+#include "GallerySection.h"
 #include "controls/LUMControlField.h"
 #include "controls/LUMLine.h"
 #include "controls/LUMMeter.h"
@@ -7,34 +8,22 @@
 #include "controls/dialog/LUMMultiLineLabelComponent.h"
 #include "controls/graph/LUMGraphDisplay.h"
 #include "controls/graph/LUMProgressBar.h"
+#include "controls/layout/LUMPaginationComponent.h"
 #include "controls/readout/EditFieldProps.h"
+#include "controls/slider/LUMSliderBar.h"
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <functional>
 #include <map>
 
+using namespace gallerytest;
+
 namespace
 {
-const char* const kGallery = R"(<Gallery>
-  <Widget name="title" bounds="10 10 120 24" text="Gallery" normalTextColor="ff000000" normalBgColor="ffff0000"/>
-  <Widget name="field" positionX="10" positionY="50" width="120" height="24" text="" normalBgColor="ff00ff00"/>
-  <Widget name="group" bounds="10 90 120 20" text="" textJustify="centred" groupLinesColor="ff0000ff" groupLinesWidth="4"/>
-  <Widget name="level" bounds="150 10 10 100" type="gain" fillColorOn="ff00ffff" fillColorOff="ff202020"/>
-  <Widget name="rule" bounds="10 120 120 4" color="ffffff00" lineThickness="4" ptStartY="2" ptStopX="120" ptStopY="2"/>
-  <Widget name="backdrop" bounds="170 10 60 40" radius="3" fillColor="ff804000"/>
-  <Widget name="slot" bounds="170 60 20 20" fillColor="ff008080"/>
-  <Widget name="lamp" bounds="200 60 20 20" fillColorOn="ff00ff80" fillColorOff="ff303030"/>
-  <Widget name="value" bounds="10 140 120 24" backgroundColor="ff400040" fontColor="white" fontSize="12" textRect="0 0 60 24"/>
-  <Widget name="options" bounds="150 130 80 50">
-    <Widget name="field_control" bounds="0 0 80 50" fillColor="ff004080"/>
-    <Widget name="label" bounds="4 2 70 14" text="Options" fontColor="white"/>
-  </Widget>
-  <Widget name="search" bounds="240 10 70 24" colorBackground="ff606000" fontSize="12"/>
-  <Widget name="response" bounds="240 60 70 40"/>
-  <Widget name="progress" bounds="240 110 70 16"/>
-  <Widget name="notes" bounds="10 180 120 40"/>
-  <Widget name="unknown-kind" bounds="0 0 5 5"/>
-</Gallery>)";
+// Colours that the owners of the code-configured widgets choose.
+const juce::Colour kGraphCurve(0xffff0000);
+const juce::Colour kProgressTrack(0xff123456);
+const juce::Colour kNotesBackground(0xffd3d3d3); // the multi-line label's own background
 
 // The owner: paints its panel records itself, as windows and dialogs do.
 struct Owner : juce::Component
@@ -48,79 +37,101 @@ struct Owner : juce::Component
     controls::SlotPanelProps slot;
 };
 
-using Builder = std::function<juce::Component*(const juce::XmlElement*)>;
-
-std::map<juce::String, Builder> Builders(skin::SkinManager& skin, Owner& owner, LUMMeter*& meter)
+// The widgets that the checks drive after building.
+struct Built
 {
-    const auto label = [&skin](const juce::XmlElement* w) {
+    LUMSliderBar* parameter = nullptr;
+    LUMPaginationComponent* pages = nullptr;
+};
+
+// Builds the widget of a gallery element: a component, or null for what the owner paints.
+using Builder = std::function<juce::Component*(const juce::XmlElement&)>;
+
+std::map<juce::String, Builder> Builders(skin::SkinManager& skin, Owner& owner, Built& built)
+{
+    const auto label = [&skin](const juce::XmlElement& w) {
         controls::LabelProps props;
-        controls::ReadLabelProps(&skin, w, props);
+        controls::ReadLabelProps(&skin, &w, props);
         return controls::CreateLabel(props).release();
     };
-    const auto bounds = [](const juce::XmlElement* w) { return juce::Rectangle<int>::fromString(w->getStringAttribute("bounds")); };
     return {
         { "title", label },
         { "field", label },
         { "group", label },
-        { "level", [&meter](const juce::XmlElement* w) {
+        { "level", [](const juce::XmlElement& w) {
              controls::MeterProps props;
-             controls::ReadMeterProps(w, props);
-             meter = controls::CreateMeter(props).release();
+             controls::ReadMeterProps(&w, props);
+             auto* meter = controls::CreateMeter(props).release();
              meter->ValueToLevel(0.1f, -40.0f, 0.0f); // -20 dB: half the bar
              return meter;
          } },
-        { "rule", [&skin](const juce::XmlElement* w) {
+        { "rule", [&skin](const juce::XmlElement& w) {
              controls::LineProps props;
-             controls::ReadLineProps(&skin, w, props);
+             controls::ReadLineProps(&skin, &w, props);
              return controls::CreateLine(props).release();
          } },
-        { "backdrop", [&owner](const juce::XmlElement* w) {
-             controls::ReadPanelProps(w, owner.panel);
+        { "backdrop", [&owner](const juce::XmlElement& w) {
+             controls::ReadPanelProps(&w, owner.panel);
              return nullptr;
          } },
-        { "slot", [&owner](const juce::XmlElement* w) {
-             controls::ReadSlotPanelProps(w, owner.slot);
+        { "slot", [&owner](const juce::XmlElement& w) {
+             controls::ReadSlotPanelProps(&w, owner.slot);
              return nullptr;
          } },
-        { "lamp", [&skin](const juce::XmlElement* w) { return controls::BuildLedFromWidget(&skin, w, "lamp").release(); } },
-        { "value", [&skin](const juce::XmlElement* w) {
+        { "lamp", [&skin](const juce::XmlElement& w) { return controls::BuildLedFromWidget(&skin, &w, "lamp").release(); } },
+        { "value", [&skin](const juce::XmlElement& w) {
              controls::EditFieldProps props;
-             controls::ReadEditFieldProps(&skin, w, props);
+             controls::ReadEditFieldProps(&skin, &w, props);
              auto readout = controls::CreateReadout(props);
-             controls::ReadTextEditorColours(*readout, w);
+             controls::ReadTextEditorColours(*readout, &w);
              readout->SetText("-6.0");
              return readout.release();
          } },
-        { "options", [&skin](const juce::XmlElement* w) {
+        { "options", [&skin](const juce::XmlElement& w) {
              controls::ControlFieldProps props;
-             controls::ReadControlFieldProps(&skin, w, props);
+             controls::ReadControlFieldProps(&skin, &w, props);
              auto* field = new LUMControlField();
              field->SetProperties(props);
              return field;
          } },
-        { "search", [&skin](const juce::XmlElement* w) { return controls::BuildTextEditorFromWidget(&skin, w, "search").release(); } },
-        { "response", [bounds](const juce::XmlElement* w) {
+        { "search", [&skin](const juce::XmlElement& w) { return controls::BuildTextEditorFromWidget(&skin, &w, "search").release(); } },
+        { "response", [](const juce::XmlElement& w) {
              auto* graph = new LUMGraphDisplay();
-             graph->setBounds(bounds(w));
+             graph->setBounds(BoundsOf(w));
              graph->barMode = 1;
              graph->SetCurveCount(0);
              const float values[] = { 1.0f, 1.0f, 0.5f, 0.5f };
              graph->curves[0]->SetValues(values, 4);
-             graph->curves[0]->colour = juce::Colours::red;
+             graph->curves[0]->colour = kGraphCurve;
              return graph;
          } },
-        { "progress", [bounds](const juce::XmlElement* w) {
+        { "progress", [](const juce::XmlElement& w) {
              auto* bar = new LUMProgressBar();
-             bar->setBounds(bounds(w));
-             bar->setColour(juce::ProgressBar::backgroundColourId, juce::Colour(0xff123456));
+             bar->setBounds(BoundsOf(w));
+             bar->setColour(juce::ProgressBar::backgroundColourId, kProgressTrack);
              bar->SetText({});
              return bar;
          } },
-        { "notes", [bounds](const juce::XmlElement* w) {
-             const auto r = bounds(w);
+        { "notes", [](const juce::XmlElement& w) {
+             const auto r = BoundsOf(w);
              auto* notes = new LUMMultiLineLabelComponent(r.getX(), r.getY(), r.getWidth(), r.getHeight());
              notes->setText("v1");
              return notes;
+         } },
+        { "parameter", [&skin, &built](const juce::XmlElement& w) {
+             controls::SliderProps props;
+             controls::ReadSliderProps(&skin, &w, props);
+             auto bar = controls::CreateSlider(props);
+             bar->modifierAssignable = 1;
+             bar->modifierEnabled = 1;
+             bar->UpdateFromDevice(0.5f, "");
+             built.parameter = bar.get();
+             return bar.release();
+         } },
+        { "pages", [&skin, &built](const juce::XmlElement& w) {
+             auto pager = controls::BuildPaginationFromWidget(&skin, &w);
+             built.pages = pager.get();
+             return pager.release();
          } },
     };
 }
@@ -131,64 +142,80 @@ TEST(GalleryRender, EveryWidgetAtItsSkinBounds)
     if (std::getenv("DISPLAY") == nullptr)
         GTEST_SKIP() << "no display";
 
-    skin::SkinManager skin;
-    const auto section = juce::parseXML(juce::String(kGallery));
-    ASSERT_NE(section, nullptr);
+    GallerySection gallery;
+    ASSERT_NE(gallery.section, nullptr);
+    auto& skin = gallery.skin;
 
     Owner owner;
-    owner.setSize(320, 240);
+    owner.setBounds(gallery.Area());
     juce::OwnedArray<juce::Component> widgets;
-    juce::Array<juce::Rectangle<int>> expected;
-    LUMMeter* meter = nullptr;
-    const auto builders = Builders(skin, owner, meter);
-    for (auto* widget : section->getChildWithTagNameIterator("Widget"))
+    juce::Array<juce::Rectangle<int>> placed;
+    Built built;
+    const auto builders = Builders(skin, owner, built);
+    for (const auto& [name, build] : builders)
     {
-        const auto found = builders.find(widget->getStringAttribute("name"));
-        if (found == builders.end())
+        const auto& widget = gallery.Widget(name);
+        const auto bounds = BoundsOf(widget);
+        placed.add(bounds);
+        auto* component = build(widget);
+        if (component == nullptr)
             continue;
-        auto* built = found->second(widget);
-        if (built == nullptr)
-            continue;
-        widgets.add(built);
-        owner.addAndMakeVisible(built);
-        auto bounds = juce::Rectangle<int>::fromString(widget->getStringAttribute("bounds"));
-        if (bounds.isEmpty())
-            bounds = { widget->getIntAttribute("positionX"), widget->getIntAttribute("positionY"),
-                       widget->getIntAttribute("width"), widget->getIntAttribute("height") };
-        expected.add(bounds);
+        widgets.add(component);
+        owner.addAndMakeVisible(component);
+        EXPECT_EQ(component->getBounds(), bounds) << name;
     }
-    ASSERT_EQ(widgets.size(), 12);
-    for (int i = 0; i < widgets.size(); ++i)
-        EXPECT_EQ(widgets[i]->getBounds(), expected[i]) << widgets[i]->getName();
-    ASSERT_NE(meter, nullptr);
+    ASSERT_EQ(widgets.size(), (int) builders.size() - 2) << "every widget but the two panels is a component";
+    ASSERT_NE(built.parameter, nullptr);
+    ASSERT_NE(built.pages, nullptr);
+    ASSERT_NE(built.pages->firstButton, nullptr);
 
+    // The selector sizes itself to its buttons and keeps its right edge.
+    const auto& pages = gallery.Widget("pages");
+    built.pages->currentPage = 3;
+    built.pages->pageCount = 12;
+    built.pages->UpdateEnabledStates();
+    built.pages->LayoutButtons();
+    built.pages->Update();
+    EXPECT_EQ(built.pages->getRight(), BoundsOf(pages).getRight());
+    EXPECT_EQ(built.pages->getY(), BoundsOf(pages).getY());
+    EXPECT_TRUE(BoundsOf(pages).contains(built.pages->getBounds()));
+    const auto firstPage = owner.getLocalArea(built.pages->firstButton.get(), built.pages->firstButton->getLocalBounds());
+
+    const auto w = [&gallery](const char* name) -> const juce::XmlElement& { return gallery.Widget(name); };
+    const auto b = [&w](const char* name) { return BoundsOf(w(name)); };
+    const auto& parameter = w("parameter");
+    const auto inParameter = [&](const char* child) {
+        return BoundsOf(ChildWidget(parameter, child)) + BoundsOf(parameter).getPosition();
+    };
     const auto image = owner.createComponentSnapshot(owner.getLocalBounds(), false);
-    struct Sample
-    {
-        int x, y;
-        juce::uint32 argb;
-        const char* what;
-    };
-    const Sample samples[] = {
-        { 120, 20, 0xffff0000u, "title background inside its bounds" },
-        { 120, 60, 0xff00ff00u, "field background inside its bounds" },
-        { 15, 100, 0xff0000ffu, "group line at the label's middle" },
-        { 155, 80, 0xff00ffffu, "meter lit below its level" },
-        { 155, 30, 0xff202020u, "meter dark above its level" },
-        { 60, 122, 0xffffff00u, "rule across its bounds" },
-        { 200, 30, 0xff804000u, "panel painted by its owner" },
-        { 180, 70, 0xff008080u, "slot panel painted by its owner" },
-        { 210, 70, 0xff00ff80u, "lamp lit while enabled" },
-        { 120, 150, 0xff400040u, "readout background, text kept in its text rectangle" },
-        { 220, 170, 0xff004080u, "control field panel" },
-        { 300, 22, 0xff606000u, "text editor background" },
-        { 250, 65, 0xffff0000u, "full graph bar" },
-        { 295, 65, 0x00000000u, "above a half graph bar" },
-        { 295, 95, 0xffff0000u, "half graph bar" },
-        { 250, 118, 0xff123456u, "progress bar track" },
-        { 120, 215, 0xffd3d3d3u, "multi-line label background" },
-        { 316, 200, 0x00000000u, "nothing outside the widgets" },
-    };
-    for (const auto& s : samples)
-        EXPECT_EQ(image.getPixelAt(s.x, s.y).getARGB(), s.argb) << s.what << " at " << s.x << "," << s.y;
+    ExpectSamples(image, {
+        { PointIn(b("title"), 0.9f, 0.5f), ColourOf(w("title"), "normalBgColor"), "title background inside its bounds" },
+        { PointIn(b("field"), 0.9f, 0.5f), ColourOf(w("field"), "normalBgColor"), "field background inside its bounds" },
+        { PointIn(b("group"), 0.04f, 0.5f), ColourOf(w("group"), "groupLinesColor"), "group line at the label's middle" },
+        { PointIn(b("level"), 0.5f, 0.7f), ColourOf(w("level"), "fillColorOn"), "meter lit below its level" },
+        { PointIn(b("level"), 0.5f, 0.2f), ColourOf(w("level"), "fillColorOff"), "meter dark above its level" },
+        { PointIn(b("rule"), 0.5f, 0.5f), ColourOf(w("rule"), "color"), "rule across its bounds" },
+        { PointIn(b("backdrop"), 0.5f, 0.5f), ColourOf(w("backdrop"), "fillColor"), "panel painted by its owner" },
+        { PointIn(b("slot"), 0.5f, 0.5f), ColourOf(w("slot"), "fillColor"), "slot panel painted by its owner" },
+        { PointIn(b("lamp"), 0.5f, 0.5f), ColourOf(w("lamp"), "fillColorOn"), "lamp lit while enabled" },
+        { PointIn(b("value"), 0.9f, 0.5f), ColourOf(w("value"), "backgroundColor"),
+          "readout background, text kept in its text rectangle" },
+        { PointIn(b("options"), 0.875f, 0.8f), ColourOf(ChildWidget(w("options"), "field_control"), "fillColor"),
+          "control field panel" },
+        { PointIn(b("search"), 0.85f, 0.5f), ColourOf(w("search"), "colorBackground"), "text editor background" },
+        { PointIn(b("response"), 0.14f, 0.125f), kGraphCurve.getARGB(), "full graph bar" },
+        { PointIn(b("response"), 0.79f, 0.125f), 0u, "above a half graph bar" },
+        { PointIn(b("response"), 0.79f, 0.875f), kGraphCurve.getARGB(), "half graph bar" },
+        { PointIn(b("progress"), 0.14f, 0.5f), kProgressTrack.getARGB(), "progress bar track" },
+        { PointIn(b("notes"), 0.9f, 0.875f), kNotesBackground.getARGB(), "multi-line label background" },
+        { inParameter("modifier").getCentre(), ColourOf(ChildWidget(parameter, "modifier"), "onColor"),
+          "slider bar's modifier dot, on" },
+        { PointIn(inParameter("slider"), 0.2f, 0.5f), ColourOf(ChildWidget(parameter, "slider"), "trackColour"),
+          "slider bar's track up to the value" },
+        { PointIn(inParameter("slider"), 0.8f, 0.5f), ColourOf(ChildWidget(parameter, "slider"), "backgroundColour"),
+          "slider bar's background beyond the value" },
+        { firstPage.getTopLeft() + juce::Point<int>(1, 1), ColourOf(ChildWidget(pages, "btnFirst"), "fillNormalColor1"),
+          "page selector's first-page button" },
+    });
+    ExpectNothingOutside(image, placed);
 }
