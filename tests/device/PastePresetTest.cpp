@@ -2,6 +2,8 @@
 #include "device/jobs/PresetImport.h"
 #include "effects/presets/PresetTranslator.h"
 #include "emulator/DumpWriter.h"
+#include <atomic>
+#include <thread>
 
 namespace
 {
@@ -11,9 +13,9 @@ constexpr int kSlot = 5;
 
 juce::MemoryBlock Block(const emulator::Bytes& bytes) { return juce::MemoryBlock(bytes.data(), bytes.size()); }
 
-juce::MemoryBlock PresetDump(uint8_t model, uint16_t fill)
+juce::MemoryBlock PresetDump(uint8_t model, uint16_t fill, size_t words = 400)
 {
-    return Block(emulator::JoinFrames(emulator::BuildPresetDump(model, 0, 9, std::vector<uint16_t>(400, fill))));
+    return Block(emulator::JoinFrames(emulator::BuildPresetDump(model, 0, 9, std::vector<uint16_t>(words, fill))));
 }
 
 // Takes a related model's image over as it is, so that the converted bytes are known.
@@ -179,4 +181,45 @@ TEST_F(PastePreset, RefusalPartWayFailsTheOperation)
     EXPECT_TRUE(prompts.shown[0].message.contains("Paste Preset : multimsg_timer_check")) << prompts.shown[0].message;
     Device().Faults().Clear();
     EXPECT_EQ(DumpOf(kSlot), before);
+}
+
+namespace
+{
+class PastePresetConcurrency : public PastePreset
+{
+};
+}
+
+// Workers convert presets through the model as well; the one translator serves them one at a time.
+TEST_F(PastePresetConcurrency, ConversionsFromSeveralThreadsEachGetTheirOwnResult)
+{
+    const juce::MemoryBlock sources[] = { PresetDump(17, 0x0111, 8000), PresetDump(18, 0x0222, 8000),
+                                          PresetDump(17, 0x0333, 8000) };
+    std::vector<emulator::Bytes> expected;
+    for (const auto& source : sources)
+    {
+        juce::MemoryBlock data = source;
+        CopyingTranslator converter;
+        EXPECT_TRUE(device::jobs::CheckSysExHeader(16, data, &converter));
+        const auto* bytes = static_cast<const uint8_t*>(data.getData());
+        expected.emplace_back(bytes, bytes + data.getSize());
+    }
+
+    std::atomic<int> mismatches { 0 };
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < 3; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 40; ++i)
+            {
+                juce::MemoryBlock data = sources[t];
+                const bool converted = manager->CheckSysExHeader(data);
+                const auto* bytes = static_cast<const uint8_t*>(data.getData());
+                if (!converted || emulator::Bytes(bytes, bytes + data.getSize()) != expected[t])
+                    ++mismatches;
+            }
+        });
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(mismatches.load(), 0);
+    EXPECT_EQ(translator.translations, 3 * 40);
 }
