@@ -201,7 +201,10 @@ protected:
         });
     }
 
-    static float Level(int output, int scene) { return 0.1f * static_cast<float>(scene) + 0.001f * static_cast<float>(output); }
+    static float Level(int output, int scene)
+    {
+        return 0.1f * static_cast<float>(scene) + 0.001f * static_cast<float>(output);
+    }
 
     // Each output's eight scene levels, as scene indices into Level (scene s holds the level of scene at[s]).
     void ExpectLevelsFrom(const std::array<int, 8>& at)
@@ -209,8 +212,11 @@ protected:
         State([&](emulator::DeviceState& s) {
             for (const auto output : kOutputs)
                 for (int scene = 0; scene < 8; ++scene)
-                    EXPECT_EQ(s.working.blocks[output].values[0][18 + scene], Level(output, at[static_cast<size_t>(scene)]))
+                {
+                    const auto expected = Level(output, at[static_cast<size_t>(scene)]);
+                    EXPECT_EQ(s.working.blocks[output].values[0][18 + scene], expected)
                         << "output " << output << " scene " << scene;
+                }
         });
     }
 

@@ -49,7 +49,8 @@ protected:
 
     emulator::Bytes DumpOf(int slot)
     {
-        const auto request = emutest::Frame(0x03, { static_cast<uint8_t>(slot / 128), static_cast<uint8_t>(slot % 128), 0 });
+        const auto request
+            = emutest::Frame(0x03, { static_cast<uint8_t>(slot / 128), static_cast<uint8_t>(slot % 128), 0 });
         return emulator::JoinFrames(Device().Emulator().Respond(request));
     }
 

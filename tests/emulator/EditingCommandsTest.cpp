@@ -114,7 +114,9 @@ TEST_F(EditingCommands, OutputBlocksKeepALevelPerScene)
         state.working.grid[5].effectId = kOutputs[0];
         state.working.grid[83].effectId = kOutputs[1];
     });
-    const auto level = [](uint32_t output, uint32_t scene) { return 0.05f * static_cast<float>(scene) + 0.01f * output; };
+    const auto level = [](uint32_t output, uint32_t scene) {
+        return 0.05f * static_cast<float>(scene) + 0.01f * static_cast<float>(output);
+    };
     for (const auto output : kOutputs)
         for (uint32_t scene = 0; scene < 8; ++scene)
             ASSERT_EQ(Ask(device, 82, output, 18 + scene, FloatBits(level(output, scene))).status, 0u) << output;
