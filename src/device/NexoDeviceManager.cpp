@@ -373,6 +373,8 @@ void NexoDeviceManager::ExecuteStep(PresetStateMachine& op, juce::uint32 step)
         m_refusedEffectIds.addIfNotAlreadyThere((juce::uint16) op.m_effectId);
         return;
     case STEP_PRESET_IMPORT:
+        RunPresetPasteStep(op);
+        return;
     case STEP_CAB_IMPORT:
     case STEP_DOWNLOAD:
         RunTransferStep(op);
@@ -508,39 +510,44 @@ void NexoDeviceManager::ChooseModelAndQueryVersion(PresetStateMachine& op)
     SendOperationRequest(query);
 }
 
+bool NexoDeviceManager::IsSenderBusy() const
+{
+    const auto* sender = Sender();
+    if (sender == nullptr)
+        return false;
+    const auto state = sender->GetState();
+    return state == comm::SysExMultiMsgTimer::Running || state == comm::SysExMultiMsgTimer::Busy;
+}
+
 void NexoDeviceManager::RunTransferStep(PresetStateMachine& op)
 {
     auto* sender = Sender();
     if (sender == nullptr)
         return;
-    const auto state = sender->GetState();
-    if (state == comm::SysExMultiMsgTimer::Running || state == comm::SysExMultiMsgTimer::Busy)
-    {
-        op.m_busy = true;
-        return;
-    }
-    op.m_busy = false;
-    if (op.m_sendData.isEmpty())
+    op.m_busy = IsSenderBusy();
+    if (op.m_busy || op.m_sendData.isEmpty())
         return;
     sender->ResetState();
     sender->QueueBytes(op.m_sendData.getData(), op.m_sendData.getSize(), m_codec.model);
     sender->StartSending(1);
+    op.m_transferQueued = true;
 }
 
 // The transfer has ended when the sender is neither running nor busy; a refusal, a closed output or a
-// failed message fails the operation instead of reporting success.
+// failed message fails the operation instead of reporting success. Without a transfer of its own the
+// operation ends at once, whatever an earlier transfer left in the sender.
 bool NexoDeviceManager::CheckTransferOutcome(PresetStateMachine& op)
 {
     auto* sender = Sender();
     op.m_busy = false;
-    if (sender == nullptr || op.m_sendData.isEmpty())
+    if (sender == nullptr || !op.m_transferQueued)
         return true;
-    const auto state = sender->GetState();
-    if (state == comm::SysExMultiMsgTimer::Running || state == comm::SysExMultiMsgTimer::Busy)
+    if (IsSenderBusy())
     {
         op.m_busy = true;
         return false;
     }
+    const auto state = sender->GetState();
     if (state == comm::SysExMultiMsgTimer::Refused || state == comm::SysExMultiMsgTimer::OutputClosed
         || state == comm::SysExMultiMsgTimer::TransactionFailed || state == comm::SysExMultiMsgTimer::Stopped)
     {

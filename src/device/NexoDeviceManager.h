@@ -27,6 +27,11 @@ namespace effects
 class EffectManager;
 }
 
+namespace effects::presets
+{
+class PresetTranslator;
+}
+
 namespace comm
 {
 class MidiProcessing;
@@ -47,6 +52,8 @@ struct DeviceManagerLinks
     const app::Clock* clock = nullptr;
     comm::CommSettings* settings = nullptr;
     effects::EffectManager* effects = nullptr;
+    // Converts presets of related models when they are pasted; null pastes them unconverted.
+    effects::presets::PresetTranslator* translator = nullptr;
     // Holder of the cross-process device-in-use lock; null skips the check.
     comm::DeviceLockHolder* deviceLock = nullptr;
     // The setting that asks before an edited preset is left; null never asks.
@@ -163,6 +170,15 @@ public:
     bool StartCabExport(juce::uint32 location);
     // Uploads a cab already packed as SysEx.
     bool StartCabImport(const juce::MemoryBlock& sysex);
+    // Sends a preset dump to bank and number (127, 127: the current preset); false, with nothing started,
+    // for empty data or while a paste runs.
+    bool PastePreset(juce::uint8 bank, juce::uint8 number, const juce::MemoryBlock& data);
+
+    // --- preset data, under the SysEx file lock (also called from workers) ---
+    // True when data is a dump of the connected model or was converted to it (data then holds the result).
+    bool CheckSysExHeader(juce::MemoryBlock& data);
+    // Writes the destination into the preset dump header at the start of data.
+    bool SetPresetDestination(juce::uint16 bank, juce::uint16 number, juce::MemoryBlock& data);
     bool IsDownloadRunning() const override { return IsOperationRunning(OP_DOWNLOAD); }
     double GetDownloadProgress() const override;
 
@@ -267,6 +283,8 @@ private:
     void ChooseModelAndQueryVersion(PresetStateMachine& op);
     void CheckDeviceNotInUse();
     void RunTransferStep(PresetStateMachine& op);
+    void RunPresetPasteStep(PresetStateMachine& op);
+    bool IsSenderBusy() const;
     bool CheckTransferOutcome(PresetStateMachine& op);
     void RunWorkerStep(PresetStateMachine& op, juce::uint32 jobCode, juce::uint32 argument,
                        const std::function<void()>& takeResults = {},
@@ -344,6 +362,8 @@ private:
     juce::Array<NamModelInfo> m_namModels;
     NamModelInfo m_scratchpadModel;
     bool m_scratchpadValid = false;
+
+    juce::CriticalSection m_sysExFileLock;
 
     juce::CriticalSection m_refreshLock;
     bool m_editorRefresh = false;

@@ -22,6 +22,7 @@ void PresetStateMachine::Reset()
     m_copyArg1 = 0;
     m_copyArg2 = 0;
     m_sendData.reset();
+    m_transferQueued = false;
     m_swapFlag = 0;
     m_argumentA = 0;
     m_argumentB = 0;

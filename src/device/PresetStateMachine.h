@@ -29,6 +29,7 @@ public:
     juce::uint32 m_copyArg1 = 0;
     juce::uint32 m_copyArg2 = 0;
     juce::MemoryBlock m_sendData;
+    bool m_transferQueued = false; // m_sendData went to the paced sender in this run
     juce::uint16 m_swapFlag = 0;
     juce::uint32 m_argumentA = 0;
     juce::uint32 m_argumentB = 0;

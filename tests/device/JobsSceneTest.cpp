@@ -2,6 +2,8 @@
 #include "device/jobs/JobRequests.h"
 #include "device/jobs/SceneJobs.h"
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <array>
 
 using namespace device::jobs;
 using jobstest::EmulatorLink;
@@ -177,5 +179,88 @@ TEST_F(SceneJobs, ClearPresetEmptiesGridNamesAndControllers)
             EXPECT_EQ(name, "");
         EXPECT_TRUE(s.working.blocks[2].values[1].empty());
         EXPECT_EQ(s.working.blocks[2].channel[0], 0u);
+    });
+}
+
+namespace
+{
+// Two output blocks in the grid, each scene's level of output e set to Level(e, scene).
+class SceneJobsWithOutputs : public SceneJobs
+{
+protected:
+    static constexpr uint16_t kOutputs[] = { 42, 45 };
+
+    SceneJobsWithOutputs()
+    {
+        State([](emulator::DeviceState& s) {
+            s.working.grid[11].effectId = kOutputs[0];
+            s.working.grid[83].effectId = kOutputs[1];
+            for (const auto output : kOutputs)
+                for (int scene = 0; scene < 8; ++scene)
+                    s.working.blocks[output].values[0][18 + scene] = Level(output, scene);
+        });
+    }
+
+    static float Level(int output, int scene)
+    {
+        return 0.1f * static_cast<float>(scene) + 0.001f * static_cast<float>(output);
+    }
+
+    // Each output's eight scene levels, as scene indices into Level (scene s holds the level of scene at[s]).
+    void ExpectLevelsFrom(const std::array<int, 8>& at)
+    {
+        State([&](emulator::DeviceState& s) {
+            for (const auto output : kOutputs)
+                for (int scene = 0; scene < 8; ++scene)
+                {
+                    const auto expected = Level(output, at[static_cast<size_t>(scene)]);
+                    EXPECT_EQ(s.working.blocks[output].values[0][18 + scene], expected)
+                        << "output " << output << " scene " << scene;
+                }
+        });
+    }
+
+    static size_t OutputRequests(const EmulatorLink& link)
+    {
+        return static_cast<size_t>(std::count_if(link.sent.begin(), link.sent.end(), [](const jobstest::Sent& s) {
+            return (s.commandId == 26 || s.commandId == 82) && s.arg1 >= 42 && s.arg1 <= 45;
+        }));
+    }
+};
+}
+
+TEST_F(SceneJobsWithOutputs, CopySceneCopiesEachOutputLevel)
+{
+    EmulatorLink link(device);
+    CopyScene(link, (0x25u << 16) | 2u); // scenes 0, 2 and 5 from scene 2
+    ExpectLevelsFrom({ 2, 1, 2, 3, 4, 2, 6, 7 });
+    std::vector<uint32_t> written;
+    for (const auto& s : link.sent)
+        if (s.commandId == 82)
+            written.push_back(s.arg1 * 100 + s.arg2);
+    EXPECT_EQ(written, (std::vector<uint32_t> { 4218, 4223, 4518, 4523 })) << "the source scene is not written";
+}
+
+TEST_F(SceneJobsWithOutputs, SwapScenesTradesOutputLevelsOnlyBetweenTwoScenes)
+{
+    EmulatorLink link(device);
+    SwapScenes(link, (6u << 16) | 1u);
+    ExpectLevelsFrom({ 0, 6, 2, 3, 4, 5, 1, 7 });
+    EXPECT_EQ(OutputRequests(link), 2u * 4u);
+
+    EmulatorLink same(device);
+    SwapScenes(same, (3u << 16) | 3u);
+    ExpectLevelsFrom({ 0, 6, 2, 3, 4, 5, 1, 7 });
+    EXPECT_EQ(OutputRequests(same), 0u);
+}
+
+TEST_F(SceneJobsWithOutputs, FailedOutputReadLeavesThatBlockAlone)
+{
+    EmulatorLink link(device);
+    link.dropReply = [](const jobstest::Sent& s) { return s.commandId == 26 && s.arg1 == 42 && s.arg2 == 18 + 6; };
+    SwapScenes(link, (6u << 16) | 1u);
+    State([](emulator::DeviceState& s) {
+        EXPECT_EQ(s.working.blocks[42].values[0][18 + 1], Level(42, 1));
+        EXPECT_EQ(s.working.blocks[45].values[0][18 + 1], Level(45, 6));
     });
 }

@@ -104,3 +104,34 @@ TEST_F(EditingCommands, UploadRefusedAfterAGivenNumberOfMessages)
     device.Faults().Clear();
     EXPECT_EQ(device.Faults().uploadMessagesBeforeRefusal.load(), -1);
 }
+
+// Per-scene levels of the output blocks: 18 + scene, read and written like any parameter, each scene its own
+// value; the device's own scene copy and swap leave them to the editor.
+TEST_F(EditingCommands, OutputBlocksKeepALevelPerScene)
+{
+    constexpr uint32_t kOutputs[] = { 42, 45 };
+    device.WithState([&](DeviceState& state) {
+        state.working.grid[5].effectId = kOutputs[0];
+        state.working.grid[83].effectId = kOutputs[1];
+    });
+    const auto level = [](uint32_t output, uint32_t scene) {
+        return 0.05f * static_cast<float>(scene) + 0.01f * static_cast<float>(output);
+    };
+    for (const auto output : kOutputs)
+        for (uint32_t scene = 0; scene < 8; ++scene)
+            ASSERT_EQ(Ask(device, 82, output, 18 + scene, FloatBits(level(output, scene))).status, 0u) << output;
+
+    EXPECT_EQ(Ask(device, 79, 0, 0, 0, { 1, 6 }).status, 0u);
+    EXPECT_EQ(Ask(device, 131, 0, 0, 0, { 2, 3 }).status, 0u);
+    for (const auto output : kOutputs)
+        for (uint32_t scene = 0; scene < 8; ++scene)
+        {
+            const auto reply = Ask(device, 26, output, 18 + scene);
+            EXPECT_EQ(reply.status, 0u);
+            EXPECT_EQ(BitsToFloat(reply.arg3), level(output, scene)) << output << " scene " << scene;
+            EXPECT_TRUE(PayloadText(reply).endsWith(" dB"));
+        }
+
+    EXPECT_NE(Ask(device, 82, 43, 18, FloatBits(0.5f)).status, 0u) << "an output block the grid lacks";
+    EXPECT_NE(Ask(device, 26, 42, 26).status, 0u) << "no ninth scene";
+}
