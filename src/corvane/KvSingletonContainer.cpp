@@ -64,6 +64,7 @@ KvSingletonContainer::KvSingletonContainer(const app::CommandLineOptions& option
     links.prompts = &app::UiPrompts::System();
     links.clock = &app::Clock::System();
     links.effects = m_effects.get();
+    links.translator = m_translator.get();
     m_device = std::make_unique<device::KvDeviceManager>(links);
 
     if (m_settings != nullptr)
