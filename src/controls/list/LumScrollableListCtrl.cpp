@@ -12,6 +12,11 @@ LumScrollableListCtrl::LumScrollableListCtrl(int x, int y, int width, int height
     viewport.setFocusContainerType(juce::Component::FocusContainerType::keyboardFocusContainer);
     viewport.setWantsKeyboardFocus(false);
     viewport.setMouseClickGrabsKeyboardFocus(false);
+    for (auto* bar : { &viewport.getVerticalScrollBar(), &viewport.getHorizontalScrollBar() })
+    {
+        bar->setWantsKeyboardFocus(false);
+        bar->setMouseClickGrabsKeyboardFocus(false);
+    }
     addAndMakeVisible(viewport);
     setWantsKeyboardFocus(true);
     setMouseClickGrabsKeyboardFocus(true);
@@ -163,10 +168,6 @@ void LumScrollableListCtrl::SetItems(const juce::Array<const SLC_ITEM*>& items)
     rowsPerColumn = grid.rowsPerColumn;
     columns = grid.columns;
     area.setBounds(0, 0, columns * cellWidth, rowsPerColumn * cellHeight);
-    viewport.getVerticalScrollBar().setWantsKeyboardFocus(false);
-    viewport.getHorizontalScrollBar().setWantsKeyboardFocus(false);
-    viewport.getVerticalScrollBar().setMouseClickGrabsKeyboardFocus(false);
-    viewport.getHorizontalScrollBar().setMouseClickGrabsKeyboardFocus(false);
 
     cells.ensureStorageAllocated(grid.CellCount());
     std::vector<bool> blank;
