@@ -157,7 +157,6 @@ void LumScrollableListCtrl::SetItems(const juce::Array<const SLC_ITEM*>& items)
     }
     effectiveBadgeWidth = anyBadge ? badgeAreaWidth : 0;
     const auto chosenColumnHeight = useColumnFont ? columnFontHeight : nameFontHeight;
-    cellWidth = configuredCellWidth;
     cellHeight = EffectiveCellHeight(configuredCellHeight, numberFontHeight, nameFontHeight, chosenColumnHeight, anyColumns);
     const auto measures = MeasureItems(itemList, MeasureFonts(), cellHeight, minimumColumnWidths, columnPadding);
     cellWidth = Frame().WidthFor(measures);
