@@ -142,6 +142,15 @@ void LumScrollableListCtrl::PutItemIntoCell(ScrollableListCell& cell, const SLC_
     }
 }
 
+GridShape LumScrollableListCtrl::ApplyGrid(int count)
+{
+    const auto grid = ComputeGrid(layoutMode, layoutCount, count, viewport.getHeight(), ScrollBarThickness(), cellHeight);
+    rowsPerColumn = grid.rowsPerColumn;
+    columns = grid.columns;
+    area.setBounds(0, 0, columns * cellWidth, rowsPerColumn * cellHeight);
+    return grid;
+}
+
 void LumScrollableListCtrl::SetItems(const juce::Array<const SLC_ITEM*>& items)
 {
     DeleteCells();
@@ -163,10 +172,7 @@ void LumScrollableListCtrl::SetItems(const juce::Array<const SLC_ITEM*>& items)
     if (IsFitMode())
         cellWidth = FitModeWidth(viewport.getWidth(), ScrollBarThickness(), cellWidth);
 
-    const auto grid = ComputeGrid(layoutMode, layoutCount, items.size(), viewport.getHeight(), ScrollBarThickness(), cellHeight);
-    rowsPerColumn = grid.rowsPerColumn;
-    columns = grid.columns;
-    area.setBounds(0, 0, columns * cellWidth, rowsPerColumn * cellHeight);
+    const auto grid = ApplyGrid(items.size());
 
     cells.ensureStorageAllocated(grid.CellCount());
     std::vector<bool> blank;
@@ -194,10 +200,7 @@ void LumScrollableListCtrl::SetItems(const juce::Array<const SLC_ITEM*>& items)
 
 void LumScrollableListCtrl::UpdateCellBounds()
 {
-    const auto grid = ComputeGrid(layoutMode, layoutCount, cells.size(), viewport.getHeight(), ScrollBarThickness(), cellHeight);
-    rowsPerColumn = grid.rowsPerColumn;
-    columns = grid.columns;
-    area.setBounds(0, 0, columns * cellWidth, rowsPerColumn * cellHeight);
+    const auto grid = ApplyGrid(cells.size());
     for (int i = 0; i < cells.size(); ++i)
     {
         const auto r = RowOf(i, rowsPerColumn), c = ColumnOf(i, rowsPerColumn);

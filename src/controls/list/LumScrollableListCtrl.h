@@ -220,6 +220,8 @@ private:
     controls::ListFonts MeasureFonts() const;
     controls::ContentMeasures MeasureCells(int first, int count) const;
     controls::CellFrame Frame() const;
+    // Sizes the grid and the content area for count cells at the current cell size.
+    controls::GridShape ApplyGrid(int count);
     int UniformWidthFromCells() const;
     void ApplyUniformWidth(int width);
     void LayoutColumnsIndependently();
