@@ -34,6 +34,12 @@ struct CellLook
 
 CellLook ResolveCellLook(const CellLookInputs& in);
 
+// The colour, or the fallback when the colour is unset (all bits zero).
+inline juce::Colour ColourOr(juce::Colour colour, juce::Colour fallback)
+{
+    return colour.getARGB() != 0 ? colour : fallback;
+}
+
 // The rounded outlines of every other group of cells: each group's cells joined per column. Cell bounds are
 // narrowed by one pixel on both sides.
 std::vector<juce::Rectangle<int>> GroupOutlineRects(const std::vector<juce::Rectangle<int>>& cellBounds,

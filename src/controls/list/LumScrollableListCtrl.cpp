@@ -79,7 +79,7 @@ void LumScrollableListCtrl::ConfigureCell(ScrollableListCell& cell, int row, int
     cell.numberFont = numberFont;
     cell.numberFontHeight = numberFontHeight;
     cell.numberColour = numberColour;
-    cell.numberSelectedColour = numberColour2.getARGB() != 0 ? numberColour2 : numberColour;
+    cell.numberSelectedColour = ColourOr(numberColour2, numberColour);
     cell.SetNameStyle(&nameFonts[0], &nameFonts[1], &nameFonts[2], &nameFonts[3], nameColour, nameColour2, nameColour,
                       nameFontHeight);
     if (useColumnFont)
@@ -87,14 +87,14 @@ void LumScrollableListCtrl::ConfigureCell(ScrollableListCell& cell, int row, int
         cell.columnFont = columnFont;
         cell.columnFontHeight = columnFontHeight;
         cell.columnColour = columnColour;
-        cell.columnSelectedColour = columnColour2.getARGB() != 0 ? columnColour2 : columnColour;
+        cell.columnSelectedColour = ColourOr(columnColour2, columnColour);
     }
     else
     {
         cell.columnFont = nameFonts[0];
         cell.columnFontHeight = nameFontHeight;
         cell.columnColour = nameColour;
-        cell.columnSelectedColour = nameColour2.getARGB() != 0 ? nameColour2 : nameColour;
+        cell.columnSelectedColour = ColourOr(nameColour2, nameColour);
     }
     cell.hoverColour = cellStateColours[0];
     cell.selectedColour = cellStateColours[1];
@@ -131,8 +131,7 @@ void LumScrollableListCtrl::PutItemIntoCell(ScrollableListCell& cell, const SLC_
     if (source.hasNameColour)
     {
         cell.nameColour = source.nameColour;
-        if (cell.nameSelectedColour.getARGB() == 0)
-            cell.nameSelectedColour = source.nameColour;
+        cell.nameSelectedColour = ColourOr(cell.nameSelectedColour, source.nameColour);
         cell.UpdateEditorFont();
     }
     if (source.hasEditLimits)
@@ -337,7 +336,7 @@ void LumScrollableListCtrl::SetNameFonts(const juce::Font* regular, const juce::
         nameFonts[i] = given[i] != nullptr ? *given[i] : juce::Font();
     nameFontHeight = height;
     nameColour = colour;
-    nameColour2 = colour2.getARGB() != 0 ? colour2 : colour;
+    nameColour2 = ColourOr(colour2, colour);
     for (auto* cell : cells)
         cell->SetNameStyle(&nameFonts[0], &nameFonts[1], &nameFonts[2], &nameFonts[3], colour, nameColour2, colour, height);
 }

@@ -207,8 +207,8 @@ void ScrollableListCell::SetNameStyle(const juce::Font* regular, const juce::Fon
         nameFonts[i] = given[i] != nullptr ? *given[i] : juce::Font();
     nameFontHeight = height;
     nameColour = first;
-    nameSelectedColour = second.getARGB() != 0 ? second : first;
-    nameHoverColour = third.getARGB() != 0 ? third : first;
+    nameSelectedColour = ColourOr(second, first);
+    nameHoverColour = ColourOr(third, first);
     UpdateEditorFont();
     repaint();
 }
