@@ -193,11 +193,6 @@ void ScrollableListCell::resized()
     UpdateEditorFont();
 }
 
-void ScrollableListCell::ApplyScale(bool apply)
-{
-    skin::LUMResizableComponent::ApplyScale(apply);
-}
-
 void ScrollableListCell::SetNameStyle(const juce::Font* regular, const juce::Font* bold, const juce::Font* italic,
                                       const juce::Font* boldItalic, juce::Colour first, juce::Colour second,
                                       juce::Colour third, float height)

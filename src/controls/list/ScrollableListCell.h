@@ -43,7 +43,6 @@ public:
     void fileDragMove(const juce::StringArray&, int, int) override;
     void fileDragExit(const juce::StringArray&) override;
     void filesDropped(const juce::StringArray&, int, int) override;
-    void ApplyScale(bool apply) override;
     void labelTextChanged(juce::Label*) override;
 
     void SetNameStyle(const juce::Font* regular, const juce::Font* bold, const juce::Font* italic,
