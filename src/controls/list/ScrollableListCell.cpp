@@ -227,8 +227,6 @@ void ScrollableListCell::LayoutParts(const LumScrollableListCtrl& list, int numb
     in.columnWidths = columnWidths;
     in.width = width < 0 ? list.cellWidth : width;
     const auto areas = LayoutCellAreas(in);
-    if (areas.badge != badgeArea)
-        repaint();
     imageArea = areas.image;
     badgeArea = areas.badge;
     numberArea = areas.number;
