@@ -17,10 +17,8 @@ void FillShape(juce::Graphics& g, juce::Rectangle<int> r, juce::Colour colour, f
 
 void FillBox(juce::Graphics& g, juce::Rectangle<int> area, juce::Colour colour, float corner)
 {
-    const auto box = area.reduced(1);
     g.setColour(colour);
-    g.fillRoundedRectangle(box.withWidth(juce::jmax(0, box.getWidth())).withHeight(juce::jmax(0, box.getHeight())).toFloat(),
-                           corner);
+    g.fillRoundedRectangle(area.reduced(1).toFloat(), corner); // reduced() stops at an empty size
 }
 }
 
