@@ -89,6 +89,12 @@ int ColumnIconSize(const SLC_COLUMN& column, float fontHeight, int cellHeight)
     return (cellHeight >= 1 && cellHeight < size) ? cellHeight : size;
 }
 
+int ColumnIconSpan(const SLC_COLUMN& column, size_t i, int size)
+{
+    const auto k = i < column.iconCounts.size() ? column.iconCounts[i] : 1;
+    return k * size + (k - 1) * column.gap;
+}
+
 int ColumnContentWidth(const SLC_COLUMN& column, const juce::Font& font, int cellHeight)
 {
     const auto textWidth = CeilTextWidth(font, column.text);
@@ -97,11 +103,8 @@ int ColumnContentWidth(const SLC_COLUMN& column, const juce::Font& font, int cel
         return textWidth;
     const auto size = ColumnIconSize(column, font.getHeight(), cellHeight);
     int width = 0;
-    for (int i = 0; i < count; ++i)
-    {
-        const auto span = i < (int) column.iconCounts.size() ? column.iconCounts[(size_t) i] : 1;
-        width += span * size + (span - 1) * column.gap;
-    }
+    for (size_t i = 0; i < column.icons.size(); ++i)
+        width += ColumnIconSpan(column, i, size);
     width += (count - 1) * column.gap;
     if (column.text.isNotEmpty())
         width += column.gap + textWidth;

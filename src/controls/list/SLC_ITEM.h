@@ -78,6 +78,9 @@ namespace controls
 // The side of a column icon: the column's own size, else the font height rounded, limited by a cell height >= 1.
 int ColumnIconSize(const SLC_COLUMN& column, float fontHeight, int cellHeight);
 
+// The width of a column's icon i at the given side: its count of sides (1 when not given) with gaps between.
+int ColumnIconSpan(const SLC_COLUMN& column, size_t i, int size);
+
 // The width a column's icons and text take in the given font.
 int ColumnContentWidth(const SLC_COLUMN& column, const juce::Font& font, int cellHeight);
 

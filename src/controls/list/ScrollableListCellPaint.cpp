@@ -147,8 +147,7 @@ void ScrollableListCell::PaintColumns(juce::Graphics& g, bool focusedSelectedLoo
             const auto y = a.getY() + a.getHeight() / 2 - size / 2;
             for (size_t i = 0; i < col.icons.size(); ++i)
             {
-                const auto k = i < col.iconCounts.size() ? col.iconCounts[i] : 1;
-                const auto span = k * size + (k - 1) * col.gap;
+                const auto span = ColumnIconSpan(col, i, size);
                 if (col.icons[i] != nullptr && x + span <= end)
                     col.icons[i]->drawWithin(g, juce::Rectangle<int>(x, y, span, size).toFloat(),
                                              juce::RectanglePlacement::centred, getAlpha());
