@@ -7,11 +7,8 @@ std::unique_ptr<LUMSliderBar> CreateSlider(const SliderProps& props)
 {
     auto bar = std::make_unique<LUMSliderBar>();
     bar->setBounds(props.bounds);
-    bar->props.label = props.label;
+    bar->props = props;
     bar->SetCaptionLabel(CreateLabel(props.label));
-    bar->props.modifierStyle = props.modifierStyle;
-    bar->repaint();
-    bar->props.slider = props.slider;
 
     auto slider = std::make_unique<LUMSlider>();
     auto& s = *slider;
