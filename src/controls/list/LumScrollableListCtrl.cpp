@@ -70,35 +70,54 @@ ContentMeasures LumScrollableListCtrl::MeasureCells(int first, int count) const
     return MeasureItems(items, MeasureFonts(), cellHeight, minimumColumnWidths, columnPadding);
 }
 
-void LumScrollableListCtrl::ConfigureCell(ScrollableListCell& cell, int row, int column)
+void LumScrollableListCtrl::ApplyNumberStyle(ScrollableListCell& cell) const
 {
-    cell.row = row;
-    cell.column = column;
-    cell.addChangeListener(this);
-    cell.AdoptScaleOf(*this);
     cell.numberFont = numberFont;
     cell.numberFontHeight = numberFontHeight;
     cell.numberColour = numberColour;
     cell.numberSelectedColour = ColourOr(numberColour2, numberColour);
+}
+
+void LumScrollableListCtrl::ApplyNameStyle(ScrollableListCell& cell) const
+{
     cell.SetNameStyle(&nameFonts[0], &nameFonts[1], &nameFonts[2], &nameFonts[3], nameColour, nameColour2, nameColour,
                       nameFontHeight);
+}
+
+void LumScrollableListCtrl::ApplyColumnStyle(ScrollableListCell& cell) const
+{
     if (useColumnFont)
     {
         cell.columnFont = columnFont;
         cell.columnFontHeight = columnFontHeight;
         cell.columnColour = columnColour;
         cell.columnSelectedColour = ColourOr(columnColour2, columnColour);
+        return;
     }
-    else
-    {
-        cell.columnFont = nameFonts[0];
-        cell.columnFontHeight = nameFontHeight;
-        cell.columnColour = nameColour;
-        cell.columnSelectedColour = ColourOr(nameColour2, nameColour);
-    }
+    // Without a column font of their own, columns use the regular name font.
+    cell.columnFont = nameFonts[0];
+    cell.columnFontHeight = nameFontHeight;
+    cell.columnColour = nameColour;
+    cell.columnSelectedColour = ColourOr(nameColour2, nameColour);
+}
+
+void LumScrollableListCtrl::ApplyStateColours(ScrollableListCell& cell) const
+{
     cell.hoverColour = cellStateColours[0];
     cell.selectedColour = cellStateColours[1];
     cell.selectedHoverColour = cellStateColours[2];
+}
+
+void LumScrollableListCtrl::ConfigureCell(ScrollableListCell& cell, int row, int column)
+{
+    cell.row = row;
+    cell.column = column;
+    cell.addChangeListener(this);
+    cell.AdoptScaleOf(*this);
+    ApplyNumberStyle(cell);
+    ApplyNameStyle(cell);
+    ApplyColumnStyle(cell);
+    ApplyStateColours(cell);
     cell.editor.setColour(juce::TextEditor::focusedOutlineColourId, editorOutlineColour);
     for (const auto& pair : editorColours)
         cell.editor.setColour(pair.first, pair.second);
@@ -320,9 +339,7 @@ void LumScrollableListCtrl::SetNumberFont(const juce::Font* font, juce::Colour c
     numberColour = numberColour2 = colour;
     for (auto* cell : cells)
     {
-        cell->numberFont = numberFont;
-        cell->numberFontHeight = height;
-        cell->numberColour = cell->numberSelectedColour = colour;
+        ApplyNumberStyle(*cell);
         cell->repaint();
     }
 }
@@ -338,7 +355,7 @@ void LumScrollableListCtrl::SetNameFonts(const juce::Font* regular, const juce::
     nameColour = colour;
     nameColour2 = ColourOr(colour2, colour);
     for (auto* cell : cells)
-        cell->SetNameStyle(&nameFonts[0], &nameFonts[1], &nameFonts[2], &nameFonts[3], colour, nameColour2, colour, height);
+        ApplyNameStyle(*cell);
 }
 
 void LumScrollableListCtrl::SetColumnFont(const juce::Font* font, juce::Colour colour, float height)
@@ -349,9 +366,7 @@ void LumScrollableListCtrl::SetColumnFont(const juce::Font* font, juce::Colour c
     columnColour = columnColour2 = colour;
     for (auto* cell : cells)
     {
-        cell->columnFont = columnFont;
-        cell->columnFontHeight = height;
-        cell->columnColour = cell->columnSelectedColour = colour;
+        ApplyColumnStyle(*cell);
         cell->repaint();
     }
 }
@@ -363,9 +378,7 @@ void LumScrollableListCtrl::SetCellColours(juce::Colour hover, juce::Colour sele
     cellStateColours[2] = selectedHover;
     for (auto* cell : cells)
     {
-        cell->hoverColour = hover;
-        cell->selectedColour = selectedColour;
-        cell->selectedHoverColour = selectedHover;
+        ApplyStateColours(*cell);
         cell->repaint();
     }
 }

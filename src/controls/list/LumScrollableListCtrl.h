@@ -216,6 +216,11 @@ private:
     void UpdateFocus();
     void DeleteCells();
     void ConfigureCell(ScrollableListCell& cell, int row, int column);
+    // Copy the list's current styles into a cell; the fill and the style setters share them.
+    void ApplyNumberStyle(ScrollableListCell& cell) const;
+    void ApplyNameStyle(ScrollableListCell& cell) const;
+    void ApplyColumnStyle(ScrollableListCell& cell) const;
+    void ApplyStateColours(ScrollableListCell& cell) const;
     void PutItemIntoCell(ScrollableListCell& cell, const SLC_ITEM& item, const controls::ContentMeasures& m);
     controls::ListFonts MeasureFonts() const;
     controls::ContentMeasures MeasureCells(int first, int count) const;
