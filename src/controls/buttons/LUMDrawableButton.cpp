@@ -143,15 +143,10 @@ std::unique_ptr<LUMDrawableButton> CreateDrawableButton(const controls::Drawable
         button->displayName = p.accessibilityLabel;
         button->LUMEffectParam::UpdateTooltip();
     }
-    auto& b = *button;
-    if (p.useOpacity != b.useOpacity || p.opacityNormal != b.opacityNormal || p.opacityDown != b.opacityDown ||
-        p.opacityOver != b.opacityOver)
-    {
-        b.useOpacity = p.useOpacity;
-        b.opacityNormal = juce::jlimit(0.0f, 1.0f, p.opacityNormal);
-        b.opacityDown = juce::jlimit(0.0f, 1.0f, p.opacityDown);
-        b.opacityOver = juce::jlimit(0.0f, 1.0f, p.opacityOver);
-        b.buttonStateChanged();
-    }
+    button->useOpacity = p.useOpacity;
+    button->opacityNormal = juce::jlimit(0.0f, 1.0f, p.opacityNormal);
+    button->opacityDown = juce::jlimit(0.0f, 1.0f, p.opacityDown);
+    button->opacityOver = juce::jlimit(0.0f, 1.0f, p.opacityOver);
+    button->buttonStateChanged();
     return button;
 }

@@ -107,13 +107,7 @@ void LUMPaintedButton::SetValue(uint16_t value, uint16_t, const juce::String&)
 
 void LUMPaintedButton::UpdateTooltip()
 {
-    const juce::String text = isToggleable() ? (getToggleState() ? "On" : "Off") : "";
-    if (text != valueText)
-    {
-        valueText = text;
-        UpdateTooltip();
-        return;
-    }
+    valueText = isToggleable() ? (getToggleState() ? "On" : "Off") : "";
     LUMEffectParam::UpdateTooltip();
 }
 

@@ -21,16 +21,6 @@ juce::Font GenericDialogContent::MessageFont() const
 
 void GenericDialogContent::UpdateLayout()
 {
-    const auto lines = juce::StringArray::fromTokens(message, "\n", {});
-    const int rows = message.isEmpty() ? 2 : message.length() - message.removeCharacters("\n").length() + 3;
-    int widest = -1;
-    if (skinned)
-    {
-        widest = 0;
-        const auto font = MessageFont();
-        for (const auto& line : lines)
-            widest = juce::jmax(widest, line.isEmpty() ? 0 : (int) std::ceil(font.getStringWidthFloat(line)));
-    }
     logoRect = textRect = linkRect = buttonRect = {};
     iconWidth = iconHeight = 0;
     if (!skinned)
@@ -38,6 +28,11 @@ void GenericDialogContent::UpdateLayout()
         repaint();
         return;
     }
+    const int rows = message.isEmpty() ? 2 : message.length() - message.removeCharacters("\n").length() + 3;
+    const auto font = MessageFont();
+    int widest = 0;
+    for (const auto& line : juce::StringArray::fromTokens(message, "\n", {}))
+        widest = juce::jmax(widest, line.isEmpty() ? 0 : (int) std::ceil(font.getStringWidthFloat(line)));
     if (auto* icon = IconImage(iconKind))
     {
         iconWidth = icon->getWidth();
