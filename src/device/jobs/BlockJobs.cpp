@@ -98,8 +98,7 @@ void PasteBlocks(JobLink& link, const BlockList& blocks, uint16_t destination, j
         if (!record->blockDumps.empty())
             bytes = record->blockDumps.front();
         juce::MemoryBlock retargeted(bytes);
-        RetargetBlockDump(retargeted, destination);
-        const bool sent = !retargeted.isEmpty() && link.SendMultiMessageAndWait(retargeted);
+        const bool sent = RetargetBlockDump(retargeted, destination) && link.SendMultiMessageAndWait(retargeted);
         link.SetProgressText("Assigning modifiers...");
         if (sent)
             PasteModifiers(link, *record, destination);
