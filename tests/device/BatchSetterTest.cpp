@@ -153,7 +153,9 @@ TEST_F(BatchSetter, NothingStartsUnlessAcceptedWhileNoBatchRuns)
         EXPECT_EQ(model.batches.size(), c.batches);
         EXPECT_EQ(shared.closes, 1);
         if (!model.batches.empty())
+        {
             EXPECT_TRUE(model.batches[0].presets.isEmpty()); // accepted with nothing chosen: an empty list
+        }
     }
 }
 

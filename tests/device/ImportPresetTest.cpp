@@ -67,6 +67,13 @@ TEST(ImportPreset, DestinationIsWrittenIntoThePresetHeaderOnly)
     const auto cabBefore = cab;
     EXPECT_FALSE(SetPresetDestination(0, 1, cab));
     EXPECT_EQ(cab, cabBefore);
+
+    // A header cut short is not rebuilt over the data message behind it.
+    emulator::Bytes shortHeader { 0xF0, 0x00, 0x6E, 0x2B, 0x10, 0x77, 0x00, 0xF7 };
+    shortHeader.insert(shortHeader.end(), file.begin() + static_cast<long>(headerEnd), file.end());
+    auto cut = Block(shortHeader);
+    EXPECT_FALSE(SetPresetDestination(2, 9, cut));
+    EXPECT_EQ(cut, Block(shortHeader));
 }
 
 TEST(ImportPreset, PlanGivesEachPresetItsSlot)

@@ -101,6 +101,17 @@ TEST_F(BlockJobs, CopyThenPasteReproducesTheBlock)
     EXPECT_EQ(paste.progress[paste.progress.size() - 1], "Assigning modifiers...");
 }
 
+TEST_F(BlockJobs, DumpWhoseHeaderCannotBeRetargetedIsNotSent)
+{
+    BlockList blocks;
+    blocks.add(new effects::BlockRecord())->SetBuffer(juce::MemoryBlock("\xF0\x00\x6E\x2B\x10\x75\x00\xF7", 8));
+    EmulatorLink link(device);
+    juce::Array<device::BlockStateRecord> states;
+    PasteBlocks(link, blocks, kSecondAmp, states);
+    EXPECT_TRUE(link.multiMessageSends.empty());
+    EXPECT_EQ(states.size(), 1);
+}
+
 TEST_F(BlockJobs, ShuntCopiesNothing)
 {
     EmulatorLink link(device);
@@ -187,6 +198,13 @@ TEST_F(BlockJobs, RetargetRewritesOnlyTheHeader)
     const auto before = notADump;
     EXPECT_FALSE(RetargetBlockDump(notADump, 70));
     EXPECT_EQ(notADump, before);
+
+    // A header cut short is not rebuilt over the data message behind it.
+    juce::MemoryBlock cutHeader("\xF0\x00\x6E\x2B\x10\x74\x00\xF7", 8);
+    cutHeader.append(a + headerEnd + 1, original.getSize() - headerEnd - 1);
+    const auto cutBefore = cutHeader;
+    EXPECT_FALSE(RetargetBlockDump(cutHeader, 70));
+    EXPECT_EQ(cutHeader, cutBefore);
 }
 
 TEST_F(BlockJobs, PastedModifierTargetsTheDestination)

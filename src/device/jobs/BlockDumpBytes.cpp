@@ -4,6 +4,7 @@
 #include "comm/wire/DumpCollectors.h"
 #include "comm/wire/DumpMessageParsers.h"
 #include "comm/wire/SysExFrame.h"
+#include "device/jobs/LeadingMessage.h"
 #include <algorithm>
 
 namespace device::jobs
@@ -50,22 +51,16 @@ bool BuildBlockDumpBytes(uint16_t effectId, const std::vector<uint32_t>& values,
 bool RetargetBlockDump(juce::MemoryBlock& bytes, uint16_t effectId)
 {
     const auto* data = static_cast<const uint8_t*>(bytes.getData());
-    if (bytes.getSize() <= 5 || data[5] != kBlockHeaderFunction)
-        return false;
-    size_t end = 1;
-    while (end < bytes.getSize() && data[end] != 0xF7)
-        ++end;
-    if (end == bytes.getSize())
+    const auto length = LeadingMessageLength(bytes);
+    if (bytes.getSize() <= 5 || data[5] != kBlockHeaderFunction || length == 0)
         return false;
     comm::BlockDumpHeader header;
-    if (!comm::ParseBlockDumpHeader(juce::MidiMessage(data, static_cast<int>(end + 1)), header))
+    if (!comm::ParseBlockDumpHeader(juce::MidiMessage(data, static_cast<int>(length)), header))
         return false;
     header.blockId = effectId;
     juce::MidiMessage rebuilt;
     comm::BuildBlockDumpHeader(rebuilt, header);
-    const auto count = std::min(bytes.getSize(), static_cast<size_t>(rebuilt.getRawDataSize()));
-    bytes.copyFrom(rebuilt.getRawData(), 0, count);
-    return true;
+    return ReplaceLeadingMessage(bytes, rebuilt);
 }
 
 bool ReadBlockDumpValues(const juce::MemoryBlock& bytes, std::vector<uint32_t>& values)

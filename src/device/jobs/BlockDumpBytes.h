@@ -12,7 +12,7 @@ constexpr size_t kMaxBlockDumpValues = 16383;
 bool BuildBlockDumpBytes(uint16_t effectId, const std::vector<uint32_t>& values, juce::MemoryBlock& out);
 
 // Rewrites the effect id in the header of a stored block dump, leaving its data messages alone.
-// False, bytes unchanged, when they do not start with a block dump header.
+// False, bytes unchanged, when they do not start with a whole block dump header.
 bool RetargetBlockDump(juce::MemoryBlock& bytes, uint16_t effectId);
 
 // The values of a stored block dump; false when it is not a whole, consistent dump.

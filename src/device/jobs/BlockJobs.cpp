@@ -4,12 +4,12 @@
 #include "device/jobs/JobRequests.h"
 #include "effects/EffectDefinitionSet.h"
 #include "effects/EffectNames.h"
+#include "effects/EffectTypes.h"
 
 namespace device::jobs
 {
 namespace
 {
-constexpr uint16_t kFirstShunt = 1024;
 constexpr uint16_t kControllersEffect = 2;
 constexpr uint16_t kPerformanceEffect = 201;
 constexpr size_t kModifierTargetIndex = 8;
@@ -20,9 +20,6 @@ juce::String EffectName(uint16_t effectId)
     effects::GetEffectName(effectId, name);
     return name;
 }
-
-uint32_t ChannelCount(const BlockStateRecord& state) { return state.Word(24); }
-uint32_t ParamCount(const BlockStateRecord& state) { return state.Word(28); }
 
 void AppendCopy(JobLink& link, uint16_t effectId, BlockList& blocks)
 {
@@ -42,7 +39,7 @@ bool FindOrAssignModifier(JobLink& link, uint16_t destination, uint32_t paramId,
 
 void CopyBlock(JobLink& link, effects::BlockRecord& record, uint16_t effectId)
 {
-    if (effectId >= kFirstShunt)
+    if (effectId >= effects::kFirstShuntId)
         return;
     record.blockType = static_cast<juce::uint32>(effects::StoreBlockTypeOf(effectId).value_or(0));
     record.blockId = effectId;
@@ -53,7 +50,7 @@ void CopyBlock(JobLink& link, effects::BlockRecord& record, uint16_t effectId)
     juce::MemoryBlock dump;
     if (link.ReadBlockDump(effectId, dump))
         record.SetBuffer(dump);
-    for (uint32_t p = 0; p < ParamCount(state) && !link.ShouldExit(); ++p)
+    for (uint32_t p = 0; p < state.ParameterCount() && !link.ShouldExit(); ++p)
     {
         uint32_t modifierId = 0;
         if (!link.MayCarryModifier(effectId, p) || !GetModifierId(link, effectId, p, modifierId) || modifierId == 0)
@@ -101,8 +98,7 @@ void PasteBlocks(JobLink& link, const BlockList& blocks, uint16_t destination, j
         if (!record->blockDumps.empty())
             bytes = record->blockDumps.front();
         juce::MemoryBlock retargeted(bytes);
-        RetargetBlockDump(retargeted, destination);
-        const bool sent = !retargeted.isEmpty() && link.SendMultiMessageAndWait(retargeted);
+        const bool sent = RetargetBlockDump(retargeted, destination) && link.SendMultiMessageAndWait(retargeted);
         link.SetProgressText("Assigning modifiers...");
         if (sent)
             PasteModifiers(link, *record, destination);
@@ -149,8 +145,8 @@ bool PasteChannel(JobLink& link, const effects::BlockRecord& record, uint16_t ef
     ChannelMergeInput merge;
     merge.source = &source;
     merge.sourceChannel = static_cast<int>(record.channel);
-    merge.channelCount = static_cast<int>(ChannelCount(state));
-    merge.paramCount = static_cast<int>(ParamCount(state));
+    merge.channelCount = static_cast<int>(state.ChannelCount());
+    merge.paramCount = static_cast<int>(state.ParameterCount());
     merge.destinationChannel = channel;
     juce::MemoryBlock dump;
     if (!MergeChannelValues(merge, destination) || !BuildBlockDumpBytes(effectId, destination, dump)

@@ -15,8 +15,8 @@ void CopyBlock(JobLink& link, effects::BlockRecord& record, uint16_t effectId);
 // Job 13: the list ends holding one record (effect id in bits 0-15), or with 0 one record per block of
 // the grid followed by the Controllers and Performance blocks.
 void CopyBlocks(JobLink& link, uint32_t argument, BlockList& blocks);
-// Job 14: each record's dump, retargeted to the destination, then its modifiers; the destination's new
-// state is appended to states after each record.
+// Job 14: each record's dump, retargeted to the destination, then its modifiers; a dump whose header
+// cannot be retargeted is not sent. The destination's new state is appended to states after each record.
 void PasteBlocks(JobLink& link, const BlockList& blocks, uint16_t destination, juce::Array<BlockStateRecord>& states);
 // Re-creates the record's modifiers on the destination block.
 void PasteModifiers(JobLink& link, const effects::BlockRecord& record, uint16_t destination);

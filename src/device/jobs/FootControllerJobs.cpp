@@ -42,8 +42,8 @@ bool WriteLayoutName(JobLink& link, uint32_t layout, const juce::String& name)
     bool written = false;
     for (uint32_t i = 0; i < kLayoutNameLength && !link.ShouldExit(); ++i)
     {
-        const float code = static_cast<int>(i) < name.length() ? static_cast<float>(name[static_cast<int>(i)]) : 0.0f;
-        written = SendCommand(link, kFootControllerEffect, LayoutNameParam(layout) + i, cmd::kSetValue, code);
+        written = SendCommand(link, kFootControllerEffect, LayoutNameParam(layout) + i, cmd::kSetValue,
+                              NameCharValue(name, i));
     }
     return written;
 }
@@ -222,11 +222,7 @@ void PasteLayouts(JobLink& link, uint32_t argument, const FcLayoutList& layouts)
             if (nameWritten)
                 nameWritten = WriteLayoutName(link, destination, record.name);
             for (uint32_t s = 0; s < kFcLayoutSwitchCount; ++s)
-            {
-                WriteLayoutSwitchFunction(link, destination, s, true, record.switches[s].tap);
-                WriteLayoutSwitchFunction(link, destination, s, false, record.switches[s].hold);
-                WriteRing(link, destination, s, record.switches[s].ring);
-            }
+                WriteLayoutSwitch(link, destination, s, record.switches[s]);
         }
         if (destination + 1 >= kFcLayoutCount)
             break;

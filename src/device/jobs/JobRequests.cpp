@@ -50,6 +50,11 @@ std::vector<uint8_t> NameField(const juce::String& name)
     return field;
 }
 
+float NameCharValue(const juce::String& name, uint32_t i)
+{
+    return static_cast<int>(i) < name.length() ? static_cast<float>(name[static_cast<int>(i)]) : 0.0f;
+}
+
 void SetSceneName(JobLink& link, uint32_t scene, const juce::String& name)
 {
     link.Command(cmd::kSetSceneName, 0, scene, 0, NameField(name));

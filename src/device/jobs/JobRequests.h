@@ -44,6 +44,8 @@ bool GetModifierId(JobLink& link, uint32_t effectId, uint32_t paramId, uint32_t&
 void SetSceneName(JobLink& link, uint32_t scene, const juce::String& name);
 // The 32-byte name field: trailing white space removed, characters masked to 7 bits, padded with spaces.
 std::vector<uint8_t> NameField(const juce::String& name);
+// Character i of a name as a parameter value; 0 past its end.
+float NameCharValue(const juce::String& name, uint32_t i);
 
 // A signed 16-bit device value widened.
 inline int32_t Signed16(uint32_t value) { return static_cast<int16_t>(static_cast<uint16_t>(value & 0xFFFF)); }

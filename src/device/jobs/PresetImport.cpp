@@ -2,6 +2,7 @@
 #include "comm/wire/DumpBuilders.h"
 #include "comm/wire/DumpMessageParsers.h"
 #include "comm/wire/SysExStreamSplitter.h"
+#include "device/jobs/LeadingMessage.h"
 #include "effects/presets/PresetTranslator.h"
 
 namespace device::jobs
@@ -97,21 +98,15 @@ bool CheckSysExHeader(uint8_t connectedModel, juce::MemoryBlock& data, effects::
 
 bool SetPresetDestination(uint16_t bank, uint16_t number, juce::MemoryBlock& data)
 {
-    if (data.getSize() < 6 || Bytes(data)[5] != kPresetHeader)
+    const auto length = LeadingMessageLength(data);
+    if (data.getSize() < 6 || Bytes(data)[5] != kPresetHeader || length == 0)
         return false;
-    size_t end = 0;
-    while (end < data.getSize() && Bytes(data)[end] != 0xF7)
-        ++end;
-    const auto length = static_cast<int>(end < data.getSize() ? end + 1 : end);
     comm::PresetDumpHeader header;
-    if (!comm::ParsePresetDumpHeader(juce::MidiMessage(data.getData(), length), header))
+    if (!comm::ParsePresetDumpHeader(juce::MidiMessage(data.getData(), static_cast<int>(length)), header))
         return false;
     juce::MidiMessage rebuilt;
     comm::BuildPresetDumpHeader(rebuilt, bank, number, static_cast<uint16_t>(header.wordCount));
-    if (rebuilt.getRawDataSize() <= 0)
-        return false;
-    data.copyFrom(rebuilt.getRawData(), 0, std::min(data.getSize(), static_cast<size_t>(rebuilt.getRawDataSize())));
-    return true;
+    return ReplaceLeadingMessage(data, rebuilt);
 }
 
 ImportPlan PlanPresetImport(const juce::MemoryBlock& file, int firstSlot, int slotCount, uint8_t connectedModel,

@@ -18,7 +18,7 @@ constexpr uint16_t kCurrentPresetLocation = 127;
 // then replaced by the converted bytes). Without a translator related models pass unchanged.
 bool CheckSysExHeader(uint8_t connectedModel, juce::MemoryBlock& data, effects::presets::PresetTranslator* translator);
 // Writes bank and number into the preset dump header at the start of data; false (data unchanged) when
-// data does not start with a preset dump header.
+// data does not start with a whole preset dump header.
 bool SetPresetDestination(uint16_t bank, uint16_t number, juce::MemoryBlock& data);
 
 // One preset of a file, ready to send: its bytes with the destination written in, and its slot

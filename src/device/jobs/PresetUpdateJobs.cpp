@@ -36,7 +36,7 @@ void UpdatePresets(JobLink& link, const PresetUpdateList& list)
     RequestChain chain(link);
     chain.Step([&] { return link.QueryCurrentState(false, start); });
     chain.Step([&] { return link.QueryBlockState(static_cast<uint16_t>(effectId), state); });
-    const uint32_t channelCount = state.Word(24);
+    const uint32_t channelCount = state.ChannelCount();
 
     for (int n = 0; n < list.presets.size() && !link.ShouldExit(); ++n)
     {

@@ -50,7 +50,7 @@ void ResetChannelsOf(JobLink& link, uint32_t effectId)
     BlockStateRecord state;
     if (link.ShouldExit() || !link.QueryBlockState(static_cast<uint16_t>(effectId), state))
         return;
-    const uint32_t channels = state.Word(24);
+    const uint32_t channels = state.ChannelCount();
     for (uint32_t c = 0; c < channels; ++c)
     {
         if (link.ShouldExit())

@@ -15,11 +15,6 @@ bool ResetValue(JobLink& link, uint32_t effectId, uint32_t paramId)
 {
     return SendCommand(link, effectId, paramId, cmd::kResetValue, 0.0f);
 }
-
-float NameChar(const juce::String& name, uint32_t i)
-{
-    return static_cast<int>(i) < name.length() ? static_cast<float>(name[static_cast<int>(i)]) : 0.0f;
-}
 }
 
 void ReadFunction(JobLink& link, const FunctionParams& p, bool readLinks, FcSwitchFunction& out)
@@ -65,7 +60,7 @@ void WriteFunction(JobLink& link, const FunctionParams& p, const FcSwitchFunctio
     for (uint32_t k = 0; k < 3; ++k)
         chain.Step([&] { return WriteValue(link, p.effectId, p.values[k], static_cast<float>(f.values[k])); });
     chain.Group(kSwitchNameLength,
-                [&](uint32_t c) { return WriteValue(link, p.effectId, p.firstNameChar + c, NameChar(f.name, c)); });
+                [&](uint32_t c) { return WriteValue(link, p.effectId, p.firstNameChar + c, NameCharValue(f.name, c)); });
     chain.Group(6, [&](uint32_t k) {
         return WriteValue(link, p.effectId, p.firstSixValue + k, static_cast<float>(f.parameters[k]));
     });

@@ -9,8 +9,6 @@ class MostRecentPresetList
 public:
     static constexpr int kDefaultMaximum = 10;
 
-    virtual ~MostRecentPresetList() = default;
-
     void Add(juce::uint32 preset);
     // "12,5,7," for 12, 5, 7; empty for an empty list.
     juce::String ToSetting() const;

@@ -4,11 +4,6 @@
 
 namespace device
 {
-namespace
-{
-constexpr juce::uint16 kFirstShuntId = 1024;
-}
-
 bool EffectModelLink::FindParamDef(juce::uint16 effectId, juce::uint16 parameterId,
                                    comm::ParamDefinitionInfo& definition) const
 {
@@ -38,7 +33,7 @@ comm::ParamChannelValue EffectModelLink::GetChannelParamValue(juce::uint16 effec
 
 int EffectModelLink::GetBlockType(juce::uint16 effectId) const
 {
-    if (effectId >= kFirstShuntId)
+    if (effectId >= effects::kFirstShuntId)
         return -1;
     const int type = effects::EffectIdToBlockType(effectId);
     return type > 0 ? type : -1;
