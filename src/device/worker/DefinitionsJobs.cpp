@@ -14,14 +14,8 @@ constexpr int kFirstBlockType = 1;
 constexpr int kLastBlockType = 60;
 constexpr juce::uint32 kFootControllerId = 199;
 
-struct DefinitionCabBank
-{
-    juce::uint32 bank;
-    juce::uint32 parameter;
-};
-constexpr DefinitionCabBank kDefinitionCabBanks[] = { { CAB_BANK_FACTORY_1, 65520 },
-                                                      { CAB_BANK_FACTORY_2, 65521 },
-                                                      { CAB_BANK_LEGACY, 65522 } };
+// The cab banks whose name lists belong to the definitions.
+constexpr juce::uint32 kDefinitionCabBanks[] = { CAB_BANK_FACTORY_1, CAB_BANK_FACTORY_2, CAB_BANK_LEGACY };
 
 bool KindHasStrings(int kind, bool withKind2)
 {
@@ -150,12 +144,8 @@ void DeviceManagerThread::ReadDefinitionCabNames(effects::EffectDefinitionSet& s
         if (threadShouldExit())
             return;
         m_cabList.clearQuick();
-        ReadCabBankNames(bank.bank);
-        for (const auto& entry : m_cabList)
-        {
-            set.AppendValueText(kCabNamesEffectId, bank.parameter, entry.name);
-            set.AppendValueNumber(bank.parameter, entry.value);
-        }
+        ReadCabBankNames(bank);
+        AppendCabNameList(set, bank, m_cabList);
     }
 }
 
