@@ -28,6 +28,17 @@ struct CabNameEntry
 
 // The effect-62 pseudo-parameter that lists the bank's cab names; 0 for the scratchpad and unknown banks.
 juce::uint32 CabNameListOf(juce::uint32 bank);
+// Appends each cab's name and type value to the bank's name list in a definitions store.
+template <typename DefinitionStore>
+void AppendCabNameList(DefinitionStore& store, juce::uint32 bank, const juce::Array<CabNameEntry>& cabs)
+{
+    const auto list = CabNameListOf(bank);
+    for (const auto& entry : cabs)
+    {
+        store.AppendValueText(kCabNamesEffectId, list, entry.name);
+        store.AppendValueNumber(list, entry.value);
+    }
+}
 juce::String CabBankShortName(juce::uint32 bank);
 juce::String CabBankLongName(juce::uint32 bank);
 // The trimmed name, "<EMPTY>" when empty.

@@ -513,10 +513,7 @@ void NexoDeviceManager::ChooseModelAndQueryVersion(PresetStateMachine& op)
 bool NexoDeviceManager::IsSenderBusy() const
 {
     const auto* sender = Sender();
-    if (sender == nullptr)
-        return false;
-    const auto state = sender->GetState();
-    return state == comm::SysExMultiMsgTimer::Running || state == comm::SysExMultiMsgTimer::Busy;
+    return sender != nullptr && sender->IsBusy();
 }
 
 void NexoDeviceManager::RunTransferStep(PresetStateMachine& op)

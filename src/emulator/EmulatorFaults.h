@@ -25,6 +25,14 @@ struct EmulatorFaults
         return left == 0;
     }
 
+    // True once uploadMessagesBeforeRefusal has counted down to 0; each earlier upload message counts one.
+    bool TakeUploadRefusal()
+    {
+        int left = uploadMessagesBeforeRefusal.load();
+        while (left > 0 && !uploadMessagesBeforeRefusal.compare_exchange_weak(left, left - 1)) {}
+        return left == 0;
+    }
+
     void Clear()
     {
         dropReplies = false;

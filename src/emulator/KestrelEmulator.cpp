@@ -115,9 +115,7 @@ std::vector<Bytes> KestrelEmulator::DumpReply(const Bytes& request)
 Bytes KestrelEmulator::Acknowledge(const Bytes& message)
 {
     const uint8_t function = message[5];
-    const bool refuseFromHere = m_faults.uploadMessagesBeforeRefusal.load() == 0;
-    if (!refuseFromHere && m_faults.uploadMessagesBeforeRefusal.load() > 0)
-        --m_faults.uploadMessagesBeforeRefusal;
+    const bool refuseFromHere = m_faults.TakeUploadRefusal();
     if (m_faults.refuseAcknowledgements || refuseFromHere)
         return StatusFrame(kKestrelModel, function, 3);
     return StatusFrame(kKestrelModel, function, m_dumps.Receive(message));

@@ -1,4 +1,5 @@
 #include "WorkerFixture.h"
+#include "device/worker/ValueStringRange.h"
 #include "effects/DefinitionsCacheFile.h"
 #include "effects/DefinitionsCheck.h"
 #include "effects/EffectTypes.h"
@@ -34,6 +35,34 @@ INSTANTIATE_TEST_SUITE_P(Definitions, DefinitionsFilter,
                                            FilterCase { 57, 0, true }, FilterCase { 57, 215, false },
                                            FilterCase { 57, 1332, true }, FilterCase { 57, 1333, false },
                                            FilterCase { 2, 0, true }, FilterCase { 37, 9999, true }));
+
+// A corrupt definition reply must not make the worker ask for strings without end.
+TEST(DefinitionsValueStringRange, ReadsOnlyFiniteRangesWithinTheDeviceValues)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct
+    {
+        float minimum, maximum;
+        bool read;
+        int first, last;
+    } cases[] = {
+        { 0, 3, true, 0, 3 },        { 2, 2, true, 2, 2 },         { 0, 65535, true, 0, 65535 },
+        { -12, 12, true, -12, 12 },  { 3, 0, false, -1, -1 },      { nan, 3, false, -1, -1 },
+        { 0, nan, false, -1, -1 },   { 0, inf, false, -1, -1 },    { -inf, 0, false, -1, -1 },
+        { 0, 1e9f, false, -1, -1 },  { 1e20f, 1e20f, false, -1, -1 }, { -65535, 65535, false, -1, -1 },
+    };
+    for (const auto& c : cases)
+    {
+        effects::ParamInfo info;
+        info.minimum = c.minimum;
+        info.maximum = c.maximum;
+        int first = -1, last = -1;
+        EXPECT_EQ(device::ValueStringRange(info, first, last), c.read) << c.minimum << ".." << c.maximum;
+        EXPECT_EQ(first, c.first) << c.minimum << ".." << c.maximum;
+        EXPECT_EQ(last, c.last) << c.minimum << ".." << c.maximum;
+    }
+}
 
 // The hooks of a definitions check on a device whose definitions did not change.
 class UnchangedDevice : public effects::DefinitionsCheckHooks

@@ -1,5 +1,6 @@
 #include "comm/wire/CommandReplyDecoders.h"
 #include "device/worker/DeviceManagerThread.h"
+#include "device/worker/ValueStringRange.h"
 #include "effects/EffectManager.h"
 #include "effects/EffectTypes.h"
 #include "effects/KvEffectManager.h"
@@ -13,15 +14,10 @@ constexpr juce::uint32 kCmdValueString = 31;
 constexpr int kFirstBlockType = 1;
 constexpr int kLastBlockType = 60;
 constexpr juce::uint32 kFootControllerId = 199;
+constexpr juce::uint32 kParamIdLimit = 0x10000;
 
-struct DefinitionCabBank
-{
-    juce::uint32 bank;
-    juce::uint32 parameter;
-};
-constexpr DefinitionCabBank kDefinitionCabBanks[] = { { CAB_BANK_FACTORY_1, 65520 },
-                                                      { CAB_BANK_FACTORY_2, 65521 },
-                                                      { CAB_BANK_LEGACY, 65522 } };
+// The cab banks whose name lists belong to the definitions.
+constexpr juce::uint32 kDefinitionCabBanks[] = { CAB_BANK_FACTORY_1, CAB_BANK_FACTORY_2, CAB_BANK_LEGACY };
 
 bool KindHasStrings(int kind, bool withKind2)
 {
@@ -33,7 +29,7 @@ bool WantsStrings(const std::shared_ptr<effects::ParamDefinition>& definition, b
     if (definition == nullptr)
         return false;
     const auto info = definition->GetInfo();
-    return KindHasStrings(info.ValueKind(), withKind2) && info.HasValueTexts() && info.minimum <= info.maximum;
+    return KindHasStrings(info.ValueKind(), withKind2) && info.HasValueTexts();
 }
 
 juce::String BlockTypeName(int blockType)
@@ -61,14 +57,18 @@ juce::uint32 DeviceManagerThread::DefinitionParamCount(int blockType, juce::uint
     if (effectId == kFootControllerId)
         return (juce::uint32) ParamCountOfType(blockType);
     BlockStateRecord state;
-    return QueryBlockState(effectId, state) ? state.Word(28) : 0;
+    if (!QueryBlockState(effectId, state))
+        return 0;
+    // Parameter ids are 16-bit: a larger count comes from a corrupt reply.
+    return juce::jmin(state.ParameterCount(), kParamIdLimit);
 }
 
 void DeviceManagerThread::ReadStringsOf(juce::uint32 effectId, juce::uint32 paramId, const effects::ParamInfo& info,
                                         const std::function<void(juce::uint32, juce::uint32, const juce::String&)>& append)
 {
-    const auto first = (int) info.minimum;
-    const auto last = (int) info.maximum;
+    int first = 0, last = 0;
+    if (!ValueStringRange(info, first, last))
+        return;
     for (int s = first; s <= last && !threadShouldExit(); ++s)
     {
         DBG(juce::String::formatted("msg_getBlockString: effectId: %d, paramId %d / %d, string %d / %d", (int) effectId,
@@ -150,12 +150,8 @@ void DeviceManagerThread::ReadDefinitionCabNames(effects::EffectDefinitionSet& s
         if (threadShouldExit())
             return;
         m_cabList.clearQuick();
-        ReadCabBankNames(bank.bank);
-        for (const auto& entry : m_cabList)
-        {
-            set.AppendValueText(kCabNamesEffectId, bank.parameter, entry.name);
-            set.AppendValueNumber(bank.parameter, entry.value);
-        }
+        ReadCabBankNames(bank);
+        AppendCabNameList(set, bank, m_cabList);
     }
 }
 

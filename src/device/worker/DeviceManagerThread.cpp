@@ -18,9 +18,7 @@ DeviceManagerThread::~DeviceManagerThread()
 void DeviceManagerThread::StopAndWait()
 {
     // Every wait of a job is bounded, so the thread ends soon after the signal.
-    signalThreadShouldExit();
-    notify();
-    waitForThreadToExit(-1);
+    DeviceManagerThread::Stop(-1);
 }
 
 void DeviceManagerThread::StartJob(juce::uint32 jobCode, juce::uint32 argument)

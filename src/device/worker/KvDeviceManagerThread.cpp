@@ -39,15 +39,6 @@ bool InRanges(const IndexRange (&ranges)[N], juce::uint32 index)
     return false;
 }
 
-struct BankToRead
-{
-    const char* name;
-    juce::uint32 slots;
-};
-
-constexpr juce::uint32 kUser2Param = 65524;
-constexpr juce::uint32 kUser1Param = 65523;
-constexpr juce::uint32 kUser3Param = 65525;
 constexpr juce::uint32 kFirmwareWithoutUser2 = 33;
 }
 
@@ -76,25 +67,23 @@ bool KvDeviceManagerThread::IsUser2BankPresent() const
 void KvDeviceManagerThread::ReadCabBankNames(juce::uint32 bank)
 {
     const auto* model = Links().deviceModel;
-    const bool legacy199 = model != nullptr && model->SupportsFw1701();
-    const bool user2 = IsUser2BankPresent();
-    BankToRead toRead { nullptr, 0 };
+    juce::uint32 slots = 0;
     switch (bank)
     {
-    case CAB_BANK_FACTORY_1: toRead = { "Factory 1", kSlotsPerBank }; break;
-    case CAB_BANK_FACTORY_2: toRead = { "Factory 2", kSlotsPerBank }; break;
-    case CAB_BANK_USER_1: toRead = { "User 1", kSlotsPerBank }; break;
-    case CAB_BANK_USER_2: toRead = { "User 2", user2 ? kSlotsPerBank : 0 }; break;
-    case CAB_BANK_LEGACY: toRead = { "Legacy", legacy199 ? 199u : 189u }; break;
-    case CAB_BANK_SCRATCHPAD: toRead = { "Scratchpad", (juce::uint32) kScratchpadCabSlots }; break;
-    case CAB_BANK_USER_3_LM: toRead = { "User 3 (LM)", 64 }; break;
+    case CAB_BANK_FACTORY_1:
+    case CAB_BANK_FACTORY_2:
+    case CAB_BANK_USER_1: slots = kSlotsPerBank; break;
+    case CAB_BANK_USER_2: slots = IsUser2BankPresent() ? kSlotsPerBank : 0; break;
+    case CAB_BANK_LEGACY: slots = model != nullptr && model->SupportsFw1701() ? 199u : 189u; break;
+    case CAB_BANK_SCRATCHPAD: slots = (juce::uint32) kScratchpadCabSlots; break;
+    case CAB_BANK_USER_3_LM: slots = 64; break;
     default: return;
     }
+    const auto bankName = CabBankLongName(bank);
     const auto* kvModel = dynamic_cast<const KvDeviceManager*>(model);
-    for (juce::uint32 slot = 0; slot < toRead.slots && !ShouldExit(); ++slot)
+    for (juce::uint32 slot = 0; slot < slots && !ShouldExit(); ++slot)
     {
-        SetProgressText("Reading cabinet names (" + juce::String(toRead.name)
-                        + juce::String::formatted(", slot %d)...", (int) slot + 1));
+        SetProgressText("Reading cabinet names (" + bankName + juce::String::formatted(", slot %d)...", (int) slot + 1));
         CabNameEntry entry { "<UNKNOWN>", kUnreadSlotValue };
         juce::MidiMessage reply;
         juce::String name;
@@ -109,17 +98,13 @@ void KvDeviceManagerThread::ReadCabBankNames(juce::uint32 bank)
     }
 }
 
-void KvDeviceManagerThread::RefreshCabParameter(juce::uint32 parameter)
+void KvDeviceManagerThread::RefreshCabList(juce::uint32 bank)
 {
     auto* store = Links().effects;
     if (store == nullptr)
         return;
-    store->ClearValueLists(kCabNamesEffectId, parameter);
-    for (const auto& entry : m_cabList)
-    {
-        store->AppendValueText(kCabNamesEffectId, parameter, entry.name);
-        store->AppendValueNumber(parameter, entry.value);
-    }
+    store->ClearValueLists(kCabNamesEffectId, CabNameListOf(bank));
+    AppendCabNameList(*store, bank, m_cabList);
 }
 
 void KvDeviceManagerThread::ReadAllCabNames(bool userBanks, bool scratchpad)
@@ -127,20 +112,20 @@ void KvDeviceManagerThread::ReadAllCabNames(bool userBanks, bool scratchpad)
     const auto* model = Links().deviceModel;
     const bool largeMemory = model != nullptr && model->SupportsFw17LargeMemory();
     const bool user2 = IsUser2BankPresent();
-    const auto readInto = [this](juce::uint32 bank, juce::uint32 parameter) {
+    const auto readInto = [this](juce::uint32 bank) {
         m_cabList.clearQuick();
         ReadCabBankNames(bank);
-        RefreshCabParameter(parameter);
+        RefreshCabList(bank);
     };
     if (userBanks)
     {
-        readInto(CAB_BANK_USER_1, kUser1Param);
+        readInto(CAB_BANK_USER_1);
         if (user2)
-            readInto(CAB_BANK_USER_2, kUser2Param);
+            readInto(CAB_BANK_USER_2);
         else if (Links().effects != nullptr)
-            Links().effects->ClearValueLists(kCabNamesEffectId, kUser2Param);
+            Links().effects->ClearValueLists(kCabNamesEffectId, CabNameListOf(CAB_BANK_USER_2));
         if (largeMemory)
-            readInto(CAB_BANK_USER_3_LM, kUser3Param);
+            readInto(CAB_BANK_USER_3_LM);
     }
     if (scratchpad)
     {

@@ -17,7 +17,7 @@ public:
 
 private:
     bool IsUser2BankPresent() const;
-    // Replaces a cab pseudo-parameter's value texts and numbers by the cab list.
-    void RefreshCabParameter(juce::uint32 parameter);
+    // Replaces the value texts and numbers of the bank's cab name list by the cab list.
+    void RefreshCabList(juce::uint32 bank);
 };
 }

@@ -253,8 +253,7 @@ bool DeviceManagerThread::SendMultiMessageAndWait(const juce::MemoryBlock& bytes
     if (m_links.engine == nullptr)
         return false;
     auto& sender = m_links.engine->GetMultiMsgSender();
-    while (!threadShouldExit() && (sender.GetState() == comm::SysExMultiMsgTimer::Running
-                                   || sender.GetState() == comm::SysExMultiMsgTimer::Busy))
+    while (!threadShouldExit() && sender.IsBusy())
         wait(kSenderPollMs);
     if (threadShouldExit())
         return false;
