@@ -46,27 +46,21 @@ protected:
         return names;
     }
 
-    // Runs a job, letting a request whose reply was dropped time out: the clock moves on only while
-    // the device has received nothing new for a while.
+    // Runs a job whose one dropped reply must time out. The worker sends one request at a time, so once
+    // the emulator has dropped its reply that request is the only one waiting: the clock then moves past
+    // its time-out once, and nothing else can be hurried by it.
     bool RunJobThroughSilence(device::DeviceManagerThread& worker, juce::uint32 code, juce::uint32 argument = 0)
     {
         worker.StartJob(code, argument);
         const auto end = juce::Time::getMillisecondCounter() + kJobLimitMs;
-        int seen = Tally().Total();
-        auto lastProgress = juce::Time::getMillisecondCounter();
+        bool timedOut = false;
         while (!worker.waitForThreadToExit(5) && juce::Time::getMillisecondCounter() < end)
         {
-            const auto now = juce::Time::getMillisecondCounter();
-            if (Tally().Total() != seen)
-            {
-                seen = Tally().Total();
-                lastProgress = now;
-            }
-            else if (now - lastProgress > 50)
+            if (!timedOut && Faults().dropOneAfter.load() < 0)
             {
                 clock.Advance(3001);
                 engine->notify();
-                lastProgress = now;
+                timedOut = true;
             }
         }
         return !worker.IsRunning();
