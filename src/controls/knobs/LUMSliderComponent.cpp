@@ -4,8 +4,15 @@
 #include "controls/knobs/ParamWidgetInput.h"
 
 LUMSliderButton::LUMSliderButton(LUMSliderComponent& owner)
-    : juce::DrawableButton("GridSlider", juce::DrawableButton::ImageStretched), slider(owner), vertical(owner.vertical)
+    : juce::DrawableButton("GridSlider", juce::DrawableButton::ImageStretched), slider(owner)
 {
+}
+
+void LUMSliderButton::MoveTo(const juce::MouseEvent& e)
+{
+    const auto p = e.getEventRelativeTo(&slider).getPosition();
+    if (slider.MoveHandleTo(slider.vertical ? p.y : p.x))
+        slider.PostChange(ValueChanged, false, 0);
 }
 
 void LUMSliderButton::mouseDown(const juce::MouseEvent& e)
@@ -20,9 +27,7 @@ void LUMSliderButton::mouseDrag(const juce::MouseEvent& e)
     if (!isEnabled() || !slider.editable)
         return;
     dragging = true;
-    const auto p = e.getEventRelativeTo(&slider).getPosition();
-    if (slider.MoveHandleTo(vertical ? p.y : p.x))
-        slider.PostChange(ValueChanged, false, 0);
+    MoveTo(e);
 }
 
 void LUMSliderButton::mouseUp(const juce::MouseEvent& e)
@@ -31,11 +36,7 @@ void LUMSliderButton::mouseUp(const juce::MouseEvent& e)
     if (!dragging)
         return;
     if (isEnabled())
-    {
-        const auto p = e.getEventRelativeTo(&slider).getPosition();
-        if (slider.MoveHandleTo(vertical ? p.y : p.x))
-            slider.PostChange(ValueChanged, false, 0);
-    }
+        MoveTo(e);
     dragging = false;
 }
 
