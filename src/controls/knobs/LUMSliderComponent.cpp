@@ -165,7 +165,6 @@ void LUMSliderComponent::CreateHandle()
         return;
     handle = std::make_unique<LUMSliderButton>(*this);
     handle->setImages(fader.get(), nullptr, faderDown.get(), fader.get());
-    handle->setBounds(fader->getDrawableBounds().getSmallestIntegerContainer().withPosition(faderRect.getPosition()));
     handle->setBounds(faderRect);
     handle->setTooltip(handleTooltip);
     addAndMakeVisible(*handle);
