@@ -64,7 +64,7 @@ void LUMSliderComponent::SetValue(float v)
 
 void LUMSliderComponent::SetPosition(uint16_t position)
 {
-    SetValue((float) juce::jmin<int>(position, 127) / 127.0f);
+    SetValue(controls::FractionOfPosition(position));
 }
 
 uint16_t LUMSliderComponent::GetRawValue()
