@@ -45,7 +45,6 @@ public:
     void labelTextChanged(juce::Label* label) override;
     void editorShown(juce::Label*, juce::TextEditor& editor) override;
     void editorHidden(juce::Label*, juce::TextEditor& editor) override;
-    void textEditorEscapeKeyPressed(juce::TextEditor&) override { cancelled = true; }
     void textEditorTextChanged(juce::TextEditor&) override;
 
     void ApplyScale(bool apply) override;
