@@ -57,9 +57,6 @@ public:
     void paint(juce::Graphics& g) override;
     std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
 
-    // Whether the readout and all its ancestors are enabled.
-    bool IsEnabledWithAncestors() const;
-
     juce::String enteredText;
     juce::Font font;
     juce::Colour textColour, hoverTextColour;
