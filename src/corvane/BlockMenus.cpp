@@ -23,28 +23,27 @@ constexpr int kFallbackIconSize = 32;
 constexpr int kPerformanceBlockType = 58;
 constexpr int kDynamicDistortionBlockType = 59;
 
-// Natural, case-insensitive order of the names menus sort by.
-void SortNames(juce::StringArray& names)
+// Sorts items by their name in the natural, case-insensitive order menus use.
+template <typename Item>
+void SortByName(std::vector<Item>& items)
 {
-    std::sort(names.begin(), names.end(),
-              [](const juce::String& a, const juce::String& b) { return app::CompareCStrings(&a, &b) < 0; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return app::CompareCStrings(&a.name, &b.name) < 0; });
 }
 
-juce::StringArray SortedEffectDisplayNames()
+struct EffectDisplayName
 {
-    juce::StringArray names;
+    juce::String name;
+    int effectId = 0;
+};
+
+std::vector<EffectDisplayName> SortedEffectDisplayNames()
+{
+    std::vector<EffectDisplayName> names;
     for (const auto* row = app::EffectDisplayNameTable; row->id != app::kIdTextEndMarker; ++row)
-        names.add(juce::String(row->text));
-    SortNames(names);
+        names.push_back({ juce::String(row->text), (int) row->id });
+    SortByName(names);
     return names;
-}
-
-int EffectIdOfDisplayName(const juce::String& name)
-{
-    for (const auto* row = app::EffectDisplayNameTable; row->id != app::kIdTextEndMarker; ++row)
-        if (name == juce::String(row->text))
-            return (int) row->id;
-    return -1;
 }
 
 bool HasEffect(const BlockMenuDevice* device, int effectId)
@@ -233,12 +232,12 @@ void AddInsertBlockItems(juce::PopupMenu& menu, bool commandEnabled, const Block
     menu.addSeparator();
 
     GroupedItems groups(menu, iconHolder);
-    for (const auto& name : names)
+    for (const auto& entry : names)
     {
-        const int effectId = EffectIdOfDisplayName(name);
+        const int effectId = entry.effectId;
         if (effectId < kFirstListedEffectId || effectId > kLastListedEffectId || !HasEffect(device, effectId))
             continue;
-        groups.Add(name, (juce::uint16) effectId, [&](juce::PopupMenu* target) {
+        groups.Add(entry.name, (juce::uint16) effectId, [&](juce::PopupMenu* target) {
             addEffectItem(target, (juce::uint16) effectId, commandEnabled, grid, iconHolder);
         });
     }
@@ -260,17 +259,12 @@ void AddLibraryRecallMenu(juce::PopupMenu& menu, const effects::BlockLibraryMana
                           const LibraryMenuInputs& inputs, LibraryEntryIcons& icons)
 {
     const juce::ScopedLock lock(library.GetLock());
-    const auto records = CollectLibraryTypes(library, inputs);
-    juce::StringArray names;
-    for (const auto& record : records)
-        names.add(record.name);
-    SortNames(names);
+    auto records = CollectLibraryTypes(library, inputs);
+    SortByName(records);
 
     juce::PopupMenu recall;
-    for (const auto& name : names)
+    for (const auto& record : records)
     {
-        const auto& record = *std::find_if(records.begin(), records.end(),
-                                           [&](const LibraryTypeRecord& r) { return r.name == name; });
         const bool enabled = IsEntryEnabled(record.blockType, inputs);
         juce::PopupMenu entries;
         for (const auto& uuid : record.entries)

@@ -27,7 +27,6 @@ public:
     void systemRequestedQuit() override;
 
     const app::CommandLineOptions& GetCommandLineOptions() const { return m_commandLine; }
-    juce::ApplicationCommandManager& GetCommandManager() { return m_commandManager; }
 
     juce::PopupMenu* CreateInsertBlockMenu(juce::PopupMenu* menu) override;
     std::unique_ptr<juce::PopupMenu> CreateBlockLibraryMenu() override;

@@ -17,10 +17,14 @@ float HalfRotationRange(float degrees)
     return degrees * juce::MathConstants<float>::pi / 360.0f;
 }
 
+float FractionOfPosition(uint16_t position)
+{
+    return (float) juce::jmin<int>(position, 127) / 127.0f;
+}
+
 float AngleForPosition(uint16_t position, float minAngle, float maxAngle)
 {
-    const auto p = juce::jmin(1.0f, (float) juce::jmin<int>(position, 127) / 127.0f);
-    return minAngle + (maxAngle - minAngle) * p;
+    return minAngle + (maxAngle - minAngle) * FractionOfPosition(position);
 }
 
 float FractionOfRange(float value, float minimum, float maximum)

@@ -19,6 +19,9 @@ IntegerRange MakeIntegerRange(uint32_t valueMode, float minimum, float maximum);
 // Half the rotation of a knob for a total sweep in degrees: 0 below 0, pi above 360.
 float HalfRotationRange(float degrees);
 
+// A device position on a 0..127 scale as a fraction (positions above 127 count as 127).
+float FractionOfPosition(uint16_t position);
+
 // The angle for a device position on a 0..127 scale (positions above 127 count as 127).
 float AngleForPosition(uint16_t position, float minAngle, float maxAngle);
 

@@ -190,9 +190,7 @@ void LUMRotaryKnob::mouseDown(const juce::MouseEvent& e)
         PostChange(e.getNumberOfClicks() > 1 ? DoubleClick : Activated, false, 0);
         return;
     }
-    const auto p = e.getEventRelativeTo(this).position;
-    const bool inPointer = p.x >= pointerRect.getX() && p.y >= pointerRect.getY() && p.x < pointerRect.getRight() &&
-                           p.y < pointerRect.getBottom();
+    const bool inPointer = pointerRect.contains(e.getEventRelativeTo(this).position);
     if (e.getNumberOfClicks() >= 2)
     {
         if (assignKeys.Matches(e.mods))

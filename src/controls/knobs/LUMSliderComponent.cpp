@@ -4,8 +4,15 @@
 #include "controls/knobs/ParamWidgetInput.h"
 
 LUMSliderButton::LUMSliderButton(LUMSliderComponent& owner)
-    : juce::DrawableButton("GridSlider", juce::DrawableButton::ImageStretched), slider(owner), vertical(owner.vertical)
+    : juce::DrawableButton("GridSlider", juce::DrawableButton::ImageStretched), slider(owner)
 {
+}
+
+void LUMSliderButton::MoveTo(const juce::MouseEvent& e)
+{
+    const auto p = e.getEventRelativeTo(&slider).getPosition();
+    if (slider.MoveHandleTo(slider.vertical ? p.y : p.x))
+        slider.PostChange(ValueChanged, false, 0);
 }
 
 void LUMSliderButton::mouseDown(const juce::MouseEvent& e)
@@ -20,9 +27,7 @@ void LUMSliderButton::mouseDrag(const juce::MouseEvent& e)
     if (!isEnabled() || !slider.editable)
         return;
     dragging = true;
-    const auto p = e.getEventRelativeTo(&slider).getPosition();
-    if (slider.MoveHandleTo(vertical ? p.y : p.x))
-        slider.PostChange(ValueChanged, false, 0);
+    MoveTo(e);
 }
 
 void LUMSliderButton::mouseUp(const juce::MouseEvent& e)
@@ -31,11 +36,7 @@ void LUMSliderButton::mouseUp(const juce::MouseEvent& e)
     if (!dragging)
         return;
     if (isEnabled())
-    {
-        const auto p = e.getEventRelativeTo(&slider).getPosition();
-        if (slider.MoveHandleTo(vertical ? p.y : p.x))
-            slider.PostChange(ValueChanged, false, 0);
-    }
+        MoveTo(e);
     dragging = false;
 }
 
@@ -63,7 +64,7 @@ void LUMSliderComponent::SetValue(float v)
 
 void LUMSliderComponent::SetPosition(uint16_t position)
 {
-    SetValue((float) juce::jmin<int>(position, 127) / 127.0f);
+    SetValue(controls::FractionOfPosition(position));
 }
 
 uint16_t LUMSliderComponent::GetRawValue()
@@ -164,7 +165,6 @@ void LUMSliderComponent::CreateHandle()
         return;
     handle = std::make_unique<LUMSliderButton>(*this);
     handle->setImages(fader.get(), nullptr, faderDown.get(), fader.get());
-    handle->setBounds(fader->getDrawableBounds().getSmallestIntegerContainer().withPosition(faderRect.getPosition()));
     handle->setBounds(faderRect);
     handle->setTooltip(handleTooltip);
     addAndMakeVisible(*handle);

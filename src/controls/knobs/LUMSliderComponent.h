@@ -18,9 +18,12 @@ public:
     void mouseUp(const juce::MouseEvent& e) override;
 
     LUMSliderComponent& slider;
-    bool vertical = true;
     int grabX = -1, grabY = -1; // -1: half the handle's size
     bool dragging = false;
+
+private:
+    // Moves the slider's handle to the pointer along the slider's travel; posts a change when it moved.
+    void MoveTo(const juce::MouseEvent& e);
 };
 
 // The block editor's fader: a track of drawables, a handle whose position is the value, an optional value bar

@@ -60,14 +60,6 @@ KestrelReadout::~KestrelReadout()
     removeAllChangeListeners();
 }
 
-bool KestrelReadout::IsEnabledWithAncestors() const
-{
-    for (const juce::Component* c = this; c != nullptr; c = c->getParentComponent())
-        if (!c->isEnabled())
-            return false;
-    return true;
-}
-
 void KestrelReadout::SetText(const juce::String& text)
 {
     if (IsEditing())
@@ -228,7 +220,7 @@ void KestrelReadout::mouseExit(const juce::MouseEvent&) { SetHover(false); }
 
 void KestrelReadout::mouseDown(const juce::MouseEvent& e)
 {
-    if (e.eventComponent != this || !IsEnabledWithAncestors() || !fieldEditable || !editable)
+    if (e.eventComponent != this || !isEnabled() || !fieldEditable || !editable)
         return;
     ShowEditor();
     PostChange(Activated, false, 0);
@@ -254,7 +246,7 @@ std::unique_ptr<juce::AccessibilityHandler> KestrelReadout::createAccessibilityH
 
 void KestrelReadout::paint(juce::Graphics& g)
 {
-    const bool enabled = IsEnabledWithAncestors();
+    const bool enabled = isEnabled();
     auto text = paramName;
     float alphaFactor = 1.0f;
     if (!enabled)

@@ -45,7 +45,6 @@ public:
     void labelTextChanged(juce::Label* label) override;
     void editorShown(juce::Label*, juce::TextEditor& editor) override;
     void editorHidden(juce::Label*, juce::TextEditor& editor) override;
-    void textEditorEscapeKeyPressed(juce::TextEditor&) override { cancelled = true; }
     void textEditorTextChanged(juce::TextEditor&) override;
 
     void ApplyScale(bool apply) override;
@@ -57,9 +56,6 @@ public:
     void enablementChanged() override { repaint(); }
     void paint(juce::Graphics& g) override;
     std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
-
-    // Whether the readout and all its ancestors are enabled.
-    bool IsEnabledWithAncestors() const;
 
     juce::String enteredText;
     juce::Font font;
