@@ -1,7 +1,9 @@
 #include "comm/wire/DumpBuilders.h"
 #include "comm/wire/CurrentSysExModel.h"
 #include "comm/wire/SysExBodyWriter.h"
+#include "comm/wire/SysExFrame.h"
 #include "comm/wire/SysExFunction.h"
+#include <algorithm>
 
 namespace comm
 {
@@ -31,5 +33,30 @@ void BuildBlockDumpData(juce::MidiMessage& out, uint16_t count, const std::vecto
     for (size_t i = 0; i < written; ++i)
         body.Septets(i < values.size() ? values[i] : 0, 3);
     body.Frame(out, FN_BLOCK_DATA, GetCurrentSysExModel());
+}
+
+juce::MemoryBlock BuildBlockDump(uint16_t blockId, const std::vector<uint32_t>& values)
+{
+    constexpr size_t kValuesPerMessage = 256;
+    juce::MemoryBlock out;
+    const auto append = [&out](const juce::MidiMessage& message) {
+        out.append(message.getRawData(), static_cast<size_t>(message.getRawDataSize()));
+    };
+    juce::MidiMessage message;
+    BuildBlockDumpHeader(message, { blockId, static_cast<uint16_t>(values.size()) });
+    append(message);
+    for (size_t first = 0; first < values.size(); first += kValuesPerMessage)
+    {
+        const auto count = std::min(kValuesPerMessage, values.size() - first);
+        const std::vector<uint32_t> run(values.begin() + static_cast<std::ptrdiff_t>(first),
+                                        values.begin() + static_cast<std::ptrdiff_t>(first + count));
+        juce::MidiMessage data;
+        BuildBlockDumpData(data, static_cast<uint16_t>(count), run);
+        append(data);
+    }
+    juce::MidiMessage footer;
+    BuildSysExMessage(footer, FN_BLOCK_FOOTER, nullptr, 0, GetCurrentSysExModel());
+    append(footer);
+    return out;
 }
 }

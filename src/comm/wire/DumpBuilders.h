@@ -14,4 +14,7 @@ void BuildPresetDumpHeader(juce::MidiMessage& out, uint16_t field0, uint16_t fie
 void BuildBlockDumpHeader(juce::MidiMessage& out, const BlockDumpHeader& header);
 // 0x75 with count values in the 16-bit word form; values past the end of the list are written as 0.
 void BuildBlockDumpData(juce::MidiMessage& out, uint16_t count, const std::vector<uint32_t>& values);
+// A whole block dump: its header, data messages of at most 256 values each, and the footer (0x76).
+// The caller keeps values.size() within the header's value count.
+juce::MemoryBlock BuildBlockDump(uint16_t blockId, const std::vector<uint32_t>& values);
 }

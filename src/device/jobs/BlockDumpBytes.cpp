@@ -1,50 +1,21 @@
 #include "device/jobs/BlockDumpBytes.h"
-#include "comm/wire/CurrentSysExModel.h"
 #include "comm/wire/DumpBuilders.h"
 #include "comm/wire/DumpCollectors.h"
 #include "comm/wire/DumpMessageParsers.h"
-#include "comm/wire/SysExFrame.h"
 #include "device/jobs/LeadingMessage.h"
-#include <algorithm>
 
 namespace device::jobs
 {
 namespace
 {
 constexpr uint8_t kBlockHeaderFunction = 0x74;
-constexpr uint8_t kBlockFooterFunction = 0x76;
-constexpr size_t kValuesPerMessage = 256;
-
-void Append(juce::MemoryBlock& out, const juce::MidiMessage& message)
-{
-    out.append(message.getRawData(), static_cast<size_t>(message.getRawDataSize()));
-}
 }
 
 bool BuildBlockDumpBytes(uint16_t effectId, const std::vector<uint32_t>& values, juce::MemoryBlock& out)
 {
     if (values.size() > kMaxBlockDumpValues)
         return false;
-    juce::MemoryBlock bytes;
-    comm::BlockDumpHeader header;
-    header.blockId = effectId;
-    header.valueCount = static_cast<uint16_t>(values.size());
-    juce::MidiMessage message;
-    comm::BuildBlockDumpHeader(message, header);
-    Append(bytes, message);
-    for (size_t first = 0; first < values.size(); first += kValuesPerMessage)
-    {
-        const size_t count = std::min(kValuesPerMessage, values.size() - first);
-        const std::vector<uint32_t> run(values.begin() + static_cast<long>(first),
-                                        values.begin() + static_cast<long>(first + count));
-        juce::MidiMessage data;
-        comm::BuildBlockDumpData(data, static_cast<uint16_t>(count), run);
-        Append(bytes, data);
-    }
-    juce::MidiMessage footer;
-    comm::BuildSysExMessage(footer, kBlockFooterFunction, nullptr, 0, comm::GetCurrentSysExModel());
-    Append(bytes, footer);
-    out = std::move(bytes);
+    out = comm::BuildBlockDump(effectId, values);
     return true;
 }
 

@@ -15,7 +15,6 @@ namespace effects
 namespace
 {
 constexpr int kTargetModel = comm::MODEL_KESTREL;
-constexpr size_t kValuesPerDataMessage = 256;
 constexpr size_t kMaxValueCount = 0x3FFF; // two septets in the header
 
 bool HasMakerStart(const juce::MemoryBlock& dump)
@@ -23,33 +22,6 @@ bool HasMakerStart(const juce::MemoryBlock& dump)
     const auto* bytes = static_cast<const juce::uint8*>(dump.getData());
     return dump.getSize() >= 6 && bytes[0] == 0xF0 && bytes[1] == comm::kManufacturerId[0]
            && bytes[2] == comm::kManufacturerId[1] && bytes[3] == comm::kManufacturerId[2];
-}
-
-void Append(juce::MemoryBlock& out, const juce::MidiMessage& message)
-{
-    out.append(message.getRawData(), (size_t) message.getRawDataSize());
-}
-
-juce::MemoryBlock BuildDump(juce::uint8 model, juce::uint16 effectId, const std::vector<juce::uint32>& values)
-{
-    const comm::ScopedSysExModel scopedModel(model);
-    juce::MemoryBlock out;
-    juce::MidiMessage message;
-    comm::BuildBlockDumpHeader(message, { effectId, (juce::uint16) values.size() });
-    Append(out, message);
-    for (size_t first = 0; first < values.size(); first += kValuesPerDataMessage)
-    {
-        const auto count = std::min(kValuesPerDataMessage, values.size() - first);
-        const std::vector<juce::uint32> run(values.begin() + (std::ptrdiff_t) first,
-                                            values.begin() + (std::ptrdiff_t) (first + count));
-        juce::MidiMessage data;
-        comm::BuildBlockDumpData(data, (juce::uint16) count, run);
-        Append(out, data);
-    }
-    juce::MidiMessage footer;
-    comm::BuildSysExMessage(footer, comm::FN_BLOCK_FOOTER, nullptr, 0, model);
-    Append(out, footer);
-    return out;
 }
 }
 
@@ -91,8 +63,8 @@ juce::int32 ConvertBlockDump(const BlockFirmware& firmware, const BlockDeviceVer
                                            target.data() + c * targetCount, targetCount, nullptr))
             return kBlockLoadIncompatibleType;
 
-    dump = BuildDump((juce::uint8) device.deviceModel, image.blockId,
-                     std::vector<juce::uint32>(target.begin(), target.end()));
+    const comm::ScopedSysExModel scopedModel((juce::uint8) device.deviceModel);
+    dump = comm::BuildBlockDump(image.blockId, std::vector<juce::uint32>(target.begin(), target.end()));
     return kBlockLoadOk;
 }
 }
