@@ -13,6 +13,7 @@ namespace corvane
 {
 namespace
 {
+constexpr auto kShuntEffectId = static_cast<juce::uint16>(effects::kFirstShuntId);
 constexpr juce::uint64 kGroupedBlockTypes = 0x18C001EEF7FFFFC8ull;
 constexpr int kFirstListedEffectId = 46;
 constexpr int kLastListedEffectId = 209;

@@ -13,7 +13,6 @@ namespace corvane
 {
 constexpr int kInsertBlockCommand = 2000;
 constexpr int kRecallLibraryBlockCommand = 2002;
-constexpr juce::uint16 kShuntEffectId = 1024;
 
 // A menu item id: the command in the low 16 bits, its argument in the high 16 bits.
 constexpr int MenuItemIdFor(juce::uint32 argument, int command)
