@@ -1,35 +1,42 @@
-// Replays every file of a seed corpus folder through the fuzz entry point; used as a regular test.
-#include <cstddef>
-#include <cstdint>
+// Replays every file of a fuzz target's seed corpus folder through its entry point; used as a regular test.
+#include "FuzzEntries.h"
+
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
-
 int main(int argc, char** argv)
 {
-    if (argc != 2)
+    if (argc != 3)
     {
-        std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <folder.target> <corpus folder>\n", argv[0]);
+        return 2;
+    }
+    const FuzzEntry* target = kFuzzEntries;
+    while (target->name != nullptr && std::strcmp(target->name, argv[1]) != 0)
+        ++target;
+    if (target->name == nullptr)
+    {
+        std::fprintf(stderr, "no fuzz target %s\n", argv[1]);
         return 2;
     }
     std::error_code error;
     int replayed = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(argv[1], error))
+    for (const auto& entry : std::filesystem::directory_iterator(argv[2], error))
     {
         if (!entry.is_regular_file())
             continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+        target->run(bytes.data(), bytes.size());
         ++replayed;
     }
     if (error || replayed == 0)
     {
-        std::fprintf(stderr, "no seed corpus in %s\n", argv[1]);
+        std::fprintf(stderr, "no seed corpus in %s\n", argv[2]);
         return 1;
     }
     std::printf("replayed %d inputs\n", replayed);

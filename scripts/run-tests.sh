@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds every test and runs them all: a ThreadSanitizer build of the suites
-# that exercise threads ("...Concurrency"), then an AddressSanitizer build of the whole suite.
+# that exercise threads ("...Concurrency"), then an AddressSanitizer build of the whole suite. Each test
+# process runs one suite; the verbose output lists every case's result.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -33,10 +34,11 @@ if [ -n "$tsan_targets" ]; then
   cmake -S "$root" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_SANITIZE=thread -DCORVANE_BENCH=OFF
   # shellcheck disable=SC2086
   cmake --build "$tsan" -j "$jobs" --target $tsan_targets
-  (cd "$tsan" && ctest --output-on-failure -j "$jobs" --timeout 600 -R 'Concurrency\.')
+  (cd "$tsan" && ctest --verbose -j "$jobs" --timeout 600 -R 'Concurrency$')
 fi
 
 asan="$root/build/test-asan"
-cmake -S "$root" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_SANITIZE=address
+# Benchmarks are built by the release tree only.
+cmake -S "$root" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_SANITIZE=address -DCORVANE_BENCH=OFF
 cmake --build "$asan" -j "$jobs"
-(cd "$asan" && ctest --output-on-failure -j "$jobs" --timeout 600)
+(cd "$asan" && ctest --verbose -j "$jobs" --timeout 600)

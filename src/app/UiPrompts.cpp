@@ -1,20 +1,11 @@
 #include "app/UiPrompts.h"
 
+#include <atomic>
+
 namespace app
 {
 namespace
 {
-juce::MessageBoxIconType ToJuce(UiPrompts::Icon icon)
-{
-    switch (icon)
-    {
-        case UiPrompts::Icon::Info: return juce::MessageBoxIconType::InfoIcon;
-        case UiPrompts::Icon::Warning: return juce::MessageBoxIconType::WarningIcon;
-        case UiPrompts::Icon::Question: return juce::MessageBoxIconType::QuestionIcon;
-    }
-    return juce::MessageBoxIconType::NoIcon;
-}
-
 template <typename T>
 bool TakeFront(std::deque<T>& queue, T& value)
 {
@@ -24,60 +15,46 @@ bool TakeFront(std::deque<T>& queue, T& value)
     queue.pop_front();
     return true;
 }
+
+// Before the GUI installs its dialogs: shows nothing and answers like a user who cancels.
+class HeadlessPrompts final : public UiPrompts
+{
+public:
+    void ShowMessage(Icon, const juce::String&, const juce::String&, juce::Component*) override {}
+    bool AskOkCancel(Icon, const juce::String&, const juce::String&, const juce::String&, const juce::String&,
+                     juce::Component*) override
+    {
+        return false;
+    }
+    Answer AskYesNoCancel(Icon, const juce::String&, const juce::String&, juce::Component*) override
+    {
+        return Answer::Cancel;
+    }
+    bool ChooseFile(ChooserMode, const juce::String&, const juce::File&, const juce::String&, juce::File&) override
+    {
+        return false;
+    }
+    int ShowMenu(const juce::PopupMenu&, juce::Component*) override { return 0; }
+};
+
+std::atomic<UiPrompts*>& Installed()
+{
+    static std::atomic<UiPrompts*> installed { nullptr };
+    return installed;
+}
 }
 
 UiPrompts& UiPrompts::System()
 {
-    static JuceUiPrompts prompts;
-    return prompts;
+    if (auto* prompts = Installed().load())
+        return *prompts;
+    static HeadlessPrompts headless;
+    return headless;
 }
 
-void JuceUiPrompts::ShowMessage(Icon icon, const juce::String& title, const juce::String& message,
-                                juce::Component* owner)
+void UiPrompts::InstallSystem(UiPrompts& prompts)
 {
-    juce::AlertWindow::showMessageBoxAsync(ToJuce(icon), title, message, {}, owner);
-}
-
-bool JuceUiPrompts::AskOkCancel(Icon icon, const juce::String& title, const juce::String& message,
-                                const juce::String& okText, const juce::String& cancelText, juce::Component* owner)
-{
-    return juce::AlertWindow::showOkCancelBox(ToJuce(icon), title, message, okText, cancelText, owner);
-}
-
-UiPrompts::Answer JuceUiPrompts::AskYesNoCancel(Icon icon, const juce::String& title, const juce::String& message,
-                                                juce::Component* owner)
-{
-    switch (juce::AlertWindow::showYesNoCancelBox(ToJuce(icon), title, message, {}, {}, {}, owner))
-    {
-        case 1: return Answer::Yes;
-        case 2: return Answer::No;
-        default: return Answer::Cancel;
-    }
-}
-
-bool JuceUiPrompts::ChooseFile(ChooserMode mode, const juce::String& title, const juce::File& start,
-                               const juce::String& patterns, juce::File& chosen)
-{
-    juce::FileChooser chooser(title, start, patterns);
-    bool ok = false;
-    switch (mode)
-    {
-        case ChooserMode::OpenFile: ok = chooser.browseForFileToOpen(); break;
-        case ChooserMode::SaveFile: ok = chooser.browseForFileToSave(true); break;
-        case ChooserMode::ChooseFolder: ok = chooser.browseForDirectory(); break;
-    }
-    if (ok)
-        chosen = chooser.getResult();
-    return ok;
-}
-
-int JuceUiPrompts::ShowMenu(const juce::PopupMenu& menu, juce::Component* target)
-{
-    auto options = juce::PopupMenu::Options();
-    if (target != nullptr)
-        options = options.withTargetComponent(target);
-    auto copy = menu;
-    return copy.showMenu(options);
+    Installed().store(&prompts);
 }
 
 void ScriptedUiPrompts::ShowMessage(Icon icon, const juce::String& title, const juce::String& message,

@@ -1,12 +1,19 @@
 #pragma once
-#include <juce_gui_basics/juce_gui_basics.h>
+#include <juce_core/juce_core.h>
 #include <deque>
 #include <vector>
+
+namespace juce
+{
+class Component;
+class PopupMenu;
+}
 
 namespace app
 {
 // Alerts, questions, file choosers and pop-up menus. The program asks through this seam so that tests answer
-// from a script instead of opening a dialog.
+// from a script instead of opening a dialog. Components and menus are only named here: the seam needs no GUI
+// header, and JUCE's dialogs implement it in appui.
 class UiPrompts
 {
 public:
@@ -16,8 +23,10 @@ public:
 
     virtual ~UiPrompts() = default;
 
-    // The program's real dialogs.
+    // The prompts installed for the process (the program's real dialogs, installed by the GUI at start-up);
+    // until one is installed, prompts that show nothing and answer like a user who cancels.
     static UiPrompts& System();
+    static void InstallSystem(UiPrompts& prompts);
 
     // Shows a message box and returns at once.
     virtual void ShowMessage(Icon icon, const juce::String& title, const juce::String& message,
@@ -36,21 +45,6 @@ public:
 
     // The chosen item's result id, 0 when dismissed.
     virtual int ShowMenu(const juce::PopupMenu& menu, juce::Component* target = nullptr) = 0;
-};
-
-// The real dialogs of JUCE (modal where an answer is needed).
-class JuceUiPrompts final : public UiPrompts
-{
-public:
-    void ShowMessage(Icon icon, const juce::String& title, const juce::String& message,
-                     juce::Component* owner) override;
-    bool AskOkCancel(Icon icon, const juce::String& title, const juce::String& message, const juce::String& okText,
-                     const juce::String& cancelText, juce::Component* owner) override;
-    Answer AskYesNoCancel(Icon icon, const juce::String& title, const juce::String& message,
-                          juce::Component* owner) override;
-    bool ChooseFile(ChooserMode mode, const juce::String& title, const juce::File& start,
-                    const juce::String& patterns, juce::File& chosen) override;
-    int ShowMenu(const juce::PopupMenu& menu, juce::Component* target) override;
 };
 
 // Test double: records what was shown and answers from queues filled beforehand. An empty queue answers

@@ -1,4 +1,5 @@
 #include "corvane/CorvaneApplication.h"
+#include "appui/JuceUiPrompts.h"
 #include "app/FolderCheck.h"
 #include "app/KvGlobalConfiguration.h"
 #include "app/LanguageManager.h"
@@ -63,7 +64,7 @@ std::optional<DeviceModelMenuSource> MenuSourceOf(const device::NexoDeviceManage
 }
 
 CorvaneApplication::CorvaneApplication()
-    : NexoApplication(&m_singletons, app::UiPrompts::System()),
+    : NexoApplication(&m_singletons, appui::SystemPrompts()),
       m_commandLine(app::CommandLineOptions::Parse(getCommandLineParameterArray())),
       m_singletons(m_commandLine),
       m_settings(m_singletons.m_settings),

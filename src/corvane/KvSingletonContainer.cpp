@@ -1,4 +1,5 @@
 #include "corvane/KvSingletonContainer.h"
+#include "appui/JuceUiPrompts.h"
 #include "app/KvGlobalConfiguration.h"
 #include "app/LanguageManager.h"
 #include "app/SnapshotList.h"
@@ -61,7 +62,7 @@ KvSingletonContainer::KvSingletonContainer(const app::CommandLineOptions& option
 
     device::DeviceManagerLinks links;
     links.engine = m_engine;
-    links.prompts = &app::UiPrompts::System();
+    links.prompts = &appui::SystemPrompts();
     links.clock = &app::Clock::System();
     links.effects = m_effects.get();
     links.translator = m_translator.get();

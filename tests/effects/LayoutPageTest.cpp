@@ -157,11 +157,11 @@ TEST_F(LayoutPages, ImagesAndFields)
     const auto& page = FirstPage(10);
     ASSERT_EQ(page.images.size(), 2u);
     EXPECT_EQ(page.images[0]->image, "amp.png");
-    EXPECT_EQ(page.images[0]->placement, juce::Rectangle<float>(10.0f, 20.0f, 100.5f, 40.0f));
+    EXPECT_EQ(page.images[0]->placement, (effects::PageRect<float>{ 10.0f, 20.0f, 100.5f, 40.0f }));
     EXPECT_TRUE(page.images[0]->hasControllingParameter);
     EXPECT_EQ(page.images[0]->controllingValues, (juce::Array<std::uint16_t>{1, 0, 2}));
     EXPECT_EQ(page.images[0]->controllingTextValues, juce::StringArray({"a", "", "b "}));
-    EXPECT_EQ(page.images[1]->placement, juce::Rectangle<float>(1.0f, 2.0f, 0.0f, 0.0f));
+    EXPECT_EQ(page.images[1]->placement, (effects::PageRect<float>{ 1.0f, 2.0f, 0.0f, 0.0f }));
     EXPECT_FALSE(page.images[1]->hasControllingParameter);
     EXPECT_TRUE(page.images[1]->controllingValues.isEmpty());
     ASSERT_EQ(page.fields.size(), 1u);

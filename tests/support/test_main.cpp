@@ -1,6 +1,6 @@
 // Test entry point: JUCE's message manager exists for every test, so components and timers can be used.
 #include <gtest/gtest.h>
-#include <juce_gui_basics/juce_gui_basics.h>
+#include <juce_events/juce_events.h>
 
 int main(int argc, char** argv)
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/Clock.h"
+#include "app/UiPrompts.h"
 #include <juce_core/juce_core.h>
 
 namespace comm
@@ -63,5 +64,6 @@ struct CommContext
     CommSettings* settings = nullptr;
     CommDeviceModel* device = nullptr;
     app::Clock* clock = nullptr; // the system clock when null
+    app::UiPrompts* prompts = nullptr; // the installed system prompts when null
 };
 }

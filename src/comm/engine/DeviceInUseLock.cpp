@@ -1,5 +1,5 @@
 #include "comm/engine/DeviceInUseLock.h"
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "app/UiPrompts.h"
 
 namespace comm
 {
@@ -22,9 +22,9 @@ juce::String LockNamePart(const juce::String& portName)
 
 void ShowDeviceInUseMessage()
 {
-    juce::AlertWindow::showMessageBoxAsync(juce::MessageBoxIconType::InfoIcon, "Corvane",
-                                           "The device you selected is in use by another Quillon application.\n\n"
-                                           "Please quit that application before continuing with Corvane.");
+    app::UiPrompts::System().ShowMessage(app::UiPrompts::Icon::Info, "Corvane",
+                                         "The device you selected is in use by another Quillon application.\n\n"
+                                         "Please quit that application before continuing with Corvane.");
 }
 }
 

@@ -7,7 +7,6 @@
 #include "comm/wire/CommandReplyDecoders.h"
 #include "comm/wire/DumpRequests.h"
 #include "comm/wire/SysExFunction.h"
-#include <juce_gui_basics/juce_gui_basics.h>
 
 namespace comm
 {
@@ -304,11 +303,14 @@ void KvComponentComm::HandleFinished(SysExTransaction* transaction, int state)
     if (state == SysExTransaction::Failed)
     {
         if ((transaction->GetOwnerFlags() & SysExTransaction::ReportTimeout) != 0)
-            juce::AlertWindow::showMessageBoxAsync(juce::MessageBoxIconType::WarningIcon,
-                                                   "KvComponentComm: Message timed out. Recvd "
-                                                       + juce::String(transaction->GetReplyCount()) + ", expected "
-                                                       + juce::String(transaction->GetExpectedReplies()),
-                                                   {}, "OK");
+        {
+            auto& prompts = m_context.prompts != nullptr ? *m_context.prompts : app::UiPrompts::System();
+            prompts.ShowMessage(app::UiPrompts::Icon::Warning,
+                                "KvComponentComm: Message timed out. Recvd "
+                                    + juce::String(transaction->GetReplyCount()) + ", expected "
+                                    + juce::String(transaction->GetExpectedReplies()),
+                                {});
+        }
         return;
     }
     if (state != SysExTransaction::Complete)

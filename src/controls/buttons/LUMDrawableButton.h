@@ -1,5 +1,5 @@
 #pragma once
-#include "app/UiPrompts.h"
+#include "appui/JuceUiPrompts.h"
 #include "controls/buttons/DrawableButtonProps.h"
 #include "controls/menus/MenuItemDef.h"
 #include "paramctrl/ParamBinding.h"
@@ -15,7 +15,7 @@ class LUMDrawableButton : public juce::DrawableButton,
 {
 public:
     LUMDrawableButton(const juce::String& name, juce::DrawableButton::ButtonStyle style,
-                      app::UiPrompts& prompts = app::UiPrompts::System());
+                      app::UiPrompts& prompts = appui::SystemPrompts());
     ~LUMDrawableButton() override;
 
     // Whether a mouse event may operate the button (editable, and its mouse button enabled).

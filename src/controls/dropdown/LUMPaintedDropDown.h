@@ -1,5 +1,5 @@
 #pragma once
-#include "app/UiPrompts.h"
+#include "appui/JuceUiPrompts.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/LabelProps.h"
 #include "controls/PanelProps.h"
@@ -30,7 +30,7 @@ class LUMPaintedDropDown : public juce::Component,
                            public skin::LUMResizableComponent
 {
 public:
-    explicit LUMPaintedDropDown(app::UiPrompts& prompts = app::UiPrompts::System());
+    explicit LUMPaintedDropDown(app::UiPrompts& prompts = appui::SystemPrompts());
     ~LUMPaintedDropDown() override;
 
     void SetCaptionLabel(const controls::LabelProps& props);

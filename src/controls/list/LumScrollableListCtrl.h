@@ -1,5 +1,5 @@
 #pragma once
-#include "app/UiPrompts.h"
+#include "appui/JuceUiPrompts.h"
 #include "controls/list/AutoScrollGesture.h"
 #include "controls/list/ListChangeCode.h"
 #include "controls/list/ListLayout.h"
@@ -194,7 +194,7 @@ public:
     bool notifyOnMouseDown = true;
     bool hotAreaClickNotifies = false;
     // Where refused renames are reported.
-    app::UiPrompts* prompts = &app::UiPrompts::System();
+    app::UiPrompts* prompts = &appui::SystemPrompts();
 
 private:
     class ColumnLayoutUpdater : public juce::AsyncUpdater

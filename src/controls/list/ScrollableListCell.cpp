@@ -1,4 +1,5 @@
 #include "controls/list/ScrollableListCell.h"
+#include "appui/JuceUiPrompts.h"
 #include "controls/list/CellDragRules.h"
 #include "controls/list/ListChangeCode.h"
 #include "controls/list/LumScrollableListCtrl.h"
@@ -403,7 +404,7 @@ void ScrollableListCell::labelTextChanged(juce::Label*)
     if (reservedNames.contains(newName, true))
     {
         auto* list = FindList();
-        auto& prompts = list != nullptr && list->prompts != nullptr ? *list->prompts : app::UiPrompts::System();
+        auto& prompts = list != nullptr && list->prompts != nullptr ? *list->prompts : appui::SystemPrompts();
         prompts.ShowMessage(app::UiPrompts::Icon::Warning, "Warning",
                             "This name is reserved.\nPlease enter a different name.", this);
         editor.setText(newName, juce::dontSendNotification);

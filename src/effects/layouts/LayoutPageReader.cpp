@@ -68,13 +68,13 @@ std::unique_ptr<EffectPage> EffectLayoutManager::ParsePage(int blockType, const 
         page->images.push_back(std::make_unique<EditorImage>());
         auto& image = *page->images.back();
         image.image = imageElement.getStringAttribute("image");
-        image.placement = juce::Rectangle<float>::fromString(imageElement.getStringAttribute("placement"));
+        image.placement = PageRect<float>::Parse(imageElement.getStringAttribute("placement"));
         ReadControllingParameter(blockType, imageElement, image);
     });
     ForEachChildTagged(*element, "Field", [&](const juce::XmlElement& fieldElement) {
         page->fields.push_back(std::make_unique<EditorField>());
         auto& field = *page->fields.back();
-        field.placement = juce::Rectangle<float>::fromString(fieldElement.getStringAttribute("placement"));
+        field.placement = PageRect<float>::Parse(fieldElement.getStringAttribute("placement"));
         field.strokeColour = ReadHexDigits(fieldElement.getStringAttribute("strokeColor"));
         field.strokeWidth = static_cast<float>(fieldElement.getDoubleAttribute("strokeWidth"));
         field.radius = static_cast<float>(fieldElement.getDoubleAttribute("radius"));
@@ -115,7 +115,7 @@ std::unique_ptr<ControlTable> EffectLayoutManager::ParseControlTable(int blockTy
         return nullptr;
     auto table = std::make_unique<ControlTable>();
     const int spacing = ReadLenientInt(element->getStringAttribute("vSpacing"));
-    const auto origin = juce::Rectangle<int>::fromString(element->getStringAttribute("position")).getPosition();
+    const auto origin = PageRect<int>::Parse(element->getStringAttribute("position"));
     blockType = ApplyEffectName(element->getStringAttribute("effectName"), blockType, table->effectId);
     const auto parameterName = element->getStringAttribute("parameterName");
     if (parameterName.isNotEmpty())

@@ -1,7 +1,6 @@
 #pragma once
 #include "effects/layouts/EditorControl.h"
-
-#include <juce_graphics/juce_graphics.h>
+#include "effects/layouts/PageRect.h"
 
 namespace effects
 {
@@ -19,14 +18,14 @@ class EditorImage : public VersionControl, public ControllingParameter
 {
 public:
     juce::String image;
-    juce::Rectangle<float> placement;
+    PageRect<float> placement;
 };
 
 // A framed, rounded rectangle drawn on a page.
 class EditorField : public VersionControl, public ControllingParameter
 {
 public:
-    juce::Rectangle<float> placement;
+    PageRect<float> placement;
     float radius = 0.0f;
     float strokeWidth = 0.0f;
     std::uint32_t strokeColour = 0;
@@ -83,33 +82,5 @@ struct EffectLayout
     juce::String name;
     std::vector<std::uint16_t> selectorParameterIds;
     std::vector<std::unique_ptr<EffectVariant>> variants;
-};
-
-// Page geometry of one named layout, read from the skin; no version range.
-class PageLayout
-{
-public:
-    virtual ~PageLayout() = default;
-
-    std::uint32_t layoutId = 0;
-    juce::Image background;
-    int backgroundX = 0;
-    int backgroundY = 0;
-    int parametersX = 0;
-    int parametersY = 0;
-    int parametersSpacingX = 0;
-    int parametersSpacingY = 0;
-    int mixerX = 0;
-    int mixerY = 0;
-    int mixerSpacingX = 0;
-    int mixerSpacingY = 0;
-};
-
-class KvPageLayout : public PageLayout
-{
-public:
-    juce::Point<int> bypassButtonPosition;
-    juce::Point<int> ignoreSceneButtonPosition;
-    juce::Point<int> killDryButtonPosition;
 };
 }

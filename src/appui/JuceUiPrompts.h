@@ -1,0 +1,25 @@
+#pragma once
+#include "app/UiPrompts.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace appui
+{
+// The real dialogs of JUCE (modal where an answer is needed).
+class JuceUiPrompts final : public app::UiPrompts
+{
+public:
+    void ShowMessage(Icon icon, const juce::String& title, const juce::String& message,
+                     juce::Component* owner) override;
+    bool AskOkCancel(Icon icon, const juce::String& title, const juce::String& message, const juce::String& okText,
+                     const juce::String& cancelText, juce::Component* owner) override;
+    Answer AskYesNoCancel(Icon icon, const juce::String& title, const juce::String& message,
+                          juce::Component* owner) override;
+    bool ChooseFile(ChooserMode mode, const juce::String& title, const juce::File& start,
+                    const juce::String& patterns, juce::File& chosen) override;
+    int ShowMenu(const juce::PopupMenu& menu, juce::Component* target) override;
+};
+
+// The program's dialogs; the first call installs them as app::UiPrompts::System() for the engine.
+app::UiPrompts& SystemPrompts();
+}
