@@ -53,7 +53,6 @@ TEST(UiPrompts, ScriptedAnswersThenCancels)
     prompts.okCancelAnswers = { true };
     prompts.yesNoCancelAnswers = { app::UiPrompts::Answer::No };
     prompts.fileAnswers = { juce::File("/tmp/chosen.syx") };
-    prompts.menuAnswers = { 42 };
     app::UiPrompts& ui = prompts;
 
     ui.ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", "Hello");
@@ -67,11 +66,17 @@ TEST(UiPrompts, ScriptedAnswersThenCancels)
     EXPECT_EQ(chosen, juce::File("/tmp/chosen.syx"));
     EXPECT_FALSE(ui.ChooseFile(app::UiPrompts::ChooserMode::SaveFile, "Save", {}, "*.syx", chosen));
 
-    juce::PopupMenu menu;
-    EXPECT_EQ(ui.ShowMenu(menu), 42);
-    EXPECT_EQ(ui.ShowMenu(menu), 0);
-
     ASSERT_GE(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].title, "Corvane");
     EXPECT_EQ(prompts.shown[0].message, "Hello");
+}
+
+TEST(UiPrompts, SystemWithoutDialogsAnswersLikeCancel)
+{
+    auto& ui = app::UiPrompts::System();
+    ui.ShowMessage(app::UiPrompts::Icon::Info, "Corvane", "Nobody sees this");
+    EXPECT_FALSE(ui.AskOkCancel(app::UiPrompts::Icon::Question, "T", "Q?", "OK", "Cancel"));
+    EXPECT_EQ(ui.AskYesNoCancel(app::UiPrompts::Icon::Question, "T", "Q?"), app::UiPrompts::Answer::Cancel);
+    juce::File chosen;
+    EXPECT_FALSE(ui.ChooseFile(app::UiPrompts::ChooserMode::OpenFile, "Open", {}, "*.syx", chosen));
 }
