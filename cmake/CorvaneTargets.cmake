@@ -1,5 +1,4 @@
 # Helpers that keep every subsystem, test, benchmark and fuzz target built the same way.
-include(GoogleTest)
 
 # JUCE's headers take most of a translation unit's compile time; targets reuse one precompiled copy: the core
 # modules' for engine targets, with the GUI modules added for GUI targets (a GUI header must not reach the engine).
