@@ -114,7 +114,7 @@ TokenSet Client::parseTokenResponse(const juce::var& json) const
         expiresIn = 0.0;
     // Bounded to ten years so the sum cannot overflow.
     expiresIn = juce::jlimit(-315360000.0, 315360000.0, expiresIn);
-    tokens.expiresAt = nowMs() + (juce::int64) (std::trunc(expiresIn) * 1000.0);
+    tokens.expiresAt = nowMs() + (juce::int64) std::trunc(expiresIn * 1000.0);
     return tokens;
 }
 

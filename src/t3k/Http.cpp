@@ -80,8 +80,7 @@ HttpResponse Http::perform(const HttpRequest& request)
         extraHeaders << key << ": " << request.headers[key] << "\r\n";
 
     auto url = request.url;
-    const bool withBody = SendsBody(request.method);
-    if (withBody)
+    if (SendsBody(request.method) && request.body.isNotEmpty())
         url = url.withPOSTData(request.body);
 
     juce::WebInputStream stream(url, false);

@@ -38,9 +38,10 @@ int toInt(const juce::var& value)
 template <typename T, typename Reader>
 void readPage(const juce::var& object, Page<T>& page, Reader reader)
 {
-    if (!object.isObject())
+    const auto* dynamic = object.getDynamicObject();
+    if (dynamic == nullptr)
         return;
-    page.page = object.getDynamicObject()->hasProperty("page") ? jsonInt(object, "page") : 1;
+    page.page = dynamic->hasProperty("page") ? jsonInt(object, "page") : 1;
     page.page_size = jsonInt(object, "page_size");
     page.total = jsonInt(object, "total");
     page.total_pages = jsonInt(object, "total_pages");
