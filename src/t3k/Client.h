@@ -13,7 +13,8 @@
 
 namespace t3k
 {
-// The service and the place of its tokens.
+// The service and the place of its tokens; the address and client id come from the settings
+// TONE3000_API_BASE and TONE3000_CLIENT_ID (GlobalConfiguration::m_tone3000ApiBase, m_tone3000ClientId).
 struct ServiceConfig
 {
     juce::String baseUrl; // https origin; http only for a loopback host

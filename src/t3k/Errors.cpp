@@ -1,4 +1,6 @@
 #include "t3k/Errors.h"
+#include <limits>
+#include <string>
 
 namespace t3k
 {
@@ -35,11 +37,20 @@ bool NestingWithinLimit(const char* text, size_t size)
 }
 }
 
+juce::String textFromUtf8(const void* data, size_t size)
+{
+    if (data == nullptr || size == 0 || size > (size_t) std::numeric_limits<int>::max() - 8)
+        return {};
+    std::string padded(static_cast<const char*>(data), size);
+    padded.append(8, '\0');
+    return juce::String(juce::CharPointer_UTF8(padded.data()), juce::CharPointer_UTF8(padded.data() + size));
+}
+
 juce::var parseJson(const void* data, size_t size)
 {
     if (data == nullptr || size == 0 || !NestingWithinLimit(static_cast<const char*>(data), size))
         return {};
-    return juce::JSON::parse(juce::String::fromUTF8(static_cast<const char*>(data), (int) size));
+    return juce::JSON::parse(textFromUtf8(data, size));
 }
 
 juce::var parseJson(const juce::MemoryBlock& bytes)

@@ -3,6 +3,9 @@
 
 namespace t3k
 {
+// UTF-8 bytes as text. JUCE's decoder may read a few bytes past a cut-off sequence, so it reads a padded copy.
+juce::String textFromUtf8(const void* data, size_t size);
+
 // Parses JSON text; void for text that is no JSON or nests deeper than the readers accept.
 juce::var parseJson(const void* data, size_t size);
 juce::var parseJson(const juce::MemoryBlock& bytes);

@@ -1,4 +1,5 @@
 #include "t3k/LoopbackServer.h"
+#include "t3k/Errors.h"
 #include <memory>
 
 namespace t3k
@@ -87,7 +88,7 @@ void LoopbackServer::handleConnection(juce::StreamingSocket& connection)
     juce::MemoryBlock buffer;
     char chunk[1024];
     while (!threadShouldExit() && (int) buffer.getSize() <= kMaxRequestBytes && connection.isConnected()
-           && !buffer.toString().contains("\r\n\r\n"))
+           && !textFromUtf8(buffer.getData(), buffer.getSize()).contains("\r\n\r\n"))
     {
         if (connection.waitUntilReady(true, kReadWaitMs) != 1)
             break;
@@ -97,7 +98,7 @@ void LoopbackServer::handleConnection(juce::StreamingSocket& connection)
         buffer.append(chunk, (size_t) got);
     }
 
-    const auto text = buffer.toString();
+    const auto text = textFromUtf8(buffer.getData(), buffer.getSize());
     const auto requestLine = text.upToFirstOccurrenceOf("\r\n", false, false);
     const auto target = requestLine.fromFirstOccurrenceOf(" ", false, false).upToFirstOccurrenceOf(" ", false, false);
     const auto path = target.upToFirstOccurrenceOf("?", false, false);

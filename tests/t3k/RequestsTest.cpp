@@ -143,7 +143,9 @@ TEST_F(Requests, FailuresAndOddRepliesComeBackAsResults)
         EXPECT_EQ(result.status, c.status);
         EXPECT_EQ(result.message, c.message);
         if (result.value)
+        {
             EXPECT_EQ(result.value->id, 0);
+        }
     }
     EXPECT_EQ(t3k::describeError(429, "slow_down", "Search"), "Too many requests. Wait a moment and try again.");
 }

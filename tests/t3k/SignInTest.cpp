@@ -69,6 +69,10 @@ TEST_F(SignIn, TheWholeSignInEndsSignedInWithTheTokensStored)
     EXPECT_TRUE(keys.startsWith("client_id=")) << keys;
     EXPECT_TRUE(keys.contains("&redirect_uri=http%3A%2F%2F127.0.0.1%3A")) << keys;
 
+    browser.join();
+    ASSERT_EQ(browser.landed.size(), 1);
+    EXPECT_TRUE(browser.landed[0].startsWith(query["redirect_uri"] + "?code=")) << "the browser followed the redirect";
+
     const auto exchange = parseForm(server.requests().back().body);
     EXPECT_EQ(exchange["grant_type"], "authorization_code");
     EXPECT_EQ(exchange["redirect_uri"], query["redirect_uri"]);
