@@ -6,7 +6,7 @@ packages=(
   juce-modules-source libasound2-dev libx11-dev libxrandr-dev libxinerama-dev
   libxcursor-dev libxext-dev libfreetype-dev libfontconfig1-dev libcurl4-openssl-dev
   libpng-dev libjpeg-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-liberation fonts-roboto fonts-dejavu-core
+  libsecret-1-dev xvfb xauth fonts-liberation fonts-roboto fonts-dejavu-core
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -24,6 +24,11 @@ const StringKey<Config> kPathKeys[] = {
     { "TEMPLATES_DIR", &Config::m_templatesDir },
 };
 
+const StringKey<Config> kServiceKeys[] = {
+    { "TONE3000_API_BASE", &Config::m_tone3000ApiBase },
+    { "TONE3000_CLIENT_ID", &Config::m_tone3000ClientId },
+};
+
 const StringKey<Config> kPortKeys[] = {
     { "MIDI_IN", &Config::m_midiIn },
     { "MIDI_OUT", &Config::m_midiOut },
@@ -143,6 +148,7 @@ void GlobalConfiguration::Load()
     if (auto* file = GetPropertiesFile())
     {
         Read(*file, *this, kPathKeys);
+        Read(*file, *this, kServiceKeys);
         EnsureTemplatesFolder();
 
         m_midiIn = ReadPortName(*file, kPortKeys[0].name, m_defaultMidiIn);
@@ -161,6 +167,7 @@ void GlobalConfiguration::Save()
     if (auto* file = GetPropertiesFile())
     {
         Write(*file, *this, kPathKeys);
+        Write(*file, *this, kServiceKeys);
         Write(*file, *this, kPortKeys);
         Write(*file, *this, kIntKeys);
         Write(*file, *this, kBoolKeys);

@@ -34,6 +34,8 @@ public:
     juce::String m_tulvarChangeWindowState;
     juce::String m_tone3000WindowState;
     juce::String m_tone3000AuditionGuidance;
+    juce::String m_tone3000ApiBase { "https://www.tone3000.com" };
+    juce::String m_tone3000ClientId { "t3k_pub_00000000000000000000000000000000" };
     juce::String m_snapshotsDir;
     juce::String m_effectDefsDir;
     juce::String m_blocksDefsDir;

@@ -1,0 +1,86 @@
+#include "t3k/Errors.h"
+#include <limits>
+#include <string>
+
+namespace t3k
+{
+namespace
+{
+constexpr int kMaxDepth = 200;
+
+// JUCE's parser recurses once per nesting level; deeper input is refused before it can exhaust the stack.
+bool NestingWithinLimit(const char* text, size_t size)
+{
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < size; ++i)
+    {
+        const char c = text[i];
+        if (inString)
+        {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        }
+        else if (c == '"')
+            inString = true;
+        else if (c == '[' || c == '{')
+        {
+            if (++depth > kMaxDepth)
+                return false;
+        }
+        else if (c == ']' || c == '}')
+            --depth;
+    }
+    return true;
+}
+}
+
+juce::String textFromUtf8(const void* data, size_t size)
+{
+    if (data == nullptr || size == 0 || size > (size_t) std::numeric_limits<int>::max() - 8)
+        return {};
+    std::string padded(static_cast<const char*>(data), size);
+    padded.append(8, '\0');
+    return juce::String(juce::CharPointer_UTF8(padded.data()), juce::CharPointer_UTF8(padded.data() + size));
+}
+
+juce::var parseJson(const void* data, size_t size)
+{
+    if (data == nullptr || size == 0 || !NestingWithinLimit(static_cast<const char*>(data), size))
+        return {};
+    return juce::JSON::parse(textFromUtf8(data, size));
+}
+
+juce::var parseJson(const juce::MemoryBlock& bytes)
+{
+    return parseJson(bytes.getData(), bytes.getSize());
+}
+
+juce::String parseErrorBody(const void* data, size_t size)
+{
+    const auto json = parseJson(data, size);
+    const auto* object = json.getDynamicObject();
+    if (object == nullptr)
+        return {};
+    for (const char* key : { "error_description", "error" })
+        if (const auto value = object->getProperty(key); !value.isVoid())
+            return value.toString();
+    return {};
+}
+
+juce::String describeError(int status, const juce::String& message, const juce::String& operation)
+{
+    if (status == 0)
+        return message.isEmpty() ? juce::String("Could not reach TONE3000.") : message;
+    if (status == 401)
+        return "Your TONE3000 session has ended. Connect again.";
+    if (status == 429)
+        return "Too many requests. Wait a moment and try again.";
+    auto text = (operation.isEmpty() ? juce::String("Request") : operation) + " failed (HTTP " + juce::String(status) + ")";
+    if (message.isNotEmpty())
+        text << ": " << message;
+    return text;
+}
+}
