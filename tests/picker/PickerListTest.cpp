@@ -167,7 +167,7 @@ TEST(PickerList, SortAlphaIsNaturalWithEmptyLast)
     query.sortAlpha = true;
     const auto sorted = Names(BuildList(items.items, { 0, names.size() }, query));
     ASSERT_EQ(sorted.size(), 7);
-    EXPECT_EQ(sorted.joinIntoString("|").upToFirstOccurrenceOf("|<", false, false), "amp|Bass|Lead 2|lead 10");
+    EXPECT_EQ(sorted.joinIntoString("|", 0, 4), "amp|Bass|Lead 2|lead 10");
     for (int i = 4; i < 7; ++i)
         EXPECT_TRUE(sorted[i].isEmpty() || sorted[i] == "<EMPTY>") << sorted[i];
 

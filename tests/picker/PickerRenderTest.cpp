@@ -1,0 +1,89 @@
+#include "PickerFixture.h"
+#include <cstdlib>
+
+using namespace pickertest;
+
+namespace
+{
+class PickerRender : public PickerFixture
+{
+protected:
+    // 512 preset names, numbered from 000, a few names repeating.
+    TestItems DevicePresets()
+    {
+        const juce::StringArray names { "Clean Room", "Crunch Plexi", "Lead Solo", "Ambient Pad", "Bass DI", "Funk Q" };
+        return TestItems(512, [&](int i) { return names[i % names.size()] + " " + juce::String(i / names.size()); });
+    }
+
+    int FilledCells() const
+    {
+        int n = 0;
+        for (auto* cell : picker->GetList()->cells)
+            n += cell->IsBlank() ? 0 : 1;
+        return n;
+    }
+
+    // Runs the message loop until the condition holds or a bounded number of turns has passed.
+    template <typename Condition>
+    bool RunUntil(Condition done)
+    {
+        for (int turn = 0; turn < 200 && !done(); ++turn)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
+        return done();
+    }
+};
+}
+
+TEST_F(PickerRender, TypedSearchNarrowsTheDevicePresetsAndReturnAccepts)
+{
+    if (std::getenv("DISPLAY") == nullptr)
+        GTEST_SKIP() << "no display";
+    auto presets = DevicePresets();
+    ASSERT_EQ(presets.items.size(), 512);
+    const auto wanted = presets.items[137]->name;
+    ASSERT_TRUE(wanted.isNotEmpty());
+
+    owner.setVisible(true);
+    owner.addToDesktop(0);
+    picker->Show(&listener, presets.items, {}, 0, true, {});
+    EXPECT_EQ(FilledCells(), 512);
+
+    // Snapshot: overlay over the window, the dialog and the list surface in the skin's colours.
+    const auto image = owner.createComponentSnapshot(owner.getLocalBounds(), true, 1.0f);
+    const auto& v = picker->GetSkinValues();
+    EXPECT_EQ(image.getPixelAt(5, 5).getAlpha(), v.overlayColor.getAlpha());
+    EXPECT_EQ(image.getPixelAt(470, 95).getARGB(), v.titleBarColor.getARGB()) << "title strip";
+    EXPECT_EQ(image.getPixelAt(30, 150).getARGB(), v.viewportColor.getARGB()) << "list surface padding";
+    EXPECT_EQ(image.getPixelAt(30, 147).getARGB(), v.barEdgeColor.getARGB()) << "the surface's top edge";
+    EXPECT_TRUE(picker->GetList()->cells[0]->getBounds().getWidth() >= 232);
+
+    // Type the name into the search field, a character at a time.
+    ASSERT_TRUE(picker->keyPressed(juce::KeyPress(juce::KeyPress::F3Key)));
+    auto* editor = picker->GetSearchField()->GetEditor();
+    ASSERT_NE(editor, nullptr);
+    for (auto c : wanted)
+        editor->insertTextAtCaret(juce::String::charToString(c));
+    ASSERT_TRUE(RunUntil([&] { return FilledCells() < 512; }));
+    RunUntil([] { return false; }); // the last keystroke's rebuild
+    EXPECT_GE(FilledCells(), 1);
+    EXPECT_LT(FilledCells(), 512);
+    for (auto* cell : picker->GetList()->cells)
+        if (!cell->IsBlank())
+            EXPECT_TRUE(cell->item.name.containsIgnoreCase(wanted)) << cell->item.name;
+
+    // Highlight the first match and accept it with Return.
+    clock.Advance(500);
+    auto* list = picker->GetList();
+    list->grabKeyboardFocus();
+    list->keyPressed(juce::KeyPress(juce::KeyPress::downKey));
+    if (list->GetSelectedCells().isEmpty())
+        list->SetCellSelected(0, true, true, false);
+    const auto highlighted = list->GetSelectedCells().getFirst()->item.number;
+    ASSERT_TRUE(list->keyPressed(juce::KeyPress(juce::KeyPress::returnKey)));
+    ASSERT_TRUE(RunUntil([&] { return !listener.messages.empty(); }));
+    EXPECT_EQ(listener.messages[0].state, PickerAccepted);
+    EXPECT_EQ(listener.messages[0].ids, juce::Array<int>({ highlighted }));
+    EXPECT_TRUE(presets.items[highlighted]->name.containsIgnoreCase(wanted));
+    picker->Close();
+    owner.removeFromDesktop();
+}
