@@ -198,7 +198,7 @@ void PickerWindow::BuildWidget(const juce::XmlElement& widget)
     else if (name == "labelTitle")
     {
         m_title = label();
-        if (m_title->getHeight() == 0)
+        if (picker::ReadSkinRect(widget.getStringAttribute("bounds")).getHeight() == 0)
             m_title->setSize(m_title->getWidth(), picker::kTitleStripHeight);
         m_titleColour = m_title->findColour(juce::Label::textColourId);
     }

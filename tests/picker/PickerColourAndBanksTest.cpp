@@ -90,6 +90,7 @@ TEST_F(PickerWithSettings, MultiSelectCountsInTheStatusLine)
     picker->SetColorAssignment(true, 0);
     picker->buttonClicked(picker->GetMultiSelectButton());
     EXPECT_TRUE(picker->IsPinned()) << "multi-select pins the picker";
+    picker->ClearListSelection();
     picker->GetList()->SetCellSelected(1, true, false, false);
     picker->GetList()->SetCellSelected(3, true, false, false);
     picker->UpdateSelectionStatus();

@@ -11,8 +11,8 @@ protected:
     // 512 preset names, numbered from 000, a few names repeating.
     TestItems DevicePresets()
     {
-        const juce::StringArray names { "Clean Room", "Crunch Plexi", "Lead Solo", "Ambient Pad", "Bass DI", "Funk Q" };
-        return TestItems(512, [&](int i) { return names[i % names.size()] + " " + juce::String(i / names.size()); });
+        const juce::StringArray names { "CleanRoom", "CrunchPlexi", "LeadSolo", "AmbientPad", "BassDI", "FunkQ" };
+        return TestItems(512, [&](int i) { return names[i % names.size()] + "-" + juce::String(i / names.size()); });
     }
 
     int FilledCells() const
@@ -44,7 +44,6 @@ TEST_F(PickerRender, TypedSearchNarrowsTheDevicePresetsAndReturnAccepts)
     ASSERT_TRUE(wanted.isNotEmpty());
 
     owner.setVisible(true);
-    owner.addToDesktop(0);
     picker->Show(&listener, presets.items, {}, 0, true, {});
     EXPECT_EQ(FilledCells(), 512);
 
@@ -57,27 +56,44 @@ TEST_F(PickerRender, TypedSearchNarrowsTheDevicePresetsAndReturnAccepts)
     EXPECT_EQ(image.getPixelAt(30, 147).getARGB(), v.barEdgeColor.getARGB()) << "the surface's top edge";
     EXPECT_TRUE(picker->GetList()->cells[0]->getBounds().getWidth() >= 232);
 
-    // Type the name into the search field, a character at a time.
-    ASSERT_TRUE(picker->keyPressed(juce::KeyPress(juce::KeyPress::F3Key)));
-    auto* editor = picker->GetSearchField()->GetEditor();
-    ASSERT_NE(editor, nullptr);
+    // Type the name into the search field, a character at a time; the list follows every character.
+    auto* search = picker->GetSearchField();
+    juce::String typed;
     for (auto c : wanted)
+    {
+        auto* editor = search->GetEditor();
+        if (editor == nullptr) // without a focused window the field commits after each change
+        {
+            ASSERT_TRUE(picker->keyPressed(juce::KeyPress(juce::KeyPress::F3Key)));
+            editor = search->GetEditor();
+            ASSERT_NE(editor, nullptr);
+            editor->moveCaretToEnd();
+        }
         editor->insertTextAtCaret(juce::String::charToString(c));
-    ASSERT_TRUE(RunUntil([&] { return FilledCells() < 512; }));
-    RunUntil([] { return false; }); // the last keystroke's rebuild
+        typed += juce::String::charToString(c);
+        int expected = 0;
+        for (const auto* item : presets.items)
+            expected += item->name.containsIgnoreCase(typed) ? 1 : 0;
+        EXPECT_TRUE(RunUntil([&] { return FilledCells() == expected; })) << typed << ": " << FilledCells();
+    }
+    RunUntil([] { return false; }); // pending commits
+    EXPECT_EQ(picker->GetSearchText(), wanted);
     EXPECT_GE(FilledCells(), 1);
     EXPECT_LT(FilledCells(), 512);
     for (auto* cell : picker->GetList()->cells)
         if (!cell->IsBlank())
+        {
             EXPECT_TRUE(cell->item.name.containsIgnoreCase(wanted)) << cell->item.name;
+        }
 
     // Highlight the first match and accept it with Return.
     clock.Advance(500);
     auto* list = picker->GetList();
-    list->grabKeyboardFocus();
     list->keyPressed(juce::KeyPress(juce::KeyPress::downKey));
     if (list->GetSelectedCells().isEmpty())
+    {
         list->SetCellSelected(0, true, true, false);
+    }
     const auto highlighted = list->GetSelectedCells().getFirst()->item.number;
     ASSERT_TRUE(list->keyPressed(juce::KeyPress(juce::KeyPress::returnKey)));
     ASSERT_TRUE(RunUntil([&] { return !listener.messages.empty(); }));
@@ -85,5 +101,4 @@ TEST_F(PickerRender, TypedSearchNarrowsTheDevicePresetsAndReturnAccepts)
     EXPECT_EQ(listener.messages[0].ids, juce::Array<int>({ highlighted }));
     EXPECT_TRUE(presets.items[highlighted]->name.containsIgnoreCase(wanted));
     picker->Close();
-    owner.removeFromDesktop();
 }

@@ -270,6 +270,8 @@ TEST(PickerOperationStatus, AFailedOperationReEnablesTheControls)
         bool enabled = false;
         EXPECT_EQ(picker::ControlsEnabledAfterStatus(c.status, enabled), c.changes) << c.status;
         if (c.changes)
+        {
             EXPECT_EQ(enabled, c.enabled) << c.status;
+        }
     }
 }
