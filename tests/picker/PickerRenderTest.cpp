@@ -1,4 +1,5 @@
 #include "PickerFixture.h"
+#include "emulator/KestrelEmulator.h"
 #include <cstdlib>
 
 using namespace pickertest;
@@ -8,11 +9,16 @@ namespace
 class PickerRender : public PickerFixture
 {
 protected:
-    // 512 preset names, numbered from 000, a few names repeating.
+    // The emulated Kestrel's preset names as picker items, numbered from 000.
     TestItems DevicePresets()
     {
-        const juce::StringArray names { "CleanRoom", "CrunchPlexi", "LeadSolo", "AmbientPad", "BassDI", "FunkQ" };
-        return TestItems(512, [&](int i) { return names[i % names.size()] + "-" + juce::String(i / names.size()); });
+        juce::StringArray names;
+        emulator::KestrelEmulator device;
+        device.WithState([&](emulator::DeviceState& state) {
+            for (const auto& preset : state.presets)
+                names.add(preset.name);
+        });
+        return TestItems(names.size(), [&](int i) { return names[i]; });
     }
 
     int FilledCells() const
@@ -40,7 +46,7 @@ TEST_F(PickerRender, TypedSearchNarrowsTheDevicePresetsAndReturnAccepts)
         GTEST_SKIP() << "no display";
     auto presets = DevicePresets();
     ASSERT_EQ(presets.items.size(), 512);
-    const auto wanted = presets.items[137]->name;
+    const auto wanted = presets.items[37]->name.upToFirstOccurrenceOf(" ", false, false); // one word of a factory name
     ASSERT_TRUE(wanted.isNotEmpty());
 
     owner.setVisible(true);
