@@ -76,6 +76,7 @@ public:
     ColorAssignments m_colorAssignments;
     juce::uint8 m_midiChannel = 1;
     juce::uint16 m_presetDisplayOffset = 0;
+    juce::uint16 m_fcBankSize = 0; // switches per foot-controller bank, as the control bar last read it
     juce::uint8 m_openPortsByIndex = 0;
     juce::int32 m_midiInIndex = -1;
     juce::int32 m_midiOutIndex = -1;

@@ -1,0 +1,209 @@
+#include "picker/PickerColorStore.h"
+#include "picker/PickerItemLook.h"
+#include "picker/PickerStatus.h"
+#include "picker/PickerWindow.h"
+
+void PickerWindow::ApplySearchText()
+{
+    RebuildList(GetSearchText(), m_colorMode ? m_colorFilter : 0);
+    FocusList();
+}
+
+void PickerWindow::ClearSearch(bool resetColorFilter)
+{
+    SetSearchText({});
+    if (m_searchClear != nullptr)
+        m_searchClear->setVisible(!m_hideClearWhenEmpty);
+    if (resetColorFilter)
+        m_colorFilter = 0;
+    RebuildList({}, m_colorMode ? m_colorFilter : 0);
+}
+
+void PickerWindow::RebuildList(const juce::String& searchText, juce::uint32 colourFilter)
+{
+    picker::ListQuery query;
+    query.text = searchText;
+    query.colourFilter = colourFilter;
+    query.searchNumberAndName = m_config != nullptr && m_config->m_searchNumberAndName;
+    query.filterMode = m_filterMode;
+    query.highlightColour = m_highlightColor;
+    query.sortFilter = &m_sortFilter;
+    query.sortAlpha = IsSortAlphaOn();
+    auto shown = picker::BuildList(m_items, picker::BankRange(m_banks, m_items.size(), SelectedBankId()), query);
+    UpdateFcBanks(shown, !shown.sorted && (int) shown.items.size() == m_items.size());
+    if (m_list != nullptr)
+    {
+        m_list->SetItems(shown.Pointers());
+        m_list->SelectNumber(m_currentId, true);
+    }
+    UpdateQuickJumps();
+    UpdateSelectionStatus();
+}
+
+void PickerWindow::UpdateQuickJumps()
+{
+    if (m_jumpButtons.size() < 6)
+        return;
+    const bool fromZero = m_showQuickJump && (m_config == nullptr || m_config->m_presetDisplayOffset == 0);
+    const auto jumps = picker::QuickJumpsFor(FilledCellCount(), fromZero);
+    for (int i = 0; i < 5; ++i)
+    {
+        auto* button = m_jumpButtons[i];
+        button->setComponentID(juce::String(jumps.targets[i]));
+        juce::String label;
+        button->GetParamName(label);
+        if (label != jumps.labels[i])
+        {
+            button->SetParamName(jumps.labels[i]);
+            button->repaint();
+        }
+    }
+    m_jumpButtons[5]->setComponentID("-1");
+}
+
+void PickerWindow::UpdateFcBanks(picker::BuiltList& shown, bool allowed)
+{
+    const int size = m_config != nullptr ? m_config->m_fcBankSize : 0;
+    if (m_fcBanks != nullptr && m_fcBanks->getToggleState() && allowed && size != 0)
+    {
+        const bool outlines = m_skinValues.bankOutlineColor.getARGB() != 0;
+        if (!outlines)
+            picker::StripeBanks(shown, size, m_skinValues.stripeColor);
+        if (m_list != nullptr)
+        {
+            m_list->layoutMode = (int) controls::ListLayoutMode::FixedRows;
+            m_list->layoutCount = picker::BankRowsPerColumn(m_list->GetViewport().getMaximumVisibleHeight(),
+                                                            m_list->cellHeight, size);
+            m_list->groupSize = outlines ? size : 0;
+            m_list->groupOutlineColour = m_skinValues.bankOutlineColor;
+            m_list->groupOutlineCornerSize = m_skinValues.bankOutlineRadius;
+            m_list->GetArea().repaint();
+        }
+        m_fcBankSize = size;
+        return;
+    }
+    if (m_fcBankSize >= 1 && m_list != nullptr)
+    {
+        m_list->layoutMode = (int) controls::ListLayoutMode::FitRows;
+        m_list->layoutCount = 0;
+        m_list->groupSize = 0;
+        m_list->GetArea().repaint();
+    }
+    m_fcBankSize = 0;
+}
+
+void PickerWindow::UpdateFcBanksEnablement()
+{
+    if (m_fcBanks == nullptr)
+        return;
+    if (IsSortAlphaOn())
+        m_fcBanks->setToggleState(false, juce::dontSendNotification);
+    m_fcBanks->setEnabled(m_fcBanks->isVisible() && !IsSortAlphaOn());
+}
+
+void PickerWindow::UpdateSelectionStatus()
+{
+    if (m_statusLine == nullptr)
+        return;
+    juce::Array<const SLC_ITEM*> selected;
+    if (m_list != nullptr)
+        for (auto* cell : m_list->GetSelectedCells())
+            selected.add(&cell->item);
+    const SLC_ITEM* current = nullptr;
+    for (const auto* item : m_items)
+        if (item->number == m_currentId)
+        {
+            current = item;
+            break;
+        }
+    const bool multi = m_list != nullptr && m_list->multipleSelection;
+    const auto status = picker::SelectionStatus(selected, multi, current, m_emptyText);
+    if (status.isMessage)
+        m_statusLine->SetMessage(status.message);
+    else
+        m_statusLine->SetTexts(status.number, status.name, status.description);
+}
+
+void PickerWindow::SetColorAssignment(bool enable, int listKind)
+{
+    const bool changed = enable != m_colorMode || listKind != m_colorListKind;
+    m_colorMode = enable;
+    m_colorListKind = listKind;
+    m_colorFilter = 0;
+    for (auto* button : { m_colorFilterButton.get(), m_multiSelect.get() })
+        if (button != nullptr)
+        {
+            button->setEnabled(enable);
+            button->setVisible(enable);
+        }
+    if (m_colorLabel != nullptr)
+        m_colorLabel->setVisible(enable);
+    SetColorFilterLabel(0, {});
+    if (m_multiSelect != nullptr)
+        m_multiSelect->setToggleState(false, juce::dontSendNotification);
+    if (m_config != nullptr)
+        for (auto* item : m_items)
+        {
+            const auto colour = enable ? picker::LookupColour(m_config->m_colorAssignments, listKind, item->name) : 0u;
+            picker::SetAssignedColour(*item, enable, colour, m_skinValues.assignedNumberColor);
+        }
+    if (changed)
+        RebuildList(GetSearchText(), m_colorFilter);
+}
+
+void PickerWindow::SetColorFilterLabel(juce::uint32 colour, const juce::String& name)
+{
+    if (m_colorFilterButton == nullptr)
+        return;
+    if (m_colorFilterTextAny.isNotEmpty())
+        m_colorFilterButton->SetText(colour != 0 && name.isNotEmpty() ? name : m_colorFilterTextAny);
+}
+
+void PickerWindow::ShowColorFilterMenu()
+{
+    juce::PopupMenu menu;
+    for (int i = 0; i < m_colorMenu.size(); ++i)
+    {
+        juce::PopupMenu::Item entry(m_colorMenu.getReference(i).name);
+        entry.itemID = i + 1;
+        entry.colour = juce::Colour(m_colorMenu.getReference(i).colour);
+        menu.addItem(std::move(entry));
+    }
+    const auto result = m_prompts->ShowMenu(menu, m_colorFilterButton.get());
+    if (result < 1 || result > m_colorMenu.size())
+        return;
+    const auto& entry = m_colorMenu.getReference(result - 1);
+    m_colorFilter = entry.colour;
+    SetColorFilterLabel(entry.colour, entry.name);
+    RebuildList(GetSearchText(), m_colorFilter);
+}
+
+void PickerWindow::AssignColorToSelection()
+{
+    constexpr int firstId = 1317;
+    juce::PopupMenu colours;
+    for (int i = 0; i < m_colorMenu.size(); ++i)
+        colours.addItem(firstId + i, m_colorMenu.getReference(i).name, true, false);
+    juce::PopupMenu menu;
+    menu.addSubMenu("Assign Color", colours);
+    const auto result = m_prompts->ShowMenu(menu, nullptr);
+    const auto index = result - firstId;
+    if (result < firstId || result > firstId + 9 || index >= m_colorMenu.size())
+        return;
+    const auto colour = m_colorMenu.getReference(index).colour;
+    for (auto* cell : m_list->GetSelectedCells())
+    {
+        picker::SetAssignedColour(cell->item, colour != 0, colour, m_skinValues.assignedNumberColor);
+        cell->repaint();
+        const auto position = m_list->IndexOf(cell);
+        m_list->SetCellSelected(position, false, false, false);
+        for (auto* item : m_items)
+            if (item->number == cell->item.number)
+                picker::SetAssignedColour(*item, colour != 0, colour, m_skinValues.assignedNumberColor);
+        if (m_config != nullptr)
+            picker::AssignColour(m_config->m_colorAssignments, m_colorListKind, cell->item.name, colour);
+    }
+    if (m_colorFilter != 0 && m_colorFilter != colour)
+        RebuildList(GetSearchText(), m_colorFilter);
+    UpdateSelectionStatus();
+}
