@@ -1,6 +1,10 @@
 #pragma once
+#include "controls/LUMLabelComponent.h"
 #include "controls/slider/SliderProps.h"
 #include "effects/layouts/ControlKinds.h"
+#include "effects/layouts/EditorControl.h"
+#include "effects/layouts/PageElements.h"
+#include "paramctrl/ParamBinding.h"
 #include "paramctrl/records/KindRecords.h"
 #include "paramctrl/records/KnobSliderRecords.h"
 
@@ -44,6 +48,17 @@ public:
     virtual ~NexoControlManager() = default;
     NexoControlManager(const NexoControlManager&) = delete;
     NexoControlManager& operator=(const NexoControlManager&) = delete;
+
+    // Makes the widget of a layout entry, placed and bound; null for a null entry, a kind without a
+    // widget (spacer, outside 2 to 116), a Scene MIDI entry whose command is not 1 to 8, a record that
+    // the skin never filled, or a widget class this library does not build yet.
+    virtual std::unique_ptr<LUMEffectParam> CreateParameterCtrl(juce::uint16 effectId,
+                                                                const effects::EditorControl* entry,
+                                                                const effects::PageLayout* page, bool onMixerGrid);
+
+    // A label showing the menu arrow, from the given record or else the labelMenuArrow record; a click posts
+    // code 1.
+    std::unique_ptr<LUMLabelComponent> CreateMenuArrowLabel(const controls::LabelProps* record);
 
     // Appends a parameter's drop-down entries (position labels, texts, values); flags stay untouched.
     // False, appending nothing, when the entries cannot be known.

@@ -86,7 +86,9 @@ TEST(ControlPlan, SceneMidiParameterIds)
         const auto id = SceneMidiParamId(c.param, c.name, c.scene);
         EXPECT_EQ(id.has_value(), c.want.has_value()) << c.param << " " << c.name;
         if (id && c.want)
+        {
             EXPECT_EQ((int) *id, *c.want) << c.param << " " << c.name;
+        }
     }
 
     auto entry = Entry(K::kDropdown1, 64);
