@@ -1,5 +1,6 @@
 #include "TestSkin.h"
 #include "paramctrl/KvControlManager.h"
+#include "paramctrl/PositionedImage.h"
 
 using namespace paramctrl;
 namespace K = effects::ControlKind;
@@ -125,4 +126,28 @@ TEST_F(ManagerSkin, ReadersResetBeforeReading)
     EXPECT_EQ(manager.Toggle(K::kToggle)->label.bounds, juce::Rectangle<int>(0, 20, 30, 10));
     EXPECT_FALSE(manager.Readout(K::kReadoutCtrl8)->readout.hasInputRestriction);
     EXPECT_TRUE(manager.EditField(K::kReadoutValueInt)->acceptedCharacters.containsChar(' '));
+}
+
+TEST_F(ManagerSkin, PositionedImages)
+{
+    paramctrltest::LoadEntry(skin, "svg/a.svg", kSquareSvg);
+    paramctrltest::LoadSkinXml(skin, "<Dialog/>");
+    struct Case { const char* xml; bool made; juce::Rectangle<float> bounds; };
+    const Case cases[] = {
+        { R"(<Widget image="svg/a.svg" positionX="12" positionY="7"/>)", true, { 12, 7, 10, 10 } },
+        { R"(<Widget image="svg/a.svg"/>)", true, { 0, 0, 10, 10 } },
+        { R"(<Widget image="svg/none.svg"/>)", false, {} },
+        { R"(<Widget/>)", false, {} },
+    };
+    for (const auto& c : cases)
+    {
+        const auto widget = paramctrltest::Element(c.xml);
+        const auto image = ApplyPositionedImage(&skin, widget.get());
+        ASSERT_EQ(image != nullptr, c.made) << c.xml;
+        if (image != nullptr)
+        {
+            EXPECT_EQ(image->getBoundingBox().getBoundingBox(), c.bounds) << c.xml;
+        }
+    }
+    EXPECT_EQ(ApplyPositionedImage(nullptr, nullptr), nullptr);
 }
