@@ -46,8 +46,12 @@ TEST(EditorSkinControls, EveryKindHasItsRecord)
     for (int kind = K::kMeterRelVertNoReadout; kind <= K::kMeterGainHeadroom; ++kind)
         EXPECT_FALSE(manager.Meter(kind)->meter.bounds.isEmpty()) << effects::ControlKindName(kind);
     for (int kind = K::kReadoutCtrl; kind <= K::kReadoutLeftLabel; ++kind)
+    {
         if (auto* readout = manager.Readout(kind))
+        {
             EXPECT_FALSE(readout->readout.bounds.isEmpty()) << effects::ControlKindName(kind);
+        }
+    }
     EXPECT_FALSE(manager.cabNumber.readout.bounds.isEmpty());
     EXPECT_EQ(manager.EditField(K::kReadoutMidiBlock)->maxLength, 3);
     EXPECT_FALSE(manager.Label(K::kSectionLabel)->bounds.isEmpty());
