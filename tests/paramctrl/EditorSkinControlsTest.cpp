@@ -58,3 +58,31 @@ TEST(EditorSkinControls, EveryKindHasItsRecord)
     EXPECT_FALSE(manager.labelPage.bounds.isEmpty());
     EXPECT_FALSE(manager.sliderExpert.bounds.isEmpty());
 }
+
+// The gallery shows every kind that the skin styles, and only those.
+TEST(EditorSkinControls, GalleryShowsEveryKind)
+{
+    skin::SkinManager skin;
+    ASSERT_TRUE(skin::LoadEditorSkin(skin).wasOk());
+    const auto* controls = skin.FindSection("GenericControls");
+    const auto* gallery = skin.FindSection("Gallery");
+    ASSERT_NE(controls, nullptr);
+    ASSERT_NE(gallery, nullptr);
+    const juce::XmlElement* kinds = nullptr;
+    for (auto* widget : gallery->getChildWithTagNameIterator("Widget"))
+        if (widget->getStringAttribute("name") == "parameterKinds")
+            kinds = widget;
+    ASSERT_NE(kinds, nullptr);
+
+    juce::StringArray styled, shown;
+    for (auto* widget : controls->getChildWithTagNameIterator("Widget"))
+        if (widget->getStringAttribute("name") != "labelPage")
+            styled.add(widget->getStringAttribute("name"));
+    for (auto* widget : kinds->getChildWithTagNameIterator("Widget"))
+    {
+        shown.add(widget->getStringAttribute("name"));
+        EXPECT_NE(effects::FindControlKind(shown.strings.getLast()), 0) << shown.strings.getLast();
+    }
+    EXPECT_EQ(shown, styled);
+    EXPECT_EQ(styled.size(), effects::ControlKind::kCount - 2) << "all kinds but the spacer and btnKillDry";
+}
