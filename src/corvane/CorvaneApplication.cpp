@@ -13,6 +13,7 @@
 #include "effects/layouts/LayoutStartup.h"
 #include "effects/library/BlockCompatibility.h"
 #include "effects/library/BlockLibraryManager.h"
+#include "paramctrl/KvControlManager.h"
 #include "skin/KvImageDepot.h"
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
@@ -90,6 +91,8 @@ void CorvaneApplication::initialise(const juce::String&)
     m_lookAndFeel.SetImageButtonBuilder(controls::TitlebarImageButtonBuilder());
     m_lookAndFeel.InitializeSkin(m_singletons.m_skin.get());
     juce::LookAndFeel::setDefaultLookAndFeel(&m_lookAndFeel);
+    if (m_singletons.m_controlManager != nullptr)
+        m_singletons.m_controlManager->LoadGenericControls(m_singletons.m_skin.get());
 
     if (m_singletons.m_device != nullptr)
         m_singletons.m_device->AddIdentificationCandidate(static_cast<juce::uint8>(app::SingleModelAttributeTable[0].model));

@@ -12,6 +12,7 @@
 #include "effects/library/BlockLibraryManager.h"
 #include "effects/presets/PresetTranslatorNexo.h"
 #include "emulator/VirtualKestrelBackend.h"
+#include "paramctrl/KvControlManager.h"
 #include "skin/KvImageDepot.h"
 #include "skin/KvSkinManager.h"
 
@@ -68,6 +69,15 @@ KvSingletonContainer::KvSingletonContainer(const app::CommandLineOptions& option
     links.translator = m_translator.get();
     m_device = std::make_unique<device::KvDeviceManager>(links);
 
+    paramctrl::ControlManagerServices controlServices;
+    controlServices.skin = m_skin.get();
+    controlServices.effects = m_effects.get();
+    controlServices.layouts = m_layouts.get();
+    controlServices.settings = m_settings;
+    controlServices.device = m_device.get();
+    controlServices.images = m_imageDepot.get();
+    m_controlManager = std::make_unique<paramctrl::KvControlManager>(controlServices);
+
     if (m_settings != nullptr)
         m_settings->Load();
 }
@@ -84,6 +94,8 @@ KvSingletonContainer::~KvSingletonContainer()
 
     app::LanguageManager::deleteInstance();
     m_language = nullptr;
+
+    m_controlManager.reset();
 
     app::SnapshotList::deleteInstance();
     m_snapshots = nullptr;

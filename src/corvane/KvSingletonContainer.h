@@ -5,6 +5,7 @@
 
 namespace comm { class MidiProcessing; }
 namespace device { class KvDeviceManager; }
+namespace paramctrl { class KvControlManager; }
 namespace effects { class KvEffectManager; class KvEffectLayoutManager; class KvBlockLibraryManager; }
 namespace effects::presets { class PresetTranslatorNexo; }
 namespace skin { class KvSkinManager; class KvImageDepot; }
@@ -25,4 +26,5 @@ public:
     std::unique_ptr<effects::KvBlockLibraryManager> m_blockLibrary;
     std::unique_ptr<effects::presets::PresetTranslatorNexo> m_translator;
     std::unique_ptr<device::KvDeviceManager> m_device;
+    std::unique_ptr<paramctrl::KvControlManager> m_controlManager;
 };

@@ -943,6 +943,12 @@ void NexoDeviceManager::GetGridCells(juce::Array<GridCell>& cells) const
         cells.add(cell);
 }
 
+juce::uint32 NexoDeviceManager::GetCurrentScene() const
+{
+    const juce::ScopedLock lock(m_presetLock);
+    return m_presetValid ? juce::jmin(m_currentPreset.scene, (juce::uint32) (kSceneCount - 1)) : 0;
+}
+
 void NexoDeviceManager::GetCellConnections(int index, juce::Array<juce::uint32>& inputs,
                                            juce::Array<juce::uint32>& outputs) const
 {

@@ -129,6 +129,8 @@ public:
     // The presets most recently loaded on the device; a current-state block of another preset adds to it.
     MostRecentPresetList& GetRecentPresets() { return m_recentPresets; }
     void GetGridCells(juce::Array<GridCell>& cells) const;
+    // The current preset's scene (0 to 7); 0 while no preset state is known.
+    juce::uint32 GetCurrentScene() const;
     void GetCellConnections(int index, juce::Array<juce::uint32>& inputs, juce::Array<juce::uint32>& outputs) const;
 
     // Presets named by the device's list, "<EMPTY>" for an empty name; with the live name of an edited

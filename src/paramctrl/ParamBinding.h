@@ -14,6 +14,19 @@ struct ParamRequestTrack
     uint32_t word3 = 0;
     juce::String text1;
     juce::String text2;
+
+    // True when a poller should send the request now: none is pending, or the pending one is older
+    // than the time-out. A true answer marks the request pending from nowMs.
+    bool ShouldSend(uint32_t nowMs)
+    {
+        if (pending && nowMs - stampMs <= timeoutMs)
+            return false;
+        pending = true;
+        stampMs = nowMs;
+        return true;
+    }
+    // The reply arrived.
+    void Clear() { pending = false; }
 };
 
 // Binds one widget to one effect parameter and reports user actions as change codes.

@@ -1,0 +1,111 @@
+#pragma once
+#include "controls/LUMLabelComponent.h"
+#include "controls/slider/SliderProps.h"
+#include "effects/layouts/ControlKinds.h"
+#include "effects/layouts/EditorControl.h"
+#include "effects/layouts/PageElements.h"
+#include "paramctrl/ParamBinding.h"
+#include "paramctrl/records/KindRecords.h"
+#include "paramctrl/records/KnobSliderRecords.h"
+
+namespace app
+{
+class GlobalConfiguration;
+}
+namespace device
+{
+class NexoDeviceManager;
+}
+namespace effects
+{
+class EffectManager;
+class EffectLayoutManager;
+}
+namespace skin
+{
+class ImageDepot;
+}
+
+namespace paramctrl
+{
+// The managers the control manager reads; none is owned, any may be null.
+struct ControlManagerServices
+{
+    skin::SkinManager* skin = nullptr;
+    effects::EffectManager* effects = nullptr;
+    effects::EffectLayoutManager* layouts = nullptr;
+    app::GlobalConfiguration* settings = nullptr;
+    device::NexoDeviceManager* device = nullptr;
+    skin::ImageDepot* images = nullptr;
+};
+
+// Keeps one skin record per control kind, read once from the skin section "GenericControls", and
+// builds the entries of parameter drop-downs. Message thread only.
+class NexoControlManager
+{
+public:
+    explicit NexoControlManager(const ControlManagerServices& services) : m_services(services) {}
+    virtual ~NexoControlManager() = default;
+    NexoControlManager(const NexoControlManager&) = delete;
+    NexoControlManager& operator=(const NexoControlManager&) = delete;
+
+    // Makes the widget of a layout entry, placed and bound; null for a null entry, a kind without a
+    // widget (spacer, outside 2 to 116), a Scene MIDI entry whose command is not 1 to 8, a record that
+    // the skin never filled, or a widget class this library does not build yet.
+    virtual std::unique_ptr<LUMEffectParam> CreateParameterCtrl(juce::uint16 effectId,
+                                                                const effects::EditorControl* entry,
+                                                                const effects::PageLayout* page, bool onMixerGrid);
+
+    // A label showing the menu arrow, from the given record or else the labelMenuArrow record; a click posts
+    // code 1.
+    std::unique_ptr<LUMLabelComponent> CreateMenuArrowLabel(const controls::LabelProps* record);
+
+    // Appends a parameter's drop-down entries (position labels, texts, values); flags stay untouched.
+    // False, appending nothing, when the entries cannot be known.
+    virtual bool GetValueList(juce::uint16 effectId, juce::uint16 paramId, juce::StringArray& labels,
+                              juce::StringArray& texts, juce::Array<int>& values, juce::Array<bool>& flags) = 0;
+
+    // Fills the records from the skin's "GenericControls" section; a missing skin or section keeps the defaults.
+    void LoadGenericControls(const skin::SkinManager* skin);
+
+    const ControlManagerServices& Services() const { return m_services; }
+
+    // The record of a kind, or null when the kind has no record of that type. btnKillDry takes btnBypass's.
+    KnobKindProps* Knob(int kind);
+    SliderKindProps* Slider(int kind);
+    ToggleKindProps* Toggle(int kind);
+    controls::PaintedButtonProps* PaintedButton(int kind);
+    ButtonKindProps* Button(int kind);
+    DropDownKindProps* DropDown(int kind);
+    MeterKindProps* Meter(int kind);
+    controls::LabelProps* Label(int kind);
+    GraphKindProps* Graph(int kind);
+    ReadoutKindProps* Readout(int kind);
+    controls::EditFieldProps* EditField(int kind);
+    NamTextKindProps* NamText(int kind);
+
+    CabNumberKindProps cabNumber;
+    PivotCabKindProps pivotCab;
+    controls::SliderProps sliderExpert;
+    AttributedLabelKindProps labelAttributed;
+    // Not a kind: the block editor's page tabs.
+    controls::LabelProps labelPage;
+
+private:
+    void ReadWidget(const skin::SkinManager* skin, const juce::XmlElement& widget);
+
+    ControlManagerServices m_services;
+    std::array<KnobKindProps, 9> m_knobs;           // knob to knobPerform
+    std::array<SliderKindProps, 4> m_sliders;       // slider, sliderMiniA, sliderMiniB, hslider
+    std::array<ToggleKindProps, 11> m_toggles;      // toggle to togglePerform
+    std::array<controls::PaintedButtonProps, 3> m_paintedButtons; // btnRectangle to btnSquare
+    std::array<ButtonKindProps, 3> m_buttons;       // btnBypass, btnIgnoreScene, btnSquareReverse
+    std::array<DropDownKindProps, 30> m_dropDowns;  // dropdown1 to dropdownNamType
+    std::array<MeterKindProps, 7> m_meters;         // meterRelVertNoReadout to meterGainHeadroom
+    std::array<controls::LabelProps, 9> m_labels;   // the label kinds in kind order
+    std::array<GraphKindProps, 23> m_graphs;        // graph3 to graph_cabZoom_mm
+    std::array<ReadoutKindProps, 6> m_readouts;     // readoutCtrl, readoutCtrl8, readoutNameLong to readoutLeftLabel
+    std::array<controls::EditFieldProps, 3> m_editFields; // readoutValueFloat, readoutValueInt, readoutMidiBlock
+    std::array<NamTextKindProps, 2> m_namTexts;     // textNamMetadata, textNamNote
+};
+}
