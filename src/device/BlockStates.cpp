@@ -1,4 +1,5 @@
 #include "device/NexoDeviceManager.h"
+#include "effects/EffectTypes.h"
 #include <algorithm>
 
 namespace device
@@ -44,7 +45,7 @@ bool NexoDeviceManager::GetBlockChannel(juce::uint16 effectId, juce::uint32* cha
 {
     if (!IsPresetValid() || channel == nullptr)
         return false;
-    if (IsShuntId(effectId) || effectId == 1)
+    if (effects::IsNamedShuntId(effectId) || effectId == 1)
     {
         *channel = 0;
         return true;

@@ -1,4 +1,5 @@
 #include "device/DeviceJobResults.h"
+#include "effects/EffectTypes.h"
 #include "device/NexoDeviceManager.h"
 
 namespace device
@@ -93,7 +94,7 @@ bool NexoDeviceManager::ForgetRefusedBlock(juce::uint8 enable, juce::uint16 effe
 
 void NexoDeviceManager::PasteBlock(juce::uint16 effectId, const effects::BlockRecord* record, juce::uint32 mode)
 {
-    if (effectId == 0 || IsShuntId(effectId))
+    if (effectId == 0 || effects::IsNamedShuntId(effectId))
         return;
     if (auto* op = StartIdleOperation(OP_BLOCK_PASTE))
     {
@@ -106,7 +107,7 @@ void NexoDeviceManager::PasteBlock(juce::uint16 effectId, const effects::BlockRe
 void NexoDeviceManager::PasteChannel(juce::uint16 effectId, juce::uint16 channel, const effects::BlockRecord* record,
                                      juce::uint32 mode)
 {
-    if (effectId == 0 || IsShuntId(effectId))
+    if (effectId == 0 || effects::IsNamedShuntId(effectId))
         return;
     if (auto* op = StartIdleOperation(OP_CHANNEL_PASTE))
     {

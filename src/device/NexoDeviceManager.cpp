@@ -636,10 +636,10 @@ void NexoDeviceManager::OnProbeReply(SysExTransaction* transaction)
     juce::MidiMessage reply;
     if (!transaction->GetReply(0, reply))
         return;
-    const auto* data = reply.getRawData();
-    if (reply.getRawDataSize() >= 8 && data[0] == 0xF0 && data[5] == comm::FN_STATUS && data[7] == 0)
+    comm::StatusReply status;
+    if (comm::ParseStatusReply(reply, status) && status.result == 0)
     {
-        m_probedModel = data[4];
+        m_probedModel = reply.getRawData()[4];
         m_probeAnswered = true;
     }
 }
