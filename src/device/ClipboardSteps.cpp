@@ -1,6 +1,7 @@
 #include "device/DeviceJobResults.h"
-#include "effects/EffectTypes.h"
 #include "device/NexoDeviceManager.h"
+#include "device/WorkerJob.h"
+#include "effects/EffectTypes.h"
 
 namespace device
 {
@@ -27,55 +28,55 @@ bool NexoDeviceManager::RunClipboardStep(PresetStateMachine& op, juce::uint32 st
     };
     switch (step)
     {
-    case 31:
-        RunWorkerStep(op, 32, 0, [this] {
+    case STEP_PATCH_SCENE_NAMES:
+        RunWorkerStep(op, JOB_READ_PRESET_SCENE_NAMES, 0, [this] {
             if (const auto* results = JobResults())
                 m_presetSceneNames = results->GetResultText();
         });
         return true;
-    case 54:
-        RunWorkerStep(op, 13, op.m_effectId, [this] {
+    case STEP_BLOCK_TO_LIBRARY:
+        RunWorkerStep(op, JOB_COPY_BLOCKS, op.m_effectId, [this] {
             m_multiBlockClipboard.clear();
             if (const auto* results = JobResults())
                 for (const auto& block : results->GetBlockRecords())
                     m_multiBlockClipboard.push_back(std::make_unique<effects::BlockRecord>(block));
         });
         return true;
-    case 55:
-        RunWorkerStep(op, 13, op.m_effectId, [this, firstBlock] { firstBlock(m_blockClipboard); });
+    case STEP_BLOCK_TO_CLIPBOARD:
+        RunWorkerStep(op, JOB_COPY_BLOCKS, op.m_effectId, [this, firstBlock] { firstBlock(m_blockClipboard); });
         return true;
-    case 57:
-        RunWorkerStep(op, 13, op.m_effectId, [this, &op, firstBlock] {
+    case STEP_CHANNEL_TO_CLIPBOARD:
+        RunWorkerStep(op, JOB_COPY_BLOCKS, op.m_effectId, [this, &op, firstBlock] {
             firstBlock(m_channelClipboard);
             m_channelClipboard.channelFlag = true;
             m_channelClipboard.modified = true;
             m_channelClipboard.channel = op.m_channel;
         });
         return true;
-    case 56:
-    case 58:
+    case STEP_BLOCK_FROM_CLIPBOARD:
+    case STEP_CHANNEL_FROM_CLIPBOARD:
     {
-        const auto argument = step == 56 ? op.m_effectId : op.m_argumentA;
+        const auto argument = step == STEP_BLOCK_FROM_CLIPBOARD ? op.m_effectId : op.m_argumentA;
         if (!op.m_busy && m_jobWorker == nullptr && ForgetRefusedBlock(op.m_pasteEnable, (juce::uint16) argument))
             return true;
-        RunWorkerStep(op, step == 56 ? 14 : 15, argument, {},
+        RunWorkerStep(op, step == STEP_BLOCK_FROM_CLIPBOARD ? JOB_PASTE_BLOCKS : JOB_PASTE_CHANNEL, argument, {},
                       [this](DeviceJobInputs& inputs) { inputs.SetPasteRecord(m_pasteBuffer); });
         return true;
     }
-    case 61:
-        RunWorkerStep(op, 24, op.m_argumentA, [this] {
+    case STEP_FC_COPY_LAYOUT:
+        RunWorkerStep(op, JOB_COPY_LAYOUTS, op.m_argumentA, [this] {
             if (const auto* results = JobResults())
                 m_layoutClipboard = results->GetLayouts();
         });
         return true;
-    case 62:
-        RunWorkerStep(op, 25, op.m_argumentA, {},
+    case STEP_FC_PASTE_LAYOUT:
+        RunWorkerStep(op, JOB_PASTE_LAYOUTS, op.m_argumentA, {},
                       [this](DeviceJobInputs& inputs) { inputs.SetLayouts(m_layoutClipboard); });
         return true;
-    case 64: RunWorkerStep(op, 20, op.m_argumentA, takeSwitches); return true;
-    case 68: RunWorkerStep(op, 27, op.m_argumentA, takeSwitches); return true;
-    case 65: RunWorkerStep(op, 21, op.m_argumentA, {}, giveSwitches); return true;
-    case 69: RunWorkerStep(op, 28, op.m_argumentA, {}, giveSwitches); return true;
+    case STEP_FC_COPY_SWITCH: RunWorkerStep(op, JOB_COPY_LAYOUT_SWITCH, op.m_argumentA, takeSwitches); return true;
+    case STEP_PP_COPY_SWITCH: RunWorkerStep(op, JOB_COPY_PRESET_SWITCHES, op.m_argumentA, takeSwitches); return true;
+    case STEP_FC_PASTE_SWITCH: RunWorkerStep(op, JOB_PASTE_LAYOUT_SWITCH, op.m_argumentA, {}, giveSwitches); return true;
+    case STEP_PP_PASTE_SWITCH: RunWorkerStep(op, JOB_PASTE_PRESET_SWITCHES, op.m_argumentA, {}, giveSwitches); return true;
     default: return false;
     }
 }

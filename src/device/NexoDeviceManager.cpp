@@ -15,6 +15,7 @@
 #include "device/DeviceJobResults.h"
 #include "device/FloatBits.h"
 #include "device/OperationTable.h"
+#include "device/WorkerJob.h"
 #include <cmath>
 #include <cstring>
 
@@ -263,10 +264,24 @@ struct WorkerStep
 };
 
 const WorkerStep kWorkerSteps[] = {
-    { 9, 12, false }, { 10, 2, false }, { 11, 3, true }, { 12, 4, false },
-    { 20, 19, false }, { 24, 10, true }, { 25, 11, true }, { 30, 31, false },
-    { 45, 8, true }, { 46, 9, true }, { 48, 7, true }, { 53, 17, false }, { 59, 16, true },
-    { 60, 26, true }, { 63, 22, true }, { 66, 23, true }, { 67, 29, true }, { 70, 30, false },
+    { STEP_BLOCK_LIB_READ, JOB_LOAD_LIBRARY, false },
+    { STEP_PARAM_INFO_ALL, JOB_READ_DEFINITIONS, false },
+    { STEP_PARAM_INFO, JOB_READ_ONE_DEFINITION, true },
+    { STEP_PATCH_NAMES, JOB_READ_PRESET_NAMES, false },
+    { STEP_PATCH_CLEAR, JOB_CLEAR_PRESET, false },
+    { STEP_SCENE_COPY, JOB_COPY_SCENE, true },
+    { STEP_SCENE_SWAP, JOB_SWAP_SCENES, true },
+    { STEP_PATCH_BATCH_SET, JOB_UPDATE_PRESETS, false },
+    { STEP_BYPASS_ALL_SCENES, JOB_SET_BYPASS_ALL_SCENES, true },
+    { STEP_BYPASS_ALL, JOB_BYPASS_ALL_BLOCKS, true },
+    { STEP_SET_CHANNEL_ALL_SCENES, JOB_SET_CHANNEL_ALL_SCENES, true },
+    { STEP_BLOCK_CONNECT, JOB_CONNECT_BLOCKS, false },
+    { STEP_CHANNEL_COPY_TO_ALL, JOB_COPY_CHANNEL_TO_ALL, true },
+    { STEP_FC_CLEAR_LAYOUT, JOB_CLEAR_LAYOUTS, true },
+    { STEP_FC_CLEAR_SWITCH, JOB_CLEAR_LAYOUT_SWITCH, true },
+    { STEP_FC_SWAP_SWITCH, JOB_MOVE_LAYOUT_SWITCH, true },
+    { STEP_PP_CLEAR_SWITCH, JOB_CLEAR_PRESET_SWITCHES, true },
+    { STEP_UNLINK_GLOBAL_BLOCKS, JOB_UNLINK_GLOBAL_BLOCKS, false },
 };
 }
 
@@ -445,16 +460,16 @@ void NexoDeviceManager::ExecuteStep(PresetStateMachine& op, juce::uint32 step)
     }
     case STEP_GET_USER_CABS:
     case STEP_GET_SCRATCH_CABS:
-        RunWorkerStep(op, 5, step == STEP_GET_SCRATCH_CABS ? 0xFFFFFFFEu : op.m_argumentA,
+        RunWorkerStep(op, JOB_READ_CAB_NAMES, step == STEP_GET_SCRATCH_CABS ? kCabJobScratchpadOnly : op.m_argumentA,
                       [this] { TakeScratchpadCabNames(); });
         return;
     case STEP_NAM_MODELS:
         if (IsNamSupported())
-            RunWorkerStep(op, 34, op.m_argumentA, [this] { TakeNamModels(); });
+            RunWorkerStep(op, JOB_READ_NAM_NAMES, op.m_argumentA, [this] { TakeNamModels(); });
         else
             ClearNamModels();
         return;
-    case 19: RunWorkerStep(op, 18, m_currentPreset.presetNumber); return;
+    case STEP_PATCH_REVERT: RunWorkerStep(op, JOB_REVERT_PRESET, m_currentPreset.presetNumber); return;
     default:
         if (RunClipboardStep(op, step))
             return;
@@ -895,7 +910,7 @@ void NexoDeviceManager::StartInitialization()
         return; // a worker that has not stopped is never deleted
     auto worker = CreateDeviceThread("PollingThread");
     if (worker != nullptr && !worker->IsRunning())
-        worker->StartJob(1, 0);
+        worker->StartJob(JOB_POLL_STATE, 0);
     m_pollingWorker = std::move(worker);
 }
 
