@@ -41,24 +41,21 @@ NexoDeviceManager::~NexoDeviceManager()
     StopPollingWorker(4000);
     if (m_jobWorker != nullptr)
         m_jobWorker->Stop(4000);
-    for (auto* transaction : m_requestQueue)
-        if (transaction != m_pending)
-            ReleaseTransaction(transaction);
+    for (const auto& transaction : m_requestQueue)
+        ReleaseTransaction(transaction);
     m_requestQueue.clear();
     if (m_pending != nullptr)
         ReleaseTransaction(m_pending);
     m_pending = nullptr;
 }
 
-// Destroys an ended transaction; hands one the engine still holds over to the engine.
-void NexoDeviceManager::ReleaseTransaction(SysExTransaction* transaction)
+// Withdraws a request the engine still holds: removed while the engine is stopped, else cancelled.
+void NexoDeviceManager::ReleaseTransaction(const comm::TransactionPtr& transaction)
 {
-    if (transaction->GetState() != SysExTransaction::Pending)
-        delete transaction;
-    else if (m_links.engine != nullptr && m_links.engine->RemoveTransaction(transaction))
-        delete transaction;
-    else if (m_links.engine != nullptr)
-        m_links.engine->AbandonTransaction(transaction);
+    if (transaction == nullptr || transaction->GetState() != SysExTransaction::Pending || m_links.engine == nullptr)
+        return;
+    if (!m_links.engine->RemoveTransaction(transaction.get()))
+        m_links.engine->AbandonTransaction(transaction.get());
 }
 
 // ---------------------------------------------------------------- pipeline
@@ -72,6 +69,8 @@ void NexoDeviceManager::ChangeSuspendCount(int delta)
 
 void NexoDeviceManager::StartOperation(PresetStateMachine* op)
 {
+    JUCE_ASSERT_MESSAGE_THREAD
+    jassert(op != nullptr);
     if (op == nullptr)
         return;
     if (op->m_counted)
@@ -86,9 +85,15 @@ void NexoDeviceManager::StartOperation(PresetStateMachine* op)
 SysExTransaction* NexoDeviceManager::SendRequest(const juce::MidiMessage& request, juce::uint32 flags,
                                                  juce::uint32 timeoutMs, int expectedReplies)
 {
+    return Submit(request, flags, timeoutMs, expectedReplies).get();
+}
+
+comm::TransactionPtr NexoDeviceManager::Submit(const juce::MidiMessage& request, juce::uint32 flags,
+                                               juce::uint32 timeoutMs, int expectedReplies)
+{
     if (m_links.engine == nullptr)
         return nullptr;
-    auto* transaction = new SysExTransaction(timeoutMs);
+    auto transaction = std::make_shared<SysExTransaction>(timeoutMs);
     transaction->request = request;
     transaction->SetOwnerFlags(flags);
     transaction->SetExpectedReplies(expectedReplies);
@@ -128,6 +133,8 @@ juce::uint32 NexoDeviceManager::GetOperationStatus(juce::uint8* statusNew, juce:
 
 void NexoDeviceManager::RunOperationStep(PresetStateMachine* op)
 {
+    JUCE_ASSERT_MESSAGE_THREAD
+    jassert(op != nullptr);
     if (op == nullptr || !op->m_active)
         return;
     ShowWaitWhileRunning(*op);
@@ -166,9 +173,8 @@ void NexoDeviceManager::RunCurrentStep(PresetStateMachine* op)
         if (m_pending != nullptr)
         {
             if (m_pending->GetState() == SysExTransaction::Pending
-                || (m_pending->GetOwnerFlags() & kProcessed) == 0)
+                || (m_pending->GetOwnerFlags() & SysExTransaction::Handled) == 0)
                 return;
-            delete m_pending;
             m_pending = nullptr;
         }
         op->Finish(app::kStateMachineAborted);
@@ -200,9 +206,8 @@ void NexoDeviceManager::HandlePendingOutcome(PresetStateMachine& op, juce::uint3
         return;
     }
     const auto state = m_pending->GetState();
-    if (state == SysExTransaction::Pending || (m_pending->GetOwnerFlags() & kProcessed) == 0)
+    if (state == SysExTransaction::Pending || (m_pending->GetOwnerFlags() & SysExTransaction::Handled) == 0)
         return;
-    delete m_pending;
     m_pending = nullptr;
     if (state == SysExTransaction::Failed)
     {
@@ -225,7 +230,7 @@ void NexoDeviceManager::HandlePendingOutcome(PresetStateMachine& op, juce::uint3
 void NexoDeviceManager::SendOperationRequest(const juce::MidiMessage& request, juce::uint32 timeoutMs,
                                              int expectedReplies)
 {
-    m_pending = SendRequest(request, kHeldByExecutor, timeoutMs, expectedReplies);
+    m_pending = Submit(request, 0, timeoutMs, expectedReplies);
 }
 
 bool NexoDeviceManager::BuildCommand(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2, juce::uint32 arg3,
@@ -616,9 +621,11 @@ std::unique_ptr<DeviceJobWorker> NexoDeviceManager::CreateDeviceThread(const juc
 
 void NexoDeviceManager::ProcessCompletedRequest()
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     if (m_requestQueue.empty() || m_requestQueue.front() == nullptr)
         return;
-    auto* front = m_requestQueue.front();
+    const auto frontHolder = m_requestQueue.front();
+    auto* front = frontHolder.get();
     const auto state = front->GetState();
     if (state == SysExTransaction::Pending)
         return;
@@ -641,9 +648,7 @@ void NexoDeviceManager::ProcessCompletedRequest()
                                     front->GetRequestFunction(), front->GetReplyCount(), front->GetExpectedReplies()));
     }
     m_requestQueue.pop_front();
-    front->AddOwnerFlags(kProcessed);
-    if ((front->GetOwnerFlags() & kHeldByExecutor) == 0)
-        delete front;
+    front->AddOwnerFlags(SysExTransaction::Handled);
 }
 
 void NexoDeviceManager::OnProbeReply(SysExTransaction* transaction)

@@ -79,6 +79,7 @@ public:
 
     // --- pipeline ---
     void StartOperation(PresetStateMachine* op);
+    // Queues a request whose reply the appliers take; the pointer stays valid while it is queued.
     comm::SysExTransaction* SendRequest(const juce::MidiMessage& request, juce::uint32 flags, juce::uint32 timeoutMs,
                                         int expectedReplies = 1);
     void RunOperationStep(PresetStateMachine* op);
@@ -264,12 +265,6 @@ protected:
     std::array<juce::uint8, kEffectIdCount> m_effectIdFlags {};
 
 private:
-    enum TransactionFlag : juce::uint32
-    {
-        kHeldByExecutor = 1,
-        kProcessed = 2
-    };
-
     void RunCurrentStep(PresetStateMachine* op);
     void ShowWaitWhileRunning(const PresetStateMachine& op);
     void EndWait(const PresetStateMachine& op);
@@ -305,7 +300,9 @@ private:
     void CancelOperation(PresetStateMachine& op);
     void ShowFailureAlert(const PresetStateMachine& op);
     void ChangeSuspendCount(int delta);
-    void ReleaseTransaction(comm::SysExTransaction* transaction);
+    void ReleaseTransaction(const comm::TransactionPtr& transaction);
+    comm::TransactionPtr Submit(const juce::MidiMessage& request, juce::uint32 flags, juce::uint32 timeoutMs,
+                                int expectedReplies);
     void WindDownOffline();
     bool IsEngineConnected() const;
     comm::SysExMultiMsgTimer* Sender() const;
@@ -322,8 +319,10 @@ private:
 
     std::array<std::unique_ptr<PresetStateMachine>, kOperationCount> m_operations;
     juce::Array<PresetStateMachine*> m_activeOperations;
-    std::deque<comm::SysExTransaction*> m_requestQueue;
-    comm::SysExTransaction* m_pending = nullptr;
+    // Requests in order of submission, shared with the engine; the reply appliers take them in turn.
+    std::deque<comm::TransactionPtr> m_requestQueue;
+    // The request of the running operation's current step; also in the request queue until applied.
+    comm::TransactionPtr m_pending;
     std::unique_ptr<DeviceJobWorker> m_jobWorker;
     std::unique_ptr<DeviceJobWorker> m_pollingWorker;
     OperationWaitView* m_waitView = nullptr;

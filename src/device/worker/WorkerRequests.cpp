@@ -73,24 +73,22 @@ int DeviceManagerThread::WaitForReply(SysExTransaction* transaction)
 
 namespace
 {
-// Submits one request, waits for its end and frees it, or leaves it to the engine when it still holds it.
+// Submits one request and waits for its end; a request the engine still holds is abandoned to it.
 int Transact(DeviceManagerThread& worker, comm::MidiProcessing* engine, const juce::MidiMessage& request,
              std::optional<int> expectedReplies, const std::function<void(const SysExTransaction&)>& onComplete)
 {
     if (engine == nullptr)
         return SysExTransaction::Failed;
-    auto* transaction = new SysExTransaction(DeviceManagerThread::kRequestTimeoutMs);
+    const auto transaction = std::make_shared<SysExTransaction>(DeviceManagerThread::kRequestTimeoutMs);
     transaction->request = request;
     if (expectedReplies)
         transaction->SetExpectedReplies(*expectedReplies);
     engine->SubmitTransaction(transaction);
-    const int state = worker.WaitForReply(transaction);
+    const int state = worker.WaitForReply(transaction.get());
     if (state == SysExTransaction::Complete && onComplete)
         onComplete(*transaction);
     if (transaction->GetState() == SysExTransaction::Pending)
-        engine->AbandonTransaction(transaction);
-    else
-        delete transaction;
+        engine->AbandonTransaction(transaction.get());
     return state == SysExTransaction::Pending ? SysExTransaction::Cancelled : state;
 }
 }
