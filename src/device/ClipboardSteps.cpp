@@ -13,19 +13,8 @@ const DeviceJobResults* NexoDeviceManager::JobResults() const
 
 bool NexoDeviceManager::RunClipboardStep(PresetStateMachine& op, juce::uint32 step)
 {
-    const auto firstBlock = [this](effects::BlockRecord& target) {
-        if (const auto* results = JobResults())
-        {
-            const auto blocks = results->GetBlockRecords();
-            if (!blocks.empty())
-                target = blocks.front();
-        }
-    };
-    const auto giveSwitches = [this](DeviceJobInputs& inputs) { inputs.SetSwitches(m_switchClipboard); };
-    const auto takeSwitches = [this] {
-        if (const auto* results = JobResults())
-            m_switchClipboard = results->GetSwitches();
-    };
+    const auto giveSwitches = [this](DeviceJobInputs& inputs) { inputs.SetSwitches(m_clipboards.Switches()); };
+    const auto takeSwitches = [this] { m_clipboards.TakeSwitches(JobResults()); };
     switch (step)
     {
     case STEP_PATCH_SCENE_NAMES:
@@ -35,23 +24,14 @@ bool NexoDeviceManager::RunClipboardStep(PresetStateMachine& op, juce::uint32 st
         });
         return true;
     case STEP_BLOCK_TO_LIBRARY:
-        RunWorkerStep(op, JOB_COPY_BLOCKS, op.m_effectId, [this] {
-            m_multiBlockClipboard.clear();
-            if (const auto* results = JobResults())
-                for (const auto& block : results->GetBlockRecords())
-                    m_multiBlockClipboard.push_back(std::make_unique<effects::BlockRecord>(block));
-        });
+        RunWorkerStep(op, JOB_COPY_BLOCKS, op.m_effectId, [this] { m_clipboards.TakeBlocks(JobResults()); });
         return true;
     case STEP_BLOCK_TO_CLIPBOARD:
-        RunWorkerStep(op, JOB_COPY_BLOCKS, op.m_effectId, [this, firstBlock] { firstBlock(m_blockClipboard); });
+        RunWorkerStep(op, JOB_COPY_BLOCKS, op.m_effectId, [this] { m_clipboards.TakeBlock(JobResults()); });
         return true;
     case STEP_CHANNEL_TO_CLIPBOARD:
-        RunWorkerStep(op, JOB_COPY_BLOCKS, op.m_effectId, [this, &op, firstBlock] {
-            firstBlock(m_channelClipboard);
-            m_channelClipboard.channelFlag = true;
-            m_channelClipboard.modified = true;
-            m_channelClipboard.channel = op.m_channel;
-        });
+        RunWorkerStep(op, JOB_COPY_BLOCKS, op.m_effectId,
+                      [this, &op] { m_clipboards.TakeChannel(JobResults(), op.m_channel); });
         return true;
     case STEP_BLOCK_FROM_CLIPBOARD:
     case STEP_CHANNEL_FROM_CLIPBOARD:
@@ -60,32 +40,26 @@ bool NexoDeviceManager::RunClipboardStep(PresetStateMachine& op, juce::uint32 st
         if (!op.m_busy && m_jobWorker == nullptr && ForgetRefusedBlock(op.m_pasteEnable, (juce::uint16) argument))
             return true;
         RunWorkerStep(op, step == STEP_BLOCK_FROM_CLIPBOARD ? JOB_PASTE_BLOCKS : JOB_PASTE_CHANNEL, argument, {},
-                      [this](DeviceJobInputs& inputs) { inputs.SetPasteRecord(m_pasteBuffer); });
+                      [this](DeviceJobInputs& inputs) { inputs.SetPasteRecord(m_clipboards.PasteBuffer()); });
         return true;
     }
     case STEP_FC_COPY_LAYOUT:
-        RunWorkerStep(op, JOB_COPY_LAYOUTS, op.m_argumentA, [this] {
-            if (const auto* results = JobResults())
-                m_layoutClipboard = results->GetLayouts();
-        });
+        RunWorkerStep(op, JOB_COPY_LAYOUTS, op.m_argumentA, [this] { m_clipboards.TakeLayouts(JobResults()); });
         return true;
     case STEP_FC_PASTE_LAYOUT:
         RunWorkerStep(op, JOB_PASTE_LAYOUTS, op.m_argumentA, {},
-                      [this](DeviceJobInputs& inputs) { inputs.SetLayouts(m_layoutClipboard); });
+                      [this](DeviceJobInputs& inputs) { inputs.SetLayouts(m_clipboards.Layouts()); });
         return true;
     case STEP_FC_COPY_SWITCH: RunWorkerStep(op, JOB_COPY_LAYOUT_SWITCH, op.m_argumentA, takeSwitches); return true;
     case STEP_PP_COPY_SWITCH: RunWorkerStep(op, JOB_COPY_PRESET_SWITCHES, op.m_argumentA, takeSwitches); return true;
-    case STEP_FC_PASTE_SWITCH: RunWorkerStep(op, JOB_PASTE_LAYOUT_SWITCH, op.m_argumentA, {}, giveSwitches); return true;
-    case STEP_PP_PASTE_SWITCH: RunWorkerStep(op, JOB_PASTE_PRESET_SWITCHES, op.m_argumentA, {}, giveSwitches); return true;
+    case STEP_FC_PASTE_SWITCH:
+        RunWorkerStep(op, JOB_PASTE_LAYOUT_SWITCH, op.m_argumentA, {}, giveSwitches);
+        return true;
+    case STEP_PP_PASTE_SWITCH:
+        RunWorkerStep(op, JOB_PASTE_PRESET_SWITCHES, op.m_argumentA, {}, giveSwitches);
+        return true;
     default: return false;
     }
-}
-
-void NexoDeviceManager::CopyBlockClipboard(juce::OwnedArray<effects::BlockRecord>& out) const
-{
-    for (const auto& block : m_multiBlockClipboard)
-        if (block != nullptr)
-            out.add(new effects::BlockRecord(*block));
 }
 
 bool NexoDeviceManager::ForgetRefusedBlock(juce::uint8 enable, juce::uint16 effectId) const
@@ -101,7 +75,7 @@ void NexoDeviceManager::PasteBlock(juce::uint16 effectId, const effects::BlockRe
     {
         op->m_effectId = effectId;
         op->m_pasteEnable = (juce::uint8) mode;
-        m_pasteBuffer = record != nullptr ? *record : m_blockClipboard;
+        m_clipboards.PrepareBlockPaste(record);
     }
 }
 
@@ -114,7 +88,7 @@ void NexoDeviceManager::PasteChannel(juce::uint16 effectId, juce::uint16 channel
     {
         op->m_argumentA = ((juce::uint32) channel << 16) | effectId;
         op->m_pasteEnable = (juce::uint8) mode;
-        m_pasteBuffer = record != nullptr ? *record : m_channelClipboard;
+        m_clipboards.PrepareChannelPaste(record);
     }
 }
 }

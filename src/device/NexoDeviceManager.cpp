@@ -474,7 +474,7 @@ void NexoDeviceManager::ExecuteStep(PresetStateMachine& op, juce::uint32 step)
         else
             ClearNamModels();
         return;
-    case STEP_PATCH_REVERT: RunWorkerStep(op, JOB_REVERT_PRESET, m_currentPreset.presetNumber); return;
+    case STEP_PATCH_REVERT: RunWorkerStep(op, JOB_REVERT_PRESET, m_presetState.PresetNumber()); return;
     default:
         if (RunClipboardStep(op, step))
             return;
@@ -853,14 +853,7 @@ void NexoDeviceManager::SetOnline(bool online)
     if (!online)
     {
         StopPollingWorker(0);
-        {
-            const juce::ScopedLock lock(m_presetLock);
-            m_presetValid = false;
-            m_currentPreset = {};
-        }
-        const juce::ScopedLock lock(m_blockStateLock);
-        m_blockStates.fill({});
-        m_specialBlockStates.fill({});
+        m_presetState.Clear();
         return;
     }
     auto& query = GetOperation(OP_QUERY_DEVICE_VERSION);
@@ -889,10 +882,7 @@ void NexoDeviceManager::ResetDeviceState()
     m_candidateIndex = 0;
     m_candidateRetries = 0;
     m_deviceInfo = {};
-    {
-        const juce::ScopedLock lock(m_presetLock);
-        m_presetValid = false;
-    }
+    m_presetState.Invalidate();
     m_initialised = false;
     m_deviceText.clear();
     ClearNamModels();
@@ -924,61 +914,22 @@ bool NexoDeviceManager::IsEffectIdAvailable(int effectId) const
     return juce::isPositiveAndBelow(effectId, kEffectIdCount) && m_effectIdFlags[(size_t) effectId] != 0;
 }
 
-bool NexoDeviceManager::IsPresetValid() const
-{
-    const juce::ScopedLock lock(m_presetLock);
-    return m_presetValid;
-}
+bool NexoDeviceManager::IsPresetValid() const { return m_presetState.IsValid(); }
 
-bool NexoDeviceManager::GetCurrentPreset(PresetStateBlock& block) const
-{
-    const juce::ScopedLock lock(m_presetLock);
-    if (!m_presetValid)
-        return false;
-    block = m_currentPreset;
-    return true;
-}
+bool NexoDeviceManager::GetCurrentPreset(PresetStateBlock& block) const { return m_presetState.Get(block); }
 
 void NexoDeviceManager::TakePresetState(const PresetStateBlock& block)
 {
-    bool presetChanged = false;
-    {
-        const juce::ScopedLock lock(m_presetLock);
-        presetChanged = !m_presetValid || m_currentPreset.presetNumber != block.presetNumber;
-        m_currentPreset = block;
-        m_presetValid = true;
-    }
-    if (presetChanged)
-        m_recentPresets.Add(block.presetNumber);
+    m_presetState.Take(block);
     sendChangeMessage();
 }
 
-void NexoDeviceManager::GetGridCells(juce::Array<GridCell>& cells) const
-{
-    const juce::ScopedLock lock(m_presetLock);
-    if (!m_presetValid)
-        return;
-    cells.clearQuick();
-    for (const auto& cell : m_currentPreset.cells)
-        cells.add(cell);
-}
+void NexoDeviceManager::GetGridCells(juce::Array<GridCell>& cells) const { m_presetState.GetGridCells(cells); }
 
 void NexoDeviceManager::GetCellConnections(int index, juce::Array<juce::uint32>& inputs,
                                            juce::Array<juce::uint32>& outputs) const
 {
-    const juce::ScopedLock lock(m_presetLock);
-    if (!juce::isPositiveAndBelow(index, kGridCellCount) || !m_presetValid)
-        return;
-    const int column = index / kGridRows;
-    const int row = index % kGridRows;
-    if (column >= 1)
-        for (int bit = 0; bit < kGridRows; ++bit)
-            if ((m_currentPreset.cells[(size_t) index].inputMask >> bit) & 1)
-                inputs.add((juce::uint32) ((column - 1) * kGridRows + bit));
-    if (column <= kGridColumns - 2)
-        for (int k = (column + 1) * kGridRows; k < (column + 2) * kGridRows; ++k)
-            if ((m_currentPreset.cells[(size_t) k].inputMask >> row) & 1)
-                outputs.add((juce::uint32) k);
+    m_presetState.GetCellConnections(index, inputs, outputs);
 }
 
 double NexoDeviceManager::GetDownloadProgress() const

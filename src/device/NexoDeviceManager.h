@@ -6,6 +6,7 @@
 #include "comm/engine/SysExTransaction.h"
 #include "comm/wire/CommandRecord.h"
 #include "comm/wire/DumpRecords.h"
+#include "device/DeviceClipboards.h"
 #include "device/DeviceJobWorker.h"
 #include "device/FcRecords.h"
 #include "effects/library/BlockRecord.h"
@@ -16,6 +17,7 @@
 #include "device/OperationWaitView.h"
 #include "device/PolledStateSource.h"
 #include "device/recent/MostRecentPresetList.h"
+#include "device/PresetStateCache.h"
 #include "device/PresetStateMachine.h"
 #include <juce_events/juce_events.h>
 #include <deque>
@@ -128,7 +130,7 @@ public:
     // Takes over a current-state block (the polling job's, or a command-46 reply).
     void TakePresetState(const PresetStateBlock& block);
     // The presets most recently loaded on the device; a current-state block of another preset adds to it.
-    MostRecentPresetList& GetRecentPresets() { return m_recentPresets; }
+    MostRecentPresetList& GetRecentPresets() { return m_presetState.RecentPresets(); }
     void GetGridCells(juce::Array<GridCell>& cells) const;
     void GetCellConnections(int index, juce::Array<juce::uint32>& inputs, juce::Array<juce::uint32>& outputs) const;
 
@@ -139,12 +141,12 @@ public:
     bool FindInsertableEffectId(int blockType, juce::uint16* effectId) const;
 
     // --- clipboards ---
-    const effects::BlockRecord& GetBlockClipboard() const { return m_blockClipboard; }
-    const effects::BlockRecord& GetChannelClipboard() const { return m_channelClipboard; }
+    const effects::BlockRecord& GetBlockClipboard() const { return m_clipboards.Block(); }
+    const effects::BlockRecord& GetChannelClipboard() const { return m_clipboards.Channel(); }
     // Appends a deep copy of every block of the multi-block clipboard.
-    void CopyBlockClipboard(juce::OwnedArray<effects::BlockRecord>& out) const;
-    const FcLayoutList& GetLayoutClipboard() const { return m_layoutClipboard; }
-    const FcSwitchList& GetSwitchClipboard() const { return m_switchClipboard; }
+    void CopyBlockClipboard(juce::OwnedArray<effects::BlockRecord>& out) const { m_clipboards.CopyBlocks(out); }
+    const FcLayoutList& GetLayoutClipboard() const { return m_clipboards.Layouts(); }
+    const FcSwitchList& GetSwitchClipboard() const { return m_clipboards.Switches(); }
     juce::String GetPresetSceneNames() const { return m_presetSceneNames; }
     // True (the paste is skipped) when enabled and the block was refused by the last insert.
     bool ForgetRefusedBlock(juce::uint8 enable, juce::uint16 effectId) const;
@@ -348,14 +350,7 @@ private:
     juce::CriticalSection m_connectionLock;
     bool m_online = false;
 
-    juce::CriticalSection m_presetLock;
-    bool m_presetValid = false;
-    MostRecentPresetList m_recentPresets;
-    PresetStateBlock m_currentPreset;
-
-    juce::CriticalSection m_blockStateLock;
-    std::array<BlockStateRecord, kGridCellCount> m_blockStates {};
-    std::array<BlockStateRecord, kSpecialBlockIds.size()> m_specialBlockStates {};
+    PresetStateCache m_presetState;
 
     juce::CriticalSection m_namLock;
     juce::Array<NamModelInfo> m_namModels;
@@ -367,12 +362,7 @@ private:
     juce::CriticalSection m_refreshLock;
     bool m_editorRefresh = false;
 
-    effects::BlockRecord m_blockClipboard;
-    effects::BlockRecord m_channelClipboard;
-    effects::BlockRecord m_pasteBuffer;
-    std::vector<std::unique_ptr<effects::BlockRecord>> m_multiBlockClipboard;
-    FcLayoutList m_layoutClipboard;
-    FcSwitchList m_switchClipboard;
+    DeviceClipboards m_clipboards;
     juce::String m_presetSceneNames;
 
     juce::String m_deviceText;
