@@ -58,7 +58,7 @@ struct DeviceManagerLinks
     effects::presets::PresetTranslator* translator = nullptr;
     // Holder of the cross-process device-in-use lock; null skips the check.
     comm::DeviceLockHolder* deviceLock = nullptr;
-    // The setting that asks before an edited preset is left; null never asks.
+    // The setting that asks before an edited preset is left, asked on the message thread; null never asks.
     std::function<bool()> promptWhenEdited;
     // Least time between two take-overs of the polled state (100 ms times the global refresh rate).
     juce::uint32 transferIntervalMs = 100;
@@ -238,9 +238,10 @@ public:
     virtual bool GetConstantFw1204(juce::uint16&) const { return false; }
     bool CanInsertBlock(juce::uint16 effectId, const juce::Array<juce::uint16>& presentIds) const;
     virtual void InitCapabilities();
-    // After a cab-name job: the scratchpad cab names from the worker.
+    // After a cab-name job, on the message thread: the scratchpad cab names from the worker.
     virtual void TakeScratchpadCabNames() {}
-    // Called once an operation has ended, with its result set and after it left the active list.
+    // Called on the message thread once an operation has ended, with its result set and after it left
+    // the active list.
     virtual void OnOperationEnded(const PresetStateMachine&) {}
     // Null here: operation steps that run a worker job advance without one.
     virtual std::unique_ptr<DeviceJobWorker> CreateDeviceThread(const juce::String& name);

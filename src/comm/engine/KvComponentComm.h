@@ -23,9 +23,11 @@ public:
     KvComponentComm(const KvComponentComm&) = delete;
     KvComponentComm& operator=(const KvComponentComm&) = delete;
 
+    // Message thread (the heartbeat): hands every ended transaction to the hooks below, oldest first.
     virtual void PollTransactions();
     virtual void CancelPending();
 
+    // Reply hooks: called on the message thread from PollTransactions.
     virtual void OnParamValue(const ParamValueEntry&) {}
     virtual void OnCommandReply25(const ParamValueEntry&) {}
     virtual void OnCommandReply27(const ParamValueEntry&) {}

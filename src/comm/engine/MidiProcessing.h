@@ -15,7 +15,7 @@ namespace comm
 {
 class SysExMultiMsgTimer;
 // Decides whether a received SysEx message answers the transaction in flight (null when none);
-// may change that transaction's expected reply count.
+// may change that transaction's expected reply count. Called on the engine thread.
 using ReplyMatcher = std::function<bool(const juce::MidiMessage& message, SysExTransaction* inFlight)>;
 
 // The device's reply rules, with the process-wide current model byte.
