@@ -127,7 +127,7 @@ TEST_F(Engine, CancellingListLeavesInFlightAlone)
     engine->SubmitTransaction(inFlight);
     ASSERT_TRUE(enginetest::WaitFor(*engine, [&] { return backend->SentCount() == 1; }));
     engine->SubmitTransaction(queued);
-    engine->CancelTransactions({ inFlight.get(), queued.get() });
+    engine->CancelTransactions({ inFlight, queued });
     engine->RequestPurge();
     EXPECT_EQ(enginetest::WaitForEnd(*queued), SysExTransaction::Cancelled);
     EXPECT_EQ(inFlight->GetState(), SysExTransaction::Pending);

@@ -2,6 +2,7 @@
 #include "comm/wire/DumpBuilders.h"
 #include "comm/wire/DumpCollectors.h"
 #include "comm/wire/DumpMessageParsers.h"
+#include "comm/wire/SysExFunction.h"
 #include "device/jobs/LeadingMessage.h"
 
 namespace device::jobs
