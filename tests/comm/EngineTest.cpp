@@ -1,4 +1,5 @@
 #include "EngineTestSupport.h"
+#include <gtest/gtest-spi.h>
 #include "comm/wire/CurrentSysExModel.h"
 #include "comm/wire/DumpBuilders.h"
 
@@ -282,6 +283,16 @@ TEST_F(Engine, AbandonedTransactionsAreFreedByTheEngine)
     backend->Deliver(Frame(0x08));
     RunPasses();
     EXPECT_TRUE(inFlightSeen.expired());
+}
+
+TEST_F(Engine, SubmittingNothingIsAnAssertedProgrammerError)
+{
+#if JUCE_LOG_ASSERTIONS || JUCE_DEBUG
+    ASSERT_TRUE(OpenDefaultPorts());
+    EXPECT_NONFATAL_FAILURE(engine->SubmitTransaction(nullptr), "MidiProcessing.cpp");
+#else
+    GTEST_SKIP() << "jassert is compiled out in this tree";
+#endif
 }
 
 TEST_F(Engine, StartWithoutOpenPortsFails)
