@@ -3,6 +3,8 @@
 if(NOT CORVANE_SANITIZE STREQUAL "")
   add_compile_options(-O1 -g1)
 endif()
+# Sanitizer trees are the test trees: jassert stays live and logs, and the test main fails the test that hits one.
+add_compile_definitions($<$<BOOL:${CORVANE_SANITIZE}>:JUCE_LOG_ASSERTIONS=1>)
 if(CORVANE_SANITIZE STREQUAL "address")
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   # Without PIE a test process skips over a million start-up relocations, which halves its start.

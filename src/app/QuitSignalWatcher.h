@@ -9,6 +9,7 @@ namespace app
 class QuitSignalWatcher : private juce::Timer
 {
 public:
+    // onQuitRequested is called on the message thread (from the watcher's timer).
     explicit QuitSignalWatcher(std::function<void()> onQuitRequested);
     ~QuitSignalWatcher() override;
 

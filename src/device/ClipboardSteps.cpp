@@ -1,5 +1,7 @@
 #include "device/DeviceJobResults.h"
 #include "device/NexoDeviceManager.h"
+#include "device/WorkerJob.h"
+#include "effects/EffectTypes.h"
 
 namespace device
 {
@@ -11,79 +13,53 @@ const DeviceJobResults* NexoDeviceManager::JobResults() const
 
 bool NexoDeviceManager::RunClipboardStep(PresetStateMachine& op, juce::uint32 step)
 {
-    const auto firstBlock = [this](effects::BlockRecord& target) {
-        if (const auto* results = JobResults())
-        {
-            const auto blocks = results->GetBlockRecords();
-            if (!blocks.empty())
-                target = blocks.front();
-        }
-    };
-    const auto giveSwitches = [this](DeviceJobInputs& inputs) { inputs.SetSwitches(m_switchClipboard); };
-    const auto takeSwitches = [this] {
-        if (const auto* results = JobResults())
-            m_switchClipboard = results->GetSwitches();
-    };
+    const auto giveSwitches = [this](DeviceJobInputs& inputs) { inputs.SetSwitches(m_clipboards.Switches()); };
+    const auto takeSwitches = [this] { m_clipboards.TakeSwitches(JobResults()); };
     switch (step)
     {
-    case 31:
-        RunWorkerStep(op, 32, 0, [this] {
+    case STEP_PATCH_SCENE_NAMES:
+        RunWorkerStep(op, JOB_READ_PRESET_SCENE_NAMES, 0, [this] {
             if (const auto* results = JobResults())
                 m_presetSceneNames = results->GetResultText();
         });
         return true;
-    case 54:
-        RunWorkerStep(op, 13, op.m_effectId, [this] {
-            m_multiBlockClipboard.clear();
-            if (const auto* results = JobResults())
-                for (const auto& block : results->GetBlockRecords())
-                    m_multiBlockClipboard.push_back(std::make_unique<effects::BlockRecord>(block));
-        });
+    case STEP_BLOCK_TO_LIBRARY:
+        RunWorkerStep(op, JOB_COPY_BLOCKS, op.m_effectId, [this] { m_clipboards.TakeBlocks(JobResults()); });
         return true;
-    case 55:
-        RunWorkerStep(op, 13, op.m_effectId, [this, firstBlock] { firstBlock(m_blockClipboard); });
+    case STEP_BLOCK_TO_CLIPBOARD:
+        RunWorkerStep(op, JOB_COPY_BLOCKS, op.m_effectId, [this] { m_clipboards.TakeBlock(JobResults()); });
         return true;
-    case 57:
-        RunWorkerStep(op, 13, op.m_effectId, [this, &op, firstBlock] {
-            firstBlock(m_channelClipboard);
-            m_channelClipboard.channelFlag = true;
-            m_channelClipboard.modified = true;
-            m_channelClipboard.channel = op.m_channel;
-        });
+    case STEP_CHANNEL_TO_CLIPBOARD:
+        RunWorkerStep(op, JOB_COPY_BLOCKS, op.m_effectId,
+                      [this, &op] { m_clipboards.TakeChannel(JobResults(), op.m_channel); });
         return true;
-    case 56:
-    case 58:
+    case STEP_BLOCK_FROM_CLIPBOARD:
+    case STEP_CHANNEL_FROM_CLIPBOARD:
     {
-        const auto argument = step == 56 ? op.m_effectId : op.m_argumentA;
+        const auto argument = step == STEP_BLOCK_FROM_CLIPBOARD ? op.m_effectId : op.m_argumentA;
         if (!op.m_busy && m_jobWorker == nullptr && ForgetRefusedBlock(op.m_pasteEnable, (juce::uint16) argument))
             return true;
-        RunWorkerStep(op, step == 56 ? 14 : 15, argument, {},
-                      [this](DeviceJobInputs& inputs) { inputs.SetPasteRecord(m_pasteBuffer); });
+        RunWorkerStep(op, step == STEP_BLOCK_FROM_CLIPBOARD ? JOB_PASTE_BLOCKS : JOB_PASTE_CHANNEL, argument, {},
+                      [this](DeviceJobInputs& inputs) { inputs.SetPasteRecord(m_clipboards.PasteBuffer()); });
         return true;
     }
-    case 61:
-        RunWorkerStep(op, 24, op.m_argumentA, [this] {
-            if (const auto* results = JobResults())
-                m_layoutClipboard = results->GetLayouts();
-        });
+    case STEP_FC_COPY_LAYOUT:
+        RunWorkerStep(op, JOB_COPY_LAYOUTS, op.m_argumentA, [this] { m_clipboards.TakeLayouts(JobResults()); });
         return true;
-    case 62:
-        RunWorkerStep(op, 25, op.m_argumentA, {},
-                      [this](DeviceJobInputs& inputs) { inputs.SetLayouts(m_layoutClipboard); });
+    case STEP_FC_PASTE_LAYOUT:
+        RunWorkerStep(op, JOB_PASTE_LAYOUTS, op.m_argumentA, {},
+                      [this](DeviceJobInputs& inputs) { inputs.SetLayouts(m_clipboards.Layouts()); });
         return true;
-    case 64: RunWorkerStep(op, 20, op.m_argumentA, takeSwitches); return true;
-    case 68: RunWorkerStep(op, 27, op.m_argumentA, takeSwitches); return true;
-    case 65: RunWorkerStep(op, 21, op.m_argumentA, {}, giveSwitches); return true;
-    case 69: RunWorkerStep(op, 28, op.m_argumentA, {}, giveSwitches); return true;
+    case STEP_FC_COPY_SWITCH: RunWorkerStep(op, JOB_COPY_LAYOUT_SWITCH, op.m_argumentA, takeSwitches); return true;
+    case STEP_PP_COPY_SWITCH: RunWorkerStep(op, JOB_COPY_PRESET_SWITCHES, op.m_argumentA, takeSwitches); return true;
+    case STEP_FC_PASTE_SWITCH:
+        RunWorkerStep(op, JOB_PASTE_LAYOUT_SWITCH, op.m_argumentA, {}, giveSwitches);
+        return true;
+    case STEP_PP_PASTE_SWITCH:
+        RunWorkerStep(op, JOB_PASTE_PRESET_SWITCHES, op.m_argumentA, {}, giveSwitches);
+        return true;
     default: return false;
     }
-}
-
-void NexoDeviceManager::CopyBlockClipboard(juce::OwnedArray<effects::BlockRecord>& out) const
-{
-    for (const auto& block : m_multiBlockClipboard)
-        if (block != nullptr)
-            out.add(new effects::BlockRecord(*block));
 }
 
 bool NexoDeviceManager::ForgetRefusedBlock(juce::uint8 enable, juce::uint16 effectId) const
@@ -93,26 +69,26 @@ bool NexoDeviceManager::ForgetRefusedBlock(juce::uint8 enable, juce::uint16 effe
 
 void NexoDeviceManager::PasteBlock(juce::uint16 effectId, const effects::BlockRecord* record, juce::uint32 mode)
 {
-    if (effectId == 0 || IsShuntId(effectId))
+    if (effectId == 0 || effects::IsNamedShuntId(effectId))
         return;
     if (auto* op = StartIdleOperation(OP_BLOCK_PASTE))
     {
         op->m_effectId = effectId;
         op->m_pasteEnable = (juce::uint8) mode;
-        m_pasteBuffer = record != nullptr ? *record : m_blockClipboard;
+        m_clipboards.PrepareBlockPaste(record);
     }
 }
 
 void NexoDeviceManager::PasteChannel(juce::uint16 effectId, juce::uint16 channel, const effects::BlockRecord* record,
                                      juce::uint32 mode)
 {
-    if (effectId == 0 || IsShuntId(effectId))
+    if (effectId == 0 || effects::IsNamedShuntId(effectId))
         return;
     if (auto* op = StartIdleOperation(OP_CHANNEL_PASTE))
     {
         op->m_argumentA = ((juce::uint32) channel << 16) | effectId;
         op->m_pasteEnable = (juce::uint8) mode;
-        m_pasteBuffer = record != nullptr ? *record : m_channelClipboard;
+        m_clipboards.PrepareChannelPaste(record);
     }
 }
 }

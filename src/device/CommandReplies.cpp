@@ -1,3 +1,4 @@
+#include "comm/wire/CommandIds.h"
 #include "comm/wire/CommandMessage.h"
 #include "comm/wire/CommandReplyDecoders.h"
 #include "comm/wire/SysExFunction.h"
@@ -16,7 +17,8 @@ constexpr juce::uint32 kDeviceNameParam = 1334;
 
 bool IsParamValueCommand(juce::uint32 id)
 {
-    return (id >= 9 && id <= 16) || id == 82;
+    return (id >= comm::CommandIds::kSetValue && id <= comm::CommandIds::kLastValueCommand)
+        || id == comm::CommandIds::kSetValueAsPanel;
 }
 }
 
@@ -25,19 +27,19 @@ bool NexoDeviceManager::ParseReply(SysExTransaction* transaction)
     juce::MidiMessage reply;
     if (transaction == nullptr || !transaction->GetReply(0, reply))
         return false;
-    const auto* data = reply.getRawData();
-    if (reply.getRawDataSize() < 9 || data[0] != 0xF0 || data[5] != comm::FN_COMMAND)
+    const int commandId = comm::CommandIdOf(reply);
+    if (commandId < 0)
         return false;
-    const auto id = (juce::uint32) (data[6] & 0x7F) + 128u * (data[7] & 0x7F);
+    const auto id = (juce::uint32) commandId;
     if (IsParamValueCommand(id))
         ApplyParamValueReply(reply);
     switch (id)
     {
-    case 26: ApplyParamReply(reply); break;
-    case 27: ApplyValueReply(reply); break;
-    case 56: ApplyStatusReply(reply); break;
-    case 39: m_transferDue = true; break;
-    case 46:
+    case comm::CommandIds::kGetValue: ApplyParamReply(reply); break;
+    case comm::CommandIds::kGetInteger: ApplyValueReply(reply); break;
+    case comm::CommandIds::kInsertBlock: ApplyStatusReply(reply); break;
+    case comm::CommandIds::kChangePreset: m_transferDue = true; break;
+    case comm::CommandIds::kCurrentState:
     {
         comm::CommandRecord record;
         PresetStateBlock block;
@@ -46,7 +48,7 @@ bool NexoDeviceManager::ParseReply(SysExTransaction* transaction)
             TakePresetState(block);
         break;
     }
-    case 50:
+    case comm::CommandIds::kInsertBlock2:
         if (comm::DecodeCommandMessage(reply, m_codec.reply) && m_firstRefusal == 0)
             m_firstRefusal = m_codec.reply.status;
         break;

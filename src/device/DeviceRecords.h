@@ -84,6 +84,4 @@ struct NamModelInfo
 
 // Effect ids of the blocks that never sit in a grid cell but have a state record of their own.
 constexpr std::array<uint16_t, 3> kSpecialBlockIds = { 2, 199, 201 };
-
-inline bool IsShuntId(uint32_t effectId) { return (effectId & 0xFFC0u) == 0x400u; }
 }

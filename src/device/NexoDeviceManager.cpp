@@ -15,6 +15,7 @@
 #include "device/DeviceJobResults.h"
 #include "device/FloatBits.h"
 #include "device/OperationTable.h"
+#include "device/WorkerJob.h"
 #include <cmath>
 #include <cstring>
 
@@ -40,24 +41,21 @@ NexoDeviceManager::~NexoDeviceManager()
     StopPollingWorker(4000);
     if (m_jobWorker != nullptr)
         m_jobWorker->Stop(4000);
-    for (auto* transaction : m_requestQueue)
-        if (transaction != m_pending)
-            ReleaseTransaction(transaction);
+    for (const auto& transaction : m_requestQueue)
+        ReleaseTransaction(transaction);
     m_requestQueue.clear();
     if (m_pending != nullptr)
         ReleaseTransaction(m_pending);
     m_pending = nullptr;
 }
 
-// Destroys an ended transaction; hands one the engine still holds over to the engine.
-void NexoDeviceManager::ReleaseTransaction(SysExTransaction* transaction)
+// Withdraws a request the engine still holds: removed while the engine is stopped, else cancelled.
+void NexoDeviceManager::ReleaseTransaction(const comm::TransactionPtr& transaction)
 {
-    if (transaction->GetState() != SysExTransaction::Pending)
-        delete transaction;
-    else if (m_links.engine != nullptr && m_links.engine->RemoveTransaction(transaction))
-        delete transaction;
-    else if (m_links.engine != nullptr)
-        m_links.engine->AbandonTransaction(transaction);
+    if (transaction == nullptr || transaction->GetState() != SysExTransaction::Pending || m_links.engine == nullptr)
+        return;
+    if (!m_links.engine->RemoveTransaction(transaction.get()))
+        m_links.engine->AbandonTransaction(transaction.get());
 }
 
 // ---------------------------------------------------------------- pipeline
@@ -71,6 +69,8 @@ void NexoDeviceManager::ChangeSuspendCount(int delta)
 
 void NexoDeviceManager::StartOperation(PresetStateMachine* op)
 {
+    JUCE_ASSERT_MESSAGE_THREAD
+    jassert(op != nullptr);
     if (op == nullptr)
         return;
     if (op->m_counted)
@@ -85,9 +85,15 @@ void NexoDeviceManager::StartOperation(PresetStateMachine* op)
 SysExTransaction* NexoDeviceManager::SendRequest(const juce::MidiMessage& request, juce::uint32 flags,
                                                  juce::uint32 timeoutMs, int expectedReplies)
 {
+    return Submit(request, flags, timeoutMs, expectedReplies).get();
+}
+
+comm::TransactionPtr NexoDeviceManager::Submit(const juce::MidiMessage& request, juce::uint32 flags,
+                                               juce::uint32 timeoutMs, int expectedReplies)
+{
     if (m_links.engine == nullptr)
         return nullptr;
-    auto* transaction = new SysExTransaction(timeoutMs);
+    auto transaction = std::make_shared<SysExTransaction>(timeoutMs);
     transaction->request = request;
     transaction->SetOwnerFlags(flags);
     transaction->SetExpectedReplies(expectedReplies);
@@ -127,6 +133,8 @@ juce::uint32 NexoDeviceManager::GetOperationStatus(juce::uint8* statusNew, juce:
 
 void NexoDeviceManager::RunOperationStep(PresetStateMachine* op)
 {
+    JUCE_ASSERT_MESSAGE_THREAD
+    jassert(op != nullptr);
     if (op == nullptr || !op->m_active)
         return;
     ShowWaitWhileRunning(*op);
@@ -165,9 +173,8 @@ void NexoDeviceManager::RunCurrentStep(PresetStateMachine* op)
         if (m_pending != nullptr)
         {
             if (m_pending->GetState() == SysExTransaction::Pending
-                || (m_pending->GetOwnerFlags() & kProcessed) == 0)
+                || (m_pending->GetOwnerFlags() & SysExTransaction::Handled) == 0)
                 return;
-            delete m_pending;
             m_pending = nullptr;
         }
         op->Finish(app::kStateMachineAborted);
@@ -199,9 +206,8 @@ void NexoDeviceManager::HandlePendingOutcome(PresetStateMachine& op, juce::uint3
         return;
     }
     const auto state = m_pending->GetState();
-    if (state == SysExTransaction::Pending || (m_pending->GetOwnerFlags() & kProcessed) == 0)
+    if (state == SysExTransaction::Pending || (m_pending->GetOwnerFlags() & SysExTransaction::Handled) == 0)
         return;
-    delete m_pending;
     m_pending = nullptr;
     if (state == SysExTransaction::Failed)
     {
@@ -224,7 +230,7 @@ void NexoDeviceManager::HandlePendingOutcome(PresetStateMachine& op, juce::uint3
 void NexoDeviceManager::SendOperationRequest(const juce::MidiMessage& request, juce::uint32 timeoutMs,
                                              int expectedReplies)
 {
-    m_pending = SendRequest(request, kHeldByExecutor, timeoutMs, expectedReplies);
+    m_pending = Submit(request, 0, timeoutMs, expectedReplies);
 }
 
 bool NexoDeviceManager::BuildCommand(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2, juce::uint32 arg3,
@@ -263,10 +269,24 @@ struct WorkerStep
 };
 
 const WorkerStep kWorkerSteps[] = {
-    { 9, 12, false }, { 10, 2, false }, { 11, 3, true }, { 12, 4, false },
-    { 20, 19, false }, { 24, 10, true }, { 25, 11, true }, { 30, 31, false },
-    { 45, 8, true }, { 46, 9, true }, { 48, 7, true }, { 53, 17, false }, { 59, 16, true },
-    { 60, 26, true }, { 63, 22, true }, { 66, 23, true }, { 67, 29, true }, { 70, 30, false },
+    { STEP_BLOCK_LIB_READ, JOB_LOAD_LIBRARY, false },
+    { STEP_PARAM_INFO_ALL, JOB_READ_DEFINITIONS, false },
+    { STEP_PARAM_INFO, JOB_READ_ONE_DEFINITION, true },
+    { STEP_PATCH_NAMES, JOB_READ_PRESET_NAMES, false },
+    { STEP_PATCH_CLEAR, JOB_CLEAR_PRESET, false },
+    { STEP_SCENE_COPY, JOB_COPY_SCENE, true },
+    { STEP_SCENE_SWAP, JOB_SWAP_SCENES, true },
+    { STEP_PATCH_BATCH_SET, JOB_UPDATE_PRESETS, false },
+    { STEP_BYPASS_ALL_SCENES, JOB_SET_BYPASS_ALL_SCENES, true },
+    { STEP_BYPASS_ALL, JOB_BYPASS_ALL_BLOCKS, true },
+    { STEP_SET_CHANNEL_ALL_SCENES, JOB_SET_CHANNEL_ALL_SCENES, true },
+    { STEP_BLOCK_CONNECT, JOB_CONNECT_BLOCKS, false },
+    { STEP_CHANNEL_COPY_TO_ALL, JOB_COPY_CHANNEL_TO_ALL, true },
+    { STEP_FC_CLEAR_LAYOUT, JOB_CLEAR_LAYOUTS, true },
+    { STEP_FC_CLEAR_SWITCH, JOB_CLEAR_LAYOUT_SWITCH, true },
+    { STEP_FC_SWAP_SWITCH, JOB_MOVE_LAYOUT_SWITCH, true },
+    { STEP_PP_CLEAR_SWITCH, JOB_CLEAR_PRESET_SWITCHES, true },
+    { STEP_UNLINK_GLOBAL_BLOCKS, JOB_UNLINK_GLOBAL_BLOCKS, false },
 };
 }
 
@@ -445,16 +465,16 @@ void NexoDeviceManager::ExecuteStep(PresetStateMachine& op, juce::uint32 step)
     }
     case STEP_GET_USER_CABS:
     case STEP_GET_SCRATCH_CABS:
-        RunWorkerStep(op, 5, step == STEP_GET_SCRATCH_CABS ? 0xFFFFFFFEu : op.m_argumentA,
+        RunWorkerStep(op, JOB_READ_CAB_NAMES, step == STEP_GET_SCRATCH_CABS ? kCabJobScratchpadOnly : op.m_argumentA,
                       [this] { TakeScratchpadCabNames(); });
         return;
     case STEP_NAM_MODELS:
         if (IsNamSupported())
-            RunWorkerStep(op, 34, op.m_argumentA, [this] { TakeNamModels(); });
+            RunWorkerStep(op, JOB_READ_NAM_NAMES, op.m_argumentA, [this] { TakeNamModels(); });
         else
             ClearNamModels();
         return;
-    case 19: RunWorkerStep(op, 18, m_currentPreset.presetNumber); return;
+    case STEP_PATCH_REVERT: RunWorkerStep(op, JOB_REVERT_PRESET, m_presetState.PresetNumber()); return;
     default:
         if (RunClipboardStep(op, step))
             return;
@@ -601,9 +621,11 @@ std::unique_ptr<DeviceJobWorker> NexoDeviceManager::CreateDeviceThread(const juc
 
 void NexoDeviceManager::ProcessCompletedRequest()
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     if (m_requestQueue.empty() || m_requestQueue.front() == nullptr)
         return;
-    auto* front = m_requestQueue.front();
+    const auto frontHolder = m_requestQueue.front();
+    auto* front = frontHolder.get();
     const auto state = front->GetState();
     if (state == SysExTransaction::Pending)
         return;
@@ -626,9 +648,7 @@ void NexoDeviceManager::ProcessCompletedRequest()
                                     front->GetRequestFunction(), front->GetReplyCount(), front->GetExpectedReplies()));
     }
     m_requestQueue.pop_front();
-    front->AddOwnerFlags(kProcessed);
-    if ((front->GetOwnerFlags() & kHeldByExecutor) == 0)
-        delete front;
+    front->AddOwnerFlags(SysExTransaction::Handled);
 }
 
 void NexoDeviceManager::OnProbeReply(SysExTransaction* transaction)
@@ -636,10 +656,10 @@ void NexoDeviceManager::OnProbeReply(SysExTransaction* transaction)
     juce::MidiMessage reply;
     if (!transaction->GetReply(0, reply))
         return;
-    const auto* data = reply.getRawData();
-    if (reply.getRawDataSize() >= 8 && data[0] == 0xF0 && data[5] == comm::FN_STATUS && data[7] == 0)
+    comm::StatusReply status;
+    if (comm::ParseStatusReply(reply, status) && status.result == 0)
     {
-        m_probedModel = data[4];
+        m_probedModel = reply.getRawData()[4];
         m_probeAnswered = true;
     }
 }
@@ -833,14 +853,7 @@ void NexoDeviceManager::SetOnline(bool online)
     if (!online)
     {
         StopPollingWorker(0);
-        {
-            const juce::ScopedLock lock(m_presetLock);
-            m_presetValid = false;
-            m_currentPreset = {};
-        }
-        const juce::ScopedLock lock(m_blockStateLock);
-        m_blockStates.fill({});
-        m_specialBlockStates.fill({});
+        m_presetState.Clear();
         return;
     }
     auto& query = GetOperation(OP_QUERY_DEVICE_VERSION);
@@ -869,10 +882,7 @@ void NexoDeviceManager::ResetDeviceState()
     m_candidateIndex = 0;
     m_candidateRetries = 0;
     m_deviceInfo = {};
-    {
-        const juce::ScopedLock lock(m_presetLock);
-        m_presetValid = false;
-    }
+    m_presetState.Invalidate();
     m_initialised = false;
     m_deviceText.clear();
     ClearNamModels();
@@ -895,7 +905,7 @@ void NexoDeviceManager::StartInitialization()
         return; // a worker that has not stopped is never deleted
     auto worker = CreateDeviceThread("PollingThread");
     if (worker != nullptr && !worker->IsRunning())
-        worker->StartJob(1, 0);
+        worker->StartJob(JOB_POLL_STATE, 0);
     m_pollingWorker = std::move(worker);
 }
 
@@ -904,44 +914,17 @@ bool NexoDeviceManager::IsEffectIdAvailable(int effectId) const
     return juce::isPositiveAndBelow(effectId, kEffectIdCount) && m_effectIdFlags[(size_t) effectId] != 0;
 }
 
-bool NexoDeviceManager::IsPresetValid() const
-{
-    const juce::ScopedLock lock(m_presetLock);
-    return m_presetValid;
-}
+bool NexoDeviceManager::IsPresetValid() const { return m_presetState.IsValid(); }
 
-bool NexoDeviceManager::GetCurrentPreset(PresetStateBlock& block) const
-{
-    const juce::ScopedLock lock(m_presetLock);
-    if (!m_presetValid)
-        return false;
-    block = m_currentPreset;
-    return true;
-}
+bool NexoDeviceManager::GetCurrentPreset(PresetStateBlock& block) const { return m_presetState.Get(block); }
 
 void NexoDeviceManager::TakePresetState(const PresetStateBlock& block)
 {
-    bool presetChanged = false;
-    {
-        const juce::ScopedLock lock(m_presetLock);
-        presetChanged = !m_presetValid || m_currentPreset.presetNumber != block.presetNumber;
-        m_currentPreset = block;
-        m_presetValid = true;
-    }
-    if (presetChanged)
-        m_recentPresets.Add(block.presetNumber);
+    m_presetState.Take(block);
     sendChangeMessage();
 }
 
-void NexoDeviceManager::GetGridCells(juce::Array<GridCell>& cells) const
-{
-    const juce::ScopedLock lock(m_presetLock);
-    if (!m_presetValid)
-        return;
-    cells.clearQuick();
-    for (const auto& cell : m_currentPreset.cells)
-        cells.add(cell);
-}
+void NexoDeviceManager::GetGridCells(juce::Array<GridCell>& cells) const { m_presetState.GetGridCells(cells); }
 
 juce::uint32 NexoDeviceManager::GetCurrentScene() const
 {
@@ -952,19 +935,7 @@ juce::uint32 NexoDeviceManager::GetCurrentScene() const
 void NexoDeviceManager::GetCellConnections(int index, juce::Array<juce::uint32>& inputs,
                                            juce::Array<juce::uint32>& outputs) const
 {
-    const juce::ScopedLock lock(m_presetLock);
-    if (!juce::isPositiveAndBelow(index, kGridCellCount) || !m_presetValid)
-        return;
-    const int column = index / kGridRows;
-    const int row = index % kGridRows;
-    if (column >= 1)
-        for (int bit = 0; bit < kGridRows; ++bit)
-            if ((m_currentPreset.cells[(size_t) index].inputMask >> bit) & 1)
-                inputs.add((juce::uint32) ((column - 1) * kGridRows + bit));
-    if (column <= kGridColumns - 2)
-        for (int k = (column + 1) * kGridRows; k < (column + 2) * kGridRows; ++k)
-            if ((m_currentPreset.cells[(size_t) k].inputMask >> row) & 1)
-                outputs.add((juce::uint32) k);
+    m_presetState.GetCellConnections(index, inputs, outputs);
 }
 
 double NexoDeviceManager::GetDownloadProgress() const

@@ -6,6 +6,7 @@
 #include "comm/engine/SysExTransaction.h"
 #include "comm/wire/CommandRecord.h"
 #include "comm/wire/DumpRecords.h"
+#include "device/DeviceClipboards.h"
 #include "device/DeviceJobWorker.h"
 #include "device/FcRecords.h"
 #include "effects/library/BlockRecord.h"
@@ -16,6 +17,7 @@
 #include "device/OperationWaitView.h"
 #include "device/PolledStateSource.h"
 #include "device/recent/MostRecentPresetList.h"
+#include "device/PresetStateCache.h"
 #include "device/PresetStateMachine.h"
 #include <juce_events/juce_events.h>
 #include <deque>
@@ -56,7 +58,7 @@ struct DeviceManagerLinks
     effects::presets::PresetTranslator* translator = nullptr;
     // Holder of the cross-process device-in-use lock; null skips the check.
     comm::DeviceLockHolder* deviceLock = nullptr;
-    // The setting that asks before an edited preset is left; null never asks.
+    // The setting that asks before an edited preset is left, asked on the message thread; null never asks.
     std::function<bool()> promptWhenEdited;
     // Least time between two take-overs of the polled state (100 ms times the global refresh rate).
     juce::uint32 transferIntervalMs = 100;
@@ -79,6 +81,7 @@ public:
 
     // --- pipeline ---
     void StartOperation(PresetStateMachine* op);
+    // Queues a request whose reply the appliers take; the pointer stays valid while it is queued.
     comm::SysExTransaction* SendRequest(const juce::MidiMessage& request, juce::uint32 flags, juce::uint32 timeoutMs,
                                         int expectedReplies = 1);
     void RunOperationStep(PresetStateMachine* op);
@@ -127,7 +130,7 @@ public:
     // Takes over a current-state block (the polling job's, or a command-46 reply).
     void TakePresetState(const PresetStateBlock& block);
     // The presets most recently loaded on the device; a current-state block of another preset adds to it.
-    MostRecentPresetList& GetRecentPresets() { return m_recentPresets; }
+    MostRecentPresetList& GetRecentPresets() { return m_presetState.RecentPresets(); }
     void GetGridCells(juce::Array<GridCell>& cells) const;
     // The current preset's scene (0 to 7); 0 while no preset state is known.
     juce::uint32 GetCurrentScene() const;
@@ -140,12 +143,12 @@ public:
     bool FindInsertableEffectId(int blockType, juce::uint16* effectId) const;
 
     // --- clipboards ---
-    const effects::BlockRecord& GetBlockClipboard() const { return m_blockClipboard; }
-    const effects::BlockRecord& GetChannelClipboard() const { return m_channelClipboard; }
+    const effects::BlockRecord& GetBlockClipboard() const { return m_clipboards.Block(); }
+    const effects::BlockRecord& GetChannelClipboard() const { return m_clipboards.Channel(); }
     // Appends a deep copy of every block of the multi-block clipboard.
-    void CopyBlockClipboard(juce::OwnedArray<effects::BlockRecord>& out) const;
-    const FcLayoutList& GetLayoutClipboard() const { return m_layoutClipboard; }
-    const FcSwitchList& GetSwitchClipboard() const { return m_switchClipboard; }
+    void CopyBlockClipboard(juce::OwnedArray<effects::BlockRecord>& out) const { m_clipboards.CopyBlocks(out); }
+    const FcLayoutList& GetLayoutClipboard() const { return m_clipboards.Layouts(); }
+    const FcSwitchList& GetSwitchClipboard() const { return m_clipboards.Switches(); }
     juce::String GetPresetSceneNames() const { return m_presetSceneNames; }
     // True (the paste is skipped) when enabled and the block was refused by the last insert.
     bool ForgetRefusedBlock(juce::uint8 enable, juce::uint16 effectId) const;
@@ -237,9 +240,10 @@ public:
     virtual bool GetConstantFw1204(juce::uint16&) const { return false; }
     bool CanInsertBlock(juce::uint16 effectId, const juce::Array<juce::uint16>& presentIds) const;
     virtual void InitCapabilities();
-    // After a cab-name job: the scratchpad cab names from the worker.
+    // After a cab-name job, on the message thread: the scratchpad cab names from the worker.
     virtual void TakeScratchpadCabNames() {}
-    // Called once an operation has ended, with its result set and after it left the active list.
+    // Called on the message thread once an operation has ended, with its result set and after it left
+    // the active list.
     virtual void OnOperationEnded(const PresetStateMachine&) {}
     // Null here: operation steps that run a worker job advance without one.
     virtual std::unique_ptr<DeviceJobWorker> CreateDeviceThread(const juce::String& name);
@@ -266,12 +270,6 @@ protected:
     std::array<juce::uint8, kEffectIdCount> m_effectIdFlags {};
 
 private:
-    enum TransactionFlag : juce::uint32
-    {
-        kHeldByExecutor = 1,
-        kProcessed = 2
-    };
-
     void RunCurrentStep(PresetStateMachine* op);
     void ShowWaitWhileRunning(const PresetStateMachine& op);
     void EndWait(const PresetStateMachine& op);
@@ -307,7 +305,9 @@ private:
     void CancelOperation(PresetStateMachine& op);
     void ShowFailureAlert(const PresetStateMachine& op);
     void ChangeSuspendCount(int delta);
-    void ReleaseTransaction(comm::SysExTransaction* transaction);
+    void ReleaseTransaction(const comm::TransactionPtr& transaction);
+    comm::TransactionPtr Submit(const juce::MidiMessage& request, juce::uint32 flags, juce::uint32 timeoutMs,
+                                int expectedReplies);
     void WindDownOffline();
     bool IsEngineConnected() const;
     comm::SysExMultiMsgTimer* Sender() const;
@@ -324,8 +324,10 @@ private:
 
     std::array<std::unique_ptr<PresetStateMachine>, kOperationCount> m_operations;
     juce::Array<PresetStateMachine*> m_activeOperations;
-    std::deque<comm::SysExTransaction*> m_requestQueue;
-    comm::SysExTransaction* m_pending = nullptr;
+    // Requests in order of submission, shared with the engine; the reply appliers take them in turn.
+    std::deque<comm::TransactionPtr> m_requestQueue;
+    // The request of the running operation's current step; also in the request queue until applied.
+    comm::TransactionPtr m_pending;
     std::unique_ptr<DeviceJobWorker> m_jobWorker;
     std::unique_ptr<DeviceJobWorker> m_pollingWorker;
     OperationWaitView* m_waitView = nullptr;
@@ -351,14 +353,7 @@ private:
     juce::CriticalSection m_connectionLock;
     bool m_online = false;
 
-    juce::CriticalSection m_presetLock;
-    bool m_presetValid = false;
-    MostRecentPresetList m_recentPresets;
-    PresetStateBlock m_currentPreset;
-
-    juce::CriticalSection m_blockStateLock;
-    std::array<BlockStateRecord, kGridCellCount> m_blockStates {};
-    std::array<BlockStateRecord, kSpecialBlockIds.size()> m_specialBlockStates {};
+    PresetStateCache m_presetState;
 
     juce::CriticalSection m_namLock;
     juce::Array<NamModelInfo> m_namModels;
@@ -370,12 +365,7 @@ private:
     juce::CriticalSection m_refreshLock;
     bool m_editorRefresh = false;
 
-    effects::BlockRecord m_blockClipboard;
-    effects::BlockRecord m_channelClipboard;
-    effects::BlockRecord m_pasteBuffer;
-    std::vector<std::unique_ptr<effects::BlockRecord>> m_multiBlockClipboard;
-    FcLayoutList m_layoutClipboard;
-    FcSwitchList m_switchClipboard;
+    DeviceClipboards m_clipboards;
     juce::String m_presetSceneNames;
 
     juce::String m_deviceText;

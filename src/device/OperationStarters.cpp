@@ -84,7 +84,7 @@ void NexoDeviceManager::ChangeScene(juce::uint32 scene)
 // Changes made while "Set Channel" runs join its queue and are sent in order.
 void NexoDeviceManager::SetChannel(juce::uint16 effectId, juce::uint16 channel, bool allScenes)
 {
-    if (effectId == 0 || IsShuntId(effectId))
+    if (effectId == 0 || effects::IsNamedShuntId(effectId))
         return;
     if (allScenes)
     {

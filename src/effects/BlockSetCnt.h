@@ -73,6 +73,7 @@ class BlockSetCnt : public ObjectSetCnt
 {
 public:
     // Answers whether the connected firmware keeps change counters; none while no device model is there.
+    // Called from UsesCounters, on the caller's thread.
     using CounterSupportQuery = std::function<std::optional<bool>()>;
 
     explicit BlockSetCnt(CounterSupportQuery query, const app::Clock& clock = app::Clock::System())

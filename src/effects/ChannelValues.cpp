@@ -23,7 +23,7 @@ ChannelBlockValues& ChannelValueStore::FindOrAddBlock(std::uint16_t effectId)
 
 void ChannelValueStore::Store(std::uint32_t channel, const ChannelParamValue& value)
 {
-    if (value.effectId == 0 || IsShuntId(value.effectId))
+    if (value.effectId == 0 || IsNamedShuntId(value.effectId))
         return;
     ChannelBlockValues& block = FindOrAddBlock(value.effectId);
     if (channel >= static_cast<std::uint32_t>(kChannelCount))

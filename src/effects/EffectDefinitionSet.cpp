@@ -22,7 +22,7 @@ std::shared_ptr<ParamDefinition> EffectDefinition::Find(std::uint16_t paramId) c
 
 std::optional<int> StoreBlockTypeOf(std::uint32_t effectId)
 {
-    const int blockType = effectId >= kFirstShuntId ? kBlockTypeShunt : EffectIdToBlockType(effectId);
+    const int blockType = EffectIdToBlockType(effectId);
     if (blockType == kBlockTypeNull || blockType >= kBlockTypeCount)
         return std::nullopt;
     return blockType;
@@ -68,7 +68,7 @@ std::shared_ptr<ParamDefinition> EffectDefinitionSet::FindOrAddParam(std::uint32
 std::shared_ptr<ParamDefinition> EffectDefinitionSet::FindParamForEffect(std::uint32_t effectId,
                                                                          std::uint32_t paramId) const
 {
-    if (effectId == 0 || effectId >= kFirstShuntId)
+    if (effectId == 0 || IsShuntBlockId(effectId))
         return nullptr;
     const int blockType = EffectIdToBlockType(effectId);
     if (blockType == kBlockTypeNull || blockType == kBlockTypeShunt || blockType >= kBlockTypeCount)
@@ -82,7 +82,7 @@ bool EffectDefinitionSet::StoreDefinitionReply(std::uint16_t effectId, std::uint
     std::optional<ParamInfo> info = ParseDefinitionPayload(payload, size);
     if (!info)
         return false;
-    if (effectId < kFirstShuntId && EffectIdToBlockType(effectId) == kBlockTypeModifier
+    if (!IsShuntBlockId(effectId) && EffectIdToBlockType(effectId) == kBlockTypeModifier
         && paramId == kModifierChannelParam)
         info->maximum = kModifierChannelMaximum;
 

@@ -119,7 +119,7 @@ bool EffectManager::GetChannelValue(std::uint32_t effectId, std::uint32_t paramI
     }
     if (value.valueText.isNotEmpty())
         return true;
-    const int blockType = effectId >= kFirstShuntId ? kBlockTypeShunt : EffectIdToBlockType(effectId);
+    const int blockType = EffectIdToBlockType(effectId);
     auto param = WithDefinitions([&](const EffectDefinitionSet& set) {
         return set.FindParam(static_cast<std::uint32_t>(blockType), static_cast<std::uint16_t>(paramId));
     });
@@ -131,10 +131,10 @@ bool EffectManager::GetChannelValue(std::uint32_t effectId, std::uint32_t paramI
 void EffectManager::GetParamName(std::uint32_t effectId, std::uint32_t paramId, bool longName,
                                  const ParamNameSource* names, juce::String& text) const
 {
-    const int blockType = effectId >= kFirstShuntId ? kBlockTypeShunt : EffectIdToBlockType(effectId);
+    const int blockType = EffectIdToBlockType(effectId);
 
     juce::String variantText;
-    if (effectId >= 1 && effectId < kFirstShuntId && blockType != kBlockTypeNull && blockType != kBlockTypeShunt)
+    if (effectId >= 1 && !IsShuntBlockId(effectId) && blockType != kBlockTypeNull && blockType != kBlockTypeShunt)
     {
         const int variantParam = VariantParamOf(blockType);
         ChannelParamValue current;

@@ -7,7 +7,7 @@ namespace effects
 {
 void GetEffectName(std::uint32_t effectId, juce::String& text)
 {
-    const std::uint32_t id = IsShuntId(effectId) ? kFirstShuntId : (effectId & 0xFFFFu);
+    const std::uint32_t id = IsNamedShuntId(effectId) ? kFirstShuntId : (effectId & 0xFFFFu);
     text = app::GetIdText(app::EffectDisplayNameTable, id);
 }
 }

@@ -4,7 +4,7 @@ namespace effects
 {
 int EffectIdToBlockType(std::uint32_t effectId)
 {
-    if (effectId >= kFirstShuntId)
+    if (IsShuntBlockId(effectId))
         return kBlockTypeShunt;
     const auto id16 = static_cast<std::uint16_t>(effectId);
     for (const EFFECT_TYPE_PAIR* pair = EffectTypeMap; pair->blockType != kEffectTypeMapEnd; ++pair)
@@ -39,8 +39,16 @@ void GetBlockTypeName(int blockType, juce::String& text)
     text = latin1;
 }
 
-bool IsShuntId(std::uint32_t effectId)
+std::uint32_t FindFreeShuntId(const std::function<bool(std::uint16_t)>& isUsed)
 {
-    return (effectId & ~0x3Fu) == kFirstShuntId;
+    for (std::uint32_t id = kFirstShuntId; id < kFirstShuntId + kShuntIdCount; ++id)
+        if (!isUsed(static_cast<std::uint16_t>(id)))
+            return id;
+    return kNoFreeShuntId;
+}
+
+std::uint32_t FindFreeShuntId(const juce::Array<juce::uint16>& used, const juce::Array<juce::uint16>* extra)
+{
+    return FindFreeShuntId([&](std::uint16_t id) { return used.contains(id) || (extra != nullptr && extra->contains(id)); });
 }
 }

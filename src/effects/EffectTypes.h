@@ -1,6 +1,7 @@
 #pragma once
 #include <juce_core/juce_core.h>
 #include <cstdint>
+#include <functional>
 
 namespace effects
 {
@@ -15,6 +16,21 @@ constexpr int kBlockTypeDelay = 13;
 constexpr int kBlockTypeUnnamed = 27;
 
 constexpr std::uint32_t kFirstShuntId = 1024;
+constexpr std::uint32_t kShuntIdCount = 64;
+constexpr std::uint32_t kNoFreeShuntId = 0xFFFFFFFFu;
+
+// Every effect id from 1024 up is a block of type 6.
+constexpr bool IsShuntBlockId(std::uint32_t effectId) { return effectId >= kFirstShuntId; }
+// Only 1024 to 1087 are the ids named "Shunt" that a grid hands out.
+constexpr bool IsNamedShuntId(std::uint32_t effectId)
+{
+    return effectId >= kFirstShuntId && effectId < kFirstShuntId + kShuntIdCount;
+}
+
+// The lowest named shunt id that isUsed rejects, or kNoFreeShuntId when all 64 are taken.
+std::uint32_t FindFreeShuntId(const std::function<bool(std::uint16_t)>& isUsed);
+// The lowest named shunt id that neither used nor extra holds, or kNoFreeShuntId.
+std::uint32_t FindFreeShuntId(const juce::Array<juce::uint16>& used, const juce::Array<juce::uint16>* extra = nullptr);
 
 // One row of the block-type table; parameter ids are -1 where the type has no such parameter.
 struct BLOCK_TYPE_INFO
@@ -53,6 +69,4 @@ int FirstEffectIdOfBlockType(int blockType);
 
 // Sets text to the type's name; leaves it as it was for the unnamed type and anything outside 0..60.
 void GetBlockTypeName(int blockType, juce::String& text);
-
-bool IsShuntId(std::uint32_t effectId);
 }

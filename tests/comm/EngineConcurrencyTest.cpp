@@ -17,12 +17,12 @@ protected:
             threads.emplace_back([=] {
                 for (int i = 0; i < requestsEach; ++i)
                 {
-                    SysExTransaction t(3000);
-                    t.request = Frame((juce::uint8) (0x08 + w));
-                    engine->SubmitTransaction(&t);
+                    auto t = std::make_shared<SysExTransaction>(3000);
+                    t->request = Frame((juce::uint8) (0x08 + w));
+                    engine->SubmitTransaction(t);
                     if (between)
                         between(w, i);
-                    const int state = enginetest::WaitForEnd(t);
+                    const int state = enginetest::WaitForEnd(*t);
                     EXPECT_NE(state, SysExTransaction::Pending);
                     if (state == SysExTransaction::Complete)
                         ++completed;
@@ -68,12 +68,12 @@ TEST_F(EngineConcurrency, PauseAndPurgeWhileWorkersSubmit)
 TEST_F(EngineConcurrency, StopWhileWorkersWaitEndsEverything)
 {
     ASSERT_TRUE(OpenDefaultPorts());
-    std::vector<std::unique_ptr<SysExTransaction>> held;
+    std::vector<comm::TransactionPtr> held;
     for (int i = 0; i < 10; ++i)
         held.push_back(MakeRequest(0x08));
     std::thread submitter([&] {
         for (auto& t : held)
-            engine->SubmitTransaction(t.get());
+            engine->SubmitTransaction(t);
     });
     submitter.join();
     engine->Stop();
@@ -90,10 +90,10 @@ TEST_F(EngineConcurrency, OwnersAbandoningWhileEngineAnswers)
         owners.emplace_back([this] {
             for (int i = 0; i < 50; ++i)
             {
-                auto* t = new SysExTransaction(3000);
+                auto t = std::make_shared<SysExTransaction>(3000);
                 t->request = Frame(0x08);
                 engine->SubmitTransaction(t);
-                engine->AbandonTransaction(t);
+                engine->AbandonTransaction(t.get());
             }
         });
     for (auto& owner : owners)

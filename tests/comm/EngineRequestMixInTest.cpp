@@ -133,7 +133,7 @@ protected:
     void WaitUntilAllEnded()
     {
         ASSERT_TRUE(enginetest::WaitFor(*engine, [&] {
-            for (auto* t : comm->GetPending())
+            for (const auto& t : comm->GetPending())
                 if (t->GetState() == SysExTransaction::Pending)
                     return false;
             return true;
@@ -230,7 +230,7 @@ TEST_F(RequestMixIn, ControlChangeExpectsNoReplyAndClampsTheChannel)
         comm->SendControlChange(0x87);
     }
     WaitUntilAllEnded();
-    for (auto* t : comm->GetPending())
+    for (const auto& t : comm->GetPending())
         EXPECT_EQ(t->GetState(), SysExTransaction::Complete);
     const auto sent = backend->SentMessages();
     ASSERT_EQ(sent.size(), 3);
@@ -247,7 +247,7 @@ TEST_F(RequestMixIn, ControlRecordAndNameCommandWriteTheirParameters)
     comm->SendNameCommand(200, 40, "  Hello  ");
     // Every request was handed to the engine in order; read them back from the pending list.
     const auto& pending = comm->GetPending();
-    ASSERT_EQ(pending.size(), 1 + 1 + 1 + 3 + 1 + 1 + 5);
+    ASSERT_EQ((int) pending.size(), 1 + 1 + 1 + 3 + 1 + 1 + 5);
     const auto param = [&](int i) { return Decoded(pending[i]->request).arg2; };
     const auto value = [&](int i) { return ValueOf(pending[i]->request); };
     EXPECT_EQ(param(0), 7150u);
@@ -338,7 +338,7 @@ TEST(RequestMixInRouting, WithoutEngineNothingIsSentOrQueued)
     comm.SetParameter({ 5, 7, 82, 0.1f }, true, nullptr);
     comm.SetParameter({ 5, 7, 82, 0.2f }, true, nullptr);
     comm.PollTransactions();
-    EXPECT_TRUE(comm.GetPending().isEmpty());
+    EXPECT_TRUE(comm.GetPending().empty());
     EXPECT_EQ(settings.suspend, 0);
 }
 
@@ -353,7 +353,7 @@ TEST_F(RequestMixIn, PollHandsRepliesOverInOrderAndFreesThem)
     WaitUntilAllEnded();
     comm->PollTransactions();
     EXPECT_EQ(comm->others, (std::vector<int> { 0x08, 0x08 }));
-    EXPECT_TRUE(comm->GetPending().isEmpty());
+    EXPECT_TRUE(comm->GetPending().empty());
 }
 
 TEST_F(RequestMixIn, DestroyingWithRequestsInFlightReturnsAtOnce)

@@ -1,4 +1,5 @@
 #include "EngineTestSupport.h"
+#include <gtest/gtest-spi.h>
 #include "comm/wire/CurrentSysExModel.h"
 #include "comm/wire/DumpBuilders.h"
 
@@ -18,7 +19,7 @@ TEST_F(Engine, RequestIsWrittenAndReplyCompletesIt)
     ASSERT_TRUE(OpenDefaultPorts());
     EXPECT_TRUE(engine->IsConnected());
     auto t = MakeRequest(0x08);
-    engine->SubmitTransaction(t.get());
+    engine->SubmitTransaction(t);
     EXPECT_EQ(enginetest::WaitForEnd(*t), SysExTransaction::Complete);
     EXPECT_EQ(t->GetReplyCount(), 1);
     ASSERT_EQ(backend->SentCount(), 1);
@@ -45,7 +46,7 @@ TEST_P(EngineTimeout, FailsOnlyAfterTimeoutSinceLastActivity)
     ASSERT_TRUE(OpenDefaultPorts());
     auto t = MakeRequest(0x74);
     t->SetExpectedReplies(c.expectedReplies);
-    engine->SubmitTransaction(t.get());
+    engine->SubmitTransaction(t);
     ASSERT_TRUE(enginetest::WaitFor(*engine, [&] { return backend->SentCount() == 1; }));
     const auto sentAt = clock.NowMs();
 
@@ -72,13 +73,13 @@ TEST_F(Engine, FailedTransactionCanBeSentAgain)
 {
     ASSERT_TRUE(OpenDefaultPorts());
     auto t = MakeRequest(0x08);
-    engine->SubmitTransaction(t.get());
+    engine->SubmitTransaction(t);
     ASSERT_TRUE(enginetest::WaitFor(*engine, [&] { return backend->SentCount() == 1; }));
     clock.Advance(3001);
     ASSERT_EQ(enginetest::WaitForEnd(*t), SysExTransaction::Failed);
 
     AnswerInstantly();
-    engine->SubmitTransaction(t.get());
+    engine->SubmitTransaction(t);
     EXPECT_EQ(enginetest::WaitForEnd(*t), SysExTransaction::Complete);
     EXPECT_EQ(backend->SentCount(), 2);
 }
@@ -93,8 +94,8 @@ TEST_F(Engine, NoReplyExpectedCompletesAndNextGoesOut)
     auto first = MakeRequest(0x01);
     first->SetExpectedReplies(0);
     auto second = MakeRequest(0x08);
-    engine->SubmitTransaction(first.get());
-    engine->SubmitTransaction(second.get());
+    engine->SubmitTransaction(first);
+    engine->SubmitTransaction(second);
     EXPECT_EQ(enginetest::WaitForEnd(*first), SysExTransaction::Complete);
     EXPECT_EQ(first->GetReplyCount(), 0);
     EXPECT_EQ(enginetest::WaitForEnd(*second), SysExTransaction::Complete);
@@ -111,7 +112,7 @@ TEST_F(Engine, UnansweredAndNonSysExMessagesAreDropped)
         backend->Deliver(Frame(0x09));
     });
     auto t = MakeRequest(0x08);
-    engine->SubmitTransaction(t.get());
+    engine->SubmitTransaction(t);
     ASSERT_TRUE(enginetest::WaitFor(*engine, [&] { return backend->SentCount() == 1; }));
     RunPasses();
     EXPECT_EQ(t->GetReplyCount(), 0);
@@ -124,10 +125,10 @@ TEST_F(Engine, CancellingListLeavesInFlightAlone)
     ASSERT_TRUE(OpenDefaultPorts());
     auto inFlight = MakeRequest(0x08);
     auto queued = MakeRequest(0x09);
-    engine->SubmitTransaction(inFlight.get());
+    engine->SubmitTransaction(inFlight);
     ASSERT_TRUE(enginetest::WaitFor(*engine, [&] { return backend->SentCount() == 1; }));
-    engine->SubmitTransaction(queued.get());
-    engine->CancelTransactions({ inFlight.get(), queued.get() });
+    engine->SubmitTransaction(queued);
+    engine->CancelTransactions({ inFlight, queued });
     engine->RequestPurge();
     EXPECT_EQ(enginetest::WaitForEnd(*queued), SysExTransaction::Cancelled);
     EXPECT_EQ(inFlight->GetState(), SysExTransaction::Pending);
@@ -146,15 +147,15 @@ TEST_F(Engine, PauseDropsCancellableRequestsAndResumeSendsAgain)
     auto dropped = MakeRequest(0x08);
     auto kept = MakeRequest(0x09);
     kept->SetCancellable(false);
-    engine->SubmitTransaction(dropped.get());
-    engine->SubmitTransaction(kept.get());
+    engine->SubmitTransaction(dropped);
+    engine->SubmitTransaction(kept);
     EXPECT_EQ(enginetest::WaitForEnd(*dropped), SysExTransaction::Cancelled);
     EXPECT_EQ(enginetest::WaitForEnd(*kept), SysExTransaction::Complete);
     EXPECT_EQ(backend->SentCount(), 1);
 
     engine->SetCommPaused(false);
     auto after = MakeRequest(0x08);
-    engine->SubmitTransaction(after.get());
+    engine->SubmitTransaction(after);
     EXPECT_EQ(enginetest::WaitForEnd(*after), SysExTransaction::Complete);
 }
 
@@ -164,11 +165,11 @@ TEST_F(Engine, WithoutOutputEveryRequestFailsAtOnceInOrder)
     ASSERT_TRUE(engine->Start(true, true));
     EXPECT_TRUE(engine->IsInputOpen());
     EXPECT_FALSE(engine->IsOutputOpen());
-    std::vector<std::unique_ptr<SysExTransaction>> requests;
+    std::vector<comm::TransactionPtr> requests;
     for (int i = 0; i < 3; ++i)
     {
         requests.push_back(MakeRequest(0x08));
-        engine->SubmitTransaction(requests.back().get());
+        engine->SubmitTransaction(requests.back());
     }
     for (auto& t : requests)
         EXPECT_EQ(enginetest::WaitForEnd(*t), SysExTransaction::Failed);
@@ -185,7 +186,7 @@ TEST_F(Engine, VanishedPortIsReopenedByItsRememberedName)
     ASSERT_TRUE(enginetest::WaitFor(*engine, [&] { return ! engine->IsConnected(); }));
 
     auto duringOutage = MakeRequest(0x08);
-    engine->SubmitTransaction(duringOutage.get());
+    engine->SubmitTransaction(duringOutage);
     EXPECT_EQ(enginetest::WaitForEnd(*duringOutage), SysExTransaction::Failed);
 
     backend->AddOutput("Kestrel Out 2", "new-id");
@@ -199,7 +200,7 @@ TEST_F(Engine, VanishedPortIsReopenedByItsRememberedName)
     EXPECT_EQ(identifier, "new-id");
 
     auto afterReturn = MakeRequest(0x08);
-    engine->SubmitTransaction(afterReturn.get());
+    engine->SubmitTransaction(afterReturn);
     EXPECT_EQ(enginetest::WaitForEnd(*afterReturn), SysExTransaction::Complete);
 }
 
@@ -208,14 +209,14 @@ TEST_F(Engine, StopCancelsQueuedAndInFlightButKeepsCompleted)
     ASSERT_TRUE(OpenDefaultPorts());
     auto done = MakeRequest(0x01);
     done->SetExpectedReplies(0);
-    engine->SubmitTransaction(done.get());
+    engine->SubmitTransaction(done);
     ASSERT_EQ(enginetest::WaitForEnd(*done), SysExTransaction::Complete);
 
-    std::vector<std::unique_ptr<SysExTransaction>> held;
+    std::vector<comm::TransactionPtr> held;
     for (int i = 0; i < 4; ++i)
     {
         held.push_back(MakeRequest(0x08));
-        engine->SubmitTransaction(held.back().get());
+        engine->SubmitTransaction(held.back());
     }
     ASSERT_TRUE(enginetest::WaitFor(*engine, [&] { return backend->SentCount() == 2; }));
     engine->Stop();
@@ -228,7 +229,7 @@ TEST_F(Engine, StopCancelsQueuedAndInFlightButKeepsCompleted)
 TEST_F(Engine, StopBeforeStartCancelsQueuedRequests)
 {
     auto t = MakeRequest(0x08);
-    engine->SubmitTransaction(t.get());
+    engine->SubmitTransaction(t);
     engine->Stop();
     EXPECT_EQ(t->GetState(), SysExTransaction::Cancelled);
 }
@@ -236,7 +237,7 @@ TEST_F(Engine, StopBeforeStartCancelsQueuedRequests)
 TEST_F(Engine, RemoveTransactionOnlyWhileStopped)
 {
     ASSERT_TRUE(OpenDefaultPorts());
-    SysExTransaction t(3000);
+    SysExTransaction t(3000); // never submitted: the engine holds no reference to it
     EXPECT_FALSE(engine->RemoveTransaction(&t));
     engine->Stop();
     EXPECT_TRUE(engine->RemoveTransaction(&t));
@@ -250,8 +251,8 @@ TEST_F(Engine, DetachedModeIsConnectedAndOnlyNoReplyRequestsComplete)
     auto noReply = MakeRequest(0x01);
     noReply->SetExpectedReplies(0);
     auto withReply = MakeRequest(0x08);
-    engine->SubmitTransaction(noReply.get());
-    engine->SubmitTransaction(withReply.get());
+    engine->SubmitTransaction(noReply);
+    engine->SubmitTransaction(withReply);
     EXPECT_EQ(enginetest::WaitForEnd(*noReply), SysExTransaction::Complete);
     ASSERT_TRUE(enginetest::WaitFor(*engine, [&] { return withReply->GetLastActivityMs() != 0; }));
     clock.Advance(3001);
@@ -262,19 +263,36 @@ TEST_F(Engine, DetachedModeIsConnectedAndOnlyNoReplyRequestsComplete)
 TEST_F(Engine, AbandonedTransactionsAreFreedByTheEngine)
 {
     ASSERT_TRUE(OpenDefaultPorts());
-    auto* inFlight = MakeRequest(0x08).release();
-    auto* queued = MakeRequest(0x09).release();
-    engine->SubmitTransaction(inFlight);
-    ASSERT_TRUE(enginetest::WaitFor(*engine, [&] { return backend->SentCount() == 1; }));
-    engine->SubmitTransaction(queued);
-    engine->AbandonTransaction(queued);
-    engine->AbandonTransaction(inFlight);
-    engine->AbandonTransaction(MakeRequest(0x08).release()); // never submitted: freed at once
+    std::weak_ptr<SysExTransaction> inFlightSeen, queuedSeen;
+    {
+        auto inFlight = MakeRequest(0x08);
+        auto queued = MakeRequest(0x09);
+        inFlightSeen = inFlight;
+        queuedSeen = queued;
+        engine->SubmitTransaction(inFlight);
+        ASSERT_TRUE(enginetest::WaitFor(*engine, [&] { return backend->SentCount() == 1; }));
+        engine->SubmitTransaction(queued);
+        engine->AbandonTransaction(queued.get());
+        engine->AbandonTransaction(inFlight.get());
+        engine->AbandonTransaction(MakeRequest(0x08).get()); // never submitted: nothing to do
+    }
     RunPasses();
+    EXPECT_TRUE(queuedSeen.expired());
+    EXPECT_FALSE(inFlightSeen.expired());
     EXPECT_EQ(backend->SentCount(), 1);
     backend->Deliver(Frame(0x08));
     RunPasses();
-    // The leak checker of the sanitizer build proves both were freed.
+    EXPECT_TRUE(inFlightSeen.expired());
+}
+
+TEST_F(Engine, SubmittingNothingIsAnAssertedProgrammerError)
+{
+#if JUCE_LOG_ASSERTIONS || JUCE_DEBUG
+    ASSERT_TRUE(OpenDefaultPorts());
+    EXPECT_NONFATAL_FAILURE(engine->SubmitTransaction(nullptr), "MidiProcessing.cpp");
+#else
+    GTEST_SKIP() << "jassert is compiled out in this tree";
+#endif
 }
 
 TEST_F(Engine, StartWithoutOpenPortsFails)
@@ -295,9 +313,10 @@ TEST(EngineDeviceRules, DumpHeaderSetsHowManyRepliesComplete)
 
     juce::MidiMessage header;
     comm::BuildPresetDumpHeader(header, 0, 0, 3000);
-    SysExTransaction t(3000);
+    auto shared = std::make_shared<SysExTransaction>(3000);
+    auto& t = *shared;
     t.request = Frame(0x03);
-    engine.SubmitTransaction(&t);
+    engine.SubmitTransaction(shared);
     ASSERT_TRUE(enginetest::WaitFor(engine, [&] { return backend->SentCount() == 1; }));
 
     backend->Deliver(header);

@@ -82,9 +82,9 @@ protected:
         });
     }
 
-    std::unique_ptr<comm::SysExTransaction> MakeRequest(juce::uint8 function, juce::uint32 timeoutMs = 3000)
+    comm::TransactionPtr MakeRequest(juce::uint8 function, juce::uint32 timeoutMs = 3000)
     {
-        auto transaction = std::make_unique<comm::SysExTransaction>(timeoutMs);
+        auto transaction = std::make_shared<comm::SysExTransaction>(timeoutMs);
         transaction->request = Frame(function);
         return transaction;
     }

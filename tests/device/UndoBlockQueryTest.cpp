@@ -11,12 +11,12 @@ protected:
     bool Drain(comm::KvComponentComm& mixIn)
     {
         const auto end = juce::Time::getMillisecondCounter() + 10000;
-        while (!mixIn.GetPending().isEmpty() && juce::Time::getMillisecondCounter() < end)
+        while (!mixIn.GetPending().empty() && juce::Time::getMillisecondCounter() < end)
         {
             mixIn.PollTransactions();
             juce::Thread::sleep(1);
         }
-        return mixIn.GetPending().isEmpty();
+        return mixIn.GetPending().empty();
     }
 };
 
@@ -58,8 +58,8 @@ TEST_F(UndoBlockQuery, OldFirmwareAsksForNothing)
     mixIn.SetBlockValueQueries(&link);
     blocks.Add(2);
     mixIn.QueryBlockValues();
-    EXPECT_TRUE(mixIn.GetPending().isEmpty());
+    EXPECT_TRUE(mixIn.GetPending().empty());
     mixIn.QueryBlockValues();
-    EXPECT_TRUE(mixIn.GetPending().isEmpty());
+    EXPECT_TRUE(mixIn.GetPending().empty());
 }
 }

@@ -81,7 +81,7 @@ protected:
         while (juce::Time::getMillisecondCounter() < end)
         {
             mixIn->PollTransactions();
-            if (mixIn->GetPending().isEmpty() && std::abs(DeviceValue(paramId) - value) < 1.0e-6f)
+            if (mixIn->GetPending().empty() && std::abs(DeviceValue(paramId) - value) < 1.0e-6f)
                 return true;
             juce::Thread::sleep(1);
         }
@@ -91,13 +91,13 @@ protected:
     bool Drained()
     {
         const auto end = juce::Time::getMillisecondCounter() + 10000;
-        while (juce::Time::getMillisecondCounter() < end && !mixIn->GetPending().isEmpty())
+        while (juce::Time::getMillisecondCounter() < end && !mixIn->GetPending().empty())
         {
             mixIn->PollTransactions();
             juce::Thread::sleep(1);
         }
         mixIn->PollTransactions();
-        return mixIn->GetPending().isEmpty();
+        return mixIn->GetPending().empty();
     }
 
     void Change(int paramId, juce::uint32 command, float value, int msLater = 30)

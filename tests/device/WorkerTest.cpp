@@ -1,5 +1,6 @@
 #include "WorkerFixture.h"
 #include "device/worker/BlockStatePayload.h"
+#include "effects/EffectTypes.h"
 #include "effects/library/BlockRecord.h"
 
 namespace
@@ -76,7 +77,7 @@ TEST_F(Worker, RequestRoutinesChangeAndReadTheDevice)
 
     juce::uint16 effectId = 0;
     for (const auto& cell : block.cells)
-        if (cell.effectId != 0 && !device::IsShuntId(cell.effectId))
+        if (cell.effectId != 0 && !effects::IsNamedShuntId(cell.effectId))
         {
             effectId = cell.effectId;
             break;

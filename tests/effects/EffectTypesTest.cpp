@@ -52,6 +52,32 @@ TEST(EffectIdToBlockType, Table)
         EXPECT_EQ(EffectIdToBlockType(c.effectId), c.blockType) << c.effectId;
 }
 
+TEST(ShuntIds, BlockTypeRangeAndNamedRange)
+{
+    const struct { std::uint32_t effectId; bool shuntBlock; bool named; } cases[] = {
+        {0, false, false}, {1023, false, false}, {1024, true, true}, {1087, true, true},
+        {1088, true, false}, {0x10400, true, false},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(IsShuntBlockId(c.effectId), c.shuntBlock) << c.effectId;
+        EXPECT_EQ(IsNamedShuntId(c.effectId), c.named) << c.effectId;
+    }
+}
+
+TEST(ShuntIds, FindFreeShuntIdSkipsUsedAndExtraIds)
+{
+    const juce::Array<juce::uint16> extra{1025};
+    EXPECT_EQ(FindFreeShuntId(juce::Array<juce::uint16>{}), 1024u);
+    EXPECT_EQ(FindFreeShuntId({1024, 46}, &extra), 1026u);
+    juce::Array<juce::uint16> all;
+    for (juce::uint16 id = 1024; id < 1088; ++id)
+        all.add(id);
+    EXPECT_EQ(FindFreeShuntId(all), kNoFreeShuntId);
+    all.removeFirstMatchingValue(1087);
+    EXPECT_EQ(FindFreeShuntId(all), 1087u);
+}
+
 TEST(EffectTables, FirstEffectIdFollowsMapOrder)
 {
     EXPECT_EQ(FirstEffectIdOfBlockType(41), 37);

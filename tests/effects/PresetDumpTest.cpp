@@ -2,6 +2,8 @@
 #include "effects/presets/ImageWords.h"
 #include "effects/presets/PresetDumpMessages.h"
 #include "effects/presets/PresetTranslator.h"
+#include "comm/wire/SysExFrame.h"
+#include "comm/wire/SysExFrameReader.h"
 #include <vector>
 
 using namespace effects::presets;
@@ -47,13 +49,13 @@ juce::MemoryBlock Join(std::initializer_list<juce::MemoryBlock> parts)
 juce::MemoryBlock Message(uint8_t model, uint8_t function, std::vector<uint8_t> body)
 {
     juce::MemoryBlock out;
-    AppendSysExMessage(out, model, function, body.data(), body.size());
+    comm::AppendSysExMessage(out, function, body.data(), body.size(), model);
     return out;
 }
 
 juce::MemoryBlock Header(uint8_t model, uint32_t words)
 {
-    return Message(model, kFnPresetHeader, {1, 2, static_cast<uint8_t>(words & 0x7F), static_cast<uint8_t>((words >> 7) & 0x7F), 0});
+    return Message(model, comm::FN_PRESET_HEADER, {1, 2, static_cast<uint8_t>(words & 0x7F), static_cast<uint8_t>((words >> 7) & 0x7F), 0});
 }
 
 juce::MemoryBlock Data(uint8_t model, std::vector<uint16_t> words)
@@ -65,12 +67,12 @@ juce::MemoryBlock Data(uint8_t model, std::vector<uint16_t> words)
         body.push_back(static_cast<uint8_t>((w >> 7) & 0x7F));
         body.push_back(static_cast<uint8_t>(w >> 14));
     }
-    return Message(model, kFnPresetData, body);
+    return Message(model, comm::FN_PRESET_DATA, body);
 }
 
 juce::MemoryBlock Footer(uint8_t model, uint32_t checksum)
 {
-    return Message(model, kFnPresetFooter, {static_cast<uint8_t>(checksum & 0x7F), static_cast<uint8_t>((checksum >> 7) & 0x7F),
+    return Message(model, comm::FN_PRESET_FOOTER, {static_cast<uint8_t>(checksum & 0x7F), static_cast<uint8_t>((checksum >> 7) & 0x7F),
                                             static_cast<uint8_t>(checksum >> 14)});
 }
 }
@@ -81,14 +83,14 @@ TEST(PresetDump, FullImageOfModel16)
     const auto dump = Dump(image, 16, 12, 34);
     const auto messages = Messages(dump, 16);
     ASSERT_EQ(messages.size(), 18u);
-    EXPECT_EQ(messages.front().data[5], kFnPresetHeader);
+    EXPECT_EQ(messages.front().data[5], comm::FN_PRESET_HEADER);
     EXPECT_EQ(messages.front().size, 13u);
     for (size_t i = 1; i <= 16; ++i)
     {
-        EXPECT_EQ(messages[i].data[5], kFnPresetData);
+        EXPECT_EQ(messages[i].data[5], comm::FN_PRESET_DATA);
         EXPECT_EQ(messages[i].size, 3082u);
     }
-    EXPECT_EQ(messages.back().data[5], kFnPresetFooter);
+    EXPECT_EQ(messages.back().data[5], comm::FN_PRESET_FOOTER);
     EXPECT_EQ(messages.back().size, 11u);
 
     PresetTranslator reader;
@@ -121,9 +123,9 @@ TEST(PresetDump, ShortLastChunkIsPaddedAndCountsItsWords)
     const auto messages = Messages(dump, 16);
     ASSERT_EQ(messages.size(), 4u);
     EXPECT_EQ(messages[2].size, 3082u);
-    uint32_t count = 0;
-    ASSERT_TRUE(ReadSeptets(messages[2], 6, 2, count));
-    EXPECT_EQ(count, 6u);
+    const comm::SysExFrameReader chunk(messages[2].data, messages[2].size);
+    ASSERT_TRUE(chunk.BodyHolds(6, 2));
+    EXPECT_EQ(chunk.Septets(6, 2), 6u);
     PresetTranslator reader;
     ASSERT_TRUE(reader.LoadSysEx(dump, 16));
     EXPECT_TRUE(reader.GetSourceImage() == image);
@@ -159,7 +161,7 @@ TEST(PresetDump, LoadFailuresReportTheirErrorPair)
     auto corrupt = Data(16, {1, 2, 3});
     static_cast<uint8_t*>(corrupt.getData())[9] ^= 0x01;
     // The count says 3 words, only 1 is there.
-    const auto truncatedData = Message(16, kFnPresetData, {3, 0, 1, 0, 0});
+    const auto truncatedData = Message(16, comm::FN_PRESET_DATA, {3, 0, 1, 0, 0});
 
     const std::vector<LoadFailure> cases = {
         {"empty input", {}, errors::EmptyInput},
@@ -169,10 +171,10 @@ TEST(PresetDump, LoadFailuresReportTheirErrorPair)
         {"foreign model between two", Join({Data(16, {1}), Data(17, {2}), Data(16, {3})}), errors::MessageChecksum},
         {"unknown function", Message(16, 0x64, {0, 0}), errors::BadMessage},
         {"second header", Join({Header(16, 1), Header(16, 1)}), errors::SecondHeader},
-        {"header too short", Message(16, kFnPresetHeader, {1, 2, 3}), errors::BadHeader},
+        {"header too short", Message(16, comm::FN_PRESET_HEADER, {1, 2, 3}), errors::BadHeader},
         {"data cut short", truncatedData, errors::BadData},
-        {"too many words", Message(16, kFnPresetData, {0x01, 0x08}), errors::BadData},
-        {"footer too short", Join({Data(16, {1}), Message(16, kFnPresetFooter, {1})}), errors::BadFooter},
+        {"too many words", Message(16, comm::FN_PRESET_DATA, {0x01, 0x08}), errors::BadData},
+        {"footer too short", Join({Data(16, {1}), Message(16, comm::FN_PRESET_FOOTER, {1})}), errors::BadFooter},
         {"word count differs", Join({Header(16, 2), Data(16, {1, 2, 3}), Footer(16, 1 ^ 2 ^ 3)}), errors::WordCountMismatch},
         {"checksum differs", Join({Header(16, 3), Data(16, {1, 2, 3}), Footer(16, 7)}), errors::ImageChecksum},
         {"second footer", Join({Header(16, 1), Data(16, {5}), Footer(16, 5), Footer(16, 5)}), errors::SecondFooter},

@@ -41,22 +41,22 @@ protected:
     VirtualKestrel& Device() { return backend->Device(1); }
 
     // Submits the request and waits (bounded, real time) for the engine to end it.
-    std::unique_ptr<SysExTransaction> Exchange(const Bytes& request, int expectedReplies = 1)
+    comm::TransactionPtr Exchange(const Bytes& request, int expectedReplies = 1)
     {
-        auto transaction = std::make_unique<SysExTransaction>(3000);
+        auto transaction = std::make_shared<SysExTransaction>(3000);
         transaction->request = ToMessage(request);
         transaction->SetExpectedReplies(expectedReplies);
-        engine->SubmitTransaction(transaction.get());
+        engine->SubmitTransaction(transaction);
         WaitForEnd(*transaction, false);
         return transaction;
     }
 
     // The same, moving the manual clock on so that an unanswered request times out.
-    std::unique_ptr<SysExTransaction> ExchangeExpectingSilence(const Bytes& request)
+    comm::TransactionPtr ExchangeExpectingSilence(const Bytes& request)
     {
-        auto transaction = std::make_unique<SysExTransaction>(3000);
+        auto transaction = std::make_shared<SysExTransaction>(3000);
         transaction->request = ToMessage(request);
-        engine->SubmitTransaction(transaction.get());
+        engine->SubmitTransaction(transaction);
         WaitForEnd(*transaction, true);
         return transaction;
     }

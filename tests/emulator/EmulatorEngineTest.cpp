@@ -128,10 +128,10 @@ TEST_F(EmulatorThroughEngine, StatusRefusalAndShortDumpReachTheEngine)
 
     Device().Faults().shortDumps = true;
     const auto request = comm::RequestCabDump(2048);
-    auto transaction = std::make_unique<SysExTransaction>(3000);
+    auto transaction = std::make_shared<SysExTransaction>(3000);
     transaction->request = request.request;
     transaction->SetExpectedReplies(request.expectedReplies.value_or(1));
-    engine->SubmitTransaction(transaction.get());
+    engine->SubmitTransaction(transaction);
     WaitForEnd(*transaction, true);
     EXPECT_EQ(transaction->GetState(), SysExTransaction::Failed) << "the dump never reaches its count";
 }

@@ -1,10 +1,32 @@
 // Test entry point: JUCE's message manager exists for every test, so components and timers can be used.
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
+#include <iostream>
+
+namespace
+{
+// The test trees build with JUCE_LOG_ASSERTIONS, so a failed jassert is logged as
+// "JUCE Assertion failure in <file>:<line>". One in our own code fails the running test; JUCE's own
+// (files named juce_*) are only printed. Called on whichever thread hit the assertion.
+class AssertionFailingLogger final : public juce::Logger
+{
+    void logMessage(const juce::String& message) override
+    {
+        std::cerr << message << std::endl;
+        const juce::String prefix("JUCE Assertion failure in ");
+        if (message.startsWith(prefix) && !message.substring(prefix.length()).startsWith("juce_"))
+            ADD_FAILURE() << message;
+    }
+};
+}
 
 int main(int argc, char** argv)
 {
     juce::ScopedJuceInitialiser_GUI juceRuntime;
+    AssertionFailingLogger logger;
+    juce::Logger::setCurrentLogger(&logger);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    juce::Logger::setCurrentLogger(nullptr);
+    return result;
 }

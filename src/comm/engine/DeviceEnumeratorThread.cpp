@@ -75,7 +75,7 @@ void DeviceEnumeratorThread::run()
 int DeviceEnumeratorThread::Exchange(const juce::MidiMessage& request, juce::uint32 timeoutMs,
                                      juce::MidiMessage& firstReply)
 {
-    auto* transaction = new SysExTransaction(timeoutMs);
+    const auto transaction = std::make_shared<SysExTransaction>(timeoutMs);
     transaction->request = request;
     m_engine->SubmitTransaction(transaction);
 
@@ -84,13 +84,12 @@ int DeviceEnumeratorThread::Exchange(const juce::MidiMessage& request, juce::uin
     {
         if (threadShouldExit())
         {
-            m_engine->AbandonTransaction(transaction);
+            m_engine->AbandonTransaction(transaction.get());
             return SysExTransaction::Cancelled;
         }
         transaction->WaitForChange(100);
     }
     transaction->GetReply(0, firstReply);
-    delete transaction;
     return state;
 }
 

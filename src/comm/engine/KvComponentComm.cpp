@@ -45,21 +45,12 @@ KvComponentComm::KvComponentComm(const CommContext& context) : m_context(context
 
 KvComponentComm::~KvComponentComm()
 {
+    // The engine keeps its own reference to what it still holds and drops it when it lets go.
     auto* engine = m_context.engine;
-    if (engine != nullptr && ! m_pending.isEmpty())
+    if (engine != nullptr && ! m_pending.empty())
     {
         engine->CancelTransactions(m_pending);
         engine->RequestPurge();
-    }
-    // Transactions the engine still holds are handed to it; it frees them once it lets go.
-    for (auto* transaction : m_pending)
-    {
-        if (transaction == nullptr || (transaction->GetOwnerFlags() & SysExTransaction::KeptBySender) != 0)
-            continue;
-        if (transaction->GetState() != SysExTransaction::Pending || engine == nullptr)
-            delete transaction;
-        else
-            engine->AbandonTransaction(transaction);
     }
 }
 
@@ -68,21 +59,20 @@ juce::int64 KvComponentComm::NowMs() const
     return (m_context.clock != nullptr ? *m_context.clock : app::Clock::System()).NowMs();
 }
 
-SysExTransaction* KvComponentComm::Submit(std::unique_ptr<SysExTransaction> transaction)
+SysExTransaction* KvComponentComm::Submit(TransactionPtr transaction)
 {
     if (m_context.engine == nullptr)
         return nullptr;
-    auto* raw = transaction.release();
-    m_pending.add(raw);
-    m_context.engine->SubmitTransaction(raw);
-    return raw;
+    m_pending.push_back(transaction);
+    m_context.engine->SubmitTransaction(transaction);
+    return transaction.get();
 }
 
 SysExTransaction* KvComponentComm::SendMessage(const juce::MidiMessage& message)
 {
     if (m_context.engine == nullptr)
         return nullptr;
-    auto transaction = std::make_unique<SysExTransaction>(requestTimeoutMs);
+    auto transaction = std::make_shared<SysExTransaction>(requestTimeoutMs);
     transaction->request = message;
     return Submit(std::move(transaction));
 }
@@ -144,7 +134,7 @@ void KvComponentComm::RequestBlockData(int blockId)
     if (m_context.engine == nullptr)
         return;
     auto dump = RequestBlockDump((uint16_t) blockId);
-    auto transaction = std::make_unique<SysExTransaction>(requestTimeoutMs);
+    auto transaction = std::make_shared<SysExTransaction>(requestTimeoutMs);
     transaction->request = dump.request;
     if (dump.expectedReplies.has_value())
         transaction->SetExpectedReplies(*dump.expectedReplies);
@@ -156,7 +146,7 @@ void KvComponentComm::SendControlChange(juce::uint32 controller)
     if (m_context.engine == nullptr || m_context.settings == nullptr)
         return;
     const int channel = juce::jlimit(1, 16, m_context.settings->GetMidiChannel());
-    auto transaction = std::make_unique<SysExTransaction>(requestTimeoutMs);
+    auto transaction = std::make_shared<SysExTransaction>(requestTimeoutMs);
     transaction->request = juce::MidiMessage((juce::uint8) (0xB0 + channel - 1), (juce::uint8) (controller & 0x7F), 0);
     // Set before submission: the engine may send it at once and must not wait for a reply.
     transaction->SetExpectedReplies(0);
@@ -270,17 +260,18 @@ void KvComponentComm::CancelPending()
 
 void KvComponentComm::PollTransactions()
 {
-    while (! m_pending.isEmpty())
+    JUCE_ASSERT_MESSAGE_THREAD
+    while (! m_pending.empty())
     {
-        auto* transaction = m_pending.getFirst();
+        const auto transaction = m_pending.front();
         const int state = transaction != nullptr ? transaction->GetState() : SysExTransaction::Cancelled;
         if (state == SysExTransaction::Pending)
             break;
-        m_pending.remove(0);
+        m_pending.erase(m_pending.begin());
         if (transaction == nullptr)
             continue;
-        HandleFinished(transaction, state);
-        ReleaseTransaction(transaction);
+        HandleFinished(transaction.get(), state);
+        ReleaseTransaction(transaction.get());
     }
 
     for (auto& slot : m_slots)
@@ -294,8 +285,6 @@ void KvComponentComm::ReleaseTransaction(SysExTransaction* transaction)
     for (auto& slot : m_slots)
         if (slot.inFlight == transaction)
             slot.inFlight = nullptr;
-    if ((transaction->GetOwnerFlags() & SysExTransaction::KeptBySender) == 0)
-        delete transaction;
 }
 
 void KvComponentComm::HandleFinished(SysExTransaction* transaction, int state)

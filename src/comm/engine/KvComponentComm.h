@@ -8,6 +8,7 @@
 #include "comm/wire/DumpRecords.h"
 #include <juce_data_structures/juce_data_structures.h>
 #include <array>
+#include <vector>
 
 namespace comm
 {
@@ -22,9 +23,11 @@ public:
     KvComponentComm(const KvComponentComm&) = delete;
     KvComponentComm& operator=(const KvComponentComm&) = delete;
 
+    // Message thread (the heartbeat): hands every ended transaction to the hooks below, oldest first.
     virtual void PollTransactions();
     virtual void CancelPending();
 
+    // Reply hooks: called on the message thread from PollTransactions.
     virtual void OnParamValue(const ParamValueEntry&) {}
     virtual void OnCommandReply25(const ParamValueEntry&) {}
     virtual void OnCommandReply27(const ParamValueEntry&) {}
@@ -46,7 +49,8 @@ public:
     virtual void WriteControlRecord(const PerformCtrlRecord& record);
     virtual void ProcessCommandReply(SysExTransaction* transaction);
 
-    // Null when there is no engine. The component keeps owning the transaction.
+    // Null when there is no engine. The component shares the transaction with the engine until it
+    // has handled the outcome.
     SysExTransaction* SendMessage(const juce::MidiMessage& message);
     void SendCommand25(juce::uint32 arg1, juce::uint32 arg2);
     void SendCommand26(juce::uint32 arg1, juce::uint32 arg2);
@@ -64,7 +68,7 @@ public:
     void SetBlockValueQueries(BlockValueQueries* queries) { m_blockQueries = queries; }
     void QueryBlockValues();
 
-    const juce::Array<SysExTransaction*>& GetPending() const { return m_pending; }
+    const std::vector<TransactionPtr>& GetPending() const { return m_pending; }
     SysExCodec& GetCodec() { return m_codec; }
     juce::uint32 GetLastReplyArg2() const { return m_lastReplyArg2; }
 
@@ -73,7 +77,7 @@ public:
 
 protected:
     CommContext m_context;
-    juce::Array<SysExTransaction*> m_pending;
+    std::vector<TransactionPtr> m_pending;
     SysExCodec m_codec;
     std::array<juce::uint8, 512> m_replyBuffer {};
     juce::uint32 m_lastReplyArg2 = 0;
@@ -93,7 +97,7 @@ private:
     SysExTransaction* SendRecord(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2, const juce::uint32* arg3);
     void SendFixedCommand(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2);
     SysExTransaction* SendParameter(const ParamSetRequest& request);
-    SysExTransaction* Submit(std::unique_ptr<SysExTransaction> transaction);
+    SysExTransaction* Submit(TransactionPtr transaction);
     // Queues on the slot when its request in flight has the same target; otherwise sends at once.
     void SendOrQueue(const ParamSetRequest& request, Slot& slot);
     // Sends at once; a free slot takes the request as its one in flight.

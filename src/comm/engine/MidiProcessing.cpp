@@ -1,4 +1,5 @@
 #include "comm/engine/MidiProcessing.h"
+#include <utility>
 #include "comm/engine/SysExMultiMsgTimer.h"
 #include "comm/ports/JuceMidiPortBackend.h"
 #include "comm/wire/CurrentSysExModel.h"
@@ -160,8 +161,9 @@ void MidiProcessing::Disconnect()
     m_ports.CloseOutput();
 }
 
-void MidiProcessing::SubmitTransaction(SysExTransaction* transaction)
+void MidiProcessing::SubmitTransaction(TransactionPtr transaction)
 {
+    jassert(transaction != nullptr);
     if (transaction == nullptr)
         return;
     {
@@ -170,15 +172,15 @@ void MidiProcessing::SubmitTransaction(SysExTransaction* transaction)
             transaction->RequestCancel();
         transaction->SetInEngine(true);
         transaction->SetState(SysExTransaction::Pending);
-        m_queue.add(transaction);
+        m_queue.push_back(std::move(transaction));
     }
     notify();
 }
 
-void MidiProcessing::CancelTransactions(const juce::Array<SysExTransaction*>& transactions)
+void MidiProcessing::CancelTransactions(const std::vector<TransactionPtr>& transactions)
 {
     const juce::ScopedLock sl(m_queueLock);
-    for (auto* transaction : transactions)
+    for (const auto& transaction : transactions)
         if (transaction != nullptr && transaction != m_inFlight)
             transaction->RequestCancel();
 }
@@ -194,10 +196,23 @@ bool MidiProcessing::RemoveTransaction(SysExTransaction* transaction)
     if (isThreadRunning() || transaction == nullptr)
         return false;
     const juce::ScopedLock sl(m_queueLock);
-    m_queue.removeAllInstancesOf(transaction);
-    if (m_inFlight == transaction)
-        m_inFlight = nullptr;
-    ReleaseLocked(transaction, SysExTransaction::Cancelled);
+    TransactionPtr held;
+    for (auto it = m_queue.begin(); it != m_queue.end();)
+    {
+        if (it->get() == transaction)
+        {
+            held = *it;
+            it = m_queue.erase(it);
+        }
+        else
+            ++it;
+    }
+    if (m_inFlight.get() == transaction)
+        held = std::exchange(m_inFlight, nullptr);
+    if (held != nullptr)
+        ReleaseLocked(held, SysExTransaction::Cancelled);
+    else
+        transaction->SetState(SysExTransaction::Cancelled);
     return true;
 }
 
@@ -207,29 +222,16 @@ void MidiProcessing::AbandonTransaction(SysExTransaction* transaction)
         return;
     {
         const juce::ScopedLock sl(m_queueLock);
-        if (transaction->IsInEngine())
-        {
-            m_orphans.addIfNotAlreadyThere(transaction);
-            if (transaction != m_inFlight)
-                transaction->RequestCancel();
-            transaction = nullptr;
-        }
+        if (! transaction->IsInEngine() || transaction == m_inFlight.get())
+            return;
+        transaction->RequestCancel();
     }
-    if (transaction == nullptr)
-        RequestPurge();
-    delete transaction;
+    RequestPurge();
 }
 
-void MidiProcessing::ReleaseLocked(SysExTransaction* transaction, int state)
+void MidiProcessing::ReleaseLocked(const TransactionPtr& transaction, int state)
 {
-    transaction->SetState(state);
-    if (m_orphans.contains(transaction))
-    {
-        m_orphans.removeAllInstancesOf(transaction);
-        delete transaction;
-        return;
-    }
-    transaction->SetInEngine(false);
+    transaction->Finish(state);
 }
 
 void MidiProcessing::SetCommPaused(bool pause)
@@ -240,7 +242,7 @@ void MidiProcessing::SetCommPaused(bool pause)
         if (pause)
         {
             const juce::ScopedLock sl(m_queueLock);
-            for (auto* transaction : m_queue)
+            for (const auto& transaction : m_queue)
                 if (transaction != nullptr)
                     transaction->RequestCancel();
         }
@@ -276,7 +278,7 @@ void MidiProcessing::GatherAndMatchInput()
             continue;
 
         // Only this thread changes the in-flight pointer, so it can be read without the lock here.
-        auto* inFlight = m_inFlight;
+        auto* inFlight = m_inFlight.get();
         const bool isReply = m_matcher != nullptr && m_matcher(message, inFlight);
         if (isReply && inFlight != nullptr)
             inFlight->AddReply(message, m_clock.NowMs());
@@ -285,7 +287,7 @@ void MidiProcessing::GatherAndMatchInput()
 
 void MidiProcessing::SettleInFlight()
 {
-    auto* transaction = m_inFlight;
+    auto* transaction = m_inFlight.get();
     if (transaction == nullptr)
         return;
 
@@ -298,8 +300,8 @@ void MidiProcessing::SettleInFlight()
 
     {
         const juce::ScopedLock sl(m_queueLock);
-        m_inFlight = nullptr;
-        ReleaseLocked(transaction, transaction->GetStoredState());
+        const auto finished = std::exchange(m_inFlight, nullptr);
+        ReleaseLocked(finished, finished->GetStoredState());
     }
     NotifySenderOfFinish();
 }
@@ -309,13 +311,14 @@ void MidiProcessing::SendNext()
     if (m_inFlight != nullptr)
         return;
 
-    SysExTransaction* next = nullptr;
+    TransactionPtr next;
     juce::MidiMessage request;
     {
         const juce::ScopedLock sl(m_queueLock);
-        while (! m_queue.isEmpty() && next == nullptr)
+        while (! m_queue.empty() && next == nullptr)
         {
-            auto* candidate = m_queue.removeAndReturn(0);
+            auto candidate = std::move(m_queue.front());
+            m_queue.pop_front();
             if (candidate == nullptr)
                 continue;
             if (candidate->IsCancelRequested())
@@ -388,15 +391,16 @@ void MidiProcessing::Purge()
     if (! m_purgeRequested.exchange(false))
         return;
     const juce::ScopedLock sl(m_queueLock);
-    for (int i = m_queue.size(); --i >= 0;)
+    for (auto it = m_queue.begin(); it != m_queue.end();)
     {
-        auto* transaction = m_queue.getUnchecked(i);
-        if (transaction == nullptr || transaction->IsCancelRequested())
+        if (*it == nullptr || (*it)->IsCancelRequested())
         {
-            m_queue.remove(i);
-            if (transaction != nullptr)
-                ReleaseLocked(transaction, SysExTransaction::Cancelled);
+            if (*it != nullptr)
+                ReleaseLocked(*it, SysExTransaction::Cancelled);
+            it = m_queue.erase(it);
         }
+        else
+            ++it;
     }
 }
 
@@ -404,7 +408,7 @@ int MidiProcessing::ComputeWaitMs()
 {
     const auto now = m_clock.NowMs();
     juce::int64 waitMs = maxWaitMs;
-    if (auto* transaction = m_inFlight)
+    if (auto* transaction = m_inFlight.get())
     {
         const int state = transaction->GetStoredState();
         if (transaction->GetExpectedReplies() == 0)
@@ -420,7 +424,7 @@ int MidiProcessing::ComputeWaitMs()
     else
     {
         const juce::ScopedLock sl(m_queueLock);
-        waitMs = m_queue.isEmpty() ? maxWaitMs : 1;
+        waitMs = m_queue.empty() ? maxWaitMs : 1;
     }
     waitMs = juce::jmin(waitMs, (juce::int64) maxWaitMs);
     if (m_usePorts.load())
@@ -432,13 +436,13 @@ void MidiProcessing::CancelEverything()
 {
     {
         const juce::ScopedLock sl(m_queueLock);
-        while (! m_queue.isEmpty())
-            if (auto* transaction = m_queue.removeAndReturn(0))
+        for (const auto& transaction : m_queue)
+            if (transaction != nullptr)
                 ReleaseLocked(transaction, SysExTransaction::Cancelled);
+        m_queue.clear();
 
-        if (auto* transaction = m_inFlight)
+        if (const auto transaction = std::exchange(m_inFlight, nullptr))
         {
-            m_inFlight = nullptr;
             const int state = transaction->GetStoredState();
             ReleaseLocked(transaction, state == SysExTransaction::Complete ? state : SysExTransaction::Cancelled);
         }

@@ -6,14 +6,16 @@
 #include "comm/ports/MidiPortInfo.h"
 #include "comm/ports/MidiPortManager.h"
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace comm
 {
 class SysExMultiMsgTimer;
 // Decides whether a received SysEx message answers the transaction in flight (null when none);
-// may change that transaction's expected reply count.
+// may change that transaction's expected reply count. Called on the engine thread.
 using ReplyMatcher = std::function<bool(const juce::MidiMessage& message, SysExTransaction* inFlight)>;
 
 // The device's reply rules, with the process-wide current model byte.
@@ -38,13 +40,15 @@ public:
     void Stop();
     void Disconnect();
 
-    void SubmitTransaction(SysExTransaction* transaction);
-    void CancelTransactions(const juce::Array<SysExTransaction*>& transactions);
+    // The engine keeps its own reference until it ends the transaction.
+    void SubmitTransaction(TransactionPtr transaction);
+    // Asks each queued transaction of the list to cancel; the one in flight runs on.
+    void CancelTransactions(const std::vector<TransactionPtr>& transactions);
     void RequestPurge();
     // Ends the transaction at once (state 3); only while the engine thread is not running.
     bool RemoveTransaction(SysExTransaction* transaction);
-    // Gives up a transaction whose owner is going away: freed now if the engine does not hold it,
-    // otherwise cancelled when possible and freed by the engine once it lets go.
+    // For a sender that stops waiting: a queued transaction is cancelled and purged; the one in flight
+    // runs to its end. The engine drops its reference when it lets go.
     void AbandonTransaction(SysExTransaction* transaction);
 
     void SetCommPaused(bool pause);
@@ -89,8 +93,8 @@ private:
     void SendRequest(const juce::MidiMessage& request);
     void NotifySenderOfFinish();
 
-    // Under the queue lock: stores the final state and lets go of the transaction (or frees an orphan).
-    void ReleaseLocked(SysExTransaction* transaction, int state);
+    // Under the queue lock: stores the final state and lets go of the transaction.
+    static void ReleaseLocked(const TransactionPtr& transaction, int state);
 
     std::shared_ptr<MidiPortBackend> m_backend;
     app::Clock& m_clock;
@@ -100,9 +104,9 @@ private:
     std::unique_ptr<SysExMultiMsgTimer> m_multiMsg;
 
     juce::CriticalSection m_queueLock;
-    juce::Array<SysExTransaction*> m_queue;
-    SysExTransaction* m_inFlight = nullptr;
-    juce::Array<SysExTransaction*> m_orphans;
+    std::deque<TransactionPtr> m_queue;
+    // Written only by the engine thread (or while it is stopped), always under the queue lock.
+    TransactionPtr m_inFlight;
 
     std::atomic<juce::uint64> m_passCount { 0 };
     std::atomic<bool> m_usePorts { true };

@@ -1,5 +1,6 @@
 #include "comm/engine/SysExMultiMsgTimer.h"
 #include "comm/engine/MidiProcessing.h"
+#include <utility>
 #include "comm/wire/DumpMessageParsers.h"
 
 namespace comm
@@ -129,20 +130,20 @@ int SysExMultiMsgTimer::PeriodMs() const
     return (int) juce::jmax((juce::uint32) 1, period);
 }
 
-std::unique_ptr<SysExTransaction> SysExMultiMsgTimer::MakeTransaction(const juce::MidiMessage& message,
-                                                                      juce::uint32 timeoutMs, bool expectsReply)
+TransactionPtr SysExMultiMsgTimer::MakeTransaction(const juce::MidiMessage& message, juce::uint32 timeoutMs,
+                                                   bool expectsReply)
 {
-    auto transaction = std::make_unique<SysExTransaction>(timeoutMs);
+    auto transaction = std::make_shared<SysExTransaction>(timeoutMs);
     transaction->request = message;
     if (! expectsReply)
         transaction->SetExpectedReplies(0);
     return transaction;
 }
 
-void SysExMultiMsgTimer::Submit(std::unique_ptr<SysExTransaction> transaction)
+void SysExMultiMsgTimer::Submit(TransactionPtr transaction)
 {
     m_inFlight = std::move(transaction);
-    m_engine.SubmitTransaction(m_inFlight.get());
+    m_engine.SubmitTransaction(m_inFlight);
     const juce::ScopedLock cl(m_countLock);
     ++m_sentCount;
 }
@@ -150,7 +151,7 @@ void SysExMultiMsgTimer::Submit(std::unique_ptr<SysExTransaction> transaction)
 void SysExMultiMsgTimer::DropInFlight()
 {
     if (m_inFlight != nullptr)
-        m_engine.AbandonTransaction(m_inFlight.release());
+        m_engine.AbandonTransaction(std::exchange(m_inFlight, nullptr).get());
 }
 
 void SysExMultiMsgTimer::StartSending(juce::uint32 intervalMs)

@@ -76,9 +76,9 @@ private:
     void Finish(juce::uint32 state);
     // Lets go of the transaction in flight, handing it to the engine if the engine still holds it.
     void DropInFlight();
-    std::unique_ptr<SysExTransaction> MakeTransaction(const juce::MidiMessage& message, juce::uint32 timeoutMs,
+    TransactionPtr MakeTransaction(const juce::MidiMessage& message, juce::uint32 timeoutMs,
                                                       bool expectsReply);
-    void Submit(std::unique_ptr<SysExTransaction> transaction);
+    void Submit(TransactionPtr transaction);
     juce::uint32 TimeoutFor(juce::uint8 function) const;
     juce::uint32 RefusalOf(const SysExTransaction& transaction) const;
     void UpdateProgress();
@@ -110,7 +110,7 @@ private:
     std::atomic<juce::uint32> m_refusalCode { 0 };
 
     juce::CriticalSection m_stepLock;
-    std::unique_ptr<SysExTransaction> m_inFlight;
+    TransactionPtr m_inFlight;
 
     juce::CriticalSection m_noAckLock;
     bool m_noAcknowledgement = false;

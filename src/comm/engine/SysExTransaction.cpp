@@ -20,55 +20,48 @@ juce::uint8 SysExTransaction::GetRequestFunction() const
     return data[5];
 }
 
-void SysExTransaction::SetState(int newState)
+juce::uint32 SysExTransaction::Update(juce::uint32 mask, juce::uint32 bits)
 {
-    const juce::ScopedLock sl(m_stateLock);
-    m_state = newState;
+    auto word = m_word.load();
+    while (! m_word.compare_exchange_weak(word, (word & ~mask) | (bits & mask)))
+    {
+    }
     m_event.signal();
+    return word;
 }
 
-int SysExTransaction::GetStoredState() const
-{
-    const juce::ScopedLock sl(m_stateLock);
-    return m_state;
-}
+void SysExTransaction::SetState(int newState) { Update(kStateMask, (juce::uint32) newState); }
+
+int SysExTransaction::GetStoredState() const { return (int) (m_word.load() & kStateMask); }
 
 int SysExTransaction::GetState() const
 {
-    if (IsInEngine())
-        return Pending;
-    return GetStoredState();
+    const auto word = m_word.load();
+    return (word & kInEngineBit) != 0 ? Pending : (int) (word & kStateMask);
 }
 
-void SysExTransaction::SetInEngine(bool inEngine)
-{
-    const juce::ScopedLock sl(m_inEngineLock);
-    m_inEngine = inEngine;
-    m_event.signal();
-}
+void SysExTransaction::SetInEngine(bool inEngine) { Update(kInEngineBit, inEngine ? kInEngineBit : 0u); }
 
-bool SysExTransaction::IsInEngine() const
-{
-    const juce::ScopedLock sl(m_inEngineLock);
-    return m_inEngine;
-}
+bool SysExTransaction::IsInEngine() const { return (m_word.load() & kInEngineBit) != 0; }
+
+void SysExTransaction::Finish(int finalState) { Update(kStateMask | kInEngineBit, (juce::uint32) finalState); }
 
 void SysExTransaction::AddReply(const juce::MidiMessage& reply, juce::int64 nowMs)
 {
     if (GetStoredState() == Complete)
         return;
 
-    const juce::ScopedLock sl(m_repliesLock);
+    const juce::ScopedLock sl(m_lock);
     m_replies.add(reply);
-    if (m_replies.size() == GetExpectedReplies())
+    if (m_replies.size() == m_expectedReplies)
         SetState(Complete);
     else
-        SetLastActivityMs(nowMs);
+        m_lastActivityMs = nowMs == 0 ? 1 : nowMs;
 }
 
 bool SysExTransaction::GetReply(int index, juce::MidiMessage& reply) const
 {
-    const juce::ScopedLock sl(m_repliesLock);
+    const juce::ScopedLock sl(m_lock);
     if (! juce::isPositiveAndBelow(index, m_replies.size()))
         return false;
     reply = m_replies.getReference(index);
@@ -77,50 +70,45 @@ bool SysExTransaction::GetReply(int index, juce::MidiMessage& reply) const
 
 void SysExTransaction::CollectReplies(juce::MemoryBlock& block) const
 {
-    const int count = GetReplyCount();
-    for (int i = 0; i < count; ++i)
-    {
-        juce::MidiMessage reply;
-        if (! GetReply(i, reply))
-            continue;
+    const juce::ScopedLock sl(m_lock);
+    for (const auto& reply : m_replies)
         if (reply.getRawDataSize() > 0)
             block.append(reply.getRawData(), (size_t) reply.getRawDataSize());
-    }
 }
 
 int SysExTransaction::GetReplyCount() const
 {
-    const juce::ScopedLock sl(m_repliesLock);
+    const juce::ScopedLock sl(m_lock);
     return m_replies.size();
 }
 
 void SysExTransaction::SetExpectedReplies(int count)
 {
-    const juce::ScopedLock sl(m_expectedLock);
+    const juce::ScopedLock sl(m_lock);
     m_expectedReplies = count;
 }
 
 int SysExTransaction::GetExpectedReplies() const
 {
-    const juce::ScopedLock sl(m_expectedLock);
+    const juce::ScopedLock sl(m_lock);
     return m_expectedReplies;
 }
 
 void SysExTransaction::SetLastActivityMs(juce::int64 ms)
 {
-    const juce::ScopedLock sl(m_timeLock);
+    const juce::ScopedLock sl(m_lock);
     m_lastActivityMs = ms == 0 ? 1 : ms;
 }
 
 juce::int64 SysExTransaction::GetLastActivityMs() const
 {
-    const juce::ScopedLock sl(m_timeLock);
+    const juce::ScopedLock sl(m_lock);
     return m_lastActivityMs;
 }
 
 bool SysExTransaction::ExpireIfTimedOut(juce::int64 nowMs)
 {
-    const juce::ScopedLock sl(m_timeLock);
+    const juce::ScopedLock sl(m_lock);
     if (m_lastActivityMs == 0 || nowMs - m_lastActivityMs <= (juce::int64) GetTimeoutMs())
         return false;
     SetState(Failed);
@@ -129,7 +117,7 @@ bool SysExTransaction::ExpireIfTimedOut(juce::int64 nowMs)
 
 juce::int64 SysExTransaction::MsUntilTimeout(juce::int64 nowMs) const
 {
-    const juce::ScopedLock sl(m_timeLock);
+    const juce::ScopedLock sl(m_lock);
     if (m_lastActivityMs == 0)
         return 0;
     return juce::jmax((juce::int64) 0, (juce::int64) GetTimeoutMs() - (nowMs - m_lastActivityMs));
@@ -137,27 +125,34 @@ juce::int64 SysExTransaction::MsUntilTimeout(juce::int64 nowMs) const
 
 void SysExTransaction::SetCancellable(bool cancellable)
 {
-    const juce::ScopedLock sl(m_cancelLock);
-    m_cancellable = cancellable;
+    auto word = m_word.load();
+    while (! m_word.compare_exchange_weak(word, cancellable ? (word | kCancellableBit) : (word & ~kCancellableBit)))
+    {
+    }
 }
 
-bool SysExTransaction::IsCancellable() const
-{
-    const juce::ScopedLock sl(m_cancelLock);
-    return m_cancellable;
-}
+bool SysExTransaction::IsCancellable() const { return (m_word.load() & kCancellableBit) != 0; }
 
 bool SysExTransaction::RequestCancel()
 {
-    const juce::ScopedLock sl(m_cancelLock);
-    if (m_cancellable)
-        m_cancelRequested = true;
-    return m_cancellable;
+    auto word = m_word.load();
+    while ((word & kCancellableBit) != 0 && ! m_word.compare_exchange_weak(word, word | kCancelRequestedBit))
+    {
+    }
+    return (word & kCancellableBit) != 0;
 }
 
-bool SysExTransaction::IsCancelRequested() const
+bool SysExTransaction::IsCancelRequested() const { return (m_word.load() & kCancelRequestedBit) != 0; }
+
+void SysExTransaction::SetOwnerFlags(juce::uint32 flags)
 {
-    const juce::ScopedLock sl(m_cancelLock);
-    return m_cancelRequested;
+    auto word = m_word.load();
+    while (! m_word.compare_exchange_weak(word, (word & ((1u << kOwnerFlagShift) - 1)) | (flags << kOwnerFlagShift)))
+    {
+    }
 }
+
+juce::uint32 SysExTransaction::GetOwnerFlags() const { return m_word.load() >> kOwnerFlagShift; }
+
+void SysExTransaction::AddOwnerFlags(juce::uint32 flags) { m_word.fetch_or(flags << kOwnerFlagShift); }
 }

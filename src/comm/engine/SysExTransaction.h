@@ -1,12 +1,13 @@
 #pragma once
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <atomic>
+#include <memory>
 
 namespace comm
 {
-// One request/reply exchange with the device. The engine sends the request, attaches the replies
-// that answer it and ends it; the creator owns it and deletes it once GetState() is no longer Pending
-// (or hands it to MidiProcessing::AbandonTransaction).
+// One request/reply exchange with the device. The sender and the engine share it: the sender makes
+// it and submits it, the engine keeps its own reference from submission until it lets go, so either
+// side may drop its reference at any time and the last one frees it.
 class SysExTransaction
 {
 public:
@@ -18,12 +19,11 @@ public:
         Cancelled = 3
     };
 
-    // Bits of the owner's flag word used by the request mix-in.
+    // Bits the sender keeps on the transaction for its own bookkeeping; the engine never reads them.
     enum OwnerFlag : juce::uint32
     {
-        KeptBySender = 1u << 0,
-        Handled = 1u << 1,
-        ReportTimeout = 1u << 2
+        Handled = 1u << 0,       // the sender has applied the outcome
+        ReportTimeout = 1u << 1  // the sender shows an alert when the request times out
     };
 
     static constexpr int OpenReplyCount = -1;
@@ -45,6 +45,8 @@ public:
 
     void SetInEngine(bool inEngine);
     bool IsInEngine() const;
+    // Stores the final state and leaves the engine in one step, so a waiter never sees one without the other.
+    void Finish(int finalState);
 
     // Stores the reply unless already complete; completes when the count reaches the expected one,
     // otherwise restarts the time-out from nowMs.
@@ -73,36 +75,35 @@ public:
     bool RequestCancel();
     bool IsCancelRequested() const;
 
-    void SetOwnerFlags(juce::uint32 flags) { m_ownerFlags.store(flags); }
-    juce::uint32 GetOwnerFlags() const { return m_ownerFlags.load(); }
-    void AddOwnerFlags(juce::uint32 flags) { m_ownerFlags.fetch_or(flags); }
+    void SetOwnerFlags(juce::uint32 flags);
+    juce::uint32 GetOwnerFlags() const;
+    void AddOwnerFlags(juce::uint32 flags);
 
     // Signalled at every change of state or in-engine flag; resets automatically.
     bool WaitForChange(int timeoutMs) { return m_event.wait(timeoutMs); }
 
 private:
-    juce::Array<juce::MidiMessage> m_replies;
-    juce::CriticalSection m_repliesLock;
+    // The state word: the state in bits 0-1, then the in-engine, cancellable and cancel-requested
+    // bits, and the owner's flags from bit 8 up.
+    static constexpr juce::uint32 kStateMask = 0x3u;
+    static constexpr juce::uint32 kInEngineBit = 1u << 2;
+    static constexpr juce::uint32 kCancellableBit = 1u << 3;
+    static constexpr juce::uint32 kCancelRequestedBit = 1u << 4;
+    static constexpr int kOwnerFlagShift = 8;
 
-    juce::CriticalSection m_timeLock;
-    juce::int64 m_lastActivityMs = 0;
+    // Replaces the bits of mask with bits and signals the change; returns the word before.
+    juce::uint32 Update(juce::uint32 mask, juce::uint32 bits);
+
+    std::atomic<juce::uint32> m_word { kCancellableBit };
     std::atomic<juce::uint32> m_timeoutMs;
-
-    juce::CriticalSection m_stateLock;
-    int m_state = Pending;
-
-    juce::CriticalSection m_inEngineLock;
-    bool m_inEngine = false;
-
     juce::WaitableEvent m_event;
 
-    juce::CriticalSection m_expectedLock;
+    // Guards the replies, the expected count and the time of the last activity, which change together.
+    juce::CriticalSection m_lock;
+    juce::Array<juce::MidiMessage> m_replies;
     int m_expectedReplies = 1;
-
-    juce::CriticalSection m_cancelLock;
-    bool m_cancellable = true;
-    bool m_cancelRequested = false;
-
-    std::atomic<juce::uint32> m_ownerFlags { 0 };
+    juce::int64 m_lastActivityMs = 0;
 };
+
+using TransactionPtr = std::shared_ptr<SysExTransaction>;
 }

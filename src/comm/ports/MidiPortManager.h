@@ -48,7 +48,8 @@ public:
     void AppendReceived(const juce::MidiMessage& message);
     void TakeReceived(juce::MidiBuffer& into);
 
-    // Called after every append; cleared before the engine goes away.
+    // Called after every append, on the thread that appended (the backend's MIDI thread); cleared before
+    // the engine goes away.
     void SetWakeCallback(std::function<void()> wake);
 
 private:

@@ -11,6 +11,7 @@ namespace comm
 class ScriptedMidiPortBackend final : public MidiPortBackend
 {
 public:
+    // Both called on the thread that sends: the engine thread.
     using Responder = std::function<void(const juce::MidiMessage& sent)>;
     using PortResponder = std::function<void(const juce::String& outputName, const juce::MidiMessage& sent)>;
 

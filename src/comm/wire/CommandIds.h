@@ -47,5 +47,37 @@ constexpr CommandIdByModel NamModelName { 136, 0, 177 };
 // Written without the model rule: the same id for every model.
 constexpr uint32_t kTempoAndSettings = 9;
 constexpr uint32_t kAmpChannelSoftReset = 135;
+
+// Plain ids of the commands that carry one id for every model.
+constexpr uint32_t kBlockState = 1;
+constexpr uint32_t kSetValue = 9;               // 9 to 16 write a parameter and answer with its value
+constexpr uint32_t kLastValueCommand = 16;
+constexpr uint32_t kResetValue = 15;
+constexpr uint32_t kSetBypass = Bypass.model16;
+constexpr uint32_t kSetChannel = SetChannel.model16;
+constexpr uint32_t kQueryChannel = 23;
+constexpr uint32_t kGetValue = 26;
+constexpr uint32_t kGetInteger = 27;
+constexpr uint32_t kDefinition = 28;
+constexpr uint32_t kValueString = 31;
+constexpr uint32_t kChangeScene = ChangeScene.model16;
+constexpr uint32_t kQueryScene = 37;
+constexpr uint32_t kSavePreset = SavePreset.model16;
+constexpr uint32_t kChangePreset = ChangePreset.model16;
+constexpr uint32_t kSetPresetName = SetPresetName.model16;
+constexpr uint32_t kPresetName = PresetName.model16;
+constexpr uint32_t kSetSceneName = SetSceneName.model16;
+constexpr uint32_t kCurrentState = 46;
+constexpr uint32_t kSelectCell = GridEdit.model16;
+constexpr uint32_t kInsertBlock2 = InsertBlock2.model16;
+constexpr uint32_t kDeleteBlock = DeleteBlock.model16;
+constexpr uint32_t kResetBlock = ResetBlock.model16;
+constexpr uint32_t kConnect = 53;
+constexpr uint32_t kInsertBlock = InsertBlock.model16;
+constexpr uint32_t kModifierOf = 57;
+constexpr uint32_t kAssignModifier = 58;
+constexpr uint32_t kCabName = 75;
+constexpr uint32_t kCopyScene = 79;
+constexpr uint32_t kSetValueAsPanel = DefaultParameterSet.model16;
 }
 }

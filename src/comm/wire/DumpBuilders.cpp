@@ -1,5 +1,6 @@
 #include "comm/wire/DumpBuilders.h"
 #include "comm/wire/CurrentSysExModel.h"
+#include "comm/wire/DumpMessageParsers.h"
 #include "comm/wire/SysExBodyWriter.h"
 #include "comm/wire/SysExFrame.h"
 #include "comm/wire/SysExFunction.h"
@@ -11,7 +12,7 @@ void BuildPresetDumpHeader(juce::MidiMessage& out, uint16_t field0, uint16_t fie
 {
     const uint8_t model = GetCurrentSysExModel();
     SysExBodyWriter body;
-    body.Septets(field0, 1).Septets(field1, 1).Septets(field2, IsCurrentModel(model) ? 3 : 2);
+    body.Septets(field0, 1).Septets(field1, 1).Septets(field2, static_cast<int>(PresetHeaderCountGroups(model)));
     body.Frame(out, FN_PRESET_HEADER, model);
 }
 

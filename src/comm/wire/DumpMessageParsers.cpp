@@ -40,6 +40,7 @@ bool IsModel6To8(uint8_t model)
 }
 
 size_t MaxPresetWordsPerMessage(uint8_t model) { return IsCurrentModel(model) ? 1024 : 64; }
+size_t PresetHeaderCountGroups(uint8_t model) { return IsCurrentModel(model) ? 3 : 2; }
 size_t MaxCabValuesPerMessage(uint8_t model) { return IsCurrentModel(model) ? 256 : 32; }
 size_t MaxBlockValuesPerMessage(uint8_t model) { return IsCurrentModel(model) ? 256 : 64; }
 size_t MaxIrCaptureValuesPerMessage(uint8_t model) { return IsCurrentModel(model) ? 256 : 32; }
@@ -142,7 +143,7 @@ bool ParsePresetDumpHeader(const juce::MidiMessage& message, PresetDumpHeader& h
         return false;
     header.field0 = frame.Septets(6, 1);
     header.field1 = frame.Septets(7, 1);
-    header.wordCount = frame.Septets(8, IsCurrentModel(frame.Model()) ? 3 : 2);
+    header.wordCount = frame.Septets(8, PresetHeaderCountGroups(frame.Model()));
     return true;
 }
 

@@ -43,6 +43,8 @@ bool ParseSystemDumpHeader(const juce::MidiMessage& message, uint32_t& size);
 
 // The largest number of values one data message of a dump may hold, by the message's model.
 size_t MaxPresetWordsPerMessage(uint8_t model);
+// Number of 7-bit groups of the word count in a preset dump header, by the message's model.
+size_t PresetHeaderCountGroups(uint8_t model);
 size_t MaxCabValuesPerMessage(uint8_t model);
 size_t MaxBlockValuesPerMessage(uint8_t model);
 size_t MaxIrCaptureValuesPerMessage(uint8_t model);

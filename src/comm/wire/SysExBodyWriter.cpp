@@ -28,4 +28,9 @@ void SysExBodyWriter::Frame(juce::MidiMessage& out, uint8_t function, uint8_t mo
 {
     BuildSysExMessage(out, function, m_body.data(), static_cast<int>(m_body.size()), model);
 }
+
+void SysExBodyWriter::AppendFrame(juce::MemoryBlock& out, uint8_t function, uint8_t model) const
+{
+    AppendSysExMessage(out, function, m_body.data(), m_body.size(), model);
+}
 }

@@ -24,6 +24,9 @@ public:
 
     const std::vector<uint8_t>& Body() const { return m_body; }
     void Frame(juce::MidiMessage& out, uint8_t function, uint8_t model) const;
+    // Appends the framed message to a byte stream.
+    void AppendFrame(juce::MemoryBlock& out, uint8_t function, uint8_t model) const;
+    void Clear() { m_body.clear(); }
 
 private:
     std::vector<uint8_t> m_body;

@@ -1,8 +1,26 @@
 #include "comm/wire/SysExFrame.h"
+#include <cstring>
 #include <vector>
 
 namespace comm
 {
+namespace
+{
+// Writes the frame of bodySize body bytes to frame, which holds bodySize + kSysExFrameOverhead bytes.
+void WriteFrame(uint8_t* frame, uint8_t function, const uint8_t* body, size_t bodySize, uint8_t model)
+{
+    frame[0] = kSysExStart;
+    std::memcpy(frame + 1, kManufacturerId, sizeof(kManufacturerId));
+    frame[4] = model;
+    frame[5] = function;
+    if (bodySize > 0)
+        std::memcpy(frame + kSysExBodyOffset, body, bodySize);
+    const size_t total = bodySize + kSysExFrameOverhead;
+    frame[total - 2] = SysExChecksum(frame, total - 2);
+    frame[total - 1] = kSysExEnd;
+}
+}
+
 uint8_t SysExChecksum(const uint8_t* data, size_t count)
 {
     uint8_t sum = 0;
@@ -13,8 +31,16 @@ uint8_t SysExChecksum(const uint8_t* data, size_t count)
 
 bool HasMakerHeader(const uint8_t* data, size_t size)
 {
-    return data != nullptr && size >= 4 && data[0] == 0xF0 && data[1] == kManufacturerId[0]
+    return data != nullptr && size >= 4 && data[0] == kSysExStart && data[1] == kManufacturerId[0]
         && data[2] == kManufacturerId[1] && data[3] == kManufacturerId[2];
+}
+
+size_t LeadingMessageLength(const uint8_t* data, size_t size)
+{
+    for (size_t i = 0; data != nullptr && i < size; ++i)
+        if (data[i] == kSysExEnd)
+            return i + 1;
+    return 0;
 }
 
 bool HasValidChecksum(const uint8_t* data, size_t size)
@@ -27,19 +53,19 @@ bool HasValidChecksum(const uint8_t* data, size_t size)
 void BuildSysExMessage(juce::MidiMessage& out, uint8_t function, const uint8_t* body, int length, uint8_t model)
 {
     const size_t bodySize = (body != nullptr && length > 0) ? static_cast<size_t>(length) : 0;
-    std::vector<uint8_t> bytes;
-    bytes.reserve(bodySize + kSysExFrameOverhead);
-    bytes.push_back(0xF0);
-    bytes.insert(bytes.end(), std::begin(kManufacturerId), std::end(kManufacturerId));
-    bytes.push_back(model);
-    bytes.push_back(function);
-    if (bodySize > 0)
-        bytes.insert(bytes.end(), body, body + bodySize);
-    bytes.push_back(SysExChecksum(bytes.data(), bytes.size()));
-    bytes.push_back(0xF7);
+    std::vector<uint8_t> bytes(bodySize + kSysExFrameOverhead);
+    WriteFrame(bytes.data(), function, body, bodySize, model);
     // Copy-assigned: JUCE's move assignment would leak the bytes out held before.
     const juce::MidiMessage built(bytes.data(), static_cast<int>(bytes.size()));
     out = built;
+}
+
+void AppendSysExMessage(juce::MemoryBlock& out, uint8_t function, const uint8_t* body, size_t length, uint8_t model)
+{
+    const size_t bodySize = body != nullptr ? length : 0;
+    const size_t start = out.getSize();
+    out.setSize(start + bodySize + kSysExFrameOverhead);
+    WriteFrame(static_cast<uint8_t*>(out.getData()) + start, function, body, bodySize, model);
 }
 
 uint32_t ReadSeptets(const juce::MidiMessage& message, int offset, int count)

@@ -2,15 +2,11 @@
 #include "comm/wire/DumpBuilders.h"
 #include "comm/wire/DumpCollectors.h"
 #include "comm/wire/DumpMessageParsers.h"
+#include "comm/wire/SysExFunction.h"
 #include "device/jobs/LeadingMessage.h"
 
 namespace device::jobs
 {
-namespace
-{
-constexpr uint8_t kBlockHeaderFunction = 0x74;
-}
-
 bool BuildBlockDumpBytes(uint16_t effectId, const std::vector<uint32_t>& values, juce::MemoryBlock& out)
 {
     if (values.size() > kMaxBlockDumpValues)
@@ -23,7 +19,7 @@ bool RetargetBlockDump(juce::MemoryBlock& bytes, uint16_t effectId)
 {
     const auto* data = static_cast<const uint8_t*>(bytes.getData());
     const auto length = LeadingMessageLength(bytes);
-    if (bytes.getSize() <= 5 || data[5] != kBlockHeaderFunction || length == 0)
+    if (bytes.getSize() <= 5 || data[5] != comm::FN_BLOCK_HEADER || length == 0)
         return false;
     comm::BlockDumpHeader header;
     if (!comm::ParseBlockDumpHeader(juce::MidiMessage(data, static_cast<int>(length)), header))

@@ -39,7 +39,7 @@ bool FindOrAssignModifier(JobLink& link, uint16_t destination, uint32_t paramId,
 
 void CopyBlock(JobLink& link, effects::BlockRecord& record, uint16_t effectId)
 {
-    if (effectId >= effects::kFirstShuntId)
+    if (effects::IsShuntBlockId(effectId))
         return;
     record.blockType = static_cast<juce::uint32>(effects::StoreBlockTypeOf(effectId).value_or(0));
     record.blockId = effectId;
@@ -78,7 +78,7 @@ void CopyBlocks(JobLink& link, uint32_t argument, BlockList& blocks)
     {
         if (link.ShouldExit())
             return;
-        if (cell.effectId != 0 && !IsShuntId(cell.effectId))
+        if (cell.effectId != 0 && !effects::IsNamedShuntId(cell.effectId))
             AppendCopy(link, cell.effectId, blocks);
     }
     for (const auto effect : { kControllersEffect, kPerformanceEffect })

@@ -1,5 +1,6 @@
 #include "device/jobs/EditingJobTable.h"
 #include "device/jobs/SceneJobs.h"
+#include "device/WorkerJob.h"
 
 namespace device::jobs
 {
@@ -10,25 +11,25 @@ bool RunBlockJob(JobLink& link, const EditingJobLists& lists, uint32_t jobCode, 
     const auto effectId = static_cast<uint16_t>(argument & 0xFFFF);
     switch (jobCode)
     {
-    case 12: LoadLibrary(link, lists.library); return true;
-    case 13:
+    case JOB_LOAD_LIBRARY: LoadLibrary(link, lists.library); return true;
+    case JOB_COPY_BLOCKS:
         if (lists.blocks == nullptr)
             return false;
         CopyBlocks(link, argument, *lists.blocks);
         return true;
-    case 14:
+    case JOB_PASTE_BLOCKS:
         if (lists.blocks == nullptr || lists.blockStates == nullptr)
             return false;
         PasteBlocks(link, *lists.blocks, effectId, *lists.blockStates);
         return true;
-    case 15:
+    case JOB_PASTE_CHANNEL:
         if (lists.blocks == nullptr)
             return false;
         if (!lists.blocks->isEmpty())
             PasteChannel(link, *lists.blocks->getFirst(), effectId, static_cast<int>(argument >> 16));
         return true;
-    case 16: CopyChannelToAll(link, argument); return true;
-    case 17:
+    case JOB_COPY_CHANNEL_TO_ALL: CopyChannelToAll(link, argument); return true;
+    case JOB_CONNECT_BLOCKS:
         if (lists.connections == nullptr)
             return false;
         ConnectBlocks(link, *lists.connections);
@@ -41,22 +42,23 @@ bool RunFootControllerJob(JobLink& link, const EditingJobLists& lists, uint32_t 
 {
     auto* switches = lists.switches;
     auto* layouts = lists.layouts;
-    const bool usesSwitches = jobCode == 20 || jobCode == 21 || jobCode == 27 || jobCode == 28;
-    const bool usesLayouts = jobCode == 24 || jobCode == 25;
+    const bool usesSwitches = jobCode == JOB_COPY_LAYOUT_SWITCH || jobCode == JOB_PASTE_LAYOUT_SWITCH
+                           || jobCode == JOB_COPY_PRESET_SWITCHES || jobCode == JOB_PASTE_PRESET_SWITCHES;
+    const bool usesLayouts = jobCode == JOB_COPY_LAYOUTS || jobCode == JOB_PASTE_LAYOUTS;
     if ((usesSwitches && switches == nullptr) || (usesLayouts && layouts == nullptr))
         return false;
     switch (jobCode)
     {
-    case 20: CopyLayoutSwitch(link, argument, *switches); return true;
-    case 21: PasteLayoutSwitch(link, argument, *switches); return true;
-    case 22: ClearLayoutSwitchJob(link, argument); return true;
-    case 23: MoveCopySwapSwitch(link, argument); return true;
-    case 24: CopyLayouts(link, argument, *layouts); return true;
-    case 25: PasteLayouts(link, argument, *layouts); return true;
-    case 26: ClearLayouts(link, argument); return true;
-    case 27: CopyPresetSwitches(link, argument, *switches); return true;
-    case 28: PastePresetSwitches(link, argument, *switches); return true;
-    case 29: ClearPresetSwitches(link, argument); return true;
+    case JOB_COPY_LAYOUT_SWITCH: CopyLayoutSwitch(link, argument, *switches); return true;
+    case JOB_PASTE_LAYOUT_SWITCH: PasteLayoutSwitch(link, argument, *switches); return true;
+    case JOB_CLEAR_LAYOUT_SWITCH: ClearLayoutSwitchJob(link, argument); return true;
+    case JOB_MOVE_LAYOUT_SWITCH: MoveCopySwapSwitch(link, argument); return true;
+    case JOB_COPY_LAYOUTS: CopyLayouts(link, argument, *layouts); return true;
+    case JOB_PASTE_LAYOUTS: PasteLayouts(link, argument, *layouts); return true;
+    case JOB_CLEAR_LAYOUTS: ClearLayouts(link, argument); return true;
+    case JOB_COPY_PRESET_SWITCHES: CopyPresetSwitches(link, argument, *switches); return true;
+    case JOB_PASTE_PRESET_SWITCHES: PastePresetSwitches(link, argument, *switches); return true;
+    case JOB_CLEAR_PRESET_SWITCHES: ClearPresetSwitches(link, argument); return true;
     default: return false;
     }
 }
@@ -66,15 +68,15 @@ bool RunEditingJobBody(JobLink& link, const EditingJobLists& lists, uint32_t job
 {
     switch (jobCode)
     {
-    case 7: SetChannelInAllScenes(link, argument); return true;
-    case 8: SetBypassInAllScenes(link, argument); return true;
-    case 9: BypassAllBlocks(link, argument); return true;
-    case 10: CopyScene(link, argument); return true;
-    case 11: SwapScenes(link, argument); return true;
-    case 18: RevertPreset(link, argument); return true;
-    case 19: ClearPreset(link); return true;
-    case 30: UnlinkAllGlobalBlocks(link); return true;
-    case 31:
+    case JOB_SET_CHANNEL_ALL_SCENES: SetChannelInAllScenes(link, argument); return true;
+    case JOB_SET_BYPASS_ALL_SCENES: SetBypassInAllScenes(link, argument); return true;
+    case JOB_BYPASS_ALL_BLOCKS: BypassAllBlocks(link, argument); return true;
+    case JOB_COPY_SCENE: CopyScene(link, argument); return true;
+    case JOB_SWAP_SCENES: SwapScenes(link, argument); return true;
+    case JOB_REVERT_PRESET: RevertPreset(link, argument); return true;
+    case JOB_CLEAR_PRESET: ClearPreset(link); return true;
+    case JOB_UNLINK_GLOBAL_BLOCKS: UnlinkAllGlobalBlocks(link); return true;
+    case JOB_UPDATE_PRESETS:
         if (lists.presetUpdates == nullptr)
             return false;
         UpdatePresets(link, *lists.presetUpdates);

@@ -17,6 +17,6 @@ struct EditingJobLists
     effects::BlockLibraryManager* library = nullptr;
 };
 
-// Runs editing job 7 to 31; false for a code that is not one of them (or whose list is missing).
+// Runs editing jobs JOB_FIRST_EDITING to JOB_LAST_EDITING; false for a code that is not one of them (or whose list is missing).
 bool RunEditingJobBody(JobLink& link, const EditingJobLists& lists, uint32_t jobCode, uint32_t argument);
 }

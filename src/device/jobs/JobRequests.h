@@ -1,35 +1,12 @@
 #pragma once
+#include "comm/wire/CommandIds.h"
 #include "device/FloatBits.h"
 #include "device/jobs/JobLink.h"
 
 // The named requests the editing jobs share, built on JobLink::Command.
 namespace device::jobs
 {
-namespace cmd
-{
-constexpr uint32_t kBlockState = 1;
-constexpr uint32_t kSetValue = 9;
-constexpr uint32_t kResetValue = 15;
-constexpr uint32_t kSetBypass = 18;
-constexpr uint32_t kSetChannel = 22;
-constexpr uint32_t kQueryChannel = 23;
-constexpr uint32_t kGetValue = 26;
-constexpr uint32_t kGetInteger = 27;
-constexpr uint32_t kChangeScene = 36;
-constexpr uint32_t kQueryScene = 37;
-constexpr uint32_t kSavePreset = 38;
-constexpr uint32_t kChangePreset = 39;
-constexpr uint32_t kSetPresetName = 40;
-constexpr uint32_t kSetSceneName = 43;
-constexpr uint32_t kSelectCell = 48;
-constexpr uint32_t kDeleteBlock = 51;
-constexpr uint32_t kResetBlock = 52;
-constexpr uint32_t kConnect = 53;
-constexpr uint32_t kModifierOf = 57;
-constexpr uint32_t kAssignModifier = 58;
-constexpr uint32_t kCopyScene = 79;
-constexpr uint32_t kSetValueAsPanel = 82;
-}
+namespace cmd = comm::CommandIds;
 
 // Command 27: value = reply arg3; value untouched on failure.
 bool GetLayoutValue(JobLink& link, uint32_t arg1, uint32_t arg2, uint32_t& value);

@@ -1,14 +1,11 @@
 #include "device/jobs/LeadingMessage.h"
+#include "comm/wire/SysExFrame.h"
 
 namespace device::jobs
 {
 size_t LeadingMessageLength(const juce::MemoryBlock& data)
 {
-    const auto* bytes = static_cast<const uint8_t*>(data.getData());
-    for (size_t i = 0; i < data.getSize(); ++i)
-        if (bytes[i] == 0xF7)
-            return i + 1;
-    return 0;
+    return comm::LeadingMessageLength(static_cast<const uint8_t*>(data.getData()), data.getSize());
 }
 
 bool ReplaceLeadingMessage(juce::MemoryBlock& data, const juce::MidiMessage& message)

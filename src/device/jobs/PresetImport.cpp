@@ -1,6 +1,7 @@
 #include "device/jobs/PresetImport.h"
 #include "comm/wire/DumpBuilders.h"
 #include "comm/wire/DumpMessageParsers.h"
+#include "comm/wire/SysExFrame.h"
 #include "comm/wire/SysExStreamSplitter.h"
 #include "device/jobs/LeadingMessage.h"
 #include "effects/presets/PresetTranslator.h"
@@ -9,8 +10,6 @@ namespace device::jobs
 {
 namespace
 {
-constexpr uint8_t kPresetHeader = 0x77;
-constexpr uint8_t kPresetFooter = 0x79;
 constexpr int kPresetsPerBank = 128;
 
 const char* const kConvertError = "Import Preset Error: Unable to convert preset data.";
@@ -35,15 +34,14 @@ const uint8_t* Bytes(const juce::MemoryBlock& block) { return static_cast<const 
 
 bool StartsWithMaker(const juce::MemoryBlock& data)
 {
-    const auto* b = Bytes(data);
-    return data.getSize() >= 6 && b[0] == 0xF0 && b[1] == 0x00 && b[2] == 0x6E && b[3] == 0x2B;
+    return data.getSize() >= 6 && comm::HasMakerHeader(Bytes(data), data.getSize());
 }
 
 uint32_t CountMessages(const juce::MemoryBlock& data)
 {
     uint32_t count = 0;
     for (size_t i = 0; i < data.getSize(); ++i)
-        count += Bytes(data)[i] == 0xF7 ? 1 : 0;
+        count += Bytes(data)[i] == comm::kSysExEnd ? 1 : 0;
     return count;
 }
 
@@ -52,12 +50,12 @@ bool EndsWithFooter(const juce::MemoryBlock& data)
 {
     const auto* b = Bytes(data);
     const size_t size = data.getSize();
-    if (size < 7 || b[size - 1] != 0xF7)
+    if (size < 7 || b[size - 1] != comm::kSysExEnd)
         return false;
     size_t start = size - 1;
-    while (start > 0 && b[start] != 0xF0)
+    while (start > 0 && b[start] != comm::kSysExStart)
         --start;
-    return b[start] == 0xF0 && start + 5 < size && b[start + 5] == kPresetFooter;
+    return b[start] == comm::kSysExStart && start + 5 < size && b[start + 5] == comm::FN_PRESET_FOOTER;
 }
 
 // The preset dumps of a file: each from its header up to and including its footer.
@@ -66,10 +64,10 @@ bool SplitPresets(const juce::MemoryBlock& file, std::vector<juce::MemoryBlock>&
     if (!StartsWithMaker(file))
         return false;
     std::vector<juce::MemoryBlock> pieces;
-    comm::SplitSysExStream(Bytes(file), file.getSize(), kPresetHeader, Bytes(file)[4], pieces);
+    comm::SplitSysExStream(Bytes(file), file.getSize(), comm::FN_PRESET_HEADER, Bytes(file)[4], pieces);
     for (auto& piece : pieces)
     {
-        if (piece.getSize() < 6 || Bytes(piece)[5] != kPresetHeader)
+        if (piece.getSize() < 6 || Bytes(piece)[5] != comm::FN_PRESET_HEADER)
             return false;
         presets.push_back(std::move(piece));
     }
@@ -99,7 +97,7 @@ bool CheckSysExHeader(uint8_t connectedModel, juce::MemoryBlock& data, effects::
 bool SetPresetDestination(uint16_t bank, uint16_t number, juce::MemoryBlock& data)
 {
     const auto length = LeadingMessageLength(data);
-    if (data.getSize() < 6 || Bytes(data)[5] != kPresetHeader || length == 0)
+    if (data.getSize() < 6 || Bytes(data)[5] != comm::FN_PRESET_HEADER || length == 0)
         return false;
     comm::PresetDumpHeader header;
     if (!comm::ParsePresetDumpHeader(juce::MidiMessage(data.getData(), static_cast<int>(length)), header))

@@ -33,7 +33,7 @@ comm::ParamChannelValue EffectModelLink::GetChannelParamValue(juce::uint16 effec
 
 int EffectModelLink::GetBlockType(juce::uint16 effectId) const
 {
-    if (effectId >= effects::kFirstShuntId)
+    if (effects::IsShuntBlockId(effectId))
         return -1;
     const int type = effects::EffectIdToBlockType(effectId);
     return type > 0 ? type : -1;

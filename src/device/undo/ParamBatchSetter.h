@@ -20,6 +20,7 @@ public:
     // first refreshes the preset names when the device model lacks some.
     void Begin(const comm::ParamSetRequest& request, juce::int32 channel);
     void run(bool refresh);
+    // Message thread: the picker closed.
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
 
     bool IsPickerOpen() const { return m_pickerOpen; }

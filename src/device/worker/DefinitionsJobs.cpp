@@ -1,3 +1,4 @@
+#include "comm/wire/CommandIds.h"
 #include "comm/wire/CommandReplyDecoders.h"
 #include "device/worker/DeviceManagerThread.h"
 #include "device/worker/ValueStringRange.h"
@@ -9,8 +10,6 @@ namespace device
 {
 namespace
 {
-constexpr juce::uint32 kCmdDefinition = 28;
-constexpr juce::uint32 kCmdValueString = 31;
 constexpr int kFirstBlockType = 1;
 constexpr int kLastBlockType = 60;
 constexpr juce::uint32 kFootControllerId = 199;
@@ -75,7 +74,7 @@ void DeviceManagerThread::ReadStringsOf(juce::uint32 effectId, juce::uint32 para
                                     (int) paramId, ParamCountOfType(effects::EffectIdToBlockType(effectId)), s,
                                     juce::jmax(0, last - first + 1)));
         juce::MidiMessage reply;
-        if (!RequestReply(kCmdValueString, [&](comm::CommandRecord& r) {
+        if (!RequestReply(comm::CommandIds::kValueString, [&](comm::CommandRecord& r) {
                 r.arg1 = effectId;
                 r.arg2 = paramId;
                 r.arg3 = (juce::uint32) s;
@@ -105,7 +104,7 @@ void DeviceManagerThread::ReadDefinitions(effects::EffectDefinitionSet& set)
             if (!ShouldReadParam((juce::uint32) type, p))
                 continue;
             DBG("msg_getParamInfo: EffectId: " << effectId << ", ParamId " << (int) p << "/" << (int) count);
-            if (!RequestCommand(kCmdDefinition, [&](comm::CommandRecord& r) {
+            if (!RequestCommand(comm::CommandIds::kDefinition, [&](comm::CommandRecord& r) {
                     r.arg1 = (juce::uint32) effectId;
                     r.arg2 = p;
                     r.arg3 = 0;
@@ -183,7 +182,7 @@ void DeviceManagerThread::ReadParamDefinition()
     SetProgressText({});
     if (threadShouldExit())
         return;
-    if (RequestCommand(kCmdDefinition, [&](comm::CommandRecord& r) {
+    if (RequestCommand(comm::CommandIds::kDefinition, [&](comm::CommandRecord& r) {
             r.arg1 = effectId;
             r.arg2 = paramId;
             r.arg3 = 0;

@@ -8,6 +8,7 @@
 #include "device/DeviceJobWorker.h"
 #include "device/DeviceRecords.h"
 #include "device/PolledStateSource.h"
+#include "device/WorkerJob.h"
 #include "device/worker/WorkerLinks.h"
 #include "effects/EffectDefinitionSet.h"
 #include "effects/library/BlockRecord.h"
@@ -16,24 +17,6 @@
 
 namespace device
 {
-// Job codes of the device worker.
-enum WorkerJob : juce::uint32
-{
-    JOB_POLL_STATE = 1,
-    JOB_READ_DEFINITIONS = 2,
-    JOB_READ_ONE_DEFINITION = 3,
-    JOB_READ_PRESET_NAMES = 4,
-    JOB_READ_CAB_NAMES = 5,
-    JOB_FIRST_EDITING = 7,
-    JOB_LAST_EDITING = 31,
-    JOB_READ_PRESET_SCENE_NAMES = 32,
-    JOB_READ_NAM_NAMES = 34
-};
-
-// Arguments of the cab-name job besides a bank number.
-constexpr juce::uint32 kCabJobScratchpadOnly = 0xFFFFFFFEu;
-constexpr juce::uint32 kCabJobUserAndScratchpad = 0xFFFFFFFFu;
-
 // The raw 640-byte current-state block as the device sends it.
 using RawPresetState = std::array<juce::uint8, PresetStateBlock::kSize>;
 

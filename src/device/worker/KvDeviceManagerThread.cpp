@@ -1,4 +1,5 @@
 #include "device/worker/KvDeviceManagerThread.h"
+#include "comm/wire/CommandIds.h"
 #include "comm/wire/CommandReplyDecoders.h"
 #include "device/FirmwareVersion.h"
 #include "device/KvDeviceManager.h"
@@ -26,7 +27,6 @@ constexpr IndexRange kPresetFcParams[] = { { 0, 0 }, { 216, 216 }, { 1285, 1332 
 constexpr juce::uint32 kGlobalType = 1;
 constexpr juce::uint32 kFootControllerType = 56;
 constexpr juce::uint32 kPresetFcType = 57;
-constexpr juce::uint32 kCmdCabName = 75;
 constexpr juce::uint32 kSlotsPerBank = 1024;
 constexpr juce::uint32 kUnreadSlotValue = 255;
 
@@ -88,7 +88,7 @@ void KvDeviceManagerThread::ReadCabBankNames(juce::uint32 bank)
         juce::MidiMessage reply;
         juce::String name;
         juce::uint32 number = 0;
-        if (RequestReply(kCmdCabName, [&](comm::CommandRecord& r) { r.arg3 = slot + bank * kSlotsPerBank; }, reply)
+        if (RequestReply(comm::CommandIds::kCabName, [&](comm::CommandRecord& r) { r.arg3 = slot + bank * kSlotsPerBank; }, reply)
             && comm::DecodeNamedItemReply(Codec(), reply, name, number) == 0)
         {
             entry.name = name;

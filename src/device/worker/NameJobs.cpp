@@ -10,7 +10,6 @@ namespace device
 {
 namespace
 {
-constexpr juce::uint32 kCmdPresetName = 42;
 constexpr juce::uint32 kPresetNamesEffectId = 1;
 constexpr juce::uint32 kPresetNamesParam = 65535;
 constexpr juce::uint32 kNamNamesEffectId = 206;
@@ -52,7 +51,7 @@ void DeviceManagerThread::ReadPresetNames()
         juce::MidiMessage reply;
         juce::uint32 index = 0;
         juce::String name;
-        const bool read = RequestReply(kCmdPresetName, [i](comm::CommandRecord& r) { r.arg3 = i; }, reply)
+        const bool read = RequestReply(comm::CommandIds::kPresetName, [i](comm::CommandRecord& r) { r.arg3 = i; }, reply)
                           && comm::DecodeNameReply(m_codec, reply, index, name) == 0;
         // A failed read keeps its place, so later names stay at their preset numbers.
         if (!read && threadShouldExit())

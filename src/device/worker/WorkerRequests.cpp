@@ -1,4 +1,5 @@
 #include "comm/engine/MidiProcessing.h"
+#include "comm/wire/CommandIds.h"
 #include "comm/engine/SysExMultiMsgTimer.h"
 #include "comm/wire/CommandMessage.h"
 #include "comm/wire/DumpCollectors.h"
@@ -15,12 +16,6 @@ using comm::SysExTransaction;
 
 namespace
 {
-constexpr juce::uint32 kCmdBlockState = 1;
-constexpr juce::uint32 kCmdSetChannel = 22;
-constexpr juce::uint32 kCmdQueryChannel = 23;
-constexpr juce::uint32 kCmdSavePreset = 38;
-constexpr juce::uint32 kCmdChangePreset = 39;
-constexpr juce::uint32 kCmdCurrentState = 46;
 constexpr int kBlockDumpAttempts = 3;
 constexpr int kSenderPollMs = 1;
 
@@ -78,24 +73,22 @@ int DeviceManagerThread::WaitForReply(SysExTransaction* transaction)
 
 namespace
 {
-// Submits one request, waits for its end and frees it, or leaves it to the engine when it still holds it.
+// Submits one request and waits for its end; a request the engine still holds is abandoned to it.
 int Transact(DeviceManagerThread& worker, comm::MidiProcessing* engine, const juce::MidiMessage& request,
              std::optional<int> expectedReplies, const std::function<void(const SysExTransaction&)>& onComplete)
 {
     if (engine == nullptr)
         return SysExTransaction::Failed;
-    auto* transaction = new SysExTransaction(DeviceManagerThread::kRequestTimeoutMs);
+    const auto transaction = std::make_shared<SysExTransaction>(DeviceManagerThread::kRequestTimeoutMs);
     transaction->request = request;
     if (expectedReplies)
         transaction->SetExpectedReplies(*expectedReplies);
     engine->SubmitTransaction(transaction);
-    const int state = worker.WaitForReply(transaction);
+    const int state = worker.WaitForReply(transaction.get());
     if (state == SysExTransaction::Complete && onComplete)
         onComplete(*transaction);
     if (transaction->GetState() == SysExTransaction::Pending)
-        engine->AbandonTransaction(transaction);
-    else
-        delete transaction;
+        engine->AbandonTransaction(transaction.get());
     return state == SysExTransaction::Pending ? SysExTransaction::Cancelled : state;
 }
 }
@@ -136,7 +129,7 @@ bool DeviceManagerThread::QueryCurrentState(bool force)
     else if (m_stateHeld)
         return true;
     m_state.fill(0);
-    if (RequestCommand(kCmdCurrentState, {}))
+    if (RequestCommand(comm::CommandIds::kCurrentState, {}))
     {
         const auto& reply = m_codec.reply;
         std::memcpy(m_state.data(), reply.payload.data(), juce::jmin((size_t) reply.payloadLength, m_state.size()));
@@ -147,7 +140,7 @@ bool DeviceManagerThread::QueryCurrentState(bool force)
 
 bool DeviceManagerThread::RequestBlockStateOnce(juce::uint32 effectId, BlockStateRecord& out)
 {
-    if (!RequestCommand(kCmdBlockState, [effectId](comm::CommandRecord& r) { r.arg1 = effectId; }))
+    if (!RequestCommand(comm::CommandIds::kBlockState, [effectId](comm::CommandRecord& r) { r.arg1 = effectId; }))
         return false;
     ConvertBlockStatePayload(m_codec.reply.payload.data(), m_codec.reply.payloadLength, out);
     return true;
@@ -164,12 +157,12 @@ bool DeviceManagerThread::QueryBlockState(juce::uint32 effectId, BlockStateRecor
 
 bool DeviceManagerThread::ChangePreset(juce::uint32 preset)
 {
-    return RequestCommand(kCmdChangePreset, [preset](comm::CommandRecord& r) { r.arg3 = preset; });
+    return RequestCommand(comm::CommandIds::kChangePreset, [preset](comm::CommandRecord& r) { r.arg3 = preset; });
 }
 
 bool DeviceManagerThread::QueryBlockChannel(juce::uint32 effectId, juce::uint32& channel)
 {
-    if (!RequestCommand(kCmdQueryChannel, [effectId](comm::CommandRecord& r) { r.arg1 = effectId; }))
+    if (!RequestCommand(comm::CommandIds::kQueryChannel, [effectId](comm::CommandRecord& r) { r.arg1 = effectId; }))
         return false;
     channel = m_codec.reply.arg3;
     return true;
@@ -177,7 +170,7 @@ bool DeviceManagerThread::QueryBlockChannel(juce::uint32 effectId, juce::uint32&
 
 bool DeviceManagerThread::SetBlockChannel(juce::uint32 effectId, juce::uint32 channel)
 {
-    return RequestCommand(kCmdSetChannel, [=](comm::CommandRecord& r) {
+    return RequestCommand(comm::CommandIds::kSetChannel, [=](comm::CommandRecord& r) {
         r.arg1 = effectId;
         r.arg3 = channel;
     });
@@ -185,7 +178,7 @@ bool DeviceManagerThread::SetBlockChannel(juce::uint32 effectId, juce::uint32 ch
 
 bool DeviceManagerThread::SavePreset(juce::uint32 preset)
 {
-    return RequestCommand(kCmdSavePreset, [preset](comm::CommandRecord& r) { r.arg3 = preset; });
+    return RequestCommand(comm::CommandIds::kSavePreset, [preset](comm::CommandRecord& r) { r.arg3 = preset; });
 }
 
 // The requests the editing jobs share are made once, by the jobs' routines over this worker.

@@ -19,9 +19,7 @@ constexpr size_t kMaxValueCount = 0x3FFF; // two septets in the header
 
 bool HasMakerStart(const juce::MemoryBlock& dump)
 {
-    const auto* bytes = static_cast<const juce::uint8*>(dump.getData());
-    return dump.getSize() >= 6 && bytes[0] == 0xF0 && bytes[1] == comm::kManufacturerId[0]
-           && bytes[2] == comm::kManufacturerId[1] && bytes[3] == comm::kManufacturerId[2];
+    return dump.getSize() >= 6 && comm::HasMakerHeader(static_cast<const juce::uint8*>(dump.getData()), dump.getSize());
 }
 }
 

@@ -1,4 +1,5 @@
 #include "effects/library/BlockFile.h"
+#include "comm/wire/SysExFrame.h"
 #include <cstring>
 
 namespace effects
@@ -16,14 +17,6 @@ bool IsVersion1Model(juce::uint16 model)
         case 3: case 5: case 6: case 7: case 8: case 10: return true;
         default: return false;
     }
-}
-
-juce::uint8 Checksum(const juce::uint8* data, size_t count)
-{
-    juce::uint8 sum = 0;
-    for (size_t i = 0; i < count; ++i)
-        sum ^= data[i];
-    return (juce::uint8) (sum & 0x7F);
 }
 
 class ImageWriter
@@ -60,7 +53,7 @@ public:
     }
     juce::MemoryBlock Finish()
     {
-        U8(Checksum(static_cast<const juce::uint8*>(out.getData()), out.getSize()));
+        U8(comm::SysExChecksum(static_cast<const juce::uint8*>(out.getData()), out.getSize()));
         return out;
     }
 
@@ -313,7 +306,7 @@ juce::int32 ParseBlockFile(const juce::uint8* data, size_t size, BlockRecord& re
 {
     if (data == nullptr || size == 0)
         return kBlockLoadInvalidFormat;
-    if (Checksum(data, size - 1) != data[size - 1])
+    if (comm::SysExChecksum(data, size - 1) != data[size - 1])
         return kBlockLoadBadChecksum;
     if (size < 3)
         return kBlockLoadIncompatibleVersion;

@@ -23,6 +23,7 @@ struct ChannelBlockMark
 class BlockLibraryManager
 {
 public:
+    // Called on the thread that runs Scan.
     using ProgressCallback = std::function<void(const juce::String& text)>;
     // Device name and firmware text of a block's firmware, for the "not compatible" message.
     using FirmwareDescriber = std::function<void(const BlockFirmware& firmware, juce::String& deviceName,

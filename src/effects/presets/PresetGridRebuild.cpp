@@ -1,12 +1,11 @@
 #include "effects/presets/PresetGridRebuild.h"
+#include "effects/EffectTypes.h"
 #include <algorithm>
 
 namespace effects::presets
 {
 namespace
 {
-constexpr uint16_t kFirstShunt = 0x400;
-constexpr int kShuntCount = 64;
 constexpr int kLargeColumns = 14, kLargeRows = 6;
 constexpr int kSmallColumns = 12, kSmallRows = 4;
 
@@ -22,7 +21,7 @@ public:
     {
         if (entry.effectId == 0)
             m_grid.push_back(entry);
-        else if (IsShuntId(entry.effectId) || !Admit(entry.effectId))
+        else if (IsShuntBlockId(entry.effectId) || !Admit(entry.effectId))
             m_grid.push_back({FreeShuntId(m_grid), entry.cellWord});
         else
             m_grid.push_back(entry);
@@ -32,7 +31,7 @@ public:
     // cell word; shunts, empty entries and blocks without room are dropped.
     void PlaceInFreeCell(const GridEntry& entry)
     {
-        if (entry.effectId == 0 || IsShuntId(entry.effectId) || !Check(entry.effectId))
+        if (entry.effectId == 0 || IsShuntBlockId(entry.effectId) || !Check(entry.effectId))
             return;
         auto empty = std::find_if(m_grid.begin(), m_grid.end(), [](const GridEntry& g) { return g.effectId == 0; });
         if (empty == m_grid.end())
@@ -83,17 +82,12 @@ private:
 size_t GridSize(int model) { return model == 17 ? kSmallColumns * kSmallRows : kLargeColumns * kLargeRows; }
 }
 
-bool IsShuntId(uint16_t effectId) { return effectId >= kFirstShunt; }
-
 uint16_t FreeShuntId(const std::vector<GridEntry>& grid)
 {
-    for (int i = 0; i < kShuntCount; ++i)
-    {
-        const auto id = static_cast<uint16_t>(kFirstShunt + i);
-        if (std::none_of(grid.begin(), grid.end(), [id](const GridEntry& g) { return g.effectId == id; }))
-            return id;
-    }
-    return 0;
+    const auto id = FindFreeShuntId([&grid](uint16_t shunt) {
+        return std::any_of(grid.begin(), grid.end(), [shunt](const GridEntry& g) { return g.effectId == shunt; });
+    });
+    return id == kNoFreeShuntId ? 0 : static_cast<uint16_t>(id);
 }
 
 std::vector<GridEntry> RebuildGrid(const std::vector<GridEntry>& sourceGrid, GridRebuildRules rules,

@@ -42,8 +42,6 @@ struct GridRebuildRules
     std::optional<ParameterBudget> budget;   // none: every accepted block is placed
 };
 
-bool IsShuntId(uint16_t effectId);
-
 // The lowest shunt id that no entry uses, or 0 when all 64 are in use.
 uint16_t FreeShuntId(const std::vector<GridEntry>& grid);
 

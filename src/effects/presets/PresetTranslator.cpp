@@ -1,23 +1,19 @@
 #include "effects/presets/PresetTranslator.h"
 #include "effects/presets/ImageWords.h"
 #include "effects/presets/LegacyPresetImages.h"
+#include "comm/wire/DumpMessageParsers.h"
+#include "comm/wire/SysExBodyWriter.h"
+#include "comm/wire/SysExFrame.h"
 
 namespace effects::presets
 {
 namespace
 {
-constexpr uint8_t kFirstCurrentModel = 16;
 constexpr uint16_t kStoredPresetMarker = 0xAA55;
 constexpr size_t kNameOffset = 8;
 constexpr size_t kNameBytes = 32;
 constexpr size_t kLegacyNameFirstWord = 2;
 constexpr size_t kLegacyNameWords = 32;
-
-void AppendSeptets(std::vector<uint8_t>& body, uint32_t value, int groups)
-{
-    for (int i = 0; i < groups; ++i)
-        body.push_back(static_cast<uint8_t>((value >> (7 * i)) & 0x7F));
-}
 
 juce::String TrimmedOrEmpty(const juce::String& text)
 {
@@ -59,14 +55,14 @@ bool PresetTranslator::ReadMessage(const ByteSpan& message, uint8_t model, bool&
 {
     if (message.size < 6)
         return Fail(errors::BadMessage);
-    if (!HasValidChecksum(message))
+    if (!comm::HasValidChecksum(message.data, message.size))
         return Fail(errors::MessageChecksum);
     if (message.data[4] != model)
         return Fail(errors::NoDataOrWrongModel);
 
     switch (message.data[5])
     {
-        case kFnPresetHeader:
+        case comm::FN_PRESET_HEADER:
         {
             if (sawHeader)
                 return Fail(errors::SecondHeader);
@@ -79,12 +75,12 @@ bool PresetTranslator::ReadMessage(const ByteSpan& message, uint8_t model, bool&
             m_expectedWordCount = header.wordCount;
             return true;
         }
-        case kFnPresetData:
+        case comm::FN_PRESET_DATA:
             if (!ParsePresetDumpData(message, m_sourceImage))
                 return Fail(errors::BadData);
             ++m_dataMessageCount;
             return true;
-        case kFnPresetFooter:
+        case comm::FN_PRESET_FOOTER:
         {
             if (sawFooter)
                 return Fail(errors::SecondFooter);
@@ -106,7 +102,7 @@ bool PresetTranslator::ReadMessage(const ByteSpan& message, uint8_t model, bool&
 void PresetTranslator::ReadPresetName(juce::String& name) const
 {
     const auto* bytes = static_cast<const uint8_t*>(m_sourceImage.getData());
-    if (m_sourceModel >= kFirstCurrentModel)
+    if (comm::IsCurrentModel(m_sourceModel))
     {
         juce::String text;
         if (ReadWord(m_sourceImage, 1) == kStoredPresetMarker && m_sourceImage.getSize() >= kNameOffset + kNameBytes)
@@ -241,37 +237,35 @@ bool PresetTranslator::WriteSysEx(juce::MemoryBlock& out)
         return true;
 
     const uint8_t model = m_resultModel;
-    const auto countGroups = static_cast<int>(HeaderWordCountGroups(model));
+    const auto countGroups = static_cast<int>(comm::PresetHeaderCountGroups(model));
     const uint32_t headerCount = static_cast<uint32_t>(words % 65536);
     if (headerCount >= (1u << (7 * countGroups)))
         return Fail(errors::BadHeader);
 
-    std::vector<uint8_t> body{static_cast<uint8_t>(m_location0 & 0x7F), static_cast<uint8_t>(m_location1 & 0x7F)};
-    AppendSeptets(body, headerCount, countGroups);
-    AppendSysExMessage(out, model, kFnPresetHeader, body.data(), body.size());
+    comm::SysExBodyWriter body;
+    body.Septets(m_location0, 1).Septets(m_location1, 1).Septets(headerCount, countGroups);
+    body.AppendFrame(out, comm::FN_PRESET_HEADER, model);
 
-    const size_t perMessage = MaxWordsPerDataMessage(model);
+    // Every data message carries room for a full chunk; a short last chunk is padded with zero words.
+    const size_t perMessage = comm::MaxPresetWordsPerMessage(model);
     uint32_t checksum = 0;
     for (size_t first = 0; first < words; first += perMessage)
     {
         const size_t count = std::min(perMessage, words - first);
-        body.assign(2 + 3 * perMessage, 0);
-        body[0] = static_cast<uint8_t>(count & 0x7F);
-        body[1] = static_cast<uint8_t>((count >> 7) & 0x7F);
-        for (size_t i = 0; i < count; ++i)
+        body.Clear();
+        body.Septets(static_cast<uint32_t>(count), 2);
+        for (size_t i = 0; i < perMessage; ++i)
         {
-            const uint16_t word = ReadWord(m_resultImage, first + i);
+            const uint16_t word = i < count ? ReadWord(m_resultImage, first + i) : 0;
             checksum ^= word;
-            body[2 + 3 * i] = static_cast<uint8_t>(word & 0x7F);
-            body[3 + 3 * i] = static_cast<uint8_t>((word >> 7) & 0x7F);
-            body[4 + 3 * i] = static_cast<uint8_t>(word >> 14);
+            body.Word16(word);
         }
-        AppendSysExMessage(out, model, kFnPresetData, body.data(), body.size());
+        body.AppendFrame(out, comm::FN_PRESET_DATA, model);
     }
 
-    body.clear();
-    AppendSeptets(body, checksum, 3);
-    AppendSysExMessage(out, model, kFnPresetFooter, body.data(), body.size());
+    body.Clear();
+    body.Septets(checksum, 3);
+    body.AppendFrame(out, comm::FN_PRESET_FOOTER, model);
     return true;
 }
 }

@@ -1,0 +1,48 @@
+#pragma once
+#include "device/DeviceRecords.h"
+#include "device/recent/MostRecentPresetList.h"
+#include <juce_core/juce_core.h>
+#include <array>
+
+namespace device
+{
+// The current preset as the device last reported it, the state of the block in every grid cell and of
+// the blocks outside the grid, and the presets recently loaded. Written on the message thread; read
+// from any thread, each part under its own lock.
+class PresetStateCache
+{
+public:
+    bool IsValid() const;
+    bool Get(PresetStateBlock& block) const;
+    // The preset number of the block held, valid or not.
+    juce::uint32 PresetNumber() const;
+    // Stores the block; a block of another preset than the one held (or the first) enters the recent list.
+    void Take(const PresetStateBlock& block);
+    void Invalidate();
+    // Forgets the preset and every block state.
+    void Clear();
+
+    // Each cell of the current grid; cells untouched without a valid preset.
+    void GetGridCells(juce::Array<GridCell>& cells) const;
+    void GetCellConnections(int index, juce::Array<juce::uint32>& inputs, juce::Array<juce::uint32>& outputs) const;
+
+    // Id 0: a zeroed record; 2, 199, 201: their own record; others: the record of the cell holding the id.
+    bool GetBlockState(juce::uint16 effectId, BlockStateRecord& record) const;
+    // The channel of a block: 0 for shunts and id 1; false without a valid preset or a block of that id.
+    bool GetBlockChannel(juce::uint16 effectId, juce::uint32& channel) const;
+    // Stores the records by effect id into the cells of the current grid.
+    void TakeBlockStates(const juce::Array<BlockStateRecord>& records);
+
+    MostRecentPresetList& RecentPresets() { return m_recentPresets; }
+
+private:
+    juce::CriticalSection m_presetLock;
+    bool m_valid = false;
+    PresetStateBlock m_preset;
+    MostRecentPresetList m_recentPresets;
+
+    juce::CriticalSection m_blockStateLock;
+    std::array<BlockStateRecord, kGridCellCount> m_blockStates {};
+    std::array<BlockStateRecord, kSpecialBlockIds.size()> m_specialBlockStates {};
+};
+}
