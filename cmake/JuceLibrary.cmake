@@ -6,6 +6,7 @@ target_link_libraries(corvane_juce
   PRIVATE
     juce::juce_core juce::juce_events juce::juce_data_structures juce::juce_graphics
     juce::juce_gui_basics juce::juce_audio_basics juce::juce_audio_devices
+    juce::juce_audio_formats
   PUBLIC
     juce::juce_recommended_config_flags
     juce::pkgconfig_juce_graphics_LINUX_DEPS
@@ -16,6 +17,9 @@ target_compile_definitions(corvane_juce PUBLIC
   JUCE_GLOBAL_MODULE_SETTINGS_INCLUDED=1
   JUCE_MODAL_LOOPS_PERMITTED=1
   JUCE_USE_CURL=1
+  JUCE_USE_FLAC=0
+  JUCE_USE_OGGVORBIS=0
+  JUCE_USE_MP3AUDIOFORMAT=0
   JUCE_DISPLAY_SPLASH_SCREEN=0
   JUCE_REPORT_APP_USAGE=0
   JUCE_STRICT_REFCOUNTEDPOINTER=1)
