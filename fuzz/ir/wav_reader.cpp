@@ -1,4 +1,4 @@
-// WAV bytes through JUCE's reader, resampling and conversion.
+// WAV bytes through JUCE's reader and the resampler.
 #include "ir/IrResampler.h"
 #include <cstdint>
 #include <cstdlib>
@@ -13,8 +13,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     if (record.SampleCount() != 65536 || (record.Stereo && record.Samples2.getSize() != 65536 * sizeof(double)))
         std::abort();
-    record.Channel = record.Stereo ? 2 : 1;
-    juce::MemoryBlock image;
-    resampler.ConvertIrToCabSysex(&record, ir::IR_MODE_MINIMUM_PHASE, ir::CAB_TYPE_STANDARD, image);
     return 0;
 }

@@ -53,8 +53,9 @@ void IrResampler::ImportCabSysex(const juce::MemoryBlock& blob, IR_IMPORT& recor
 
     const auto* words = static_cast<const uint32_t*>(m_image.getData());
     const size_t wordCount = m_image.getSize() / 4;
-    const uint8_t marker = static_cast<const uint8_t*>(m_image.getData())[kCabMarkerByte];
-    if (!record.IsCapture && wordCount >= kCabHeaderWords && marker == MARKER_VELVET)
+    const bool hasHeader = wordCount >= kCabHeaderWords;
+    const uint8_t marker = hasHeader ? static_cast<const uint8_t*>(m_image.getData())[kCabMarkerByte] : 0;
+    if (!record.IsCapture && hasHeader && marker == MARKER_VELVET)
     {
         record.Ok = false;
         record.Status = IR_STATUS_VELVET_RAW;
@@ -75,9 +76,9 @@ void IrResampler::ImportCabSysex(const juce::MemoryBlock& blob, IR_IMPORT& recor
         record.Samples.setSize(wordCount * sizeof(double), true);
         auto* samples = static_cast<double*>(record.Samples.getData());
         for (size_t i = 0; i + kCabHeaderWords < wordCount; ++i)
-            samples[i] = CabWordToSample(words[kCabHeaderWords + i], wordCount >= kCabHeaderWords ? marker : 0x80);
+            samples[i] = CabWordToSample(words[kCabHeaderWords + i], marker);
         juce::String name;
-        if (wordCount >= kCabHeaderWords)
+        if (hasHeader)
             GetCabIrName(words, name);
         record.Name = name;
     }

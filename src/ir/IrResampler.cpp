@@ -57,7 +57,7 @@ void IrResampler::BuildTables()
     for (int p = 0; p < kResamplePhases; ++p)
     {
         double* row = m_table.data() + static_cast<size_t>(p) * kResampleTaps;
-        double sum = 0.0;
+        long double sum = 0.0L; // wide, so each row comes out at unit gain to the last bit
         for (int k = 0; k < kResampleTaps; ++k)
         {
             const double x = k + p / 2048.0;
@@ -68,7 +68,7 @@ void IrResampler::BuildTables()
             sum += row[k];
         }
         for (int k = 0; k < kResampleTaps; ++k)
-            row[k] /= sum;
+            row[k] = static_cast<double>(row[k] / sum);
     }
 
     m_velvetFilter.assign(kVelvetTaps, 0.0);

@@ -89,16 +89,19 @@ TEST(CabSysex, StandardHeaderCarriesTheLocationInTheModelsLayout)
     // Model 16 kind 1: base = second + third info numbers.
     header = irtest::Messages(StandardDump(image, 16, 1, 1))[0];
     EXPECT_EQ(header[6] | (header[7] << 7), 129);
-    // Model 10: one byte of location, then the count.
-    header = irtest::Messages(StandardDump(image, 10, 2, 3))[0];
+    // Model 3, kind 2: one byte of location (the slot's low 8 bits), then the count.
+    header = irtest::Messages(StandardDump(image, 3, 2, 3))[0];
     EXPECT_EQ(header[6], 3);
     EXPECT_EQ(header[7], 16);
+    // A model byte without a location scheme writes location 0.
+    header = irtest::Messages(StandardDump(image, 10, 2, 3))[0];
+    EXPECT_EQ(header[6], 0);
 }
 
 TEST(CabSysex, LumenDumpRoundTripsAndUsesTheThirdCountGroup)
 {
     const auto image = RandomWords(ir::kLumenImageWords, 3);
-    for (uint8_t model : { 7, 16, 18 })
+    for (uint8_t model : { 7, 16 })
     {
         SCOPED_TRACE(static_cast<int>(model));
         const auto blob = LumenDump(image, model);

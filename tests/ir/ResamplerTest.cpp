@@ -19,10 +19,10 @@ TEST_F(Resampler, TableRowsHaveUnitGainAndMirror)
     for (int p = 0; p < ir::kResamplePhases; ++p)
     {
         const double* row = table + p * ir::kResampleTaps;
-        double sum = 0.0;
+        long double sum = 0.0L;
         for (int k = 0; k < ir::kResampleTaps; ++k)
             sum += row[k];
-        ASSERT_NEAR(sum, 1.0, 1e-15) << p;
+        ASSERT_NEAR(static_cast<double>(sum), 1.0, 1e-15) << p;
         for (int k = 0; k < ir::kResampleTaps && p > 0; ++k)
         {
             ASSERT_NEAR(row[k], table[(2048 - p) * ir::kResampleTaps + 63 - k], 1e-12);
