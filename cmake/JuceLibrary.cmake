@@ -4,7 +4,8 @@
 find_package(JUCE 7.0.5 CONFIG REQUIRED)
 
 set(CORVANE_JUCE_CORE_MODULES
-  juce_core juce_events juce_data_structures juce_audio_basics juce_audio_devices juce_cryptography)
+  juce_core juce_events juce_data_structures juce_audio_basics juce_audio_devices juce_audio_formats
+  juce_cryptography)
 set(CORVANE_JUCE_GUI_MODULES juce_graphics juce_gui_basics)
 
 # Exports a JUCE library's definitions, and as include folder one that holds only its own modules (links to
@@ -36,6 +37,9 @@ target_compile_definitions(corvane_juce_core PUBLIC
   JUCE_GLOBAL_MODULE_SETTINGS_INCLUDED=1
   JUCE_MODAL_LOOPS_PERMITTED=1
   JUCE_USE_CURL=1
+  JUCE_USE_FLAC=0
+  JUCE_USE_OGGVORBIS=0
+  JUCE_USE_MP3AUDIOFORMAT=0
   JUCE_DISPLAY_SPLASH_SCREEN=0
   JUCE_REPORT_APP_USAGE=0
   JUCE_STRICT_REFCOUNTEDPOINTER=1)

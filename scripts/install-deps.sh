@@ -7,6 +7,7 @@ packages=(
   libxcursor-dev libxext-dev libfreetype-dev libfontconfig1-dev libcurl4-openssl-dev
   libpng-dev libjpeg-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   libsecret-1-dev xvfb xauth fonts-liberation fonts-roboto fonts-dejavu-core
+  libfftw3-dev # benchmark comparison only; never linked into the program
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,97 @@
+#include "ir/CaptureCipher.h"
+#include <mutex>
+
+namespace ir
+{
+namespace
+{
+constexpr uint32_t kDelta = 0x9E3779B9u;
+constexpr int kCycles = 32;
+
+std::mutex& KeyLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::optional<CipherKey>& StoredKey()
+{
+    static std::optional<CipherKey> key;
+    return key;
+}
+
+CipherKey KeyForBlock(const CipherKey& base, uint32_t index)
+{
+    return { base[0] + index, base[1] + index, base[2] + index, base[3] + index };
+}
+}
+
+const char* const kNoCipherKeyMessage =
+    "The device's cipher key is not set (setting IR_CIPHER_KEY), so enciphered impulse responses cannot be read or written.";
+
+void XteaEncipher(uint32_t& v0, uint32_t& v1, const CipherKey& key)
+{
+    uint32_t sum = 0;
+    for (int i = 0; i < kCycles; ++i)
+    {
+        v0 += (((v1 << 4) ^ (v1 >> 5)) + v1) ^ (sum + key[sum & 3]);
+        sum += kDelta;
+        v1 += (((v0 << 4) ^ (v0 >> 5)) + v0) ^ (sum + key[(sum >> 11) & 3]);
+    }
+}
+
+void XteaDecipher(uint32_t& v0, uint32_t& v1, const CipherKey& key)
+{
+    uint32_t sum = kDelta * static_cast<uint32_t>(kCycles);
+    for (int i = 0; i < kCycles; ++i)
+    {
+        v1 -= (((v0 << 4) ^ (v0 >> 5)) + v0) ^ (sum + key[(sum >> 11) & 3]);
+        sum -= kDelta;
+        v0 -= (((v1 << 4) ^ (v1 >> 5)) + v1) ^ (sum + key[sum & 3]);
+    }
+}
+
+void EncipherBlocks(uint32_t* words, uint32_t wordCount, const CipherKey& baseKey)
+{
+    for (uint32_t i = 0; i < wordCount / 2; ++i)
+        XteaEncipher(words[2 * i], words[2 * i + 1], KeyForBlock(baseKey, i));
+}
+
+void DecipherBlocks(uint32_t* words, uint32_t wordCount, const CipherKey& baseKey)
+{
+    for (uint32_t i = 0; i < wordCount / 2; ++i)
+        XteaDecipher(words[2 * i], words[2 * i + 1], KeyForBlock(baseKey, i));
+}
+
+std::optional<CipherKey> ParseCipherKeyText(const juce::String& text)
+{
+    const juce::String digits = text.removeCharacters(" \t\r\n");
+    if (digits.length() != 32 || !digits.containsOnly("0123456789abcdefABCDEF"))
+        return std::nullopt;
+    CipherKey key {};
+    for (int i = 0; i < 4; ++i)
+        key[static_cast<size_t>(i)] = static_cast<uint32_t>(digits.substring(i * 8, i * 8 + 8).getHexValue64());
+    return key;
+}
+
+void SetCaptureCipherKey(std::optional<CipherKey> key)
+{
+    const std::lock_guard<std::mutex> guard(KeyLock());
+    StoredKey() = key;
+}
+
+std::optional<CipherKey> GetCaptureCipherKey()
+{
+    const std::lock_guard<std::mutex> guard(KeyLock());
+    return StoredKey();
+}
+
+bool DecipherCaptureBlocks(uint32_t* words, uint32_t wordCount)
+{
+    const auto key = GetCaptureCipherKey();
+    if (!key || words == nullptr)
+        return false;
+    DecipherBlocks(words, wordCount, *key);
+    return true;
+}
+}

@@ -1,0 +1,10 @@
+#pragma once
+#include "ir/IrImport.h"
+#include <juce_core/juce_core.h>
+
+namespace ir
+{
+// Fills the record from a .ir file's bytes (Source stays as the caller set it); false, with Ok false,
+// when the file is malformed or no cipher key is set.
+bool ImportIrFile(const juce::MemoryBlock& file, IR_IMPORT& record);
+}
