@@ -5,7 +5,7 @@ add_library(corvane_juce STATIC "${CMAKE_SOURCE_DIR}/cmake/juce_library_anchor.c
 target_link_libraries(corvane_juce
   PRIVATE
     juce::juce_core juce::juce_events juce::juce_data_structures juce::juce_graphics
-    juce::juce_gui_basics juce::juce_audio_basics juce::juce_audio_devices
+    juce::juce_gui_basics juce::juce_audio_basics juce::juce_audio_devices juce::juce_cryptography
   PUBLIC
     juce::juce_recommended_config_flags
     juce::pkgconfig_juce_graphics_LINUX_DEPS
