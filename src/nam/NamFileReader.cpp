@@ -12,14 +12,26 @@ namespace
 const char* const kContainer = "SlimmableContainer";
 const char* const kSequential = "Sequential";
 const char* const kContentPrefix = "nam-content-v1";
-// JUCE's JSON parser recurses once per nesting level; deeper documents are refused before parsing.
+// JUCE's JSON parser recurses once per nesting level, sums a number's integer digits in 64 bits and its
+// exponent digits in 32 bits; documents nested deeper, or with longer digit runs there, are refused unparsed.
 constexpr int kMaxJsonDepth = 128;
+constexpr int kMaxIntegerDigits = 18;
+constexpr int kMaxExponentDigits = 9;
 
-bool NestingWithinLimit(const juce::String& text)
+bool StartsExponent(juce::juce_wchar before, juce::juce_wchar beforeThat)
+{
+    return before == 'e' || before == 'E' || ((before == '+' || before == '-') && (beforeThat == 'e' || beforeThat == 'E'));
+}
+
+bool WithinParserLimits(const juce::String& text)
 {
     int depth = 0;
+    int digits = 0;
+    int digitLimit = 0; // 0: a fraction, no limit
     bool inString = false;
     juce::juce_wchar quote = 0;
+    juce::juce_wchar before = 0;
+    juce::juce_wchar beforeThat = 0;
     for (auto p = text.getCharPointer(); !p.isEmpty();)
     {
         const auto c = p.getAndAdvance();
@@ -34,6 +46,16 @@ bool NestingWithinLimit(const juce::String& text)
             else if (c == quote)
                 inString = false;
         }
+        else if (c >= '0' && c <= '9')
+        {
+            if (before < '0' || before > '9')
+            {
+                digits = 0;
+                digitLimit = before == '.' ? 0 : StartsExponent(before, beforeThat) ? kMaxExponentDigits : kMaxIntegerDigits;
+            }
+            if (digitLimit > 0 && ++digits > digitLimit)
+                return false;
+        }
         else if (c == '"' || c == '\'')
         {
             inString = true;
@@ -46,6 +68,8 @@ bool NestingWithinLimit(const juce::String& text)
         }
         else if (c == '}' || c == ']')
             --depth;
+        beforeThat = before;
+        before = c;
     }
     return true;
 }
@@ -164,7 +188,7 @@ bool ReadNamA2Model(const juce::String& text, NAM_MODEL& model, juce::uint32* co
 {
     ResetNamModel(model);
     juce::var document;
-    if (!NestingWithinLimit(text) || juce::JSON::parse(text, document).failed())
+    if (!WithinParserLimits(text) || juce::JSON::parse(text, document).failed())
         return Refuse(model, code, NAM_READ_UNUSABLE);
 
     const auto architecture = document["architecture"].toString();

@@ -202,7 +202,6 @@ void PackNamModelSysEx(const NAM_MODEL& model, int bank, int slot, int modelByte
 
 void PackNamModelBlock(const NAM_MODEL& model, int bank, int slot, int modelByte, juce::MemoryBlock& out)
 {
-    out.ensureSize(out.getSize() + kNamTransferSize);
     PackMessages(model, bank, slot, modelByte,
                  [&out](const juce::MidiMessage& m) { out.append(m.getRawData(), static_cast<size_t>(m.getRawDataSize())); });
 }
