@@ -1,5 +1,6 @@
 #pragma once
 #include "device/DeviceRecords.h"
+#include "nam/NamModel.h"
 #include <juce_core/juce_core.h>
 
 namespace LUM_NAM
@@ -24,6 +25,12 @@ public:
     virtual double GetDownloadProgress() const = 0;
     virtual void SendBooleanSetting(bool on) = 0;
     virtual bool IsNamAvailable() const = 0;
+    // Uploads to the first scratchpad; false when NAM is not available or the data cannot be packed.
+    virtual bool UploadNamModel(const NAM_MODEL& model) = 0;
+    virtual bool UploadNamModelFromFile(const juce::File& file, juce::uint32* code) = 0;
+    virtual bool UploadNamModelFromData(const juce::MemoryBlock& data) = 0;
+    // The last transfer ran to its end with every message acknowledged.
+    virtual bool DidLastDownloadComplete() const = 0;
     virtual bool SetNamScratchpadInfo(const device::NamModelInfo& info) = 0;
 };
 }

@@ -195,6 +195,10 @@ public:
     bool RefreshNamModels() override;
     void SendBooleanSetting(bool on) override;
     bool IsNamAvailable() const override { return false; }
+    bool UploadNamModel(const LUM_NAM::NAM_MODEL& model) override;
+    bool UploadNamModelFromFile(const juce::File& file, juce::uint32* code) override;
+    bool UploadNamModelFromData(const juce::MemoryBlock& data) override;
+    bool DidLastDownloadComplete() const override;
     void ClearNamModels();
     // After the NAM-name job: the worker's list becomes the model's, an extra last entry the scratchpad.
     void TakeNamModels();

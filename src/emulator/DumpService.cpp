@@ -1,5 +1,6 @@
 #include "emulator/DumpService.h"
 #include "emulator/BlockTypes.h"
+#include "emulator/NamStore.h"
 #include "emulator/PresetImage.h"
 #include <cmath>
 
@@ -9,7 +10,6 @@ namespace
 {
 constexpr int kCabValues = 2048;
 constexpr int kFullResIrValues = 8192;
-constexpr int kNamModelBytes = 4096;
 constexpr int kSystemBytes = 4096;
 constexpr int kFullResSlotsPerBank = 16384;
 constexpr int kCurrentPresetLocation = 127;
@@ -176,16 +176,7 @@ Frames DumpService::FullResIrDump(const Bytes& request)
 
 Frames DumpService::NamDump(const Bytes& request)
 {
-    const int slot = static_cast<int>(Field(request, 7, 2));
-    if (slot > m_state.identity.NamSlotCount() || m_state.identity.NamSlotCount() == 0)
-        return {};
-    const auto uploaded = m_state.namDumps.find(slot);
-    if (uploaded != m_state.namDumps.end())
-        return SplitFrames(uploaded->second);
-    Bytes slotField;
-    AppendSeptets(slotField, static_cast<uint32_t>(slot), 2);
-    const bool holdsModel = m_state.namRecords.count(slot) != 0;
-    return BuildByteDump(kKestrelModel, fn::kNamHeader, slotField, holdsModel ? PatternBytes(kNamModelBytes, slot) : Bytes {});
+    return NamSlotDump(m_state, static_cast<int>(Field(request, 6, 1)), static_cast<int>(Field(request, 7, 2)));
 }
 
 Frames DumpService::BlockDump(const Bytes& request)
@@ -304,16 +295,7 @@ bool DumpService::StoreFullResIr(const Frames& frames)
 
 bool DumpService::StoreNam(const Frames& frames)
 {
-    const int slot = static_cast<int>(Field(frames.front(), 6, 2));
-    if (slot > m_state.identity.NamSlotCount() || m_state.identity.NamSlotCount() == 0
-        || !ValuesConsistent(frames, 8, 3, 2, 2, kMaxNamBytes))
-        return false;
-    m_state.namDumps[slot] = JoinFrames(frames);
-    Bytes record(kNamRecordSize, 0);
-    const juce::String name("Uploaded Model " + juce::String(slot + 1));
-    std::copy_n(name.toRawUTF8(), name.getNumBytesAsUTF8(), record.begin());
-    m_state.namRecords[slot] = record;
-    return true;
+    return StoreNamUpload(m_state, frames);
 }
 
 bool DumpService::StoreSystem(const Frames& frames)

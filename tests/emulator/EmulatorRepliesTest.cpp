@@ -1,6 +1,7 @@
 #include "EmulatorTestSupport.h"
 #include "comm/wire/DumpMessageParsers.h"
 #include "emulator/PresetImage.h"
+#include "nam/NamSysEx.h"
 
 using namespace emulator;
 using namespace emutest;
@@ -268,6 +269,15 @@ TEST_F(EmulatorReplies, OtherDumpsParseWithTheEditorsCollectors)
 
 TEST_F(EmulatorReplies, UploadsAreAcknowledgedStoredAndDumpedBackIdentically)
 {
+    const auto NamUpload = [](int slot) {
+        auto model = std::make_unique<LUM_NAM::NAM_MODEL>();
+        LUM_NAM::ResetNamModel(*model);
+        LUM_NAM::SetNamText(model->metadata.name, "Uploaded");
+        juce::MemoryBlock block;
+        LUM_NAM::PackNamModelBlock(*model, LUM_NAM::kNamSlotBank, slot, 16, block);
+        const auto* bytes = static_cast<const uint8_t*>(block.getData());
+        return SplitFrames(Bytes(bytes, bytes + block.getSize()));
+    };
     std::vector<uint16_t> words(3000);
     for (size_t i = 0; i < words.size(); ++i)
         words[i] = static_cast<uint16_t>(i * 7919);
@@ -279,7 +289,7 @@ TEST_F(EmulatorReplies, UploadsAreAcknowledgedStoredAndDumpedBackIdentically)
         { BuildPresetDump(16, 1, 10, words), Frame(0x03, { 1, 10, 0 }) },
         { BuildCabDump(16, 2 * 1024 + 7, std::vector<uint32_t>(700, 0x12345678)), Frame(0x19, { 7, 16 }) },
         { BuildFullResIrDump(16, 6, 3, std::vector<uint32_t>(300, 0xCAFEF00D)), Frame(0x1A, { 6, 3, 0 }) },
-        { BuildByteDump(16, 0x54, { 5, 0 }, Bytes(2000, 0x5A)), Frame(0x1C, { 0, 5, 0 }) },
+        { NamUpload(5), Frame(0x1C, { 0, 5, 0 }) },
         { BuildByteDump(16, 0x51, {}, Bytes(1500, 0x11)), Frame(0x43) },
     };
     for (const auto& c : cases)

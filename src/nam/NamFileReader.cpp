@@ -1,0 +1,319 @@
+#include "nam/NamFileReader.h"
+#include <juce_cryptography/juce_cryptography.h>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace LUM_NAM
+{
+namespace
+{
+const char* const kContainer = "SlimmableContainer";
+const char* const kSequential = "Sequential";
+const char* const kContentPrefix = "nam-content-v1";
+// JUCE's JSON parser recurses once per nesting level, sums a number's integer digits in 64 bits and its
+// exponent digits in 32 bits; documents nested deeper, or with longer digit runs there, are refused unparsed.
+constexpr int kMaxJsonDepth = 128;
+constexpr int kMaxIntegerDigits = 18;
+constexpr int kMaxExponentDigits = 9;
+
+bool StartsExponent(juce::juce_wchar before, juce::juce_wchar beforeThat)
+{
+    return before == 'e' || before == 'E' || ((before == '+' || before == '-') && (beforeThat == 'e' || beforeThat == 'E'));
+}
+
+bool WithinParserLimits(const juce::String& text)
+{
+    int depth = 0;
+    int digits = 0;
+    int digitLimit = 0; // 0: a fraction, no limit
+    bool inString = false;
+    juce::juce_wchar quote = 0;
+    juce::juce_wchar before = 0;
+    juce::juce_wchar beforeThat = 0;
+    for (auto p = text.getCharPointer(); !p.isEmpty();)
+    {
+        const auto c = p.getAndAdvance();
+        if (inString)
+        {
+            if (c == '\\')
+            {
+                if (p.isEmpty())
+                    break;
+                p.getAndAdvance();
+            }
+            else if (c == quote)
+                inString = false;
+        }
+        else if (c >= '0' && c <= '9')
+        {
+            if (before < '0' || before > '9')
+            {
+                digits = 0;
+                digitLimit = before == '.' ? 0 : StartsExponent(before, beforeThat) ? kMaxExponentDigits : kMaxIntegerDigits;
+            }
+            if (digitLimit > 0 && ++digits > digitLimit)
+                return false;
+        }
+        else if (c == '"' || c == '\'')
+        {
+            inString = true;
+            quote = c;
+        }
+        else if (c == '{' || c == '[')
+        {
+            if (++depth > kMaxJsonDepth)
+                return false;
+        }
+        else if (c == '}' || c == ']')
+            --depth;
+        beforeThat = before;
+        before = c;
+    }
+    return true;
+}
+
+bool IsNumber(const juce::var& value) { return value.isInt() || value.isInt64() || value.isDouble(); }
+
+const juce::Array<juce::var>* NonEmptyArray(const juce::var& value)
+{
+    const auto* array = value.getArray();
+    return array != nullptr && !array->isEmpty() ? array : nullptr;
+}
+
+bool HasNonNull(const juce::var& object, const char* key)
+{
+    const auto* dynamic = object.getDynamicObject();
+    return dynamic != nullptr && dynamic->hasProperty(key) && !dynamic->getProperty(key).isVoid();
+}
+
+void AppendLittleEndian(juce::OutputStream& stream, const void* bytes, size_t size)
+{
+    uint8_t buffer[8];
+    std::memcpy(buffer, bytes, size);
+#if JUCE_BIG_ENDIAN
+    std::reverse(buffer, buffer + size);
+#endif
+    stream.write(buffer, size);
+}
+
+bool CheckLeaf(const juce::var& modelObject, juce::OutputStream& stream)
+{
+    const auto* weights = NonEmptyArray(modelObject["weights"]);
+    if (weights == nullptr)
+        return false;
+    const int64_t count = weights->size();
+    AppendLittleEndian(stream, &count, sizeof(count));
+    for (const auto& element : *weights)
+    {
+        if (!IsNumber(element))
+            return false;
+        const double value = element;
+        float single = static_cast<float>(value);
+        if (!std::isfinite(value) || !std::isfinite(single))
+            return false;
+        if (single == 0.0f)
+            single = 0.0f;
+        AppendLittleEndian(stream, &single, sizeof(single));
+    }
+    return true;
+}
+
+bool CheckContainer(const juce::var& modelObject, juce::OutputStream& stream)
+{
+    const auto* submodels = NonEmptyArray(modelObject["config"]["submodels"]);
+    if (submodels == nullptr)
+        return false;
+    for (const auto& submodel : *submodels)
+        if (!submodel.isObject() || !IsNumber(submodel["max_value"]))
+            return false;
+    std::vector<juce::var> ordered(submodels->begin(), submodels->end());
+    std::stable_sort(ordered.begin(), ordered.end(), [](const juce::var& a, const juce::var& b) {
+        return static_cast<double>(a["max_value"]) < static_cast<double>(b["max_value"]);
+    });
+    for (size_t i = 1; i < ordered.size(); ++i)
+        if (static_cast<double>(ordered[i - 1]["max_value"]) == static_cast<double>(ordered[i]["max_value"]))
+            return false;
+    for (const auto& submodel : ordered)
+        if (!CheckNamA2Architecture(submodel["model"], stream))
+            return false;
+    return true;
+}
+
+bool CheckSequence(const juce::var& modelObject, juce::OutputStream& stream)
+{
+    const auto* models = NonEmptyArray(modelObject["config"]["models"]);
+    if (models == nullptr)
+        return false;
+    for (const auto& part : *models)
+        if (!CheckNamA2Architecture(part, stream))
+            return false;
+    return true;
+}
+
+int HexDigit(juce::juce_wchar c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Copies the first count elements, rounded to single precision; false when one is not finite there.
+bool CopyWeights(const juce::Array<juce::var>& source, float* target, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+    {
+        target[i] = static_cast<float>(static_cast<double>(source.getReference(static_cast<int>(i))));
+        if (!std::isfinite(target[i]))
+            return false;
+    }
+    return true;
+}
+
+bool Refuse(NAM_MODEL& model, juce::uint32* code, juce::uint32 value)
+{
+    ResetNamModel(model);
+    if (code != nullptr)
+        *code = value;
+    return false;
+}
+}
+
+bool ReadNamA2Model(const juce::String& text, NAM_MODEL& model, juce::uint32* code)
+{
+    ResetNamModel(model);
+    juce::var document;
+    if (!WithinParserLimits(text) || juce::JSON::parse(text, document).failed())
+        return Refuse(model, code, NAM_READ_UNUSABLE);
+
+    const auto architecture = document["architecture"].toString();
+    if (architecture != kContainer)
+        return Refuse(model, code, architecture.isEmpty() ? NAM_READ_UNUSABLE : NAM_READ_NOT_A2);
+
+    const auto* submodels = NonEmptyArray(document["config"]["submodels"]);
+    if (submodels == nullptr)
+        return Refuse(model, code, NAM_READ_UNUSABLE);
+
+    int smallest = 0;
+    int largest = 0;
+    for (int i = 1; i < submodels->size(); ++i)
+    {
+        const double value = submodels->getReference(i)["max_value"];
+        if (value < static_cast<double>(submodels->getReference(smallest)["max_value"]))
+            smallest = i;
+        if (value >= static_cast<double>(submodels->getReference(largest)["max_value"]))
+            largest = i;
+    }
+    const auto* smallSource = submodels->getReference(smallest)["model"]["weights"].getArray();
+    const auto* largeSource = submodels->getReference(largest)["model"]["weights"].getArray();
+    const auto& metadata = document["metadata"];
+    if (!metadata.isObject() || !HasNonNull(metadata, "loudness") || !HasNonNull(metadata, "gain")
+        || smallSource == nullptr || smallSource->size() < static_cast<int>(kSmallWeightCount)
+        || largeSource == nullptr || largeSource->size() < static_cast<int>(kLargeWeightCount))
+        return Refuse(model, code, NAM_READ_UNUSABLE);
+
+    // Weights that do not fit a single-precision value would reach the device as infinities.
+    if (!CopyWeights(*smallSource, model.smallWeights, kSmallWeightCount)
+        || !CopyWeights(*largeSource, model.largeWeights, kLargeWeightCount))
+        return Refuse(model, code, NAM_READ_UNUSABLE);
+
+    ReadNamFileMetadata(metadata, model);
+    if (!ParseNamWeightsHash(document["weights_hash"].toString(), model.metadata.weightsHash))
+    {
+        const auto tag = ComputeNamContentTag(document);
+        if (tag.isNotEmpty())
+            ParseNamWeightsHash(tag, model.metadata.weightsHash);
+    }
+    model.valid = 1;
+    if (code != nullptr)
+        *code = NAM_READ_OK;
+    return true;
+}
+
+void ReadNamFileMetadata(const juce::var& metadata, NAM_MODEL& model)
+{
+    auto& m = model.metadata;
+    const auto text = [&metadata](const char* key, char (&field)[kNamTextSize]) {
+        const auto value = metadata.isObject() ? metadata[key].toString() : juce::String();
+        if (value.isNotEmpty())
+            SetNamText(field, value);
+    };
+    const auto number = [&metadata](const char* key, float& field) {
+        if (HasNonNull(metadata, key))
+            field = static_cast<float>(static_cast<double>(metadata[key]));
+    };
+    number("loudness", m.loudness);
+    number("gain", m.gain);
+    text("name", m.name);
+    text("modeled_by", m.modeledBy);
+    text("gear_make", m.gearMake);
+    text("gear_model", m.gearModel);
+    text("gear_type", m.gearType);
+    text("tone_type", m.toneType);
+    text("trainer", m.trainer);
+    number("input_level_dbu", m.inputLevelDbu);
+    number("output_level_dbu", m.outputLevelDbu);
+    text("channel", model.channel);
+    text("options", model.options);
+    number("drive1", model.drive1);
+    number("drive2", model.drive2);
+    number("bass", model.bass);
+    number("mid", model.mid);
+    number("treble", model.treble);
+    number("depth", model.depth);
+    number("presence", model.presence);
+    number("master", model.master);
+    number("bright", model.bright);
+    number("sens", model.sens);
+}
+
+bool ParseNamWeightsHash(const juce::String& text, juce::uint8 hash[kNamHashSize])
+{
+    const auto digits = text.containsChar(':') ? text.fromLastOccurrenceOf(":", false, false) : text;
+    if (digits.length() != static_cast<int>(2 * kNamHashSize))
+        return false;
+    juce::uint8 decoded[kNamHashSize];
+    for (size_t i = 0; i < kNamHashSize; ++i)
+    {
+        const int high = HexDigit(digits[static_cast<int>(2 * i)]);
+        const int low = HexDigit(digits[static_cast<int>(2 * i + 1)]);
+        if (high < 0 || low < 0)
+            return false;
+        decoded[i] = static_cast<juce::uint8>((high << 4) | low);
+    }
+    std::memcpy(hash, decoded, kNamHashSize);
+    return true;
+}
+
+bool CheckNamA2Architecture(const juce::var& modelObject, juce::OutputStream& stream)
+{
+    if (!modelObject.isObject())
+        return false;
+    const auto architecture = modelObject["architecture"].toString();
+    if (architecture == kContainer)
+        return CheckContainer(modelObject, stream);
+    if (architecture == kSequential)
+        return CheckSequence(modelObject, stream);
+    return CheckLeaf(modelObject, stream);
+}
+
+juce::String ComputeNamContentTag(const juce::var& document)
+{
+    juce::MemoryOutputStream stream;
+    stream.write(kContentPrefix, std::strlen(kContentPrefix) + 1);
+    if (!CheckNamA2Architecture(document, stream))
+        return {};
+    const juce::SHA256 digest(stream.getData(), stream.getDataSize());
+    return juce::String(kContentPrefix) + ":" + digest.toHexString();
+}
+
+juce::String ReportNotNamA2Model(const juce::File& file)
+{
+    return "\"" + file.getFileName() + "\" is not a NAM A2 model.\nOnly NAM A2 files are accepted.";
+}
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include "nam/NamModel.h"
+#include <juce_core/juce_core.h>
+
+namespace LUM_NAM
+{
+// Result codes of a read.
+enum NamReadCode : juce::uint32
+{
+    NAM_READ_OK = 0,
+    NAM_READ_UNUSABLE = 1,   // not JSON, no architecture, or an A2 container that lacks what the device needs
+    NAM_READ_NOT_A2 = 2,     // a model of another architecture
+};
+
+// Reads one ".nam" document into model (reset first in every case); true with code 0 when read.
+bool ReadNamA2Model(const juce::String& text, NAM_MODEL& model, juce::uint32* code);
+
+// Copies the metadata keys into the record.
+void ReadNamFileMetadata(const juce::var& metadata, NAM_MODEL& model);
+
+// The 64 hexadecimal digits after the last ":" (or the whole text); hash changes only on success.
+bool ParseNamWeightsHash(const juce::String& text, juce::uint8 hash[kNamHashSize]);
+
+// The recursive A2 structure check; appends the content stream of every leaf to stream as it goes.
+bool CheckNamA2Architecture(const juce::var& modelObject, juce::OutputStream& stream);
+
+// The content tag of a whole document: "nam-content-v1:" and the SHA-256 of its content stream in hex.
+// Empty when the structure check fails.
+juce::String ComputeNamContentTag(const juce::var& document);
+
+// The message for a model of another architecture.
+juce::String ReportNotNamA2Model(const juce::File& file);
+}

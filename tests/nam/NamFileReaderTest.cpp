@@ -1,0 +1,200 @@
+#include "NamFixtures.h"
+#include "Sha256Reference.h"
+#include "nam/NamFileReader.h"
+#include "support/TempFolder.h"
+#include <gtest/gtest.h>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+using namespace LUM_NAM;
+
+namespace
+{
+std::unique_ptr<NAM_MODEL> Read(const juce::String& text, juce::uint32& code, bool& ok)
+{
+    auto model = std::make_unique<NAM_MODEL>();
+    code = 99;
+    ok = ReadNamA2Model(text, *model, &code);
+    return model;
+}
+
+bool IsReset(const NAM_MODEL& model)
+{
+    auto reset = std::make_unique<NAM_MODEL>();
+    ResetNamModel(*reset);
+    return std::memcmp(reset.get(), &model, sizeof(NAM_MODEL)) == 0;
+}
+
+float Token(const juce::String& token) { return static_cast<float>(token.getDoubleValue()); }
+}
+
+TEST(NamRecords, SizeFollowsTheDefinition)
+{
+    EXPECT_EQ(kNamMetadataSize, 272u);
+    EXPECT_EQ(kNamModelSize, 56448u);
+}
+
+TEST(NamRecords, TextsAreCutAndNonAsciiBecomesQuestionMark)
+{
+    auto model = std::make_unique<NAM_MODEL>();
+    ResetNamModel(*model);
+    SetNamText(model->metadata.name, juce::String::fromUTF8("Cr\xc3\xa8me"));
+    EXPECT_STREQ(model->metadata.name, "Cr?me");
+    SetNamText(model->metadata.name, juce::String::repeatedString("x", 40));
+    EXPECT_EQ(std::strlen(model->metadata.name), 31u);
+    EXPECT_EQ(model->metadata.name[31], 0);
+    EXPECT_TRUE(std::isnan(model->drive1) && std::isnan(model->metadata.gain));
+}
+
+// Every row of the edge-case table, written as a file by the fixture generator and read back from disk.
+TEST(NamFileReader, EdgeCaseTable)
+{
+    testsupport::TempFolder folder;
+    namtest::WriteFixtures(folder.get());
+    for (const auto& row : namtest::EdgeCaseRows())
+    {
+        SCOPED_TRACE(row.fileName);
+        juce::uint32 code = 0;
+        bool ok = false;
+        const auto model = Read(folder.child(row.fileName).loadFileAsString(), code, ok);
+        EXPECT_EQ(code, row.code);
+        EXPECT_EQ(ok, row.code == 0);
+        if (!ok)
+        {
+            EXPECT_TRUE(IsReset(*model));
+            continue;
+        }
+        EXPECT_EQ(model->valid, 1u);
+        std::array<uint8_t, 32> expected {};
+        if (row.hash == namtest::HashKind::Computed)
+        {
+            expected = namtest::ContentHash(row.document.root);
+        }
+        else if (row.hash == namtest::HashKind::Given)
+        {
+            ASSERT_TRUE(ParseNamWeightsHash(row.document.weightsHash.toLowerCase(), expected.data()));
+        }
+        EXPECT_EQ(namtest::ToHex(model->metadata.weightsHash, 32), namtest::ToHex(expected.data(), 32));
+    }
+}
+
+TEST(NamFileReader, ComputedTagIsTheSha256OfTheContentStream)
+{
+    const auto document = namtest::StandardA2();
+    const auto digest = namtest::Sha256(namtest::ContentStream(document.root));
+    EXPECT_EQ(ComputeNamContentTag(juce::JSON::parse(document.ToJson())),
+              "nam-content-v1:" + juce::String(namtest::ToHex(digest.data(), digest.size())));
+    // The reference implementation itself, on the standard's own example.
+    const std::vector<uint8_t> abc { 'a', 'b', 'c' };
+    const auto abcDigest = namtest::Sha256(abc);
+    EXPECT_EQ(namtest::ToHex(abcDigest.data(), 32), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+TEST(NamFileReader, NegativeZeroHashesLikeZero)
+{
+    auto plus = namtest::StandardA2();
+    plus.root.submodels[1].second.weights[3] = "0.0";
+    auto minus = plus;
+    minus.root.submodels[1].second.weights[3] = "-0.0";
+    EXPECT_EQ(ComputeNamContentTag(juce::JSON::parse(plus.ToJson())),
+              ComputeNamContentTag(juce::JSON::parse(minus.ToJson())));
+}
+
+TEST(NamFileReader, PicksSmallestFirstAndLargestLast)
+{
+    struct Case
+    {
+        const char* name;
+        namtest::NamDocument document;
+        int smallSeed;
+        int largeSeed;
+    };
+    auto three = namtest::StandardA2();
+    three.root.submodels = { { "0.5", namtest::LeafNode(12146, 4) }, { "0.25", namtest::LeafNode(1871, 5) },
+                             { "0.25", namtest::LeafNode(1871, 6) } };
+    auto two = namtest::StandardA2();
+    two.root.submodels = { { "1.0", namtest::LeafNode(12146, 7) }, { "1.0", namtest::LeafNode(12146, 8) } };
+    auto missing = namtest::StandardA2();
+    missing.root.submodels = { { "0.3", namtest::LeafNode(12146, 20) } };
+    missing.root.submodels.push_back({ "0", namtest::LeafNode(12146, 21) });
+    for (const auto& [name, document, smallSeed, largeSeed] :
+         { Case { "three", three, 5, 4 }, Case { "two", two, 7, 8 }, Case { "zero", missing, 21, 20 } })
+    {
+        SCOPED_TRACE(name);
+        juce::uint32 code = 0;
+        bool ok = false;
+        const auto model = Read(document.ToJson(), code, ok);
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(model->smallWeights[100], Token(namtest::Weights(101, smallSeed)[100]));
+        EXPECT_EQ(model->largeWeights[12145], Token(namtest::Weights(12146, largeSeed)[12145]));
+    }
+}
+
+TEST(NamFileReader, MetadataTextsAndNumbers)
+{
+    auto document = namtest::StandardA2();
+    document.metadata = "\"name\": \"\", \"modeled_by\": \"Someone\", \"gear_type\": \"amp_cab\", \"loudness\": -12, "
+                        "\"gain\": 0.25, \"input_level_dbu\": 12.5, \"bass\": 4, \"channel\": \"crunch\", "
+                        "\"trainer\": \"" + juce::String::repeatedString("t", 40) + "\"";
+    juce::uint32 code = 0;
+    bool ok = false;
+    const auto model = Read(document.ToJson(), code, ok);
+    ASSERT_TRUE(ok);
+    EXPECT_STREQ(model->metadata.name, "");
+    EXPECT_STREQ(model->metadata.modeledBy, "Someone");
+    EXPECT_STREQ(model->metadata.gearType, "amp_cab");
+    EXPECT_STREQ(model->channel, "crunch");
+    EXPECT_EQ(std::strlen(model->metadata.trainer), 31u);
+    EXPECT_EQ(model->metadata.loudness, -12.0f);
+    EXPECT_EQ(model->metadata.inputLevelDbu, 12.5f);
+    EXPECT_TRUE(std::isnan(model->metadata.outputLevelDbu));
+    EXPECT_EQ(model->bass, 4.0f);
+    EXPECT_TRUE(std::isnan(model->drive1) && std::isnan(model->sens));
+}
+
+TEST(NamFileReader, WeightsHashTexts)
+{
+    const juce::String digits = "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff";
+    uint8_t hash[32] = {};
+    for (const auto& text : { digits, "sha256:" + digits, "a:b:" + digits.toUpperCase() })
+    {
+        std::memset(hash, 0, sizeof(hash));
+        EXPECT_TRUE(ParseNamWeightsHash(text, hash)) << text;
+        EXPECT_EQ(hash[1], 0x11);
+        EXPECT_EQ(hash[31], 0xFF);
+    }
+    for (const auto& text : { digits.dropLastCharacters(1), digits + "0", digits.replaceCharacter('a', 'g'), juce::String() })
+    {
+        std::memset(hash, 7, sizeof(hash));
+        EXPECT_FALSE(ParseNamWeightsHash(text, hash)) << text;
+        EXPECT_EQ(hash[0], 7);
+    }
+}
+
+// Input past what JUCE's parser handles safely is refused before it is parsed.
+TEST(NamFileReader, ParserLimits)
+{
+    juce::uint32 code = 0;
+    bool ok = true;
+    Read(juce::String::repeatedString("[", 100000), code, ok);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(code, 1u);
+
+    auto document = namtest::StandardA2();
+    document.root.submodels[1].second.weights[5] = "1234567890123456789012345";
+    Read(document.ToJson(), code, ok);
+    EXPECT_EQ(code, 1u);
+    document.root.submodels[1].second.weights[5] = "1e-1234567890";
+    Read(document.ToJson(), code, ok);
+    EXPECT_EQ(code, 1u);
+    document.root.submodels[1].second.weights[5] = "-0.1234567890123456789012345e-005";
+    Read(document.ToJson(), code, ok);
+    EXPECT_EQ(code, 0u) << "a long fraction is no integer part";
+}
+
+TEST(NamFileReader, NotA2Message)
+{
+    EXPECT_EQ(ReportNotNamA2Model(juce::File("/tmp/My Amp.nam")),
+              "\"My Amp.nam\" is not a NAM A2 model.\nOnly NAM A2 files are accepted.");
+}
