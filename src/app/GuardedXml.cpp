@@ -1,0 +1,156 @@
+#include "app/GuardedXml.h"
+#include <cstring>
+
+namespace app
+{
+namespace
+{
+bool StartsWith(const char* text, size_t size, size_t at, const char* prefix)
+{
+    const size_t length = std::strlen(prefix);
+    return at + length <= size && std::memcmp(text + at, prefix, length) == 0;
+}
+
+// Offset just past the first needle at or after from, or size when there is none.
+size_t PastNext(const char* text, size_t size, size_t from, const char* needle)
+{
+    const size_t length = std::strlen(needle);
+    for (size_t i = from; i + length <= size; ++i)
+        if (std::memcmp(text + i, needle, length) == 0)
+            return i + length;
+    return size;
+}
+
+bool Contains(const char* text, size_t size, size_t from, const char* needle)
+{
+    const size_t length = std::strlen(needle);
+    for (size_t i = from; i + length <= size; ++i)
+        if (std::memcmp(text + i, needle, length) == 0)
+            return true;
+    return false;
+}
+
+// Offset of the first "<" that opens an element (not "<?" or "<!"), or size when there is none.
+size_t FirstElementStart(const char* text, size_t size)
+{
+    for (size_t i = 0; i + 1 < size; ++i)
+        if (text[i] == '<' && text[i + 1] != '?' && text[i + 1] != '!')
+            return i;
+    return size;
+}
+
+// Offset just past the ">" closing the tag that starts at from, skipping quoted attribute values.
+size_t PastTagEnd(const char* text, size_t size, size_t from, bool& selfClosing)
+{
+    char quote = 0;
+    for (size_t i = from; i < size; ++i)
+    {
+        const char c = text[i];
+        if (quote != 0)
+        {
+            if (c == quote)
+                quote = 0;
+        }
+        else if (c == '"' || c == '\'')
+        {
+            quote = c;
+        }
+        else if (c == '>')
+        {
+            selfClosing = text[i - 1] == '/';
+            return i + 1;
+        }
+    }
+    selfClosing = true;
+    return size;
+}
+
+// True when no element nests deeper than kMaxXmlDepth; comments, CDATA and declarations are skipped.
+bool NestingFits(const char* text, size_t size)
+{
+    int depth = 0;
+    size_t i = 0;
+    while (i < size)
+    {
+        if (text[i] != '<')
+        {
+            ++i;
+        }
+        else if (StartsWith(text, size, i, "<!--"))
+        {
+            i = PastNext(text, size, i + 4, "-->");
+        }
+        else if (StartsWith(text, size, i, "<![CDATA["))
+        {
+            i = PastNext(text, size, i + 9, "]]>");
+        }
+        else if (StartsWith(text, size, i, "<?"))
+        {
+            i = PastNext(text, size, i + 2, "?>");
+        }
+        else if (StartsWith(text, size, i, "<!") || StartsWith(text, size, i, "</"))
+        {
+            depth -= text[i + 1] == '/' ? 1 : 0;
+            i = PastNext(text, size, i + 2, ">");
+        }
+        else
+        {
+            bool selfClosing = false;
+            i = PastTagEnd(text, size, i + 1, selfClosing);
+            if (!selfClosing && ++depth > kMaxXmlDepth)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The length up to the first zero byte, where JUCE's strings end.
+size_t TextLength(const char* text, size_t size)
+{
+    const auto* zero = static_cast<const char*>(std::memchr(text, 0, size));
+    return zero != nullptr ? (size_t) (zero - text) : size;
+}
+}
+
+bool IsSafeXmlText(const void* data, size_t size)
+{
+    const auto* text = static_cast<const char*>(data);
+    if (text == nullptr || size > kMaxXmlBytes)
+        return false;
+    size = TextLength(text, size);
+    if (!juce::CharPointer_UTF8::isValidString(text, (int) size))
+        return false;
+    return !Contains(text, size, FirstElementStart(text, size), "<?") && !Contains(text, size, 0, "<!ENTITY")
+           && NestingFits(text, size);
+}
+
+std::unique_ptr<juce::XmlElement> ParseXml(const void* data, size_t size)
+{
+    if (!IsSafeXmlText(data, size))
+        return nullptr;
+    const auto* text = static_cast<const char*>(data);
+    return juce::XmlDocument::parse(juce::String::fromUTF8(text, (int) TextLength(text, size)));
+}
+
+std::unique_ptr<juce::XmlElement> ParseXml(const juce::MemoryBlock& bytes)
+{
+    return ParseXml(bytes.getData(), bytes.getSize());
+}
+
+std::unique_ptr<juce::XmlElement> ParseXml(const juce::String& text)
+{
+    if (!IsSafeXmlText(text.toRawUTF8(), text.getNumBytesAsUTF8()))
+        return nullptr;
+    return juce::XmlDocument::parse(text);
+}
+
+std::unique_ptr<juce::XmlElement> ParseXmlFile(const juce::File& file)
+{
+    if (!file.existsAsFile() || file.getSize() > (juce::int64) kMaxXmlBytes)
+        return nullptr;
+    juce::MemoryBlock bytes;
+    if (!file.loadFileAsData(bytes))
+        return nullptr;
+    return ParseXml(bytes);
+}
+}
