@@ -139,7 +139,8 @@ std::unique_ptr<juce::XmlElement> ParseXml(const juce::MemoryBlock& bytes)
 
 std::unique_ptr<juce::XmlElement> ParseXml(const juce::String& text)
 {
-    if (!IsSafeXmlText(text.toRawUTF8(), text.getNumBytesAsUTF8()))
+    // The stored bytes up to the terminating zero: getNumBytesAsUTF8 stops at a broken sequence.
+    if (!IsSafeXmlText(text.toRawUTF8(), std::strlen(text.toRawUTF8())))
         return nullptr;
     return juce::XmlDocument::parse(text);
 }

@@ -62,6 +62,9 @@ TEST(GuardedXml, StringsAndFilesTakeTheSameDoor)
 {
     EXPECT_NE(app::ParseXml(juce::String("<a/>")), nullptr);
     EXPECT_EQ(app::ParseXml(juce::String("<a><?pi x?>text</a>")), nullptr);
+    const char brokenInside[] = "<a>\xE0" "c</a>";
+    EXPECT_EQ(app::ParseXml(juce::String::fromUTF8(brokenInside, sizeof(brokenInside) - 1)), nullptr)
+        << "a string holding a broken sequence is checked in full";
 
     testsupport::TempFolder temp;
     const auto file = temp.child("doc.xml");
