@@ -30,6 +30,26 @@ bool Contains(const char* text, size_t size, size_t from, const char* needle)
     return false;
 }
 
+char AsciiUpper(char c)
+{
+    return c >= 'a' && c <= 'z' ? (char) (c - 'a' + 'A') : c;
+}
+
+// Like Contains from the start, with ASCII letters of any case; needle is upper case.
+bool ContainsIgnoringCase(const char* text, size_t size, const char* needle)
+{
+    const size_t length = std::strlen(needle);
+    for (size_t i = 0; i + length <= size; ++i)
+    {
+        size_t matched = 0;
+        while (matched < length && AsciiUpper(text[i + matched]) == needle[matched])
+            ++matched;
+        if (matched == length)
+            return true;
+    }
+    return false;
+}
+
 // Offset of the first "<" that opens an element (not "<?" or "<!"), or size when there is none.
 size_t FirstElementStart(const char* text, size_t size)
 {
@@ -120,8 +140,8 @@ bool IsSafeXmlText(const void* data, size_t size)
     size = TextLength(text, size);
     if (!juce::CharPointer_UTF8::isValidString(text, (int) size))
         return false;
-    return !Contains(text, size, FirstElementStart(text, size), "<?") && !Contains(text, size, 0, "<!ENTITY")
-           && NestingFits(text, size);
+    return !Contains(text, size, FirstElementStart(text, size), "<?") && !ContainsIgnoringCase(text, size, "<!DOCTYPE")
+           && !ContainsIgnoringCase(text, size, "<!ENTITY") && NestingFits(text, size);
 }
 
 std::unique_ptr<juce::XmlElement> ParseXml(const void* data, size_t size)

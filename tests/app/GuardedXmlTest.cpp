@@ -45,6 +45,8 @@ TEST(GuardedXml, ParsesOnlyTextJucesParserSurvives)
         { "processing instruction then text inside an element", "<a><?pi x?>text</a>", false },
         { "processing instruction after the root", "<a/><?pi x?>", false },
         { "entity declaration", "<!DOCTYPE a [<!ENTITY e \"&e;\">]><a>&e;</a>", false },
+        { "entity declaration in mixed case", "<!doctype a [<!ENTiTY e \"&(e;\">]><a>&e;</a>", false },
+        { "document type declaration", "<!DOCTYPE a SYSTEM \"a.dtd\"><a/>", false },
         { "nesting at the limit", Nested(app::kMaxXmlDepth), true },
         { "nesting past the limit", Nested(app::kMaxXmlDepth + 1), false },
         { "size at the limit", Padded(app::kMaxXmlBytes), true },
