@@ -124,6 +124,43 @@ bool NestingFits(const char* text, size_t size)
     return true;
 }
 
+// Shortest-form UTF-8 of code points up to U+10FFFF, without surrogates. JUCE's own check lets overlong
+// forms through, which its writer then turns into text it cannot read back.
+bool IsStrictUtf8(const char* text, size_t size)
+{
+    const auto* bytes = reinterpret_cast<const juce::uint8*>(text);
+    size_t i = 0;
+    while (i < size)
+    {
+        const juce::uint32 lead = bytes[i];
+        size_t length = 1;
+        juce::uint32 codePoint = lead, lowest = 0;
+        if (lead >= 0x80)
+        {
+            if ((lead & 0xE0) == 0xC0)
+                length = 2, codePoint = lead & 0x1F, lowest = 0x80;
+            else if ((lead & 0xF0) == 0xE0)
+                length = 3, codePoint = lead & 0x0F, lowest = 0x800;
+            else if ((lead & 0xF8) == 0xF0)
+                length = 4, codePoint = lead & 0x07, lowest = 0x10000;
+            else
+                return false;
+            if (length > size - i)
+                return false;
+            for (size_t k = 1; k < length; ++k)
+            {
+                if ((bytes[i + k] & 0xC0) != 0x80)
+                    return false;
+                codePoint = (codePoint << 6) | (bytes[i + k] & 0x3F);
+            }
+            if (codePoint < lowest || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
 // The length up to the first zero byte, where JUCE's strings end.
 size_t TextLength(const char* text, size_t size)
 {
@@ -138,7 +175,7 @@ bool IsSafeXmlText(const void* data, size_t size)
     if (text == nullptr || size > kMaxXmlBytes)
         return false;
     size = TextLength(text, size);
-    if (!juce::CharPointer_UTF8::isValidString(text, (int) size))
+    if (!IsStrictUtf8(text, size))
         return false;
     return !Contains(text, size, FirstElementStart(text, size), "<?") && !ContainsIgnoringCase(text, size, "<!DOCTYPE")
            && !ContainsIgnoringCase(text, size, "<!ENTITY") && NestingFits(text, size);

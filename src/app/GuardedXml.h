@@ -10,8 +10,8 @@ constexpr size_t kMaxXmlBytes = 16u * 1024u * 1024u;
 // Deepest element nesting the program parses (JUCE's parser recurses once per level).
 constexpr int kMaxXmlDepth = 256;
 
-// True when the text can be handed to JUCE's XML parser safely: at most kMaxXmlBytes, well-formed UTF-8
-// up to the first zero byte (the parser steps over multi-byte sequences without bounds checks), no
+// True when the text can be handed to JUCE's XML parser safely: at most kMaxXmlBytes, well-formed
+// shortest-form UTF-8 up to the first zero byte (the parser steps over multi-byte sequences without bounds checks), no
 // processing instruction after the first element (one followed by text inside an element makes the
 // parser loop forever), no document type declaration and no entity declaration in any letter case (the
 // parser expands entities recursively without a limit) and no nesting deeper than kMaxXmlDepth.
