@@ -11,23 +11,33 @@ bool StartsWith(const char* text, size_t size, size_t at, const char* prefix)
     return at + length <= size && std::memcmp(text + at, prefix, length) == 0;
 }
 
+// Offset of the first needle at or after from, or size when there is none.
+size_t Find(const char* text, size_t size, size_t from, const char* needle)
+{
+    const size_t length = std::strlen(needle);
+    while (from + length <= size)
+    {
+        const auto* first = static_cast<const char*>(std::memchr(text + from, needle[0], size - from));
+        if (first == nullptr)
+            break;
+        from = (size_t) (first - text);
+        if (from + length <= size && std::memcmp(first, needle, length) == 0)
+            return from;
+        ++from;
+    }
+    return size;
+}
+
 // Offset just past the first needle at or after from, or size when there is none.
 size_t PastNext(const char* text, size_t size, size_t from, const char* needle)
 {
-    const size_t length = std::strlen(needle);
-    for (size_t i = from; i + length <= size; ++i)
-        if (std::memcmp(text + i, needle, length) == 0)
-            return i + length;
-    return size;
+    const size_t at = Find(text, size, from, needle);
+    return at == size ? size : at + std::strlen(needle);
 }
 
 bool Contains(const char* text, size_t size, size_t from, const char* needle)
 {
-    const size_t length = std::strlen(needle);
-    for (size_t i = from; i + length <= size; ++i)
-        if (std::memcmp(text + i, needle, length) == 0)
-            return true;
-    return false;
+    return Find(text, size, from, needle) != size;
 }
 
 char AsciiUpper(char c)
@@ -35,11 +45,11 @@ char AsciiUpper(char c)
     return c >= 'a' && c <= 'z' ? (char) (c - 'a' + 'A') : c;
 }
 
-// Like Contains from the start, with ASCII letters of any case; needle is upper case.
+// Like Contains from the start, with ASCII letters of any case; needle starts with "<" and is upper case.
 bool ContainsIgnoringCase(const char* text, size_t size, const char* needle)
 {
     const size_t length = std::strlen(needle);
-    for (size_t i = 0; i + length <= size; ++i)
+    for (size_t i = Find(text, size, 0, "<"); i + length <= size; i = Find(text, size, i + 1, "<"))
     {
         size_t matched = 0;
         while (matched < length && AsciiUpper(text[i + matched]) == needle[matched])
@@ -94,7 +104,7 @@ bool NestingFits(const char* text, size_t size)
     {
         if (text[i] != '<')
         {
-            ++i;
+            i = Find(text, size, i, "<");
         }
         else if (StartsWith(text, size, i, "<!--"))
         {

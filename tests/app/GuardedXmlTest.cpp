@@ -52,15 +52,19 @@ TEST(GuardedXml, ParsesOnlyTextJucesParserSurvives)
         { "document type declaration", "<!DOCTYPE a SYSTEM \"a.dtd\"><a/>", false },
         { "nesting at the limit", Nested(app::kMaxXmlDepth), true },
         { "nesting past the limit", Nested(app::kMaxXmlDepth + 1), false },
-        { "size at the limit", Padded(app::kMaxXmlBytes), true },
-        { "oversized input", Padded(app::kMaxXmlBytes + 1), false },
         { "not XML", "plain text", false },
     };
     for (const auto& c : cases)
-    {
-        EXPECT_EQ(app::IsSafeXmlText(c.text.data(), c.text.size()) || !c.parsed, true) << c.name;
         EXPECT_EQ(app::ParseXml(c.text.data(), c.text.size()) != nullptr, c.parsed) << c.name;
-    }
+}
+
+TEST(GuardedXml, OversizedInputIsRefused)
+{
+    const auto atLimit = Padded(app::kMaxXmlBytes);
+    EXPECT_TRUE(app::IsSafeXmlText(atLimit.data(), atLimit.size()));
+    const auto oversized = Padded(app::kMaxXmlBytes + 1);
+    EXPECT_FALSE(app::IsSafeXmlText(oversized.data(), oversized.size()));
+    EXPECT_EQ(app::ParseXml(oversized.data(), oversized.size()), nullptr);
 }
 
 TEST(GuardedXml, StringsAndFilesTakeTheSameDoor)
