@@ -73,6 +73,9 @@ const DoubleKey<Config> kDoubleKeys[] = {
     { "BROWSER_SPLITTER_NAM", &Config::m_browserSplitterNam, kSplitterDefault },
 };
 
+// A change reaches the disk this long after it was made.
+constexpr int kSettingsSaveDelayMs = 3000;
+
 // Trimmed; a missing or blank name gives the default.
 juce::String ReadPortName(juce::PropertySet& file, const char* key, const juce::String& defaultName)
 {
@@ -97,16 +100,6 @@ GlobalConfiguration::GlobalConfiguration(const juce::String& defaultMidiIn, cons
       m_prompts(prompts),
       m_locations(locations)
 {
-    m_options.applicationName = "Corvane";
-    m_options.filenameSuffix = ".settings";
-    m_options.folderName = "Quillon" + juce::File::getSeparatorString() + "Corvane";
-    m_options.osxLibrarySubFolder = "Application Support";
-    m_options.commonToAllUsers = false;
-    m_options.ignoreCaseOfKeyNames = false;
-    m_options.doNotSave = false;
-    m_options.millisecondsBeforeSaving = 3000;
-    m_options.storageFormat = juce::PropertiesFile::storeAsXML;
-
     const auto library = locations.LibraryFolder();
     m_libraryFolder = FolderPathWithSeparator(library);
     m_mruDirectory = m_libraryFolder;
@@ -118,21 +111,17 @@ GlobalConfiguration::GlobalConfiguration(const juce::String& defaultMidiIn, cons
     m_templatesDir = FolderPathWithSeparator(library.getChildFile("presets").getChildFile("templates"));
 }
 
-GlobalConfiguration::~GlobalConfiguration()
-{
-    if (m_file != nullptr)
-        m_file->saveIfNeeded();
-}
+GlobalConfiguration::~GlobalConfiguration() = default;
 
-juce::PropertiesFile* GlobalConfiguration::GetPropertiesFile()
+XmlPropertiesFile* GlobalConfiguration::GetPropertiesFile()
 {
     if (m_file == nullptr)
     {
-        const auto path = m_locations.SettingsFolder().getChildFile(m_options.applicationName + m_options.filenameSuffix);
-        m_file = std::make_unique<juce::PropertiesFile>(path, m_options);
+        const auto path = m_locations.SettingsFolder().getChildFile("Corvane.settings");
+        m_file = std::make_unique<XmlPropertiesFile>(path, kSettingsSaveDelayMs);
 
         // An unreadable file would be overwritten by the next save; keep a copy of it beside the new one.
-        if (!m_file->isValidFile() && path.existsAsFile())
+        if (!m_file->IsValidFile() && path.existsAsFile())
             path.copyFileTo(path.getSiblingFile(path.getFileName() + ".unreadable"));
     }
     return m_file.get();

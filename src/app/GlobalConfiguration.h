@@ -2,6 +2,7 @@
 #include "app/ColorAssignments.h"
 #include "app/SettingsLocations.h"
 #include "app/UiPrompts.h"
+#include "app/XmlPropertiesFile.h"
 #include <juce_data_structures/juce_data_structures.h>
 #include <memory>
 
@@ -23,7 +24,7 @@ public:
     virtual void Save();
 
     // The settings file, opened on first use; null when it cannot be opened.
-    juce::PropertiesFile* GetPropertiesFile();
+    XmlPropertiesFile* GetPropertiesFile();
     juce::File GetColorAssignmentsFile() const;
 
     // Base keys.
@@ -90,8 +91,7 @@ private:
     void SaveColorAssignments();
 
     SettingsLocations m_locations;
-    juce::PropertiesFile::Options m_options;
-    std::unique_ptr<juce::PropertiesFile> m_file;
+    std::unique_ptr<XmlPropertiesFile> m_file;
 };
 
 // Replaces path by the user's documents folder unless it names something that exists.

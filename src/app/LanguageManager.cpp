@@ -5,6 +5,8 @@ namespace app
 {
 namespace
 {
+constexpr int kLanguageSaveDelayMs = 3000;
+
 juce::File ExecutableFolder()
 {
     return juce::File::getSpecialLocation(juce::File::currentExecutableFile).getParentDirectory();
@@ -17,27 +19,15 @@ LanguageManager::LanguageManager() : LanguageManager(ExecutableFolder())
 
 LanguageManager::LanguageManager(const juce::File& languageFolder) : m_folder(languageFolder)
 {
-    m_options.applicationName = "Corvane";
-    m_options.filenameSuffix = ".laxml";
-    m_options.folderName = "Quillon" + juce::File::getSeparatorString() + "Corvane";
-    m_options.osxLibrarySubFolder = "Application Support";
-    m_options.millisecondsBeforeSaving = 3000;
-    m_options.storageFormat = juce::PropertiesFile::storeAsXML;
 }
 
-LanguageManager::~LanguageManager()
-{
-    if (m_file != nullptr)
-        m_file->saveIfNeeded();
-}
+LanguageManager::~LanguageManager() = default;
 
 void LanguageManager::SetLanguage(juce::uint32 id)
 {
     if (id == m_languageId)
         return;
     m_languageId = id;
-    if (m_file != nullptr)
-        m_file->saveIfNeeded();
     m_file.reset();
     LoadLanguage();
 }
@@ -52,7 +42,7 @@ juce::File LanguageManager::GetLanguageFile() const
 {
     auto name = GetIdText(LanguageFileNameTable, m_languageId);
     if (name.isEmpty())
-        name = "default" + m_options.filenameSuffix;
+        name = "default.laxml";
     return m_folder.getChildFile(juce::File::createLegalFileName(name));
 }
 
@@ -60,7 +50,7 @@ void LanguageManager::LoadLanguage()
 {
     if (!m_folder.isDirectory())
         m_folder.createDirectory();
-    m_file = std::make_unique<juce::PropertiesFile>(GetLanguageFile(), m_options);
+    m_file = std::make_unique<XmlPropertiesFile>(GetLanguageFile(), kLanguageSaveDelayMs);
 }
 
 void LanguageManager::Translate(juce::uint32 id, juce::String& text) const

@@ -1,7 +1,7 @@
 #pragma once
 #include "app/IdTextTable.h"
 #include "app/Singleton.h"
-#include <juce_data_structures/juce_data_structures.h>
+#include "app/XmlPropertiesFile.h"
 #include <memory>
 
 namespace app
@@ -29,8 +29,7 @@ public:
 private:
     juce::File m_folder;
     juce::uint32 m_languageId = 0;
-    std::unique_ptr<juce::PropertiesFile> m_file;
-    juce::PropertiesFile::Options m_options;
+    std::unique_ptr<XmlPropertiesFile> m_file;
     const IdTextEntry* m_keys = nullptr;
     const IdTextEntry* m_defaultTexts = nullptr;
 };

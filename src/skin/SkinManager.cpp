@@ -1,8 +1,8 @@
 #include "skin/SkinManager.h"
+#include "app/GuardedXml.h"
 #include "skin/ArchiveMember.h"
 #include "skin/FontDataCheck.h"
 #include "skin/ImageDecoder.h"
-#include "skin/XmlTextCheck.h"
 
 namespace skin
 {
@@ -15,6 +15,30 @@ const char* const kMissingFont = "_missing_font.stf";
 bool HasSuffix(const juce::String& name, const char* suffix)
 {
     return name.endsWithIgnoreCase(suffix);
+}
+
+// Drops every <image> element: JUCE's SVG reader decodes their embedded pictures with its own image loaders.
+void RemoveEmbeddedImages(juce::XmlElement& element)
+{
+    for (auto* child = element.getFirstChildElement(); child != nullptr;)
+    {
+        auto* next = child->getNextElement();
+        if (child->getTagNameWithoutNamespace().equalsIgnoreCase("image"))
+            element.removeChildElement(child, true);
+        else
+            RemoveEmbeddedImages(*child);
+        child = next;
+    }
+}
+
+// An SVG read through the guarded XML parser; pictures go through DecodeSkinImage instead.
+std::unique_ptr<juce::Drawable> SvgDrawableFrom(const juce::MemoryBlock& bytes)
+{
+    auto svg = app::ParseXml(bytes);
+    if (svg == nullptr || !svg->hasTagNameIgnoringNamespace("svg"))
+        return nullptr;
+    RemoveEmbeddedImages(*svg);
+    return juce::Drawable::createFromSVG(*svg);
 }
 }
 
@@ -30,9 +54,7 @@ juce::Result SkinManager::LoadSkin(const juce::MemoryBlock* data)
     }
 
     m_engineVersion = kEngineVersion;
-    if (IsSafeXmlText(*data))
-        m_skinXml = juce::XmlDocument::parse(
-            juce::String::fromUTF8(static_cast<const char*>(data->getData()), (int) data->getSize()));
+    m_skinXml = app::ParseXml(*data);
 
     auto result = juce::Result::ok();
     if (m_skinXml == nullptr || !m_skinXml->hasTagName("SKIN"))
@@ -96,8 +118,7 @@ void SkinManager::AddImage(const juce::String& name, const juce::Image& image)
 void SkinManager::AddDrawable(const juce::String& name, const juce::MemoryBlock& bytes)
 {
     m_drawableNames.add(name);
-    m_drawables.add(IsSafeXmlText(bytes) ? juce::Drawable::createFromImageData(bytes.getData(), bytes.getSize()).release()
-                                            : nullptr);
+    m_drawables.add(SvgDrawableFrom(bytes).release());
 }
 
 void SkinManager::AddTypeface(const juce::String& name, const juce::MemoryBlock& bytes)

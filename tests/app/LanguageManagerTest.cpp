@@ -46,6 +46,15 @@ TEST_F(LanguageManagerTest, BuiltInTextsWithoutFile)
     EXPECT_EQ(manager.GetLanguageFile(), temp.child("english.laxml"));
 }
 
+TEST_F(LanguageManagerTest, UnsafeFileKeepsBuiltInTexts)
+{
+    ASSERT_TRUE(temp.child("english.laxml").replaceWithText("<PROPERTIES><VALUE name=\"PROMPT_OK\" val=\"x\"><?pi x?>t</VALUE></PROPERTIES>"));
+    app::LanguageManager manager(temp.get());
+    manager.SetLanguage(1);
+    manager.SetTables(app::LanguageKeyTable, app::LanguageDefaultTextTable);
+    EXPECT_EQ(Translated(manager, 8), "OK");
+}
+
 TEST_F(LanguageManagerTest, FileOverridesBuiltInText)
 {
     juce::StringPairArray values;

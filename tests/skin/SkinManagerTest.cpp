@@ -136,6 +136,27 @@ TEST_F(SkinLoading, ImagesAreRecognisedByContentNotName)
     EXPECT_NE(dynamic_cast<juce::DrawableComposite*>(m_skin.GetDrawable("content/real.svg", false)), nullptr);
 }
 
+TEST_F(SkinLoading, SvgDropsEmbeddedPictures)
+{
+    const auto png = skintest::PngBytes(4, 4, juce::Colours::red);
+    const juce::String svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"><rect width=\"4\" height=\"4\"/>"
+                             "<g><image width=\"4\" height=\"4\" xlink:href=\"data:image/png;base64,"
+                             + juce::Base64::toBase64(png.getData(), png.getSize()) + "\"/></g></svg>";
+    auto archive = ValidArchive();
+    archive.Add("content/picture.svg", svg);
+    ASSERT_TRUE(Load(archive).wasOk());
+
+    auto* drawable = dynamic_cast<juce::DrawableComposite*>(m_skin.GetDrawable("content/picture.svg", false));
+    ASSERT_NE(drawable, nullptr);
+    std::function<bool(const juce::Component&)> holdsImage = [&](const juce::Component& parent) {
+        for (auto* child : parent.getChildren())
+            if (dynamic_cast<const juce::DrawableImage*>(child) != nullptr || holdsImage(*child))
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(holdsImage(*drawable));
+}
+
 TEST_F(SkinLoading, MissingImageFallsBackToPlaceholder)
 {
     auto archive = ValidArchive();

@@ -1,4 +1,5 @@
 #include "effects/layouts/LayoutHeaderCheck.h"
+#include "app/GuardedXml.h"
 #include "effects/layouts/LayoutText.h"
 #include "effects/layouts/LayoutXml.h"
 
@@ -28,7 +29,7 @@ std::unique_ptr<juce::XmlElement> ValidateLayoutXmlHeader(const LayoutArchive& a
     const auto entry = archive.find(entryName);
     if (entry == archive.end())
         return nullptr;
-    auto root = juce::parseXML(entry->second);
+    auto root = app::ParseXml(entry->second);
     if (root == nullptr)
         return nullptr;
     const auto reason = CheckLayoutHeader(*root);

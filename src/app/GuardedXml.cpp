@@ -1,0 +1,224 @@
+#include "app/GuardedXml.h"
+#include <cstring>
+
+namespace app
+{
+namespace
+{
+bool StartsWith(const char* text, size_t size, size_t at, const char* prefix)
+{
+    const size_t length = std::strlen(prefix);
+    return at + length <= size && std::memcmp(text + at, prefix, length) == 0;
+}
+
+// Offset of the first needle at or after from, or size when there is none.
+size_t Find(const char* text, size_t size, size_t from, const char* needle)
+{
+    const size_t length = std::strlen(needle);
+    while (from + length <= size)
+    {
+        const auto* first = static_cast<const char*>(std::memchr(text + from, needle[0], size - from));
+        if (first == nullptr)
+            break;
+        from = (size_t) (first - text);
+        if (from + length <= size && std::memcmp(first, needle, length) == 0)
+            return from;
+        ++from;
+    }
+    return size;
+}
+
+// Offset just past the first needle at or after from, or size when there is none.
+size_t PastNext(const char* text, size_t size, size_t from, const char* needle)
+{
+    const size_t at = Find(text, size, from, needle);
+    return at == size ? size : at + std::strlen(needle);
+}
+
+bool Contains(const char* text, size_t size, size_t from, const char* needle)
+{
+    return Find(text, size, from, needle) != size;
+}
+
+char AsciiUpper(char c)
+{
+    return c >= 'a' && c <= 'z' ? (char) (c - 'a' + 'A') : c;
+}
+
+// Like Contains from the start, with ASCII letters of any case; needle starts with "<" and is upper case.
+bool ContainsIgnoringCase(const char* text, size_t size, const char* needle)
+{
+    const size_t length = std::strlen(needle);
+    for (size_t i = Find(text, size, 0, "<"); i + length <= size; i = Find(text, size, i + 1, "<"))
+    {
+        size_t matched = 0;
+        while (matched < length && AsciiUpper(text[i + matched]) == needle[matched])
+            ++matched;
+        if (matched == length)
+            return true;
+    }
+    return false;
+}
+
+// Offset of the first "<" that opens an element (not "<?" or "<!"), or size when there is none.
+size_t FirstElementStart(const char* text, size_t size)
+{
+    for (size_t i = 0; i + 1 < size; ++i)
+        if (text[i] == '<' && text[i + 1] != '?' && text[i + 1] != '!')
+            return i;
+    return size;
+}
+
+// Offset just past the ">" closing the tag that starts at from, skipping quoted attribute values.
+size_t PastTagEnd(const char* text, size_t size, size_t from, bool& selfClosing)
+{
+    char quote = 0;
+    for (size_t i = from; i < size; ++i)
+    {
+        const char c = text[i];
+        if (quote != 0)
+        {
+            if (c == quote)
+                quote = 0;
+        }
+        else if (c == '"' || c == '\'')
+        {
+            quote = c;
+        }
+        else if (c == '>')
+        {
+            selfClosing = text[i - 1] == '/';
+            return i + 1;
+        }
+    }
+    selfClosing = true;
+    return size;
+}
+
+// True when no element nests deeper than kMaxXmlDepth; comments, CDATA and declarations are skipped.
+bool NestingFits(const char* text, size_t size)
+{
+    int depth = 0;
+    size_t i = 0;
+    while (i < size)
+    {
+        if (text[i] != '<')
+        {
+            i = Find(text, size, i, "<");
+        }
+        else if (StartsWith(text, size, i, "<!--"))
+        {
+            i = PastNext(text, size, i + 4, "-->");
+        }
+        else if (StartsWith(text, size, i, "<![CDATA["))
+        {
+            i = PastNext(text, size, i + 9, "]]>");
+        }
+        else if (StartsWith(text, size, i, "<?"))
+        {
+            i = PastNext(text, size, i + 2, "?>");
+        }
+        else if (StartsWith(text, size, i, "<!") || StartsWith(text, size, i, "</"))
+        {
+            depth -= text[i + 1] == '/' ? 1 : 0;
+            i = PastNext(text, size, i + 2, ">");
+        }
+        else
+        {
+            bool selfClosing = false;
+            i = PastTagEnd(text, size, i + 1, selfClosing);
+            if (!selfClosing && ++depth > kMaxXmlDepth)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Shortest-form UTF-8 of code points up to U+10FFFF, without surrogates. JUCE's own check lets overlong
+// forms through, which its writer then turns into text it cannot read back.
+bool IsStrictUtf8(const char* text, size_t size)
+{
+    const auto* bytes = reinterpret_cast<const juce::uint8*>(text);
+    size_t i = 0;
+    while (i < size)
+    {
+        const juce::uint32 lead = bytes[i];
+        size_t length = 1;
+        juce::uint32 codePoint = lead, lowest = 0;
+        if (lead >= 0x80)
+        {
+            if ((lead & 0xE0) == 0xC0)
+                length = 2, codePoint = lead & 0x1F, lowest = 0x80;
+            else if ((lead & 0xF0) == 0xE0)
+                length = 3, codePoint = lead & 0x0F, lowest = 0x800;
+            else if ((lead & 0xF8) == 0xF0)
+                length = 4, codePoint = lead & 0x07, lowest = 0x10000;
+            else
+                return false;
+            if (length > size - i)
+                return false;
+            for (size_t k = 1; k < length; ++k)
+            {
+                if ((bytes[i + k] & 0xC0) != 0x80)
+                    return false;
+                codePoint = (codePoint << 6) | (bytes[i + k] & 0x3F);
+            }
+            if (codePoint < lowest || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+// The length up to the first zero byte, where JUCE's strings end.
+size_t TextLength(const char* text, size_t size)
+{
+    const auto* zero = static_cast<const char*>(std::memchr(text, 0, size));
+    return zero != nullptr ? (size_t) (zero - text) : size;
+}
+}
+
+bool IsSafeXmlText(const void* data, size_t size)
+{
+    const auto* text = static_cast<const char*>(data);
+    if (text == nullptr || size > kMaxXmlBytes)
+        return false;
+    size = TextLength(text, size);
+    if (!IsStrictUtf8(text, size))
+        return false;
+    return !Contains(text, size, FirstElementStart(text, size), "<?") && !ContainsIgnoringCase(text, size, "<!DOCTYPE")
+           && !ContainsIgnoringCase(text, size, "<!ENTITY") && NestingFits(text, size);
+}
+
+std::unique_ptr<juce::XmlElement> ParseXml(const void* data, size_t size)
+{
+    if (!IsSafeXmlText(data, size))
+        return nullptr;
+    const auto* text = static_cast<const char*>(data);
+    return juce::XmlDocument::parse(juce::String::fromUTF8(text, (int) TextLength(text, size)));
+}
+
+std::unique_ptr<juce::XmlElement> ParseXml(const juce::MemoryBlock& bytes)
+{
+    return ParseXml(bytes.getData(), bytes.getSize());
+}
+
+std::unique_ptr<juce::XmlElement> ParseXml(const juce::String& text)
+{
+    // The stored bytes up to the terminating zero: getNumBytesAsUTF8 stops at a broken sequence.
+    if (!IsSafeXmlText(text.toRawUTF8(), std::strlen(text.toRawUTF8())))
+        return nullptr;
+    return juce::XmlDocument::parse(text);
+}
+
+std::unique_ptr<juce::XmlElement> ParseXmlFile(const juce::File& file)
+{
+    if (!file.existsAsFile() || file.getSize() > (juce::int64) kMaxXmlBytes)
+        return nullptr;
+    juce::MemoryBlock bytes;
+    if (!file.loadFileAsData(bytes))
+        return nullptr;
+    return ParseXml(bytes);
+}
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <juce_core/juce_core.h>
+#include <memory>
+
+namespace app
+{
+// Largest XML text the program parses, in bytes.
+constexpr size_t kMaxXmlBytes = 16u * 1024u * 1024u;
+
+// Deepest element nesting the program parses (JUCE's parser recurses once per level).
+constexpr int kMaxXmlDepth = 256;
+
+// True when the text can be handed to JUCE's XML parser safely: at most kMaxXmlBytes, well-formed
+// shortest-form UTF-8 up to the first zero byte (the parser steps over multi-byte sequences without bounds checks), no
+// processing instruction after the first element (one followed by text inside an element makes the
+// parser loop forever), no document type declaration and no entity declaration in any letter case (the
+// parser expands entities recursively without a limit) and no nesting deeper than kMaxXmlDepth.
+bool IsSafeXmlText(const void* data, size_t size);
+
+// The one door for XML into the program: the document element, or null when the text is unsafe
+// (see IsSafeXmlText) or not well-formed.
+std::unique_ptr<juce::XmlElement> ParseXml(const void* data, size_t size);
+std::unique_ptr<juce::XmlElement> ParseXml(const juce::MemoryBlock& bytes);
+std::unique_ptr<juce::XmlElement> ParseXml(const juce::String& text);
+
+// Reads and parses a file; null when it is missing, larger than kMaxXmlBytes, unsafe or not well-formed.
+std::unique_ptr<juce::XmlElement> ParseXmlFile(const juce::File& file);
+}

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+#include "support/TempFolder.h"
+#include "app/GuardedXml.h"
+#include <string>
+
+namespace
+{
+std::string Nested(int depth)
+{
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += "<a x=\"1>2\">";
+    for (int i = 0; i < depth; ++i)
+        text += "</a>";
+    return text;
+}
+
+// A well-formed document of exactly the given size.
+std::string Padded(size_t size)
+{
+    std::string text = "<a>";
+    text.append(size - 7, ' ');
+    return text + "</a>";
+}
+
+struct XmlCase
+{
+    const char* name;
+    std::string text;
+    bool parsed;
+};
+}
+
+TEST(GuardedXml, ParsesOnlyTextJucesParserSurvives)
+{
+    const XmlCase cases[] = {
+        { "plain document", "<a><b c=\"d\"/></a>", true },
+        { "declaration, comment and instruction before the root", "<?xml version=\"1.0\"?><!-- c --><?pi x?><a/>", true },
+        { "comment and CDATA inside", "<a><!-- <b> --><![CDATA[<c>]]>text</a>", true },
+        { "UTF-8 text", "<a n=\"\xC3\xA9\">\xE2\x82\xAC</a>", true },
+        { "text after a zero byte is ignored", std::string("<a/>\0\xC4", 6), true },
+        { "cut-off UTF-8 in an attribute", "<a name=\"x\xC4", false },
+        { "cut-off UTF-8 at the end of an element", "<a>\xE2\x82", false },
+        { "lone continuation byte", "<a>\x80</a>", false },
+        { "overlong form", "<\xC1\x89/>", false },
+        { "surrogate", "<a>\xED\xA0\x80</a>", false },
+        { "four-byte form", "<a>\xF0\x9F\x8E\xB8</a>", true },
+        { "processing instruction then text inside an element", "<a><?pi x?>text</a>", false },
+        { "processing instruction after the root", "<a/><?pi x?>", false },
+        { "entity declaration", "<!DOCTYPE a [<!ENTITY e \"&e;\">]><a>&e;</a>", false },
+        { "entity declaration in mixed case", "<!doctype a [<!ENTiTY e \"&(e;\">]><a>&e;</a>", false },
+        { "document type declaration", "<!DOCTYPE a SYSTEM \"a.dtd\"><a/>", false },
+        { "nesting at the limit", Nested(app::kMaxXmlDepth), true },
+        { "nesting past the limit", Nested(app::kMaxXmlDepth + 1), false },
+        { "not XML", "plain text", false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(app::ParseXml(c.text.data(), c.text.size()) != nullptr, c.parsed) << c.name;
+}
+
+TEST(GuardedXml, OversizedInputIsRefused)
+{
+    const auto atLimit = Padded(app::kMaxXmlBytes);
+    EXPECT_TRUE(app::IsSafeXmlText(atLimit.data(), atLimit.size()));
+    const auto oversized = Padded(app::kMaxXmlBytes + 1);
+    EXPECT_FALSE(app::IsSafeXmlText(oversized.data(), oversized.size()));
+    EXPECT_EQ(app::ParseXml(oversized.data(), oversized.size()), nullptr);
+}
+
+TEST(GuardedXml, StringsAndFilesTakeTheSameDoor)
+{
+    EXPECT_NE(app::ParseXml(juce::String("<a/>")), nullptr);
+    EXPECT_EQ(app::ParseXml(juce::String("<a><?pi x?>text</a>")), nullptr);
+    const char brokenInside[] = "<a>\xE0" "c</a>";
+    EXPECT_EQ(app::ParseXml(juce::String::fromUTF8(brokenInside, sizeof(brokenInside) - 1)), nullptr)
+        << "a string holding a broken sequence is checked in full";
+
+    testsupport::TempFolder temp;
+    const auto file = temp.child("doc.xml");
+    EXPECT_EQ(app::ParseXmlFile(file), nullptr) << "missing";
+    const char cut[] = "<a>\xE2\x82";
+    ASSERT_TRUE(file.replaceWithData(cut, sizeof(cut) - 1));
+    EXPECT_EQ(app::ParseXmlFile(file), nullptr);
+    ASSERT_TRUE(file.replaceWithText("<a b=\"c\"/>"));
+    const auto document = app::ParseXmlFile(file);
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->getStringAttribute("b"), "c");
+}
