@@ -27,6 +27,7 @@ const StringKey<Config> kPathKeys[] = {
 const StringKey<Config> kServiceKeys[] = {
     { "TONE3000_API_BASE", &Config::m_tone3000ApiBase },
     { "TONE3000_CLIENT_ID", &Config::m_tone3000ClientId },
+    { "IR_CIPHER_KEY", &Config::m_irCipherKey },
 };
 
 const StringKey<Config> kPortKeys[] = {

@@ -37,6 +37,8 @@ public:
     juce::String m_tone3000AuditionGuidance;
     juce::String m_tone3000ApiBase { "https://www.tone3000.com" };
     juce::String m_tone3000ClientId { "t3k_pub_00000000000000000000000000000000" };
+    // The device's capture cipher base key as 32 hex digits; not shipped, so empty by default.
+    juce::String m_irCipherKey;
     juce::String m_snapshotsDir;
     juce::String m_effectDefsDir;
     juce::String m_blocksDefsDir;

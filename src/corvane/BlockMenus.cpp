@@ -5,7 +5,6 @@
 #include "controls/menus/BuildMenuFromTable.h"
 #include "effects/EffectTypes.h"
 #include "effects/library/BlockLibraryManager.h"
-#include "paramctrl/FreeShuntId.h"
 #include <algorithm>
 #include <vector>
 
@@ -224,7 +223,7 @@ void AddInsertBlockItems(juce::PopupMenu& menu, bool commandEnabled, const Block
 
     juce::Image iconHolder = FindBlockIcon(iconRecords, kShuntEffectId);
     menu.addItem(MenuItemIdFor(kShuntEffectId, kInsertBlockCommand), "Shunt",
-                 commandEnabled && paramctrl::FindFreeShuntId(grid) != paramctrl::kNoFreeShuntId, false, iconHolder);
+                 commandEnabled && effects::FindFreeShuntId(grid) != effects::kNoFreeShuntId, false, iconHolder);
     menu.addSeparator();
     AddEndpointSubmenu(menu, "Input", kInputEffectIds, std::size(kInputEffectIds), commandEnabled, grid, iconHolder,
                        device, addEffectItem);

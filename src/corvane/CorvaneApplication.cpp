@@ -1,4 +1,5 @@
 #include "corvane/CorvaneApplication.h"
+#include "ir/CaptureCipher.h"
 #include "appui/JuceUiPrompts.h"
 #include "app/FolderCheck.h"
 #include "app/KvGlobalConfiguration.h"
@@ -100,6 +101,7 @@ void CorvaneApplication::initialise(const juce::String&)
     if (m_settings != nullptr)
     {
         m_settings->Load();
+        ir::SetCaptureCipherKey(ir::ParseCipherKeyText(m_settings->m_irCipherKey));
         if (m_settings->m_showTooltips)
             EnsureTooltipWindow();
     }

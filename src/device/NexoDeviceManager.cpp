@@ -928,8 +928,8 @@ void NexoDeviceManager::GetGridCells(juce::Array<GridCell>& cells) const { m_pre
 
 juce::uint32 NexoDeviceManager::GetCurrentScene() const
 {
-    const juce::ScopedLock lock(m_presetLock);
-    return m_presetValid ? juce::jmin(m_currentPreset.scene, (juce::uint32) (kSceneCount - 1)) : 0;
+    PresetStateBlock block;
+    return m_presetState.Get(block) ? juce::jmin(block.scene, (juce::uint32) (kSceneCount - 1)) : 0;
 }
 
 void NexoDeviceManager::GetCellConnections(int index, juce::Array<juce::uint32>& inputs,

@@ -4,6 +4,7 @@
 #include "effects/layouts/ControlKinds.h"
 #include "effects/layouts/EditorControl.h"
 #include "effects/layouts/PageElements.h"
+#include "paramctrl/PageLayout.h"
 #include "paramctrl/ParamBinding.h"
 #include "paramctrl/records/KindRecords.h"
 #include "paramctrl/records/KnobSliderRecords.h"
@@ -54,7 +55,7 @@ public:
     // the skin never filled, or a widget class this library does not build yet.
     virtual std::unique_ptr<LUMEffectParam> CreateParameterCtrl(juce::uint16 effectId,
                                                                 const effects::EditorControl* entry,
-                                                                const effects::PageLayout* page, bool onMixerGrid);
+                                                                const paramctrl::PageLayout* page, bool onMixerGrid);
 
     // A label showing the menu arrow, from the given record or else the labelMenuArrow record; a click posts
     // code 1.

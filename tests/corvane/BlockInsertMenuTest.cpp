@@ -1,7 +1,7 @@
 #include "FakeMenuDevice.h"
 #include "MenuRows.h"
 #include "corvane/BlockMenus.h"
-#include "paramctrl/FreeShuntId.h"
+#include "effects/EffectTypes.h"
 
 using namespace corvane;
 using menutest::FakeMenuDevice;
@@ -153,10 +153,10 @@ TEST(BlockInsertMenu, GroupNames)
 TEST(BlockInsertMenu, FreeShuntIdSkipsUsedAndExtraIds)
 {
     const juce::Array<juce::uint16> extra{ 1025 };
-    EXPECT_EQ(paramctrl::FindFreeShuntId({}), 1024u);
-    EXPECT_EQ(paramctrl::FindFreeShuntId({ 1024, 46 }, &extra), 1026u);
+    EXPECT_EQ(effects::FindFreeShuntId(juce::Array<juce::uint16>()), 1024u);
+    EXPECT_EQ(effects::FindFreeShuntId({ 1024, 46 }, &extra), 1026u);
     auto all = AllShunts();
     all.removeFirstMatchingValue(1087);
-    EXPECT_EQ(paramctrl::FindFreeShuntId(all), 1087u);
-    EXPECT_EQ(paramctrl::FindFreeShuntId(AllShunts()), paramctrl::kNoFreeShuntId);
+    EXPECT_EQ(effects::FindFreeShuntId(all), 1087u);
+    EXPECT_EQ(effects::FindFreeShuntId(AllShunts()), effects::kNoFreeShuntId);
 }

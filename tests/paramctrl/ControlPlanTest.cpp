@@ -20,9 +20,9 @@ std::unique_ptr<effects::KvEditorControl> Entry(int kind, juce::uint16 param, in
     return entry;
 }
 
-effects::KvPageLayout Page()
+paramctrl::KvPageLayout Page()
 {
-    effects::KvPageLayout page;
+    paramctrl::KvPageLayout page;
     page.parametersX = 10;
     page.parametersY = 20;
     page.parametersSpacingX = 100;
@@ -38,7 +38,7 @@ effects::KvPageLayout Page()
 }
 
 std::optional<ControlPlan> Plan(juce::uint16 effectId, const effects::EditorControl& entry,
-                                const effects::PageLayout* page = nullptr, int scene = 0, bool mixer = false)
+                                const paramctrl::PageLayout* page = nullptr, int scene = 0, bool mixer = false)
 {
     ControlPlanInputs in;
     in.effectId = effectId;
@@ -134,7 +134,7 @@ TEST(ControlPlan, Placement)
         EXPECT_EQ(plan->position, c.want) << c.kind << " row " << c.row << " col " << c.column;
     }
 
-    effects::PageLayout plainPage = page;
+    paramctrl::PageLayout plainPage = page;
     auto button = Entry(K::kBtnBypass, 1, 1, 2);
     EXPECT_EQ(Plan(kDelay, *button, &plainPage)->position, juce::Point<int>(210, 70)) << "only a Kestrel page moves buttons";
 }

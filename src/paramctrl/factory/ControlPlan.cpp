@@ -34,7 +34,7 @@ juce::uint16 ParamIdOf(const effects::EditorControl& entry, int blockType, int s
     return id;
 }
 
-juce::Point<int> GridPosition(const effects::EditorControl& entry, const effects::PageLayout* page, bool onMixerGrid)
+juce::Point<int> GridPosition(const effects::EditorControl& entry, const paramctrl::PageLayout* page, bool onMixerGrid)
 {
     if (entry.hasExactPosition)
         return { entry.exactX, entry.exactY };
@@ -55,10 +55,10 @@ juce::Point<int> GridPosition(const effects::EditorControl& entry, const effects
 }
 
 // The block buttons sit where the page puts them, unless the entry gives an exact position.
-juce::Point<int> ButtonPosition(int kind, const effects::EditorControl& entry, const effects::PageLayout* page,
+juce::Point<int> ButtonPosition(int kind, const effects::EditorControl& entry, const paramctrl::PageLayout* page,
                                 juce::Point<int> position)
 {
-    const auto* kvPage = dynamic_cast<const effects::KvPageLayout*>(page);
+    const auto* kvPage = dynamic_cast<const paramctrl::KvPageLayout*>(page);
     if (entry.hasExactPosition || kvPage == nullptr)
         return position;
     switch (kind)
@@ -145,7 +145,7 @@ std::optional<ControlPlan> PlanParameterCtrl(const ControlPlanInputs& inputs)
     const auto* kv = dynamic_cast<const effects::KvEditorControl*>(&entry);
     if (plan.widget == WidgetClass::rotaryKnob && kv != nullptr)
     {
-        const bool realBlock = plan.effectId != 0 && !effects::IsShuntId(plan.effectId);
+        const bool realBlock = plan.effectId != 0 && !effects::IsNamedShuntId(plan.effectId);
         plan.arcOrigin = realBlock ? KnobArcOrigin(plan.blockType, plan.paramId, kv->knobDirection)
                                    : ArcOriginOfDirection(kv->knobDirection);
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include "effects/layouts/EditorControl.h"
 #include "effects/layouts/PageElements.h"
+#include "paramctrl/PageLayout.h"
 #include "paramctrl/factory/ControlWidgetKinds.h"
 #include "paramctrl/factory/KnobArcOrigins.h"
 
@@ -13,7 +14,7 @@ struct ControlPlanInputs
 {
     juce::uint16 effectId = 0;
     const effects::EditorControl* entry = nullptr;
-    const effects::PageLayout* page = nullptr;
+    const paramctrl::PageLayout* page = nullptr;
     bool onMixerGrid = false;
     int currentScene = 0;  // 0 to 7; 0 when the device model knows none
     int valueKind = 0;     // bits 4 to 7 of the parameter definition's type word; 0 without a definition

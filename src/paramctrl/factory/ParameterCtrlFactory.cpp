@@ -37,7 +37,7 @@ std::unique_ptr<LUMEffectParam> Placed(std::unique_ptr<Widget> widget, juce::Poi
 }
 
 std::unique_ptr<LUMEffectParam> MakeLabel(NexoControlManager& manager, const effects::EditorControl& entry,
-                                          const ControlPlan& plan, const effects::PageLayout* page)
+                                          const ControlPlan& plan, const paramctrl::PageLayout* page)
 {
     auto label = controls::CreateLabel(*manager.Label(entry.kind));
     label->setTopLeftPosition(plan.position);
@@ -103,7 +103,7 @@ std::unique_ptr<LUMLabelComponent> NexoControlManager::CreateMenuArrowLabel(cons
 
 std::unique_ptr<LUMEffectParam> NexoControlManager::CreateParameterCtrl(juce::uint16 effectId,
                                                                         const effects::EditorControl* entry,
-                                                                        const effects::PageLayout* page, bool onMixerGrid)
+                                                                        const paramctrl::PageLayout* page, bool onMixerGrid)
 {
     if (entry == nullptr)
         return nullptr;

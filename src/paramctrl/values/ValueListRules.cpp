@@ -446,7 +446,7 @@ Context MakeContext(const ValueListInputs& in)
         c.rawMin = (int) std::trunc(in.definition->minimum);
         c.rawMax = (int) std::trunc(in.definition->maximum);
     }
-    const bool realBlock = in.effectId != 0 && !effects::IsShuntId(in.effectId);
+    const bool realBlock = in.effectId != 0 && !effects::IsNamedShuntId(in.effectId);
     if (realBlock && in.effectId < effects::kFirstShuntId)
         if (const auto* info = effects::FindBlockTypeInfo(c.blockType))
             c.typeSelector = info->typeParam != -1 && info->typeParam == in.paramId;
