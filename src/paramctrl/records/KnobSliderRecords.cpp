@@ -58,6 +58,27 @@ void CompositeDrawable(const SkinKeys& keys, const char* key, juce::DrawableComp
     if (target != nullptr)
         target->setBoundingBox(target->getBounds().toFloat());
 }
+void ReadValueField(const SkinKeys& keys, ValueFieldProps& field)
+{
+    field.fieldRect = keys.IntRect("fieldRect");
+    field.fieldColor = keys.Colour("fieldColor");
+    keys.Font("fieldFont", field.fieldFont);
+    field.fieldFontSize = keys.Float("fieldFontSize", 0.0f);
+    field.fieldTextJustify = keys.Justification("fieldTextJustify");
+    field.fieldFontColor = keys.Colour("fieldFontColor");
+    field.fieldMinHorzScaling = keys.Float("fieldMinHorzScaling", 1.0f);
+    field.fieldTextRect = keys.IntRect("fieldTextRect");
+    field.fieldHide = keys.Bool("fieldHide");
+}
+
+void ReadKindLabel(const SkinKeys& keys, KindLabelProps& label)
+{
+    keys.Font("labelFont", label.labelFont);
+    label.labelFontColor = keys.Colour("labelFontColor");
+    label.labelFontSize = keys.Float("labelFontSize", 0.0f);
+    label.labelTextJustify = keys.Justification("labelTextJustify");
+    label.labelTextRect = keys.IntRect("labelTextRect");
+}
 }
 
 int ParseIndicatorType(const juce::String& text)
@@ -88,22 +109,8 @@ void ReadKnobKindProps(const skin::SkinManager* skin, const juce::XmlElement* wi
     props.knobBaseRect = keys.FloatRect("knobBaseRect");
     props.knobTopRect = keys.FloatRect("knobTopRect");
 
-    auto& field = props.field;
-    field.fieldRect = keys.IntRect("fieldRect");
-    field.fieldColor = keys.Colour("fieldColor");
-    keys.Font("fieldFont", field.fieldFont);
-    field.fieldFontSize = keys.Float("fieldFontSize", 0.0f);
-    field.fieldTextJustify = keys.Justification("fieldTextJustify");
-    field.fieldFontColor = keys.Colour("fieldFontColor");
-    field.fieldMinHorzScaling = keys.Float("fieldMinHorzScaling", 1.0f);
-    field.fieldTextRect = keys.IntRect("fieldTextRect");
-    field.fieldHide = keys.Bool("fieldHide");
-
-    keys.Font("labelFont", props.labelFont);
-    props.labelFontColor = keys.Colour("labelFontColor");
-    props.labelFontSize = keys.Float("labelFontSize", 0.0f);
-    props.labelTextJustify = keys.Justification("labelTextJustify");
-    props.labelTextRect = keys.IntRect("labelTextRect");
+    ReadValueField(keys, props.field);
+    ReadKindLabel(keys, props.label);
     props.loaded = true;
 
     ReadModifiers(*widget, props.modifier);
@@ -148,19 +155,8 @@ void ReadSliderKindProps(const skin::SkinManager* skin, const juce::XmlElement* 
     props.faderTravelMax = keys.Int("faderTravelMax");
     props.vertical = keys.Bool("vertical");
 
-    props.fieldRect = keys.IntRect("fieldRect");
-    props.fieldColor = keys.Colour("fieldColor");
-    keys.Font("fieldFont", props.fieldFont);
-    props.fieldFontSize = keys.Float("fieldFontSize", 0.0f);
-    props.fieldTextJustify = keys.Justification("fieldTextJustify");
-    props.fieldFontColor = keys.Colour("fieldFontColor");
-    props.fieldMinHorzScaling = keys.Float("fieldMinHorzScaling", 1.0f);
-    props.fieldTextRect = keys.IntRect("fieldTextRect");
-    keys.Font("labelFont", props.labelFont);
-    props.labelFontColor = keys.Colour("labelFontColor");
-    props.labelFontSize = keys.Float("labelFontSize", 0.0f);
-    props.labelTextJustify = keys.Justification("labelTextJustify");
-    props.labelTextRect = keys.IntRect("labelTextRect");
+    ReadValueField(keys, props.field);
+    ReadKindLabel(keys, props.label);
 
     props.indicatorRect = keys.FloatRect("indicatorRect");
     props.indicatorColor = keys.Colour("indicatorColor");

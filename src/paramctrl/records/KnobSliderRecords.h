@@ -5,8 +5,8 @@
 
 namespace paramctrl
 {
-// A knob's value field as the knob kinds' skin describes it.
-struct KnobFieldProps
+// A knob's or slider's value field as its kind's skin describes it.
+struct ValueFieldProps
 {
     juce::Rectangle<int> fieldRect;
     juce::Image fieldImage;
@@ -18,6 +18,16 @@ struct KnobFieldProps
     float fieldMinHorzScaling = 1.0f;
     juce::Rectangle<int> fieldTextRect;
     bool fieldHide = false;
+};
+
+// The caption of a knob or slider kind.
+struct KindLabelProps
+{
+    juce::Font labelFont;
+    juce::Colour labelFontColor;
+    float labelFontSize = 0.0f;
+    int labelTextJustify = 0;
+    juce::Rectangle<int> labelTextRect;
 };
 
 // The look of one knob kind (knob to knobPerform).
@@ -32,13 +42,9 @@ struct KnobKindProps
     const juce::Drawable* knobTop = nullptr;
     juce::Rectangle<float> knobTopRect;
     juce::Point<float> knobCenter;
-    juce::Font labelFont;
-    juce::Colour labelFontColor;
-    float labelFontSize = 0.0f;
-    int labelTextJustify = 0;
-    juce::Rectangle<int> labelTextRect;
+    KindLabelProps label;
     juce::String labelText;
-    KnobFieldProps field;
+    ValueFieldProps field;
     controls::OnOffStyle modifier;
     const juce::Drawable* globalMixUp = nullptr;
     const juce::Drawable* globalMixDown = nullptr;
@@ -65,19 +71,8 @@ struct SliderKindProps
     int faderTravelMin = 0;
     int faderTravelMax = 0;
     bool vertical = false;
-    juce::Font labelFont;
-    juce::Colour labelFontColor;
-    float labelFontSize = 0.0f;
-    int labelTextJustify = 0;
-    juce::Rectangle<int> labelTextRect;
-    juce::Rectangle<int> fieldRect;
-    juce::Colour fieldColor;
-    juce::Font fieldFont;
-    float fieldFontSize = 0.0f;
-    int fieldTextJustify = 0;
-    juce::Colour fieldFontColor;
-    float fieldMinHorzScaling = 1.0f;
-    juce::Rectangle<int> fieldTextRect;
+    KindLabelProps label;
+    ValueFieldProps field;
     controls::OnOffStyle modifier;
     int indicatorType = 0; // 0 vertical, 1 vertical_inv, 2 horizontal, 3 horizontal_inv, 4 h_center_out, 5 v_center_out
     juce::Rectangle<float> indicatorRect;
