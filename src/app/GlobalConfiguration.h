@@ -79,6 +79,9 @@ public:
     ColorAssignments m_colorAssignments;
     juce::uint8 m_midiChannel = 1;
     juce::uint16 m_presetDisplayOffset = 0;
+    // Set after the folder preferences were applied, so that the definitions check has the preset and cab
+    // names read again; the check clears it.
+    bool m_nameListsReset = false;
     juce::uint16 m_fcBankSize = 0; // switches per foot-controller bank, as the control bar last read it
     juce::uint8 m_openPortsByIndex = 0;
     juce::int32 m_midiInIndex = -1;

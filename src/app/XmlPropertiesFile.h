@@ -22,6 +22,7 @@ protected:
     void propertyChanged() override;
 
 private:
+    // Called on the message thread: the delayed save after a change.
     void timerCallback() override;
     bool Load();
 

@@ -67,6 +67,9 @@ KvSingletonContainer::KvSingletonContainer(const app::CommandLineOptions& option
     links.clock = &app::Clock::System();
     links.effects = m_effects.get();
     links.translator = m_translator.get();
+    links.configuration = m_settings;
+    links.library = m_blockLibrary.get();
+    links.deviceLock = &m_deviceLock;
     m_device = std::make_unique<device::KvDeviceManager>(links);
 
     paramctrl::ControlManagerServices controlServices;

@@ -1,6 +1,7 @@
 #pragma once
 #include "app/CommandLineOptions.h"
 #include "app/SingletonContainer.h"
+#include "comm/engine/DeviceInUseLock.h"
 #include <memory>
 
 namespace comm { class MidiProcessing; }
@@ -25,6 +26,7 @@ public:
     std::unique_ptr<effects::KvEffectLayoutManager> m_layouts;
     std::unique_ptr<effects::KvBlockLibraryManager> m_blockLibrary;
     std::unique_ptr<effects::presets::PresetTranslatorNexo> m_translator;
+    comm::DeviceLockHolder m_deviceLock;
     std::unique_ptr<device::KvDeviceManager> m_device;
     std::unique_ptr<paramctrl::KvControlManager> m_controlManager;
 };

@@ -99,7 +99,7 @@ void NexoDeviceManager::ApplyParamReply(const juce::MidiMessage& reply)
     }
     else if (paramId == kDeviceNameParam)
     {
-        m_deviceText = text;
+        m_identity.deviceText = text;
     }
 }
 

@@ -4,7 +4,7 @@
 namespace device
 {
 // A worker that runs one long device job for an operation step. The executor hands it its data before
-// StartJob and reads its results only after it has stopped.
+// StartJob and reads its results only after it has stopped. Its members are called on the message thread.
 class DeviceJobWorker
 {
 public:

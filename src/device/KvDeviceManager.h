@@ -1,5 +1,6 @@
 #pragma once
 #include "device/CabBanks.h"
+#include "device/FeatureGates.h"
 #include "effects/ParamDefinition.h"
 #include "device/NexoDeviceManager.h"
 #include "device/worker/WorkerLinks.h"
@@ -11,46 +12,58 @@ namespace device
 class KvDeviceManager : public NexoDeviceManager
 {
 public:
-    explicit KvDeviceManager(const DeviceManagerLinks& links) : NexoDeviceManager(links) {}
+    explicit KvDeviceManager(const DeviceManagerLinks& links) : NexoDeviceManager(links), m_gates(Identity()) {}
 
     void SendResetCommand(juce::uint16 argument) override;
     void SoftResetAmpChannel(juce::uint16 argument) override;
-    bool SupportsFw1405() const override;
-    bool GetRangeFw10(juce::uint16& a, juce::uint16& b) const override;
-    bool GetRangesFw0605(juce::uint16& a, juce::uint16& b, juce::uint16& c, juce::uint16& d) const override;
-    bool GetVersionedTableText(int category, int function, int parameter, juce::String& text) const override;
-    const FcCategoryRecord* GetVersionedTableValue(int category) const override;
-    bool IsLayoutLinkViewSupported(juce::String& text) const override;
-    bool IsSceneManagerSupported(juce::String& text) const override;
-    bool IsSceneSwapSupported(juce::String& text) const override;
-    bool IsPerformanceViewSupported(juce::String& text) const override;
-    bool IsPresetBundleSupported(juce::String& text) const override;
-    bool IsSetlistsSupported(juce::String& text) const override;
-    bool SupportsFw17LargeMemory() const override;
-    bool SupportsFw17A() const override;
-    bool SupportsFw1701() const override;
-    bool SupportsFw1405B() const override { return SupportsFw1405(); }
-    bool SupportsFw17B() const override { return SupportsFw17A(); }
-    bool SupportsFw20() const override;
-    bool IsPivotCabSupported() const override;
-    bool IsNamSupported() const override;
-    juce::uint32 GetNamSlotCount() const override;
-    bool IsAmpSoftResetSupported() const override;
-    bool GetRangeFw2808(juce::uint16& effect, juce::uint16& parameter) const override;
-    bool SupportsFw31A() const override;
-    bool SupportsFw31B() const override { return SupportsFw31A(); }
-    bool GetConstantFw1204(juce::uint16& value) const override;
+
+    // Feature gates (FeatureGates.h).
+    bool SupportsFw1405() const override { return m_gates.SupportsFw1405(); }
+    bool GetRangeFw10(juce::uint16& a, juce::uint16& b) const override { return m_gates.GetRangeFw10(a, b); }
+    bool GetRangesFw0605(juce::uint16& a, juce::uint16& b, juce::uint16& c, juce::uint16& d) const override
+    {
+        return m_gates.GetRangesFw0605(a, b, c, d);
+    }
+    bool GetVersionedTableText(int category, int function, int parameter, juce::String& text) const override
+    {
+        return m_gates.GetVersionedTableText(category, function, parameter, text);
+    }
+    const FcCategoryRecord* GetVersionedTableValue(int category) const override
+    {
+        return m_gates.GetVersionedTableValue(category);
+    }
+    bool IsLayoutLinkViewSupported(juce::String& text) const override { return m_gates.IsLayoutLinkViewSupported(text); }
+    bool IsSceneManagerSupported(juce::String& text) const override { return m_gates.IsSceneManagerSupported(text); }
+    bool IsSceneSwapSupported(juce::String& text) const override { return m_gates.IsSceneSwapSupported(text); }
+    bool IsPerformanceViewSupported(juce::String&) const override { return m_gates.IsPerformanceViewSupported(); }
+    bool IsPresetBundleSupported(juce::String& text) const override { return m_gates.IsPresetBundleSupported(text); }
+    bool IsSetlistsSupported(juce::String& text) const override { return m_gates.IsSetlistsSupported(text); }
+    bool SupportsFw17LargeMemory() const override { return m_gates.SupportsFw17LargeMemory(); }
+    bool SupportsFw17A() const override { return m_gates.SupportsFw17A(); }
+    bool SupportsFw1701() const override { return m_gates.SupportsFw1701(); }
+    bool SupportsFw1405B() const override { return m_gates.SupportsFw1405(); }
+    bool SupportsFw17B() const override { return m_gates.SupportsFw17A(); }
+    bool SupportsFw20() const override { return m_gates.SupportsFw20(); }
+    bool IsPivotCabSupported() const override { return m_gates.IsPivotCabSupported(); }
+    bool IsNamSupported() const override { return m_gates.IsNamSupported(); }
+    juce::uint32 GetNamSlotCount() const override { return m_gates.GetNamSlotCount(); }
+    bool IsAmpSoftResetSupported() const override { return m_gates.IsAmpSoftResetSupported(); }
+    bool GetRangeFw2808(juce::uint16& effect, juce::uint16& parameter) const override
+    {
+        return m_gates.GetRangeFw2808(effect, parameter);
+    }
+    bool SupportsFw31A() const override { return m_gates.SupportsFw31A(); }
+    bool SupportsFw31B() const override { return m_gates.SupportsFw31A(); }
+    bool GetConstantFw1204(juce::uint16& value) const override { return m_gates.GetConstantFw1204(value); }
     void InitCapabilities() override;
     bool IsNamAvailable() const override { return IsNamSupported(); }
     void TakeScratchpadCabNames() override;
     std::unique_ptr<DeviceJobWorker> CreateDeviceThread(const juce::String& name) override;
     void OnWorkerEnded(DeviceJobWorker& worker) override;
-    // The polling worker's intervals, taken when it is created at initialization.
-    void SetPollingIntervals(const PollingIntervals& intervals) { m_pollingIntervals = intervals; }
 
     // Cab banks.
     bool IsCabBankPresent(juce::uint32 bank) const;
-    bool AreCabNamesAvailable() const;
+    bool AreCabNamesAvailable() const override;
     bool GetCabBankInfo(juce::uint32 bank, int slot, juce::String& name, juce::uint32& type) const;
     int GetCabNames(juce::uint32 bank, juce::StringArray& names, juce::Array<juce::uint32>& types,
                     juce::Array<juce::uint16>& locations) const;
@@ -82,9 +95,9 @@ private:
     // The bank's name list of the effect model, or null when it is not defined.
     std::shared_ptr<effects::ParamDefinition> CabNameList(juce::uint32 bank) const;
 
+    KestrelFeatureGates m_gates;
     juce::CriticalSection m_cabLock;
 
-    PollingIntervals m_pollingIntervals;
     juce::Array<CabNameEntry> m_scratchpadCabs;
 
     // The name the slot of a running cab import takes when the import succeeds.
@@ -96,9 +109,5 @@ private:
     };
     std::optional<PendingCabName> m_pendingCabName;
 
-    bool AtLeast(juce::uint32 major, juce::uint32 minor) const;
-    // True from the given firmware on; below it false with the device's text; before the device is known
-    // false with the text untouched.
-    bool GateWithText(juce::uint32 major, juce::uint32 minor, const char* feature, juce::String& text) const;
 };
 }

@@ -6,7 +6,7 @@
 namespace LUM_NAM
 {
 // What the NAM-model code asks of the connected device: its NAM slots, the scratchpad model and the
-// transfer of model data.
+// transfer of model data. Called on the message thread.
 class NamDevice
 {
 public:

@@ -69,7 +69,7 @@ bool NexoDeviceManager::SetNamScratchpadInfo(const NamModelInfo& info)
 bool NexoDeviceManager::RefreshNamModels()
 {
     auto& op = GetOperation(OP_REFRESH_NAM_MODELS);
-    if (op.m_active || !m_versionKnown)
+    if (op.m_active || !IsVersionKnown())
         return false;
     StartOperation(&op);
     return true;
@@ -78,7 +78,7 @@ bool NexoDeviceManager::RefreshNamModels()
 void NexoDeviceManager::SendBooleanSetting(bool on)
 {
     const auto model = GetModelId();
-    if (!m_versionKnown || !(model == 18 || (model == 16 && FirmwareAtLeast(m_firmware, 1, 14))))
+    if (!IsVersionKnown() || !(model == 18 || (model == 16 && FirmwareAtLeast(GetFirmware(), 1, 14))))
         return;
     juce::MidiMessage message;
     if (BuildCommand(9, 1, 114, FloatBits(on ? 1.0f : 0.0f), message))

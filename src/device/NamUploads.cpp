@@ -35,7 +35,7 @@ bool NexoDeviceManager::UploadNamModelFromData(const juce::MemoryBlock& data)
 
 bool NexoDeviceManager::DidLastDownloadComplete() const
 {
-    const auto& op = *m_operations[(size_t) OP_DOWNLOAD];
+    const auto& op = m_runner.Get(OP_DOWNLOAD);
     return !op.m_active && op.m_result == app::kStateMachineCompleted;
 }
 }

@@ -7,16 +7,21 @@
 #include "comm/wire/CommandRecord.h"
 #include "comm/wire/DumpRecords.h"
 #include "device/DeviceClipboards.h"
+#include "device/DeviceIdentification.h"
+#include "device/DeviceSettingsLink.h"
 #include "device/DeviceJobWorker.h"
 #include "device/FcRecords.h"
+#include "device/FeatureGates.h"
 #include "effects/library/BlockRecord.h"
 #include "device/DeviceOperation.h"
 #include "device/DeviceRecords.h"
 #include "device/FootControllerTables.h"
 #include "device/NamDevice.h"
+#include "device/OperationRunner.h"
 #include "device/OperationWaitView.h"
 #include "device/PolledStateSource.h"
 #include "device/recent/MostRecentPresetList.h"
+#include "device/worker/WorkerLinks.h"
 #include "device/PresetStateCache.h"
 #include "device/PresetStateMachine.h"
 #include <juce_events/juce_events.h>
@@ -27,6 +32,7 @@
 namespace effects
 {
 class EffectManager;
+class BlockLibraryManager;
 }
 
 namespace effects::presets
@@ -46,35 +52,42 @@ class DeviceJobInputs;
 class DeviceJobResults;
 
 // What the device model is given: the engine (may be null), the prompts for its alerts, the clock of its
-// time stamps and, optionally, the settings' refresh hold count.
+// time stamps and, optionally, the settings store or just its refresh hold count.
 struct DeviceManagerLinks
 {
     comm::MidiProcessing* engine = nullptr;
     app::UiPrompts* prompts = nullptr;
     const app::Clock* clock = nullptr;
+    // The settings store: the refresh hold count, PROMPT_EDITED, the display offset, the refresh periods, the
+    // definitions cache folder and PRESET_MRU come from it. Null leaves the fields below in charge.
+    app::NexoGlobalConfiguration* configuration = nullptr;
+    // The refresh hold count alone; taken from the settings store when that is given.
     comm::CommSettings* settings = nullptr;
     effects::EffectManager* effects = nullptr;
     // Converts presets of related models when they are pasted; null pastes them unconverted.
     effects::presets::PresetTranslator* translator = nullptr;
     // Holder of the cross-process device-in-use lock; null skips the check.
     comm::DeviceLockHolder* deviceLock = nullptr;
+    // The block library that "Library Load" scans; null loads nothing.
+    effects::BlockLibraryManager* library = nullptr;
     // The setting that asks before an edited preset is left, asked on the message thread; null never asks.
     std::function<bool()> promptWhenEdited;
-    // Least time between two take-overs of the polled state (100 ms times the global refresh rate).
+    // Least time between two take-overs of the polled state (100 ms times the global refresh rate); read from
+    // the settings store at each heartbeat when that is given.
     juce::uint32 transferIntervalMs = 100;
 };
 
-// Status codes published in the status word besides the operations' own codes.
-constexpr juce::uint32 kStatusOperationEnded = 1;
-constexpr juce::uint32 kStatusDeviceInUse = 2;
-
-// The live picture of the connected device and the dispatcher of its named operations. Operations are
-// advanced by Pump(), which the main window's heartbeat calls on the message thread.
-class NexoDeviceManager : public juce::ChangeBroadcaster, public LUM_NAM::NamDevice, public comm::CommDeviceModel
+// The live picture of the connected device and the front of its named operations. The operations run in
+// the OperationRunner, the device's identity is kept by DeviceIdentification, and the Kestrel's feature
+// gates live in KestrelFeatureGates. Operations are advanced by Pump(), which the main window's heartbeat
+// calls on the message thread; its change listeners are called on the message thread.
+class NexoDeviceManager : public juce::ChangeBroadcaster,
+                          public LUM_NAM::NamDevice,
+                          public comm::CommDeviceModel,
+                          private OperationHost
 {
 public:
     static constexpr int kEffectIdCount = 210;
-    static constexpr int kMaxAttempts = 3;
 
     explicit NexoDeviceManager(const DeviceManagerLinks& links);
     ~NexoDeviceManager() override;
@@ -86,35 +99,51 @@ public:
                                         int expectedReplies = 1);
     void RunOperationStep(PresetStateMachine* op);
     // The main window's progress bar and wait cursor; null shows nothing.
-    void SetWaitView(OperationWaitView* view) { m_waitView = view; }
+    void SetWaitView(OperationWaitView* view) { m_runner.SetWaitView(view); }
     virtual void ProcessCompletedRequest();
     // One heartbeat: announces status changes, runs one step of the oldest operation, processes one reply.
     void Pump();
-    PresetStateMachine& GetOperation(int number) { return *m_operations[(size_t) number]; }
-    bool IsOperationRunning(int number) const { return m_operations[(size_t) number]->m_active; }
-    int GetActiveOperationCount() const { return m_activeOperations.size(); }
+    PresetStateMachine& GetOperation(int number) { return m_runner.Get(number); }
+    bool IsOperationRunning(int number) const { return m_runner.IsRunning(number); }
+    int GetActiveOperationCount() const { return m_runner.ActiveCount(); }
     // Requests sent and not yet processed.
-    int GetQueuedRequestCount() const { return (int) m_requestQueue.size(); }
+    int GetQueuedRequestCount() const { return m_runner.QueuedRequestCount(); }
 
     // --- connection ---
     // The main window's connected state; a connect starts "Query device version".
     void SetOnline(bool online);
     bool IsDeviceOnline() const override;
-    void AddIdentificationCandidate(juce::uint8 model) { m_candidates.add(model); }
+    void AddIdentificationCandidate(juce::uint8 model) { m_identity.AddCandidate(model); }
     void ResetDeviceState();
     void StartInitialization();
+    // At the end of "Query device version" (status 4): when the device is a Kestrel with firmware 3.02 or
+    // later, starts "Initialization", loads the definitions cache and, when the cache cannot be trusted,
+    // starts "Query All Param Definitions", and returns true. Otherwise tells the user why and returns false.
+    bool OnDeviceIdentified();
+    // Tells the polling and job workers to stop and waits up to 4000 ms for each. Safe at shut-down while
+    // the engine still runs; a worker that has not stopped is left to the destructor.
+    void StopThreads();
+
+    // --- settings ---
+    // Loads the connected device's definitions cache into the effect model; true when it can be trusted.
+    bool LoadDefinitionsCache();
+    // Writes the definitions cache when a definition carries its changed flag.
+    void SaveDefinitionsIfChanged();
+    // PRESET_MRU: the recent-preset list from the settings store (at start) and back to it (at quit).
+    void RestoreRecentPresets();
+    void StoreRecentPresets();
 
     // --- status ---
     juce::uint32 GetOperationStatus(juce::uint8* statusNew, juce::uint8* running) const;
 
     // --- device facts ---
-    bool IsVersionKnown() const { return m_versionKnown; }
-    bool IsIdentified() const { return m_identified; }
-    const comm::FirmwareVersionInfo& GetFirmware() const { return m_firmware; }
-    const comm::DeviceInfoRecord& GetDeviceInfo() const { return m_deviceInfo; }
-    bool IsLargerMemory() const { return m_largerMemory; }
-    juce::uint8 GetModelId() const override { return m_codec.model; }
-    juce::String GetDeviceText() const { return m_deviceText; }
+    bool IsVersionKnown() const { return m_identity.versionKnown; }
+    bool IsIdentified() const { return m_identity.identified; }
+    const comm::FirmwareVersionInfo& GetFirmware() const { return m_identity.firmware; }
+    const comm::DeviceInfoRecord& GetDeviceInfo() const { return m_identity.deviceInfo; }
+    bool IsLargerMemory() const { return m_identity.largerMemory; }
+    juce::uint8 GetModelId() const override { return m_identity.model; }
+    juce::String GetDeviceText() const { return m_identity.deviceText; }
     bool GetEditorRefreshFlag() const;
     // All reply bytes of the last complete preset or cab dump.
     const juce::MemoryBlock& GetLastPresetImage() const { return m_lastPresetImage; }
@@ -218,15 +247,27 @@ public:
     virtual bool GateAlwaysOffA() const { return false; }
     virtual bool GetRangeFw10(juce::uint16&, juce::uint16&) const { return false; }
     virtual bool GetRangesFw0605(juce::uint16&, juce::uint16&, juce::uint16&, juce::uint16&) const { return false; }
-    virtual bool IsLayoutLinkViewSupported(juce::String& text) const;
+    virtual bool IsLayoutLinkViewSupported(juce::String& text) const
+    {
+        return GenericFeatureGates::IsLayoutLinkViewSupported(text);
+    }
     virtual bool GetVersionedTableText(int, int, int, juce::String&) const { return false; }
     virtual const FcCategoryRecord* GetVersionedTableValue(int) const { return nullptr; }
-    virtual bool IsSceneManagerSupported(juce::String& text) const;
-    virtual bool IsSceneSwapSupported(juce::String& text) const;
-    virtual bool IsPerformanceViewSupported(juce::String& text) const;
+    virtual bool IsSceneManagerSupported(juce::String& text) const
+    {
+        return GenericFeatureGates::IsSceneManagerSupported(text);
+    }
+    virtual bool IsSceneSwapSupported(juce::String& text) const { return GenericFeatureGates::IsSceneSwapSupported(text); }
+    virtual bool IsPerformanceViewSupported(juce::String& text) const
+    {
+        return GenericFeatureGates::IsPerformanceViewSupported(text);
+    }
     virtual bool GateAlwaysOn() const { return true; }
-    virtual bool IsPresetBundleSupported(juce::String& text) const;
-    virtual bool IsSetlistsSupported(juce::String& text) const;
+    virtual bool IsPresetBundleSupported(juce::String& text) const
+    {
+        return GenericFeatureGates::IsPresetBundleSupported(text);
+    }
+    virtual bool IsSetlistsSupported(juce::String& text) const { return GenericFeatureGates::IsSetlistsSupported(text); }
     virtual bool SupportsFw17LargeMemory() const { return false; }
     virtual bool SupportsFw17A() const { return false; }
     virtual bool SupportsFw1701() const { return false; }
@@ -238,11 +279,13 @@ public:
     bool IsNamSupported() const override { return false; }
     juce::uint32 GetNamSlotCount() const override { return 0; }
     virtual bool IsAmpSoftResetSupported() const { return false; }
-    virtual bool GetRangeFw2808(juce::uint16& effect, juce::uint16& parameter) const;
+    virtual bool GetRangeFw2808(juce::uint16&, juce::uint16&) const { return false; }
     virtual bool SupportsFw31A() const { return false; }
     virtual bool SupportsFw31B() const { return false; }
     virtual bool GetConstantFw1204(juce::uint16&) const { return false; }
     bool CanInsertBlock(juce::uint16 effectId, const juce::Array<juce::uint16>& presentIds) const;
+    // Whether the effect model holds the name lists of the device's user cab banks.
+    virtual bool AreCabNamesAvailable() const { return false; }
     virtual void InitCapabilities();
     // After a cab-name job, on the message thread: the scratchpad cab names from the worker.
     virtual void TakeScratchpadCabNames() {}
@@ -261,27 +304,29 @@ protected:
     virtual bool ParseDeviceInfoReply(comm::SysExTransaction* transaction);
     virtual bool ParseReply(comm::SysExTransaction* transaction);
     // Both version and identity are known.
-    bool IsDeviceKnown() const { return m_versionKnown && m_identified; }
+    bool IsDeviceKnown() const { return m_identity.IsKnown(); }
+    DeviceIdentification& Identity() { return m_identity; }
+    // The settings store's display offset of preset numbers; 0 without a store.
+    int PresetDisplayOffset() const;
+    // The polling job's intervals, kept current from the settings store.
+    std::shared_ptr<const PollingIntervals> Polling() const { return m_polling; }
     effects::EffectManager* Effects() const { return m_links.effects; }
     DeviceJobWorker* JobWorker() const { return m_jobWorker.get(); }
     const DeviceManagerLinks& Links() const { return m_links; }
 
-    comm::FirmwareVersionInfo m_firmware;
-    comm::DeviceInfoRecord m_deviceInfo;
-    bool m_versionKnown = false;
-    bool m_identified = false;
-    bool m_largerMemory = false;
     std::array<juce::uint8, kEffectIdCount> m_effectIdFlags {};
 
 private:
-    void RunCurrentStep(PresetStateMachine* op);
-    void ShowWaitWhileRunning(const PresetStateMachine& op);
-    void EndWait(const PresetStateMachine& op);
-    void ExecuteStep(PresetStateMachine& op, juce::uint32 step);
-    void HandlePendingOutcome(PresetStateMachine& op, juce::uint32 step);
+    // OperationHost
+    void ExecuteOperationStep(PresetStateMachine& op, juce::uint32 step) override;
+    void OperationEnded(const PresetStateMachine& op) override;
+    void IdentificationRestarted() override { ResetDeviceState(); }
+    bool StopJobWorker(int timeoutMs) override;
+    bool IsFirmwareVersionKnown() const override { return m_identity.versionKnown; }
+
     void SendCommand(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2, juce::uint32 arg3);
     void SendOperationRequest(const juce::MidiMessage& request, juce::uint32 timeoutMs = 3000, int expectedReplies = 1);
-    PresetStateMachine* StartIdleOperation(int number);
+    PresetStateMachine* StartIdleOperation(int number) { return m_runner.StartIdle(number); }
     bool FindEffectIdOfType(int blockType, const juce::Array<GridCell>& cells, bool checkInsertRule,
                             juce::uint16* effectId) const;
     void ChooseModelAndQueryVersion(PresetStateMachine& op);
@@ -290,6 +335,8 @@ private:
     void RunPresetPasteStep(PresetStateMachine& op);
     bool IsSenderBusy() const;
     bool CheckTransferOutcome(PresetStateMachine& op);
+    // takeResults and giveData run on the message thread: giveData before the job starts, takeResults after
+    // it ended.
     void RunWorkerStep(PresetStateMachine& op, juce::uint32 jobCode, juce::uint32 argument,
                        const std::function<void()>& takeResults = {},
                        const std::function<void(DeviceJobInputs&)>& giveData = {});
@@ -304,20 +351,13 @@ private:
                          const juce::String& text);
     void ApplyParamValueReply(const juce::MidiMessage& reply);
     void ApplyValueReply(const juce::MidiMessage& reply);
-    void PublishStatus(juce::uint32 code, bool running);
-    void EndOperation(PresetStateMachine& op, int listIndex);
-    void CancelOperation(PresetStateMachine& op);
-    void ShowFailureAlert(const PresetStateMachine& op);
-    void ChangeSuspendCount(int delta);
-    void ReleaseTransaction(const comm::TransactionPtr& transaction);
-    comm::TransactionPtr Submit(const juce::MidiMessage& request, juce::uint32 flags, juce::uint32 timeoutMs,
-                                int expectedReplies);
-    void WindDownOffline();
-    bool IsEngineConnected() const;
     comm::SysExMultiMsgTimer* Sender() const;
+    // Takes the refresh periods and the refresh rate of the settings store.
+    void FollowSettings();
+    // After the definitions read and the name refreshes: the cache is written, and a completed read makes
+    // the definitions of this editor version current.
+    void SaveDefinitionsAfter(const PresetStateMachine& op);
 
-    void OnProbeReply(comm::SysExTransaction* transaction);
-    void OnFirmwareVersionReply(comm::SysExTransaction* transaction);
     void OnDumpReply(comm::SysExTransaction* transaction, juce::MemoryBlock& image);
     void ApplyParamReply(const juce::MidiMessage& reply);
     void ApplyStatusReply(const juce::MidiMessage& reply);
@@ -326,33 +366,18 @@ private:
     const app::Clock& m_clock;
     app::UiPrompts& m_prompts;
 
-    std::array<std::unique_ptr<PresetStateMachine>, kOperationCount> m_operations;
-    juce::Array<PresetStateMachine*> m_activeOperations;
-    // Requests in order of submission, shared with the engine; the reply appliers take them in turn.
-    std::deque<comm::TransactionPtr> m_requestQueue;
-    // The request of the running operation's current step; also in the request queue until applied.
-    comm::TransactionPtr m_pending;
+    std::unique_ptr<DeviceSettingsLink> m_settingsLink;
+    DeviceIdentification m_identity;
+    OperationRunner m_runner;
+    std::shared_ptr<PollingIntervals> m_polling = std::make_shared<PollingIntervals>();
     std::unique_ptr<DeviceJobWorker> m_jobWorker;
     std::unique_ptr<DeviceJobWorker> m_pollingWorker;
-    OperationWaitView* m_waitView = nullptr;
     bool m_transferDue = true;
     juce::int64 m_lastTransferMs = 0;
 
     comm::SysExCodec m_codec;
-    juce::Array<juce::uint8> m_candidates;
-    int m_candidateIndex = 0;
-    int m_candidateRetries = 0;
-    bool m_restart = false;
-    bool m_probeAnswered = false;
-    juce::uint8 m_probedModel = 0;
     bool m_heartbeatBusy = false;
     bool m_initialised = false;
-
-    juce::CriticalSection m_statusLock;
-    bool m_statusChanged = false;
-    juce::uint32 m_statusWord = 0;
-    bool m_statusNew = false;
-    bool m_operationRunning = false;
 
     juce::CriticalSection m_connectionLock;
     bool m_online = false;
@@ -372,7 +397,6 @@ private:
     DeviceClipboards m_clipboards;
     juce::String m_presetSceneNames;
 
-    juce::String m_deviceText;
     juce::MemoryBlock m_lastPresetImage;
     juce::MemoryBlock m_lastCabImage;
     juce::uint32 m_firstRefusal = 0;

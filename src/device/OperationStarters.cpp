@@ -12,15 +12,6 @@ constexpr juce::uint32 kPresetNamesParamId = 65535;
 constexpr int kEffectIdSearchLimit = 210;
 }
 
-PresetStateMachine* NexoDeviceManager::StartIdleOperation(int number)
-{
-    auto& op = GetOperation(number);
-    if (op.m_active)
-        return nullptr;
-    StartOperation(&op);
-    return &op;
-}
-
 void NexoDeviceManager::RequestPresetChange(juce::uint32 preset, bool prompt)
 {
     if (IsOperationRunning(OP_CHANGE_PRESET))

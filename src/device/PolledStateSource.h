@@ -3,8 +3,8 @@
 
 namespace device
 {
-// What the polling worker publishes for the heartbeat to take over. Neither call waits: each returns
-// false when the worker is publishing at that moment.
+// What the polling worker publishes for the heartbeat to take over. Called on the message thread; neither
+// call waits: each returns false when the worker is publishing at that moment.
 class PolledStateSource
 {
 public:

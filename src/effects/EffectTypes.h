@@ -28,6 +28,7 @@ constexpr bool IsNamedShuntId(std::uint32_t effectId)
 }
 
 // The lowest named shunt id that isUsed rejects, or kNoFreeShuntId when all 64 are taken.
+// isUsed is called on the caller's thread, before this returns.
 std::uint32_t FindFreeShuntId(const std::function<bool(std::uint16_t)>& isUsed);
 // The lowest named shunt id that neither used nor extra holds, or kNoFreeShuntId.
 std::uint32_t FindFreeShuntId(const juce::Array<juce::uint16>& used, const juce::Array<juce::uint16>* extra = nullptr);

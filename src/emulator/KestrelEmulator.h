@@ -28,6 +28,7 @@ public:
     RequestTally& Tally() { return m_tally; }
 
     // Runs f with the device state under the emulator's lock (tests look and arrange through it).
+    // f runs on the caller's thread, before this returns.
     void WithState(const std::function<void(DeviceState&)>& f);
 
 private:

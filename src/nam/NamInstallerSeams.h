@@ -33,6 +33,7 @@ public:
     enum Result { Open = 0, Cancelled = 1, Accepted = 2 };
 
     // One click selects blockSize consecutive slots.
+    // The listener hears the picker's change messages on the message thread.
     virtual void Show(const std::vector<NamSlotEntry>& slots, int blockSize, const juce::String& prompt,
                       juce::ChangeListener& listener) = 0;
     virtual void Close() = 0;

@@ -62,6 +62,7 @@ public:
     virtual LUMEffectParam* GetCompanionParam() = 0;
     virtual juce::Component* GetMouseTarget() = 0;
     virtual bool IsSourceOf(const juce::MouseEvent& e) = 0;
+    // The On...Changed hooks are called on the message thread when the binding's state changes.
     virtual void OnModifierEnabledChanged() = 0;
     virtual void OnUnitChanged() = 0;
     virtual void OnRangeChanged() = 0;

@@ -9,6 +9,7 @@ public:
     using LumScrollableListCtrl::LumScrollableListCtrl;
 
     // Called once per refused drag gesture.
+    // On the message thread.
     std::function<void()> onDragRefused;
 
     bool StartCellDrag() override

@@ -30,6 +30,8 @@ struct PICKER_SORT_FILTER
     int sortIndex = 0;
     juce::StringArray filterNames;
     int filterIndex = 0;
+    // All three called on the message thread: compare and filter while the list is sorted and filtered,
+    // onChange when the user picks another sort or filter.
     std::function<int(const SLC_ITEM&, const SLC_ITEM&, int sortIndex)> compare;
     std::function<bool(const SLC_ITEM&, int filterIndex)> filter;
     std::function<void(int sortIndex, int filterIndex)> onChange;

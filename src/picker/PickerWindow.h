@@ -37,6 +37,7 @@ public:
     bool keyPressed(const juce::KeyPress& key) override;
     void resized() override {}
     void ApplyScale(bool apply) override;
+    // Both called on the message thread.
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     void buttonClicked(juce::Button* button) override;
 

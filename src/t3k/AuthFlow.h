@@ -33,6 +33,7 @@ class AuthFlow
 {
 public:
     virtual ~AuthFlow() = default;
+    // Calls back once, on the message thread.
     virtual void start(const FlowRequest& request, std::function<void(FlowResult)> callback) = 0;
     virtual void cancel() = 0;
 

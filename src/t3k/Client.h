@@ -79,6 +79,7 @@ public:
                  std::function<T(const juce::var&)> parser, std::function<void(Result<T>)> callback);
 
     // Endpoints.
+    // Each runs on the request pool and calls back once on the message thread.
     void getCurrentUser(std::function<void(Result<User>)> callback);
     void listUsers(const ListQuery& query, std::function<void(Result<Page<PublicUser>>)> callback);
     void listModels(int toneId, std::function<void(Result<juce::Array<Model>>)> callback);

@@ -12,11 +12,12 @@ public:
 
     void Identify(juce::uint32 major, juce::uint32 minor, juce::uint16 presets = 512, bool known = true)
     {
-        m_firmware.major = major;
-        m_firmware.minor = minor;
-        m_deviceInfo.values[4] = presets;
-        m_versionKnown = known;
-        m_identified = known;
+        auto& identity = Identity();
+        identity.firmware.major = major;
+        identity.firmware.minor = minor;
+        identity.deviceInfo.values[4] = presets;
+        identity.versionKnown = known;
+        identity.identified = known;
     }
 
 private:

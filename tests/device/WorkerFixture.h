@@ -21,7 +21,7 @@ protected:
         links.effects = &store;
         links.deviceModel = manager.get();
         links.clock = &clock;
-        links.polling = polling;
+        links.polling = std::make_shared<device::PollingIntervals>(polling.StateMs(), polling.BlockMs());
         auto facts = manager->GetFirmware();
         facts.model = manager->GetModelId();
         return std::make_unique<device::KvDeviceManagerThread>(links, facts, name);

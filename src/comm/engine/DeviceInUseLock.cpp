@@ -22,11 +22,12 @@ juce::String LockNamePart(const juce::String& portName)
 
 void ShowDeviceInUseMessage()
 {
-    app::UiPrompts::System().ShowMessage(app::UiPrompts::Icon::Info, "Corvane",
-                                         "The device you selected is in use by another Quillon application.\n\n"
-                                         "Please quit that application before continuing with Corvane.");
+    app::UiPrompts::System().ShowMessage(app::UiPrompts::Icon::Info, "Corvane", kDeviceInUseMessage);
 }
 }
+
+const char* const kDeviceInUseMessage = "The device you selected is in use by another Quillon application.\n\n"
+                                        "Please quit that application before continuing with Corvane.";
 
 juce::String BuildDeviceLockName(juce::uint32 model, const juce::String& inputPortName,
                                  const juce::String& outputPortName)

@@ -13,6 +13,9 @@ using DeviceLockHolder = std::unique_ptr<juce::InterProcessLock>;
 juce::String BuildDeviceLockName(juce::uint32 model, const juce::String& inputPortName,
                                  const juce::String& outputPortName);
 
+// The alert that tells the user another application uses the device, titled "Corvane".
+extern const char* const kDeviceInUseMessage;
+
 // Releases what the holder held, then takes the device's lock without waiting. False when another
 // process holds it; showMessage then tells the user so.
 bool CheckDeviceInUse(DeviceLockHolder& holder, juce::uint32 model, const juce::String& inputPortName,

@@ -80,6 +80,7 @@ public:
 
 private:
     void run() override;
+    // Called on the message thread every 100 ms: rescans the ports when due.
     void timerCallback() override;
 
     void GatherAndMatchInput();

@@ -16,6 +16,8 @@ class MidiInputSink
 {
 public:
     virtual ~MidiInputSink() = default;
+    // Called on the backend's delivering thread: the platform's MIDI callback thread, the emulated device's
+    // thread, or the sending thread for scripted ports.
     virtual void HandleIncomingMessage(const juce::MidiMessage& message) = 0;
 };
 

@@ -63,6 +63,7 @@ private:
 
     bool OpenInputEntry(const MidiPortInfo& entry);
     bool OpenOutputEntry(const MidiPortInfo& entry);
+    // matches and open are called on the caller's thread, before this returns.
     static bool OpenFirstMatching(Direction& direction, const std::function<bool(const MidiPortInfo&)>& matches,
                                   const std::function<bool(const MidiPortInfo&)>& open);
     bool GetName(const Direction& direction, bool isOpen, bool useName, juce::String& name) const;

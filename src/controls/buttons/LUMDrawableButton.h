@@ -24,6 +24,7 @@ public:
     uint16_t GetRawValue() override;
     void SetValue(uint16_t value, uint16_t position, const juce::String& text) override;
     void UpdateNameLabel() override;
+    // Called on the message thread.
     void timerCallback() override;
 
     void mouseEnter(const juce::MouseEvent& e) override;

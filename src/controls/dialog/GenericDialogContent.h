@@ -17,6 +17,7 @@ public:
     void visibilityChanged() override {}
     void paint(juce::Graphics& g) override;
     bool keyPressed(const juce::KeyPress& key) override;
+    // Called on the message thread.
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
 
     bool showLogo = false;

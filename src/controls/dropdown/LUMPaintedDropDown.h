@@ -61,6 +61,7 @@ public:
     void GetChoiceText(juce::String& out) override;
     juce::Component* GetMouseTarget() override { return captionLabel.get(); }
     void UpdateNameLabel() override;
+    // Both called on the message thread.
     void labelTextChanged(juce::Label* label) override;
     void timerCallback() override;
     void ApplyScale(bool apply) override;

@@ -50,6 +50,7 @@ public:
     void OnUnitChanged() override;
     void OnRangeChanged() override { readout.RangeChanged(*this); }
     void OnEditableChanged() override { readout.EditableChanged(editable); }
+    // Called on the message thread.
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     LUMEffectParam* GetCompanionParam() override;
     juce::Component* GetMouseTarget() override { return captionLabel.get(); }
@@ -57,6 +58,7 @@ public:
     void OnModifierAssignableChanged() override { repaint(); }
     void UpdateNameLabel() override;
     void ApplyScale(bool apply) override;
+    // Called on the message thread.
     void buttonClicked(juce::Button* button) override;
 
     // Companions: the caption label shows the parameter name; the switch button posts code 11.

@@ -59,6 +59,7 @@ public:
     void UpdateTooltip() override { readout.UpdateAccessibleTitle(*this); }
     void OnRangeChanged() override { readout.RangeChanged(*this); }
     void OnEditableChanged() override { readout.EditableChanged(editable); }
+    // Called on the message thread.
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     void OnModifierEnabledChanged() override { repaint(); }
     void OnModifierAssignableChanged() override { repaint(); }

@@ -27,6 +27,7 @@ public:
     void Update();
     void SelectPageButton(LUMPaintedButton* button);
     void UpdateEnabledStates();
+    // Called on the message thread.
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     void paint(juce::Graphics&) override {}
 

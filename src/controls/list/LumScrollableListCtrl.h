@@ -30,6 +30,7 @@ public:
             if (overChildrenPainter)
                 overChildrenPainter(g);
         }
+        // Called on the message thread, from paintOverChildren.
         std::function<void(juce::Graphics&)> overChildrenPainter;
     };
 
@@ -52,6 +53,7 @@ public:
     virtual void CellMouseEntered(ScrollableListCell*) {}
     virtual void CellMouseExited(ScrollableListCell*) {}
     void ApplyScale(bool apply) override;
+    // Called on the message thread.
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     bool isInterestedInFileDrag(const juce::StringArray& files) override;
     void fileDragEnter(const juce::StringArray&, int, int) override {}
@@ -208,6 +210,7 @@ private:
     {
     public:
         explicit AutoScrollTimer(LumScrollableListCtrl& owner) : list(owner) {}
+        // Called on the message thread.
         void timerCallback() override { list.AutoScrollTick(); }
         LumScrollableListCtrl& list;
     };

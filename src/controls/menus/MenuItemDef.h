@@ -25,6 +25,7 @@ struct MenuItemDef
 };
 
 // Decides whether a row with the given command id may appear; an empty filter lets every row through.
+// Called on the message thread while the menu is built.
 using MenuFilter = std::function<bool(int commandId)>;
 
 // A table text as a string, each byte taken as the character of the same code.

@@ -10,6 +10,7 @@ public:
     {
     public:
         virtual ~BarListener() = default;
+        // Called on the message thread when the user has typed a value.
         virtual void sliderTextEntered(LUMSlider* slider) = 0;
     };
 

@@ -19,6 +19,7 @@ struct CommandReply
 
 // What an editing job needs of the worker that runs it: the exit request, the progress text, the device
 // facts it asks about and the worker's request routines. Every request waits for its reply (3000 ms).
+// Called on the worker's thread.
 class JobLink
 {
 public:

@@ -11,6 +11,7 @@ class RequestChain
 public:
     explicit RequestChain(const JobLink& link) : m_link(link) {}
 
+    // Each request runs at once, on the job's (worker) thread.
     RequestChain& Step(const std::function<bool()>& request)
     {
         if (CanGoOn())

@@ -32,6 +32,7 @@ public:
         Accepted = 2
     };
 
+    // The listener hears the picker's change messages on the message thread.
     virtual void Show(juce::ChangeListener* listener, const std::vector<PresetPickerItem>& items, int current,
                       const juce::String& text) = 0;
     virtual void SetMultipleSelection(bool multiple) = 0;

@@ -10,6 +10,7 @@ class ParamBatchSetter : public juce::ChangeListener
 {
 public:
     // The colour group of a preset name, or 0 when no group holds it.
+    // Called on the message thread while the picker's list is filled.
     using ColourGroupOf = std::function<int(const juce::String& name)>;
 
     ParamBatchSetter(BatchSetterDevice* device, PresetPicker* picker, int presetDisplayOffset = 0,

@@ -89,12 +89,14 @@ public:
     // The routine shared by the command requests: the outgoing record is filled by fill (arguments it
     // does not set keep their previous values) and sent; on completion the reply is decoded into the
     // codec's reply record. Returns true when the request completed with a reply of status 0.
+    // fill runs on the worker's thread before the request goes out.
     bool RequestCommand(juce::uint32 commandId, const std::function<void(comm::CommandRecord&)>& fill);
     // The same without decoding: true when the request completed; reply is then its first reply.
     bool RequestReply(juce::uint32 commandId, const std::function<void(comm::CommandRecord&)>& fill,
                       juce::MidiMessage& reply);
     // Sends the outgoing record as it is and returns the transaction's final state; onComplete sees the
     // ended transaction before it is freed.
+    // onComplete runs on the worker's thread.
     int SendOutgoing(const std::function<void(const comm::SysExTransaction&)>& onComplete = {});
     // The command id for this worker's model: models 16 to 18 use the id, any other model 0.
     juce::uint32 ModelCommandId(juce::uint32 id) const;
@@ -173,6 +175,7 @@ private:
     void ReadDefinitionCabNames(effects::EffectDefinitionSet& set);
     // Requests value strings minimum to maximum of one parameter; append receives each decoded text.
     void ReadStringsOf(juce::uint32 effectId, juce::uint32 paramId, const effects::ParamInfo& info,
+                       // append is called on the worker's thread.
                        const std::function<void(juce::uint32, juce::uint32, const juce::String&)>& append);
 
     WorkerLinks m_links;

@@ -10,7 +10,9 @@ std::unique_ptr<DeviceJobWorker> KvDeviceManager::CreateDeviceThread(const juce:
     links.effects = Links().effects;
     links.deviceModel = this;
     links.clock = Links().clock;
-    links.polling = m_pollingIntervals;
+    links.library = Links().library;
+    links.polling = Polling();
+    links.presetDisplayOffset = PresetDisplayOffset();
     auto facts = GetFirmware();
     facts.model = GetModelId();
     return std::make_unique<KvDeviceManagerThread>(links, facts, name);

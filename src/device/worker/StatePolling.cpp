@@ -26,9 +26,12 @@ juce::int64 WaitUntilDue(juce::int64 now, juce::int64 last, juce::uint32 interva
 
 void DeviceManagerThread::PollDeviceState()
 {
-    const auto& intervals = m_links.polling;
+    const PollingIntervals defaults;
+    const auto& live = m_links.polling != nullptr ? *m_links.polling : defaults;
     for (bool first = true;; first = false)
     {
+        const auto stateMs = live.StateMs();
+        const auto blockMs = live.BlockMs();
         bool statePaused = false;
         bool blockPaused = false;
         {
@@ -45,7 +48,7 @@ void DeviceManagerThread::PollDeviceState()
         }
         const auto now = NowMs();
         bool publish = first;
-        if (!statePaused && intervals.stateMs != 0 && now - m_lastStatePollMs > (juce::int64) intervals.stateMs)
+        if (!statePaused && stateMs != 0 && now - m_lastStatePollMs > (juce::int64) stateMs)
         {
             QueryCurrentState(true);
             m_lastStatePollMs = now;
@@ -54,8 +57,8 @@ void DeviceManagerThread::PollDeviceState()
         bool changed = false;
         if (publish)
             PublishPolledState(changed);
-        if (!blockPaused && intervals.blockMs != 0
-            && (changed || now - m_lastBlockPollMs > (juce::int64) intervals.blockMs))
+        if (!blockPaused && blockMs != 0
+            && (changed || now - m_lastBlockPollMs > (juce::int64) blockMs))
         {
             PollBlockStates();
             m_lastBlockPollMs = now;
@@ -67,10 +70,10 @@ void DeviceManagerThread::PollDeviceState()
             continue;
         const auto later = NowMs();
         juce::int64 waitMs = kMaxPollWaitMs;
-        if (!statePaused && intervals.stateMs != 0)
-            waitMs = juce::jmin(WaitUntilDue(later, m_lastStatePollMs, intervals.stateMs), (juce::int64) kMaxPollWaitMs);
-        if (!blockPaused && intervals.blockMs != 0)
-            waitMs = juce::jmin(waitMs, WaitUntilDue(later, m_lastBlockPollMs, intervals.blockMs));
+        if (!statePaused && stateMs != 0)
+            waitMs = juce::jmin(WaitUntilDue(later, m_lastStatePollMs, stateMs), (juce::int64) kMaxPollWaitMs);
+        if (!blockPaused && blockMs != 0)
+            waitMs = juce::jmin(waitMs, WaitUntilDue(later, m_lastBlockPollMs, blockMs));
         wait((int) juce::jmax((juce::int64) 1, waitMs));
     }
 }

@@ -13,6 +13,7 @@ const EffectVariant* ChooseVariant(const EffectLayout* layout, FirmwareVersion f
 
 // The page of an editor tab: the first page of that number that applies to the firmware and whose controlling
 // parameter (read through currentValue) holds one of its values; null when none does.
+// currentValue is called on the caller's thread, before this returns.
 const EffectPage* ChoosePage(const EffectVariant& variant, int slot, FirmwareVersion firmware,
                              const std::function<int(std::uint16_t parameterId)>& currentValue);
 

@@ -20,6 +20,7 @@ struct ValueListInputs
     juce::uint16 paramId = 0;
     const ValueListDefinition* definition = nullptr; // null: the device described no such parameter
     // The current value of another parameter of the same block in the block's channel; 0 when unknown.
+    // Called on the message thread, while the list is built.
     std::function<int(juce::uint16 paramId)> channelValue;
     bool kestrelDevice = false; // the cab-bank filter applies to the Kestrel's device model only
     bool userCabBank3 = false;

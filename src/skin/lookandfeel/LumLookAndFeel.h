@@ -11,6 +11,7 @@ class LumLookAndFeel : public juce::LookAndFeel_V3
 {
 public:
     // Builds an image button from a skin widget (the title bar's pause, settings and netbook buttons).
+    // Called on the message thread while the title-bar buttons are made.
     using ImageButtonBuilder = std::function<std::unique_ptr<juce::Button>(const SkinManager&, const juce::XmlElement&,
                                                                            const juce::String& componentName)>;
 
