@@ -123,25 +123,56 @@ INSTANTIATE_TEST_SUITE_P(Versions, FirmwareAcceptance,
                              return "Fw" + std::to_string(info.param.major) + "_" + std::to_string(info.param.minor);
                          });
 
+// A second process that holds the lock of the emulated device's ports until this object goes.
+class LockHeldElsewhere
+{
+public:
+    LockHeldElsewhere()
+    {
+        int held[2] = {}, release[2] = {};
+        if (pipe(held) != 0 || pipe(release) != 0)
+            return;
+        m_child = fork();
+        if (m_child == 0)
+        {
+            close(held[0]);
+            close(release[1]);
+            comm::DeviceLockHolder other;
+            const char taken = comm::CheckDeviceInUse(other, 16, "Kestrel Virtual 1", "Kestrel Virtual 1", false) ? 1 : 0;
+            char ignored = 0;
+            if (write(held[1], &taken, 1) == 1)
+                (void) !read(release[0], &ignored, 1); // returns when the parent closes its end
+            _exit(0);
+        }
+        close(held[1]);
+        close(release[0]);
+        m_release = release[1];
+        char taken = 0;
+        m_taken = m_child > 0 && read(held[0], &taken, 1) == 1 && taken == 1;
+        close(held[0]);
+    }
+
+    ~LockHeldElsewhere()
+    {
+        if (m_release >= 0)
+            close(m_release);
+        if (m_child > 0)
+            waitpid(m_child, nullptr, 0);
+    }
+
+    bool Taken() const { return m_taken; }
+
+private:
+    pid_t m_child = -1;
+    int m_release = -1;
+    bool m_taken = false;
+};
+
 // Another process holds the device's lock: identification tells the user and publishes "device in use".
 TEST_F(DeviceSession, ADeviceLockedByAnotherApplicationRaisesTheAlert)
 {
-    int held[2] = {}, release[2] = {};
-    ASSERT_EQ(pipe(held), 0);
-    ASSERT_EQ(pipe(release), 0);
-    const pid_t child = fork();
-    if (child == 0)
-    {
-        comm::DeviceLockHolder other;
-        const char taken = comm::CheckDeviceInUse(other, 16, "Kestrel Virtual 1", "Kestrel Virtual 1", false) ? 1 : 0;
-        char ignored = 0;
-        if (write(held[1], &taken, 1) == 1)
-            (void) !read(release[0], &ignored, 1);
-        _exit(0);
-    }
-    char taken = 0;
-    ASSERT_EQ(read(held[0], &taken, 1), 1);
-    ASSERT_EQ(taken, 1);
+    const LockHeldElsewhere otherApplication;
+    ASSERT_TRUE(otherApplication.Taken());
 
     comm::DeviceLockHolder lock;
     StartModel(effects, &lock);
@@ -150,13 +181,6 @@ TEST_F(DeviceSession, ADeviceLockedByAnotherApplicationRaisesTheAlert)
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].message, comm::kDeviceInUseMessage);
     EXPECT_EQ(lock, nullptr);
-
-    const char go = 1;
-    EXPECT_EQ(write(release[1], &go, 1), 1);
-    int status = 0;
-    waitpid(child, &status, 0);
-    for (int fd : { held[0], held[1], release[0], release[1] })
-        close(fd);
 }
 
 TEST_F(DeviceSession, SettingsReachTheModelAndItsWorkers)
