@@ -1,4 +1,5 @@
 #include "nam/NamSysEx.h"
+#include "app/Utf8Text.h"
 #include "nam/NamFileReader.h"
 #include "comm/wire/SysExBodyWriter.h"
 #include "comm/wire/SysExFrame.h"
@@ -284,7 +285,10 @@ bool RetargetNamModelSyx(const juce::uint8* data, size_t size, int bank, int slo
 
 bool LoadNamModelForSlot(const juce::File& file, int bank, int modelByte, juce::MemoryBlock& out, juce::uint32* code)
 {
-    const auto text = file.existsAsFile() && file.getSize() <= kMaxNamFileBytes ? file.loadFileAsString() : juce::String();
+    juce::MemoryBlock bytes;
+    if (file.existsAsFile() && file.getSize() <= kMaxNamFileBytes)
+        file.loadFileAsData(bytes);
+    const auto text = app::TextFromUtf8(bytes.getData(), bytes.getSize());
     auto model = std::make_unique<NAM_MODEL>();
     if (!ReadNamA2Model(text, *model, code))
         return false;

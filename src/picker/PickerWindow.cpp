@@ -426,9 +426,8 @@ bool PickerWindow::SelectCurrentItem(int id)
 void PickerWindow::ClearListSelection()
 {
     if (m_list != nullptr)
-        for (int i = 0; i < m_list->cells.size(); ++i)
-            if (m_list->cells[i]->selected)
-                m_list->SetCellSelected(i, false, false, false);
+        for (auto index : m_list->GetSelectedIndices())
+            m_list->SetCellSelected(index, false, false, false);
     if (m_save != nullptr)
         m_save->setEnabled(false);
 }

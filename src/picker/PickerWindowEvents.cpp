@@ -5,15 +5,15 @@
 
 bool PickerWindow::AnyCellSelected() const
 {
-    return m_list != nullptr && !m_list->GetSelectedCells().isEmpty();
+    return m_list != nullptr && !m_list->GetSelectedIndices().isEmpty();
 }
 
 int PickerWindow::FilledCellCount() const
 {
     int count = 0;
     if (m_list != nullptr)
-        for (auto* cell : m_list->cells)
-            if (!cell->IsBlank())
+        for (int i = 0; i < m_list->cells.size(); ++i)
+            if (!m_list->ItemAt(i)->IsBlank())
                 ++count;
     return count;
 }
@@ -22,13 +22,13 @@ void PickerWindow::AcceptSelection(int mode)
 {
     if (m_list == nullptr || !picker::AcceptanceAllowed(m_shownAt, m_clock->NowMs()))
         return;
-    const auto selected = m_list->GetSelectedCells();
+    const auto selected = m_list->GetSelectedIndices();
     if (mode == 0)
     {
         juce::Array<int> ids;
-        for (auto* cell : selected)
-            if (!cell->IsBlank())
-                ids.add(cell->item.number);
+        for (auto index : selected)
+            if (!m_list->ItemAt(index)->IsBlank())
+                ids.add(m_list->ItemAt(index)->number);
         {
             const juce::ScopedLock sl(m_lock);
             m_state = PickerAccepted;
@@ -37,13 +37,13 @@ void PickerWindow::AcceptSelection(int mode)
         sendChangeMessage();
         return;
     }
-    auto* first = selected.isEmpty() ? nullptr : selected.getFirst();
+    const auto* first = selected.isEmpty() ? nullptr : m_list->ItemAt(selected.getFirst());
     if (first == nullptr || first->IsBlank())
         return;
     const bool saveShown = m_save != nullptr && m_save->isVisible();
     if ((mode == 1 && saveShown) || (mode == 2 && !saveShown))
         return;
-    const auto id = first->item.number & 0xFFFF;
+    const auto id = first->number & 0xFFFF;
     m_currentId = id;
     {
         const juce::ScopedLock sl(m_lock);
@@ -61,16 +61,16 @@ void PickerWindow::ApplyBlockSelection()
     int lastFilled = -1, firstSelected = -1;
     for (int i = 0; i < m_list->cells.size(); ++i)
     {
-        if (!m_list->cells[i]->IsBlank())
+        if (!m_list->ItemAt(i)->IsBlank())
             lastFilled = i;
-        if (firstSelected < 0 && m_list->cells[i]->selected)
+        if (firstSelected < 0 && m_list->selection.IsSelected(i))
             firstSelected = i;
     }
     const auto start = picker::BlockStart(lastFilled + 1, firstSelected, count);
     for (int i = 0; i < m_list->cells.size(); ++i)
     {
         const bool inBlock = i >= start && i < start + count;
-        if (m_list->cells[i]->selected != inBlock)
+        if (m_list->selection.IsSelected(i) != inBlock)
             m_list->SetCellSelected(i, inBlock, false, false);
     }
     m_list->repaint();
@@ -203,7 +203,7 @@ void PickerWindow::JumpTo(int target)
     if (target == -1)
     {
         for (int i = 0; i < m_list->cells.size() && position < 0; ++i)
-            if (m_list->cells[i]->current)
+            if (m_list->selection.IsCurrent(i))
                 position = i;
         if (position < 0)
             Alert(app::UiPrompts::Icon::Info,
@@ -213,12 +213,13 @@ void PickerWindow::JumpTo(int target)
     {
         position = juce::jmin(target, FilledCellCount() - 1);
     }
-    if (position >= 0 && position < m_list->cells.size() && !m_list->cells[position]->IsBlank())
+    if (position >= 0 && position < m_list->cells.size() && !m_list->ItemAt(position)->IsBlank())
     {
         m_list->SetCellSelected(position, true, true, true);
         auto& viewport = m_list->GetViewport();
-        const auto x = m_list->cells[position]->getX();
-        if (x < viewport.getViewPositionX() || x + m_list->cells[position]->getWidth() > viewport.getViewPositionX() + viewport.getViewWidth())
+        const auto bounds = m_list->CellBounds(position);
+        const auto x = bounds.getX();
+        if (x < viewport.getViewPositionX() || x + bounds.getWidth() > viewport.getViewPositionX() + viewport.getViewWidth())
             viewport.setViewPosition(x, viewport.getViewPositionY());
         UpdateSelectionStatus();
     }

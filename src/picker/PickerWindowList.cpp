@@ -107,8 +107,8 @@ void PickerWindow::UpdateSelectionStatus()
         return;
     juce::Array<const SLC_ITEM*> selected;
     if (m_list != nullptr)
-        for (auto* cell : m_list->GetSelectedCells())
-            selected.add(&cell->item);
+        for (auto index : m_list->GetSelectedIndices())
+            selected.add(m_list->ItemAt(index));
     const SLC_ITEM* current = nullptr;
     for (const auto* item : m_items)
         if (item->number == m_currentId)
@@ -191,17 +191,18 @@ void PickerWindow::AssignColorToSelection()
     if (result < firstId || result > firstId + 9 || index >= m_colorMenu.size())
         return;
     const auto colour = m_colorMenu.getReference(index).colour;
-    for (auto* cell : m_list->GetSelectedCells())
+    for (auto position : m_list->GetSelectedIndices())
     {
-        picker::SetAssignedColour(cell->item, colour != 0, colour, m_skinValues.assignedNumberColor);
-        cell->repaint();
-        const auto position = m_list->IndexOf(cell);
+        m_list->UpdateItem(position, [&](SLC_ITEM& listItem) {
+            picker::SetAssignedColour(listItem, colour != 0, colour, m_skinValues.assignedNumberColor);
+        });
         m_list->SetCellSelected(position, false, false, false);
+        const auto& assigned = *m_list->ItemAt(position);
         for (auto* item : m_items)
-            if (item->number == cell->item.number)
+            if (item->number == assigned.number)
                 picker::SetAssignedColour(*item, colour != 0, colour, m_skinValues.assignedNumberColor);
         if (m_config != nullptr)
-            picker::AssignColour(m_config->m_colorAssignments, m_colorListKind, cell->item.name, colour);
+            picker::AssignColour(m_config->m_colorAssignments, m_colorListKind, assigned.name, colour);
     }
     if (m_colorFilter != 0 && m_colorFilter != colour)
         RebuildList(GetSearchText(), m_colorFilter);

@@ -1,6 +1,5 @@
 #include "t3k/Errors.h"
-#include <limits>
-#include <string>
+#include "app/Utf8Text.h"
 
 namespace t3k
 {
@@ -39,11 +38,7 @@ bool NestingWithinLimit(const char* text, size_t size)
 
 juce::String textFromUtf8(const void* data, size_t size)
 {
-    if (data == nullptr || size == 0 || size > (size_t) std::numeric_limits<int>::max() - 8)
-        return {};
-    std::string padded(static_cast<const char*>(data), size);
-    padded.append(8, '\0');
-    return juce::String(juce::CharPointer_UTF8(padded.data()), juce::CharPointer_UTF8(padded.data() + size));
+    return app::TextFromUtf8(data, size);
 }
 
 juce::var parseJson(const void* data, size_t size)

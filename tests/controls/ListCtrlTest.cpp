@@ -15,7 +15,8 @@ struct CodeRecorder : public juce::ChangeListener
     std::vector<int> Deliver()
     {
         for (auto* cell : list.cells)
-            cell->dispatchPendingMessages();
+            if (cell != nullptr)
+                cell->dispatchPendingMessages();
         list.dispatchPendingMessages();
         return std::exchange(codes, {});
     }

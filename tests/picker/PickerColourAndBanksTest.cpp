@@ -22,9 +22,9 @@ protected:
     std::vector<int> Shown() const
     {
         std::vector<int> ids;
-        for (auto* cell : picker->GetList()->cells)
-            if (!cell->IsBlank())
-                ids.push_back(cell->item.number);
+        for (int i = 0; i < picker->GetList()->cells.size(); ++i)
+            if (const auto* item = picker->GetList()->ItemAt(i); !item->IsBlank())
+                ids.push_back(item->number);
         return ids;
     }
 

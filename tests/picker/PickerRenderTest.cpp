@@ -24,8 +24,8 @@ protected:
     int FilledCells() const
     {
         int n = 0;
-        for (auto* cell : picker->GetList()->cells)
-            n += cell->IsBlank() ? 0 : 1;
+        for (int i = 0; i < picker->GetList()->cells.size(); ++i)
+            n += picker->GetList()->ItemAt(i)->IsBlank() ? 0 : 1;
         return n;
     }
 
@@ -86,21 +86,21 @@ TEST_F(PickerRender, TypedSearchNarrowsTheDevicePresetsAndReturnAccepts)
     EXPECT_EQ(picker->GetSearchText(), wanted);
     EXPECT_GE(FilledCells(), 1);
     EXPECT_LT(FilledCells(), 512);
-    for (auto* cell : picker->GetList()->cells)
-        if (!cell->IsBlank())
+    for (int i = 0; i < picker->GetList()->cells.size(); ++i)
+        if (const auto* item = picker->GetList()->ItemAt(i); !item->IsBlank())
         {
-            EXPECT_TRUE(cell->item.name.containsIgnoreCase(wanted)) << cell->item.name;
+            EXPECT_TRUE(item->name.containsIgnoreCase(wanted)) << item->name;
         }
 
     // Highlight the first match and accept it with Return.
     clock.Advance(500);
     auto* list = picker->GetList();
     list->keyPressed(juce::KeyPress(juce::KeyPress::downKey));
-    if (list->GetSelectedCells().isEmpty())
+    if (list->GetSelectedIndices().isEmpty())
     {
         list->SetCellSelected(0, true, true, false);
     }
-    const auto highlighted = list->GetSelectedCells().getFirst()->item.number;
+    const auto highlighted = list->ItemAt(list->GetSelectedIndices().getFirst())->number;
     ASSERT_TRUE(list->keyPressed(juce::KeyPress(juce::KeyPress::returnKey)));
     ASSERT_TRUE(RunUntil([&] { return !listener.messages.empty(); }));
     EXPECT_EQ(listener.messages[0].state, PickerAccepted);

@@ -244,8 +244,8 @@ TEST_F(PickerProtocol, BankDropDownAndSearch)
     picker->Show(&listener, items.items, banks, 260, true, {});
     const auto filled = [&] {
         int n = 0;
-        for (auto* cell : picker->GetList()->cells)
-            n += cell->IsBlank() ? 0 : 1;
+        for (int i = 0; i < picker->GetList()->cells.size(); ++i)
+            n += picker->GetList()->ItemAt(i)->IsBlank() ? 0 : 1;
         return n;
     };
     ASSERT_TRUE(picker->GetBankDropDown()->isVisible());

@@ -44,8 +44,16 @@ juce::Array<ScrollableListCell*> LumScrollableListCtrl::GetSelectedCells() const
 {
     juce::Array<ScrollableListCell*> result;
     for (auto* cell : cells)
-        if (cell->selected)
+        if (cell != nullptr && cell->selected)
             result.add(cell);
+    return result;
+}
+
+juce::Array<int> LumScrollableListCtrl::GetSelectedIndices() const
+{
+    juce::Array<int> result;
+    for (auto index : selection.SelectedIndices())
+        result.add(index);
     return result;
 }
 
@@ -74,8 +82,8 @@ void LumScrollableListCtrl::PostCodes(const std::vector<int>& codes)
 
 void LumScrollableListCtrl::RunGesture(const std::function<void()>& gesture)
 {
-    for (int i = 0; i < cells.size(); ++i)
-        selection.UpdateCell(i, cells[i]->IsBlank(), cells[i]->item.number);
+    for (int i = 0; i < (int) cellItems.size(); ++i)
+        selection.UpdateCell(i, cellItems[(size_t) i].IsBlank(), cellItems[(size_t) i].number);
     selection.options.multipleSelection = multipleSelection;
     selection.options.notifyOnMouseDown = notifyOnMouseDown;
     selection.options.hotAreaClickNotifies = hotAreaClickNotifies;
@@ -102,7 +110,7 @@ bool LumScrollableListCtrl::SelectNumber(int number, bool scroll)
     int found = -1;
     RunGesture([&] { found = selection.SelectNumber(number); });
     if (found >= 0 && scroll)
-        EnsureCellVisible(cells[found]);
+        EnsureIndexVisible(found);
     return found >= 0;
 }
 
@@ -163,22 +171,32 @@ void LumScrollableListCtrl::changeListenerCallback(juce::ChangeBroadcaster* sour
     }
 }
 
-ScrollableListCell* LumScrollableListCtrl::MoveSelectionAcross(bool forward)
+int LumScrollableListCtrl::MoveIndexAcross(bool forward)
 {
     int target = -1;
     RunGesture([&] { target = selection.MoveAcross(forward); });
     if (selection.CellToShow() >= 0)
-        EnsureCellVisible(cells[selection.CellToShow()]);
-    return cells[target];
+        EnsureIndexVisible(selection.CellToShow());
+    return target;
 }
 
-ScrollableListCell* LumScrollableListCtrl::MoveSelectionAlong(bool forward)
+int LumScrollableListCtrl::MoveIndexAlong(bool forward)
 {
     int target = -1;
     RunGesture([&] { target = selection.MoveAlong(forward); });
     if (selection.CellToShow() >= 0)
-        EnsureCellVisible(cells[selection.CellToShow()]);
-    return cells[target];
+        EnsureIndexVisible(selection.CellToShow());
+    return target;
+}
+
+ScrollableListCell* LumScrollableListCtrl::MoveSelectionAcross(bool forward)
+{
+    return cells[MoveIndexAcross(forward)];
+}
+
+ScrollableListCell* LumScrollableListCtrl::MoveSelectionAlong(bool forward)
+{
+    return cells[MoveIndexAlong(forward)];
 }
 
 bool LumScrollableListCtrl::keyPressed(const juce::KeyPress& key)
@@ -186,23 +204,24 @@ bool LumScrollableListCtrl::keyPressed(const juce::KeyPress& key)
     if (!isEnabled())
         return false;
     const auto firstIndex = selection.FirstSelected();
-    auto* remembered = cells[firstIndex];
+    const auto isPosition = [this](int index) { return index >= 0 && index < cells.size(); };
     const auto code = key.getKeyCode();
     const bool command = key.getModifiers().isCommandDown();
-    ScrollableListCell* moved = nullptr;
+    int moved = -1;
     if (code == juce::KeyPress::upKey || code == juce::KeyPress::downKey)
-        moved = MoveSelectionAlong(code == juce::KeyPress::downKey);
+        moved = MoveIndexAlong(code == juce::KeyPress::downKey);
     else if (code == juce::KeyPress::leftKey || code == juce::KeyPress::rightKey)
     {
         if (command)
             return false;
-        moved = MoveSelectionAcross(code == juce::KeyPress::rightKey);
+        moved = MoveIndexAcross(code == juce::KeyPress::rightKey);
     }
     else if (code == juce::KeyPress::returnKey)
     {
         if (returnKeyCode == 0 || selection.SelectedCount() != 1)
             return false;
-        NotifyForCell(remembered, returnKeyCode);
+        if (isPosition(firstIndex))
+            Notify(returnKeyCode);
         return true;
     }
     else if (code == juce::KeyPress::spaceKey)
@@ -223,8 +242,8 @@ bool LumScrollableListCtrl::keyPressed(const juce::KeyPress& key)
     {
         return false;
     }
-    if (notifyOnKeyboardMove && moved != remembered)
-        NotifyForCell(moved, keyboardMoveCode);
+    if (notifyOnKeyboardMove && isPosition(moved) && (moved != firstIndex || !isPosition(firstIndex)))
+        Notify(keyboardMoveCode);
     return true;
 }
 
@@ -262,33 +281,29 @@ bool LumScrollableListCtrl::StartCellDrag()
     sourceIsThisList = true;
     for (auto index : selection.SelectedIndices())
         draggedIndices.add(index);
-    if (!draggedIndices.isEmpty())
-        container->startDragging(juce::var(dragDescription), cells[draggedIndices[0]], juce::ScaledImage(), false);
+    // The drag image comes from the first dragged cell in view.
+    juce::Component* source = nullptr;
+    for (auto index : draggedIndices)
+        if ((source = cells[index]) != nullptr)
+            break;
+    if (source != nullptr)
+        container->startDragging(juce::var(dragDescription), source, juce::ScaledImage(), false);
     return true;
 }
 
 void LumScrollableListCtrl::HighlightDropRange(ScrollableListCell* cell, int count, bool on)
 {
-    if (!on)
-    {
-        for (auto* c : cells)
-            if (c->dropHighlight)
-            {
-                c->dropHighlight = false;
-                c->repaint();
-            }
-        return;
-    }
     const auto index = IndexOf(cell);
-    if (count < 2 || !selection.IsValid(index) || index + count > cells.size())
+    if (on && (count < 2 || !selection.IsValid(index) || index + count > cells.size()))
         return;
-    for (int i = 0; i < cells.size(); ++i)
+    for (int i = 0; i < (int) dropHighlights.size(); ++i)
     {
-        const bool inRange = i >= index && i < index + count;
-        if (cells[i]->dropHighlight != inRange)
+        const bool inRange = on && i >= index && i < index + count;
+        dropHighlights[(size_t) i] = inRange;
+        if (auto* c = cells[i]; c != nullptr && c->dropHighlight != inRange)
         {
-            cells[i]->dropHighlight = inRange;
-            cells[i]->repaint();
+            c->dropHighlight = inRange;
+            c->repaint();
         }
     }
 }

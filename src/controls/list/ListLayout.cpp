@@ -1,4 +1,5 @@
 #include "controls/list/ListLayout.h"
+#include <algorithm>
 #include <cmath>
 
 namespace controls
@@ -61,16 +62,39 @@ int ContentMeasures::ContentWidth() const
     return width;
 }
 
-ContentMeasures MeasureItems(const std::vector<const SLC_ITEM*>& items, const ListFonts& fonts, int cellHeight,
-                             const juce::Array<int>& minimumColumnWidths, int columnPadding)
+int TextWidthCache::Width(const juce::Font& font, const juce::String& text)
 {
+    // Bounds the memory a long session of changing texts can take.
+    constexpr size_t kMaxTextsPerFont = 65536;
+    auto found = std::find_if(m_fonts.begin(), m_fonts.end(), [&font](const FontWidths& f) { return f.font == font; });
+    if (found == m_fonts.end())
+    {
+        m_fonts.push_back({ font, {} });
+        found = m_fonts.end() - 1;
+    }
+    auto& widths = found->widths;
+    if (const auto known = widths.find(text); known != widths.end())
+        return known->second;
+    if (widths.size() >= kMaxTextsPerFont)
+        widths.clear();
+    const auto width = CeilTextWidth(font, text);
+    widths.emplace(text, width);
+    return width;
+}
+
+ContentMeasures MeasureItems(const std::vector<const SLC_ITEM*>& items, const ListFonts& fonts, int cellHeight,
+                             const juce::Array<int>& minimumColumnWidths, int columnPadding, TextWidthCache* cache)
+{
+    const auto measure = [cache](const juce::Font& font, const juce::String& text) {
+        return cache != nullptr ? cache->Width(font, text) : CeilTextWidth(font, text);
+    };
     ContentMeasures m;
     for (const auto* item : items)
     {
         if (item == nullptr)
             continue;
-        m.numberWidth = juce::jmax(m.numberWidth, CeilTextWidth(fonts.number, item->numberText));
-        m.nameWidth = juce::jmax(m.nameWidth, CeilTextWidth(fonts.name, item->name + "W"));
+        m.numberWidth = juce::jmax(m.numberWidth, measure(fonts.number, item->numberText));
+        m.nameWidth = juce::jmax(m.nameWidth, measure(fonts.name, item->name + "W"));
         if (m.columnWidths.size() < item->columns.size())
             m.columnWidths.resize(item->columns.size(), 0);
         for (size_t j = 0; j < item->columns.size(); ++j)

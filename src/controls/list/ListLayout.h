@@ -1,6 +1,8 @@
 #pragma once
 #include "controls/list/SLC_ITEM.h"
 #include <juce_gui_basics/juce_gui_basics.h>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace controls
@@ -82,10 +84,35 @@ struct ListFonts
     juce::Font column;
 };
 
+// Text widths already measured, per font: a list measures each distinct text once while its fonts stay.
+class TextWidthCache
+{
+public:
+    // CeilTextWidth of the text, measured on its first request.
+    int Width(const juce::Font& font, const juce::String& text);
+
+private:
+    struct StringHash
+    {
+        size_t operator()(const juce::String& s) const
+        {
+            return std::hash<std::string_view>()(std::string_view(s.toRawUTF8(), s.getNumBytesAsUTF8()));
+        }
+    };
+    struct FontWidths
+    {
+        juce::Font font;
+        std::unordered_map<juce::String, int, StringHash> widths;
+    };
+    std::vector<FontWidths> m_fonts;
+};
+
 // Number width (texts as they are) and name width (each name followed by one "W") over the non-null items,
-// then the widths of every extra column at least as wide as its minimum, plus the padding.
+// then the widths of every extra column at least as wide as its minimum, plus the padding. Texts are measured
+// through the cache when one is given.
 ContentMeasures MeasureItems(const std::vector<const SLC_ITEM*>& items, const ListFonts& fonts, int cellHeight,
-                             const juce::Array<int>& minimumColumnWidths, int columnPadding);
+                             const juce::Array<int>& minimumColumnWidths, int columnPadding,
+                             TextWidthCache* cache = nullptr);
 
 // The rectangles inside one cell.
 struct CellAreas

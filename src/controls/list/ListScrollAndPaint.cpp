@@ -5,10 +5,17 @@ using namespace controls;
 
 void LumScrollableListCtrl::EnsureCellVisible(ScrollableListCell* cell)
 {
-    if (cell == nullptr)
+    if (cell != nullptr)
+        EnsureIndexVisible(IndexOf(cell));
+}
+
+void LumScrollableListCtrl::EnsureIndexVisible(int index)
+{
+    if (index < 0 || index >= cells.size())
         return;
-    const auto x = OffsetToShow(area.getX(), cell->getX(), cell->getWidth(), viewport.getViewWidth());
-    const auto y = OffsetToShow(area.getY(), cell->getY(), cell->getHeight(), viewport.getViewHeight());
+    const auto bounds = CellBounds(index);
+    const auto x = OffsetToShow(area.getX(), bounds.getX(), bounds.getWidth(), viewport.getViewWidth());
+    const auto y = OffsetToShow(area.getY(), bounds.getY(), bounds.getHeight(), viewport.getViewHeight());
     if (x != area.getX() || y != area.getY())
         viewport.setViewPosition(-x, -y);
 }
@@ -81,18 +88,17 @@ void LumScrollableListCtrl::PaintOverCells(juce::Graphics& g)
     if (dividerColour.getARGB() != 0)
     {
         g.setColour(dividerColour);
-        for (auto* cell : cells)
-            if (cell->row == 0 && cell->column >= 1)
-                g.fillRect(cell->getBoundsInParent().getX() - dividerWidth / 2, 0, dividerWidth, area.getHeight());
+        for (int c = 1; c < columns; ++c)
+            g.fillRect(CellBounds(c * rowsPerColumn).getX() - dividerWidth / 2, 0, dividerWidth, area.getHeight());
     }
     if (groupSize < 1)
         return;
     std::vector<juce::Rectangle<int>> bounds;
     std::vector<int> cellColumns;
-    for (auto* cell : cells)
+    for (int i = 0; i < cells.size(); ++i)
     {
-        bounds.push_back(cell->getBoundsInParent()); // includes the cell's own transform
-        cellColumns.push_back(cell->column);
+        bounds.push_back(CellBounds(i));
+        cellColumns.push_back(ColumnOf(i, rowsPerColumn));
     }
     g.setColour(groupOutlineColour);
     for (const auto& r : GroupOutlineRects(bounds, cellColumns, groupSize))

@@ -28,24 +28,103 @@ LumScrollableListCtrl::~LumScrollableListCtrl()
     columnLayoutUpdater.cancelPendingUpdate();
     inPlaceRefresher.cancelPendingUpdate();
     autoScrollTimer.stopTimer();
-    DeleteCells();
+    ReleaseCells();
+    cells.clear(true);
+    area.removeAllChildren();
+    spareCells.clear();
     viewport.setViewedComponent(nullptr, false);
 }
 
-void LumScrollableListCtrl::DeleteCells()
+void LumScrollableListCtrl::ReleaseCell(int index)
 {
-    for (auto* cell : cells)
+    auto* cell = cells[index];
+    if (cell == nullptr)
+        return;
+    cells.set(index, nullptr, false);
+    cell->setVisible(false);
+    cell->hovered = false;
+    spareCells.emplace_back(cell);
+}
+
+void LumScrollableListCtrl::ReleaseCells()
+{
+    for (int i = 0; i < cells.size(); ++i)
+        ReleaseCell(i);
+}
+
+void LumScrollableListCtrl::ShowCell(int index)
+{
+    std::unique_ptr<ScrollableListCell> cell;
+    if (!spareCells.empty())
     {
-        cell->removeChangeListener(this);
-        area.removeChildComponent(cell);
+        cell = std::move(spareCells.back());
+        spareCells.pop_back();
     }
-    cells.clear();
+    else
+    {
+        cell = std::make_unique<ScrollableListCell>();
+        cell->addChangeListener(this);
+        area.addChildComponent(*cell);
+    }
+    auto* shown = cell.release();
+    cells.set(index, shown, false);
+    BindCell(*shown, index);
+    shown->setVisible(true);
+}
+
+bool LumScrollableListCtrl::IsCellInUse(const ScrollableListCell& cell) const
+{
+    // A cell being renamed, dragged or pressed stays with its position until the gesture ends.
+    return cell.IsEditorOpen() || cell.dragActive || cell.isMouseButtonDown();
+}
+
+void LumScrollableListCtrl::UpdateVisibleCells()
+{
+    if (cells.isEmpty() || cells.size() != (int) cellItems.size() || rowsPerColumn < 1 || cellHeight < 1)
+        return;
+    const auto view = viewport.getViewArea();
+    int firstColumn = 0, lastColumn = -1;
+    if (UsesIndependentColumns() && (int) columnBlocks.size() >= columns)
+    {
+        firstColumn = columns;
+        for (int c = 0; c < columns; ++c)
+        {
+            const auto& block = columnBlocks[(size_t) c];
+            if (block.x < view.getRight() && block.x + block.width > view.getX())
+            {
+                firstColumn = juce::jmin(firstColumn, c);
+                lastColumn = c;
+            }
+        }
+    }
+    else if (cellWidth > 0)
+    {
+        firstColumn = juce::jmax(0, view.getX() / cellWidth);
+        lastColumn = juce::jmin(columns - 1, (view.getRight() - 1) / cellWidth);
+    }
+    const auto firstRow = juce::jlimit(0, rowsPerColumn - 1, (view.getY() - 1) / cellHeight);
+    const auto lastRow = juce::jlimit(0, rowsPerColumn - 1, (view.getBottom() - 1) / cellHeight);
+    const auto inView = [&](int index) {
+        const auto r = RowOf(index, rowsPerColumn), c = ColumnOf(index, rowsPerColumn);
+        return c >= firstColumn && c <= lastColumn && r >= firstRow && r <= lastRow;
+    };
+    for (int i = 0; i < cells.size(); ++i)
+        if (auto* cell = cells[i]; cell != nullptr && !inView(i) && !IsCellInUse(*cell))
+            ReleaseCell(i);
+    for (int c = firstColumn; c <= lastColumn; ++c)
+        for (int r = firstRow; r <= lastRow; ++r)
+        {
+            const auto index = c * rowsPerColumn + r;
+            if (index < cells.size() && cells[index] == nullptr)
+                ShowCell(index);
+        }
 }
 
 void LumScrollableListCtrl::FitViewport()
 {
     viewport.setBounds(0, 0, getWidth(), getHeight());
     RebuildLayout();
+    UpdateVisibleCells();
 }
 
 CellFrame LumScrollableListCtrl::Frame() const
@@ -65,9 +144,11 @@ ListFonts LumScrollableListCtrl::MeasureFonts() const
 ContentMeasures LumScrollableListCtrl::MeasureCells(int first, int count) const
 {
     std::vector<const SLC_ITEM*> items;
-    for (int i = first; i < first + count && i < cells.size(); ++i)
-        items.push_back(&cells[i]->item);
-    return MeasureItems(items, MeasureFonts(), cellHeight, minimumColumnWidths, columnPadding);
+    for (int i = first; i < first + count && i < (int) cellItems.size(); ++i)
+        items.push_back(&cellItems[(size_t) i]);
+    // The cache only remembers measured texts; the list's state stays as it is.
+    auto& cache = const_cast<TextWidthCache&>(textWidths);
+    return MeasureItems(items, MeasureFonts(), cellHeight, minimumColumnWidths, columnPadding, &cache);
 }
 
 void LumScrollableListCtrl::ApplyNumberStyle(ScrollableListCell& cell) const
@@ -108,11 +189,8 @@ void LumScrollableListCtrl::ApplyStateColours(ScrollableListCell& cell) const
     cell.selectedHoverColour = cellStateColours[2];
 }
 
-void LumScrollableListCtrl::ConfigureCell(ScrollableListCell& cell, int row, int column)
+void LumScrollableListCtrl::StyleCell(ScrollableListCell& cell)
 {
-    cell.row = row;
-    cell.column = column;
-    cell.addChangeListener(this);
     cell.AdoptScaleOf(*this);
     ApplyNumberStyle(cell);
     ApplyNameStyle(cell);
@@ -126,10 +204,10 @@ void LumScrollableListCtrl::ConfigureCell(ScrollableListCell& cell, int row, int
     cell.editor.maxLength = nameEditMaxLength;
     cell.editor.allowedCharacters = nameEditAllowedCharacters;
     cell.keepPaintingUnderEditor = keepPaintingUnderEditor;
-    area.addAndMakeVisible(cell);
+    cell.setEnabled(isEnabled());
 }
 
-void LumScrollableListCtrl::PutItemIntoCell(ScrollableListCell& cell, const SLC_ITEM& source, const ContentMeasures& m)
+void LumScrollableListCtrl::PutItemIntoCell(ScrollableListCell& cell, const SLC_ITEM& source)
 {
     cell.item = source;
     cell.setTooltip(source.tooltip);
@@ -146,7 +224,6 @@ void LumScrollableListCtrl::PutItemIntoCell(ScrollableListCell& cell, const SLC_
         cell.item.imageAreaWidth = imageAreaWidth;
         cell.item.imageSize = cell.item.image->getWidth();
     }
-    cell.LayoutParts(*this, m.numberWidth, m.columnWidths, -1);
     if (source.hasNameColour)
     {
         cell.nameColour = source.nameColour;
@@ -160,6 +237,82 @@ void LumScrollableListCtrl::PutItemIntoCell(ScrollableListCell& cell, const SLC_
     }
 }
 
+void LumScrollableListCtrl::BindCell(ScrollableListCell& cell, int index)
+{
+    StyleCell(cell);
+    PutItemIntoCell(cell, cellItems[(size_t) index]);
+    cell.selected = selection.IsSelected(index);
+    cell.current = selection.IsCurrent(index);
+    cell.dropHighlight = dropHighlights[(size_t) index];
+    cell.dragOver = false;
+    cell.dropPosition = 0;
+    cell.hovered = false;
+    PlaceCell(cell, index);
+}
+
+const ContentMeasures& LumScrollableListCtrl::MeasuresOfColumn(int column) const
+{
+    if (UsesIndependentColumns() && column >= 0 && column < (int) columnBlocks.size())
+        return columnBlocks[(size_t) column].measures;
+    return uniformMeasures;
+}
+
+juce::Rectangle<int> LumScrollableListCtrl::CellBounds(int index) const
+{
+    const auto r = RowOf(index, rowsPerColumn), c = ColumnOf(index, rowsPerColumn);
+    if (UsesIndependentColumns() && c >= 0 && c < (int) columnBlocks.size())
+    {
+        const auto& block = columnBlocks[(size_t) c];
+        return { block.x, r * cellHeight + 1, block.width, cellHeight };
+    }
+    return juce::Rectangle<int>(cellWidth, cellHeight) + CellOrigin(r, c, cellWidth, cellHeight);
+}
+
+void LumScrollableListCtrl::PlaceCell(ScrollableListCell& cell, int index)
+{
+    cell.row = RowOf(index, rowsPerColumn);
+    cell.column = ColumnOf(index, rowsPerColumn);
+    const auto bounds = CellBounds(index);
+    cell.setBounds(bounds);
+    const auto& m = MeasuresOfColumn(cell.column);
+    cell.LayoutParts(*this, m.numberWidth, m.columnWidths, bounds.getWidth());
+}
+
+void LumScrollableListCtrl::PlaceShownCells()
+{
+    for (int i = 0; i < cells.size(); ++i)
+        if (auto* cell = cells[i])
+            PlaceCell(*cell, i);
+}
+
+const SLC_ITEM* LumScrollableListCtrl::ItemAt(int index) const
+{
+    return index >= 0 && index < (int) cellItems.size() ? &cellItems[(size_t) index] : nullptr;
+}
+
+void LumScrollableListCtrl::UpdateItem(int index, const std::function<void(SLC_ITEM&)>& change)
+{
+    if (index < 0 || index >= (int) cellItems.size())
+        return;
+    auto& item = cellItems[(size_t) index];
+    change(item);
+    selection.UpdateCell(index, item.IsBlank(), item.number);
+    if (auto* cell = cells[index])
+    {
+        BindCell(*cell, index);
+        cell->repaint();
+    }
+}
+
+void LumScrollableListCtrl::StoreItemOf(const ScrollableListCell& cell)
+{
+    const auto index = IndexOf(&cell);
+    if (index < 0 || index >= (int) cellItems.size())
+        return;
+    cellItems[(size_t) index] = cell.item;
+    selection.UpdateCell(index, cell.item.IsBlank(), cell.item.number);
+}
+
 GridShape LumScrollableListCtrl::ApplyGrid(int count)
 {
     const auto grid = ComputeGrid(layoutMode, layoutCount, count, viewport.getHeight(), ScrollBarThickness(), cellHeight);
@@ -171,7 +324,10 @@ GridShape LumScrollableListCtrl::ApplyGrid(int count)
 
 void LumScrollableListCtrl::SetItems(const juce::Array<const SLC_ITEM*>& items)
 {
-    DeleteCells();
+    ReleaseCells();
+    // Emptied first: the grid's new size moves the view, which must find no positions until the fill is done.
+    cells.clear(true);
+    cellItems.clear();
     bool anyBadge = false, anyColumns = false;
     std::vector<const SLC_ITEM*> itemList;
     for (const auto* item : items)
@@ -185,32 +341,33 @@ void LumScrollableListCtrl::SetItems(const juce::Array<const SLC_ITEM*>& items)
     effectiveBadgeWidth = anyBadge ? badgeAreaWidth : 0;
     const auto chosenColumnHeight = useColumnFont ? columnFontHeight : nameFontHeight;
     cellHeight = EffectiveCellHeight(configuredCellHeight, numberFontHeight, nameFontHeight, chosenColumnHeight, anyColumns);
-    const auto measures = MeasureItems(itemList, MeasureFonts(), cellHeight, minimumColumnWidths, columnPadding);
-    cellWidth = Frame().WidthFor(measures);
+    uniformMeasures = MeasureItems(itemList, MeasureFonts(), cellHeight, minimumColumnWidths, columnPadding, &textWidths);
+    cellWidth = Frame().WidthFor(uniformMeasures);
     if (IsFitMode())
         cellWidth = FitModeWidth(viewport.getWidth(), ScrollBarThickness(), cellWidth);
 
     const auto grid = ApplyGrid(items.size());
-
-    cells.ensureStorageAllocated(grid.CellCount());
-    std::vector<bool> blank;
-    std::vector<int> numbers;
-    for (int c = 0; c < columns; ++c)
-        for (int r = 0; r < rowsPerColumn; ++r)
+    const auto count = grid.CellCount();
+    cellItems.resize((size_t) count);
+    std::vector<bool> blank((size_t) count, true);
+    std::vector<int> numbers((size_t) count, 0);
+    for (int i = 0; i < juce::jmin(count, items.size()); ++i)
+        if (items[i] != nullptr)
         {
-            const auto i = grid.IndexOf(r, c);
-            auto* cell = cells.add(new ScrollableListCell());
-            cell->setBounds(juce::Rectangle<int>(cellWidth, cellHeight) + CellOrigin(r, c, cellWidth, cellHeight));
-            ConfigureCell(*cell, r, c);
-            if (i < items.size() && items[i] != nullptr)
-                PutItemIntoCell(*cell, *items[i], measures);
-            blank.push_back(cell->IsBlank());
-            numbers.push_back(cell->item.number);
+            cellItems[(size_t) i] = *items[i];
+            blank[(size_t) i] = items[i]->IsBlank();
+            numbers[(size_t) i] = items[i]->number;
         }
+    dropHighlights.assign((size_t) count, false);
+    cells.ensureStorageAllocated(count);
+    for (int i = 0; i < count; ++i)
+        cells.add(nullptr);
+    columnBlocks.clear();
     selection.Reset(blank, numbers, grid);
     if (UsesIndependentColumns())
         LayoutColumnsIndependently();
     viewport.setViewPosition(0, 0);
+    UpdateVisibleCells();
     if (isShowing())
         grabKeyboardFocus();
     repaint();
@@ -219,16 +376,11 @@ void LumScrollableListCtrl::SetItems(const juce::Array<const SLC_ITEM*>& items)
 void LumScrollableListCtrl::UpdateCellBounds()
 {
     const auto grid = ApplyGrid(cells.size());
-    for (int i = 0; i < cells.size(); ++i)
-    {
-        const auto r = RowOf(i, rowsPerColumn), c = ColumnOf(i, rowsPerColumn);
-        cells[i]->row = r;
-        cells[i]->column = c;
-        cells[i]->setTopLeftPosition(CellOrigin(r, c, cellWidth, cellHeight));
-    }
     selection.SetGrid(grid);
     if (UsesIndependentColumns())
         LayoutColumnsIndependently();
+    PlaceShownCells();
+    UpdateVisibleCells();
 }
 
 int LumScrollableListCtrl::UniformWidthFromCells() const
@@ -240,12 +392,7 @@ int LumScrollableListCtrl::UniformWidthFromCells() const
 void LumScrollableListCtrl::ApplyUniformWidth(int width)
 {
     cellWidth = width;
-    const auto m = MeasureCells(0, cells.size());
-    for (auto* cell : cells)
-    {
-        cell->setBounds(cell->getX(), cell->getY(), width, cellHeight);
-        cell->LayoutParts(*this, m.numberWidth, m.columnWidths, width);
-    }
+    uniformMeasures = MeasureCells(0, cells.size());
     UpdateCellBounds();
 }
 
@@ -262,19 +409,20 @@ void LumScrollableListCtrl::LayoutColumnsIndependently()
 {
     if (!UsesIndependentColumns() || cells.isEmpty() || rowsPerColumn < 1)
         return;
+    columnBlocks.clear();
     int x = 0;
     for (int first = 0; first < cells.size(); first += rowsPerColumn)
     {
-        const auto m = MeasureCells(first, rowsPerColumn);
-        const auto blockWidth = Frame().WidthFor(m);
-        for (int i = first; i < juce::jmin(first + rowsPerColumn, cells.size()); ++i)
-        {
-            cells[i]->setBounds(x, (i % rowsPerColumn) * cellHeight + 1, blockWidth, cellHeight);
-            cells[i]->LayoutParts(*this, m.numberWidth, m.columnWidths, blockWidth);
-        }
-        x += blockWidth;
+        ColumnBlock block;
+        block.x = x;
+        block.measures = MeasureCells(first, rowsPerColumn);
+        block.width = Frame().WidthFor(block.measures);
+        x += block.width;
+        columnBlocks.push_back(std::move(block));
     }
     area.setBounds(area.getX(), area.getY(), x, area.getHeight());
+    PlaceShownCells();
+    UpdateVisibleCells();
     area.repaint();
 }
 
@@ -306,7 +454,7 @@ void LumScrollableListCtrl::ColumnLayoutUpdater::handleAsyncUpdate()
 {
     list.LayoutColumnsIndependently();
     if (list.pendingVisibleIndex >= 0 && list.pendingVisibleIndex < list.cells.size())
-        list.EnsureCellVisible(list.cells[list.pendingVisibleIndex]);
+        list.EnsureIndexVisible(list.pendingVisibleIndex);
     list.pendingVisibleIndex = -1;
 }
 
@@ -318,17 +466,17 @@ void LumScrollableListCtrl::RefreshInPlace()
     auto first = selection.FirstSelected();
     if (first >= 0 && !selection.IsValid(first))
         first = -1;
-    juce::OwnedArray<SLC_ITEM> copies;
+    const auto copies = cellItems;
     juce::Array<const SLC_ITEM*> items;
-    for (auto* cell : cells)
-        items.add(copies.add(new SLC_ITEM(cell->item)));
+    for (const auto& item : copies)
+        items.add(&item);
     SetItems(items);
     viewport.setViewPosition(viewPosition);
     if (first >= 0 && first < cells.size())
     {
         selection.SetSelected(first, true, true, false);
         SyncSelection();
-        EnsureCellVisible(cells[selection.FirstSelected()]);
+        EnsureIndexVisible(selection.FirstSelected());
     }
 }
 
@@ -338,10 +486,11 @@ void LumScrollableListCtrl::SetNumberFont(const juce::Font* font, juce::Colour c
     numberFontHeight = height;
     numberColour = numberColour2 = colour;
     for (auto* cell : cells)
-    {
-        ApplyNumberStyle(*cell);
-        cell->repaint();
-    }
+        if (cell != nullptr)
+        {
+            ApplyNumberStyle(*cell);
+            cell->repaint();
+        }
 }
 
 void LumScrollableListCtrl::SetNameFonts(const juce::Font* regular, const juce::Font* bold, const juce::Font* italic,
@@ -355,7 +504,8 @@ void LumScrollableListCtrl::SetNameFonts(const juce::Font* regular, const juce::
     nameColour = colour;
     nameColour2 = ColourOr(colour2, colour);
     for (auto* cell : cells)
-        ApplyNameStyle(*cell);
+        if (cell != nullptr)
+            ApplyNameStyle(*cell);
 }
 
 void LumScrollableListCtrl::SetColumnFont(const juce::Font* font, juce::Colour colour, float height)
@@ -365,10 +515,11 @@ void LumScrollableListCtrl::SetColumnFont(const juce::Font* font, juce::Colour c
     columnFontHeight = height;
     columnColour = columnColour2 = colour;
     for (auto* cell : cells)
-    {
-        ApplyColumnStyle(*cell);
-        cell->repaint();
-    }
+        if (cell != nullptr)
+        {
+            ApplyColumnStyle(*cell);
+            cell->repaint();
+        }
 }
 
 void LumScrollableListCtrl::SetCellColours(juce::Colour hover, juce::Colour selectedColour, juce::Colour selectedHover)
@@ -377,10 +528,11 @@ void LumScrollableListCtrl::SetCellColours(juce::Colour hover, juce::Colour sele
     cellStateColours[1] = selectedColour;
     cellStateColours[2] = selectedHover;
     for (auto* cell : cells)
-    {
-        ApplyStateColours(*cell);
-        cell->repaint();
-    }
+        if (cell != nullptr)
+        {
+            ApplyStateColours(*cell);
+            cell->repaint();
+        }
 }
 
 void LumScrollableListCtrl::SetCellImage(const juce::Image& image)
@@ -414,15 +566,17 @@ void LumScrollableListCtrl::ApplyScale(bool apply)
         setTransform(juce::AffineTransform::scale((float) m_scale));
     // The list's own transform already scales its cells; a transform on each cell would scale them twice.
     for (auto* cell : cells)
-    {
-        cell->m_scale = m_scale;
-        cell->ApplyScale(false);
-    }
+        if (cell != nullptr)
+        {
+            cell->m_scale = m_scale;
+            cell->ApplyScale(false);
+        }
 }
 
 void LumScrollableListCtrl::enablementChanged()
 {
     const auto enabled = isEnabled();
     for (auto* cell : cells)
-        cell->setEnabled(enabled);
+        if (cell != nullptr)
+            cell->setEnabled(enabled);
 }

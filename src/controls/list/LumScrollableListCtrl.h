@@ -8,11 +8,14 @@
 #include "controls/list/ScrollableListCell.h"
 #include "skin/LUMResizableComponent.h"
 #include <functional>
+#include <memory>
 #include <juce_gui_basics/juce_gui_basics.h>
+#include <vector>
 
 // The grid-of-cells list: items shown as equally tall cells, column by column, on a scrolling content area.
 // Owners set its public members, fill it with SetItems and hear every user action as a change code
-// (controls::ListChangeCode) read with GetChangeCode.
+// (controls::ListChangeCode) read with GetChangeCode. Only the positions in view have a cell component: cells
+// that scroll out of view are kept in a pool and reused for the positions that scroll in.
 class LumScrollableListCtrl : public juce::Component,
                               public juce::ChangeListener,
                               public juce::ChangeBroadcaster,
@@ -73,6 +76,16 @@ public:
 
     // Replaces every cell: one per grid position, those past the items stay blank. Nothing is selected after.
     void SetItems(const juce::Array<const SLC_ITEM*>& items);
+    // The list's copy of the item at a grid position (a blank one past the items); null outside the grid.
+    const SLC_ITEM* ItemAt(int index) const;
+    // Where the cell of a grid position lies in the content area.
+    juce::Rectangle<int> CellBounds(int index) const;
+    juce::Array<int> GetSelectedIndices() const;
+    void EnsureIndexVisible(int index);
+    // Changes the list's copy of an item in place; a cell in view shows the change.
+    void UpdateItem(int index, const std::function<void(SLC_ITEM&)>& change);
+    // A cell stores its item back after changing it in place.
+    void StoreItemOf(const ScrollableListCell& cell);
     void RebuildLayout();
     void UpdateCellBounds();
     void SetIndependentColumnWidths(bool on);
@@ -97,6 +110,7 @@ public:
     // Queries for owners and cells.
     int IndexOf(const ScrollableListCell* cell) const;
     bool IsValidIndex(int index) const { return selection.IsValid(index); }
+    // The selected cells that have a component (those in view); GetSelectedIndices gives every one.
     juce::Array<ScrollableListCell*> GetSelectedCells() const;
     int ScrollBarThickness() const { return viewport.getScrollBarThickness(); }
     bool IsFitMode() const { return fitWidthToContent && layoutMode == 1 && layoutCount == 1; }
@@ -116,6 +130,7 @@ public:
         LumScrollableListCtrl& list;
     };
 
+    // One slot per grid position; null where the position is out of view.
     juce::OwnedArray<ScrollableListCell> cells;
     int currentNumber = 0;
     int configuredCellWidth = 0, configuredCellHeight = 0;
@@ -206,6 +221,20 @@ private:
         void handleAsyncUpdate() override;
         LumScrollableListCtrl& list;
     };
+    class CellViewport : public juce::Viewport
+    {
+    public:
+        explicit CellViewport(LumScrollableListCtrl& owner) : list(owner) {}
+        void visibleAreaChanged(const juce::Rectangle<int>&) override { list.UpdateVisibleCells(); }
+        LumScrollableListCtrl& list;
+    };
+    // The measures and place of one column when columns are as wide as their own content.
+    struct ColumnBlock
+    {
+        int x = 0;
+        int width = 0;
+        controls::ContentMeasures measures;
+    };
     class AutoScrollTimer : public juce::Timer
     {
     public:
@@ -217,14 +246,26 @@ private:
 
     void FitViewport();
     void UpdateFocus();
-    void DeleteCells();
-    void ConfigureCell(ScrollableListCell& cell, int row, int column);
+    // Returns every cell component to the pool.
+    void ReleaseCells();
+    void ReleaseCell(int index);
+    void ShowCell(int index);
+    // Gives the positions in view a cell and returns the others' cells to the pool.
+    void UpdateVisibleCells();
+    bool IsCellInUse(const ScrollableListCell& cell) const;
+    void BindCell(ScrollableListCell& cell, int index);
+    void PlaceCell(ScrollableListCell& cell, int index);
+    void PlaceShownCells();
+    const controls::ContentMeasures& MeasuresOfColumn(int column) const;
+    void StyleCell(ScrollableListCell& cell);
+    int MoveIndexAcross(bool forward);
+    int MoveIndexAlong(bool forward);
     // Copy the list's current styles into a cell; the fill and the style setters share them.
     void ApplyNumberStyle(ScrollableListCell& cell) const;
     void ApplyNameStyle(ScrollableListCell& cell) const;
     void ApplyColumnStyle(ScrollableListCell& cell) const;
     void ApplyStateColours(ScrollableListCell& cell) const;
-    void PutItemIntoCell(ScrollableListCell& cell, const SLC_ITEM& item, const controls::ContentMeasures& m);
+    void PutItemIntoCell(ScrollableListCell& cell, const SLC_ITEM& item);
     controls::ListFonts MeasureFonts() const;
     controls::ContentMeasures MeasureCells(int first, int count) const;
     controls::CellFrame Frame() const;
@@ -243,7 +284,15 @@ private:
     controls::AutoScrollGesture autoScrollGesture;
     int changeCode = 0;
     juce::CriticalSection lock;
-    juce::Viewport viewport;
+    // The items by grid position, their drop highlights, and the measures the cells are laid out with.
+    std::vector<SLC_ITEM> cellItems;
+    std::vector<bool> dropHighlights;
+    controls::ContentMeasures uniformMeasures;
+    std::vector<ColumnBlock> columnBlocks;
+    controls::TextWidthCache textWidths;
+    // Cell components out of view, hidden children of the content area.
+    std::vector<std::unique_ptr<ScrollableListCell>> spareCells;
+    CellViewport viewport { *this };
     ScrollableListArea area;
     ColumnLayoutUpdater columnLayoutUpdater { *this };
     AutoScrollTimer autoScrollTimer { *this };

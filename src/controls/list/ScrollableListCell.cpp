@@ -244,6 +244,8 @@ void ScrollableListCell::SetTexts(const juce::String& number, const juce::String
     const auto numberWidth = CeilTextWidth(numberFont.withHeight(numberFontHeight), number);
     const auto nameWidth = CeilTextWidth(nameFonts[0].withHeight(nameFontHeight), name + "W");
     auto* list = FindList();
+    if (list != nullptr)
+        list->StoreItemOf(*this);
     if (list != nullptr && list->UsesIndependentColumns())
         list->TriggerColumnLayout(-1);
     else if (numberWidth + nameWidth > getWidth() || (!columnAreas.isEmpty() && nameArea.getWidth() < nameWidth))
@@ -260,6 +262,8 @@ void ScrollableListCell::SetColumnEntry(int index, const SLC_COLUMN& entry)
     item.columns[(size_t) index] = entry;
     const auto width = ColumnContentWidth(entry, columnFont.withHeight(columnFontHeight), getHeight());
     auto* list = FindList();
+    if (list != nullptr)
+        list->StoreItemOf(*this);
     if (list != nullptr && list->UsesIndependentColumns())
         list->TriggerColumnLayout(-1);
     else if (index >= columnAreas.size() || width > columnAreas[index].getWidth())
@@ -414,6 +418,8 @@ void ScrollableListCell::labelTextChanged(juce::Label*)
         return;
     }
     item.name = newName;
+    if (auto* list = FindList())
+        list->StoreItemOf(*this);
     Post(CellNameEdited, false);
     if (auto* list = FindList(); list != nullptr && list->UsesIndependentColumns())
     {

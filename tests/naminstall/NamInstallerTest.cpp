@@ -1,8 +1,8 @@
-#include "NamFixtures.h"
 #include "device/DeviceTestFixture.h"
 #include "nam/NamFileReader.h"
-#include "nam/NamModelInstaller.h"
+#include "nam/NamFixtures.h"
 #include "nam/NamSysEx.h"
+#include "naminstall/NamModelInstaller.h"
 #include "support/TempFolder.h"
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "nam/NamModelInstaller.h"
+#include "naminstall/NamModelInstaller.h"
 #include "app/StringHelpers.h"
 #include "nam/NamSysEx.h"
 #include <algorithm>

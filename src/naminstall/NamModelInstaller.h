@@ -1,7 +1,7 @@
 #pragma once
 #include "device/NamDevice.h"
-#include "nam/NamCheckThread.h"
-#include "nam/NamInstallerSeams.h"
+#include "naminstall/NamCheckThread.h"
+#include "naminstall/NamInstallerSeams.h"
 #include <functional>
 #include <memory>
 #include <vector>

@@ -1,4 +1,5 @@
-#include "nam/NamCheckThread.h"
+#include "naminstall/NamCheckThread.h"
+#include "app/Utf8Text.h"
 #include "nam/NamFileReader.h"
 
 namespace LUM_NAM
@@ -20,7 +21,7 @@ void NamCheckThread::run()
         m_currentIndex = i;
         auto model = std::make_unique<NAM_MODEL>();
         auto& data = m_data[static_cast<size_t>(i)];
-        const auto text = juce::String::fromUTF8(static_cast<const char*>(data.getData()), static_cast<int>(data.getSize()));
+        const auto text = app::TextFromUtf8(data.getData(), data.getSize());
         data.reset();
         juce::uint32 code = NAM_READ_UNUSABLE;
         if (ReadNamA2Model(text, *model, &code))
