@@ -6,6 +6,7 @@
 #include "effects/EffectManager.h"
 #include "paramctrl/NexoControlManager.h"
 #include "paramctrl/factory/BindingSetup.h"
+#include "paramctrl/widgets/AttributedLabel.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
 #include "paramctrl/widgets/KvMeterCtrl.h"
 #include "paramctrl/widgets/KvPaintedButton.h"
@@ -13,6 +14,7 @@
 #include "paramctrl/widgets/KvRotaryKnob.h"
 #include "paramctrl/widgets/KvSliderComponent.h"
 #include "paramctrl/widgets/KvToggleCtrl.h"
+#include "paramctrl/widgets/PivotCabControl.h"
 
 namespace paramctrl
 {
@@ -254,13 +256,21 @@ std::unique_ptr<LUMEffectParam> NexoControlManager::CreateParameterCtrl(juce::ui
         case WidgetClass::readoutCtrl: widget = MakeReadout(*Readout(entry->kind), entry->kind, plan->position); break;
         case WidgetClass::cabNumReadout: widget = Placed(CreateCabNumReadout(cabNumber), plan->position); break;
         case WidgetClass::editField: widget = MakeEditField(*EditField(entry->kind), entry->kind, plan->position); break;
+        case WidgetClass::pivotCab: widget = Placed(CreatePivotCabControl(pivotCab), plan->position); break;
+        case WidgetClass::attributedLabel:
+        {
+            const auto* kv = dynamic_cast<const effects::KvEditorControl*>(entry);
+            if (kv == nullptr)
+                return nullptr;
+            widget = Placed(CreateAttributedLabel(m_services.skin, labelAttributed, kv->text, kv->width, kv->height),
+                            plan->position);
+            break;
+        }
         case WidgetClass::none:
         case WidgetClass::namDropDown:
         case WidgetClass::cabNameLabel:
         case WidgetClass::namText:
-        case WidgetClass::graph:
-        case WidgetClass::pivotCab:
-        case WidgetClass::attributedLabel: return nullptr; // not built by this library yet
+        case WidgetClass::graph: return nullptr; // not built by this library yet
     }
     if (widget == nullptr)
         return nullptr;
