@@ -66,7 +66,11 @@ struct DropDownRouting : public ::testing::Test
     Codes codes;
     std::unique_ptr<KvDropDownCtrl> dropDown = CreateDropDownCtrl(DropDownKindProps {}, prompts);
 
-    DropDownRouting() { dropDown->addChangeListener(&codes); }
+    DropDownRouting()
+    {
+        dropDown->setVisible(true);
+        dropDown->addChangeListener(&codes);
+    }
     ~DropDownRouting() override { dropDown->removeChangeListener(&codes); }
 
     void Fill(int count, ListPicker* withPicker)

@@ -7,14 +7,13 @@ namespace
 {
 struct ToggleFixture : public ::testing::Test
 {
-    std::unique_ptr<KvToggleCtrl> toggle = CreateToggleCtrl(ToggleKindProps {});
+    ToggleFixture() { toggle->addChangeListener(&listener); }
+    ~ToggleFixture() override { toggle->removeChangeListener(&listener); }
 
-    uint32_t PendingCode()
+    // The last code delivered, pending messages included.
+    uint32_t DeliveredCode()
     {
-        code = 0;
-        toggle->addChangeListener(&listener);
         toggle->dispatchPendingMessages();
-        toggle->removeChangeListener(&listener);
         return code;
     }
 
@@ -27,6 +26,7 @@ struct ToggleFixture : public ::testing::Test
         }
         uint32_t& out;
     };
+    std::unique_ptr<KvToggleCtrl> toggle = CreateToggleCtrl(ToggleKindProps {});
     uint32_t code = 0;
     Listener listener { code };
 };
@@ -40,7 +40,7 @@ TEST_F(ToggleFixture, ReturnFlipsPostsTwoAndPassesTheKeyOn)
     for (int i = 0; i < 200 && toggle->GetState() == 0; ++i)
         juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
     EXPECT_EQ(toggle->GetState(), 1);
-    EXPECT_EQ(PendingCode(), 2u);
+    EXPECT_EQ(DeliveredCode(), 2u);
 }
 
 TEST_F(ToggleFixture, SetValueShowsWithoutPosting)
@@ -53,7 +53,7 @@ TEST_F(ToggleFixture, SetValueShowsWithoutPosting)
     EXPECT_EQ(toggle->getTitle(), "By pass: On, Modifier Enabled");
     toggle->SetValue(0, 0, {});
     EXPECT_EQ(toggle->GetState(), 0);
-    EXPECT_EQ(PendingCode(), 0u);
+    EXPECT_EQ(DeliveredCode(), 0u);
 }
 
 TEST_F(ToggleFixture, ModifierKeyAndDisabledOpacity)
@@ -61,7 +61,7 @@ TEST_F(ToggleFixture, ModifierKeyAndDisabledOpacity)
     EXPECT_FALSE(toggle->keyPressed(juce::KeyPress('m', {}, 'm')));
     toggle->modifierAssignable = 1;
     EXPECT_TRUE(toggle->keyPressed(juce::KeyPress('m', {}, 'm')));
-    EXPECT_EQ(PendingCode(), 3u);
+    EXPECT_EQ(DeliveredCode(), 3u);
     toggle->setEnabled(false);
     EXPECT_FLOAT_EQ(toggle->getAlpha(), 153.0f / 255.0f);
     toggle->setEnabled(true);

@@ -8,6 +8,7 @@
 #include "paramctrl/factory/BindingSetup.h"
 #include "paramctrl/widgets/AttributedLabel.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
+#include "paramctrl/widgets/KvGraphCtrl.h"
 #include "paramctrl/widgets/KvMeterCtrl.h"
 #include "paramctrl/widgets/KvPaintedButton.h"
 #include "paramctrl/widgets/KvReadoutCtrl.h"
@@ -109,6 +110,27 @@ std::unique_ptr<LUMEffectParam> MakeMeter(const MeterKindProps& record, const ef
         meter->Configure(ContrastOpacity(settings));
     }
     return meter;
+}
+
+std::unique_ptr<LUMEffectParam> MakeGraph(const GraphKindProps& record, const effects::EditorControl& entry,
+                                          juce::Point<int> position)
+{
+    auto graph = CreateGraphCtrl(record);
+    graph->setTopLeftPosition(position);
+    graph->sequentialRequests = entry.kind == K::kGraph_filter || entry.kind == K::kGraph_megatap;
+    if (const auto* kv = dynamic_cast<const effects::KvEditorControl*>(&entry))
+    {
+        for (int index : kv->graphIndexes)
+            if (index >= 0 && index < KvGraphCtrl::kChannelCount)
+            {
+                auto& channel = graph->channels[(size_t) index];
+                channel.enabled = true;
+                if (kv->graphMarkerX != effects::kNoParameter)
+                    channel.markerParamId = kv->graphMarkerX;
+            }
+        graph->props.graphOScope = kv->graphOScope;
+    }
+    return graph;
 }
 
 // The layout's knob settings, the user's tracking and contrast preferences and the arc origin.
@@ -269,8 +291,8 @@ std::unique_ptr<LUMEffectParam> NexoControlManager::CreateParameterCtrl(juce::ui
         case WidgetClass::none:
         case WidgetClass::namDropDown:
         case WidgetClass::cabNameLabel:
-        case WidgetClass::namText:
-        case WidgetClass::graph: return nullptr; // not built by this library yet
+        case WidgetClass::namText: return nullptr; // not built by this library yet
+        case WidgetClass::graph: widget = MakeGraph(*Graph(entry->kind), *entry, plan->position); break;
     }
     if (widget == nullptr)
         return nullptr;
