@@ -38,6 +38,7 @@ struct EditorSkinFactory : public ::testing::Test
         entry.hasExactPosition = true;
         entry.exactX = 10;
         entry.exactY = 20;
+        entry.text = "Some [font_size=20]help";
         return manager->CreateParameterCtrl(0, &entry, nullptr, false);
     }
 
@@ -67,7 +68,8 @@ TEST_F(EditorSkinFactory, BuildsTheBlockEditorWidgetsPlacedAndVisible)
     const int kinds[] = { K::kKnob,         K::kKnobPerform,   K::kSlider,        K::kHslider,
                           K::kToggle,       K::kTogglePerform, K::kBtnBypass,     K::kBtnKillDry,
                           K::kBtnSquareReverse, K::kDropdown1, K::kDropdownExpertSmall, K::kReadoutCtrl,
-                          K::kReadoutNameLong, K::kReadoutCabNumber };
+                          K::kReadoutNameLong, K::kReadoutCabNumber, K::kMeterGainVert, K::kMeterRelHorzNoReadout,
+                          K::kGraph3,       K::kGraph_looper,  K::kPivotCabControl, K::kLabelAttributed };
     for (int kind : kinds)
     {
         auto widget = Make(kind);
