@@ -1,4 +1,7 @@
 #include "paramctrl/NexoControlManager.h"
+#include "paramctrl/widgets/AttributedLabel.h"
+#include "paramctrl/widgets/KvGraphCtrl.h"
+#include "paramctrl/widgets/PivotCabControl.h"
 
 namespace paramctrl
 {
@@ -147,5 +150,11 @@ void NexoControlManager::ReadWidget(const skin::SkinManager* skin, const juce::X
         ReadCabNumReadoutProps(skin, &widget, cabNumber);
     else if (auto* field = EditField(kind))
         controls::ReadEditFieldProps(skin, &widget, *field);
+    else if (auto* graph = Graph(kind))
+        ReadGraphProps(skin, &widget, *graph);
+    else if (kind == K::kPivotCabControl)
+        ReadPivotCabProps(skin, &widget, pivotCab);
+    else if (kind == K::kLabelAttributed)
+        ReadAttributedLabelProps(skin, &widget, labelAttributed);
 }
 }

@@ -8,6 +8,7 @@
 #include "paramctrl/ParamBinding.h"
 #include "paramctrl/records/KindRecords.h"
 #include "paramctrl/records/KnobSliderRecords.h"
+#include "paramctrl/widgets/ListPicker.h"
 
 namespace app
 {
@@ -70,6 +71,8 @@ public:
     void LoadGenericControls(const skin::SkinManager* skin);
 
     const ControlManagerServices& Services() const { return m_services; }
+    // The shared list picker that long drop-down lists open in; not owned, may be null.
+    void SetPicker(ListPicker* picker) { m_picker = picker; }
 
     // The record of a kind, or null when the kind has no record of that type. btnKillDry takes btnBypass's.
     KnobKindProps* Knob(int kind);
@@ -96,6 +99,7 @@ private:
     void ReadWidget(const skin::SkinManager* skin, const juce::XmlElement& widget);
 
     ControlManagerServices m_services;
+    ListPicker* m_picker = nullptr;
     std::array<KnobKindProps, 9> m_knobs;           // knob to knobPerform
     std::array<SliderKindProps, 4> m_sliders;       // slider, sliderMiniA, sliderMiniB, hslider
     std::array<ToggleKindProps, 11> m_toggles;      // toggle to togglePerform

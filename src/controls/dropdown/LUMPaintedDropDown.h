@@ -51,6 +51,8 @@ public:
     int GetChosenId() const;
     int GetSelectedIndex() const { return selectedIndex; }
     int GetChosenIndex() const { return chosenIndex; }
+    // The user's choice made outside the pop-up (a picker, say); posted by the caller.
+    void SetChosenIndex(int index) { chosenIndex = index; }
 
     virtual void showPopup();
     void setTooltip(const juce::String& text) override;

@@ -41,6 +41,7 @@ struct ControlPlan
 };
 
 constexpr int kSceneMidiBlockType = 53;
+constexpr int kCabinetBlockType = 11;
 
 // The plan of one layout entry; nothing for a null entry, a kind without a widget, or a Scene MIDI entry
 // whose command number (its "name") is not 1 to 8.

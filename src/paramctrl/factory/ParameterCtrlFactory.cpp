@@ -1,4 +1,4 @@
-#include "app/GlobalConfiguration.h"
+#include "app/NexoGlobalConfiguration.h"
 #include "controls/LabelBuilder.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "controls/slider/LUMSliderBar.h"
@@ -6,6 +6,16 @@
 #include "effects/EffectManager.h"
 #include "paramctrl/NexoControlManager.h"
 #include "paramctrl/factory/BindingSetup.h"
+#include "paramctrl/widgets/AttributedLabel.h"
+#include "paramctrl/widgets/DropDownCtrl.h"
+#include "paramctrl/widgets/KvGraphCtrl.h"
+#include "paramctrl/widgets/KvMeterCtrl.h"
+#include "paramctrl/widgets/KvPaintedButton.h"
+#include "paramctrl/widgets/KvReadoutCtrl.h"
+#include "paramctrl/widgets/KvRotaryKnob.h"
+#include "paramctrl/widgets/KvSliderComponent.h"
+#include "paramctrl/widgets/KvToggleCtrl.h"
+#include "paramctrl/widgets/PivotCabControl.h"
 
 namespace paramctrl
 {
@@ -72,6 +82,98 @@ std::unique_ptr<LUMEffectParam> MakeLabel(NexoControlManager& manager, const eff
     return label;
 }
 
+// The arc opacity a "KNOB_CONTRAST" value gives.
+float ArcOpacityOfContrast(int contrast)
+{
+    return contrast == 1 ? 0.5f : (contrast == 2 ? 0.75f : 1.0f);
+}
+
+// The user's "KNOB_CONTRAST" as an opacity; full without the setting.
+float ContrastOpacity(const app::GlobalConfiguration* settings)
+{
+    const auto* kestrel = dynamic_cast<const app::NexoGlobalConfiguration*>(settings);
+    return kestrel != nullptr ? ArcOpacityOfContrast(kestrel->m_knobContrast) : 1.0f;
+}
+
+std::unique_ptr<LUMEffectParam> MakeMeter(const MeterKindProps& record, const effects::EditorControl& entry,
+                                          juce::Point<int> position, const app::GlobalConfiguration* settings)
+{
+    auto meter = CreateMeterCtrl(record);
+    meter->setTopLeftPosition(position);
+    const auto* kv = dynamic_cast<const effects::KvEditorControl*>(&entry);
+    if (kv != nullptr && entry.kind != K::kMeterRelHorzNoReadout)
+    {
+        meter->minDb = kv->minDb;
+        meter->maxDb = kv->maxDb;
+        meter->GetMeter()->ValueToLevel(0.0f, kv->minDb, kv->maxDb);
+        meter->SetRange(kv->useMarker, juce::Colour(kv->markerColour));
+        meter->Configure(ContrastOpacity(settings));
+    }
+    return meter;
+}
+
+std::unique_ptr<LUMEffectParam> MakeGraph(const GraphKindProps& record, const effects::EditorControl& entry,
+                                          juce::Point<int> position)
+{
+    auto graph = CreateGraphCtrl(record);
+    graph->setTopLeftPosition(position);
+    graph->sequentialRequests = entry.kind == K::kGraph_filter || entry.kind == K::kGraph_megatap;
+    if (const auto* kv = dynamic_cast<const effects::KvEditorControl*>(&entry))
+    {
+        for (int index : kv->graphIndexes)
+            if (index >= 0 && index < KvGraphCtrl::kChannelCount)
+            {
+                auto& channel = graph->channels[(size_t) index];
+                channel.enabled = true;
+                if (kv->graphMarkerX != effects::kNoParameter)
+                    channel.markerParamId = kv->graphMarkerX;
+            }
+        graph->props.graphOScope = kv->graphOScope;
+    }
+    return graph;
+}
+
+// The layout's knob settings, the user's tracking and contrast preferences and the arc origin.
+void SetUpKnob(KvRotaryKnob& knob, const ControlPlan& plan, const app::GlobalConfiguration* settings)
+{
+    knob.SetRotationRange(300.0f);
+    if (settings != nullptr)
+    {
+        if (settings->m_knobTracking == 1)
+            knob.dragMode = LUMRotaryKnob::LinearDrag;
+        else if (settings->m_knobTracking == 2)
+            knob.dragMode = LUMRotaryKnob::CircularDrag;
+        const auto opacity = ContrastOpacity(settings);
+        if (opacity != knob.GetArcOpacity())
+            knob.SetArcOpacity(opacity);
+    }
+    knob.disableMarker = true;
+    knob.disableMarkerChar = '(';
+    switch (plan.arcOrigin)
+    {
+        case ArcOrigin::start: knob.SetArcOrigin(knob.GetArcStart()); break;
+        case ArcOrigin::end: knob.SetArcOrigin(knob.GetArcEnd()); break;
+        case ArcOrigin::top: knob.SetArcOrigin(0.0f); break;
+    }
+}
+
+// The 95 printable ASCII characters a name readout accepts.
+const char* const kNameCharacters = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                    "~!@#$%^&*()_+-=`{}|[]\\\";:<>?./',";
+
+std::unique_ptr<LUMEffectParam> MakeReadout(const ReadoutKindProps& record, int kind, juce::Point<int> position)
+{
+    auto control = CreateReadoutCtrl(record);
+    if (auto* field = control->GetReadout())
+    {
+        if (kind == K::kReadoutNameLong || kind == K::kReadoutNameShort)
+            field->SetInputRestrictions(31, kNameCharacters);
+        else if (kind == K::kReadoutLeftLabel)
+            field->SetInputRestrictions(3, "-0123456789");
+    }
+    return Placed(std::move(control), position);
+}
+
 std::unique_ptr<LUMEffectParam> MakeEditField(const controls::EditFieldProps& record, int kind, juce::Point<int> position)
 {
     auto field = controls::CreateReadout(record);
@@ -124,6 +226,36 @@ std::unique_ptr<LUMEffectParam> NexoControlManager::CreateParameterCtrl(juce::ui
     std::unique_ptr<LUMEffectParam> widget;
     switch (plan->widget)
     {
+        case WidgetClass::rotaryKnob:
+        {
+            const bool globalMix = plan->withGlobalMix;
+            auto knob = CreateRotaryKnobCtrl(*Knob(entry->kind), entry->name, globalMix,
+                                             globalMix ? plan->globalMixParamId : effects::kNoParameter);
+            if (knob != nullptr && dynamic_cast<const effects::KvEditorControl*>(entry) != nullptr)
+                SetUpKnob(*knob, *plan, m_services.settings);
+            widget = Placed(std::move(knob), plan->position);
+            break;
+        }
+        case WidgetClass::slider: widget = Placed(CreateSliderCtrl(*Slider(entry->kind), entry->name), plan->position); break;
+        case WidgetClass::toggle: widget = Placed(CreateToggleCtrl(*Toggle(entry->kind)), plan->position); break;
+        case WidgetClass::blockButton:
+            widget = Placed(CreatePaintedButtonCtrl(*Button(entry->kind)), plan->position);
+            break;
+        case WidgetClass::dropDown:
+        {
+            auto dropDown = CreateDropDownCtrl(*DropDown(entry->kind));
+            dropDown->setTopLeftPosition(plan->position);
+            dropDown->SetParamName(entry->name);
+            juce::StringArray labels, texts;
+            juce::Array<int> values;
+            juce::Array<bool> flags;
+            if (GetValueList(plan->effectId, plan->paramId, labels, texts, values, flags))
+                dropDown->Configure(m_picker, labels, texts, values, flags, 0);
+            if (plan->blockType == kCabinetBlockType && plan->paramId >= 85 && plan->paramId <= 88)
+                dropDown->prefixShortText = true;
+            widget = std::move(dropDown);
+            break;
+        }
         case WidgetClass::label: widget = MakeLabel(*this, *entry, *plan, page); break;
         case WidgetClass::menuArrowLabel: widget = Placed(CreateMenuArrowLabel(nullptr), plan->position); break;
         case WidgetClass::paintedButton:
@@ -142,8 +274,25 @@ std::unique_ptr<LUMEffectParam> NexoControlManager::CreateParameterCtrl(juce::ui
             widget = Placed(std::move(slider), plan->position);
             break;
         }
+        case WidgetClass::meter: widget = MakeMeter(*Meter(entry->kind), *entry, plan->position, m_services.settings); break;
+        case WidgetClass::readoutCtrl: widget = MakeReadout(*Readout(entry->kind), entry->kind, plan->position); break;
+        case WidgetClass::cabNumReadout: widget = Placed(CreateCabNumReadout(cabNumber), plan->position); break;
         case WidgetClass::editField: widget = MakeEditField(*EditField(entry->kind), entry->kind, plan->position); break;
-        default: return nullptr; // the parameter widgets of the block editor come with their own library parts
+        case WidgetClass::pivotCab: widget = Placed(CreatePivotCabControl(pivotCab), plan->position); break;
+        case WidgetClass::attributedLabel:
+        {
+            const auto* kv = dynamic_cast<const effects::KvEditorControl*>(entry);
+            if (kv == nullptr)
+                return nullptr;
+            widget = Placed(CreateAttributedLabel(m_services.skin, labelAttributed, kv->text, kv->width, kv->height),
+                            plan->position);
+            break;
+        }
+        case WidgetClass::none:
+        case WidgetClass::namDropDown:
+        case WidgetClass::cabNameLabel:
+        case WidgetClass::namText: return nullptr; // not built by this library yet
+        case WidgetClass::graph: widget = MakeGraph(*Graph(entry->kind), *entry, plan->position); break;
     }
     if (widget == nullptr)
         return nullptr;

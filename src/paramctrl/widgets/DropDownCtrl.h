@@ -1,0 +1,76 @@
+#pragma once
+#include "controls/dropdown/LUMPaintedDropDown.h"
+#include "controls/style/OnOffStyle.h"
+#include "paramctrl/records/KindRecords.h"
+#include "paramctrl/widgets/ListPicker.h"
+
+namespace paramctrl
+{
+// A drop-down styled by one kind record: field panels, caption, value and value-image labels, modifier mark.
+class DropDownCtrl : public LUMPaintedDropDown
+{
+public:
+    explicit DropDownCtrl(app::UiPrompts& prompts = appui::SystemPrompts()) : LUMPaintedDropDown(prompts) {}
+    ~DropDownCtrl() override;
+
+    void paint(juce::Graphics& g) override;
+    void OnModifierEnabledChanged() override { repaint(); }
+    void OnModifierAssignableChanged() override { repaint(); }
+    void OnChoiceChanged() override;
+
+    // Replaces the value-image label by one made from props.
+    void SelectMatchingItem(const controls::LabelProps& props);
+    LUMLabelComponent* GetImageLabel() const { return imageLabel.get(); }
+
+    DropDownKindProps props;
+    controls::OnOffStyle modifierStyle;
+
+private:
+    std::unique_ptr<LUMLabelComponent> imageLabel;
+};
+
+// A drop-down whose long lists (or any list while Shift is held) open in the shared list picker.
+class KvDropDownCtrl : public DropDownCtrl, public juce::ChangeListener
+{
+public:
+    // Told just before the drop-down shows its list.
+    class Listener
+    {
+    public:
+        virtual ~Listener() = default;
+        virtual void DropDownOpening(KvDropDownCtrl* dropDown) = 0;
+    };
+
+    explicit KvDropDownCtrl(app::UiPrompts& prompts = appui::SystemPrompts()) : DropDownCtrl(prompts) {}
+    ~KvDropDownCtrl() override;
+
+    void visibilityChanged() override;
+    void showPopup() override;
+    // Subclasses adjust an item's picker cell or supply their sorts and filters.
+    virtual void PreparePickerItem(const DropDownItem& item, SLC_ITEM& cell);
+    virtual bool GetNamPickerSortFilter(PICKER_SORT_FILTER& out);
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+
+    void Configure(ListPicker* newPicker, const juce::StringArray& labels, const juce::StringArray& texts,
+                   const juce::Array<int>& values, const juce::Array<bool>& itemFlags, int selectIndex);
+    void SetItemsFromList(ListPicker* newPicker, const juce::Array<const DropDownItem*>& list, int selectIndex);
+    bool IsPickerOpen() const { return pickerOpen; }
+
+    Listener* listener = nullptr;
+    int pickerThreshold = 40;
+    ListPicker::Options pickerOptions;
+
+private:
+    void CloseList();
+
+    ListPicker* picker = nullptr;
+    bool pickerOpen = false;
+};
+
+// A drop-down of the record's look for the picker's own choices.
+std::unique_ptr<DropDownCtrl> CreatePlainDropDownCtrl(const DropDownKindProps& record,
+                                                      app::UiPrompts& prompts = appui::SystemPrompts());
+// A parameter drop-down of the record's look; never null.
+std::unique_ptr<KvDropDownCtrl> CreateDropDownCtrl(const DropDownKindProps& record,
+                                                   app::UiPrompts& prompts = appui::SystemPrompts());
+}

@@ -1,0 +1,57 @@
+#pragma once
+#include "controls/LUMLabelComponent.h"
+#include "controls/graph/LUMGraphDisplay.h"
+#include "paramctrl/ParamBinding.h"
+#include "paramctrl/records/KindRecords.h"
+#include "skin/LUMResizableComponent.h"
+#include "skin/SkinManager.h"
+
+namespace paramctrl
+{
+// The polling state of one device curve.
+struct GraphChannel
+{
+    bool enabled = false;
+    int pointCount = -1; // the device's last status number for the curve
+    juce::uint16 markerParamId = 0xFFFF;
+    ParamRequestTrack curveRequest;
+    ParamRequestTrack markerRequest;
+};
+
+// Up to four device-computed curves over a skinned background; display only.
+class KvGraphCtrl : public juce::Component, public LUMEffectParam_Impl, public skin::LUMResizableComponent
+{
+public:
+    static constexpr int kChannelCount = 4;
+
+    explicit KvGraphCtrl(const GraphKindProps& record);
+
+    void SetGraphData(int index, const float* values, int count);
+    void SetCurveParam(unsigned index, bool show);
+    void SetCurveLevel(unsigned index, float level);
+    void SetMarkerLabelA(float fraction);
+    void SetMarkerLabelB(float fraction);
+
+    void paint(juce::Graphics& g) override;
+    void UpdateNameLabel() override {}
+
+    LUMGraphDisplay* GetDisplay() const { return display.get(); }
+    juce::Label* GetShade(bool after) const { return after ? shadeAfter.get() : shadeBefore.get(); }
+
+    GraphKindProps props;
+    bool sequentialRequests = false;
+    std::array<GraphChannel, kChannelCount> channels;
+
+private:
+    juce::Label& Shade(std::unique_ptr<juce::Label>& shade);
+
+    std::unique_ptr<LUMGraphDisplay> display;
+    juce::OwnedArray<LUMLabelComponent> axisLabels;
+    std::unique_ptr<juce::Label> shadeBefore, shadeAfter;
+};
+
+// Resets the record, then reads the kind's bounds, its "GraphProperties" child and its "Label" children.
+void ReadGraphProps(const skin::SkinManager* skin, const juce::XmlElement* widget, GraphKindProps& record);
+
+std::unique_ptr<KvGraphCtrl> CreateGraphCtrl(const GraphKindProps& record);
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include "controls/buttons/LUMPaintedButton.h"
+#include "controls/style/OnOffStyle.h"
+#include "paramctrl/records/KindRecords.h"
+
+namespace paramctrl
+{
+// A parameter's painted on/off button with the modifier mark.
+class KvPaintedButton : public LUMPaintedButton
+{
+public:
+    KvPaintedButton() : LUMPaintedButton(0, 0, 0, 0) {}
+
+    void paint(juce::Graphics& g) override;
+
+    controls::OnOffStyle modifierStyle;
+};
+
+// A button of the record's look, or null when its "btn" child was never read.
+std::unique_ptr<KvPaintedButton> CreatePaintedButtonCtrl(const ButtonKindProps& record);
+}

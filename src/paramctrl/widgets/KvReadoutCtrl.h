@@ -1,0 +1,68 @@
+#pragma once
+#include "controls/LUMLabelComponent.h"
+#include "controls/readout/KestrelReadout.h"
+#include "paramctrl/ParamBinding.h"
+#include "paramctrl/records/KindRecords.h"
+#include "skin/LUMResizableComponent.h"
+
+namespace paramctrl
+{
+// A readout and a label bound to one parameter: keys, wheel, focus and the readout's edits become change codes.
+class ReadoutContainer : public juce::Component,
+                         public juce::ChangeListener,
+                         public LUMEffectParam_Impl,
+                         public skin::LUMResizableComponent
+{
+public:
+    ReadoutContainer();
+    ~ReadoutContainer() override;
+
+    void mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
+    bool keyPressed(const juce::KeyPress& key) override;
+    void focusGained(FocusChangeType cause) override;
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    bool IsValueEditorOpen() override { return readout != nullptr && readout->IsEditing(); }
+    void ApplyScale(bool apply) override;
+
+    KestrelReadout* GetReadout() const { return readout.get(); }
+    LUMLabelComponent* GetNameLabel() const { return nameLabel.get(); }
+    void SetParts(std::unique_ptr<KestrelReadout> field, std::unique_ptr<LUMLabelComponent> label);
+
+protected:
+    // Whether keys and the wheel reach the readout.
+    virtual bool TakesInput() const { return true; }
+
+    std::unique_ptr<KestrelReadout> readout;
+    std::unique_ptr<LUMLabelComponent> nameLabel;
+};
+
+// readoutCtrl, readoutCtrl8, readoutNameLong, readoutNameShort, readoutNameShortRO, readoutLeftLabel.
+class KvReadoutCtrl : public ReadoutContainer
+{
+public:
+    void mouseDown(const juce::MouseEvent& e) override;
+    void SetValue(uint16_t value, uint16_t position, const juce::String& text) override;
+    void GetValueFieldText(juce::String& out) override;
+    float GetNumericValue() override { return readout != nullptr ? readout->GetValue() : 0.0f; }
+    void CloseValueEditor() override;
+    void UpdateNameLabel() override;
+
+private:
+    bool TakesInput() const override { return readout != nullptr && readout->fieldEditable; }
+};
+
+// The cabinet number: a "#" label and up to four digits, one-based on screen.
+class CabNumReadout : public ReadoutContainer
+{
+public:
+    void mouseDown(const juce::MouseEvent& e) override;
+    uint16_t GetRawValue() override;
+    float GetNumericValue() override;
+    void UpdateNameLabel() override {}
+
+    const uint16_t numberBase = 1;
+};
+
+std::unique_ptr<KvReadoutCtrl> CreateReadoutCtrl(const ReadoutKindProps& record);
+std::unique_ptr<CabNumReadout> CreateCabNumReadout(const CabNumberKindProps& record);
+}

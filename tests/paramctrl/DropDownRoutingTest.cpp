@@ -1,0 +1,185 @@
+#include "paramctrl/widgets/DropDownCtrl.h"
+#include "app/UiPrompts.h"
+#include <gtest/gtest.h>
+
+using namespace paramctrl;
+
+namespace
+{
+// A picker double: records what it was shown and answers with a scripted result.
+struct FakePicker : public ListPicker, public juce::ChangeBroadcaster
+{
+    void Show(juce::ChangeListener* listener, const juce::Array<SLC_ITEM*>& cells, int, const Options& options) override
+    {
+        removeAllChangeListeners();
+        addChangeListener(listener);
+        shownCells = cells.size();
+        firstName = cells.isEmpty() ? juce::String() : cells.getFirst()->name;
+        shownOptions = options;
+        ++shows;
+        open = true;
+    }
+    void SetSortFilter(const PICKER_SORT_FILTER&) override {}
+    void Close() override
+    {
+        open = false;
+        ++closes;
+        removeAllChangeListeners();
+    }
+    PickerResult GetResult(int& firstRow) const override
+    {
+        firstRow = row;
+        return state;
+    }
+    bool IsPinned() const override { return pinned; }
+    const juce::ChangeBroadcaster* Source() const override { return this; }
+
+    void Answer(PickerResult result, int selectedRow = -1)
+    {
+        state = result;
+        row = selectedRow;
+        sendSynchronousChangeMessage();
+    }
+
+    int shows = 0, closes = 0, shownCells = 0, row = -1;
+    bool open = false, pinned = false;
+    juce::String firstName;
+    Options shownOptions;
+    PickerResult state = PickerUndecided;
+};
+
+// Records each change code the drop-down posts.
+struct Codes : public juce::ChangeListener
+{
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override
+    {
+        auto* binding = dynamic_cast<LUMEffectParam*>(source);
+        codes.push_back({ binding->GetChangeCode(), binding->GetChangeDetail() });
+    }
+    std::vector<std::pair<uint32_t, uint32_t>> codes;
+};
+
+struct DropDownRouting : public ::testing::Test
+{
+    app::ScriptedUiPrompts prompts;
+    FakePicker picker;
+    Codes codes;
+    std::unique_ptr<KvDropDownCtrl> dropDown = CreateDropDownCtrl(DropDownKindProps {}, prompts);
+
+    DropDownRouting()
+    {
+        dropDown->setVisible(true);
+        dropDown->addChangeListener(&codes);
+    }
+    ~DropDownRouting() override { dropDown->removeChangeListener(&codes); }
+
+    void Fill(int count, ListPicker* withPicker)
+    {
+        juce::StringArray labels, texts;
+        juce::Array<int> values;
+        for (int i = 0; i < count; ++i)
+        {
+            labels.add(juce::String(i + 1));
+            texts.add("  Item " + juce::String(i) + " ");
+            values.add(i);
+        }
+        dropDown->Configure(withPicker, labels, texts, values, {}, 0);
+    }
+    void Pump() { dropDown->dispatchPendingMessages(); }
+};
+}
+
+TEST_F(DropDownRouting, LongListsOpenThePicker)
+{
+    struct Case
+    {
+        int items;
+        bool withPicker;
+        bool opensPicker;
+    };
+    const Case cases[] = { { 39, true, false }, { 40, true, true }, { 1000, false, false }, { 1, true, false } };
+    for (const auto& c : cases)
+    {
+        picker.shows = 0;
+        prompts.menuAnswers = { 0 };
+        Fill(c.items, c.withPicker ? &picker : nullptr);
+        dropDown->showPopup();
+        EXPECT_EQ(picker.shows, c.opensPicker ? 1 : 0) << c.items;
+        EXPECT_EQ(prompts.menuAnswers.empty(), !c.opensPicker) << "the menu opens otherwise: " << c.items;
+        EXPECT_EQ(dropDown->IsPickerOpen(), c.opensPicker) << c.items;
+        if (c.opensPicker)
+        {
+            EXPECT_EQ(picker.shownCells, c.items);
+            EXPECT_EQ(picker.firstName, "Item 0") << "names are trimmed";
+        }
+        dropDown->setVisible(false);
+        dropDown->setVisible(true);
+    }
+}
+
+TEST_F(DropDownRouting, PickerOutcomesBecomeCodes)
+{
+    Fill(50, &picker);
+    dropDown->showPopup();
+    picker.Answer(PickerAccepted, 7);
+    Pump();
+    ASSERT_EQ(codes.codes.size(), 1u);
+    EXPECT_EQ(codes.codes[0], std::make_pair(4u, 0u));
+    EXPECT_EQ(dropDown->GetChosenIndex(), 7);
+    EXPECT_FALSE(picker.open);
+    EXPECT_FALSE(dropDown->IsPickerOpen());
+
+    dropDown->showPopup();
+    picker.Answer(PickerCancelled);
+    Pump();
+    dropDown->showPopup();
+    picker.Answer(PickerManage);
+    Pump();
+    ASSERT_EQ(codes.codes.size(), 3u);
+    EXPECT_EQ(codes.codes[1], std::make_pair(1u, 0u));
+    EXPECT_EQ(codes.codes[2], std::make_pair(12u, 1u));
+    EXPECT_FALSE(picker.open);
+}
+
+TEST_F(DropDownRouting, PinnedPickerStaysOpen)
+{
+    Fill(60, &picker);
+    picker.pinned = true;
+    dropDown->showPopup();
+    picker.Answer(PickerAccepted, 3);
+    Pump();
+    picker.Answer(PickerAccepted, 4);
+    Pump();
+    ASSERT_EQ(codes.codes.size(), 2u);
+    EXPECT_EQ(codes.codes[1].first, 4u);
+    EXPECT_TRUE(picker.open);
+    EXPECT_TRUE(dropDown->IsPickerOpen());
+}
+
+TEST_F(DropDownRouting, HidingClosesThePickerSilently)
+{
+    Fill(60, &picker);
+    dropDown->showPopup();
+    dropDown->setVisible(false);
+    Pump();
+    EXPECT_FALSE(picker.open);
+    EXPECT_EQ(picker.closes, 1);
+    EXPECT_TRUE(codes.codes.empty());
+}
+
+TEST_F(DropDownRouting, ItemsFromListSelection)
+{
+    DropDownItem a, b;
+    a.text = "A";
+    a.id = 5;
+    b.text = "B";
+    b.id = 6;
+    const juce::Array<const DropDownItem*> list { &a, nullptr, &b };
+    dropDown->SetItemsFromList(&picker, list, -1);
+    EXPECT_EQ(dropDown->GetItems().size(), 2);
+    EXPECT_EQ(dropDown->GetSelectedIndex(), -1);
+    dropDown->SetItemsFromList(&picker, list, 2);
+    EXPECT_EQ(dropDown->GetSelectedIndex(), 0);
+    dropDown->SetItemsFromList(&picker, list, 1);
+    EXPECT_EQ(dropDown->GetRawValue(), 6);
+}

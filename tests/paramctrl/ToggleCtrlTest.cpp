@@ -1,0 +1,69 @@
+#include "paramctrl/widgets/KvToggleCtrl.h"
+#include <gtest/gtest.h>
+
+using namespace paramctrl;
+
+namespace
+{
+struct ToggleFixture : public ::testing::Test
+{
+    ToggleFixture() { toggle->addChangeListener(&listener); }
+    ~ToggleFixture() override { toggle->removeChangeListener(&listener); }
+
+    // The last code delivered, pending messages included.
+    uint32_t DeliveredCode()
+    {
+        toggle->dispatchPendingMessages();
+        return code;
+    }
+
+    struct Listener : juce::ChangeListener
+    {
+        explicit Listener(uint32_t& c) : out(c) {}
+        void changeListenerCallback(juce::ChangeBroadcaster* source) override
+        {
+            out = dynamic_cast<LUMEffectParam*>(source)->GetChangeCode();
+        }
+        uint32_t& out;
+    };
+    std::unique_ptr<KvToggleCtrl> toggle = CreateToggleCtrl(ToggleKindProps {});
+    uint32_t code = 0;
+    Listener listener { code };
+};
+}
+
+TEST_F(ToggleFixture, ReturnFlipsPostsTwoAndPassesTheKeyOn)
+{
+    toggle->editable = 0;
+    EXPECT_FALSE(toggle->keyPressed(juce::KeyPress(juce::KeyPress::returnKey)));
+    // The button's click arrives as a message; wait for it, bounded.
+    for (int i = 0; i < 200 && toggle->GetState() == 0; ++i)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
+    EXPECT_EQ(toggle->GetState(), 1);
+    EXPECT_EQ(DeliveredCode(), 2u);
+}
+
+TEST_F(ToggleFixture, SetValueShowsWithoutPosting)
+{
+    toggle->SetParamName("By\npass");
+    toggle->modifierAssignable = 1;
+    toggle->modifierEnabled = 1;
+    toggle->SetValue(256, 0, {});
+    EXPECT_EQ(toggle->GetState(), 1);
+    EXPECT_EQ(toggle->getTitle(), "By pass: On, Modifier Enabled");
+    toggle->SetValue(0, 0, {});
+    EXPECT_EQ(toggle->GetState(), 0);
+    EXPECT_EQ(DeliveredCode(), 0u);
+}
+
+TEST_F(ToggleFixture, ModifierKeyAndDisabledOpacity)
+{
+    EXPECT_FALSE(toggle->keyPressed(juce::KeyPress('m', {}, 'm')));
+    toggle->modifierAssignable = 1;
+    EXPECT_TRUE(toggle->keyPressed(juce::KeyPress('m', {}, 'm')));
+    EXPECT_EQ(DeliveredCode(), 3u);
+    toggle->setEnabled(false);
+    EXPECT_FLOAT_EQ(toggle->getAlpha(), 153.0f / 255.0f);
+    toggle->setEnabled(true);
+    EXPECT_FLOAT_EQ(toggle->getAlpha(), 1.0f);
+}
