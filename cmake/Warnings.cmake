@@ -8,9 +8,14 @@ set(CORVANE_WARNINGS
   -Wunreachable-code -Wcast-align -Wno-implicit-fallthrough -Wno-ignored-qualifiers -Wswitch-enum
   -Wredundant-decls -Wno-strict-overflow -Wshadow -Woverloaded-virtual -Wreorder -Wzero-as-null-pointer-constant)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  # GCC's flow-based guess is wrong too often for an error; clang has no such flag.
+  # JUCE's set turns off GCC's flow-based guess; clang has no such flag.
   list(APPEND CORVANE_WARNINGS -Wno-maybe-uninitialized)
 endif()
 if(CORVANE_WERROR)
   list(APPEND CORVANE_WARNINGS -Werror)
+  if(CORVANE_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # Sanitizer instrumentation misleads GCC's flow-based size checks into false reports; there they stay warnings.
+    list(APPEND CORVANE_WARNINGS
+      -Wno-error=array-bounds -Wno-error=stringop-overflow -Wno-error=stringop-overread -Wno-error=restrict)
+  endif()
 endif()

@@ -143,7 +143,22 @@ std::unique_ptr<LUMEffectParam> NexoControlManager::CreateParameterCtrl(juce::ui
             break;
         }
         case WidgetClass::editField: widget = MakeEditField(*EditField(entry->kind), entry->kind, plan->position); break;
-        default: return nullptr; // the parameter widgets of the block editor come with their own library parts
+        // The parameter widgets of the block editor come with their own library parts.
+        case WidgetClass::none:
+        case WidgetClass::rotaryKnob:
+        case WidgetClass::slider:
+        case WidgetClass::toggle:
+        case WidgetClass::blockButton:
+        case WidgetClass::dropDown:
+        case WidgetClass::namDropDown:
+        case WidgetClass::meter:
+        case WidgetClass::cabNameLabel:
+        case WidgetClass::namText:
+        case WidgetClass::graph:
+        case WidgetClass::readoutCtrl:
+        case WidgetClass::cabNumReadout:
+        case WidgetClass::pivotCab:
+        case WidgetClass::attributedLabel: return nullptr;
     }
     if (widget == nullptr)
         return nullptr;
