@@ -3,7 +3,7 @@
 # JUCE's headers take most of a translation unit's compile time; targets reuse one precompiled copy: the core
 # modules' for engine targets, with the GUI modules added for GUI targets (a GUI header must not reach the engine).
 # All targets share these warning flags so the precompiled headers stay valid for each of them.
-set(CORVANE_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+include("${CMAKE_CURRENT_LIST_DIR}/Warnings.cmake")
 set(corvane_core_headers
   <juce_core/juce_core.h> <juce_events/juce_events.h> <juce_data_structures/juce_data_structures.h>
   <juce_audio_basics/juce_audio_basics.h> <juce_audio_devices/juce_audio_devices.h>)

@@ -2,7 +2,7 @@
 # Installs every Debian 12 package the build, the editor and the tests need.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build ccache pkg-config git zip
+  build-essential cmake ninja-build ccache pkg-config git zip clang-format
   juce-modules-source libasound2-dev libx11-dev libxrandr-dev libxinerama-dev
   libxcursor-dev libxext-dev libfreetype-dev libfontconfig1-dev libcurl4-openssl-dev
   libpng-dev libjpeg-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev

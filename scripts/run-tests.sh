@@ -9,6 +9,8 @@ jobs=$(nproc)
 # Lets ccache share results between checkouts in different folders.
 export CCACHE_BASEDIR="$root"
 
+"$root/scripts/check-format.sh"
+
 # GUI tests render components, so they need an X server.
 if [ -z "${DISPLAY:-}" ]; then
   display=97
@@ -31,7 +33,7 @@ tsan_targets=$(grep -rlE 'TEST(_F|_P)?\( *[A-Za-z0-9_]*Concurrency *,' "$root/te
   | sed -E "s|^$root/tests/([^/]+)/.*|\1_tests|" | sort -u)
 if [ -n "$tsan_targets" ]; then
   tsan="$root/build/test-tsan"
-  cmake -S "$root" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_SANITIZE=thread -DCORVANE_BENCH=OFF
+  cmake -S "$root" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_SANITIZE=thread -DCORVANE_BENCH=OFF -DCORVANE_WERROR=ON
   # shellcheck disable=SC2086
   cmake --build "$tsan" -j "$jobs" --target $tsan_targets
   (cd "$tsan" && ctest --verbose -j "$jobs" --timeout 600 -R 'Concurrency$')
@@ -39,6 +41,6 @@ fi
 
 asan="$root/build/test-asan"
 # Benchmarks are built by the release tree only.
-cmake -S "$root" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_SANITIZE=address -DCORVANE_BENCH=OFF
+cmake -S "$root" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_SANITIZE=address -DCORVANE_BENCH=OFF -DCORVANE_WERROR=ON
 cmake --build "$asan" -j "$jobs"
 (cd "$asan" && ctest --verbose -j "$jobs" --timeout 600)

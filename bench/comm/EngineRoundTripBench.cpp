@@ -45,11 +45,11 @@ void EngineRoundTrips(benchmark::State& state)
     {
         for (int i = 0; i < roundTrips; ++i)
         {
-            comm::SysExTransaction t(3000);
-            t.request = request;
-            engine.SubmitTransaction(&t);
-            while (t.GetState() == comm::SysExTransaction::Pending)
-                t.WaitForChange(100);
+            auto t = std::make_shared<comm::SysExTransaction>(3000);
+            t->request = request;
+            engine.SubmitTransaction(t);
+            while (t->GetState() == comm::SysExTransaction::Pending)
+                t->WaitForChange(100);
             backend->ClearSent();
         }
     }

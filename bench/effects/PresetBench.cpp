@@ -64,7 +64,7 @@ static void BM_HuffmanEncode64K(benchmark::State& state)
     std::vector<uint8_t> out(2 * body.size());
     for (auto _ : state)
         benchmark::DoNotOptimize(HuffmanEncode(body.data(), body.size(), out.data(), out.size()));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * body.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(body.size()));
 }
 BENCHMARK(BM_HuffmanEncode64K);
 
@@ -76,7 +76,7 @@ static void BM_HuffmanDecode64K(benchmark::State& state)
     std::vector<uint8_t> out(body.size());
     for (auto _ : state)
         benchmark::DoNotOptimize(HuffmanDecode(coded.data(), length, out.data(), out.size()));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * body.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(body.size()));
 }
 BENCHMARK(BM_HuffmanDecode64K);
 

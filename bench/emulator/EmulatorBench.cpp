@@ -82,13 +82,13 @@ void RoundTripsThroughEngine(benchmark::State& state)
     int64_t failures = 0;
     for (auto _ : state)
     {
-        comm::SysExTransaction transaction(3000);
+        auto transaction = std::make_shared<comm::SysExTransaction>(3000);
         const auto& request = mix[i++ % mix.size()];
-        transaction.request = juce::MidiMessage(request.data(), static_cast<int>(request.size()));
-        engine.SubmitTransaction(&transaction);
-        while (transaction.GetState() == comm::SysExTransaction::Pending)
-            transaction.WaitForChange(50);
-        failures += transaction.GetState() == comm::SysExTransaction::Complete ? 0 : 1;
+        transaction->request = juce::MidiMessage(request.data(), static_cast<int>(request.size()));
+        engine.SubmitTransaction(transaction);
+        while (transaction->GetState() == comm::SysExTransaction::Pending)
+            transaction->WaitForChange(50);
+        failures += transaction->GetState() == comm::SysExTransaction::Complete ? 0 : 1;
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["failures"] = static_cast<double>(failures);

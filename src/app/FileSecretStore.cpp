@@ -41,7 +41,7 @@ juce::File FileSecretStore::ItemFile(const juce::String& service, const juce::St
 bool FileSecretStore::PrepareFolder() const
 {
     const auto path = m_folder.getFullPathName();
-    struct stat info {};
+    struct stat info = {};
     if (::lstat(path.toRawUTF8(), &info) != 0)
     {
         if (errno != ENOENT || !m_folder.getParentDirectory().createDirectory())
@@ -62,7 +62,7 @@ juce::String FileSecretStore::Load(const juce::String& service, const juce::Stri
     const int fd = ::open(ItemFile(service, account).getFullPathName().toRawUTF8(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return {};
-    struct stat info {};
+    struct stat info = {};
     juce::MemoryBlock bytes;
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()
         && (size_t) info.st_size <= kMaxItemBytes)
@@ -106,7 +106,7 @@ bool FileSecretStore::Save(const juce::String& service, const juce::String& acco
 bool FileSecretStore::Remove(const juce::String& service, const juce::String& account)
 {
     std::lock_guard<std::mutex> lock(m_lock);
-    struct stat info {};
+    struct stat info = {};
     if (::lstat(m_folder.getFullPathName().toRawUTF8(), &info) != 0 && errno == ENOENT)
         return true;
     if (!PrepareFolder())

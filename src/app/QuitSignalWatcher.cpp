@@ -12,12 +12,12 @@ extern "C" void OnQuitSignal(int)
     quitSignalled = 1;
 }
 
-struct sigaction previousTerm {};
-struct sigaction previousInt {};
+struct sigaction previousTerm = {};
+struct sigaction previousInt = {};
 
 void Install(int signal, struct sigaction& previous)
 {
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = OnQuitSignal;
     sigemptyset(&action.sa_mask);
     sigaction(signal, &action, &previous);

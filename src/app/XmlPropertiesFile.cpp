@@ -42,28 +42,28 @@ bool XmlPropertiesFile::Load()
 
 bool XmlPropertiesFile::SaveIfNeeded()
 {
-    const juce::ScopedLock lock(getLock());
+    const juce::ScopedLock guard(getLock());
     return !m_needsWriting || Save();
 }
 
 bool XmlPropertiesFile::Save()
 {
-    const juce::ScopedLock lock(getLock());
+    const juce::ScopedLock guard(getLock());
     stopTimer();
     if (m_file == juce::File() || m_file.isDirectory() || !m_file.getParentDirectory().createDirectory())
         return false;
 
     juce::XmlElement document(kFileTag);
-    const auto& properties = getAllProperties();
-    for (int i = 0; i < properties.size(); ++i)
+    const auto& pairs = getAllProperties();
+    for (int i = 0; i < pairs.size(); ++i)
     {
         auto* value = document.createNewChildElement(kValueTag);
-        value->setAttribute(kNameAttribute, properties.getAllKeys()[i]);
+        value->setAttribute(kNameAttribute, pairs.getAllKeys()[i]);
         // A value that is itself XML is stored as an element, as JUCE's properties files do.
-        if (auto element = ParseXml(properties.getAllValues()[i]))
+        if (auto element = ParseXml(pairs.getAllValues()[i]))
             value->addChildElement(element.release());
         else
-            value->setAttribute(kValueAttribute, properties.getAllValues()[i]);
+            value->setAttribute(kValueAttribute, pairs.getAllValues()[i]);
     }
     if (!document.writeTo(m_file, {}))
         return false;

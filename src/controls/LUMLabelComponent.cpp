@@ -65,7 +65,7 @@ void LUMLabelComponent::SetInputRestrictions(int maxLength, const juce::String& 
 void LUMLabelComponent::mouseEnter(const juce::MouseEvent&) { SetMouseOver(IsActive()); }
 void LUMLabelComponent::mouseExit(const juce::MouseEvent&) { SetMouseOver(false); }
 
-void LUMLabelComponent::mouseDown(const juce::MouseEvent& e)
+void LUMLabelComponent::mouseDown(const juce::MouseEvent&)
 {
     SetMouseOver(IsActive());
     if (isEnabled() && notifyOnClick)
@@ -135,8 +135,8 @@ void LUMLabelComponent::PaintText(juce::Graphics& g)
 {
     float a = TextOpacity();
     const auto area = getBorderSize().subtractedFrom(getLocalBounds());
-    const auto font = getFont();
-    const int lines = maxLines >= 0 ? maxLines : juce::jmax(1, (int) ((float) area.getHeight() / font.getHeight()));
+    const auto textFont = getFont();
+    const int lines = maxLines >= 0 ? maxLines : juce::jmax(1, (int) ((float) area.getHeight() / textFont.getHeight()));
     auto text = getText();
     if (text.isEmpty() && emptyText.isNotEmpty())
     {
@@ -144,21 +144,21 @@ void LUMLabelComponent::PaintText(juce::Graphics& g)
         a = emptyTextAlpha;
     }
     const auto c = findColour(juce::Label::textColourId);
-    g.setFont(font);
-    const auto justification = getJustificationType();
+    g.setFont(textFont);
+    const auto textJustification = getJustificationType();
     if (!useCharMask || lines > 1)
     {
         g.setColour(controls::WithAlphaMultiplied(c, a));
-        g.drawFittedText(text, area, justification, lines, getMinimumHorizontalScale());
+        g.drawFittedText(text, area, textJustification, lines, getMinimumHorizontalScale());
     }
     else
     {
         const auto [first, second] = controls::SplitAtCharMask(text, charMaskIndex);
         g.setColour(controls::WithAlphaMultiplied(c, a));
-        g.drawText(first, area, justification, false);
-        const int shift = juce::roundToInt(font.getStringWidthFloat(first));
+        g.drawText(first, area, textJustification, false);
+        const int shift = juce::roundToInt(textFont.getStringWidthFloat(first));
         g.setColour(controls::WithAlphaMultiplied(c, charMaskAlpha));
-        g.drawText(second, area.withTrimmedLeft(shift), justification, false);
+        g.drawText(second, area.withTrimmedLeft(shift), textJustification, false);
     }
     g.setColour(controls::WithAlphaMultiplied(findColour(juce::Label::outlineColourId), a));
 }
@@ -175,10 +175,10 @@ void LUMLabelComponent::PaintGroupLines(juce::Graphics& g)
 
 juce::TextEditor* LUMLabelComponent::createEditorComponent()
 {
-    auto* editor = juce::Label::createEditorComponent();
+    auto* created = juce::Label::createEditorComponent();
     if (restrictInput)
-        editor->setInputRestrictions(maxTextLength, allowedCharacters);
-    return editor;
+        created->setInputRestrictions(maxTextLength, allowedCharacters);
+    return created;
 }
 
 void LUMLabelComponent::TakeTextAsName()

@@ -1,9 +1,9 @@
 #include "corvane/StartupWindow.h"
 
-StartupWindow::StartupWindow(const juce::String& title, int titleBarHeight)
+StartupWindow::StartupWindow(const juce::String& title, int barHeight)
     : juce::DocumentWindow(title, juce::Colours::lightgrey, juce::DocumentWindow::allButtons)
 {
-    setTitleBarHeight(titleBarHeight);
+    setTitleBarHeight(barHeight);
     setBackgroundColour(juce::Colours::black);
     setResizable(true, true);
 

@@ -65,7 +65,8 @@ bool ReadSeptets(const uint8_t* bytes, size_t size, size_t offset, int groups, u
     value = 0;
     for (int i = 0; i < groups; ++i)
     {
-        const uint32_t group = i == 4 ? bytes[offset + i] : (bytes[offset + i] & 0x7Fu);
+        const uint8_t byte = bytes[offset + static_cast<size_t>(i)];
+        const uint32_t group = i == 4 ? byte : (byte & 0x7Fu);
         value |= group << (7 * i);
     }
     return true;

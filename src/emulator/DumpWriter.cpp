@@ -112,7 +112,8 @@ bool ReadDataValues(const Bytes& frame, int groupsPerValue, std::vector<uint32_t
     for (uint32_t i = 0; i < count; ++i)
     {
         uint32_t value = 0;
-        ReadSeptets(frame.data(), frame.size(), 8 + static_cast<size_t>(i * groupsPerValue), groupsPerValue, value);
+        ReadSeptets(frame.data(), frame.size(), 8 + static_cast<size_t>(i) * static_cast<size_t>(groupsPerValue),
+                    groupsPerValue, value);
         values.push_back(value);
     }
     return true;

@@ -248,8 +248,8 @@ TEST_F(RequestMixIn, ControlRecordAndNameCommandWriteTheirParameters)
     // Every request was handed to the engine in order; read them back from the pending list.
     const auto& pending = comm->GetPending();
     ASSERT_EQ((int) pending.size(), 1 + 1 + 1 + 3 + 1 + 1 + 5);
-    const auto param = [&](int i) { return Decoded(pending[i]->request).arg2; };
-    const auto value = [&](int i) { return ValueOf(pending[i]->request); };
+    const auto param = [&](size_t i) { return Decoded(pending[i]->request).arg2; };
+    const auto value = [&](size_t i) { return ValueOf(pending[i]->request); };
     EXPECT_EQ(param(0), 7150u);
     EXPECT_EQ(param(3), 7178u + 32u);
     EXPECT_FLOAT_EQ(value(3), (float) 'A');
@@ -313,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase { "RoundedKind", 9, 5, 7, 0.5f, 0, {}, 2, true, 0.5f, 1, "" },
         ReplyCase { "FailedStatusReachesNoHook", 9, 5, 7, 0.5f, 2, {}, 0, false, 0, 0, "" },
         ReplyCase { "LabelHighBytesBecomeSpaces", 26, 5, 7, 0.5f, 0, { 'A', 0xC3, 'B' }, 0, true, 0.5f, 0, "A B" }),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(RequestMixInRouting, StatusAndArgumentHooks)
 {

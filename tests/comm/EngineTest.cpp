@@ -67,7 +67,7 @@ TEST_P(EngineTimeout, FailsOnlyAfterTimeoutSinceLastActivity)
 INSTANTIATE_TEST_SUITE_P(Cases, EngineTimeout,
                          ::testing::Values(TimeoutCase { "NoReply", 1, -1, 3000, 3001 },
                                            TimeoutCase { "ReplyRestartsTimeout", 3, 2000, 5000, 5001 }),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(Engine, FailedTransactionCanBeSentAgain)
 {
@@ -287,7 +287,7 @@ TEST_F(Engine, AbandonedTransactionsAreFreedByTheEngine)
 
 TEST_F(Engine, SubmittingNothingIsAnAssertedProgrammerError)
 {
-#if JUCE_LOG_ASSERTIONS || JUCE_DEBUG
+#if JUCE_LOG_ASSERTIONS
     ASSERT_TRUE(OpenDefaultPorts());
     EXPECT_NONFATAL_FAILURE(engine->SubmitTransaction(nullptr), "MidiProcessing.cpp");
 #else

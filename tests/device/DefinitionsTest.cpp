@@ -113,7 +113,9 @@ protected:
                 const auto definition = definitions.FindParamDef((juce::uint32) effectId, (juce::uint32) paramId);
                 ASSERT_NE(definition, nullptr) << effectId << "/" << paramId;
                 if (param.HasChoices() && type != effects::kBlockTypeShunt)
+                {
                     EXPECT_EQ(definition->GetValueTexts(), param.values) << effectId << "/" << paramId;
+                }
                 ++checked;
             }
         }

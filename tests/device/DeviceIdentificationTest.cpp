@@ -55,9 +55,10 @@ TEST_P(DeviceIdentification, QueryVersionThenInitializationFillTheModel)
 INSTANTIATE_TEST_SUITE_P(Variants, DeviceIdentification,
                          ::testing::Values(IdentityCase { 33, 2, false }, IdentityCase { 33, 2, true },
                                            IdentityCase { 28, 8, false }, IdentityCase { 12, 5, false }),
-                         [](const ::testing::TestParamInfo<IdentityCase>& info) {
-                             return "Fw" + std::to_string(info.param.major) + "_" + std::to_string(info.param.minor)
-                                    + (info.param.markII ? "_MarkII" : "_MarkI");
+                         [](const ::testing::TestParamInfo<IdentityCase>& caseInfo) {
+                             return "Fw" + std::to_string(caseInfo.param.major) + "_"
+                                    + std::to_string(caseInfo.param.minor)
+                                    + (caseInfo.param.markII ? "_MarkII" : "_MarkI");
                          });
 
 TEST_F(DeviceModelFixture, CurrentStateReplyFillsPresetSceneAndGrid)

@@ -118,7 +118,9 @@ TEST_F(OperationStarters, PresetChangeAsksBeforeLeavingAnEditedPreset)
             << c.prompt << c.edited << c.settingOn;
         ASSERT_EQ(prompts.shown.size(), c.answer.has_value() ? 1u : 0u) << "asked exactly when expected";
         if (c.answer.has_value())
+        {
             EXPECT_EQ(prompts.shown[0].message, "The current preset is edited.\nDo you want to change preset?");
+        }
     }
 }
 

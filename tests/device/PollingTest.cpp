@@ -13,8 +13,8 @@ struct Publication
     juce::Array<juce::uint32> BlockIds() const
     {
         juce::Array<juce::uint32> ids;
-        for (const auto& block : blocks)
-            ids.add(block.EffectId());
+        for (const auto& record : blocks)
+            ids.add(record.EffectId());
         return ids;
     }
 };

@@ -20,7 +20,9 @@ TEST(EffectTables, RowCounts)
     for (; EffectTypeMap[pairs].blockType != kEffectTypeMapEnd; ++pairs)
     {
         if (pairs > 0)
+        {
             EXPECT_GT(EffectTypeMap[pairs].effectId, previousId);
+        }
         previousId = EffectTypeMap[pairs].effectId;
     }
     EXPECT_EQ(pairs, 211);

@@ -63,7 +63,7 @@ TEST_F(Conversion, WavToStandardCutsFadesAndNormalises)
 
     double energy = 0.0;
     std::vector<double> expected(3000, 0.25);
-    for (int i = 0; i < 64; ++i)
+    for (size_t i = 0; i < 64; ++i)
         expected[2936 + i] *= resampler.FadeWindow()[i];
     for (double v : expected)
         energy += v * v;

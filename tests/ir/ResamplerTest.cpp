@@ -68,8 +68,9 @@ TEST_F(Resampler, EqualRatesUseTheCentredRow)
     for (int n = 0; n < 256; ++n)
     {
         const int k = 100 - n + 32; // tap that weights input 100 for output n
-        const double want = (k >= 0 && k < 64 && n <= 256 - 33) ? resampler.ResampleTable()[k] : out[n];
-        ASSERT_NEAR(out[n], want, 1e-15) << n;
+        const auto at = static_cast<size_t>(n);
+        const double want = (k >= 0 && k < 64 && n <= 256 - 33) ? resampler.ResampleTable()[k] : out[at];
+        ASSERT_NEAR(out[at], want, 1e-15) << n;
     }
 }
 

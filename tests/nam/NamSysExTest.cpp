@@ -184,10 +184,10 @@ TEST(NamSysEx, DumpWithoutMarkIsAnEmptySlot)
     PackNamModelSysEx(*model, 0, 5, 16, messages);
     std::vector<uint8_t> body(messages[1].getRawData() + 6, messages[1].getRawData() + 648);
     uint32_t word7 = 0;
-    for (int i = 0; i < 5; ++i)
+    for (size_t i = 0; i < 5; ++i)
         word7 |= static_cast<uint32_t>(body[2 + 35 + i]) << (7 * i);
     word7 &= 0x00FFFFFFu;
-    for (int i = 0; i < 5; ++i)
+    for (size_t i = 0; i < 5; ++i)
         body[2 + 35 + i] = static_cast<uint8_t>((word7 >> (7 * i)) & 0x7F);
     juce::MidiMessage data;
     comm::BuildSysExMessage(data, 0x55, body.data(), static_cast<int>(body.size()), 16);

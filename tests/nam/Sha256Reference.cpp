@@ -30,7 +30,7 @@ std::array<uint8_t, 32> Sha256(const std::vector<uint8_t>& data)
     for (size_t block = 0; block < message.size(); block += 64)
     {
         uint32_t w[64];
-        for (int i = 0; i < 16; ++i)
+        for (size_t i = 0; i < 16; ++i)
             w[i] = static_cast<uint32_t>(message[block + 4 * i]) << 24 | static_cast<uint32_t>(message[block + 4 * i + 1]) << 16
                  | static_cast<uint32_t>(message[block + 4 * i + 2]) << 8 | message[block + 4 * i + 3];
         for (int i = 16; i < 64; ++i)

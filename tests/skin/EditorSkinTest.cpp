@@ -26,7 +26,7 @@ protected:
 SkinManager* EditorSkin::s_skin = nullptr;
 juce::Result EditorSkin::s_result = juce::Result::ok();
 
-bool IsResourceAttribute(const juce::String& name, const juce::String& value)
+bool IsResourceAttribute(const juce::String& value)
 {
     return value.endsWithIgnoreCase(".png") || value.endsWithIgnoreCase(".svg") || value.endsWithIgnoreCase(".ttf");
 }
@@ -52,7 +52,7 @@ TEST_F(EditorSkin, EveryNamedResourceIsInTheArchive)
         for (int i = 0; i < element.getNumAttributes(); ++i)
         {
             const auto value = element.getAttributeValue(i);
-            if (!IsResourceAttribute(element.getAttributeName(i), value))
+            if (!IsResourceAttribute(value))
                 continue;
             ++checked;
             if (value.endsWithIgnoreCase(".png"))

@@ -9,7 +9,7 @@ namespace
 {
 int modeOf(const juce::File& file)
 {
-    struct stat info {};
+    struct stat info = {};
     return ::lstat(file.getFullPathName().toRawUTF8(), &info) == 0 ? (int) (info.st_mode & 0777) : -1;
 }
 

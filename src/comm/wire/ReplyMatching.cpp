@@ -176,8 +176,8 @@ int OlderPrefixCount(const juce::MidiMessage& message, uint8_t currentModel)
     return presetCount + perItem * bits + 1;
 }
 
-ReplyDecision MatchOlderHeader(const juce::MidiMessage& message, const SysExFrameReader& frame,
-                               const InFlightTransaction& t, uint8_t r, uint8_t currentModel)
+ReplyDecision MatchOlderHeader(const juce::MidiMessage& message, const SysExFrameReader& frame, uint8_t r,
+                               uint8_t currentModel)
 {
     const uint8_t f = frame.Function();
     const auto when = [](bool matches) { return matches ? Attach() : ReplyDecision(); };
@@ -278,6 +278,6 @@ ReplyDecision MatchReply(const juce::MidiMessage& message, const InFlightTransac
         return {};
     if (f == 0 || f > 0x7C)
         return {};
-    return MatchOlderHeader(message, frame, *inFlight, r, currentModel);
+    return MatchOlderHeader(message, frame, r, currentModel);
 }
 }

@@ -2,8 +2,8 @@
 #include "controls/PanelProps.h"
 #include "controls/WidgetSkinReader.h"
 
-LUMCheckBox::LUMCheckBox(const juce::String& text, const controls::CheckBoxProps& p)
-    : juce::ToggleButton(text), props(p)
+LUMCheckBox::LUMCheckBox(const juce::String& buttonText, const controls::CheckBoxProps& p)
+    : juce::ToggleButton(buttonText), props(p)
 {
     setWantsKeyboardFocus(true);
 }
@@ -12,8 +12,8 @@ void LUMCheckBox::LayoutText(juce::Rectangle<float>& tickBox, juce::Rectangle<in
 {
     const auto fs = (float) props.fontSize;
     const auto font = props.font.withHeight(fs);
-    const auto text = getButtonText();
-    const int tw = text.isEmpty() ? 0 : (int) std::ceil(font.getStringWidthFloat(text + "   "));
+    const auto label = getButtonText();
+    const int tw = label.isEmpty() ? 0 : (int) std::ceil(font.getStringWidthFloat(label + "   "));
     const auto b = props.squareTickBox ? fs : fs * 1.1f;
     const auto W = (float) getWidth(), H = (float) getHeight();
     int start = 0;

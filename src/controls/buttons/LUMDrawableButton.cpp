@@ -2,9 +2,9 @@
 #include "controls/buttons/ComponentAlpha.h"
 #include "controls/menus/BuildMenuFromTable.h"
 
-LUMDrawableButton::LUMDrawableButton(const juce::String& name, juce::DrawableButton::ButtonStyle style,
+LUMDrawableButton::LUMDrawableButton(const juce::String& name, juce::DrawableButton::ButtonStyle buttonStyle,
                                      app::UiPrompts& prompts)
-    : juce::DrawableButton(name, style), m_prompts(prompts)
+    : juce::DrawableButton(name, buttonStyle), m_prompts(prompts)
 {
 }
 

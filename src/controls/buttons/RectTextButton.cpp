@@ -41,21 +41,21 @@ bool RectTextButton::SetStateLabel(int state, bool mouseOver, const RectButtonLa
     return true;
 }
 
-void RectTextButton::SetStateLabelText(int state, const juce::String& text)
+void RectTextButton::SetStateLabelText(int state, const juce::String& labelText)
 {
     auto* record = RecordFor(state, false);
-    if (record == nullptr || record->label.text == text)
+    if (record == nullptr || record->label.text == labelText)
         return;
-    record->label.text = text;
+    record->label.text = labelText;
     repaint();
 }
 
-void RectTextButton::SetText(const juce::String& text)
+void RectTextButton::SetText(const juce::String& labelText)
 {
     for (auto& record : m_records)
-        if (record.label.text != text)
+        if (record.label.text != labelText)
         {
-            record.label.text = text;
+            record.label.text = labelText;
             repaint();
         }
 }
@@ -72,11 +72,11 @@ void RectTextButton::SetMasterLabel(const RectButtonLabel& label)
     repaint();
 }
 
-void RectTextButton::SetMasterLabelText(const juce::String& text)
+void RectTextButton::SetMasterLabelText(const juce::String& labelText)
 {
-    if (m_master.text == text)
+    if (m_master.text == labelText)
         return;
-    m_master.text = text;
+    m_master.text = labelText;
     repaint();
 }
 

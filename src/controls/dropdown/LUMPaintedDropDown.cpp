@@ -48,7 +48,7 @@ void LUMPaintedDropDown::SetValueLabel(const controls::LabelProps& props)
 }
 
 void LUMPaintedDropDown::SetItems(const juce::StringArray& shortTexts, const juce::StringArray& texts,
-                                  const juce::Array<int>& ids, const juce::Array<bool>& flags, int selectIndex)
+                                  const juce::Array<int>& ids, const juce::Array<bool>& itemFlags, int selectIndex)
 {
     ClearItems();
     if (texts.size() != ids.size())
@@ -59,7 +59,7 @@ void LUMPaintedDropDown::SetItems(const juce::StringArray& shortTexts, const juc
         item->text = texts[i];
         item->id = ids[i];
         item->shortText = shortTexts[i];
-        item->flag = i < flags.size() && flags[i];
+        item->flag = i < itemFlags.size() && itemFlags[i];
     }
     if (selectIndex == -1)
         return;

@@ -14,13 +14,13 @@ LUMRotaryKnob::~LUMRotaryKnob()
         switchButton->removeListener(this);
 }
 
-void LUMRotaryKnob::AttachReadout(const juce::Rectangle<int>& bounds, const juce::Image& backgroundImage,
+void LUMRotaryKnob::AttachReadout(const juce::Rectangle<int>& bounds, const juce::Image& readoutImage,
                                   const juce::Font* font, juce::Colour textColour, juce::Justification justification,
                                   const juce::Rectangle<int>& textRect, float fontHeight, float minHorizontalScale)
 {
     KnobIndicatorProps props;
     props.bounds = bounds;
-    props.backgroundImage = backgroundImage;
+    props.backgroundImage = readoutImage;
     if (font != nullptr)
         props.font = *font;
     props.fontHeight = fontHeight;

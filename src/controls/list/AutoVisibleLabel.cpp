@@ -1,18 +1,18 @@
 #include "controls/list/AutoVisibleLabel.h"
 #include "controls/list/LumScrollableListCtrl.h"
 
-void AutoVisibleLabel::editorShown(juce::TextEditor* editor)
+void AutoVisibleLabel::editorShown(juce::TextEditor* shown)
 {
-    if (editor != nullptr)
-        editor->setInputFilter(new juce::TextEditor::LengthAndCharacterRestriction(maxLength, allowedCharacters), true);
+    if (shown != nullptr)
+        shown->setInputFilter(new juce::TextEditor::LengthAndCharacterRestriction(maxLength, allowedCharacters), true);
     setVisible(true);
-    juce::Label::editorShown(editor);
+    juce::Label::editorShown(shown);
 }
 
-void AutoVisibleLabel::editorAboutToBeHidden(juce::TextEditor* editor)
+void AutoVisibleLabel::editorAboutToBeHidden(juce::TextEditor* hidden)
 {
     setVisible(false);
-    juce::Label::editorAboutToBeHidden(editor);
+    juce::Label::editorAboutToBeHidden(hidden);
     if (auto* list = findParentComponentOfClass<LumScrollableListCtrl>())
         list->grabKeyboardFocus();
 }

@@ -8,10 +8,10 @@ public:
     explicit InPlaceLabel(KestrelReadout& owner) : m_owner(owner) {}
 
 protected:
-    void textEditorEscapeKeyPressed(juce::TextEditor& editor) override
+    void textEditorEscapeKeyPressed(juce::TextEditor& escaped) override
     {
         m_owner.cancelled = true;
-        juce::Label::textEditorEscapeKeyPressed(editor);
+        juce::Label::textEditorEscapeKeyPressed(escaped);
     }
 
 private:

@@ -41,7 +41,7 @@ uint32_t CountMessages(const juce::MemoryBlock& data)
 {
     uint32_t count = 0;
     for (size_t i = 0; i < data.getSize(); ++i)
-        count += Bytes(data)[i] == comm::kSysExEnd ? 1 : 0;
+        count += Bytes(data)[i] == comm::kSysExEnd ? 1u : 0u;
     return count;
 }
 
