@@ -1,21 +1,24 @@
 # Helpers that keep every subsystem, test, benchmark and fuzz target built the same way.
 
-# JUCE's headers take most of a translation unit's compile time; targets reuse one precompiled copy: the core
-# modules' for engine targets, with the GUI modules added for GUI targets (a GUI header must not reach the engine).
-# All targets share these warning flags so the precompiled headers stay valid for each of them.
+# JUCE's headers take most of a translation unit's compile time; with CORVANE_PCH targets reuse one precompiled
+# copy: the core modules' for engine targets, with the GUI modules added for GUI targets (a GUI header must not
+# reach the engine). All targets share these warning flags so the precompiled headers stay valid for each of them.
 set(CORVANE_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 set(corvane_core_headers
   <juce_core/juce_core.h> <juce_events/juce_events.h> <juce_data_structures/juce_data_structures.h>
   <juce_audio_basics/juce_audio_basics.h> <juce_audio_devices/juce_audio_devices.h>)
-foreach(kind IN ITEMS core gui)
-  add_library(corvane_pch_${kind} STATIC "${CMAKE_SOURCE_DIR}/cmake/juce_library_anchor.cpp")
-  target_link_libraries(corvane_pch_${kind} PRIVATE corvane_juce_${kind})
-  target_compile_options(corvane_pch_${kind} PRIVATE ${CORVANE_WARNINGS})
-endforeach()
-target_precompile_headers(corvane_pch_core PRIVATE ${corvane_core_headers})
-target_precompile_headers(corvane_pch_gui PRIVATE ${corvane_core_headers} <juce_gui_basics/juce_gui_basics.h>)
+if(CORVANE_PCH)
+  foreach(kind IN ITEMS core gui)
+    add_library(corvane_pch_${kind} STATIC "${CMAKE_SOURCE_DIR}/cmake/juce_library_anchor.cpp")
+    target_link_libraries(corvane_pch_${kind} PRIVATE corvane_juce_${kind})
+    target_compile_options(corvane_pch_${kind} PRIVATE ${CORVANE_WARNINGS})
+  endforeach()
+  target_precompile_headers(corvane_pch_core PRIVATE ${corvane_core_headers})
+  target_precompile_headers(corvane_pch_gui PRIVATE ${corvane_core_headers} <juce_gui_basics/juce_gui_basics.h>)
+endif()
 
-# corvane_use_pch(<target> [GUI]): the GUI precompiled header for targets that link corvane_juce_gui.
+# corvane_use_pch(<target> [GUI]): the shared warning flags, and with CORVANE_PCH the precompiled header
+# (the GUI one for targets that link corvane_juce_gui).
 function(corvane_use_pch target)
   cmake_parse_arguments(ARG "GUI" "" "" ${ARGN})
   set(kind core)
@@ -23,7 +26,18 @@ function(corvane_use_pch target)
     set(kind gui)
   endif()
   target_compile_options(${target} PRIVATE ${CORVANE_WARNINGS})
-  target_precompile_headers(${target} REUSE_FROM corvane_pch_${kind})
+  if(CORVANE_PCH)
+    target_precompile_headers(${target} REUSE_FROM corvane_pch_${kind})
+  endif()
+endfunction()
+
+# corvane_use_unity(<target>): with CORVANE_UNITY the target's sources compile CORVANE_UNITY_BATCH at a time,
+# each batch as one translation unit, so JUCE's headers are parsed once per batch. Names at file scope
+# (anonymous namespaces included) are then shared by the files of one batch and must not repeat.
+function(corvane_use_unity target)
+  set_target_properties(${target} PROPERTIES
+    UNITY_BUILD ${CORVANE_UNITY}
+    UNITY_BUILD_BATCH_SIZE ${CORVANE_UNITY_BATCH})
 endfunction()
 
 # Whether any of the libraries links the GUI half of JUCE (libraries made here say so in CORVANE_GUI).
@@ -78,6 +92,7 @@ function(corvane_library name)
     target_link_libraries(${name} PUBLIC corvane_juce_core ${ARG_DEPENDS})
     corvane_use_pch(${name})
   endif()
+  corvane_use_unity(${name})
 endfunction()
 
 # The suites a test source defines (the first argument of its TEST, TEST_F, TEST_P, TYPED_TEST... macros).
@@ -134,6 +149,7 @@ function(corvane_tests folder)
   else()
     corvane_use_pch(${target})
   endif()
+  corvane_use_unity(${target})
 
   set(environment "CORVANE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
   set(scanned)
