@@ -1,24 +1,35 @@
 # Helpers that keep every subsystem, test, benchmark and fuzz target built the same way.
 
-# JUCE's headers take most of a translation unit's compile time; with CORVANE_PCH targets reuse one precompiled
-# copy: the core modules' for engine targets, with the GUI modules added for GUI targets (a GUI header must not
-# reach the engine). All targets share these warning flags so the precompiled headers stay valid for each of them.
+# JUCE's headers take most of a translation unit's compile time; targets reuse one precompiled copy: the core
+# modules' for engine targets, with the GUI modules added for GUI targets (a GUI header must not reach the engine).
+# All targets share these warning flags so the precompiled headers stay valid for each of them.
 set(CORVANE_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 set(corvane_core_headers
   <juce_core/juce_core.h> <juce_events/juce_events.h> <juce_data_structures/juce_data_structures.h>
   <juce_audio_basics/juce_audio_basics.h> <juce_audio_devices/juce_audio_devices.h>)
+# CORVANE_PCH turns them off. In unity builds GUI targets parse the headers once per batch instead: loading the
+# GUI copy (over 250 MB, mapped page by page) costs more than parsing them.
+set(corvane_pch_kinds)
 if(CORVANE_PCH)
-  foreach(kind IN ITEMS core gui)
-    add_library(corvane_pch_${kind} STATIC "${CMAKE_SOURCE_DIR}/cmake/juce_library_anchor.cpp")
-    target_link_libraries(corvane_pch_${kind} PRIVATE corvane_juce_${kind})
-    target_compile_options(corvane_pch_${kind} PRIVATE ${CORVANE_WARNINGS})
-  endforeach()
+  list(APPEND corvane_pch_kinds core)
+  if(NOT CORVANE_UNITY)
+    list(APPEND corvane_pch_kinds gui)
+  endif()
+endif()
+foreach(kind IN LISTS corvane_pch_kinds)
+  add_library(corvane_pch_${kind} STATIC "${CMAKE_SOURCE_DIR}/cmake/juce_library_anchor.cpp")
+  target_link_libraries(corvane_pch_${kind} PRIVATE corvane_juce_${kind})
+  target_compile_options(corvane_pch_${kind} PRIVATE ${CORVANE_WARNINGS})
+endforeach()
+if(TARGET corvane_pch_core)
   target_precompile_headers(corvane_pch_core PRIVATE ${corvane_core_headers})
+endif()
+if(TARGET corvane_pch_gui)
   target_precompile_headers(corvane_pch_gui PRIVATE ${corvane_core_headers} <juce_gui_basics/juce_gui_basics.h>)
 endif()
 
-# corvane_use_pch(<target> [GUI]): the shared warning flags, and with CORVANE_PCH the precompiled header
-# (the GUI one for targets that link corvane_juce_gui).
+# corvane_use_pch(<target> [GUI]): the shared warning flags, and the precompiled header of the target's kind
+# (GUI for targets that link corvane_juce_gui) where there is one.
 function(corvane_use_pch target)
   cmake_parse_arguments(ARG "GUI" "" "" ${ARGN})
   set(kind core)
@@ -26,7 +37,7 @@ function(corvane_use_pch target)
     set(kind gui)
   endif()
   target_compile_options(${target} PRIVATE ${CORVANE_WARNINGS})
-  if(CORVANE_PCH)
+  if(TARGET corvane_pch_${kind})
     target_precompile_headers(${target} REUSE_FROM corvane_pch_${kind})
   endif()
 endfunction()
