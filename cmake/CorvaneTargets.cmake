@@ -42,9 +42,10 @@ function(corvane_use_pch target)
   endif()
 endfunction()
 
-# corvane_use_unity(<target>): with CORVANE_UNITY the target's sources compile CORVANE_UNITY_BATCH at a time,
-# each batch as one translation unit, so JUCE's headers are parsed once per batch. Names at file scope
-# (anonymous namespaces included) are then shared by the files of one batch and must not repeat.
+# corvane_use_unity(<target>): with CORVANE_UNITY the target's sources compile CORVANE_UNITY_BATCH at a time
+# (by default all of them), each batch as one translation unit, so JUCE's and our headers are parsed once per
+# batch. Names at file scope (anonymous namespaces included) are then shared by the files of one target and
+# must not repeat; a file-scope "using namespace" reaches the files after it.
 function(corvane_use_unity target)
   set_target_properties(${target} PROPERTIES
     UNITY_BUILD ${CORVANE_UNITY}
