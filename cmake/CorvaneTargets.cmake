@@ -7,14 +7,12 @@ set(CORVANE_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 set(corvane_core_headers
   <juce_core/juce_core.h> <juce_events/juce_events.h> <juce_data_structures/juce_data_structures.h>
   <juce_audio_basics/juce_audio_basics.h> <juce_audio_devices/juce_audio_devices.h>)
-# CORVANE_PCH turns them off. In unity builds GUI targets parse the headers once per batch instead: loading the
-# GUI copy (over 250 MB, mapped page by page) costs more than parsing them.
+# CORVANE_PCH turns them off. Unity builds parse the headers once per batch instead: there loading a precompiled
+# copy (the GUI one is over 250 MB, mapped page by page) saves little or costs more, and its absolute paths keep
+# ccache from sharing results between checkouts.
 set(corvane_pch_kinds)
-if(CORVANE_PCH)
-  list(APPEND corvane_pch_kinds core)
-  if(NOT CORVANE_UNITY)
-    list(APPEND corvane_pch_kinds gui)
-  endif()
+if(CORVANE_PCH AND NOT CORVANE_UNITY)
+  set(corvane_pch_kinds core gui)
 endif()
 foreach(kind IN LISTS corvane_pch_kinds)
   add_library(corvane_pch_${kind} STATIC "${CMAKE_SOURCE_DIR}/cmake/juce_library_anchor.cpp")
