@@ -48,6 +48,11 @@ function(corvane_use_unity target)
   set_target_properties(${target} PROPERTIES
     UNITY_BUILD ${CORVANE_UNITY}
     UNITY_BUILD_BATCH_SIZE ${CORVANE_UNITY_BATCH})
+  if(CORVANE_UNITY)
+    # GCC takes the files a unity source includes for headers, and warns about every test fixture of an
+    # anonymous namespace that a test derives from, as it would for a fixture defined in a header.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 # Whether any of the libraries links the GUI half of JUCE (libraries made here say so in CORVANE_GUI).
