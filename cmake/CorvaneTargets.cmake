@@ -7,15 +7,27 @@ include("${CMAKE_CURRENT_LIST_DIR}/Warnings.cmake")
 set(corvane_core_headers
   <juce_core/juce_core.h> <juce_events/juce_events.h> <juce_data_structures/juce_data_structures.h>
   <juce_audio_basics/juce_audio_basics.h> <juce_audio_devices/juce_audio_devices.h>)
-foreach(kind IN ITEMS core gui)
+# CORVANE_PCH turns them off. Unity builds parse the headers once per batch instead: there loading a precompiled
+# copy (the GUI one is over 250 MB, mapped page by page) saves little or costs more, and its absolute paths keep
+# ccache from sharing results between checkouts.
+set(corvane_pch_kinds)
+if(CORVANE_PCH AND NOT CORVANE_UNITY)
+  set(corvane_pch_kinds core gui)
+endif()
+foreach(kind IN LISTS corvane_pch_kinds)
   add_library(corvane_pch_${kind} STATIC "${CMAKE_SOURCE_DIR}/cmake/juce_library_anchor.cpp")
   target_link_libraries(corvane_pch_${kind} PRIVATE corvane_juce_${kind})
   target_compile_options(corvane_pch_${kind} PRIVATE ${CORVANE_WARNINGS})
 endforeach()
-target_precompile_headers(corvane_pch_core PRIVATE ${corvane_core_headers})
-target_precompile_headers(corvane_pch_gui PRIVATE ${corvane_core_headers} <juce_gui_basics/juce_gui_basics.h>)
+if(TARGET corvane_pch_core)
+  target_precompile_headers(corvane_pch_core PRIVATE ${corvane_core_headers})
+endif()
+if(TARGET corvane_pch_gui)
+  target_precompile_headers(corvane_pch_gui PRIVATE ${corvane_core_headers} <juce_gui_basics/juce_gui_basics.h>)
+endif()
 
-# corvane_use_pch(<target> [GUI]): the GUI precompiled header for targets that link corvane_juce_gui.
+# corvane_use_pch(<target> [GUI]): the shared warning flags, and the precompiled header of the target's kind
+# (GUI for targets that link corvane_juce_gui) where there is one.
 function(corvane_use_pch target)
   cmake_parse_arguments(ARG "GUI" "" "" ${ARGN})
   set(kind core)
@@ -23,7 +35,24 @@ function(corvane_use_pch target)
     set(kind gui)
   endif()
   target_compile_options(${target} PRIVATE ${CORVANE_WARNINGS})
-  target_precompile_headers(${target} REUSE_FROM corvane_pch_${kind})
+  if(TARGET corvane_pch_${kind})
+    target_precompile_headers(${target} REUSE_FROM corvane_pch_${kind})
+  endif()
+endfunction()
+
+# corvane_use_unity(<target>): with CORVANE_UNITY the target's sources compile CORVANE_UNITY_BATCH at a time
+# (by default all of them), each batch as one translation unit, so JUCE's and our headers are parsed once per
+# batch. Names at file scope (anonymous namespaces included) are then shared by the files of one target and
+# must not repeat; a file-scope "using namespace" reaches the files after it.
+function(corvane_use_unity target)
+  set_target_properties(${target} PROPERTIES
+    UNITY_BUILD ${CORVANE_UNITY}
+    UNITY_BUILD_BATCH_SIZE ${CORVANE_UNITY_BATCH})
+  if(CORVANE_UNITY)
+    # GCC takes the files a unity source includes for headers, and warns about every test fixture of an
+    # anonymous namespace that a test derives from, as it would for a fixture defined in a header.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 # Whether any of the libraries links the GUI half of JUCE (libraries made here say so in CORVANE_GUI).
@@ -78,6 +107,7 @@ function(corvane_library name)
     target_link_libraries(${name} PUBLIC corvane_juce_core ${ARG_DEPENDS})
     corvane_use_pch(${name})
   endif()
+  corvane_use_unity(${name})
 endfunction()
 
 # The suites a test source defines (the first argument of its TEST, TEST_F, TEST_P, TYPED_TEST... macros).
@@ -134,6 +164,7 @@ function(corvane_tests folder)
   else()
     corvane_use_pch(${target})
   endif()
+  corvane_use_unity(${target})
 
   set(environment "CORVANE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
   set(scanned)

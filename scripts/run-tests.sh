@@ -5,9 +5,13 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-jobs=$(nproc)
-# Lets ccache share results between checkouts in different folders.
+jobs=${CORVANE_JOBS:-$(nproc)}
+# Lets ccache share results between checkouts in different folders: paths under the checkout are hashed
+# relative to it, and the build folder (named in the debug information) is left out of the hash.
 export CCACHE_BASEDIR="$root"
+export CCACHE_NOHASHDIR=1
+# Both test trees compile each library and test program as a few large translation units.
+tree_options=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_BENCH=OFF -DCORVANE_UNITY=ON -DCORVANE_WERROR=ON)
 
 "$root/scripts/check-format.sh"
 
@@ -33,7 +37,7 @@ tsan_targets=$(grep -rlE 'TEST(_F|_P)?\( *[A-Za-z0-9_]*Concurrency *,' "$root/te
   | sed -E "s|^$root/tests/([^/]+)/.*|\1_tests|" | sort -u)
 if [ -n "$tsan_targets" ]; then
   tsan="$root/build/test-tsan"
-  cmake -S "$root" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_SANITIZE=thread -DCORVANE_BENCH=OFF -DCORVANE_WERROR=ON
+  cmake -S "$root" -B "$tsan" "${tree_options[@]}" -DCORVANE_SANITIZE=thread
   # shellcheck disable=SC2086
   cmake --build "$tsan" -j "$jobs" --target $tsan_targets
   (cd "$tsan" && ctest --verbose -j "$jobs" --timeout 600 -R 'Concurrency$')
@@ -41,6 +45,6 @@ fi
 
 asan="$root/build/test-asan"
 # Benchmarks are built by the release tree only.
-cmake -S "$root" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_SANITIZE=address -DCORVANE_BENCH=OFF -DCORVANE_WERROR=ON
+cmake -S "$root" -B "$asan" "${tree_options[@]}" -DCORVANE_SANITIZE=address
 cmake --build "$asan" -j "$jobs"
 (cd "$asan" && ctest --verbose -j "$jobs" --timeout 600)

@@ -5,38 +5,38 @@ namespace app
 {
 namespace
 {
-using Config = NexoGlobalConfiguration;
+using NexoConfig = NexoGlobalConfiguration;
 using namespace settings;
 
-const BoolKey<Config> kBoolKeys[] = {
-    { "EXPORT_STRIP_GLOBALS", &Config::m_exportStripGlobals, false },
-    { "SNAPSHOT_STRIP_GLOBALS", &Config::m_snapshotStripGlobals, false },
-    { "PROMPT_EDITED", &Config::m_promptEdited, false },
-    { "DEFAULT_ALL_BANKS", &Config::m_defaultAllBanks, true },
-    { "PROMPT_FC_MLM", &Config::m_promptFcMlm, true },
-    { "PROMPT_MANAGER_SAVE", &Config::m_promptManagerSave, true },
-    { "DEFAULT_AMP_IDEAL", &Config::m_defaultAmpIdeal, false },
-    { "REFRESH_SCRATCHPADS", &Config::m_refreshScratchpads, true },
-    { "PRESET_PICKER_SORT", &Config::m_presetPickerSort, false, true },
-    { "PRESET_PICKER_FC_BANKS", &Config::m_presetPickerFcBanks, false, true },
+const BoolKey<NexoConfig> kNexoBoolKeys[] = {
+    { "EXPORT_STRIP_GLOBALS", &NexoConfig::m_exportStripGlobals, false },
+    { "SNAPSHOT_STRIP_GLOBALS", &NexoConfig::m_snapshotStripGlobals, false },
+    { "PROMPT_EDITED", &NexoConfig::m_promptEdited, false },
+    { "DEFAULT_ALL_BANKS", &NexoConfig::m_defaultAllBanks, true },
+    { "PROMPT_FC_MLM", &NexoConfig::m_promptFcMlm, true },
+    { "PROMPT_MANAGER_SAVE", &NexoConfig::m_promptManagerSave, true },
+    { "DEFAULT_AMP_IDEAL", &NexoConfig::m_defaultAmpIdeal, false },
+    { "REFRESH_SCRATCHPADS", &NexoConfig::m_refreshScratchpads, true },
+    { "PRESET_PICKER_SORT", &NexoConfig::m_presetPickerSort, false, true },
+    { "PRESET_PICKER_FC_BANKS", &NexoConfig::m_presetPickerFcBanks, false, true },
 };
 
 // Their defaults are members of their own.
-const BoolKey<Config> kStartupReadKeys[] = {
-    { "READ_PRESETS_AT_STARTUP", &Config::m_readPresetsAtStartup, false },
-    { "READ_CABS_AT_STARTUP", &Config::m_readCabsAtStartup, false },
+const BoolKey<NexoConfig> kStartupReadKeys[] = {
+    { "READ_PRESETS_AT_STARTUP", &NexoConfig::m_readPresetsAtStartup, false },
+    { "READ_CABS_AT_STARTUP", &NexoConfig::m_readCabsAtStartup, false },
 };
 
-const IntKey<Config> kIntKeys[] = {
-    { "FC_DEVICE", &Config::m_fcDevice, 0 },
-    { "GLOBAL_REFRESH_RATE", &Config::m_globalRefreshRate, 1, Clamped(1, 3) },
-    { "METERS_ENABLED_SECTIONS", &Config::m_metersEnabledSections, 1, {}, true },
-    { "KNOB_CONTRAST", &Config::m_knobContrast, 3, Range(1, 3, 3) },
+const IntKey<NexoConfig> kNexoIntKeys[] = {
+    { "FC_DEVICE", &NexoConfig::m_fcDevice, 0 },
+    { "GLOBAL_REFRESH_RATE", &NexoConfig::m_globalRefreshRate, 1, Clamped(1, 3) },
+    { "METERS_ENABLED_SECTIONS", &NexoConfig::m_metersEnabledSections, 1, {}, true },
+    { "KNOB_CONTRAST", &NexoConfig::m_knobContrast, 3, Range(1, 3, 3) },
 };
 
-const StringKey<Config> kStringKeys[] = {
-    { "LEVELING_WINDOW_STATE", &Config::m_levelingWindowState },
-    { "METERS_WINDOW_STATE", &Config::m_metersWindowState },
+const StringKey<NexoConfig> kStringKeys[] = {
+    { "LEVELING_WINDOW_STATE", &NexoConfig::m_levelingWindowState },
+    { "METERS_WINDOW_STATE", &NexoConfig::m_metersWindowState },
 };
 
 constexpr const char* kPresetMruKey = "PRESET_MRU";
@@ -64,10 +64,10 @@ void NexoGlobalConfiguration::Load()
 {
     if (auto* file = GetPropertiesFile())
     {
-        Read(*file, *this, kBoolKeys);
+        Read(*file, *this, kNexoBoolKeys);
         m_readPresetsAtStartup = file->getBoolValue(kStartupReadKeys[0].name, m_readPresetsAtStartupDefault);
         m_readCabsAtStartup = file->getBoolValue(kStartupReadKeys[1].name, m_readCabsAtStartupDefault);
-        Read(*file, *this, kIntKeys);
+        Read(*file, *this, kNexoIntKeys);
         Read(*file, *this, kStringKeys);
         m_presetMru = file->getValue(kPresetMruKey, {});
     }
@@ -79,9 +79,9 @@ void NexoGlobalConfiguration::Save()
 {
     if (auto* file = GetPropertiesFile())
     {
-        Write(*file, *this, kBoolKeys);
+        Write(*file, *this, kNexoBoolKeys);
         Write(*file, *this, kStartupReadKeys);
-        Write(*file, *this, kIntKeys);
+        Write(*file, *this, kNexoIntKeys);
         Write(*file, *this, kStringKeys);
         file->setValue(kPresetMruKey, m_presetMru);
     }

@@ -1,5 +1,6 @@
 #include "device/NexoDeviceManager.h"
 #include "device/BlockInsertRule.h"
+#include "device/FixedEffectIds.h"
 #include "effects/EffectManager.h"
 #include "effects/EffectTypes.h"
 
@@ -7,8 +8,6 @@ namespace device
 {
 namespace
 {
-constexpr juce::uint32 kPresetNamesEffectId = 1;
-constexpr juce::uint32 kPresetNamesParamId = 65535;
 constexpr int kEffectIdSearchLimit = 210;
 }
 
@@ -44,7 +43,7 @@ void NexoDeviceManager::SavePreset(juce::uint32 preset)
     PresetStateBlock current;
     if (Effects() == nullptr || !GetCurrentPreset(current))
         return;
-    if (const auto names = Effects()->FindParamDef(kPresetNamesEffectId, kPresetNamesParamId))
+    if (const auto names = Effects()->FindParamDef(kGlobalEffectId, kPresetNamesParamId))
     {
         names->SetValueText((int) preset, current.presetName);
         names->SetChanged(true);
@@ -159,7 +158,7 @@ void NexoDeviceManager::GetPresetNames(juce::StringArray& names, bool withLiveNa
 {
     names.clearQuick();
     if (Effects() != nullptr)
-        if (const auto list = Effects()->FindParamDef(kPresetNamesEffectId, kPresetNamesParamId))
+        if (const auto list = Effects()->FindParamDef(kGlobalEffectId, kPresetNamesParamId))
             for (const auto& text : list->GetValueTexts())
                 names.add(text.trim().isEmpty() ? juce::String("<EMPTY>") : text.trim());
     PresetStateBlock current;

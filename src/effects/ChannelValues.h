@@ -7,6 +7,7 @@
 namespace effects
 {
 constexpr int kChannelCount = 4; // channels A to D
+constexpr std::uint32_t kChannelA = 0;
 
 // The last value the device reported for one parameter of one block in one channel.
 struct ChannelParamValue

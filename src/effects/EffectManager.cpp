@@ -10,7 +10,6 @@ constexpr std::uint32_t kControllersEffectId = 2;
 constexpr std::uint32_t kFirstSequencerParam = 38;
 constexpr std::uint32_t kLastSequencerParam = 69;
 constexpr std::uint32_t kDelayVariantParam = 1;
-constexpr std::uint32_t kChannelA = 0;
 
 // The parameter whose value names the layout variant of a block type, or -1.
 int VariantParamOf(int blockType)

@@ -23,7 +23,6 @@ constexpr std::uint32_t kLastModifierId = 34;
 constexpr std::uint32_t kModControllerParam = 0; // MOD_CTRLID
 constexpr std::uint32_t kModEffectParam = 8;     // MOD_EFFECTID
 constexpr std::uint32_t kModTargetParam = 9;     // MOD_PARAM
-constexpr std::uint32_t kChannelA = 0;
 }
 
 std::uint32_t KvEffectManager::MapParamId(std::uint32_t effectId, std::uint32_t paramId)

@@ -2,6 +2,7 @@
 #include "support/TempFolder.h"
 #include "app/LanguageManager.h"
 #include "app/LanguageTables.h"
+#include <juce_data_structures/juce_data_structures.h>
 
 namespace
 {

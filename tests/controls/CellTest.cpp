@@ -1,4 +1,5 @@
 #include "controls/list/LumScrollableListCtrl.h"
+#include "TestDrawables.h"
 #include <gtest/gtest.h>
 
 using namespace controls;
@@ -12,12 +13,6 @@ juce::MouseEvent Press(juce::Component& c, juce::Point<float> at, juce::Modifier
                             &c, &c, now, at, now, clicks, false);
 }
 
-std::unique_ptr<juce::Drawable> Square(int side)
-{
-    auto d = std::make_unique<juce::DrawableRectangle>();
-    d->setRectangle(juce::Parallelogram<float>(juce::Rectangle<float>(0.0f, 0.0f, (float) side, (float) side)));
-    return d;
-}
 
 // A list of 6 cells (4 rows) with an image area of 24 pixels; item 1 has an image of its own.
 struct Fixture
@@ -35,7 +30,7 @@ struct Fixture
             item->name = "Item " + juce::String(i);
             items.add(item);
         }
-        owned[1]->image = Square(16);
+        owned[1]->image = controlstest::Square(16);
         owned[1]->showImage = true;
         list.SetItems(items);
     }
@@ -91,7 +86,7 @@ TEST(Cell, ListImageFillsCellsWithoutTheirOwn)
     SLC_ITEM plain, own;
     plain.name = "plain";
     own.name = "own";
-    own.image = Square(20);
+    own.image = controlstest::Square(20);
     own.imageSize = 18;
     list.SetItems({ &plain, &own });
     ASSERT_NE(list.cells[0]->item.image, nullptr);

@@ -3,7 +3,7 @@
 
 namespace
 {
-controls::CheckBoxProps Read(const char* xml)
+controls::CheckBoxProps ReadCheckBoxProps(const char* xml)
 {
     skin::SkinManager skin;
     const auto widget = juce::parseXML(juce::String(xml));
@@ -15,7 +15,7 @@ controls::CheckBoxProps Read(const char* xml)
 
 TEST(CheckBoxProps, ReadDefaults)
 {
-    auto p = Read(R"(<Widget text="Keep" textColor="ff112233"/>)");
+    auto p = ReadCheckBoxProps(R"(<Widget text="Keep" textColor="ff112233"/>)");
     EXPECT_EQ(p.textJustify, 0) << "absent justification is top left, not centred left";
     EXPECT_EQ(p.fontSize, 0);
     EXPECT_EQ(p.maxLines, 1);
@@ -25,7 +25,7 @@ TEST(CheckBoxProps, ReadDefaults)
     EXPECT_FALSE(p.squareTickBox);
     EXPECT_TRUE(p.bounds.isEmpty());
 
-    p = Read(
+    p = ReadCheckBoxProps(
         R"(<Widget bounds="1 2 3 4" tickColor="ff000001" leftTickBox="false" squareTickBox="yes" fontSize="14"/>)");
     EXPECT_EQ(p.tickColor.getARGB(), 0xff000001u);
     EXPECT_FALSE(p.leftTickBox);

@@ -3,7 +3,7 @@
 
 namespace
 {
-controls::ControlFieldProps Read(const char* xml)
+controls::ControlFieldProps ReadControlFieldProps(const char* xml)
 {
     skin::SkinManager skin;
     const auto widget = juce::parseXML(juce::String(xml));
@@ -23,7 +23,7 @@ const char* const kField = R"(<Widget name="group" bounds="10 20 200 80" useAlph
 
 TEST(ControlFieldProps, ReadsTheFieldAndItsParts)
 {
-    const auto p = Read(kField);
+    const auto p = ReadControlFieldProps(kField);
     EXPECT_EQ(p.bounds, juce::Rectangle<int>(10, 20, 200, 80));
     EXPECT_TRUE(p.useAlpha);
     EXPECT_FLOAT_EQ(p.disabledAlpha, 0.66f) << "absent alphaDisabled";
@@ -33,7 +33,7 @@ TEST(ControlFieldProps, ReadsTheFieldAndItsParts)
     EXPECT_EQ(p.label.text, "Options");
     EXPECT_EQ(p.label2.text, "More");
 
-    const auto bare = Read(R"(<Widget bounds="0" alphaDisabled="0.4"/>)");
+    const auto bare = ReadControlFieldProps(R"(<Widget bounds="0" alphaDisabled="0.4"/>)");
     EXPECT_TRUE(bare.bounds.isEmpty());
     EXPECT_FALSE(bare.useAlpha);
     EXPECT_FLOAT_EQ(bare.disabledAlpha, 0.4f);
@@ -48,7 +48,7 @@ TEST(ControlFieldProps, ReadsTheFieldAndItsParts)
 TEST(ControlField, SetPropertiesReplacesCaptionsAndFillsThePanel)
 {
     LUMControlField field;
-    auto p = Read(kField);
+    auto p = ReadControlFieldProps(kField);
     p.bounds = {};
     field.setBounds(5, 5, 150, 60); // the owner places a field without bounds itself
     p.bounds = field.getBounds();
@@ -67,7 +67,7 @@ TEST(ControlField, DimsWhileDisabledOnlyWithAlpha)
     juce::Component parent;
     LUMControlField field;
     parent.addAndMakeVisible(field);
-    auto p = Read(kField);
+    auto p = ReadControlFieldProps(kField);
     field.SetProperties(p);
     parent.setEnabled(false);
     const auto dimmed = field.PanelToPaint();
@@ -83,7 +83,7 @@ TEST(ControlField, DimsWhileDisabledOnlyWithAlpha)
 TEST(ControlField, PaintsItsPanel)
 {
     LUMControlField field;
-    auto p = Read(kField);
+    auto p = ReadControlFieldProps(kField);
     field.setSize(p.bounds.getWidth(), p.bounds.getHeight());
     field.SetProperties(p);
     const auto image = field.createComponentSnapshot(field.getLocalBounds(), false);

@@ -5,7 +5,7 @@ using controls::EditFieldProps;
 
 namespace
 {
-EditFieldProps Read(const char* xml)
+EditFieldProps ReadEditFieldProps(const char* xml)
 {
     skin::SkinManager skin;
     const auto widget = juce::parseXML(juce::String(xml));
@@ -25,7 +25,7 @@ TEST(EditFieldProps, DefaultsOfTheRecordAndOfTheReader)
     EXPECT_EQ(constructed.acceptedCharacters[0], ' ');
     EXPECT_EQ(constructed.acceptedCharacters[94], '~');
 
-    const auto read = Read(R"(<Widget name="f"/>)");
+    const auto read = ReadEditFieldProps(R"(<Widget name="f"/>)");
     EXPECT_FLOAT_EQ(read.minHorzScale, 1.0f) << "an absent key reads as no squeezing";
     EXPECT_FLOAT_EQ(read.fontSize, 0.0f);
     EXPECT_FLOAT_EQ(read.alpha, 1.0f);
@@ -42,7 +42,7 @@ TEST(EditFieldProps, DefaultsOfTheRecordAndOfTheReader)
 
 TEST(EditFieldProps, ReadsEveryKey)
 {
-    const auto p = Read(R"(<Widget name="f" bounds="1,2,90,22" backgroundColor="ff101010" strokeWidth="1.5"
+    const auto p = ReadEditFieldProps(R"(<Widget name="f" bounds="1,2,90,22" backgroundColor="ff101010" strokeWidth="1.5"
         strokeColor="ff202020" strokeColorFocus="lumYellow" textRect="4 0 80 22" fontSize="13.5"
         fontColor="white" textJustify="centredLeft" minHorzScaling="0.8" toolTip="tip" accessibilityLabel="Gain"
         useAlpha="yes" alpha="0.3" useCharMask="True" charMaskIndex="4x" charMaskAlpha="0.5f" editable="0"
@@ -72,7 +72,7 @@ TEST(EditFieldProps, ReadsEveryKey)
 TEST(EditFieldProps, FocusStrokeFallsBackToTheStroke)
 {
     for (const char* xml : { R"(<Widget strokeColor="ff00ff00"/>)", R"(<Widget strokeColor="ff00ff00" strokeColorFocus=""/>)" })
-        EXPECT_EQ(Read(xml).strokeColorFocus, juce::Colour(0xff00ff00)) << xml;
+        EXPECT_EQ(ReadEditFieldProps(xml).strokeColorFocus, juce::Colour(0xff00ff00)) << xml;
 }
 
 TEST(EditFieldProps, EditorColoursAndPlaceholder)

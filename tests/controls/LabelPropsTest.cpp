@@ -5,7 +5,7 @@ using controls::LabelProps;
 
 namespace
 {
-LabelProps Read(const char* xml)
+LabelProps ReadLabelProps(const char* xml)
 {
     static skin::SkinManager skin;
     const auto element = juce::parseXML(juce::String(xml));
@@ -23,7 +23,7 @@ TEST(LabelProps, DefaultsFromNullOrEmptyElement)
     EXPECT_FALSE(props.valid);
     EXPECT_TRUE(props.text.isEmpty());
 
-    const auto empty = Read("<Widget name=\"a\"/>");
+    const auto empty = ReadLabelProps("<Widget name=\"a\"/>");
     EXPECT_TRUE(empty.valid);
     EXPECT_DOUBLE_EQ(empty.minHorzScale, 0.7);
     EXPECT_EQ(empty.maxLineCount, -1);
@@ -36,15 +36,15 @@ TEST(LabelProps, DefaultsFromNullOrEmptyElement)
 
 TEST(LabelProps, Bounds)
 {
-    EXPECT_EQ(Read("<Widget bounds=\"1 2 3 4\" positionX=\"9\"/>").bounds, juce::Rectangle<int>(1, 2, 3, 4));
-    EXPECT_EQ(Read("<Widget bounds=\"\" positionX=\"5\" positionY=\"6\" width=\"7\" height=\"8\"/>").bounds,
+    EXPECT_EQ(ReadLabelProps("<Widget bounds=\"1 2 3 4\" positionX=\"9\"/>").bounds, juce::Rectangle<int>(1, 2, 3, 4));
+    EXPECT_EQ(ReadLabelProps("<Widget bounds=\"\" positionX=\"5\" positionY=\"6\" width=\"7\" height=\"8\"/>").bounds,
               juce::Rectangle<int>(5, 6, 7, 8));
-    EXPECT_EQ(Read("<Widget bounds=\"10,20\"/>").bounds, juce::Rectangle<int>(10, 20, 0, 0));
+    EXPECT_EQ(ReadLabelProps("<Widget bounds=\"10,20\"/>").bounds, juce::Rectangle<int>(10, 20, 0, 0));
 }
 
 TEST(LabelProps, Values)
 {
-    const auto p = Read("<Widget text=\"Gain\" tooltip=\"tip\" fontSize=\"22.5\" textJustify=\"centred\" minHorzScale=\"0.5f\""
+    const auto p = ReadLabelProps("<Widget text=\"Gain\" tooltip=\"tip\" fontSize=\"22.5\" textJustify=\"centred\" minHorzScale=\"0.5f\""
                         " maxLineCount=\"2\" borderSize=\"3\" useAlpha=\"yes\" alpha=\"0.25\" useCharMask=\"True\""
                         " charMaskIndex=\"12.7\" emptyText=\"none\" dropshadowOffset=\"3 4\" useDropshadow=\"1\""
                         " bgField=\"1 1 10 10\" bgFieldRadius=\"3\"/>");
@@ -68,12 +68,12 @@ TEST(LabelProps, Values)
 
 TEST(LabelProps, TextColours)
 {
-    const auto fontOnly = Read("<Widget fontColor=\"ff112233\"/>");
+    const auto fontOnly = ReadLabelProps("<Widget fontColor=\"ff112233\"/>");
     EXPECT_EQ(fontOnly.normalTextColor, juce::Colour(0xff112233));
     EXPECT_EQ(fontOnly.mouseOverTextColor, juce::Colour(0xff112233));
     EXPECT_FALSE(fontOnly.useStateColors);
 
-    const auto both = Read("<Widget fontColor=\"ff112233\" normalTextColor=\"ff445566\" normalBgColor=\"ff000001\"/>");
+    const auto both = ReadLabelProps("<Widget fontColor=\"ff112233\" normalTextColor=\"ff445566\" normalBgColor=\"ff000001\"/>");
     EXPECT_EQ(both.fontColor, juce::Colour(0xff445566));
     EXPECT_EQ(both.selectedTextColor, juce::Colour(0xff445566));
     EXPECT_EQ(both.selectedBgColor, juce::Colour(0xff000001));
@@ -92,7 +92,7 @@ TEST(LabelProps, GroupLines)
     };
     for (const auto& c : cases)
     {
-        const auto p = Read(c.xml);
+        const auto p = ReadLabelProps(c.xml);
         EXPECT_EQ(p.groupLines, c.on) << c.xml;
         EXPECT_EQ(p.groupLinesStyle, c.style) << c.xml;
     }

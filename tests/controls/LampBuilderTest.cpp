@@ -4,7 +4,7 @@
 
 namespace
 {
-std::unique_ptr<LUMLedComponent> Build(const skin::SkinManager& skin, const char* xml)
+std::unique_ptr<LUMLedComponent> BuildLamp(const skin::SkinManager& skin, const char* xml)
 {
     const auto widget = juce::parseXML(juce::String(xml));
     return controls::BuildLedFromWidget(&skin, widget.get(), "lamp");
@@ -23,7 +23,7 @@ TEST(LampBuilder, ImageLampTakesTheOnImageSize)
 {
     skin::SkinManager skin;
     controlstest::LoadImages(skin, { { "on.png", 14, 10, juce::Colours::lime }, { "off.png", 14, 10, juce::Colours::grey } });
-    const auto led = Build(skin, R"(<Widget bounds="5 6 100 100" imageOn="on.png" imageOff="off.png" toolTip="Tuner"
+    const auto led = BuildLamp(skin, R"(<Widget bounds="5 6 100 100" imageOn="on.png" imageOff="off.png" toolTip="Tuner"
         fillColorOn="ffff0000"/>)");
     ASSERT_NE(led, nullptr);
     EXPECT_TRUE(led->useImages);
@@ -37,7 +37,7 @@ TEST(LampBuilder, ImageLampTakesTheOnImageSize)
 TEST(LampBuilder, ColourLampFromPositionKeys)
 {
     skin::SkinManager skin;
-    const auto led = Build(skin, R"(<Widget positionX="3" positionY="4" width="12" height="12" strokeWidth="1.5"
+    const auto led = BuildLamp(skin, R"(<Widget positionX="3" positionY="4" width="12" height="12" strokeWidth="1.5"
         strokeColor="ff000000" fillColorOn="lumAqua" imageOff="off.png"/>)");
     ASSERT_NE(led, nullptr);
     EXPECT_FALSE(led->useImages) << "an off image alone does not make an image lamp";

@@ -1,4 +1,5 @@
 #include "controls/list/LumScrollableListCtrl.h"
+#include "support/Display.h"
 #include <gtest/gtest.h>
 #include <cstdlib>
 
@@ -6,10 +7,10 @@ using namespace controls;
 
 namespace
 {
-struct CodeRecorder : public juce::ChangeListener
+struct ListCodeRecorder : public juce::ChangeListener
 {
-    explicit CodeRecorder(LumScrollableListCtrl& l) : list(l) { list.addChangeListener(this); }
-    ~CodeRecorder() override { list.removeChangeListener(this); }
+    explicit ListCodeRecorder(LumScrollableListCtrl& l) : list(l) { list.addChangeListener(this); }
+    ~ListCodeRecorder() override { list.removeChangeListener(this); }
     void changeListenerCallback(juce::ChangeBroadcaster*) override { codes.push_back(list.GetChangeCode()); }
     // Delivers what the cells posted to the list, then what the list posted to its owner.
     std::vector<int> Deliver()
@@ -51,10 +52,6 @@ std::unique_ptr<LumScrollableListCtrl> MakeList(int width = 400, int height = 13
     return list;
 }
 
-bool HasDisplay()
-{
-    return std::getenv("DISPLAY") != nullptr;
-}
 }
 
 TEST(ListCtrl, FillBuildsOneCellPerGridPosition)
@@ -127,7 +124,7 @@ TEST(ListCtrl, CellActionsReachTheOwnerAsCodes)
     auto list = MakeList();
     Items items(10);
     list->SetItems(items.pointers);
-    CodeRecorder owner(*list);
+    ListCodeRecorder owner(*list);
 
     EXPECT_TRUE(list->cells[3]->keyPressed(juce::KeyPress(juce::KeyPress::returnKey)));
     EXPECT_EQ(owner.Deliver(), std::vector<int>({ ListCellActivated }));
@@ -148,7 +145,7 @@ TEST(ListCtrl, KeysMoveTheSelectionAndNotify)
     auto list = MakeList();
     Items items(10);
     list->SetItems(items.pointers);
-    CodeRecorder owner(*list);
+    ListCodeRecorder owner(*list);
     const juce::KeyPress down(juce::KeyPress::downKey), ret(juce::KeyPress::returnKey), space(juce::KeyPress::spaceKey);
 
     EXPECT_FALSE(list->keyPressed(space)) << "space needs a selection";
@@ -181,7 +178,7 @@ TEST(ListCtrl, SelectNumberMarksTheCurrentItem)
     auto list = MakeList();
     Items items(10);
     list->SetItems(items.pointers);
-    CodeRecorder owner(*list);
+    ListCodeRecorder owner(*list);
     EXPECT_TRUE(list->SelectNumber(7, true));
     EXPECT_TRUE(list->cells[7]->current);
     EXPECT_TRUE(list->cells[7]->selected);
@@ -198,7 +195,7 @@ TEST(ListCtrl, ReservedNamesAreRefused)
     Items items(4);
     items.owned[1]->renamable = true;
     list->SetItems(items.pointers);
-    CodeRecorder owner(*list);
+    ListCodeRecorder owner(*list);
     auto* cell = list->cells[1];
     cell->reservedNames.add("<EMPTY>");
 
@@ -231,7 +228,7 @@ TEST(ListCtrl, OutgrownTextsRefillInPlace)
     list->SetCellSelected(6, true, true, false);
     const auto before = list->cellWidth;
     list->cells[6]->SetTexts("7", "A much longer name that needs a wider cell");
-    CodeRecorder owner(*list);
+    ListCodeRecorder owner(*list);
     owner.Deliver();
     EXPECT_EQ(list->cellWidth, before) << "the refill waits until the cell's message has been handled";
     list->inPlaceRefresher.handleUpdateNowIfNeeded();
@@ -249,7 +246,7 @@ TEST(ListCtrl, DropsAndRangeHighlights)
     list->multipleSelection = true;
     Items items(12);
     list->SetItems(items.pointers);
-    CodeRecorder owner(*list);
+    ListCodeRecorder owner(*list);
     for (int i : { 0, 1, 2 })
         list->SetCellSelected(i, true, false, false);
 
@@ -318,7 +315,7 @@ TEST(ListCtrl, DraggingNearAnEdgeScrollsTheView)
 
 TEST(ListCtrl, CellsRenderAtTheirBounds)
 {
-    if (!HasDisplay())
+    if (!testsupport::HasDisplay())
         GTEST_SKIP() << "no display";
     auto list = MakeList();
     list->fillBackground = true;
@@ -339,7 +336,7 @@ TEST(ListCtrl, CellsRenderAtTheirBounds)
 
 TEST(ListCtrl, EmptyListDrawsItsTextWithHighlightedWords)
 {
-    if (!HasDisplay())
+    if (!testsupport::HasDisplay())
         GTEST_SKIP() << "no display";
     const auto countColour = [](const juce::Image& image, juce::Colour colour) {
         int n = 0;

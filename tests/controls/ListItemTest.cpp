@@ -1,18 +1,13 @@
 #include "controls/list/CellDragRules.h"
 #include "controls/list/ListChangeCode.h"
 #include "controls/list/SLC_ITEM.h"
+#include "TestDrawables.h"
 #include <gtest/gtest.h>
 
 using namespace controls;
 
 namespace
 {
-std::unique_ptr<juce::Drawable> Square(int side)
-{
-    auto d = std::make_unique<juce::DrawableRectangle>();
-    d->setRectangle(juce::Parallelogram<float>(juce::Rectangle<float>(0.0f, 0.0f, (float) side, (float) side)));
-    return d;
-}
 
 SLC_COLUMN ColumnWithText(const juce::String& text)
 {
@@ -27,12 +22,12 @@ TEST(ListItem, AssignmentCopiesDeeply)
     SLC_ITEM source;
     source.name = "Lead";
     source.number = 7;
-    source.image = Square(16);
+    source.image = controlstest::Square(16);
     source.canInsert = true;
     source.userValue = 99;
     source.userFlag = false;
     SLC_COLUMN col = ColumnWithText("amp");
-    col.icons.push_back(Square(8));
+    col.icons.push_back(controlstest::Square(8));
     col.icons.push_back(nullptr);
     col.iconCounts = { 3 };
     source.columns = { col, ColumnWithText("b"), ColumnWithText("c") };
@@ -71,7 +66,7 @@ TEST(ListItem, ColumnContentWidth)
 {
     const juce::Font font(14.0f);
     SLC_COLUMN icons;
-    icons.icons.push_back(Square(4));
+    icons.icons.push_back(controlstest::Square(4));
     icons.icons.push_back(nullptr);
     icons.iconCounts = { 2 };
     icons.gap = 3;

@@ -1,5 +1,6 @@
 #include "controls/slider/LUMSliderBar.h"
 #include "controls/slider/SliderBarRules.h"
+#include "support/Display.h"
 #include <gtest/gtest.h>
 #include <cstdlib>
 
@@ -36,10 +37,6 @@ juce::MouseEvent Click(juce::Component& c, juce::ModifierKeys mods, int clicks)
                             0.0f, 0.0f, &c, &c, now, { 5.0f, 5.0f }, now, clicks, false);
 }
 
-bool HasDisplay()
-{
-    return std::getenv("DISPLAY") != nullptr;
-}
 }
 
 TEST(SliderBar, ArrowsMarkersAndClicksPostCodes)
@@ -234,7 +231,7 @@ TEST(SliderBar, LayoutAndEditorFollowTheSkin)
 
 TEST(SliderBar, RendersBarTrackAndModifierDot)
 {
-    if (!HasDisplay())
+    if (!testsupport::HasDisplay())
         GTEST_SKIP() << "no display";
     auto bar = CreateSlider(ExpertRow());
     bar->modifierAssignable = 1;

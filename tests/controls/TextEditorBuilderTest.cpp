@@ -3,7 +3,7 @@
 
 namespace
 {
-std::unique_ptr<juce::TextEditor> Build(const char* xml)
+std::unique_ptr<juce::TextEditor> BuildTextEditor(const char* xml)
 {
     static skin::SkinManager skin;
     const auto widget = juce::parseXML(juce::String(xml));
@@ -19,7 +19,7 @@ TEST(TextEditorBuilder, NullArgumentsBuildNothing)
 
 TEST(TextEditorBuilder, Defaults)
 {
-    const auto editor = Build(R"(<Widget bounds="1 2 120 24" emptyText="Type here"/>)");
+    const auto editor = BuildTextEditor(R"(<Widget bounds="1 2 120 24" emptyText="Type here"/>)");
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->getName(), "search");
     EXPECT_EQ(editor->getBounds(), juce::Rectangle<int>(1, 2, 120, 24));
@@ -34,7 +34,7 @@ TEST(TextEditorBuilder, Defaults)
 
 TEST(TextEditorBuilder, ReadsTheElement)
 {
-    const auto editor = Build(R"(<Widget bounds="0 0 200 60" multiline="1" caretVisible="true"
+    const auto editor = BuildTextEditor(R"(<Widget bounds="0 0 200 60" multiline="1" caretVisible="true"
         textJustify="centred" fontSize="16" emptyText="Notes" emptyTextColor="ff808080" toolTip="tip"
         colorBackground="ff101010" colorText="ffeeeeee" colorFocusOutline="ff00ccff"/>)");
     ASSERT_NE(editor, nullptr);
@@ -42,7 +42,7 @@ TEST(TextEditorBuilder, ReadsTheElement)
     EXPECT_TRUE(editor->getReturnKeyStartsNewLine());
     EXPECT_TRUE(editor->isCaretVisible());
     EXPECT_FALSE(editor->isReadOnly());
-    EXPECT_TRUE(Build(R"(<Widget readOnly="yes"/>)")->isReadOnly());
+    EXPECT_TRUE(BuildTextEditor(R"(<Widget readOnly="yes"/>)")->isReadOnly());
     EXPECT_EQ(editor->getJustificationType().getFlags(), juce::Justification::centred);
     EXPECT_FLOAT_EQ(editor->getFont().getHeight(), 16.0f);
     EXPECT_EQ(editor->getTextToShowWhenEmpty(), "Notes");
@@ -57,7 +57,7 @@ TEST(TextEditorBuilder, SingleLineIsCentredVertically)
 {
     EXPECT_EQ(controls::SingleLineIndent(24, 14.0f), juce::Point<int>(4, 5));
     EXPECT_EQ(controls::SingleLineIndent(10, 14.0f), juce::Point<int>(4, -2));
-    const auto editor = Build(R"(<Widget bounds="0 0 120 24" fontSize="14"/>)");
+    const auto editor = BuildTextEditor(R"(<Widget bounds="0 0 120 24" fontSize="14"/>)");
     EXPECT_EQ(editor->getTopIndent(), 5);
     EXPECT_EQ(editor->getLeftIndent(), 4);
 }

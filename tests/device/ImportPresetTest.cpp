@@ -1,3 +1,4 @@
+#include "EmulatorBytes.h"
 #include "comm/engine/SysExMultiMsgTimer.h"
 #include "device/jobs/PresetImport.h"
 #include "device/jobs/PresetImportTransfer.h"
@@ -8,7 +9,6 @@ using namespace device::jobs;
 
 namespace
 {
-juce::MemoryBlock Block(const emulator::Bytes& bytes) { return juce::MemoryBlock(bytes.data(), bytes.size()); }
 
 emulator::Bytes PresetFile(uint8_t model, std::initializer_list<uint16_t> fills, size_t words = 400)
 {

@@ -1,4 +1,5 @@
 #include "JobsEmulatorLink.h"
+#include "AmpBlockIds.h"
 #include "comm/wire/DumpCollectors.h"
 #include "comm/wire/DumpMessageParsers.h"
 #include "device/jobs/BlockDumpBytes.h"
@@ -11,8 +12,6 @@ using jobstest::EmulatorLink;
 
 namespace
 {
-constexpr uint16_t kAmp = 58;
-constexpr uint16_t kSecondAmp = 59;
 
 class BlockJobs : public ::testing::Test
 {

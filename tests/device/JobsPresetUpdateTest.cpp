@@ -1,4 +1,5 @@
 #include "JobsEmulatorLink.h"
+#include "AmpBlockIds.h"
 #include "device/jobs/JobRequests.h"
 #include "device/jobs/PresetUpdateJobs.h"
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@ using jobstest::EmulatorLink;
 
 namespace
 {
-constexpr int kAmp = 58;
 constexpr int kReverb = 66;
 constexpr int kTwoChannelBlock = 138;
 

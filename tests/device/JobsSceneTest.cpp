@@ -1,4 +1,5 @@
 #include "JobsEmulatorLink.h"
+#include "AmpBlockIds.h"
 #include "device/jobs/JobRequests.h"
 #include "device/jobs/SceneJobs.h"
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@ using jobstest::EmulatorLink;
 
 namespace
 {
-constexpr int kAmp = 58;
 
 class SceneJobs : public ::testing::Test
 {

@@ -1,11 +1,10 @@
 #include "WorkerFixture.h"
+#include "AmpBlockIds.h"
 #include "comm/engine/SysExMultiMsgTimer.h"
 #include "device/jobs/BlockDumpBytes.h"
 
 namespace
 {
-constexpr juce::uint16 kAmp = 58;
-constexpr juce::uint16 kSecondAmp = 59;
 
 // The editing jobs on a real worker, through the engine, against the emulated Kestrel.
 class JobsThroughWorker : public devicetest::WorkerFixture

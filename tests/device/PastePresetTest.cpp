@@ -1,4 +1,5 @@
 #include "DeviceTestFixture.h"
+#include "EmulatorBytes.h"
 #include "device/jobs/PresetImport.h"
 #include "effects/presets/PresetTranslator.h"
 #include "emulator/DumpWriter.h"
@@ -11,7 +12,6 @@ using devicetest::DeviceModelFixture;
 
 constexpr int kSlot = 5;
 
-juce::MemoryBlock Block(const emulator::Bytes& bytes) { return juce::MemoryBlock(bytes.data(), bytes.size()); }
 
 juce::MemoryBlock PresetDump(uint8_t model, uint16_t fill, size_t words = 400)
 {

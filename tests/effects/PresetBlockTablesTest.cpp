@@ -21,7 +21,7 @@ TEST(PresetBlockTables, BlockTypesOfEffectIds)
     const std::pair<uint32_t, int> cases[] = {{0, 0},   {37, 41},  {102, 40}, {178, 15}, {209, 60},
                                               {210, 0}, {1023, 0}, {1024, 6}, {60000, 6}};
     for (const auto& [id, type] : cases)
-        EXPECT_EQ(EffectIdToBlockType(id), type) << id;
+        EXPECT_EQ(effects::presets::EffectIdToBlockType(id), type) << id;
 }
 
 TEST(PresetBlockTables, FitTest)

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "PresetTestImages.h"
 #include "effects/presets/HuffmanCoding.h"
 #include "effects/presets/ImageWords.h"
 #include "effects/presets/PresetTranslator.h"
@@ -7,15 +8,6 @@ using namespace effects::presets;
 
 namespace
 {
-// Loads an image of `model` into a translator through a dump.
-void Load(PresetTranslator& translator, const juce::MemoryBlock& image, uint8_t model)
-{
-    PresetTranslator writer;
-    writer.SetResultImage(image, model);
-    juce::MemoryBlock dump;
-    ASSERT_TRUE(writer.WriteSysEx(dump));
-    ASSERT_TRUE(translator.LoadSysEx(dump, model));
-}
 
 juce::MemoryBlock Pattern(size_t bytes, uint8_t seed)
 {
@@ -84,7 +76,7 @@ TEST(PresetLegacyModels, CopiesAndRefusals)
     for (const auto& c : cases)
     {
         PresetTranslator translator;
-        Load(translator, Pattern(4096, 1), c.source);
+        presettest::LoadThroughDump(translator, Pattern(4096, 1), c.source);
         EXPECT_EQ(translator.TranslateToModel(c.target), c.ok) << int(c.source) << " -> " << c.target;
         EXPECT_EQ(translator.GetLastError(), c.error) << int(c.source) << " -> " << c.target;
         if (c.ok)
@@ -99,7 +91,7 @@ TEST(PresetLegacyModels, Model6or7ToModel3TakesTheFirstHalfOfEachHalf)
 {
     const auto source = Pattern(8192, 9);
     PresetTranslator translator;
-    Load(translator, source, 7);
+    presettest::LoadThroughDump(translator, source, 7);
     ASSERT_TRUE(translator.TranslateToModel(3));
     const auto& result = translator.GetResultImage();
     ASSERT_EQ(result.getSize(), 4096u);
@@ -107,7 +99,7 @@ TEST(PresetLegacyModels, Model6or7ToModel3TakesTheFirstHalfOfEachHalf)
     EXPECT_EQ(std::memcmp(static_cast<const char*>(result.getData()) + 2048, static_cast<const char*>(source.getData()) + 4096, 2048), 0);
 
     PresetTranslator wrongSize;
-    Load(wrongSize, Pattern(6000, 9), 6);
+    presettest::LoadThroughDump(wrongSize, Pattern(6000, 9), 6);
     EXPECT_FALSE(wrongSize.TranslateToModel(3));
     EXPECT_EQ(wrongSize.GetLastError(), errors::WrongImageSize);
 }
@@ -117,7 +109,7 @@ TEST(PresetLegacyModels, UncodedModel3Expands)
     auto source = Pattern(4096, 3);
     WriteWord(source, 1, 0);
     PresetTranslator translator;
-    Load(translator, source, 3);
+    presettest::LoadThroughDump(translator, source, 3);
     ASSERT_TRUE(translator.TranslateToModel(6));
     EXPECT_EQ(translator.GetResultModel(), 6);
     const auto* result = static_cast<const uint8_t*>(translator.GetResultImage().getData());
@@ -135,7 +127,7 @@ TEST(PresetLegacyModels, CodedModel3Expands)
         body[i] = static_cast<uint8_t>(i % 7 == 0 ? i % 3 + 1 : 0);
     const auto source = CodedModel3(body);
     PresetTranslator translator;
-    Load(translator, source, 3);
+    presettest::LoadThroughDump(translator, source, 3);
     ASSERT_TRUE(translator.TranslateToModel(7));
     EXPECT_EQ(translator.GetResultModel(), 7);
     const auto* result = static_cast<const uint8_t*>(translator.GetResultImage().getData());
@@ -162,12 +154,12 @@ TEST(PresetLegacyModels, DamagedModel3BodiesFail)
         WriteWord(source, 34, 0xFF7F); // tree: inner, leaf 0xFF, leaf ...
         WriteWord(source, 1, c.codedLength);
         PresetTranslator translator;
-        Load(translator, source, 3);
+        presettest::LoadThroughDump(translator, source, 3);
         EXPECT_FALSE(translator.TranslateToModel(6)) << c.name;
         EXPECT_EQ(translator.GetLastError(), c.error) << c.name;
     }
     PresetTranslator wrongSize;
-    Load(wrongSize, Pattern(4000, 0), 3);
+    presettest::LoadThroughDump(wrongSize, Pattern(4000, 0), 3);
     EXPECT_FALSE(wrongSize.ConvertToModel6or7(false));
     EXPECT_EQ(wrongSize.GetLastError(), errors::WrongImageSize);
 }

@@ -8,6 +8,15 @@ using namespace effects::presets;
 
 namespace presettest
 {
+void LoadThroughDump(PresetTranslator& translator, const juce::MemoryBlock& image, uint8_t model)
+{
+    PresetTranslator writer;
+    writer.SetResultImage(image, model);
+    juce::MemoryBlock dump;
+    ASSERT_TRUE(writer.WriteSysEx(dump));
+    ASSERT_TRUE(translator.LoadSysEx(dump, model));
+}
+
 juce::MemoryBlock MakeNexoImage(int model, uint16_t version, const char* name, const PresetBody& body)
 {
     const auto info = NexoModel(model).value();

@@ -9,6 +9,7 @@ using namespace effects::presets;
 using presettest::DecodeNexoImage;
 using presettest::EmptyBody;
 using presettest::LogLines;
+using presettest::LoadThroughDump;
 using presettest::MakeNexoImage;
 using presettest::MakeRecord;
 
@@ -16,14 +17,6 @@ namespace
 {
 constexpr uint16_t kChorus1 = 78, kChorus2 = 79, kFlanger1 = 82, kDistortion1 = 202, kAmp1 = 58;
 
-void Load(PresetTranslator& translator, const juce::MemoryBlock& image, uint8_t model)
-{
-    PresetTranslator writer;
-    writer.SetResultImage(image, model);
-    juce::MemoryBlock dump;
-    ASSERT_TRUE(writer.WriteSysEx(dump));
-    ASSERT_TRUE(translator.LoadSysEx(dump, model));
-}
 
 // Model 17 with this device's ids and counts, for the paths that need a known model-17 table.
 BlockTableSet TablesWithModel17(int paramCountOfChorus = 32)
@@ -57,7 +50,7 @@ TEST_F(PresetTranslatorNexoTest, Model17ToModel16PlacesTheSmallGridTopLeft)
     body.records = {MakeRecord(1, 4, 1), MakeRecord(kChorus1, 32, 4), MakeRecord(kFlanger1, 33, 4), MakeRecord(kChorus2, 32, 4)};
 
     PresetTranslatorNexo translator(LogFolder());
-    Load(translator, MakeNexoImage(17, 300, "Lead", body), 17);
+    LoadThroughDump(translator, MakeNexoImage(17, 300, "Lead", body), 17);
     ASSERT_TRUE(translator.TranslateToModel(16));
     EXPECT_EQ(translator.GetResultModel(), 16);
 
@@ -108,7 +101,7 @@ TEST_F(PresetTranslatorNexoTest, BlocksThatModel16LacksBecomeShunts)
     body.records = {MakeRecord(60, 142, 4), MakeRecord(kChorus1, 32, 4)};
 
     PresetTranslatorNexo translator(LogFolder());
-    Load(translator, MakeNexoImage(18, 300, "X", body), 18);
+    LoadThroughDump(translator, MakeNexoImage(18, 300, "X", body), 18);
     ASSERT_TRUE(translator.TranslateToModel(16));
     const PresetBody out = DecodeNexoImage(translator.GetResultImage(), 84);
     EXPECT_EQ(out.grid[0], (GridEntry{0x400, 9}));
@@ -127,7 +120,7 @@ TEST_F(PresetTranslatorNexoTest, BlocksWhoseTablesAreMissingAreRefused)
     body.records = {MakeRecord(2, 178, 4), MakeRecord(kAmp1, 142, 4), MakeRecord(kChorus1, 32, 4)};
 
     PresetTranslatorNexo translator(LogFolder());
-    Load(translator, MakeNexoImage(18, 300, "X", body), 18);
+    LoadThroughDump(translator, MakeNexoImage(18, 300, "X", body), 18);
     ASSERT_TRUE(translator.TranslateToModel(16));
     const PresetBody out = DecodeNexoImage(translator.GetResultImage(), 84);
     EXPECT_EQ(out.grid[0], (GridEntry{0x400, 1}));
@@ -147,7 +140,7 @@ TEST_F(PresetTranslatorNexoTest, Model18ToModel17DropsWhatModel17Lacks)
 
     const BlockTableSet tables = TablesWithModel17();
     PresetTranslatorNexo translator(LogFolder(), tables);
-    Load(translator, MakeNexoImage(18, 300, "Crunch", body), 18);
+    LoadThroughDump(translator, MakeNexoImage(18, 300, "Crunch", body), 18);
     ASSERT_TRUE(translator.TranslateToModel(17));
     EXPECT_EQ(translator.GetResultImage().getSize(), 16384u);
     const PresetBody out = DecodeNexoImage(translator.GetResultImage(), 48);
@@ -168,7 +161,7 @@ TEST_F(PresetTranslatorNexoTest, TowardsModel17TheOuterCellsMoveIntoFreeCells)
 
     const BlockTableSet tables = TablesWithModel17();
     PresetTranslatorNexo translator(LogFolder(), tables);
-    Load(translator, MakeNexoImage(16, 100, "P", body), 16);
+    LoadThroughDump(translator, MakeNexoImage(16, 100, "P", body), 16);
     ASSERT_TRUE(translator.TranslateToModel(17));
     EXPECT_EQ(ReadWord(translator.GetResultImage(), 0), 326); // below every model-16 row
     const PresetBody out = DecodeNexoImage(translator.GetResultImage(), 48);
@@ -189,7 +182,7 @@ TEST_F(PresetTranslatorNexoTest, ParameterSpaceRefusesLargeBlocks)
     // Model 17's budget is 8192 words, 4418 of them taken from the start; each chorus here takes 23 + 4 x 600.
     const BlockTableSet tables = TablesWithModel17(600);
     PresetTranslatorNexo translator(LogFolder(), tables);
-    Load(translator, MakeNexoImage(16, 300, "P", body), 16);
+    LoadThroughDump(translator, MakeNexoImage(16, 300, "P", body), 16);
     ASSERT_TRUE(translator.TranslateToModel(17));
     const PresetBody out = DecodeNexoImage(translator.GetResultImage(), 48);
     EXPECT_EQ(out.grid[0], (GridEntry{kChorus1, 1}));
@@ -206,14 +199,14 @@ TEST_F(PresetTranslatorNexoTest, DamagedSourcesAreRefused)
     auto badChecksum = good;
     WriteWord(badChecksum, 2, static_cast<uint16_t>(ReadWord(good, 2) ^ 1));
     PresetTranslatorNexo translator(LogFolder());
-    Load(translator, badChecksum, 17);
+    LoadThroughDump(translator, badChecksum, 17);
     EXPECT_FALSE(translator.TranslateToModel(16));
     EXPECT_EQ(translator.GetResultModel(), 0);
     EXPECT_EQ(translator.GetResultImage().getSize(), 0u);
 
     juce::MemoryBlock shortImage(good.getData(), 16000);
     PresetTranslatorNexo shortTranslator(LogFolder());
-    Load(shortTranslator, shortImage, 17);
+    LoadThroughDump(shortTranslator, shortImage, 17);
     EXPECT_FALSE(shortTranslator.TranslateToModel(16));
 
     // A sealed image whose record claims more words than the body holds.
@@ -222,7 +215,7 @@ TEST_F(PresetTranslatorNexoTest, DamagedSourcesAreRefused)
     WriteWord(damaged, 36, static_cast<uint16_t>(decoded - 10));
     WriteWord(damaged, 2, PresetImageCrc(damaged, 16384, 0xAA55));
     PresetTranslatorNexo damagedTranslator(LogFolder());
-    Load(damagedTranslator, damaged, 17);
+    LoadThroughDump(damagedTranslator, damaged, 17);
     EXPECT_FALSE(damagedTranslator.TranslateToModel(16));
     EXPECT_EQ(damagedTranslator.GetLastError(), errors::CodedBodyMalformed);
 }
@@ -230,7 +223,7 @@ TEST_F(PresetTranslatorNexoTest, DamagedSourcesAreRefused)
 TEST_F(PresetTranslatorNexoTest, TheSameSourceTranslatesTwice)
 {
     PresetTranslatorNexo translator(LogFolder());
-    Load(translator, MakeNexoImage(17, 300, "P", EmptyBody(48)), 17);
+    LoadThroughDump(translator, MakeNexoImage(17, 300, "P", EmptyBody(48)), 17);
     ASSERT_TRUE(translator.TranslateToModel(16));
     const auto first = translator.GetResultImage();
     ASSERT_TRUE(translator.TranslateToModel(16));
@@ -241,7 +234,7 @@ TEST_F(PresetTranslatorNexoTest, OwnModelAndCompactModelsCopy)
 {
     const auto image = MakeNexoImage(16, 300, "P", EmptyBody(84));
     PresetTranslatorNexo translator(LogFolder());
-    Load(translator, image, 16);
+    LoadThroughDump(translator, image, 16);
     ASSERT_TRUE(translator.TranslateToModel(16));
     EXPECT_TRUE(translator.GetResultImage() == image);
     EXPECT_FALSE(LogFile().exists());
@@ -249,7 +242,7 @@ TEST_F(PresetTranslatorNexoTest, OwnModelAndCompactModelsCopy)
     juce::MemoryBlock compact(8192, true);
     WriteWord(compact, 5, 77);
     PresetTranslatorNexo compactTranslator(LogFolder());
-    Load(compactTranslator, compact, 20);
+    LoadThroughDump(compactTranslator, compact, 20);
     ASSERT_TRUE(compactTranslator.TranslateToModel(21));
     EXPECT_EQ(compactTranslator.GetResultModel(), 20);
     EXPECT_FALSE(compactTranslator.TranslateToModel(16));
@@ -278,7 +271,7 @@ TEST_F(PresetTranslatorNexoTest, CollectBlockRefs)
     PresetBody body = EmptyBody(84);
     body.grid[3] = {kChorus1, 0x21};
     PresetTranslatorNexo translator(LogFolder());
-    Load(translator, MakeNexoImage(16, 300, "P", body), 16);
+    LoadThroughDump(translator, MakeNexoImage(16, 300, "P", body), 16);
     std::vector<GridEntry> refs;
     ASSERT_TRUE(translator.CollectBlockRefs(refs));
     ASSERT_EQ(refs.size(), 84u);
@@ -286,7 +279,7 @@ TEST_F(PresetTranslatorNexoTest, CollectBlockRefs)
 
     auto broken = MakeNexoImage(16, 300, "P", body);
     WriteWord(broken, 2, 0);
-    Load(translator, broken, 16);
+    LoadThroughDump(translator, broken, 16);
     refs.clear();
     EXPECT_TRUE(translator.CollectBlockRefs(refs));
     EXPECT_TRUE(refs.empty());
@@ -323,7 +316,7 @@ TEST_F(PresetTranslatorNexoTest, CollectBlockRefsFindsTheNamSlotsOfCompactModels
     WriteWord(image, 2, PresetImageCrc(image, 8192, 0xAA55));
 
     PresetTranslatorNexo translator(LogFolder());
-    Load(translator, image, 20);
+    LoadThroughDump(translator, image, 20);
     std::vector<GridEntry> refs;
     ASSERT_TRUE(translator.CollectBlockRefs(refs));
     const std::vector<GridEntry> expected{{1015, 0}, {1016, 0}, {1017, 0}, {1018, 0}};

@@ -1,4 +1,5 @@
 #include "device/jobs/BlockJobs.h"
+#include "device/FixedEffectIds.h"
 #include "device/jobs/BlockDumpBytes.h"
 #include "device/jobs/ChannelMerge.h"
 #include "device/jobs/JobRequests.h"
@@ -10,8 +11,6 @@ namespace device::jobs
 {
 namespace
 {
-constexpr uint16_t kControllersEffect = 2;
-constexpr uint16_t kPerformanceEffect = 201;
 constexpr size_t kModifierTargetIndex = 8;
 
 juce::String EffectName(uint16_t effectId)
@@ -81,7 +80,7 @@ void CopyBlocks(JobLink& link, uint32_t argument, BlockList& blocks)
         if (cell.effectId != 0 && !effects::IsNamedShuntId(cell.effectId))
             AppendCopy(link, cell.effectId, blocks);
     }
-    for (const auto effect : { kControllersEffect, kPerformanceEffect })
+    for (const auto effect : { kControllersEffectId, kPerformanceEffectId })
         if (!link.ShouldExit())
             AppendCopy(link, effect, blocks);
 }

@@ -1,14 +1,12 @@
 #include "device/jobs/SceneJobs.h"
 #include "comm/wire/CommandIds.h"
+#include "device/FixedEffectIds.h"
 #include "device/jobs/JobRequests.h"
 
 namespace device::jobs
 {
 namespace
 {
-constexpr uint32_t kControllersEffect = 2;
-constexpr uint32_t kPerformanceEffect = 201;
-constexpr uint32_t kGlobalEffect = 1;
 constexpr uint32_t kSceneRevertParam = 70;
 constexpr uint32_t kOutputSceneParam = 18;
 constexpr uint32_t kControllerSceneOffsets[] = { 72, 80, 88, 96 };
@@ -127,8 +125,8 @@ void CopyScene(JobLink& link, uint32_t argument)
             if (link.ShouldExit())
                 return;
             float value = 0;
-            if (ReadFloat(link, kControllersEffect, offset + source, value))
-                WriteFloat(link, cmd::kSetValue, kControllersEffect, offset + t, value);
+            if (ReadFloat(link, kControllersEffectId, offset + source, value))
+                WriteFloat(link, cmd::kSetValue, kControllersEffectId, offset + t, value);
         }
     for (const auto output : OutputBlockIds(block))
     {
@@ -163,12 +161,12 @@ void SwapScenes(JobLink& link, uint32_t argument)
     {
         if (link.ShouldExit())
             return;
-        ReadFloat(link, kControllersEffect, offset + sceneA, valueA);
-        ReadFloat(link, kControllersEffect, offset + sceneB, valueB);
+        ReadFloat(link, kControllersEffectId, offset + sceneA, valueA);
+        ReadFloat(link, kControllersEffectId, offset + sceneB, valueB);
         if (link.ShouldExit())
             return;
-        WriteFloat(link, cmd::kSetValue, kControllersEffect, offset + sceneA, valueB);
-        WriteFloat(link, cmd::kSetValue, kControllersEffect, offset + sceneB, valueA);
+        WriteFloat(link, cmd::kSetValue, kControllersEffectId, offset + sceneA, valueB);
+        WriteFloat(link, cmd::kSetValue, kControllersEffectId, offset + sceneB, valueA);
     }
     const auto outputs = held ? OutputBlockIds(block) : juce::Array<uint16_t>();
     if (sceneA != sceneB)
@@ -196,16 +194,16 @@ void RevertPreset(JobLink& link, uint32_t preset)
 {
     link.SetProgressText("Reverting preset...");
     uint32_t revert = 0;
-    if (link.ShouldExit() || !GetLayoutValue(link, kGlobalEffect, kSceneRevertParam, revert))
+    if (link.ShouldExit() || !GetLayoutValue(link, kGlobalEffectId, kSceneRevertParam, revert))
         return;
     if (revert != 0
         && (link.ShouldExit()
-            || !link.Command(cmd::kSetValue, kGlobalEffect, kSceneRevertParam, FloatBits(0.0f)).completed))
+            || !link.Command(cmd::kSetValue, kGlobalEffectId, kSceneRevertParam, FloatBits(0.0f)).completed))
         return;
     if (link.ShouldExit() || !link.Command(cmd::kChangePreset, 0, 0, preset).Ok())
         return;
     if (revert != 0 && !link.ShouldExit())
-        WriteFloat(link, cmd::kSetValue, kGlobalEffect, kSceneRevertParam,
+        WriteFloat(link, cmd::kSetValue, kGlobalEffectId, kSceneRevertParam,
                    static_cast<float>(static_cast<int32_t>(revert)));
 }
 
@@ -226,8 +224,8 @@ void ClearPreset(JobLink& link)
     if (link.ShouldExit())
         return;
     link.Command(cmd::kSelectCell, 0, 0, 0);
-    ResetChannelsOf(link, kControllersEffect);
-    ResetChannelsOf(link, kPerformanceEffect);
+    ResetChannelsOf(link, kControllersEffectId);
+    ResetChannelsOf(link, kPerformanceEffectId);
     if (link.ShouldExit())
         return;
     link.Command(cmd::kSetPresetName, 0, 0, 0, NameField("<EMPTY>"));

@@ -2,6 +2,7 @@
 #include "comm/wire/CommandMessage.h"
 #include "comm/wire/CommandReplyDecoders.h"
 #include "device/NexoDeviceManager.h"
+#include "device/FixedEffectIds.h"
 #include "device/worker/DeviceManagerThread.h"
 #include "device/worker/PresetCount.h"
 #include "effects/EffectManager.h"
@@ -10,8 +11,6 @@ namespace device
 {
 namespace
 {
-constexpr juce::uint32 kPresetNamesEffectId = 1;
-constexpr juce::uint32 kPresetNamesParam = 65535;
 constexpr juce::uint32 kNamNamesEffectId = 206;
 constexpr juce::uint32 kNamNamesParam = 0;
 constexpr size_t kNameOffset = 16;
@@ -65,13 +64,13 @@ void DeviceManagerThread::ReadPresetNames()
     }
     if (m_links.effects == nullptr)
         return;
-    if (auto names = m_links.effects->FindParamDef(kPresetNamesEffectId, kPresetNamesParam))
+    if (auto names = m_links.effects->FindParamDef(kGlobalEffectId, kPresetNamesParamId))
     {
         names->SetValueTexts(m_presetNames);
         return;
     }
     for (const auto& name : m_presetNames)
-        m_links.effects->AppendValueText(kPresetNamesEffectId, kPresetNamesParam, name);
+        m_links.effects->AppendValueText(kGlobalEffectId, kPresetNamesParamId, name);
 }
 
 void DeviceManagerThread::ReadPresetSceneNames()

@@ -5,6 +5,10 @@
 
 namespace effects::presets
 {
+// A stored preset image holds its name, zero-padded, in these bytes.
+constexpr size_t kPresetNameOffset = 8;
+constexpr size_t kPresetNameBytes = 32;
+
 // Little-endian 16-bit word access to a preset image; reads outside the image give 0, writes outside it
 // are ignored.
 inline size_t WordCount(const juce::MemoryBlock& image) { return image.getSize() / 2; }

@@ -10,8 +10,6 @@ namespace effects::presets
 namespace
 {
 constexpr uint16_t kStoredPresetMarker = 0xAA55;
-constexpr size_t kNameOffset = 8;
-constexpr size_t kNameBytes = 32;
 constexpr size_t kLegacyNameFirstWord = 2;
 constexpr size_t kLegacyNameWords = 32;
 
@@ -105,11 +103,11 @@ void PresetTranslator::ReadPresetName(juce::String& name) const
     if (comm::IsCurrentModel(m_sourceModel))
     {
         juce::String text;
-        if (ReadWord(m_sourceImage, 1) == kStoredPresetMarker && m_sourceImage.getSize() >= kNameOffset + kNameBytes)
+        if (ReadWord(m_sourceImage, 1) == kStoredPresetMarker && m_sourceImage.getSize() >= kPresetNameOffset + kPresetNameBytes)
         {
             // The 32nd byte always ends the name.
-            for (size_t i = 0; i + 1 < kNameBytes && bytes[kNameOffset + i] != 0; ++i)
-                text += juce::String::charToString(static_cast<juce::juce_wchar>(bytes[kNameOffset + i]));
+            for (size_t i = 0; i + 1 < kPresetNameBytes && bytes[kPresetNameOffset + i] != 0; ++i)
+                text += juce::String::charToString(static_cast<juce::juce_wchar>(bytes[kPresetNameOffset + i]));
         }
         name = TrimmedOrEmpty(text);
         return;

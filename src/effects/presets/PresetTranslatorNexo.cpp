@@ -13,8 +13,6 @@ namespace
 constexpr size_t kDecodedLengthWord = 36;
 constexpr size_t kCodedLengthWord = 37;
 constexpr size_t kCodedStreamOffset = 76;
-constexpr size_t kNameOffset = 8;
-constexpr size_t kNameBytes = 32;
 constexpr int kBlockRecordOverhead = 23;
 constexpr int kModifierBlockType = 3;
 constexpr int kModifierCount = 32;
@@ -239,7 +237,7 @@ bool PresetTranslatorNexo::Translate(int source, int target)
     conversion.marker = ReadWord(m_sourceImage, 1);
 
     const auto* image = static_cast<const uint8_t*>(m_sourceImage.getData());
-    Log("Translating " + DeviceModelDisplayName(source) + " preset: " + Latin1Name(image + kNameOffset, kNameBytes));
+    Log("Translating " + DeviceModelDisplayName(source) + " preset: " + Latin1Name(image + kPresetNameOffset, kPresetNameBytes));
 
     std::vector<uint8_t> decoded;
     if (!DecodeSourceBody(source, decoded)
@@ -329,7 +327,7 @@ bool PresetTranslatorNexo::EncodeAndSeal(const Conversion& conversion)
     WriteWord(result, kCodedLengthWord, static_cast<uint16_t>(*coded));
     WriteWord(result, 0, conversion.models.targetVersion);
     WriteWord(result, 1, conversion.marker);
-    result.copyFrom(static_cast<const uint8_t*>(m_sourceImage.getData()) + kNameOffset, kNameOffset, kNameBytes);
+    result.copyFrom(static_cast<const uint8_t*>(m_sourceImage.getData()) + kPresetNameOffset, kPresetNameOffset, kPresetNameBytes);
     WriteWord(result, 2, PresetImageCrc(result, target.imageBytes, conversion.marker));
 
     m_resultImage = result;
