@@ -67,6 +67,7 @@ KvSingletonContainer::KvSingletonContainer(const app::CommandLineOptions& option
     links.clock = &app::Clock::System();
     links.effects = m_effects.get();
     links.translator = m_translator.get();
+    links.deviceLock = &m_deviceLock;
     m_device = std::make_unique<device::KvDeviceManager>(links);
 
     paramctrl::ControlManagerServices controlServices;
@@ -110,4 +111,8 @@ KvSingletonContainer::~KvSingletonContainer()
 
     comm::MidiProcessing::DeleteInstance();
     m_engine = nullptr;
+
+    if (m_deviceLock != nullptr)
+        m_deviceLock->exit();
+    m_deviceLock.reset();
 }

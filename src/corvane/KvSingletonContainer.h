@@ -1,7 +1,10 @@
 #pragma once
 #include "app/CommandLineOptions.h"
 #include "app/SingletonContainer.h"
+#include "comm/engine/DeviceInUseLock.h"
 #include <memory>
+
+namespace juce { class ApplicationCommandTarget; }
 
 namespace comm { class MidiProcessing; }
 namespace device { class KvDeviceManager; }
@@ -25,6 +28,10 @@ public:
     std::unique_ptr<effects::KvEffectLayoutManager> m_layouts;
     std::unique_ptr<effects::KvBlockLibraryManager> m_blockLibrary;
     std::unique_ptr<effects::presets::PresetTranslatorNexo> m_translator;
+    // The cross-process device-in-use lock this process holds, if any.
+    comm::DeviceLockHolder m_deviceLock;
     std::unique_ptr<device::KvDeviceManager> m_device;
+    // The application's command target, set by the command subsystem; null until then.
+    juce::ApplicationCommandTarget* m_commandTarget = nullptr;
     std::unique_ptr<paramctrl::KvControlManager> m_controlManager;
 };
