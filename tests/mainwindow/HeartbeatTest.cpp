@@ -195,6 +195,7 @@ TEST_F(HeartbeatPause, PauseReleasesTheDeviceLockAndResumeTakesItAgain)
     EXPECT_TRUE(rig.engine->IsCommPaused());
     EXPECT_TRUE(host.pausedShown);
     EXPECT_EQ(rig.deviceLock, nullptr);
+    TickAfter(33);
     for (const auto period : rig.settings->m_refreshPeriodsMs)
         EXPECT_EQ(period, 0u);
 
@@ -203,7 +204,8 @@ TEST_F(HeartbeatPause, PauseReleasesTheDeviceLockAndResumeTakesItAgain)
     EXPECT_FALSE(rig.engine->IsCommPaused());
     EXPECT_FALSE(host.pausedShown);
     EXPECT_NE(rig.deviceLock, nullptr);
-    EXPECT_GT(rig.settings->m_refreshPeriodsMs[0], 0u);
+    TickAfter(33);
+    EXPECT_GT(rig.settings->m_refreshPeriodsMs[0], 0u) << "the tick after the resume polls again";
 }
 
 TEST_F(HeartbeatPause, PortsGoneWhilePausedHideTheOverlayAndResume)
