@@ -13,15 +13,8 @@ namespace mainwindow
 {
 class MainContentComponent;
 
-// Command ids the window invokes.
-enum WindowCommand : int
-{
-    kCommandShowDevices = 1312,
-    kCommandPreferences = 1400,
-    kCommandFullScreen = 1401,
-    kCommandNormalSize = 1402,
-    kCommandPauseCommunications = 1404
-};
+// The "Preferences..." command, invoked when the chosen device is in use elsewhere.
+constexpr int kCommandPreferences = 1400;
 
 // What the window is given by the application; any pointer may be null.
 struct WindowLinks

@@ -15,7 +15,7 @@ juce::Rectangle<int> NaturalWindowSize(const juce::BorderSize<int>& frame)
 ContentAspectConstrainer::ContentAspectConstrainer()
 {
     // The size rules live in checkBounds; the base class keeps the window on screen.
-    setSizeLimits(0, 0, 0x3fffffff, 0x3fffffff);
+    setSizeLimits(1, 1, 0x3fffffff, 0x3fffffff);
     setMinimumOnscreenAmounts(0x10000, 16, 24, 16);
 }
 

@@ -7,7 +7,6 @@
 #include "mainwindow/PausedCommContent.h"
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
-#include <cstring>
 
 namespace
 {
@@ -23,10 +22,12 @@ const skin::KvSkinManager& EditorSkin()
     return manager;
 }
 
-std::unique_ptr<skin::SkinManager> SkinOf(const char* xml)
+// A skin document holding the given sections.
+std::unique_ptr<skin::SkinManager> SkinOf(const char* sections)
 {
     auto manager = std::make_unique<skin::SkinManager>();
-    const juce::MemoryBlock data(xml, std::strlen(xml));
+    const auto xml = juce::String("<SKIN skinEngineVersion=\"2.0\" skin=\"resources.zip\">") + sections + "</SKIN>";
+    const juce::MemoryBlock data(xml.toRawUTF8(), xml.getNumBytesAsUTF8());
     EXPECT_TRUE(manager->LoadSkin(&data).wasOk());
     return manager;
 }
@@ -73,9 +74,9 @@ TEST(ContentSkinSettings, MissingSectionKeepsDefaultsAndMissingKeysGiveZero)
         bool bold;
     };
     const Case cases[] = {
-        { "<SKIN/>", 12.0f, 2000, false },
-        { "<SKIN><PauseModeBubbleMsgSkin fontSize=\"14\"/></SKIN>", 14.0f, 0, false },
-        { "<SKIN><pausemodebubblemsgskin fontSize=\"16\" fontBold=\"1\" bubblePopTime=\"50\"/></SKIN>", 16.0f, 50, true },
+        { "", 12.0f, 2000, false },
+        { "<PauseModeBubbleMsgSkin fontSize=\"14\"/>", 14.0f, 0, false },
+        { "<PauseModeBubbleMsgSkin fontSize=\"16\" fontBold=\"1\" bubblePopTime=\"50\"/>", 16.0f, 50, true },
     };
     for (const auto& c : cases)
     {

@@ -7,6 +7,7 @@
 #include "mainwindow/MainContentComponent.h"
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
+#include <X11/Xlib.h>
 
 namespace
 {
@@ -64,6 +65,9 @@ protected:
     {
         if (std::getenv("DISPLAY") == nullptr)
             GTEST_SKIP() << "no X display";
+        // An application's windows ignore X errors (a property atom unknown without a window manager);
+        // JUCE installs this handler only for applications, not for this test program.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     }
 
     void TearDown() override
