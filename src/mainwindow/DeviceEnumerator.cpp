@@ -238,7 +238,8 @@ void DeviceEnumerator::Connect()
     }
     setWantsKeyboardFocus(false);
     setVisible(false);
-    sendChangeMessage();
+    // At once: a heartbeat between hiding and a posted message would reopen the previous ports.
+    sendSynchronousChangeMessage();
 }
 
 void DeviceEnumerator::Cancel()

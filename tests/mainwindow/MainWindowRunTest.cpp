@@ -182,13 +182,13 @@ TEST_F(MainWindowRun, TwoDevicesOpenThePickerAndTheSecondCanBeConnected)
     picker->GetList()->selectRow(1);
     picker->Connect();
     EXPECT_FALSE(picker->isVisible());
-    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return rig->settings->m_openPortsByIndex != 0; },
+    // The window takes the chosen ports from the picker's change message.
+    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return rig->settings->m_midiIn == "Kestrel Virtual 2"; },
                                               [] { juce::MessageManager::getInstance()->runDispatchLoopUntil(5); }));
 
     ASSERT_TRUE(BeatUntil([this] { return Initialized(); }));
     juce::String input;
     rig->engine->GetInputPortName(true, input);
     EXPECT_EQ(input, "Kestrel Virtual 2");
-    EXPECT_EQ(rig->settings->m_midiIn, "Kestrel Virtual 2");
 }
 }
