@@ -92,7 +92,10 @@ MainAppWindow::~MainAppWindow()
     if (auto* look = m_links.lookAndFeel)
         for (auto* button : { look->m_netbookButton.get(), look->m_settingsButton.get(), look->m_pauseButton.get() })
             if (button != nullptr)
+            {
                 button->removeListener(this);
+                removeChildComponent(button);
+            }
     if (m_links.device != nullptr)
         m_links.device->removeChangeListener(this);
     if (m_content != nullptr)
