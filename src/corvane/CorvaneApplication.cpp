@@ -17,6 +17,7 @@
 #include "paramctrl/KvControlManager.h"
 #include "skin/KvImageDepot.h"
 #include "skin/KvSkinManager.h"
+#include "mainwindow/MainContentComponent.h"
 #include "skin/SkinArchive.h"
 #include <optional>
 
@@ -141,10 +142,20 @@ void CorvaneApplication::SetUpBlockLibrary()
 
 void CorvaneApplication::CreateMainWindow()
 {
-    m_mainWindow = std::make_unique<StartupWindow>(getApplicationName(), m_lookAndFeel.m_titleBarHeight);
-    if (m_settings != nullptr && m_settings->m_mainWindowState.isNotEmpty())
-        m_mainWindow->restoreWindowStateFromString(m_settings->m_mainWindowState);
-    m_mainWindow->setVisible(true);
+    mainwindow::WindowLinks links;
+    links.lookAndFeel = &m_lookAndFeel;
+    links.skin = m_singletons.m_skin.get();
+    links.settings = m_settings;
+    links.language = m_language;
+    links.device = m_singletons.m_device.get();
+    links.engine = m_singletons.m_engine;
+    links.deviceLock = &m_singletons.m_deviceLock;
+    links.prompts = &m_prompts;
+    links.commandManager = &m_commandManager;
+    links.commandTarget = m_singletons.m_commandTarget;
+    links.clock = &app::Clock::System();
+    links.wallClock = &m_wallClock;
+    m_mainWindow = std::make_unique<mainwindow::MainAppWindow>(getApplicationName(), links);
 }
 
 void CorvaneApplication::systemRequestedQuit()
@@ -155,6 +166,8 @@ void CorvaneApplication::systemRequestedQuit()
         return;
     }
 
+    if (auto* content = m_mainWindow->GetContent())
+        content->CloseAllDialogs(true, true);
     if (m_settings != nullptr)
         m_settings->ZeroRefreshPeriods();
     if (auto* engine = m_singletons.m_engine)
@@ -162,8 +175,8 @@ void CorvaneApplication::systemRequestedQuit()
         engine->SetCommPaused(true);
         engine->RequestPurge();
     }
-    if (m_settings != nullptr)
-        m_settings->m_mainWindowState = m_mainWindow->getWindowStateAsString();
+    m_mainWindow->RunHeartbeat();
+    m_mainWindow->StoreState();
     quit();
 }
 
@@ -171,6 +184,8 @@ void CorvaneApplication::shutdown()
 {
     m_quitSignals.reset();
     m_mainWindow.reset();
+    if (auto* device = m_singletons.m_device.get())
+        device->StopThreads();
     if (auto* engine = m_singletons.m_engine)
         engine->Disconnect();
     if (m_settings != nullptr)

@@ -4,7 +4,8 @@
 #include "corvane/BlockMenus.h"
 #include "corvane/KvSingletonContainer.h"
 #include "corvane/NexoApplication.h"
-#include "corvane/StartupWindow.h"
+#include "mainwindow/MainAppWindow.h"
+#include "mainwindow/WallClock.h"
 #include "skin/lookandfeel/LumLookAndFeel.h"
 #include <memory>
 
@@ -47,8 +48,10 @@ private:
     skin::LumLookAndFeel m_lookAndFeel;
     // Declared before the container so that they outlive it.
     juce::ApplicationCommandManager m_commandManager;
-    std::unique_ptr<StartupWindow> m_mainWindow;
+    std::unique_ptr<mainwindow::MainAppWindow> m_mainWindow;
     KvSingletonContainer m_singletons;
+
+    mainwindow::WallClock m_wallClock;
 
     app::KvGlobalConfiguration* m_settings = nullptr;
     app::LanguageManager* m_language = nullptr;

@@ -113,4 +113,8 @@ KvSingletonContainer::~KvSingletonContainer()
 
     comm::MidiProcessing::DeleteInstance();
     m_engine = nullptr;
+
+    if (m_deviceLock != nullptr)
+        m_deviceLock->exit();
+    m_deviceLock.reset();
 }

@@ -4,6 +4,8 @@
 #include "comm/engine/DeviceInUseLock.h"
 #include <memory>
 
+namespace juce { class ApplicationCommandTarget; }
+
 namespace comm { class MidiProcessing; }
 namespace device { class KvDeviceManager; }
 namespace paramctrl { class KvControlManager; }
@@ -26,7 +28,10 @@ public:
     std::unique_ptr<effects::KvEffectLayoutManager> m_layouts;
     std::unique_ptr<effects::KvBlockLibraryManager> m_blockLibrary;
     std::unique_ptr<effects::presets::PresetTranslatorNexo> m_translator;
+    // The cross-process device-in-use lock this process holds, if any.
     comm::DeviceLockHolder m_deviceLock;
     std::unique_ptr<device::KvDeviceManager> m_device;
+    // The application's command target, set by the command subsystem; null until then.
+    juce::ApplicationCommandTarget* m_commandTarget = nullptr;
     std::unique_ptr<paramctrl::KvControlManager> m_controlManager;
 };

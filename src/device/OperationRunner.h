@@ -21,6 +21,9 @@ namespace device
 // Status codes published in the status word besides the operations' own codes.
 constexpr juce::uint32 kStatusOperationEnded = 1;
 constexpr juce::uint32 kStatusDeviceInUse = 2;
+// The end codes the window follows: the identity has been read, the initialization has ended.
+constexpr juce::uint32 kStatusDeviceIdentified = 4;
+constexpr juce::uint32 kStatusInitialized = 8;
 
 // What the operation runner asks of the device model whose operations it runs. Called on the message
 // thread, from the runner's step and heartbeat calls.

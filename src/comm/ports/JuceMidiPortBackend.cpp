@@ -49,13 +49,28 @@ private:
 };
 }
 
+// Without the ALSA sequencer device every query would fail and ALSA would print the failure on the terminal;
+// the platform then simply has no ports.
+bool JuceMidiPortBackend::HasPlatformMidi()
+{
+#if JUCE_LINUX
+    return juce::File("/dev/snd/seq").exists();
+#else
+    return true;
+#endif
+}
+
 juce::Array<MidiPortEndpoint> JuceMidiPortBackend::AvailableInputs()
 {
+    if (!HasPlatformMidi())
+        return {};
     return ToEndpoints(juce::MidiInput::getAvailableDevices());
 }
 
 juce::Array<MidiPortEndpoint> JuceMidiPortBackend::AvailableOutputs()
 {
+    if (!HasPlatformMidi())
+        return {};
     return ToEndpoints(juce::MidiOutput::getAvailableDevices());
 }
 

@@ -1,0 +1,362 @@
+#include "mainwindow/MainAppWindow.h"
+#include "app/KvGlobalConfiguration.h"
+#include "app/LanguageManager.h"
+#include "comm/engine/MidiProcessing.h"
+#include "device/NexoDeviceManager.h"
+#include "mainwindow/AboutBox.h"
+#include "mainwindow/DeviceEnumerator.h"
+#include "mainwindow/MainContentComponent.h"
+#include "mainwindow/PausedCommContent.h"
+#include "skin/lookandfeel/LumLookAndFeel.h"
+
+namespace mainwindow
+{
+namespace
+{
+HeartbeatLinks HeartbeatLinksOf(const WindowLinks& links)
+{
+    HeartbeatLinks heartbeat;
+    heartbeat.engine = links.engine;
+    heartbeat.device = links.device;
+    heartbeat.settings = links.settings;
+    heartbeat.deviceLock = links.deviceLock;
+    heartbeat.clock = links.clock;
+    heartbeat.wallClock = links.wallClock;
+    return heartbeat;
+}
+}
+
+MainAppWindow::MainAppWindow(const juce::String& title, const WindowLinks& links)
+    : juce::DocumentWindow(title, juce::Colours::lightgrey, juce::DocumentWindow::allButtons),
+      m_links(links),
+      m_prompts(links.prompts != nullptr ? *links.prompts : app::UiPrompts::System()),
+      m_heartbeat(HeartbeatLinksOf(links))
+{
+    SetupTitleBar();
+    setColour(juce::ResizableWindow::backgroundColourId, juce::Colours::black);
+    setResizable(true, true);
+
+    const auto frame = FrameWithTitleBar();
+    m_naturalSize = NaturalWindowSize(frame);
+    m_constrainer.SetFrame(frame);
+    m_constrainer.SetMaximumArea(getParentMonitorArea());
+    setConstrainer(&m_constrainer);
+    centreWithSize(m_naturalSize.getWidth(), m_naturalSize.getHeight());
+
+    if (m_links.commandManager != nullptr && m_links.commandTarget != nullptr)
+    {
+        m_links.commandManager->setFirstCommandTarget(m_links.commandTarget);
+        m_links.commandManager->registerAllCommandsForTarget(m_links.commandTarget);
+    }
+
+    ContentLinks contentLinks;
+    contentLinks.skin = m_links.skin;
+    contentLinks.settings = m_links.settings;
+    contentLinks.language = m_links.language;
+    contentLinks.device = m_links.device;
+    contentLinks.engine = m_links.engine;
+    contentLinks.prompts = &m_prompts;
+    auto content = std::make_unique<MainContentComponent>(contentLinks);
+    content->LoadSkinSettings();
+    content->InitializeSkinComponents();
+    content->setSize(kContentWidth, kContentHeight);
+    m_content = content.get();
+    setContentOwned(content.release(), false);
+
+    if (auto* overlay = m_content->GetPausedOverlay())
+        overlay->onResume = [this] { RequestPauseToggle(); };
+    if (auto* picker = m_content->GetDevicePicker())
+        picker->addChangeListener(this);
+    if (m_links.device != nullptr)
+        m_links.device->addChangeListener(this);
+
+    if (m_links.commandManager != nullptr && m_links.commandTarget != nullptr)
+    {
+        m_links.commandManager->getKeyMappings()->resetToDefaultMappings();
+        addKeyListener(m_links.commandManager->getKeyMappings());
+    }
+
+    if (m_links.settings != nullptr && m_links.settings->m_mainWindowState.isNotEmpty())
+        restoreWindowStateFromString(m_links.settings->m_mainWindowState);
+    RestoreRecentPresets();
+    OpenDevicePickerWhenSeveralDevices();
+
+    setVisible(true);
+    startTimer(Heartbeat::kTickMs);
+}
+
+MainAppWindow::~MainAppWindow()
+{
+    stopTimer();
+    if (auto* look = m_links.lookAndFeel)
+        for (auto* button : { look->m_netbookButton.get(), look->m_settingsButton.get(), look->m_pauseButton.get() })
+            if (button != nullptr)
+            {
+                button->removeListener(this);
+                removeChildComponent(button);
+            }
+    if (m_links.device != nullptr)
+        m_links.device->removeChangeListener(this);
+    if (m_content != nullptr)
+        if (auto* picker = m_content->GetDevicePicker())
+            picker->removeChangeListener(this);
+    m_content = nullptr;
+    clearContentComponent();
+    setConstrainer(nullptr);
+}
+
+juce::BorderSize<int> MainAppWindow::FrameWithTitleBar() { return getContentComponentBorder(); }
+
+void MainAppWindow::SetupTitleBar()
+{
+    auto* look = m_links.lookAndFeel;
+    if (look == nullptr)
+        return;
+    if (look->m_titleBarHeight > 0)
+        setTitleBarHeight(look->m_titleBarHeight);
+    juce::Button* buttons[] = { look->m_netbookButton.get(), look->m_settingsButton.get(), look->m_pauseButton.get() };
+    for (auto* button : buttons)
+    {
+        if (button == nullptr)
+            continue;
+        button->removeListener(this);
+        button->addListener(this);
+        Component::addAndMakeVisible(button);
+        button->toFront(false);
+    }
+}
+
+void MainAppWindow::resized()
+{
+    const int contentWidth = isKioskMode() ? 0 : getWidth() - getBorderThickness().getLeftAndRight();
+    if (auto* look = m_links.lookAndFeel)
+        if (auto* netbook = look->m_netbookButton.get())
+            netbook->setTopLeftPosition(contentWidth + look->m_netbookButtonX, netbook->getY());
+    juce::DocumentWindow::resized();
+}
+
+void MainAppWindow::closeButtonPressed()
+{
+    if (auto* application = juce::JUCEApplicationBase::getInstance())
+        application->systemRequestedQuit();
+}
+
+void MainAppWindow::maximiseButtonPressed() { SetSizeConstrained(); }
+
+void MainAppWindow::buttonClicked(juce::Button* button)
+{
+    auto* look = m_links.lookAndFeel;
+    if (look == nullptr || button == nullptr)
+        return;
+    if (button == look->m_settingsButton.get())
+        InvokeCommand(kCommandPreferences);
+    else if (button == look->m_netbookButton.get())
+        SetBoundsConstrained();
+    else if (button == look->m_pauseButton.get())
+        RequestPauseToggle();
+}
+
+bool MainAppWindow::InvokeCommand(int commandId)
+{
+    if (m_links.commandTarget == nullptr)
+        return false;
+    juce::ApplicationCommandTarget::InvocationInfo info(commandId);
+    info.invocationMethod = juce::ApplicationCommandTarget::InvocationInfo::fromMenu;
+    return m_links.commandTarget->perform(info);
+}
+
+void MainAppWindow::SetSizeConstrained()
+{
+    const auto area = getParentMonitorArea();
+    m_constrainer.SetMaximumArea(area);
+    m_constrainer.setBoundsForComponent(this, area, false, false, false, false);
+}
+
+void MainAppWindow::SetBoundsConstrained()
+{
+    m_constrainer.SetMaximumArea(getParentMonitorArea());
+    m_constrainer.setBoundsForComponent(this, m_naturalSize.withPosition(getPosition()), false, false, false, false);
+}
+
+int MainAppWindow::GetGuardedState() const
+{
+    const juce::ScopedLock lock(m_changeLock);
+    return m_changeCode;
+}
+
+void MainAppWindow::AnnouncePauseChange()
+{
+    {
+        const juce::ScopedLock lock(m_changeLock);
+        m_changeCode = 1;
+    }
+    sendChangeMessage();
+}
+
+void MainAppWindow::RestoreRecentPresets()
+{
+    if (m_links.device != nullptr)
+        m_links.device->RestoreRecentPresets();
+}
+
+void MainAppWindow::StoreState()
+{
+    if (m_links.settings == nullptr)
+        return;
+    m_links.settings->m_mainWindowState = getWindowStateAsString();
+    if (m_links.device != nullptr)
+        m_links.device->StoreRecentPresets();
+}
+
+void MainAppWindow::OpenDevicePickerWhenSeveralDevices()
+{
+    if (m_links.engine == nullptr || m_content->GetDevicePicker() == nullptr)
+        return;
+    juce::Array<comm::MidiPortInfo> inputs;
+    m_links.engine->GetInputPorts(inputs);
+    int devices = 0;
+    for (const auto& port : inputs)
+        if (port.name.contains("Kestrel"))
+            ++devices;
+    if (devices >= 2 && !m_content->GetDevicePicker()->isVisible())
+        ShowDevicePicker();
+}
+
+void MainAppWindow::ShowDevicePicker()
+{
+    auto* picker = m_content != nullptr ? m_content->GetDevicePicker() : nullptr;
+    if (picker == nullptr)
+        return;
+    juce::String inputFilter, outputFilter;
+    if (m_links.settings != nullptr)
+    {
+        inputFilter = m_links.settings->m_defaultMidiIn;
+        outputFilter = m_links.settings->m_defaultMidiOut;
+    }
+    picker->Show(inputFilter, outputFilter);
+    if (picker->isShowing())
+        picker->grabKeyboardFocus();
+}
+
+// ---------------------------------------------------------------- heartbeat
+
+void MainAppWindow::timerCallback() { RunHeartbeat(); }
+
+void MainAppWindow::UpdateConnectionState(bool connected)
+{
+    if (connected == m_connected)
+        return;
+    if (m_links.device != nullptr)
+        m_links.device->SetOnline(connected);
+    m_connected = connected;
+    if (auto* look = m_links.lookAndFeel)
+        look->m_connected = connected;
+    repaint(getTitleBarArea());
+    if (!connected && m_content != nullptr)
+    {
+        m_content->CloseAllDialogs(false, false);
+        m_content->HidePopups(true);
+    }
+}
+
+bool MainAppWindow::ArePortsHeldElsewhere() const
+{
+    const auto* picker = m_content != nullptr ? m_content->GetDevicePicker() : nullptr;
+    return picker != nullptr && (picker->isVisible() || picker->IsProbing());
+}
+
+bool MainAppWindow::IsAnyDialogVisible() const { return MainContentComponent::IsAnyDialogVisible(m_content); }
+
+void MainAppWindow::RefusePause()
+{
+    juce::String text;
+    if (m_links.language != nullptr)
+        m_links.language->Translate(104, text);
+    if (m_content != nullptr)
+        m_content->ShowBubbleMessage(text, -1);
+}
+
+bool MainAppWindow::IsPausedViewShowing() const
+{
+    const auto* overlay = m_content != nullptr ? m_content->GetPausedOverlay() : nullptr;
+    return overlay != nullptr && overlay->isVisible();
+}
+
+void MainAppWindow::ShowPaused(bool paused)
+{
+    if (auto* overlay = m_content != nullptr ? m_content->GetPausedOverlay() : nullptr)
+    {
+        overlay->setWantsKeyboardFocus(paused);
+        overlay->setVisible(paused);
+        if (paused)
+        {
+            overlay->toFront(false);
+            if (overlay->isShowing())
+                overlay->grabKeyboardFocus();
+        }
+    }
+    if (auto* look = m_links.lookAndFeel)
+        if (auto* button = look->m_pauseButton.get())
+            button->setToggleState(paused, juce::dontSendNotification);
+    AnnouncePauseChange();
+}
+
+// No update checker is part of this editor yet: a queued check ends at once.
+void MainAppWindow::StartJob(int code) { m_heartbeat.FinishJob(code); }
+
+// ---------------------------------------------------------------- change messages
+
+void MainAppWindow::changeListenerCallback(juce::ChangeBroadcaster* source)
+{
+    if (source == nullptr)
+        return;
+    if (m_links.device != nullptr && source == m_links.device)
+        HandleDeviceStatus();
+    else if (m_content != nullptr && source == m_content->GetDevicePicker())
+        HandlePickerOutcome();
+}
+
+void MainAppWindow::HandleDeviceStatus()
+{
+    auto* device = m_links.device;
+    const auto status = device->GetOperationStatus(nullptr, nullptr);
+    if (status == device::kStatusDeviceInUse)
+    {
+        // The device model has told the user; the window lets go of the ports and offers the preferences.
+        ForgetMidiPorts();
+        InvokeCommand(kCommandPreferences);
+        return;
+    }
+    if (status != device::kStatusDeviceIdentified)
+        return;
+    // Refuses, with its alert, what is not a Kestrel with firmware 3.02 or later; otherwise starts
+    // "Initialization" and reads the definitions from the cache or the device.
+    if (!device->OnDeviceIdentified())
+    {
+        ForgetMidiPorts();
+        return;
+    }
+    m_heartbeat.ClearJobs();
+    if (m_links.settings != nullptr && m_links.settings->m_checkForUpdate)
+        m_heartbeat.QueueUpdateCheck();
+}
+
+// Connect in the picker: the chosen pair is opened by its indexes at the heartbeat's next port retry.
+void MainAppWindow::HandlePickerOutcome()
+{
+    auto* picker = m_content->GetDevicePicker();
+    if (picker->GetState() != DeviceEnumerator::Connected || m_links.settings == nullptr)
+        return;
+    auto& settings = *m_links.settings;
+    picker->GetSelectedPorts(settings.m_midiIn, settings.m_midiInIndex, settings.m_midiOut, settings.m_midiOutIndex);
+    settings.m_openPortsByIndex = 1;
+    m_heartbeat.ReleaseDeviceLock();
+}
+
+void MainAppWindow::ShowAboutBox()
+{
+    if (juce::JUCEApplicationBase::getInstance() == nullptr)
+        return;
+    mainwindow::ShowAboutBox(m_links.lookAndFeel, this);
+}
+}

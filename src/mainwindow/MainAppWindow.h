@@ -1,0 +1,112 @@
+#pragma once
+#include "app/Clock.h"
+#include "app/UiPrompts.h"
+#include "comm/engine/DeviceInUseLock.h"
+#include "mainwindow/Heartbeat.h"
+#include "mainwindow/WindowGeometry.h"
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace app { class KvGlobalConfiguration; class LanguageManager; }
+namespace skin { class LumLookAndFeel; class SkinManager; }
+
+namespace mainwindow
+{
+class MainContentComponent;
+
+// The "Preferences..." command, invoked when the chosen device is in use elsewhere.
+constexpr int kCommandPreferences = 1400;
+
+// What the window is given by the application; any pointer may be null.
+struct WindowLinks
+{
+    skin::LumLookAndFeel* lookAndFeel = nullptr;
+    const skin::SkinManager* skin = nullptr;
+    app::KvGlobalConfiguration* settings = nullptr;
+    app::LanguageManager* language = nullptr;
+    device::NexoDeviceManager* device = nullptr;
+    comm::MidiProcessing* engine = nullptr;
+    comm::DeviceLockHolder* deviceLock = nullptr;
+    app::UiPrompts* prompts = nullptr;
+    juce::ApplicationCommandManager* commandManager = nullptr;
+    // The application's command target; the window invokes its commands directly.
+    juce::ApplicationCommandTarget* commandTarget = nullptr;
+    const app::Clock* clock = nullptr;
+    const app::Clock* wallClock = nullptr;
+};
+
+// The editor's document window: builds its content from the skin, runs the 33 ms heartbeat that drives the
+// device work, reacts to the device model's identification and keeps the recent-preset list.
+class MainAppWindow : public juce::DocumentWindow,
+                      public juce::Button::Listener,
+                      private juce::Timer,
+                      public juce::ChangeBroadcaster,
+                      public juce::ChangeListener,
+                      private HeartbeatHost
+{
+public:
+    MainAppWindow(const juce::String& title, const WindowLinks& links);
+    ~MainAppWindow() override;
+
+    void resized() override;
+    void closeButtonPressed() override;
+    void maximiseButtonPressed() override;
+    void buttonClicked(juce::Button* button) override;
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+
+    void SetupTitleBar();
+    void SetSizeConstrained();
+    void SetBoundsConstrained();
+    int GetGuardedState() const;
+
+    // The shown state of the device link, as last applied.
+    bool IsConnected() const { return m_connected; }
+    void UpdateConnectionState(bool connected) override;
+    void OpenMidiInputPort() { m_heartbeat.OpenInputPort(); }
+    void OpenMidiOutputPort() { m_heartbeat.OpenOutputPort(); }
+    void ForgetMidiPorts() { m_heartbeat.ForgetPorts(); }
+    // Set by the "Pause Communications" command; carried out by the heartbeat.
+    void RequestPauseToggle() { m_heartbeat.RequestPauseToggle(); }
+    // Shows the device picker and starts a scan for ports named like the default ports.
+    void ShowDevicePicker();
+    void ShowAboutBox();
+
+    // Before quitting: the recent presets and the window state into the settings.
+    void StoreState();
+
+    // One heartbeat tick, as the timer runs it.
+    void RunHeartbeat() { m_heartbeat.Tick(*this); }
+
+    MainContentComponent* GetContent() const { return m_content; }
+    Heartbeat& GetHeartbeat() { return m_heartbeat; }
+    juce::Rectangle<int> GetNaturalSize() const { return m_naturalSize; }
+    ContentAspectConstrainer& GetConstrainer() { return m_constrainer; }
+
+private:
+    void timerCallback() override;
+    bool ArePortsHeldElsewhere() const override;
+    bool IsAnyDialogVisible() const override;
+    void RefusePause() override;
+    bool IsPausedViewShowing() const override;
+    void ShowPaused(bool paused) override;
+    void StartJob(int code) override;
+
+    // Performs a command of the command target directly; false without a target.
+    bool InvokeCommand(int commandId);
+    void RestoreRecentPresets();
+    void OpenDevicePickerWhenSeveralDevices();
+    void HandleDeviceStatus();
+    void HandlePickerOutcome();
+    void AnnouncePauseChange();
+    juce::BorderSize<int> FrameWithTitleBar();
+
+    WindowLinks m_links;
+    app::UiPrompts& m_prompts;
+    Heartbeat m_heartbeat;
+    MainContentComponent* m_content = nullptr;
+    juce::Rectangle<int> m_naturalSize;
+    ContentAspectConstrainer m_constrainer;
+    bool m_connected = false;
+    int m_changeCode = 0;
+    juce::CriticalSection m_changeLock;
+};
+}

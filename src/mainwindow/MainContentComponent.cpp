@@ -1,0 +1,156 @@
+#include "mainwindow/MainContentComponent.h"
+#include "app/KvGlobalConfiguration.h"
+#include "app/LanguageManager.h"
+#include "controls/graph/LUMProgressBar.h"
+#include "device/NexoDeviceManager.h"
+#include "mainwindow/DeviceEnumerator.h"
+#include "mainwindow/PausedCommContent.h"
+#include "mainwindow/WindowGeometry.h"
+#include "skin/SkinManager.h"
+
+namespace mainwindow
+{
+MainContentComponent::MainContentComponent(const ContentLinks& links) : m_links(links)
+{
+    setSize(kBaseWidth, kBaseHeight);
+}
+
+MainContentComponent::~MainContentComponent()
+{
+    if (m_links.device != nullptr)
+        m_links.device->SetWaitView(nullptr);
+}
+
+void MainContentComponent::LoadSkinSettings()
+{
+    if (m_links.skin == nullptr || m_links.skin->GetRoot() == nullptr)
+        return;
+    ReadBubbleSettings(*m_links.skin, m_bubble);
+    if (m_links.settings != nullptr)
+        MigrateFilterColours(*m_links.skin, m_links.settings->m_colorAssignments);
+}
+
+juce::String MainContentComponent::Translate(juce::uint32 id) const
+{
+    juce::String text;
+    if (m_links.language != nullptr)
+        m_links.language->Translate(id, text);
+    return text;
+}
+
+void MainContentComponent::InitializeSkinComponents()
+{
+    // Children stand in the order built, first lowest; the progress bar is always the topmost.
+    m_bubbleMessage = std::make_unique<KvBubbleMessage>(kBubbleLayoutWidth);
+    addChildComponent(*m_bubbleMessage);
+
+    m_pausedOverlay = std::make_unique<PausedCommContent>(m_links.skin, Translate(102), Translate(103));
+    addChildComponent(*m_pausedOverlay);
+
+    auto& prompts = m_links.prompts != nullptr ? *m_links.prompts : app::UiPrompts::System();
+    m_devicePicker = std::make_unique<NexoDeviceEnumerator>(m_links.skin, m_links.engine, prompts);
+    addChildComponent(*m_devicePicker);
+
+    BuildProgressBar();
+    RegisterDialogs();
+}
+
+void MainContentComponent::BuildProgressBar()
+{
+    m_progressBar = std::make_unique<LUMProgressBar>();
+    m_progressBar->setColour(juce::ProgressBar::foregroundColourId, juce::Colour(0x22909090));
+    m_progressBar->setColour(juce::ProgressBar::backgroundColourId, juce::Colour(0xff222222));
+    m_progressBarBounds = { static_cast<int>(kBaseWidth * 0.125), kBaseHeight - 24,
+                            static_cast<int>(kBaseWidth * 0.75), 20 };
+    m_progressBar->setBounds(m_progressBarBounds);
+    m_progressBar->setVisible(false);
+    addChildComponent(*m_progressBar);
+    if (m_links.device != nullptr)
+        m_links.device->SetWaitView(this);
+}
+
+// The dialogs in the order CloseAllDialogs visits them, the overlay panels for HidePopups and the undo
+// holders in the order of GetActiveUndoManager: each panel built later adds its line here.
+void MainContentComponent::RegisterDialogs()
+{
+    auto* picker = m_devicePicker.get();
+    m_dialogs.AddDialog(
+        picker,
+        [picker] {
+            HideComponent(*picker);
+            picker->SetState(DeviceEnumerator::Cancelled);
+            picker->sendChangeMessage();
+            return true;
+        },
+        ContentDialogList::CloseRule::OnlyWithDevicePicker);
+}
+
+double MainContentComponent::GetScale() const { return ContentScale(getWidth()); }
+
+void MainContentComponent::resized()
+{
+    const double scale = GetScale();
+    for (auto* child : getChildren())
+    {
+        if (child == m_progressBar.get() || child == m_bubbleMessage.get())
+            continue;
+        if (auto* resizable = dynamic_cast<skin::LUMResizableComponent*>(child))
+        {
+            resizable->m_scale = scale;
+            resizable->ApplyScale(true);
+        }
+    }
+    if (m_progressBar != nullptr)
+        m_progressBar->setBounds(m_progressBarBounds.toDouble().transformedBy(juce::AffineTransform::scale(scale))
+                                     .toNearestInt());
+}
+
+void MainContentComponent::ShowBubbleMessage(const juce::String& text, int timeMs)
+{
+    const double scale = GetScale();
+    const int time = timeMs >= 0 ? timeMs : m_bubble.popTimeMs;
+    m_bubble.font.setHeight(static_cast<float>(m_bubble.fontSize * scale));
+
+    juce::AttributedString attributed;
+    attributed.append(text, m_bubble.font, juce::Colour(m_bubble.textColour));
+    if (m_bubbleMessage == nullptr)
+        return;
+    m_bubbleMessage->setColour(juce::BubbleComponent::backgroundColourId, juce::Colour(m_bubble.backgroundColour));
+    m_bubbleMessage->ShowText(attributed, { getX() + getWidth() / 2, 0, 1, 1 }, time);
+}
+
+bool MainContentComponent::CloseAllDialogs(bool closePreferences, bool closeDevicePicker)
+{
+    return m_dialogs.CloseAll(closePreferences, closeDevicePicker);
+}
+
+void MainContentComponent::HidePopups(bool hidePerformPanel) { m_dialogs.HidePopups(hidePerformPanel); }
+
+juce::UndoManager* MainContentComponent::GetActiveUndoManager() const { return m_dialogs.ActiveUndoManager(); }
+
+bool MainContentComponent::IsAnyDialogVisible(const MainContentComponent* content)
+{
+    return content != nullptr && content->m_dialogs.IsAnyVisible();
+}
+
+void MainContentComponent::ShowWait(double progress, const juce::String& text)
+{
+    if (m_progressBar == nullptr)
+        return;
+    m_progressBar->progressValue = progress;
+    m_progressBar->SetText(text);
+    m_progressBar->setVisible(true);
+    m_progressBar->toFront(false);
+}
+
+void MainContentComponent::HideWait()
+{
+    if (m_progressBar != nullptr)
+        m_progressBar->setVisible(false);
+}
+
+void MainContentComponent::SetWaitCursor(bool busy)
+{
+    setMouseCursor(busy ? juce::MouseCursor::WaitCursor : juce::MouseCursor::NormalCursor);
+}
+}

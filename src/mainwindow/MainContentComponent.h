@@ -1,0 +1,87 @@
+#pragma once
+#include "app/UiPrompts.h"
+#include "device/OperationWaitView.h"
+#include "mainwindow/ContentDialogList.h"
+#include "mainwindow/ContentSkinSettings.h"
+#include "mainwindow/KvBubbleMessage.h"
+#include <memory>
+
+class LUMProgressBar;
+namespace app { class KvGlobalConfiguration; class LanguageManager; }
+namespace comm { class MidiProcessing; }
+namespace device { class NexoDeviceManager; }
+namespace skin { class SkinManager; }
+
+namespace mainwindow
+{
+class DeviceEnumerator;
+class PausedCommContent;
+
+// The application-wide managers the content and its panels use; any may be null.
+struct ContentLinks
+{
+    const skin::SkinManager* skin = nullptr;
+    app::KvGlobalConfiguration* settings = nullptr;
+    app::LanguageManager* language = nullptr;
+    device::NexoDeviceManager* device = nullptr;
+    comm::MidiProcessing* engine = nullptr;
+    app::UiPrompts* prompts = nullptr;
+};
+
+// The main window's content: builds every panel and dialog from the skin once, keeps them for its lifetime,
+// scales them with its width and offers the dialog operations.
+class MainContentComponent : public juce::Component, public device::OperationWaitView
+{
+public:
+    static constexpr int kBaseWidth = 1280;
+    static constexpr int kBaseHeight = 932;
+    static constexpr int kBubbleLayoutWidth = 640;
+
+    explicit MainContentComponent(const ContentLinks& links);
+    ~MainContentComponent() override;
+
+    // Reads the content's own skin sections; before InitializeSkinComponents.
+    void LoadSkinSettings();
+    // Builds the panels and dialogs in their fixed order, hidden but for the main panels.
+    void InitializeSkinComponents();
+
+    // The interface zoom: the content's width over its unscaled width.
+    double GetScale() const;
+    void resized() override;
+
+    // Shows text in the bubble for timeMs (negative: the skin's time; 0: until a click).
+    void ShowBubbleMessage(const juce::String& text, int timeMs = -1);
+    // Closes the open dialogs; false when one was kept open by the user.
+    bool CloseAllDialogs(bool closePreferences, bool closeDevicePicker);
+    void HidePopups(bool hidePerformPanel);
+    juce::UndoManager* GetActiveUndoManager() const;
+    static bool IsAnyDialogVisible(const MainContentComponent* content);
+
+    // OperationWaitView: the progress bar shows the running operation.
+    void ShowWait(double progress, const juce::String& text) override;
+    void HideWait() override;
+    void SetWaitCursor(bool busy) override;
+
+    const BubbleSettings& GetBubbleSettings() const { return m_bubble; }
+    KvBubbleMessage* GetBubbleMessage() const { return m_bubbleMessage.get(); }
+    LUMProgressBar* GetProgressBar() const { return m_progressBar.get(); }
+    PausedCommContent* GetPausedOverlay() const { return m_pausedOverlay.get(); }
+    DeviceEnumerator* GetDevicePicker() const { return m_devicePicker.get(); }
+
+private:
+    void BuildProgressBar();
+    void RegisterDialogs();
+    juce::String Translate(juce::uint32 id) const;
+
+    ContentLinks m_links;
+    BubbleSettings m_bubble;
+    juce::Rectangle<int> m_progressBarBounds;
+
+    std::unique_ptr<KvBubbleMessage> m_bubbleMessage;
+    std::unique_ptr<PausedCommContent> m_pausedOverlay;
+    std::unique_ptr<DeviceEnumerator> m_devicePicker;
+    std::unique_ptr<LUMProgressBar> m_progressBar;
+
+    ContentDialogList m_dialogs;
+};
+}

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+#include "controls/buttons/LUMPaintedButton.h"
+#include "controls/graph/LUMProgressBar.h"
+#include "mainwindow/ContentSkinSettings.h"
+#include "mainwindow/DeviceEnumerator.h"
+#include "mainwindow/MainContentComponent.h"
+#include "mainwindow/PausedCommContent.h"
+#include "skin/KvSkinManager.h"
+#include "skin/SkinArchive.h"
+
+namespace
+{
+using mainwindow::MainContentComponent;
+
+bool HasDisplay() { return std::getenv("DISPLAY") != nullptr; }
+
+const skin::KvSkinManager& EditorSkin()
+{
+    static skin::KvSkinManager manager;
+    static const bool loaded = skin::LoadEditorSkin(manager).wasOk();
+    EXPECT_TRUE(loaded);
+    return manager;
+}
+
+// A skin document holding the given sections.
+std::unique_ptr<skin::SkinManager> SkinOf(const char* sections)
+{
+    auto manager = std::make_unique<skin::SkinManager>();
+    const auto xml = juce::String("<SKIN skinEngineVersion=\"2.0\" skin=\"resources.zip\">") + sections + "</SKIN>";
+    const juce::MemoryBlock data(xml.toRawUTF8(), xml.getNumBytesAsUTF8());
+    EXPECT_TRUE(manager->LoadSkin(&data).wasOk());
+    return manager;
+}
+
+// A content built from the compiled-in skin, without managers.
+class Content : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!HasDisplay())
+            GTEST_SKIP() << "no X display";
+        mainwindow::ContentLinks links;
+        links.skin = &EditorSkin();
+        links.prompts = &prompts;
+        content = std::make_unique<MainContentComponent>(links);
+        content->LoadSkinSettings();
+        content->InitializeSkinComponents();
+        content->setSize(MainContentComponent::kBaseWidth, MainContentComponent::kBaseHeight);
+    }
+
+    app::ScriptedUiPrompts prompts;
+    std::unique_ptr<MainContentComponent> content;
+};
+
+TEST(ContentSkinSettings, BubbleLookFromTheSkin)
+{
+    mainwindow::BubbleSettings settings;
+    mainwindow::ReadBubbleSettings(EditorSkin(), settings);
+    EXPECT_EQ(settings.fontSize, 20.0f);
+    EXPECT_EQ(settings.popTimeMs, 3000);
+    EXPECT_EQ(settings.textColour, 0xff222222u);
+    EXPECT_EQ(settings.backgroundColour, 0xffbbbbbbu);
+    EXPECT_FALSE(settings.font.isBold());
+}
+
+TEST(ContentSkinSettings, MissingSectionKeepsDefaultsAndMissingKeysGiveZero)
+{
+    struct Case
+    {
+        const char* xml;
+        float fontSize;
+        int popTimeMs;
+        bool bold;
+    };
+    const Case cases[] = {
+        { "", 12.0f, 2000, false },
+        { "<PauseModeBubbleMsgSkin fontSize=\"14\"/>", 14.0f, 0, false },
+        { "<PauseModeBubbleMsgSkin fontSize=\"16\" fontBold=\"1\" bubblePopTime=\"50\"/>", 16.0f, 50, true },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.xml);
+        const auto skin = SkinOf(c.xml);
+        mainwindow::BubbleSettings settings;
+        mainwindow::ReadBubbleSettings(*skin, settings);
+        EXPECT_EQ(settings.fontSize, c.fontSize);
+        EXPECT_EQ(settings.popTimeMs, c.popTimeMs);
+        EXPECT_EQ(settings.font.isBold(), c.bold);
+    }
+}
+
+TEST(ContentSkinSettings, OldFilterColoursMoveToTheirNewColours)
+{
+    app::ColorAssignments assignments;
+    app::ColorSet set;
+    set.id = 1;
+    set.groups.push_back({ 0xFFFEBCBC, juce::StringArray { "Clean" } });
+    set.groups.push_back({ 0x00000000, juce::StringArray { "Plain" } });
+    set.groups.push_back({ 0xFF123456, juce::StringArray { "Own" } });
+    assignments.sets.push_back(set);
+
+    mainwindow::MigrateFilterColours(EditorSkin(), assignments);
+    const auto& groups = assignments.sets[0].groups;
+    EXPECT_EQ(groups[0].id, 0xFF611215u);
+    EXPECT_EQ(groups[1].id, 0x00000000u) << "an entry without previousColor migrates nothing";
+    EXPECT_EQ(groups[2].id, 0xFF123456u);
+}
+
+TEST_F(Content, BuildsHiddenPanelsWithTheProgressBarOnTop)
+{
+    ASSERT_NE(content->GetPausedOverlay(), nullptr);
+    ASSERT_NE(content->GetDevicePicker(), nullptr);
+    EXPECT_FALSE(content->GetPausedOverlay()->isVisible());
+    EXPECT_FALSE(content->GetDevicePicker()->isVisible());
+    EXPECT_FALSE(content->GetProgressBar()->isVisible());
+    EXPECT_EQ(content->getChildComponent(0), content->GetBubbleMessage());
+    EXPECT_EQ(content->getChildComponent(content->getNumChildComponents() - 1), content->GetProgressBar());
+    EXPECT_EQ(content->GetProgressBar()->getBounds(), juce::Rectangle<int>(160, 908, 960, 20));
+}
+
+TEST_F(Content, ZoomScalesEveryPanelByTheContentWidth)
+{
+    struct Case
+    {
+        int width;
+        double scale;
+    };
+    for (const auto& c : { Case { 1280, 1.0 }, Case { 2560, 2.0 }, Case { 640, 0.5 } })
+    {
+        SCOPED_TRACE(c.width);
+        content->setSize(c.width, c.width * MainContentComponent::kBaseHeight / MainContentComponent::kBaseWidth);
+        EXPECT_EQ(content->GetScale(), c.scale);
+        const auto expected = juce::AffineTransform::scale(static_cast<float>(c.scale));
+        EXPECT_EQ(content->GetPausedOverlay()->getTransform(), expected);
+        EXPECT_EQ(content->GetDevicePicker()->getTransform(), expected);
+        EXPECT_EQ(content->GetProgressBar()->getBounds(),
+                  juce::Rectangle<double>(160, 908, 960, 20).transformedBy(juce::AffineTransform::scale(c.scale))
+                      .toNearestInt());
+    }
+}
+
+TEST_F(Content, BubbleTextGrowsWithTheZoom)
+{
+    content->setSize(2560, 1864);
+    content->ShowBubbleMessage("Communications are paused.", 0);
+    EXPECT_EQ(content->GetBubbleSettings().font.getHeight(), 40.0f);
+    EXPECT_TRUE(content->GetBubbleMessage()->isVisible());
+}
+
+TEST_F(Content, DevicePickerIsCentredAndItsWidgetsFollowTheDialog)
+{
+    auto* picker = content->GetDevicePicker();
+    EXPECT_EQ(picker->GetDialogBounds(), juce::Rectangle<int>(315, 266, 650, 400));
+    ASSERT_NE(picker->GetList(), nullptr);
+    EXPECT_EQ(picker->GetList()->getBounds(), juce::Rectangle<int>(340, 331, 600, 280));
+    ASSERT_NE(picker->GetConnectButton(), nullptr);
+    EXPECT_EQ(picker->GetConnectButton()->getBounds(), juce::Rectangle<int>(860, 621, 80, 30));
+    EXPECT_TRUE(picker->GetConnectButton()->isVisible());
+    EXPECT_FALSE(picker->GetProgressBar()->isVisible());
+}
+
+TEST_F(Content, CloseAllDialogsClosesThePickerOnlyWhenAsked)
+{
+    auto* picker = content->GetDevicePicker();
+    picker->setVisible(true);
+    content->setVisible(false);
+    EXPECT_TRUE(MainContentComponent::IsAnyDialogVisible(content.get())) << "its own flag counts, not showing";
+    EXPECT_TRUE(content->CloseAllDialogs(false, false));
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_TRUE(content->CloseAllDialogs(true, true));
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_EQ(picker->GetState(), mainwindow::DeviceEnumerator::Cancelled);
+    EXPECT_FALSE(MainContentComponent::IsAnyDialogVisible(content.get()));
+    EXPECT_FALSE(MainContentComponent::IsAnyDialogVisible(nullptr));
+}
+
+TEST_F(Content, PausedOverlayDimsTheContentAndDrawsItsBox)
+{
+    auto* overlay = content->GetPausedOverlay();
+    EXPECT_EQ(overlay->GetDialogBounds(), juce::Rectangle<int>(268, 336, 744, 260));
+    EXPECT_EQ(overlay->GetLargeFontSize(), 48.0f);
+    overlay->setVisible(true);
+    const auto image = overlay->createComponentSnapshot(overlay->getLocalBounds());
+    const auto outside = image.getPixelAt(10, 10);
+    const auto inBox = image.getPixelAt(268 + 8, 336 + 8);
+    EXPECT_NEAR(outside.getAlpha(), 0x7F, 2);
+    EXPECT_LT(outside.getRed(), 8);
+    EXPECT_GT(inBox.getAlpha(), outside.getAlpha());
+    EXPECT_GT(inBox.getRed(), 0x30);
+
+    int resumes = 0;
+    overlay->onResume = [&resumes] { ++resumes; };
+    EXPECT_TRUE(overlay->keyPressed(juce::KeyPress(juce::KeyPress::spaceKey)));
+    EXPECT_FALSE(overlay->keyPressed(juce::KeyPress('a')));
+    overlay->setVisible(false);
+    overlay->keyPressed(juce::KeyPress(juce::KeyPress::spaceKey));
+    EXPECT_EQ(resumes, 1) << "a hidden overlay resumes nothing";
+}
+
+TEST(DevicePickerRows, NameModelFirmwareAndPorts)
+{
+    comm::DiscoveredDevice device;
+    device.version.model = 16;
+    device.version.major = 3;
+    device.version.minor = 2;
+    device.version.version = 3.02f;
+    device.inputPortName = "Kestrel Virtual 2";
+    device.outputPortName = "Kestrel Virtual 2";
+    const auto bare = mainwindow::DeviceEnumerator::FormatDeviceRow(device);
+    EXPECT_TRUE(bare.startsWith("Kestrel (")) << bare;
+    EXPECT_TRUE(bare.endsWith(") Ports[ Kestrel Virtual 2, Kestrel Virtual 2 ]")) << bare;
+    device.name = "Stage rig";
+    EXPECT_TRUE(mainwindow::DeviceEnumerator::FormatDeviceRow(device).startsWith("Stage rig - Kestrel ("));
+}
+}

@@ -1,0 +1,71 @@
+#pragma once
+#include "app/KvGlobalConfiguration.h"
+#include "app/UiPrompts.h"
+#include "comm/engine/MidiProcessing.h"
+#include "comm/wire/CurrentSysExModel.h"
+#include "comm/wire/SysExFunction.h"
+#include "device/KvDeviceManager.h"
+#include "effects/KvEffectManager.h"
+#include "emulator/VirtualKestrelBackend.h"
+#include "support/TempFolder.h"
+#include <functional>
+
+namespace mwtest
+{
+// The engine, the device model and the settings, talking to emulated Kestrels; time is on manual clocks.
+struct EmulatedRig
+{
+    explicit EmulatedRig(int deviceCount = 1)
+        : backend(std::make_shared<emulator::VirtualKestrelBackend>(deviceCount, clock))
+    {
+        comm::SetCurrentSysExModel(comm::MODEL_KESTREL);
+        settings = std::make_unique<app::KvGlobalConfiguration>(
+            prompts, app::SettingsLocations { temp.child("config"), temp.child("docs") });
+        settings->m_midiIn = "Kestrel Virtual 1";
+        settings->m_midiOut = "Kestrel Virtual 1";
+        engine = std::make_unique<comm::MidiProcessing>(backend, clock);
+
+        device::DeviceManagerLinks links;
+        links.engine = engine.get();
+        links.prompts = &prompts;
+        links.clock = &clock;
+        links.effects = &effects;
+        // No identification lock: test processes running side by side would take each other's.
+        device = std::make_unique<device::KvDeviceManager>(links);
+        device->AddIdentificationCandidate(comm::MODEL_KESTREL);
+    }
+
+    ~EmulatedRig()
+    {
+        device.reset();
+        engine.reset();
+        if (deviceLock != nullptr)
+            deviceLock->exit();
+    }
+
+    // Repeats step until done() holds or 20 s of real time have passed; step moves the manual clocks on.
+    static bool RunUntil(const std::function<bool()>& done, const std::function<void()>& step)
+    {
+        const auto end = juce::Time::getMillisecondCounter() + 20000;
+        while (!done())
+        {
+            if (juce::Time::getMillisecondCounter() > end)
+                return false;
+            step();
+            juce::Thread::yield();
+        }
+        return true;
+    }
+
+    testsupport::TempFolder temp;
+    app::ManualClock clock;
+    app::ManualClock wallClock { 1700000000000 };
+    app::ScriptedUiPrompts prompts;
+    std::shared_ptr<emulator::VirtualKestrelBackend> backend;
+    std::unique_ptr<app::KvGlobalConfiguration> settings;
+    effects::KvEffectManager effects;
+    std::unique_ptr<comm::MidiProcessing> engine;
+    comm::DeviceLockHolder deviceLock;
+    std::unique_ptr<device::KvDeviceManager> device;
+};
+}

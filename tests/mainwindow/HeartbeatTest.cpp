@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+#include "EmulatedRig.h"
+#include "mainwindow/Heartbeat.h"
+
+namespace
+{
+using mainwindow::Heartbeat;
+
+// The window's side of the heartbeat, recording what it was asked.
+struct FakeHost : mainwindow::HeartbeatHost
+{
+    void UpdateConnectionState(bool connected) override
+    {
+        states.push_back(connected);
+        if (onUpdate)
+            onUpdate();
+    }
+    bool ArePortsHeldElsewhere() const override { return portsHeld; }
+    bool IsAnyDialogVisible() const override { return dialogVisible; }
+    void RefusePause() override { ++refusals; }
+    bool IsPausedViewShowing() const override { return pausedShown; }
+    void ShowPaused(bool paused) override { pausedShown = paused; }
+    void StartJob(int code) override { jobs.push_back(code); }
+
+    std::vector<bool> states;
+    std::function<void()> onUpdate;
+    bool portsHeld = false;
+    bool dialogVisible = false;
+    bool pausedShown = false;
+    int refusals = 0;
+    std::vector<int> jobs;
+};
+
+// A heartbeat over an emulated rig, ticked on its manual clocks.
+struct Beat
+{
+    Beat() : heartbeat(LinksOf(rig)) {}
+
+    static mainwindow::HeartbeatLinks LinksOf(mwtest::EmulatedRig& r)
+    {
+        mainwindow::HeartbeatLinks links;
+        links.engine = r.engine.get();
+        links.device = r.device.get();
+        links.settings = r.settings.get();
+        links.deviceLock = &r.deviceLock;
+        links.clock = &r.clock;
+        links.wallClock = &r.wallClock;
+        return links;
+    }
+
+    // Advances the monotonic clock and the wall clock (by the same time unless told) and ticks.
+    void TickAfter(juce::int64 ms, juce::int64 wallMs = -1)
+    {
+        rig.clock.Advance(ms);
+        rig.wallClock.Advance(wallMs < 0 ? ms : wallMs);
+        heartbeat.Tick(host);
+    }
+
+    bool PortsOpen() const { return rig.engine->IsInputOpen() && rig.engine->IsOutputOpen(); }
+
+    mwtest::EmulatedRig rig;
+    FakeHost host;
+    Heartbeat heartbeat;
+};
+
+class HeartbeatFixture : public ::testing::Test, public Beat
+{
+protected:
+    void Connect()
+    {
+        TickAfter(1001);
+        ASSERT_TRUE(PortsOpen());
+    }
+};
+
+using HeartbeatPorts = HeartbeatFixture;
+
+TEST_F(HeartbeatPorts, FirstReopenAfterMoreThanOneSecondThenEverySecond)
+{
+    TickAfter(1000);
+    EXPECT_FALSE(PortsOpen()) << "not yet: exactly one second";
+    ASSERT_FALSE(host.states.empty());
+    EXPECT_FALSE(host.states.back());
+
+    TickAfter(1);
+    EXPECT_TRUE(PortsOpen());
+    EXPECT_TRUE(rig.engine->isThreadRunning());
+
+    // The ports are lost; the next attempt waits more than a second after the last one.
+    rig.engine->Disconnect();
+    for (int i = 0; i < 30; ++i)
+        TickAfter(33);
+    EXPECT_FALSE(PortsOpen()) << "990 ms after the last attempt";
+    TickAfter(10);
+    EXPECT_FALSE(PortsOpen()) << "1000 ms after the last attempt";
+    TickAfter(1);
+    EXPECT_TRUE(PortsOpen());
+    TickAfter(33);
+    EXPECT_TRUE(host.states.back()) << "open ports with a running engine are the connected state";
+}
+
+TEST_F(HeartbeatPorts, ClockGapOfTenSecondsCountsAsSleep)
+{
+    struct Case
+    {
+        juce::int64 wallGapMs;
+        bool sleep;
+    };
+    const Case cases[] = { { 9000, false }, { 10000, false }, { 10001, true }, { 10033, true } };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.wallGapMs);
+        Beat beat;
+        beat.TickAfter(1001);
+        ASSERT_TRUE(beat.PortsOpen());
+
+        beat.TickAfter(33, c.wallGapMs);
+        EXPECT_EQ(!beat.PortsOpen(), c.sleep) << "a sleep disconnects the engine";
+        if (!c.sleep)
+            continue;
+        beat.TickAfter(5000);
+        EXPECT_FALSE(beat.PortsOpen()) << "5000 ms after the sleep";
+        beat.TickAfter(1);
+        EXPECT_TRUE(beat.PortsOpen()) << "reopened more than 5000 ms after the sleep";
+    }
+}
+
+TEST_F(HeartbeatPorts, LeavesPortsAloneWhileAnotherPartHoldsThem)
+{
+    host.portsHeld = true;
+    TickAfter(5000);
+    EXPECT_FALSE(PortsOpen());
+
+    host.portsHeld = false;
+    Connect();
+    host.portsHeld = true;
+    TickAfter(33, 20000);
+    EXPECT_TRUE(PortsOpen()) << "no sleep handling while the picker probes";
+}
+
+TEST_F(HeartbeatPorts, NoInputNameOpensOnlyTheOutput)
+{
+    rig.settings->m_midiIn = "<< none >>";
+    TickAfter(1001);
+    EXPECT_FALSE(rig.engine->IsInputOpen());
+    EXPECT_TRUE(rig.engine->IsOutputOpen());
+    EXPECT_TRUE(rig.engine->isThreadRunning());
+}
+
+TEST_F(HeartbeatPorts, ForgottenPortsAreNotReopened)
+{
+    Connect();
+    heartbeat.ForgetPorts();
+    EXPECT_FALSE(PortsOpen());
+    TickAfter(5000);
+    EXPECT_FALSE(PortsOpen());
+    EXPECT_TRUE(rig.settings->m_midiIn.isEmpty());
+}
+
+TEST_F(HeartbeatPorts, TickReachedFromInsideItselfReturnsAtOnce)
+{
+    int depth = 0;
+    int deepest = 0;
+    host.onUpdate = [&] {
+        ++depth;
+        deepest = juce::jmax(deepest, depth);
+        heartbeat.Tick(host); // an alert's modal loop running the timer again
+        --depth;
+    };
+    TickAfter(33);
+    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(host.states.size(), 1u);
+}
+
+using HeartbeatPause = HeartbeatFixture;
+
+TEST_F(HeartbeatPause, RefusedWithMessageWhileADialogIsOpen)
+{
+    Connect();
+    host.dialogVisible = true;
+    heartbeat.RequestPauseToggle();
+    TickAfter(33);
+    EXPECT_EQ(host.refusals, 1);
+    EXPECT_FALSE(heartbeat.IsPauseToggleRequested());
+    EXPECT_FALSE(rig.engine->IsCommPaused());
+}
+
+TEST_F(HeartbeatPause, PauseReleasesTheDeviceLockAndResumeTakesItAgain)
+{
+    Connect();
+    ASSERT_TRUE(comm::CheckDeviceInUse(rig.deviceLock, comm::MODEL_KESTREL, "Kestrel Virtual 1", "Kestrel Virtual 1",
+                                       false));
+    heartbeat.RequestPauseToggle();
+    TickAfter(33);
+    EXPECT_TRUE(rig.engine->IsCommPaused());
+    EXPECT_TRUE(host.pausedShown);
+    EXPECT_EQ(rig.deviceLock, nullptr);
+    TickAfter(33);
+    for (const auto period : rig.settings->m_refreshPeriodsMs)
+        EXPECT_EQ(period, 0u);
+
+    heartbeat.RequestPauseToggle();
+    TickAfter(33);
+    EXPECT_FALSE(rig.engine->IsCommPaused());
+    EXPECT_FALSE(host.pausedShown);
+    EXPECT_NE(rig.deviceLock, nullptr);
+    TickAfter(33);
+    EXPECT_GT(rig.settings->m_refreshPeriodsMs[0], 0u) << "the tick after the resume polls again";
+}
+
+TEST_F(HeartbeatPause, PortsGoneWhilePausedHideTheOverlayAndResume)
+{
+    Connect();
+    heartbeat.RequestPauseToggle();
+    TickAfter(33);
+    ASSERT_TRUE(host.pausedShown);
+    rig.engine->Disconnect();
+    rig.engine->SetCommPaused(true);
+    TickAfter(33);
+    EXPECT_FALSE(host.pausedShown);
+    EXPECT_FALSE(rig.engine->IsCommPaused());
+}
+
+TEST_F(HeartbeatPause, PollIntervalsAreOffWhileBusy)
+{
+    rig.settings->m_refreshSuspendCount = 1;
+    TickAfter(33);
+    for (const auto period : rig.settings->m_refreshPeriodsMs)
+        EXPECT_EQ(period, 0u);
+    rig.settings->m_refreshSuspendCount = 0;
+    TickAfter(33);
+    EXPECT_EQ(rig.settings->m_refreshPeriodsMs[0], 750u);
+    EXPECT_EQ(rig.settings->m_refreshPeriodsMs[1], 500u);
+}
+
+using HeartbeatJobs = HeartbeatFixture;
+
+TEST_F(HeartbeatJobs, UpdateCheckQueuedOnceAndStartedWhenNoneRuns)
+{
+    heartbeat.QueueUpdateCheck();
+    heartbeat.QueueUpdateCheck();
+    EXPECT_EQ(heartbeat.GetJobQueue().size(), 1);
+    TickAfter(33);
+    EXPECT_EQ(host.jobs, std::vector<int> { Heartbeat::kUpdateCheckJob });
+    heartbeat.QueueUpdateCheck();
+    TickAfter(33);
+    EXPECT_EQ(host.jobs.size(), 1u) << "not while the first check runs";
+    heartbeat.FinishJob(Heartbeat::kUpdateCheckJob);
+    TickAfter(33);
+    EXPECT_EQ(host.jobs.size(), 2u);
+    heartbeat.ClearJobs();
+    EXPECT_EQ(heartbeat.GetCurrentJob(), 0);
+}
+}

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+#include "EmulatedRig.h"
+#include "device/DeviceOperation.h"
+#include "mainwindow/DeviceEnumerator.h"
+#include "device/OperationRunner.h"
+#include "mainwindow/MainAppWindow.h"
+#include "mainwindow/MainContentComponent.h"
+#include "skin/KvSkinManager.h"
+#include "skin/SkinArchive.h"
+#include <X11/Xlib.h>
+
+namespace
+{
+using mainwindow::MainAppWindow;
+
+const skin::KvSkinManager& EditorSkin()
+{
+    static skin::KvSkinManager manager;
+    static const bool loaded = skin::LoadEditorSkin(manager).wasOk();
+    EXPECT_TRUE(loaded);
+    return manager;
+}
+
+// Every status word the device model announces.
+struct StatusLog : juce::ChangeListener
+{
+    explicit StatusLog(device::NexoDeviceManager& model) : device(model) { device.addChangeListener(this); }
+    ~StatusLog() override { device.removeChangeListener(this); }
+    void changeListenerCallback(juce::ChangeBroadcaster*) override
+    {
+        seen.push_back(device.GetOperationStatus(nullptr, nullptr));
+    }
+    bool Saw(juce::uint32 status) const { return std::find(seen.begin(), seen.end(), status) != seen.end(); }
+
+    device::NexoDeviceManager& device;
+    std::vector<juce::uint32> seen;
+};
+
+// The main window over emulated Kestrels; its heartbeat is ticked by the test on the manual clocks.
+class MainWindowRun : public ::testing::Test
+{
+protected:
+    void Open(int deviceCount)
+    {
+        rig = std::make_unique<mwtest::EmulatedRig>(deviceCount);
+        OpenWindow();
+    }
+
+    void OpenWindow()
+    {
+        mainwindow::WindowLinks links;
+        links.skin = &EditorSkin();
+        links.settings = rig->settings.get();
+        links.device = rig->device.get();
+        links.engine = rig->engine.get();
+        links.deviceLock = &rig->deviceLock;
+        links.prompts = &rig->prompts;
+        links.clock = &rig->clock;
+        links.wallClock = &rig->wallClock;
+        window = std::make_unique<MainAppWindow>("Corvane", links);
+        statuses = std::make_unique<StatusLog>(*rig->device);
+    }
+
+    void SetUp() override
+    {
+        if (std::getenv("DISPLAY") == nullptr)
+            GTEST_SKIP() << "no X display";
+        // An application's windows ignore X errors (a property atom unknown without a window manager);
+        // JUCE installs this handler only for applications, not for this test program.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    }
+
+    void TearDown() override
+    {
+        statuses.reset();
+        window.reset();
+        rig.reset();
+    }
+
+    // One heartbeat 33 ms later; the engine's own scan of the port lists runs with it.
+    void Beat()
+    {
+        rig->clock.Advance(33);
+        rig->wallClock.Advance(33);
+        rig->engine->CheckDevices();
+        window->RunHeartbeat();
+    }
+
+    bool BeatUntil(const std::function<bool()>& done)
+    {
+        return mwtest::EmulatedRig::RunUntil(done, [this] { Beat(); });
+    }
+
+    // Initialization has ended since the log was last cleared.
+    bool Initialized() const
+    {
+        return statuses->Saw(device::kStatusInitialized) && !rig->device->IsOperationRunning(device::OP_INITIALIZATION);
+    }
+
+    std::unique_ptr<mwtest::EmulatedRig> rig;
+    std::unique_ptr<MainAppWindow> window;
+    std::unique_ptr<StatusLog> statuses;
+};
+
+TEST_F(MainWindowRun, NaturalSizeShowsTheContentUnscaledAndZoomFollowsTheContentWidth)
+{
+    Open(1);
+    auto* content = window->GetContent();
+    EXPECT_EQ(content->getWidth(), 1280);
+    EXPECT_EQ(content->getHeight(), 932);
+    EXPECT_EQ(content->GetScale(), 1.0);
+
+    const auto border = window->getContentComponentBorder();
+    window->setSize(2560 + border.getLeftAndRight(), 1864 + border.getTopAndBottom());
+    EXPECT_EQ(content->getWidth(), 2560);
+    EXPECT_EQ(content->GetScale(), 2.0);
+
+    // A drag to any size keeps the content area, not the outer window, at the content's aspect ratio.
+    auto bounds = juce::Rectangle<int>(100, 100, 1700, 900);
+    const auto previous = window->getBounds();
+    window->GetConstrainer().checkBounds(bounds, previous, juce::Rectangle<int>(0, 0, 4000, 4000), false, false, false, true);
+    const double contentWidth = bounds.getWidth() - border.getLeftAndRight();
+    const double contentHeight = bounds.getHeight() - border.getTopAndBottom();
+    EXPECT_NEAR(contentWidth / contentHeight, 1280.0 / 932.0, 0.002);
+}
+
+TEST_F(MainWindowRun, IdentifiesAndInitialisesTheEmulatedKestrel)
+{
+    Open(1);
+    ASSERT_TRUE(BeatUntil([this] { return Initialized(); }));
+    EXPECT_TRUE(window->IsConnected());
+    EXPECT_TRUE(rig->device->IsVersionKnown());
+    EXPECT_EQ(rig->device->GetFirmware().model, 16);
+    EXPECT_GE(rig->device->GetFirmware().major, 3u);
+    EXPECT_TRUE(rig->prompts.shown.empty()) << rig->prompts.shown.front().message;
+}
+
+TEST_F(MainWindowRun, VanishedPortShowsDisconnectedAndItsReturnReidentifies)
+{
+    Open(1);
+    ASSERT_TRUE(BeatUntil([this] { return Initialized(); }));
+
+    EXPECT_TRUE(statuses->Saw(device::kStatusDeviceIdentified));
+    statuses->seen.clear();
+    rig->backend->Device(1).SetVanished(true);
+    ASSERT_TRUE(BeatUntil([this] { return !window->IsConnected(); }));
+    EXPECT_FALSE(rig->device->IsDeviceOnline());
+
+    rig->backend->Device(1).SetVanished(false);
+    ASSERT_TRUE(BeatUntil([this] { return window->IsConnected() && Initialized(); }));
+    EXPECT_TRUE(statuses->Saw(device::kStatusDeviceIdentified)) << "identified again";
+}
+
+TEST_F(MainWindowRun, RecentPresetsComeFromTheSettingsAndGoBack)
+{
+    rig = std::make_unique<mwtest::EmulatedRig>(1);
+    rig->settings->m_presetMru = "12,5,7,";
+    OpenWindow();
+    EXPECT_EQ(rig->device->GetRecentPresets().entries, (juce::Array<juce::uint32> { 12, 5, 7 }));
+    rig->device->GetRecentPresets().Add(3);
+    window->StoreState();
+    EXPECT_EQ(rig->settings->m_presetMru, "3,12,5,7,");
+    EXPECT_TRUE(rig->settings->m_mainWindowState.isNotEmpty());
+}
+
+TEST_F(MainWindowRun, TwoDevicesOpenThePickerAndTheSecondCanBeConnected)
+{
+    Open(2);
+    auto* picker = window->GetContent()->GetDevicePicker();
+    ASSERT_TRUE(picker->isVisible()) << "two Kestrel ports open the picker at start";
+
+    // The probe runs on its thread; the picker collects its finds on the message thread.
+    const bool scanned = mwtest::EmulatedRig::RunUntil(
+        [&] { return !picker->IsProbing() && picker->GetDevices().size() == 2; },
+        [&] {
+            rig->clock.Advance(100);
+            juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
+        });
+    ASSERT_TRUE(scanned);
+    EXPECT_FALSE(rig->engine->IsInputOpen()) << "the heartbeat left the ports to the probe";
+
+    picker->GetList()->selectRow(1);
+    picker->Connect();
+    EXPECT_FALSE(picker->isVisible());
+    // The window takes the chosen ports from the picker's change message.
+    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return rig->settings->m_midiIn == "Kestrel Virtual 2"; },
+                                              [] { juce::MessageManager::getInstance()->runDispatchLoopUntil(5); }));
+
+    ASSERT_TRUE(BeatUntil([this] { return Initialized(); }));
+    juce::String input;
+    rig->engine->GetInputPortName(true, input);
+    EXPECT_EQ(input, "Kestrel Virtual 2");
+}
+}
