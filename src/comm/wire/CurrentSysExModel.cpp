@@ -5,25 +5,25 @@ namespace comm
 {
 namespace
 {
-std::atomic<uint8_t> currentModel { kInitialSysExModel };
+std::atomic<uint8_t> activeModel { kInitialSysExModel };
 }
 
 uint8_t GetCurrentSysExModel()
 {
-    return currentModel.load();
+    return activeModel.load();
 }
 
 void SetCurrentSysExModel(uint8_t model)
 {
-    currentModel.store(model);
+    activeModel.store(model);
 }
 
-ScopedSysExModel::ScopedSysExModel(uint8_t model) : m_previous(currentModel.exchange(model))
+ScopedSysExModel::ScopedSysExModel(uint8_t model) : m_previous(activeModel.exchange(model))
 {
 }
 
 ScopedSysExModel::~ScopedSysExModel()
 {
-    currentModel.store(m_previous);
+    activeModel.store(m_previous);
 }
 }
