@@ -7,6 +7,7 @@
 #include "app/LanguageTables.h"
 #include "app/StartupNameTables.h"
 #include "comm/engine/MidiProcessing.h"
+#include "commands/NexoCommandTarget.h"
 #include "controls/buttons/ImageButtonBuilder.h"
 #include "device/KvDeviceManager.h"
 #include "effects/layouts/KvEffectLayoutManager.h"
@@ -144,7 +145,34 @@ void CorvaneApplication::CreateMainWindow()
     m_mainWindow = std::make_unique<StartupWindow>(getApplicationName(), m_lookAndFeel.m_titleBarHeight);
     if (m_settings != nullptr && m_settings->m_mainWindowState.isNotEmpty())
         m_mainWindow->restoreWindowStateFromString(m_settings->m_mainWindowState);
+    RegisterCommands();
     m_mainWindow->setVisible(true);
+}
+
+// Every command of the target with its default keys (key mappings are not kept between runs), and the menu bar.
+void CorvaneApplication::RegisterCommands()
+{
+    auto* target = m_singletons.m_commandTarget.get();
+    if (target != nullptr)
+    {
+        target->SetCommandManager(&m_commandManager);
+        target->SetWindow(m_mainWindow.get(), nullptr);
+        m_commandManager.registerAllCommandsForTarget(target);
+        m_commandManager.setFirstCommandTarget(target);
+        m_commandManager.getKeyMappings()->resetToDefaultMappings();
+        m_mainWindow->addKeyListener(m_commandManager.getKeyMappings());
+    }
+
+    commands::MenuBarLinks links;
+    links.commandTarget = target;
+    links.deviceManager = m_singletons.m_device.get();
+    links.commandManager = &m_commandManager;
+    links.presetNumberOffset = [this] { return m_settings != nullptr ? (int) m_settings->m_presetDisplayOffset : 0; };
+    links.insertMenu = [this] { return std::unique_ptr<juce::PopupMenu>(CreateInsertBlockMenu(nullptr)); };
+    links.libraryMenu = [this] { return CreateBlockLibraryMenu(); };
+    m_menuBar = std::make_unique<commands::KvMenuBarModel>(links);
+    m_menuBar->setApplicationCommandManagerToWatch(&m_commandManager);
+    m_mainWindow->setMenuBar(m_menuBar.get());
 }
 
 void CorvaneApplication::systemRequestedQuit()

@@ -1,6 +1,7 @@
 #pragma once
 #include "app/CommandLineOptions.h"
 #include "app/QuitSignalWatcher.h"
+#include "commands/KvMenuBarModel.h"
 #include "corvane/BlockMenus.h"
 #include "corvane/KvSingletonContainer.h"
 #include "corvane/NexoApplication.h"
@@ -39,6 +40,7 @@ private:
     bool LoadSkin();
     void SetUpBlockLibrary();
     void CreateMainWindow();
+    void RegisterCommands();
     const juce::OwnedArray<skin::BLOCK_IMAGES>* BlockIconRecords() const;
 
     // Parsed first: the container chooses the MIDI ports from it.
@@ -47,6 +49,7 @@ private:
     skin::LumLookAndFeel m_lookAndFeel;
     // Declared before the container so that they outlive it.
     juce::ApplicationCommandManager m_commandManager;
+    std::unique_ptr<commands::KvMenuBarModel> m_menuBar;
     std::unique_ptr<StartupWindow> m_mainWindow;
     KvSingletonContainer m_singletons;
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 namespace comm { class MidiProcessing; }
+namespace commands { class NexoCommandTarget; }
 namespace device { class KvDeviceManager; }
 namespace paramctrl { class KvControlManager; }
 namespace effects { class KvEffectManager; class KvEffectLayoutManager; class KvBlockLibraryManager; }
@@ -26,5 +27,6 @@ public:
     std::unique_ptr<effects::KvBlockLibraryManager> m_blockLibrary;
     std::unique_ptr<effects::presets::PresetTranslatorNexo> m_translator;
     std::unique_ptr<device::KvDeviceManager> m_device;
+    std::unique_ptr<commands::NexoCommandTarget> m_commandTarget;
     std::unique_ptr<paramctrl::KvControlManager> m_controlManager;
 };
