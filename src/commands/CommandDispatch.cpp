@@ -131,29 +131,4 @@ void NexoCommandTarget::StepPreset(bool next)
         return;
     m_deviceManager->RequestPresetChange(SteppedPreset(preset.presetNumber, GetPresetCount(), next), true);
 }
-
-void NexoCommandTarget::ManagerTabSelected(int listKind)
-{
-    if (m_deviceManager == nullptr)
-        return;
-    switch (listKind)
-    {
-        case 0:
-        case 1:
-        case 2:
-        {
-            const int operation = listKind == 0 ? device::OP_REFRESH_PRESET_NAMES : device::OP_REFRESH_CAB_NAMES;
-            if (m_versionKnown)
-                StartWithArgument(operation, listKind == 0 ? 0 : 0xFFFFFFFFu);
-            m_managerRequest = static_cast<juce::uint32>(listKind + 1);
-            break;
-        }
-        case 3: StartWithArgument(device::OP_LIBRARY_LOAD, 0); break;
-        case 4:
-            m_deviceManager->RefreshNamModels();
-            m_managerRequest = 4;
-            break;
-        default: break;
-    }
-}
 }

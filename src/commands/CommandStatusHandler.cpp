@@ -44,7 +44,6 @@ void NexoCommandTarget::HandleDeviceStatus(juce::uint32 status)
                 break;
             m_versionKnown = m_deviceManager->IsVersionKnown();
             m_firmwareVersion = m_deviceManager->GetFirmware();
-            m_deviceInfoKnown = m_deviceManager->IsIdentified();
             m_deviceInfo = m_deviceManager->GetDeviceInfo();
             m_deviceIdle = true;
             return;

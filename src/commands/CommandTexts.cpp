@@ -153,12 +153,4 @@ juce::String SceneCommandName(int sceneIndex, bool namesKnown, const juce::Strin
         return "Change Scene";
     return "Scene " + juce::String(sceneIndex + 1) + ": " + sceneName.trim();
 }
-
-juce::String ChannelCommandName(int channel, const juce::String& typeName)
-{
-    const juce::String name = "Channel " + juce::String::charToString(static_cast<juce::juce_wchar>('A' + channel));
-    if (typeName.isEmpty() || typeName == name)
-        return name;
-    return name + ": " + typeName;
-}
 }

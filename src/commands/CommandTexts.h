@@ -29,7 +29,4 @@ std::optional<CommandTexts> CommandTextsFor(int id);
 
 // "Scene 2: Lead" for scene index 1 named " Lead "; "Change Scene" while no scene names are known.
 juce::String SceneCommandName(int sceneIndex, bool namesKnown, const juce::String& sceneName);
-
-// "Channel A: <type>" when the editor names the channel's type and that differs from "Channel A".
-juce::String ChannelCommandName(int channel, const juce::String& typeName);
 }

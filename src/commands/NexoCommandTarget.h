@@ -51,10 +51,6 @@ public:
     // What the device model's status code (a start or end code of an operation) means to the commands.
     void HandleDeviceStatus(juce::uint32 status);
 
-    // The manager's list refreshes (0 presets, 1 and 2 cabs, 3 library, 4 NAM models).
-    void ManagerTabSelected(int listKind);
-    void ManagerClosed() { m_managerRequest = 0; }
-
     // Set once the main window exists: its content component parents the alerts; the picker may be null.
     void SetWindow(juce::Component* content, ::PickerWindow* picker);
     // The application's command manager, whose key mappings the tooltips show.
@@ -67,16 +63,14 @@ public:
 
     // The device's preset count, from the identity copied when "Query device version" ended.
     int GetPresetCount() const;
+    // False while a tracked device operation runs.
+    bool IsDeviceIdle() const { return m_deviceIdle; }
+
+private:
     // Whether this build carries the command out; a command without its handler yet is disabled.
     static bool HasHandler(int id);
     // The program's state as the command rules read it now.
     CommandSnapshot TakeSnapshot() const;
-
-    bool IsDeviceIdle() const { return m_deviceIdle; }
-    juce::uint32 GetPickerPurpose() const { return m_pickerPurpose; }
-    juce::uint32 GetManagerRequest() const { return m_managerRequest; }
-
-private:
     void OnPickerResult();
     void SetPickerControlsEnabled(juce::uint32 status);
     void FinishCabRefresh();
@@ -100,10 +94,8 @@ private:
 
     bool m_deviceIdle = true;
     juce::uint32 m_pickerPurpose = 0;
-    juce::uint32 m_managerRequest = 0;
     bool m_versionKnown = false;
     comm::FirmwareVersionInfo m_firmwareVersion {};
-    bool m_deviceInfoKnown = false;
     comm::DeviceInfoRecord m_deviceInfo {};
 };
 }

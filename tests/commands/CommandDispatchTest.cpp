@@ -64,7 +64,6 @@ TEST_F(CommandDispatch, StartsTheOperationWithItsArgument)
         { 2489, 7, device::OP_COPY_SCENE, 0x00000007 },
         { 1605, 4, device::OP_SWAP_SCENES, 0x00020004 },
         { 1611, 0, device::OP_BYPASS_ALL_BLOCKS, 1 },
-        { 1405, 0, device::OP_QUERY_ALL_PARAM_DEFINITIONS, 0xFFFFFFFF },
     };
     Connect();
     for (const auto& c : cases)
@@ -84,6 +83,11 @@ TEST_F(CommandDispatch, StartsTheOperationWithItsArgument)
     EXPECT_EQ(manager->GetOperation(device::OP_CHANGE_SCENE).m_argumentB, 2u);
     ASSERT_TRUE(RunToEnd(device::OP_CHANGE_SCENE));
     Device().Emulator().WithState([](emulator::DeviceState& s) { EXPECT_EQ(s.currentScene, 2); });
+
+    // "Refresh After New Firmware" asks for every definition.
+    target->perform(Invocation(1405));
+    ASSERT_TRUE(manager->IsOperationRunning(device::OP_QUERY_ALL_PARAM_DEFINITIONS));
+    EXPECT_EQ(manager->GetOperation(device::OP_QUERY_ALL_PARAM_DEFINITIONS).m_argumentA, 0xFFFFFFFFu);
 }
 
 TEST_F(CommandDispatch, CopySceneReachesTheDevice)

@@ -85,8 +85,6 @@ TEST(CommandTable, NamesComeFromTheCommandsOwnTable)
 
     EXPECT_EQ(commands::SceneCommandName(1, true, "  Lead "), "Scene 2: Lead");
     EXPECT_EQ(commands::SceneCommandName(1, false, "Lead"), "Change Scene");
-    EXPECT_EQ(commands::ChannelCommandName(2, "Clean"), "Channel C: Clean");
-    EXPECT_EQ(commands::ChannelCommandName(0, "Channel A"), "Channel A");
 }
 
 TEST(CommandTable, TablesHaveTheirRows)
