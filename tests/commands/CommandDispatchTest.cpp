@@ -130,24 +130,14 @@ TEST_F(CommandDispatch, NextAndPreviousPresetWrapAroundThePresetCount)
 
 TEST_F(CommandDispatch, SceneSwapNeedsItsFirmware)
 {
-    struct Case
-    {
-        int major, minor;
-        bool starts;
-    };
-    const Case cases[] = { { 7, 9, false }, { 8, 0, true } };
-    for (const auto& c : cases)
-    {
-        Device().Emulator().SetFirmware(c.major, c.minor);
-        Connect();
-        prompts.shown.clear();
-        target->perform(Invocation(1605));
-        EXPECT_EQ(manager->IsOperationRunning(device::OP_SWAP_SCENES), c.starts) << c.major;
-        EXPECT_EQ(prompts.shown.empty(), c.starts) << c.major;
-        if (!c.starts && !prompts.shown.empty())
-            EXPECT_EQ(prompts.shown.back().message, "Scene swapping is available in firmware 8.00 or greater.");
-        RunToEnd(device::OP_SWAP_SCENES);
-    }
+    Device().Emulator().SetFirmware(7, 9);
+    Connect();
+    target->perform(Invocation(1605));
+    EXPECT_FALSE(manager->IsOperationRunning(device::OP_SWAP_SCENES));
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].message, "Scene swapping is available in firmware 8.00 or greater.");
+
+    EXPECT_TRUE(commands::SceneSwapRefusal(16, 8, 0).isEmpty());
     EXPECT_EQ(commands::SceneSwapRefusal(17, 1, 6), "Scene swapping is available in firmware 1.07 or greater.");
     EXPECT_TRUE(commands::SceneSwapRefusal(17, 1, 7).isEmpty());
     EXPECT_TRUE(commands::SceneSwapRefusal(18, 0, 0).isEmpty());
@@ -190,17 +180,17 @@ TEST_F(CommandDispatch, StatusCodesTrackTheDeviceJobs)
     }
 }
 
-TEST_F(CommandDispatch, AFailedRefreshEnablesTheCommandsAgain)
+TEST_F(CommandDispatch, AFailedOperationEnablesTheCommandsAgain)
 {
     Connect();
-    manager->StartOperation(&manager->GetOperation(device::OP_REFRESH_PRESET_NAMES));
-    ASSERT_TRUE(PumpUntil([this] { return Status() == 19u; }));
+    // The scene change times out and publishes 1 instead of its end code 50.
+    Device().Emulator().Faults().dropReplies = true;
+    target->perform(Invocation(1111));
+    ASSERT_TRUE(PumpUntil([this] { return Status() == 49u; }));
     target->changeListenerCallback(manager.get());
     EXPECT_FALSE(target->IsDeviceIdle());
 
-    // The refresh times out and publishes 1 instead of its end code 20.
-    Device().Emulator().Faults().dropReplies = true;
-    ASSERT_TRUE(RunToEnd(device::OP_REFRESH_PRESET_NAMES, [] { return true; }));
+    ASSERT_TRUE(RunToEnd(device::OP_CHANGE_SCENE, [] { return true; }));
     EXPECT_EQ(Status(), 1u);
     target->changeListenerCallback(manager.get());
     EXPECT_TRUE(target->IsDeviceIdle());

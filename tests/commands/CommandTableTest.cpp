@@ -38,7 +38,9 @@ TEST(CommandTable, EveryCommandHasANameACategoryAndADescriptionField)
         ASSERT_TRUE(texts.has_value()) << id;
         EXPECT_TRUE(texts->name.isNotEmpty()) << id;
         if (noCategory.count(id) == 0)
+        {
             EXPECT_TRUE(texts->category.isNotEmpty()) << id;
+        }
     }
     for (int unknown : { 999, 1106, 2419, 2553 })
         EXPECT_FALSE(commands::CommandTextsFor(unknown).has_value()) << unknown;
@@ -142,6 +144,6 @@ TEST(CommandTable, DefaultKeysUseCtrlForTheCommandKey)
         ASSERT_TRUE(key.has_value()) << c.id;
         EXPECT_EQ(*key, c.key) << c.id << " " << key->getTextDescription();
     }
-    EXPECT_FALSE(commands::DefaultKeyFor(1105).has_value());
+    EXPECT_FALSE(commands::DefaultKeyFor(1102).has_value());
     EXPECT_EQ(commands::DefaultKeyFor(1118)->getTextDescription(), "ctrl + S");
 }

@@ -86,6 +86,9 @@ TEST_F(EditorRun, MenuBarOpensEachMenu)
     }
     ASSERT_NE(menu, 0u) << "no menu opened from the menu bar";
     seen.insert(menu);
+    // A pointer resting on the menu bar would pull the open menu back to "Preset".
+    XTestFakeMotionEvent(display, -1, left + width - 8, top + 600, CurrentTime);
+    XFlush(display);
 
     for (int index = 1; index < 5; ++index)
     {
