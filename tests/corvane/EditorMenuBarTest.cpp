@@ -92,6 +92,8 @@ TEST_F(EditorRun, MenuBarOpensEachMenu)
 
     for (int index = 1; index < 5; ++index)
     {
+        // The new menu takes the keyboard once it has been shown; a key sent earlier is lost.
+        juce::Thread::sleep(500);
         PressKey(display, XK_Right);
         const auto next = WaitForNewWindow(finder, m_pid, seen);
         ASSERT_NE(next, 0u) << "menu " << index << " did not open";
