@@ -7,6 +7,7 @@
 #include "app/LanguageTables.h"
 #include "app/StartupNameTables.h"
 #include "comm/engine/MidiProcessing.h"
+#include "commands/NexoCommandTarget.h"
 #include "controls/buttons/ImageButtonBuilder.h"
 #include "device/KvDeviceManager.h"
 #include "effects/layouts/KvEffectLayoutManager.h"
@@ -142,6 +143,10 @@ void CorvaneApplication::SetUpBlockLibrary()
 
 void CorvaneApplication::CreateMainWindow()
 {
+    auto* target = m_singletons.m_commandTarget.get();
+    if (target != nullptr)
+        target->SetCommandManager(&m_commandManager);
+
     mainwindow::WindowLinks links;
     links.lookAndFeel = &m_lookAndFeel;
     links.skin = m_singletons.m_skin.get();
@@ -152,10 +157,29 @@ void CorvaneApplication::CreateMainWindow()
     links.deviceLock = &m_singletons.m_deviceLock;
     links.prompts = &m_prompts;
     links.commandManager = &m_commandManager;
-    links.commandTarget = m_singletons.m_commandTarget;
+    links.commandTarget = target;
     links.clock = &app::Clock::System();
     links.wallClock = &m_wallClock;
     m_mainWindow = std::make_unique<mainwindow::MainAppWindow>(getApplicationName(), links);
+    if (target != nullptr)
+        target->SetWindow(m_mainWindow.get(), nullptr);
+    ShowMenuBar();
+}
+
+// The menu bar over the command target; the window registered the commands and their default keys.
+void CorvaneApplication::ShowMenuBar()
+{
+    auto* target = m_singletons.m_commandTarget.get();
+    commands::MenuBarLinks links;
+    links.commandTarget = target;
+    links.deviceManager = m_singletons.m_device.get();
+    links.commandManager = &m_commandManager;
+    links.presetNumberOffset = [this] { return m_settings != nullptr ? (int) m_settings->m_presetDisplayOffset : 0; };
+    links.insertMenu = [this] { return std::unique_ptr<juce::PopupMenu>(CreateInsertBlockMenu(nullptr)); };
+    links.libraryMenu = [this] { return CreateBlockLibraryMenu(); };
+    m_menuBar = std::make_unique<commands::KvMenuBarModel>(links);
+    m_menuBar->setApplicationCommandManagerToWatch(&m_commandManager);
+    m_mainWindow->setMenuBar(m_menuBar.get());
 }
 
 void CorvaneApplication::systemRequestedQuit()

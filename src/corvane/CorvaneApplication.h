@@ -1,6 +1,7 @@
 #pragma once
 #include "app/CommandLineOptions.h"
 #include "app/QuitSignalWatcher.h"
+#include "commands/KvMenuBarModel.h"
 #include "corvane/BlockMenus.h"
 #include "corvane/KvSingletonContainer.h"
 #include "corvane/NexoApplication.h"
@@ -40,6 +41,7 @@ private:
     bool LoadSkin();
     void SetUpBlockLibrary();
     void CreateMainWindow();
+    void ShowMenuBar();
     const juce::OwnedArray<skin::BLOCK_IMAGES>* BlockIconRecords() const;
 
     // Parsed first: the container chooses the MIDI ports from it.
@@ -48,6 +50,7 @@ private:
     skin::LumLookAndFeel m_lookAndFeel;
     // Declared before the container so that they outlive it.
     juce::ApplicationCommandManager m_commandManager;
+    std::unique_ptr<commands::KvMenuBarModel> m_menuBar;
     std::unique_ptr<mainwindow::MainAppWindow> m_mainWindow;
     KvSingletonContainer m_singletons;
 

@@ -6,6 +6,7 @@
 #include "comm/engine/MidiProcessing.h"
 #include "comm/ports/CombinedMidiPortBackend.h"
 #include "comm/ports/JuceMidiPortBackend.h"
+#include "commands/NexoCommandTarget.h"
 #include "device/KvDeviceManager.h"
 #include "effects/KvEffectManager.h"
 #include "effects/layouts/KvEffectLayoutManager.h"
@@ -72,6 +73,15 @@ KvSingletonContainer::KvSingletonContainer(const app::CommandLineOptions& option
     links.deviceLock = &m_deviceLock;
     m_device = std::make_unique<device::KvDeviceManager>(links);
 
+    commands::CommandTargetLinks targetLinks;
+    targetLinks.engine = m_engine;
+    targetLinks.device = m_device.get();
+    targetLinks.settings = m_settings;
+    targetLinks.snapshots = m_snapshots;
+    targetLinks.prompts = &appui::SystemPrompts();
+    m_commandTarget = std::make_unique<commands::NexoCommandTarget>(targetLinks);
+    m_device->addChangeListener(m_commandTarget.get());
+
     paramctrl::ControlManagerServices controlServices;
     controlServices.skin = m_skin.get();
     controlServices.effects = m_effects.get();
@@ -98,6 +108,7 @@ KvSingletonContainer::~KvSingletonContainer()
     app::LanguageManager::deleteInstance();
     m_language = nullptr;
 
+    m_commandTarget.reset();
     m_controlManager.reset();
 
     app::SnapshotList::deleteInstance();

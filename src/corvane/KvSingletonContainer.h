@@ -4,9 +4,8 @@
 #include "comm/engine/DeviceInUseLock.h"
 #include <memory>
 
-namespace juce { class ApplicationCommandTarget; }
-
 namespace comm { class MidiProcessing; }
+namespace commands { class NexoCommandTarget; }
 namespace device { class KvDeviceManager; }
 namespace paramctrl { class KvControlManager; }
 namespace effects { class KvEffectManager; class KvEffectLayoutManager; class KvBlockLibraryManager; }
@@ -31,7 +30,6 @@ public:
     // The cross-process device-in-use lock this process holds, if any.
     comm::DeviceLockHolder m_deviceLock;
     std::unique_ptr<device::KvDeviceManager> m_device;
-    // The application's command target, set by the command subsystem; null until then.
-    juce::ApplicationCommandTarget* m_commandTarget = nullptr;
+    std::unique_ptr<commands::NexoCommandTarget> m_commandTarget;
     std::unique_ptr<paramctrl::KvControlManager> m_controlManager;
 };

@@ -20,6 +20,7 @@
 #include "device/OperationRunner.h"
 #include "device/OperationWaitView.h"
 #include "device/PolledStateSource.h"
+#include "device/PresetMenuItem.h"
 #include "device/recent/MostRecentPresetList.h"
 #include "device/worker/WorkerLinks.h"
 #include "device/PresetStateCache.h"
@@ -160,6 +161,7 @@ public:
     void TakePresetState(const PresetStateBlock& block);
     // The presets most recently loaded on the device; a current-state block of another preset adds to it.
     MostRecentPresetList& GetRecentPresets() { return m_presetState.RecentPresets(); }
+    void BuildPresetMenu(juce::Array<PresetMenuItem>& menu, int numberOffset);
     void GetGridCells(juce::Array<GridCell>& cells) const;
     // The current preset's scene (0 to 7); 0 while no preset state is known.
     juce::uint32 GetCurrentScene() const;

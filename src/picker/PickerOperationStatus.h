@@ -1,4 +1,5 @@
 #pragma once
+#include "app/OperationStatus.h"
 
 namespace picker
 {
@@ -7,14 +8,10 @@ namespace picker
 // refresh never leaves the picker disabled. Returns false when the code leaves them alone.
 inline bool ControlsEnabledAfterStatus(int status, bool& enabled)
 {
-    switch (status)
-    {
-        case 19:
-        case 21: enabled = false; return true;
-        case 1:
-        case 20:
-        case 22: enabled = true; return true;
-        default: return false;
-    }
+    const auto edge = app::EdgeOfStatus(static_cast<juce::uint32>(status), { 19, 21 });
+    if (edge == app::StatusEdge::None)
+        return false;
+    enabled = edge == app::StatusEdge::Ended;
+    return true;
 }
 }

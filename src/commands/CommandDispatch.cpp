@@ -1,0 +1,134 @@
+#include "commands/NexoCommandTarget.h"
+#include "app/KvGlobalConfiguration.h"
+#include "app/SnapshotList.h"
+#include "app/UiPrompts.h"
+#include "commands/CommandArithmetic.h"
+#include "commands/CommandTexts.h"
+#include "device/NexoDeviceManager.h"
+
+namespace commands
+{
+namespace
+{
+bool In(int id, int first, int last)
+{
+    return id >= first && id <= last;
+}
+}
+
+bool NexoCommandTarget::HasHandler(int id)
+{
+    return id == 1105 || In(id, 1109, 1116) || id == 1123 || id == 1124 || id == 1405 || In(id, 1603, 1611)
+           || id == 1705 || id == 1901 || In(id, 2225, 2229) || In(id, 2232, 2234) || In(id, 2480, 2489);
+}
+
+bool NexoCommandTarget::perform(const InvocationInfo& info)
+{
+    const int id = static_cast<int>(static_cast<juce::uint32>(info.commandID) & 0xFFFFu);
+    // 2214 and 2304 are not registered; their windows have not landed.
+    if (id == 2214 || id == 2304)
+        return true;
+    if (!In(id, 1000, 2552) || !CommandTextsFor(id).has_value())
+    {
+        ShowComingSoon(info.commandID);
+        return true;
+    }
+
+    if (In(id, 1109, 1116))
+        ChangeScene(static_cast<juce::uint32>(id - 1109));
+    else if (In(id, 1603, 1610))
+        SwapScenes(static_cast<juce::uint32>(id - 1603));
+    else if (In(id, 2480, 2487))
+        CopyScene(1u << (id - 2480));
+    else if (id == 2488)
+        CopyScene(0xFF);
+    else if (id == 2489)
+        CopyScene(ScenesAfter(CurrentScene()));
+    else if (In(id, 2225, 2227) && m_config != nullptr)
+        m_config->m_irProcessingMode = id - 2224;
+    else if (In(id, 2228, 2229) && m_config != nullptr)
+        m_config->m_irOutputFormat = id - 2227;
+    else if (In(id, 2232, 2234) && m_config != nullptr)
+        m_config->m_wavImportFormat = id - 2231;
+    else
+    {
+        switch (id)
+        {
+            case 1105:
+                if (m_deviceManager != nullptr)
+                    m_deviceManager->RevertPreset();
+                break;
+            case 1123: StepPreset(true); break;
+            case 1124: StepPreset(false); break;
+            case 1405: StartWithArgument(device::OP_QUERY_ALL_PARAM_DEFINITIONS, 0xFFFFFFFFu); break;
+            case 1611: StartWithArgument(device::OP_BYPASS_ALL_BLOCKS, 1); break;
+            case 1705: StartWithArgument(device::OP_LIBRARY_LOAD, 0); break;
+            case 1901:
+                if (m_snapshotList != nullptr)
+                    m_snapshotList->m_entries.clearQuick();
+                break;
+            default: break; // its panel has not landed; the state rules keep it disabled
+        }
+    }
+    return true;
+}
+
+void NexoCommandTarget::ShowComingSoon(int commandId)
+{
+    if (m_prompts == nullptr)
+        return;
+    juce::ApplicationCommandInfo info(commandId);
+    getCommandInfo(commandId, info);
+    m_prompts->ShowMessage(app::UiPrompts::Icon::Warning, info.shortName, "Coming soon.", m_content);
+}
+
+juce::uint32 NexoCommandTarget::CurrentScene() const
+{
+    return m_deviceManager != nullptr ? m_deviceManager->GetCurrentScene() : 0;
+}
+
+void NexoCommandTarget::StartWithArgument(int operation, juce::uint32 argument)
+{
+    if (m_deviceManager == nullptr || m_deviceManager->IsOperationRunning(operation))
+        return;
+    auto& op = m_deviceManager->GetOperation(operation);
+    m_deviceManager->StartOperation(&op);
+    op.m_argumentA = argument;
+}
+
+void NexoCommandTarget::ChangeScene(juce::uint32 scene)
+{
+    if (m_deviceManager != nullptr)
+        m_deviceManager->ChangeScene(scene);
+}
+
+void NexoCommandTarget::CopyScene(juce::uint32 destinationMask)
+{
+    StartWithArgument(device::OP_COPY_SCENE, CopySceneArgument(destinationMask, CurrentScene()));
+}
+
+void NexoCommandTarget::SwapScenes(juce::uint32 destinationScene)
+{
+    if (m_deviceManager == nullptr)
+        return;
+    const auto& firmware = m_deviceManager->GetFirmware();
+    const auto refusal = SceneSwapRefusal(m_deviceManager->GetModelId(), firmware.major, firmware.minor);
+    if (refusal.isNotEmpty())
+    {
+        if (m_prompts != nullptr)
+            m_prompts->ShowMessage(app::UiPrompts::Icon::Info, "Corvane", refusal, m_content);
+        return;
+    }
+    StartWithArgument(device::OP_SWAP_SCENES, SwapSceneArgument(destinationScene, CurrentScene()));
+}
+
+void NexoCommandTarget::StepPreset(bool next)
+{
+    if (m_deviceManager == nullptr || !m_versionKnown)
+        return;
+    device::PresetStateBlock preset;
+    if (!m_deviceManager->GetCurrentPreset(preset))
+        return;
+    m_deviceManager->RequestPresetChange(SteppedPreset(preset.presetNumber, GetPresetCount(), next), true);
+}
+}

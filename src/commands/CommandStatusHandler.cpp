@@ -1,0 +1,117 @@
+#include "commands/NexoCommandTarget.h"
+#include "app/KvGlobalConfiguration.h"
+#include "app/OperationStatus.h"
+#include "device/NexoDeviceManager.h"
+#include "picker/PickerOperationStatus.h"
+#include "picker/PickerWindow.h"
+
+namespace commands
+{
+namespace
+{
+// The value stored under EDITOR_VERSION once the definitions or cab names were refreshed.
+constexpr int kRefreshedEditorVersion = 0x10F03;
+
+// Start codes of the operations during which the commands stay disabled.
+constexpr std::initializer_list<juce::uint32> kTrackedStartCodes = { 3,  7,  9,  15, 19,  21,  29,  35, 37,
+                                                                     39, 41, 43, 49, 81, 111, 115, 117 };
+}
+
+void NexoCommandTarget::changeListenerCallback(juce::ChangeBroadcaster* source)
+{
+    if (source == nullptr)
+        return;
+    if (m_deviceManager != nullptr && source == m_deviceManager)
+        HandleDeviceStatus(m_deviceManager->GetOperationStatus(nullptr, nullptr));
+    else if (m_picker != nullptr && source == m_picker)
+        OnPickerResult();
+}
+
+void NexoCommandTarget::SetPickerControlsEnabled(juce::uint32 status)
+{
+    bool enabled = false;
+    if (m_picker != nullptr && picker::ControlsEnabledAfterStatus(static_cast<int>(status), enabled))
+        m_picker->SetControlsEnabled(enabled);
+}
+
+void NexoCommandTarget::HandleDeviceStatus(juce::uint32 status)
+{
+    SetPickerControlsEnabled(status);
+    switch (status)
+    {
+        case 4:
+            if (m_deviceManager == nullptr)
+                break;
+            m_versionKnown = m_deviceManager->IsVersionKnown();
+            m_firmwareVersion = m_deviceManager->GetFirmware();
+            m_deviceInfo = m_deviceManager->GetDeviceInfo();
+            m_deviceIdle = true;
+            return;
+        case 16:
+        case 22: FinishCabRefresh(); break;
+        case 20:
+            // The picker, the manager, the list export and the exchange window it may wait for come later.
+            m_deviceIdle = true;
+            return;
+        case 24: return;
+        case 118: m_deviceIdle = true; return;
+        default: break;
+    }
+
+    switch (app::EdgeOfStatus(status, kTrackedStartCodes))
+    {
+        case app::StatusEdge::Started: m_deviceIdle = false; break;
+        case app::StatusEdge::Ended: m_deviceIdle = true; break;
+        case app::StatusEdge::None: break;
+    }
+}
+
+void NexoCommandTarget::FinishCabRefresh()
+{
+    if (m_config != nullptr)
+        m_config->m_editorVersion = kRefreshedEditorVersion;
+}
+
+void NexoCommandTarget::ClosePicker()
+{
+    if (m_picker != nullptr)
+        m_picker->Close();
+    m_pickerPurpose = 0;
+}
+
+void NexoCommandTarget::OnPickerResult()
+{
+    if (m_config != nullptr)
+    {
+        m_config->m_presetPickerSort = m_picker->IsSortAlphaOn();
+        m_config->m_presetPickerFcBanks = m_picker->IsFcBanksOn();
+    }
+    int selected = 0;
+    switch (m_picker->GetSelectedItem(selected))
+    {
+        case PickerCancelled: ClosePicker(); break;
+        case PickerAccepted:
+            if (m_pickerPurpose == 1 && m_deviceManager != nullptr)
+            {
+                m_deviceManager->RequestPresetChange(static_cast<juce::uint32>(juce::jmax(0, selected)), true);
+                if (!m_picker->IsPinned())
+                    ClosePicker();
+            }
+            break;
+        case PickerRefresh:
+            if (m_versionKnown && m_deviceManager != nullptr
+                && !m_deviceManager->IsOperationRunning(device::OP_REFRESH_PRESET_NAMES))
+                m_deviceManager->StartOperation(&m_deviceManager->GetOperation(device::OP_REFRESH_PRESET_NAMES));
+            break;
+        case PickerManage:
+        {
+            ClosePicker();
+            juce::ApplicationCommandTarget::InvocationInfo manage(1302);
+            manage.invocationMethod = juce::ApplicationCommandTarget::InvocationInfo::fromMenu;
+            perform(manage);
+            break;
+        }
+        case PickerUndecided: break;
+    }
+}
+}

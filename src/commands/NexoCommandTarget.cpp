@@ -1,0 +1,115 @@
+#include "commands/NexoCommandTarget.h"
+#include "app/KvGlobalConfiguration.h"
+#include "app/SnapshotList.h"
+#include "comm/engine/MidiProcessing.h"
+#include "commands/CommandArithmetic.h"
+#include "commands/CommandTexts.h"
+#include "commands/KeyTables.h"
+#include "device/NexoDeviceManager.h"
+#include "picker/PickerWindow.h"
+
+namespace commands
+{
+NexoCommandTarget::NexoCommandTarget(const CommandTargetLinks& links)
+    : m_midiProcessing(links.engine),
+      m_deviceManager(links.device),
+      m_config(links.settings),
+      m_snapshotList(links.snapshots),
+      m_prompts(links.prompts)
+{
+}
+
+NexoCommandTarget::~NexoCommandTarget() = default;
+
+void NexoCommandTarget::SetWindow(juce::Component* content, ::PickerWindow* pickerWindow)
+{
+    m_content = content;
+    m_picker = pickerWindow;
+}
+
+void NexoCommandTarget::getAllCommands(juce::Array<juce::CommandID>& ids)
+{
+    ids.addArray(AllCommandIds());
+}
+
+CommandSnapshot NexoCommandTarget::TakeSnapshot() const
+{
+    CommandSnapshot state;
+    state.deviceIdle = m_deviceIdle;
+    state.dialogShown = m_picker != nullptr && m_picker->isVisible();
+    if (m_midiProcessing != nullptr)
+    {
+        state.connected = m_midiProcessing->IsConnected();
+        state.paused = m_midiProcessing->IsCommPaused();
+    }
+    if (m_deviceManager != nullptr)
+    {
+        state.deviceModel = m_deviceManager->GetModelId();
+        state.currentScene = static_cast<int>(m_deviceManager->GetCurrentScene());
+        state.blockClipboardType = static_cast<int>(m_deviceManager->GetBlockClipboard().blockType);
+        state.channelClipboardType = static_cast<int>(m_deviceManager->GetChannelClipboard().blockType);
+    }
+    if (m_snapshotList != nullptr)
+        state.snapshotCount = m_snapshotList->m_entries.size();
+    if (m_config != nullptr)
+    {
+        state.irProcessingMode = m_config->m_irProcessingMode;
+        state.irOutputFormat = m_config->m_irOutputFormat;
+        state.wavImportFormat = m_config->m_wavImportFormat;
+    }
+    return state;
+}
+
+void NexoCommandTarget::getCommandInfo(juce::CommandID id, juce::ApplicationCommandInfo& info)
+{
+    const auto texts = CommandTextsFor(id);
+    if (const auto key = DefaultKeyFor(id))
+        info.addDefaultKeypress(key->getKeyCode(), key->getModifiers());
+    if (!texts)
+        return;
+
+    auto name = texts->name;
+    if (id >= 1109 && id <= 1116 && m_deviceManager != nullptr)
+    {
+        device::PresetStateBlock preset;
+        if (m_deviceManager->GetCurrentPreset(preset))
+            name = SceneCommandName(id - 1109, true, preset.sceneNames[(size_t) (id - 1109)]);
+    }
+    info.setInfo(name, texts->description, texts->category, 0);
+
+    const auto state = EvaluateCommandState(id, TakeSnapshot(), IsCommandAvailable(id) && HasHandler(id));
+    info.setActive(state.active);
+    info.setTicked(state.ticked);
+}
+
+bool NexoCommandTarget::IsCommandAvailable(int id)
+{
+    if (id == 2551 || id == 1315)
+        return m_deviceManager != nullptr && m_deviceManager->IsNamSupported();
+    return true;
+}
+
+controls::MenuFilter NexoCommandTarget::GetMenuFilter()
+{
+    return [this](int id) { return IsCommandAvailable(id); };
+}
+
+void NexoCommandTarget::GetCommandTooltip(int id, juce::String& text)
+{
+    text.clear();
+    if (m_commandManager == nullptr)
+        return;
+    juce::ApplicationCommandInfo info(id);
+    getCommandInfo(id, info);
+    auto result = info.description.isNotEmpty() ? info.description : info.shortName;
+    for (const auto& key : m_commandManager->getKeyMappings()->getKeyPressesAssignedToCommand(id))
+        result << " [" << key.getTextDescription() << "]";
+    text = result.trim();
+}
+
+int NexoCommandTarget::GetPresetCount() const
+{
+    return PresetCountFor(m_firmwareVersion.model, m_firmwareVersion.major, m_firmwareVersion.minor,
+                          m_deviceInfo.MemorySize());
+}
+}

@@ -1,0 +1,104 @@
+#include "EditorProcess.h"
+#include <X11/extensions/XTest.h>
+#include <gtest/gtest.h>
+#include <set>
+
+using editortest::EditorRun;
+
+namespace
+{
+// Polls (bounded) for a mapped window of pid that is neither the main window nor one seen before.
+Window WaitForNewWindow(editortest::WindowFinder& finder, pid_t pid, const std::set<Window>& known)
+{
+    for (int waited = 0; waited < 5000; waited += 20)
+    {
+        for (const auto& window : finder.WindowsOf(pid))
+            if (window.second != "Corvane" && known.count(window.first) == 0)
+                return window.first;
+        juce::Thread::sleep(20);
+    }
+    return 0;
+}
+
+bool MainWindowArea(Display* display, Window window, int& x, int& y, int& width)
+{
+    XWindowAttributes attributes {};
+    Window child = 0;
+    if (XGetWindowAttributes(display, window, &attributes) == 0)
+        return false;
+    width = attributes.width;
+    return XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child) != 0;
+}
+
+void Click(Display* display, int x, int y)
+{
+    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XFlush(display);
+}
+
+void PressKey(Display* display, KeySym key)
+{
+    const auto code = XKeysymToKeycode(display, key);
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    XFlush(display);
+}
+}
+
+// The running editor's menu bar opens "Preset", then the right arrow walks through the other four menus.
+TEST_F(EditorRun, MenuBarOpensEachMenu)
+{
+    juce::StringPairArray seed;
+    seed.set("ALLOW_MORE_THAN_ONE", "1");
+    Seed(seed);
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(WaitForWindow()) << m_home.child("editor.log").loadFileAsString();
+
+    editortest::WindowFinder finder;
+    Display* display = finder.GetDisplay();
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor))
+        GTEST_SKIP() << "the X server has no XTEST";
+    Window main = 0;
+    for (const auto& window : finder.WindowsOf(m_pid))
+        if (window.second == "Corvane")
+            main = window.first;
+    int left = 0, top = 0, width = 0;
+    ASSERT_TRUE(MainWindowArea(display, main, left, top, width));
+
+    // The menu bar lies below the title bar: step down the window's left edge until "Preset" opens.
+    std::set<Window> seen;
+    Window menu = 0;
+    for (int y = top + 2; y < top + 160 && menu == 0; y += 5)
+    {
+        Click(display, left + 16, y);
+        // Longer than a double-click, so the title bar is never double-clicked.
+        for (int waited = 0; waited < 450 && menu == 0; waited += 20)
+        {
+            for (const auto& window : finder.WindowsOf(m_pid))
+                if (window.second != "Corvane")
+                    menu = window.first;
+            if (menu == 0)
+                juce::Thread::sleep(20);
+        }
+    }
+    ASSERT_NE(menu, 0u) << "no menu opened from the menu bar";
+    seen.insert(menu);
+    // A pointer resting on the menu bar would pull the open menu back to "Preset".
+    XTestFakeMotionEvent(display, -1, left + width - 8, top + 600, CurrentTime);
+    XFlush(display);
+
+    for (int index = 1; index < 5; ++index)
+    {
+        // The new menu takes the keyboard once it has been shown; a key sent earlier is lost.
+        juce::Thread::sleep(500);
+        PressKey(display, XK_Right);
+        const auto next = WaitForNewWindow(finder, m_pid, seen);
+        ASSERT_NE(next, 0u) << "menu " << index << " did not open";
+        seen.insert(next);
+    }
+    PressKey(display, XK_Escape);
+    EXPECT_EQ(QuitAndWait(), 0) << m_home.child("editor.log").loadFileAsString();
+}

@@ -1,0 +1,244 @@
+#pragma once
+#include <gtest/gtest.h>
+#include "support/TempFolder.h"
+#include <juce_data_structures/juce_data_structures.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <csignal>
+#include <fcntl.h>
+#include <iostream>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace editortest
+{
+// Finds a mapped top-level window of process pid titled title.
+class WindowFinder
+{
+public:
+    // Windows come and go while the tree is walked; a query on a vanished one must not end the test.
+    WindowFinder() : m_display(XOpenDisplay(nullptr)), m_previousHandler(XSetErrorHandler(IgnoreError)) {}
+    ~WindowFinder()
+    {
+        if (m_display != nullptr)
+            XCloseDisplay(m_display);
+        XSetErrorHandler(m_previousHandler);
+    }
+
+    bool IsOpen() const { return m_display != nullptr; }
+
+    bool HasWindow(pid_t pid, const std::string& title)
+    {
+        for (const auto& window : WindowsOf(pid))
+            if (window.second == title)
+                return true;
+        return false;
+    }
+
+    // The mapped top-level windows of process pid with their titles.
+    std::vector<std::pair<Window, std::string>> WindowsOf(pid_t pid)
+    {
+        const auto pidAtom = XInternAtom(m_display, "_NET_WM_PID", False);
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        std::vector<std::pair<Window, std::string>> found;
+        if (XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count) == 0)
+            return found;
+        for (unsigned int i = 0; i < count; ++i)
+            if (WindowPid(children[i], pidAtom) == pid && IsMapped(children[i]))
+                found.emplace_back(children[i], WindowTitle(children[i]));
+        if (children != nullptr)
+            XFree(children);
+        return found;
+    }
+
+    Display* GetDisplay() const { return m_display; }
+
+private:
+    static int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
+    long WindowPid(Window window, Atom pidAtom)
+    {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        long pid = -1;
+        if (XGetWindowProperty(m_display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
+                               &data) == Success && data != nullptr)
+        {
+            if (items == 1 && format == 32)
+                pid = *reinterpret_cast<long*>(data);
+            XFree(data);
+        }
+        return pid;
+    }
+
+    std::string WindowTitle(Window window)
+    {
+        XTextProperty name {};
+        std::string title;
+        if (XGetWMName(m_display, window, &name) != 0 && name.value != nullptr)
+        {
+            title.assign(reinterpret_cast<const char*>(name.value), name.nitems);
+            XFree(name.value);
+        }
+        return title;
+    }
+
+    bool IsMapped(Window window)
+    {
+        XWindowAttributes attributes {};
+        return XGetWindowAttributes(m_display, window, &attributes) != 0 && attributes.map_state == IsViewable;
+    }
+
+    Display* m_display;
+    XErrorHandler m_previousHandler;
+};
+
+// Runs the editor with its home in a temp folder; it never outlives the test.
+class EditorRun : public ::testing::Test
+{
+protected:
+    static constexpr int kStartLimitMs = 60000;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // A sanitizer build checks the whole heap at exit, which takes seconds on a loaded machine.
+    static constexpr int kQuitLimitMs = 30000;
+#else
+    static constexpr int kQuitLimitMs = 5000;
+#endif
+
+    void SetUp() override
+    {
+        if (std::getenv("DISPLAY") == nullptr)
+            GTEST_SKIP() << "no X display";
+    }
+
+    void TearDown() override
+    {
+        Stop();
+    }
+
+    void Stop()
+    {
+        if (m_pid > 0)
+        {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+            m_pid = -1;
+        }
+    }
+
+    juce::File ConfigHome() const { return m_home.child(".config"); }
+    juce::File SettingsFile() const { return ConfigHome().getChildFile("Quillon/Corvane/Corvane.settings"); }
+
+    std::unique_ptr<juce::PropertiesFile> OpenSettings() const
+    {
+        juce::PropertiesFile::Options options;
+        options.storageFormat = juce::PropertiesFile::storeAsXML;
+        options.millisecondsBeforeSaving = -1;
+        return std::make_unique<juce::PropertiesFile>(SettingsFile(), options);
+    }
+
+    void Seed(const juce::StringPairArray& values) const
+    {
+        auto settings = OpenSettings();
+        for (const auto& key : values.getAllKeys())
+            settings->setValue(key, values[key]);
+        ASSERT_TRUE(settings->save());
+    }
+
+    bool Start()
+    {
+        std::vector<std::string> variables;
+        const std::string home = m_home.get().getFullPathName().toStdString();
+        for (char** e = environ; *e != nullptr; ++e)
+        {
+            const std::string entry(*e);
+            if (entry.rfind("HOME=", 0) != 0 && entry.rfind("XDG_", 0) != 0)
+                variables.push_back(entry);
+        }
+        variables.push_back("HOME=" + home);
+        variables.push_back("XDG_CONFIG_HOME=" + ConfigHome().getFullPathName().toStdString());
+
+        std::vector<char*> envp;
+        for (auto& v : variables)
+            envp.push_back(v.data());
+        envp.push_back(nullptr);
+        std::string path = CORVANE_EDITOR_PATH;
+        std::string option = "--virtual-kestrel";
+        char* argv[] = { path.data(), option.data(), nullptr };
+        // The editor's output goes to a log, never to the pipes of the test runner.
+        const std::string log = m_home.child("editor.log").getFullPathName().toStdString();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        const bool started = posix_spawn(&m_pid, path.c_str(), &actions, nullptr, argv, envp.data()) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        return started;
+    }
+
+    // Polls until the editor shows its window, or gives up after the limit.
+    bool WaitForWindow()
+    {
+        WindowFinder finder;
+        if (!finder.IsOpen())
+            return false;
+        for (int waited = 0; waited < kStartLimitMs; waited += 50)
+        {
+            if (finder.HasWindow(m_pid, "Corvane"))
+                return true;
+            if (waitpid(m_pid, &m_status, WNOHANG) == m_pid)
+            {
+                m_pid = -1;
+                return false;
+            }
+            juce::Thread::sleep(50);
+        }
+        return false;
+    }
+
+    // Asks the editor to quit and returns its exit status, or -1 when it did not end in time.
+    int QuitAndWait()
+    {
+        const auto asked = juce::Time::getMillisecondCounter();
+        kill(m_pid, SIGTERM);
+        for (int waited = 0; waited < kQuitLimitMs; waited += 20)
+        {
+            if (waitpid(m_pid, &m_status, WNOHANG) == m_pid)
+            {
+                m_pid = -1;
+                m_quitMs = juce::Time::getMillisecondCounter() - asked;
+                return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : 128 + WTERMSIG(m_status);
+            }
+            juce::Thread::sleep(20);
+        }
+        return -1;
+    }
+
+    void RunOnce()
+    {
+        ASSERT_TRUE(Start());
+        const bool shown = WaitForWindow();
+        const int status = shown ? QuitAndWait() : -1;
+        Stop();
+        const auto log = m_home.child("editor.log").loadFileAsString();
+        ASSERT_TRUE(shown) << "the editor showed no window\n" << log;
+        ASSERT_EQ(status, 0) << "the editor did not end cleanly in time\n" << log;
+        std::cout << "editor ended " << m_quitMs << " ms after the quit request\n";
+    }
+
+    testsupport::TempFolder m_home;
+    pid_t m_pid = -1;
+    juce::uint32 m_quitMs = 0;
+    int m_status = 0;
+};
+}
+
