@@ -33,7 +33,7 @@ void EngineRoundTrips(benchmark::State& state)
     const auto reply = CommandFrame(0x01);
     backend->SetResponder([&](const juce::MidiMessage&) { backend->Deliver(reply); });
     comm::MidiProcessing engine(backend, app::Clock::System(), SameFunction);
-    if (! engine.OpenPorts("Bench In", "Bench Out", true))
+    if (!engine.OpenPorts("Bench In", "Bench Out", true))
     {
         state.SkipWithError("ports did not open");
         return;
@@ -55,8 +55,8 @@ void EngineRoundTrips(benchmark::State& state)
     }
     state.counters["round_trips_per_s"] =
         benchmark::Counter((double) roundTrips * (double) state.iterations(), benchmark::Counter::kIsRate);
-    state.counters["us_per_round_trip"] = benchmark::Counter(
-        (double) roundTrips * (double) state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["us_per_round_trip"] = benchmark::Counter((double) roundTrips * (double) state.iterations(),
+                                                             benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     engine.Disconnect();
 }
 BENCHMARK(EngineRoundTrips)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

@@ -47,7 +47,7 @@ EffectDefinitionSet LargeStore()
     for (int i = 0; i < 1024; ++i)
     {
         set.AppendValueText(1, 65535, "Preset name " + juce::String(i));
-        for (std::uint32_t list : {65520u, 65521u, 65522u})
+        for (std::uint32_t list : { 65520u, 65521u, 65522u })
         {
             set.AppendValueText(62, list, "Cabinet name " + juce::String(i));
             set.AppendValueNumber(list, static_cast<std::uint32_t>(i));

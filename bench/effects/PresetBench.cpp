@@ -21,11 +21,11 @@ std::vector<uint8_t> PresetLikeBody(size_t size)
 juce::MemoryBlock Model17Preset()
 {
     PresetBody body;
-    body.grid.assign(48, GridEntry{});
+    body.grid.assign(48, GridEntry {});
     for (uint16_t i = 0; i < 8; ++i)
     {
         const auto id = static_cast<uint16_t>(i < 2 ? 78 + i : i < 4 ? 82 + i - 2 : 0x400 + i);
-        body.grid[i * 4u] = {id, i};
+        body.grid[i * 4u] = { id, i };
         if (id < 0x400)
         {
             PresetBlockRecord record;
@@ -39,7 +39,8 @@ juce::MemoryBlock Model17Preset()
     std::vector<uint8_t> bytes;
     WritePresetBody(body, bytes, 16384);
     juce::MemoryBlock image(16384, true);
-    const auto coded = HuffmanEncode(bytes.data(), bytes.size(), static_cast<uint8_t*>(image.getData()) + 76, 16384 - 76);
+    const auto coded =
+        HuffmanEncode(bytes.data(), bytes.size(), static_cast<uint8_t*>(image.getData()) + 76, 16384 - 76);
     WriteWord(image, 0, 300);
     WriteWord(image, 1, 0xAA55);
     WriteWord(image, 36, static_cast<uint16_t>(bytes.size()));

@@ -23,8 +23,12 @@ Bytes Command(uint32_t id, uint32_t arg1, uint32_t arg2, uint32_t arg3)
 const std::vector<Bytes>& RequestMix()
 {
     static const std::vector<Bytes> mix = {
-        Command(82, 58, 1, FloatBits(0.3f)), Command(26, 58, 1, 0), Command(46, 0, 0, 0),
-        Command(1, 58, 0, 0),                Command(28, 46, 12, 0), Command(132, 58, 0, 0),
+        Command(82, 58, 1, FloatBits(0.3f)),
+        Command(26, 58, 1, 0),
+        Command(46, 0, 0, 0),
+        Command(1, 58, 0, 0),
+        Command(28, 46, 12, 0),
+        Command(132, 58, 0, 0),
     };
     return mix;
 }
@@ -57,7 +61,7 @@ void ParseBuiltInCatalogue(benchmark::State& state)
         EffectCatalogue catalogue;
         juce::String error;
         benchmark::DoNotOptimize(ParseCatalogueBytes(embedded::kCatalogueText,
-            static_cast<size_t>(embedded::kCatalogueSize), catalogue, error));
+                                                     static_cast<size_t>(embedded::kCatalogueSize), catalogue, error));
     }
 }
 BENCHMARK(ParseBuiltInCatalogue);
@@ -66,7 +70,8 @@ bool Match(const juce::MidiMessage& message, comm::SysExTransaction* inFlight)
 {
     if (inFlight == nullptr || !comm::IsAcceptedFrame(message))
         return false;
-    const comm::InFlightTransaction info { inFlight->request, inFlight->GetReplyCount(), inFlight->GetExpectedReplies() };
+    const comm::InFlightTransaction info { inFlight->request, inFlight->GetReplyCount(),
+                                           inFlight->GetExpectedReplies() };
     return comm::MatchReply(message, &info, 16).isReply;
 }
 

@@ -23,11 +23,18 @@ juce::String Leaf(int count, int seed)
 // An A2 document of about 300 KB without a "weights_hash", so the content tag is computed.
 const juce::String& Document()
 {
-    static const juce::String text = "{\"version\": \"0.5.4\", \"architecture\": \"SlimmableContainer\", \"config\": {\"submodels\": ["
-                                     "{\"max_value\": 0.25, \"model\": " + Leaf(1871, 1) + "},"
-                                     "{\"max_value\": 0.5, \"model\": " + Leaf(12146, 2) + "},"
-                                     "{\"max_value\": 1.0, \"model\": " + Leaf(12146, 3) + "}]},"
-                                     "\"metadata\": {\"name\": \"Bench\", \"loudness\": -12, \"gain\": 0.4}}";
+    static const juce::String text =
+        "{\"version\": \"0.5.4\", \"architecture\": \"SlimmableContainer\", \"config\": {\"submodels\": ["
+        "{\"max_value\": 0.25, \"model\": "
+        + Leaf(1871, 1)
+        + "},"
+          "{\"max_value\": 0.5, \"model\": "
+        + Leaf(12146, 2)
+        + "},"
+          "{\"max_value\": 1.0, \"model\": "
+        + Leaf(12146, 3)
+        + "}]},"
+          "\"metadata\": {\"name\": \"Bench\", \"loudness\": -12, \"gain\": 0.4}}";
     return text;
 }
 

@@ -23,7 +23,8 @@ struct CabItems
             auto* item = new SLC_ITEM();
             item->number = (i / 640) * 1024 + i % 640;
             item->numberText = juce::String(i % 640 + 1).paddedLeft('0', 3);
-            item->name = juce::String(makers[i % 8]) + " " + juce::String(1 + i % 4) + "x12 " + juce::String(i * 7919 % 997);
+            item->name =
+                juce::String(makers[i % 8]) + " " + juce::String(1 + i % 4) + "x12 " + juce::String(i * 7919 % 997);
             items.add(item);
         }
     }

@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // Whatever text came back goes out again as a name.
     juce::MidiMessage rename;
-    comm::EncodeSetSceneNameCmd(codec, rename, a, text + juce::String::fromUTF8(reinterpret_cast<const char*>(data), static_cast<int>(size)));
+    comm::EncodeSetSceneNameCmd(
+        codec, rename, a, text + juce::String::fromUTF8(reinterpret_cast<const char*>(data), static_cast<int>(size)));
     if (rename.getRawDataSize() != comm::CommandMessageSize(32))
         std::abort();
     return 0;

@@ -11,17 +11,18 @@ namespace
 // JUCE's MemoryBlock comparison hands memcmp a null pointer for empty blocks; compare bytes ourselves.
 bool SameDumps(const std::vector<juce::MemoryBlock>& a, const std::vector<juce::MemoryBlock>& b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const juce::MemoryBlock& x, const juce::MemoryBlock& y) {
-        const auto* xs = static_cast<const char*>(x.getData());
-        const auto* ys = static_cast<const char*>(y.getData());
-        return x.getSize() == y.getSize() && (x.getSize() == 0 || std::equal(xs, xs + x.getSize(), ys));
-    });
+    return std::equal(
+        a.begin(), a.end(), b.begin(), b.end(), [](const juce::MemoryBlock& x, const juce::MemoryBlock& y) {
+            const auto* xs = static_cast<const char*>(x.getData());
+            const auto* ys = static_cast<const char*>(y.getData());
+            return x.getSize() == y.getSize() && (x.getSize() == 0 || std::equal(xs, xs + x.getSize(), ys));
+        });
 }
 
 void CheckConversion(const effects::BlockRecord& record, juce::MemoryBlock dump)
 {
-    const effects::BlockFirmware firmware{ record.deviceVersion.deviceModel, record.deviceVersion.firmwareMajor,
-                                           record.deviceVersion.firmwareMinor };
+    const effects::BlockFirmware firmware { record.deviceVersion.deviceModel, record.deviceVersion.firmwareMajor,
+                                            record.deviceVersion.firmwareMinor };
     if (effects::ConvertBlockDump(firmware, { 16, 31, 4 }, dump) != effects::kBlockLoadOk)
         return;
     comm::BlockDumpImage image;
@@ -43,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         || again.name != record.name)
         std::abort();
     const bool latest = static_cast<const juce::uint8*>(image.getData())[0] == effects::kBlockFileLatestVersion;
-    if (latest && (!SameDumps(again.blockDumps, record.blockDumps) || again.modifiers.size() != record.modifiers.size()))
+    if (latest
+        && (!SameDumps(again.blockDumps, record.blockDumps) || again.modifiers.size() != record.modifiers.size()))
         std::abort();
     for (const auto& dump : record.blockDumps)
         CheckConversion(record, dump);

@@ -11,14 +11,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto text = juce::String::fromUTF8(reinterpret_cast<const char*>(data), static_cast<int>(size));
     effects::KvEffectLayoutManager manager;
     app::ScriptedUiPrompts prompts;
-    effects::LoadEffectLayouts(manager, {{"__block_layout.xml", text}}, prompts);
+    effects::LoadEffectLayouts(manager, { { "__block_layout.xml", text } }, prompts);
     for (int blockType = 0; blockType <= 61; ++blockType)
     {
-        const auto* variant = effects::ChooseVariant(manager.FindEffectLayout(blockType), {24, 5}, 1);
+        const auto* variant = effects::ChooseVariant(manager.FindEffectLayout(blockType), { 24, 5 }, 1);
         if (variant == nullptr)
             continue;
         for (int slot = 0; slot < effects::kPageSlotCount; ++slot)
-            effects::ChoosePage(*variant, slot, {24, 5}, [](std::uint16_t id) { return static_cast<int>(id); });
+            effects::ChoosePage(*variant, slot, { 24, 5 }, [](std::uint16_t id) { return static_cast<int>(id); });
         manager.FindControlName(blockType, variant->name, 1, true, 24, 5);
     }
     return 0;

@@ -10,9 +10,9 @@ using namespace effects::presets;
 
 namespace
 {
-const int kModels[] = {16, 17, 18, 20};
+const int kModels[] = { 16, 17, 18, 20 };
 
-const int kTargets[] = {16, 17, 18, 21, 3, 6};
+const int kTargets[] = { 16, 17, 18, 21, 3, 6 };
 
 void Exercise(PresetTranslatorNexo& translator, int target)
 {
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (mode == 0)
     {
         const juce::MemoryBlock input(data, size);
-        for (uint8_t stream : {uint8_t(16), uint8_t(17), uint8_t(3)})
+        for (uint8_t stream : { uint8_t(16), uint8_t(17), uint8_t(3) })
             if (translator.LoadSysEx(input, stream))
                 Exercise(translator, target);
         return 0;

@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     record.Source = ir::IR_SOURCE_SYSEX;
     resampler.ImportCabSysex(blob, record);
     juce::MemoryBlock image;
-    if (resampler.ConvertIrToCabSysex(&record, ir::IR_MODE_NONE, ir::CAB_TYPE_STANDARD, image) && image.getSize() % 4 != 0)
+    if (resampler.ConvertIrToCabSysex(&record, ir::IR_MODE_NONE, ir::CAB_TYPE_STANDARD, image)
+        && image.getSize() % 4 != 0)
         std::abort();
 
     comm::FirmwareVersionInfo firmware;

@@ -7,10 +7,7 @@ namespace
 class SystemClock final : public Clock
 {
 public:
-    juce::int64 NowMs() const override
-    {
-        return static_cast<juce::int64>(juce::Time::getMillisecondCounterHiRes());
-    }
+    juce::int64 NowMs() const override { return static_cast<juce::int64>(juce::Time::getMillisecondCounterHiRes()); }
 };
 }
 

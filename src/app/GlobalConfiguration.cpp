@@ -93,13 +93,10 @@ juce::String Documents(const SettingsLocations& locations)
 GlobalConfiguration::GlobalConfiguration(const juce::String& defaultMidiIn, const juce::String& defaultMidiOut,
                                          const juce::String& colorFileName, UiPrompts& prompts,
                                          const SettingsLocations& locations)
-    : m_midiIn(defaultMidiIn),
-      m_midiOut(defaultMidiOut),
-      m_defaultMidiIn(defaultMidiIn),
+    : m_midiIn(defaultMidiIn), m_midiOut(defaultMidiOut), m_defaultMidiIn(defaultMidiIn),
       m_defaultMidiOut(defaultMidiOut),
       m_colorFileName(colorFileName.isEmpty() ? juce::String("color-assignments.dat") : colorFileName),
-      m_prompts(prompts),
-      m_locations(locations)
+      m_prompts(prompts), m_locations(locations)
 {
     const auto library = locations.LibraryFolder();
     m_libraryFolder = FolderPathWithSeparator(library);

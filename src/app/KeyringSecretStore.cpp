@@ -11,12 +11,19 @@ constexpr int kCallLimitMs = 5000;
 
 const SecretSchema* Schema()
 {
-    static const SecretSchema schema = {
-        "com.quillon.corvane.Secret",
-        SECRET_SCHEMA_NONE,
-        { { "service", SECRET_SCHEMA_ATTRIBUTE_STRING }, { "account", SECRET_SCHEMA_ATTRIBUTE_STRING }, { nullptr, {} } },
-        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr
-    };
+    static const SecretSchema schema = { "com.quillon.corvane.Secret",
+                                         SECRET_SCHEMA_NONE,
+                                         { { "service", SECRET_SCHEMA_ATTRIBUTE_STRING },
+                                           { "account", SECRET_SCHEMA_ATTRIBUTE_STRING },
+                                           { nullptr, {} } },
+                                         0,
+                                         nullptr,
+                                         nullptr,
+                                         nullptr,
+                                         nullptr,
+                                         nullptr,
+                                         nullptr,
+                                         nullptr };
     return &schema;
 }
 
@@ -85,9 +92,9 @@ bool KeyringSecretStore::Save(const juce::String& service, const juce::String& a
     const auto label = service + " " + account;
     return WithLimit([&](GCancellable* cancellable) {
         GError* error = nullptr;
-        const gboolean stored = secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.toRawUTF8(),
-                                                           secret.toRawUTF8(), cancellable, &error, "service",
-                                                           service.toRawUTF8(), "account", account.toRawUTF8(), nullptr);
+        const gboolean stored = secret_password_store_sync(
+            Schema(), SECRET_COLLECTION_DEFAULT, label.toRawUTF8(), secret.toRawUTF8(), cancellable, &error, "service",
+            service.toRawUTF8(), "account", account.toRawUTF8(), nullptr);
         if (error != nullptr)
             g_error_free(error);
         return stored != FALSE;

@@ -2,7 +2,8 @@
 
 namespace app
 {
-KvGlobalConfiguration::KvGlobalConfiguration() : KvGlobalConfiguration(UiPrompts::System(), SettingsLocations::ForCurrentUser())
+KvGlobalConfiguration::KvGlobalConfiguration()
+    : KvGlobalConfiguration(UiPrompts::System(), SettingsLocations::ForCurrentUser())
 {
 }
 

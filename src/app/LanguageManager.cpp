@@ -13,13 +13,9 @@ juce::File ExecutableFolder()
 }
 }
 
-LanguageManager::LanguageManager() : LanguageManager(ExecutableFolder())
-{
-}
+LanguageManager::LanguageManager() : LanguageManager(ExecutableFolder()) {}
 
-LanguageManager::LanguageManager(const juce::File& languageFolder) : m_folder(languageFolder)
-{
-}
+LanguageManager::LanguageManager(const juce::File& languageFolder) : m_folder(languageFolder) {}
 
 LanguageManager::~LanguageManager() = default;
 

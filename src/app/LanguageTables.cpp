@@ -140,7 +140,8 @@ const IdTextEntry LanguageKeyTable[] = {
 
 const IdTextEntry LanguageDefaultTextTable[] = {
     { 0, "Bypass/Engage" },
-    { 1, "This block's bypass is controlled by a modifier. Remove the modifier to bypass or engage the block by hand." },
+    { 1,
+      "This block's bypass is controlled by a modifier. Remove the modifier to bypass or engage the block by hand." },
     { 2, "The preset has been modified. Would you like to save your changes?" },
     { 3, "Moving this block will change the routing of the preset. Continue?" },
     { 6, "Yes" },
@@ -155,7 +156,8 @@ const IdTextEntry LanguageDefaultTextTable[] = {
     { 13, "Enter a name for the Library entry:" },
     { 14, "An entry with this name already exists. Please enter a unique name." },
     { 15, "An entry with this name already exists. Do you want to replace it?" },
-    { 16, "Errors were encountered while reading the Library entries.\n\nPlease see the file \"block_library.log\" in the Library directory for a listing of errors." },
+    { 16, "Errors were encountered while reading the Library entries.\n\nPlease see the file \"block_library.log\" in "
+          "the Library directory for a listing of errors." },
     { 17, "Import Preset" },
     { 18, "Select an entry" },
     { 19, "Factory Cabs" },
@@ -170,7 +172,8 @@ const IdTextEntry LanguageDefaultTextTable[] = {
     { 28, "The selected file contains a preset. Use the preset manager to import it." },
     { 29, "The selected file contains a NAM model. Use the NAM manager to import it." },
     { 30, "Unable to import.\nThe selected file is not a valid Kestrel file." },
-    { 31, "Unable to import.\nThe selected file contains data for the <LUMMODEL> and is not compatible with this firmware." },
+    { 31, "Unable to import.\nThe selected file contains data for the <LUMMODEL> and is not compatible with this "
+          "firmware." },
     { 32, "The selected file is a preset bundle. Use the file browser to import it." },
     { 33, "Please use the file browser to import several files at once." },
     { 34, "One or more of the selected files is not a cab IR." },
@@ -254,7 +257,8 @@ const IdTextEntry LanguageDefaultTextTable[] = {
     { 112, "Include sub-folders" },
     { 113, "Show bank files" },
     { 114, "Save Bank" },
-    { 115, "Banks can contain up to 128 entries. Please delete from the browser all entries except those to be included in your bank." },
+    { 115, "Banks can contain up to 128 entries. Please delete from the browser all entries except those to be "
+           "included in your bank." },
     { 116, "Preset Browser Help" },
     { 117, "Cab Browser Help" },
     { 118, "Choose a folder of preset files. Drag a preset onto a location of the Kestrel to import it there." },
@@ -262,7 +266,8 @@ const IdTextEntry LanguageDefaultTextTable[] = {
     { 120, "High CPU Level" },
     { 121, "The CPU level of the Kestrel is high. Adding blocks may cause audio dropouts." },
     { 122, "A block cannot be moved to this row or column." },
-    { 123, "Layout 9 is the \"Master Layout Menu\" used to access other layouts.\nDo not edit this layout unless you understand what it is, how it works, and what you are changing." },
+    { 123, "Layout 9 is the \"Master Layout Menu\" used to access other layouts.\nDo not edit this layout unless you "
+           "understand what it is, how it works, and what you are changing." },
     { 124, "Click a switch to choose its functions for tap and hold." },
     { 125, "Choose how the switch shows its function on the Kestrel's display." },
     { 126, "A modifier controls this block's bypass; changes made here may be overridden." },

@@ -50,9 +50,9 @@ bool XdgOpenLauncher::OpenFile(const juce::File& fileOrFolder)
 
 bool XdgOpenLauncher::Start(const juce::String& argument)
 {
-    m_openers.erase(std::remove_if(m_openers.begin(), m_openers.end(),
-                                   [](const auto& opener) { return !opener->isRunning(); }),
-                    m_openers.end());
+    m_openers.erase(
+        std::remove_if(m_openers.begin(), m_openers.end(), [](const auto& opener) { return !opener->isRunning(); }),
+        m_openers.end());
 
     auto opener = std::make_unique<juce::ChildProcess>();
     if (!opener->start(juce::StringArray { "xdg-open", argument }, 0))

@@ -49,7 +49,8 @@ struct RefreshPeriod
 };
 
 constexpr RefreshPeriod kRefreshPeriods[kRefreshPeriodCount] = {
-    { 750, false }, { 500, false }, { 100, true }, { 33, true }, { 33, true }, { 600, true }, { 100, true }, { 500, true },
+    { 750, false }, { 500, false }, { 100, true }, { 33, true },
+    { 33, true },   { 600, true },  { 100, true }, { 500, true },
 };
 }
 

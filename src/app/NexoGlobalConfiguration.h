@@ -12,8 +12,7 @@ class NexoGlobalConfiguration : public GlobalConfiguration
 {
 public:
     NexoGlobalConfiguration(const juce::String& defaultMidiIn, const juce::String& defaultMidiOut,
-                            const juce::String& colorFileName, UiPrompts& prompts,
-                            const SettingsLocations& locations);
+                            const juce::String& colorFileName, UiPrompts& prompts, const SettingsLocations& locations);
 
     void Load() override;
     void Save() override;

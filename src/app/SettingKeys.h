@@ -7,7 +7,13 @@ namespace app::settings
 // How a stored integer is corrected when read.
 struct IntRule
 {
-    enum class Kind { None, FallBack, Clamp, Fixed };
+    enum class Kind
+    {
+        None,
+        FallBack,
+        Clamp,
+        Fixed
+    };
     Kind kind = Kind::None;
     int min = INT_MIN;
     int max = INT_MAX;
@@ -26,9 +32,18 @@ struct IntRule
     }
 };
 
-inline IntRule Range(int min, int max, int fallBack) { return { IntRule::Kind::FallBack, min, max, fallBack }; }
-inline IntRule Clamped(int min, int max) { return { IntRule::Kind::Clamp, min, max, 0 }; }
-inline IntRule Always(int value) { return { IntRule::Kind::Fixed, INT_MIN, INT_MAX, value }; }
+inline IntRule Range(int min, int max, int fallBack)
+{
+    return { IntRule::Kind::FallBack, min, max, fallBack };
+}
+inline IntRule Clamped(int min, int max)
+{
+    return { IntRule::Kind::Clamp, min, max, 0 };
+}
+inline IntRule Always(int value)
+{
+    return { IntRule::Kind::Fixed, INT_MIN, INT_MAX, value };
+}
 
 // A key read with the member's current value as its default when useCurrent, else with defaultValue.
 template <typename Owner>

@@ -57,8 +57,7 @@ void UiPrompts::InstallSystem(UiPrompts& prompts)
     Installed().store(&prompts);
 }
 
-void ScriptedUiPrompts::ShowMessage(Icon icon, const juce::String& title, const juce::String& message,
-                                    juce::Component*)
+void ScriptedUiPrompts::ShowMessage(Icon icon, const juce::String& title, const juce::String& message, juce::Component*)
 {
     shown.push_back({ icon, title, message });
 }
@@ -72,8 +71,8 @@ bool ScriptedUiPrompts::AskOkCancel(Icon icon, const juce::String& title, const 
     return answer;
 }
 
-UiPrompts::Answer ScriptedUiPrompts::AskYesNoCancel(Icon icon, const juce::String& title,
-                                                    const juce::String& message, juce::Component*)
+UiPrompts::Answer ScriptedUiPrompts::AskYesNoCancel(Icon icon, const juce::String& title, const juce::String& message,
+                                                    juce::Component*)
 {
     shown.push_back({ icon, title, message });
     auto answer = Answer::Cancel;

@@ -17,9 +17,24 @@ namespace app
 class UiPrompts
 {
 public:
-    enum class Icon { Info, Warning, Question };
-    enum class Answer { Yes, No, Cancel };
-    enum class ChooserMode { OpenFile, SaveFile, ChooseFolder };
+    enum class Icon
+    {
+        Info,
+        Warning,
+        Question
+    };
+    enum class Answer
+    {
+        Yes,
+        No,
+        Cancel
+    };
+    enum class ChooserMode
+    {
+        OpenFile,
+        SaveFile,
+        ChooseFolder
+    };
 
     virtual ~UiPrompts() = default;
 
@@ -71,8 +86,8 @@ public:
                      const juce::String& cancelText, juce::Component* owner) override;
     Answer AskYesNoCancel(Icon icon, const juce::String& title, const juce::String& message,
                           juce::Component* owner) override;
-    bool ChooseFile(ChooserMode mode, const juce::String& title, const juce::File& start,
-                    const juce::String& patterns, juce::File& chosen) override;
+    bool ChooseFile(ChooserMode mode, const juce::String& title, const juce::File& start, const juce::String& patterns,
+                    juce::File& chosen) override;
     int ShowMenu(const juce::PopupMenu& menu, juce::Component* target) override;
 };
 }

@@ -37,7 +37,7 @@ bool JuceUiPrompts::AskOkCancel(Icon icon, const juce::String& title, const juce
 }
 
 app::UiPrompts::Answer JuceUiPrompts::AskYesNoCancel(Icon icon, const juce::String& title, const juce::String& message,
-                                                juce::Component* owner)
+                                                     juce::Component* owner)
 {
     switch (juce::AlertWindow::showYesNoCancelBox(ToJuce(icon), title, message, {}, {}, {}, owner))
     {

@@ -15,8 +15,8 @@ public:
                      const juce::String& cancelText, juce::Component* owner) override;
     Answer AskYesNoCancel(Icon icon, const juce::String& title, const juce::String& message,
                           juce::Component* owner) override;
-    bool ChooseFile(ChooserMode mode, const juce::String& title, const juce::File& start,
-                    const juce::String& patterns, juce::File& chosen) override;
+    bool ChooseFile(ChooserMode mode, const juce::String& title, const juce::File& start, const juce::String& patterns,
+                    juce::File& chosen) override;
     int ShowMenu(const juce::PopupMenu& menu, juce::Component* target) override;
 };
 

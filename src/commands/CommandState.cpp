@@ -33,8 +33,7 @@ bool PasteAllowed(int clipboardType, const CommandSnapshot& s, bool controllersI
 
 bool ManagerBrowserCommand(int id)
 {
-    return In(id, 2200, 2212) || In(id, 2215, 2216) || In(id, 2217, 2222) || In(id, 2224, 2234)
-           || In(id, 2497, 2508);
+    return In(id, 2200, 2212) || In(id, 2215, 2216) || In(id, 2217, 2222) || In(id, 2224, 2234) || In(id, 2497, 2508);
 }
 
 bool AllowedOffline(int id)

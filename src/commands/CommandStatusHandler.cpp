@@ -13,7 +13,7 @@ namespace
 constexpr int kRefreshedEditorVersion = 0x10F03;
 
 // Start codes of the operations during which the commands stay disabled.
-constexpr std::initializer_list<juce::uint32> kTrackedStartCodes = { 3,  7,  9,  15, 19,  21,  29,  35, 37,
+constexpr std::initializer_list<juce::uint32> kTrackedStartCodes = { 3,  7,  9,  15, 19, 21,  29,  35, 37,
                                                                      39, 41, 43, 49, 81, 111, 115, 117 };
 }
 

@@ -64,12 +64,19 @@ struct TableIds
 
 // Which main table names each command.
 const TableIds kTableIds[] = {
-    { PresetMenuTable, { { 1000, 1005 }, { 1100, 1100 }, { 1102, 1102 }, { 1105, 1105 }, { 1118, 1119 },
-                         { 2544, 2544 } } },
-    { BlockMenuTable, { { 1200, 1203 }, { 1205, 1208 }, { 1210, 1215 }, { 2412, 2413 }, { 2490, 2495 },
-                        { 2542, 2543 } } },
-    { ToolsMenuTable, { { 1300, 1306 }, { 1310, 1310 }, { 1312, 1316 }, { 2403, 2407 }, { 2512, 2515 },
-                        { 2536, 2536 }, { 2547, 2547 }, { 2551, 2552 } } },
+    { PresetMenuTable,
+      { { 1000, 1005 }, { 1100, 1100 }, { 1102, 1102 }, { 1105, 1105 }, { 1118, 1119 }, { 2544, 2544 } } },
+    { BlockMenuTable,
+      { { 1200, 1203 }, { 1205, 1208 }, { 1210, 1215 }, { 2412, 2413 }, { 2490, 2495 }, { 2542, 2543 } } },
+    { ToolsMenuTable,
+      { { 1300, 1306 },
+        { 1310, 1310 },
+        { 1312, 1316 },
+        { 2403, 2407 },
+        { 2512, 2515 },
+        { 2536, 2536 },
+        { 2547, 2547 },
+        { 2551, 2552 } } },
     { SettingsMenuTable, { { 1400, 1402 }, { 1404, 1405 } } },
     { HelpMenuTable, { { 2300, 2303 }, { 2548, 2549 } } },
     { SceneMenuTable, { { 1603, 1611 }, { 2480, 2489 } } },
@@ -100,8 +107,8 @@ void GetMenuTableCommandIds(const controls::MenuItemDef* table, juce::Array<int>
             ids->addIfNotAlreadyThere(static_cast<int>(row->id));
 }
 
-bool GetMenuTableCommandInfo(const controls::MenuItemDef* table, int id, juce::String* name,
-                             juce::String* description, juce::String* category)
+bool GetMenuTableCommandInfo(const controls::MenuItemDef* table, int id, juce::String* name, juce::String* description,
+                             juce::String* category)
 {
     if (table == nullptr)
         return false;

@@ -9,8 +9,8 @@ namespace commands
 void GetMenuTableCommandIds(const controls::MenuItemDef* table, juce::Array<int>* ids);
 
 // The texts of the first row with that id; false, leaving the strings alone, when there is none.
-bool GetMenuTableCommandInfo(const controls::MenuItemDef* table, int id, juce::String* name,
-                             juce::String* description, juce::String* category);
+bool GetMenuTableCommandInfo(const controls::MenuItemDef* table, int id, juce::String* name, juce::String* description,
+                             juce::String* category);
 
 // Every command of the command target, in registration order: the main tables' rows, then the commands that
 // no menu lists.

@@ -148,8 +148,8 @@ const MenuItemDef HelpMenuTable[] = {
 };
 
 const MenuItemDef* const MainMenuTables[12] = {
-    PresetMenuTable,        BlockMenuTable,     ToolsMenuTable,    SettingsMenuTable,
-    HelpMenuTable,          SceneMenuTable,     ChannelMenuTable,  BlocksLibraryMenuTable,
-    SnapshotsMenuTable,     BrowserMenuTable,   CabBrowserMenuTable, PerformMenuTable,
+    PresetMenuTable,    BlockMenuTable,   ToolsMenuTable,      SettingsMenuTable,
+    HelpMenuTable,      SceneMenuTable,   ChannelMenuTable,    BlocksLibraryMenuTable,
+    SnapshotsMenuTable, BrowserMenuTable, CabBrowserMenuTable, PerformMenuTable,
 };
 }

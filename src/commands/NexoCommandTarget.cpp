@@ -11,11 +11,8 @@
 namespace commands
 {
 NexoCommandTarget::NexoCommandTarget(const CommandTargetLinks& links)
-    : m_midiProcessing(links.engine),
-      m_deviceManager(links.device),
-      m_config(links.settings),
-      m_snapshotList(links.snapshots),
-      m_prompts(links.prompts)
+    : m_midiProcessing(links.engine), m_deviceManager(links.device), m_config(links.settings),
+      m_snapshotList(links.snapshots), m_prompts(links.prompts)
 {
 }
 

@@ -50,4 +50,7 @@ void LUMControlField::enablementChanged()
         repaint();
 }
 
-void LUMControlField::paint(juce::Graphics& g) { controls::PaintSkinPanel(g, PanelToPaint()); }
+void LUMControlField::paint(juce::Graphics& g)
+{
+    controls::PaintSkinPanel(g, PanelToPaint());
+}

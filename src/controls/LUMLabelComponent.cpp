@@ -62,8 +62,14 @@ void LUMLabelComponent::SetInputRestrictions(int maxLength, const juce::String& 
     allowedCharacters = allowed;
 }
 
-void LUMLabelComponent::mouseEnter(const juce::MouseEvent&) { SetMouseOver(IsActive()); }
-void LUMLabelComponent::mouseExit(const juce::MouseEvent&) { SetMouseOver(false); }
+void LUMLabelComponent::mouseEnter(const juce::MouseEvent&)
+{
+    SetMouseOver(IsActive());
+}
+void LUMLabelComponent::mouseExit(const juce::MouseEvent&)
+{
+    SetMouseOver(false);
+}
 
 void LUMLabelComponent::mouseDown(const juce::MouseEvent&)
 {
@@ -78,7 +84,10 @@ void LUMLabelComponent::mouseUp(const juce::MouseEvent& e)
     juce::Label::mouseUp(e);
 }
 
-void LUMLabelComponent::visibilityChanged() { SetMouseOver(IsActive() && PointerOverOrHeld()); }
+void LUMLabelComponent::visibilityChanged()
+{
+    SetMouseOver(IsActive() && PointerOverOrHeld());
+}
 
 void LUMLabelComponent::enablementChanged()
 {
@@ -169,7 +178,7 @@ void LUMLabelComponent::PaintGroupLines(juce::Graphics& g)
     const float t = text.isEmpty() ? 0.0f : std::ceil(getFont().getStringWidthFloat(text + "  "));
     g.setColour(groupLinesColor);
     for (const auto& line : controls::GroupLineSegments((float) getWidth(), (float) getHeight(), t,
-                                                       getJustificationType().getFlags(), groupLinesStyle))
+                                                        getJustificationType().getFlags(), groupLinesStyle))
         g.drawLine(line, groupLinesWidth);
 }
 
@@ -191,7 +200,10 @@ void LUMLabelComponent::TakeTextAsName()
     UpdateNameLabel();
 }
 
-void LUMLabelComponent::textWasChanged() { TakeTextAsName(); }
+void LUMLabelComponent::textWasChanged()
+{
+    TakeTextAsName();
+}
 
 void LUMLabelComponent::textWasEdited()
 {
@@ -223,4 +235,3 @@ void LUMLabelComponent::SetIcon(const juce::Drawable* drawable, juce::Rectangle<
     iconPlacement = placement;
     repaint();
 }
-

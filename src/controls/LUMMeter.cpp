@@ -22,9 +22,7 @@ float LUMMeter::ValueToLevel(float value, float minDb, float maxDb)
     float d = 0.0f;
     switch (m_props.type)
     {
-        case controls::MeterGain:
-            d = 20.0f * std::log10(juce::jmax(value, 0.001f));
-            break;
+        case controls::MeterGain: d = 20.0f * std::log10(juce::jmax(value, 0.001f)); break;
         case controls::MeterVu:
             d = 10.0f * std::log10(juce::jmax(value, 0.00001f));
             m_props.clipMark = (0.0f - minDb) / range;
@@ -34,9 +32,7 @@ float LUMMeter::ValueToLevel(float value, float minDb, float maxDb)
             m_props.preClipMark = (0.0f - minDb) / range;
             m_props.clipMark = (12.0f - minDb) / range;
             break;
-        default:
-            StoreLevel(0.0f);
-            return 0.0f;
+        default: StoreLevel(0.0f); return 0.0f;
     }
     d = std::isnan(d) ? minDb : juce::jlimit(minDb, maxDb, d);
     // A zero range has no position; such a meter shows an empty bar.

@@ -59,8 +59,8 @@ std::unique_ptr<LUMLabelComponent> CreateLabel(const LabelProps& props)
         auto image = std::make_unique<juce::DrawableImage>(props.backgroundImage);
         image->setVisible(true);
         label->icon = std::move(image);
-        label->iconPlacement = PlacementOr(props.backgroundPlacement, props.backgroundImage.getWidth(),
-                                           props.backgroundImage.getHeight());
+        label->iconPlacement =
+            PlacementOr(props.backgroundPlacement, props.backgroundImage.getWidth(), props.backgroundImage.getHeight());
     }
     if (props.backgroundSvg != nullptr)
     {

@@ -3,7 +3,13 @@
 
 namespace controls
 {
-enum MeterType : int32_t { MeterNone = 0, MeterGain = 1, MeterVu = 2, MeterVuInternal = 3 };
+enum MeterType : int32_t
+{
+    MeterNone = 0,
+    MeterGain = 1,
+    MeterVu = 2,
+    MeterVuInternal = 3
+};
 
 // A bar meter's skin record: bounds, direction, the on/off colours of three zones, zone marks and dB conversion.
 struct MeterProps

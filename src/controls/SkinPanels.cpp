@@ -42,10 +42,10 @@ void PaintSkinPanel(juce::Graphics& g, const PanelProps& p)
     }
     if (p.gradient_valid)
     {
-        const juce::Point<float> a = p.gradient_vertical ? juce::Point<float>(0, p.gradient_offset1)
-                                                         : juce::Point<float>(p.gradient_offset1, 0);
-        const juce::Point<float> b = p.gradient_vertical ? juce::Point<float>(0, p.gradient_offset2)
-                                                         : juce::Point<float>(p.gradient_offset2, 0);
+        const juce::Point<float> a =
+            p.gradient_vertical ? juce::Point<float>(0, p.gradient_offset1) : juce::Point<float>(p.gradient_offset1, 0);
+        const juce::Point<float> b =
+            p.gradient_vertical ? juce::Point<float>(0, p.gradient_offset2) : juce::Point<float>(p.gradient_offset2, 0);
         g.setGradientFill(juce::ColourGradient(p.gradient_clr1, a, p.gradient_clr2, b, false));
         g.fillRoundedRectangle(p.bounds, p.radius);
     }

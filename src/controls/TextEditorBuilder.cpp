@@ -21,8 +21,8 @@ std::unique_ptr<juce::TextEditor> BuildTextEditorFromWidget(const skin::SkinMana
     read.Font("font", font);
     font.setHeight((float) read.Decimal("fontSize"));
     const bool multiline = read.Bool("multiline");
-    const int justification = read.Has("textJustify") ? read.Justification("textJustify")
-                                                       : juce::Justification::topLeft;
+    const int justification =
+        read.Has("textJustify") ? read.Justification("textJustify") : juce::Justification::topLeft;
 
     auto editor = std::make_unique<juce::TextEditor>();
     editor->setMultiLine(multiline, multiline);

@@ -209,8 +209,8 @@ void AddEffectMenuItem(juce::PopupMenu* menu, juce::uint16 effectId, bool enable
     if (menu == nullptr)
         return;
     iconHolder = FindBlockIcon(iconRecords, effectId);
-    const bool insertable = enabled && !excluded.contains(effectId)
-                            && (device == nullptr || device->CanInsertBlock(effectId, excluded));
+    const bool insertable =
+        enabled && !excluded.contains(effectId) && (device == nullptr || device->CanInsertBlock(effectId, excluded));
     menu->addItem(MenuItemIdFor(effectId, kInsertBlockCommand), app::GetIdText(app::EffectDisplayNameTable, effectId),
                   insertable, false, iconHolder);
 }
@@ -227,8 +227,8 @@ void AddInsertBlockItems(juce::PopupMenu& menu, bool commandEnabled, const Block
     menu.addSeparator();
     AddEndpointSubmenu(menu, "Input", kInputEffectIds, std::size(kInputEffectIds), commandEnabled, grid, iconHolder,
                        device, addEffectItem);
-    AddEndpointSubmenu(menu, "Output", kOutputEffectIds, std::size(kOutputEffectIds), commandEnabled, grid,
-                       iconHolder, device, addEffectItem);
+    AddEndpointSubmenu(menu, "Output", kOutputEffectIds, std::size(kOutputEffectIds), commandEnabled, grid, iconHolder,
+                       device, addEffectItem);
     menu.addSeparator();
 
     GroupedItems groups(menu, iconHolder);

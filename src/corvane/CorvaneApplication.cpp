@@ -69,10 +69,8 @@ std::optional<DeviceModelMenuSource> MenuSourceOf(const device::NexoDeviceManage
 
 CorvaneApplication::CorvaneApplication()
     : NexoApplication(&m_singletons, appui::SystemPrompts()),
-      m_commandLine(app::CommandLineOptions::Parse(getCommandLineParameterArray())),
-      m_singletons(m_commandLine),
-      m_settings(m_singletons.m_settings),
-      m_language(m_singletons.m_language)
+      m_commandLine(app::CommandLineOptions::Parse(getCommandLineParameterArray())), m_singletons(m_commandLine),
+      m_settings(m_singletons.m_settings), m_language(m_singletons.m_language)
 {
 }
 
@@ -98,7 +96,8 @@ void CorvaneApplication::initialise(const juce::String&)
         m_singletons.m_controlManager->LoadGenericControls(m_singletons.m_skin.get());
 
     if (m_singletons.m_device != nullptr)
-        m_singletons.m_device->AddIdentificationCandidate(static_cast<juce::uint8>(app::SingleModelAttributeTable[0].model));
+        m_singletons.m_device->AddIdentificationCandidate(
+            static_cast<juce::uint8>(app::SingleModelAttributeTable[0].model));
 
     if (m_settings != nullptr)
     {
@@ -236,9 +235,8 @@ juce::PopupMenu* CorvaneApplication::CreateInsertBlockMenu(juce::PopupMenu* menu
     auto* target = menu != nullptr ? menu : new juce::PopupMenu();
     corvane::AddInsertBlockItems(*target, enabled, device ? &*device : nullptr, BlockIconRecords(),
                                  [this](juce::PopupMenu* m, juce::uint16 id, bool on,
-                                        const juce::Array<juce::uint16>& excluded, juce::Image& holder) {
-                                     AddEffectMenuItem(m, id, on, excluded, holder);
-                                 });
+                                        const juce::Array<juce::uint16>& excluded,
+                                        juce::Image& holder) { AddEffectMenuItem(m, id, on, excluded, holder); });
     return target;
 }
 

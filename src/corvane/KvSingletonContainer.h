@@ -4,13 +4,37 @@
 #include "comm/engine/DeviceInUseLock.h"
 #include <memory>
 
-namespace comm { class MidiProcessing; }
-namespace commands { class NexoCommandTarget; }
-namespace device { class KvDeviceManager; }
-namespace paramctrl { class KvControlManager; }
-namespace effects { class KvEffectManager; class KvEffectLayoutManager; class KvBlockLibraryManager; }
-namespace effects::presets { class PresetTranslatorNexo; }
-namespace skin { class KvSkinManager; class KvImageDepot; }
+namespace comm
+{
+class MidiProcessing;
+}
+namespace commands
+{
+class NexoCommandTarget;
+}
+namespace device
+{
+class KvDeviceManager;
+}
+namespace paramctrl
+{
+class KvControlManager;
+}
+namespace effects
+{
+class KvEffectManager;
+class KvEffectLayoutManager;
+class KvBlockLibraryManager;
+}
+namespace effects::presets
+{
+class PresetTranslatorNexo;
+}
+namespace skin
+{
+class KvSkinManager;
+class KvImageDepot;
+}
 
 // Brings the application-wide managers into being in their fixed order, loads the settings once all exist,
 // and deletes them in their fixed order.

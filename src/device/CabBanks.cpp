@@ -12,8 +12,8 @@ struct BankRow
 };
 
 const BankRow kBanks[kCabBankCount] = {
-    { "F1", "Factory 1", 65520 }, { "F2", "Factory 2", 65521 }, { "U1", "User 1", 65523 },
-    { "U2", "User 2", 65524 },    { "L", "Legacy", 65522 },     { "S", "Scratchpad", 0 },
+    { "F1", "Factory 1", 65520 },     { "F2", "Factory 2", 65521 }, { "U1", "User 1", 65523 },
+    { "U2", "User 2", 65524 },        { "L", "Legacy", 65522 },     { "S", "Scratchpad", 0 },
     { "U3LM", "User 3 (LM)", 65525 },
 };
 }
@@ -48,10 +48,10 @@ juce::uint32 CabTypeOfMarker(juce::uint8 marker)
 {
     switch (marker)
     {
-    case 176: return 2;
-    case 160: return 1;
-    case 128: return 0;
-    default: return 255;
+        case 176: return 2;
+        case 160: return 1;
+        case 128: return 0;
+        default: return 255;
     }
 }
 }

@@ -26,7 +26,7 @@ bool KvDeviceManager::PrepareCabUpload(juce::uint32 bank, int slot, const juce::
 
     const auto& firmware = GetFirmware();
     const bool lumenPacking = bank == CAB_BANK_USER_3_LM || marker == ir::MARKER_LUMEN
-        || (firmware.model == comm::MODEL_KESTREL && ir::FirmwareMajor(firmware) >= 22);
+                              || (firmware.model == comm::MODEL_KESTREL && ir::FirmwareMajor(firmware) >= 22);
     bool packed = false;
     if (!lumenPacking)
     {

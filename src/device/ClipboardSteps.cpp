@@ -17,48 +17,50 @@ bool NexoDeviceManager::RunClipboardStep(PresetStateMachine& op, juce::uint32 st
     const auto takeSwitches = [this] { m_clipboards.TakeSwitches(JobResults()); };
     switch (step)
     {
-    case STEP_PATCH_SCENE_NAMES:
-        RunWorkerStep(op, JOB_READ_PRESET_SCENE_NAMES, 0, [this] {
-            if (const auto* results = JobResults())
-                m_presetSceneNames = results->GetResultText();
-        });
-        return true;
-    case STEP_BLOCK_TO_LIBRARY:
-        RunWorkerStep(op, JOB_COPY_BLOCKS, op.m_effectId, [this] { m_clipboards.TakeBlocks(JobResults()); });
-        return true;
-    case STEP_BLOCK_TO_CLIPBOARD:
-        RunWorkerStep(op, JOB_COPY_BLOCKS, op.m_effectId, [this] { m_clipboards.TakeBlock(JobResults()); });
-        return true;
-    case STEP_CHANNEL_TO_CLIPBOARD:
-        RunWorkerStep(op, JOB_COPY_BLOCKS, op.m_effectId,
-                      [this, &op] { m_clipboards.TakeChannel(JobResults(), op.m_channel); });
-        return true;
-    case STEP_BLOCK_FROM_CLIPBOARD:
-    case STEP_CHANNEL_FROM_CLIPBOARD:
-    {
-        const auto argument = step == STEP_BLOCK_FROM_CLIPBOARD ? op.m_effectId : op.m_argumentA;
-        if (!op.m_busy && m_jobWorker == nullptr && ForgetRefusedBlock(op.m_pasteEnable, (juce::uint16) argument))
+        case STEP_PATCH_SCENE_NAMES:
+            RunWorkerStep(op, JOB_READ_PRESET_SCENE_NAMES, 0, [this] {
+                if (const auto* results = JobResults())
+                    m_presetSceneNames = results->GetResultText();
+            });
             return true;
-        RunWorkerStep(op, step == STEP_BLOCK_FROM_CLIPBOARD ? JOB_PASTE_BLOCKS : JOB_PASTE_CHANNEL, argument, {},
-                      [this](DeviceJobInputs& inputs) { inputs.SetPasteRecord(m_clipboards.PasteBuffer()); });
-        return true;
-    }
-    case STEP_FC_COPY_LAYOUT:
-        RunWorkerStep(op, JOB_COPY_LAYOUTS, op.m_argumentA, [this] { m_clipboards.TakeLayouts(JobResults()); });
-        return true;
-    case STEP_FC_PASTE_LAYOUT:
-        RunWorkerStep(op, JOB_PASTE_LAYOUTS, op.m_argumentA, {},
-                      [this](DeviceJobInputs& inputs) { inputs.SetLayouts(m_clipboards.Layouts()); });
-        return true;
-    case STEP_FC_COPY_SWITCH: RunWorkerStep(op, JOB_COPY_LAYOUT_SWITCH, op.m_argumentA, takeSwitches); return true;
-    case STEP_PP_COPY_SWITCH: RunWorkerStep(op, JOB_COPY_PRESET_SWITCHES, op.m_argumentA, takeSwitches); return true;
-    case STEP_FC_PASTE_SWITCH:
-        RunWorkerStep(op, JOB_PASTE_LAYOUT_SWITCH, op.m_argumentA, {}, giveSwitches);
-        return true;
-    case STEP_PP_PASTE_SWITCH:
-        RunWorkerStep(op, JOB_PASTE_PRESET_SWITCHES, op.m_argumentA, {}, giveSwitches);
-        return true;
-    default: return false;
+        case STEP_BLOCK_TO_LIBRARY:
+            RunWorkerStep(op, JOB_COPY_BLOCKS, op.m_effectId, [this] { m_clipboards.TakeBlocks(JobResults()); });
+            return true;
+        case STEP_BLOCK_TO_CLIPBOARD:
+            RunWorkerStep(op, JOB_COPY_BLOCKS, op.m_effectId, [this] { m_clipboards.TakeBlock(JobResults()); });
+            return true;
+        case STEP_CHANNEL_TO_CLIPBOARD:
+            RunWorkerStep(op, JOB_COPY_BLOCKS, op.m_effectId,
+                          [this, &op] { m_clipboards.TakeChannel(JobResults(), op.m_channel); });
+            return true;
+        case STEP_BLOCK_FROM_CLIPBOARD:
+        case STEP_CHANNEL_FROM_CLIPBOARD:
+        {
+            const auto argument = step == STEP_BLOCK_FROM_CLIPBOARD ? op.m_effectId : op.m_argumentA;
+            if (!op.m_busy && m_jobWorker == nullptr && ForgetRefusedBlock(op.m_pasteEnable, (juce::uint16) argument))
+                return true;
+            RunWorkerStep(op, step == STEP_BLOCK_FROM_CLIPBOARD ? JOB_PASTE_BLOCKS : JOB_PASTE_CHANNEL, argument, {},
+                          [this](DeviceJobInputs& inputs) { inputs.SetPasteRecord(m_clipboards.PasteBuffer()); });
+            return true;
+        }
+        case STEP_FC_COPY_LAYOUT:
+            RunWorkerStep(op, JOB_COPY_LAYOUTS, op.m_argumentA, [this] { m_clipboards.TakeLayouts(JobResults()); });
+            return true;
+        case STEP_FC_PASTE_LAYOUT:
+            RunWorkerStep(op, JOB_PASTE_LAYOUTS, op.m_argumentA, {},
+                          [this](DeviceJobInputs& inputs) { inputs.SetLayouts(m_clipboards.Layouts()); });
+            return true;
+        case STEP_FC_COPY_SWITCH: RunWorkerStep(op, JOB_COPY_LAYOUT_SWITCH, op.m_argumentA, takeSwitches); return true;
+        case STEP_PP_COPY_SWITCH:
+            RunWorkerStep(op, JOB_COPY_PRESET_SWITCHES, op.m_argumentA, takeSwitches);
+            return true;
+        case STEP_FC_PASTE_SWITCH:
+            RunWorkerStep(op, JOB_PASTE_LAYOUT_SWITCH, op.m_argumentA, {}, giveSwitches);
+            return true;
+        case STEP_PP_PASTE_SWITCH:
+            RunWorkerStep(op, JOB_PASTE_PRESET_SWITCHES, op.m_argumentA, {}, giveSwitches);
+            return true;
+        default: return false;
     }
 }
 

@@ -18,7 +18,7 @@ constexpr juce::uint32 kDeviceNameParam = 1334;
 bool IsParamValueCommand(juce::uint32 id)
 {
     return (id >= comm::CommandIds::kSetValue && id <= comm::CommandIds::kLastValueCommand)
-        || id == comm::CommandIds::kSetValueAsPanel;
+           || id == comm::CommandIds::kSetValueAsPanel;
 }
 }
 
@@ -35,30 +35,30 @@ bool NexoDeviceManager::ParseReply(SysExTransaction* transaction)
         ApplyParamValueReply(reply);
     switch (id)
     {
-    case comm::CommandIds::kGetValue: ApplyParamReply(reply); break;
-    case comm::CommandIds::kGetInteger: ApplyValueReply(reply); break;
-    case comm::CommandIds::kInsertBlock: ApplyStatusReply(reply); break;
-    case comm::CommandIds::kChangePreset: m_transferDue = true; break;
-    case comm::CommandIds::kCurrentState:
-    {
-        comm::CommandRecord record;
-        PresetStateBlock block;
-        if (comm::DecodeCommandMessage(reply, record) && record.status == 0
-            && PresetStateBlock::Parse(record.payload.data(), record.payloadLength, block))
-            TakePresetState(block);
-        break;
-    }
-    case comm::CommandIds::kInsertBlock2:
-        if (comm::DecodeCommandMessage(reply, m_codec.reply) && m_firstRefusal == 0)
-            m_firstRefusal = m_codec.reply.status;
-        break;
-    default: break;
+        case comm::CommandIds::kGetValue: ApplyParamReply(reply); break;
+        case comm::CommandIds::kGetInteger: ApplyValueReply(reply); break;
+        case comm::CommandIds::kInsertBlock: ApplyStatusReply(reply); break;
+        case comm::CommandIds::kChangePreset: m_transferDue = true; break;
+        case comm::CommandIds::kCurrentState:
+        {
+            comm::CommandRecord record;
+            PresetStateBlock block;
+            if (comm::DecodeCommandMessage(reply, record) && record.status == 0
+                && PresetStateBlock::Parse(record.payload.data(), record.payloadLength, block))
+                TakePresetState(block);
+            break;
+        }
+        case comm::CommandIds::kInsertBlock2:
+            if (comm::DecodeCommandMessage(reply, m_codec.reply) && m_firstRefusal == 0)
+                m_firstRefusal = m_codec.reply.status;
+            break;
+        default: break;
     }
     return true;
 }
 
-void NexoDeviceManager::StoreParamValue(juce::uint32 effectId, juce::uint32 paramId, float value,
-                                        juce::uint32 word, const juce::String& text)
+void NexoDeviceManager::StoreParamValue(juce::uint32 effectId, juce::uint32 paramId, float value, juce::uint32 word,
+                                        const juce::String& text)
 {
     if (Effects() == nullptr)
         return;

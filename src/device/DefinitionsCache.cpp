@@ -65,8 +65,7 @@ void NexoDeviceManager::SaveDefinitionsIfChanged()
     const auto result = effects::SaveDefinitionsCache(*Effects(), m_settingsLink->Settings().m_effectDefsDir,
                                                       GetModelId(), GetFirmware().major, GetFirmware().minor);
     if (!result.saved)
-        m_prompts.ShowMessage(app::UiPrompts::Icon::Warning, effects::kDefinitionsCacheAlertTitle,
-                              result.errorMessage);
+        m_prompts.ShowMessage(app::UiPrompts::Icon::Warning, effects::kDefinitionsCacheAlertTitle, result.errorMessage);
 }
 
 void NexoDeviceManager::SaveDefinitionsAfter(const PresetStateMachine& op)

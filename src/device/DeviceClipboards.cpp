@@ -26,7 +26,10 @@ void DeviceClipboards::TakeFirst(const DeviceJobResults* results, effects::Block
         target = blocks.front();
 }
 
-void DeviceClipboards::TakeBlock(const DeviceJobResults* results) { TakeFirst(results, m_block); }
+void DeviceClipboards::TakeBlock(const DeviceJobResults* results)
+{
+    TakeFirst(results, m_block);
+}
 
 void DeviceClipboards::TakeChannel(const DeviceJobResults* results, juce::uint32 channel)
 {

@@ -88,10 +88,10 @@ bool DeviceIdentification::TakeDeviceInfoReply(const comm::SysExTransaction& tra
 bool AcceptIdentifiedDevice(const DeviceIdentification& identity, app::UiPrompts& prompts)
 {
     const auto model = identity.model;
-    const juce::String title = "Corvane"
-                               + juce::String::formatted(" version %d.%.2d.%.2d", app::kEditorVersionNumber >> 16,
-                                                         (app::kEditorVersionNumber >> 8) & 0xFF,
-                                                         app::kEditorVersionNumber & 0xFF);
+    const juce::String title =
+        "Corvane"
+        + juce::String::formatted(" version %d.%.2d.%.2d", app::kEditorVersionNumber >> 16,
+                                  (app::kEditorVersionNumber >> 8) & 0xFF, app::kEditorVersionNumber & 0xFF);
     if (!identity.versionKnown)
     {
         prompts.ShowMessage(app::UiPrompts::Icon::Warning, "Unknown device",

@@ -14,7 +14,7 @@ constexpr int kSceneCount = 8;
 // One cell of the preset's grid as the device reports it.
 struct GridCell
 {
-    uint16_t effectId = 0;  // 0 = empty
+    uint16_t effectId = 0; // 0 = empty
     uint16_t inputMask = 0; // bit r: a cable enters from row r of the previous column
 };
 

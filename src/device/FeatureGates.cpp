@@ -80,7 +80,8 @@ bool KestrelFeatureGates::GetVersionedTableText(int category, int function, int 
 {
     text.clear();
     if (!m_identity.IsKnown() || !juce::isPositiveAndBelow(category, kFcCategoryCount)
-        || !juce::isPositiveAndBelow(function, kFcMaxFunctions) || !juce::isPositiveAndBelow(parameter, kFcMaxParameters))
+        || !juce::isPositiveAndBelow(function, kFcMaxFunctions)
+        || !juce::isPositiveAndBelow(parameter, kFcMaxParameters))
         return false;
     if (const auto* label = FcParameterLabel(FcBandOf(m_identity.firmware), category, function, parameter))
         text = label;
@@ -146,10 +147,10 @@ bool KestrelFeatureGates::HasBlocks195And196() const
 void FillEffectPool(std::array<juce::uint8, 210>& flags, bool firmware20Blocks, bool namBlocks)
 {
     static const std::initializer_list<std::pair<int, int>> kRanges = {
-        { 0, 59 }, { 62, 63 }, { 66, 67 }, { 70, 75 }, { 78, 79 }, { 82, 83 }, { 86, 87 }, { 90, 91 },
-        { 94, 95 }, { 98, 99 }, { 102, 107 }, { 110, 111 }, { 114, 123 }, { 126, 131 }, { 134, 134 },
-        { 138, 139 }, { 142, 143 }, { 146, 150 }, { 154, 155 }, { 158, 159 }, { 162, 163 }, { 166, 166 },
-        { 170, 170 }, { 174, 174 }, { 178, 179 }, { 182, 183 }, { 186, 187 }, { 190, 192 },
+        { 0, 59 },    { 62, 63 },   { 66, 67 },   { 70, 75 },   { 78, 79 },   { 82, 83 },   { 86, 87 },
+        { 90, 91 },   { 94, 95 },   { 98, 99 },   { 102, 107 }, { 110, 111 }, { 114, 123 }, { 126, 131 },
+        { 134, 134 }, { 138, 139 }, { 142, 143 }, { 146, 150 }, { 154, 155 }, { 158, 159 }, { 162, 163 },
+        { 166, 166 }, { 170, 170 }, { 174, 174 }, { 178, 179 }, { 182, 183 }, { 186, 187 }, { 190, 192 },
     };
     for (const auto& range : kRanges)
         for (int id = range.first; id <= range.second; ++id)

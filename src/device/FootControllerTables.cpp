@@ -45,7 +45,11 @@ const std::array<CategoryRows, kFcCategoryCount> kNewestBand = { {
       { "Master Layout", { "View" } },
       { "Inc / Dec", { kIncDec, "Wrap", "Lower Limit", "Upper Limit", "View" } } },
     { { "Momentary", { "Control Switch" } }, { "Latching", { "Control Switch" } } },
-    { { "Record", {} }, { "Play/Stop", {} }, { "Reverse", {} }, { "Once", {} }, { "Undo/Erase", {} },
+    { { "Record", {} },
+      { "Play/Stop", {} },
+      { "Reverse", {} },
+      { "Once", {} },
+      { "Undo/Erase", {} },
       { "Half Speed", {} } },
     { { "Placeholder", { "Per-Preset Switch" } } },
     { { "Select", { "View" } }, { "Inc / Dec", { kIncDec, "Wrap", "Lower Limit", "Upper Limit" } } },
@@ -93,7 +97,7 @@ BandTable BuildBand(FcBand band)
             if (older && category == 4 && index == 1)
                 labels = { "Effect", "Channel Select", "Smart Bypass" };
             if (band == FcBand::A && category == 6)
-                labels = index == 0 ? std::vector<const char*> { "Layout" }
+                labels = index == 0   ? std::vector<const char*> { "Layout" }
                          : index == 1 ? std::vector<const char*> {}
                                       : std::vector<const char*> { kIncDec, "Wrap", "Lower Limit", "Upper Limit" };
             FcFunctionRecord function;

@@ -35,7 +35,7 @@ enum class FcBand
     B, // 12.04 to below 19.02
     C, // 19.02 to below 19.09
     D, // 19.09 to below 32.07
-    E  // 32.07 on
+    E // 32.07 on
 };
 
 FcBand FcBandOf(const comm::FirmwareVersionInfo& firmware);

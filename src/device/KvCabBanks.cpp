@@ -75,7 +75,7 @@ int KvDeviceManager::GetCabNames(juce::uint32 bank, juce::StringArray& names, ju
     }
     else if (const auto list = CabNameList(bank))
         count = list->GetValueTextCount();
-    const auto base = bank == CAB_BANK_SCRATCHPAD ? kScratchpadLocationBase : (juce::uint16) (bank * 1024);
+    const auto base = bank == CAB_BANK_SCRATCHPAD ? kScratchpadLocationBase : (juce::uint16)(bank * 1024);
     for (int slot = 0; slot < count; ++slot)
     {
         juce::String name;
@@ -83,7 +83,7 @@ int KvDeviceManager::GetCabNames(juce::uint32 bank, juce::StringArray& names, ju
         GetCabBankInfo(bank, slot, name, type);
         names.add(name);
         types.add(type);
-        locations.add((juce::uint16) (base + slot));
+        locations.add((juce::uint16)(base + slot));
     }
     return count;
 }

@@ -36,8 +36,8 @@ bool KvDeviceManager::ParseDeviceInfoReply(comm::SysExTransaction* transaction)
     if (!NexoDeviceManager::ParseDeviceInfoReply(transaction))
         return false;
     if (IsDeviceKnown())
-        Identity().largerMemory = GetDeviceInfo().MemorySize() == comm::DeviceInfoRecord::kLargeMemorySize
-                                  && GetModelId() == 16;
+        Identity().largerMemory =
+            GetDeviceInfo().MemorySize() == comm::DeviceInfoRecord::kLargeMemorySize && GetModelId() == 16;
     return true;
 }
 }

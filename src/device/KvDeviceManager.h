@@ -32,7 +32,10 @@ public:
     {
         return m_gates.GetVersionedTableValue(category);
     }
-    bool IsLayoutLinkViewSupported(juce::String& text) const override { return m_gates.IsLayoutLinkViewSupported(text); }
+    bool IsLayoutLinkViewSupported(juce::String& text) const override
+    {
+        return m_gates.IsLayoutLinkViewSupported(text);
+    }
     bool IsSceneManagerSupported(juce::String& text) const override { return m_gates.IsSceneManagerSupported(text); }
     bool IsSceneSwapSupported(juce::String& text) const override { return m_gates.IsSceneSwapSupported(text); }
     bool IsPerformanceViewSupported(juce::String&) const override { return m_gates.IsPerformanceViewSupported(); }
@@ -108,6 +111,5 @@ private:
         CabNameEntry entry;
     };
     std::optional<PendingCabName> m_pendingCabName;
-
 };
 }

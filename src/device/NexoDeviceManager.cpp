@@ -35,8 +35,7 @@ std::unique_ptr<DeviceSettingsLink> MakeSettingsLink(const DeviceManagerLinks& l
 }
 
 NexoDeviceManager::NexoDeviceManager(const DeviceManagerLinks& links)
-    : m_links(links),
-      m_clock(links.clock != nullptr ? *links.clock : app::Clock::System()),
+    : m_links(links), m_clock(links.clock != nullptr ? *links.clock : app::Clock::System()),
       m_prompts(links.prompts != nullptr ? *links.prompts : app::UiPrompts::System()),
       m_settingsLink(MakeSettingsLink(links)),
       m_runner(*this, links.engine, m_settingsLink != nullptr ? m_settingsLink.get() : links.settings, m_prompts,
@@ -125,13 +124,13 @@ void NexoDeviceManager::ProcessCompletedRequest()
     {
         switch (front->GetRequestFunction())
         {
-        case comm::FN_PROBE: m_identity.TakeProbeReply(*front); break;
-        case comm::FN_COMMAND: ParseReply(front); break;
-        case comm::FN_FIRMWARE_VERSION: m_identity.TakeFirmwareReply(*front); break;
-        case comm::FN_INFO: ParseDeviceInfoReply(front); break;
-        case comm::FN_PRESET_REQUEST: OnDumpReply(front, m_lastPresetImage); break;
-        case comm::FN_CAB_REQUEST: OnDumpReply(front, m_lastCabImage); break;
-        default: break;
+            case comm::FN_PROBE: m_identity.TakeProbeReply(*front); break;
+            case comm::FN_COMMAND: ParseReply(front); break;
+            case comm::FN_FIRMWARE_VERSION: m_identity.TakeFirmwareReply(*front); break;
+            case comm::FN_INFO: ParseDeviceInfoReply(front); break;
+            case comm::FN_PRESET_REQUEST: OnDumpReply(front, m_lastPresetImage); break;
+            case comm::FN_CAB_REQUEST: OnDumpReply(front, m_lastCabImage); break;
+            default: break;
         }
     }
     else if (front->GetState() == SysExTransaction::Failed)
@@ -272,9 +271,15 @@ bool NexoDeviceManager::IsEffectIdAvailable(int effectId) const
     return juce::isPositiveAndBelow(effectId, kEffectIdCount) && m_effectIdFlags[(size_t) effectId] != 0;
 }
 
-bool NexoDeviceManager::IsPresetValid() const { return m_presetState.IsValid(); }
+bool NexoDeviceManager::IsPresetValid() const
+{
+    return m_presetState.IsValid();
+}
 
-bool NexoDeviceManager::GetCurrentPreset(PresetStateBlock& block) const { return m_presetState.Get(block); }
+bool NexoDeviceManager::GetCurrentPreset(PresetStateBlock& block) const
+{
+    return m_presetState.Get(block);
+}
 
 void NexoDeviceManager::TakePresetState(const PresetStateBlock& block)
 {
@@ -282,12 +287,15 @@ void NexoDeviceManager::TakePresetState(const PresetStateBlock& block)
     sendChangeMessage();
 }
 
-void NexoDeviceManager::GetGridCells(juce::Array<GridCell>& cells) const { m_presetState.GetGridCells(cells); }
+void NexoDeviceManager::GetGridCells(juce::Array<GridCell>& cells) const
+{
+    m_presetState.GetGridCells(cells);
+}
 
 juce::uint32 NexoDeviceManager::GetCurrentScene() const
 {
     PresetStateBlock block;
-    return m_presetState.Get(block) ? juce::jmin(block.scene, (juce::uint32) (kSceneCount - 1)) : 0;
+    return m_presetState.Get(block) ? juce::jmin(block.scene, (juce::uint32)(kSceneCount - 1)) : 0;
 }
 
 void NexoDeviceManager::GetCellConnections(int index, juce::Array<juce::uint32>& inputs,

@@ -259,7 +259,10 @@ public:
     {
         return GenericFeatureGates::IsSceneManagerSupported(text);
     }
-    virtual bool IsSceneSwapSupported(juce::String& text) const { return GenericFeatureGates::IsSceneSwapSupported(text); }
+    virtual bool IsSceneSwapSupported(juce::String& text) const
+    {
+        return GenericFeatureGates::IsSceneSwapSupported(text);
+    }
     virtual bool IsPerformanceViewSupported(juce::String& text) const
     {
         return GenericFeatureGates::IsPerformanceViewSupported(text);
@@ -269,7 +272,10 @@ public:
     {
         return GenericFeatureGates::IsPresetBundleSupported(text);
     }
-    virtual bool IsSetlistsSupported(juce::String& text) const { return GenericFeatureGates::IsSetlistsSupported(text); }
+    virtual bool IsSetlistsSupported(juce::String& text) const
+    {
+        return GenericFeatureGates::IsSetlistsSupported(text);
+    }
     virtual bool SupportsFw17LargeMemory() const { return false; }
     virtual bool SupportsFw17A() const { return false; }
     virtual bool SupportsFw1701() const { return false; }

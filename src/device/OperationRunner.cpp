@@ -176,7 +176,7 @@ void OperationRunner::ShowWaitWhileRunning(const PresetStateMachine& op)
 {
     if (m_waitView == nullptr)
         return;
-    if (op.m_showWaitMessage && (juce::uint32) (op.NowMs() - op.m_startTimeMs) > op.m_waitMessageDelayMs)
+    if (op.m_showWaitMessage && (juce::uint32)(op.NowMs() - op.m_startTimeMs) > op.m_waitMessageDelayMs)
     {
         const auto* sender = Sender();
         m_waitView->ShowWait(op.m_fullProgress || sender == nullptr ? 1.0 : sender->GetProgress(), op.m_waitMessage);
@@ -291,9 +291,10 @@ void OperationRunner::EndOperation(PresetStateMachine& op, int listIndex)
 void OperationRunner::ShowFailureAlert(const PresetStateMachine& op)
 {
     const auto name = op.m_name.isEmpty() ? juce::String("<no user-readable name>") : op.m_name;
-    const juce::String text = "Communication time-out:\n\nUnable to complete the following communication request: "
-                              + name + " : " + RequestNameOf(op.m_endStep)
-                              + "\n\nPlease check the selected ports in the Settings / Preferences dialog and try again.";
+    const juce::String text =
+        "Communication time-out:\n\nUnable to complete the following communication request: " + name + " : "
+        + RequestNameOf(op.m_endStep)
+        + "\n\nPlease check the selected ports in the Settings / Preferences dialog and try again.";
     m_prompts.ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", text);
 }
 

@@ -19,7 +19,6 @@
 #include <cmath>
 #include <cstring>
 
-
 namespace device
 {
 void NexoDeviceManager::SendOperationRequest(const juce::MidiMessage& request, juce::uint32 timeoutMs,
@@ -90,125 +89,116 @@ void NexoDeviceManager::ExecuteOperationStep(PresetStateMachine& op, juce::uint3
     const bool idle = !m_runner.HasPendingRequest();
     switch (step)
     {
-    case STEP_BEGIN:
-        if (op.m_beginStatus != 0)
-            m_runner.PublishStatus(op.m_beginStatus, true);
-        return;
-    case STEP_COMPLETE:
-        if (op.m_endStatus != 0)
-            m_runner.PublishStatus(op.m_endStatus, false);
-        op.Finish(app::kStateMachineCompleted);
-        return;
-    case STEP_LOOP_START:
-    case STEP_DELETE_ALL:
-        return;
-    case STEP_DEVICE_IN_USE:
-        CheckDeviceNotInUse();
-        return;
-    case STEP_LOOP_END:
-        if (idle)
-            ++op.m_loopCount;
-        return;
-    case STEP_QUERY_MODEL:
-        if (idle)
-        {
-            juce::MidiMessage probe;
-            comm::BuildSysExMessage(probe, comm::FN_PROBE, nullptr, 0, comm::MODEL_ANY);
-            SendOperationRequest(probe, 10000);
-        }
-        return;
-    case STEP_QUERY_VERSION:
-        if (idle)
-            ChooseModelAndQueryVersion(op);
-        return;
-    case STEP_QUERY_SYS_INFO:
-        if (idle)
-        {
-            juce::MidiMessage info;
-            comm::BuildSysExMessage(info, comm::FN_INFO, nullptr, 0, m_codec.model);
-            SendOperationRequest(info);
-        }
-        return;
-    case STEP_QUERY_NAME:
-        if (idle && SupportsFw1405B())
-            SendCommand(CommandIdFor(m_codec.model, 26), 1, 1334, 0);
-        return;
-    case STEP_QUERY_EDITOR_REFRESH:
-    case STEP_CLEAR_EDITOR_REFRESH:
-    {
-        juce::uint16 effect = 0, parameter = 0;
-        if (idle && GetRangeFw2808(effect, parameter))
-        {
-            if (step == STEP_QUERY_EDITOR_REFRESH)
-                SendCommand(CommandIdFor(m_codec.model, 26), effect, parameter, 0);
-            else
-                SendCommand(comm::CommandIds::kTempoAndSettings, effect, parameter, FloatBits(0.0f));
-        }
-        return;
-    }
-    case STEP_EFFECTS_POOL:
-        m_effectIdFlags.fill(0);
-        InitCapabilities();
-        return;
-    case STEP_SET_TEMPO:
-        if (idle)
-            SendCommand(comm::CommandIds::kTempoAndSettings, 2, 32, FloatBits(op.m_tempo));
-        return;
-    case STEP_DELETE_REPEAT:
-        if (idle && !op.m_deleteCells.isEmpty())
-        {
-            op.m_deleteCells.remove(0);
-            if (!op.m_deleteCells.isEmpty())
-                op.m_cell = op.m_deleteCells.getFirst();
-        }
-        return;
-    case STEP_INSERT_REPEAT:
-        if (idle && !op.m_insertEntries.isEmpty())
-        {
-            op.m_insertEntries.remove(0);
-            if (!op.m_insertEntries.isEmpty())
+        case STEP_BEGIN:
+            if (op.m_beginStatus != 0)
+                m_runner.PublishStatus(op.m_beginStatus, true);
+            return;
+        case STEP_COMPLETE:
+            if (op.m_endStatus != 0)
+                m_runner.PublishStatus(op.m_endStatus, false);
+            op.Finish(app::kStateMachineCompleted);
+            return;
+        case STEP_LOOP_START:
+        case STEP_DELETE_ALL: return;
+        case STEP_DEVICE_IN_USE: CheckDeviceNotInUse(); return;
+        case STEP_LOOP_END:
+            if (idle)
+                ++op.m_loopCount;
+            return;
+        case STEP_QUERY_MODEL:
+            if (idle)
             {
-                op.m_cell = op.m_insertEntries.getFirst() & 0xFFFF;
-                op.m_effectId = op.m_insertEntries.getFirst() >> 16;
+                juce::MidiMessage probe;
+                comm::BuildSysExMessage(probe, comm::FN_PROBE, nullptr, 0, comm::MODEL_ANY);
+                SendOperationRequest(probe, 10000);
             }
-        }
-        return;
-    case STEP_EFFECT_INSERT:
-        if (!idle)
             return;
-        if (m_insertAccepted)
+        case STEP_QUERY_VERSION:
+            if (idle)
+                ChooseModelAndQueryVersion(op);
+            return;
+        case STEP_QUERY_SYS_INFO:
+            if (idle)
+            {
+                juce::MidiMessage info;
+                comm::BuildSysExMessage(info, comm::FN_INFO, nullptr, 0, m_codec.model);
+                SendOperationRequest(info);
+            }
+            return;
+        case STEP_QUERY_NAME:
+            if (idle && SupportsFw1405B())
+                SendCommand(CommandIdFor(m_codec.model, 26), 1, 1334, 0);
+            return;
+        case STEP_QUERY_EDITOR_REFRESH:
+        case STEP_CLEAR_EDITOR_REFRESH:
         {
-            juce::MidiMessage message;
-            comm::EncodeInsertBlockCmd2(m_codec, message, op.m_effectId);
-            SendOperationRequest(message);
+            juce::uint16 effect = 0, parameter = 0;
+            if (idle && GetRangeFw2808(effect, parameter))
+            {
+                if (step == STEP_QUERY_EDITOR_REFRESH)
+                    SendCommand(CommandIdFor(m_codec.model, 26), effect, parameter, 0);
+                else
+                    SendCommand(comm::CommandIds::kTempoAndSettings, effect, parameter, FloatBits(0.0f));
+            }
             return;
         }
-        if (m_firstRefusal == 0)
-            m_firstRefusal = m_insertStatus;
-        m_refusedEffectIds.addIfNotAlreadyThere((juce::uint16) op.m_effectId);
-        return;
-    case STEP_PRESET_IMPORT:
-        RunPresetPasteStep(op);
-        return;
-    case STEP_CAB_IMPORT:
-    case STEP_DOWNLOAD:
-        RunTransferStep(op);
-        return;
-    case STEP_TRANSFER_CHECK:
-        CheckTransferOutcome(op);
-        return;
-    case STEP_SET_CHANNEL:
-        if (idle && !op.m_channelChanges.isEmpty())
-        {
-            const auto entry = op.m_channelChanges.getFirst();
-            op.m_channelChanges.remove(0);
-            juce::MidiMessage message;
-            comm::EncodeSetChannelCmd(m_codec, message, (juce::uint32) (entry & 0xFFFFFFFF), (juce::uint32) (entry >> 32));
-            SendOperationRequest(message);
-        }
-        return;
-    default:
-        break;
+        case STEP_EFFECTS_POOL:
+            m_effectIdFlags.fill(0);
+            InitCapabilities();
+            return;
+        case STEP_SET_TEMPO:
+            if (idle)
+                SendCommand(comm::CommandIds::kTempoAndSettings, 2, 32, FloatBits(op.m_tempo));
+            return;
+        case STEP_DELETE_REPEAT:
+            if (idle && !op.m_deleteCells.isEmpty())
+            {
+                op.m_deleteCells.remove(0);
+                if (!op.m_deleteCells.isEmpty())
+                    op.m_cell = op.m_deleteCells.getFirst();
+            }
+            return;
+        case STEP_INSERT_REPEAT:
+            if (idle && !op.m_insertEntries.isEmpty())
+            {
+                op.m_insertEntries.remove(0);
+                if (!op.m_insertEntries.isEmpty())
+                {
+                    op.m_cell = op.m_insertEntries.getFirst() & 0xFFFF;
+                    op.m_effectId = op.m_insertEntries.getFirst() >> 16;
+                }
+            }
+            return;
+        case STEP_EFFECT_INSERT:
+            if (!idle)
+                return;
+            if (m_insertAccepted)
+            {
+                juce::MidiMessage message;
+                comm::EncodeInsertBlockCmd2(m_codec, message, op.m_effectId);
+                SendOperationRequest(message);
+                return;
+            }
+            if (m_firstRefusal == 0)
+                m_firstRefusal = m_insertStatus;
+            m_refusedEffectIds.addIfNotAlreadyThere((juce::uint16) op.m_effectId);
+            return;
+        case STEP_PRESET_IMPORT: RunPresetPasteStep(op); return;
+        case STEP_CAB_IMPORT:
+        case STEP_DOWNLOAD: RunTransferStep(op); return;
+        case STEP_TRANSFER_CHECK: CheckTransferOutcome(op); return;
+        case STEP_SET_CHANNEL:
+            if (idle && !op.m_channelChanges.isEmpty())
+            {
+                const auto entry = op.m_channelChanges.getFirst();
+                op.m_channelChanges.remove(0);
+                juce::MidiMessage message;
+                comm::EncodeSetChannelCmd(m_codec, message, (juce::uint32)(entry & 0xFFFFFFFF),
+                                          (juce::uint32)(entry >> 32));
+                SendOperationRequest(message);
+            }
+            return;
+        default: break;
     }
 
     if (!idle)
@@ -216,67 +206,69 @@ void NexoDeviceManager::ExecuteOperationStep(PresetStateMachine& op, juce::uint3
     juce::MidiMessage message;
     switch (step)
     {
-    case STEP_PATCH_SAVE:
-        comm::EncodeSavePresetCmd(m_codec, message, op.m_argumentB);
-        SendOperationRequest(message, 10000);
-        return;
-    case STEP_PATCH_CHANGE: comm::EncodeChangePresetCmd(m_codec, message, op.m_argumentB); break;
-    case STEP_PATCH_NAME: comm::EncodeSetPresetNameCmd(m_codec, message, op.m_text); break;
-    case STEP_SCENE_CHANGE: comm::EncodeChangeSceneCmd(m_codec, message, op.m_argumentB); break;
-    case STEP_SCENE_NAME: comm::EncodeSetSceneNameCmd(m_codec, message, op.m_argumentB, op.m_text); break;
-    case STEP_GRID_POSITION: comm::EncodeGridEditCmd(m_codec, message, op.m_cell); break;
-    case STEP_EFFECT_DELETE: comm::EncodeDeleteBlockCmd(m_codec, message); break;
-    case STEP_EFFECT_AVAIL:
-        m_insertAccepted = false;
-        m_insertStatus = 2;
-        comm::EncodeInsertBlockCmd(m_codec, message, op.m_effectId);
-        break;
-    case STEP_BYPASS:
-        if (op.m_argumentB > 1)
-            comm::EncodeBypassQueryCmd(m_codec, message, op.m_effectId);
-        else
-            comm::EncodeBypassCmd(m_codec, message, op.m_effectId, op.m_argumentB);
-        break;
-    case STEP_CHANNEL_COPY:
-        comm::EncodeCopyChannelCmd(m_codec, message, op.m_copySource, (juce::uint8) op.m_copyArg1, (juce::uint8) op.m_copyArg2);
-        break;
-    case STEP_EFFECT_RESET: comm::EncodeResetBlockCmd(m_codec, message, op.m_effectId); break;
-    case STEP_EFFECT_MOVE: comm::EncodeMoveBlockCmd(m_codec, message, op.m_argumentB); break;
-    case STEP_EFFECT_SWAP:
-    {
-        const auto first = op.m_deleteCells.isEmpty() ? 0u : op.m_deleteCells[0] & 0xFF;
-        const auto second = op.m_deleteCells.size() < 2 ? 0u : op.m_deleteCells[1] & 0xFF;
-        comm::EncodeSwapBlocksCmd(m_codec, message, op.m_effectId, (juce::uint8) first, (juce::uint8) second,
-                                  (juce::uint8) op.m_swapFlag);
-        break;
-    }
-    case STEP_PATCH_DUMP:
-    case STEP_CAB_DUMP:
-    {
-        auto dump = step == STEP_PATCH_DUMP ? comm::RequestPresetDump(op.m_location, op.m_location2, 0)
-                                            : comm::RequestCabDump(op.m_argumentB);
-        SendOperationRequest(dump.request, 3000, dump.expectedReplies.value_or(1));
-        return;
-    }
-    case STEP_GET_USER_CABS:
-    case STEP_GET_SCRATCH_CABS:
-        RunWorkerStep(op, JOB_READ_CAB_NAMES, step == STEP_GET_SCRATCH_CABS ? kCabJobScratchpadOnly : op.m_argumentA,
-                      [this] { TakeScratchpadCabNames(); });
-        return;
-    case STEP_NAM_MODELS:
-        if (IsNamSupported())
-            RunWorkerStep(op, JOB_READ_NAM_NAMES, op.m_argumentA, [this] { TakeNamModels(); });
-        else
-            ClearNamModels();
-        return;
-    case STEP_PATCH_REVERT: RunWorkerStep(op, JOB_REVERT_PRESET, m_presetState.PresetNumber()); return;
-    default:
-        if (RunClipboardStep(op, step))
+        case STEP_PATCH_SAVE:
+            comm::EncodeSavePresetCmd(m_codec, message, op.m_argumentB);
+            SendOperationRequest(message, 10000);
             return;
-        for (const auto& worker : kWorkerSteps)
-            if (worker.step == step)
-                RunWorkerStep(op, worker.job, worker.usesArgumentA ? op.m_argumentA : 0);
-        return;
+        case STEP_PATCH_CHANGE: comm::EncodeChangePresetCmd(m_codec, message, op.m_argumentB); break;
+        case STEP_PATCH_NAME: comm::EncodeSetPresetNameCmd(m_codec, message, op.m_text); break;
+        case STEP_SCENE_CHANGE: comm::EncodeChangeSceneCmd(m_codec, message, op.m_argumentB); break;
+        case STEP_SCENE_NAME: comm::EncodeSetSceneNameCmd(m_codec, message, op.m_argumentB, op.m_text); break;
+        case STEP_GRID_POSITION: comm::EncodeGridEditCmd(m_codec, message, op.m_cell); break;
+        case STEP_EFFECT_DELETE: comm::EncodeDeleteBlockCmd(m_codec, message); break;
+        case STEP_EFFECT_AVAIL:
+            m_insertAccepted = false;
+            m_insertStatus = 2;
+            comm::EncodeInsertBlockCmd(m_codec, message, op.m_effectId);
+            break;
+        case STEP_BYPASS:
+            if (op.m_argumentB > 1)
+                comm::EncodeBypassQueryCmd(m_codec, message, op.m_effectId);
+            else
+                comm::EncodeBypassCmd(m_codec, message, op.m_effectId, op.m_argumentB);
+            break;
+        case STEP_CHANNEL_COPY:
+            comm::EncodeCopyChannelCmd(m_codec, message, op.m_copySource, (juce::uint8) op.m_copyArg1,
+                                       (juce::uint8) op.m_copyArg2);
+            break;
+        case STEP_EFFECT_RESET: comm::EncodeResetBlockCmd(m_codec, message, op.m_effectId); break;
+        case STEP_EFFECT_MOVE: comm::EncodeMoveBlockCmd(m_codec, message, op.m_argumentB); break;
+        case STEP_EFFECT_SWAP:
+        {
+            const auto first = op.m_deleteCells.isEmpty() ? 0u : op.m_deleteCells[0] & 0xFF;
+            const auto second = op.m_deleteCells.size() < 2 ? 0u : op.m_deleteCells[1] & 0xFF;
+            comm::EncodeSwapBlocksCmd(m_codec, message, op.m_effectId, (juce::uint8) first, (juce::uint8) second,
+                                      (juce::uint8) op.m_swapFlag);
+            break;
+        }
+        case STEP_PATCH_DUMP:
+        case STEP_CAB_DUMP:
+        {
+            auto dump = step == STEP_PATCH_DUMP ? comm::RequestPresetDump(op.m_location, op.m_location2, 0)
+                                                : comm::RequestCabDump(op.m_argumentB);
+            SendOperationRequest(dump.request, 3000, dump.expectedReplies.value_or(1));
+            return;
+        }
+        case STEP_GET_USER_CABS:
+        case STEP_GET_SCRATCH_CABS:
+            RunWorkerStep(op, JOB_READ_CAB_NAMES,
+                          step == STEP_GET_SCRATCH_CABS ? kCabJobScratchpadOnly : op.m_argumentA,
+                          [this] { TakeScratchpadCabNames(); });
+            return;
+        case STEP_NAM_MODELS:
+            if (IsNamSupported())
+                RunWorkerStep(op, JOB_READ_NAM_NAMES, op.m_argumentA, [this] { TakeNamModels(); });
+            else
+                ClearNamModels();
+            return;
+        case STEP_PATCH_REVERT: RunWorkerStep(op, JOB_REVERT_PRESET, m_presetState.PresetNumber()); return;
+        default:
+            if (RunClipboardStep(op, step))
+                return;
+            for (const auto& worker : kWorkerSteps)
+                if (worker.step == step)
+                    RunWorkerStep(op, worker.job, worker.usesArgumentA ? op.m_argumentA : 0);
+            return;
     }
     SendOperationRequest(message);
 }

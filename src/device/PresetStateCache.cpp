@@ -86,7 +86,7 @@ void PresetStateCache::GetCellConnections(int index, juce::Array<juce::uint32>& 
     if (column >= 1)
         for (int bit = 0; bit < kGridRows; ++bit)
             if ((m_preset.cells[(size_t) index].inputMask >> bit) & 1)
-                inputs.add((juce::uint32) ((column - 1) * kGridRows + bit));
+                inputs.add((juce::uint32)((column - 1) * kGridRows + bit));
     if (column <= kGridColumns - 2)
         for (int k = (column + 1) * kGridRows; k < (column + 2) * kGridRows; ++k)
             if ((m_preset.cells[(size_t) k].inputMask >> row) & 1)

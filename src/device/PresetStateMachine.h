@@ -13,8 +13,8 @@ public:
     void Reset() override;
     void Advance() override;
 
-    bool m_busy = false;         // a worker started by the current step still runs
-    bool m_fullProgress = true;  // false: the wait window shows the paced sender's progress
+    bool m_busy = false; // a worker started by the current step still runs
+    bool m_fullProgress = true; // false: the wait window shows the paced sender's progress
     juce::uint32 m_loopCount = 0;
     juce::uint32 m_loopLimit = 0;
     juce::uint16 m_location = 0;
@@ -23,7 +23,7 @@ public:
     juce::uint32 m_channel = 0;
     juce::uint32 m_cell = 0;
     juce::Array<juce::uint32> m_deleteCells;
-    juce::Array<juce::uint32> m_insertEntries;  // low 16 bits cell, high 16 bits effect id
+    juce::Array<juce::uint32> m_insertEntries; // low 16 bits cell, high 16 bits effect id
     juce::Array<juce::uint64> m_channelChanges; // low 32 bits effect id, high 32 bits channel
     juce::uint16 m_copySource = 0;
     juce::uint32 m_copyArg1 = 0;

@@ -37,7 +37,7 @@ enum WorkerJob : juce::uint32
     JOB_UNLINK_GLOBAL_BLOCKS = 30,
     JOB_UPDATE_PRESETS = 31,
     JOB_READ_PRESET_SCENE_NAMES = 32,
-    JOB_EFFECT_XML_EXPORT = 33,   // has no body: the worker sets its start-up text and ends
+    JOB_EFFECT_XML_EXPORT = 33, // has no body: the worker sets its start-up text and ends
     JOB_READ_NAM_NAMES = 34,
     JOB_FIRST_EDITING = JOB_SET_CHANNEL_ALL_SCENES,
     JOB_LAST_EDITING = JOB_UPDATE_PRESETS

@@ -17,7 +17,7 @@ ChannelBlockValues& ChannelValueStore::FindOrAddBlock(std::uint16_t effectId)
     for (auto& block : m_blocks)
         if (block.effectId == effectId)
             return block;
-    m_blocks.push_back(ChannelBlockValues{effectId, {}});
+    m_blocks.push_back(ChannelBlockValues { effectId, {} });
     return m_blocks.back();
 }
 

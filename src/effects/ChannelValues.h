@@ -14,7 +14,7 @@ struct ChannelParamValue
 {
     std::uint16_t effectId = 0;
     std::uint16_t paramId = 0;
-    std::array<char, 32> rawText{}; // as the device sent it, NUL-terminated
+    std::array<char, 32> rawText {}; // as the device sent it, NUL-terminated
     juce::String valueText;
     std::uint16_t word16 = 0;
     std::uint8_t flag = 0;

@@ -43,7 +43,8 @@ CacheSaveResult SaveDefinitionsCache(const EffectManager& store, const juce::Str
         const juce::Result created = folder.createDirectory();
         if (created.failed())
         {
-            result.errorMessage = "Unable to create default directory: " + folderSetting + "\n" + created.getErrorMessage();
+            result.errorMessage =
+                "Unable to create default directory: " + folderSetting + "\n" + created.getErrorMessage();
             return result;
         }
     }

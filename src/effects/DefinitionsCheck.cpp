@@ -12,8 +12,8 @@ struct NameList
     std::uint32_t paramId;
 };
 
-constexpr NameList kNamModelNames{206, 0};
-constexpr NameList kRefreshedNameLists[] = {{1, 65535}, {62, 65523}, {62, 65524}};
+constexpr NameList kNamModelNames { 206, 0 };
+constexpr NameList kRefreshedNameLists[] = { { 1, 65535 }, { 62, 65523 }, { 62, 65524 } };
 }
 
 bool CheckDefinitions(EffectManager& store, const juce::String& folderSetting, const ConnectedDevice& device,

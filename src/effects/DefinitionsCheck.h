@@ -9,7 +9,7 @@ struct ConnectedDevice
     int model = 0;
     std::uint32_t firmwareMajor = 0;
     std::uint32_t firmwareMinor = 0;
-    std::array<std::uint8_t, 32> firmwareName{};
+    std::array<std::uint8_t, 32> firmwareName {};
     bool reportsDefinitionChanges = false; // firmware 28.08 and later flags changed definitions itself
 };
 

@@ -41,7 +41,7 @@ EffectDefinition& EffectDefinitionSet::FindOrAddDefinition(std::uint32_t blockTy
     for (auto& definition : m_definitions)
         if (definition.blockType == blockType)
             return definition;
-    m_definitions.push_back(EffectDefinition{blockType, {}});
+    m_definitions.push_back(EffectDefinition { blockType, {} });
     return m_definitions.back();
 }
 

@@ -79,7 +79,8 @@ void EffectManager::ClearChangedFlags()
 
 void EffectManager::AppendValueText(std::uint32_t effectId, std::uint32_t paramId, const juce::String& text)
 {
-    auto param = WithDefinitions([&](EffectDefinitionSet& set) { return set.FindOrAddParamForEffect(effectId, paramId); });
+    auto param =
+        WithDefinitions([&](EffectDefinitionSet& set) { return set.FindOrAddParamForEffect(effectId, paramId); });
     if (param != nullptr)
         param->AppendValueText(text);
 }

@@ -13,7 +13,7 @@ struct FirmwareStamp
 {
     std::uint32_t major = 0;
     std::uint32_t minor = 0;
-    std::array<std::uint8_t, 32> name{};
+    std::array<std::uint8_t, 32> name {};
 };
 
 // The store of what the connected device says about its effects: parameter definitions per block

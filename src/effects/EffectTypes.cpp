@@ -9,7 +9,8 @@ int EffectIdToBlockType(std::uint32_t effectId)
     const auto id16 = static_cast<std::uint16_t>(effectId);
     for (const EFFECT_TYPE_PAIR* pair = EffectTypeMap; pair->blockType != kEffectTypeMapEnd; ++pair)
         if (static_cast<std::uint16_t>(pair->effectId) == id16)
-            return pair->blockType < static_cast<std::uint32_t>(kBlockTypeCount) ? static_cast<int>(pair->blockType) : 0;
+            return pair->blockType < static_cast<std::uint32_t>(kBlockTypeCount) ? static_cast<int>(pair->blockType)
+                                                                                 : 0;
     return kBlockTypeNull;
 }
 
@@ -49,6 +50,7 @@ std::uint32_t FindFreeShuntId(const std::function<bool(std::uint16_t)>& isUsed)
 
 std::uint32_t FindFreeShuntId(const juce::Array<juce::uint16>& used, const juce::Array<juce::uint16>* extra)
 {
-    return FindFreeShuntId([&](std::uint16_t id) { return used.contains(id) || (extra != nullptr && extra->contains(id)); });
+    return FindFreeShuntId(
+        [&](std::uint16_t id) { return used.contains(id) || (extra != nullptr && extra->contains(id)); });
 }
 }

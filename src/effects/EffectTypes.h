@@ -5,8 +5,8 @@
 
 namespace effects
 {
-constexpr int kBlockTypeCount = 61;          // block types 0 to 60
-constexpr int kEffectTypePairCount = 211;    // effect ids 0 to 209 and the shunt 1024
+constexpr int kBlockTypeCount = 61; // block types 0 to 60
+constexpr int kEffectTypePairCount = 211; // effect ids 0 to 209 and the shunt 1024
 constexpr std::uint32_t kEffectTypeMapEnd = 0xFFFFFFFFu;
 
 constexpr int kBlockTypeNull = 0;
@@ -20,7 +20,10 @@ constexpr std::uint32_t kShuntIdCount = 64;
 constexpr std::uint32_t kNoFreeShuntId = 0xFFFFFFFFu;
 
 // Every effect id from 1024 up is a block of type 6.
-constexpr bool IsShuntBlockId(std::uint32_t effectId) { return effectId >= kFirstShuntId; }
+constexpr bool IsShuntBlockId(std::uint32_t effectId)
+{
+    return effectId >= kFirstShuntId;
+}
 // Only 1024 to 1087 are the ids named "Shunt" that a grid hands out.
 constexpr bool IsNamedShuntId(std::uint32_t effectId)
 {

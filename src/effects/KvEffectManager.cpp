@@ -15,14 +15,15 @@ struct ParamArray
 };
 
 constexpr ParamArray kParamArrays[] = {
-    {1, 6979, 6984}, {1, 6986, 7009}, {1, 7010, 7033}, {199, 0, 107}, {199, 972, 1079}, {200, 0, 23}, {200, 216, 239},
+    { 1, 6979, 6984 },  { 1, 6986, 7009 }, { 1, 7010, 7033 }, { 199, 0, 107 },
+    { 199, 972, 1079 }, { 200, 0, 23 },    { 200, 216, 239 },
 };
 
 constexpr std::uint32_t kFirstModifierId = 3;
 constexpr std::uint32_t kLastModifierId = 34;
 constexpr std::uint32_t kModControllerParam = 0; // MOD_CTRLID
-constexpr std::uint32_t kModEffectParam = 8;     // MOD_EFFECTID
-constexpr std::uint32_t kModTargetParam = 9;     // MOD_PARAM
+constexpr std::uint32_t kModEffectParam = 8; // MOD_EFFECTID
+constexpr std::uint32_t kModTargetParam = 9; // MOD_PARAM
 }
 
 std::uint32_t KvEffectManager::MapParamId(std::uint32_t effectId, std::uint32_t paramId)

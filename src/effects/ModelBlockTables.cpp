@@ -41,7 +41,8 @@ bool ModelBlockTables::Fits(std::uint32_t effectId) const
     if (effectId >= m_firstShuntId)
     {
         const BLOCK_TYPE_INFO& shunt = m_typeRows[kBlockTypeShunt];
-        return FirstEffectIdOf(kBlockTypeShunt) >= 0 && effectId - m_firstShuntId < static_cast<std::uint32_t>(shunt.maxInstances);
+        return FirstEffectIdOf(kBlockTypeShunt) >= 0
+               && effectId - m_firstShuntId < static_cast<std::uint32_t>(shunt.maxInstances);
     }
     const int blockType = BlockTypeOf(effectId);
     const int first = FirstEffectIdOf(blockType);

@@ -10,8 +10,8 @@ bool ParamInfo::IsEnumerated() const
 
 bool ParamInfo::operator==(const ParamInfo& other) const
 {
-    return typeWord == other.typeWord && minimum == other.minimum && maximum == other.maximum
-           && third == other.third && fourth == other.fourth && valueWord == other.valueWord;
+    return typeWord == other.typeWord && minimum == other.minimum && maximum == other.maximum && third == other.third
+           && fourth == other.fourth && valueWord == other.valueWord;
 }
 
 ParamInfo ParamDefinition::GetInfo() const

@@ -64,6 +64,6 @@ private:
     juce::StringArray m_valueTexts;
     mutable std::recursive_mutex m_numbersLock;
     std::vector<std::uint32_t> m_valueNumbers;
-    std::atomic<bool> m_changed{true};
+    std::atomic<bool> m_changed { true };
 };
 }

@@ -4,8 +4,8 @@ namespace effects
 {
 // "sec" comes before "ms" so that a text holding "msec" reads as seconds.
 const UNIT_TEXT UnitTextTable[] = {
-    {0, ""},   {1, "dB"}, {2, "Hz"},  {3, "sec"},      {4, "ms"}, {5, "%"},
-    {6, "deg"}, {7, "ct"}, {8, "pF"}, {10, "cm"}, {14, "SAMPLES"}, {kUnitTextTableEnd, nullptr},
+    { 0, "" },    { 1, "dB" }, { 2, "Hz" }, { 3, "sec" }, { 4, "ms" },       { 5, "%" },
+    { 6, "deg" }, { 7, "ct" }, { 8, "pF" }, { 10, "cm" }, { 14, "SAMPLES" }, { kUnitTextTableEnd, nullptr },
 };
 
 int FindUnitIdByText(const juce::String& text)

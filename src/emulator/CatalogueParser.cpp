@@ -70,7 +70,7 @@ bool ParseNumber(const juce::String& text, double& value)
 bool IsIdentifier(const juce::String& name)
 {
     return name.isNotEmpty() && name.length() <= 48 && name.containsOnly("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_{n}")
-        && !name.startsWithChar('_');
+           && !name.startsWithChar('_');
 }
 
 bool ParseKind(const juce::String& text, ParamKind& kind)
@@ -92,7 +92,8 @@ using KeyValues = std::map<juce::String, juce::String>;
 
 bool SplitKeyValues(const juce::StringArray& tokens, int first, KeyValues& keys, juce::String& error)
 {
-    static const juce::StringArray known { "name", "label", "kind", "min", "max", "default", "unit", "decimals", "values" };
+    static const juce::StringArray known { "name",    "label", "kind",     "min",   "max",
+                                           "default", "unit",  "decimals", "values" };
     for (int i = first; i < tokens.size(); ++i)
     {
         const int equals = tokens[i].indexOfChar('=');
@@ -117,7 +118,8 @@ bool SplitKeyValues(const juce::StringArray& tokens, int first, KeyValues& keys,
     return true;
 }
 
-bool ForbidKeys(const KeyValues& keys, const juce::StringArray& forbidden, const juce::String& kind, juce::String& error)
+bool ForbidKeys(const KeyValues& keys, const juce::StringArray& forbidden, const juce::String& kind,
+                juce::String& error)
 {
     for (const auto& key : forbidden)
         if (keys.count(key) != 0)
@@ -248,14 +250,12 @@ bool ParseParamTemplate(const KeyValues& keys, CatalogueParam& param, juce::Stri
     }
     switch (param.kind)
     {
-    case ParamKind::Knob:
-        return FillKnob(keys, param, error);
-    case ParamKind::List:
-    case ParamKind::Switch:
-        return FillChoices(keys, param, error);
-    case ParamKind::Toggle:
-        param.maximum = 1.0;
-        return ForbidKeys(keys, { "min", "max", "default", "unit", "decimals", "values" }, "toggle", error);
+        case ParamKind::Knob: return FillKnob(keys, param, error);
+        case ParamKind::List:
+        case ParamKind::Switch: return FillChoices(keys, param, error);
+        case ParamKind::Toggle:
+            param.maximum = 1.0;
+            return ForbidKeys(keys, { "min", "max", "default", "unit", "decimals", "values" }, "toggle", error);
     }
     return false;
 }
@@ -271,8 +271,8 @@ bool ParseIdRange(const juce::String& text, int& first, int& last)
         return true;
     }
     return ParseInteger(text.substring(0, dash), 0, kMaxParamId, first)
-        && ParseInteger(text.substring(dash + 1), 0, kMaxParamId, last) && last >= first
-        && last - first < kMaxRangeLength;
+           && ParseInteger(text.substring(dash + 1), 0, kMaxParamId, last) && last >= first
+           && last - first < kMaxRangeLength;
 }
 
 class Reader

@@ -36,44 +36,54 @@ DeviceCommand CommandProcessor::Handle(const DeviceCommand& request)
 {
     switch (request.commandId)
     {
-    case 1: return BlockStateReply(request);
-    case 9: case 10: case 11: case 12: case 13: case 14: case 15: case 16: case 82: return SetValue(request);
-    case 18: return SetBypass(request);
-    case 20: return QueryBypass(request);
-    case 22: return SetChannel(request);
-    case 23: return QueryChannel(request);
-    case 25: case 26: case 27: return ReadValue(request);
-    case 28: return Definition(request);
-    case 31: return ValueString(request);
-    case 34: return CurveRevision(request);
-    case 35: return CurveData(request);
-    case 36: return ChangeScene(request);
-    case 37: return QueryScene(request);
-    case 38: return SavePreset(request);
-    case 39: return ChangePreset(request);
-    case 40: return SetPresetName(request);
-    case 42: return PresetName(request);
-    case 43: return SetSceneName(request);
-    case 46: return CurrentState(request);
-    case 48: return SetGridPosition(request);
-    case 50: return InsertBlock(request);
-    case 51: return DeleteBlock(request);
-    case 52: return ResetBlock(request);
-    case 53: return ConnectCells(request);
-    case 54: return MoveBlock(request);
-    case 56: return Availability(request);
-    case 57: return ModifierOf(request);
-    case 58: return CreateModifier(request);
-    case 75: return CabName(request);
-    case 78: return CopyChannel(request);
-    case 79: return CopyScene(request);
-    case 114: return UnlinkGlobal(request);
-    case 115: return GlobalLink(request);
-    case 122: return SwapBlocks(request);
-    case 131: return SwapScenes(request);
-    case 132: return ChangeCounter(request);
-    case 136: return NamRecord(request);
-    default: break;
+        case 1: return BlockStateReply(request);
+        case 9:
+        case 10:
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 15:
+        case 16:
+        case 82: return SetValue(request);
+        case 18: return SetBypass(request);
+        case 20: return QueryBypass(request);
+        case 22: return SetChannel(request);
+        case 23: return QueryChannel(request);
+        case 25:
+        case 26:
+        case 27: return ReadValue(request);
+        case 28: return Definition(request);
+        case 31: return ValueString(request);
+        case 34: return CurveRevision(request);
+        case 35: return CurveData(request);
+        case 36: return ChangeScene(request);
+        case 37: return QueryScene(request);
+        case 38: return SavePreset(request);
+        case 39: return ChangePreset(request);
+        case 40: return SetPresetName(request);
+        case 42: return PresetName(request);
+        case 43: return SetSceneName(request);
+        case 46: return CurrentState(request);
+        case 48: return SetGridPosition(request);
+        case 50: return InsertBlock(request);
+        case 51: return DeleteBlock(request);
+        case 52: return ResetBlock(request);
+        case 53: return ConnectCells(request);
+        case 54: return MoveBlock(request);
+        case 56: return Availability(request);
+        case 57: return ModifierOf(request);
+        case 58: return CreateModifier(request);
+        case 75: return CabName(request);
+        case 78: return CopyChannel(request);
+        case 79: return CopyScene(request);
+        case 114: return UnlinkGlobal(request);
+        case 115: return GlobalLink(request);
+        case 122: return SwapBlocks(request);
+        case 131: return SwapScenes(request);
+        case 132: return ChangeCounter(request);
+        case 136: return NamRecord(request);
+        default: break;
     }
     if (kAcknowledgedOnly.count(request.commandId) != 0)
         return ReplyTo(request);

@@ -8,15 +8,15 @@ namespace
 constexpr int kNamedFactoryPresets = 128;
 
 const char* const kPresetNames[] = {
-    "Glass Clean",   "Brit Crunch",    "Molten Lead",   "Tweed Edge",    "Ambient Swell", "Funk Quack",
-    "Desert Fuzz",   "Chime Pop",      "Heavy Chug",    "Blues Room",    "Surf Spring",   "Jazz Box",
-    "Shimmer Pad",   "Octave Grind",   "Plexi Stack",   "Vintage Vibe",  "Country Snap",  "Doom Drone",
-    "Slide Sustain", "Worship Verb",   "Phase Rhythm",  "Tape Echo Solo", "Rotary Organ", "Bass DI",
+    "Glass Clean",   "Brit Crunch",  "Molten Lead",  "Tweed Edge",     "Ambient Swell", "Funk Quack",
+    "Desert Fuzz",   "Chime Pop",    "Heavy Chug",   "Blues Room",     "Surf Spring",   "Jazz Box",
+    "Shimmer Pad",   "Octave Grind", "Plexi Stack",  "Vintage Vibe",   "Country Snap",  "Doom Drone",
+    "Slide Sustain", "Worship Verb", "Phase Rhythm", "Tape Echo Solo", "Rotary Organ",  "Bass DI",
 };
 
 const char* const kCabNames[] = {
-    "4x12 Brit 800 G12T",  "2x12 Blue Alnico",  "1x12 Tweed Deluxe", "4x10 Bass Ported",
-    "2x12 Class-A Silver", "4x12 Recto V30",    "1x12 Jazz Open",    "2x10 Blackface",
+    "4x12 Brit 800 G12T",  "2x12 Blue Alnico", "1x12 Tweed Deluxe", "4x10 Bass Ported",
+    "2x12 Class-A Silver", "4x12 Recto V30",   "1x12 Jazz Open",    "2x10 Blackface",
 };
 
 const char* const kNamModels[] = { "Plexi Crunch A2", "Clean Twin A2", "High Gain 5150 A2", "Tweed Breakup A2" };
@@ -80,7 +80,10 @@ PresetContent FactoryPreset(int presetNumber)
         preset.name = kPresetNames[presetNumber % 24];
     for (int scene = 0; scene < kSceneCount; ++scene)
         preset.sceneNames[static_cast<size_t>(scene)] = presetNumber < kNamedFactoryPresets && scene < 3
-            ? juce::String(scene == 0 ? "Rhythm" : scene == 1 ? "Lead" : "Clean") : juce::String();
+                                                            ? juce::String(scene == 0   ? "Rhythm"
+                                                                           : scene == 1 ? "Lead"
+                                                                                        : "Clean")
+                                                            : juce::String();
     if (presetNumber >= kNamedFactoryPresets)
     {
         PlaceBlock(preset, 0, 37);

@@ -35,10 +35,10 @@ struct PresetContent
     juce::String name;
     std::array<juce::String, kSceneCount> sceneNames;
     std::array<GridCell, kGridCells> grid {};
-    std::map<int, BlockState> blocks;              // by effect id, grid blocks and modifiers alike
-    std::map<std::pair<int, int>, int> modifiers;  // (effect id, parameter id) -> modifier effect id
-    std::map<int, int> globalLinks;                // effect id -> global block it follows
-    std::optional<Bytes> uploadedDump;             // the dump as received, when the preset came by upload
+    std::map<int, BlockState> blocks; // by effect id, grid blocks and modifiers alike
+    std::map<std::pair<int, int>, int> modifiers; // (effect id, parameter id) -> modifier effect id
+    std::map<int, int> globalLinks; // effect id -> global block it follows
+    std::optional<Bytes> uploadedDump; // the dump as received, when the preset came by upload
 };
 
 // What the emulated device is: identity settings the tests switch between.
@@ -62,17 +62,18 @@ struct DeviceState
     DeviceIdentity identity;
     std::vector<PresetContent> presets;
     PresetContent working;
-    std::map<int, BlockState> deviceBlocks; // blocks that belong to the device, not to a preset (Global, Foot Controller)
+    std::map<int, BlockState>
+        deviceBlocks; // blocks that belong to the device, not to a preset (Global, Foot Controller)
     int currentPreset = 0;
     int currentScene = 0;
     bool edited = false;
     int gridPosition = 0;
 
-    std::map<int, juce::String> cabNames;   // by cab number (bank * 1024 + slot), where renamed or uploaded
-    std::map<int, Bytes> cabDumps;           // standard cabs received by upload, by cab number
-    std::map<int, Bytes> fullResIrDumps;     // by bank * 16384 + slot
-    std::map<int, Bytes> namDumps;           // by slot
-    std::map<int, Bytes> namRecords;         // 272-byte name records of slots that hold a model
+    std::map<int, juce::String> cabNames; // by cab number (bank * 1024 + slot), where renamed or uploaded
+    std::map<int, Bytes> cabDumps; // standard cabs received by upload, by cab number
+    std::map<int, Bytes> fullResIrDumps; // by bank * 16384 + slot
+    std::map<int, Bytes> namDumps; // by slot
+    std::map<int, Bytes> namRecords; // 272-byte name records of slots that hold a model
     std::optional<Bytes> systemDump;
 
     // Fills presets, cabs and NAM slots with the factory content for the identity's model.

@@ -65,7 +65,7 @@ Bytes WithPresetLocation(Bytes header, int location1, int location2)
 
 // Checks that the data messages hold the header's count of values and that they XOR to the footer's value.
 bool ValuesConsistent(const Frames& frames, size_t countOffset, int countGroups, int groupsPerValue, int footerGroups,
-    uint32_t maxCount, std::vector<uint32_t>* valuesOut = nullptr)
+                      uint32_t maxCount, std::vector<uint32_t>* valuesOut = nullptr)
 {
     const uint32_t expected = Field(frames.front(), countOffset, countGroups);
     if (expected > maxCount)
@@ -107,13 +107,13 @@ DumpService::DumpService(DeviceState& state, const EffectCatalogue& catalogue) :
 bool DumpService::IsDumpRequest(uint8_t function)
 {
     return function == fn::kPresetRequest || function == fn::kCabRequest || function == fn::kFullResIrRequest
-        || function == fn::kNamRequest || function == fn::kBlockRequest || function == fn::kSystemRequest;
+           || function == fn::kNamRequest || function == fn::kBlockRequest || function == fn::kSystemRequest;
 }
 
 bool DumpService::IsUploadMessage(uint8_t function)
 {
     for (uint8_t header : { fn::kPresetHeader, fn::kCabHeader, fn::kFullResIrHeader, fn::kNamHeader, fn::kBlockHeader,
-             fn::kSystemHeader })
+                            fn::kSystemHeader })
         if (function >= header && function <= header + 2)
             return true;
     return false;
@@ -123,13 +123,13 @@ Frames DumpService::Dump(const Bytes& request)
 {
     switch (request[5])
     {
-    case fn::kPresetRequest: return PresetDump(request);
-    case fn::kCabRequest: return CabDump(request);
-    case fn::kFullResIrRequest: return FullResIrDump(request);
-    case fn::kNamRequest: return NamDump(request);
-    case fn::kBlockRequest: return BlockDump(request);
-    case fn::kSystemRequest: return SystemDump();
-    default: return {};
+        case fn::kPresetRequest: return PresetDump(request);
+        case fn::kCabRequest: return CabDump(request);
+        case fn::kFullResIrRequest: return FullResIrDump(request);
+        case fn::kNamRequest: return NamDump(request);
+        case fn::kBlockRequest: return BlockDump(request);
+        case fn::kSystemRequest: return SystemDump();
+        default: return {};
     }
 }
 
@@ -195,7 +195,9 @@ Frames DumpService::BlockDump(const Bytes& request)
             const auto* param = definition->Find(id);
             const auto& stored = block->values[static_cast<size_t>(channel)];
             const auto found = stored.find(id);
-            const float value = param == nullptr ? 0.0f : found == stored.end() ? param->DefaultNormalized() : found->second;
+            const float value = param == nullptr        ? 0.0f
+                                : found == stored.end() ? param->DefaultNormalized()
+                                                        : found->second;
             values.push_back(static_cast<uint16_t>(std::lround(value * 65535.0f)));
         }
     return BuildBlockDump(kKestrelModel, effectId, values);
@@ -211,8 +213,9 @@ Frames DumpService::SystemDump()
 uint8_t DumpService::Receive(const Bytes& message)
 {
     const uint8_t function = message[5];
-    const bool isHeader = function == fn::kPresetHeader || function == fn::kCabHeader || function == fn::kFullResIrHeader
-        || function == fn::kNamHeader || function == fn::kBlockHeader || function == fn::kSystemHeader;
+    const bool isHeader = function == fn::kPresetHeader || function == fn::kCabHeader
+                          || function == fn::kFullResIrHeader || function == fn::kNamHeader
+                          || function == fn::kBlockHeader || function == fn::kSystemHeader;
     if (isHeader)
     {
         m_upload.assign(1, message);
@@ -240,13 +243,13 @@ bool DumpService::StoreUpload(const Frames& frames)
 {
     switch (frames.front()[5])
     {
-    case fn::kPresetHeader: return StorePreset(frames);
-    case fn::kCabHeader: return StoreCab(frames);
-    case fn::kFullResIrHeader: return StoreFullResIr(frames);
-    case fn::kNamHeader: return StoreNam(frames);
-    case fn::kBlockHeader: return StoreBlock(frames);
-    case fn::kSystemHeader: return StoreSystem(frames);
-    default: return false;
+        case fn::kPresetHeader: return StorePreset(frames);
+        case fn::kCabHeader: return StoreCab(frames);
+        case fn::kFullResIrHeader: return StoreFullResIr(frames);
+        case fn::kNamHeader: return StoreNam(frames);
+        case fn::kBlockHeader: return StoreBlock(frames);
+        case fn::kSystemHeader: return StoreSystem(frames);
+        default: return false;
     }
 }
 
@@ -321,7 +324,8 @@ bool DumpService::StoreBlock(const Frames& frames)
         return false;
     for (size_t channel = 0; channel < channels; ++channel)
         for (const auto* param : params)
-            block->values[channel][param->id] = static_cast<float>(values[channel * count + static_cast<size_t>(param->id)] & 0xFFFF) / 65535.0f;
+            block->values[channel][param->id] =
+                static_cast<float>(values[channel * count + static_cast<size_t>(param->id)] & 0xFFFF) / 65535.0f;
     ++block->changeCounter;
     m_state.MarkEdited();
     return true;

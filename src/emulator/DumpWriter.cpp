@@ -6,7 +6,7 @@ namespace
 {
 template <typename Value>
 Frames BuildValueDump(uint8_t model, uint8_t headerFunction, const Bytes& headerBody, const std::vector<Value>& values,
-    int perMessage, int groupsPerValue, int footerGroups, bool fullLengthData)
+                      int perMessage, int groupsPerValue, int footerGroups, bool fullLengthData)
 {
     Frames frames;
     frames.push_back(BuildFrame(model, headerFunction, headerBody));

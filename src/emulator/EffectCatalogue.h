@@ -17,8 +17,8 @@ enum class ParamKind
 struct CatalogueParam
 {
     int id = 0;
-    juce::String name;   // upper-case identifier the layout files refer to
-    juce::String label;  // what the editor shows
+    juce::String name; // upper-case identifier the layout files refer to
+    juce::String label; // what the editor shows
     ParamKind kind = ParamKind::Knob;
     double minimum = 0.0; // display range of a knob; first and last index of a choice
     double maximum = 1.0;

@@ -7,21 +7,23 @@ namespace emulator
 // Misbehaviour a test can switch on at any time, from any thread.
 struct EmulatorFaults
 {
-    std::atomic<bool> dropReplies { false };            // answer nothing
-    std::atomic<int> replyDelayMs { 0 };               // hold every reply this long
-    std::atomic<bool> badChecksum { false };            // corrupt the checksum of every reply
-    std::atomic<bool> wrongCommandId { false };         // command replies carry another command id
-    std::atomic<uint32_t> forcedStatus { 0 };           // non-zero: every command reply carries this status
+    std::atomic<bool> dropReplies { false }; // answer nothing
+    std::atomic<int> replyDelayMs { 0 }; // hold every reply this long
+    std::atomic<bool> badChecksum { false }; // corrupt the checksum of every reply
+    std::atomic<bool> wrongCommandId { false }; // command replies carry another command id
+    std::atomic<uint32_t> forcedStatus { 0 }; // non-zero: every command reply carries this status
     std::atomic<bool> refuseAcknowledgements { false }; // uploads are acknowledged with a non-zero result
-    std::atomic<bool> shortDumps { false };             // dumps lose their last data message
+    std::atomic<bool> shortDumps { false }; // dumps lose their last data message
     std::atomic<int> uploadMessagesBeforeRefusal { -1 }; // >= 0: after that many upload messages, refuse the rest
-    std::atomic<int> dropOneAfter { -1 };               // >= 0: answer this many more messages, then drop one
+    std::atomic<int> dropOneAfter { -1 }; // >= 0: answer this many more messages, then drop one
 
     // True for the one message whose reply dropOneAfter asks to drop.
     bool TakeDropTurn()
     {
         int left = dropOneAfter.load();
-        while (left >= 0 && !dropOneAfter.compare_exchange_weak(left, left - 1)) {}
+        while (left >= 0 && !dropOneAfter.compare_exchange_weak(left, left - 1))
+        {
+        }
         return left == 0;
     }
 
@@ -29,7 +31,9 @@ struct EmulatorFaults
     bool TakeUploadRefusal()
     {
         int left = uploadMessagesBeforeRefusal.load();
-        while (left > 0 && !uploadMessagesBeforeRefusal.compare_exchange_weak(left, left - 1)) {}
+        while (left > 0 && !uploadMessagesBeforeRefusal.compare_exchange_weak(left, left - 1))
+        {
+        }
         return left == 0;
     }
 

@@ -35,7 +35,8 @@ std::vector<Bytes> KestrelEmulator::Respond(const uint8_t* data, size_t size)
     std::vector<Bytes> replies;
     {
         const juce::ScopedLock lock(m_lock);
-        replies = IsValidFrame(data, size) ? Answer(message) : std::vector<Bytes> { StatusFrame(kKestrelModel, message[5], 2) };
+        replies = IsValidFrame(data, size) ? Answer(message)
+                                           : std::vector<Bytes> { StatusFrame(kKestrelModel, message[5], 2) };
     }
     ApplyReplyFaults(replies);
     return replies;

@@ -11,7 +11,6 @@ constexpr int kBlockStateSize = 80;
 constexpr uint32_t kDeviceNameParam = 1334;
 constexpr uint32_t kDefinitionsChangedParam = 14654;
 
-
 bool IsDeviceSetting(const DeviceCommand& request, uint32_t paramId)
 {
     return request.arg1 == 1 && request.arg2 == paramId;
@@ -46,8 +45,9 @@ juce::String PlainSettingText(const BlockState& block, int effectId, int paramId
         int effectId, base, length, count;
     };
     // Switch names (tap, hold) of the layouts, layout names, per-preset switch names (tap, hold).
-    static constexpr NameRange kNames[] = { { 199, 2241, 11, 108 }, { 199, 3429, 11, 108 }, { 199, 1944, 32, 9 },
-                                            { 200, 432, 11, 24 }, { 200, 696, 11, 24 } };
+    static constexpr NameRange kNames[] = {
+        { 199, 2241, 11, 108 }, { 199, 3429, 11, 108 }, { 199, 1944, 32, 9 }, { 200, 432, 11, 24 }, { 200, 696, 11, 24 }
+    };
     for (const auto& range : kNames)
     {
         if (effectId != range.effectId || paramId < range.base || paramId >= range.base + range.length * range.count)
@@ -257,7 +257,8 @@ DeviceCommand CommandProcessor::CopyChannel(const DeviceCommand& request)
     const int effectId = static_cast<int>(request.arg1);
     auto* block = FindBlock(effectId);
     const int channels = ChannelCountOfType(BlockTypeOfEffect(effectId));
-    if (block == nullptr || request.payload.size() < 2 || request.payload[0] >= channels || request.payload[1] >= channels)
+    if (block == nullptr || request.payload.size() < 2 || request.payload[0] >= channels
+        || request.payload[1] >= channels)
         return FailureOf(request, status::kBadArgument);
     block->values[request.payload[1]] = block->values[request.payload[0]];
     ++block->changeCounter;

@@ -10,7 +10,6 @@ constexpr size_t kStateBlockSize = 640;
 constexpr size_t kSceneNamesOffset = 48;
 constexpr size_t kGridOffset = 304;
 
-
 void PutName(Bytes& out, size_t offset, const juce::String& name)
 {
     const auto field = NameField(name);
@@ -46,7 +45,7 @@ DeviceCommand CommandProcessor::CurrentState(const DeviceCommand& request)
     {
         const auto& gridCell = m_state.working.grid[cell];
         PutWord32(reply.payload, kGridOffset + 4 * cell,
-            static_cast<uint32_t>(gridCell.effectId) | (static_cast<uint32_t>(gridCell.inputMask) << 16));
+                  static_cast<uint32_t>(gridCell.effectId) | (static_cast<uint32_t>(gridCell.inputMask) << 16));
     }
     return reply;
 }

@@ -28,7 +28,7 @@ juce::Array<comm::MidiPortEndpoint> VirtualKestrelBackend::AvailableOutputs()
 }
 
 std::unique_ptr<comm::OpenMidiInput> VirtualKestrelBackend::OpenInput(const juce::String& identifier,
-    comm::MidiInputSink& sink)
+                                                                      comm::MidiInputSink& sink)
 {
     for (const auto& device : m_devices)
         if (device->InputIdentifier() == identifier)

@@ -8,7 +8,7 @@ class VirtualKestrelBackend final : public comm::MidiPortBackend
 {
 public:
     explicit VirtualKestrelBackend(int deviceCount, app::Clock& clock = app::Clock::System(),
-        const EffectCatalogue& catalogue = EffectCatalogue::BuiltIn());
+                                   const EffectCatalogue& catalogue = EffectCatalogue::BuiltIn());
 
     int DeviceCount() const { return static_cast<int>(m_devices.size()); }
     // Devices are numbered from 1, as their ports are.

@@ -19,8 +19,8 @@ void AppendMessage(const comm::SysExBodyWriter& body, uint8_t function, uint8_t 
 }
 
 // Data messages of at most capacity words; padded with zero bytes to the full payload when pad is set.
-void AppendDataMessages(const uint32_t* words, size_t count, size_t capacity, bool pad, uint8_t function,
-                        uint8_t model, juce::MemoryBlock& out)
+void AppendDataMessages(const uint32_t* words, size_t count, size_t capacity, bool pad, uint8_t function, uint8_t model,
+                        juce::MemoryBlock& out)
 {
     for (size_t first = 0; first < count; first += capacity)
     {

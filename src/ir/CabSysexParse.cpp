@@ -39,7 +39,7 @@ bool CheckEnd(const juce::MidiMessage& message, ParseState& state, uint32_t expe
     state.endSeen = true;
     const uint32_t checksum = comm::SysExFrameReader(message).Value32(6);
     return state.words.size() == expectedCount
-        && comm::XorChecksum32(state.words.data(), state.words.size()) == checksum;
+           && comm::XorChecksum32(state.words.data(), state.words.size()) == checksum;
 }
 
 bool AppendData(bool parsed, const std::vector<uint32_t>& values, ParseState& state)

@@ -26,8 +26,8 @@ CipherKey KeyForBlock(const CipherKey& base, uint32_t index)
 }
 }
 
-const char* const kNoCipherKeyMessage =
-    "The device's cipher key is not set (setting IR_CIPHER_KEY), so enciphered impulse responses cannot be read or written.";
+const char* const kNoCipherKeyMessage = "The device's cipher key is not set (setting IR_CIPHER_KEY), so enciphered "
+                                        "impulse responses cannot be read or written.";
 
 void XteaEncipher(uint32_t& v0, uint32_t& v1, const CipherKey& key)
 {

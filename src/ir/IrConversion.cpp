@@ -219,7 +219,8 @@ bool IrResampler::ConvertIrToCabSysex(const IR_IMPORT* record, int32_t mode, int
         }
     }
 
-    const bool process = record->Source == IR_SOURCE_WAV || (record->Source == IR_SOURCE_IR_FILE && !record->PreProcessed);
+    const bool process =
+        record->Source == IR_SOURCE_WAV || (record->Source == IR_SOURCE_IR_FILE && !record->PreProcessed);
     if (process && mode == IR_MODE_TRIM)
         TrimLeadingSilence(samples);
     else if (process && mode == IR_MODE_MINIMUM_PHASE && !lumen)

@@ -13,8 +13,8 @@ constexpr size_t kFlagOffset = 112;
 constexpr size_t kNameBytes = 64;
 }
 
-bool DecipherIrFile(const juce::MemoryBlock& file, juce::MemoryBlock& samples, uint32_t* count,
-                    uint8_t* processingFlag, juce::String& name)
+bool DecipherIrFile(const juce::MemoryBlock& file, juce::MemoryBlock& samples, uint32_t* count, uint8_t* processingFlag,
+                    juce::String& name)
 {
     const auto* data = static_cast<const uint8_t*>(file.getData());
     const size_t size = file.getSize();

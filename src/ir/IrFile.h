@@ -10,8 +10,8 @@ constexpr size_t kIrFileSamplesOffset = 176;
 
 // Reads a .ir file: samples receive count 64-bit floats. False for a file too short for its count,
 // and without a cipher key.
-bool DecipherIrFile(const juce::MemoryBlock& file, juce::MemoryBlock& samples, uint32_t* count,
-                    uint8_t* processingFlag, juce::String& name);
+bool DecipherIrFile(const juce::MemoryBlock& file, juce::MemoryBlock& samples, uint32_t* count, uint8_t* processingFlag,
+                    juce::String& name);
 
 // Builds a .ir file of the samples (narrowed to floats); false without a cipher key.
 bool BuildIrFile(const juce::String& name, const double* samples, uint32_t count, juce::MemoryBlock& out);

@@ -61,7 +61,8 @@ void IrResampler::BuildTables()
         for (int k = 0; k < kResampleTaps; ++k)
         {
             const double x = k + p / 2048.0;
-            const double w = kBlackmanA0 - 0.5 * std::cos(2.0 * M_PI * x / 64.0) + kBlackmanA2 * std::cos(4.0 * M_PI * x / 64.0);
+            const double w =
+                kBlackmanA0 - 0.5 * std::cos(2.0 * M_PI * x / 64.0) + kBlackmanA2 * std::cos(4.0 * M_PI * x / 64.0);
             const double y = 0.8 * (32.0 - x) + 1e-18;
             const double s = y == 0.0 ? 1.0 : std::sin(M_PI * y) / (M_PI * y);
             row[k] = s * w;

@@ -17,8 +17,18 @@ constexpr int32_t kConversionFftSize = 16384;
 constexpr int32_t kVelvetTaps = 1025;
 
 // Output formats and processing modes of ConvertIrToCabSysex.
-enum CabImageType : int32_t { CAB_TYPE_STANDARD = 1, CAB_TYPE_VELVET = 2, CAB_TYPE_LUMEN = 3 };
-enum IrProcessingMode : int32_t { IR_MODE_NONE = 1, IR_MODE_TRIM = 2, IR_MODE_MINIMUM_PHASE = 3 };
+enum CabImageType : int32_t
+{
+    CAB_TYPE_STANDARD = 1,
+    CAB_TYPE_VELVET = 2,
+    CAB_TYPE_LUMEN = 3
+};
+enum IrProcessingMode : int32_t
+{
+    IR_MODE_NONE = 1,
+    IR_MODE_TRIM = 2,
+    IR_MODE_MINIMUM_PHASE = 3
+};
 
 // Writes count outputs at 48000 Hz from inputCount source samples; a = 1 - source rate / 48000. The
 // 64-sample window never passes the last input sample.

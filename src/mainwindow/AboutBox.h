@@ -1,7 +1,10 @@
 #pragma once
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace skin { class LumLookAndFeel; }
+namespace skin
+{
+class LumLookAndFeel;
+}
 
 namespace mainwindow
 {

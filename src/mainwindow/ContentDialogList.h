@@ -11,7 +11,12 @@ class ContentDialogList
 {
 public:
     // Which flag of CloseAll a dialog waits for; the others close always.
-    enum class CloseRule { Always, OnlyWithPreferences, OnlyWithDevicePicker };
+    enum class CloseRule
+    {
+        Always,
+        OnlyWithPreferences,
+        OnlyWithDevicePicker
+    };
 
     // close ends the dialog its own way and returns false when the user kept it open.
     void AddDialog(juce::Component* dialog, std::function<bool()> close, CloseRule rule = CloseRule::Always);

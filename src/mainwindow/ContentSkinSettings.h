@@ -2,7 +2,10 @@
 #include "app/ColorAssignments.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace skin { class SkinManager; }
+namespace skin
+{
+class SkinManager;
+}
 
 namespace mainwindow
 {

@@ -23,8 +23,7 @@ void MoveIntoDialog(juce::Component& widget, juce::Point<int> origin)
 }
 }
 
-DeviceEnumerator::DeviceEnumerator(const skin::SkinManager* skin, comm::MidiProcessing* engine,
-                                   app::UiPrompts& prompts)
+DeviceEnumerator::DeviceEnumerator(const skin::SkinManager* skin, comm::MidiProcessing* engine, app::UiPrompts& prompts)
     : m_engine(engine), m_prompts(prompts)
 {
     const auto* section = skin != nullptr ? skin->FindSection("DeviceEnumerator") : nullptr;
@@ -177,13 +176,16 @@ std::unique_ptr<comm::DeviceEnumeratorThread> DeviceEnumerator::CreateProbeThrea
     return std::make_unique<comm::DeviceEnumeratorThread>(m_engine);
 }
 
-bool DeviceEnumerator::IsProbing() const { return m_probe != nullptr && m_probe->isThreadRunning(); }
+bool DeviceEnumerator::IsProbing() const
+{
+    return m_probe != nullptr && m_probe->isThreadRunning();
+}
 
 const comm::DiscoveredDevice* DeviceEnumerator::SelectedDevice() const
 {
     const int row = m_list != nullptr ? m_list->getSelectedRow() : -1;
     return juce::isPositiveAndBelow(row, static_cast<int>(m_devices.size())) ? &m_devices[static_cast<size_t>(row)]
-                                                                               : nullptr;
+                                                                             : nullptr;
 }
 
 void DeviceEnumerator::Scan()
@@ -278,7 +280,8 @@ void DeviceEnumerator::ShowScanResult()
     {
         int widest = 0;
         for (const auto& device : m_devices)
-            widest = juce::jmax(widest, static_cast<int>(std::ceil(m_model.m_font.getStringWidthFloat(FormatDeviceRow(device)))));
+            widest = juce::jmax(
+                widest, static_cast<int>(std::ceil(m_model.m_font.getStringWidthFloat(FormatDeviceRow(device)))));
         m_list->setMinimumContentWidth(widest + 10);
         m_list->updateContent();
         m_list->selectRow(0);
@@ -313,8 +316,8 @@ juce::String DeviceEnumerator::FormatDeviceRow(const comm::DiscoveredDevice& dev
     juce::String row;
     if (device.name.isNotEmpty())
         row << device.name << " - ";
-    row << model << " (" << firmware << ") " << "Ports[ " << device.inputPortName << ", " << device.outputPortName
-        << " ]";
+    row << model << " (" << firmware << ") "
+        << "Ports[ " << device.inputPortName << ", " << device.outputPortName << " ]";
     return row;
 }
 
@@ -345,7 +348,10 @@ bool DeviceEnumerator::keyPressed(const juce::KeyPress& key)
     return false;
 }
 
-int DeviceEnumerator::ListModel::getNumRows() { return static_cast<int>(m_owner.m_devices.size()); }
+int DeviceEnumerator::ListModel::getNumRows()
+{
+    return static_cast<int>(m_owner.m_devices.size());
+}
 
 void DeviceEnumerator::ListModel::paintListBoxItem(int row, juce::Graphics& g, int width, int height, bool selected)
 {

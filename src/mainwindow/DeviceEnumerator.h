@@ -8,8 +8,14 @@
 class LUMLabelComponent;
 class LUMPaintedButton;
 class LUMProgressBar;
-namespace comm { class MidiProcessing; }
-namespace skin { class SkinManager; }
+namespace comm
+{
+class MidiProcessing;
+}
+namespace skin
+{
+class SkinManager;
+}
 
 namespace mainwindow
 {

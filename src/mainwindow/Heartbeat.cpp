@@ -16,7 +16,10 @@ Heartbeat::Heartbeat(const HeartbeatLinks& links)
     jassert(links.clock != nullptr && links.wallClock != nullptr);
 }
 
-bool Heartbeat::IsPortNamed(const juce::String& name) { return name.isNotEmpty() && name != kNoPort; }
+bool Heartbeat::IsPortNamed(const juce::String& name)
+{
+    return name.isNotEmpty() && name != kNoPort;
+}
 
 void Heartbeat::Tick(HeartbeatHost& host)
 {
@@ -80,9 +83,9 @@ void Heartbeat::TryReopenPorts(juce::int64 nowMs)
     bool inputOpened = false;
     bool outputReady = false;
     if (IsPortNamed(settings->m_midiIn))
-        inputOpened = ports.IsInputOpen()
-                      || (byIndex ? ports.OpenInput(settings->m_midiInIndex)
-                                  : ports.OpenInputByName(settings->m_midiIn, false));
+        inputOpened =
+            ports.IsInputOpen()
+            || (byIndex ? ports.OpenInput(settings->m_midiInIndex) : ports.OpenInputByName(settings->m_midiIn, false));
     if (IsPortNamed(settings->m_midiOut))
         outputReady = ports.IsOutputOpen()
                       || (byIndex ? ports.OpenOutput(settings->m_midiOutIndex)

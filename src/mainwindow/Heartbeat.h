@@ -3,9 +3,18 @@
 #include "comm/engine/DeviceInUseLock.h"
 #include "mainwindow/PortRetrySchedule.h"
 
-namespace app { class NexoGlobalConfiguration; }
-namespace comm { class MidiProcessing; }
-namespace device { class NexoDeviceManager; }
+namespace app
+{
+class NexoGlobalConfiguration;
+}
+namespace comm
+{
+class MidiProcessing;
+}
+namespace device
+{
+class NexoDeviceManager;
+}
 
 namespace mainwindow
 {

@@ -27,8 +27,7 @@ HeartbeatLinks HeartbeatLinksOf(const WindowLinks& links)
 }
 
 MainAppWindow::MainAppWindow(const juce::String& title, const WindowLinks& links)
-    : juce::DocumentWindow(title, juce::Colours::lightgrey, juce::DocumentWindow::allButtons),
-      m_links(links),
+    : juce::DocumentWindow(title, juce::Colours::lightgrey, juce::DocumentWindow::allButtons), m_links(links),
       m_prompts(links.prompts != nullptr ? *links.prompts : app::UiPrompts::System()),
       m_heartbeat(HeartbeatLinksOf(links))
 {
@@ -105,7 +104,10 @@ MainAppWindow::~MainAppWindow()
     setConstrainer(nullptr);
 }
 
-juce::BorderSize<int> MainAppWindow::FrameWithTitleBar() { return getContentComponentBorder(); }
+juce::BorderSize<int> MainAppWindow::FrameWithTitleBar()
+{
+    return getContentComponentBorder();
+}
 
 void MainAppWindow::SetupTitleBar()
 {
@@ -141,7 +143,10 @@ void MainAppWindow::closeButtonPressed()
         application->systemRequestedQuit();
 }
 
-void MainAppWindow::maximiseButtonPressed() { SetSizeConstrained(); }
+void MainAppWindow::maximiseButtonPressed()
+{
+    SetSizeConstrained();
+}
 
 void MainAppWindow::buttonClicked(juce::Button* button)
 {
@@ -240,7 +245,10 @@ void MainAppWindow::ShowDevicePicker()
 
 // ---------------------------------------------------------------- heartbeat
 
-void MainAppWindow::timerCallback() { RunHeartbeat(); }
+void MainAppWindow::timerCallback()
+{
+    RunHeartbeat();
+}
 
 void MainAppWindow::UpdateConnectionState(bool connected)
 {
@@ -265,7 +273,10 @@ bool MainAppWindow::ArePortsHeldElsewhere() const
     return picker != nullptr && (picker->isVisible() || picker->IsProbing());
 }
 
-bool MainAppWindow::IsAnyDialogVisible() const { return MainContentComponent::IsAnyDialogVisible(m_content); }
+bool MainAppWindow::IsAnyDialogVisible() const
+{
+    return MainContentComponent::IsAnyDialogVisible(m_content);
+}
 
 void MainAppWindow::RefusePause()
 {
@@ -302,7 +313,10 @@ void MainAppWindow::ShowPaused(bool paused)
 }
 
 // No update checker is part of this editor yet: a queued check ends at once.
-void MainAppWindow::StartJob(int code) { m_heartbeat.FinishJob(code); }
+void MainAppWindow::StartJob(int code)
+{
+    m_heartbeat.FinishJob(code);
+}
 
 // ---------------------------------------------------------------- change messages
 

@@ -6,8 +6,16 @@
 #include "mainwindow/WindowGeometry.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace app { class KvGlobalConfiguration; class LanguageManager; }
-namespace skin { class LumLookAndFeel; class SkinManager; }
+namespace app
+{
+class KvGlobalConfiguration;
+class LanguageManager;
+}
+namespace skin
+{
+class LumLookAndFeel;
+class SkinManager;
+}
 
 namespace mainwindow
 {

@@ -60,8 +60,8 @@ void MainContentComponent::BuildProgressBar()
     m_progressBar = std::make_unique<LUMProgressBar>();
     m_progressBar->setColour(juce::ProgressBar::foregroundColourId, juce::Colour(0x22909090));
     m_progressBar->setColour(juce::ProgressBar::backgroundColourId, juce::Colour(0xff222222));
-    m_progressBarBounds = { static_cast<int>(kBaseWidth * 0.125), kBaseHeight - 24,
-                            static_cast<int>(kBaseWidth * 0.75), 20 };
+    m_progressBarBounds = { static_cast<int>(kBaseWidth * 0.125), kBaseHeight - 24, static_cast<int>(kBaseWidth * 0.75),
+                            20 };
     m_progressBar->setBounds(m_progressBarBounds);
     m_progressBar->setVisible(false);
     addChildComponent(*m_progressBar);
@@ -85,7 +85,10 @@ void MainContentComponent::RegisterDialogs()
         ContentDialogList::CloseRule::OnlyWithDevicePicker);
 }
 
-double MainContentComponent::GetScale() const { return ContentScale(getWidth()); }
+double MainContentComponent::GetScale() const
+{
+    return ContentScale(getWidth());
+}
 
 void MainContentComponent::resized()
 {
@@ -101,8 +104,8 @@ void MainContentComponent::resized()
         }
     }
     if (m_progressBar != nullptr)
-        m_progressBar->setBounds(m_progressBarBounds.toDouble().transformedBy(juce::AffineTransform::scale(scale))
-                                     .toNearestInt());
+        m_progressBar->setBounds(
+            m_progressBarBounds.toDouble().transformedBy(juce::AffineTransform::scale(scale)).toNearestInt());
 }
 
 void MainContentComponent::ShowBubbleMessage(const juce::String& text, int timeMs)
@@ -124,9 +127,15 @@ bool MainContentComponent::CloseAllDialogs(bool closePreferences, bool closeDevi
     return m_dialogs.CloseAll(closePreferences, closeDevicePicker);
 }
 
-void MainContentComponent::HidePopups(bool hidePerformPanel) { m_dialogs.HidePopups(hidePerformPanel); }
+void MainContentComponent::HidePopups(bool hidePerformPanel)
+{
+    m_dialogs.HidePopups(hidePerformPanel);
+}
 
-juce::UndoManager* MainContentComponent::GetActiveUndoManager() const { return m_dialogs.ActiveUndoManager(); }
+juce::UndoManager* MainContentComponent::GetActiveUndoManager() const
+{
+    return m_dialogs.ActiveUndoManager();
+}
 
 bool MainContentComponent::IsAnyDialogVisible(const MainContentComponent* content)
 {

@@ -7,10 +7,23 @@
 #include <memory>
 
 class LUMProgressBar;
-namespace app { class KvGlobalConfiguration; class LanguageManager; }
-namespace comm { class MidiProcessing; }
-namespace device { class NexoDeviceManager; }
-namespace skin { class SkinManager; }
+namespace app
+{
+class KvGlobalConfiguration;
+class LanguageManager;
+}
+namespace comm
+{
+class MidiProcessing;
+}
+namespace device
+{
+class NexoDeviceManager;
+}
+namespace skin
+{
+class SkinManager;
+}
 
 namespace mainwindow
 {

@@ -12,8 +12,7 @@ void ReadOverlayFrame(const juce::XmlElement& section, OverlayFrame& frame)
         return;
     frame.dialog = juce::Rectangle<int>::fromString(dialog);
     if (frame.dialog.getX() == 0 && frame.dialog.getY() == 0)
-        frame.dialog.setPosition(
-            juce::roundToInt(frame.background.getWidth() * 0.5 - frame.dialog.getWidth() * 0.5),
-            juce::roundToInt(frame.background.getHeight() * 0.5 - frame.dialog.getHeight() * 0.5));
+        frame.dialog.setPosition(juce::roundToInt(frame.background.getWidth() * 0.5 - frame.dialog.getWidth() * 0.5),
+                                 juce::roundToInt(frame.background.getHeight() * 0.5 - frame.dialog.getHeight() * 0.5));
 }
 }

@@ -24,7 +24,8 @@ PausedCommContent::PausedCommContent(const skin::SkinManager* skin, const juce::
                 m_textFont = juce::Font(typeface);
         m_textColour = skin::ReadSkinHexColour(section->getStringAttribute("textFontColor"));
         const auto large = section->getStringAttribute("fontSizeLarge");
-        m_fontSizeLarge = large.isNotEmpty() ? large.getFloatValue() : static_cast<float>(m_dialogBounds.getHeight()) / 5.0f;
+        m_fontSizeLarge =
+            large.isNotEmpty() ? large.getFloatValue() : static_cast<float>(m_dialogBounds.getHeight()) / 5.0f;
         const auto small = section->getStringAttribute("fontSizeSmall");
         m_fontSizeSmall = small.isNotEmpty() ? small.getFloatValue() : m_fontSizeLarge / 3.0f;
     }
@@ -53,7 +54,10 @@ void PausedCommContent::Resume()
         onResume();
 }
 
-void PausedCommContent::mouseDown(const juce::MouseEvent&) { Resume(); }
+void PausedCommContent::mouseDown(const juce::MouseEvent&)
+{
+    Resume();
+}
 
 bool PausedCommContent::keyPressed(const juce::KeyPress& key)
 {

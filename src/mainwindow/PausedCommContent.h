@@ -2,7 +2,10 @@
 #include "skin/LUMResizableComponent.h"
 #include <functional>
 
-namespace skin { class SkinManager; }
+namespace skin
+{
+class SkinManager;
+}
 
 namespace mainwindow
 {

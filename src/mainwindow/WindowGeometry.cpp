@@ -29,8 +29,8 @@ void ContentAspectConstrainer::checkBounds(juce::Rectangle<int>& bounds, const j
 
     // A drag of the top or bottom edge alone sets the height; anything else sets the width.
     const bool heightLeads = (isStretchingTop || isStretchingBottom) && !(isStretchingLeft || isStretchingRight);
-    double contentWidth = heightLeads ? (bounds.getHeight() - frameHeight) * ratio
-                                      : static_cast<double>(bounds.getWidth() - frameWidth);
+    double contentWidth =
+        heightLeads ? (bounds.getHeight() - frameHeight) * ratio : static_cast<double>(bounds.getWidth() - frameWidth);
 
     const double minimumWidth = kContentWidth / 4.0;
     double maximumWidth = juce::jmax(minimumWidth, static_cast<double>(kContentWidth) * 4.0);

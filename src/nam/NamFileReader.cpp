@@ -20,7 +20,8 @@ constexpr int kMaxExponentDigits = 9;
 
 bool StartsExponent(juce::juce_wchar before, juce::juce_wchar beforeThat)
 {
-    return before == 'e' || before == 'E' || ((before == '+' || before == '-') && (beforeThat == 'e' || beforeThat == 'E'));
+    return before == 'e' || before == 'E'
+           || ((before == '+' || before == '-') && (beforeThat == 'e' || beforeThat == 'E'));
 }
 
 bool WithinParserLimits(const juce::String& text)
@@ -51,7 +52,9 @@ bool WithinParserLimits(const juce::String& text)
             if (before < '0' || before > '9')
             {
                 digits = 0;
-                digitLimit = before == '.' ? 0 : StartsExponent(before, beforeThat) ? kMaxExponentDigits : kMaxIntegerDigits;
+                digitLimit = before == '.'                        ? 0
+                             : StartsExponent(before, beforeThat) ? kMaxExponentDigits
+                                                                  : kMaxIntegerDigits;
             }
             if (digitLimit > 0 && ++digits > digitLimit)
                 return false;
@@ -74,7 +77,10 @@ bool WithinParserLimits(const juce::String& text)
     return true;
 }
 
-bool IsNumber(const juce::var& value) { return value.isInt() || value.isInt64() || value.isDouble(); }
+bool IsNumber(const juce::var& value)
+{
+    return value.isInt() || value.isInt64() || value.isDouble();
+}
 
 const juce::Array<juce::var>* NonEmptyArray(const juce::var& value)
 {
@@ -213,8 +219,8 @@ bool ReadNamA2Model(const juce::String& text, NAM_MODEL& model, juce::uint32* co
     const auto* largeSource = submodels->getReference(largest)["model"]["weights"].getArray();
     const auto& metadata = document["metadata"];
     if (!metadata.isObject() || !HasNonNull(metadata, "loudness") || !HasNonNull(metadata, "gain")
-        || smallSource == nullptr || smallSource->size() < static_cast<int>(kSmallWeightCount)
-        || largeSource == nullptr || largeSource->size() < static_cast<int>(kLargeWeightCount))
+        || smallSource == nullptr || smallSource->size() < static_cast<int>(kSmallWeightCount) || largeSource == nullptr
+        || largeSource->size() < static_cast<int>(kLargeWeightCount))
         return Refuse(model, code, NAM_READ_UNUSABLE);
 
     // Weights that do not fit a single-precision value would reach the device as infinities.
@@ -238,7 +244,7 @@ bool ReadNamA2Model(const juce::String& text, NAM_MODEL& model, juce::uint32* co
 void ReadNamFileMetadata(const juce::var& metadata, NAM_MODEL& model)
 {
     auto& m = model.metadata;
-    const auto text = [&metadata](const char* key, char (&field)[kNamTextSize]) {
+    const auto text = [&metadata](const char* key, char(&field)[kNamTextSize]) {
         const auto value = metadata.isObject() ? metadata[key].toString() : juce::String();
         if (value.isNotEmpty())
             SetNamText(field, value);

@@ -8,8 +8,8 @@ namespace LUM_NAM
 enum NamReadCode : juce::uint32
 {
     NAM_READ_OK = 0,
-    NAM_READ_UNUSABLE = 1,   // not JSON, no architecture, or an A2 container that lacks what the device needs
-    NAM_READ_NOT_A2 = 2,     // a model of another architecture
+    NAM_READ_UNUSABLE = 1, // not JSON, no architecture, or an A2 container that lacks what the device needs
+    NAM_READ_NOT_A2 = 2, // a model of another architecture
 };
 
 // Reads one ".nam" document into model (reset first in every case); true with code 0 when read.

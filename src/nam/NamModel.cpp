@@ -9,9 +9,9 @@ void ResetNamModel(NAM_MODEL& model)
     std::memset(&model, 0, sizeof(model));
     const float nan = std::numeric_limits<float>::quiet_NaN();
     auto& m = model.metadata;
-    for (float* value : { &m.loudness, &m.gain, &m.inputLevelDbu, &m.outputLevelDbu, &model.drive1, &model.drive2,
-                          &model.bass, &model.mid, &model.treble, &model.depth, &model.presence, &model.master,
-                          &model.bright, &model.sens })
+    for (float* value :
+         { &m.loudness, &m.gain, &m.inputLevelDbu, &m.outputLevelDbu, &model.drive1, &model.drive2, &model.bass,
+           &model.mid, &model.treble, &model.depth, &model.presence, &model.master, &model.bright, &model.sens })
         *value = nan;
 }
 

@@ -67,7 +67,7 @@ auto TextFields(Metadata& m)
 template <typename Model>
 auto AmpValues(Model& model)
 {
-    return std::array { &model.drive1, &model.drive2, &model.bass,   &model.mid,    &model.treble,
+    return std::array { &model.drive1, &model.drive2,   &model.bass,   &model.mid,    &model.treble,
                         &model.depth,  &model.presence, &model.master, &model.bright, &model.sens };
 }
 
@@ -149,48 +149,51 @@ bool TakeMessage(const juce::uint8* data, size_t size, ParseState& state, juce::
     const comm::SysExFrameReader reader(data, size);
     switch (data[5])
     {
-    case comm::FN_NAM_HEADER:
-        if (state.headerSeen)
-            return true;
-        if (size < kNamHeaderMessageSize)
-            return false;
-        bank = static_cast<juce::uint8>(data[6] & 0x7F);
-        slot = static_cast<juce::uint16>(((data[8] & 0x7F) << 7) | (data[7] & 0x7F));
-        state.headerSeen = true;
-        return true;
-    case comm::FN_NAM_DATA:
-    {
-        if (size < 8)
-            return false;
-        const size_t count = static_cast<size_t>((data[6] & 0x7F) | ((data[7] & 0x7F) << 7));
-        if (size < kSeptetsPerWord * count + 10)
-            return false;
-        for (size_t w = 0; w < count; ++w)
-        {
-            if (state.received >= kNamImageWords)
+        case comm::FN_NAM_HEADER:
+            if (state.headerSeen)
+                return true;
+            if (size < kNamHeaderMessageSize)
                 return false;
-            state.image[state.received++] = reader.Value32(8 + kSeptetsPerWord * w);
-        }
-        return true;
-    }
-    case comm::FN_NAM_FOOTER:
-        if (state.endSeen)
+            bank = static_cast<juce::uint8>(data[6] & 0x7F);
+            slot = static_cast<juce::uint16>(((data[8] & 0x7F) << 7) | (data[7] & 0x7F));
+            state.headerSeen = true;
             return true;
-        if (size < kNamEndMessageSize || state.received != kNamImageWords
-            || reader.Value32(6) != comm::XorChecksum32(state.image.data(), state.image.size()))
-            return false;
-        state.endSeen = true;
-        return true;
-    default:
-        return false;
+        case comm::FN_NAM_DATA:
+        {
+            if (size < 8)
+                return false;
+            const size_t count = static_cast<size_t>((data[6] & 0x7F) | ((data[7] & 0x7F) << 7));
+            if (size < kSeptetsPerWord * count + 10)
+                return false;
+            for (size_t w = 0; w < count; ++w)
+            {
+                if (state.received >= kNamImageWords)
+                    return false;
+                state.image[state.received++] = reader.Value32(8 + kSeptetsPerWord * w);
+            }
+            return true;
+        }
+        case comm::FN_NAM_FOOTER:
+            if (state.endSeen)
+                return true;
+            if (size < kNamEndMessageSize || state.received != kNamImageWords
+                || reader.Value32(6) != comm::XorChecksum32(state.image.data(), state.image.size()))
+                return false;
+            state.endSeen = true;
+            return true;
+        default: return false;
     }
 }
 }
 
 void BuildNamHeaderMessage(juce::MidiMessage& out, int bank, int slot, int modelByte)
 {
-    const juce::uint8 body[] = { static_cast<juce::uint8>(bank & 0x7F), static_cast<juce::uint8>(slot & 0x7F),
-                                 static_cast<juce::uint8>((slot >> 7) & 0x7F), 0x00, 0x00, 0x01 };
+    const juce::uint8 body[] = { static_cast<juce::uint8>(bank & 0x7F),
+                                 static_cast<juce::uint8>(slot & 0x7F),
+                                 static_cast<juce::uint8>((slot >> 7) & 0x7F),
+                                 0x00,
+                                 0x00,
+                                 0x01 };
     comm::BuildSysExMessage(out, comm::FN_NAM_HEADER, body, static_cast<int>(sizeof(body)),
                             static_cast<juce::uint8>(modelByte));
 }
@@ -203,8 +206,9 @@ void PackNamModelSysEx(const NAM_MODEL& model, int bank, int slot, int modelByte
 
 void PackNamModelBlock(const NAM_MODEL& model, int bank, int slot, int modelByte, juce::MemoryBlock& out)
 {
-    PackMessages(model, bank, slot, modelByte,
-                 [&out](const juce::MidiMessage& m) { out.append(m.getRawData(), static_cast<size_t>(m.getRawDataSize())); });
+    PackMessages(model, bank, slot, modelByte, [&out](const juce::MidiMessage& m) {
+        out.append(m.getRawData(), static_cast<size_t>(m.getRawDataSize()));
+    });
 }
 
 bool ParseNamModelSyx(const juce::MemoryBlock& data, NAM_MODEL& model, juce::uint8& bank, juce::uint16& slot)
@@ -242,7 +246,8 @@ bool GetNamModelNameFromSyx(const juce::MemoryBlock& data, juce::String& name)
     return true;
 }
 
-bool RetargetNamModelSyx(const juce::uint8* data, size_t size, int bank, int slot, int modelByte, juce::MemoryBlock& out)
+bool RetargetNamModelSyx(const juce::uint8* data, size_t size, int bank, int slot, int modelByte,
+                         juce::MemoryBlock& out)
 {
     out.reset();
     if (data == nullptr || size == 0)
@@ -251,8 +256,9 @@ bool RetargetNamModelSyx(const juce::uint8* data, size_t size, int bank, int slo
     size_t start = 0;
     while (start < size)
     {
-        const auto* end = data[start] == 0xF0 ? static_cast<const juce::uint8*>(std::memchr(data + start, 0xF7, size - start))
-                                              : nullptr;
+        const auto* end = data[start] == 0xF0
+                              ? static_cast<const juce::uint8*>(std::memchr(data + start, 0xF7, size - start))
+                              : nullptr;
         const size_t length = end != nullptr ? static_cast<size_t>(end - (data + start)) + 1 : 0;
         if (length < 8 || (data[start + 5] == comm::FN_NAM_HEADER && headerMet))
         {

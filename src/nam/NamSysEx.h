@@ -17,7 +17,8 @@ constexpr size_t kNamMessageCount = kNamDataMessageCount + 2;
 constexpr size_t kNamHeaderMessageSize = 14;
 constexpr size_t kNamDataMessageSize = 5 * kNamWordsPerMessage + 10;
 constexpr size_t kNamEndMessageSize = 13;
-constexpr size_t kNamTransferSize = kNamHeaderMessageSize + kNamDataMessageCount * kNamDataMessageSize + kNamEndMessageSize;
+constexpr size_t kNamTransferSize =
+    kNamHeaderMessageSize + kNamDataMessageCount * kNamDataMessageSize + kNamEndMessageSize;
 
 // Bits 24-31 of image word 7: the slot holds a model.
 constexpr juce::uint32 kNamPresenceMark = 0x60;
@@ -38,7 +39,8 @@ bool ParseNamModelSyx(const juce::MemoryBlock& data, NAM_MODEL& model, juce::uin
 bool GetNamModelNameFromSyx(const juce::MemoryBlock& data, juce::String& name);
 
 // Copies a model's message sequence into out addressed to a new target and model byte; out empty on failure.
-bool RetargetNamModelSyx(const juce::uint8* data, size_t size, int bank, int slot, int modelByte, juce::MemoryBlock& out);
+bool RetargetNamModelSyx(const juce::uint8* data, size_t size, int bank, int slot, int modelByte,
+                         juce::MemoryBlock& out);
 
 // Reads a ".nam" file and appends its transfer bytes for slot 0 of bank to out; code as ReadNamA2Model's.
 bool LoadNamModelForSlot(const juce::File& file, int bank, int modelByte, juce::MemoryBlock& out, juce::uint32* code);

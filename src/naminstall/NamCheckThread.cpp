@@ -9,9 +9,15 @@ NamCheckThread::NamCheckThread(const juce::StringArray& names, std::vector<juce:
 {
 }
 
-NamCheckThread::~NamCheckThread() { stopThread(-1); }
+NamCheckThread::~NamCheckThread()
+{
+    stopThread(-1);
+}
 
-int NamCheckThread::FileCount() const { return juce::jmin(m_names.size(), static_cast<int>(m_data.size())); }
+int NamCheckThread::FileCount() const
+{
+    return juce::jmin(m_names.size(), static_cast<int>(m_data.size()));
+}
 
 void NamCheckThread::run()
 {

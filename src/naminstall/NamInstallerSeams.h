@@ -21,7 +21,7 @@ public:
 struct NamSlotEntry
 {
     juce::String number; // zero-padded, followed by a space
-    juce::String name;   // "<EMPTY>" for a free slot
+    juce::String name; // "<EMPTY>" for a free slot
     bool empty = false;
     juce::String gearType;
 };
@@ -30,7 +30,12 @@ struct NamSlotEntry
 class NamSlotPicker : public juce::ChangeBroadcaster
 {
 public:
-    enum Result { Open = 0, Cancelled = 1, Accepted = 2 };
+    enum Result
+    {
+        Open = 0,
+        Cancelled = 1,
+        Accepted = 2
+    };
 
     // One click selects blockSize consecutive slots.
     // The listener hears the picker's change messages on the message thread.

@@ -182,7 +182,8 @@ void NamModelInstaller::SelectSlots()
         slots.push_back(entry);
     }
     const auto count = static_cast<int>(m_validModels.size());
-    const auto prompt = Fill("Select a location to save %s.", juce::String(count) + (count == 1 ? " capture" : " captures"));
+    const auto prompt =
+        Fill("Select a location to save %s.", juce::String(count) + (count == 1 ? " capture" : " captures"));
     m_picker->Show(slots, count, prompt, *this);
     m_pickerOpen = true;
     m_state = Choosing;
@@ -225,11 +226,10 @@ void NamModelInstaller::WriteModels()
     if (m_jobIndex < m_jobs.size())
     {
         const auto name = DisplayName(m_jobIndex);
-        const auto text = m_scratchPad
-                            ? Fill("Writing \"%s\" to the NAM Scratch Pad...", name)
-                            : Fill("Writing \"%s\" to NAM slot %d (%d of %d)...", name,
-                                   { m_jobs[m_jobIndex].slot + 1, static_cast<juce::int64>(m_jobIndex) + 1,
-                                     static_cast<juce::int64>(m_jobs.size()) });
+        const auto text = m_scratchPad ? Fill("Writing \"%s\" to the NAM Scratch Pad...", name)
+                                       : Fill("Writing \"%s\" to NAM slot %d (%d of %d)...", name,
+                                              { m_jobs[m_jobIndex].slot + 1, static_cast<juce::int64>(m_jobIndex) + 1,
+                                                static_cast<juce::int64>(m_jobs.size()) });
         m_state = Writing;
         ShowProgress(text);
         startTimer(kTickMs);
@@ -266,53 +266,49 @@ void NamModelInstaller::timerCallback()
     const bool busy = m_device->IsDownloadRunning();
     switch (m_state)
     {
-    case Checking:
-        InstallModels();
-        return;
-    case WaitingForDevice:
-        if (busy)
+        case Checking: InstallModels(); return;
+        case WaitingForDevice:
+            if (busy)
+                return;
+            stopTimer();
+            SwitchTransferSettingOff();
+            ShowProgress({});
+            SelectSlots();
             return;
-        stopTimer();
-        SwitchTransferSettingOff();
-        ShowProgress({});
-        SelectSlots();
-        return;
-    case Writing:
-        if (busy)
+        case Writing:
+            if (busy)
+                return;
+            if (WriteCurrentJob())
+            {
+                m_state = Transferring;
+                return;
+            }
+            break;
+        case Transferring:
+            if (busy)
+            {
+                if (m_panelShown)
+                    m_ui.SetProgress(m_device->GetDownloadProgress());
+                return;
+            }
+            stopTimer();
+            // Only a transfer the device acknowledged to its end counts as written.
+            if (m_device->DidLastDownloadComplete())
+            {
+                ++m_successes;
+                ++m_jobIndex;
+                WriteModels();
+                return;
+            }
+            break;
+        case Closing:
+            if (busy)
+                return;
+            stopTimer();
+            m_state = Idle;
+            SwitchTransferSettingOff();
             return;
-        if (WriteCurrentJob())
-        {
-            m_state = Transferring;
-            return;
-        }
-        break;
-    case Transferring:
-        if (busy)
-        {
-            if (m_panelShown)
-                m_ui.SetProgress(m_device->GetDownloadProgress());
-            return;
-        }
-        stopTimer();
-        // Only a transfer the device acknowledged to its end counts as written.
-        if (m_device->DidLastDownloadComplete())
-        {
-            ++m_successes;
-            ++m_jobIndex;
-            WriteModels();
-            return;
-        }
-        break;
-    case Closing:
-        if (busy)
-            return;
-        stopTimer();
-        m_state = Idle;
-        SwitchTransferSettingOff();
-        return;
-    default:
-        stopTimer();
-        return;
+        default: stopTimer(); return;
     }
     stopTimer();
     m_ui.ShowAlert(true, kProductName, Fill("\"%s\" could not be sent to the device.", DisplayName(m_jobIndex)));

@@ -19,7 +19,16 @@ struct NamInstallJob
 class NamModelInstaller : public juce::ChangeListener, private juce::Timer
 {
 public:
-    enum State { Idle = 0, Checking = 1, WaitingForDevice = 2, Choosing = 3, Writing = 4, Transferring = 5, Closing = 6 };
+    enum State
+    {
+        Idle = 0,
+        Checking = 1,
+        WaitingForDevice = 2,
+        Choosing = 3,
+        Writing = 4,
+        Transferring = 5,
+        Closing = 6
+    };
 
     // completion is called on the message thread once an audition model is in the scratch pad.
     NamModelInstaller(NamDevice* device, NamSlotPicker* picker, NamInstallerUi& ui, std::function<void()> completion);

@@ -29,8 +29,8 @@ PickerSlotChoice::~PickerSlotChoice()
     Close();
 }
 
-void PickerSlotChoice::Show(const std::vector<LUM_NAM::NamSlotEntry>& slots, int blockSize,
-                            const juce::String& prompt, juce::ChangeListener& listener)
+void PickerSlotChoice::Show(const std::vector<LUM_NAM::NamSlotEntry>& slots, int blockSize, const juce::String& prompt,
+                            juce::ChangeListener& listener)
 {
     removeAllChangeListeners();
     addChangeListener(&listener);

@@ -100,17 +100,17 @@ private:
 
     ControlManagerServices m_services;
     ListPicker* m_picker = nullptr;
-    std::array<KnobKindProps, 9> m_knobs;           // knob to knobPerform
-    std::array<SliderKindProps, 4> m_sliders;       // slider, sliderMiniA, sliderMiniB, hslider
-    std::array<ToggleKindProps, 11> m_toggles;      // toggle to togglePerform
+    std::array<KnobKindProps, 9> m_knobs; // knob to knobPerform
+    std::array<SliderKindProps, 4> m_sliders; // slider, sliderMiniA, sliderMiniB, hslider
+    std::array<ToggleKindProps, 11> m_toggles; // toggle to togglePerform
     std::array<controls::PaintedButtonProps, 3> m_paintedButtons; // btnRectangle to btnSquare
-    std::array<ButtonKindProps, 3> m_buttons;       // btnBypass, btnIgnoreScene, btnSquareReverse
-    std::array<DropDownKindProps, 30> m_dropDowns;  // dropdown1 to dropdownNamType
-    std::array<MeterKindProps, 7> m_meters;         // meterRelVertNoReadout to meterGainHeadroom
-    std::array<controls::LabelProps, 9> m_labels;   // the label kinds in kind order
-    std::array<GraphKindProps, 23> m_graphs;        // graph3 to graph_cabZoom_mm
-    std::array<ReadoutKindProps, 6> m_readouts;     // readoutCtrl, readoutCtrl8, readoutNameLong to readoutLeftLabel
+    std::array<ButtonKindProps, 3> m_buttons; // btnBypass, btnIgnoreScene, btnSquareReverse
+    std::array<DropDownKindProps, 30> m_dropDowns; // dropdown1 to dropdownNamType
+    std::array<MeterKindProps, 7> m_meters; // meterRelVertNoReadout to meterGainHeadroom
+    std::array<controls::LabelProps, 9> m_labels; // the label kinds in kind order
+    std::array<GraphKindProps, 23> m_graphs; // graph3 to graph_cabZoom_mm
+    std::array<ReadoutKindProps, 6> m_readouts; // readoutCtrl, readoutCtrl8, readoutNameLong to readoutLeftLabel
     std::array<controls::EditFieldProps, 3> m_editFields; // readoutValueFloat, readoutValueInt, readoutMidiBlock
-    std::array<NamTextKindProps, 2> m_namTexts;     // textNamMetadata, textNamNote
+    std::array<NamTextKindProps, 2> m_namTexts; // textNamMetadata, textNamNote
 };
 }

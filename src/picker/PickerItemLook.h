@@ -5,8 +5,14 @@
 // number colour, a search highlight the name box and a foot-controller bank stripe the cell background.
 namespace picker
 {
-inline bool HasAssignedColour(const SLC_ITEM& item) { return item.hasNumberBox; }
-inline juce::uint32 AssignedColour(const SLC_ITEM& item) { return item.numberBoxColour.getARGB(); }
+inline bool HasAssignedColour(const SLC_ITEM& item)
+{
+    return item.hasNumberBox;
+}
+inline juce::uint32 AssignedColour(const SLC_ITEM& item)
+{
+    return item.numberBoxColour.getARGB();
+}
 
 // Assigned colour and, with a colour, the assigned-number colour.
 inline void SetAssignedColour(SLC_ITEM& item, bool show, juce::uint32 colour, juce::Colour numberColour)
@@ -31,5 +37,8 @@ inline void SetStripe(SLC_ITEM& item, juce::Colour colour)
 }
 
 // The status line's third text.
-inline juce::String DescriptionOf(const SLC_ITEM& item) { return item.showBadge ? item.badgeDescription : juce::String(); }
+inline juce::String DescriptionOf(const SLC_ITEM& item)
+{
+    return item.showBadge ? item.badgeDescription : juce::String();
+}
 }

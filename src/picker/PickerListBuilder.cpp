@@ -64,7 +64,8 @@ BuiltList BuildList(const juce::Array<SLC_ITEM*>& items, ItemRange range, const 
         const bool colourMatch = ColourMatches(*item, colour);
         if (query.filterMode == 0)
         {
-            const bool shown = (text.isEmpty() && colour == 0) || (text.isNotEmpty() && textMatch && (colour == 0 || colourMatch))
+            const bool shown = (text.isEmpty() && colour == 0)
+                               || (text.isNotEmpty() && textMatch && (colour == 0 || colourMatch))
                                || (text.isEmpty() && colourMatch);
             if (shown)
                 list.items.push_back(std::make_unique<SLC_ITEM>(*item));
@@ -78,9 +79,8 @@ BuiltList BuildList(const juce::Array<SLC_ITEM*>& items, ItemRange range, const 
     if (sortApplies)
     {
         const auto index = sortFilter->sortIndex;
-        std::stable_sort(list.items.begin(), list.items.end(), [&](const auto& a, const auto& b) {
-            return sortFilter->compare(*a, *b, index) < 0;
-        });
+        std::stable_sort(list.items.begin(), list.items.end(),
+                         [&](const auto& a, const auto& b) { return sortFilter->compare(*a, *b, index) < 0; });
         list.sorted = true;
     }
     else if (query.sortAlpha)

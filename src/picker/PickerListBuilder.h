@@ -21,7 +21,7 @@ struct ListQuery
     juce::String text;
     juce::uint32 colourFilter = 0;
     bool searchNumberAndName = false;
-    int filterMode = 0;                 // 0 hide non-matching items, 1 highlight matches
+    int filterMode = 0; // 0 hide non-matching items, 1 highlight matches
     juce::Colour highlightColour;
     const PICKER_SORT_FILTER* sortFilter = nullptr;
     bool sortAlpha = false;
@@ -62,5 +62,8 @@ int BlockStart(int filledCells, int firstSelected, int count);
 
 // A click may choose only once this many milliseconds have passed since the picker was shown.
 constexpr juce::int64 kAcceptGuardMs = 201;
-inline bool AcceptanceAllowed(juce::int64 shownAtMs, juce::int64 nowMs) { return nowMs - shownAtMs >= kAcceptGuardMs; }
+inline bool AcceptanceAllowed(juce::int64 shownAtMs, juce::int64 nowMs)
+{
+    return nowMs - shownAtMs >= kAcceptGuardMs;
+}
 }

@@ -140,7 +140,8 @@ void PickerWindow::FillBankDropDown()
             }
             start += m_banks.getReference(b).count;
         }
-        if (auto* nexo = dynamic_cast<app::NexoGlobalConfiguration*>(m_config); nexo != nullptr && nexo->m_defaultAllBanks)
+        if (auto* nexo = dynamic_cast<app::NexoGlobalConfiguration*>(m_config);
+            nexo != nullptr && nexo->m_defaultAllBanks)
             wanted = m_banks.size();
     }
     if (m_bankDropDown == nullptr)
@@ -221,10 +222,14 @@ void PickerWindow::WriteResult(PickerResult state)
 
 void PickerWindow::SetControlsEnabled(bool enabled)
 {
-    juce::Component* controls[] = { m_list.get(), m_manage.get(), m_save.get(), m_cancel.get(), m_bankDropDown.get(),
-                                    m_sortDropDown.get(), m_filterDropDown.get(), m_search.get(), m_searchClear.get(),
-                                    m_refresh.get(), m_pushpin.get(), m_close.get(), m_multiSelect.get(),
-                                    m_colorFilterButton.get(), m_fcBanks.get() };
+    juce::Component* controls[] = { m_list.get(),           m_manage.get(),
+                                    m_save.get(),           m_cancel.get(),
+                                    m_bankDropDown.get(),   m_sortDropDown.get(),
+                                    m_filterDropDown.get(), m_search.get(),
+                                    m_searchClear.get(),    m_refresh.get(),
+                                    m_pushpin.get(),        m_close.get(),
+                                    m_multiSelect.get(),    m_colorFilterButton.get(),
+                                    m_fcBanks.get() };
     for (auto* c : controls)
         if (c != nullptr)
             c->setEnabled(enabled);
@@ -302,8 +307,14 @@ void PickerWindow::SetFcBanksButton(bool show, bool on)
         ApplySearchText();
 }
 
-bool PickerWindow::IsSortAlphaOn() const { return m_sortAlpha != nullptr && m_sortAlpha->getToggleState(); }
-bool PickerWindow::IsFcBanksOn() const { return m_fcBanks != nullptr && m_fcBanks->getToggleState(); }
+bool PickerWindow::IsSortAlphaOn() const
+{
+    return m_sortAlpha != nullptr && m_sortAlpha->getToggleState();
+}
+bool PickerWindow::IsFcBanksOn() const
+{
+    return m_fcBanks != nullptr && m_fcBanks->getToggleState();
+}
 
 void PickerWindow::SetSortFilter(const PICKER_SORT_FILTER& sortFilter)
 {

@@ -41,8 +41,8 @@ public:
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     void buttonClicked(juce::Button* button) override;
 
-    void Show(juce::ChangeListener* listener, const juce::Array<SLC_ITEM*>& items, const juce::Array<PICKER_BANK>& banks,
-              int currentId, bool showQuickJump, const juce::String& searchText);
+    void Show(juce::ChangeListener* listener, const juce::Array<SLC_ITEM*>& items,
+              const juce::Array<PICKER_BANK>& banks, int currentId, bool showQuickJump, const juce::String& searchText);
     void Close();
     PickerResult GetSelectedItem(int& out) const;
     PickerResult GetSelectedItems(juce::Array<int>& out) const;
@@ -122,7 +122,10 @@ private:
     void BuildList();
     void CreateJumpButtons(const controls::PaintedButtonProps& props, int selectionWidth);
     void FitStatusLine();
-    juce::Rectangle<int> InDialog(juce::Rectangle<int> bounds) const { return bounds + m_skinValues.dlgBounds.getPosition(); }
+    juce::Rectangle<int> InDialog(juce::Rectangle<int> bounds) const
+    {
+        return bounds + m_skinValues.dlgBounds.getPosition();
+    }
 
     void WriteResult(PickerResult state);
     void AcceptSelection(int mode);

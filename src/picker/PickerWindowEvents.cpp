@@ -219,7 +219,8 @@ void PickerWindow::JumpTo(int target)
         auto& viewport = m_list->GetViewport();
         const auto bounds = m_list->CellBounds(position);
         const auto x = bounds.getX();
-        if (x < viewport.getViewPositionX() || x + bounds.getWidth() > viewport.getViewPositionX() + viewport.getViewWidth())
+        if (x < viewport.getViewPositionX()
+            || x + bounds.getWidth() > viewport.getViewPositionX() + viewport.getViewWidth())
             viewport.setViewPosition(x, viewport.getViewPositionY());
         UpdateSelectionStatus();
     }

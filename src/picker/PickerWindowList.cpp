@@ -72,8 +72,8 @@ void PickerWindow::UpdateFcBanks(picker::BuiltList& shown, bool allowed)
         if (m_list != nullptr)
         {
             m_list->layoutMode = (int) controls::ListLayoutMode::FixedRows;
-            m_list->layoutCount = picker::BankRowsPerColumn(m_list->GetViewport().getMaximumVisibleHeight(),
-                                                            m_list->cellHeight, size);
+            m_list->layoutCount =
+                picker::BankRowsPerColumn(m_list->GetViewport().getMaximumVisibleHeight(), m_list->cellHeight, size);
             m_list->groupSize = outlines ? size : 0;
             m_list->groupOutlineColour = m_skinValues.bankOutlineColor;
             m_list->groupOutlineCornerSize = m_skinValues.bankOutlineRadius;

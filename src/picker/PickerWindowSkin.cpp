@@ -181,7 +181,8 @@ void PickerWindow::BuildWidget(const juce::XmlElement& widget)
         m_statusLine->descriptionFontSize = (float) widget.getDoubleAttribute("descriptionFontSize", 13.0);
         m_statusLine->numberColour = skin::GetSkinColour(widget.getStringAttribute("numberColor", "ff8c8c8c"));
         m_statusLine->nameColour = skin::GetSkinColour(widget.getStringAttribute("nameColor", "ffe4e4e4"));
-        m_statusLine->descriptionColour = skin::GetSkinColour(widget.getStringAttribute("descriptionColor", "ff6f6f6f"));
+        m_statusLine->descriptionColour =
+            skin::GetSkinColour(widget.getStringAttribute("descriptionColor", "ff6f6f6f"));
         m_statusLine->messageColour = skin::GetSkinColour(widget.getStringAttribute("emptyColor", "ff8c8c8c"));
         m_statusLine->gap = widget.getIntAttribute("gap", 10);
         m_statusLine->setBounds(m_statusLineBounds);
@@ -309,7 +310,8 @@ void PickerWindow::paint(juce::Graphics& g)
     const std::pair<const juce::Component*, const controls::SlotPanelProps*> slots[] = {
         { m_hasManageSlot ? m_manage.get() : nullptr, &m_manageSlot },
         { m_hasSaveSlot ? m_save.get() : nullptr, &m_saveSlot },
-        { m_hasCancelSlot ? m_cancel.get() : nullptr, &m_cancelSlot } };
+        { m_hasCancelSlot ? m_cancel.get() : nullptr, &m_cancelSlot }
+    };
     for (const auto& [button, props] : slots)
         if (button != nullptr && button->isVisible())
             controls::PaintSkinSlotPanel(g, *props);
@@ -317,6 +319,7 @@ void PickerWindow::paint(juce::Graphics& g)
     {
         g.setColour(m_jumpSlot.fillColor);
         for (int i = 0; i < 5; ++i)
-            g.fillRoundedRectangle(m_jumpSlot.bounds.translated((float) (i * m_jumpSlot.deltaX), 0.0f), m_jumpSlot.radius);
+            g.fillRoundedRectangle(m_jumpSlot.bounds.translated((float) (i * m_jumpSlot.deltaX), 0.0f),
+                                   m_jumpSlot.radius);
     }
 }

@@ -17,7 +17,7 @@ bool IsUsableFontData(const void* data, size_t size)
     if (FT_New_Memory_Face(library, static_cast<const FT_Byte*>(data), (FT_Long) size, 0, &face) == 0)
     {
         usable = face->num_charmaps > 0 && face->charmaps != nullptr && face->family_name != nullptr
-              && face->style_name != nullptr && face->ascender - face->descender != 0;
+                 && face->style_name != nullptr && face->ascender - face->descender != 0;
         FT_Done_Face(face);
     }
     FT_Done_FreeType(library);
@@ -74,7 +74,7 @@ private:
     {
         if (Remaining() < 2)
             return false;
-        const auto unit = (juce::uint32) (juce::uint16) m_in.readShort();
+        const auto unit = (juce::uint32)(juce::uint16) m_in.readShort();
         return (unit >= 0xd800 && unit <= 0xdfff) ? Skip(2) : true;
     }
 
@@ -84,10 +84,22 @@ private:
         {
             switch (m_in.readByte())
             {
-                case 'm': case 'l': if (!Skip(8)) return false; break;
-                case 'q': if (!Skip(16)) return false; break;
-                case 'b': if (!Skip(24)) return false; break;
-                case 'c': case 'n': case 'z': break;
+                case 'm':
+                case 'l':
+                    if (!Skip(8))
+                        return false;
+                    break;
+                case 'q':
+                    if (!Skip(16))
+                        return false;
+                    break;
+                case 'b':
+                    if (!Skip(24))
+                        return false;
+                    break;
+                case 'c':
+                case 'n':
+                case 'z': break;
                 case 'e': return true;
                 default: return false;
             }

@@ -156,7 +156,7 @@ juce::Image DecodeJpeg(const void* data, size_t size)
 // image from the frame).
 bool GifFitsPixelLimit(const juce::uint8* p, size_t size)
 {
-    auto le16 = [p](size_t at) { return (juce::uint64) (p[at] | (p[at + 1] << 8)); };
+    auto le16 = [p](size_t at) { return (juce::uint64)(p[at] | (p[at + 1] << 8)); };
     if (size < 13 || !FitsPixelLimit(le16(6), le16(8)))
         return false;
     size_t pos = 13;

@@ -37,9 +37,9 @@ void ImageDepot::LoadCursor(const SkinManager* skin, const juce::XmlElement& cur
         return;
     const auto name = cursor.getStringAttribute("name");
     std::unique_ptr<juce::MouseCursor>* slot = name == "Move"         ? &m_cursorMove
-                                             : name == "Swap"         ? &m_cursorSwap
-                                             : name == "Copy"         ? &m_cursorCopy
-                                             : name == "NotAllowed"   ? &m_cursorNotAllowed
+                                               : name == "Swap"       ? &m_cursorSwap
+                                               : name == "Copy"       ? &m_cursorCopy
+                                               : name == "NotAllowed" ? &m_cursorNotAllowed
                                                                       : nullptr;
     if (slot == nullptr)
         return;

@@ -13,7 +13,7 @@ struct BLOCK_IMAGES
     juce::Image bgNormal;
     juce::Image bgBypassed;
     juce::Image iconMenu;
-    juce::DrawableComposite* svgNormal = nullptr;   // the skin manager's, not owned
+    juce::DrawableComposite* svgNormal = nullptr; // the skin manager's, not owned
     juce::DrawableComposite* svgBypassed = nullptr; // the skin manager's, not owned
 };
 

@@ -66,8 +66,8 @@ juce::Result SkinManager::LoadSkin(const juce::MemoryBlock* data)
         m_archiveName = m_skinXml->getStringAttribute("skin");
         m_skinEngineVersion = m_skinXml->getDoubleAttribute("skinEngineVersion", 0.0);
         if (m_skinEngineVersion != m_engineVersion)
-            result = juce::Result::fail("Wrong Skin Engine Version; " + juce::String(m_skinEngineVersion) + " != "
-                                        + juce::String(m_engineVersion));
+            result = juce::Result::fail("Wrong Skin Engine Version; " + juce::String(m_skinEngineVersion)
+                                        + " != " + juce::String(m_engineVersion));
         else if (m_archiveName.isEmpty())
             result = juce::Result::fail(kNotValid);
     }

@@ -13,16 +13,33 @@ struct NamedValue
 };
 
 constexpr NamedValue<juce::uint32> kNamedColours[] = {
-    { "lumYellow", 0xFFFFBC00 },        { "lumYellowDim", 0xFFA47C16 }, { "lumYellowPlugin", 0xFFECB300 },
-    { "lumUniversalBlue", 0xFF00CCFF }, { "lumUniversalValue", 0xFFFFFFFF }, { "lumAqua", 0xFF00FFFF },
-    { "black", 0xFF000000 },            { "white", 0xFFFFFFFF },
+    { "lumYellow", 0xFFFFBC00 },
+    { "lumYellowDim", 0xFFA47C16 },
+    { "lumYellowPlugin", 0xFFECB300 },
+    { "lumUniversalBlue", 0xFF00CCFF },
+    { "lumUniversalValue", 0xFFFFFFFF },
+    { "lumAqua", 0xFF00FFFF },
+    { "black", 0xFF000000 },
+    { "white", 0xFFFFFFFF },
 };
 
 constexpr NamedValue<int> kNamedJustifications[] = {
-    { "left", 1 },        { "right", 2 },          { "horizontallyCentred", 4 }, { "top", 8 },
-    { "bottom", 16 },     { "verticallyCentred", 32 }, { "horizontallyJustified", 64 }, { "centred", 36 },
-    { "centredLeft", 33 }, { "centredRight", 34 },  { "centredTop", 12 },         { "centredBottom", 20 },
-    { "topLeft", 9 },     { "topRight", 10 },      { "bottomLeft", 17 },         { "bottomRight", 18 },
+    { "left", 1 },
+    { "right", 2 },
+    { "horizontallyCentred", 4 },
+    { "top", 8 },
+    { "bottom", 16 },
+    { "verticallyCentred", 32 },
+    { "horizontallyJustified", 64 },
+    { "centred", 36 },
+    { "centredLeft", 33 },
+    { "centredRight", 34 },
+    { "centredTop", 12 },
+    { "centredBottom", 20 },
+    { "topLeft", 9 },
+    { "topRight", 10 },
+    { "bottomLeft", 17 },
+    { "bottomRight", 18 },
 };
 
 template <typename Value, size_t N>

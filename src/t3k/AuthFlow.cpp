@@ -79,7 +79,8 @@ void BrowserAuthFlow::start(const FlowRequest& request, std::function<void(FlowR
         return;
     }
     const auto redirectUri = "http://127.0.0.1:" + juce::String(port) + "/callback";
-    m_server.setHandler(m_scope.wrap([this, redirectUri](const juce::String& query) { handleRedirect(query, redirectUri); }));
+    m_server.setHandler(
+        m_scope.wrap([this, redirectUri](const juce::String& query) { handleRedirect(query, redirectUri); }));
 
     m_verifier = randomBytes(32);
     m_state = randomBytes(16);

@@ -23,7 +23,12 @@ struct FlowRequest
 
 struct FlowResult
 {
-    enum Kind { success = 0, cancelled = 1, failed = 2 };
+    enum Kind
+    {
+        success = 0,
+        cancelled = 1,
+        failed = 2
+    };
     int kind = failed;
     juce::String value;
     juce::String message;

@@ -43,8 +43,7 @@ bool isAllowedBaseUrl(const juce::String& url)
 }
 
 Client::Client(const ServiceConfig& config, app::SecretStore& store, app::Clock& clock)
-    : m_config(config), m_store(store), m_clock(clock),
-      m_epochOffsetMs(juce::Time::currentTimeMillis() - clock.NowMs())
+    : m_config(config), m_store(store), m_clock(clock), m_epochOffsetMs(juce::Time::currentTimeMillis() - clock.NowMs())
 {
     auto base = config.baseUrl.trim();
     if (base.endsWithChar('/'))
@@ -166,8 +165,9 @@ juce::String Client::getAccessToken(bool forceRefresh)
     if (m_baseUrl.isEmpty())
         return tokens.accessToken;
 
-    const auto response = m_http.perform(tokenRequest(
-        { { "grant_type", "refresh_token" }, { "refresh_token", tokens.refreshToken }, { "client_id", m_config.clientId } }));
+    const auto response = m_http.perform(tokenRequest({ { "grant_type", "refresh_token" },
+                                                        { "refresh_token", tokens.refreshToken },
+                                                        { "client_id", m_config.clientId } }));
     if (response.status >= 200 && response.status <= 299)
     {
         auto fresh = parseTokenResponse(parseJson(response.body));

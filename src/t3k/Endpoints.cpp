@@ -100,22 +100,23 @@ void Client::listModels(int toneId, std::function<void(Result<juce::Array<Model>
 void Client::getToneWithModels(int toneId, std::function<void(Result<ToneWithModels>)> callback)
 {
     // The steps run on the message thread; the client's scope drops them once the client is gone.
-    request<Tone>("GET", tonePath(toneId), {}, parseTone, m_scope.wrap([this, toneId, callback](Result<Tone> toneResult) {
-        if (!toneResult.value)
-        {
-            callback({ std::nullopt, toneResult.status, toneResult.message });
-            return;
-        }
-        auto tone = std::move(*toneResult.value);
-        listModels(toneId, [tone, callback](Result<juce::Array<Model>> models) {
-            if (!models.value)
-            {
-                callback({ std::nullopt, models.status, models.message });
-                return;
-            }
-            callback({ ToneWithModels { tone, std::move(*models.value) }, 0, {} });
-        });
-    }));
+    request<Tone>("GET", tonePath(toneId), {}, parseTone,
+                  m_scope.wrap([this, toneId, callback](Result<Tone> toneResult) {
+                      if (!toneResult.value)
+                      {
+                          callback({ std::nullopt, toneResult.status, toneResult.message });
+                          return;
+                      }
+                      auto tone = std::move(*toneResult.value);
+                      listModels(toneId, [tone, callback](Result<juce::Array<Model>> models) {
+                          if (!models.value)
+                          {
+                              callback({ std::nullopt, models.status, models.message });
+                              return;
+                          }
+                          callback({ ToneWithModels { tone, std::move(*models.value) }, 0, {} });
+                      });
+                  }));
 }
 
 void Client::searchTones(const SearchQuery& query, std::function<void(Result<Page<Tone>>)> callback)
@@ -140,12 +141,14 @@ void Client::latestTones(std::function<void(Result<juce::Array<Tone>>)> callback
 
 void Client::favoriteTone(int toneId, std::function<void(Result<Nothing>)> callback)
 {
-    request<Nothing>("PUT", "/api/v1/tones/" + juce::String(toneId) + "/favorite", {}, ignoreReply, std::move(callback));
+    request<Nothing>("PUT", "/api/v1/tones/" + juce::String(toneId) + "/favorite", {}, ignoreReply,
+                     std::move(callback));
 }
 
 void Client::unfavoriteTone(int toneId, std::function<void(Result<Nothing>)> callback)
 {
-    request<Nothing>("DELETE", "/api/v1/tones/" + juce::String(toneId) + "/favorite", {}, ignoreReply, std::move(callback));
+    request<Nothing>("DELETE", "/api/v1/tones/" + juce::String(toneId) + "/favorite", {}, ignoreReply,
+                     std::move(callback));
 }
 
 void Client::listMakes(const ListQuery& query, std::function<void(Result<Page<Taxonomy>>)> callback)

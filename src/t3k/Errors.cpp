@@ -73,7 +73,8 @@ juce::String describeError(int status, const juce::String& message, const juce::
         return "Your TONE3000 session has ended. Connect again.";
     if (status == 429)
         return "Too many requests. Wait a moment and try again.";
-    auto text = (operation.isEmpty() ? juce::String("Request") : operation) + " failed (HTTP " + juce::String(status) + ")";
+    auto text =
+        (operation.isEmpty() ? juce::String("Request") : operation) + " failed (HTTP " + juce::String(status) + ")";
     if (message.isNotEmpty())
         text << ": " << message;
     return text;

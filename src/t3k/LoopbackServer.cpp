@@ -62,7 +62,8 @@ juce::String LoopbackServer::pageReply() const
          << m_pageTitle << "</h1><p>" << m_pageMessage << "</p></main></body></html>";
     juce::String reply;
     reply << "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: "
-          << (int) page.getNumBytesAsUTF8() << "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" << page;
+          << (int) page.getNumBytesAsUTF8() << "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n"
+          << page;
     return reply;
 }
 

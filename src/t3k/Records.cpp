@@ -28,7 +28,8 @@ int toInt(const juce::var& value)
         if (std::isnan(d))
             return 0;
         // Out-of-range numbers are clamped rather than converted with undefined behaviour.
-        return (int) juce::jlimit((double) std::numeric_limits<int>::min(), (double) std::numeric_limits<int>::max(), d);
+        return (int) juce::jlimit((double) std::numeric_limits<int>::min(), (double) std::numeric_limits<int>::max(),
+                                  d);
     }
     if (value.isInt64())
         return (int) (juce::int64) value;
@@ -202,9 +203,9 @@ Page<Taxonomy> parseTaxonomyPage(const juce::var& object)
 const std::map<juce::String, juce::String>& gearLabels()
 {
     static const std::map<juce::String, juce::String> labels {
-        { "amp", "Amp Head" },     { "amp-cab", "Amp + Cab" }, { "full-rig", "Amp + Cab" },
-        { "pedal", "Pedal" },      { "outboard", "Outboard" }, { "cab", "Cabinet" },
-        { "space", "Spaces" },     { "experimental", "Experimental" }, { "ir", "Impulse Response" },
+        { "amp", "Amp Head" }, { "amp-cab", "Amp + Cab" },         { "full-rig", "Amp + Cab" },
+        { "pedal", "Pedal" },  { "outboard", "Outboard" },         { "cab", "Cabinet" },
+        { "space", "Spaces" }, { "experimental", "Experimental" }, { "ir", "Impulse Response" },
     };
     return labels;
 }
@@ -212,7 +213,8 @@ const std::map<juce::String, juce::String>& gearLabels()
 juce::String formatLabel(const juce::String& key)
 {
     static const std::map<juce::String, juce::String> labels {
-        { "nam", "NAM" }, { "ir", "IR" }, { "aida-x", "AIDA-X" }, { "aa-snapshot", "Snapshot" }, { "proteus", "Proteus" },
+        { "nam", "NAM" },         { "ir", "IR" }, { "aida-x", "AIDA-X" }, { "aa-snapshot", "Snapshot" },
+        { "proteus", "Proteus" },
     };
     const auto found = labels.find(key);
     return found == labels.end() ? key : found->second;

@@ -19,8 +19,7 @@ TEST(CommandLineOptions, VirtualKestrel)
         { { "--other" }, 0 },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(app::CommandLineOptions::Parse(c.first).virtualKestrelCount, c.second)
-            << c.first.joinIntoString(" ");
+        EXPECT_EQ(app::CommandLineOptions::Parse(c.first).virtualKestrelCount, c.second) << c.first.joinIntoString(" ");
 }
 
 TEST(QuitSignalWatcher, SignalBecomesOneQuitRequest)

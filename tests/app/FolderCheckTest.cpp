@@ -23,9 +23,9 @@ TEST(EnsureFolderOrWarn, CreatesOrWarnsOnce)
     for (const auto& c : cases)
     {
         app::ScriptedUiPrompts prompts;
-        EXPECT_EQ(app::EnsureFolderOrWarn(c.path, prompts, "Library", "Unable to create Library directory: ",
-                                          "Fix it."),
-                  c.ok)
+        EXPECT_EQ(
+            app::EnsureFolderOrWarn(c.path, prompts, "Library", "Unable to create Library directory: ", "Fix it."),
+            c.ok)
             << c.path;
         if (c.ok)
         {
@@ -39,7 +39,8 @@ TEST(EnsureFolderOrWarn, CreatesOrWarnsOnce)
             EXPECT_EQ(prompts.shown[0].icon, app::UiPrompts::Icon::Warning);
             EXPECT_TRUE(prompts.shown[0].message.startsWith("Unable to create Library directory: "));
             EXPECT_TRUE(prompts.shown[0].message.endsWith("\nFix it."));
-            EXPECT_GT(prompts.shown[0].message.length(), juce::String("Unable to create Library directory: \nFix it.").length())
+            EXPECT_GT(prompts.shown[0].message.length(),
+                      juce::String("Unable to create Library directory: \nFix it.").length())
                 << "the reason is given";
         }
     }

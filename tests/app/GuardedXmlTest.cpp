@@ -35,7 +35,8 @@ TEST(GuardedXml, ParsesOnlyTextJucesParserSurvives)
 {
     const XmlCase cases[] = {
         { "plain document", "<a><b c=\"d\"/></a>", true },
-        { "declaration, comment and instruction before the root", "<?xml version=\"1.0\"?><!-- c --><?pi x?><a/>", true },
+        { "declaration, comment and instruction before the root", "<?xml version=\"1.0\"?><!-- c --><?pi x?><a/>",
+          true },
         { "comment and CDATA inside", "<a><!-- <b> --><![CDATA[<c>]]>text</a>", true },
         { "UTF-8 text", "<a n=\"\xC3\xA9\">\xE2\x82\xAC</a>", true },
         { "text after a zero byte is ignored", std::string("<a/>\0\xC4", 6), true },
@@ -71,7 +72,8 @@ TEST(GuardedXml, StringsAndFilesTakeTheSameDoor)
 {
     EXPECT_NE(app::ParseXml(juce::String("<a/>")), nullptr);
     EXPECT_EQ(app::ParseXml(juce::String("<a><?pi x?>text</a>")), nullptr);
-    const char brokenInside[] = "<a>\xE0" "c</a>";
+    const char brokenInside[] = "<a>\xE0"
+                                "c</a>";
     EXPECT_EQ(app::ParseXml(juce::String::fromUTF8(brokenInside, sizeof(brokenInside) - 1)), nullptr)
         << "a string holding a broken sequence is checked in full";
 

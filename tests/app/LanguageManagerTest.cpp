@@ -49,7 +49,8 @@ TEST_F(LanguageManagerTest, BuiltInTextsWithoutFile)
 
 TEST_F(LanguageManagerTest, UnsafeFileKeepsBuiltInTexts)
 {
-    ASSERT_TRUE(temp.child("english.laxml").replaceWithText("<PROPERTIES><VALUE name=\"PROMPT_OK\" val=\"x\"><?pi x?>t</VALUE></PROPERTIES>"));
+    ASSERT_TRUE(temp.child("english.laxml")
+                    .replaceWithText("<PROPERTIES><VALUE name=\"PROMPT_OK\" val=\"x\"><?pi x?>t</VALUE></PROPERTIES>"));
     app::LanguageManager manager(temp.get());
     manager.SetLanguage(1);
     manager.SetTables(app::LanguageKeyTable, app::LanguageDefaultTextTable);

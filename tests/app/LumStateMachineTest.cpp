@@ -46,7 +46,7 @@ TEST_F(LumStateMachineTest, CurrentStepIdByIndex)
         juce::uint32 step;
         bool required;
     };
-    const Case cases[] = { { -1, 0, false }, { 0, 0, true }, { 1, 40, false }, { 2, 41, true },
+    const Case cases[] = { { -1, 0, false }, { 0, 0, true },  { 1, 40, false }, { 2, 41, true },
                            { 3, 1, true },   { 4, 1, false }, { 99, 1, false } };
     for (const auto& c : cases)
     {
@@ -72,8 +72,8 @@ TEST_F(LumStateMachineTest, AdvancePastEndStaysAtEndStep)
 TEST_F(LumStateMachineTest, FinishRecordsOutcomeAndTimes)
 {
     AddSteps({ { 0, 1 }, { 9, 1 }, { 1, 1 } });
-    const juce::uint32 results[] = { app::kStateMachineCompleted, app::kStateMachineAborted,
-                                     app::kStateMachineFailed, app::kStateMachineCancelled };
+    const juce::uint32 results[] = { app::kStateMachineCompleted, app::kStateMachineAborted, app::kStateMachineFailed,
+                                     app::kStateMachineCancelled };
     for (const auto result : results)
     {
         Start();

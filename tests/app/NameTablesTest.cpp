@@ -6,8 +6,9 @@ using app::GetIdText;
 
 TEST(IdTextTable, LookupRules)
 {
-    const app::IdTextEntry duplicates[] = { { 5, "first" }, { 5, "second" }, { 6, nullptr }, { 7, "" },
-                                            { app::kIdTextEndMarker, "marker" } };
+    const app::IdTextEntry duplicates[] = {
+        { 5, "first" }, { 5, "second" }, { 6, nullptr }, { 7, "" }, { app::kIdTextEndMarker, "marker" }
+    };
     const app::IdTextEntry onlyMarker[] = { { app::kIdTextEndMarker, "marker" } };
 
     EXPECT_EQ(GetIdText(nullptr, 1), "");

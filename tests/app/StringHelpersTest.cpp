@@ -88,7 +88,8 @@ TEST_F(WriteMemoryBlock, CreatesFoldersAndReplacesWholeFile)
     EXPECT_TRUE(error.isEmpty()) << error;
     EXPECT_EQ(target.loadFileAsString(), "short");
     EXPECT_EQ(target.getParentDirectory().getNumberOfChildFiles(juce::File::findFilesAndDirectories
-                                                                | juce::File::ignoreHiddenFiles), 1);
+                                                                | juce::File::ignoreHiddenFiles),
+              1);
     EXPECT_EQ(target.getParentDirectory().getNumberOfChildFiles(juce::File::findFilesAndDirectories), 1)
         << "temporary file left behind";
 }
@@ -117,7 +118,9 @@ TEST_F(WriteMemoryBlock, FailedWriteKeepsOldFile)
     ASSERT_TRUE(target.replaceWithText("old"));
 
     // A file-size limit makes the write itself fail part way, whoever runs the test.
-    struct rlimit saved {};
+    struct rlimit saved
+    {
+    };
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     struct rlimit limited = saved;
@@ -132,8 +135,7 @@ TEST_F(WriteMemoryBlock, FailedWriteKeepsOldFile)
 
     EXPECT_TRUE(error.isNotEmpty());
     EXPECT_EQ(target.loadFileAsString(), "old");
-    EXPECT_EQ(temp.get().getNumberOfChildFiles(juce::File::findFilesAndDirectories), 1)
-        << "temporary file left behind";
+    EXPECT_EQ(temp.get().getNumberOfChildFiles(juce::File::findFilesAndDirectories), 1) << "temporary file left behind";
 }
 
 TEST_F(WriteMemoryBlock, RelativePathIsRefused)

@@ -18,7 +18,7 @@ protected:
                 for (int i = 0; i < requestsEach; ++i)
                 {
                     auto t = std::make_shared<SysExTransaction>(3000);
-                    t->request = Frame((juce::uint8) (0x08 + w));
+                    t->request = Frame((juce::uint8)(0x08 + w));
                     engine->SubmitTransaction(t);
                     if (between)
                         between(w, i);
@@ -51,7 +51,7 @@ TEST_F(EngineConcurrency, PauseAndPurgeWhileWorkersSubmit)
     ASSERT_TRUE(OpenDefaultPorts());
     std::atomic<bool> done { false };
     std::thread toggler([&] {
-        for (int i = 0; ! done.load(); ++i)
+        for (int i = 0; !done.load(); ++i)
         {
             engine->SetCommPaused(i % 2 == 0);
             engine->RequestPurge();
@@ -108,7 +108,7 @@ TEST_F(EngineConcurrency, PortsChangeWhileRequestsFlow)
     ASSERT_TRUE(OpenDefaultPorts());
     std::atomic<bool> done { false };
     std::thread scanner([&] {
-        while (! done.load())
+        while (!done.load())
         {
             engine->CheckDevices();
             juce::Array<comm::MidiPortInfo> inputs;

@@ -24,8 +24,7 @@ TEST_P(DeviceLockName, IsBuiltFromModelAndPorts)
 INSTANTIATE_TEST_SUITE_P(
     Cases, DeviceLockName,
     ::testing::Values(LockNameCase { 16, "USB MIDI In", "USB MIDI Out", "LUM.10.USB-MIDI-In.USB-MIDI-Out" },
-                      LockNameCase { 16, "", "", "LUM.10.." },
-                      LockNameCase { 0x12345, "a", "b", "LUM.2345.a.b" },
+                      LockNameCase { 16, "", "", "LUM.10.." }, LockNameCase { 0x12345, "a", "b", "LUM.2345.a.b" },
                       LockNameCase { 16, "../../etc/x", "a\\b:c", "LUM.10.\x2E\x2E_\x2E\x2E_etc_x.a_b_c" },
                       LockNameCase { 17, "Kestrel \xC3\xA9", "Out", "LUM.11.Kestrel-__.Out" }));
 

@@ -48,7 +48,7 @@ protected:
             }
         });
         ticker = std::thread([this] {
-            while (! stopTicking.load())
+            while (!stopTicking.load())
             {
                 clock.Advance(50);
                 std::this_thread::yield();

@@ -32,7 +32,7 @@ protected:
     {
         backend->SetResponder([this, refuseAt, result](const juce::MidiMessage& sent) {
             const int n = ++answered;
-            backend->Deliver(Frame(0x64, { sent.getRawData()[5], (juce::uint8) (n == refuseAt ? result : 0) }));
+            backend->Deliver(Frame(0x64, { sent.getRawData()[5], (juce::uint8)(n == refuseAt ? result : 0) }));
         });
     }
 
@@ -97,7 +97,7 @@ TEST_F(MultiMsgSender, ClosedOutputEndsInItsFailureState)
     backend->RemoveOutput("Kestrel Out");
     engine->CheckDevices();
     clock.Advance(comm::MidiProcessing::portCheckIntervalMs);
-    ASSERT_TRUE(enginetest::WaitFor(*engine, [&] { return ! engine->IsOutputOpen(); }));
+    ASSERT_TRUE(enginetest::WaitFor(*engine, [&] { return !engine->IsOutputOpen(); }));
     EXPECT_EQ(RunToEnd(), SysExMultiMsgTimer::OutputClosed);
 }
 

@@ -114,7 +114,8 @@ protected:
     {
         engine = std::make_unique<comm::MidiProcessing>(backend, clock);
         EXPECT_TRUE(OpenDefaultPorts());
-        comm = std::make_unique<RecordingComm>(comm::CommContext { engine.get(), &effects, &settings, nullptr, &clock });
+        comm =
+            std::make_unique<RecordingComm>(comm::CommContext { engine.get(), &effects, &settings, nullptr, &clock });
     }
     ~RequestMixIn() override { comm.reset(); }
 
@@ -296,7 +297,7 @@ TEST_P(RequestMixInReplies, RouteDecodedValues)
     comm.ProcessCommandReply(&t);
 
     ASSERT_EQ(comm.values.size(), c.reachesHook ? 1u : 0u);
-    if (! c.reachesHook)
+    if (!c.reachesHook)
         return;
     EXPECT_EQ(comm.values[0].effectId, c.effect);
     EXPECT_FLOAT_EQ(comm.values[0].value, c.expectedValue);

@@ -32,8 +32,8 @@ struct TimeoutCase
     const char* name;
     int expectedReplies;
     juce::int64 replyAfterMs; // a non-completing reply this long after sending, or -1
-    juce::int64 checkAtMs;    // still pending here
-    juce::int64 failAtMs;     // failed here
+    juce::int64 checkAtMs; // still pending here
+    juce::int64 failAtMs; // failed here
 };
 
 class EngineTimeout : public enginetest::EngineFixture, public ::testing::WithParamInterface<TimeoutCase>
@@ -183,7 +183,7 @@ TEST_F(Engine, VanishedPortIsReopenedByItsRememberedName)
     backend->RemoveOutput("Kestrel Out");
     engine->CheckDevices();
     clock.Advance(comm::MidiProcessing::portCheckIntervalMs);
-    ASSERT_TRUE(enginetest::WaitFor(*engine, [&] { return ! engine->IsConnected(); }));
+    ASSERT_TRUE(enginetest::WaitFor(*engine, [&] { return !engine->IsConnected(); }));
 
     auto duringOutage = MakeRequest(0x08);
     engine->SubmitTransaction(duringOutage);

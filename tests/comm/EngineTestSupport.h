@@ -8,7 +8,8 @@
 namespace enginetest
 {
 // A SysEx message 00 6E 2B <model> <function> <body...> with the frame's checksum.
-inline juce::MidiMessage Frame(juce::uint8 function, std::initializer_list<juce::uint8> body = {}, juce::uint8 model = 16)
+inline juce::MidiMessage Frame(juce::uint8 function, std::initializer_list<juce::uint8> body = {},
+                               juce::uint8 model = 16)
 {
     juce::Array<juce::uint8> bytes { 0xF0, 0x00, 0x6E, 0x2B, model, function };
     for (auto b : body)
@@ -25,7 +26,7 @@ inline juce::MidiMessage Frame(juce::uint8 function, std::initializer_list<juce:
 inline bool SameFunction(const juce::MidiMessage& message, comm::SysExTransaction* inFlight)
 {
     return inFlight != nullptr && message.getRawDataSize() > 5
-        && message.getRawData()[5] == inFlight->GetRequestFunction();
+           && message.getRawData()[5] == inFlight->GetRequestFunction();
 }
 
 // Waits (bounded, as a safety net only) until the engine has let go of the transaction.
@@ -42,7 +43,7 @@ template <typename Condition>
 bool WaitFor(comm::MidiProcessing& engine, Condition condition, int limitMs = 5000)
 {
     const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) limitMs;
-    while (! condition())
+    while (!condition())
     {
         if (juce::Time::getMillisecondCounter() >= end)
             return false;

@@ -55,15 +55,15 @@ TEST_P(PortManagerOpenByName, OpensFirstMatchThatOpens)
     EXPECT_EQ(OpenInputName(), juce::String(c.opened));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PortManagerOpenByName,
-    ::testing::Values(OpenByNameCase { "", false, "", true, "Kestrel In 1" },
-                      OpenByNameCase { "", true, "", false, "<closed>" },
-                      OpenByNameCase { "kestrel", false, "", true, "Kestrel In 1" },
-                      OpenByNameCase { "kestrel", false, "id:Kestrel In 1", true, "Kestrel In 2" },
-                      OpenByNameCase { "Kestrel In 2", true, "", true, "Kestrel In 2" },
-                      OpenByNameCase { "kestrel in 2", true, "", false, "<closed>" },
-                      OpenByNameCase { "Kestrel In 2", true, "id:Kestrel In 2", false, "<closed>" }));
+INSTANTIATE_TEST_SUITE_P(Cases, PortManagerOpenByName,
+                         ::testing::Values(OpenByNameCase { "", false, "", true, "Kestrel In 1" },
+                                           OpenByNameCase { "", true, "", false, "<closed>" },
+                                           OpenByNameCase { "kestrel", false, "", true, "Kestrel In 1" },
+                                           OpenByNameCase { "kestrel", false, "id:Kestrel In 1", true, "Kestrel In 2" },
+                                           OpenByNameCase { "Kestrel In 2", true, "", true, "Kestrel In 2" },
+                                           OpenByNameCase { "kestrel in 2", true, "", false, "<closed>" },
+                                           OpenByNameCase { "Kestrel In 2", true, "id:Kestrel In 2", false,
+                                                            "<closed>" }));
 
 TEST_F(PortManager, ClosingWhatIsNotOpenReturnsFalse)
 {
@@ -122,7 +122,7 @@ TEST(PortBackends, JucePortsWithoutHardwareDoNotCrash)
     comm::JuceMidiPortBackend backend;
     MidiPortManager ports(backend);
     ports.RefreshPortLists();
-    if (! juce::File("/dev/snd/seq").exists())
+    if (!juce::File("/dev/snd/seq").exists())
     {
         EXPECT_TRUE(ports.GetInputList().isEmpty());
         EXPECT_TRUE(ports.GetOutputList().isEmpty());

@@ -25,8 +25,8 @@ CommandRecord RecordWithPayload(uint32_t length)
 TEST(WireCommandCodec, MessageSizeByPayloadLength)
 {
     const SysExCodec codec;
-    for (const auto& [length, size] : std::vector<std::pair<uint32_t, int>> { { 0, 23 }, { 1, 25 }, { 7, 31 }, { 8, 33 },
-                                                                              { 1024, 1194 } })
+    for (const auto& [length, size] :
+         std::vector<std::pair<uint32_t, int>> { { 0, 23 }, { 1, 25 }, { 7, 31 }, { 8, 33 }, { 1024, 1194 } })
     {
         juce::MidiMessage out;
         ASSERT_TRUE(EncodeCommandMessage(codec, out, RecordWithPayload(length)));
@@ -109,7 +109,19 @@ TEST(WireCommandCodec, RandomRecordsRoundTrip)
 
 std::vector<uint8_t> CommandBytes(uint32_t payloadLength, const std::vector<uint8_t>& groups)
 {
-    std::vector<uint8_t> body = { 0x05, 0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    std::vector<uint8_t> body = { 0x05,
+                                  0x00,
+                                  0,
+                                  0,
+                                  0,
+                                  0,
+                                  0,
+                                  0,
+                                  0,
+                                  0,
+                                  0,
+                                  0,
+                                  0,
                                   static_cast<uint8_t>(payloadLength & 0x7F),
                                   static_cast<uint8_t>(payloadLength >> 7) };
     body.insert(body.end(), groups.begin(), groups.end());
@@ -154,8 +166,8 @@ struct ModelRuleCase
 
 TEST(WireCommandEncoders, CommandIdsFollowTheModelRule)
 {
-    for (const auto& c : { ModelRuleCase { 16, 122, 104 }, ModelRuleCase { 17, 122, 159 }, ModelRuleCase { 18, 129, 164 },
-                           ModelRuleCase { 5, 0, 0 } })
+    for (const auto& c : { ModelRuleCase { 16, 122, 104 }, ModelRuleCase { 17, 122, 159 },
+                           ModelRuleCase { 18, 129, 164 }, ModelRuleCase { 5, 0, 0 } })
     {
         SysExCodec codec;
         codec.model = c.model;
@@ -242,7 +254,12 @@ TEST(WireReplyDecoders, NamesAndValues)
     EXPECT_EQ(name, "Lead");
 
     uint32_t arg1 = 0, arg2 = 0;
-    EXPECT_EQ(DecodeIdNameReply(codec, Reply(0, 0, Text(std::string("A\x90" "B"))), arg1, arg2, name), 0u);
+    EXPECT_EQ(DecodeIdNameReply(codec,
+                                Reply(0, 0,
+                                      Text(std::string("A\x90"
+                                                       "B"))),
+                                arg1, arg2, name),
+              0u);
     EXPECT_EQ(arg1, 3u);
     EXPECT_EQ(arg2, 4u);
     EXPECT_EQ(name, "A B");

@@ -9,8 +9,8 @@ namespace wiretest
 {
 // Whole dumps as the device sends them, for tests and benchmarks.
 
-inline std::vector<juce::MidiMessage> PresetDump(uint8_t model, const std::vector<uint16_t>& words, uint32_t presetId = 1,
-                                                 bool goodChecksum = true)
+inline std::vector<juce::MidiMessage> PresetDump(uint8_t model, const std::vector<uint16_t>& words,
+                                                 uint32_t presetId = 1, bool goodChecksum = true)
 {
     std::vector<juce::MidiMessage> messages;
     comm::SysExBodyWriter header;

@@ -129,7 +129,8 @@ std::vector<juce::MidiMessage> BlockDump(uint8_t model, uint16_t blockId, const 
     for (size_t start = 0; start < values.size(); start += 256)
     {
         const std::vector<uint32_t> chunk(values.begin() + static_cast<std::ptrdiff_t>(start),
-                                          values.begin() + static_cast<std::ptrdiff_t>(std::min(values.size(), start + 256)));
+                                          values.begin()
+                                              + static_cast<std::ptrdiff_t>(std::min(values.size(), start + 256)));
         messages.emplace_back();
         BuildBlockDumpData(messages.back(), static_cast<uint16_t>(chunk.size()), chunk);
     }
@@ -261,7 +262,8 @@ TEST(WireDumpParsers, InformationReplyMemorySizeNeedsEighteenBytes)
     EXPECT_EQ(info.values[0], 0xFF);
     EXPECT_EQ(info.MemorySize(), 1024);
 
-    ASSERT_TRUE(ParseStatusOrInfoReply(Frame(16, 0x47, std::vector<uint8_t>(body.begin(), body.end() - 1)), info, status));
+    ASSERT_TRUE(
+        ParseStatusOrInfoReply(Frame(16, 0x47, std::vector<uint8_t>(body.begin(), body.end() - 1)), info, status));
     EXPECT_EQ(info.MemorySize(), 0);
     EXPECT_EQ(info.values[3], 3);
 

@@ -10,14 +10,30 @@ namespace
 {
 using Messages = std::vector<juce::MidiMessage>;
 
-Messages Preset(uint8_t model = 16, uint32_t id = 1) { return PresetDump(model, Words(40, static_cast<uint16_t>(id)), id); }
-Messages Cab(uint8_t model = 16) { return IrDump(model, Values(300), false); }
-Messages Lumen(uint8_t model = 16) { return IrDump(model, Values(300), true); }
-Messages Prefix(uint8_t model = 16) { return { Frame(model, FN_PRESET_PREFIX, { 1, 2 }) }; }
-Messages Nam(uint8_t model = 16) { return { Frame(model, FN_NAM_HEADER, { 0 }), Frame(model, FN_NAM_DATA, { 1, 2 }), Frame(model, FN_NAM_FOOTER) }; }
+Messages Preset(uint8_t model = 16, uint32_t id = 1)
+{
+    return PresetDump(model, Words(40, static_cast<uint16_t>(id)), id);
+}
+Messages Cab(uint8_t model = 16)
+{
+    return IrDump(model, Values(300), false);
+}
+Messages Lumen(uint8_t model = 16)
+{
+    return IrDump(model, Values(300), true);
+}
+Messages Prefix(uint8_t model = 16)
+{
+    return { Frame(model, FN_PRESET_PREFIX, { 1, 2 }) };
+}
+Messages Nam(uint8_t model = 16)
+{
+    return { Frame(model, FN_NAM_HEADER, { 0 }), Frame(model, FN_NAM_DATA, { 1, 2 }), Frame(model, FN_NAM_FOOTER) };
+}
 Messages Firmware(uint8_t model = 16)
 {
-    return { Frame(model, FN_FIRMWARE_HEADER, { 1 }), Frame(model, 0x7E, { 1, 2, 3 }), Frame(model, FN_FIRMWARE_FOOTER) };
+    return { Frame(model, FN_FIRMWARE_HEADER, { 1 }), Frame(model, 0x7E, { 1, 2, 3 }),
+             Frame(model, FN_FIRMWARE_FOOTER) };
 }
 
 struct FileCase
@@ -103,7 +119,13 @@ TEST(WireBankSplit, AllOrNothing)
 {
     const std::vector<std::pair<const char*, std::vector<uint8_t>>> bad = {
         { "acknowledgement", Concat({ Preset(), { Frame(16, FN_STATUS, { 0x77, 0 }) }, Preset() }) },
-        { "garbage ahead", [] { auto b = Hex("01 02"); const auto p = Concat({ Preset() }); b.insert(b.end(), p.begin(), p.end()); return b; }() },
+        { "garbage ahead",
+          [] {
+              auto b = Hex("01 02");
+              const auto p = Concat({ Preset() });
+              b.insert(b.end(), p.begin(), p.end());
+              return b;
+          }() },
         { "data before a header", Concat({ { Frame(16, FN_PRESET_DATA, { 0, 0 }) }, Preset() }) },
         { "last item truncated", Cut(Concat({ Preset(), Preset() }), 10) },
         { "cab data in a preset", Concat({ { Preset()[0], Cab()[1] } }) },

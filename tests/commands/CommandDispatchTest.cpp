@@ -58,12 +58,9 @@ TEST_F(CommandDispatch, StartsTheOperationWithItsArgument)
         juce::uint32 argument;
     };
     const Case cases[] = {
-        { 2484, 1, device::OP_COPY_SCENE, 0x00100001 },
-        { 2488, 0, device::OP_COPY_SCENE, 0x00FF0000 },
-        { 2489, 5, device::OP_COPY_SCENE, 0x00C00005 },
-        { 2489, 7, device::OP_COPY_SCENE, 0x00000007 },
-        { 1605, 4, device::OP_SWAP_SCENES, 0x00020004 },
-        { 1611, 0, device::OP_BYPASS_ALL_BLOCKS, 1 },
+        { 2484, 1, device::OP_COPY_SCENE, 0x00100001 },  { 2488, 0, device::OP_COPY_SCENE, 0x00FF0000 },
+        { 2489, 5, device::OP_COPY_SCENE, 0x00C00005 },  { 2489, 7, device::OP_COPY_SCENE, 0x00000007 },
+        { 1605, 4, device::OP_SWAP_SCENES, 0x00020004 }, { 1611, 0, device::OP_BYPASS_ALL_BLOCKS, 1 },
     };
     Connect();
     for (const auto& c : cases)
@@ -92,9 +89,8 @@ TEST_F(CommandDispatch, StartsTheOperationWithItsArgument)
 
 TEST_F(CommandDispatch, CopySceneReachesTheDevice)
 {
-    Device().Emulator().WithState([](emulator::DeviceState& s) {
-        s.working.blocks[kAmp].channel = { 0, 3, 0, 0, 0, 0, 0, 0 };
-    });
+    Device().Emulator().WithState(
+        [](emulator::DeviceState& s) { s.working.blocks[kAmp].channel = { 0, 3, 0, 0, 0, 0, 0, 0 }; });
     Connect();
     OnScene(1);
     target->perform(Invocation(2484));
@@ -117,8 +113,9 @@ TEST_F(CommandDispatch, NextAndPreviousPresetWrapAroundThePresetCount)
         juce::uint32 from;
         int to;
     };
-    const Case cases[] = { { 1123, 4, 5 }, { 1124, 4, 3 }, { 1123, (juce::uint32) count - 1, 0 },
-                           { 1124, 0, count - 1 } };
+    const Case cases[] = {
+        { 1123, 4, 5 }, { 1124, 4, 3 }, { 1123, (juce::uint32) count - 1, 0 }, { 1124, 0, count - 1 }
+    };
     for (const auto& c : cases)
     {
         OnScene(0, c.from);
@@ -171,7 +168,7 @@ TEST_F(CommandDispatch, StatusCodesTrackTheDeviceJobs)
         bool idleAfter;
     };
     // Start codes clear the idle flag; end codes and a failed or cancelled operation (1) set it again.
-    const Case cases[] = { { 19, false }, { 20, true }, { 21, false }, { 1, true }, { 15, false }, { 2, false },
+    const Case cases[] = { { 19, false }, { 20, true },   { 21, false }, { 1, true },   { 15, false },  { 2, false },
                            { 16, true },  { 111, false }, { 26, false }, { 112, true }, { 117, false }, { 118, true } };
     for (const auto& c : cases)
     {
@@ -201,9 +198,9 @@ TEST_F(CommandDispatch, CopyArithmetic)
     EXPECT_EQ(commands::CopySceneArgument(1u << 4, 1), 0x00100001u);
     EXPECT_EQ(commands::ScenesAfter(5), 0xC0u);
     EXPECT_EQ(commands::ScenesAfter(7), 0u);
-    const std::pair<int, std::pair<int, int>> copies[] = { { 2414, { 0, 1 } }, { 2418, { 0, 5 } },
-                                                           { 2433, { 3, 1 } }, { 2448, { 5, 4 } },
-                                                           { 2420, { 1, 0 } } };
+    const std::pair<int, std::pair<int, int>> copies[] = {
+        { 2414, { 0, 1 } }, { 2418, { 0, 5 } }, { 2433, { 3, 1 } }, { 2448, { 5, 4 } }, { 2420, { 1, 0 } }
+    };
     for (const auto& [id, channels] : copies)
         EXPECT_EQ(commands::ChannelCopyChannels(id), channels) << id;
     for (int id : { 2413, 2419, 2425, 2431, 2437, 2443, 2449 })
@@ -215,9 +212,9 @@ TEST_F(CommandDispatch, CopyArithmetic)
         juce::uint32 major, minor, reported;
         int count;
     };
-    const Count counts[] = { { 3, 0, 0, 0, 384 },     { 10, 0, 0, 0, 128 },    { 6, 15, 3, 0, 512 },
-                             { 7, 15, 4, 0, 768 },    { 6, 0x50, 0, 0, 768 },  { 17, 0, 0, 0, 512 },
-                             { 16, 0, 0, 0, 512 },    { 16, 0, 0, 1024, 1024 }, { 2, 0, 0, 300, 300 } };
+    const Count counts[] = { { 3, 0, 0, 0, 384 },  { 10, 0, 0, 0, 128 },     { 6, 15, 3, 0, 512 },
+                             { 7, 15, 4, 0, 768 }, { 6, 0x50, 0, 0, 768 },   { 17, 0, 0, 0, 512 },
+                             { 16, 0, 0, 0, 512 }, { 16, 0, 0, 1024, 1024 }, { 2, 0, 0, 300, 300 } };
     for (const auto& c : counts)
         EXPECT_EQ(commands::PresetCountFor(c.model, c.major, c.minor, c.reported), c.count) << (int) c.model;
 }

@@ -132,7 +132,7 @@ TEST(CommandState, GlobalAndOwnRules)
         { "4ch C", WithBlock(60, 4, 2), 2413, false, false },
         { "4ch C", WithBlock(60, 4, 2), 2494, false, false },
         { "4ch C", WithBlock(60, 4, 2), 2495, false, false },
-        { "4ch C", WithBlock(60, 4, 2), 2433, true, false },  // D to B
+        { "4ch C", WithBlock(60, 4, 2), 2433, true, false }, // D to B
         { "4ch C", WithBlock(60, 4, 2), 2417, false, false }, // A to E
         { "4ch C", WithBlock(60, 4, 2), 2438, false, false }, // E to A
         { "6ch F", WithBlock(60, 6, 5), 2413, true, false },
@@ -148,9 +148,20 @@ TEST(CommandState, GlobalAndOwnRules)
         { "amp clip", AmpClipboard(5), 2510, false, false },
         // Grid edges.
         { "row 2", WithBlock(60, 1, 0), 1210, true, false },
-        { "row 0", [] { auto s = WithBlock(60, 1, 0); s.selectedCell->row = 0; return s; }(), 1210, false, false },
-        { "column 13", [] { auto s = WithBlock(60, 1, 0); s.selectedCell->column = 13; return s; }(), 1213, false,
-          false },
+        { "row 0",
+          [] {
+              auto s = WithBlock(60, 1, 0);
+              s.selectedCell->row = 0;
+              return s;
+          }(),
+          1210, false, false },
+        { "column 13",
+          [] {
+              auto s = WithBlock(60, 1, 0);
+              s.selectedCell->column = 13;
+              return s;
+          }(),
+          1213, false, false },
     };
     for (const auto& rule : rules)
     {
@@ -166,8 +177,12 @@ TEST(CommandState, GlobalAndOwnRules)
 TEST(CommandState, NoTwoEnabledCommandsShareAKey)
 {
     const std::pair<const char*, CommandSnapshot> states[] = {
-        { "idle", CommandSnapshot() },       { "block", WithBlock(60, 6, 0) }, { "manager", ManagerOpen() },
-        { "perform", PerformancePanel() },   { "paused", Paused() },           { "offline", Offline() },
+        { "idle", CommandSnapshot() },
+        { "block", WithBlock(60, 6, 0) },
+        { "manager", ManagerOpen() },
+        { "perform", PerformancePanel() },
+        { "paused", Paused() },
+        { "offline", Offline() },
         { "busy", Busy() },
     };
     const auto ids = commands::AllCommandIds();

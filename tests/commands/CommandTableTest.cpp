@@ -29,9 +29,8 @@ TEST(CommandTable, EveryCommandHasANameACategoryAndADescriptionField)
         EXPECT_FALSE(ids.contains(absent)) << absent;
 
     // Categories may only be empty for the literal commands that have none.
-    const std::set<int> noCategory = { 1108, 1117, 1209, 1406, 1407, 1408, 1500, 2000, 2001, 2002, 2003, 2004,
-                                       2401, 2537, 2408, 2409, 2410, 2411, 1109, 1110, 1111, 1112, 1113, 1114,
-                                       1115, 1116 };
+    const std::set<int> noCategory = { 1108, 1117, 1209, 1406, 1407, 1408, 1500, 2000, 2001, 2002, 2003, 2004, 2401,
+                                       2537, 2408, 2409, 2410, 2411, 1109, 1110, 1111, 1112, 1113, 1114, 1115, 1116 };
     for (auto id : ids)
     {
         const auto texts = commands::CommandTextsFor(id);
@@ -97,15 +96,15 @@ TEST(CommandTable, TablesHaveTheirRows)
         int rows;
     };
     const Case cases[] = {
-        { commands::PresetMenuTable, 17 },       { commands::ToolsMenuTable, 36 },
-        { commands::SettingsMenuTable, 10 },     { commands::HelpMenuTable, 12 },
-        { commands::SceneMenuTable, 37 },        { commands::ChannelMenuTable, 61 },
-        { commands::BlocksLibraryMenuTable, 9 }, { commands::SnapshotsMenuTable, 4 },
-        { commands::BrowserMenuTable, 32 },      { commands::CabBrowserMenuTable, 65 },
-        { commands::PerformMenuTable, 27 },      { commands::LibrarySubmenuTable, 9 },
-        { commands::SavePresetMenuTable, 3 },    { commands::Channel4MenuTable, 42 },
-        { commands::SongMenuTable, 5 },          { commands::SongsMenuTable, 5 },
-        { commands::SectionMenuTable, 20 },      { commands::SetlistMenuTable, 9 },
+        { commands::PresetMenuTable, 17 },        { commands::ToolsMenuTable, 36 },
+        { commands::SettingsMenuTable, 10 },      { commands::HelpMenuTable, 12 },
+        { commands::SceneMenuTable, 37 },         { commands::ChannelMenuTable, 61 },
+        { commands::BlocksLibraryMenuTable, 9 },  { commands::SnapshotsMenuTable, 4 },
+        { commands::BrowserMenuTable, 32 },       { commands::CabBrowserMenuTable, 65 },
+        { commands::PerformMenuTable, 27 },       { commands::LibrarySubmenuTable, 9 },
+        { commands::SavePresetMenuTable, 3 },     { commands::Channel4MenuTable, 42 },
+        { commands::SongMenuTable, 5 },           { commands::SongsMenuTable, 5 },
+        { commands::SectionMenuTable, 20 },       { commands::SetlistMenuTable, 9 },
         { commands::ManagerPresetMenuTable, 21 }, { commands::ManagerCabMenuTable, 16 },
         { commands::ManagerNamMenuTable, 15 },
     };
@@ -126,8 +125,8 @@ TEST(CommandTable, DefaultKeysUseCtrlForTheCommandKey)
         { 1118, KeyPress('S', ModifierKeys::commandModifier, 0) },
         { 1119, KeyPress('S', ModifierKeys::commandModifier | ModifierKeys::shiftModifier, 0) },
         // Ctrl + Shift + S is taken by 1119, so "Save Snapshot" moves to Ctrl + Alt + Shift + S.
-        { 1000, KeyPress('S', ModifierKeys::commandModifier | ModifierKeys::altModifier | ModifierKeys::shiftModifier,
-                         0) },
+        { 1000,
+          KeyPress('S', ModifierKeys::commandModifier | ModifierKeys::altModifier | ModifierKeys::shiftModifier, 0) },
         { 1001, KeyPress('I', ModifierKeys::commandModifier | ModifierKeys::shiftModifier, 0) },
         { 1214, KeyPress(KeyPress::spaceKey, ModifierKeys::commandModifier | ModifierKeys::shiftModifier, 0) },
         { 1215, KeyPress(KeyPress::spaceKey, ModifierKeys::shiftModifier, 0) },

@@ -33,8 +33,8 @@ TEST(LibrarySubmenuTable, BuildsTheLibraryCommands)
     juce::PopupMenu plain;
     controls::BuildMenuFromTable(&plain, commands::LibrarySubmenuTable, nullptr, {});
     const std::vector<std::pair<int, juce::String>> expected = {
-        { 1700, "Save..." }, { 1701, "Save As..." }, { -1, "" }, { 1702, "Rename" }, { 1703, "Delete" },
-        { -1, "" }, { 1705, "Refresh Library" }, { -1, "" },
+        { 1700, "Save..." }, { 1701, "Save As..." },      { -1, "" }, { 1702, "Rename" }, { 1703, "Delete" },
+        { -1, "" },          { 1705, "Refresh Library" }, { -1, "" },
     };
     EXPECT_EQ(Items(plain), expected);
 

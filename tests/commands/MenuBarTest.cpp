@@ -100,10 +100,7 @@ protected:
         manager->TakePresetState(block);
     }
 
-    juce::PopupMenu Open(int index)
-    {
-        return model->getMenuForIndex(index, model->getMenuBarNames()[index]);
-    }
+    juce::PopupMenu Open(int index) { return model->getMenuForIndex(index, model->getMenuBarNames()[index]); }
 
     juce::ApplicationCommandManager commandManager;
     std::unique_ptr<commands::NexoCommandTarget> target;

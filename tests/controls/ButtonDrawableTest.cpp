@@ -146,7 +146,7 @@ TEST(DrawableButton, RightClickMenuFromItsTable)
     EXPECT_EQ(menus.shown, 0) << "without a table a right click is a plain click";
     EXPECT_TRUE(b.isTimerRunning()) << "every click starts the watch";
 
-    b.menuTable.reset(new controls::MenuItemDef[3]{
+    b.menuTable.reset(new controls::MenuItemDef[3] {
         { 1, "Copy", "", "", 1, 0 }, { 2, "Paste", "", "", 0, 0 }, { controls::TableEnd, "", "", "", 0, 0 } });
     b.clicked(juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier));
     EXPECT_EQ(menus.shown, 0);

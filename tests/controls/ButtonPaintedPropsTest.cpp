@@ -32,7 +32,8 @@ TEST(PaintedButtonProps, CornerSizeAndBounds)
     EXPECT_FLOAT_EQ(ReadPaintedButtonProps(R"(<Widget radius="" buttonCornerSize="8"/>)").cornerSize, 8.0f);
     EXPECT_FLOAT_EQ(ReadPaintedButtonProps(R"(<Widget/>)").cornerSize, 0.0f);
 
-    EXPECT_EQ(ReadPaintedButtonProps(R"(<Widget bounds="10,20,30,40" positionX="99"/>)").bounds, juce::Rectangle<int>(10, 20, 30, 40));
+    EXPECT_EQ(ReadPaintedButtonProps(R"(<Widget bounds="10,20,30,40" positionX="99"/>)").bounds,
+              juce::Rectangle<int>(10, 20, 30, 40));
     EXPECT_EQ(ReadPaintedButtonProps(R"(<Widget bounds="" positionX="1" positionY="2" width="3" height="4"/>)").bounds,
               juce::Rectangle<int>(1, 2, 3, 4));
 }
@@ -75,7 +76,8 @@ TEST(PaintedButtonProps, OpacityAlphaAndPressedDefaults)
     EXPECT_FLOAT_EQ(p.alphaEnabled, 1.0f) << "an absent enabled alpha keeps the button visible";
     EXPECT_FLOAT_EQ(p.alphaDisabled, 0.0f);
 
-    p = ReadPaintedButtonProps(R"(<Widget borderOverColor="ff0000ff" fillOverColor1="ff00ff00" labelOverColor="ffff0000"/>)");
+    p = ReadPaintedButtonProps(
+        R"(<Widget borderOverColor="ff0000ff" fillOverColor1="ff00ff00" labelOverColor="ffff0000"/>)");
     EXPECT_FALSE(p.hasPressedColours);
     EXPECT_EQ(p.borderPressed, p.borderOver);
     EXPECT_EQ(p.fillPressed, p.fillOver.colour1);

@@ -20,7 +20,8 @@ TEST(RectTextButtonBuilder, WidgetAttributes)
 {
     skin::SkinManager skin;
     EXPECT_EQ(controls::BuildRectTextButtonFromWidget(&skin, nullptr), nullptr);
-    const auto b = BuildRectTextButton(R"(<Widget name="browse" bounds="10.4,12.6,30,30" toolTip="Open" isToggle="true"/>)");
+    const auto b =
+        BuildRectTextButton(R"(<Widget name="browse" bounds="10.4,12.6,30,30" toolTip="Open" isToggle="true"/>)");
     EXPECT_EQ(b->getBounds(), juce::Rectangle<int>(10, 13, 30, 30));
     EXPECT_EQ(b->getName(), "browse");
     EXPECT_EQ(b->getTooltip(), "Open");
@@ -90,7 +91,8 @@ TEST(RectTextButton, RecordSelection)
     b.setToggleState(true, juce::dontSendNotification);
     b.setState(juce::Button::buttonOver);
     EXPECT_EQ(b.SelectStateRecord(RectTextButton::Content::Shapes), RectTextButton::Record::Over);
-    EXPECT_EQ(b.SelectStateRecord(RectTextButton::Content::Label), RectTextButton::Record::Down) << "no label anywhere: the state's own record";
+    EXPECT_EQ(b.SelectStateRecord(RectTextButton::Content::Label), RectTextButton::Record::Down)
+        << "no label anywhere: the state's own record";
     b.setState(juce::Button::buttonNormal);
     EXPECT_EQ(b.SelectStateRecord(RectTextButton::Content::Shapes), RectTextButton::Record::Down);
     shape.mouseOver = true;

@@ -17,8 +17,8 @@ inline juce::MouseEvent MouseAt(juce::Component& target, juce::Point<int> pos,
                             origin != nullptr ? origin : &target, time, pos.toFloat(), time, clicks, false);
 }
 
-inline const juce::ModifierKeys kRight{ juce::ModifierKeys::rightButtonModifier };
-inline const juce::ModifierKeys kCtrlLeft{ juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::ctrlModifier };
+inline const juce::ModifierKeys kRight { juce::ModifierKeys::rightButtonModifier };
+inline const juce::ModifierKeys kCtrlLeft { juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::ctrlModifier };
 
 // Collects the change codes a binding posts (synchronous delivery is forced by flushing the message queue).
 struct CodeRecorder : juce::ChangeListener

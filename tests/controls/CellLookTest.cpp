@@ -5,9 +5,8 @@ using namespace controls;
 
 namespace
 {
-const juce::Colour Hover(0xFFADD8E6), Sel(0xFF00008B), SelHover(0xFFEE82EE), Unfocused(0xFF444444),
-    ItemBg(0xFFD5D5D5), Num(0xFF000001), NumSel(0xFF000002), Name(0xFF000003), NameSel(0xFF000004),
-    NameHover(0xFF000005), None;
+const juce::Colour Hover(0xFFADD8E6), Sel(0xFF00008B), SelHover(0xFFEE82EE), Unfocused(0xFF444444), ItemBg(0xFFD5D5D5),
+    Num(0xFF000001), NumSel(0xFF000002), Name(0xFF000003), NameSel(0xFF000004), NameHover(0xFF000005), None;
 
 CellLookInputs Base()
 {
@@ -88,10 +87,10 @@ TEST(CellLook, EveryOtherGroupIsOutlinedPerColumn)
     }
     const auto outlines = GroupOutlineRects(bounds, columns, 4);
     const std::vector<juce::Rectangle<int>> expected {
-        { 1, 1, 88, 78 },    // cells 0-2
-        { 91, 1, 88, 26 },   // cell 3
+        { 1, 1, 88, 78 }, // cells 0-2
+        { 91, 1, 88, 26 }, // cell 3
         { 181, 53, 88, 26 }, // cell 8
-        { 271, 1, 88, 78 },  // cells 9-11
+        { 271, 1, 88, 78 }, // cells 9-11
     };
     EXPECT_EQ(outlines, expected);
     EXPECT_TRUE(GroupOutlineRects(bounds, columns, 0).empty());

@@ -13,7 +13,6 @@ juce::MouseEvent Press(juce::Component& c, juce::Point<float> at, juce::Modifier
                             &c, &c, now, at, now, clicks, false);
 }
 
-
 // A list of 6 cells (4 rows) with an image area of 24 pixels; item 1 has an image of its own.
 struct Fixture
 {
@@ -55,12 +54,12 @@ TEST(Cell, PressesBecomeActionCodes)
         bool hot;
     };
     const Case cases[] = {
-        { 0, 5.0f, 0, 1, CellPress, false },     // no image: the image area is no hot area
+        { 0, 5.0f, 0, 1, CellPress, false }, // no image: the image area is no hot area
         { 1, 5.0f, 0, 1, CellPress, true },
         { 1, 60.0f, 0, 1, CellPress, false },
-        { 1, 5.0f, 0, 2, CellActivate, false },  // double click
+        { 1, 5.0f, 0, 2, CellActivate, false }, // double click
         { 1, 5.0f, juce::ModifierKeys::rightButtonModifier, 1, CellMenuPress, true },
-        { 6, 5.0f, 0, 1, CellNoAction, false },  // blank cell
+        { 6, 5.0f, 0, 1, CellNoAction, false }, // blank cell
     };
     for (const auto& c : cases)
     {
@@ -117,7 +116,8 @@ TEST(Cell, NameStyleFallsBackToTheFirstColour)
 {
     ScrollableListCell cell;
     const juce::Font bold(14.0f, juce::Font::bold);
-    cell.SetNameStyle(nullptr, &bold, nullptr, nullptr, juce::Colour(0xFF112233), juce::Colour(), juce::Colour(), 15.0f);
+    cell.SetNameStyle(nullptr, &bold, nullptr, nullptr, juce::Colour(0xFF112233), juce::Colour(), juce::Colour(),
+                      15.0f);
     EXPECT_EQ(cell.nameSelectedColour, juce::Colour(0xFF112233));
     EXPECT_EQ(cell.nameHoverColour, juce::Colour(0xFF112233));
     EXPECT_TRUE(cell.nameFonts[1].isBold());

@@ -88,8 +88,11 @@ TEST_F(Content, ClosingKeysAreUsedOthersPassedOn)
         int key;
         bool used;
     };
-    const Case cases[] = { { juce::KeyPress::returnKey, true }, { juce::KeyPress::spaceKey, true },
-                           { juce::KeyPress::escapeKey, true }, { 'a', false }, { juce::KeyPress::tabKey, false } };
+    const Case cases[] = { { juce::KeyPress::returnKey, true },
+                           { juce::KeyPress::spaceKey, true },
+                           { juce::KeyPress::escapeKey, true },
+                           { 'a', false },
+                           { juce::KeyPress::tabKey, false } };
     for (const auto& c : cases)
         EXPECT_EQ(content.keyPressed(juce::KeyPress(c.key)), c.used) << c.key;
 }
@@ -101,12 +104,26 @@ TEST(MultiLineLabel, ReadOnlyWrappedAndClickless)
     EXPECT_TRUE(label.isMultiLine());
     EXPECT_TRUE(label.isReadOnly());
     EXPECT_FALSE(label.isCaretVisible());
-    EXPECT_EQ(label.findColour(juce::TextEditor::highlightColourId), label.findColour(juce::TextEditor::backgroundColourId));
+    EXPECT_EQ(label.findColour(juce::TextEditor::highlightColourId),
+              label.findColour(juce::TextEditor::backgroundColourId));
     label.setText("some release notes");
     label.setCaretPosition(4);
     const auto now = juce::Time::getCurrentTime();
-    label.mouseDown({ juce::Desktop::getInstance().getMainMouseSource(), { 1.0f, 1.0f }, {}, 0.0f, 0.0f, 0.0f, 0.0f,
-                      0.0f, &label, &label, now, { 1.0f, 1.0f }, now, 1, false });
+    label.mouseDown({ juce::Desktop::getInstance().getMainMouseSource(),
+                      { 1.0f, 1.0f },
+                      {},
+                      0.0f,
+                      0.0f,
+                      0.0f,
+                      0.0f,
+                      0.0f,
+                      &label,
+                      &label,
+                      now,
+                      { 1.0f, 1.0f },
+                      now,
+                      1,
+                      false });
     EXPECT_EQ(label.getCaretPosition(), 4) << "a click places no caret";
 }
 

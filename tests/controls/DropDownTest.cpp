@@ -24,7 +24,7 @@ struct DropDownFixture : ::testing::Test
     }
     juce::String Shown() const { return dropDown.GetValueLabel()->getText(); }
     buttontest::MenuScript menus;
-    LUMPaintedDropDown dropDown{ menus };
+    LUMPaintedDropDown dropDown { menus };
 };
 }
 

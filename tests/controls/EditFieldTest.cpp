@@ -42,7 +42,8 @@ TEST(EditFieldProps, DefaultsOfTheRecordAndOfTheReader)
 
 TEST(EditFieldProps, ReadsEveryKey)
 {
-    const auto p = ReadEditFieldProps(R"(<Widget name="f" bounds="1,2,90,22" backgroundColor="ff101010" strokeWidth="1.5"
+    const auto p =
+        ReadEditFieldProps(R"(<Widget name="f" bounds="1,2,90,22" backgroundColor="ff101010" strokeWidth="1.5"
         strokeColor="ff202020" strokeColorFocus="lumYellow" textRect="4 0 80 22" fontSize="13.5"
         fontColor="white" textJustify="centredLeft" minHorzScaling="0.8" toolTip="tip" accessibilityLabel="Gain"
         useAlpha="yes" alpha="0.3" useCharMask="True" charMaskIndex="4x" charMaskAlpha="0.5f" editable="0"
@@ -71,13 +72,15 @@ TEST(EditFieldProps, ReadsEveryKey)
 
 TEST(EditFieldProps, FocusStrokeFallsBackToTheStroke)
 {
-    for (const char* xml : { R"(<Widget strokeColor="ff00ff00"/>)", R"(<Widget strokeColor="ff00ff00" strokeColorFocus=""/>)" })
+    for (const char* xml :
+         { R"(<Widget strokeColor="ff00ff00"/>)", R"(<Widget strokeColor="ff00ff00" strokeColorFocus=""/>)" })
         EXPECT_EQ(ReadEditFieldProps(xml).strokeColorFocus, juce::Colour(0xff00ff00)) << xml;
 }
 
 TEST(EditFieldProps, EditorColoursAndPlaceholder)
 {
-    KestrelReadout readout(0, 0, 50, 20, "r", juce::Image(), nullptr, juce::Colour(), juce::Justification(0), {}, 12.0f);
+    KestrelReadout readout(0, 0, 50, 20, "r", juce::Image(), nullptr, juce::Colour(), juce::Justification(0), {},
+                           12.0f);
     readout.placeholderText = "kept";
     controls::ReadTextEditorColours(readout, nullptr);
     EXPECT_EQ(readout.placeholderText, "kept");

@@ -32,7 +32,8 @@ struct Gallery : ::testing::Test
         owner.setBounds(gallery.Area());
     }
     const juce::XmlElement& Widget(const juce::String& name) const { return gallery.Widget(name); }
-    template <typename T> T& Adopt(std::unique_ptr<T> widget)
+    template <typename T>
+    T& Adopt(std::unique_ptr<T> widget)
     {
         auto& ref = *widget;
         owner.addAndMakeVisible(ref);
@@ -40,7 +41,8 @@ struct Gallery : ::testing::Test
         return ref;
     }
     // A code-configured widget, placed at the bounds of its gallery element.
-    template <typename T> T& Place(const juce::String& name)
+    template <typename T>
+    T& Place(const juce::String& name)
     {
         auto& widget = Adopt(std::make_unique<T>());
         widget.setBounds(BoundsOf(Widget(name)));
@@ -179,22 +181,24 @@ TEST_F(Gallery, EachWidgetAtItsSkinBounds)
     check.setToggleState(true, juce::dontSendNotification);
     const auto snapshot = Render();
     const auto checkAt = check.getPosition(), rectAt = rect.getPosition(), splitAt = splitter.getPosition();
-    ExpectSamples(snapshot, {
-        { image.getBounds().getCentre(), ImageCentre("image", "upImage"), "image button, up image" },
-        { imageOver.getBounds().getCentre(), ImageCentre("image-over", "overImage"), "image button, over image" },
-        { picture.getBounds().getCentre(), ImageCentre("picture", "imageNormal"), "drawable button's picture" },
-        { checkAt + juce::Point<int>(4, 5), ColourOf(Widget("check"), "buttonColor"), "check box fill" },
-        { checkAt + juce::Point<int>(2 + 7, 3 + 6), ColourOf(Widget("check"), "tickColor"), "check box tick" },
-        { rectAt + juce::Point<int>(4, rect.getHeight() / 2), ColourOf(RectPart("shape"), "color"),
-          "rect text button shape" },
-        { toggle.getBounds().getCentre(), ImageCentre(toggle.onImage), "toggle shows its on image" },
-        { knob.getBounds().getCentre(), kKnobBackground.getARGB(), "knob background" },
-        { PointIn(slider.getBounds(), 0.5f, 1.0f / 6.0f), kSliderFill.getARGB(), "slider bar below its value" },
-        { PointIn(slider.getBounds(), 0.5f, 5.0f / 6.0f), 0u, "slider bar ends at its value" },
-        { dropDown.getBounds().getCentre(), kDropDownFill.getARGB(), "drop-down panel" },
-        { splitAt + juce::Point<int>(5, 2), ColourOf(split, "clrBackground"), "splitter background" },
-        { splitter.getBounds().getCentre(), ColourOf(split, "clrCenterDot"), "splitter dot" },
-    });
+    ExpectSamples(
+        snapshot,
+        {
+            { image.getBounds().getCentre(), ImageCentre("image", "upImage"), "image button, up image" },
+            { imageOver.getBounds().getCentre(), ImageCentre("image-over", "overImage"), "image button, over image" },
+            { picture.getBounds().getCentre(), ImageCentre("picture", "imageNormal"), "drawable button's picture" },
+            { checkAt + juce::Point<int>(4, 5), ColourOf(Widget("check"), "buttonColor"), "check box fill" },
+            { checkAt + juce::Point<int>(2 + 7, 3 + 6), ColourOf(Widget("check"), "tickColor"), "check box tick" },
+            { rectAt + juce::Point<int>(4, rect.getHeight() / 2), ColourOf(RectPart("shape"), "color"),
+              "rect text button shape" },
+            { toggle.getBounds().getCentre(), ImageCentre(toggle.onImage), "toggle shows its on image" },
+            { knob.getBounds().getCentre(), kKnobBackground.getARGB(), "knob background" },
+            { PointIn(slider.getBounds(), 0.5f, 1.0f / 6.0f), kSliderFill.getARGB(), "slider bar below its value" },
+            { PointIn(slider.getBounds(), 0.5f, 5.0f / 6.0f), 0u, "slider bar ends at its value" },
+            { dropDown.getBounds().getCentre(), kDropDownFill.getARGB(), "drop-down panel" },
+            { splitAt + juce::Point<int>(5, 2), ColourOf(split, "clrBackground"), "splitter background" },
+            { splitter.getBounds().getCentre(), ColourOf(split, "clrCenterDot"), "splitter dot" },
+        });
     ExpectNothingOutside(snapshot, placed);
 
     const auto caption = RectPart("label").getStringAttribute("text");

@@ -58,81 +58,96 @@ std::map<juce::String, Builder> Builders(skin::SkinManager& skin, Owner& owner, 
         { "title", label },
         { "field", label },
         { "group", label },
-        { "level", [](const juce::XmlElement& w) {
-             controls::MeterProps props;
-             controls::ReadMeterProps(&w, props);
-             auto* meter = controls::CreateMeter(props).release();
-             meter->ValueToLevel(0.1f, -40.0f, 0.0f); // -20 dB: half the bar
-             return meter;
-         } },
-        { "rule", [&skin](const juce::XmlElement& w) {
-             controls::LineProps props;
-             controls::ReadLineProps(&skin, &w, props);
-             return controls::CreateLine(props).release();
-         } },
-        { "backdrop", [&owner](const juce::XmlElement& w) {
-             controls::ReadPanelProps(&w, owner.panel);
-             return nullptr;
-         } },
-        { "slot", [&owner](const juce::XmlElement& w) {
-             controls::ReadSlotPanelProps(&w, owner.slot);
-             return nullptr;
-         } },
-        { "lamp", [&skin](const juce::XmlElement& w) { return controls::BuildLedFromWidget(&skin, &w, "lamp").release(); } },
-        { "value", [&skin](const juce::XmlElement& w) {
-             controls::EditFieldProps props;
-             controls::ReadEditFieldProps(&skin, &w, props);
-             auto readout = controls::CreateReadout(props);
-             controls::ReadTextEditorColours(*readout, &w);
-             readout->SetText("-6.0");
-             return readout.release();
-         } },
-        { "options", [&skin](const juce::XmlElement& w) {
-             controls::ControlFieldProps props;
-             controls::ReadControlFieldProps(&skin, &w, props);
-             auto* field = new LUMControlField();
-             field->SetProperties(props);
-             return field;
-         } },
-        { "search", [&skin](const juce::XmlElement& w) { return controls::BuildTextEditorFromWidget(&skin, &w, "search").release(); } },
-        { "response", [](const juce::XmlElement& w) {
-             auto* graph = new LUMGraphDisplay();
-             graph->setBounds(BoundsOf(w));
-             graph->barMode = 1;
-             graph->SetCurveCount(0);
-             const float values[] = { 1.0f, 1.0f, 0.5f, 0.5f };
-             graph->curves[0]->SetValues(values, 4);
-             graph->curves[0]->colour = kGraphCurve;
-             return graph;
-         } },
-        { "progress", [](const juce::XmlElement& w) {
-             auto* bar = new LUMProgressBar();
-             bar->setBounds(BoundsOf(w));
-             bar->setColour(juce::ProgressBar::backgroundColourId, kProgressTrack);
-             bar->SetText({});
-             return bar;
-         } },
-        { "notes", [](const juce::XmlElement& w) {
-             const auto r = BoundsOf(w);
-             auto* notes = new LUMMultiLineLabelComponent(r.getX(), r.getY(), r.getWidth(), r.getHeight());
-             notes->setText("v1");
-             return notes;
-         } },
-        { "parameter", [&skin, &built](const juce::XmlElement& w) {
-             controls::SliderProps props;
-             controls::ReadSliderProps(&skin, &w, props);
-             auto bar = controls::CreateSlider(props);
-             bar->modifierAssignable = 1;
-             bar->modifierEnabled = 1;
-             bar->UpdateFromDevice(0.5f, "");
-             built.parameter = bar.get();
-             return bar.release();
-         } },
-        { "pages", [&skin, &built](const juce::XmlElement& w) {
-             auto pager = controls::BuildPaginationFromWidget(&skin, &w);
-             built.pages = pager.get();
-             return pager.release();
-         } },
+        { "level",
+          [](const juce::XmlElement& w) {
+              controls::MeterProps props;
+              controls::ReadMeterProps(&w, props);
+              auto* meter = controls::CreateMeter(props).release();
+              meter->ValueToLevel(0.1f, -40.0f, 0.0f); // -20 dB: half the bar
+              return meter;
+          } },
+        { "rule",
+          [&skin](const juce::XmlElement& w) {
+              controls::LineProps props;
+              controls::ReadLineProps(&skin, &w, props);
+              return controls::CreateLine(props).release();
+          } },
+        { "backdrop",
+          [&owner](const juce::XmlElement& w) {
+              controls::ReadPanelProps(&w, owner.panel);
+              return nullptr;
+          } },
+        { "slot",
+          [&owner](const juce::XmlElement& w) {
+              controls::ReadSlotPanelProps(&w, owner.slot);
+              return nullptr;
+          } },
+        { "lamp",
+          [&skin](const juce::XmlElement& w) { return controls::BuildLedFromWidget(&skin, &w, "lamp").release(); } },
+        { "value",
+          [&skin](const juce::XmlElement& w) {
+              controls::EditFieldProps props;
+              controls::ReadEditFieldProps(&skin, &w, props);
+              auto readout = controls::CreateReadout(props);
+              controls::ReadTextEditorColours(*readout, &w);
+              readout->SetText("-6.0");
+              return readout.release();
+          } },
+        { "options",
+          [&skin](const juce::XmlElement& w) {
+              controls::ControlFieldProps props;
+              controls::ReadControlFieldProps(&skin, &w, props);
+              auto* field = new LUMControlField();
+              field->SetProperties(props);
+              return field;
+          } },
+        { "search",
+          [&skin](const juce::XmlElement& w) {
+              return controls::BuildTextEditorFromWidget(&skin, &w, "search").release();
+          } },
+        { "response",
+          [](const juce::XmlElement& w) {
+              auto* graph = new LUMGraphDisplay();
+              graph->setBounds(BoundsOf(w));
+              graph->barMode = 1;
+              graph->SetCurveCount(0);
+              const float values[] = { 1.0f, 1.0f, 0.5f, 0.5f };
+              graph->curves[0]->SetValues(values, 4);
+              graph->curves[0]->colour = kGraphCurve;
+              return graph;
+          } },
+        { "progress",
+          [](const juce::XmlElement& w) {
+              auto* bar = new LUMProgressBar();
+              bar->setBounds(BoundsOf(w));
+              bar->setColour(juce::ProgressBar::backgroundColourId, kProgressTrack);
+              bar->SetText({});
+              return bar;
+          } },
+        { "notes",
+          [](const juce::XmlElement& w) {
+              const auto r = BoundsOf(w);
+              auto* notes = new LUMMultiLineLabelComponent(r.getX(), r.getY(), r.getWidth(), r.getHeight());
+              notes->setText("v1");
+              return notes;
+          } },
+        { "parameter",
+          [&skin, &built](const juce::XmlElement& w) {
+              controls::SliderProps props;
+              controls::ReadSliderProps(&skin, &w, props);
+              auto bar = controls::CreateSlider(props);
+              bar->modifierAssignable = 1;
+              bar->modifierEnabled = 1;
+              bar->UpdateFromDevice(0.5f, "");
+              built.parameter = bar.get();
+              return bar.release();
+          } },
+        { "pages",
+          [&skin, &built](const juce::XmlElement& w) {
+              auto pager = controls::BuildPaginationFromWidget(&skin, &w);
+              built.pages = pager.get();
+              return pager.release();
+          } },
     };
 }
 }
@@ -179,7 +194,8 @@ TEST(GalleryRender, EveryWidgetAtItsSkinBounds)
     EXPECT_EQ(built.pages->getRight(), BoundsOf(pages).getRight());
     EXPECT_EQ(built.pages->getY(), BoundsOf(pages).getY());
     EXPECT_TRUE(BoundsOf(pages).contains(built.pages->getBounds()));
-    const auto firstPage = owner.getLocalArea(built.pages->firstButton.get(), built.pages->firstButton->getLocalBounds());
+    const auto firstPage =
+        owner.getLocalArea(built.pages->firstButton.get(), built.pages->firstButton->getLocalBounds());
 
     const auto w = [&gallery](const char* name) -> const juce::XmlElement& { return gallery.Widget(name); };
     const auto b = [&w](const char* name) { return BoundsOf(w(name)); };
@@ -188,34 +204,40 @@ TEST(GalleryRender, EveryWidgetAtItsSkinBounds)
         return BoundsOf(ChildWidget(parameter, child)) + BoundsOf(parameter).getPosition();
     };
     const auto image = owner.createComponentSnapshot(owner.getLocalBounds(), false);
-    ExpectSamples(image, {
-        { PointIn(b("title"), 0.9f, 0.5f), ColourOf(w("title"), "normalBgColor"), "title background inside its bounds" },
-        { PointIn(b("field"), 0.9f, 0.5f), ColourOf(w("field"), "normalBgColor"), "field background inside its bounds" },
-        { PointIn(b("group"), 0.04f, 0.5f), ColourOf(w("group"), "groupLinesColor"), "group line at the label's middle" },
-        { PointIn(b("level"), 0.5f, 0.7f), ColourOf(w("level"), "fillColorOn"), "meter lit below its level" },
-        { PointIn(b("level"), 0.5f, 0.2f), ColourOf(w("level"), "fillColorOff"), "meter dark above its level" },
-        { PointIn(b("rule"), 0.5f, 0.5f), ColourOf(w("rule"), "color"), "rule across its bounds" },
-        { PointIn(b("backdrop"), 0.5f, 0.5f), ColourOf(w("backdrop"), "fillColor"), "panel painted by its owner" },
-        { PointIn(b("slot"), 0.5f, 0.5f), ColourOf(w("slot"), "fillColor"), "slot panel painted by its owner" },
-        { PointIn(b("lamp"), 0.5f, 0.5f), ColourOf(w("lamp"), "fillColorOn"), "lamp lit while enabled" },
-        { PointIn(b("value"), 0.9f, 0.5f), ColourOf(w("value"), "backgroundColor"),
-          "readout background, text kept in its text rectangle" },
-        { PointIn(b("options"), 0.875f, 0.8f), ColourOf(ChildWidget(w("options"), "field_control"), "fillColor"),
-          "control field panel" },
-        { PointIn(b("search"), 0.85f, 0.5f), ColourOf(w("search"), "colorBackground"), "text editor background" },
-        { PointIn(b("response"), 0.14f, 0.125f), kGraphCurve.getARGB(), "full graph bar" },
-        { PointIn(b("response"), 0.79f, 0.125f), 0u, "above a half graph bar" },
-        { PointIn(b("response"), 0.79f, 0.875f), kGraphCurve.getARGB(), "half graph bar" },
-        { PointIn(b("progress"), 0.14f, 0.5f), kProgressTrack.getARGB(), "progress bar track" },
-        { PointIn(b("notes"), 0.9f, 0.875f), kNotesBackground.getARGB(), "multi-line label background" },
-        { inParameter("modifier").getCentre(), ColourOf(ChildWidget(parameter, "modifier"), "onColor"),
-          "slider bar's modifier dot, on" },
-        { PointIn(inParameter("slider"), 0.2f, 0.5f), ColourOf(ChildWidget(parameter, "slider"), "trackColour"),
-          "slider bar's track up to the value" },
-        { PointIn(inParameter("slider"), 0.8f, 0.5f), ColourOf(ChildWidget(parameter, "slider"), "backgroundColour"),
-          "slider bar's background beyond the value" },
-        { firstPage.getTopLeft() + juce::Point<int>(1, 1), ColourOf(ChildWidget(pages, "btnFirst"), "fillNormalColor1"),
-          "page selector's first-page button" },
-    });
+    ExpectSamples(
+        image,
+        {
+            { PointIn(b("title"), 0.9f, 0.5f), ColourOf(w("title"), "normalBgColor"),
+              "title background inside its bounds" },
+            { PointIn(b("field"), 0.9f, 0.5f), ColourOf(w("field"), "normalBgColor"),
+              "field background inside its bounds" },
+            { PointIn(b("group"), 0.04f, 0.5f), ColourOf(w("group"), "groupLinesColor"),
+              "group line at the label's middle" },
+            { PointIn(b("level"), 0.5f, 0.7f), ColourOf(w("level"), "fillColorOn"), "meter lit below its level" },
+            { PointIn(b("level"), 0.5f, 0.2f), ColourOf(w("level"), "fillColorOff"), "meter dark above its level" },
+            { PointIn(b("rule"), 0.5f, 0.5f), ColourOf(w("rule"), "color"), "rule across its bounds" },
+            { PointIn(b("backdrop"), 0.5f, 0.5f), ColourOf(w("backdrop"), "fillColor"), "panel painted by its owner" },
+            { PointIn(b("slot"), 0.5f, 0.5f), ColourOf(w("slot"), "fillColor"), "slot panel painted by its owner" },
+            { PointIn(b("lamp"), 0.5f, 0.5f), ColourOf(w("lamp"), "fillColorOn"), "lamp lit while enabled" },
+            { PointIn(b("value"), 0.9f, 0.5f), ColourOf(w("value"), "backgroundColor"),
+              "readout background, text kept in its text rectangle" },
+            { PointIn(b("options"), 0.875f, 0.8f), ColourOf(ChildWidget(w("options"), "field_control"), "fillColor"),
+              "control field panel" },
+            { PointIn(b("search"), 0.85f, 0.5f), ColourOf(w("search"), "colorBackground"), "text editor background" },
+            { PointIn(b("response"), 0.14f, 0.125f), kGraphCurve.getARGB(), "full graph bar" },
+            { PointIn(b("response"), 0.79f, 0.125f), 0u, "above a half graph bar" },
+            { PointIn(b("response"), 0.79f, 0.875f), kGraphCurve.getARGB(), "half graph bar" },
+            { PointIn(b("progress"), 0.14f, 0.5f), kProgressTrack.getARGB(), "progress bar track" },
+            { PointIn(b("notes"), 0.9f, 0.875f), kNotesBackground.getARGB(), "multi-line label background" },
+            { inParameter("modifier").getCentre(), ColourOf(ChildWidget(parameter, "modifier"), "onColor"),
+              "slider bar's modifier dot, on" },
+            { PointIn(inParameter("slider"), 0.2f, 0.5f), ColourOf(ChildWidget(parameter, "slider"), "trackColour"),
+              "slider bar's track up to the value" },
+            { PointIn(inParameter("slider"), 0.8f, 0.5f),
+              ColourOf(ChildWidget(parameter, "slider"), "backgroundColour"),
+              "slider bar's background beyond the value" },
+            { firstPage.getTopLeft() + juce::Point<int>(1, 1),
+              ColourOf(ChildWidget(pages, "btnFirst"), "fillNormalColor1"), "page selector's first-page button" },
+        });
     ExpectNothingOutside(image, placed);
 }

@@ -38,8 +38,8 @@ juce::Rectangle<int> BoundsOf(const juce::XmlElement& widget)
 {
     if (widget.hasAttribute("bounds"))
         return juce::Rectangle<int>::fromString(widget.getStringAttribute("bounds"));
-    return { widget.getIntAttribute("positionX"), widget.getIntAttribute("positionY"),
-             widget.getIntAttribute("width"), widget.getIntAttribute("height") };
+    return { widget.getIntAttribute("positionX"), widget.getIntAttribute("positionY"), widget.getIntAttribute("width"),
+             widget.getIntAttribute("height") };
 }
 
 juce::uint32 ColourOf(const juce::XmlElement& widget, const char* key)
@@ -56,8 +56,7 @@ juce::Point<int> PointIn(juce::Rectangle<int> area, float fx, float fy)
 void ExpectSamples(const juce::Image& image, const std::vector<Sample>& samples)
 {
     for (const auto& s : samples)
-        EXPECT_EQ(image.getPixelAt(s.at.x, s.at.y).getARGB(), s.argb)
-            << s.what << " at " << s.at.x << "," << s.at.y;
+        EXPECT_EQ(image.getPixelAt(s.at.x, s.at.y).getARGB(), s.argb) << s.what << " at " << s.at.x << "," << s.at.y;
 }
 
 void ExpectNothingOutside(const juce::Image& image, const juce::Array<juce::Rectangle<int>>& areas)

@@ -20,7 +20,7 @@ public:
     const juce::XmlElement* section = nullptr;
 
 private:
-    juce::XmlElement m_missing{ "Widget" };
+    juce::XmlElement m_missing { "Widget" };
 };
 
 // A child Widget of that name; a missing one fails the test and reads as the parent.

@@ -30,8 +30,8 @@ TEST(GraphGeometry, PointHeights)
         float y;
     };
     const Case cases[] = {
-        { 0.0f, false, true, 100.0f }, { 1.0f, false, true, 0.0f },   { 0.25f, false, true, 75.0f },
-        { 0.0f, true, true, 50.0f },   { -1.0f, true, true, 100.0f }, { 1.5f, true, true, 0.0f },
+        { 0.0f, false, true, 100.0f }, { 1.0f, false, true, 0.0f },    { 0.25f, false, true, 75.0f },
+        { 0.0f, true, true, 50.0f },   { -1.0f, true, true, 100.0f },  { 1.5f, true, true, 0.0f },
         { 1.5f, true, false, -25.0f }, { -0.5f, false, true, 100.0f }, { -0.5f, false, false, 150.0f },
     };
     for (const auto& c : cases)
@@ -62,10 +62,10 @@ TEST(GraphGeometry, CursorValueOnALogScale)
         int value;
     };
     const Case cases[] = {
-        { 20.0f, 20000.0f, 100.0f, 200.0f, 632 }, { 20.0f, 20000.0f, 0.0f, 200.0f, 20 },
+        { 20.0f, 20000.0f, 100.0f, 200.0f, 632 },   { 20.0f, 20000.0f, 0.0f, 200.0f, 20 },
         { 20.0f, 20000.0f, 200.0f, 200.0f, 20000 }, { 20.0f, 20000.0f, -1.0f, 200.0f, 19 },
-        { 20.0f, 20000.0f, 50.0f, 0.0f, 20 },     { 0.0f, 20000.0f, 50.0f, 200.0f, 0 },
-        { 20.0f, 0.0f, 50.0f, 200.0f, 0 },        { 1.0f, 1.0e30f, 200.0f, 200.0f, 2147483520 },
+        { 20.0f, 20000.0f, 50.0f, 0.0f, 20 },       { 0.0f, 20000.0f, 50.0f, 200.0f, 0 },
+        { 20.0f, 0.0f, 50.0f, 200.0f, 0 },          { 1.0f, 1.0e30f, 200.0f, 200.0f, 2147483520 },
     };
     for (const auto& c : cases)
         EXPECT_EQ(controls::CursorValue(c.low, c.high, c.x, c.width), c.value)

@@ -98,9 +98,9 @@ TEST_F(KnobFixture, CircularDragFollowsPointerAngle)
 TEST_F(KnobFixture, WheelStepsOncePerEvent)
 {
     CodeRecorder rec(knob);
-    juce::MouseWheelDetails down{};
+    juce::MouseWheelDetails down {};
     down.deltaY = 0.0f;
-    juce::MouseWheelDetails up{};
+    juce::MouseWheelDetails up {};
     up.deltaY = -0.5f;
     knob.mouseWheelMove(MouseAt(knob, { 5, 5 }, {}, 1, 5000), up);
     rec.Flush();

@@ -44,10 +44,11 @@ TEST(LabelProps, Bounds)
 
 TEST(LabelProps, Values)
 {
-    const auto p = ReadLabelProps("<Widget text=\"Gain\" tooltip=\"tip\" fontSize=\"22.5\" textJustify=\"centred\" minHorzScale=\"0.5f\""
-                        " maxLineCount=\"2\" borderSize=\"3\" useAlpha=\"yes\" alpha=\"0.25\" useCharMask=\"True\""
-                        " charMaskIndex=\"12.7\" emptyText=\"none\" dropshadowOffset=\"3 4\" useDropshadow=\"1\""
-                        " bgField=\"1 1 10 10\" bgFieldRadius=\"3\"/>");
+    const auto p = ReadLabelProps(
+        "<Widget text=\"Gain\" tooltip=\"tip\" fontSize=\"22.5\" textJustify=\"centred\" minHorzScale=\"0.5f\""
+        " maxLineCount=\"2\" borderSize=\"3\" useAlpha=\"yes\" alpha=\"0.25\" useCharMask=\"True\""
+        " charMaskIndex=\"12.7\" emptyText=\"none\" dropshadowOffset=\"3 4\" useDropshadow=\"1\""
+        " bgField=\"1 1 10 10\" bgFieldRadius=\"3\"/>");
     EXPECT_EQ(p.text, "Gain");
     EXPECT_EQ(p.tooltip, "tip");
     EXPECT_FLOAT_EQ(p.font.getHeight(), 22.5f);
@@ -73,7 +74,8 @@ TEST(LabelProps, TextColours)
     EXPECT_EQ(fontOnly.mouseOverTextColor, juce::Colour(0xff112233));
     EXPECT_FALSE(fontOnly.useStateColors);
 
-    const auto both = ReadLabelProps("<Widget fontColor=\"ff112233\" normalTextColor=\"ff445566\" normalBgColor=\"ff000001\"/>");
+    const auto both =
+        ReadLabelProps("<Widget fontColor=\"ff112233\" normalTextColor=\"ff445566\" normalBgColor=\"ff000001\"/>");
     EXPECT_EQ(both.fontColor, juce::Colour(0xff445566));
     EXPECT_EQ(both.selectedTextColor, juce::Colour(0xff445566));
     EXPECT_EQ(both.selectedBgColor, juce::Colour(0xff000001));
@@ -82,7 +84,12 @@ TEST(LabelProps, TextColours)
 
 TEST(LabelProps, GroupLines)
 {
-    struct Case { const char* xml; bool on; int style; };
+    struct Case
+    {
+        const char* xml;
+        bool on;
+        int style;
+    };
     const Case cases[] = {
         { "<Widget groupLinesColor=\"ff00ff00\" groupLinesWidth=\"2\"/>", true, 0 },
         { "<Widget groupLinesColor=\"ff00ff00\" groupLinesStyle=\"up\"/>", true, 1 },

@@ -22,7 +22,8 @@ TEST(LampBuilder, NullArgumentsBuildNothing)
 TEST(LampBuilder, ImageLampTakesTheOnImageSize)
 {
     skin::SkinManager skin;
-    controlstest::LoadImages(skin, { { "on.png", 14, 10, juce::Colours::lime }, { "off.png", 14, 10, juce::Colours::grey } });
+    controlstest::LoadImages(skin,
+                             { { "on.png", 14, 10, juce::Colours::lime }, { "off.png", 14, 10, juce::Colours::grey } });
     const auto led = BuildLamp(skin, R"(<Widget bounds="5 6 100 100" imageOn="on.png" imageOff="off.png" toolTip="Tuner"
         fillColorOn="ffff0000"/>)");
     ASSERT_NE(led, nullptr);

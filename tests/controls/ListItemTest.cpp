@@ -89,16 +89,11 @@ TEST(ListItem, DragKindsAndDropPositions)
         int kind;
     };
     const Case cases[] = {
-        { true, true, true, false, false, DragSwap },
-        { true, true, true, true, false, DragCopy },
-        { true, true, true, false, true, DragMove },
-        { true, true, true, true, true, DragSwap },
-        { true, false, false, true, false, DragSwap },
-        { true, false, false, false, true, DragSwap },
-        { false, true, true, false, false, DragMove },
-        { false, true, true, true, false, DragCopy },
-        { false, false, true, true, false, DragMove },
-        { false, true, false, false, false, DragCopy },
+        { true, true, true, false, false, DragSwap },  { true, true, true, true, false, DragCopy },
+        { true, true, true, false, true, DragMove },   { true, true, true, true, true, DragSwap },
+        { true, false, false, true, false, DragSwap }, { true, false, false, false, true, DragSwap },
+        { false, true, true, false, false, DragMove }, { false, true, true, true, false, DragCopy },
+        { false, false, true, true, false, DragMove }, { false, true, false, false, false, DragCopy },
         { false, false, false, true, true, DragNone },
     };
     for (const auto& c : cases)

@@ -12,16 +12,13 @@ TEST(ListLayout, GridForModesAndCounts)
         int rows, columns;
     };
     const Case cases[] = {
-        { 0, 0, 10, 130, 18, 26, 4, 3 },     // (130 - 18) / 26 = 4 rows, 12 cells
-        { 0, 0, 1024, 130, 18, 26, 4, 256 },
-        { 0, 0, 10, 20, 18, 26, 1, 10 },     // never fewer than one row
-        { 0, 0, 0, 130, 18, 26, 4, 0 },
-        { 1, 1, 10, 130, 18, 26, 10, 1 },    // one column holds everything
-        { 1, 3, 10, 130, 18, 26, 4, 3 },
-        { 2, 5, 11, 130, 18, 26, 5, 3 },
-        { 2, 0, 3, 130, 18, 26, 1, 3 },      // a layout count of 0 counts as 1
-        { 0, 0, 4, 130, 18, 0, 112, 1 },     // a cell height of 0 counts as 1
-        { 7, 2, 10, 130, 18, 26, 0, 0 },     // unknown mode: no grid
+        { 0, 0, 10, 130, 18, 26, 4, 3 }, // (130 - 18) / 26 = 4 rows, 12 cells
+        { 0, 0, 1024, 130, 18, 26, 4, 256 }, { 0, 0, 10, 20, 18, 26, 1, 10 }, // never fewer than one row
+        { 0, 0, 0, 130, 18, 26, 4, 0 },      { 1, 1, 10, 130, 18, 26, 10, 1 }, // one column holds everything
+        { 1, 3, 10, 130, 18, 26, 4, 3 },     { 2, 5, 11, 130, 18, 26, 5, 3 },
+        { 2, 0, 3, 130, 18, 26, 1, 3 }, // a layout count of 0 counts as 1
+        { 0, 0, 4, 130, 18, 0, 112, 1 }, // a cell height of 0 counts as 1
+        { 7, 2, 10, 130, 18, 26, 0, 0 }, // unknown mode: no grid
     };
     for (const auto& c : cases)
     {
@@ -132,11 +129,11 @@ TEST(ListLayout, OffsetKeepingACellInView)
         int a, c, s, v, expected;
     };
     const Case cases[] = {
-        { 0, 0, 26, 100, 0 },         // already visible
-        { -52, 26, 26, 100, -26 },    // above the view: leading edge at the start
-        { 0, 90, 26, 100, -16 },      // below the view: trailing edge at the end
-        { -10, 40, 26, 100, -10 },    // inside: stays
-        { 0, 30, 200, 100, -30 },     // larger than the view: leading edge at the start
+        { 0, 0, 26, 100, 0 }, // already visible
+        { -52, 26, 26, 100, -26 }, // above the view: leading edge at the start
+        { 0, 90, 26, 100, -16 }, // below the view: trailing edge at the end
+        { -10, 40, 26, 100, -10 }, // inside: stays
+        { 0, 30, 200, 100, -30 }, // larger than the view: leading edge at the start
     };
     for (const auto& c : cases)
         EXPECT_EQ(OffsetToShow(c.a, c.c, c.s, c.v), c.expected) << c.a << " " << c.c;
@@ -152,13 +149,11 @@ TEST(ListLayout, AutoScrollStepsNearTheEdges)
     };
     const juce::Point<int> visible(400, 200);
     const Case cases[] = {
-        { { 2, 100 }, false, { -18, 0 } },
-        { { 2, 100 }, true, { -28, 0 } },       // min(90, 30 - 2)
-        { { 200, 190 }, false, { 0, 8 } },      // min(26 / 3, 26 - 10 + 1)
-        { { 200, 190 }, true, { 0, 17 } },
-        { { 399, 0 }, false, { 18, -8 } },
-        { { 200, 100 }, true, { 0, 0 } },       // away from the edges
-        { { -1, 100 }, true, { 0, 0 } },        // outside the view
+        { { 2, 100 }, false, { -18, 0 } }, { { 2, 100 }, true, { -28, 0 } }, // min(90, 30 - 2)
+        { { 200, 190 }, false, { 0, 8 } }, // min(26 / 3, 26 - 10 + 1)
+        { { 200, 190 }, true, { 0, 17 } }, { { 399, 0 }, false, { 18, -8 } },
+        { { 200, 100 }, true, { 0, 0 } }, // away from the edges
+        { { -1, 100 }, true, { 0, 0 } }, // outside the view
         { { 200, 200 }, true, { 0, 0 } },
     };
     for (const auto& c : cases)

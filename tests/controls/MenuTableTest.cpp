@@ -33,7 +33,8 @@ std::vector<Row> Rows(const juce::PopupMenu& menu)
     for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
     {
         const auto& item = it.getItem();
-        rows.push_back({ item.text, item.itemID, item.isSeparator, item.isEnabled, item.isTicked, item.subMenu != nullptr });
+        rows.push_back(
+            { item.text, item.itemID, item.isSeparator, item.isEnabled, item.isTicked, item.subMenu != nullptr });
     }
     return rows;
 }

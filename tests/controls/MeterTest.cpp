@@ -8,8 +8,9 @@ TEST(MeterProps, Read)
     MeterProps p;
     controls::ReadMeterProps(nullptr, p);
     EXPECT_EQ(p.type, controls::MeterNone);
-    const auto xml = juce::parseXML(juce::String("<Widget bounds=\"1 2 8 100\" clipAt=\"0.9\" preclipAt=\"0.7\" fillColorOn=\"ff00ff00\""
-                                                 " fillColorOff=\"ff003300\" fillColorOnClip=\"ffff0000\" mode=\"Horizontal\" type=\"VU_internal\"/>"));
+    const auto xml = juce::parseXML(juce::String(
+        "<Widget bounds=\"1 2 8 100\" clipAt=\"0.9\" preclipAt=\"0.7\" fillColorOn=\"ff00ff00\""
+        " fillColorOff=\"ff003300\" fillColorOnClip=\"ffff0000\" mode=\"Horizontal\" type=\"VU_internal\"/>"));
     controls::ReadMeterProps(xml.get(), p);
     EXPECT_EQ(p.bounds, juce::Rectangle<int>(1, 2, 8, 100));
     EXPECT_FLOAT_EQ(p.clipMark, 0.9f);
@@ -27,7 +28,12 @@ TEST(Meter, GainScale)
     MeterProps p;
     p.type = controls::MeterGain;
     auto meter = controls::CreateMeter(p);
-    struct Case { float value; float db; float level; };
+    struct Case
+    {
+        float value;
+        float db;
+        float level;
+    };
     for (const auto& c : { Case { 1.0f, 0.0f, 1.0f }, Case { 0.0f, -60.0f, 0.0f }, Case { 10.0f, 0.0f, 1.0f } })
     {
         EXPECT_NEAR(meter->ValueToLevel(c.value, -60.0f, 0.0f), c.db, 1e-4f) << c.value;

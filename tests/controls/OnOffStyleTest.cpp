@@ -39,8 +39,8 @@ namespace
 struct PaintCase
 {
     bool on, onFill, offFill;
-    bool centreFilled;   // the dot's middle is painted
-    bool ringPainted;    // the outline near the edge is painted
+    bool centreFilled; // the dot's middle is painted
+    bool ringPainted; // the outline near the edge is painted
     juce::uint32 colour; // the colour used
 };
 }

@@ -4,7 +4,10 @@
 
 namespace
 {
-std::unique_ptr<juce::XmlElement> Xml(const char* text) { return juce::parseXML(juce::String(text)); }
+std::unique_ptr<juce::XmlElement> Xml(const char* text)
+{
+    return juce::parseXML(juce::String(text));
+}
 
 juce::Image Paint(const std::function<void(juce::Graphics&)>& painter, int w = 60, int h = 60)
 {
@@ -19,9 +22,12 @@ TEST(SkinPanels, ReadPanel)
 {
     controls::PanelProps p;
     p.stroke = 9.0f;
-    controls::ReadPanelProps(Xml("<Widget bounds=\"1.5 2 30 40\" radius=\"4\" fillColor=\"ff101010\" dividerColor=\"ff00ff00\""
-                                 " boundsDivider1=\"0 10 60 2\" gradient_valid=\"1\" gradient_vertical=\"true\""
-                                 " gradient_offset2=\"40\"/>").get(), p);
+    controls::ReadPanelProps(
+        Xml("<Widget bounds=\"1.5 2 30 40\" radius=\"4\" fillColor=\"ff101010\" dividerColor=\"ff00ff00\""
+            " boundsDivider1=\"0 10 60 2\" gradient_valid=\"1\" gradient_vertical=\"true\""
+            " gradient_offset2=\"40\"/>")
+            .get(),
+        p);
     EXPECT_EQ(p.bounds, juce::Rectangle<float>(1.5f, 2, 30, 40));
     EXPECT_FLOAT_EQ(p.radius, 4.0f);
     EXPECT_EQ(p.fillColor, juce::Colour(0xff101010));
@@ -59,7 +65,11 @@ TEST(SkinPanels, SlotPanelShapes)
     controls::ReadSlotPanelProps(Xml("<Widget bounds=\"0 0 27 27\" fillColor=\"ffffffff\"/>").get(), p);
     EXPECT_EQ(p.deltaX, 0);
 
-    struct Case { float radius; bool cornerPainted; };
+    struct Case
+    {
+        float radius;
+        bool cornerPainted;
+    };
     for (const auto& c : { Case { 27.0f, false }, Case { 4.0f, false }, Case { 0.0f, true } })
     {
         p.radius = c.radius;
@@ -82,8 +92,11 @@ TEST(SkinLines, ReadAndDraw)
 {
     skin::SkinManager skin;
     controls::LineProps props;
-    controls::ReadLineProps(&skin, Xml("<Widget bounds=\"26,129,22,2\" color=\"ffff0000\" lineThickness=\"2\""
-                                       " ptStartY=\"1\" ptStopX=\"22\" ptStopY=\"1\"/>").get(), props);
+    controls::ReadLineProps(&skin,
+                            Xml("<Widget bounds=\"26,129,22,2\" color=\"ffff0000\" lineThickness=\"2\""
+                                " ptStartY=\"1\" ptStopX=\"22\" ptStopY=\"1\"/>")
+                                .get(),
+                            props);
     EXPECT_EQ(props.bounds, juce::Rectangle<int>(26, 129, 22, 2));
     auto line = controls::CreateLine(props);
     EXPECT_EQ(line->getBounds(), props.bounds);

@@ -36,7 +36,15 @@ TEST(ParamBinding, InitialValues)
 
 TEST(ParamBinding, TooltipText)
 {
-    struct Case { const char* display; const char* name; const char* value; bool assignable; bool enabled; const char* want; };
+    struct Case
+    {
+        const char* display;
+        const char* name;
+        const char* value;
+        bool assignable;
+        bool enabled;
+        const char* want;
+    };
     const Case cases[] = {
         { "", "Gain", "", false, false, "Gain" },
         { "", "Input\r\nGain", "", false, false, "Input  Gain" },
@@ -60,7 +68,8 @@ TEST(ParamBinding, TooltipText)
 TEST(ParamBinding, UnitTable)
 {
     CountingBinding b;
-    const std::pair<uint32_t, const char*> cases[] = { { 1, "dB" }, { 4, "ms" }, { 10, "cm" }, { 14, "SAMPLES" }, { 9, "" }, { 99, "" } };
+    const std::pair<uint32_t, const char*> cases[] = { { 1, "dB" },       { 4, "ms" }, { 10, "cm" },
+                                                       { 14, "SAMPLES" }, { 9, "" },   { 99, "" } };
     for (const auto& [id, text] : cases)
         EXPECT_EQ(LUMEffectParam::UnitText(id), juce::String(text)) << id;
 

@@ -27,8 +27,21 @@ public:
 juce::MouseEvent EventOn(juce::Component& target)
 {
     const auto now = juce::Time::getCurrentTime();
-    return { juce::Desktop::getInstance().getMainMouseSource(), { 3.0f, 3.0f }, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-             &target, &target, now, { 3.0f, 3.0f }, now, 1, false };
+    return { juce::Desktop::getInstance().getMainMouseSource(),
+             { 3.0f, 3.0f },
+             {},
+             0.0f,
+             0.0f,
+             0.0f,
+             0.0f,
+             0.0f,
+             &target,
+             &target,
+             now,
+             { 3.0f, 3.0f },
+             now,
+             1,
+             false };
 }
 
 // Clicks the readout, types the text (when given) and ends the edit with the key.
@@ -63,8 +76,12 @@ TEST(ReadoutText, UnitIsAppendedOnceOrStripped)
         const char* shown;
     };
     const Case cases[] = {
-        { "12.5", "dB", 1, "12.5 dB" },      { "12.5 dB", "dB", 1, "12.5 dB" }, { "12.5db", "dB", 1, "12.5db dB" },
-        { "256 SAMPLES", "SAMPLES", 14, "256" }, { " SAMPLES 8", "SAMPLES", 14, "8" }, { "", "dB", 1, "" },
+        { "12.5", "dB", 1, "12.5 dB" },
+        { "12.5 dB", "dB", 1, "12.5 dB" },
+        { "12.5db", "dB", 1, "12.5db dB" },
+        { "256 SAMPLES", "SAMPLES", 14, "256" },
+        { " SAMPLES 8", "SAMPLES", 14, "8" },
+        { "", "dB", 1, "" },
         { "Off", "", 0, "Off" },
     };
     for (const auto& c : cases)
@@ -135,9 +152,14 @@ TEST(ReadoutText, WheelSteps)
     unsignedIntegers.rangeCheck = true;
     unsignedIntegers.allowDecimal = false;
     const Case cases[] = {
-        { {}, "7", true, "8" },           { {}, "7", false, "6" },     { {}, "-2", false, "-3" },
-        { {}, "2.5", true, "3.5" },       { {}, "abc", true, nullptr }, { unsignedIntegers, "-2", true, nullptr },
-        { IntegersClamped(1, 8), "8", true, "8" }, { IntegersClamped(1, 8), "1", false, "1" },
+        { {}, "7", true, "8" },
+        { {}, "7", false, "6" },
+        { {}, "-2", false, "-3" },
+        { {}, "2.5", true, "3.5" },
+        { {}, "abc", true, nullptr },
+        { unsignedIntegers, "-2", true, nullptr },
+        { IntegersClamped(1, 8), "8", true, "8" },
+        { IntegersClamped(1, 8), "1", false, "1" },
     };
     for (const auto& c : cases)
     {
@@ -153,8 +175,8 @@ TEST(ReadoutText, WheelSteps)
 TEST(Readout, ConstructionFitsImageAndTextRect)
 {
     const juce::Image image(juce::Image::ARGB, 40, 18, true);
-    KestrelReadout readout(2, 3, 0, 0, "n", image, nullptr, juce::Colours::red, juce::Justification::left, { 4, 0, 0, 10 },
-                           12.0f);
+    KestrelReadout readout(2, 3, 0, 0, "n", image, nullptr, juce::Colours::red, juce::Justification::left,
+                           { 4, 0, 0, 10 }, 12.0f);
     EXPECT_EQ(readout.getBounds(), juce::Rectangle<int>(2, 3, 40, 18)) << "a zero size takes the image's";
     EXPECT_EQ(readout.textRect, juce::Rectangle<int>(4, 0, 40, 10));
     EXPECT_FLOAT_EQ(readout.font.getHeight(), 12.0f);
@@ -409,8 +431,9 @@ struct PaintedReadout : ::testing::Test
     int TextPixels(juce::Rectangle<int> area) { return PixelsLike(Snapshot(), area, juce::Colours::lime); }
 
     juce::Component parent;
-    KestrelReadout readout { 0, 0, 200, 40, "r", juce::Image(), nullptr, juce::Colours::lime,
-                             juce::Justification::centredLeft, {}, 30.0f };
+    KestrelReadout readout {
+        0, 0, 200, 40, "r", juce::Image(), nullptr, juce::Colours::lime, juce::Justification::centredLeft, {}, 30.0f
+    };
 };
 }
 
@@ -424,7 +447,8 @@ TEST_F(PaintedReadout, OutlineFollowsHoverOnlyWhileEnabled)
         bool hover, enabled;
         juce::Colour edge;
     };
-    const Case cases[] = { { false, true, juce::Colours::red }, { true, true, juce::Colours::blue },
+    const Case cases[] = { { false, true, juce::Colours::red },
+                           { true, true, juce::Colours::blue },
                            { true, false, juce::Colours::red } };
     for (const auto& c : cases)
     {
@@ -466,7 +490,9 @@ TEST_F(PaintedReadout, PlaceholderOnlyWhileEmpty)
 {
     readout.placeholderText = "WWW";
     readout.placeholderColour = juce::Colours::red;
-    const auto placeholderPixels = [this] { return PixelsLike(Snapshot(), readout.getLocalBounds(), juce::Colours::red); };
+    const auto placeholderPixels = [this] {
+        return PixelsLike(Snapshot(), readout.getLocalBounds(), juce::Colours::red);
+    };
     EXPECT_GT(placeholderPixels(), 0);
     readout.SetText("W");
     EXPECT_EQ(placeholderPixels(), 0);

@@ -60,7 +60,7 @@ TEST_F(SliderFixture, ClicksMoveTheHandleUnderThePointer)
     rec.Flush();
     EXPECT_EQ(slider.handle->getY(), 28);
     slider.mouseDown(MouseAt(slider, { 20, 33 })); // does not move: nothing posted
-    slider.mouseDown(MouseAt(slider, { 20, 5 }));  // outside the background rectangle
+    slider.mouseDown(MouseAt(slider, { 20, 5 })); // outside the background rectangle
     slider.mouseDown(MouseAt(slider, { 20, 100 }, juce::ModifierKeys::leftButtonModifier, 2));
     rec.Flush();
     EXPECT_EQ(rec.Flush(), std::vector<uint32_t>({ ValueChanged, DoubleClick }));
@@ -96,7 +96,7 @@ TEST_F(SliderFixture, DragsAndDeviceUpdates)
 TEST_F(SliderFixture, WheelKeysAndUnitSize)
 {
     CodeRecorder rec(slider);
-    juce::MouseWheelDetails up{};
+    juce::MouseWheelDetails up {};
     up.deltaY = -1.0f;
     slider.mouseWheelMove(MouseAt(slider, { 1, 1 }, {}, 1, 10), up);
     rec.Flush();

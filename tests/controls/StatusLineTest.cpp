@@ -34,12 +34,10 @@ TEST(StatusLine, LayoutOfTheThreeTexts)
         StatusLineLayout expected;
     };
     const Case cases[] = {
-        { 20, 100, 50, 400, { 30, 100, 140 } },
-        { 0, 100, 50, 400, { 0, 100, 110 } },      // no number: the name starts at 0
-        { 20, 0, 50, 400, { 30, 0, 30 } },         // no name: the description follows the number's gap
-        { 20, 500, 50, 200, { 30, 110, 150 } },    // a long name is cut before the description
-        { 20, 500, 0, 200, { 30, 170, 210 } },
-        { 300, 100, 50, 200, { 310, 0, 320 } },    // no room left at all
+        { 20, 100, 50, 400, { 30, 100, 140 } }, { 0, 100, 50, 400, { 0, 100, 110 } }, // no number: the name starts at 0
+        { 20, 0, 50, 400, { 30, 0, 30 } }, // no name: the description follows the number's gap
+        { 20, 500, 50, 200, { 30, 110, 150 } }, // a long name is cut before the description
+        { 20, 500, 0, 200, { 30, 170, 210 } },  { 300, 100, 50, 200, { 310, 0, 320 } }, // no room left at all
     };
     for (const auto& c : cases)
     {

@@ -48,7 +48,8 @@ TEST(TextEditorBuilder, ReadsTheElement)
     EXPECT_EQ(editor->getTextToShowWhenEmpty(), "Notes");
     EXPECT_EQ(editor->getTooltip(), "tip");
     EXPECT_EQ(editor->findColour(juce::TextEditor::backgroundColourId), juce::Colour(0xff101010));
-    EXPECT_EQ(editor->findColour(juce::CaretComponent::caretColourId), juce::Colour(0xffeeeeee)) << "caret follows text";
+    EXPECT_EQ(editor->findColour(juce::CaretComponent::caretColourId), juce::Colour(0xffeeeeee))
+        << "caret follows text";
     EXPECT_EQ(editor->findColour(juce::TextEditor::focusedOutlineColourId), juce::Colour(0xff00ccff));
     EXPECT_FALSE(editor->isColourSpecified(juce::TextEditor::shadowColourId));
 }

@@ -51,9 +51,9 @@ TEST(BlockInsertMenu, GroupsKindsAndListsUngroupedTypesDirectly)
     const auto icons = menutest::IconRecords({ 46, 47 });
     const auto menu = InsertMenu(device, true, &icons);
 
-    EXPECT_EQ(menutest::Texts(menu), juce::StringArray({ "Shunt", "-", "Input", "Output", "-", "Amp", "Compressor",
-                                                         "Multiband Comp.", "Tremolo/Panner", "Vocoder 1",
-                                                         "Volume/Pan" }));
+    EXPECT_EQ(menutest::Texts(menu),
+              juce::StringArray({ "Shunt", "-", "Input", "Output", "-", "Amp", "Compressor", "Multiband Comp.",
+                                  "Tremolo/Panner", "Vocoder 1", "Volume/Pan" }));
     const auto vocoder = menutest::Find(menu, "Vocoder 1");
     EXPECT_EQ(vocoder.submenu, nullptr);
     EXPECT_EQ(vocoder.id, (134 << 16) + 2000);
@@ -152,7 +152,7 @@ TEST(BlockInsertMenu, GroupNames)
 
 TEST(BlockInsertMenu, FreeShuntIdSkipsUsedAndExtraIds)
 {
-    const juce::Array<juce::uint16> extra{ 1025 };
+    const juce::Array<juce::uint16> extra { 1025 };
     EXPECT_EQ(effects::FindFreeShuntId(juce::Array<juce::uint16>()), 1024u);
     EXPECT_EQ(effects::FindFreeShuntId({ 1024, 46 }, &extra), 1026u);
     auto all = AllShunts();

@@ -43,7 +43,7 @@ protected:
 
     effects::BlockLibraryManager library;
     FakeMenuDevice device;
-    LibraryMenuInputs inputs{ true, 0, &device, {} };
+    LibraryMenuInputs inputs { true, 0, &device, {} };
     LibraryEntryIcons icons;
     juce::PopupMenu menu;
 };

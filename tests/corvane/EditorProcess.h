@@ -71,7 +71,9 @@ private:
         unsigned char* data = nullptr;
         long pid = -1;
         if (XGetWindowProperty(m_display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
-                               &data) == Success && data != nullptr)
+                               &data)
+                == Success
+            && data != nullptr)
         {
             if (items == 1 && format == 32)
                 pid = *reinterpret_cast<long*>(data);
@@ -135,8 +137,14 @@ protected:
         }
     }
 
-    juce::File ConfigHome() const { return m_home.child(".config"); }
-    juce::File SettingsFile() const { return ConfigHome().getChildFile("Quillon/Corvane/Corvane.settings"); }
+    juce::File ConfigHome() const
+    {
+        return m_home.child(".config");
+    }
+    juce::File SettingsFile() const
+    {
+        return ConfigHome().getChildFile("Quillon/Corvane/Corvane.settings");
+    }
 
     std::unique_ptr<juce::PropertiesFile> OpenSettings() const
     {
@@ -241,4 +249,3 @@ protected:
     int m_status = 0;
 };
 }
-

@@ -17,8 +17,8 @@ TEST_F(EditorRun, StartsShowsWindowAndKeepsSettings)
         return;
     {
         const auto settings = OpenSettings();
-        const char* keys[] = { "MAIN_WINDOW_STATE", "MRU_DIRECTORY", "BLOCKS_DEFS_DIR", "TEMPLATES_DIR", "MIDI_IN",
-                               "GLOBAL_REFRESH_RATE", "PRESET_MRU", "KNOB_CONTRAST", "SHOW_TOOLTIPS" };
+        const char* keys[] = { "MAIN_WINDOW_STATE",   "MRU_DIRECTORY", "BLOCKS_DEFS_DIR", "TEMPLATES_DIR", "MIDI_IN",
+                               "GLOBAL_REFRESH_RATE", "PRESET_MRU",    "KNOB_CONTRAST",   "SHOW_TOOLTIPS" };
         for (const auto* key : keys)
             EXPECT_TRUE(settings->containsKey(key)) << key;
         EXPECT_EQ(settings->getValue("EDITOR_VERSION"), "69379");
@@ -44,7 +44,8 @@ TEST_F(EditorRun, StartsShowsWindowAndKeepsSettings)
     if (HasFatalFailure())
         return;
     const auto settings = OpenSettings();
-    EXPECT_TRUE(settings->getValue("MAIN_WINDOW_STATE").startsWith("40 30 ")) << settings->getValue("MAIN_WINDOW_STATE");
+    EXPECT_TRUE(settings->getValue("MAIN_WINDOW_STATE").startsWith("40 30 "))
+        << settings->getValue("MAIN_WINDOW_STATE");
     EXPECT_EQ(settings->getValue("GLOBAL_REFRESH_RATE"), "3");
     EXPECT_EQ(settings->getValue("MOUSE_SCROLLING"), "2");
 }

@@ -23,7 +23,7 @@ inline std::vector<Row> Rows(const juce::PopupMenu& menu)
     while (it.next())
     {
         const auto& item = it.getItem();
-        Row row{ item.text, item.itemID, item.isEnabled, item.isSeparator, item.subMenu.get(), {} };
+        Row row { item.text, item.itemID, item.isEnabled, item.isSeparator, item.subMenu.get(), {} };
         if (auto* image = dynamic_cast<const juce::DrawableImage*>(item.image.get()))
             row.icon = image->getImage();
         rows.push_back(row);

@@ -101,7 +101,8 @@ protected:
 
 TEST_F(BatchSetter, OffersEveryPresetNumberedFromTheDisplayOffset)
 {
-    device::ParamBatchSetter setter(&device, &picker, 1, [](const juce::String& name) { return name.endsWith("3") ? 4 : 0; });
+    device::ParamBatchSetter setter(&device, &picker, 1,
+                                    [](const juce::String& name) { return name.endsWith("3") ? 4 : 0; });
     setter.Begin(request, 2);
     ASSERT_EQ(picker.shows, 1);
     ASSERT_EQ(picker.items.size(), 512u);

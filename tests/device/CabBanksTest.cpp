@@ -43,8 +43,8 @@ TEST(CabBanks, NamesAndFreeSlots)
     GateModel model;
     model.Identify(33, 0);
     juce::Array<device::CabNameEntry> entries;
-    for (const auto& entry : { device::CabNameEntry { "Room", 1 }, device::CabNameEntry { "", 255 },
-                               device::CabNameEntry { "EMPTY", 0 } })
+    for (const auto& entry :
+         { device::CabNameEntry { "Room", 1 }, device::CabNameEntry { "", 255 }, device::CabNameEntry { "EMPTY", 0 } })
         entries.add(entry);
     model.SetScratchpadCabNames(entries);
     EXPECT_EQ(model.FindEmptyCabSlot(device::CAB_BANK_SCRATCHPAD, 0), 1u);
@@ -120,7 +120,8 @@ protected:
     bool DeviceHoldsTheCab()
     {
         bool held = false;
-        Device().Emulator().WithState([&](emulator::DeviceState& state) { held = state.cabDumps.count(kCabNumber) != 0; });
+        Device().Emulator().WithState(
+            [&](emulator::DeviceState& state) { held = state.cabDumps.count(kCabNumber) != 0; });
         return held;
     }
 

@@ -69,7 +69,8 @@ TEST_F(CabImportFromIr, WavBecomesAFullResolutionUploadOnCurrentFirmware)
     NameScratchpad();
     juce::String error;
     ASSERT_TRUE(device::ImportUserCabFromFile(*manager, resampler, device::CAB_BANK_SCRATCHPAD, kSlot,
-                                              WriteWav("Bright Room.wav"), ir::IR_MODE_TRIM, ir::CAB_TYPE_STANDARD, error))
+                                              WriteWav("Bright Room.wav"), ir::IR_MODE_TRIM, ir::CAB_TYPE_STANDARD,
+                                              error))
         << error;
     const juce::MemoryBlock image = resampler.ImageBuffer();
     ASSERT_TRUE(RunToEnd(device::OP_IMPORT_USER_CAB));
@@ -109,8 +110,9 @@ TEST_F(CabImportFromIr, VelvetWithoutKeyIsRefusedBeforeAnyTraffic)
     EXPECT_FALSE(device::ImportUserCabFromFile(*manager, resampler, device::CAB_BANK_USER_1, 0, WriteWav("V.wav"),
                                                ir::IR_MODE_NONE, ir::CAB_TYPE_VELVET, error));
     EXPECT_TRUE(error.contains("IR_CIPHER_KEY"));
-    EXPECT_FALSE(device::ImportUserCabFromFile(*manager, resampler, device::CAB_BANK_USER_1, 0, folder.child("none.syx"),
-                                               ir::IR_MODE_NONE, ir::CAB_TYPE_STANDARD, error));
+    EXPECT_FALSE(device::ImportUserCabFromFile(*manager, resampler, device::CAB_BANK_USER_1, 0,
+                                               folder.child("none.syx"), ir::IR_MODE_NONE, ir::CAB_TYPE_STANDARD,
+                                               error));
     EXPECT_EQ(manager->GetActiveOperationCount(), 0);
 }
 }

@@ -25,16 +25,15 @@ TEST_P(DefinitionsFilter, ReadsOnlyTheParametersThatExist)
     EXPECT_EQ(worker.ShouldReadParam(GetParam().blockType, GetParam().index), GetParam().read);
 }
 
-INSTANTIATE_TEST_SUITE_P(Definitions, DefinitionsFilter,
-                         ::testing::Values(FilterCase { 1, 0, false }, FilterCase { 1, 1, true }, FilterCase { 1, 64, true },
-                                           FilterCase { 1, 65, false }, FilterCase { 1, 97, true },
-                                           FilterCase { 1, 98, false }, FilterCase { 1, 6980, false },
-                                           FilterCase { 1, 14656, true }, FilterCase { 1, 14657, false },
-                                           FilterCase { 56, 0, true }, FilterCase { 56, 1, false },
-                                           FilterCase { 56, 2240, true }, FilterCase { 56, 5652, false },
-                                           FilterCase { 57, 0, true }, FilterCase { 57, 215, false },
-                                           FilterCase { 57, 1332, true }, FilterCase { 57, 1333, false },
-                                           FilterCase { 2, 0, true }, FilterCase { 37, 9999, true }));
+INSTANTIATE_TEST_SUITE_P(
+    Definitions, DefinitionsFilter,
+    ::testing::Values(FilterCase { 1, 0, false }, FilterCase { 1, 1, true }, FilterCase { 1, 64, true },
+                      FilterCase { 1, 65, false }, FilterCase { 1, 97, true }, FilterCase { 1, 98, false },
+                      FilterCase { 1, 6980, false }, FilterCase { 1, 14656, true }, FilterCase { 1, 14657, false },
+                      FilterCase { 56, 0, true }, FilterCase { 56, 1, false }, FilterCase { 56, 2240, true },
+                      FilterCase { 56, 5652, false }, FilterCase { 57, 0, true }, FilterCase { 57, 215, false },
+                      FilterCase { 57, 1332, true }, FilterCase { 57, 1333, false }, FilterCase { 2, 0, true },
+                      FilterCase { 37, 9999, true }));
 
 // A corrupt definition reply must not make the worker ask for strings without end.
 TEST(DefinitionsValueStringRange, ReadsOnlyFiniteRangesWithinTheDeviceValues)
@@ -47,10 +46,18 @@ TEST(DefinitionsValueStringRange, ReadsOnlyFiniteRangesWithinTheDeviceValues)
         bool read;
         int first, last;
     } cases[] = {
-        { 0, 3, true, 0, 3 },        { 2, 2, true, 2, 2 },         { 0, 65535, true, 0, 65535 },
-        { -12, 12, true, -12, 12 },  { 3, 0, false, -1, -1 },      { nan, 3, false, -1, -1 },
-        { 0, nan, false, -1, -1 },   { 0, inf, false, -1, -1 },    { -inf, 0, false, -1, -1 },
-        { 0, 1e9f, false, -1, -1 },  { 1e20f, 1e20f, false, -1, -1 }, { -65535, 65535, false, -1, -1 },
+        { 0, 3, true, 0, 3 },
+        { 2, 2, true, 2, 2 },
+        { 0, 65535, true, 0, 65535 },
+        { -12, 12, true, -12, 12 },
+        { 3, 0, false, -1, -1 },
+        { nan, 3, false, -1, -1 },
+        { 0, nan, false, -1, -1 },
+        { 0, inf, false, -1, -1 },
+        { -inf, 0, false, -1, -1 },
+        { 0, 1e9f, false, -1, -1 },
+        { 1e20f, 1e20f, false, -1, -1 },
+        { -65535, 65535, false, -1, -1 },
     };
     for (const auto& c : cases)
     {
@@ -138,7 +145,8 @@ TEST_F(Definitions, AFullReadFillsTheStoreAndASecondConnectionReadsTheCache)
     EXPECT_EQ(cabs->GetValueNumbers().size(), 1024u);
     EXPECT_TRUE(store.HasChangedDefinitions());
     ASSERT_TRUE(effects::SaveDefinitionsCache(store, folder, Connected().model, Connected().firmwareMajor,
-                                              Connected().firmwareMinor).saved);
+                                              Connected().firmwareMinor)
+                    .saved);
 
     Tally().Reset();
     effects::KvEffectManager secondRun;
@@ -200,7 +208,8 @@ TEST_F(Definitions, OneParameterIsReadAgainWithItsStrings)
     const auto again = [&](int effectId, int paramId) {
         auto worker = MakeWorker();
         Tally().Reset();
-        ASSERT_TRUE(RunJob(*worker, device::JOB_READ_ONE_DEFINITION, (juce::uint32) effectId | ((juce::uint32) paramId << 16)));
+        ASSERT_TRUE(
+            RunJob(*worker, device::JOB_READ_ONE_DEFINITION, (juce::uint32) effectId | ((juce::uint32) paramId << 16)));
         EXPECT_EQ(Tally().CommandCount(28), 1);
     };
     again(listEffect, list->id);

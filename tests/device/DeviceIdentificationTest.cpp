@@ -97,11 +97,11 @@ TEST_F(DeviceModelFixture, ProbeFallbackAsksTheCandidate)
 {
     manager.reset();
     engine.reset();
-    engine = std::make_unique<comm::MidiProcessing>(backend, clock, [](const juce::MidiMessage& message,
-                                                                        comm::SysExTransaction* inFlight) {
-        return inFlight != nullptr && inFlight->GetRequestFunction() != 0x00
-               && emutest::MatchWithWireRules(message, inFlight);
-    });
+    engine = std::make_unique<comm::MidiProcessing>(
+        backend, clock, [](const juce::MidiMessage& message, comm::SysExTransaction* inFlight) {
+            return inFlight != nullptr && inFlight->GetRequestFunction() != 0x00
+                   && emutest::MatchWithWireRules(message, inFlight);
+        });
     engine->Start(true, true);
     ASSERT_TRUE(engine->OpenPorts("Kestrel Virtual 1", "Kestrel Virtual 1", true));
     UseModel<device::KvDeviceManager>();

@@ -60,9 +60,9 @@ protected:
 
     bool RunToEnd(int number, const std::function<bool()>& moveClock = {})
     {
-        return PumpUntil([this, number] { return !manager->IsOperationRunning(number)
-                                                 && manager->GetActiveOperationCount() == 0; },
-                         moveClock);
+        return PumpUntil(
+            [this, number] { return !manager->IsOperationRunning(number) && manager->GetActiveOperationCount() == 0; },
+            moveClock);
     }
 
     bool Identify()

@@ -11,9 +11,9 @@ namespace devicetest
 // What the fake workers of one model publish and how they behave; the test changes it at any time.
 struct FakeWorkerScript
 {
-    bool running = false;      // a started job stays running while set
+    bool running = false; // a started job stays running while set
     bool succeeds = true;
-    bool publishing = false;   // the polling lock is busy
+    bool publishing = false; // the polling lock is busy
     bool blockValid = false;
     device::PresetStateBlock block;
     juce::Array<device::BlockStateRecord> records;

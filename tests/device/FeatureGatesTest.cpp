@@ -17,13 +17,10 @@ struct GateCase
 TEST(FeatureGates, FirmwareVersionByGate)
 {
     const GateCase cases[] = {
-        { 12, 5, false, false, false },
-        { 12, 6, true, false, false },
+        { 12, 5, false, false, false },     { 12, 6, true, false, false },
         { 12 + 64, 6, true, false, false }, // beta flag masked off
-        { 19, 6, true, true, false },
-        { 19 + 64, 5, true, false, false },
-        { 33, 0, true, true, true },
-        { 32, 99, true, true, false },
+        { 19, 6, true, true, false },       { 19 + 64, 5, true, false, false },
+        { 33, 0, true, true, true },        { 32, 99, true, true, false },
     };
     for (const auto& c : cases)
     {

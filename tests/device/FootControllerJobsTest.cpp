@@ -14,7 +14,10 @@ constexpr uint32_t kSet = 9;
 constexpr uint32_t kReset = 15;
 constexpr uint32_t kGetInteger = 27;
 
-uint32_t SwitchArg(uint32_t layout, uint32_t sw) { return (layout << 16) | sw; }
+uint32_t SwitchArg(uint32_t layout, uint32_t sw)
+{
+    return (layout << 16) | sw;
+}
 
 class FootControllerJobs : public ::testing::Test
 {
@@ -121,11 +124,41 @@ TEST_F(FootControllerJobs, SwitchParametersFollowTheDeviceTables)
         uint32_t name, six, extra;
         std::array<uint32_t, 4> layoutLinks, viewLinks;
     } cases[] = {
-        { LayoutSwitchParams(2, 5, true), { 29, 137, 245 }, 2560, 498, 4647, { 4759, 4867, 4975, 5083 }, { 5682, 5790, 5898, 6006 } },
-        { LayoutSwitchParams(2, 5, false), { 1001, 1109, 1217 }, 3748, 1470, 4647, { 5191, 5299, 5407, 5515 }, { 6114, 6222, 6330, 6438 } },
-        { LayoutSwitchParams(8, 11, true), { 107, 215, 323 }, 3418, 966, 4725, { 4837, 4945, 5053, 5161 }, { 5760, 5868, 5976, 6084 } },
-        { PresetSwitchParams(23, true), { 23, 47, 71 }, 685, 210, 1092, { 1116, 1140, 1164, 1188 }, { 1356, 1380, 1404, 1428 } },
-        { PresetSwitchParams(23, false), { 239, 263, 287 }, 949, 426, 1092, { 1212, 1236, 1260, 1284 }, { 1452, 1476, 1500, 1524 } },
+        { LayoutSwitchParams(2, 5, true),
+          { 29, 137, 245 },
+          2560,
+          498,
+          4647,
+          { 4759, 4867, 4975, 5083 },
+          { 5682, 5790, 5898, 6006 } },
+        { LayoutSwitchParams(2, 5, false),
+          { 1001, 1109, 1217 },
+          3748,
+          1470,
+          4647,
+          { 5191, 5299, 5407, 5515 },
+          { 6114, 6222, 6330, 6438 } },
+        { LayoutSwitchParams(8, 11, true),
+          { 107, 215, 323 },
+          3418,
+          966,
+          4725,
+          { 4837, 4945, 5053, 5161 },
+          { 5760, 5868, 5976, 6084 } },
+        { PresetSwitchParams(23, true),
+          { 23, 47, 71 },
+          685,
+          210,
+          1092,
+          { 1116, 1140, 1164, 1188 },
+          { 1356, 1380, 1404, 1428 } },
+        { PresetSwitchParams(23, false),
+          { 239, 263, 287 },
+          949,
+          426,
+          1092,
+          { 1212, 1236, 1260, 1284 },
+          { 1452, 1476, 1500, 1524 } },
     };
     for (const auto& c : cases)
     {

@@ -20,16 +20,16 @@ TEST(FootControllerTables, LabelsByFirmwareBand)
 {
     const LabelCase cases[] = {
         { 33, 0, 1, 0, 2, true, "2nd Press = Prev. Bank" },
-        { 19, 1, 1, 0, 2, true, "" },                      // band B lacks the second-press labels
+        { 19, 1, 1, 0, 2, true, "" }, // band B lacks the second-press labels
         { 19, 2, 11, 0, 0, true, "Setlist" },
-        { 19, 1, 11, 0, 0, true, "" },                     // no entry below 19.02, still answered
+        { 19, 1, 11, 0, 0, true, "" }, // no entry below 19.02, still answered
         { 19, 1, 4, 1, 2, true, "Smart Bypass" },
         { 32, 7, 4, 1, 2, true, "2nd Press" },
-        { 12, 3, 6, 1, 0, true, "" },                      // band A: Master Layout has no label
+        { 12, 3, 6, 1, 0, true, "" }, // band A: Master Layout has no label
         { 12, 4, 6, 1, 0, true, "View" },
         { 12, 4 + 0, 10, 0, 0, true, "View" },
         { 12, 3, 10, 0, 0, true, "" },
-        { 12 + 64, 4, 6, 1, 0, true, "View" },             // beta flag masked off
+        { 12 + 64, 4, 6, 1, 0, true, "View" }, // beta flag masked off
         { 33, 0, 14, 0, 0, false, "" },
         { 33, 0, 1, 6, 0, false, "" },
         { 33, 0, 1, 0, 6, false, "" },
@@ -84,12 +84,8 @@ struct AddressCase
 TEST(FeatureGates, DeviceParameterAddressesByFirmware)
 {
     const AddressCase cases[] = {
-        { 6, 4, false, false, false, false },
-        { 6, 5, false, true, false, false },
-        { 10, 0, true, true, false, false },
-        { 12, 4, true, true, true, false },
-        { 28, 7, true, true, true, false },
-        { 28, 8, true, true, true, true },
+        { 6, 4, false, false, false, false }, { 6, 5, false, true, false, false }, { 10, 0, true, true, false, false },
+        { 12, 4, true, true, true, false },   { 28, 7, true, true, true, false },  { 28, 8, true, true, true, true },
     };
     for (const auto& c : cases)
     {

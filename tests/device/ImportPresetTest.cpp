@@ -16,14 +16,17 @@ emulator::Bytes PresetFile(uint8_t model, std::initializer_list<uint16_t> fills,
     int location = 0;
     for (const auto fill : fills)
     {
-        const auto dump = emulator::JoinFrames(
-            emulator::BuildPresetDump(model, 0, location++, std::vector<uint16_t>(words, fill)));
+        const auto dump =
+            emulator::JoinFrames(emulator::BuildPresetDump(model, 0, location++, std::vector<uint16_t>(words, fill)));
         file.insert(file.end(), dump.begin(), dump.end());
     }
     return file;
 }
 
-uint32_t MessagesIn(const emulator::Bytes& bytes) { return static_cast<uint32_t>(std::count(bytes.begin(), bytes.end(), 0xF7)); }
+uint32_t MessagesIn(const emulator::Bytes& bytes)
+{
+    return static_cast<uint32_t>(std::count(bytes.begin(), bytes.end(), 0xF7));
+}
 }
 
 TEST(ImportPreset, HeaderCheckAcceptsTheModelAndItsRelatives)
@@ -95,7 +98,10 @@ TEST(ImportPreset, PlanGivesEachPresetItsSlot)
         { "related model", PresetFile(17, { 1 }), 5, { 5 }, "" },
         { "unrelated model", PresetFile(3, { 1 }), 5, {}, "Import Preset Error: Unable to convert preset data." },
         { "truncated", truncated, 5, {}, "Import Preset Error: Unable to set destination preset number." },
-        { "not a preset", emulator::JoinFrames(emulator::BuildCabDump(16, 3, std::vector<uint32_t>(10, 1))), 5, {},
+        { "not a preset",
+          emulator::JoinFrames(emulator::BuildCabDump(16, 3, std::vector<uint32_t>(10, 1))),
+          5,
+          {},
           "Import Preset Error: Unable to set destination preset number." },
         { "empty", {}, 5, {}, "Import Preset Error: Unable to set destination preset number." },
     };
@@ -163,7 +169,8 @@ protected:
 
     emulator::Bytes DumpOf(int slot)
     {
-        const auto request = emutest::Frame(0x03, { static_cast<uint8_t>(slot / 128), static_cast<uint8_t>(slot % 128), 0 });
+        const auto request =
+            emutest::Frame(0x03, { static_cast<uint8_t>(slot / 128), static_cast<uint8_t>(slot % 128), 0 });
         emulator::Bytes joined;
         for (const auto& frame : Device().Emulator().Respond(request))
             joined.insert(joined.end(), frame.begin(), frame.end());

@@ -71,7 +71,8 @@ TEST_F(BlockJobs, CopyThenPasteReproducesTheBlock)
     EmulatorLink setup(device);
     uint32_t modifierId = setup.Command(58, kAmp, 1, 0).arg3;
     ASSERT_NE(modifierId, 0u);
-    device.WithState([&](emulator::DeviceState& s) { s.working.blocks[static_cast<int>(modifierId)].values[0][2] = 0.4f; });
+    device.WithState(
+        [&](emulator::DeviceState& s) { s.working.blocks[static_cast<int>(modifierId)].values[0][2] = 0.4f; });
 
     auto record = Copy(kAmp);
     ASSERT_NE(record, nullptr);
@@ -162,9 +163,8 @@ TEST_F(BlockJobs, DumpsAreSplitIntoRunsOf256Values)
         for (size_t i = 0; i < c.runs.size(); ++i)
         {
             std::vector<uint16_t> run;
-            ASSERT_TRUE(comm::ParseBlockDumpData(juce::MidiMessage(messages[i + 1].getData(),
-                                                                   static_cast<int>(messages[i + 1].getSize())),
-                                                 run));
+            ASSERT_TRUE(comm::ParseBlockDumpData(
+                juce::MidiMessage(messages[i + 1].getData(), static_cast<int>(messages[i + 1].getSize())), run));
             EXPECT_EQ(run.size(), c.runs[i]);
         }
         std::vector<uint32_t> back;

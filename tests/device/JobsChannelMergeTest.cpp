@@ -17,7 +17,10 @@ TEST(ChannelMerge, MergesOrRefusesByChannelAndSize)
         std::vector<uint32_t> result;
     } cases[] = {
         { "one channel", { &source, 2, 3, 4, 1 }, true, { 0, 0, 0, 0, 108, 109, 110, 111, 0, 0, 0, 0 } },
-        { "every channel", { &source, 1, 3, 4, -1 }, true, { 104, 105, 106, 107, 104, 105, 106, 107, 104, 105, 106, 107 } },
+        { "every channel",
+          { &source, 1, 3, 4, -1 },
+          true,
+          { 104, 105, 106, 107, 104, 105, 106, 107, 104, 105, 106, 107 } },
         { "fewer parameters than stored", { &source, 0, 3, 2, 2 }, true, { 0, 0, 0, 0, 100, 101, 0, 0, 0, 0, 0, 0 } },
         { "no channels", { &source, 1, 0, 4, 2 }, true, { 0, 0, 0, 0, 0, 0, 0, 0, 104, 105, 106, 107 } },
         { "no channels, every channel", { &source, 0, 0, 4, -1 }, false, destination },

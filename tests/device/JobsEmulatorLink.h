@@ -35,7 +35,10 @@ public:
     std::vector<Sent> sent;
     std::vector<juce::MemoryBlock> multiMessageSends;
 
-    bool ShouldExit() const override { return exitAfterCommands >= 0 && static_cast<int>(sent.size()) >= exitAfterCommands; }
+    bool ShouldExit() const override
+    {
+        return exitAfterCommands >= 0 && static_cast<int>(sent.size()) >= exitAfterCommands;
+    }
     void SetProgressText(const juce::String& text) override { progress.add(text); }
     uint8_t ModelByte() const override { return 16; }
     bool IsLayoutLinkViewSupported() const override { return layoutLinkView; }

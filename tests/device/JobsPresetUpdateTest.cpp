@@ -16,7 +16,8 @@ constexpr int kTwoChannelBlock = 138;
 class PresetUpdateJobs : public ::testing::Test
 {
 protected:
-    template <typename F> void State(F f)
+    template <typename F>
+    void State(F f)
     {
         device.WithState([&](emulator::DeviceState& state) { f(state); });
     }
@@ -91,7 +92,8 @@ TEST_F(PresetUpdateJobs, BatchUpdateSetsEveryChannelOfEachPreset)
         expected.insert(expected.end(), perPreset.begin(), perPreset.end());
     expected.insert(expected.end(), { 39, 36 });
     EXPECT_EQ(link.CommandIds(), expected);
-    EXPECT_EQ(link.progress, juce::StringArray({ "Updating preset 006 (1 of 2)...", "Updating preset 008 (2 of 2)..." }));
+    EXPECT_EQ(link.progress,
+              juce::StringArray({ "Updating preset 006 (1 of 2)...", "Updating preset 008 (2 of 2)..." }));
     State([](emulator::DeviceState& s) {
         for (const int p : { 5, 7 })
             for (size_t channel = 0; channel < 2; ++channel)

@@ -15,7 +15,8 @@ namespace
 class SceneJobs : public ::testing::Test
 {
 protected:
-    template <typename F> void State(F f)
+    template <typename F>
+    void State(F f)
     {
         device.WithState([&](emulator::DeviceState& state) { f(state); });
     }

@@ -42,7 +42,8 @@ protected:
 
     std::vector<uint32_t> Values(juce::uint16 effectId)
     {
-        const auto request = emutest::Frame(0x1F, { static_cast<uint8_t>(effectId & 0x7F), static_cast<uint8_t>(effectId >> 7) });
+        const auto request =
+            emutest::Frame(0x1F, { static_cast<uint8_t>(effectId & 0x7F), static_cast<uint8_t>(effectId >> 7) });
         juce::MemoryBlock bytes;
         for (const auto& frame : Device().Emulator().Respond(request))
             bytes.append(frame.data(), frame.size());
@@ -136,7 +137,7 @@ TEST_F(JobsThroughWorker, ChannelPasteWritesOneChannelAndAFailedReadErasesNothin
 TEST_F(JobsThroughWorker, FootControllerJobsUseTheDeviceParameters)
 {
     Device().Emulator().WithState([](emulator::DeviceState& s) {
-        s.deviceBlocks[199].values[0][29] = 6.0f;   // layout 2, switch 5: tap value 1
+        s.deviceBlocks[199].values[0][29] = 6.0f; // layout 2, switch 5: tap value 1
         s.deviceBlocks[199].values[0][1001] = 8.0f; // hold value 1
         s.working.blocks[200].values[0][989] = 3.0f; // ring value
     });

@@ -95,10 +95,8 @@ struct PromptCase
 TEST_F(OperationStarters, PresetChangeAsksBeforeLeavingAnEditedPreset)
 {
     const PromptCase cases[] = {
-        { true, true, true, false, false },
-        { true, true, true, true, true },
-        { false, true, true, std::nullopt, true },
-        { true, false, true, std::nullopt, true },
+        { true, true, true, false, false },        { true, true, true, true, true },
+        { false, true, true, std::nullopt, true }, { true, false, true, std::nullopt, true },
         { true, true, false, std::nullopt, true },
     };
     bool settingOn = false;

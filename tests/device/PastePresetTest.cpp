@@ -12,7 +12,6 @@ using devicetest::DeviceModelFixture;
 
 constexpr int kSlot = 5;
 
-
 juce::MemoryBlock PresetDump(uint8_t model, uint16_t fill, size_t words = 400)
 {
     return Block(emulator::JoinFrames(emulator::BuildPresetDump(model, 0, 9, std::vector<uint16_t>(words, fill))));
@@ -49,8 +48,8 @@ protected:
 
     emulator::Bytes DumpOf(int slot)
     {
-        const auto request
-            = emutest::Frame(0x03, { static_cast<uint8_t>(slot / 128), static_cast<uint8_t>(slot % 128), 0 });
+        const auto request =
+            emutest::Frame(0x03, { static_cast<uint8_t>(slot / 128), static_cast<uint8_t>(slot % 128), 0 });
         return emulator::JoinFrames(Device().Emulator().Respond(request));
     }
 

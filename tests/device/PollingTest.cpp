@@ -76,15 +76,17 @@ TEST_F(PollingConcurrency, APresetChangedOnTheDeviceReachesTheModelAtTheNextPoll
     const auto keepPolling = [] { return true; }; // the model takes the worker's state once per transfer interval
     ASSERT_TRUE(PumpUntil([&] { return manager->GetCurrentPreset(block) && block.presetNumber == 9; }, keepPolling));
     EXPECT_EQ(manager->GetRecentPresets().entries.getFirst(), 9u);
-    ASSERT_TRUE(PumpUntil([&] {
-        for (const auto id : ExpectedBlockIds())
-        {
-            BlockStateRecord record;
-            if (!manager->GetBlockState((juce::uint16) id, record) || record.EffectId() != id)
-                return false;
-        }
-        return true;
-    }, keepPolling));
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            for (const auto id : ExpectedBlockIds())
+            {
+                BlockStateRecord record;
+                if (!manager->GetBlockState((juce::uint16) id, record) || record.EffectId() != id)
+                    return false;
+            }
+            return true;
+        },
+        keepPolling));
 }
 
 TEST_F(PollingConcurrency, AChangedStateStartsABlockPollAtOnce)
@@ -92,13 +94,15 @@ TEST_F(PollingConcurrency, AChangedStateStartsABlockPollAtOnce)
     auto worker = MakeWorker({ 750, 1000000 }); // block polls only on a change
     worker->StartJob(device::JOB_POLL_STATE, 0);
     Publication seen;
-    ASSERT_TRUE(WaitForPublication(*worker, [](const Publication& p) { return p.valid && !p.blocks.isEmpty(); }, seen));
+    ASSERT_TRUE(WaitForPublication(
+        *worker, [](const Publication& p) { return p.valid && !p.blocks.isEmpty(); }, seen));
     EXPECT_EQ(seen.BlockIds(), ExpectedBlockIds());
 
     LoadPresetOnDevice(3, true);
     clock.Advance(751);
-    ASSERT_TRUE(WaitForPublication(*worker, [](const Publication& p) { return p.valid && p.block.presetNumber == 3 && p.blocks.size() == 3; },
-                                   seen));
+    ASSERT_TRUE(WaitForPublication(
+        *worker, [](const Publication& p) { return p.valid && p.block.presetNumber == 3 && p.blocks.size() == 3; },
+        seen));
     // An empty grid leaves only the blocks outside it.
     EXPECT_EQ(seen.BlockIds(), juce::Array<juce::uint32>({ 2, 199, 201 }));
 }
@@ -109,10 +113,12 @@ TEST_F(PollingConcurrency, PausedBlockPollingStillPublishesTheState)
     worker->SetBlockPollingPaused(true);
     worker->StartJob(device::JOB_POLL_STATE, 0);
     Publication seen;
-    ASSERT_TRUE(WaitForPublication(*worker, [](const Publication& p) { return p.valid; }, seen));
+    ASSERT_TRUE(WaitForPublication(
+        *worker, [](const Publication& p) { return p.valid; }, seen));
     LoadPresetOnDevice(5);
     clock.Advance(751);
-    ASSERT_TRUE(WaitForPublication(*worker, [](const Publication& p) { return p.valid && p.block.presetNumber == 5; }, seen));
+    ASSERT_TRUE(WaitForPublication(
+        *worker, [](const Publication& p) { return p.valid && p.block.presetNumber == 5; }, seen));
     EXPECT_TRUE(seen.blocks.isEmpty());
     EXPECT_EQ(Tally().CommandCount(1), 0);
 }
@@ -122,7 +128,8 @@ TEST_F(PollingConcurrency, AnEndedPollLeavesAnEmptyInvalidPublication)
     auto worker = MakeWorker();
     worker->StartJob(device::JOB_POLL_STATE, 0);
     Publication seen;
-    ASSERT_TRUE(WaitForPublication(*worker, [](const Publication& p) { return p.valid && !p.blocks.isEmpty(); }, seen));
+    ASSERT_TRUE(WaitForPublication(
+        *worker, [](const Publication& p) { return p.valid && !p.blocks.isEmpty(); }, seen));
     ASSERT_TRUE(worker->Stop(4000));
     Publication last;
     last.valid = true;
@@ -144,7 +151,8 @@ TEST_F(PollingConcurrency, ASilentDevicePublishesNoStateAndTheModelKeepsItsBlock
     Faults().forcedStatus = 3;
     worker->StartJob(device::JOB_POLL_STATE, 0);
     Publication seen;
-    ASSERT_TRUE(WaitForPublication(*worker, [](const Publication& p) { return !p.blocks.isEmpty(); }, seen));
+    ASSERT_TRUE(WaitForPublication(
+        *worker, [](const Publication& p) { return !p.blocks.isEmpty(); }, seen));
     EXPECT_FALSE(seen.valid);
     for (const auto& block : seen.blocks)
         EXPECT_EQ(block.EffectId(), 0u); // failed block queries leave zero records

@@ -5,14 +5,14 @@
 
 namespace
 {
-using devicetest::WorkerFixture;
 using device::BlockStateRecord;
+using devicetest::WorkerFixture;
 
 std::vector<juce::uint8> Bytes(size_t size)
 {
     std::vector<juce::uint8> bytes(size);
     for (size_t i = 0; i < size; ++i)
-        bytes[i] = (juce::uint8) (i + 1);
+        bytes[i] = (juce::uint8)(i + 1);
     return bytes;
 }
 

@@ -72,8 +72,12 @@ TEST(BlkFile, CurrentVersionRoundTripKeepsEveryField)
 
 TEST(BlkFile, NamesAreStoredAsCountedUtf8)
 {
-    struct Case { const char* utf8; juce::uint32 count; };
-    for (const Case c : { Case{ "Clean", 5 }, Case{ u8"Caf\u00e9", 5 } })
+    struct Case
+    {
+        const char* utf8;
+        juce::uint32 count;
+    };
+    for (const Case c : { Case { "Clean", 5 }, Case { u8"Caf\u00e9", 5 } })
     {
         BlockRecord r;
         r.name = juce::String::fromUTF8(c.utf8);
@@ -180,7 +184,12 @@ TEST(BlkFile, DamagedImagesGiveTheirCodes)
     cutAfterValueCount.bytes.resize(good.bytes.size() - 4);
     cutAfterValueCount.U32(2);
 
-    struct Case { const char* what; std::vector<juce::uint8> image; juce::int32 code; };
+    struct Case
+    {
+        const char* what;
+        std::vector<juce::uint8> image;
+        juce::int32 code;
+    };
     const Case cases[] = {
         { "empty", {}, kBlockLoadInvalidFormat },
         { "one zero byte", { 0 }, kBlockLoadIncompatibleVersion },
@@ -192,10 +201,12 @@ TEST(BlkFile, DamagedImagesGiveTheirCodes)
           kBlockLoadInvalidFormat },
         { "dump length too large", ImageBuilder().Head(4, 10).U32(0).U32(0).Text("").Text("").U32(1).U32(99).Finish(),
           kBlockLoadInvalidFormat },
-        { "modifier data too long", ImageBuilder().Head(2, 10).U32(0).Text("").Text("").U32(0).U32(1).U16(1).U32(50).Finish(),
+        { "modifier data too long",
+          ImageBuilder().Head(2, 10).U32(0).Text("").Text("").U32(0).U32(1).U16(1).U32(50).Finish(),
           kBlockLoadInvalidFormat },
         { "trailing bytes", ImageBuilder(good).U8(1).Finish(), kBlockLoadInvalidFormat },
-        { "version 1 modifiers too long", ImageBuilder().Head(1, 10).U32(0).Text("").Text("").U32(0).U32(1).Fill(67, 0).Finish(),
+        { "version 1 modifiers too long",
+          ImageBuilder().Head(1, 10).U32(0).Text("").Text("").U32(0).U32(1).Fill(67, 0).Finish(),
           kBlockLoadInvalidFormat },
         { "huge count", ImageBuilder().Head(5, 10).U32(0).U32(0).Text("").Text("").U32(0xFFFFFFFF).Finish(),
           kBlockLoadInvalidFormat },

@@ -9,7 +9,11 @@ namespace blktest
 class ImageBuilder
 {
 public:
-    ImageBuilder& U8(int v) { bytes.push_back((juce::uint8) v); return *this; }
+    ImageBuilder& U8(int v)
+    {
+        bytes.push_back((juce::uint8) v);
+        return *this;
+    }
     ImageBuilder& U16(int v) { return U8(v & 0xFF).U8((v >> 8) & 0xFF); }
     ImageBuilder& U32(juce::uint32 v) { return U16((int) (v & 0xFFFF)).U16((int) (v >> 16)); }
     ImageBuilder& Raw(std::initializer_list<int> values)
@@ -45,7 +49,7 @@ public:
         juce::uint8 sum = 0;
         for (auto b : out)
             sum ^= b;
-        out.push_back((juce::uint8) (sum & 0x7F));
+        out.push_back((juce::uint8)(sum & 0x7F));
         return out;
     }
 

@@ -9,10 +9,16 @@ namespace
 class BlockSetFixture : public ::testing::Test
 {
 protected:
-    BlockSetCnt Counting() { return BlockSetCnt([] { return std::optional<bool>(true); }, clock); }
-    BlockSetCnt Timed() { return BlockSetCnt([] { return std::optional<bool>(false); }, clock); }
+    BlockSetCnt Counting()
+    {
+        return BlockSetCnt([] { return std::optional<bool>(true); }, clock);
+    }
+    BlockSetCnt Timed()
+    {
+        return BlockSetCnt([] { return std::optional<bool>(false); }, clock);
+    }
 
-    app::ManualClock clock{50000};
+    app::ManualClock clock { 50000 };
 };
 }
 
@@ -33,7 +39,7 @@ TEST_F(BlockSetFixture, CounterModeFollowsTheDevicesCounter)
 {
     BlockSetCnt set = Counting();
     set.Add(58);
-    POLL_STATE state{true, 0, 500};
+    POLL_STATE state { true, 0, 500 };
 
     EXPECT_FALSE(set.IsUpdateDueForId(70, &state)); // not watched
     EXPECT_FALSE(set.IsUpdateDueForId(58, nullptr));
@@ -58,7 +64,7 @@ TEST_F(BlockSetFixture, CounterModeFollowsTheDevicesCounter)
 TEST_F(BlockSetFixture, TimedModeUsesThePollState)
 {
     BlockSetCnt set = Timed();
-    POLL_STATE state{false, 0, 1000};
+    POLL_STATE state { false, 0, 1000 };
     EXPECT_TRUE(set.IsUpdateDueForId(1234, &state)); // the id is not looked at
     state.pending = true;
     state.sentAt = static_cast<std::uint32_t>(clock.NowMs());
@@ -89,12 +95,12 @@ TEST_F(BlockSetFixture, CounterQueriesRepeatAfterTheirLimit)
     BlockSetCnt set = Counting();
     set.Add(58);
     set.Add(62);
-    EXPECT_EQ(set.TakeIdsToQuery(), (std::vector<std::uint16_t>{58, 62}));
+    EXPECT_EQ(set.TakeIdsToQuery(), (std::vector<std::uint16_t> { 58, 62 }));
     EXPECT_TRUE(set.TakeIdsToQuery().empty());
     set.ApplyCounterReply(62, 4);
-    EXPECT_EQ(set.TakeIdsToQuery(), std::vector<std::uint16_t>{62});
+    EXPECT_EQ(set.TakeIdsToQuery(), std::vector<std::uint16_t> { 62 });
     clock.Advance(3001);
-    EXPECT_EQ(set.TakeIdsToQuery(), (std::vector<std::uint16_t>{58, 62}));
+    EXPECT_EQ(set.TakeIdsToQuery(), (std::vector<std::uint16_t> { 58, 62 }));
     EXPECT_TRUE(Timed().TakeIdsToQuery().empty());
 }
 
@@ -102,7 +108,12 @@ TEST_F(BlockSetFixture, CountingStateIsAskedUntilKnownThenKept)
 {
     int asked = 0;
     std::optional<bool> answer;
-    BlockSetCnt set([&] { ++asked; return answer; }, clock);
+    BlockSetCnt set(
+        [&] {
+            ++asked;
+            return answer;
+        },
+        clock);
     EXPECT_FALSE(set.UsesCounters());
     EXPECT_FALSE(set.UsesCounters());
     EXPECT_EQ(set.GetCountingState(), -1);

@@ -77,10 +77,23 @@ ChannelParamValue Value(std::uint16_t effectId, std::uint16_t paramId, std::int3
 
 TEST(DefinitionReply, VersionAndSignFlagCases)
 {
-    const struct { std::size_t size; std::uint32_t signFlag; std::uint32_t value; bool ok; std::int16_t word; } cases[] = {
-        {32, 0, 5, true, 5},        {36, 0, 5, true, 5},       {36, 1, 0x7FFE, true, -2},   {32, 1, 0, true, -32768},
-        {32, 0, 0x12345, true, 0x2345}, {36, 7, 1, true, -32767}, {33, 0, 0, false, 0},     {0, 0, 0, false, 0},
-        {40, 0, 0, false, 0},
+    const struct
+    {
+        std::size_t size;
+        std::uint32_t signFlag;
+        std::uint32_t value;
+        bool ok;
+        std::int16_t word;
+    } cases[] = {
+        { 32, 0, 5, true, 5 },
+        { 36, 0, 5, true, 5 },
+        { 36, 1, 0x7FFE, true, -2 },
+        { 32, 1, 0, true, -32768 },
+        { 32, 0, 0x12345, true, 0x2345 },
+        { 36, 7, 1, true, -32767 },
+        { 33, 0, 0, false, 0 },
+        { 0, 0, 0, false, 0 },
+        { 40, 0, 0, false, 0 },
     };
     for (const auto& c : cases)
     {
@@ -121,7 +134,7 @@ TEST(DefinitionReply, EnumeratedKinds)
 TEST(DefinitionStore, ParseReplyStoresPerBlockType)
 {
     KvEffectManager store;
-    const auto payload = Payload(36, ReplyFields{});
+    const auto payload = Payload(36, ReplyFields {});
     EXPECT_TRUE(store.ParseDefinitionReply(58, 7, payload.data(), payload.size()));
     EXPECT_EQ(store.FindParamDef(58, 7), store.FindParamDef(59, 7));
     EXPECT_NE(store.FindParamDef(58, 7), nullptr);
@@ -137,7 +150,7 @@ TEST(DefinitionStore, ParseReplyStoresPerBlockType)
 TEST(DefinitionStore, ModifierChannelMaximumIsFour)
 {
     KvEffectManager store;
-    const auto payload = Payload(32, ReplyFields{});
+    const auto payload = Payload(32, ReplyFields {});
     ASSERT_TRUE(store.ParseDefinitionReply(3, 17, payload.data(), payload.size()));
     ASSERT_TRUE(store.ParseDefinitionReply(46, 17, payload.data(), payload.size()));
     EXPECT_FLOAT_EQ(store.FindParamDef(3, 17)->GetInfo().maximum, 4.0f);
@@ -147,15 +160,21 @@ TEST(DefinitionStore, ModifierChannelMaximumIsFour)
 TEST(DefinitionStore, FindParamDefRulesAndArrayMapping)
 {
     KvEffectManager store;
-    const auto payload = Payload(32, ReplyFields{});
-    for (auto [effectId, paramId] : {std::pair<int, int>{199, 0}, {199, 500}, {200, 216}, {1, 6986}, {1, 7010}})
-        ASSERT_TRUE(store.ParseDefinitionReply(static_cast<std::uint16_t>(effectId), static_cast<std::uint16_t>(paramId),
-                                               payload.data(), payload.size()));
+    const auto payload = Payload(32, ReplyFields {});
+    for (auto [effectId, paramId] :
+         { std::pair<int, int> { 199, 0 }, { 199, 500 }, { 200, 216 }, { 1, 6986 }, { 1, 7010 } })
+        ASSERT_TRUE(store.ParseDefinitionReply(static_cast<std::uint16_t>(effectId),
+                                               static_cast<std::uint16_t>(paramId), payload.data(), payload.size()));
 
-    const struct { std::uint32_t effectId; std::uint32_t paramId; std::uint32_t mapped; } cases[] = {
-        {199, 50, 0},     {199, 107, 0},   {199, 500, 500}, {199, 1000, 972}, {200, 230, 216},  {200, 23, 0},
-        {200, 24, 24},    {1, 6979, 6979}, {1, 6984, 6979}, {1, 6985, 6985},  {1, 7009, 6986},  {1, 7033, 7010},
-        {58, 50, 50},
+    const struct
+    {
+        std::uint32_t effectId;
+        std::uint32_t paramId;
+        std::uint32_t mapped;
+    } cases[] = {
+        { 199, 50, 0 },    { 199, 107, 0 },   { 199, 500, 500 }, { 199, 1000, 972 }, { 200, 230, 216 },
+        { 200, 23, 0 },    { 200, 24, 24 },   { 1, 6979, 6979 }, { 1, 6984, 6979 },  { 1, 6985, 6985 },
+        { 1, 7009, 6986 }, { 1, 7033, 7010 }, { 58, 50, 50 },
     };
     for (const auto& c : cases)
         EXPECT_EQ(KvEffectManager::MapParamId(c.effectId, c.paramId), c.mapped) << c.effectId << "/" << c.paramId;
@@ -182,7 +201,7 @@ TEST(DefinitionStore, PseudoParametersCarryNameLists)
     auto cabs = store.FindParamDef(63, 65520); // every Cabinet instance shares the list
     ASSERT_NE(cabs, nullptr);
     EXPECT_EQ(cabs->GetValueTexts(), juce::StringArray("Cab A"));
-    EXPECT_EQ(cabs->GetValueNumbers(), std::vector<std::uint32_t>{17});
+    EXPECT_EQ(cabs->GetValueNumbers(), std::vector<std::uint32_t> { 17 });
 
     store.ClearChangedFlags();
     EXPECT_FALSE(store.HasChangedDefinitions());

@@ -13,16 +13,32 @@ namespace
 class CacheBytes
 {
 public:
-    CacheBytes& U16(std::uint16_t v) { out.writeShort(static_cast<short>(v)); return *this; }
-    CacheBytes& U32(std::uint32_t v) { out.writeInt(static_cast<int>(v)); return *this; }
-    CacheBytes& F32(float v) { out.writeFloat(v); return *this; }
+    CacheBytes& U16(std::uint16_t v)
+    {
+        out.writeShort(static_cast<short>(v));
+        return *this;
+    }
+    CacheBytes& U32(std::uint32_t v)
+    {
+        out.writeInt(static_cast<int>(v));
+        return *this;
+    }
+    CacheBytes& F32(float v)
+    {
+        out.writeFloat(v);
+        return *this;
+    }
     CacheBytes& Text(const juce::String& text)
     {
         U32(static_cast<std::uint32_t>(text.getNumBytesAsUTF8()));
         out.write(text.toRawUTF8(), text.getNumBytesAsUTF8());
         return *this;
     }
-    CacheBytes& Raw(const void* data, size_t size) { out.write(data, size); return *this; }
+    CacheBytes& Raw(const void* data, size_t size)
+    {
+        out.write(data, size);
+        return *this;
+    }
 
     CacheBytes& Header(std::uint16_t version, std::uint32_t major, std::uint32_t minor, std::int32_t count)
     {
@@ -72,7 +88,7 @@ void FillStore(EffectManager& store)
 
     EffectDefinitionSet set;
     set.FindOrAddParam(10, 0)->SetInfo(info);
-    set.FindOrAddParam(10, 1)->SetInfo(ParamInfo{});
+    set.FindOrAddParam(10, 1)->SetInfo(ParamInfo {});
     set.AppendValueText(58, 0, "Plexi 100W");
     set.AppendValueText(58, 0, juce::String::fromUTF8(u8"Br\u00fcnhild \u00e9t\u00e9 \u263a \U0001F3B8"));
     set.AppendValueText(58, 0, "");
@@ -119,10 +135,16 @@ juce::String FolderSetting(const testsupport::TempFolder& temp)
 
 TEST(DefinitionsCacheFile, Names)
 {
-    const struct { int model; std::uint32_t major; std::uint32_t minor; const char* name; } cases[] = {
-        {16, 28, 8, "effectDefinitions_10_28p8.cache"}, {16, 0, 0, "effectDefinitions_10.cache"},
-        {16, 0, 5, "effectDefinitions_10_0p5.cache"},   {17, 3, 0, "effectDefinitions_11_3p0.cache"},
-        {0xAB, 1, 2, "effectDefinitions_ab_1p2.cache"},
+    const struct
+    {
+        int model;
+        std::uint32_t major;
+        std::uint32_t minor;
+        const char* name;
+    } cases[] = {
+        { 16, 28, 8, "effectDefinitions_10_28p8.cache" }, { 16, 0, 0, "effectDefinitions_10.cache" },
+        { 16, 0, 5, "effectDefinitions_10_0p5.cache" },   { 17, 3, 0, "effectDefinitions_11_3p0.cache" },
+        { 0xAB, 1, 2, "effectDefinitions_ab_1p2.cache" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(DefinitionsCacheFileName(c.model, c.major, c.minor), c.name);
@@ -154,8 +176,9 @@ TEST(DefinitionsCacheFile, RoundTripOfAFullStore)
     KvEffectManager again;
     ASSERT_TRUE(LoadDefinitionsCache(again, FolderSetting(temp), 16, 28, 8));
     EXPECT_EQ(again.FindParamDef(1, 65535)->GetValueTextCount(), 2);
-    EXPECT_EQ(temp.child("Effect Definitions").getNumberOfChildFiles(juce::File::findFilesAndDirectories
-                                                                     | juce::File::ignoreHiddenFiles), 1);
+    EXPECT_EQ(temp.child("Effect Definitions")
+                  .getNumberOfChildFiles(juce::File::findFilesAndDirectories | juce::File::ignoreHiddenFiles),
+              1);
 }
 
 TEST(DefinitionsCacheFile, EmptyStoreWritesHeaderOnlyAndLoadsEmpty)
@@ -200,8 +223,8 @@ TEST(DefinitionsCacheFile, VersionOneKeepsTheStoresNameBlock)
     CacheBytes bytes;
     bytes.Header(1, 20, 1, 1).U32(10).U32(1).Param(1, 0);
     const juce::MemoryBlock block = bytes.Block();
-    ASSERT_TRUE(temp.child("Effect Definitions/effectDefinitions_10_20p1.cache").replaceWithData(block.getData(),
-                                                                                                 block.getSize()));
+    ASSERT_TRUE(temp.child("Effect Definitions/effectDefinitions_10_20p1.cache")
+                    .replaceWithData(block.getData(), block.getSize()));
     KvEffectManager store;
     store.SetFirmware(Firmware(3, 3, 'Z'));
     ASSERT_TRUE(LoadDefinitionsCache(store, FolderSetting(temp), 16, 20, 1));
@@ -212,7 +235,7 @@ TEST(DefinitionsCacheFile, VersionOneKeepsTheStoresNameBlock)
 
 TEST(DefinitionsCacheFile, UnknownVersionsAndForeignBytesAreAbsent)
 {
-    for (std::uint16_t version : {0, 5, 0xFFFF})
+    for (std::uint16_t version : { 0, 5, 0xFFFF })
     {
         CacheBytes bytes;
         bytes.Header(version, 20, 1, 0);
@@ -220,10 +243,22 @@ TEST(DefinitionsCacheFile, UnknownVersionsAndForeignBytesAreAbsent)
         EXPECT_FALSE(ParseDefinitionsCache(block.getData(), block.getSize()).has_value()) << version;
     }
 
-    const unsigned char invalidUtf8[] = {0xC3, 0x28};
+    const unsigned char invalidUtf8[] = { 0xC3, 0x28 };
     CacheBytes bytes;
-    bytes.Header(4, 20, 1, 1).U32(10).U32(1).U16(0).U32(0).F32(0).F32(0).F32(0).F32(0).U32(1).U32(2)
-        .Raw(invalidUtf8, 2).U16(0).U32(0);
+    bytes.Header(4, 20, 1, 1)
+        .U32(10)
+        .U32(1)
+        .U16(0)
+        .U32(0)
+        .F32(0)
+        .F32(0)
+        .F32(0)
+        .F32(0)
+        .U32(1)
+        .U32(2)
+        .Raw(invalidUtf8, 2)
+        .U16(0)
+        .U32(0);
     const juce::MemoryBlock block = bytes.Block();
     EXPECT_FALSE(ParseDefinitionsCache(block.getData(), block.getSize()).has_value());
     EXPECT_FALSE(ParseDefinitionsCache(nullptr, 0).has_value());
@@ -245,14 +280,50 @@ TEST(DefinitionsCacheFile, CountsBeyondTheBytesPresentAreAbsent)
     std::vector<juce::MemoryBlock> files;
     files.push_back(CacheBytes().Header(4, 20, 1, static_cast<std::int32_t>(huge)).Block());
     files.push_back(CacheBytes().Header(4, 20, 1, 1).U32(10).U32(huge).Block());
-    files.push_back(CacheBytes().Header(4, 20, 1, 1).U32(10).U32(1).U16(0).U32(0).F32(0).F32(0).F32(0).F32(0)
-                        .U32(huge).Block());
-    files.push_back(CacheBytes().Header(4, 20, 1, 1).U32(10).U32(1).U16(0).U32(0).F32(0).F32(0).F32(0).F32(0)
-                        .U32(1).U32(huge).Raw("abc", 3).Block());
-    files.push_back(CacheBytes().Header(4, 20, 1, 1).U32(10).U32(1).U16(0).U32(0).F32(0).F32(0).F32(0).F32(0)
-                        .U32(1).U32(0xFFFFFFFF).Block()); // negative text length
-    files.push_back(CacheBytes().Header(4, 20, 1, 1).U32(10).U32(1).U16(0).U32(0).F32(0).F32(0).F32(0).F32(0)
-                        .U32(0).U16(0).U32(huge).U32(1).Block());
+    files.push_back(
+        CacheBytes().Header(4, 20, 1, 1).U32(10).U32(1).U16(0).U32(0).F32(0).F32(0).F32(0).F32(0).U32(huge).Block());
+    files.push_back(CacheBytes()
+                        .Header(4, 20, 1, 1)
+                        .U32(10)
+                        .U32(1)
+                        .U16(0)
+                        .U32(0)
+                        .F32(0)
+                        .F32(0)
+                        .F32(0)
+                        .F32(0)
+                        .U32(1)
+                        .U32(huge)
+                        .Raw("abc", 3)
+                        .Block());
+    files.push_back(CacheBytes()
+                        .Header(4, 20, 1, 1)
+                        .U32(10)
+                        .U32(1)
+                        .U16(0)
+                        .U32(0)
+                        .F32(0)
+                        .F32(0)
+                        .F32(0)
+                        .F32(0)
+                        .U32(1)
+                        .U32(0xFFFFFFFF)
+                        .Block()); // negative text length
+    files.push_back(CacheBytes()
+                        .Header(4, 20, 1, 1)
+                        .U32(10)
+                        .U32(1)
+                        .U16(0)
+                        .U32(0)
+                        .F32(0)
+                        .F32(0)
+                        .F32(0)
+                        .F32(0)
+                        .U32(0)
+                        .U16(0)
+                        .U32(huge)
+                        .U32(1)
+                        .Block());
     for (size_t i = 0; i < files.size(); ++i)
         EXPECT_FALSE(ParseDefinitionsCache(files[i].getData(), files[i].getSize()).has_value()) << i;
 }
@@ -268,8 +339,8 @@ TEST(DefinitionsCacheFile, AbsentFileLeavesTheStoreAlone)
     ASSERT_TRUE(temp.child("Effect Definitions/effectDefinitions_10_28p8.cache").createDirectory());
     EXPECT_FALSE(LoadDefinitionsCache(store, FolderSetting(temp), 16, 28, 8)); // a folder of that name
     const juce::MemoryBlock damaged = CacheBytes().Header(4, 1, 1, 3).U32(10).Block();
-    ASSERT_TRUE(temp.child("Effect Definitions/effectDefinitions_10_1p1.cache").replaceWithData(damaged.getData(),
-                                                                                                damaged.getSize()));
+    ASSERT_TRUE(temp.child("Effect Definitions/effectDefinitions_10_1p1.cache")
+                    .replaceWithData(damaged.getData(), damaged.getSize()));
     EXPECT_FALSE(LoadDefinitionsCache(store, FolderSetting(temp), 16, 1, 1)); // truncated
     EXPECT_FALSE(LoadDefinitionsCache(store, "relative/folder", 16, 28, 8));
 
@@ -305,13 +376,24 @@ TEST(DefinitionsCacheFile, SaveFailuresAreReportedAndKeepWhatWasThere)
 
 TEST(DefinitionsCacheFile, LooseUtf8ReadsBackTheSame)
 {
-    const unsigned char overlong[] = {'C', 0xC0, 0xA9, 't', 0xC3, 0xA9};
-    const juce::MemoryBlock file = CacheBytes().Header(1, 28, 8, 1).U32(11).U32(1).U16(65520).U32(0x10).F32(0)
-                                       .F32(0).F32(0).F32(0).U32(1).U32(sizeof(overlong)).Raw(overlong, sizeof(overlong))
+    const unsigned char overlong[] = { 'C', 0xC0, 0xA9, 't', 0xC3, 0xA9 };
+    const juce::MemoryBlock file = CacheBytes()
+                                       .Header(1, 28, 8, 1)
+                                       .U32(11)
+                                       .U32(1)
+                                       .U16(65520)
+                                       .U32(0x10)
+                                       .F32(0)
+                                       .F32(0)
+                                       .F32(0)
+                                       .F32(0)
+                                       .U32(1)
+                                       .U32(sizeof(overlong))
+                                       .Raw(overlong, sizeof(overlong))
                                        .Block();
     const std::optional<DefinitionsCache> cache = ParseDefinitionsCache(file.getData(), file.getSize());
     ASSERT_TRUE(cache.has_value());
-    const juce::MemoryBlock again = SerializeDefinitionsCache(FirmwareStamp{}, cache->definitions);
+    const juce::MemoryBlock again = SerializeDefinitionsCache(FirmwareStamp {}, cache->definitions);
     const std::optional<DefinitionsCache> reread = ParseDefinitionsCache(again.getData(), again.getSize());
     ASSERT_TRUE(reread.has_value());
     EXPECT_EQ(reread->definitions.FindParam(11, 65520)->GetValueTexts(),

@@ -75,8 +75,17 @@ TEST_F(DefinitionsCheckFixture, MatchingCacheIsTrusted)
 
 TEST_F(DefinitionsCheckFixture, TrustNeedsEveryCondition)
 {
-    const struct { bool cabNames; bool editorCurrent; bool changedOnDevice; bool trusted; } cases[] = {
-        {true, true, false, true}, {false, true, false, false}, {true, false, false, false}, {true, true, true, false},
+    const struct
+    {
+        bool cabNames;
+        bool editorCurrent;
+        bool changedOnDevice;
+        bool trusted;
+    } cases[] = {
+        { true, true, false, true },
+        { false, true, false, false },
+        { true, false, false, false },
+        { true, true, true, false },
     };
     for (const auto& c : cases)
     {
@@ -102,7 +111,8 @@ TEST_F(DefinitionsCheckFixture, HeaderFirmwareMustMatchTheDevice)
 {
     // The file of firmware 20.1 copied under the name of 20.10 still holds 20.1 in its header.
     const juce::File dir(folder);
-    ASSERT_TRUE(dir.getChildFile("effectDefinitions_10_20p1.cache").copyFileTo(dir.getChildFile("effectDefinitions_10_20p10.cache")));
+    ASSERT_TRUE(dir.getChildFile("effectDefinitions_10_20p1.cache")
+                    .copyFileTo(dir.getChildFile("effectDefinitions_10_20p10.cache")));
     EXPECT_FALSE(CheckDefinitions(store, folder, Device(20, 10, 'K'), hooks));
     EXPECT_EQ(store.GetDefinitionCount(), 0);
     EXPECT_EQ(store.GetFirmware().minor, 10u);
@@ -126,7 +136,7 @@ TEST_F(DefinitionsCheckFixture, NameRefreshEmptiesTheNameLists)
     hooks.nameRefresh = true;
     CheckDefinitions(store, folder, Device(20, 1, 'K'), hooks);
     EXPECT_FALSE(hooks.nameRefresh);
-    for (auto [effectId, paramId] : {std::pair<int, int>{1, 65535}, {62, 65523}, {62, 65524}})
+    for (auto [effectId, paramId] : { std::pair<int, int> { 1, 65535 }, { 62, 65523 }, { 62, 65524 } })
     {
         auto param = store.FindParamDef(static_cast<std::uint32_t>(effectId), static_cast<std::uint32_t>(paramId));
         ASSERT_NE(param, nullptr);

@@ -40,7 +40,7 @@ void RebuildStore(KvEffectManager& store, int generation)
 TEST(EffectStoreConcurrency, ReadersNeverSeeAHalfBuiltStore)
 {
     KvEffectManager store;
-    std::atomic<bool> done{false};
+    std::atomic<bool> done { false };
 
     std::thread worker([&] {
         for (int generation = 1; generation <= kRebuilds; ++generation)
@@ -71,7 +71,7 @@ TEST(EffectStoreConcurrency, ReadersNeverSeeAHalfBuiltStore)
             juce::String text;
             EXPECT_TRUE(param->GetValueText(0, text));
         }
-        store.StoreChannelValue(0, ChannelParamValue{});
+        store.StoreChannelValue(0, ChannelParamValue {});
         ChannelParamValue value;
         store.GetChannelValue(58, 0, 0, value);
         const juce::MemoryBlock bytes = SerializeDefinitionsCache(store.GetFirmware(), snapshot);

@@ -27,10 +27,11 @@ std::vector<uint8_t> Decode(const std::vector<uint8_t>& stream, size_t count)
 TEST(HuffmanCoding, RandomBodiesRoundTrip)
 {
     std::mt19937 random(1234);
-    for (size_t size : {size_t{1}, size_t{2}, size_t{3}, size_t{100}, size_t{4097}, size_t{33333}, size_t{65536}})
+    for (size_t size : { size_t { 1 }, size_t { 2 }, size_t { 3 }, size_t { 100 }, size_t { 4097 }, size_t { 33333 },
+                         size_t { 65536 } })
     {
         // Skewed values give deep trees; uniform ones give all 256 leaves.
-        for (bool skewed : {false, true})
+        for (bool skewed : { false, true })
         {
             std::vector<uint8_t> body(size);
             std::geometric_distribution<int> geometric(0.3);
@@ -45,7 +46,7 @@ TEST(HuffmanCoding, RandomBodiesRoundTrip)
 TEST(HuffmanCoding, EmptyBodyWritesNothing)
 {
     uint8_t out[4] = {};
-    EXPECT_EQ(HuffmanEncode(nullptr, 0, out, sizeof(out)), size_t{0});
+    EXPECT_EQ(HuffmanEncode(nullptr, 0, out, sizeof(out)), size_t { 0 });
 }
 
 TEST(HuffmanCoding, SingleSymbolBodyIsALoneLeaf)
@@ -59,16 +60,16 @@ TEST(HuffmanCoding, SingleSymbolBodyIsALoneLeaf)
     EXPECT_EQ(stream[2], 0x00);
     EXPECT_EQ(stream[3], 0x00);
     // The decoder reads no code bits for a lone leaf, even from a stream that holds only the tree.
-    const std::vector<uint8_t> treeOnly{0xAD, 0x00};
+    const std::vector<uint8_t> treeOnly { 0xAD, 0x00 };
     EXPECT_EQ(Decode(treeOnly, 1000), std::vector<uint8_t>(1000, 0x5A));
 }
 
 TEST(HuffmanCoding, EqualCountsPutTheLargerByteOnTheLeft)
 {
-    const std::vector<uint8_t> body{0x41, 0x42};
+    const std::vector<uint8_t> body { 0x41, 0x42 };
     // Inner 0, leaf 0x42, leaf 0x41, then codes: 0x41 -> 1, 0x42 -> 0.
     // 0 1 01000010 1 01000001 1 0 = 0101 0000 1010 1000 0011 0
-    const std::vector<uint8_t> expected{0x50, 0xA8, 0x30};
+    const std::vector<uint8_t> expected { 0x50, 0xA8, 0x30 };
     EXPECT_EQ(Encode(body), expected);
     EXPECT_EQ(Decode(expected, 2), body);
 }
@@ -77,13 +78,13 @@ TEST(HuffmanCoding, DamagedStreamsFail)
 {
     std::vector<uint8_t> out(8);
     // Tree cut off inside a symbol.
-    const std::vector<uint8_t> cut{0x80};
+    const std::vector<uint8_t> cut { 0x80 };
     EXPECT_FALSE(HuffmanDecode(cut.data(), cut.size(), out.data(), 1));
     // A tree of inner nodes only would need more than the node pool holds.
     const std::vector<uint8_t> innerOnly(100, 0x00);
     EXPECT_FALSE(HuffmanDecode(innerOnly.data(), innerOnly.size(), out.data(), 1));
     // Codes running past the end of the stream.
-    const std::vector<uint8_t> body{1, 2, 3, 4, 5, 6, 7, 8};
+    const std::vector<uint8_t> body { 1, 2, 3, 4, 5, 6, 7, 8 };
     auto stream = Encode(body);
     stream.pop_back();
     EXPECT_FALSE(HuffmanDecode(stream.data(), stream.size(), out.data(), body.size()));

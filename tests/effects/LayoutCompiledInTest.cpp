@@ -52,7 +52,7 @@ TEST_F(CompiledInLayouts, EveryCatalogueBlockTypeHasPages)
     {
         if (catalogue.FindBlockType(blockType) == nullptr)
             continue;
-        const auto* variant = effects::ChooseVariant(manager.FindEffectLayout(blockType), {30, 0}, 0);
+        const auto* variant = effects::ChooseVariant(manager.FindEffectLayout(blockType), { 30, 0 }, 0);
         ASSERT_NE(variant, nullptr) << blockType;
         EXPECT_FALSE(variant->pages.empty()) << blockType;
         for (const auto& page : variant->pages)
@@ -87,14 +87,14 @@ TEST_F(CompiledInLayouts, EveryControlIsACatalogueParameter)
 TEST_F(CompiledInLayouts, AmpVariantFollowsFirmware)
 {
     const std::pair<effects::FirmwareVersion, const char*> cases[] = {
-        {{18, 0}, "Amp"},
-        {{23, 99}, "Amp"},
-        {{24, 0}, "Amp GTE 24 and LT 24.05"},
-        {{24, 4}, "Amp GTE 24 and LT 24.05"},
-        {{24, 5}, "Amp GTE 24.05 and LT 28.09"},
-        {{28, 8}, "Amp GTE 24.05 and LT 28.09"},
-        {{28, 9}, "Amp GTE 28.09"},
-        {{32, 0}, "Amp GTE 28.09"},
+        { { 18, 0 }, "Amp" },
+        { { 23, 99 }, "Amp" },
+        { { 24, 0 }, "Amp GTE 24 and LT 24.05" },
+        { { 24, 4 }, "Amp GTE 24 and LT 24.05" },
+        { { 24, 5 }, "Amp GTE 24.05 and LT 28.09" },
+        { { 28, 8 }, "Amp GTE 24.05 and LT 28.09" },
+        { { 28, 9 }, "Amp GTE 28.09" },
+        { { 32, 0 }, "Amp GTE 28.09" },
     };
     const auto* amp = manager.FindEffectLayout(10);
     ASSERT_NE(amp, nullptr);
@@ -121,6 +121,6 @@ TEST_F(CompiledInLayouts, BrokenFileLeavesTheOthersUsable)
     const auto* amp = other.FindEffectLayout(10);
     ASSERT_NE(amp, nullptr);
     ASSERT_EQ(amp->variants.size(), 2u);
-    EXPECT_EQ(effects::ChooseVariant(amp, {29, 0}, 0)->name, "Amp GTE 28.09");
+    EXPECT_EQ(effects::ChooseVariant(amp, { 29, 0 }, 0)->name, "Amp GTE 28.09");
     EXPECT_EQ(other.Layouts().size(), manager.Layouts().size());
 }

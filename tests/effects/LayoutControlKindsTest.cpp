@@ -10,10 +10,20 @@ TEST(LayoutControlKinds, ExactNameLookup)
         const char* name;
         int kind;
     };
-    const Case cases[] = {{"spacer", 1},         {"knob", 2},           {"Knob", 0},          {"sliderExpert", 16},
-                          {"toggle-halfwidth", 19}, {"btnKillDry", 33}, {"dropdown1LFO-Off", 38}, {"labelSeperator", 76},
-                          {"graph3", 80},        {"graph_cabZoom_mm", 102}, {"labelAttributed", 115},
-                          {"textNamNote", 116},  {"", 0},               {"knob ", 0}};
+    const Case cases[] = { { "spacer", 1 },
+                           { "knob", 2 },
+                           { "Knob", 0 },
+                           { "sliderExpert", 16 },
+                           { "toggle-halfwidth", 19 },
+                           { "btnKillDry", 33 },
+                           { "dropdown1LFO-Off", 38 },
+                           { "labelSeperator", 76 },
+                           { "graph3", 80 },
+                           { "graph_cabZoom_mm", 102 },
+                           { "labelAttributed", 115 },
+                           { "textNamNote", 116 },
+                           { "", 0 },
+                           { "knob ", 0 } };
     for (const auto& c : cases)
         EXPECT_EQ(effects::FindControlKind(c.name), c.kind) << c.name;
 }
@@ -36,9 +46,9 @@ TEST(LayoutControlKinds, EveryKindHasOneDistinctName)
 TEST(LayoutControlKinds, KindsKeptWithoutParameter)
 {
     using namespace effects::ControlKind;
-    for (int kind : {kSpacer, kLabelSliderTicks, kSectionLabel, kLabelBold, kLabelSeperator, kLabelAttributed, kGraph3,
-                     kGraph_eq, kGraph_cabZoom_mm})
+    for (int kind : { kSpacer, kLabelSliderTicks, kSectionLabel, kLabelBold, kLabelSeperator, kLabelAttributed, kGraph3,
+                      kGraph_eq, kGraph_cabZoom_mm })
         EXPECT_TRUE(effects::ControlKindNeedsNoParameter(kind)) << kind;
-    for (int kind : {0, kKnob, kToggle, kDropdown1, kLabelCabName, kEmptyControl, kReadoutCtrl, kTextNamNote})
+    for (int kind : { 0, kKnob, kToggle, kDropdown1, kLabelCabName, kEmptyControl, kReadoutCtrl, kTextNamNote })
         EXPECT_FALSE(effects::ControlKindNeedsNoParameter(kind)) << kind;
 }

@@ -20,7 +20,7 @@ TEST_F(LayoutPages, PageNumbersDefaultToOrdinal)
                                                      "<Page pageNum=\"0\" layout=\"LAYOUT_MIXER0\" name=\"second\"/>"
                                                      "<page layout=\"LAYOUT_MIXER0\"/>")));
     const auto& variant = *manager.FindEffectLayout(10)->variants.front();
-    EXPECT_EQ(PageNumbers(variant), (std::vector<int>{0, 0, 2}));
+    EXPECT_EQ(PageNumbers(variant), (std::vector<int> { 0, 0, 2 }));
     EXPECT_EQ(variant.pages[1]->name, "second");
 }
 
@@ -31,11 +31,14 @@ TEST_F(LayoutPages, HeaderValues)
         const char* value;
         juce::Array<std::uint16_t> expected;
     };
-    const Case cases[] = {{"0,5", {0, 5}}, {"3, 3,7", {3, 7}}, {"", {}}, {"70001", {4465}}, {"x,2", {0, 2}}};
+    const Case cases[] = {
+        { "0,5", { 0, 5 } }, { "3, 3,7", { 3, 7 } }, { "", {} }, { "70001", { 4465 } }, { "x,2", { 0, 2 } }
+    };
     for (const auto& c : cases)
     {
         effects::KvEffectLayoutManager fresh;
-        const auto root = juce::parseXML("<Page parameterName=\"DISTORT_TYPE\" value=\"" + juce::String(c.value) + "\"/>");
+        const auto root =
+            juce::parseXML("<Page parameterName=\"DISTORT_TYPE\" value=\"" + juce::String(c.value) + "\"/>");
         const auto page = fresh.ParsePage(10, root.get(), 0);
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->controllingParameterId, 0);
@@ -82,9 +85,9 @@ TEST_F(LayoutPages, RowsOfSectionsAndMixer)
     EXPECT_TRUE(page.showBlockLibrary);
     EXPECT_TRUE(page.controls.empty());
     ASSERT_EQ(page.parameterControls.size(), 4u);
-    const int rows[] = {0, 1, 1, 0};
-    const int columns[] = {0, 0, 1, 0};
-    const int ids[] = {0, 1, 2, 4};
+    const int rows[] = { 0, 1, 1, 0 };
+    const int columns[] = { 0, 0, 1, 0 };
+    const int ids[] = { 0, 1, 2, 4 };
     for (size_t i = 0; i < 4; ++i)
     {
         EXPECT_EQ(page.parameterControls[i]->row, rows[i]) << i;
@@ -97,13 +100,14 @@ TEST_F(LayoutPages, RowsOfSectionsAndMixer)
 
 TEST_F(LayoutPages, ShowBlockLibraryFlag)
 {
-    const std::pair<const char*, bool> cases[] = {{"", true}, {"y", true}, {"T", true}, {"1", true},
-                                                  {"no", false}, {"0", false}, {"false", false}};
+    const std::pair<const char*, bool> cases[] = { { "", true },    { "y", true },  { "T", true },     { "1", true },
+                                                   { "no", false }, { "0", false }, { "false", false } };
     for (const auto& [text, expected] : cases)
     {
         effects::KvEffectLayoutManager fresh;
         fresh.RegisterLayoutName("LAYOUT_MIXER0", 1);
-        const auto root = juce::parseXML("<Page layout=\"LAYOUT_MIXER0\" show_block_library=\"" + juce::String(text) + "\"/>");
+        const auto root =
+            juce::parseXML("<Page layout=\"LAYOUT_MIXER0\" show_block_library=\"" + juce::String(text) + "\"/>");
         EXPECT_EQ(fresh.ParsePage(10, root.get(), 0)->showBlockLibrary, expected) << text;
     }
 }
@@ -111,25 +115,26 @@ TEST_F(LayoutPages, ShowBlockLibraryFlag)
 TEST_F(LayoutPages, ControlTablePlacesControls)
 {
     LoadBlockDocument(Document(BlockWithPages(
-        "Amp", "<Page layout=\"LAYOUT_MIXER0\"><Parameters>"
-               "<Table position=\"100,50\" vSpacing=\"30\" parameterName=\"DISTORT_TYPE\" value=\"1, 2\">"
-               "<EditorControl name=\"P\" type=\"knob\" parameterName=\"DISTORT_DRIVE\"/>"
-               "<EditorControl name=\"Q\" type=\"knob\" parameterName=\"DISTORT_BASS\" positionExact=\"10,10\"/>"
-               "<EditorControl name=\"R\" type=\"knob\" parameterName=\"DISTORT_MID\" offsetY=\"5\"/>"
-               "</Table></Parameters>"
-               "<Mixer><Table effectName=\"ID_COMP2\"><EditorControl type=\"knob\" parameterName=\"COMP_RATIO\"/></Table>"
-               "</Mixer></Page>")));
+        "Amp",
+        "<Page layout=\"LAYOUT_MIXER0\"><Parameters>"
+        "<Table position=\"100,50\" vSpacing=\"30\" parameterName=\"DISTORT_TYPE\" value=\"1, 2\">"
+        "<EditorControl name=\"P\" type=\"knob\" parameterName=\"DISTORT_DRIVE\"/>"
+        "<EditorControl name=\"Q\" type=\"knob\" parameterName=\"DISTORT_BASS\" positionExact=\"10,10\"/>"
+        "<EditorControl name=\"R\" type=\"knob\" parameterName=\"DISTORT_MID\" offsetY=\"5\"/>"
+        "</Table></Parameters>"
+        "<Mixer><Table effectName=\"ID_COMP2\"><EditorControl type=\"knob\" parameterName=\"COMP_RATIO\"/></Table>"
+        "</Mixer></Page>")));
     const auto& page = FirstPage(10);
     ASSERT_EQ(page.tables.size(), 2u);
     const auto& table = *page.tables[0];
     EXPECT_EQ(table.controllingParameterId, 0);
-    EXPECT_EQ(table.values, (juce::Array<std::uint16_t>{1, 2}));
+    EXPECT_EQ(table.values, (juce::Array<std::uint16_t> { 1, 2 }));
     ASSERT_EQ(table.controls.size(), 3u);
     struct Expected
     {
         int row, column, x, y;
     };
-    const Expected expected[] = {{0, 0, 100, 50}, {-1, -1, 10, 10}, {1, 0, 100, 85}};
+    const Expected expected[] = { { 0, 0, 100, 50 }, { -1, -1, 10, 10 }, { 1, 0, 100, 85 } };
     for (size_t i = 0; i < 3; ++i)
     {
         const auto& control = *table.controls[i];
@@ -157,11 +162,11 @@ TEST_F(LayoutPages, ImagesAndFields)
     const auto& page = FirstPage(10);
     ASSERT_EQ(page.images.size(), 2u);
     EXPECT_EQ(page.images[0]->image, "amp.png");
-    EXPECT_EQ(page.images[0]->placement, (effects::PageRect<float>{ 10.0f, 20.0f, 100.5f, 40.0f }));
+    EXPECT_EQ(page.images[0]->placement, (effects::PageRect<float> { 10.0f, 20.0f, 100.5f, 40.0f }));
     EXPECT_TRUE(page.images[0]->hasControllingParameter);
-    EXPECT_EQ(page.images[0]->controllingValues, (juce::Array<std::uint16_t>{1, 0, 2}));
-    EXPECT_EQ(page.images[0]->controllingTextValues, juce::StringArray({"a", "", "b "}));
-    EXPECT_EQ(page.images[1]->placement, (effects::PageRect<float>{ 1.0f, 2.0f, 0.0f, 0.0f }));
+    EXPECT_EQ(page.images[0]->controllingValues, (juce::Array<std::uint16_t> { 1, 0, 2 }));
+    EXPECT_EQ(page.images[0]->controllingTextValues, juce::StringArray({ "a", "", "b " }));
+    EXPECT_EQ(page.images[1]->placement, (effects::PageRect<float> { 1.0f, 2.0f, 0.0f, 0.0f }));
     EXPECT_FALSE(page.images[1]->hasControllingParameter);
     EXPECT_TRUE(page.images[1]->controllingValues.isEmpty());
     ASSERT_EQ(page.fields.size(), 1u);
@@ -173,18 +178,20 @@ TEST_F(LayoutPages, ImagesAndFields)
 
 TEST_F(LayoutPages, EqualiserTypeChoosesPageOfSlot)
 {
-    LoadBlockDocument(Document(BlockWithPages(
-        "Amp", "<Page name=\"EQ\" pageNum=\"4\" parameterName=\"DISTORT_TYPE\" value=\"0\" layout=\"LAYOUT_MIXER0\" version_gtet=\"13,00\"/>"
-               "<Page name=\"EQ\" pageNum=\"4\" parameterName=\"DISTORT_TYPE\" value=\"1\" layout=\"LAYOUT_GEQ_MIXER1\" version_gtet=\"13,00\"/>"
-               "<Page name=\"EQ\" pageNum=\"4\" parameterName=\"DISTORT_TYPE\" value=\"2\" layout=\"LAYOUT_MIXER0\" version_gtet=\"13,00\"/>"
-               "<Page pageNum=\"1\" layout=\"LAYOUT_MIXER0\"/>")));
+    LoadBlockDocument(Document(BlockWithPages("Amp", "<Page name=\"EQ\" pageNum=\"4\" parameterName=\"DISTORT_TYPE\" "
+                                                     "value=\"0\" layout=\"LAYOUT_MIXER0\" version_gtet=\"13,00\"/>"
+                                                     "<Page name=\"EQ\" pageNum=\"4\" parameterName=\"DISTORT_TYPE\" "
+                                                     "value=\"1\" layout=\"LAYOUT_GEQ_MIXER1\" version_gtet=\"13,00\"/>"
+                                                     "<Page name=\"EQ\" pageNum=\"4\" parameterName=\"DISTORT_TYPE\" "
+                                                     "value=\"2\" layout=\"LAYOUT_MIXER0\" version_gtet=\"13,00\"/>"
+                                                     "<Page pageNum=\"1\" layout=\"LAYOUT_MIXER0\"/>")));
     const auto& variant = *manager.FindEffectLayout(10)->variants.front();
     const auto valueIs = [](int value) { return [value](std::uint16_t) { return value; }; };
-    EXPECT_EQ(effects::ChoosePage(variant, 4, {13, 0}, valueIs(1)), variant.pages[1].get());
-    EXPECT_EQ(effects::ChoosePage(variant, 4, {13, 0}, valueIs(2)), variant.pages[2].get());
-    EXPECT_EQ(effects::ChoosePage(variant, 4, {12, 9}, valueIs(1)), nullptr);
-    EXPECT_EQ(effects::ChoosePage(variant, 4, {13, 0}, valueIs(3)), nullptr);
-    EXPECT_EQ(effects::ChoosePage(variant, 1, {1, 0}, valueIs(9)), variant.pages[3].get());
+    EXPECT_EQ(effects::ChoosePage(variant, 4, { 13, 0 }, valueIs(1)), variant.pages[1].get());
+    EXPECT_EQ(effects::ChoosePage(variant, 4, { 13, 0 }, valueIs(2)), variant.pages[2].get());
+    EXPECT_EQ(effects::ChoosePage(variant, 4, { 12, 9 }, valueIs(1)), nullptr);
+    EXPECT_EQ(effects::ChoosePage(variant, 4, { 13, 0 }, valueIs(3)), nullptr);
+    EXPECT_EQ(effects::ChoosePage(variant, 1, { 1, 0 }, valueIs(9)), variant.pages[3].get());
     EXPECT_EQ(effects::PageTitle(*variant.pages[3], 1), "Page 2");
     EXPECT_EQ(effects::PageTitle(*variant.pages[0], 0), "EQ");
 }

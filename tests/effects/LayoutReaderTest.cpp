@@ -7,8 +7,8 @@ namespace
 {
 juce::String AmpVariant(const juce::String& name, const juce::String& attributes = {})
 {
-    return "<EditorControls name=\"Amp\"><EffectVariants><EffectVariant name=\"" + name + "\" " + attributes +
-           "><Page name=\"P\" layout=\"LAYOUT_MIXER0\"/></EffectVariant></EffectVariants></EditorControls>";
+    return "<EditorControls name=\"Amp\"><EffectVariants><EffectVariant name=\"" + name + "\" " + attributes
+           + "><Page name=\"P\" layout=\"LAYOUT_MIXER0\"/></EffectVariant></EffectVariants></EditorControls>";
 }
 
 std::vector<juce::String> VariantNames(const effects::EffectLayout* layout)
@@ -24,22 +24,22 @@ std::vector<juce::String> VariantNames(const effects::EffectLayout* layout)
 TEST_F(LayoutReader, VariantsMergeByNameInAnyCase)
 {
     LoadBlockDocument(Document(AmpVariant("Clean") + AmpVariant("CLEAN") + AmpVariant("Lead")));
-    EXPECT_EQ(VariantNames(manager.FindEffectLayout(10)), (std::vector<juce::String>{"Clean", "Lead"}));
+    EXPECT_EQ(VariantNames(manager.FindEffectLayout(10)), (std::vector<juce::String> { "Clean", "Lead" }));
 }
 
 TEST_F(LayoutReader, NamelessVariantKeptOnlyFirst)
 {
     LoadBlockDocument(Document(AmpVariant("") + AmpVariant("Lead") + AmpVariant("")));
-    EXPECT_EQ(VariantNames(manager.FindEffectLayout(10)), (std::vector<juce::String>{"", "Lead"}));
+    EXPECT_EQ(VariantNames(manager.FindEffectLayout(10)), (std::vector<juce::String> { "", "Lead" }));
 }
 
 TEST_F(LayoutReader, FilesMergeInLoadOrder)
 {
-    Load({{"__amp_layout_v28p09.xml", Document(AmpVariant("Late", "version_gtet=\"28,09\""))},
-          {"__amp_layout.xml", Document(AmpVariant("Early", "version_lt=\"24\""))},
-          {"__amp_layout_v24p00.xml", Document(AmpVariant("early"))}});
+    Load({ { "__amp_layout_v28p09.xml", Document(AmpVariant("Late", "version_gtet=\"28,09\"")) },
+           { "__amp_layout.xml", Document(AmpVariant("Early", "version_lt=\"24\"")) },
+           { "__amp_layout_v24p00.xml", Document(AmpVariant("early")) } });
     const auto* layout = manager.FindEffectLayout(10);
-    EXPECT_EQ(VariantNames(layout), (std::vector<juce::String>{"Early", "Late"}));
+    EXPECT_EQ(VariantNames(layout), (std::vector<juce::String> { "Early", "Late" }));
     EXPECT_EQ(manager.Layouts().size(), 1u);
     EXPECT_EQ(layout->name, "Amp");
 }
@@ -51,9 +51,9 @@ TEST_F(LayoutReader, VariantValuesAndSelectors)
                                "</EffectVariants></EditorControls>"));
     const auto* layout = manager.FindEffectLayout(10);
     ASSERT_NE(layout, nullptr);
-    EXPECT_EQ(layout->selectorParameterIds, (std::vector<std::uint16_t>{0, 0}));
+    EXPECT_EQ(layout->selectorParameterIds, (std::vector<std::uint16_t> { 0, 0 }));
     const auto& variant = *layout->variants.front();
-    EXPECT_EQ(variant.values, (juce::Array<int>{3, 7}));
+    EXPECT_EQ(variant.values, (juce::Array<int> { 3, 7 }));
     EXPECT_EQ(variant.flags, effects::VersionControl::kHasUpperBound);
 }
 
@@ -65,19 +65,20 @@ TEST_F(LayoutReader, UnknownBlockTypeNameSkipsElement)
 
 TEST_F(LayoutReader, ColumnsAndOffsetCarry)
 {
-    LoadBlockDocument(Document(BlockWithPages("Amp", "<Page layout=\"LAYOUT_MIXER0\">"
-                                                     "<EditorControl type=\"knob\" parameterName=\"DISTORT_TYPE\" offsetX=\"-10\"/>"
-                                                     "<EditorControl type=\"knob\" parameterName=\"NOT_A_NAME\"/>"
-                                                     "<EditorControl type=\"knob\" parameterName=\"DISTORT_DRIVE\"/>"
-                                                     "<EditorControl type=\"knob\" parameterName=\"DISTORT_BASS\"/>"
-                                                     "<EditorControl type=\"knob\" parameterName=\"DISTORT_MID\" offsetX=\"0\"/>"
-                                                     "<EditorControl type=\"knob\" parameterName=\"DISTORT_TREBLE\"/>"
-                                                     "<EditorControl type=\"knob\" parameterName=\"DISTORT_MASTER\" col=\"9\"/>"
-                                                     "</Page>")));
+    LoadBlockDocument(
+        Document(BlockWithPages("Amp", "<Page layout=\"LAYOUT_MIXER0\">"
+                                       "<EditorControl type=\"knob\" parameterName=\"DISTORT_TYPE\" offsetX=\"-10\"/>"
+                                       "<EditorControl type=\"knob\" parameterName=\"NOT_A_NAME\"/>"
+                                       "<EditorControl type=\"knob\" parameterName=\"DISTORT_DRIVE\"/>"
+                                       "<EditorControl type=\"knob\" parameterName=\"DISTORT_BASS\"/>"
+                                       "<EditorControl type=\"knob\" parameterName=\"DISTORT_MID\" offsetX=\"0\"/>"
+                                       "<EditorControl type=\"knob\" parameterName=\"DISTORT_TREBLE\"/>"
+                                       "<EditorControl type=\"knob\" parameterName=\"DISTORT_MASTER\" col=\"9\"/>"
+                                       "</Page>")));
     const auto& controls = FirstPage(10).controls;
     ASSERT_EQ(controls.size(), 6u);
-    const int columns[] = {0, 1, 2, 3, 4, 9};
-    const bool carried[] = {true, true, true, false, false, false};
+    const int columns[] = { 0, 1, 2, 3, 4, 9 };
+    const bool carried[] = { true, true, true, false, false, false };
     for (size_t i = 0; i < controls.size(); ++i)
     {
         EXPECT_EQ(controls[i]->row, 0) << i;
@@ -110,18 +111,18 @@ TEST_F(LayoutReader, ControlAttributes)
     EXPECT_EQ(drive.parameterId, 1);
     EXPECT_EQ(drive.knobDirection, -1);
     EXPECT_EQ(drive.parameterOffset, 0);
-    EXPECT_EQ(drive.lockParameterIds, (juce::Array<std::uint16_t>{2}));
+    EXPECT_EQ(drive.lockParameterIds, (juce::Array<std::uint16_t> { 2 }));
     EXPECT_TRUE(drive.hasExactPosition);
     EXPECT_EQ(drive.exactX, 12);
     EXPECT_EQ(drive.exactY, 34);
     EXPECT_TRUE(drive.hasControllingParameter);
-    EXPECT_EQ(drive.controllingValues, (juce::Array<std::uint16_t>{1, 0, 2}));
-    EXPECT_EQ(drive.controllingTextValues, juce::StringArray({"a", " b"}));
+    EXPECT_EQ(drive.controllingValues, (juce::Array<std::uint16_t> { 1, 0, 2 }));
+    EXPECT_EQ(drive.controllingTextValues, juce::StringArray({ "a", " b" }));
     EXPECT_EQ(drive.message, effects::KvEditorControl::kMessageToggle);
     EXPECT_TRUE(drive.hasLabelColour);
     EXPECT_EQ(drive.labelColour, 0xFFFFBC00u);
     EXPECT_EQ(drive.markerColour, 0xFF112233u);
-    EXPECT_EQ(drive.graphIndexes, (juce::Array<int>{1, 2}));
+    EXPECT_EQ(drive.graphIndexes, (juce::Array<int> { 1, 2 }));
     EXPECT_TRUE(drive.hasDynamicParamId);
     EXPECT_EQ(drive.dynamicParamId, 1);
 

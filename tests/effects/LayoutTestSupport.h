@@ -12,21 +12,21 @@ protected:
     // Wraps layout elements in a document that passes the header check.
     static juce::String Document(const juce::String& effectLayouts, const juce::String& rest = {})
     {
-        return "<CONFIG name=\"Corvane\" version=\"1\"><EffectLayouts>" + effectLayouts + "</EffectLayouts>" + rest +
-               "</CONFIG>";
+        return "<CONFIG name=\"Corvane\" version=\"1\"><EffectLayouts>" + effectLayouts + "</EffectLayouts>" + rest
+               + "</CONFIG>";
     }
 
     // One block type's single variant holding the given pages.
     static juce::String BlockWithPages(const juce::String& block, const juce::String& pages)
     {
-        return "<EditorControls name=\"" + block + "\"><EffectVariants><EffectVariant name=\"Test\">" + pages +
-               "</EffectVariant></EffectVariants></EditorControls>";
+        return "<EditorControls name=\"" + block + "\"><EffectVariants><EffectVariant name=\"Test\">" + pages
+               + "</EffectVariant></EffectVariants></EditorControls>";
     }
 
     void Load(const effects::LayoutArchive& archive) { effects::LoadEffectLayouts(manager, archive, prompts); }
 
     // Loads one document as "__block_layout.xml".
-    void LoadBlockDocument(const juce::String& document) { Load({{"__block_layout.xml", document}}); }
+    void LoadBlockDocument(const juce::String& document) { Load({ { "__block_layout.xml", document } }); }
 
     // The first page of the first variant of a block type.
     const effects::EffectPage& FirstPage(int blockType)

@@ -13,8 +13,9 @@ TEST(LayoutVersion, BoundTextReadsMajorAndMinor)
         int major;
         int minor;
     };
-    const Case cases[] = {{"16,1", 16, 1}, {"16,01", 16, 1}, {"24", 24, 0},  {"15,00", 15, 0},
-                          {"28,09", 28, 9}, {"11.3", 11, 0}, {" 20;2", 20, 2}, {"20;;2", 20, 0}, {"20 10", 20, 10}};
+    const Case cases[] = { { "16,1", 16, 1 },  { "16,01", 16, 1 }, { "24", 24, 0 },
+                           { "15,00", 15, 0 }, { "28,09", 28, 9 }, { "11.3", 11, 0 },
+                           { " 20;2", 20, 2 }, { "20;;2", 20, 0 }, { "20 10", 20, 10 } };
     for (const auto& c : cases)
     {
         const auto version = effects::ReadVersionBound(c.text);
@@ -33,11 +34,11 @@ TEST(LayoutVersion, RangeGatesFirmware)
         bool applies;
     };
     const Case cases[] = {
-        {"20,1", "", {20, 1}, true},    {"20,1", "", {20, 0}, false},   {"", "20,1", {20, 0}, true},
-        {"", "20,1", {20, 1}, false},   {"", "24", {23, 99}, true},     {"", "24", {24, 0}, false},
-        {"28,09", "", {28, 9}, true},   {"28,09", "", {28, 8}, false},  {"28,09", "", {29, 0}, true},
-        {"16,4", "19,2", {16, 3}, false}, {"16,4", "19,2", {16, 4}, true}, {"16,4", "19,2", {19, 1}, true},
-        {"16,4", "19,2", {19, 2}, false}, {"", "", {1, 0}, true},        {"20,9", "", {20, 10}, true},
+        { "20,1", "", { 20, 1 }, true },      { "20,1", "", { 20, 0 }, false },    { "", "20,1", { 20, 0 }, true },
+        { "", "20,1", { 20, 1 }, false },     { "", "24", { 23, 99 }, true },      { "", "24", { 24, 0 }, false },
+        { "28,09", "", { 28, 9 }, true },     { "28,09", "", { 28, 8 }, false },   { "28,09", "", { 29, 0 }, true },
+        { "16,4", "19,2", { 16, 3 }, false }, { "16,4", "19,2", { 16, 4 }, true }, { "16,4", "19,2", { 19, 1 }, true },
+        { "16,4", "19,2", { 19, 2 }, false }, { "", "", { 1, 0 }, true },          { "20,9", "", { 20, 10 }, true },
     };
     for (const auto& c : cases)
     {
@@ -64,7 +65,7 @@ TEST(LayoutVersion, SplitRangesNeverOverlap)
     VersionControl after;
     after.ReadRange("20,1", "");
     for (int minor = 0; minor < 3; ++minor)
-        EXPECT_NE(before.AppliesTo({20, minor}), after.AppliesTo({20, minor})) << minor;
+        EXPECT_NE(before.AppliesTo({ 20, minor }), after.AppliesTo({ 20, minor })) << minor;
 }
 
 TEST(LayoutVersion, DeviceMajorFlagBitIsIgnored)

@@ -67,7 +67,7 @@ TEST(LibraryCompatibility, BaseLibraryUsesOnlyTheTable)
     BlockLibraryManager library;
     library.AddModelEntries(kCurrentModelCompatTable);
     library.SetDeviceVersion({ 16, 31, 4 });
-    const BlockFirmware newer{ 16, 40, 0 };
+    const BlockFirmware newer { 16, 40, 0 };
     bool conversion = false;
     EXPECT_EQ(library.CheckCompatibility(&newer, 10, conversion), 0);
     juce::MemoryBlock dump(3, true);

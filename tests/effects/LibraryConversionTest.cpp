@@ -15,8 +15,8 @@ using namespace effects;
 namespace
 {
 constexpr juce::uint32 kAmpType = 10;
-const BlockDeviceVersion kDevice{ 16, 31, 4 };
-const BlockFirmware kOlderAmpFirmware{ 16, 31, 2 };
+const BlockDeviceVersion kDevice { 16, 31, 4 };
+const BlockFirmware kOlderAmpFirmware { 16, 31, 2 };
 
 void Append(juce::MemoryBlock& out, const juce::MidiMessage& m)
 {
@@ -35,8 +35,9 @@ juce::MemoryBlock MakeDump(juce::uint8 model, juce::uint16 effectId, const std::
     {
         const auto n = std::min<size_t>(256, values.size() - first);
         juce::MidiMessage data;
-        comm::BuildBlockDumpData(data, (juce::uint16) n,
-                                 std::vector<juce::uint32>(values.begin() + (long) first, values.begin() + (long) (first + n)));
+        comm::BuildBlockDumpData(
+            data, (juce::uint16) n,
+            std::vector<juce::uint32>(values.begin() + (long) first, values.begin() + (long) (first + n)));
         Append(out, data);
     }
     juce::MidiMessage footer;
@@ -51,7 +52,7 @@ juce::MemoryBlock AmpDump(std::vector<juce::uint32>& values)
     const auto* info = FindBlockTypeInfo((int) kAmpType);
     values.resize((size_t) (info->channels * info->paramCount));
     for (size_t i = 0; i < values.size(); ++i)
-        values[i] = (juce::uint32) (i * 7 % 1000);
+        values[i] = (juce::uint32)(i * 7 % 1000);
     return MakeDump(16, (juce::uint16) FirstEffectIdOfBlockType((int) kAmpType), values);
 }
 

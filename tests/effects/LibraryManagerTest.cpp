@@ -91,8 +91,8 @@ TEST_F(LibraryManagerTest, ScanNumbersDuplicateNamesWithoutTouchingFiles)
 TEST_F(LibraryManagerTest, ScanSurvivesSymbolicLinkCycles)
 {
     WriteRecord("Amp/a.blk", 10, "Clean");
-    ASSERT_EQ(::symlink(temp.get().getFullPathName().toRawUTF8(),
-                        temp.child("Amp/loop").getFullPathName().toRawUTF8()), 0);
+    ASSERT_EQ(::symlink(temp.get().getFullPathName().toRawUTF8(), temp.child("Amp/loop").getFullPathName().toRawUTF8()),
+              0);
     library.Scan();
     EXPECT_EQ(library.GetNumRecords(), 1);
 }
@@ -117,7 +117,12 @@ TEST_F(LibraryManagerTest, LoadErrorsAreReportedAndLogged)
     static_cast<juce::uint8*>(badChecksum.getData())[badChecksum.getSize() - 1] ^= 1;
     const auto v6 = blktest::ImageBuilder().Head(6, 10).Finish();
 
-    struct Case { juce::File file; juce::int32 code; const char* message; };
+    struct Case
+    {
+        juce::File file;
+        juce::int32 code;
+        const char* message;
+    };
     const Case cases[] = {
         { WriteImage("z.blk", {}), 2, "Invalid file format" },
         { WriteImage("c.blk", badChecksum), 4, "Not a valid block file (bad checksum)" },
@@ -169,7 +174,7 @@ TEST_F(LibraryManagerTest, SavePlacesNewRecordsByTypeAndName)
     EXPECT_EQ(amp.getParentDirectory(), temp.child("Amplifier"));
     EXPECT_TRUE(amp.getFileName().matchesWildcard("Clean Tone_????????_??????.blk", false));
     EXPECT_FALSE(library.GetRecord(0)->modified);
-    EXPECT_EQ(library.GetRecord(0)->deviceVersion, (BlockDeviceVersion{ 16, 31, 4 }));
+    EXPECT_EQ(library.GetRecord(0)->deviceVersion, (BlockDeviceVersion { 16, 31, 4 }));
 }
 
 TEST_F(LibraryManagerTest, SaveOverwritesOwnFileAndNeverAnothersFile)

@@ -55,12 +55,13 @@ juce::MemoryBlock Message(uint8_t model, uint8_t function, std::vector<uint8_t> 
 
 juce::MemoryBlock Header(uint8_t model, uint32_t words)
 {
-    return Message(model, comm::FN_PRESET_HEADER, {1, 2, static_cast<uint8_t>(words & 0x7F), static_cast<uint8_t>((words >> 7) & 0x7F), 0});
+    return Message(model, comm::FN_PRESET_HEADER,
+                   { 1, 2, static_cast<uint8_t>(words & 0x7F), static_cast<uint8_t>((words >> 7) & 0x7F), 0 });
 }
 
 juce::MemoryBlock Data(uint8_t model, std::vector<uint16_t> words)
 {
-    std::vector<uint8_t> body{static_cast<uint8_t>(words.size()), 0};
+    std::vector<uint8_t> body { static_cast<uint8_t>(words.size()), 0 };
     for (uint16_t w : words)
     {
         body.push_back(static_cast<uint8_t>(w & 0x7F));
@@ -72,8 +73,9 @@ juce::MemoryBlock Data(uint8_t model, std::vector<uint16_t> words)
 
 juce::MemoryBlock Footer(uint8_t model, uint32_t checksum)
 {
-    return Message(model, comm::FN_PRESET_FOOTER, {static_cast<uint8_t>(checksum & 0x7F), static_cast<uint8_t>((checksum >> 7) & 0x7F),
-                                            static_cast<uint8_t>(checksum >> 14)});
+    return Message(model, comm::FN_PRESET_FOOTER,
+                   { static_cast<uint8_t>(checksum & 0x7F), static_cast<uint8_t>((checksum >> 7) & 0x7F),
+                     static_cast<uint8_t>(checksum >> 14) });
 }
 }
 
@@ -134,16 +136,16 @@ TEST(PresetDump, ShortLastChunkIsPaddedAndCountsItsWords)
 TEST(PresetDump, DataMessagesAloneLoad)
 {
     PresetTranslator reader;
-    ASSERT_TRUE(reader.LoadSysEx(Join({Data(16, {1, 2}), Data(16, {0xFFFF})}), 16));
+    ASSERT_TRUE(reader.LoadSysEx(Join({ Data(16, { 1, 2 }), Data(16, { 0xFFFF }) }), 16));
     EXPECT_EQ(WordCount(reader.GetSourceImage()), 3u);
     EXPECT_EQ(ReadWord(reader.GetSourceImage(), 2), 0xFFFF);
 }
 
 TEST(PresetDump, BytesBeforeTheFirstMessageAreSkipped)
 {
-    const uint8_t junk[] = {1, 2, 3, 0xF7};
+    const uint8_t junk[] = { 1, 2, 3, 0xF7 };
     juce::MemoryBlock input(junk, sizeof(junk));
-    input.append(Data(16, {9}).getData(), Data(16, {9}).getSize());
+    input.append(Data(16, { 9 }).getData(), Data(16, { 9 }).getSize());
     PresetTranslator reader;
     EXPECT_TRUE(reader.LoadSysEx(input, 16));
 }
@@ -155,30 +157,33 @@ struct LoadFailure
     PresetError error;
 };
 
-
 TEST(PresetDump, LoadFailuresReportTheirErrorPair)
 {
-    auto corrupt = Data(16, {1, 2, 3});
+    auto corrupt = Data(16, { 1, 2, 3 });
     static_cast<uint8_t*>(corrupt.getData())[9] ^= 0x01;
     // The count says 3 words, only 1 is there.
-    const auto truncatedData = Message(16, comm::FN_PRESET_DATA, {3, 0, 1, 0, 0});
+    const auto truncatedData = Message(16, comm::FN_PRESET_DATA, { 3, 0, 1, 0, 0 });
 
     const std::vector<LoadFailure> cases = {
-        {"empty input", {}, errors::EmptyInput},
-        {"no message of the model", Data(17, {1}), errors::NoDataOrWrongModel},
-        {"header only", Header(16, 0), errors::NoDataOrWrongModel},
-        {"wrong checksum", corrupt, errors::MessageChecksum},
-        {"foreign model between two", Join({Data(16, {1}), Data(17, {2}), Data(16, {3})}), errors::MessageChecksum},
-        {"unknown function", Message(16, 0x64, {0, 0}), errors::BadMessage},
-        {"second header", Join({Header(16, 1), Header(16, 1)}), errors::SecondHeader},
-        {"header too short", Message(16, comm::FN_PRESET_HEADER, {1, 2, 3}), errors::BadHeader},
-        {"data cut short", truncatedData, errors::BadData},
-        {"too many words", Message(16, comm::FN_PRESET_DATA, {0x01, 0x08}), errors::BadData},
-        {"footer too short", Join({Data(16, {1}), Message(16, comm::FN_PRESET_FOOTER, {1})}), errors::BadFooter},
-        {"word count differs", Join({Header(16, 2), Data(16, {1, 2, 3}), Footer(16, 1 ^ 2 ^ 3)}), errors::WordCountMismatch},
-        {"checksum differs", Join({Header(16, 3), Data(16, {1, 2, 3}), Footer(16, 7)}), errors::ImageChecksum},
-        {"second footer", Join({Header(16, 1), Data(16, {5}), Footer(16, 5), Footer(16, 5)}), errors::SecondFooter},
-        {"footer without header", Join({Data(16, {5}), Footer(16, 5)}), errors::WordCountMismatch},
+        { "empty input", {}, errors::EmptyInput },
+        { "no message of the model", Data(17, { 1 }), errors::NoDataOrWrongModel },
+        { "header only", Header(16, 0), errors::NoDataOrWrongModel },
+        { "wrong checksum", corrupt, errors::MessageChecksum },
+        { "foreign model between two", Join({ Data(16, { 1 }), Data(17, { 2 }), Data(16, { 3 }) }),
+          errors::MessageChecksum },
+        { "unknown function", Message(16, 0x64, { 0, 0 }), errors::BadMessage },
+        { "second header", Join({ Header(16, 1), Header(16, 1) }), errors::SecondHeader },
+        { "header too short", Message(16, comm::FN_PRESET_HEADER, { 1, 2, 3 }), errors::BadHeader },
+        { "data cut short", truncatedData, errors::BadData },
+        { "too many words", Message(16, comm::FN_PRESET_DATA, { 0x01, 0x08 }), errors::BadData },
+        { "footer too short", Join({ Data(16, { 1 }), Message(16, comm::FN_PRESET_FOOTER, { 1 }) }),
+          errors::BadFooter },
+        { "word count differs", Join({ Header(16, 2), Data(16, { 1, 2, 3 }), Footer(16, 1 ^ 2 ^ 3) }),
+          errors::WordCountMismatch },
+        { "checksum differs", Join({ Header(16, 3), Data(16, { 1, 2, 3 }), Footer(16, 7) }), errors::ImageChecksum },
+        { "second footer", Join({ Header(16, 1), Data(16, { 5 }), Footer(16, 5), Footer(16, 5) }),
+          errors::SecondFooter },
+        { "footer without header", Join({ Data(16, { 5 }), Footer(16, 5) }), errors::WordCountMismatch },
     };
     for (const auto& c : cases)
     {
@@ -191,7 +196,7 @@ TEST(PresetDump, LoadFailuresReportTheirErrorPair)
 TEST(PresetDump, FailedLoadKeepsTheWordsReadSoFar)
 {
     PresetTranslator reader;
-    EXPECT_FALSE(reader.LoadSysEx(Join({Data(16, {1, 2}), Message(16, 0x12, {})}), 16));
+    EXPECT_FALSE(reader.LoadSysEx(Join({ Data(16, { 1, 2 }), Message(16, 0x12, {}) }), 16));
     EXPECT_EQ(WordCount(reader.GetSourceImage()), 2u);
 }
 
@@ -222,12 +227,12 @@ TEST(PresetName, CurrentModels)
         const char* expected;
     };
     const Case cases[] = {
-        {0xAA55, "  Clean Lead  ", "Clean Lead"},
-        {0xAA55, "    ", ""},
-        {0xAA55, "", "EMPTY"},
-        {0x1234, "Ignored", "EMPTY"},
-        {0xAA55, "0123456789012345678901234567890123456789", "0123456789012345678901234567890"},
-        {0xAA55, "Caf\xE9", "Caf\xC3\xA9"},
+        { 0xAA55, "  Clean Lead  ", "Clean Lead" },
+        { 0xAA55, "    ", "" },
+        { 0xAA55, "", "EMPTY" },
+        { 0x1234, "Ignored", "EMPTY" },
+        { 0xAA55, "0123456789012345678901234567890123456789", "0123456789012345678901234567890" },
+        { 0xAA55, "Caf\xE9", "Caf\xC3\xA9" },
     };
     for (const auto& c : cases)
     {
@@ -265,9 +270,9 @@ TEST(PresetName, OlderModelsSkipMissingCharacters)
 
 TEST(PresetDumpScanner, StrayEndByteInsideABodyDoesNotSplit)
 {
-    auto first = Data(16, {1});
+    auto first = Data(16, { 1 });
     static_cast<uint8_t*>(first.getData())[first.getSize() - 1] = 0x00; // no F7 before the next header
-    const auto input = Join({first, Data(16, {2})});
+    const auto input = Join({ first, Data(16, { 2 }) });
     EXPECT_EQ(Messages(input, 16).size(), 1u);
-    EXPECT_EQ(Messages(Join({Data(16, {1}), Data(16, {2})}), 16).size(), 2u);
+    EXPECT_EQ(Messages(Join({ Data(16, { 1 }), Data(16, { 2 }) }), 16).size(), 2u);
 }

@@ -39,8 +39,8 @@ TEST(PresetLegacyModels, EmptyPresets)
         size_t bytes;
         uint16_t word0;
     };
-    for (const Case& c : {Case{3, 3, 4096, 0x020B}, Case{6, 3, 4096, 0x020B}, Case{7, 3, 4096, 0x020B},
-                          Case{5, 5, 4096, 0x0100}, Case{10, 10, 4096, 0x0100}, Case{8, 8, 8192, 0xFFFF}})
+    for (const Case& c : { Case { 3, 3, 4096, 0x020B }, Case { 6, 3, 4096, 0x020B }, Case { 7, 3, 4096, 0x020B },
+                           Case { 5, 5, 4096, 0x0100 }, Case { 10, 10, 4096, 0x0100 }, Case { 8, 8, 8192, 0xFFFF } })
     {
         PresetTranslator translator;
         ASSERT_TRUE(translator.CreateEmpty(c.model)) << c.model;
@@ -68,10 +68,14 @@ TEST(PresetLegacyModels, CopiesAndRefusals)
         PresetError error;
     };
     const Case cases[] = {
-        {3, 3, true, errors::None},   {5, 10, true, errors::None}, {10, 5, true, errors::None},
-        {8, 8, true, errors::None},   {5, 3, false, errors::UnsupportedConversion},
-        {8, 7, false, errors::UnsupportedConversion}, {3, 8, false, errors::UnsupportedConversion},
-        {3, 12, false, errors::None},
+        { 3, 3, true, errors::None },
+        { 5, 10, true, errors::None },
+        { 10, 5, true, errors::None },
+        { 8, 8, true, errors::None },
+        { 5, 3, false, errors::UnsupportedConversion },
+        { 8, 7, false, errors::UnsupportedConversion },
+        { 3, 8, false, errors::UnsupportedConversion },
+        { 3, 12, false, errors::None },
     };
     for (const auto& c : cases)
     {
@@ -96,7 +100,9 @@ TEST(PresetLegacyModels, Model6or7ToModel3TakesTheFirstHalfOfEachHalf)
     const auto& result = translator.GetResultImage();
     ASSERT_EQ(result.getSize(), 4096u);
     EXPECT_EQ(std::memcmp(result.getData(), source.getData(), 2048), 0);
-    EXPECT_EQ(std::memcmp(static_cast<const char*>(result.getData()) + 2048, static_cast<const char*>(source.getData()) + 4096, 2048), 0);
+    EXPECT_EQ(std::memcmp(static_cast<const char*>(result.getData()) + 2048,
+                          static_cast<const char*>(source.getData()) + 4096, 2048),
+              0);
 
     PresetTranslator wrongSize;
     presettest::LoadThroughDump(wrongSize, Pattern(6000, 9), 6);
@@ -147,7 +153,8 @@ TEST(PresetLegacyModels, DamagedModel3BodiesFail)
         PresetError error;
     };
     // A stream that holds only a tree of inner nodes, or codes for fewer than 8124 symbols.
-    for (const Case& c : {Case{"too long", 4028, errors::CodedBodyTooLong}, Case{"stream runs out", 20, errors::CodedBodyMalformed}})
+    for (const Case& c : { Case { "too long", 4028, errors::CodedBodyTooLong },
+                           Case { "stream runs out", 20, errors::CodedBodyMalformed } })
     {
         auto source = Pattern(4096, 0);
         std::memset(static_cast<uint8_t*>(source.getData()) + 68, 0, 4096 - 68);

@@ -41,7 +41,7 @@ PresetBody EmptyBody(size_t gridEntries)
     body.value = 0x12345678;
     for (size_t i = 0; i < body.block.size(); ++i)
         body.block[i] = static_cast<uint8_t>(i);
-    body.grid.assign(gridEntries, GridEntry{});
+    body.grid.assign(gridEntries, GridEntry {});
     return body;
 }
 

@@ -7,9 +7,10 @@ using namespace emulator;
 
 namespace
 {
-const char* const kGoodBlock = "block 7 \"Compressor\"\n"
-                               "  param 0 name=COMP_THRESHOLD label=\"Threshold\" kind=knob min=-60 max=0 default=-20 unit=dB decimals=1\n"
-                               "  param 12 name=COMP_TYPE label=\"Type\" kind=list values=\"Studio|Optical\" default=1\n";
+const char* const kGoodBlock =
+    "block 7 \"Compressor\"\n"
+    "  param 0 name=COMP_THRESHOLD label=\"Threshold\" kind=knob min=-60 max=0 default=-20 unit=dB decimals=1\n"
+    "  param 12 name=COMP_TYPE label=\"Type\" kind=list values=\"Studio|Optical\" default=1\n";
 }
 
 TEST(Catalogue, BuiltInFileLoadsAndCoversEveryBlockType)
@@ -29,10 +30,12 @@ TEST(Catalogue, BuiltInFileLoadsAndCoversEveryBlockType)
 TEST(Catalogue, BuiltInFileMatchesTheFileInTheSourceTree)
 {
     juce::MemoryBlock bytes;
-    ASSERT_TRUE(testsupport::sourceRoot().getChildFile("resources/emulator/kestrel_catalogue.txt").loadFileAsData(bytes));
+    ASSERT_TRUE(
+        testsupport::sourceRoot().getChildFile("resources/emulator/kestrel_catalogue.txt").loadFileAsData(bytes));
     EffectCatalogue parsed;
     juce::String error;
-    ASSERT_TRUE(ParseCatalogueBytes(static_cast<const char*>(bytes.getData()), bytes.getSize(), parsed, error)) << error;
+    ASSERT_TRUE(ParseCatalogueBytes(static_cast<const char*>(bytes.getData()), bytes.getSize(), parsed, error))
+        << error;
     EXPECT_EQ(parsed.BlockCount(), EffectCatalogue::BuiltIn().BlockCount());
 }
 
@@ -45,9 +48,10 @@ TEST(Catalogue, RoleParametersSitAtTheDeviceIds)
         int paramId;
         const char* name;
     } cases[] = {
-        { 46, 12, "COMP_TYPE" },    { 46, 9, "COMP_BYPASS" },     { 58, 0, "AMP_TYPE" },    { 58, 28, "AMP_BYPASS" },
-        { 62, 31, "CAB_TYPE" },     { 66, 13, "REVERB_MIX" },     { 70, 22, "DELAY_BYPASS" }, { 3, 17, "MOD_CHANNEL" },
-        { 206, 4, "NAM_BYPASS" },   { 1, 70, "GLOBAL_SCENE_REVERT" }, { 199, 2238, "FC_RING_COLOR_2" },
+        { 46, 12, "COMP_TYPE" },          { 46, 9, "COMP_BYPASS" },         { 58, 0, "AMP_TYPE" },
+        { 58, 28, "AMP_BYPASS" },         { 62, 31, "CAB_TYPE" },           { 66, 13, "REVERB_MIX" },
+        { 70, 22, "DELAY_BYPASS" },       { 3, 17, "MOD_CHANNEL" },         { 206, 4, "NAM_BYPASS" },
+        { 1, 70, "GLOBAL_SCENE_REVERT" }, { 199, 2238, "FC_RING_COLOR_2" },
     };
     for (const auto& c : cases)
     {
@@ -61,7 +65,8 @@ TEST(Catalogue, ParsesKindsRangesAndDefaults)
 {
     EffectCatalogue catalogue;
     juce::String error;
-    const juce::String text = juce::String(kGoodBlock)
+    const juce::String text =
+        juce::String(kGoodBlock)
         + "  param 20-22 name=COMP_BAND_{n} label=\"Band {n}\" kind=switch values=\"Low|High\" default=1\n"
           "  param 30 name=COMP_TAP label=\"Tap\" kind=toggle\n";
     ASSERT_TRUE(ParseCatalogue(text, catalogue, error)) << error;
@@ -92,32 +97,42 @@ TEST(Catalogue, BrokenFilesNameTheLine)
         { "", "line 1: no block found" },
         { "# only a comment\n", "line 1: no block found" },
         { "param 0 name=A label=\"A\" kind=knob min=0 max=1\n", "line 1: param before the first block" },
-        { "block 7 \"Compressor\"\nblock 8 \"Graphic EQ\"\n  param 0 name=A label=\"A\" kind=toggle\n", "line 1: block Compressor has no parameters" },
+        { "block 7 \"Compressor\"\nblock 8 \"Graphic EQ\"\n  param 0 name=A label=\"A\" kind=toggle\n",
+          "line 1: block Compressor has no parameters" },
         { "block 6 \"Shunt\"\n", "line 1: block type must be" },
         { "block 61 \"Nothing\"\n", "line 1: block type must be" },
         { "block seven \"Compressor\"\n", "line 1: block type must be" },
         { "block 7 \"Compressor\n", "line 1: unterminated quote" },
         { "\n\nblock 7 \"Compressor\" extra\n", "line 3: expected: block <type>" },
-        { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=knob min=0 max=1\nblock 7 \"C\"\n", "line 3: block type 7 given twice" },
+        { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=knob min=0 max=1\nblock 7 \"C\"\n",
+          "line 3: block type 7 given twice" },
         { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=dial min=0 max=1\n", "line 2: unknown kind \"dial\"" },
         { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=knob min=1 max=1\n", "line 2: min must be below max" },
-        { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=knob min=0 max=x\n", "line 2: min and max must be numbers" },
+        { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=knob min=0 max=x\n",
+          "line 2: min and max must be numbers" },
         { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=knob max=1\n", "line 2: a knob needs min and max" },
-        { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=knob min=0 max=1 default=2\n", "line 2: default must be a number" },
-        { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=knob min=0 max=1 decimals=4\n", "line 2: decimals must be 0 to 3" },
+        { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=knob min=0 max=1 default=2\n",
+          "line 2: default must be a number" },
+        { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=knob min=0 max=1 decimals=4\n",
+          "line 2: decimals must be 0 to 3" },
         { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=list\n", "line 2: a list needs values" },
         { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=list values=\"x||y\"\n", "line 2: every value needs" },
-        { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=list values=\"x|y\" default=2\n", "line 2: default must be the index" },
-        { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=switch values=\"x|y|z\"\n", "line 2: a switch has exactly two values" },
-        { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=list values=\"x\" min=0\n", "line 2: key \"min\" does not apply" },
+        { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=list values=\"x|y\" default=2\n",
+          "line 2: default must be the index" },
+        { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=switch values=\"x|y|z\"\n",
+          "line 2: a switch has exactly two values" },
+        { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=list values=\"x\" min=0\n",
+          "line 2: key \"min\" does not apply" },
         { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=toggle unit=dB\n", "line 2: key \"unit\" does not apply" },
         { "block 7 \"C\"\n  param 0 name=a label=\"A\" kind=toggle\n", "line 2: name must be upper-case" },
         { "block 7 \"C\"\n  param 0 label=\"A\" kind=toggle\n", "line 2: missing name" },
         { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=toggle color=red\n", "line 2: unknown key \"color\"" },
         { "block 7 \"C\"\n  param 0 name=A name=B label=\"A\" kind=toggle\n", "line 2: key \"name\" given twice" },
         { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=toggle junk\n", "line 2: expected key=value" },
-        { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=toggle\n  param 0 name=B label=\"B\" kind=toggle\n", "line 3: parameter id 0 given twice" },
-        { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=toggle\n  param 1 name=A label=\"B\" kind=toggle\n", "line 3: parameter name A given twice" },
+        { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=toggle\n  param 0 name=B label=\"B\" kind=toggle\n",
+          "line 3: parameter id 0 given twice" },
+        { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=toggle\n  param 1 name=A label=\"B\" kind=toggle\n",
+          "line 3: parameter name A given twice" },
         { "block 7 \"C\"\n  param 70000 name=A label=\"A\" kind=toggle\n", "line 2: expected a parameter id" },
         { "block 7 \"C\"\n  param 5-2 name=A_{n} label=\"A\" kind=toggle\n", "line 2: expected a parameter id" },
         { "block 7 \"C\"\n  param 0-300 name=A_{n} label=\"A\" kind=toggle\n", "line 2: expected a parameter id" },
@@ -142,7 +157,8 @@ TEST(Catalogue, RawBytesMustBePlainAscii)
         const char* expected;
     } cases[] = {
         { std::string("block 7 \"Comp\xC3\"\n"), "line 1: only plain ASCII text is allowed" },
-        { std::string("# ok\nblock 7 \"C\"\n  param 0 name=A label=\"\x84\" kind=toggle\n"), "line 3: only plain ASCII" },
+        { std::string("# ok\nblock 7 \"C\"\n  param 0 name=A label=\"\x84\" kind=toggle\n"),
+          "line 3: only plain ASCII" },
         { std::string("block 7 \"C\"\n\0", 14), "line 2: only plain ASCII" },
     };
     for (const auto& c : cases)

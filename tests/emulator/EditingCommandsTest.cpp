@@ -70,7 +70,7 @@ TEST_F(EditingCommands, NamesReadBackFromTheirFirstCharacter)
         int length;
     } cases[] = {
         { 199, 1944 + 32 * 2, 32 }, // layout 2's name
-        { 200, 432 + 11 * 5, 11 },  // per-preset switch 5, tap
+        { 200, 432 + 11 * 5, 11 }, // per-preset switch 5, tap
         { 200, 696 + 11 * 23, 11 }, // per-preset switch 23, hold
     };
     for (const auto& c : cases)

@@ -18,7 +18,8 @@ inline bool MatchWithWireRules(const juce::MidiMessage& message, SysExTransactio
 {
     if (inFlight == nullptr || !comm::IsAcceptedFrame(message))
         return false;
-    const comm::InFlightTransaction info { inFlight->request, inFlight->GetReplyCount(), inFlight->GetExpectedReplies() };
+    const comm::InFlightTransaction info { inFlight->request, inFlight->GetReplyCount(),
+                                           inFlight->GetExpectedReplies() };
     const auto decision = comm::MatchReply(message, &info, comm::MODEL_KESTREL);
     if (decision.isReply && decision.changesExpected)
         inFlight->SetExpectedReplies(decision.expectedReplies);

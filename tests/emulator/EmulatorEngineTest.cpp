@@ -159,9 +159,9 @@ TEST_F(EmulatorThroughEngine, ThousandsOfRequestsLeaveNothingBehind)
     int completed = 0;
     for (int i = 0; i < 3000; ++i)
     {
-        const auto request = i % 3 == 0 ? Command(82, 58, 1, Bits(static_cast<float>(i % 100) / 100.0f))
-                           : i % 3 == 1 ? Command(26, 58, 1)
-                                        : Command(46);
+        const auto request = i % 3 == 0   ? Command(82, 58, 1, Bits(static_cast<float>(i % 100) / 100.0f))
+                             : i % 3 == 1 ? Command(26, 58, 1)
+                                          : Command(46);
         completed += Exchange(request)->GetState() == SysExTransaction::Complete ? 1 : 0;
     }
     EXPECT_EQ(completed, 3000);

@@ -23,12 +23,13 @@ inline juce::MidiMessage ToMessage(const emulator::Bytes& bytes)
 inline emulator::Bytes Frame(uint8_t function, std::vector<uint8_t> body = {}, uint8_t model = 16)
 {
     juce::MidiMessage message;
-    comm::BuildSysExMessage(message, function, body.empty() ? nullptr : body.data(), static_cast<int>(body.size()), model);
+    comm::BuildSysExMessage(message, function, body.empty() ? nullptr : body.data(), static_cast<int>(body.size()),
+                            model);
     return ToBytes(message);
 }
 
 inline emulator::Bytes Command(uint32_t id, uint32_t arg1 = 0, uint32_t arg2 = 0, uint32_t arg3 = 0,
-    std::vector<uint8_t> payload = {})
+                               std::vector<uint8_t> payload = {})
 {
     comm::SysExCodec codec;
     comm::CommandRecord record;
@@ -67,7 +68,7 @@ inline juce::String PayloadText(const comm::CommandRecord& record)
 
 // Sends one command and decodes its single reply.
 inline comm::CommandRecord Ask(emulator::KestrelEmulator& device, uint32_t id, uint32_t arg1 = 0, uint32_t arg2 = 0,
-    uint32_t arg3 = 0, std::vector<uint8_t> payload = {})
+                               uint32_t arg3 = 0, std::vector<uint8_t> payload = {})
 {
     const auto replies = device.Respond(Command(id, arg1, arg2, arg3, std::move(payload)));
     comm::CommandRecord record;

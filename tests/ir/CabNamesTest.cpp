@@ -28,7 +28,8 @@ TEST(CabNames, WritesPaddedNameAndKeepsMarker)
     EXPECT_EQ(juce::String(reinterpret_cast<const char*>(header.data()), 31), "0123456789012345678901234567890");
     EXPECT_EQ(header[31], 0xB0);
     ir::SetCabIrName(header.data(), "AB");
-    EXPECT_EQ(juce::String(reinterpret_cast<const char*>(header.data()), 31), "AB" + juce::String::repeatedString(" ", 29));
+    EXPECT_EQ(juce::String(reinterpret_cast<const char*>(header.data()), 31),
+              "AB" + juce::String::repeatedString(" ", 29));
     EXPECT_EQ(header[31], 0xB0);
 }
 

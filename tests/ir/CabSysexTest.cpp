@@ -133,7 +133,8 @@ TEST(CabSysex, CaptureDumpRoundTripsDecipheredForEveryLayout)
     std::vector<uint32_t> shortSent(sent.begin(), sent.end() - 1);
     const auto shortBlob = irtest::CaptureDump(shortSent, 16, 8191);
     juce::MemoryBlock words;
-    EXPECT_FALSE(ir::ParseCaptureDumpSysex(static_cast<const uint8_t*>(shortBlob.getData()), shortBlob.getSize(), words));
+    EXPECT_FALSE(
+        ir::ParseCaptureDumpSysex(static_cast<const uint8_t*>(shortBlob.getData()), shortBlob.getSize(), words));
 }
 
 TEST(CabSysex, CaptureDumpNeedsTheCipherKey)
@@ -153,11 +154,33 @@ const FailureCase kFailures[] = {
     { "bad checksum", [](auto& m) { m[3][m[3].size() - 2] ^= 0x01; } },
     { "second header", [](auto& m) { m.insert(m.begin() + 2, m[0]); } },
     { "second end", [](auto& m) { m.push_back(m.back()); } },
-    { "preset function byte", [](auto& m) { m[2][5] = comm::FN_PRESET_DATA; FixChecksum(m[2]); } },
-    { "wrong word count", [](auto& m) { m[0][8] = 0x7F; m[0][9] = 0x0F; FixChecksum(m[0]); } },
-    { "end checksum", [](auto& m) { m.back()[6] ^= 0x01; FixChecksum(m.back()); } },
-    { "count past the message", [](auto& m) { m[1].erase(m[1].end() - 12, m[1].end() - 2); FixChecksum(m[1]); } },
-    { "count above a message's capacity", [](auto& m) { m[1][6] = 0x01; m[1][7] = 0x02; FixChecksum(m[1]); } },
+    { "preset function byte",
+      [](auto& m) {
+          m[2][5] = comm::FN_PRESET_DATA;
+          FixChecksum(m[2]);
+      } },
+    { "wrong word count",
+      [](auto& m) {
+          m[0][8] = 0x7F;
+          m[0][9] = 0x0F;
+          FixChecksum(m[0]);
+      } },
+    { "end checksum",
+      [](auto& m) {
+          m.back()[6] ^= 0x01;
+          FixChecksum(m.back());
+      } },
+    { "count past the message",
+      [](auto& m) {
+          m[1].erase(m[1].end() - 12, m[1].end() - 2);
+          FixChecksum(m[1]);
+      } },
+    { "count above a message's capacity",
+      [](auto& m) {
+          m[1][6] = 0x01;
+          m[1][7] = 0x02;
+          FixChecksum(m[1]);
+      } },
 };
 
 TEST(CabSysex, DamagedDumpsFail)

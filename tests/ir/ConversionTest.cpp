@@ -143,7 +143,8 @@ TEST_F(Conversion, EmptyNameBecomesEmptyPadded)
     auto record = Record(Impulse(0), ir::IR_SOURCE_SYSEX);
     record.Name.clear();
     const auto image = Convert(record, ir::IR_MODE_NONE, ir::CAB_TYPE_STANDARD);
-    EXPECT_EQ(juce::String(reinterpret_cast<const char*>(image.data()), 31), "EMPTY" + juce::String::repeatedString(" ", 26));
+    EXPECT_EQ(juce::String(reinterpret_cast<const char*>(image.data()), 31),
+              "EMPTY" + juce::String::repeatedString(" ", 26));
 }
 
 TEST_F(Conversion, TrimFollowsTheThresholdRule)
@@ -160,15 +161,16 @@ TEST_F(Conversion, TrimFollowsTheThresholdRule)
         SCOPED_TRACE(c.peakAt);
         auto samples = Impulse(c.peakAt);
         samples[c.peakAt - 1] = c.before;
-        const auto out = Samples(Convert(Record(samples, ir::IR_SOURCE_IR_FILE), ir::IR_MODE_TRIM, ir::CAB_TYPE_STANDARD));
+        const auto out =
+            Samples(Convert(Record(samples, ir::IR_SOURCE_IR_FILE), ir::IR_MODE_TRIM, ir::CAB_TYPE_STANDARD));
         EXPECT_EQ(std::max_element(out.begin(), out.end()) - out.begin(), static_cast<long>(c.expectedPeak));
     }
 }
 
 TEST_F(Conversion, MinimumPhaseMovesADelayedImpulseToZero)
 {
-    const auto out = Samples(Convert(Record(Impulse(500), ir::IR_SOURCE_IR_FILE), ir::IR_MODE_MINIMUM_PHASE,
-                                     ir::CAB_TYPE_STANDARD));
+    const auto out =
+        Samples(Convert(Record(Impulse(500), ir::IR_SOURCE_IR_FILE), ir::IR_MODE_MINIMUM_PHASE, ir::CAB_TYPE_STANDARD));
     EXPECT_NEAR(out[0], 1.0, 1e-6);
     for (size_t i = 1; i < out.size(); ++i)
         ASSERT_NEAR(out[i], 0.0, 1e-6) << i;
@@ -177,7 +179,9 @@ TEST_F(Conversion, MinimumPhaseMovesADelayedImpulseToZero)
     processed.PreProcessed = true;
     EXPECT_EQ(Samples(Convert(processed, ir::IR_MODE_MINIMUM_PHASE, ir::CAB_TYPE_STANDARD))[500], 1.0);
     EXPECT_EQ(Samples(Convert(Record(Impulse(500), ir::IR_SOURCE_WAV, 65536), ir::IR_MODE_MINIMUM_PHASE,
-                              ir::CAB_TYPE_LUMEN))[500], 1.0) << "no minimum phase for full resolution";
+                              ir::CAB_TYPE_LUMEN))[500],
+              1.0)
+        << "no minimum phase for full resolution";
 }
 
 TEST_F(Conversion, SilenceAndSpectralNullsStayFinite)
@@ -193,7 +197,8 @@ TEST_F(Conversion, SilenceAndSpectralNullsStayFinite)
     // 1, 1 has an exact null at the Nyquist bin.
     auto pair = Impulse(10);
     pair[11] = 1.0;
-    const auto out = Samples(Convert(Record(pair, ir::IR_SOURCE_IR_FILE), ir::IR_MODE_MINIMUM_PHASE, ir::CAB_TYPE_STANDARD));
+    const auto out =
+        Samples(Convert(Record(pair, ir::IR_SOURCE_IR_FILE), ir::IR_MODE_MINIMUM_PHASE, ir::CAB_TYPE_STANDARD));
     double energy = 0.0;
     for (double v : out)
     {

@@ -59,7 +59,8 @@ void ReferenceFft(std::vector<long double>& data, bool inverse)
     {
         for (size_t k = 0; k < len / 2; ++k)
         {
-            const long double angle = (inverse ? 2.0L : -2.0L) * pi * static_cast<long double>(k) / static_cast<long double>(len);
+            const long double angle =
+                (inverse ? 2.0L : -2.0L) * pi * static_cast<long double>(k) / static_cast<long double>(len);
             const long double wr = std::cos(angle), wi = std::sin(angle);
             for (size_t i = k; i < n; i += len)
             {

@@ -32,7 +32,9 @@ TEST(IrFile, WritesAndReadsBack)
     EXPECT_EQ(flag, 0);
     EXPECT_EQ(name, "My Cab");
     ASSERT_EQ(out.getSize(), 8192u * sizeof(double));
-    EXPECT_EQ(std::vector<double>(static_cast<const double*>(out.getData()), static_cast<const double*>(out.getData()) + 8192), samples);
+    EXPECT_EQ(std::vector<double>(static_cast<const double*>(out.getData()),
+                                  static_cast<const double*>(out.getData()) + 8192),
+              samples);
 
     static_cast<uint8_t*>(file.getData())[112] = 1;
     ir::IR_IMPORT record;

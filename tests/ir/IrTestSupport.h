@@ -18,7 +18,10 @@ inline ir::CipherKey TestKey()
 class ScopedTestKey
 {
 public:
-    explicit ScopedTestKey(bool set = true) { ir::SetCaptureCipherKey(set ? std::optional<ir::CipherKey>(TestKey()) : std::nullopt); }
+    explicit ScopedTestKey(bool set = true)
+    {
+        ir::SetCaptureCipherKey(set ? std::optional<ir::CipherKey>(TestKey()) : std::nullopt);
+    }
     ~ScopedTestKey() { ir::SetCaptureCipherKey(std::nullopt); }
 };
 
@@ -35,7 +38,9 @@ inline juce::MemoryBlock CaptureDump(const std::vector<uint32_t>& sent, uint8_t 
     juce::MemoryBlock out;
     comm::SysExBodyWriter header;
     if (comm::IsCurrentModel(model))
-        header.Septets((headerCount >> 14) & 0x7F, 1).Septets(headerCount & 0x7F, 1).Septets((headerCount >> 7) & 0x7F, 1);
+        header.Septets((headerCount >> 14) & 0x7F, 1)
+            .Septets(headerCount & 0x7F, 1)
+            .Septets((headerCount >> 7) & 0x7F, 1);
     else
         header.Septets(0, 1).Septets(headerCount, 2);
     AppendFramed(header, comm::FN_IR_CAPTURE_HEADER, model, out);

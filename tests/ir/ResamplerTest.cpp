@@ -95,9 +95,12 @@ TEST_F(Resampler, ReadsMono48kWavAsIs)
 TEST_F(Resampler, ReadsStereoAndResamples96k)
 {
     const auto file = folder.child("wide.wav");
-    ASSERT_TRUE(irtest::WriteWav(file, 96000.0, 2, 70000, [](int c, int i) {
-        return static_cast<float>((c == 0 ? 0.5 : -0.5) * std::sin(2.0 * M_PI * 500.0 * i / 96000.0));
-    }, 24));
+    ASSERT_TRUE(irtest::WriteWav(
+        file, 96000.0, 2, 70000,
+        [](int c, int i) {
+            return static_cast<float>((c == 0 ? 0.5 : -0.5) * std::sin(2.0 * M_PI * 500.0 * i / 96000.0));
+        },
+        24));
     ir::IR_IMPORT record;
     resampler.ReadWavIr(file, record);
     ASSERT_TRUE(record.Ok);
@@ -120,7 +123,8 @@ TEST_F(Resampler, ReadsStereoAndResamples96k)
 TEST_F(Resampler, RefusesOtherChannelCountsAndNonWavFiles)
 {
     const auto six = folder.child("six.wav");
-    ASSERT_TRUE(irtest::WriteWav(six, 48000.0, 6, 100, [](int, int) { return 0.1f; }, 16));
+    ASSERT_TRUE(irtest::WriteWav(
+        six, 48000.0, 6, 100, [](int, int) { return 0.1f; }, 16));
     ir::IR_IMPORT record;
     resampler.ReadWavIr(six, record);
     EXPECT_FALSE(record.Ok);

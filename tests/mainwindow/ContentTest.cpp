@@ -12,7 +12,10 @@ namespace
 {
 using mainwindow::MainContentComponent;
 
-bool HasDisplay() { return std::getenv("DISPLAY") != nullptr; }
+bool HasDisplay()
+{
+    return std::getenv("DISPLAY") != nullptr;
+}
 
 const skin::KvSkinManager& EditorSkin()
 {
@@ -134,9 +137,9 @@ TEST_F(Content, ZoomScalesEveryPanelByTheContentWidth)
         const auto expected = juce::AffineTransform::scale(static_cast<float>(c.scale));
         EXPECT_EQ(content->GetPausedOverlay()->getTransform(), expected);
         EXPECT_EQ(content->GetDevicePicker()->getTransform(), expected);
-        EXPECT_EQ(content->GetProgressBar()->getBounds(),
-                  juce::Rectangle<double>(160, 908, 960, 20).transformedBy(juce::AffineTransform::scale(c.scale))
-                      .toNearestInt());
+        EXPECT_EQ(content->GetProgressBar()->getBounds(), juce::Rectangle<double>(160, 908, 960, 20)
+                                                              .transformedBy(juce::AffineTransform::scale(c.scale))
+                                                              .toNearestInt());
     }
 }
 

@@ -118,7 +118,8 @@ TEST_F(MainWindowRun, NaturalSizeShowsTheContentUnscaledAndZoomFollowsTheContent
     // A drag to any size keeps the content area, not the outer window, at the content's aspect ratio.
     auto bounds = juce::Rectangle<int>(100, 100, 1700, 900);
     const auto previous = window->getBounds();
-    window->GetConstrainer().checkBounds(bounds, previous, juce::Rectangle<int>(0, 0, 4000, 4000), false, false, false, true);
+    window->GetConstrainer().checkBounds(bounds, previous, juce::Rectangle<int>(0, 0, 4000, 4000), false, false, false,
+                                         true);
     const double contentWidth = bounds.getWidth() - border.getLeftAndRight();
     const double contentHeight = bounds.getHeight() - border.getTopAndBottom();
     EXPECT_NEAR(contentWidth / contentHeight, 1280.0 / 932.0, 0.002);
@@ -170,12 +171,12 @@ TEST_F(MainWindowRun, TwoDevicesOpenThePickerAndTheSecondCanBeConnected)
     ASSERT_TRUE(picker->isVisible()) << "two Kestrel ports open the picker at start";
 
     // The probe runs on its thread; the picker collects its finds on the message thread.
-    const bool scanned = mwtest::EmulatedRig::RunUntil(
-        [&] { return !picker->IsProbing() && picker->GetDevices().size() == 2; },
-        [&] {
-            rig->clock.Advance(100);
-            juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
-        });
+    const bool scanned =
+        mwtest::EmulatedRig::RunUntil([&] { return !picker->IsProbing() && picker->GetDevices().size() == 2; },
+                                      [&] {
+                                          rig->clock.Advance(100);
+                                          juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
+                                      });
     ASSERT_TRUE(scanned);
     EXPECT_FALSE(rig->engine->IsInputOpen()) << "the heartbeat left the ports to the probe";
 

@@ -26,7 +26,10 @@ bool IsReset(const NAM_MODEL& model)
     return std::memcmp(reset.get(), &model, sizeof(NAM_MODEL)) == 0;
 }
 
-float Token(const juce::String& token) { return static_cast<float>(token.getDoubleValue()); }
+float Token(const juce::String& token)
+{
+    return static_cast<float>(token.getDoubleValue());
+}
 }
 
 TEST(NamRecords, SizeFollowsTheDefinition)
@@ -111,7 +114,8 @@ TEST(NamFileReader, PicksSmallestFirstAndLargestLast)
         int largeSeed;
     };
     auto three = namtest::StandardA2();
-    three.root.submodels = { { "0.5", namtest::LeafNode(12146, 4) }, { "0.25", namtest::LeafNode(1871, 5) },
+    three.root.submodels = { { "0.5", namtest::LeafNode(12146, 4) },
+                             { "0.25", namtest::LeafNode(1871, 5) },
                              { "0.25", namtest::LeafNode(1871, 6) } };
     auto two = namtest::StandardA2();
     two.root.submodels = { { "1.0", namtest::LeafNode(12146, 7) }, { "1.0", namtest::LeafNode(12146, 8) } };
@@ -136,7 +140,8 @@ TEST(NamFileReader, MetadataTextsAndNumbers)
     auto document = namtest::StandardA2();
     document.metadata = "\"name\": \"\", \"modeled_by\": \"Someone\", \"gear_type\": \"amp_cab\", \"loudness\": -12, "
                         "\"gain\": 0.25, \"input_level_dbu\": 12.5, \"bass\": 4, \"channel\": \"crunch\", "
-                        "\"trainer\": \"" + juce::String::repeatedString("t", 40) + "\"";
+                        "\"trainer\": \""
+                        + juce::String::repeatedString("t", 40) + "\"";
     juce::uint32 code = 0;
     bool ok = false;
     const auto model = Read(document.ToJson(), code, ok);
@@ -164,7 +169,8 @@ TEST(NamFileReader, WeightsHashTexts)
         EXPECT_EQ(hash[1], 0x11);
         EXPECT_EQ(hash[31], 0xFF);
     }
-    for (const auto& text : { digits.dropLastCharacters(1), digits + "0", digits.replaceCharacter('a', 'g'), juce::String() })
+    for (const auto& text :
+         { digits.dropLastCharacters(1), digits + "0", digits.replaceCharacter('a', 'g'), juce::String() })
     {
         std::memset(hash, 7, sizeof(hash));
         EXPECT_FALSE(ParseNamWeightsHash(text, hash)) << text;

@@ -45,9 +45,8 @@ void AppendContent(const NamNode& node, std::vector<uint8_t>& out)
         return;
     }
     auto ordered = node.submodels;
-    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
-        return a.first.getDoubleValue() < b.first.getDoubleValue();
-    });
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a.first.getDoubleValue() < b.first.getDoubleValue(); });
     for (const auto& submodel : ordered)
         AppendContent(submodel.second, out);
 }
@@ -60,9 +59,11 @@ FixtureRow Row(const char* file, const NamDocument& document, juce::uint32 code,
 
 juce::String NamNode::Members(bool withArchitecture) const
 {
-    const auto head = withArchitecture ? "\"architecture\": \"" + (kind == Container ? juce::String("SlimmableContainer")
-                                                                 : kind == Sequential ? juce::String("Sequential")
-                                                                                      : architecture) + "\", "
+    const auto head = withArchitecture ? "\"architecture\": \""
+                                             + (kind == Container    ? juce::String("SlimmableContainer")
+                                                : kind == Sequential ? juce::String("Sequential")
+                                                                     : architecture)
+                                             + "\", "
                                        : juce::String();
     std::vector<juce::String> items;
     if (kind == Leaf)
@@ -78,7 +79,10 @@ juce::String NamNode::Members(bool withArchitecture) const
     return head + "\"config\": {\"submodels\": [" + Join(items) + "]}";
 }
 
-juce::String NamNode::ToJson() const { return "{" + Members(true) + "}"; }
+juce::String NamNode::ToJson() const
+{
+    return "{" + Members(true) + "}";
+}
 
 juce::String NamDocument::ToJson() const
 {
@@ -124,7 +128,10 @@ std::vector<uint8_t> ContentStream(const NamNode& root)
     return out;
 }
 
-std::array<uint8_t, 32> ContentHash(const NamNode& root) { return Sha256(ContentStream(root)); }
+std::array<uint8_t, 32> ContentHash(const NamNode& root)
+{
+    return Sha256(ContentStream(root));
+}
 
 std::vector<FixtureRow> EdgeCaseRows()
 {
@@ -158,7 +165,8 @@ std::vector<FixtureRow> EdgeCaseRows()
     rows.push_back(Row("enough_weights.nam", enough, 0, HashKind::Computed));
 
     auto threeEqual = StandardA2();
-    threeEqual.root.submodels = { { "0.5", LeafNode(12146, 4) }, { "0.25", LeafNode(1871, 5) },
+    threeEqual.root.submodels = { { "0.5", LeafNode(12146, 4) },
+                                  { "0.25", LeafNode(1871, 5) },
                                   { "0.25", LeafNode(1871, 6) } };
     rows.push_back(Row("equal_max_three.nam", threeEqual, 0, HashKind::Zero));
 
@@ -173,8 +181,9 @@ std::vector<FixtureRow> EdgeCaseRows()
     NamNode sequence;
     sequence.kind = NamNode::Sequential;
     sequence.parts = { LeafNode(16, 11), inner };
-    nested.root.submodels = { { "0.75", sequence }, { "0.5", LeafNode(1871, 12) }, { "0.9", inner },
-                              { "1.0", LeafNode(12146, 13) } };
+    nested.root.submodels = {
+        { "0.75", sequence }, { "0.5", LeafNode(1871, 12) }, { "0.9", inner }, { "1.0", LeafNode(12146, 13) }
+    };
     rows.push_back(Row("nested_containers.nam", nested, 0, HashKind::Computed));
 
     // Bad elements in a copied weight: the reader takes their numeric reading, the structure check fails.

@@ -9,7 +9,12 @@ namespace namtest
 // One model object of a ".nam" document; weights are kept as JSON tokens so any element can be written.
 struct NamNode
 {
-    enum Kind { Leaf, Container, Sequential };
+    enum Kind
+    {
+        Leaf,
+        Container,
+        Sequential
+    };
     Kind kind = Leaf;
     juce::String architecture = "WaveNet";
     std::vector<juce::String> weights;
@@ -37,7 +42,12 @@ NamDocument StandardA2();
 std::vector<uint8_t> ContentStream(const NamNode& root);
 std::array<uint8_t, 32> ContentHash(const NamNode& root);
 
-enum class HashKind { Zero, Given, Computed };
+enum class HashKind
+{
+    Zero,
+    Given,
+    Computed
+};
 
 // One row of the reader's edge-case table.
 struct FixtureRow

@@ -232,7 +232,8 @@ TEST(NamSysEx, RetargetRewritesHeaderAndModelByte)
     for (const auto* input : { &gap, &twoHeaders, &noHeader })
     {
         out.replaceAll("x", 1);
-        EXPECT_FALSE(RetargetNamModelSyx(static_cast<const uint8_t*>(input->getData()), input->getSize(), 0, 1, 16, out));
+        EXPECT_FALSE(
+            RetargetNamModelSyx(static_cast<const uint8_t*>(input->getData()), input->getSize(), 0, 1, 16, out));
         EXPECT_TRUE(out.isEmpty());
     }
 }

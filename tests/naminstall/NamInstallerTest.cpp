@@ -109,8 +109,8 @@ protected:
     emulator::Bytes DumpOf(int selector, int slot)
     {
         emulator::Bytes joined;
-        for (const auto& frame : Device().Emulator().Respond(emutest::Frame(0x1C, { static_cast<uint8_t>(selector),
-                                                                                     static_cast<uint8_t>(slot), 0 })))
+        for (const auto& frame : Device().Emulator().Respond(
+                 emutest::Frame(0x1C, { static_cast<uint8_t>(selector), static_cast<uint8_t>(slot), 0 })))
             joined.insert(joined.end(), frame.begin(), frame.end());
         return joined;
     }

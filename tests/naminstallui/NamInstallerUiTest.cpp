@@ -26,7 +26,9 @@ class SlotChoice : public pickertest::PickerFixture
 protected:
     std::vector<LUM_NAM::NamSlotEntry> Slots()
     {
-        return { { "1 ", "Clean Lead", false, "amp" }, { "2 ", "<EMPTY>", true, {} }, { "3 ", "Fuzz", false, "pedal" } };
+        return { { "1 ", "Clean Lead", false, "amp" },
+                 { "2 ", "<EMPTY>", true, {} },
+                 { "3 ", "Fuzz", false, "pedal" } };
     }
     PickerSlotChoice choice { *picker };
     Heard heard;

@@ -18,7 +18,8 @@ juce::String Describe(const ParsedMarkup& parsed)
 {
     juce::StringArray runs;
     for (const auto& run : parsed.runs)
-        runs.add(run.text + "@" + juce::String(juce::roundToInt(run.font.getHeight())) + "#" + run.colour.toDisplayString(true));
+        runs.add(run.text + "@" + juce::String(juce::roundToInt(run.font.getHeight())) + "#"
+                 + run.colour.toDisplayString(true));
     return runs.joinIntoString("|");
 }
 }

@@ -132,7 +132,12 @@ TEST_F(ManagerSkin, PositionedImages)
 {
     paramctrltest::LoadEntry(skin, "svg/a.svg", kSquareSvg);
     paramctrltest::LoadSkinXml(skin, "<Dialog/>");
-    struct Case { const char* xml; bool made; juce::Rectangle<float> bounds; };
+    struct Case
+    {
+        const char* xml;
+        bool made;
+        juce::Rectangle<float> bounds;
+    };
     const Case cases[] = {
         { R"(<Widget image="svg/a.svg" positionX="12" positionY="7"/>)", true, { 12, 7, 10, 10 } },
         { R"(<Widget image="svg/a.svg"/>)", true, { 0, 0, 10, 10 } },

@@ -52,20 +52,36 @@ std::optional<ControlPlan> Plan(juce::uint16 effectId, const effects::EditorCont
 
 TEST(ControlPlan, WidgetClassOfEveryKind)
 {
-    struct Case { int kind; WidgetClass want; };
+    struct Case
+    {
+        int kind;
+        WidgetClass want;
+    };
     const Case cases[] = {
-        { K::kSpacer, WidgetClass::none },          { 117, WidgetClass::none },
-        { 0, WidgetClass::none },                   { K::kKnob, WidgetClass::rotaryKnob },
-        { K::kKnobPerform, WidgetClass::rotaryKnob }, { K::kHslider, WidgetClass::slider },
-        { K::kLabelSliderTicks, WidgetClass::label }, { K::kSliderExpert, WidgetClass::expertSlider },
-        { K::kTogglePerform, WidgetClass::toggle },  { K::kBtnSquare, WidgetClass::paintedButton },
-        { K::kBtnKillDry, WidgetClass::blockButton }, { K::kDropdownExpertSmall, WidgetClass::dropDown },
-        { K::kDropdownNamType, WidgetClass::namDropDown }, { K::kMeterGainHeadroom, WidgetClass::meter },
-        { K::kLabelCabName, WidgetClass::cabNameLabel }, { K::kLabelMenuArrow, WidgetClass::menuArrowLabel },
-        { K::kTextNamNote, WidgetClass::namText },   { K::kGraph_cabZoom_mm, WidgetClass::graph },
-        { K::kReadoutNameShortRO, WidgetClass::readoutCtrl }, { K::kReadoutCabNumber, WidgetClass::cabNumReadout },
-        { K::kReadoutMidiBlock, WidgetClass::editField }, { K::kPivotCabControl, WidgetClass::pivotCab },
-        { K::kEmptyControl, WidgetClass::label },   { K::kLabelAttributed, WidgetClass::attributedLabel },
+        { K::kSpacer, WidgetClass::none },
+        { 117, WidgetClass::none },
+        { 0, WidgetClass::none },
+        { K::kKnob, WidgetClass::rotaryKnob },
+        { K::kKnobPerform, WidgetClass::rotaryKnob },
+        { K::kHslider, WidgetClass::slider },
+        { K::kLabelSliderTicks, WidgetClass::label },
+        { K::kSliderExpert, WidgetClass::expertSlider },
+        { K::kTogglePerform, WidgetClass::toggle },
+        { K::kBtnSquare, WidgetClass::paintedButton },
+        { K::kBtnKillDry, WidgetClass::blockButton },
+        { K::kDropdownExpertSmall, WidgetClass::dropDown },
+        { K::kDropdownNamType, WidgetClass::namDropDown },
+        { K::kMeterGainHeadroom, WidgetClass::meter },
+        { K::kLabelCabName, WidgetClass::cabNameLabel },
+        { K::kLabelMenuArrow, WidgetClass::menuArrowLabel },
+        { K::kTextNamNote, WidgetClass::namText },
+        { K::kGraph_cabZoom_mm, WidgetClass::graph },
+        { K::kReadoutNameShortRO, WidgetClass::readoutCtrl },
+        { K::kReadoutCabNumber, WidgetClass::cabNumReadout },
+        { K::kReadoutMidiBlock, WidgetClass::editField },
+        { K::kPivotCabControl, WidgetClass::pivotCab },
+        { K::kEmptyControl, WidgetClass::label },
+        { K::kLabelAttributed, WidgetClass::attributedLabel },
     };
     for (const auto& c : cases)
         EXPECT_EQ(WidgetClassOfKind(c.kind), c.want) << c.kind;
@@ -75,11 +91,17 @@ TEST(ControlPlan, WidgetClassOfEveryKind)
 
 TEST(ControlPlan, SceneMidiParameterIds)
 {
-    struct Case { juce::uint16 param; const char* name; int scene; std::optional<int> want; };
+    struct Case
+    {
+        juce::uint16 param;
+        const char* name;
+        int scene;
+        std::optional<int> want;
+    };
     const Case cases[] = {
-        { 64, "3", 2, 82 },  { 64, "3", 0, 66 },   { 0, "1", 7, 56 },   { 192, "8", 7, 255 },
-        { 128, "0", 0, {} }, { 128, "9", 0, {} },  { 128, "", 0, {} },  { 128, "x", 0, {} },
-        { 128, "-1", 0, {} }, { 128, "17", 0, {} }, { 5, "Name", 3, 5 },  { 256, "anything", 0, 256 },
+        { 64, "3", 2, 82 },   { 64, "3", 0, 66 },   { 0, "1", 7, 56 },   { 192, "8", 7, 255 },
+        { 128, "0", 0, {} },  { 128, "9", 0, {} },  { 128, "", 0, {} },  { 128, "x", 0, {} },
+        { 128, "-1", 0, {} }, { 128, "17", 0, {} }, { 5, "Name", 3, 5 }, { 256, "anything", 0, 256 },
     };
     for (const auto& c : cases)
     {
@@ -105,7 +127,17 @@ TEST(ControlPlan, SceneMidiParameterIds)
 TEST(ControlPlan, Placement)
 {
     const auto page = Page();
-    struct Case { int kind; int row; int column; bool exact; bool offsets; bool mixer; bool withPage; juce::Point<int> want; };
+    struct Case
+    {
+        int kind;
+        int row;
+        int column;
+        bool exact;
+        bool offsets;
+        bool mixer;
+        bool withPage;
+        juce::Point<int> want;
+    };
     const Case cases[] = {
         { K::kKnob, 1, 2, false, false, false, true, { 210, 70 } },
         { K::kKnob, 1, 2, false, true, false, true, { 213, 74 } },
@@ -136,21 +168,28 @@ TEST(ControlPlan, Placement)
 
     paramctrl::PageLayout plainPage = page;
     auto button = Entry(K::kBtnBypass, 1, 1, 2);
-    EXPECT_EQ(Plan(kDelay, *button, &plainPage)->position, juce::Point<int>(210, 70)) << "only a Kestrel page moves buttons";
+    EXPECT_EQ(Plan(kDelay, *button, &plainPage)->position, juce::Point<int>(210, 70))
+        << "only a Kestrel page moves buttons";
 }
 
 TEST(ControlPlan, GlobalMixAndArcOrigins)
 {
-    struct Case { juce::uint16 effect; juce::uint16 param; int direction; bool globalMix; ArcOrigin origin; };
+    struct Case
+    {
+        juce::uint16 effect;
+        juce::uint16 param;
+        int direction;
+        bool globalMix;
+        ArcOrigin origin;
+    };
     const Case cases[] = {
-        { kDelay, 17, 0, true, ArcOrigin::start },        // the Delay's mix knob
-        { kCompressor, 11, 0, false, ArcOrigin::start },  // a Compressor has no Global Mix
-        { kReverb, 35, -1, false, ArcOrigin::top },       // centred whatever the layout says
-        { kCabinet, 39, 1, false, ArcOrigin::end },
-        { kCabinet, 40, -1, false, ArcOrigin::end },      // reverse
-        { kCabinet, 40, 1, false, ArcOrigin::top },       // bipolar
-        { 0, 35, 0, false, ArcOrigin::start },            // no block: the layout decides
-        { 0x401, 17, 0, false, ArcOrigin::start },        // a shunt
+        { kDelay, 17, 0, true, ArcOrigin::start }, // the Delay's mix knob
+        { kCompressor, 11, 0, false, ArcOrigin::start }, // a Compressor has no Global Mix
+        { kReverb, 35, -1, false, ArcOrigin::top }, // centred whatever the layout says
+        { kCabinet, 39, 1, false, ArcOrigin::end },      { kCabinet, 40, -1, false, ArcOrigin::end }, // reverse
+        { kCabinet, 40, 1, false, ArcOrigin::top }, // bipolar
+        { 0, 35, 0, false, ArcOrigin::start }, // no block: the layout decides
+        { 0x401, 17, 0, false, ArcOrigin::start }, // a shunt
     };
     for (const auto& c : cases)
     {
@@ -167,7 +206,16 @@ TEST(ControlPlan, GlobalMixAndArcOrigins)
 
 TEST(ControlPlan, BindingPreferences)
 {
-    struct Case { int kind; int valueKind; int scrolling; juce::uint32 step; bool enabled; bool reversed; bool changed; };
+    struct Case
+    {
+        int kind;
+        int valueKind;
+        int scrolling;
+        juce::uint32 step;
+        bool enabled;
+        bool reversed;
+        bool changed;
+    };
     const Case cases[] = {
         { K::kKnob, 1, 0, 1, true, false, false },
         { K::kKnob, 0, 1, 2, true, false, false },

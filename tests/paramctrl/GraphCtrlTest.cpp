@@ -26,8 +26,8 @@ TEST(GraphCtrl, StoredValuesAreFinite)
 
 TEST(GraphCtrl, MarkerIndexForLevel)
 {
-    const std::tuple<float, int, int> cases[] = { { 0.0f, 128, 0 },  { 1.0f, 128, 127 }, { 0.5f, 128, 64 },
-                                                  { 2.0f, 10, 9 },   { -1.0f, 10, 0 },   { 0.5f, 0, -1 } };
+    const std::tuple<float, int, int> cases[] = { { 0.0f, 128, 0 }, { 1.0f, 128, 127 }, { 0.5f, 128, 64 },
+                                                  { 2.0f, 10, 9 },  { -1.0f, 10, 0 },   { 0.5f, 0, -1 } };
     for (const auto& [level, n, index] : cases)
         EXPECT_EQ(MarkerIndexForLevel(level, n), index) << level << " " << n;
 }

@@ -14,7 +14,11 @@ struct RecordSkin : public ::testing::Test
 
 TEST_F(RecordSkin, KnobBoundsAndCentre)
 {
-    struct Case { const char* attributes; juce::Rectangle<int> bounds; };
+    struct Case
+    {
+        const char* attributes;
+        juce::Rectangle<int> bounds;
+    };
     const Case cases[] = {
         { R"(bounds="0,0,0,0" controlWidth="80" controlHeight="90")", { 0, 0, 0, 0 } },
         { R"(controlWidth="80" controlHeight="90")", { 0, 0, 80, 90 } },
@@ -24,7 +28,8 @@ TEST_F(RecordSkin, KnobBoundsAndCentre)
     for (const auto& c : cases)
     {
         KnobKindProps props;
-        const auto widget = paramctrltest::Element((juce::String("<Widget name=\"knob\" ") + c.attributes + "/>").toRawUTF8());
+        const auto widget =
+            paramctrltest::Element((juce::String("<Widget name=\"knob\" ") + c.attributes + "/>").toRawUTF8());
         ReadKnobKindProps(&skin, widget.get(), props);
         EXPECT_EQ(props.bounds, c.bounds) << c.attributes;
         EXPECT_TRUE(props.loaded);
@@ -59,9 +64,13 @@ TEST_F(RecordSkin, KnobModifierTakesTheLastChild)
 
 TEST_F(RecordSkin, SliderIndicatorTypeAndSecondReading)
 {
-    struct Case { const char* text; int want; };
-    const Case cases[] = { { " H_Center_Out ", 4 }, { "vertical", 0 }, { "VERTICAL_INV", 1 }, { "", 2 }, { "diagonal", 2 },
-                           { "v_center_out", 5 }, { "horizontal_inv", 3 } };
+    struct Case
+    {
+        const char* text;
+        int want;
+    };
+    const Case cases[] = { { " H_Center_Out ", 4 }, { "vertical", 0 },     { "VERTICAL_INV", 1 },  { "", 2 },
+                           { "diagonal", 2 },       { "v_center_out", 5 }, { "horizontal_inv", 3 } };
     for (const auto& c : cases)
         EXPECT_EQ(ParseIndicatorType(c.text), c.want) << c.text;
 

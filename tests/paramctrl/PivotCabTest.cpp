@@ -12,7 +12,7 @@ TEST(PivotCab, DragNormalisation)
         std::optional<float> value;
     };
     const Case cases[] = {
-        { 124, 124, 118, 0.0f }, { 300, 124, 118, 1.0f }, { 0, 124, 118, 0.0f },
+        { 124, 124, 118, 0.0f }, { 300, 124, 118, 1.0f },     { 0, 124, 118, 0.0f },
         { 183, 124, 118, 0.5f }, { 50, 10, 0, std::nullopt },
     };
     for (const auto& c : cases)
@@ -48,8 +48,8 @@ TEST(PivotCab, ZeroTravelKeepsTheValue)
     auto control = CreatePivotCabControl(record);
     control->dragX = 0.25f;
     auto* marker = control->GetMarker();
-    const juce::MouseEvent drag(juce::Desktop::getInstance().getMainMouseSource(), { 5.0f, 5.0f }, {}, 1.0f, 0.0f,
-                                0.0f, 0.0f, 0.0f, marker, marker, juce::Time(), {}, juce::Time(), 1, true);
+    const juce::MouseEvent drag(juce::Desktop::getInstance().getMainMouseSource(), { 5.0f, 5.0f }, {}, 1.0f, 0.0f, 0.0f,
+                                0.0f, 0.0f, marker, marker, juce::Time(), {}, juce::Time(), 1, true);
     control->mouseDrag(drag);
     EXPECT_FLOAT_EQ(control->dragX, 0.25f);
     EXPECT_EQ(control->GetChangeCode(), 4u);

@@ -16,8 +16,9 @@ inline void LoadSkinXml(skin::SkinManager& skin, const juce::String& body)
 inline void LoadEntry(skin::SkinManager& skin, const juce::String& name, const juce::String& content)
 {
     juce::ZipFile::Builder builder;
-    builder.addEntry(new juce::MemoryInputStream(juce::MemoryBlock(content.toRawUTF8(), content.getNumBytesAsUTF8()), true),
-                     6, name, juce::Time(2024, 0, 1, 12, 0));
+    builder.addEntry(
+        new juce::MemoryInputStream(juce::MemoryBlock(content.toRawUTF8(), content.getNumBytesAsUTF8()), true), 6, name,
+        juce::Time(2024, 0, 1, 12, 0));
     juce::MemoryOutputStream zipBytes;
     builder.writeToStream(zipBytes, nullptr);
     juce::MemoryInputStream stream(zipBytes.getMemoryBlock(), true);

@@ -21,7 +21,8 @@ TEST(ValueBubble, ReadsTheEditorSkin)
     EXPECT_TRUE(bubble->isAlwaysOnTop());
     bubble->valueText = "-12.5 dB";
     const auto image = bubble->createComponentSnapshot(bubble->getLocalBounds(), true, 1.0f);
-    EXPECT_EQ(image.getPixelAt(40, 8).getPixelARGB().getInARGBMaskOrder(), 0xFF2B2E34u) << "the picture fills the bubble";
+    EXPECT_EQ(image.getPixelAt(40, 8).getPixelARGB().getInARGBMaskOrder(), 0xFF2B2E34u)
+        << "the picture fills the bubble";
     int bright = 0;
     for (int y = record.valueBounds.getY(); y < record.valueBounds.getBottom(); ++y)
         for (int x = 0; x < 81; ++x)
@@ -32,7 +33,8 @@ TEST(ValueBubble, ReadsTheEditorSkin)
 TEST(ValueBubble, FadeFlagAndDefaults)
 {
     skin::SkinManager skin;
-    const std::pair<const char*, bool> cases[] = { { R"(<B fade="TRUE"/>)", true }, { R"(<B fade="yes"/>)", false },
+    const std::pair<const char*, bool> cases[] = { { R"(<B fade="TRUE"/>)", true },
+                                                   { R"(<B fade="yes"/>)", false },
                                                    { R"(<B/>)", false } };
     for (const auto& [xml, fade] : cases)
     {
@@ -61,8 +63,8 @@ TEST(ValueBubble, OnlyTheLastRequestCounts)
 
     // A click hides at once and cancels a waiting request.
     bubble.RequestVisibility(true);
-    const juce::MouseEvent click(juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 1.0f, 0.0f, 0.0f,
-                                 0.0f, 0.0f, &bubble, &bubble, juce::Time(), {}, juce::Time(), 1, false);
+    const juce::MouseEvent click(juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 1.0f, 0.0f, 0.0f, 0.0f,
+                                 0.0f, &bubble, &bubble, juce::Time(), {}, juce::Time(), 1, false);
     bubble.mouseDown(click);
     EXPECT_FALSE(bubble.isVisible());
     bubble.ApplyPendingVisibility();

@@ -59,7 +59,14 @@ TEST(ValueList, DeviceOrderUsesTheIndex)
 
 TEST(ValueList, NamSlotsAndScratchEntry)
 {
-    struct Case { int texts; juce::uint32 slots; bool available; int wantCount; bool wantTemp; };
+    struct Case
+    {
+        int texts;
+        juce::uint32 slots;
+        bool available;
+        int wantCount;
+        bool wantTemp;
+    };
     const Case cases[] = {
         { 129, 128, true, 129, true },
         { 128, 128, true, 128, false },
@@ -85,7 +92,12 @@ TEST(ValueList, NamSlotsAndScratchEntry)
 
 TEST(ValueList, CabBankFilterRenumbers)
 {
-    struct Case { bool user3; bool large; juce::Array<int> want; };
+    struct Case
+    {
+        bool user3;
+        bool large;
+        juce::Array<int> want;
+    };
     const Case cases[] = {
         { false, false, { 0, 1, 2, 4, 5, 7 } },
         { true, false, { 0, 1, 2, 3, 4, 5, 7 } },
@@ -114,7 +126,12 @@ TEST(ValueList, CabBankFilterRenumbers)
 
 TEST(ValueList, PitchKeyNames)
 {
-    struct Case { int key; juce::StringArray texts; juce::Array<int> values; };
+    struct Case
+    {
+        int key;
+        juce::StringArray texts;
+        juce::Array<int> values;
+    };
     const Case cases[] = {
         { 10, { "G#", "A", "A#", "B", "C" }, { -2, -1, 0, 1, 2 } },
         { 0, { "C", "C#", "D" }, { 0, 1, 2 } },
@@ -136,12 +153,26 @@ TEST(ValueList, PitchKeyNames)
 
 TEST(ValueList, SpecialLists)
 {
-    struct Case { int block; int param; float min; float max; float scale; juce::StringArray texts; juce::Array<int> values; };
+    struct Case
+    {
+        int block;
+        int param;
+        float min;
+        float max;
+        float scale;
+        juce::StringArray texts;
+        juce::Array<int> values;
+    };
     const Case cases[] = {
         { 1, 774, 0, 0, 0, { "As Saved", "1", "2", "3", "4", "5", "6", "7", "8" }, { 0, 1, 2, 3, 4, 5, 6, 7, 8 } },
         { 1, 72, 0, 0, 0, { "0", "1" }, { 0, 1 } },
         { 1, 3602, -2, 1, 0, { "-2", "-1", "0", "1" }, { -2, -1, 0, 1 } },
-        { 2, 65530, 0, 0, 0, { "Off", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16" },
+        { 2,
+          65530,
+          0,
+          0,
+          0,
+          { "Off", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16" },
           { 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16 } },
         { 3, 17, 0, 4, 0, { "All", "Chan A", "Chan B", "Chan C", "Chan D" }, { 0, 1, 2, 3, 4 } },
         { 12, 19, 1, 3, 10, { "10", "20", "30" }, { 1, 2, 3 } },
@@ -183,14 +214,18 @@ TEST(ValueList, ControllerSources)
 
 TEST(ValueList, MissingDefinition)
 {
-    struct Case { int block; int param; bool result; int count; };
+    struct Case
+    {
+        int block;
+        int param;
+        bool result;
+        int count;
+    };
     const Case cases[] = {
-        { 12, 1, false, 0 },   // definition list
-        { 12, 19, false, 0 },  // raw range needs the definition
-        { 1, 127, false, 0 },
-        { 1, 3602, true, 1 },  // a scaled range of 0 to 0
-        { 53, 0, true, 3 },
-        { 23, 107, true, 12 },
+        { 12, 1, false, 0 }, // definition list
+        { 12, 19, false, 0 }, // raw range needs the definition
+        { 1, 127, false, 0 }, { 1, 3602, true, 1 }, // a scaled range of 0 to 0
+        { 53, 0, true, 3 },   { 23, 107, true, 12 },
     };
     for (const auto& k : cases)
     {

@@ -42,10 +42,7 @@ struct EditorSkinFactory : public ::testing::Test
         return manager->CreateParameterCtrl(0, &entry, nullptr, false);
     }
 
-    static juce::Image Render(juce::Component& c)
-    {
-        return c.createComponentSnapshot(c.getLocalBounds(), true, 1.0f);
-    }
+    static juce::Image Render(juce::Component& c) { return c.createComponentSnapshot(c.getLocalBounds(), true, 1.0f); }
 
     static int OpaquePixels(const juce::Image& image)
     {
@@ -65,11 +62,26 @@ KvControlManager* EditorSkinFactory::manager = nullptr;
 
 TEST_F(EditorSkinFactory, BuildsTheBlockEditorWidgetsPlacedAndVisible)
 {
-    const int kinds[] = { K::kKnob,         K::kKnobPerform,   K::kSlider,        K::kHslider,
-                          K::kToggle,       K::kTogglePerform, K::kBtnBypass,     K::kBtnKillDry,
-                          K::kBtnSquareReverse, K::kDropdown1, K::kDropdownExpertSmall, K::kReadoutCtrl,
-                          K::kReadoutNameLong, K::kReadoutCabNumber, K::kMeterGainVert, K::kMeterRelHorzNoReadout,
-                          K::kGraph3,       K::kGraph_looper,  K::kPivotCabControl, K::kLabelAttributed };
+    const int kinds[] = { K::kKnob,
+                          K::kKnobPerform,
+                          K::kSlider,
+                          K::kHslider,
+                          K::kToggle,
+                          K::kTogglePerform,
+                          K::kBtnBypass,
+                          K::kBtnKillDry,
+                          K::kBtnSquareReverse,
+                          K::kDropdown1,
+                          K::kDropdownExpertSmall,
+                          K::kReadoutCtrl,
+                          K::kReadoutNameLong,
+                          K::kReadoutCabNumber,
+                          K::kMeterGainVert,
+                          K::kMeterRelHorzNoReadout,
+                          K::kGraph3,
+                          K::kGraph_looper,
+                          K::kPivotCabControl,
+                          K::kLabelAttributed };
     for (int kind : kinds)
     {
         auto widget = Make(kind);

@@ -112,7 +112,8 @@ TEST_F(PickerWithSettings, ShiftCommandAltClickInTheTitleExportsEveryItem)
     picker->mouseDown(juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), at, mods,
                                        juce::MouseInputSource::defaultPressure, 0.0f, 0.0f, 0.0f, 0.0f, picker.get(),
                                        picker.get(), time, at, time, 1, false));
-    EXPECT_EQ(target.loadFileAsString(), "000,Preset 0\n001,Preset 1\n002,Preset 2\n003,Preset 3\n004,Preset 4\n005,Preset 5\n")
+    EXPECT_EQ(target.loadFileAsString(),
+              "000,Preset 0\n001,Preset 1\n002,Preset 2\n003,Preset 3\n004,Preset 4\n005,Preset 5\n")
         << "items hidden by the bank and the search are written too";
     Deliver();
     EXPECT_TRUE(listener.messages.empty()) << "a press inside the dialog does not cancel";

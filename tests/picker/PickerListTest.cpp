@@ -48,7 +48,7 @@ TEST(PickerList, BankRanges)
         { 0, 356, 0, 128 },
         { 2, 356, 256, 356 },
         { kPickerAllBanks, 356, 0, 356 },
-        { 3, 356, 0, 0 },    // a stale bank id shows nothing
+        { 3, 356, 0, 0 }, // a stale bank id shows nothing
         { 2, 300, 256, 300 } // cut at the end of the items
     };
     for (const auto& c : cases)
@@ -79,11 +79,9 @@ TEST(PickerList, SearchByNameAndByNumber)
         std::vector<int> ids;
     };
     const Case cases[] = {
-        { "", false, { 12, 40, 41 } },
-        { "lead", false, { 40 } },       // case ignored
-        { "CR", false, { 41 } },
-        { "12", false, { 40 } },         // names only
-        { "12", true, { 12, 40 } },      // number text 012 matches too
+        { "", false, { 12, 40, 41 } }, { "lead", false, { 40 } }, // case ignored
+        { "CR", false, { 41 } },       { "12", false, { 40 } }, // names only
+        { "12", true, { 12, 40 } }, // number text 012 matches too
         { "zzz", true, {} },
     };
     for (const auto& c : cases)
@@ -191,7 +189,9 @@ TEST(PickerList, FootControllerStripesAndRows)
     {
         int height, cellHeight, bank, rows;
     };
-    const Case cases[] = { { 671, 26, 5, 25 }, { 671, 26, 4, 24 }, { 100, 26, 5, 3 }, { 10, 26, 5, 1 }, { 671, 0, 5, 1 } };
+    const Case cases[] = {
+        { 671, 26, 5, 25 }, { 671, 26, 4, 24 }, { 100, 26, 5, 3 }, { 10, 26, 5, 1 }, { 671, 0, 5, 1 }
+    };
     for (const auto& c : cases)
         EXPECT_EQ(BankRowsPerColumn(c.height, c.cellHeight, c.bank), c.rows) << c.height << "/" << c.bank;
 }

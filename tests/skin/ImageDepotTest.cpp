@@ -32,7 +32,7 @@ TEST(ImageDepot, EditorSkinGivesEveryBlockItsPictures)
     {
         juce::uint16 effectId;
         const char* typeName;
-    } lookups[] = { { 58, "Amp" }, { 59, "Amp" }, { 60, nullptr }, { 1024, "shunt" }, { 1050, "shunt" },
+    } lookups[] = { { 58, "Amp" },     { 59, "Amp" },     { 60, nullptr },      { 1024, "shunt" },    { 1050, "shunt" },
                     { 1087, "shunt" }, { 1088, nullptr }, { 170, "ToneMatch" }, { 2, "Controllers" }, { 0, nullptr } };
     for (const auto& lookup : lookups)
     {
@@ -70,8 +70,9 @@ TEST(ImageDepot, MissingCursorImageUsesThePlaceholder)
     SkinManager skin;
     ASSERT_TRUE(LoadSkinFromArchive(skin, zip.getData(), zip.getSize()).wasOk());
 
-    auto grid = juce::parseXML("<GridUnitSkin><MouseCursors><Cursor name=\"Move\" image=\"none.png\" hotSpotX=\"3\" "
-                               "hotSpotY=\"3\"/><Cursor name=\"Other\" image=\"none.png\"/></MouseCursors></GridUnitSkin>");
+    auto grid =
+        juce::parseXML("<GridUnitSkin><MouseCursors><Cursor name=\"Move\" image=\"none.png\" hotSpotX=\"3\" "
+                       "hotSpotY=\"3\"/><Cursor name=\"Other\" image=\"none.png\"/></MouseCursors></GridUnitSkin>");
     KvImageDepot depot;
     depot.LoadFromGridSkin(&skin, *grid);
     EXPECT_NE(depot.m_cursorMove, nullptr);

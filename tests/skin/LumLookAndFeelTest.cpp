@@ -10,7 +10,7 @@ namespace
 bool Near(juce::Colour a, juce::Colour b, int tolerance = 6)
 {
     return std::abs(a.getRed() - b.getRed()) <= tolerance && std::abs(a.getGreen() - b.getGreen()) <= tolerance
-        && std::abs(a.getBlue() - b.getBlue()) <= tolerance;
+           && std::abs(a.getBlue() - b.getBlue()) <= tolerance;
 }
 
 class MenuModel : public juce::MenuBarModel
@@ -62,9 +62,11 @@ SkinManager* EditorLook::s_skin = nullptr;
 TEST_F(EditorLook, ReadsTheAppWideSections)
 {
     EXPECT_EQ(m_look.m_titleBarHeight, 28);
-    EXPECT_EQ(m_look.findColour(juce::PopupMenu::backgroundColourId), SkinColour("PopupMenuSkin", "menuBackgroundColor"));
+    EXPECT_EQ(m_look.findColour(juce::PopupMenu::backgroundColourId),
+              SkinColour("PopupMenuSkin", "menuBackgroundColor"));
     EXPECT_EQ(m_look.findColour(juce::PopupMenu::headerTextColourId), SkinColour("PopupMenuSkin", "headerTextColour"));
-    EXPECT_EQ(m_look.findColour(juce::AlertWindow::backgroundColourId), SkinColour("AlertWindowSkin", "backgroundColor"));
+    EXPECT_EQ(m_look.findColour(juce::AlertWindow::backgroundColourId),
+              SkinColour("AlertWindowSkin", "backgroundColor"));
     EXPECT_EQ(m_look.findColour(juce::TooltipWindow::textColourId), SkinColour("TooltipSkin", "textColor"));
     EXPECT_EQ(m_look.findColour(juce::ScrollBar::thumbColourId), SkinColour("ScrollbarSkin", "thumbColor"));
     EXPECT_EQ(m_look.getPopupMenuFont().getTypefaceName(), "Roboto");
@@ -109,7 +111,8 @@ TEST_F(EditorLook, TitleBarButtonsNeedABuilder)
 
 TEST_F(EditorLook, MainWindowTitleBarDrawsTheSkinGradientAndPlacesButtons)
 {
-    juce::DocumentWindow window(LumLookAndFeel::kProductName, juce::Colours::black, juce::DocumentWindow::allButtons, false);
+    juce::DocumentWindow window(LumLookAndFeel::kProductName, juce::Colours::black, juce::DocumentWindow::allButtons,
+                                false);
     window.setLookAndFeel(&m_look);
     window.setTitleBarHeight(m_look.m_titleBarHeight);
     window.setSize(800, 300);
@@ -246,10 +249,12 @@ TEST(LookSections, MissingSectionsAndAttributesKeepDefaultsOrReadEmpty)
 TEST(LookSections, GenericDialogReadTwiceKeepsImagesButNotColours)
 {
     skintest::ArchiveBuilder archive;
-    archive.Add("__components.xml",
-                skintest::ValidSkinXml("<GenericDialog iconStop=\"\">"
-                                       "<Widget name=\"okButton\" imageUp=\"up.png\" labelFontColor=\"FF112233\" labelTextRect=\"0,-2,0,0\"/>"
-                                       "<Widget name=\"okButton\" labelFontSize=\"9\"/></GenericDialog>"))
+    archive
+        .Add("__components.xml",
+             skintest::ValidSkinXml(
+                 "<GenericDialog iconStop=\"\">"
+                 "<Widget name=\"okButton\" imageUp=\"up.png\" labelFontColor=\"FF112233\" labelTextRect=\"0,-2,0,0\"/>"
+                 "<Widget name=\"okButton\" labelFontSize=\"9\"/></GenericDialog>"))
         .Add("up.png", skintest::PngBytes(30, 12, juce::Colours::green));
     const auto zip = archive.Build();
     SkinManager skin;
@@ -299,7 +304,8 @@ TEST_F(EditorLook, TableHeaderColumnDrawsItsDivider)
     juce::Image image(juce::Image::ARGB, 80, 20, true);
     {
         juce::Graphics g(image);
-        m_look.drawTableHeaderColumn(g, header, "Name", 1, 80, 20, false, false, juce::TableHeaderComponent::sortedForwards);
+        m_look.drawTableHeaderColumn(g, header, "Name", 1, 80, 20, false, false,
+                                     juce::TableHeaderComponent::sortedForwards);
     }
     EXPECT_EQ(image.getPixelAt(79, 10), SkinColour("TableHeaderSkin", "columnDividerColor"));
     EXPECT_EQ(image.getPixelAt(78, 10).getAlpha(), 0);

@@ -46,7 +46,8 @@ TEST_F(SkinLoading, DocumentChecks)
         { skintest::SkinXml("skinEngineVersion=\"1.5\" skin=\"r.zip\""), "Wrong Skin Engine Version; 1.5 != 2" },
         { skintest::SkinXml("skin=\"r.zip\""), "Wrong Skin Engine Version; 0 != 2" },
         { skintest::SkinXml("SkinEngineVersion=\"2.0\" skin=\"r.zip\""), "Wrong Skin Engine Version; 0 != 2" },
-        { skintest::SkinXml("skinEngineVersion=\"2.00001\" skin=\"r.zip\""), "Wrong Skin Engine Version; 2.00001 != 2" },
+        { skintest::SkinXml("skinEngineVersion=\"2.00001\" skin=\"r.zip\""),
+          "Wrong Skin Engine Version; 2.00001 != 2" },
         { skintest::SkinXml("skinEngineVersion=\"2.0\""), "Not a valid Skin file" },
         { skintest::SkinXml("skinEngineVersion=\"2.0\" skin=\"\""), "Not a valid Skin file" },
         { "<NOTSKIN skinEngineVersion=\"2.0\" skin=\"r.zip\"/>", "Not a valid Skin file" },
@@ -125,7 +126,8 @@ TEST_F(SkinLoading, ImagesAreRecognisedByContentNotName)
     auto archive = ValidArchive();
     archive.Add("content/photo.PNG", skintest::JpegBytes(8, 6, juce::Colours::red))
         .Add("content/fake.svg", skintest::PngBytes(5, 4, juce::Colours::green))
-        .Add("content/real.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"><rect width=\"4\" height=\"4\"/></svg>");
+        .Add("content/real.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"><rect width=\"4\" "
+                                 "height=\"4\"/></svg>");
     ASSERT_TRUE(Load(archive).wasOk());
 
     const auto photo = m_skin.GetImageNamed("content/photo.PNG");
@@ -139,9 +141,10 @@ TEST_F(SkinLoading, ImagesAreRecognisedByContentNotName)
 TEST_F(SkinLoading, SvgDropsEmbeddedPictures)
 {
     const auto png = skintest::PngBytes(4, 4, juce::Colours::red);
-    const juce::String svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"><rect width=\"4\" height=\"4\"/>"
-                             "<g><image width=\"4\" height=\"4\" xlink:href=\"data:image/png;base64,"
-                             + juce::Base64::toBase64(png.getData(), png.getSize()) + "\"/></g></svg>";
+    const juce::String svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"><rect width=\"4\" height=\"4\"/>"
+        "<g><image width=\"4\" height=\"4\" xlink:href=\"data:image/png;base64,"
+        + juce::Base64::toBase64(png.getData(), png.getSize()) + "\"/></g></svg>";
     auto archive = ValidArchive();
     archive.Add("content/picture.svg", svg);
     ASSERT_TRUE(Load(archive).wasOk());
@@ -183,8 +186,8 @@ TEST_F(SkinLoading, OversizedOrBrokenImagesAreSkipped)
     truncatedPng.setSize(30);
     auto truncatedJpeg = skintest::JpegBytes(64, 64, juce::Colours::blue);
     truncatedJpeg.setSize(truncatedJpeg.getSize() / 3);
-    const juce::uint8 giantGif[] = { 'G', 'I', 'F', '8', '9', 'a', 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, ',', 0, 0, 0, 0,
-                                     0xFF, 0xFF, 0xFF, 0xFF, 0, 2, 2, 0x44, 0x01, 0, ';' };
+    const juce::uint8 giantGif[] = { 'G', 'I', 'F', '8',  '9',  'a',  0xFF, 0xFF, 0xFF, 0xFF, 0,    0,    0, ',', 0,
+                                     0,   0,   0,   0xFF, 0xFF, 0xFF, 0xFF, 0,    2,    2,    0x44, 0x01, 0, ';' };
 
     auto archive = ValidArchive();
     archive.Add("huge.png", huge)
@@ -201,8 +204,10 @@ TEST_F(SkinLoading, OversizedOrBrokenImagesAreSkipped)
 
 TEST_F(SkinLoading, DrawablesAreSharedOrCopiedAndFirstNameWins)
 {
-    const juce::String first = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"><rect width=\"4\" height=\"4\"/></svg>";
-    const juce::String second = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9\" height=\"9\"><rect width=\"9\" height=\"9\"/></svg>";
+    const juce::String first =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"><rect width=\"4\" height=\"4\"/></svg>";
+    const juce::String second =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9\" height=\"9\"><rect width=\"9\" height=\"9\"/></svg>";
     auto archive = ValidArchive();
     archive.Add("svg/a.svg", first).Add("svg/a.svg", second).Add("svg/broken.svg", "plain text");
     ASSERT_TRUE(Load(archive).wasOk());

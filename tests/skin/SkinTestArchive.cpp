@@ -17,7 +17,8 @@ juce::MemoryBlock ArchiveBuilder::Build() const
 {
     juce::ZipFile::Builder builder;
     for (const auto& member : m_members)
-        builder.addEntry(new juce::MemoryInputStream(member.second, true), 6, member.first, juce::Time(2024, 0, 1, 12, 0));
+        builder.addEntry(new juce::MemoryInputStream(member.second, true), 6, member.first,
+                         juce::Time(2024, 0, 1, 12, 0));
     juce::MemoryOutputStream out;
     builder.writeToStream(out, nullptr);
     return out.getMemoryBlock();

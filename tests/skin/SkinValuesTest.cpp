@@ -11,10 +11,12 @@ TEST(SkinValues, Colours)
         const char* text;
         juce::uint32 argb;
     } cases[] = {
-        { "ff191919", 0xFF191919 }, { "FF191919", 0xFF191919 }, { "0xFF191919", 0xFF191919 },
-        { "FF0000", 0x00FF0000 },   { "#80FF0000", 0x80FF0000 }, { "lumYellow", 0xFFFFBC00 },
-        { "lumAqua", 0xFF00FFFF },  { "white", 0xFFFFFFFF },     { "LumYellow", 0x0000000E },
-        { "Black", 0x00000BAC },    { "1122334455667788", 0x55667788 }, { "", 0x00000000 },
+        { "ff191919", 0xFF191919 },         { "FF191919", 0xFF191919 },
+        { "0xFF191919", 0xFF191919 },       { "FF0000", 0x00FF0000 },
+        { "#80FF0000", 0x80FF0000 },        { "lumYellow", 0xFFFFBC00 },
+        { "lumAqua", 0xFF00FFFF },          { "white", 0xFFFFFFFF },
+        { "LumYellow", 0x0000000E },        { "Black", 0x00000BAC },
+        { "1122334455667788", 0x55667788 }, { "", 0x00000000 },
     };
     for (const auto& c : cases)
         EXPECT_EQ(GetSkinColour(c.text).getARGB(), c.argb) << c.text;
@@ -35,8 +37,16 @@ TEST(SkinValues, Justifications)
         const char* text;
         int flags;
     } cases[] = {
-        { "centred", 36 }, { "Centred", 0 },     { "33", 33 },        { "12abc", 12 },     { "centredRight", 34 },
-        { "topLeft", 9 },  { "bottomRight", 18 }, { "horizontallyJustified", 64 }, { "", 0 }, { " -3", -3 },
+        { "centred", 36 },
+        { "Centred", 0 },
+        { "33", 33 },
+        { "12abc", 12 },
+        { "centredRight", 34 },
+        { "topLeft", 9 },
+        { "bottomRight", 18 },
+        { "horizontallyJustified", 64 },
+        { "", 0 },
+        { " -3", -3 },
     };
     for (const auto& c : cases)
         EXPECT_EQ(GetSkinJustification(c.text), c.flags) << c.text;
@@ -59,9 +69,12 @@ TEST(SkinValues, Rectangles)
         const char* text;
         juce::Rectangle<int> expected;
     } intCases[] = {
-        { "0,0,83,136", { 0, 0, 83, 136 } },     { "-3,-2,25,25", { -3, -2, 25, 25 } },
-        { "10, 20, 30, 40", { 10, 0, 20, 0 } },  { "10 20 30 40", { 10, 20, 30, 40 } },
-        { "1.5,2.5,10,10", { 1, 2, 10, 10 } },   { "5,6", { 5, 6, 0, 0 } },
+        { "0,0,83,136", { 0, 0, 83, 136 } },
+        { "-3,-2,25,25", { -3, -2, 25, 25 } },
+        { "10, 20, 30, 40", { 10, 0, 20, 0 } },
+        { "10 20 30 40", { 10, 20, 30, 40 } },
+        { "1.5,2.5,10,10", { 1, 2, 10, 10 } },
+        { "5,6", { 5, 6, 0, 0 } },
         { "", {} },
     };
     for (const auto& c : intCases)

@@ -36,7 +36,7 @@ TEST(InterfaceZoom, ScalesTheContentAsAWhole)
     EXPECT_TRUE(child.getTransform().isIdentity());
 
     const auto snapshot = holder.createComponentSnapshot(holder.getLocalBounds());
-    EXPECT_EQ(snapshot.getPixelAt(100, 75), juce::Colours::red);   // child, scaled into 50..150 x 50..100
+    EXPECT_EQ(snapshot.getPixelAt(100, 75), juce::Colours::red); // child, scaled into 50..150 x 50..100
     EXPECT_EQ(snapshot.getPixelAt(300, 250), juce::Colours::blue); // where the child would be unscaled
     EXPECT_EQ(snapshot.getPixelAt(700, 500), juce::Colours::black); // outside the half-size panel
 
@@ -70,9 +70,9 @@ TEST(DashedOutline, DashesRunFromTheTopLeftCorner)
         DrawDashedRectangle(g, { 10, 10, 60, 40 }, juce::Colours::white, 2.0f);
     }
     EXPECT_GT(image.getPixelAt(11, 10).getAlpha(), 200); // first dash: x 10..13
-    EXPECT_EQ(image.getPixelAt(14, 10).getAlpha(), 0);   // first gap: x 13..16
+    EXPECT_EQ(image.getPixelAt(14, 10).getAlpha(), 0); // first gap: x 13..16
     EXPECT_GT(image.getPixelAt(17, 10).getAlpha(), 200); // second dash
-    EXPECT_EQ(image.getPixelAt(40, 30).getAlpha(), 0);   // inside stays clear
-    EXPECT_EQ(image.getPixelAt(70, 14).getAlpha(), 0);   // the right edge starts with a gap: 60..63 on, 63..66 off
+    EXPECT_EQ(image.getPixelAt(40, 30).getAlpha(), 0); // inside stays clear
+    EXPECT_EQ(image.getPixelAt(70, 14).getAlpha(), 0); // the right edge starts with a gap: 60..63 on, 63..66 off
     EXPECT_GT(image.getPixelAt(70, 18).getAlpha(), 200);
 }

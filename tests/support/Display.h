@@ -4,5 +4,8 @@
 namespace testsupport
 {
 // Whether an X server is there to show windows on.
-inline bool HasDisplay() { return std::getenv("DISPLAY") != nullptr; }
+inline bool HasDisplay()
+{
+    return std::getenv("DISPLAY") != nullptr;
+}
 }

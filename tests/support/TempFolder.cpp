@@ -26,10 +26,7 @@ juce::File MakeUniqueFolder()
 }
 }
 
-TempFolder::TempFolder()
-    : m_folder(MakeUniqueFolder())
-{
-}
+TempFolder::TempFolder() : m_folder(MakeUniqueFolder()) {}
 
 TempFolder::~TempFolder()
 {

@@ -159,10 +159,14 @@ TEST(ClientConfig, TheBaseAddressMustBeHttpsUnlessLoopback)
     {
         const char* url;
         bool allowed;
-    } cases[] = { { "https://www.tone3000.com", true }, { "http://www.tone3000.com", false },
-                  { "http://127.0.0.1:8080", true },    { "http://localhost:9", true },
-                  { "file:///tmp", false },             { "https://", false },
-                  { "https://a.example/path", false },  { "https://user@a.example", false },
+    } cases[] = { { "https://www.tone3000.com", true },
+                  { "http://www.tone3000.com", false },
+                  { "http://127.0.0.1:8080", true },
+                  { "http://localhost:9", true },
+                  { "file:///tmp", false },
+                  { "https://", false },
+                  { "https://a.example/path", false },
+                  { "https://user@a.example", false },
                   { "ftp://a.example", false } };
     for (const auto& c : cases)
         EXPECT_EQ(t3k::isAllowedBaseUrl(c.url), c.allowed) << c.url;

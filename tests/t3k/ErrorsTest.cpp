@@ -49,7 +49,8 @@ TEST(Errors, ParseErrorBody)
 
 TEST(Errors, FormEncode)
 {
-    EXPECT_EQ(t3k::Client::formEncode({ { "grant_type", "refresh_token" }, { "a b", juce::String(juce::CharPointer_UTF8("x+y/z(1)~\xc3\xa9")) } }),
+    EXPECT_EQ(t3k::Client::formEncode({ { "grant_type", "refresh_token" },
+                                        { "a b", juce::String(juce::CharPointer_UTF8("x+y/z(1)~\xc3\xa9")) } }),
               "grant_type=refresh_token&a%20b=x%2By%2Fz(1)~%C3%A9");
 }
 }

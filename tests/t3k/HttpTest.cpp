@@ -29,7 +29,8 @@ TEST_F(HttpTest, BodyIsSentOnlyForPostPutAndPatch)
     {
         const char* method;
         bool bodySent;
-    } cases[] = { { "POST", true }, { "PUT", true }, { "PATCH", true }, { "GET", false }, { "DELETE", false }, { "post", false } };
+    } cases[] = { { "POST", true }, { "PUT", true },     { "PATCH", true },
+                  { "GET", false }, { "DELETE", false }, { "post", false } };
     for (const auto& c : cases)
     {
         server.script(c.method, "/echo", { 200, "{}", {}, 0 });

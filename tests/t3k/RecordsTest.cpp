@@ -15,21 +15,58 @@ TEST(Records, ReadersAreLenient)
         const char* json;
         std::function<void(const t3k::Tone&)> check;
     } cases[] = {
-        { "{}", [](const t3k::Tone& t) { EXPECT_TRUE(t.is_public); EXPECT_FALSE(t.is_favorite); EXPECT_EQ(t.id, 0); } },
-        { "{\"is_public\":false,\"is_favorite\":true}", [](const t3k::Tone& t) { EXPECT_FALSE(t.is_public); EXPECT_TRUE(t.is_favorite); } },
+        { "{}",
+          [](const t3k::Tone& t) {
+              EXPECT_TRUE(t.is_public);
+              EXPECT_FALSE(t.is_favorite);
+              EXPECT_EQ(t.id, 0);
+          } },
+        { "{\"is_public\":false,\"is_favorite\":true}",
+          [](const t3k::Tone& t) {
+              EXPECT_FALSE(t.is_public);
+              EXPECT_TRUE(t.is_favorite);
+          } },
         { "{\"id\":\"42\"}", [](const t3k::Tone& t) { EXPECT_EQ(t.id, 42); } },
         { "{\"id\":3.9}", [](const t3k::Tone& t) { EXPECT_EQ(t.id, 3); } },
         { "{\"id\":1e300}", [](const t3k::Tone& t) { EXPECT_EQ(t.id, 2147483647); } },
-        { "{\"title\":null,\"links\":null,\"images\":{}}", [](const t3k::Tone& t) {
-              EXPECT_TRUE(t.title.isEmpty()); EXPECT_TRUE(t.links.isEmpty()); EXPECT_TRUE(t.images.isEmpty()); } },
-        { "{\"links\":[\"a\",null,5]}", [](const t3k::Tone& t) { EXPECT_EQ(t.links, juce::StringArray({ "a", "", "5" })); } },
-        { "{\"makes\":[1,{\"id\":7}],\"tags\":null}", [](const t3k::Tone& t) {
-              ASSERT_EQ(t.makes.size(), 2); EXPECT_EQ(t.makes[0].id, 0); EXPECT_EQ(t.makes[1].id, 7); EXPECT_TRUE(t.tags.isEmpty()); } },
-        { "{\"user\":5}", [](const t3k::Tone& t) { EXPECT_EQ(t.user.id, 0); EXPECT_FALSE(t.user.is_verified); } },
-        { "{\"user\":{\"id\":9,\"username\":\"z\",\"is_verified\":1}}", [](const t3k::Tone& t) {
-              EXPECT_EQ(t.user.id, 9); EXPECT_EQ(t.user.username, "z"); EXPECT_TRUE(t.user.is_verified); } },
-        { "{\"title\":12,\"downloads_count\":\"7 times\"}", [](const t3k::Tone& t) { EXPECT_EQ(t.title, "12"); EXPECT_EQ(t.downloads_count, 7); } },
-        { "[1,2]", [](const t3k::Tone& t) { EXPECT_EQ(t.id, 0); EXPECT_TRUE(t.is_public); } },
+        { "{\"title\":null,\"links\":null,\"images\":{}}",
+          [](const t3k::Tone& t) {
+              EXPECT_TRUE(t.title.isEmpty());
+              EXPECT_TRUE(t.links.isEmpty());
+              EXPECT_TRUE(t.images.isEmpty());
+          } },
+        { "{\"links\":[\"a\",null,5]}",
+          [](const t3k::Tone& t) {
+              EXPECT_EQ(t.links, juce::StringArray({ "a", "", "5" }));
+          } },
+        { "{\"makes\":[1,{\"id\":7}],\"tags\":null}",
+          [](const t3k::Tone& t) {
+              ASSERT_EQ(t.makes.size(), 2);
+              EXPECT_EQ(t.makes[0].id, 0);
+              EXPECT_EQ(t.makes[1].id, 7);
+              EXPECT_TRUE(t.tags.isEmpty());
+          } },
+        { "{\"user\":5}",
+          [](const t3k::Tone& t) {
+              EXPECT_EQ(t.user.id, 0);
+              EXPECT_FALSE(t.user.is_verified);
+          } },
+        { "{\"user\":{\"id\":9,\"username\":\"z\",\"is_verified\":1}}",
+          [](const t3k::Tone& t) {
+              EXPECT_EQ(t.user.id, 9);
+              EXPECT_EQ(t.user.username, "z");
+              EXPECT_TRUE(t.user.is_verified);
+          } },
+        { "{\"title\":12,\"downloads_count\":\"7 times\"}",
+          [](const t3k::Tone& t) {
+              EXPECT_EQ(t.title, "12");
+              EXPECT_EQ(t.downloads_count, 7);
+          } },
+        { "[1,2]",
+          [](const t3k::Tone& t) {
+              EXPECT_EQ(t.id, 0);
+              EXPECT_TRUE(t.is_public);
+          } },
     };
     for (const auto& c : cases)
     {
@@ -62,7 +99,8 @@ TEST(Records, PagesKeepTheirDefaults)
     }
     EXPECT_EQ(t3k::parseToneArray(json("{\"page\":3,\"data\":[{\"id\":1},{\"id\":2}]}")).size(), 2);
     EXPECT_TRUE(t3k::parseModelPage(json("{\"page\":1}")).isEmpty());
-    const auto models = t3k::parseModelPage(json("{\"data\":[{\"id\":1,\"size\":12,\"architecture_version\":2,\"epochs\":100}]}"));
+    const auto models =
+        t3k::parseModelPage(json("{\"data\":[{\"id\":1,\"size\":12,\"architecture_version\":2,\"epochs\":100}]}"));
     ASSERT_EQ(models.size(), 1);
     EXPECT_EQ(models[0].size, "12");
     EXPECT_EQ(models[0].architecture_version, "2");

@@ -39,7 +39,8 @@ TEST(RequestPaths, AreBuiltWithTheirKeysInOrder)
           "&makes=marsh_vox&creators=a%2Cb&architecture=2&calibrated=true&verified=true" },
         { Client::trendingPath({}), "/api/v1/tones/trending" },
         { Client::trendingPath("cab"), "/api/v1/tones/trending?gear=cab" },
-        { Client::taxonomyPath("/api/v1/makes", { 1, 8, "tones", "mars" }), "/api/v1/makes?page=1&page_size=8&query=mars&sort=tones" },
+        { Client::taxonomyPath("/api/v1/makes", { 1, 8, "tones", "mars" }),
+          "/api/v1/makes?page=1&page_size=8&query=mars&sort=tones" },
         { Client::taxonomyPath("/api/v1/tags", { 0, 0, {}, {} }), "/api/v1/tags" },
         { Client::usersPath({ 0, 0, {}, {} }), "/api/v1/users" },
         { Client::usersPath({ 2, 20, "tones", {} }), "/api/v1/users?page=2&page_size=20&sort=tones" },
@@ -65,7 +66,9 @@ TEST_F(Requests, EveryEndpointIsReadFromItsReply)
     EXPECT_EQ(user.value->id, 7);
     EXPECT_TRUE(user.value->is_verified);
 
-    const auto users = await<t3k::Page<t3k::PublicUser>>([&](auto done) { client->listUsers({ 1, 25, {}, {} }, done); });
+    const auto users = await<t3k::Page<t3k::PublicUser>>([&](auto done) {
+        client->listUsers({ 1, 25, {}, {} }, done);
+    });
     ASSERT_TRUE(users.value);
     EXPECT_EQ(users.value->data[0].tones_count, 4);
 
@@ -103,7 +106,9 @@ TEST_F(Requests, EveryEndpointIsReadFromItsReply)
     EXPECT_EQ(server.count("PUT", "/api/v1/tones/123/favorite"), 1);
     EXPECT_EQ(server.count("DELETE", "/api/v1/tones/123/favorite"), 1);
 
-    const auto makes = await<t3k::Page<t3k::Taxonomy>>([&](auto done) { client->listMakes({ 1, 8, "tones", "mars" }, done); });
+    const auto makes = await<t3k::Page<t3k::Taxonomy>>([&](auto done) {
+        client->listMakes({ 1, 8, "tones", "mars" }, done);
+    });
     ASSERT_TRUE(makes.value);
     EXPECT_EQ(makes.value->data.size(), 2);
     EXPECT_EQ(makes.value->data[0].tones_count, 9);
@@ -129,7 +134,10 @@ TEST_F(Requests, FailuresAndOddRepliesComeBackAsResults)
         int status;
         const char* message;
     } cases[] = {
-        { { 500, "{\"error\":\"boom\",\"error_description\":\"Server fell over\"}", {}, 0 }, false, 500, "Server fell over" },
+        { { 500, "{\"error\":\"boom\",\"error_description\":\"Server fell over\"}", {}, 0 },
+          false,
+          500,
+          "Server fell over" },
         { { 429, "{\"error\":\"slow_down\"}", {}, 0 }, false, 429, "slow_down" },
         { { 404, "not json", {}, 0 }, false, 404, "" },
         { { 200, "<html>not json</html>", {}, 0 }, true, 0, "" },
@@ -180,7 +188,9 @@ TEST_F(Requests, ModelDownloadsGoToTheApiAndAreChecked)
     signIn();
     t3k::Model model;
     model.model_url = "https://files.example/models/11.nam?sig=a%20b";
-    auto download = [&] { return await<juce::MemoryBlock>([&](auto done) { client->downloadModelData(model, done); }); };
+    auto download = [&] {
+        return await<juce::MemoryBlock>([&](auto done) { client->downloadModelData(model, done); });
+    };
 
     auto result = download();
     ASSERT_TRUE(result.value);

@@ -163,7 +163,8 @@ TEST(Pkce, VerifierAndChallengeHaveTheirForm)
     EXPECT_NE(verifier, t3k::randomBytes(32));
     EXPECT_EQ(t3k::randomBytes(16).length(), 22);
     // RFC 7636, appendix B.
-    EXPECT_EQ(t3k::pkceChallenge("dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk"), "E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM");
+    EXPECT_EQ(t3k::pkceChallenge("dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk"),
+              "E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM");
     const unsigned char bytes[] = { 0xfb, 0xff, 0x01 };
     EXPECT_EQ(t3k::base64UrlEncode(juce::MemoryBlock(bytes, 3)), "-_8B");
     EXPECT_EQ(t3k::base64UrlEncode(juce::MemoryBlock(bytes, 2)), "-_8");

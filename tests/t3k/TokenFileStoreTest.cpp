@@ -27,7 +27,8 @@ TEST_F(TokenFileStore, KeepsOneLineOfJsonPrivately)
     client.saveTokens({ "acc", "ref", 1700000000000 }, false);
     EXPECT_EQ(modeOf(folder), 0700);
     EXPECT_EQ(modeOf(item), 0600);
-    EXPECT_EQ(item.loadFileAsString(), "{\"access_token\": \"acc\", \"refresh_token\": \"ref\", \"expires_at\": 1700000000000}");
+    EXPECT_EQ(item.loadFileAsString(),
+              "{\"access_token\": \"acc\", \"refresh_token\": \"ref\", \"expires_at\": 1700000000000}");
     EXPECT_EQ(folder.getNumberOfChildFiles(juce::File::findFiles), 1) << "no temporary file is left";
 
     client.saveTokens({ "acc2", "ref2", 1 }, false);

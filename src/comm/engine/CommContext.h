@@ -22,7 +22,7 @@ public:
 // One parameter definition as the effect model holds it.
 struct ParamDefinitionInfo
 {
-    int kind = 0;           // bits 4 to 7 of the definition's type word
+    int kind = 0; // bits 4 to 7 of the definition's type word
     float minimum = 0.0f;
     float maximum = 1.0f;
     int valueTextCount = 0; // enumerated parameters have value texts
@@ -40,11 +40,14 @@ class CommEffectModel
 {
 public:
     virtual ~CommEffectModel() = default;
-    virtual bool FindParamDef(juce::uint16 effectId, juce::uint16 parameterId, ParamDefinitionInfo& definition) const = 0;
-    virtual ParamChannelValue GetChannelParamValue(juce::uint16 effectId, juce::uint16 parameterId, int channel) const = 0;
+    virtual bool FindParamDef(juce::uint16 effectId, juce::uint16 parameterId,
+                              ParamDefinitionInfo& definition) const = 0;
+    virtual ParamChannelValue GetChannelParamValue(juce::uint16 effectId, juce::uint16 parameterId,
+                                                   int channel) const = 0;
     // The block type of an effect id below 1024 (10 is the amplifier); -1 when unknown.
     virtual int GetBlockType(juce::uint16 effectId) const = 0;
-    virtual void ParseDefinitionReply(juce::uint32 effectId, juce::uint32 parameterId, const juce::MemoryBlock& bytes) = 0;
+    virtual void ParseDefinitionReply(juce::uint32 effectId, juce::uint32 parameterId,
+                                      const juce::MemoryBlock& bytes) = 0;
 };
 
 // What the request mix-in needs of the device model.

@@ -58,7 +58,10 @@ void DeviceEnumeratorThread::SetProgress(double progress)
     m_progress = progress;
 }
 
-void DeviceEnumeratorThread::IdentifyDevice(juce::uint8, juce::String& name) { name = {}; }
+void DeviceEnumeratorThread::IdentifyDevice(juce::uint8, juce::String& name)
+{
+    name = {};
+}
 
 void DeviceEnumeratorThread::run()
 {
@@ -97,7 +100,7 @@ bool DeviceEnumeratorThread::Probe(juce::uint8& model)
 {
     juce::MidiMessage probe, reply;
     BuildSysExMessage(probe, FN_PROBE, nullptr, 0, MODEL_ANY);
-    if (Exchange(probe, probeTimeoutMs, reply) != SysExTransaction::Complete || ! IsAcceptedProbeReply(reply))
+    if (Exchange(probe, probeTimeoutMs, reply) != SysExTransaction::Complete || !IsAcceptedProbeReply(reply))
         return false;
     model = reply.getRawData()[4];
     return true;
@@ -115,20 +118,20 @@ void DeviceEnumeratorThread::RunScan()
 
     int visited = 0;
     auto& ports = m_engine->GetPortManager();
-    for (int i = 0; i < inputs.size() && ! threadShouldExit(); ++i)
+    for (int i = 0; i < inputs.size() && !threadShouldExit(); ++i)
     {
-        if (! PassesFilter(inputs[i], m_inputFilter))
+        if (!PassesFilter(inputs[i], m_inputFilter))
             continue;
-        for (int j = 0; j < outputs.size() && ! threadShouldExit(); ++j)
+        for (int j = 0; j < outputs.size() && !threadShouldExit(); ++j)
         {
             SetProgress((double) ++visited / (double) total);
-            if (! PassesFilter(outputs[j], m_outputFilter))
+            if (!PassesFilter(outputs[j], m_outputFilter))
                 continue;
 
             m_engine->Disconnect();
-            if (! ports.OpenInput(i))
+            if (!ports.OpenInput(i))
                 continue;
-            if (! ports.OpenOutput(j))
+            if (!ports.OpenOutput(j))
             {
                 m_engine->Disconnect();
                 continue;
@@ -138,7 +141,7 @@ void DeviceEnumeratorThread::RunScan()
                 return;
 
             juce::uint8 model = 0;
-            if (! Probe(model))
+            if (!Probe(model))
                 continue;
 
             SetCurrentSysExModel(model);
@@ -146,7 +149,7 @@ void DeviceEnumeratorThread::RunScan()
             BuildSysExMessage(query, FN_FIRMWARE_VERSION, nullptr, 0, model);
             DiscoveredDevice device;
             if (Exchange(query, queryTimeoutMs, reply) != SysExTransaction::Complete
-                || ! ParseFirmwareVersionReply(reply, device.version))
+                || !ParseFirmwareVersionReply(reply, device.version))
                 continue;
 
             IdentifyDevice(device.version.model, device.name);
@@ -161,9 +164,9 @@ void DeviceEnumeratorThread::RunScan()
 
 void DeviceEnumeratorThread::RunPing()
 {
-    if (! m_engine->OpenPorts(m_inputFilter, m_outputFilter, true))
+    if (!m_engine->OpenPorts(m_inputFilter, m_outputFilter, true))
         return;
-    for (int i = 0; i < pingCount && ! threadShouldExit(); ++i)
+    for (int i = 0; i < pingCount && !threadShouldExit(); ++i)
     {
         juce::MidiMessage probe, reply;
         BuildSysExMessage(probe, FN_PROBE, nullptr, 0, MODEL_ANY);
@@ -186,7 +189,7 @@ void NexoDeviceEnumeratorThread::IdentifyDevice(juce::uint8 model, juce::String&
     if (Exchange(request, queryTimeoutMs, reply) != SysExTransaction::Complete)
         return;
     auto& decoded = m_codec.reply;
-    if (! DecodeCommandMessage(reply, decoded) || decoded.status != 0)
+    if (!DecodeCommandMessage(reply, decoded) || decoded.status != 0)
     {
         name = {};
         return;

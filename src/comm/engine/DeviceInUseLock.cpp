@@ -11,7 +11,7 @@ juce::String LockNamePart(const juce::String& portName)
     for (auto c : portName)
     {
         const bool kept = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.'
-                       || c == '_' || c == '-';
+                          || c == '_' || c == '-';
         if (c == ' ')
             part << '-';
         else
@@ -33,7 +33,7 @@ juce::String BuildDeviceLockName(juce::uint32 model, const juce::String& inputPo
                                  const juce::String& outputPortName)
 {
     return "LUM." + juce::String::toHexString((int) (model & 0xFFFF)).toUpperCase() + "." + LockNamePart(inputPortName)
-         + "." + LockNamePart(outputPortName);
+           + "." + LockNamePart(outputPortName);
 }
 
 bool CheckDeviceInUse(DeviceLockHolder& holder, juce::uint32 model, const juce::String& inputPortName,

@@ -26,9 +26,15 @@ float BitsToFloat(juce::uint32 bits)
     return value;
 }
 
-bool IsRoundedKind(int kind) { return kind == 1 || kind == 2 || kind == 10 || kind == 11 || kind == 12; }
+bool IsRoundedKind(int kind)
+{
+    return kind == 1 || kind == 2 || kind == 10 || kind == 11 || kind == 12;
+}
 
-int RoundAwayFromZero(float scaled) { return (int) (scaled > 0.0f ? scaled + 0.5f : scaled - 0.5f); }
+int RoundAwayFromZero(float scaled)
+{
+    return (int) (scaled > 0.0f ? scaled + 0.5f : scaled - 0.5f);
+}
 
 // The first min(length, 32) payload bytes as a zero-ended label, bytes of 0x80 and above as spaces.
 void FillLabel(const CommandRecord& record, char (&label)[32])
@@ -41,13 +47,16 @@ void FillLabel(const CommandRecord& record, char (&label)[32])
 }
 }
 
-KvComponentComm::KvComponentComm(const CommContext& context) : m_context(context) { m_codec.model = MODEL_KESTREL; }
+KvComponentComm::KvComponentComm(const CommContext& context) : m_context(context)
+{
+    m_codec.model = MODEL_KESTREL;
+}
 
 KvComponentComm::~KvComponentComm()
 {
     // The engine keeps its own reference to what it still holds and drops it when it lets go.
     auto* engine = m_context.engine;
-    if (engine != nullptr && ! m_pending.empty())
+    if (engine != nullptr && !m_pending.empty())
     {
         engine->CancelTransactions(m_pending);
         engine->RequestPurge();
@@ -88,7 +97,7 @@ SysExTransaction* KvComponentComm::SendRecord(juce::uint32 commandId, juce::uint
         record.arg3 = *arg3;
     record.payloadLength = 0;
     juce::MidiMessage message;
-    if (! EncodeCommandMessage(m_codec, message, record))
+    if (!EncodeCommandMessage(m_codec, message, record))
         return nullptr;
     return SendMessage(message);
 }
@@ -106,11 +115,26 @@ void KvComponentComm::QueryBlockValues()
         SendRecord(CommandIds::QueryBlockValues.For(m_codec.model), id, 0, nullptr);
 }
 
-void KvComponentComm::SendCommand25(juce::uint32 arg1, juce::uint32 arg2) { SendFixedCommand(25, arg1, arg2); }
-void KvComponentComm::SendCommand26(juce::uint32 arg1, juce::uint32 arg2) { SendFixedCommand(26, arg1, arg2); }
-void KvComponentComm::SendCommand27(juce::uint32 arg1, juce::uint32 arg2) { SendFixedCommand(27, arg1, arg2); }
-void KvComponentComm::SendCommand28(juce::uint32 arg1, juce::uint32 arg2) { SendFixedCommand(28, arg1, arg2); }
-void KvComponentComm::SendCommand57(juce::uint32 arg1, juce::uint32 arg2) { SendFixedCommand(57, arg1, arg2); }
+void KvComponentComm::SendCommand25(juce::uint32 arg1, juce::uint32 arg2)
+{
+    SendFixedCommand(25, arg1, arg2);
+}
+void KvComponentComm::SendCommand26(juce::uint32 arg1, juce::uint32 arg2)
+{
+    SendFixedCommand(26, arg1, arg2);
+}
+void KvComponentComm::SendCommand27(juce::uint32 arg1, juce::uint32 arg2)
+{
+    SendFixedCommand(27, arg1, arg2);
+}
+void KvComponentComm::SendCommand28(juce::uint32 arg1, juce::uint32 arg2)
+{
+    SendFixedCommand(28, arg1, arg2);
+}
+void KvComponentComm::SendCommand57(juce::uint32 arg1, juce::uint32 arg2)
+{
+    SendFixedCommand(57, arg1, arg2);
+}
 
 void KvComponentComm::SendCommand34(juce::uint32 arg1, juce::uint32 arg2)
 {
@@ -147,7 +171,7 @@ void KvComponentComm::SendControlChange(juce::uint32 controller)
         return;
     const int channel = juce::jlimit(1, 16, m_context.settings->GetMidiChannel());
     auto transaction = std::make_shared<SysExTransaction>(requestTimeoutMs);
-    transaction->request = juce::MidiMessage((juce::uint8) (0xB0 + channel - 1), (juce::uint8) (controller & 0x7F), 0);
+    transaction->request = juce::MidiMessage((juce::uint8)(0xB0 + channel - 1), (juce::uint8)(controller & 0x7F), 0);
     // Set before submission: the engine may send it at once and must not wait for a reply.
     transaction->SetExpectedReplies(0);
     Submit(std::move(transaction));
@@ -222,7 +246,7 @@ void KvComponentComm::SendQueuedValue(Slot& slot)
 void KvComponentComm::RecordUndoable(const ParamSetRequest& request, bool coalesce, juce::UndoManager& undoManager)
 {
     int channel = 0;
-    if (m_context.device != nullptr && ! m_context.device->GetBlockChannel(request.effectId, channel))
+    if (m_context.device != nullptr && !m_context.device->GetBlockChannel(request.effectId, channel))
         channel = 0;
 
     juce::uint32 undoCommand = valueCommand;
@@ -241,7 +265,7 @@ void KvComponentComm::RecordUndoable(const ParamSetRequest& request, bool coales
     }
 
     auto action = std::make_unique<ParameterAction>(this, request, coalesce, undoCommand, undoValue, NowMs());
-    if (! action->JoinsStepOf(m_lastAction))
+    if (!action->JoinsStepOf(m_lastAction))
         undoManager.beginNewTransaction();
     m_lastAction.target = action->target;
     m_lastAction.request = action->request;
@@ -261,7 +285,7 @@ void KvComponentComm::CancelPending()
 void KvComponentComm::PollTransactions()
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    while (! m_pending.empty())
+    while (!m_pending.empty())
     {
         const auto transaction = m_pending.front();
         const int state = transaction != nullptr ? transaction->GetState() : SysExTransaction::Cancelled;
@@ -318,17 +342,13 @@ void KvComponentComm::HandleFinished(SysExTransaction* transaction, int state)
             }
             break;
         }
-        case FN_COMMAND:
-            ProcessCommandReply(transaction);
-            break;
-        default:
-            OnOtherReply(transaction);
-            break;
+        case FN_COMMAND: ProcessCommandReply(transaction); break;
+        default: OnOtherReply(transaction); break;
     }
 }
 
-ParamValueEntry KvComponentComm::MakeValueEntry(juce::uint32 commandId, juce::uint32 effectId,
-                                                juce::uint32 parameterId, float value, const juce::String& text) const
+ParamValueEntry KvComponentComm::MakeValueEntry(juce::uint32 commandId, juce::uint32 effectId, juce::uint32 parameterId,
+                                                float value, const juce::String& text) const
 {
     ParamValueEntry entry;
     entry.effectId = (juce::uint16) effectId;
@@ -340,18 +360,19 @@ ParamValueEntry KvComponentComm::MakeValueEntry(juce::uint32 commandId, juce::ui
 
     ParamDefinitionInfo definition;
     if (m_context.effects == nullptr
-        || ! m_context.effects->FindParamDef((juce::uint16) effectId, (juce::uint16) parameterId, definition))
+        || !m_context.effects->FindParamDef((juce::uint16) effectId, (juce::uint16) parameterId, definition))
         return entry;
 
     const int kind = definition.kind;
     const bool isNameReply = commandId == 26;
     if (IsRoundedKind(kind) || (isNameReply && kind == 14))
         entry.integerValue = RoundAwayFromZero((definition.maximum - definition.minimum) * value + definition.minimum);
-    else if (! isNameReply && commandId != 25 && kind == 13)
+    else if (!isNameReply && commandId != 25 && kind == 13)
         entry.integerValue = value >= 0.5f ? 1 : 0;
 
-    const bool isAmpLevel = isNameReply && effectId < 1024 && parameterId == 128 && (m_codec.model == 16 || m_codec.model == 17)
-                         && m_context.effects->GetBlockType((juce::uint16) effectId) == 10;
+    const bool isAmpLevel = isNameReply && effectId < 1024 && parameterId == 128
+                            && (m_codec.model == 16 || m_codec.model == 17)
+                            && m_context.effects->GetBlockType((juce::uint16) effectId) == 10;
     if (isAmpLevel)
         entry.integerValue = (int) value;
     return entry;
@@ -360,12 +381,12 @@ ParamValueEntry KvComponentComm::MakeValueEntry(juce::uint32 commandId, juce::ui
 void KvComponentComm::ProcessCommandReply(SysExTransaction* transaction)
 {
     juce::MidiMessage reply;
-    if (transaction == nullptr || ! transaction->GetReply(0, reply) || reply.getRawDataSize() < 9
+    if (transaction == nullptr || !transaction->GetReply(0, reply) || reply.getRawDataSize() < 9
         || reply.getRawData()[0] != 0xF0 || reply.getRawData()[5] != FN_COMMAND)
         return;
 
     const auto* bytes = reply.getRawData();
-    const juce::uint32 commandId = (juce::uint32) (bytes[6] & 0x7F) + 128u * (juce::uint32) (bytes[7] & 0x7F);
+    const juce::uint32 commandId = (juce::uint32)(bytes[6] & 0x7F) + 128u * (juce::uint32)(bytes[7] & 0x7F);
     if (commandId < 9 || commandId > 132)
         return;
 
@@ -448,25 +469,16 @@ void KvComponentComm::ProcessCommandReply(SysExTransaction* transaction)
             OnCommandReply35(record.arg1, record.arg2, m_replyBuffer.data(), 128);
             break;
         case 57:
-        case 58:
-            OnCommandReply57(record.arg1, record.arg2, record.arg3);
-            break;
-        case 88:
-            OnCommandReply88(record.arg1, record.arg3);
-            break;
-        case 90:
-            OnCommandReply90(record.arg1, record.arg3);
-            break;
-        case 115:
-            OnCommandReply115(record.arg1, record.arg3);
-            break;
+        case 58: OnCommandReply57(record.arg1, record.arg2, record.arg3); break;
+        case 88: OnCommandReply88(record.arg1, record.arg3); break;
+        case 90: OnCommandReply90(record.arg1, record.arg3); break;
+        case 115: OnCommandReply115(record.arg1, record.arg3); break;
         case 132:
             if (m_blockQueries != nullptr)
                 m_blockQueries->ApplyCounterReply((uint16_t) record.arg1, record.arg3);
             OnCommandReply132(record.arg1, record.arg3);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -500,7 +512,7 @@ void KvComponentComm::SendNameCommand(juce::uint32 effectId, juce::uint32 firstP
     for (int i = 0; i < trimmed.length(); ++i)
         buffer[i] = (juce::uint8) trimmed[i];
     for (juce::uint32 k = 0; k < 5; ++k)
-        SetParameter({ (juce::uint16) effectId, (juce::uint16) (firstParameterId + k), 9,
+        SetParameter({ (juce::uint16) effectId, (juce::uint16)(firstParameterId + k), 9,
                        (float) (buffer[2 * k] + 256 * buffer[2 * k + 1]) },
                      false, nullptr);
 }

@@ -94,7 +94,8 @@ private:
     };
 
     // Writes the command id (by model), arg1 and arg2 (and arg3 when given) and sends.
-    SysExTransaction* SendRecord(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2, const juce::uint32* arg3);
+    SysExTransaction* SendRecord(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2,
+                                 const juce::uint32* arg3);
     void SendFixedCommand(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2);
     SysExTransaction* SendParameter(const ParamSetRequest& request);
     SysExTransaction* Submit(TransactionPtr transaction);
@@ -107,8 +108,8 @@ private:
     void RecordUndoable(const ParamSetRequest& request, bool coalesce, juce::UndoManager& undoManager);
     void HandleFinished(SysExTransaction* transaction, int state);
     void ReleaseTransaction(SysExTransaction* transaction);
-    ParamValueEntry MakeValueEntry(juce::uint32 commandId, juce::uint32 effectId, juce::uint32 parameterId,
-                                   float value, const juce::String& text) const;
+    ParamValueEntry MakeValueEntry(juce::uint32 commandId, juce::uint32 effectId, juce::uint32 parameterId, float value,
+                                   const juce::String& text) const;
     juce::int64 NowMs() const;
 
     std::array<Slot, 2> m_slots;

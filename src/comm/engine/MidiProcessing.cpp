@@ -39,12 +39,8 @@ bool MatchDeviceReply(const juce::MidiMessage& message, SysExTransaction* inFlig
 }
 
 MidiProcessing::MidiProcessing(std::shared_ptr<MidiPortBackend> backend, app::Clock& clock, ReplyMatcher matcher)
-    : juce::Thread("MidiProcessing"),
-      m_backend(std::move(backend)),
-      m_clock(clock),
-      m_matcher(std::move(matcher)),
-      m_ports(*m_backend),
-      m_multiMsg(std::make_unique<SysExMultiMsgTimer>(*this))
+    : juce::Thread("MidiProcessing"), m_backend(std::move(backend)), m_clock(clock), m_matcher(std::move(matcher)),
+      m_ports(*m_backend), m_multiMsg(std::make_unique<SysExMultiMsgTimer>(*this))
 {
     m_ports.SetWakeCallback([this] { notify(); });
     CheckDevices();
@@ -115,7 +111,7 @@ void MidiProcessing::DeleteInstance()
 
 bool MidiProcessing::Start(bool useInput, bool useOutput)
 {
-    if (! useInput && ! useOutput)
+    if (!useInput && !useOutput)
     {
         m_usePorts = false;
         m_inputOpen = true;
@@ -132,7 +128,7 @@ bool MidiProcessing::Start(bool useInput, bool useOutput)
         m_rememberedInput = inputOpen ? inputName : juce::String();
         m_rememberedOutput = outputOpen ? outputName : juce::String();
     }
-    if (! inputOpen && ! outputOpen)
+    if (!inputOpen && !outputOpen)
         return false;
 
     m_usePorts = true;
@@ -147,7 +143,7 @@ void MidiProcessing::Stop()
     signalThreadShouldExit();
     notify();
     waitForThreadToExit(stopTimeoutMs);
-    if (! isThreadRunning())
+    if (!isThreadRunning())
         CancelEverything();
     m_inputOpen = false;
     m_outputOpen = false;
@@ -222,7 +218,7 @@ void MidiProcessing::AbandonTransaction(SysExTransaction* transaction)
         return;
     {
         const juce::ScopedLock sl(m_queueLock);
-        if (! transaction->IsInEngine() || transaction == m_inFlight.get())
+        if (!transaction->IsInEngine() || transaction == m_inFlight.get())
             return;
         transaction->RequestCancel();
     }
@@ -252,7 +248,7 @@ void MidiProcessing::SetCommPaused(bool pause)
 
 void MidiProcessing::run()
 {
-    while (! threadShouldExit())
+    while (!threadShouldExit())
     {
         GatherAndMatchInput();
         SettleInFlight();
@@ -295,7 +291,7 @@ void MidiProcessing::SettleInFlight()
         transaction->SetState(SysExTransaction::Complete);
 
     const int state = transaction->GetStoredState();
-    if (state != SysExTransaction::Complete && ! transaction->ExpireIfTimedOut(m_clock.NowMs()))
+    if (state != SysExTransaction::Complete && !transaction->ExpireIfTimedOut(m_clock.NowMs()))
         return;
 
     {
@@ -315,7 +311,7 @@ void MidiProcessing::SendNext()
     juce::MidiMessage request;
     {
         const juce::ScopedLock sl(m_queueLock);
-        while (! m_queue.empty() && next == nullptr)
+        while (!m_queue.empty() && next == nullptr)
         {
             auto candidate = std::move(m_queue.front());
             m_queue.pop_front();
@@ -329,7 +325,7 @@ void MidiProcessing::SendNext()
         if (next == nullptr)
             return;
 
-        if (! m_outputOpen.load())
+        if (!m_outputOpen.load())
         {
             ReleaseLocked(next, SysExTransaction::Failed);
             next = nullptr;
@@ -357,7 +353,7 @@ void MidiProcessing::SendRequest(const juce::MidiMessage& request)
 
 void MidiProcessing::CheckPorts()
 {
-    if (! m_usePorts.load())
+    if (!m_usePorts.load())
         return;
     const auto now = m_clock.NowMs();
     if (now - m_lastPortCheckMs < portCheckIntervalMs)
@@ -373,12 +369,12 @@ void MidiProcessing::CheckPorts()
         rememberedInput = m_rememberedInput;
         rememberedOutput = m_rememberedOutput;
     }
-    if (rememberedInput.isNotEmpty() && ! m_inputOpen.load())
+    if (rememberedInput.isNotEmpty() && !m_inputOpen.load())
     {
         m_ports.CloseInput();
         m_ports.OpenInputByName(rememberedInput, false);
     }
-    if (rememberedOutput.isNotEmpty() && ! m_outputOpen.load())
+    if (rememberedOutput.isNotEmpty() && !m_outputOpen.load())
     {
         m_ports.CloseOutput();
         m_ports.OpenOutputByName(rememberedOutput, false);
@@ -388,7 +384,7 @@ void MidiProcessing::CheckPorts()
 
 void MidiProcessing::Purge()
 {
-    if (! m_purgeRequested.exchange(false))
+    if (!m_purgeRequested.exchange(false))
         return;
     const juce::ScopedLock sl(m_queueLock);
     for (auto it = m_queue.begin(); it != m_queue.end();)
@@ -450,7 +446,10 @@ void MidiProcessing::CancelEverything()
     m_paused = false;
 }
 
-void MidiProcessing::NotifySenderOfFinish() { m_multiMsg->OnEngineTransactionFinished(); }
+void MidiProcessing::NotifySenderOfFinish()
+{
+    m_multiMsg->OnEngineTransactionFinished();
+}
 
 void MidiProcessing::timerCallback()
 {
@@ -464,15 +463,24 @@ void MidiProcessing::timerCallback()
     CheckDevices();
 }
 
-void MidiProcessing::CheckDevices() { m_ports.RefreshPortLists(); }
+void MidiProcessing::CheckDevices()
+{
+    m_ports.RefreshPortLists();
+}
 
-void MidiProcessing::GetInputPorts(juce::Array<MidiPortInfo>& ports) const { ports = m_ports.GetInputList(); }
+void MidiProcessing::GetInputPorts(juce::Array<MidiPortInfo>& ports) const
+{
+    ports = m_ports.GetInputList();
+}
 
-void MidiProcessing::GetOutputPorts(juce::Array<MidiPortInfo>& ports) const { ports = m_ports.GetOutputList(); }
+void MidiProcessing::GetOutputPorts(juce::Array<MidiPortInfo>& ports) const
+{
+    ports = m_ports.GetOutputList();
+}
 
 bool MidiProcessing::OpenPorts(const juce::String& inputName, const juce::String& outputName, bool exact)
 {
-    if (! m_ports.OpenInputByName(inputName, exact))
+    if (!m_ports.OpenInputByName(inputName, exact))
         return false;
     if (m_ports.OpenOutputByName(outputName, exact))
         return Start(true, true);

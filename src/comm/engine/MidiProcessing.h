@@ -26,7 +26,8 @@ bool MatchDeviceReply(const juce::MidiMessage& message, SysExTransaction* inFlig
 class MidiProcessing : public juce::Thread, private juce::Timer
 {
 public:
-    MidiProcessing(std::shared_ptr<MidiPortBackend> backend, app::Clock& clock, ReplyMatcher matcher = MatchDeviceReply);
+    MidiProcessing(std::shared_ptr<MidiPortBackend> backend, app::Clock& clock,
+                   ReplyMatcher matcher = MatchDeviceReply);
     ~MidiProcessing() override;
 
     // The process-wide engine, created on first use; null while it is being created and after

@@ -49,7 +49,10 @@ void SysExMultiMsgTimer::RestartQueue()
     m_queue.Init(data, m_queuedBytes.getSize(), m_queuedModel);
 }
 
-bool SysExMultiMsgTimer::IsBusyLocked() const { return m_state == Running || m_state == Busy; }
+bool SysExMultiMsgTimer::IsBusyLocked() const
+{
+    return m_state == Running || m_state == Busy;
+}
 
 bool SysExMultiMsgTimer::IsBusy() const
 {
@@ -66,7 +69,7 @@ juce::uint32 SysExMultiMsgTimer::GetState() const
 void SysExMultiMsgTimer::ResetState()
 {
     const juce::ScopedLock sl(m_stateLock);
-    if (! IsBusyLocked())
+    if (!IsBusyLocked())
         m_state = Idle;
 }
 
@@ -121,7 +124,7 @@ juce::uint32 SysExMultiMsgTimer::TimeoutFor(juce::uint8 function) const
 bool SysExMultiMsgTimer::IsFastMode() const
 {
     const juce::ScopedLock sl(m_noAckLock);
-    return ! m_noAcknowledgement && GetIntervalMs() < 2;
+    return !m_noAcknowledgement && GetIntervalMs() < 2;
 }
 
 int SysExMultiMsgTimer::PeriodMs() const
@@ -135,7 +138,7 @@ TransactionPtr SysExMultiMsgTimer::MakeTransaction(const juce::MidiMessage& mess
 {
     auto transaction = std::make_shared<SysExTransaction>(timeoutMs);
     transaction->request = message;
-    if (! expectsReply)
+    if (!expectsReply)
         transaction->SetExpectedReplies(0);
     return transaction;
 }
@@ -194,7 +197,7 @@ void SysExMultiMsgTimer::StartSending(juce::uint32 intervalMs)
 void SysExMultiMsgTimer::Stop()
 {
     const juce::ScopedLock sl(m_stateLock);
-    if (! IsBusyLocked())
+    if (!IsBusyLocked())
         return;
     stopTimer();
     m_state = Stopped;
@@ -243,14 +246,10 @@ void SysExMultiMsgTimer::Step()
     {
         switch (m_inFlight->GetState())
         {
-            case SysExTransaction::Pending:
-                return;
-            case SysExTransaction::Cancelled:
-                return Finish(Stopped);
-            case SysExTransaction::Failed:
-                return Finish(TransactionFailed);
-            default:
-                break;
+            case SysExTransaction::Pending: return;
+            case SysExTransaction::Cancelled: return Finish(Stopped);
+            case SysExTransaction::Failed: return Finish(TransactionFailed);
+            default: break;
         }
         m_refusalCode = RefusalOf(*m_inFlight);
         if (m_refusalCode.load() != 0)
@@ -261,11 +260,11 @@ void SysExMultiMsgTimer::Step()
     if (m_waitingForLeadIn.exchange(false) && m_firstPeriodMs != 0)
         startTimer(PeriodMs());
 
-    if (! m_engine.IsOutputOpen())
+    if (!m_engine.IsOutputOpen())
         return Finish(m_queue.ReadPosition() < m_queue.Size() ? OutputClosed : Done);
 
     juce::MemoryBlock next;
-    if (! m_queue.Next(next))
+    if (!m_queue.Next(next))
         return Finish(Done);
 
     const juce::MidiMessage message(next.getData(), (int) next.getSize());
@@ -273,7 +272,7 @@ void SysExMultiMsgTimer::Step()
     bool expectsReply = true;
     {
         const juce::ScopedLock nl(m_noAckLock);
-        expectsReply = ! m_noAcknowledgement;
+        expectsReply = !m_noAcknowledgement;
     }
     Submit(MakeTransaction(message, TimeoutFor(function), expectsReply));
     UpdateProgress();
@@ -282,7 +281,7 @@ void SysExMultiMsgTimer::Step()
 void SysExMultiMsgTimer::handleAsyncUpdate()
 {
     const juce::ScopedLock sl(m_stepLock);
-    if (! IsFastMode())
+    if (!IsFastMode())
         return;
     if (m_waitingForLeadIn.load() && m_firstPeriodMs != 0)
         return;

@@ -76,8 +76,7 @@ private:
     void Finish(juce::uint32 state);
     // Lets go of the transaction in flight, handing it to the engine if the engine still holds it.
     void DropInFlight();
-    TransactionPtr MakeTransaction(const juce::MidiMessage& message, juce::uint32 timeoutMs,
-                                                      bool expectsReply);
+    TransactionPtr MakeTransaction(const juce::MidiMessage& message, juce::uint32 timeoutMs, bool expectsReply);
     void Submit(TransactionPtr transaction);
     juce::uint32 TimeoutFor(juce::uint8 function) const;
     juce::uint32 RefusalOf(const SysExTransaction& transaction) const;

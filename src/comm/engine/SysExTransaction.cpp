@@ -23,16 +23,22 @@ juce::uint8 SysExTransaction::GetRequestFunction() const
 juce::uint32 SysExTransaction::Update(juce::uint32 mask, juce::uint32 bits)
 {
     auto word = m_word.load();
-    while (! m_word.compare_exchange_weak(word, (word & ~mask) | (bits & mask)))
+    while (!m_word.compare_exchange_weak(word, (word & ~mask) | (bits & mask)))
     {
     }
     m_event.signal();
     return word;
 }
 
-void SysExTransaction::SetState(int newState) { Update(kStateMask, (juce::uint32) newState); }
+void SysExTransaction::SetState(int newState)
+{
+    Update(kStateMask, (juce::uint32) newState);
+}
 
-int SysExTransaction::GetStoredState() const { return (int) (m_word.load() & kStateMask); }
+int SysExTransaction::GetStoredState() const
+{
+    return (int) (m_word.load() & kStateMask);
+}
 
 int SysExTransaction::GetState() const
 {
@@ -40,11 +46,20 @@ int SysExTransaction::GetState() const
     return (word & kInEngineBit) != 0 ? Pending : (int) (word & kStateMask);
 }
 
-void SysExTransaction::SetInEngine(bool inEngine) { Update(kInEngineBit, inEngine ? kInEngineBit : 0u); }
+void SysExTransaction::SetInEngine(bool inEngine)
+{
+    Update(kInEngineBit, inEngine ? kInEngineBit : 0u);
+}
 
-bool SysExTransaction::IsInEngine() const { return (m_word.load() & kInEngineBit) != 0; }
+bool SysExTransaction::IsInEngine() const
+{
+    return (m_word.load() & kInEngineBit) != 0;
+}
 
-void SysExTransaction::Finish(int finalState) { Update(kStateMask | kInEngineBit, (juce::uint32) finalState); }
+void SysExTransaction::Finish(int finalState)
+{
+    Update(kStateMask | kInEngineBit, (juce::uint32) finalState);
+}
 
 void SysExTransaction::AddReply(const juce::MidiMessage& reply, juce::int64 nowMs)
 {
@@ -62,7 +77,7 @@ void SysExTransaction::AddReply(const juce::MidiMessage& reply, juce::int64 nowM
 bool SysExTransaction::GetReply(int index, juce::MidiMessage& reply) const
 {
     const juce::ScopedLock sl(m_lock);
-    if (! juce::isPositiveAndBelow(index, m_replies.size()))
+    if (!juce::isPositiveAndBelow(index, m_replies.size()))
         return false;
     reply = m_replies.getReference(index);
     return true;
@@ -126,33 +141,45 @@ juce::int64 SysExTransaction::MsUntilTimeout(juce::int64 nowMs) const
 void SysExTransaction::SetCancellable(bool cancellable)
 {
     auto word = m_word.load();
-    while (! m_word.compare_exchange_weak(word, cancellable ? (word | kCancellableBit) : (word & ~kCancellableBit)))
+    while (!m_word.compare_exchange_weak(word, cancellable ? (word | kCancellableBit) : (word & ~kCancellableBit)))
     {
     }
 }
 
-bool SysExTransaction::IsCancellable() const { return (m_word.load() & kCancellableBit) != 0; }
+bool SysExTransaction::IsCancellable() const
+{
+    return (m_word.load() & kCancellableBit) != 0;
+}
 
 bool SysExTransaction::RequestCancel()
 {
     auto word = m_word.load();
-    while ((word & kCancellableBit) != 0 && ! m_word.compare_exchange_weak(word, word | kCancelRequestedBit))
+    while ((word & kCancellableBit) != 0 && !m_word.compare_exchange_weak(word, word | kCancelRequestedBit))
     {
     }
     return (word & kCancellableBit) != 0;
 }
 
-bool SysExTransaction::IsCancelRequested() const { return (m_word.load() & kCancelRequestedBit) != 0; }
+bool SysExTransaction::IsCancelRequested() const
+{
+    return (m_word.load() & kCancelRequestedBit) != 0;
+}
 
 void SysExTransaction::SetOwnerFlags(juce::uint32 flags)
 {
     auto word = m_word.load();
-    while (! m_word.compare_exchange_weak(word, (word & ((1u << kOwnerFlagShift) - 1)) | (flags << kOwnerFlagShift)))
+    while (!m_word.compare_exchange_weak(word, (word & ((1u << kOwnerFlagShift) - 1)) | (flags << kOwnerFlagShift)))
     {
     }
 }
 
-juce::uint32 SysExTransaction::GetOwnerFlags() const { return m_word.load() >> kOwnerFlagShift; }
+juce::uint32 SysExTransaction::GetOwnerFlags() const
+{
+    return m_word.load() >> kOwnerFlagShift;
+}
 
-void SysExTransaction::AddOwnerFlags(juce::uint32 flags) { m_word.fetch_or(flags << kOwnerFlagShift); }
+void SysExTransaction::AddOwnerFlags(juce::uint32 flags)
+{
+    m_word.fetch_or(flags << kOwnerFlagShift);
+}
 }

@@ -22,8 +22,8 @@ public:
     // Bits the sender keeps on the transaction for its own bookkeeping; the engine never reads them.
     enum OwnerFlag : juce::uint32
     {
-        Handled = 1u << 0,       // the sender has applied the outcome
-        ReportTimeout = 1u << 1  // the sender shows an alert when the request times out
+        Handled = 1u << 0, // the sender has applied the outcome
+        ReportTimeout = 1u << 1 // the sender shows an alert when the request times out
     };
 
     static constexpr int OpenReplyCount = -1;

@@ -77,7 +77,7 @@ juce::Array<MidiPortEndpoint> JuceMidiPortBackend::AvailableOutputs()
 std::unique_ptr<OpenMidiInput> JuceMidiPortBackend::OpenInput(const juce::String& identifier, MidiInputSink& sink)
 {
     auto input = std::make_unique<JuceOpenInput>(identifier, sink);
-    if (! input->IsValid())
+    if (!input->IsValid())
         return nullptr;
     return input;
 }

@@ -20,8 +20,8 @@ struct MidiPortInfo
     bool operator==(const MidiPortInfo& other) const
     {
         return name == other.name && displayName == other.displayName && identifier == other.identifier
-            && kind == other.kind;
+               && kind == other.kind;
     }
-    bool operator!=(const MidiPortInfo& other) const { return ! operator==(other); }
+    bool operator!=(const MidiPortInfo& other) const { return !operator==(other); }
 };
 }

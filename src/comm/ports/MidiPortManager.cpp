@@ -81,7 +81,7 @@ bool MidiPortManager::OpenOutputEntry(const MidiPortInfo& entry)
 bool MidiPortManager::OpenInput(int index)
 {
     const juce::ScopedLock sl(m_inputs.listLock);
-    if (! juce::isPositiveAndBelow(index, m_inputs.list.size()))
+    if (!juce::isPositiveAndBelow(index, m_inputs.list.size()))
         return false;
     return OpenInputEntry(m_inputs.list[index]);
 }
@@ -89,13 +89,12 @@ bool MidiPortManager::OpenInput(int index)
 bool MidiPortManager::OpenOutput(int index)
 {
     const juce::ScopedLock sl(m_outputs.listLock);
-    if (! juce::isPositiveAndBelow(index, m_outputs.list.size()))
+    if (!juce::isPositiveAndBelow(index, m_outputs.list.size()))
         return false;
     return OpenOutputEntry(m_outputs.list[index]);
 }
 
-bool MidiPortManager::OpenFirstMatching(Direction& direction,
-                                        const std::function<bool(const MidiPortInfo&)>& matches,
+bool MidiPortManager::OpenFirstMatching(Direction& direction, const std::function<bool(const MidiPortInfo&)>& matches,
                                         const std::function<bool(const MidiPortInfo&)>& open)
 {
     const juce::ScopedLock sl(direction.listLock);
@@ -170,7 +169,7 @@ bool MidiPortManager::IsOutputOpen() const
 
 bool MidiPortManager::GetName(const Direction& direction, bool isOpen, bool useName, juce::String& name) const
 {
-    if (! isOpen)
+    if (!isOpen)
         return false;
     const juce::ScopedLock dl(direction.descriptionLock);
     name = useName ? direction.description.name : direction.description.displayName;
@@ -218,9 +217,15 @@ bool MidiPortManager::ListHasName(const Direction& direction, const juce::String
     return false;
 }
 
-bool MidiPortManager::HasInputPort(const juce::String& name) const { return ListHasName(m_inputs, name); }
+bool MidiPortManager::HasInputPort(const juce::String& name) const
+{
+    return ListHasName(m_inputs, name);
+}
 
-bool MidiPortManager::HasOutputPort(const juce::String& name) const { return ListHasName(m_outputs, name); }
+bool MidiPortManager::HasOutputPort(const juce::String& name) const
+{
+    return ListHasName(m_outputs, name);
+}
 
 bool MidiPortManager::Send(const juce::MidiMessage& message)
 {

@@ -130,7 +130,7 @@ void ScriptedMidiPortBackend::Record(const Port& port, const juce::MidiMessage& 
 {
     {
         const juce::ScopedLock sl(m_lock);
-        if (! port.alive)
+        if (!port.alive)
             return;
         m_sent.add(message);
     }

@@ -14,7 +14,10 @@ struct CommandIdByModel
 };
 
 // The same id for models 16, 17 and 18.
-constexpr CommandIdByModel SameId(uint16_t id) { return { id, id, id }; }
+constexpr CommandIdByModel SameId(uint16_t id)
+{
+    return { id, id, id };
+}
 
 namespace CommandIds
 {
@@ -50,7 +53,7 @@ constexpr uint32_t kAmpChannelSoftReset = 135;
 
 // Plain ids of the commands that carry one id for every model.
 constexpr uint32_t kBlockState = 1;
-constexpr uint32_t kSetValue = 9;               // 9 to 16 write a parameter and answer with its value
+constexpr uint32_t kSetValue = 9; // 9 to 16 write a parameter and answer with its value
 constexpr uint32_t kLastValueCommand = 16;
 constexpr uint32_t kResetValue = 15;
 constexpr uint32_t kSetBypass = Bypass.model16;

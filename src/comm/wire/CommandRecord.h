@@ -9,11 +9,11 @@ constexpr uint32_t kMaxCommandPayload = 1024;
 // The body of a function-1 command message, decoded.
 struct CommandRecord
 {
-    uint32_t commandId = 0;     // 14 bits used
-    uint32_t arg1 = 0;          // 14 bits used
-    uint32_t arg2 = 0;          // 14 bits used
-    uint32_t arg3 = 0;          // full 32 bits (also carries float bits)
-    uint32_t status = 0;        // 0 in a successful reply; 1 also for a malformed payload length
+    uint32_t commandId = 0; // 14 bits used
+    uint32_t arg1 = 0; // 14 bits used
+    uint32_t arg2 = 0; // 14 bits used
+    uint32_t arg3 = 0; // full 32 bits (also carries float bits)
+    uint32_t status = 0; // 0 in a successful reply; 1 also for a malformed payload length
     uint32_t payloadLength = 0; // at most kMaxCommandPayload
     std::array<uint8_t, kMaxCommandPayload> payload {};
 

@@ -9,7 +9,11 @@ namespace
 {
 constexpr size_t kNameLength = 32;
 
-enum class HighBytes { Keep, AsSpace };
+enum class HighBytes
+{
+    Keep,
+    AsSpace
+};
 
 // Payload bytes [0, limit) up to the first zero; each byte one character.
 juce::String PayloadText(const CommandRecord& record, size_t limit, HighBytes high)
@@ -21,7 +25,7 @@ juce::String PayloadText(const CommandRecord& record, size_t limit, HighBytes hi
     {
         const uint8_t byte = record.payload[i];
         text += juce::String::charToString(byte >= 0x80 && high == HighBytes::AsSpace ? juce::juce_wchar(' ')
-                                                                                        : juce::juce_wchar(byte));
+                                                                                      : juce::juce_wchar(byte));
     }
     return text;
 }
@@ -44,7 +48,8 @@ uint32_t DecodeNameReply(SysExCodec& codec, const juce::MidiMessage& reply, uint
     if (status != 0)
         return status;
     number = codec.outgoing.arg3;
-    name = FirstPayloadByteIsHigh(codec.reply) ? juce::String() : PayloadText(codec.reply, kNameLength, HighBytes::Keep);
+    name =
+        FirstPayloadByteIsHigh(codec.reply) ? juce::String() : PayloadText(codec.reply, kNameLength, HighBytes::Keep);
     return 0;
 }
 

@@ -12,9 +12,9 @@ struct ModelName
 };
 
 const ModelName kDeviceModelNameTable[] = {
-    { 0, "Sparrow" },     { 1, "Sparrow Ultra" }, { 2, "Finch" },         { 3, "Merlin" },     { 4, "Perch" },
-    { 5, "Merlin II" },   { 6, "Harrier" },       { 7, "Harrier XL" },    { 8, "Harrier XL+" }, { 10, "Perch 12" },
-    { 16, "Kestrel" },    { 17, "Osprey" },       { 18, "Osprey Mini" },  { 20, "Perch III" }, { 21, "Perch Mini" },
+    { 0, "Sparrow" },   { 1, "Sparrow Ultra" }, { 2, "Finch" },        { 3, "Merlin" },      { 4, "Perch" },
+    { 5, "Merlin II" }, { 6, "Harrier" },       { 7, "Harrier XL" },   { 8, "Harrier XL+" }, { 10, "Perch 12" },
+    { 16, "Kestrel" },  { 17, "Osprey" },       { 18, "Osprey Mini" }, { 20, "Perch III" },  { 21, "Perch Mini" },
 };
 
 juce::String VersionText(uint32_t major, uint32_t minor)
@@ -47,7 +47,15 @@ bool IsCompatibleModel(uint8_t model)
 {
     switch (model)
     {
-        case 3: case 6: case 7: case 8: case 16: case 17: case 18: case 20: case 21: return true;
+        case 3:
+        case 6:
+        case 7:
+        case 8:
+        case 16:
+        case 17:
+        case 18:
+        case 20:
+        case 21: return true;
         default: return false;
     }
 }
@@ -81,15 +89,15 @@ bool DescribeDeviceModel(const FirmwareVersionInfo& version, juce::String& name,
 
     switch (model)
     {
-        case 16: case 17: case 18: case 20: case 21:
-            firmwareText = VersionText(version.major, version.minor);
-            break;
-        case 3: case 6: case 7:
-            firmwareText = OlderFirmwareText(version);
-            break;
-        default:
-            firmwareText = FloatVersionText(version.version);
-            break;
+        case 16:
+        case 17:
+        case 18:
+        case 20:
+        case 21: firmwareText = VersionText(version.major, version.minor); break;
+        case 3:
+        case 6:
+        case 7: firmwareText = OlderFirmwareText(version); break;
+        default: firmwareText = FloatVersionText(version.version); break;
     }
     return true;
 }

@@ -22,7 +22,14 @@ struct DumpLayout
     bool skipsStatus;
 };
 
-enum class Step { Fail, Header, Data, Footer, Skip };
+enum class Step
+{
+    Fail,
+    Header,
+    Data,
+    Footer,
+    Skip
+};
 
 Step Classify(const juce::MidiMessage& message, const DumpLayout& layout)
 {
@@ -99,10 +106,8 @@ bool CollectWordDump(const CompletedDump& dump, const DumpLayout& layout, juce::
     {
         switch (Classify(reply, layout))
         {
-            case Step::Fail:
-                return false;
-            case Step::Skip:
-                break;
+            case Step::Fail: return false;
+            case Step::Skip: break;
             case Step::Header:
                 if (!onHeader(reply))
                     return false;
@@ -125,9 +130,12 @@ bool CollectWordDump(const CompletedDump& dump, const DumpLayout& layout, juce::
 }
 
 const DumpLayout kPresetLayout { { FN_PRESET_REQUEST }, FN_PRESET_HEADER, FN_PRESET_DATA, FN_PRESET_FOOTER, false };
-const DumpLayout kCabLayout { { FN_CAB_REQUEST, FN_IR_CAPTURE_REQUEST }, FN_CAB_HEADER, FN_CAB_DATA, FN_CAB_FOOTER, true };
-const DumpLayout kLumenLayout { { FN_LUMEN_IR_REQUEST, FN_IR_CAPTURE_REQUEST }, FN_LUMEN_IR_HEADER, FN_LUMEN_IR_DATA,
-                                FN_LUMEN_IR_FOOTER, true };
+const DumpLayout kCabLayout {
+    { FN_CAB_REQUEST, FN_IR_CAPTURE_REQUEST }, FN_CAB_HEADER, FN_CAB_DATA, FN_CAB_FOOTER, true
+};
+const DumpLayout kLumenLayout {
+    { FN_LUMEN_IR_REQUEST, FN_IR_CAPTURE_REQUEST }, FN_LUMEN_IR_HEADER, FN_LUMEN_IR_DATA, FN_LUMEN_IR_FOOTER, true
+};
 const DumpLayout kBlockLayout { { FN_BLOCK_REQUEST }, FN_BLOCK_HEADER, FN_BLOCK_DATA, FN_BLOCK_FOOTER, false };
 
 // Block dumps: header, data and footer messages in any order; the header's count must match the
@@ -160,11 +168,9 @@ public:
                     return false;
                 m_image.values.insert(m_image.values.end(), m_values.begin(), m_values.end());
                 return true;
-            case Step::Footer:
-                return true;
+            case Step::Footer: return true;
             case Step::Skip:
-            case Step::Fail:
-                break;
+            case Step::Fail: break;
         }
         return false;
     }

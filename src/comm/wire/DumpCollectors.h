@@ -21,8 +21,8 @@ struct CompletedDump
 // header and a footer, every message parses, and the XOR of the data words matches the footer's
 // checksum (a dump without a whole data word is consistent only with checksum 0). On false the image
 // may be partly filled; use it only after success.
-bool ParsePresetDump(const CompletedDump& dump, PresetDumpImage& image);  // request 0x03; 0x77-0x79 only
-bool ParseCabDump(const CompletedDump& dump, CabDumpImage& image);        // request 0x19 or 0x40; 0x64 skipped
+bool ParsePresetDump(const CompletedDump& dump, PresetDumpImage& image); // request 0x03; 0x77-0x79 only
+bool ParseCabDump(const CompletedDump& dump, CabDumpImage& image); // request 0x19 or 0x40; 0x64 skipped
 bool ParseLumenIrDump(const CompletedDump& dump, LumenIrDumpImage& image); // request 0x1A or 0x40; 0x64 skipped
 
 // Request 0x1F: a header, data messages and a footer; true when the header's value count equals the

@@ -9,7 +9,11 @@ namespace
 constexpr size_t kCountOffset = 6;
 constexpr size_t kValuesOffset = 8;
 
-enum class ValueForm { Word16, Value32 };
+enum class ValueForm
+{
+    Word16,
+    Value32
+};
 
 // Data message: a 14-bit count at byte 6, then count values from byte 8.
 template <typename Value>
@@ -39,11 +43,26 @@ bool IsModel6To8(uint8_t model)
 }
 }
 
-size_t MaxPresetWordsPerMessage(uint8_t model) { return IsCurrentModel(model) ? 1024 : 64; }
-size_t PresetHeaderCountGroups(uint8_t model) { return IsCurrentModel(model) ? 3 : 2; }
-size_t MaxCabValuesPerMessage(uint8_t model) { return IsCurrentModel(model) ? 256 : 32; }
-size_t MaxBlockValuesPerMessage(uint8_t model) { return IsCurrentModel(model) ? 256 : 64; }
-size_t MaxIrCaptureValuesPerMessage(uint8_t model) { return IsCurrentModel(model) ? 256 : 32; }
+size_t MaxPresetWordsPerMessage(uint8_t model)
+{
+    return IsCurrentModel(model) ? 1024 : 64;
+}
+size_t PresetHeaderCountGroups(uint8_t model)
+{
+    return IsCurrentModel(model) ? 3 : 2;
+}
+size_t MaxCabValuesPerMessage(uint8_t model)
+{
+    return IsCurrentModel(model) ? 256 : 32;
+}
+size_t MaxBlockValuesPerMessage(uint8_t model)
+{
+    return IsCurrentModel(model) ? 256 : 64;
+}
+size_t MaxIrCaptureValuesPerMessage(uint8_t model)
+{
+    return IsCurrentModel(model) ? 256 : 32;
+}
 
 bool ParseStatusReply(const juce::MidiMessage& message, StatusReply& status)
 {
@@ -260,9 +279,8 @@ bool ParseIrCaptureHeader(const juce::MidiMessage& message, IrCaptureHeader& hea
         return false;
     if (IsCurrentModel(frame.Model()))
     {
-        header.valueCount = frame.BodyHolds(6, 3)
-            ? frame.Septets(7, 1) + 128 * frame.Septets(8, 1) + 16384 * frame.Septets(6, 1)
-            : 0;
+        header.valueCount =
+            frame.BodyHolds(6, 3) ? frame.Septets(7, 1) + 128 * frame.Septets(8, 1) + 16384 * frame.Septets(6, 1) : 0;
     }
     else
     {
@@ -275,8 +293,8 @@ bool ParseIrCaptureHeader(const juce::MidiMessage& message, IrCaptureHeader& hea
 bool ParseIrCaptureData(const juce::MidiMessage& message, std::vector<uint32_t>& values)
 {
     const SysExFrameReader frame(message);
-    return ParseDataMessage(message, FN_IR_CAPTURE_DATA, MaxIrCaptureValuesPerMessage(frame.Model()), ValueForm::Value32,
-                            values);
+    return ParseDataMessage(message, FN_IR_CAPTURE_DATA, MaxIrCaptureValuesPerMessage(frame.Model()),
+                            ValueForm::Value32, values);
 }
 
 bool ParseSystemDumpHeader(const juce::MidiMessage& message, uint32_t& size)

@@ -11,7 +11,7 @@ namespace comm
 struct StatusReply
 {
     uint8_t function = 0; // the function acknowledged
-    uint8_t result = 0;   // 0 = accepted
+    uint8_t result = 0; // 0 = accepted
 };
 
 struct FirmwareVersionInfo
@@ -83,7 +83,7 @@ struct IrCaptureHeader
 struct PresetDumpImage
 {
     std::array<uint32_t, 4> header {}; // header fields 0, 1, 2 and a 0
-    juce::MemoryBlock data;            // the data words, 16-bit little-endian, in received order
+    juce::MemoryBlock data; // the data words, 16-bit little-endian, in received order
 };
 
 struct CabDumpImage

@@ -20,11 +20,17 @@ int PresetDumpReplyCount(uint8_t model)
 {
     switch (model)
     {
-        case 3: case 5: case 10: return 34;
-        case 6: case 7: case 8: return 66;
+        case 3:
+        case 5:
+        case 10: return 34;
+        case 6:
+        case 7:
+        case 8: return 66;
         case 16: return 18;
-        case 17: case 18: return 10;
-        case 20: case 21: return 6;
+        case 17:
+        case 18: return 10;
+        case 20:
+        case 21: return 6;
         default: return -1;
     }
 }

@@ -65,8 +65,7 @@ ReplyDecision MatchCurrentHeader(const juce::MidiMessage& message, const SysExFr
         }
         case 0x04:
         case FN_FIRMWARE_VERSION:
-        case FN_INFO:
-            return r == f ? Attach() : ReplyDecision();
+        case FN_INFO: return r == f ? Attach() : ReplyDecision();
         case FN_SYSTEM_HEADER:
         case FN_SYSTEM_DATA:
         case FN_SYSTEM_FOOTER:
@@ -159,8 +158,7 @@ ReplyDecision MatchCurrentHeader(const juce::MidiMessage& message, const SysExFr
             const bool parsed = ParseCabDumpHeader(message, header);
             return HeaderReply(parsed, t, CeilDiv(header.valueCount, 256));
         }
-        default:
-            return {};
+        default: return {};
     }
 }
 
@@ -183,11 +181,36 @@ ReplyDecision MatchOlderHeader(const juce::MidiMessage& message, const SysExFram
     const auto when = [](bool matches) { return matches ? Attach() : ReplyDecision(); };
     switch (f)
     {
-        case 0x01: case 0x08: case 0x0E: case 0x0F: case 0x11: case 0x12: case 0x13: case 0x14: case 0x15:
-        case 0x16: case 0x17: case 0x18: case 0x1A: case 0x1C: case 0x20: case 0x23: case 0x28: case 0x2A:
-        case 0x2F: case 0x30: case 0x31: case 0x35: case 0x36: case 0x38: case 0x39: case 0x3A: case 0x44:
-        case 0x45: case 0x47: case 0x48:
-            return when(r == f);
+        case 0x01:
+        case 0x08:
+        case 0x0E:
+        case 0x0F:
+        case 0x11:
+        case 0x12:
+        case 0x13:
+        case 0x14:
+        case 0x15:
+        case 0x16:
+        case 0x17:
+        case 0x18:
+        case 0x1A:
+        case 0x1C:
+        case 0x20:
+        case 0x23:
+        case 0x28:
+        case 0x2A:
+        case 0x2F:
+        case 0x30:
+        case 0x31:
+        case 0x35:
+        case 0x36:
+        case 0x38:
+        case 0x39:
+        case 0x3A:
+        case 0x44:
+        case 0x45:
+        case 0x47:
+        case 0x48: return when(r == f);
         case 0x02: return when(OneOf(r, { 0x02, 0x2E }));
         case 0x07: return when(OneOf(r, { 0x07, 0x3B }));
         case 0x29: return when(OneOf(r, { 0x0E, 0x29 }));
@@ -206,7 +229,9 @@ ReplyDecision MatchOlderHeader(const juce::MidiMessage& message, const SysExFram
                 return Attach();
             return AttachAndExpect(OlderPrefixCount(message, currentModel));
         }
-        case 0x61: case 0x62: case 0x63:
+        case 0x61:
+        case 0x62:
+        case 0x63:
         {
             if (r != FN_SYSTEM_REQUEST)
                 return {};
@@ -222,8 +247,12 @@ ReplyDecision MatchOlderHeader(const juce::MidiMessage& message, const SysExFram
                 return {};
             return r == FN_BLOCK_REQUEST ? AttachAndExpect(1) : Attach();
         }
-        case 0x67: case 0x68: case 0x69: return when(r == FN_IR_CAPTURE_REQUEST);
-        case FN_BLOCK_HEADER: case FN_BLOCK_DATA: case FN_BLOCK_FOOTER:
+        case 0x67:
+        case 0x68:
+        case 0x69: return when(r == FN_IR_CAPTURE_REQUEST);
+        case FN_BLOCK_HEADER:
+        case FN_BLOCK_DATA:
+        case FN_BLOCK_FOOTER:
         {
             if (r != FN_BLOCK_REQUEST)
                 return {};
@@ -232,12 +261,14 @@ ReplyDecision MatchOlderHeader(const juce::MidiMessage& message, const SysExFram
                 return AttachAndExpect(header.valueCount / 64 + 3);
             return Attach();
         }
-        case FN_PRESET_HEADER: case FN_PRESET_DATA: case FN_PRESET_FOOTER:
-            return when(OneOf(r, { FN_PRESET_REQUEST, FN_PRESET_PREFIX, FN_NAM_REQUEST }));
-        case FN_CAB_HEADER: case FN_CAB_DATA: case FN_CAB_FOOTER:
+        case FN_PRESET_HEADER:
+        case FN_PRESET_DATA:
+        case FN_PRESET_FOOTER: return when(OneOf(r, { FN_PRESET_REQUEST, FN_PRESET_PREFIX, FN_NAM_REQUEST }));
+        case FN_CAB_HEADER:
+        case FN_CAB_DATA:
+        case FN_CAB_FOOTER:
             return when(OneOf(r, { FN_CAB_REQUEST, FN_IR_CAPTURE_REQUEST, FN_CAB_ALT_REQUEST, FN_PRESET_PREFIX }));
-        default:
-            return {};
+        default: return {};
     }
 }
 }

@@ -8,14 +8,14 @@ namespace comm
 struct InFlightTransaction
 {
     const juce::MidiMessage& request;
-    int repliesHeld;     // replies attached so far
+    int repliesHeld; // replies attached so far
     int expectedReplies; // the current count that completes it (-1 while open)
 };
 
 struct ReplyDecision
 {
-    bool isReply = false;          // attach the message to the transaction in flight
-    bool changesExpected = false;  // set the transaction's expectedReplies to expectedReplies first
+    bool isReply = false; // attach the message to the transaction in flight
+    bool changesExpected = false; // set the transaction's expectedReplies to expectedReplies first
     int expectedReplies = 0;
 };
 

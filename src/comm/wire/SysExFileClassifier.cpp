@@ -13,16 +13,16 @@ namespace
 {
 struct MessageCounts
 {
-    int prefixes = 0;   // X, 0x46
+    int prefixes = 0; // X, 0x46
     int namHeaders = 0; // N1, 0x54
     int namFooters = 0; // N2, 0x56
-    int irHeaders = 0;  // H, 0x5A and 0x7A
-    int irFooters = 0;  // T, 0x5C and 0x7C
-    int presets = 0;    // P, 0x77
+    int irHeaders = 0; // H, 0x5A and 0x7A
+    int irFooters = 0; // T, 0x5C and 0x7C
+    int presets = 0; // P, 0x77
     int presetEnds = 0; // F, 0x79
     int firmwareFirsts = 0; // D, 0x7D
-    int firmwareLasts = 0;  // E, 0x7F
-    bool system = false;    // S
+    int firmwareLasts = 0; // E, 0x7F
+    bool system = false; // S
 };
 
 // An older model's system data comes as preset headers whose field 0 names the system area.
@@ -45,8 +45,10 @@ void Count(const uint8_t* message, size_t size, uint8_t fileModel, MessageCounts
         case FN_PRESET_PREFIX: ++counts.prefixes; break;
         case FN_NAM_HEADER: ++counts.namHeaders; break;
         case FN_NAM_FOOTER: ++counts.namFooters; break;
-        case FN_LUMEN_IR_HEADER: case FN_CAB_HEADER: ++counts.irHeaders; break;
-        case FN_LUMEN_IR_FOOTER: case FN_CAB_FOOTER: ++counts.irFooters; break;
+        case FN_LUMEN_IR_HEADER:
+        case FN_CAB_HEADER: ++counts.irHeaders; break;
+        case FN_LUMEN_IR_FOOTER:
+        case FN_CAB_FOOTER: ++counts.irFooters; break;
         case FN_PRESET_FOOTER: ++counts.presetEnds; break;
         case FN_FIRMWARE_HEADER: ++counts.firmwareFirsts; break;
         case FN_FIRMWARE_FOOTER: ++counts.firmwareLasts; break;
@@ -87,7 +89,12 @@ SysExFileKind Decide(const MessageCounts& c)
 }
 
 // Where a piece of a bank goes.
-enum class BankItem { None, Preset, Cab };
+enum class BankItem
+{
+    None,
+    Preset,
+    Cab
+};
 
 bool AddBankPiece(const juce::MemoryBlock& piece, BankItem& open, bool& closed, PresetPrefix& prefix,
                   std::vector<juce::MemoryBlock>& blocks)
@@ -115,8 +122,7 @@ bool AddBankPiece(const juce::MemoryBlock& piece, BankItem& open, bool& closed, 
     std::vector<uint32_t> values;
     switch (frame.Function())
     {
-        case FN_PRESET_PREFIX:
-            return ParseStatusF(message, prefix);
+        case FN_PRESET_PREFIX: return ParseStatusF(message, prefix);
         case FN_PRESET_HEADER:
         {
             PresetDumpHeader header;
@@ -166,7 +172,7 @@ bool SplitSysExBank(const uint8_t* bytes, size_t length, uint8_t model, PresetPr
     for (const juce::MemoryBlock& piece : pieces)
     {
         ok = piece.getSize() <= static_cast<size_t>(std::numeric_limits<int>::max())
-            && AddBankPiece(piece, open, closed, readPrefix, blocks);
+             && AddBankPiece(piece, open, closed, readPrefix, blocks);
         if (!ok)
             break;
     }

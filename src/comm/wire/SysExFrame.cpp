@@ -32,7 +32,7 @@ uint8_t SysExChecksum(const uint8_t* data, size_t count)
 bool HasMakerHeader(const uint8_t* data, size_t size)
 {
     return data != nullptr && size >= 4 && data[0] == kSysExStart && data[1] == kManufacturerId[0]
-        && data[2] == kManufacturerId[1] && data[3] == kManufacturerId[2];
+           && data[2] == kManufacturerId[1] && data[3] == kManufacturerId[2];
 }
 
 size_t LeadingMessageLength(const uint8_t* data, size_t size)

@@ -3,8 +3,7 @@
 
 namespace comm
 {
-SysExFrameReader::SysExFrameReader(const uint8_t* data, size_t size)
-    : m_data(data), m_size(data != nullptr ? size : 0)
+SysExFrameReader::SysExFrameReader(const uint8_t* data, size_t size) : m_data(data), m_size(data != nullptr ? size : 0)
 {
 }
 

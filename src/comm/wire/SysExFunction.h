@@ -8,12 +8,15 @@ constexpr uint8_t kManufacturerId[3] = { 0x00, 0x6E, 0x2B };
 
 // Model bytes.
 constexpr uint8_t MODEL_KESTREL = 16;
-constexpr uint8_t MODEL_ANY = 0x7F;          // addresses any model; used only by the device probe
-constexpr uint8_t MODEL_SCAN_MAKER = 254;    // scanner wildcard: any model of this maker
-constexpr uint8_t MODEL_SCAN_ANY = 255;      // scanner wildcard: any SysEx message
-constexpr uint8_t kFirstCurrentModel = 16;   // models below this use the older layouts
+constexpr uint8_t MODEL_ANY = 0x7F; // addresses any model; used only by the device probe
+constexpr uint8_t MODEL_SCAN_MAKER = 254; // scanner wildcard: any model of this maker
+constexpr uint8_t MODEL_SCAN_ANY = 255; // scanner wildcard: any SysEx message
+constexpr uint8_t kFirstCurrentModel = 16; // models below this use the older layouts
 
-inline bool IsCurrentModel(uint8_t model) { return model >= kFirstCurrentModel; }
+inline bool IsCurrentModel(uint8_t model)
+{
+    return model >= kFirstCurrentModel;
+}
 
 // The function byte (byte 5) of every message.
 enum SysExFunction : uint8_t

@@ -29,7 +29,7 @@ bool SysExScanner::Init(const uint8_t* data, size_t length, uint8_t model)
 bool SysExScanner::PatternAt(size_t index) const
 {
     return index + m_patternLength <= m_data.size()
-        && std::memcmp(m_data.data() + index, m_pattern, m_patternLength) == 0;
+           && std::memcmp(m_data.data() + index, m_pattern, m_patternLength) == 0;
 }
 
 size_t SysExScanner::FindPattern(size_t from) const

@@ -14,11 +14,11 @@ struct CheckBoxProps
     int fontSize = 10;
     int maxLines = 1;
     int textJustify = juce::Justification::centredLeft;
-    juce::Colour focusedOutlineColor{ 0xFFD3D3D3 };
-    juce::Colour textColor{ 0xFF000000 };
-    juce::Colour buttonColor{ 0xFFBBBBFF };
-    juce::Colour tickColor{ 0xFF000000 };
-    juce::Colour tickDisabledColor{ 0xFF555555 };
+    juce::Colour focusedOutlineColor { 0xFFD3D3D3 };
+    juce::Colour textColor { 0xFF000000 };
+    juce::Colour buttonColor { 0xFFBBBBFF };
+    juce::Colour tickColor { 0xFF000000 };
+    juce::Colour tickDisabledColor { 0xFF555555 };
     bool squareTickBox = false;
     bool leftTickBox = true;
     float disabledOpacity = 0.5f;

@@ -41,8 +41,8 @@ public:
     std::unique_ptr<juce::Label> captionLabel;
     juce::Rectangle<int> captionArea;
     float captionFontSize = 10.0f;
-    juce::Colour captionNormal{ 0xFF000000 }, captionOver{ 0xFF000000 }, captionDown{ 0xFF000000 };
-    std::unique_ptr<controls::MenuItemDef[]> menuTable;        // right-click menu, ended by a table-end row
+    juce::Colour captionNormal { 0xFF000000 }, captionOver { 0xFF000000 }, captionDown { 0xFF000000 };
+    std::unique_ptr<controls::MenuItemDef[]> menuTable; // right-click menu, ended by a table-end row
     juce::ApplicationCommandManager* commandManager = nullptr; // not owned
     bool postOnRelease = false;
     bool useOpacity = false;

@@ -59,7 +59,7 @@ void LUMPaintedButton::SetProperties(const controls::PaintedButtonProps& r)
         hasOverColours = true;
     }
     for (auto [from, to] :
-         { std::pair{ &r.fillNormal, &fillNormal }, { &r.fillDown, &fillDown }, { &r.fillOver, &fillOver } })
+         { std::pair { &r.fillNormal, &fillNormal }, { &r.fillDown, &fillDown }, { &r.fillOver, &fillOver } })
         if (from->gradient)
             *to = *from;
     useFocusRing = r.useFocusRing;

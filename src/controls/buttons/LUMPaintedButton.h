@@ -38,10 +38,10 @@ public:
 
     float cornerSize = 6.0f;
     float borderThickness = 2.0f;
-    juce::Colour borderNormal{ 0xFF00674C }, borderOver{ 0xFF00674C }, borderDown{ 0xFF00674C };
-    controls::ButtonFill fillNormal{ false, juce::Colour(0xFF113A2F), juce::Colour(0xFF113A2F) };
+    juce::Colour borderNormal { 0xFF00674C }, borderOver { 0xFF00674C }, borderDown { 0xFF00674C };
+    controls::ButtonFill fillNormal { false, juce::Colour(0xFF113A2F), juce::Colour(0xFF113A2F) };
     controls::ButtonFill fillOver = fillNormal, fillDown = fillNormal;
-    juce::Colour captionNormal{ 0xFFF5F5F5 }, captionOver{ 0xFFF5F5F5 }, captionDown{ 0xFFF5F5F5 };
+    juce::Colour captionNormal { 0xFFF5F5F5 }, captionOver { 0xFFF5F5F5 }, captionDown { 0xFFF5F5F5 };
     bool hasOverColours = false;
     bool hasPressedColours = false;
     juce::Colour borderPressed, fillPressed, captionPressed;

@@ -117,8 +117,8 @@ bool LUMToggleButton::keyPressed(const juce::KeyPress& key)
         SetOn(true);
     else if (code == juce::KeyPress::downKey && arrowKeys && on && active)
         SetOn(false);
-    else if ((code == juce::KeyPress::spaceKey && spaceKey && active) ||
-             (code == juce::KeyPress::returnKey && returnKey && active))
+    else if ((code == juce::KeyPress::spaceKey && spaceKey && active)
+             || (code == juce::KeyPress::returnKey && returnKey && active))
         Flip();
     else
         return false;

@@ -9,12 +9,12 @@ struct ToggleTextItem
     juce::Rectangle<int> bounds;
     int justification = juce::Justification::centred;
     juce::Font font;
-    juce::Colour colour{ 0xFF000000 };
+    juce::Colour colour { 0xFF000000 };
     float fontHeight = 12.0f;
     juce::String text;
     bool useStateColours = false;
-    juce::Colour normalColour{ 0xFF000000 }, overColour{ 0xFF000000 }, pressedColour{ 0xFF000000 },
-        onColour{ 0xFF000000 };
+    juce::Colour normalColour { 0xFF000000 }, overColour { 0xFF000000 }, pressedColour { 0xFF000000 },
+        onColour { 0xFF000000 };
 };
 
 // A parameter-bound on/off widget drawn from two state images, a modifier image and up to four texts.
@@ -59,7 +59,7 @@ public:
     bool arrowKeys = true, spaceKey = true, returnKey = true;
     bool fadeWhenDisabled = true;
     bool drawBackground = false;
-    juce::Colour backgroundColour{ 0xFFFFFFFF };
+    juce::Colour backgroundColour { 0xFFFFFFFF };
 
 private:
     bool UsesStateColours() const;

@@ -140,7 +140,8 @@ void RectTextButton::PaintShape(juce::Graphics& g, const RectButtonShape& s) con
         case RectButtonShape::RectLine:
             s.radius != 0.0f ? g.drawRoundedRectangle(r, s.radius, s.lineThickness) : g.drawRect(r, s.lineThickness);
             break;
-        case RectButtonShape::RectPath: {
+        case RectButtonShape::RectPath:
+        {
             juce::Path path;
             path.addRoundedRectangle(r.getX(), r.getY(), r.getWidth(), r.getHeight(), s.cornerWidth, s.cornerHeight,
                                      s.cornerTopLeft, s.cornerTopRight, s.cornerBottomLeft, s.cornerBottomRight);
@@ -149,7 +150,8 @@ void RectTextButton::PaintShape(juce::Graphics& g, const RectButtonShape& s) con
         }
         case RectButtonShape::EllipseFill: g.fillEllipse(r); break;
         case RectButtonShape::EllipseLine: g.drawEllipse(r, s.lineThickness); break;
-        case RectButtonShape::DownArrow: {
+        case RectButtonShape::DownArrow:
+        {
             juce::Path arrow;
             arrow.addTriangle(r.getX(), r.getY(), r.getRight(), r.getY(), r.getCentreX(), r.getBottom());
             g.fillPath(arrow);

@@ -16,7 +16,7 @@ struct RectButtonShape
     };
 
     juce::Rectangle<float> bounds;
-    juce::Colour colour{ 0xFF000000 }; // transparent black: not drawn
+    juce::Colour colour { 0xFF000000 }; // transparent black: not drawn
     float opacity = 1.0f;
     bool mouseOver = false;
     int type = RectFill;
@@ -30,14 +30,14 @@ struct RectButtonShape
 struct RectButtonLabel
 {
     juce::String text;
-    juce::Colour colour{ 0xFF000000 };
+    juce::Colour colour { 0xFF000000 };
     int justification = juce::Justification::centred;
     juce::Font font;
     float fontHeight = 12.0f;
     juce::Rectangle<float> bounds;
     bool mouseOver = false;
     bool useDropShadow = false;
-    juce::Colour shadowColour{ 0xFF000000 };
+    juce::Colour shadowColour { 0xFF000000 };
     juce::Point<int> shadowOffset;
     int shadowRadius = 4;
 };

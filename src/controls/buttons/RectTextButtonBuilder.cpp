@@ -6,7 +6,7 @@ namespace controls
 {
 int RectShapeTypeFromName(const juce::String& name)
 {
-    const juce::StringArray names{
+    const juce::StringArray names {
         "rect_fill", "rect_line", "rect_path", "ellipse_fill", "ellipse_line", "down_arrow"
     };
     return juce::jmax(0, names.indexOf(name));
@@ -14,7 +14,7 @@ int RectShapeTypeFromName(const juce::String& name)
 
 int RectButtonStateFromName(const juce::String& name)
 {
-    const juce::StringArray names{ "buttonNormal", "buttonOver", "buttonDown" };
+    const juce::StringArray names { "buttonNormal", "buttonOver", "buttonDown" };
     return names.indexOf(name);
 }
 
@@ -22,7 +22,7 @@ int RectButtonStateFromName(const juce::String& name)
 static juce::Array<int> StatesOf(const WidgetSkinReader& in)
 {
     const int state = RectButtonStateFromName(in.Text("btnState"));
-    return state >= 0 ? juce::Array<int>{ state } : juce::Array<int>{ 0, 1, 2 };
+    return state >= 0 ? juce::Array<int> { state } : juce::Array<int> { 0, 1, 2 };
 }
 
 static juce::Rectangle<float> LabelBounds(const WidgetSkinReader& in, const juce::Component& button)

@@ -33,10 +33,9 @@ void LUMRotaryKnob::AttachReadout(const juce::Rectangle<int>& bounds, const juce
 
 void LUMRotaryKnob::AttachReadout(const KnobIndicatorProps& p)
 {
-    auto field = std::make_unique<KestrelReadout>(p.bounds.getX(), p.bounds.getY(), p.bounds.getWidth(),
-                                                  p.bounds.getHeight(), juce::String(), p.backgroundImage, &p.font,
-                                                  p.textColour, juce::Justification(p.justification), p.textRect,
-                                                  p.fontHeight);
+    auto field = std::make_unique<KestrelReadout>(
+        p.bounds.getX(), p.bounds.getY(), p.bounds.getWidth(), p.bounds.getHeight(), juce::String(), p.backgroundImage,
+        &p.font, p.textColour, juce::Justification(p.justification), p.textRect, p.fontHeight);
     field->minHorizontalScale = p.minHorizontalScale;
     field->backgroundColour = p.backgroundColour;
     field->editOnly = p.editOnly;

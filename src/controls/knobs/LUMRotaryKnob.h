@@ -109,5 +109,5 @@ protected:
 private:
     void ApplyDisableMarker(const juce::String& text);
 
-    controls::OwnedReadout readout{ *this, *this };
+    controls::OwnedReadout readout { *this, *this };
 };

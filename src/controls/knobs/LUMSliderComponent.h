@@ -87,12 +87,12 @@ public:
     int labelJustification = juce::Justification::centred;
     juce::Font labelFont;
     float labelFontHeight = 12.0f;
-    juce::Colour labelTextColour{ 0xFFFFFFFF };
+    juce::Colour labelTextColour { 0xFFFFFFFF };
     juce::Colour labelBackground;
     int fillMode = 0;
     juce::Rectangle<float> fillRect;
     float fillCornerSize = 1.0f;
-    juce::Colour fillColour{ 0xFF000000 };
+    juce::Colour fillColour { 0xFF000000 };
     float fillAlphaDisabled = 0.6f;
     float fillCentre = 0.5f;
     std::unique_ptr<LUMSliderButton> handle;
@@ -101,5 +101,5 @@ public:
 
 private:
     float value = 0.0f;
-    controls::OwnedReadout readout{ *this, *this };
+    controls::OwnedReadout readout { *this, *this };
 };

@@ -24,11 +24,20 @@ void OwnedReadout::CancelEdit()
         m_readout->HideEditor();
 }
 
-bool OwnedReadout::IsEditing() const { return m_readout != nullptr && m_readout->IsEditing(); }
+bool OwnedReadout::IsEditing() const
+{
+    return m_readout != nullptr && m_readout->IsEditing();
+}
 
-float OwnedReadout::Number() const { return m_readout != nullptr ? m_readout->GetValue() : 0.0f; }
+float OwnedReadout::Number() const
+{
+    return m_readout != nullptr ? m_readout->GetValue() : 0.0f;
+}
 
-juce::String OwnedReadout::Text() const { return m_readout != nullptr ? m_readout->GetText() : juce::String(); }
+juce::String OwnedReadout::Text() const
+{
+    return m_readout != nullptr ? m_readout->GetText() : juce::String();
+}
 
 void OwnedReadout::SetText(const juce::String& text)
 {

@@ -33,7 +33,7 @@ public:
 
     bool vertical = true;
     juce::Rectangle<int> windowBounds;
-    juce::Colour backgroundColour{ 0xFF808080 }, stripeColour{ 0xFFFFFFFF }, dotColour{ 0xFF808080 }, dotOverColour;
+    juce::Colour backgroundColour { 0xFF808080 }, stripeColour { 0xFFFFFFFF }, dotColour { 0xFF808080 }, dotOverColour;
     int stripeWidth = 5, dotWidth = 5, dotHeight = 5;
     double defaultPosition = 0.0;
     bool mouseOver = false;

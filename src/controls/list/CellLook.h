@@ -11,8 +11,8 @@ struct CellLookInputs
     bool hovered = false;
     bool dragOver = false;
     bool blank = false;
-    bool hoverOverlay = false;        // the list draws hovering as an overlay
-    bool listUnfocused = false;       // unfocused selection enabled and the list lacks focus
+    bool hoverOverlay = false; // the list draws hovering as an overlay
+    bool listUnfocused = false; // unfocused selection enabled and the list lacks focus
     juce::Colour unfocusedSelectionColour;
     juce::Colour hoverColour, selectedColour, selectedHoverColour;
     juce::Colour numberColour, numberSelectedColour;

@@ -28,7 +28,8 @@ GridShape ComputeGrid(int mode, int layoutCount, int count, int viewportHeight, 
     switch (mode)
     {
         case (int) ListLayoutMode::FitRows:
-            grid.rowsPerColumn = juce::jmax(1, juce::jmax(viewportHeight - scrollBarThickness, 0) / juce::jmax(1, cellHeight));
+            grid.rowsPerColumn =
+                juce::jmax(1, juce::jmax(viewportHeight - scrollBarThickness, 0) / juce::jmax(1, cellHeight));
             grid.columns = CeilDiv(count, grid.rowsPerColumn);
             break;
         case (int) ListLayoutMode::FixedColumns:
@@ -39,8 +40,7 @@ GridShape ComputeGrid(int mode, int layoutCount, int count, int viewportHeight, 
             grid.rowsPerColumn = fixed;
             grid.columns = CeilDiv(count, fixed);
             break;
-        default:
-            break;
+        default: break;
     }
     return grid;
 }
@@ -98,7 +98,8 @@ ContentMeasures MeasureItems(const std::vector<const SLC_ITEM*>& items, const Li
         if (m.columnWidths.size() < item->columns.size())
             m.columnWidths.resize(item->columns.size(), 0);
         for (size_t j = 0; j < item->columns.size(); ++j)
-            m.columnWidths[j] = juce::jmax(m.columnWidths[j], ColumnContentWidth(item->columns[j], fonts.column, cellHeight));
+            m.columnWidths[j] =
+                juce::jmax(m.columnWidths[j], ColumnContentWidth(item->columns[j], fonts.column, cellHeight));
     }
     for (size_t j = 0; j < m.columnWidths.size(); ++j)
         m.columnWidths[j] = juce::jmax(m.columnWidths[j], minimumColumnWidths[(int) j]) + columnPadding;

@@ -33,8 +33,14 @@ struct GridShape
 GridShape ComputeGrid(int mode, int layoutCount, int count, int viewportHeight, int scrollBarThickness, int cellHeight);
 
 // Row and column of a cell index in a grid filled column by column.
-inline int RowOf(int index, int rowsPerColumn) { return rowsPerColumn > 0 ? index % rowsPerColumn : 0; }
-inline int ColumnOf(int index, int rowsPerColumn) { return rowsPerColumn > 0 ? index / rowsPerColumn : 0; }
+inline int RowOf(int index, int rowsPerColumn)
+{
+    return rowsPerColumn > 0 ? index % rowsPerColumn : 0;
+}
+inline int ColumnOf(int index, int rowsPerColumn)
+{
+    return rowsPerColumn > 0 ? index / rowsPerColumn : 0;
+}
 
 // Where a cell sits in the content: every row one pixel below a multiple of the cell height.
 inline juce::Point<int> CellOrigin(int row, int column, int cellWidth, int cellHeight)

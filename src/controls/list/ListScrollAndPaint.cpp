@@ -102,6 +102,7 @@ void LumScrollableListCtrl::PaintOverCells(juce::Graphics& g)
     }
     g.setColour(groupOutlineColour);
     for (const auto& r : GroupOutlineRects(bounds, cellColumns, groupSize))
-        g.drawRoundedRectangle((float) r.getX() + 0.5f, (float) r.getY() + 0.5f, (float) juce::jmax(r.getWidth() - 1, 0),
-                               (float) juce::jmax(r.getHeight() - 1, 0), groupOutlineCornerSize, 1.0f);
+        g.drawRoundedRectangle((float) r.getX() + 0.5f, (float) r.getY() + 0.5f,
+                               (float) juce::jmax(r.getWidth() - 1, 0), (float) juce::jmax(r.getHeight() - 1, 0),
+                               groupOutlineCornerSize, 1.0f);
 }

@@ -226,7 +226,8 @@ int ListSelectionModel::MoveAcross(bool forward)
     const auto first = FirstSelected();
     if (first >= 0 && !m_blank[(size_t) first])
     {
-        const auto column = juce::jlimit(0, juce::jmax(0, m_grid.columns - 1), ColumnOf(first, rows) + (forward ? 1 : -1));
+        const auto column =
+            juce::jlimit(0, juce::jmax(0, m_grid.columns - 1), ColumnOf(first, rows) + (forward ? 1 : -1));
         return FinishMove(RowOf(first, rows), column, first);
     }
     if (Count() == 0)

@@ -315,7 +315,8 @@ void LumScrollableListCtrl::StoreItemOf(const ScrollableListCell& cell)
 
 GridShape LumScrollableListCtrl::ApplyGrid(int count)
 {
-    const auto grid = ComputeGrid(layoutMode, layoutCount, count, viewport.getHeight(), ScrollBarThickness(), cellHeight);
+    const auto grid =
+        ComputeGrid(layoutMode, layoutCount, count, viewport.getHeight(), ScrollBarThickness(), cellHeight);
     rowsPerColumn = grid.rowsPerColumn;
     columns = grid.columns;
     area.setBounds(0, 0, columns * cellWidth, rowsPerColumn * cellHeight);
@@ -340,8 +341,10 @@ void LumScrollableListCtrl::SetItems(const juce::Array<const SLC_ITEM*>& items)
     }
     effectiveBadgeWidth = anyBadge ? badgeAreaWidth : 0;
     const auto chosenColumnHeight = useColumnFont ? columnFontHeight : nameFontHeight;
-    cellHeight = EffectiveCellHeight(configuredCellHeight, numberFontHeight, nameFontHeight, chosenColumnHeight, anyColumns);
-    uniformMeasures = MeasureItems(itemList, MeasureFonts(), cellHeight, minimumColumnWidths, columnPadding, &textWidths);
+    cellHeight =
+        EffectiveCellHeight(configuredCellHeight, numberFontHeight, nameFontHeight, chosenColumnHeight, anyColumns);
+    uniformMeasures =
+        MeasureItems(itemList, MeasureFonts(), cellHeight, minimumColumnWidths, columnPadding, &textWidths);
     cellWidth = Frame().WidthFor(uniformMeasures);
     if (IsFitMode())
         cellWidth = FitModeWidth(viewport.getWidth(), ScrollBarThickness(), cellWidth);

@@ -106,8 +106,8 @@ void ScrollableListCell::paint(juce::Graphics& g)
         const auto side = item.imageSize;
         const auto x = juce::jmax(item.imageAreaWidth / 2 - side / 2, 0);
         const auto y = juce::jmax(H / 2 - side / 2, 0);
-        item.image->drawWithin(g, juce::Rectangle<int>(x, y, side, side).toFloat(), juce::RectanglePlacement::stretchToFit,
-                               getAlpha());
+        item.image->drawWithin(g, juce::Rectangle<int>(x, y, side, side).toFloat(),
+                               juce::RectanglePlacement::stretchToFit, getAlpha());
     }
 }
 
@@ -116,7 +116,8 @@ void ScrollableListCell::PaintBadge(juce::Graphics& g, const LumScrollableListCt
     const auto numberAtHeight = numberFont.withHeight(numberFontHeight);
     const auto font = (list != nullptr && list->badgeFontEnabled) ? list->badgeFont.withHeight(list->badgeFontHeight)
                                                                   : numberFont.withHeight(0.75f * numberFontHeight);
-    const auto baseline = juce::roundToInt(numberAtHeight.getAscent() + ((float) getHeight() - numberFontHeight) * 0.5f);
+    const auto baseline =
+        juce::roundToInt(numberAtHeight.getAscent() + ((float) getHeight() - numberFontHeight) * 0.5f);
     const auto x = !badgeArea.isEmpty()
                        ? badgeArea.getX()
                        : imageArea.getX() - CeilTextWidth(font, item.badgeText) / 2 + imageArea.getWidth() / 2;

@@ -22,8 +22,7 @@ void BuildMenuFromTable(juce::PopupMenu* menu, const MenuItemDef* table,
     // Open submenus with their titles; the caller's menu sits below them all.
     std::vector<std::pair<juce::PopupMenu, juce::String>> open;
     const auto current = [&]() -> juce::PopupMenu& { return open.empty() ? *menu : open.back().first; };
-    const auto closeSubmenu = [&]
-    {
+    const auto closeSubmenu = [&] {
         auto finished = std::move(open.back());
         open.pop_back();
         current().addSubMenu(finished.second, std::move(finished.first));
@@ -33,9 +32,7 @@ void BuildMenuFromTable(juce::PopupMenu* menu, const MenuItemDef* table,
     {
         switch (row->id)
         {
-            case SubmenuBegin:
-                open.emplace_back(juce::PopupMenu(), MenuText(row->name));
-                break;
+            case SubmenuBegin: open.emplace_back(juce::PopupMenu(), MenuText(row->name)); break;
             case SubmenuEnd:
             {
                 if (open.empty())
@@ -48,9 +45,7 @@ void BuildMenuFromTable(juce::PopupMenu* menu, const MenuItemDef* table,
                 while (!open.empty())
                     closeSubmenu();
                 return;
-            case Separator:
-                current().addSeparator();
-                break;
+            case Separator: current().addSeparator(); break;
             default:
             {
                 const auto id = static_cast<int>(row->id);

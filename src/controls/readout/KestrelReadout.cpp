@@ -18,9 +18,9 @@ private:
     KestrelReadout& m_owner;
 };
 
-KestrelReadout::KestrelReadout(int x, int y, int width, int height, const juce::String& name,
-                               const juce::Image& image, const juce::Font* givenFont, juce::Colour colour,
-                               juce::Justification just, const juce::Rectangle<int>& rect, float fontHeight)
+KestrelReadout::KestrelReadout(int x, int y, int width, int height, const juce::String& name, const juce::Image& image,
+                               const juce::Font* givenFont, juce::Colour colour, juce::Justification just,
+                               const juce::Rectangle<int>& rect, float fontHeight)
     : juce::Component(name), textColour(colour), hoverTextColour(colour), justification(just)
 {
     if (givenFont != nullptr)
@@ -93,9 +93,15 @@ void KestrelReadout::SetUnitText(const juce::String& unit)
     unitText = unit;
 }
 
-bool KestrelReadout::IsEditing() const { return m_label->isBeingEdited(); }
+bool KestrelReadout::IsEditing() const
+{
+    return m_label->isBeingEdited();
+}
 
-juce::TextEditor* KestrelReadout::GetEditor() const { return m_label->getCurrentTextEditor(); }
+juce::TextEditor* KestrelReadout::GetEditor() const
+{
+    return m_label->getCurrentTextEditor();
+}
 
 void KestrelReadout::ShowEditor()
 {
@@ -132,7 +138,9 @@ void KestrelReadout::InstallInputFilter()
 
 void KestrelReadout::editorShown(juce::Label*, juce::TextEditor& editor)
 {
-    const auto ownOr = [this](int id, juce::Colour fallback) { return isColourSpecified(id) ? findColour(id) : fallback; };
+    const auto ownOr = [this](int id, juce::Colour fallback) {
+        return isColourSpecified(id) ? findColour(id) : fallback;
+    };
     editor.setColour(juce::TextEditor::focusedOutlineColourId, juce::Colour());
     editor.setColour(juce::TextEditor::textColourId, ownOr(juce::TextEditor::textColourId, juce::Colour(0xFF000000)));
     editor.setColour(juce::TextEditor::backgroundColourId,
@@ -215,8 +223,14 @@ void KestrelReadout::SetHover(bool state)
     repaint();
 }
 
-void KestrelReadout::mouseEnter(const juce::MouseEvent&) { SetHover(true); }
-void KestrelReadout::mouseExit(const juce::MouseEvent&) { SetHover(false); }
+void KestrelReadout::mouseEnter(const juce::MouseEvent&)
+{
+    SetHover(true);
+}
+void KestrelReadout::mouseExit(const juce::MouseEvent&)
+{
+    SetHover(false);
+}
 
 void KestrelReadout::mouseDown(const juce::MouseEvent& e)
 {

@@ -4,10 +4,9 @@ namespace controls
 {
 std::unique_ptr<KestrelReadout> CreateReadout(const EditFieldProps& p)
 {
-    auto readout = std::make_unique<KestrelReadout>(p.bounds.getX(), p.bounds.getY(), p.bounds.getWidth(),
-                                                    p.bounds.getHeight(), juce::String(), juce::Image(), &p.font,
-                                                    p.fontColor, juce::Justification(p.justification), p.textRect,
-                                                    p.fontSize);
+    auto readout = std::make_unique<KestrelReadout>(
+        p.bounds.getX(), p.bounds.getY(), p.bounds.getWidth(), p.bounds.getHeight(), juce::String(), juce::Image(),
+        &p.font, p.fontColor, juce::Justification(p.justification), p.textRect, p.fontSize);
     readout->backgroundColour = p.backgroundColor;
     readout->textColour = p.fontColor;
     readout->hoverTextColour = p.fontColor;

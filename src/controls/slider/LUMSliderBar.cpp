@@ -51,7 +51,8 @@ juce::uint16 LUMSliderBar::GetValue() const
 {
     if (slider == nullptr)
         return 0;
-    return controls::ProportionToWord(controls::ProportionOf(slider->getValue(), slider->getMinimum(), slider->getMaximum()));
+    return controls::ProportionToWord(
+        controls::ProportionOf(slider->getValue(), slider->getMinimum(), slider->getMaximum()));
 }
 
 float LUMSliderBar::GetEnteredNumber() const

@@ -11,9 +11,8 @@ void ReadOnOffStyle(const juce::XmlElement* widget, OnOffStyle& style)
     // Named colours need no skin instance, so the reader runs without one.
     const WidgetSkinReader reader(nullptr, widget);
     reader.Rect("bounds", style.bounds);
-    const auto readLook = [&reader](const char* fillKey, const char* colourKey, const char* thicknessKey,
-                                    bool& fill, juce::Colour& colour, float& thickness)
-    {
+    const auto readLook = [&reader](const char* fillKey, const char* colourKey, const char* thicknessKey, bool& fill,
+                                    juce::Colour& colour, float& thickness) {
         fill = reader.Bool(fillKey);
         colour = juce::Colour();
         reader.Colour(colourKey, colour);

@@ -33,8 +33,7 @@ bool RetargetBlockDump(juce::MemoryBlock& bytes, uint16_t effectId)
 bool ReadBlockDumpValues(const juce::MemoryBlock& bytes, std::vector<uint32_t>& values)
 {
     comm::BlockDumpImage image;
-    if (bytes.isEmpty()
-        || !comm::ParseBlockFile(static_cast<const uint8_t*>(bytes.getData()), bytes.getSize(), image))
+    if (bytes.isEmpty() || !comm::ParseBlockFile(static_cast<const uint8_t*>(bytes.getData()), bytes.getSize(), image))
         return false;
     values = std::move(image.values);
     return true;

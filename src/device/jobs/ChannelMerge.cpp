@@ -5,7 +5,10 @@ namespace device::jobs
 {
 namespace
 {
-bool Fits(size_t first, size_t count, size_t size) { return first <= size && count <= size - first; }
+bool Fits(size_t first, size_t count, size_t size)
+{
+    return first <= size && count <= size - first;
+}
 }
 
 bool MergeChannelValues(const ChannelMergeInput& in, std::vector<uint32_t>& destination)

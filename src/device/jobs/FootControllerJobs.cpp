@@ -6,11 +6,18 @@ namespace device::jobs
 {
 namespace
 {
-uint32_t LowHalf(uint32_t argument) { return argument & 0xFFFF; }
-uint32_t HighHalf(uint32_t argument) { return argument >> 16; }
+uint32_t LowHalf(uint32_t argument)
+{
+    return argument & 0xFFFF;
+}
+uint32_t HighHalf(uint32_t argument)
+{
+    return argument >> 16;
+}
 
 // Runs body for one item, or for every item in ascending order while the worker need not exit.
-template <typename Body> void ForOneOrAll(const JobLink& link, uint32_t argument, uint32_t count, Body body)
+template <typename Body>
+void ForOneOrAll(const JobLink& link, uint32_t argument, uint32_t count, Body body)
 {
     if (argument != kAllItems)
     {
@@ -180,23 +187,20 @@ void MoveCopySwapSwitch(JobLink& link, uint32_t argument)
     const auto recordA = ReadLayoutSwitch(link, layout, switchA);
     switch (mode)
     {
-    case 1:
-        WriteLayoutSwitch(link, layout, switchB, recordA);
-        ClearLayoutSwitch(link, layout, switchA);
-        WriteRing(link, layout, switchA, -1);
-        break;
-    case 2:
-        WriteLayoutSwitch(link, layout, switchB, recordA);
-        break;
-    case 3:
-    {
-        const auto recordB = ReadLayoutSwitch(link, layout, switchB);
-        WriteLayoutSwitch(link, layout, switchB, recordA);
-        WriteLayoutSwitch(link, layout, switchA, recordB);
-        break;
-    }
-    default:
-        break;
+        case 1:
+            WriteLayoutSwitch(link, layout, switchB, recordA);
+            ClearLayoutSwitch(link, layout, switchA);
+            WriteRing(link, layout, switchA, -1);
+            break;
+        case 2: WriteLayoutSwitch(link, layout, switchB, recordA); break;
+        case 3:
+        {
+            const auto recordB = ReadLayoutSwitch(link, layout, switchB);
+            WriteLayoutSwitch(link, layout, switchB, recordA);
+            WriteLayoutSwitch(link, layout, switchA, recordB);
+            break;
+        }
+        default: break;
     }
 }
 

@@ -39,7 +39,13 @@ FunctionParams PresetSwitchParams(uint32_t sw, bool tap)
     return p;
 }
 
-uint32_t RingParam(uint32_t layout, uint32_t sw) { return 960 + 12 * layout + sw; }
+uint32_t RingParam(uint32_t layout, uint32_t sw)
+{
+    return 960 + 12 * layout + sw;
+}
 
-uint32_t LayoutNameParam(uint32_t layout) { return 1944 + 32 * layout; }
+uint32_t LayoutNameParam(uint32_t layout)
+{
+    return 1944 + 32 * layout;
+}
 }

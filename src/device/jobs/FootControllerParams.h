@@ -31,5 +31,8 @@ uint32_t RingParam(uint32_t layout, uint32_t sw);
 // Effect 199: the first of the layout's 32 name characters.
 uint32_t LayoutNameParam(uint32_t layout);
 
-inline bool IsLayoutSwitch(uint32_t layout, uint32_t sw) { return layout < 9 && sw < 12; }
+inline bool IsLayoutSwitch(uint32_t layout, uint32_t sw)
+{
+    return layout < 9 && sw < 12;
+}
 }

@@ -26,7 +26,8 @@ bool GetParamValue(JobLink& link, uint32_t effectId, uint32_t paramId, float& va
     value = BitsToFloat(reply.arg3);
     juce::String read;
     for (size_t i = 0; i < reply.payload.size() && i < kNameFieldSize - 1 && reply.payload[i] != 0; ++i)
-        read += juce::String::charToString(reply.payload[i] > 127 ? ' ' : static_cast<juce::juce_wchar>(reply.payload[i]));
+        read +=
+            juce::String::charToString(reply.payload[i] > 127 ? ' ' : static_cast<juce::juce_wchar>(reply.payload[i]));
     text = read;
     return true;
 }

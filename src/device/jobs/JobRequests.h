@@ -25,5 +25,8 @@ std::vector<uint8_t> NameField(const juce::String& name);
 float NameCharValue(const juce::String& name, uint32_t i);
 
 // A signed 16-bit device value widened.
-inline int32_t Signed16(uint32_t value) { return static_cast<int16_t>(static_cast<uint16_t>(value & 0xFFFF)); }
+inline int32_t Signed16(uint32_t value)
+{
+    return static_cast<int16_t>(static_cast<uint16_t>(value & 0xFFFF));
+}
 }

@@ -19,18 +19,21 @@ bool AcceptsModel(uint8_t connected, uint8_t data)
 {
     switch (connected)
     {
-    case 5: return data == 10;
-    case 6: return data == 3 || data == 7;
-    case 7: return data == 3 || data == 6;
-    case 10: return data == 5;
-    case 16: return data == 17 || data == 18;
-    case 17: return data == 16 || data == 18;
-    case 18: return data == 16 || data == 17;
-    default: return false;
+        case 5: return data == 10;
+        case 6: return data == 3 || data == 7;
+        case 7: return data == 3 || data == 6;
+        case 10: return data == 5;
+        case 16: return data == 17 || data == 18;
+        case 17: return data == 16 || data == 18;
+        case 18: return data == 16 || data == 17;
+        default: return false;
     }
 }
 
-const uint8_t* Bytes(const juce::MemoryBlock& block) { return static_cast<const uint8_t*>(block.getData()); }
+const uint8_t* Bytes(const juce::MemoryBlock& block)
+{
+    return static_cast<const uint8_t*>(block.getData());
+}
 
 bool StartsWithMaker(const juce::MemoryBlock& data)
 {
@@ -159,8 +162,8 @@ ImportOutcome DescribeImportOutcome(const ImportPlan& plan, uint32_t acceptedMes
     juce::StringArray slots;
     for (const auto slot : outcome.writtenSlots)
         slots.add(slot < 0 ? juce::String("current preset") : juce::String(slot));
-    outcome.message = "Import Preset Error: The device did not accept preset "
-                      + juce::String(outcome.written + 1) + " of " + juce::String(plan.items.size()) + ". "
+    outcome.message = "Import Preset Error: The device did not accept preset " + juce::String(outcome.written + 1)
+                      + " of " + juce::String(plan.items.size()) + ". "
                       + (outcome.written == 0 ? juce::String("No preset was written.")
                                               : "Written: " + slots.joinIntoString(", ") + ".");
     return outcome;

@@ -46,10 +46,10 @@ ImportPlan PlanPresetImport(const juce::MemoryBlock& file, int firstSlot, int sl
 // What a transfer of the plan achieved, from the number of messages the device accepted.
 struct ImportOutcome
 {
-    int written = 0;           // leading items whose every message was accepted
+    int written = 0; // leading items whose every message was accepted
     bool complete = false;
     juce::Array<int> writtenSlots;
-    juce::String message;      // for the user; empty when every planned preset was written
+    juce::String message; // for the user; empty when every planned preset was written
 };
 
 ImportOutcome DescribeImportOutcome(const ImportPlan& plan, uint32_t acceptedMessages);

@@ -20,7 +20,8 @@ void UnlinkAllGlobalBlocks(JobLink& link)
         const auto query = link.Command(comm::CommandIds::GlobalBlockLinkQuery.For(model), cell.effectId, 0, 0);
         if (!query.Ok())
             return;
-        if (static_cast<int32_t>(query.arg3) >= 0 && !link.Command(comm::CommandIds::GeneralCommand.For(model), cell.effectId, 0, 0).Ok())
+        if (static_cast<int32_t>(query.arg3) >= 0
+            && !link.Command(comm::CommandIds::GeneralCommand.For(model), cell.effectId, 0, 0).Ok())
             return;
     }
 }

@@ -7,11 +7,11 @@ namespace device::jobs
 struct PresetUpdateList
 {
     juce::Array<uint32_t> presets;
-    int32_t channel = -1;     // 0..3, or -1 for every channel of the block
-    uint32_t target = 0;      // effect id in bits 0-15, parameter id in bits 16-31
+    int32_t channel = -1; // 0..3, or -1 for every channel of the block
+    uint32_t target = 0; // effect id in bits 0-15, parameter id in bits 16-31
     uint32_t commandId = 0;
-    uint32_t value = 0;       // sent as the command's 32-bit argument
-    int displayOffset = 0;    // added to preset numbers in the progress text
+    uint32_t value = 0; // sent as the command's 32-bit argument
+    int displayOffset = 0; // added to preset numbers in the progress text
 };
 
 // Job 30: removes the global-block link of every linked block of the current preset; stops at the first

@@ -59,8 +59,9 @@ void WriteFunction(JobLink& link, const FunctionParams& p, const FcSwitchFunctio
     RequestChain chain(link);
     for (uint32_t k = 0; k < 3; ++k)
         chain.Step([&] { return WriteValue(link, p.effectId, p.values[k], static_cast<float>(f.values[k])); });
-    chain.Group(kSwitchNameLength,
-                [&](uint32_t c) { return WriteValue(link, p.effectId, p.firstNameChar + c, NameCharValue(f.name, c)); });
+    chain.Group(kSwitchNameLength, [&](uint32_t c) {
+        return WriteValue(link, p.effectId, p.firstNameChar + c, NameCharValue(f.name, c));
+    });
     chain.Group(6, [&](uint32_t k) {
         return WriteValue(link, p.effectId, p.firstSixValue + k, static_cast<float>(f.parameters[k]));
     });

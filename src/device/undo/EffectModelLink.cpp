@@ -19,7 +19,7 @@ bool EffectModelLink::FindParamDef(juce::uint16 effectId, juce::uint16 parameter
 }
 
 comm::ParamChannelValue EffectModelLink::GetChannelParamValue(juce::uint16 effectId, juce::uint16 parameterId,
-                                                             int channel) const
+                                                              int channel) const
 {
     comm::ParamChannelValue result;
     effects::ChannelParamValue stored;

@@ -11,7 +11,7 @@ constexpr size_t kOlderLayoutSize = 56;
 void PutWord(BlockStateRecord& out, size_t wordIndex, juce::uint32 value)
 {
     for (size_t i = 0; i < 4; ++i)
-        out.bytes[wordIndex * 4 + i] = (juce::uint8) (value >> (8 * i));
+        out.bytes[wordIndex * 4 + i] = (juce::uint8)(value >> (8 * i));
 }
 
 juce::uint32 WordAt(const juce::uint8* bytes, size_t offset)
@@ -41,7 +41,7 @@ void ConvertBlockStatePayload(const juce::uint8* payload, size_t length, BlockSt
     PutWord(out, 7, WordAt(payload, 4));
     std::memcpy(out.bytes.data() + 32, payload + 8, 32);
     std::memcpy(out.bytes.data() + 64, payload + 40, 8);
-    PutWord(out, 18, (juce::uint32) (juce::int32) (juce::int8) payload[54]);
+    PutWord(out, 18, (juce::uint32)(juce::int32)(juce::int8) payload[54]);
     PutWord(out, 19, payload[55]);
 }
 }

@@ -62,8 +62,9 @@ juce::uint32 DeviceManagerThread::DefinitionParamCount(int blockType, juce::uint
     return juce::jmin(state.ParameterCount(), kParamIdLimit);
 }
 
-void DeviceManagerThread::ReadStringsOf(juce::uint32 effectId, juce::uint32 paramId, const effects::ParamInfo& info,
-                                        const std::function<void(juce::uint32, juce::uint32, const juce::String&)>& append)
+void DeviceManagerThread::ReadStringsOf(
+    juce::uint32 effectId, juce::uint32 paramId, const effects::ParamInfo& info,
+    const std::function<void(juce::uint32, juce::uint32, const juce::String&)>& append)
 {
     int first = 0, last = 0;
     if (!ValueStringRange(info, first, last))
@@ -74,11 +75,14 @@ void DeviceManagerThread::ReadStringsOf(juce::uint32 effectId, juce::uint32 para
                                     (int) paramId, ParamCountOfType(effects::EffectIdToBlockType(effectId)), s,
                                     juce::jmax(0, last - first + 1)));
         juce::MidiMessage reply;
-        if (!RequestReply(comm::CommandIds::kValueString, [&](comm::CommandRecord& r) {
-                r.arg1 = effectId;
-                r.arg2 = paramId;
-                r.arg3 = (juce::uint32) s;
-            }, reply))
+        if (!RequestReply(
+                comm::CommandIds::kValueString,
+                [&](comm::CommandRecord& r) {
+                    r.arg1 = effectId;
+                    r.arg2 = paramId;
+                    r.arg3 = (juce::uint32) s;
+                },
+                reply))
             continue;
         juce::uint32 replyEffect = 0, replyParam = 0;
         juce::String text;
@@ -196,8 +200,9 @@ void DeviceManagerThread::ReadParamDefinition()
         return;
     const auto definition = store->FindParamDef(effectId, paramId);
     if (WantsStrings(definition, false))
-        ReadStringsOf(effectId, paramId, definition->GetInfo(),
-                      [store](juce::uint32 e, juce::uint32 p, const juce::String& text) { store->AppendValueText(e, p, text); });
+        ReadStringsOf(
+            effectId, paramId, definition->GetInfo(),
+            [store](juce::uint32 e, juce::uint32 p, const juce::String& text) { store->AppendValueText(e, p, text); });
 }
 
 bool DeviceManagerThread::PublishResults()

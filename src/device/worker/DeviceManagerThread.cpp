@@ -69,24 +69,24 @@ void DeviceManagerThread::RunJob()
 {
     switch (m_jobCode)
     {
-    case JOB_POLL_STATE: PollDeviceState(); return;
-    case JOB_READ_DEFINITIONS: ReadBlockDefinitions(); return;
-    case JOB_READ_ONE_DEFINITION: ReadParamDefinition(); return;
-    case JOB_READ_PRESET_NAMES: ReadPresetNames(); return;
-    case JOB_READ_CAB_NAMES:
-        if (m_jobArgument == kCabJobScratchpadOnly)
-            ReadAllCabNames(false, true);
-        else if (m_jobArgument == kCabJobUserAndScratchpad)
-            ReadAllCabNames(true, true);
-        else
-        {
-            m_cabList.clearQuick();
-            ReadCabBankNames(m_jobArgument);
-        }
-        return;
-    case JOB_READ_PRESET_SCENE_NAMES: ReadPresetSceneNames(); return;
-    case JOB_READ_NAM_NAMES: ReadNamModelNames(); return;
-    default: break;
+        case JOB_POLL_STATE: PollDeviceState(); return;
+        case JOB_READ_DEFINITIONS: ReadBlockDefinitions(); return;
+        case JOB_READ_ONE_DEFINITION: ReadParamDefinition(); return;
+        case JOB_READ_PRESET_NAMES: ReadPresetNames(); return;
+        case JOB_READ_CAB_NAMES:
+            if (m_jobArgument == kCabJobScratchpadOnly)
+                ReadAllCabNames(false, true);
+            else if (m_jobArgument == kCabJobUserAndScratchpad)
+                ReadAllCabNames(true, true);
+            else
+            {
+                m_cabList.clearQuick();
+                ReadCabBankNames(m_jobArgument);
+            }
+            return;
+        case JOB_READ_PRESET_SCENE_NAMES: ReadPresetSceneNames(); return;
+        case JOB_READ_NAM_NAMES: ReadNamModelNames(); return;
+        default: break;
     }
     if (m_jobCode >= JOB_FIRST_EDITING && m_jobCode <= JOB_LAST_EDITING
         && !RunEditingJob(*this, m_jobCode, m_jobArgument))

@@ -16,10 +16,9 @@ struct IndexRange
 };
 
 constexpr IndexRange kGlobalParams[] = {
-    { 1, 64 },       { 66, 73 },       { 80, 95 },       { 97, 97 },       { 99, 100 },      { 102, 113 },
-    { 115, 129 },    { 131, 133 },     { 3598, 3618 },   { 5995, 5995 },   { 6113, 6113 },   { 6979, 6979 },
-    { 6985, 6986 },  { 7010, 7010 },   { 7107, 7115 },   { 7498, 7500 },   { 8367, 8367 },   { 8370, 8463 },
-    { 8465, 8469 },  { 14650, 14652 }, { 14655, 14656 },
+    { 1, 64 },      { 66, 73 },     { 80, 95 },     { 97, 97 },     { 99, 100 },    { 102, 113 },     { 115, 129 },
+    { 131, 133 },   { 3598, 3618 }, { 5995, 5995 }, { 6113, 6113 }, { 6979, 6979 }, { 6985, 6986 },   { 7010, 7010 },
+    { 7107, 7115 }, { 7498, 7500 }, { 8367, 8367 }, { 8370, 8463 }, { 8465, 8469 }, { 14650, 14652 }, { 14655, 14656 },
 };
 constexpr IndexRange kFootControllerParams[] = { { 0, 0 }, { 972, 972 }, { 2237, 2240 }, { 5648, 5651 } };
 constexpr IndexRange kPresetFcParams[] = { { 0, 0 }, { 216, 216 }, { 1285, 1332 } };
@@ -46,10 +45,10 @@ bool KvDeviceManagerThread::ShouldReadParam(juce::uint32 blockType, juce::uint32
 {
     switch (blockType)
     {
-    case kGlobalType: return InRanges(kGlobalParams, paramIndex);
-    case kFootControllerType: return InRanges(kFootControllerParams, paramIndex);
-    case kPresetFcType: return InRanges(kPresetFcParams, paramIndex);
-    default: return true;
+        case kGlobalType: return InRanges(kGlobalParams, paramIndex);
+        case kFootControllerType: return InRanges(kFootControllerParams, paramIndex);
+        case kPresetFcType: return InRanges(kPresetFcParams, paramIndex);
+        default: return true;
     }
 }
 
@@ -70,25 +69,28 @@ void KvDeviceManagerThread::ReadCabBankNames(juce::uint32 bank)
     juce::uint32 slots = 0;
     switch (bank)
     {
-    case CAB_BANK_FACTORY_1:
-    case CAB_BANK_FACTORY_2:
-    case CAB_BANK_USER_1: slots = kSlotsPerBank; break;
-    case CAB_BANK_USER_2: slots = IsUser2BankPresent() ? kSlotsPerBank : 0; break;
-    case CAB_BANK_LEGACY: slots = model != nullptr && model->SupportsFw1701() ? 199u : 189u; break;
-    case CAB_BANK_SCRATCHPAD: slots = (juce::uint32) kScratchpadCabSlots; break;
-    case CAB_BANK_USER_3_LM: slots = 64; break;
-    default: return;
+        case CAB_BANK_FACTORY_1:
+        case CAB_BANK_FACTORY_2:
+        case CAB_BANK_USER_1: slots = kSlotsPerBank; break;
+        case CAB_BANK_USER_2: slots = IsUser2BankPresent() ? kSlotsPerBank : 0; break;
+        case CAB_BANK_LEGACY: slots = model != nullptr && model->SupportsFw1701() ? 199u : 189u; break;
+        case CAB_BANK_SCRATCHPAD: slots = (juce::uint32) kScratchpadCabSlots; break;
+        case CAB_BANK_USER_3_LM: slots = 64; break;
+        default: return;
     }
     const auto bankName = CabBankLongName(bank);
     const auto* kvModel = dynamic_cast<const KvDeviceManager*>(model);
     for (juce::uint32 slot = 0; slot < slots && !ShouldExit(); ++slot)
     {
-        SetProgressText("Reading cabinet names (" + bankName + juce::String::formatted(", slot %d)...", (int) slot + 1));
+        SetProgressText("Reading cabinet names (" + bankName
+                        + juce::String::formatted(", slot %d)...", (int) slot + 1));
         CabNameEntry entry { "<UNKNOWN>", kUnreadSlotValue };
         juce::MidiMessage reply;
         juce::String name;
         juce::uint32 number = 0;
-        if (RequestReply(comm::CommandIds::kCabName, [&](comm::CommandRecord& r) { r.arg3 = slot + bank * kSlotsPerBank; }, reply)
+        if (RequestReply(
+                comm::CommandIds::kCabName, [&](comm::CommandRecord& r) { r.arg3 = slot + bank * kSlotsPerBank; },
+                reply)
             && comm::DecodeNamedItemReply(Codec(), reply, name, number) == 0)
         {
             entry.name = name;

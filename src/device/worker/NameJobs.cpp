@@ -50,7 +50,8 @@ void DeviceManagerThread::ReadPresetNames()
         juce::MidiMessage reply;
         juce::uint32 index = 0;
         juce::String name;
-        const bool read = RequestReply(comm::CommandIds::kPresetName, [i](comm::CommandRecord& r) { r.arg3 = i; }, reply)
+        const bool read = RequestReply(
+                              comm::CommandIds::kPresetName, [i](comm::CommandRecord& r) { r.arg3 = i; }, reply)
                           && comm::DecodeNameReply(m_codec, reply, index, name) == 0;
         // A failed read keeps its place, so later names stay at their preset numbers.
         if (!read && threadShouldExit())
@@ -103,7 +104,8 @@ void DeviceManagerThread::ReadPresetSceneNames()
             continue;
         PresetStateBlock block;
         PresetStateBlock::Parse(state.data(), state.size(), block);
-        m_presetSceneText << juce::String::formatted(fourDigits ? "%04d: " : "%03d: ", (int) block.presetNumber + offset)
+        m_presetSceneText << juce::String::formatted(fourDigits ? "%04d: " : "%03d: ",
+                                                     (int) block.presetNumber + offset)
                           << name << "\n";
         for (size_t scene = 0; scene < (size_t) kSceneCount; ++scene)
         {

@@ -57,8 +57,7 @@ void DeviceManagerThread::PollDeviceState()
         bool changed = false;
         if (publish)
             PublishPolledState(changed);
-        if (!blockPaused && blockMs != 0
-            && (changed || now - m_lastBlockPollMs > (juce::int64) blockMs))
+        if (!blockPaused && blockMs != 0 && (changed || now - m_lastBlockPollMs > (juce::int64) blockMs))
         {
             PollBlockStates();
             m_lastBlockPollMs = now;

@@ -6,9 +6,18 @@
 
 namespace device
 {
-bool WorkerJobLink::ShouldExit() const { return m_worker.threadShouldExit(); }
-void WorkerJobLink::SetProgressText(const juce::String& text) { m_worker.SetProgressText(text); }
-uint8_t WorkerJobLink::ModelByte() const { return m_worker.Facts().model; }
+bool WorkerJobLink::ShouldExit() const
+{
+    return m_worker.threadShouldExit();
+}
+void WorkerJobLink::SetProgressText(const juce::String& text)
+{
+    m_worker.SetProgressText(text);
+}
+uint8_t WorkerJobLink::ModelByte() const
+{
+    return m_worker.Facts().model;
+}
 
 bool WorkerJobLink::IsLayoutLinkViewSupported() const
 {

@@ -41,7 +41,7 @@ int DeviceManagerThread::WaitForReply(SysExTransaction* transaction)
         if (state == SysExTransaction::Failed)
         {
             DBG("\tDeviceManagerThread: Message timed out. Recvd " << transaction->GetReplyCount() << ", expected "
-                                                                    << transaction->GetExpectedReplies());
+                                                                   << transaction->GetExpectedReplies());
             if (m_links.engine != nullptr && !m_links.engine->IsConnected())
                 signalThreadShouldExit();
             return state;

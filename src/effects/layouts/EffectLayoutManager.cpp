@@ -4,17 +4,17 @@ namespace effects
 {
 void EffectLayoutManager::AddBlockTypeName(const juce::String& name, int id)
 {
-    m_blockTypeNames.push_back({name, id});
+    m_blockTypeNames.push_back({ name, id });
 }
 
 void EffectLayoutManager::AddEffectIdName(const juce::String& name, int id)
 {
-    m_effectIdNames.push_back({name, id});
+    m_effectIdNames.push_back({ name, id });
 }
 
 void EffectLayoutManager::RegisterLayoutName(const juce::String& name, int id)
 {
-    m_layoutNames.push_back({name, id});
+    m_layoutNames.push_back({ name, id });
 }
 
 int EffectLayoutManager::FindNameId(const LayoutNameTable& table, const juce::String& name)
@@ -91,7 +91,7 @@ juce::String EffectLayoutManager::FindControlName(int blockType, const juce::Str
     {
         if (!page->AppliesTo(firmware))
             continue;
-        for (const auto* list : {&page->controls, &page->parameterControls, &page->mixerControls})
+        for (const auto* list : { &page->controls, &page->parameterControls, &page->mixerControls })
             for (const auto& control : *list)
                 if (control->hasParameterId && control->parameterId == paramId)
                     return longName && control->longName.isNotEmpty() ? control->longName : control->name;

@@ -28,7 +28,8 @@ public:
     virtual int EffectIdToBlockType(std::uint32_t effectId) const = 0;
     virtual int ParamNameToId(int blockType, const juce::String& name) const = 0;
     // A new control for the element, or null when it is not valid.
-    virtual std::unique_ptr<EditorControl> CreateEditorControl(int blockType, const juce::XmlElement& element) const = 0;
+    virtual std::unique_ptr<EditorControl> CreateEditorControl(int blockType,
+                                                               const juce::XmlElement& element) const = 0;
 
     void AddBlockTypeName(const juce::String& name, int id);
     void AddEffectIdName(const juce::String& name, int id);

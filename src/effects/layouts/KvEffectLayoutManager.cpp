@@ -165,7 +165,7 @@ int KvEffectLayoutManager::ParamNameToId(int blockType, const juce::String& name
 }
 
 std::unique_ptr<EditorControl> KvEffectLayoutManager::CreateEditorControl(int blockType,
-                                                                         const juce::XmlElement& element) const
+                                                                          const juce::XmlElement& element) const
 {
     auto control = std::make_unique<KvEditorControl>();
     ControlReader reader(*this, blockType, element);

@@ -69,7 +69,7 @@ void EffectLayoutManager::ParseModifierAssignments(const juce::XmlElement& eleme
             return;
         const auto parameterId = static_cast<std::uint16_t>(id);
         if (!IsModifierAssigned(blockType, parameterId))
-            m_modifierAssignments.push_back({blockType, parameterId, true});
+            m_modifierAssignments.push_back({ blockType, parameterId, true });
     });
 }
 

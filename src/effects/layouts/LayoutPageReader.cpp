@@ -88,14 +88,16 @@ std::unique_ptr<EffectPage> EffectLayoutManager::ParsePage(int blockType, const 
     };
     ForEachChildTagged(*element, "Parameters", [&](const juce::XmlElement& section) {
         ReadSection(
-            section, [&](int row, const juce::XmlElement& rowElement) {
+            section,
+            [&](int row, const juce::XmlElement& rowElement) {
                 ParseControls(blockType, row, rowElement, page->parameterControls);
             },
             addTable);
     });
     if (const auto* mixer = FirstChildTagged(*element, "Mixer"))
         ReadSection(
-            *mixer, [&](int row, const juce::XmlElement& rowElement) {
+            *mixer,
+            [&](int row, const juce::XmlElement& rowElement) {
                 ParseControls(blockType, row, rowElement, page->mixerControls);
             },
             addTable);
@@ -109,7 +111,8 @@ std::unique_ptr<EffectPage> EffectLayoutManager::ParsePage(int blockType, const 
     return page;
 }
 
-std::unique_ptr<ControlTable> EffectLayoutManager::ParseControlTable(int blockType, const juce::XmlElement* element) const
+std::unique_ptr<ControlTable> EffectLayoutManager::ParseControlTable(int blockType,
+                                                                     const juce::XmlElement* element) const
 {
     if (element == nullptr)
         return nullptr;

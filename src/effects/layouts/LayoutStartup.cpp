@@ -3,8 +3,8 @@
 
 namespace effects
 {
-const char* const kLayoutFileNames[5] = {"__block_layout.xml", "__amp_layout.xml", "__amp_layout_v24p00.xml",
-                                         "__amp_layout_v24p05.xml", "__amp_layout_v28p09.xml"};
+const char* const kLayoutFileNames[5] = { "__block_layout.xml", "__amp_layout.xml", "__amp_layout_v24p00.xml",
+                                          "__amp_layout_v24p05.xml", "__amp_layout_v28p09.xml" };
 
 void LoadEffectLayouts(EffectLayoutManager& manager, const LayoutArchive& archive, app::UiPrompts& prompts)
 {

@@ -35,7 +35,7 @@ juce::StringArray SplitTokens(const juce::String& text, const char* separators)
 IntPair ReadIntPair(const juce::String& text)
 {
     const auto tokens = SplitTokens(text.trimStart(), ",; \t\r\n");
-    return {ReadLenientInt(tokens[0]), ReadLenientInt(tokens[1])};
+    return { ReadLenientInt(tokens[0]), ReadLenientInt(tokens[1]) };
 }
 
 std::uint32_t ReadHexDigits(const juce::String& text)
@@ -58,9 +58,14 @@ std::uint32_t ReadSkinColour(const juce::String& text)
         std::uint32_t argb;
     };
     static const NamedColour names[] = {
-        {"lumYellow", 0xFFFFBC00u},        {"lumYellowDim", 0xFFA47C16u}, {"lumYellowPlugin", 0xFFECB300u},
-        {"lumUniversalBlue", 0xFF00CCFFu}, {"lumUniversalValue", 0xFFFFFFFFu}, {"lumAqua", 0xFF00FFFFu},
-        {"black", 0xFF000000u},            {"white", 0xFFFFFFFFu},
+        { "lumYellow", 0xFFFFBC00u },
+        { "lumYellowDim", 0xFFA47C16u },
+        { "lumYellowPlugin", 0xFFECB300u },
+        { "lumUniversalBlue", 0xFF00CCFFu },
+        { "lumUniversalValue", 0xFFFFFFFFu },
+        { "lumAqua", 0xFF00FFFFu },
+        { "black", 0xFF000000u },
+        { "white", 0xFFFFFFFFu },
     };
     for (const auto& named : names)
         if (text == named.name)

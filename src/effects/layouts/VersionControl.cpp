@@ -5,7 +5,7 @@ namespace effects
 {
 FirmwareVersion FirmwareVersion::FromDevice(std::uint32_t major, std::uint32_t minor)
 {
-    return {static_cast<int>(major & ~0x40u), static_cast<int>(minor)};
+    return { static_cast<int>(major & ~0x40u), static_cast<int>(minor) };
 }
 
 bool operator<(const FirmwareVersion& a, const FirmwareVersion& b)
@@ -16,7 +16,7 @@ bool operator<(const FirmwareVersion& a, const FirmwareVersion& b)
 FirmwareVersion ReadVersionBound(const juce::String& text)
 {
     const auto pair = ReadIntPair(text);
-    return {pair.first, pair.second};
+    return { pair.first, pair.second };
 }
 
 void VersionControl::ReadRange(const juce::String& lowerText, const juce::String& upperText)

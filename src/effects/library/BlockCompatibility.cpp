@@ -34,9 +34,9 @@ bool ConversionNeeded(juce::uint32 blockType, int bm, int dm, int bmin, int dmin
             return (bm <= 30 && dm > 30) || (both31 && dmin >= 3 && bmin < 3);
         default: break;
     }
-    const bool gateOrInput = blockType == (juce::uint32) kGateType
-                             || (blockType >= (juce::uint32) kFirstInputType
-                                 && blockType <= (juce::uint32) kLastInputType);
+    const bool gateOrInput =
+        blockType == (juce::uint32) kGateType
+        || (blockType >= (juce::uint32) kFirstInputType && blockType <= (juce::uint32) kLastInputType);
     return gateOrInput && ((bm <= 30 && dm > 30) || (both31 && dmin >= 4 && bmin < 4));
 }
 }
@@ -49,15 +49,15 @@ juce::int32 CheckTableCompatibility(const std::vector<ModelCompatEntry>& table, 
         if (entry.deviceModel != block.deviceModel)
             continue;
         needsConversion = entry.needsConversion;
-        const bool older = block.major < entry.oldestMajor
-                           || (block.major == entry.oldestMajor && block.minor < entry.oldestMinor);
+        const bool older =
+            block.major < entry.oldestMajor || (block.major == entry.oldestMajor && block.minor < entry.oldestMinor);
         return older ? kBlockLoadFirmwareRejected : kBlockLoadOk;
     }
     return kBlockLoadModelRejected;
 }
 
-juce::int32 CheckSameModelCompatibility(const BlockFirmware& device, const BlockFirmware& block,
-                                        juce::uint32 blockType, bool& needsConversion)
+juce::int32 CheckSameModelCompatibility(const BlockFirmware& device, const BlockFirmware& block, juce::uint32 blockType,
+                                        bool& needsConversion)
 {
     const int bm = block.major & 0xFFBF;
     const int dm = device.major & 0xBF;

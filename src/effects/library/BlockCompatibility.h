@@ -33,6 +33,6 @@ juce::int32 CheckTableCompatibility(const std::vector<ModelCompatEntry>& table, 
 
 // Same model as the connected device: 8 when the block's firmware is newer than the device's, else 0 with
 // needsConversion set when the block type's parameters changed between the two firmwares.
-juce::int32 CheckSameModelCompatibility(const BlockFirmware& device, const BlockFirmware& block,
-                                        juce::uint32 blockType, bool& needsConversion);
+juce::int32 CheckSameModelCompatibility(const BlockFirmware& device, const BlockFirmware& block, juce::uint32 blockType,
+                                        bool& needsConversion);
 }

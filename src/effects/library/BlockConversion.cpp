@@ -48,13 +48,14 @@ juce::int32 ConvertBlockDump(const BlockFirmware& firmware, const BlockDeviceVer
     presets::ModelPair models;
     models.target = kTargetModel;
     models.source = sourceModel;
-    models.targetVersion = presets::GetParamSetVersion(device.firmwareMajor & 0xBFu, device.firmwareMinor, device.deviceModel);
-    models.sourceVersion = presets::GetParamSetVersion((juce::uint32) firmware.major & 0xBFu, (juce::uint32) firmware.minor,
-                                                       (int) firmware.deviceModel);
+    models.targetVersion =
+        presets::GetParamSetVersion(device.firmwareMajor & 0xBFu, device.firmwareMinor, device.deviceModel);
+    models.sourceVersion = presets::GetParamSetVersion((juce::uint32) firmware.major & 0xBFu,
+                                                       (juce::uint32) firmware.minor, (int) firmware.deviceModel);
 
     std::vector<juce::uint16> source(image.values.size());
     std::transform(image.values.begin(), image.values.end(), source.begin(),
-                   [](juce::uint32 v) { return (juce::uint16) (v & 0xFFFF); });
+                   [](juce::uint32 v) { return (juce::uint16)(v & 0xFFFF); });
     std::vector<juce::uint16> target(targetCount * (size_t) channels, 0);
     for (size_t c = 0; c < (size_t) channels; ++c)
         if (!presets::TranslateBlockParams(models, image.blockId, source.data() + c * sourceCount, sourceCount,

@@ -14,7 +14,12 @@ bool IsVersion1Model(juce::uint16 model)
 {
     switch (model)
     {
-        case 3: case 5: case 6: case 7: case 8: case 10: return true;
+        case 3:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 10: return true;
         default: return false;
     }
 }
@@ -25,13 +30,13 @@ public:
     void U8(juce::uint8 v) { out.append(&v, 1); }
     void U16(juce::uint16 v)
     {
-        const juce::uint8 b[] = { (juce::uint8) v, (juce::uint8) (v >> 8) };
+        const juce::uint8 b[] = { (juce::uint8) v, (juce::uint8)(v >> 8) };
         out.append(b, sizeof(b));
     }
     void U32(juce::uint32 v)
     {
-        const juce::uint8 b[] = { (juce::uint8) v, (juce::uint8) (v >> 8), (juce::uint8) (v >> 16),
-                                  (juce::uint8) (v >> 24) };
+        const juce::uint8 b[] = { (juce::uint8) v, (juce::uint8)(v >> 8), (juce::uint8)(v >> 16),
+                                  (juce::uint8)(v >> 24) };
         out.append(b, sizeof(b));
     }
     void Bytes(const void* p, size_t n)
@@ -110,7 +115,7 @@ public:
         const auto* zero = static_cast<const char*>(std::memchr(start, 0, n));
         const auto length = zero != nullptr ? (size_t) (zero - start) : (size_t) n;
         text = juce::CharPointer_UTF8::isValidString(start, (int) length) ? juce::String::fromUTF8(start, (int) length)
-                                                                            : juce::String();
+                                                                          : juce::String();
         cursor += n;
     }
     void Data(juce::MemoryBlock& block)

@@ -179,8 +179,7 @@ juce::uint16 BlockLibraryManager::LoadBlockFile(const juce::String& path, juce::
     }
 
     juce::String unique;
-    if (!IsNameAvailable(record->blockType, record->name)
-        && MakeUniqueName(record->blockType, record->name, unique))
+    if (!IsNameAvailable(record->blockType, record->name) && MakeUniqueName(record->blockType, record->name, unique))
         record->name = unique;
     if (FindByUuid(record->uuid) != nullptr)
         record->uuid = juce::Uuid();
@@ -422,8 +421,9 @@ void BlockLibraryManager::SetChannelBlock(juce::uint16 blockId, juce::int32 chan
 void BlockLibraryManager::ClearChannelBlock(juce::uint16 blockId, juce::int32 channel)
 {
     const Lock lock(m_lock);
-    const auto it = std::find_if(m_marks.begin(), m_marks.end(),
-                                 [&](const ChannelBlockMark& m) { return m.blockId == blockId && m.channel == channel; });
+    const auto it = std::find_if(m_marks.begin(), m_marks.end(), [&](const ChannelBlockMark& m) {
+        return m.blockId == blockId && m.channel == channel;
+    });
     if (it != m_marks.end())
         m_marks.erase(it);
 }

@@ -27,8 +27,8 @@ public:
     using ProgressCallback = std::function<void(const juce::String& text)>;
     // Device name and firmware text of a block's firmware, for the "not compatible" message.
     // Called on the thread that loads the block file (the scanning thread during Scan).
-    using FirmwareDescriber = std::function<void(const BlockFirmware& firmware, juce::String& deviceName,
-                                                 juce::String& versionText)>;
+    using FirmwareDescriber =
+        std::function<void(const BlockFirmware& firmware, juce::String& deviceName, juce::String& versionText)>;
 
     BlockLibraryManager();
     virtual ~BlockLibraryManager();
@@ -126,8 +126,8 @@ class KvBlockLibraryManager : public NexoBlockLibraryManager
 public:
     // Converts one dump saved under firmware into the connected device's format; 0 or 9.
     // Called on the thread that loads the block file (the scanning thread during Scan).
-    using BlockConverter = std::function<juce::int32(const BlockFirmware& firmware,
-                                                     const BlockDeviceVersion& device, juce::MemoryBlock& dump)>;
+    using BlockConverter = std::function<juce::int32(const BlockFirmware& firmware, const BlockDeviceVersion& device,
+                                                     juce::MemoryBlock& dump)>;
 
     KvBlockLibraryManager();
 

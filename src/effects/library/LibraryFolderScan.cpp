@@ -22,8 +22,8 @@ void Collect(const juce::File& folder, std::set<juce::String>& visited, std::vec
     if (real.isEmpty() || !visited.insert(real).second)
         return;
 
-    for (const auto& entry : juce::RangedDirectoryIterator(folder, false, "*",
-                                                           juce::File::findFilesAndDirectories, juce::File::FollowSymlinks::yes))
+    for (const auto& entry : juce::RangedDirectoryIterator(folder, false, "*", juce::File::findFilesAndDirectories,
+                                                           juce::File::FollowSymlinks::yes))
     {
         const auto file = entry.getFile();
         if (file.isDirectory())

@@ -9,8 +9,14 @@ namespace effects::presets
 {
 namespace
 {
-bool InGeneration(int model) { return model == 16 || model == 17 || model == 18 || model == 20 || model == 21; }
-bool InTrio(int model) { return model >= 16 && model <= 18; }
+bool InGeneration(int model)
+{
+    return model == 16 || model == 17 || model == 18 || model == 20 || model == 21;
+}
+bool InTrio(int model)
+{
+    return model >= 16 && model <= 18;
+}
 
 void SetOrZero(uint16_t* word, int value)
 {
@@ -24,7 +30,10 @@ void SetWord(const ChannelWords& words, int j, uint16_t value)
         *w = value;
 }
 
-uint16_t StoreAs16Bits(double value) { return static_cast<uint16_t>(static_cast<int64_t>(std::floor(value)) & 0xFFFF); }
+uint16_t StoreAs16Bits(double value)
+{
+    return static_cast<uint16_t>(static_cast<int64_t>(std::floor(value)) & 0xFFFF);
+}
 
 // Indexes of the models 16-18 that the amplifier, gate and input fix-ups share.
 bool AmpVersionsChanged(const ModelPair& m)
@@ -93,7 +102,8 @@ bool FixModifier(const FixupContext& c, ChannelWords& words)
             detach = true;
         }
         else if (c.newGrid != nullptr && effectType >= 7 && effectType <= 55
-                 && std::none_of(c.newGrid->begin(), c.newGrid->end(), [e](const GridEntry& g) { return g.effectId == e; }))
+                 && std::none_of(c.newGrid->begin(), c.newGrid->end(),
+                                 [e](const GridEntry& g) { return g.effectId == e; }))
         {
             detach = true;
         }
@@ -121,10 +131,10 @@ bool FixModifier(const FixupContext& c, ChannelWords& words)
     }
 
     if (detach)
-        for (int j : {source, effect, parameter})
+        for (int j : { source, effect, parameter })
             SetWord(words, j, 0);
     if (m.target == 16 && (m.source == 17 || m.source == 18 || m.source == 20 || m.source == 21))
-        for (int j : {21, 22})
+        for (int j : { 21, 22 })
             SetWord(words, j, 0xFFFE);
     return true;
 }
@@ -141,7 +151,8 @@ bool FixCompressor(const FixupContext& c, ChannelWords& words)
     }
     if ((m.target == 17 && m.targetVersion < 318) || (m.source == 17 && m.sourceVersion <= 317))
     {
-        const auto modeIndex = targetIsTrio ? std::optional<int>(5) : ParamIndexOnModel(m.target, m.targetVersion, 7, 5);
+        const auto modeIndex =
+            targetIsTrio ? std::optional<int>(5) : ParamIndexOnModel(m.target, m.targetVersion, 7, 5);
         if (!modeIndex)
             return false;
         if (auto* w = words.At(*modeIndex))
@@ -153,7 +164,11 @@ bool FixCompressor(const FixupContext& c, ChannelWords& words)
 bool FixAmplifier(const FixupContext& c, ChannelWords& words)
 {
     const auto& m = c.models;
-    const int unsetIndex = m.target == 16 ? 139 : m.target == 17 ? 141 : m.target == 18 ? 144 : m.target == 21 ? 145 : -1;
+    const int unsetIndex = m.target == 16   ? 139
+                           : m.target == 17 ? 141
+                           : m.target == 18 ? 144
+                           : m.target == 21 ? 145
+                                            : -1;
     if (auto* w = words.At(unsetIndex); w != nullptr && *w == 0)
         *w = 0xFFFE;
 
@@ -189,7 +204,7 @@ bool FixCabinet(const FixupContext& c, ChannelWords& words)
     if ((m.source == 17 || m.source == 18) && m.target == 16)
     {
         if (m.targetVersion >= 295)
-            for (int j : {16, 17})
+            for (int j : { 16, 17 })
                 if (auto* w = words.At(j))
                     *w = static_cast<uint16_t>(*w / 10);
         SetWord(words, 70, 0);
@@ -200,7 +215,7 @@ bool FixCabinet(const FixupContext& c, ChannelWords& words)
     if (m.source == 16 && (m.target == 17 || m.target == 18))
     {
         if (m.sourceVersion >= 295)
-            for (int j : {16, 17})
+            for (int j : { 16, 17 })
                 if (auto* w = words.At(j))
                     *w = static_cast<uint16_t>(std::min<int>(*w, 6553) * 10);
         SetWord(words, 70, 0);
@@ -228,7 +243,8 @@ bool FixDelay(const FixupContext& c, ChannelWords& words)
     const auto& m = c.models;
     if (m.target == 17 && (m.source == 16 || m.source == 18) && m.targetVersion <= 265)
     {
-        const std::array<int, 2> doubled = m.source == 16 ? std::array<int, 2>{2, 26} : std::array<int, 2>{12, 30};
+        const std::array<int, 2> doubled =
+            m.source == 16 ? std::array<int, 2> { 2, 26 } : std::array<int, 2> { 12, 30 };
         for (int i : doubled)
         {
             const auto j = MapParamIndexKnown(17, m.source, m.targetVersion, m.sourceVersion, 13, i);
@@ -240,7 +256,7 @@ bool FixDelay(const FixupContext& c, ChannelWords& words)
     }
     if (m.source == 17 && m.sourceVersion <= 265 && (m.target == 18 || (m.target == 16 && m.targetVersion >= 281)))
     {
-        for (int i : {8, 26})
+        for (int i : { 8, 26 })
         {
             const auto j = MapParamIndexKnown(m.target, 17, m.targetVersion, m.sourceVersion, 13, i);
             if (!j)
@@ -253,7 +269,8 @@ bool FixDelay(const FixupContext& c, ChannelWords& words)
 }
 
 // Converts a value between model 20's word `index20` and the word `indexTrio` of models 16-18.
-void ConvertAcrossModel20(const ModelPair& m, ChannelWords& words, int indexTrio, int index20, int (*convert)(int, int, int))
+void ConvertAcrossModel20(const ModelPair& m, ChannelWords& words, int indexTrio, int index20,
+                          int (*convert)(int, int, int))
 {
     if (m.source == 20 && InTrio(m.target))
     {
@@ -332,7 +349,7 @@ bool FixMultiplexer(const FixupContext& c, ChannelWords& words)
 bool FixPresetFootController(ChannelWords& words)
 {
     constexpr uint16_t kListFunction = 4;
-    for (int offset : {0, 216})
+    for (int offset : { 0, 216 })
         for (int i = 0; i <= 24; ++i)
             if (auto* w = words.At(i + offset); w != nullptr && *w == kListFunction)
                 return false;
@@ -365,7 +382,7 @@ bool FixPerformance(const FixupContext& c, ChannelWords& words)
             }
         }
         if (clear)
-            for (int j : {i, 10 + i, 20 + i})
+            for (int j : { i, 10 + i, 20 + i })
                 SetWord(words, j, 0);
     }
     return true;
@@ -386,9 +403,7 @@ bool RunBlockFixups(const FixupContext& context, int blockType, ChannelWords& wo
                 SetWord(words, 43, 0);
             return true;
         case 13: return FixDelay(context, words);
-        case 14:
-            ConvertAcrossModel20(context.models, words, 114, 118, MapMultiDelayValue);
-            return true;
+        case 14: ConvertAcrossModel20(context.models, words, 114, 118, MapMultiDelayValue); return true;
         case 23: return FixPitch(context, words);
         case 25: return FixDrive(context, words);
         case 35: return FixGate(context, words);

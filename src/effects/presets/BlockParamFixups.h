@@ -15,7 +15,8 @@ public:
 
     uint16_t* At(int j) const
     {
-        return j >= 0 && static_cast<size_t>(j) < m_paramCount && static_cast<size_t>(j) < m_targetCount ? m_target + j : nullptr;
+        return j >= 0 && static_cast<size_t>(j) < m_paramCount && static_cast<size_t>(j) < m_targetCount ? m_target + j
+                                                                                                         : nullptr;
     }
 
     std::optional<uint16_t> Source(int i) const

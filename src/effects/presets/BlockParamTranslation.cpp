@@ -9,7 +9,8 @@ std::optional<int> TranslatedParamCount(const ModelPair& models, int blockType, 
     int count = 0;
     for (int i = 0; i < paramCount; ++i)
     {
-        const auto j = MapParamIndexKnown(models.target, models.source, models.targetVersion, models.sourceVersion, blockType, i);
+        const auto j =
+            MapParamIndexKnown(models.target, models.source, models.targetVersion, models.sourceVersion, blockType, i);
         if (!j)
             return std::nullopt;
         count = std::max(count, *j + 1);
@@ -32,6 +33,6 @@ bool TranslateBlockParams(const ModelPair& models, uint32_t effectId, const uint
             target[*j] = source[i];
     }
     ChannelWords words(source, paramCount, target, targetCount);
-    return RunBlockFixups({models, newGrid, tables}, blockType, words);
+    return RunBlockFixups({ models, newGrid, tables }, blockType, words);
 }
 }

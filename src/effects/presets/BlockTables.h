@@ -29,9 +29,9 @@ struct ModelBlockTable
 {
     int model = 0;
     std::bitset<64> presentTypes;
-    uint32_t firstShuntId = 1024;     // ids from here on are shunts
-    std::vector<BlockTypeRow> rows;   // indexed by block type
-    std::vector<EffectTypePair> ids;  // ascending effect id; the first pair of a type is its first id
+    uint32_t firstShuntId = 1024; // ids from here on are shunts
+    std::vector<BlockTypeRow> rows; // indexed by block type
+    std::vector<EffectTypePair> ids; // ascending effect id; the first pair of a type is its first id
 
     bool IsKnown() const { return !rows.empty() && !ids.empty(); }
 };

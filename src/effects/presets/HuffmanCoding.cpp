@@ -19,7 +19,7 @@ int HuffmanTree::NewNode()
 {
     if (m_count >= kMaxNodes)
         return -1;
-    m_nodes[static_cast<size_t>(m_count)] = Node{};
+    m_nodes[static_cast<size_t>(m_count)] = Node {};
     return m_count++;
 }
 
@@ -148,27 +148,28 @@ bool HuffmanDecode(const uint8_t* stream, size_t streamSize, uint8_t* out, size_
 namespace
 {
 // Writes the tree below `index` in pre-order and records each leaf's path (0 = left) as its code.
-bool HuffmanWriteCodes(const HuffmanTree& tree, int index, CodeTable& codes, BitWriter& writer, uint64_t code, int depth)
+bool HuffmanWriteCodes(const HuffmanTree& tree, int index, CodeTable& codes, BitWriter& writer, uint64_t code,
+                       int depth)
 {
     const auto& node = tree.At(index);
     if (node.value >= 0)
     {
-        codes[static_cast<size_t>(node.value)] = {code, depth};
+        codes[static_cast<size_t>(node.value)] = { code, depth };
         return writer.WriteBit(1) && writer.WriteBits(static_cast<uint64_t>(node.value), 8);
     }
     if (depth >= kMaxCodeLength)
         return false;
     return writer.WriteBit(0) && HuffmanWriteCodes(tree, node.left, codes, writer, code * 2, depth + 1)
-        && HuffmanWriteCodes(tree, node.right, codes, writer, code * 2 + 1, depth + 1);
+           && HuffmanWriteCodes(tree, node.right, codes, writer, code * 2 + 1, depth + 1);
 }
 }
 
 std::optional<size_t> HuffmanEncode(const uint8_t* body, size_t size, uint8_t* out, size_t capacity)
 {
     if (size == 0)
-        return size_t{0};
+        return size_t { 0 };
 
-    std::array<uint64_t, 256> counts{};
+    std::array<uint64_t, 256> counts {};
     for (size_t i = 0; i < size; ++i)
         ++counts[body[i]];
 
@@ -176,7 +177,7 @@ std::optional<size_t> HuffmanEncode(const uint8_t* body, size_t size, uint8_t* o
     tree.Build(counts);
     const bool loneLeaf = tree.At(tree.Root()).value >= 0;
 
-    CodeTable codes{};
+    CodeTable codes {};
     BitWriter writer(out, capacity);
     if (!HuffmanWriteCodes(tree, tree.Root(), codes, writer, 0, loneLeaf ? 1 : 0))
         return std::nullopt;

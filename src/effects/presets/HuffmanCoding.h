@@ -17,7 +17,7 @@ public:
     {
         int16_t left = -1;
         int16_t right = -1;
-        int32_t value = -1;  // symbol of a leaf, -1 for an inner node
+        int32_t value = -1; // symbol of a leaf, -1 for an inner node
         uint64_t weight = 0; // used while building
     };
 
@@ -38,7 +38,7 @@ private:
     int NewNode();
     int ReadNode(BitReader& reader);
 
-    std::array<Node, kMaxNodes> m_nodes{};
+    std::array<Node, kMaxNodes> m_nodes {};
     int m_count = 0;
     int m_root = -1;
 };

@@ -11,7 +11,10 @@ constexpr size_t kPresetNameBytes = 32;
 
 // Little-endian 16-bit word access to a preset image; reads outside the image give 0, writes outside it
 // are ignored.
-inline size_t WordCount(const juce::MemoryBlock& image) { return image.getSize() / 2; }
+inline size_t WordCount(const juce::MemoryBlock& image)
+{
+    return image.getSize() / 2;
+}
 
 inline uint16_t ReadWord(const uint8_t* bytes, size_t byteCount, size_t wordIndex)
 {

@@ -7,10 +7,10 @@ namespace effects::presets
 {
 namespace
 {
-constexpr size_t kHeaderBytes = 68;          // words 0-33, kept as they are
+constexpr size_t kHeaderBytes = 68; // words 0-33, kept as they are
 constexpr size_t kFirstCodedWord = 34;
-constexpr size_t kCodedWordLimit = 2014;     // the coded stream must stay inside the first 2048 words
-constexpr size_t kDecodedSymbols = 8124;     // words 34-4095 of the expanded body
+constexpr size_t kCodedWordLimit = 2014; // the coded stream must stay inside the first 2048 words
+constexpr size_t kDecodedSymbols = 8124; // words 34-4095 of the expanded body
 constexpr size_t kSecondHalfSource = 2048;
 constexpr size_t kSecondHalfTarget = 4096;
 constexpr size_t kSecondHalfBytes = 2048;
@@ -26,9 +26,15 @@ juce::MemoryBlock BlankImage(uint16_t formatVersion)
 }
 }
 
-juce::MemoryBlock BlankModel3Image() { return BlankImage(0x020B); }
+juce::MemoryBlock BlankModel3Image()
+{
+    return BlankImage(0x020B);
+}
 
-juce::MemoryBlock BlankModel5Image() { return BlankImage(0x0100); }
+juce::MemoryBlock BlankModel5Image()
+{
+    return BlankImage(0x0100);
+}
 
 PresetError ExpandModel3Image(const juce::MemoryBlock& source, juce::MemoryBlock& result)
 {

@@ -8,9 +8,9 @@ namespace
 {
 enum class ColumnLayout
 {
-    Two,   // 16, 17 and 18 together; 20 and 21 together
-    Four,  // 16, 17, 18, 20 and 21
-    Six    // 16, 17, 18 below version 298, 18 from 298, 20, 21
+    Two, // 16, 17 and 18 together; 20 and 21 together
+    Four, // 16, 17, 18, 20 and 21
+    Six // 16, 17, 18 below version 298, 18 from 298, 20, 21
 };
 
 using Row = std::array<int, 6>;
@@ -29,43 +29,43 @@ std::vector<Row> ModifierRows()
 {
     std::vector<Row> rows;
     for (int r = 0; r < 25; ++r)
-        rows.push_back({r, r, r, r + 10, 0, 0});
+        rows.push_back({ r, r, r, r + 10, 0, 0 });
     return rows;
 }
 
 const std::vector<IndexTable>& Tables()
 {
     static const std::vector<IndexTable> tables = {
-        {2, ColumnLayout::Four, false, {}},
-        {3, ColumnLayout::Four, true, ModifierRows()},
-        {7, ColumnLayout::Two, false, {{0, 10}, {1, 11}, {2, 12}, {3, 13}, {4, 0}}},
-        {8, ColumnLayout::Two, false, {}},
-        {9, ColumnLayout::Two, false, {}},
-        {10, ColumnLayout::Six, false, {{0, 6, 6, 10, -1, 10}}},
-        {12, ColumnLayout::Six, false, {}},
-        {13, ColumnLayout::Six, false, {}},
-        {14, ColumnLayout::Two, false, {}},
-        {15, ColumnLayout::Two, false, {}},
-        {16, ColumnLayout::Two, false, {}},
-        {17, ColumnLayout::Two, false, {}},
-        {18, ColumnLayout::Two, false, {}},
-        {19, ColumnLayout::Two, false, {}},
-        {20, ColumnLayout::Two, false, {}},
-        {21, ColumnLayout::Two, false, {}},
-        {22, ColumnLayout::Two, false, {}},
-        {23, ColumnLayout::Two, false, {}},
-        {24, ColumnLayout::Two, false, {}},
-        {25, ColumnLayout::Two, false, {}},
-        {26, ColumnLayout::Two, false, {}},
-        {31, ColumnLayout::Two, false, {}},
-        {33, ColumnLayout::Two, false, {}},
-        {34, ColumnLayout::Two, false, {}},
-        {35, ColumnLayout::Two, false, {}},
-        {36, ColumnLayout::Two, false, {}},
-        {37, ColumnLayout::Two, false, {}},
-        {39, ColumnLayout::Two, false, {}},
-        {40, ColumnLayout::Two, false, {}},
-        {60, ColumnLayout::Six, false, {}},
+        { 2, ColumnLayout::Four, false, {} },
+        { 3, ColumnLayout::Four, true, ModifierRows() },
+        { 7, ColumnLayout::Two, false, { { 0, 10 }, { 1, 11 }, { 2, 12 }, { 3, 13 }, { 4, 0 } } },
+        { 8, ColumnLayout::Two, false, {} },
+        { 9, ColumnLayout::Two, false, {} },
+        { 10, ColumnLayout::Six, false, { { 0, 6, 6, 10, -1, 10 } } },
+        { 12, ColumnLayout::Six, false, {} },
+        { 13, ColumnLayout::Six, false, {} },
+        { 14, ColumnLayout::Two, false, {} },
+        { 15, ColumnLayout::Two, false, {} },
+        { 16, ColumnLayout::Two, false, {} },
+        { 17, ColumnLayout::Two, false, {} },
+        { 18, ColumnLayout::Two, false, {} },
+        { 19, ColumnLayout::Two, false, {} },
+        { 20, ColumnLayout::Two, false, {} },
+        { 21, ColumnLayout::Two, false, {} },
+        { 22, ColumnLayout::Two, false, {} },
+        { 23, ColumnLayout::Two, false, {} },
+        { 24, ColumnLayout::Two, false, {} },
+        { 25, ColumnLayout::Two, false, {} },
+        { 26, ColumnLayout::Two, false, {} },
+        { 31, ColumnLayout::Two, false, {} },
+        { 33, ColumnLayout::Two, false, {} },
+        { 34, ColumnLayout::Two, false, {} },
+        { 35, ColumnLayout::Two, false, {} },
+        { 36, ColumnLayout::Two, false, {} },
+        { 37, ColumnLayout::Two, false, {} },
+        { 39, ColumnLayout::Two, false, {} },
+        { 40, ColumnLayout::Two, false, {} },
+        { 60, ColumnLayout::Six, false, {} },
     };
     return tables;
 }
@@ -82,8 +82,7 @@ int Column(ColumnLayout layout, int model, uint16_t version)
 {
     switch (layout)
     {
-        case ColumnLayout::Two:
-            return (model >= 16 && model <= 18) ? 0 : (model == 20 || model == 21) ? 1 : -1;
+        case ColumnLayout::Two: return (model >= 16 && model <= 18) ? 0 : (model == 20 || model == 21) ? 1 : -1;
         case ColumnLayout::Four:
             return (model >= 16 && model <= 18) ? model - 16 : (model == 20 || model == 21) ? 3 : -1;
         case ColumnLayout::Six:

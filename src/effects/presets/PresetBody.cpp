@@ -42,7 +42,10 @@ class BodyWriter
 public:
     BodyWriter(std::vector<uint8_t>& out, size_t capacity) : m_out(out), m_capacity(capacity) { m_out.clear(); }
 
-    bool Word(uint16_t word) { return Byte(static_cast<uint8_t>(word & 0xFF)) && Byte(static_cast<uint8_t>(word >> 8)); }
+    bool Word(uint16_t word)
+    {
+        return Byte(static_cast<uint8_t>(word & 0xFF)) && Byte(static_cast<uint8_t>(word >> 8));
+    }
 
     bool Byte(uint8_t byte)
     {
@@ -75,7 +78,10 @@ bool ReadRecord(BodyReader& reader, uint16_t effectId, PresetBlockRecord& record
 }
 }
 
-size_t PresetBodyFixedBytes(size_t gridEntries) { return 4 + kBodyBlockBytes + 4 * gridEntries; }
+size_t PresetBodyFixedBytes(size_t gridEntries)
+{
+    return 4 + kBodyBlockBytes + 4 * gridEntries;
+}
 
 bool ParsePresetBody(const uint8_t* data, size_t size, size_t gridEntries, PresetBody& body)
 {
@@ -85,7 +91,7 @@ bool ParsePresetBody(const uint8_t* data, size_t size, size_t gridEntries, Prese
         return false;
     body.value = static_cast<uint32_t>(low) | (static_cast<uint32_t>(high) << 16);
 
-    body.grid.assign(gridEntries, GridEntry{});
+    body.grid.assign(gridEntries, GridEntry {});
     for (auto& entry : body.grid)
         if (!reader.Word(entry.effectId) || !reader.Word(entry.cellWord))
             return false;
@@ -104,7 +110,8 @@ bool ParsePresetBody(const uint8_t* data, size_t size, size_t gridEntries, Prese
 bool WritePresetBody(const PresetBody& body, std::vector<uint8_t>& out, size_t capacity)
 {
     BodyWriter writer(out, capacity);
-    bool ok = writer.Word(static_cast<uint16_t>(body.value & 0xFFFF)) && writer.Word(static_cast<uint16_t>(body.value >> 16));
+    bool ok =
+        writer.Word(static_cast<uint16_t>(body.value & 0xFFFF)) && writer.Word(static_cast<uint16_t>(body.value >> 16));
     for (uint8_t byte : body.block)
         ok = ok && writer.Byte(byte);
     for (const auto& entry : body.grid)

@@ -14,7 +14,7 @@ constexpr size_t kBlockHeaderWords = 20;
 struct PresetBlockRecord
 {
     uint16_t effectId = 0;
-    std::array<uint16_t, kBlockHeaderWords> header{};
+    std::array<uint16_t, kBlockHeaderWords> header {};
     uint16_t paramCount = 0;
     uint16_t channelCount = 0;
     std::vector<uint16_t> params; // channelCount x paramCount words
@@ -26,7 +26,7 @@ struct PresetBlockRecord
 struct PresetBody
 {
     uint32_t value = 0;
-    std::array<uint8_t, kBodyBlockBytes> block{};
+    std::array<uint8_t, kBodyBlockBytes> block {};
     std::vector<GridEntry> grid;
     std::vector<PresetBlockRecord> records;
 };

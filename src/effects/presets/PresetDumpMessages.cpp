@@ -12,7 +12,10 @@ constexpr size_t kWordsOffset = 8;
 constexpr size_t kBytesPerWord = 3;
 constexpr size_t kFooterGroups = 3;
 
-comm::SysExFrameReader ReaderOf(const ByteSpan& message) { return {message.data, message.size}; }
+comm::SysExFrameReader ReaderOf(const ByteSpan& message)
+{
+    return { message.data, message.size };
+}
 }
 
 PresetDumpScanner::PresetDumpScanner(const void* data, size_t size, uint8_t model)
@@ -26,7 +29,7 @@ bool PresetDumpScanner::Next(ByteSpan& message)
     size_t offset = 0, length = 0;
     if (!m_scanner.NextRange(offset, length))
         return false;
-    message = {m_data + offset, length};
+    message = { m_data + offset, length };
     return true;
 }
 
@@ -37,8 +40,8 @@ bool ParsePresetDumpHeader(const ByteSpan& message, PresetDumpHeader& header)
     if (!reader.Is(comm::FN_PRESET_HEADER) || !reader.BodyHolds(kFieldOffset, 2)
         || !reader.BodyHolds(kWordsOffset, countGroups))
         return false;
-    header = {static_cast<uint16_t>(reader.Septets(kFieldOffset, 1)),
-              static_cast<uint16_t>(reader.Septets(kFieldOffset + 1, 1)), reader.Septets(kWordsOffset, countGroups)};
+    header = { static_cast<uint16_t>(reader.Septets(kFieldOffset, 1)),
+               static_cast<uint16_t>(reader.Septets(kFieldOffset + 1, 1)), reader.Septets(kWordsOffset, countGroups) };
     return true;
 }
 
@@ -48,7 +51,8 @@ bool ParsePresetDumpData(const ByteSpan& message, juce::MemoryBlock& words)
     if (!reader.Is(comm::FN_PRESET_DATA) || !reader.BodyHolds(kFieldOffset, 2))
         return false;
     const uint32_t count = reader.Septets(kFieldOffset, 2);
-    if (count > comm::MaxPresetWordsPerMessage(reader.Model()) || !reader.BodyHolds(kWordsOffset, count * kBytesPerWord))
+    if (count > comm::MaxPresetWordsPerMessage(reader.Model())
+        || !reader.BodyHolds(kWordsOffset, count * kBytesPerWord))
         return false;
 
     const size_t oldSize = words.getSize();

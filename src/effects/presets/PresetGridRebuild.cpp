@@ -9,7 +9,10 @@ namespace
 constexpr int kLargeColumns = 14, kLargeRows = 6;
 constexpr int kSmallColumns = 12, kSmallRows = 4;
 
-bool InSmallArea(int column, int row) { return column < kSmallColumns && row < kSmallRows; }
+bool InSmallArea(int column, int row)
+{
+    return column < kSmallColumns && row < kSmallRows;
+}
 
 class GridBuilder
 {
@@ -22,7 +25,7 @@ public:
         if (entry.effectId == 0)
             m_grid.push_back(entry);
         else if (IsShuntBlockId(entry.effectId) || !Admit(entry.effectId))
-            m_grid.push_back({FreeShuntId(m_grid), entry.cellWord});
+            m_grid.push_back({ FreeShuntId(m_grid), entry.cellWord });
         else
             m_grid.push_back(entry);
     }
@@ -36,11 +39,11 @@ public:
         auto empty = std::find_if(m_grid.begin(), m_grid.end(), [](const GridEntry& g) { return g.effectId == 0; });
         if (empty == m_grid.end())
             return;
-        *empty = {entry.effectId, 0};
+        *empty = { entry.effectId, 0 };
         Charge(entry.effectId);
     }
 
-    void Empty() { m_grid.push_back({0, 0}); }
+    void Empty() { m_grid.push_back({ 0, 0 }); }
 
     std::vector<GridEntry> Take() { return std::move(m_grid); }
 
@@ -57,12 +60,12 @@ private:
     {
         if (!m_rules.accepts(effectId))
         {
-            m_removals.push_back({effectId, RemovalReason::NotCompatible});
+            m_removals.push_back({ effectId, RemovalReason::NotCompatible });
             return false;
         }
         if (m_rules.budget && !m_rules.budget->Allows(m_rules.cost(effectId)))
         {
-            m_removals.push_back({effectId, RemovalReason::ExceedsParameterSpace});
+            m_removals.push_back({ effectId, RemovalReason::ExceedsParameterSpace });
             return false;
         }
         return true;
@@ -79,7 +82,10 @@ private:
     std::vector<GridEntry> m_grid;
 };
 
-size_t GridSize(int model) { return model == 17 ? kSmallColumns * kSmallRows : kLargeColumns * kLargeRows; }
+size_t GridSize(int model)
+{
+    return model == 17 ? kSmallColumns * kSmallRows : kLargeColumns * kLargeRows;
+}
 }
 
 uint16_t FreeShuntId(const std::vector<GridEntry>& grid)

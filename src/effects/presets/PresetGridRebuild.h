@@ -38,9 +38,9 @@ struct GridRebuildRules
     int source = 0;
     int target = 0;
     // Both called on the caller's thread, before the rebuild returns.
-    std::function<bool(uint16_t)> accepts;   // the block may live on the target
-    std::function<int(uint16_t)> cost;       // parameter words of the block on the target
-    std::optional<ParameterBudget> budget;   // none: every accepted block is placed
+    std::function<bool(uint16_t)> accepts; // the block may live on the target
+    std::function<int(uint16_t)> cost; // parameter words of the block on the target
+    std::optional<ParameterBudget> budget; // none: every accepted block is placed
 };
 
 // The lowest shunt id that no entry uses, or 0 when all 64 are in use.

@@ -92,8 +92,7 @@ bool PresetTranslator::ReadMessage(const ByteSpan& message, uint8_t model, bool&
                 return Fail(errors::ImageChecksum);
             return true;
         }
-        default:
-            return Fail(errors::BadMessage);
+        default: return Fail(errors::BadMessage);
     }
 }
 
@@ -103,7 +102,8 @@ void PresetTranslator::ReadPresetName(juce::String& name) const
     if (comm::IsCurrentModel(m_sourceModel))
     {
         juce::String text;
-        if (ReadWord(m_sourceImage, 1) == kStoredPresetMarker && m_sourceImage.getSize() >= kPresetNameOffset + kPresetNameBytes)
+        if (ReadWord(m_sourceImage, 1) == kStoredPresetMarker
+            && m_sourceImage.getSize() >= kPresetNameOffset + kPresetNameBytes)
         {
             // The 32nd byte always ends the name.
             for (size_t i = 0; i + 1 < kPresetNameBytes && bytes[kPresetNameOffset + i] != 0; ++i)
@@ -155,15 +155,11 @@ bool PresetTranslator::TranslateToModel(int target)
             }
             return Fail(errors::UnsupportedConversion);
         case 5:
-        case 10:
-            return (source == 5 || source == 10) ? copySource() : Fail(errors::UnsupportedConversion);
+        case 10: return (source == 5 || source == 10) ? copySource() : Fail(errors::UnsupportedConversion);
         case 6:
-        case 7:
-            return ConvertToModel6or7(target == 7);
-        case 8:
-            return source == 8 ? copySource() : Fail(errors::UnsupportedConversion);
-        default:
-            return false;
+        case 7: return ConvertToModel6or7(target == 7);
+        case 8: return source == 8 ? copySource() : Fail(errors::UnsupportedConversion);
+        default: return false;
     }
 }
 
@@ -208,13 +204,14 @@ bool PresetTranslator::CreateEmpty(int model)
             m_sourceImage.fillWith(0xFF);
             m_sourceModel = 8;
             return true;
-        default:
-            m_lastError.code = errors::UnsupportedConversion.code;
-            return false;
+        default: m_lastError.code = errors::UnsupportedConversion.code; return false;
     }
 }
 
-bool PresetTranslator::CollectBlockRefs(std::vector<GridEntry>&) { return false; }
+bool PresetTranslator::CollectBlockRefs(std::vector<GridEntry>&)
+{
+    return false;
+}
 
 void PresetTranslator::SetResultImage(const juce::MemoryBlock& image, uint8_t model)
 {

@@ -39,7 +39,7 @@ RecordResult TranslateRecord(const ModelPair& models, const PresetBlockRecord& i
     if (kBlockRecordOverhead + in.channelCount * channelWords > maxWords)
         return RecordResult::TooLarge;
 
-    out = PresetBlockRecord{};
+    out = PresetBlockRecord {};
     out.effectId = in.effectId;
     out.header = in.header;
     out.paramCount = static_cast<uint16_t>(channelWords);
@@ -72,11 +72,11 @@ std::optional<NexoModelInfo> NexoModel(int model)
 {
     switch (model)
     {
-        case 16: return NexoModelInfo{32768, 65536, 84, 1103};
-        case 17: return NexoModelInfo{16384, 16384, 48, 1031};
-        case 18: return NexoModelInfo{16384, 32768, 84, 1103};
+        case 16: return NexoModelInfo { 32768, 65536, 84, 1103 };
+        case 17: return NexoModelInfo { 16384, 16384, 48, 1031 };
+        case 18: return NexoModelInfo { 16384, 32768, 84, 1103 };
         case 20:
-        case 21: return NexoModelInfo{8192, 8192, 4, 943};
+        case 21: return NexoModelInfo { 8192, 8192, 4, 943 };
         default: return std::nullopt;
     }
 }
@@ -103,8 +103,7 @@ bool PresetTranslatorNexo::TranslateToModel(int target)
     {
         case 16:
         case 17:
-        case 18:
-            return Translate(m_sourceModel, target);
+        case 18: return Translate(m_sourceModel, target);
         case 20:
         case 21:
             if (m_sourceModel != 20 && m_sourceModel != 21)
@@ -112,8 +111,7 @@ bool PresetTranslatorNexo::TranslateToModel(int target)
             m_resultImage = m_sourceImage;
             m_resultModel = m_sourceModel;
             return true;
-        default:
-            return PresetTranslator::TranslateToModel(target);
+        default: return PresetTranslator::TranslateToModel(target);
     }
 }
 
@@ -132,7 +130,7 @@ bool PresetTranslatorNexo::SourceIsSound(int model) const
 {
     const auto info = NexoModel(model);
     return info && m_sourceImage.getSize() >= info->imageBytes
-        && PresetImageCrc(m_sourceImage, info->imageBytes, ReadWord(m_sourceImage, 1)) == ReadWord(m_sourceImage, 2);
+           && PresetImageCrc(m_sourceImage, info->imageBytes, ReadWord(m_sourceImage, 1)) == ReadWord(m_sourceImage, 2);
 }
 
 bool PresetTranslatorNexo::DecodeSourceBody(int model, std::vector<uint8_t>& body) const
@@ -178,7 +176,7 @@ bool PresetTranslatorNexo::CollectBlockRefs(std::vector<GridEntry>& refs)
             {
                 if (dataWords > 18)
                     for (size_t slot = 15; slot <= 18; ++slot)
-                        refs.push_back({ReadWord(decoded.data(), decoded.size(), dataStart + slot), 0});
+                        refs.push_back({ ReadWord(decoded.data(), decoded.size(), dataStart + slot), 0 });
                 break;
             }
             w = dataStart + dataWords;
@@ -200,14 +198,17 @@ GridRebuildRules PresetTranslatorNexo::GridRules(const Conversion& conversion) c
     rules.target = target;
     rules.cost = [this, target](uint16_t effectId) {
         return kBlockRecordOverhead
-             + m_tables.ChannelCount(target, effectId).value_or(0) * m_tables.ParamCount(target, effectId).value_or(0);
+               + m_tables.ChannelCount(target, effectId).value_or(0)
+                     * m_tables.ParamCount(target, effectId).value_or(0);
     };
     if (target == 17 || target == 18)
     {
         auto words = [this, target](uint16_t effectId) {
-            return m_tables.ChannelCount(target, effectId).value_or(0) * m_tables.ParamCount(target, effectId).value_or(0);
+            return m_tables.ChannelCount(target, effectId).value_or(0)
+                   * m_tables.ParamCount(target, effectId).value_or(0);
         };
-        const int start = conversion.target.fixedParamWords + words(2) + kModifierCount * words(3) + words(200) + words(201);
+        const int start =
+            conversion.target.fixedParamWords + words(2) + kModifierCount * words(3) + words(200) + words(201);
         rules.budget = ParameterBudget(static_cast<int>(conversion.target.bodyCapacity / 2), start);
     }
     return rules;
@@ -232,12 +233,13 @@ bool PresetTranslatorNexo::Translate(int source, int target)
 
     Conversion conversion;
     const auto sourceVersion = ReadWord(m_sourceImage, 0);
-    conversion.models = {target, source, TargetParamSetVersion(source, target, sourceVersion), sourceVersion};
+    conversion.models = { target, source, TargetParamSetVersion(source, target, sourceVersion), sourceVersion };
     conversion.target = *NexoModel(target);
     conversion.marker = ReadWord(m_sourceImage, 1);
 
     const auto* image = static_cast<const uint8_t*>(m_sourceImage.getData());
-    Log("Translating " + DeviceModelDisplayName(source) + " preset: " + Latin1Name(image + kPresetNameOffset, kPresetNameBytes));
+    Log("Translating " + DeviceModelDisplayName(source)
+        + " preset: " + Latin1Name(image + kPresetNameOffset, kPresetNameBytes));
 
     std::vector<uint8_t> decoded;
     if (!DecodeSourceBody(source, decoded)
@@ -319,7 +321,8 @@ bool PresetTranslatorNexo::EncodeAndSeal(const Conversion& conversion)
 
     juce::MemoryBlock result(target.imageBytes, true);
     auto* bytes = static_cast<uint8_t*>(result.getData());
-    const auto coded = HuffmanEncode(body.data(), body.size(), bytes + kCodedStreamOffset, target.imageBytes - kCodedStreamOffset);
+    const auto coded =
+        HuffmanEncode(body.data(), body.size(), bytes + kCodedStreamOffset, target.imageBytes - kCodedStreamOffset);
     if (!coded)
         return Fail(errors::CodedBodyTooLong);
 
@@ -327,7 +330,8 @@ bool PresetTranslatorNexo::EncodeAndSeal(const Conversion& conversion)
     WriteWord(result, kCodedLengthWord, static_cast<uint16_t>(*coded));
     WriteWord(result, 0, conversion.models.targetVersion);
     WriteWord(result, 1, conversion.marker);
-    result.copyFrom(static_cast<const uint8_t*>(m_sourceImage.getData()) + kPresetNameOffset, kPresetNameOffset, kPresetNameBytes);
+    result.copyFrom(static_cast<const uint8_t*>(m_sourceImage.getData()) + kPresetNameOffset, kPresetNameOffset,
+                    kPresetNameBytes);
     WriteWord(result, 2, PresetImageCrc(result, target.imageBytes, conversion.marker));
 
     m_resultImage = result;
@@ -340,14 +344,15 @@ void PresetTranslatorNexo::Log(const juce::String& line)
     if (!juce::File::isAbsolutePath(m_logFolder))
         return;
     if (m_log == nullptr)
-        m_log = std::make_unique<juce::FileLogger>(juce::File(m_logFolder).getChildFile("preset_translator.log"), juce::String(),
-                                                   128 * 1024);
+        m_log = std::make_unique<juce::FileLogger>(juce::File(m_logFolder).getChildFile("preset_translator.log"),
+                                                   juce::String(), 128 * 1024);
     m_log->logMessage(line);
 }
 
 void PresetTranslatorNexo::LogRemoval(uint16_t effectId, RemovalReason reason)
 {
     Log("- Removing " + EffectDisplayName(effectId)
-        + (reason == RemovalReason::NotCompatible ? ": not compatible with device." : ": effect exceeds parameter space."));
+        + (reason == RemovalReason::NotCompatible ? ": not compatible with device."
+                                                  : ": effect exceeds parameter space."));
 }
 }

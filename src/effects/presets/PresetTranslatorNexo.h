@@ -27,7 +27,8 @@ class PresetTranslatorNexo : public PresetTranslator
 {
 public:
     // An empty log folder keeps no log. `tables` must outlive the translator.
-    explicit PresetTranslatorNexo(const juce::String& logFolder, const BlockTableSet& tables = BlockTableSet::BuiltIn());
+    explicit PresetTranslatorNexo(const juce::String& logFolder,
+                                  const BlockTableSet& tables = BlockTableSet::BuiltIn());
     ~PresetTranslatorNexo() override;
 
     bool TranslateToModel(int target) override;

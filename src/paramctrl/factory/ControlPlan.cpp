@@ -29,8 +29,9 @@ juce::uint16 ParamIdOf(const effects::EditorControl& entry, int blockType, int s
         return id.value_or(entry.parameterId);
     }
     auto id = entry.parameterId;
-    if (const auto* kv = dynamic_cast<const effects::KvEditorControl*>(&entry); kv != nullptr && kv->parameterOffset != 0)
-        id = (juce::uint16) (id + kv->parameterOffset);
+    if (const auto* kv = dynamic_cast<const effects::KvEditorControl*>(&entry);
+        kv != nullptr && kv->parameterOffset != 0)
+        id = (juce::uint16)(id + kv->parameterOffset);
     return id;
 }
 
@@ -42,7 +43,8 @@ juce::Point<int> GridPosition(const effects::EditorControl& entry, const paramct
     if (page != nullptr)
     {
         if (onMixerGrid)
-            position = { entry.column * page->mixerSpacingX + page->mixerX, entry.row * page->mixerSpacingY + page->mixerY };
+            position = { entry.column * page->mixerSpacingX + page->mixerX,
+                         entry.row * page->mixerSpacingY + page->mixerY };
         else
             position = { entry.column * page->parametersSpacingX + page->parametersX,
                          entry.row * page->parametersSpacingY + page->parametersY };
@@ -83,7 +85,7 @@ std::optional<juce::uint16> SceneMidiParamId(juce::uint16 paramId, const juce::S
     if (command < 1 || command > kSceneMidiCommands)
         return std::nullopt;
     const int safeScene = juce::jlimit(0, kSceneMidiCommands - 1, scene);
-    return (juce::uint16) (paramId + kSceneMidiCommands * safeScene + command - 1);
+    return (juce::uint16)(paramId + kSceneMidiCommands * safeScene + command - 1);
 }
 
 std::optional<juce::uint16> GlobalMixParamOf(juce::uint16 effectId, int blockType, juce::uint16 paramId)
@@ -152,8 +154,14 @@ std::optional<ControlPlan> PlanParameterCtrl(const ControlPlanInputs& inputs)
 
     switch (inputs.mouseScrolling)
     {
-        case 2: plan.wheelReversed = true; plan.wheelChanged = true; break;
-        case 3: plan.wheelEnabled = false; plan.wheelChanged = true; break;
+        case 2:
+            plan.wheelReversed = true;
+            plan.wheelChanged = true;
+            break;
+        case 3:
+            plan.wheelEnabled = false;
+            plan.wheelChanged = true;
+            break;
         default: break;
     }
     plan.stepMode = StepModeFor(entry.kind, inputs.valueKind);

@@ -16,8 +16,8 @@ struct ControlPlanInputs
     const effects::EditorControl* entry = nullptr;
     const paramctrl::PageLayout* page = nullptr;
     bool onMixerGrid = false;
-    int currentScene = 0;  // 0 to 7; 0 when the device model knows none
-    int valueKind = 0;     // bits 4 to 7 of the parameter definition's type word; 0 without a definition
+    int currentScene = 0; // 0 to 7; 0 when the device model knows none
+    int valueKind = 0; // bits 4 to 7 of the parameter definition's type word; 0 without a definition
     int mouseScrolling = 0; // setting "MOUSE_SCROLLING"
 };
 

@@ -6,8 +6,8 @@ namespace paramctrl
 enum class ArcOrigin
 {
     start, // the arc's start angle
-    end,   // the arc's end angle
-    top    // 12 o'clock
+    end, // the arc's end angle
+    top // 12 o'clock
 };
 
 // The origin a layout's "knobDirection" asks for (0 forward, -1 reverse, 1 bipolar; other values forward).

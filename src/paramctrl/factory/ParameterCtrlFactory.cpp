@@ -174,7 +174,8 @@ std::unique_ptr<LUMEffectParam> MakeReadout(const ReadoutKindProps& record, int 
     return Placed(std::move(control), position);
 }
 
-std::unique_ptr<LUMEffectParam> MakeEditField(const controls::EditFieldProps& record, int kind, juce::Point<int> position)
+std::unique_ptr<LUMEffectParam> MakeEditField(const controls::EditFieldProps& record, int kind,
+                                              juce::Point<int> position)
 {
     auto field = controls::CreateReadout(record);
     switch (kind)
@@ -205,7 +206,8 @@ std::unique_ptr<LUMLabelComponent> NexoControlManager::CreateMenuArrowLabel(cons
 
 std::unique_ptr<LUMEffectParam> NexoControlManager::CreateParameterCtrl(juce::uint16 effectId,
                                                                         const effects::EditorControl* entry,
-                                                                        const paramctrl::PageLayout* page, bool onMixerGrid)
+                                                                        const paramctrl::PageLayout* page,
+                                                                        bool onMixerGrid)
 {
     if (entry == nullptr)
         return nullptr;
@@ -236,7 +238,9 @@ std::unique_ptr<LUMEffectParam> NexoControlManager::CreateParameterCtrl(juce::ui
             widget = Placed(std::move(knob), plan->position);
             break;
         }
-        case WidgetClass::slider: widget = Placed(CreateSliderCtrl(*Slider(entry->kind), entry->name), plan->position); break;
+        case WidgetClass::slider:
+            widget = Placed(CreateSliderCtrl(*Slider(entry->kind), entry->name), plan->position);
+            break;
         case WidgetClass::toggle: widget = Placed(CreateToggleCtrl(*Toggle(entry->kind)), plan->position); break;
         case WidgetClass::blockButton:
             widget = Placed(CreatePaintedButtonCtrl(*Button(entry->kind)), plan->position);
@@ -274,10 +278,14 @@ std::unique_ptr<LUMEffectParam> NexoControlManager::CreateParameterCtrl(juce::ui
             widget = Placed(std::move(slider), plan->position);
             break;
         }
-        case WidgetClass::meter: widget = MakeMeter(*Meter(entry->kind), *entry, plan->position, m_services.settings); break;
+        case WidgetClass::meter:
+            widget = MakeMeter(*Meter(entry->kind), *entry, plan->position, m_services.settings);
+            break;
         case WidgetClass::readoutCtrl: widget = MakeReadout(*Readout(entry->kind), entry->kind, plan->position); break;
         case WidgetClass::cabNumReadout: widget = Placed(CreateCabNumReadout(cabNumber), plan->position); break;
-        case WidgetClass::editField: widget = MakeEditField(*EditField(entry->kind), entry->kind, plan->position); break;
+        case WidgetClass::editField:
+            widget = MakeEditField(*EditField(entry->kind), entry->kind, plan->position);
+            break;
         case WidgetClass::pivotCab: widget = Placed(CreatePivotCabControl(pivotCab), plan->position); break;
         case WidgetClass::attributedLabel:
         {

@@ -68,7 +68,8 @@ void ReadDropDownCtrlProps(const skin::SkinManager* skin, const juce::XmlElement
     ResetAndRead(skin, widget, props, [&](const SkinKeys& keys, const juce::XmlElement& element) {
         props.bounds = keys.IntRect("bounds");
         props.accessibilityLabel = keys.Text("accessibilityLabel");
-        ForChildren(element, "field", [&](const juce::XmlElement* child) { controls::ReadPanelProps(child, props.field); });
+        ForChildren(element, "field",
+                    [&](const juce::XmlElement* child) { controls::ReadPanelProps(child, props.field); });
         ForChildren(element, "fieldDisabled",
                     [&](const juce::XmlElement* child) { controls::ReadPanelProps(child, props.fieldDisabled); });
         ReadModifier(element, props.modifier);
@@ -88,7 +89,8 @@ void ReadMeterCtrlProps(const skin::SkinManager* skin, const juce::XmlElement* w
         ReadEditField(skin, element, "readout", props.readout);
         ForChildren(element, "slotMeter",
                     [&](const juce::XmlElement* child) { controls::ReadPanelProps(child, props.slotMeter); });
-        ForChildren(element, "meter", [&](const juce::XmlElement* child) { controls::ReadMeterProps(child, props.meter); });
+        ForChildren(element, "meter",
+                    [&](const juce::XmlElement* child) { controls::ReadMeterProps(child, props.meter); });
         ReadLabel(skin, element, "label", props.label);
         ForChildren(element, "lineIndicator",
                     [&](const juce::XmlElement* child) { controls::ReadLineProps(skin, child, props.lineIndicator); });

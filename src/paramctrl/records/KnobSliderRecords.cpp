@@ -84,8 +84,8 @@ void ReadKindLabel(const SkinKeys& keys, KindLabelProps& label)
 int ParseIndicatorType(const juce::String& text)
 {
     const auto trimmed = text.trim();
-    const char* const names[] = { "vertical", "vertical_inv", "horizontal", "horizontal_inv", "h_center_out",
-                                  "v_center_out" };
+    const char* const names[] = { "vertical",       "vertical_inv", "horizontal",
+                                  "horizontal_inv", "h_center_out", "v_center_out" };
     for (int i = 0; i < 6; ++i)
         if (trimmed.equalsIgnoreCase(names[i]))
             return i;

@@ -8,14 +8,13 @@ namespace paramctrl
 namespace
 {
 const char* const kAcronyms[] = {
-    "AA",   "AB",  "AC",  "ACB",  "ADSR", "AES",  "AFS", "AQ",   "AT",   "AX",   "BAT",   "BB",  "BBD", "BE",
-    "BF",   "BG",  "BS",  "BQ",   "CA",   "CC",   "CCV", "CE",   "CJ",   "CS",   "dB",    "dBu", "dBV", "DC",
-    "EC",   "ECC", "EF",  "EL",   "EJ",   "EV",   "EQ",  "LUM",  "FB",   "FC",   "FF",    "FET", "FO",  "FR",
-    "FRFR", "FT",  "FW",  "FX",   "GB",   "HBE",  "HRM", "HV",   "II",   "IIC",  "III",   "IV",  "JFET", "JJ",
-    "JM",   "JP",  "JS",  "JVM",  "KSM",  "KT",   "LB",  "LED",  "LD",   "LFO",  "LV",    "MA",  "ML",  "NR",
-    "OD",   "ODS", "OH",  "PAB",  "PC",   "pF",   "PI",  "PR",   "PVH",  "RCA",  "RCB",   "RI",  "RMS", "RNR",
-    "RV",   "RW",  "SDD", "SE",   "SF",   "SLP",  "SM",  "SPDIF", "SS",  "SSB",  "SV",    "TAF", "TB",  "TV",
-    "TX",   "UK",  "UR",  "US",   "USA",  "USB",  "VCA", "VI",   "VII",  "VIII", "IX",    "XTC",
+    "AA",  "AB",  "AC",  "ACB", "ADSR", "AES", "AFS",  "AQ",  "AT",  "AX",  "BAT",  "BB",    "BBD", "BE",  "BF",  "BG",
+    "BS",  "BQ",  "CA",  "CC",  "CCV",  "CE",  "CJ",   "CS",  "dB",  "dBu", "dBV",  "DC",    "EC",  "ECC", "EF",  "EL",
+    "EJ",  "EV",  "EQ",  "LUM", "FB",   "FC",  "FF",   "FET", "FO",  "FR",  "FRFR", "FT",    "FW",  "FX",  "GB",  "HBE",
+    "HRM", "HV",  "II",  "IIC", "III",  "IV",  "JFET", "JJ",  "JM",  "JP",  "JS",   "JVM",   "KSM", "KT",  "LB",  "LED",
+    "LD",  "LFO", "LV",  "MA",  "ML",   "NR",  "OD",   "ODS", "OH",  "PAB", "PC",   "pF",    "PI",  "PR",  "PVH", "RCA",
+    "RCB", "RI",  "RMS", "RNR", "RV",   "RW",  "SDD",  "SE",  "SF",  "SLP", "SM",   "SPDIF", "SS",  "SSB", "SV",  "TAF",
+    "TB",  "TV",  "TX",  "UK",  "UR",   "US",  "USA",  "USB", "VCA", "VI",  "VII",  "VIII",  "IX",  "XTC",
 };
 
 enum class CharClass

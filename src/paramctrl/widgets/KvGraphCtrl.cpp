@@ -28,7 +28,8 @@ void ReadProperties(const skin::SkinManager& skin, const juce::XmlElement& p, Gr
         record.lineThicknesses.fill(number("graphLineThickness"));
     else
         for (int i = 0; i < 4; ++i)
-            record.lineThicknesses[(size_t) i] = (float) p.getDoubleAttribute("graphLineThickness" + juce::String(i + 1));
+            record.lineThicknesses[(size_t) i] =
+                (float) p.getDoubleAttribute("graphLineThickness" + juce::String(i + 1));
     record.graphCenterYZero = text("graphCenterYZero") == "true";
     record.graphBar = text("graphBar") == "true";
     record.barGraphSpace = p.hasAttribute("barGraphSpace") ? (juce::uint8) text("barGraphSpace").getIntValue() : 1;

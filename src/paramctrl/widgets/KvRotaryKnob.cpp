@@ -86,10 +86,11 @@ void KvRotaryKnob::paint(juce::Graphics& g)
         const auto own = pointerDrawable->getDrawableBounds();
         if (own.getWidth() > 0.0f && own.getHeight() > 0.0f)
         {
-            const auto turn = juce::AffineTransform::rotation(angle, own.getCentreX(), own.getCentreY())
-                                  .scaled(pointerRect.getWidth() / own.getWidth(), pointerRect.getHeight() / own.getHeight())
-                                  .translated(pointerRect.getX() - own.getX() * pointerRect.getWidth() / own.getWidth(),
-                                              pointerRect.getY() - own.getY() * pointerRect.getHeight() / own.getHeight());
+            const auto turn =
+                juce::AffineTransform::rotation(angle, own.getCentreX(), own.getCentreY())
+                    .scaled(pointerRect.getWidth() / own.getWidth(), pointerRect.getHeight() / own.getHeight())
+                    .translated(pointerRect.getX() - own.getX() * pointerRect.getWidth() / own.getWidth(),
+                                pointerRect.getY() - own.getY() * pointerRect.getHeight() / own.getHeight());
             pointerDrawable->draw(g, opacity, turn);
         }
     }

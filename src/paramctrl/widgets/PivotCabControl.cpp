@@ -24,7 +24,8 @@ PivotCabControl::PivotCabControl(const PivotCabKindProps& record)
     RectButtonShape dot;
     dot.type = RectButtonShape::EllipseFill;
     dot.colour = record.color;
-    dot.bounds = juce::Rectangle<float>((float) record.diameterCenter, (float) record.diameterCenter).withCentre(centre);
+    dot.bounds =
+        juce::Rectangle<float>((float) record.diameterCenter, (float) record.diameterCenter).withCentre(centre);
     RectButtonShape ring = dot;
     ring.type = RectButtonShape::EllipseLine;
     ring.lineThickness = 1.0f;

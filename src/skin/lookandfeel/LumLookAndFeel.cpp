@@ -17,7 +17,8 @@ public:
         juce::Path outline;
         outline.addRoundedRectangle(0.0f, 0.0f, (float) width, (float) height, 3.0f, 3.0f);
         juce::Path stroke;
-        juce::PathStrokeType(1.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt).createStrokedPath(stroke, outline);
+        juce::PathStrokeType(1.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt)
+            .createStrokedPath(stroke, outline);
         g.setColour(juce::Colour(0xFFFFFFFF));
         g.fillPath(stroke);
     }
@@ -134,7 +135,8 @@ juce::Rectangle<int> LumLookAndFeel::getTooltipBounds(const juce::String& tipTex
     const int height = juce::jmax(0, base.getHeight() + 2 * m_tooltipPaddingY);
     const int x = base.getX() - m_tooltipPaddingX;
     const bool belowPointer = (base.getY() - m_tooltipPaddingY) + height / 2 > screenPos.y;
-    const int y = belowPointer ? base.getY() + m_tooltipOffsetY : base.getY() - 2 * m_tooltipPaddingY - m_tooltipOffsetY;
+    const int y =
+        belowPointer ? base.getY() + m_tooltipOffsetY : base.getY() - 2 * m_tooltipPaddingY - m_tooltipOffsetY;
     return juce::Rectangle<int>(x, y, width, height).constrainedWithin(parentArea);
 }
 
@@ -158,8 +160,8 @@ void LumLookAndFeel::drawCornerResizer(juce::Graphics& g, int, int, bool, bool)
 void LumLookAndFeel::drawTableHeaderBackground(juce::Graphics& g, juce::TableHeaderComponent& header)
 {
     const auto height = (float) header.getHeight();
-    g.setGradientFill(juce::ColourGradient(m_tableHeaderGradientTop, 0.0f, 0.0f, m_tableHeaderGradientBottom, 0.0f,
-                                           height, false));
+    g.setGradientFill(
+        juce::ColourGradient(m_tableHeaderGradientTop, 0.0f, 0.0f, m_tableHeaderGradientBottom, 0.0f, height, false));
     g.fillRect(0, 0, header.getWidth(), header.getHeight());
 }
 

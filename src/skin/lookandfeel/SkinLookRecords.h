@@ -23,8 +23,8 @@ struct DialogIconSet
     float okLabelFontSize = 0.0f;
     juce::Rectangle<int> okLabelTextRect;
     int okLabelJustification = 0;
-    juce::Colour okLabelColour { 0x00000000 }, okLabelColourOver { 0x00000000 },
-        okLabelColourDown { 0x00000000 }, okLabelColourActive { 0x00000000 };
+    juce::Colour okLabelColour { 0x00000000 }, okLabelColourOver { 0x00000000 }, okLabelColourDown { 0x00000000 },
+        okLabelColourActive { 0x00000000 };
 };
 
 // One menu bar's look ("MenuBarSkin", "TM-MenuBarSkin").

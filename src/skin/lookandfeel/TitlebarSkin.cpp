@@ -131,8 +131,8 @@ void LumLookAndFeel::LoadTitlebarWidget(const juce::XmlElement& widget)
     }
 }
 
-void LumLookAndFeel::drawDocumentWindowTitleBar(juce::DocumentWindow& window, juce::Graphics& g, int w, int h, int,
-                                                int, const juce::Image* icon, bool)
+void LumLookAndFeel::drawDocumentWindowTitleBar(juce::DocumentWindow& window, juce::Graphics& g, int w, int h, int, int,
+                                                const juce::Image* icon, bool)
 {
     const bool active = window.isActiveWindow();
     const auto top = active ? m_titleGradientTop : m_titleGradientTop.contrasting(0.15f);
@@ -169,15 +169,16 @@ void LumLookAndFeel::drawDocumentWindowTitleBar(juce::DocumentWindow& window, ju
 juce::Button* LumLookAndFeel::createDocumentWindowButton(int buttonType)
 {
     const TitleBarImageSet* set = buttonType == kClose      ? &m_closeImages
-                                : buttonType == kMaximise   ? &m_maximiseImages
-                                : buttonType == kMinimise   ? &m_minimiseImages
+                                  : buttonType == kMaximise ? &m_maximiseImages
+                                  : buttonType == kMinimise ? &m_minimiseImages
                                                             : nullptr;
     if (set == nullptr)
         return LookAndFeel_V2::createDocumentWindowButton(buttonType);
 
     auto* button = new juce::DrawableButton(set->tooltip, juce::DrawableButton::ImageRaw);
     if (buttonType == kMaximise)
-        button->setImages(&set->up, &set->over, &set->down, &set->down, &set->upOn, &set->overOn, &set->downOn, nullptr);
+        button->setImages(&set->up, &set->over, &set->down, &set->down, &set->upOn, &set->overOn, &set->downOn,
+                          nullptr);
     else
         button->setImages(&set->up, &set->over, &set->down, &set->down, &set->up, &set->over, &set->down, nullptr);
     return button;

@@ -112,7 +112,7 @@ void StandInServer::omitRefreshToken(bool omit)
 void StandInServer::run()
 {
     const auto endAt = juce::Time::getMillisecondCounter() + kLifetimeMs;
-    for (int served = 0; served < kMaxConnections && !threadShouldExit(); )
+    for (int served = 0; served < kMaxConnections && !threadShouldExit();)
     {
         if (juce::Time::getMillisecondCounter() > endAt)
             break;
@@ -141,7 +141,8 @@ void StandInServer::serve(juce::StreamingSocket& connection)
             headerEnd = text.indexOf("\r\n\r\n");
             if (headerEnd >= 0)
             {
-                const auto lengthText = text.substring(0, headerEnd).fromFirstOccurrenceOf("content-length:", false, true);
+                const auto lengthText =
+                    text.substring(0, headerEnd).fromFirstOccurrenceOf("content-length:", false, true);
                 wanted = headerEnd + 4 + lengthText.upToFirstOccurrenceOf("\r\n", false, false).trim().getIntValue();
             }
         }
@@ -216,7 +217,8 @@ Reply StandInServer::authorize(const juce::StringPairArray& query)
     m_codes[code] = { query["code_challenge"], redirect };
     Reply reply;
     reply.status = 302;
-    reply.headers.set("Location", redirect + "?code=" + code + "&state=" + juce::URL::addEscapeChars(query["state"], true));
+    reply.headers.set("Location",
+                      redirect + "?code=" + code + "&state=" + juce::URL::addEscapeChars(query["state"], true));
     return reply;
 }
 
@@ -232,7 +234,8 @@ Reply StandInServer::token(const juce::StringPairArray& form)
             return json(400, "{\"error\":\"invalid_grant\",\"error_description\":\"Unknown or used code.\"}");
         const auto pending = found->second;
         m_codes.erase(found); // single use
-        if (pending.redirectUri != form["redirect_uri"] || t3k::pkceChallenge(form["code_verifier"]) != pending.challenge)
+        if (pending.redirectUri != form["redirect_uri"]
+            || t3k::pkceChallenge(form["code_verifier"]) != pending.challenge)
             return json(400, "{\"error\":\"invalid_grant\",\"error_description\":\"PKCE check failed.\"}");
     }
     else if (grant == "refresh_token")
@@ -266,12 +269,17 @@ Reply StandInServer::api(const Recorded& request)
     if (method != "GET")
         return json(405, "{\"error\":\"method_not_allowed\"}");
     if (path == "/api/v1/user")
-        return json(200, "{\"id\":7,\"username\":\"ana\",\"display_name\":\"Ana\",\"is_verified\":true,\"links\":[\"https://a.example\"]}");
+        return json(200, "{\"id\":7,\"username\":\"ana\",\"display_name\":\"Ana\",\"is_verified\":true,\"links\":["
+                         "\"https://a.example\"]}");
     if (path == "/api/v1/users")
         return json(200, pageJson("{\"id\":5,\"username\":\"ana\",\"tones_count\":4}"));
     if (path == "/api/v1/models")
-        return json(200, pageJson("{\"id\":11,\"tone_id\":" + parseForm(request.target.fromFirstOccurrenceOf("?", false, false))["tone_id"]
-                                  + ",\"name\":\"Crunch\",\"model_url\":\"https://files.example/models/11.nam?sig=a%20b\",\"size\":12}"));
+        return json(
+            200,
+            pageJson(
+                "{\"id\":11,\"tone_id\":"
+                + parseForm(request.target.fromFirstOccurrenceOf("?", false, false))["tone_id"]
+                + ",\"name\":\"Crunch\",\"model_url\":\"https://files.example/models/11.nam?sig=a%20b\",\"size\":12}"));
     if (path == "/api/v1/tones/trending" || path == "/api/v1/tones/latest")
         return json(200, "{\"page\":4,\"data\":[" + toneJson(1) + "," + toneJson(2) + "]}");
     if (path == "/api/v1/tones/search" || path == "/api/v1/tones/created" || path == "/api/v1/tones/favorited"
