@@ -6,10 +6,6 @@ namespace
 {
 constexpr juce::uint32 kVersionFlag = 0x40;
 
-bool In(juce::uint32 id, juce::uint32 first, juce::uint32 last)
-{
-    return id >= first && id <= last;
-}
 }
 
 juce::uint32 CopySceneArgument(juce::uint32 destinationMask, juce::uint32 currentScene)
@@ -47,15 +43,16 @@ bool IsEffectIdOfModel16A(juce::uint32 effectId, juce::uint8 model)
         return false;
     if (effectId == 2)
         return true;
-    return In(effectId, 37, 209) && !In(effectId, 134, 137) && !In(effectId, 166, 177) && !In(effectId, 182, 190)
-           && !In(effectId, 199, 201);
+    return InRange(effectId, 37, 209) && !InRange(effectId, 134, 137) && !InRange(effectId, 166, 177)
+           && !InRange(effectId, 182, 190) && !InRange(effectId, 199, 201);
 }
 
 bool IsEffectIdOfModel16B(juce::uint32 effectId, juce::uint8 model)
 {
-    if (model != 16 || effectId == 0 || effectId == 2 || In(effectId, 1024, 1087))
+    if (model != 16 || effectId == 0 || effectId == 2 || InRange(effectId, 1024, 1087))
         return false;
-    return !In(effectId, 126, 129) && !In(effectId, 174, 177) && !In(effectId, 182, 185) && effectId != 190;
+    return !InRange(effectId, 126, 129) && !InRange(effectId, 174, 177) && !InRange(effectId, 182, 185)
+           && effectId != 190;
 }
 
 int PresetCountFor(juce::uint8 model, juce::uint32 firmwareMajor, juce::uint32 firmwareMinor,

@@ -6,6 +6,12 @@
 // The arithmetic behind the scene, channel and preset commands.
 namespace commands
 {
+// Whether id lies in first..last, both included.
+constexpr bool InRange(juce::int64 id, juce::int64 first, juce::int64 last)
+{
+    return id >= first && id <= last;
+}
+
 // "Copy Scene": the current scene (0-based) in bits 0-15, the destination mask in bits 16-23 (bit n = scene n+1).
 juce::uint32 CopySceneArgument(juce::uint32 destinationMask, juce::uint32 currentScene);
 // The mask of every scene after the current one; 0 from the last scene.

@@ -8,18 +8,11 @@
 
 namespace commands
 {
-namespace
-{
-bool In(int id, int first, int last)
-{
-    return id >= first && id <= last;
-}
-}
 
 bool NexoCommandTarget::HasHandler(int id)
 {
-    return id == 1105 || In(id, 1109, 1116) || id == 1123 || id == 1124 || id == 1405 || In(id, 1603, 1611)
-           || id == 1705 || id == 1901 || In(id, 2225, 2229) || In(id, 2232, 2234) || In(id, 2480, 2489);
+    return id == 1105 || InRange(id, 1109, 1116) || id == 1123 || id == 1124 || id == 1405 || InRange(id, 1603, 1611)
+           || id == 1705 || id == 1901 || InRange(id, 2225, 2229) || InRange(id, 2232, 2234) || InRange(id, 2480, 2489);
 }
 
 bool NexoCommandTarget::perform(const InvocationInfo& info)
@@ -28,27 +21,27 @@ bool NexoCommandTarget::perform(const InvocationInfo& info)
     // 2214 and 2304 are not registered; their windows have not landed.
     if (id == 2214 || id == 2304)
         return true;
-    if (!In(id, 1000, 2552) || !CommandTextsFor(id).has_value())
+    if (!InRange(id, 1000, 2552) || !CommandTextsFor(id).has_value())
     {
         ShowComingSoon(info.commandID);
         return true;
     }
 
-    if (In(id, 1109, 1116))
+    if (InRange(id, 1109, 1116))
         ChangeScene(static_cast<juce::uint32>(id - 1109));
-    else if (In(id, 1603, 1610))
+    else if (InRange(id, 1603, 1610))
         SwapScenes(static_cast<juce::uint32>(id - 1603));
-    else if (In(id, 2480, 2487))
+    else if (InRange(id, 2480, 2487))
         CopyScene(1u << (id - 2480));
     else if (id == 2488)
         CopyScene(0xFF);
     else if (id == 2489)
         CopyScene(ScenesAfter(CurrentScene()));
-    else if (In(id, 2225, 2227) && m_config != nullptr)
+    else if (InRange(id, 2225, 2227) && m_config != nullptr)
         m_config->m_irProcessingMode = id - 2224;
-    else if (In(id, 2228, 2229) && m_config != nullptr)
+    else if (InRange(id, 2228, 2229) && m_config != nullptr)
         m_config->m_irOutputFormat = id - 2227;
-    else if (In(id, 2232, 2234) && m_config != nullptr)
+    else if (InRange(id, 2232, 2234) && m_config != nullptr)
         m_config->m_wavImportFormat = id - 2231;
     else
     {

@@ -9,11 +9,6 @@ constexpr int kControllersEffect = 2;
 constexpr int kControllersBlockType = 2;
 constexpr int kAmpBlockType = 10;
 
-bool In(int id, int first, int last)
-{
-    return id >= first && id <= last;
-}
-
 bool IsAnyOf(int id, std::initializer_list<int> ids)
 {
     for (auto candidate : ids)
@@ -33,12 +28,13 @@ bool PasteAllowed(int clipboardType, const CommandSnapshot& s, bool controllersI
 
 bool ManagerBrowserCommand(int id)
 {
-    return In(id, 2200, 2212) || In(id, 2215, 2216) || In(id, 2217, 2222) || In(id, 2224, 2234) || In(id, 2497, 2508);
+    return InRange(id, 2200, 2212) || InRange(id, 2215, 2216) || InRange(id, 2217, 2222) || InRange(id, 2224, 2234)
+           || InRange(id, 2497, 2508);
 }
 
 bool AllowedOffline(int id)
 {
-    return IsAnyOf(id, { 1316, 1400, 1401, 1402, 1900, 2548, 2549, 2551 }) || In(id, 2300, 2303);
+    return IsAnyOf(id, { 1316, 1400, 1401, 1402, 1900, 2548, 2549, 2551 }) || InRange(id, 2300, 2303);
 }
 }
 
@@ -53,21 +49,21 @@ CommandState OwnCommandState(int id, const CommandSnapshot& s)
     const auto& manager = s.manager;
     const bool shown = s.managerShown;
 
-    if (In(id, 1109, 1116))
+    if (InRange(id, 1109, 1116))
         return { true, s.currentScene == id - 1109 };
-    if (In(id, 2408, 2411))
+    if (InRange(id, 2408, 2411))
     {
         const bool enabled = hasBlock && block.channelCount >= id - 2408 + 1;
         return { enabled, enabled && block.channel == id - 2408 };
     }
-    if (In(id, 2414, 2448))
+    if (InRange(id, 2414, 2448))
     {
         const auto channels = ChannelCopyChannels(id);
         return { channels && hasBlock && !shunt && channels->first < block.channelCount
                      && channels->second < block.channelCount,
                  false };
     }
-    if (In(id, 2217, 2220) || In(id, 2497, 2508))
+    if (InRange(id, 2217, 2220) || InRange(id, 2497, 2508))
     {
         const int index = id <= 2220 ? id - 2217 : id - 2497 + 4;
         return { shown, manager.scratchpadIndex == index };
@@ -145,11 +141,11 @@ CommandState OwnCommandState(int id, const CommandSnapshot& s)
         case 2234: return { shown, s.wavImportFormat == id - 2231 };
         default: break;
     }
-    if (In(id, 1603, 1610))
+    if (InRange(id, 1603, 1610))
         return { s.currentScene != id - 1603, false };
-    if (In(id, 2480, 2487))
+    if (InRange(id, 2480, 2487))
         return { s.currentScene != id - 2480, false };
-    if (In(id, 2490, 2493))
+    if (InRange(id, 2490, 2493))
         return { hasBlock && block.channelCount >= id - 2489, false };
     return { true, false };
 }
@@ -168,10 +164,10 @@ CommandState EvaluateCommandState(int id, const CommandSnapshot& s, bool availab
         active = own.active;
     else if (ManagerBrowserCommand(id))
         active = s.managerShown && own.active;
-    else if (In(id, 2516, 2535) || id == 2542 || id == 2543)
+    else if (InRange(id, 2516, 2535) || id == 2542 || id == 2543)
         active = own.active;
     else
-        active = IsAnyOf(id, { 2537, 2551, 1314, 1315, 1400, 1401, 1402, 1404 }) || In(id, 1301, 1306);
+        active = IsAnyOf(id, { 2537, 2551, 1314, 1315, 1400, 1401, 1402, 1404 }) || InRange(id, 1301, 1306);
     return { active && available, own.ticked };
 }
 }

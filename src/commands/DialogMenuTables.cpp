@@ -1,19 +1,10 @@
 #include "commands/MenuTables.h"
+#include "commands/MenuCategories.h"
 #include "commands/TableRows.h"
 
 namespace commands
 {
 using namespace rows;
-
-namespace
-{
-constexpr const char* kBrowser = "Browser";
-constexpr const char* kPerform = "Perform";
-constexpr const char* kSong = "Song";
-constexpr const char* kSection = "Section";
-constexpr const char* kSetlist = "Setlist";
-constexpr const char* kManage = "Tulvar-Manage";
-}
 
 // The preset browser's rows, ahead of the cab browser's extra submenus.
 #define CORVANE_BROWSER_ROWS(bankTitle)                                                                                \

@@ -1,18 +1,10 @@
 #include "commands/MenuTables.h"
+#include "commands/MenuCategories.h"
 #include "commands/TableRows.h"
 
 namespace commands
 {
 using namespace rows;
-
-namespace
-{
-constexpr const char* kPreset = "Preset";
-constexpr const char* kBlock = "Block";
-constexpr const char* kTools = "Tools";
-constexpr const char* kSettings = "Settings";
-constexpr const char* kHelp = "Help";
-}
 
 const MenuItemDef PresetMenuTable[] = {
     Item(1105, "Revert Preset", kPreset),

@@ -1,19 +1,10 @@
 #include "commands/MenuTables.h"
+#include "commands/MenuCategories.h"
 #include "commands/TableRows.h"
 
 namespace commands
 {
 using namespace rows;
-
-namespace
-{
-constexpr const char* kScene = "Scene";
-constexpr const char* kChannel = "Channel";
-constexpr const char* kBlock = "Block";
-constexpr const char* kLibrary = "Blocks Library";
-constexpr const char* kSnapshots = "Snapshots";
-constexpr const char* kPreset = "Preset";
-}
 
 const MenuItemDef SceneMenuTable[] = {
     Item(1109, "", kScene),

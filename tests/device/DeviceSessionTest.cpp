@@ -119,8 +119,9 @@ TEST_P(FirmwareAcceptance, FirmwareOlderThan302IsRefused)
 INSTANTIATE_TEST_SUITE_P(Versions, FirmwareAcceptance,
                          ::testing::Values(FirmwareCase { 3, 1, false }, FirmwareCase { 2, 99, false },
                                            FirmwareCase { 3, 2, true }, FirmwareCase { 4, 0, true }),
-                         [](const ::testing::TestParamInfo<FirmwareCase>& info) {
-                             return "Fw" + std::to_string(info.param.major) + "_" + std::to_string(info.param.minor);
+                         [](const ::testing::TestParamInfo<FirmwareCase>& caseInfo) {
+                             return "Fw" + std::to_string(caseInfo.param.major) + "_"
+                                    + std::to_string(caseInfo.param.minor);
                          });
 
 // A second process that holds the lock of the emulated device's ports until this object goes.

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include "EditorSkin.h"
+#include "support/Display.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "controls/graph/LUMProgressBar.h"
 #include "mainwindow/ContentSkinSettings.h"
@@ -11,19 +13,6 @@
 namespace
 {
 using mainwindow::MainContentComponent;
-
-bool HasDisplay()
-{
-    return std::getenv("DISPLAY") != nullptr;
-}
-
-const skin::KvSkinManager& EditorSkin()
-{
-    static skin::KvSkinManager manager;
-    static const bool loaded = skin::LoadEditorSkin(manager).wasOk();
-    EXPECT_TRUE(loaded);
-    return manager;
-}
 
 // A skin document holding the given sections.
 std::unique_ptr<skin::SkinManager> SkinOf(const char* sections)
@@ -41,10 +30,10 @@ class Content : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!HasDisplay())
+        if (!testsupport::HasDisplay())
             GTEST_SKIP() << "no X display";
         mainwindow::ContentLinks links;
-        links.skin = &EditorSkin();
+        links.skin = &mainwindowtest::EditorSkin();
         links.prompts = &prompts;
         content = std::make_unique<MainContentComponent>(links);
         content->LoadSkinSettings();
@@ -59,7 +48,7 @@ protected:
 TEST(ContentSkinSettings, BubbleLookFromTheSkin)
 {
     mainwindow::BubbleSettings settings;
-    mainwindow::ReadBubbleSettings(EditorSkin(), settings);
+    mainwindow::ReadBubbleSettings(mainwindowtest::EditorSkin(), settings);
     EXPECT_EQ(settings.fontSize, 20.0f);
     EXPECT_EQ(settings.popTimeMs, 3000);
     EXPECT_EQ(settings.textColour, 0xff222222u);
@@ -103,7 +92,7 @@ TEST(ContentSkinSettings, OldFilterColoursMoveToTheirNewColours)
     set.groups.push_back({ 0xFF123456, juce::StringArray { "Own" } });
     assignments.sets.push_back(set);
 
-    mainwindow::MigrateFilterColours(EditorSkin(), assignments);
+    mainwindow::MigrateFilterColours(mainwindowtest::EditorSkin(), assignments);
     const auto& groups = assignments.sets[0].groups;
     EXPECT_EQ(groups[0].id, 0xFF611215u);
     EXPECT_EQ(groups[1].id, 0x00000000u) << "an entry without previousColor migrates nothing";

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "EditorSkin.h"
 #include "EmulatedRig.h"
 #include "device/DeviceOperation.h"
 #include "mainwindow/DeviceEnumerator.h"
@@ -12,14 +13,6 @@
 namespace
 {
 using mainwindow::MainAppWindow;
-
-const skin::KvSkinManager& EditorSkin()
-{
-    static skin::KvSkinManager manager;
-    static const bool loaded = skin::LoadEditorSkin(manager).wasOk();
-    EXPECT_TRUE(loaded);
-    return manager;
-}
 
 // Every status word the device model announces.
 struct StatusLog : juce::ChangeListener
@@ -49,7 +42,7 @@ protected:
     void OpenWindow()
     {
         mainwindow::WindowLinks links;
-        links.skin = &EditorSkin();
+        links.skin = &mainwindowtest::EditorSkin();
         links.settings = rig->settings.get();
         links.device = rig->device.get();
         links.engine = rig->engine.get();
