@@ -170,11 +170,23 @@ private:
     bool m_taken = false;
 };
 
-// Another process holds the device's lock: identification tells the user and publishes "device in use".
-TEST_F(DeviceSession, ADeviceLockedByAnotherApplicationRaisesTheAlert)
+// Another process holds the device's lock. The child is forked before this suite starts any thread: a
+// child forked beside running threads can deadlock on a lock one of them held (the sanitizer's allocator).
+class DeviceLockedElsewhere : public DeviceSession
 {
-    const LockHeldElsewhere otherApplication;
-    ASSERT_TRUE(otherApplication.Taken());
+protected:
+    static void SetUpTestSuite() { otherApplication = std::make_unique<LockHeldElsewhere>(); }
+    static void TearDownTestSuite() { otherApplication.reset(); }
+
+    static std::unique_ptr<LockHeldElsewhere> otherApplication;
+};
+
+std::unique_ptr<LockHeldElsewhere> DeviceLockedElsewhere::otherApplication;
+
+// Identification tells the user and publishes "device in use".
+TEST_F(DeviceLockedElsewhere, RaisesTheAlert)
+{
+    ASSERT_TRUE(otherApplication->Taken());
 
     comm::DeviceLockHolder lock;
     StartModel(effects, &lock);

@@ -30,6 +30,7 @@ struct EmulatedRig
         links.prompts = &prompts;
         links.clock = &clock;
         links.effects = &effects;
+        links.configuration = settings.get();
         // No identification lock: test processes running side by side would take each other's.
         device = std::make_unique<device::KvDeviceManager>(links);
         device->AddIdentificationCandidate(comm::MODEL_KESTREL);
