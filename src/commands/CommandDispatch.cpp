@@ -9,10 +9,26 @@
 namespace commands
 {
 
-bool NexoCommandTarget::HasHandler(int id)
+const std::function<void()>* NexoCommandTarget::WindowActionFor(int id) const
 {
-    return id == 1105 || InRange(id, 1109, 1116) || id == 1123 || id == 1124 || id == 1405 || InRange(id, 1603, 1611)
-           || id == 1705 || id == 1901 || InRange(id, 2225, 2229) || InRange(id, 2232, 2234) || InRange(id, 2480, 2489);
+    const std::function<void()>* action = nullptr;
+    switch (id)
+    {
+        case 1312: action = &m_windowActions.showDevicePicker; break;
+        case 1401: action = &m_windowActions.fullScreen; break;
+        case 1402: action = &m_windowActions.normalSize; break;
+        case 1404: action = &m_windowActions.togglePause; break;
+        case 2301: action = &m_windowActions.showAbout; break;
+        default: break;
+    }
+    return action != nullptr && *action ? action : nullptr;
+}
+
+bool NexoCommandTarget::HasHandler(int id) const
+{
+    return WindowActionFor(id) != nullptr || id == 1105 || InRange(id, 1109, 1116) || id == 1123 || id == 1124
+           || id == 1405 || InRange(id, 1603, 1611) || id == 1705 || id == 1901 || InRange(id, 2225, 2229)
+           || InRange(id, 2232, 2234) || InRange(id, 2480, 2489);
 }
 
 bool NexoCommandTarget::perform(const InvocationInfo& info)
@@ -27,7 +43,9 @@ bool NexoCommandTarget::perform(const InvocationInfo& info)
         return true;
     }
 
-    if (InRange(id, 1109, 1116))
+    if (const auto* action = WindowActionFor(id))
+        (*action)();
+    else if (InRange(id, 1109, 1116))
         ChangeScene(static_cast<juce::uint32>(id - 1109));
     else if (InRange(id, 1603, 1610))
         SwapScenes(static_cast<juce::uint32>(id - 1603));

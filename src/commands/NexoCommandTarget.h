@@ -2,6 +2,7 @@
 #include "commands/CommandState.h"
 #include "comm/wire/DumpRecords.h"
 #include "controls/menus/MenuItemDef.h"
+#include <functional>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace app
@@ -33,6 +34,16 @@ struct CommandTargetLinks
     app::UiPrompts* prompts = nullptr;
 };
 
+// What the main window carries out for its commands; an empty action leaves its command disabled.
+struct WindowActions
+{
+    std::function<void()> showDevicePicker; // 1312 "Show Available Devices..."
+    std::function<void()> fullScreen; // 1401
+    std::function<void()> normalSize; // 1402
+    std::function<void()> togglePause; // 1404 "Pause Communications"
+    std::function<void()> showAbout; // 2301 "About..."
+};
+
 // The editor's one application command target: names every command, decides its state, carries it out, and
 // finishes the device jobs that commands start when the device model announces their end.
 class NexoCommandTarget : public juce::ApplicationCommandTarget, public juce::ChangeListener
@@ -53,6 +64,8 @@ public:
 
     // Set once the main window exists: its content component parents the alerts; the picker may be null.
     void SetWindow(juce::Component* content, ::PickerWindow* picker);
+    // The main window's own actions; commands invoked before the window exists do nothing.
+    void SetWindowActions(WindowActions actions) { m_windowActions = std::move(actions); }
     // The application's command manager, whose key mappings the tooltips show.
     void SetCommandManager(juce::ApplicationCommandManager* manager) { m_commandManager = manager; }
 
@@ -68,7 +81,9 @@ public:
 
 private:
     // Whether this build carries the command out; a command without its handler yet is disabled.
-    static bool HasHandler(int id);
+    bool HasHandler(int id) const;
+    // The window's action for a command, or null.
+    const std::function<void()>* WindowActionFor(int id) const;
     // The program's state as the command rules read it now.
     CommandSnapshot TakeSnapshot() const;
     void OnPickerResult();
@@ -90,6 +105,7 @@ private:
     app::UiPrompts* m_prompts;
     juce::ApplicationCommandManager* m_commandManager = nullptr;
     juce::Component* m_content = nullptr;
+    WindowActions m_windowActions;
     ::PickerWindow* m_picker = nullptr;
 
     bool m_deviceIdle = true;

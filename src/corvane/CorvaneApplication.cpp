@@ -161,7 +161,17 @@ void CorvaneApplication::CreateMainWindow()
     links.wallClock = &m_wallClock;
     m_mainWindow = std::make_unique<mainwindow::MainAppWindow>(getApplicationName(), links);
     if (target != nullptr)
-        target->SetWindow(m_mainWindow.get(), nullptr);
+    {
+        auto* window = m_mainWindow.get();
+        target->SetWindow(window, nullptr);
+        commands::WindowActions actions;
+        actions.showDevicePicker = [window] { window->ShowDevicePicker(); };
+        actions.fullScreen = [window] { window->SetSizeConstrained(); };
+        actions.normalSize = [window] { window->SetBoundsConstrained(); };
+        actions.togglePause = [window] { window->RequestPauseToggle(); };
+        actions.showAbout = [window] { window->ShowAboutBox(); };
+        target->SetWindowActions(std::move(actions));
+    }
     ShowMenuBar();
 }
 
@@ -206,6 +216,11 @@ void CorvaneApplication::systemRequestedQuit()
 void CorvaneApplication::shutdown()
 {
     m_quitSignals.reset();
+    if (auto* target = m_singletons.m_commandTarget.get())
+    {
+        target->SetWindowActions({});
+        target->SetWindow(nullptr, nullptr);
+    }
     m_mainWindow.reset();
     if (auto* device = m_singletons.m_device.get())
         device->StopThreads();

@@ -160,6 +160,40 @@ TEST_F(CommandDispatch, UnknownIdsAreComingSoon)
     EXPECT_NE(info.flags & juce::ApplicationCommandInfo::isDisabled, 0);
 }
 
+// The main window's commands run its actions; before the window hands them over they are disabled.
+TEST_F(CommandDispatch, WindowCommandsRunTheWindowsActions)
+{
+    const int ids[] = { 1312, 1401, 1402, 1404, 2301 };
+    for (int id : ids)
+    {
+        juce::ApplicationCommandInfo info(id);
+        target->getCommandInfo(id, info);
+        EXPECT_NE(info.flags & juce::ApplicationCommandInfo::isDisabled, 0) << id;
+    }
+
+    std::vector<int> ran;
+    commands::WindowActions actions;
+    actions.showDevicePicker = [&ran] { ran.push_back(1312); };
+    actions.fullScreen = [&ran] { ran.push_back(1401); };
+    actions.normalSize = [&ran] { ran.push_back(1402); };
+    actions.togglePause = [&ran] { ran.push_back(1404); };
+    actions.showAbout = [&ran] { ran.push_back(2301); };
+    target->SetWindowActions(std::move(actions));
+    for (int id : ids)
+    {
+        ran.clear();
+        EXPECT_TRUE(target->perform(Invocation(id)));
+        EXPECT_EQ(ran, std::vector<int> { id });
+    }
+    // Offline, the sizes and the About box stay usable.
+    for (int id : { 1401, 1402, 2301 })
+    {
+        juce::ApplicationCommandInfo info(id);
+        target->getCommandInfo(id, info);
+        EXPECT_EQ(info.flags & juce::ApplicationCommandInfo::isDisabled, 0) << id;
+    }
+}
+
 TEST_F(CommandDispatch, StatusCodesTrackTheDeviceJobs)
 {
     struct Case
