@@ -104,6 +104,12 @@ MainAppWindow::~MainAppWindow()
     setConstrainer(nullptr);
 }
 
+void MainAppWindow::paintOverChildren(juce::Graphics& g)
+{
+    juce::DocumentWindow::paintOverChildren(g);
+    m_startupTrace.Painted();
+}
+
 juce::BorderSize<int> MainAppWindow::FrameWithTitleBar()
 {
     return getContentComponentBorder();
@@ -341,6 +347,8 @@ void MainAppWindow::HandleDeviceStatus()
         InvokeCommand(kCommandPreferences);
         return;
     }
+    if (status == device::kStatusInitialized)
+        m_startupTrace.Connected();
     if (status != device::kStatusDeviceIdentified)
         return;
     // Refuses, with its alert, what is not a Kestrel with firmware 3.02 or later; otherwise starts

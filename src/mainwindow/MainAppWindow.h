@@ -3,6 +3,7 @@
 #include "app/UiPrompts.h"
 #include "comm/engine/DeviceInUseLock.h"
 #include "mainwindow/Heartbeat.h"
+#include "mainwindow/StartupTrace.h"
 #include "mainwindow/WindowGeometry.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -56,6 +57,7 @@ public:
     ~MainAppWindow() override;
 
     void resized() override;
+    void paintOverChildren(juce::Graphics& g) override;
     void closeButtonPressed() override;
     void maximiseButtonPressed() override;
     void buttonClicked(juce::Button* button) override;
@@ -116,5 +118,6 @@ private:
     bool m_connected = false;
     int m_changeCode = 0;
     juce::CriticalSection m_changeLock;
+    StartupTrace m_startupTrace;
 };
 }

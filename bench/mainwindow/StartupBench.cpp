@@ -1,0 +1,185 @@
+#include <benchmark/benchmark.h>
+#include <juce_core/juce_core.h>
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <cstdlib>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+constexpr int kLineLimitMs = 60000;
+constexpr int kQuitLimitMs = 10000;
+
+double MillisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// A program started with its standard output on a pipe, so the lines it announces can be timed as they come.
+class TracedProcess
+{
+public:
+    TracedProcess(const std::string& path, const juce::File& home) : m_start(Clock::now())
+    {
+        int fds[2] = { -1, -1 };
+        if (pipe(fds) != 0)
+            return;
+        std::vector<std::string> variables;
+        for (char** e = environ; *e != nullptr; ++e)
+        {
+            const std::string entry(*e);
+            if (entry.rfind("HOME=", 0) != 0 && entry.rfind("XDG_", 0) != 0)
+                variables.push_back(entry);
+        }
+        variables.push_back("HOME=" + home.getFullPathName().toStdString());
+        variables.push_back("XDG_CONFIG_HOME=" + home.getChildFile(".config").getFullPathName().toStdString());
+        variables.push_back("CORVANE_STARTUP_TRACE=1");
+        std::vector<char*> envp;
+        for (auto& v : variables)
+            envp.push_back(v.data());
+        envp.push_back(nullptr);
+
+        std::string program = path;
+        std::string option = "--virtual-kestrel";
+        char* argv[] = { program.data(), option.data(), nullptr };
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        m_start = Clock::now();
+        if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0)
+            m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        m_out = fds[0];
+    }
+
+    ~TracedProcess()
+    {
+        Quit();
+        if (m_out >= 0)
+            close(m_out);
+    }
+
+    // Milliseconds from the start until the program announced line, or a negative value when it never did.
+    double WaitFor(const std::string& line)
+    {
+        while (m_pid > 0)
+        {
+            const auto end = m_buffer.find('\n');
+            if (end != std::string::npos)
+            {
+                const auto got = m_buffer.substr(0, end);
+                m_buffer.erase(0, end + 1);
+                if (got == line)
+                    return MillisecondsSince(m_start);
+                continue;
+            }
+            pollfd readable { m_out, POLLIN, 0 };
+            const int left = kLineLimitMs - (int) MillisecondsSince(m_start);
+            if (left <= 0 || poll(&readable, 1, left) <= 0)
+                return -1.0;
+            char chunk[256];
+            const auto count = read(m_out, chunk, sizeof chunk);
+            if (count <= 0)
+                return -1.0;
+            m_buffer.append(chunk, (size_t) count);
+        }
+        return -1.0;
+    }
+
+private:
+    void Quit()
+    {
+        if (m_pid <= 0)
+            return;
+        kill(m_pid, SIGTERM);
+        const auto asked = Clock::now();
+        while (waitpid(m_pid, nullptr, WNOHANG) != m_pid)
+        {
+            if (MillisecondsSince(asked) > kQuitLimitMs)
+            {
+                kill(m_pid, SIGKILL);
+                waitpid(m_pid, nullptr, 0);
+                break;
+            }
+            usleep(10000);
+        }
+        m_pid = -1;
+    }
+
+    Clock::time_point m_start;
+    pid_t m_pid = -1;
+    int m_out = -1;
+    std::string m_buffer;
+};
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Alternates a hello-world start with an editor start, so both see the same machine load. One editor start
+// before the timed ones fills the definitions cache, as a player's earlier sessions have.
+void BM_StartupAgainstHelloWorld(benchmark::State& state)
+{
+    if (std::getenv("DISPLAY") == nullptr)
+    {
+        state.SkipWithError("no X display");
+        return;
+    }
+    const auto home = juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("startup", "");
+    home.createDirectory();
+    {
+        TracedProcess warmUp(CORVANE_EDITOR_PATH, home);
+        if (warmUp.WaitFor("connected") < 0.0)
+        {
+            state.SkipWithError("the editor did not connect to the emulated Kestrel");
+            home.deleteRecursively();
+            return;
+        }
+    }
+
+    std::vector<double> hello, painted, connected;
+    for (auto _ : state)
+    {
+        {
+            TracedProcess process(CORVANE_HELLO_WINDOW_PATH, home);
+            hello.push_back(process.WaitFor("painted"));
+        }
+        TracedProcess editor(CORVANE_EDITOR_PATH, home);
+        painted.push_back(editor.WaitFor("painted"));
+        connected.push_back(editor.WaitFor("connected"));
+        if (hello.back() < 0.0 || painted.back() < 0.0 || connected.back() < 0.0)
+        {
+            state.SkipWithError("a start announced nothing in time");
+            break;
+        }
+        state.SetIterationTime(painted.back() / 1000.0);
+    }
+    home.deleteRecursively();
+
+    const auto helloMs = Median(hello);
+    const auto paintedMs = Median(painted);
+    state.counters["hello_ms"] = helloMs;
+    state.counters["painted_ms"] = paintedMs;
+    state.counters["connected_ms"] = Median(connected);
+    state.counters["painted_vs_hello"] = helloMs > 0.0 ? paintedMs / helloMs : 0.0;
+    state.counters["connected_after_paint_ms"] = Median(connected) - paintedMs;
+}
+BENCHMARK(BM_StartupAgainstHelloWorld)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
