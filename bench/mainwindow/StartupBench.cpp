@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <juce_core/juce_core.h>
+#include <juce_data_structures/juce_data_structures.h>
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -125,6 +126,17 @@ private:
     std::string m_buffer;
 };
 
+// An editor running elsewhere on this machine would take the start over as its second instance.
+bool AllowSecondInstance(const juce::File& home)
+{
+    juce::PropertiesFile::Options options;
+    options.storageFormat = juce::PropertiesFile::storeAsXML;
+    options.millisecondsBeforeSaving = -1;
+    juce::PropertiesFile settings(home.getChildFile(".config/Quillon/Corvane/Corvane.settings"), options);
+    settings.setValue("ALLOW_MORE_THAN_ONE", "1");
+    return settings.save();
+}
+
 double Median(std::vector<double> values)
 {
     if (values.empty())
@@ -143,7 +155,11 @@ void BM_StartupAgainstHelloWorld(benchmark::State& state)
         return;
     }
     const auto home = juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("startup", "");
-    home.createDirectory();
+    if (!home.createDirectory() || !AllowSecondInstance(home))
+    {
+        state.SkipWithError("no settings folder");
+        return;
+    }
     {
         TracedProcess warmUp(CORVANE_EDITOR_PATH, home);
         if (warmUp.WaitFor("connected") < 0.0)
@@ -164,9 +180,13 @@ void BM_StartupAgainstHelloWorld(benchmark::State& state)
         TracedProcess editor(CORVANE_EDITOR_PATH, home);
         painted.push_back(editor.WaitFor("painted"));
         connected.push_back(editor.WaitFor("connected"));
-        if (hello.back() < 0.0 || painted.back() < 0.0 || connected.back() < 0.0)
+        const char* missing = hello.back() < 0.0       ? "the hello-world window never painted"
+                              : painted.back() < 0.0   ? "the editor never painted"
+                              : connected.back() < 0.0 ? "the editor never connected"
+                                                       : nullptr;
+        if (missing != nullptr)
         {
-            state.SkipWithError("a start announced nothing in time");
+            state.SkipWithError(missing);
             break;
         }
         state.SetIterationTime(painted.back() / 1000.0);
