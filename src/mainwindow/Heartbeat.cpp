@@ -11,7 +11,9 @@ const char* const kNoPort = "<< none >>";
 }
 
 Heartbeat::Heartbeat(const HeartbeatLinks& links)
-    : m_links(links), m_schedule(links.clock != nullptr ? links.clock->NowMs() : 0)
+    // The retry clock starts at the counter's zero, not at construction: the running program's counter is far
+    // past the first delay, so the ports open on the first tick.
+    : m_links(links), m_schedule(0)
 {
     jassert(links.clock != nullptr && links.wallClock != nullptr);
 }
