@@ -44,9 +44,9 @@ juce::String MainContentComponent::Translate(juce::uint32 id) const
 void MainContentComponent::InitializeSkinComponents()
 {
     // Children stand in the order built, first lowest; the progress bar is always the topmost.
-    BuildControlBar();
     m_bubbleMessage = std::make_unique<KvBubbleMessage>(kBubbleLayoutWidth);
     addChildComponent(*m_bubbleMessage);
+    BuildControlBar();
 
     m_pausedOverlay = std::make_unique<PausedCommContent>(m_links.skin, Translate(102), Translate(103));
     addChildComponent(*m_pausedOverlay);

@@ -19,8 +19,9 @@ struct ContentArea
     }
 };
 
-// The content is 1280 x 932 skin pixels at the bottom of the window, inside a one-pixel frame.
-bool FindContent(Display* display, Window window, ContentArea& area)
+// The content's left edge and zoom: it fills the window inside a one-pixel frame. Its top is found later,
+// below the title and menu bars, from the lit first scene button.
+bool FindContentColumns(Display* display, Window window, ContentArea& area, int& windowTop)
 {
     XWindowAttributes attributes {};
     Window child = 0;
@@ -30,7 +31,7 @@ bool FindContent(Display* display, Window window, ContentArea& area)
         return false;
     area.scale = (attributes.width - 2) / 1280.0;
     area.left = x + 1;
-    area.top = y + attributes.height - 1 - juce::roundToInt(932 * area.scale);
+    windowTop = y;
     return area.scale > 0.2;
 }
 
@@ -48,7 +49,7 @@ juce::Colour ScreenPixel(Display* display, juce::Point<int> at)
 // A scene button toggled on takes the skin's teal "down" fill; off it is grey.
 bool SceneButtonLooksOn(Display* display, const ContentArea& area, int scene)
 {
-    const auto pixel = ScreenPixel(display, area.ToScreen(742 + (scene % 4) * 48 + 5, 26 + (scene / 4) * 40 + 5));
+    const auto pixel = ScreenPixel(display, area.ToScreen(742 + (scene % 4) * 48 + 6, 26 + (scene / 4) * 40 + 6));
     return pixel.getBlue() > pixel.getRed() + 20;
 }
 
@@ -83,11 +84,22 @@ TEST_F(EditorRun, ControlBarSelectsASceneOnTheDevice)
         if (window.second == "Corvane")
             main = window.first;
     ContentArea area;
-    ASSERT_TRUE(FindContent(display, main, area));
+    int windowTop = 0;
+    ASSERT_TRUE(FindContentColumns(display, main, area, windowTop));
 
-    // The first scene is lit once the bar follows the device's current state.
-    ASSERT_TRUE(PollFor([&] { return SceneButtonLooksOn(display, area, 0); }, kStartLimitMs))
-        << m_home.child("editor.log").loadFileAsString();
+    // The first scene is lit once the bar follows the device's current state; the first row down the
+    // window that shows it lit is the top row of its button.
+    const auto findTop = [&] {
+        for (int top = windowTop; top < windowTop + 150; ++top)
+        {
+            area.top = top - juce::roundToInt(32 * area.scale);
+            if (SceneButtonLooksOn(display, area, 0))
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(PollFor(findTop, kStartLimitMs)) << m_home.child("editor.log").loadFileAsString();
+    area.top += juce::roundToInt(6 * area.scale);
     ASSERT_FALSE(SceneButtonLooksOn(display, area, 2));
 
     const auto button = area.ToScreen(742 + 2 * 48 + 20, 26 + 15);

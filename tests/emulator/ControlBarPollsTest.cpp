@@ -38,7 +38,10 @@ TEST(ControlBarPolls, AnswersTheBarsStatusValues)
 {
     emulator::KestrelEmulator device;
     EXPECT_EQ(Ask(device, 27, 1, 72).arg3, 0u) << "presets numbered from 0";
-    device.WithState([](emulator::DeviceState& state) { emulator::FindLiveBlock(state, 1)->values[0][72] = 1.0f; });
+    device.WithState([](emulator::DeviceState& state) {
+        if (auto* global = emulator::FindLiveBlock(state, 1))
+            global->values[0][72] = 1.0f;
+    });
     EXPECT_EQ(Ask(device, 27, 1, 72).arg3, 1u);
     EXPECT_EQ(Ask(device, 27, 1, 67).status, 0u);
 

@@ -2,9 +2,10 @@
 #include "mainwindow/controlbar/SnapshotFiles.h"
 #include "support/TempFolder.h"
 
+namespace mainwindow
+{
 namespace
 {
-using namespace mainwindow;
 
 const juce::Time kSnapshotTime(2024, 0, 31, 15, 45, 2, 0, true);
 
@@ -64,5 +65,6 @@ TEST(ControlBarFiles, WritesReplaceTheTargetAndAFailedWriteKeepsWhatWasThere)
     juce::Array<juce::File> leftovers;
     temp.get().findChildFiles(leftovers, juce::File::findFiles, false, "*.syx*");
     EXPECT_TRUE(leftovers.isEmpty()) << "no temporary file is left behind";
+}
 }
 }

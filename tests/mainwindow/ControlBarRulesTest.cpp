@@ -2,9 +2,10 @@
 #include "mainwindow/controlbar/ControlBarRules.h"
 #include <cmath>
 
+namespace mainwindow
+{
 namespace
 {
-using namespace mainwindow;
 
 TEST(ControlBarRules, StatusCodesDisableAtStartAndEnableAtEnd)
 {
@@ -168,5 +169,6 @@ TEST(ControlBarRules, FirstVisibleToolPanelPicksTheHighlightedButton)
     EXPECT_EQ(ActiveToolButton(editor), "btnPerform");
     editor.editorEffectId = 58;
     EXPECT_EQ(ActiveToolButton(editor), "");
+}
 }
 }
