@@ -247,7 +247,9 @@ TEST(ControlBarSkin, OurSkinNamesEveryWidgetOfTheBar)
     {
         EXPECT_TRUE(names.contains(def->name)) << def->name;
         if (mainwindow::IsFieldWidgetName(def->name))
+        {
             EXPECT_TRUE(names.contains("markII_" + juce::String(def->name))) << def->name;
+        }
     }
     // The scene slot must come before the scene buttons that step by its deltas.
     EXPECT_LT(names.indexOf("slotSceneButton"), names.indexOf("btnScene"));
