@@ -159,6 +159,7 @@ void CorvaneApplication::CreateMainWindow()
     links.commandTarget = target;
     links.clock = &app::Clock::System();
     links.wallClock = &m_wallClock;
+    links.snapshots = m_singletons.m_snapshots;
     m_mainWindow = std::make_unique<mainwindow::MainAppWindow>(getApplicationName(), links);
     if (target != nullptr)
     {

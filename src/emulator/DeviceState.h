@@ -68,6 +68,9 @@ struct DeviceState
     int currentScene = 0;
     bool edited = false;
     int gridPosition = 0;
+    // The CPU load the current-state reply reports; negative: worked out from the preset (see CpuLoad.h).
+    float cpuLoadPercent = -1.0f;
+    uint32_t cpuReadings = 0;
 
     std::map<int, juce::String> cabNames; // by cab number (bank * 1024 + slot), where renamed or uploaded
     std::map<int, Bytes> cabDumps; // standard cabs received by upload, by cab number

@@ -1,4 +1,5 @@
 #include "emulator/CommandProcessor.h"
+#include "emulator/CpuLoad.h"
 #include <cmath>
 #include <cstring>
 
@@ -38,6 +39,7 @@ DeviceCommand CommandProcessor::CurrentState(const DeviceCommand& request)
     PutWord32(reply.payload, 0, static_cast<uint32_t>(m_state.currentPreset));
     PutWord32(reply.payload, 4, m_state.edited ? 1 : 0);
     PutWord32(reply.payload, 8, static_cast<uint32_t>(m_state.currentScene));
+    PutWord32(reply.payload, 12, FloatBits(TakeCpuLoadReading(m_state)));
     PutName(reply.payload, 16, m_state.working.name);
     for (size_t scene = 0; scene < kSceneCount; ++scene)
         PutName(reply.payload, kSceneNamesOffset + kNameLength * scene, m_state.working.sceneNames[scene]);

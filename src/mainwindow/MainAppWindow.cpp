@@ -7,6 +7,7 @@
 #include "mainwindow/DeviceEnumerator.h"
 #include "mainwindow/MainContentComponent.h"
 #include "mainwindow/PausedCommContent.h"
+#include "mainwindow/controlbar/KvControlUnitContent.h"
 #include "skin/lookandfeel/LumLookAndFeel.h"
 
 namespace mainwindow
@@ -55,6 +56,10 @@ MainAppWindow::MainAppWindow(const juce::String& title, const WindowLinks& links
     contentLinks.device = m_links.device;
     contentLinks.engine = m_links.engine;
     contentLinks.prompts = &m_prompts;
+    contentLinks.commandTarget = m_links.commandTarget;
+    contentLinks.commandManager = m_links.commandManager;
+    contentLinks.snapshots = m_links.snapshots;
+    contentLinks.clock = m_links.clock;
     auto content = std::make_unique<MainContentComponent>(contentLinks);
     content->LoadSkinSettings();
     content->InitializeSkinComponents();
@@ -68,6 +73,8 @@ MainAppWindow::MainAppWindow(const juce::String& title, const WindowLinks& links
         picker->addChangeListener(this);
     if (m_links.device != nullptr)
         m_links.device->addChangeListener(this);
+    if (auto* bar = m_content->GetControlBar())
+        bar->SetOwner(this, [this] { return GetGuardedState(); });
 
     if (m_links.commandManager != nullptr && m_links.commandTarget != nullptr)
     {
@@ -99,6 +106,8 @@ MainAppWindow::~MainAppWindow()
     if (m_content != nullptr)
         if (auto* picker = m_content->GetDevicePicker())
             picker->removeChangeListener(this);
+    if (auto* bar = m_content != nullptr ? m_content->GetControlBar() : nullptr)
+        bar->SetOwner(nullptr, {});
     m_content = nullptr;
     clearContentComponent();
     setConstrainer(nullptr);
@@ -256,6 +265,14 @@ void MainAppWindow::timerCallback()
     RunHeartbeat();
 }
 
+void MainAppWindow::RunHeartbeat()
+{
+    m_heartbeat.Tick(*this);
+    if (auto* bar = m_content != nullptr ? m_content->GetControlBar() : nullptr)
+        if (m_connected)
+            bar->Update();
+}
+
 void MainAppWindow::UpdateConnectionState(bool connected)
 {
     if (connected == m_connected)
@@ -263,6 +280,8 @@ void MainAppWindow::UpdateConnectionState(bool connected)
     if (m_links.device != nullptr)
         m_links.device->SetOnline(connected);
     m_connected = connected;
+    if (auto* bar = m_content != nullptr ? m_content->GetControlBar() : nullptr)
+        bar->SetConnected(connected);
     if (auto* look = m_links.lookAndFeel)
         look->m_connected = connected;
     repaint(getTitleBarArea());

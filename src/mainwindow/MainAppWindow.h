@@ -11,6 +11,7 @@ namespace app
 {
 class KvGlobalConfiguration;
 class LanguageManager;
+class SnapshotList;
 }
 namespace skin
 {
@@ -41,6 +42,7 @@ struct WindowLinks
     juce::ApplicationCommandTarget* commandTarget = nullptr;
     const app::Clock* clock = nullptr;
     const app::Clock* wallClock = nullptr;
+    app::SnapshotList* snapshots = nullptr;
 };
 
 // The editor's document window: builds its content from the skin, runs the 33 ms heartbeat that drives the
@@ -83,8 +85,8 @@ public:
     // Before quitting: the recent presets and the window state into the settings.
     void StoreState();
 
-    // One heartbeat tick, as the timer runs it.
-    void RunHeartbeat() { m_heartbeat.Tick(*this); }
+    // One heartbeat tick, as the timer runs it; the control bar follows the device while connected.
+    void RunHeartbeat();
 
     MainContentComponent* GetContent() const { return m_content; }
     Heartbeat& GetHeartbeat() { return m_heartbeat; }

@@ -6,6 +6,7 @@
 #include "mainwindow/DeviceEnumerator.h"
 #include "mainwindow/PausedCommContent.h"
 #include "mainwindow/WindowGeometry.h"
+#include "mainwindow/controlbar/KvControlUnitContent.h"
 #include "skin/SkinManager.h"
 
 namespace mainwindow
@@ -17,6 +18,8 @@ MainContentComponent::MainContentComponent(const ContentLinks& links) : m_links(
 
 MainContentComponent::~MainContentComponent()
 {
+    if (m_links.device != nullptr && m_controlBar != nullptr)
+        m_links.device->removeChangeListener(m_controlBar.get());
     if (m_links.device != nullptr)
         m_links.device->SetWaitView(nullptr);
 }
@@ -43,6 +46,7 @@ void MainContentComponent::InitializeSkinComponents()
     // Children stand in the order built, first lowest; the progress bar is always the topmost.
     m_bubbleMessage = std::make_unique<KvBubbleMessage>(kBubbleLayoutWidth);
     addChildComponent(*m_bubbleMessage);
+    BuildControlBar();
 
     m_pausedOverlay = std::make_unique<PausedCommContent>(m_links.skin, Translate(102), Translate(103));
     addChildComponent(*m_pausedOverlay);
@@ -53,6 +57,27 @@ void MainContentComponent::InitializeSkinComponents()
 
     BuildProgressBar();
     RegisterDialogs();
+}
+
+void MainContentComponent::BuildControlBar()
+{
+    ControlBarLinks links;
+    links.skin = m_links.skin;
+    links.settings = m_links.settings;
+    links.language = m_links.language;
+    links.device = m_links.device;
+    links.engine = m_links.engine;
+    links.prompts = m_links.prompts;
+    links.commandTarget = m_links.commandTarget;
+    links.commandManager = m_links.commandManager;
+    links.snapshots = m_links.snapshots;
+    links.clock = m_links.clock;
+    m_controlBar = std::make_unique<KvControlUnitContent>(links);
+    m_controlBar->isAnyDialogVisible = [this] { return IsAnyDialogVisible(this); };
+    m_controlBar->InitializeSkinComponents();
+    addAndMakeVisible(*m_controlBar);
+    if (m_links.device != nullptr)
+        m_links.device->addChangeListener(m_controlBar.get());
 }
 
 void MainContentComponent::BuildProgressBar()

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/Clock.h"
 #include "app/UiPrompts.h"
 #include "device/OperationWaitView.h"
 #include "mainwindow/ContentDialogList.h"
@@ -11,6 +12,7 @@ namespace app
 {
 class KvGlobalConfiguration;
 class LanguageManager;
+class SnapshotList;
 }
 namespace comm
 {
@@ -28,6 +30,7 @@ class SkinManager;
 namespace mainwindow
 {
 class DeviceEnumerator;
+class KvControlUnitContent;
 class PausedCommContent;
 
 // The application-wide managers the content and its panels use; any may be null.
@@ -39,6 +42,11 @@ struct ContentLinks
     device::NexoDeviceManager* device = nullptr;
     comm::MidiProcessing* engine = nullptr;
     app::UiPrompts* prompts = nullptr;
+    // The control bar's commands, menus, snapshot list and clock.
+    juce::ApplicationCommandTarget* commandTarget = nullptr;
+    juce::ApplicationCommandManager* commandManager = nullptr;
+    app::SnapshotList* snapshots = nullptr;
+    const app::Clock* clock = nullptr;
 };
 
 // The main window's content: builds every panel and dialog from the skin once, keeps them for its lifetime,
@@ -80,8 +88,10 @@ public:
     LUMProgressBar* GetProgressBar() const { return m_progressBar.get(); }
     PausedCommContent* GetPausedOverlay() const { return m_pausedOverlay.get(); }
     DeviceEnumerator* GetDevicePicker() const { return m_devicePicker.get(); }
+    KvControlUnitContent* GetControlBar() const { return m_controlBar.get(); }
 
 private:
+    void BuildControlBar();
     void BuildProgressBar();
     void RegisterDialogs();
     juce::String Translate(juce::uint32 id) const;
@@ -90,6 +100,7 @@ private:
     BubbleSettings m_bubble;
     juce::Rectangle<int> m_progressBarBounds;
 
+    std::unique_ptr<KvControlUnitContent> m_controlBar;
     std::unique_ptr<KvBubbleMessage> m_bubbleMessage;
     std::unique_ptr<PausedCommContent> m_pausedOverlay;
     std::unique_ptr<DeviceEnumerator> m_devicePicker;

@@ -1,0 +1,196 @@
+#include "mainwindow/controlbar/ControlBarRules.h"
+#include <cmath>
+
+namespace mainwindow
+{
+BarStatusAction StatusActionFor(juce::uint32 code)
+{
+    switch (code)
+    {
+        case 3:
+        case 7:
+        case 9:
+        case 15:
+        case 19:
+        case 21:
+        case 33:
+        case 35:
+        case 37:
+        case 39:
+        case 41:
+        case 43:
+        case 45:
+        case 47:
+        case 49:
+        case 55:
+        case 65:
+        case 115: return BarStatusAction::Disable;
+        case 4: return BarStatusAction::DeviceIdentified;
+        case 6: return BarStatusAction::DeviceNamed;
+        case 8: return BarStatusAction::InitializationDone;
+        case 10:
+        case 20:
+        case 22:
+        case 40:
+        case 46:
+        case 50:
+        case 66:
+        case 116: return BarStatusAction::Enable;
+        case 16: return BarStatusAction::DefinitionsRead;
+        case 34: return BarStatusAction::PresetSaved;
+        case 36: return BarStatusAction::SnapshotReady;
+        case 38: return BarStatusAction::SysexExportReady;
+        case 42: return BarStatusAction::TemplateExportReady;
+        case 44:
+        case 56: return BarStatusAction::ScenesRearranged;
+        case 48: return BarStatusAction::BundleExportReady;
+        default: return BarStatusAction::None;
+    }
+}
+
+std::optional<int> SceneFromEntry(const juce::String& text)
+{
+    const auto digits = text.trim().retainCharacters("0123456789");
+    if (digits.isEmpty() || digits.length() > 3)
+        return std::nullopt;
+    const int scene = digits.getIntValue() - 1;
+    if (scene < 0 || scene > 7)
+        return std::nullopt;
+    return scene;
+}
+
+juce::uint32 PresetFromEntry(const juce::String& text, int displayOffset)
+{
+    const int number = text.trim().getIntValue() - displayOffset;
+    return static_cast<juce::uint32>(juce::jmax(0, number));
+}
+
+int PresetCountFor(const BarDeviceFacts& facts)
+{
+    if (!facts.identified)
+        return 0;
+    switch (facts.model)
+    {
+        case 3: return 384;
+        case 5:
+        case 10: return 128;
+        case 6:
+        case 7:
+            return (facts.firmwareMajor > 15 || (facts.firmwareMajor == 15 && facts.firmwareMinor >= 4)) ? 768 : 512;
+        case 8:
+        case 17:
+        case 18: return 512;
+        case 16: return facts.presetSlots != 0 ? facts.presetSlots : 512;
+        default: return facts.presetSlots;
+    }
+}
+
+bool IsWideUnit(const BarDeviceFacts& facts)
+{
+    return facts.identified && facts.infoKnown && facts.model == 16 && facts.presetSlots == 1024;
+}
+
+juce::String PresetNumberText(juce::uint32 number, int displayOffset, bool wide)
+{
+    const auto shown = static_cast<int>(number) + displayOffset;
+    return juce::String(shown).paddedLeft('0', wide ? 4 : 3);
+}
+
+juce::String SceneNumberText(int scene)
+{
+    if (scene < 0)
+        return {};
+    return "S" + juce::String(scene + 1).paddedLeft('0', 2);
+}
+
+int NextScene(int current, bool up)
+{
+    if (up)
+        return current >= 7 ? 0 : current + 1;
+    return current <= 0 ? 7 : current - 1;
+}
+
+bool IsCpuWarningFraction(float fraction)
+{
+    return fraction >= 0.85f;
+}
+
+CpuView CpuViewFor(float percent, bool warnings)
+{
+    CpuView view;
+    const float fraction = percent / 100.0f;
+    const bool warning = warnings && IsCpuWarningFraction(fraction);
+    view.text = "CPU " + juce::String(std::isnan(percent) ? 0.0f : percent, 1) + "%";
+    view.meterVisible = !warning;
+    view.warningVisible = warning;
+    view.infoVisible = warning;
+    view.meterLevel = std::isnan(fraction) ? 0.0f : juce::jlimit(0.0f, 1.0f, fraction);
+    return view;
+}
+
+juce::String AmpInfoText(int ampNumber, bool present, juce::uint32 channel, const juce::String& type)
+{
+    juce::String text = "Amp " + juce::String(ampNumber) + ": ";
+    if (!present)
+        return text + "Not Used";
+    text << "(" << juce::String::charToString(static_cast<juce::juce_wchar>('A' + channel)) << ") " << type;
+    return text;
+}
+
+std::optional<int> TapTempo::Tap(double nowMs)
+{
+    if (m_firstSeen)
+    {
+        const double interval = nowMs - m_firstMs;
+        if (interval >= 0.0 && interval < 1.0)
+            return std::nullopt;
+        if (interval >= 1.0 && interval < 2000.0)
+        {
+            m_firstSeen = false;
+            const auto tempo = std::lround(60000.0 / interval);
+            return static_cast<int>(juce::jlimit(0L, 65535L, tempo));
+        }
+    }
+    m_firstSeen = true;
+    m_firstMs = nowMs;
+    return std::nullopt;
+}
+
+bool BeatLamp::Update(juce::uint32 nowMs, juce::uint32 periodMs)
+{
+    const auto elapsed = nowMs - m_lastFlashMs;
+    if (elapsed >= periodMs)
+    {
+        m_lit = true;
+        m_lastFlashMs = nowMs;
+    }
+    else if (elapsed >= 100)
+    {
+        m_lit = false;
+    }
+    return m_lit;
+}
+
+juce::String ActiveToolButton(const ToolPanelState& state)
+{
+    if (state.quickBuild)
+        return "btnQuickBuild";
+    if (state.perform)
+        return "btnPerform";
+    if (state.footControl)
+        return "btnFootControl";
+    if (state.perPresetFc)
+        return "btnPerPresetFc";
+    if (state.sceneManager)
+        return "btnSceneManager";
+    if (state.setlists)
+        return "btnSetlists";
+    switch (state.editorEffectId)
+    {
+        case 2: return "btnControllers";
+        case 1: return "btnSetup";
+        case 201: return "btnPerform";
+        default: return {};
+    }
+}
+}

@@ -1,0 +1,441 @@
+#include "mainwindow/controlbar/ControlUnitContent.h"
+#include "app/KvGlobalConfiguration.h"
+#include "app/LanguageManager.h"
+#include "app/SnapshotList.h"
+#include "comm/engine/MidiProcessing.h"
+#include "commands/MenuTables.h"
+#include "commands/NexoCommandTarget.h"
+#include "controls/LUMLabelComponent.h"
+#include "controls/buttons/LUMDrawableButton.h"
+#include "controls/buttons/LUMPaintedButton.h"
+#include "controls/menus/BuildMenuFromTable.h"
+#include "controls/readout/KestrelReadout.h"
+#include "device/NexoDeviceManager.h"
+
+namespace mainwindow
+{
+namespace
+{
+// The tool and command buttons whose clicks run a command, by skin name.
+struct BarCommandButton
+{
+    const char* name;
+    int commandId;
+};
+
+constexpr BarCommandButton kBarCommandButtons[] = {
+    { "btnTuner", 1301 },       { "btnSave", 1118 },     { "btnControllers", 2404 }, { "btnQuickBuild", 2405 },
+    { "btnBlockInfo", 2512 },   { "btnSetup", 2403 },    { "btnFootControl", 2406 }, { "btnSceneManager", 2407 },
+    { "btnPerPresetFc", 2513 }, { "btnSetlists", 2547 }, { "btnPerform", 2514 },     { "btnSnapshot", 1000 },
+};
+
+const char* const kBarButtonNames[] = { "btnControllers", "btnQuickBuild",   "btnBlockInfo",  "btnSetup",
+                                        "btnPerform",     "btnPerPresetFc",  "btnSetlists",   "btnFcMasking",
+                                        "btnFootControl", "btnSceneManager", "btnTuner",      "btnTap",
+                                        "btnSnapshot",    "btnSave",         "btnCpuInfo",    "btnPresetPicker",
+                                        "btnScenePicker", "btnPresetUp",     "btnPresetDown", "btnSceneUp",
+                                        "btnSceneDown" };
+
+const char* const kBarReadoutNames[] = { "editPresetNumber", "editPresetName", "editSceneNumber", "editSceneName",
+                                         "editTempo" };
+}
+
+juce::uint32 ControlUnitContent::NowMs() const
+{
+    const auto& clock = m_links.clock != nullptr ? *m_links.clock : app::Clock::System();
+    return static_cast<juce::uint32>(clock.NowMs());
+}
+
+int ControlUnitContent::DisplayOffset() const
+{
+    return m_links.settings != nullptr ? static_cast<int>(m_links.settings->m_presetDisplayOffset) : 0;
+}
+
+juce::String ControlUnitContent::Translate(juce::uint32 id) const
+{
+    juce::String text;
+    if (m_links.language != nullptr)
+        m_links.language->Translate(id, text);
+    return text;
+}
+
+void ControlUnitContent::RunCommand(int commandId)
+{
+    if (m_links.commandTarget == nullptr)
+        return;
+    juce::ApplicationCommandTarget::InvocationInfo info(commandId);
+    info.invocationMethod = juce::ApplicationCommandTarget::InvocationInfo::fromMenu;
+    m_links.commandTarget->perform(info);
+}
+
+bool ControlUnitContent::IsOperationRunning(int operation) const
+{
+    return m_links.device != nullptr && m_links.device->IsOperationRunning(operation);
+}
+
+juce::Array<juce::Button*> ControlUnitContent::ControlButtons() const
+{
+    juce::Array<juce::Button*> buttons;
+    for (const char* name : kBarButtonNames)
+        if (auto* button = Find<juce::Button>(name))
+            buttons.add(button);
+    for (const auto& button : m_sceneButtons)
+        if (button != nullptr)
+            buttons.add(button.get());
+    return buttons;
+}
+
+juce::Array<KestrelReadout*> ControlUnitContent::Readouts() const
+{
+    juce::Array<KestrelReadout*> readouts;
+    for (const char* name : kBarReadoutNames)
+        if (auto* readout = Find<KestrelReadout>(name))
+            readouts.add(readout);
+    return readouts;
+}
+
+void ControlUnitContent::SetReadoutsEnabled(bool enable)
+{
+    for (auto* readout : Readouts())
+        readout->setEnabled(enable);
+}
+
+void ControlUnitContent::EnableControls(bool enable)
+{
+    for (auto* button : ControlButtons())
+        button->setEnabled(enable);
+    SetReadoutsEnabled(enable);
+    for (const char* name : { "labelInfoAmp1", "labelInfoAmp2" })
+        if (auto* label = FindWidget(name))
+            label->setEnabled(enable);
+    m_controlsEnabled = enable;
+}
+
+void ControlUnitContent::SetOwner(juce::ChangeBroadcaster* owner, std::function<int()> ownerState)
+{
+    if (m_owner != nullptr)
+        m_owner->removeChangeListener(this);
+    m_owner = owner;
+    m_ownerState = std::move(ownerState);
+    if (m_owner != nullptr)
+        m_owner->addChangeListener(this);
+}
+
+void ControlUnitContent::SetConnected(bool connected)
+{
+    if (auto* mark = FindWidget("svgConnected"))
+        mark->setVisible(connected);
+    if (auto* mark = FindWidget("svgDisonnected"))
+        mark->setVisible(!connected);
+    if (auto* label = Find<juce::Label>("labelConnectedStatus"))
+        label->setText(connected ? "Connected!" : "Disconnected!", juce::dontSendNotification);
+    m_dropsEnabled = connected;
+    if (connected)
+        return;
+    m_presetValid = false;
+    m_preset = {};
+    ResetAmpTexts();
+    EnableControls(false);
+    SetCpuLoad(0.0f);
+    SetDeviceText(true, {});
+    UpdatePresetSceneFields();
+    UpdateSceneButtons();
+    UpdateAmpInfo();
+}
+
+// ---------------------------------------------------------------- change messages
+
+void ControlUnitContent::changeListenerCallback(juce::ChangeBroadcaster* source)
+{
+    if (source == nullptr)
+        return;
+    if (m_links.device != nullptr && source == m_links.device)
+        HandleDeviceStatus();
+    else if (m_owner != nullptr && source == m_owner)
+    {
+        if (m_ownerState && m_ownerState() == 1)
+            EnableControls(m_links.engine == nullptr || !m_links.engine->IsCommPaused());
+    }
+    else
+        HandleWidgetChange(source);
+}
+
+void ControlUnitContent::HandleDeviceStatus()
+{
+    switch (StatusActionFor(m_links.device->GetOperationStatus(nullptr, nullptr)))
+    {
+        case BarStatusAction::None: break;
+        case BarStatusAction::Disable: EnableControls(false); break;
+        case BarStatusAction::DeviceIdentified:
+            UpdateDeviceInfo();
+            EnableControls(true);
+            break;
+        case BarStatusAction::DeviceNamed: SetDeviceText(false, {}); break;
+        case BarStatusAction::InitializationDone:
+        case BarStatusAction::Enable:
+        case BarStatusAction::DefinitionsRead: EnableControls(true); break;
+        case BarStatusAction::PresetSaved:
+            ShowPresetSavedBubble();
+            EnableControls(true);
+            break;
+        case BarStatusAction::SnapshotReady:
+            EnableControls(true);
+            SaveSnapshot();
+            break;
+        case BarStatusAction::SysexExportReady:
+            EnableControls(true);
+            ExportPresetFile(false);
+            break;
+        case BarStatusAction::TemplateExportReady:
+            EnableControls(true);
+            ExportPresetFile(true);
+            break;
+        case BarStatusAction::ScenesRearranged:
+            ResetAmpTexts();
+            EnableControls(true);
+            break;
+        case BarStatusAction::BundleExportReady: EnableControls(true); break;
+    }
+}
+
+void ControlUnitContent::HandleWidgetChange(juce::ChangeBroadcaster* source)
+{
+    for (size_t i = 0; i < m_sceneButtons.size(); ++i)
+        if (m_sceneButtons[i] != nullptr && source == static_cast<juce::ChangeBroadcaster*>(m_sceneButtons[i].get()))
+        {
+            if (m_sceneButtons[i]->GetChangeCode() == ButtonClicked)
+                RunCommand(1109 + static_cast<int>(i));
+            return;
+        }
+
+    for (const auto& entry : m_widgets)
+    {
+        auto* param = dynamic_cast<LUMEffectParam*>(entry.second.get());
+        if (param == nullptr || source != static_cast<juce::ChangeBroadcaster*>(param))
+            continue;
+        const auto& name = entry.first;
+        const auto code = param->GetChangeCode();
+        if (code == ButtonClicked)
+        {
+            for (const auto& button : kBarCommandButtons)
+                if (name == button.name)
+                    return RunCommand(button.commandId);
+            if (name == "btnTap")
+                OnTap();
+            else if (name == "btnFcMasking")
+                ApplyFcMasking();
+            else if (name == "btnCpuInfo")
+                ShowCpuInfo();
+        }
+        else if (code == ContextMenuRequested && name == "btnSave")
+            ShowContextMenu(name);
+        else if (code == Activated && name == "labelSnapshotArrow")
+            ShowContextMenu(name);
+        else if (code == Activated && name == "labelLogo")
+            RunCommand(2301);
+        else if (code == ValueTyped)
+        {
+            auto* readout = dynamic_cast<KestrelReadout*>(param);
+            const auto text = readout != nullptr ? readout->GetEnteredText() : juce::String();
+            if (name == "editPresetNumber")
+                OnPresetNumberEntered(text);
+            else if (name == "editPresetName" && m_links.device != nullptr)
+                m_links.device->SetPresetName(text);
+            else if (name == "editSceneNumber")
+                OnSceneNumberEntered(text);
+            else if (name == "editSceneName" && m_links.device != nullptr)
+                m_links.device->SetSceneName(m_links.device->GetCurrentScene(), text);
+            else if (name == "editTempo")
+                OnTempoEntered();
+        }
+        return;
+    }
+}
+
+void ControlUnitContent::buttonClicked(juce::Button* button)
+{
+    if (button == nullptr)
+        return;
+    if (button == FindWidget("btnPresetUp"))
+        RunCommand(1123);
+    else if (button == FindWidget("btnPresetDown"))
+        RunCommand(1124);
+    else if (button == FindWidget("btnLogo"))
+        RunCommand(2301);
+    else if (button == FindWidget("btnSceneUp"))
+        ChangeSceneBy(true);
+    else if (button == FindWidget("btnSceneDown"))
+        ChangeSceneBy(false);
+    else if (button == FindWidget("btnPresetPicker"))
+        ShowPresetPicker();
+    else if (button == FindWidget("btnScenePicker"))
+        ShowContextMenu("btnScenePicker");
+}
+
+// ---------------------------------------------------------------- entries
+
+void ControlUnitContent::ChangeSceneBy(bool up)
+{
+    if (!m_presetValid || m_links.device == nullptr || IsOperationRunning(device::OP_CHANGE_SCENE))
+        return;
+    m_links.device->ChangeScene(static_cast<juce::uint32>(NextScene(static_cast<int>(m_preset.scene), up)));
+}
+
+void ControlUnitContent::OnPresetNumberEntered(const juce::String& text)
+{
+    if (m_links.device != nullptr)
+        m_links.device->RequestPresetChange(PresetFromEntry(text, DisplayOffset()), true);
+}
+
+void ControlUnitContent::OnSceneNumberEntered(const juce::String& text)
+{
+    const auto scene = SceneFromEntry(text);
+    if (!scene.has_value())
+    {
+        UpdatePresetSceneFields();
+        return;
+    }
+    if (m_links.device != nullptr && !IsOperationRunning(device::OP_CHANGE_SCENE))
+        m_links.device->ChangeScene(static_cast<juce::uint32>(*scene));
+}
+
+void ControlUnitContent::OnTempoEntered()
+{
+    auto* readout = Find<KestrelReadout>("editTempo");
+    if (readout == nullptr)
+        return;
+    const auto tempo = readout->GetEnteredText().trim().getIntValue();
+    SetParameter({ 2, 32, 9, static_cast<float>(tempo) }, false, nullptr);
+}
+
+void ControlUnitContent::OnTap()
+{
+    const auto tempo = m_tapTempo.Tap(static_cast<double>(NowMs()));
+    if (!tempo.has_value() || m_links.device == nullptr || IsOperationRunning(device::OP_SET_TEMPO))
+        return;
+    auto& op = m_links.device->GetOperation(device::OP_SET_TEMPO);
+    m_links.device->StartOperation(&op);
+    op.m_tempo = static_cast<float>(*tempo);
+}
+
+// ---------------------------------------------------------------- menus
+
+void ControlUnitContent::ShowPresetPicker()
+{
+    auto* picker = FindWidget("btnPresetPicker");
+    if (!juce::ModifierKeys::currentModifiers.isCommandDown() || m_links.device == nullptr || picker == nullptr)
+        return RunCommand(1117);
+
+    juce::Array<device::PresetMenuItem> items;
+    m_links.device->BuildPresetMenu(items, DisplayOffset());
+    juce::PopupMenu menu;
+    for (const auto& item : items)
+    {
+        if (item.id == 0)
+            menu.addSeparator();
+        else
+            menu.addItem(item.id, item.text, item.enabled);
+    }
+    const int chosen = m_prompts.ShowMenu(menu, picker);
+    auto* device = m_links.device;
+    if (chosen == device::kClearRecentPresetsCommand)
+        device->GetRecentPresets().entries.clear();
+    else if ((chosen & 0xFFFF) == device::kRecentPresetCommand)
+        device->RequestPresetChange(static_cast<juce::uint32>(chosen) >> 16, true);
+}
+
+void ControlUnitContent::ShowContextMenu(const juce::String& widgetName)
+{
+    auto* widget = FindWidget(widgetName);
+    if (widget == nullptr)
+        return;
+    auto* target = dynamic_cast<commands::NexoCommandTarget*>(m_links.commandTarget);
+    const auto filter = target != nullptr ? target->GetMenuFilter() : controls::MenuFilter();
+    juce::PopupMenu menu;
+    if (widgetName == "btnScenePicker")
+        controls::BuildMenuFromTable(&menu, commands::SceneMenuTable, m_links.commandManager, filter);
+    else if (widgetName == "btnSave")
+        controls::BuildMenuFromTable(&menu, commands::SavePresetMenuTable, m_links.commandManager, filter);
+    else
+    {
+        controls::BuildMenuFromTable(&menu, commands::SnapshotsMenuTable, m_links.commandManager, filter);
+        if (m_links.snapshots != nullptr)
+        {
+            juce::ApplicationCommandInfo info(2003);
+            if (m_links.commandTarget != nullptr)
+                m_links.commandTarget->getCommandInfo(2003, info);
+            const bool enabled = (info.flags & juce::ApplicationCommandInfo::isDisabled) == 0;
+            juce::PopupMenu load;
+            const auto& entries = m_links.snapshots->m_entries;
+            for (int k = 0; k < entries.size(); ++k)
+                load.addItem(2003 + (k << 16), juce::String(entries.size() - k) + ": " + entries[k].first, enabled);
+            menu.addSubMenu("Load Snapshot", load);
+        }
+    }
+    // Command items run through the command manager as the menu closes; only the list entries are ours.
+    const int chosen = m_prompts.ShowMenu(menu, widget);
+    if ((chosen & 0xFFFF) == 2003)
+        RunCommand(chosen);
+    if (widgetName == "btnScenePicker")
+    {
+        const bool enabled = widget->isEnabled();
+        widget->setEnabled(!enabled);
+        widget->setEnabled(enabled);
+    }
+}
+
+// ---------------------------------------------------------------- masking
+
+void ControlUnitContent::ApplyFcMasking()
+{
+    auto* button = Find<juce::Button>("btnFcMasking");
+    if (button == nullptr)
+        return;
+    const bool mask = button->getToggleState();
+    for (const char* name : { "editPresetName", "editSceneName" })
+        if (auto* readout = Find<KestrelReadout>(name))
+            if (readout->useCharMask != mask)
+            {
+                readout->useCharMask = mask;
+                readout->repaint();
+            }
+}
+
+// ---------------------------------------------------------------- file drops
+
+bool ControlUnitContent::isInterestedInFileDrag(const juce::StringArray& files)
+{
+    return files.size() == 1 && m_dropsEnabled && m_links.openFile != nullptr;
+}
+
+void ControlUnitContent::fileDragEnter(const juce::StringArray& files, int, int)
+{
+    if (!isInterestedInFileDrag(files))
+        return;
+    juce::Rectangle<float> area;
+    for (const char* name : { "fieldPreset", "fieldScene" })
+        if (const auto found = m_panels.find(name); found != m_panels.end() && !found->second.bounds.isEmpty())
+            area = area.isEmpty() ? found->second.bounds : area.getUnion(found->second.bounds);
+    m_dropOutline = area.toNearestInt();
+    m_dropOutlineShown = true;
+    SetReadoutsEnabled(false);
+    repaint();
+}
+
+void ControlUnitContent::fileDragExit(const juce::StringArray&)
+{
+    m_dropOutlineShown = false;
+    SetReadoutsEnabled(true);
+    repaint();
+}
+
+void ControlUnitContent::filesDropped(const juce::StringArray& files, int, int)
+{
+    if (!isInterestedInFileDrag(files))
+        return;
+    m_links.openFile(juce::File(files[0]));
+    m_dropOutlineShown = false;
+    SetReadoutsEnabled(true);
+    repaint();
+}
+}

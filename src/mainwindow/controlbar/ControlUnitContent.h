@@ -1,0 +1,239 @@
+#pragma once
+#include "app/Clock.h"
+#include "app/UiPrompts.h"
+#include "comm/engine/KvComponentComm.h"
+#include "controls/PanelProps.h"
+#include "device/DeviceRecords.h"
+#include "device/DeviceSettingsLink.h"
+#include "device/undo/BlockValueQueryLink.h"
+#include "effects/BlockSetCnt.h"
+#include "mainwindow/KvBubbleMessage.h"
+#include "mainwindow/controlbar/ControlBarRules.h"
+#include "skin/LUMResizableComponent.h"
+#include <juce_gui_basics/juce_gui_basics.h>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+
+class KestrelReadout;
+class LUMLabelComponent;
+class LUMLedComponent;
+class LUMMeter;
+class LUMPaintedButton;
+class LUMEffectParam;
+
+namespace app
+{
+class KvGlobalConfiguration;
+class LanguageManager;
+class SnapshotList;
+}
+namespace comm
+{
+class MidiProcessing;
+}
+namespace device
+{
+class NexoDeviceManager;
+}
+namespace skin
+{
+class SkinManager;
+}
+
+namespace mainwindow
+{
+// What the bar is given; any pointer may be null.
+struct ControlBarLinks
+{
+    const skin::SkinManager* skin = nullptr;
+    app::KvGlobalConfiguration* settings = nullptr;
+    app::LanguageManager* language = nullptr;
+    device::NexoDeviceManager* device = nullptr;
+    comm::MidiProcessing* engine = nullptr;
+    app::UiPrompts* prompts = nullptr;
+    juce::ApplicationCommandTarget* commandTarget = nullptr;
+    juce::ApplicationCommandManager* commandManager = nullptr;
+    app::SnapshotList* snapshots = nullptr;
+    // Opens or imports a dropped file by its kind; null refuses drops.
+    std::function<void(const juce::File&)> openFile;
+    // Tap tempo, the tempo lamp and the status poll read it; the system clock when null.
+    const app::Clock* clock = nullptr;
+};
+
+// The look of the bar's confirmation bubble.
+struct BubbleStyle
+{
+    juce::Font font;
+    float fontSize = 15.0f;
+    juce::Colour textColour { 0xFF000000 };
+    juce::Colour backgroundColour { 0xFFFFFFFF };
+    int popTimeMs = 2000;
+};
+
+// One value the bar polls from the device, with its poll state.
+struct StatusValue
+{
+    effects::POLL_OWNER poll;
+    juce::uint32 replies = 0;
+    juce::uint32 previous = 0;
+    juce::uint32 current = 0;
+};
+
+// The strip across the top of the main window: device, CPU, preset and scene with their names, scene
+// buttons, tempo and the tool buttons, built from the skin section "ControlUnitSkin". Message thread only.
+class ControlUnitContent : public juce::Component,
+                           public juce::Button::Listener,
+                           public juce::ChangeListener,
+                           public juce::FileDragAndDropTarget,
+                           public skin::LUMResizableComponent,
+                           public comm::KvComponentComm
+{
+public:
+    static constexpr int kWidth = 1280;
+    static constexpr int kHeight = 147;
+    enum StatusIndex
+    {
+        kAmp1Type = 0,
+        kAmp2Type,
+        kTempo,
+        kDisplayOffset,
+        kFcBankSize,
+        kStatusCount
+    };
+
+    explicit ControlUnitContent(const ControlBarLinks& links);
+    ~ControlUnitContent() override;
+
+    // The periodic refresh, on every heartbeat tick while connected.
+    virtual void Update() = 0;
+
+    void paint(juce::Graphics& g) override;
+    void buttonClicked(juce::Button* button) override;
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    void OnParamValue(const comm::ParamValueEntry& entry) override;
+    void OnCommandReply27(const comm::ParamValueEntry& entry) override;
+    bool isInterestedInFileDrag(const juce::StringArray& files) override;
+    void fileDragEnter(const juce::StringArray& files, int x, int y) override;
+    void fileDragMove(const juce::StringArray&, int, int) override {}
+    void fileDragExit(const juce::StringArray& files) override;
+    void filesDropped(const juce::StringArray& files, int x, int y) override;
+    virtual bool IsCpuWarning(float fraction) const;
+    virtual void UpdateDeviceInfo();
+    virtual void ShowCpuInfo() = 0;
+    virtual void UpdatePresetNumberText();
+
+    // Builds the widgets from "ControlUnitSkin"; then the construction steps that follow it.
+    void InitializeSkinComponents();
+    void EnableControls(bool enable);
+    // The window whose state word (1: communication may resume) the bar follows.
+    void SetOwner(juce::ChangeBroadcaster* owner, std::function<int()> ownerState);
+    // The main window's link state: connection marks, status text, drops; a lost link clears the displays.
+    void SetConnected(bool connected);
+
+    // Status displays.
+    void SetDeviceText(bool useText, const juce::String& text);
+    void UpdatePresetSceneFields();
+    void UpdateSceneButtons();
+    void SetCpuLoad(float percent);
+    void UpdateAmpInfo();
+    void ResetAmpTexts();
+    void UpdateToolButtons();
+    void ShowBubble(const juce::String& text, juce::Component* target);
+    void ShowPresetSavedBubble();
+
+    // Actions that end in a file.
+    void SaveSnapshot();
+    void ExportPresetFile(bool asTemplate);
+
+    // Widgets by skin name; null when the skin has none.
+    juce::Component* FindWidget(const juce::String& name) const;
+    LUMPaintedButton* GetSceneButton(int index) const;
+    const StatusValue& GetStatusValue(int index) const { return m_status[static_cast<size_t>(index)]; }
+    bool AreControlsEnabled() const { return m_controlsEnabled; }
+    bool IsPresetStatusValid() const { return m_presetValid; }
+    const device::PresetStateBlock& GetPresetStatus() const { return m_preset; }
+    juce::uint32 GetTempo() const { return m_tempo; }
+    juce::uint32 GetBeatPeriodMs() const { return m_beatPeriodMs; }
+    bool IsDropOutlineShown() const { return m_dropOutlineShown; }
+    const BubbleStyle& GetBubbleStyle() const { return m_bubbleStyle; }
+
+    // The user's entries, as the readouts commit them.
+    void OnPresetNumberEntered(const juce::String& text);
+    void OnSceneNumberEntered(const juce::String& text);
+    void OnTempoEntered();
+    void OnTap();
+
+protected:
+    // Whose widgets the walk takes: every name, or only the six preset and scene field names.
+    using NameFilter = std::function<bool(const juce::String&)>;
+    void WalkSkinSection(const NameFilter& filter, const juce::String& prefix);
+    void CreateFieldReadout(const juce::XmlElement& widget, const juce::String& name);
+    void RemoveWidget(const juce::String& name);
+    juce::uint32 NowMs() const;
+    int DisplayOffset() const;
+    void RunCommand(int commandId);
+    juce::String Translate(juce::uint32 id) const;
+    juce::Array<juce::Button*> ControlButtons() const;
+    juce::Array<KestrelReadout*> Readouts() const;
+    template <class T>
+    T* Find(const juce::String& name) const
+    {
+        return dynamic_cast<T*>(FindWidget(name));
+    }
+
+    ControlBarLinks m_links;
+    app::UiPrompts& m_prompts;
+    std::unique_ptr<device::DeviceSettingsLink> m_settingsLink;
+    effects::BlockSetCnt m_blocks;
+    device::BlockValueQueryLink m_blockQueries { m_blocks };
+
+    TapTempo m_tapTempo;
+    juce::uint32 m_tempo = 0;
+    juce::uint32 m_beatPeriodMs = 0;
+    BeatLamp m_lamp;
+    BubbleStyle m_bubbleStyle;
+
+    bool m_presetValid = false;
+    device::PresetStateBlock m_preset;
+    float m_cpuLoad = 0.0f;
+    std::array<int, 2> m_ampPosition { { -1, -1 } };
+    std::array<juce::uint32, 2> m_ampChannel { { 0, 0 } };
+    std::array<juce::String, 2> m_ampText;
+
+    bool m_dropsEnabled = false;
+    std::array<StatusValue, kStatusCount> m_status;
+    BarDeviceFacts m_facts;
+    bool m_dropOutlineShown = false;
+    juce::Rectangle<int> m_dropOutline;
+    juce::Colour m_dropColour { 0xFFFFFF00 };
+    bool m_controlsEnabled = false;
+    KvBubbleMessage m_bubble { 400 };
+
+    std::unique_ptr<juce::Drawable> m_background;
+    std::map<juce::String, controls::PanelProps> m_panels;
+    std::map<juce::String, controls::SlotPanelProps> m_slots;
+    std::map<juce::String, std::unique_ptr<juce::Component>> m_widgets;
+    std::array<std::unique_ptr<LUMPaintedButton>, 8> m_sceneButtons;
+
+    juce::ChangeBroadcaster* m_owner = nullptr;
+    std::function<int()> m_ownerState;
+
+private:
+    void BuildWidget(const juce::XmlElement& widget, const juce::String& name);
+    void CreateSceneButtons(const juce::XmlElement& widget);
+    void AddWidget(const juce::String& name, std::unique_ptr<juce::Component> component, bool visible);
+    void SetTooltipFromCommand(juce::Component& widget, int commandId);
+    void HandleDeviceStatus();
+    void HandleWidgetChange(juce::ChangeBroadcaster* source);
+    void ShowContextMenu(const juce::String& widgetName);
+    void ChangeSceneBy(bool up);
+    void ShowPresetPicker();
+    void ApplyFcMasking();
+    void SetReadoutsEnabled(bool enable);
+    void ReadBubbleStyle(const juce::XmlElement& widget);
+    bool IsOperationRunning(int operation) const;
+    void StoreStatusReply(StatusValue& value, juce::uint32 reply);
+};
+}

@@ -1,0 +1,230 @@
+#include "app/KvGlobalConfiguration.h"
+#include "comm/wire/DeviceNaming.h"
+#include "controls/LUMLabelComponent.h"
+#include "controls/LUMMeter.h"
+#include "controls/buttons/LUMPaintedButton.h"
+#include "controls/readout/KestrelReadout.h"
+#include "device/NexoDeviceManager.h"
+#include "mainwindow/controlbar/ControlUnitContent.h"
+#include "skin/SkinManager.h"
+#include <cstring>
+
+namespace mainwindow
+{
+void ControlUnitContent::SetDeviceText(bool useText, const juce::String& text)
+{
+    auto* label = Find<juce::Label>("labelConnectedDevice");
+    if (label == nullptr)
+        return;
+    juce::String shown;
+    if (useText)
+        shown = text;
+    else if (m_facts.identified && m_links.device != nullptr)
+    {
+        juce::String model, firmware;
+        const auto& info = m_links.device->GetDeviceInfo();
+        if (comm::DescribeDeviceModel(m_links.device->GetFirmware(), model, firmware,
+                                      m_facts.infoKnown ? &info : nullptr))
+        {
+            const auto name = m_links.device->GetDeviceText();
+            if (name.isNotEmpty())
+                shown << name << ": ";
+            shown << model << " FW: " << firmware;
+        }
+    }
+    label->setText(shown, juce::dontSendNotification);
+}
+
+void ControlUnitContent::UpdateDeviceInfo()
+{
+    if (m_links.device == nullptr)
+        return;
+    const auto& device = *m_links.device;
+    const auto& firmware = device.GetFirmware();
+    m_facts.identified = device.IsVersionKnown();
+    m_facts.infoKnown = device.IsIdentified();
+    m_facts.model = device.GetModelId();
+    m_facts.firmwareMajor = static_cast<int>(firmware.major & 0x3Fu);
+    m_facts.firmwareMinor = static_cast<int>(firmware.minor);
+    m_facts.presetSlots = device.GetDeviceInfo().MemorySize();
+    if (m_facts.identified)
+        GetCodec().model = device.GetModelId();
+    SetDeviceText(false, {});
+
+    if (!m_facts.identified)
+        return;
+    const int last = PresetCountFor(m_facts) - 1;
+    if (auto* number = Find<KestrelReadout>("editPresetNumber"))
+    {
+        number->numericEntry.rangeCheck = true;
+        number->numericEntry.clamp = true;
+        number->numericEntry.allowDecimal = false;
+        number->numericEntry.minimum = static_cast<float>(DisplayOffset());
+        number->numericEntry.maximum = static_cast<float>(last + DisplayOffset());
+    }
+}
+
+void ControlUnitContent::UpdatePresetNumberText()
+{
+    if (auto* number = Find<KestrelReadout>("editPresetNumber"))
+        number->SetText(m_presetValid ? PresetNumberText(m_preset.presetNumber, DisplayOffset(), false)
+                                      : juce::String());
+}
+
+void ControlUnitContent::UpdatePresetSceneFields()
+{
+    const int scene = m_presetValid ? static_cast<int>(m_preset.scene) : -1;
+    const bool edited = m_presetValid && m_preset.edited != 0;
+    const auto presetName = m_presetValid ? m_preset.presetName : juce::String();
+    const auto sceneName =
+        m_presetValid && scene >= 0 && scene < 8 ? m_preset.sceneNames[static_cast<size_t>(scene)] : juce::String();
+    UpdatePresetNumberText();
+    // A readout whose editor is open keeps what is being typed.
+    if (auto* name = Find<KestrelReadout>("editPresetName"))
+        name->SetText(presetName);
+    if (auto* name = Find<KestrelReadout>("editSceneName"))
+        name->SetText(sceneName);
+    if (auto* number = Find<KestrelReadout>("editSceneNumber"))
+        number->SetText(SceneNumberText(scene));
+    if (auto* mark = FindWidget("labelEdited"))
+        mark->setVisible(edited);
+    if (auto* lamp = FindWidget("ledSave"))
+        lamp->setEnabled(edited);
+}
+
+void ControlUnitContent::UpdateSceneButtons()
+{
+    for (size_t i = 0; i < m_sceneButtons.size(); ++i)
+        if (auto* button = m_sceneButtons[i].get())
+            button->setToggleState(m_presetValid && m_preset.scene == i, juce::dontSendNotification);
+}
+
+bool ControlUnitContent::IsCpuWarning(float) const
+{
+    return false;
+}
+
+void ControlUnitContent::SetCpuLoad(float percent)
+{
+    auto view = CpuViewFor(percent, IsCpuWarning(percent / 100.0f));
+    if (auto* label = Find<juce::Label>("labelCpu"))
+        label->setText(view.text, juce::dontSendNotification);
+    if (auto* meter = Find<LUMMeter>("meterCpu"))
+    {
+        if (meter->GetLevel() != view.meterLevel)
+            meter->SetLevel(view.meterLevel);
+        meter->setVisible(view.meterVisible);
+    }
+    if (auto* warning = FindWidget("labelCpuWarning"))
+        warning->setVisible(view.warningVisible);
+    if (auto* info = FindWidget("btnCpuInfo"))
+        info->setVisible(view.infoVisible);
+    if (auto* overload = FindWidget("labelCpuOverload"))
+        overload->setVisible(false);
+}
+
+void ControlUnitContent::UpdateAmpInfo()
+{
+    const char* names[] = { "labelInfoAmp1", "labelInfoAmp2" };
+    for (size_t i = 0; i < 2; ++i)
+        if (auto* label = Find<juce::Label>(names[i]))
+            label->setText(AmpInfoText(static_cast<int>(i) + 1, m_ampPosition[i] >= 0, m_ampChannel[i], m_ampText[i]),
+                           juce::dontSendNotification);
+}
+
+void ControlUnitContent::ResetAmpTexts()
+{
+    m_ampPosition = { { -1, -1 } };
+    m_ampText = {};
+}
+
+void ControlUnitContent::UpdateToolButtons()
+{
+    // No tool panel of the main window is open yet: the rule leaves every tool button off.
+    const auto active = ActiveToolButton({});
+    for (const char* name : { "btnQuickBuild", "btnPerform", "btnFootControl", "btnPerPresetFc", "btnSceneManager",
+                              "btnSetlists", "btnControllers", "btnSetup" })
+        if (auto* button = Find<juce::Button>(name))
+        {
+            button->setToggleable(true);
+            button->setToggleState(active == name, juce::dontSendNotification);
+        }
+    if (auto* button = Find<juce::Button>("btnBlockInfo"))
+    {
+        button->setToggleable(true);
+        button->setToggleState(false, juce::dontSendNotification);
+    }
+}
+
+void ControlUnitContent::ShowBubble(const juce::String& text, juce::Component* target)
+{
+    if (target == nullptr)
+        return;
+    juce::AttributedString attributed;
+    attributed.append(text, m_bubbleStyle.font, m_bubbleStyle.textColour);
+    attributed.setJustification(juce::Justification::centred);
+    m_bubble.setColour(juce::BubbleComponent::backgroundColourId, m_bubbleStyle.backgroundColour);
+    m_bubble.ShowText(attributed, getLocalArea(target->getParentComponent(), target->getBounds()),
+                      m_bubbleStyle.popTimeMs);
+}
+
+void ControlUnitContent::ShowPresetSavedBubble()
+{
+    ShowBubble(Translate(42), FindWidget("btnSave"));
+}
+
+void ControlUnitContent::StoreStatusReply(StatusValue& value, juce::uint32 reply)
+{
+    value.poll.state.pending = false;
+    ++value.replies;
+    value.previous = value.current;
+    value.current = reply;
+}
+
+void ControlUnitContent::OnParamValue(const comm::ParamValueEntry& entry)
+{
+    const auto bits = [&entry] {
+        juce::uint32 word = 0;
+        std::memcpy(&word, &entry.value, sizeof(word));
+        return word;
+    };
+    if ((entry.effectId == 58 || entry.effectId == 59) && entry.parameterId == 0)
+    {
+        const size_t amp = entry.effectId == 58 ? 0 : 1;
+        StoreStatusReply(m_status[amp], bits());
+        m_ampText[amp] = entry.text;
+        return;
+    }
+    if (entry.effectId != 2 || entry.parameterId != 32)
+        return;
+    StoreStatusReply(m_status[kTempo], bits());
+    if (auto* field = Find<KestrelReadout>("editTempo"))
+        field->SetText(controls::ValuePartOf(entry.text, true));
+    // The device reports the tempo as its text; the value word is a fraction of the range.
+    const auto tempo = static_cast<juce::uint32>(juce::jmax(0, juce::roundToInt(controls::LeadingNumber(entry.text))));
+    if (tempo == m_tempo)
+        return;
+    m_tempo = tempo;
+    if (tempo != 0)
+        m_beatPeriodMs = 60000 / tempo;
+}
+
+void ControlUnitContent::OnCommandReply27(const comm::ParamValueEntry& entry)
+{
+    if (entry.effectId != 1)
+        return;
+    const auto value = static_cast<juce::uint32>(entry.integerValue);
+    if (entry.parameterId == 72)
+    {
+        StoreStatusReply(m_status[kDisplayOffset], value);
+        if (m_links.settings != nullptr)
+            m_links.settings->m_presetDisplayOffset = static_cast<juce::uint16>(value);
+    }
+    else if (entry.parameterId == 67)
+    {
+        StoreStatusReply(m_status[kFcBankSize], value);
+        if (m_links.settings != nullptr)
+            m_links.settings->m_fcBankSize = static_cast<juce::uint16>(value);
+    }
+}
+}

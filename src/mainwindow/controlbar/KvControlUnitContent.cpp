@@ -1,0 +1,177 @@
+#include "mainwindow/controlbar/KvControlUnitContent.h"
+#include "app/KvGlobalConfiguration.h"
+#include "controls/readout/KestrelReadout.h"
+#include "device/FloatBits.h"
+#include "device/NexoDeviceManager.h"
+#include "mainwindow/controlbar/ControlBarWidgets.h"
+
+namespace mainwindow
+{
+namespace
+{
+constexpr juce::uint16 kAmpEffectIds[2] = { 58, 59 };
+
+int FirstCellOf(const device::PresetStateBlock& block, juce::uint16 effectId)
+{
+    for (size_t i = 0; i < block.cells.size(); ++i)
+        if (block.cells[i].effectId == effectId)
+            return static_cast<int>(i);
+    return -1;
+}
+}
+
+KvControlUnitContent::KvControlUnitContent(const ControlBarLinks& links) : ControlUnitContent(links)
+{
+    const std::array<juce::uint16, 4> watched { { 58, 59, 2, 1 } };
+    for (const auto id : watched)
+        m_blocks.Add(id);
+}
+
+bool KvControlUnitContent::IsCpuWarning(float fraction) const
+{
+    return IsCpuWarningFraction(fraction);
+}
+
+void KvControlUnitContent::ShowCpuInfo()
+{
+    m_prompts.ShowMessage(app::UiPrompts::Icon::Info, Translate(120), Translate(121), this);
+}
+
+void KvControlUnitContent::UpdatePresetNumberText()
+{
+    if (auto* number = Find<KestrelReadout>("editPresetNumber"))
+        number->SetText(m_presetValid ? PresetNumberText(m_preset.presetNumber, DisplayOffset(), IsWideUnit(m_facts))
+                                      : juce::String());
+}
+
+void KvControlUnitContent::UpdateDeviceInfo()
+{
+    ControlUnitContent::UpdateDeviceInfo();
+    if (!m_facts.identified || !m_facts.infoKnown)
+        return;
+    const bool wide = IsWideUnit(m_facts);
+    if (wide == m_wideLayout)
+        return;
+    m_wideLayout = wide;
+    for (const char* name : { "editPresetNumber", "editPresetName", "editSceneNumber", "editSceneName" })
+        RemoveWidget(name);
+    WalkSkinSection(IsFieldWidgetName, wide ? "markII_" : "");
+    // The rebuilt number field takes its range at once.
+    ControlUnitContent::UpdateDeviceInfo();
+    UpdatePresetSceneFields();
+    EnableControls(m_controlsEnabled);
+}
+
+bool KvControlUnitContent::IsAnyFieldEditing() const
+{
+    for (auto* readout : Readouts())
+        if (readout->IsEditing())
+            return true;
+    return false;
+}
+
+void KvControlUnitContent::Update()
+{
+    TakePresetStatus();
+    UpdatePresetSceneFields();
+    UpdateSceneButtons();
+    UpdateToolButtons();
+    SetCpuLoad(m_presetValid ? device::BitsToFloat(m_preset.opaque) : 0.0f);
+    UpdateTempoLamp();
+    UpdateAmpInfo();
+    UpdateButtonEnabling();
+    PollStatusValues();
+    PollTransactions();
+}
+
+void KvControlUnitContent::TakePresetStatus()
+{
+    device::PresetStateBlock fresh;
+    if (m_links.device == nullptr || !m_links.device->GetCurrentPreset(fresh))
+    {
+        if (m_presetValid)
+        {
+            m_presetValid = false;
+            ResetAmpTexts();
+            m_preset = {};
+        }
+        return;
+    }
+
+    const std::array<int, 2> positions { { FirstCellOf(fresh, 58), FirstCellOf(fresh, 59) } };
+    const bool unchanged = m_presetValid && fresh.presetNumber == m_preset.presetNumber && fresh.scene == m_preset.scene
+                           && positions == m_ampPosition;
+    if (!unchanged)
+    {
+        // Fresh values for the new preset or scene: the amps are reset and the amp types and the tempo are
+        // asked for again at the next poll. The tempo is only read, never written here.
+        for (size_t i = 0; i < 2; ++i)
+            if (positions[i] >= 0)
+                m_links.device->SendResetCommand(kAmpEffectIds[i]);
+        for (const auto index : { kAmp1Type, kAmp2Type, kTempo })
+            m_status[static_cast<size_t>(index)].poll.force = true;
+    }
+
+    m_presetValid = true;
+    m_preset = fresh;
+    m_ampPosition = positions;
+    for (size_t i = 0; i < 2; ++i)
+    {
+        juce::uint32 channel = 0;
+        if (positions[i] >= 0 && m_links.device->GetBlockChannel(kAmpEffectIds[i], &channel))
+            m_ampChannel[i] = channel;
+    }
+}
+
+void KvControlUnitContent::UpdateTempoLamp()
+{
+    if (auto* lamp = FindWidget("ledTempo"))
+    {
+        const bool lit = m_lamp.Update(NowMs(), m_beatPeriodMs);
+        if (lamp->isEnabled() != lit)
+            lamp->setEnabled(lit);
+    }
+}
+
+void KvControlUnitContent::UpdateButtonEnabling()
+{
+    if (!m_controlsEnabled)
+        return;
+    const bool enable = !IsAnyFieldEditing();
+    for (auto* button : ControlButtons())
+        if (button->isEnabled() != enable)
+            button->setEnabled(enable);
+}
+
+void KvControlUnitContent::PollStatusValues()
+{
+    if (!m_presetValid || m_links.settings == nullptr || (isAnyDialogVisible && isAnyDialogVisible()))
+        return;
+    const auto interval = m_links.settings->m_refreshPeriodsMs[kStatusPollPeriod];
+    const auto now = NowMs();
+    if (interval == 0 || now - m_lastPollMs <= interval)
+        return;
+    m_lastPollMs = now;
+
+    for (size_t i = 0; i < m_status.size(); ++i)
+    {
+        auto& poll = m_status[i].poll;
+        if (!m_blocks.IsUpdateDue(&poll))
+            continue;
+        poll.force = false;
+        poll.state.pending = true;
+        poll.state.sentAt = now;
+        switch (static_cast<StatusIndex>(i))
+        {
+            case kAmp1Type: SendCommand26(58, 0); break;
+            case kAmp2Type: SendCommand26(59, 0); break;
+            case kTempo: SendCommand26(2, 32); break;
+            case kDisplayOffset: SendCommand27(1, 72); break;
+            case kFcBankSize: SendCommand27(1, 67); break;
+            case kStatusCount: break;
+        }
+    }
+    m_blocks.MarkAllSeen();
+    QueryBlockValues();
+}
+}
