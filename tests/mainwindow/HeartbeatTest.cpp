@@ -75,15 +75,10 @@ protected:
 
 using HeartbeatPorts = HeartbeatFixture;
 
-TEST_F(HeartbeatPorts, FirstReopenAfterMoreThanOneSecondThenEverySecond)
+TEST_F(HeartbeatPorts, FirstOpenOnTheFirstTickThenEveryMoreThanOneSecond)
 {
-    TickAfter(1000);
-    EXPECT_FALSE(PortsOpen()) << "not yet: exactly one second";
-    ASSERT_FALSE(host.states.empty());
-    EXPECT_FALSE(host.states.back());
-
-    TickAfter(1);
-    EXPECT_TRUE(PortsOpen());
+    TickAfter(33);
+    EXPECT_TRUE(PortsOpen()) << "the program's counter is far past the first delay";
     EXPECT_TRUE(rig.engine->isThreadRunning());
 
     // The ports are lost; the next attempt waits more than a second after the last one.
