@@ -68,6 +68,7 @@ struct DeviceState
     int currentScene = 0;
     bool edited = false;
     int gridPosition = 0;
+    uint32_t changeSerial = 1; // the last value handed to a block's change counter
 
     std::map<int, juce::String> cabNames; // by cab number (bank * 1024 + slot), where renamed or uploaded
     std::map<int, Bytes> cabDumps; // standard cabs received by upload, by cab number
