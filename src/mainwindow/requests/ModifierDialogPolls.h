@@ -1,5 +1,6 @@
 #pragma once
 #include "mainwindow/requests/EditorPollTable.h"
+#include "mainwindow/requests/PollIntervals.h"
 #include "mainwindow/requests/PollRules.h"
 #include <optional>
 

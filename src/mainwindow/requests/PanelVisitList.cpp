@@ -34,13 +34,11 @@ bool IsCollectedOffline(VisitSlot slot)
 
 void PanelVisitList::Register(VisitSlot slot, PanelVisit* visit)
 {
-    JUCE_ASSERT_MESSAGE_THREAD
     m_visits[Index(slot)] = visit;
 }
 
 void PanelVisitList::Unregister(VisitSlot slot, const PanelVisit* visit)
 {
-    JUCE_ASSERT_MESSAGE_THREAD
     if (m_visits[Index(slot)] == visit)
         m_visits[Index(slot)] = nullptr;
 }

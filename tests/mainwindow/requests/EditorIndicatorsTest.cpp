@@ -58,8 +58,9 @@ TEST(EditorIndicators, EditorIsCoveredByDialogsExceptItsOwnPicker)
     tuner.dialogVisible[static_cast<size_t>(CoverDialog::Tuner)] = true;
     EXPECT_TRUE(IsEditorCovered(tuner));
 
-    for (auto* flag : { &EditorCoverState::quickBuildVisible, &EditorCoverState::fcSwitchEditorVisible,
-                        &EditorCoverState::sceneManagerVisible })
+    for (bool EditorCoverState::*flag :
+         { &EditorCoverState::quickBuildVisible, &EditorCoverState::fcSwitchEditorVisible,
+           &EditorCoverState::sceneManagerVisible })
     {
         EditorCoverState panel;
         panel.*flag = true;

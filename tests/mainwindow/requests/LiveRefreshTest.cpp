@@ -148,9 +148,19 @@ protected:
         heartbeat.Tick(host);
     }
 
+    // Ticks until done() holds or a minute of real time has passed: a whole session, with the definitions
+    // read from the device, runs inside one wait.
     bool TickUntil(const std::function<bool()>& done)
     {
-        return mwtest::EmulatedRig::RunUntil(done, [this] { Tick(); });
+        const auto end = juce::Time::getMillisecondCounter() + 60000;
+        while (!done())
+        {
+            if (juce::Time::getMillisecondCounter() > end)
+                return false;
+            Tick();
+            juce::Thread::yield();
+        }
+        return true;
     }
 
     // Connects, identifies and initialises the emulated Kestrel until the current preset is known.

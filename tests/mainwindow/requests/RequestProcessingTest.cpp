@@ -137,6 +137,14 @@ protected:
         ASSERT_EQ(rig.device->GetActiveOperationCount(), 0);
     }
 
+    // The ports close and stay closed: no port is named any more.
+    void Unplug()
+    {
+        rig.settings->m_midiIn = "<< none >>";
+        rig.settings->m_midiOut = "<< none >>";
+        rig.engine->Disconnect();
+    }
+
     device::PresetStateMachine& Operation(int number) { return rig.device->GetOperation(number); }
 
     void StartSwapScenes()
@@ -174,7 +182,9 @@ TEST_F(RequestProcessing, OneStepPerTickAndOnlyTheOldestOperationAdvances)
         ++ticks;
         EXPECT_LE(scene.m_stepIndex - lastSceneStep, 1) << "one step per tick";
         if (scene.m_active)
+        {
             EXPECT_EQ(name.m_stepIndex, 0) << "the next operation waits for the oldest";
+        }
         lastSceneStep = scene.m_stepIndex;
         return !scene.m_active && !name.m_active;
     }));
@@ -220,7 +230,7 @@ TEST_F(RequestProcessing, DisconnectAbandonsQueuedOperationsWithoutAlert)
     ASSERT_EQ(rig.device->GetActiveOperationCount(), 3);
     const int busyBefore = rig.settings->m_refreshSuspendCount;
 
-    rig.engine->Disconnect();
+    Unplug();
     TickAfter(33);
     EXPECT_EQ(rig.device->GetActiveOperationCount(), 0);
     for (const int number : { device::OP_CHANGE_SCENE, device::OP_SET_PRESET_NAME, device::OP_CHANGE_PRESET })
@@ -240,7 +250,7 @@ TEST_F(RequestProcessing, RunningWorkerIsNeverDeletedAndIsLookedAtAgainOnLaterTi
     StartSwapScenes();
     ASSERT_TRUE(TickUntil([this] { return script.started; }));
 
-    rig.engine->Disconnect();
+    Unplug();
     for (int i = 0; i < 3; ++i)
         TickAfter(33);
     EXPECT_FALSE(script.deleted) << "the worker still runs";
