@@ -43,10 +43,10 @@ int BlockTypeOfEffect(juce::uint32 effectId)
 ValueRequest ValueRequestFor(int blockType, juce::uint32 paramId, bool dropDownChoice)
 {
     if (paramId == kNoParameter)
-        return ValueRequest::None;
+        return ValueRequest::NoRequest;
     for (const auto& limit : kParameterLimits)
         if (blockType == limit.blockType && paramId > limit.highest)
-            return ValueRequest::None;
+            return ValueRequest::NoRequest;
     switch (blockType)
     {
         case blocktype::kModifier:
@@ -54,7 +54,7 @@ ValueRequest ValueRequestFor(int blockType, juce::uint32 paramId, bool dropDownC
                 return ValueRequest::Command27;
             break;
         case blocktype::kGlobal: return IsGlobalChoice(paramId) ? ValueRequest::Command27 : ValueRequest::Command26;
-        case blocktype::kSceneMidi: return paramId <= 256 ? ValueRequest::Command27 : ValueRequest::None;
+        case blocktype::kSceneMidi: return paramId <= 256 ? ValueRequest::Command27 : ValueRequest::NoRequest;
         case blocktype::kAmplifier:
             if (paramId == 128)
                 return ValueRequest::Command26;

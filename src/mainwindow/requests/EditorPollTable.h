@@ -9,7 +9,7 @@ constexpr juce::uint16 kNoParameter = 0xFFFF;
 
 enum class ValueRequest
 {
-    None,
+    NoRequest,
     Command26,
     Command27
 };
@@ -25,7 +25,7 @@ ValueRequest ValueRequestFor(int blockType, juce::uint32 paramId, bool dropDownC
 // One value request of the parameter poll: the command and the (effect, parameter) it asks for.
 struct PolledValue
 {
-    ValueRequest command = ValueRequest::None;
+    ValueRequest command = ValueRequest::NoRequest;
     juce::uint16 effectId = 0;
     juce::uint16 paramId = kNoParameter;
 };

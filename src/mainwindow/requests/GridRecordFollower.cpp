@@ -23,7 +23,7 @@ GridTake GridRecordFollower::Take(const device::PresetStateBlock& incoming, bool
         anyChanged = layoutChanged || incoming.scene != m_accepted->scene;
     }
     if (dragShown || !anyChanged)
-        return GridTake::None;
+        return GridTake::Unchanged;
     m_accepted = incoming;
     return layoutChanged ? GridTake::Rebuild : GridTake::RestoreSelection;
 }

@@ -7,7 +7,7 @@ namespace mainwindow::requests
 // What the grid does with an incoming current-preset record.
 enum class GridTake
 {
-    None, // nothing changed, or a drag defers it
+    Unchanged, // nothing changed, or a drag defers it
     Rebuild, // another preset or another layout: rebuild the cells from the model
     RestoreSelection // only the scene changed: keep the cells, restore the selection
 };

@@ -27,15 +27,15 @@ TEST(EditorPollTable, EachBindingGetsTheCommandOfItsBlockTypeAndParameter)
     };
     const Case cases[] = {
         { kCabinet, 105, false, ValueRequest::Command26 },
-        { kCabinet, 106, false, ValueRequest::None },
-        { kCabinet, 106, true, ValueRequest::None },
+        { kCabinet, 106, false, ValueRequest::NoRequest },
+        { kCabinet, 106, true, ValueRequest::NoRequest },
         { kIrPlayer, 19, true, ValueRequest::Command27 },
-        { kIrPlayer, 20, false, ValueRequest::None },
+        { kIrPlayer, 20, false, ValueRequest::NoRequest },
         { kControllers, 177, false, ValueRequest::Command26 },
-        { kControllers, 178, false, ValueRequest::None },
-        { kToneMatch, 22, false, ValueRequest::None },
+        { kControllers, 178, false, ValueRequest::NoRequest },
+        { kToneMatch, 22, false, ValueRequest::NoRequest },
         { kFootController, 6516, false, ValueRequest::Command26 },
-        { kFootController, 6517, true, ValueRequest::None },
+        { kFootController, 6517, true, ValueRequest::NoRequest },
         { kModifier, 0, false, ValueRequest::Command27 },
         { kModifier, 1, false, ValueRequest::Command26 },
         { kGlobal, 96, false, ValueRequest::Command27 },
@@ -47,12 +47,12 @@ TEST(EditorPollTable, EachBindingGetsTheCommandOfItsBlockTypeAndParameter)
         { kGlobal, 902, false, ValueRequest::Command26 },
         { kGlobal, 1318, false, ValueRequest::Command26 },
         { kSceneMidi, 256, false, ValueRequest::Command27 },
-        { kSceneMidi, 257, true, ValueRequest::None },
+        { kSceneMidi, 257, true, ValueRequest::NoRequest },
         { kAmp, 128, true, ValueRequest::Command26 },
         { kAmp, 127, true, ValueRequest::Command27 },
         { kDrive, 5, true, ValueRequest::Command27 },
         { kDrive, 5, false, ValueRequest::Command26 },
-        { kDrive, kNoParameter, false, ValueRequest::None },
+        { kDrive, kNoParameter, false, ValueRequest::NoRequest },
     };
     for (const auto& c : cases)
     {
@@ -67,7 +67,7 @@ TEST(EditorPollTable, BindingWithoutAnEffectAsksForTheBlockShown)
 {
     const auto value = PolledValueOf(kCabinet, 0, 106, false);
     EXPECT_EQ(value.effectId, kCabinet);
-    EXPECT_EQ(value.command, ValueRequest::None) << "the limits follow the block shown";
+    EXPECT_EQ(value.command, ValueRequest::NoRequest) << "the limits follow the block shown";
     EXPECT_EQ(PolledValueOf(kAmp, 0, 10, false).command, ValueRequest::Command26);
     EXPECT_EQ(BlockTypeOfEffect(1024), 6) << "shunts";
 }

@@ -21,7 +21,7 @@ TEST(GridRecordFollower, FirstRecordRebuildsAndAnUnchangedOneDoesNothing)
     EXPECT_FALSE(grid.HasRecord());
     EXPECT_EQ(grid.Take(GridRecord(4), false), GridTake::Rebuild);
     EXPECT_TRUE(grid.HasRecord());
-    EXPECT_EQ(grid.Take(GridRecord(4), false), GridTake::None);
+    EXPECT_EQ(grid.Take(GridRecord(4), false), GridTake::Unchanged);
 }
 
 TEST(GridRecordFollower, LayoutChangesRebuildAndASceneChangeOnlyRestoresTheSelection)
@@ -37,8 +37,8 @@ TEST(GridRecordFollower, LayoutChangesRebuildAndASceneChangeOnlyRestoresTheSelec
         { "a block inserted", [](auto& b) { b.cells[12].effectId = 62; }, GridTake::Rebuild },
         { "a cable drawn", [](auto& b) { b.cells[6].inputMask = 3; }, GridTake::Rebuild },
         { "another scene", [](auto& b) { b.scene = 3; }, GridTake::RestoreSelection },
-        { "edited flag", [](auto& b) { b.edited = 1; }, GridTake::None },
-        { "preset name", [](auto& b) { b.presetName = "Lead"; }, GridTake::None },
+        { "edited flag", [](auto& b) { b.edited = 1; }, GridTake::Unchanged },
+        { "preset name", [](auto& b) { b.presetName = "Lead"; }, GridTake::Unchanged },
     };
     for (const auto& c : cases)
     {
@@ -47,19 +47,19 @@ TEST(GridRecordFollower, LayoutChangesRebuildAndASceneChangeOnlyRestoresTheSelec
         auto next = GridRecord(4);
         c.change(next);
         EXPECT_EQ(grid.Take(next, false), c.expected) << c.what;
-        EXPECT_EQ(grid.Take(next, false), GridTake::None) << c.what << ", offered again";
+        EXPECT_EQ(grid.Take(next, false), GridTake::Unchanged) << c.what << ", offered again";
     }
 }
 
 TEST(GridRecordFollower, DragDefersTheRecordToTheNextTick)
 {
     GridRecordFollower grid;
-    EXPECT_EQ(grid.Take(GridRecord(4), true), GridTake::None) << "not even the first record while dragging";
+    EXPECT_EQ(grid.Take(GridRecord(4), true), GridTake::Unchanged) << "not even the first record while dragging";
     EXPECT_FALSE(grid.HasRecord());
     EXPECT_EQ(grid.Take(GridRecord(4), false), GridTake::Rebuild);
     auto moved = GridRecord(4);
     moved.cells[12].effectId = 62;
-    EXPECT_EQ(grid.Take(moved, true), GridTake::None);
+    EXPECT_EQ(grid.Take(moved, true), GridTake::Unchanged);
     EXPECT_EQ(grid.Take(moved, false), GridTake::Rebuild);
 
     grid.Forget();

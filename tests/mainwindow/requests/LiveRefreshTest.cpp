@@ -56,7 +56,7 @@ struct GridVisitDouble : PanelVisit
         {
             case GridTake::Rebuild: ++rebuilds; break;
             case GridTake::RestoreSelection: ++restores; break;
-            case GridTake::None: break;
+            case GridTake::Unchanged: break;
         }
     }
     void CollectReplies() override {}
