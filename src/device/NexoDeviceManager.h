@@ -329,7 +329,7 @@ private:
     void ExecuteOperationStep(PresetStateMachine& op, juce::uint32 step) override;
     void OperationEnded(const PresetStateMachine& op) override;
     void IdentificationRestarted() override { ResetDeviceState(); }
-    bool StopJobWorker(int timeoutMs) override;
+    WorkerStop StopJobWorker(int timeoutMs) override;
     bool IsFirmwareVersionKnown() const override { return m_identity.versionKnown; }
 
     void SendCommand(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2, juce::uint32 arg3);

@@ -301,6 +301,12 @@ void OperationRunner::ShowFailureAlert(const PresetStateMachine& op)
 void OperationRunner::CancelOperation(PresetStateMachine& op)
 {
     op.Finish(app::kStateMachineCancelled);
+    RemoveQuietly(op);
+}
+
+// An operation that ended while offline leaves the list without an alert.
+void OperationRunner::RemoveQuietly(PresetStateMachine& op)
+{
     m_activeOperations.removeFirstMatchingValue(&op);
     EndWait(op);
     m_host.OperationEnded(op);
@@ -311,28 +317,41 @@ void OperationRunner::CancelOperation(PresetStateMachine& op)
 
 // While offline the running operations are wound down, last first: one at its start step is cancelled;
 // one with a worker or a pending request gets one more step so that the worker's or request's end is
-// handled; the others are cancelled.
+// handled; the others are cancelled. A worker that does not stop in time is kept and its operation left
+// running: a later heartbeat looks again, without waiting.
 void OperationRunner::WindDownOffline()
 {
     bool previousCancelled = false;
     for (int i = m_activeOperations.size() - 1; i >= 0; --i)
     {
         auto* op = m_activeOperations[i];
-        if (!op->m_active)
+        if (op == nullptr || !op->m_active)
             continue;
         bool cancel = op->m_stepIndex < op->m_stepIds.size() && op->CurrentStepId() == STEP_BEGIN;
-        if (!cancel && m_host.StopJobWorker(3000))
+        if (!cancel)
         {
-            op->m_busy = false;
-            cancel = previousCancelled;
+            const auto stop = m_host.StopJobWorker(m_workerStopAsked ? 0 : kWorkerStopWaitMs);
+            if (stop == WorkerStop::StillRunning)
+            {
+                m_workerStopAsked = true;
+                continue;
+            }
+            m_workerStopAsked = false;
+            if (stop == WorkerStop::Stopped)
+            {
+                op->m_busy = false;
+                cancel = previousCancelled;
+            }
+            else
+            {
+                cancel = m_pending == nullptr;
+            }
             if (!cancel)
+            {
                 RunStep(op);
-        }
-        else if (!cancel)
-        {
-            cancel = m_pending == nullptr;
-            if (!cancel)
-                RunStep(op);
+                if (!op->m_active)
+                    RemoveQuietly(*op);
+            }
         }
         if (cancel && op->m_active)
             CancelOperation(*op);

@@ -25,6 +25,14 @@ constexpr juce::uint32 kStatusDeviceInUse = 2;
 constexpr juce::uint32 kStatusDeviceIdentified = 4;
 constexpr juce::uint32 kStatusInitialized = 8;
 
+// How asking the job worker to stop ended.
+enum class WorkerStop
+{
+    NoWorker,
+    Stopped, // it has stopped and was deleted
+    StillRunning // it was asked to stop and kept, to be checked again later
+};
+
 // What the operation runner asks of the device model whose operations it runs. Called on the message
 // thread, from the runner's step and heartbeat calls.
 class OperationHost
@@ -37,8 +45,8 @@ public:
     virtual void OperationEnded(const PresetStateMachine& op) = 0;
     // "Query device version" starts again: the device's identity is forgotten.
     virtual void IdentificationRestarted() = 0;
-    // Stops the job worker (waiting at most timeoutMs) and deletes it; false when there was none.
-    virtual bool StopJobWorker(int timeoutMs) = 0;
+    // Asks the job worker to stop, waiting at most timeoutMs; deletes it only once it has stopped.
+    virtual WorkerStop StopJobWorker(int timeoutMs) = 0;
     // The firmware-version reply of the identification has been parsed.
     virtual bool IsFirmwareVersionKnown() const = 0;
 };
@@ -51,6 +59,7 @@ class OperationRunner
 {
 public:
     static constexpr int kMaxAttempts = 3;
+    static constexpr int kWorkerStopWaitMs = 3000;
 
     OperationRunner(OperationHost& host, comm::MidiProcessing* engine, comm::CommSettings* settings,
                     app::UiPrompts& prompts, const app::Clock& clock);
@@ -104,6 +113,7 @@ private:
     void EndWait(const PresetStateMachine& op);
     void EndOperation(PresetStateMachine& op, int listIndex);
     void CancelOperation(PresetStateMachine& op);
+    void RemoveQuietly(PresetStateMachine& op);
     void ShowFailureAlert(const PresetStateMachine& op);
     void ChangeSuspendCount(int delta);
     void MarkEndedStatusSeen();
@@ -122,6 +132,8 @@ private:
     comm::TransactionPtr m_pending;
     OperationWaitView* m_waitView = nullptr;
     bool m_restart = false;
+    // The offline wind-down has asked the job worker to stop and waits for it on later heartbeats.
+    bool m_workerStopAsked = false;
 
     juce::CriticalSection m_statusLock;
     bool m_statusChanged = false;

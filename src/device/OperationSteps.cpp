@@ -390,12 +390,13 @@ std::unique_ptr<DeviceJobWorker> NexoDeviceManager::CreateDeviceThread(const juc
     return nullptr;
 }
 
-bool NexoDeviceManager::StopJobWorker(int timeoutMs)
+WorkerStop NexoDeviceManager::StopJobWorker(int timeoutMs)
 {
     if (m_jobWorker == nullptr)
-        return false;
-    m_jobWorker->Stop(timeoutMs);
+        return WorkerStop::NoWorker;
+    if (!m_jobWorker->Stop(timeoutMs))
+        return WorkerStop::StillRunning; // a running thread is never deleted
     m_jobWorker.reset();
-    return true;
+    return WorkerStop::Stopped;
 }
 }

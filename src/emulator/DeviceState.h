@@ -71,6 +71,7 @@ struct DeviceState
     // The CPU load the current-state reply reports; negative: worked out from the preset (see CpuLoad.h).
     float cpuLoadPercent = -1.0f;
     uint32_t cpuReadings = 0;
+    uint32_t changeSerial = 1; // the last value handed to a block's change counter
 
     std::map<int, juce::String> cabNames; // by cab number (bank * 1024 + slot), where renamed or uploaded
     std::map<int, Bytes> cabDumps; // standard cabs received by upload, by cab number

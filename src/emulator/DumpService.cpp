@@ -1,4 +1,5 @@
 #include "emulator/DumpService.h"
+#include "emulator/BlockChangeCounters.h"
 #include "emulator/BlockTypes.h"
 #include "emulator/NamStore.h"
 #include "emulator/PresetImage.h"
@@ -326,7 +327,7 @@ bool DumpService::StoreBlock(const Frames& frames)
         for (const auto* param : params)
             block->values[channel][param->id] =
                 static_cast<float>(values[channel * count + static_cast<size_t>(param->id)] & 0xFFFF) / 65535.0f;
-    ++block->changeCounter;
+    NoteBlockChanged(m_state, *block);
     m_state.MarkEdited();
     return true;
 }

@@ -1,4 +1,5 @@
 #include "emulator/CommandProcessor.h"
+#include "emulator/BlockChangeCounters.h"
 
 namespace emulator
 {
@@ -13,7 +14,7 @@ DeviceCommand CommandProcessor::SwapScenes(const DeviceCommand& request)
     {
         std::swap(entry.second.channel[sceneA], entry.second.channel[sceneB]);
         std::swap(entry.second.bypass[sceneA], entry.second.bypass[sceneB]);
-        ++entry.second.changeCounter;
+        NoteBlockChanged(m_state, entry.second);
     }
     std::swap(m_state.working.sceneNames[sceneA], m_state.working.sceneNames[sceneB]);
     m_state.MarkEdited();

@@ -1,3 +1,4 @@
+#include "emulator/BlockChangeCounters.h"
 #include "emulator/BlockTypes.h"
 #include "emulator/CommandProcessor.h"
 
@@ -46,7 +47,9 @@ DeviceCommand CommandProcessor::InsertBlock(const DeviceCommand& request)
     if (GridHolds(effectId) || !InsertAllowed(effectId))
         return FailureOf(request, status::kRefused);
     cell.effectId = static_cast<uint16_t>(effectId);
-    m_state.working.blocks[effectId] = BlockState {};
+    auto& inserted = m_state.working.blocks[effectId];
+    inserted = BlockState {};
+    NoteBlockChanged(m_state, inserted);
     m_state.MarkEdited();
     return ReplyTo(request);
 }

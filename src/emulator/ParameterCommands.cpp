@@ -1,4 +1,5 @@
 #include "emulator/BlockTypes.h"
+#include "emulator/BlockChangeCounters.h"
 #include "emulator/CommandProcessor.h"
 #include "emulator/ParamValues.h"
 #include <cmath>
@@ -107,7 +108,7 @@ DeviceCommand CommandProcessor::SetValue(const DeviceCommand& request)
     const float received = BitsToFloat(request.arg3);
     const float value = ClampNormalized(request.commandId == 9 ? NormalizedFromDisplay(*param, received) : received);
     block->values[channel][paramId] = value;
-    ++block->changeCounter;
+    NoteBlockChanged(m_state, *block);
     if (effectId != 1 && effectId != 199)
         m_state.MarkEdited();
     auto reply = ReplyTo(request);
@@ -153,7 +154,7 @@ DeviceCommand CommandProcessor::SetPlainSetting(const DeviceCommand& request, Bl
     const auto paramId = static_cast<int>(request.arg2);
     const float value = BitsToFloat(request.arg3);
     block.values[0][paramId] = std::isfinite(value) ? value : 0.0f;
-    ++block.changeCounter;
+    NoteBlockChanged(m_state, block);
     if (request.arg1 != 1 && request.arg1 != 199)
         m_state.MarkEdited();
     auto reply = ReplyTo(request);
@@ -203,7 +204,7 @@ DeviceCommand CommandProcessor::SetBypass(const DeviceCommand& request)
     if (block == nullptr || request.arg3 > 1)
         return FailureOf(request, status::kBadArgument);
     block->bypass[static_cast<size_t>(m_state.currentScene)] = request.arg3;
-    ++block->changeCounter;
+    NoteBlockChanged(m_state, *block);
     m_state.MarkEdited();
     return ReplyTo(request);
 }
@@ -226,7 +227,7 @@ DeviceCommand CommandProcessor::SetChannel(const DeviceCommand& request)
     if (block == nullptr || request.arg3 >= channels)
         return FailureOf(request, status::kBadArgument);
     block->channel[static_cast<size_t>(m_state.currentScene)] = request.arg3;
-    ++block->changeCounter;
+    NoteBlockChanged(m_state, *block);
     m_state.MarkEdited();
     return ReplyTo(request);
 }
@@ -247,7 +248,7 @@ DeviceCommand CommandProcessor::ResetBlock(const DeviceCommand& request)
         return FailureOf(request, status::kBadArgument);
     for (auto& channelValues : block->values)
         channelValues.clear();
-    ++block->changeCounter;
+    NoteBlockChanged(m_state, *block);
     m_state.MarkEdited();
     return ReplyTo(request);
 }
@@ -261,7 +262,7 @@ DeviceCommand CommandProcessor::CopyChannel(const DeviceCommand& request)
         || request.payload[1] >= channels)
         return FailureOf(request, status::kBadArgument);
     block->values[request.payload[1]] = block->values[request.payload[0]];
-    ++block->changeCounter;
+    NoteBlockChanged(m_state, *block);
     m_state.MarkEdited();
     return ReplyTo(request);
 }
@@ -304,6 +305,8 @@ DeviceCommand CommandProcessor::CreateModifier(const DeviceCommand& request)
 
 DeviceCommand CommandProcessor::ChangeCounter(const DeviceCommand& request)
 {
+    if (!KeepsChangeCounters(m_state.identity))
+        return FailureOf(request, status::kUnknownCommand);
     const auto* block = FindBlock(static_cast<int>(request.arg1));
     auto reply = ReplyTo(request);
     reply.arg3 = block == nullptr ? 0 : block->changeCounter;

@@ -1,4 +1,5 @@
 #include "emulator/CommandProcessor.h"
+#include "emulator/BlockChangeCounters.h"
 #include "emulator/CpuLoad.h"
 #include <cmath>
 #include <cstring>
@@ -61,6 +62,7 @@ DeviceCommand CommandProcessor::ChangePreset(const DeviceCommand& request)
     m_state.currentScene = 0;
     m_state.edited = false;
     m_state.gridPosition = 0;
+    NoteAllBlocksChanged(m_state);
     return ReplyTo(request);
 }
 
@@ -97,6 +99,7 @@ DeviceCommand CommandProcessor::ChangeScene(const DeviceCommand& request)
     if (request.arg3 >= kSceneCount)
         return FailureOf(request, status::kBadArgument);
     m_state.currentScene = static_cast<int>(request.arg3);
+    NoteAllBlocksChanged(m_state);
     return ReplyTo(request);
 }
 
@@ -126,7 +129,7 @@ DeviceCommand CommandProcessor::CopyScene(const DeviceCommand& request)
     {
         entry.second.channel[target] = entry.second.channel[source];
         entry.second.bypass[target] = entry.second.bypass[source];
-        ++entry.second.changeCounter;
+        NoteBlockChanged(m_state, entry.second);
     }
     m_state.MarkEdited();
     return ReplyTo(request);

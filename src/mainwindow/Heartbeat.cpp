@@ -8,12 +8,23 @@ namespace mainwindow
 namespace
 {
 const char* const kNoPort = "<< none >>";
+
+requests::RequestLinks RequestLinksOf(const HeartbeatLinks& links)
+{
+    requests::RequestLinks result;
+    // Without an engine the device model is not driven.
+    result.device = links.engine != nullptr ? links.device : nullptr;
+    result.engine = links.engine;
+    result.settings = links.settings;
+    result.clock = links.clock;
+    return result;
+}
 }
 
 Heartbeat::Heartbeat(const HeartbeatLinks& links)
     // The retry clock starts at the counter's zero, not at construction: the running program's counter is far
     // past the first delay, so the ports open on the first tick.
-    : m_links(links), m_schedule(0)
+    : m_links(links), m_schedule(0), m_requests(RequestLinksOf(links))
 {
     jassert(links.clock != nullptr && links.wallClock != nullptr);
 }
@@ -63,9 +74,13 @@ void Heartbeat::Tick(HeartbeatHost& host)
                 TryReopenPorts(now);
         }
 
-        m_links.device->Pump();
+        m_requests.ProcessDeviceRequests(m_links.device->IsDeviceOnline());
         if (m_pauseToggleRequested)
             CarryOutPauseToggle(host, paused);
+    }
+    else
+    {
+        m_requests.ProcessDeviceRequests(false);
     }
 
     UpdatePollIntervals(paused);

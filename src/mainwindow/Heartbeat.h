@@ -2,6 +2,7 @@
 #include "app/Clock.h"
 #include "comm/engine/DeviceInUseLock.h"
 #include "mainwindow/PortRetrySchedule.h"
+#include "mainwindow/requests/DeviceRequestProcessor.h"
 
 namespace app
 {
@@ -84,6 +85,8 @@ public:
     const juce::Array<int>& GetJobQueue() const { return m_jobQueue; }
 
     const PortRetrySchedule& GetSchedule() const { return m_schedule; }
+    // Where the panels register their visits.
+    requests::DeviceRequestProcessor& GetRequests() { return m_requests; }
 
 private:
     void TryReopenPorts(juce::int64 nowMs);
@@ -95,6 +98,7 @@ private:
 
     HeartbeatLinks m_links;
     PortRetrySchedule m_schedule;
+    requests::DeviceRequestProcessor m_requests;
     bool m_inTick = false;
     bool m_pauseToggleRequested = false;
     int m_currentJob = 0;

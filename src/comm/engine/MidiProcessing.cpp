@@ -230,6 +230,12 @@ void MidiProcessing::ReleaseLocked(const TransactionPtr& transaction, int state)
     transaction->Finish(state);
 }
 
+int MidiProcessing::GetQueuedCount() const
+{
+    const juce::ScopedLock lock(m_queueLock);
+    return (int) m_queue.size();
+}
+
 void MidiProcessing::SetCommPaused(bool pause)
 {
     {

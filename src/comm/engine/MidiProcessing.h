@@ -52,6 +52,9 @@ public:
     // runs to its end. The engine drops its reference when it lets go.
     void AbandonTransaction(SysExTransaction* transaction);
 
+    // Transactions waiting in the queue, read under the queue lock.
+    int GetQueuedCount() const;
+
     void SetCommPaused(bool pause);
     bool IsCommPaused() const { return m_paused.load(); }
     bool IsInputOpen() const { return m_inputOpen.load(); }

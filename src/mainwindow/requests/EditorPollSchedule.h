@@ -1,0 +1,30 @@
+#pragma once
+#include "mainwindow/requests/PollIntervals.h"
+#include "mainwindow/requests/PollRules.h"
+
+namespace mainwindow::requests
+{
+// The block editor's polls that run on one tick.
+struct EditorPolls
+{
+    bool parameters = false;
+    bool modifiers = false;
+    bool meters = false;
+};
+
+// The three stamps of the block editor's polls. The parameter and modifier polls also wait while the engine
+// holds kEditorQueueLimit or more transactions; their stamps then stay, so they run on the first tick with
+// room. Nothing is polled while the editor is covered or shows no block. Message thread only.
+class EditorPollSchedule
+{
+public:
+    // Decides the polls of this tick and stamps those that run with nowMs.
+    EditorPolls Due(juce::uint32 nowMs, const PollIntervals& intervals, int queued, bool covered,
+                    juce::uint16 currentBlock);
+
+private:
+    PollStamp m_paramPoll;
+    PollStamp m_modifierPoll;
+    PollStamp m_meterPoll;
+};
+}

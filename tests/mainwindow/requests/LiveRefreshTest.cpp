@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+#include "../EmulatedRig.h"
+#include "comm/engine/KvComponentComm.h"
+#include "device/DeviceOperation.h"
+#include "device/OperationRunner.h"
+#include "device/undo/BlockValueQueryLink.h"
+#include "emulator/BlockChangeCounters.h"
+#include "mainwindow/Heartbeat.h"
+#include "mainwindow/requests/AmpInfoPolls.h"
+#include "mainwindow/requests/GridRecordFollower.h"
+#include "mainwindow/requests/PollRules.h"
+
+namespace
+{
+using namespace mainwindow::requests;
+
+// The window's side of the heartbeat: applies the link state and starts the initialization once the device
+// is identified, as the window does.
+struct SessionHost : mainwindow::HeartbeatHost, juce::ChangeListener
+{
+    explicit SessionHost(device::NexoDeviceManager& model) : m_model(model) { m_model.addChangeListener(this); }
+    ~SessionHost() override { m_model.removeChangeListener(this); }
+
+    void UpdateConnectionState(bool connected) override
+    {
+        if (connected != m_connected)
+            m_model.SetOnline(connected);
+        m_connected = connected;
+    }
+    bool ArePortsHeldElsewhere() const override { return false; }
+    bool IsAnyDialogVisible() const override { return false; }
+    void RefusePause() override {}
+    bool IsPausedViewShowing() const override { return false; }
+    void ShowPaused(bool) override {}
+    void StartJob(int) override {}
+    void changeListenerCallback(juce::ChangeBroadcaster*) override
+    {
+        if (m_model.GetOperationStatus(nullptr, nullptr) == device::kStatusDeviceIdentified)
+            m_model.OnDeviceIdentified();
+    }
+
+    device::NexoDeviceManager& m_model;
+    bool m_connected = false;
+};
+
+// The grid's visit as the grid builds it: follows the device model's current-preset record.
+struct GridVisitDouble : PanelVisit
+{
+    explicit GridVisitDouble(device::NexoDeviceManager& model) : m_model(model) {}
+    void VisitConnected(const VisitTick&) override
+    {
+        device::PresetStateBlock block;
+        if (!m_model.GetCurrentPreset(block))
+            return;
+        switch (m_follower.Take(block, false))
+        {
+            case GridTake::Rebuild: ++rebuilds; break;
+            case GridTake::RestoreSelection: ++restores; break;
+            case GridTake::Unchanged: break;
+        }
+    }
+    void CollectReplies() override {}
+
+    device::NexoDeviceManager& m_model;
+    GridRecordFollower m_follower;
+    int rebuilds = 0;
+    int restores = 0;
+};
+
+// The amp info pop-up's visit as the pop-up builds it, with its own request mix-in and change set.
+class AmpInfoVisitDouble : public PanelVisit, public comm::KvComponentComm
+{
+public:
+    AmpInfoVisitDouble(const comm::CommContext& context, device::NexoDeviceManager& model, const app::Clock& clock)
+        : comm::KvComponentComm(context), m_model(model), m_blocks(CounterSupportOf(&model), clock), m_link(m_blocks)
+    {
+        SetBlockValueQueries(&m_link);
+        m_blocks.Add(kFirstAmpId);
+        m_blocks.Add(kSecondAmpId);
+    }
+
+    void VisitConnected(const VisitTick& tick) override
+    {
+        if (m_stamp.Run(tick.nowMs, tick.intervals.panelPollMs))
+        {
+            device::PresetStateBlock block;
+            if (m_model.GetCurrentPreset(block))
+            {
+                for (const auto& step : AmpInfoPlan(block.cells, true))
+                {
+                    auto& state = step.effectId == kFirstAmpId ? m_firstAmp : m_secondAmp;
+                    if (!step.present)
+                        ++notUsed;
+                    else if (m_blocks.IsUpdateDueForId(step.effectId, &state))
+                    {
+                        MarkSent(state, tick.nowMs);
+                        RequestBlockData(step.effectId);
+                        ++requested;
+                    }
+                }
+                ClosePass(m_blocks, *this);
+            }
+        }
+        PollTransactions();
+    }
+    void CollectReplies() override { PollTransactions(); }
+    void OnBlockData(juce::uint16 effectId, const comm::BlockDumpImage&, const juce::MemoryBlock&) override
+    {
+        (effectId == kFirstAmpId ? m_firstAmp : m_secondAmp).pending = false;
+        ++received;
+    }
+
+    int CountingState() const { return m_blocks.GetCountingState(); }
+
+    int requested = 0;
+    int received = 0;
+    int notUsed = 0;
+
+private:
+    device::NexoDeviceManager& m_model;
+    effects::BlockSetCnt m_blocks;
+    device::BlockValueQueryLink m_link;
+    PollStamp m_stamp;
+    effects::POLL_STATE m_firstAmp;
+    effects::POLL_STATE m_secondAmp;
+};
+
+class LiveRefresh : public ::testing::Test
+{
+protected:
+    LiveRefresh() : host(*rig.device), heartbeat(LinksOf(rig)) {}
+
+    static mainwindow::HeartbeatLinks LinksOf(mwtest::EmulatedRig& r)
+    {
+        mainwindow::HeartbeatLinks links;
+        links.engine = r.engine.get();
+        links.device = r.device.get();
+        links.settings = r.settings.get();
+        links.clock = &r.clock;
+        links.wallClock = &r.wallClock;
+        return links;
+    }
+
+    void Tick()
+    {
+        rig.clock.Advance(mainwindow::Heartbeat::kTickMs);
+        rig.wallClock.Advance(mainwindow::Heartbeat::kTickMs);
+        heartbeat.Tick(host);
+    }
+
+    // Ticks until done() holds or a minute of real time has passed: a whole session, with the definitions
+    // read from the device, runs inside one wait.
+    bool TickUntil(const std::function<bool()>& done)
+    {
+        const auto end = juce::Time::getMillisecondCounter() + 60000;
+        while (!done())
+        {
+            if (juce::Time::getMillisecondCounter() > end)
+                return false;
+            Tick();
+            juce::Thread::yield();
+        }
+        return true;
+    }
+
+    // Connects, identifies and initialises the emulated Kestrel until the current preset is known.
+    void StartSession()
+    {
+        rig.clock.Advance(1001);
+        heartbeat.Tick(host);
+        ASSERT_TRUE(TickUntil([this] {
+            return rig.device->IsVersionKnown() && rig.device->GetActiveOperationCount() == 0
+                   && rig.device->IsPresetValid();
+        }));
+    }
+
+    emulator::KestrelEmulator& Emulator() { return rig.backend->Device(1).Emulator(); }
+
+    comm::CommContext Context()
+    {
+        comm::CommContext context;
+        context.engine = rig.engine.get();
+        context.device = rig.device.get();
+        context.clock = &rig.clock;
+        context.prompts = &rig.prompts;
+        return context;
+    }
+
+    mwtest::EmulatedRig rig;
+    SessionHost host;
+    mainwindow::Heartbeat heartbeat;
+};
+
+TEST_F(LiveRefresh, BlockInsertedOnTheDeviceReachesTheGridRecordWithinOnePoll)
+{
+    GridVisitDouble grid(*rig.device);
+    heartbeat.GetRequests().GetVisits().Register(VisitSlot::Grid, &grid);
+    StartSession();
+    ASSERT_TRUE(TickUntil([&] { return grid.rebuilds == 1; }));
+
+    // Row 3 of column 1 is empty in the factory presets.
+    Emulator().WithState([](emulator::DeviceState& state) {
+        state.working.grid[9].effectId = 63;
+        emulator::NoteBlockChanged(state, state.working.blocks[63]);
+    });
+    const int statePollsBefore = Emulator().Tally().CommandCount(46);
+    ASSERT_TRUE(TickUntil([&] { return grid.rebuilds == 2; }));
+    EXPECT_LE(Emulator().Tally().CommandCount(46), statePollsBefore + 1) << "the first state poll brought it";
+    EXPECT_EQ(grid.restores, 0);
+
+    Emulator().WithState([](emulator::DeviceState& state) { state.currentScene = 3; });
+    ASSERT_TRUE(TickUntil([&] { return grid.restores == 1; }));
+    EXPECT_EQ(grid.rebuilds, 2) << "a scene change keeps the cells";
+    heartbeat.GetRequests().GetVisits().Unregister(VisitSlot::Grid, &grid);
+}
+
+TEST_F(LiveRefresh, AmpInfoIsReadAgainOnlyWhenTheBlockCounterMoves)
+{
+    AmpInfoVisitDouble amps(Context(), *rig.device, rig.clock);
+    heartbeat.GetRequests().GetVisits().Register(VisitSlot::AmpInfoPopup, &amps);
+    StartSession();
+    ASSERT_TRUE(TickUntil([&] { return amps.received >= 1 && amps.notUsed >= 3; }));
+    EXPECT_EQ(amps.CountingState(), 1) << "firmware 33.02 keeps change counters";
+
+    // Settled: the first read and the one after the first counter reply.
+    for (int i = 0; i < 60; ++i)
+        Tick();
+    const int settled = amps.requested;
+    EXPECT_LE(settled, 2);
+    for (int i = 0; i < 60; ++i)
+        Tick();
+    EXPECT_EQ(amps.requested, settled) << "nothing changed on the device";
+
+    Emulator().WithState([](emulator::DeviceState& state) {
+        auto& amp = state.working.blocks[58];
+        amp.values[0][3] = 0.25f;
+        emulator::NoteBlockChanged(state, amp);
+    });
+    ASSERT_TRUE(TickUntil([&] { return amps.requested == settled + 1; }));
+    EXPECT_GT(Emulator().Tally().CommandCount(132), 0);
+    heartbeat.GetRequests().GetVisits().Unregister(VisitSlot::AmpInfoPopup, &amps);
+}
+
+TEST_F(LiveRefresh, FirmwareBefore1405ReadsAgainOnTime)
+{
+    Emulator().SetFirmware(14, 4);
+    AmpInfoVisitDouble amps(Context(), *rig.device, rig.clock);
+    heartbeat.GetRequests().GetVisits().Register(VisitSlot::AmpInfoPopup, &amps);
+    StartSession();
+    ASSERT_TRUE(TickUntil([&] { return amps.received >= 4; })) << "read again after each reply, without changes";
+    EXPECT_EQ(amps.CountingState(), 0);
+    heartbeat.GetRequests().GetVisits().Unregister(VisitSlot::AmpInfoPopup, &amps);
+}
+}

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+#include "mainwindow/requests/PanelVisitList.h"
+
+namespace
+{
+using namespace mainwindow::requests;
+
+// A panel's visit that writes down when it ran.
+struct LoggedVisit : PanelVisit
+{
+    LoggedVisit(std::vector<juce::String>& log, juce::String name) : m_log(log), m_name(std::move(name)) {}
+    void VisitConnected(const VisitTick&) override { m_log.push_back(m_name + " polls"); }
+    void CollectReplies() override { m_log.push_back(m_name + " collects"); }
+
+    std::vector<juce::String>& m_log;
+    juce::String m_name;
+};
+
+TEST(PanelVisitList, VisitsRunInTheFixedOrderWhateverTheOrderOfRegistration)
+{
+    std::vector<juce::String> log;
+    LoggedVisit amp(log, "amp info"), grid(log, "grid"), editor(log, "editor"), bar(log, "control bar"),
+        modifier(log, "modifier");
+    PanelVisitList visits;
+    visits.Register(VisitSlot::AmpInfoPopup, &amp);
+    visits.Register(VisitSlot::Grid, &grid);
+    visits.Register(VisitSlot::ModifierDialog, &modifier);
+    visits.Register(VisitSlot::BlockEditor, &editor);
+    visits.Register(VisitSlot::ControlBar, &bar);
+
+    visits.VisitConnected({});
+    EXPECT_EQ(log, (std::vector<juce::String> { "control bar polls", "grid polls", "editor polls", "modifier polls",
+                                                "amp info polls" }));
+
+    log.clear();
+    visits.CollectReplies();
+    EXPECT_EQ(log, (std::vector<juce::String> { "control bar collects", "editor collects", "modifier collects",
+                                                "amp info collects" }))
+        << "the grid has no replies to collect";
+}
+
+TEST(PanelVisitList, OnlyPanelsWithRequestsCollectWhileNotConnected)
+{
+    const VisitSlot notCollected[] = { VisitSlot::Grid, VisitSlot::QuickBuild, VisitSlot::LevelingWindow,
+                                       VisitSlot::MetersWindow, VisitSlot::BundleImportDlg };
+    int collecting = 0;
+    for (int i = 0; i < kVisitSlotCount; ++i)
+    {
+        const auto slot = static_cast<VisitSlot>(i);
+        const bool listed = std::find(std::begin(notCollected), std::end(notCollected), slot) != std::end(notCollected);
+        EXPECT_EQ(IsCollectedOffline(slot), !listed) << i;
+        collecting += IsCollectedOffline(slot) ? 1 : 0;
+    }
+    EXPECT_EQ(collecting, 17);
+}
+
+TEST(PanelVisitList, RegisteringReplacesAndUnregisteringLeavesAnotherPanelsVisit)
+{
+    std::vector<juce::String> log;
+    LoggedVisit first(log, "first"), second(log, "second");
+    PanelVisitList visits;
+    visits.Register(VisitSlot::BlockEditor, &first);
+    visits.Register(VisitSlot::BlockEditor, &second);
+    EXPECT_EQ(visits.Get(VisitSlot::BlockEditor), &second);
+    visits.Unregister(VisitSlot::BlockEditor, &first);
+    EXPECT_EQ(visits.Get(VisitSlot::BlockEditor), &second) << "the slot holds another panel's visit";
+    visits.Unregister(VisitSlot::BlockEditor, &second);
+    EXPECT_EQ(visits.Get(VisitSlot::BlockEditor), nullptr);
+    visits.VisitConnected({});
+    EXPECT_TRUE(log.empty());
+}
+
+// A visit that takes its slot's neighbour out while the pass runs.
+struct LeavingVisit : PanelVisit
+{
+    LeavingVisit(PanelVisitList& list, PanelVisit& other) : m_list(list), m_other(other) {}
+    void VisitConnected(const VisitTick&) override { m_list.Unregister(VisitSlot::Tuner, &m_other); }
+    void CollectReplies() override {}
+
+    PanelVisitList& m_list;
+    PanelVisit& m_other;
+};
+
+TEST(PanelVisitList, AVisitMayUnregisterALaterOneDuringThePass)
+{
+    std::vector<juce::String> log;
+    LoggedVisit tuner(log, "tuner");
+    PanelVisitList visits;
+    LeavingVisit editor(visits, tuner);
+    visits.Register(VisitSlot::BlockEditor, &editor);
+    visits.Register(VisitSlot::Tuner, &tuner);
+    visits.VisitConnected({});
+    EXPECT_TRUE(log.empty());
+}
+}
