@@ -74,7 +74,10 @@ MainAppWindow::MainAppWindow(const juce::String& title, const WindowLinks& links
     if (m_links.device != nullptr)
         m_links.device->addChangeListener(this);
     if (auto* bar = m_content->GetControlBar())
+    {
         bar->SetOwner(this, [this] { return GetGuardedState(); });
+        m_heartbeat.GetRequests().GetVisits().Register(requests::VisitSlot::ControlBar, bar);
+    }
 
     if (m_links.commandManager != nullptr && m_links.commandTarget != nullptr)
     {
@@ -107,7 +110,10 @@ MainAppWindow::~MainAppWindow()
         if (auto* picker = m_content->GetDevicePicker())
             picker->removeChangeListener(this);
     if (auto* bar = m_content != nullptr ? m_content->GetControlBar() : nullptr)
+    {
         bar->SetOwner(nullptr, {});
+        m_heartbeat.GetRequests().GetVisits().Unregister(requests::VisitSlot::ControlBar, bar);
+    }
     m_content = nullptr;
     clearContentComponent();
     setConstrainer(nullptr);
@@ -268,9 +274,6 @@ void MainAppWindow::timerCallback()
 void MainAppWindow::RunHeartbeat()
 {
     m_heartbeat.Tick(*this);
-    if (auto* bar = m_content != nullptr ? m_content->GetControlBar() : nullptr)
-        if (m_connected)
-            bar->Update();
 }
 
 void MainAppWindow::UpdateConnectionState(bool connected)

@@ -9,6 +9,7 @@
 #include "effects/BlockSetCnt.h"
 #include "mainwindow/KvBubbleMessage.h"
 #include "mainwindow/controlbar/ControlBarRules.h"
+#include "mainwindow/requests/PanelVisit.h"
 #include "skin/LUMResizableComponent.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <array>
@@ -88,7 +89,8 @@ class ControlUnitContent : public juce::Component,
                            public juce::ChangeListener,
                            public juce::FileDragAndDropTarget,
                            public skin::LUMResizableComponent,
-                           public comm::KvComponentComm
+                           public comm::KvComponentComm,
+                           public requests::PanelVisit
 {
 public:
     static constexpr int kWidth = 1280;
@@ -108,6 +110,9 @@ public:
 
     // The periodic refresh, on every heartbeat tick while connected.
     virtual void Update() = 0;
+    // The bar's visit: the refresh while connected; without the device only the replies are taken.
+    void VisitConnected(const requests::VisitTick&) override { Update(); }
+    void CollectReplies() override { PollTransactions(); }
 
     void paint(juce::Graphics& g) override;
     void buttonClicked(juce::Button* button) override;
