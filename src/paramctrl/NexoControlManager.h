@@ -5,6 +5,8 @@
 #include "effects/layouts/EditorControl.h"
 #include "effects/layouts/PageElements.h"
 #include "paramctrl/PageLayout.h"
+#include "paramctrl/factory/ControlPlan.h"
+#include "paramctrl/nam/NamModelDropdown.h"
 #include "paramctrl/ParamBinding.h"
 #include "paramctrl/records/KindRecords.h"
 #include "paramctrl/records/KnobSliderRecords.h"
@@ -71,6 +73,9 @@ public:
     void LoadGenericControls(const skin::SkinManager* skin);
 
     const ControlManagerServices& Services() const { return m_services; }
+    // Installs in the NAM drop-down the function that gives a slot's metadata.
+    static void SetNamFilter(NamModelDropdown* dropDown, NamModelDropdown::MetadataSource source);
+
     // The shared list picker that long drop-down lists open in; not owned, may be null.
     void SetPicker(ListPicker* picker) { m_picker = picker; }
 
@@ -94,8 +99,12 @@ public:
     AttributedLabelKindProps labelAttributed;
     // Not a kind: the block editor's page tabs.
     controls::LabelProps labelPage;
+    // The gear icons of NAM pickers, from the skin section "NamPickerIcons" when it has one.
+    CellIconSet namPickerIcons;
+    bool hasNamPickerIcons = false;
 
 private:
+    std::unique_ptr<LUMEffectParam> MakeNamDropDown(const effects::EditorControl& entry, const ControlPlan& plan);
     void ReadWidget(const skin::SkinManager* skin, const juce::XmlElement& widget);
 
     ControlManagerServices m_services;
