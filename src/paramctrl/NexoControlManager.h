@@ -54,8 +54,8 @@ public:
     NexoControlManager& operator=(const NexoControlManager&) = delete;
 
     // Makes the widget of a layout entry, placed and bound; null for a null entry, a kind without a
-    // widget (spacer, outside 2 to 116), a Scene MIDI entry whose command is not 1 to 8, a record that
-    // the skin never filled, or a widget class this library does not build yet.
+    // widget (spacer, outside 2 to 116), a Scene MIDI entry whose command is not 1 to 8, or a record that
+    // the skin never filled.
     virtual std::unique_ptr<LUMEffectParam> CreateParameterCtrl(juce::uint16 effectId,
                                                                 const effects::EditorControl* entry,
                                                                 const paramctrl::PageLayout* page, bool onMixerGrid);

@@ -1,6 +1,7 @@
 #include "paramctrl/KvControlManager.h"
 #include "paramctrl/nam/NamMetadataText.h"
 #include "paramctrl/nam/NamModelDropdown.h"
+#include "paramctrl/widgets/CabNameLabel.h"
 #include "skin/SkinArchive.h"
 #include <gtest/gtest.h>
 
@@ -94,4 +95,14 @@ TEST_F(NamEditorSkinFactory, PickerIconsFromTheSkin)
     EXPECT_NE(iconCell.icons[0], nullptr);
     EXPECT_NE(iconCell.icons[1], nullptr);
     EXPECT_EQ(iconCell.icons[2], nullptr);
+}
+
+TEST_F(NamEditorSkinFactory, CabNameLabel)
+{
+    auto widget = MakeNam(effects::ControlKind::kLabelCabName);
+    auto* label = dynamic_cast<CabNameLabel*>(widget.get());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getName(), "Type");
+    EXPECT_EQ(label->getPosition(), juce::Point<int>(7, 9));
+    EXPECT_TRUE(label->notifyOnClick);
 }

@@ -2,13 +2,14 @@
 #include "controls/LabelBuilder.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "controls/slider/LUMSliderBar.h"
-#include "device/NexoDeviceManager.h"
+#include "device/KvDeviceManager.h"
 #include "effects/EffectManager.h"
 #include "naminstall/NamInfoRecords.h"
 #include "paramctrl/NexoControlManager.h"
 #include "paramctrl/nam/NamMetadataText.h"
 #include "paramctrl/factory/BindingSetup.h"
 #include "paramctrl/widgets/AttributedLabel.h"
+#include "paramctrl/widgets/CabNameLabel.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
 #include "paramctrl/widgets/KvGraphCtrl.h"
 #include "paramctrl/widgets/KvMeterCtrl.h"
@@ -335,8 +336,16 @@ std::unique_ptr<LUMEffectParam> NexoControlManager::CreateParameterCtrl(juce::ui
         }
         case WidgetClass::namDropDown: widget = MakeNamDropDown(*entry, *plan); break;
         case WidgetClass::namText: widget = Placed(CreateNamMetadataText(*NamText(entry->kind)), plan->position); break;
-        case WidgetClass::none:
-        case WidgetClass::cabNameLabel: return nullptr; // not built by this library yet
+        case WidgetClass::cabNameLabel:
+        {
+            auto label = CreateCabNameLabel(
+                *Label(entry->kind), dynamic_cast<device::KvDeviceManager*>(m_services.device), m_services.settings);
+            if (label != nullptr)
+                label->setName(entry->name);
+            widget = Placed(std::move(label), plan->position);
+            break;
+        }
+        case WidgetClass::none: return nullptr;
         case WidgetClass::graph: widget = MakeGraph(*Graph(entry->kind), *entry, plan->position); break;
     }
     if (widget == nullptr)
