@@ -110,6 +110,7 @@ void NexoControlManager::LoadGenericControls(const skin::SkinManager* skin)
     if (skin == nullptr)
         return;
     hasNamPickerIcons = ReadNamPickerIcons(skin, namPickerIcons);
+    hasCabPickerSettings = ReadCabPickerSettings(skin, cabPickerSettings);
     const auto* section = skin->FindSection("GenericControls");
     if (section == nullptr)
         return;

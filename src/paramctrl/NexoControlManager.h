@@ -8,6 +8,7 @@
 #include "paramctrl/factory/ControlPlan.h"
 #include "paramctrl/nam/NamModelDropdown.h"
 #include "paramctrl/ParamBinding.h"
+#include "paramctrl/records/CabPickerBadges.h"
 #include "paramctrl/records/KindRecords.h"
 #include "paramctrl/records/KnobSliderRecords.h"
 #include "paramctrl/widgets/ListPicker.h"
@@ -102,6 +103,9 @@ public:
     // The gear icons of NAM pickers, from the skin section "NamPickerIcons" when it has one.
     CellIconSet namPickerIcons;
     bool hasNamPickerIcons = false;
+    // The resolution badges of cab lists, from the skin section "CabPickerIcons" when it has one.
+    CabPickerSettings cabPickerSettings;
+    bool hasCabPickerSettings = false;
 
 private:
     std::unique_ptr<LUMEffectParam> MakeNamDropDown(const effects::EditorControl& entry, const ControlPlan& plan);
