@@ -106,3 +106,22 @@ TEST_F(NamEditorSkinFactory, CabNameLabel)
     EXPECT_EQ(label->getPosition(), juce::Point<int>(7, 9));
     EXPECT_TRUE(label->notifyOnClick);
 }
+
+TEST_F(NamEditorSkinFactory, GalleryKindsDrawSomething)
+{
+    namespace K = effects::ControlKind;
+    for (int kind : { K::kDropdownNamType, K::kLabelCabName, K::kTextNamMetadata, K::kTextNamNote })
+    {
+        auto widget = MakeNam(kind);
+        auto* component = dynamic_cast<juce::Component*>(widget.get());
+        ASSERT_NE(component, nullptr) << effects::ControlKindName(kind);
+        if (auto* label = dynamic_cast<juce::Label*>(component))
+            label->setText("Cab 1", juce::dontSendNotification);
+        const auto image = component->createComponentSnapshot(component->getLocalBounds(), true, 1.0f);
+        int opaque = 0;
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                opaque += image.getPixelAt(x, y).getAlpha() > 128 ? 1 : 0;
+        EXPECT_GT(opaque, 0) << effects::ControlKindName(kind);
+    }
+}
