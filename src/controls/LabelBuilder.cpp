@@ -1,4 +1,5 @@
 #include "controls/LabelBuilder.h"
+#include "controls/LabelPropsApply.h"
 
 namespace controls
 {
@@ -40,8 +41,15 @@ static juce::Rectangle<int> PlacementOr(juce::Rectangle<int> placement, int widt
 std::unique_ptr<LUMLabelComponent> CreateLabel(const LabelProps& props)
 {
     auto label = std::make_unique<LUMLabelComponent>();
+    ApplyLabelProps(*label, props);
+    return label;
+}
+
+void ApplyLabelProps(LUMLabelComponent& target, const LabelProps& props)
+{
+    auto* label = &target;
     if (!props.valid)
-        return label;
+        return;
 
     label->setBounds(FittedLabelBounds(props));
     label->setName(props.text);
@@ -119,6 +127,5 @@ std::unique_ptr<LUMLabelComponent> CreateLabel(const LabelProps& props)
         label->displayName = props.accessibilityLabel;
         label->UpdateTooltip();
     }
-    return label;
 }
 }

@@ -1,8 +1,8 @@
 #include "naminstall/NamModelInstaller.h"
 #include "app/StringHelpers.h"
 #include "nam/NamSysEx.h"
+#include "naminstall/NamInfoRecords.h"
 #include <algorithm>
-#include <cstring>
 #include <initializer_list>
 
 namespace LUM_NAM
@@ -25,23 +25,6 @@ juce::String Fill(juce::String format, const juce::String& text, std::initialize
         format = format.replaceSection(at, 2, juce::String(number));
     }
     return format;
-}
-
-NAM_METADATA MetadataOf(const device::NamModelInfo& info)
-{
-    static_assert(device::NamModelInfo::kMetadataSize + sizeof(info.values) == kNamMetadataSize);
-    NAM_METADATA metadata;
-    std::memcpy(&metadata, info.metadata.data(), info.metadata.size());
-    std::memcpy(&metadata.loudness, info.values.data(), sizeof(info.values));
-    return metadata;
-}
-
-device::NamModelInfo InfoOf(const NAM_METADATA& metadata)
-{
-    device::NamModelInfo info;
-    std::memcpy(info.metadata.data(), &metadata, info.metadata.size());
-    std::memcpy(info.values.data(), &metadata.loudness, sizeof(info.values));
-    return info;
 }
 }
 

@@ -1,4 +1,5 @@
 #include "paramctrl/NexoControlManager.h"
+#include "paramctrl/nam/NamMetadataText.h"
 #include "paramctrl/widgets/AttributedLabel.h"
 #include "paramctrl/widgets/KvGraphCtrl.h"
 #include "paramctrl/widgets/PivotCabControl.h"
@@ -98,10 +99,18 @@ NamTextKindProps* NexoControlManager::NamText(int kind)
     return Pick(m_namTexts, kind, { K::kTextNamMetadata, K::kTextNamNote });
 }
 
+void NexoControlManager::SetNamFilter(NamModelDropdown* dropDown, NamModelDropdown::MetadataSource source)
+{
+    if (dropDown != nullptr)
+        dropDown->SetMetadataSource(std::move(source));
+}
+
 void NexoControlManager::LoadGenericControls(const skin::SkinManager* skin)
 {
     if (skin == nullptr)
         return;
+    hasNamPickerIcons = ReadNamPickerIcons(skin, namPickerIcons);
+    hasCabPickerSettings = ReadCabPickerSettings(skin, cabPickerSettings);
     const auto* section = skin->FindSection("GenericControls");
     if (section == nullptr)
         return;
@@ -156,5 +165,7 @@ void NexoControlManager::ReadWidget(const skin::SkinManager* skin, const juce::X
         ReadPivotCabProps(skin, &widget, pivotCab);
     else if (kind == K::kLabelAttributed)
         ReadAttributedLabelProps(skin, &widget, labelAttributed);
+    else if (auto* namText = NamText(kind))
+        NamMetadataText::ReadSkin(skin, &widget, *namText);
 }
 }

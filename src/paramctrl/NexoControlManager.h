@@ -5,7 +5,10 @@
 #include "effects/layouts/EditorControl.h"
 #include "effects/layouts/PageElements.h"
 #include "paramctrl/PageLayout.h"
+#include "paramctrl/factory/ControlPlan.h"
+#include "paramctrl/nam/NamModelDropdown.h"
 #include "paramctrl/ParamBinding.h"
+#include "paramctrl/records/CabPickerBadges.h"
 #include "paramctrl/records/KindRecords.h"
 #include "paramctrl/records/KnobSliderRecords.h"
 #include "paramctrl/widgets/ListPicker.h"
@@ -52,8 +55,8 @@ public:
     NexoControlManager& operator=(const NexoControlManager&) = delete;
 
     // Makes the widget of a layout entry, placed and bound; null for a null entry, a kind without a
-    // widget (spacer, outside 2 to 116), a Scene MIDI entry whose command is not 1 to 8, a record that
-    // the skin never filled, or a widget class this library does not build yet.
+    // widget (spacer, outside 2 to 116), a Scene MIDI entry whose command is not 1 to 8, or a record that
+    // the skin never filled.
     virtual std::unique_ptr<LUMEffectParam> CreateParameterCtrl(juce::uint16 effectId,
                                                                 const effects::EditorControl* entry,
                                                                 const paramctrl::PageLayout* page, bool onMixerGrid);
@@ -71,6 +74,9 @@ public:
     void LoadGenericControls(const skin::SkinManager* skin);
 
     const ControlManagerServices& Services() const { return m_services; }
+    // Installs in the NAM drop-down the function that gives a slot's metadata.
+    static void SetNamFilter(NamModelDropdown* dropDown, NamModelDropdown::MetadataSource source);
+
     // The shared list picker that long drop-down lists open in; not owned, may be null.
     void SetPicker(ListPicker* picker) { m_picker = picker; }
 
@@ -94,8 +100,15 @@ public:
     AttributedLabelKindProps labelAttributed;
     // Not a kind: the block editor's page tabs.
     controls::LabelProps labelPage;
+    // The gear icons of NAM pickers, from the skin section "NamPickerIcons" when it has one.
+    CellIconSet namPickerIcons;
+    bool hasNamPickerIcons = false;
+    // The resolution badges of cab lists, from the skin section "CabPickerIcons" when it has one.
+    CabPickerSettings cabPickerSettings;
+    bool hasCabPickerSettings = false;
 
 private:
+    std::unique_ptr<LUMEffectParam> MakeNamDropDown(const effects::EditorControl& entry, const ControlPlan& plan);
     void ReadWidget(const skin::SkinManager* skin, const juce::XmlElement& widget);
 
     ControlManagerServices m_services;

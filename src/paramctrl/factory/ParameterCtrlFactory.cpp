@@ -2,11 +2,14 @@
 #include "controls/LabelBuilder.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "controls/slider/LUMSliderBar.h"
-#include "device/NexoDeviceManager.h"
+#include "device/KvDeviceManager.h"
 #include "effects/EffectManager.h"
+#include "naminstall/NamInfoRecords.h"
 #include "paramctrl/NexoControlManager.h"
+#include "paramctrl/nam/NamMetadataText.h"
 #include "paramctrl/factory/BindingSetup.h"
 #include "paramctrl/widgets/AttributedLabel.h"
+#include "paramctrl/widgets/CabNameLabel.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
 #include "paramctrl/widgets/KvGraphCtrl.h"
 #include "paramctrl/widgets/KvMeterCtrl.h"
@@ -195,6 +198,41 @@ std::unique_ptr<LUMEffectParam> MakeEditField(const controls::EditFieldProps& re
 }
 }
 
+std::unique_ptr<LUMEffectParam> NexoControlManager::MakeNamDropDown(const effects::EditorControl& entry,
+                                                                    const ControlPlan& plan)
+{
+    auto dropDown = CreateNamModelDropdown(*DropDown(entry.kind));
+    dropDown->setTopLeftPosition(plan.position);
+    dropDown->SetParamName(entry.name);
+    dropDown->pickerOptions.showManageButton = true;
+    dropDown->pickerOptions.showColumnDividers = true;
+    dropDown->pickerOptions.listLayoutFlag = true;
+    dropDown->pickerOptions.showSortFilter = false;
+    dropDown->prefixShortText = true;
+    juce::StringArray labels, texts;
+    juce::Array<int> values;
+    juce::Array<bool> flags;
+    if (GetValueList(plan.effectId, plan.paramId, labels, texts, values, flags))
+        dropDown->Configure(m_picker, labels, texts, values, flags, 0);
+    if (auto* deviceModel = m_services.device)
+    {
+        dropDown->modelByte = deviceModel->GetModelId();
+        SetNamFilter(dropDown.get(), [deviceModel](int slot, LUM_NAM::NAM_METADATA& metadata) {
+            device::NamModelInfo info;
+            if (!deviceModel->GetNamModelInfo(slot, info))
+                return false;
+            metadata = LUM_NAM::MetadataOf(info);
+            return true;
+        });
+    }
+    if (hasNamPickerIcons)
+    {
+        const auto& icons = namPickerIcons;
+        dropDown->SetTypeIcons(icons.amp, icons.cab, icons.pedal, icons.other, icons.iconSize, icons.iconSpacing);
+    }
+    return dropDown;
+}
+
 std::unique_ptr<LUMLabelComponent> NexoControlManager::CreateMenuArrowLabel(const controls::LabelProps* record)
 {
     // The skin draws the arrow as the record's picture, so the label carries no glyph.
@@ -296,10 +334,18 @@ std::unique_ptr<LUMEffectParam> NexoControlManager::CreateParameterCtrl(juce::ui
                             plan->position);
             break;
         }
-        case WidgetClass::none:
-        case WidgetClass::namDropDown:
+        case WidgetClass::namDropDown: widget = MakeNamDropDown(*entry, *plan); break;
+        case WidgetClass::namText: widget = Placed(CreateNamMetadataText(*NamText(entry->kind)), plan->position); break;
         case WidgetClass::cabNameLabel:
-        case WidgetClass::namText: return nullptr; // not built by this library yet
+        {
+            auto label = CreateCabNameLabel(
+                *Label(entry->kind), dynamic_cast<device::KvDeviceManager*>(m_services.device), m_services.settings);
+            if (label != nullptr)
+                label->setName(entry->name);
+            widget = Placed(std::move(label), plan->position);
+            break;
+        }
+        case WidgetClass::none: return nullptr;
         case WidgetClass::graph: widget = MakeGraph(*Graph(entry->kind), *entry, plan->position); break;
     }
     if (widget == nullptr)

@@ -4,10 +4,7 @@
 
 namespace paramctrl
 {
-namespace
-{
-template <typename Control>
-void Style(Control& control, const DropDownKindProps& record)
+void StyleDropDown(DropDownCtrl& control, const DropDownKindProps& record)
 {
     control.props = record;
     control.setBounds(record.bounds);
@@ -25,7 +22,6 @@ void Style(Control& control, const DropDownKindProps& record)
                          field.getY() + field.getHeight() - mark.getHeight() / 2.0f);
     }
     control.repaint();
-}
 }
 
 DropDownCtrl::~DropDownCtrl()
@@ -208,7 +204,7 @@ void KvDropDownCtrl::SetItemsFromList(ListPicker* newPicker, const juce::Array<c
 std::unique_ptr<DropDownCtrl> CreatePlainDropDownCtrl(const DropDownKindProps& record, app::UiPrompts& prompts)
 {
     auto control = std::make_unique<DropDownCtrl>(prompts);
-    Style(*control, record);
+    StyleDropDown(*control, record);
     if (record.accessibilityLabel != control->displayName)
         control->SetDisplayName(record.accessibilityLabel);
     return control;
@@ -217,7 +213,7 @@ std::unique_ptr<DropDownCtrl> CreatePlainDropDownCtrl(const DropDownKindProps& r
 std::unique_ptr<KvDropDownCtrl> CreateDropDownCtrl(const DropDownKindProps& record, app::UiPrompts& prompts)
 {
     auto control = std::make_unique<KvDropDownCtrl>(prompts);
-    Style(*control, record);
+    StyleDropDown(*control, record);
     return control;
 }
 }

@@ -67,6 +67,9 @@ private:
     bool pickerOpen = false;
 };
 
+// Gives a drop-down the record's bounds, panels, labels and modifier mark.
+void StyleDropDown(DropDownCtrl& control, const DropDownKindProps& record);
+
 // A drop-down of the record's look for the picker's own choices.
 std::unique_ptr<DropDownCtrl> CreatePlainDropDownCtrl(const DropDownKindProps& record,
                                                       app::UiPrompts& prompts = appui::SystemPrompts());

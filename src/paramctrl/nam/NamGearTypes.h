@@ -1,0 +1,60 @@
+#pragma once
+#include "picker/PickerTypes.h"
+
+namespace skin
+{
+class SkinManager;
+}
+
+namespace paramctrl
+{
+// A model's kind, from the gear-type text of its metadata.
+enum NamModelType : int
+{
+    NamTypeOther = 0,
+    NamTypeAmp = 1,
+    NamTypeAmpCab = 2,
+    NamTypePedal = 3,
+    NamTypeFullRig = 4
+};
+
+// The gear icons of NAM lists. The amp, cab and pedal images fill one slot each, the other image three.
+struct CellIconSet
+{
+    juce::Image amp, cab, pedal, other;
+    int iconSize = 0;
+    int iconSpacing = 0;
+};
+
+// Lower-cased, "-" read as "_", compared whole and untrimmed.
+NamModelType GetNamModelType(const juce::String& gearType);
+
+// "Amp Head - Requires Cabinet IR" and the like; empty for other types.
+juce::String GetNamModelTypeCaption(const juce::String& gearType);
+
+// Whether the word starts at a word boundary of the text: letters compare without case, a run of non-letters
+// in the word matches any non-empty run of non-letters, and a non-letter or the end follows.
+bool HasGearWord(const juce::String& text, const juce::String& word);
+
+// The type cell (the trimmed type text, empty when unoccupied) and the icon cell of a NAM list row.
+void GetNamTypeIcon(const juce::String& gearType, bool occupied, const CellIconSet& icons, SLC_COLUMN& typeCell,
+                    SLC_COLUMN& iconCell);
+
+// The picker's sorts ("Number", "Name", "Type"): negative when a goes first; "<EMPTY>" rows last.
+int CompareNamPickerItems(const SLC_ITEM& a, const SLC_ITEM& b, int sortIndex);
+
+// The picker's filters ("All", "Amp Head", "Amp+Cab", "Full-Rig", "Pedal", "Other").
+bool FilterNamPickerItem(const SLC_ITEM& item, int filterIndex);
+
+// The sort and filter configuration every NAM picker opens with; its change callback remembers the user's
+// choice for the rest of the run.
+PICKER_SORT_FILTER MakeNamPickerSortFilter();
+
+// The remembered sort and filter indices ("Number" and "All" at start).
+void GetRememberedNamSortFilter(int& sortIndex, int& filterIndex);
+void SetRememberedNamSortFilter(int sortIndex, int filterIndex);
+
+// Reads the skin section "NamPickerIcons" ("iconSize", "iconSpacing", "iconAmp", "iconCab", "iconPedal",
+// "iconOther"); false, leaving the set empty, when the skin has no such section.
+bool ReadNamPickerIcons(const skin::SkinManager* skin, CellIconSet& icons);
+}

@@ -1,0 +1,124 @@
+#include "paramctrl/nam/NamMetadataText.h"
+#include "paramctrl/nam/NamGearTypes.h"
+#include "paramctrl/records/SkinKeys.h"
+#include <cmath>
+
+namespace paramctrl
+{
+namespace
+{
+const juce::Colour kCaptionColour { 0xFF00CCFF };
+
+void SetUpEditor(juce::TextEditor& editor, const NamTextKindProps& record)
+{
+    editor.setMultiLine(true, true);
+    editor.setReadOnly(true);
+    editor.setCaretVisible(false);
+    editor.setLineSpacing(1.75f);
+    editor.setMouseCursor(juce::MouseCursor::ParentCursor);
+    editor.setColour(juce::TextEditor::outlineColourId, juce::Colour(0x00000000));
+    editor.setColour(juce::TextEditor::focusedOutlineColourId, juce::Colour(0x00000000));
+    editor.setColour(juce::TextEditor::highlightColourId, juce::Colour(0xFF000000));
+    editor.setColour(juce::TextEditor::highlightedTextColourId, juce::Colour(0xFFFFFFFF));
+    editor.setColour(juce::TextEditor::backgroundColourId, record.clrBackground);
+    editor.setFont(record.font);
+}
+
+juce::String TextOf(const char* field)
+{
+    return LUM_NAM::NamTextToString(field);
+}
+}
+
+NamMetadataText::NamMetadataText(const NamTextKindProps& record)
+{
+    SetUpEditor(labels, record);
+    SetUpEditor(values, record);
+    labels.setJustification(juce::Justification::topRight);
+    values.setJustification(juce::Justification::topLeft);
+    addAndMakeVisible(labels);
+    addAndMakeVisible(values);
+
+    setBounds(record.bounds);
+    noteOnly = record.noteOnly;
+    labelColour = record.clrTextLabel;
+    const int w = record.bounds.getWidth();
+    const int h = record.bounds.getHeight();
+    const int r15 = juce::roundToInt(0.15 * w);
+    labels.setColour(juce::TextEditor::textColourId, record.clrTextLabel);
+    labels.applyColourToAllText(record.clrTextLabel);
+    labels.setBounds(0, 0, r15, h);
+    values.setColour(juce::TextEditor::textColourId, record.clrTextValue);
+    values.applyColourToAllText(record.clrTextValue);
+    values.setBounds(r15, 0, juce::roundToInt(0.85 * w), h);
+    if (noteOnly)
+    {
+        labels.setVisible(false);
+        values.setBounds(0, 0, w, h);
+        values.setJustification(juce::Justification(record.textJustify));
+    }
+}
+
+void NamMetadataText::ReadSkin(const skin::SkinManager* skin, const juce::XmlElement* widget, NamTextKindProps& record)
+{
+    record = NamTextKindProps();
+    if (skin == nullptr || widget == nullptr)
+        return;
+    const SkinKeys keys(*skin, *widget);
+    if (!keys.IsEmpty("bounds"))
+        record.bounds = keys.IntRect("bounds");
+    if (!keys.IsEmpty("clrBackground"))
+        record.clrBackground = keys.Colour("clrBackground");
+    if (!keys.IsEmpty("clrTextLabel"))
+        record.clrTextLabel = keys.Colour("clrTextLabel");
+    if (!keys.IsEmpty("clrTextValue"))
+        record.clrTextValue = keys.Colour("clrTextValue");
+    keys.Font("font", record.font);
+    if (!keys.IsEmpty("fontSize"))
+        record.font = record.font.withHeight(keys.Text("fontSize").getFloatValue());
+    if (!keys.IsEmpty("noteOnly"))
+        record.noteOnly = keys.Bool("noteOnly");
+    if (!keys.IsEmpty("textJustify"))
+        record.textJustify = keys.Justification("textJustify");
+}
+
+void NamMetadataText::SetMetadata(const LUM_NAM::NAM_METADATA& metadata)
+{
+    const auto caption = GetNamModelTypeCaption(TextOf(metadata.gearType));
+    if (noteOnly)
+    {
+        values.clear();
+        if (caption.isEmpty())
+            return;
+        const auto valueColour = values.findColour(juce::TextEditor::textColourId);
+        values.moveCaretToEnd();
+        values.setColour(juce::TextEditor::textColourId, labelColour);
+        values.insertTextAtCaret("Note: ");
+        values.setColour(juce::TextEditor::textColourId, valueColour);
+        values.insertTextAtCaret(caption);
+        return;
+    }
+    labels.setText("Name:\nAuthor:\nGear Make:\nGear Model:\nGear Type:\nTone Type:\nTrainer:\nCalibrated:\nNote:\n",
+                   false);
+    const auto name = TextOf(metadata.name);
+    juce::String text;
+    text << (name.isEmpty() ? fallbackName : name) << "\n";
+    for (const char* field : { metadata.modeledBy, metadata.gearMake, metadata.gearModel, metadata.gearType,
+                               metadata.toneType, metadata.trainer })
+        text << TextOf(field) << "\n";
+    text << (std::isnan(metadata.inputLevelDbu) ? "No" : "Yes") << "\n";
+    values.setText(text, false);
+    if (caption.isEmpty())
+        return;
+    const auto valueColour = values.findColour(juce::TextEditor::textColourId);
+    values.moveCaretToEnd();
+    values.setColour(juce::TextEditor::textColourId, kCaptionColour);
+    values.insertTextAtCaret(caption + "\n");
+    values.setColour(juce::TextEditor::textColourId, valueColour);
+}
+
+std::unique_ptr<NamMetadataText> CreateNamMetadataText(const NamTextKindProps& record)
+{
+    return std::make_unique<NamMetadataText>(record);
+}
+}
