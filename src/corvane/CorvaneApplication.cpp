@@ -159,6 +159,9 @@ void CorvaneApplication::CreateMainWindow()
     links.commandTarget = target;
     links.clock = &app::Clock::System();
     links.wallClock = &m_wallClock;
+    links.effects = m_singletons.m_effects.get();
+    links.layouts = m_singletons.m_layouts.get();
+    links.controls = m_singletons.m_controlManager.get();
     m_mainWindow = std::make_unique<mainwindow::MainAppWindow>(getApplicationName(), links);
     if (target != nullptr)
     {

@@ -55,6 +55,9 @@ MainAppWindow::MainAppWindow(const juce::String& title, const WindowLinks& links
     contentLinks.device = m_links.device;
     contentLinks.engine = m_links.engine;
     contentLinks.prompts = &m_prompts;
+    contentLinks.effects = m_links.effects;
+    contentLinks.layouts = m_links.layouts;
+    contentLinks.controls = m_links.controls;
     auto content = std::make_unique<MainContentComponent>(contentLinks);
     content->LoadSkinSettings();
     content->InitializeSkinComponents();

@@ -16,6 +16,15 @@ namespace skin
 class LumLookAndFeel;
 class SkinManager;
 }
+namespace effects
+{
+class EffectManager;
+class EffectLayoutManager;
+}
+namespace paramctrl
+{
+class NexoControlManager;
+}
 
 namespace mainwindow
 {
@@ -40,6 +49,10 @@ struct WindowLinks
     juce::ApplicationCommandTarget* commandTarget = nullptr;
     const app::Clock* clock = nullptr;
     const app::Clock* wallClock = nullptr;
+    // The block editor's managers.
+    effects::EffectManager* effects = nullptr;
+    effects::EffectLayoutManager* layouts = nullptr;
+    paramctrl::NexoControlManager* controls = nullptr;
 };
 
 // The editor's document window: builds its content from the skin, runs the 33 ms heartbeat that drives the

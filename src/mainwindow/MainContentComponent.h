@@ -24,6 +24,20 @@ namespace skin
 {
 class SkinManager;
 }
+namespace effects
+{
+class EffectManager;
+class EffectLayoutManager;
+}
+namespace paramctrl
+{
+class NexoControlManager;
+}
+namespace blockeditor
+{
+class EffectEditorContent;
+class EditorRefreshTimer;
+}
 
 namespace mainwindow
 {
@@ -39,6 +53,10 @@ struct ContentLinks
     device::NexoDeviceManager* device = nullptr;
     comm::MidiProcessing* engine = nullptr;
     app::UiPrompts* prompts = nullptr;
+    // The block editor's managers.
+    effects::EffectManager* effects = nullptr;
+    effects::EffectLayoutManager* layouts = nullptr;
+    paramctrl::NexoControlManager* controls = nullptr;
 };
 
 // The main window's content: builds every panel and dialog from the skin once, keeps them for its lifetime,
@@ -80,9 +98,11 @@ public:
     LUMProgressBar* GetProgressBar() const { return m_progressBar.get(); }
     PausedCommContent* GetPausedOverlay() const { return m_pausedOverlay.get(); }
     DeviceEnumerator* GetDevicePicker() const { return m_devicePicker.get(); }
+    blockeditor::EffectEditorContent* GetBlockEditor() const { return m_blockEditor.get(); }
 
 private:
     void BuildProgressBar();
+    void BuildBlockEditor();
     void RegisterDialogs();
     juce::String Translate(juce::uint32 id) const;
 
@@ -94,6 +114,8 @@ private:
     std::unique_ptr<PausedCommContent> m_pausedOverlay;
     std::unique_ptr<DeviceEnumerator> m_devicePicker;
     std::unique_ptr<LUMProgressBar> m_progressBar;
+    std::unique_ptr<blockeditor::EffectEditorContent> m_blockEditor;
+    std::unique_ptr<blockeditor::EditorRefreshTimer> m_blockEditorRefresh;
 
     ContentDialogList m_dialogs;
 };
