@@ -148,6 +148,21 @@ void EffectEditorContent::PopulatePage()
     }
     NumberPageControls();
 
+    // Hidden holders keep the values of the block's other parameters, so other pages and variants can use them.
+    const auto* blockLayout =
+        m_services.layouts != nullptr ? m_services.layouts->FindEffectLayout(static_cast<int>(m_blockType)) : nullptr;
+    auto heldIds = LayoutParameterIds(blockLayout);
+    if (m_typeParamId != 0xFFFF)
+        heldIds.push_back(m_typeParamId);
+    for (const auto id : heldIds)
+        if (m_effectId != 0 && FindParamControl(m_effectId, id) == nullptr)
+        {
+            auto* holder = new LUMLabelComponent();
+            holder->effectId = m_effectId;
+            holder->paramId = id;
+            m_valueHolders.add(holder);
+        }
+
     // Pages that show parameters of other blocks ask for those blocks' values.
     std::set<juce::uint16> otherBlocks;
     for (auto* control : m_paramControls)

@@ -1,4 +1,5 @@
 #include "blockeditor/PageTabPlan.h"
+#include <set>
 
 namespace blockeditor
 {
@@ -23,6 +24,29 @@ PageTabPlan PlanPageTabs(const effects::EffectLayout* layout, effects::FirmwareV
         ++plan.filled;
     }
     return plan;
+}
+
+std::vector<std::uint16_t> LayoutParameterIds(const effects::EffectLayout* layout)
+{
+    std::set<std::uint16_t> ids;
+    auto collect = [&ids](const effects::EditorControlList& list) {
+        for (const auto& control : list)
+            if (control != nullptr && control->hasParameterId && !control->hasEffectId
+                && control->parameterId != effects::kNoParameter)
+                ids.insert(control->parameterId);
+    };
+    if (layout != nullptr)
+        for (const auto& variant : layout->variants)
+        {
+            collect(variant->controls);
+            for (const auto& page : variant->pages)
+            {
+                collect(page->controls);
+                collect(page->parameterControls);
+                collect(page->mixerControls);
+            }
+        }
+    return { ids.begin(), ids.end() };
 }
 
 int TabToSelect(int remembered, int filled)

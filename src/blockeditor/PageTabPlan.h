@@ -2,6 +2,7 @@
 #include "effects/layouts/LayoutSelection.h"
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace blockeditor
 {
@@ -20,6 +21,9 @@ struct PageTabPlan
 PageTabPlan PlanPageTabs(const effects::EffectLayout* layout, effects::FirmwareVersion firmware, int selectorValue,
                          const std::function<int(std::uint16_t)>& valueIndexOf,
                          const std::function<juce::String(const effects::EffectPage&)>& pageName);
+
+// Every parameter of the block itself that a control of any variant or page of the layout shows, ascending.
+std::vector<std::uint16_t> LayoutParameterIds(const effects::EffectLayout* layout);
 
 // The tab to select: the remembered one, or 0 when no more than that many tabs were filled.
 int TabToSelect(int remembered, int filled);

@@ -109,15 +109,18 @@ TEST_F(EditorPanel, KnobKeysAndMouseChangeTheEmulatorsValue)
 
 TEST_F(EditorPanel, ADropDownChoiceReachesTheDevice)
 {
-    const auto first = SelectFirstBlock();
-    auto* dropDown = FindControl<paramctrl::KvDropDownCtrl>();
-    if (dropDown == nullptr)
-        GTEST_SKIP() << "the first block's first page has no drop-down";
-    const int channel = editor->GetChannel();
-    dropDown->SetSelectedId(1, false);
+    editor->SelectBlock(1, true); // Global: its first page has the delay spillover list
+    paramctrl::KvDropDownCtrl* dropDown = nullptr;
+    ASSERT_TRUE(RefreshUntil([&] {
+        dropDown = FindControl<paramctrl::KvDropDownCtrl>();
+        return dropDown != nullptr && dropDown->valueText.isNotEmpty();
+    }));
+    ASSERT_EQ(dropDown->paramId, 7);
+    ASSERT_TRUE(dropDown->SetSelectedId(2, false));
     dropDown->PostChange(ValueChanged, true, 0);
-    ASSERT_TRUE(RefreshUntil([&] { return EmulatorValue(first, dropDown->paramId, channel) > 0.0f; }));
-    ASSERT_TRUE(RefreshUntil([&] { return dropDown->GetRawValue() == 1; }));
+    ASSERT_TRUE(RefreshUntil([&] { return std::abs(EmulatorValue(1, 7, 0) - 2.0f / 3.0f) < 1e-3f; }));
+    ASSERT_TRUE(RefreshUntil([&] { return dropDown->valueText == "Scene"; }));
+    EXPECT_EQ(dropDown->GetRawValue(), 2);
 }
 
 TEST_F(EditorPanel, AValueChangedOnTheDeviceShowsWithinOnePoll)
@@ -125,18 +128,14 @@ TEST_F(EditorPanel, AValueChangedOnTheDeviceShowsWithinOnePoll)
     const auto first = SelectFirstBlock();
     auto* knob = FindControl<LUMRotaryKnob>();
     ASSERT_NE(knob, nullptr);
+    // Let the requests of the selection end, so the next poll is the first that can see the change.
+    ASSERT_TRUE(RefreshUntil([this] { return editor->GetPending().empty(); }));
     SetEmulatorValue(first, knob->paramId, editor->GetChannel(), 0.9f);
-    // One refresh interval later the editor asks again; the answer arrives with the following refreshes.
-    clock.Advance(blockeditor::EffectEditorContent::kValueRefreshMs);
-    editor->RefreshFromDevice();
-    int refreshes = 0;
-    ASSERT_TRUE(PumpUntil([&] {
-        juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
-        editor->PollTransactions();
-        ++refreshes;
-        return std::abs(KnobFraction(*knob) - 0.9f) < 1e-3f;
-    }));
-    EXPECT_NE(knob->valueText, "");
+    const auto start = clock.NowMs();
+    ASSERT_TRUE(RefreshUntil([&] { return std::abs(KnobFraction(*knob) - 0.9f) < 1e-3f; }));
+    EXPECT_LE(clock.NowMs() - start, static_cast<juce::int64>(blockeditor::EffectEditorContent::kValueRefreshMs) + 66)
+        << "the value showed after the first poll that asked for it";
+    EXPECT_TRUE(knob->valueText.isNotEmpty());
 }
 
 TEST_F(EditorPanel, SwitchingChannelShowsTheOtherChannelsValues)
@@ -193,7 +192,11 @@ TEST_F(EditorPanel, EveryCatalogueBlockTypeOpensItsPagesWithoutAWarning)
         editor->SelectBlock(static_cast<juce::uint16>(effectId), false);
         ASSERT_NE(editor->GetPage(), nullptr) << layout->name;
         EXPECT_TRUE(editor->GetPageTab(0)->isVisible()) << layout->name;
-        EXPECT_FALSE(editor->GetParamControls().isEmpty()) << layout->name;
+        // Scene MIDI rows are built by their own page, which comes with its subsystem.
+        if (layout->blockType != 53)
+        {
+            EXPECT_FALSE(editor->GetParamControls().isEmpty()) << layout->name;
+        }
         ++opened;
     }
     EXPECT_GT(opened, 40);

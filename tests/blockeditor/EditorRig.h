@@ -35,11 +35,21 @@ protected:
         controls = std::make_unique<paramctrl::KvControlManager>(services);
         controls->LoadGenericControls(&EditorSkin());
         ASSERT_TRUE(Identify());
-        ASSERT_TRUE(PumpUntil([this] { return manager->IsPresetValid(); }));
+        ASSERT_TRUE(manager->OnDeviceIdentified()); // initialization, the polling job and the definitions read
+        // The polling job reads the current preset on the manual clock's schedule.
+        ASSERT_TRUE(PumpUntil([this] {
+            clock.Advance(33);
+            return manager->IsPresetValid() && blockeditor::FirstBlockOfPreset(*manager) != 0
+                   && manager->GetActiveOperationCount() == 0;
+        }));
         editor = std::make_unique<blockeditor::KvEffectEditorContent>(Services());
     }
 
-    void TearDown() override { editor.reset(); }
+    void TearDown() override
+    {
+        editor.reset();
+        manager->StopThreads();
+    }
 
     blockeditor::EditorServices Services()
     {

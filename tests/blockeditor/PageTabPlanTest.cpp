@@ -1,7 +1,8 @@
 #include "blockeditor/PageTabPlan.h"
 #include <gtest/gtest.h>
 
-using namespace blockeditor;
+namespace blockeditor
+{
 using effects::FirmwareVersion;
 
 namespace
@@ -100,4 +101,26 @@ TEST(PageTabPlan, RememberedTabPastTheFilledCountFallsBackToTheFirst)
     const std::array<int, 3> cases[] = { { 1, 2, 1 }, { 2, 2, 0 }, { 3, 2, 0 }, { 0, 0, 0 }, { -1, 3, 0 } };
     for (const auto& c : cases)
         EXPECT_EQ(TabToSelect(c[0], c[1]), c[2]) << c[0] << " of " << c[1];
+}
+
+TEST(PageTabPlan, LayoutParametersAreTheBlocksOwnAcrossVariantsAndPages)
+{
+    effects::EffectLayout layout;
+    auto& first = AddVariant(layout, "a", { 0 });
+    auto& second = AddVariant(layout, "b", { 1 });
+    auto add = [](effects::EditorControlList& list, std::uint16_t id, bool otherBlock) {
+        auto control = std::make_unique<effects::EditorControl>();
+        control->hasParameterId = true;
+        control->parameterId = id;
+        control->hasEffectId = otherBlock;
+        list.push_back(std::move(control));
+    };
+    add(first.pages[0]->parameterControls, 5, false);
+    add(first.pages[0]->mixerControls, 2, false);
+    add(second.pages[0]->controls, 5, false);
+    add(second.pages[0]->controls, 9, true); // a parameter of another block
+    add(second.controls, 7, false);
+    EXPECT_EQ(LayoutParameterIds(&layout), (std::vector<std::uint16_t> { 2, 5, 7 }));
+    EXPECT_TRUE(LayoutParameterIds(nullptr).empty());
+}
 }

@@ -1,7 +1,8 @@
 #include "blockeditor/ParamSending.h"
 #include <gtest/gtest.h>
 
-using namespace blockeditor;
+namespace blockeditor
+{
 
 TEST(SendingRules, ControlValuesBecomeCommandAndValue)
 {
@@ -134,4 +135,5 @@ TEST(SendingRules, PitchHarmonyMatchesTheLeadingInteger)
     EXPECT_EQ(PitchHarmonyIndex(25.0f, texts), texts.size() - 1) << "past the end: the last";
     EXPECT_EQ(PitchHarmonyIndex(-30.0f, texts), 0);
     EXPECT_EQ(PitchHarmonyIndex(3.0f, {}), 0);
+}
 }

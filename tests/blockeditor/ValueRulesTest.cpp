@@ -1,7 +1,8 @@
 #include "blockeditor/ValueRules.h"
 #include <gtest/gtest.h>
 
-using namespace blockeditor;
+namespace blockeditor
+{
 
 TEST(ValueRules, UnitIsTheFirstUnitTextFoundInAnyCase)
 {
@@ -69,4 +70,5 @@ TEST(ValueRules, DeviceStatusCodesEnableAndDisableThePanel)
         EXPECT_EQ(r.clearBlockInfo, c.clear) << c.code;
         EXPECT_EQ(r.requestBlockValues, c.request) << c.code;
     }
+}
 }
