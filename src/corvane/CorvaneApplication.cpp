@@ -10,6 +10,7 @@
 #include "commands/NexoCommandTarget.h"
 #include "controls/buttons/ImageButtonBuilder.h"
 #include "device/KvDeviceManager.h"
+#include "effects/KvEffectManager.h"
 #include "effects/layouts/KvEffectLayoutManager.h"
 #include "effects/layouts/LayoutHeaderCheck.h"
 #include "effects/layouts/LayoutStartup.h"
