@@ -267,8 +267,11 @@ void EffectEditorContent::RequestBlockDump()
     RequestBlockData(m_effectId);
 }
 
-void EffectEditorContent::OnParamValue(const comm::ParamValueEntry& entry)
+void EffectEditorContent::OnParamValue(const comm::ParamValueEntry& received)
 {
+    auto entry = received;
+    entry.integerValue = ReplyValueIndex(effects::EffectIdToBlockType(entry.effectId), entry.parameterId, entry.text,
+                                         entry.value, entry.integerValue);
     if (m_services.effects != nullptr)
     {
         effects::ChannelParamValue stored;

@@ -36,6 +36,15 @@ float RtaLevel(float power)
     return (db + 110.0f) / 120.0f;
 }
 
+int ReplyValueIndex(int blockType, std::uint16_t paramId, const juce::String& text, float value, int index)
+{
+    if (blockType == 11 && paramId >= 4 && paramId <= 7)
+        return text.getIntValue() - 1;
+    if (blockType == 50 && (paramId == 8 || paramId == 9 || paramId == 11 || paramId == 12))
+        return std::isfinite(value) ? static_cast<int>(value) : 0;
+    return index;
+}
+
 float ClampUnit(float value)
 {
     return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f;

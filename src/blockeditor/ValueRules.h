@@ -15,6 +15,10 @@ int RtaValueCount(std::uint32_t sizeIndex, int received, int capacity);
 // An analyzer power as a 0..1 level: 10 log10(v) limited to -110..10 dB, scaled; 0 for v of 0 or less.
 float RtaLevel(float power);
 
+// The value index a reply stands for: the cab number in the text minus 1 for the Cabinet's cab parameters
+// (4 to 7), the truncated value for the Looper's parameters 8, 9, 11 and 12, else the index as received.
+int ReplyValueIndex(int blockType, std::uint16_t paramId, const juce::String& text, float value, int index);
+
 // The clipped, normalised value a knob or slider takes.
 float ClampUnit(float value);
 

@@ -71,4 +71,23 @@ TEST(ValueRules, DeviceStatusCodesEnableAndDisableThePanel)
         EXPECT_EQ(r.requestBlockValues, c.request) << c.code;
     }
 }
+
+TEST(ValueRules, RepliesOfCabNumbersAndLooperStatesGiveTheirOwnIndex)
+{
+    struct Case
+    {
+        int blockType;
+        std::uint16_t paramId;
+        const char* text;
+        float value;
+        int expected;
+    };
+    const Case cases[] = {
+        { 11, 4, "12", 0.1f, 11 }, { 11, 7, "1 Legacy", 0.0f, 0 }, { 11, 8, "12", 0.1f, 3 }, { 50, 8, "", 2.7f, 2 },
+        { 50, 12, "", 1.0f, 1 },   { 50, 10, "", 2.7f, 3 },        { 12, 4, "5", 0.5f, 3 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReplyValueIndex(c.blockType, c.paramId, c.text, c.value, 3), c.expected)
+            << c.blockType << "/" << c.paramId;
+}
 }
