@@ -10,6 +10,7 @@
 #include "commands/NexoCommandTarget.h"
 #include "controls/buttons/ImageButtonBuilder.h"
 #include "device/KvDeviceManager.h"
+#include "effects/KvEffectManager.h"
 #include "effects/layouts/KvEffectLayoutManager.h"
 #include "effects/layouts/LayoutHeaderCheck.h"
 #include "effects/layouts/LayoutStartup.h"
@@ -160,6 +161,9 @@ void CorvaneApplication::CreateMainWindow()
     links.clock = &app::Clock::System();
     links.wallClock = &m_wallClock;
     links.snapshots = m_singletons.m_snapshots;
+    links.effects = m_singletons.m_effects.get();
+    links.layouts = m_singletons.m_layouts.get();
+    links.controls = m_singletons.m_controlManager.get();
     m_mainWindow = std::make_unique<mainwindow::MainAppWindow>(getApplicationName(), links);
     if (target != nullptr)
     {

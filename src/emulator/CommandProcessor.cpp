@@ -37,13 +37,13 @@ DeviceCommand CommandProcessor::Handle(const DeviceCommand& request)
     switch (request.commandId)
     {
         case 1: return BlockStateReply(request);
-        case 9:
         case 10:
         case 11:
         case 12:
         case 13:
+        case 15: return StepOrReset(request);
+        case 9:
         case 14:
-        case 15:
         case 16:
         case 82: return SetValue(request);
         case 18: return SetBypass(request);

@@ -26,6 +26,8 @@ private:
     // Parameters and block state.
     DeviceCommand BlockStateReply(const DeviceCommand& request);
     DeviceCommand SetValue(const DeviceCommand& request);
+    // Steps (10 to 13) and the reset to the default (15) of a catalogued parameter.
+    DeviceCommand StepOrReset(const DeviceCommand& request);
     DeviceCommand ReadValue(const DeviceCommand& request);
     DeviceCommand SetPlainSetting(const DeviceCommand& request, BlockState& block);
     DeviceCommand ReadPlainSetting(const DeviceCommand& request, const BlockState& block);

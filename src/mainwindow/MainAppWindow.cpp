@@ -60,6 +60,9 @@ MainAppWindow::MainAppWindow(const juce::String& title, const WindowLinks& links
     contentLinks.commandManager = m_links.commandManager;
     contentLinks.snapshots = m_links.snapshots;
     contentLinks.clock = m_links.clock;
+    contentLinks.effects = m_links.effects;
+    contentLinks.layouts = m_links.layouts;
+    contentLinks.controls = m_links.controls;
     auto content = std::make_unique<MainContentComponent>(contentLinks);
     content->LoadSkinSettings();
     content->InitializeSkinComponents();

@@ -18,6 +18,15 @@ namespace skin
 class LumLookAndFeel;
 class SkinManager;
 }
+namespace effects
+{
+class EffectManager;
+class EffectLayoutManager;
+}
+namespace paramctrl
+{
+class NexoControlManager;
+}
 
 namespace mainwindow
 {
@@ -43,6 +52,10 @@ struct WindowLinks
     const app::Clock* clock = nullptr;
     const app::Clock* wallClock = nullptr;
     app::SnapshotList* snapshots = nullptr;
+    // The block editor's managers.
+    effects::EffectManager* effects = nullptr;
+    effects::EffectLayoutManager* layouts = nullptr;
+    paramctrl::NexoControlManager* controls = nullptr;
 };
 
 // The editor's document window: builds its content from the skin, runs the 33 ms heartbeat that drives the

@@ -1,6 +1,8 @@
 #include "mainwindow/MainContentComponent.h"
 #include "app/KvGlobalConfiguration.h"
 #include "app/LanguageManager.h"
+#include "blockeditor/EditorRefreshTimer.h"
+#include "blockeditor/KvEffectEditorContent.h"
 #include "controls/graph/LUMProgressBar.h"
 #include "device/NexoDeviceManager.h"
 #include "mainwindow/DeviceEnumerator.h"
@@ -20,6 +22,8 @@ MainContentComponent::~MainContentComponent()
 {
     if (m_links.device != nullptr && m_controlBar != nullptr)
         m_links.device->removeChangeListener(m_controlBar.get());
+    m_blockEditorRefresh.reset();
+    m_blockEditor.reset();
     if (m_links.device != nullptr)
         m_links.device->SetWaitView(nullptr);
 }
@@ -55,6 +59,7 @@ void MainContentComponent::InitializeSkinComponents()
     m_devicePicker = std::make_unique<NexoDeviceEnumerator>(m_links.skin, m_links.engine, prompts);
     addChildComponent(*m_devicePicker);
 
+    BuildBlockEditor();
     BuildProgressBar();
     RegisterDialogs();
 }
@@ -78,6 +83,24 @@ void MainContentComponent::BuildControlBar()
     addAndMakeVisible(*m_controlBar);
     if (m_links.device != nullptr)
         m_links.device->addChangeListener(m_controlBar.get());
+}
+
+// The block editor fills the lower part; until the grid selects blocks, it edits the preset's first block.
+void MainContentComponent::BuildBlockEditor()
+{
+    blockeditor::EditorServices services;
+    services.skin = m_links.skin;
+    services.device = m_links.device;
+    services.effects = m_links.effects;
+    services.layouts = m_links.layouts;
+    services.controls = m_links.controls;
+    services.settings = m_links.settings;
+    services.engine = m_links.engine;
+    services.prompts = m_links.prompts;
+    m_blockEditor = std::make_unique<blockeditor::KvEffectEditorContent>(services);
+    addAndMakeVisible(*m_blockEditor);
+    if (m_links.device != nullptr)
+        m_blockEditorRefresh = std::make_unique<blockeditor::EditorRefreshTimer>(*m_blockEditor, *m_links.device);
 }
 
 void MainContentComponent::BuildProgressBar()

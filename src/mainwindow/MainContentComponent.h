@@ -26,6 +26,20 @@ namespace skin
 {
 class SkinManager;
 }
+namespace effects
+{
+class EffectManager;
+class EffectLayoutManager;
+}
+namespace paramctrl
+{
+class NexoControlManager;
+}
+namespace blockeditor
+{
+class EffectEditorContent;
+class EditorRefreshTimer;
+}
 
 namespace mainwindow
 {
@@ -47,6 +61,10 @@ struct ContentLinks
     juce::ApplicationCommandManager* commandManager = nullptr;
     app::SnapshotList* snapshots = nullptr;
     const app::Clock* clock = nullptr;
+    // The block editor's managers.
+    effects::EffectManager* effects = nullptr;
+    effects::EffectLayoutManager* layouts = nullptr;
+    paramctrl::NexoControlManager* controls = nullptr;
 };
 
 // The main window's content: builds every panel and dialog from the skin once, keeps them for its lifetime,
@@ -89,10 +107,12 @@ public:
     PausedCommContent* GetPausedOverlay() const { return m_pausedOverlay.get(); }
     DeviceEnumerator* GetDevicePicker() const { return m_devicePicker.get(); }
     KvControlUnitContent* GetControlBar() const { return m_controlBar.get(); }
+    blockeditor::EffectEditorContent* GetBlockEditor() const { return m_blockEditor.get(); }
 
 private:
     void BuildControlBar();
     void BuildProgressBar();
+    void BuildBlockEditor();
     void RegisterDialogs();
     juce::String Translate(juce::uint32 id) const;
 
@@ -105,6 +125,8 @@ private:
     std::unique_ptr<PausedCommContent> m_pausedOverlay;
     std::unique_ptr<DeviceEnumerator> m_devicePicker;
     std::unique_ptr<LUMProgressBar> m_progressBar;
+    std::unique_ptr<blockeditor::EffectEditorContent> m_blockEditor;
+    std::unique_ptr<blockeditor::EditorRefreshTimer> m_blockEditorRefresh;
 
     ContentDialogList m_dialogs;
 };

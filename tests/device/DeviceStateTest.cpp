@@ -127,7 +127,7 @@ TEST_F(DeviceState, ParameterRepliesAreStoredInTheBlocksChannel)
         state.working.blocks[58].channel.fill(2);
     });
 
-    SendCommand(10, 58, 1, device::FloatBits(0.25f));
+    SendCommand(82, 58, 1, device::FloatBits(0.25f));
     effects::ChannelParamValue value;
     ASSERT_TRUE(effects.GetChannelValue(58, 1, 2, value));
     EXPECT_FLOAT_EQ(value.value, 0.25f);

@@ -1,0 +1,271 @@
+#include "blockeditor/EffectEditorContent.h"
+#include "blockeditor/ParamSending.h"
+#include "blockeditor/ValueRules.h"
+#include "controls/slider/LUMSliderBar.h"
+#include "device/NexoDeviceManager.h"
+#include "effects/EffectManager.h"
+#include "effects/EffectTypes.h"
+#include "paramctrl/widgets/DropDownCtrl.h"
+#include "paramctrl/widgets/KvReadoutCtrl.h"
+#include "paramctrl/widgets/KvRotaryKnob.h"
+#include "paramctrl/widgets/KvSliderComponent.h"
+#include "paramctrl/widgets/KvToggleCtrl.h"
+#include "paramctrl/widgets/PivotCabControl.h"
+
+namespace blockeditor
+{
+namespace
+{
+const char* const kBypassModifierWarning =
+    "This block's Bypass parameter is currently controlled by a modifier. Scene bypass states will have no effect "
+    "until this modifier is removed.";
+
+// The value and command a control sends for its current state.
+WireValue WireValueOf(LUMEffectParam& control)
+{
+    if (auto* knob = dynamic_cast<LUMRotaryKnob*>(&control))
+        return KnobWireValue(knob->GetAngle(), knob->minAngle, knob->maxAngle);
+    if (auto* slider = dynamic_cast<LUMSliderComponent*>(&control))
+        return KnobWireValue(slider->GetValue(), 0.0f, 1.0f);
+    if (auto* bar = dynamic_cast<LUMSliderBar*>(&control))
+        return { kCommandSetNormalized, bar->proportion };
+    if (auto* toggle = dynamic_cast<paramctrl::KvToggleCtrl*>(&control))
+        return ToggleWireValue(toggle->GetState() != 0);
+    if (auto* dropDown = dynamic_cast<paramctrl::KvDropDownCtrl*>(&control))
+        return PlainWireValue(dropDown->GetRawValue());
+    return PlainWireValue(control.GetRawValue());
+}
+}
+
+void EffectEditorContent::changeListenerCallback(juce::ChangeBroadcaster* source)
+{
+    if (m_services.device != nullptr && source == m_services.device)
+        return HandleDeviceStatus();
+    for (int i = 0; i < 6; ++i)
+        if (source == m_channelButtons[static_cast<size_t>(i)].get())
+        {
+            if (m_channelButtons[static_cast<size_t>(i)]->GetChangeCode() == ButtonClicked)
+                ChannelButtonClicked(i);
+            return;
+        }
+    if (auto* control = dynamic_cast<LUMEffectParam*>(source))
+        DispatchParamChange(control);
+}
+
+void EffectEditorContent::HandleDeviceStatus()
+{
+    const auto reaction = ReactionToStatus(m_services.device->GetOperationStatus(nullptr, nullptr));
+    if (reaction.cancelPending)
+        CancelPending();
+    if (reaction.setsEnabled)
+        SetPanelEnabled(reaction.enabled);
+    if (reaction.clearBlockInfo)
+        ClearBlockInfo();
+    if (reaction.requestBlockValues && m_effectId != 0)
+        RequestPageValues();
+}
+
+void EffectEditorContent::ChannelButtonClicked(int channel)
+{
+    if (m_services.device == nullptr || m_effectId == 0 || !m_services.device->IsDeviceOnline())
+        return;
+    m_services.device->SetChannel(m_effectId, static_cast<juce::uint16>(channel));
+}
+
+void EffectEditorContent::DispatchParamChange(LUMEffectParam* control)
+{
+    const auto code = control->GetChangeCode();
+    const bool tab = IsPageTab(control);
+    if (control->paramId == 0xFFFF && !tab)
+        return;
+    if (!tab)
+        m_selectedControl = control;
+    switch (code)
+    {
+        case Activated:
+            if (tab)
+                PageTabClicked(static_cast<LUMLabelComponent*>(control));
+            break;
+        case ButtonClicked:
+        case ValueChanged:
+            SendControlValue(control);
+            m_refreshPending = true;
+            break;
+        case StepUp:
+        case StepUpAlternate:
+        case StepDown:
+        case StepDownAlternate:
+            StepControlValue(control, code == StepUp || code == StepUpAlternate,
+                             code == StepUpAlternate || code == StepDownAlternate);
+            m_refreshPending = true;
+            break;
+        case DoubleClick:
+            if (!tab)
+            {
+                ResetControlValue(control);
+                m_refreshPending = true;
+            }
+            break;
+        case ValueTyped:
+            SendTypedValue(control);
+            m_refreshPending = true;
+            break;
+        case SecondaryClicked: SendKnobSecondary(control); break;
+        case EditCancelled:
+        case ModifierRequested:
+        case PickerAction:
+        case ContextMenuRequested:
+        default: break;
+    }
+}
+
+void EffectEditorContent::SendControlValue(LUMEffectParam* control)
+{
+    if (control == nullptr)
+        return;
+    if (auto* pivot = dynamic_cast<paramctrl::PivotCabControl*>(control))
+    {
+        const auto id = control->effectId != 0 ? control->effectId : m_effectId;
+        if (pivot->paramId != kNoParam)
+            QueueParameterSet({ id, pivot->paramId, kCommandSetNormalized, pivot->dragX }, 0);
+        if (pivot->secondaryParamId != kNoParam)
+            QueueParameterSet({ id, pivot->secondaryParamId, kCommandSetNormalized, pivot->dragY }, 1);
+        return;
+    }
+    const auto effectId = control->effectId != 0 ? control->effectId : m_effectId;
+    const int blockType = effects::EffectIdToBlockType(effectId);
+    auto wire = WireValueOf(*control);
+
+    switch (RoutePseudoParameter(blockType, control->paramId))
+    {
+        case PseudoAction::None: break;
+        case PseudoAction::AmpHook:
+        case PseudoAction::CabHook:
+        case PseudoAction::GraphicEqHook:
+        case PseudoAction::CabPicker:
+        case PseudoAction::TapLearn:
+        case PseudoAction::TapLearnReset:
+        case PseudoAction::SceneValuesAll:
+        case PseudoAction::PresetFcModesAll:
+        case PseudoAction::ActionButton:
+        case PseudoAction::MidiBlockTest:
+        case PseudoAction::GlobalScale:
+            // The editor's own actions; never sent as parameters.
+            return;
+    }
+
+    const auto* info = effects::FindBlockTypeInfo(blockType);
+    const bool hasBypass =
+        effectId != 0 && !effects::IsNamedShuntId(effectId) && info != nullptr && info->bypassParam >= 0;
+    if (hasBypass && control->paramId == info->bypassParam && control->modifierEnabled != 0)
+    {
+        auto& prompts = m_services.prompts != nullptr ? *m_services.prompts : app::UiPrompts::System();
+        prompts.ShowMessage(app::UiPrompts::Icon::Info, "Corvane", kBypassModifierWarning, this);
+        return;
+    }
+    SetParameter({ effectId, control->paramId, wire.command, wire.value }, true, &GetUndoManager());
+}
+
+void EffectEditorContent::StepControlValue(LUMEffectParam* control, bool up, bool normalStep)
+{
+    if (control == nullptr)
+        return;
+    const auto effectId = control->effectId != 0 ? control->effectId : m_effectId;
+    const int blockType = effects::EffectIdToBlockType(effectId);
+    const auto* info = effects::FindBlockTypeInfo(blockType);
+    auto paramId = control->paramId;
+    if (info != nullptr && paramId >= info->paramCount)
+        paramId = control->secondaryParamId;
+    if (paramId == kNoParam)
+        return;
+    SetParameter({ effectId, paramId, StepCommand(blockType, paramId, up, normalStep), 0.0f }, true, &GetUndoManager());
+}
+
+void EffectEditorContent::ResetControlValue(LUMEffectParam* control)
+{
+    if (control == nullptr)
+        return;
+    const auto effectId = control->effectId != 0 ? control->effectId : m_effectId;
+    if (auto* pivot = dynamic_cast<paramctrl::PivotCabControl*>(control))
+    {
+        if (pivot->paramId != kNoParam)
+            QueueParameterSet({ effectId, pivot->paramId, kCommandDefault, 0.0f }, 0);
+        if (pivot->secondaryParamId != kNoParam)
+            QueueParameterSet({ effectId, pivot->secondaryParamId, kCommandDefault, 0.0f }, 1);
+        return;
+    }
+    SetParameter({ effectId, control->paramId, kCommandDefault, 0.0f }, false, &GetUndoManager());
+}
+
+void EffectEditorContent::SendTypedValue(LUMEffectParam* control)
+{
+    if (control == nullptr)
+        return;
+    const auto effectId = control->effectId != 0 ? control->effectId : m_effectId;
+    const int blockType = effects::EffectIdToBlockType(effectId);
+    const float number = control->GetNumericValue();
+    TypedDefinition definition;
+    std::shared_ptr<effects::ParamDefinition> paramDef;
+    if (m_services.effects != nullptr)
+        paramDef = m_services.effects->FindParamDef(effectId, control->paramId);
+    if (paramDef != nullptr)
+    {
+        definition.known = true;
+        definition.unitKind = paramDef->GetInfo().ValueKind();
+    }
+    const bool firmware31 = m_services.device != nullptr && m_services.device->SupportsFw31A();
+    const auto outcome = ResolveTypedValue(blockType, control->paramId, number, definition, firmware31);
+    switch (outcome.kind)
+    {
+        case TypedOutcome::Send:
+            SetParameter({ effectId, control->paramId, outcome.command, outcome.value }, false, &GetUndoManager());
+            break;
+        case TypedOutcome::PitchHarmony:
+        {
+            const auto texts = paramDef != nullptr ? paramDef->GetValueTexts() : juce::StringArray();
+            const auto index = paramDef != nullptr ? PitchHarmonyIndex(number, texts) : 0;
+            SetParameter({ effectId, control->paramId, kCommandSetValue, static_cast<float>(index) }, false,
+                         &GetUndoManager());
+            break;
+        }
+        case TypedOutcome::LayoutName:
+        {
+            auto* readout = dynamic_cast<paramctrl::KvReadoutCtrl*>(control);
+            if (readout == nullptr)
+                break;
+            juce::String text;
+            readout->GetValueFieldText(text);
+            text = text.trim();
+            for (int i = 0; i < 32; ++i)
+            {
+                const auto code = i < text.length() ? static_cast<float>(text[i]) : 0.0f;
+                SetParameter({ m_effectId, static_cast<juce::uint16>(control->paramId + i), kCommandSetValue, code },
+                             false, nullptr);
+            }
+            break;
+        }
+        case TypedOutcome::StoreLocal:
+            if (m_services.effects != nullptr)
+            {
+                effects::ChannelParamValue stored;
+                stored.effectId = effectId;
+                stored.paramId = control->paramId;
+                stored.value = outcome.value;
+                m_services.effects->StoreChannelValue(static_cast<std::uint32_t>(CurrentChannelOf(effectId)), stored);
+            }
+            break;
+        case TypedOutcome::ActionButton:
+        case TypedOutcome::DeviceName: break;
+    }
+}
+
+void EffectEditorContent::SendKnobSecondary(LUMEffectParam* control)
+{
+    auto* knob = dynamic_cast<LUMRotaryKnob*>(control);
+    if (knob == nullptr || knob->secondaryParamId == kNoParam)
+        return;
+    const auto effectId = knob->effectId != 0 ? knob->effectId : m_effectId;
+    SetParameter({ effectId, knob->secondaryParamId, kCommandSetValue, knob->GetSecondaryState() != 0 ? 1.0f : 0.0f },
+                 true, &GetUndoManager());
+}
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include "controls/LabelProps.h"
+#include "controls/PanelProps.h"
+#include "controls/buttons/PaintedButtonProps.h"
+#include "paramctrl/PageLayout.h"
+#include "paramctrl/widgets/ParamValueBubble.h"
+#include <memory>
+#include <vector>
+
+namespace blockeditor
+{
+// The block editor's widgets as the skin's "EffectEditorSkin" section describes them.
+struct EditorSkinRecords
+{
+    controls::PanelProps blockIconField;
+    juce::Rectangle<int> blockIconBounds;
+    controls::LabelProps blockName;
+    controls::LabelProps performWarning;
+    controls::LabelProps instructions;
+    controls::LabelProps presetNumber;
+    controls::LabelProps presetName;
+    controls::LabelProps sceneNumber;
+    controls::LabelProps sceneName;
+    controls::PanelProps channelField;
+    controls::PaintedButtonProps channelButton;
+    controls::LabelProps channelLabel;
+    controls::PanelProps separatorField;
+    controls::PanelProps paramFieldStroke, paramPageStroke, paramFieldFill, paramPageFill;
+    controls::PanelProps mixerDivider;
+    bool hasMixerDivider = false;
+};
+
+// Reads "EffectEditorSkin"; a missing skin or section leaves the records at their defaults.
+void ReadEditorSkin(const skin::SkinManager* skin, EditorSkinRecords& records);
+
+// The page layout id of a "PageLayout" name; 0 for a name outside the table.
+std::uint32_t PageLayoutIdOf(const juce::String& name);
+
+// Reads every "PageLayout" of "PageLayouts"; a layout whose id is already in the list is dropped.
+void ReadPageLayouts(const skin::SkinManager* skin, std::vector<std::unique_ptr<paramctrl::KvPageLayout>>& layouts);
+}

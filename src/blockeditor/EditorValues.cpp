@@ -1,0 +1,416 @@
+#include "blockeditor/EffectEditorContent.h"
+#include "blockeditor/ValueRules.h"
+#include "controls/buttons/LUMDrawableButton.h"
+#include "controls/slider/LUMSliderBar.h"
+#include "device/NexoDeviceManager.h"
+#include "effects/EffectManager.h"
+#include "effects/EffectTypes.h"
+#include "paramctrl/widgets/DropDownCtrl.h"
+#include "paramctrl/widgets/KvGraphCtrl.h"
+#include "paramctrl/widgets/KvMeterCtrl.h"
+#include "paramctrl/widgets/KvPaintedButton.h"
+#include "paramctrl/widgets/KvReadoutCtrl.h"
+#include "paramctrl/widgets/KvRotaryKnob.h"
+#include "paramctrl/widgets/KvSliderComponent.h"
+#include "paramctrl/widgets/KvToggleCtrl.h"
+#include "paramctrl/widgets/PivotCabControl.h"
+#include <set>
+
+namespace blockeditor
+{
+namespace
+{
+constexpr int kRealtimeAnalyzer = 52;
+constexpr int kGraphCapacity = 1024;
+
+void ShowOnKnob(LUMRotaryKnob& knob, const comm::ParamValueEntry& entry)
+{
+    if (!knob.dragging && knob.holdPosition == 0)
+    {
+        const float position = knob.minAngle + ClampUnit(entry.value) * (knob.maxAngle - knob.minAngle);
+        if (position != knob.GetAngle())
+        {
+            knob.SetAngle(position);
+            knob.repaint();
+        }
+    }
+    knob.SetValueText(entry.text);
+}
+
+void ShowOnSlider(LUMSliderComponent& slider, const comm::ParamValueEntry& entry)
+{
+    const bool dragging = slider.handle != nullptr && slider.handle->dragging;
+    if (!dragging && slider.holdPosition == 0)
+        slider.SetValue(ClampUnit(entry.value));
+    if (auto* readout = slider.GetReadout())
+        readout->SetText(entry.text);
+    slider.repaint();
+}
+}
+
+void EffectEditorContent::FindParameterControls(juce::uint16 effectId, juce::uint16 paramId,
+                                                juce::Array<LUMEffectParam*>& out) const
+{
+    auto consider = [&](LUMEffectParam* candidate) {
+        if (candidate == nullptr)
+            return;
+        const auto id = candidate->effectId != 0 ? candidate->effectId : m_effectId;
+        if (id != effectId)
+            return;
+        if (candidate->paramId == paramId)
+            out.add(candidate);
+        else if (candidate->secondaryParamId == paramId && candidate->GetCompanionParam() != nullptr)
+            out.add(candidate->GetCompanionParam());
+    };
+    for (auto* control : m_paramControls)
+        consider(control);
+    for (auto* holder : m_valueHolders)
+        consider(holder);
+}
+
+LUMEffectParam* EffectEditorContent::FindParamControl(juce::uint16 effectId, juce::uint16 paramId) const
+{
+    for (auto* list : { &m_paramControls, &m_valueHolders })
+        for (auto* control : *list)
+        {
+            const auto id = control->effectId != 0 ? control->effectId : m_effectId;
+            if (id == effectId && control->paramId == paramId)
+                return control;
+        }
+    return nullptr;
+}
+
+void EffectEditorContent::UpdateControlsFromValue(LUMEffectParam* control, const comm::ParamValueEntry& entry)
+{
+    juce::Array<LUMEffectParam*> targets;
+    if (control != nullptr)
+        targets.add(control);
+    else
+        FindParameterControls(entry.effectId, entry.parameterId, targets);
+
+    for (auto* element : targets)
+    {
+        if (element != nullptr)
+        {
+            element->storedSecondary = element->storedValue;
+            element->storedValue = static_cast<uint16_t>(entry.integerValue);
+            element->valueRequest.Clear();
+            element->valueText = entry.text;
+            element->SetUnit(UnitFromValueText(entry.text));
+
+            if (auto* knob = dynamic_cast<LUMRotaryKnob*>(element))
+                ShowOnKnob(*knob, entry);
+            if (auto* slider = dynamic_cast<LUMSliderComponent*>(element))
+                ShowOnSlider(*slider, entry);
+            if (auto* bar = dynamic_cast<LUMSliderBar*>(element))
+                bar->UpdateFromDevice(ClampUnit(entry.value), entry.text);
+            if (auto* dropDown = dynamic_cast<paramctrl::KvDropDownCtrl*>(element))
+                dropDown->SetSelectedId(static_cast<uint32_t>(entry.integerValue), false);
+            if (auto* meter = dynamic_cast<paramctrl::KvMeterCtrl*>(element))
+                meter->SetLevel({}, entry.value);
+            if (auto* toggle = dynamic_cast<paramctrl::KvToggleCtrl*>(element))
+                toggle->SetValue(static_cast<uint16_t>(entry.integerValue), 0, entry.text);
+            if (auto* cabNumber = dynamic_cast<paramctrl::CabNumReadout*>(element))
+                if (auto* readout = cabNumber->GetReadout())
+                    readout->SetText(entry.text);
+            if (auto* painted = dynamic_cast<paramctrl::KvPaintedButton*>(element))
+                painted->setToggleState(entry.value != 0.0f, juce::dontSendNotification);
+            if (auto* drawable = dynamic_cast<LUMDrawableButton*>(element))
+                drawable->setToggleState(entry.integerValue != 0, juce::dontSendNotification);
+            if (auto* readoutCtrl = dynamic_cast<paramctrl::KvReadoutCtrl*>(element))
+                readoutCtrl->SetValue(0, 0, entry.text);
+            if (auto* pivot = dynamic_cast<paramctrl::PivotCabControl*>(element);
+                pivot != nullptr && !pivot->IsDragging())
+            {
+                if (entry.parameterId == pivot->paramId)
+                    pivot->SetHorizontalValue(entry.value);
+                else if (entry.parameterId == pivot->secondaryParamId)
+                    pivot->SetVerticalValue(entry.value);
+            }
+        }
+        if (m_valueBubble != nullptr && m_valueBubble->paramId == entry.parameterId
+            && m_valueBubble->valueText != entry.text)
+        {
+            m_valueBubble->valueText = entry.text;
+            m_valueBubble->repaint();
+        }
+        UpdateCabSlots(element, entry);
+        UpdateControlVisibility(element);
+    }
+}
+
+void EffectEditorContent::UpdateControlVisibility(LUMEffectParam* control)
+{
+    auto* component = dynamic_cast<juce::Component*>(control);
+    if (component == nullptr || control->hasControllingParam == 0 || m_services.effects == nullptr)
+        return;
+    const auto id = control->effectId != 0 ? control->effectId : m_effectId;
+    effects::ChannelParamValue value;
+    if (!m_services.effects->GetChannelValue(id, control->controllingParamId,
+                                             static_cast<std::uint32_t>(CurrentChannelOf(id)), value))
+    {
+        component->setVisible(false);
+        return;
+    }
+    if (!control->controllingStrValues.isEmpty())
+    {
+        bool visible = false;
+        for (const auto& text : control->controllingStrValues)
+            visible = visible || value.valueText.contains(text.trim());
+        component->setVisible(visible);
+        return;
+    }
+    component->setVisible(control->controllingValues.contains(static_cast<uint16_t>(value.integerValue)));
+}
+
+juce::Array<paramctrl::KvGraphCtrl*> EffectEditorContent::GraphControls() const
+{
+    juce::Array<paramctrl::KvGraphCtrl*> graphs;
+    for (auto* control : m_paramControls)
+        if (auto* graph = dynamic_cast<paramctrl::KvGraphCtrl*>(control))
+            graphs.add(graph);
+    return graphs;
+}
+
+void EffectEditorContent::RequestGraphData(bool force)
+{
+    const auto now = ClockMs();
+    for (auto* graph : GraphControls())
+    {
+        bool curveSent = false;
+        for (size_t k = 0; k < paramctrl::KvGraphCtrl::kChannelCount; ++k)
+        {
+            auto& curve = graph->channels[k];
+            if (curve.enabled)
+            {
+                if (force)
+                    curve.curveRequest.Clear();
+                const bool mayAsk = k == 0 || !graph->sequentialRequests || !curveSent;
+                if (curve.curveRequest.pending && now - curve.curveRequest.stampMs > curve.curveRequest.timeoutMs)
+                    curve.curveRequest.Clear();
+                if (mayAsk && curve.curveRequest.ShouldSend(now))
+                {
+                    SendCommand34(m_effectId, static_cast<juce::uint32>(k));
+                    curveSent = true;
+                }
+            }
+            if (curve.markerParamId != 0xFFFF && curve.markerRequest.ShouldSend(now))
+                SendCommand25(m_effectId, curve.markerParamId);
+        }
+    }
+}
+
+void EffectEditorContent::ClearBlockInfo()
+{
+    m_blockDataState.pending = false;
+    m_lastRefreshMs = 0;
+    m_channelTypeNames.clear();
+    m_channelTypeNames.minimiseStorageOverheads();
+}
+
+void EffectEditorContent::RequestPageValues()
+{
+    std::set<std::pair<juce::uint16, juce::uint16>> asked;
+    for (auto* list : { &m_paramControls, &m_valueHolders })
+        for (auto* control : *list)
+        {
+            const auto id = control->effectId != 0 ? control->effectId : m_effectId;
+            if (id == 0 || control->paramId == 0xFFFF || !asked.insert({ id, control->paramId }).second)
+                continue;
+            SendCommand26(id, control->paramId);
+        }
+    m_lastRefreshMs = ClockMs();
+    m_valuesRequested = true;
+}
+
+void EffectEditorContent::RefreshFromDevice()
+{
+    PollTransactions();
+    if (m_services.device == nullptr)
+        return;
+
+    device::PresetStateBlock preset;
+    const bool valid = m_services.device->GetCurrentPreset(preset);
+    juce::StringArray scenes;
+    for (const auto& scene : preset.sceneNames)
+        scenes.add(scene);
+    SetPresetInfo(valid, preset.presetNumber, preset.presetName, scenes);
+    UpdateBlockHeader();
+    if (m_effectId == 0)
+        return;
+
+    UpdateChannelButtons();
+    if (m_effectId != m_refreshedEffectId || m_channel != m_refreshedChannel)
+    {
+        // Another block or channel: what the page shows is stale until the device answers.
+        m_refreshedEffectId = m_effectId;
+        m_refreshedChannel = m_channel;
+        ClearBlockInfo();
+        UpdatePageTabs();
+        RequestPageValues();
+        RequestBlockDump();
+        return;
+    }
+    const auto now = ClockMs();
+    if (GetPending().empty() && now - m_lastRefreshMs >= kValueRefreshMs)
+        RequestPageValues();
+    RequestGraphData(false);
+}
+
+void EffectEditorContent::RequestBlockDump()
+{
+    const auto now = ClockMs();
+    if (m_blockDataState.pending && now - m_blockDataState.requestMs <= m_blockDataState.timeoutMs)
+        return;
+    m_blockDataState.pending = true;
+    m_blockDataState.requestMs = now;
+    RequestBlockData(m_effectId);
+}
+
+void EffectEditorContent::OnParamValue(const comm::ParamValueEntry& received)
+{
+    auto entry = received;
+    entry.integerValue = ReplyValueIndex(effects::EffectIdToBlockType(entry.effectId), entry.parameterId, entry.text,
+                                         entry.value, entry.integerValue);
+    if (m_services.effects != nullptr)
+    {
+        effects::ChannelParamValue stored;
+        stored.effectId = entry.effectId;
+        stored.paramId = entry.parameterId;
+        stored.valueText = entry.text;
+        stored.value = entry.value;
+        stored.integerValue = entry.integerValue;
+        m_services.effects->StoreChannelValue(static_cast<std::uint32_t>(CurrentChannelOf(entry.effectId)), stored);
+    }
+    UpdateControlsFromValue(nullptr, entry);
+    if (entry.effectId == m_effectId && entry.parameterId != 0xFFFF
+        && (entry.parameterId == m_typeParamId || entry.parameterId == m_typeSelectorParamId))
+        UpdatePageTabs();
+    if (m_refreshPending && GetPending().size() < static_cast<size_t>(kShortQueue))
+    {
+        m_refreshPending = false;
+        RequestGraphData(true);
+    }
+}
+
+void EffectEditorContent::OnCommandReply25(const comm::ParamValueEntry& entry)
+{
+    OnParamValue(entry);
+    for (auto* graph : GraphControls())
+        for (size_t k = 0; k < paramctrl::KvGraphCtrl::kChannelCount; ++k)
+        {
+            auto& curve = graph->channels[k];
+            if (curve.markerParamId != entry.parameterId)
+                continue;
+            curve.markerRequest.Clear();
+            graph->SetCurveLevel(static_cast<unsigned>(k), entry.value);
+            graph->SetCurveParam(static_cast<unsigned>(k), true);
+        }
+}
+
+void EffectEditorContent::OnCommandReply34(juce::uint32, juce::uint32 curve, juce::uint32 value)
+{
+    if (curve >= paramctrl::KvGraphCtrl::kChannelCount)
+        return;
+    for (auto* graph : GraphControls())
+    {
+        auto& channel = graph->channels[curve];
+        channel.curveRequest.Clear();
+        if (channel.pointCount != static_cast<int>(value))
+        {
+            channel.pointCount = static_cast<int>(value);
+            SendCommand35(m_effectId, curve);
+        }
+    }
+}
+
+void EffectEditorContent::OnCommandReply35(juce::uint32 effectId, juce::uint32 curve, const juce::uint8* values,
+                                           int count)
+{
+    if (values == nullptr || count <= 0 || curve >= paramctrl::KvGraphCtrl::kChannelCount)
+        return;
+    // The reply carries 32-bit floats.
+    const int received = count / 4;
+    std::vector<float> levels(static_cast<size_t>(received));
+    for (int i = 0; i < received; ++i)
+    {
+        juce::uint32 bits = 0;
+        for (int b = 0; b < 4; ++b)
+            bits |= static_cast<juce::uint32>(values[i * 4 + b]) << (8 * b);
+        std::memcpy(&levels[static_cast<size_t>(i)], &bits, sizeof(float));
+    }
+    int shown = received;
+    if (effects::EffectIdToBlockType(effectId) == kRealtimeAnalyzer)
+    {
+        const auto sizeIndex = static_cast<std::uint32_t>(std::max(0, ValueIndexOf(1)));
+        shown = RtaValueCount(sizeIndex, received, kGraphCapacity);
+        for (int i = 0; i < shown; ++i)
+            levels[static_cast<size_t>(i)] = RtaLevel(levels[static_cast<size_t>(i)]);
+    }
+    for (auto* graph : GraphControls())
+    {
+        graph->SetGraphData(static_cast<int>(curve), levels.data(), shown);
+        UpdateControlVisibility(graph);
+    }
+}
+
+void EffectEditorContent::OnCommandReply57(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 attached)
+{
+    if (auto* control = FindParamControl(static_cast<juce::uint16>(effectId), static_cast<juce::uint16>(paramId)))
+    {
+        const auto enabled = static_cast<uint8_t>(attached != 0 ? 1 : 0);
+        if (control->modifierEnabled != enabled)
+        {
+            control->modifierEnabled = enabled;
+            control->OnModifierEnabledChanged();
+        }
+    }
+}
+
+void EffectEditorContent::OnCommandReply28(juce::uint32 effectId, juce::uint32 paramId)
+{
+    auto* control = FindParamControl(static_cast<juce::uint16>(effectId), static_cast<juce::uint16>(paramId));
+    if (control == nullptr || m_services.effects == nullptr)
+        return;
+    const auto definition = m_services.effects->FindParamDef(effectId, paramId);
+    if (definition == nullptr)
+        return;
+    const auto info = definition->GetInfo();
+    if (info.minimum != control->displayMin || info.maximum != control->displayMax)
+    {
+        control->displayMin = info.minimum;
+        control->displayMax = info.maximum;
+        control->OnRangeChanged();
+    }
+}
+
+void EffectEditorContent::OnBlockData(juce::uint16 effectId, const comm::BlockDumpImage& image,
+                                      const juce::MemoryBlock&)
+{
+    m_blockDataState.pending = false;
+    m_channelTypeNames.clear();
+    if (effectId == 0 || effects::IsShuntBlockId(effectId) || m_services.effects == nullptr
+        || m_services.device == nullptr)
+        return;
+    const int blockType = effects::EffectIdToBlockType(effectId);
+    int typeParam = blockType == 14 ? 114 : blockType == 15 ? 90 : -1;
+    if (typeParam < 0)
+        if (const auto* info = effects::FindBlockTypeInfo(blockType))
+            typeParam = info->typeParam;
+    if (typeParam < 0)
+        return;
+    device::BlockStateRecord state;
+    if (!m_services.device->GetBlockState(effectId, state))
+        return;
+    const auto channels = static_cast<size_t>(state.ChannelCount());
+    const auto stride = channels > 0 ? image.values.size() / channels : 0;
+    const auto definition = m_services.effects->FindParamDef(effectId, static_cast<std::uint32_t>(typeParam));
+    for (size_t c = 0; c < channels && stride > static_cast<size_t>(typeParam); ++c)
+    {
+        juce::String text;
+        const auto index = image.values[c * stride + static_cast<size_t>(typeParam)];
+        if (definition != nullptr && definition->GetValueText(static_cast<int>(index), text))
+            m_channelTypeNames.add(text);
+    }
+}
+}

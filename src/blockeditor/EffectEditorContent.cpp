@@ -1,0 +1,396 @@
+#include "blockeditor/EffectEditorContent.h"
+#include "app/GlobalConfiguration.h"
+#include "controls/LabelBuilder.h"
+#include "device/NexoDeviceManager.h"
+#include "effects/EffectManager.h"
+#include "effects/EffectNames.h"
+#include "effects/EffectTypes.h"
+#include "effects/layouts/EffectLayoutManager.h"
+#include "paramctrl/widgets/KvRotaryKnob.h"
+
+namespace blockeditor
+{
+namespace
+{
+constexpr int kPresetNumberLabel = 1;
+constexpr int kPresetNameLabel = 2;
+constexpr int kFirstSceneNumberLabel = 3;
+constexpr int kFirstSceneNameLabel = 11;
+
+comm::CommContext ContextOf(const EditorServices& services)
+{
+    comm::CommContext context;
+    context.engine = services.engine;
+    context.device = services.device;
+    context.clock = services.clock;
+    context.prompts = services.prompts;
+    return context;
+}
+
+std::unique_ptr<LUMLabelComponent> MakeHeaderLabel(const controls::LabelProps& props, int shift)
+{
+    auto label = controls::CreateLabel(props);
+    label->setTopLeftPosition(label->getX(), label->getY() + shift);
+    label->setWantsKeyboardFocus(false);
+    return label;
+}
+}
+
+EffectEditorContent::EffectEditorContent(const EditorServices& services)
+    : comm::KvComponentComm(ContextOf(services)), m_services(services)
+{
+    if (services.effects != nullptr)
+    {
+        m_ownedEffectLink = std::make_unique<device::EffectModelLink>(*services.effects);
+        m_effectLink = m_ownedEffectLink.get();
+        m_context.effects = m_effectLink;
+    }
+    setWantsKeyboardFocus(false);
+    setFocusContainerType(juce::Component::FocusContainerType::keyboardFocusContainer);
+    m_unscaledBounds = { 0, 518, 1280, 414 };
+    setBounds(m_unscaledBounds);
+    InitializeSkinComponents();
+    if (m_services.skin != nullptr)
+        CreatePageTabs();
+    UpdateTypeDropdowns(0);
+    if (m_services.device != nullptr)
+        m_services.device->addChangeListener(this);
+}
+
+EffectEditorContent::~EffectEditorContent()
+{
+    if (m_services.device != nullptr)
+        m_services.device->removeChangeListener(this);
+    TearDownPage();
+    for (auto& pageTab : m_pageTabs)
+        pageTab.tab.reset();
+}
+
+void EffectEditorContent::InitializeSkinComponents()
+{
+    ReadEditorSkin(m_services.skin, m_skin);
+    if (m_skin.blockName.valid)
+    {
+        m_blockName = MakeHeaderLabel(m_skin.blockName, 0);
+        addAndMakeVisible(*m_blockName);
+    }
+    const controls::LabelProps* headerRecords[] = { &m_skin.instructions, &m_skin.presetNumber, &m_skin.presetName };
+    for (size_t i = 0; i < 3; ++i)
+        if (headerRecords[i]->valid)
+            m_headerLabels[i] = MakeHeaderLabel(*headerRecords[i], 0);
+    for (int k = 0; k < kSceneCount; ++k)
+    {
+        if (m_skin.sceneNumber.valid)
+            m_headerLabels[static_cast<size_t>(kFirstSceneNumberLabel + k)] =
+                MakeHeaderLabel(m_skin.sceneNumber, k * m_skin.sceneNumber.bounds.getHeight());
+        if (m_skin.sceneName.valid)
+            m_headerLabels[static_cast<size_t>(kFirstSceneNameLabel + k)] =
+                MakeHeaderLabel(m_skin.sceneName, k * m_skin.sceneName.bounds.getHeight());
+    }
+    for (auto& label : m_headerLabels)
+        if (label != nullptr)
+            addChildComponent(*label);
+    if (m_skin.channelLabel.valid)
+    {
+        m_channelLabel = MakeHeaderLabel(m_skin.channelLabel, 0);
+        addAndMakeVisible(*m_channelLabel);
+    }
+    CreateChannelButtons();
+    m_mixerDividerX = static_cast<int>(m_skin.mixerDivider.bounds.getX());
+    m_mixerDividerShown = m_skin.hasMixerDivider;
+
+    ReadPageLayouts(m_services.skin, m_pageLayouts);
+
+    const auto* bubbleSection = m_services.skin != nullptr ? m_services.skin->FindSection("ParamValueBubble") : nullptr;
+    paramctrl::SkinFontSet bubble;
+    paramctrl::ReadParamValueBubbleProps(m_services.skin, bubbleSection, bubble);
+    m_valueBubble = paramctrl::CreateParamValueBubble(bubble);
+    if (m_valueBubble != nullptr)
+    {
+        m_valueBubble->setVisible(false);
+        addChildComponent(*m_valueBubble);
+    }
+}
+
+void EffectEditorContent::CreatePageTabs()
+{
+    if (m_services.controls == nullptr)
+        return;
+    const auto& style = m_services.controls->labelPage;
+    for (int i = 0; i < kTabCount; ++i)
+    {
+        auto tab = controls::CreateLabel(style);
+        tab->setBounds(style.bounds.getX(), style.bounds.getY() + i * style.bounds.getHeight(), style.bounds.getWidth(),
+                       style.bounds.getHeight());
+        tab->setText(juce::String::formatted("Page %d", i + 1), juce::dontSendNotification);
+        tab->setWantsKeyboardFocus(false);
+        tab->notifyOnClick = true;
+        tab->addChangeListener(this);
+        addChildComponent(*tab);
+        m_pageTabs[static_cast<size_t>(i)].tab = std::move(tab);
+    }
+}
+
+void EffectEditorContent::CreateChannelButtons()
+{
+    if (!m_skin.channelButton.valid)
+        return;
+    for (int i = 0; i < 6; ++i)
+    {
+        auto button = CreatePaintedButton(m_skin.channelButton);
+        if (button == nullptr)
+            return;
+        button->setTopLeftPosition(button->getX() + i * button->getWidth(), button->getY());
+        const auto letter = static_cast<char>('A' + i);
+        button->SetParamName(juce::String::charToString(letter));
+        button->setButtonText(juce::String::charToString(letter));
+        button->setTooltip(juce::String("Channel ") + letter);
+        button->setWantsKeyboardFocus(false);
+        button->addChangeListener(this);
+        addAndMakeVisible(*button);
+        m_channelButtons[static_cast<size_t>(i)] = std::move(button);
+    }
+    UpdateChannelButtons();
+}
+
+effects::FirmwareVersion EffectEditorContent::Firmware() const
+{
+    if (m_services.device == nullptr)
+        return {};
+    const auto& firmware = m_services.device->GetFirmware();
+    return effects::FirmwareVersion::FromDevice(firmware.major, firmware.minor);
+}
+
+juce::uint32 EffectEditorContent::ClockMs() const
+{
+    const auto& clock = m_services.clock != nullptr ? *m_services.clock : app::Clock::System();
+    return static_cast<juce::uint32>(clock.NowMs());
+}
+
+int EffectEditorContent::CurrentChannelOf(juce::uint16 effectId) const
+{
+    int channel = 0;
+    if (m_services.device == nullptr || !m_services.device->GetBlockChannel(effectId, channel))
+        return 0;
+    return channel;
+}
+
+int EffectEditorContent::ValueIndexOf(juce::uint16 paramId) const
+{
+    effects::ChannelParamValue value;
+    if (m_services.effects == nullptr
+        || !m_services.effects->GetChannelValue(m_effectId, paramId,
+                                                static_cast<std::uint32_t>(CurrentChannelOf(m_effectId)), value))
+        return 0;
+    return value.integerValue;
+}
+
+void EffectEditorContent::SetEditedBlock(juce::uint16 effectId)
+{
+    m_effectId = effectId;
+    m_blockType = static_cast<juce::uint32>(std::max(0, effects::EffectIdToBlockType(effectId)));
+    const auto* info = effects::FindBlockTypeInfo(static_cast<int>(m_blockType));
+    const bool hasType = effectId != 0 && info != nullptr && info->typeParam >= 0;
+    m_typeParamId = hasType ? static_cast<juce::uint16>(info->typeParam) : juce::uint16(0xFFFF);
+    m_typeSelectorParamId = m_typeParamId;
+    m_pageFrameVisible = false;
+    m_undoManager.clearUndoHistory();
+    UpdateTypeDropdowns(effectId);
+    UpdateChannelButtons();
+}
+
+void EffectEditorContent::UpdateTypeDropdowns(juce::uint16 effectId)
+{
+    juce::String name;
+    if (effects::IsNamedShuntId(effectId))
+        name = "Shunt";
+    else if (effectId != 0)
+        effects::GetEffectName(effectId, name);
+    if (m_blockName != nullptr)
+    {
+        m_blockName->setText(name, juce::dontSendNotification);
+        m_blockName->setVisible(effectId != 0);
+    }
+    const auto* info = effects::FindBlockTypeInfo(effects::EffectIdToBlockType(effectId));
+    const bool hasChannels = effectId != 0 && info != nullptr && info->channels > 1;
+    if (m_channelLabel != nullptr)
+        m_channelLabel->setVisible(hasChannels);
+    for (auto& label : m_headerLabels)
+        if (label != nullptr)
+            label->setVisible(m_isOnline && effectId == 0);
+}
+
+void EffectEditorContent::UpdateChannelButtons()
+{
+    device::BlockStateRecord state;
+    const bool known = m_effectId != 0 && m_services.device != nullptr
+                       && m_services.device->GetBlockState(m_effectId, state) && state.EffectId() == m_effectId;
+    if (!known)
+    {
+        for (auto& button : m_channelButtons)
+            if (button != nullptr)
+            {
+                button->setToggleState(false, juce::dontSendNotification);
+                button->setVisible(false);
+            }
+        return;
+    }
+    m_channel = static_cast<int>(state.Channel());
+    const int count = static_cast<int>(std::min<juce::uint32>(state.ChannelCount(), 6));
+    const auto* first = m_channelButtons[0].get();
+    if (first == nullptr)
+        return;
+    const int width = first->getWidth();
+    const auto& field = m_skin.channelField.bounds;
+    int x = static_cast<int>(field.getX() + (field.getWidth() * 0.5f - static_cast<float>(count * width) * 0.5f));
+    for (int i = 0; i < 6; ++i)
+    {
+        auto* button = m_channelButtons[static_cast<size_t>(i)].get();
+        button->setToggleState(i == m_channel, juce::dontSendNotification);
+        button->setEnabled(i < count && m_panelEnabled);
+        button->setVisible(i < count);
+        button->setTopLeftPosition(x, first->getY());
+        x += width;
+    }
+}
+
+void EffectEditorContent::SetOnline(bool online)
+{
+    m_isOnline = online;
+    if (!online)
+    {
+        m_presetInfoValid = false;
+        SetEditedBlock(0);
+        m_variant = nullptr;
+        m_page = nullptr;
+        m_builtPage = nullptr;
+        m_refreshedEffectId = 0xFFFF;
+        m_refreshedChannel = -1;
+        SetPanelEnabled(false);
+        TearDownPage();
+        HideTabButtons();
+        UpdateBlockHeader();
+    }
+    UpdateTypeDropdowns(m_effectId);
+}
+
+void EffectEditorContent::SetPanelEnabled(bool enable)
+{
+    m_panelEnabled = enable;
+    for (auto& pageTab : m_pageTabs)
+        if (pageTab.tab != nullptr)
+            pageTab.tab->setEnabled(enable && pageTab.page != nullptr);
+    for (auto* control : m_paramControls)
+        if (auto* component = dynamic_cast<juce::Component*>(control))
+            component->setEnabled(enable);
+    UpdateChannelButtons();
+}
+
+void EffectEditorContent::SetPresetInfo(bool valid, juce::uint32 presetNumber, const juce::String& presetName,
+                                        const juce::StringArray& sceneNames)
+{
+    m_presetInfoValid = valid;
+    m_presetNumber = valid ? presetNumber : 0;
+    m_presetName = valid ? presetName : juce::String();
+    m_sceneNames = valid ? sceneNames : juce::StringArray();
+}
+
+void EffectEditorContent::UpdateBlockHeader()
+{
+    const int offset = m_services.settings != nullptr ? m_services.settings->m_presetDisplayOffset : 0;
+    auto setText = [](LUMLabelComponent* label, const juce::String& text, bool keepOpenEditor) {
+        if (label == nullptr)
+            return;
+        if (keepOpenEditor && label->isBeingEdited())
+            return;
+        label->hideEditor(true);
+        label->setText(text, juce::dontSendNotification);
+    };
+    auto printable = [](const juce::String& text) {
+        return text.isNotEmpty() && text[0] >= 0x20 && text[0] < 0x7F ? text.trim() : juce::String();
+    };
+    if (!m_presetInfoValid)
+    {
+        setText(m_headerLabels[kPresetNumberLabel].get(), {}, false);
+        setText(m_headerLabels[kPresetNameLabel].get(), {}, false);
+        for (int k = 0; k < kSceneCount; ++k)
+        {
+            setText(m_headerLabels[static_cast<size_t>(kFirstSceneNumberLabel + k)].get(), {}, false);
+            setText(m_headerLabels[static_cast<size_t>(kFirstSceneNameLabel + k)].get(), " ", false);
+        }
+        return;
+    }
+    setText(m_headerLabels[kPresetNumberLabel].get(),
+            juce::String::formatted("Preset %0.3d:", offset + static_cast<int>(m_presetNumber)), false);
+    setText(m_headerLabels[kPresetNameLabel].get(), printable(m_presetName), true);
+    for (int k = 0; k < kSceneCount; ++k)
+    {
+        setText(m_headerLabels[static_cast<size_t>(kFirstSceneNumberLabel + k)].get(),
+                juce::String::formatted("Scene %d:", k + 1), false);
+        setText(m_headerLabels[static_cast<size_t>(kFirstSceneNameLabel + k)].get(), printable(m_sceneNames[k]), true);
+    }
+}
+
+void EffectEditorContent::GetChannelTypeName(juce::uint16 effectId, int channel, juce::String& out) const
+{
+    out.clear();
+    if (effectId == m_effectId && channel >= 0 && channel < m_channelTypeNames.size())
+        out = m_channelTypeNames[channel].trim();
+}
+
+void EffectEditorContent::GetPageName(const effects::EffectPage* page, juce::String& name) const
+{
+    name = page != nullptr ? page->name : juce::String();
+}
+
+void EffectEditorContent::paint(juce::Graphics& g)
+{
+    if (m_effectId == 0)
+        return;
+    controls::PaintSkinPanel(g, m_skin.blockIconField);
+    if (m_pageFrameVisible)
+    {
+        controls::PaintSkinPanel(g, m_skin.separatorField);
+        controls::PaintSkinPanel(g, m_skin.paramFieldStroke);
+        controls::PaintSkinPanel(g, m_skin.paramPageStroke);
+        controls::PaintSkinPanel(g, m_skin.paramFieldFill);
+        controls::PaintSkinPanel(g, m_skin.paramPageFill);
+        if (m_mixerDividerShown)
+        {
+            auto divider = m_skin.mixerDivider;
+            divider.bounds.setX(static_cast<float>(m_mixerDividerX));
+            controls::PaintSkinPanel(g, divider);
+        }
+    }
+    const auto* info = effects::FindBlockTypeInfo(static_cast<int>(m_blockType));
+    if (info != nullptr && info->channels > 1)
+        controls::PaintSkinPanel(g, m_skin.channelField);
+}
+
+void EffectEditorContent::mouseEnter(const juce::MouseEvent& e)
+{
+    auto* knob = dynamic_cast<LUMRotaryKnob*>(e.eventComponent);
+    if (knob == nullptr || m_valueBubble == nullptr || ClockMs() - m_lastKnobMouseUpMs < 11)
+        return;
+    const auto knobBounds = getLocalArea(knob->getParentComponent(), knob->getBounds());
+    m_valueBubble->setTopLeftPosition(knobBounds.getCentreX() - m_valueBubble->getWidth() / 2,
+                                      knobBounds.getY() - m_valueBubble->getHeight());
+    m_valueBubble->setAlwaysOnTop(true);
+    m_valueBubble->toFront(false);
+    m_valueBubble->paramText.clear();
+    m_valueBubble->valueText = knob->valueText;
+    m_valueBubble->paramId = knob->paramId;
+    m_valueBubble->RequestVisibility(knob->valueText.isNotEmpty());
+}
+
+void EffectEditorContent::mouseExit(const juce::MouseEvent& e)
+{
+    if (m_valueBubble != nullptr && dynamic_cast<LUMRotaryKnob*>(e.eventComponent) != nullptr)
+        m_valueBubble->RequestVisibility(false);
+}
+
+void EffectEditorContent::mouseUp(const juce::MouseEvent& e)
+{
+    m_lastKnobMouseUpMs = dynamic_cast<LUMRotaryKnob*>(e.eventComponent) != nullptr ? ClockMs() : 0;
+}
+}

@@ -1,0 +1,234 @@
+#pragma once
+#include "blockeditor/EditorSkin.h"
+#include "comm/engine/KvComponentComm.h"
+#include "controls/LUMLabelComponent.h"
+#include "controls/buttons/LUMPaintedButton.h"
+#include "device/undo/EffectModelLink.h"
+#include "effects/layouts/LayoutSelection.h"
+#include "paramctrl/NexoControlManager.h"
+#include "paramctrl/widgets/ParamValueBubble.h"
+#include "skin/LUMResizableComponent.h"
+#include <array>
+
+namespace app
+{
+class GlobalConfiguration;
+}
+namespace comm
+{
+class MidiProcessing;
+}
+namespace device
+{
+class NexoDeviceManager;
+}
+namespace effects
+{
+class EffectManager;
+class EffectLayoutManager;
+}
+namespace paramctrl
+{
+class KvGraphCtrl;
+}
+
+namespace blockeditor
+{
+// The managers the block editor works with; none is owned, any may be null.
+struct EditorServices
+{
+    const skin::SkinManager* skin = nullptr;
+    device::NexoDeviceManager* device = nullptr;
+    effects::EffectManager* effects = nullptr;
+    effects::EffectLayoutManager* layouts = nullptr;
+    paramctrl::NexoControlManager* controls = nullptr;
+    app::GlobalConfiguration* settings = nullptr;
+    comm::MidiProcessing* engine = nullptr;
+    app::UiPrompts* prompts = nullptr;
+    app::Clock* clock = nullptr;
+};
+
+// The panel that edits one block of the current preset: header, channel buttons, page tabs and the page's
+// parameter controls. Every control change is sent to the device through the panel's own requests; the
+// device's replies come back through the reply hooks when RefreshFromDevice polls them. Message thread only.
+class EffectEditorContent : public juce::Component,
+                            public juce::ChangeListener,
+                            public skin::LUMResizableComponent,
+                            public comm::KvComponentComm
+{
+public:
+    static constexpr int kTabCount = effects::kPageSlotCount;
+    static constexpr int kSceneCount = 8;
+    static constexpr juce::uint32 kValueRefreshMs = 250;
+    static constexpr int kShortQueue = 50;
+
+    explicit EffectEditorContent(const EditorServices& services);
+    ~EffectEditorContent() override;
+
+    // Makes a block the edited one; with requestValues the device is asked for the page's values.
+    virtual void SelectBlock(juce::uint16 effectId, bool requestValues) = 0;
+
+    // The periodic refresh (the main window's request handling calls it with the heartbeat): takes the panel's
+    // replies, re-reads the block's state from the device model and asks for the page's values when due.
+    void RefreshFromDevice();
+
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    void paint(juce::Graphics& g) override;
+    void mouseEnter(const juce::MouseEvent& e) override;
+    void mouseExit(const juce::MouseEvent& e) override;
+    void mouseUp(const juce::MouseEvent& e) override;
+
+    // Header.
+    void UpdateTypeDropdowns(juce::uint16 effectId);
+    void UpdateChannelButtons();
+    void UpdateBlockHeader();
+    void GetChannelTypeName(juce::uint16 effectId, int channel, juce::String& out) const;
+    void SetOnline(bool online);
+    void SetPanelEnabled(bool enable);
+
+    // Pages.
+    void UpdatePageTabs();
+    void SelectPageTab(LUMLabelComponent* tab);
+    void StepPage(bool next);
+    void PopulatePage();
+    void TearDownPage();
+    void HideTabButtons();
+    static int GetControlKind(LUMEffectParam* control);
+
+    // Values.
+    void UpdateControlsFromValue(LUMEffectParam* control, const comm::ParamValueEntry& entry);
+    void FindParameterControls(juce::uint16 effectId, juce::uint16 paramId, juce::Array<LUMEffectParam*>& out) const;
+    LUMEffectParam* FindParamControl(juce::uint16 effectId, juce::uint16 paramId) const;
+    void RequestGraphData(bool force);
+    void ClearBlockInfo();
+    // Asks the device for the value of every parameter shown or held on the page.
+    void RequestPageValues();
+
+    // Sending.
+    void SendControlValue(LUMEffectParam* control);
+    void StepControlValue(LUMEffectParam* control, bool up, bool normalStep);
+    void ResetControlValue(LUMEffectParam* control);
+    void SendTypedValue(LUMEffectParam* control);
+    void SendKnobSecondary(LUMEffectParam* control);
+    void PageTabClicked(LUMLabelComponent* tab);
+
+    // Reply hooks.
+    void OnParamValue(const comm::ParamValueEntry& entry) override;
+    void OnCommandReply25(const comm::ParamValueEntry& entry) override;
+    void OnCommandReply27(const comm::ParamValueEntry& entry) override { OnParamValue(entry); }
+    void OnCommandReply34(juce::uint32 effectId, juce::uint32 curve, juce::uint32 value) override;
+    void OnCommandReply35(juce::uint32 effectId, juce::uint32 curve, const juce::uint8* values, int count) override;
+    void OnCommandReply57(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 attached) override;
+    void OnCommandReply28(juce::uint32 effectId, juce::uint32 paramId) override;
+    void OnBlockData(juce::uint16 effectId, const comm::BlockDumpImage& image, const juce::MemoryBlock& data) override;
+
+    // Hooks of the device-specific panel.
+    virtual void ControlCreated(LUMEffectParam*) {}
+    virtual void UpdateCabSlots(LUMEffectParam*, const comm::ParamValueEntry&) {}
+    virtual void GetPageName(const effects::EffectPage* page, juce::String& name) const;
+
+    juce::uint16 GetEffectId() const { return m_effectId; }
+    int GetBlockType() const { return static_cast<int>(m_blockType); }
+    int GetChannel() const { return m_channel; }
+    const effects::EffectPage* GetPage() const { return m_page; }
+    const effects::EffectVariant* GetVariant() const { return m_variant; }
+    const juce::Array<LUMEffectParam*>& GetParamControls() const { return m_paramControls; }
+    LUMLabelComponent* GetPageTab(int index) const { return m_pageTabs[static_cast<size_t>(index)].tab.get(); }
+    LUMPaintedButton* GetChannelButton(int index) const { return m_channelButtons[static_cast<size_t>(index)].get(); }
+    LUMLabelComponent* GetBlockNameLabel() const { return m_blockName.get(); }
+    LUMLabelComponent* GetHeaderLabel(int index) const { return m_headerLabels[static_cast<size_t>(index)].get(); }
+    paramctrl::ParamValueBubble* GetValueBubble() const { return m_valueBubble.get(); }
+    int GetRememberedTab(int blockType) const { return m_tabPerBlockType[static_cast<size_t>(blockType)]; }
+    const std::vector<std::unique_ptr<paramctrl::KvPageLayout>>& GetPageLayouts() const { return m_pageLayouts; }
+    juce::UndoManager& GetUndoManager() { return m_undoManager; }
+    bool IsPanelEnabled() const { return m_panelEnabled; }
+
+    // The current preset's record as the header shows it; valid false clears the header.
+    void SetPresetInfo(bool valid, juce::uint32 presetNumber, const juce::String& presetName,
+                       const juce::StringArray& sceneNames);
+
+protected:
+    // Makes the edited block effectId: its type, selector and header; the page is not built.
+    void SetEditedBlock(juce::uint16 effectId);
+    effects::FirmwareVersion Firmware() const;
+    // The next UpdatePageTabs builds its page even when it is the page built last.
+    void ResetBuiltPage() { m_builtPage = nullptr; }
+    int CurrentChannelOf(juce::uint16 effectId) const;
+    // The value index of a parameter of the edited block on its current channel; 0 when unknown.
+    int ValueIndexOf(juce::uint16 paramId) const;
+    juce::uint32 ClockMs() const;
+
+    EditorServices m_services;
+    juce::uint16 m_effectId = 0;
+    juce::uint16 m_refreshedEffectId = 0xFFFF;
+    int m_refreshedChannel = -1;
+    juce::uint32 m_blockType = 0;
+    juce::uint16 m_typeParamId = 0xFFFF;
+    juce::uint16 m_typeSelectorParamId = 0xFFFF;
+    int m_channel = 0;
+    bool m_isOnline = false;
+    bool m_pageFrameVisible = false;
+    bool m_refreshPending = false;
+    bool m_valuesRequested = false;
+    juce::uint32 m_lastRefreshMs = 0;
+
+private:
+    struct PageTab
+    {
+        std::unique_ptr<LUMLabelComponent> tab;
+        const effects::EffectPage* page = nullptr;
+    };
+    struct BlockDataState
+    {
+        bool pending = false;
+        juce::uint32 requestMs = 0;
+        juce::uint32 timeoutMs = 3000;
+    };
+
+    void InitializeSkinComponents();
+    void CreatePageTabs();
+    void CreateChannelButtons();
+    void CreatePageControls(const paramctrl::PageLayout& layout, const effects::EditorControlList& list, bool mixer);
+    void NumberPageControls();
+    void DispatchParamChange(LUMEffectParam* control);
+    void HandleDeviceStatus();
+    void ChannelButtonClicked(int channel);
+    void UpdateControlVisibility(LUMEffectParam* control);
+    void RequestBlockDump();
+    const paramctrl::KvPageLayout* FindPageLayout(int layoutId) const;
+    bool IsPageTab(const LUMEffectParam* control) const;
+    juce::Array<paramctrl::KvGraphCtrl*> GraphControls() const;
+
+    device::EffectModelLink* m_effectLink = nullptr;
+    std::unique_ptr<device::EffectModelLink> m_ownedEffectLink;
+    juce::UndoManager m_undoManager;
+    EditorSkinRecords m_skin;
+    std::vector<std::unique_ptr<paramctrl::KvPageLayout>> m_pageLayouts;
+
+    const effects::EffectVariant* m_variant = nullptr;
+    const effects::EffectPage* m_page = nullptr;
+    const effects::EffectPage* m_builtPage = nullptr;
+    std::array<PageTab, kTabCount> m_pageTabs;
+    std::array<int, 61> m_tabPerBlockType {};
+    juce::Array<LUMEffectParam*> m_paramControls;
+    juce::Array<LUMEffectParam*> m_valueHolders;
+    LUMEffectParam* m_selectedControl = nullptr;
+    bool m_mixerDividerShown = false;
+    int m_mixerDividerX = 0;
+    bool m_panelEnabled = true;
+
+    bool m_presetInfoValid = false;
+    juce::uint32 m_presetNumber = 0;
+    juce::String m_presetName;
+    juce::StringArray m_sceneNames;
+    BlockDataState m_blockDataState;
+    juce::StringArray m_channelTypeNames;
+    juce::uint32 m_lastKnobMouseUpMs = 0;
+
+    std::array<std::unique_ptr<LUMLabelComponent>, 19> m_headerLabels;
+    std::unique_ptr<LUMLabelComponent> m_blockName;
+    std::unique_ptr<LUMLabelComponent> m_channelLabel;
+    std::array<std::unique_ptr<LUMPaintedButton>, 6> m_channelButtons;
+    std::unique_ptr<paramctrl::ParamValueBubble> m_valueBubble;
+};
+}

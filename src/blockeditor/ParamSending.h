@@ -1,0 +1,80 @@
+#pragma once
+#include <juce_core/juce_core.h>
+#include <cstdint>
+
+namespace blockeditor
+{
+constexpr std::uint32_t kCommandSetValue = 9;
+constexpr std::uint32_t kCommandSetNormalized = 82;
+constexpr std::uint32_t kCommandStepUpShift = 10;
+constexpr std::uint32_t kCommandStepDownShift = 11;
+constexpr std::uint32_t kCommandStepUp = 12;
+constexpr std::uint32_t kCommandStepDown = 13;
+constexpr std::uint32_t kCommandDefault = 15;
+constexpr std::uint16_t kNoParam = 0xFFFF;
+
+// What a control's value becomes on the wire.
+struct WireValue
+{
+    std::uint32_t command = kCommandSetValue;
+    float value = 0.0f;
+};
+
+// A knob at value between its limits, as a fraction; 0 when the limits are equal.
+WireValue KnobWireValue(float value, float minimum, float maximum);
+WireValue ToggleWireValue(bool on);
+// Drop-downs and any other control send their integer value as it is.
+WireValue PlainWireValue(int value);
+
+// The editor's own actions behind parameter ids that the device does not have.
+enum class PseudoAction
+{
+    None,
+    AmpHook,
+    CabHook,
+    GraphicEqHook,
+    CabPicker,
+    TapLearn,
+    TapLearnReset,
+    SceneValuesAll,
+    PresetFcModesAll,
+    ActionButton,
+    MidiBlockTest,
+    GlobalScale
+};
+PseudoAction RoutePseudoParameter(int blockType, std::uint16_t paramId);
+
+// The step command for a key or wheel step; the Synth's shift parameters always step by the Shift step.
+std::uint32_t StepCommand(int blockType, std::uint16_t paramId, bool up, bool normalStep);
+
+// A parameter's definition as far as typed numbers need it.
+struct TypedDefinition
+{
+    bool known = false;
+    int unitKind = 0;
+    float displayScale = 0.0f;
+};
+
+// What a typed number does.
+struct TypedOutcome
+{
+    enum Kind
+    {
+        Send, // send command and value
+        StoreLocal, // keep value as the parameter's normalized value, send nothing
+        ActionButton, // the Tone Match action
+        DeviceName, // the device name readout
+        LayoutName, // a foot-controller layout name: the readout's text goes out character by character
+        PitchHarmony // the index of the matching value text goes out with command 9
+    };
+    Kind kind = Send;
+    std::uint32_t command = kCommandSetValue;
+    float value = 0.0f;
+};
+TypedOutcome ResolveTypedValue(int blockType, std::uint16_t paramId, float number, const TypedDefinition& definition,
+                               bool firmware31);
+
+// The index sent for a typed pitch harmony: the first text whose leading integer is the truncated number;
+// the last index when the last text's integer is below it; else 0.
+int PitchHarmonyIndex(float number, const juce::StringArray& texts);
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <juce_core/juce_core.h>
+#include <cstdint>
+
+namespace blockeditor
+{
+// The unit number of the first unit text (dB, Hz, sec, ms, %, deg, ct, pF, cm, SAMPLES) found anywhere in
+// the value text, in any case; 0 when none is.
+std::uint32_t UnitFromValueText(const juce::String& text);
+
+// How many analyzer values to show for the size index k: 32 << k, but never more than were received or
+// than the graph holds; 0 for an index above kMaxRtaSizeIndex.
+constexpr std::uint32_t kMaxRtaSizeIndex = 5;
+int RtaValueCount(std::uint32_t sizeIndex, int received, int capacity);
+// An analyzer power as a 0..1 level: 10 log10(v) limited to -110..10 dB, scaled; 0 for v of 0 or less.
+float RtaLevel(float power);
+
+// The value index a reply stands for: the cab number in the text minus 1 for the Cabinet's cab parameters
+// (4 to 7), the truncated value for the Looper's parameters 8, 9, 11 and 12, else the index as received.
+int ReplyValueIndex(int blockType, std::uint16_t paramId, const juce::String& text, float value, int index);
+
+// The clipped, normalised value a knob or slider takes.
+float ClampUnit(float value);
+
+// What a device-manager status code does to the panel.
+struct StatusReaction
+{
+    bool setsEnabled = false; // the panel's widgets are enabled or disabled as below
+    bool enabled = false;
+    bool cancelPending = false; // the panel's pending requests are dropped first
+    bool clearBlockInfo = false;
+    bool requestBlockValues = false;
+};
+StatusReaction ReactionToStatus(std::uint32_t code);
+}

@@ -1,0 +1,234 @@
+#include "EditorRig.h"
+#include "effects/EffectNames.h"
+#include "effects/EffectTypes.h"
+#include "paramctrl/widgets/DropDownCtrl.h"
+#include "paramctrl/widgets/KvRotaryKnob.h"
+
+using blockeditortest::EditorRig;
+
+namespace
+{
+class EditorPanel : public EditorRig
+{
+protected:
+    // Selects the preset's first block and waits for its knobs to show the device's values.
+    juce::uint16 SelectFirstBlock()
+    {
+        const auto first = blockeditor::FirstBlockOfPreset(*manager);
+        EXPECT_NE(first, 0);
+        editor->SelectBlock(first, true);
+        EXPECT_TRUE(RefreshUntil([this] {
+            auto* knob = FindControl<LUMRotaryKnob>();
+            return knob != nullptr && knob->valueText.isNotEmpty();
+        }));
+        return first;
+    }
+
+    float KnobFraction(LUMRotaryKnob& knob) const
+    {
+        return (knob.GetAngle() - knob.minAngle) / (knob.maxAngle - knob.minAngle);
+    }
+
+    static juce::Image Render(juce::Component& c) { return c.createComponentSnapshot(c.getLocalBounds(), true, 1.0f); }
+};
+}
+
+TEST_F(EditorPanel, SelectingABlockShowsItsFirstPageWithTheDevicesValues)
+{
+    const auto first = SelectFirstBlock();
+    juce::String name;
+    effects::GetEffectName(first, name);
+    EXPECT_EQ(editor->GetBlockNameLabel()->getText(), name);
+    EXPECT_TRUE(editor->GetBlockNameLabel()->isVisible());
+
+    auto* tab = editor->GetPageTab(0);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_TRUE(tab->isVisible());
+    EXPECT_TRUE(tab->selected);
+    ASSERT_NE(editor->GetPage(), nullptr);
+    EXPECT_EQ(editor->GetPage()->pageNumber, 0);
+    ASSERT_FALSE(editor->GetParamControls().isEmpty());
+    for (auto* control : editor->GetParamControls())
+    {
+        auto* component = dynamic_cast<juce::Component*>(control);
+        ASSERT_NE(component, nullptr);
+        EXPECT_TRUE(component->isVisible());
+        EXPECT_TRUE(editor->getLocalBounds().contains(component->getBounds())) << control->paramName;
+    }
+
+    auto* knob = FindControl<LUMRotaryKnob>();
+    ASSERT_NE(knob, nullptr);
+    const float stored = EmulatorValue(first, knob->paramId, editor->GetChannel());
+    if (stored >= 0.0f)
+    {
+        EXPECT_NEAR(KnobFraction(*knob), stored, 1e-3);
+    }
+
+    // The page frame is painted and the knob draws over it.
+    const auto image = Render(*editor);
+    EXPECT_EQ(image.getPixelAt(600, 395), juce::Colour(0xFF1B1D21)) << "the parameter field";
+    const auto knobArea = knob->getBounds();
+    int drawn = 0;
+    for (int y = knobArea.getY(); y < knobArea.getBottom(); y += 2)
+        for (int x = knobArea.getX(); x < knobArea.getRight(); x += 2)
+            drawn += image.getPixelAt(x, y) != juce::Colour(0xFF1B1D21) ? 1 : 0;
+    EXPECT_GT(drawn, 50) << "the knob is drawn";
+}
+
+TEST_F(EditorPanel, KnobKeysAndMouseChangeTheEmulatorsValue)
+{
+    const auto first = SelectFirstBlock();
+    auto* knob = FindControl<LUMRotaryKnob>();
+    ASSERT_NE(knob, nullptr);
+    const int channel = editor->GetChannel();
+    SetEmulatorValue(first, knob->paramId, channel, 0.5f);
+    ASSERT_TRUE(RefreshUntil([&] { return std::abs(KnobFraction(*knob) - 0.5f) < 1e-3f; }));
+
+    // A key step goes to the device, whose answer turns the knob.
+    knob->keyPressed(juce::KeyPress(juce::KeyPress::upKey));
+    ASSERT_TRUE(RefreshUntil([&] { return EmulatorValue(first, knob->paramId, channel) > 0.5f; }));
+    ASSERT_TRUE(RefreshUntil([&] { return KnobFraction(*knob) > 0.5f; }));
+
+    // A drag down turns it back past the middle; the value the knob sends is the one the device keeps.
+    auto source = juce::Desktop::getInstance().getMainMouseSource();
+    const auto centre = knob->getLocalBounds().getCentre().toFloat();
+    const auto now = juce::Time::getCurrentTime();
+    const juce::MouseEvent down(source, centre, juce::ModifierKeys::leftButtonModifier, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                                knob, knob, now, centre, now, 1, false);
+    const juce::MouseEvent drag(source, centre + juce::Point<float>(0.0f, 60.0f),
+                                juce::ModifierKeys::leftButtonModifier, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, knob, knob, now,
+                                centre, now, 1, true);
+    knob->mouseDown(down);
+    knob->mouseDrag(drag);
+    knob->mouseUp(drag);
+    const float sent = KnobFraction(*knob);
+    EXPECT_LT(sent, 0.5f);
+    ASSERT_TRUE(RefreshUntil([&] { return std::abs(EmulatorValue(first, knob->paramId, channel) - sent) < 1e-3f; }));
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST_F(EditorPanel, ADropDownChoiceReachesTheDevice)
+{
+    editor->SelectBlock(1, true); // Global: its first page has the delay spillover list
+    paramctrl::KvDropDownCtrl* dropDown = nullptr;
+    ASSERT_TRUE(RefreshUntil([&] {
+        dropDown = FindControl<paramctrl::KvDropDownCtrl>();
+        return dropDown != nullptr && dropDown->valueText.isNotEmpty();
+    }));
+    ASSERT_EQ(dropDown->paramId, 7);
+    ASSERT_TRUE(dropDown->SetSelectedId(2, false));
+    dropDown->PostChange(ValueChanged, true, 0);
+    ASSERT_TRUE(RefreshUntil([&] { return std::abs(EmulatorValue(1, 7, 0) - 2.0f / 3.0f) < 1e-3f; }));
+    ASSERT_TRUE(RefreshUntil([&] { return dropDown->valueText == "Scene"; }));
+    EXPECT_EQ(dropDown->GetRawValue(), 2);
+}
+
+TEST_F(EditorPanel, AValueChangedOnTheDeviceShowsWithinOnePoll)
+{
+    const auto first = SelectFirstBlock();
+    auto* knob = FindControl<LUMRotaryKnob>();
+    ASSERT_NE(knob, nullptr);
+    // Let the requests of the selection end, so the next poll is the first that can see the change.
+    ASSERT_TRUE(RefreshUntil([this] { return editor->GetPending().empty(); }));
+    SetEmulatorValue(first, knob->paramId, editor->GetChannel(), 0.9f);
+    const auto start = clock.NowMs();
+    ASSERT_TRUE(RefreshUntil([&] { return std::abs(KnobFraction(*knob) - 0.9f) < 1e-3f; }));
+    EXPECT_LE(clock.NowMs() - start, static_cast<juce::int64>(blockeditor::EffectEditorContent::kValueRefreshMs) + 66)
+        << "the value showed after the first poll that asked for it";
+    EXPECT_TRUE(knob->valueText.isNotEmpty());
+}
+
+TEST_F(EditorPanel, SwitchingChannelShowsTheOtherChannelsValues)
+{
+    const auto first = SelectFirstBlock();
+    device::BlockStateRecord state;
+    ASSERT_TRUE(manager->GetBlockState(first, state));
+    if (state.ChannelCount() < 2)
+        GTEST_SKIP() << "the first block has one channel";
+    auto* knob = FindControl<LUMRotaryKnob>();
+    ASSERT_NE(knob, nullptr);
+    SetEmulatorValue(first, knob->paramId, 0, 0.2f);
+    SetEmulatorValue(first, knob->paramId, 1, 0.8f);
+    ASSERT_TRUE(RefreshUntil([&] { return std::abs(KnobFraction(*knob) - 0.2f) < 1e-3f; }));
+    EXPECT_TRUE(editor->GetChannelButton(0)->getToggleState());
+
+    editor->GetChannelButton(1)->triggerClick();
+    ASSERT_TRUE(RefreshUntil([&] {
+        auto* current = FindControl<LUMRotaryKnob>();
+        return editor->GetChannel() == 1 && current != nullptr && std::abs(KnobFraction(*current) - 0.8f) < 1e-3f;
+    }));
+    EXPECT_TRUE(editor->GetChannelButton(1)->getToggleState());
+    EXPECT_FALSE(editor->GetChannelButton(0)->getToggleState());
+}
+
+TEST_F(EditorPanel, PageTabsSwitchPagesAndTheTabIsRememberedPerBlockType)
+{
+    editor->SelectBlock(1, true); // Global: two pages
+    auto* second = editor->GetPageTab(1);
+    ASSERT_TRUE(second->isVisible());
+    const auto* firstPage = editor->GetPage();
+    second->PostChange(Activated, true, 0);
+    ASSERT_NE(editor->GetPage(), firstPage);
+    EXPECT_EQ(editor->GetPage()->pageNumber, 1);
+    EXPECT_TRUE(second->selected);
+    EXPECT_FALSE(editor->GetPageTab(0)->selected);
+    EXPECT_EQ(editor->GetRememberedTab(1), 1);
+
+    editor->SelectBlock(blockeditor::FirstBlockOfPreset(*manager), true);
+    editor->SelectBlock(1, true);
+    EXPECT_EQ(editor->GetPage()->pageNumber, 1) << "the tab last chosen for the block type";
+    editor->StepPage(true);
+    EXPECT_EQ(editor->GetPage()->pageNumber, 0) << "stepping past the last tab wraps";
+}
+
+TEST_F(EditorPanel, EveryCatalogueBlockTypeOpensItsPagesWithoutAWarning)
+{
+    int opened = 0;
+    for (const auto& layout : layouts.Layouts())
+    {
+        const int effectId = effects::FirstEffectIdOfBlockType(layout->blockType);
+        if (effectId < 0)
+            continue;
+        editor->SelectBlock(static_cast<juce::uint16>(effectId), false);
+        ASSERT_NE(editor->GetPage(), nullptr) << layout->name;
+        EXPECT_TRUE(editor->GetPageTab(0)->isVisible()) << layout->name;
+        // Scene MIDI rows are built by their own page, which comes with its subsystem.
+        if (layout->blockType != 53)
+        {
+            EXPECT_FALSE(editor->GetParamControls().isEmpty()) << layout->name;
+        }
+        ++opened;
+    }
+    EXPECT_GT(opened, 40);
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST_F(EditorPanel, HeaderShowsThePresetAndScenesOrClearsThem)
+{
+    editor->SelectBlock(0, false);
+    editor->SetOnline(true);
+    editor->SetPresetInfo(true, 5, "My Sound", { "Intro", "", "Lead ", "", "", "", "", "" });
+    editor->UpdateBlockHeader();
+    EXPECT_EQ(editor->GetHeaderLabel(1)->getText(), "Preset 005:");
+    EXPECT_EQ(editor->GetHeaderLabel(2)->getText(), "My Sound");
+    EXPECT_EQ(editor->GetHeaderLabel(3)->getText(), "Scene 1:");
+    EXPECT_EQ(editor->GetHeaderLabel(11)->getText(), "Intro");
+    EXPECT_EQ(editor->GetHeaderLabel(13)->getText(), "Lead");
+    EXPECT_TRUE(editor->GetHeaderLabel(2)->isVisible()) << "shown while no block is edited";
+
+    editor->SetPresetInfo(false, 0, {}, {});
+    editor->UpdateBlockHeader();
+    EXPECT_EQ(editor->GetHeaderLabel(1)->getText(), "");
+    EXPECT_EQ(editor->GetHeaderLabel(2)->getText(), "");
+    EXPECT_EQ(editor->GetHeaderLabel(11)->getText(), " ");
+}
+
+TEST_F(EditorPanel, ChannelTypeNamesComeFromTheBlockDump)
+{
+    const auto first = SelectFirstBlock();
+    juce::String text;
+    editor->GetChannelTypeName(first, -1, text);
+    EXPECT_TRUE(text.isEmpty());
+    editor->GetChannelTypeName(static_cast<juce::uint16>(first + 1), 0, text);
+    EXPECT_TRUE(text.isEmpty()) << "another block";
+}

@@ -1,0 +1,131 @@
+#include "EditorProcess.h"
+#include <X11/extensions/XTest.h>
+#include <gtest/gtest.h>
+
+using editortest::EditorRun;
+
+namespace
+{
+constexpr unsigned long kFieldFill = 0x1B1D21; // the block editor's parameter field
+
+// A copy of a window's pixels.
+struct WindowImage
+{
+    WindowImage(Display* display, Window window)
+    {
+        XWindowAttributes attributes {};
+        if (XGetWindowAttributes(display, window, &attributes) == 0)
+            return;
+        width = attributes.width;
+        height = attributes.height;
+        image = XGetImage(display, window, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes,
+                          ZPixmap);
+    }
+    ~WindowImage()
+    {
+        if (image != nullptr)
+            XDestroyImage(image);
+    }
+    WindowImage(const WindowImage&) = delete;
+    WindowImage& operator=(const WindowImage&) = delete;
+
+    unsigned long Pixel(int x, int y) const { return XGetPixel(image, x, y) & 0xFFFFFF; }
+
+    // The bounds of the pixels of one colour; empty when there are none.
+    bool Find(unsigned long colour, int& left, int& top, int& right, int& bottom) const
+    {
+        left = width;
+        top = height;
+        right = bottom = -1;
+        for (int y = 0; y < height; y += 2)
+            for (int x = 0; x < width; x += 2)
+                if (Pixel(x, y) == colour)
+                {
+                    left = std::min(left, x);
+                    top = std::min(top, y);
+                    right = std::max(right, x);
+                    bottom = std::max(bottom, y);
+                }
+        return image != nullptr && right > left && bottom > top;
+    }
+
+    XImage* image = nullptr;
+    int width = 0, height = 0;
+};
+
+std::vector<unsigned long> Area(const WindowImage& image, int cx, int cy, int radius)
+{
+    std::vector<unsigned long> pixels;
+    for (int y = cy - radius; y <= cy + radius; ++y)
+        for (int x = cx - radius; x <= cx + radius; ++x)
+            pixels.push_back(image.Pixel(std::clamp(x, 0, image.width - 1), std::clamp(y, 0, image.height - 1)));
+    return pixels;
+}
+}
+
+// In the running editor the block editor shows the preset's first block; arrow keys on its first knob reach
+// the emulated Kestrel, whose answers turn the knob.
+TEST_F(EditorRun, BlockEditorKnobChangesTheEmulatedDevice)
+{
+    juce::StringPairArray seed;
+    seed.set("ALLOW_MORE_THAN_ONE", "1");
+    Seed(seed);
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(WaitForWindow()) << m_home.child("editor.log").loadFileAsString();
+
+    editortest::WindowFinder finder;
+    Display* display = finder.GetDisplay();
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor))
+        GTEST_SKIP() << "the X server has no XTEST";
+    Window main = 0;
+    for (const auto& window : finder.WindowsOf(m_pid))
+        if (window.second == "Corvane")
+            main = window.first;
+    ASSERT_NE(main, 0u);
+
+    // The page frame appears once the device is initialised and the first block is selected.
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool shown = false;
+    for (int waited = 0; waited < 60000 && !shown; waited += 250)
+    {
+        const WindowImage image(display, main);
+        shown = image.Find(kFieldFill, left, top, right, bottom) && right - left > 400;
+        if (!shown)
+            juce::Thread::sleep(250);
+    }
+    ASSERT_TRUE(shown) << "the block editor's page never appeared\n" << m_home.child("editor.log").loadFileAsString();
+
+    // The field spans 1160 skin pixels from x 111, y 85 of the panel; the first knob's centre is at 168, 143.
+    const double scale = (right - left + 2) / 1160.0;
+    const int knobX = left + static_cast<int>((168 - 111) * scale);
+    const int knobY = top + static_cast<int>((143 - 85) * scale);
+    int rootX = 0, rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, main, DefaultRootWindow(display), knobX, knobY, &rootX, &rootY, &child);
+
+    XTestFakeMotionEvent(display, -1, rootX, rootY, CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XFlush(display);
+    // What the pointer over the knob and its focus show, before any step.
+    juce::Thread::sleep(700);
+    const auto before = Area(WindowImage(display, main), knobX, knobY, static_cast<int>(30 * scale));
+    const auto code = XKeysymToKeycode(display, XK_Up);
+    for (int i = 0; i < 20; ++i)
+    {
+        XTestFakeKeyEvent(display, code, True, CurrentTime);
+        XTestFakeKeyEvent(display, code, False, CurrentTime);
+        XFlush(display);
+        juce::Thread::sleep(50);
+    }
+    bool turned = false;
+    for (int waited = 0; waited < 10000 && !turned; waited += 100)
+    {
+        turned = Area(WindowImage(display, main), knobX, knobY, static_cast<int>(30 * scale)) != before;
+        if (!turned)
+            juce::Thread::sleep(100);
+    }
+    EXPECT_TRUE(turned) << "the knob at " << knobX << "," << knobY << " did not move";
+    EXPECT_EQ(QuitAndWait(), 0) << m_home.child("editor.log").loadFileAsString();
+}
