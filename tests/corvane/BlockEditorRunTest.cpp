@@ -31,21 +31,35 @@ struct WindowImage
 
     unsigned long Pixel(int x, int y) const { return XGetPixel(image, x, y) & 0xFFFFFF; }
 
-    // The bounds of the pixels of one colour; empty when there are none.
+    // The bounds of the lowest band of rows in which the colour fills more than a quarter of the width; the
+    // control bar above uses the same colour for its tool strip.
     bool Find(unsigned long colour, int& left, int& top, int& right, int& bottom) const
     {
         left = width;
         top = height;
         right = bottom = -1;
-        for (int y = 0; y < height; y += 2)
+        for (int y = 0; image != nullptr && y < height; y += 2)
+        {
+            int count = 0, rowLeft = width, rowRight = -1;
             for (int x = 0; x < width; x += 2)
                 if (Pixel(x, y) == colour)
                 {
-                    left = std::min(left, x);
-                    top = std::min(top, y);
-                    right = std::max(right, x);
-                    bottom = std::max(bottom, y);
+                    ++count;
+                    rowLeft = std::min(rowLeft, x);
+                    rowRight = std::max(rowRight, x);
                 }
+            if (count * 2 < width / 4)
+                continue;
+            if (y > bottom + 2) // a new band starts
+            {
+                left = rowLeft;
+                right = rowRight;
+                top = y;
+            }
+            left = std::min(left, rowLeft);
+            right = std::max(right, rowRight);
+            bottom = y;
+        }
         return image != nullptr && right > left && bottom > top;
     }
 
@@ -90,7 +104,7 @@ TEST_F(EditorRun, BlockEditorKnobChangesTheEmulatedDevice)
     for (int waited = 0; waited < 60000 && !shown; waited += 250)
     {
         const WindowImage image(display, main);
-        shown = image.Find(kFieldFill, left, top, right, bottom) && right - left > 400;
+        shown = image.Find(kFieldFill, left, top, right, bottom) && right - left > 400 && bottom - top > 100;
         if (!shown)
             juce::Thread::sleep(250);
     }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include "support/TempFolder.h"
 #include <juce_data_structures/juce_data_structures.h>
+// Before the X11 headers, whose macros (KeyPress, Window, ...) would break JUCE's GUI headers read after them.
+#include <juce_gui_basics/juce_gui_basics.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
