@@ -16,6 +16,7 @@
 #include "device/FloatBits.h"
 #include "device/OperationTable.h"
 #include "device/WorkerJob.h"
+#include "effects/EffectTypes.h"
 #include <cmath>
 #include <cstring>
 
@@ -74,7 +75,6 @@ const WorkerStep kWorkerSteps[] = {
     { STEP_BYPASS_ALL_SCENES, JOB_SET_BYPASS_ALL_SCENES, true },
     { STEP_BYPASS_ALL, JOB_BYPASS_ALL_BLOCKS, true },
     { STEP_SET_CHANNEL_ALL_SCENES, JOB_SET_CHANNEL_ALL_SCENES, true },
-    { STEP_BLOCK_CONNECT, JOB_CONNECT_BLOCKS, false },
     { STEP_CHANNEL_COPY_TO_ALL, JOB_COPY_CHANNEL_TO_ALL, true },
     { STEP_FC_CLEAR_LAYOUT, JOB_CLEAR_LAYOUTS, true },
     { STEP_FC_CLEAR_SWITCH, JOB_CLEAR_LAYOUT_SWITCH, true },
@@ -219,7 +219,7 @@ void NexoDeviceManager::ExecuteOperationStep(PresetStateMachine& op, juce::uint3
         case STEP_EFFECT_AVAIL:
             m_insertAccepted = false;
             m_insertStatus = 2;
-            comm::EncodeInsertBlockCmd(m_codec, message, op.m_effectId);
+            comm::EncodeInsertBlockCmd(m_codec, message, (juce::uint32) effects::EffectIdToBlockType(op.m_effectId));
             break;
         case STEP_BYPASS:
             if (op.m_argumentB > 1)
@@ -262,6 +262,10 @@ void NexoDeviceManager::ExecuteOperationStep(PresetStateMachine& op, juce::uint3
                 ClearNamModels();
             return;
         case STEP_PATCH_REVERT: RunWorkerStep(op, JOB_REVERT_PRESET, m_presetState.PresetNumber()); return;
+        case STEP_BLOCK_CONNECT:
+            RunWorkerStep(op, JOB_CONNECT_BLOCKS, 0, {},
+                          [&op](DeviceJobInputs& inputs) { inputs.SetConnectionList(op.m_connections); });
+            return;
         default:
             if (RunClipboardStep(op, step))
                 return;

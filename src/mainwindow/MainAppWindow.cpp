@@ -5,6 +5,7 @@
 #include "device/NexoDeviceManager.h"
 #include "mainwindow/AboutBox.h"
 #include "mainwindow/DeviceEnumerator.h"
+#include "grid/GridUnitContent.h"
 #include "mainwindow/MainContentComponent.h"
 #include "mainwindow/PausedCommContent.h"
 #include "skin/lookandfeel/LumLookAndFeel.h"
@@ -55,6 +56,7 @@ MainAppWindow::MainAppWindow(const juce::String& title, const WindowLinks& links
     contentLinks.device = m_links.device;
     contentLinks.engine = m_links.engine;
     contentLinks.prompts = &m_prompts;
+    contentLinks.imageDepot = m_links.imageDepot;
     auto content = std::make_unique<MainContentComponent>(contentLinks);
     content->LoadSkinSettings();
     content->InitializeSkinComponents();
@@ -248,6 +250,8 @@ void MainAppWindow::ShowDevicePicker()
 void MainAppWindow::timerCallback()
 {
     RunHeartbeat();
+    if (m_content != nullptr)
+        m_content->RefreshGrid();
 }
 
 void MainAppWindow::UpdateConnectionState(bool connected)
@@ -257,6 +261,8 @@ void MainAppWindow::UpdateConnectionState(bool connected)
     if (m_links.device != nullptr)
         m_links.device->SetOnline(connected);
     m_connected = connected;
+    if (m_content != nullptr)
+        m_content->SetGridConnected(connected);
     if (auto* look = m_links.lookAndFeel)
         look->m_connected = connected;
     repaint(getTitleBarArea());
@@ -306,6 +312,8 @@ void MainAppWindow::ShowPaused(bool paused)
                 overlay->grabKeyboardFocus();
         }
     }
+    if (auto* grid = m_content != nullptr ? m_content->GetGrid() : nullptr)
+        grid->FollowCommunicationPause();
     if (auto* look = m_links.lookAndFeel)
         if (auto* button = look->m_pauseButton.get())
             button->setToggleState(paused, juce::dontSendNotification);

@@ -13,6 +13,7 @@ class LanguageManager;
 }
 namespace skin
 {
+class ImageDepot;
 class LumLookAndFeel;
 class SkinManager;
 }
@@ -38,6 +39,8 @@ struct WindowLinks
     juce::ApplicationCommandManager* commandManager = nullptr;
     // The application's command target; the window invokes its commands directly.
     juce::ApplicationCommandTarget* commandTarget = nullptr;
+    // Receives the grid's block icons and drag cursors.
+    skin::ImageDepot* imageDepot = nullptr;
     const app::Clock* clock = nullptr;
     const app::Clock* wallClock = nullptr;
 };

@@ -22,7 +22,13 @@ class NexoDeviceManager;
 }
 namespace skin
 {
+class ImageDepot;
 class SkinManager;
+}
+namespace grid
+{
+class DeviceGridModel;
+class GridUnitContent;
 }
 
 namespace mainwindow
@@ -39,6 +45,8 @@ struct ContentLinks
     device::NexoDeviceManager* device = nullptr;
     comm::MidiProcessing* engine = nullptr;
     app::UiPrompts* prompts = nullptr;
+    // Receives the grid's block icons and drag cursors.
+    skin::ImageDepot* imageDepot = nullptr;
 };
 
 // The main window's content: builds every panel and dialog from the skin once, keeps them for its lifetime,
@@ -81,8 +89,14 @@ public:
     PausedCommContent* GetPausedOverlay() const { return m_pausedOverlay.get(); }
     DeviceEnumerator* GetDevicePicker() const { return m_devicePicker.get(); }
 
+    // The signal-chain grid, refreshed from the device model at each heartbeat.
+    grid::GridUnitContent* GetGrid() const { return m_grid.get(); }
+    void RefreshGrid();
+    void SetGridConnected(bool connected);
+
 private:
     void BuildProgressBar();
+    void BuildGrid();
     void RegisterDialogs();
     juce::String Translate(juce::uint32 id) const;
 
@@ -90,6 +104,8 @@ private:
     BubbleSettings m_bubble;
     juce::Rectangle<int> m_progressBarBounds;
 
+    std::unique_ptr<grid::DeviceGridModel> m_gridModel;
+    std::unique_ptr<grid::GridUnitContent> m_grid;
     std::unique_ptr<KvBubbleMessage> m_bubbleMessage;
     std::unique_ptr<PausedCommContent> m_pausedOverlay;
     std::unique_ptr<DeviceEnumerator> m_devicePicker;

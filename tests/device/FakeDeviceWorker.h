@@ -27,6 +27,7 @@ struct FakeWorkerScript
     std::optional<effects::BlockRecord> givenPasteRecord;
     std::optional<device::FcLayoutList> givenLayouts;
     std::optional<device::FcSwitchList> givenSwitches;
+    std::optional<juce::Array<juce::uint64>> givenConnections;
     juce::Array<std::pair<juce::uint32, juce::uint32>> startedJobs; // job code, argument
     juce::StringArray createdNames;
     int stops = 0;
@@ -81,6 +82,7 @@ public:
     void SetPasteRecord(const effects::BlockRecord& record) override { m_script.givenPasteRecord = record; }
     void SetLayouts(const device::FcLayoutList& layouts) override { m_script.givenLayouts = layouts; }
     void SetSwitches(const device::FcSwitchList& switches) override { m_script.givenSwitches = switches; }
+    void SetConnectionList(const juce::Array<juce::uint64>& entries) override { m_script.givenConnections = entries; }
 
 private:
     FakeWorkerScript& m_script;

@@ -110,7 +110,7 @@ public:
 
     // --- hand-over (message thread, only while not running) ---
     void SetBlockRecord(const effects::BlockRecord& record);
-    void SetConnectionList(const juce::Array<juce::uint64>& entries);
+    void SetConnectionList(const juce::Array<juce::uint64>& entries) override;
     void SetPresetUpdateList(const juce::Array<juce::uint32>& presets, juce::int32 count,
                              const comm::ParamSetRequest& setting);
 
