@@ -34,6 +34,5 @@ public:
     virtual void SetPasteRecord(const effects::BlockRecord& record) = 0;
     virtual void SetLayouts(const FcLayoutList& layouts) = 0;
     virtual void SetSwitches(const FcSwitchList& switches) = 0;
-    virtual void SetConnectionList(const juce::Array<juce::uint64>& entries) = 0;
 };
 }

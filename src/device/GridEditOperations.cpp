@@ -8,6 +8,40 @@ juce::uint64 CableEditEntry::Packed() const
     return (juce::uint64) fromCell | ((juce::uint64) toCell << 8) | ((juce::uint64) action << 32);
 }
 
+juce::MemoryBlock PackCableEdits(const juce::Array<CableEditEntry>& entries)
+{
+    juce::MemoryBlock data;
+    for (const auto& entry : entries)
+    {
+        const juce::uint8 bytes[8] = { entry.fromCell,
+                                       entry.toCell,
+                                       (juce::uint8)(entry.reserved & 0xFF),
+                                       (juce::uint8)(entry.reserved >> 8),
+                                       (juce::uint8)(entry.action & 0xFF),
+                                       (juce::uint8)((entry.action >> 8) & 0xFF),
+                                       (juce::uint8)((entry.action >> 16) & 0xFF),
+                                       (juce::uint8)(entry.action >> 24) };
+        data.append(bytes, sizeof(bytes));
+    }
+    return data;
+}
+
+juce::Array<juce::uint64> UnpackCableEdits(const juce::MemoryBlock& data)
+{
+    juce::Array<juce::uint64> entries;
+    const auto* bytes = static_cast<const juce::uint8*>(data.getData());
+    for (size_t offset = 0; offset + 8 <= data.getSize(); offset += 8)
+    {
+        CableEditEntry entry;
+        entry.fromCell = bytes[offset];
+        entry.toCell = bytes[offset + 1];
+        entry.action = (juce::uint32) bytes[offset + 4] | ((juce::uint32) bytes[offset + 5] << 8)
+                       | ((juce::uint32) bytes[offset + 6] << 16) | ((juce::uint32) bytes[offset + 7] << 24);
+        entries.add(entry.Packed());
+    }
+    return entries;
+}
+
 namespace
 {
 PresetStateMachine* StartIfIdle(NexoDeviceManager& device, int operation)
@@ -25,9 +59,7 @@ bool StartBlockConnect(NexoDeviceManager& device, const juce::Array<CableEditEnt
     auto* op = StartIfIdle(device, OP_BLOCK_CONNECT);
     if (op == nullptr)
         return false;
-    op->m_connections.clearQuick();
-    for (const auto& entry : entries)
-        op->m_connections.add(entry.Packed());
+    op->m_sendData = PackCableEdits(entries);
     return true;
 }
 

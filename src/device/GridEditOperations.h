@@ -23,6 +23,11 @@ struct CableEditEntry
     juce::uint64 Packed() const;
 };
 
+// The entries as "Block Connect" carries them in its data: 8 bytes each (from, to, 0, 0, action as u32 LE).
+juce::MemoryBlock PackCableEdits(const juce::Array<CableEditEntry>& entries);
+// Back to the packed form of each whole entry; a trailing part of an entry is dropped.
+juce::Array<juce::uint64> UnpackCableEdits(const juce::MemoryBlock& data);
+
 // Starters of the grid's operations; each returns false, starting nothing, while its operation runs.
 // "Block Connect" with the entries (an empty list is sent as it is).
 bool StartBlockConnect(NexoDeviceManager& device, const juce::Array<CableEditEntry>& entries);

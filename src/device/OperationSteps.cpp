@@ -12,8 +12,10 @@
 #include "comm/wire/SysExFrame.h"
 #include "comm/wire/SysExFunction.h"
 #include "device/BlockInsertRule.h"
+#include "device/ConnectionListInput.h"
 #include "device/DeviceJobResults.h"
 #include "device/FloatBits.h"
+#include "device/GridEditOperations.h"
 #include "device/OperationTable.h"
 #include "device/WorkerJob.h"
 #include "effects/EffectTypes.h"
@@ -263,8 +265,10 @@ void NexoDeviceManager::ExecuteOperationStep(PresetStateMachine& op, juce::uint3
             return;
         case STEP_PATCH_REVERT: RunWorkerStep(op, JOB_REVERT_PRESET, m_presetState.PresetNumber()); return;
         case STEP_BLOCK_CONNECT:
-            RunWorkerStep(op, JOB_CONNECT_BLOCKS, 0, {},
-                          [&op](DeviceJobInputs& inputs) { inputs.SetConnectionList(op.m_connections); });
+            RunWorkerStep(op, JOB_CONNECT_BLOCKS, 0, {}, [&op](DeviceJobInputs& inputs) {
+                if (auto* connections = dynamic_cast<ConnectionListInput*>(&inputs))
+                    connections->SetConnectionList(UnpackCableEdits(op.m_sendData));
+            });
             return;
         default:
             if (RunClipboardStep(op, step))

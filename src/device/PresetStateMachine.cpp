@@ -18,7 +18,6 @@ void PresetStateMachine::Reset()
     m_deleteCells.clear();
     m_insertEntries.clear();
     m_channelChanges.clear();
-    m_connections.clear();
     m_copySource = 0;
     m_copyArg1 = 0;
     m_copyArg2 = 0;

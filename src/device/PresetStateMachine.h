@@ -25,7 +25,6 @@ public:
     juce::Array<juce::uint32> m_deleteCells;
     juce::Array<juce::uint32> m_insertEntries; // low 16 bits cell, high 16 bits effect id
     juce::Array<juce::uint64> m_channelChanges; // low 32 bits effect id, high 32 bits channel
-    juce::Array<juce::uint64> m_connections; // "Block Connect": from cell, to cell << 8, action << 32
     juce::uint16 m_copySource = 0;
     juce::uint32 m_copyArg1 = 0;
     juce::uint32 m_copyArg2 = 0;

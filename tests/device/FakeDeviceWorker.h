@@ -1,4 +1,5 @@
 #pragma once
+#include "device/ConnectionListInput.h"
 #include "device/DeviceJobResults.h"
 #include "device/DeviceJobWorker.h"
 #include "device/KvDeviceManager.h"
@@ -36,7 +37,8 @@ struct FakeWorkerScript
 class FakeDeviceWorker : public device::DeviceJobWorker,
                          public device::PolledStateSource,
                          public device::DeviceJobResults,
-                         public device::DeviceJobInputs
+                         public device::DeviceJobInputs,
+                         public device::ConnectionListInput
 {
 public:
     explicit FakeDeviceWorker(FakeWorkerScript& script) : m_script(script) {}

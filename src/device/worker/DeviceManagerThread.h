@@ -4,6 +4,7 @@
 #include "comm/wire/CommandRecord.h"
 #include "comm/wire/DumpRecords.h"
 #include "device/CabBanks.h"
+#include "device/ConnectionListInput.h"
 #include "device/DeviceJobResults.h"
 #include "device/DeviceJobWorker.h"
 #include "device/DeviceRecords.h"
@@ -27,7 +28,8 @@ class DeviceManagerThread : public juce::Thread,
                             public DeviceJobWorker,
                             public PolledStateSource,
                             public DeviceJobResults,
-                            public DeviceJobInputs
+                            public DeviceJobInputs,
+                            public ConnectionListInput
 {
 public:
     static constexpr juce::uint32 kRequestTimeoutMs = 3000;
