@@ -12,10 +12,10 @@ BlockComponent::BlockComponent(int rowIndex, int columnIndex, juce::Rectangle<in
     GetAccessibleText();
 }
 
-void BlockComponent::SetStyles(const BlockStyle& empty, const BlockStyle& effect)
+void BlockComponent::SetStyles(const BlockStyle& emptyLook, const BlockStyle& effectLook)
 {
-    emptyStyle = empty;
-    effectStyle = effect;
+    emptyStyle = emptyLook;
+    effectStyle = effectLook;
     repaint();
 }
 

@@ -16,7 +16,7 @@ class BlockComponent : public juce::Button, public juce::DragAndDropTarget, publ
 public:
     BlockComponent(int row, int column, juce::Rectangle<int> bounds, const skin::ImageDepot* depot);
 
-    void SetStyles(const BlockStyle& empty, const BlockStyle& effect);
+    void SetStyles(const BlockStyle& emptyLook, const BlockStyle& effectLook);
     virtual void SetBlockId(juce::uint16 id);
     // Rebuilds the accessible title from the cell and the block.
     void GetAccessibleText();

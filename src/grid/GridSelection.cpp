@@ -61,17 +61,17 @@ void GridUnitContent::SetBlocksMoving(bool flag)
 namespace
 {
 template <typename Fn>
-void ForJacks(GridUnitContent& grid, int row, int column, bool isInput, Fn&& fn)
+void ForJacks(GridUnitContent& view, int row, int column, bool isInput, Fn&& fn)
 {
     if (row == -1 && column == -1)
     {
         for (int r = 0; r < kRows; ++r)
             for (int c = 0; c < kColumns; ++c)
-                if (auto* jack = grid.GetJack(r, c, isInput))
+                if (auto* jack = view.GetJack(r, c, isInput))
                     fn(*jack);
         return;
     }
-    if (auto* jack = grid.GetJack(row, column, isInput))
+    if (auto* jack = view.GetJack(row, column, isInput))
         fn(*jack);
 }
 }

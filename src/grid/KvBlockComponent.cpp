@@ -166,9 +166,9 @@ void KvBlockComponent::UpdateDragCursor()
     cursorKind = kind;
     if (imageDepot == nullptr)
         return;
-    const auto& cursor = kind == 3 ? imageDepot->m_cursorSwap : imageDepot->m_cursorMove;
-    if (cursor != nullptr)
-        setMouseCursor(*cursor);
+    const auto& dragCursor = kind == 3 ? imageDepot->m_cursorSwap : imageDepot->m_cursorMove;
+    if (dragCursor != nullptr)
+        setMouseCursor(*dragCursor);
 }
 
 void KvBlockComponent::NotifyDragStart()

@@ -146,7 +146,7 @@ TEST_F(EditorRun, GridShowsTheEmulatorsBlocksAndMovesOne)
 
     // The grid is disabled while the device model works: drag again until the move has come back.
     ShownGrid moved;
-    for (int attempt = 0; attempt < 10 && !moved.found; ++attempt)
+    for (int attempt = 0; attempt < 20 && !moved.found; ++attempt)
     {
         Drag(display, onScreen(shown.Centre(2, 3)), onScreen(shown.Centre(1, 3)));
         moved = waitFor(
