@@ -13,10 +13,15 @@ bool IsFreeForMove(const GridCell& cell)
 
 uint16_t SwapMaskBits(uint16_t mask, int a, int b)
 {
-    const bool bitA = (mask >> a) & 1u;
-    const bool bitB = (mask >> b) & 1u;
-    mask = static_cast<uint16_t>(mask & ~((1u << a) | (1u << b)));
-    return static_cast<uint16_t>(mask | (bitA ? 1u << b : 0u) | (bitB ? 1u << a : 0u));
+    const auto bitA = static_cast<unsigned>(1u << static_cast<unsigned>(a));
+    const auto bitB = static_cast<unsigned>(1u << static_cast<unsigned>(b));
+    const unsigned bits = mask;
+    unsigned result = bits & ~(bitA | bitB);
+    if ((bits & bitA) != 0)
+        result |= bitB;
+    if ((bits & bitB) != 0)
+        result |= bitA;
+    return static_cast<uint16_t>(result);
 }
 }
 

@@ -254,11 +254,26 @@ void GridUnitContent::mouseDoubleClick(const juce::MouseEvent& event)
         m_links.performCommand(1206);
 }
 
+// The panel and the focus frame are drawn once into images: filling a path as wide as the grid inside a repaint
+// region of many small rectangles makes JUCE 7.0.5's edge table copy overlapping memory.
 void GridUnitContent::paint(juce::Graphics& g)
 {
-    controls::PaintSkinPanel(g, m_skin.fieldGrid);
-    if (m_keyboardFocusMode)
-        skin::DrawDashedRectangle(g, m_skin.fieldGrid.bounds.toNearestInt(), juce::Colour(0xffffcc00), 0.75f);
+    if (!m_panelImage.isValid())
+    {
+        m_panelImage = juce::Image(juce::Image::ARGB, juce::jmax(getWidth(), 1), juce::jmax(getHeight(), 1), true);
+        juce::Graphics panel(m_panelImage);
+        controls::PaintSkinPanel(panel, m_skin.fieldGrid);
+    }
+    g.drawImageAt(m_panelImage, 0, 0);
+    if (!m_keyboardFocusMode)
+        return;
+    if (!m_focusFrameImage.isValid())
+    {
+        m_focusFrameImage = juce::Image(juce::Image::ARGB, juce::jmax(getWidth(), 1), juce::jmax(getHeight(), 1), true);
+        juce::Graphics frame(m_focusFrameImage);
+        skin::DrawDashedRectangle(frame, m_skin.fieldGrid.bounds.toNearestInt(), juce::Colour(0xffffcc00), 0.75f);
+    }
+    g.drawImageAt(m_focusFrameImage, 0, 0);
 }
 
 void GridUnitContent::ClickBlockAsync(int row, int column)
@@ -422,7 +437,14 @@ void GridUnitContent::changeListenerCallback(juce::ChangeBroadcaster* source)
         return;
     if (m_links.device != nullptr && source == m_links.device->GetBroadcaster())
     {
-        HandleDeviceStatus(m_links.device->GetOperationStatus(), found, selected);
+        // The model also announces new preset data: a status already handled is not handled again, or the
+        // end of a move would clear the selection that the rebuild restored.
+        const auto status = m_links.device->GetOperationStatus();
+        if (status != m_lastStatus)
+        {
+            m_lastStatus = status;
+            HandleDeviceStatus(status, found, selected);
+        }
         return;
     }
     if (auto* cable = dynamic_cast<CableComponent*>(source))

@@ -179,6 +179,7 @@ private:
     KvBlockComponent* m_lastClickedBlock = nullptr;
     JackComponent* m_selectedJack = nullptr;
     juce::uint16 m_dragTargetBlockId = 0;
+    juce::uint32 m_lastStatus = 0;
     bool m_restoreCellPending = false;
     int m_restoreRow = 0, m_restoreColumn = 0;
     bool m_restoreIdPending = false;
@@ -196,5 +197,6 @@ private:
     std::array<std::array<std::array<std::unique_ptr<JackComponent>, 2>, kColumns>, kRows> m_jacks;
     juce::OwnedArray<CableComponent> m_cables;
     std::unique_ptr<GridSliderComponent> m_columnSelector, m_rowSelector;
+    juce::Image m_panelImage, m_focusFrameImage;
 };
 }

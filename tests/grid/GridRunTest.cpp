@@ -69,7 +69,12 @@ protected:
         return false;
     }
 
-    bool ShowsFactoryPreset() const { return IdAt(2, 3) == 58 && IdAt(2, 0) == 37 && view->GetCables().size() == 13; }
+    // The preset is shown and the end of the last start-up operation has been announced.
+    bool ShowsFactoryPreset() const
+    {
+        return IdAt(2, 3) == 58 && IdAt(2, 0) == 37 && view->GetCables().size() == 13
+               && view->GetBlock(2, 3)->isEnabled();
+    }
 
     skin::KvImageDepot depot;
     std::unique_ptr<mwtest::EmulatedRig> rig;

@@ -1,5 +1,7 @@
 #include "FakeGridDevice.h"
+#include "app/UiPrompts.h"
 #include "grid/GridUnitContent.h"
+#include "grid/MoveRules.h"
 #include "skin/KvImageDepot.h"
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
