@@ -7,6 +7,14 @@
 #include "skin/KvImageDepot.h"
 #include <gtest/gtest.h>
 #include <X11/Xlib.h>
+// Xlib's macros would rename JUCE's names in the files compiled after this one in a unity batch.
+#undef KeyPress
+#undef KeyRelease
+#undef Bool
+#undef Status
+#undef True
+#undef False
+#undef None
 
 namespace
 {
