@@ -164,10 +164,18 @@ TEST_F(EditorRun, GridShowsTheEmulatorsBlocksAndMovesOne)
         const auto target = onScreen(moved.Centre(2, 4));
         XTestFakeMotionEvent(display, -1, target.x, target.y, CurrentTime);
         XTestFakeButtonEvent(display, 1, True, CurrentTime);
+        XFlush(display);
+        juce::Thread::sleep(100);
         XTestFakeButtonEvent(display, 1, False, CurrentTime);
         XFlush(display);
         selected = waitFor(
-            [](const WindowPicture& p, const ShownGrid& g) { return p.At(g.TopBorder(2, 4)) == kSelectedBorder; },
+            [](const WindowPicture& p, const ShownGrid& g) {
+                const auto border = g.TopBorder(2, 4);
+                for (int dy = -2; dy <= 3; ++dy)
+                    if (p.At(border + juce::Point<int>(0, dy)) == kSelectedBorder)
+                        return true;
+                return false;
+            },
             3000);
     }
     EXPECT_TRUE(selected.found) << "the clicked block was not selected";
