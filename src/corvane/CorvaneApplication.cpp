@@ -155,6 +155,7 @@ void CorvaneApplication::CreateMainWindow()
     links.device = m_singletons.m_device.get();
     links.engine = m_singletons.m_engine;
     links.deviceLock = &m_singletons.m_deviceLock;
+    links.imageDepot = m_singletons.m_imageDepot.get();
     links.prompts = &m_prompts;
     links.commandManager = &m_commandManager;
     links.commandTarget = target;

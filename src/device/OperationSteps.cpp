@@ -12,10 +12,13 @@
 #include "comm/wire/SysExFrame.h"
 #include "comm/wire/SysExFunction.h"
 #include "device/BlockInsertRule.h"
+#include "device/ConnectionListInput.h"
 #include "device/DeviceJobResults.h"
 #include "device/FloatBits.h"
+#include "device/GridEditOperations.h"
 #include "device/OperationTable.h"
 #include "device/WorkerJob.h"
+#include "effects/EffectTypes.h"
 #include <cmath>
 #include <cstring>
 
@@ -74,7 +77,6 @@ const WorkerStep kWorkerSteps[] = {
     { STEP_BYPASS_ALL_SCENES, JOB_SET_BYPASS_ALL_SCENES, true },
     { STEP_BYPASS_ALL, JOB_BYPASS_ALL_BLOCKS, true },
     { STEP_SET_CHANNEL_ALL_SCENES, JOB_SET_CHANNEL_ALL_SCENES, true },
-    { STEP_BLOCK_CONNECT, JOB_CONNECT_BLOCKS, false },
     { STEP_CHANNEL_COPY_TO_ALL, JOB_COPY_CHANNEL_TO_ALL, true },
     { STEP_FC_CLEAR_LAYOUT, JOB_CLEAR_LAYOUTS, true },
     { STEP_FC_CLEAR_SWITCH, JOB_CLEAR_LAYOUT_SWITCH, true },
@@ -219,7 +221,7 @@ void NexoDeviceManager::ExecuteOperationStep(PresetStateMachine& op, juce::uint3
         case STEP_EFFECT_AVAIL:
             m_insertAccepted = false;
             m_insertStatus = 2;
-            comm::EncodeInsertBlockCmd(m_codec, message, op.m_effectId);
+            comm::EncodeInsertBlockCmd(m_codec, message, (juce::uint32) effects::EffectIdToBlockType(op.m_effectId));
             break;
         case STEP_BYPASS:
             if (op.m_argumentB > 1)
@@ -262,6 +264,12 @@ void NexoDeviceManager::ExecuteOperationStep(PresetStateMachine& op, juce::uint3
                 ClearNamModels();
             return;
         case STEP_PATCH_REVERT: RunWorkerStep(op, JOB_REVERT_PRESET, m_presetState.PresetNumber()); return;
+        case STEP_BLOCK_CONNECT:
+            RunWorkerStep(op, JOB_CONNECT_BLOCKS, 0, {}, [&op](DeviceJobInputs& inputs) {
+                if (auto* connections = dynamic_cast<ConnectionListInput*>(&inputs))
+                    connections->SetConnectionList(UnpackCableEdits(op.m_sendData));
+            });
+            return;
         default:
             if (RunClipboardStep(op, step))
                 return;

@@ -76,6 +76,8 @@ private:
     float StoredValue(int effectId, int paramId, uint32_t channel);
     bool GridHolds(int effectId) const;
     int FreeEffectIdOfType(int blockType) const;
+    // The lowest shunt id no cell holds, or -1.
+    int FreeShuntId() const;
     bool InsertAllowed(int effectId) const;
 
     DeviceState& m_state;

@@ -33,7 +33,8 @@ DeviceCommand CommandProcessor::SetGridPosition(const DeviceCommand& request)
 DeviceCommand CommandProcessor::Availability(const DeviceCommand& request)
 {
     auto reply = ReplyTo(request);
-    const int freeId = FreeEffectIdOfType(static_cast<int>(request.arg3));
+    const int blockType = static_cast<int>(request.arg3);
+    const int freeId = blockType == kShuntBlockType ? FreeShuntId() : FreeEffectIdOfType(blockType);
     reply.arg3 = static_cast<uint32_t>(freeId);
     return reply;
 }
@@ -42,14 +43,18 @@ DeviceCommand CommandProcessor::InsertBlock(const DeviceCommand& request)
 {
     const int effectId = static_cast<int>(request.arg1);
     auto& cell = m_state.working.grid[static_cast<size_t>(m_state.gridPosition)];
-    if (!IsGridBlock(effectId) || effectId >= kFirstShuntId || !IsUsableInstance(effectId) || !IsEmptyPlace(cell))
+    const bool shunt = effectId >= kFirstShuntId;
+    if (!IsGridBlock(effectId) || (!shunt && !IsUsableInstance(effectId)) || !IsEmptyPlace(cell))
         return FailureOf(request, status::kBadArgument);
     if (GridHolds(effectId) || !InsertAllowed(effectId))
         return FailureOf(request, status::kRefused);
     cell.effectId = static_cast<uint16_t>(effectId);
-    auto& inserted = m_state.working.blocks[effectId];
-    inserted = BlockState {};
-    NoteBlockChanged(m_state, inserted);
+    if (!shunt)
+    {
+        auto& inserted = m_state.working.blocks[effectId];
+        inserted = BlockState {};
+        NoteBlockChanged(m_state, inserted);
+    }
     m_state.MarkEdited();
     return ReplyTo(request);
 }
@@ -62,24 +67,6 @@ DeviceCommand CommandProcessor::DeleteBlock(const DeviceCommand& request)
     m_state.working.blocks.erase(cell.effectId);
     cell.effectId = 0;
     m_state.MarkEdited();
-    return ReplyTo(request);
-}
-
-DeviceCommand CommandProcessor::MoveBlock(const DeviceCommand& request)
-{
-    if (request.arg3 >= kGridCells)
-        return FailureOf(request, status::kBadArgument);
-    auto& source = m_state.working.grid[static_cast<size_t>(m_state.gridPosition)];
-    auto& target = m_state.working.grid[request.arg3];
-    if (source.effectId == 0 || !IsEmptyPlace(target))
-        return FailureOf(request, status::kRefused);
-    if (&source != &target)
-    {
-        target.effectId = source.effectId;
-        source.effectId = 0;
-        m_state.gridPosition = static_cast<int>(request.arg3);
-        m_state.MarkEdited();
-    }
     return ReplyTo(request);
 }
 
@@ -96,7 +83,7 @@ DeviceCommand CommandProcessor::SwapBlocks(const DeviceCommand& request)
 
 DeviceCommand CommandProcessor::ConnectCells(const DeviceCommand& request)
 {
-    // Payload: source cell, target cell in the next column; arg3 non-zero connects, zero disconnects.
+    // Payload: source cell, target cell in the next column; arg3 1 connects, anything else disconnects.
     if (request.payload.size() < 2 || request.payload[0] >= kGridCells || request.payload[1] >= kGridCells)
         return FailureOf(request, status::kBadArgument);
     const int source = request.payload[0];
@@ -105,7 +92,7 @@ DeviceCommand CommandProcessor::ConnectCells(const DeviceCommand& request)
         return FailureOf(request, status::kBadArgument);
     auto& mask = m_state.working.grid[static_cast<size_t>(target)].inputMask;
     const auto bit = static_cast<uint16_t>(1u << (source % kGridRows));
-    mask = request.arg3 != 0 ? static_cast<uint16_t>(mask | bit) : static_cast<uint16_t>(mask & ~bit);
+    mask = request.arg3 == 1 ? static_cast<uint16_t>(mask | bit) : static_cast<uint16_t>(mask & ~bit);
     m_state.MarkEdited();
     return ReplyTo(request);
 }

@@ -5,6 +5,7 @@
 #include "device/NexoDeviceManager.h"
 #include "mainwindow/AboutBox.h"
 #include "mainwindow/DeviceEnumerator.h"
+#include "grid/GridUnitContent.h"
 #include "mainwindow/MainContentComponent.h"
 #include "mainwindow/PausedCommContent.h"
 #include "mainwindow/controlbar/KvControlUnitContent.h"
@@ -63,6 +64,7 @@ MainAppWindow::MainAppWindow(const juce::String& title, const WindowLinks& links
     contentLinks.effects = m_links.effects;
     contentLinks.layouts = m_links.layouts;
     contentLinks.controls = m_links.controls;
+    contentLinks.imageDepot = m_links.imageDepot;
     auto content = std::make_unique<MainContentComponent>(contentLinks);
     content->LoadSkinSettings();
     content->InitializeSkinComponents();
@@ -272,6 +274,8 @@ void MainAppWindow::ShowDevicePicker()
 void MainAppWindow::timerCallback()
 {
     RunHeartbeat();
+    if (m_content != nullptr)
+        m_content->RefreshGrid();
 }
 
 void MainAppWindow::RunHeartbeat()
@@ -288,6 +292,8 @@ void MainAppWindow::UpdateConnectionState(bool connected)
     m_connected = connected;
     if (auto* bar = m_content != nullptr ? m_content->GetControlBar() : nullptr)
         bar->SetConnected(connected);
+    if (m_content != nullptr)
+        m_content->SetGridConnected(connected);
     if (auto* look = m_links.lookAndFeel)
         look->m_connected = connected;
     repaint(getTitleBarArea());
@@ -337,6 +343,8 @@ void MainAppWindow::ShowPaused(bool paused)
                 overlay->grabKeyboardFocus();
         }
     }
+    if (auto* grid = m_content != nullptr ? m_content->GetGrid() : nullptr)
+        grid->FollowCommunicationPause();
     if (auto* look = m_links.lookAndFeel)
         if (auto* button = look->m_pauseButton.get())
             button->setToggleState(paused, juce::dontSendNotification);

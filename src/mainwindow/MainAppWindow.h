@@ -15,6 +15,7 @@ class SnapshotList;
 }
 namespace skin
 {
+class ImageDepot;
 class LumLookAndFeel;
 class SkinManager;
 }
@@ -49,6 +50,8 @@ struct WindowLinks
     juce::ApplicationCommandManager* commandManager = nullptr;
     // The application's command target; the window invokes its commands directly.
     juce::ApplicationCommandTarget* commandTarget = nullptr;
+    // Receives the grid's block icons and drag cursors.
+    skin::ImageDepot* imageDepot = nullptr;
     const app::Clock* clock = nullptr;
     const app::Clock* wallClock = nullptr;
     app::SnapshotList* snapshots = nullptr;

@@ -5,6 +5,9 @@
 #include "blockeditor/KvEffectEditorContent.h"
 #include "controls/graph/LUMProgressBar.h"
 #include "device/NexoDeviceManager.h"
+#include "grid/DeviceGridModel.h"
+#include "grid/GridUnitContent.h"
+#include "comm/engine/MidiProcessing.h"
 #include "mainwindow/DeviceEnumerator.h"
 #include "mainwindow/PausedCommContent.h"
 #include "mainwindow/WindowGeometry.h"
@@ -48,6 +51,7 @@ juce::String MainContentComponent::Translate(juce::uint32 id) const
 void MainContentComponent::InitializeSkinComponents()
 {
     // Children stand in the order built, first lowest; the progress bar is always the topmost.
+    BuildGrid();
     m_bubbleMessage = std::make_unique<KvBubbleMessage>(kBubbleLayoutWidth);
     addChildComponent(*m_bubbleMessage);
     BuildControlBar();
@@ -101,6 +105,46 @@ void MainContentComponent::BuildBlockEditor()
     addAndMakeVisible(*m_blockEditor);
     if (m_links.device != nullptr)
         m_blockEditorRefresh = std::make_unique<blockeditor::EditorRefreshTimer>(*m_blockEditor, *m_links.device);
+}
+
+// ---------------------------------------------------------------- signal-chain grid
+
+void MainContentComponent::BuildGrid()
+{
+    grid::GridLinks links;
+    if (m_links.device != nullptr)
+    {
+        m_gridModel = std::make_unique<grid::DeviceGridModel>(*m_links.device);
+        links.device = m_gridModel.get();
+        // Until the command target carries out command 2001, the grid's row and column moves start here.
+        links.performCommand = [model = m_gridModel.get()](juce::uint32 commandId) {
+            if ((commandId & 0xFFFFu) != 2001u)
+                return false;
+            const auto move = device::MoveDescriptor::Decode(commandId >> 16);
+            model->StartMoveBlock(move.cellIndex, move.direction, move.count);
+            return true;
+        };
+    }
+    links.skin = m_links.skin;
+    links.imageDepot = m_links.imageDepot;
+    links.prompts = m_links.prompts;
+    if (auto* engine = m_links.engine)
+        links.isCommPaused = [engine] { return engine->IsCommPaused(); };
+    links.isAnyDialogVisible = [this] { return IsAnyDialogVisible(this); };
+    m_grid = std::make_unique<grid::GridUnitContent>(links);
+    addAndMakeVisible(*m_grid);
+}
+
+void MainContentComponent::RefreshGrid()
+{
+    if (m_grid != nullptr)
+        m_grid->RefreshFromDevice(juce::ModifierKeys::currentModifiers.isAltDown());
+}
+
+void MainContentComponent::SetGridConnected(bool connected)
+{
+    if (m_grid != nullptr)
+        m_grid->SetDeviceConnected(connected);
 }
 
 void MainContentComponent::BuildProgressBar()

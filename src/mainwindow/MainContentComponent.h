@@ -24,6 +24,7 @@ class NexoDeviceManager;
 }
 namespace skin
 {
+class ImageDepot;
 class SkinManager;
 }
 namespace effects
@@ -39,6 +40,10 @@ namespace blockeditor
 {
 class EffectEditorContent;
 class EditorRefreshTimer;
+namespace grid
+{
+class DeviceGridModel;
+class GridUnitContent;
 }
 
 namespace mainwindow
@@ -65,6 +70,8 @@ struct ContentLinks
     effects::EffectManager* effects = nullptr;
     effects::EffectLayoutManager* layouts = nullptr;
     paramctrl::NexoControlManager* controls = nullptr;
+    // Receives the grid's block icons and drag cursors.
+    skin::ImageDepot* imageDepot = nullptr;
 };
 
 // The main window's content: builds every panel and dialog from the skin once, keeps them for its lifetime,
@@ -109,10 +116,16 @@ public:
     KvControlUnitContent* GetControlBar() const { return m_controlBar.get(); }
     blockeditor::EffectEditorContent* GetBlockEditor() const { return m_blockEditor.get(); }
 
+    // The signal-chain grid, refreshed from the device model at each heartbeat.
+    grid::GridUnitContent* GetGrid() const { return m_grid.get(); }
+    void RefreshGrid();
+    void SetGridConnected(bool connected);
+
 private:
     void BuildControlBar();
     void BuildProgressBar();
     void BuildBlockEditor();
+    void BuildGrid();
     void RegisterDialogs();
     juce::String Translate(juce::uint32 id) const;
 
@@ -121,6 +134,8 @@ private:
     juce::Rectangle<int> m_progressBarBounds;
 
     std::unique_ptr<KvControlUnitContent> m_controlBar;
+    std::unique_ptr<grid::DeviceGridModel> m_gridModel;
+    std::unique_ptr<grid::GridUnitContent> m_grid;
     std::unique_ptr<KvBubbleMessage> m_bubbleMessage;
     std::unique_ptr<PausedCommContent> m_pausedOverlay;
     std::unique_ptr<DeviceEnumerator> m_devicePicker;

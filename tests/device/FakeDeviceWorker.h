@@ -1,4 +1,5 @@
 #pragma once
+#include "device/ConnectionListInput.h"
 #include "device/DeviceJobResults.h"
 #include "device/DeviceJobWorker.h"
 #include "device/KvDeviceManager.h"
@@ -27,6 +28,7 @@ struct FakeWorkerScript
     std::optional<effects::BlockRecord> givenPasteRecord;
     std::optional<device::FcLayoutList> givenLayouts;
     std::optional<device::FcSwitchList> givenSwitches;
+    std::optional<juce::Array<juce::uint64>> givenConnections;
     juce::Array<std::pair<juce::uint32, juce::uint32>> startedJobs; // job code, argument
     juce::StringArray createdNames;
     int stops = 0;
@@ -35,7 +37,8 @@ struct FakeWorkerScript
 class FakeDeviceWorker : public device::DeviceJobWorker,
                          public device::PolledStateSource,
                          public device::DeviceJobResults,
-                         public device::DeviceJobInputs
+                         public device::DeviceJobInputs,
+                         public device::ConnectionListInput
 {
 public:
     explicit FakeDeviceWorker(FakeWorkerScript& script) : m_script(script) {}
@@ -81,6 +84,7 @@ public:
     void SetPasteRecord(const effects::BlockRecord& record) override { m_script.givenPasteRecord = record; }
     void SetLayouts(const device::FcLayoutList& layouts) override { m_script.givenLayouts = layouts; }
     void SetSwitches(const device::FcSwitchList& switches) override { m_script.givenSwitches = switches; }
+    void SetConnectionList(const juce::Array<juce::uint64>& entries) override { m_script.givenConnections = entries; }
 
 private:
     FakeWorkerScript& m_script;

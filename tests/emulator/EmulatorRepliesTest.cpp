@@ -184,8 +184,13 @@ TEST_F(EmulatorReplies, GridEditsFollowTheInsertRules)
     EXPECT_GT(Ask(device, 132, 59).arg3, inserted) << "the bypass moved the counter";
     EXPECT_EQ(Ask(device, 20, 59).arg3, 1u);
 
-    EXPECT_EQ(Ask(device, 54, 0, 0, 15).status, 0u);
+    // A move goes one step in a direction: right from cell 9 to cell 15; then a row swap takes it to row 4.
+    EXPECT_EQ(Ask(device, 54, 0, 0, 1).status, 0u);
+    EXPECT_NE(Ask(device, 54, 0, 0, 8).status, 0u) << "no such direction";
+    EXPECT_EQ(Ask(device, 54, 0, 0, 7).status, 0u);
     Ask(device, 48, 0, 0, 15);
+    EXPECT_NE(Ask(device, 51).status, 0u) << "cell 15 is empty after the row swap";
+    Ask(device, 48, 0, 0, 16);
     EXPECT_EQ(Ask(device, 51).status, 0u);
     EXPECT_EQ(Ask(device, 132, 59).arg3, 0u) << "deleted";
 }

@@ -3,6 +3,7 @@
 #include "support/Display.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "controls/graph/LUMProgressBar.h"
+#include "grid/GridUnitContent.h"
 #include "mainwindow/ContentSkinSettings.h"
 #include "mainwindow/DeviceEnumerator.h"
 #include "mainwindow/MainContentComponent.h"
@@ -106,7 +107,9 @@ TEST_F(Content, BuildsHiddenPanelsWithTheProgressBarOnTop)
     EXPECT_FALSE(content->GetPausedOverlay()->isVisible());
     EXPECT_FALSE(content->GetDevicePicker()->isVisible());
     EXPECT_FALSE(content->GetProgressBar()->isVisible());
-    EXPECT_EQ(content->getChildComponent(0), content->GetBubbleMessage());
+    ASSERT_NE(content->GetGrid(), nullptr);
+    EXPECT_EQ(content->getChildComponent(0), content->GetGrid()) << "the grid lies below every panel";
+    EXPECT_EQ(content->getChildComponent(1), content->GetBubbleMessage());
     EXPECT_EQ(content->getChildComponent(content->getNumChildComponents() - 1), content->GetProgressBar());
     EXPECT_EQ(content->GetProgressBar()->getBounds(), juce::Rectangle<int>(160, 908, 960, 20));
 }

@@ -4,6 +4,7 @@
 #include "comm/wire/CommandRecord.h"
 #include "comm/wire/DumpRecords.h"
 #include "device/CabBanks.h"
+#include "device/ConnectionListInput.h"
 #include "device/DeviceJobResults.h"
 #include "device/DeviceJobWorker.h"
 #include "device/DeviceRecords.h"
@@ -27,7 +28,8 @@ class DeviceManagerThread : public juce::Thread,
                             public DeviceJobWorker,
                             public PolledStateSource,
                             public DeviceJobResults,
-                            public DeviceJobInputs
+                            public DeviceJobInputs,
+                            public ConnectionListInput
 {
 public:
     static constexpr juce::uint32 kRequestTimeoutMs = 3000;
@@ -110,7 +112,7 @@ public:
 
     // --- hand-over (message thread, only while not running) ---
     void SetBlockRecord(const effects::BlockRecord& record);
-    void SetConnectionList(const juce::Array<juce::uint64>& entries);
+    void SetConnectionList(const juce::Array<juce::uint64>& entries) override;
     void SetPresetUpdateList(const juce::Array<juce::uint32>& presets, juce::int32 count,
                              const comm::ParamSetRequest& setting);
 

@@ -1,0 +1,34 @@
+#pragma once
+#include "grid/GridTypes.h"
+#include "skin/LUMResizableComponent.h"
+
+namespace grid
+{
+// One cable: a curve from a cell's output to a cell of the next column, clickable on the curve itself but
+// not near its ends (the jacks take those clicks). A double click asks the grid to disconnect it.
+class CableComponent : public juce::Button, public juce::ChangeBroadcaster, public skin::LUMResizableComponent
+{
+public:
+    CableComponent();
+
+    // Places the component around the two grid points and builds its paths.
+    void SetEndpoints(int x1, int y1, int x2, int y2);
+    int GetChangeCode() const;
+
+    bool hitTest(int x, int y) override;
+    void paintButton(juce::Graphics& g, bool mouseOver, bool down) override;
+    void mouseDown(const juce::MouseEvent& event) override;
+    void ApplyScale(bool applyTransform) override;
+
+    GridCable cable;
+    int jackRadius = 0;
+    float thickness = 0.0f;
+    juce::Colour colour, selectedColour;
+
+private:
+    int m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
+    juce::Path m_path, m_hitPath;
+    int m_changeCode = 0;
+    juce::CriticalSection m_lock;
+};
+}
