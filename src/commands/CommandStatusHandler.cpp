@@ -22,7 +22,10 @@ void NexoCommandTarget::changeListenerCallback(juce::ChangeBroadcaster* source)
     if (source == nullptr)
         return;
     if (m_deviceManager != nullptr && source == m_deviceManager)
+    {
+        FinishPendingCut();
         HandleDeviceStatus(m_deviceManager->GetOperationStatus(nullptr, nullptr));
+    }
     else if (m_picker != nullptr && source == m_picker)
         OnPickerResult();
 }
@@ -50,11 +53,22 @@ void NexoCommandTarget::HandleDeviceStatus(juce::uint32 status)
         case 16:
         case 22: FinishCabRefresh(); break;
         case 20:
-            // The picker, the manager, the list export and the exchange window it may wait for come later.
+            if (m_deviceManager != nullptr)
+                m_deviceManager->SaveDefinitionsIfChanged();
+            if (m_pickerPurpose != 0)
+                ShowPresetPicker();
+            else if (m_presetListPending)
+            {
+                m_presetListPending = false;
+                ExportPresetList();
+            }
             m_deviceIdle = true;
             return;
         case 24: return;
-        case 118: m_deviceIdle = true; return;
+        case 118:
+            ExportPresetSceneList();
+            m_deviceIdle = true;
+            return;
         default: break;
     }
 
@@ -89,13 +103,31 @@ void NexoCommandTarget::OnPickerResult()
     int selected = 0;
     switch (m_picker->GetSelectedItem(selected))
     {
-        case PickerCancelled: ClosePicker(); break;
+        case PickerCancelled:
+            ClosePicker();
+            ClearBankPresets();
+            break;
         case PickerAccepted:
             if (m_pickerPurpose == 1 && m_deviceManager != nullptr)
             {
                 m_deviceManager->RequestPresetChange(static_cast<juce::uint32>(juce::jmax(0, selected)), true);
                 if (!m_picker->IsPinned())
                     ClosePicker();
+            }
+            else if (m_pickerPurpose == 3)
+            {
+                if (ConfirmSavePresetTo(static_cast<juce::uint16>(juce::jmax(0, selected))))
+                    ClosePicker();
+            }
+            else if (m_pickerPurpose == 5)
+            {
+                if (juce::isPositiveAndBelow(selected, m_bankPresets.size()))
+                    ImportPresetData(m_bankPresets[selected]);
+                if (!m_picker->IsPinned())
+                {
+                    ClosePicker();
+                    ClearBankPresets();
+                }
             }
             break;
         case PickerRefresh:
