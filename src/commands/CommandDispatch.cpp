@@ -13,10 +13,9 @@ namespace
 // The block, channel, preset and name-list commands this target carries out itself.
 bool HasBlockOrPresetHandler(int id)
 {
-    return InRange(id, 1200, 1202) || InRange(id, 1206, 1208) || InRange(id, 1210, 1215) || id == 2001
-           || InRange(id, 2509, 2511) || id == 2542 || id == 2543 || id == 1000 || id == 1002 || id == 1004
-           || id == 1005 || id == 1100 || id == 1102 || InRange(id, 1117, 1119) || InRange(id, 1304, 1306)
-           || id == 1314;
+    return InRange(id, 1200, 1202) || InRange(id, 1206, 1215) || InRange(id, 2000, 2002) || id == 2544 || id == 2550
+           || InRange(id, 2509, 2511) || id == 2542 || id == 2543 || InRange(id, 1000, 1005) || id == 1100 || id == 1102
+           || InRange(id, 1117, 1119) || InRange(id, 1304, 1306) || id == 1314;
 }
 }
 
@@ -58,10 +57,9 @@ bool NexoCommandTarget::perform(const InvocationInfo& info)
 
     if (const auto* action = WindowActionFor(id))
         (*action)();
-    else if (PerformBlockCommand(id) || PerformPresetCommand(id))
+    else if (PerformBlockCommand(id) || PerformPresetCommand(id)
+             || PerformInsertCommand(id, static_cast<juce::uint16>(static_cast<juce::uint32>(info.commandID) >> 16)))
         return true;
-    else if (id == 2001)
-        StartBlockMove(static_cast<juce::uint16>(static_cast<juce::uint32>(info.commandID) >> 16));
     else if (InRange(id, 1109, 1116))
         ChangeScene(static_cast<juce::uint32>(id - 1109));
     else if (InRange(id, 1603, 1610))

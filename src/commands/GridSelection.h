@@ -17,6 +17,8 @@ public:
     // The effect id of the first selected block button, row by row and within a row column by column; 0 when
     // no button is selected.
     virtual juce::uint16 GetFirstSelectedButtonEffectId() const = 0;
+    // Places a block of the effect id at the selected position (the grid starts the device's insert).
+    virtual void PlaceBlockInSelection(juce::uint16 effectId) = 0;
     // Deletes the selected blocks from the preset (the grid starts the device's delete).
     virtual void DeleteSelectedBlocks() = 0;
     // Where the coming block paste lands: on the existing block effectId, or as a new block at the cell. The

@@ -21,6 +21,10 @@ namespace device
 {
 class NexoDeviceManager;
 }
+namespace effects
+{
+class BlockLibraryManager;
+}
 
 class PickerWindow;
 
@@ -35,6 +39,7 @@ struct CommandTargetLinks
     app::SnapshotList* snapshots = nullptr;
     app::UiPrompts* prompts = nullptr;
     app::LanguageManager* language = nullptr;
+    effects::BlockLibraryManager* library = nullptr;
 };
 
 // What the main window carries out for its commands; an empty action leaves its command disabled.
@@ -90,6 +95,11 @@ public:
     // False while a tracked device operation runs.
     bool IsDeviceIdle() const { return m_deviceIdle; }
 
+    // Has the grid place a block of the effect id (37..209, or the lowest free shunt for a shunt id).
+    void InsertBlock(juce::uint32 effectId);
+    // Opens a file from disk: a preset or a bank of presets (.syx) goes to the device's current preset, a bank
+    // through the picker. False when it was refused with a message.
+    bool OpenFile(const juce::File& file, bool rememberFolder);
     // Pastes a preset image into the device's current preset, asking first when the current preset is edited.
     void ImportPresetData(const juce::MemoryBlock* image);
 
@@ -145,6 +155,18 @@ private:
     void Refuse(const juce::String& title, const juce::String& text);
     bool PerformBlockCommand(int id);
     bool PerformPresetCommand(int id);
+
+    // File open and import.
+    void ImportPreset();
+    void NewFromTemplate();
+    void ChoosePresetFromBank();
+    bool RefuseFile(juce::String message);
+
+    // Block and library insertion.
+    void InsertLibraryBlock(juce::uint16 libraryId);
+    void UnlinkAllBlocks();
+    void SoftResetCurrentAmp();
+    bool PerformInsertCommand(int id, juce::uint16 argument);
     void ChangeScene(juce::uint32 scene);
     void CopyScene(juce::uint32 destinationMask);
     void SwapScenes(juce::uint32 destinationScene);
@@ -162,6 +184,7 @@ private:
     WindowActions m_windowActions;
     ::PickerWindow* m_picker = nullptr;
     app::LanguageManager* m_language;
+    effects::BlockLibraryManager* m_library;
     GridSelection* m_grid = nullptr;
     std::function<juce::uint16()> m_editorEffectId;
 

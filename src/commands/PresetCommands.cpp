@@ -26,7 +26,9 @@ bool NexoCommandTarget::PerformPresetCommand(int id)
     switch (id)
     {
         case 1000: StartPresetFileOperation(3); return true;
+        case 1001: ImportPreset(); return true;
         case 1002: StartPresetFileOperation(0); return true;
+        case 1003: NewFromTemplate(); return true;
         case 1004: StartPresetFileOperation(4); return true;
         case 1005: StartPresetFileOperation(5); return true;
         case 1100: ClearPreset(); return true;

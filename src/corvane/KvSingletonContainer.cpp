@@ -80,6 +80,7 @@ KvSingletonContainer::KvSingletonContainer(const app::CommandLineOptions& option
     targetLinks.snapshots = m_snapshots;
     targetLinks.prompts = &appui::SystemPrompts();
     targetLinks.language = m_language;
+    targetLinks.library = m_blockLibrary.get();
     m_commandTarget = std::make_unique<commands::NexoCommandTarget>(targetLinks);
     m_device->addChangeListener(m_commandTarget.get());
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "app/KvGlobalConfiguration.h"
 #include "commands/NexoCommandTarget.h"
+#include "effects/library/BlockLibraryManager.h"
 #include "device/DeviceTestFixture.h"
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@ public:
         return true;
     }
     juce::uint16 GetFirstSelectedButtonEffectId() const override { return selectedEffectId; }
+    void PlaceBlockInSelection(juce::uint16 effectId) override { placed.add(effectId); }
     void DeleteSelectedBlocks() override
     {
         ++deletes;
@@ -54,6 +56,7 @@ public:
     int deletes = 0;
     std::function<void()> onDelete;
     juce::String pasteTarget;
+    juce::Array<juce::uint16> placed;
 };
 
 // The command target on the device model against the emulated Kestrel, with a grid double and an editor id.
@@ -67,6 +70,7 @@ protected:
         links.device = manager.get();
         links.prompts = &prompts;
         links.settings = &settings;
+        links.library = &library;
         target = std::make_unique<commands::NexoCommandTarget>(links);
         target->SetBlockLinks(&grid, [this] { return editorEffectId; });
     }
@@ -104,6 +108,7 @@ protected:
     }
 
     app::KvGlobalConfiguration settings;
+    effects::BlockLibraryManager library;
     GridDouble grid;
     juce::uint16 editorEffectId = 0;
     std::unique_ptr<commands::NexoCommandTarget> target;
