@@ -58,7 +58,8 @@ bool NexoCommandTarget::perform(const InvocationInfo& info)
     if (const auto* action = WindowActionFor(id))
         (*action)();
     else if (PerformBlockCommand(id) || PerformPresetCommand(id)
-             || PerformInsertCommand(id, static_cast<juce::uint16>(static_cast<juce::uint32>(info.commandID) >> 16)))
+             || PerformInsertCommand(id, static_cast<juce::uint16>(static_cast<juce::uint32>(info.commandID) >> 16))
+             || PerformFileCommand(id, static_cast<juce::uint16>(static_cast<juce::uint32>(info.commandID) >> 16)))
         return true;
     else if (InRange(id, 1109, 1116))
         ChangeScene(static_cast<juce::uint32>(id - 1109));

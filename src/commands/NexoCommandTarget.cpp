@@ -1,5 +1,6 @@
 #include "commands/NexoCommandTarget.h"
 #include "app/KvGlobalConfiguration.h"
+#include "app/Launcher.h"
 #include "app/SnapshotList.h"
 #include "comm/engine/MidiProcessing.h"
 #include "commands/CommandArithmetic.h"

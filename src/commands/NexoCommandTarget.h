@@ -9,6 +9,7 @@
 namespace app
 {
 class KvGlobalConfiguration;
+class Launcher;
 class LanguageManager;
 class SnapshotList;
 class UiPrompts;
@@ -40,6 +41,8 @@ struct CommandTargetLinks
     app::UiPrompts* prompts = nullptr;
     app::LanguageManager* language = nullptr;
     effects::BlockLibraryManager* library = nullptr;
+    // Opens folders and log files; the system's when null.
+    app::Launcher* launcher = nullptr;
 };
 
 // What the main window carries out for its commands; an empty action leaves its command disabled.
@@ -162,6 +165,13 @@ private:
     void ChoosePresetFromBank();
     bool RefuseFile(juce::String message);
 
+    // File information, snapshots and logs.
+    bool PerformFileCommand(int id, juce::uint16 argument);
+    void ShowSysExFileInfo();
+    void ShowSnapshotsFolder();
+    void LoadSnapshot(juce::uint16 position);
+    void ShowLog(bool blockLibrary);
+
     // Block and library insertion.
     void InsertLibraryBlock(juce::uint16 libraryId);
     void UnlinkAllBlocks();
@@ -185,6 +195,7 @@ private:
     ::PickerWindow* m_picker = nullptr;
     app::LanguageManager* m_language;
     effects::BlockLibraryManager* m_library;
+    app::Launcher* m_launcher;
     GridSelection* m_grid = nullptr;
     std::function<juce::uint16()> m_editorEffectId;
 

@@ -7,16 +7,17 @@ namespace
 {
 constexpr juce::uint8 kPresetHeaderFunction = 0x77;
 
-bool StartsWithHeader(const juce::MemoryBlock& blob)
+}
+
+bool HasDeviceHeader(const juce::MemoryBlock& blob)
 {
     const auto* bytes = static_cast<const juce::uint8*>(blob.getData());
     return blob.getSize() >= 6 && bytes[0] == 0xF0 && bytes[1] == 0x00 && bytes[2] == 0x6E && bytes[3] == 0x2B;
 }
-}
 
 juce::uint8 SysExModelId(const juce::MemoryBlock& blob)
 {
-    return StartsWithHeader(blob) ? static_cast<const juce::uint8*>(blob.getData())[4] : juce::uint8(0);
+    return HasDeviceHeader(blob) ? static_cast<const juce::uint8*>(blob.getData())[4] : juce::uint8(0);
 }
 
 bool IsCompatibleModel(juce::uint8 connected, juce::uint8 data)
@@ -45,7 +46,7 @@ std::vector<juce::MemoryBlock> SplitPresetChunks(const juce::MemoryBlock& blob, 
     for (auto& piece : pieces)
     {
         const auto* bytes = static_cast<const juce::uint8*>(piece.getData());
-        if (StartsWithHeader(piece) && bytes[4] == model && bytes[5] == kPresetHeaderFunction)
+        if (HasDeviceHeader(piece) && bytes[4] == model && bytes[5] == kPresetHeaderFunction)
             chunks.push_back(std::move(piece));
     }
     return chunks;

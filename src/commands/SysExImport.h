@@ -8,6 +8,9 @@ namespace commands
 // The largest file the editor reads into memory for an import.
 constexpr juce::int64 kMaxImportFileBytes = 32 * 1024 * 1024;
 
+// Whether a blob of at least 6 bytes starts with F0 and the maker's bytes 00 6E 2B.
+bool HasDeviceHeader(const juce::MemoryBlock& blob);
+
 // The device model id of a SysEx blob (its fifth byte), or 0 when it does not start with our header.
 juce::uint8 SysExModelId(const juce::MemoryBlock& blob);
 

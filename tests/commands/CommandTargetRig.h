@@ -1,5 +1,7 @@
 #pragma once
 #include "app/KvGlobalConfiguration.h"
+#include "app/Launcher.h"
+#include "app/SnapshotList.h"
 #include "commands/NexoCommandTarget.h"
 #include "effects/library/BlockLibraryManager.h"
 #include "device/DeviceTestFixture.h"
@@ -71,6 +73,8 @@ protected:
         links.prompts = &prompts;
         links.settings = &settings;
         links.library = &library;
+        links.snapshots = &snapshots;
+        links.launcher = &launcher;
         target = std::make_unique<commands::NexoCommandTarget>(links);
         target->SetBlockLinks(&grid, [this] { return editorEffectId; });
     }
@@ -109,6 +113,8 @@ protected:
 
     app::KvGlobalConfiguration settings;
     effects::BlockLibraryManager library;
+    app::SnapshotList snapshots;
+    app::RecordingLauncher launcher;
     GridDouble grid;
     juce::uint16 editorEffectId = 0;
     std::unique_ptr<commands::NexoCommandTarget> target;
