@@ -24,10 +24,26 @@ void NexoCommandTarget::changeListenerCallback(juce::ChangeBroadcaster* source)
     if (m_deviceManager != nullptr && source == m_deviceManager)
     {
         FinishPendingCut();
-        HandleDeviceStatus(m_deviceManager->GetOperationStatus(nullptr, nullptr));
+        // The device model also broadcasts state changes; a status is acted on once.
+        const auto status = m_deviceManager->GetOperationStatus(nullptr, nullptr);
+        if (status != m_lastStatus)
+        {
+            m_lastStatus = status;
+            HandleDeviceStatus(status);
+        }
     }
     else if (m_picker != nullptr && source == m_picker)
         OnPickerResult();
+}
+
+// The save dialogs of the exports never open inside the heartbeat that announced the status.
+void NexoCommandTarget::Later(std::function<void(NexoCommandTarget&)> job)
+{
+    juce::WeakReference<NexoCommandTarget> self(this);
+    juce::MessageManager::callAsync([self, job = std::move(job)] {
+        if (auto* target = self.get())
+            job(*target);
+    });
 }
 
 void NexoCommandTarget::SetPickerControlsEnabled(juce::uint32 status)
@@ -60,13 +76,13 @@ void NexoCommandTarget::HandleDeviceStatus(juce::uint32 status)
             else if (m_presetListPending)
             {
                 m_presetListPending = false;
-                ExportPresetList();
+                Later([](NexoCommandTarget& target) { target.ExportPresetList(); });
             }
             m_deviceIdle = true;
             return;
         case 24: return;
         case 118:
-            ExportPresetSceneList();
+            Later([](NexoCommandTarget& target) { target.ExportPresetSceneList(); });
             m_deviceIdle = true;
             return;
         default: break;

@@ -183,6 +183,7 @@ private:
     void StartWithArgument(int operation, juce::uint32 argument);
     juce::uint32 CurrentScene() const;
     void ClosePicker();
+    void Later(std::function<void(NexoCommandTarget&)> job);
 
     comm::MidiProcessing* m_midiProcessing;
     device::NexoDeviceManager* m_deviceManager;
@@ -209,5 +210,8 @@ private:
     bool m_versionKnown = false;
     comm::FirmwareVersionInfo m_firmwareVersion {};
     comm::DeviceInfoRecord m_deviceInfo {};
+    juce::uint32 m_lastStatus = 0;
+
+    JUCE_DECLARE_WEAK_REFERENCEABLE(NexoCommandTarget)
 };
 }

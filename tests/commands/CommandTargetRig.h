@@ -77,7 +77,9 @@ protected:
         links.launcher = &launcher;
         target = std::make_unique<commands::NexoCommandTarget>(links);
         target->SetBlockLinks(&grid, [this] { return editorEffectId; });
+        manager->addChangeListener(target.get());
     }
+    ~CommandTargetRig() override { manager->removeChangeListener(target.get()); }
 
     // Identifies and initialises the device and hands the target the identity.
     void ConnectDevice()
@@ -104,11 +106,19 @@ protected:
         manager->TakePresetState(block);
     }
 
-    // Runs the device model until no operation is left, then lets the target hear the status.
+    // Runs the device model until no operation is left, letting the target hear each status as the heartbeat
+    // would, then delivers what the target posted.
     void RunAll(const std::function<bool()>& moveClock = {})
     {
-        ASSERT_TRUE(PumpUntil([this] { return manager->GetActiveOperationCount() == 0; }, moveClock));
+        ASSERT_TRUE(PumpUntil(
+            [this] {
+                target->changeListenerCallback(manager.get());
+                return manager->GetActiveOperationCount() == 0;
+            },
+            moveClock));
         target->changeListenerCallback(manager.get());
+        for (int i = 0; i < 10; ++i)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil(2);
     }
 
     app::KvGlobalConfiguration settings;
