@@ -193,6 +193,12 @@ void NexoCommandTarget::StartPresetFileOperation(int mode)
         }
         default: break;
     }
+    if (m_deviceManager->IsOperationRunning(operation))
+        return;
     StartWithArgument(operation, kCurrentPresetLocation);
+    // The dump reads its location as bank and number.
+    auto& op = m_deviceManager->GetOperation(operation);
+    op.m_location = (juce::uint16)(kCurrentPresetLocation >> 16);
+    op.m_location2 = (juce::uint16)(kCurrentPresetLocation & 0xFFFF);
 }
 }

@@ -11,13 +11,11 @@ void NexoCommandTarget::WriteList(const juce::String& title, const juce::String&
 {
     if (m_prompts == nullptr)
         return;
-    juce::File start(defaultName);
+    juce::String folder = m_config != nullptr ? m_config->m_mruDirectory : juce::String();
     if (m_config != nullptr)
-    {
-        auto folder = m_config->m_mruDirectory;
         app::EnsureExistingFolder(folder);
-        start = juce::File(folder).getChildFile(defaultName);
-    }
+    const auto start = folder.isNotEmpty() ? juce::File(folder).getChildFile(defaultName)
+                                           : juce::File::getCurrentWorkingDirectory().getChildFile(defaultName);
     juce::File chosen;
     if (!m_prompts->ChooseFile(app::UiPrompts::ChooserMode::SaveFile, title, start, "*.txt", chosen)
         || chosen.getFullPathName().isEmpty())

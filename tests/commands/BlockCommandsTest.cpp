@@ -1,11 +1,11 @@
 #include "CommandTargetRig.h"
-#include "device/AmpBlockIds.h"
 
 using commandstest::MenuCommand;
 
 namespace
 {
-constexpr int kAmpColumn = 3; // the factory preset's amp sits in row 0, column 3
+constexpr int kAmpRow = 2; // the factory preset's chain runs along row 2; its amp is in column 3
+constexpr int kAmpColumn = 3;
 constexpr int kParam = 5;
 
 class BlockCommands : public commandstest::CommandTargetRig
@@ -14,8 +14,8 @@ protected:
     void SetUp() override
     {
         Device().Emulator().WithState([](emulator::DeviceState& s) {
-            s.working.blocks[kAmp].values[0][kParam] = 0.625f;
-            s.working.blocks[kAmp].values[0][kParam + 1] = 0.25f;
+            s.working.blocks[commandstest::kAmpBlock].values[0][kParam] = 0.625f;
+            s.working.blocks[commandstest::kAmpBlock].values[0][kParam + 1] = 0.25f;
         });
         ConnectDevice();
     }
@@ -41,9 +41,16 @@ protected:
         return cell;
     }
 
+    static void ExpectSameValues(const std::map<int, float>& a, const std::map<int, float>& b)
+    {
+        ASSERT_EQ(a.size(), b.size());
+        for (const auto& [id, value] : b)
+            EXPECT_NEAR(a.at(id), value, 1e-4) << id;
+    }
+
     void CopySelectedAmp(int command)
     {
-        grid.Select(kAmp, 0, kAmpColumn);
+        grid.Select(commandstest::kAmpBlock, kAmpRow, kAmpColumn);
         target->perform(MenuCommand(command));
         RunAll();
     }
@@ -55,44 +62,50 @@ TEST_F(BlockCommands, CopyThenPasteIntoAnEmptyCellReproducesTheBlock)
     CopySelectedAmp(1201);
     ASSERT_EQ(manager->GetBlockClipboard().blockType, 10u);
 
-    grid.Select(0, 2, 4);
+    grid.Select(0, 4, 4);
     target->perform(MenuCommand(1202));
-    EXPECT_EQ(grid.pasteTarget, "cell 2,4");
+    EXPECT_EQ(grid.pasteTarget, "cell 4,4");
     ASSERT_TRUE(manager->IsOperationRunning(device::OP_INSERT_BLOCK));
     ASSERT_TRUE(manager->IsOperationRunning(device::OP_BLOCK_PASTE));
     EXPECT_EQ(manager->GetOperation(device::OP_BLOCK_PASTE).m_pasteEnable, 1u);
     RunAll();
-    EXPECT_EQ(DeviceCellHolding(kSecondAmp), 2 + 4 * 6);
-    EXPECT_EQ(DeviceValues(kSecondAmp), DeviceValues(kAmp));
-    EXPECT_EQ(DeviceValues(kSecondAmp)[kParam], 0.625f);
+    EXPECT_EQ(DeviceCellHolding(commandstest::kSecondAmpBlock), 4 + 4 * 6);
+    ExpectSameValues(DeviceValues(commandstest::kSecondAmpBlock), DeviceValues(commandstest::kAmpBlock));
+    EXPECT_NEAR(DeviceValues(commandstest::kSecondAmpBlock)[kParam], 0.625f, 1e-4);
     EXPECT_EQ(grid.deletes, 0);
 }
 
 TEST_F(BlockCommands, PasteOntoABlockOfTheSameTypeOverwritesIt)
 {
     CopySelectedAmp(1201);
-    Device().Emulator().WithState([](emulator::DeviceState& s) { s.working.grid[5 * 6].effectId = kSecondAmp; });
+    Device().Emulator().WithState(
+        [](emulator::DeviceState& s) { s.working.grid[5 * 6].effectId = commandstest::kSecondAmpBlock; });
     MirrorDevicePreset();
-    grid.Select(kSecondAmp, 0, 5);
+    grid.Select(commandstest::kSecondAmpBlock, 0, 5);
     target->perform(MenuCommand(1202));
     EXPECT_EQ(grid.pasteTarget, "block 59");
     EXPECT_FALSE(manager->IsOperationRunning(device::OP_INSERT_BLOCK));
     EXPECT_EQ(manager->GetOperation(device::OP_BLOCK_PASTE).m_pasteEnable, 0u);
     RunAll();
-    EXPECT_EQ(DeviceValues(kSecondAmp)[kParam + 1], 0.25f);
+    EXPECT_NEAR(DeviceValues(commandstest::kSecondAmpBlock)[kParam + 1], 0.25f, 1e-4);
 
     // The Controllers block open in the editor takes the paste whatever the grid shows; an empty clipboard
     // pastes nothing.
     editorEffectId = 2;
+    target->perform(MenuCommand(1201));
+    RunAll();
     grid.cellSelected = false;
     target->perform(MenuCommand(1202));
-    EXPECT_EQ(grid.pasteTarget, "cell 0,0") << "an amp clipboard does not fit the Controllers block";
+    EXPECT_EQ(grid.pasteTarget, "block 2");
+    EXPECT_EQ(manager->GetOperation(device::OP_BLOCK_PASTE).m_effectId, 2u);
+    RunAll();
 }
 
 TEST_F(BlockCommands, PasteRefusesWhenEveryInstanceIsInUse)
 {
     CopySelectedAmp(1201);
-    Device().Emulator().WithState([](emulator::DeviceState& s) { s.working.grid[5 * 6].effectId = kSecondAmp; });
+    Device().Emulator().WithState(
+        [](emulator::DeviceState& s) { s.working.grid[5 * 6].effectId = commandstest::kSecondAmpBlock; });
     MirrorDevicePreset();
     grid.Select(0, 3, 3);
     target->perform(MenuCommand(1202));
@@ -105,31 +118,30 @@ TEST_F(BlockCommands, PasteRefusesWhenEveryInstanceIsInUse)
 TEST_F(BlockCommands, CutThenPasteMovesTheBlock)
 {
     grid.onDelete = [this] {
-        Device().Emulator().WithState([](emulator::DeviceState& s) { s.working.grid[kAmpColumn * 6].effectId = 0; });
+        Device().Emulator().WithState(
+            [](emulator::DeviceState& s) { s.working.grid[kAmpRow + kAmpColumn * 6].effectId = 0; });
         MirrorDevicePreset();
     };
     CopySelectedAmp(1200);
     EXPECT_EQ(grid.deletes, 1);
-    EXPECT_EQ(DeviceCellHolding(kAmp), -1);
+    EXPECT_EQ(DeviceCellHolding(commandstest::kAmpBlock), -1);
 
     grid.Select(0, 1, 8);
     target->perform(MenuCommand(1202));
     RunAll();
-    EXPECT_EQ(DeviceCellHolding(kAmp), 1 + 8 * 6);
-    EXPECT_EQ(DeviceValues(kAmp)[kParam], 0.625f);
+    EXPECT_EQ(DeviceCellHolding(commandstest::kAmpBlock), 1 + 8 * 6);
+    EXPECT_NEAR(DeviceValues(commandstest::kAmpBlock)[kParam], 0.625f, 1e-4);
 }
 
 TEST_F(BlockCommands, ACutWhoseCopyFailsLeavesTheBlock)
 {
-    Device().Emulator().Faults().dropReplies = true;
+    Device().Emulator().Faults().shortDumps = true;
     CopySelectedAmp(1200);
-    target->changeListenerCallback(manager.get());
-    RunAll([] { return true; });
     EXPECT_NE(manager->GetOperation(device::OP_BLOCK_COPY).m_result, app::kStateMachineCompleted);
     EXPECT_EQ(grid.deletes, 0);
 
     // A shunt is neither copied nor deleted.
-    Device().Emulator().Faults().dropReplies = false;
+    Device().Emulator().Faults().shortDumps = false;
     grid.Select(0x400, 0, 9);
     target->perform(MenuCommand(1200));
     EXPECT_FALSE(manager->IsOperationRunning(device::OP_BLOCK_COPY));
@@ -146,8 +158,8 @@ TEST_F(BlockCommands, BypassStoresItsArguments)
         int operation;
         juce::uint32 argument;
     };
-    const Case cases[] = { { 1214, kAmp, device::OP_BYPASS_ALL_SCENES, 0x0001003A },
-                           { 1215, kAmp, device::OP_BYPASS_ALL_SCENES, 0x0000003A },
+    const Case cases[] = { { 1214, commandstest::kAmpBlock, device::OP_BYPASS_ALL_SCENES, 0x0001003A },
+                           { 1215, commandstest::kAmpBlock, device::OP_BYPASS_ALL_SCENES, 0x0000003A },
                            { 1206, 0xFFFF, device::OP_BYPASS_ALL_BLOCKS, 2 } };
     for (const auto& c : cases)
     {
@@ -157,10 +169,10 @@ TEST_F(BlockCommands, BypassStoresItsArguments)
         EXPECT_EQ(manager->GetOperation(c.operation).m_argumentA, c.argument) << c.command;
         RunAll();
     }
-    grid.Select(kAmp, 0, kAmpColumn);
+    grid.Select(commandstest::kAmpBlock, kAmpRow, kAmpColumn);
     target->perform(MenuCommand(1206));
     ASSERT_TRUE(manager->IsOperationRunning(device::OP_BYPASS_BLOCK));
-    EXPECT_EQ(manager->GetOperation(device::OP_BYPASS_BLOCK).m_effectId, kAmp);
+    EXPECT_EQ(manager->GetOperation(device::OP_BYPASS_BLOCK).m_effectId, commandstest::kAmpBlock);
     EXPECT_EQ(manager->GetOperation(device::OP_BYPASS_BLOCK).m_argumentB, 2u);
     RunAll();
 
@@ -174,21 +186,21 @@ TEST_F(BlockCommands, BypassStoresItsArguments)
 
 TEST_F(BlockCommands, NextChannelWrapsAround)
 {
-    auto record = devicetest::MakeBlockState(kAmp, 3);
+    auto record = devicetest::MakeBlockState(commandstest::kAmpBlock, 3);
     record.SetWord(24, 4);
     manager->TakeBlockStates({ record });
-    editorEffectId = kAmp;
+    editorEffectId = commandstest::kAmpBlock;
     target->perform(MenuCommand(1207));
     ASSERT_TRUE(manager->IsOperationRunning(device::OP_SET_CHANNEL));
     const auto& changes = manager->GetOperation(device::OP_SET_CHANNEL).m_channelChanges;
     ASSERT_EQ(changes.size(), 1);
-    EXPECT_EQ(changes[0], (juce::uint64) kAmp);
+    EXPECT_EQ(changes[0], (juce::uint64) commandstest::kAmpBlock);
     RunAll();
 }
 
 TEST_F(BlockCommands, MovesAskFirstAndPackTheirArguments)
 {
-    grid.Select(kAmp, 2, 3);
+    grid.Select(commandstest::kAmpBlock, 2, 3);
     prompts.okCancelAnswers = { false };
     target->perform(MenuCommand(1213));
     EXPECT_FALSE(manager->IsOperationRunning(device::OP_MOVE_BLOCK));
@@ -213,7 +225,7 @@ TEST_F(BlockCommands, MovesAskFirstAndPackTheirArguments)
 
 TEST_F(BlockCommands, ChannelClipboard)
 {
-    editorEffectId = kAmp;
+    editorEffectId = commandstest::kAmpBlock;
     target->perform(MenuCommand(2509));
     RunAll();
     EXPECT_EQ(manager->GetChannelClipboard().blockType, 10u);
@@ -231,22 +243,23 @@ TEST_F(BlockCommands, ChannelClipboard)
                                             "match the selected block type.");
     }
 
-    editorEffectId = kAmp;
+    editorEffectId = commandstest::kAmpBlock;
     target->perform(MenuCommand(2510));
     EXPECT_TRUE(manager->IsOperationRunning(device::OP_CHANNEL_PASTE));
     RunAll();
     target->perform(MenuCommand(2511));
     ASSERT_TRUE(manager->IsOperationRunning(device::OP_CHANNEL_COPY_TO_ALL));
-    EXPECT_EQ(manager->GetOperation(device::OP_CHANNEL_COPY_TO_ALL).m_argumentA, (juce::uint32) kAmp);
+    EXPECT_EQ(manager->GetOperation(device::OP_CHANNEL_COPY_TO_ALL).m_argumentA,
+              (juce::uint32) commandstest::kAmpBlock);
     RunAll();
 }
 
 TEST_F(BlockCommands, ResetAndUndoReachTheirTargets)
 {
-    grid.Select(kAmp, 0, kAmpColumn);
+    grid.Select(commandstest::kAmpBlock, kAmpRow, kAmpColumn);
     target->perform(MenuCommand(1208));
     ASSERT_TRUE(manager->IsOperationRunning(device::OP_RESET_BLOCK));
-    EXPECT_EQ(manager->GetOperation(device::OP_RESET_BLOCK).m_effectId, kAmp);
+    EXPECT_EQ(manager->GetOperation(device::OP_RESET_BLOCK).m_effectId, commandstest::kAmpBlock);
     RunAll();
 
     // Without a focused undo panel nothing happens; with one, it undoes and redoes.

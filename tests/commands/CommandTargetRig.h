@@ -9,6 +9,10 @@
 
 namespace commandstest
 {
+// Effect ids of the emulated device's two amp blocks.
+constexpr juce::uint16 kAmpBlock = 58;
+constexpr juce::uint16 kSecondAmpBlock = 59;
+
 inline juce::ApplicationCommandTarget::InvocationInfo MenuCommand(int id)
 {
     juce::ApplicationCommandTarget::InvocationInfo info(id);

@@ -1,5 +1,4 @@
 #include "CommandTargetRig.h"
-#include "device/AmpBlockIds.h"
 
 using commandstest::MenuCommand;
 
@@ -22,7 +21,7 @@ protected:
         record->blockType = blockType;
         record->channelFlag = oneChannel;
         record->name = "Saved";
-        record->blockId = kAmp;
+        record->blockId = commandstest::kAmpBlock;
         auto* added = record.get();
         EXPECT_TRUE(library.AddBlock(std::move(record)));
         return added->index;
@@ -71,7 +70,7 @@ TEST_F(InsertionCommands, InsertBlockTakesTheLowestFreeShunt)
 TEST_F(InsertionCommands, LibraryBlockOfAnotherTypeNeedsAFreeInstance)
 {
     const auto amp = AddLibraryBlock(10);
-    PlaceOnDevice(5 * 6, kSecondAmp);
+    PlaceOnDevice(5 * 6, commandstest::kSecondAmpBlock);
     grid.Select(62, 0, 4);
     target->perform(MenuCommand(2002 | (amp << 16)));
     ASSERT_EQ(prompts.shown.size(), 1u);
@@ -86,10 +85,10 @@ TEST_F(InsertionCommands, LibraryBlockOfAnotherTypeNeedsAFreeInstance)
     target->perform(MenuCommand(2002 | (amp << 16)));
     EXPECT_EQ(grid.pasteTarget, "cell 2,6");
     ASSERT_TRUE(manager->IsOperationRunning(device::OP_BLOCK_PASTE));
-    EXPECT_EQ(manager->GetOperation(device::OP_BLOCK_PASTE).m_effectId, kSecondAmp);
+    EXPECT_EQ(manager->GetOperation(device::OP_BLOCK_PASTE).m_effectId, commandstest::kSecondAmpBlock);
     const auto marks = library.GetChannelMarks();
     ASSERT_EQ(marks.size(), 1u);
-    EXPECT_EQ(marks[0].blockId, kSecondAmp);
+    EXPECT_EQ(marks[0].blockId, commandstest::kSecondAmpBlock);
     EXPECT_EQ(marks[0].channel, -1);
     EXPECT_EQ(marks[0].libraryIndex, amp);
     RunAll([] { return true; });
@@ -98,7 +97,7 @@ TEST_F(InsertionCommands, LibraryBlockOfAnotherTypeNeedsAFreeInstance)
 TEST_F(InsertionCommands, LibraryBlockOfTheSameTypeReplacesTheSelectedBlock)
 {
     const auto channel = AddLibraryBlock(10, true);
-    grid.Select(kAmp, 0, 3);
+    grid.Select(commandstest::kAmpBlock, 0, 3);
     target->perform(MenuCommand(2002 | (channel << 16)));
     EXPECT_EQ(grid.pasteTarget, "block 58");
     EXPECT_FALSE(manager->IsOperationRunning(device::OP_INSERT_BLOCK));

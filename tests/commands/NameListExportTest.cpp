@@ -81,10 +81,11 @@ TEST(NameListText, AWriteReplacesTheFileWhole)
     testsupport::TempFolder folder;
     const auto file = folder.child("list.txt");
     ASSERT_TRUE(file.replaceWithText("old content that is longer than the new one"));
-    ASSERT_TRUE(commands::WriteTextFileSafely(file, "n\xc3\xa4me\n").wasOk());
+    ASSERT_TRUE(commands::WriteTextFileSafely(file, juce::String(juce::CharPointer_UTF8("n\xc3\xa4me\n"))).wasOk());
     juce::MemoryBlock bytes;
     file.loadFileAsData(bytes);
-    EXPECT_TRUE(bytes == Utf8(juce::CharPointer_UTF8("n\xc3\xa4me\n"))) << "UTF-8 without a byte-order mark";
+    EXPECT_TRUE(bytes == Utf8(juce::String(juce::CharPointer_UTF8("n\xc3\xa4me\n"))))
+        << "UTF-8 without a byte-order mark";
     EXPECT_EQ(folder.get().getNumberOfChildFiles(juce::File::findFilesAndDirectories | juce::File::ignoreHiddenFiles
                                                  | juce::File::findFiles),
               1);
