@@ -4,7 +4,11 @@
 #include "app/UiPrompts.h"
 #include "comm/wire/DeviceNaming.h"
 #include "comm/wire/SysExFileClassifier.h"
+#include "app/GuardedXml.h"
 #include "commands/NameListText.h"
+#include "commands/ParameterScript.h"
+#include "effects/EffectManager.h"
+#include "effects/ParamNameTables.h"
 #include "commands/SysExImport.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/presets/PresetTranslator.h"
@@ -66,7 +70,7 @@ bool NexoCommandTarget::OpenFile(const juce::File& file, bool rememberFolder)
 
     const auto extension = file.getFileExtension();
     if (extension.equalsIgnoreCase(".xml"))
-        return RefuseFile("Unable to import.\nParameter import scripts need the block editor, which is not open.");
+        return ImportParameterScript(file);
     if (extension.equalsIgnoreCase(".lumBundle"))
         return RefuseFile("Unable to import.\nPreset bundles cannot be opened in this version.");
 
@@ -127,6 +131,39 @@ bool NexoCommandTarget::OpenFile(const juce::File& file, bool rememberFolder)
     }
     else
         ChoosePresetFromBank();
+    return true;
+}
+
+// Each usable element of the script becomes one parameter set of the block editor, undoable on its own.
+bool NexoCommandTarget::ImportParameterScript(const juce::File& file)
+{
+    if (!m_windowActions.setParameter)
+        return RefuseFile({});
+    const auto unsupported = Translated(67, "Unable to import file.\nThe selected file format is not supported.");
+    if (file.getSize() > kMaxImportFileBytes)
+        return RefuseFile("Unable to import.\nThe selected file is larger than "
+                          + juce::String(kMaxImportFileBytes / (1024 * 1024)) + " MB.");
+    const auto root = app::ParseXmlFile(file);
+    if (root == nullptr)
+        return RefuseFile(unsupported);
+    ScriptLookups lookups;
+    lookups.paramIdByName = [](int blockType, const juce::String& name) {
+        return effects::ParamNameToId(blockType, name.toRawUTF8());
+    };
+    auto* effectModel = m_effectManager;
+    lookups.definition = [effectModel](juce::uint16 effectId, juce::uint16 paramId) {
+        std::optional<effects::ParamInfo> info;
+        if (effectModel != nullptr)
+            if (const auto definition = effectModel->FindParamDef(effectId, paramId))
+                info = definition->GetInfo();
+        return info;
+    };
+    lookups.firmware31 = m_deviceManager->SupportsFw31A();
+    std::vector<ScriptParameterSet> sets;
+    if (!ReadParameterScript(*root, lookups, sets))
+        return RefuseFile(unsupported);
+    for (const auto& set : sets)
+        m_windowActions.setParameter(set);
     return true;
 }
 

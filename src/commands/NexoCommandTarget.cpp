@@ -15,7 +15,7 @@ namespace commands
 NexoCommandTarget::NexoCommandTarget(const CommandTargetLinks& links)
     : m_midiProcessing(links.engine), m_deviceManager(links.device), m_config(links.settings),
       m_snapshotList(links.snapshots), m_prompts(links.prompts), m_language(links.language), m_library(links.library),
-      m_launcher(links.launcher != nullptr ? links.launcher : &app::Launcher::System())
+      m_effectManager(links.effects), m_launcher(links.launcher != nullptr ? links.launcher : &app::Launcher::System())
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "commands/CommandState.h"
 #include "commands/GridSelection.h"
+#include "commands/ParameterScript.h"
 #include "comm/wire/DumpRecords.h"
 #include "controls/menus/MenuItemDef.h"
 #include <functional>
@@ -25,6 +26,7 @@ class NexoDeviceManager;
 namespace effects
 {
 class BlockLibraryManager;
+class EffectManager;
 }
 
 class PickerWindow;
@@ -41,6 +43,7 @@ struct CommandTargetLinks
     app::UiPrompts* prompts = nullptr;
     app::LanguageManager* language = nullptr;
     effects::BlockLibraryManager* library = nullptr;
+    effects::EffectManager* effects = nullptr;
     // Opens folders and log files; the system's when null.
     app::Launcher* launcher = nullptr;
 };
@@ -57,6 +60,8 @@ struct WindowActions
     std::function<bool()> isPresetNameEditing;
     // The undo manager of the undo-capable panel that holds the keyboard focus, or null.
     std::function<juce::UndoManager*()> focusedUndoManager;
+    // Sends one parameter set through the block editor, as one undoable change; empty while there is no editor.
+    std::function<void(const ScriptParameterSet&)> setParameter;
     // Closes the content component's dialogs and panels; false when one stays open.
     std::function<bool()> closeAllDialogs;
 };
@@ -164,6 +169,7 @@ private:
     void NewFromTemplate();
     void ChoosePresetFromBank();
     bool RefuseFile(juce::String message);
+    bool ImportParameterScript(const juce::File& file);
 
     // File information, snapshots and logs.
     bool PerformFileCommand(int id, juce::uint16 argument);
@@ -196,6 +202,7 @@ private:
     ::PickerWindow* m_picker = nullptr;
     app::LanguageManager* m_language;
     effects::BlockLibraryManager* m_library;
+    effects::EffectManager* m_effectManager;
     app::Launcher* m_launcher;
     GridSelection* m_grid = nullptr;
     std::function<juce::uint16()> m_editorEffectId;

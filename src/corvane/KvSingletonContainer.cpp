@@ -81,6 +81,7 @@ KvSingletonContainer::KvSingletonContainer(const app::CommandLineOptions& option
     targetLinks.prompts = &appui::SystemPrompts();
     targetLinks.language = m_language;
     targetLinks.library = m_blockLibrary.get();
+    targetLinks.effects = m_effects.get();
     m_commandTarget = std::make_unique<commands::NexoCommandTarget>(targetLinks);
     m_device->addChangeListener(m_commandTarget.get());
 
