@@ -41,11 +41,14 @@ protected:
         return cell;
     }
 
-    static void ExpectSameValues(const std::map<int, float>& a, const std::map<int, float>& b)
+    // Every value the source block holds, the copy holds too (the copy also lists the defaults it was sent).
+    static void ExpectSameValues(const std::map<int, float>& copy, const std::map<int, float>& source)
     {
-        ASSERT_EQ(a.size(), b.size());
-        for (const auto& [id, value] : b)
-            EXPECT_NEAR(a.at(id), value, 1e-4) << id;
+        for (const auto& [id, value] : source)
+        {
+            ASSERT_EQ(copy.count(id), 1u) << id;
+            EXPECT_NEAR(copy.at(id), value, 1e-4) << id;
+        }
     }
 
     void CopySelectedAmp(int command)
