@@ -81,10 +81,10 @@ TEST_F(ParameterScriptImport, ScriptsGoThroughTheEditorAndWrongRootsAreRefused)
     actions.setParameter = [&sent](const commands::ScriptParameterSet& set) { sent.push_back(set); };
     target->SetWindowActions(std::move(actions));
     testsupport::TempFolder folder;
-    const auto script = folder.child("drive.xml");
-    ASSERT_TRUE(script.replaceWithText("<PARAM_IMPORT_SCRIPT><PARAMETER effect=\"ID_DISTORT1\" "
-                                       "param=\"DISTORT_DRIVE\" value=\"5\"/></PARAM_IMPORT_SCRIPT>"));
-    EXPECT_TRUE(target->OpenFile(script, false));
+    const auto driveScript = folder.child("drive.xml");
+    ASSERT_TRUE(driveScript.replaceWithText("<PARAM_IMPORT_SCRIPT><PARAMETER effect=\"ID_DISTORT1\" "
+                                            "param=\"DISTORT_DRIVE\" value=\"5\"/></PARAM_IMPORT_SCRIPT>"));
+    EXPECT_TRUE(target->OpenFile(driveScript, false));
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].effectId, 58);
     EXPECT_EQ(sent[0].paramId, 1);
