@@ -120,14 +120,19 @@ TEST_F(BlockCommands, PasteRefusesWhenEveryInstanceIsInUse)
 
 TEST_F(BlockCommands, CutThenPasteMovesTheBlock)
 {
+    // The grid deletes its selection through the device, as the real grid does.
     grid.onDelete = [this] {
-        Device().Emulator().WithState(
-            [](emulator::DeviceState& s) { s.working.grid[kAmpRow + kAmpColumn * 6].effectId = 0; });
-        MirrorDevicePreset();
+        auto& op = manager->GetOperation(device::OP_DELETE_BLOCK);
+        manager->StartOperation(&op);
+        op.m_deleteCells = { (juce::uint32)(kAmpRow + kAmpColumn * 6) };
+        op.m_cell = (juce::uint32)(kAmpRow + kAmpColumn * 6);
+        op.m_loopLimit = 1;
     };
     CopySelectedAmp(1200);
+    RunAll();
     EXPECT_EQ(grid.deletes, 1);
     EXPECT_EQ(DeviceCellHolding(commandstest::kAmpBlock), -1);
+    MirrorDevicePreset();
 
     grid.Select(0, 1, 8);
     target->perform(MenuCommand(1202));
@@ -138,13 +143,15 @@ TEST_F(BlockCommands, CutThenPasteMovesTheBlock)
 
 TEST_F(BlockCommands, ACutWhoseCopyFailsLeavesTheBlock)
 {
-    Device().Emulator().Faults().shortDumps = true;
-    CopySelectedAmp(1200);
+    Device().Emulator().Faults().forcedStatus = 2;
+    grid.Select(commandstest::kAmpBlock, kAmpRow, kAmpColumn);
+    target->perform(MenuCommand(1200));
+    RunAll([] { return true; });
     EXPECT_NE(manager->GetOperation(device::OP_BLOCK_COPY).m_result, app::kStateMachineCompleted);
     EXPECT_EQ(grid.deletes, 0);
 
     // A shunt is neither copied nor deleted.
-    Device().Emulator().Faults().shortDumps = false;
+    Device().Emulator().Faults().forcedStatus = 0;
     grid.Select(0x400, 0, 9);
     target->perform(MenuCommand(1200));
     EXPECT_FALSE(manager->IsOperationRunning(device::OP_BLOCK_COPY));

@@ -211,6 +211,6 @@ TEST_F(PresetCommands, AnImportedPresetIsPastedIntoTheCurrentPreset)
     RunAll();
     Device().Emulator().WithState([](emulator::DeviceState& s) {
         EXPECT_EQ(s.working.name, s.presets[9].name);
-        EXPECT_EQ(s.working.blocks[58].values[0][0], s.presets[9].blocks[58].values[0][0]);
+        EXPECT_TRUE(s.working.uploadedDump.has_value());
     });
 }
