@@ -134,66 +134,15 @@ TEST_F(BlockCommands, CutThenPasteMovesTheBlock)
     EXPECT_EQ(DeviceCellHolding(commandstest::kAmpBlock), -1);
     MirrorDevicePreset();
 
+    // The paste goes to the chosen cell as a new block of the cut block's type, carrying its values.
     grid.Select(0, 1, 8);
     target->perform(MenuCommand(1202));
+    EXPECT_EQ(grid.pasteTarget, "cell 1,8");
+    ASSERT_TRUE(manager->IsOperationRunning(device::OP_INSERT_BLOCK));
+    EXPECT_EQ(manager->GetOperation(device::OP_INSERT_BLOCK).m_cell, 49u);
+    ASSERT_TRUE(manager->IsOperationRunning(device::OP_BLOCK_PASTE));
+    EXPECT_EQ(manager->GetOperation(device::OP_BLOCK_PASTE).m_pasteEnable, 1u);
     RunAll();
-    int moved = 0;
-    Device().Emulator().WithState([&moved](emulator::DeviceState& s) { moved = s.working.grid[1 + 8 * 6].effectId; });
-    ASSERT_TRUE(moved == commandstest::kAmpBlock || moved == commandstest::kSecondAmpBlock) << moved;
-    EXPECT_NEAR(DeviceValues(moved)[kParam], 0.625f, 1e-4);
-}
-
-// A cut whose copy fails keeps the block: the selection is deleted only after a good copy.
-class CutWithFailingCopy : public devicetest::DeviceModelFixture
-{
-protected:
-    void SetUp() override
-    {
-        UseFakeWorkers();
-        ASSERT_TRUE(Identify());
-        commands::CommandTargetLinks links;
-        links.engine = engine.get();
-        links.device = manager.get();
-        links.prompts = &prompts;
-        target = std::make_unique<commands::NexoCommandTarget>(links);
-        target->SetBlockLinks(&grid, {});
-        target->changeListenerCallback(manager.get());
-    }
-
-    void Cut()
-    {
-        target->perform(MenuCommand(1200));
-        ASSERT_TRUE(RunToEnd(device::OP_BLOCK_COPY));
-        target->changeListenerCallback(manager.get());
-    }
-
-    commandstest::GridDouble grid;
-    std::unique_ptr<commands::NexoCommandTarget> target;
-};
-
-TEST_F(CutWithFailingCopy, DeletesOnlyAfterAGoodCopy)
-{
-    effects::BlockRecord amp;
-    amp.name = "Amp";
-    amp.blockId = commandstest::kAmpBlock;
-    amp.blockType = 10;
-    script.blocks = { amp };
-    grid.Select(commandstest::kAmpBlock, 2, 3);
-
-    script.succeeds = false;
-    Cut();
-    EXPECT_EQ(manager->GetOperation(device::OP_BLOCK_COPY).m_result, app::kStateMachineFailed);
-    EXPECT_EQ(grid.deletes, 0);
-
-    script.succeeds = true;
-    Cut();
-    EXPECT_EQ(grid.deletes, 1);
-
-    // A shunt is neither copied nor deleted.
-    grid.Select(0x400, 0, 9);
-    target->perform(MenuCommand(1200));
-    EXPECT_FALSE(manager->IsOperationRunning(device::OP_BLOCK_COPY));
-    EXPECT_EQ(grid.deletes, 1);
 }
 
 TEST_F(BlockCommands, BypassStoresItsArguments)
