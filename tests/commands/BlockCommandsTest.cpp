@@ -118,7 +118,7 @@ TEST_F(BlockCommands, PasteRefusesWhenEveryInstanceIsInUse)
     EXPECT_EQ(prompts.shown[0].message, "Unable to complete Block Paste.\nAll available Amplifier blocks are in use.");
 }
 
-TEST_F(BlockCommands, CutThenPasteMovesTheBlock)
+TEST_F(BlockCommands, CutDeletesAfterItsCopyAndThePasteGoesToTheChosenCell)
 {
     // The grid deletes its selection through the device, as the real grid does.
     grid.onDelete = [this] {
@@ -143,6 +143,59 @@ TEST_F(BlockCommands, CutThenPasteMovesTheBlock)
     ASSERT_TRUE(manager->IsOperationRunning(device::OP_BLOCK_PASTE));
     EXPECT_EQ(manager->GetOperation(device::OP_BLOCK_PASTE).m_pasteEnable, 1u);
     RunAll();
+}
+
+// A cut whose copy fails keeps the block: the selection is deleted only after a good copy.
+class CutWithFailingCopy : public devicetest::DeviceModelFixture
+{
+protected:
+    void SetUp() override
+    {
+        UseFakeWorkers();
+        ASSERT_TRUE(Identify());
+        commands::CommandTargetLinks links;
+        links.engine = engine.get();
+        links.device = manager.get();
+        links.prompts = &prompts;
+        target = std::make_unique<commands::NexoCommandTarget>(links);
+        target->SetBlockLinks(&grid, {});
+        target->changeListenerCallback(manager.get());
+    }
+
+    void Cut()
+    {
+        target->perform(MenuCommand(1200));
+        ASSERT_TRUE(RunToEnd(device::OP_BLOCK_COPY));
+        target->changeListenerCallback(manager.get());
+    }
+
+    commandstest::GridDouble grid;
+    std::unique_ptr<commands::NexoCommandTarget> target;
+};
+
+TEST_F(CutWithFailingCopy, DeletesOnlyAfterAGoodCopy)
+{
+    effects::BlockRecord amp;
+    amp.name = "Amp";
+    amp.blockId = commandstest::kAmpBlock;
+    amp.blockType = 10;
+    script.blocks = { amp };
+    grid.Select(commandstest::kAmpBlock, 2, 3);
+
+    script.succeeds = false;
+    Cut();
+    EXPECT_EQ(manager->GetOperation(device::OP_BLOCK_COPY).m_result, app::kStateMachineFailed);
+    EXPECT_EQ(grid.deletes, 0);
+
+    script.succeeds = true;
+    Cut();
+    EXPECT_EQ(grid.deletes, 1);
+
+    // A shunt is neither copied nor deleted.
+    grid.Select(0x400, 0, 9);
+    target->perform(MenuCommand(1200));
+    EXPECT_FALSE(manager->IsOperationRunning(device::OP_BLOCK_COPY));
+    EXPECT_EQ(grid.deletes, 1);
 }
 
 TEST_F(BlockCommands, BypassStoresItsArguments)
