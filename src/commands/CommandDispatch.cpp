@@ -8,6 +8,16 @@
 
 namespace commands
 {
+namespace
+{
+// The block, channel, preset and name-list commands this target carries out itself.
+bool HasBlockOrPresetHandler(int id)
+{
+    return InRange(id, 1200, 1202) || InRange(id, 1206, 1215) || InRange(id, 2000, 2002) || id == 2544 || id == 2550
+           || InRange(id, 2509, 2511) || id == 2542 || id == 2543 || InRange(id, 1000, 1005) || id == 1100 || id == 1102
+           || InRange(id, 1117, 1119) || InRange(id, 1304, 1306) || id == 1314;
+}
+}
 
 const std::function<void()>* NexoCommandTarget::WindowActionFor(int id) const
 {
@@ -26,6 +36,8 @@ const std::function<void()>* NexoCommandTarget::WindowActionFor(int id) const
 
 bool NexoCommandTarget::HasHandler(int id) const
 {
+    if (HasBlockOrPresetHandler(id))
+        return true;
     return WindowActionFor(id) != nullptr || id == 1105 || InRange(id, 1109, 1116) || id == 1123 || id == 1124
            || id == 1405 || InRange(id, 1603, 1611) || id == 1705 || id == 1901 || InRange(id, 2225, 2229)
            || InRange(id, 2232, 2234) || InRange(id, 2480, 2489);
@@ -45,6 +57,10 @@ bool NexoCommandTarget::perform(const InvocationInfo& info)
 
     if (const auto* action = WindowActionFor(id))
         (*action)();
+    else if (PerformBlockCommand(id) || PerformPresetCommand(id)
+             || PerformInsertCommand(id, static_cast<juce::uint16>(static_cast<juce::uint32>(info.commandID) >> 16))
+             || PerformFileCommand(id, static_cast<juce::uint16>(static_cast<juce::uint32>(info.commandID) >> 16)))
+        return true;
     else if (InRange(id, 1109, 1116))
         ChangeScene(static_cast<juce::uint32>(id - 1109));
     else if (InRange(id, 1603, 1610))

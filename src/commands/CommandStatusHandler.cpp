@@ -22,9 +22,28 @@ void NexoCommandTarget::changeListenerCallback(juce::ChangeBroadcaster* source)
     if (source == nullptr)
         return;
     if (m_deviceManager != nullptr && source == m_deviceManager)
-        HandleDeviceStatus(m_deviceManager->GetOperationStatus(nullptr, nullptr));
+    {
+        FinishPendingCut();
+        // The device model also broadcasts state changes; a status is acted on once.
+        const auto status = m_deviceManager->GetOperationStatus(nullptr, nullptr);
+        if (status != m_lastStatus)
+        {
+            m_lastStatus = status;
+            HandleDeviceStatus(status);
+        }
+    }
     else if (m_picker != nullptr && source == m_picker)
         OnPickerResult();
+}
+
+// The save dialogs of the exports never open inside the heartbeat that announced the status.
+void NexoCommandTarget::Later(std::function<void(NexoCommandTarget&)> job)
+{
+    juce::WeakReference<NexoCommandTarget> self(this);
+    juce::MessageManager::callAsync([self, job = std::move(job)] {
+        if (auto* target = self.get())
+            job(*target);
+    });
 }
 
 void NexoCommandTarget::SetPickerControlsEnabled(juce::uint32 status)
@@ -50,11 +69,22 @@ void NexoCommandTarget::HandleDeviceStatus(juce::uint32 status)
         case 16:
         case 22: FinishCabRefresh(); break;
         case 20:
-            // The picker, the manager, the list export and the exchange window it may wait for come later.
+            if (m_deviceManager != nullptr)
+                m_deviceManager->SaveDefinitionsIfChanged();
+            if (m_pickerPurpose != 0)
+                ShowPresetPicker();
+            else if (m_presetListPending)
+            {
+                m_presetListPending = false;
+                Later([](NexoCommandTarget& target) { target.ExportPresetList(); });
+            }
             m_deviceIdle = true;
             return;
         case 24: return;
-        case 118: m_deviceIdle = true; return;
+        case 118:
+            Later([](NexoCommandTarget& target) { target.ExportPresetSceneList(); });
+            m_deviceIdle = true;
+            return;
         default: break;
     }
 
@@ -89,13 +119,31 @@ void NexoCommandTarget::OnPickerResult()
     int selected = 0;
     switch (m_picker->GetSelectedItem(selected))
     {
-        case PickerCancelled: ClosePicker(); break;
+        case PickerCancelled:
+            ClosePicker();
+            ClearBankPresets();
+            break;
         case PickerAccepted:
             if (m_pickerPurpose == 1 && m_deviceManager != nullptr)
             {
                 m_deviceManager->RequestPresetChange(static_cast<juce::uint32>(juce::jmax(0, selected)), true);
                 if (!m_picker->IsPinned())
                     ClosePicker();
+            }
+            else if (m_pickerPurpose == 3)
+            {
+                if (ConfirmSavePresetTo(static_cast<juce::uint16>(juce::jmax(0, selected))))
+                    ClosePicker();
+            }
+            else if (m_pickerPurpose == 5)
+            {
+                if (juce::isPositiveAndBelow(selected, m_bankPresets.size()))
+                    ImportPresetData(m_bankPresets[selected]);
+                if (!m_picker->IsPinned())
+                {
+                    ClosePicker();
+                    ClearBankPresets();
+                }
             }
             break;
         case PickerRefresh:

@@ -1,18 +1,21 @@
 #include "commands/NexoCommandTarget.h"
 #include "app/KvGlobalConfiguration.h"
+#include "app/Launcher.h"
 #include "app/SnapshotList.h"
 #include "comm/engine/MidiProcessing.h"
 #include "commands/CommandArithmetic.h"
 #include "commands/CommandTexts.h"
 #include "commands/KeyTables.h"
 #include "device/NexoDeviceManager.h"
+#include "effects/EffectTypes.h"
 #include "picker/PickerWindow.h"
 
 namespace commands
 {
 NexoCommandTarget::NexoCommandTarget(const CommandTargetLinks& links)
     : m_midiProcessing(links.engine), m_deviceManager(links.device), m_config(links.settings),
-      m_snapshotList(links.snapshots), m_prompts(links.prompts)
+      m_snapshotList(links.snapshots), m_prompts(links.prompts), m_language(links.language), m_library(links.library),
+      m_effectManager(links.effects), m_launcher(links.launcher != nullptr ? links.launcher : &app::Launcher::System())
 {
 }
 
@@ -22,6 +25,12 @@ void NexoCommandTarget::SetWindow(juce::Component* content, ::PickerWindow* pick
 {
     m_content = content;
     m_picker = pickerWindow;
+}
+
+void NexoCommandTarget::SetBlockLinks(GridSelection* grid, std::function<juce::uint16()> editorEffectId)
+{
+    m_grid = grid;
+    m_editorEffectId = std::move(editorEffectId);
 }
 
 void NexoCommandTarget::getAllCommands(juce::Array<juce::CommandID>& ids)
@@ -46,6 +55,27 @@ CommandSnapshot NexoCommandTarget::TakeSnapshot() const
         state.blockClipboardType = static_cast<int>(m_deviceManager->GetBlockClipboard().blockType);
         state.channelClipboardType = static_cast<int>(m_deviceManager->GetChannelClipboard().blockType);
     }
+    state.editorEffectId = EditorEffectId();
+    int row = 0, column = 0;
+    if (m_grid != nullptr && m_grid->GetSelectedCell(row, column))
+        state.selectedCell = GridCellPosition { row, column };
+    if (const auto block = EditorFirstBlock(); block != 0 && m_deviceManager != nullptr)
+    {
+        device::BlockStateRecord record;
+        state.block.effectId = block;
+        state.block.blockType = effects::EffectIdToBlockType(block);
+        if (m_deviceManager->GetBlockState(block, record))
+        {
+            state.block.channel = (int) record.Channel();
+            state.block.channelCount = (int) record.ChannelCount();
+        }
+    }
+    if (m_windowActions.focusedUndoManager)
+        if (auto* undo = m_windowActions.focusedUndoManager())
+        {
+            state.canUndo = undo->canUndo();
+            state.canRedo = undo->canRedo();
+        }
     if (m_snapshotList != nullptr)
         state.snapshotCount = m_snapshotList->m_entries.size();
     if (m_config != nullptr)

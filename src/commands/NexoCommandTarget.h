@@ -1,5 +1,7 @@
 #pragma once
 #include "commands/CommandState.h"
+#include "commands/GridSelection.h"
+#include "commands/ParameterScript.h"
 #include "comm/wire/DumpRecords.h"
 #include "controls/menus/MenuItemDef.h"
 #include <functional>
@@ -8,6 +10,8 @@
 namespace app
 {
 class KvGlobalConfiguration;
+class Launcher;
+class LanguageManager;
 class SnapshotList;
 class UiPrompts;
 }
@@ -18,6 +22,11 @@ class MidiProcessing;
 namespace device
 {
 class NexoDeviceManager;
+}
+namespace effects
+{
+class BlockLibraryManager;
+class EffectManager;
 }
 
 class PickerWindow;
@@ -32,6 +41,11 @@ struct CommandTargetLinks
     app::KvGlobalConfiguration* settings = nullptr;
     app::SnapshotList* snapshots = nullptr;
     app::UiPrompts* prompts = nullptr;
+    app::LanguageManager* language = nullptr;
+    effects::BlockLibraryManager* library = nullptr;
+    effects::EffectManager* effects = nullptr;
+    // Opens folders and log files; the system's when null.
+    app::Launcher* launcher = nullptr;
 };
 
 // What the main window carries out for its commands; an empty action leaves its command disabled.
@@ -42,6 +56,14 @@ struct WindowActions
     std::function<void()> normalSize; // 1402
     std::function<void()> togglePause; // 1404 "Pause Communications"
     std::function<void()> showAbout; // 2301 "About..."
+    // True while the control bar's preset-name editor is open ("Save Preset" then saves nothing).
+    std::function<bool()> isPresetNameEditing;
+    // The undo manager of the undo-capable panel that holds the keyboard focus, or null.
+    std::function<juce::UndoManager*()> focusedUndoManager;
+    // Sends one parameter set through the block editor, as one undoable change; empty while there is no editor.
+    std::function<void(const ScriptParameterSet&)> setParameter;
+    // Closes the content component's dialogs and panels; false when one stays open.
+    std::function<bool()> closeAllDialogs;
 };
 
 // The editor's one application command target: names every command, decides its state, carries it out, and
@@ -66,6 +88,8 @@ public:
     void SetWindow(juce::Component* content, ::PickerWindow* picker);
     // The main window's own actions; commands invoked before the window exists do nothing.
     void SetWindowActions(WindowActions actions) { m_windowActions = std::move(actions); }
+    // The grid's selection (may be null) and the block editor's current effect id (empty reads 0).
+    void SetBlockLinks(GridSelection* grid, std::function<juce::uint16()> editorEffectId);
     // The application's command manager, whose key mappings the tooltips show.
     void SetCommandManager(juce::ApplicationCommandManager* manager) { m_commandManager = manager; }
 
@@ -79,6 +103,14 @@ public:
     // False while a tracked device operation runs.
     bool IsDeviceIdle() const { return m_deviceIdle; }
 
+    // Has the grid place a block of the effect id (37..209, or the lowest free shunt for a shunt id).
+    void InsertBlock(juce::uint32 effectId);
+    // Opens a file from disk: a preset or a bank of presets (.syx) goes to the device's current preset, a bank
+    // through the picker. False when it was refused with a message.
+    bool OpenFile(const juce::File& file, bool rememberFolder);
+    // Pastes a preset image into the device's current preset, asking first when the current preset is edited.
+    void ImportPresetData(const juce::MemoryBlock* image);
+
 private:
     // Whether this build carries the command out; a command without its handler yet is disabled.
     bool HasHandler(int id) const;
@@ -91,12 +123,73 @@ private:
     void FinishCabRefresh();
     void ShowComingSoon(int id);
     void StepPreset(bool next);
+
+    // Preset picker and preset commands.
+    void ShowPresetPicker();
+    bool ConfirmSavePresetTo(juce::uint16 index);
+    void ClearPreset();
+    void SavePreset();
+    void SaveAllBlocksToLibrary();
+    void StartPresetFileOperation(int mode);
+    void ClearBankPresets();
+    juce::String Translated(juce::uint32 id, const juce::String& builtIn) const;
+
+    // Name-list exports.
+    void PresetList();
+    void ExportPresetList();
+    void PresetSceneList();
+    void ExportPresetSceneList();
+    void ExportCabList(bool factory);
+    // Asks for the file (starting in MRU_DIRECTORY) and writes text there; a failure is reported.
+    void WriteList(const juce::String& title, const juce::String& defaultName, const juce::String& text);
+
+    // Block and channel commands.
+    juce::uint16 EditorEffectId() const;
+    juce::uint16 EditorFirstBlock() const;
+    void CutBlock();
+    void FinishPendingCut();
+    void CopyBlock();
+    void PasteBlock();
+    void ResetCurrentChannel();
+    void SetBlockBypass(int mode, bool allScenes);
+    void NextChannel();
+    void MoveRowOrColumn(int direction);
+    void StartBlockMove(juce::uint16 argument);
+    void StartMove(juce::uint32 cell, juce::uint32 direction, juce::uint32 count);
+    void CopyChannelToClipboard();
+    void PasteChannelClipboard();
+    void CopyChannelToAll();
+    void UndoRedo(bool undo);
+    void Refuse(const juce::String& title, const juce::String& text);
+    bool PerformBlockCommand(int id);
+    bool PerformPresetCommand(int id);
+
+    // File open and import.
+    void ImportPreset();
+    void NewFromTemplate();
+    void ChoosePresetFromBank();
+    bool RefuseFile(juce::String message);
+    bool ImportParameterScript(const juce::File& file);
+
+    // File information, snapshots and logs.
+    bool PerformFileCommand(int id, juce::uint16 argument);
+    void ShowSysExFileInfo();
+    void ShowSnapshotsFolder();
+    void LoadSnapshot(juce::uint16 position);
+    void ShowLog(bool blockLibrary);
+
+    // Block and library insertion.
+    void InsertLibraryBlock(juce::uint16 libraryId);
+    void UnlinkAllBlocks();
+    void SoftResetCurrentAmp();
+    bool PerformInsertCommand(int id, juce::uint16 argument);
     void ChangeScene(juce::uint32 scene);
     void CopyScene(juce::uint32 destinationMask);
     void SwapScenes(juce::uint32 destinationScene);
     void StartWithArgument(int operation, juce::uint32 argument);
     juce::uint32 CurrentScene() const;
     void ClosePicker();
+    void Later(std::function<void(NexoCommandTarget&)> job);
 
     comm::MidiProcessing* m_midiProcessing;
     device::NexoDeviceManager* m_deviceManager;
@@ -107,11 +200,25 @@ private:
     juce::Component* m_content = nullptr;
     WindowActions m_windowActions;
     ::PickerWindow* m_picker = nullptr;
+    app::LanguageManager* m_language;
+    effects::BlockLibraryManager* m_library;
+    effects::EffectManager* m_effectManager;
+    app::Launcher* m_launcher;
+    GridSelection* m_grid = nullptr;
+    std::function<juce::uint16()> m_editorEffectId;
 
     bool m_deviceIdle = true;
     juce::uint32 m_pickerPurpose = 0;
+    bool m_presetListPending = false;
+    // The grid's selection is deleted once the "Block Copy" of a cut has ended well.
+    bool m_cutPending = false;
+    juce::OwnedArray<juce::MemoryBlock> m_bankPresets;
+    juce::uint8 m_bankPresetsModel = 254;
     bool m_versionKnown = false;
     comm::FirmwareVersionInfo m_firmwareVersion {};
     comm::DeviceInfoRecord m_deviceInfo {};
+    juce::uint32 m_lastStatus = 0;
+
+    JUCE_DECLARE_WEAK_REFERENCEABLE(NexoCommandTarget)
 };
 }

@@ -169,16 +169,31 @@ void CorvaneApplication::CreateMainWindow()
     if (target != nullptr)
     {
         auto* window = m_mainWindow.get();
-        target->SetWindow(window, nullptr);
+        target->SetWindow(window, CreatePicker());
         commands::WindowActions actions;
         actions.showDevicePicker = [window] { window->ShowDevicePicker(); };
         actions.fullScreen = [window] { window->SetSizeConstrained(); };
         actions.normalSize = [window] { window->SetBoundsConstrained(); };
         actions.togglePause = [window] { window->RequestPauseToggle(); };
         actions.showAbout = [window] { window->ShowAboutBox(); };
+        actions.closeAllDialogs = [window] {
+            return window->GetContent() == nullptr || window->GetContent()->CloseAllDialogs(true, true);
+        };
         target->SetWindowActions(std::move(actions));
     }
     ShowMenuBar();
+}
+
+// The shared picker over the main window's content, for the command target's preset picker.
+PickerWindow* CorvaneApplication::CreatePicker()
+{
+    auto* content = m_mainWindow->GetContent();
+    auto* skin = m_singletons.m_skin.get();
+    if (content == nullptr || skin == nullptr)
+        return nullptr;
+    m_picker = std::make_unique<PickerWindow>(content->getWidth(), content->getHeight(), "PickerWindow", skin);
+    content->addChildComponent(*m_picker);
+    return m_picker.get();
 }
 
 // The menu bar over the command target; the window registered the commands and their default keys.
@@ -227,6 +242,7 @@ void CorvaneApplication::shutdown()
         target->SetWindowActions({});
         target->SetWindow(nullptr, nullptr);
     }
+    m_picker.reset();
     m_mainWindow.reset();
     if (auto* device = m_singletons.m_device.get())
         device->StopThreads();

@@ -7,6 +7,7 @@
 #include "corvane/NexoApplication.h"
 #include "mainwindow/MainAppWindow.h"
 #include "mainwindow/WallClock.h"
+#include "picker/PickerWindow.h"
 #include "skin/lookandfeel/LumLookAndFeel.h"
 #include <memory>
 
@@ -42,6 +43,7 @@ private:
     void SetUpBlockLibrary();
     void CreateMainWindow();
     void ShowMenuBar();
+    PickerWindow* CreatePicker();
     const juce::OwnedArray<skin::BLOCK_IMAGES>* BlockIconRecords() const;
 
     // Parsed first: the container chooses the MIDI ports from it.
@@ -52,6 +54,8 @@ private:
     juce::ApplicationCommandManager m_commandManager;
     std::unique_ptr<commands::KvMenuBarModel> m_menuBar;
     std::unique_ptr<mainwindow::MainAppWindow> m_mainWindow;
+    // The shared picker, shown over the main window's content.
+    std::unique_ptr<PickerWindow> m_picker;
     KvSingletonContainer m_singletons;
 
     mainwindow::WallClock m_wallClock;

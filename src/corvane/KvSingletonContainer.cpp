@@ -79,6 +79,9 @@ KvSingletonContainer::KvSingletonContainer(const app::CommandLineOptions& option
     targetLinks.settings = m_settings;
     targetLinks.snapshots = m_snapshots;
     targetLinks.prompts = &appui::SystemPrompts();
+    targetLinks.language = m_language;
+    targetLinks.library = m_blockLibrary.get();
+    targetLinks.effects = m_effects.get();
     m_commandTarget = std::make_unique<commands::NexoCommandTarget>(targetLinks);
     m_device->addChangeListener(m_commandTarget.get());
 

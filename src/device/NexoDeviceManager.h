@@ -350,6 +350,8 @@ private:
                        const std::function<void(DeviceJobInputs&)>& giveData = {});
     // The steps that fill or hand over a clipboard; false for any other step.
     bool RunClipboardStep(PresetStateMachine& op, juce::uint32 step);
+    // Preset bundles have no worker yet: their steps fail with a message instead of passing unseen.
+    void RefuseBundleStep(PresetStateMachine& op);
     const DeviceJobResults* JobResults() const;
     void TakePolledState();
     void StopPollingWorker(int timeoutMs);

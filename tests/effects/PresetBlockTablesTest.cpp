@@ -69,4 +69,5 @@ TEST(PresetEffectNames, DisplayNames)
     for (const auto& [id, name] : cases)
         EXPECT_EQ(EffectDisplayName(id), juce::String(name)) << id;
     EXPECT_EQ(DeviceModelDisplayName(16), "Kestrel");
+    EXPECT_EQ(DeviceModelDisplayName(17), "Osprey") << "the one device-model name table";
 }

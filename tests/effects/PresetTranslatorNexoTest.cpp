@@ -89,7 +89,7 @@ TEST_F(PresetTranslatorNexoTest, Model17ToModel16PlacesTheSmallGridTopLeft)
     EXPECT_EQ(out.records[1].params, body.records[1].params);
     EXPECT_EQ(out.records[2].effectId, kFlanger1);
 
-    EXPECT_EQ(LogLines(LogFile()), juce::StringArray("Translating Kestrel Compact preset: Lead"));
+    EXPECT_EQ(LogLines(LogFile()), juce::StringArray("Translating Osprey preset: Lead"));
 }
 
 TEST_F(PresetTranslatorNexoTest, BlocksThatModel16LacksBecomeShunts)
@@ -126,7 +126,7 @@ TEST_F(PresetTranslatorNexoTest, BlocksWhoseTablesAreMissingAreRefused)
     EXPECT_EQ(out.grid[0], (GridEntry { 0x400, 1 }));
     ASSERT_EQ(out.records.size(), 1u);
     EXPECT_EQ(out.records[0].effectId, kChorus1);
-    const juce::StringArray expected { "Translating Kestrel Floor preset: X",
+    const juce::StringArray expected { "Translating Osprey Mini preset: X",
                                        "- Removing Amp 1: not compatible with device.",
                                        "- Removing Control: not compatible with device." };
     EXPECT_EQ(LogLines(LogFile()), expected);

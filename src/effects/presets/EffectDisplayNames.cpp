@@ -1,4 +1,5 @@
 #include "effects/presets/EffectDisplayNames.h"
+#include "comm/wire/DeviceNaming.h"
 #include "effects/EffectNames.h"
 
 namespace effects::presets
@@ -12,14 +13,9 @@ juce::String EffectDisplayName(uint32_t effectId)
 
 juce::String DeviceModelDisplayName(int model)
 {
-    switch (model)
-    {
-        case 16: return "Kestrel";
-        case 17: return "Kestrel Compact";
-        case 18: return "Kestrel Floor";
-        case 20: return "Kestrel Mini";
-        case 21: return "Kestrel Mini II";
-        default: return {};
-    }
+    juce::String name;
+    if (model < 0 || !comm::LookUpDeviceModelName((uint32_t) model, name))
+        name.clear();
+    return name;
 }
 }

@@ -1,0 +1,96 @@
+#include "commands/NexoCommandTarget.h"
+#include "app/GlobalConfiguration.h"
+#include "app/KvGlobalConfiguration.h"
+#include "app/Launcher.h"
+#include "app/SnapshotList.h"
+#include "app/UiPrompts.h"
+#include "commands/FileInformation.h"
+#include "commands/SysExImport.h"
+
+namespace commands
+{
+bool NexoCommandTarget::PerformFileCommand(int id, juce::uint16 argument)
+{
+    switch (id)
+    {
+        case 1316: ShowSysExFileInfo(); return true;
+        case 1900: ShowSnapshotsFolder(); return true;
+        case 2003: LoadSnapshot(argument); return true;
+        case 2548: ShowLog(true); return true;
+        case 2549: ShowLog(false); return true;
+        default: return false;
+    }
+}
+
+void NexoCommandTarget::ShowSysExFileInfo()
+{
+    if (m_prompts == nullptr)
+        return;
+    juce::String folder = m_config != nullptr ? m_config->m_mruSysExInfo : juce::String();
+    app::EnsureExistingFolder(folder);
+    juce::File chosen;
+    if (!m_prompts->ChooseFile(app::UiPrompts::ChooserMode::OpenFile, "Select File", juce::File(folder), "*.syx",
+                               chosen))
+        return;
+    if (m_config != nullptr)
+        m_config->m_mruSysExInfo = chosen.getParentDirectory().getFullPathName() + juce::File::getSeparatorString();
+    juce::MemoryBlock bytes;
+    if (!chosen.existsAsFile() || chosen.getSize() > kMaxImportFileBytes || !chosen.loadFileAsData(bytes))
+        return;
+    m_prompts->ShowMessage(app::UiPrompts::Icon::Info, "Sysex Information",
+                           SysExFileInfoText(chosen.getFullPathName(), bytes), m_content);
+}
+
+void NexoCommandTarget::ShowSnapshotsFolder()
+{
+    if (m_config == nullptr)
+        return;
+    const juce::File folder(m_config->m_snapshotsDir);
+    if (m_config->m_snapshotsDir.isEmpty() || !folder.isDirectory())
+    {
+        const auto created = folder.createDirectory();
+        if (created.failed() && m_prompts != nullptr)
+            m_prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Show Snapshots",
+                                   "Unable to open Snapshots directory: " + created.getErrorMessage(), m_content);
+    }
+    if (folder.isDirectory())
+        m_launcher->OpenFile(folder);
+}
+
+// An entry goes from the list only when its file is gone or cannot be read, not when the device refuses it.
+void NexoCommandTarget::LoadSnapshot(juce::uint16 position)
+{
+    if (m_snapshotList == nullptr)
+        return;
+    auto& entries = m_snapshotList->m_entries;
+    if (!juce::isPositiveAndBelow((int) position, entries.size()))
+    {
+        if (m_prompts != nullptr)
+            m_prompts->ShowMessage(app::UiPrompts::Icon::Info, "Load Snapshot", "Unable to locate snapshot file:\n",
+                                   m_content);
+        return;
+    }
+    const juce::File file(entries[(int) position].second);
+    const bool readable = file.existsAsFile() && file.hasReadAccess();
+    if (!OpenFile(file, false) && !readable)
+        entries.remove((int) position);
+}
+
+void NexoCommandTarget::ShowLog(bool blockLibrary)
+{
+    const auto folder = m_config == nullptr ? juce::String()
+                        : blockLibrary      ? m_config->m_blocksDefsDir
+                                            : m_config->m_libraryFolder;
+    const auto file = juce::File(folder).getChildFile(blockLibrary ? "block_library.log" : "preset_translator.log");
+    if (folder.isNotEmpty() && file.existsAsFile())
+    {
+        m_launcher->OpenFile(file);
+        return;
+    }
+    if (m_prompts != nullptr)
+        m_prompts->ShowMessage(app::UiPrompts::Icon::Info, "Corvane",
+                               blockLibrary ? "The Block Library log has not been created."
+                                            : "The Preset Translator log has not been created.",
+                               m_content);
+}
+}

@@ -1,0 +1,201 @@
+#include "commands/NexoCommandTarget.h"
+#include "app/GlobalConfiguration.h"
+#include "app/KvGlobalConfiguration.h"
+#include "app/UiPrompts.h"
+#include "comm/wire/DeviceNaming.h"
+#include "comm/wire/SysExFileClassifier.h"
+#include "app/GuardedXml.h"
+#include "commands/NameListText.h"
+#include "commands/ParameterScript.h"
+#include "effects/EffectManager.h"
+#include "effects/ParamNameTables.h"
+#include "commands/SysExImport.h"
+#include "device/NexoDeviceManager.h"
+#include "effects/presets/PresetTranslator.h"
+#include "picker/PickerWindow.h"
+
+namespace commands
+{
+namespace
+{
+juce::String ModelName(juce::uint8 model)
+{
+    juce::String name;
+    if (!comm::LookUpDeviceModelName(model, name))
+        name = "Device Id " + juce::String(model);
+    return name;
+}
+}
+
+void NexoCommandTarget::ImportPreset()
+{
+    if (m_prompts == nullptr)
+        return;
+    juce::String folder = m_config != nullptr ? m_config->m_mruDirImport : juce::String();
+    app::EnsureExistingFolder(folder);
+    juce::File chosen;
+    if (m_prompts->ChooseFile(app::UiPrompts::ChooserMode::OpenFile, Translated(22, "Import Preset"),
+                              juce::File(folder), "*.syx;*.lumBundle", chosen))
+        OpenFile(chosen, true);
+}
+
+void NexoCommandTarget::NewFromTemplate()
+{
+    if (m_prompts == nullptr)
+        return;
+    juce::String folder = m_config != nullptr ? m_config->m_templatesDir : juce::String();
+    app::EnsureExistingFolder(folder);
+    juce::File chosen;
+    if (m_prompts->ChooseFile(app::UiPrompts::ChooserMode::OpenFile, Translated(23, "New from Template"),
+                              juce::File(folder), "*.syx", chosen))
+        OpenFile(chosen, false);
+}
+
+bool NexoCommandTarget::RefuseFile(juce::String message)
+{
+    if (message.isEmpty())
+        message = Translated(30, "Unable to import.\nThe selected file is not a valid preset file.");
+    if (m_prompts != nullptr)
+        m_prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", message, m_content);
+    return false;
+}
+
+bool NexoCommandTarget::OpenFile(const juce::File& file, bool rememberFolder)
+{
+    if (m_deviceManager == nullptr)
+        return false;
+    const auto connected = m_deviceManager->GetModelId();
+    if (rememberFolder && m_config != nullptr)
+        m_config->m_mruDirImport = file.getParentDirectory().getFullPathName() + juce::File::getSeparatorString();
+
+    const auto extension = file.getFileExtension();
+    if (extension.equalsIgnoreCase(".xml"))
+        return ImportParameterScript(file);
+    if (extension.equalsIgnoreCase(".lumBundle"))
+        return RefuseFile("Unable to import.\nPreset bundles cannot be opened in this version.");
+
+    if (!file.existsAsFile())
+        return RefuseFile("Unable to locate file: " + file.getFullPathName());
+    if (file.getSize() > kMaxImportFileBytes)
+        return RefuseFile("Unable to import.\nThe selected file is larger than "
+                          + juce::String(kMaxImportFileBytes / (1024 * 1024)) + " MB.");
+    juce::MemoryBlock blob;
+    if (!file.loadFileAsData(blob))
+        return RefuseFile("Unable to locate file: " + file.getFullPathName());
+
+    const auto model = SysExModelId(blob);
+    const auto wrongModel = [this, model] {
+        return Translated(31, "Unable to import.\nThe selected file contains data for the <LUMMODEL> and is not "
+                              "compatible with this firmware.")
+            .replace("<LUMMODEL>", ModelName(model));
+    };
+    switch (comm::ClassifySysExFile(static_cast<const uint8_t*>(blob.getData()), blob.getSize()))
+    {
+        case comm::SYX_CAB:
+        case comm::SYX_CAB_BANK:
+            return RefuseFile(Translated(27, "Unable to import.\nThe selected file is a User Cab.\nPlease use Manage "
+                                             "Cabs, found in the Tools menu of the main Corvane window."));
+        case comm::SYX_SYSTEM:
+            return RefuseFile(Translated(26, "Unable to import.\nThe selected file is a System Bank.\nPlease use "
+                                             "Pakrun to update the System Bank."));
+        case comm::SYX_FIRMWARE:
+            if (model != connected)
+                return RefuseFile(wrongModel());
+            return RefuseFile("Unable to import.\nThe selected file is a firmware file; send it with Pakrun.");
+        case comm::SYX_PRESET:
+        case comm::SYX_PRESET_BANK: break;
+        case comm::SYX_NONE:
+        case comm::SYX_PREFIXED_PRESET:
+        case comm::SYX_PREFIXED_PRESET_BANK:
+        case comm::SYX_NAM_MODEL:
+        case comm::SYX_NAM_BANK:
+        default:
+            return RefuseFile(Translated(67, "Unable to import file.\nThe selected file format is not supported."));
+    }
+
+    if (!IsCompatibleModel(connected, model))
+        return RefuseFile(wrongModel());
+    ClearBankPresets();
+    m_bankPresetsModel = model;
+    for (auto& chunk : SplitPresetChunks(blob, model))
+        m_bankPresets.add(new juce::MemoryBlock(std::move(chunk)));
+    if (m_bankPresets.isEmpty())
+    {
+        ClearBankPresets();
+        return RefuseFile({});
+    }
+    if (m_bankPresets.size() == 1)
+    {
+        ImportPresetData(m_bankPresets[0]);
+        ClearBankPresets();
+    }
+    else
+        ChoosePresetFromBank();
+    return true;
+}
+
+// Each usable element of the script becomes one parameter set of the block editor, undoable on its own.
+bool NexoCommandTarget::ImportParameterScript(const juce::File& file)
+{
+    if (!m_windowActions.setParameter)
+        return RefuseFile({});
+    const auto unsupported = Translated(67, "Unable to import file.\nThe selected file format is not supported.");
+    if (file.getSize() > kMaxImportFileBytes)
+        return RefuseFile("Unable to import.\nThe selected file is larger than "
+                          + juce::String(kMaxImportFileBytes / (1024 * 1024)) + " MB.");
+    const auto root = app::ParseXmlFile(file);
+    if (root == nullptr)
+        return RefuseFile(unsupported);
+    ScriptLookups lookups;
+    lookups.paramIdByName = [](int blockType, const juce::String& name) {
+        return effects::ParamNameToId(blockType, name.toRawUTF8());
+    };
+    auto* effectModel = m_effectManager;
+    lookups.definition = [effectModel](juce::uint16 effectId, juce::uint16 paramId) {
+        std::optional<effects::ParamInfo> info;
+        if (effectModel != nullptr)
+            if (const auto definition = effectModel->FindParamDef(effectId, paramId))
+                info = definition->GetInfo();
+        return info;
+    };
+    lookups.firmware31 = m_deviceManager->SupportsFw31A();
+    std::vector<ScriptParameterSet> sets;
+    if (!ReadParameterScript(*root, lookups, sets))
+        return RefuseFile(unsupported);
+    for (const auto& set : sets)
+        m_windowActions.setParameter(set);
+    return true;
+}
+
+void NexoCommandTarget::ChoosePresetFromBank()
+{
+    const auto title = Translated(17, "Import : Select a Preset from the Bank file");
+    const auto numbers = FillNumberedList(1, m_bankPresets.size(), {}, {});
+    std::vector<std::unique_ptr<SLC_ITEM>> rows;
+    for (int i = 0; i < m_bankPresets.size(); ++i)
+    {
+        effects::presets::PresetTranslator translator;
+        if (!translator.LoadSysEx(*m_bankPresets[i], m_bankPresetsModel))
+            continue;
+        juce::String name;
+        translator.ReadPresetName(name);
+        auto row = std::make_unique<SLC_ITEM>();
+        row->number = i;
+        row->numberText = numbers[i];
+        row->name = name.trim();
+        rows.push_back(std::move(row));
+    }
+    if (m_picker == nullptr)
+        return;
+    juce::Array<SLC_ITEM*> items;
+    for (const auto& row : rows)
+        items.add(row.get());
+    m_pickerPurpose = 5;
+    m_picker->Show(this, items, {}, 0, true, {});
+    m_picker->ShowManageButton(false);
+    m_picker->SetExtraButtonsVisible(false);
+    m_picker->SetSortAlphaButton(false, false);
+    m_picker->SetFcBanksButton(false, false);
+    m_picker->ShowTitle(true, title, juce::Colour());
+}
+}

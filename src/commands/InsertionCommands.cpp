@@ -1,0 +1,159 @@
+#include "commands/NexoCommandTarget.h"
+#include "app/UiPrompts.h"
+#include "commands/CommandArithmetic.h"
+#include "device/NexoDeviceManager.h"
+#include "effects/EffectTypes.h"
+#include "effects/library/BlockLibraryManager.h"
+
+namespace commands
+{
+namespace
+{
+constexpr juce::uint16 kControllersBlock = 2;
+constexpr juce::uint16 kPerformanceBlock = 201;
+constexpr juce::uint32 kPerformanceBlockType = 58;
+const char* const kLibraryInsertTitle = "Block Library Insert";
+
+int InsertTypeOf(juce::uint32 effectId)
+{
+    const int type = effects::EffectIdToBlockType(effectId);
+    return type >= 0 && type <= 60 ? type : 0;
+}
+
+juce::String TypeNameOf(int blockType)
+{
+    juce::String name;
+    effects::GetBlockTypeName(blockType, name);
+    return name;
+}
+}
+
+bool NexoCommandTarget::PerformInsertCommand(int id, juce::uint16 argument)
+{
+    switch (id)
+    {
+        case 1209: InsertBlock((juce::uint32) effects::kFirstShuntId); return true;
+        case 2000:
+            if (m_grid != nullptr)
+                m_grid->PlaceBlockInSelection(argument);
+            return true;
+        case 2001: StartBlockMove(argument); return true;
+        case 2002: InsertLibraryBlock(argument); return true;
+        case 2544: UnlinkAllBlocks(); return true;
+        case 2550: SoftResetCurrentAmp(); return true;
+        default: return false;
+    }
+}
+
+void NexoCommandTarget::InsertBlock(juce::uint32 effectId)
+{
+    juce::Array<device::GridCell> cells;
+    if (m_deviceManager != nullptr)
+        m_deviceManager->GetGridCells(cells);
+    if (m_content == nullptr)
+        return;
+    if (IsShuntEffectId(effectId))
+    {
+        juce::Array<juce::uint16> used;
+        for (const auto& cell : cells)
+            used.add(cell.effectId);
+        effectId = effects::FindFreeShuntId(used);
+        if (effectId == effects::kNoFreeShuntId)
+            return;
+    }
+    else if (!InRange(effectId, 37, 209))
+        return;
+    juce::ApplicationCommandTarget::InvocationInfo info((juce::CommandID)((effectId << 16) | 2000u));
+    info.invocationMethod = juce::ApplicationCommandTarget::InvocationInfo::fromMenu;
+    perform(info);
+}
+
+// The paste buffer takes the library block and the link is recorded only when the paste starts.
+void NexoCommandTarget::InsertLibraryBlock(juce::uint16 libraryId)
+{
+    if (m_deviceManager == nullptr || m_grid == nullptr || m_library == nullptr)
+        return;
+    const juce::ScopedLock lock(m_library->GetLock());
+    const auto* block = m_library->FindByIndex(libraryId);
+    if (block == nullptr)
+    {
+        Refuse(kLibraryInsertTitle, "Unable to complete Library Insert.\nLibrary object not found.");
+        return;
+    }
+    int row = 0, column = 0;
+    const bool cellSelected = m_grid->GetSelectedCell(row, column);
+    juce::uint16 target = 0;
+    if (block->blockType == kPerformanceBlockType)
+        target = kPerformanceBlock;
+    else if (EditorEffectId() == kControllersBlock)
+        target = kControllersBlock;
+    else
+        target = m_grid->GetSelectedEffectId();
+    if (!cellSelected && target != kControllersBlock && target != kPerformanceBlock)
+        return;
+
+    const int type = (int) block->blockType;
+    const bool oneChannel = block->channelFlag;
+    if (target != 0 && InsertTypeOf(target) == type)
+    {
+        if (IsShuntEffectId(target))
+            return;
+        juce::uint32 channel = 0;
+        m_deviceManager->GetBlockChannel(target, &channel);
+        const int pasteOperation = oneChannel ? device::OP_CHANNEL_PASTE : device::OP_BLOCK_PASTE;
+        if (m_deviceManager->IsOperationRunning(pasteOperation))
+            return;
+        m_grid->SetPasteTargetBlock(target);
+        if (oneChannel)
+            m_deviceManager->PasteChannel(target, (juce::uint16) channel, block, 0);
+        else
+            m_deviceManager->PasteBlock(target, block, 0);
+        if (m_deviceManager->IsOperationRunning(pasteOperation))
+            m_library->SetChannelBlock(target, oneChannel ? (juce::int32) channel : -1, libraryId);
+        return;
+    }
+
+    juce::uint16 freeId = 0;
+    if (!m_deviceManager->FindFreeEffectId(type, &freeId))
+    {
+        Refuse(kLibraryInsertTitle,
+               "Unable to complete Library Insert.\nAll available " + TypeNameOf(type) + " blocks are in use.");
+        return;
+    }
+    if (!m_deviceManager->FindInsertableEffectId(type, &freeId))
+    {
+        Refuse(kLibraryInsertTitle, "Unable to complete Library Insert.\nThe preset has no more room for another "
+                                        + TypeNameOf(type) + " block.");
+        return;
+    }
+    const int pasteOperation = oneChannel ? device::OP_CHANNEL_PASTE : device::OP_BLOCK_PASTE;
+    if (m_deviceManager->IsOperationRunning(device::OP_INSERT_BLOCK)
+        || m_deviceManager->IsOperationRunning(pasteOperation))
+        return;
+    const juce::uint32 cell = row < 6 && column < 14 ? (juce::uint32)(row + column * 6) : 0xFFu;
+    m_grid->SetPasteTargetCell(row, column);
+    m_deviceManager->InsertBlockAt((juce::uint8) cell, freeId);
+    if (oneChannel)
+        m_deviceManager->PasteChannel(freeId, 0, block, 1);
+    else
+        m_deviceManager->PasteBlock(freeId, block, 1);
+    if (m_deviceManager->IsOperationRunning(pasteOperation))
+        m_library->SetChannelBlock(freeId, oneChannel ? 0 : -1, libraryId);
+}
+
+void NexoCommandTarget::UnlinkAllBlocks()
+{
+    if (m_deviceManager == nullptr || m_prompts == nullptr)
+        return;
+    if (m_prompts->AskOkCancel(app::UiPrompts::Icon::Warning, "Corvane",
+                               "Are you sure you want to unlink all blocks in the current preset?", "OK", "Cancel",
+                               m_content))
+        StartWithArgument(device::OP_UNLINK_ALL_GLOBAL_BLOCKS, 0);
+}
+
+void NexoCommandTarget::SoftResetCurrentAmp()
+{
+    if (m_deviceManager != nullptr)
+        m_deviceManager->SoftResetAmpChannel(EditorFirstBlock());
+}
+}

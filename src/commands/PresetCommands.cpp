@@ -1,0 +1,204 @@
+#include "commands/NexoCommandTarget.h"
+#include "app/KvGlobalConfiguration.h"
+#include "app/UiPrompts.h"
+#include "commands/PresetPickerItems.h"
+#include "device/NexoDeviceManager.h"
+#include "picker/PickerWindow.h"
+
+namespace commands
+{
+namespace
+{
+constexpr juce::uint32 kCurrentPresetLocation = 0x007F007F;
+
+// A copy of the current-preset record; zeroed when it is not valid.
+device::PresetStateBlock CurrentPresetOf(const device::NexoDeviceManager& manager)
+{
+    device::PresetStateBlock block;
+    if (!manager.GetCurrentPreset(block))
+        block = {};
+    return block;
+}
+}
+
+bool NexoCommandTarget::PerformPresetCommand(int id)
+{
+    switch (id)
+    {
+        case 1000: StartPresetFileOperation(3); return true;
+        case 1001: ImportPreset(); return true;
+        case 1002: StartPresetFileOperation(0); return true;
+        case 1003: NewFromTemplate(); return true;
+        case 1004: StartPresetFileOperation(4); return true;
+        case 1005: StartPresetFileOperation(5); return true;
+        case 1100: ClearPreset(); return true;
+        case 1102: SaveAllBlocksToLibrary(); return true;
+        case 1117:
+            m_pickerPurpose = 1;
+            ShowPresetPicker();
+            return true;
+        case 1118: SavePreset(); return true;
+        case 1119:
+            m_pickerPurpose = 3;
+            ShowPresetPicker();
+            return true;
+        case 1304: PresetList(); return true;
+        case 1305: ExportCabList(false); return true;
+        case 1306: ExportCabList(true); return true;
+        case 1314: PresetSceneList(); return true;
+        default: return false;
+    }
+}
+
+void NexoCommandTarget::ShowPresetPicker()
+{
+    if (m_deviceManager == nullptr)
+        return;
+    const int base = m_config != nullptr ? (int) m_config->m_presetDisplayOffset : 0;
+    const bool sortOn = m_config != nullptr && m_config->m_presetPickerSort;
+    const bool fcBanksOn = m_config != nullptr && m_config->m_presetPickerFcBanks;
+    if (m_windowActions.closeAllDialogs)
+        m_windowActions.closeAllDialogs();
+
+    const auto current = CurrentPresetOf(*m_deviceManager);
+    juce::StringArray names;
+    m_deviceManager->GetPresetNames(names, true);
+    if (names.size() == GetPresetCount())
+    {
+        if (m_pickerPurpose == 2)
+            m_pickerPurpose = 1;
+        else if (m_pickerPurpose == 4)
+            m_pickerPurpose = 3;
+    }
+    else if (m_pickerPurpose == 2 || m_pickerPurpose == 4)
+        m_pickerPurpose = m_pickerPurpose == 2 ? 1u : 3u;
+    else
+    {
+        if (m_pickerPurpose == 1 || m_pickerPurpose == 3)
+            m_pickerPurpose = m_pickerPurpose == 1 ? 2u : 4u;
+        if (m_versionKnown && !m_deviceManager->IsOperationRunning(device::OP_REFRESH_PRESET_NAMES))
+            m_deviceManager->StartOperation(&m_deviceManager->GetOperation(device::OP_REFRESH_PRESET_NAMES));
+        return;
+    }
+
+    if (m_picker == nullptr)
+        return;
+    const auto owned = BuildPresetPickerItems(names, base, (int) current.presetNumber, current.edited != 0);
+    juce::Array<SLC_ITEM*> items;
+    for (const auto& item : owned)
+        items.add(item.get());
+    m_picker->Show(this, items, {}, (int) current.presetNumber, true, {});
+    const bool saveCopy = m_pickerPurpose == 3;
+    m_picker->ShowManageButton(!saveCopy);
+    m_picker->SetExtraButtonsVisible(saveCopy);
+    m_picker->SetSortAlphaButton(true, sortOn);
+    m_picker->SetFcBanksButton(true, fcBanksOn);
+    m_picker->SetColorAssignment(true, 0);
+}
+
+bool NexoCommandTarget::ConfirmSavePresetTo(juce::uint16 index)
+{
+    if (m_deviceManager == nullptr || m_prompts == nullptr)
+        return false;
+    const int base = m_config != nullptr ? (int) m_config->m_presetDisplayOffset : 0;
+    const auto current = CurrentPresetOf(*m_deviceManager);
+    juce::StringArray names;
+    m_deviceManager->GetPresetNames(names, false);
+    const auto text = ConfirmSaveToText(
+        Translated(5, "Are you sure you want to replace preset (<number>) \"<name>\" with \"<name2>\"?"), base + index,
+        names[index], current.presetName);
+    if (!m_prompts->AskOkCancel(app::UiPrompts::Icon::Warning, Translated(4, "Confirm Save To"), text,
+                                Translated(6, "Yes"), Translated(7, "No"), m_content))
+        return false;
+    m_deviceManager->SavePreset(index);
+    return true;
+}
+
+void NexoCommandTarget::ImportPresetData(const juce::MemoryBlock* image)
+{
+    if (m_deviceManager == nullptr)
+        return;
+    const auto current = CurrentPresetOf(*m_deviceManager);
+    if (m_config != nullptr && m_config->m_promptEdited && current.edited != 0
+        && (m_prompts == nullptr
+            || !m_prompts->AskOkCancel(app::UiPrompts::Icon::Warning, "Corvane",
+                                       "The current preset is edited.\nDo you want to import the preset?", "OK",
+                                       "Cancel", m_content)))
+        return;
+    if (image != nullptr && !image->isEmpty())
+        m_deviceManager->PastePreset((juce::uint8)(kCurrentPresetLocation >> 16),
+                                     (juce::uint8)(kCurrentPresetLocation & 0xFF), *image);
+}
+
+void NexoCommandTarget::ClearBankPresets()
+{
+    m_bankPresets.clear();
+    m_bankPresetsModel = 254;
+}
+
+void NexoCommandTarget::ClearPreset()
+{
+    if (m_deviceManager == nullptr || m_prompts == nullptr
+        || m_deviceManager->IsOperationRunning(device::OP_CLEAR_PRESET))
+        return;
+    if (m_prompts->AskOkCancel(app::UiPrompts::Icon::Warning, "Corvane",
+                               "Are you sure you want to clear the current preset?", "OK", "Cancel", m_content))
+        m_deviceManager->StartOperation(&m_deviceManager->GetOperation(device::OP_CLEAR_PRESET));
+}
+
+void NexoCommandTarget::SavePreset()
+{
+    if (m_windowActions.isPresetNameEditing && m_windowActions.isPresetNameEditing())
+        return;
+    device::PresetStateBlock current;
+    if (m_deviceManager != nullptr && m_deviceManager->GetCurrentPreset(current))
+        m_deviceManager->SavePreset(current.presetNumber);
+}
+
+void NexoCommandTarget::SaveAllBlocksToLibrary()
+{
+    if (m_deviceManager == nullptr)
+        return;
+    const auto name = CurrentPresetOf(*m_deviceManager).presetName.trim();
+    if (name.isEmpty())
+    {
+        if (m_prompts != nullptr)
+            m_prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Library",
+                                   "You must enter a valid preset name to run this command.", m_content);
+        return;
+    }
+    StartWithArgument(device::OP_LIBRARY_QUERY, 0);
+}
+
+void NexoCommandTarget::StartPresetFileOperation(int mode)
+{
+    if (m_deviceManager == nullptr)
+        return;
+    int operation = device::OP_FILE_EXPORT_SYSEX;
+    switch (mode)
+    {
+        case 3: operation = device::OP_FILE_SNAPSHOT; break;
+        case 4: operation = device::OP_FILE_EXPORT_TEMPLATES; break;
+        case 5:
+        {
+            juce::String refusal;
+            if (!m_deviceManager->IsPresetBundleSupported(refusal))
+            {
+                if (m_prompts != nullptr)
+                    m_prompts->ShowMessage(app::UiPrompts::Icon::Info, "Corvane", refusal, m_content);
+                return;
+            }
+            operation = device::OP_EXPORT_PRESET_BUNDLE;
+            break;
+        }
+        default: break;
+    }
+    if (m_deviceManager->IsOperationRunning(operation))
+        return;
+    StartWithArgument(operation, kCurrentPresetLocation);
+    // The dump reads its location as bank and number.
+    auto& op = m_deviceManager->GetOperation(operation);
+    op.m_location = (juce::uint16)(kCurrentPresetLocation >> 16);
+    op.m_location2 = (juce::uint16)(kCurrentPresetLocation & 0xFFFF);
+}
+}
