@@ -1,4 +1,5 @@
 #include "commands/NexoCommandTarget.h"
+#include "device/GridEditOperations.h"
 #include "app/LanguageManager.h"
 #include "app/UiPrompts.h"
 #include "commands/CommandArithmetic.h"
@@ -242,24 +243,15 @@ void NexoCommandTarget::MoveRowOrColumn(int direction)
                                                    "operation."),
                                    "OK", "Cancel", m_content))
         return;
-    StartMove(cell, (juce::uint32) direction, 1);
-}
-
-void NexoCommandTarget::StartMove(juce::uint32 cell, juce::uint32 direction, juce::uint32 count)
-{
-    auto& op = m_deviceManager->GetOperation(device::OP_MOVE_BLOCK);
-    m_deviceManager->StartOperation(&op);
-    op.m_cell = cell;
-    op.m_argumentA = cell;
-    op.m_argumentB = direction;
-    op.m_loopLimit = count;
+    device::StartMoveBlock(*m_deviceManager, cell, (juce::uint32) direction, 1);
 }
 
 void NexoCommandTarget::StartBlockMove(juce::uint16 argument)
 {
-    if (m_deviceManager == nullptr || m_deviceManager->IsOperationRunning(device::OP_MOVE_BLOCK))
+    if (m_deviceManager == nullptr)
         return;
-    StartMove(argument & 0xFFu, (juce::uint32)(argument >> 12) & 0xFu, (juce::uint32)(argument >> 8) & 0xFu);
+    const auto move = device::MoveDescriptor::Decode(argument);
+    device::StartMoveBlock(*m_deviceManager, move.cellIndex, move.direction, move.count);
 }
 
 void NexoCommandTarget::CopyChannelToClipboard()

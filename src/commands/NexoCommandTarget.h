@@ -155,7 +155,6 @@ private:
     void NextChannel();
     void MoveRowOrColumn(int direction);
     void StartBlockMove(juce::uint16 argument);
-    void StartMove(juce::uint32 cell, juce::uint32 direction, juce::uint32 count);
     void CopyChannelToClipboard();
     void PasteChannelClipboard();
     void CopyChannelToAll();

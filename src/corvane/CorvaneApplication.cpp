@@ -7,6 +7,7 @@
 #include "app/LanguageTables.h"
 #include "app/StartupNameTables.h"
 #include "comm/engine/MidiProcessing.h"
+#include "blockeditor/EffectEditorContent.h"
 #include "commands/NexoCommandTarget.h"
 #include "controls/buttons/ImageButtonBuilder.h"
 #include "device/KvDeviceManager.h"
@@ -170,6 +171,11 @@ void CorvaneApplication::CreateMainWindow()
     {
         auto* window = m_mainWindow.get();
         target->SetWindow(window, CreatePicker());
+        if (auto* content = window->GetContent())
+            target->SetBlockLinks(content->GetGridSelection(), [content]() -> juce::uint16 {
+                auto* editor = content->GetBlockEditor();
+                return editor != nullptr ? editor->GetEffectId() : 0;
+            });
         commands::WindowActions actions;
         actions.showDevicePicker = [window] { window->ShowDevicePicker(); };
         actions.fullScreen = [window] { window->SetSizeConstrained(); };
@@ -240,6 +246,7 @@ void CorvaneApplication::shutdown()
     if (auto* target = m_singletons.m_commandTarget.get())
     {
         target->SetWindowActions({});
+        target->SetBlockLinks(nullptr, {});
         target->SetWindow(nullptr, nullptr);
     }
     m_picker.reset();

@@ -79,10 +79,8 @@ MainAppWindow::MainAppWindow(const juce::String& title, const WindowLinks& links
     if (m_links.device != nullptr)
         m_links.device->addChangeListener(this);
     if (auto* bar = m_content->GetControlBar())
-    {
         bar->SetOwner(this, [this] { return GetGuardedState(); });
-        m_heartbeat.GetRequests().GetVisits().Register(requests::VisitSlot::ControlBar, bar);
-    }
+    m_content->RegisterVisits(m_heartbeat.GetRequests().GetVisits());
 
     if (m_links.commandManager != nullptr && m_links.commandTarget != nullptr)
     {
@@ -115,10 +113,9 @@ MainAppWindow::~MainAppWindow()
         if (auto* picker = m_content->GetDevicePicker())
             picker->removeChangeListener(this);
     if (auto* bar = m_content != nullptr ? m_content->GetControlBar() : nullptr)
-    {
         bar->SetOwner(nullptr, {});
-        m_heartbeat.GetRequests().GetVisits().Unregister(requests::VisitSlot::ControlBar, bar);
-    }
+    if (m_content != nullptr)
+        m_content->UnregisterVisits(m_heartbeat.GetRequests().GetVisits());
     m_content = nullptr;
     clearContentComponent();
     setConstrainer(nullptr);
@@ -274,8 +271,6 @@ void MainAppWindow::ShowDevicePicker()
 void MainAppWindow::timerCallback()
 {
     RunHeartbeat();
-    if (m_content != nullptr)
-        m_content->RefreshGrid();
 }
 
 void MainAppWindow::RunHeartbeat()

@@ -1,7 +1,7 @@
 #include "mainwindow/MainContentComponent.h"
 #include "app/KvGlobalConfiguration.h"
 #include "app/LanguageManager.h"
-#include "blockeditor/EditorRefreshTimer.h"
+#include "blockeditor/EditorDeviceFollower.h"
 #include "blockeditor/KvEffectEditorContent.h"
 #include "controls/graph/LUMProgressBar.h"
 #include "device/NexoDeviceManager.h"
@@ -9,6 +9,9 @@
 #include "grid/GridUnitContent.h"
 #include "comm/engine/MidiProcessing.h"
 #include "mainwindow/DeviceEnumerator.h"
+#include "mainwindow/GridCommandSelection.h"
+#include "mainwindow/requests/CallbackVisit.h"
+#include "mainwindow/requests/PanelVisitList.h"
 #include "mainwindow/PausedCommContent.h"
 #include "mainwindow/WindowGeometry.h"
 #include "mainwindow/controlbar/KvControlUnitContent.h"
@@ -25,7 +28,8 @@ MainContentComponent::~MainContentComponent()
 {
     if (m_links.device != nullptr && m_controlBar != nullptr)
         m_links.device->removeChangeListener(m_controlBar.get());
-    m_blockEditorRefresh.reset();
+    m_blockEditorVisit.reset();
+    m_blockEditorFollower.reset();
     m_blockEditor.reset();
     if (m_links.device != nullptr)
         m_links.device->SetWaitView(nullptr);
@@ -103,8 +107,12 @@ void MainContentComponent::BuildBlockEditor()
     services.prompts = m_links.prompts;
     m_blockEditor = std::make_unique<blockeditor::KvEffectEditorContent>(services);
     addAndMakeVisible(*m_blockEditor);
-    if (m_links.device != nullptr)
-        m_blockEditorRefresh = std::make_unique<blockeditor::EditorRefreshTimer>(*m_blockEditor, *m_links.device);
+    if (m_links.device == nullptr)
+        return;
+    m_blockEditorFollower = std::make_unique<blockeditor::EditorDeviceFollower>(*m_blockEditor, *m_links.device);
+    // The follower also sees the device go, so it runs offline too.
+    auto follow = [follower = m_blockEditorFollower.get()] { follower->Tick(); };
+    m_blockEditorVisit = std::make_unique<requests::CallbackVisit>(follow, follow);
 }
 
 // ---------------------------------------------------------------- signal-chain grid
@@ -116,8 +124,11 @@ void MainContentComponent::BuildGrid()
     {
         m_gridModel = std::make_unique<grid::DeviceGridModel>(*m_links.device);
         links.device = m_gridModel.get();
-        // Until the command target carries out command 2001, the grid's row and column moves start here.
-        links.performCommand = [model = m_gridModel.get()](juce::uint32 commandId) {
+        // The grid's commands go to the command target; without one (a window without menus) only the row and
+        // column moves are carried out, here.
+        links.performCommand = [this, model = m_gridModel.get()](juce::uint32 commandId) {
+            if (auto* target = m_links.commandTarget)
+                return target->perform(juce::ApplicationCommandTarget::InvocationInfo((juce::CommandID) commandId));
             if ((commandId & 0xFFFFu) != 2001u)
                 return false;
             const auto move = device::MoveDescriptor::Decode(commandId >> 16);
@@ -131,14 +142,35 @@ void MainContentComponent::BuildGrid()
     if (auto* engine = m_links.engine)
         links.isCommPaused = [engine] { return engine->IsCommPaused(); };
     links.isAnyDialogVisible = [this] { return IsAnyDialogVisible(this); };
+    // A block selected in the grid is shown in the block editor.
+    links.onSelectionChanged = [this](juce::uint16 effectId) {
+        if (m_blockEditor != nullptr && effectId != 0)
+            m_blockEditor->SelectBlock(effectId, true);
+    };
     m_grid = std::make_unique<grid::GridUnitContent>(links);
     addAndMakeVisible(*m_grid);
+    m_gridSelection = std::make_unique<GridCommandSelection>(*m_grid);
+    m_gridVisit = std::make_unique<requests::CallbackVisit>(
+        [grid = m_grid.get()] { grid->RefreshFromDevice(juce::ModifierKeys::currentModifiers.isAltDown()); }, nullptr);
 }
 
-void MainContentComponent::RefreshGrid()
+void MainContentComponent::RegisterVisits(requests::PanelVisitList& visits)
 {
-    if (m_grid != nullptr)
-        m_grid->RefreshFromDevice(juce::ModifierKeys::currentModifiers.isAltDown());
+    visits.Register(requests::VisitSlot::ControlBar, m_controlBar.get());
+    visits.Register(requests::VisitSlot::Grid, m_gridVisit.get());
+    visits.Register(requests::VisitSlot::BlockEditor, m_blockEditorVisit.get());
+}
+
+void MainContentComponent::UnregisterVisits(requests::PanelVisitList& visits)
+{
+    visits.Unregister(requests::VisitSlot::ControlBar, m_controlBar.get());
+    visits.Unregister(requests::VisitSlot::Grid, m_gridVisit.get());
+    visits.Unregister(requests::VisitSlot::BlockEditor, m_blockEditorVisit.get());
+}
+
+commands::GridSelection* MainContentComponent::GetGridSelection() const
+{
+    return m_gridSelection.get();
 }
 
 void MainContentComponent::SetGridConnected(bool connected)

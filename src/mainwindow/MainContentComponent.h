@@ -39,7 +39,12 @@ class NexoControlManager;
 namespace blockeditor
 {
 class EffectEditorContent;
-class EditorRefreshTimer;
+class EditorDeviceFollower;
+}
+namespace commands
+{
+class GridSelection;
+}
 namespace grid
 {
 class DeviceGridModel;
@@ -48,7 +53,13 @@ class GridUnitContent;
 
 namespace mainwindow
 {
+namespace requests
+{
+class CallbackVisit;
+class PanelVisitList;
+}
 class DeviceEnumerator;
+class GridCommandSelection;
 class KvControlUnitContent;
 class PausedCommContent;
 
@@ -118,8 +129,13 @@ public:
 
     // The signal-chain grid, refreshed from the device model at each heartbeat.
     grid::GridUnitContent* GetGrid() const { return m_grid.get(); }
-    void RefreshGrid();
     void SetGridConnected(bool connected);
+    // The grid's selection for the block commands.
+    commands::GridSelection* GetGridSelection() const;
+
+    // The panels' heartbeat visits: the control bar, the grid and the block editor.
+    void RegisterVisits(requests::PanelVisitList& visits);
+    void UnregisterVisits(requests::PanelVisitList& visits);
 
 private:
     void BuildControlBar();
@@ -141,7 +157,10 @@ private:
     std::unique_ptr<DeviceEnumerator> m_devicePicker;
     std::unique_ptr<LUMProgressBar> m_progressBar;
     std::unique_ptr<blockeditor::EffectEditorContent> m_blockEditor;
-    std::unique_ptr<blockeditor::EditorRefreshTimer> m_blockEditorRefresh;
+    std::unique_ptr<blockeditor::EditorDeviceFollower> m_blockEditorFollower;
+    std::unique_ptr<requests::CallbackVisit> m_blockEditorVisit;
+    std::unique_ptr<GridCommandSelection> m_gridSelection;
+    std::unique_ptr<requests::CallbackVisit> m_gridVisit;
 
     ContentDialogList m_dialogs;
 };

@@ -49,14 +49,13 @@ protected:
         rig.reset();
     }
 
-    // One heartbeat 33 ms later, as the window's timer runs it.
+    // One heartbeat 33 ms later, as the window's timer runs it; the grid is refreshed by its visit.
     void Beat()
     {
         rig->clock.Advance(33);
         rig->wallClock.Advance(33);
         rig->engine->CheckDevices();
         window->RunHeartbeat();
-        window->GetContent()->RefreshGrid();
         juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
     }
 

@@ -1,21 +1,15 @@
-#include "blockeditor/EditorRefreshTimer.h"
+#include "blockeditor/EditorDeviceFollower.h"
 #include "blockeditor/KvEffectEditorContent.h"
 #include "device/NexoDeviceManager.h"
 
 namespace blockeditor
 {
-EditorRefreshTimer::EditorRefreshTimer(EffectEditorContent& editor, device::NexoDeviceManager& device)
+EditorDeviceFollower::EditorDeviceFollower(EffectEditorContent& editor, device::NexoDeviceManager& device)
     : m_editor(editor), m_device(device)
 {
-    startTimer(kIntervalMs);
 }
 
-EditorRefreshTimer::~EditorRefreshTimer()
-{
-    stopTimer();
-}
-
-void EditorRefreshTimer::Tick()
+void EditorDeviceFollower::Tick()
 {
     const bool online = m_device.IsDeviceOnline() && m_device.IsPresetValid()
                         && !m_device.IsOperationRunning(device::OP_INITIALIZATION);

@@ -1,0 +1,20 @@
+#pragma once
+#include "blockeditor/EffectEditorContent.h"
+
+namespace blockeditor
+{
+// Keeps the block editor following the device on each heartbeat: its online state, the current preset's first
+// block while no block of the preset is selected, and its periodic refresh. Message thread only.
+class EditorDeviceFollower
+{
+public:
+    EditorDeviceFollower(EffectEditorContent& editor, device::NexoDeviceManager& device);
+
+    void Tick();
+
+private:
+    EffectEditorContent& m_editor;
+    device::NexoDeviceManager& m_device;
+    bool m_online = false;
+};
+}
