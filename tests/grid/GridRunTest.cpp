@@ -1,5 +1,6 @@
 #include "../mainwindow/EditorSkin.h"
 #include "../mainwindow/EmulatedRig.h"
+#include "blockeditor/EffectEditorContent.h"
 #include "device/DeviceOperation.h"
 #include "grid/GridUnitContent.h"
 #include "mainwindow/MainAppWindow.h"
@@ -164,4 +165,17 @@ TEST_F(GridRun, RowMovesDeletesAndRefusedInsertsReachTheEmulator)
     EXPECT_EQ(rig->prompts.shown.back().message,
               "Unable to add block: The preset has no more room for this block type.");
     EXPECT_EQ(IdAt(0, 8), 0);
+}
+
+TEST_F(GridRun, ASelectedBlockIsShownInTheBlockEditor)
+{
+    ASSERT_TRUE(BeatUntil([this] { return ShowsFactoryPreset() && Idle(); }));
+    auto* editor = window->GetContent()->GetBlockEditor();
+    ASSERT_NE(editor, nullptr);
+    view->GetBlock(2, 3)->setToggleState(true, juce::sendNotificationSync);
+    ASSERT_TRUE(BeatUntil([this] { return Idle(); }));
+    EXPECT_EQ(editor->GetEffectId(), 58) << "the amp";
+    view->GetBlock(2, 0)->setToggleState(true, juce::sendNotificationSync);
+    ASSERT_TRUE(BeatUntil([this] { return Idle(); }));
+    EXPECT_EQ(editor->GetEffectId(), 37) << "the input";
 }
