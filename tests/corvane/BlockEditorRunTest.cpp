@@ -81,22 +81,12 @@ std::vector<unsigned long> Area(const WindowImage& image, int cx, int cy, int ra
 // the emulated Kestrel, whose answers turn the knob.
 TEST_F(EditorRun, BlockEditorKnobChangesTheEmulatedDevice)
 {
-    juce::StringPairArray seed;
-    seed.set("ALLOW_MORE_THAN_ONE", "1");
-    Seed(seed);
-    ASSERT_TRUE(Start());
-    ASSERT_TRUE(WaitForWindow()) << m_home.child("editor.log").loadFileAsString();
-
     editortest::WindowFinder finder;
-    Display* display = finder.GetDisplay();
-    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
-    if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor))
-        GTEST_SKIP() << "the X server has no XTEST";
     Window main = 0;
-    for (const auto& window : finder.WindowsOf(m_pid))
-        if (window.second == "Corvane")
-            main = window.first;
-    ASSERT_NE(main, 0u);
+    StartForInput(finder, main);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    Display* display = finder.GetDisplay();
 
     // The page frame appears once the device is initialised and the first block is selected.
     int left = 0, top = 0, right = 0, bottom = 0;

@@ -68,21 +68,12 @@ bool PollFor(const std::function<bool()>& done, int limitMs)
 // The running editor's control bar selects scene 3 on the emulated Kestrel and shows the device's answer.
 TEST_F(EditorRun, ControlBarSelectsASceneOnTheDevice)
 {
-    juce::StringPairArray seed;
-    seed.set("ALLOW_MORE_THAN_ONE", "1");
-    Seed(seed);
-    ASSERT_TRUE(Start());
-    ASSERT_TRUE(WaitForWindow()) << m_home.child("editor.log").loadFileAsString();
-
     editortest::WindowFinder finder;
-    Display* display = finder.GetDisplay();
-    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
-    if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor))
-        GTEST_SKIP() << "the X server has no XTEST";
     Window main = 0;
-    for (const auto& window : finder.WindowsOf(m_pid))
-        if (window.second == "Corvane")
-            main = window.first;
+    StartForInput(finder, main);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    Display* display = finder.GetDisplay();
     ContentArea area;
     int windowTop = 0;
     ASSERT_TRUE(FindContentColumns(display, main, area, windowTop));

@@ -50,21 +50,12 @@ void PressKey(Display* display, KeySym key)
 // The running editor's menu bar opens "Preset", then the right arrow walks through the other four menus.
 TEST_F(EditorRun, MenuBarOpensEachMenu)
 {
-    juce::StringPairArray seed;
-    seed.set("ALLOW_MORE_THAN_ONE", "1");
-    Seed(seed);
-    ASSERT_TRUE(Start());
-    ASSERT_TRUE(WaitForWindow()) << m_home.child("editor.log").loadFileAsString();
-
     editortest::WindowFinder finder;
-    Display* display = finder.GetDisplay();
-    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
-    if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor))
-        GTEST_SKIP() << "the X server has no XTEST";
     Window main = 0;
-    for (const auto& window : finder.WindowsOf(m_pid))
-        if (window.second == "Corvane")
-            main = window.first;
+    StartForInput(finder, main);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    Display* display = finder.GetDisplay();
     int left = 0, top = 0, width = 0;
     ASSERT_TRUE(MainWindowArea(display, main, left, top, width));
 

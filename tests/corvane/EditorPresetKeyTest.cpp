@@ -24,21 +24,13 @@ void PressWithControl(Display* display, KeySym key)
 TEST_F(EditorRun, NextPresetKeyStepsTheEmulatedDevice)
 {
     juce::StringPairArray seed;
-    seed.set("ALLOW_MORE_THAN_ONE", "1");
     seed.set("PRESET_MRU", "");
-    Seed(seed);
-    ASSERT_TRUE(Start());
-    ASSERT_TRUE(WaitForWindow()) << m_home.child("editor.log").loadFileAsString();
-
     editortest::WindowFinder finder;
-    Display* display = finder.GetDisplay();
-    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
-    if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor))
-        GTEST_SKIP() << "the X server has no XTEST";
     Window main = 0;
-    for (const auto& window : finder.WindowsOf(m_pid))
-        if (window.second == "Corvane")
-            main = window.first;
+    StartForInput(finder, main, seed);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    Display* display = finder.GetDisplay();
     XWindowAttributes attributes {};
     ASSERT_NE(XGetWindowAttributes(display, main, &attributes), 0);
     int x = 0, y = 0;

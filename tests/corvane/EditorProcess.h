@@ -7,6 +7,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <csignal>
 #include <fcntl.h>
 #include <iostream>
@@ -231,6 +232,26 @@ protected:
             juce::Thread::sleep(20);
         }
         return -1;
+    }
+
+    // Starts the editor beside any other one running here, with the settings seed, and finds its main window
+    // on finder's display for synthetic input. On return main is 0 and the test has failed or been skipped
+    // (no XTEST) unless the window was found; callers return when IsSkipped() or HasFatalFailure().
+    void StartForInput(WindowFinder& finder, Window& main, juce::StringPairArray seed = {})
+    {
+        main = 0;
+        seed.set("ALLOW_MORE_THAN_ONE", "1");
+        Seed(seed);
+        ASSERT_TRUE(Start());
+        ASSERT_TRUE(WaitForWindow()) << m_home.child("editor.log").loadFileAsString();
+        int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+        ASSERT_TRUE(finder.IsOpen());
+        if (!XTestQueryExtension(finder.GetDisplay(), &eventBase, &errorBase, &major, &minor))
+            GTEST_SKIP() << "the X server has no XTEST";
+        for (const auto& window : finder.WindowsOf(m_pid))
+            if (window.second == "Corvane")
+                main = window.first;
+        ASSERT_NE(main, 0u);
     }
 
     void RunOnce()

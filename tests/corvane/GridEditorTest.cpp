@@ -103,21 +103,12 @@ void Drag(Display* display, juce::Point<int> from, juce::Point<int> to)
 // there on the emulator and comes back in the grid, and a click selects a block.
 TEST_F(EditorRun, GridShowsTheEmulatorsBlocksAndMovesOne)
 {
-    juce::StringPairArray seed;
-    seed.set("ALLOW_MORE_THAN_ONE", "1");
-    Seed(seed);
-    ASSERT_TRUE(Start());
-    ASSERT_TRUE(WaitForWindow()) << m_home.child("editor.log").loadFileAsString();
-
     editortest::WindowFinder finder;
-    Display* display = finder.GetDisplay();
-    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
-    if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor))
-        GTEST_SKIP() << "the X server has no XTEST";
     Window main = 0;
-    for (const auto& window : finder.WindowsOf(m_pid))
-        if (window.second == "Corvane")
-            main = window.first;
+    StartForInput(finder, main);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    Display* display = finder.GetDisplay();
     int left = 0, top = 0;
     Window child = 0;
     ASSERT_TRUE(XTranslateCoordinates(display, main, DefaultRootWindow(display), 0, 0, &left, &top, &child) != 0);
