@@ -1,4 +1,5 @@
 #include "../mainwindow/EditorSkin.h"
+#include "../mainwindow/WindowOverRig.h"
 #include "../mainwindow/EmulatedRig.h"
 #include "blockeditor/EffectEditorContent.h"
 #include "device/DeviceOperation.h"
@@ -29,15 +30,7 @@ protected:
             GTEST_SKIP() << "no X display";
         XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
         rig = std::make_unique<mwtest::EmulatedRig>(1);
-        mainwindow::WindowLinks links;
-        links.skin = &mainwindowtest::EditorSkin();
-        links.settings = rig->settings.get();
-        links.device = rig->device.get();
-        links.engine = rig->engine.get();
-        links.deviceLock = &rig->deviceLock;
-        links.prompts = &rig->prompts;
-        links.clock = &rig->clock;
-        links.wallClock = &rig->wallClock;
+        auto links = mwtest::WindowLinksOf(*rig);
         links.imageDepot = &depot;
         window = std::make_unique<mainwindow::MainAppWindow>("Corvane", links);
         view = window->GetContent()->GetGrid();
@@ -53,10 +46,7 @@ protected:
     // One heartbeat 33 ms later, as the window's timer runs it; the grid is refreshed by its visit.
     void Beat()
     {
-        rig->clock.Advance(33);
-        rig->wallClock.Advance(33);
-        rig->engine->CheckDevices();
-        window->RunHeartbeat();
+        mwtest::BeatWindow(*rig, *window);
         juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
     }
 

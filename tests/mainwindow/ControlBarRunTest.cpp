@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "WindowOverRig.h"
 #include "EditorSkin.h"
 #include "EmulatedRig.h"
 #include "controls/LUMMeter.h"
@@ -29,15 +30,7 @@ protected:
 
     void OpenWindow()
     {
-        mainwindow::WindowLinks links;
-        links.skin = &mainwindowtest::EditorSkin();
-        links.settings = rig->settings.get();
-        links.device = rig->device.get();
-        links.engine = rig->engine.get();
-        links.deviceLock = &rig->deviceLock;
-        links.prompts = &rig->prompts;
-        links.clock = &rig->clock;
-        links.wallClock = &rig->wallClock;
+        auto links = mwtest::WindowLinksOf(*rig);
         window = std::make_unique<mainwindow::MainAppWindow>("Corvane", links);
         bar = window->GetContent()->GetControlBar();
         ASSERT_NE(bar, nullptr);
@@ -51,10 +44,7 @@ protected:
 
     void Beat()
     {
-        rig->clock.Advance(33);
-        rig->wallClock.Advance(33);
-        rig->engine->CheckDevices();
-        window->RunHeartbeat();
+        mwtest::BeatWindow(*rig, *window);
         juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
     }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "WindowOverRig.h"
 #include "EditorSkin.h"
 #include "EmulatedRig.h"
 #include "device/DeviceOperation.h"
@@ -41,15 +42,7 @@ protected:
 
     void OpenWindow()
     {
-        mainwindow::WindowLinks links;
-        links.skin = &mainwindowtest::EditorSkin();
-        links.settings = rig->settings.get();
-        links.device = rig->device.get();
-        links.engine = rig->engine.get();
-        links.deviceLock = &rig->deviceLock;
-        links.prompts = &rig->prompts;
-        links.clock = &rig->clock;
-        links.wallClock = &rig->wallClock;
+        auto links = mwtest::WindowLinksOf(*rig);
         window = std::make_unique<MainAppWindow>("Corvane", links);
         statuses = std::make_unique<StatusLog>(*rig->device);
     }
@@ -71,13 +64,7 @@ protected:
     }
 
     // One heartbeat 33 ms later; the engine's own scan of the port lists runs with it.
-    void Beat()
-    {
-        rig->clock.Advance(33);
-        rig->wallClock.Advance(33);
-        rig->engine->CheckDevices();
-        window->RunHeartbeat();
-    }
+    void Beat() { mwtest::BeatWindow(*rig, *window); }
 
     bool BeatUntil(const std::function<bool()>& done)
     {
