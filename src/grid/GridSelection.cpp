@@ -74,39 +74,33 @@ void ForJacks(GridUnitContent& view, int row, int column, bool isInput, Fn&& fn)
     if (auto* jack = view.GetJack(row, column, isInput))
         fn(*jack);
 }
+
+// Sets one of the jacks' look flags, repainting the jacks it changes.
+void SetJackFlag(GridUnitContent& view, int row, int column, bool isInput, bool JackComponent::*flag, bool value)
+{
+    ForJacks(view, row, column, isInput, [flag, value](JackComponent& jack) {
+        if (jack.*flag != value)
+        {
+            jack.*flag = value;
+            jack.repaint();
+        }
+    });
+}
 }
 
 void GridUnitContent::SetJacksOffered(int row, int column, bool isInput, bool flag)
 {
-    ForJacks(*this, row, column, isInput, [flag](JackComponent& jack) {
-        if (jack.offered != flag)
-        {
-            jack.offered = flag;
-            jack.repaint();
-        }
-    });
+    SetJackFlag(*this, row, column, isInput, &JackComponent::offered, flag);
 }
 
 void GridUnitContent::SetJacksBreakMode(int row, int column, bool isInput, bool flag)
 {
-    ForJacks(*this, row, column, isInput, [flag](JackComponent& jack) {
-        if (jack.breakMode != flag)
-        {
-            jack.breakMode = flag;
-            jack.repaint();
-        }
-    });
+    SetJackFlag(*this, row, column, isInput, &JackComponent::breakMode, flag);
 }
 
 void GridUnitContent::SetJacksShown(int row, int column, bool isInput, bool flag)
 {
-    ForJacks(*this, row, column, isInput, [flag](JackComponent& jack) {
-        if (jack.shown != flag)
-        {
-            jack.shown = flag;
-            jack.repaint();
-        }
-    });
+    SetJackFlag(*this, row, column, isInput, &JackComponent::shown, flag);
 }
 
 void GridUnitContent::SetJacksVisible(int row, int column, bool isInput, bool visible)
