@@ -8,6 +8,7 @@
 #include "app/StartupNameTables.h"
 #include "comm/engine/MidiProcessing.h"
 #include "blockeditor/EffectEditorContent.h"
+#include "commands/GridSelection.h"
 #include "commands/NexoCommandTarget.h"
 #include "controls/buttons/ImageButtonBuilder.h"
 #include "device/KvDeviceManager.h"
@@ -284,14 +285,23 @@ juce::PopupMenu* CorvaneApplication::CreateInsertBlockMenu(juce::PopupMenu* menu
     return target;
 }
 
+juce::uint16 CorvaneApplication::SelectedGridBlock() const
+{
+    auto* content = m_mainWindow != nullptr ? m_mainWindow->GetContent() : nullptr;
+    auto* selection = content != nullptr ? content->GetGridSelection() : nullptr;
+    return selection != nullptr ? selection->GetFirstSelectedButtonEffectId() : 0;
+}
+
 std::unique_ptr<juce::PopupMenu> CorvaneApplication::CreateBlockLibraryMenu()
 {
     const auto device = MenuSourceOf(m_singletons.m_device.get());
     corvane::LibraryMenuInputs inputs;
     inputs.commandEnabled = corvane::IsCommandEnabled(&m_commandManager, corvane::kRecallLibraryBlockCommand);
-    inputs.selectedEffectId = 0; // the main window has no block grid yet
+    inputs.selectedEffectId = SelectedGridBlock();
     inputs.device = device ? &*device : nullptr;
-    inputs.iconSources = { m_singletons.m_imageDepot != nullptr, BlockIconRecords(), nullptr, nullptr };
+    const auto* depot = m_singletons.m_imageDepot.get();
+    inputs.iconSources = { depot != nullptr, BlockIconRecords(), depot != nullptr ? depot->m_menuBlock.get() : nullptr,
+                           depot != nullptr ? depot->m_menuChannel.get() : nullptr };
     return corvane::CreateBlockLibraryMenu(m_singletons.m_blockLibrary.get(), &m_commandManager, inputs,
                                            m_libraryIcons);
 }

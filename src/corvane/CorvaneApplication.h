@@ -45,6 +45,8 @@ private:
     void ShowMenuBar();
     PickerWindow* CreatePicker();
     const juce::OwnedArray<skin::BLOCK_IMAGES>* BlockIconRecords() const;
+    // The effect id of the block selected in the grid; 0 when none is (or there is no window).
+    juce::uint16 SelectedGridBlock() const;
 
     // Parsed first: the container chooses the MIDI ports from it.
     app::CommandLineOptions m_commandLine;

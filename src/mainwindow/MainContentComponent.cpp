@@ -1,4 +1,5 @@
 #include "mainwindow/MainContentComponent.h"
+#include "skin/ImageDepot.h"
 #include "app/KvGlobalConfiguration.h"
 #include "app/LanguageManager.h"
 #include "blockeditor/EditorDeviceFollower.h"
@@ -42,6 +43,9 @@ void MainContentComponent::LoadSkinSettings()
     ReadBubbleSettings(*m_links.skin, m_bubble);
     if (m_links.settings != nullptr)
         MigrateFilterColours(*m_links.skin, m_links.settings->m_colorAssignments);
+    if (const auto* libraryMenu = m_links.skin->FindSection("BlockLibraryMenu");
+        libraryMenu != nullptr && m_links.imageDepot != nullptr)
+        m_links.imageDepot->LoadLibraryMenuDrawables(*m_links.skin, *libraryMenu);
 }
 
 juce::String MainContentComponent::Translate(juce::uint32 id) const

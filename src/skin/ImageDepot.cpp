@@ -31,6 +31,19 @@ void ImageDepot::LoadFromGridSkin(const SkinManager* skin, const juce::XmlElemen
     AssignEffectIds();
 }
 
+void ImageDepot::LoadLibraryMenuDrawables(const SkinManager& skin, const juce::XmlElement& section)
+{
+    for (const auto* widget : section.getChildWithTagNameIterator("Widget"))
+    {
+        const auto name = widget->getStringAttribute("name");
+        auto* slot = name == "menuBlock" ? &m_menuBlock : name == "menuChannel" ? &m_menuChannel : nullptr;
+        if (slot == nullptr)
+            continue;
+        if (auto* drawable = skin.GetDrawable(widget->getStringAttribute("image"), true))
+            slot->reset(drawable);
+    }
+}
+
 void ImageDepot::LoadCursor(const SkinManager* skin, const juce::XmlElement& cursor)
 {
     if (skin == nullptr)

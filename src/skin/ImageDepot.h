@@ -34,6 +34,10 @@ public:
     // assigns the effect ids. The skin may be null: records then get names only.
     void LoadFromGridSkin(const SkinManager* skin, const juce::XmlElement& gridSection);
 
+    // The block library menu's entry drawables from the skin section "BlockLibraryMenu": each "Widget" named
+    // "menuBlock" or "menuChannel" names a skin drawable in "image"; a copy replaces the one held before.
+    void LoadLibraryMenuDrawables(const SkinManager& skin, const juce::XmlElement& section);
+
     // The first record whose effect ids contain the id, or null.
     const BLOCK_IMAGES* FindBlockImages(juce::uint16 effectId) const;
 
@@ -42,6 +46,8 @@ public:
     std::unique_ptr<juce::MouseCursor> m_cursorCopy;
     std::unique_ptr<juce::MouseCursor> m_cursorNotAllowed;
     juce::OwnedArray<BLOCK_IMAGES> m_blockImages;
+    std::unique_ptr<juce::Drawable> m_menuBlock;
+    std::unique_ptr<juce::Drawable> m_menuChannel;
 
 private:
     void LoadCursor(const SkinManager* skin, const juce::XmlElement& cursor);

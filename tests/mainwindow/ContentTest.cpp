@@ -8,6 +8,7 @@
 #include "mainwindow/DeviceEnumerator.h"
 #include "mainwindow/MainContentComponent.h"
 #include "mainwindow/PausedCommContent.h"
+#include "skin/KvImageDepot.h"
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
 
@@ -36,6 +37,7 @@ protected:
         mainwindow::ContentLinks links;
         links.skin = &mainwindowtest::EditorSkin();
         links.prompts = &prompts;
+        links.imageDepot = &depot;
         content = std::make_unique<MainContentComponent>(links);
         content->LoadSkinSettings();
         content->InitializeSkinComponents();
@@ -43,6 +45,7 @@ protected:
     }
 
     app::ScriptedUiPrompts prompts;
+    skin::KvImageDepot depot;
     std::unique_ptr<MainContentComponent> content;
 };
 
@@ -98,6 +101,19 @@ TEST(ContentSkinSettings, OldFilterColoursMoveToTheirNewColours)
     EXPECT_EQ(groups[0].id, 0xFF611215u);
     EXPECT_EQ(groups[1].id, 0x00000000u) << "an entry without previousColor migrates nothing";
     EXPECT_EQ(groups[2].id, 0xFF123456u);
+}
+
+TEST_F(Content, LibraryMenuEntryIconsComeFromTheSkin)
+{
+    ASSERT_NE(depot.m_menuBlock, nullptr);
+    ASSERT_NE(depot.m_menuChannel, nullptr);
+    EXPECT_FALSE(depot.m_menuBlock->getDrawableBounds().isEmpty());
+
+    // Reading the section again replaces the copies it holds.
+    const auto* before = depot.m_menuBlock.get();
+    depot.LoadLibraryMenuDrawables(mainwindowtest::EditorSkin(),
+                                   *mainwindowtest::EditorSkin().FindSection("BlockLibraryMenu"));
+    EXPECT_NE(depot.m_menuBlock.get(), before);
 }
 
 TEST_F(Content, BuildsHiddenPanelsWithTheProgressBarOnTop)
