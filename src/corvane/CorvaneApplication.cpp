@@ -10,6 +10,7 @@
 #include "blockeditor/EffectEditorContent.h"
 #include "commands/GridSelection.h"
 #include "commands/NexoCommandTarget.h"
+#include "commands/ParameterScript.h"
 #include "controls/buttons/ImageButtonBuilder.h"
 #include "device/KvDeviceManager.h"
 #include "effects/KvEffectManager.h"
@@ -185,6 +186,12 @@ void CorvaneApplication::CreateMainWindow()
         actions.showAbout = [window] { window->ShowAboutBox(); };
         actions.closeAllDialogs = [window] {
             return window->GetContent() == nullptr || window->GetContent()->CloseAllDialogs(true, true);
+        };
+        // A parameter script's sets go to the device through the block editor's request queue.
+        actions.setParameter = [window](const commands::ScriptParameterSet& set) {
+            auto* content = window->GetContent();
+            if (auto* editor = content != nullptr ? content->GetBlockEditor() : nullptr)
+                editor->SetParameter({ set.effectId, set.paramId, set.command, set.value }, false, nullptr);
         };
         target->SetWindowActions(std::move(actions));
     }
