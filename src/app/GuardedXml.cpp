@@ -177,6 +177,26 @@ size_t TextLength(const char* text, size_t size)
     const auto* zero = static_cast<const char*>(std::memchr(text, 0, size));
     return zero != nullptr ? (size_t) (zero - text) : size;
 }
+
+// A hexadecimal character reference whose digits run to the end of the text: JUCE's parser then steps past
+// the terminating zero when it gives up on the reference.
+bool HasHexReferenceAtEnd(const char* text, size_t size)
+{
+    for (size_t at = Find(text, size, 0, "&#"); at < size; at = Find(text, size, at + 2, "&#"))
+    {
+        if (at + 2 >= size)
+            return false;
+        if (text[at + 2] != 'x' && text[at + 2] != 'X')
+            continue;
+        size_t end = at + 3;
+        while (end < size
+               && juce::CharacterFunctions::getHexDigitValue((juce::juce_wchar)(unsigned char) text[end]) >= 0)
+            ++end;
+        if (end == size)
+            return true;
+    }
+    return false;
+}
 }
 
 bool IsSafeXmlText(const void* data, size_t size)
@@ -188,7 +208,8 @@ bool IsSafeXmlText(const void* data, size_t size)
     if (!IsStrictUtf8(text, size))
         return false;
     return !Contains(text, size, FirstElementStart(text, size), "<?") && !ContainsIgnoringCase(text, size, "<!DOCTYPE")
-           && !ContainsIgnoringCase(text, size, "<!ENTITY") && NestingFits(text, size);
+           && !ContainsIgnoringCase(text, size, "<!ENTITY") && !HasHexReferenceAtEnd(text, size)
+           && NestingFits(text, size);
 }
 
 std::unique_ptr<juce::XmlElement> ParseXml(const void* data, size_t size)

@@ -53,6 +53,10 @@ TEST(GuardedXml, ParsesOnlyTextJucesParserSurvives)
         { "document type declaration", "<!DOCTYPE a SYSTEM \"a.dtd\"><a/>", false },
         { "nesting at the limit", Nested(app::kMaxXmlDepth), true },
         { "nesting past the limit", Nested(app::kMaxXmlDepth + 1), false },
+        { "hexadecimal reference", "<a>&#x41;&#X42;</a>", true },
+        { "hexadecimal reference cut off at the end", "<a>&#x4", false },
+        { "hexadecimal reference cut off by a zero byte", std::string("<T><PP&#X\0\0", 12), false },
+        { "decimal reference cut off at the end", "<a>&#65", false },
         { "not XML", "plain text", false },
     };
     for (const auto& c : cases)
