@@ -1,4 +1,4 @@
-#include "CommandTargetRig.h"
+#include "PickerTargetRig.h"
 #include "paramctrl/ParamChangeCode.h"
 #include "picker/PickerWindow.h"
 #include "skin/SkinArchive.h"
@@ -8,28 +8,9 @@ using commandstest::MenuCommand;
 namespace
 {
 // The command target with the shared picker inside an owner, as the main window holds it.
-class PresetCommands : public commandstest::CommandTargetRig
+class PresetCommands : public commandstest::PickerTargetRig
 {
 protected:
-    void SetUp() override
-    {
-        const auto loaded = skin::LoadEditorSkin(skinManager);
-        ASSERT_TRUE(loaded.wasOk()) << loaded.getErrorMessage();
-        picker = std::make_unique<PickerWindow>(1280, 932, "PickerWindow", &skinManager);
-        picker->SetClock(pickerClock);
-        picker->SetPrompts(prompts);
-        owner.setSize(1280, 932);
-        owner.addChildComponent(*picker);
-        target->SetWindow(&owner, picker.get());
-        ConnectDevice();
-    }
-    void TearDown() override
-    {
-        target->SetWindow(nullptr, nullptr);
-        owner.removeAllChildren();
-        picker.reset();
-    }
-
     // Opens the picker for a command, waiting for the names when the device model lacks them.
     void OpenPicker(int command)
     {
@@ -62,11 +43,6 @@ protected:
     }
 
     int ItemCount() const { return picker->GetItems().size(); }
-
-    app::ManualClock pickerClock;
-    skin::SkinManager skinManager;
-    juce::Component owner;
-    std::unique_ptr<PickerWindow> picker;
 };
 }
 
