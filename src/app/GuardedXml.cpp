@@ -178,24 +178,45 @@ size_t TextLength(const char* text, size_t size)
     return zero != nullptr ? (size_t) (zero - text) : size;
 }
 
-// A hexadecimal character reference whose digits run to the end of the text: JUCE's parser then steps past
-// the terminating zero when it gives up on the reference.
-bool HasHexReferenceAtEnd(const char* text, size_t size)
+bool StartsWithIgnoringCase(const char* text, size_t size, size_t at, const char* prefix)
 {
-    for (size_t at = Find(text, size, 0, "&#"); at < size; at = Find(text, size, at + 2, "&#"))
-    {
-        if (at + 2 >= size)
+    const size_t length = std::strlen(prefix);
+    if (at + length > size)
+        return false;
+    for (size_t i = 0; i < length; ++i)
+        if (AsciiUpper(text[at + i]) != AsciiUpper(prefix[i]))
             return false;
-        if (text[at + 2] != 'x' && text[at + 2] != 'X')
-            continue;
-        size_t end = at + 3;
-        while (end < size
-               && juce::CharacterFunctions::getHexDigitValue((juce::juce_wchar)(unsigned char) text[end]) >= 0)
-            ++end;
-        if (end == size)
-            return true;
+    return true;
+}
+
+// A character reference after "&#" at from, ended by ';'.
+bool IsCharacterReference(const char* text, size_t size, size_t from)
+{
+    const bool hex = from < size && (text[from] == 'x' || text[from] == 'X');
+    const size_t digits = hex ? from + 1 : from;
+    size_t end = digits;
+    while (end < size
+           && (hex ? juce::CharacterFunctions::getHexDigitValue((juce::juce_wchar)(unsigned char) text[end]) >= 0
+                   : text[end] >= '0' && text[end] <= '9'))
+        ++end;
+    return end > digits && end < size && text[end] == ';';
+}
+
+// Every '&' starts one of the five predefined entities or a character reference ended by ';'. Without a
+// document type nothing else is defined, and JUCE's parser re-reads an unknown entity's name as XML and steps
+// past the end of the text on an unfinished hexadecimal reference.
+bool ReferencesAreWellFormed(const char* text, size_t size)
+{
+    static const char* const kPredefined[] = { "amp;", "lt;", "gt;", "quot;", "apos;" };
+    for (size_t at = Find(text, size, 0, "&"); at < size; at = Find(text, size, at + 1, "&"))
+    {
+        bool known = at + 1 < size && text[at + 1] == '#' && IsCharacterReference(text, size, at + 2);
+        for (const auto* name : kPredefined)
+            known = known || StartsWithIgnoringCase(text, size, at + 1, name);
+        if (!known)
+            return false;
     }
-    return false;
+    return true;
 }
 }
 
@@ -208,7 +229,7 @@ bool IsSafeXmlText(const void* data, size_t size)
     if (!IsStrictUtf8(text, size))
         return false;
     return !Contains(text, size, FirstElementStart(text, size), "<?") && !ContainsIgnoringCase(text, size, "<!DOCTYPE")
-           && !ContainsIgnoringCase(text, size, "<!ENTITY") && !HasHexReferenceAtEnd(text, size)
+           && !ContainsIgnoringCase(text, size, "<!ENTITY") && ReferencesAreWellFormed(text, size)
            && NestingFits(text, size);
 }
 

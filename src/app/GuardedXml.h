@@ -14,8 +14,9 @@ constexpr int kMaxXmlDepth = 256;
 // shortest-form UTF-8 up to the first zero byte (the parser steps over multi-byte sequences without bounds checks), no
 // processing instruction after the first element (one followed by text inside an element makes the
 // parser loop forever), no document type declaration and no entity declaration in any letter case (the
-// parser expands entities recursively without a limit), no hexadecimal character reference running to the end of
-// the text (the parser reads past it) and no nesting deeper than kMaxXmlDepth.
+// parser expands entities recursively without a limit), no '&' but the five predefined entities and character
+// references ended by ';' (the parser re-reads an unknown entity's name as XML and reads past an unfinished
+// hexadecimal reference) and no nesting deeper than kMaxXmlDepth.
 bool IsSafeXmlText(const void* data, size_t size);
 
 // The one door for XML into the program: the document element, or null when the text is unsafe

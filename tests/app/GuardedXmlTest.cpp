@@ -57,6 +57,10 @@ TEST(GuardedXml, ParsesOnlyTextJucesParserSurvives)
         { "hexadecimal reference cut off at the end", "<a>&#x4", false },
         { "hexadecimal reference cut off by a zero byte", std::string("<T><PP&#X\0\0", 12), false },
         { "decimal reference cut off at the end", "<a>&#65", false },
+        { "predefined entities in any letter case", "<a b=\"&quot;&Apos;\">&amp;&LT;&gt;</a>", true },
+        { "unknown entity, whose name the parser would read as XML", "<a>&<b>&#x4;</a>", false },
+        { "bare ampersand", "<a>fish & chips</a>", false },
+        { "reference without digits", "<a>&#x;</a>", false },
         { "not XML", "plain text", false },
     };
     for (const auto& c : cases)
