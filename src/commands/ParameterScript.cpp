@@ -1,11 +1,26 @@
 #include "commands/ParameterScript.h"
 #include "effects/EffectTypes.h"
+#include <charconv>
 #include <cmath>
+#include <string>
 
 namespace commands
 {
 namespace
 {
+// A script's value: a decimal number after any leading spaces, NaN when there is none. Read without JUCE's
+// number parser, whose exponent arithmetic overflows on long exponents.
+double ScriptNumber(const juce::String& text)
+{
+    const auto utf8 = text.trimStart().toStdString();
+    const char* begin = utf8.data();
+    const char* end = begin + utf8.size();
+    if (begin != end && *begin == '+')
+        ++begin;
+    double value = 0.0;
+    return std::from_chars(begin, end, value).ec == std::errc() ? value : std::nan("");
+}
+
 struct ScriptNameRun
 {
     const char* stem;
@@ -100,7 +115,7 @@ bool ReadParameterScript(const juce::XmlElement& root, const ScriptLookups& look
             lookups.paramIdByName ? lookups.paramIdByName(type, element->getStringAttribute("param")) : -1;
         if (paramId < 0 || paramId > 0xFFFF)
             continue;
-        const double value = element->getDoubleAttribute("value", 0.0);
+        const double value = element->hasAttribute("value") ? ScriptNumber(element->getStringAttribute("value")) : 0.0;
         const auto definition =
             lookups.definition ? lookups.definition((juce::uint16) effectId, (juce::uint16) paramId) : std::nullopt;
         const auto set =
