@@ -117,7 +117,8 @@ TEST_F(ControlBarRun, PresetSceneAndTempoEntriesReachTheDeviceWithoutATempoWrite
     ASSERT_TRUE(BeatUntil([this] { return Emulated<int>([](auto& s) { return s.currentScene; }) == 2; }));
     ASSERT_TRUE(BeatUntil([this] { return bar->GetSceneButton(2)->getToggleState(); }));
     EXPECT_EQ(Text("editSceneNumber"), "S03");
-    EXPECT_EQ(tally.CommandCount(9), 0) << "a preset or scene change writes no tempo";
+    // The device model's periodic editor-refresh clear is a command 9 too, to its own parameter.
+    EXPECT_EQ(tally.CommandCount(9, 2, 32), 0) << "a preset or scene change writes no tempo";
 
     bar->OnSceneNumberEntered("S9");
     EXPECT_EQ(Text("editSceneNumber"), "S03") << "a refused scene restores the field";
