@@ -25,8 +25,11 @@ std::shared_ptr<comm::MidiPortBackend> MakePortBackend(const app::CommandLineOpt
     auto platformPorts = std::make_unique<comm::JuceMidiPortBackend>();
     if (options.virtualKestrelCount <= 0)
         return platformPorts;
-    return std::make_shared<comm::CombinedMidiPortBackend>(
-        std::move(platformPorts), emulator::CreateVirtualKestrelBackend(options.virtualKestrelCount));
+    auto emulated = emulator::CreateVirtualKestrelBackend(options.virtualKestrelCount);
+    // No other instance can reach this process's emulated Kestrel, so it never finds it in use.
+    for (const auto& port : emulated->AvailableInputs())
+        comm::KeepDeviceLockInProcess(port.name);
+    return std::make_shared<comm::CombinedMidiPortBackend>(std::move(platformPorts), std::move(emulated));
 }
 }
 

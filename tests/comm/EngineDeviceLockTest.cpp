@@ -80,3 +80,17 @@ TEST(DeviceInUseLock, RecheckThroughSameHolderSucceeds)
     holder.reset();
     RemoveLockFiles(input, { "Out" });
 }
+
+// An emulated device lives in one process: each instance has its own, so none refuses another.
+TEST(DeviceInUseLock, PortKeptInProcessIsNotSharedWithOtherInstances)
+{
+    const auto input = UniquePortName();
+    comm::KeepDeviceLockInProcess(input);
+    EXPECT_TRUE(comm::BuildDeviceLockName(16, input, "Out").endsWith("." + juce::String((juce::int64) getpid())));
+    comm::DeviceLockHolder holder;
+    ASSERT_TRUE(comm::CheckDeviceInUse(holder, 16, input, "Out", false));
+    EXPECT_TRUE(CheckFromOtherProcess(input, "Out")) << "the other instance's lock carries its own process id";
+    EXPECT_FALSE(comm::BuildDeviceLockName(16, UniquePortName(), "Out").contains(juce::String((juce::int64) getpid())));
+    holder.reset();
+    RemoveLockFiles(input, { "Out" });
+}

@@ -1,5 +1,8 @@
 #include "comm/engine/DeviceInUseLock.h"
 #include "app/UiPrompts.h"
+#include <mutex>
+#include <set>
+#include <unistd.h>
 
 namespace comm
 {
@@ -20,6 +23,25 @@ juce::String LockNamePart(const juce::String& portName)
     return part;
 }
 
+struct ProcessLocalPorts
+{
+    std::mutex lock;
+    std::set<juce::String> names;
+};
+
+ProcessLocalPorts& LocalPorts()
+{
+    static ProcessLocalPorts ports;
+    return ports;
+}
+
+bool IsKeptInProcess(const juce::String& inputPortName)
+{
+    auto& ports = LocalPorts();
+    const std::lock_guard<std::mutex> guard(ports.lock);
+    return ports.names.count(inputPortName) > 0;
+}
+
 void ShowDeviceInUseMessage()
 {
     app::UiPrompts::System().ShowMessage(app::UiPrompts::Icon::Info, "Corvane", kDeviceInUseMessage);
@@ -32,8 +54,18 @@ const char* const kDeviceInUseMessage = "The device you selected is in use by an
 juce::String BuildDeviceLockName(juce::uint32 model, const juce::String& inputPortName,
                                  const juce::String& outputPortName)
 {
-    return "LUM." + juce::String::toHexString((int) (model & 0xFFFF)).toUpperCase() + "." + LockNamePart(inputPortName)
-           + "." + LockNamePart(outputPortName);
+    auto name = "LUM." + juce::String::toHexString((int) (model & 0xFFFF)).toUpperCase() + "."
+                + LockNamePart(inputPortName) + "." + LockNamePart(outputPortName);
+    if (IsKeptInProcess(inputPortName))
+        name << "." << juce::String((juce::int64) getpid());
+    return name;
+}
+
+void KeepDeviceLockInProcess(const juce::String& inputPortName)
+{
+    auto& ports = LocalPorts();
+    const std::lock_guard<std::mutex> guard(ports.lock);
+    ports.names.insert(inputPortName);
 }
 
 bool CheckDeviceInUse(DeviceLockHolder& holder, juce::uint32 model, const juce::String& inputPortName,

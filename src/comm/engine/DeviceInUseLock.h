@@ -9,9 +9,14 @@ namespace comm
 using DeviceLockHolder = std::unique_ptr<juce::InterProcessLock>;
 
 // "LUM.<model hex>.<input>.<output>": spaces become "-", and every other character outside
-// [A-Za-z0-9._-] becomes "_", so no port name can move the lock file out of its folder.
+// [A-Za-z0-9._-] becomes "_", so no port name can move the lock file out of its folder. An input
+// port kept in process adds ".<process id>".
 juce::String BuildDeviceLockName(juce::uint32 model, const juce::String& inputPortName,
                                  const juce::String& outputPortName);
+
+// Marks a port that only this process can reach (an emulated device): its lock name gets this
+// process's id, so other instances with their own emulated device are not refused.
+void KeepDeviceLockInProcess(const juce::String& inputPortName);
 
 // The alert that tells the user another application uses the device, titled "Corvane".
 extern const char* const kDeviceInUseMessage;
