@@ -45,6 +45,35 @@ void PressKey(Display* display, KeySym key)
     XTestFakeKeyEvent(display, code, False, CurrentTime);
     XFlush(display);
 }
+
+bool IsListed(editortest::WindowFinder& finder, pid_t pid, Window window)
+{
+    for (const auto& listed : finder.WindowsOf(pid))
+        if (listed.first == window)
+            return true;
+    return false;
+}
+
+// Right opens the next menu. A key that arrives before the open menu is ready is lost and leaves that menu
+// open; only then is it sent again, so no menu is skipped.
+Window StepToNextMenu(editortest::WindowFinder& finder, Display* display, pid_t pid, Window open,
+                      const std::set<Window>& seen)
+{
+    for (int attempt = 0; attempt < 20; ++attempt)
+    {
+        PressKey(display, XK_Right);
+        for (int waited = 0; waited < 500; waited += 20)
+        {
+            for (const auto& window : finder.WindowsOf(pid))
+                if (window.second != "Corvane" && seen.count(window.first) == 0)
+                    return window.first;
+            juce::Thread::sleep(20);
+        }
+        if (!IsListed(finder, pid, open))
+            return WaitForNewWindow(finder, pid, seen);
+    }
+    return 0;
+}
 }
 
 // The running editor's menu bar opens "Preset", then the right arrow walks through the other four menus.
@@ -83,12 +112,9 @@ TEST_F(EditorRun, MenuBarOpensEachMenu)
 
     for (int index = 1; index < 5; ++index)
     {
-        // The new menu takes the keyboard once it has been shown; a key sent earlier is lost.
-        juce::Thread::sleep(500);
-        PressKey(display, XK_Right);
-        const auto next = WaitForNewWindow(finder, m_pid, seen);
-        ASSERT_NE(next, 0u) << "menu " << index << " did not open";
-        seen.insert(next);
+        menu = StepToNextMenu(finder, display, m_pid, menu, seen);
+        ASSERT_NE(menu, 0u) << "menu " << index << " did not open";
+        seen.insert(menu);
     }
     PressKey(display, XK_Escape);
     EXPECT_EQ(QuitAndWait(), 0) << m_home.child("editor.log").loadFileAsString();

@@ -58,6 +58,18 @@ struct EmulatedRig
         return true;
     }
 
+    // Waits (at most 5 s of real time) until the engine holds no transaction, so the manual clocks move on
+    // only once the emulated Kestrel has answered what was asked, as a device answering at once would.
+    void WaitUntilEngineIdle() const
+    {
+        const auto end = juce::Time::getMillisecondCounter() + 5000;
+        while (!engine->IsIdle() && juce::Time::getMillisecondCounter() < end)
+        {
+            engine->notify();
+            juce::Thread::yield();
+        }
+    }
+
     testsupport::TempFolder temp;
     app::ManualClock clock;
     app::ManualClock wallClock { 1700000000000 };

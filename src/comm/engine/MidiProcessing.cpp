@@ -236,6 +236,12 @@ int MidiProcessing::GetQueuedCount() const
     return (int) m_queue.size();
 }
 
+bool MidiProcessing::IsIdle() const
+{
+    const juce::ScopedLock lock(m_queueLock);
+    return m_queue.empty() && m_inFlight == nullptr;
+}
+
 void MidiProcessing::SetCommPaused(bool pause)
 {
     {

@@ -54,6 +54,8 @@ public:
 
     // Transactions waiting in the queue, read under the queue lock.
     int GetQueuedCount() const;
+    // No transaction queued or in flight, read under the queue lock.
+    bool IsIdle() const;
 
     void SetCommPaused(bool pause);
     bool IsCommPaused() const { return m_paused.load(); }

@@ -67,6 +67,18 @@ struct GridVisitDouble : PanelVisit
     int restores = 0;
 };
 
+// The block set's query link, counting the counter replies that reach it.
+struct CountingQueryLink : device::BlockValueQueryLink
+{
+    using device::BlockValueQueryLink::BlockValueQueryLink;
+    void ApplyCounterReply(uint16_t id, uint32_t counter) override
+    {
+        ++counterReplies;
+        device::BlockValueQueryLink::ApplyCounterReply(id, counter);
+    }
+    int counterReplies = 0;
+};
+
 // The amp info pop-up's visit as the pop-up builds it, with its own request mix-in and change set.
 class AmpInfoVisitDouble : public PanelVisit, public comm::KvComponentComm
 {
@@ -111,6 +123,7 @@ public:
     }
 
     int CountingState() const { return m_blocks.GetCountingState(); }
+    int CounterReplies() const { return m_link.counterReplies; }
 
     int requested = 0;
     int received = 0;
@@ -119,7 +132,7 @@ public:
 private:
     device::NexoDeviceManager& m_model;
     effects::BlockSetCnt m_blocks;
-    device::BlockValueQueryLink m_link;
+    CountingQueryLink m_link;
     PollStamp m_stamp;
     effects::POLL_STATE m_firstAmp;
     effects::POLL_STATE m_secondAmp;
@@ -146,6 +159,7 @@ protected:
         rig.clock.Advance(mainwindow::Heartbeat::kTickMs);
         rig.wallClock.Advance(mainwindow::Heartbeat::kTickMs);
         heartbeat.Tick(host);
+        rig.WaitUntilEngineIdle();
     }
 
     // Ticks until done() holds or a minute of real time has passed: a whole session, with the definitions
@@ -222,9 +236,10 @@ TEST_F(LiveRefresh, AmpInfoIsReadAgainOnlyWhenTheBlockCounterMoves)
     ASSERT_TRUE(TickUntil([&] { return amps.received >= 1 && amps.notUsed >= 3; }));
     EXPECT_EQ(amps.CountingState(), 1) << "firmware 33.02 keeps change counters";
 
-    // Settled: the first read and the one after the first counter reply.
-    for (int i = 0; i < 60; ++i)
-        Tick();
+    // Settled: the first read and the one after the first counter reply. Two rounds of counter replies for
+    // both amps mean every read the first round asked for has been sent.
+    ASSERT_TRUE(TickUntil([&] { return amps.CounterReplies() >= 4; }));
+    ASSERT_TRUE(TickUntil([&] { return amps.received == amps.requested; }));
     const int settled = amps.requested;
     EXPECT_LE(settled, 2);
     for (int i = 0; i < 60; ++i)
