@@ -8,6 +8,7 @@
 #include "paramctrl/KvControlManager.h"
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
+#include "support/EngineIdle.h"
 
 namespace blockeditortest
 {
@@ -39,6 +40,7 @@ protected:
         // The polling job reads the current preset on the manual clock's schedule.
         ASSERT_TRUE(PumpUntil([this] {
             clock.Advance(33);
+            testsupport::WaitUntilEngineIdle(*engine);
             return manager->IsPresetValid() && blockeditor::FirstBlockOfPreset(*manager) != 0
                    && manager->GetActiveOperationCount() == 0;
         }));
@@ -70,6 +72,7 @@ protected:
     {
         return PumpUntil([&] {
             clock.Advance(33);
+            testsupport::WaitUntilEngineIdle(*engine);
             juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
             editor->RefreshFromDevice();
             return done();

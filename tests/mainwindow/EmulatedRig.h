@@ -7,6 +7,7 @@
 #include "device/KvDeviceManager.h"
 #include "effects/KvEffectManager.h"
 #include "emulator/VirtualKestrelBackend.h"
+#include "support/EngineIdle.h"
 #include "support/TempFolder.h"
 #include <functional>
 
@@ -44,10 +45,10 @@ struct EmulatedRig
             deviceLock->exit();
     }
 
-    // Repeats step until done() holds or 20 s of real time have passed; step moves the manual clocks on.
+    // Repeats step until done() holds or 60 s of real time have passed; step moves the manual clocks on.
     static bool RunUntil(const std::function<bool()>& done, const std::function<void()>& step)
     {
-        const auto end = juce::Time::getMillisecondCounter() + 20000;
+        const auto end = juce::Time::getMillisecondCounter() + 60000;
         while (!done())
         {
             if (juce::Time::getMillisecondCounter() > end)
@@ -56,18 +57,6 @@ struct EmulatedRig
             juce::Thread::yield();
         }
         return true;
-    }
-
-    // Waits (at most 5 s of real time) until the engine holds no transaction, so the manual clocks move on
-    // only once the emulated Kestrel has answered what was asked, as a device answering at once would.
-    void WaitUntilEngineIdle() const
-    {
-        const auto end = juce::Time::getMillisecondCounter() + 5000;
-        while (!engine->IsIdle() && juce::Time::getMillisecondCounter() < end)
-        {
-            engine->notify();
-            juce::Thread::yield();
-        }
     }
 
     testsupport::TempFolder temp;

@@ -21,12 +21,13 @@ inline mainwindow::WindowLinks WindowLinksOf(EmulatedRig& rig)
 }
 
 // One heartbeat of the window 33 ms later on the rig's manual clocks, with the engine's own scan of the port
-// lists.
+// lists; returns once the emulated Kestrel has answered what the beat asked.
 inline void BeatWindow(EmulatedRig& rig, mainwindow::MainAppWindow& window)
 {
     rig.clock.Advance(33);
     rig.wallClock.Advance(33);
     rig.engine->CheckDevices();
     window.RunHeartbeat();
+    testsupport::WaitUntilEngineIdle(*rig.engine);
 }
 }

@@ -159,7 +159,7 @@ protected:
         rig.clock.Advance(mainwindow::Heartbeat::kTickMs);
         rig.wallClock.Advance(mainwindow::Heartbeat::kTickMs);
         heartbeat.Tick(host);
-        rig.WaitUntilEngineIdle();
+        testsupport::WaitUntilEngineIdle(*rig.engine);
     }
 
     // Ticks until done() holds or a minute of real time has passed: a whole session, with the definitions
