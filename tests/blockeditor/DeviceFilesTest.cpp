@@ -1,6 +1,7 @@
 #include "EditorRig.h"
 #include "blockeditor/nammodel/NamModelChoice.h"
 #include "device/CabBanks.h"
+#include "effects/EffectTypes.h"
 #include "emulator/EmulatorTestSupport.h"
 #include "nam/NamFileReader.h"
 #include "nam/NamFixtures.h"
@@ -197,4 +198,30 @@ TEST_F(DeviceFiles, ACabImportedByTheCabLabelLandsInTheSlotAndExportsAsTheDevice
     ASSERT_TRUE(target.withFileExtension(".syx").loadFileAsData(written));
     const auto* bytes = static_cast<const uint8_t*>(written.getData());
     EXPECT_EQ(emulator::Bytes(bytes, bytes + written.getSize()), held) << "the device's bytes, unchanged";
+}
+
+TEST_F(DeviceFiles, TheNamPlayersPageAimsItsModelDropDownAtTheSlotItShows)
+{
+    const auto namPlayer = static_cast<juce::uint16>(effects::FirstEffectIdOfBlockType(60));
+    editor->SelectBlock(namPlayer, false);
+    auto* dropDown = FindControl<paramctrl::NamModelDropdown>();
+    ASSERT_NE(dropDown, nullptr) << "the model slot is the NAM drop-down";
+
+    const struct
+    {
+        int value;
+        int bank, slot;
+    } cases[] = { { 3, 0, 3 }, { static_cast<int>(manager->GetNamSlotCount()), LUM_NAM::kNamScratchPadBank, 0 } };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.value);
+        comm::ParamValueEntry entry;
+        entry.effectId = namPlayer;
+        entry.parameterId = dropDown->paramId;
+        entry.integerValue = c.value;
+        entry.text = juce::String(c.value);
+        editor->UpdateControlsFromValue(nullptr, entry);
+        EXPECT_EQ(dropDown->targetBank, c.bank);
+        EXPECT_EQ(dropDown->targetSlot, c.slot);
+    }
 }
