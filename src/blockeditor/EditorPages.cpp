@@ -140,9 +140,13 @@ void EffectEditorContent::PopulatePage()
     const auto* layout = m_page != nullptr ? FindPageLayout(m_page->layout) : nullptr;
     if (layout != nullptr)
     {
-        CreatePageControls(*layout, m_page->controls, false);
-        CreatePageControls(*layout, m_page->parameterControls, false);
-        CreatePageControls(*layout, m_page->mixerControls, true);
+        if (!IsSequencerPage())
+        {
+            CreatePageControls(*layout, m_page->controls, false);
+            CreatePageControls(*layout, m_page->parameterControls, false);
+            CreatePageControls(*layout, m_page->mixerControls, true);
+        }
+        ShowRemotePanel();
         m_mixerDividerShown = m_skin.hasMixerDivider && layout->mixerX != 0;
         m_mixerDividerX = static_cast<int>(m_skin.mixerDivider.bounds.getX()) + layout->mixerX;
     }
@@ -265,6 +269,7 @@ void EffectEditorContent::TearDownPage()
     m_paramControls.minimiseStorageOverheads();
     if (m_valueBubble != nullptr)
         m_valueBubble->setVisible(false);
+    DropRemotePanel();
     m_selectedControl = nullptr;
     CancelPending();
     repaint();

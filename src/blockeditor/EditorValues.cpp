@@ -1,4 +1,5 @@
 #include "blockeditor/EffectEditorContent.h"
+#include "blockeditor/nammodel/NamModelChoice.h"
 #include "blockeditor/ValueRules.h"
 #include "controls/buttons/LUMDrawableButton.h"
 #include "controls/slider/LUMSliderBar.h"
@@ -66,6 +67,8 @@ void EffectEditorContent::FindParameterControls(juce::uint16 effectId, juce::uin
         consider(control);
     for (auto* holder : m_valueHolders)
         consider(holder);
+    for (auto* control : RemoteTabControls())
+        consider(control);
 }
 
 LUMEffectParam* EffectEditorContent::FindParamControl(juce::uint16 effectId, juce::uint16 paramId) const
@@ -110,6 +113,7 @@ void EffectEditorContent::UpdateControlsFromValue(LUMEffectParam* control, const
                 meter->SetLevel({}, entry.value);
             if (auto* toggle = dynamic_cast<paramctrl::KvToggleCtrl*>(element))
                 toggle->SetValue(static_cast<uint16_t>(entry.integerValue), 0, entry.text);
+            SetNamTarget(element, entry.integerValue, m_services.device);
             if (auto* cabNumber = dynamic_cast<paramctrl::CabNumReadout*>(element))
                 if (auto* readout = cabNumber->GetReadout())
                     readout->SetText(entry.text);

@@ -1,5 +1,6 @@
 #pragma once
 #include "blockeditor/EditorSkin.h"
+#include "blockeditor/remote/MidiRemotePanel.h"
 #include "comm/engine/KvComponentComm.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/buttons/LUMPaintedButton.h"
@@ -54,7 +55,8 @@ struct EditorServices
 class EffectEditorContent : public juce::Component,
                             public juce::ChangeListener,
                             public skin::LUMResizableComponent,
-                            public comm::KvComponentComm
+                            public comm::KvComponentComm,
+                            public MidiRemotePanel::Listener
 {
 public:
     static constexpr int kTabCount = effects::kPageSlotCount;
@@ -121,6 +123,12 @@ public:
     void OnCommandReply57(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 attached) override;
     void OnCommandReply28(juce::uint32 effectId, juce::uint32 paramId) override;
     void OnBlockData(juce::uint16 effectId, const comm::BlockDumpImage& image, const juce::MemoryBlock& data) override;
+
+    // The MIDI/Remote page of the Global block and the Sequencer page of the controllers block.
+    bool IsRemotePage() const;
+    bool IsSequencerPage() const;
+    void OnPageChanged() override;
+    MidiRemotePanel* GetRemotePanel() const { return m_remotePanel.get(); }
 
     // Hooks of the device-specific panel.
     virtual void ControlCreated(LUMEffectParam*) {}
@@ -198,6 +206,10 @@ private:
     const paramctrl::KvPageLayout* FindPageLayout(int layoutId) const;
     bool IsPageTab(const LUMEffectParam* control) const;
     juce::Array<paramctrl::KvGraphCtrl*> GraphControls() const;
+    void ShowRemotePanel();
+    void DropRemotePanel();
+    const juce::Array<LUMEffectParam*>& RemoteTabControls() const;
+    void ShowRemoteTabValues();
 
     device::EffectModelLink* m_effectLink = nullptr;
     std::unique_ptr<device::EffectModelLink> m_ownedEffectLink;
@@ -230,5 +242,6 @@ private:
     std::unique_ptr<LUMLabelComponent> m_channelLabel;
     std::array<std::unique_ptr<LUMPaintedButton>, 6> m_channelButtons;
     std::unique_ptr<paramctrl::ParamValueBubble> m_valueBubble;
+    std::unique_ptr<MidiRemotePanel> m_remotePanel;
 };
 }

@@ -1,4 +1,5 @@
 #include "emulator/DumpService.h"
+#include "emulator/UploadedCabDump.h"
 #include "emulator/BlockChangeCounters.h"
 #include "emulator/BlockTypes.h"
 #include "emulator/NamStore.h"
@@ -160,6 +161,8 @@ Frames DumpService::CabDump(const Bytes& request)
     const auto uploaded = m_state.cabDumps.find(cabNumber);
     if (uploaded != m_state.cabDumps.end())
         return SplitFrames(uploaded->second);
+    if (auto converted = CabDumpOfFullResUpload(m_state, kKestrelModel, cabNumber); !converted.empty())
+        return converted;
     return BuildCabDump(kKestrelModel, cabNumber, ImpulseResponse(kCabValues, cabNumber));
 }
 

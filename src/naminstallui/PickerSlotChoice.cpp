@@ -8,7 +8,7 @@ const juce::Colour kEmptyNameColour { 0xFF666666 };
 const juce::Colour kPromptColour { 0xFF00FFFF };
 }
 
-SLC_ITEM MakeSlotItem(const LUM_NAM::NamSlotEntry& slot, int index)
+SLC_ITEM MakeSlotItem(const LUM_NAM::NamSlotEntry& slot, int index, const paramctrl::CellIconSet& icons)
 {
     SLC_ITEM item;
     item.number = index;
@@ -21,6 +21,10 @@ SLC_ITEM MakeSlotItem(const LUM_NAM::NamSlotEntry& slot, int index)
         item.hasNameColour = true;
         item.nameColour = kEmptyNameColour;
     }
+    SLC_COLUMN typeCell, iconCell;
+    paramctrl::GetNamTypeIcon(slot.gearType, !slot.empty, icons, typeCell, iconCell);
+    item.columns.push_back(typeCell);
+    item.columns.push_back(iconCell);
     return item;
 }
 
@@ -34,10 +38,11 @@ void PickerSlotChoice::Show(const std::vector<LUM_NAM::NamSlotEntry>& slots, int
 {
     removeAllChangeListeners();
     addChangeListener(&listener);
+    const auto icons = m_icons != nullptr ? *m_icons : paramctrl::CellIconSet();
     juce::OwnedArray<SLC_ITEM> owned;
     juce::Array<SLC_ITEM*> items;
     for (size_t i = 0; i < slots.size(); ++i)
-        items.add(owned.add(new SLC_ITEM(MakeSlotItem(slots[i], static_cast<int>(i)))));
+        items.add(owned.add(new SLC_ITEM(MakeSlotItem(slots[i], static_cast<int>(i), icons))));
     m_picker.SetListLayoutFlag(true);
     m_picker.Show(this, items, {}, 0, false, {});
     m_picker.SetSortAlphaButton(false, false);

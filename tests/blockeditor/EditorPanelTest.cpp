@@ -163,7 +163,7 @@ TEST_F(EditorPanel, SwitchingChannelShowsTheOtherChannelsValues)
 
 TEST_F(EditorPanel, PageTabsSwitchPagesAndTheTabIsRememberedPerBlockType)
 {
-    editor->SelectBlock(1, true); // Global: two pages
+    editor->SelectBlock(1, true); // Global: three pages
     auto* second = editor->GetPageTab(1);
     ASSERT_TRUE(second->isVisible());
     const auto* firstPage = editor->GetPage();
@@ -177,6 +177,8 @@ TEST_F(EditorPanel, PageTabsSwitchPagesAndTheTabIsRememberedPerBlockType)
     editor->SelectBlock(blockeditor::FirstBlockOfPreset(*manager), true);
     editor->SelectBlock(1, true);
     EXPECT_EQ(editor->GetPage()->pageNumber, 1) << "the tab last chosen for the block type";
+    editor->StepPage(true);
+    EXPECT_EQ(editor->GetPage()->pageNumber, 2);
     editor->StepPage(true);
     EXPECT_EQ(editor->GetPage()->pageNumber, 0) << "stepping past the last tab wraps";
 }

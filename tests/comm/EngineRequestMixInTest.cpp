@@ -170,6 +170,26 @@ TEST_F(RequestMixIn, FastStreamOfOneParameterSendsOnlyTheLatestValue)
     EXPECT_EQ(settings.suspend, 0);
 }
 
+TEST_F(RequestMixIn, FlushSendsTheWaitingValueAndFreesTheSlot)
+{
+    comm->SetParameter({ 5, 7, 82, 0.1f }, true, nullptr);
+    comm->SetParameter({ 5, 7, 82, 0.4f }, true, nullptr);
+    ASSERT_TRUE(enginetest::WaitFor(*engine, [&] { return backend->SentCount() == 1; }));
+    EXPECT_EQ(settings.suspend, 1);
+
+    comm->FlushCoalescing();
+    EchoCommands();
+    backend->Deliver(CommandReply(82, 5, 7, Bits(0.1f)));
+    ASSERT_TRUE(enginetest::WaitFor(*engine, [&] { return backend->SentCount() == 2; }));
+    EXPECT_FLOAT_EQ(ValueOf(Sent(1)), 0.4f) << "the waiting value is sent, not dropped";
+    EXPECT_EQ(settings.suspend, 0);
+
+    comm->SetParameter({ 5, 7, 82, 0.6f }, true, nullptr);
+    ASSERT_TRUE(enginetest::WaitFor(*engine, [&] { return backend->SentCount() == 3; }))
+        << "a freed slot holds back nothing until the next poll";
+    EXPECT_FLOAT_EQ(ValueOf(Sent(2)), 0.6f);
+}
+
 TEST_F(RequestMixIn, TimedOutSlotRequestFreesTheSlot)
 {
     comm->QueueParameterSet({ 5, 7, 15, 0.1f }, 1);

@@ -129,3 +129,46 @@ TEST_F(SlotChoice, PassesOnTheAcceptedBlockAndACancel)
     ASSERT_EQ(heard.count, 2);
     EXPECT_EQ(choice.GetSelectedItems(chosen), LUM_NAM::NamSlotPicker::Cancelled);
 }
+
+TEST_F(SlotChoice, RowsShowTheGearTypeAndItsIcons)
+{
+    paramctrl::CellIconSet icons;
+    icons.amp = juce::Image(juce::Image::ARGB, 16, 16, true);
+    icons.cab = juce::Image(juce::Image::ARGB, 16, 16, true);
+    icons.pedal = juce::Image(juce::Image::ARGB, 16, 16, true);
+    icons.iconSize = 22;
+    icons.iconSpacing = 3;
+    PickerSlotChoice withIcons { *picker, &icons };
+    withIcons.Show(Slots(), 1, "Select a location to save 1 capture.", heard);
+
+    // Which of the three icon slots of a row hold an image, and which one.
+    auto pattern = [&](const SLC_COLUMN& cell) {
+        std::string out;
+        for (const auto& icon : cell.icons)
+        {
+            const auto* image = dynamic_cast<const juce::DrawableImage*>(icon.get());
+            out += image == nullptr || !image->getImage().isValid() ? '-'
+                   : image->getImage() == icons.amp                 ? 'A'
+                   : image->getImage() == icons.pedal               ? 'P'
+                                                                    : '?';
+        }
+        return out;
+    };
+    const auto& items = picker->GetItems();
+    ASSERT_EQ(items.size(), 3);
+    const struct
+    {
+        const char* type;
+        const char* icons;
+    } expected[] = { { "amp", "A--" }, { "", "---" }, { "pedal", "--P" } };
+    for (int i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(items[i]->columns.size(), 2u) << "the type cell, then the icon cell";
+        EXPECT_EQ(items[i]->columns[0].text, expected[i].type) << "a free slot shows no type";
+        EXPECT_EQ(pattern(items[i]->columns[1]), expected[i].icons);
+        EXPECT_EQ(items[i]->columns[1].iconSize, 22);
+        EXPECT_EQ(items[i]->columns[1].gap, 3);
+    }
+    withIcons.Close();
+}

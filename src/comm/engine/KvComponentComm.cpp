@@ -200,6 +200,16 @@ void KvComponentComm::QueueParameterSet(const ParamSetRequest& request, juce::ui
         SendOrQueue(request, m_slots[slot]);
 }
 
+void KvComponentComm::FlushCoalescing()
+{
+    for (auto& slot : m_slots)
+    {
+        if (slot.queued.effectId != 0)
+            SendQueuedValue(slot);
+        slot.inFlight = nullptr;
+    }
+}
+
 void KvComponentComm::SendOrQueue(const ParamSetRequest& request, Slot& slot)
 {
     if (slot.inFlight != nullptr && slot.inFlightRequest.SameTarget(request))

@@ -63,6 +63,9 @@ public:
     void RequestBlockData(int blockId);
     void SendControlChange(juce::uint32 controller);
     void QueueParameterSet(const ParamSetRequest& request, juce::uint32 slot);
+    // Sends every value still waiting to be merged at once and frees the slots: the next value of any
+    // parameter starts a new merge.
+    void FlushCoalescing();
     void SendNameCommand(juce::uint32 effectId, juce::uint32 firstParameterId, const juce::String& name);
     // The periodic block-value query: asks for the change counter of every due block of the set.
     void SetBlockValueQueries(BlockValueQueries* queries) { m_blockQueries = queries; }

@@ -1,0 +1,127 @@
+#include "blockeditor/remote/MidiRemotePanel.h"
+#include "paramctrl/NexoControlManager.h"
+#include "paramctrl/widgets/DropDownCtrl.h"
+
+namespace blockeditor
+{
+namespace remotepanel
+{
+const juce::Colour kTabColour { 0xFF191919 };
+
+// Typed numbers only, at most four digits, in place of the drop-down's list.
+void MakeNumericEntry(LUMEffectParam* control)
+{
+    auto* dropDown = dynamic_cast<paramctrl::KvDropDownCtrl*>(control);
+    if (dropDown == nullptr)
+        return;
+    auto* valueLabel = dropDown->GetValueLabel();
+    if (dropDown->numericMode == 0)
+    {
+        dropDown->numericMode = 1;
+        if (valueLabel != nullptr)
+            valueLabel->hideEditor(true);
+    }
+    if (valueLabel != nullptr)
+        valueLabel->SetInputRestrictions(4, "0123456789");
+}
+}
+
+MidiRemotePanel::MidiRemotePanel(paramctrl::NexoControlManager* controls, juce::ChangeListener* changeListener)
+    : juce::TabbedComponent(juce::TabbedButtonBar::TabsAtTop), m_controls(controls), m_changeListener(changeListener)
+{
+}
+
+MidiRemotePanel::~MidiRemotePanel()
+{
+    for (auto& page : m_pages)
+    {
+        for (auto* control : page.controls)
+        {
+            control->CloseValueEditor();
+            if (m_changeListener != nullptr)
+                control->removeChangeListener(m_changeListener);
+            delete control;
+        }
+        page.controls.clear();
+    }
+    clearTabs();
+    for (auto& page : m_pages)
+        page.viewport.reset();
+}
+
+void MidiRemotePanel::AddPage(int page, const juce::String& tabName)
+{
+    if (page < 0 || page >= RemotePageCount)
+        return;
+    auto& p = m_pages[static_cast<size_t>(page)];
+    p.viewport = std::make_unique<juce::Viewport>();
+    p.viewport->setScrollBarsShown(true, false, false, false);
+    auto& bar = p.viewport->getVerticalScrollBar();
+    bar.setColour(juce::ScrollBar::backgroundColourId, juce::Colour(0x00000000));
+    bar.setColour(juce::ScrollBar::trackColourId, juce::Colour(0xFF000000));
+    bar.setColour(juce::ScrollBar::thumbColourId, juce::Colour(0xFF494949));
+    auto content = std::make_unique<juce::Component>("paramView");
+    content->setBounds(0, 0, 425, 300);
+    p.content = content.get();
+    p.viewport->setViewedComponent(content.release(), true);
+    addTab(tabName, remotepanel::kTabColour, p.viewport.get(), false);
+}
+
+LUMEffectParam* MidiRemotePanel::AddControl(const effects::KvEditorControl& record, int page)
+{
+    if (m_controls == nullptr || page < 0 || page >= RemotePageCount)
+        return nullptr;
+    auto created = m_controls->CreateParameterCtrl(record.effectId, &record, nullptr, false);
+    if (created == nullptr)
+        return nullptr;
+    auto& p = m_pages[static_cast<size_t>(page)];
+    auto* control = created.release();
+    p.controls.add(control);
+    if (m_changeListener != nullptr)
+        control->addChangeListener(m_changeListener);
+    auto* component = dynamic_cast<juce::Component*>(control);
+    if (component == nullptr || p.content == nullptr)
+        return control;
+    component->setHasFocusOutline(true);
+    component->setVisible(true);
+    p.content->addAndMakeVisible(component);
+    const auto bounds = component->getBounds();
+    auto contentBounds = p.content->getBounds();
+    if (!contentBounds.contains(bounds))
+    {
+        if (bounds.getRight() <= contentBounds.getWidth())
+            contentBounds.setBottom(bounds.getBottom() + 10);
+        else
+            contentBounds.setRight(bounds.getRight() + 10);
+        p.content->setBounds(contentBounds);
+    }
+    return control;
+}
+
+void MidiRemotePanel::BuildRemoteControls(const std::vector<RemoteBlock>& blocks)
+{
+    for (const auto& item : BuildRemoteItems(blocks))
+    {
+        auto* control = AddControl(*item.record, item.page);
+        if (control != nullptr && item.numericEntry)
+            remotepanel::MakeNumericEntry(control);
+    }
+}
+
+const juce::Array<LUMEffectParam*>& MidiRemotePanel::GetControlList(int page) const
+{
+    static const juce::Array<LUMEffectParam*> none;
+    return page >= 0 && page < RemotePageCount ? m_pages[static_cast<size_t>(page)].controls : none;
+}
+
+juce::Component* MidiRemotePanel::GetPageContent(int page) const
+{
+    return page >= 0 && page < RemotePageCount ? m_pages[static_cast<size_t>(page)].content : nullptr;
+}
+
+void MidiRemotePanel::currentTabChanged(int, const juce::String&)
+{
+    juce::Component::BailOutChecker checker(this);
+    m_listeners.callChecked(checker, [](Listener& l) { l.OnPageChanged(); });
+}
+}

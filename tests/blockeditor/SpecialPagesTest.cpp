@@ -1,0 +1,210 @@
+#include "EditorRig.h"
+#include "blockeditor/remote/RemoteItems.h"
+#include "effects/EffectNames.h"
+#include "effects/EffectTypes.h"
+#include "paramctrl/widgets/DropDownCtrl.h"
+#include <gtest/gtest.h>
+
+namespace remotetest
+{
+juce::String DisplayName(int id)
+{
+    juce::String name;
+    effects::GetEffectName(static_cast<std::uint32_t>(id), name);
+    return name;
+}
+
+std::vector<blockeditor::RemoteBlock> AllBlocks(int model)
+{
+    return blockeditor::CollectRemoteBlocks(
+        model, [](int id) { return DisplayName(id).isNotEmpty(); }, DisplayName);
+}
+
+const blockeditor::RemoteItem* FindItem(const std::vector<blockeditor::RemoteItem>& items, int page, int paramId)
+{
+    for (const auto& item : items)
+        if (item.page == page && item.record->hasParameterId && item.record->parameterId == paramId)
+            return &item;
+    return nullptr;
+}
+
+int CountOn(const std::vector<blockeditor::RemoteItem>& items, int page)
+{
+    return static_cast<int>(
+        std::count_if(items.begin(), items.end(), [page](const auto& item) { return item.page == page; }));
+}
+
+class SpecialPages : public blockeditortest::EditorRig
+{
+protected:
+    // Shows the Global block's MIDI/Remote page; its tab comes after the two settings pages.
+    blockeditor::MidiRemotePanel* OpenRemotePage()
+    {
+        editor->SelectBlock(1, true);
+        auto* tab = editor->GetPageTab(2);
+        EXPECT_TRUE(tab->isVisible());
+        EXPECT_EQ(tab->getText(), "MIDI/Remote");
+        tab->PostChange(Activated, true, 0);
+        return editor->GetRemotePanel();
+    }
+};
+}
+
+using namespace remotetest;
+using blockeditor::RemoteBypass;
+using blockeditor::RemoteChannel;
+using blockeditor::RemoteExternal;
+using blockeditor::RemoteLooper;
+using blockeditor::RemoteMapping;
+using blockeditor::RemoteOther;
+
+TEST(RemoteItems, BypassAndChannelRowsFollowTheBlocksInNameOrder)
+{
+    const auto blocks = AllBlocks(16);
+    const auto items = blockeditor::BuildRemoteItems(blocks);
+    std::vector<juce::String> bypassNames;
+    for (const auto& item : items)
+        if (item.page == RemoteBypass)
+            bypassNames.push_back(item.record->name);
+    ASSERT_FALSE(bypassNames.empty());
+    EXPECT_EQ(bypassNames.front(), "Amp 1");
+    for (size_t i = 1; i < bypassNames.size(); ++i)
+        EXPECT_LE(bypassNames[i - 1].compareNatural(bypassNames[i], false), 0) << bypassNames[i];
+
+    // Rows by effect id: which pages have one, and their parameters.
+    const struct
+    {
+        int effectId;
+        bool bypass, channel;
+    } cases[] = {
+        { 58, true, true }, // Amp 1: bypass 192, channel 448
+        { 126, false, true }, // Mixer 1: four channels, no bypass
+        { 174, false, false }, // Realtime Analyzer 1
+        { 182, false, false }, // Feedback Send 1: one channel
+        { 190, false, false }, // MIDI Block
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.effectId);
+        EXPECT_EQ(FindItem(items, RemoteBypass, 134 + c.effectId) != nullptr, c.bypass);
+        EXPECT_EQ(FindItem(items, RemoteChannel, 390 + c.effectId) != nullptr, c.channel);
+    }
+    const auto* amp = FindItem(items, RemoteBypass, 192);
+    ASSERT_NE(amp, nullptr);
+    EXPECT_EQ(amp->record->effectId, 1) << "every item is a Global parameter";
+    EXPECT_EQ(amp->record->kind, 62);
+
+    EXPECT_EQ(CountOn(blockeditor::BuildRemoteItems(AllBlocks(17)), RemoteBypass), 0)
+        << "only model 16 has bypass rows";
+    EXPECT_EQ(CountOn(blockeditor::BuildRemoteItems(AllBlocks(17)), RemoteChannel), CountOn(items, RemoteChannel));
+}
+
+TEST(RemoteItems, FixedPagesHoldTheirRowsAtTheirPlaces)
+{
+    const auto items = blockeditor::BuildRemoteItems({});
+    EXPECT_EQ(CountOn(items, RemoteMapping), 2 + 3 * 128);
+    EXPECT_EQ(CountOn(items, RemoteExternal), 34);
+    EXPECT_EQ(CountOn(items, RemoteLooper), 7);
+    EXPECT_EQ(CountOn(items, RemoteOther), 25);
+
+    const struct
+    {
+        int page, paramId, kind, x, y;
+        bool numeric;
+    } cases[] = {
+        { RemoteMapping, 97, 62, 10, 10, false },     { RemoteMapping, 646, 63, 70, 69, true },
+        { RemoteMapping, 773, 63, 70, 3625, true },   { RemoteMapping, 901, 63, 234, 3625, false },
+        { RemoteExternal, 1302, 62, 10, 36, false },  { RemoteExternal, 1318, 16, 10, 478, false },
+        { RemoteExternal, 1333, 16, 10, 868, false }, { RemoteLooper, 1292, 62, 10, 166, false },
+        { RemoteOther, 14656, 62, 10, 36, false },    { RemoteOther, 117, 62, 10, 192, true },
+        { RemoteOther, 118, 62, 10, 218, true },      { RemoteOther, 7114, 62, 10, 634, false },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.paramId);
+        const auto* item = FindItem(items, c.page, c.paramId);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->record->kind, c.kind);
+        EXPECT_EQ(item->record->exactX, c.x);
+        EXPECT_EQ(item->record->exactY, c.y);
+        EXPECT_EQ(item->numericEntry, c.numeric);
+    }
+    const auto last =
+        std::find_if(items.rbegin(), items.rend(), [](const auto& item) { return item.record->name == "PC 127"; });
+    ASSERT_NE(last, items.rend());
+    EXPECT_EQ(last->record->kind, 73);
+    EXPECT_FALSE(last->record->hasParameterId);
+}
+
+TEST_F(SpecialPages, TheGlobalBlocksRemotePageShowsThePanelAndDropsItWithThePage)
+{
+    auto* panel = OpenRemotePage();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getBounds(), juce::Rectangle<int>(830, 30, 425, 360));
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->getParentComponent(), editor.get());
+    EXPECT_EQ(panel->getTabNames(),
+              juce::StringArray({ "Bypass", "Channel", "External", "Looper", "Other", "Mapping" }));
+    EXPECT_TRUE(editor->GetParamControls().isEmpty()) << "the page itself has no controls";
+
+    // Each page scrolls over all of its rows.
+    const auto& mapping = panel->GetControlList(RemoteMapping);
+    ASSERT_EQ(mapping.size(), 2 + 3 * 128);
+    auto* lastRow = dynamic_cast<juce::Component*>(mapping.getLast());
+    ASSERT_NE(lastRow, nullptr);
+    EXPECT_EQ(lastRow->getY(), 3625);
+    const auto* content = panel->GetPageContent(RemoteMapping);
+    EXPECT_EQ(lastRow->getParentComponent(), content);
+    EXPECT_TRUE(content->getLocalBounds().contains(lastRow->getPosition())) << "the content grew to the last row";
+    auto* toPreset = dynamic_cast<paramctrl::KvDropDownCtrl*>(mapping[3]);
+    ASSERT_NE(toPreset, nullptr);
+    EXPECT_EQ(toPreset->paramId, 646);
+    EXPECT_NE(toPreset->numericMode, 0) << "a preset number is typed";
+
+    editor->GetPageTab(0)->PostChange(Activated, true, 0);
+    EXPECT_EQ(editor->GetRemotePanel(), nullptr) << "another page drops the panel";
+    EXPECT_FALSE(editor->GetParamControls().isEmpty());
+}
+
+TEST_F(SpecialPages, ARemoteControlSetsTheGlobalParameterAndATabSwitchFlushesWaitingValues)
+{
+    auto* panel = OpenRemotePage();
+    ASSERT_NE(panel, nullptr);
+    panel->setCurrentTabIndex(RemoteLooper);
+    auto* record = dynamic_cast<paramctrl::KvDropDownCtrl*>(panel->GetControlList(RemoteLooper)[0]);
+    ASSERT_NE(record, nullptr);
+    ASSERT_EQ(record->paramId, 1286);
+    juce::Array<LUMEffectParam*> found;
+    editor->FindParameterControls(1, 1286, found);
+    EXPECT_EQ(found, juce::Array<LUMEffectParam*>({ record })) << "values reach the current tab's controls";
+
+    editor->SetParameter({ 1, 1286, 9, 21.0f }, false, nullptr);
+    ASSERT_TRUE(RefreshUntil([&] { return EmulatorValue(1, 1286, 0) == 21.0f; }));
+
+    // A stream of one parameter: the last value waits for the one in flight, and the tab switch sends it.
+    editor->SetParameter({ 1, 1287, 9, 5.0f }, true, nullptr);
+    editor->SetParameter({ 1, 1287, 9, 7.0f }, true, nullptr);
+    panel->setCurrentTabIndex(RemoteOther);
+    found.clear();
+    editor->FindParameterControls(1, 1286, found);
+    EXPECT_TRUE(found.isEmpty()) << "controls of other tabs are not touched";
+    ASSERT_TRUE(RefreshUntil([&] { return EmulatorValue(1, 1287, 0) == 7.0f; }));
+}
+
+TEST_F(SpecialPages, TheControllersSequencerPageAddsNoControlsToThePanel)
+{
+    const auto* layout = layouts.FindEffectLayout(effects::EffectIdToBlockType(2));
+    ASSERT_NE(layout, nullptr);
+    auto& page = *layout->variants.front()->pages.front();
+    ASSERT_FALSE(page.parameterControls.empty());
+    page.name = "Sequencer";
+    editor->SelectBlock(2, true);
+    ASSERT_EQ(editor->GetPage(), &page);
+    EXPECT_TRUE(editor->IsSequencerPage());
+    EXPECT_TRUE(editor->GetParamControls().isEmpty()) << "its controls belong to the sequencer dialog";
+
+    page.name = "Main";
+    editor->SelectBlock(1, true);
+    editor->SelectBlock(2, true);
+    EXPECT_FALSE(editor->GetParamControls().isEmpty());
+}
