@@ -10,7 +10,6 @@ namespace gridmenurun
 {
 constexpr unsigned long kEmptyFill = 0x0c0c0c;
 constexpr unsigned long kGridPanelFill = 0x191919;
-constexpr unsigned long kBypassedBorder = 0x444444;
 
 // Where the grid's cells lie in the window, found from the grid's background panel.
 struct GridPlace
@@ -22,9 +21,11 @@ struct GridPlace
     {
         return { (int) (originX + (21 + column * 91 + 27) * scale), (int) (originY + (11 + row * 60 + 20) * scale) };
     }
-    juce::Point<int> Top(int row, int column) const
+    // A point inside the block editor's channel button (0 = A), left of its letter.
+    juce::Point<int> ChannelButton(int channel) const
     {
-        return { (int) (originX + (21 + column * 91 + 27) * scale), (int) (originY + (11 + row * 60) * scale + 0.5) };
+        return { (int) (originX + (21 + 3 * 91 + 27 + 154 + channel * 36) * scale),
+                 (int) (originY + (11 + 2 * 60 + 20 + 250) * scale) };
     }
 };
 
@@ -78,15 +79,6 @@ public:
         return place;
     }
 
-    // Whether the pixel at p or one of a few below or above it has that colour (the border is 2 pixels wide).
-    bool NearTop(juce::Point<int> p, unsigned long colour) const
-    {
-        for (int dy = -2; dy <= 3; ++dy)
-            if (At(p + juce::Point<int>(0, dy)) == colour)
-                return true;
-        return false;
-    }
-
 private:
     XImage* m_image = nullptr;
 };
@@ -123,9 +115,9 @@ Window WaitForPopup(editortest::WindowFinder& finder, pid_t pid, Window main, in
 }
 }
 
-// A right click on a grid block opens its context menu; "Bypass/Engage" chosen there bypasses the block on the
-// emulated Kestrel, and the grid shows it with the bypassed border.
-TEST_F(EditorRun, GridBlockContextMenuBypassesTheBlock)
+// A right click on a grid block opens its context menu; "Channel" > "Channel B" chosen there switches the block
+// to channel B on the emulated Kestrel, and the block editor shows B selected.
+TEST_F(EditorRun, GridBlockContextMenuSwitchesTheChannel)
 {
     using namespace gridmenurun;
     editortest::WindowFinder finder;
@@ -150,36 +142,51 @@ TEST_F(EditorRun, GridBlockContextMenuBypassesTheBlock)
         return GridPlace {};
     };
 
-    // Factory preset 0: the amp in row 2, column 3, engaged; the cell above it is empty.
+    // Factory preset 0: the amp in row 2, column 3, shown in the block editor on channel A.
     const auto shown = waitFor(
         [](const Snapshot& p, const GridPlace& g) {
             return p.At(g.Centre(2, 3)) != kEmptyFill && p.At(g.Centre(1, 3)) == kEmptyFill
-                   && !p.NearTop(g.Top(2, 3), kBypassedBorder);
+                   && p.At(g.ChannelButton(0)) != p.At(g.ChannelButton(1));
         },
         kStartLimitMs);
     ASSERT_TRUE(shown.found) << "the grid never showed the preset\n" << m_home.child("editor.log").loadFileAsString();
+    unsigned long selectedLook = 0, plainLook = 0;
+    {
+        Snapshot picture(display, main);
+        selectedLook = picture.At(shown.ChannelButton(0));
+        plainLook = picture.At(shown.ChannelButton(1));
+    }
 
-    // The right click selects the block and opens its menu: "Edit", "Move", then "Bypass/Engage".
-    GridPlace bypassed;
-    for (int attempt = 0; attempt < 5 && !bypassed.found; ++attempt)
+    // The right click selects the block and opens its menu: "Edit", "Move", "Bypass/Engage", then "Channel",
+    // whose first entry is "Channel A".
+    GridPlace switched;
+    bool menuShown = false;
+    for (int attempt = 0; attempt < 20 && !switched.found; ++attempt)
     {
         ClickWith(display, 3, onScreen(shown.Centre(2, 3)));
         // The pointer leaves before the menu shows, so no entry is highlighted by hovering.
         XTestFakeMotionEvent(display, -1, DisplayWidth(display, DefaultScreen(display)) - 4, 4, CurrentTime);
         XFlush(display);
-        const auto menu = WaitForPopup(finder, m_pid, main, 5000);
-        ASSERT_NE(menu, 0u) << "no context menu opened";
+        // The grid is disabled while the device model works: click again until a menu opens.
+        if (WaitForPopup(finder, m_pid, main, 2000) == 0)
+            continue;
+        menuShown = true;
         // The menu takes the keyboard once it has been shown.
         juce::Thread::sleep(500);
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 4; ++i)
             TapKey(display, XK_Down);
-        TapKey(display, XK_Return);
-        // A click on the empty cell above moves the selection away, so the block shows its own border.
+        TapKey(display, XK_Right);
         juce::Thread::sleep(300);
-        ClickWith(display, 1, onScreen(shown.Centre(1, 3)));
-        bypassed = waitFor(
-            [](const Snapshot& p, const GridPlace& g) { return p.NearTop(g.Top(2, 3), kBypassedBorder); }, 5000);
+        TapKey(display, XK_Down);
+        TapKey(display, XK_Return);
+        switched = waitFor(
+            [&](const Snapshot& p, const GridPlace& g) {
+                return p.At(g.ChannelButton(1)) == selectedLook && p.At(g.ChannelButton(0)) == plainLook;
+            },
+            5000);
     }
-    EXPECT_TRUE(bypassed.found) << "the block was not bypassed\n" << m_home.child("editor.log").loadFileAsString();
+    ASSERT_TRUE(menuShown) << "no context menu opened\n" << m_home.child("editor.log").loadFileAsString();
+    EXPECT_TRUE(switched.found) << "the block did not switch to channel B\n"
+                                << m_home.child("editor.log").loadFileAsString();
     EXPECT_EQ(QuitAndWait(), 0) << m_home.child("editor.log").loadFileAsString();
 }

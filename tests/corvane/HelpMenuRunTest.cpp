@@ -27,14 +27,15 @@ void Key(Display* display, KeySym key)
 Window NextWindow(editortest::WindowFinder& finder, pid_t pid, Window main, const std::set<Window>& known,
                   int limitMs = 5000)
 {
-    for (int waited = 0; waited < limitMs; waited += 20)
+    for (int waited = 0;; waited += 20)
     {
         for (const auto& window : finder.WindowsOf(pid))
             if (window.first != main && known.count(window.first) == 0)
                 return window.first;
+        if (waited >= limitMs)
+            return 0;
         juce::Thread::sleep(20);
     }
-    return 0;
 }
 
 // Polls until a window of pid has the title; false after limitMs.
