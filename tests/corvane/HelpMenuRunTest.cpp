@@ -68,7 +68,8 @@ TEST_F(EditorRun, HelpMenuShowsReleaseNotesAndTheLogs)
     ASSERT_TRUE(XGetWindowAttributes(display, main, &attributes) != 0);
     ASSERT_TRUE(XTranslateCoordinates(display, main, DefaultRootWindow(display), 0, 0, &left, &top, &child) != 0);
 
-    // Opens "Preset" from the menu bar below the title bar, then walks right to "Help".
+    // Opens "Preset" from the menu bar below the title bar, then walks right to "Help"; seen collects the menus.
+    // False when a menu did not open (the editor may be busy): the caller closes what opened and tries again.
     const auto openHelp = [&](std::set<Window>& seen) {
         Window menu = 0;
         for (int y = top + 2; y < top + 160 && menu == 0; y += 5)
@@ -98,13 +99,35 @@ TEST_F(EditorRun, HelpMenuShowsReleaseNotesAndTheLogs)
         juce::Thread::sleep(500);
         return true;
     };
+    const auto windowsNow = [&] {
+        std::set<Window> windows;
+        for (const auto& window : finder.WindowsOf(m_pid))
+            windows.insert(window.first);
+        return windows;
+    };
+    // Escape closes the menus left open by an attempt that went wrong.
+    const auto closeMenus = [&](const std::set<Window>& keep) {
+        for (int i = 0; i < 6 && windowsNow() != keep; ++i)
+        {
+            Key(display, XK_Escape);
+            juce::Thread::sleep(300);
+        }
+    };
 
-    std::set<Window> seen;
-    ASSERT_TRUE(openHelp(seen)) << "the Help menu did not open";
     // The update checks are not enabled: the first enabled entry is "View Release Notes...".
-    Key(display, XK_Down);
-    Key(display, XK_Return);
-    ASSERT_TRUE(WaitForTitle(finder, m_pid, "Release Notes")) << m_home.child("editor.log").loadFileAsString();
+    const auto initial = windowsNow();
+    bool notesShown = false;
+    for (int attempt = 0; attempt < 4 && !notesShown; ++attempt)
+    {
+        closeMenus(initial);
+        auto seen = initial;
+        if (!openHelp(seen))
+            continue;
+        Key(display, XK_Down);
+        Key(display, XK_Return);
+        notesShown = WaitForTitle(finder, m_pid, "Release Notes");
+    }
+    ASSERT_TRUE(notesShown) << m_home.child("editor.log").loadFileAsString();
     for (const auto& window : finder.WindowsOf(m_pid))
         if (window.second == "Release Notes")
         {
@@ -114,26 +137,32 @@ TEST_F(EditorRun, HelpMenuShowsReleaseNotesAndTheLogs)
             EXPECT_GE(notes.height, 500);
         }
     // Escape closes the notes window.
+    juce::Thread::sleep(500);
     Key(display, XK_Escape);
     for (int waited = 0; waited < 5000 && finder.HasWindow(m_pid, "Release Notes"); waited += 20)
         juce::Thread::sleep(20);
     EXPECT_FALSE(finder.HasWindow(m_pid, "Release Notes"));
 
     // "View Log" follows "About...": its first entry opens the block library log, not written yet.
-    std::set<Window> before;
-    for (const auto& window : finder.WindowsOf(m_pid))
-        before.insert(window.first);
-    seen = before;
-    ASSERT_TRUE(openHelp(seen)) << "the Help menu did not open again";
-    for (int i = 0; i < 3; ++i)
-        Key(display, XK_Down);
-    Key(display, XK_Right);
-    const auto logMenu = NextWindow(finder, m_pid, main, seen);
-    ASSERT_NE(logMenu, 0u) << "the log submenu did not open";
-    seen.insert(logMenu);
-    juce::Thread::sleep(500);
-    Key(display, XK_Return);
-    const auto message = NextWindow(finder, m_pid, main, seen);
+    Window message = 0;
+    const auto before = windowsNow();
+    for (int attempt = 0; attempt < 4 && message == 0; ++attempt)
+    {
+        closeMenus(before);
+        auto seen = before;
+        if (!openHelp(seen))
+            continue;
+        for (int i = 0; i < 3; ++i)
+            Key(display, XK_Down);
+        Key(display, XK_Right);
+        const auto logMenu = NextWindow(finder, m_pid, main, seen);
+        if (logMenu == 0)
+            continue;
+        seen.insert(logMenu);
+        juce::Thread::sleep(500);
+        Key(display, XK_Return);
+        message = NextWindow(finder, m_pid, main, seen);
+    }
     ASSERT_NE(message, 0u) << "no message about the missing log\n" << m_home.child("editor.log").loadFileAsString();
     // Its button takes the return key.
     juce::Thread::sleep(500);
