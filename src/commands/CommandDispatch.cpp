@@ -17,6 +17,12 @@ bool HasBlockOrPresetHandler(int id)
            || InRange(id, 2509, 2511) || id == 2542 || id == 2543 || InRange(id, 1000, 1005) || id == 1100 || id == 1102
            || InRange(id, 1117, 1119) || InRange(id, 1304, 1306) || id == 1314;
 }
+
+// The file information, snapshot, release-notes and log commands.
+bool HasFileHandler(int id)
+{
+    return id == 1316 || id == 1900 || id == 2003 || id == 2302 || id == 2548 || id == 2549;
+}
 }
 
 const std::function<void()>* NexoCommandTarget::WindowActionFor(int id) const
@@ -36,7 +42,7 @@ const std::function<void()>* NexoCommandTarget::WindowActionFor(int id) const
 
 bool NexoCommandTarget::HasHandler(int id) const
 {
-    if (HasBlockOrPresetHandler(id))
+    if (HasBlockOrPresetHandler(id) || HasFileHandler(id))
         return true;
     return WindowActionFor(id) != nullptr || id == 1105 || InRange(id, 1109, 1116) || id == 1123 || id == 1124
            || id == 1405 || InRange(id, 1603, 1611) || id == 1705 || id == 1901 || InRange(id, 2225, 2229)

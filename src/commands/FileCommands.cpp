@@ -16,6 +16,7 @@ bool NexoCommandTarget::PerformFileCommand(int id, juce::uint16 argument)
         case 1316: ShowSysExFileInfo(); return true;
         case 1900: ShowSnapshotsFolder(); return true;
         case 2003: LoadSnapshot(argument); return true;
+        case 2302: ShowReleaseNotes(); return true;
         case 2548: ShowLog(true); return true;
         case 2549: ShowLog(false); return true;
         default: return false;

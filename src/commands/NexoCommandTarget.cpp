@@ -19,7 +19,11 @@ NexoCommandTarget::NexoCommandTarget(const CommandTargetLinks& links)
 {
 }
 
-NexoCommandTarget::~NexoCommandTarget() = default;
+NexoCommandTarget::~NexoCommandTarget()
+{
+    // An open release notes window goes before the content it shows.
+    delete m_releaseNotesWindow.getComponent();
+}
 
 void NexoCommandTarget::SetWindow(juce::Component* content, ::PickerWindow* pickerWindow)
 {

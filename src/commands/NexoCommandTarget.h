@@ -176,6 +176,7 @@ private:
     void ShowSnapshotsFolder();
     void LoadSnapshot(juce::uint16 position);
     void ShowLog(bool blockLibrary);
+    void ShowReleaseNotes();
 
     // Block and library insertion.
     void InsertLibraryBlock(juce::uint16 libraryId);
@@ -205,6 +206,10 @@ private:
     app::Launcher* m_launcher;
     GridSelection* m_grid = nullptr;
     std::function<juce::uint16()> m_editorEffectId;
+    // The release notes window's content, made on first use and kept.
+    std::unique_ptr<juce::Component> m_releaseNotesContent;
+    std::unique_ptr<juce::TextEditor> m_releaseNotesText;
+    juce::Component::SafePointer<juce::DialogWindow> m_releaseNotesWindow;
 
     bool m_deviceIdle = true;
     juce::uint32 m_pickerPurpose = 0;

@@ -11,6 +11,8 @@
 #include "commands/GridSelection.h"
 #include "commands/NexoCommandTarget.h"
 #include "commands/ParameterScript.h"
+#include "corvane/GridBlockWiring.h"
+#include "grid/GridUnitContent.h"
 #include "controls/buttons/ImageButtonBuilder.h"
 #include "device/KvDeviceManager.h"
 #include "effects/KvEffectManager.h"
@@ -195,6 +197,10 @@ void CorvaneApplication::CreateMainWindow()
         };
         target->SetWindowActions(std::move(actions));
     }
+    // The grid's block context menu and block drops.
+    if (auto* content = m_mainWindow->GetContent(); content != nullptr && content->GetGrid() != nullptr)
+        content->GetGrid()->SetBlockActions(corvane::MakeGridBlockActions(
+            *this, m_commandManager, target, m_singletons.m_blockLibrary.get(), m_prompts));
     ShowMenuBar();
 }
 

@@ -186,12 +186,8 @@ void GridUnitContent::SelectorDragEnded(GridSliderButton* button)
         m_dragStartBlockId = 0;
     }
     bool performed = false;
-    if (button != nullptr && button->owner != nullptr && button->startIndex != button->currentIndex
-        && m_links.performCommand)
-    {
-        const auto move = SelectorMove(button->owner->IsRow(), button->startIndex, button->currentIndex);
-        performed = m_links.performCommand(2001u | ((juce::uint32) move.Encode() << 16));
-    }
+    if (button != nullptr && button->owner != nullptr && button->startIndex != button->currentIndex)
+        performed = StartRowColumnMove(SelectorMove(button->owner->IsRow(), button->startIndex, button->currentIndex));
     if (m_dragSnapshot != nullptr)
     {
         removeChildComponent(m_dragSnapshot.get());
@@ -202,6 +198,17 @@ void GridUnitContent::SelectorDragEnded(GridSliderButton* button)
         m_recordValid = false;
     else
         RefreshFromModel();
+}
+
+// Command 2001 on the command target; a grid without one starts the same move on the device model.
+bool GridUnitContent::StartRowColumnMove(const device::MoveDescriptor& move)
+{
+    const auto descriptor = move.Encode();
+    if (m_links.performCommand)
+        return m_links.performCommand(2001u | ((juce::uint32) descriptor << 16));
+    const auto decoded = device::MoveDescriptor::Decode(descriptor);
+    return m_links.device != nullptr
+           && m_links.device->StartMoveBlock(decoded.cellIndex, decoded.direction, decoded.count);
 }
 
 GridCells GridUnitContent::PreviewRowColumnMove(int index, juce::uint32 direction, int count)

@@ -75,6 +75,7 @@ void GridUnitContent::BuildCells()
             block->addListener(this);
             block->addMouseListener(this, true);
             block->listener = this;
+            block->actions = &m_blockActions;
             block->dragDescription = "Grid Block";
             block->acceptedDescriptions.addArray({ "Grid Block", "Quick Block" });
 

@@ -28,7 +28,8 @@ struct GridLinks
     // Receives the skin's block icons and drag cursors.
     skin::ImageDepot* imageDepot = nullptr;
     app::UiPrompts* prompts = nullptr;
-    // Performs an application command (1206 "Bypass/Engage", 2001 moves); false when not performed.
+    // Performs an application command (1206 "Bypass/Engage", 2001 moves); false when not performed. Empty in a
+    // window without a command target, where the grid starts its row and column moves itself.
     std::function<bool(juce::uint32 commandId)> performCommand;
     // Whether communication with the device is paused.
     std::function<bool()> isCommPaused;
@@ -90,6 +91,10 @@ public:
     bool FindSelectedBlock(SelectedBlock& selected) const;
     bool CellHasConnections(juce::uint32 row, juce::uint32 column) const;
 
+    // The application's services for the block buttons' context menu and drops.
+    void SetBlockActions(const BlockActions& actions) { m_blockActions = actions; }
+    const BlockActions& GetBlockActions() const { return m_blockActions; }
+
     // --- commands the command target calls ---
     void ClearSelection();
     bool DeleteSelectedBlocks();
@@ -119,6 +124,8 @@ public:
     bool DisconnectSelectedCable();
     void ShowAddBlockRefusal();
     GridCells PreviewRowColumnMove(int index, juce::uint32 direction, int count);
+    // Starts a row or column move; false when nothing was started.
+    bool StartRowColumnMove(const device::MoveDescriptor& move);
     void CreateDragSnapshot(int row, int column);
 
     // --- juce::Component ---
@@ -174,6 +181,7 @@ private:
     int BlockIndexOf(const juce::Component* component) const;
 
     GridLinks m_links;
+    BlockActions m_blockActions;
     GridSkin m_skin;
     GridGeometry m_geometry;
     KvBlockComponent* m_lastClickedBlock = nullptr;

@@ -144,6 +144,8 @@ void KvBlockComponent::mouseUp(const juce::MouseEvent& event)
 {
     juce::Button::mouseUp(event);
     setMouseCursor(juce::MouseCursor::NormalCursor);
+    if (event.mods.isPopupMenu() && contextMenuEnabled)
+        ShowContextMenu();
     dragging = false;
     cursorKind = 0;
 }
@@ -209,6 +211,13 @@ void KvBlockComponent::itemDropped(const SourceDetails& details)
             deviceModel->SwapBlocks(source->blockId, sourceIndex, thisIndex, decision.swapFlag);
         if (decision.selectTarget && listener != nullptr)
             listener->SelectCell((juce::uint32) row, (juce::uint32) column, true);
+    }
+    else if (description == "Quick Block")
+    {
+        if (listener != nullptr)
+            listener->SelectCell((juce::uint32) row, (juce::uint32) column, false);
+        if (actions != nullptr && actions->insertBlock)
+            actions->insertBlock(source->blockId);
     }
     dragOver = false;
     repaint();

@@ -1,4 +1,5 @@
 #pragma once
+#include "grid/BlockActions.h"
 #include "grid/BlockComponent.h"
 #include "grid/GlobalBlockLabel.h"
 
@@ -6,8 +7,9 @@ namespace grid
 {
 class GridDeviceModel;
 
-// The device's block button: paints the block, starts and takes block drags and carries the global badge.
-class KvBlockComponent : public BlockComponent
+// The device's block button: paints the block, starts and takes block drags and block-file drops, opens the
+// block context menu and carries the global badge.
+class KvBlockComponent : public BlockComponent, public juce::FileDragAndDropTarget
 {
 public:
     // What the grid does for its block buttons.
@@ -42,9 +44,23 @@ public:
     void NotifyDragExit() override;
     void NotifyDragStart();
     void UpdateDragCursor();
+    // Nothing while disabled or without actions; otherwise shows the block menu at the mouse.
+    void ShowContextMenu();
+
+    // One block file, only while the button holds the device's state.
+    bool isInterestedInFileDrag(const juce::StringArray& files) override;
+    void fileDragEnter(const juce::StringArray& files, int x, int y) override;
+    void fileDragMove(const juce::StringArray& files, int x, int y) override;
+    void fileDragExit(const juce::StringArray& files) override;
+    void filesDropped(const juce::StringArray& files, int x, int y) override;
+    // Loads the file into the block library and inserts the new entry here; a file the library refuses is
+    // reported and nothing changes.
+    void InsertBlockFile(const juce::String& path);
 
     Listener* listener = nullptr;
     GridDeviceModel* deviceModel = nullptr;
+    // The application's menu and insert services; null for buttons outside the editor.
+    const BlockActions* actions = nullptr;
     int cursorKind = 0; // 0 none, 1 Move, 3 Swap
     std::unique_ptr<juce::Drawable> normalOverlay, bypassedOverlay;
     device::BlockStateRecord state;
@@ -52,6 +68,8 @@ public:
     bool hasState = false;
 
 private:
+    void SetDragOver(bool over);
+
     std::unique_ptr<GlobalBlockLabel> globalLabel;
 };
 }

@@ -128,18 +128,13 @@ void MainContentComponent::BuildGrid()
     {
         m_gridModel = std::make_unique<grid::DeviceGridModel>(*m_links.device);
         links.device = m_gridModel.get();
-        // The grid's commands go to the command target; without one (a window without menus) only the row and
-        // column moves are carried out, here.
-        links.performCommand = [this, model = m_gridModel.get()](juce::uint32 commandId) {
-            if (auto* target = m_links.commandTarget)
-                return target->perform(juce::ApplicationCommandTarget::InvocationInfo((juce::CommandID) commandId));
-            if ((commandId & 0xFFFFu) != 2001u)
-                return false;
-            const auto move = device::MoveDescriptor::Decode(commandId >> 16);
-            model->StartMoveBlock(move.cellIndex, move.direction, move.count);
-            return true;
-        };
     }
+    // The grid's commands go to the command target; without one (a window without menus) the grid starts its
+    // row and column moves itself.
+    if (auto* target = m_links.commandTarget)
+        links.performCommand = [target](juce::uint32 commandId) {
+            return target->perform(juce::ApplicationCommandTarget::InvocationInfo((juce::CommandID) commandId));
+        };
     links.skin = m_links.skin;
     links.imageDepot = m_links.imageDepot;
     links.prompts = m_links.prompts;

@@ -39,10 +39,3 @@ struct PICKER_SORT_FILTER
     bool SortApplies() const { return compare != nullptr && !sortNames.isEmpty(); }
     bool FilterApplies() const { return filter != nullptr && !filterNames.isEmpty(); }
 };
-
-// One entry of the colour menu: a name and its colour (0 for none).
-struct PickerColorEntry
-{
-    juce::String name;
-    juce::uint32 colour = 0;
-};

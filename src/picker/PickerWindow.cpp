@@ -14,6 +14,7 @@ PickerWindow::PickerWindow(int width, int height, const juce::String& sectionNam
     m_scale = 1.0;
     setVisible(false);
     InitializeSkinComponents(sectionName);
+    picker::ReadColoredMenu(m_skin, m_colorMenu);
     ShowManageButton(true);
     if (m_save != nullptr)
         m_save->setVisible(false);

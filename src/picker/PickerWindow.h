@@ -2,6 +2,7 @@
 #include "app/Clock.h"
 #include "app/GlobalConfiguration.h"
 #include "app/UiPrompts.h"
+#include "picker/ColoredMenuItem.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/PanelProps.h"
 #include "controls/buttons/LUMDrawableButton.h"
@@ -90,7 +91,9 @@ public:
     void SetClock(app::Clock& clock) { m_clock = &clock; }
     void SetPrompts(app::UiPrompts& prompts) { m_prompts = &prompts; }
     void SetConfiguration(app::GlobalConfiguration* config) { m_config = config; }
-    void SetColorMenu(const juce::Array<PickerColorEntry>& entries) { m_colorMenu = entries; }
+    // The colour menu; the skin's "ColorFilterMenu" after construction.
+    void SetColorMenu(const picker::ColoredMenu& menu) { m_colorMenu = menu; }
+    const picker::ColoredMenu& GetColorMenu() const { return m_colorMenu; }
 
     // Children, for owners and tests; any may be null when the skin lacks them.
     LumScrollableListCtrl* GetList() const { return m_list.get(); }
@@ -172,7 +175,7 @@ private:
     int m_fcBankSize = 0;
     PICKER_SORT_FILTER m_sortFilter;
     app::GlobalConfiguration* m_config = nullptr;
-    juce::Array<PickerColorEntry> m_colorMenu;
+    picker::ColoredMenu m_colorMenu;
     skin::SkinManager* m_skin = nullptr;
     app::Clock* m_clock = &app::Clock::System();
     app::UiPrompts* m_prompts = &app::UiPrompts::System();

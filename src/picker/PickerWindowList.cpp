@@ -162,35 +162,35 @@ void PickerWindow::SetColorFilterLabel(juce::uint32 colour, const juce::String& 
 void PickerWindow::ShowColorFilterMenu()
 {
     juce::PopupMenu menu;
-    for (int i = 0; i < m_colorMenu.size(); ++i)
-    {
-        juce::PopupMenu::Item entry(m_colorMenu.getReference(i).name);
-        entry.itemID = i + 1;
-        entry.colour = juce::Colour(m_colorMenu.getReference(i).colour);
-        menu.addItem(std::move(entry));
-    }
+    const int count = (int) m_colorMenu.entries.size();
+    for (int i = 0; i < count; ++i)
+        menu.addCustomItem(i + 1,
+                           std::make_unique<picker::ColoredMenuItem>(m_colorMenu.entries[(size_t) i], m_colorMenu.width,
+                                                                     m_colorMenu.height),
+                           nullptr, m_colorMenu.entries[(size_t) i].name);
     const auto result = m_prompts->ShowMenu(menu, m_colorFilterButton.get());
-    if (result < 1 || result > m_colorMenu.size())
+    if (result < 1 || result > count)
         return;
-    const auto& entry = m_colorMenu.getReference(result - 1);
-    m_colorFilter = entry.colour;
-    SetColorFilterLabel(entry.colour, entry.name);
+    const auto& entry = m_colorMenu.entries[(size_t) (result - 1)];
+    m_colorFilter = entry.colour.getARGB();
+    SetColorFilterLabel(m_colorFilter, entry.name);
     RebuildList(GetSearchText(), m_colorFilter);
 }
 
 void PickerWindow::AssignColorToSelection()
 {
     constexpr int firstId = 1317;
+    const int count = (int) m_colorMenu.entries.size();
     juce::PopupMenu colours;
-    for (int i = 0; i < m_colorMenu.size(); ++i)
-        colours.addItem(firstId + i, m_colorMenu.getReference(i).name, true, false);
+    for (int i = 0; i < count; ++i)
+        colours.addItem(firstId + i, m_colorMenu.entries[(size_t) i].name, true, false);
     juce::PopupMenu menu;
     menu.addSubMenu("Assign Color", colours);
     const auto result = m_prompts->ShowMenu(menu, nullptr);
     const auto index = result - firstId;
-    if (result < firstId || result > firstId + 9 || index >= m_colorMenu.size())
+    if (result < firstId || result > firstId + 9 || index >= count)
         return;
-    const auto colour = m_colorMenu.getReference(index).colour;
+    const auto colour = m_colorMenu.entries[(size_t) index].colour.getARGB();
     for (auto position : m_list->GetSelectedIndices())
     {
         m_list->UpdateItem(position, [&](SLC_ITEM& listItem) {

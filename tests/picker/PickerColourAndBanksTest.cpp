@@ -15,8 +15,11 @@ protected:
     {
         config.m_defaultAllBanks = false;
         picker->SetConfiguration(&config);
-        picker->SetColorMenu({ PickerColorEntry { "Red", 0xFFE05050 }, PickerColorEntry { "Green", 0xFF50C070 },
-                               PickerColorEntry { "None", 0 } });
+        picker::ColoredMenu colours;
+        for (const auto& [name, argb] :
+             { std::pair<const char*, juce::uint32> { "Red", 0xFFE05050 }, { "Green", 0xFF50C070 }, { "None", 0 } })
+            colours.entries.push_back({ name, juce::Colour(argb), {}, juce::Colours::black });
+        picker->SetColorMenu(colours);
     }
 
     std::vector<int> Shown() const

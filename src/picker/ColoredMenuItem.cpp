@@ -1,22 +1,27 @@
-#include "grid/ColoredMenuItem.h"
+#include "picker/ColoredMenuItem.h"
 #include "skin/SkinManager.h"
 #include "skin/SkinValues.h"
 
-namespace grid
+namespace picker
 {
-ColoredMenuItem::ColoredMenuItem(const juce::String& name, juce::Colour colour, const juce::Font& font,
-                                 juce::Colour textColour)
-    : m_name(name), m_colour(colour), m_font(font), m_textColour(textColour)
+ColoredMenuItem::ColoredMenuItem(const ColoredMenuEntry& entry, int width, int height)
+    : m_entry(entry), m_width(width), m_height(height)
 {
+}
+
+void ColoredMenuItem::getIdealSize(int& idealWidth, int& idealHeight)
+{
+    idealWidth = m_width;
+    idealHeight = m_height;
 }
 
 void ColoredMenuItem::paint(juce::Graphics& g)
 {
-    g.fillAll(m_colour);
-    g.setColour(m_textColour);
-    g.setFont(m_font);
-    g.drawText(m_name, getLocalBounds(), juce::Justification::centred, false);
-    if (!isMouseOver(false))
+    g.fillAll(m_entry.colour);
+    g.setColour(m_entry.textColour);
+    g.setFont(m_entry.font);
+    g.drawText(m_entry.name, getLocalBounds(), juce::Justification::centred, false);
+    if (!isItemHighlighted())
         return;
     const auto frame = getLocalBounds().toFloat().reduced(2.0f);
     juce::Path outline;
@@ -37,13 +42,14 @@ void ReadColoredMenu(const skin::SkinManager* skin, ColoredMenu& menu)
     menu.height = skin::ReadSkinInt(section->getStringAttribute("height"));
     for (auto* widget : section->getChildWithTagNameIterator("Widget"))
     {
-        juce::Font font;
+        ColoredMenuEntry entry;
         if (auto typeface = skin->GetTypeface(widget->getStringAttribute("font")))
-            font = juce::Font(typeface);
-        font.setHeight(skin::ReadSkinSize(widget->getStringAttribute("fontSize")));
-        menu.items.add(new ColoredMenuItem(widget->getStringAttribute("name"),
-                                           skin::ReadSkinHexColour(widget->getStringAttribute("color")), font,
-                                           skin::ReadSkinHexColour(widget->getStringAttribute("fontColor"))));
+            entry.font = juce::Font(typeface);
+        entry.font.setHeight(skin::ReadSkinSize(widget->getStringAttribute("fontSize")));
+        entry.name = widget->getStringAttribute("name");
+        entry.colour = skin::ReadSkinHexColour(widget->getStringAttribute("color"));
+        entry.textColour = skin::ReadSkinHexColour(widget->getStringAttribute("fontColor"));
+        menu.entries.push_back(entry);
     }
 }
 }
