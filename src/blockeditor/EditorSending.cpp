@@ -1,6 +1,7 @@
 #include "blockeditor/EffectEditorContent.h"
 #include "blockeditor/ParamSending.h"
 #include "blockeditor/ValueRules.h"
+#include "blockeditor/library/EditorLibrary.h"
 #include "controls/slider/LUMSliderBar.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
@@ -41,6 +42,8 @@ void EffectEditorContent::changeListenerCallback(juce::ChangeBroadcaster* source
 {
     if (m_services.device != nullptr && source == m_services.device)
         return HandleDeviceStatus();
+    if (m_library != nullptr && m_library->HandleChange(source))
+        return;
     for (int i = 0; i < 6; ++i)
         if (source == m_channelButtons[static_cast<size_t>(i)].get())
         {
@@ -54,7 +57,8 @@ void EffectEditorContent::changeListenerCallback(juce::ChangeBroadcaster* source
 
 void EffectEditorContent::HandleDeviceStatus()
 {
-    const auto reaction = ReactionToStatus(m_services.device->GetOperationStatus(nullptr, nullptr));
+    const auto status = m_services.device->GetOperationStatus(nullptr, nullptr);
+    const auto reaction = ReactionToStatus(status);
     if (reaction.cancelPending)
         CancelPending();
     if (reaction.setsEnabled)
@@ -63,6 +67,8 @@ void EffectEditorContent::HandleDeviceStatus()
         ClearBlockInfo();
     if (reaction.requestBlockValues && m_effectId != 0)
         RequestPageValues();
+    if (m_library != nullptr)
+        m_library->HandleStatus(status);
 }
 
 void EffectEditorContent::ChannelButtonClicked(int channel)
@@ -117,6 +123,8 @@ void EffectEditorContent::DispatchParamChange(LUMEffectParam* control)
         case ContextMenuRequested:
         default: break;
     }
+    if (code != Activated && code != PickerAction && m_library != nullptr)
+        m_library->MarkLibraryBlockChanged();
 }
 
 void EffectEditorContent::SendControlValue(LUMEffectParam* control)

@@ -1,4 +1,5 @@
 #include "blockeditor/EffectEditorContent.h"
+#include "blockeditor/library/EditorLibrary.h"
 #include "app/GlobalConfiguration.h"
 #include "controls/LabelBuilder.h"
 #include "device/NexoDeviceManager.h"
@@ -50,6 +51,8 @@ EffectEditorContent::EffectEditorContent(const EditorServices& services)
     m_unscaledBounds = { 0, 518, 1280, 414 };
     setBounds(m_unscaledBounds);
     InitializeSkinComponents();
+    m_library = std::make_unique<library::EditorLibrary>(*this, services.device, services.prompts);
+    m_library->InitializeSkinComponents(services.skin, services.controls);
     if (m_services.skin != nullptr)
         CreatePageTabs();
     UpdateTypeDropdowns(0);
@@ -218,6 +221,8 @@ void EffectEditorContent::UpdateTypeDropdowns(juce::uint16 effectId)
     for (auto& label : m_headerLabels)
         if (label != nullptr)
             label->setVisible(m_isOnline && effectId == 0);
+    if (m_library != nullptr)
+        m_library->UpdateVisibility(effectId, m_page != nullptr && m_page->showBlockLibrary);
 }
 
 void EffectEditorContent::UpdateChannelButtons()
@@ -283,6 +288,8 @@ void EffectEditorContent::SetPanelEnabled(bool enable)
     for (auto* control : m_paramControls)
         if (auto* component = dynamic_cast<juce::Component*>(control))
             component->setEnabled(enable);
+    if (m_library != nullptr)
+        m_library->SetEnabled(enable);
     UpdateChannelButtons();
 }
 

@@ -34,6 +34,11 @@ class KvGraphCtrl;
 
 namespace blockeditor
 {
+namespace library
+{
+class EditorLibrary;
+}
+
 // The managers the block editor works with; none is owned, any may be null.
 struct EditorServices
 {
@@ -142,6 +147,8 @@ public:
     const std::vector<std::unique_ptr<paramctrl::KvPageLayout>>& GetPageLayouts() const { return m_pageLayouts; }
     juce::UndoManager& GetUndoManager() { return m_undoManager; }
     bool IsPanelEnabled() const { return m_panelEnabled; }
+    // The block library part of the header and its commands.
+    library::EditorLibrary* GetLibrary() const { return m_library.get(); }
 
     // The current preset's record as the header shows it; valid false clears the header.
     void SetPresetInfo(bool valid, juce::uint32 presetNumber, const juce::String& presetName,
@@ -230,5 +237,7 @@ private:
     std::unique_ptr<LUMLabelComponent> m_channelLabel;
     std::array<std::unique_ptr<LUMPaintedButton>, 6> m_channelButtons;
     std::unique_ptr<paramctrl::ParamValueBubble> m_valueBubble;
+    // Last, so it goes first: it writes the library before the widgets go.
+    std::unique_ptr<library::EditorLibrary> m_library;
 };
 }
