@@ -2,6 +2,7 @@
 #include "blockeditor/ParamSending.h"
 #include "blockeditor/ValueRules.h"
 #include "blockeditor/library/EditorLibrary.h"
+#include "blockeditor/library/HeaderWidgets.h"
 #include "controls/slider/LUMSliderBar.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
@@ -42,7 +43,8 @@ void EffectEditorContent::changeListenerCallback(juce::ChangeBroadcaster* source
 {
     if (m_services.device != nullptr && source == m_services.device)
         return HandleDeviceStatus();
-    if (m_library != nullptr && m_library->HandleChange(source))
+    if ((m_library != nullptr && m_library->HandleChange(source))
+        || (m_header != nullptr && m_header->HandleChange(source)))
         return;
     for (int i = 0; i < 6; ++i)
         if (source == m_channelButtons[static_cast<size_t>(i)].get())

@@ -37,6 +37,7 @@ namespace blockeditor
 namespace library
 {
 class EditorLibrary;
+class HeaderWidgets;
 }
 
 // The managers the block editor works with; none is owned, any may be null.
@@ -149,6 +150,8 @@ public:
     bool IsPanelEnabled() const { return m_panelEnabled; }
     // The block library part of the header and its commands.
     library::EditorLibrary* GetLibrary() const { return m_library.get(); }
+    // The type drop-down, global-block control, menu arrows, block icon and name editing of the header.
+    library::HeaderWidgets* GetHeader() const { return m_header.get(); }
 
     // The current preset's record as the header shows it; valid false clears the header.
     void SetPresetInfo(bool valid, juce::uint32 presetNumber, const juce::String& presetName,
@@ -239,5 +242,6 @@ private:
     std::unique_ptr<paramctrl::ParamValueBubble> m_valueBubble;
     // Last, so it goes first: it writes the library before the widgets go.
     std::unique_ptr<library::EditorLibrary> m_library;
+    std::unique_ptr<library::HeaderWidgets> m_header;
 };
 }

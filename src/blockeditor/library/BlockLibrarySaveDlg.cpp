@@ -239,3 +239,31 @@ void BlockLibrarySaveDlg::paint(juce::Graphics& g)
     controls::PaintSkinSlotPanel(g, m_saveShadow);
     controls::PaintSkinSlotPanel(g, m_cancelShadow);
 }
+
+namespace blockeditor::library
+{
+std::unique_ptr<BlockLibrarySaveDlg> CreateBlockLibrarySaveDlg(const skin::SkinManager* skin,
+                                                               const effects::BlockLibraryManager* library,
+                                                               juce::Rectangle<int> window)
+{
+    const auto* section = skin != nullptr ? skin->FindSection("BlockLibraryNameDialog") : nullptr;
+    auto panel = window.withSizeKeepingCentre(460, 260);
+    auto inner = panel.reduced(6).withTrimmedTop(34);
+    int titleHeight = 40;
+    if (section != nullptr)
+    {
+        const auto readRect = [section](const char* key, juce::Rectangle<int>& target) {
+            if (section->hasAttribute(key))
+                target = juce::Rectangle<int>::fromString(section->getStringAttribute(key));
+        };
+        readRect("panelBounds", panel);
+        readRect("innerBounds", inner);
+        titleHeight = section->getIntAttribute("titleHeight", titleHeight);
+    }
+    auto dialog = std::make_unique<BlockLibrarySaveDlg>(skin, library, panel, inner, titleHeight);
+    dialog->setBounds(window);
+    dialog->InitializeSkinComponents();
+    dialog->setVisible(false);
+    return dialog;
+}
+}

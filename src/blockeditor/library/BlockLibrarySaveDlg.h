@@ -76,3 +76,12 @@ private:
     controls::SlotPanelProps m_saveShadow, m_cancelShadow;
     std::unique_ptr<LUMPaintedButton> m_saveButton, m_cancelButton;
 };
+
+namespace blockeditor::library
+{
+// The dialog for a window of the given size, its panel placed by the skin section's "panelBounds",
+// "innerBounds" and "titleHeight" (centred defaults when absent), its widgets built; hidden.
+std::unique_ptr<BlockLibrarySaveDlg> CreateBlockLibrarySaveDlg(const skin::SkinManager* skin,
+                                                               const effects::BlockLibraryManager* library,
+                                                               juce::Rectangle<int> window);
+}

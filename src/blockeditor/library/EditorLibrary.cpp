@@ -15,8 +15,8 @@ namespace blockeditor::library
 namespace
 {
 constexpr juce::uint32 kInsertLibraryBlockCommand = 2002;
-constexpr juce::uint32 kRecordsSaveNameConflictId = 14;
-constexpr juce::uint32 kRecordsOverwriteId = 15;
+constexpr juce::uint32 kDuplicateNameTextId = 14;
+constexpr juce::uint32 kOverwriteTextId = 15;
 
 const char* const kDuplicateNameText =
     "The name you provided is already in use for this block type.\nPlease enter a new name.";
@@ -304,8 +304,11 @@ void EditorLibrary::InsertLibrarySelection()
         return;
     const auto id = static_cast<juce::uint32>(m_dropDown->GetChosenId());
     m_dropDown->SetSelectedId(id, false);
-    if (m_links.performCommand && id != 0)
-        m_links.performCommand((id << 16) | kInsertLibraryBlockCommand);
+    if (!m_links.performCommand || id == 0)
+        return;
+    m_links.performCommand((id << 16) | kInsertLibraryBlockCommand);
+    // The insertion links the block to the entry when its paste starts.
+    RefillLibraryDropDown();
 }
 
 void EditorLibrary::MarkLibraryBlockChanged()
@@ -364,6 +367,19 @@ void EditorLibrary::FinishSaveAllBlocks()
     ShowBubble("Save all Blocks completed.", -1);
 }
 
+void EditorLibrary::PerformCommand(int commandId)
+{
+    switch (commandId)
+    {
+        case 1700: SaveLibraryBlock(false); break;
+        case 1701: SaveLibraryBlock(true); break;
+        case 1702: RenameLibraryBlock(); break;
+        case 1703: DeleteLibraryBlock(); break;
+        case 1704: ShowLibraryFolder(); break;
+        default: break;
+    }
+}
+
 void EditorLibrary::LibraryNameAccepted()
 {
     auto* dialog = m_links.dialog;
@@ -376,8 +392,8 @@ void EditorLibrary::LibraryNameAccepted()
     request.currentChannelOnly = dialog->IsCurrentChannelOnly();
     request.pendingEffectId = m_pendingLibraryId;
     request.channel = ChannelOf(m_pendingLibraryId);
-    request.duplicateText = Text(kRecordsSaveNameConflictId, kDuplicateNameText);
-    request.overwriteText = Text(kRecordsOverwriteId, kOverwriteText);
+    request.duplicateText = Text(kDuplicateNameTextId, kDuplicateNameText);
+    request.overwriteText = Text(kOverwriteTextId, kOverwriteText);
     request.title = "Corvane";
     if (AnswerLibraryName(*m_links.library, *m_prompts, request, m_pendingLibraryBlock) == LibraryNameOutcome::KeepOpen)
     {

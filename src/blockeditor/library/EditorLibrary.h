@@ -68,6 +68,9 @@ public:
     void FinishLibrarySave();
     void FinishSaveAllBlocks();
 
+    // Carries out one of the library commands 1700 ("Save") to 1704 ("Show Folder").
+    void PerformCommand(int commandId);
+
     void LibraryNameAccepted() override;
     void LibraryNameCancelled() override;
 
