@@ -127,6 +127,8 @@ public:
     void OnCommandReply57(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 attached) override;
     void OnCommandReply28(juce::uint32 effectId, juce::uint32 paramId) override;
     void OnBlockData(juce::uint16 effectId, const comm::BlockDumpImage& image, const juce::MemoryBlock& data) override;
+    // The status word of a ToneMatch export: success in the bubble, a failure in an alert.
+    void OnCommandReply81(juce::uint32 status) override;
 
     // Hooks of the device-specific panel.
     virtual void ControlCreated(LUMEffectParam*) {}

@@ -12,6 +12,26 @@ namespace libraryruntest
 {
 constexpr unsigned long kParamFieldFill = 0x1B1D21; // the block editor's parameter field
 constexpr unsigned long kGridPanelFill = 0x191919;
+constexpr unsigned long kEmptyCellFill = 0x0C0C0C;
+constexpr unsigned long kSelectedBorder = 0xFFBC00;
+
+// The grid as the window shows it, found by its background panel.
+struct GridPlace
+{
+    bool found = false;
+    double originX = 0.0, originY = 0.0, scale = 1.0;
+
+    juce::Point<int> Centre(int row, int column) const
+    {
+        return { static_cast<int>(originX + (21 + column * 91 + 27) * scale),
+                 static_cast<int>(originY + (11 + row * 60 + 20) * scale) };
+    }
+    juce::Point<int> TopBorder(int row, int column) const
+    {
+        return { static_cast<int>(originX + (21 + column * 91 + 27) * scale),
+                 static_cast<int>(originY + (11 + row * 60) * scale + 0.5) };
+    }
+};
 constexpr unsigned long kDialogPanel = 0x444444; // the name dialog's frame
 constexpr unsigned long kMatchColour = 0x6FCF7F; // library entry text while the block matches it
 
@@ -35,6 +55,7 @@ public:
 
     int Width() const { return m_image != nullptr ? m_image->width : 0; }
     int Height() const { return m_image != nullptr ? m_image->height : 0; }
+    unsigned long At(juce::Point<int> p) const { return At(p.x, p.y); }
     unsigned long At(int x, int y) const
     {
         if (m_image == nullptr || x < 0 || y < 0 || x >= Width() || y >= Height())
@@ -43,9 +64,9 @@ public:
     }
 
     // The lowest band of rows where colour fills a quarter of the width: its left, top and right.
-    bool FindBand(unsigned long colour, int& left, int& top, int& right) const
+    bool FindBand(unsigned long colour, int& left, int& top, int& right, int& bottom) const
     {
-        int bottom = -1;
+        bottom = -1;
         left = Width();
         right = -1;
         for (int y = 0; y < Height(); y += 2)
@@ -69,6 +90,31 @@ public:
             bottom = y;
         }
         return right > left;
+    }
+
+    // The first row with a long run of the grid panel's fill gives the grid's place.
+    GridPlace FindGrid() const
+    {
+        GridPlace grid;
+        for (int y = 0; y < Height() && !grid.found; ++y)
+        {
+            int first = -1, last = -1, count = 0;
+            for (int x = 0; x < Width(); ++x)
+                if (At(x, y) == kGridPanelFill)
+                {
+                    first = first < 0 ? x : first;
+                    last = x;
+                    ++count;
+                }
+            if (count > Width() / 2)
+            {
+                grid.found = true;
+                grid.scale = (last - first + 1) / 1262.0;
+                grid.originX = first - 9 * grid.scale;
+                grid.originY = y - 2 * grid.scale;
+            }
+        }
+        return grid;
     }
 
     // Whether any pixel of the area is within a small distance of colour (text is antialiased).
@@ -219,8 +265,8 @@ TEST_F(EditorRun, BlockLibrarySaveAsAndLoadFromTheDropDown)
     EditorGeometry editor;
     ASSERT_TRUE(driver.WaitFor(
         [&](const Picture& p) {
-            int left = 0, top = 0, right = 0;
-            if (!p.FindBand(kParamFieldFill, left, top, right) || right - left < 400)
+            int left = 0, top = 0, right = 0, bottom = 0;
+            if (!p.FindBand(kParamFieldFill, left, top, right, bottom) || right - left < 400 || bottom - top < 100)
                 return false;
             editor.scale = (right - left + 2) / 1160.0;
             editor.originX = left - 111 * editor.scale;
@@ -230,36 +276,30 @@ TEST_F(EditorRun, BlockLibrarySaveAsAndLoadFromTheDropDown)
         kStartLimitMs))
         << log();
 
-    // Select the amp of factory preset 0 (row 2, column 3) in the grid, so a library entry can be loaded into it.
-    ASSERT_TRUE(driver.WaitFor(
-        [&](const Picture& p) {
-            int left = 0, top = 0, right = 0;
-            return p.FindBand(kGridPanelFill, left, top, right);
-        },
-        10000));
+    // Select the amp of factory preset 0 (row 2, column 3) in the grid, so a library entry can be loaded into it:
+    // once it shows, click it until its border turns yellow.
+    bool selected = false;
+    for (int attempt = 0; attempt < 20 && !selected; ++attempt)
     {
         const Picture picture(finder.GetDisplay(), main);
-        int gridTop = -1, first = -1, last = -1;
-        for (int y = 0; y < picture.Height() && gridTop < 0; ++y)
+        const auto grid = picture.FindGrid();
+        if (grid.found && picture.At(grid.Centre(2, 3)) != kEmptyCellFill)
         {
-            int count = 0;
-            first = last = -1;
-            for (int x = 0; x < picture.Width(); ++x)
-                if (picture.At(x, y) == kGridPanelFill)
-                {
-                    first = first < 0 ? x : first;
-                    last = x;
-                    ++count;
-                }
-            if (count > picture.Width() / 2)
-                gridTop = y;
+            driver.Click(grid.Centre(2, 3));
+            selected = driver.WaitFor(
+                [&](const Picture& p) {
+                    const auto border = grid.TopBorder(2, 3);
+                    for (int dy = -2; dy <= 3; ++dy)
+                        if (p.At(border + juce::Point<int>(0, dy)) == kSelectedBorder)
+                            return true;
+                    return false;
+                },
+                2000);
         }
-        ASSERT_GE(gridTop, 0);
-        const double gridScale = (last - first + 1) / 1262.0;
-        const double originX = first - 9 * gridScale, originY = gridTop - 2 * gridScale;
-        driver.Click({ static_cast<int>(originX + (21 + 3 * 91 + 27) * gridScale),
-                       static_cast<int>(originY + (11 + 2 * 60 + 20) * gridScale) });
+        else
+            juce::Thread::sleep(500);
     }
+    ASSERT_TRUE(selected) << "the amp was not selected in the grid\n" << log();
 
     // Save (ctrl + B): a block never saved asks for a name.
     const auto dialogShown = [&](const Picture& p) {

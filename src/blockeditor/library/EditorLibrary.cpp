@@ -2,6 +2,7 @@
 #include "app/LanguageManager.h"
 #include "blockeditor/EffectEditorContent.h"
 #include "blockeditor/library/DefinitionReactions.h"
+#include "blockeditor/library/ExportStatusText.h"
 #include "blockeditor/library/LibraryList.h"
 #include "blockeditor/library/LibrarySaves.h"
 #include "controls/menus/BuildMenuFromTable.h"
@@ -117,6 +118,10 @@ bool EditorLibrary::HandleChange(juce::ChangeBroadcaster* source)
 
 void EditorLibrary::HandleStatus(juce::uint32 status)
 {
+    // The device model also broadcasts state changes with the last status still set: act on a status once.
+    if (status == m_lastStatus)
+        return;
+    m_lastStatus = status;
     switch (status)
     {
         case 8:
@@ -367,6 +372,15 @@ void EditorLibrary::FinishSaveAllBlocks()
     ShowBubble("Save all Blocks completed.", -1);
 }
 
+void EditorLibrary::OnToneMatchExported(juce::uint32 status)
+{
+    const auto text = ToneMatchExportText(status);
+    if (status == 0)
+        ShowBubble(text, 3000);
+    else if (m_prompts != nullptr)
+        m_prompts->ShowMessage(app::UiPrompts::Icon::Warning, "ToneMatch Export", text, &m_editor);
+}
+
 void EditorLibrary::PerformCommand(int commandId)
 {
     switch (commandId)
@@ -430,5 +444,14 @@ void EditorLibrary::ShowLibraryMenu()
     const auto chosen = m_prompts->ShowMenu(menu, m_arrow.get());
     if (chosen != 0 && m_links.commandManager == nullptr && m_links.performCommand)
         m_links.performCommand(static_cast<juce::uint32>(chosen));
+}
+}
+
+namespace blockeditor
+{
+void EffectEditorContent::OnCommandReply81(juce::uint32 status)
+{
+    if (m_library != nullptr)
+        m_library->OnToneMatchExported(status);
 }
 }

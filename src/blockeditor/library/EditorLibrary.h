@@ -68,6 +68,8 @@ public:
     void FinishLibrarySave();
     void FinishSaveAllBlocks();
 
+    // Tells the user how a ToneMatch export ended.
+    void OnToneMatchExported(juce::uint32 status);
     // Carries out one of the library commands 1700 ("Save") to 1704 ("Show Folder").
     void PerformCommand(int commandId);
 
@@ -97,6 +99,7 @@ private:
     std::unique_ptr<paramctrl::KvDropDownCtrl> m_dropDown;
     std::unique_ptr<LUMLabelComponent> m_arrow;
     juce::Colour m_libraryMatchColour, m_libraryChangeColour;
+    juce::uint32 m_lastStatus = 0;
     juce::uint16 m_pendingLibraryId = 0;
     LibraryDialogMode m_pendingLibraryMode = LibraryDialogMode::None;
     std::unique_ptr<effects::BlockRecord> m_pendingLibraryBlock;

@@ -20,6 +20,9 @@ protected:
         blockeditor::library::LibraryLinks links;
         links.library = &library;
         links.dialog = dialog.get();
+        links.showBubble = [this](const juce::String& text, int timeMs) {
+            bubbles.add(text + "@" + juce::String(timeMs));
+        };
         editor->GetLibrary()->SetLinks(links);
         block = blockeditor::FirstBlockOfPreset(*manager);
         editor->SelectBlock(block, true);
@@ -63,7 +66,20 @@ protected:
     effects::KvBlockLibraryManager library;
     std::unique_ptr<BlockLibrarySaveDlg> dialog;
     juce::uint16 block = 0;
+    juce::StringArray bubbles;
 };
+
+TEST_F(LibraryFlow, ToneMatchExportSuccessGoesToTheBubbleAFailureToAnAlert)
+{
+    editor->OnCommandReply81(0);
+    EXPECT_EQ(bubbles.joinIntoString("|"), "ToneMatch successfully exported.@3000");
+    EXPECT_TRUE(prompts.shown.empty());
+    editor->OnCommandReply81(9);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].title, "ToneMatch Export");
+    EXPECT_EQ(prompts.shown[0].message, "Error: ToneMatch Export encountered unknown error (9).");
+    EXPECT_EQ(bubbles.size(), 1);
+}
 
 TEST_F(LibraryFlow, SaveSaveAsRenameAndDeleteKeepFilesListAndLinksInStep)
 {
