@@ -150,12 +150,14 @@ const IdTextEntry LanguageDefaultTextTable[] = {
     { 9, "Communication lost." },
     { 4, "Confirm Save To" },
     { 5, "Are you sure you want to replace preset (<number>) \"<name>\" with \"<name2>\"?" },
-    { 10, "Delete Global Block" },
-    { 11, "This block is linked to a global block. Deleting it removes the link. Continue?" },
+    { 10, "Confirm Library Delete" },
+    { 11, "Deleting the block entry from the library will also delete the library file from disk.\nDo you want to "
+          "continue?" },
     { 12, "Block Library" },
     { 13, "Enter a name for the Library entry:" },
-    { 14, "An entry with this name already exists. Please enter a unique name." },
-    { 15, "An entry with this name already exists. Do you want to replace it?" },
+    { 14, "The name you provided is already in use for this block type.\nPlease enter a new name." },
+    { 15, "The name you provided is already in use for this block type.\nDo you want to overwrite the existing block "
+          "entry?" },
     { 16, "Errors were encountered while reading the Library entries.\n\nPlease see the file \"block_library.log\" in "
           "the Library directory for a listing of errors." },
     { 17, "Import Preset" },

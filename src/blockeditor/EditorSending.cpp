@@ -1,6 +1,8 @@
 #include "blockeditor/EffectEditorContent.h"
 #include "blockeditor/ParamSending.h"
 #include "blockeditor/ValueRules.h"
+#include "blockeditor/library/EditorLibrary.h"
+#include "blockeditor/library/HeaderWidgets.h"
 #include "controls/slider/LUMSliderBar.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
@@ -41,6 +43,9 @@ void EffectEditorContent::changeListenerCallback(juce::ChangeBroadcaster* source
 {
     if (m_services.device != nullptr && source == m_services.device)
         return HandleDeviceStatus();
+    if ((m_library != nullptr && m_library->HandleChange(source))
+        || (m_header != nullptr && m_header->HandleChange(source)))
+        return;
     for (int i = 0; i < 6; ++i)
         if (source == m_channelButtons[static_cast<size_t>(i)].get())
         {
@@ -54,7 +59,8 @@ void EffectEditorContent::changeListenerCallback(juce::ChangeBroadcaster* source
 
 void EffectEditorContent::HandleDeviceStatus()
 {
-    const auto reaction = ReactionToStatus(m_services.device->GetOperationStatus(nullptr, nullptr));
+    const auto status = m_services.device->GetOperationStatus(nullptr, nullptr);
+    const auto reaction = ReactionToStatus(status);
     if (reaction.cancelPending)
         CancelPending();
     if (reaction.setsEnabled)
@@ -63,6 +69,8 @@ void EffectEditorContent::HandleDeviceStatus()
         ClearBlockInfo();
     if (reaction.requestBlockValues && m_effectId != 0)
         RequestPageValues();
+    if (m_library != nullptr)
+        m_library->HandleStatus(status);
 }
 
 void EffectEditorContent::ChannelButtonClicked(int channel)
@@ -117,6 +125,8 @@ void EffectEditorContent::DispatchParamChange(LUMEffectParam* control)
         case ContextMenuRequested:
         default: break;
     }
+    if (code != Activated && code != PickerAction && m_library != nullptr)
+        m_library->MarkLibraryBlockChanged();
 }
 
 void EffectEditorContent::SendControlValue(LUMEffectParam* control)

@@ -1,4 +1,5 @@
 #include "blockeditor/EffectEditorContent.h"
+#include "blockeditor/library/HeaderWidgets.h"
 #include "blockeditor/nammodel/NamModelChoice.h"
 #include "blockeditor/ValueRules.h"
 #include "controls/buttons/LUMDrawableButton.h"
@@ -65,6 +66,8 @@ void EffectEditorContent::FindParameterControls(juce::uint16 effectId, juce::uin
     };
     for (auto* control : m_paramControls)
         consider(control);
+    if (m_header != nullptr)
+        consider(m_header->GetTypeDropDown());
     for (auto* holder : m_valueHolders)
         consider(holder);
     for (auto* control : RemoteTabControls())

@@ -1,4 +1,6 @@
 #include "blockeditor/EffectEditorContent.h"
+#include "blockeditor/library/EditorLibrary.h"
+#include "blockeditor/library/HeaderWidgets.h"
 #include "app/GlobalConfiguration.h"
 #include "controls/LabelBuilder.h"
 #include "device/NexoDeviceManager.h"
@@ -50,6 +52,10 @@ EffectEditorContent::EffectEditorContent(const EditorServices& services)
     m_unscaledBounds = { 0, 518, 1280, 414 };
     setBounds(m_unscaledBounds);
     InitializeSkinComponents();
+    m_library = std::make_unique<library::EditorLibrary>(*this, services.device, services.prompts);
+    m_library->InitializeSkinComponents(services.skin, services.controls);
+    m_header = std::make_unique<library::HeaderWidgets>(*this, services.device, services.prompts);
+    m_header->InitializeSkinComponents(services.skin, services.controls, m_skin.blockIconBounds);
     if (m_services.skin != nullptr)
         CreatePageTabs();
     UpdateTypeDropdowns(0);
@@ -218,6 +224,10 @@ void EffectEditorContent::UpdateTypeDropdowns(juce::uint16 effectId)
     for (auto& label : m_headerLabels)
         if (label != nullptr)
             label->setVisible(m_isOnline && effectId == 0);
+    if (m_library != nullptr)
+        m_library->UpdateVisibility(effectId, m_page != nullptr && m_page->showBlockLibrary);
+    if (m_header != nullptr)
+        m_header->Update(effectId, m_isOnline, m_typeParamId);
 }
 
 void EffectEditorContent::UpdateChannelButtons()
@@ -283,6 +293,10 @@ void EffectEditorContent::SetPanelEnabled(bool enable)
     for (auto* control : m_paramControls)
         if (auto* component = dynamic_cast<juce::Component*>(control))
             component->setEnabled(enable);
+    if (m_library != nullptr)
+        m_library->SetEnabled(enable);
+    if (m_header != nullptr)
+        m_header->SetEnabled(enable);
     UpdateChannelButtons();
 }
 

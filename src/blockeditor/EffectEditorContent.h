@@ -35,6 +35,12 @@ class KvGraphCtrl;
 
 namespace blockeditor
 {
+namespace library
+{
+class EditorLibrary;
+class HeaderWidgets;
+}
+
 // The managers the block editor works with; none is owned, any may be null.
 struct EditorServices
 {
@@ -123,6 +129,8 @@ public:
     void OnCommandReply57(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 attached) override;
     void OnCommandReply28(juce::uint32 effectId, juce::uint32 paramId) override;
     void OnBlockData(juce::uint16 effectId, const comm::BlockDumpImage& image, const juce::MemoryBlock& data) override;
+    // The status word of a ToneMatch export: success in the bubble, a failure in an alert.
+    void OnCommandReply81(juce::uint32 status) override;
 
     // The MIDI/Remote page of the Global block and the Sequencer page of the controllers block.
     bool IsRemotePage() const;
@@ -150,6 +158,10 @@ public:
     const std::vector<std::unique_ptr<paramctrl::KvPageLayout>>& GetPageLayouts() const { return m_pageLayouts; }
     juce::UndoManager& GetUndoManager() { return m_undoManager; }
     bool IsPanelEnabled() const { return m_panelEnabled; }
+    // The block library part of the header and its commands.
+    library::EditorLibrary* GetLibrary() const { return m_library.get(); }
+    // The type drop-down, global-block control, menu arrows, block icon and name editing of the header.
+    library::HeaderWidgets* GetHeader() const { return m_header.get(); }
 
     // The current preset's record as the header shows it; valid false clears the header.
     void SetPresetInfo(bool valid, juce::uint32 presetNumber, const juce::String& presetName,
@@ -243,5 +255,8 @@ private:
     std::array<std::unique_ptr<LUMPaintedButton>, 6> m_channelButtons;
     std::unique_ptr<paramctrl::ParamValueBubble> m_valueBubble;
     std::unique_ptr<MidiRemotePanel> m_remotePanel;
+    // Last, so it goes first: it writes the library before the widgets go.
+    std::unique_ptr<library::EditorLibrary> m_library;
+    std::unique_ptr<library::HeaderWidgets> m_header;
 };
 }

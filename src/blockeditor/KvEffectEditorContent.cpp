@@ -1,4 +1,5 @@
 #include "blockeditor/KvEffectEditorContent.h"
+#include "blockeditor/library/EditorLibrary.h"
 #include "device/NexoDeviceManager.h"
 
 namespace blockeditor
@@ -19,6 +20,11 @@ void KvEffectEditorContent::SelectBlock(juce::uint16 effectId, bool requestValue
     m_refreshedChannel = GetChannel();
     ResetBuiltPage();
     UpdatePageTabs();
+    if (auto* library = GetLibrary())
+    {
+        library->UpdateVisibility(effectId, GetPage() != nullptr && GetPage()->showBlockLibrary);
+        library->RefillLibraryDropDown();
+    }
     if (requestValues)
         RequestPageValues();
     repaint();

@@ -42,7 +42,7 @@ const std::function<void()>* NexoCommandTarget::WindowActionFor(int id) const
 
 bool NexoCommandTarget::HasHandler(int id) const
 {
-    if (HasBlockOrPresetHandler(id) || HasFileHandler(id))
+    if (HasBlockOrPresetHandler(id) || HasFileHandler(id) || (InRange(id, 1700, 1704) && m_windowActions.blockLibrary))
         return true;
     return WindowActionFor(id) != nullptr || id == 1105 || InRange(id, 1109, 1116) || id == 1123 || id == 1124
            || id == 1405 || InRange(id, 1603, 1611) || id == 1705 || id == 1901 || InRange(id, 2225, 2229)
@@ -67,6 +67,8 @@ bool NexoCommandTarget::perform(const InvocationInfo& info)
              || PerformInsertCommand(id, static_cast<juce::uint16>(static_cast<juce::uint32>(info.commandID) >> 16))
              || PerformFileCommand(id, static_cast<juce::uint16>(static_cast<juce::uint32>(info.commandID) >> 16)))
         return true;
+    else if (InRange(id, 1700, 1704) && m_windowActions.blockLibrary)
+        m_windowActions.blockLibrary(id);
     else if (InRange(id, 1109, 1116))
         ChangeScene(static_cast<juce::uint32>(id - 1109));
     else if (InRange(id, 1603, 1610))

@@ -60,6 +60,7 @@ CommandSnapshot NexoCommandTarget::TakeSnapshot() const
         state.channelClipboardType = static_cast<int>(m_deviceManager->GetChannelClipboard().blockType);
     }
     state.editorEffectId = EditorEffectId();
+    state.editorHasLibraryBlock = m_windowActions.editorHasLibraryBlock && m_windowActions.editorHasLibraryBlock();
     int row = 0, column = 0;
     if (m_grid != nullptr && m_grid->GetSelectedCell(row, column))
         state.selectedCell = GridCellPosition { row, column };

@@ -64,6 +64,10 @@ struct WindowActions
     std::function<void(const ScriptParameterSet&)> setParameter;
     // Closes the content component's dialogs and panels; false when one stays open.
     std::function<bool()> closeAllDialogs;
+    // The block editor's library commands 1700-1704 ("Save" to "Show Folder"); empty leaves them unhandled.
+    std::function<void(int)> blockLibrary;
+    // Whether the block editor's library drop-down shows an entry.
+    std::function<bool()> editorHasLibraryBlock;
 };
 
 // The editor's one application command target: names every command, decides its state, carries it out, and

@@ -21,6 +21,7 @@
 #include "effects/layouts/LayoutStartup.h"
 #include "effects/library/BlockCompatibility.h"
 #include "effects/library/BlockLibraryManager.h"
+#include "blockeditor/library/EditorLibrary.h"
 #include "paramctrl/KvControlManager.h"
 #include "skin/KvImageDepot.h"
 #include "skin/KvSkinManager.h"
@@ -170,6 +171,7 @@ void CorvaneApplication::CreateMainWindow()
     links.effects = m_singletons.m_effects.get();
     links.layouts = m_singletons.m_layouts.get();
     links.controls = m_singletons.m_controlManager.get();
+    links.library = m_singletons.m_blockLibrary.get();
     m_mainWindow = std::make_unique<mainwindow::MainAppWindow>(getApplicationName(), links);
     if (target != nullptr)
     {
@@ -194,6 +196,20 @@ void CorvaneApplication::CreateMainWindow()
             auto* content = window->GetContent();
             if (auto* editor = content != nullptr ? content->GetBlockEditor() : nullptr)
                 editor->SetParameter({ set.effectId, set.paramId, set.command, set.value }, false, nullptr);
+        };
+        // The block library commands act on the block editor's library.
+        auto editorLibrary = [window]() -> blockeditor::library::EditorLibrary* {
+            auto* content = window->GetContent();
+            auto* editor = content != nullptr ? content->GetBlockEditor() : nullptr;
+            return editor != nullptr ? editor->GetLibrary() : nullptr;
+        };
+        actions.blockLibrary = [editorLibrary](int id) {
+            if (auto* library = editorLibrary())
+                library->PerformCommand(id);
+        };
+        actions.editorHasLibraryBlock = [editorLibrary] {
+            auto* library = editorLibrary();
+            return library != nullptr && library->HasLibraryBlock();
         };
         target->SetWindowActions(std::move(actions));
     }

@@ -65,6 +65,7 @@ MainAppWindow::MainAppWindow(const juce::String& title, const WindowLinks& links
     contentLinks.layouts = m_links.layouts;
     contentLinks.controls = m_links.controls;
     contentLinks.imageDepot = m_links.imageDepot;
+    contentLinks.library = m_links.library;
     auto content = std::make_unique<MainContentComponent>(contentLinks);
     content->LoadSkinSettings();
     content->InitializeSkinComponents();

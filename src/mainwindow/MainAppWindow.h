@@ -23,6 +23,7 @@ namespace effects
 {
 class EffectManager;
 class EffectLayoutManager;
+class BlockLibraryManager;
 }
 namespace paramctrl
 {
@@ -59,6 +60,7 @@ struct WindowLinks
     effects::EffectManager* effects = nullptr;
     effects::EffectLayoutManager* layouts = nullptr;
     paramctrl::NexoControlManager* controls = nullptr;
+    effects::BlockLibraryManager* library = nullptr;
 };
 
 // The editor's document window: builds its content from the skin, runs the 33 ms heartbeat that drives the

@@ -4,6 +4,9 @@
 #include "app/LanguageManager.h"
 #include "blockeditor/EditorDeviceFollower.h"
 #include "blockeditor/KvEffectEditorContent.h"
+#include "blockeditor/library/EditorLibrary.h"
+#include "blockeditor/library/HeaderWidgets.h"
+#include "commands/MenuTables.h"
 #include "controls/graph/LUMProgressBar.h"
 #include "device/NexoDeviceManager.h"
 #include "grid/DeviceGridModel.h"
@@ -111,6 +114,31 @@ void MainContentComponent::BuildBlockEditor()
     services.prompts = m_links.prompts;
     m_blockEditor = std::make_unique<blockeditor::KvEffectEditorContent>(services);
     addAndMakeVisible(*m_blockEditor);
+    // The library name dialog covers the whole window above the editor.
+    m_libraryDialog = blockeditor::library::CreateBlockLibrarySaveDlg(m_links.skin, m_links.library, getLocalBounds());
+    addChildComponent(*m_libraryDialog);
+    blockeditor::library::LibraryLinks library;
+    library.library = m_links.library;
+    library.language = m_links.language;
+    library.settings = m_links.settings;
+    library.dialog = m_libraryDialog.get();
+    library.commandManager = m_links.commandManager;
+    library.libraryMenu = commands::BlocksLibraryMenuTable;
+    library.showBubble = [this](const juce::String& text, int timeMs) { ShowBubbleMessage(text, timeMs); };
+    library.performCommand = [this](juce::uint32 id) {
+        juce::ApplicationCommandTarget::InvocationInfo info(static_cast<juce::CommandID>(id));
+        info.invocationMethod = juce::ApplicationCommandTarget::InvocationInfo::fromMenu;
+        if (m_links.commandTarget != nullptr)
+            m_links.commandTarget->perform(info);
+    };
+    m_blockEditor->GetLibrary()->SetLinks(library);
+    blockeditor::library::HeaderLinks header;
+    header.commandManager = m_links.commandManager;
+    header.channelMenu = commands::ChannelMenuTable;
+    header.channel4Menu = commands::Channel4MenuTable;
+    header.imageDepot = m_links.imageDepot;
+    header.performCommand = library.performCommand;
+    m_blockEditor->GetHeader()->SetLinks(header);
     if (m_links.device == nullptr)
         return;
     m_blockEditorFollower = std::make_unique<blockeditor::EditorDeviceFollower>(*m_blockEditor, *m_links.device);

@@ -8,6 +8,7 @@
 #include <memory>
 
 class LUMProgressBar;
+class BlockLibrarySaveDlg;
 namespace app
 {
 class KvGlobalConfiguration;
@@ -31,6 +32,7 @@ namespace effects
 {
 class EffectManager;
 class EffectLayoutManager;
+class BlockLibraryManager;
 }
 namespace paramctrl
 {
@@ -83,6 +85,8 @@ struct ContentLinks
     paramctrl::NexoControlManager* controls = nullptr;
     // Receives the grid's block icons and drag cursors.
     skin::ImageDepot* imageDepot = nullptr;
+    // The block library the block editor saves to and its name dialog names entries of.
+    effects::BlockLibraryManager* library = nullptr;
 };
 
 // The main window's content: builds every panel and dialog from the skin once, keeps them for its lifetime,
@@ -126,6 +130,7 @@ public:
     DeviceEnumerator* GetDevicePicker() const { return m_devicePicker.get(); }
     KvControlUnitContent* GetControlBar() const { return m_controlBar.get(); }
     blockeditor::EffectEditorContent* GetBlockEditor() const { return m_blockEditor.get(); }
+    BlockLibrarySaveDlg* GetLibraryDialog() const { return m_libraryDialog.get(); }
 
     // The signal-chain grid, refreshed from the device model at each heartbeat.
     grid::GridUnitContent* GetGrid() const { return m_grid.get(); }
@@ -156,6 +161,7 @@ private:
     std::unique_ptr<PausedCommContent> m_pausedOverlay;
     std::unique_ptr<DeviceEnumerator> m_devicePicker;
     std::unique_ptr<LUMProgressBar> m_progressBar;
+    std::unique_ptr<BlockLibrarySaveDlg> m_libraryDialog;
     std::unique_ptr<blockeditor::EffectEditorContent> m_blockEditor;
     std::unique_ptr<blockeditor::EditorDeviceFollower> m_blockEditorFollower;
     std::unique_ptr<requests::CallbackVisit> m_blockEditorVisit;

@@ -434,6 +434,23 @@ void BlockLibraryManager::ClearChannelBlocks()
     m_marks.clear();
 }
 
+void BlockLibraryManager::RemoveChannelBlocksOf(juce::uint16 index)
+{
+    const Lock lock(m_lock);
+    for (auto i = m_marks.size(); i-- > 0;)
+        if (m_marks[i].libraryIndex == index)
+            m_marks.erase(m_marks.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+void BlockLibraryManager::SetChannelBlockMatch(juce::uint16 index, bool match)
+{
+    const Lock lock(m_lock);
+    const auto it = std::find_if(m_marks.begin(), m_marks.end(),
+                                 [index](const ChannelBlockMark& m) { return m.libraryIndex == index; });
+    if (it != m_marks.end())
+        it->match = match ? 1 : 0;
+}
+
 std::vector<ChannelBlockMark> BlockLibraryManager::GetChannelMarks() const
 {
     const Lock lock(m_lock);

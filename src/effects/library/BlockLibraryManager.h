@@ -78,6 +78,10 @@ public:
     void SetChannelBlock(juce::uint16 blockId, juce::int32 channel, juce::uint16 index);
     void ClearChannelBlock(juce::uint16 blockId, juce::int32 channel);
     void ClearChannelBlocks();
+    // Removes every mark of a record, last first.
+    void RemoveChannelBlocksOf(juce::uint16 index);
+    // Sets the matched flag of the first mark of a record.
+    void SetChannelBlockMatch(juce::uint16 index, bool match);
     std::vector<ChannelBlockMark> GetChannelMarks() const;
 
     const juce::CriticalSection& GetLock() const { return m_lock; }

@@ -1,0 +1,457 @@
+#include "blockeditor/library/EditorLibrary.h"
+#include "app/LanguageManager.h"
+#include "blockeditor/EffectEditorContent.h"
+#include "blockeditor/library/DefinitionReactions.h"
+#include "blockeditor/library/ExportStatusText.h"
+#include "blockeditor/library/LibraryList.h"
+#include "blockeditor/library/LibrarySaves.h"
+#include "controls/menus/BuildMenuFromTable.h"
+#include "device/NexoDeviceManager.h"
+#include "effects/EffectTypes.h"
+#include "paramctrl/records/KindRecords.h"
+#include "skin/SkinValues.h"
+
+namespace blockeditor::library
+{
+namespace
+{
+constexpr juce::uint32 kInsertLibraryBlockCommand = 2002;
+constexpr juce::uint32 kDuplicateNameTextId = 14;
+constexpr juce::uint32 kOverwriteTextId = 15;
+
+const char* const kDuplicateNameText =
+    "The name you provided is already in use for this block type.\nPlease enter a new name.";
+const char* const kOverwriteText =
+    "The name you provided is already in use for this block type.\nDo you want to overwrite the existing block entry?";
+const char* const kLibraryErrorsText =
+    "Errors were encountered while reading the Library entries.\n\nPlease see the file \"block_library.log\" in the "
+    "Library directory for a listing of errors.";
+}
+
+EditorLibrary::EditorLibrary(EffectEditorContent& editor, device::NexoDeviceManager* device, app::UiPrompts* prompts)
+    : m_editor(editor), m_device(device), m_prompts(prompts)
+{
+}
+
+EditorLibrary::~EditorLibrary()
+{
+    if (m_links.library != nullptr)
+        m_links.library->SaveModifiedBlocks();
+    if (m_links.dialog != nullptr && m_links.dialog->isVisible())
+        m_links.dialog->Close();
+}
+
+void EditorLibrary::InitializeSkinComponents(const skin::SkinManager* skin, paramctrl::NexoControlManager* controls)
+{
+    const auto* section = skin != nullptr ? skin->FindSection("EffectEditorSkin") : nullptr;
+    if (section == nullptr)
+        return;
+    for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
+    {
+        const auto name = widget->getStringAttribute("name");
+        if (name == "labelBlockLibArrow" && controls != nullptr)
+        {
+            m_arrow = controls->CreateMenuArrowLabel(nullptr);
+            m_arrow->setTopLeftPosition(widget->getIntAttribute("positionX"), widget->getIntAttribute("positionY"));
+            const auto accessible = widget->getStringAttribute("accessibilityLabel");
+            m_arrow->setTitle(accessible);
+            m_arrow->setName(accessible);
+            m_arrow->addChangeListener(&m_editor);
+            m_editor.addChildComponent(*m_arrow);
+        }
+        else if (name == "dropdownBlockLib")
+        {
+            m_libraryMatchColour = skin::GetSkinColour(widget->getStringAttribute("colorLibraryMatch"));
+            m_libraryChangeColour = skin::GetSkinColour(widget->getStringAttribute("colorLibraryChange"));
+            paramctrl::DropDownKindProps props;
+            paramctrl::ReadDropDownCtrlProps(skin, widget, props);
+            m_dropDown =
+                paramctrl::CreateDropDownCtrl(props, m_prompts != nullptr ? *m_prompts : app::UiPrompts::System());
+            m_dropDown->setName(props.accessibilityLabel);
+            m_dropDown->pickerThreshold = 25;
+            m_dropDown->addChangeListener(&m_editor);
+            m_editor.addChildComponent(*m_dropDown);
+        }
+    }
+}
+
+void EditorLibrary::SetLinks(const LibraryLinks& links)
+{
+    m_links = links;
+    RefillLibraryDropDown();
+}
+
+void EditorLibrary::UpdateVisibility(juce::uint16 effectId, bool pageAllowsLibrary)
+{
+    const bool shown =
+        pageAllowsLibrary && effectId > 1 && effectId != 199 && effectId != 200 && !effects::IsNamedShuntId(effectId);
+    if (m_dropDown != nullptr)
+        m_dropDown->setVisible(shown);
+    if (m_arrow != nullptr)
+        m_arrow->setVisible(shown);
+}
+
+void EditorLibrary::SetEnabled(bool enable)
+{
+    if (m_dropDown != nullptr)
+        m_dropDown->setEnabled(enable);
+}
+
+bool EditorLibrary::HandleChange(juce::ChangeBroadcaster* source)
+{
+    if (source == nullptr)
+        return false;
+    if (m_arrow != nullptr && source == m_arrow.get())
+    {
+        if (m_arrow->GetChangeCode() == Activated)
+            ShowLibraryMenu();
+        return true;
+    }
+    if (m_dropDown != nullptr && source == m_dropDown.get())
+    {
+        if (m_dropDown->GetChangeCode() == ValueChanged)
+            InsertLibrarySelection();
+        return true;
+    }
+    return false;
+}
+
+void EditorLibrary::HandleStatus(juce::uint32 status)
+{
+    // The device model also broadcasts state changes with the last status still set: act on a status once.
+    if (status == m_lastStatus)
+        return;
+    m_lastStatus = status;
+    switch (status)
+    {
+        case 8:
+            if (m_device != nullptr)
+                AfterInitialization(*m_device, m_links.settings, m_links.library);
+            break;
+        case 15: ShowBubble(ReadingDefinitionsText(), 10000); break;
+        case 10: OnLibraryLoaded(); break;
+        case 12: FinishLibrarySave(); break;
+        case 14: FinishSaveAllBlocks(); break;
+        case 26:
+        case 28:
+        case 30:
+            if (m_links.library != nullptr)
+                m_links.library->ClearChannelBlocks();
+            RefillLibraryDropDown();
+            break;
+        case 44:
+            if (m_links.library != nullptr)
+                m_links.library->ClearChannelBlocks();
+            break;
+        case 68:
+        case 74: MarkLibraryBlockChanged(); break;
+        default: break;
+    }
+}
+
+juce::String EditorLibrary::Text(juce::uint32 id, const juce::String& fallback) const
+{
+    auto text = fallback;
+    if (m_links.language != nullptr)
+        m_links.language->Translate(id, text);
+    return text;
+}
+
+int EditorLibrary::ChannelOf(juce::uint16 effectId) const
+{
+    int channel = 0;
+    if (m_device == nullptr || !m_device->GetBlockChannel(effectId, channel))
+        return 0;
+    return channel;
+}
+
+juce::String EditorLibrary::PresetName() const
+{
+    device::PresetStateBlock block;
+    if (m_device == nullptr || !m_device->GetCurrentPreset(block))
+        return {};
+    return block.presetName.trim();
+}
+
+juce::uint16 EditorLibrary::SelectedItemId() const
+{
+    if (m_dropDown == nullptr)
+        return 0;
+    const auto index = m_dropDown->GetSelectedIndex();
+    const auto& items = m_dropDown->GetItems();
+    return juce::isPositiveAndBelow(index, items.size()) ? static_cast<juce::uint16>(items[index]->id) : 0;
+}
+
+void EditorLibrary::ShowBubble(const juce::String& text, int timeMs) const
+{
+    if (m_links.showBubble)
+        m_links.showBubble(text, timeMs);
+}
+
+void EditorLibrary::RefillLibraryDropDown()
+{
+    if (m_dropDown == nullptr || m_links.library == nullptr)
+        return;
+    const auto effectId = m_editor.GetEffectId();
+    const auto marks = m_links.library->GetChannelMarks();
+    const auto selected = SelectedLibraryId(marks, effectId, ChannelOf(effectId));
+    const auto list = BuildLibraryList(*m_links.library, static_cast<juce::uint32>(m_editor.GetBlockType()));
+    juce::OwnedArray<DropDownItem> items;
+    juce::Array<const DropDownItem*> pointers;
+    for (const auto& entry : list)
+    {
+        auto* item = items.add(new DropDownItem());
+        item->shortText = entry.numberText;
+        item->text = entry.name;
+        item->id = entry.id;
+        item->flag = entry.channelOnly;
+        pointers.add(item);
+    }
+    m_dropDown->SetItemsFromList(nullptr, pointers, -1);
+    if (selected == 0)
+        m_dropDown->SetSelectedItemIndex(-1, false);
+    else
+        m_dropDown->SetSelectedId(selected, false);
+    const bool match = m_dropDown->GetSelectedIndex() >= 0 && IsLibraryMatch(marks, selected);
+    if (auto* label = m_dropDown->GetValueLabel())
+        label->SetNormalTextColour(match ? m_libraryMatchColour : m_libraryChangeColour);
+    m_dropDown->repaint();
+}
+
+bool EditorLibrary::HasLibraryBlock() const
+{
+    if (m_dropDown == nullptr)
+        return false;
+    juce::String text;
+    m_dropDown->GetChoiceText(text);
+    return text.isNotEmpty();
+}
+
+void EditorLibrary::SaveLibraryBlock(bool saveAs)
+{
+    m_pendingLibraryMode = LibraryDialogMode::None;
+    m_pendingLibraryBlock.reset();
+    m_pendingLibraryId = m_editor.GetEffectId();
+    if (m_pendingLibraryId == 0 || effects::IsNamedShuntId(m_pendingLibraryId))
+        return;
+    m_pendingLibraryMode = saveAs ? LibraryDialogMode::SaveAs : LibraryDialogMode::Save;
+    if (m_device == nullptr || m_device->IsOperationRunning(device::OP_LIBRARY_QUERY_FOR_EDITOR))
+        return;
+    auto& op = m_device->GetOperation(device::OP_LIBRARY_QUERY_FOR_EDITOR);
+    m_device->StartOperation(&op);
+    op.m_effectId = m_pendingLibraryId;
+}
+
+void EditorLibrary::RenameLibraryBlock()
+{
+    if (m_links.dialog == nullptr || m_links.library == nullptr)
+        return;
+    juce::Uuid key = juce::Uuid::null();
+    juce::String name;
+    {
+        const juce::ScopedLock lock(m_links.library->GetLock());
+        const auto* entry = m_links.library->FindByIndex(SelectedItemId());
+        if (entry == nullptr)
+            return;
+        key = entry->uuid;
+        name = entry->name;
+    }
+    m_links.dialog->Show(this, static_cast<juce::uint32>(LibraryDialogMode::Rename), key, name);
+}
+
+void EditorLibrary::DeleteLibraryBlock()
+{
+    const auto title = Text(10, "Confirm Library Delete");
+    const auto message = Text(11, "Deleting the block entry from the library will also delete the library file from "
+                                  "disk.\nDo you want to continue?");
+    if (m_prompts == nullptr
+        || !m_prompts->AskOkCancel(app::UiPrompts::Icon::Warning, title, message, Text(6, "Yes"), Text(7, "No"),
+                                   &m_editor))
+        return;
+    const auto id = SelectedItemId();
+    if (m_links.library != nullptr)
+    {
+        m_links.library->RemoveChannelBlocksOf(id);
+        juce::Uuid key = juce::Uuid::null();
+        bool found = false;
+        {
+            const juce::ScopedLock lock(m_links.library->GetLock());
+            if (const auto* entry = m_links.library->FindByIndex(id))
+            {
+                key = entry->uuid;
+                found = true;
+            }
+        }
+        if (found)
+            m_links.library->RemoveBlock(key, true);
+    }
+    RefillLibraryDropDown();
+}
+
+void EditorLibrary::ShowLibraryFolder()
+{
+    if (m_links.library == nullptr)
+        return;
+    auto path = m_links.library->GetLibraryFolder().getFullPathName();
+    {
+        const juce::ScopedLock lock(m_links.library->GetLock());
+        if (const auto* entry = m_links.library->FindByIndex(SelectedItemId()))
+            path = entry->filePath;
+    }
+    if (path.isEmpty() || !juce::File::isAbsolutePath(path) || !juce::File(path).exists())
+        return;
+    juce::File(path).revealToUser();
+}
+
+void EditorLibrary::InsertLibrarySelection()
+{
+    if (m_dropDown == nullptr)
+        return;
+    const auto id = static_cast<juce::uint32>(m_dropDown->GetChosenId());
+    m_dropDown->SetSelectedId(id, false);
+    if (!m_links.performCommand || id == 0)
+        return;
+    m_links.performCommand((id << 16) | kInsertLibraryBlockCommand);
+    // The insertion links the block to the entry when its paste starts.
+    RefillLibraryDropDown();
+}
+
+void EditorLibrary::MarkLibraryBlockChanged()
+{
+    if (m_dropDown == nullptr || m_links.library == nullptr || m_dropDown->GetSelectedIndex() == -1)
+        return;
+    m_links.library->SetChannelBlockMatch(SelectedItemId(), false);
+    if (auto* label = m_dropDown->GetValueLabel())
+        label->SetNormalTextColour(m_libraryChangeColour);
+    m_dropDown->repaint();
+}
+
+void EditorLibrary::OnLibraryLoaded()
+{
+    if (m_links.library != nullptr && m_links.library->ErrorsLogged())
+        ShowBubble(Text(16, kLibraryErrorsText), 5000);
+    RefillLibraryDropDown();
+}
+
+void EditorLibrary::FinishLibrarySave()
+{
+    if (m_pendingLibraryMode != LibraryDialogMode::Save && m_pendingLibraryMode != LibraryDialogMode::SaveAs)
+        return;
+    juce::OwnedArray<effects::BlockRecord> blocks;
+    if (m_device != nullptr)
+        m_device->CopyBlockClipboard(blocks);
+    m_pendingLibraryBlock.reset(blocks.isEmpty() ? nullptr : blocks.removeAndReturn(0));
+    if (m_pendingLibraryId == 0 || m_pendingLibraryBlock == nullptr || m_links.library == nullptr)
+        return ClearPending();
+    const auto step = FinishBlockSave(*m_links.library, m_pendingLibraryMode, *m_pendingLibraryBlock,
+                                      m_pendingLibraryId, ChannelOf(m_pendingLibraryId), PresetName());
+    switch (step.kind)
+    {
+        case LibrarySaveStep::Kind::AskName:
+            if (m_links.dialog == nullptr)
+                return ClearPending();
+            m_links.dialog->Show(this, static_cast<juce::uint32>(m_pendingLibraryMode), step.key, step.name);
+            return;
+        case LibrarySaveStep::Kind::Dropped: ClearPending(); return;
+        case LibrarySaveStep::Kind::Saved:
+            ClearPending();
+            RefillLibraryDropDown();
+            return;
+    }
+}
+
+void EditorLibrary::FinishSaveAllBlocks()
+{
+    if (m_links.library == nullptr || m_device == nullptr)
+        return;
+    juce::OwnedArray<effects::BlockRecord> blocks;
+    m_device->CopyBlockClipboard(blocks);
+    FileAllBlocks(*m_links.library, blocks, PresetName(), [this](juce::uint16 id) { return ChannelOf(id); });
+    RefillLibraryDropDown();
+    m_links.library->SaveModifiedBlocks();
+    ShowBubble("Save all Blocks completed.", -1);
+}
+
+void EditorLibrary::OnToneMatchExported(juce::uint32 status)
+{
+    const auto text = ToneMatchExportText(status);
+    if (status == 0)
+        ShowBubble(text, 3000);
+    else if (m_prompts != nullptr)
+        m_prompts->ShowMessage(app::UiPrompts::Icon::Warning, "ToneMatch Export", text, &m_editor);
+}
+
+void EditorLibrary::PerformCommand(int commandId)
+{
+    switch (commandId)
+    {
+        case 1700: SaveLibraryBlock(false); break;
+        case 1701: SaveLibraryBlock(true); break;
+        case 1702: RenameLibraryBlock(); break;
+        case 1703: DeleteLibraryBlock(); break;
+        case 1704: ShowLibraryFolder(); break;
+        default: break;
+    }
+}
+
+void EditorLibrary::LibraryNameAccepted()
+{
+    auto* dialog = m_links.dialog;
+    if (dialog == nullptr || m_links.library == nullptr || m_prompts == nullptr)
+        return;
+    LibraryNameRequest request;
+    request.mode = static_cast<LibraryDialogMode>(dialog->GetMode());
+    request.name = dialog->GetName();
+    request.key = dialog->GetEntryKey();
+    request.currentChannelOnly = dialog->IsCurrentChannelOnly();
+    request.pendingEffectId = m_pendingLibraryId;
+    request.channel = ChannelOf(m_pendingLibraryId);
+    request.duplicateText = Text(kDuplicateNameTextId, kDuplicateNameText);
+    request.overwriteText = Text(kOverwriteTextId, kOverwriteText);
+    request.title = "Corvane";
+    if (AnswerLibraryName(*m_links.library, *m_prompts, request, m_pendingLibraryBlock) == LibraryNameOutcome::KeepOpen)
+    {
+        dialog->SelectNameText();
+        return;
+    }
+    dialog->Close();
+    m_links.library->SaveModifiedBlocks();
+    RefillLibraryDropDown();
+    ClearPending();
+}
+
+void EditorLibrary::LibraryNameCancelled()
+{
+    if (m_links.dialog != nullptr)
+        m_links.dialog->Close();
+    ClearPending();
+}
+
+void EditorLibrary::ClearPending()
+{
+    m_pendingLibraryBlock.reset();
+    m_pendingLibraryId = 0;
+    m_pendingLibraryMode = LibraryDialogMode::None;
+}
+
+void EditorLibrary::ShowLibraryMenu()
+{
+    if (m_prompts == nullptr || m_links.libraryMenu == nullptr)
+        return;
+    juce::PopupMenu menu;
+    controls::BuildMenuFromTable(&menu, m_links.libraryMenu, m_links.commandManager, {});
+    // Command items run their command themselves when the manager is given.
+    const auto chosen = m_prompts->ShowMenu(menu, m_arrow.get());
+    if (chosen != 0 && m_links.commandManager == nullptr && m_links.performCommand)
+        m_links.performCommand(static_cast<juce::uint32>(chosen));
+}
+}
+
+namespace blockeditor
+{
+void EffectEditorContent::OnCommandReply81(juce::uint32 status)
+{
+    if (m_library != nullptr)
+        m_library->OnToneMatchExported(status);
+}
+}

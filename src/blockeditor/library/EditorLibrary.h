@@ -1,0 +1,108 @@
+#pragma once
+#include "blockeditor/library/BlockLibrarySaveDlg.h"
+#include "controls/menus/MenuItemDef.h"
+#include "paramctrl/NexoControlManager.h"
+#include "paramctrl/widgets/DropDownCtrl.h"
+#include <functional>
+
+namespace app
+{
+class LanguageManager;
+class NexoGlobalConfiguration;
+}
+namespace device
+{
+class NexoDeviceManager;
+}
+
+namespace blockeditor
+{
+class EffectEditorContent;
+
+namespace library
+{
+// What the block library part of the editor is given by the window; any member may be null or empty.
+struct LibraryLinks
+{
+    effects::BlockLibraryManager* library = nullptr;
+    app::LanguageManager* language = nullptr;
+    const app::NexoGlobalConfiguration* settings = nullptr;
+    BlockLibrarySaveDlg* dialog = nullptr;
+    juce::ApplicationCommandManager* commandManager = nullptr;
+    const controls::MenuItemDef* libraryMenu = nullptr;
+    // Shows a text in the main window's bubble for a time in ms (negative: the skin's time).
+    std::function<void(const juce::String&, int)> showBubble;
+    // Performs a command id (with its argument in the upper 16 bits) as from a menu.
+    std::function<void(juce::uint32)> performCommand;
+};
+
+// The editor's block library: the library drop-down and its menu arrow in the block header, the "Blocks
+// Library" commands, the name dialog's answers and the ends of the library operations. Message thread only.
+class EditorLibrary : public BlockLibrarySaveDlg::Listener
+{
+public:
+    EditorLibrary(EffectEditorContent& editor, device::NexoDeviceManager* device, app::UiPrompts* prompts);
+    ~EditorLibrary() override;
+
+    // Builds the drop-down and arrow from the skin's "EffectEditorSkin" widgets into the editor.
+    void InitializeSkinComponents(const skin::SkinManager* skin, paramctrl::NexoControlManager* controls);
+    void SetLinks(const LibraryLinks& links);
+
+    // Shows the drop-down and arrow for a block whose page allows the library.
+    void UpdateVisibility(juce::uint16 effectId, bool pageAllowsLibrary);
+    void SetEnabled(bool enable);
+    // True when the source was the drop-down or the arrow (the change is then handled).
+    bool HandleChange(juce::ChangeBroadcaster* source);
+    // The editor's reaction to a device status code that concerns the library.
+    void HandleStatus(juce::uint32 status);
+
+    void RefillLibraryDropDown();
+    bool HasLibraryBlock() const;
+    void SaveLibraryBlock(bool saveAs);
+    void RenameLibraryBlock();
+    void DeleteLibraryBlock();
+    void ShowLibraryFolder();
+    void InsertLibrarySelection();
+    void MarkLibraryBlockChanged();
+    void OnLibraryLoaded();
+    void FinishLibrarySave();
+    void FinishSaveAllBlocks();
+
+    // Tells the user how a ToneMatch export ended.
+    void OnToneMatchExported(juce::uint32 status);
+    // Carries out one of the library commands 1700 ("Save") to 1704 ("Show Folder").
+    void PerformCommand(int commandId);
+
+    void LibraryNameAccepted() override;
+    void LibraryNameCancelled() override;
+
+    paramctrl::KvDropDownCtrl* GetDropDown() const { return m_dropDown.get(); }
+    LUMLabelComponent* GetArrow() const { return m_arrow.get(); }
+    bool IsSavePending() const { return m_pendingLibraryMode != LibraryDialogMode::None; }
+    const effects::BlockRecord* GetPendingBlock() const { return m_pendingLibraryBlock.get(); }
+    juce::Colour GetMatchColour() const { return m_libraryMatchColour; }
+    juce::Colour GetChangeColour() const { return m_libraryChangeColour; }
+
+private:
+    juce::String Text(juce::uint32 id, const juce::String& fallback) const;
+    juce::uint16 SelectedItemId() const;
+    int ChannelOf(juce::uint16 effectId) const;
+    juce::String PresetName() const;
+    void ClearPending();
+    void ShowLibraryMenu();
+    void ShowBubble(const juce::String& text, int timeMs) const;
+
+    EffectEditorContent& m_editor;
+    device::NexoDeviceManager* m_device;
+    app::UiPrompts* m_prompts;
+    LibraryLinks m_links;
+    std::unique_ptr<paramctrl::KvDropDownCtrl> m_dropDown;
+    std::unique_ptr<LUMLabelComponent> m_arrow;
+    juce::Colour m_libraryMatchColour, m_libraryChangeColour;
+    juce::uint32 m_lastStatus = 0;
+    juce::uint16 m_pendingLibraryId = 0;
+    LibraryDialogMode m_pendingLibraryMode = LibraryDialogMode::None;
+    std::unique_ptr<effects::BlockRecord> m_pendingLibraryBlock;
+};
+}
+}

@@ -1,0 +1,365 @@
+#include "blockeditor/library/HeaderWidgets.h"
+#include "blockeditor/EffectEditorContent.h"
+#include "blockeditor/library/SortedNameEntries.h"
+#include "controls/menus/BuildMenuFromTable.h"
+#include "device/NexoDeviceManager.h"
+#include "effects/EffectNames.h"
+#include "effects/EffectTypes.h"
+#include "paramctrl/records/KindRecords.h"
+#include "skin/ImageDepot.h"
+#include "skin/SkinValues.h"
+
+namespace blockeditor::library
+{
+namespace
+{
+constexpr int kPresetNameLabel = 2;
+constexpr int kFirstSceneNumberLabel = 3;
+constexpr int kFirstSceneNameLabel = 11;
+constexpr juce::uint16 kNoParam = 0xFFFF;
+constexpr int kNamPlayerType = 60;
+constexpr int kAmplifierType = 10;
+const char* const kHeaderNameCharacters = " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
+                                          "abcdefghijklmnopqrstuvwxyz{|}~";
+
+juce::String EffectNameOf(juce::uint16 effectId)
+{
+    juce::String name;
+    effects::GetEffectName(effectId, name);
+    return name;
+}
+
+void MakeNameEditable(LUMLabelComponent& label)
+{
+    label.setEditable(false, true, false);
+    label.setColour(juce::Label::backgroundWhenEditingColourId, juce::Colours::white);
+    label.setColour(juce::Label::textWhenEditingColourId, juce::Colours::black);
+}
+}
+
+HeaderWidgets::HeaderWidgets(EffectEditorContent& editor, device::NexoDeviceManager* device, app::UiPrompts* prompts)
+    : m_editor(editor), m_device(device), m_prompts(prompts)
+{
+}
+
+HeaderWidgets::~HeaderWidgets()
+{
+    CloseNameEditors();
+    for (int i = kPresetNameLabel; i < kFirstSceneNameLabel + kSceneCount; ++i)
+        if (auto* label = m_editor.GetHeaderLabel(i))
+            label->removeListener(this);
+    if (m_blockIcon != nullptr)
+        m_blockIcon->deleteAllChildren();
+}
+
+void HeaderWidgets::InitializeSkinComponents(const skin::SkinManager* skin, paramctrl::NexoControlManager* controls,
+                                             juce::Rectangle<int> iconBounds)
+{
+    m_controls = controls;
+    auto& prompts = m_prompts != nullptr ? *m_prompts : app::UiPrompts::System();
+    if (!iconBounds.isEmpty())
+    {
+        m_iconBounds = iconBounds;
+        m_blockIcon = std::make_unique<juce::ImageComponent>("blockIcon");
+        m_blockIcon->setImagePlacement(juce::RectanglePlacement::centred);
+        m_blockIcon->setBounds(iconBounds);
+        m_blockIcon->setWantsKeyboardFocus(false);
+        m_editor.addChildComponent(*m_blockIcon);
+    }
+    if (const auto* section = skin != nullptr ? skin->FindSection("EffectEditorSkin") : nullptr)
+        for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
+            ReadWidget(skin, *widget, prompts);
+    SetUpNameLabels();
+}
+
+void HeaderWidgets::ReadWidget(const skin::SkinManager* skin, const juce::XmlElement& element, app::UiPrompts& prompts)
+{
+    const auto* widget = &element;
+    auto* controls = m_controls;
+    const auto name = widget->getStringAttribute("name");
+    if ((name == "labelChannelArrow" || name == "labelBlockArrow") && controls != nullptr)
+    {
+        auto arrow = controls->CreateMenuArrowLabel(nullptr);
+        arrow->setTopLeftPosition(widget->getIntAttribute("positionX"), widget->getIntAttribute("positionY"));
+        arrow->setTitle(widget->getStringAttribute("accessibilityLabel"));
+        arrow->addChangeListener(&m_editor);
+        if (name == "labelBlockArrow")
+        {
+            arrow->setTooltip(widget->getStringAttribute("tooltip"));
+            const auto normal = widget->getStringAttribute("normalTextColor");
+            const auto perform = widget->getStringAttribute("performTextColor");
+            if (normal.isNotEmpty())
+                m_blockArrowNormal = skin::GetSkinColour(normal);
+            if (perform.isNotEmpty())
+                m_blockArrowPerform = skin::GetSkinColour(perform);
+            m_editor.addChildComponent(*arrow);
+            m_blockArrow = std::move(arrow);
+        }
+        else
+        {
+            m_editor.addChildComponent(*arrow);
+            m_channelArrow = std::move(arrow);
+        }
+    }
+    else if (name == "dropdownType")
+    {
+        paramctrl::DropDownKindProps props;
+        paramctrl::ReadDropDownCtrlProps(skin, widget, props);
+        m_typeDropDown = paramctrl::CreateDropDownCtrl(props, prompts);
+        m_typeDropDown->setName(props.accessibilityLabel);
+        m_typeDropDown->pickerThreshold = 25;
+        m_typeDropDown->addChangeListener(&m_editor);
+        m_editor.addChildComponent(*m_typeDropDown);
+    }
+    else if (name == "dropdownGlobalBlock")
+    {
+        paramctrl::GlobalBlockCtrlProps props;
+        paramctrl::ReadGlobalBlockCtrlProps(skin, widget, props);
+        m_globalBlock = std::make_unique<paramctrl::GlobalBlockCtrl>(props, prompts);
+        m_globalBlock->addChangeListener(&m_editor);
+        m_editor.addChildComponent(*m_globalBlock);
+    }
+}
+
+void HeaderWidgets::SetUpNameLabels()
+{
+    if (auto* presetName = m_editor.GetHeaderLabel(kPresetNameLabel))
+    {
+        MakeNameEditable(*presetName);
+        presetName->addListener(this);
+    }
+    for (int k = 0; k < kSceneCount; ++k)
+    {
+        if (auto* number = m_editor.GetHeaderLabel(kFirstSceneNumberLabel + k))
+        {
+            number->notifyOnClick = true;
+            number->addChangeListener(&m_editor);
+        }
+        if (auto* sceneName = m_editor.GetHeaderLabel(kFirstSceneNameLabel + k))
+        {
+            MakeNameEditable(*sceneName);
+            sceneName->addListener(this);
+        }
+    }
+}
+
+void HeaderWidgets::SetLinks(const HeaderLinks& links)
+{
+    m_links = links;
+    UpdateIcon(m_editor.GetEffectId());
+}
+
+void HeaderWidgets::Update(juce::uint16 effectId, bool online, juce::uint16 typeParamId)
+{
+    if (m_blockArrow != nullptr)
+        m_blockArrow->setVisible(online);
+    UpdateIcon(effectId);
+    const auto* info = effects::FindBlockTypeInfo(effects::EffectIdToBlockType(effectId));
+    if (m_channelArrow != nullptr)
+        m_channelArrow->setVisible(effectId != 0 && info != nullptr && info->channels > 1);
+    UpdateTypeDropDown(effectId, typeParamId);
+    if (m_globalBlock != nullptr)
+    {
+        m_globalBlock->effectId = effectId;
+        if (effectId == 0 && m_globalBlock->GetValueLabel() != nullptr)
+            m_globalBlock->GetValueLabel()->setText({}, juce::dontSendNotification);
+        m_globalBlock->setVisible(false);
+    }
+}
+
+void HeaderWidgets::UpdateIcon(juce::uint16 effectId)
+{
+    if (m_blockIcon == nullptr)
+        return;
+    const auto* images =
+        m_links.imageDepot != nullptr && effectId != 0 ? m_links.imageDepot->FindBlockImages(effectId) : nullptr;
+    m_blockIcon->deleteAllChildren();
+    if (images == nullptr)
+    {
+        m_blockIcon->setVisible(false);
+        return;
+    }
+    if (!(m_blockIcon->getImage() == images->bgNormal))
+        m_blockIcon->setImage(images->bgNormal);
+    if (images->svgNormal != nullptr)
+    {
+        auto copy = images->svgNormal->createCopy();
+        copy->setTransformToFit(m_blockIcon->getLocalBounds().toFloat(), juce::RectanglePlacement::centred);
+        m_blockIcon->addAndMakeVisible(copy.release());
+    }
+    m_blockIcon->setVisible(true);
+}
+
+void HeaderWidgets::UpdateTypeDropDown(juce::uint16 effectId, juce::uint16 typeParamId)
+{
+    if (m_typeDropDown == nullptr)
+        return;
+    const int blockType = effects::EffectIdToBlockType(effectId);
+    if (effectId == 0 || blockType == kNamPlayerType || typeParamId == kNoParam || m_controls == nullptr)
+    {
+        m_typeDropDown->setVisible(false);
+        return;
+    }
+    juce::StringArray labels, texts;
+    juce::Array<int> values;
+    juce::Array<bool> flags;
+    m_controls->GetValueList(effectId, typeParamId, labels, texts, values, flags);
+    m_typeDropDown->Configure(nullptr, labels, texts, values, flags, -1);
+    m_typeDropDown->effectId = effectId;
+    m_typeDropDown->paramId = typeParamId;
+    m_typeDropDown->setVisible(true);
+}
+
+void HeaderWidgets::SetEnabled(bool enable)
+{
+    if (!enable)
+        CloseNameEditors();
+    for (juce::Component* c :
+         { static_cast<juce::Component*>(m_typeDropDown.get()), static_cast<juce::Component*>(m_globalBlock.get()) })
+        if (c != nullptr)
+            c->setEnabled(enable);
+    for (int i = 1; i < kFirstSceneNameLabel + kSceneCount; ++i)
+        if (auto* label = m_editor.GetHeaderLabel(i))
+            label->setEnabled(enable);
+}
+
+bool HeaderWidgets::HandleChange(juce::ChangeBroadcaster* source)
+{
+    if (source == nullptr)
+        return false;
+    if (m_channelArrow != nullptr && source == m_channelArrow.get())
+    {
+        if (m_channelArrow->GetChangeCode() == Activated)
+            ShowMenu(BuildChannelMenu(), m_channelArrow.get(), false);
+        return true;
+    }
+    if (m_blockArrow != nullptr && source == m_blockArrow.get())
+    {
+        if (m_blockArrow->GetChangeCode() == Activated)
+            ShowMenu(BuildBlockMenu(), nullptr, true);
+        return true;
+    }
+    if (m_globalBlock != nullptr && source == m_globalBlock.get())
+    {
+        SendGlobalBlockLink();
+        return true;
+    }
+    for (int k = 0; k < kSceneCount; ++k)
+        if (auto* number = m_editor.GetHeaderLabel(kFirstSceneNumberLabel + k); number != nullptr && source == number)
+        {
+            if (number->GetChangeCode() == Activated)
+                Perform(kSelectSceneCommand + static_cast<juce::uint32>(k));
+            return true;
+        }
+    return false;
+}
+
+void HeaderWidgets::SendGlobalBlockLink()
+{
+    juce::uint16 block = 0;
+    const int state = m_globalBlock->GetLink(block);
+    if (state < 1 || state > 4 || m_editor.GetEffectId() == 0)
+        return;
+    const bool unlink = state == 4;
+    const auto loadMode = unlink ? 0u : static_cast<juce::uint32>(state - 1);
+    m_editor.SendCommand(m_editor.GetEffectId(), unlink ? 0u : static_cast<juce::uint32>(block) + 1u, loadMode);
+}
+
+juce::PopupMenu HeaderWidgets::BuildChannelMenu() const
+{
+    juce::PopupMenu menu;
+    const auto effectId = m_editor.GetEffectId();
+    device::BlockStateRecord state;
+    const bool known = m_device != nullptr && m_device->GetBlockState(effectId, state);
+    const auto* table = known && state.ChannelCount() > 4 ? m_links.channelMenu : m_links.channel4Menu;
+    if (table != nullptr)
+        controls::BuildMenuFromTable(&menu, table, m_links.commandManager, {});
+    if (m_device != nullptr && m_device->IsAmpSoftResetSupported() && m_editor.GetBlockType() == kAmplifierType
+        && m_links.commandManager != nullptr)
+        menu.addCommandItem(m_links.commandManager, static_cast<juce::CommandID>(kSoftResetAmpCommand));
+    menu.addSeparator();
+    juce::String clipboard = "[Clipboard empty]";
+    if (m_device != nullptr)
+    {
+        const auto& held = m_device->GetChannelClipboard();
+        if (!held.blockDumps.empty())
+            clipboard = "[Clipboard: " + EffectNameOf(held.blockId)
+                        + juce::String::formatted("-%c", static_cast<char>('A' + static_cast<int>(held.channel))) + "]";
+    }
+    menu.addSectionHeader(clipboard);
+    return menu;
+}
+
+juce::PopupMenu HeaderWidgets::BuildBlockMenu() const
+{
+    std::vector<NameEntry> entries;
+    juce::Array<device::GridCell> cells;
+    if (m_device != nullptr)
+        m_device->GetGridCells(cells);
+    for (const auto& cell : cells)
+        if (cell.effectId != 0 && !effects::IsShuntBlockId(cell.effectId))
+            InsertSortedNameEntry(entries, { EffectNameOf(cell.effectId), cell.effectId });
+    const auto edited = m_editor.GetEffectId();
+    juce::PopupMenu menu;
+    for (const auto& entry : entries)
+        menu.addItem(static_cast<int>((static_cast<juce::uint32>(entry.effectId) << 16) + kSelectEffectCommand),
+                     entry.name, entry.effectId != edited);
+    menu.addSeparator();
+    for (const auto& fixed : { NameEntry { "Controllers", 2 }, NameEntry { "Global", 1 } })
+        menu.addItem(static_cast<int>((static_cast<juce::uint32>(fixed.effectId) << 16) + kSelectEffectCommand),
+                     fixed.name, fixed.effectId != edited);
+    return menu;
+}
+
+void HeaderWidgets::ShowMenu(const juce::PopupMenu& menu, juce::Component* target, bool runResult)
+{
+    if (m_prompts == nullptr)
+        return;
+    const auto chosen = static_cast<juce::uint32>(m_prompts->ShowMenu(menu, target));
+    if (!runResult || chosen == 0)
+        return;
+    const auto effectId = static_cast<juce::uint16>(chosen >> 16);
+    juce::Array<device::GridCell> cells;
+    if (m_device != nullptr)
+        m_device->GetGridCells(cells);
+    const bool inGrid =
+        std::any_of(cells.begin(), cells.end(), [effectId](const auto& cell) { return cell.effectId == effectId; });
+    if (effectId == 1 || effectId == 2 || inGrid)
+        Perform(chosen);
+}
+
+void HeaderWidgets::Perform(juce::uint32 commandId) const
+{
+    if (m_links.performCommand)
+        m_links.performCommand(commandId);
+}
+
+void HeaderWidgets::CloseNameEditors()
+{
+    for (const int index : { kPresetNameLabel, kFirstSceneNameLabel, kFirstSceneNameLabel + 1, kFirstSceneNameLabel + 2,
+                             kFirstSceneNameLabel + 3, kFirstSceneNameLabel + 4, kFirstSceneNameLabel + 5,
+                             kFirstSceneNameLabel + 6, kFirstSceneNameLabel + 7 })
+        if (auto* label = m_editor.GetHeaderLabel(index))
+            label->hideEditor(true);
+}
+
+void HeaderWidgets::editorShown(juce::Label*, juce::TextEditor& editor)
+{
+    editor.setInputRestrictions(kHeaderNameLength, kHeaderNameCharacters);
+}
+
+void HeaderWidgets::labelTextChanged(juce::Label* label)
+{
+    if (m_device == nullptr || label == nullptr)
+        return;
+    const auto text = label->getText().trim();
+    if (label == m_editor.GetHeaderLabel(kPresetNameLabel))
+    {
+        m_device->SetPresetName(text);
+        return;
+    }
+    for (int k = 0; k < kSceneCount; ++k)
+        if (label == m_editor.GetHeaderLabel(kFirstSceneNameLabel + k))
+            m_device->SetSceneName(static_cast<juce::uint32>(k), text);
+}
+}

@@ -1,0 +1,100 @@
+#pragma once
+#include "app/UiPrompts.h"
+#include "controls/LUMLabelComponent.h"
+#include "controls/menus/MenuItemDef.h"
+#include "paramctrl/NexoControlManager.h"
+#include "paramctrl/widgets/DropDownCtrl.h"
+#include "paramctrl/widgets/GlobalBlockCtrl.h"
+#include <functional>
+
+namespace device
+{
+class NexoDeviceManager;
+}
+namespace skin
+{
+class ImageDepot;
+}
+
+namespace blockeditor
+{
+class EffectEditorContent;
+
+namespace library
+{
+// What the block header's menus and icon need from the window; any member may be null or empty.
+struct HeaderLinks
+{
+    juce::ApplicationCommandManager* commandManager = nullptr;
+    const controls::MenuItemDef* channelMenu = nullptr; // blocks with five or six channels
+    const controls::MenuItemDef* channel4Menu = nullptr; // blocks with up to four channels
+    const skin::ImageDepot* imageDepot = nullptr;
+    // Performs a command id (with its argument in the upper 16 bits) as from a menu.
+    std::function<void(juce::uint32)> performCommand;
+};
+
+// The block header beside the name and channel buttons: the block icon, the type drop-down, the global-block
+// control, the channel and block menu arrows, and the preset and scene labels' renaming by double-click and
+// scene choice by click. Message thread only.
+class HeaderWidgets : public juce::Label::Listener
+{
+public:
+    static constexpr int kSceneCount = 8;
+    static constexpr juce::uint32 kSelectSceneCommand = 1109;
+    static constexpr juce::uint32 kSelectEffectCommand = 2004;
+    static constexpr juce::uint32 kSoftResetAmpCommand = 2550;
+
+    HeaderWidgets(EffectEditorContent& editor, device::NexoDeviceManager* device, app::UiPrompts* prompts);
+    ~HeaderWidgets() override;
+
+    // Builds the widgets from "EffectEditorSkin" into the editor and sets up the name labels.
+    void InitializeSkinComponents(const skin::SkinManager* skin, paramctrl::NexoControlManager* controls,
+                                  juce::Rectangle<int> iconBounds);
+    void SetLinks(const HeaderLinks& links);
+
+    // The header for an effect id (0: no block).
+    void Update(juce::uint16 effectId, bool online, juce::uint16 typeParamId);
+    void SetEnabled(bool enable);
+    // True when the source was one of these widgets (the change is then handled).
+    bool HandleChange(juce::ChangeBroadcaster* source);
+
+    // Cancels editing of the preset and scene names, dropping what was typed.
+    void CloseNameEditors();
+    void labelTextChanged(juce::Label* label) override;
+    void editorShown(juce::Label* label, juce::TextEditor& editor) override;
+
+    juce::PopupMenu BuildChannelMenu() const;
+    juce::PopupMenu BuildBlockMenu() const;
+
+    paramctrl::KvDropDownCtrl* GetTypeDropDown() const { return m_typeDropDown.get(); }
+    paramctrl::GlobalBlockCtrl* GetGlobalBlockCtrl() const { return m_globalBlock.get(); }
+    LUMLabelComponent* GetChannelArrow() const { return m_channelArrow.get(); }
+    LUMLabelComponent* GetBlockArrow() const { return m_blockArrow.get(); }
+    juce::ImageComponent* GetBlockIcon() const { return m_blockIcon.get(); }
+
+private:
+    void ReadWidget(const skin::SkinManager* skin, const juce::XmlElement& widget, app::UiPrompts& prompts);
+    void SetUpNameLabels();
+    void UpdateIcon(juce::uint16 effectId);
+    void UpdateTypeDropDown(juce::uint16 effectId, juce::uint16 typeParamId);
+    void ShowMenu(const juce::PopupMenu& menu, juce::Component* target, bool runResult);
+    void SendGlobalBlockLink();
+    void Perform(juce::uint32 commandId) const;
+
+    EffectEditorContent& m_editor;
+    device::NexoDeviceManager* m_device;
+    app::UiPrompts* m_prompts;
+    paramctrl::NexoControlManager* m_controls = nullptr;
+    HeaderLinks m_links;
+    std::unique_ptr<juce::ImageComponent> m_blockIcon;
+    juce::Rectangle<int> m_iconBounds;
+    std::unique_ptr<paramctrl::KvDropDownCtrl> m_typeDropDown;
+    std::unique_ptr<paramctrl::GlobalBlockCtrl> m_globalBlock;
+    std::unique_ptr<LUMLabelComponent> m_channelArrow, m_blockArrow;
+    juce::Colour m_blockArrowNormal, m_blockArrowPerform;
+};
+
+// Names of the preset and scene labels: input up to 31 printable ASCII characters.
+constexpr int kHeaderNameLength = 31;
+}
+}

@@ -1,0 +1,180 @@
+#include "../EditorRig.h"
+#include "blockeditor/library/EditorLibrary.h"
+#include "../../support/TempFolder.h"
+
+namespace librarytest
+{
+// The block editor's library over the emulated Kestrel, with a library in a temp folder and the name dialog.
+class LibraryFlow : public blockeditortest::EditorRig
+{
+protected:
+    void SetUp() override
+    {
+        EditorRig::SetUp();
+        if (HasFatalFailure())
+            return;
+        library.SetLibraryFolder(folder.get());
+        library.SetPrompts(&prompts);
+        dialog = blockeditor::library::CreateBlockLibrarySaveDlg(&blockeditortest::EditorSkin(), &library,
+                                                                 { 0, 0, 1280, 932 });
+        blockeditor::library::LibraryLinks links;
+        links.library = &library;
+        links.dialog = dialog.get();
+        links.showBubble = [this](const juce::String& text, int timeMs) {
+            bubbles.add(text + "@" + juce::String(timeMs));
+        };
+        editor->GetLibrary()->SetLinks(links);
+        block = blockeditor::FirstBlockOfPreset(*manager);
+        editor->SelectBlock(block, true);
+    }
+
+    void TearDown() override
+    {
+        EditorRig::TearDown();
+        dialog.reset();
+    }
+
+    blockeditor::library::EditorLibrary& Library() { return *editor->GetLibrary(); }
+
+    // Runs a save command until the device was read and the dialog asks for a name, then answers it.
+    void SaveAs(int command, const juce::String& name)
+    {
+        Library().PerformCommand(command);
+        ASSERT_TRUE(RefreshUntil([this] { return dialog->isVisible(); }));
+        dialog->GetEditBox()->setText(name, false);
+        Library().LibraryNameAccepted();
+    }
+
+    juce::StringArray Files() const
+    {
+        juce::StringArray names;
+        for (const auto& file : folder.get().findChildFiles(juce::File::findFiles, true, "*.blk"))
+            names.add(file.getFileName());
+        names.sort(true);
+        return names;
+    }
+
+    juce::StringArray ListedNames() const
+    {
+        juce::StringArray names;
+        for (const auto* item : editor->GetLibrary()->GetDropDown()->GetItems())
+            names.add(item->text);
+        return names;
+    }
+
+    testsupport::TempFolder folder;
+    effects::KvBlockLibraryManager library;
+    std::unique_ptr<BlockLibrarySaveDlg> dialog;
+    juce::uint16 block = 0;
+    juce::StringArray bubbles;
+};
+
+TEST_F(LibraryFlow, ToneMatchExportSuccessGoesToTheBubbleAFailureToAnAlert)
+{
+    editor->OnCommandReply81(0);
+    EXPECT_EQ(bubbles.joinIntoString("|"), "ToneMatch successfully exported.@3000");
+    EXPECT_TRUE(prompts.shown.empty());
+    editor->OnCommandReply81(9);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].title, "ToneMatch Export");
+    EXPECT_EQ(prompts.shown[0].message, "Error: ToneMatch Export encountered unknown error (9).");
+    EXPECT_EQ(bubbles.size(), 1);
+}
+
+TEST_F(LibraryFlow, SaveSaveAsRenameAndDeleteKeepFilesListAndLinksInStep)
+{
+    auto* dropDown = Library().GetDropDown();
+    ASSERT_NE(dropDown, nullptr);
+    EXPECT_TRUE(dropDown->isVisible());
+
+    // A block never saved asks for a name, proposing the preset's.
+    Library().PerformCommand(1700);
+    ASSERT_TRUE(RefreshUntil([this] { return dialog->isVisible(); }));
+    EXPECT_EQ(dialog->GetTitleText(), "Library: Save");
+    EXPECT_TRUE(dialog->GetCurrentChannelBox()->isVisible());
+    device::PresetStateBlock preset;
+    ASSERT_TRUE(manager->GetCurrentPreset(preset));
+    EXPECT_EQ(dialog->GetName(), preset.presetName.trim());
+    dialog->GetEditBox()->setText("Crunch", false);
+    Library().LibraryNameAccepted();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(Library().IsSavePending());
+    EXPECT_EQ(Files().size(), 1);
+    EXPECT_EQ(ListedNames().joinIntoString(","), "Crunch");
+    EXPECT_EQ(dropDown->GetSelectedIndex(), 0);
+    EXPECT_EQ(dropDown->GetValueLabel()->normalTextColor, Library().GetMatchColour());
+    EXPECT_TRUE(Library().HasLibraryBlock());
+
+    // Save As proposes the entry's name; a new name makes a second entry that the block now follows.
+    Library().PerformCommand(1701);
+    ASSERT_TRUE(RefreshUntil([this] { return dialog->isVisible(); }));
+    EXPECT_EQ(dialog->GetTitleText(), "Library: Save As");
+    EXPECT_EQ(dialog->GetName(), "Crunch");
+    dialog->GetEditBox()->setText("Clean", false);
+    Library().LibraryNameAccepted();
+    EXPECT_EQ(Files().size(), 2);
+    EXPECT_EQ(ListedNames().joinIntoString(","), "Clean,Crunch");
+    EXPECT_EQ(dropDown->GetSelectedIndex(), 0);
+
+    // Renaming to a name of the same type is refused with the dialog kept open.
+    Library().PerformCommand(1702);
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->GetTitleText(), "Library: Rename");
+    EXPECT_FALSE(dialog->GetCurrentChannelBox()->isVisible());
+    dialog->GetEditBox()->setText("Crunch", false);
+    Library().LibraryNameAccepted();
+    ASSERT_FALSE(prompts.shown.empty());
+    EXPECT_EQ(prompts.shown.back().message,
+              "The name you provided is already in use for this block type.\nPlease enter a new name.");
+    EXPECT_TRUE(dialog->isVisible());
+    Library().LibraryNameCancelled();
+    EXPECT_FALSE(dialog->isVisible());
+
+    // An edit marks the block as changed against its entry.
+    Library().MarkLibraryBlockChanged();
+    EXPECT_EQ(dropDown->GetValueLabel()->normalTextColor, Library().GetChangeColour());
+
+    // Delete asks, then removes the selected entry's file and every link to it.
+    const auto cleanId = static_cast<juce::uint16>(dropDown->GetItems()[0]->id);
+    prompts.okCancelAnswers.push_back(false);
+    Library().PerformCommand(1703);
+    EXPECT_EQ(Files().size(), 2);
+    prompts.okCancelAnswers.push_back(true);
+    Library().PerformCommand(1703);
+    EXPECT_EQ(Files().size(), 1);
+    EXPECT_EQ(ListedNames().joinIntoString(","), "Crunch");
+    EXPECT_EQ(dropDown->GetSelectedIndex(), -1);
+    for (const auto& mark : library.GetChannelMarks())
+        EXPECT_NE(mark.libraryIndex, cleanId);
+}
+
+TEST_F(LibraryFlow, ASavedBlockPastedIntoAnotherPresetReproducesItsValues)
+{
+    const int channel = 0;
+    SetEmulatorValue(block, 1, channel, 0.25f);
+    SetEmulatorValue(block, 2, channel, 0.75f);
+    SaveAs(1700, "Keeper");
+    ASSERT_EQ(Files().size(), 1);
+    const auto* record = library.FindBlockByName(static_cast<juce::uint32>(editor->GetBlockType()), "Keeper");
+    ASSERT_NE(record, nullptr);
+
+    // The same block in another preset, changed there, then loaded from the library.
+    device::PresetStateBlock before;
+    ASSERT_TRUE(manager->GetCurrentPreset(before));
+    manager->RequestPresetChange(before.presetNumber + 1);
+    ASSERT_TRUE(RefreshUntil([&] {
+        device::PresetStateBlock now;
+        return manager->GetCurrentPreset(now) && now.presetNumber == before.presetNumber + 1
+               && manager->GetActiveOperationCount() == 0;
+    }));
+    SetEmulatorValue(block, 1, channel, 0.5f);
+    SetEmulatorValue(block, 2, channel, 0.5f);
+    if (EmulatorValue(block, 1, channel) < 0.0f)
+        GTEST_SKIP() << "the next preset has no such block";
+    manager->PasteBlock(block, record, 0);
+    ASSERT_TRUE(RefreshUntil([&] { return manager->GetActiveOperationCount() == 0; }));
+    // A block dump carries values in 16 bits.
+    EXPECT_NEAR(EmulatorValue(block, 1, channel), 0.25f, 1e-4f);
+    EXPECT_NEAR(EmulatorValue(block, 2, channel), 0.75f, 1e-4f);
+}
+}

@@ -1,0 +1,81 @@
+#include "../EditorRig.h"
+#include "blockeditor/library/BlockLibrarySaveDlg.h"
+#include <gtest/gtest.h>
+
+namespace librarytest
+{
+struct AnswerCounter : BlockLibrarySaveDlg::Listener
+{
+    void LibraryNameAccepted() override { ++accepted; }
+    void LibraryNameCancelled() override { ++cancelled; }
+    int accepted = 0, cancelled = 0;
+};
+
+class NameDialog : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        dialog = blockeditor::library::CreateBlockLibrarySaveDlg(&blockeditortest::EditorSkin(), nullptr,
+                                                                 { 0, 0, 1280, 932 });
+        ASSERT_NE(dialog->GetEditBox(), nullptr);
+        ASSERT_NE(dialog->GetSaveButton(), nullptr);
+        ASSERT_NE(dialog->GetCurrentChannelBox(), nullptr);
+        ASSERT_NE(dialog->GetEntireBlockBox(), nullptr);
+    }
+
+    std::unique_ptr<BlockLibrarySaveDlg> dialog;
+    AnswerCounter answers;
+};
+
+TEST_F(NameDialog, ModesTitleAndChannelChoice)
+{
+    const struct
+    {
+        juce::uint32 mode;
+        const char* title;
+        bool choice;
+    } cases[] = { { 1, "Library: Save", true }, { 2, "Library: Save As", true }, { 3, "Library: Rename", false } };
+    for (const auto& c : cases)
+    {
+        dialog->GetEntireBlockBox()->setToggleState(true, juce::sendNotification);
+        dialog->Show(&answers, c.mode, juce::Uuid::null(), "Lead");
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->GetTitleText(), c.title);
+        EXPECT_EQ(dialog->GetName(), "Lead");
+        EXPECT_EQ(dialog->GetCurrentChannelBox()->isVisible(), c.choice);
+        EXPECT_EQ(dialog->GetEntireBlockBox()->isVisible(), c.choice);
+        EXPECT_TRUE(dialog->IsCurrentChannelOnly()); // every opening starts on the current channel
+        EXPECT_EQ(dialog->GetMode(), c.mode);
+        dialog->Close();
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(dialog->GetMode(), 0u);
+    }
+}
+
+TEST_F(NameDialog, NameTakesOnly31PrintableCharacters)
+{
+    dialog->Show(&answers, 1, juce::Uuid::null(), {});
+    auto* box = dialog->GetEditBox();
+    box->insertTextAtCaret(juce::String::fromUTF8("Tab\there \xc3\xa9~"));
+    EXPECT_EQ(box->getText(), "Tabhere ~");
+    box->setText({}, false);
+    box->insertTextAtCaret(juce::String::repeatedString("x", 40));
+    EXPECT_EQ(box->getText().length(), BlockLibrarySaveDlg::kMaxNameLength);
+}
+
+TEST_F(NameDialog, ReturnAndSaveAcceptEscapeCloseAndCancelCancel)
+{
+    dialog->Show(&answers, 2, juce::Uuid::null(), {});
+    EXPECT_TRUE(dialog->keyPressed(juce::KeyPress(juce::KeyPress::returnKey)));
+    dialog->GetEditBox()->onReturnKey();
+    dialog->buttonClicked(dialog->GetSaveButton());
+    EXPECT_TRUE(dialog->keyPressed(juce::KeyPress(juce::KeyPress::escapeKey)));
+    dialog->GetEditBox()->onEscapeKey();
+    dialog->buttonClicked(dialog->GetCancelButton());
+    EXPECT_EQ(answers.accepted, 3);
+    EXPECT_EQ(answers.cancelled, 3);
+    EXPECT_FALSE(dialog->keyPressed(juce::KeyPress('a')));
+    EXPECT_TRUE(dialog->isVisible()); // the listener hides it
+}
+}

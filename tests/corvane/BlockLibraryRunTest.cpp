@@ -1,0 +1,368 @@
+#include "EditorProcess.h"
+#include <X11/XKBlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <cctype>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+using editortest::EditorRun;
+
+namespace libraryruntest
+{
+constexpr unsigned long kParamFieldFill = 0x1B1D21; // the block editor's parameter field
+constexpr unsigned long kGridPanelFill = 0x191919;
+constexpr unsigned long kEmptyCellFill = 0x0C0C0C;
+constexpr unsigned long kSelectedBorder = 0xFFBC00;
+
+// The grid as the window shows it, found by its background panel.
+struct GridPlace
+{
+    bool found = false;
+    double originX = 0.0, originY = 0.0, scale = 1.0;
+
+    juce::Point<int> Centre(int row, int column) const
+    {
+        return { static_cast<int>(originX + (21 + column * 91 + 27) * scale),
+                 static_cast<int>(originY + (11 + row * 60 + 20) * scale) };
+    }
+    juce::Point<int> TopBorder(int row, int column) const
+    {
+        return { static_cast<int>(originX + (21 + column * 91 + 27) * scale),
+                 static_cast<int>(originY + (11 + row * 60) * scale + 0.5) };
+    }
+};
+constexpr unsigned long kDialogPanel = 0x444444; // the name dialog's frame
+constexpr unsigned long kMatchColour = 0x6FCF7F; // library entry text while the block matches it
+
+class Picture
+{
+public:
+    Picture(Display* display, Window window)
+    {
+        XWindowAttributes attributes {};
+        if (XGetWindowAttributes(display, window, &attributes) != 0)
+            m_image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
+                                static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    }
+    ~Picture()
+    {
+        if (m_image != nullptr)
+            XDestroyImage(m_image);
+    }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    int Width() const { return m_image != nullptr ? m_image->width : 0; }
+    int Height() const { return m_image != nullptr ? m_image->height : 0; }
+    unsigned long At(juce::Point<int> p) const { return At(p.x, p.y); }
+    unsigned long At(int x, int y) const
+    {
+        if (m_image == nullptr || x < 0 || y < 0 || x >= Width() || y >= Height())
+            return 0xFFFFFFFF;
+        return XGetPixel(m_image, x, y) & 0xFFFFFF;
+    }
+
+    // The lowest band of rows where colour fills a quarter of the width: its left, top and right.
+    bool FindBand(unsigned long colour, int& left, int& top, int& right, int& bottom) const
+    {
+        bottom = -1;
+        left = Width();
+        right = -1;
+        for (int y = 0; y < Height(); y += 2)
+        {
+            int count = 0, rowLeft = Width(), rowRight = -1;
+            for (int x = 0; x < Width(); x += 2)
+                if (At(x, y) == colour)
+                {
+                    ++count;
+                    rowLeft = std::min(rowLeft, x);
+                    rowRight = std::max(rowRight, x);
+                }
+            if (count * 2 < Width() / 4)
+                continue;
+            if (y > bottom + 2)
+            {
+                left = rowLeft;
+                right = rowRight;
+                top = y;
+            }
+            bottom = y;
+        }
+        return right > left;
+    }
+
+    // The first row with a long run of the grid panel's fill gives the grid's place.
+    GridPlace FindGrid() const
+    {
+        GridPlace grid;
+        for (int y = 0; y < Height() && !grid.found; ++y)
+        {
+            int first = -1, last = -1, count = 0;
+            for (int x = 0; x < Width(); ++x)
+                if (At(x, y) == kGridPanelFill)
+                {
+                    first = first < 0 ? x : first;
+                    last = x;
+                    ++count;
+                }
+            if (count > Width() / 2)
+            {
+                grid.found = true;
+                grid.scale = (last - first + 1) / 1262.0;
+                grid.originX = first - 9 * grid.scale;
+                grid.originY = y - 2 * grid.scale;
+            }
+        }
+        return grid;
+    }
+
+    // Whether any pixel of the area is within a small distance of colour (text is antialiased).
+    bool Contains(juce::Rectangle<int> area, unsigned long colour) const
+    {
+        const auto near = [](unsigned long a, unsigned long b, int shift) {
+            return std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) <= 12;
+        };
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int x = area.getX(); x < area.getRight(); ++x)
+            {
+                const auto p = At(x, y);
+                if (near(p, colour, 0) && near(p, colour, 8) && near(p, colour, 16))
+                    return true;
+            }
+        return false;
+    }
+
+private:
+    XImage* m_image = nullptr;
+};
+
+// Where the block editor's skin coordinates land in the window.
+struct EditorGeometry
+{
+    double scale = 1.0;
+    double originX = 0.0, originY = 0.0; // the editor panel's top-left
+
+    juce::Point<int> At(int x, int y) const
+    {
+        return { static_cast<int>(originX + x * scale), static_cast<int>(originY + y * scale) };
+    }
+    // The content's coordinates: the editor panel sits at 0, 518 of the 1280 x 932 content.
+    juce::Point<int> InContent(int x, int y) const { return At(x, y - 518); }
+    juce::Rectangle<int> LibraryText() const
+    {
+        const auto topLeft = At(956, 20);
+        const auto bottomRight = At(1150, 42);
+        return { topLeft, bottomRight };
+    }
+};
+
+class Driver
+{
+public:
+    Driver(Display* display, Window window) : m_display(display), m_window(window) {}
+
+    void Click(juce::Point<int> p)
+    {
+        int rootX = 0, rootY = 0;
+        Window child = 0;
+        XTranslateCoordinates(m_display, m_window, DefaultRootWindow(m_display), p.x, p.y, &rootX, &rootY, &child);
+        XTestFakeMotionEvent(m_display, -1, rootX, rootY, CurrentTime);
+        XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
+        XFlush(m_display);
+        juce::Thread::sleep(80);
+        XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
+        XFlush(m_display);
+        juce::Thread::sleep(200);
+    }
+
+    void Key(KeySym key, bool control = false)
+    {
+        const auto ctrl = XKeysymToKeycode(m_display, XK_Control_L);
+        const auto code = XKeysymToKeycode(m_display, key);
+        if (control)
+            XTestFakeKeyEvent(m_display, ctrl, True, CurrentTime);
+        XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+        XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+        if (control)
+            XTestFakeKeyEvent(m_display, ctrl, False, CurrentTime);
+        XFlush(m_display);
+        juce::Thread::sleep(60);
+    }
+
+    void Type(const std::string& text)
+    {
+        const auto shift = XKeysymToKeycode(m_display, XK_Shift_L);
+        for (const char c : text)
+        {
+            const bool upper = std::isupper(static_cast<unsigned char>(c)) != 0;
+            const auto code = XKeysymToKeycode(
+                m_display, XStringToKeysym(std::string(1, static_cast<char>(std::tolower(c))).c_str()));
+            if (upper)
+                XTestFakeKeyEvent(m_display, shift, True, CurrentTime);
+            XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+            XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+            if (upper)
+                XTestFakeKeyEvent(m_display, shift, False, CurrentTime);
+            XFlush(m_display);
+            juce::Thread::sleep(40);
+        }
+    }
+
+    // Polls the window's picture until done holds, at most limitMs.
+    bool WaitFor(const std::function<bool(const Picture&)>& done, int limitMs)
+    {
+        for (int waited = 0; waited < limitMs; waited += 100)
+        {
+            const Picture picture(m_display, m_window);
+            if (done(picture))
+                return true;
+            juce::Thread::sleep(100);
+        }
+        return false;
+    }
+
+private:
+    Display* m_display;
+    Window m_window;
+};
+
+int CountBlockFiles(const juce::File& folder)
+{
+    return folder.findChildFiles(juce::File::findFiles, true, "*.blk").size();
+}
+
+bool WaitForFiles(const juce::File& folder, int count)
+{
+    for (int waited = 0; waited < 15000; waited += 100)
+    {
+        if (CountBlockFiles(folder) == count)
+            return true;
+        juce::Thread::sleep(100);
+    }
+    return CountBlockFiles(folder) == count;
+}
+}
+
+// A player saves the edited block to the library (Save, then Save As from the library menu), the entries show
+// in the library drop-down, an edit marks the block as changed, and choosing an entry loads it back.
+TEST_F(EditorRun, BlockLibrarySaveAsAndLoadFromTheDropDown)
+{
+    using namespace libraryruntest;
+    const auto library = m_home.child("Library");
+    ASSERT_TRUE(library.createDirectory().wasOk());
+    editortest::WindowFinder finder;
+    Window main = 0;
+    juce::StringPairArray seed;
+    seed.set("BLOCKS_DEFS_DIR", library.getFullPathName());
+    StartForInput(finder, main, seed);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    Driver driver(finder.GetDisplay(), main);
+    const auto log = [this] { return m_home.child("editor.log").loadFileAsString(); };
+
+    // The page frame appears once the device is initialised and a block is selected.
+    EditorGeometry editor;
+    ASSERT_TRUE(driver.WaitFor(
+        [&](const Picture& p) {
+            int left = 0, top = 0, right = 0, bottom = 0;
+            if (!p.FindBand(kParamFieldFill, left, top, right, bottom) || right - left < 400 || bottom - top < 100)
+                return false;
+            editor.scale = (right - left + 2) / 1160.0;
+            editor.originX = left - 111 * editor.scale;
+            editor.originY = top - 85 * editor.scale;
+            return true;
+        },
+        kStartLimitMs))
+        << log();
+
+    // Select the amp of factory preset 0 (row 2, column 3) in the grid, so a library entry can be loaded into it:
+    // once it shows, click it until its border turns yellow.
+    bool selected = false;
+    for (int attempt = 0; attempt < 20 && !selected; ++attempt)
+    {
+        const Picture picture(finder.GetDisplay(), main);
+        const auto grid = picture.FindGrid();
+        if (grid.found && picture.At(grid.Centre(2, 3)) != kEmptyCellFill)
+        {
+            driver.Click(grid.Centre(2, 3));
+            selected = driver.WaitFor(
+                [&](const Picture& p) {
+                    const auto border = grid.TopBorder(2, 3);
+                    for (int dy = -2; dy <= 3; ++dy)
+                        if (p.At(border + juce::Point<int>(0, dy)) == kSelectedBorder)
+                            return true;
+                    return false;
+                },
+                2000);
+        }
+        else
+            juce::Thread::sleep(500);
+    }
+    ASSERT_TRUE(selected) << "the amp was not selected in the grid\n" << log();
+
+    // Save (ctrl + B): a block never saved asks for a name.
+    const auto dialogShown = [&](const Picture& p) {
+        const auto corner = editor.InContent(414, 340);
+        return p.At(corner.x, corner.y) == kDialogPanel;
+    };
+    bool asked = false;
+    for (int attempt = 0; attempt < 10 && !asked; ++attempt)
+    {
+        driver.Key(XK_b, true);
+        asked = driver.WaitFor(dialogShown, 3000);
+    }
+    ASSERT_TRUE(asked) << "the library name dialog never opened\n" << log();
+    driver.Type("Crunch");
+    driver.Key(XK_Return);
+    ASSERT_TRUE(WaitForFiles(library, 1)) << log();
+    EXPECT_TRUE(driver.WaitFor([&](const Picture& p) { return !dialogShown(p); }, 5000));
+    EXPECT_TRUE(driver.WaitFor([&](const Picture& p) { return p.Contains(editor.LibraryText(), kMatchColour); }, 5000))
+        << "the saved entry is not shown as the block's";
+
+    // Save As from the library arrow's menu: the second row.
+    asked = false;
+    for (int attempt = 0; attempt < 5 && !asked; ++attempt)
+    {
+        driver.Click(editor.At(936, 26));
+        driver.Key(XK_Down);
+        driver.Key(XK_Down);
+        driver.Key(XK_Return);
+        asked = driver.WaitFor(dialogShown, 5000);
+        if (!asked)
+            driver.Key(XK_Escape);
+    }
+    ASSERT_TRUE(asked) << "Save As did not open the name dialog\n" << log();
+    driver.Type("Clean");
+    driver.Key(XK_Return);
+    ASSERT_TRUE(WaitForFiles(library, 2)) << log();
+
+    // The new entry is the block's; choosing the other one ("Crunch", second in name order) loads it, and the
+    // drop-down then shows that entry, still as the block's.
+    const auto textBefore = [&] {
+        const Picture p(finder.GetDisplay(), main);
+        std::vector<unsigned long> pixels;
+        const auto area = editor.LibraryText();
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int x = area.getX(); x < area.getRight(); ++x)
+                pixels.push_back(p.At(x, y));
+        return pixels;
+    };
+    ASSERT_TRUE(driver.WaitFor([&](const Picture& p) { return p.Contains(editor.LibraryText(), kMatchColour); }, 5000));
+    const auto shownBefore = textBefore();
+    bool loaded = false;
+    for (int attempt = 0; attempt < 5 && !loaded; ++attempt)
+    {
+        driver.Click(editor.At(1000, 31));
+        driver.Key(XK_Down);
+        driver.Key(XK_Down);
+        driver.Key(XK_Return);
+        loaded = driver.WaitFor(
+            [&](const Picture& p) {
+                return p.Contains(editor.LibraryText(), kMatchColour) && textBefore() != shownBefore;
+            },
+            5000);
+    }
+    EXPECT_TRUE(loaded) << "the chosen entry was not loaded\n" << log();
+    EXPECT_EQ(QuitAndWait(), 0) << log();
+}
