@@ -74,6 +74,7 @@ DeviceCommand CommandProcessor::Handle(const DeviceCommand& request)
         case 56: return Availability(request);
         case 57: return ModifierOf(request);
         case 58: return CreateModifier(request);
+        case 59: return RemoveModifier(request);
         case 75: return CabName(request);
         case 78: return CopyChannel(request);
         case 79: return CopyScene(request);

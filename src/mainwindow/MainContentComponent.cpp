@@ -12,6 +12,7 @@
 #include "mainwindow/DeviceEnumerator.h"
 #include "mainwindow/GridCommandSelection.h"
 #include "mainwindow/requests/CallbackVisit.h"
+#include "mainwindow/requests/ModifierDialogVisit.h"
 #include "mainwindow/requests/PanelVisitList.h"
 #include "mainwindow/PausedCommContent.h"
 #include "mainwindow/WindowGeometry.h"
@@ -32,6 +33,8 @@ MainContentComponent::~MainContentComponent()
     m_blockEditorVisit.reset();
     m_blockEditorFollower.reset();
     m_blockEditor.reset();
+    m_modifierDialogVisit.reset();
+    m_modifierDialog.reset();
     if (m_links.device != nullptr)
         m_links.device->SetWaitView(nullptr);
 }
@@ -72,6 +75,7 @@ void MainContentComponent::InitializeSkinComponents()
     addChildComponent(*m_devicePicker);
 
     BuildBlockEditor();
+    BuildModifierDialog();
     BuildProgressBar();
     RegisterDialogs();
 }
@@ -119,6 +123,25 @@ void MainContentComponent::BuildBlockEditor()
     m_blockEditorVisit = std::make_unique<requests::CallbackVisit>(follow, follow);
 }
 
+// The modifier dialog: an overlay over the whole content, opened from the block editor's controls.
+void MainContentComponent::BuildModifierDialog()
+{
+    blockeditor::EditorServices services;
+    services.skin = m_links.skin;
+    services.device = m_links.device;
+    services.effects = m_links.effects;
+    services.layouts = m_links.layouts;
+    services.controls = m_links.controls;
+    services.settings = m_links.settings;
+    services.engine = m_links.engine;
+    services.prompts = m_links.prompts;
+    m_modifierDialog = std::make_unique<blockeditor::ModifierDialog>(services);
+    addChildComponent(*m_modifierDialog);
+    m_modifierDialogVisit = std::make_unique<requests::ModifierDialogVisit>(*m_modifierDialog);
+    if (m_blockEditor != nullptr)
+        m_blockEditor->SetModifierDialog(m_modifierDialog.get());
+}
+
 // ---------------------------------------------------------------- signal-chain grid
 
 void MainContentComponent::BuildGrid()
@@ -163,6 +186,7 @@ void MainContentComponent::RegisterVisits(requests::PanelVisitList& visits)
     visits.Register(requests::VisitSlot::ControlBar, m_controlBar.get());
     visits.Register(requests::VisitSlot::Grid, m_gridVisit.get());
     visits.Register(requests::VisitSlot::BlockEditor, m_blockEditorVisit.get());
+    visits.Register(requests::VisitSlot::ModifierDialog, m_modifierDialogVisit.get());
 }
 
 void MainContentComponent::UnregisterVisits(requests::PanelVisitList& visits)
@@ -170,6 +194,7 @@ void MainContentComponent::UnregisterVisits(requests::PanelVisitList& visits)
     visits.Unregister(requests::VisitSlot::ControlBar, m_controlBar.get());
     visits.Unregister(requests::VisitSlot::Grid, m_gridVisit.get());
     visits.Unregister(requests::VisitSlot::BlockEditor, m_blockEditorVisit.get());
+    visits.Unregister(requests::VisitSlot::ModifierDialog, m_modifierDialogVisit.get());
 }
 
 commands::GridSelection* MainContentComponent::GetGridSelection() const
@@ -211,6 +236,11 @@ void MainContentComponent::RegisterDialogs()
             return true;
         },
         ContentDialogList::CloseRule::OnlyWithDevicePicker);
+    if (auto* modifier = m_modifierDialog.get())
+        m_dialogs.AddDialog(modifier, [modifier] {
+            modifier->CloseDialog();
+            return true;
+        });
 }
 
 double MainContentComponent::GetScale() const

@@ -40,6 +40,7 @@ namespace blockeditor
 {
 class EffectEditorContent;
 class EditorDeviceFollower;
+class ModifierDialog;
 }
 namespace commands
 {
@@ -56,6 +57,7 @@ namespace mainwindow
 namespace requests
 {
 class CallbackVisit;
+class ModifierDialogVisit;
 class PanelVisitList;
 }
 class DeviceEnumerator;
@@ -126,6 +128,7 @@ public:
     DeviceEnumerator* GetDevicePicker() const { return m_devicePicker.get(); }
     KvControlUnitContent* GetControlBar() const { return m_controlBar.get(); }
     blockeditor::EffectEditorContent* GetBlockEditor() const { return m_blockEditor.get(); }
+    blockeditor::ModifierDialog* GetModifierDialog() const { return m_modifierDialog.get(); }
 
     // The signal-chain grid, refreshed from the device model at each heartbeat.
     grid::GridUnitContent* GetGrid() const { return m_grid.get(); }
@@ -141,6 +144,7 @@ private:
     void BuildControlBar();
     void BuildProgressBar();
     void BuildBlockEditor();
+    void BuildModifierDialog();
     void BuildGrid();
     void RegisterDialogs();
     juce::String Translate(juce::uint32 id) const;
@@ -159,6 +163,8 @@ private:
     std::unique_ptr<blockeditor::EffectEditorContent> m_blockEditor;
     std::unique_ptr<blockeditor::EditorDeviceFollower> m_blockEditorFollower;
     std::unique_ptr<requests::CallbackVisit> m_blockEditorVisit;
+    std::unique_ptr<blockeditor::ModifierDialog> m_modifierDialog;
+    std::unique_ptr<requests::ModifierDialogVisit> m_modifierDialogVisit;
     std::unique_ptr<GridCommandSelection> m_gridSelection;
     std::unique_ptr<requests::CallbackVisit> m_gridVisit;
 
