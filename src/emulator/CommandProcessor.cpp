@@ -50,6 +50,7 @@ DeviceCommand CommandProcessor::Handle(const DeviceCommand& request)
         case 20: return QueryBypass(request);
         case 22: return SetChannel(request);
         case 23: return QueryChannel(request);
+        case 0: // a parameter set record that asks for the value back
         case 25:
         case 26:
         case 27: return ReadValue(request);

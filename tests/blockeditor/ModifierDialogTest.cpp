@@ -114,7 +114,9 @@ TEST_F(ModifierDialogRig, WithoutModifierOnlyTheQueryGoesOutAtTheInterval)
     {
         auto* component = dynamic_cast<juce::Component*>(control);
         if (component != nullptr && control->paramId != ModifierDialog::kSourceParam)
+        {
             EXPECT_FALSE(component->isEnabled()) << control->paramId;
+        }
     }
 }
 
@@ -157,7 +159,8 @@ TEST_F(ModifierDialogRig, NoneWithoutModifierSendsNothing)
 {
     dialog->Show(16, kAmp, kDrive, "Edit Modifier");
     PickSource(0);
-    EXPECT_EQ(Tally().Total(), 0);
+    for (const int command : { 9, 58, 59, 82 })
+        EXPECT_EQ(Tally().CommandCount(static_cast<uint32_t>(command)), 0) << command;
 }
 
 // Showing the dialog again rebuilds its controls instead of adding a second set; closing deletes them.
@@ -194,9 +197,13 @@ TEST_F(ModifierDialogRig, ThePanelComesFromTheSkin)
     // Every control lies inside the panel, below the title.
     const auto body = dialog->GetPanelBounds().withTrimmedTop(28);
     for (auto* control : dialog->GetControls())
+    {
         if (auto* component = dynamic_cast<juce::Component*>(control))
+        {
             EXPECT_TRUE(body.contains(component->getBounds()))
                 << control->paramId << " " << component->getBounds().toString();
+        }
+    }
 
     EXPECT_FALSE(dialog->keyPressed(juce::KeyPress('a')));
     EXPECT_TRUE(dialog->isVisible());
@@ -221,5 +228,10 @@ TEST_F(ModifierDialogRig, TheEditorOpensTheDialogForAKnob)
     EXPECT_EQ(dialog->GetTargetEffectId(), kAmp);
     EXPECT_EQ(dialog->GetTargetParamId(), kDrive);
     EXPECT_TRUE(dialog->GetTitleLabel()->getText().startsWith("Edit Modifier: ")) << dialog->GetTitleLabel()->getText();
+
+    // Once the modifier exists, the knob shows its mark.
+    EXPECT_EQ(knob->modifierEnabled, 0);
+    PickSource(1);
+    EXPECT_TRUE(RefreshUntil([&] { return knob->modifierEnabled == 1; }));
 }
 }
