@@ -93,7 +93,10 @@ void EffectEditorContent::DispatchParamChange(LUMEffectParam* control)
         case Activated:
             if (tab)
                 PageTabClicked(static_cast<LUMLabelComponent*>(control));
+            else
+                ControlPressed(control);
             break;
+        case ModifierRequested: EditControlModifier(control); break;
         case ButtonClicked:
         case ValueChanged:
             SendControlValue(control);
@@ -120,7 +123,6 @@ void EffectEditorContent::DispatchParamChange(LUMEffectParam* control)
             break;
         case SecondaryClicked: SendKnobSecondary(control); break;
         case EditCancelled:
-        case ModifierRequested:
         case PickerAction:
         case ContextMenuRequested:
         default: break;
@@ -149,19 +151,18 @@ void EffectEditorContent::SendControlValue(LUMEffectParam* control)
     switch (RoutePseudoParameter(blockType, control->paramId))
     {
         case PseudoAction::None: break;
-        case PseudoAction::AmpHook:
+        // The editor's own actions; never sent as parameters.
+        case PseudoAction::AmpHook: return ControlHookA(control);
+        case PseudoAction::GraphicEqHook: return ControlHookC(control);
+        case PseudoAction::TapLearn: return TapLearn(false);
+        case PseudoAction::TapLearnReset: return TapLearn(true);
+        case PseudoAction::SceneValuesAll: return SetSceneValuesAll(control->paramId);
+        case PseudoAction::PresetFcModesAll: return SetPresetFcModesAll(control->paramId);
+        case PseudoAction::ActionButton: return HandleActionButton(control);
+        case PseudoAction::MidiBlockTest: return SendMidiBlockTest(control);
+        case PseudoAction::GlobalScale: return HandleGlobalScaleParam(control, control->paramId);
         case PseudoAction::CabHook:
-        case PseudoAction::GraphicEqHook:
-        case PseudoAction::CabPicker:
-        case PseudoAction::TapLearn:
-        case PseudoAction::TapLearnReset:
-        case PseudoAction::SceneValuesAll:
-        case PseudoAction::PresetFcModesAll:
-        case PseudoAction::ActionButton:
-        case PseudoAction::MidiBlockTest:
-        case PseudoAction::GlobalScale:
-            // The editor's own actions; never sent as parameters.
-            return;
+        case PseudoAction::CabPicker: return;
     }
 
     const auto* info = effects::FindBlockTypeInfo(blockType);
@@ -264,8 +265,8 @@ void EffectEditorContent::SendTypedValue(LUMEffectParam* control)
                 m_services.effects->StoreChannelValue(static_cast<std::uint32_t>(CurrentChannelOf(effectId)), stored);
             }
             break;
-        case TypedOutcome::ActionButton:
-        case TypedOutcome::DeviceName: break;
+        case TypedOutcome::ActionButton: HandleActionButton(control); break;
+        case TypedOutcome::DeviceName: SendDeviceName(control); break;
     }
 }
 

@@ -225,6 +225,9 @@ void EffectEditorContent::RequestPageValues()
             if (id == 0 || control->paramId == 0xFFFF || !asked.insert({ id, control->paramId }).second)
                 continue;
             SendCommand26(id, control->paramId);
+            // Whether a modifier drives the parameter: the control's modifier mark.
+            if (control->modifierAssignable != 0 && control->modifierRequest.ShouldSend(ClockMs()))
+                SendCommand57(id, control->paramId);
         }
     m_lastRefreshMs = ClockMs();
     m_valuesRequested = true;
@@ -365,6 +368,7 @@ void EffectEditorContent::OnCommandReply57(juce::uint32 effectId, juce::uint32 p
 {
     if (auto* control = FindParamControl(static_cast<juce::uint16>(effectId), static_cast<juce::uint16>(paramId)))
     {
+        control->modifierRequest.Clear();
         const auto enabled = static_cast<uint8_t>(attached != 0 ? 1 : 0);
         if (control->modifierEnabled != enabled)
         {

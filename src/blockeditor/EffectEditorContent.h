@@ -1,6 +1,7 @@
 #pragma once
 #include "blockeditor/EditorSkin.h"
 #include "blockeditor/remote/MidiRemotePanel.h"
+#include "blockeditor/special/TapLearner.h"
 #include "comm/engine/KvComponentComm.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/buttons/LUMPaintedButton.h"
@@ -40,6 +41,7 @@ namespace library
 class EditorLibrary;
 class HeaderWidgets;
 }
+class ModifierDialog;
 
 // The managers the block editor works with; none is owned, any may be null.
 struct EditorServices
@@ -142,6 +144,22 @@ public:
     virtual void ControlCreated(LUMEffectParam*) {}
     virtual void UpdateCabSlots(LUMEffectParam*, const comm::ParamValueEntry&) {}
     virtual void GetPageName(const effects::EffectPage* page, juce::String& name) const;
+    virtual void HandleActionButton(LUMEffectParam*) {}
+    virtual void ControlHookA(LUMEffectParam*) {}
+    virtual void ControlHookC(LUMEffectParam*) {}
+
+    // Special parameters and modifier shortcuts.
+    void ControlPressed(LUMEffectParam* control);
+    void EditControlModifier(LUMEffectParam* control);
+    void OpenModifierDialog(juce::uint16 effectId, juce::uint16 paramId, juce::String text);
+    void SendDeviceName(LUMEffectParam* control);
+    void TapLearn(bool reset);
+    void SetSceneValuesAll(int paramId);
+    void SetPresetFcModesAll(int paramId);
+    void SendMidiBlockTest(LUMEffectParam* control);
+    void HandleGlobalScaleParam(LUMEffectParam* control, juce::uint16 paramId);
+    // The main window's modifier dialog; null turns the modifier shortcuts off.
+    void SetModifierDialog(ModifierDialog* dialog) { m_modifierDialog = dialog; }
 
     juce::uint16 GetEffectId() const { return m_effectId; }
     int GetBlockType() const { return static_cast<int>(m_blockType); }
@@ -177,8 +195,12 @@ protected:
     // The value index of a parameter of the edited block on its current channel; 0 when unknown.
     int ValueIndexOf(juce::uint16 paramId) const;
     juce::uint32 ClockMs() const;
+    // The parameter-set record sent as it is: no coalescing, no undo.
+    void SendPlain(juce::uint16 effectId, juce::uint16 paramId, juce::uint32 command, float value);
 
     EditorServices m_services;
+    ModifierDialog* m_modifierDialog = nullptr;
+    TapLearner m_tapLearner;
     juce::uint16 m_effectId = 0;
     juce::uint16 m_refreshedEffectId = 0xFFFF;
     int m_refreshedChannel = -1;

@@ -1,33 +1,417 @@
 #include "blockeditor/KvEffectEditorContent.h"
+#include "app/NexoGlobalConfiguration.h"
+#include "blockeditor/DeviceBlockRules.h"
+#include "blockeditor/ParamSending.h"
+#include "comm/wire/CommandIds.h"
+#include "comm/wire/CommandMessage.h"
+#include "device/DeviceOperation.h"
 #include "blockeditor/library/EditorLibrary.h"
 #include "device/NexoDeviceManager.h"
+#include "effects/EffectManager.h"
+#include "effects/EffectTypes.h"
+#include "paramctrl/widgets/DropDownCtrl.h"
+#include "paramctrl/widgets/KvGraphCtrl.h"
+#include "paramctrl/widgets/KvMeterCtrl.h"
+#include "paramctrl/widgets/KvReadoutCtrl.h"
+#include "paramctrl/widgets/KvRotaryKnob.h"
+#include "paramctrl/widgets/KvSliderComponent.h"
+#include "paramctrl/widgets/KvToggleCtrl.h"
 
 namespace blockeditor
 {
+namespace kveditor
+{
+namespace
+{
+constexpr int kCabinetType = 11;
+constexpr juce::uint16 kZeroEq = 65520;
+constexpr juce::uint16 kToneMatchStartBoth = 65520;
+constexpr juce::uint16 kToneMatchName = 65521;
+constexpr juce::uint16 kToneMatchExport = 65522;
+constexpr juce::uint32 kCommandToneMatchName = 80;
+constexpr juce::uint32 kCommandToneMatchExport = 81;
+constexpr int kToneMatchNameLength = 32;
+constexpr juce::uint16 kFirstCustomShift = 902;
+constexpr juce::uint16 kLastCustomShift = 1285;
+const juce::Colour kCurrentSceneColour { 0xFF00CCFF };
+const juce::Colour kOtherSceneColour { 0xFF888888 };
+
+void SetComponentShown(LUMEffectParam* control, bool shown)
+{
+    if (auto* component = dynamic_cast<juce::Component*>(control))
+        component->setVisible(shown);
+}
+
+void SetComponentEnabled(LUMEffectParam* control, bool enabled)
+{
+    if (auto* component = dynamic_cast<juce::Component*>(control))
+        component->setEnabled(enabled);
+}
+}
+}
+
 void KvEffectEditorContent::SelectBlock(juce::uint16 effectId, bool requestValues)
 {
-    TearDownPage();
-    SetEditedBlock(effectId);
-    ClearBlockInfo();
-    if (effectId == 0)
+    if (effectId != m_effectId)
     {
-        HideTabButtons();
-        m_refreshedEffectId = 0xFFFF;
-        repaint();
-        return;
+        TearDownPage();
+        SetEditedBlock(effectId);
+        const auto* info = effects::FindBlockTypeInfo(static_cast<int>(m_blockType));
+        const auto model = m_services.device != nullptr ? m_services.device->GetModelId() : juce::uint8(16);
+        const auto types = TypeParametersFor(effectId, static_cast<int>(m_blockType),
+                                             info != nullptr ? info->typeParam : -1, model, Firmware());
+        m_typeParamId = types.typeParamId;
+        m_typeSelectorParamId = types.selectorParamId;
+        ClearBlockInfo();
+        if (effectId == 0)
+        {
+            HideTabButtons();
+            m_refreshedEffectId = 0xFFFF;
+            repaint();
+            return;
+        }
+        m_refreshedEffectId = effectId;
+        m_refreshedChannel = GetChannel();
+        ResetBuiltPage();
+        UpdatePageTabs();
+
+        auto* device = m_services.device;
+        const auto* settings = dynamic_cast<const app::NexoGlobalConfiguration*>(m_services.settings);
+        const bool refreshNames = settings == nullptr || settings->m_refreshScratchpads;
+        if (static_cast<int>(m_blockType) == kveditor::kCabinetType && refreshNames && device != nullptr
+            && device->IsDeviceOnline() && !device->IsOperationRunning(device::OP_REFRESH_CAB_NAMES))
+        {
+            auto& op = device->GetOperation(device::OP_REFRESH_CAB_NAMES);
+            op.m_argumentA = static_cast<juce::uint32>(-2);
+            device->StartOperation(&op);
+        }
     }
-    m_refreshedEffectId = effectId;
-    m_refreshedChannel = GetChannel();
-    ResetBuiltPage();
-    UpdatePageTabs();
-    if (auto* library = GetLibrary())
-    {
-        library->UpdateVisibility(effectId, GetPage() != nullptr && GetPage()->showBlockLibrary);
-        library->RefillLibraryDropDown();
-    }
-    if (requestValues)
+    if (effectId != 0)
+        if (auto* library = GetLibrary())
+        {
+            library->UpdateVisibility(effectId, GetPage() != nullptr && GetPage()->showBlockLibrary);
+            library->RefillLibraryDropDown();
+        }
+    if (effectId != 0 && requestValues)
         RequestPageValues();
     repaint();
+}
+
+void KvEffectEditorContent::GetPageName(const effects::EffectPage* page, juce::String& name) const
+{
+    if (page == nullptr)
+    {
+        name.clear();
+        return;
+    }
+    name = AmpFirstPageIsTone(Firmware(), static_cast<int>(m_blockType), page->pageNumber) ? juce::String("Tone")
+                                                                                           : page->name;
+}
+
+// ---------------------------------------------------------------- page reactions
+
+int KvEffectEditorContent::CurrentScene() const
+{
+    return m_services.device != nullptr ? static_cast<int>(m_services.device->GetCurrentScene()) : 0;
+}
+
+bool KvEffectEditorContent::ValueOf(juce::uint16 effectId, juce::uint16 paramId, effects::ChannelParamValue& out) const
+{
+    return m_services.effects != nullptr
+           && m_services.effects->GetChannelValue(effectId, paramId,
+                                                  static_cast<std::uint32_t>(CurrentChannelOf(effectId)), out);
+}
+
+void KvEffectEditorContent::SetShown(juce::uint16 paramId, bool shown)
+{
+    kveditor::SetComponentShown(FindParamControl(m_effectId, paramId), shown);
+}
+
+void KvEffectEditorContent::SetEnabled(juce::uint16 paramId, bool enabled)
+{
+    kveditor::SetComponentEnabled(FindParamControl(m_effectId, paramId), enabled);
+}
+
+void KvEffectEditorContent::UpdateCabSlots(LUMEffectParam* control, const comm::ParamValueEntry& reply)
+{
+    ReactToReply(control, reply);
+    if (static_cast<int>(m_blockType) == 53)
+        FollowCurrentScene(control, reply);
+}
+
+void KvEffectEditorContent::ReactToReply(LUMEffectParam* control, const comm::ParamValueEntry& reply)
+{
+    const auto firmwareMajor = Firmware().major;
+    const auto p = reply.parameterId;
+    const int index = reply.integerValue;
+    effects::ChannelParamValue value;
+    switch (ReactionTo(static_cast<int>(m_blockType), effects::EffectIdToBlockType(reply.effectId), p, firmwareMajor))
+    {
+        case PageReaction::None: break;
+        case PageReaction::CustomScale:
+        {
+            if (control == nullptr || index < 0)
+                break;
+            int k = 0;
+            for (auto* shift : GetParamControls())
+                if (shift->paramId >= kveditor::kFirstCustomShift && shift->paramId <= kveditor::kLastCustomShift)
+                {
+                    shift->paramId = static_cast<juce::uint16>(kveditor::kFirstCustomShift + 12 * index + k++);
+                    shift->valueRequest.Clear();
+                }
+            break;
+        }
+        case PageReaction::ModifierLabel:
+        {
+            LUMEffectParam* target = nullptr;
+            if (p == 8 || p == 9)
+                target = FindParamControl(reply.effectId, 0);
+            else if (p == 0)
+            {
+                if (index != 0)
+                {
+                    SendCommand27(reply.effectId, 8);
+                    SendCommand27(reply.effectId, 9);
+                }
+                target = control;
+            }
+            juce::String text;
+            if (auto* label = dynamic_cast<LUMLabelComponent*>(target);
+                label != nullptr && m_services.effects != nullptr
+                && m_services.effects->FormatValue(reply.effectId, nullptr, text))
+            {
+                label->setText(text, juce::dontSendNotification);
+                label->ResizeToFitText();
+            }
+            break;
+        }
+        case PageReaction::PeqBand5Type:
+            SetShown(31, index == 2);
+            SetShown(14, index != 2);
+            SetShown(9, index != 2);
+            break;
+        case PageReaction::PeqBand1Type:
+            SetShown(30, index == 2);
+            SetShown(10, index != 2);
+            SetShown(5, index != 2);
+            break;
+        case PageReaction::AmpAutoSpeaker: SetEnabled(128, index == 0); break;
+        case PageReaction::AmpMonitorMeter:
+            if (auto* meter = dynamic_cast<paramctrl::KvMeterCtrl*>(control); meter != nullptr && reply.value > 0.0f)
+                meter->SetLevel({}, 1.0f / std::sqrt(reply.value));
+            break;
+        case PageReaction::AmpPresence:
+        {
+            if (GetPage() == nullptr || GetPage()->pageNumber == 0 || !ValueOf(m_effectId, 24, value))
+                break;
+            if (firmwareMajor <= 15)
+            {
+                if (auto* knob = dynamic_cast<LUMRotaryKnob*>(control))
+                {
+                    knob->displayName = value.integerValue == 0 ? "High Cut" : "Presence";
+                    knob->UpdateNameLabel();
+                }
+            }
+            else
+            {
+                SetShown(20, value.integerValue != 0);
+                SetShown(133, value.integerValue == 0);
+            }
+            break;
+        }
+        case PageReaction::ListText:
+            if (dynamic_cast<paramctrl::KvDropDownCtrl*>(control) != nullptr)
+                kveditor::SetComponentEnabled(control, reply.text.isNotEmpty());
+            break;
+        case PageReaction::PitchFormant:
+        {
+            auto* knob = dynamic_cast<LUMRotaryKnob*>(FindParamControl(m_effectId, 115));
+            if (knob == nullptr || !ValueOf(m_effectId, 114, value))
+                break;
+            if (value.integerValue == 0)
+            {
+                knob->SetUnit(0);
+                knob->SetValueText("N/A");
+                knob->setEnabled(false);
+            }
+            else
+                knob->setEnabled(true);
+            break;
+        }
+        case PageReaction::InputImpedance:
+            if (index == 0 && reply.text.isEmpty())
+                SendCommand26(reply.effectId, 4);
+            break;
+        case PageReaction::OutputSceneLevel:
+            if (auto* slider = dynamic_cast<LUMSliderComponent*>(FindParamControl(m_effectId, p)))
+            {
+                const auto colour = static_cast<int>(p) - 18 == CurrentScene() ? kveditor::kCurrentSceneColour
+                                                                               : kveditor::kOtherSceneColour;
+                if (slider->fillColour != colour)
+                {
+                    slider->fillColour = colour;
+                    slider->repaint();
+                }
+            }
+            break;
+        case PageReaction::LooperPlay:
+            for (auto* graphControl : GetParamControls())
+                if (auto* graph = dynamic_cast<paramctrl::KvGraphCtrl*>(graphControl))
+                {
+                    graph->SetCurveParam(0, index != 0);
+                    break;
+                }
+            break;
+        case PageReaction::LooperUndo:
+            if (auto* toggle = dynamic_cast<paramctrl::KvToggleCtrl*>(control);
+                toggle != nullptr && ValueOf(m_effectId, 9, value))
+            {
+                toggle->displayName = value.integerValue != 0 ? "Undo" : "Erase";
+                toggle->UpdateNameLabel();
+            }
+            break;
+        case PageReaction::LooperThreshold:
+            if (auto* meter = dynamic_cast<paramctrl::KvMeterCtrl*>(FindParamControl(m_effectId, 22));
+                meter != nullptr && meter->markerLevel != reply.value)
+            {
+                meter->markerLevel = reply.value;
+                meter->repaint();
+            }
+            break;
+        case PageReaction::LooperTrim:
+            for (auto* graphControl : GetParamControls())
+                if (auto* graph = dynamic_cast<paramctrl::KvGraphCtrl*>(graphControl))
+                {
+                    if (p == 16)
+                        graph->SetMarkerLabelA(reply.value);
+                    else
+                        graph->SetMarkerLabelB(reply.value);
+                    break;
+                }
+            break;
+        case PageReaction::SceneMidiRow:
+        {
+            const bool on = reply.value != 0.0f;
+            SetEnabled(static_cast<juce::uint16>(p + 64), on);
+            SetEnabled(static_cast<juce::uint16>(p + 192), on);
+            if (p / 8 == CurrentScene())
+                SetEnabled(static_cast<juce::uint16>(258 + (p & 7)), on);
+            SetEnabled(static_cast<juce::uint16>(p + 128), index == 1);
+            break;
+        }
+        case PageReaction::SceneMidiNumber:
+            if (auto* readout = dynamic_cast<KestrelReadout*>(control))
+                readout->SetText(juce::String(index));
+            break;
+    }
+}
+
+// Scene MIDI rows show the current scene: a control of another scene's row moves to the current one, and its
+// block is read again after the next poll.
+void KvEffectEditorContent::FollowCurrentScene(LUMEffectParam* control, const comm::ParamValueEntry& reply)
+{
+    if (control == nullptr || control->paramId >= 256)
+        return;
+    const int base = (control->paramId & ~63) + (control->paramId & 7);
+    const auto q = static_cast<juce::uint16>(8 * CurrentScene() + base);
+    if (q == reply.parameterId)
+        return;
+    control->paramId = q;
+    control->valueRequest.Clear();
+    m_pendingBlockRefresh.addIfNotAlreadyThere(reply.effectId);
+}
+
+void KvEffectEditorContent::PollTransactions()
+{
+    EffectEditorContent::PollTransactions();
+    if (m_pendingBlockRefresh.isEmpty())
+        return;
+    if (m_services.device != nullptr)
+        for (const auto id : m_pendingBlockRefresh)
+            RequestBlockData(id);
+    m_pendingBlockRefresh.clear();
+    m_pendingBlockRefresh.minimiseStorageOverheads();
+}
+
+// ---------------------------------------------------------------- pseudo-controls
+
+void KvEffectEditorContent::ControlHookA(LUMEffectParam* control)
+{
+    if (control == nullptr || control->paramId != kveditor::kZeroEq)
+        return;
+    for (juce::uint16 p = 55; p <= 62; ++p)
+        SendPlain(m_effectId, p, kCommandDefault, 1.0f);
+}
+
+void KvEffectEditorContent::ControlHookC(LUMEffectParam* control)
+{
+    if (control == nullptr || control->paramId != kveditor::kZeroEq)
+        return;
+    for (juce::uint16 p = 0; p <= 9; ++p)
+        SendPlain(m_effectId, p, kCommandDefault, 1.0f);
+}
+
+void KvEffectEditorContent::HandleActionButton(LUMEffectParam* control)
+{
+    if (control == nullptr)
+        return;
+    switch (control->paramId)
+    {
+        case kveditor::kToneMatchStartBoth:
+            SendPlain(m_effectId, 2, kCommandSetValue, 1.0f);
+            SendPlain(m_effectId, 3, kCommandSetValue, 1.0f);
+            break;
+        case kveditor::kToneMatchName:
+            if (auto* readout = dynamic_cast<paramctrl::KvReadoutCtrl*>(control))
+            {
+                juce::String text;
+                readout->GetValueFieldText(text);
+                SendNameCommand80(text.trimEnd());
+                m_toneMatchNameEdited = true;
+            }
+            break;
+        case kveditor::kToneMatchExport:
+        {
+            auto& prompts = m_services.prompts != nullptr ? *m_services.prompts : app::UiPrompts::System();
+            const auto message = "Do you want to overwrite the following cab?\n" + m_toneMatchBankText + ": "
+                                 + m_toneMatchSlotText + " : " + m_toneMatchCabName;
+            if (!prompts.AskOkCancel(app::UiPrompts::Icon::Warning, "Confirm ToneMatch Export", message, "Yes", "No",
+                                     this))
+                break;
+            SendCommandMessage(kveditor::kCommandToneMatchExport, nullptr, 0);
+            auto* device = m_services.device;
+            if (device != nullptr && device->IsDeviceOnline()
+                && !device->IsOperationRunning(device::OP_REFRESH_CAB_NAMES))
+            {
+                auto& op = device->GetOperation(device::OP_REFRESH_CAB_NAMES);
+                op.m_argumentA = static_cast<juce::uint32>(-1);
+                device->StartOperation(&op);
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+void KvEffectEditorContent::SendNameCommand80(const juce::String& name)
+{
+    std::array<juce::uint8, kveditor::kToneMatchNameLength> bytes;
+    bytes.fill(' ');
+    for (int i = 0; i < juce::jmin(name.length(), kveditor::kToneMatchNameLength); ++i)
+        bytes[static_cast<size_t>(i)] = static_cast<juce::uint8>(static_cast<juce::uint32>(name[i]) & 0x7F);
+    SendCommandMessage(kveditor::kCommandToneMatchName, bytes.data(), kveditor::kToneMatchNameLength);
+}
+
+void KvEffectEditorContent::SendCommandMessage(juce::uint32 command, const juce::uint8* payload, juce::uint32 length)
+{
+    comm::CommandRecord record;
+    record.commandId = comm::SameId(static_cast<juce::uint16>(command)).For(GetCodec().model);
+    record.payloadLength = length;
+    for (juce::uint32 i = 0; i < length && payload != nullptr; ++i)
+        record.payload[i] = payload[i];
+    juce::MidiMessage message;
+    if (comm::EncodeCommandMessage(GetCodec(), message, record))
+        SendMessage(message);
 }
 
 juce::uint16 FirstBlockOfPreset(const device::NexoDeviceManager& device)

@@ -1,19 +1,46 @@
 #pragma once
 #include "blockeditor/EffectEditorContent.h"
+#include "effects/ChannelValues.h"
 
 namespace blockeditor
 {
-// The Kestrel's block editor: selects blocks of the Kestrel's current preset.
+// The Kestrel's block editor: selects blocks of the Kestrel's current preset, with the type parameters,
+// page names, page reactions and pseudo-controls of the connected firmware.
 class KvEffectEditorContent : public EffectEditorContent, public paramctrl::NamModelDropdown::Listener
 {
 public:
     using EffectEditorContent::EffectEditorContent;
 
     void SelectBlock(juce::uint16 effectId, bool requestValues) override;
+    void GetPageName(const effects::EffectPage* page, juce::String& name) const override;
+    void UpdateCabSlots(LUMEffectParam* control, const comm::ParamValueEntry& reply) override;
+    void HandleActionButton(LUMEffectParam* control) override;
+    void ControlHookA(LUMEffectParam* control) override;
+    void ControlHookC(LUMEffectParam* control) override;
+    void PollTransactions() override;
+
+    const juce::Array<juce::uint16>& GetPendingBlockRefresh() const { return m_pendingBlockRefresh; }
 
     // NAM model drop-downs of the page: a chosen model is sent to the device.
     void ControlCreated(LUMEffectParam* control) override;
     void NamModelChosen(paramctrl::NamModelDropdown* dropDown) override;
+
+protected:
+    // The Tone Match export location as the cab slots show it.
+    juce::String m_toneMatchBankText, m_toneMatchSlotText, m_toneMatchCabName { "<EMPTY>" };
+    bool m_toneMatchNameEdited = false;
+
+private:
+    int CurrentScene() const;
+    void ReactToReply(LUMEffectParam* control, const comm::ParamValueEntry& reply);
+    void FollowCurrentScene(LUMEffectParam* control, const comm::ParamValueEntry& reply);
+    void SetShown(juce::uint16 paramId, bool shown);
+    void SetEnabled(juce::uint16 paramId, bool enabled);
+    bool ValueOf(juce::uint16 effectId, juce::uint16 paramId, effects::ChannelParamValue& out) const;
+    void SendNameCommand80(const juce::String& name);
+    void SendCommandMessage(juce::uint32 command, const juce::uint8* payload, juce::uint32 length);
+
+    juce::Array<juce::uint16> m_pendingBlockRefresh;
 };
 
 // The first block of the current preset's grid in column order (top to bottom, left to right); 0 when none.

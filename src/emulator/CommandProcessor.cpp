@@ -50,6 +50,7 @@ DeviceCommand CommandProcessor::Handle(const DeviceCommand& request)
         case 20: return QueryBypass(request);
         case 22: return SetChannel(request);
         case 23: return QueryChannel(request);
+        case 0: // a parameter set record that asks for the value back
         case 25:
         case 26:
         case 27: return ReadValue(request);
@@ -74,6 +75,7 @@ DeviceCommand CommandProcessor::Handle(const DeviceCommand& request)
         case 56: return Availability(request);
         case 57: return ModifierOf(request);
         case 58: return CreateModifier(request);
+        case 59: return RemoveModifier(request);
         case 75: return CabName(request);
         case 78: return CopyChannel(request);
         case 79: return CopyScene(request);

@@ -41,6 +41,7 @@ private:
     DeviceCommand CopyChannel(const DeviceCommand& request);
     DeviceCommand ModifierOf(const DeviceCommand& request);
     DeviceCommand CreateModifier(const DeviceCommand& request);
+    DeviceCommand RemoveModifier(const DeviceCommand& request);
     DeviceCommand ChangeCounter(const DeviceCommand& request);
     DeviceCommand CurveRevision(const DeviceCommand& request);
     DeviceCommand CurveData(const DeviceCommand& request);

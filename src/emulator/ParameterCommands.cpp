@@ -1,6 +1,7 @@
 #include "emulator/BlockTypes.h"
 #include "emulator/BlockChangeCounters.h"
 #include "emulator/CommandProcessor.h"
+#include "emulator/DeviceRename.h"
 #include "emulator/ParamValues.h"
 #include <cmath>
 
@@ -155,6 +156,8 @@ DeviceCommand CommandProcessor::SetPlainSetting(const DeviceCommand& request, Bl
     const float value = BitsToFloat(request.arg3);
     block.values[0][paramId] = std::isfinite(value) ? value : 0.0f;
     NoteBlockChanged(m_state, block);
+    if (IsDeviceNameCharacter(static_cast<int>(request.arg1), paramId))
+        ApplyDeviceNameCharacters(m_state, block);
     if (request.arg1 != 1 && request.arg1 != 199)
         m_state.MarkEdited();
     auto reply = ReplyTo(request);

@@ -15,6 +15,7 @@
 #include "mainwindow/DeviceEnumerator.h"
 #include "mainwindow/GridCommandSelection.h"
 #include "mainwindow/requests/CallbackVisit.h"
+#include "mainwindow/requests/ModifierDialogVisit.h"
 #include "mainwindow/requests/PanelVisitList.h"
 #include "mainwindow/PausedCommContent.h"
 #include "mainwindow/WindowGeometry.h"
@@ -35,6 +36,8 @@ MainContentComponent::~MainContentComponent()
     m_blockEditorVisit.reset();
     m_blockEditorFollower.reset();
     m_blockEditor.reset();
+    m_modifierDialogVisit.reset();
+    m_modifierDialog.reset();
     if (m_links.device != nullptr)
         m_links.device->SetWaitView(nullptr);
 }
@@ -75,6 +78,7 @@ void MainContentComponent::InitializeSkinComponents()
     addChildComponent(*m_devicePicker);
 
     BuildBlockEditor();
+    BuildModifierDialog();
     BuildProgressBar();
     RegisterDialogs();
 }
@@ -147,6 +151,25 @@ void MainContentComponent::BuildBlockEditor()
     m_blockEditorVisit = std::make_unique<requests::CallbackVisit>(follow, follow);
 }
 
+// The modifier dialog: an overlay over the whole content, opened from the block editor's controls.
+void MainContentComponent::BuildModifierDialog()
+{
+    blockeditor::EditorServices services;
+    services.skin = m_links.skin;
+    services.device = m_links.device;
+    services.effects = m_links.effects;
+    services.layouts = m_links.layouts;
+    services.controls = m_links.controls;
+    services.settings = m_links.settings;
+    services.engine = m_links.engine;
+    services.prompts = m_links.prompts;
+    m_modifierDialog = std::make_unique<blockeditor::ModifierDialog>(services);
+    addChildComponent(*m_modifierDialog);
+    m_modifierDialogVisit = std::make_unique<requests::ModifierDialogVisit>(*m_modifierDialog);
+    if (m_blockEditor != nullptr)
+        m_blockEditor->SetModifierDialog(m_modifierDialog.get());
+}
+
 // ---------------------------------------------------------------- signal-chain grid
 
 void MainContentComponent::BuildGrid()
@@ -186,6 +209,7 @@ void MainContentComponent::RegisterVisits(requests::PanelVisitList& visits)
     visits.Register(requests::VisitSlot::ControlBar, m_controlBar.get());
     visits.Register(requests::VisitSlot::Grid, m_gridVisit.get());
     visits.Register(requests::VisitSlot::BlockEditor, m_blockEditorVisit.get());
+    visits.Register(requests::VisitSlot::ModifierDialog, m_modifierDialogVisit.get());
 }
 
 void MainContentComponent::UnregisterVisits(requests::PanelVisitList& visits)
@@ -193,6 +217,7 @@ void MainContentComponent::UnregisterVisits(requests::PanelVisitList& visits)
     visits.Unregister(requests::VisitSlot::ControlBar, m_controlBar.get());
     visits.Unregister(requests::VisitSlot::Grid, m_gridVisit.get());
     visits.Unregister(requests::VisitSlot::BlockEditor, m_blockEditorVisit.get());
+    visits.Unregister(requests::VisitSlot::ModifierDialog, m_modifierDialogVisit.get());
 }
 
 commands::GridSelection* MainContentComponent::GetGridSelection() const
@@ -234,6 +259,11 @@ void MainContentComponent::RegisterDialogs()
             return true;
         },
         ContentDialogList::CloseRule::OnlyWithDevicePicker);
+    if (auto* modifier = m_modifierDialog.get())
+        m_dialogs.AddDialog(modifier, [modifier] {
+            modifier->CloseDialog();
+            return true;
+        });
 }
 
 double MainContentComponent::GetScale() const

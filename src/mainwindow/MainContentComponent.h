@@ -42,6 +42,7 @@ namespace blockeditor
 {
 class EffectEditorContent;
 class EditorDeviceFollower;
+class ModifierDialog;
 }
 namespace commands
 {
@@ -58,6 +59,7 @@ namespace mainwindow
 namespace requests
 {
 class CallbackVisit;
+class ModifierDialogVisit;
 class PanelVisitList;
 }
 class DeviceEnumerator;
@@ -131,6 +133,7 @@ public:
     KvControlUnitContent* GetControlBar() const { return m_controlBar.get(); }
     blockeditor::EffectEditorContent* GetBlockEditor() const { return m_blockEditor.get(); }
     BlockLibrarySaveDlg* GetLibraryDialog() const { return m_libraryDialog.get(); }
+    blockeditor::ModifierDialog* GetModifierDialog() const { return m_modifierDialog.get(); }
 
     // The signal-chain grid, refreshed from the device model at each heartbeat.
     grid::GridUnitContent* GetGrid() const { return m_grid.get(); }
@@ -146,6 +149,7 @@ private:
     void BuildControlBar();
     void BuildProgressBar();
     void BuildBlockEditor();
+    void BuildModifierDialog();
     void BuildGrid();
     void RegisterDialogs();
     juce::String Translate(juce::uint32 id) const;
@@ -165,6 +169,8 @@ private:
     std::unique_ptr<blockeditor::EffectEditorContent> m_blockEditor;
     std::unique_ptr<blockeditor::EditorDeviceFollower> m_blockEditorFollower;
     std::unique_ptr<requests::CallbackVisit> m_blockEditorVisit;
+    std::unique_ptr<blockeditor::ModifierDialog> m_modifierDialog;
+    std::unique_ptr<requests::ModifierDialogVisit> m_modifierDialogVisit;
     std::unique_ptr<GridCommandSelection> m_gridSelection;
     std::unique_ptr<requests::CallbackVisit> m_gridVisit;
 

@@ -1,0 +1,107 @@
+#include "blockeditor/DeviceBlockRules.h"
+#include "effects/EffectTypes.h"
+
+namespace blockeditor
+{
+namespace deviceblockrules
+{
+namespace
+{
+constexpr int kAmplifier = 10;
+constexpr int kCabinet = 11;
+constexpr int kMultiDelay = 14;
+constexpr int kPlexDelay = 15;
+constexpr int kMegatap = 33;
+constexpr int kGate = 35;
+constexpr juce::uint16 kNone = 0xFFFF;
+
+bool AtLeast(effects::FirmwareVersion firmware, int major, int minor)
+{
+    return !(firmware < effects::FirmwareVersion { major, minor });
+}
+}
+}
+
+TypeParameters TypeParametersFor(juce::uint16 effectId, int blockType, int selector, juce::uint8 model,
+                                 effects::FirmwareVersion firmware)
+{
+    using namespace deviceblockrules;
+    TypeParameters out;
+    if (effectId == 0 || effects::IsNamedShuntId(effectId) || selector < 0)
+        return out;
+    const auto s = static_cast<juce::uint16>(selector);
+    out.selectorParamId = s;
+    const bool from1701 = AtLeast(firmware, 17, 1);
+    switch (blockType)
+    {
+        case kCabinet: out.typeParamId = model == 16 && firmware.major >= 22 ? s : kNone; break;
+        case kMultiDelay:
+        case kPlexDelay:
+            if (from1701)
+            {
+                out.typeParamId = blockType == kMultiDelay ? 114 : 90;
+                out.selectorParamId = 0;
+            }
+            else
+                out.typeParamId = s;
+            break;
+        case kMegatap: out.typeParamId = from1701 ? s : kNone; break;
+        case kGate: out.typeParamId = firmware.major >= 12 ? s : kNone; break;
+        default: out.typeParamId = s; break;
+    }
+    return out;
+}
+
+bool AmpFirstPageIsTone(effects::FirmwareVersion firmware, int blockType, int pageNumber)
+{
+    return deviceblockrules::AtLeast(firmware, 19, 2) && blockType == deviceblockrules::kAmplifier && pageNumber == 0;
+}
+}
+
+namespace blockeditor
+{
+PageReaction ReactionTo(int blockType, int replyType, juce::uint16 paramId, int firmwareMajor)
+{
+    const auto p = static_cast<int>(paramId);
+    switch (blockType)
+    {
+        case 1: return p == 96 ? PageReaction::CustomScale : PageReaction::None;
+        case 2: return replyType == effects::kBlockTypeModifier ? PageReaction::ModifierLabel : PageReaction::None;
+        case 9:
+            if (firmwareMajor < 12)
+                return PageReaction::None;
+            return p == 19 ? PageReaction::PeqBand5Type : p == 15 ? PageReaction::PeqBand1Type : PageReaction::None;
+        case 10:
+            if (p == 140)
+                return PageReaction::AmpAutoSpeaker;
+            if (p == 120 && firmwareMajor >= 16)
+                return PageReaction::AmpMonitorMeter;
+            return p == 20 ? PageReaction::AmpPresence : PageReaction::None;
+        case 14: return p == 59 || p == 60 ? PageReaction::ListText : PageReaction::None;
+        case 23:
+            if ((p >= 64 && p <= 70) || p == 107)
+                return PageReaction::ListText;
+            return p == 114 || p == 115 ? PageReaction::PitchFormant : PageReaction::None;
+        case 41: return p == 4 ? PageReaction::InputImpedance : PageReaction::None;
+        case 46:
+        case 47:
+        case 48:
+        case 49: return p >= 18 && p <= 25 ? PageReaction::OutputSceneLevel : PageReaction::None;
+        case 50:
+            switch (p)
+            {
+                case 9: return PageReaction::LooperPlay;
+                case 10: return PageReaction::LooperUndo;
+                case 15: return PageReaction::LooperThreshold;
+                case 16:
+                case 17: return PageReaction::LooperTrim;
+                default: return PageReaction::None;
+            }
+        case 53:
+            if (p < 64)
+                return PageReaction::SceneMidiRow;
+            return p >= 128 && p <= 255 ? PageReaction::SceneMidiNumber : PageReaction::None;
+        default: return PageReaction::None;
+    }
+}
+}

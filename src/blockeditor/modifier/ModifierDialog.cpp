@@ -1,0 +1,628 @@
+#include "blockeditor/modifier/ModifierDialog.h"
+#include "blockeditor/ParamSending.h"
+#include "blockeditor/ValueRules.h"
+#include "comm/engine/MidiProcessing.h"
+#include "comm/wire/CommandIds.h"
+#include "comm/wire/CommandMessage.h"
+#include "controls/LabelBuilder.h"
+#include "controls/buttons/DrawableButtonProps.h"
+#include "device/NexoDeviceManager.h"
+#include "effects/EffectManager.h"
+#include "effects/layouts/EffectLayoutManager.h"
+#include "paramctrl/widgets/DropDownCtrl.h"
+#include "paramctrl/widgets/KvGraphCtrl.h"
+#include "paramctrl/widgets/KvReadoutCtrl.h"
+#include "paramctrl/widgets/KvRotaryKnob.h"
+#include "paramctrl/widgets/KvSliderComponent.h"
+#include "paramctrl/widgets/KvToggleCtrl.h"
+
+namespace blockeditor
+{
+namespace modifierdialog
+{
+namespace
+{
+constexpr int kDialogWidth = 1280;
+constexpr int kDialogHeight = 932;
+constexpr int kTitleHeight = 28;
+constexpr int kDefaultPanelWidth = 760;
+constexpr int kDefaultPanelHeight = 408;
+const char* const kMinMaxTooltip = "Min and Max can not be edited through direct entry.\nTheir range of values are "
+                                   "determined by the parameter being modified.\n\nPlease use the knob below to "
+                                   "change the value.";
+
+comm::CommContext ContextOf(const EditorServices& services, device::EffectModelLink* link)
+{
+    comm::CommContext context;
+    context.engine = services.engine;
+    context.device = services.device;
+    context.clock = services.clock;
+    context.prompts = services.prompts;
+    context.effects = link;
+    return context;
+}
+
+WireValue DialogWireValue(LUMEffectParam& control)
+{
+    if (auto* knob = dynamic_cast<LUMRotaryKnob*>(&control))
+        return KnobWireValue(knob->GetAngle(), knob->minAngle, knob->maxAngle);
+    if (auto* slider = dynamic_cast<LUMSliderComponent*>(&control))
+        return KnobWireValue(slider->GetValue(), 0.0f, 1.0f);
+    if (auto* toggle = dynamic_cast<paramctrl::KvToggleCtrl*>(&control))
+        return ToggleWireValue(toggle->GetState() != 0);
+    return PlainWireValue(control.GetRawValue());
+}
+}
+}
+
+ModifierPollIntervals ModifierPollIntervals::ForRefreshRate(int rate)
+{
+    const auto r = static_cast<juce::uint32>(juce::jlimit(1, 3, rate));
+    return { 33 * r, 100 * r, 33 * r };
+}
+
+ModifierDialog::ModifierDialog(const EditorServices& services)
+    : comm::KvComponentComm(modifierdialog::ContextOf(services, nullptr)), m_services(services)
+{
+    if (services.effects != nullptr)
+    {
+        m_effectLink = std::make_unique<device::EffectModelLink>(*services.effects);
+        m_context.effects = m_effectLink.get();
+    }
+    m_unscaledBounds = { 0, 0, modifierdialog::kDialogWidth, modifierdialog::kDialogHeight };
+    setBounds(m_unscaledBounds);
+    setWantsKeyboardFocus(false);
+    ReadSkin();
+    ReadPageLayouts(m_services.skin, m_pageLayouts);
+    setVisible(false);
+}
+
+ModifierDialog::~ModifierDialog()
+{
+    DestroyControls();
+    if (m_closeButton != nullptr)
+        m_closeButton->removeListener(this);
+}
+
+void ModifierDialog::ReadSkin()
+{
+    const auto* section = m_services.skin != nullptr ? m_services.skin->FindSection("ModifierDialog") : nullptr;
+    if (section == nullptr)
+        return;
+    int w = section->getIntAttribute("width");
+    int h = section->getIntAttribute("height");
+    if (w == 0 || h == 0)
+    {
+        w = modifierdialog::kDefaultPanelWidth;
+        h = modifierdialog::kDefaultPanelHeight;
+    }
+    m_panelBounds = { modifierdialog::kDialogWidth / 2 - w / 2, modifierdialog::kDialogHeight / 2 - h / 2, w, h };
+    m_innerBounds = { m_panelBounds.getX() + 1, m_panelBounds.getY() + 27, w - 2, h - 28 };
+
+    for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
+    {
+        const auto name = widget->getStringAttribute("name");
+        if (name == "btnClose")
+        {
+            controls::DrawableButtonProps props;
+            controls::ReadDrawableButtonProps(m_services.skin, widget, props);
+            m_closeButton = CreateDrawableButton(props);
+            m_closeButton->setTopLeftPosition(m_panelBounds.getX() + widget->getIntAttribute("positionX"),
+                                              m_panelBounds.getY() + widget->getIntAttribute("positionY"));
+            m_closeButton->addListener(this);
+            m_closeButton->setWantsKeyboardFocus(false);
+            addAndMakeVisible(*m_closeButton);
+        }
+        else if (name == "labelTitle")
+        {
+            controls::LabelProps props;
+            controls::ReadLabelProps(m_services.skin, widget, props);
+            m_titleLabel = controls::CreateLabel(props);
+            m_titleLabel->setBounds(m_panelBounds.getX(), m_panelBounds.getY(), m_panelBounds.getWidth(),
+                                    modifierdialog::kTitleHeight);
+            m_titleLabel->setWantsKeyboardFocus(false);
+            m_titleLabel->setInterceptsMouseClicks(false, false);
+            addAndMakeVisible(*m_titleLabel);
+        }
+    }
+}
+
+int ModifierDialog::GetState() const
+{
+    const juce::ScopedLock lock(m_stateLock);
+    return m_state;
+}
+
+void ModifierDialog::SyncState()
+{
+    const juce::ScopedLock lock(m_stateLock);
+}
+
+void ModifierDialog::SetStateAndAnnounce(int state)
+{
+    {
+        const juce::ScopedLock lock(m_stateLock);
+        m_state = state;
+    }
+    sendChangeMessage();
+}
+
+juce::uint32 ModifierDialog::NowMs() const
+{
+    const auto& clock = m_services.clock != nullptr ? *m_services.clock : app::Clock::System();
+    return static_cast<juce::uint32>(clock.NowMs());
+}
+
+void ModifierDialog::Show(juce::uint8 model, juce::uint16 effectId, juce::uint16 paramId, const juce::String& title)
+{
+    // A dialog shown again drops the controls of its earlier opening.
+    DestroyControls();
+    CancelPending();
+    GetCodec().model = model;
+    m_targetEffectId = effectId;
+    m_targetParamId = paramId;
+    m_modifierId = 0;
+    m_pendingSet = { 0, kNoParamId, 0, 0.0f };
+    if (m_titleLabel != nullptr)
+        m_titleLabel->setText(title, juce::dontSendNotification);
+    m_lastValueRequest = m_lastCurveRequest = m_lastModifierQuery = 0;
+    m_valuesChanged = false;
+
+    device::BlockStateRecord state;
+    if (m_services.device != nullptr && m_services.effects != nullptr
+        && m_services.device->GetBlockState(effectId, state) && state.EffectId() == effectId)
+        if (auto definition = m_services.effects->FindParamDef(kFirstModifierId, kChannelParam))
+        {
+            auto info = definition->GetInfo();
+            info.maximum = static_cast<float>(state.ChannelCount());
+            definition->SetInfo(info);
+        }
+
+    setVisible(true);
+    toFront(false);
+    setWantsKeyboardFocus(true);
+    if (isShowing())
+        grabKeyboardFocus();
+    BuildControls();
+    NumberControls();
+    if (auto* source = FindControl(kSourceParam))
+        source->SetValue(0, 0, {});
+    SetStateAndAnnounce(Shown);
+}
+
+void ModifierDialog::BuildControls()
+{
+    const auto* layouts = m_services.layouts;
+    if (layouts == nullptr || m_services.controls == nullptr)
+        return;
+    const auto* layout = layouts->FindEffectLayout(kModifierBlockType);
+    const auto* variant = effects::EffectLayoutManager::FindVariant(layout, {});
+    if (variant == nullptr)
+        return;
+    effects::FirmwareVersion firmware;
+    if (m_services.device != nullptr)
+        firmware = effects::FirmwareVersion::FromDevice(m_services.device->GetFirmware().major,
+                                                        m_services.device->GetFirmware().minor);
+    const effects::EffectPage* page = nullptr;
+    for (const auto& candidate : variant->pages)
+        if (candidate != nullptr && candidate->pageNumber == 0 && candidate->AppliesTo(firmware))
+        {
+            page = candidate.get();
+            break;
+        }
+    if (page == nullptr)
+        return;
+    const paramctrl::KvPageLayout* pageLayout = nullptr;
+    for (const auto& candidate : m_pageLayouts)
+        if (static_cast<int>(candidate->layoutId) == page->layout)
+            pageLayout = candidate.get();
+    if (pageLayout == nullptr)
+        return;
+    int order = 1;
+    for (const auto* list : { &page->controls, &page->parameterControls })
+        for (const auto& entry : *list)
+            if (entry != nullptr && entry->AppliesTo(firmware))
+                AddControl(m_services.controls->CreateParameterCtrl(kFirstModifierId, entry.get(), pageLayout, false),
+                           *pageLayout, order);
+}
+
+void ModifierDialog::AddControl(std::unique_ptr<LUMEffectParam> created, const paramctrl::KvPageLayout&, int& order)
+{
+    if (created == nullptr)
+        return;
+    auto* control = created.release();
+    control->addChangeListener(this);
+    m_controls.add(control);
+    if (auto* zoomable = dynamic_cast<skin::LUMResizableComponent*>(control))
+    {
+        zoomable->m_scale = m_scale;
+        zoomable->ApplyScale(false);
+    }
+    if (auto* component = dynamic_cast<juce::Component*>(control))
+    {
+        component->setExplicitFocusOrder(order++);
+        component->setTopLeftPosition(component->getX() + m_panelBounds.getX(),
+                                      component->getY() + m_panelBounds.getY() + modifierdialog::kTitleHeight);
+        addAndMakeVisible(*component);
+    }
+    if (auto* knob = dynamic_cast<LUMRotaryKnob*>(control))
+        if ((control->paramId == kMinParam || control->paramId == kMaxParam) && knob->GetReadout() != nullptr)
+        {
+            knob->GetReadout()->fieldEditable = false;
+            knob->GetReadout()->setTooltip(modifierdialog::kMinMaxTooltip);
+        }
+}
+
+void ModifierDialog::NumberControls()
+{
+    int order = 1;
+    juce::Component* focus = nullptr;
+    for (auto* control : m_controls)
+        if (auto* component = dynamic_cast<juce::Component*>(control))
+        {
+            component->setExplicitFocusOrder(order++);
+            if (focus == nullptr && dynamic_cast<paramctrl::KvGraphCtrl*>(control) == nullptr
+                && dynamic_cast<LUMLabelComponent*>(control) == nullptr)
+                focus = component;
+        }
+    if (focus != nullptr && focus->isShowing() && focus->getWantsKeyboardFocus())
+        focus->grabKeyboardFocus();
+}
+
+void ModifierDialog::DestroyControls()
+{
+    for (auto* control : m_controls)
+    {
+        control->CloseValueEditor();
+        control->removeChangeListener(this);
+        if (auto* component = dynamic_cast<juce::Component*>(control))
+            removeChildComponent(component);
+        delete control;
+    }
+    m_controls.clearQuick();
+    m_controls.minimiseStorageOverheads();
+}
+
+void ModifierDialog::CloseDialog()
+{
+    setWantsKeyboardFocus(false);
+    setVisible(false);
+    DestroyControls();
+    SetStateAndAnnounce(Closed);
+}
+
+LUMEffectParam* ModifierDialog::FindControl(juce::uint16 paramId) const
+{
+    for (auto* control : m_controls)
+        if (control->paramId == paramId)
+            return control;
+    return nullptr;
+}
+
+bool ModifierDialog::AnyControlEditing() const
+{
+    for (auto* control : m_controls)
+        if (control->IsValueEditorOpen())
+            return true;
+    return false;
+}
+
+void ModifierDialog::paint(juce::Graphics& g)
+{
+    if (!isVisible())
+        return;
+    g.fillAll(juce::Colour(0x7F000000));
+    g.setColour(juce::Colour(0xFF444444));
+    g.fillRoundedRectangle(m_panelBounds.toFloat(), 6.0f);
+    g.setColour(juce::Colour(0xFF2D2D2D));
+    g.fillRoundedRectangle(m_innerBounds.toFloat(), 6.0f);
+    g.fillRect(m_innerBounds.withHeight(100));
+}
+
+void ModifierDialog::mouseDown(const juce::MouseEvent& e)
+{
+    if (m_panelBounds.contains(e.getPosition()))
+        return;
+    if (!AnyControlEditing())
+        CloseDialog();
+}
+
+bool ModifierDialog::keyPressed(const juce::KeyPress& key)
+{
+    if (key.getKeyCode() != juce::KeyPress::escapeKey)
+        return false;
+    if (!AnyControlEditing())
+        CloseDialog();
+    return true;
+}
+
+void ModifierDialog::buttonClicked(juce::Button* button)
+{
+    if (button == m_closeButton.get() && !AnyControlEditing())
+        CloseDialog();
+}
+
+void ModifierDialog::ApplyScale(bool apply)
+{
+    skin::LUMResizableComponent::ApplyScale(apply);
+    if (m_closeButton != nullptr)
+    {
+        m_closeButton->m_scale = m_scale;
+        m_closeButton->ApplyScale(false);
+    }
+}
+
+// ---------------------------------------------------------------- user changes
+
+void ModifierDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
+{
+    auto* control = dynamic_cast<LUMEffectParam*>(source);
+    if (control == nullptr || !m_controls.contains(control))
+        return;
+    const auto code = control->GetChangeCode();
+    const auto paramId = control->paramId;
+    if (paramId == kNoParamId)
+        return;
+    const auto target = m_modifierId != 0 ? m_modifierId : kFirstModifierId;
+    switch (code)
+    {
+        case ButtonClicked:
+        case ValueChanged: SendControlValue(control); break;
+        case StepUp: SetParameter({ target, paramId, kCommandStepUpShift, 0.0f }, true, nullptr); break;
+        case StepUpAlternate: SetParameter({ target, paramId, kCommandStepUp, 0.0f }, true, nullptr); break;
+        case StepDown: SetParameter({ target, paramId, kCommandStepDownShift, 0.0f }, true, nullptr); break;
+        case StepDownAlternate: SetParameter({ target, paramId, kCommandStepDown, 0.0f }, true, nullptr); break;
+        case DoubleClick: SetParameter({ target, paramId, kCommandDefault, 0.0f }, false, nullptr); break;
+        case ValueTyped: SendTypedValue(control); break;
+        case EditCancelled:
+        case Activated:
+        case ModifierRequested:
+        case SecondaryClicked:
+        case PickerAction:
+        case ContextMenuRequested:
+        default: return;
+    }
+    m_valuesChanged = true;
+}
+
+void ModifierDialog::SendControlValue(LUMEffectParam* control)
+{
+    const auto wire = modifierdialog::DialogWireValue(*control);
+    SetParameter({ m_modifierId, control->paramId, wire.command, wire.value }, true, nullptr);
+}
+
+void ModifierDialog::SendTypedValue(LUMEffectParam* control)
+{
+    auto value = control->GetNumericValue();
+    const auto id = m_modifierId != 0 ? m_modifierId : kFirstModifierId;
+    if (const auto definition =
+            m_services.effects != nullptr ? m_services.effects->FindParamDef(id, control->paramId) : nullptr)
+        if (const auto scale = definition->GetInfo().third; scale != 0.0f)
+            value /= scale;
+    SetParameter({ m_modifierId, control->paramId, kCommandSetValue, value }, false, nullptr);
+}
+
+void ModifierDialog::SetParameter(const comm::ParamSetRequest& request, bool coalesce, juce::UndoManager* undoManager)
+{
+    if (request.parameterId != kSourceParam)
+        return KvComponentComm::SetParameter(request, coalesce, undoManager);
+    const bool none = request.value == 0.0f; // a NaN counts as a source
+    if (none)
+    {
+        if (m_modifierId == 0)
+            return;
+        auto set = request;
+        set.effectId = m_modifierId;
+        KvComponentComm::SetParameter(set, coalesce, nullptr);
+        SendCommandMessage(kCommandRemove, m_modifierId, 0);
+        return;
+    }
+    if (m_modifierId != 0)
+    {
+        auto set = request;
+        set.effectId = m_modifierId;
+        return KvComponentComm::SetParameter(set, coalesce, nullptr);
+    }
+    // The device creates the modifier first; the source goes out once it has reported it.
+    SendCommandMessage(kCommandCreate, m_targetEffectId, m_targetParamId);
+    m_pendingSet = request;
+}
+
+void ModifierDialog::SendCommandMessage(juce::uint32 command, juce::uint32 arg1, juce::uint32 arg2)
+{
+    comm::CommandRecord record;
+    record.commandId = comm::SameId(static_cast<juce::uint16>(command)).For(GetCodec().model);
+    record.arg1 = arg1;
+    record.arg2 = arg2;
+    record.arg3 = 0;
+    record.payloadLength = 0;
+    juce::MidiMessage message;
+    if (comm::EncodeCommandMessage(GetCodec(), message, record))
+        SendMessage(message);
+}
+
+// ---------------------------------------------------------------- replies
+
+void ModifierDialog::OnCommandReply57(juce::uint32, juce::uint32, juce::uint32 modifierId)
+{
+    const auto reported = static_cast<juce::uint16>(modifierId);
+    if (reported != m_modifierId)
+    {
+        m_modifierId = reported;
+        if (m_modifierId != 0)
+        {
+            // The controls now edit the modifier, whose values the next pass asks for at once.
+            for (auto* control : m_controls)
+            {
+                control->effectId = m_modifierId;
+                control->valueRequest.Clear();
+            }
+            m_lastValueRequest = 0;
+        }
+    }
+    if (m_modifierId != 0 && m_pendingSet.parameterId != kNoParamId)
+    {
+        auto set = m_pendingSet;
+        set.effectId = m_modifierId;
+        m_pendingSet.parameterId = kNoParamId;
+        KvComponentComm::SetParameter(set, false, nullptr);
+    }
+}
+
+void ModifierDialog::OnParamValue(const comm::ParamValueEntry& entry)
+{
+    const bool shortQueue =
+        m_services.engine == nullptr || m_services.engine->GetQueuedCount() < EffectEditorContent::kShortQueue;
+    if (m_valuesChanged && shortQueue)
+    {
+        m_valuesChanged = false;
+        RequestCurveData(true);
+    }
+    auto* control = FindControl(entry.parameterId);
+    if (control == nullptr)
+        return;
+    control->valueRequest.Clear();
+    control->SetUnit(UnitFromValueText(entry.text));
+    if (auto* knob = dynamic_cast<LUMRotaryKnob*>(control))
+    {
+        if (!knob->dragging && knob->holdPosition == 0)
+        {
+            const float position = knob->minAngle + ClampUnit(entry.value) * (knob->maxAngle - knob->minAngle);
+            if (position != knob->GetAngle())
+            {
+                knob->SetAngle(position);
+                knob->repaint();
+            }
+        }
+        knob->SetValueText(entry.text);
+    }
+    else if (auto* dropDown = dynamic_cast<paramctrl::KvDropDownCtrl*>(control))
+        dropDown->SetSelectedId(static_cast<uint32_t>(entry.integerValue), false);
+    control->storedValue = static_cast<uint16_t>(entry.integerValue);
+}
+
+paramctrl::KvGraphCtrl* ModifierDialog::FirstGraphRequesting(size_t curve) const
+{
+    for (auto* control : m_controls)
+        if (auto* graph = dynamic_cast<paramctrl::KvGraphCtrl*>(control))
+            if (curve < graph->channels.size() && graph->channels[curve].enabled)
+                return graph;
+    return nullptr;
+}
+
+void ModifierDialog::OnCommandReply25(const comm::ParamValueEntry& entry)
+{
+    if (entry.parameterId != kMarkParam)
+        return;
+    if (auto* graph = FirstGraphRequesting(0))
+        graph->SetCurveLevel(0, ClampUnit(entry.value));
+}
+
+void ModifierDialog::OnCommandReply34(juce::uint32, juce::uint32 curve, juce::uint32 value)
+{
+    if (curve > 3)
+        return;
+    auto* graph = FirstGraphRequesting(curve);
+    if (graph == nullptr)
+        return;
+    auto& channel = graph->channels[curve];
+    channel.curveRequest.Clear();
+    if (channel.pointCount == static_cast<int>(value))
+        return;
+    channel.pointCount = static_cast<int>(value);
+    SendCommand35(m_modifierId, curve);
+}
+
+void ModifierDialog::OnCommandReply35(juce::uint32, juce::uint32 curve, const juce::uint8* values, int count)
+{
+    if (curve > 3 || values == nullptr || count <= 0)
+        return;
+    auto* graph = FirstGraphRequesting(curve);
+    if (graph == nullptr)
+        return;
+    const int received = count / 4;
+    std::vector<float> levels(static_cast<size_t>(received));
+    for (int i = 0; i < received; ++i)
+    {
+        juce::uint32 bits = 0;
+        for (int b = 0; b < 4; ++b)
+            bits |= static_cast<juce::uint32>(values[i * 4 + b]) << (8 * b);
+        std::memcpy(&levels[static_cast<size_t>(i)], &bits, sizeof(float));
+    }
+    graph->SetGraphData(static_cast<int>(curve), levels.data(), received);
+}
+
+void ModifierDialog::RequestCurveData(bool force)
+{
+    const auto now = NowMs();
+    for (auto* control : m_controls)
+        if (auto* graph = dynamic_cast<paramctrl::KvGraphCtrl*>(control))
+            for (size_t k = 0; k < graph->channels.size(); ++k)
+            {
+                auto& curve = graph->channels[k];
+                if (!curve.enabled)
+                    continue;
+                if (force)
+                    curve.curveRequest.Clear();
+                if (curve.curveRequest.ShouldSend(now))
+                    SendCommand34(m_modifierId, static_cast<juce::uint32>(k));
+            }
+}
+
+// ---------------------------------------------------------------- heartbeat
+
+void ModifierDialog::Visit(juce::uint32 now, const ModifierPollIntervals& intervals)
+{
+    if (isVisible())
+    {
+        if (auto* graph = FirstGraphRequesting(0))
+            graph->SetCurveParam(0, m_modifierId != 0);
+        if (intervals.targetMs != 0 && now - m_lastModifierQuery > intervals.targetMs)
+        {
+            SendCommand57(m_targetEffectId, m_targetParamId);
+            m_lastModifierQuery = now;
+        }
+        if (m_modifierId != 0)
+        {
+            if (intervals.valuesMs != 0 && now - m_lastValueRequest > intervals.valuesMs)
+            {
+                for (auto* control : m_controls)
+                {
+                    if (control->paramId == kNoParamId || !control->valueRequest.ShouldSend(now))
+                        continue;
+                    auto* dropDown = dynamic_cast<paramctrl::KvDropDownCtrl*>(control);
+                    if (dropDown != nullptr && control->valueKind == 1)
+                        SendCommand27(m_modifierId, control->paramId);
+                    else
+                        SendCommand26(m_modifierId, control->paramId);
+                }
+                m_lastValueRequest = now;
+            }
+            if (intervals.curvesMs != 0 && now - m_lastCurveRequest > intervals.curvesMs)
+            {
+                RequestCurveData(false);
+                SendCommand25(m_modifierId, kMarkParam);
+                m_lastCurveRequest = now;
+            }
+        }
+    }
+    CollectReplies();
+}
+
+void ModifierDialog::CollectReplies()
+{
+    PollTransactions();
+    UpdateEnablement();
+}
+
+void ModifierDialog::UpdateEnablement()
+{
+    const auto* source = FindControl(kSourceParam);
+    const bool enabled =
+        m_modifierId != 0 && (source == nullptr || const_cast<LUMEffectParam*>(source)->GetRawValue() != 0);
+    for (auto* control : m_controls)
+        if (control->paramId != kSourceParam)
+            if (auto* component = dynamic_cast<juce::Component*>(control))
+                component->setEnabled(enabled);
+}
+}

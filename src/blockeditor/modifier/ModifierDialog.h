@@ -1,0 +1,124 @@
+#pragma once
+#include "blockeditor/EffectEditorContent.h"
+#include "controls/buttons/LUMDrawableButton.h"
+
+namespace blockeditor
+{
+// How often the open dialog asks the device for what it shows, in milliseconds (0 switches a poll off).
+struct ModifierPollIntervals
+{
+    juce::uint32 targetMs = 0; // does the target parameter have a modifier (command 57)
+    juce::uint32 valuesMs = 0; // the modifier's parameter values
+    juce::uint32 curvesMs = 0; // the curve data and the graph's marker
+
+    // 33 x r, 100 x r and 33 x r ms; a rate below 2 counts as 1.
+    static ModifierPollIntervals ForRefreshRate(int rate);
+};
+
+// The overlay that edits the modifier of one parameter: asks the device whether the parameter has one,
+// creates it when the user picks a source, removes it when the source goes back to none, and otherwise edits
+// the modifier block's parameters with controls built from the Modifier block's layout. Message thread only.
+class ModifierDialog : public juce::Component,
+                       public juce::Button::Listener,
+                       public juce::ChangeBroadcaster,
+                       public juce::ChangeListener,
+                       public skin::LUMResizableComponent,
+                       public comm::KvComponentComm
+{
+public:
+    static constexpr int kModifierBlockType = 3;
+    static constexpr juce::uint16 kFirstModifierId = 3;
+    static constexpr juce::uint16 kSourceParam = 0;
+    static constexpr juce::uint16 kMinParam = 1;
+    static constexpr juce::uint16 kMaxParam = 2;
+    static constexpr juce::uint16 kChannelParam = 17;
+    static constexpr juce::uint16 kMarkParam = 18;
+    static constexpr juce::uint16 kNoParamId = 0xFFFF;
+    static constexpr juce::uint32 kCommandCreate = 58;
+    static constexpr juce::uint32 kCommandRemove = 59;
+
+    enum State
+    {
+        NeverShown = 0,
+        Shown = 1,
+        Closed = 2
+    };
+
+    explicit ModifierDialog(const EditorServices& services);
+    ~ModifierDialog() override;
+
+    // Opens the dialog for one parameter; controls of an earlier opening are torn down first.
+    void Show(juce::uint8 model, juce::uint16 effectId, juce::uint16 paramId, const juce::String& title);
+    // Hides the dialog and deletes its controls.
+    void CloseDialog();
+    void RequestCurveData(bool force);
+    void SyncState();
+
+    // One heartbeat pass while the device is connected: polls what the open dialog shows, then processes the
+    // replies and sets the controls' enablement.
+    void Visit(juce::uint32 nowMs, const ModifierPollIntervals& intervals);
+    // The pass without the device: replies and enablement only.
+    void CollectReplies();
+    // Enables every control but the source while a modifier exists and has a source.
+    void UpdateEnablement();
+
+    int GetState() const;
+    juce::uint16 GetTargetEffectId() const { return m_targetEffectId; }
+    juce::uint16 GetTargetParamId() const { return m_targetParamId; }
+    juce::uint16 GetModifierId() const { return m_modifierId; }
+    const comm::ParamSetRequest& GetPendingSet() const { return m_pendingSet; }
+    const juce::Array<LUMEffectParam*>& GetControls() const { return m_controls; }
+    LUMEffectParam* FindControl(juce::uint16 paramId) const;
+    LUMLabelComponent* GetTitleLabel() const { return m_titleLabel.get(); }
+    LUMDrawableButton* GetCloseButton() const { return m_closeButton.get(); }
+    juce::Rectangle<int> GetPanelBounds() const { return m_panelBounds; }
+
+    void paint(juce::Graphics& g) override;
+    void mouseDown(const juce::MouseEvent& e) override;
+    bool keyPressed(const juce::KeyPress& key) override;
+    void ApplyScale(bool apply) override;
+    void buttonClicked(juce::Button* button) override;
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+
+    void OnParamValue(const comm::ParamValueEntry& entry) override;
+    void OnCommandReply27(const comm::ParamValueEntry& entry) override { OnParamValue(entry); }
+    void OnCommandReply25(const comm::ParamValueEntry& entry) override;
+    void OnCommandReply34(juce::uint32 effectId, juce::uint32 curve, juce::uint32 value) override;
+    void OnCommandReply35(juce::uint32 effectId, juce::uint32 curve, const juce::uint8* values, int count) override;
+    void OnCommandReply57(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 modifierId) override;
+    void SetParameter(const comm::ParamSetRequest& request, bool coalesce, juce::UndoManager* undoManager) override;
+
+private:
+    void ReadSkin();
+    void BuildControls();
+    void AddControl(std::unique_ptr<LUMEffectParam> created, const paramctrl::KvPageLayout& layout, int& order);
+    void DestroyControls();
+    void NumberControls();
+    bool AnyControlEditing() const;
+    void SendControlValue(LUMEffectParam* control);
+    void SendTypedValue(LUMEffectParam* control);
+    void SendCommandMessage(juce::uint32 command, juce::uint32 arg1, juce::uint32 arg2);
+    void SetStateAndAnnounce(int state);
+    paramctrl::KvGraphCtrl* FirstGraphRequesting(size_t curve) const;
+    juce::uint32 NowMs() const;
+
+    EditorServices m_services;
+    std::unique_ptr<device::EffectModelLink> m_effectLink;
+    std::vector<std::unique_ptr<paramctrl::KvPageLayout>> m_pageLayouts;
+    juce::Rectangle<int> m_panelBounds;
+    juce::Rectangle<int> m_innerBounds;
+    int m_state = NeverShown;
+    mutable juce::CriticalSection m_stateLock;
+    juce::uint32 m_lastValueRequest = 0;
+    juce::uint32 m_lastCurveRequest = 0;
+    juce::uint32 m_lastModifierQuery = 0;
+    bool m_valuesChanged = false;
+    comm::ParamSetRequest m_pendingSet { 0, kNoParamId, 0, 0.0f };
+    juce::uint16 m_targetEffectId = 0;
+    juce::uint16 m_targetParamId = kNoParamId;
+    juce::uint16 m_modifierId = 0;
+    std::unique_ptr<LUMLabelComponent> m_titleLabel;
+    std::unique_ptr<LUMDrawableButton> m_closeButton;
+    juce::Array<LUMEffectParam*> m_controls;
+};
+}

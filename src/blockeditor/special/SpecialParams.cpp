@@ -1,0 +1,129 @@
+#include "blockeditor/EffectEditorContent.h"
+#include "blockeditor/ParamSending.h"
+#include "comm/wire/SysExFrame.h"
+#include "device/DeviceOperation.h"
+#include "device/NexoDeviceManager.h"
+#include "effects/EffectManager.h"
+#include "paramctrl/widgets/KvReadoutCtrl.h"
+
+namespace blockeditor
+{
+namespace specialparams
+{
+namespace
+{
+constexpr juce::uint16 kDeviceNameParam = 1334;
+constexpr int kDeviceNameLength = 32;
+constexpr juce::uint32 kCommandReadBack = 0;
+constexpr juce::uint32 kCommandAction = 16;
+constexpr juce::uint8 kNameCommitFunction = 0x12;
+constexpr juce::uint8 kNameCommitBody = 0x1B;
+constexpr juce::uint16 kFirstSceneValue = 72;
+constexpr juce::uint16 kFirstSceneSetAll = 65520;
+constexpr juce::uint16 kPresetFcEffect = 200;
+constexpr juce::uint16 kFirstFcMode = 1285;
+constexpr juce::uint16 kLastFcMode = 1332;
+constexpr juce::uint16 kFcReset = 65520;
+constexpr juce::uint16 kFcAllOn = 65521;
+constexpr juce::uint16 kFcAllOff = 65522;
+constexpr juce::uint16 kMidiSendMessage = 256;
+constexpr juce::uint16 kFirstMidiTestRow = 258;
+constexpr juce::uint16 kScaleSetAll = 65520;
+constexpr juce::uint16 kScaleValueAll = 65521;
+constexpr juce::uint16 kFirstCustomShift = 902;
+constexpr juce::uint16 kLastCustomShift = 1285;
+}
+}
+
+void EffectEditorContent::SendPlain(juce::uint16 effectId, juce::uint16 paramId, juce::uint32 command, float value)
+{
+    SetParameter({ effectId, paramId, command, value }, false, nullptr);
+}
+
+void EffectEditorContent::SendDeviceName(LUMEffectParam* control)
+{
+    using namespace specialparams;
+    auto* readout = dynamic_cast<paramctrl::KvReadoutCtrl*>(control);
+    if (readout == nullptr)
+        return;
+    juce::String text;
+    readout->GetValueFieldText(text);
+    text = text.trim();
+    for (int i = 0; i < kDeviceNameLength; ++i)
+        SendPlain(m_effectId, static_cast<juce::uint16>(kDeviceNameParam + i), kCommandSetValue,
+                  i < text.length() ? static_cast<float>(text[i]) : 0.0f);
+    for (int i = 0; i < kDeviceNameLength; ++i)
+        SendPlain(m_effectId, static_cast<juce::uint16>(kDeviceNameParam + i), kCommandReadBack, 0.0f);
+    if (auto* device = m_services.device)
+    {
+        if (!device->IsOperationRunning(device::OP_QUERY_DEVICE_NAME))
+            device->StartOperation(&device->GetOperation(device::OP_QUERY_DEVICE_NAME));
+        juce::MidiMessage commit;
+        comm::BuildSysExMessage(commit, kNameCommitFunction, &kNameCommitBody, 1, GetCodec().model);
+        SendMessage(commit);
+    }
+}
+
+void EffectEditorContent::TapLearn(bool reset)
+{
+    const auto sets = reset ? m_tapLearner.Reset() : m_tapLearner.Tap(ClockMs());
+    for (const auto& set : sets)
+        SendPlain(m_effectId, set.paramId, kCommandSetValue, set.seconds);
+}
+
+void EffectEditorContent::SetSceneValuesAll(int paramId)
+{
+    using namespace specialparams;
+    const int n = paramId - (kFirstSceneSetAll - 1);
+    if (n < 1 || n > 4)
+        return;
+    float value = 0.0f;
+    effects::ChannelParamValue stored;
+    if (m_services.effects != nullptr
+        && m_services.effects->GetChannelValue(m_effectId, static_cast<std::uint32_t>(65523 + n),
+                                               static_cast<std::uint32_t>(CurrentChannelOf(m_effectId)), stored))
+        value = stored.value;
+    for (int s = 0; s < kSceneCount; ++s)
+        SendPlain(m_effectId, static_cast<juce::uint16>(kFirstSceneValue + 8 * (n - 1) + s), kCommandSetValue, value);
+}
+
+void EffectEditorContent::SetPresetFcModesAll(int paramId)
+{
+    using namespace specialparams;
+    juce::uint32 command = kCommandSetValue;
+    float value = 0.0f;
+    switch (paramId)
+    {
+        case kFcReset: command = kCommandDefault; break;
+        // "All on" writes 0.0 and "all off" 1.0: the device's switch-mode encoding.
+        case kFcAllOn: value = 0.0f; break;
+        case kFcAllOff: value = 1.0f; break;
+        default: return;
+    }
+    for (auto p = kFirstFcMode; p <= kLastFcMode; ++p)
+        SendPlain(kPresetFcEffect, p, command, value);
+}
+
+void EffectEditorContent::SendMidiBlockTest(LUMEffectParam* control)
+{
+    using namespace specialparams;
+    if (control == nullptr)
+        return;
+    const int k = static_cast<int>(control->paramId) - kFirstMidiTestRow;
+    if (k >= 0 && k < 8)
+        SendPlain(m_effectId, kMidiSendMessage, kCommandAction, static_cast<float>(k));
+}
+
+void EffectEditorContent::HandleGlobalScaleParam(LUMEffectParam*, juce::uint16 paramId)
+{
+    using namespace specialparams;
+    if (paramId != kScaleSetAll || m_services.effects == nullptr)
+        return;
+    effects::ChannelParamValue stored;
+    if (!m_services.effects->GetChannelValue(1, kScaleValueAll, 0, stored))
+        return;
+    for (auto* control : GetParamControls())
+        if (control->paramId >= kFirstCustomShift && control->paramId <= kLastCustomShift)
+            SendPlain(1, control->paramId, kCommandSetValue, stored.value);
+}
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include "blockeditor/modifier/ModifierDialog.h"
+#include "mainwindow/requests/PanelVisit.h"
+
+namespace mainwindow::requests
+{
+// The modifier dialog's heartbeat visit: its target, value and curve polls at the tick's intervals.
+class ModifierDialogVisit : public PanelVisit
+{
+public:
+    explicit ModifierDialogVisit(blockeditor::ModifierDialog& dialog) : m_dialog(dialog) {}
+
+    void VisitConnected(const VisitTick& tick) override
+    {
+        const auto& intervals = tick.intervals;
+        m_dialog.Visit(tick.nowMs, { intervals.fastPollMs, intervals.paramPollMs, intervals.meterPollMs });
+    }
+    void CollectReplies() override { m_dialog.CollectReplies(); }
+
+private:
+    blockeditor::ModifierDialog& m_dialog;
+};
+}

@@ -1,0 +1,237 @@
+#include "EditorRig.h"
+#include "blockeditor/modifier/ModifierDialog.h"
+#include "paramctrl/widgets/DropDownCtrl.h"
+
+using blockeditor::ModifierDialog;
+using blockeditor::ModifierPollIntervals;
+
+namespace modifiertest
+{
+// The Amplifier's "Input Drive" (effect 58, parameter 1) is the modified parameter.
+constexpr juce::uint16 kAmp = 58;
+constexpr juce::uint16 kDrive = 1;
+
+class ModifierDialogRig : public blockeditortest::EditorRig
+{
+protected:
+    void SetUp() override
+    {
+        EditorRig::SetUp();
+        if (HasFatalFailure())
+            return;
+        dialog = std::make_unique<ModifierDialog>(Services());
+        Tally().Reset();
+    }
+    void TearDown() override
+    {
+        dialog.reset();
+        EditorRig::TearDown();
+    }
+
+    emulator::RequestTally& Tally() { return Device().Emulator().Tally(); }
+
+    // One heartbeat pass at the clock's time; waits (bounded, real time) for the replies it asked for.
+    void Visit(const ModifierPollIntervals& intervals)
+    {
+        dialog->Visit(static_cast<juce::uint32>(clock.NowMs()), intervals);
+        Settle();
+    }
+
+    // Lets the engine answer every request of the dialog, then hands the replies to it.
+    void Settle()
+    {
+        const auto end = juce::Time::getMillisecondCounter() + 5000;
+        while (!dialog->GetPending().empty() && juce::Time::getMillisecondCounter() < end)
+        {
+            engine->notify();
+            juce::Thread::sleep(1);
+            dialog->CollectReplies();
+        }
+        dialog->CollectReplies();
+    }
+
+    int ModifierOf(int effectId, int paramId)
+    {
+        int modifier = 0;
+        Device().Emulator().WithState([&](emulator::DeviceState& state) {
+            const auto found = state.working.modifiers.find({ effectId, paramId });
+            modifier = found == state.working.modifiers.end() ? 0 : found->second;
+        });
+        return modifier;
+    }
+
+    // The user picks source item `item` in the source drop-down.
+    void PickSource(int item, bool settle = true)
+    {
+        auto* source = dynamic_cast<paramctrl::KvDropDownCtrl*>(dialog->FindControl(ModifierDialog::kSourceParam));
+        ASSERT_NE(source, nullptr);
+        source->SetSelectedId(static_cast<uint32_t>(item), false);
+        source->PostChange(ValueChanged, true, 0);
+        if (settle)
+            Settle();
+    }
+
+    std::unique_ptr<ModifierDialog> dialog;
+};
+
+TEST(ModifierPollIntervals, ScaleWithTheRefreshRate)
+{
+    struct Case
+    {
+        int rate;
+        juce::uint32 target, values, curves;
+    };
+    const Case cases[] = { { 0, 33, 100, 33 }, { 1, 33, 100, 33 }, { 2, 66, 200, 66 }, { 3, 99, 300, 99 } };
+    for (const auto& c : cases)
+    {
+        const auto intervals = ModifierPollIntervals::ForRefreshRate(c.rate);
+        EXPECT_EQ(intervals.targetMs, c.target) << c.rate;
+        EXPECT_EQ(intervals.valuesMs, c.values) << c.rate;
+        EXPECT_EQ(intervals.curvesMs, c.curves) << c.rate;
+    }
+}
+
+// Without a modifier the dialog only asks whether one exists, once per interval; the other controls are off.
+TEST_F(ModifierDialogRig, WithoutModifierOnlyTheQueryGoesOutAtTheInterval)
+{
+    dialog->Show(16, kAmp, kDrive, "Edit Modifier: Amp 1 - Input Drive");
+    ASSERT_FALSE(dialog->GetControls().isEmpty());
+    const auto intervals = ModifierPollIntervals::ForRefreshRate(3);
+
+    Visit(intervals); // the first pass asks at once
+    EXPECT_EQ(Tally().CommandCount(57, kAmp, kDrive), 1);
+    clock.Advance(99);
+    Visit(intervals);
+    EXPECT_EQ(Tally().CommandCount(57, kAmp, kDrive), 1) << "asked again before 99 ms had passed";
+    clock.Advance(1);
+    Visit(intervals);
+    EXPECT_EQ(Tally().CommandCount(57, kAmp, kDrive), 2);
+    for (const int command : { 25, 26, 27, 34, 58, 59 })
+        EXPECT_EQ(Tally().CommandCount(static_cast<uint32_t>(command)), 0) << command;
+
+    EXPECT_EQ(dialog->GetModifierId(), 0);
+    for (auto* control : dialog->GetControls())
+    {
+        auto* component = dynamic_cast<juce::Component*>(control);
+        if (component != nullptr && control->paramId != ModifierDialog::kSourceParam)
+        {
+            EXPECT_FALSE(component->isEnabled()) << control->paramId;
+        }
+    }
+}
+
+// Picking a source creates the modifier first; its source is set once the device reports it; the source back
+// at none sets it, then removes the modifier.
+TEST_F(ModifierDialogRig, ASourceCreatesTheModifierAndNoneRemovesIt)
+{
+    dialog->Show(16, kAmp, kDrive, "Edit Modifier");
+    const auto intervals = ModifierPollIntervals::ForRefreshRate(1);
+    Visit(intervals);
+
+    PickSource(1, false);
+    // Only the creation is under way; the source waits for the device's report.
+    EXPECT_EQ(dialog->GetPending().size(), 1u);
+    EXPECT_EQ(dialog->GetPendingSet().parameterId, ModifierDialog::kSourceParam);
+    Settle();
+    EXPECT_EQ(Tally().CommandCount(58, kAmp, kDrive), 1);
+    const int modifier = ModifierOf(kAmp, kDrive);
+    ASSERT_GE(modifier, 3);
+    EXPECT_EQ(dialog->GetModifierId(), modifier);
+    EXPECT_EQ(Tally().CommandCount(9, static_cast<uint32_t>(modifier), 0), 1);
+    for (auto* control : dialog->GetControls())
+        EXPECT_EQ(control->effectId, modifier);
+    clock.Advance(34);
+    Visit(intervals);
+    clock.Advance(34);
+    Visit(intervals);
+    EXPECT_EQ(Tally().CommandCount(9, static_cast<uint32_t>(modifier), 0), 1);
+    EXPECT_EQ(Tally().CommandCount(58), 1);
+    EXPECT_GT(Tally().CommandCount(26, static_cast<uint32_t>(modifier), 1), 0) << "the modifier's values are polled";
+    EXPECT_FLOAT_EQ(EmulatorValue(modifier, 0, 0) * 11.0f, 1.0f);
+
+    PickSource(0);
+    EXPECT_EQ(Tally().CommandCount(9, static_cast<uint32_t>(modifier), 0), 2);
+    EXPECT_EQ(Tally().CommandCount(59, static_cast<uint32_t>(modifier), 0), 1);
+    EXPECT_EQ(ModifierOf(kAmp, kDrive), 0);
+}
+
+TEST_F(ModifierDialogRig, NoneWithoutModifierSendsNothing)
+{
+    dialog->Show(16, kAmp, kDrive, "Edit Modifier");
+    PickSource(0);
+    for (const int command : { 9, 58, 59, 82 })
+        EXPECT_EQ(Tally().CommandCount(static_cast<uint32_t>(command)), 0) << command;
+}
+
+// Showing the dialog again rebuilds its controls instead of adding a second set; closing deletes them.
+TEST_F(ModifierDialogRig, ShowingAgainDoesNotDuplicateControls)
+{
+    dialog->Show(16, kAmp, kDrive, "Edit Modifier");
+    const int count = dialog->GetControls().size();
+    const int children = dialog->getNumChildComponents();
+    ASSERT_GT(count, 10);
+    dialog->Show(16, kAmp, 2, "Edit Modifier");
+    EXPECT_EQ(dialog->GetControls().size(), count);
+    EXPECT_EQ(dialog->getNumChildComponents(), children);
+    EXPECT_EQ(dialog->GetTargetParamId(), 2);
+    EXPECT_EQ(dialog->GetState(), ModifierDialog::Shown);
+
+    dialog->CloseDialog();
+    EXPECT_TRUE(dialog->GetControls().isEmpty());
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->GetState(), ModifierDialog::Closed);
+}
+
+// The panel from the skin: 750 x 575 centred on the 1280 x 932 content, its close button and title.
+TEST_F(ModifierDialogRig, ThePanelComesFromTheSkin)
+{
+    EXPECT_EQ(dialog->GetPanelBounds(), juce::Rectangle<int>(265, 179, 750, 575));
+    ASSERT_NE(dialog->GetCloseButton(), nullptr);
+    EXPECT_EQ(dialog->GetCloseButton()->getPosition(), juce::Point<int>(985, 185));
+    ASSERT_NE(dialog->GetTitleLabel(), nullptr);
+    EXPECT_EQ(dialog->GetTitleLabel()->getBounds(), juce::Rectangle<int>(265, 179, 750, 28));
+    EXPECT_FALSE(dialog->isVisible());
+
+    dialog->Show(16, kAmp, kDrive, "Edit Modifier: Amp 1 - Input Drive");
+    EXPECT_EQ(dialog->GetTitleLabel()->getText(), "Edit Modifier: Amp 1 - Input Drive");
+    // Every control lies inside the panel, below the title.
+    const auto body = dialog->GetPanelBounds().withTrimmedTop(28);
+    for (auto* control : dialog->GetControls())
+    {
+        if (auto* component = dynamic_cast<juce::Component*>(control))
+        {
+            EXPECT_TRUE(body.contains(component->getBounds()))
+                << control->paramId << " " << component->getBounds().toString();
+        }
+    }
+
+    EXPECT_FALSE(dialog->keyPressed(juce::KeyPress('a')));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->keyPressed(juce::KeyPress(juce::KeyPress::escapeKey)));
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+// The modifier dialog opens from a knob of the block editor, titled with the block and the parameter.
+TEST_F(ModifierDialogRig, TheEditorOpensTheDialogForAKnob)
+{
+    editor->SetModifierDialog(dialog.get());
+    editor->SelectBlock(kAmp, true);
+    ASSERT_TRUE(RefreshUntil([&] { return !editor->GetParamControls().isEmpty(); }));
+    LUMEffectParam* knob = nullptr;
+    for (auto* control : editor->GetParamControls())
+        if (control->paramId == kDrive)
+            knob = control;
+    ASSERT_NE(knob, nullptr);
+    EXPECT_EQ(knob->modifierAssignable, 1);
+    knob->PostChange(ModifierRequested, true, 0);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->GetTargetEffectId(), kAmp);
+    EXPECT_EQ(dialog->GetTargetParamId(), kDrive);
+    EXPECT_TRUE(dialog->GetTitleLabel()->getText().startsWith("Edit Modifier: ")) << dialog->GetTitleLabel()->getText();
+
+    // Once the modifier exists, the knob shows its mark.
+    EXPECT_EQ(knob->modifierEnabled, 0);
+    PickSource(1);
+    EXPECT_TRUE(RefreshUntil([&] { return knob->modifierEnabled == 1; }));
+}
+}
