@@ -85,6 +85,11 @@ void EffectEditorContent::DispatchParamChange(LUMEffectParam* control)
         case Activated:
             if (tab)
                 PageTabClicked(static_cast<LUMLabelComponent*>(control));
+            else
+                HandleEditorAction(
+                    control, RoutePseudoParameter(
+                                 effects::EffectIdToBlockType(control->effectId != 0 ? control->effectId : m_effectId),
+                                 control->paramId));
             break;
         case ButtonClicked:
         case ValueChanged:
@@ -111,10 +116,10 @@ void EffectEditorContent::DispatchParamChange(LUMEffectParam* control)
             m_refreshPending = true;
             break;
         case SecondaryClicked: SendKnobSecondary(control); break;
+        case ContextMenuRequested: ShowControlMenu(control); break;
         case EditCancelled:
         case ModifierRequested:
         case PickerAction:
-        case ContextMenuRequested:
         default: break;
     }
 }
@@ -136,6 +141,8 @@ void EffectEditorContent::SendControlValue(LUMEffectParam* control)
     const int blockType = effects::EffectIdToBlockType(effectId);
     auto wire = WireValueOf(*control);
 
+    if (HandleEditorAction(control, RoutePseudoParameter(blockType, control->paramId)))
+        return;
     switch (RoutePseudoParameter(blockType, control->paramId))
     {
         case PseudoAction::None: break;

@@ -34,6 +34,8 @@ class KvGraphCtrl;
 
 namespace blockeditor
 {
+enum class PseudoAction;
+
 // The managers the block editor works with; none is owned, any may be null.
 struct EditorServices
 {
@@ -126,6 +128,10 @@ public:
     virtual void ControlCreated(LUMEffectParam*) {}
     virtual void UpdateCabSlots(LUMEffectParam*, const comm::ParamValueEntry&) {}
     virtual void GetPageName(const effects::EffectPage* page, juce::String& name) const;
+    // The device-specific panel's answer to an editor action; false when it has none.
+    virtual bool HandleEditorAction(LUMEffectParam*, PseudoAction) { return false; }
+    // A control's context request (right click).
+    virtual void ShowControlMenu(LUMEffectParam*) {}
 
     juce::uint16 GetEffectId() const { return m_effectId; }
     int GetBlockType() const { return static_cast<int>(m_blockType); }
