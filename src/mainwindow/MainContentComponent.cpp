@@ -12,6 +12,7 @@
 #include "mainwindow/DeviceEnumerator.h"
 #include "mainwindow/GridCommandSelection.h"
 #include "mainwindow/requests/CallbackVisit.h"
+#include "mainwindow/requests/AmpInfoVisit.h"
 #include "mainwindow/requests/PanelVisitList.h"
 #include "mainwindow/PausedCommContent.h"
 #include "mainwindow/WindowGeometry.h"
@@ -29,6 +30,8 @@ MainContentComponent::~MainContentComponent()
 {
     if (m_links.device != nullptr && m_controlBar != nullptr)
         m_links.device->removeChangeListener(m_controlBar.get());
+    m_ampInfoVisit.reset();
+    m_ampInfoPopup.reset();
     m_blockEditorVisit.reset();
     m_blockEditorFollower.reset();
     m_blockEditor.reset();
@@ -72,6 +75,7 @@ void MainContentComponent::InitializeSkinComponents()
     addChildComponent(*m_devicePicker);
 
     BuildBlockEditor();
+    BuildAmpInfoPopup();
     BuildProgressBar();
     RegisterDialogs();
 }
@@ -91,6 +95,12 @@ void MainContentComponent::BuildControlBar()
     links.clock = m_links.clock;
     m_controlBar = std::make_unique<KvControlUnitContent>(links);
     m_controlBar->isAnyDialogVisible = [this] { return IsAnyDialogVisible(this); };
+    m_controlBar->toggleAmpInfo = [this] {
+        if (m_ampInfoPopup == nullptr)
+            return;
+        m_ampInfoPopup->RequestRefresh();
+        m_ampInfoPopup->setVisible(!m_ampInfoPopup->isVisible());
+    };
     m_controlBar->InitializeSkinComponents();
     addAndMakeVisible(*m_controlBar);
     if (m_links.device != nullptr)
@@ -117,6 +127,20 @@ void MainContentComponent::BuildBlockEditor()
     // The follower also sees the device go, so it runs offline too.
     auto follow = [follower = m_blockEditorFollower.get()] { follower->Tick(); };
     m_blockEditorVisit = std::make_unique<requests::CallbackVisit>(follow, follow);
+}
+
+// The amp info pop-up, opened from the control bar's amp labels; hidden at start.
+void MainContentComponent::BuildAmpInfoPopup()
+{
+    comm::CommContext context;
+    context.engine = m_links.engine;
+    context.device = m_links.device;
+    context.clock = m_links.clock;
+    context.prompts = m_links.prompts;
+    m_ampInfoPopup =
+        std::make_unique<blockeditor::ampinfo::AmpInfoPopup>(context, m_links.device, m_links.effects, m_links.skin);
+    addChildComponent(*m_ampInfoPopup);
+    m_ampInfoVisit = std::make_unique<requests::AmpInfoVisit>(*m_ampInfoPopup);
 }
 
 // ---------------------------------------------------------------- signal-chain grid
@@ -163,6 +187,7 @@ void MainContentComponent::RegisterVisits(requests::PanelVisitList& visits)
     visits.Register(requests::VisitSlot::ControlBar, m_controlBar.get());
     visits.Register(requests::VisitSlot::Grid, m_gridVisit.get());
     visits.Register(requests::VisitSlot::BlockEditor, m_blockEditorVisit.get());
+    visits.Register(requests::VisitSlot::AmpInfoPopup, m_ampInfoVisit.get());
 }
 
 void MainContentComponent::UnregisterVisits(requests::PanelVisitList& visits)
@@ -170,6 +195,7 @@ void MainContentComponent::UnregisterVisits(requests::PanelVisitList& visits)
     visits.Unregister(requests::VisitSlot::ControlBar, m_controlBar.get());
     visits.Unregister(requests::VisitSlot::Grid, m_gridVisit.get());
     visits.Unregister(requests::VisitSlot::BlockEditor, m_blockEditorVisit.get());
+    visits.Unregister(requests::VisitSlot::AmpInfoPopup, m_ampInfoVisit.get());
 }
 
 commands::GridSelection* MainContentComponent::GetGridSelection() const

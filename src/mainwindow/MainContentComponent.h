@@ -41,6 +41,10 @@ namespace blockeditor
 class EffectEditorContent;
 class EditorDeviceFollower;
 }
+namespace blockeditor::ampinfo
+{
+class AmpInfoPopup;
+}
 namespace commands
 {
 class GridSelection;
@@ -56,6 +60,7 @@ namespace mainwindow
 namespace requests
 {
 class CallbackVisit;
+class AmpInfoVisit;
 class PanelVisitList;
 }
 class DeviceEnumerator;
@@ -126,6 +131,7 @@ public:
     DeviceEnumerator* GetDevicePicker() const { return m_devicePicker.get(); }
     KvControlUnitContent* GetControlBar() const { return m_controlBar.get(); }
     blockeditor::EffectEditorContent* GetBlockEditor() const { return m_blockEditor.get(); }
+    blockeditor::ampinfo::AmpInfoPopup* GetAmpInfoPopup() const { return m_ampInfoPopup.get(); }
 
     // The signal-chain grid, refreshed from the device model at each heartbeat.
     grid::GridUnitContent* GetGrid() const { return m_grid.get(); }
@@ -141,6 +147,7 @@ private:
     void BuildControlBar();
     void BuildProgressBar();
     void BuildBlockEditor();
+    void BuildAmpInfoPopup();
     void BuildGrid();
     void RegisterDialogs();
     juce::String Translate(juce::uint32 id) const;
@@ -161,6 +168,8 @@ private:
     std::unique_ptr<requests::CallbackVisit> m_blockEditorVisit;
     std::unique_ptr<GridCommandSelection> m_gridSelection;
     std::unique_ptr<requests::CallbackVisit> m_gridVisit;
+    std::unique_ptr<blockeditor::ampinfo::AmpInfoPopup> m_ampInfoPopup;
+    std::unique_ptr<requests::AmpInfoVisit> m_ampInfoVisit;
 
     ContentDialogList m_dialogs;
 };
