@@ -135,7 +135,6 @@ void MainContentComponent::BuildAmpInfoPopup()
     comm::CommContext context;
     context.engine = m_links.engine;
     context.device = m_links.device;
-    context.clock = m_links.clock;
     context.prompts = m_links.prompts;
     m_ampInfoPopup =
         std::make_unique<blockeditor::ampinfo::AmpInfoPopup>(context, m_links.device, m_links.effects, m_links.skin);

@@ -64,6 +64,9 @@ void AmpInfoPopup::BuildFromSkin(const skin::SkinManager* skin)
             font = juce::Font(typeface);
         font.setHeight(fontSize);
     }
+    // The lines' colour, by name or as hexadecimal ARGB; black without one.
+    const auto colourText = section->getStringAttribute("fontColor");
+    const auto textColour = juce::Colours::findColourForName(colourText, juce::Colour::fromString(colourText));
     const int x1 = section->getIntAttribute("xOffsetLabel1");
     const int x2 = section->getIntAttribute("xOffsetLabel2");
     const int half = getWidth() / 2;
@@ -75,6 +78,7 @@ void AmpInfoPopup::BuildFromSkin(const skin::SkinManager* skin)
         auto& line = m_lines[i];
         line = std::make_unique<juce::Label>();
         line->setFont(font);
+        line->setColour(juce::Label::textColourId, colourText.isNotEmpty() ? textColour : juce::Colours::black);
         line->setJustificationType(juce::Justification::centredLeft);
         if (first)
             line->setBounds(x1, k * row, half - x1, row);
