@@ -77,7 +77,7 @@ TEST(CabPicker, BankListsPerCallerAndFirmware)
     for (const auto& c : cases)
     {
         const auto context = CabPickerContextFor(c.blockType, c.paramId, c.fw17);
-        EXPECT_EQ(BankList(PlanCabBanks(context.flags, c.facts)), c.banks) << c.caller;
+        EXPECT_EQ(cabtest::BankList(PlanCabBanks(context.flags, c.facts)), c.banks) << c.caller;
     }
 }
 
@@ -172,9 +172,8 @@ TEST(CabSlots, MuteAndSoloTransparency)
 
 TEST(CabSlots, CaptionsButtonsAndParameters)
 {
-    EXPECT_EQ(
-        juce::StringArray({ CabSlotCaption(1, 0), CabSlotCaption(2, 0), CabSlotCaption(3, 0), CabSlotCaption(4, 0) }),
-        juce::StringArray({ "CAB 1L", "CAB 2R", "CAB 3L", "CAB 4R" }));
+    EXPECT_EQ(CabSlotCaption(1, 0) + CabSlotCaption(2, 0) + CabSlotCaption(3, 0) + CabSlotCaption(4, 0),
+              juce::String("CAB 1LCAB 2RCAB 3LCAB 4R"));
     EXPECT_EQ(CabSlotCaption(3, 1), "CAB 3");
     float value = -1.0f;
     EXPECT_TRUE(CabButtonValue(65293, true, value));

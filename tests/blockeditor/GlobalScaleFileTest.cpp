@@ -1,4 +1,5 @@
 #include "app/GuardedXml.h"
+#include "app/KvGlobalConfiguration.h"
 #include "blockeditor/globalscale/ScaleFlow.h"
 #include "paramctrl/ParamBinding.h"
 #include <gtest/gtest.h>
@@ -22,7 +23,11 @@ struct ShiftControl : LUMEffectParam_Impl
 class ScaleFolder : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(folder.createDirectory()); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.createDirectory());
+        prompts.shown.clear(); // what the settings said while they were made
+    }
     void TearDown() override { folder.deleteRecursively(); }
 
     // The page's controls: one that is no shift first, then a shift readout per value.
@@ -31,6 +36,16 @@ protected:
         controls.push_back(std::make_unique<ShiftControl>(96, "3"));
         for (int i = 0; i < values.size(); ++i)
             controls.push_back(std::make_unique<ShiftControl>(static_cast<juce::uint16>(902 + i), values[i]));
+    }
+
+    // The warnings shown, without the file choosers.
+    juce::StringArray Alerts() const
+    {
+        juce::StringArray alerts;
+        for (const auto& shown : prompts.shown)
+            if (shown.icon == app::UiPrompts::Icon::Warning)
+                alerts.add(shown.message);
+        return alerts;
     }
 
     ScaleFlowLinks Links()
@@ -48,7 +63,8 @@ protected:
     juce::File folder = juce::File::getSpecialLocation(juce::File::tempDirectory)
                             .getChildFile("corvane-scale-" + juce::String::toHexString(juce::Random().nextInt64()));
     app::ScriptedUiPrompts prompts;
-    app::GlobalConfiguration settings;
+    app::KvGlobalConfiguration settings { prompts, app::SettingsLocations { folder.getChildFile("config"),
+                                                                            folder.getChildFile("docs") } };
     std::vector<std::unique_ptr<ShiftControl>> controls;
     std::vector<std::pair<juce::uint16, float>> sent;
 };
@@ -132,7 +148,8 @@ TEST_F(ScaleFolder, ExportThenImportSendsTheSameTwelveShifts)
     ExportGlobalScale(links);
     const auto written = folder.getChildFile("lead.glblscale");
     ASSERT_TRUE(written.existsAsFile());
-    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_TRUE(Alerts().isEmpty());
+    EXPECT_EQ(prompts.shown.front().title, "Export Global Scale");
     EXPECT_EQ(written.loadFileAsString(), WriteScaleDocument(scaletest::kTwelve, links.device));
 
     prompts.fileAnswers.push_back(written);
@@ -154,8 +171,8 @@ TEST_F(ScaleFolder, ExportRefusesShiftsTheDeviceHasNotReported)
     prompts.fileAnswers.push_back(folder.getChildFile("early"));
     ExportGlobalScale(Links());
     EXPECT_FALSE(folder.getChildFile("early.glblscale").exists());
-    ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.fileAnswers.size(), 1u) << "refused before the file chooser";
+    EXPECT_EQ(Alerts().size(), 1);
+    EXPECT_EQ(prompts.shown.size(), 1u) << "refused before the file chooser";
     EXPECT_EQ(WriteScaleFile(folder.getChildFile("x.glblscale"), values, {}), ScaleWriteResult::ValuesUnknown);
 }
 
@@ -168,8 +185,7 @@ TEST_F(ScaleFolder, FailedWriteKeepsTheOldFileAndSaysSo)
     ASSERT_TRUE(blocked.getChildFile("keep").replaceWithText("old"));
     prompts.fileAnswers.push_back(blocked);
     ExportGlobalScale(Links());
-    ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.shown[0].message, "Unable to create file.");
+    EXPECT_EQ(Alerts(), juce::StringArray("Unable to create file."));
     EXPECT_EQ(blocked.getChildFile("keep").loadFileAsString(), "old");
 }
 
@@ -186,10 +202,8 @@ TEST_F(ScaleFolder, ImportErrorsSendNothingAndExtraValuesAreIgnored)
         ImportGlobalScale(Links());
     }
     EXPECT_TRUE(sent.empty());
-    ASSERT_EQ(prompts.shown.size(), 4u);
-    EXPECT_EQ(prompts.shown[0].message, "Bad file version.");
-    for (size_t i = 1; i < 4; ++i)
-        EXPECT_EQ(prompts.shown[i].message, "Unable to open file.");
+    EXPECT_EQ(Alerts(), juce::StringArray({ "Bad file version.", "Unable to open file.", "Unable to open file.",
+                                            "Unable to open file." }));
 
     juce::String thirteen = "<Global-Scale version=\"1\">";
     for (int i = 0; i < 13; ++i)

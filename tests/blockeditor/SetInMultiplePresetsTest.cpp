@@ -22,7 +22,7 @@ public:
         shownCount = static_cast<int>(items.size());
         state = Showing;
     }
-    void SetMultipleSelection(bool multiple) override { this->multiple = multiple; }
+    void SetMultipleSelection(bool on) override { multiple = on; }
     void Close() override { closed = true; }
     int GetState() const override { return state; }
     juce::Array<int> GetSelectedItems() const override { return selection; }
@@ -78,9 +78,8 @@ protected:
         ASSERT_TRUE(PumpUntil([&] {
             clock.Advance(33);
             juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
-            return !manager->IsOperationRunning(device::OP_BATCH_SET_PARAMETER);
+            return !manager->IsOperationRunning(device::OP_BATCH_SET_PARAMETER) && !link.IsAwaitingBatchEnd();
         }));
-        juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
     }
 };
 }
@@ -99,6 +98,9 @@ TEST_F(SetInMultiplePresets, ChosenPresetsTakeTheValueAndEachFailureIsReported)
     RunBatch({ 4, 5000, 5, 6000 }, { kAmp, 1, 82, 0.75f }, -1);
     for (const int preset : { 4, 5 })
         EXPECT_FLOAT_EQ(PresetValue(preset, kAmp, 1, 1), 0.75f) << preset;
+    const auto outcome = manager->GetBatchSetOutcome();
+    ASSERT_NE(outcome, nullptr);
+    EXPECT_EQ(outcome->GetFailures(), juce::Array<juce::uint32>({ 5000, 6000 }));
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].message,
               "Unable to set the value in preset 5000.\nUnable to set the value in preset 6000.");
@@ -125,7 +127,8 @@ TEST(ControlMenu, ItemsByChannelsAndModifier)
     for (const auto& c : cases)
     {
         juce::StringArray top, sub;
-        for (juce::PopupMenu::MenuItemIterator it(BuildControlMenu(c.channels, c.modifiable)); it.next();)
+        const auto menu = BuildControlMenu(c.channels, c.modifiable);
+        for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
         {
             const auto& item = it.getItem();
             top.add(item.text);

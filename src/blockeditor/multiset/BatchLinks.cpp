@@ -147,7 +147,9 @@ void DeviceBatchLink::StartBatch(const juce::Array<juce::uint32>& presets, juce:
 
 void DeviceBatchLink::changeListenerCallback(juce::ChangeBroadcaster*)
 {
-    if (!m_batchStarted || m_device.GetOperationStatus(nullptr, nullptr) != kBatchEndedStatus)
+    // The status word may have moved on by the time the change message arrives: the batch has ended once its
+    // operation no longer runs.
+    if (!m_batchStarted || m_device.IsOperationRunning(device::OP_BATCH_SET_PARAMETER))
         return;
     m_batchStarted = false;
     const auto outcome = m_device.GetBatchSetOutcome();

@@ -37,8 +37,6 @@ private:
 class DeviceBatchLink final : public device::BatchSetterDevice, private juce::ChangeListener
 {
 public:
-    static constexpr juce::uint32 kBatchEndedStatus = 116;
-
     DeviceBatchLink(device::NexoDeviceManager& device, app::UiPrompts& prompts, int presetDisplayOffset);
     ~DeviceBatchLink() override;
 
@@ -53,6 +51,8 @@ public:
     bool IsBatchRunning() const override;
     void StartBatch(const juce::Array<juce::uint32>& presets, juce::int32 channel,
                     const comm::ParamSetRequest& request) override;
+    // A batch set it started has not been seen to end yet.
+    bool IsAwaitingBatchEnd() const { return m_batchStarted; }
 
 private:
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
