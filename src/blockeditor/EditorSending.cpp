@@ -93,7 +93,10 @@ void EffectEditorContent::DispatchParamChange(LUMEffectParam* control)
         case Activated:
             if (tab)
                 PageTabClicked(static_cast<LUMLabelComponent*>(control));
-            else
+            else if (!HandleEditorAction(
+                         control, RoutePseudoParameter(effects::EffectIdToBlockType(
+                                                           control->effectId != 0 ? control->effectId : m_effectId),
+                                                       control->paramId)))
                 ControlPressed(control);
             break;
         case ModifierRequested: EditControlModifier(control); break;
@@ -122,9 +125,9 @@ void EffectEditorContent::DispatchParamChange(LUMEffectParam* control)
             m_refreshPending = true;
             break;
         case SecondaryClicked: SendKnobSecondary(control); break;
+        case ContextMenuRequested: ShowControlMenu(control); break;
         case EditCancelled:
         case PickerAction:
-        case ContextMenuRequested:
         default: break;
     }
     if (code != Activated && code != PickerAction && m_library != nullptr)
@@ -148,6 +151,8 @@ void EffectEditorContent::SendControlValue(LUMEffectParam* control)
     const int blockType = effects::EffectIdToBlockType(effectId);
     auto wire = WireValueOf(*control);
 
+    if (HandleEditorAction(control, RoutePseudoParameter(blockType, control->paramId)))
+        return;
     switch (RoutePseudoParameter(blockType, control->paramId))
     {
         case PseudoAction::None: break;

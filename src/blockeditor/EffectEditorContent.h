@@ -42,6 +42,7 @@ class EditorLibrary;
 class HeaderWidgets;
 }
 class ModifierDialog;
+enum class PseudoAction;
 
 // The managers the block editor works with; none is owned, any may be null.
 struct EditorServices
@@ -160,6 +161,10 @@ public:
     void HandleGlobalScaleParam(LUMEffectParam* control, juce::uint16 paramId);
     // The main window's modifier dialog; null turns the modifier shortcuts off.
     void SetModifierDialog(ModifierDialog* dialog) { m_modifierDialog = dialog; }
+    // The device-specific panel's answer to an editor action; false when it has none.
+    virtual bool HandleEditorAction(LUMEffectParam*, PseudoAction) { return false; }
+    // A control's context request (right click).
+    virtual void ShowControlMenu(LUMEffectParam*) {}
 
     juce::uint16 GetEffectId() const { return m_effectId; }
     int GetBlockType() const { return static_cast<int>(m_blockType); }

@@ -1,6 +1,19 @@
 #pragma once
 #include "blockeditor/EffectEditorContent.h"
 #include "effects/ChannelValues.h"
+#include <functional>
+
+class PickerWindow;
+namespace device
+{
+class ParamBatchSetter;
+class PresetPicker;
+class BatchSetterDevice;
+}
+namespace blockeditor::cabs
+{
+class CabSlots;
+}
 
 namespace blockeditor
 {
@@ -9,7 +22,8 @@ namespace blockeditor
 class KvEffectEditorContent : public EffectEditorContent, public paramctrl::NamModelDropdown::Listener
 {
 public:
-    using EffectEditorContent::EffectEditorContent;
+    explicit KvEffectEditorContent(const EditorServices& services);
+    ~KvEffectEditorContent() override;
 
     void SelectBlock(juce::uint16 effectId, bool requestValues) override;
     void GetPageName(const effects::EffectPage* page, juce::String& name) const override;
@@ -24,6 +38,13 @@ public:
     // NAM model drop-downs of the page: a chosen model is sent to the device.
     void ControlCreated(LUMEffectParam* control) override;
     void NamModelChosen(paramctrl::NamModelDropdown* dropDown) override;
+
+    // Cab slots, cab picker, global-scale files and the control menu.
+    bool HandleEditorAction(LUMEffectParam* control, PseudoAction action) override;
+    void ShowControlMenu(LUMEffectParam* control) override;
+    // The main window's shared picker (not owned), for the cab picker and set in multiple presets.
+    void SetSharedPicker(PickerWindow* picker);
+    cabs::CabSlots& GetCabSlots() { return *m_cabSlots; }
 
 protected:
     // The Tone Match export location as the cab slots show it.
@@ -41,6 +62,14 @@ private:
     void SendCommandMessage(juce::uint32 command, const juce::uint8* payload, juce::uint32 length);
 
     juce::Array<juce::uint16> m_pendingBlockRefresh;
+
+    device::ParamBatchSetter* BatchSetter();
+
+    std::unique_ptr<cabs::CabSlots> m_cabSlots;
+    PickerWindow* m_sharedPicker = nullptr;
+    std::unique_ptr<device::BatchSetterDevice> m_batchDevice;
+    std::unique_ptr<device::PresetPicker> m_batchPicker;
+    std::unique_ptr<device::ParamBatchSetter> m_batchSetter;
 };
 
 // The first block of the current preset's grid in column order (top to bottom, left to right); 0 when none.

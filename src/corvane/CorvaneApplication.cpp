@@ -7,7 +7,7 @@
 #include "app/LanguageTables.h"
 #include "app/StartupNameTables.h"
 #include "comm/engine/MidiProcessing.h"
-#include "blockeditor/EffectEditorContent.h"
+#include "blockeditor/KvEffectEditorContent.h"
 #include "commands/GridSelection.h"
 #include "commands/NexoCommandTarget.h"
 #include "commands/ParameterScript.h"
@@ -229,6 +229,9 @@ PickerWindow* CorvaneApplication::CreatePicker()
         return nullptr;
     m_picker = std::make_unique<PickerWindow>(content->getWidth(), content->getHeight(), "PickerWindow", skin);
     content->addChildComponent(*m_picker);
+    // The block editor's cab picker and set in multiple presets use the same picker.
+    if (auto* editor = dynamic_cast<blockeditor::KvEffectEditorContent*>(content->GetBlockEditor()))
+        editor->SetSharedPicker(m_picker.get());
     return m_picker.get();
 }
 
@@ -279,6 +282,9 @@ void CorvaneApplication::shutdown()
         target->SetBlockLinks(nullptr, {});
         target->SetWindow(nullptr, nullptr);
     }
+    if (auto* content = m_mainWindow != nullptr ? m_mainWindow->GetContent() : nullptr)
+        if (auto* editor = dynamic_cast<blockeditor::KvEffectEditorContent*>(content->GetBlockEditor()))
+            editor->SetSharedPicker(nullptr);
     m_picker.reset();
     m_mainWindow.reset();
     if (auto* device = m_singletons.m_device.get())

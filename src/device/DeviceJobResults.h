@@ -1,6 +1,9 @@
 #pragma once
 #include "device/CabBanks.h"
+#include "comm/engine/ParamSetRequest.h"
 #include "device/DeviceRecords.h"
+#include "device/undo/BatchSetOutcome.h"
+#include <memory>
 #include "device/FcRecords.h"
 #include "effects/library/BlockRecord.h"
 #include <vector>
@@ -34,5 +37,9 @@ public:
     virtual void SetPasteRecord(const effects::BlockRecord& record) = 0;
     virtual void SetLayouts(const FcLayoutList& layouts) = 0;
     virtual void SetSwitches(const FcSwitchList& switches) = 0;
+    // The batch set: channel -1 sets every channel; the job records each preset it could not update.
+    virtual void SetPresetUpdateList(const juce::Array<juce::uint32>& presets, juce::int32 channel,
+                                     const comm::ParamSetRequest& setting,
+                                     std::shared_ptr<BatchSetOutcome> outcome) = 0;
 };
 }

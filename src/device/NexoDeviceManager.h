@@ -3,6 +3,7 @@
 #include "app/UiPrompts.h"
 #include "comm/engine/CommContext.h"
 #include "comm/engine/DeviceInUseLock.h"
+#include "comm/engine/ParamSetRequest.h"
 #include "comm/engine/SysExTransaction.h"
 #include "comm/wire/CommandRecord.h"
 #include "comm/wire/DumpRecords.h"
@@ -22,6 +23,7 @@
 #include "device/PolledStateSource.h"
 #include "device/PresetMenuItem.h"
 #include "device/recent/MostRecentPresetList.h"
+#include "device/undo/BatchSetOutcome.h"
 #include "device/worker/WorkerLinks.h"
 #include "device/PresetStateCache.h"
 #include "device/PresetStateMachine.h"
@@ -209,6 +211,11 @@ public:
     // Sends a preset dump to bank and number (127, 127: the current preset); false, with nothing started,
     // for empty data or while a paste runs.
     bool PastePreset(juce::uint8 bank, juce::uint8 number, const juce::MemoryBlock& data);
+    // "Batch set a block's parameter" (BatchSet.cpp): the setting goes into each preset, on one channel or
+    // (-1) on every channel; the outcome lists the presets that could not be updated once it has ended.
+    bool StartBatchSet(const juce::Array<juce::uint32>& presets, juce::int32 channel,
+                       const comm::ParamSetRequest& setting);
+    std::shared_ptr<const BatchSetOutcome> GetBatchSetOutcome() const { return m_batchSet.outcome; }
 
     // --- preset data, under the SysEx file lock (also called from workers) ---
     // True when data is a dump of the connected model or was converted to it (data then holds the result).
@@ -350,6 +357,7 @@ private:
                        const std::function<void(DeviceJobInputs&)>& giveData = {});
     // The steps that fill or hand over a clipboard; false for any other step.
     bool RunClipboardStep(PresetStateMachine& op, juce::uint32 step);
+    std::function<void(DeviceJobInputs&)> GiveBatchSetInputs();
     // Preset bundles have no worker yet: their steps fail with a message instead of passing unseen.
     void RefuseBundleStep(PresetStateMachine& op);
     const DeviceJobResults* JobResults() const;
@@ -371,6 +379,15 @@ private:
     void OnDumpReply(comm::SysExTransaction* transaction, juce::MemoryBlock& image);
     void ApplyParamReply(const juce::MidiMessage& reply);
     void ApplyStatusReply(const juce::MidiMessage& reply);
+
+    struct BatchSetInputs
+    {
+        juce::Array<juce::uint32> presets;
+        juce::int32 channel = -1;
+        comm::ParamSetRequest setting;
+        std::shared_ptr<BatchSetOutcome> outcome;
+    };
+    BatchSetInputs m_batchSet;
 
     DeviceManagerLinks m_links;
     const app::Clock& m_clock;

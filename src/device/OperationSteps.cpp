@@ -277,7 +277,8 @@ void NexoDeviceManager::ExecuteOperationStep(PresetStateMachine& op, juce::uint3
                 return;
             for (const auto& worker : kWorkerSteps)
                 if (worker.step == step)
-                    RunWorkerStep(op, worker.job, worker.usesArgumentA ? op.m_argumentA : 0);
+                    RunWorkerStep(op, worker.job, worker.usesArgumentA ? op.m_argumentA : 0, {},
+                                  step == STEP_PATCH_BATCH_SET ? GiveBatchSetInputs() : nullptr);
             return;
     }
     SendOperationRequest(message);

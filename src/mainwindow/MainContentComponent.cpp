@@ -16,6 +16,7 @@
 #include "mainwindow/GridCommandSelection.h"
 #include "mainwindow/requests/CallbackVisit.h"
 #include "mainwindow/requests/ModifierDialogVisit.h"
+#include "mainwindow/requests/AmpInfoVisit.h"
 #include "mainwindow/requests/PanelVisitList.h"
 #include "mainwindow/PausedCommContent.h"
 #include "mainwindow/WindowGeometry.h"
@@ -33,6 +34,8 @@ MainContentComponent::~MainContentComponent()
 {
     if (m_links.device != nullptr && m_controlBar != nullptr)
         m_links.device->removeChangeListener(m_controlBar.get());
+    m_ampInfoVisit.reset();
+    m_ampInfoPopup.reset();
     m_blockEditorVisit.reset();
     m_blockEditorFollower.reset();
     m_blockEditor.reset();
@@ -79,6 +82,7 @@ void MainContentComponent::InitializeSkinComponents()
 
     BuildBlockEditor();
     BuildModifierDialog();
+    BuildAmpInfoPopup();
     BuildProgressBar();
     RegisterDialogs();
 }
@@ -98,6 +102,12 @@ void MainContentComponent::BuildControlBar()
     links.clock = m_links.clock;
     m_controlBar = std::make_unique<KvControlUnitContent>(links);
     m_controlBar->isAnyDialogVisible = [this] { return IsAnyDialogVisible(this); };
+    m_controlBar->toggleAmpInfo = [this] {
+        if (m_ampInfoPopup == nullptr)
+            return;
+        m_ampInfoPopup->RequestRefresh();
+        m_ampInfoPopup->setVisible(!m_ampInfoPopup->isVisible());
+    };
     m_controlBar->InitializeSkinComponents();
     addAndMakeVisible(*m_controlBar);
     if (m_links.device != nullptr)
@@ -170,6 +180,19 @@ void MainContentComponent::BuildModifierDialog()
         m_blockEditor->SetModifierDialog(m_modifierDialog.get());
 }
 
+// The amp info pop-up, opened from the control bar's amp labels; hidden at start.
+void MainContentComponent::BuildAmpInfoPopup()
+{
+    comm::CommContext context;
+    context.engine = m_links.engine;
+    context.device = m_links.device;
+    context.prompts = m_links.prompts;
+    m_ampInfoPopup =
+        std::make_unique<blockeditor::ampinfo::AmpInfoPopup>(context, m_links.device, m_links.effects, m_links.skin);
+    addChildComponent(*m_ampInfoPopup);
+    m_ampInfoVisit = std::make_unique<requests::AmpInfoVisit>(*m_ampInfoPopup);
+}
+
 // ---------------------------------------------------------------- signal-chain grid
 
 void MainContentComponent::BuildGrid()
@@ -210,6 +233,7 @@ void MainContentComponent::RegisterVisits(requests::PanelVisitList& visits)
     visits.Register(requests::VisitSlot::Grid, m_gridVisit.get());
     visits.Register(requests::VisitSlot::BlockEditor, m_blockEditorVisit.get());
     visits.Register(requests::VisitSlot::ModifierDialog, m_modifierDialogVisit.get());
+    visits.Register(requests::VisitSlot::AmpInfoPopup, m_ampInfoVisit.get());
 }
 
 void MainContentComponent::UnregisterVisits(requests::PanelVisitList& visits)
@@ -218,6 +242,7 @@ void MainContentComponent::UnregisterVisits(requests::PanelVisitList& visits)
     visits.Unregister(requests::VisitSlot::Grid, m_gridVisit.get());
     visits.Unregister(requests::VisitSlot::BlockEditor, m_blockEditorVisit.get());
     visits.Unregister(requests::VisitSlot::ModifierDialog, m_modifierDialogVisit.get());
+    visits.Unregister(requests::VisitSlot::AmpInfoPopup, m_ampInfoVisit.get());
 }
 
 commands::GridSelection* MainContentComponent::GetGridSelection() const

@@ -44,6 +44,10 @@ class EffectEditorContent;
 class EditorDeviceFollower;
 class ModifierDialog;
 }
+namespace blockeditor::ampinfo
+{
+class AmpInfoPopup;
+}
 namespace commands
 {
 class GridSelection;
@@ -60,6 +64,7 @@ namespace requests
 {
 class CallbackVisit;
 class ModifierDialogVisit;
+class AmpInfoVisit;
 class PanelVisitList;
 }
 class DeviceEnumerator;
@@ -134,6 +139,7 @@ public:
     blockeditor::EffectEditorContent* GetBlockEditor() const { return m_blockEditor.get(); }
     BlockLibrarySaveDlg* GetLibraryDialog() const { return m_libraryDialog.get(); }
     blockeditor::ModifierDialog* GetModifierDialog() const { return m_modifierDialog.get(); }
+    blockeditor::ampinfo::AmpInfoPopup* GetAmpInfoPopup() const { return m_ampInfoPopup.get(); }
 
     // The signal-chain grid, refreshed from the device model at each heartbeat.
     grid::GridUnitContent* GetGrid() const { return m_grid.get(); }
@@ -150,6 +156,7 @@ private:
     void BuildProgressBar();
     void BuildBlockEditor();
     void BuildModifierDialog();
+    void BuildAmpInfoPopup();
     void BuildGrid();
     void RegisterDialogs();
     juce::String Translate(juce::uint32 id) const;
@@ -173,6 +180,8 @@ private:
     std::unique_ptr<requests::ModifierDialogVisit> m_modifierDialogVisit;
     std::unique_ptr<GridCommandSelection> m_gridSelection;
     std::unique_ptr<requests::CallbackVisit> m_gridVisit;
+    std::unique_ptr<blockeditor::ampinfo::AmpInfoPopup> m_ampInfoPopup;
+    std::unique_ptr<requests::AmpInfoVisit> m_ampInfoVisit;
 
     ContentDialogList m_dialogs;
 };

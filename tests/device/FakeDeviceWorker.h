@@ -29,6 +29,8 @@ struct FakeWorkerScript
     std::optional<device::FcLayoutList> givenLayouts;
     std::optional<device::FcSwitchList> givenSwitches;
     std::optional<juce::Array<juce::uint64>> givenConnections;
+    juce::Array<juce::uint32> givenUpdatePresets;
+    juce::int32 givenUpdateChannel = 0;
     juce::Array<std::pair<juce::uint32, juce::uint32>> startedJobs; // job code, argument
     juce::StringArray createdNames;
     int stops = 0;
@@ -85,6 +87,12 @@ public:
     void SetLayouts(const device::FcLayoutList& layouts) override { m_script.givenLayouts = layouts; }
     void SetSwitches(const device::FcSwitchList& switches) override { m_script.givenSwitches = switches; }
     void SetConnectionList(const juce::Array<juce::uint64>& entries) override { m_script.givenConnections = entries; }
+    void SetPresetUpdateList(const juce::Array<juce::uint32>& presets, juce::int32 channel,
+                             const comm::ParamSetRequest&, std::shared_ptr<device::BatchSetOutcome>) override
+    {
+        m_script.givenUpdatePresets = presets;
+        m_script.givenUpdateChannel = channel;
+    }
 
 private:
     FakeWorkerScript& m_script;

@@ -103,18 +103,23 @@ TEST_F(PresetUpdateJobs, BatchUpdateSetsEveryChannelOfEachPreset)
     });
 }
 
-TEST_F(PresetUpdateJobs, BatchUpdateStopsAtTheFirstFailure)
+TEST_F(PresetUpdateJobs, BatchUpdateRecordsEachFailedPresetAndGoesOn)
 {
     PresetUpdateList list;
-    list.presets = { 1, 2, 3 };
+    list.presets = { 1, 2, 3, 4 };
     list.channel = 0;
     list.target = kAmp | (1u << 16);
     list.commandId = 82;
+    list.outcome = std::make_shared<device::BatchSetOutcome>();
     EmulatorLink link(device);
-    link.dropReply = [](const jobstest::Sent& s) { return s.commandId == 38 && s.arg3 == 2; };
+    link.dropReply = [](const jobstest::Sent& s) {
+        return (s.commandId == 38 && s.arg3 == 2) || (s.commandId == 39 && s.arg3 == 4);
+    };
     UpdatePresets(link, list);
-    EXPECT_EQ(link.ParamsOf(39).size(), 2u) << "preset 3 is left alone and the start preset is not restored";
-    EXPECT_EQ(link.progress.size(), 3);
+    EXPECT_EQ(list.outcome->GetFailures(), juce::Array<juce::uint32>({ 2, 4 }));
+    EXPECT_EQ(link.ParamsOf(38).size(), 3u) << "saves go out for presets 1 to 3; 4 could not be loaded";
+    EXPECT_EQ(link.ParamsOf(39).size(), 5u) << "every preset is tried and the start preset restored";
+    EXPECT_EQ(link.progress.size(), 4);
 
     EmulatorLink empty(device);
     UpdatePresets(empty, PresetUpdateList {});

@@ -18,6 +18,7 @@ jobs::PresetUpdateList UpdateListOf(const DeviceManagerThread& worker)
     list.commandId = setting.commandId;
     list.value = FloatBits(setting.value);
     list.displayOffset = worker.Links().presetDisplayOffset;
+    list.outcome = worker.m_updateOutcome;
     return list;
 }
 }

@@ -110,13 +110,15 @@ void DeviceManagerThread::SetConnectionList(const juce::Array<juce::uint64>& ent
 }
 
 void DeviceManagerThread::SetPresetUpdateList(const juce::Array<juce::uint32>& presets, juce::int32 count,
-                                              const comm::ParamSetRequest& setting)
+                                              const comm::ParamSetRequest& setting,
+                                              std::shared_ptr<BatchSetOutcome> outcome)
 {
     if (!IsStopped())
         return;
     m_updatePresets = presets;
     m_updateCount = count;
     m_updateSetting = setting;
+    m_updateOutcome = std::move(outcome);
 }
 
 void DeviceManagerThread::SetLayouts(const FcLayoutList& layouts)

@@ -114,7 +114,7 @@ public:
     void SetBlockRecord(const effects::BlockRecord& record);
     void SetConnectionList(const juce::Array<juce::uint64>& entries) override;
     void SetPresetUpdateList(const juce::Array<juce::uint32>& presets, juce::int32 count,
-                             const comm::ParamSetRequest& setting);
+                             const comm::ParamSetRequest& setting, std::shared_ptr<BatchSetOutcome> outcome) override;
 
     // --- DeviceJobInputs (ignored while running) ---
     void SetPasteRecord(const effects::BlockRecord& record) override { SetBlockRecord(record); }
@@ -142,6 +142,7 @@ public:
     juce::Array<juce::uint32> m_updatePresets;
     juce::int32 m_updateCount = 0;
     comm::ParamSetRequest m_updateSetting;
+    std::shared_ptr<BatchSetOutcome> m_updateOutcome;
     // The block states of job 14, and the polling job's working list.
     juce::CriticalSection m_blockStatesLock;
     juce::Array<BlockStateRecord> m_blockStates;

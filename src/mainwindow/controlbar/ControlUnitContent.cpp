@@ -233,6 +233,8 @@ void ControlUnitContent::HandleWidgetChange(juce::ChangeBroadcaster* source)
             ShowContextMenu(name);
         else if (code == Activated && name == "labelLogo")
             RunCommand(2301);
+        else if (code == Activated && (name == "labelInfoAmp1" || name == "labelInfoAmp2") && toggleAmpInfo)
+            toggleAmpInfo();
         else if (code == ValueTyped)
         {
             auto* readout = dynamic_cast<KestrelReadout*>(param);

@@ -136,6 +136,8 @@ public:
     void SetOwner(juce::ChangeBroadcaster* owner, std::function<int()> ownerState);
     // The main window's link state: connection marks, status text, drops; a lost link clears the displays.
     void SetConnected(bool connected);
+    // Set by the content: shows the amp info pop-up when hidden, hides it when shown.
+    std::function<void()> toggleAmpInfo;
 
     // Status displays.
     void SetDeviceText(bool useText, const juce::String& text);

@@ -248,6 +248,8 @@ void ControlUnitContent::BuildWidget(const juce::XmlElement& widget, const juce:
             label->notifyOnClick = def->kind == BarWidgetKind::ClickableLabel;
             if (name == "labelSnapshotArrow")
                 label->setAlwaysOnTop(true);
+            if (name == "labelInfoAmp1" || name == "labelInfoAmp2")
+                label->setName("AmpInfoPopopLauncher");
             AddWidget(name, std::move(label), visible);
             break;
         }

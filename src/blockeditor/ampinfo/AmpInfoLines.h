@@ -1,0 +1,17 @@
+#pragma once
+#include <juce_core/juce_core.h>
+#include <array>
+#include <vector>
+
+namespace blockeditor::ampinfo
+{
+constexpr juce::uint16 kAmp1 = 58;
+constexpr juce::uint16 kAmp2 = 59;
+constexpr int kAmpChannels = 4;
+
+// The four channel lines of one amp from its block dump: values channel after channel, stride values per
+// channel, the amp type first. A channel without data reads "Not Used"; a type without a model name is empty.
+std::array<juce::String, kAmpChannels> AmpInfoLines(const juce::String& title, int stride,
+                                                    const std::vector<juce::uint32>& values,
+                                                    const juce::StringArray& modelNames);
+}

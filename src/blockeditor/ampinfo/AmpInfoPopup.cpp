@@ -1,0 +1,214 @@
+#include "blockeditor/ampinfo/AmpInfoPopup.h"
+#include "blockeditor/ampinfo/AmpInfoLines.h"
+#include "device/NexoDeviceManager.h"
+#include "effects/EffectManager.h"
+#include "skin/SkinManager.h"
+
+namespace blockeditor::ampinfo
+{
+namespace
+{
+constexpr juce::uint32 kPressGuardMs = 11;
+constexpr juce::uint32 kAmpRequestTimeoutMs = 3000;
+const juce::Colour kPopupBackground { 0xFFE7E7E7 };
+
+size_t RecordOf(juce::uint16 effectId)
+{
+    return effectId == kAmp1 ? 0u : 1u;
+}
+
+bool IsAmpDue(effects::POLL_STATE& state, juce::uint32 now)
+{
+    if (state.pending && now - state.sentAt <= state.limit)
+        return false;
+    state.pending = false;
+    return true;
+}
+}
+
+AmpInfoPopup::AmpInfoPopup(const comm::CommContext& context, device::NexoDeviceManager* device,
+                           effects::EffectManager* effects, const skin::SkinManager* skin)
+    : comm::KvComponentComm(context), m_device(device), m_effects(effects)
+{
+    for (auto& record : m_ampRecords)
+        record.limit = kAmpRequestTimeoutMs;
+    setWantsKeyboardFocus(true);
+    BuildFromSkin(skin);
+}
+
+AmpInfoPopup::~AmpInfoPopup()
+{
+    StopListening();
+    for (auto it = m_lines.rbegin(); it != m_lines.rend(); ++it)
+        it->reset();
+}
+
+void AmpInfoPopup::BuildFromSkin(const skin::SkinManager* skin)
+{
+    const auto* root = skin != nullptr ? skin->GetRoot() : nullptr;
+    const auto* section = root != nullptr ? root->getChildByName("AmpInfoPopup") : nullptr;
+    if (section == nullptr)
+        return;
+    const auto bounds = section->getStringAttribute("bounds");
+    if (bounds.isNotEmpty())
+        setBounds(juce::Rectangle<int>::fromString(bounds));
+    // The skin's colour name is not read: a popup with a background always has this one.
+    if (section->getStringAttribute("backgroundColor").isNotEmpty())
+        m_background = kPopupBackground;
+    const auto fontSize = static_cast<float>(section->getStringAttribute("fontSize").getDoubleValue());
+    juce::Font font;
+    const auto fontName = section->getStringAttribute("font");
+    if (fontName.isNotEmpty())
+    {
+        if (auto typeface = skin->GetTypeface(fontName))
+            font = juce::Font(typeface);
+        font.setHeight(fontSize);
+    }
+    // The lines' colour, by name or as hexadecimal ARGB; black without one.
+    const auto colourText = section->getStringAttribute("fontColor");
+    const auto textColour = juce::Colours::findColourForName(colourText, juce::Colour::fromString(colourText));
+    const int x1 = section->getIntAttribute("xOffsetLabel1");
+    const int x2 = section->getIntAttribute("xOffsetLabel2");
+    const int half = getWidth() / 2;
+    const int row = getHeight() / kAmpChannels;
+    for (size_t i = 0; i < m_lines.size(); ++i)
+    {
+        const bool first = i < static_cast<size_t>(kAmpChannels);
+        const int k = static_cast<int>(i) % kAmpChannels;
+        auto& line = m_lines[i];
+        line = std::make_unique<juce::Label>();
+        line->setFont(font);
+        line->setColour(juce::Label::textColourId, colourText.isNotEmpty() ? textColour : juce::Colours::black);
+        line->setJustificationType(juce::Justification::centredLeft);
+        if (first)
+            line->setBounds(x1, k * row, half - x1, row);
+        else
+            line->setBounds(x2, k * row, half + x2, row);
+        line->setInterceptsMouseClicks(false, false);
+        addAndMakeVisible(*line);
+    }
+}
+
+void AmpInfoPopup::RequestRefresh()
+{
+    m_modelNames.clear();
+    if (m_device != nullptr)
+        m_modelId = m_device->GetModelId();
+    if (m_modelId != 0)
+        GetCodec().model = m_modelId;
+    if (m_effects != nullptr)
+        if (auto type = m_effects->FindParamDef(kAmp1, 0))
+            m_modelNames = type->GetValueTexts();
+}
+
+int AmpInfoPopup::AmpStride() const
+{
+    if (m_device == nullptr || !m_device->IsPresetValid())
+        return 0;
+    for (const auto amp : { kAmp1, kAmp2 })
+    {
+        device::BlockStateRecord state;
+        juce::Array<device::GridCell> cells;
+        m_device->GetGridCells(cells);
+        const bool held =
+            std::any_of(cells.begin(), cells.end(), [amp](const device::GridCell& c) { return c.effectId == amp; });
+        if (held && m_device->GetBlockState(amp, state))
+            return static_cast<int>(state.ParameterCount());
+    }
+    return 0;
+}
+
+void AmpInfoPopup::UpdateAmpInfo(juce::uint16 effectId, const std::vector<juce::uint32>& values)
+{
+    if (effectId != kAmp1 && effectId != kAmp2)
+        return;
+    m_ampRecords[RecordOf(effectId)].pending = false;
+    const auto lines = AmpInfoLines(effectId == kAmp1 ? "Amp 1" : "Amp 2", AmpStride(), values, m_modelNames);
+    const size_t first = effectId == kAmp1 ? 0 : static_cast<size_t>(kAmpChannels);
+    for (size_t c = 0; c < lines.size(); ++c)
+        if (auto& line = m_lines[first + c])
+            line->setText(lines[c], juce::dontSendNotification);
+}
+
+void AmpInfoPopup::OnBlockData(juce::uint16 effectId, const comm::BlockDumpImage& image, const juce::MemoryBlock&)
+{
+    UpdateAmpInfo(effectId, image.values);
+}
+
+void AmpInfoPopup::Poll(juce::uint32 now, juce::uint32 intervalMs)
+{
+    if (isVisible() && intervalMs != 0 && now - m_lastPollMs > intervalMs && m_device != nullptr)
+    {
+        m_lastPollMs = now;
+        if (m_device->IsPresetValid())
+        {
+            juce::Array<device::GridCell> cells;
+            m_device->GetGridCells(cells);
+            for (const auto amp : { kAmp1, kAmp2 })
+            {
+                const bool held = std::any_of(cells.begin(), cells.end(),
+                                              [amp](const device::GridCell& c) { return c.effectId == amp; });
+                auto& record = m_ampRecords[RecordOf(amp)];
+                if (!held)
+                    UpdateAmpInfo(amp, {});
+                else if (IsAmpDue(record, now))
+                {
+                    record.pending = true;
+                    record.sentAt = now;
+                    RequestBlockData(amp);
+                }
+            }
+        }
+    }
+    PollTransactions();
+}
+
+void AmpInfoPopup::mouseDown(const juce::MouseEvent& e)
+{
+    if (!isVisible() || nowMs() - m_shownAtMs < kPressGuardMs)
+        return;
+    if (e.eventComponent != nullptr && e.eventComponent->getName() == kLauncherName)
+        return;
+    setVisible(false);
+}
+
+bool AmpInfoPopup::keyPressed(const juce::KeyPress& key)
+{
+    if (key != juce::KeyPress::escapeKey)
+        return false;
+    setVisible(false);
+    return true;
+}
+
+void AmpInfoPopup::StopListening()
+{
+    if (auto* top = m_topLevel.get())
+        top->removeMouseListener(this);
+    m_topLevel = nullptr;
+}
+
+void AmpInfoPopup::visibilityChanged()
+{
+    StopListening();
+    if (isVisible())
+    {
+        m_shownAtMs = nowMs();
+        if (auto* top = getTopLevelComponent())
+        {
+            top->addMouseListener(this, true);
+            m_topLevel = top;
+        }
+        if (isShowing())
+            grabKeyboardFocus();
+    }
+    // Showing again asks for fresh dumps of both amps.
+    for (auto& record : m_ampRecords)
+        record.pending = false;
+    m_lastPollMs = 0;
+}
+
+void AmpInfoPopup::paint(juce::Graphics& g)
+{
+    g.fillAll(m_background);
+}
+}

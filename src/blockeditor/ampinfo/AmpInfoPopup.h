@@ -1,0 +1,70 @@
+#pragma once
+#include "comm/engine/KvComponentComm.h"
+#include "effects/BlockSetCnt.h"
+#include "skin/LUMResizableComponent.h"
+#include <array>
+#include <memory>
+
+namespace device
+{
+class NexoDeviceManager;
+}
+namespace effects
+{
+class EffectManager;
+}
+namespace skin
+{
+class SkinManager;
+}
+
+namespace blockeditor::ampinfo
+{
+// The launcher components of the control bar; a press on one is left to the launcher.
+constexpr const char* kLauncherName = "AmpInfoPopopLauncher";
+
+// The pop-up that lists the amp model of each channel of the preset's two amp blocks. It closes on a click
+// anywhere else in the window or on Escape; its lines come from the block dumps that its heartbeat visit
+// requests. Message thread only.
+class AmpInfoPopup : public juce::Component, public skin::LUMResizableComponent, public comm::KvComponentComm
+{
+public:
+    AmpInfoPopup(const comm::CommContext& context, device::NexoDeviceManager* device, effects::EffectManager* effects,
+                 const skin::SkinManager* skin);
+    ~AmpInfoPopup() override;
+
+    // Takes the device's model and the amp model names again; visibility is left alone.
+    void RequestRefresh();
+    void UpdateAmpInfo(juce::uint16 effectId, const std::vector<juce::uint32>& values);
+    // One heartbeat while connected: asks for the dumps of the amps in the preset, shows a missing amp as not
+    // used, then takes the replies.
+    void Poll(juce::uint32 nowMs, juce::uint32 intervalMs);
+
+    void OnBlockData(juce::uint16 effectId, const comm::BlockDumpImage& image, const juce::MemoryBlock& data) override;
+    void mouseDown(const juce::MouseEvent& e) override;
+    bool keyPressed(const juce::KeyPress& key) override;
+    void visibilityChanged() override;
+    void paint(juce::Graphics& g) override;
+
+    juce::Label* GetLine(int index) const { return m_lines[static_cast<size_t>(index)].get(); }
+    juce::Colour GetBackground() const { return m_background; }
+    // The clock of the press guard; the system's millisecond counter by default.
+    std::function<juce::uint32()> nowMs = [] { return juce::Time::getMillisecondCounter(); };
+
+private:
+    void BuildFromSkin(const skin::SkinManager* skin);
+    void StopListening();
+    int AmpStride() const;
+
+    device::NexoDeviceManager* m_device;
+    effects::EffectManager* m_effects;
+    juce::uint8 m_modelId = 0;
+    juce::StringArray m_modelNames;
+    std::array<effects::POLL_STATE, 2> m_ampRecords {};
+    juce::uint32 m_lastPollMs = 0;
+    juce::uint32 m_shownAtMs = 0;
+    juce::WeakReference<juce::Component> m_topLevel;
+    std::array<std::unique_ptr<juce::Label>, 8> m_lines;
+    juce::Colour m_background;
+};
+}

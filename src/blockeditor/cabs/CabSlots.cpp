@@ -1,0 +1,266 @@
+#include "blockeditor/cabs/CabSlots.h"
+#include "blockeditor/EffectEditorContent.h"
+#include "blockeditor/cabs/CabSlotRules.h"
+#include "device/KvDeviceManager.h"
+#include "effects/EffectManager.h"
+#include "paramctrl/widgets/CabNameLabel.h"
+#include "paramctrl/widgets/KvGraphCtrl.h"
+#include "paramctrl/widgets/KvReadoutCtrl.h"
+#include "picker/PickerWindow.h"
+
+namespace blockeditor::cabs
+{
+namespace
+{
+constexpr juce::uint32 kCabSetCommand = 9;
+constexpr int kCabListColourKind = 11;
+}
+
+CabSlots::CabSlots(EffectEditorContent& editor, device::KvDeviceManager* device, effects::EffectManager* effects,
+                   const paramctrl::CabPickerSettings* icons)
+    : m_editor(editor), m_device(device), m_effects(effects), m_icons(icons)
+{
+}
+
+CabSlots::~CabSlots()
+{
+    ClosePicker(false);
+    PickerWindow::ClearPickerItems(m_items, m_banks);
+}
+
+void CabSlots::SetPicker(PickerWindow* picker)
+{
+    ClosePicker(false);
+    m_picker = picker;
+}
+
+int CabSlots::ChannelValueOf(juce::uint16 paramId) const
+{
+    effects::ChannelParamValue value;
+    if (m_effects == nullptr
+        || !m_effects->GetChannelValue(m_editor.GetEffectId(), paramId,
+                                       static_cast<std::uint32_t>(m_editor.GetChannel()), value))
+        return 0;
+    return value.integerValue;
+}
+
+juce::uint32 CabSlots::CurrentPickerNumber() const
+{
+    if (!m_pickerContext.hasSlot)
+        return 0;
+    const auto bank = ChannelValueOf(m_pickerContext.bankParam);
+    const auto number = ChannelValueOf(m_pickerContext.numberParam);
+    return static_cast<juce::uint32>(juce::jmax(0, bank)) * 1024u + static_cast<juce::uint32>(juce::jmax(0, number));
+}
+
+void CabSlots::Send(juce::uint16 paramId, float value)
+{
+    m_editor.SetParameter({ m_editor.GetEffectId(), paramId, kCabSetCommand, value }, false, nullptr);
+}
+
+void CabSlots::OnValue(LUMEffectParam* control, const comm::ParamValueEntry& entry)
+{
+    if (entry.effectId != m_editor.GetEffectId())
+        return;
+    if (IsPickerOpen() && m_picker != nullptr && entry.effectId == m_pickerEffectId && m_pickerContext.hasSlot
+        && (entry.parameterId == m_pickerContext.bankParam || entry.parameterId == m_pickerContext.numberParam))
+        m_picker->SelectCurrentItem(static_cast<int>(CurrentPickerNumber()));
+    switch (m_editor.GetBlockType())
+    {
+        case kBlockTypeCabinet: OnCabinetValue(control, entry); break;
+        case kBlockTypeIrPlayer: OnIrPlayerValue(entry); break;
+        case kBlockTypeToneMatch: OnToneMatchValue(control, entry); break;
+        default: break;
+    }
+}
+
+void CabSlots::SetLabelLocation(juce::uint16 labelParam, int bank, int number)
+{
+    auto* label = dynamic_cast<paramctrl::CabNameLabel*>(m_editor.FindParamControl(m_editor.GetEffectId(), labelParam));
+    if (label == nullptr)
+        return;
+    if (bank >= 0)
+        label->bank = bank;
+    if (number >= 0)
+        label->slot = number;
+    label->Refresh();
+}
+
+void CabSlots::OnCabinetValue(LUMEffectParam*, const comm::ParamValueEntry& entry)
+{
+    const auto id = entry.parameterId;
+    const int v = entry.integerValue;
+    if (const int slot = CabSlotOfBank(id))
+        return SetLabelLocation(CabNameLabelParam(slot), v, -1);
+    if (const int slot = CabSlotOfNumber(id))
+        return SetLabelLocation(CabNameLabelParam(slot), -1, v);
+    if (const int slot = CabSlotOfMute(id))
+    {
+        const auto effectId = m_editor.GetEffectId();
+        if (auto* mute = dynamic_cast<juce::Button*>(m_editor.FindParamControl(effectId, CabMuteButtonParam(slot))))
+            mute->setToggleState(v == CabMuted, juce::dontSendNotification);
+        if (auto* solo = dynamic_cast<juce::Button*>(m_editor.FindParamControl(effectId, CabSoloButtonParam(slot))))
+            solo->setToggleState(v == CabSolo, juce::dontSendNotification);
+        const auto curve = static_cast<size_t>(slot - 1);
+        for (auto* control : m_editor.GetParamControls())
+            if (auto* graph = dynamic_cast<paramctrl::KvGraphCtrl*>(control);
+                graph != nullptr && graph->channels[curve].enabled && graph->GetDisplay() != nullptr)
+            {
+                auto* display = graph->GetDisplay();
+                display->SetCurveCount(slot - 1);
+                if (auto* shown = display->curves[slot - 1])
+                    shown->visible = v != CabMuted;
+                graph->repaint();
+            }
+        DimSlot(slot, v);
+        return;
+    }
+    if (id == kCabinetInputSelect)
+        for (int slot = 1; slot <= kCabSlotCount; ++slot)
+            if (auto* caption = dynamic_cast<LUMLabelComponent*>(
+                    m_editor.FindParamControl(m_editor.GetEffectId(), CabCaptionParam(slot))))
+            {
+                caption->setText(CabSlotCaption(slot, v), juce::dontSendNotification);
+                caption->ResizeToFitText();
+            }
+}
+
+void CabSlots::DimSlot(int slot, int mute)
+{
+    std::array<int, kCabSlotCount> mutes {};
+    for (int i = 1; i <= kCabSlotCount; ++i)
+        mutes[static_cast<size_t>(i - 1)] = i == slot ? mute : ChannelValueOf(CabMuteParam(i));
+    const float alpha = 1.0f - static_cast<float>(CabSlotTransparency(mute, mutes)) / 255.0f;
+    for (const auto paramId : CabSlotParams(slot))
+    {
+        juce::Array<LUMEffectParam*> shown;
+        m_editor.FindParameterControls(m_editor.GetEffectId(), paramId, shown);
+        for (auto* control : shown)
+            if (auto* component = dynamic_cast<juce::Component*>(control);
+                component != nullptr && !juce::approximatelyEqual(component->getAlpha(), alpha))
+                component->setAlpha(alpha);
+    }
+}
+
+void CabSlots::OnIrPlayerValue(const comm::ParamValueEntry& entry)
+{
+    const auto label = IrPlayerNameLabelOf(entry.parameterId);
+    if (label == 0)
+        return;
+    const bool bank = entry.parameterId == 0 || entry.parameterId == 11;
+    SetLabelLocation(label, bank ? entry.integerValue : -1, bank ? -1 : entry.integerValue);
+}
+
+void CabSlots::OnToneMatchValue(LUMEffectParam* control, const comm::ParamValueEntry& entry)
+{
+    if (entry.parameterId == kToneMatchBank)
+    {
+        m_toneMatchBank = entry.integerValue;
+        SetLabelLocation(kToneMatchCabName, m_toneMatchBank, -1);
+        return;
+    }
+    if (entry.parameterId != kToneMatchSlot)
+        return;
+    m_toneMatchSlot = entry.integerValue;
+    if (auto* number = dynamic_cast<paramctrl::CabNumReadout*>(control))
+        if (auto* readout = number->GetReadout())
+            readout->SetText(juce::String(m_toneMatchSlot + 1));
+    SetLabelLocation(kToneMatchCabName, -1, m_toneMatchSlot);
+
+    // The export name follows the destination's cab until the user types another name.
+    auto* nameReadout = dynamic_cast<paramctrl::KvReadoutCtrl*>(
+        m_editor.FindParamControl(m_editor.GetEffectId(), kToneMatchExportName));
+    if (nameReadout == nullptr || m_device == nullptr)
+        return;
+    juce::String shown;
+    nameReadout->GetValueFieldText(shown);
+    if (shown.isNotEmpty() && shown != m_toneMatchShownName)
+        return;
+    juce::String name;
+    juce::uint32 type = 0;
+    if (!m_device->GetCabBankInfo(static_cast<juce::uint32>(m_toneMatchBank), m_toneMatchSlot, name, type))
+        return;
+    m_toneMatchShownName = name;
+    nameReadout->SetValue(0, 0, name);
+}
+
+void CabSlots::HandleCabinetControl(LUMEffectParam* control)
+{
+    if (control == nullptr || control->paramId < 65280 || control->paramId > 65299)
+        return;
+    if (control->paramId <= 65283)
+        return ShowCabPicker(control->paramId);
+    auto* button = dynamic_cast<juce::Button*>(control);
+    float value = 0.0f;
+    if (button != nullptr && CabButtonValue(control->paramId, button->getToggleState(), value))
+        Send(control->secondaryParamId, value);
+}
+
+void CabSlots::ShowCabPicker(juce::uint16 paramId)
+{
+    if (m_picker == nullptr)
+        return;
+    const bool fw17 = m_device != nullptr && m_device->SupportsFw17A();
+    m_pickerContext = CabPickerContextFor(m_editor.GetBlockType(), paramId, fw17);
+    m_pickerEffectId = m_editor.GetEffectId();
+    const auto current = CurrentPickerNumber();
+
+    CabDeviceFacts facts;
+    if (m_device != nullptr)
+    {
+        facts.user2Present = m_device->IsCabBankPresent(device::CAB_BANK_USER_2);
+        facts.largeMemory = m_device->SupportsFw17LargeMemory();
+        facts.fw1701 = m_device->SupportsFw1701();
+    }
+    CabNameSource names;
+    if (m_device != nullptr)
+        names = [device = m_device](juce::uint32 bank, juce::StringArray& n, juce::Array<juce::uint32>& t,
+                                    juce::Array<juce::uint16>& l) { return device->GetCabNames(bank, n, t, l); };
+    BuildCabPickerItems(PlanCabBanks(m_pickerContext.flags, facts), names, current, m_icons, m_items, m_banks);
+
+    m_picker->Show(this, m_items, m_banks, static_cast<int>(current), false, m_pickerSearchText);
+    m_picker->ShowManageButton(m_pickerContext.flags.factory);
+    m_picker->SetColorAssignment(true, kCabListColourKind);
+    m_picker->ShowColumnDividers(true);
+    m_picker->SetQuickJumpVisible(true);
+    m_picker->SetSearchPlaceholder("Search cabs");
+    m_picker->SetPinned(m_pickerPinned);
+    m_pickerParam = paramId;
+    m_pickerPinned = false;
+    m_pickerSearchText.clear();
+}
+
+void CabSlots::ClosePicker(bool keepState)
+{
+    if (!IsPickerOpen())
+        return;
+    m_pickerParam = kNoPickerParam;
+    if (m_picker == nullptr)
+        return;
+    if (keepState)
+    {
+        m_pickerPinned = m_picker->IsPinned();
+        m_pickerSearchText = m_picker->GetSearchText();
+    }
+    m_picker->removeChangeListener(this);
+    m_picker->Close();
+}
+
+void CabSlots::changeListenerCallback(juce::ChangeBroadcaster* source)
+{
+    if (m_picker == nullptr || source != m_picker || !IsPickerOpen())
+        return;
+    int number = 0;
+    const auto result = m_picker->GetSelectedItem(number);
+    if (result == PickerAccepted && m_pickerContext.hasSlot && m_pickerEffectId == m_editor.GetEffectId())
+    {
+        const auto location = static_cast<juce::uint32>(juce::jmax(0, number));
+        Send(m_pickerContext.bankParam, static_cast<float>(location >> 10));
+        Send(m_pickerContext.numberParam, static_cast<float>(location & 1023u));
+        if (m_picker->IsPinned())
+            return;
+    }
+    if (result == PickerAccepted || result == PickerCancelled)
+        ClosePicker(false);
+}
+}
