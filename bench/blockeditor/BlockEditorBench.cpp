@@ -2,6 +2,7 @@
 #include "app/UiPrompts.h"
 #include "blockeditor/KvEffectEditorContent.h"
 #include "comm/engine/MidiProcessing.h"
+#include "comm/engine/SysExMultiMsgTimer.h"
 #include "comm/wire/CurrentSysExModel.h"
 #include "comm/wire/ReplyMatching.h"
 #include "device/KvDeviceManager.h"

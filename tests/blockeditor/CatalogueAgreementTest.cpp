@@ -65,7 +65,9 @@ TEST_F(CatalogueAgreement, EveryBlockTypeNumbersAndNamesItsParametersAsTheTables
         // table name.
         for (const auto& [id, param] : block->params)
             if (names.count(id) == 0)
+            {
                 EXPECT_EQ(layouts.ParamNameToId(blockType, param.name), -1) << block->name << ": " << param.name;
+            }
     }
     EXPECT_GT(checked, 2000);
 }
@@ -112,15 +114,20 @@ TEST_F(CatalogueAgreement, NameFamiliesHaveTheirKindUnitAndLabel)
         if (const auto* block = catalogue.FindBlockType(blockType))
             for (const auto& [id, param] : block->params)
                 for (const auto& family : families)
-                    if (param.name.endsWith(family.nameEnd))
+                    // The NAM player's type is its model slot, whose names come from the model list.
+                    if (param.name.endsWith(family.nameEnd) && param.name != "NAMPLAYER_TYPE")
                     {
                         ++members[family.nameEnd];
                         EXPECT_EQ(param.kind, family.kind) << param.name;
                         if (family.unit != nullptr)
+                        {
                             EXPECT_EQ(param.unit, family.unit) << param.name;
+                        }
                         EXPECT_TRUE(param.label.endsWith(family.labelEnd)) << param.name << ": " << param.label;
                         if (family.kind == emulator::ParamKind::Knob)
+                        {
                             EXPECT_LT(param.minimum, param.maximum) << param.name;
+                        }
                     }
     for (const auto& family : families)
         EXPECT_GE(members[family.nameEnd], 3) << family.nameEnd;
@@ -187,7 +194,7 @@ TEST_F(CatalogueAgreement, LayoutControlsAreLabelledByTheirParameter)
                     for (const auto& control : *list)
                     {
                         if (control->parameterId == effects::kNoParameter
-                            || control->parameterId >= catalogueagreement::kFirstPseudoId)
+                            || std::uint32_t { control->parameterId } >= catalogueagreement::kFirstPseudoId)
                             continue;
                         const auto* param = Param(layout->blockType, control->parameterId);
                         ASSERT_NE(param, nullptr) << layout->name << ": " << control->name;

@@ -142,7 +142,8 @@ TEST_F(EditingCommands, CutThenPasteBringsTheBlockBackInAnotherCell)
 {
     constexpr uint32_t kDrive = 1;
     constexpr uint32_t kAmpType = 10;
-    ASSERT_EQ(Ask(device, 9, kAmp, kDrive, FloatBits(0.625f)).status, 0u);
+    device.WithState([](DeviceState& state) { state.working.grid[20].effectId = 0; }); // the preset's own amp
+    ASSERT_EQ(Ask(device, 82, kAmp, kDrive, FloatBits(0.625f)).status, 0u);
     const uint32_t modifier = Ask(device, 58, kAmp, kDrive).arg3;
     ASSERT_NE(modifier, 0u);
     device.WithState([](DeviceState& state) { state.working.globalLinks[kAmp] = 1; });
@@ -152,7 +153,6 @@ TEST_F(EditingCommands, CutThenPasteBringsTheBlockBackInAnotherCell)
     ASSERT_EQ(Ask(device, 48, 0, 0, 0).status, 0u);
     ASSERT_EQ(Ask(device, 51).status, 0u);
     EXPECT_EQ(Ask(device, 57, kAmp, kDrive).arg3, 0u) << "the deleted block's modifier is free";
-    EXPECT_EQ(static_cast<int32_t>(Ask(device, 115, kAmp).arg3), -1);
 
     for (const uint32_t cell : { 13u, 0u })
     {
@@ -163,6 +163,7 @@ TEST_F(EditingCommands, CutThenPasteBringsTheBlockBackInAnotherCell)
             EXPECT_EQ(device.Respond(message)[0], Frame(0x64, { message[5], 0 })) << cell;
         EXPECT_FLOAT_EQ(BitsToFloat(Ask(device, 26, kAmp, kDrive).arg3), 0.625f) << cell;
         device.WithState([&](DeviceState& state) { EXPECT_EQ(state.working.grid[cell].effectId, kAmp); });
+        EXPECT_EQ(static_cast<int32_t>(Ask(device, 115, kAmp).arg3), -1) << "the global link went with the cut";
         EXPECT_NE(Ask(device, 50, kAmp).status, 0u) << "the block is in the grid again";
         ASSERT_EQ(Ask(device, 51).status, 0u) << cell;
     }
