@@ -161,7 +161,7 @@ TEST_F(EditingCommands, CutThenPasteBringsTheBlockBackInAnotherCell)
         ASSERT_EQ(Ask(device, 50, kAmp).status, 0u) << cell;
         for (const auto& message : copy)
             EXPECT_EQ(device.Respond(message)[0], Frame(0x64, { message[5], 0 })) << cell;
-        EXPECT_FLOAT_EQ(BitsToFloat(Ask(device, 26, kAmp, kDrive).arg3), 0.625f) << cell;
+        EXPECT_NEAR(BitsToFloat(Ask(device, 26, kAmp, kDrive).arg3), 0.625f, 1e-4) << cell; // 16 bits in the dump
         device.WithState([&](DeviceState& state) { EXPECT_EQ(state.working.grid[cell].effectId, kAmp); });
         EXPECT_EQ(static_cast<int32_t>(Ask(device, 115, kAmp).arg3), -1) << "the global link went with the cut";
         EXPECT_NE(Ask(device, 50, kAmp).status, 0u) << "the block is in the grid again";
