@@ -1,6 +1,7 @@
 #include "emulator/BlockChangeCounters.h"
 #include "emulator/BlockTypes.h"
 #include "emulator/CommandProcessor.h"
+#include <iterator>
 
 namespace emulator
 {
@@ -64,6 +65,11 @@ DeviceCommand CommandProcessor::DeleteBlock(const DeviceCommand& request)
     auto& cell = m_state.working.grid[static_cast<size_t>(m_state.gridPosition)];
     if (cell.effectId == 0)
         return FailureOf(request, status::kBadArgument);
+    // The block goes with its modifiers and its global link, so inserting it again starts it afresh.
+    auto& modifiers = m_state.working.modifiers;
+    for (auto it = modifiers.begin(); it != modifiers.end();)
+        it = it->first.first == cell.effectId ? modifiers.erase(it) : std::next(it);
+    m_state.working.globalLinks.erase(cell.effectId);
     m_state.working.blocks.erase(cell.effectId);
     cell.effectId = 0;
     m_state.MarkEdited();

@@ -1,15 +1,38 @@
+#include "effects/ParamNameTables.h"
 #include "effects/layouts/KvEffectLayoutManager.h"
 #include "effects/layouts/LayoutHeaderCheck.h"
 #include "effects/layouts/LayoutStartup.h"
 #include "emulator/EffectCatalogue.h"
 #include <gtest/gtest.h>
+#include <map>
 
-namespace
+namespace catalogueagreement
 {
+// Ids from here up are the editor's own pseudo parameters; the device has no such parameter.
+constexpr std::uint32_t kFirstPseudoId = 65280;
+
+// The table's name of each device parameter id: the first entry with that id (later entries with the same
+// id are an older firmware's names for it).
+std::map<int, juce::String> TableNamesById(int blockType)
+{
+    std::map<int, juce::String> names;
+    if (const auto* entry = effects::ParamNameTableForBlockType(blockType))
+        for (; entry->paramId != effects::kParamNameTableEnd; ++entry)
+            if (entry->paramId < kFirstPseudoId)
+                names.emplace(static_cast<int>(entry->paramId), entry->name);
+    return names;
+}
+
 class CatalogueAgreement : public ::testing::Test
 {
 protected:
     void SetUp() override { effects::LoadEffectLayouts(layouts, effects::CompiledInLayouts(), prompts); }
+
+    const emulator::CatalogueParam* Param(int blockType, int paramId) const
+    {
+        const auto* block = catalogue.FindBlockType(blockType);
+        return block == nullptr ? nullptr : block->Find(paramId);
+    }
 
     const emulator::EffectCatalogue& catalogue = emulator::EffectCatalogue::BuiltIn();
     app::ScriptedUiPrompts prompts;
@@ -17,75 +40,170 @@ protected:
 };
 }
 
-// The emulated Global and Controllers blocks number and name their parameters as the name tables do.
-TEST_F(CatalogueAgreement, GlobalAndControllersParametersHaveTheTablesIdsAndNames)
+using catalogueagreement::CatalogueAgreement;
+
+// Every block type: each id the name table gives is in the catalogue under the table's name.
+TEST_F(CatalogueAgreement, EveryBlockTypeNumbersAndNamesItsParametersAsTheTablesDo)
 {
-    for (const int blockType : { 1, 2 })
+    int checked = 0;
+    for (int blockType = 1; blockType <= 60; ++blockType)
     {
+        const auto names = catalogueagreement::TableNamesById(blockType);
+        if (names.empty())
+            continue;
         const auto* block = catalogue.FindBlockType(blockType);
-        ASSERT_NE(block, nullptr);
-        for (const auto& [id, param] : block->params)
+        ASSERT_NE(block, nullptr) << blockType;
+        for (const auto& [id, name] : names)
         {
-            // Global 70 is the scene-revert setting the device model's scene jobs use.
-            if (blockType == 1 && id == 70)
-                continue;
-            EXPECT_EQ(layouts.ParamNameToId(blockType, param.name), id) << blockType << ": " << param.name;
+            const auto* param = block->Find(id);
+            ASSERT_NE(param, nullptr) << block->name << " " << name;
+            EXPECT_EQ(param->name, name) << block->name << " id " << id;
+            EXPECT_EQ(layouts.ParamNameToId(blockType, param->name), id) << block->name << ": " << param->name;
+            ++checked;
         }
+        // A parameter the table does not name (a device setting the editor reaches only by id) uses no
+        // table name.
+        for (const auto& [id, param] : block->params)
+            if (names.count(id) == 0)
+            {
+                EXPECT_EQ(layouts.ParamNameToId(blockType, param.name), -1) << block->name << ": " << param.name;
+            }
     }
+    EXPECT_GT(checked, 2000);
+}
+
+// A display label is how the editor tells parameters apart: two parameters of a block never share one.
+TEST_F(CatalogueAgreement, LabelsAreUniqueWithinABlock)
+{
+    for (int blockType = 1; blockType <= 60; ++blockType)
+        if (const auto* block = catalogue.FindBlockType(blockType))
+        {
+            std::map<juce::String, int> seen;
+            for (const auto& [id, param] : block->params)
+            {
+                const auto [where, added] = seen.emplace(param.label, id);
+                EXPECT_TRUE(added) << block->name << ": \"" << param.label << "\" at " << where->second << " and "
+                                   << id;
+            }
+        }
+}
+
+// Parameters of one family mean the same kind of thing in every block.
+TEST_F(CatalogueAgreement, NameFamiliesHaveTheirKindUnitAndLabel)
+{
+    struct Family
+    {
+        const char* nameEnd;
+        emulator::ParamKind kind;
+        const char* unit; // null: not checked
+        const char* labelEnd;
+    };
+    const Family families[] = {
+        { "BYPASSMODE", emulator::ParamKind::List, nullptr, "Bypass Mode" },
+        { "_BYPASS", emulator::ParamKind::Switch, nullptr, "Bypass" },
+        { "SCENEIGNORE", emulator::ParamKind::Switch, nullptr, "Scene Ignore" },
+        { "_LEVEL", emulator::ParamKind::Knob, "dB", "Level" },
+        { "_MIX", emulator::ParamKind::Knob, "%", "Mix" },
+        { "_PAN", emulator::ParamKind::Knob, "%", "Pan" },
+        { "_FREQ", emulator::ParamKind::Knob, "Hz", "Frequency" },
+        { "_THRESH", emulator::ParamKind::Knob, "dB", "Threshold" },
+        { "_TYPE", emulator::ParamKind::List, nullptr, "Type" },
+    };
+    std::map<juce::String, int> members;
+    for (int blockType = 1; blockType <= 60; ++blockType)
+        if (const auto* block = catalogue.FindBlockType(blockType))
+            for (const auto& [id, param] : block->params)
+                for (const auto& family : families)
+                    // The NAM player's type is its model slot, whose names come from the model list.
+                    if (param.name.endsWith(family.nameEnd) && param.name != "NAMPLAYER_TYPE")
+                    {
+                        ++members[family.nameEnd];
+                        EXPECT_EQ(param.kind, family.kind) << param.name;
+                        if (family.unit != nullptr)
+                        {
+                            EXPECT_EQ(param.unit, family.unit) << param.name;
+                        }
+                        EXPECT_TRUE(param.label.endsWith(family.labelEnd)) << param.name << ": " << param.label;
+                        if (family.kind == emulator::ParamKind::Knob)
+                        {
+                            EXPECT_LT(param.minimum, param.maximum) << param.name;
+                        }
+                    }
+    for (const auto& family : families)
+        EXPECT_GE(members[family.nameEnd], 3) << family.nameEnd;
 }
 
 TEST_F(CatalogueAgreement, ParametersMeanWhatTheirNamesSay)
 {
     struct Case
     {
-        int effectId, paramId;
+        int blockType, paramId;
         const char* name;
         const char* label;
         emulator::ParamKind kind;
+        const char* unit;
     };
     const Case cases[] = {
-        { 1, 1, "GLOBAL_REVERBMIX", "Reverb Mix", emulator::ParamKind::Knob },
-        { 1, 3, "GLOBAL_CABINETBYP", "Cabinet Bypass", emulator::ParamKind::Switch },
-        { 1, 5, "GLOBAL_TUNINGREF", "Tuning Reference", emulator::ParamKind::Knob },
-        { 1, 7, "GLOBAL_DELAYSPILL", "Delay Spillover", emulator::ParamKind::List },
-        { 1, 72, "GLOBAL_DISPLAY_OFFSET", "Display Offset", emulator::ParamKind::List },
-        { 2, 0, "CONTROLLERS_LFO1TYPE", "LFO 1 Type", emulator::ParamKind::List },
-        { 2, 1, "CONTROLLERS_LFO1FREQ", "LFO 1 Rate", emulator::ParamKind::Knob },
-        { 2, 4, "CONTROLLERS_LFO1PHASE", "LFO 1 Phase", emulator::ParamKind::Knob },
-        { 2, 32, "CONTROLLERS_TEMPO", "Tempo", emulator::ParamKind::Knob },
-        { 2, 38, "CONTROLLERS_SEQ1", "Sequencer Step 1", emulator::ParamKind::Knob },
+        { 1, 1, "GLOBAL_REVERBMIX", "Reverb Mix", emulator::ParamKind::Knob, "%" },
+        { 1, 3, "GLOBAL_CABINETBYP", "Cabinet Bypass", emulator::ParamKind::Switch, "" },
+        { 1, 5, "GLOBAL_TUNINGREF", "Tuning Reference", emulator::ParamKind::Knob, "Hz" },
+        { 1, 7, "GLOBAL_DELAYSPILL", "Delay Spillover", emulator::ParamKind::List, "" },
+        { 1, 44, "GLOBAL_IN1_TRIM", "Input 1 Trim", emulator::ParamKind::Knob, "dB" },
+        { 1, 70, "GLOBAL_NO_REDUNDANT_PC", "No Redundant PC", emulator::ParamKind::Switch, "" },
+        { 1, 72, "GLOBAL_DISPLAY_OFFSET", "Display Offset", emulator::ParamKind::List, "" },
+        { 1, 93, "GLOBAL_SCENE_REVERT", "Scene Revert", emulator::ParamKind::Switch, "" },
+        { 2, 0, "CONTROLLERS_LFO1TYPE", "LFO 1 Type", emulator::ParamKind::List, "" },
+        { 2, 1, "CONTROLLERS_LFO1FREQ", "LFO 1 Rate", emulator::ParamKind::Knob, "Hz" },
+        { 2, 4, "CONTROLLERS_LFO1PHASE", "LFO 1 Phase", emulator::ParamKind::Knob, "deg" },
+        { 2, 32, "CONTROLLERS_TEMPO", "Tempo", emulator::ParamKind::Knob, "BPM" },
+        { 2, 38, "CONTROLLERS_SEQ1", "Sequencer Step 1", emulator::ParamKind::Knob, "%" },
+        { 3, 6, "MOD_SLOPE", "Slope", emulator::ParamKind::Knob, "" },
+        { 7, 0, "COMP_THRESH", "Threshold", emulator::ParamKind::Knob, "dB" },
+        { 9, 5, "PEQ_Q1", "Q 1", emulator::ParamKind::Knob, "" },
+        { 9, 10, "PEQ_GAIN1", "Gain 1", emulator::ParamKind::Knob, "dB" },
+        { 10, 1, "DISTORT_DRIVE", "Drive", emulator::ParamKind::Knob, "" },
+        { 10, 20, "DISTORT_PRESENCE", "Presence", emulator::ParamKind::Knob, "" },
+        { 10, 21, "DISTORT_LEVEL", "Level", emulator::ParamKind::Knob, "dB" },
+        { 42, 5, "INPUT_LEVEL", "Level", emulator::ParamKind::Knob, "dB" },
+        { 48, 18, "OUTPUT_SCENE1", "Scene 1 Level", emulator::ParamKind::Knob, "dB" },
+        { 50, 8, "LOOPER_RECORD", "Record", emulator::ParamKind::Toggle, "" },
     };
     for (const auto& c : cases)
     {
-        const auto* param = catalogue.FindParam(c.effectId, c.paramId);
+        const auto* param = Param(c.blockType, c.paramId);
         ASSERT_NE(param, nullptr) << c.name;
         EXPECT_EQ(param->name, c.name);
-        EXPECT_EQ(param->label, c.label);
+        EXPECT_EQ(param->label, c.label) << c.name;
         EXPECT_EQ(param->kind, c.kind) << c.name;
+        EXPECT_EQ(param->unit, c.unit) << c.name;
     }
-    EXPECT_EQ(catalogue.FindParam(1, 1)->unit, "%") << "a mix offset, not an input trim";
-    EXPECT_EQ(catalogue.FindParam(2, 4)->unit, "deg") << "a phase, not a rate";
 }
 
-// Our layouts label every control of these blocks by the catalogue's label of the parameter it binds.
+// Our layouts label every control by the catalogue's label of the parameter it binds, in every block type.
 TEST_F(CatalogueAgreement, LayoutControlsAreLabelledByTheirParameter)
 {
-    for (const int blockType : { 1, 2 })
+    int blocks = 0;
+    for (const auto& layout : layouts.Layouts())
     {
-        const auto* layout = layouts.FindEffectLayout(blockType);
-        ASSERT_NE(layout, nullptr);
+        if (catalogueagreement::TableNamesById(layout->blockType).empty())
+            continue;
         int checked = 0;
         for (const auto& variant : layout->variants)
             for (const auto& page : variant->pages)
                 for (const auto* list : { &page->controls, &page->parameterControls, &page->mixerControls })
                     for (const auto& control : *list)
                     {
-                        const auto* param = catalogue.FindParam(blockType, control->parameterId);
-                        ASSERT_NE(param, nullptr) << control->name;
-                        EXPECT_EQ(control->name, param->label) << param->name;
+                        if (control->parameterId == effects::kNoParameter
+                            || std::uint32_t { control->parameterId } >= catalogueagreement::kFirstPseudoId)
+                            continue;
+                        const auto* param = Param(layout->blockType, control->parameterId);
+                        ASSERT_NE(param, nullptr) << layout->name << ": " << control->name;
+                        EXPECT_EQ(control->name, param->label) << layout->name << ": " << param->name;
                         ++checked;
                     }
-        EXPECT_GT(checked, 10) << blockType;
+        EXPECT_GT(checked, 0) << layout->name;
+        ++blocks;
     }
+    EXPECT_GT(blocks, 40);
     EXPECT_TRUE(prompts.shown.empty());
 }

@@ -143,6 +143,10 @@ TEST_F(BlockCommands, CutDeletesAfterItsCopyAndThePasteGoesToTheChosenCell)
     ASSERT_TRUE(manager->IsOperationRunning(device::OP_BLOCK_PASTE));
     EXPECT_EQ(manager->GetOperation(device::OP_BLOCK_PASTE).m_pasteEnable, 1u);
     RunAll();
+    // The cut block is back on the device, in the chosen cell, with its values.
+    EXPECT_EQ(DeviceCellHolding(commandstest::kAmpBlock), 49);
+    EXPECT_NEAR(DeviceValues(commandstest::kAmpBlock)[kParam], 0.625f, 1e-4);
+    EXPECT_NEAR(DeviceValues(commandstest::kAmpBlock)[kParam + 1], 0.25f, 1e-4);
 }
 
 // A cut whose copy fails keeps the block: the selection is deleted only after a good copy.

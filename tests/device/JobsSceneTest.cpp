@@ -134,21 +134,21 @@ TEST_F(SceneJobs, SwapScenesTradesAndEndsOnSceneA)
     EXPECT_EQ(beyond.CommandIds(), (std::vector<uint32_t> { 46 }));
 }
 
-TEST_F(SceneJobs, RevertReloadsThePresetAroundGlobalSceneRevert)
+TEST_F(SceneJobs, RevertReloadsThePresetAroundGlobalNoRedundantPc)
 {
-    for (const bool revertOn : { false, true })
+    for (const bool noRedundantPc : { false, true })
     {
         State([&](emulator::DeviceState& s) {
-            s.deviceBlocks[1].values[0][70] = revertOn ? 1.0f : 0.0f;
+            s.deviceBlocks[1].values[0][70] = noRedundantPc ? 1.0f : 0.0f;
             s.working.name = "Edited";
         });
         EmulatorLink link(device);
         RevertPreset(link, 0);
-        const auto expected = revertOn ? std::vector<uint32_t> { 27, 9, 39, 9 } : std::vector<uint32_t> { 27, 39 };
+        const auto expected = noRedundantPc ? std::vector<uint32_t> { 27, 9, 39, 9 } : std::vector<uint32_t> { 27, 39 };
         EXPECT_EQ(link.CommandIds(), expected);
         State([&](emulator::DeviceState& s) {
             EXPECT_EQ(s.working.name, "Glass Clean");
-            EXPECT_EQ(s.deviceBlocks[1].values[0][70], revertOn ? 1.0f : 0.0f);
+            EXPECT_EQ(s.deviceBlocks[1].values[0][70], noRedundantPc ? 1.0f : 0.0f);
         });
         EXPECT_EQ(link.progress, juce::StringArray("Reverting preset..."));
     }

@@ -48,10 +48,12 @@ TEST(Catalogue, RoleParametersSitAtTheDeviceIds)
         int paramId;
         const char* name;
     } cases[] = {
-        { 46, 12, "COMP_TYPE" },          { 46, 9, "COMP_BYPASS" },         { 58, 0, "AMP_TYPE" },
-        { 58, 28, "AMP_BYPASS" },         { 62, 31, "CAB_TYPE" },           { 66, 13, "REVERB_MIX" },
-        { 70, 22, "DELAY_BYPASS" },       { 3, 17, "MOD_CHANNEL" },         { 206, 4, "NAM_BYPASS" },
-        { 1, 70, "GLOBAL_SCENE_REVERT" }, { 199, 2238, "FC_RING_COLOR_2" },
+        { 46, 12, "COMP_TYPE" },          { 46, 9, "COMP_BYPASS" },
+        { 58, 0, "DISTORT_TYPE" },        { 58, 28, "DISTORT_BYPASS" },
+        { 62, 31, "CABINET_MODE" },       { 66, 13, "REVERB_MIX" },
+        { 70, 22, "DELAY_BYPASS" },       { 3, 17, "MOD_CHANNEL" },
+        { 206, 4, "NAMPLAYER_BYPASS" },   { 1, 70, "GLOBAL_NO_REDUNDANT_PC" },
+        { 1, 93, "GLOBAL_SCENE_REVERT" }, { 199, 2238, "FC_PARAM_CUR_LAYOUT_FC2" },
     };
     for (const auto& c : cases)
     {

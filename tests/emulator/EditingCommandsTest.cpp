@@ -135,3 +135,36 @@ TEST_F(EditingCommands, OutputBlocksKeepALevelPerScene)
     EXPECT_NE(Ask(device, 82, 43, 18, FloatBits(0.5f)).status, 0u) << "an output block the grid lacks";
     EXPECT_NE(Ask(device, 26, 42, 26).status, 0u) << "no ninth scene";
 }
+
+// A cut is a copy, then a delete; its paste into another cell inserts the same block again and uploads the
+// copy. The device frees the deleted block's modifier and global link, and takes the block back anywhere.
+TEST_F(EditingCommands, CutThenPasteBringsTheBlockBackInAnotherCell)
+{
+    constexpr uint32_t kDrive = 1;
+    constexpr uint32_t kAmpType = 10;
+    device.WithState([](DeviceState& state) { state.working.grid[20].effectId = 0; }); // the preset's own amp
+    ASSERT_EQ(Ask(device, 82, kAmp, kDrive, FloatBits(0.625f)).status, 0u);
+    const uint32_t modifier = Ask(device, 58, kAmp, kDrive).arg3;
+    ASSERT_NE(modifier, 0u);
+    device.WithState([](DeviceState& state) { state.working.globalLinks[kAmp] = 1; });
+    const auto copy = device.Respond(Frame(0x1F, { kAmp, 0 }));
+    ASSERT_GT(copy.size(), 2u);
+
+    ASSERT_EQ(Ask(device, 48, 0, 0, 0).status, 0u);
+    ASSERT_EQ(Ask(device, 51).status, 0u);
+    EXPECT_EQ(Ask(device, 57, kAmp, kDrive).arg3, 0u) << "the deleted block's modifier is free";
+
+    for (const uint32_t cell : { 13u, 0u })
+    {
+        ASSERT_EQ(Ask(device, 48, 0, 0, cell).status, 0u);
+        EXPECT_EQ(Ask(device, 56, 0, 0, kAmpType).arg3, static_cast<uint32_t>(kAmp)) << cell;
+        ASSERT_EQ(Ask(device, 50, kAmp).status, 0u) << cell;
+        for (const auto& message : copy)
+            EXPECT_EQ(device.Respond(message)[0], Frame(0x64, { message[5], 0 })) << cell;
+        EXPECT_NEAR(BitsToFloat(Ask(device, 26, kAmp, kDrive).arg3), 0.625f, 1e-4) << cell; // 16 bits in the dump
+        device.WithState([&](DeviceState& state) { EXPECT_EQ(state.working.grid[cell].effectId, kAmp); });
+        EXPECT_EQ(static_cast<int32_t>(Ask(device, 115, kAmp).arg3), -1) << "the global link went with the cut";
+        EXPECT_NE(Ask(device, 50, kAmp).status, 0u) << "the block is in the grid again";
+        ASSERT_EQ(Ask(device, 51).status, 0u) << cell;
+    }
+}

@@ -86,19 +86,19 @@ TEST_F(EmulatorReplies, SilentForOtherModelsAndForeignBytes)
 
 TEST_F(EmulatorReplies, ParameterSetEchoesValueAndText)
 {
-    // Amp 58 is in every factory preset; parameter 8 is its level from -80 to 20 dB.
-    const auto set = Ask(device, 82, 58, 8, Bits(0.9f));
+    // Amp 58 is in every factory preset; parameter 21 is its level from -80 to 20 dB.
+    const auto set = Ask(device, 82, 58, 21, Bits(0.9f));
     EXPECT_EQ(set.status, 0u);
     EXPECT_EQ(set.commandId, 82u);
     EXPECT_EQ(set.arg1, 58u);
-    EXPECT_EQ(set.arg2, 8u);
+    EXPECT_EQ(set.arg2, 21u);
     EXPECT_FLOAT_EQ(AsFloat(set.arg3), 0.9f);
     EXPECT_EQ(PayloadText(set), "10.0 dB");
 
-    const auto read = Ask(device, 26, 58, 8);
+    const auto read = Ask(device, 26, 58, 21);
     EXPECT_FLOAT_EQ(AsFloat(read.arg3), 0.9f);
     EXPECT_EQ(PayloadText(read), "10.0 dB");
-    EXPECT_EQ(Ask(device, 27, 58, 8).arg3, 10u);
+    EXPECT_EQ(Ask(device, 27, 58, 21).arg3, 10u);
 
     const auto list = Ask(device, 82, 58, 0, Bits(1.0f));
     EXPECT_EQ(PayloadText(list), "Cali Mk IIC");
@@ -137,7 +137,7 @@ TEST_F(EmulatorReplies, DefinitionsAndValueStrings)
 
     EXPECT_EQ(PayloadText(Ask(device, 31, 46, 12, 1)), "Optical Comp");
     EXPECT_NE(Ask(device, 31, 46, 12, 6).status, 0u);
-    EXPECT_NE(Ask(device, 28, 46, 13).status, 0u);
+    EXPECT_NE(Ask(device, 28, 46, 37).status, 0u) << "no parameter at the count";
 }
 
 TEST_F(EmulatorReplies, PresetsScenesAndNames)

@@ -7,7 +7,8 @@ namespace device::jobs
 {
 namespace
 {
-constexpr uint32_t kSceneRevertParam = 70;
+// Global parameter 70 (GLOBAL_NO_REDUNDANT_PC in the name tables): cleared around the reload and restored.
+constexpr uint32_t kNoRedundantPcParam = 70;
 constexpr uint32_t kOutputSceneParam = 18;
 constexpr uint32_t kControllerSceneOffsets[] = { 72, 80, 88, 96 };
 
@@ -195,16 +196,16 @@ void RevertPreset(JobLink& link, uint32_t preset)
 {
     link.SetProgressText("Reverting preset...");
     uint32_t revert = 0;
-    if (link.ShouldExit() || !GetLayoutValue(link, kGlobalEffectId, kSceneRevertParam, revert))
+    if (link.ShouldExit() || !GetLayoutValue(link, kGlobalEffectId, kNoRedundantPcParam, revert))
         return;
     if (revert != 0
         && (link.ShouldExit()
-            || !link.Command(cmd::kSetValue, kGlobalEffectId, kSceneRevertParam, FloatBits(0.0f)).completed))
+            || !link.Command(cmd::kSetValue, kGlobalEffectId, kNoRedundantPcParam, FloatBits(0.0f)).completed))
         return;
     if (link.ShouldExit() || !link.Command(cmd::kChangePreset, 0, 0, preset).Ok())
         return;
     if (revert != 0 && !link.ShouldExit())
-        WriteFloat(link, cmd::kSetValue, kGlobalEffectId, kSceneRevertParam,
+        WriteFloat(link, cmd::kSetValue, kGlobalEffectId, kNoRedundantPcParam,
                    static_cast<float>(static_cast<int32_t>(revert)));
 }
 

@@ -1,0 +1,207 @@
+#include "app/Clock.h"
+#include "app/UiPrompts.h"
+#include "blockeditor/KvEffectEditorContent.h"
+#include "comm/engine/MidiProcessing.h"
+#include "comm/engine/SysExMultiMsgTimer.h"
+#include "comm/wire/CurrentSysExModel.h"
+#include "comm/wire/ReplyMatching.h"
+#include "device/KvDeviceManager.h"
+#include "effects/EffectTypes.h"
+#include "effects/KvEffectManager.h"
+#include "effects/layouts/KvEffectLayoutManager.h"
+#include "effects/layouts/LayoutHeaderCheck.h"
+#include "effects/layouts/LayoutStartup.h"
+#include "emulator/DeviceState.h"
+#include "emulator/VirtualKestrelBackend.h"
+#include "paramctrl/KvControlManager.h"
+#include "paramctrl/widgets/KvRotaryKnob.h"
+#include "skin/KvSkinManager.h"
+#include "skin/SkinArchive.h"
+#include <benchmark/benchmark.h>
+
+namespace blockeditorbench
+{
+namespace
+{
+bool MatchReplies(const juce::MidiMessage& message, comm::SysExTransaction* inFlight)
+{
+    if (inFlight == nullptr || !comm::IsAcceptedFrame(message))
+        return false;
+    const comm::InFlightTransaction info { inFlight->request, inFlight->GetReplyCount(),
+                                           inFlight->GetExpectedReplies() };
+    const auto decision = comm::MatchReply(message, &info, comm::MODEL_KESTREL);
+    if (decision.isReply && decision.changesExpected)
+        inFlight->SetExpectedReplies(decision.expectedReplies);
+    return decision.isReply;
+}
+
+// The block editor over the device model of an identified, initialised emulated Kestrel, as the program
+// runs it: the real engine, the emulator answering at once, the heartbeat's pumps driven by hand.
+class EditorOverEmulator
+{
+public:
+    bool Start(int extraEffectId, int extraCell)
+    {
+        comm::SetCurrentSysExModel(comm::MODEL_KESTREL);
+        if (extraEffectId > 0)
+            backend->Device(1).Emulator().WithState([&](emulator::DeviceState& state) {
+                state.working.grid[static_cast<size_t>(extraCell)].effectId = static_cast<juce::uint16>(extraEffectId);
+                state.working.blocks[extraEffectId] = emulator::BlockState {};
+            });
+        engine = std::make_unique<comm::MidiProcessing>(backend, clock, MatchReplies);
+        engine->Start(true, true);
+        if (!engine->OpenPorts("Kestrel Virtual 1", "Kestrel Virtual 1", true) || !skinLoaded)
+            return false;
+        effects::LoadEffectLayouts(layouts, effects::CompiledInLayouts(), prompts);
+        device::DeviceManagerLinks links;
+        links.engine = engine.get();
+        links.prompts = &prompts;
+        links.clock = &clock;
+        links.effects = &effectManager;
+        manager = std::make_unique<device::KvDeviceManager>(links);
+        manager->AddIdentificationCandidate(16);
+        manager->SetOnline(true);
+        if (!PumpUntil([this] { return manager->GetActiveOperationCount() == 0 && manager->IsVersionKnown(); })
+            || !manager->OnDeviceIdentified())
+            return false;
+        if (!PumpUntil([this] {
+                clock.Advance(33);
+                return manager->IsPresetValid() && manager->GetActiveOperationCount() == 0;
+            }))
+            return false;
+        paramctrl::ControlManagerServices controlServices;
+        controlServices.skin = &skin;
+        controlServices.effects = &effectManager;
+        controlServices.layouts = &layouts;
+        controlServices.device = manager.get();
+        controls = std::make_unique<paramctrl::KvControlManager>(controlServices);
+        controls->LoadGenericControls(&skin);
+        blockeditor::EditorServices services;
+        services.skin = &skin;
+        services.device = manager.get();
+        services.effects = &effectManager;
+        services.layouts = &layouts;
+        services.controls = controls.get();
+        services.engine = engine.get();
+        services.prompts = &prompts;
+        services.clock = &clock;
+        editor = std::make_unique<blockeditor::KvEffectEditorContent>(services);
+        editor->setSize(1200, 400);
+        return true;
+    }
+
+    ~EditorOverEmulator()
+    {
+        editor.reset();
+        if (manager != nullptr)
+            manager->StopThreads();
+        manager.reset();
+        engine.reset();
+    }
+
+    // Selects the block and refreshes as the heartbeat does until every knob of its page shows a value.
+    bool Open(juce::uint16 effectId)
+    {
+        editor->SelectBlock(effectId, true);
+        return PumpUntil([this] {
+            engine->notify();
+            editor->RefreshFromDevice();
+            int knobs = 0;
+            for (auto* control : editor->GetParamControls())
+                if (dynamic_cast<LUMRotaryKnob*>(control) != nullptr)
+                {
+                    if (control->valueText.isEmpty())
+                        return false;
+                    ++knobs;
+                }
+            return knobs > 0 && editor->GetPage() != nullptr;
+        });
+    }
+
+    int ControlCount() const { return editor->GetParamControls().size(); }
+
+private:
+    // Bounded in real time; yields to the engine thread between pumps.
+    bool PumpUntil(const std::function<bool()>& done)
+    {
+        const auto end = juce::Time::getMillisecondCounter() + 20000;
+        while (!done())
+        {
+            if (juce::Time::getMillisecondCounter() > end)
+                return false;
+            auto& sender = engine->GetMultiMsgSender();
+            if (sender.IsBusy())
+                sender.Step();
+            manager->Pump();
+            engine->notify();
+            juce::Thread::yield();
+        }
+        return true;
+    }
+
+    app::ManualClock clock;
+    std::shared_ptr<emulator::VirtualKestrelBackend> backend =
+        std::make_shared<emulator::VirtualKestrelBackend>(1, clock);
+    std::unique_ptr<comm::MidiProcessing> engine;
+    skin::KvSkinManager skin;
+    const bool skinLoaded = skin::LoadEditorSkin(skin).wasOk();
+    app::ScriptedUiPrompts prompts;
+    effects::KvEffectManager effectManager;
+    effects::KvEffectLayoutManager layouts;
+    std::unique_ptr<device::KvDeviceManager> manager;
+    std::unique_ptr<paramctrl::KvControlManager> controls;
+
+public:
+    std::unique_ptr<blockeditor::KvEffectEditorContent> editor;
+};
+
+constexpr juce::uint16 kAmp = 58; // in the emulated preset, like the reverb
+constexpr juce::uint16 kReverb = 66;
+
+// Opens the first page of `effectId`, switching away to `otherId` between openings so that every iteration
+// builds the page again. A block the emulated preset lacks goes into its empty first cell.
+void OpenPage(benchmark::State& state, juce::uint16 effectId, juce::uint16 otherId, bool place)
+{
+    static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
+    juce::ignoreUnused(juceRuntime);
+    EditorOverEmulator rig;
+    if (!rig.Start(place ? effectId : 0, 0) || !rig.Open(otherId))
+    {
+        state.SkipWithError("the editor did not start against the emulated Kestrel");
+        return;
+    }
+    for (auto _ : state)
+    {
+        if (!rig.Open(effectId))
+        {
+            state.SkipWithError("the page's values did not arrive");
+            return;
+        }
+        state.PauseTiming();
+        rig.Open(otherId);
+        state.ResumeTiming();
+    }
+    state.counters["controls"] = rig.ControlCount();
+}
+
+// The amp's first page is the largest of the compiled-in layouts; the graphic EQ's is the largest of the
+// other blocks, the reverb's an ordinary one.
+void OpenAmpPage(benchmark::State& state)
+{
+    OpenPage(state, kAmp, kReverb, false);
+}
+BENCHMARK(OpenAmpPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void OpenGraphicEqPage(benchmark::State& state)
+{
+    OpenPage(state, static_cast<juce::uint16>(effects::FirstEffectIdOfBlockType(8)), kReverb, true);
+}
+BENCHMARK(OpenGraphicEqPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void OpenReverbPage(benchmark::State& state)
+{
+    OpenPage(state, kReverb, kAmp, false);
+}
+BENCHMARK(OpenReverbPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+}
