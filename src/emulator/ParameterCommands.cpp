@@ -100,7 +100,9 @@ DeviceCommand CommandProcessor::SetValue(const DeviceCommand& request)
     }
     const auto* param = m_catalogue.FindParam(effectId, paramId);
     auto* block = FindBlock(effectId);
-    if (block != nullptr && param == nullptr && IsPlainSetting(effectId, paramId))
+    // The device name's characters are stored as sent, whatever the catalogue says of the array's first id.
+    if (block != nullptr && (param == nullptr || IsDeviceNameCharacter(effectId, paramId))
+        && IsPlainSetting(effectId, paramId))
         return SetPlainSetting(request, *block);
     if (param == nullptr || block == nullptr)
         return FailureOf(request, status::kBadArgument);

@@ -48,9 +48,6 @@ TEST_F(SpecialParams, RenamingTheDeviceChangesItsName)
         ASSERT_TRUE(RefreshUntil([&] {
             return editor->GetPending().empty() && !manager->IsOperationRunning(device::OP_QUERY_DEVICE_NAME);
         }));
-        std::cerr << "pending " << editor->GetPending().size() << " tally " << Tally().CommandCount(9, 1, 1334)
-                  << " name " << EmulatorName() << " stored " << EmulatorValue(1, 1334, 0) << " "
-                  << EmulatorValue(1, 1335, 0) << "\n";
         EXPECT_EQ(EmulatorName(), c.name);
         // The device's name reply carries at most 31 characters.
         EXPECT_EQ(manager->GetDeviceText(), juce::String(c.name).substring(0, 31));

@@ -59,6 +59,16 @@ struct EmulatedRig
         return true;
     }
 
+    // Waits for the emulated Kestrels' answers (see WaitUntilEngineIdle); a vanished one answers nothing, so
+    // then the clocks move on at once.
+    void WaitForAnswers() const
+    {
+        for (int number = 1; number <= backend->DeviceCount(); ++number)
+            if (backend->Device(number).IsVanished())
+                return;
+        testsupport::WaitUntilEngineIdle(*engine);
+    }
+
     testsupport::TempFolder temp;
     app::ManualClock clock;
     app::ManualClock wallClock { 1700000000000 };

@@ -28,6 +28,6 @@ inline void BeatWindow(EmulatedRig& rig, mainwindow::MainAppWindow& window)
     rig.wallClock.Advance(33);
     rig.engine->CheckDevices();
     window.RunHeartbeat();
-    testsupport::WaitUntilEngineIdle(*rig.engine);
+    rig.WaitForAnswers();
 }
 }

@@ -159,7 +159,7 @@ protected:
         rig.clock.Advance(mainwindow::Heartbeat::kTickMs);
         rig.wallClock.Advance(mainwindow::Heartbeat::kTickMs);
         heartbeat.Tick(host);
-        testsupport::WaitUntilEngineIdle(*rig.engine);
+        rig.WaitForAnswers();
     }
 
     // Ticks until done() holds or a minute of real time has passed: a whole session, with the definitions
