@@ -340,15 +340,8 @@ void EffectEditorContent::OnCommandReply35(juce::uint32 effectId, juce::uint32 c
     if (values == nullptr || count <= 0 || curve >= paramctrl::KvGraphCtrl::kChannelCount)
         return;
     // The reply carries 32-bit floats.
-    const int received = count / 4;
-    std::vector<float> levels(static_cast<size_t>(received));
-    for (int i = 0; i < received; ++i)
-    {
-        juce::uint32 bits = 0;
-        for (int b = 0; b < 4; ++b)
-            bits |= static_cast<juce::uint32>(values[i * 4 + b]) << (8 * b);
-        std::memcpy(&levels[static_cast<size_t>(i)], &bits, sizeof(float));
-    }
+    auto levels = CurveLevelsFromReply(values, count);
+    const int received = static_cast<int>(levels.size());
     int shown = received;
     if (effects::EffectIdToBlockType(effectId) == kRealtimeAnalyzer)
     {

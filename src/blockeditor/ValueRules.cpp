@@ -1,6 +1,7 @@
 #include "blockeditor/ValueRules.h"
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <set>
 
 namespace blockeditor
@@ -71,5 +72,19 @@ StatusReaction ReactionToStatus(std::uint32_t code)
     else if (code == 74)
         reaction = { false, false, false, true, true };
     return reaction;
+}
+
+std::vector<float> CurveLevelsFromReply(const std::uint8_t* values, int count)
+{
+    const int received = values != nullptr && count > 0 ? count / 4 : 0;
+    std::vector<float> levels(static_cast<size_t>(received));
+    for (int i = 0; i < received; ++i)
+    {
+        std::uint32_t bits = 0;
+        for (int b = 0; b < 4; ++b)
+            bits |= static_cast<std::uint32_t>(values[i * 4 + b]) << (8 * b);
+        std::memcpy(&levels[static_cast<size_t>(i)], &bits, sizeof(float));
+    }
+    return levels;
 }
 }

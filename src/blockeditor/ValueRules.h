@@ -1,6 +1,7 @@
 #pragma once
 #include <juce_core/juce_core.h>
 #include <cstdint>
+#include <vector>
 
 namespace blockeditor
 {
@@ -18,6 +19,9 @@ float RtaLevel(float power);
 // The value index a reply stands for: the cab number in the text minus 1 for the Cabinet's cab parameters
 // (4 to 7), the truncated value for the Looper's parameters 8, 9, 11 and 12, else the index as received.
 int ReplyValueIndex(int blockType, std::uint16_t paramId, const juce::String& text, float value, int index);
+
+// A curve reply's levels: count bytes of little-endian 32-bit floats (a trailing partial value is dropped).
+std::vector<float> CurveLevelsFromReply(const std::uint8_t* values, int count);
 
 // The clipped, normalised value a knob or slider takes.
 float ClampUnit(float value);

@@ -114,8 +114,8 @@ void MainContentComponent::BuildControlBar()
         m_links.device->addChangeListener(m_controlBar.get());
 }
 
-// The block editor fills the lower part; until the grid selects blocks, it edits the preset's first block.
-void MainContentComponent::BuildBlockEditor()
+// What the block editor and the modifier dialog work with.
+blockeditor::EditorServices MainContentComponent::EditorServicesOfLinks() const
 {
     blockeditor::EditorServices services;
     services.skin = m_links.skin;
@@ -126,7 +126,13 @@ void MainContentComponent::BuildBlockEditor()
     services.settings = m_links.settings;
     services.engine = m_links.engine;
     services.prompts = m_links.prompts;
-    m_blockEditor = std::make_unique<blockeditor::KvEffectEditorContent>(services);
+    return services;
+}
+
+// The block editor fills the lower part; until the grid selects blocks, it edits the preset's first block.
+void MainContentComponent::BuildBlockEditor()
+{
+    m_blockEditor = std::make_unique<blockeditor::KvEffectEditorContent>(EditorServicesOfLinks());
     addAndMakeVisible(*m_blockEditor);
     // The library name dialog covers the whole window above the editor.
     m_libraryDialog = blockeditor::library::CreateBlockLibrarySaveDlg(m_links.skin, m_links.library, getLocalBounds());
@@ -164,16 +170,7 @@ void MainContentComponent::BuildBlockEditor()
 // The modifier dialog: an overlay over the whole content, opened from the block editor's controls.
 void MainContentComponent::BuildModifierDialog()
 {
-    blockeditor::EditorServices services;
-    services.skin = m_links.skin;
-    services.device = m_links.device;
-    services.effects = m_links.effects;
-    services.layouts = m_links.layouts;
-    services.controls = m_links.controls;
-    services.settings = m_links.settings;
-    services.engine = m_links.engine;
-    services.prompts = m_links.prompts;
-    m_modifierDialog = std::make_unique<blockeditor::ModifierDialog>(services);
+    m_modifierDialog = std::make_unique<blockeditor::ModifierDialog>(EditorServicesOfLinks());
     addChildComponent(*m_modifierDialog);
     m_modifierDialogVisit = std::make_unique<requests::ModifierDialogVisit>(*m_modifierDialog);
     if (m_blockEditor != nullptr)

@@ -43,6 +43,7 @@ namespace blockeditor
 class EffectEditorContent;
 class EditorDeviceFollower;
 class ModifierDialog;
+struct EditorServices;
 }
 namespace blockeditor::ampinfo
 {
@@ -156,6 +157,7 @@ private:
     void BuildProgressBar();
     void BuildBlockEditor();
     void BuildModifierDialog();
+    blockeditor::EditorServices EditorServicesOfLinks() const;
     void BuildAmpInfoPopup();
     void BuildGrid();
     void RegisterDialogs();

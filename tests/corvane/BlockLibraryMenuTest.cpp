@@ -194,7 +194,9 @@ TEST(BlockMenuCommands, EnabledStateFollowsRegistrationAndHandler)
     EXPECT_FALSE(IsCommandEnabled(nullptr, 2000));
     juce::ApplicationCommandManager unhandled;
     EXPECT_FALSE(IsCommandEnabled(&unhandled, 2000)); // not registered
-    unhandled.registerCommand(juce::ApplicationCommandInfo(2002));
+    juce::ApplicationCommandInfo library(2002);
+    library.shortName = "Library";
+    unhandled.registerCommand(library);
     EXPECT_TRUE(IsCommandEnabled(&unhandled, 2002)); // no handler: the registered flags count
 
     juce::ApplicationCommandManager manager;

@@ -1,6 +1,5 @@
-#include "EditorProcess.h"
+#include "ScreenInput.h"
 #include <X11/XKBlib.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <cctype>
 #include <cstdlib>
@@ -11,131 +10,41 @@ using editortest::EditorRun;
 namespace libraryruntest
 {
 constexpr unsigned long kParamFieldFill = 0x1B1D21; // the block editor's parameter field
-constexpr unsigned long kGridPanelFill = 0x191919;
-constexpr unsigned long kEmptyCellFill = 0x0C0C0C;
-constexpr unsigned long kSelectedBorder = 0xFFBC00;
 
-// The grid as the window shows it, found by its background panel.
-struct GridPlace
-{
-    bool found = false;
-    double originX = 0.0, originY = 0.0, scale = 1.0;
-
-    juce::Point<int> Centre(int row, int column) const
-    {
-        return { static_cast<int>(originX + (21 + column * 91 + 27) * scale),
-                 static_cast<int>(originY + (11 + row * 60 + 20) * scale) };
-    }
-    juce::Point<int> TopBorder(int row, int column) const
-    {
-        return { static_cast<int>(originX + (21 + column * 91 + 27) * scale),
-                 static_cast<int>(originY + (11 + row * 60) * scale + 0.5) };
-    }
-};
 constexpr unsigned long kDialogPanel = 0x444444; // the name dialog's frame
 constexpr unsigned long kMatchColour = 0x6FCF7F; // library entry text while the block matches it
 
-class Picture
+using Picture = editortest::WindowPicture;
+
+// The lowest band of rows where colour fills a quarter of the width: its left, top and right.
+bool FindBand(const editortest::WindowPicture& picture, unsigned long colour, int& left, int& top, int& right,
+              int& bottom)
 {
-public:
-    Picture(Display* display, Window window)
+    bottom = -1;
+    left = picture.Width();
+    right = -1;
+    for (int y = 0; y < picture.Height(); y += 2)
     {
-        XWindowAttributes attributes {};
-        if (XGetWindowAttributes(display, window, &attributes) != 0)
-            m_image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
-                                static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
-    }
-    ~Picture()
-    {
-        if (m_image != nullptr)
-            XDestroyImage(m_image);
-    }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-
-    int Width() const { return m_image != nullptr ? m_image->width : 0; }
-    int Height() const { return m_image != nullptr ? m_image->height : 0; }
-    unsigned long At(juce::Point<int> p) const { return At(p.x, p.y); }
-    unsigned long At(int x, int y) const
-    {
-        if (m_image == nullptr || x < 0 || y < 0 || x >= Width() || y >= Height())
-            return 0xFFFFFFFF;
-        return XGetPixel(m_image, x, y) & 0xFFFFFF;
-    }
-
-    // The lowest band of rows where colour fills a quarter of the width: its left, top and right.
-    bool FindBand(unsigned long colour, int& left, int& top, int& right, int& bottom) const
-    {
-        bottom = -1;
-        left = Width();
-        right = -1;
-        for (int y = 0; y < Height(); y += 2)
+        int count = 0, rowLeft = picture.Width(), rowRight = -1;
+        for (int x = 0; x < picture.Width(); x += 2)
+            if (picture.At(x, y) == colour)
+            {
+                ++count;
+                rowLeft = std::min(rowLeft, x);
+                rowRight = std::max(rowRight, x);
+            }
+        if (count * 2 < picture.Width() / 4)
+            continue;
+        if (y > bottom + 2)
         {
-            int count = 0, rowLeft = Width(), rowRight = -1;
-            for (int x = 0; x < Width(); x += 2)
-                if (At(x, y) == colour)
-                {
-                    ++count;
-                    rowLeft = std::min(rowLeft, x);
-                    rowRight = std::max(rowRight, x);
-                }
-            if (count * 2 < Width() / 4)
-                continue;
-            if (y > bottom + 2)
-            {
-                left = rowLeft;
-                right = rowRight;
-                top = y;
-            }
-            bottom = y;
+            left = rowLeft;
+            right = rowRight;
+            top = y;
         }
-        return right > left;
+        bottom = y;
     }
-
-    // The first row with a long run of the grid panel's fill gives the grid's place.
-    GridPlace FindGrid() const
-    {
-        GridPlace grid;
-        for (int y = 0; y < Height() && !grid.found; ++y)
-        {
-            int first = -1, last = -1, count = 0;
-            for (int x = 0; x < Width(); ++x)
-                if (At(x, y) == kGridPanelFill)
-                {
-                    first = first < 0 ? x : first;
-                    last = x;
-                    ++count;
-                }
-            if (count > Width() / 2)
-            {
-                grid.found = true;
-                grid.scale = (last - first + 1) / 1262.0;
-                grid.originX = first - 9 * grid.scale;
-                grid.originY = y - 2 * grid.scale;
-            }
-        }
-        return grid;
-    }
-
-    // Whether any pixel of the area is within a small distance of colour (text is antialiased).
-    bool Contains(juce::Rectangle<int> area, unsigned long colour) const
-    {
-        const auto near = [](unsigned long a, unsigned long b, int shift) {
-            return std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) <= 12;
-        };
-        for (int y = area.getY(); y < area.getBottom(); ++y)
-            for (int x = area.getX(); x < area.getRight(); ++x)
-            {
-                const auto p = At(x, y);
-                if (near(p, colour, 0) && near(p, colour, 8) && near(p, colour, 16))
-                    return true;
-            }
-        return false;
-    }
-
-private:
-    XImage* m_image = nullptr;
-};
+    return right > left;
+}
 
 // Where the block editor's skin coordinates land in the window.
 struct EditorGeometry
@@ -167,12 +76,7 @@ public:
         int rootX = 0, rootY = 0;
         Window child = 0;
         XTranslateCoordinates(m_display, m_window, DefaultRootWindow(m_display), p.x, p.y, &rootX, &rootY, &child);
-        XTestFakeMotionEvent(m_display, -1, rootX, rootY, CurrentTime);
-        XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
-        XFlush(m_display);
-        juce::Thread::sleep(80);
-        XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
-        XFlush(m_display);
+        editortest::ClickAt(m_display, { rootX, rootY }, 1, 80);
         juce::Thread::sleep(200);
     }
 
@@ -266,7 +170,7 @@ TEST_F(EditorRun, BlockLibrarySaveAsAndLoadFromTheDropDown)
     ASSERT_TRUE(driver.WaitFor(
         [&](const Picture& p) {
             int left = 0, top = 0, right = 0, bottom = 0;
-            if (!p.FindBand(kParamFieldFill, left, top, right, bottom) || right - left < 400 || bottom - top < 100)
+            if (!FindBand(p, kParamFieldFill, left, top, right, bottom) || right - left < 400 || bottom - top < 100)
                 return false;
             editor.scale = (right - left + 2) / 1160.0;
             editor.originX = left - 111 * editor.scale;
@@ -282,15 +186,15 @@ TEST_F(EditorRun, BlockLibrarySaveAsAndLoadFromTheDropDown)
     for (int attempt = 0; attempt < 20 && !selected; ++attempt)
     {
         const Picture picture(finder.GetDisplay(), main);
-        const auto grid = picture.FindGrid();
-        if (grid.found && picture.At(grid.Centre(2, 3)) != kEmptyCellFill)
+        const auto grid = editortest::FindGrid(picture);
+        if (grid.found && picture.At(grid.Centre(2, 3)) != editortest::kEmptyCellFill)
         {
             driver.Click(grid.Centre(2, 3));
             selected = driver.WaitFor(
                 [&](const Picture& p) {
                     const auto border = grid.TopBorder(2, 3);
                     for (int dy = -2; dy <= 3; ++dy)
-                        if (p.At(border + juce::Point<int>(0, dy)) == kSelectedBorder)
+                        if (p.At(border + juce::Point<int>(0, dy)) == editortest::kSelectedBorder)
                             return true;
                     return false;
                 },

@@ -1,25 +1,11 @@
-#include "EditorProcess.h"
-#include <X11/extensions/XTest.h>
+#include "ScreenInput.h"
 #include <gtest/gtest.h>
-#include <set>
 
 using editortest::EditorRun;
+using editortest::PressKey;
 
 namespace
 {
-// Polls (bounded) for a mapped window of pid that is neither the main window nor one seen before.
-Window WaitForNewWindow(editortest::WindowFinder& finder, pid_t pid, const std::set<Window>& known)
-{
-    for (int waited = 0; waited < 5000; waited += 20)
-    {
-        for (const auto& window : finder.WindowsOf(pid))
-            if (window.second != "Corvane" && known.count(window.first) == 0)
-                return window.first;
-        juce::Thread::sleep(20);
-    }
-    return 0;
-}
-
 bool MainWindowArea(Display* display, Window window, int& x, int& y, int& width)
 {
     XWindowAttributes attributes {};
@@ -28,22 +14,6 @@ bool MainWindowArea(Display* display, Window window, int& x, int& y, int& width)
         return false;
     width = attributes.width;
     return XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child) != 0;
-}
-
-void Click(Display* display, int x, int y)
-{
-    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
-    XTestFakeButtonEvent(display, 1, True, CurrentTime);
-    XTestFakeButtonEvent(display, 1, False, CurrentTime);
-    XFlush(display);
-}
-
-void PressKey(Display* display, KeySym key)
-{
-    const auto code = XKeysymToKeycode(display, key);
-    XTestFakeKeyEvent(display, code, True, CurrentTime);
-    XTestFakeKeyEvent(display, code, False, CurrentTime);
-    XFlush(display);
 }
 
 bool IsListed(editortest::WindowFinder& finder, pid_t pid, Window window)
@@ -56,21 +26,16 @@ bool IsListed(editortest::WindowFinder& finder, pid_t pid, Window window)
 
 // Right opens the next menu. A key that arrives before the open menu is ready is lost and leaves that menu
 // open; only then is it sent again, so no menu is skipped.
-Window StepToNextMenu(editortest::WindowFinder& finder, Display* display, pid_t pid, Window open,
+Window StepToNextMenu(editortest::WindowFinder& finder, Display* display, pid_t pid, Window main, Window open,
                       const std::set<Window>& seen)
 {
     for (int attempt = 0; attempt < 20; ++attempt)
     {
         PressKey(display, XK_Right);
-        for (int waited = 0; waited < 500; waited += 20)
-        {
-            for (const auto& window : finder.WindowsOf(pid))
-                if (window.second != "Corvane" && seen.count(window.first) == 0)
-                    return window.first;
-            juce::Thread::sleep(20);
-        }
+        if (const auto next = editortest::WaitForNewWindow(finder, pid, main, seen, 500))
+            return next;
         if (!IsListed(finder, pid, open))
-            return WaitForNewWindow(finder, pid, seen);
+            return editortest::WaitForNewWindow(finder, pid, main, seen);
     }
     return 0;
 }
@@ -93,7 +58,7 @@ TEST_F(EditorRun, MenuBarOpensEachMenu)
     Window menu = 0;
     for (int y = top + 2; y < top + 160 && menu == 0; y += 5)
     {
-        Click(display, left + 16, y);
+        editortest::ClickAt(display, { left + 16, y });
         // Longer than a double-click, so the title bar is never double-clicked.
         for (int waited = 0; waited < 450 && menu == 0; waited += 20)
         {
@@ -112,7 +77,7 @@ TEST_F(EditorRun, MenuBarOpensEachMenu)
 
     for (int index = 1; index < 5; ++index)
     {
-        menu = StepToNextMenu(finder, display, m_pid, menu, seen);
+        menu = StepToNextMenu(finder, display, m_pid, main, menu, seen);
         ASSERT_NE(menu, 0u) << "menu " << index << " did not open";
         seen.insert(menu);
     }

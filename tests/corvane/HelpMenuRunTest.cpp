@@ -1,43 +1,10 @@
-#include "EditorProcess.h"
-#include <X11/extensions/XTest.h>
+#include "ScreenInput.h"
 #include <gtest/gtest.h>
-#include <set>
 
 using editortest::EditorRun;
 
 namespace helpmenurun
 {
-void PressAndRelease(Display* display, int x, int y)
-{
-    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
-    XTestFakeButtonEvent(display, 1, True, CurrentTime);
-    XTestFakeButtonEvent(display, 1, False, CurrentTime);
-    XFlush(display);
-}
-
-void Key(Display* display, KeySym key)
-{
-    const auto code = XKeysymToKeycode(display, key);
-    XTestFakeKeyEvent(display, code, True, CurrentTime);
-    XTestFakeKeyEvent(display, code, False, CurrentTime);
-    XFlush(display);
-}
-
-// A mapped window of pid, neither the main window nor one in known, polled for up to limitMs (0: none came).
-Window NextWindow(editortest::WindowFinder& finder, pid_t pid, Window main, const std::set<Window>& known,
-                  int limitMs = 5000)
-{
-    for (int waited = 0;; waited += 20)
-    {
-        for (const auto& window : finder.WindowsOf(pid))
-            if (window.first != main && known.count(window.first) == 0)
-                return window.first;
-        if (waited >= limitMs)
-            return 0;
-        juce::Thread::sleep(20);
-    }
-}
-
 // Polls until a window of pid has the title; false after limitMs.
 bool WaitForTitle(editortest::WindowFinder& finder, pid_t pid, const std::string& title, int limitMs = 5000)
 {
@@ -74,10 +41,10 @@ TEST_F(EditorRun, HelpMenuShowsReleaseNotesAndTheLogs)
         Window menu = 0;
         for (int y = top + 2; y < top + 160 && menu == 0; y += 5)
         {
-            PressAndRelease(display, left + 16, y);
+            editortest::ClickAt(display, { left + 16, y });
             for (int waited = 0; waited < 450 && menu == 0; waited += 20)
             {
-                menu = NextWindow(finder, m_pid, main, seen, 0);
+                menu = editortest::WaitForNewWindow(finder, m_pid, main, seen, 0);
                 if (menu == 0)
                     juce::Thread::sleep(20);
             }
@@ -90,8 +57,8 @@ TEST_F(EditorRun, HelpMenuShowsReleaseNotesAndTheLogs)
         for (int index = 1; index < 5; ++index)
         {
             juce::Thread::sleep(500);
-            Key(display, XK_Right);
-            const auto next = NextWindow(finder, m_pid, main, seen);
+            editortest::PressKey(display, XK_Right);
+            const auto next = editortest::WaitForNewWindow(finder, m_pid, main, seen);
             if (next == 0)
                 return false;
             seen.insert(next);
@@ -109,7 +76,7 @@ TEST_F(EditorRun, HelpMenuShowsReleaseNotesAndTheLogs)
     const auto closeMenus = [&](const std::set<Window>& keep) {
         for (int i = 0; i < 6 && windowsNow() != keep; ++i)
         {
-            Key(display, XK_Escape);
+            editortest::PressKey(display, XK_Escape);
             juce::Thread::sleep(300);
         }
     };
@@ -123,8 +90,8 @@ TEST_F(EditorRun, HelpMenuShowsReleaseNotesAndTheLogs)
         auto seen = initial;
         if (!openHelp(seen))
             continue;
-        Key(display, XK_Down);
-        Key(display, XK_Return);
+        editortest::PressKey(display, XK_Down);
+        editortest::PressKey(display, XK_Return);
         notesShown = WaitForTitle(finder, m_pid, "Release Notes");
     }
     ASSERT_TRUE(notesShown) << m_home.child("editor.log").loadFileAsString();
@@ -138,7 +105,7 @@ TEST_F(EditorRun, HelpMenuShowsReleaseNotesAndTheLogs)
         }
     // Escape closes the notes window.
     juce::Thread::sleep(500);
-    Key(display, XK_Escape);
+    editortest::PressKey(display, XK_Escape);
     for (int waited = 0; waited < 5000 && finder.HasWindow(m_pid, "Release Notes"); waited += 20)
         juce::Thread::sleep(20);
     EXPECT_FALSE(finder.HasWindow(m_pid, "Release Notes"));
@@ -153,19 +120,19 @@ TEST_F(EditorRun, HelpMenuShowsReleaseNotesAndTheLogs)
         if (!openHelp(seen))
             continue;
         for (int i = 0; i < 3; ++i)
-            Key(display, XK_Down);
-        Key(display, XK_Right);
-        const auto logMenu = NextWindow(finder, m_pid, main, seen);
+            editortest::PressKey(display, XK_Down);
+        editortest::PressKey(display, XK_Right);
+        const auto logMenu = editortest::WaitForNewWindow(finder, m_pid, main, seen);
         if (logMenu == 0)
             continue;
         seen.insert(logMenu);
         juce::Thread::sleep(500);
-        Key(display, XK_Return);
-        message = NextWindow(finder, m_pid, main, seen);
+        editortest::PressKey(display, XK_Return);
+        message = editortest::WaitForNewWindow(finder, m_pid, main, seen);
     }
     ASSERT_NE(message, 0u) << "no message about the missing log\n" << m_home.child("editor.log").loadFileAsString();
     // Its button takes the return key.
     juce::Thread::sleep(500);
-    Key(display, XK_Return);
+    editortest::PressKey(display, XK_Return);
     EXPECT_EQ(QuitAndWait(), 0) << m_home.child("editor.log").loadFileAsString();
 }

@@ -540,15 +540,8 @@ void ModifierDialog::OnCommandReply35(juce::uint32, juce::uint32 curve, const ju
     auto* graph = FirstGraphRequesting(curve);
     if (graph == nullptr)
         return;
-    const int received = count / 4;
-    std::vector<float> levels(static_cast<size_t>(received));
-    for (int i = 0; i < received; ++i)
-    {
-        juce::uint32 bits = 0;
-        for (int b = 0; b < 4; ++b)
-            bits |= static_cast<juce::uint32>(values[i * 4 + b]) << (8 * b);
-        std::memcpy(&levels[static_cast<size_t>(i)], &bits, sizeof(float));
-    }
+    const auto levels = CurveLevelsFromReply(values, count);
+    const int received = static_cast<int>(levels.size());
     graph->SetGraphData(static_cast<int>(curve), levels.data(), received);
 }
 

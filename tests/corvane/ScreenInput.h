@@ -1,0 +1,216 @@
+#pragma once
+#include "EditorProcess.h"
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <functional>
+#include <set>
+
+// Reading the running editor's windows and sending it synthetic input, for the end-to-end tests.
+namespace editortest
+{
+// Fills of our skin that the tests find the grid by.
+constexpr unsigned long kEmptyCellFill = 0x0c0c0c;
+constexpr unsigned long kGridPanelFill = 0x191919;
+constexpr unsigned long kSelectedBorder = 0xffbc00;
+
+// A picture of a window taken once; pixels read as 0xRRGGBB, 0xffffffff outside it.
+class WindowPicture
+{
+public:
+    WindowPicture(Display* display, Window window)
+    {
+        XWindowAttributes attributes {};
+        if (XGetWindowAttributes(display, window, &attributes) != 0)
+            m_image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
+                                static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    }
+    ~WindowPicture()
+    {
+        if (m_image != nullptr)
+            XDestroyImage(m_image);
+    }
+    WindowPicture(const WindowPicture&) = delete;
+    WindowPicture& operator=(const WindowPicture&) = delete;
+
+    int Width() const { return m_image != nullptr ? m_image->width : 0; }
+    int Height() const { return m_image != nullptr ? m_image->height : 0; }
+    unsigned long At(juce::Point<int> p) const { return At(p.x, p.y); }
+    unsigned long At(int x, int y) const
+    {
+        if (m_image == nullptr || x < 0 || y < 0 || x >= Width() || y >= Height())
+            return 0xffffffff;
+        return XGetPixel(m_image, x, y) & 0xffffff;
+    }
+
+    // Whether any pixel of the area is within a small distance of colour (text is antialiased).
+    bool Contains(juce::Rectangle<int> area, unsigned long colour) const
+    {
+        const auto near = [](unsigned long a, unsigned long b, int shift) {
+            return std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) <= 12;
+        };
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int x = area.getX(); x < area.getRight(); ++x)
+            {
+                const auto p = At(x, y);
+                if (near(p, colour, 0) && near(p, colour, 8) && near(p, colour, 16))
+                    return true;
+            }
+        return false;
+    }
+
+private:
+    XImage* m_image = nullptr;
+};
+
+// The grid as the window shows it, found by its background panel; points in window pixels.
+struct ShownGrid
+{
+    bool found = false;
+    double originX = 0.0, originY = 0.0, scale = 1.0;
+
+    juce::Point<int> Centre(int row, int column) const
+    {
+        return { static_cast<int>(originX + (21 + column * 91 + 27) * scale),
+                 static_cast<int>(originY + (11 + row * 60 + 20) * scale) };
+    }
+    juce::Point<int> TopBorder(int row, int column) const
+    {
+        return { static_cast<int>(originX + (21 + column * 91 + 27) * scale),
+                 static_cast<int>(originY + (11 + row * 60) * scale + 0.5) };
+    }
+    // A point inside the block editor's channel button (0 = A), left of its letter.
+    juce::Point<int> ChannelButton(int channel) const
+    {
+        return { static_cast<int>(originX + (21 + 3 * 91 + 27 + 154 + channel * 36) * scale),
+                 static_cast<int>(originY + (11 + 2 * 60 + 20 + 250) * scale) };
+    }
+};
+
+// The first row with a long run of the grid panel's fill gives the grid's place.
+inline ShownGrid FindGrid(const WindowPicture& picture)
+{
+    ShownGrid grid;
+    for (int y = 0; y < picture.Height() && !grid.found; ++y)
+    {
+        int first = -1, last = -1, count = 0;
+        for (int x = 0; x < picture.Width(); ++x)
+            if (picture.At(x, y) == kGridPanelFill)
+            {
+                first = first < 0 ? x : first;
+                last = x;
+                ++count;
+            }
+        if (count > picture.Width() / 2)
+        {
+            grid.found = true;
+            grid.scale = (last - first + 1) / 1262.0;
+            grid.originX = first - 9 * grid.scale;
+            grid.originY = y - 2 * grid.scale;
+        }
+    }
+    return grid;
+}
+
+// Polls pictures of window until the grid shows and done holds, at most limitMs; a grid not found when it never
+// did.
+inline ShownGrid WaitForGrid(Display* display, Window window,
+                             const std::function<bool(const WindowPicture&, const ShownGrid&)>& done, int limitMs)
+{
+    for (int waited = 0; waited < limitMs; waited += 100)
+    {
+        WindowPicture picture(display, window);
+        const auto grid = FindGrid(picture);
+        if (grid.found && done(picture, grid))
+            return grid;
+        juce::Thread::sleep(100);
+    }
+    return {};
+}
+
+// Where the main window's content lies on the screen, and its zoom.
+struct ContentArea
+{
+    int left = 0;
+    int top = 0;
+    double scale = 1.0;
+
+    juce::Point<int> ToScreen(int x, int y) const
+    {
+        return { left + juce::roundToInt(x * scale), top + juce::roundToInt(y * scale) };
+    }
+};
+
+// The content's left edge and zoom: it fills the window inside a one-pixel frame. Its top is found later,
+// below the title and menu bars, from the lit first scene button.
+inline bool FindContentColumns(Display* display, Window window, ContentArea& area, int& windowTop)
+{
+    XWindowAttributes attributes {};
+    Window child = 0;
+    int x = 0, y = 0;
+    if (XGetWindowAttributes(display, window, &attributes) == 0
+        || XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child) == 0)
+        return false;
+    area.scale = (attributes.width - 2) / 1280.0;
+    area.left = x + 1;
+    windowTop = y;
+    return area.scale > 0.2;
+}
+
+inline juce::Colour ScreenPixel(Display* display, juce::Point<int> at)
+{
+    XImage* image = XGetImage(display, DefaultRootWindow(display), at.x, at.y, 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return {};
+    const auto pixel = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return juce::Colour(static_cast<juce::uint8>((pixel >> 16) & 0xFF), static_cast<juce::uint8>((pixel >> 8) & 0xFF),
+                        static_cast<juce::uint8>(pixel & 0xFF));
+}
+
+// Bounded polling of the other process's state.
+inline bool PollFor(const std::function<bool()>& done, int limitMs)
+{
+    for (int waited = 0; waited < limitMs; waited += 50)
+    {
+        if (done())
+            return true;
+        juce::Thread::sleep(50);
+    }
+    return done();
+}
+
+// A click at a screen point; holdMs keeps the button down that long.
+inline void ClickAt(Display* display, juce::Point<int> at, unsigned int button = 1, int holdMs = 0)
+{
+    XTestFakeMotionEvent(display, -1, at.x, at.y, CurrentTime);
+    XTestFakeButtonEvent(display, button, True, CurrentTime);
+    XFlush(display);
+    if (holdMs > 0)
+        juce::Thread::sleep(holdMs);
+    XTestFakeButtonEvent(display, button, False, CurrentTime);
+    XFlush(display);
+}
+
+inline void PressKey(Display* display, KeySym key)
+{
+    const auto code = XKeysymToKeycode(display, key);
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    XFlush(display);
+}
+
+// A mapped window of pid, neither main nor one in known, polled for up to limitMs; 0 when none came.
+inline Window WaitForNewWindow(WindowFinder& finder, pid_t pid, Window main, const std::set<Window>& known,
+                               int limitMs = 5000)
+{
+    for (int waited = 0;; waited += 20)
+    {
+        for (const auto& window : finder.WindowsOf(pid))
+            if (window.first != main && known.count(window.first) == 0)
+                return window.first;
+        if (waited >= limitMs)
+            return 0;
+        juce::Thread::sleep(20);
+    }
+}
+}
