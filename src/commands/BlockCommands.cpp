@@ -204,6 +204,15 @@ void NexoCommandTarget::SetBlockBypass(int mode, bool allScenes)
     }
     if (m_deviceManager->IsOperationRunning(device::OP_BYPASS_BLOCK))
         return;
+    if (mode > 1)
+    {
+        // Bypass/Engage: the device is told the opposite of the state it last reported. Sent as it is, the
+        // toggle would only ask the device for its state.
+        device::BlockStateRecord record;
+        if (!m_deviceManager->GetBlockState(block, record))
+            return;
+        mode = record.Bypass() != 0 ? 0 : 1;
+    }
     auto& op = m_deviceManager->GetOperation(device::OP_BYPASS_BLOCK);
     m_deviceManager->StartOperation(&op);
     op.m_effectId = block;

@@ -222,12 +222,19 @@ TEST_F(BlockCommands, BypassStoresItsArguments)
         EXPECT_EQ(manager->GetOperation(c.operation).m_argumentA, c.argument) << c.command;
         RunAll();
     }
+    // Bypass/Engage sets the opposite of the block's reported state.
     grid.Select(commandstest::kAmpBlock, kAmpRow, kAmpColumn);
-    target->perform(MenuCommand(1206));
-    ASSERT_TRUE(manager->IsOperationRunning(device::OP_BYPASS_BLOCK));
-    EXPECT_EQ(manager->GetOperation(device::OP_BYPASS_BLOCK).m_effectId, commandstest::kAmpBlock);
-    EXPECT_EQ(manager->GetOperation(device::OP_BYPASS_BLOCK).m_argumentB, 2u);
-    RunAll();
+    for (const juce::uint32 reported : { 0u, 1u })
+    {
+        auto record = devicetest::MakeBlockState(commandstest::kAmpBlock, 0);
+        record.SetWord(20, reported);
+        manager->TakeBlockStates({ record });
+        target->perform(MenuCommand(1206));
+        ASSERT_TRUE(manager->IsOperationRunning(device::OP_BYPASS_BLOCK));
+        EXPECT_EQ(manager->GetOperation(device::OP_BYPASS_BLOCK).m_effectId, commandstest::kAmpBlock);
+        EXPECT_EQ(manager->GetOperation(device::OP_BYPASS_BLOCK).m_argumentB, 1u - reported);
+        RunAll();
+    }
 
     for (juce::uint16 id : { 2, 126, 176, 183, 190 })
     {
