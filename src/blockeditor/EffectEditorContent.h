@@ -1,7 +1,7 @@
 #pragma once
 #include "blockeditor/EditorSkin.h"
 #include "blockeditor/remote/MidiRemotePanel.h"
-#include "blockeditor/special/TapLearner.h"
+#include "blockeditor/paramactions/TapLearner.h"
 #include "comm/engine/KvComponentComm.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/buttons/LUMPaintedButton.h"

@@ -1,5 +1,5 @@
 #include "blockeditor/DeviceBlockRules.h"
-#include "blockeditor/special/TapLearner.h"
+#include "blockeditor/paramactions/TapLearner.h"
 #include <gtest/gtest.h>
 
 using blockeditor::PageReaction;

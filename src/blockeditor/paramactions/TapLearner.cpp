@@ -1,4 +1,4 @@
-#include "blockeditor/special/TapLearner.h"
+#include "blockeditor/paramactions/TapLearner.h"
 
 namespace blockeditor
 {
