@@ -2,6 +2,7 @@
 #include "app/GuardedXml.h"
 #include "skin/ArchiveMember.h"
 #include "skin/FontDataCheck.h"
+#include "skin/FramedSvg.h"
 #include "skin/ImageDecoder.h"
 
 namespace skin
@@ -38,7 +39,7 @@ std::unique_ptr<juce::Drawable> SvgDrawableFrom(const juce::MemoryBlock& bytes)
     if (svg == nullptr || !svg->hasTagNameIgnoringNamespace("svg"))
         return nullptr;
     RemoveEmbeddedImages(*svg);
-    return juce::Drawable::createFromSVG(*svg);
+    return DrawableFromSvg(*svg);
 }
 }
 

@@ -227,6 +227,33 @@ TEST_F(SkinLoading, DrawablesAreSharedOrCopiedAndFirstNameWins)
     EXPECT_EQ(m_skin.GetDrawable("svg/A.svg", false), nullptr);
 }
 
+// A knob pointer is a thin bar drawn in the knob's 50 x 50 frame: drawn within a 100 x 100 rectangle it must stay
+// a bar at twice its place, not be stretched to fill the rectangle.
+TEST_F(SkinLoading, DrawablesKeepTheFrameTheyWereDrawnIn)
+{
+    for (const auto* width : { "50", "50px" })
+    {
+        const juce::String pointer = juce::String("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"") + width
+                                     + "\" height=\"50\" viewBox=\"0 0 50 50\"><rect x=\"24\" y=\"6\" width=\"2\" "
+                                       "height=\"15\" fill=\"#FFFFFF\"/></svg>";
+        auto archive = ValidArchive();
+        archive.Add("svg/pointer.svg", pointer);
+        ASSERT_TRUE(Load(archive).wasOk());
+        std::unique_ptr<juce::Drawable> copy(m_skin.GetDrawable("svg/pointer.svg", true));
+        ASSERT_NE(copy, nullptr) << width;
+
+        juce::Image picture(juce::Image::ARGB, 100, 100, true);
+        {
+            juce::Graphics g(picture);
+            g.fillAll(juce::Colours::black);
+            copy->drawWithin(g, { 0.0f, 0.0f, 100.0f, 100.0f }, juce::RectanglePlacement::stretchToFit, 1.0f);
+        }
+        EXPECT_GT(picture.getPixelAt(50, 25).getBrightness(), 0.9f) << width;
+        EXPECT_LT(picture.getPixelAt(20, 50).getBrightness(), 0.1f) << width;
+        EXPECT_EQ(copy->getDrawableBounds(), juce::Rectangle<float>(50.0f, 50.0f)) << width;
+    }
+}
+
 TEST_F(SkinLoading, FontsByExactNameWithSuffixCaseIgnored)
 {
     auto archive = ValidArchive();
