@@ -76,7 +76,9 @@ void BrowserListComponent::RefreshList()
     auto& entries = m_entries[(size_t) juce::jlimit(0, kListCount - 1, currentList)];
     entries.erase(std::remove_if(entries.begin(), entries.end(),
                                  [](const auto& entry) {
-                                     return entry->path.isNotEmpty() && !juce::File(entry->path).existsAsFile();
+                                     return entry->path.isNotEmpty()
+                                            && (!juce::File::isAbsolutePath(entry->path)
+                                                || !juce::File(entry->path).existsAsFile());
                                  }),
                   entries.end());
     for (auto& entry : entries)

@@ -3,6 +3,14 @@
 
 namespace filebrowser
 {
+namespace browserrows
+{
+// The part after the last separator; no juce::File, which refuses relative paths.
+juce::String FileNameOf(const juce::String& path)
+{
+    return path.fromLastOccurrenceOf("/", false, false).fromLastOccurrenceOf("\\", false, false);
+}
+}
 bool RowMatches(const BROWSER_DATA& entry, const juce::String& search, bool favouritesOnly)
 {
     if (favouritesOnly && !entry.favourite)
@@ -35,7 +43,7 @@ void SortEntries(BrowserEntries& entries, int mode)
             break;
         case BrowserSortFileName:
             std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-                return juce::File(a->path).getFileName().compareNatural(juce::File(b->path).getFileName()) < 0;
+                return browserrows::FileNameOf(a->path).compareNatural(browserrows::FileNameOf(b->path)) < 0;
             });
             break;
         default: break;

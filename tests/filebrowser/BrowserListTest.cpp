@@ -169,13 +169,15 @@ TEST_F(BrowserListFixture, ClearAndRefreshWorkOnTheShownList)
     ASSERT_TRUE(kept.replaceWithText("x"));
     Add(2, "Kept", false, kept.getFullPathName());
     Add(2, "Gone", false, folder.child("gone.syx").getFullPathName());
+    Add(2, "Relative", false, "kept.syx");
     Add(2, "Dropped", false);
     Add(0, "Preset", false);
     browser->currentList = 2;
     browser->Entries(2)[0]->itemDataLoaded = true;
 
     browser->RefreshList();
-    EXPECT_EQ(ShownNames(), juce::StringArray({ "Kept", "Dropped" })) << "entries whose file went are dropped";
+    EXPECT_EQ(ShownNames(), juce::StringArray({ "Kept", "Dropped" }))
+        << "entries whose file cannot be found are dropped";
     EXPECT_FALSE(browser->Entries(2)[0]->itemDataLoaded) << "read again on next use";
 
     browser->ClearList();
