@@ -26,9 +26,9 @@ struct Selections : BrowserListComponent::Listener
     int calls = 0;
 };
 
-struct BrowserListFixture : ::testing::Test
+struct BrowserList : ::testing::Test
 {
-    BrowserListFixture()
+    BrowserList()
     {
         const juce::MemoryBlock bytes(kSkin, strlen(kSkin));
         EXPECT_TRUE(skin.LoadSkin(&bytes).wasOk());
@@ -67,7 +67,7 @@ struct BrowserListFixture : ::testing::Test
 
 using namespace browserlisttest;
 
-TEST_F(BrowserListFixture, ReadsItsSkinWidgets)
+TEST_F(BrowserList, ReadsItsSkinWidgets)
 {
     EXPECT_EQ(browser->backgroundColour, juce::Colour(0xFF101010));
     EXPECT_EQ(browser->searchBarColour, juce::Colour(0xFF202020));
@@ -81,7 +81,7 @@ TEST_F(BrowserListFixture, ReadsItsSkinWidgets)
     EXPECT_EQ(browser->list->getBounds(), juce::Rectangle<int>(0, 28, 200, 100));
 }
 
-TEST_F(BrowserListFixture, WithoutSkinItKeepsItsDefaults)
+TEST_F(BrowserList, WithoutSkinItKeepsItsDefaults)
 {
     BrowserListComponent bare(nullptr);
     EXPECT_EQ(bare.backgroundColour, juce::Colour(0xFF555555));
@@ -96,7 +96,7 @@ TEST_F(BrowserListFixture, WithoutSkinItKeepsItsDefaults)
 
 // Rows show when every search word is in the name (case ignored) and, with the favourites filter on, only
 // for favourites.
-TEST_F(BrowserListFixture, SearchAndFavouritesFilter)
+TEST_F(BrowserList, SearchAndFavouritesFilter)
 {
     Add(3, "Plexi Crunch", true);
     Add(3, "Tweed Lead", false);
@@ -133,7 +133,7 @@ TEST_F(BrowserListFixture, SearchAndFavouritesFilter)
     }
 }
 
-TEST_F(BrowserListFixture, ClearButtonShowsEveryRowAgain)
+TEST_F(BrowserList, ClearButtonShowsEveryRowAgain)
 {
     Add(1, "Greenback", false);
     Add(1, "Vintage 30", false);
@@ -149,7 +149,7 @@ TEST_F(BrowserListFixture, ClearButtonShowsEveryRowAgain)
     EXPECT_FALSE(browser->clearButton->isVisible());
 }
 
-TEST_F(BrowserListFixture, SearchEditingHidesTheClearButton)
+TEST_F(BrowserList, SearchEditingHidesTheClearButton)
 {
     Search("x");
     browser->UpdateClearButton();
@@ -162,7 +162,7 @@ TEST_F(BrowserListFixture, SearchEditingHidesTheClearButton)
     browser->SetSearchEditing(false);
 }
 
-TEST_F(BrowserListFixture, ClearAndRefreshWorkOnTheShownList)
+TEST_F(BrowserList, ClearAndRefreshWorkOnTheShownList)
 {
     testsupport::TempFolder folder;
     const auto kept = folder.child("kept.syx");
@@ -187,7 +187,7 @@ TEST_F(BrowserListFixture, ClearAndRefreshWorkOnTheShownList)
     EXPECT_EQ(browser->AddEntry(4, std::make_unique<BROWSER_DATA>()), 0u) << "no fifth list";
 }
 
-TEST_F(BrowserListFixture, SortModesOrderTheShownList)
+TEST_F(BrowserList, SortModesOrderTheShownList)
 {
     const auto zeta = Add(0, "zeta", false, "/b/a.syx");
     const auto alpha = Add(0, "Alpha 10", false, "/a/c.syx");
@@ -217,7 +217,7 @@ TEST_F(BrowserListFixture, SortModesOrderTheShownList)
     }
 }
 
-TEST_F(BrowserListFixture, SelectingARowTellsTheListener)
+TEST_F(BrowserList, SelectingARowTellsTheListener)
 {
     Selections selections;
     browser->listener = &selections;
