@@ -2,6 +2,16 @@
 
 namespace mainwindow
 {
+KvBubbleMessage::TimerAction KvBubbleMessage::ChooseTimerAction(int clickCount, int clickBaseline, juce::uint32 nowMs,
+                                                                juce::uint32 expiryMs, bool showing)
+{
+    if (clickCount > clickBaseline)
+        return TimerAction::Hide;
+    if (expiryMs == 0 || nowMs <= expiryMs)
+        return TimerAction::Keep;
+    return kFadeMs > 0 && showing ? TimerAction::FadeOut : TimerAction::Hide;
+}
+
 void KvBubbleMessage::ShowText(const juce::AttributedString& text, juce::Rectangle<int> target, int timeMs)
 {
     m_layout.createLayoutWithBalancedLineLengths(text, static_cast<float>(m_layoutWidth));
@@ -21,22 +31,26 @@ void KvBubbleMessage::ShowText(const juce::AttributedString& text, juce::Rectang
 
 void KvBubbleMessage::getContentSize(int& width, int& height)
 {
-    width = static_cast<int>(std::ceil(m_layout.getWidth()));
-    height = static_cast<int>(std::ceil(m_layout.getHeight()));
+    width = static_cast<int>(m_layout.getWidth() + 20.0f);
+    height = static_cast<int>(m_layout.getHeight() + 14.0f);
 }
 
 void KvBubbleMessage::paintContent(juce::Graphics& g, int width, int height)
 {
-    m_layout.draw(g, juce::Rectangle<float>(static_cast<float>(width), static_cast<float>(height)));
+    g.setColour(findColour(juce::TooltipWindow::textColourId));
+    m_layout.draw(g,
+                  juce::Rectangle<float>(10.0f, 7.0f, static_cast<float>(width - 20), static_cast<float>(height - 14)));
 }
 
 void KvBubbleMessage::timerCallback()
 {
-    const bool clicked = juce::Desktop::getInstance().getMouseButtonClickCounter() > m_clickCount;
-    const bool expired = m_expiryMs != 0 && juce::Time::getMillisecondCounter() > m_expiryMs;
-    if (!clicked && !expired)
+    const auto action = ChooseTimerAction(juce::Desktop::getInstance().getMouseButtonClickCounter(), m_clickCount,
+                                          juce::Time::getMillisecondCounter(), m_expiryMs, isShowing());
+    if (action == TimerAction::Keep)
         return;
     stopTimer();
-    juce::Desktop::getInstance().getAnimator().fadeOut(this, kFadeMs);
+    if (action == TimerAction::FadeOut)
+        juce::Desktop::getInstance().getAnimator().fadeOut(this, kFadeMs);
+    setVisible(false);
 }
 }

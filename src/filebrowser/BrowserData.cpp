@@ -1,0 +1,70 @@
+#include "filebrowser/BrowserData.h"
+#include "nam/NamFileReader.h"
+#include "nam/NamSysEx.h"
+#include <cstring>
+
+namespace filebrowser
+{
+bool ReadNamFileRecord(const juce::File& file, BROWSER_DATA& record, juce::String& error)
+{
+    if (!file.existsAsFile())
+    {
+        error = "File not found: " + file.getFullPathName();
+        return false;
+    }
+    if (file.getSize() > kMaxNamFileBytes)
+    {
+        error = "File too large for a NAM model: " + file.getFileName();
+        return false;
+    }
+    auto model = std::make_unique<LUM_NAM::NAM_MODEL>();
+    juce::uint32 code = 0;
+    if (!LUM_NAM::ReadNamA2Model(file.loadFileAsString(), *model, &code))
+    {
+        error = code == LUM_NAM::NAM_READ_NOT_A2 ? LUM_NAM::ReportNotNamA2Model(file)
+                                                 : "Not a usable NAM model: " + file.getFileName();
+        return false;
+    }
+    record.path = file.getFullPathName();
+    record.name = file.getFileNameWithoutExtension();
+    record.kind = BrowserKindNam;
+    record.date = file.getLastModificationTime();
+    record.data.replaceAll(model.get(), sizeof(LUM_NAM::NAM_MODEL));
+    record.itemDataLoaded = false;
+    record.hasModel = false;
+    record.gearType.clear();
+    return true;
+}
+
+const juce::String& GetItemData(BROWSER_DATA& record, bool* hasModel)
+{
+    if (!record.itemDataLoaded && (record.kind == BrowserKindNam || record.kind == BrowserKindNamSyx))
+    {
+        record.itemDataLoaded = true;
+        record.hasModel = false;
+        record.gearType.clear();
+        auto model = std::make_unique<LUM_NAM::NAM_MODEL>();
+        bool read = false;
+        if (record.kind == BrowserKindNam)
+        {
+            read = record.data.getSize() >= sizeof(LUM_NAM::NAM_MODEL);
+            if (read)
+                std::memcpy(model.get(), record.data.getData(), sizeof(LUM_NAM::NAM_MODEL));
+        }
+        else
+        {
+            juce::uint8 bank = 0;
+            juce::uint16 slot = 0;
+            read = LUM_NAM::ParseNamModelSyx(record.data, *model, bank, slot) && model->valid != 0;
+        }
+        if (read)
+        {
+            record.gearType = LUM_NAM::NamTextToString(model->metadata.gearType);
+            record.hasModel = true;
+        }
+    }
+    if (hasModel != nullptr)
+        *hasModel = record.hasModel;
+    return record.gearType;
+}
+}

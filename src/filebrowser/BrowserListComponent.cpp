@@ -1,0 +1,153 @@
+#include "filebrowser/BrowserListComponent.h"
+#include "paramctrl/ParamChangeCode.h"
+
+BrowserListComponent::BrowserListComponent(const skin::SkinManager* skin)
+{
+    LoadSkin(skin);
+}
+
+BrowserListComponent::~BrowserListComponent()
+{
+    if (searchField != nullptr)
+        searchField->removeChangeListener(this);
+    if (list != nullptr)
+        list->removeChangeListener(this);
+    if (clearButton != nullptr)
+        clearButton->removeListener(this);
+}
+
+void BrowserListComponent::paint(juce::Graphics& g)
+{
+    g.fillAll(backgroundColour);
+    g.setColour(searchBarColour);
+    g.fillRect(0, 0, getWidth(), searchBarHeight);
+}
+
+void BrowserListComponent::resized()
+{
+    if (list != nullptr)
+        list->setBounds(list->getX(), list->getY(), getWidth(), list->getHeight());
+}
+
+void BrowserListComponent::changeListenerCallback(juce::ChangeBroadcaster* source)
+{
+    if (list != nullptr && source == list.get())
+    {
+        const int code = list->GetChangeCode();
+        if ((code == controls::ListCellClicked || code == controls::ListSelectionChanged) && listener != nullptr)
+            listener->BrowserSelectionChanged();
+        return;
+    }
+    if (searchField != nullptr && source == searchField.get())
+    {
+        if (searchField->GetChangeCode() == ValueTyped)
+            SortList(filebrowser::BrowserSortNone);
+        UpdateClearButton();
+    }
+}
+
+void BrowserListComponent::buttonClicked(juce::Button* button)
+{
+    if (button != clearButton.get() || searchField == nullptr)
+        return;
+    searchField->HideEditor();
+    searchField->enteredText.clear();
+    searchField->SetText({});
+    SortList(filebrowser::BrowserSortNone);
+    UpdateClearButton();
+}
+
+juce::uint32 BrowserListComponent::AddEntry(int index, std::unique_ptr<BROWSER_DATA> entry)
+{
+    if (index < 0 || index >= kListCount || entry == nullptr)
+        return 0;
+    entry->entryId = m_nextId++;
+    m_entries[(size_t) index].push_back(std::move(entry));
+    return m_entries[(size_t) index].back()->entryId;
+}
+
+const filebrowser::BrowserEntries& BrowserListComponent::Entries(int index) const
+{
+    return m_entries[(size_t) juce::jlimit(0, kListCount - 1, index)];
+}
+
+void BrowserListComponent::RefreshList()
+{
+    auto& entries = m_entries[(size_t) juce::jlimit(0, kListCount - 1, currentList)];
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [](const auto& entry) {
+                                     return entry->path.isNotEmpty()
+                                            && (!juce::File::isAbsolutePath(entry->path)
+                                                || !juce::File(entry->path).existsAsFile());
+                                 }),
+                  entries.end());
+    for (auto& entry : entries)
+        entry->itemDataLoaded = false;
+    SortList(filebrowser::BrowserSortNone);
+}
+
+void BrowserListComponent::ClearList()
+{
+    m_entries[(size_t) juce::jlimit(0, kListCount - 1, currentList)].clear();
+    SortList(filebrowser::BrowserSortNone);
+}
+
+void BrowserListComponent::SortList(int mode)
+{
+    auto& entries = m_entries[(size_t) juce::jlimit(0, kListCount - 1, currentList)];
+    filebrowser::SortEntries(entries, mode);
+    m_shown = filebrowser::ShownEntries(entries, GetSearchText(), favouritesOnly);
+    m_rows.assign(m_shown.size(), SLC_ITEM());
+    juce::Array<const SLC_ITEM*> items;
+    for (size_t i = 0; i < m_shown.size(); ++i)
+    {
+        auto& row = m_rows[i];
+        row.number = (int) m_shown[i]->entryId;
+        row.name = m_shown[i]->name;
+        row.tooltip = m_shown[i]->path;
+        row.dragEnabled = true;
+        items.add(&row);
+    }
+    if (list != nullptr)
+        list->SetItems(items);
+}
+
+void BrowserListComponent::SetSearchEditing(bool editing)
+{
+    if (searchField == nullptr)
+        return;
+    if (editing)
+    {
+        searchField->ShowEditor();
+        if (clearButton != nullptr)
+            clearButton->setVisible(false);
+    }
+    else if (searchField->IsEditing())
+        searchField->HideEditor();
+}
+
+juce::String BrowserListComponent::GetSearchText() const
+{
+    return searchField != nullptr ? searchField->GetText() : juce::String();
+}
+
+void BrowserListComponent::UpdateClearButton()
+{
+    if (clearButton == nullptr)
+        return;
+    const bool editing = searchField != nullptr && searchField->IsEditing();
+    const bool empty = searchField != nullptr && searchField->GetText().isEmpty();
+    clearButton->setVisible(!editing && !(hideClearWhenEmpty && empty));
+}
+
+void BrowserListComponent::SetClearButton(std::unique_ptr<juce::Button> button)
+{
+    if (clearButton != nullptr)
+        clearButton->removeListener(this);
+    clearButton = std::move(button);
+    if (clearButton == nullptr)
+        return;
+    clearButton->addListener(this);
+    addAndMakeVisible(clearButton.get());
+    clearButton->toFront(false);
+}

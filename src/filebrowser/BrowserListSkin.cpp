@@ -1,0 +1,73 @@
+#include "controls/WidgetSkinReader.h"
+#include "controls/buttons/LUMDrawableButton.h"
+#include "controls/readout/EditFieldProps.h"
+#include "filebrowser/BrowserListComponent.h"
+#include "skin/SkinValues.h"
+
+void BrowserListComponent::LoadSkin(const skin::SkinManager* skin)
+{
+    const auto* section = skin != nullptr ? skin->FindSection("BrowserList") : nullptr;
+    if (section == nullptr)
+        return;
+    for (auto* widget : section->getChildIterator())
+    {
+        if (!widget->getTagName().equalsIgnoreCase("Widget"))
+            continue;
+        const controls::WidgetSkinReader read(skin, widget);
+        const auto name = widget->getStringAttribute("name");
+        if (name == "backgroundFill")
+            read.Colour("color", backgroundColour);
+        else if (name == "searchBackground")
+        {
+            read.Colour("color", searchBarColour);
+            if (read.Has("height"))
+                searchBarHeight = juce::jmax(0, read.Int("height"));
+        }
+        else if (name == "searchField")
+        {
+            controls::EditFieldProps props;
+            controls::ReadEditFieldProps(skin, widget, props);
+            if (searchField != nullptr)
+                searchField->removeChangeListener(this);
+            searchField = controls::CreateReadout(props);
+            controls::ReadTextEditorColours(*searchField, widget);
+            searchField->addChangeListener(this);
+            addAndMakeVisible(searchField.get());
+        }
+        else if (name == "searchClear")
+        {
+            controls::DrawableButtonProps props;
+            controls::ReadDrawableButtonProps(skin, widget, props);
+            SetClearButton(CreateDrawableButton(props));
+            hideClearWhenEmpty = read.Bool("hideWhenEmpty");
+        }
+        else if (name == "list")
+        {
+            juce::Rectangle<int> bounds;
+            read.Rect("bounds", bounds);
+            if (list != nullptr)
+                list->removeChangeListener(this);
+            list = std::make_unique<LumScrollableListCtrl>(bounds.getX(), bounds.getY(), bounds.getWidth(),
+                                                           bounds.getHeight());
+            list->layoutMode = (int) controls::ListLayoutMode::FixedColumns;
+            list->layoutCount = 1;
+            list->fitWidthToContent = true;
+            list->configuredCellHeight = read.Int("cellHeight", 22);
+            list->fillBackground = read.Colour("backgroundColor", list->backgroundColour);
+            juce::Colour text = list->nameColour;
+            read.Colour("fontColor", text);
+            juce::Font font;
+            read.Font("font", font);
+            const auto height = (float) read.Decimal("fontSize", 13.0);
+            list->SetNameFonts(&font, &font, &font, &font, text, text, height);
+            list->multipleSelection = true;
+            list->addChangeListener(this);
+            addAndMakeVisible(list.get());
+        }
+    }
+    if (searchField != nullptr)
+        searchField->toFront(false);
+    if (clearButton != nullptr)
+        clearButton->toFront(false);
+    UpdateClearButton();
+}
