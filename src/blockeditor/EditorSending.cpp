@@ -18,6 +18,8 @@ namespace blockeditor
 {
 namespace
 {
+constexpr juce::uint32 kNamPlayerType = 60;
+constexpr juce::uint32 kManageNamCommand = 1315;
 const char* const kBypassModifierWarning =
     "This block's Bypass parameter is currently controlled by a modifier. Scene bypass states will have no effect "
     "until this modifier is removed.";
@@ -69,8 +71,19 @@ void EffectEditorContent::HandleDeviceStatus()
         ClearBlockInfo();
     if (reaction.requestBlockValues && m_effectId != 0)
         RequestPageValues();
+    // The device model also broadcasts other changes with the last status still set.
+    const bool fresh = status != m_lastStatus;
+    m_lastStatus = status;
+    if (fresh && reaction.cabPicker != CabPickerReopen::None)
+        CabNamesChanged(reaction.cabPicker == CabPickerReopen::AfterImport);
     if (m_library != nullptr)
         m_library->HandleStatus(status);
+}
+
+void EffectEditorContent::PerformCommand(juce::uint32 commandId)
+{
+    if (m_header != nullptr)
+        m_header->Perform(commandId);
 }
 
 void EffectEditorContent::ChannelButtonClicked(int channel)
@@ -126,8 +139,11 @@ void EffectEditorContent::DispatchParamChange(LUMEffectParam* control)
             break;
         case SecondaryClicked: SendKnobSecondary(control); break;
         case ContextMenuRequested: ShowControlMenu(control); break;
-        case EditCancelled:
         case PickerAction:
+            if (control->GetChangeDetail() == 1 && m_blockType == kNamPlayerType && control->paramId == 0)
+                PerformCommand(kManageNamCommand);
+            break;
+        case EditCancelled:
         default: break;
     }
     if (code != Activated && code != PickerAction && m_library != nullptr)

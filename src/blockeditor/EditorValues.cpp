@@ -1,4 +1,5 @@
 #include "blockeditor/EffectEditorContent.h"
+#include "blockeditor/DependentControls.h"
 #include "blockeditor/library/HeaderWidgets.h"
 #include "blockeditor/nammodel/NamModelChoice.h"
 #include "blockeditor/ValueRules.h"
@@ -280,8 +281,16 @@ void EffectEditorContent::RequestBlockDump()
 void EffectEditorContent::OnParamValue(const comm::ParamValueEntry& received)
 {
     auto entry = received;
-    entry.integerValue = ReplyValueIndex(effects::EffectIdToBlockType(entry.effectId), entry.parameterId, entry.text,
-                                         entry.value, entry.integerValue);
+    const int blockType = effects::EffectIdToBlockType(entry.effectId);
+    entry.integerValue = ReplyValueIndex(blockType, entry.parameterId, entry.text, entry.value, entry.integerValue);
+    const auto channel = static_cast<std::uint32_t>(CurrentChannelOf(entry.effectId));
+    bool textChanged = false;
+    if (m_services.effects != nullptr && ComparesValueText(blockType, entry.parameterId))
+    {
+        effects::ChannelParamValue held;
+        m_services.effects->GetChannelValue(entry.effectId, entry.parameterId, channel, held);
+        textChanged = held.valueText != entry.text;
+    }
     if (m_services.effects != nullptr)
     {
         effects::ChannelParamValue stored;
@@ -290,12 +299,14 @@ void EffectEditorContent::OnParamValue(const comm::ParamValueEntry& received)
         stored.valueText = entry.text;
         stored.value = entry.value;
         stored.integerValue = entry.integerValue;
-        m_services.effects->StoreChannelValue(static_cast<std::uint32_t>(CurrentChannelOf(entry.effectId)), stored);
+        m_services.effects->StoreChannelValue(channel, stored);
     }
     UpdateControlsFromValue(nullptr, entry);
     if (entry.effectId == m_effectId && entry.parameterId != 0xFFFF
         && (entry.parameterId == m_typeParamId || entry.parameterId == m_typeSelectorParamId))
         UpdatePageTabs();
+    if (textChanged && entry.effectId == m_effectId)
+        UpdateDependentControls(entry.parameterId);
     if (m_refreshPending && GetPending().size() < static_cast<size_t>(kShortQueue))
     {
         m_refreshPending = false;
@@ -385,6 +396,7 @@ void EffectEditorContent::OnCommandReply28(juce::uint32 effectId, juce::uint32 p
         control->displayMin = info.minimum;
         control->displayMax = info.maximum;
         control->OnRangeChanged();
+        UpdateDependentControls(static_cast<juce::uint16>(paramId));
     }
 }
 

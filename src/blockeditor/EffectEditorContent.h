@@ -141,8 +141,15 @@ public:
     void OnPageChanged() override;
     MidiRemotePanel* GetRemotePanel() const { return m_remotePanel.get(); }
 
+    // The drop-downs whose lists depend on paramId of the edited block take fresh lists.
+    void UpdateDependentControls(juce::uint16 paramId);
+    // Performs an application command as from a menu, through the header's command link.
+    void PerformCommand(juce::uint32 commandId);
+
     // Hooks of the device-specific panel.
     virtual void ControlCreated(LUMEffectParam*) {}
+    // The device's cab names changed (imported: by a cab import): an open cab picker follows them.
+    virtual void CabNamesChanged(bool /*imported*/) {}
     virtual void UpdateCabSlots(LUMEffectParam*, const comm::ParamValueEntry&) {}
     virtual void GetPageName(const effects::EffectPage* page, juce::String& name) const;
     virtual void HandleActionButton(LUMEffectParam*) {}
@@ -267,6 +274,7 @@ private:
     bool m_mixerDividerShown = false;
     int m_mixerDividerX = 0;
     bool m_panelEnabled = true;
+    juce::uint32 m_lastStatus = 0; // one-shot status reactions run once per status
 
     bool m_presetInfoValid = false;
     juce::uint32 m_presetNumber = 0;

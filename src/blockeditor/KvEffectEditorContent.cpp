@@ -9,7 +9,6 @@
 #include "blockeditor/multiset/ControlMenu.h"
 #include "comm/wire/CommandIds.h"
 #include "comm/wire/CommandMessage.h"
-#include "device/DeviceOperation.h"
 #include "device/KvDeviceManager.h"
 #include "device/NexoDeviceManager.h"
 #include "device/undo/ParamBatchSetter.h"
@@ -185,16 +184,10 @@ void KvEffectEditorContent::SelectBlock(juce::uint16 effectId, bool requestValue
         ResetBuiltPage();
         UpdatePageTabs();
 
-        auto* device = m_services.device;
         const auto* settings = dynamic_cast<const app::NexoGlobalConfiguration*>(m_services.settings);
         const bool refreshNames = settings == nullptr || settings->m_refreshScratchpads;
-        if (static_cast<int>(m_blockType) == kveditor::kCabinetType && refreshNames && device != nullptr
-            && device->IsDeviceOnline() && !device->IsOperationRunning(device::OP_REFRESH_CAB_NAMES))
-        {
-            auto& op = device->GetOperation(device::OP_REFRESH_CAB_NAMES);
-            op.m_argumentA = static_cast<juce::uint32>(-2);
-            device->StartOperation(&op);
-        }
+        if (static_cast<int>(m_blockType) == kveditor::kCabinetType && refreshNames)
+            cabs::StartCabNamesRefresh(m_services.device, cabs::kScratchpadCabBanks);
     }
     if (effectId != 0)
         if (auto* library = GetLibrary())
@@ -205,6 +198,20 @@ void KvEffectEditorContent::SelectBlock(juce::uint16 effectId, bool requestValue
     if (effectId != 0 && requestValues)
         RequestPageValues();
     repaint();
+}
+
+void KvEffectEditorContent::CabNamesChanged(bool imported)
+{
+    m_cabSlots->ReopenPicker(!imported);
+    if (imported)
+        RefreshCabAfterImport();
+}
+
+void KvEffectEditorContent::RefreshCabAfterImport()
+{
+    const bool covered = isAnyDialogVisible && isAnyDialogVisible();
+    if (static_cast<int>(m_blockType) == kveditor::kCabinetType && !covered)
+        RequestPageValues();
 }
 
 void KvEffectEditorContent::GetPageName(const effects::EffectPage* page, juce::String& name) const
@@ -490,14 +497,7 @@ void KvEffectEditorContent::HandleActionButton(LUMEffectParam* control)
                                      this))
                 break;
             SendCommandMessage(kveditor::kCommandToneMatchExport, nullptr, 0);
-            auto* device = m_services.device;
-            if (device != nullptr && device->IsDeviceOnline()
-                && !device->IsOperationRunning(device::OP_REFRESH_CAB_NAMES))
-            {
-                auto& op = device->GetOperation(device::OP_REFRESH_CAB_NAMES);
-                op.m_argumentA = static_cast<juce::uint32>(-1);
-                device->StartOperation(&op);
-            }
+            cabs::StartCabNamesRefresh(m_services.device, cabs::kAllCabBanks);
             break;
         }
         default: break;

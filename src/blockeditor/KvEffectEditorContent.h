@@ -45,6 +45,10 @@ public:
     // The main window's shared picker (not owned), for the cab picker and set in multiple presets.
     void SetSharedPicker(PickerWindow* picker);
     cabs::CabSlots& GetCabSlots() { return *m_cabSlots; }
+    void CabNamesChanged(bool imported) override;
+    // After a cab import: the edited Cabinet block's values are read again unless a dialog covers the window.
+    void RefreshCabAfterImport();
+    std::function<bool()> isAnyDialogVisible;
 
 protected:
     // The Tone Match export location as the cab slots show it.

@@ -1,4 +1,5 @@
 #include "blockeditor/ValueRules.h"
+#include "paramctrl/values/ValueTextTables.h"
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -41,6 +42,13 @@ int ReplyValueIndex(int blockType, std::uint16_t paramId, const juce::String& te
 {
     if (blockType == 11 && paramId >= 4 && paramId <= 7)
         return text.getIntValue() - 1;
+    if (blockType == 23 && paramId == 107)
+    {
+        for (int note = 0; note < 12; ++note)
+            if (text.trim() == app::GetIdText(paramctrl::NoteNames, static_cast<std::uint32_t>(note)))
+                return note;
+        return -1;
+    }
     if (blockType == 50 && (paramId == 8 || paramId == 9 || paramId == 11 || paramId == 12))
         return std::isfinite(value) ? static_cast<int>(value) : 0;
     return index;
@@ -71,6 +79,11 @@ StatusReaction ReactionToStatus(std::uint32_t code)
         reaction = { true, true, false, true, false };
     else if (code == 74)
         reaction = { false, false, false, true, true };
+    if (code == 22)
+        reaction.cabPicker = CabPickerReopen::KeepingState;
+    else if (code == 82)
+        reaction.cabPicker = CabPickerReopen::AfterImport;
+    reaction.refreshAmpInfo = code == 8 || code == 16;
     return reaction;
 }
 

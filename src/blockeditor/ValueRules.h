@@ -17,7 +17,8 @@ int RtaValueCount(std::uint32_t sizeIndex, int received, int capacity);
 float RtaLevel(float power);
 
 // The value index a reply stands for: the cab number in the text minus 1 for the Cabinet's cab parameters
-// (4 to 7), the truncated value for the Looper's parameters 8, 9, 11 and 12, else the index as received.
+// (4 to 7), the note of the text for the Pitch Shifter's key (107; -1 for no note), the truncated value for the
+// Looper's parameters 8, 9, 11 and 12, else the index as received.
 int ReplyValueIndex(int blockType, std::uint16_t paramId, const juce::String& text, float value, int index);
 
 // A curve reply's levels: count bytes of little-endian 32-bit floats (a trailing partial value is dropped).
@@ -25,6 +26,14 @@ std::vector<float> CurveLevelsFromReply(const std::uint8_t* values, int count);
 
 // The clipped, normalised value a knob or slider takes.
 float ClampUnit(float value);
+
+// What the end of a cab-name operation does to an open cab picker.
+enum class CabPickerReopen
+{
+    None,
+    KeepingState, // the names were refreshed: reopened with its pin and search text
+    AfterImport // a cab was imported: reopened afresh, then the edited cab block is read again
+};
 
 // What a device-manager status code does to the panel.
 struct StatusReaction
@@ -34,6 +43,8 @@ struct StatusReaction
     bool cancelPending = false; // the panel's pending requests are dropped first
     bool clearBlockInfo = false;
     bool requestBlockValues = false;
+    CabPickerReopen cabPicker = CabPickerReopen::None;
+    bool refreshAmpInfo = false; // an open amp info pop-up takes the device's amp names again
 };
 StatusReaction ReactionToStatus(std::uint32_t code);
 }

@@ -79,7 +79,7 @@ DeviceCommand CommandProcessor::Handle(const DeviceCommand& request)
         case 75: return CabName(request);
         case 78: return CopyChannel(request);
         case 79: return CopyScene(request);
-        case 114: return UnlinkGlobal(request);
+        case 114: return LinkGlobal(request);
         case 115: return GlobalLink(request);
         case 122: return SwapBlocks(request);
         case 131: return SwapScenes(request);

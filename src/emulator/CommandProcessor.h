@@ -58,7 +58,7 @@ private:
     DeviceCommand CopyScene(const DeviceCommand& request);
     DeviceCommand SwapScenes(const DeviceCommand& request);
     DeviceCommand GlobalLink(const DeviceCommand& request);
-    DeviceCommand UnlinkGlobal(const DeviceCommand& request);
+    DeviceCommand LinkGlobal(const DeviceCommand& request);
     DeviceCommand CabName(const DeviceCommand& request);
     DeviceCommand NamRecord(const DeviceCommand& request);
 

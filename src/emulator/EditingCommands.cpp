@@ -34,11 +34,25 @@ DeviceCommand CommandProcessor::GlobalLink(const DeviceCommand& request)
     return reply;
 }
 
-DeviceCommand CommandProcessor::UnlinkGlobal(const DeviceCommand& request)
+// Arguments: the block, the load mode (0 link, 1 load, 2 link and load) and the global block 1-8, or 0 to
+// unlink. The emulator keeps no global block contents, so a load leaves the block's values as they are.
+DeviceCommand CommandProcessor::LinkGlobal(const DeviceCommand& request)
 {
+    constexpr uint32_t kGlobalBlocks = 8;
+    constexpr uint32_t kLastLoadMode = 2;
     const int effectId = static_cast<int>(request.arg1);
-    if (FindBlock(effectId) == nullptr || m_state.working.globalLinks.erase(effectId) == 0)
+    auto* block = FindBlock(effectId);
+    if (block == nullptr || request.arg3 > kGlobalBlocks || request.arg2 > kLastLoadMode)
         return FailureOf(request, status::kBadArgument);
+    auto& links = m_state.working.globalLinks;
+    if (request.arg3 == 0)
+    {
+        if (links.erase(effectId) == 0)
+            return FailureOf(request, status::kBadArgument);
+    }
+    else
+        links[effectId] = static_cast<int>(request.arg3);
+    NoteBlockChanged(m_state, *block);
     m_state.MarkEdited();
     return ReplyTo(request);
 }

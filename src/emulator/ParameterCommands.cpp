@@ -86,6 +86,8 @@ DeviceCommand CommandProcessor::BlockStateReply(const DeviceCommand& request)
     PutWord32(reply.payload, 20, block == nullptr ? 0 : block->bypass[scene]);
     PutWord32(reply.payload, 24, static_cast<uint32_t>(ChannelCountOfType(blockType)));
     PutWord32(reply.payload, 28, definition == nullptr ? 0 : static_cast<uint32_t>(definition->ParameterCount()));
+    const auto link = m_state.working.globalLinks.find(effectId);
+    PutWord32(reply.payload, 72, link == m_state.working.globalLinks.end() ? 0 : static_cast<uint32_t>(link->second));
     return reply;
 }
 

@@ -15,6 +15,7 @@
 #include "mainwindow/DeviceEnumerator.h"
 #include "mainwindow/GridCommandSelection.h"
 #include "mainwindow/requests/CallbackVisit.h"
+#include "mainwindow/requests/EditorIndicators.h"
 #include "mainwindow/requests/ModifierDialogVisit.h"
 #include "mainwindow/requests/AmpInfoVisit.h"
 #include "mainwindow/requests/PanelVisitList.h"
@@ -162,8 +163,16 @@ void MainContentComponent::BuildBlockEditor()
     if (m_links.device == nullptr)
         return;
     m_blockEditorFollower = std::make_unique<blockeditor::EditorDeviceFollower>(*m_blockEditor, *m_links.device);
-    // The follower also sees the device go, so it runs offline too.
-    auto follow = [follower = m_blockEditorFollower.get()] { follower->Tick(); };
+    m_blockEditor->isAnyDialogVisible = [this] { return IsAnyDialogVisible(this); };
+    // The follower also sees the device go, so it runs offline too; the global-block control shows the link.
+    auto follow = [follower = m_blockEditorFollower.get(), editor = m_blockEditor.get(), device = m_links.device] {
+        follower->Tick();
+        device::BlockStateRecord state;
+        const auto id = editor->GetEffectId();
+        const int number = device->GetBlockState(id, state) && state.EffectId() == id ? state.GlobalLink() : -1;
+        const auto link = requests::LinkIndicatorFor(id, number);
+        editor->GetHeader()->ShowGlobalLink(link.visible, number, link.text, link.on);
+    };
     m_blockEditorVisit = std::make_unique<requests::CallbackVisit>(follow, follow);
 }
 

@@ -79,6 +79,7 @@ public:
 
     // The shared list picker that long drop-down lists open in; not owned, may be null.
     void SetPicker(ListPicker* picker) { m_picker = picker; }
+    ListPicker* GetPicker() const { return m_picker; }
 
     // The record of a kind, or null when the kind has no record of that type. btnKillDry takes btnBypass's.
     KnobKindProps* Knob(int kind);

@@ -72,6 +72,31 @@ TEST(ValueRules, DeviceStatusCodesEnableAndDisableThePanel)
     }
 }
 
+TEST(ValueRules, CabNameAndDefinitionEndsReachThePickerAndTheAmpInfo)
+{
+    struct Case
+    {
+        std::uint32_t code;
+        CabPickerReopen cabPicker;
+        bool refreshAmpInfo;
+        bool enables;
+    };
+    const Case cases[] = {
+        { 22, CabPickerReopen::KeepingState, false, true }, { 82, CabPickerReopen::AfterImport, false, true },
+        { 21, CabPickerReopen::None, false, false },        { 81, CabPickerReopen::None, false, false },
+        { 8, CabPickerReopen::None, true, true },           { 16, CabPickerReopen::None, true, true },
+        { 15, CabPickerReopen::None, false, false },
+    };
+    for (const auto& c : cases)
+    {
+        const auto r = ReactionToStatus(c.code);
+        EXPECT_EQ(r.cabPicker, c.cabPicker) << c.code;
+        EXPECT_EQ(r.refreshAmpInfo, c.refreshAmpInfo) << c.code;
+        EXPECT_TRUE(r.setsEnabled) << c.code;
+        EXPECT_EQ(r.enabled, c.enables) << c.code;
+    }
+}
+
 TEST(ValueRules, RepliesOfCabNumbersAndLooperStatesGiveTheirOwnIndex)
 {
     struct Case
@@ -85,6 +110,8 @@ TEST(ValueRules, RepliesOfCabNumbersAndLooperStatesGiveTheirOwnIndex)
     const Case cases[] = {
         { 11, 4, "12", 0.1f, 11 }, { 11, 7, "1 Legacy", 0.0f, 0 }, { 11, 8, "12", 0.1f, 3 }, { 50, 8, "", 2.7f, 2 },
         { 50, 12, "", 1.0f, 1 },   { 50, 10, "", 2.7f, 3 },        { 12, 4, "5", 0.5f, 3 },
+        { 23, 107, "D", 0.2f, 2 }, { 23, 107, "B", 1.0f, 11 },     { 23, 107, "H", 0.5f, -1 },
+        { 23, 64, "+2", 0.2f, 3 },
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReplyValueIndex(c.blockType, c.paramId, c.text, c.value, 3), c.expected)

@@ -37,6 +37,30 @@ TEST_F(EditingCommands, GlobalLinksAreReportedAndRemoved)
     EXPECT_NE(Ask(device, 115, 100).status, 0u) << "a block the preset lacks";
 }
 
+TEST_F(EditingCommands, GlobalLinksAreMadeInEveryLoadModeAndShownInTheBlockState)
+{
+    struct Case
+    {
+        const char* what;
+        uint32_t loadMode, globalBlock;
+        bool accepted;
+        int32_t linkAfter; // what command 115 reports then
+    };
+    const Case cases[] = {
+        { "link", 0, 3, true, 3 },        { "load", 1, 5, true, 5 },          { "link and load", 2, 8, true, 8 },
+        { "unlink", 0, 0, true, -1 },     { "unlink again", 0, 0, false, -1 }, { "no ninth block", 0, 9, false, -1 },
+        { "no fourth mode", 3, 1, false, -1 },
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(Ask(device, 114, kAmp, c.loadMode, c.globalBlock).status == 0, c.accepted) << c.what;
+        EXPECT_EQ(static_cast<int32_t>(Ask(device, 115, kAmp).arg3), c.linkAfter) << c.what;
+        const auto state = Ask(device, 1, kAmp);
+        ASSERT_GE(state.payloadLength, 76u);
+        EXPECT_EQ(state.payload[72], static_cast<uint8_t>(std::max(0, c.linkAfter))) << c.what;
+    }
+}
+
 TEST_F(EditingCommands, SceneSwapTradesChannelsBypassAndNames)
 {
     device.WithState([](DeviceState& state) {

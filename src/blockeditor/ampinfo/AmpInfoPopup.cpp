@@ -1,4 +1,5 @@
 #include "blockeditor/ampinfo/AmpInfoPopup.h"
+#include "blockeditor/ValueRules.h"
 #include "blockeditor/ampinfo/AmpInfoLines.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
@@ -34,10 +35,14 @@ AmpInfoPopup::AmpInfoPopup(const comm::CommContext& context, device::NexoDeviceM
         record.limit = kAmpRequestTimeoutMs;
     setWantsKeyboardFocus(true);
     BuildFromSkin(skin);
+    if (m_device != nullptr)
+        m_device->addChangeListener(this);
 }
 
 AmpInfoPopup::~AmpInfoPopup()
 {
+    if (m_device != nullptr)
+        m_device->removeChangeListener(this);
     StopListening();
     for (auto it = m_lines.rbegin(); it != m_lines.rend(); ++it)
         it->reset();
@@ -133,6 +138,18 @@ void AmpInfoPopup::UpdateAmpInfo(juce::uint16 effectId, const std::vector<juce::
 void AmpInfoPopup::OnBlockData(juce::uint16 effectId, const comm::BlockDumpImage& image, const juce::MemoryBlock&)
 {
     UpdateAmpInfo(effectId, image.values);
+}
+
+void AmpInfoPopup::changeListenerCallback(juce::ChangeBroadcaster* source)
+{
+    if (m_device == nullptr || source != m_device)
+        return;
+    // Other broadcasts of the device model carry the last status again: act on a status once.
+    const auto status = m_device->GetOperationStatus(nullptr, nullptr);
+    const bool fresh = status != m_lastStatus;
+    m_lastStatus = status;
+    if (fresh && isVisible() && ReactionToStatus(status).refreshAmpInfo)
+        RequestRefresh();
 }
 
 void AmpInfoPopup::Poll(juce::uint32 now, juce::uint32 intervalMs)

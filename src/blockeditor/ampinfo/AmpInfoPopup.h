@@ -26,7 +26,10 @@ constexpr const char* kLauncherName = "AmpInfoPopopLauncher";
 // The pop-up that lists the amp model of each channel of the preset's two amp blocks. It closes on a click
 // anywhere else in the window or on Escape; its lines come from the block dumps that its heartbeat visit
 // requests. Message thread only.
-class AmpInfoPopup : public juce::Component, public skin::LUMResizableComponent, public comm::KvComponentComm
+class AmpInfoPopup : public juce::Component,
+                     public skin::LUMResizableComponent,
+                     public comm::KvComponentComm,
+                     public juce::ChangeListener
 {
 public:
     AmpInfoPopup(const comm::CommContext& context, device::NexoDeviceManager* device, effects::EffectManager* effects,
@@ -41,6 +44,8 @@ public:
     void Poll(juce::uint32 nowMs, juce::uint32 intervalMs);
 
     void OnBlockData(juce::uint16 effectId, const comm::BlockDumpImage& image, const juce::MemoryBlock& data) override;
+    // The device manager's status: while shown, the pop-up refreshes once the definitions are read again.
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     void mouseDown(const juce::MouseEvent& e) override;
     bool keyPressed(const juce::KeyPress& key) override;
     void visibilityChanged() override;
@@ -63,6 +68,7 @@ private:
     std::array<effects::POLL_STATE, 2> m_ampRecords {};
     juce::uint32 m_lastPollMs = 0;
     juce::uint32 m_shownAtMs = 0;
+    juce::uint32 m_lastStatus = 0;
     juce::WeakReference<juce::Component> m_topLevel;
     std::array<std::unique_ptr<juce::Label>, 8> m_lines;
     juce::Colour m_background;

@@ -1,6 +1,7 @@
 #include "blockeditor/cabs/CabSlots.h"
 #include "blockeditor/EffectEditorContent.h"
 #include "blockeditor/cabs/CabSlotRules.h"
+#include "device/DeviceOperation.h"
 #include "device/KvDeviceManager.h"
 #include "effects/EffectManager.h"
 #include "paramctrl/widgets/CabNameLabel.h"
@@ -246,21 +247,51 @@ void CabSlots::ClosePicker(bool keepState)
     m_picker->Close();
 }
 
+void CabSlots::ReopenPicker(bool keepState)
+{
+    if (!IsPickerOpen())
+        return;
+    const auto paramId = m_pickerParam;
+    ClosePicker(keepState);
+    ShowCabPicker(paramId);
+}
+
 void CabSlots::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
     if (m_picker == nullptr || source != m_picker || !IsPickerOpen())
         return;
     int number = 0;
-    const auto result = m_picker->GetSelectedItem(number);
-    if (result == PickerAccepted && m_pickerContext.hasSlot && m_pickerEffectId == m_editor.GetEffectId())
+    switch (m_picker->GetSelectedItem(number))
     {
-        const auto location = static_cast<juce::uint32>(juce::jmax(0, number));
-        Send(m_pickerContext.bankParam, static_cast<float>(location >> 10));
-        Send(m_pickerContext.numberParam, static_cast<float>(location & 1023u));
-        if (m_picker->IsPinned())
-            return;
+        case PickerCancelled: ClosePicker(false); break;
+        case PickerAccepted:
+            if (m_pickerContext.hasSlot && m_pickerEffectId == m_editor.GetEffectId())
+            {
+                const auto location = static_cast<juce::uint32>(juce::jmax(0, number));
+                Send(m_pickerContext.bankParam, static_cast<float>(location >> 10));
+                Send(m_pickerContext.numberParam, static_cast<float>(location & 1023u));
+                if (m_picker->IsPinned())
+                    break;
+            }
+            ClosePicker(false);
+            break;
+        case PickerRefresh: StartCabNamesRefresh(m_device, kAllCabBanks); break;
+        case PickerManage:
+            ClosePicker(false);
+            m_editor.PerformCommand(kManageCabsCommand);
+            break;
+        case PickerUndecided:
+        default: break;
     }
-    if (result == PickerAccepted || result == PickerCancelled)
-        ClosePicker(false);
+}
+
+void StartCabNamesRefresh(device::NexoDeviceManager* device, juce::uint32 banks)
+{
+    if (device == nullptr || !device->IsDeviceOnline() || device->IsOperationRunning(device::OP_REFRESH_CAB_NAMES))
+        return;
+    // Starting resets the operation's arguments: the banks go in after.
+    auto& op = device->GetOperation(device::OP_REFRESH_CAB_NAMES);
+    device->StartOperation(&op);
+    op.m_argumentA = banks;
 }
 }

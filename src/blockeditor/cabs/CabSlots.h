@@ -7,6 +7,7 @@ class PickerWindow;
 namespace device
 {
 class KvDeviceManager;
+class NexoDeviceManager;
 }
 namespace effects
 {
@@ -41,6 +42,8 @@ public:
     void ShowCabPicker(juce::uint16 paramId);
     // Closes an open cab picker; with keepState its pin and search text come back at the next opening.
     void ClosePicker(bool keepState);
+    // Closes an open cab picker and opens it again for the same parameter, with the device's current names.
+    void ReopenPicker(bool keepState);
     bool IsPickerOpen() const { return m_pickerParam != kNoPickerParam; }
     // The location number of the edited block's cab in the picker's slot: bank x 1024 + number.
     juce::uint32 CurrentPickerNumber() const;
@@ -48,6 +51,8 @@ public:
     const juce::Array<SLC_ITEM*>& GetItems() const { return m_items; }
     const juce::Array<PICKER_BANK>& GetBanks() const { return m_banks; }
 
+    // The picker's results: cancelled closes it, accepted sets the slot's cab, refresh reads the device's cab
+    // names again, manage opens the cab manager.
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
 
 private:
@@ -78,4 +83,11 @@ private:
     // The cab name last shown as the export name; any other text there was typed by the user.
     juce::String m_toneMatchShownName;
 };
+
+constexpr juce::uint32 kAllCabBanks = 0xFFFFFFFF;
+constexpr juce::uint32 kScratchpadCabBanks = 0xFFFFFFFE;
+constexpr juce::uint32 kManageCabsCommand = 1303;
+
+// Starts "Refresh Cabinet Names" for the given banks unless it runs already or no device is online.
+void StartCabNamesRefresh(device::NexoDeviceManager* device, juce::uint32 banks);
 }

@@ -167,6 +167,22 @@ void HeaderWidgets::Update(juce::uint16 effectId, bool online, juce::uint16 type
     }
 }
 
+void HeaderWidgets::ShowGlobalLink(bool visible, int linkedBlock, const juce::String& text, bool linked)
+{
+    if (m_globalBlock == nullptr)
+        return;
+    m_globalBlock->setVisible(visible);
+    if (!visible)
+        return;
+    m_globalBlock->linkedBlock = static_cast<juce::uint16>(juce::jlimit(0, paramctrl::GlobalBlockCtrl::kBlockCount, linkedBlock));
+    if (auto* value = m_globalBlock->GetValueLabel())
+    {
+        value->setText(text, juce::dontSendNotification);
+        value->selected = linked;
+        value->UpdateColours();
+    }
+}
+
 void HeaderWidgets::UpdateIcon(juce::uint16 effectId)
 {
     if (m_blockIcon == nullptr)

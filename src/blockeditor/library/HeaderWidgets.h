@@ -55,6 +55,9 @@ public:
     // The header for an effect id (0: no block).
     void Update(juce::uint16 effectId, bool online, juce::uint16 typeParamId);
     void SetEnabled(bool enable);
+    // The global-block control as the device reports the block's link: hidden, or the linked block's number
+    // (0: none) with its text, lit while linked.
+    void ShowGlobalLink(bool visible, int linkedBlock, const juce::String& text, bool linked);
     // True when the source was one of these widgets (the change is then handled).
     bool HandleChange(juce::ChangeBroadcaster* source);
 
@@ -62,6 +65,9 @@ public:
     void CloseNameEditors();
     void labelTextChanged(juce::Label* label) override;
     void editorShown(juce::Label* label, juce::TextEditor& editor) override;
+
+    // Performs a command id (argument in the upper 16 bits) through the command link.
+    void Perform(juce::uint32 commandId) const;
 
     juce::PopupMenu BuildChannelMenu() const;
     juce::PopupMenu BuildBlockMenu() const;
@@ -79,7 +85,6 @@ private:
     void UpdateTypeDropDown(juce::uint16 effectId, juce::uint16 typeParamId);
     void ShowMenu(const juce::PopupMenu& menu, juce::Component* target, bool runResult);
     void SendGlobalBlockLink();
-    void Perform(juce::uint32 commandId) const;
 
     EffectEditorContent& m_editor;
     device::NexoDeviceManager* m_device;

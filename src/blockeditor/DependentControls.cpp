@@ -1,0 +1,83 @@
+#include "blockeditor/DependentControls.h"
+#include "blockeditor/EffectEditorContent.h"
+#include "effects/EffectTypes.h"
+#include "paramctrl/NexoControlManager.h"
+#include "paramctrl/widgets/DropDownCtrl.h"
+
+namespace blockeditor
+{
+namespace dependentcontrols
+{
+constexpr int kMultiDelay = 14;
+constexpr int kPitchShifter = 23;
+constexpr int kNamPlayer = 60;
+constexpr juce::uint16 kFirstNote = 64;
+constexpr juce::uint16 kLastNote = 70;
+constexpr juce::uint16 kPitchKey = 107;
+
+bool IsFeedbackTap(juce::uint16 paramId)
+{
+    return paramId == 59 || paramId == 60;
+}
+
+bool IsNote(juce::uint16 paramId)
+{
+    return paramId >= kFirstNote && paramId <= kLastNote;
+}
+}
+
+bool ComparesValueText(int blockType, juce::uint16 paramId)
+{
+    using namespace dependentcontrols;
+    return (blockType == kMultiDelay && IsFeedbackTap(paramId))
+           || (blockType == kPitchShifter && (IsNote(paramId) || paramId == kPitchKey));
+}
+
+juce::Array<juce::uint16> DependentParams(int blockType, juce::uint16 paramId)
+{
+    using namespace dependentcontrols;
+    juce::Array<juce::uint16> params;
+    if (blockType == kMultiDelay && IsFeedbackTap(paramId))
+        params = { 59, 60 };
+    else if (blockType == kPitchShifter && (IsNote(paramId) || paramId == kPitchKey))
+        for (auto p = kFirstNote; p <= kLastNote; ++p)
+            params.add(p);
+    else if (blockType == kNamPlayer)
+        params.add(paramId);
+    return params;
+}
+
+void RefillDropDown(paramctrl::KvDropDownCtrl& dropDown, paramctrl::NexoControlManager& controls,
+                    juce::uint16 effectId, juce::uint16 paramId)
+{
+    const auto& items = dropDown.GetItems();
+    const int selected = dropDown.GetSelectedIndex();
+    const bool hadValue = juce::isPositiveAndBelow(selected, items.size()) && items[selected] != nullptr;
+    const int kept = hadValue ? items[selected]->id : 0;
+
+    juce::StringArray labels, texts;
+    juce::Array<int> values;
+    juce::Array<bool> flags;
+    controls.GetValueList(effectId, paramId, labels, texts, values, flags);
+    // Configure closes an open picker before the list changes.
+    dropDown.Configure(controls.GetPicker(), labels, texts, values, flags, -1);
+    if (hadValue)
+        dropDown.SetSelectedId(static_cast<std::uint32_t>(kept), false); // none selected when absent
+    else
+        dropDown.SetSelectedItemIndex(-1, false);
+}
+
+void EffectEditorContent::UpdateDependentControls(juce::uint16 paramId)
+{
+    if (m_services.controls == nullptr || m_effectId == 0)
+        return;
+    for (const auto dependent : DependentParams(static_cast<int>(m_blockType), paramId))
+    {
+        juce::Array<LUMEffectParam*> shown;
+        FindParameterControls(m_effectId, dependent, shown);
+        for (auto* control : shown)
+            if (auto* dropDown = dynamic_cast<paramctrl::KvDropDownCtrl*>(control))
+                RefillDropDown(*dropDown, *m_services.controls, m_effectId, dependent);
+    }
+}
+}

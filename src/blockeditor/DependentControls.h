@@ -1,0 +1,25 @@
+#pragma once
+#include <juce_core/juce_core.h>
+
+namespace paramctrl
+{
+class KvDropDownCtrl;
+class NexoControlManager;
+}
+
+namespace blockeditor
+{
+// Parameters whose value text the editor compares with the one it holds, because other drop-downs' lists
+// depend on it: the Multi Delay's feedback taps (59, 60) and the Pitch Shifter's notes and key (64-70, 107).
+bool ComparesValueText(int blockType, juce::uint16 paramId);
+
+// The parameters whose drop-down lists are built again when paramId changes: both feedback taps of the Multi
+// Delay, the seven notes of the Pitch Shifter (for a note or its key), the NAM Player's parameter itself;
+// none for anything else.
+juce::Array<juce::uint16> DependentParams(int blockType, juce::uint16 paramId);
+
+// Gives a drop-down a fresh value list from the control manager, in the manager's shared picker; a picker
+// the drop-down had open is closed. The selected value stays selected; nothing is when the new list lacks it.
+void RefillDropDown(paramctrl::KvDropDownCtrl& dropDown, paramctrl::NexoControlManager& controls,
+                    juce::uint16 effectId, juce::uint16 paramId);
+}

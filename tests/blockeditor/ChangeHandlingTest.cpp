@@ -1,0 +1,417 @@
+#include "EditorRig.h"
+#include "blockeditor/DependentControls.h"
+#include "blockeditor/ampinfo/AmpInfoPopup.h"
+#include "blockeditor/cabs/CabSlots.h"
+#include "blockeditor/library/HeaderWidgets.h"
+#include "device/CabBanks.h"
+#include "device/DeviceOperation.h"
+#include "device/KvDeviceManager.h"
+#include "emulator/DumpWriter.h"
+#include "paramctrl/ParamChangeCode.h"
+#include "paramctrl/widgets/DropDownCtrl.h"
+#include "picker/PickerWindow.h"
+
+using blockeditortest::EditorRig;
+
+namespace changehandlingtest
+{
+constexpr juce::uint16 kCab = 62;
+constexpr juce::uint16 kMultiDelay = 74;
+constexpr juce::uint16 kPitch = 110;
+constexpr juce::uint16 kNamPlayer = 206;
+constexpr juce::uint16 kCabSlot3Picker = 65282;
+constexpr juce::uint16 kCabLevel1 = 8; // shown on the Cabinet's first page
+constexpr int kScratchSlot = 3;
+constexpr int kScratchCabNumber = 5 * 1024 + kScratchSlot;
+constexpr int kUserCabNumber = 2 * 1024 + 40; // User 1, slot 41
+
+// The block editor with the shared picker over an emulated Kestrel whose preset also holds a Multi Delay and
+// a Pitch Shifter; commands the editor performs are recorded.
+class ChangeHandling : public EditorRig
+{
+protected:
+    void SetUp() override
+    {
+        Device().Emulator().WithState([](emulator::DeviceState& state) {
+            for (const auto& [cell, id] : { std::pair<int, juce::uint16> { 7, kMultiDelay }, { 8, kPitch } })
+            {
+                state.working.grid[static_cast<size_t>(cell)].effectId = id;
+                state.working.blocks[id] = emulator::BlockState {};
+            }
+        });
+        EditorRig::SetUp();
+        picker = std::make_unique<PickerWindow>(1280, 932, "PickerWindow", &blockeditortest::EditorSkin());
+        picker->SetClock(clock);
+        picker->SetPrompts(prompts);
+        owner.setSize(1280, 932);
+        owner.addChildComponent(*picker);
+        editor->SetSharedPicker(picker.get());
+        blockeditor::library::HeaderLinks links;
+        links.performCommand = [this](juce::uint32 id) { performed.add(id); };
+        editor->GetHeader()->SetLinks(links);
+    }
+
+    void TearDown() override
+    {
+        editor->SetSharedPicker(nullptr);
+        owner.removeAllChildren();
+        picker.reset();
+        EditorRig::TearDown();
+    }
+
+    device::KvDeviceManager& Kv() { return dynamic_cast<device::KvDeviceManager&>(*manager); }
+
+    // Shows a block and waits until the control of paramId shows the device's value.
+    void ShowBlock(juce::uint16 effectId, int tab, juce::uint16 paramId)
+    {
+        editor->SelectBlock(effectId, true);
+        if (tab > 0)
+            editor->SelectPageTab(editor->GetPageTab(tab));
+        ASSERT_TRUE(RefreshUntil([&] {
+            auto* control = editor->FindParamControl(effectId, paramId);
+            return control != nullptr && control->valueText.isNotEmpty();
+        })) << effectId << "/" << paramId;
+    }
+
+    // The Cabinet's first page, once the scratchpad names that selecting it reads have arrived.
+    void ShowCab()
+    {
+        ShowBlock(kCab, 0, kCabLevel1);
+        ASSERT_TRUE(RunsToEnd(device::OP_REFRESH_CAB_NAMES));
+    }
+
+    paramctrl::KvDropDownCtrl* DropDown(juce::uint16 effectId, juce::uint16 paramId) const
+    {
+        return dynamic_cast<paramctrl::KvDropDownCtrl*>(editor->FindParamControl(effectId, paramId));
+    }
+
+    // Delivers the picker's and the device model's pending messages, as the message loop would.
+    void Deliver()
+    {
+        picker->dispatchPendingMessages();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
+    }
+
+    const SLC_ITEM* PickerItem(int number) const
+    {
+        for (auto* item : picker->GetItems())
+            if (item != nullptr && static_cast<int>(item->number) == number)
+                return item;
+        return nullptr;
+    }
+
+    juce::String PickerName(int number) const
+    {
+        const auto* item = PickerItem(number);
+        return item != nullptr ? item->name : juce::String("<missing>");
+    }
+
+    // A mouse press on the picker list's first cell, carried through the cell's and the list's messages.
+    void PressFirstCell()
+    {
+        auto* list = picker->GetList();
+        ASSERT_NE(list, nullptr);
+        ASSERT_FALSE(list->cells.isEmpty());
+        auto* cell = list->cells[0];
+        const auto at = cell->getLocalBounds().getCentre().toFloat();
+        const auto time = juce::Time::getCurrentTime();
+        const juce::MouseEvent press(juce::Desktop::getInstance().getMainMouseSource(), at,
+                                     juce::ModifierKeys::leftButtonModifier, juce::MouseInputSource::defaultPressure,
+                                     0.0f, 0.0f, 0.0f, 0.0f, cell, cell, time, at, time, 1, false);
+        cell->mouseDown(press);
+        cell->dispatchPendingMessages();
+        list->dispatchPendingMessages();
+    }
+
+    // Until the operation has ended and its end status has reached the listeners.
+    bool RunsToEnd(int operation)
+    {
+        int after = 0;
+        return RefreshUntil([&] { return !manager->IsOperationRunning(operation) && ++after > 2; });
+    }
+
+    std::unique_ptr<PickerWindow> picker;
+    juce::Component owner;
+    juce::Array<juce::uint32> performed;
+};
+
+// A control manager whose value list is whatever the test gives it.
+class GivenLists : public paramctrl::NexoControlManager
+{
+public:
+    GivenLists() : paramctrl::NexoControlManager(paramctrl::ControlManagerServices {}) {}
+    bool GetValueList(juce::uint16, juce::uint16, juce::StringArray& labels, juce::StringArray& texts,
+                      juce::Array<int>& values, juce::Array<bool>&) override
+    {
+        for (const int value : list)
+        {
+            labels.add(juce::String(value));
+            texts.add("v" + juce::String(value));
+            values.add(value);
+        }
+        return !list.empty();
+    }
+    std::vector<int> list;
+};
+}
+
+TEST(DependentControls, ARefilledDropDownKeepsItsValueOrSelectsNone)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<int> before;
+        int selectedIndex;
+        std::vector<int> after;
+        juce::String shown; // the text of the selected entry afterwards; empty for none
+    };
+    const Case cases[] = {
+        { "kept at another position", { 0, 1, 2 }, 1, { 5, 1, 7 }, "v1" },
+        { "gone from the new list", { 0, 1, 2 }, 2, { 0, 1 }, "" },
+        { "nothing selected before", { 0, 1, 2 }, -1, { 0, 1, 2 }, "" },
+        { "no list any more", { 3 }, 0, {}, "" },
+    };
+    for (const auto& c : cases)
+    {
+        changehandlingtest::GivenLists controls;
+        paramctrl::KvDropDownCtrl dropDown;
+        controls.list = c.before;
+        blockeditor::RefillDropDown(dropDown, controls, 74, 59);
+        dropDown.SetSelectedItemIndex(c.selectedIndex, false);
+        controls.list = c.after;
+        blockeditor::RefillDropDown(dropDown, controls, 74, 59);
+        EXPECT_EQ(dropDown.GetItems().size(), static_cast<int>(c.after.size())) << c.what;
+        const int index = dropDown.GetSelectedIndex();
+        EXPECT_EQ(index >= 0 ? dropDown.GetItems()[index]->text : juce::String(), c.shown) << c.what;
+    }
+}
+
+using changehandlingtest::ChangeHandling;
+using namespace changehandlingtest;
+
+TEST(DependentControls, WhichTextsAreComparedAndWhichListsFollow)
+{
+    struct Case
+    {
+        int blockType;
+        juce::uint16 paramId;
+        bool compared;
+        std::vector<juce::uint16> dependents;
+    };
+    const std::vector<juce::uint16> notes { 64, 65, 66, 67, 68, 69, 70 };
+    const Case cases[] = {
+        { 14, 59, true, { 59, 60 } }, { 14, 60, true, { 59, 60 } }, { 14, 61, false, {} },
+        { 23, 64, true, notes },      { 23, 70, true, notes },      { 23, 107, true, notes },
+        { 23, 63, false, {} },        { 23, 71, false, {} },        { 60, 0, false, { 0 } },
+        { 60, 3, false, { 3 } },      { 13, 59, false, {} },        { 11, 4, false, {} },
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(blockeditor::ComparesValueText(c.blockType, c.paramId), c.compared) << c.blockType << "/" << c.paramId;
+        const auto dependents = blockeditor::DependentParams(c.blockType, c.paramId);
+        EXPECT_EQ(std::vector<juce::uint16>(dependents.begin(), dependents.end()), c.dependents)
+            << c.blockType << "/" << c.paramId;
+    }
+}
+
+// Opening a cab picker, then importing a cab: the picker opens again at once with the new cab's name, and the
+// device's other cab names stay.
+TEST_F(ChangeHandling, ACabImportReopensTheOpenCabPickerWithTheNewName)
+{
+    ShowCab();
+    // The page's picker button of cab slot 3.
+    auto* button = editor->FindParamControl(kCab, kCabSlot3Picker);
+    ASSERT_NE(button, nullptr);
+    button->PostChange(ButtonClicked, true, 0);
+    ASSERT_TRUE(picker->isVisible());
+    ASSERT_NE(PickerItem(kScratchCabNumber), nullptr);
+    const auto neighbour = PickerName(kScratchCabNumber + 1);
+
+    juce::MemoryBlock upload;
+    for (const auto& frame : emulator::BuildCabDump(16, kScratchCabNumber, std::vector<uint32_t>(2048, 7)))
+        upload.append(frame.data(), frame.size());
+    ASSERT_TRUE(Kv().ImportPackedUserCab(device::CAB_BANK_SCRATCHPAD, kScratchSlot, upload, "Room Mic", 2));
+    ASSERT_TRUE(RunsToEnd(device::OP_IMPORT_USER_CAB));
+    ASSERT_TRUE(RefreshUntil([&] { return PickerName(kScratchCabNumber) == "Room Mic"; }));
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_TRUE(editor->GetCabSlots().IsPickerOpen());
+    EXPECT_EQ(PickerName(kScratchCabNumber + 1), neighbour);
+}
+
+// Refreshing the cab names from the picker shows them in the picker, which stays open and pinned.
+TEST_F(ChangeHandling, RefreshedCabNamesReopenThePickerWithItsPin)
+{
+    ShowCab();
+    editor->GetCabSlots().ShowCabPicker(kCabSlot3Picker);
+    picker->SetPinned(true);
+    ASSERT_NE(PickerName(kUserCabNumber), "Renamed On Device");
+    Device().Emulator().WithState(
+        [](emulator::DeviceState& state) { state.cabNames[kUserCabNumber] = "Renamed On Device"; });
+    picker->buttonClicked(picker->GetRefreshButton());
+    Deliver();
+    ASSERT_TRUE(manager->IsOperationRunning(device::OP_REFRESH_CAB_NAMES));
+    ASSERT_TRUE(RunsToEnd(device::OP_REFRESH_CAB_NAMES));
+    EXPECT_EQ(PickerName(kUserCabNumber), "Renamed On Device") << "shown again with the device's names";
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_TRUE(picker->IsPinned());
+    EXPECT_TRUE(editor->GetCabSlots().IsPickerOpen());
+}
+
+// Each picker result as the editor answers it.
+TEST_F(ChangeHandling, CabPickerResultsCloseChooseRefreshOrManage)
+{
+    ShowCab();
+    struct Case
+    {
+        const char* result;
+        std::function<void()> give;
+        bool stillOpen;
+        bool refreshStarted;
+        juce::uint32 command; // 0: none
+    };
+    const Case cases[] = {
+        { "1 closed", [&] { picker->buttonClicked(picker->GetCloseButton()); }, false, false, 0 },
+        { "2 accepted",
+          [&] {
+              clock.Advance(500); // past the guard against the click that opened it
+              PressFirstCell();
+          },
+          false, false, 0 },
+        { "3 refresh", [&] { picker->buttonClicked(picker->GetRefreshButton()); }, true, true, 0 },
+        { "4 manage",
+          [&] {
+              picker->GetManageButton()->PostChange(ButtonClicked, false, 0);
+              picker->GetManageButton()->dispatchPendingMessages();
+          },
+          false, false, blockeditor::cabs::kManageCabsCommand },
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE(RunsToEnd(device::OP_REFRESH_CAB_NAMES)) << c.result;
+        performed.clear();
+        editor->GetCabSlots().ShowCabPicker(kCabSlot3Picker);
+        c.give();
+        Deliver();
+        EXPECT_EQ(editor->GetCabSlots().IsPickerOpen(), c.stillOpen) << c.result;
+        EXPECT_EQ(picker->isVisible(), c.stillOpen) << c.result;
+        EXPECT_EQ(manager->IsOperationRunning(device::OP_REFRESH_CAB_NAMES), c.refreshStarted) << c.result;
+        EXPECT_EQ(performed.isEmpty() ? 0u : performed[0], c.command) << c.result;
+        editor->GetCabSlots().ClosePicker(false);
+    }
+    // The accepted cab went to slot 3's bank and number parameters.
+    EXPECT_TRUE(RefreshUntil([&] { return EmulatorValue(kCab, 6, 0) >= 0.0f && EmulatorValue(kCab, 2, 0) >= 0.0f; }));
+}
+
+// A NAM Player's model drop-down asking for the manager (code 12, detail 1) opens "Manage NAM"; nothing else
+// does.
+TEST_F(ChangeHandling, OnlyTheNamPlayersModelAsksForTheNamManager)
+{
+    struct Case
+    {
+        juce::uint16 effectId;
+        juce::uint16 paramId;
+        juce::uint32 detail;
+        bool performs;
+    };
+    const Case cases[] = {
+        { kNamPlayer, 0, 1, true },
+        { kNamPlayer, 0, 0, false },
+        { kMultiDelay, 0, 1, false },
+    };
+    for (const auto& c : cases)
+    {
+        editor->SelectBlock(c.effectId, false);
+        auto* control = editor->FindParamControl(c.effectId, c.paramId);
+        ASSERT_NE(control, nullptr) << c.effectId;
+        performed.clear();
+        control->PostChange(PickerAction, true, c.detail);
+        EXPECT_EQ(performed.contains(1315), c.performs) << c.effectId << " detail " << c.detail;
+    }
+}
+
+// The device's feedback tap changes: both tap drop-downs take fresh lists and keep their values.
+TEST_F(ChangeHandling, AChangedFeedbackTapRefreshesBothTapLists)
+{
+    ShowBlock(kMultiDelay, 1, 60);
+    auto* send = DropDown(kMultiDelay, 59);
+    auto* back = DropDown(kMultiDelay, 60);
+    ASSERT_NE(send, nullptr);
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(RefreshUntil([&] { return send->GetSelectedIndex() == 0 && back->GetSelectedIndex() == 0; }));
+    ASSERT_EQ(back->GetItems().size(), 8);
+    const auto* listBefore = back->GetItems()[0];
+
+    SetEmulatorValue(kMultiDelay, 59, 0, 2.0f / 7.0f);
+    ASSERT_TRUE(RefreshUntil([&] { return send->GetSelectedIndex() == 2; }));
+    EXPECT_NE(back->GetItems()[0], listBefore) << "the return tap's list was built again";
+    EXPECT_EQ(back->GetItems().size(), 8);
+    EXPECT_EQ(back->GetItems()[0]->text, "1");
+    EXPECT_EQ(back->GetSelectedIndex(), 0) << "its value kept";
+}
+
+// The Pitch Shifter's key names the notes of its seven note lists; a new key renames them, values kept.
+TEST_F(ChangeHandling, ANewPitchKeyRenamesTheNoteListsKeepingTheirValues)
+{
+    SetEmulatorValue(kPitch, 65, 0, 4.0f / 11.0f);
+    ShowBlock(kPitch, 2, 65);
+    auto* note = DropDown(kPitch, 65);
+    ASSERT_NE(note, nullptr);
+    ASSERT_TRUE(RefreshUntil([&] { return note->GetSelectedIndex() >= 0 && !note->GetItems().isEmpty(); }));
+    EXPECT_EQ(note->GetItems()[0]->text, "C");
+    const auto kept = note->GetItems()[note->GetSelectedIndex()]->id;
+
+    SetEmulatorValue(kPitch, 107, 0, 2.0f / 11.0f); // D
+    ASSERT_TRUE(RefreshUntil([&] { return note->GetItems()[0]->text == "D"; }));
+    ASSERT_GE(note->GetSelectedIndex(), 0);
+    EXPECT_EQ(note->GetItems()[note->GetSelectedIndex()]->id, kept);
+    EXPECT_EQ(note->GetItems()[note->GetSelectedIndex()]->text, "F#") << "the same step above the new key";
+}
+
+// Linking a block to a global block: the device answers and its block state then names the global block.
+TEST_F(ChangeHandling, ALinkToAGlobalBlockIsAnsweredAndReadBack)
+{
+    ShowCab();
+    struct Case
+    {
+        juce::uint32 number, mode;
+        juce::int32 readBack;
+    };
+    const Case cases[] = { { 3, 0, 3 }, { 5, 2, 5 }, { 0, 0, 0 } };
+    for (const auto& c : cases)
+    {
+        editor->SendCommand(kCab, c.number, c.mode);
+        EXPECT_TRUE(RefreshUntil([&] {
+            device::BlockStateRecord state;
+            return manager->GetBlockState(kCab, state) && state.GlobalLink() == c.readBack;
+        })) << c.number;
+    }
+    EXPECT_TRUE(prompts.shown.empty()) << "no request failed";
+}
+
+// Definitions read again while the amp info pop-up is open give it the amp names at once; a hidden pop-up
+// waits for its next opening.
+TEST_F(ChangeHandling, AnOpenAmpInfoPopupTakesTheNamesOfReadDefinitions)
+{
+    comm::CommContext context;
+    context.engine = engine.get();
+    context.device = manager.get();
+    context.prompts = &prompts;
+    blockeditor::ampinfo::AmpInfoPopup popup(context, manager.get(), &effects, &blockeditortest::EditorSkin());
+    owner.addChildComponent(popup);
+    for (const bool shown : { false, true })
+    {
+        effects.ClearDefinitions();
+        popup.RequestRefresh();
+        popup.setVisible(shown);
+        popup.UpdateAmpInfo(58, { 0 });
+        ASSERT_EQ(popup.GetLine(0)->getText(), "") << "no amp names";
+
+        auto& read = manager->GetOperation(device::OP_QUERY_ALL_PARAM_DEFINITIONS);
+        manager->StartOperation(&read);
+        read.m_argumentA = 0xFFFFFFFFu;
+        ASSERT_TRUE(RunsToEnd(device::OP_QUERY_ALL_PARAM_DEFINITIONS));
+        popup.UpdateAmpInfo(58, { 0 });
+        EXPECT_EQ(popup.GetLine(0)->getText().startsWith("Amp 1: (A) "), shown) << popup.GetLine(0)->getText();
+    }
+    owner.removeChildComponent(&popup);
+}

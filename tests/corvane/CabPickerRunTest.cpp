@@ -1,0 +1,149 @@
+#include "ScreenInput.h"
+#include <gtest/gtest.h>
+
+using editortest::EditorRun;
+
+namespace cabpickere2e
+{
+constexpr unsigned long kPageFieldFill = 0x1B1D21; // the block editor's parameter field
+constexpr unsigned long kPickerTitleFill = 0x2C2C2C; // the picker dialog's title bar
+constexpr unsigned long kButtonFill = 0x30343B; // a rectangle button at rest
+
+// The block editor's parameter field: the lowest band of rows that the field's fill spans for more than a
+// quarter of the width (the control bar above uses the same colour for its tool strip).
+bool FindPageField(const editortest::WindowPicture& picture, int& left, int& top, int& right, int& bottom)
+{
+    left = picture.Width();
+    top = picture.Height();
+    right = bottom = -1;
+    for (int y = 0; y < picture.Height(); y += 2)
+    {
+        int count = 0, rowLeft = picture.Width(), rowRight = -1;
+        for (int x = 0; x < picture.Width(); x += 2)
+            if (picture.At(x, y) == kPageFieldFill)
+            {
+                ++count;
+                rowLeft = std::min(rowLeft, x);
+                rowRight = std::max(rowRight, x);
+            }
+        if (count * 2 < picture.Width() / 4)
+            continue;
+        if (y > bottom + 2)
+        {
+            left = rowLeft;
+            right = rowRight;
+            top = y;
+        }
+        left = std::min(left, rowLeft);
+        right = std::max(right, rowRight);
+        bottom = y;
+    }
+    return right - left > 400 && bottom - top > 100;
+}
+
+// The picker's dialog: the first row on which its title bar's fill spans more than half of the window.
+bool FindPickerDialog(const editortest::WindowPicture& picture, juce::Point<int>& topLeft, double& scale)
+{
+    for (int y = 0; y < picture.Height(); ++y)
+    {
+        int count = 0, first = -1, last = -1;
+        for (int x = 0; x < picture.Width(); ++x)
+            if (picture.At(x, y) == kPickerTitleFill)
+            {
+                ++count;
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        if (count * 2 > picture.Width())
+        {
+            topLeft = { first, y };
+            scale = (last - first + 1) / 1234.0;
+            return true;
+        }
+    }
+    return false;
+}
+}
+
+// The running editor over the emulated Kestrel: the Cabinet block's page opens the cab picker from a slot's
+// button; the picker's Refresh reads the device's cab names and leaves the picker open over them; its Manage
+// button closes it and hands over to "Manage Cabs".
+TEST_F(EditorRun, CabPickerOpensFromTheCabinetPageRefreshesAndHandsOverToManage)
+{
+    editortest::WindowFinder finder;
+    Window main = 0;
+    StartForInput(finder, main);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    Display* display = finder.GetDisplay();
+    int windowX = 0, windowY = 0;
+    Window child = 0;
+    ASSERT_TRUE(XTranslateCoordinates(display, main, DefaultRootWindow(display), 0, 0, &windowX, &windowY, &child));
+    const auto onScreen = [&](juce::Point<int> p) { return p + juce::Point<int>(windowX, windowY); };
+    const auto log = [this] { return m_home.child("editor.log").loadFileAsString(); };
+
+    // Factory preset 0 holds the Cabinet block in row 2, column 4.
+    const auto grid = editortest::WaitForGrid(
+        display, main,
+        [](const editortest::WindowPicture& p, const editortest::ShownGrid& g) {
+            return p.At(g.Centre(2, 4)) != editortest::kEmptyCellFill;
+        },
+        kStartLimitMs);
+    ASSERT_TRUE(grid.found) << "the grid never showed the preset\n" << log();
+
+    // Selecting the block shows its first page; slot 3's picker button is the fifth control of its second row,
+    // centred at panel point 508, 262 (the field starts at 111, 85 and spans 1160 panel pixels).
+    juce::Point<int> slotButton;
+    const auto cabinetPage = [&] {
+        const editortest::WindowPicture picture(display, main);
+        int left = 0, top = 0, right = 0, bottom = 0;
+        if (!cabpickere2e::FindPageField(picture, left, top, right, bottom))
+            return false;
+        const double scale = (right - left + 2) / 1160.0;
+        slotButton = { left + juce::roundToInt((508 - 111) * scale), top + juce::roundToInt((262 - 85) * scale) };
+        return picture.At(slotButton) == cabpickere2e::kButtonFill;
+    };
+    const bool paged = editortest::PollFor(
+        [&] {
+            editortest::ClickAt(display, onScreen(grid.Centre(2, 4)));
+            return editortest::PollFor(cabinetPage, 3000);
+        },
+        kStartLimitMs);
+    ASSERT_TRUE(paged) << "the Cabinet page with its picker buttons never showed\n" << log();
+
+    juce::Point<int> dialog;
+    double scale = 1.0;
+    const auto pickerShown = [&] {
+        return cabpickere2e::FindPickerDialog(editortest::WindowPicture(display, main), dialog, scale);
+    };
+    const auto inDialog = [&](int x, int y) {
+        return onScreen(dialog + juce::Point<int>(juce::roundToInt(x * scale), juce::roundToInt(y * scale)));
+    };
+    // The page's controls take clicks once the device's operations have ended.
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::ClickAt(display, onScreen(slotButton));
+            return editortest::PollFor(pickerShown, 1000);
+        },
+        30000))
+        << "the cab picker never opened\n" << log();
+
+    // Refresh (dialog point 815, 776): the names are read again and the picker comes back over them.
+    editortest::ClickAt(display, inDialog(770 + 45, 762 + 14));
+    juce::Thread::sleep(300);
+    EXPECT_TRUE(editortest::PollFor(pickerShown, 10000)) << "the picker did not stay open\n" << log();
+
+    // Manage (dialog point 1164, 776): the picker closes and the manager's command runs; without a manager
+    // window it says so in an alert.
+    const std::set<Window> known { main };
+    editortest::ClickAt(display, inDialog(1110 + 54, 762 + 14));
+    const auto alert = editortest::WaitForNewWindow(finder, m_pid, main, known, 10000);
+    EXPECT_NE(alert, 0u) << "no alert for \"Manage Cabs\"\n" << log();
+    if (alert != 0)
+    {
+        editortest::PressKey(display, XK_Return);
+        EXPECT_TRUE(editortest::PollFor([&] { return finder.WindowsOf(m_pid).size() == 1; }, 5000));
+    }
+    EXPECT_TRUE(editortest::PollFor([&] { return !pickerShown(); }, 5000)) << "the picker stayed open";
+    EXPECT_EQ(QuitAndWait(), 0) << log();
+}
