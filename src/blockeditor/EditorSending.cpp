@@ -34,7 +34,7 @@ WireValue WireValueOf(LUMEffectParam& control)
     if (auto* toggle = dynamic_cast<paramctrl::KvToggleCtrl*>(&control))
         return ToggleWireValue(toggle->GetState() != 0);
     if (auto* dropDown = dynamic_cast<paramctrl::KvDropDownCtrl*>(&control))
-        return PlainWireValue(dropDown->GetRawValue());
+        return PlainWireValue(dropDown->GetChosenId()); // the picked item, not the one still shown
     return PlainWireValue(control.GetRawValue());
 }
 }
@@ -71,6 +71,10 @@ void EffectEditorContent::HandleDeviceStatus()
         RequestPageValues();
     if (m_library != nullptr)
         m_library->HandleStatus(status);
+    if (status == 24) // end of "Refresh NAM Models"
+        RefreshNamPlayerModel();
+    if (status == 16) // end of "Query All Param Definitions"
+        RebuildPageForDefinitions();
 }
 
 void EffectEditorContent::ChannelButtonClicked(int channel)
