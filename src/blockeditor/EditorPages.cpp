@@ -215,16 +215,6 @@ void EffectEditorContent::CreatePageControls(const paramctrl::PageLayout& layout
         auto* control = created.release();
         control->addChangeListener(this);
         m_paramControls.add(control);
-        // Until the definitions report it, the continuous controls of a grid block's own parameters take
-        // modifiers.
-        const auto* info = effects::FindBlockTypeInfo(static_cast<int>(m_blockType));
-        if (GetControlKind(control) == 1 && control->modifierAssignable == 0 && info != nullptr
-            && m_blockType > static_cast<juce::uint32>(effects::kBlockTypeModifier)
-            && static_cast<int>(control->paramId) < info->paramCount)
-        {
-            control->modifierAssignable = 1;
-            control->OnModifierAssignableChanged();
-        }
         if (auto* zoomable = dynamic_cast<skin::LUMResizableComponent*>(control))
         {
             zoomable->m_scale = m_scale;

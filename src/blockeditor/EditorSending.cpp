@@ -36,7 +36,7 @@ WireValue WireValueOf(LUMEffectParam& control)
     if (auto* toggle = dynamic_cast<paramctrl::KvToggleCtrl*>(&control))
         return ToggleWireValue(toggle->GetState() != 0);
     if (auto* dropDown = dynamic_cast<paramctrl::KvDropDownCtrl*>(&control))
-        return PlainWireValue(dropDown->GetRawValue());
+        return PlainWireValue(dropDown->GetChosenId()); // the picked item, not the one still shown
     return PlainWireValue(control.GetRawValue());
 }
 }
@@ -78,6 +78,10 @@ void EffectEditorContent::HandleDeviceStatus()
         CabNamesChanged(reaction.cabPicker == CabPickerReopen::AfterImport);
     if (m_library != nullptr)
         m_library->HandleStatus(status);
+    if (status == 24) // end of "Refresh NAM Models"
+        RefreshNamPlayerModel();
+    if (status == 16) // end of "Query All Param Definitions"
+        RebuildPageForDefinitions();
 }
 
 void EffectEditorContent::PerformCommand(juce::uint32 commandId)

@@ -166,6 +166,10 @@ public:
     void SetPresetFcModesAll(int paramId);
     void SendMidiBlockTest(LUMEffectParam* control);
     void HandleGlobalScaleParam(LUMEffectParam* control, juce::uint16 paramId);
+    // After the device's NAM list was read again: the NAM Player's model control shows its slot's new name.
+    void RefreshNamPlayerModel();
+    // After the device's definitions were read: a page built without them is built again.
+    void RebuildPageForDefinitions();
     // The main window's modifier dialog; null turns the modifier shortcuts off.
     void SetModifierDialog(ModifierDialog* dialog) { m_modifierDialog = dialog; }
     // The device-specific panel's answer to an editor action; false when it has none.

@@ -92,8 +92,8 @@ using KeyValues = std::map<juce::String, juce::String>;
 
 bool SplitKeyValues(const juce::StringArray& tokens, int first, KeyValues& keys, juce::String& error)
 {
-    static const juce::StringArray known { "name",    "label", "kind",     "min",   "max",
-                                           "default", "unit",  "decimals", "values" };
+    static const juce::StringArray known { "name", "label",    "kind",   "min",     "max",
+                                           "default", "unit", "decimals", "values", "modifier" };
     for (int i = first; i < tokens.size(); ++i)
     {
         const int equals = tokens[i].indexOfChar('=');
@@ -186,13 +186,22 @@ bool FillKnob(const KeyValues& keys, CatalogueParam& param, juce::String& error)
         error = "unit is longer than 8 characters";
         return false;
     }
+    if (keys.count("modifier") != 0)
+    {
+        if (keys.at("modifier") != "no")
+        {
+            error = "modifier can only be no";
+            return false;
+        }
+        param.takesModifier = false;
+    }
     return true;
 }
 
 bool FillChoices(const KeyValues& keys, CatalogueParam& param, juce::String& error)
 {
     const auto kindName = param.kind == ParamKind::List ? juce::String("list") : juce::String("switch");
-    if (!ForbidKeys(keys, { "min", "max", "unit", "decimals" }, kindName, error))
+    if (!ForbidKeys(keys, { "min", "max", "unit", "decimals", "modifier" }, kindName, error))
         return false;
     if (keys.count("values") != 0)
     {
@@ -255,7 +264,8 @@ bool ParseParamTemplate(const KeyValues& keys, CatalogueParam& param, juce::Stri
         case ParamKind::Switch: return FillChoices(keys, param, error);
         case ParamKind::Toggle:
             param.maximum = 1.0;
-            return ForbidKeys(keys, { "min", "max", "default", "unit", "decimals", "values" }, "toggle", error);
+            return ForbidKeys(keys, { "min", "max", "default", "unit", "decimals", "values", "modifier" }, "toggle",
+                              error);
     }
     return false;
 }

@@ -26,6 +26,7 @@ struct CatalogueParam
     juce::String unit;
     int decimals = 0;
     juce::StringArray values; // choices of lists and switches
+    bool takesModifier = true; // a knob of a grid block can take a modifier unless the catalogue says no
 
     bool HasChoices() const { return kind == ParamKind::List || kind == ParamKind::Switch; }
     float DefaultNormalized() const;

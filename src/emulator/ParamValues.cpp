@@ -46,7 +46,15 @@ juce::String DisplayText(const CatalogueParam& param, float normalized)
     return param.unit.isEmpty() ? text : text + " " + param.unit;
 }
 
-Bytes DefinitionPayload(const CatalogueParam& param)
+bool TakesModifier(int blockType, const CatalogueParam& param)
+{
+    constexpr int kModifierBlockType = 3;
+    constexpr int kFirstPseudoParam = 0xFF00;
+    return blockType > kModifierBlockType && param.kind == ParamKind::Knob && param.takesModifier
+           && param.id < kFirstPseudoParam;
+}
+
+Bytes DefinitionPayload(const CatalogueParam& param, bool takesModifier)
 {
     Bytes payload(32, 0);
     PutWord32(payload, 0, static_cast<uint32_t>(param.id));
@@ -57,7 +65,8 @@ Bytes DefinitionPayload(const CatalogueParam& param)
     PutWord32(payload, 20, FloatWord(static_cast<double>(param.decimals)));
     const bool hasTexts = param.HasChoices();
     PutWord32(payload, 24, hasTexts ? 1u : 0u);
-    PutWord32(payload, 28, hasTexts ? 0xFFFFu : 0u);
+    const uint32_t modifierBit = takesModifier ? 1u : 0u;
+    PutWord32(payload, 28, (hasTexts ? 0xFFFEu : 0u) | modifierBit);
     return payload;
 }
 

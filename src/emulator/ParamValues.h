@@ -11,9 +11,13 @@ float NormalizedFromDisplay(const CatalogueParam& param, float displayValue);
 int IntegerValue(const CatalogueParam& param, float normalized);
 juce::String DisplayText(const CatalogueParam& param, float normalized);
 
+// Whether the parameter takes a modifier: the knobs of the grid blocks (block types after the Modifier block's)
+// that the catalogue does not exclude.
+bool TakesModifier(int blockType, const CatalogueParam& param);
+
 // The 32-byte definition the device sends for command 28: type word (kind in bits 4-7), range, default,
-// and a negative value word when the parameter has value texts.
-Bytes DefinitionPayload(const CatalogueParam& param);
+// and the value word: negative when the parameter has value texts, bit 0 set when it takes a modifier.
+Bytes DefinitionPayload(const CatalogueParam& param, bool takesModifier);
 
 // Text as an 8-bit payload of at most 31 characters plus a terminating zero.
 Bytes TextPayload(const juce::String& text);

@@ -187,11 +187,12 @@ DeviceCommand CommandProcessor::ReadPlainSetting(const DeviceCommand& request, c
 
 DeviceCommand CommandProcessor::Definition(const DeviceCommand& request)
 {
-    const auto* param = m_catalogue.FindParam(static_cast<int>(request.arg1), static_cast<int>(request.arg2));
+    const auto* block = m_catalogue.FindBlockOfEffect(static_cast<int>(request.arg1));
+    const auto* param = block != nullptr ? block->Find(static_cast<int>(request.arg2)) : nullptr;
     if (param == nullptr)
         return FailureOf(request, status::kBadArgument);
     auto reply = ReplyTo(request);
-    reply.payload = DefinitionPayload(*param);
+    reply.payload = DefinitionPayload(*param, TakesModifier(block->blockType, *param));
     return reply;
 }
 

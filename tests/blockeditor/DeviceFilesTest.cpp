@@ -225,3 +225,46 @@ TEST_F(DeviceFiles, TheNamPlayersPageAimsItsModelDropDownAtTheSlotItShows)
         EXPECT_EQ(dropDown->targetSlot, c.slot);
     }
 }
+
+TEST_F(DeviceFiles, AModelSentWhileADownloadRunsIsRefusedAndChangesNothing)
+{
+    auto first = MakeNamDropDown();
+    blockeditor::SetNamTarget(first.get(), 4, manager.get());
+    auto second = MakeNamDropDown();
+    blockeditor::SetNamTarget(second.get(), 5, manager.get());
+    const auto untouched = NamDump(0, 5);
+    const auto model = NamedModel("First In");
+
+    prompts.okCancelAnswers = { true, true };
+    first->filesDropped({ WriteModel(model, "First In.nam").getFullPathName() }, 3, 3);
+    ASSERT_TRUE(manager->IsDownloadRunning());
+    second->filesDropped({ WriteModel(NamedModel("Too Late"), "Too Late.nam").getFullPathName() }, 3, 3);
+    ASSERT_EQ(prompts.shown.size(), 3u) << "two questions, then the refusal";
+    EXPECT_EQ(prompts.shown[2].message, blockeditor::kNamDownloadRunningText);
+
+    ASSERT_TRUE(TransfersEnded());
+    EXPECT_TRUE(manager->DidLastDownloadComplete());
+    EXPECT_EQ(NamDump(0, 4), Packed(model, 0, 4)) << "the running download finished as it was";
+    EXPECT_EQ(NamDump(0, 5), untouched) << "the refused model was never sent";
+}
+
+// The end of "Refresh NAM Models" gives the NAM Player's model control the new name of the slot it plays.
+TEST_F(DeviceFiles, ARefreshedNamListRenamesTheNamPlayersModel)
+{
+    // The player plays slot 1 (value 0) of the emulator.
+    const auto namPlayer = static_cast<juce::uint16>(effects::FirstEffectIdOfBlockType(60));
+    editor->SelectBlock(namPlayer, true);
+    auto* shown = FindControl<paramctrl::NamModelDropdown>();
+    ASSERT_NE(shown, nullptr);
+
+    auto dropDown = MakeNamDropDown();
+    blockeditor::SetNamTarget(dropDown.get(), 0, manager.get());
+    prompts.okCancelAnswers = { true };
+    dropDown->filesDropped({ WriteModel(NamedModel("Fresh Amp"), "Fresh Amp.nam").getFullPathName() }, 3, 3);
+    ASSERT_TRUE(TransfersEnded());
+
+    ASSERT_TRUE(manager->RefreshNamModels());
+    EXPECT_TRUE(RefreshUntil([&] {
+        return manager->GetActiveOperationCount() == 0 && shown->valueText.contains("Fresh Amp");
+    })) << shown->valueText;
+}

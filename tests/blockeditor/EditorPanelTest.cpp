@@ -116,7 +116,11 @@ TEST_F(EditorPanel, ADropDownChoiceReachesTheDevice)
         return dropDown != nullptr && dropDown->valueText.isNotEmpty();
     }));
     ASSERT_EQ(dropDown->paramId, 7);
-    ASSERT_TRUE(dropDown->SetSelectedId(2, false));
+    // A pick of "Scene" (id 2) in the pop-up: the list shows it once the device reports it.
+    const auto& items = dropDown->GetItems();
+    for (int i = 0; i < items.size(); ++i)
+        if (items[i]->id == 2)
+            dropDown->SetChosenIndex(i);
     dropDown->PostChange(ValueChanged, true, 0);
     ASSERT_TRUE(RefreshUntil([&] { return std::abs(EmulatorValue(1, 7, 0) - 2.0f / 3.0f) < 1e-3f; }));
     ASSERT_TRUE(RefreshUntil([&] { return dropDown->valueText == "Scene"; }));

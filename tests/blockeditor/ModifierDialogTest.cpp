@@ -65,7 +65,11 @@ protected:
     {
         auto* source = dynamic_cast<paramctrl::KvDropDownCtrl*>(dialog->FindControl(ModifierDialog::kSourceParam));
         ASSERT_NE(source, nullptr);
-        source->SetSelectedId(static_cast<uint32_t>(item), false);
+        // As the pop-up does: the shown item changes when the device reports it.
+        const auto& items = source->GetItems();
+        for (int i = 0; i < items.size(); ++i)
+            if (items[i]->id == item)
+                source->SetChosenIndex(i);
         source->PostChange(ValueChanged, true, 0);
         if (settle)
             Settle();

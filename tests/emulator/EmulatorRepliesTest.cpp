@@ -133,11 +133,43 @@ TEST_F(EmulatorReplies, DefinitionsAndValueStrings)
     std::memcpy(&maximum, definition.payload.data() + 12, 4);
     EXPECT_EQ((typeWord >> 4) & 0xF, 1u);
     EXPECT_EQ(maximum, 5.0f);
-    EXPECT_EQ(definition.payload[28], 0xFF) << "a negative value word marks value texts";
+    EXPECT_EQ(definition.payload[29], 0xFF) << "a negative value word marks value texts";
 
     EXPECT_EQ(PayloadText(Ask(device, 31, 46, 12, 1)), "Optical Comp");
     EXPECT_NE(Ask(device, 31, 46, 12, 6).status, 0u);
     EXPECT_NE(Ask(device, 28, 46, 37).status, 0u) << "no parameter at the count";
+}
+
+// Bit 0 of a definition's value word: the continuous parameters of the grid blocks take modifiers, choices and
+// the Global, Controllers and Modifier blocks' parameters do not.
+TEST_F(EmulatorReplies, DefinitionsMarkTheParametersThatTakeModifiers)
+{
+    struct Case
+    {
+        uint32_t effectId, paramId;
+        bool takesModifier, hasTexts;
+    };
+    const Case cases[] = {
+        { 46, 0, true, false }, // Compressor 1 Threshold, a knob
+        { 46, 11, true, false }, // its Mix
+        { 46, 12, false, true }, // its Type, a list
+        { 46, 6, false, true }, // its Auto, a switch
+        { 206, 0, false, false }, // NAM Player 1 Model Slot, a knob the catalogue excludes
+        { 1, 1, false, false }, // Global Reverb Mix, a knob outside the grid
+        { 2, 1, false, false }, // Controllers LFO 1 Rate
+        { 3, 1, false, false }, // Modifier 1 Min
+    };
+    for (const auto& c : cases)
+    {
+        const auto reply = Ask(device, 28, c.effectId, c.paramId);
+        ASSERT_EQ(reply.status, 0u) << c.effectId << "/" << c.paramId;
+        ASSERT_EQ(reply.payloadLength, 32u);
+        uint32_t signWord = 0, valueWord = 0;
+        std::memcpy(&signWord, reply.payload.data() + 24, 4);
+        std::memcpy(&valueWord, reply.payload.data() + 28, 4);
+        EXPECT_EQ((valueWord & 1) != 0, c.takesModifier) << c.effectId << "/" << c.paramId;
+        EXPECT_EQ(signWord != 0, c.hasTexts) << c.effectId << "/" << c.paramId;
+    }
 }
 
 TEST_F(EmulatorReplies, PresetsScenesAndNames)

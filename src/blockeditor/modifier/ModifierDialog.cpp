@@ -50,6 +50,9 @@ WireValue DialogWireValue(LUMEffectParam& control)
         return KnobWireValue(slider->GetValue(), 0.0f, 1.0f);
     if (auto* toggle = dynamic_cast<paramctrl::KvToggleCtrl*>(&control))
         return ToggleWireValue(toggle->GetState() != 0);
+    // The item the user picked; the shown one changes only when the device reports the value.
+    if (auto* dropDown = dynamic_cast<paramctrl::KvDropDownCtrl*>(&control))
+        return PlainWireValue(dropDown->GetChosenId());
     return PlainWireValue(control.GetRawValue());
 }
 }

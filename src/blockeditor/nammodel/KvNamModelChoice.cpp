@@ -1,3 +1,4 @@
+#include "app/UiPrompts.h"
 #include "blockeditor/KvEffectEditorContent.h"
 #include "blockeditor/nammodel/NamModelChoice.h"
 #include "device/NexoDeviceManager.h"
@@ -13,6 +14,7 @@ void KvEffectEditorContent::ControlCreated(LUMEffectParam* control)
 void KvEffectEditorContent::NamModelChosen(paramctrl::NamModelDropdown* dropDown)
 {
     if (dropDown != nullptr && m_services.device != nullptr)
-        SendChosenNamModel(*dropDown, *m_services.device);
+        SendChosenNamModel(*dropDown, *m_services.device,
+                           m_services.prompts != nullptr ? *m_services.prompts : app::UiPrompts::System());
 }
 }

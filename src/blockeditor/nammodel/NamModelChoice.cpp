@@ -1,4 +1,5 @@
 #include "blockeditor/nammodel/NamModelChoice.h"
+#include "app/UiPrompts.h"
 #include "device/NamDevice.h"
 #include "nam/NamSysEx.h"
 
@@ -15,15 +16,19 @@ void SetNamTarget(LUMEffectParam* control, int value, const LUM_NAM::NamDevice* 
     dropDown->targetSlot = scratchPad ? 0 : static_cast<juce::uint16>(juce::jmax(0, value));
 }
 
-bool SendChosenNamModel(const paramctrl::NamModelDropdown& dropDown, LUM_NAM::NamDevice& device)
+bool SendChosenNamModel(paramctrl::NamModelDropdown& dropDown, LUM_NAM::NamDevice& device, app::UiPrompts& prompts)
 {
-    juce::MemoryBlock data;
-    for (const auto& message : dropDown.GetPackedMessages())
-        if (message.getRawDataSize() > 0)
-            data.append(message.getRawData(), static_cast<size_t>(message.getRawDataSize()));
     bool started = false;
-    if (!device.IsDownloadRunning() && !data.isEmpty())
-        started = device.StartDownload(&data);
+    if (device.IsDownloadRunning())
+        prompts.ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", kNamDownloadRunningText, &dropDown);
+    else
+    {
+        juce::MemoryBlock data;
+        for (const auto& message : dropDown.GetPackedMessages())
+            if (message.getRawDataSize() > 0)
+                data.append(message.getRawData(), static_cast<size_t>(message.getRawDataSize()));
+        started = !data.isEmpty() && device.StartDownload(&data);
+    }
     device.RefreshNamModels();
     return started;
 }

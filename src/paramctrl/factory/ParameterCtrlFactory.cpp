@@ -37,6 +37,7 @@ ParamFacts FactsOf(const effects::EffectManager* effectManager, juce::uint16 eff
     facts.valueKind = info.ValueKind();
     facts.displayMin = info.minimum * scale;
     facts.displayMax = info.maximum * scale;
+    facts.modifierAssignable = (info.valueWord & 1) != 0;
     return facts;
 }
 
