@@ -92,8 +92,8 @@ using KeyValues = std::map<juce::String, juce::String>;
 
 bool SplitKeyValues(const juce::StringArray& tokens, int first, KeyValues& keys, juce::String& error)
 {
-    static const juce::StringArray known { "name", "label",    "kind",   "min",     "max",
-                                           "default", "unit", "decimals", "values", "modifier" };
+    static const juce::StringArray known { "name",    "label", "kind",     "min",    "max",
+                                           "default", "unit",  "decimals", "values", "modifier" };
     for (int i = first; i < tokens.size(); ++i)
     {
         const int equals = tokens[i].indexOfChar('=');

@@ -65,8 +65,6 @@ bool PickSource(editortest::WindowFinder& finder, pid_t pid, Window main, juce::
 }
 }
 
-using namespace modifierdialogrun;
-
 // The running editor over the emulated Kestrel: a block chosen in the grid, its first knob clicked, M opens the
 // modifier dialog; a source picked there creates the modifier on the emulator, which the knob's mark shows, and
 // the source set back to none removes it. A right click on the knob opens the dialog as well.
@@ -109,12 +107,12 @@ TEST_F(EditorRun, ModifierDialogCreatesAndRemovesAKnobsModifier)
     }
     ASSERT_TRUE(selected) << "the Compressor was not selected\n" << log();
 
-    const auto knob = onScreen(FirstKnob(grid));
+    const auto knob = onScreen(modifierdialogrun::FirstKnob(grid));
 
     // Click the knob, press M: the dialog opens (again while the Compressor's page is still being built).
     juce::Rectangle<int> panel;
     const auto dialogOpen = [&](const editortest::WindowPicture& p) {
-        panel = DialogPanel(p);
+        panel = modifierdialogrun::DialogPanel(p);
         return !panel.isEmpty();
     };
     for (int attempt = 0; attempt < 10 && panel.isEmpty(); ++attempt)
@@ -125,9 +123,9 @@ TEST_F(EditorRun, ModifierDialogCreatesAndRemovesAKnobsModifier)
     }
     ASSERT_FALSE(panel.isEmpty()) << "M on the knob did not open the modifier dialog\n" << log();
     const double dialogScale = panel.getWidth() / 750.0;
-    const auto sourceList =
-        onScreen(panel.getPosition() + juce::Point<int>(juce::roundToInt(60 * dialogScale), juce::roundToInt(69 * dialogScale)));
-    const auto markOn = [&](const editortest::WindowPicture& p) { return ModifierMarkOn(p, grid); };
+    const auto sourceList = onScreen(
+        panel.getPosition() + juce::Point<int>(juce::roundToInt(60 * dialogScale), juce::roundToInt(69 * dialogScale)));
+    const auto markOn = [&](const editortest::WindowPicture& p) { return modifierdialogrun::ModifierMarkOn(p, grid); };
     // The source list's value as shown: it changes once the device reports the source.
     const auto sourceShown = [&](const editortest::WindowPicture& p) {
         std::vector<unsigned long> pixels;
@@ -139,7 +137,7 @@ TEST_F(EditorRun, ModifierDialogCreatesAndRemovesAKnobsModifier)
     };
     const auto pickAndWait = [&](int row) {
         const auto before = sourceShown(editortest::WindowPicture(display, main));
-        if (!PickSource(finder, m_pid, main, sourceList, row))
+        if (!modifierdialogrun::PickSource(finder, m_pid, main, sourceList, row))
             return false;
         return pollPicture([&](const editortest::WindowPicture& p) { return sourceShown(p) != before; }, 10000);
     };
@@ -148,7 +146,8 @@ TEST_F(EditorRun, ModifierDialogCreatesAndRemovesAKnobsModifier)
     // shows it.
     ASSERT_TRUE(pickAndWait(1)) << "the dialog never showed the picked source\n" << log();
     editortest::PressKey(display, XK_Escape);
-    ASSERT_TRUE(pollPicture([&](const editortest::WindowPicture& p) { return DialogPanel(p).isEmpty(); }, 5000))
+    ASSERT_TRUE(pollPicture(
+        [&](const editortest::WindowPicture& p) { return modifierdialogrun::DialogPanel(p).isEmpty(); }, 5000))
         << "Escape did not close the dialog";
     EXPECT_TRUE(pollPicture(markOn, 10000)) << "the knob shows no modifier\n" << log();
 
@@ -162,8 +161,10 @@ TEST_F(EditorRun, ModifierDialogCreatesAndRemovesAKnobsModifier)
     ASSERT_FALSE(panel.isEmpty()) << "a right click on the knob did not open the modifier dialog\n" << log();
     ASSERT_TRUE(pickAndWait(0)) << "the dialog never showed no source\n" << log();
     editortest::PressKey(display, XK_Escape);
-    ASSERT_TRUE(pollPicture([&](const editortest::WindowPicture& p) { return DialogPanel(p).isEmpty(); }, 5000));
+    ASSERT_TRUE(pollPicture(
+        [&](const editortest::WindowPicture& p) { return modifierdialogrun::DialogPanel(p).isEmpty(); }, 5000));
     EXPECT_TRUE(pollPicture([&](const editortest::WindowPicture& p) { return !markOn(p); }, 10000))
-        << "the modifier was not removed\n" << log();
+        << "the modifier was not removed\n"
+        << log();
     EXPECT_EQ(QuitAndWait(), 0) << log();
 }
