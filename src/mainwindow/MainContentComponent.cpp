@@ -163,7 +163,8 @@ void MainContentComponent::BuildBlockEditor()
     if (m_links.device == nullptr)
         return;
     m_blockEditorFollower = std::make_unique<blockeditor::EditorDeviceFollower>(*m_blockEditor, *m_links.device);
-    m_blockEditor->isAnyDialogVisible = [this] { return IsAnyDialogVisible(this); };
+    if (auto* kestrel = dynamic_cast<blockeditor::KvEffectEditorContent*>(m_blockEditor.get()))
+        kestrel->isAnyDialogVisible = [this] { return IsAnyDialogVisible(this); };
     // The follower also sees the device go, so it runs offline too; the global-block control shows the link.
     auto follow = [follower = m_blockEditorFollower.get(), editor = m_blockEditor.get(), device = m_links.device] {
         follower->Tick();
