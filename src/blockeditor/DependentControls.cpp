@@ -10,7 +10,6 @@ namespace dependentcontrols
 {
 constexpr int kMultiDelay = 14;
 constexpr int kPitchShifter = 23;
-constexpr int kNamPlayer = 60;
 constexpr juce::uint16 kFirstNote = 64;
 constexpr juce::uint16 kLastNote = 70;
 constexpr juce::uint16 kPitchKey = 107;
@@ -42,7 +41,7 @@ juce::Array<juce::uint16> DependentParams(int blockType, juce::uint16 paramId)
     else if (blockType == kPitchShifter && (IsNote(paramId) || paramId == kPitchKey))
         for (auto p = kFirstNote; p <= kLastNote; ++p)
             params.add(p);
-    else if (blockType == kNamPlayer)
+    else if (blockType == effects::kBlockTypeNamPlayer)
         params.add(paramId);
     return params;
 }

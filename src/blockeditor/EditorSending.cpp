@@ -18,7 +18,6 @@ namespace blockeditor
 {
 namespace
 {
-constexpr juce::uint32 kNamPlayerType = 60;
 constexpr juce::uint32 kManageNamCommand = 1315;
 const char* const kBypassModifierWarning =
     "This block's Bypass parameter is currently controlled by a modifier. Scene bypass states will have no effect "
@@ -144,7 +143,7 @@ void EffectEditorContent::DispatchParamChange(LUMEffectParam* control)
         case SecondaryClicked: SendKnobSecondary(control); break;
         case ContextMenuRequested: ShowControlMenu(control); break;
         case PickerAction:
-            if (control->GetChangeDetail() == 1 && m_blockType == kNamPlayerType && control->paramId == 0)
+            if (control->GetChangeDetail() == 1 && m_blockType == static_cast<juce::uint32>(effects::kBlockTypeNamPlayer) && control->paramId == 0)
                 PerformCommand(kManageNamCommand);
             break;
         case EditCancelled:

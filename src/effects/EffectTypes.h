@@ -14,6 +14,7 @@ constexpr int kBlockTypeModifier = 3;
 constexpr int kBlockTypeShunt = 6;
 constexpr int kBlockTypeDelay = 13;
 constexpr int kBlockTypeUnnamed = 27;
+constexpr int kBlockTypeNamPlayer = 60;
 
 constexpr std::uint32_t kFirstShuntId = 1024;
 constexpr std::uint32_t kShuntIdCount = 64;

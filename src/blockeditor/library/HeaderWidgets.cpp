@@ -17,7 +17,6 @@ constexpr int kPresetNameLabel = 2;
 constexpr int kFirstSceneNumberLabel = 3;
 constexpr int kFirstSceneNameLabel = 11;
 constexpr juce::uint16 kNoParam = 0xFFFF;
-constexpr int kNamPlayerType = 60;
 constexpr int kAmplifierType = 10;
 const char* const kHeaderNameCharacters = " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
                                           "abcdefghijklmnopqrstuvwxyz{|}~";
@@ -211,7 +210,7 @@ void HeaderWidgets::UpdateTypeDropDown(juce::uint16 effectId, juce::uint16 typeP
     if (m_typeDropDown == nullptr)
         return;
     const int blockType = effects::EffectIdToBlockType(effectId);
-    if (effectId == 0 || blockType == kNamPlayerType || typeParamId == kNoParam || m_controls == nullptr)
+    if (effectId == 0 || blockType == effects::kBlockTypeNamPlayer || typeParamId == kNoParam || m_controls == nullptr)
     {
         m_typeDropDown->setVisible(false);
         return;

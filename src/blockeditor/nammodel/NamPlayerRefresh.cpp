@@ -1,5 +1,6 @@
 #include "blockeditor/EffectEditorContent.h"
 #include "effects/EffectManager.h"
+#include "effects/EffectTypes.h"
 #include "paramctrl/NexoControlManager.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
 
@@ -7,7 +8,6 @@ namespace blockeditor
 {
 namespace namplayerrefresh
 {
-constexpr juce::uint32 kNamPlayerType = 60;
 constexpr juce::uint16 kModelParam = 0;
 // The device's NAM model names are the value texts of this pseudo parameter.
 constexpr juce::uint32 kNamNamesEffect = 206;
@@ -17,7 +17,7 @@ constexpr juce::uint32 kNamNamesParam = 0;
 void EffectEditorContent::RefreshNamPlayerModel()
 {
     using namespace namplayerrefresh;
-    if (m_blockType != kNamPlayerType || m_services.effects == nullptr)
+    if (m_blockType != static_cast<juce::uint32>(effects::kBlockTypeNamPlayer) || m_services.effects == nullptr)
         return;
     const auto channel = static_cast<juce::uint32>(CurrentChannelOf(m_effectId));
     effects::ChannelParamValue stored;
@@ -40,11 +40,11 @@ void EffectEditorContent::RefreshNamPlayerModel()
         auto* list = dynamic_cast<paramctrl::KvDropDownCtrl*>(control);
         juce::StringArray labels, texts;
         juce::Array<int> values;
-        juce::Array<bool> flags;
+        juce::Array<bool> enabled;
         if (list != nullptr && m_services.controls != nullptr
-            && m_services.controls->GetValueList(m_effectId, kModelParam, labels, texts, values, flags))
+            && m_services.controls->GetValueList(m_effectId, kModelParam, labels, texts, values, enabled))
         {
-            list->SetItems(labels, texts, values, flags, -1);
+            list->SetItems(labels, texts, values, enabled, -1);
         }
         UpdateControlsFromValue(control, entry);
     }
