@@ -46,8 +46,8 @@ juce::Array<juce::uint16> DependentParams(int blockType, juce::uint16 paramId)
     return params;
 }
 
-void RefillDropDown(paramctrl::KvDropDownCtrl& dropDown, paramctrl::NexoControlManager& controls,
-                    juce::uint16 effectId, juce::uint16 paramId)
+void RefillDropDown(paramctrl::KvDropDownCtrl& dropDown, paramctrl::NexoControlManager& controls, juce::uint16 effectId,
+                    juce::uint16 paramId)
 {
     const auto& items = dropDown.GetItems();
     const int selected = dropDown.GetSelectedIndex();

@@ -20,6 +20,6 @@ juce::Array<juce::uint16> DependentParams(int blockType, juce::uint16 paramId);
 
 // Gives a drop-down a fresh value list from the control manager, in the manager's shared picker; a picker
 // the drop-down had open is closed. The selected value stays selected; nothing is when the new list lacks it.
-void RefillDropDown(paramctrl::KvDropDownCtrl& dropDown, paramctrl::NexoControlManager& controls,
-                    juce::uint16 effectId, juce::uint16 paramId);
+void RefillDropDown(paramctrl::KvDropDownCtrl& dropDown, paramctrl::NexoControlManager& controls, juce::uint16 effectId,
+                    juce::uint16 paramId);
 }

@@ -70,7 +70,8 @@ protected:
         ASSERT_TRUE(RefreshUntil([&] {
             auto* control = editor->FindParamControl(effectId, paramId);
             return control != nullptr && control->valueText.isNotEmpty();
-        })) << effectId << "/" << paramId;
+        })) << effectId
+            << "/" << paramId;
     }
 
     // The Cabinet's first page, once the scratchpad names that selecting it reads have arrived.
@@ -200,14 +201,14 @@ TEST(DependentControls, WhichTextsAreComparedAndWhichListsFollow)
     };
     const std::vector<juce::uint16> notes { 64, 65, 66, 67, 68, 69, 70 };
     const Case cases[] = {
-        { 14, 59, true, { 59, 60 } }, { 14, 60, true, { 59, 60 } }, { 14, 61, false, {} },
-        { 23, 64, true, notes },      { 23, 70, true, notes },      { 23, 107, true, notes },
-        { 23, 63, false, {} },        { 23, 71, false, {} },        { 60, 0, false, { 0 } },
-        { 60, 3, false, { 3 } },      { 13, 59, false, {} },        { 11, 4, false, {} },
+        { 14, 59, true, { 59, 60 } }, { 14, 60, true, { 59, 60 } }, { 14, 61, false, {} }, { 23, 64, true, notes },
+        { 23, 70, true, notes },      { 23, 107, true, notes },     { 23, 63, false, {} }, { 23, 71, false, {} },
+        { 60, 0, false, { 0 } },      { 60, 3, false, { 3 } },      { 13, 59, false, {} }, { 11, 4, false, {} },
     };
     for (const auto& c : cases)
     {
-        EXPECT_EQ(blockeditor::ComparesValueText(c.blockType, c.paramId), c.compared) << c.blockType << "/" << c.paramId;
+        EXPECT_EQ(blockeditor::ComparesValueText(c.blockType, c.paramId), c.compared)
+            << c.blockType << "/" << c.paramId;
         const auto dependents = blockeditor::DependentParams(c.blockType, c.paramId);
         EXPECT_EQ(std::vector<juce::uint16>(dependents.begin(), dependents.end()), c.dependents)
             << c.blockType << "/" << c.paramId;

@@ -108,10 +108,10 @@ TEST(ValueRules, RepliesOfCabNumbersAndLooperStatesGiveTheirOwnIndex)
         int expected;
     };
     const Case cases[] = {
-        { 11, 4, "12", 0.1f, 11 }, { 11, 7, "1 Legacy", 0.0f, 0 }, { 11, 8, "12", 0.1f, 3 }, { 50, 8, "", 2.7f, 2 },
-        { 50, 12, "", 1.0f, 1 },   { 50, 10, "", 2.7f, 3 },        { 12, 4, "5", 0.5f, 3 },
-        { 23, 107, "D", 0.2f, 2 }, { 23, 107, "B", 1.0f, 11 },     { 23, 107, "H", 0.5f, -1 },
-        { 23, 64, "+2", 0.2f, 3 },
+        { 11, 4, "12", 0.1f, 11 },  { 11, 7, "1 Legacy", 0.0f, 0 }, { 11, 8, "12", 0.1f, 3 },
+        { 50, 8, "", 2.7f, 2 },     { 50, 12, "", 1.0f, 1 },        { 50, 10, "", 2.7f, 3 },
+        { 12, 4, "5", 0.5f, 3 },    { 23, 107, "D", 0.2f, 2 },      { 23, 107, "B", 1.0f, 11 },
+        { 23, 107, "H", 0.5f, -1 }, { 23, 64, "+2", 0.2f, 3 },
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReplyValueIndex(c.blockType, c.paramId, c.text, c.value, 3), c.expected)

@@ -137,7 +137,8 @@ TEST_F(EditorRun, CabPickerOpensFromTheCabinetPageRefreshesAndHandsOverToManage)
             return editortest::PollFor(pickerShown, 1000);
         },
         30000))
-        << "the cab picker never opened\n" << log();
+        << "the cab picker never opened\n"
+        << log();
 
     // Refresh (dialog point 815, 776): the names are read again and the picker comes back over them.
     editortest::ClickAt(display, inDialog(770 + 45, 762 + 14));
@@ -152,6 +153,7 @@ TEST_F(EditorRun, CabPickerOpensFromTheCabinetPageRefreshesAndHandsOverToManage)
             return editortest::PollFor([&] { return !pickerShown(); }, 1000);
         },
         20000))
-        << "the picker stayed open\n" << log();
+        << "the picker stayed open\n"
+        << log();
     EXPECT_EQ(QuitAndWait(), 0) << log();
 }

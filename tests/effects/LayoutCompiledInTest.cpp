@@ -73,7 +73,8 @@ TEST_F(CompiledInLayouts, EveryControlIsACatalogueParameter)
         for (const auto* control : AllControls(*layout))
         {
             EXPECT_NE(control->kind, 0);
-            if (!control->hasParameterId)
+            // Ids from 65280 are the editor's own actions (the Cabinet's cab pickers), not device parameters.
+            if (!control->hasParameterId || control->parameterId >= 65280)
                 continue;
             ASSERT_NE(block, nullptr) << "no catalogue block " << blockType;
             EXPECT_NE(block->Find(control->parameterId), nullptr)

@@ -47,8 +47,12 @@ TEST_F(EditingCommands, GlobalLinksAreMadeInEveryLoadModeAndShownInTheBlockState
         int32_t linkAfter; // what command 115 reports then
     };
     const Case cases[] = {
-        { "link", 0, 3, true, 3 },        { "load", 1, 5, true, 5 },          { "link and load", 2, 8, true, 8 },
-        { "unlink", 0, 0, true, -1 },     { "unlink again", 0, 0, false, -1 }, { "no ninth block", 0, 9, false, -1 },
+        { "link", 0, 3, true, 3 },
+        { "load", 1, 5, true, 5 },
+        { "link and load", 2, 8, true, 8 },
+        { "unlink", 0, 0, true, -1 },
+        { "unlink again", 0, 0, false, -1 },
+        { "no ninth block", 0, 9, false, -1 },
         { "no fourth mode", 3, 1, false, -1 },
     };
     for (const auto& c : cases)

@@ -173,7 +173,8 @@ void HeaderWidgets::ShowGlobalLink(bool visible, int linkedBlock, const juce::St
     m_globalBlock->setVisible(visible);
     if (!visible)
         return;
-    m_globalBlock->linkedBlock = static_cast<juce::uint16>(juce::jlimit(0, paramctrl::GlobalBlockCtrl::kBlockCount, linkedBlock));
+    m_globalBlock->linkedBlock =
+        static_cast<juce::uint16>(juce::jlimit(0, paramctrl::GlobalBlockCtrl::kBlockCount, linkedBlock));
     if (auto* value = m_globalBlock->GetValueLabel())
     {
         value->setText(text, juce::dontSendNotification);
