@@ -20,6 +20,8 @@ public:
 
     // Decodes every image, drawable and typeface of the archive.
     juce::Result LoadResources(juce::ZipFile& zip);
+    // Decodes the images and drawables now and keeps the archive: each typeface is unpacked on first use.
+    juce::Result LoadResources(std::unique_ptr<juce::ZipFile> archive);
 
     // The kept drawable (owned by the manager), or a new copy owned by the caller when makeCopy is set.
     juce::Drawable* GetDrawable(const juce::String& name, bool makeCopy) const;
@@ -42,9 +44,10 @@ public:
     const juce::String& GetArchiveName() const { return m_archiveName; }
 
 private:
+    juce::Result ReadResources(juce::ZipFile& zip, bool typefacesOnFirstUse);
     void AddImage(const juce::String& name, const juce::Image& image);
     void AddDrawable(const juce::String& name, const juce::MemoryBlock& bytes);
-    void AddTypeface(const juce::String& name, const juce::MemoryBlock& bytes);
+    static std::unique_ptr<juce::Font> MakeTypefaceFont(const juce::String& name, const juce::MemoryBlock& bytes);
     juce::Typeface::Ptr FindTypeface(const juce::String& name) const;
 
     std::unique_ptr<juce::XmlElement> m_skinXml;
@@ -55,7 +58,16 @@ private:
     juce::StringArray m_drawableNames;
     juce::OwnedArray<juce::Drawable> m_drawables;
     juce::Array<juce::Image> m_images;
-    juce::StringArray m_typefaceNames;
-    juce::OwnedArray<juce::Font> m_typefaceFonts;
+    // The typefaces by archive entry name; a slot whose entry index is set is unpacked on first use from the
+    // kept archive, then holds its font (null when the entry is not a usable typeface).
+    struct TypefaceSlot
+    {
+        juce::String name;
+        int pendingEntry = -1;
+        std::unique_ptr<juce::Font> font;
+    };
+    std::unique_ptr<juce::ZipFile> m_archive;
+    mutable std::vector<TypefaceSlot> m_typefaces;
+    juce::CriticalSection m_typefaceLock;
 };
 }
