@@ -88,7 +88,7 @@ juce::Result SkinManager::LoadResources(std::unique_ptr<juce::ZipFile> archive)
     if (archive == nullptr)
         return juce::Result::fail(kNotValid);
     auto result = ReadResources(*archive, true);
-    const juce::ScopedLock lock(m_typefaceLock);
+    const juce::ScopedLock lock(m_lazyLock);
     m_archive = std::move(archive);
     return result;
 }
@@ -107,7 +107,7 @@ juce::Result SkinManager::ReadResources(juce::ZipFile& zip, bool typefacesOnFirs
         const bool typeface = HasSuffix(name, ".stf") || HasSuffix(name, ".ttf") || HasSuffix(name, ".otf");
         if (typeface && typefacesOnFirstUse)
         {
-            const juce::ScopedLock lock(m_typefaceLock);
+            const juce::ScopedLock lock(m_lazyLock);
             m_typefaces.push_back({ name, index, nullptr });
             continue;
         }
@@ -121,11 +121,12 @@ juce::Result SkinManager::ReadResources(juce::ZipFile& zip, bool typefacesOnFirs
         }
         else if (HasSuffix(name, ".svg"))
         {
-            AddDrawable(name, bytes);
+            const juce::ScopedLock lock(m_lazyLock);
+            m_drawables.push_back({ name, std::move(bytes), nullptr });
         }
         else if (typeface)
         {
-            const juce::ScopedLock lock(m_typefaceLock);
+            const juce::ScopedLock lock(m_lazyLock);
             m_typefaces.push_back({ name, -1, MakeTypefaceFont(name, bytes) });
         }
     }
@@ -138,12 +139,6 @@ void SkinManager::AddImage(const juce::String& name, const juce::Image& image)
         return;
     m_images.add(image);
     juce::ImageCache::addImageToCache(image, ImageKey(name));
-}
-
-void SkinManager::AddDrawable(const juce::String& name, const juce::MemoryBlock& bytes)
-{
-    m_drawableNames.add(name);
-    m_drawables.add(SvgDrawableFrom(bytes).release());
 }
 
 std::unique_ptr<juce::Font> SkinManager::MakeTypefaceFont(const juce::String& name, const juce::MemoryBlock& bytes)
@@ -169,13 +164,22 @@ std::unique_ptr<juce::Font> SkinManager::MakeTypefaceFont(const juce::String& na
 
 juce::Drawable* SkinManager::GetDrawable(const juce::String& name, bool makeCopy) const
 {
-    const int index = m_drawableNames.indexOf(name);
-    if (index < 0 || index >= m_drawables.size())
-        return nullptr;
-    auto* kept = m_drawables[index];
-    if (!makeCopy || kept == nullptr)
-        return kept;
-    return kept->createCopy().release();
+    const juce::ScopedLock lock(m_lazyLock);
+    for (auto& slot : m_drawables)
+    {
+        if (slot.name != name)
+            continue;
+        if (!slot.pendingBytes.isEmpty())
+        {
+            slot.drawable = SvgDrawableFrom(slot.pendingBytes);
+            slot.pendingBytes.reset();
+        }
+        auto* kept = slot.drawable.get();
+        if (!makeCopy || kept == nullptr)
+            return kept;
+        return kept->createCopy().release();
+    }
+    return nullptr;
 }
 
 juce::Image SkinManager::GetImage(juce::int64 key) const
@@ -188,7 +192,7 @@ juce::Image SkinManager::GetImage(juce::int64 key) const
 
 juce::Typeface::Ptr SkinManager::FindTypeface(const juce::String& name) const
 {
-    const juce::ScopedLock lock(m_typefaceLock);
+    const juce::ScopedLock lock(m_lazyLock);
     for (auto& slot : m_typefaces)
     {
         if (slot.name != name)

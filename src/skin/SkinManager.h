@@ -18,9 +18,9 @@ public:
     // Parses the skin description; null data succeeds and leaves no document.
     juce::Result LoadSkin(const juce::MemoryBlock* data);
 
-    // Decodes every image, drawable and typeface of the archive.
+    // Decodes every image and typeface of the archive; drawables are parsed on first use.
     juce::Result LoadResources(juce::ZipFile& zip);
-    // Decodes the images and drawables now and keeps the archive: each typeface is unpacked on first use.
+    // Decodes the images now and keeps the archive: each typeface is unpacked on first use.
     juce::Result LoadResources(std::unique_ptr<juce::ZipFile> archive);
 
     // The kept drawable (owned by the manager), or a new copy owned by the caller when makeCopy is set.
@@ -46,7 +46,6 @@ public:
 private:
     juce::Result ReadResources(juce::ZipFile& zip, bool typefacesOnFirstUse);
     void AddImage(const juce::String& name, const juce::Image& image);
-    void AddDrawable(const juce::String& name, const juce::MemoryBlock& bytes);
     static std::unique_ptr<juce::Font> MakeTypefaceFont(const juce::String& name, const juce::MemoryBlock& bytes);
     juce::Typeface::Ptr FindTypeface(const juce::String& name) const;
 
@@ -55,11 +54,15 @@ private:
     double m_engineVersion = 0.0;
     double m_skinEngineVersion = 0.0;
     bool m_loaded = false;
-    juce::StringArray m_drawableNames;
-    juce::OwnedArray<juce::Drawable> m_drawables;
     juce::Array<juce::Image> m_images;
-    // The typefaces by archive entry name; a slot whose entry index is set is unpacked on first use from the
-    // kept archive, then holds its font (null when the entry is not a usable typeface).
+    // Drawables are parsed on first use from their kept bytes; typefaces are unpacked on first use from the kept
+    // archive when their entry index is set. Either then holds its object (null when the entry does not decode).
+    struct DrawableSlot
+    {
+        juce::String name;
+        juce::MemoryBlock pendingBytes;
+        std::unique_ptr<juce::Drawable> drawable;
+    };
     struct TypefaceSlot
     {
         juce::String name;
@@ -67,7 +70,8 @@ private:
         std::unique_ptr<juce::Font> font;
     };
     std::unique_ptr<juce::ZipFile> m_archive;
+    mutable std::vector<DrawableSlot> m_drawables;
     mutable std::vector<TypefaceSlot> m_typefaces;
-    juce::CriticalSection m_typefaceLock;
+    juce::CriticalSection m_lazyLock;
 };
 }
