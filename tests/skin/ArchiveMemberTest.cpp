@@ -12,6 +12,11 @@ struct CappedRead
     bool accepted;
 };
 
+struct CaseName
+{
+    std::string operator()(const ::testing::TestParamInfo<CappedRead>& test) const { return test.param.name; }
+};
+
 class ReadStreamCappedCases : public ::testing::TestWithParam<CappedRead>
 {
 };
@@ -30,22 +35,23 @@ TEST_P(ReadStreamCappedCases, ReadsWholeStreamWithinTheCap)
     const bool accepted = skin::ReadStreamCapped(stream, out, c.maxBytes, c.sizeHint);
 
     EXPECT_EQ(accepted, c.accepted);
-    if (c.accepted)
-        EXPECT_EQ(out, content);
-    else
-        EXPECT_EQ(out.getSize(), 0u);
+    const auto text = [](const juce::MemoryBlock& block) {
+        return block.isEmpty() ? std::string()
+                               : std::string(static_cast<const char*>(block.getData()), block.getSize());
+    };
+    EXPECT_EQ(text(out), c.accepted ? text(content) : std::string());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Hints, ReadStreamCappedCases,
-    ::testing::Values(CappedRead { "Empty", 0, 100, 0, true }, CappedRead { "NoHint", 70000, 100000, 0, true },
-                      CappedRead { "ExactHint", 70000, 100000, 70000, true },
-                      CappedRead { "HintTooSmall", 70000, 100000, 10, true },
-                      CappedRead { "HintTooLarge", 700, 100000, 90000, true },
-                      CappedRead { "HintBeyondCap", 700, 1000, 50000, true },
-                      CappedRead { "ContentAtCap", 1000, 1000, 1000, true },
-                      CappedRead { "ContentOverCapUnhinted", 1001, 1000, 0, false },
-                      CappedRead { "ContentOverCapUnderstated", 40000, 30000, 100, false },
-                      CappedRead { "ContentOverCapExactHint", 40000, 30000, 40000, false }),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Hints, ReadStreamCappedCases,
+                         ::testing::Values(CappedRead { "Empty", 0, 100, 0, true },
+                                           CappedRead { "NoHint", 70000, 100000, 0, true },
+                                           CappedRead { "ExactHint", 70000, 100000, 70000, true },
+                                           CappedRead { "HintTooSmall", 70000, 100000, 10, true },
+                                           CappedRead { "HintTooLarge", 700, 100000, 90000, true },
+                                           CappedRead { "HintBeyondCap", 700, 1000, 50000, true },
+                                           CappedRead { "ContentAtCap", 1000, 1000, 1000, true },
+                                           CappedRead { "ContentOverCapUnhinted", 1001, 1000, 0, false },
+                                           CappedRead { "ContentOverCapUnderstated", 40000, 30000, 100, false },
+                                           CappedRead { "ContentOverCapExactHint", 40000, 30000, 40000, false }),
+                         CaseName());
 }
