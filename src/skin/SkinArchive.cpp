@@ -4,21 +4,31 @@
 
 namespace skin
 {
-juce::Result LoadSkinFromArchive(SkinManager& manager, const void* archiveData, size_t archiveSize)
+namespace
+{
+// The manager keeps the archive for its typefaces, unpacked on first use; bytes that may go away are copied.
+juce::Result LoadArchive(SkinManager& manager, const void* archiveData, size_t archiveSize, bool bytesOutliveManager)
 {
     if (archiveData == nullptr || archiveSize == 0)
         return juce::Result::fail("Not a valid Skin file");
 
-    juce::ZipFile zip(new juce::MemoryInputStream(archiveData, archiveSize, false), true);
-    const int index = zip.getIndexOfFileName("__components.xml");
+    auto zip = std::make_unique<juce::ZipFile>(
+        new juce::MemoryInputStream(archiveData, archiveSize, !bytesOutliveManager), true);
+    const int index = zip->getIndexOfFileName("__components.xml");
     juce::MemoryBlock description;
-    if (index < 0 || !ReadArchiveMember(zip, index, description))
+    if (index < 0 || !ReadArchiveMember(*zip, index, description))
         return juce::Result::fail("Not a valid Skin file");
 
     auto result = manager.LoadSkin(&description);
     if (result.wasOk())
-        result = manager.LoadResources(zip);
+        result = manager.LoadResources(std::move(zip));
     return result;
+}
+}
+
+juce::Result LoadSkinFromArchive(SkinManager& manager, const void* archiveData, size_t archiveSize)
+{
+    return LoadArchive(manager, archiveData, archiveSize, false);
 }
 
 SkinArchiveBytes GetEditorSkinArchive()
@@ -29,6 +39,6 @@ SkinArchiveBytes GetEditorSkinArchive()
 juce::Result LoadEditorSkin(SkinManager& manager)
 {
     const auto archive = GetEditorSkinArchive();
-    return LoadSkinFromArchive(manager, archive.data, archive.size);
+    return LoadArchive(manager, archive.data, archive.size, true);
 }
 }

@@ -81,28 +81,54 @@ juce::Result SkinManager::LoadSkin(const juce::MemoryBlock* data)
 
 juce::Result SkinManager::LoadResources(juce::ZipFile& zip)
 {
+    return ReadResources(zip, false);
+}
+
+juce::Result SkinManager::LoadResources(std::unique_ptr<juce::ZipFile> archive)
+{
+    if (archive == nullptr)
+        return juce::Result::fail(kNotValid);
+    auto result = ReadResources(*archive, true);
+    const juce::ScopedLock lock(m_lazyLock);
+    m_archive = std::move(archive);
+    return result;
+}
+
+juce::Result SkinManager::ReadResources(juce::ZipFile& zip, bool typefacesOnFirstUse)
+{
     if (zip.getNumEntries() <= 0)
         return juce::Result::fail(kNotValid);
 
     for (int index = 0; index < zip.getNumEntries(); ++index)
     {
         const auto* entry = zip.getEntry(index);
-        juce::MemoryBlock bytes;
-        if (entry == nullptr || !ReadArchiveMember(zip, index, bytes))
+        if (entry == nullptr)
             continue;
-
         const auto& name = entry->filename;
+        const bool typeface = HasSuffix(name, ".stf") || HasSuffix(name, ".ttf") || HasSuffix(name, ".otf");
+        if (typeface && typefacesOnFirstUse)
+        {
+            const juce::ScopedLock lock(m_lazyLock);
+            m_typefaces.push_back({ name, index, nullptr });
+            continue;
+        }
+
+        juce::MemoryBlock bytes;
+        if (!ReadArchiveMember(zip, index, bytes))
+            continue;
         if (LooksLikeImage(bytes.getData(), bytes.getSize()))
         {
             AddImage(name, DecodeSkinImage(bytes.getData(), bytes.getSize()));
         }
         else if (HasSuffix(name, ".svg"))
         {
-            AddDrawable(name, bytes);
+            const juce::ScopedLock lock(m_lazyLock);
+            m_drawables.push_back({ name, std::move(bytes), nullptr });
         }
-        else if (HasSuffix(name, ".stf") || HasSuffix(name, ".ttf") || HasSuffix(name, ".otf"))
+        else if (typeface)
         {
-            AddTypeface(name, bytes);
+            const juce::ScopedLock lock(m_lazyLock);
+            m_typefaces.push_back({ name, -1, MakeTypefaceFont(name, bytes) });
         }
     }
     return juce::Result::ok();
@@ -116,13 +142,7 @@ void SkinManager::AddImage(const juce::String& name, const juce::Image& image)
     juce::ImageCache::addImageToCache(image, ImageKey(name));
 }
 
-void SkinManager::AddDrawable(const juce::String& name, const juce::MemoryBlock& bytes)
-{
-    m_drawableNames.add(name);
-    m_drawables.add(SvgDrawableFrom(bytes).release());
-}
-
-void SkinManager::AddTypeface(const juce::String& name, const juce::MemoryBlock& bytes)
+std::unique_ptr<juce::Font> SkinManager::MakeTypefaceFont(const juce::String& name, const juce::MemoryBlock& bytes)
 {
     const auto* data = bytes.getData();
     const auto size = bytes.getSize();
@@ -140,20 +160,27 @@ void SkinManager::AddTypeface(const juce::String& name, const juce::MemoryBlock&
     {
         typeface = juce::Typeface::createSystemTypefaceFor(data, size);
     }
-
-    m_typefaceNames.add(name);
-    m_typefaceFonts.add(typeface != nullptr ? new juce::Font(typeface) : nullptr);
+    return typeface != nullptr ? std::make_unique<juce::Font>(typeface) : nullptr;
 }
 
 juce::Drawable* SkinManager::GetDrawable(const juce::String& name, bool makeCopy) const
 {
-    const int index = m_drawableNames.indexOf(name);
-    if (index < 0 || index >= m_drawables.size())
-        return nullptr;
-    auto* kept = m_drawables[index];
-    if (!makeCopy || kept == nullptr)
-        return kept;
-    return kept->createCopy().release();
+    const juce::ScopedLock lock(m_lazyLock);
+    for (auto& slot : m_drawables)
+    {
+        if (slot.name != name)
+            continue;
+        if (!slot.pendingBytes.isEmpty())
+        {
+            slot.drawable = SvgDrawableFrom(slot.pendingBytes);
+            slot.pendingBytes.reset();
+        }
+        auto* kept = slot.drawable.get();
+        if (!makeCopy || kept == nullptr)
+            return kept;
+        return kept->createCopy().release();
+    }
+    return nullptr;
 }
 
 juce::Image SkinManager::GetImage(juce::int64 key) const
@@ -166,10 +193,21 @@ juce::Image SkinManager::GetImage(juce::int64 key) const
 
 juce::Typeface::Ptr SkinManager::FindTypeface(const juce::String& name) const
 {
-    const int index = m_typefaceNames.indexOf(name);
-    if (index < 0 || index >= m_typefaceFonts.size() || m_typefaceFonts[index] == nullptr)
-        return nullptr;
-    return m_typefaceFonts[index]->getTypefacePtr();
+    const juce::ScopedLock lock(m_lazyLock);
+    for (auto& slot : m_typefaces)
+    {
+        if (slot.name != name)
+            continue;
+        if (slot.pendingEntry >= 0 && m_archive != nullptr)
+        {
+            juce::MemoryBlock bytes;
+            if (ReadArchiveMember(*m_archive, slot.pendingEntry, bytes))
+                slot.font = MakeTypefaceFont(name, bytes);
+            slot.pendingEntry = -1;
+        }
+        return slot.font != nullptr ? slot.font->getTypefacePtr() : nullptr;
+    }
+    return nullptr;
 }
 
 juce::Typeface::Ptr SkinManager::GetTypeface(const juce::String& name) const

@@ -18,8 +18,10 @@ public:
     // Parses the skin description; null data succeeds and leaves no document.
     juce::Result LoadSkin(const juce::MemoryBlock* data);
 
-    // Decodes every image, drawable and typeface of the archive.
+    // Decodes every image and typeface of the archive; drawables are parsed on first use.
     juce::Result LoadResources(juce::ZipFile& zip);
+    // Decodes the images now and keeps the archive: each typeface is unpacked on first use.
+    juce::Result LoadResources(std::unique_ptr<juce::ZipFile> archive);
 
     // The kept drawable (owned by the manager), or a new copy owned by the caller when makeCopy is set.
     juce::Drawable* GetDrawable(const juce::String& name, bool makeCopy) const;
@@ -42,9 +44,9 @@ public:
     const juce::String& GetArchiveName() const { return m_archiveName; }
 
 private:
+    juce::Result ReadResources(juce::ZipFile& zip, bool typefacesOnFirstUse);
     void AddImage(const juce::String& name, const juce::Image& image);
-    void AddDrawable(const juce::String& name, const juce::MemoryBlock& bytes);
-    void AddTypeface(const juce::String& name, const juce::MemoryBlock& bytes);
+    static std::unique_ptr<juce::Font> MakeTypefaceFont(const juce::String& name, const juce::MemoryBlock& bytes);
     juce::Typeface::Ptr FindTypeface(const juce::String& name) const;
 
     std::unique_ptr<juce::XmlElement> m_skinXml;
@@ -52,10 +54,24 @@ private:
     double m_engineVersion = 0.0;
     double m_skinEngineVersion = 0.0;
     bool m_loaded = false;
-    juce::StringArray m_drawableNames;
-    juce::OwnedArray<juce::Drawable> m_drawables;
     juce::Array<juce::Image> m_images;
-    juce::StringArray m_typefaceNames;
-    juce::OwnedArray<juce::Font> m_typefaceFonts;
+    // Drawables are parsed on first use from their kept bytes; typefaces are unpacked on first use from the kept
+    // archive when their entry index is set. Either then holds its object (null when the entry does not decode).
+    struct DrawableSlot
+    {
+        juce::String name;
+        juce::MemoryBlock pendingBytes;
+        std::unique_ptr<juce::Drawable> drawable;
+    };
+    struct TypefaceSlot
+    {
+        juce::String name;
+        int pendingEntry = -1;
+        std::unique_ptr<juce::Font> font;
+    };
+    std::unique_ptr<juce::ZipFile> m_archive;
+    mutable std::vector<DrawableSlot> m_drawables;
+    mutable std::vector<TypefaceSlot> m_typefaces;
+    juce::CriticalSection m_lazyLock;
 };
 }
