@@ -143,7 +143,8 @@ void EffectEditorContent::DispatchParamChange(LUMEffectParam* control)
         case SecondaryClicked: SendKnobSecondary(control); break;
         case ContextMenuRequested: ShowControlMenu(control); break;
         case PickerAction:
-            if (control->GetChangeDetail() == 1 && m_blockType == static_cast<juce::uint32>(effects::kBlockTypeNamPlayer) && control->paramId == 0)
+            if (control->GetChangeDetail() == 1
+                && m_blockType == static_cast<juce::uint32>(effects::kBlockTypeNamPlayer) && control->paramId == 0)
                 PerformCommand(kManageNamCommand);
             break;
         case EditCancelled:
