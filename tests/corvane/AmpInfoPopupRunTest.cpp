@@ -54,7 +54,7 @@ TEST_F(EditorRun, AmpInfoPopupOpensFromTheAmpLabelAndCloses)
             return opened;
         },
         kStartLimitMs);
-    ASSERT_TRUE(opened) << m_home.child("editor.log").loadFileAsString();
+    ASSERT_TRUE(opened) << EditorLog();
     EXPECT_TRUE(editortest::PollFor([&] { return ampinfoe2e::FirstLineHasText(display, area); }, 30000));
 
     const auto escape = XKeysymToKeycode(display, XK_Escape);
@@ -67,5 +67,5 @@ TEST_F(EditorRun, AmpInfoPopupOpensFromTheAmpLabelAndCloses)
     ASSERT_TRUE(editortest::PollFor([&] { return ampinfoe2e::PopupShown(display, area); }, 5000));
     editortest::ClickAt(display, area.ToScreen(300, 600));
     EXPECT_TRUE(editortest::PollFor([&] { return !ampinfoe2e::PopupShown(display, area); }, 5000));
-    EXPECT_EQ(QuitAndWait(), 0) << m_home.child("editor.log").loadFileAsString();
+    EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

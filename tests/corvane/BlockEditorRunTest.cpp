@@ -98,7 +98,7 @@ TEST_F(EditorRun, BlockEditorKnobChangesTheEmulatedDevice)
         if (!shown)
             juce::Thread::sleep(250);
     }
-    ASSERT_TRUE(shown) << "the block editor's page never appeared\n" << m_home.child("editor.log").loadFileAsString();
+    ASSERT_TRUE(shown) << "the block editor's page never appeared\n" << EditorLog();
 
     // The field spans 1160 skin pixels from x 111, y 85 of the panel; the first knob's centre is at 168, 143.
     const double scale = (right - left + 2) / 1160.0;
@@ -131,5 +131,5 @@ TEST_F(EditorRun, BlockEditorKnobChangesTheEmulatedDevice)
             juce::Thread::sleep(100);
     }
     EXPECT_TRUE(turned) << "the knob at " << knobX << "," << knobY << " did not move";
-    EXPECT_EQ(QuitAndWait(), 0) << m_home.child("editor.log").loadFileAsString();
+    EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

@@ -163,7 +163,7 @@ TEST_F(EditorRun, BlockLibrarySaveAsAndLoadFromTheDropDown)
     if (IsSkipped() || HasFatalFailure())
         return;
     Driver driver(finder.GetDisplay(), main);
-    const auto log = [this] { return m_home.child("editor.log").loadFileAsString(); };
+    const auto log = [this] { return EditorLog(); };
 
     // The page frame appears once the device is initialised and a block is selected.
     EditorGeometry editor;

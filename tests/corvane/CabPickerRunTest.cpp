@@ -86,11 +86,9 @@ TEST_F(EditorRun, CabPickerOpensFromTheCabinetPageRefreshesAndHandsOverToManage)
     if (IsSkipped() || HasFatalFailure())
         return;
     Display* display = finder.GetDisplay();
-    int windowX = 0, windowY = 0;
-    Window child = 0;
-    ASSERT_TRUE(XTranslateCoordinates(display, main, DefaultRootWindow(display), 0, 0, &windowX, &windowY, &child));
-    const auto onScreen = [&](juce::Point<int> p) { return p + juce::Point<int>(windowX, windowY); };
-    const auto log = [this] { return m_home.child("editor.log").loadFileAsString(); };
+    const auto origin = WindowOrigin(display, main);
+    const auto onScreen = [origin](juce::Point<int> p) { return p + origin; };
+    const auto log = [this] { return EditorLog(); };
 
     // Factory preset 0 holds the Cabinet block in row 2, column 4.
     const auto grid = editortest::WaitForGrid(

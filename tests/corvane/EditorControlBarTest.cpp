@@ -40,7 +40,7 @@ TEST_F(EditorRun, ControlBarSelectsASceneOnTheDevice)
         }
         return false;
     };
-    ASSERT_TRUE(editortest::PollFor(findTop, kStartLimitMs)) << m_home.child("editor.log").loadFileAsString();
+    ASSERT_TRUE(editortest::PollFor(findTop, kStartLimitMs)) << EditorLog();
     area.top += juce::roundToInt(6 * area.scale);
     ASSERT_FALSE(SceneButtonLooksOn(display, area, 2));
 
@@ -60,5 +60,5 @@ TEST_F(EditorRun, ControlBarSelectsASceneOnTheDevice)
     ASSERT_TRUE(selected) << "scene 3 never became current";
     EXPECT_TRUE(editortest::PollFor(
         [&] { return !SceneButtonLooksOn(display, area, 0) && SceneButtonLooksOn(display, area, 2); }, 5000));
-    EXPECT_EQ(QuitAndWait(), 0) << m_home.child("editor.log").loadFileAsString();
+    EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

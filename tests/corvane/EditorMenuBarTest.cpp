@@ -82,5 +82,5 @@ TEST_F(EditorRun, MenuBarOpensEachMenu)
         seen.insert(menu);
     }
     PressKey(display, XK_Escape);
-    EXPECT_EQ(QuitAndWait(), 0) << m_home.child("editor.log").loadFileAsString();
+    EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

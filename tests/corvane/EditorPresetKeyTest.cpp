@@ -48,7 +48,7 @@ TEST_F(EditorRun, NextPresetKeyStepsTheEmulatedDevice)
         PressWithControl(display, XK_Page_Up);
     }
     juce::Thread::sleep(2000);
-    ASSERT_EQ(QuitAndWait(), 0) << m_home.child("editor.log").loadFileAsString();
+    ASSERT_EQ(QuitAndWait(), 0) << EditorLog();
 
     const auto presets = juce::StringArray::fromTokens(OpenSettings()->getValue("PRESET_MRU"), ",", {});
     bool stepped = false;

@@ -254,6 +254,20 @@ protected:
         ASSERT_NE(main, 0u);
     }
 
+    // Where the window's top-left corner lies on the screen, to turn window points into input positions.
+    static juce::Point<int> WindowOrigin(Display* display, Window window)
+    {
+        int x = 0, y = 0;
+        Window child = 0;
+        XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+        return { x, y };
+    }
+
+    juce::String EditorLog() const
+    {
+        return m_home.child("editor.log").loadFileAsString();
+    }
+
     void RunOnce()
     {
         ASSERT_TRUE(Start());

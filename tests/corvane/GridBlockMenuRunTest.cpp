@@ -13,10 +13,8 @@ TEST_F(EditorRun, GridBlockContextMenuSwitchesTheChannel)
     if (IsSkipped() || HasFatalFailure())
         return;
     Display* display = finder.GetDisplay();
-    int left = 0, top = 0;
-    Window child = 0;
-    ASSERT_TRUE(XTranslateCoordinates(display, main, DefaultRootWindow(display), 0, 0, &left, &top, &child) != 0);
-    const auto onScreen = [&](juce::Point<int> p) { return p + juce::Point<int>(left, top); };
+    const auto origin = WindowOrigin(display, main);
+    const auto onScreen = [origin](juce::Point<int> p) { return p + origin; };
     const auto waitFor =
         [&](const std::function<bool(const editortest::WindowPicture&, const editortest::ShownGrid&)>& done,
             int limitMs) { return editortest::WaitForGrid(display, main, done, limitMs); };
@@ -29,7 +27,7 @@ TEST_F(EditorRun, GridBlockContextMenuSwitchesTheChannel)
                    && p.At(g.ChannelButton(0)) != p.At(g.ChannelButton(1));
         },
         kStartLimitMs);
-    ASSERT_TRUE(shown.found) << "the grid never showed the preset\n" << m_home.child("editor.log").loadFileAsString();
+    ASSERT_TRUE(shown.found) << "the grid never showed the preset\n" << EditorLog();
     unsigned long selectedLook = 0, plainLook = 0;
     {
         editortest::WindowPicture picture(display, main);
@@ -65,8 +63,7 @@ TEST_F(EditorRun, GridBlockContextMenuSwitchesTheChannel)
             },
             5000);
     }
-    ASSERT_TRUE(menuShown) << "no context menu opened\n" << m_home.child("editor.log").loadFileAsString();
-    EXPECT_TRUE(switched.found) << "the block did not switch to channel B\n"
-                                << m_home.child("editor.log").loadFileAsString();
-    EXPECT_EQ(QuitAndWait(), 0) << m_home.child("editor.log").loadFileAsString();
+    ASSERT_TRUE(menuShown) << "no context menu opened\n" << EditorLog();
+    EXPECT_TRUE(switched.found) << "the block did not switch to channel B\n" << EditorLog();
+    EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

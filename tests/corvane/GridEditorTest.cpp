@@ -33,10 +33,8 @@ TEST_F(EditorRun, GridShowsTheEmulatorsBlocksAndMovesOne)
     if (IsSkipped() || HasFatalFailure())
         return;
     Display* display = finder.GetDisplay();
-    int left = 0, top = 0;
-    Window child = 0;
-    ASSERT_TRUE(XTranslateCoordinates(display, main, DefaultRootWindow(display), 0, 0, &left, &top, &child) != 0);
-    const auto onScreen = [&](juce::Point<int> p) { return p + juce::Point<int>(left, top); };
+    const auto origin = WindowOrigin(display, main);
+    const auto onScreen = [origin](juce::Point<int> p) { return p + origin; };
 
     // Bounded polls of the window's picture while the emulator's preset arrives and edits come back.
     const auto waitFor =
@@ -50,7 +48,7 @@ TEST_F(EditorRun, GridShowsTheEmulatorsBlocksAndMovesOne)
                    && p.At(g.Centre(1, 3)) == editortest::kEmptyCellFill;
         },
         kStartLimitMs);
-    ASSERT_TRUE(shown.found) << "the grid never showed the preset\n" << m_home.child("editor.log").loadFileAsString();
+    ASSERT_TRUE(shown.found) << "the grid never showed the preset\n" << EditorLog();
 
     // The grid is disabled while the device model works: drag again until the move has come back.
     editortest::ShownGrid moved;
@@ -64,7 +62,7 @@ TEST_F(EditorRun, GridShowsTheEmulatorsBlocksAndMovesOne)
             },
             5000);
     }
-    ASSERT_TRUE(moved.found) << "the dragged block did not move\n" << m_home.child("editor.log").loadFileAsString();
+    ASSERT_TRUE(moved.found) << "the dragged block did not move\n" << EditorLog();
 
     // A click on the block in (2, 4) selects it: its border turns yellow.
     editortest::ShownGrid selected;
@@ -88,5 +86,5 @@ TEST_F(EditorRun, GridShowsTheEmulatorsBlocksAndMovesOne)
             3000);
     }
     EXPECT_TRUE(selected.found) << "the clicked block was not selected";
-    EXPECT_EQ(QuitAndWait(), 0) << m_home.child("editor.log").loadFileAsString();
+    EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

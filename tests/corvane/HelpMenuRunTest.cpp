@@ -94,7 +94,7 @@ TEST_F(EditorRun, HelpMenuShowsReleaseNotesAndTheLogs)
         editortest::PressKey(display, XK_Return);
         notesShown = WaitForTitle(finder, m_pid, "Release Notes");
     }
-    ASSERT_TRUE(notesShown) << m_home.child("editor.log").loadFileAsString();
+    ASSERT_TRUE(notesShown) << EditorLog();
     for (const auto& window : finder.WindowsOf(m_pid))
         if (window.second == "Release Notes")
         {
@@ -130,9 +130,9 @@ TEST_F(EditorRun, HelpMenuShowsReleaseNotesAndTheLogs)
         editortest::PressKey(display, XK_Return);
         message = editortest::WaitForNewWindow(finder, m_pid, main, seen);
     }
-    ASSERT_NE(message, 0u) << "no message about the missing log\n" << m_home.child("editor.log").loadFileAsString();
+    ASSERT_NE(message, 0u) << "no message about the missing log\n" << EditorLog();
     // Its button takes the return key.
     juce::Thread::sleep(500);
     editortest::PressKey(display, XK_Return);
-    EXPECT_EQ(QuitAndWait(), 0) << m_home.child("editor.log").loadFileAsString();
+    EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

@@ -76,11 +76,9 @@ TEST_F(EditorRun, ModifierDialogCreatesAndRemovesAKnobsModifier)
     if (IsSkipped() || HasFatalFailure())
         return;
     Display* display = finder.GetDisplay();
-    int left = 0, top = 0;
-    Window child = 0;
-    ASSERT_TRUE(XTranslateCoordinates(display, main, DefaultRootWindow(display), 0, 0, &left, &top, &child) != 0);
-    const auto onScreen = [&](juce::Point<int> p) { return p + juce::Point<int>(left, top); };
-    const auto log = [this] { return m_home.child("editor.log").loadFileAsString(); };
+    const auto origin = WindowOrigin(display, main);
+    const auto onScreen = [origin](juce::Point<int> p) { return p + origin; };
+    const auto log = [this] { return EditorLog(); };
     const auto pollPicture = [&](const std::function<bool(const editortest::WindowPicture&)>& done, int limitMs) {
         return editortest::PollFor([&] { return done(editortest::WindowPicture(display, main)); }, limitMs);
     };
