@@ -38,6 +38,20 @@ std::unique_ptr<LUMLabelComponent> MakeHeaderLabel(const controls::LabelProps& p
 }
 }
 
+void EffectEditorContent::SetNameMask(bool mask)
+{
+    for (int i = kPresetNameLabel; i < kFirstSceneNameLabel + kSceneCount; ++i)
+    {
+        auto* label = m_headerLabels[static_cast<size_t>(i)].get();
+        const bool name = i == kPresetNameLabel || i >= kFirstSceneNameLabel;
+        if (name && label != nullptr && label->useCharMask != mask)
+        {
+            label->useCharMask = mask;
+            label->repaint();
+        }
+    }
+}
+
 EffectEditorContent::EffectEditorContent(const EditorServices& services)
     : comm::KvComponentComm(ContextOf(services)), m_services(services)
 {

@@ -187,6 +187,8 @@ public:
     LUMPaintedButton* GetChannelButton(int index) const { return m_channelButtons[static_cast<size_t>(index)].get(); }
     LUMLabelComponent* GetBlockNameLabel() const { return m_blockName.get(); }
     LUMLabelComponent* GetHeaderLabel(int index) const { return m_headerLabels[static_cast<size_t>(index)].get(); }
+    // Dims the preset and scene names past what the foot controller's scribble strips show.
+    void SetNameMask(bool mask);
     paramctrl::ParamValueBubble* GetValueBubble() const { return m_valueBubble.get(); }
     int GetRememberedTab(int blockType) const { return m_tabPerBlockType[static_cast<size_t>(blockType)]; }
     const std::vector<std::unique_ptr<paramctrl::KvPageLayout>>& GetPageLayouts() const { return m_pageLayouts; }

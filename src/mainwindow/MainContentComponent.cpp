@@ -109,6 +109,10 @@ void MainContentComponent::BuildControlBar()
         m_ampInfoPopup->RequestRefresh();
         m_ampInfoPopup->setVisible(!m_ampInfoPopup->isVisible());
     };
+    m_controlBar->maskOtherNames = [this](bool mask) {
+        if (m_blockEditor != nullptr)
+            m_blockEditor->SetNameMask(mask);
+    };
     m_controlBar->InitializeSkinComponents();
     addAndMakeVisible(*m_controlBar);
     if (m_links.device != nullptr)

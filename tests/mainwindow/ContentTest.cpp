@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include "EditorSkin.h"
+#include "blockeditor/EffectEditorContent.h"
 #include "support/Display.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "controls/graph/LUMProgressBar.h"
 #include "grid/GridUnitContent.h"
 #include "mainwindow/ContentSkinSettings.h"
 #include "mainwindow/DeviceEnumerator.h"
+#include "mainwindow/controlbar/KvControlUnitContent.h"
 #include "mainwindow/MainContentComponent.h"
 #include "mainwindow/PausedCommContent.h"
 #include "skin/KvImageDepot.h"
@@ -224,4 +226,28 @@ TEST(DevicePickerRows, NameModelFirmwareAndPorts)
     device.name = "Stage rig";
     EXPECT_TRUE(mainwindow::DeviceEnumerator::FormatDeviceRow(device).startsWith("Stage rig - Kestrel ("));
 }
+}
+
+// The bar's FC masking button dims the names in the block editor's header too, and only the names.
+TEST_F(Content, FcMaskingReachesTheBlockEditorsPresetAndSceneNames)
+{
+    auto* bar = content->GetControlBar();
+    auto* editor = content->GetBlockEditor();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(editor, nullptr);
+    auto* button = dynamic_cast<LUMPaintedButton*>(bar->FindWidget("btnFcMasking"));
+    ASSERT_NE(button, nullptr);
+    constexpr int kPresetName = 2, kFirstSceneNumber = 3, kFirstSceneName = 11;
+    for (const bool mask : { true, false })
+    {
+        button->setToggleState(mask, juce::dontSendNotification);
+        button->PostChange(ButtonClicked, true, mask ? 1u : 0u);
+        ASSERT_NE(editor->GetHeaderLabel(kPresetName), nullptr);
+        EXPECT_EQ(editor->GetHeaderLabel(kPresetName)->useCharMask, mask);
+        for (int k = 0; k < 8; ++k)
+        {
+            EXPECT_EQ(editor->GetHeaderLabel(kFirstSceneName + k)->useCharMask, mask) << k;
+            EXPECT_FALSE(editor->GetHeaderLabel(kFirstSceneNumber + k)->useCharMask) << k;
+        }
+    }
 }

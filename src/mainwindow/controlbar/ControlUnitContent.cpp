@@ -401,6 +401,8 @@ void ControlUnitContent::ApplyFcMasking()
                 readout->useCharMask = mask;
                 readout->repaint();
             }
+    if (maskOtherNames)
+        maskOtherNames(mask);
 }
 
 // ---------------------------------------------------------------- file drops

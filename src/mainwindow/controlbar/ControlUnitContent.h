@@ -138,6 +138,8 @@ public:
     void SetConnected(bool connected);
     // Set by the content: shows the amp info pop-up when hidden, hides it when shown.
     std::function<void()> toggleAmpInfo;
+    // Set by the content: the FC masking reaches the other panels' preset and scene names.
+    std::function<void(bool)> maskOtherNames;
 
     // Status displays.
     void SetDeviceText(bool useText, const juce::String& text);
