@@ -1,4 +1,4 @@
-#include "EditorProcess.h"
+#include "ScreenInput.h"
 #include <X11/extensions/XTest.h>
 #include <gtest/gtest.h>
 
@@ -8,71 +8,12 @@ namespace
 {
 constexpr unsigned long kFieldFill = 0x1B1D21; // the block editor's parameter field
 
-// A copy of a window's pixels.
-struct WindowImage
-{
-    WindowImage(Display* display, Window window)
-    {
-        XWindowAttributes attributes {};
-        if (XGetWindowAttributes(display, window, &attributes) == 0)
-            return;
-        width = attributes.width;
-        height = attributes.height;
-        image = XGetImage(display, window, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes,
-                          ZPixmap);
-    }
-    ~WindowImage()
-    {
-        if (image != nullptr)
-            XDestroyImage(image);
-    }
-    WindowImage(const WindowImage&) = delete;
-    WindowImage& operator=(const WindowImage&) = delete;
-
-    unsigned long Pixel(int x, int y) const { return XGetPixel(image, x, y) & 0xFFFFFF; }
-
-    // The bounds of the lowest band of rows in which the colour fills more than a quarter of the width; the
-    // control bar above uses the same colour for its tool strip.
-    bool Find(unsigned long colour, int& left, int& top, int& right, int& bottom) const
-    {
-        left = width;
-        top = height;
-        right = bottom = -1;
-        for (int y = 0; image != nullptr && y < height; y += 2)
-        {
-            int count = 0, rowLeft = width, rowRight = -1;
-            for (int x = 0; x < width; x += 2)
-                if (Pixel(x, y) == colour)
-                {
-                    ++count;
-                    rowLeft = std::min(rowLeft, x);
-                    rowRight = std::max(rowRight, x);
-                }
-            if (count * 2 < width / 4)
-                continue;
-            if (y > bottom + 2) // a new band starts
-            {
-                left = rowLeft;
-                right = rowRight;
-                top = y;
-            }
-            left = std::min(left, rowLeft);
-            right = std::max(right, rowRight);
-            bottom = y;
-        }
-        return image != nullptr && right > left && bottom > top;
-    }
-
-    XImage* image = nullptr;
-    int width = 0, height = 0;
-};
-
-std::vector<unsigned long> Area(const WindowImage& image, int cx, int cy, int radius)
+std::vector<unsigned long> Area(const editortest::WindowPicture& picture, int cx, int cy, int radius)
 {
     std::vector<unsigned long> pixels;
     for (int y = cy - radius; y <= cy + radius; ++y)
         for (int x = cx - radius; x <= cx + radius; ++x)
-            pixels.push_back(image.Pixel(std::clamp(x, 0, image.width - 1), std::clamp(y, 0, image.height - 1)));
+            pixels.push_back(picture.At(std::clamp(x, 0, picture.Width() - 1), std::clamp(y, 0, picture.Height() - 1)));
     return pixels;
 }
 }
@@ -93,8 +34,9 @@ TEST_F(EditorRun, BlockEditorKnobChangesTheEmulatedDevice)
     bool shown = false;
     for (int waited = 0; waited < 60000 && !shown; waited += 250)
     {
-        const WindowImage image(display, main);
-        shown = image.Find(kFieldFill, left, top, right, bottom) && right - left > 400 && bottom - top > 100;
+        const editortest::WindowPicture picture(display, main);
+        shown = editortest::FindLowestBand(picture, kFieldFill, left, top, right, bottom) && right - left > 400
+                && bottom - top > 100;
         if (!shown)
             juce::Thread::sleep(250);
     }
@@ -114,7 +56,7 @@ TEST_F(EditorRun, BlockEditorKnobChangesTheEmulatedDevice)
     XFlush(display);
     // What the pointer over the knob and its focus show, before any step.
     juce::Thread::sleep(700);
-    const auto before = Area(WindowImage(display, main), knobX, knobY, static_cast<int>(30 * scale));
+    const auto before = Area(editortest::WindowPicture(display, main), knobX, knobY, static_cast<int>(30 * scale));
     const auto code = XKeysymToKeycode(display, XK_Up);
     for (int i = 0; i < 20; ++i)
     {
@@ -126,7 +68,7 @@ TEST_F(EditorRun, BlockEditorKnobChangesTheEmulatedDevice)
     bool turned = false;
     for (int waited = 0; waited < 10000 && !turned; waited += 100)
     {
-        turned = Area(WindowImage(display, main), knobX, knobY, static_cast<int>(30 * scale)) != before;
+        turned = Area(editortest::WindowPicture(display, main), knobX, knobY, static_cast<int>(30 * scale)) != before;
         if (!turned)
             juce::Thread::sleep(100);
     }

@@ -9,36 +9,11 @@ constexpr unsigned long kPageFieldFill = 0x1B1D21; // the block editor's paramet
 constexpr unsigned long kPickerTitleFill = 0x2C2C2C; // the picker dialog's title bar
 constexpr unsigned long kButtonFill = 0x30343B; // a rectangle button at rest
 
-// The block editor's parameter field: the lowest band of rows that the field's fill spans for more than a
-// quarter of the width (the control bar above uses the same colour for its tool strip).
+// The block editor's parameter field, at its full size.
 bool FindPageField(const editortest::WindowPicture& picture, int& left, int& top, int& right, int& bottom)
 {
-    left = picture.Width();
-    top = picture.Height();
-    right = bottom = -1;
-    for (int y = 0; y < picture.Height(); y += 2)
-    {
-        int count = 0, rowLeft = picture.Width(), rowRight = -1;
-        for (int x = 0; x < picture.Width(); x += 2)
-            if (picture.At(x, y) == kPageFieldFill)
-            {
-                ++count;
-                rowLeft = std::min(rowLeft, x);
-                rowRight = std::max(rowRight, x);
-            }
-        if (count * 2 < picture.Width() / 4)
-            continue;
-        if (y > bottom + 2)
-        {
-            left = rowLeft;
-            right = rowRight;
-            top = y;
-        }
-        left = std::min(left, rowLeft);
-        right = std::max(right, rowRight);
-        bottom = y;
-    }
-    return right - left > 400 && bottom - top > 100;
+    return editortest::FindLowestBand(picture, kPageFieldFill, left, top, right, bottom) && right - left > 400
+           && bottom - top > 100;
 }
 
 // The picker's dialog: the first row on which its title bar's fill spans more than half of the window.

@@ -63,6 +63,40 @@ private:
 };
 
 // The grid as the window shows it, found by its background panel; points in window pixels.
+// The lowest band of rows in which colour fills more than a quarter of the picture's width (sampled every second
+// pixel), and its bounds; the block editor's parameter field is found so, below the control bar's strip of the
+// same colour.
+inline bool FindLowestBand(const WindowPicture& picture, unsigned long colour, int& left, int& top, int& right,
+                           int& bottom)
+{
+    left = picture.Width();
+    top = picture.Height();
+    right = bottom = -1;
+    for (int y = 0; y < picture.Height(); y += 2)
+    {
+        int count = 0, rowLeft = picture.Width(), rowRight = -1;
+        for (int x = 0; x < picture.Width(); x += 2)
+            if (picture.At(x, y) == colour)
+            {
+                ++count;
+                rowLeft = std::min(rowLeft, x);
+                rowRight = std::max(rowRight, x);
+            }
+        if (count * 2 < picture.Width() / 4)
+            continue;
+        if (y > bottom + 2) // a new band starts
+        {
+            left = rowLeft;
+            right = rowRight;
+            top = y;
+        }
+        left = std::min(left, rowLeft);
+        right = std::max(right, rowRight);
+        bottom = y;
+    }
+    return right > left && bottom > top;
+}
+
 struct ShownGrid
 {
     bool found = false;
