@@ -20,7 +20,8 @@ if [ -z "${DISPLAY:-}" ]; then
   display=97
   # A lock left by an X server that did not end cleanly makes that display unusable; take a free one.
   while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
-  Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+  # -noreset: the server would otherwise reset itself each time an editor under test quits as its last client.
+  Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
   xvfb_pid=$!
   trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
   export DISPLAY=":$display"

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+#include <X11/Xlib.h>
 
 extern char** environ;
 
@@ -19,6 +20,9 @@ namespace
 {
 using Clock = std::chrono::steady_clock;
 constexpr int kLineLimitMs = 60000;
+// The editor's content area at its natural size.
+constexpr const char* kEditorContentWidth = "1280";
+constexpr const char* kEditorContentHeight = "932";
 constexpr int kQuitLimitMs = 10000;
 
 double MillisecondsSince(Clock::time_point start)
@@ -30,7 +34,8 @@ double MillisecondsSince(Clock::time_point start)
 class TracedProcess
 {
 public:
-    TracedProcess(const std::string& path, const juce::File& home) : m_start(Clock::now())
+    TracedProcess(const std::string& path, std::vector<std::string> arguments, const juce::File& home)
+        : m_start(Clock::now())
     {
         int fds[2] = { -1, -1 };
         if (pipe(fds) != 0)
@@ -51,15 +56,17 @@ public:
         envp.push_back(nullptr);
 
         std::string program = path;
-        std::string option = "--virtual-kestrel";
-        char* argv[] = { program.data(), option.data(), nullptr };
+        std::vector<char*> argv { program.data() };
+        for (auto& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
         m_start = Clock::now();
-        if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0)
+        if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
             m_pid = -1;
         posix_spawn_file_actions_destroy(&actions);
         close(fds[1]);
@@ -145,11 +152,31 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// Alternates a hello-world start with an editor start, so both see the same machine load. One editor start
-// before the timed ones fills the definitions cache, as a player's earlier sessions have.
+// Stands for the other programs of a desktop session. An X server whose last client leaves resets itself,
+// which would land on the start that follows.
+class DisplaySession
+{
+public:
+    DisplaySession() : m_display(XOpenDisplay(nullptr)) {}
+    ~DisplaySession()
+    {
+        if (m_display != nullptr)
+            XCloseDisplay(m_display);
+    }
+    bool IsOpen() const { return m_display != nullptr; }
+
+private:
+    Display* m_display;
+};
+
+// Alternates hello-world starts with an editor start, so all see the same machine load: the 400 x 300 window,
+// and one of the editor's natural size, which separates what the window's size costs the framework from
+// what the editor builds. One editor start before the timed ones fills the definitions cache, as a player's
+// earlier sessions have.
 void BM_StartupAgainstHelloWorld(benchmark::State& state)
 {
-    if (std::getenv("DISPLAY") == nullptr)
+    const DisplaySession session;
+    if (!session.IsOpen())
     {
         state.SkipWithError("no X display");
         return;
@@ -161,7 +188,7 @@ void BM_StartupAgainstHelloWorld(benchmark::State& state)
         return;
     }
     {
-        TracedProcess warmUp(CORVANE_EDITOR_PATH, home);
+        TracedProcess warmUp(CORVANE_EDITOR_PATH, { "--virtual-kestrel" }, home);
         if (warmUp.WaitFor("connected") < 0.0)
         {
             state.SkipWithError("the editor did not connect to the emulated Kestrel");
@@ -170,17 +197,22 @@ void BM_StartupAgainstHelloWorld(benchmark::State& state)
         }
     }
 
-    std::vector<double> hello, painted, connected;
+    std::vector<double> hello, helloNaturalSize, painted, connected;
     for (auto _ : state)
     {
         {
-            TracedProcess process(CORVANE_HELLO_WINDOW_PATH, home);
+            TracedProcess process(CORVANE_HELLO_WINDOW_PATH, {}, home);
             hello.push_back(process.WaitFor("painted"));
         }
-        TracedProcess editor(CORVANE_EDITOR_PATH, home);
+        {
+            TracedProcess process(CORVANE_HELLO_WINDOW_PATH, { kEditorContentWidth, kEditorContentHeight }, home);
+            helloNaturalSize.push_back(process.WaitFor("painted"));
+        }
+        TracedProcess editor(CORVANE_EDITOR_PATH, { "--virtual-kestrel" }, home);
         painted.push_back(editor.WaitFor("painted"));
         connected.push_back(editor.WaitFor("connected"));
-        const char* missing = hello.back() < 0.0       ? "the hello-world window never painted"
+        const char* missing = std::min(hello.back(), helloNaturalSize.back()) < 0.0
+                                  ? "the hello-world window never painted"
                               : painted.back() < 0.0   ? "the editor never painted"
                               : connected.back() < 0.0 ? "the editor never connected"
                                                        : nullptr;
@@ -196,6 +228,7 @@ void BM_StartupAgainstHelloWorld(benchmark::State& state)
     const auto helloMs = Median(hello);
     const auto paintedMs = Median(painted);
     state.counters["hello_ms"] = helloMs;
+    state.counters["hello_natural_size_ms"] = Median(helloNaturalSize);
     state.counters["painted_ms"] = paintedMs;
     state.counters["connected_ms"] = Median(connected);
     state.counters["painted_vs_hello"] = helloMs > 0.0 ? paintedMs / helloMs : 0.0;

@@ -5,6 +5,7 @@
 #include "corvane/BlockMenus.h"
 #include "corvane/KvSingletonContainer.h"
 #include "corvane/NexoApplication.h"
+#include "emulator/VirtualKestrelBackend.h"
 #include "mainwindow/MainAppWindow.h"
 #include "mainwindow/WallClock.h"
 #include "picker/PickerWindow.h"
@@ -48,8 +49,10 @@ private:
     // The effect id of the block selected in the grid; 0 when none is (or there is no window).
     juce::uint16 SelectedGridBlock() const;
 
-    // Parsed first: the container chooses the MIDI ports from it.
+    // Parsed first: it says which emulated Kestrels to make.
     app::CommandLineOptions m_commandLine;
+    // Made before anything connects to the display, so that they power up meanwhile; the container takes them.
+    std::unique_ptr<emulator::VirtualKestrelBackend> m_emulatedKestrels;
     // Outlives every component that draws with it.
     skin::LumLookAndFeel m_lookAndFeel;
     // Declared before the container so that they outlive it.

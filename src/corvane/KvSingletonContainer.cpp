@@ -19,21 +19,20 @@
 
 namespace
 {
-// The platform's MIDI ports, joined by the emulated Kestrel's when the command line asks for it.
-std::shared_ptr<comm::MidiPortBackend> MakePortBackend(const app::CommandLineOptions& options)
+// The platform's MIDI ports, joined by the emulated Kestrels' when there are any.
+std::shared_ptr<comm::MidiPortBackend> MakePortBackend(std::unique_ptr<emulator::VirtualKestrelBackend> emulated)
 {
     auto platformPorts = std::make_unique<comm::JuceMidiPortBackend>();
-    if (options.virtualKestrelCount <= 0)
+    if (emulated == nullptr)
         return platformPorts;
-    auto emulated = emulator::CreateVirtualKestrelBackend(options.virtualKestrelCount);
     // No other instance can reach this process's emulated Kestrel, so it never finds it in use.
-    for (const auto& port : emulated->AvailableInputs())
-        comm::KeepDeviceLockInProcess(port.name);
+    for (const auto& name : emulated->PortNames())
+        comm::KeepDeviceLockInProcess(name);
     return std::make_shared<comm::CombinedMidiPortBackend>(std::move(platformPorts), std::move(emulated));
 }
 }
 
-KvSingletonContainer::KvSingletonContainer(const app::CommandLineOptions& options)
+KvSingletonContainer::KvSingletonContainer(std::unique_ptr<emulator::VirtualKestrelBackend> emulatedKestrels)
 {
     // Creation order (each later manager takes its place here):
     //  1 skin manager, 2 communication engine, 3 image depot,
@@ -45,7 +44,7 @@ KvSingletonContainer::KvSingletonContainer(const app::CommandLineOptions& option
     // then the settings are loaded.
     m_skin = std::make_unique<skin::KvSkinManager>();
 
-    comm::MidiProcessing::ConfigureInstance(MakePortBackend(options), app::Clock::System());
+    comm::MidiProcessing::ConfigureInstance(MakePortBackend(std::move(emulatedKestrels)), app::Clock::System());
     m_engine = comm::MidiProcessing::getInstance();
 
     m_imageDepot = std::make_unique<skin::KvImageDepot>();

@@ -1,5 +1,4 @@
 #pragma once
-#include "app/CommandLineOptions.h"
 #include "app/SingletonContainer.h"
 #include "comm/engine/DeviceInUseLock.h"
 #include <memory>
@@ -15,6 +14,10 @@ class NexoCommandTarget;
 namespace device
 {
 class KvDeviceManager;
+}
+namespace emulator
+{
+class VirtualKestrelBackend;
 }
 namespace paramctrl
 {
@@ -41,7 +44,8 @@ class KvImageDepot;
 class KvSingletonContainer : public app::SingletonContainer
 {
 public:
-    explicit KvSingletonContainer(const app::CommandLineOptions& options);
+    // The emulated Kestrels, if any, join the platform's MIDI ports.
+    explicit KvSingletonContainer(std::unique_ptr<emulator::VirtualKestrelBackend> emulatedKestrels);
     ~KvSingletonContainer() override;
 
     std::unique_ptr<skin::KvSkinManager> m_skin;

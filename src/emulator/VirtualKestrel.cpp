@@ -59,9 +59,9 @@ VirtualKestrel::~VirtualKestrel()
         waitForThreadToExit(kStopTimeoutMs);
 }
 
-juce::String VirtualKestrel::PortName() const
+juce::String VirtualKestrel::PortNameOf(int number)
 {
-    return "Kestrel Virtual " + juce::String(m_number);
+    return "Kestrel Virtual " + juce::String(number);
 }
 
 juce::String VirtualKestrel::InputIdentifier() const

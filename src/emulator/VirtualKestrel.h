@@ -26,7 +26,8 @@ public:
     KestrelEmulator& Emulator() { return m_emulator; }
     EmulatorFaults& Faults() { return m_emulator.Faults(); }
 
-    juce::String PortName() const;
+    juce::String PortName() const { return PortNameOf(m_number); }
+    static juce::String PortNameOf(int number);
     juce::String InputIdentifier() const;
     juce::String OutputIdentifier() const;
 

@@ -2,17 +2,51 @@
 
 namespace emulator
 {
-VirtualKestrelBackend::VirtualKestrelBackend(int deviceCount, app::Clock& clock, const EffectCatalogue& catalogue)
+namespace
 {
-    const int count = juce::jlimit(1, kMaxDevices, deviceCount);
+std::vector<std::shared_ptr<VirtualKestrel>> CreateDevices(int count, app::Clock& clock,
+                                                           const EffectCatalogue& catalogue)
+{
+    std::vector<std::shared_ptr<VirtualKestrel>> devices;
     for (int number = 1; number <= count; ++number)
-        m_devices.push_back(VirtualKestrel::Create(number, catalogue, clock));
+        devices.push_back(VirtualKestrel::Create(number, catalogue, clock));
+    return devices;
+}
+}
+
+VirtualKestrelBackend::VirtualKestrelBackend(int deviceCount, app::Clock& clock, const EffectCatalogue& catalogue)
+    : m_deviceCount(juce::jlimit(1, kMaxDevices, deviceCount)),
+      m_devices(CreateDevices(m_deviceCount, clock, catalogue))
+{
+}
+
+VirtualKestrelBackend::VirtualKestrelBackend(PoweringUp, int deviceCount)
+    : m_deviceCount(juce::jlimit(1, kMaxDevices, deviceCount))
+{
+    m_poweredUp = std::async(std::launch::async, [this] {
+                      m_devices = CreateDevices(m_deviceCount, app::Clock::System(), EffectCatalogue::BuiltIn());
+                  }).share();
+}
+
+const VirtualKestrelBackend::DeviceList& VirtualKestrelBackend::Devices()
+{
+    if (m_poweredUp.valid())
+        m_poweredUp.wait();
+    return m_devices;
+}
+
+juce::StringArray VirtualKestrelBackend::PortNames() const
+{
+    juce::StringArray names;
+    for (int number = 1; number <= m_deviceCount; ++number)
+        names.add(VirtualKestrel::PortNameOf(number));
+    return names;
 }
 
 juce::Array<comm::MidiPortEndpoint> VirtualKestrelBackend::AvailableInputs()
 {
     juce::Array<comm::MidiPortEndpoint> ports;
-    for (const auto& device : m_devices)
+    for (const auto& device : Devices())
         if (!device->IsVanished())
             ports.add({ device->PortName(), device->InputIdentifier() });
     return ports;
@@ -21,7 +55,7 @@ juce::Array<comm::MidiPortEndpoint> VirtualKestrelBackend::AvailableInputs()
 juce::Array<comm::MidiPortEndpoint> VirtualKestrelBackend::AvailableOutputs()
 {
     juce::Array<comm::MidiPortEndpoint> ports;
-    for (const auto& device : m_devices)
+    for (const auto& device : Devices())
         if (!device->IsVanished())
             ports.add({ device->PortName(), device->OutputIdentifier() });
     return ports;
@@ -30,7 +64,7 @@ juce::Array<comm::MidiPortEndpoint> VirtualKestrelBackend::AvailableOutputs()
 std::unique_ptr<comm::OpenMidiInput> VirtualKestrelBackend::OpenInput(const juce::String& identifier,
                                                                       comm::MidiInputSink& sink)
 {
-    for (const auto& device : m_devices)
+    for (const auto& device : Devices())
         if (device->InputIdentifier() == identifier)
             return device->OpenInput(sink);
     return nullptr;
@@ -38,7 +72,7 @@ std::unique_ptr<comm::OpenMidiInput> VirtualKestrelBackend::OpenInput(const juce
 
 std::unique_ptr<comm::OpenMidiOutput> VirtualKestrelBackend::OpenOutput(const juce::String& identifier)
 {
-    for (const auto& device : m_devices)
+    for (const auto& device : Devices())
         if (device->OutputIdentifier() == identifier)
             return device->OpenOutput();
     return nullptr;
@@ -46,6 +80,6 @@ std::unique_ptr<comm::OpenMidiOutput> VirtualKestrelBackend::OpenOutput(const ju
 
 std::unique_ptr<VirtualKestrelBackend> CreateVirtualKestrelBackend(int deviceCount)
 {
-    return std::make_unique<VirtualKestrelBackend>(deviceCount);
+    return std::make_unique<VirtualKestrelBackend>(VirtualKestrelBackend::PoweringUp {}, deviceCount);
 }
 }

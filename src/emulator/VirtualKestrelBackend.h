@@ -1,5 +1,6 @@
 #pragma once
 #include "emulator/VirtualKestrel.h"
+#include <future>
 
 namespace emulator
 {
@@ -10,9 +11,18 @@ public:
     explicit VirtualKestrelBackend(int deviceCount, app::Clock& clock = app::Clock::System(),
                                    const EffectCatalogue& catalogue = EffectCatalogue::BuiltIn());
 
-    int DeviceCount() const { return static_cast<int>(m_devices.size()); }
+    // The devices are powered up on a worker, as a real one boots on its own; every call but PortNames
+    // waits until they are up.
+    struct PoweringUp
+    {
+    };
+    VirtualKestrelBackend(PoweringUp, int deviceCount);
+
+    int DeviceCount() const { return m_deviceCount; }
     // Devices are numbered from 1, as their ports are.
-    VirtualKestrel& Device(int number) { return *m_devices[static_cast<size_t>(number - 1)]; }
+    VirtualKestrel& Device(int number) { return *Devices()[static_cast<size_t>(number - 1)]; }
+    // The input port names, known before the devices are up.
+    juce::StringArray PortNames() const;
 
     juce::Array<comm::MidiPortEndpoint> AvailableInputs() override;
     juce::Array<comm::MidiPortEndpoint> AvailableOutputs() override;
@@ -22,9 +32,14 @@ public:
     static constexpr int kMaxDevices = 16;
 
 private:
-    std::vector<std::shared_ptr<VirtualKestrel>> m_devices;
+    using DeviceList = std::vector<std::shared_ptr<VirtualKestrel>>;
+    const DeviceList& Devices();
+
+    int m_deviceCount;
+    DeviceList m_devices;
+    std::shared_future<void> m_poweredUp;
 };
 
-// For "--virtual-kestrel [N]": the backend with N devices (1 to 16; other counts are clamped).
+// For "--virtual-kestrel [N]": the backend with N devices (1 to 16; other counts are clamped), powering up.
 std::unique_ptr<VirtualKestrelBackend> CreateVirtualKestrelBackend(int deviceCount = 1);
 }

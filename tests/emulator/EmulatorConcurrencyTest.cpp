@@ -50,3 +50,27 @@ TEST_F(EmulatorConcurrency, SettingsFaultsAndPortsChangeWhileRequestsRun)
     EXPECT_EQ(ended, 300);
     EXPECT_EQ(Exchange(Frame(0x08))->GetState(), SysExTransaction::Complete);
 }
+
+// The editor's backend powers its devices up on a worker: the port names are known at once, and calls from
+// several threads wait for the devices instead of finding none. Destroying it while powering up waits too.
+TEST(EmulatorPowerUpConcurrency, CallsFromSeveralThreadsWaitForTheDevices)
+{
+    auto backend = emulator::CreateVirtualKestrelBackend(2);
+    EXPECT_EQ(backend->PortNames(), juce::StringArray({ "Kestrel Virtual 1", "Kestrel Virtual 2" }));
+    std::atomic<int> listed { 0 };
+    std::atomic<int> opened { 0 };
+    std::vector<std::thread> callers;
+    for (int i = 0; i < 4; ++i)
+        callers.emplace_back([&] {
+            listed += backend->AvailableInputs().size();
+            opened += backend->OpenOutput("kestrel-virtual-2-out") != nullptr ? 1 : 0;
+        });
+    for (auto& caller : callers)
+        caller.join();
+    EXPECT_EQ(listed, 8);
+    EXPECT_EQ(opened, 4);
+    EXPECT_EQ(backend->Device(2).PortName(), "Kestrel Virtual 2");
+
+    auto abandoned = emulator::CreateVirtualKestrelBackend(3);
+    abandoned.reset();
+}
