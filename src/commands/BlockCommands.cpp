@@ -3,8 +3,10 @@
 #include "app/LanguageManager.h"
 #include "app/UiPrompts.h"
 #include "commands/CommandArithmetic.h"
+#include "device/FixedEffectIds.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectTypes.h"
+#include <optional>
 
 namespace commands
 {
@@ -30,6 +32,26 @@ juce::uint32 CellIndex(int row, int column)
 bool IsActingBlock(juce::uint32 effectId)
 {
     return effectId != 0 && !IsShuntEffectId(effectId);
+}
+
+// Bypass/Engage on every block: the blocks are engaged when all those with a known state are bypassed, else
+// bypassed; none when no state is known. Sent as it is, the toggle is a value the device refuses.
+std::optional<juce::uint32> OppositeBypassOfGrid(const device::NexoDeviceManager& device)
+{
+    juce::Array<device::GridCell> cells;
+    device.GetGridCells(cells);
+    bool known = false;
+    for (const auto& cell : cells)
+    {
+        device::BlockStateRecord record;
+        if (!device::IsSetByBypassAll(cell.effectId) || !device.GetBlockState(cell.effectId, record)
+            || record.EffectId() != cell.effectId)
+            continue;
+        if (record.Bypass() == 0)
+            return 1u;
+        known = true;
+    }
+    return known ? std::optional<juce::uint32>(0u) : std::nullopt;
 }
 
 juce::String BlockTypeName(int blockType)
@@ -191,8 +213,9 @@ void NexoCommandTarget::SetBlockBypass(int mode, bool allScenes)
     const auto model = m_deviceManager->GetModelId();
     if (block == 0xFFFF)
     {
-        if (model == 16)
-            StartWithArgument(device::OP_BYPASS_ALL_BLOCKS, (juce::uint32) mode);
+        const auto bypass = mode > 1 ? OppositeBypassOfGrid(*m_deviceManager) : std::optional<juce::uint32>(mode);
+        if (model == 16 && bypass.has_value())
+            StartWithArgument(device::OP_BYPASS_ALL_BLOCKS, *bypass);
         return;
     }
     if (!IsEffectIdOfModel16B(block, model))

@@ -1,4 +1,5 @@
 #include "CommandTargetRig.h"
+#include "device/FixedEffectIds.h"
 
 using commandstest::MenuCommand;
 
@@ -212,8 +213,7 @@ TEST_F(BlockCommands, BypassStoresItsArguments)
         juce::uint32 argument;
     };
     const Case cases[] = { { 1214, commandstest::kAmpBlock, device::OP_BYPASS_ALL_SCENES, 0x0001003A },
-                           { 1215, commandstest::kAmpBlock, device::OP_BYPASS_ALL_SCENES, 0x0000003A },
-                           { 1206, 0xFFFF, device::OP_BYPASS_ALL_BLOCKS, 2 } };
+                           { 1215, commandstest::kAmpBlock, device::OP_BYPASS_ALL_SCENES, 0x0000003A } };
     for (const auto& c : cases)
     {
         grid.Select(c.block, 0, 0);
@@ -241,6 +241,55 @@ TEST_F(BlockCommands, BypassStoresItsArguments)
         grid.Select(id, 0, 0);
         target->perform(MenuCommand(1206));
         EXPECT_EQ(manager->GetActiveOperationCount(), 0) << id;
+    }
+}
+
+// Bypass/Engage with every block selected sends a value the device takes, never the toggle it refuses: the
+// blocks are engaged when all of them report bypassed, else bypassed, and the device's blocks follow.
+TEST_F(BlockCommands, BypassEngageOfEveryBlockSetsTheOppositeOfTheGrid)
+{
+    juce::Array<device::GridCell> cells;
+    manager->GetGridCells(cells);
+    juce::Array<juce::uint16> blocks;
+    for (const auto& cell : cells)
+        if (device::IsSetByBypassAll(cell.effectId))
+            blocks.add(cell.effectId);
+    ASSERT_GE(blocks.size(), 2);
+
+    grid.Select(0xFFFF, 0, 0);
+    manager->TakeBlockStates({});
+    target->perform(MenuCommand(1206));
+    EXPECT_FALSE(manager->IsOperationRunning(device::OP_BYPASS_ALL_BLOCKS)) << "no block state is known yet";
+
+    struct Case
+    {
+        juce::uint32 firstReports;
+        juce::uint32 othersReport;
+        juce::uint32 sent;
+    };
+    const Case cases[] = { { 0, 0, 1 }, { 1, 1, 0 }, { 0, 1, 1 } };
+    for (const auto& c : cases)
+    {
+        juce::Array<device::BlockStateRecord> records;
+        for (const auto id : blocks)
+        {
+            auto record = devicetest::MakeBlockState(id, 0);
+            record.SetWord(20, id == blocks[0] ? c.firstReports : c.othersReport);
+            records.add(record);
+        }
+        manager->TakeBlockStates(records);
+        target->perform(MenuCommand(1206));
+        ASSERT_TRUE(manager->IsOperationRunning(device::OP_BYPASS_ALL_BLOCKS)) << c.firstReports << c.othersReport;
+        EXPECT_EQ(manager->GetOperation(device::OP_BYPASS_ALL_BLOCKS).m_argumentA, c.sent);
+        RunAll();
+        Device().Emulator().WithState([&](emulator::DeviceState& s) {
+            for (const auto id : blocks)
+            {
+                const auto* block = emulator::FindLiveBlock(s, id);
+                ASSERT_NE(block, nullptr) << id;
+                EXPECT_EQ(block->bypass[(size_t) s.currentScene], c.sent) << id;
+            }
+        });
     }
 }
 

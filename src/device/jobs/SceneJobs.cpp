@@ -91,8 +91,7 @@ void BypassAllBlocks(JobLink& link, uint32_t bypass)
     {
         if (link.ShouldExit())
             return;
-        if (cell.effectId >= 37 && cell.effectId <= 209
-            && !link.Command(cmd::kSetBypass, cell.effectId, 0, bypass).Ok())
+        if (IsSetByBypassAll(cell.effectId) && !link.Command(cmd::kSetBypass, cell.effectId, 0, bypass).Ok())
             return;
     }
 }
