@@ -89,6 +89,10 @@ bool NexoCommandTarget::PerformBlockCommand(int id)
         case 1201: CopyBlock(); return true;
         case 1202: PasteBlock(); return true;
         case 1206: SetBlockBypass(2, false); return true;
+        case 2512:
+            if (m_grid != nullptr)
+                m_grid->ToggleBlockInformation();
+            return true;
         case 1207: NextChannel(); return true;
         case 1208: ResetCurrentChannel(); return true;
         case 1210: MoveRowOrColumn(6); return true;

@@ -14,7 +14,7 @@ namespace
 bool HasBlockOrPresetHandler(int id)
 {
     return InRange(id, 1200, 1202) || InRange(id, 1206, 1215) || InRange(id, 2000, 2002) || id == 2544 || id == 2550
-           || InRange(id, 2509, 2511) || id == 2542 || id == 2543 || InRange(id, 1000, 1005) || id == 1100 || id == 1102
+           || InRange(id, 2509, 2512) || id == 2542 || id == 2543 || InRange(id, 1000, 1005) || id == 1100 || id == 1102
            || InRange(id, 1117, 1119) || InRange(id, 1304, 1306) || id == 1314;
 }
 

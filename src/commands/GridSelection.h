@@ -25,5 +25,7 @@ public:
     // grid keeps it until the device confirms the paste.
     virtual void SetPasteTargetBlock(juce::uint16 effectId) = 0;
     virtual void SetPasteTargetCell(int row, int column) = 0;
+    // Flips the grid's "Block Information" display: each block's label shows its channel and instance number.
+    virtual void ToggleBlockInformation() = 0;
 };
 }

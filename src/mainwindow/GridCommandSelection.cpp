@@ -27,4 +27,9 @@ void GridCommandSelection::DeleteSelectedBlocks()
 {
     m_grid.DeleteSelectedBlocks();
 }
+
+void GridCommandSelection::ToggleBlockInformation()
+{
+    m_grid.ToggleBlockInformation();
+}
 }

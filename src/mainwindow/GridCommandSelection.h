@@ -23,6 +23,7 @@ public:
     void DeleteSelectedBlocks() override;
     void SetPasteTargetBlock(juce::uint16) override {}
     void SetPasteTargetCell(int, int) override {}
+    void ToggleBlockInformation() override;
 
 private:
     grid::GridUnitContent& m_grid;

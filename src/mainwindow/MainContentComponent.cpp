@@ -113,6 +113,7 @@ void MainContentComponent::BuildControlBar()
         if (m_blockEditor != nullptr)
             m_blockEditor->SetNameMask(mask);
     };
+    m_controlBar->blockInformationShown = [this] { return m_grid != nullptr && m_grid->IsBlockInformationShown(); };
     m_controlBar->InitializeSkinComponents();
     addAndMakeVisible(*m_controlBar);
     if (m_links.device != nullptr)

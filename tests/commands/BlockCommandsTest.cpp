@@ -293,6 +293,20 @@ TEST_F(BlockCommands, BypassEngageOfEveryBlockSetsTheOppositeOfTheGrid)
     }
 }
 
+// "Block Information" (menu, F1, the bar's button) is available with a device and flips the grid's display.
+TEST_F(BlockCommands, BlockInformationFlipsTheGridsDisplay)
+{
+    RunAll();
+    juce::ApplicationCommandInfo info(2512);
+    target->getCommandInfo(2512, info);
+    EXPECT_EQ(info.flags & juce::ApplicationCommandInfo::isDisabled, 0);
+    for (int times = 1; times <= 2; ++times)
+    {
+        target->perform(MenuCommand(2512));
+        EXPECT_EQ(grid.blockInformationToggles, times);
+    }
+}
+
 TEST_F(BlockCommands, NextChannelWrapsAround)
 {
     auto record = devicetest::MakeBlockState(commandstest::kAmpBlock, 3);

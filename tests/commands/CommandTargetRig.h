@@ -46,6 +46,7 @@ public:
     {
         pasteTarget = "cell " + juce::String(row) + "," + juce::String(column);
     }
+    void ToggleBlockInformation() override { ++blockInformationToggles; }
 
     void Select(juce::uint16 effectId, int row, int column)
     {
@@ -60,6 +61,7 @@ public:
     int selectedRow = 0;
     int selectedColumn = 0;
     int deletes = 0;
+    int blockInformationToggles = 0;
     std::function<void()> onDelete;
     juce::String pasteTarget;
     juce::Array<juce::uint16> placed;

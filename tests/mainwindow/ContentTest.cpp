@@ -228,6 +228,23 @@ TEST(DevicePickerRows, NameModelFirmwareAndPorts)
 }
 }
 
+// The bar's "Block Information" button is lit exactly while the grid shows block information.
+TEST_F(Content, BlockInformationLightsTheBarsButton)
+{
+    auto* bar = content->GetControlBar();
+    auto* grid = content->GetGrid();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(grid, nullptr);
+    auto* button = dynamic_cast<juce::Button*>(bar->FindWidget("btnBlockInfo"));
+    ASSERT_NE(button, nullptr);
+    for (const bool shown : { true, false })
+    {
+        EXPECT_EQ(grid->ToggleBlockInformation(), shown);
+        bar->Update();
+        EXPECT_EQ(button->getToggleState(), shown);
+    }
+}
+
 // The bar's FC masking button dims the names in the block editor's header too, and only the names.
 TEST_F(Content, FcMaskingReachesTheBlockEditorsPresetAndSceneNames)
 {

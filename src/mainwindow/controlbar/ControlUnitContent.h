@@ -140,6 +140,8 @@ public:
     std::function<void()> toggleAmpInfo;
     // Set by the content: the FC masking reaches the other panels' preset and scene names.
     std::function<void(bool)> maskOtherNames;
+    // Set by the content: the grid shows block information, which lights "btnBlockInfo".
+    std::function<bool()> blockInformationShown;
 
     // Status displays.
     void SetDeviceText(bool useText, const juce::String& text);

@@ -152,7 +152,7 @@ void ControlUnitContent::UpdateToolButtons()
     if (auto* button = Find<juce::Button>("btnBlockInfo"))
     {
         button->setToggleable(true);
-        button->setToggleState(false, juce::dontSendNotification);
+        button->setToggleState(blockInformationShown && blockInformationShown(), juce::dontSendNotification);
     }
 }
 
