@@ -11,13 +11,18 @@ uint32_t ReadWord(const uint8_t* data, size_t offset)
            | ((uint32_t) data[offset + 3] << 24);
 }
 
-juce::String ReadName(const uint8_t* data, size_t offset)
+juce::String ReadName(const uint8_t* data, size_t offset, size_t limit = 32)
 {
     juce::String name;
-    for (size_t i = 0; i < 32 && data[offset + i] != 0; ++i)
+    for (size_t i = 0; i < limit && data[offset + i] != 0; ++i)
         name += juce::String::charToString((juce::juce_wchar) data[offset + i]);
     return name;
 }
+}
+
+juce::String BlockStateRecord::ShortName() const
+{
+    return ReadName(bytes.data(), 64, 8);
 }
 
 juce::String NamModelInfo::Name() const

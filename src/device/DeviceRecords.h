@@ -43,11 +43,14 @@ struct BlockStateRecord
     std::array<uint8_t, kSize> bytes {};
 
     uint32_t EffectId() const { return Word(0); }
+    int32_t Instance() const { return (int32_t) Word(4); } // 0-based among the preset's blocks of the type
     uint32_t Channel() const { return Word(16); }
     uint32_t Bypass() const { return Word(20); } // 0 = engaged
     uint32_t ChannelCount() const { return Word(24); }
     uint32_t ParameterCount() const { return Word(28); }
     int32_t GlobalLink() const { return (int32_t) Word(72); } // 1 or more: linked to that global block
+    bool InfoValid() const { return bytes[32] != 0; } // the record carries the block's information
+    juce::String ShortName() const; // up to 8 bytes at offset 64, NUL-terminated when shorter
     void SetWord(size_t offset, uint32_t value)
     {
         for (size_t i = 0; i < 4; ++i)

@@ -1,4 +1,5 @@
 #include "emulator/BlockTypes.h"
+#include <algorithm>
 
 namespace emulator
 {
@@ -66,6 +67,13 @@ std::vector<int> EffectIdsOfType(int blockType)
             for (int id = range.first; id <= range.last; ++id)
                 ids.push_back(id);
     return ids;
+}
+
+int InstanceOfEffect(int effectId)
+{
+    const auto ids = EffectIdsOfType(BlockTypeOfEffect(effectId));
+    const auto found = std::find(ids.begin(), ids.end(), effectId);
+    return found == ids.end() ? 0 : static_cast<int>(found - ids.begin());
 }
 
 int MaxInstancesOfType(int blockType)

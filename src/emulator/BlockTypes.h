@@ -18,6 +18,10 @@ int FirstEffectOfType(int blockType);
 // Every effect id of a block type, ascending.
 std::vector<int> EffectIdsOfType(int blockType);
 
+// The 0-based instance of the effect id among its block type's ids (Amp 2 is instance 1); 0 for ids that name
+// no block.
+int InstanceOfEffect(int effectId);
+
 // How many blocks of the type one preset may hold.
 int MaxInstancesOfType(int blockType);
 

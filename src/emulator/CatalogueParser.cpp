@@ -88,6 +88,13 @@ bool ParseKind(const juce::String& text, ParamKind& kind)
     return true;
 }
 
+// What a block reports as its short name: up to 7 characters, so that the 8-byte field keeps its NUL.
+bool IsShortBlockName(const juce::String& text)
+{
+    return text.isNotEmpty() && text.length() <= 7
+           && text.containsOnly("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 ");
+}
+
 using KeyValues = std::map<juce::String, juce::String>;
 
 bool SplitKeyValues(const juce::StringArray& tokens, int first, KeyValues& keys, juce::String& error)
@@ -325,11 +332,13 @@ private:
     {
         if (!FlushBlock(error))
             return false;
-        if (tokens.size() != 3)
+        const bool shortGiven = tokens.size() == 4 && tokens[3].startsWith("short=");
+        if ((tokens.size() != 3 && !shortGiven) || (shortGiven && !IsShortBlockName(tokens[3].substring(6))))
         {
-            error = "expected: block <type> \"<name>\"";
+            error = "expected: block <type> \"<name>\" [short=<1 to 7 letters, digits or spaces>]";
             return false;
         }
+        const auto shortName = shortGiven ? tokens[3].substring(6) : juce::String();
         int type = 0;
         if (!ParseInteger(tokens[1], 1, kBlockTypeCount - 1, type) || type == kShuntBlockType
             || FirstEffectOfType(type) < 0)
@@ -351,6 +360,7 @@ private:
         m_block = CatalogueBlock {};
         m_block.blockType = type;
         m_block.name = tokens[2];
+        m_block.shortName = shortName;
         m_names.clear();
         m_hasBlock = true;
         m_blockLine = currentLine;

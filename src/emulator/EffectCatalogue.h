@@ -36,6 +36,7 @@ struct CatalogueBlock
 {
     int blockType = 0;
     juce::String name;
+    juce::String shortName; // reported in the block's state; may be empty
     std::map<int, CatalogueParam> params; // by parameter id
 
     // One past the highest parameter id: the count the device reports for the block.

@@ -3,6 +3,7 @@
 #include "emulator/CommandProcessor.h"
 #include "emulator/DeviceRename.h"
 #include "emulator/ParamValues.h"
+#include <algorithm>
 #include <cmath>
 
 namespace emulator
@@ -10,6 +11,10 @@ namespace emulator
 namespace
 {
 constexpr int kBlockStateSize = 80;
+// Where the block state carries the block's information: a flag byte and the short name (NUL-terminated).
+constexpr size_t kBlockInfoValidOffset = 32;
+constexpr size_t kShortNameOffset = 64;
+constexpr size_t kShortNameBytes = 8;
 constexpr uint32_t kDeviceNameParam = 1334;
 constexpr uint32_t kDefinitionsChangedParam = 14654;
 
@@ -81,13 +86,22 @@ DeviceCommand CommandProcessor::BlockStateReply(const DeviceCommand& request)
     auto reply = ReplyTo(request);
     reply.payload.assign(kBlockStateSize, 0);
     PutWord32(reply.payload, 0, static_cast<uint32_t>(effectId));
-    PutWord32(reply.payload, 4, block == nullptr ? 0 : block->changeCounter);
+    PutWord32(reply.payload, 4, static_cast<uint32_t>(InstanceOfEffect(effectId)));
+    // Device-defined bytes that make the record change whenever the block's data does.
+    PutWord32(reply.payload, 8, block == nullptr ? 0 : block->changeCounter);
     PutWord32(reply.payload, 16, block == nullptr ? 0 : block->channel[scene]);
     PutWord32(reply.payload, 20, block == nullptr ? 0 : block->bypass[scene]);
     PutWord32(reply.payload, 24, static_cast<uint32_t>(ChannelCountOfType(blockType)));
     PutWord32(reply.payload, 28, definition == nullptr ? 0 : static_cast<uint32_t>(definition->ParameterCount()));
     const auto link = m_state.working.globalLinks.find(effectId);
     PutWord32(reply.payload, 72, link == m_state.working.globalLinks.end() ? 0 : static_cast<uint32_t>(link->second));
+    if (definition != nullptr)
+    {
+        reply.payload[kBlockInfoValidOffset] = 1;
+        const auto shortName = definition->shortName.toStdString();
+        std::copy_n(shortName.begin(), std::min(shortName.size(), kShortNameBytes - 1),
+                    reply.payload.begin() + kShortNameOffset);
+    }
     return reply;
 }
 

@@ -1,4 +1,5 @@
 #include "grid/KvBlockComponent.h"
+#include "grid/BlockInformationText.h"
 #include "grid/GridDeviceModel.h"
 #include "grid/MoveRules.h"
 #include "skin/ImageDepot.h"
@@ -107,6 +108,12 @@ void KvBlockComponent::paintButton(juce::Graphics& g, bool mouseOver, bool down)
     g.drawRoundedRectangle(t / 2, t / 2, juce::jmax(area.getWidth() - t, 0.0f), juce::jmax(area.getHeight() - t, 0.0f),
                            style.borderRadius, t);
 
+    if (globalLabelMode == 2 && !IsShuntBlock() && state.InfoValid())
+    {
+        PaintBlockInformation(g, style, width);
+        return;
+    }
+
     const auto placement = juce::RectanglePlacement::centred;
     if (engaged && normalOverlay != nullptr)
         normalOverlay->drawWithin(g, area, placement, 1.0f);
@@ -117,6 +124,21 @@ void KvBlockComponent::paintButton(juce::Graphics& g, bool mouseOver, bool down)
         if (bypassedOverlay != nullptr)
             bypassedOverlay->drawWithin(g, area, placement, 1.0f);
     }
+}
+
+void KvBlockComponent::PaintBlockInformation(juce::Graphics& g, const BlockStyle& style, int borderWidth) const
+{
+    if (style.hasFont)
+    {
+        g.setColour(style.fontColor);
+        g.setFont(style.font);
+    }
+    const auto lines = BlockInformationText(state);
+    const int half = getHeight() / 2;
+    g.drawFittedText(lines.upper, 0, 2 * borderWidth, getWidth(), half - borderWidth, juce::Justification::centred, 1,
+                     0.0f);
+    if (lines.lower.isNotEmpty())
+        g.drawFittedText(lines.lower, 0, half, getWidth(), half - borderWidth, juce::Justification::centred, 1, 0.0f);
 }
 
 void KvBlockComponent::mouseDrag(const juce::MouseEvent& event)

@@ -69,6 +69,8 @@ public:
 
 private:
     void SetDragOver(bool over);
+    // "Block Information": the block's short name, instance, channel and global block in place of its icon.
+    void PaintBlockInformation(juce::Graphics& g, const BlockStyle& style, int borderWidth) const;
 
     std::unique_ptr<GlobalBlockLabel> globalLabel;
 };

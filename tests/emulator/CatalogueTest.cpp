@@ -24,6 +24,7 @@ TEST(Catalogue, BuiltInFileLoadsAndCoversEveryBlockType)
         const auto* block = catalogue.FindBlockType(type);
         ASSERT_NE(block, nullptr) << "block type " << type;
         EXPECT_GT(block->ParameterCount(), 0) << block->name;
+        EXPECT_TRUE(block->shortName.isNotEmpty()) << block->name;
     }
 }
 
@@ -106,6 +107,8 @@ TEST(Catalogue, BrokenFilesNameTheLine)
         { "block seven \"Compressor\"\n", "line 1: block type must be" },
         { "block 7 \"Compressor\n", "line 1: unterminated quote" },
         { "\n\nblock 7 \"Compressor\" extra\n", "line 3: expected: block <type>" },
+        { "block 7 \"Compressor\" short=COMPRESS\n", "line 1: expected: block <type>" },
+        { "block 7 \"Compressor\" short=C-1\n", "line 1: expected: block <type>" },
         { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=knob min=0 max=1\nblock 7 \"C\"\n",
           "line 3: block type 7 given twice" },
         { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=dial min=0 max=1\n", "line 2: unknown kind \"dial\"" },

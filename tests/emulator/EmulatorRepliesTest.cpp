@@ -140,6 +140,31 @@ TEST_F(EmulatorReplies, DefinitionsAndValueStrings)
     EXPECT_NE(Ask(device, 28, 46, 37).status, 0u) << "no parameter at the count";
 }
 
+// The block state carries the block's information: its instance among the type's ids, a flag byte at 32 and
+// its short name at 64; a shunt has none.
+TEST_F(EmulatorReplies, BlockStateCarriesTheBlocksInformation)
+{
+    const struct
+    {
+        uint32_t effectId;
+        uint32_t instance;
+        const char* shortName;
+    } cases[] = { { 46, 0, "CMP" }, { 59, 1, "AMP" }, { 37, 0, "IN1" }, { 42, 0, "OUT1" } };
+    for (const auto& c : cases)
+    {
+        const auto state = Ask(device, 1, c.effectId);
+        ASSERT_EQ(state.payloadLength, 80u) << c.effectId;
+        uint32_t instance = 0;
+        std::memcpy(&instance, state.payload.data() + 4, 4);
+        EXPECT_EQ(instance, c.instance) << c.effectId;
+        EXPECT_EQ(state.payload[32], 1u) << c.effectId;
+        EXPECT_STREQ(reinterpret_cast<const char*>(state.payload.data() + 64), c.shortName) << c.effectId;
+    }
+    const auto shunt = Ask(device, 1, 1024);
+    ASSERT_EQ(shunt.payloadLength, 80u);
+    EXPECT_EQ(shunt.payload[32], 0u);
+}
+
 // Bit 0 of a definition's value word: the continuous parameters of the grid blocks take modifiers, choices and
 // the Global, Controllers and Modifier blocks' parameters do not.
 TEST_F(EmulatorReplies, DefinitionsMarkTheParametersThatTakeModifiers)

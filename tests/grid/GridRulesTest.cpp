@@ -1,7 +1,9 @@
+#include "grid/BlockInformationText.h"
 #include "grid/BlockTitle.h"
 #include "grid/CableRouting.h"
 #include "grid/ConnectionPlan.h"
 #include "grid/MoveRules.h"
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace
@@ -215,4 +217,39 @@ TEST(BlockTitle, AccessibleTitles)
     };
     for (const auto& c : cases)
         EXPECT_EQ(grid::BlockAccessibleText(c.row, c.column, c.id, c.channel, c.engaged), juce::String(c.text));
+}
+
+// With "Block Information" on: instance 0 on channel C of a 4-channel block linked to global block 5 reads
+// "AMP 1" over "C (G5)"; inputs and outputs show no number, one-channel blocks no letter, unlinked no "(G..)".
+TEST(BlockInformation, LinesFromTheBlockState)
+{
+    const struct
+    {
+        juce::uint32 effectId;
+        int instance;
+        juce::uint32 channel;
+        juce::uint32 channels;
+        int global;
+        const char* shortName;
+        const char* upper;
+        const char* lower;
+    } cases[] = {
+        { 58, 0, 2, 4, 5, "AMP", "AMP 1", "C (G5)" }, { 59, 1, 0, 4, 0, "AMP", "AMP 2", "A" },
+        { 37, 0, 0, 4, 0, "IN1", "IN1", "A" },        { 45, 0, 1, 4, 0, "OUT4", "OUT4", "B" },
+        { 166, 0, 0, 1, 0, "LPR", "LPR 1", "" },      { 35, 0, 0, 1, 2, "TUN", "TUN 1", " (G2)" },
+    };
+    for (const auto& c : cases)
+    {
+        device::BlockStateRecord state;
+        state.SetWord(0, c.effectId);
+        state.SetWord(4, (juce::uint32) c.instance);
+        state.SetWord(16, c.channel);
+        state.SetWord(24, c.channels);
+        state.SetWord(72, (juce::uint32) c.global);
+        state.bytes[32] = 1;
+        std::memcpy(state.bytes.data() + 64, c.shortName, std::strlen(c.shortName));
+        const auto lines = grid::BlockInformationText(state);
+        EXPECT_EQ(lines.upper, c.upper) << c.effectId;
+        EXPECT_EQ(lines.lower, c.lower) << c.effectId;
+    }
 }

@@ -1,0 +1,19 @@
+#include "grid/BlockInformationText.h"
+
+namespace grid
+{
+BlockInformationLines BlockInformationText(const device::BlockStateRecord& state)
+{
+    BlockInformationLines lines;
+    lines.upper = state.ShortName();
+    // Inputs and outputs (ids 37 to 45) have a single instance each.
+    const auto effectId = state.EffectId();
+    if (effectId >= 46 || (effectId >= 1 && effectId <= 36))
+        lines.upper << " " << (state.Instance() + 1);
+    if (state.ChannelCount() >= 2)
+        lines.lower = juce::String::charToString((juce::juce_wchar) ('A' + state.Channel()));
+    if (state.GlobalLink() > 0)
+        lines.lower << " (G" << state.GlobalLink() << ")";
+    return lines;
+}
+}
