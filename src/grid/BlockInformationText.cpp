@@ -11,7 +11,7 @@ BlockInformationLines BlockInformationText(const device::BlockStateRecord& state
     if (effectId >= 46 || (effectId >= 1 && effectId <= 36))
         lines.upper << " " << (state.Instance() + 1);
     if (state.ChannelCount() >= 2)
-        lines.lower = juce::String::charToString((juce::juce_wchar) ('A' + state.Channel()));
+        lines.lower = juce::String::charToString((juce::juce_wchar)('A' + state.Channel()));
     if (state.GlobalLink() > 0)
         lines.lower << " (G" << state.GlobalLink() << ")";
     return lines;
