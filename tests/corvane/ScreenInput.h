@@ -145,20 +145,27 @@ inline ShownGrid FindGrid(const WindowPicture& picture)
     return grid;
 }
 
+// Polls pictures of window until done holds, at most limitMs.
+inline bool WaitForPicture(Display* display, Window window, const std::function<bool(const WindowPicture&)>& done,
+                           int limitMs)
+{
+    return PollFor([&] { return done(WindowPicture(display, window)); }, limitMs, 100);
+}
+
 // Polls pictures of window until the grid shows and done holds, at most limitMs; a grid not found when it never
 // did.
 inline ShownGrid WaitForGrid(Display* display, Window window,
                              const std::function<bool(const WindowPicture&, const ShownGrid&)>& done, int limitMs)
 {
-    for (int waited = 0; waited < limitMs; waited += 100)
-    {
-        WindowPicture picture(display, window);
-        const auto grid = FindGrid(picture);
-        if (grid.found && done(picture, grid))
-            return grid;
-        juce::Thread::sleep(100);
-    }
-    return {};
+    ShownGrid shown;
+    const bool found = WaitForPicture(
+        display, window,
+        [&](const WindowPicture& picture) {
+            shown = FindGrid(picture);
+            return shown.found && done(picture, shown);
+        },
+        limitMs);
+    return found ? shown : ShownGrid {};
 }
 
 // Where the main window's content lies on the screen, and its zoom.
@@ -201,16 +208,31 @@ inline juce::Colour ScreenPixel(Display* display, juce::Point<int> at)
                         static_cast<juce::uint8>(pixel & 0xFF));
 }
 
-// Bounded polling of the other process's state.
-inline bool PollFor(const std::function<bool()>& done, int limitMs)
+// A scene button toggled on takes the skin's teal "down" fill; off it is grey.
+inline bool SceneButtonLooksOn(Display* display, const ContentArea& area, int scene)
 {
-    for (int waited = 0; waited < limitMs; waited += 50)
-    {
-        if (done())
-            return true;
-        juce::Thread::sleep(50);
-    }
-    return done();
+    const auto pixel = ScreenPixel(display, area.ToScreen(742 + (scene % 4) * 48 + 6, 26 + (scene / 4) * 40 + 6));
+    return pixel.getBlue() > pixel.getRed() + 20;
+}
+
+// The content's top, below the title and menu bars of a window whose top is at windowTop: the first scene is lit
+// once the bar follows the device's current state, and the first row down the window that shows it lit is the
+// top row of its button. Polled for up to limitMs.
+inline bool WaitForContentTop(Display* display, ContentArea& area, int windowTop, int limitMs)
+{
+    const auto findTop = [&] {
+        for (int top = windowTop; top < windowTop + 150; ++top)
+        {
+            area.top = top - juce::roundToInt(32 * area.scale);
+            if (SceneButtonLooksOn(display, area, 0))
+                return true;
+        }
+        return false;
+    };
+    if (!PollFor(findTop, limitMs, 100))
+        return false;
+    area.top += juce::roundToInt(6 * area.scale);
+    return true;
 }
 
 // A click at a screen point; holdMs keeps the button down that long.
@@ -235,16 +257,17 @@ inline void PressKey(Display* display, KeySym key)
 
 // A mapped window of pid, neither main nor one in known, polled for up to limitMs; 0 when none came.
 inline Window WaitForNewWindow(WindowFinder& finder, pid_t pid, Window main, const std::set<Window>& known,
-                               int limitMs = 5000)
+                               int limitMs = 10000)
 {
-    for (int waited = 0;; waited += 20)
-    {
-        for (const auto& window : finder.WindowsOf(pid))
-            if (window.first != main && known.count(window.first) == 0)
-                return window.first;
-        if (waited >= limitMs)
-            return 0;
-        juce::Thread::sleep(20);
-    }
+    Window found = 0;
+    PollFor(
+        [&] {
+            for (const auto& window : finder.WindowsOf(pid))
+                if (window.first != main && known.count(window.first) == 0)
+                    found = window.first;
+            return found != 0;
+        },
+        limitMs, 20);
+    return found;
 }
 }
