@@ -14,19 +14,6 @@ bool PopupShown(Display* display, const Area& area)
     return pixel.getRed() > 0xD8 && pixel.getGreen() > 0xD8 && pixel.getBlue() > 0xD8;
 }
 
-// The amp label's text is light while it takes clicks and dimmed while the device model works.
-bool LabelEnabled(Display* display, const Area& area)
-{
-    const auto topLeft = area.ToScreen(968 + 20, 16);
-    const auto bottomRight = area.ToScreen(968 + 180, 38);
-    const editortest::WindowPicture screen(display, DefaultRootWindow(display));
-    for (int y = topLeft.y; y < bottomRight.y; ++y)
-        for (int x = topLeft.x; x < bottomRight.x; ++x)
-            if (juce::Colour(static_cast<juce::uint32>(0xff000000 | screen.At(x, y))).getBrightness() > 0.63f)
-                return true;
-    return false;
-}
-
 // Dark text pixels in the first line of the first column: the line was filled from Amp 1's dump.
 bool FirstLineHasText(Display* display, const Area& area)
 {
@@ -64,7 +51,7 @@ TEST_F(EditorRun, AmpInfoPopupOpensFromTheAmpLabelAndCloses)
     const auto open = [&] {
         return editortest::PollFor(
             [&] {
-                if (!editortest::PollFor([&] { return ampinfoe2e::LabelEnabled(display, area); }, 10000, 100))
+                if (!editortest::PollFor([&] { return editortest::ControlsEnabled(display, area); }, 10000, 100))
                     return false;
                 editortest::ClickAt(display, label);
                 return editortest::PollFor([&] { return ampinfoe2e::PopupShown(display, area); }, 10000);
