@@ -51,8 +51,13 @@ TEST_F(EditorRun, BlockEditorKnobChangesTheEmulatedDevice)
     int rootX = 0, rootY = 0;
     Window child = 0;
     XTranslateCoordinates(display, main, DefaultRootWindow(display), knobX, knobY, &rootX, &rootY, &child);
+    // The knob with its value box below it.
     const auto knob = [&] {
-        return Area(editortest::WindowPicture(display, main), knobX, knobY, static_cast<int>(30 * scale));
+        const editortest::WindowPicture picture(display, main);
+        auto pixels = Area(picture, knobX, knobY, static_cast<int>(30 * scale));
+        const auto box = Area(picture, knobX, knobY + static_cast<int>(42 * scale), static_cast<int>(12 * scale));
+        pixels.insert(pixels.end(), box.begin(), box.end());
+        return pixels;
     };
 
     // A click gives the knob the keyboard; one the busy editor ignored is repeated with its steps. What the pointer
@@ -73,13 +78,16 @@ TEST_F(EditorRun, BlockEditorKnobChangesTheEmulatedDevice)
                     return still;
                 },
                 10000, 100);
+            // One step at a time, each given the time to come back from the device.
             for (int i = 0; i < 20; ++i)
             {
                 XTestFakeKeyEvent(display, code, True, CurrentTime);
                 XTestFakeKeyEvent(display, code, False, CurrentTime);
+                XFlush(display);
+                if (editortest::PollFor([&] { return knob() != before; }, 1000, 50))
+                    return true;
             }
-            XFlush(display);
-            return editortest::PollFor([&] { return knob() != before; }, 10000, 100);
+            return false;
         },
         kStartLimitMs, 0);
     EXPECT_TRUE(turned) << "the knob at " << knobX << "," << knobY << " did not move";
