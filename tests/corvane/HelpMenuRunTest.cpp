@@ -78,7 +78,10 @@ TEST_F(EditorRun, HelpMenuShowsReleaseNotesAndTheLogs)
         {
             const auto open = windowsNow().size();
             editortest::PressKey(display, XK_Escape);
-            editortest::PollFor([&] { return windowsNow().size() < open; }, 5000, 20);
+            // Other windows of the editor (its bubble message) come and go on their own: an Escape that closed
+            // nothing ends the closing.
+            if (!editortest::PollFor([&] { return windowsNow().size() < open; }, 2000, 20))
+                break;
         }
     };
 
