@@ -17,9 +17,12 @@ bool PopupShown(Display* display, const Area& area)
 // Dark text pixels in the first line of the first column: the line was filled from Amp 1's dump.
 bool FirstLineHasText(Display* display, const Area& area)
 {
-    for (int x = 680 + 23; x < 680 + 200; ++x)
-        for (int y = 66 + 6; y < 66 + 20; ++y)
-            if (editortest::ScreenPixel(display, area.ToScreen(x, y)).getBrightness() < 0.4f)
+    const auto topLeft = area.ToScreen(680 + 23, 66 + 6);
+    const auto bottomRight = area.ToScreen(680 + 200, 66 + 20);
+    const editortest::WindowPicture screen(display, DefaultRootWindow(display));
+    for (int y = topLeft.y; y < bottomRight.y; ++y)
+        for (int x = topLeft.x; x < bottomRight.x; ++x)
+            if (juce::Colour(static_cast<juce::uint32>(0xff000000 | screen.At(x, y))).getBrightness() < 0.4f)
                 return true;
     return false;
 }
@@ -39,33 +42,32 @@ TEST_F(EditorRun, AmpInfoPopupOpensFromTheAmpLabelAndCloses)
     ampinfoe2e::Area area;
     int y = 0;
     ASSERT_TRUE(editortest::FindContentColumns(display, main, area, y));
+    ASSERT_TRUE(editortest::WaitForContentTop(display, area, y, kStartLimitMs)) << EditorLog();
 
-    // The content's top lies below the title and menu bars: the first row from which a click on the amp label
-    // shows the pop-up. Controls are enabled once the device's initialisation has ended.
-    bool opened = false;
-    editortest::PollFor(
-        [&] {
-            for (int offset = 0; offset < 120 && !opened; offset += 10)
-            {
-                area.top = y + offset;
-                editortest::ClickAt(display, area.ToScreen(968 + 30, 16 + 11));
-                opened = editortest::PollFor([&] { return ampinfoe2e::PopupShown(display, area); }, 300);
-            }
-            return opened;
-        },
-        kStartLimitMs);
+    // The label takes clicks once the device's initialisation has ended and while the device model is idle; a
+    // click it ignored is repeated.
+    ASSERT_TRUE(WaitForConnected()) << EditorLog();
+    const auto label = area.ToScreen(968 + 30, 16 + 11);
+    const auto open = [&] {
+        return editortest::PollFor(
+            [&] {
+                if (!editortest::PollFor([&] { return editortest::ControlsEnabled(display, area); }, 10000, 100))
+                    return false;
+                editortest::ClickAt(display, label);
+                return editortest::PollFor([&] { return ampinfoe2e::PopupShown(display, area); }, 10000);
+            },
+            kStartLimitMs);
+    };
+    const bool opened = open();
     ASSERT_TRUE(opened) << EditorLog();
-    EXPECT_TRUE(editortest::PollFor([&] { return ampinfoe2e::FirstLineHasText(display, area); }, 30000));
+    EXPECT_TRUE(editortest::PollFor([&] { return ampinfoe2e::FirstLineHasText(display, area); }, kStartLimitMs))
+        << EditorLog();
 
-    const auto escape = XKeysymToKeycode(display, XK_Escape);
-    XTestFakeKeyEvent(display, escape, True, CurrentTime);
-    XTestFakeKeyEvent(display, escape, False, CurrentTime);
-    XFlush(display);
-    EXPECT_TRUE(editortest::PollFor([&] { return !ampinfoe2e::PopupShown(display, area); }, 5000));
+    editortest::PressKey(display, XK_Escape);
+    EXPECT_TRUE(editortest::PollFor([&] { return !ampinfoe2e::PopupShown(display, area); }, 20000));
 
-    editortest::ClickAt(display, area.ToScreen(968 + 30, 16 + 11));
-    ASSERT_TRUE(editortest::PollFor([&] { return ampinfoe2e::PopupShown(display, area); }, 5000));
+    ASSERT_TRUE(open()) << EditorLog();
     editortest::ClickAt(display, area.ToScreen(300, 600));
-    EXPECT_TRUE(editortest::PollFor([&] { return !ampinfoe2e::PopupShown(display, area); }, 5000));
+    EXPECT_TRUE(editortest::PollFor([&] { return !ampinfoe2e::PopupShown(display, area); }, 20000));
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

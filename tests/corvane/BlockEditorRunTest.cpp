@@ -29,17 +29,19 @@ TEST_F(EditorRun, BlockEditorKnobChangesTheEmulatedDevice)
         return;
     Display* display = finder.GetDisplay();
 
-    // The page frame appears once the device is initialised and the first block is selected.
+    // The page frame appears once the device is initialised and the first block is selected; the knob takes
+    // keys while the controls are enabled.
+    ASSERT_TRUE(WaitForConnected()) << EditorLog();
+    editortest::ContentArea content;
+    ASSERT_TRUE(editortest::WaitForControls(display, main, content, kStartLimitMs)) << EditorLog();
     int left = 0, top = 0, right = 0, bottom = 0;
-    bool shown = false;
-    for (int waited = 0; waited < 60000 && !shown; waited += 250)
-    {
-        const editortest::WindowPicture picture(display, main);
-        shown = editortest::FindLowestBand(picture, kFieldFill, left, top, right, bottom) && right - left > 400
-                && bottom - top > 100;
-        if (!shown)
-            juce::Thread::sleep(250);
-    }
+    const bool shown = editortest::WaitForPicture(
+        display, main,
+        [&](const editortest::WindowPicture& picture) {
+            return editortest::FindLowestBand(picture, kFieldFill, left, top, right, bottom) && right - left > 400
+                   && bottom - top > 100;
+        },
+        kStartLimitMs);
     ASSERT_TRUE(shown) << "the block editor's page never appeared\n" << EditorLog();
 
     // The field spans 1160 skin pixels from x 111, y 85 of the panel; the first knob's centre is at 168, 143.
@@ -49,29 +51,45 @@ TEST_F(EditorRun, BlockEditorKnobChangesTheEmulatedDevice)
     int rootX = 0, rootY = 0;
     Window child = 0;
     XTranslateCoordinates(display, main, DefaultRootWindow(display), knobX, knobY, &rootX, &rootY, &child);
+    // The knob with its value box below it.
+    const auto knob = [&] {
+        const editortest::WindowPicture picture(display, main);
+        auto pixels = Area(picture, knobX, knobY, static_cast<int>(30 * scale));
+        const auto box = Area(picture, knobX, knobY + static_cast<int>(42 * scale), static_cast<int>(12 * scale));
+        pixels.insert(pixels.end(), box.begin(), box.end());
+        return pixels;
+    };
 
-    XTestFakeMotionEvent(display, -1, rootX, rootY, CurrentTime);
-    XTestFakeButtonEvent(display, 1, True, CurrentTime);
-    XTestFakeButtonEvent(display, 1, False, CurrentTime);
-    XFlush(display);
-    // What the pointer over the knob and its focus show, before any step.
-    juce::Thread::sleep(700);
-    const auto before = Area(editortest::WindowPicture(display, main), knobX, knobY, static_cast<int>(30 * scale));
+    // A click gives the knob the keyboard; one the busy editor ignored is repeated with its steps. What the pointer
+    // over the knob and its focus show comes before any step: the knob's picture once it holds still.
     const auto code = XKeysymToKeycode(display, XK_Up);
-    for (int i = 0; i < 20; ++i)
-    {
-        XTestFakeKeyEvent(display, code, True, CurrentTime);
-        XTestFakeKeyEvent(display, code, False, CurrentTime);
-        XFlush(display);
-        juce::Thread::sleep(50);
-    }
-    bool turned = false;
-    for (int waited = 0; waited < 10000 && !turned; waited += 100)
-    {
-        turned = Area(editortest::WindowPicture(display, main), knobX, knobY, static_cast<int>(30 * scale)) != before;
-        if (!turned)
-            juce::Thread::sleep(100);
-    }
+    const bool turned = editortest::PollFor(
+        [&] {
+            XTestFakeMotionEvent(display, -1, rootX, rootY, CurrentTime);
+            XTestFakeButtonEvent(display, 1, True, CurrentTime);
+            XTestFakeButtonEvent(display, 1, False, CurrentTime);
+            XFlush(display);
+            auto before = knob();
+            editortest::PollFor(
+                [&] {
+                    const auto now = knob();
+                    const bool still = now == before;
+                    before = now;
+                    return still;
+                },
+                10000, 100);
+            // One step at a time, each given the time to come back from the device.
+            for (int i = 0; i < 20; ++i)
+            {
+                XTestFakeKeyEvent(display, code, True, CurrentTime);
+                XTestFakeKeyEvent(display, code, False, CurrentTime);
+                XFlush(display);
+                if (editortest::PollFor([&] { return knob() != before; }, 1000, 50))
+                    return true;
+            }
+            return false;
+        },
+        kStartLimitMs, 0);
     EXPECT_TRUE(turned) << "the knob at " << knobX << "," << knobY << " did not move";
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

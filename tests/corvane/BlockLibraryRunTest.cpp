@@ -16,7 +16,8 @@ constexpr unsigned long kMatchColour = 0x6FCF7F; // library entry text while the
 
 using Picture = editortest::WindowPicture;
 
-// The lowest band of rows where colour fills a quarter of the width: its left, top and right.
+// The lowest band of rows where colour fills a quarter of the width: its left and right as its first row shows
+// them, its top and bottom.
 bool FindBand(const editortest::WindowPicture& picture, unsigned long colour, int& left, int& top, int& right,
               int& bottom)
 {
@@ -66,6 +67,7 @@ struct EditorGeometry
     }
 };
 
+// Synthetic input to the editor's main window; every event reaches it in order, so none waits for the last.
 class Driver
 {
 public:
@@ -76,8 +78,7 @@ public:
         int rootX = 0, rootY = 0;
         Window child = 0;
         XTranslateCoordinates(m_display, m_window, DefaultRootWindow(m_display), p.x, p.y, &rootX, &rootY, &child);
-        editortest::ClickAt(m_display, { rootX, rootY }, 1, 80);
-        juce::Thread::sleep(200);
+        editortest::ClickAt(m_display, { rootX, rootY });
     }
 
     void Key(KeySym key, bool control = false)
@@ -91,7 +92,6 @@ public:
         if (control)
             XTestFakeKeyEvent(m_display, ctrl, False, CurrentTime);
         XFlush(m_display);
-        juce::Thread::sleep(60);
     }
 
     void Type(const std::string& text)
@@ -108,22 +108,14 @@ public:
             XTestFakeKeyEvent(m_display, code, False, CurrentTime);
             if (upper)
                 XTestFakeKeyEvent(m_display, shift, False, CurrentTime);
-            XFlush(m_display);
-            juce::Thread::sleep(40);
         }
+        XFlush(m_display);
     }
 
     // Polls the window's picture until done holds, at most limitMs.
     bool WaitFor(const std::function<bool(const Picture&)>& done, int limitMs)
     {
-        for (int waited = 0; waited < limitMs; waited += 100)
-        {
-            const Picture picture(m_display, m_window);
-            if (done(picture))
-                return true;
-            juce::Thread::sleep(100);
-        }
-        return false;
+        return editortest::WaitForPicture(m_display, m_window, done, limitMs);
     }
 
 private:
@@ -138,13 +130,7 @@ int CountBlockFiles(const juce::File& folder)
 
 bool WaitForFiles(const juce::File& folder, int count)
 {
-    for (int waited = 0; waited < 15000; waited += 100)
-    {
-        if (CountBlockFiles(folder) == count)
-            return true;
-        juce::Thread::sleep(100);
-    }
-    return CountBlockFiles(folder) == count;
+    return editortest::PollFor([&] { return CountBlockFiles(folder) == count; }, 30000, 100);
 }
 }
 
@@ -181,27 +167,28 @@ TEST_F(EditorRun, BlockLibrarySaveAsAndLoadFromTheDropDown)
         << log();
 
     // Select the amp of factory preset 0 (row 2, column 3) in the grid, so a library entry can be loaded into it:
-    // once it shows, click it until its border turns yellow.
+    // once the device is initialised and the amp shows, click it until its border turns yellow.
+    ASSERT_TRUE(WaitForConnected()) << log();
+    const auto grid = editortest::WaitForGrid(
+        finder.GetDisplay(), main,
+        [](const Picture& p, const editortest::ShownGrid& g) {
+            return p.At(g.Centre(2, 3)) != editortest::kEmptyCellFill;
+        },
+        kStartLimitMs);
+    ASSERT_TRUE(grid.found) << "the grid never showed the preset\n" << log();
     bool selected = false;
-    for (int attempt = 0; attempt < 20 && !selected; ++attempt)
+    for (int attempt = 0; attempt < 5 && !selected; ++attempt)
     {
-        const Picture picture(finder.GetDisplay(), main);
-        const auto grid = editortest::FindGrid(picture);
-        if (grid.found && picture.At(grid.Centre(2, 3)) != editortest::kEmptyCellFill)
-        {
-            driver.Click(grid.Centre(2, 3));
-            selected = driver.WaitFor(
-                [&](const Picture& p) {
-                    const auto border = grid.TopBorder(2, 3);
-                    for (int dy = -2; dy <= 3; ++dy)
-                        if (p.At(border + juce::Point<int>(0, dy)) == editortest::kSelectedBorder)
-                            return true;
-                    return false;
-                },
-                2000);
-        }
-        else
-            juce::Thread::sleep(500);
+        driver.Click(grid.Centre(2, 3));
+        selected = driver.WaitFor(
+            [&](const Picture& p) {
+                const auto border = grid.TopBorder(2, 3);
+                for (int dy = -2; dy <= 3; ++dy)
+                    if (p.At(border + juce::Point<int>(0, dy)) == editortest::kSelectedBorder)
+                        return true;
+                return false;
+            },
+            10000);
     }
     ASSERT_TRUE(selected) << "the amp was not selected in the grid\n" << log();
 
@@ -211,28 +198,39 @@ TEST_F(EditorRun, BlockLibrarySaveAsAndLoadFromTheDropDown)
         return p.At(corner.x, corner.y) == kDialogPanel;
     };
     bool asked = false;
-    for (int attempt = 0; attempt < 10 && !asked; ++attempt)
+    for (int attempt = 0; attempt < 3 && !asked; ++attempt)
     {
         driver.Key(XK_b, true);
-        asked = driver.WaitFor(dialogShown, 3000);
+        asked = driver.WaitFor(dialogShown, 10000);
     }
     ASSERT_TRUE(asked) << "the library name dialog never opened\n" << log();
     driver.Type("Crunch");
     driver.Key(XK_Return);
     ASSERT_TRUE(WaitForFiles(library, 1)) << log();
-    EXPECT_TRUE(driver.WaitFor([&](const Picture& p) { return !dialogShown(p); }, 5000));
-    EXPECT_TRUE(driver.WaitFor([&](const Picture& p) { return p.Contains(editor.LibraryText(), kMatchColour); }, 5000))
+    EXPECT_TRUE(driver.WaitFor([&](const Picture& p) { return !dialogShown(p); }, 20000));
+    EXPECT_TRUE(driver.WaitFor([&](const Picture& p) { return p.Contains(editor.LibraryText(), kMatchColour); }, 20000))
         << "the saved entry is not shown as the block's";
 
-    // Save As from the library arrow's menu: the second row.
-    asked = false;
-    for (int attempt = 0; attempt < 5 && !asked; ++attempt)
-    {
-        driver.Click(editor.At(936, 26));
+    // A menu opened by a click takes keys once its window shows; keys sent before go to the editor instead.
+    const auto chooseSecondRow = [&](juce::Point<int> opener) {
+        const auto windows = finder.WindowsOf(m_pid);
+        std::set<Window> known;
+        for (const auto& window : windows)
+            known.insert(window.first);
+        driver.Click(opener);
+        if (editortest::WaitForNewWindow(finder, m_pid, main, known) == 0)
+            return false;
         driver.Key(XK_Down);
         driver.Key(XK_Down);
         driver.Key(XK_Return);
-        asked = driver.WaitFor(dialogShown, 5000);
+        return true;
+    };
+
+    // Save As from the library arrow's menu: the second row.
+    asked = false;
+    for (int attempt = 0; attempt < 3 && !asked; ++attempt)
+    {
+        asked = chooseSecondRow(editor.At(936, 26)) && driver.WaitFor(dialogShown, 10000);
         if (!asked)
             driver.Key(XK_Escape);
     }
@@ -252,21 +250,17 @@ TEST_F(EditorRun, BlockLibrarySaveAsAndLoadFromTheDropDown)
                 pixels.push_back(p.At(x, y));
         return pixels;
     };
-    ASSERT_TRUE(driver.WaitFor([&](const Picture& p) { return p.Contains(editor.LibraryText(), kMatchColour); }, 5000));
+    ASSERT_TRUE(
+        driver.WaitFor([&](const Picture& p) { return p.Contains(editor.LibraryText(), kMatchColour); }, 20000));
     const auto shownBefore = textBefore();
     bool loaded = false;
-    for (int attempt = 0; attempt < 5 && !loaded; ++attempt)
-    {
-        driver.Click(editor.At(1000, 31));
-        driver.Key(XK_Down);
-        driver.Key(XK_Down);
-        driver.Key(XK_Return);
-        loaded = driver.WaitFor(
-            [&](const Picture& p) {
-                return p.Contains(editor.LibraryText(), kMatchColour) && textBefore() != shownBefore;
-            },
-            5000);
-    }
+    for (int attempt = 0; attempt < 3 && !loaded; ++attempt)
+        loaded = chooseSecondRow(editor.At(1000, 31))
+                 && driver.WaitFor(
+                     [&](const Picture& p) {
+                         return p.Contains(editor.LibraryText(), kMatchColour) && textBefore() != shownBefore;
+                     },
+                     10000);
     EXPECT_TRUE(loaded) << "the chosen entry was not loaded\n" << log();
     EXPECT_EQ(QuitAndWait(), 0) << log();
 }

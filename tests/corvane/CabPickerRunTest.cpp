@@ -38,16 +38,6 @@ bool FindPickerDialog(const editortest::WindowPicture& picture, juce::Point<int>
     }
     return false;
 }
-
-// Repeats an attempt until it succeeds or limitMs of real time have passed.
-bool RetryFor(const std::function<bool()>& attempt, int limitMs)
-{
-    const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(limitMs);
-    while (!attempt())
-        if (juce::Time::getMillisecondCounter() > end)
-            return false;
-    return true;
-}
 }
 
 // The running editor over the emulated Kestrel: the Cabinet block's page opens the cab picker from a slot's
@@ -66,6 +56,7 @@ TEST_F(EditorRun, CabPickerOpensFromTheCabinetPageRefreshesAndHandsOverToManage)
     const auto log = [this] { return EditorLog(); };
 
     // Factory preset 0 holds the Cabinet block in row 2, column 4.
+    ASSERT_TRUE(WaitForConnected()) << log();
     const auto grid = editortest::WaitForGrid(
         display, main,
         [](const editortest::WindowPicture& p, const editortest::ShownGrid& g) {
@@ -87,12 +78,12 @@ TEST_F(EditorRun, CabPickerOpensFromTheCabinetPageRefreshesAndHandsOverToManage)
         slotButton = { left + juce::roundToInt((508 - 111) * scale), top + juce::roundToInt((262 - 85) * scale) };
         return picture.At(slotButton) == cabpickere2e::kButtonFill;
     };
-    const bool paged = cabpickere2e::RetryFor(
+    const bool paged = editortest::PollFor(
         [&] {
             editortest::ClickAt(display, onScreen(grid.Centre(2, 4)));
             return editortest::PollFor(cabinetPage, 3000);
         },
-        kStartLimitMs);
+        kStartLimitMs, 0);
     ASSERT_TRUE(paged) << "the Cabinet page with its picker buttons never showed\n" << log();
 
     juce::Point<int> dialog;
@@ -104,28 +95,29 @@ TEST_F(EditorRun, CabPickerOpensFromTheCabinetPageRefreshesAndHandsOverToManage)
         return onScreen(dialog + juce::Point<int>(juce::roundToInt(x * scale), juce::roundToInt(y * scale)));
     };
     // The page's controls take clicks once the device's operations have ended.
-    ASSERT_TRUE(cabpickere2e::RetryFor(
+    ASSERT_TRUE(editortest::PollFor(
         [&] {
             editortest::ClickAt(display, onScreen(slotButton));
-            return editortest::PollFor(pickerShown, 1000);
+            return editortest::PollFor(pickerShown, 5000);
         },
-        30000))
+        kStartLimitMs, 0))
         << "the cab picker never opened\n"
         << log();
 
     // Refresh (dialog point 815, 776): the names are read again and the picker comes back over them.
+    // The picker closes while the names are read, perhaps too briefly for a picture to catch it.
     editortest::ClickAt(display, inDialog(770 + 45, 762 + 14));
-    juce::Thread::sleep(300);
+    editortest::PollFor([&] { return !pickerShown(); }, 2000);
     EXPECT_TRUE(editortest::PollFor(pickerShown, 10000)) << "the picker did not stay open\n" << log();
 
     // Manage (dialog point 1164, 776), once the names are read: the picker closes and hands over to the cab
     // manager's command.
-    EXPECT_TRUE(cabpickere2e::RetryFor(
+    EXPECT_TRUE(editortest::PollFor(
         [&] {
             editortest::ClickAt(display, inDialog(1110 + 54, 762 + 14));
-            return editortest::PollFor([&] { return !pickerShown(); }, 1000);
+            return editortest::PollFor([&] { return !pickerShown(); }, 5000);
         },
-        20000))
+        kStartLimitMs, 0))
         << "the picker stayed open\n"
         << log();
     EXPECT_EQ(QuitAndWait(), 0) << log();

@@ -15,30 +15,6 @@ bool MainWindowArea(Display* display, Window window, int& x, int& y, int& width)
     width = attributes.width;
     return XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child) != 0;
 }
-
-bool IsListed(editortest::WindowFinder& finder, pid_t pid, Window window)
-{
-    for (const auto& listed : finder.WindowsOf(pid))
-        if (listed.first == window)
-            return true;
-    return false;
-}
-
-// Right opens the next menu. A key that arrives before the open menu is ready is lost and leaves that menu
-// open; only then is it sent again, so no menu is skipped.
-Window StepToNextMenu(editortest::WindowFinder& finder, Display* display, pid_t pid, Window main, Window open,
-                      const std::set<Window>& seen)
-{
-    for (int attempt = 0; attempt < 20; ++attempt)
-    {
-        PressKey(display, XK_Right);
-        if (const auto next = editortest::WaitForNewWindow(finder, pid, main, seen, 500))
-            return next;
-        if (!IsListed(finder, pid, open))
-            return editortest::WaitForNewWindow(finder, pid, main, seen);
-    }
-    return 0;
-}
 }
 
 // The running editor's menu bar opens "Preset", then the right arrow walks through the other four menus.
@@ -60,14 +36,7 @@ TEST_F(EditorRun, MenuBarOpensEachMenu)
     {
         editortest::ClickAt(display, { left + 16, y });
         // Longer than a double-click, so the title bar is never double-clicked.
-        for (int waited = 0; waited < 450 && menu == 0; waited += 20)
-        {
-            for (const auto& window : finder.WindowsOf(m_pid))
-                if (window.second != "Corvane")
-                    menu = window.first;
-            if (menu == 0)
-                juce::Thread::sleep(20);
-        }
+        menu = editortest::WaitForNewWindow(finder, m_pid, main, {}, 450);
     }
     ASSERT_NE(menu, 0u) << "no menu opened from the menu bar";
     seen.insert(menu);
@@ -77,7 +46,7 @@ TEST_F(EditorRun, MenuBarOpensEachMenu)
 
     for (int index = 1; index < 5; ++index)
     {
-        menu = StepToNextMenu(finder, display, m_pid, main, menu, seen);
+        menu = editortest::StepToNextMenu(finder, display, m_pid, main, menu, seen);
         ASSERT_NE(menu, 0u) << "menu " << index << " did not open";
         seen.insert(menu);
     }

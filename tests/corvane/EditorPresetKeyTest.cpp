@@ -1,11 +1,11 @@
-#include "EditorProcess.h"
+#include "ScreenInput.h"
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 using editortest::EditorRun;
 
-namespace
+namespace presetkeye2e
 {
 void PressWithControl(Display* display, KeySym key)
 {
@@ -17,12 +17,34 @@ void PressWithControl(Display* display, KeySym key)
     XTestFakeKeyEvent(display, control, False, CurrentTime);
     XFlush(display);
 }
+
+// The light digits of the control bar's preset number (content 288, 20 to 318, 42), one flag a pixel.
+std::vector<bool> PresetNumberDigits(Display* display, const editortest::ContentArea& area)
+{
+    const editortest::WindowPicture screen(display, DefaultRootWindow(display));
+    const auto topLeft = area.ToScreen(288, 20);
+    const auto bottomRight = area.ToScreen(318, 42);
+    std::vector<bool> digits;
+    for (int y = topLeft.y; y < bottomRight.y; ++y)
+        for (int x = topLeft.x; x < bottomRight.x; ++x)
+        {
+            const auto pixel = screen.At(x, y);
+            digits.push_back(((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF) > 3 * 150);
+        }
+    return digits;
+}
+
+bool AnyLit(const std::vector<bool>& digits)
+{
+    return std::find(digits.begin(), digits.end(), true) != digits.end();
+}
 }
 
 // "Next Preset" by its key on the running editor moves the emulated Kestrel to another preset; the device
 // model reports the presets it saw in the recent-preset list it stores at quit.
 TEST_F(EditorRun, NextPresetKeyStepsTheEmulatedDevice)
 {
+    using namespace presetkeye2e;
     juce::StringPairArray seed;
     seed.set("PRESET_MRU", "");
     editortest::WindowFinder finder;
@@ -31,28 +53,44 @@ TEST_F(EditorRun, NextPresetKeyStepsTheEmulatedDevice)
     if (IsSkipped() || HasFatalFailure())
         return;
     Display* display = finder.GetDisplay();
-    XWindowAttributes attributes {};
-    ASSERT_NE(XGetWindowAttributes(display, main, &attributes), 0);
-    int x = 0, y = 0;
-    Window child = 0;
-    XTranslateCoordinates(display, main, DefaultRootWindow(display), attributes.width / 2, attributes.height / 2, &x,
-                          &y, &child);
+    editortest::ContentArea area;
+    int windowTop = 0;
+    ASSERT_TRUE(editortest::FindContentColumns(display, main, area, windowTop));
+    ASSERT_TRUE(editortest::WaitForContentTop(display, area, windowTop, kStartLimitMs)) << EditorLog();
     // Keys go to the window under the pointer.
-    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+    const auto centre = area.ToScreen(640, 466);
+    XTestFakeMotionEvent(display, -1, centre.x, centre.y, CurrentTime);
     XFlush(display);
 
-    // The command stays disabled until the device is identified: press it a few times while the editor connects.
-    for (int i = 0; i < 12; ++i)
-    {
-        juce::Thread::sleep(1000);
-        PressWithControl(display, XK_Page_Up);
-    }
-    juce::Thread::sleep(2000);
+    // The command is enabled once the device is initialised and its preset number shows; a press the busy
+    // editor ignores is repeated until the number changes.
+    ASSERT_TRUE(WaitForConnected()) << EditorLog();
+    std::vector<bool> before;
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            before = PresetNumberDigits(display, area);
+            return AnyLit(before);
+        },
+        kStartLimitMs))
+        << "no preset number shown\n"
+        << EditorLog();
+    const bool stepped = editortest::PollFor(
+        [&] {
+            PressWithControl(display, XK_Page_Up);
+            return editortest::PollFor(
+                [&] {
+                    const auto now = PresetNumberDigits(display, area);
+                    return AnyLit(now) && now != before;
+                },
+                10000, 100);
+        },
+        kStartLimitMs);
+    EXPECT_TRUE(stepped) << "the preset number never changed\n" << EditorLog();
     ASSERT_EQ(QuitAndWait(), 0) << EditorLog();
 
     const auto presets = juce::StringArray::fromTokens(OpenSettings()->getValue("PRESET_MRU"), ",", {});
-    bool stepped = false;
+    bool inList = false;
     for (const auto& preset : presets)
-        stepped = stepped || preset.getIntValue() > 0;
-    EXPECT_TRUE(stepped) << "recent presets: " << OpenSettings()->getValue("PRESET_MRU");
+        inList = inList || preset.getIntValue() > 0;
+    EXPECT_TRUE(inList) << "recent presets: " << OpenSettings()->getValue("PRESET_MRU");
 }

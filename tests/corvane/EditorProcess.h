@@ -10,6 +10,7 @@
 #include <X11/extensions/XTest.h>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <iostream>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -20,6 +21,20 @@ extern char** environ;
 
 namespace editortest
 {
+// Bounded polling of state the editor, another process, changes: done is asked every stepMs until it holds or
+// limitMs have passed on the clock, and once more at the end.
+inline bool PollFor(const std::function<bool()>& done, int limitMs, int stepMs = 50)
+{
+    const auto deadline = juce::Time::getMillisecondCounterHiRes() + limitMs;
+    while (juce::Time::getMillisecondCounterHiRes() < deadline)
+    {
+        if (done())
+            return true;
+        juce::Thread::sleep(stepMs);
+    }
+    return done();
+}
+
 // Finds a mapped top-level window of process pid titled title.
 class WindowFinder
 {
@@ -111,11 +126,12 @@ private:
 class EditorRun : public ::testing::Test
 {
 protected:
-    static constexpr int kStartLimitMs = 60000;
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    // A sanitizer build checks the whole heap at exit, which takes seconds on a loaded machine.
+    // A sanitizer build starts slowly and checks the whole heap at exit, which takes seconds on a loaded machine.
+    static constexpr int kStartLimitMs = 120000;
     static constexpr int kQuitLimitMs = 30000;
 #else
+    static constexpr int kStartLimitMs = 60000;
     static constexpr int kQuitLimitMs = 5000;
 #endif
 
@@ -177,6 +193,8 @@ protected:
         }
         variables.push_back("HOME=" + home);
         variables.push_back("XDG_CONFIG_HOME=" + ConfigHome().getFullPathName().toStdString());
+        // The editor announces its first paint and its first initialised device in its log.
+        variables.push_back("CORVANE_STARTUP_TRACE=1");
 
         std::vector<char*> envp;
         for (auto& v : variables)
@@ -202,18 +220,14 @@ protected:
         WindowFinder finder;
         if (!finder.IsOpen())
             return false;
-        for (int waited = 0; waited < kStartLimitMs; waited += 50)
-        {
-            if (finder.HasWindow(m_pid, "Corvane"))
-                return true;
-            if (waitpid(m_pid, &m_status, WNOHANG) == m_pid)
-            {
-                m_pid = -1;
-                return false;
-            }
-            juce::Thread::sleep(50);
-        }
-        return false;
+        return PollFor([&] { return Running() && finder.HasWindow(m_pid, "Corvane"); }, kStartLimitMs);
+    }
+
+    // Polls until the editor has announced its first initialised device, whose controls then take input;
+    // false when it ended or did not get there in time.
+    bool WaitForConnected()
+    {
+        return PollFor([&] { return Running() && Announced("connected"); }, kStartLimitMs);
     }
 
     // Asks the editor to quit and returns its exit status, or -1 when it did not end in time.
@@ -221,17 +235,10 @@ protected:
     {
         const auto asked = juce::Time::getMillisecondCounter();
         kill(m_pid, SIGTERM);
-        for (int waited = 0; waited < kQuitLimitMs; waited += 20)
-        {
-            if (waitpid(m_pid, &m_status, WNOHANG) == m_pid)
-            {
-                m_pid = -1;
-                m_quitMs = juce::Time::getMillisecondCounter() - asked;
-                return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : 128 + WTERMSIG(m_status);
-            }
-            juce::Thread::sleep(20);
-        }
-        return -1;
+        if (!PollFor([&] { return !Running(); }, kQuitLimitMs, 20))
+            return -1;
+        m_quitMs = juce::Time::getMillisecondCounter() - asked;
+        return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : 128 + WTERMSIG(m_status);
     }
 
     // Starts the editor beside any other one running here, with the settings seed, and finds its main window
@@ -266,6 +273,23 @@ protected:
     juce::String EditorLog() const
     {
         return m_home.child("editor.log").loadFileAsString();
+    }
+
+    // Whether the editor still runs; once it has ended its status is kept and m_pid cleared.
+    bool Running()
+    {
+        if (m_pid <= 0)
+            return false;
+        if (waitpid(m_pid, &m_status, WNOHANG) != m_pid)
+            return true;
+        m_pid = -1;
+        return false;
+    }
+
+    // Whether the editor's log holds line on a line of its own.
+    bool Announced(const juce::String& line) const
+    {
+        return juce::StringArray::fromLines(EditorLog()).contains(line);
     }
 
     void RunOnce()

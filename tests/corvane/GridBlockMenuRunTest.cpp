@@ -20,6 +20,7 @@ TEST_F(EditorRun, GridBlockContextMenuSwitchesTheChannel)
             int limitMs) { return editortest::WaitForGrid(display, main, done, limitMs); };
 
     // Factory preset 0: the amp in row 2, column 3, shown in the block editor on channel A.
+    ASSERT_TRUE(WaitForConnected()) << EditorLog();
     const auto shown = waitFor(
         [](const editortest::WindowPicture& p, const editortest::ShownGrid& g) {
             return p.At(g.Centre(2, 3)) != editortest::kEmptyCellFill
@@ -41,27 +42,31 @@ TEST_F(EditorRun, GridBlockContextMenuSwitchesTheChannel)
     bool menuShown = false;
     for (int attempt = 0; attempt < 20 && !switched.found; ++attempt)
     {
-        editortest::ClickAt(display, onScreen(shown.Centre(2, 3)), 3, 80);
+        editortest::ClickAt(display, onScreen(shown.Centre(2, 3)), 3);
         // The pointer leaves before the menu shows, so no entry is highlighted by hovering.
         XTestFakeMotionEvent(display, -1, DisplayWidth(display, DefaultScreen(display)) - 4, 4, CurrentTime);
         XFlush(display);
         // The grid is disabled while the device model works: click again until a menu opens.
-        if (editortest::WaitForNewWindow(finder, m_pid, main, {}, 2000) == 0)
+        const auto menu = editortest::WaitForNewWindow(finder, m_pid, main, {});
+        if (menu == 0)
             continue;
         menuShown = true;
-        // The menu takes the keyboard once it has been shown.
-        juce::Thread::sleep(500);
+        // The menu takes keys from the moment its window shows; "Right" opens the submenu in a window of its own.
         for (int i = 0; i < 4; ++i)
             editortest::PressKey(display, XK_Down);
         editortest::PressKey(display, XK_Right);
-        juce::Thread::sleep(300);
+        if (editortest::WaitForNewWindow(finder, m_pid, main, { menu }) == 0)
+        {
+            editortest::PressKey(display, XK_Escape);
+            continue;
+        }
         editortest::PressKey(display, XK_Down);
         editortest::PressKey(display, XK_Return);
         switched = waitFor(
             [&](const editortest::WindowPicture& p, const editortest::ShownGrid& g) {
                 return p.At(g.ChannelButton(1)) == selectedLook && p.At(g.ChannelButton(0)) == plainLook;
             },
-            5000);
+            10000);
     }
     ASSERT_TRUE(menuShown) << "no context menu opened\n" << EditorLog();
     EXPECT_TRUE(switched.found) << "the block did not switch to channel B\n" << EditorLog();

@@ -11,13 +11,8 @@ void Drag(Display* display, juce::Point<int> from, juce::Point<int> to)
     XTestFakeButtonEvent(display, 1, True, CurrentTime);
     XFlush(display);
     for (int step = 1; step <= 12; ++step)
-    {
-        juce::Thread::sleep(30);
         XTestFakeMotionEvent(display, -1, from.x + (to.x - from.x) * step / 12, from.y + (to.y - from.y) * step / 12,
                              CurrentTime);
-        XFlush(display);
-    }
-    juce::Thread::sleep(60);
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
     XFlush(display);
 }
@@ -42,6 +37,7 @@ TEST_F(EditorRun, GridShowsTheEmulatorsBlocksAndMovesOne)
             int limitMs) { return editortest::WaitForGrid(display, main, done, limitMs); };
 
     // Factory preset 0: the amp in row 2, column 3; the cell above it is empty.
+    ASSERT_TRUE(WaitForConnected()) << EditorLog();
     const auto shown = waitFor(
         [](const editortest::WindowPicture& p, const editortest::ShownGrid& g) {
             return p.At(g.Centre(2, 3)) != editortest::kEmptyCellFill
@@ -68,13 +64,7 @@ TEST_F(EditorRun, GridShowsTheEmulatorsBlocksAndMovesOne)
     editortest::ShownGrid selected;
     for (int attempt = 0; attempt < 10 && !selected.found; ++attempt)
     {
-        const auto target = onScreen(moved.Centre(2, 4));
-        XTestFakeMotionEvent(display, -1, target.x, target.y, CurrentTime);
-        XTestFakeButtonEvent(display, 1, True, CurrentTime);
-        XFlush(display);
-        juce::Thread::sleep(100);
-        XTestFakeButtonEvent(display, 1, False, CurrentTime);
-        XFlush(display);
+        editortest::ClickAt(display, onScreen(moved.Centre(2, 4)));
         selected = waitFor(
             [](const editortest::WindowPicture& p, const editortest::ShownGrid& g) {
                 const auto border = g.TopBorder(2, 4);

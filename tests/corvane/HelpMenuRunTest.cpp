@@ -6,15 +6,18 @@ using editortest::EditorRun;
 namespace helpmenurun
 {
 // Polls until a window of pid has the title; false after limitMs.
-bool WaitForTitle(editortest::WindowFinder& finder, pid_t pid, const std::string& title, int limitMs = 5000)
+bool WaitForTitle(editortest::WindowFinder& finder, pid_t pid, const std::string& title, int limitMs = 10000)
 {
-    for (int waited = 0; waited < limitMs; waited += 20)
-    {
-        if (finder.HasWindow(pid, title))
-            return true;
-        juce::Thread::sleep(20);
-    }
-    return false;
+    return editortest::PollFor([&] { return finder.HasWindow(pid, title); }, limitMs, 20);
+}
+
+// The window of pid titled title, or 0.
+Window WindowTitled(editortest::WindowFinder& finder, pid_t pid, const std::string& title)
+{
+    for (const auto& window : finder.WindowsOf(pid))
+        if (window.second == title)
+            return window.first;
+    return 0;
 }
 }
 
@@ -42,29 +45,26 @@ TEST_F(EditorRun, HelpMenuShowsReleaseNotesAndTheLogs)
         for (int y = top + 2; y < top + 160 && menu == 0; y += 5)
         {
             editortest::ClickAt(display, { left + 16, y });
-            for (int waited = 0; waited < 450 && menu == 0; waited += 20)
-            {
-                menu = editortest::WaitForNewWindow(finder, m_pid, main, seen, 0);
-                if (menu == 0)
-                    juce::Thread::sleep(20);
-            }
+            // Longer than a double-click, so the title bar is never double-clicked.
+            menu = editortest::WaitForNewWindow(finder, m_pid, main, seen, 450);
         }
         if (menu == 0)
             return false;
         seen.insert(menu);
         XTestFakeMotionEvent(display, -1, left + attributes.width - 8, top + 600, CurrentTime);
         XFlush(display);
+        // Each menu takes keys once it has been painted.
         for (int index = 1; index < 5; ++index)
         {
-            juce::Thread::sleep(500);
-            editortest::PressKey(display, XK_Right);
-            const auto next = editortest::WaitForNewWindow(finder, m_pid, main, seen);
-            if (next == 0)
+            if (!editortest::WaitUntilPainted(display, menu))
                 return false;
-            seen.insert(next);
+            editortest::PressKey(display, XK_Right);
+            menu = editortest::WaitForNewWindow(finder, m_pid, main, seen);
+            if (menu == 0)
+                return false;
+            seen.insert(menu);
         }
-        juce::Thread::sleep(500);
-        return true;
+        return editortest::WaitUntilPainted(display, menu);
     };
     const auto windowsNow = [&] {
         std::set<Window> windows;
@@ -76,8 +76,12 @@ TEST_F(EditorRun, HelpMenuShowsReleaseNotesAndTheLogs)
     const auto closeMenus = [&](const std::set<Window>& keep) {
         for (int i = 0; i < 6 && windowsNow() != keep; ++i)
         {
+            const auto open = windowsNow().size();
             editortest::PressKey(display, XK_Escape);
-            juce::Thread::sleep(300);
+            // Other windows of the editor (its bubble message) come and go on their own: an Escape that closed
+            // nothing ends the closing.
+            if (!editortest::PollFor([&] { return windowsNow().size() < open; }, 2000, 20))
+                break;
         }
     };
 
@@ -103,12 +107,10 @@ TEST_F(EditorRun, HelpMenuShowsReleaseNotesAndTheLogs)
             EXPECT_GE(notes.width, 800);
             EXPECT_GE(notes.height, 500);
         }
-    // Escape closes the notes window.
-    juce::Thread::sleep(500);
+    // Escape closes the notes window once it has the keyboard.
+    EXPECT_TRUE(editortest::WaitForFocus(display, WindowTitled(finder, m_pid, "Release Notes")));
     editortest::PressKey(display, XK_Escape);
-    for (int waited = 0; waited < 5000 && finder.HasWindow(m_pid, "Release Notes"); waited += 20)
-        juce::Thread::sleep(20);
-    EXPECT_FALSE(finder.HasWindow(m_pid, "Release Notes"));
+    EXPECT_TRUE(editortest::PollFor([&] { return !finder.HasWindow(m_pid, "Release Notes"); }, 10000, 20));
 
     // "View Log" follows "About...": its first entry opens the block library log, not written yet.
     Window message = 0;
@@ -126,13 +128,14 @@ TEST_F(EditorRun, HelpMenuShowsReleaseNotesAndTheLogs)
         if (logMenu == 0)
             continue;
         seen.insert(logMenu);
-        juce::Thread::sleep(500);
+        if (!editortest::WaitUntilPainted(display, logMenu))
+            continue;
         editortest::PressKey(display, XK_Return);
         message = editortest::WaitForNewWindow(finder, m_pid, main, seen);
     }
     ASSERT_NE(message, 0u) << "no message about the missing log\n" << EditorLog();
-    // Its button takes the return key.
-    juce::Thread::sleep(500);
+    // Its button takes the return key once the message has the keyboard.
+    EXPECT_TRUE(editortest::WaitForFocus(display, message));
     editortest::PressKey(display, XK_Return);
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

@@ -61,7 +61,7 @@ bool PickSource(editortest::WindowFinder& finder, pid_t pid, Window main, juce::
                     return false;
             return true;
         },
-        5000);
+        20000);
 }
 }
 
@@ -80,11 +80,12 @@ TEST_F(EditorRun, ModifierDialogCreatesAndRemovesAKnobsModifier)
     const auto onScreen = [origin](juce::Point<int> p) { return p + origin; };
     const auto log = [this] { return EditorLog(); };
     const auto pollPicture = [&](const std::function<bool(const editortest::WindowPicture&)>& done, int limitMs) {
-        return editortest::PollFor([&] { return done(editortest::WindowPicture(display, main)); }, limitMs);
+        return editortest::WaitForPicture(display, main, done, limitMs);
     };
 
     // Factory preset 0 holds the Compressor in row 2, column 1; a click selects it (the grid is disabled while
     // the device model works, so click until its border lights).
+    ASSERT_TRUE(WaitForConnected()) << log();
     const auto grid = editortest::WaitForGrid(
         display, main,
         [](const editortest::WindowPicture& p, const editortest::ShownGrid& g) {
@@ -95,13 +96,13 @@ TEST_F(EditorRun, ModifierDialogCreatesAndRemovesAKnobsModifier)
     bool selected = false;
     for (int attempt = 0; attempt < 20 && !selected; ++attempt)
     {
-        editortest::ClickAt(display, onScreen(grid.Centre(2, 1)), 1, 100);
+        editortest::ClickAt(display, onScreen(grid.Centre(2, 1)));
         selected = pollPicture(
             [&](const editortest::WindowPicture& p) {
                 return p.Contains({ grid.TopBorder(2, 1).x - 4, grid.TopBorder(2, 1).y - 2, 8, 4 },
                                   editortest::kSelectedBorder);
             },
-            3000);
+            5000);
     }
     ASSERT_TRUE(selected) << "the Compressor was not selected\n" << log();
 
@@ -117,7 +118,7 @@ TEST_F(EditorRun, ModifierDialogCreatesAndRemovesAKnobsModifier)
     {
         editortest::ClickAt(display, knob);
         editortest::PressKey(display, XK_m);
-        pollPicture(dialogOpen, 3000);
+        pollPicture(dialogOpen, 5000);
     }
     ASSERT_FALSE(panel.isEmpty()) << "M on the knob did not open the modifier dialog\n" << log();
     const double dialogScale = panel.getWidth() / 750.0;
@@ -145,7 +146,7 @@ TEST_F(EditorRun, ModifierDialogCreatesAndRemovesAKnobsModifier)
     ASSERT_TRUE(pickAndWait(1)) << "the dialog never showed the picked source\n" << log();
     editortest::PressKey(display, XK_Escape);
     ASSERT_TRUE(pollPicture(
-        [&](const editortest::WindowPicture& p) { return modifierdialogrun::DialogPanel(p).isEmpty(); }, 5000))
+        [&](const editortest::WindowPicture& p) { return modifierdialogrun::DialogPanel(p).isEmpty(); }, 20000))
         << "Escape did not close the dialog";
     EXPECT_TRUE(pollPicture(markOn, 10000)) << "the knob shows no modifier\n" << log();
 
@@ -154,13 +155,13 @@ TEST_F(EditorRun, ModifierDialogCreatesAndRemovesAKnobsModifier)
     for (int attempt = 0; attempt < 5 && panel.isEmpty(); ++attempt)
     {
         editortest::ClickAt(display, knob, 3);
-        pollPicture(dialogOpen, 3000);
+        pollPicture(dialogOpen, 5000);
     }
     ASSERT_FALSE(panel.isEmpty()) << "a right click on the knob did not open the modifier dialog\n" << log();
     ASSERT_TRUE(pickAndWait(0)) << "the dialog never showed no source\n" << log();
     editortest::PressKey(display, XK_Escape);
     ASSERT_TRUE(pollPicture(
-        [&](const editortest::WindowPicture& p) { return modifierdialogrun::DialogPanel(p).isEmpty(); }, 5000));
+        [&](const editortest::WindowPicture& p) { return modifierdialogrun::DialogPanel(p).isEmpty(); }, 20000));
     EXPECT_TRUE(pollPicture([&](const editortest::WindowPicture& p) { return !markOn(p); }, 10000))
         << "the modifier was not removed\n"
         << log();

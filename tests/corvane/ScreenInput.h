@@ -145,20 +145,27 @@ inline ShownGrid FindGrid(const WindowPicture& picture)
     return grid;
 }
 
+// Polls pictures of window until done holds, at most limitMs.
+inline bool WaitForPicture(Display* display, Window window, const std::function<bool(const WindowPicture&)>& done,
+                           int limitMs)
+{
+    return PollFor([&] { return done(WindowPicture(display, window)); }, limitMs, 100);
+}
+
 // Polls pictures of window until the grid shows and done holds, at most limitMs; a grid not found when it never
 // did.
 inline ShownGrid WaitForGrid(Display* display, Window window,
                              const std::function<bool(const WindowPicture&, const ShownGrid&)>& done, int limitMs)
 {
-    for (int waited = 0; waited < limitMs; waited += 100)
-    {
-        WindowPicture picture(display, window);
-        const auto grid = FindGrid(picture);
-        if (grid.found && done(picture, grid))
-            return grid;
-        juce::Thread::sleep(100);
-    }
-    return {};
+    ShownGrid shown;
+    const bool found = WaitForPicture(
+        display, window,
+        [&](const WindowPicture& picture) {
+            shown = FindGrid(picture);
+            return shown.found && done(picture, shown);
+        },
+        limitMs);
+    return found ? shown : ShownGrid {};
 }
 
 // Where the main window's content lies on the screen, and its zoom.
@@ -201,26 +208,66 @@ inline juce::Colour ScreenPixel(Display* display, juce::Point<int> at)
                         static_cast<juce::uint8>(pixel & 0xFF));
 }
 
-// Bounded polling of the other process's state.
-inline bool PollFor(const std::function<bool()>& done, int limitMs)
+// A scene button toggled on takes the skin's teal "down" fill; off it is grey.
+inline bool SceneButtonLooksOn(Display* display, const ContentArea& area, int scene)
 {
-    for (int waited = 0; waited < limitMs; waited += 50)
-    {
-        if (done())
-            return true;
-        juce::Thread::sleep(50);
-    }
-    return done();
+    const auto pixel = ScreenPixel(display, area.ToScreen(742 + (scene % 4) * 48 + 6, 26 + (scene / 4) * 40 + 6));
+    return pixel.getBlue() > pixel.getRed() + 20;
 }
 
-// A click at a screen point; holdMs keeps the button down that long.
-inline void ClickAt(Display* display, juce::Point<int> at, unsigned int button = 1, int holdMs = 0)
+// The content's top, below the title and menu bars of a window whose top is at windowTop: the first scene is lit
+// once the bar follows the device's current state, and the first row down the window that shows it lit is the
+// top row of its button. Polled for up to limitMs.
+inline bool WaitForContentTop(Display* display, ContentArea& area, int windowTop, int limitMs)
+{
+    const auto findTop = [&] {
+        for (int top = windowTop; top < windowTop + 150; ++top)
+        {
+            area.top = top - juce::roundToInt(32 * area.scale);
+            if (SceneButtonLooksOn(display, area, 0))
+                return true;
+        }
+        return false;
+    };
+    if (!PollFor(findTop, limitMs, 100))
+        return false;
+    area.top += juce::roundToInt(6 * area.scale);
+    return true;
+}
+
+// Whether any pixel of the screen area between content points from and to is lighter than brightness.
+inline bool LightPixelIn(Display* display, const ContentArea& area, juce::Point<int> from, juce::Point<int> to,
+                         float brightness)
+{
+    const auto topLeft = area.ToScreen(from.x, from.y);
+    const auto bottomRight = area.ToScreen(to.x, to.y);
+    const WindowPicture screen(display, DefaultRootWindow(display));
+    for (int y = topLeft.y; y < bottomRight.y; ++y)
+        for (int x = topLeft.x; x < bottomRight.x; ++x)
+            if (juce::Colour(static_cast<juce::uint32>(0xff000000 | screen.At(x, y))).getBrightness() > brightness)
+                return true;
+    return false;
+}
+
+// Controls are dimmed while the device model works: the amp label's text is light once they take input.
+inline bool ControlsEnabled(Display* display, const ContentArea& area)
+{
+    return LightPixelIn(display, area, { 968 + 20, 16 }, { 968 + 180, 38 }, 0.63f);
+}
+
+// Finds the main window's content on the screen and polls until its controls take input, at most limitMs.
+inline bool WaitForControls(Display* display, Window main, ContentArea& area, int limitMs)
+{
+    int windowTop = 0;
+    return FindContentColumns(display, main, area, windowTop) && WaitForContentTop(display, area, windowTop, limitMs)
+           && PollFor([&] { return ControlsEnabled(display, area); }, limitMs, 100);
+}
+
+// A click at a screen point.
+inline void ClickAt(Display* display, juce::Point<int> at, unsigned int button = 1)
 {
     XTestFakeMotionEvent(display, -1, at.x, at.y, CurrentTime);
     XTestFakeButtonEvent(display, button, True, CurrentTime);
-    XFlush(display);
-    if (holdMs > 0)
-        juce::Thread::sleep(holdMs);
     XTestFakeButtonEvent(display, button, False, CurrentTime);
     XFlush(display);
 }
@@ -233,18 +280,90 @@ inline void PressKey(Display* display, KeySym key)
     XFlush(display);
 }
 
-// A mapped window of pid, neither main nor one in known, polled for up to limitMs; 0 when none came.
+// A mapped window of pid, neither main nor one in known, polled for up to limitMs; 0 when none came. The thin
+// windows that draw a menu's drop shadow on its sides do not count.
 inline Window WaitForNewWindow(WindowFinder& finder, pid_t pid, Window main, const std::set<Window>& known,
-                               int limitMs = 5000)
+                               int limitMs = 10000)
 {
-    for (int waited = 0;; waited += 20)
+    const auto isShadow = [&](Window window) {
+        XWindowAttributes attributes {};
+        return XGetWindowAttributes(finder.GetDisplay(), window, &attributes) == 0 || attributes.width < 30
+               || attributes.height < 30;
+    };
+    Window found = 0;
+    PollFor(
+        [&] {
+            for (const auto& window : finder.WindowsOf(pid))
+                if (window.first != main && known.count(window.first) == 0 && !isShadow(window.first))
+                    found = window.first;
+            return found != 0;
+        },
+        limitMs, 20);
+    return found;
+}
+
+// Polls until window has the keyboard focus, so keys typed reach it; false after limitMs.
+inline bool WaitForFocus(Display* display, Window window, int limitMs = 10000)
+{
+    return PollFor(
+        [&] {
+            Window focus = 0;
+            int revert = 0;
+            XGetInputFocus(display, &focus, &revert);
+            return focus == window;
+        },
+        limitMs, 20);
+}
+
+// Whether window is still one of pid's mapped windows.
+inline bool IsListed(WindowFinder& finder, pid_t pid, Window window)
+{
+    for (const auto& listed : finder.WindowsOf(pid))
+        if (listed.first == window)
+            return true;
+    return false;
+}
+
+// Right opens the menu bar's next menu. A key that arrives before the open menu is ready is lost and leaves that
+// menu open; only then is it sent again, so no menu is skipped.
+inline Window StepToNextMenu(WindowFinder& finder, Display* display, pid_t pid, Window main, Window open,
+                             const std::set<Window>& seen)
+{
+    for (int attempt = 0; attempt < 20; ++attempt)
     {
-        for (const auto& window : finder.WindowsOf(pid))
-            if (window.first != main && known.count(window.first) == 0)
-                return window.first;
-        if (waited >= limitMs)
-            return 0;
-        juce::Thread::sleep(20);
+        PressKey(display, XK_Right);
+        if (const auto next = WaitForNewWindow(finder, pid, main, seen, 500))
+            return next;
+        if (!IsListed(finder, pid, open))
+            return WaitForNewWindow(finder, pid, main, seen);
     }
+    return 0;
+}
+
+// All pixels of a window's picture, to see it change.
+inline std::vector<unsigned long> PicturePixels(Display* display, Window window)
+{
+    const WindowPicture picture(display, window);
+    std::vector<unsigned long> pixels;
+    pixels.reserve(static_cast<size_t>(picture.Width() * picture.Height()));
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            pixels.push_back(picture.At(x, y));
+    return pixels;
+}
+
+// Polls until window's picture is painted and holds still between two looks, at most limitMs.
+inline bool WaitUntilPainted(Display* display, Window window, int limitMs = 20000)
+{
+    auto before = PicturePixels(display, window);
+    return PollFor(
+        [&] {
+            const auto now = PicturePixels(display, window);
+            const bool still =
+                now == before && std::any_of(now.begin(), now.end(), [](unsigned long p) { return p != 0; });
+            before = now;
+            return still;
+        },
+        limitMs, 20);
 }
 }
