@@ -35,8 +35,7 @@ TEST_F(EditorRun, AmpInfoPopupOpensFromTheAmpLabelAndCloses)
 {
     editortest::WindowFinder finder;
     Window main = 0;
-    StartForInput(finder, main);
-    if (IsSkipped() || HasFatalFailure())
+    if (!StartForInput(finder, main))
         return;
     Display* display = finder.GetDisplay();
     ampinfoe2e::Area area;

@@ -24,8 +24,7 @@ TEST_F(EditorRun, BlockEditorKnobChangesTheEmulatedDevice)
 {
     editortest::WindowFinder finder;
     Window main = 0;
-    StartForInput(finder, main);
-    if (IsSkipped() || HasFatalFailure())
+    if (!StartForInput(finder, main))
         return;
     Display* display = finder.GetDisplay();
 

@@ -145,8 +145,7 @@ TEST_F(EditorRun, BlockLibrarySaveAsAndLoadFromTheDropDown)
     Window main = 0;
     juce::StringPairArray seed;
     seed.set("BLOCKS_DEFS_DIR", library.getFullPathName());
-    StartForInput(finder, main, seed);
-    if (IsSkipped() || HasFatalFailure())
+    if (!StartForInput(finder, main, seed))
         return;
     Driver driver(finder.GetDisplay(), main);
     const auto log = [this] { return EditorLog(); };

@@ -47,8 +47,7 @@ TEST_F(EditorRun, CabPickerOpensFromTheCabinetPageRefreshesAndHandsOverToManage)
 {
     editortest::WindowFinder finder;
     Window main = 0;
-    StartForInput(finder, main);
-    if (IsSkipped() || HasFatalFailure())
+    if (!StartForInput(finder, main))
         return;
     Display* display = finder.GetDisplay();
     const auto origin = WindowOrigin(display, main);

@@ -10,8 +10,7 @@ TEST_F(EditorRun, ControlBarSelectsASceneOnTheDevice)
 {
     editortest::WindowFinder finder;
     Window main = 0;
-    StartForInput(finder, main);
-    if (IsSkipped() || HasFatalFailure())
+    if (!StartForInput(finder, main))
         return;
     Display* display = finder.GetDisplay();
     editortest::ContentArea area;

@@ -22,8 +22,7 @@ TEST_F(EditorRun, MenuBarOpensEachMenu)
 {
     editortest::WindowFinder finder;
     Window main = 0;
-    StartForInput(finder, main);
-    if (IsSkipped() || HasFatalFailure())
+    if (!StartForInput(finder, main))
         return;
     Display* display = finder.GetDisplay();
     int left = 0, top = 0, width = 0;

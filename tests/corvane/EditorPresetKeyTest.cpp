@@ -49,8 +49,7 @@ TEST_F(EditorRun, NextPresetKeyStepsTheEmulatedDevice)
     seed.set("PRESET_MRU", "");
     editortest::WindowFinder finder;
     Window main = 0;
-    StartForInput(finder, main, seed);
-    if (IsSkipped() || HasFatalFailure())
+    if (!StartForInput(finder, main, seed))
         return;
     Display* display = finder.GetDisplay();
     editortest::ContentArea area;

@@ -242,9 +242,15 @@ protected:
     }
 
     // Starts the editor beside any other one running here, with the settings seed, and finds its main window
-    // on finder's display for synthetic input. On return main is 0 and the test has failed or been skipped
-    // (no XTEST) unless the window was found; callers return when IsSkipped() or HasFatalFailure().
-    void StartForInput(WindowFinder& finder, Window& main, juce::StringPairArray seed = {})
+    // on finder's display for synthetic input. False when the test has failed or been skipped (no XTEST): the
+    // caller returns then.
+    bool StartForInput(WindowFinder& finder, Window& main, juce::StringPairArray seed = {})
+    {
+        LaunchForInput(finder, main, std::move(seed));
+        return main != 0 && !IsSkipped() && !HasFatalFailure();
+    }
+
+    void LaunchForInput(WindowFinder& finder, Window& main, juce::StringPairArray seed)
     {
         main = 0;
         seed.set("ALLOW_MORE_THAN_ONE", "1");

@@ -28,8 +28,7 @@ TEST_F(EditorRun, HelpMenuShowsReleaseNotesAndTheLogs)
     using namespace helpmenurun;
     editortest::WindowFinder finder;
     Window main = 0;
-    StartForInput(finder, main);
-    if (IsSkipped() || HasFatalFailure())
+    if (!StartForInput(finder, main))
         return;
     Display* display = finder.GetDisplay();
     XWindowAttributes attributes {};
