@@ -1,4 +1,5 @@
 #include "controls/WidgetSkinReader.h"
+#include "skin/SkinWidgets.h"
 #include "controls/buttons/LUMDrawableButton.h"
 #include "controls/readout/EditFieldProps.h"
 #include "filebrowser/BrowserListComponent.h"
@@ -6,13 +7,8 @@
 
 void BrowserListComponent::LoadSkin(const skin::SkinManager* skin)
 {
-    const auto* section = skin != nullptr ? skin->FindSection("BrowserList") : nullptr;
-    if (section == nullptr)
-        return;
-    for (auto* widget : section->getChildIterator())
+    for (const auto* widget : skin::WidgetsOfSection(skin, "BrowserList"))
     {
-        if (!widget->getTagName().equalsIgnoreCase("Widget"))
-            continue;
         const controls::WidgetSkinReader read(skin, widget);
         const auto name = widget->getStringAttribute("name");
         if (name == "backgroundFill")

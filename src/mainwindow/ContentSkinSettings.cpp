@@ -1,4 +1,5 @@
 #include "mainwindow/ContentSkinSettings.h"
+#include "skin/SkinWidgets.h"
 #include "skin/SkinManager.h"
 #include "skin/SkinValues.h"
 
@@ -24,10 +25,8 @@ void MigrateFilterColours(const skin::SkinManager& skin, app::ColorAssignments& 
     const auto* section = skin.FindSection("ColorFilterMenu");
     if (section == nullptr)
         return;
-    for (const auto* widget : section->getChildIterator())
+    for (const auto* widget : skin::WidgetsOf(*section))
     {
-        if (!widget->getTagName().equalsIgnoreCase("Widget"))
-            continue;
         const auto previousText = widget->getStringAttribute("previousColor");
         if (previousText.isEmpty())
             continue;

@@ -1,4 +1,5 @@
 #include "paramctrl/widgets/GlobalBlockCtrl.h"
+#include "skin/SkinWidgets.h"
 #include "controls/LabelBuilder.h"
 
 namespace paramctrl
@@ -12,10 +13,8 @@ void ReadGlobalBlockCtrlProps(const skin::SkinManager* skin, const juce::XmlElem
     const auto bounds = widget->getStringAttribute("bounds");
     if (bounds.isNotEmpty())
         props.bounds = juce::Rectangle<int>::fromString(bounds);
-    for (auto* child : widget->getChildIterator())
+    for (const auto* child : skin::WidgetsOf(*widget))
     {
-        if (!child->getTagName().equalsIgnoreCase("Widget"))
-            continue;
         const auto name = child->getStringAttribute("name");
         if (name == "label")
             controls::ReadLabelProps(skin, child, props.label);

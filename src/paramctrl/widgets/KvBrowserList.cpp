@@ -1,4 +1,5 @@
 #include "paramctrl/widgets/KvBrowserList.h"
+#include "skin/SkinWidgets.h"
 #include "controls/LabelProps.h"
 #include "controls/WidgetSkinReader.h"
 #include "controls/buttons/LUMDrawableButton.h"
@@ -19,13 +20,8 @@ KvBrowserList::KvBrowserList(const skin::SkinManager* skin) : BrowserListCompone
 
 void KvBrowserList::ReadWidgets(const skin::SkinManager* skin)
 {
-    const auto* section = skin != nullptr ? skin->FindSection("BrowserList") : nullptr;
-    if (section == nullptr)
-        return;
-    for (auto* widget : section->getChildIterator())
+    for (const auto* widget : skin::WidgetsOfSection(skin, "BrowserList"))
     {
-        if (!widget->getTagName().equalsIgnoreCase("Widget"))
-            continue;
         const auto name = widget->getStringAttribute("name");
         if (name == "fieldSearch")
         {

@@ -1,4 +1,5 @@
 #include "paramctrl/widgets/PivotCabControl.h"
+#include "skin/SkinWidgets.h"
 
 #include "paramctrl/widgets/PivotTravel.h"
 #include "skin/SkinValues.h"
@@ -99,10 +100,8 @@ void ReadPivotCabProps(const skin::SkinManager* skin, const juce::XmlElement* wi
     if (skin == nullptr || widget == nullptr)
         return;
     record.bounds = juce::Rectangle<int>::fromString(widget->getStringAttribute("bounds"));
-    for (auto* child : widget->getChildIterator())
+    for (const auto* child : skin::WidgetsOf(*widget))
     {
-        if (!child->getTagName().equalsIgnoreCase("Widget"))
-            continue;
         const auto name = child->getStringAttribute("name");
         if (name == "imageSpeaker")
         {
