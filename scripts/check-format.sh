@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks that our C++ sources follow .clang-format; --fix formats them in place instead.
+# Checks that our C++ sources follow .clang-format and name the device's numbers (scripts/check-vocabulary.py,
+# which documents its allow list); --fix formats them in place instead.
 # The generated effect tables are left as their generator writes them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -44,3 +45,6 @@ if [ ${#unformatted[@]} -ne 0 ]; then
   exit 1
 fi
 echo "check-format: ${#files[@]} files follow .clang-format"
+
+# Block types, status codes and command ids go by their names outside the tables that hold the numbers.
+python3 scripts/check-vocabulary.py

@@ -1,12 +1,10 @@
 #pragma once
+#include "app/OperationStatusCodes.h"
 #include <juce_core/juce_core.h>
 #include <initializer_list>
 
 namespace app
 {
-// Published in place of an operation's end code when the operation failed or was cancelled.
-constexpr juce::uint32 kStatusOperationFailed = 1;
-
 enum class StatusEdge
 {
     None,
@@ -16,10 +14,10 @@ enum class StatusEdge
 
 // How a published status code bears on a set of tracked operations, each given by its odd start code: the
 // start code starts it, the following even end code ends it, and so does a failed or cancelled operation,
-// which publishes kStatusOperationFailed instead of its end code.
+// which publishes kStatusOperationEnded instead of its end code.
 inline StatusEdge EdgeOfStatus(juce::uint32 status, std::initializer_list<juce::uint32> trackedStartCodes)
 {
-    if (status == kStatusOperationFailed)
+    if (status == kStatusOperationEnded)
         return StatusEdge::Ended;
     for (auto start : trackedStartCodes)
     {

@@ -8,7 +8,6 @@ namespace blockeditor
 {
 namespace dependentcontrols
 {
-constexpr int kMultiDelay = 14;
 constexpr int kPitchShifter = 23;
 constexpr juce::uint16 kFirstNote = 64;
 constexpr juce::uint16 kLastNote = 70;
@@ -28,7 +27,7 @@ bool IsNote(juce::uint16 paramId)
 bool ComparesValueText(int blockType, juce::uint16 paramId)
 {
     using namespace dependentcontrols;
-    return (blockType == kMultiDelay && IsFeedbackTap(paramId))
+    return (blockType == kestrel::kBlockTypeMultiDelay && IsFeedbackTap(paramId))
            || (blockType == kPitchShifter && (IsNote(paramId) || paramId == kPitchKey));
 }
 
@@ -36,12 +35,12 @@ juce::Array<juce::uint16> DependentParams(int blockType, juce::uint16 paramId)
 {
     using namespace dependentcontrols;
     juce::Array<juce::uint16> params;
-    if (blockType == kMultiDelay && IsFeedbackTap(paramId))
+    if (blockType == kestrel::kBlockTypeMultiDelay && IsFeedbackTap(paramId))
         params = { 59, 60 };
     else if (blockType == kPitchShifter && (IsNote(paramId) || paramId == kPitchKey))
         for (auto p = kFirstNote; p <= kLastNote; ++p)
             params.add(p);
-    else if (blockType == effects::kBlockTypeNamPlayer)
+    else if (blockType == kestrel::kBlockTypeNamPlayer)
         params.add(paramId);
     return params;
 }

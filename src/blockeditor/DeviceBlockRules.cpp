@@ -7,12 +7,6 @@ namespace deviceblockrules
 {
 namespace
 {
-constexpr int kAmplifier = 10;
-constexpr int kCabinet = 11;
-constexpr int kMultiDelay = 14;
-constexpr int kPlexDelay = 15;
-constexpr int kMegatap = 33;
-constexpr int kGate = 35;
 constexpr juce::uint16 kNone = 0xFFFF;
 
 bool AtLeast(effects::FirmwareVersion firmware, int major, int minor)
@@ -34,19 +28,19 @@ TypeParameters TypeParametersFor(juce::uint16 effectId, int blockType, int selec
     const bool from1701 = AtLeast(firmware, 17, 1);
     switch (blockType)
     {
-        case kCabinet: out.typeParamId = model == 16 && firmware.major >= 22 ? s : kNone; break;
-        case kMultiDelay:
-        case kPlexDelay:
+        case kestrel::kBlockTypeCabinet: out.typeParamId = model == 16 && firmware.major >= 22 ? s : kNone; break;
+        case kestrel::kBlockTypeMultiDelay:
+        case kestrel::kBlockTypePlexDelay:
             if (from1701)
             {
-                out.typeParamId = blockType == kMultiDelay ? 114 : 90;
+                out.typeParamId = blockType == kestrel::kBlockTypeMultiDelay ? 114 : 90;
                 out.selectorParamId = 0;
             }
             else
                 out.typeParamId = s;
             break;
-        case kMegatap: out.typeParamId = from1701 ? s : kNone; break;
-        case kGate: out.typeParamId = firmware.major >= 12 ? s : kNone; break;
+        case kestrel::kBlockTypeMegatapDelay: out.typeParamId = from1701 ? s : kNone; break;
+        case kestrel::kBlockTypeGateExpander: out.typeParamId = firmware.major >= 12 ? s : kNone; break;
         default: out.typeParamId = s; break;
     }
     return out;
@@ -54,7 +48,7 @@ TypeParameters TypeParametersFor(juce::uint16 effectId, int blockType, int selec
 
 bool AmpFirstPageIsTone(effects::FirmwareVersion firmware, int blockType, int pageNumber)
 {
-    return deviceblockrules::AtLeast(firmware, 19, 2) && blockType == deviceblockrules::kAmplifier && pageNumber == 0;
+    return deviceblockrules::AtLeast(firmware, 19, 2) && blockType == kestrel::kBlockTypeAmplifier && pageNumber == 0;
 }
 }
 
@@ -65,29 +59,31 @@ PageReaction ReactionTo(int blockType, int replyType, juce::uint16 paramId, int 
     const auto p = static_cast<int>(paramId);
     switch (blockType)
     {
-        case 1: return p == 96 ? PageReaction::CustomScale : PageReaction::None;
-        case 2: return replyType == effects::kBlockTypeModifier ? PageReaction::ModifierLabel : PageReaction::None;
-        case 9:
+        case kestrel::kBlockTypeGlobal: return p == 96 ? PageReaction::CustomScale : PageReaction::None;
+        case kestrel::kBlockTypeControllers:
+            return replyType == kestrel::kBlockTypeModifier ? PageReaction::ModifierLabel : PageReaction::None;
+        case kestrel::kBlockTypeParametricEq:
             if (firmwareMajor < 12)
                 return PageReaction::None;
             return p == 19 ? PageReaction::PeqBand5Type : p == 15 ? PageReaction::PeqBand1Type : PageReaction::None;
-        case 10:
+        case kestrel::kBlockTypeAmplifier:
             if (p == 140)
                 return PageReaction::AmpAutoSpeaker;
             if (p == 120 && firmwareMajor >= 16)
                 return PageReaction::AmpMonitorMeter;
             return p == 20 ? PageReaction::AmpPresence : PageReaction::None;
-        case 14: return p == 59 || p == 60 ? PageReaction::ListText : PageReaction::None;
-        case 23:
+        case kestrel::kBlockTypeMultiDelay: return p == 59 || p == 60 ? PageReaction::ListText : PageReaction::None;
+        case kestrel::kBlockTypePitchShifter:
             if ((p >= 64 && p <= 70) || p == 107)
                 return PageReaction::ListText;
             return p == 114 || p == 115 ? PageReaction::PitchFormant : PageReaction::None;
-        case 41: return p == 4 ? PageReaction::InputImpedance : PageReaction::None;
-        case 46:
-        case 47:
-        case 48:
-        case 49: return p >= 18 && p <= 25 ? PageReaction::OutputSceneLevel : PageReaction::None;
-        case 50:
+        case kestrel::kBlockTypeInput1: return p == 4 ? PageReaction::InputImpedance : PageReaction::None;
+        case kestrel::kBlockTypeOutput1:
+        case kestrel::kBlockTypeOutput2:
+        case kestrel::kBlockTypeOutput3:
+        case kestrel::kBlockTypeOutput4:
+            return p >= 18 && p <= 25 ? PageReaction::OutputSceneLevel : PageReaction::None;
+        case kestrel::kBlockTypeLooper:
             switch (p)
             {
                 case 9: return PageReaction::LooperPlay;
@@ -97,7 +93,7 @@ PageReaction ReactionTo(int blockType, int replyType, juce::uint16 paramId, int 
                 case 17: return PageReaction::LooperTrim;
                 default: return PageReaction::None;
             }
-        case 53:
+        case kestrel::kBlockTypeSceneMidi:
             if (p < 64)
                 return PageReaction::SceneMidiRow;
             return p >= 128 && p <= 255 ? PageReaction::SceneMidiNumber : PageReaction::None;

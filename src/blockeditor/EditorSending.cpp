@@ -1,4 +1,5 @@
 #include "blockeditor/EffectEditorContent.h"
+#include "comm/wire/CommandIds.h"
 #include "blockeditor/ParamSending.h"
 #include "blockeditor/ValueRules.h"
 #include "blockeditor/library/EditorLibrary.h"
@@ -31,7 +32,7 @@ WireValue WireValueOf(LUMEffectParam& control)
     if (auto* slider = dynamic_cast<LUMSliderComponent*>(&control))
         return KnobWireValue(slider->GetValue(), 0.0f, 1.0f);
     if (auto* bar = dynamic_cast<LUMSliderBar*>(&control))
-        return { kCommandSetNormalized, bar->proportion };
+        return { comm::CommandIds::kSetValueAsPanel, bar->proportion };
     if (auto* toggle = dynamic_cast<paramctrl::KvToggleCtrl*>(&control))
         return ToggleWireValue(toggle->GetState() != 0);
     if (auto* dropDown = dynamic_cast<paramctrl::KvDropDownCtrl*>(&control))
@@ -144,7 +145,7 @@ void EffectEditorContent::DispatchParamChange(LUMEffectParam* control)
         case ContextMenuRequested: ShowControlMenu(control); break;
         case PickerAction:
             if (control->GetChangeDetail() == 1
-                && m_blockType == static_cast<juce::uint32>(effects::kBlockTypeNamPlayer) && control->paramId == 0)
+                && m_blockType == static_cast<juce::uint32>(kestrel::kBlockTypeNamPlayer) && control->paramId == 0)
                 PerformCommand(kManageNamCommand);
             break;
         case EditCancelled:
@@ -162,9 +163,9 @@ void EffectEditorContent::SendControlValue(LUMEffectParam* control)
     {
         const auto id = control->effectId != 0 ? control->effectId : m_effectId;
         if (pivot->paramId != kNoParam)
-            QueueParameterSet({ id, pivot->paramId, kCommandSetNormalized, pivot->dragX }, 0);
+            QueueParameterSet({ id, pivot->paramId, comm::CommandIds::kSetValueAsPanel, pivot->dragX }, 0);
         if (pivot->secondaryParamId != kNoParam)
-            QueueParameterSet({ id, pivot->secondaryParamId, kCommandSetNormalized, pivot->dragY }, 1);
+            QueueParameterSet({ id, pivot->secondaryParamId, comm::CommandIds::kSetValueAsPanel, pivot->dragY }, 1);
         return;
     }
     const auto effectId = control->effectId != 0 ? control->effectId : m_effectId;
@@ -225,12 +226,12 @@ void EffectEditorContent::ResetControlValue(LUMEffectParam* control)
     if (auto* pivot = dynamic_cast<paramctrl::PivotCabControl*>(control))
     {
         if (pivot->paramId != kNoParam)
-            QueueParameterSet({ effectId, pivot->paramId, kCommandDefault, 0.0f }, 0);
+            QueueParameterSet({ effectId, pivot->paramId, comm::CommandIds::kResetValue, 0.0f }, 0);
         if (pivot->secondaryParamId != kNoParam)
-            QueueParameterSet({ effectId, pivot->secondaryParamId, kCommandDefault, 0.0f }, 1);
+            QueueParameterSet({ effectId, pivot->secondaryParamId, comm::CommandIds::kResetValue, 0.0f }, 1);
         return;
     }
-    SetParameter({ effectId, control->paramId, kCommandDefault, 0.0f }, false, &GetUndoManager());
+    SetParameter({ effectId, control->paramId, comm::CommandIds::kResetValue, 0.0f }, false, &GetUndoManager());
 }
 
 void EffectEditorContent::SendTypedValue(LUMEffectParam* control)
@@ -260,7 +261,7 @@ void EffectEditorContent::SendTypedValue(LUMEffectParam* control)
         {
             const auto texts = paramDef != nullptr ? paramDef->GetValueTexts() : juce::StringArray();
             const auto index = paramDef != nullptr ? PitchHarmonyIndex(number, texts) : 0;
-            SetParameter({ effectId, control->paramId, kCommandSetValue, static_cast<float>(index) }, false,
+            SetParameter({ effectId, control->paramId, comm::CommandIds::kSetValue, static_cast<float>(index) }, false,
                          &GetUndoManager());
             break;
         }
@@ -275,8 +276,9 @@ void EffectEditorContent::SendTypedValue(LUMEffectParam* control)
             for (int i = 0; i < 32; ++i)
             {
                 const auto code = i < text.length() ? static_cast<float>(text[i]) : 0.0f;
-                SetParameter({ m_effectId, static_cast<juce::uint16>(control->paramId + i), kCommandSetValue, code },
-                             false, nullptr);
+                SetParameter(
+                    { m_effectId, static_cast<juce::uint16>(control->paramId + i), comm::CommandIds::kSetValue, code },
+                    false, nullptr);
             }
             break;
         }
@@ -301,7 +303,8 @@ void EffectEditorContent::SendKnobSecondary(LUMEffectParam* control)
     if (knob == nullptr || knob->secondaryParamId == kNoParam)
         return;
     const auto effectId = knob->effectId != 0 ? knob->effectId : m_effectId;
-    SetParameter({ effectId, knob->secondaryParamId, kCommandSetValue, knob->GetSecondaryState() != 0 ? 1.0f : 0.0f },
-                 true, &GetUndoManager());
+    SetParameter(
+        { effectId, knob->secondaryParamId, comm::CommandIds::kSetValue, knob->GetSecondaryState() != 0 ? 1.0f : 0.0f },
+        true, &GetUndoManager());
 }
 }

@@ -409,7 +409,9 @@ void EffectEditorContent::OnBlockData(juce::uint16 effectId, const comm::BlockDu
         || m_services.device == nullptr)
         return;
     const int blockType = effects::EffectIdToBlockType(effectId);
-    int typeParam = blockType == 14 ? 114 : blockType == 15 ? 90 : -1;
+    int typeParam = blockType == kestrel::kBlockTypeMultiDelay  ? 114
+                    : blockType == kestrel::kBlockTypePlexDelay ? 90
+                                                                : -1;
     if (typeParam < 0)
         if (const auto* info = effects::FindBlockTypeInfo(blockType))
             typeParam = info->typeParam;

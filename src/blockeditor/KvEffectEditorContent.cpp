@@ -29,13 +29,10 @@ namespace kveditor
 {
 namespace
 {
-constexpr int kCabinetType = 11;
 constexpr juce::uint16 kZeroEq = 65520;
 constexpr juce::uint16 kToneMatchStartBoth = 65520;
 constexpr juce::uint16 kToneMatchName = 65521;
 constexpr juce::uint16 kToneMatchExport = 65522;
-constexpr juce::uint32 kCommandToneMatchName = 80;
-constexpr juce::uint32 kCommandToneMatchExport = 81;
 constexpr int kToneMatchNameLength = 32;
 constexpr juce::uint16 kFirstCustomShift = 902;
 constexpr juce::uint16 kLastCustomShift = 1285;
@@ -109,7 +106,7 @@ bool KvEffectEditorContent::HandleEditorAction(LUMEffectParam* control, PseudoAc
                 && m_services.effects->GetChannelValue(1, globalscale::kCustomScaleParam, 0, scale))
                 links.scaleIndex = scale.integerValue;
             links.send = [this](juce::uint16 paramId, float value) {
-                SetParameter({ 1, paramId, kCommandSetValue, value }, false, nullptr);
+                SetParameter({ 1, paramId, comm::CommandIds::kSetValue, value }, false, nullptr);
             };
             globalscale::ShowScaleMenu(links, dynamic_cast<juce::Component*>(control));
             return true;
@@ -186,7 +183,7 @@ void KvEffectEditorContent::SelectBlock(juce::uint16 effectId, bool requestValue
 
         const auto* settings = dynamic_cast<const app::NexoGlobalConfiguration*>(m_services.settings);
         const bool refreshNames = settings == nullptr || settings->m_refreshScratchpads;
-        if (static_cast<int>(m_blockType) == kveditor::kCabinetType && refreshNames)
+        if (static_cast<int>(m_blockType) == kestrel::kBlockTypeCabinet && refreshNames)
             cabs::StartCabNamesRefresh(m_services.device, cabs::kScratchpadCabBanks);
     }
     if (effectId != 0)
@@ -210,7 +207,7 @@ void KvEffectEditorContent::CabNamesChanged(bool imported)
 void KvEffectEditorContent::RefreshCabAfterImport()
 {
     const bool covered = isAnyDialogVisible && isAnyDialogVisible();
-    if (static_cast<int>(m_blockType) == kveditor::kCabinetType && !covered)
+    if (static_cast<int>(m_blockType) == kestrel::kBlockTypeCabinet && !covered)
         RequestPageValues();
 }
 
@@ -458,7 +455,7 @@ void KvEffectEditorContent::ControlHookA(LUMEffectParam* control)
     if (control == nullptr || control->paramId != kveditor::kZeroEq)
         return;
     for (juce::uint16 p = 55; p <= 62; ++p)
-        SendPlain(m_effectId, p, kCommandDefault, 1.0f);
+        SendPlain(m_effectId, p, comm::CommandIds::kResetValue, 1.0f);
 }
 
 void KvEffectEditorContent::ControlHookC(LUMEffectParam* control)
@@ -466,7 +463,7 @@ void KvEffectEditorContent::ControlHookC(LUMEffectParam* control)
     if (control == nullptr || control->paramId != kveditor::kZeroEq)
         return;
     for (juce::uint16 p = 0; p <= 9; ++p)
-        SendPlain(m_effectId, p, kCommandDefault, 1.0f);
+        SendPlain(m_effectId, p, comm::CommandIds::kResetValue, 1.0f);
 }
 
 void KvEffectEditorContent::HandleActionButton(LUMEffectParam* control)
@@ -476,8 +473,8 @@ void KvEffectEditorContent::HandleActionButton(LUMEffectParam* control)
     switch (control->paramId)
     {
         case kveditor::kToneMatchStartBoth:
-            SendPlain(m_effectId, 2, kCommandSetValue, 1.0f);
-            SendPlain(m_effectId, 3, kCommandSetValue, 1.0f);
+            SendPlain(m_effectId, 2, comm::CommandIds::kSetValue, 1.0f);
+            SendPlain(m_effectId, 3, comm::CommandIds::kSetValue, 1.0f);
             break;
         case kveditor::kToneMatchName:
             if (auto* readout = dynamic_cast<paramctrl::KvReadoutCtrl*>(control))
@@ -496,7 +493,7 @@ void KvEffectEditorContent::HandleActionButton(LUMEffectParam* control)
             if (!prompts.AskOkCancel(app::UiPrompts::Icon::Warning, "Confirm ToneMatch Export", message, "Yes", "No",
                                      this))
                 break;
-            SendCommandMessage(kveditor::kCommandToneMatchExport, nullptr, 0);
+            SendCommandMessage(comm::CommandIds::kToneMatchExport, nullptr, 0);
             cabs::StartCabNamesRefresh(m_services.device, cabs::kAllCabBanks);
             break;
         }
@@ -510,7 +507,7 @@ void KvEffectEditorContent::SendNameCommand80(const juce::String& name)
     bytes.fill(' ');
     for (int i = 0; i < juce::jmin(name.length(), kveditor::kToneMatchNameLength); ++i)
         bytes[static_cast<size_t>(i)] = static_cast<juce::uint8>(static_cast<juce::uint32>(name[i]) & 0x7F);
-    SendCommandMessage(kveditor::kCommandToneMatchName, bytes.data(), kveditor::kToneMatchNameLength);
+    SendCommandMessage(comm::CommandIds::kToneMatchName, bytes.data(), kveditor::kToneMatchNameLength);
 }
 
 void KvEffectEditorContent::SendCommandMessage(juce::uint32 command, const juce::uint8* payload, juce::uint32 length)

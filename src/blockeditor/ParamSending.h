@@ -1,22 +1,16 @@
 #pragma once
 #include <juce_core/juce_core.h>
+#include "comm/wire/CommandIds.h"
 #include <cstdint>
 
 namespace blockeditor
 {
-constexpr std::uint32_t kCommandSetValue = 9;
-constexpr std::uint32_t kCommandSetNormalized = 82;
-constexpr std::uint32_t kCommandStepUpShift = 10;
-constexpr std::uint32_t kCommandStepDownShift = 11;
-constexpr std::uint32_t kCommandStepUp = 12;
-constexpr std::uint32_t kCommandStepDown = 13;
-constexpr std::uint32_t kCommandDefault = 15;
 constexpr std::uint16_t kNoParam = 0xFFFF;
 
 // What a control's value becomes on the wire.
 struct WireValue
 {
-    std::uint32_t command = kCommandSetValue;
+    std::uint32_t command = comm::CommandIds::kSetValue;
     float value = 0.0f;
 };
 
@@ -68,7 +62,7 @@ struct TypedOutcome
         PitchHarmony // the index of the matching value text goes out with command 9
     };
     Kind kind = Send;
-    std::uint32_t command = kCommandSetValue;
+    std::uint32_t command = comm::CommandIds::kSetValue;
     float value = 0.0f;
 };
 TypedOutcome ResolveTypedValue(int blockType, std::uint16_t paramId, float number, const TypedDefinition& definition,

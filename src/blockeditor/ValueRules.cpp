@@ -1,8 +1,10 @@
 #include "blockeditor/ValueRules.h"
+#include "comm/wire/BlockTypeIds.h"
+#include "app/OperationStatusCodes.h"
+#include "comm/wire/FloatWord.h"
 #include "paramctrl/values/ValueTextTables.h"
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <set>
 
 namespace blockeditor
@@ -40,16 +42,16 @@ float RtaLevel(float power)
 
 int ReplyValueIndex(int blockType, std::uint16_t paramId, const juce::String& text, float value, int index)
 {
-    if (blockType == 11 && paramId >= 4 && paramId <= 7)
+    if (blockType == kestrel::kBlockTypeCabinet && paramId >= 4 && paramId <= 7)
         return text.getIntValue() - 1;
-    if (blockType == 23 && paramId == 107)
+    if (blockType == kestrel::kBlockTypePitchShifter && paramId == 107)
     {
         for (int note = 0; note < 12; ++note)
             if (text.trim() == app::GetIdText(paramctrl::NoteNames, static_cast<std::uint32_t>(note)))
                 return note;
         return -1;
     }
-    if (blockType == 50 && (paramId == 8 || paramId == 9 || paramId == 11 || paramId == 12))
+    if (blockType == kestrel::kBlockTypeLooper && (paramId == 8 || paramId == 9 || paramId == 11 || paramId == 12))
         return std::isfinite(value) ? static_cast<int>(value) : 0;
     return index;
 }
@@ -62,28 +64,57 @@ float ClampUnit(float value)
 StatusReaction ReactionToStatus(std::uint32_t code)
 {
     // Start codes of the operations that take the device away from the editor, and their end codes.
-    static const std::set<std::uint32_t> kOff = { 3,  7,  9,  11, 13, 15, 19, 21, 31, 33, 35, 37, 39, 41,
-                                                  43, 45, 47, 49, 57, 59, 61, 65, 71, 75, 81, 85, 87, 115 };
-    static const std::set<std::uint32_t> kOn = { 4,  8,  10, 12, 14, 16, 20, 22, 32, 34, 36, 38, 40,
-                                                 42, 46, 48, 50, 58, 60, 62, 72, 76, 82, 86, 88, 116 };
+    static const std::set<std::uint32_t> kOff = {
+        app::kStatusQueryDeviceVersionBegin, app::kStatusInitializationBegin,
+        app::kStatusLibraryLoadBegin,        app::kStatusLibraryQueryForEditorBegin,
+        app::kStatusLibraryQueryBegin,       app::kStatusQueryAllParamDefinitionsBegin,
+        app::kStatusRefreshPresetNamesBegin, app::kStatusRefreshCabNamesBegin,
+        app::kStatusSetPresetNameBegin,      app::kStatusSavePresetBegin,
+        app::kStatusFileSnapshotBegin,       app::kStatusFileExportSysexBegin,
+        app::kStatusGetPresetDataBegin,      app::kStatusFileExportTemplatesBegin,
+        app::kStatusPastePresetBegin,        app::kStatusImportPresetBundleBegin,
+        app::kStatusExportPresetBundleBegin, app::kStatusChangeSceneBegin,
+        app::kStatusSetTempoBegin,           app::kStatusDeleteBlockBegin,
+        app::kStatusInsertBlockBegin,        app::kStatusSetChannelBegin,
+        app::kStatusMoveBlockBegin,          app::kStatusBlockConnectBegin,
+        app::kStatusImportUserCabBegin,      app::kStatusChannelCopyBegin,
+        app::kStatusChannelPasteBegin,       app::kStatusBatchSetParameterBegin
+    };
+    static const std::set<std::uint32_t> kOn = {
+        app::kStatusQueryDeviceVersionEnd, app::kStatusInitializationEnd,
+        app::kStatusLibraryLoadEnd,        app::kStatusLibraryQueryForEditorEnd,
+        app::kStatusLibraryQueryEnd,       app::kStatusQueryAllParamDefinitionsEnd,
+        app::kStatusRefreshPresetNamesEnd, app::kStatusRefreshCabNamesEnd,
+        app::kStatusSetPresetNameEnd,      app::kStatusSavePresetEnd,
+        app::kStatusFileSnapshotEnd,       app::kStatusFileExportSysexEnd,
+        app::kStatusGetPresetDataEnd,      app::kStatusFileExportTemplatesEnd,
+        app::kStatusImportPresetBundleEnd, app::kStatusExportPresetBundleEnd,
+        app::kStatusChangeSceneEnd,        app::kStatusSetTempoEnd,
+        app::kStatusDeleteBlockEnd,        app::kStatusInsertBlockEnd,
+        app::kStatusMoveBlockEnd,          app::kStatusBlockConnectEnd,
+        app::kStatusImportUserCabEnd,      app::kStatusChannelCopyEnd,
+        app::kStatusChannelPasteEnd,       app::kStatusBatchSetParameterEnd
+    };
     StatusReaction reaction;
-    if (code == 1 || kOn.count(code) != 0)
+    if (code == app::kStatusOperationEnded || kOn.count(code) != 0)
         reaction = { true, true, false, false, false };
     else if (kOff.count(code) != 0)
         reaction = { true, false, false, false, false };
-    else if (code == 25 || code == 27 || code == 29)
+    else if (code == app::kStatusChangePresetBegin || code == app::kStatusRevertPresetBegin
+             || code == app::kStatusClearPresetBegin)
         reaction = { true, false, true, false, false };
-    else if (code == 26 || code == 28 || code == 30 || code == 44)
+    else if (code == app::kStatusChangePresetEnd || code == app::kStatusRevertPresetEnd
+             || code == app::kStatusClearPresetEnd || code == app::kStatusPastePresetEnd)
         reaction = { true, true, false, false, true };
-    else if (code == 66)
+    else if (code == app::kStatusSetChannelEnd)
         reaction = { true, true, false, true, false };
-    else if (code == 74)
+    else if (code == app::kStatusResetBlockEnd)
         reaction = { false, false, false, true, true };
-    if (code == 22)
+    if (code == app::kStatusRefreshCabNamesEnd)
         reaction.cabPicker = CabPickerReopen::KeepingState;
-    else if (code == 82)
+    else if (code == app::kStatusImportUserCabEnd)
         reaction.cabPicker = CabPickerReopen::AfterImport;
-    reaction.refreshAmpInfo = code == 8 || code == 16;
+    reaction.refreshAmpInfo = code == app::kStatusInitializationEnd || code == app::kStatusQueryAllParamDefinitionsEnd;
     return reaction;
 }
 
@@ -96,7 +127,7 @@ std::vector<float> CurveLevelsFromReply(const std::uint8_t* values, int count)
         std::uint32_t bits = 0;
         for (int b = 0; b < 4; ++b)
             bits |= static_cast<std::uint32_t>(values[i * 4 + b]) << (8 * b);
-        std::memcpy(&levels[static_cast<size_t>(i)], &bits, sizeof(float));
+        levels[static_cast<size_t>(i)] = comm::WordToFloat(bits);
     }
     return levels;
 }

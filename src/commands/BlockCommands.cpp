@@ -12,7 +12,6 @@ namespace commands
 {
 namespace
 {
-constexpr juce::uint16 kControllersId = 2;
 constexpr juce::uint32 kNoCell = 0xFFFFFFFFu;
 
 // Block type of an effect id for the clipboard checks: types the table lacks or beyond 60 count as 0.
@@ -31,7 +30,7 @@ juce::uint32 CellIndex(int row, int column)
 
 bool IsActingBlock(juce::uint32 effectId)
 {
-    return effectId != 0 && !IsShuntEffectId(effectId);
+    return effectId != 0 && !effects::IsNamedShuntId(effectId);
 }
 
 // Bypass/Engage on every block: the blocks are engaged when all those with a known state are bypassed, else
@@ -142,7 +141,7 @@ void NexoCommandTarget::FinishPendingCut()
         return;
     m_cutPending = false;
     if (m_deviceManager->GetOperation(device::OP_BLOCK_COPY).m_result == app::kStateMachineCompleted
-        && m_deviceManager->GetBlockClipboard().blockType != 0 && m_grid != nullptr)
+        && m_deviceManager->GetBlockClipboard().blockType != kestrel::kBlockTypeNull && m_grid != nullptr)
         m_grid->DeleteSelectedBlocks();
 }
 
@@ -152,8 +151,8 @@ void NexoCommandTarget::PasteBlock()
         return;
     int row = 0, column = 0;
     juce::uint16 target = 0;
-    if (EditorEffectId() == kControllersId)
-        target = kControllersId;
+    if (EditorEffectId() == kestrel::kEffectIdControllers)
+        target = kestrel::kEffectIdControllers;
     else if (m_grid->GetSelectedCell(row, column))
         target = m_grid->GetSelectedEffectId();
     else
@@ -194,8 +193,8 @@ void NexoCommandTarget::PasteBlock()
 
 void NexoCommandTarget::ResetCurrentChannel()
 {
-    juce::uint16 block = kControllersId;
-    if (EditorEffectId() != kControllersId)
+    juce::uint16 block = kestrel::kEffectIdControllers;
+    if (EditorEffectId() != kestrel::kEffectIdControllers)
     {
         if (m_grid == nullptr)
             return;
@@ -258,7 +257,7 @@ void NexoCommandTarget::NextChannel()
         return;
     const auto count = record.ChannelCount();
     const auto effectId = record.EffectId();
-    if (count < 1 || (juce::int32) effectId <= 0 || IsShuntEffectId(effectId))
+    if (count < 1 || (juce::int32) effectId <= 0 || effects::IsNamedShuntId(effectId))
         return;
     const auto next = record.Channel() + 1 >= count ? 0u : record.Channel() + 1;
     m_deviceManager->SetChannel((juce::uint16) effectId, (juce::uint16) next, false);

@@ -1,4 +1,5 @@
 #include "commands/CommandArithmetic.h"
+#include "effects/EffectTypes.h"
 
 namespace commands
 {
@@ -41,18 +42,23 @@ bool IsEffectIdOfModel16A(juce::uint32 effectId, juce::uint8 model)
 {
     if (model != 16)
         return false;
-    if (effectId == 2)
+    if (effectId == kestrel::kEffectIdControllers)
         return true;
-    return InRange(effectId, 37, 209) && !InRange(effectId, 134, 137) && !InRange(effectId, 166, 177)
-           && !InRange(effectId, 182, 190) && !InRange(effectId, 199, 201);
+    return InRange(effectId, kestrel::kEffectIdInput1, kestrel::kLastEffectIdNamPlayer)
+           && !InRange(effectId, kestrel::kFirstEffectIdVocoder, kestrel::kLastEffectIdVocoder)
+           && !InRange(effectId, kestrel::kFirstEffectIdLooper, kestrel::kLastEffectIdRealtimeAnalyzer)
+           && !InRange(effectId, kestrel::kFirstEffectIdFeedbackSend, kestrel::kEffectIdSceneMidi)
+           && !InRange(effectId, kestrel::kEffectIdFootController, kestrel::kEffectIdPerformance);
 }
 
 bool IsEffectIdOfModel16B(juce::uint32 effectId, juce::uint8 model)
 {
-    if (model != 16 || effectId == 0 || effectId == 2 || InRange(effectId, 1024, 1087))
+    if (model != 16 || effectId == 0 || effectId == kestrel::kEffectIdControllers || effects::IsNamedShuntId(effectId))
         return false;
-    return !InRange(effectId, 126, 129) && !InRange(effectId, 174, 177) && !InRange(effectId, 182, 185)
-           && effectId != 190;
+    return !InRange(effectId, kestrel::kFirstEffectIdMixer, kestrel::kLastEffectIdMixer)
+           && !InRange(effectId, kestrel::kFirstEffectIdRealtimeAnalyzer, kestrel::kLastEffectIdRealtimeAnalyzer)
+           && !InRange(effectId, kestrel::kFirstEffectIdFeedbackSend, kestrel::kLastEffectIdFeedbackSend)
+           && effectId != kestrel::kEffectIdSceneMidi;
 }
 
 int PresetCountFor(juce::uint8 model, juce::uint32 firmwareMajor, juce::uint32 firmwareMinor,

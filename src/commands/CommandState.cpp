@@ -1,13 +1,12 @@
 #include "commands/CommandState.h"
+#include "effects/EffectTypes.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "commands/CommandArithmetic.h"
 
 namespace commands
 {
 namespace
 {
-constexpr int kControllersEffect = 2;
-constexpr int kControllersBlockType = 2;
-constexpr int kAmpBlockType = 10;
 
 bool IsAnyOf(int id, std::initializer_list<int> ids)
 {
@@ -21,8 +20,8 @@ bool PasteAllowed(int clipboardType, const CommandSnapshot& s, bool controllersI
 {
     if (clipboardType == 0)
         return false;
-    if (clipboardType == kControllersBlockType)
-        return s.block.blockType == kControllersBlockType || controllersInEditor;
+    if (clipboardType == kestrel::kBlockTypeControllers)
+        return s.block.blockType == kestrel::kBlockTypeControllers || controllersInEditor;
     return otherwise;
 }
 
@@ -41,8 +40,8 @@ bool AllowedOffline(int id)
 CommandState OwnCommandState(int id, const CommandSnapshot& s)
 {
     const auto& block = s.block;
-    const bool controllersInEditor = s.editorEffectId == kControllersEffect;
-    const bool shunt = IsShuntEffectId(block.effectId);
+    const bool controllersInEditor = s.editorEffectId == kestrel::kEffectIdControllers;
+    const bool shunt = effects::IsNamedShuntId(block.effectId);
     const bool hasBlock = block.effectId != 0;
     const bool perform = s.performancePanelShown;
     const bool cell = s.selectedCell.has_value();
@@ -76,15 +75,18 @@ CommandState OwnCommandState(int id, const CommandSnapshot& s)
         case 1208: return { (hasBlock || controllersInEditor) && !shunt && !perform, false };
         case 1202: return { PasteAllowed(s.blockClipboardType, s, controllersInEditor, cell), false };
         case 1203:
-            return { hasBlock && block.effectId != kControllersEffect && !controllersInEditor && !perform, false };
+            return { hasBlock && block.effectId != kestrel::kEffectIdControllers && !controllersInEditor && !perform,
+                     false };
         case 1205:
-            return { cell && !perform && block.effectId != kControllersEffect && s.selectedCellHasConnections, false };
+            return { cell && !perform && block.effectId != kestrel::kEffectIdControllers
+                         && s.selectedCellHasConnections,
+                     false };
         case 1206:
         case 1214:
         case 1215:
             return { !shunt && !perform && hasBlock && IsEffectIdOfModel16B(block.effectId, s.deviceModel), false };
         case 1207: return { hasBlock && block.channelCount >= 2, false };
-        case 1209: return { cell && block.effectId != kControllersEffect, false };
+        case 1209: return { cell && block.effectId != kestrel::kEffectIdControllers, false };
         case 1210: return { cell && !perform && s.selectedCell->row != 0, false };
         case 1211: return { cell && !perform && s.selectedCell->row != 5, false };
         case 1212: return { cell && !perform && s.selectedCell->column != 0, false };
@@ -110,7 +112,7 @@ CommandState OwnCommandState(int id, const CommandSnapshot& s)
         case 2511: return { hasBlock && !shunt, false };
         case 2542: return { s.canUndo, false };
         case 2543: return { s.canRedo, false };
-        case 2550: return { cell && s.editorBlockType == kAmpBlockType, false };
+        case 2550: return { cell && s.editorBlockType == kestrel::kBlockTypeAmplifier, false };
         case 2200:
         case 2201:
         case 2202:

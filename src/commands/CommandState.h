@@ -71,10 +71,4 @@ CommandState OwnCommandState(int id, const CommandSnapshot& state);
 // The global rules (busy, paused, offline, a dialog shown) over the own rule. `available` is the final gate: a
 // command whose feature or handler is missing is inactive.
 CommandState EvaluateCommandState(int id, const CommandSnapshot& state, bool available);
-
-// A shunt block: effect ids 0x400 to 0x43F.
-constexpr bool IsShuntEffectId(juce::uint32 effectId)
-{
-    return (effectId & 0xFFC0u) == 0x400u;
-}
 }

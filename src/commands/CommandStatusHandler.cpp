@@ -13,8 +13,23 @@ namespace
 constexpr int kRefreshedEditorVersion = 0x10F03;
 
 // Start codes of the operations during which the commands stay disabled.
-constexpr std::initializer_list<juce::uint32> kTrackedStartCodes = { 3,  7,  9,  15, 19, 21,  29,  35, 37,
-                                                                     39, 41, 43, 49, 81, 111, 115, 117 };
+constexpr std::initializer_list<juce::uint32> kTrackedStartCodes = { app::kStatusQueryDeviceVersionBegin,
+                                                                     app::kStatusInitializationBegin,
+                                                                     app::kStatusLibraryLoadBegin,
+                                                                     app::kStatusQueryAllParamDefinitionsBegin,
+                                                                     app::kStatusRefreshPresetNamesBegin,
+                                                                     app::kStatusRefreshCabNamesBegin,
+                                                                     app::kStatusClearPresetBegin,
+                                                                     app::kStatusFileSnapshotBegin,
+                                                                     app::kStatusFileExportSysexBegin,
+                                                                     app::kStatusGetPresetDataBegin,
+                                                                     app::kStatusFileExportTemplatesBegin,
+                                                                     app::kStatusPastePresetBegin,
+                                                                     app::kStatusChangeSceneBegin,
+                                                                     app::kStatusImportUserCabBegin,
+                                                                     app::kStatusDownloadBegin,
+                                                                     app::kStatusBatchSetParameterBegin,
+                                                                     app::kStatusListPresetSceneNamesBegin };
 }
 
 void NexoCommandTarget::changeListenerCallback(juce::ChangeBroadcaster* source)
@@ -58,7 +73,7 @@ void NexoCommandTarget::HandleDeviceStatus(juce::uint32 status)
     SetPickerControlsEnabled(status);
     switch (status)
     {
-        case 4:
+        case app::kStatusQueryDeviceVersionEnd:
             if (m_deviceManager == nullptr)
                 break;
             m_versionKnown = m_deviceManager->IsVersionKnown();
@@ -66,9 +81,9 @@ void NexoCommandTarget::HandleDeviceStatus(juce::uint32 status)
             m_deviceInfo = m_deviceManager->GetDeviceInfo();
             m_deviceIdle = true;
             return;
-        case 16:
-        case 22: FinishCabRefresh(); break;
-        case 20:
+        case app::kStatusQueryAllParamDefinitionsEnd:
+        case app::kStatusRefreshCabNamesEnd: FinishCabRefresh(); break;
+        case app::kStatusRefreshPresetNamesEnd:
             if (m_deviceManager != nullptr)
                 m_deviceManager->SaveDefinitionsIfChanged();
             if (m_pickerPurpose != 0)
@@ -80,8 +95,8 @@ void NexoCommandTarget::HandleDeviceStatus(juce::uint32 status)
             }
             m_deviceIdle = true;
             return;
-        case 24: return;
-        case 118:
+        case app::kStatusRefreshNamModelsEnd: return;
+        case app::kStatusListPresetSceneNamesEnd:
             Later([](NexoCommandTarget& target) { target.ExportPresetSceneList(); });
             m_deviceIdle = true;
             return;

@@ -9,9 +9,6 @@ namespace commands
 {
 namespace
 {
-constexpr juce::uint16 kControllersBlock = 2;
-constexpr juce::uint16 kPerformanceBlock = 201;
-constexpr juce::uint32 kPerformanceBlockType = 58;
 const char* const kLibraryInsertTitle = "Block Library Insert";
 
 int InsertTypeOf(juce::uint32 effectId)
@@ -52,7 +49,7 @@ void NexoCommandTarget::InsertBlock(juce::uint32 effectId)
         m_deviceManager->GetGridCells(cells);
     if (m_content == nullptr)
         return;
-    if (IsShuntEffectId(effectId))
+    if (effects::IsNamedShuntId(effectId))
     {
         juce::Array<juce::uint16> used;
         for (const auto& cell : cells)
@@ -83,20 +80,20 @@ void NexoCommandTarget::InsertLibraryBlock(juce::uint16 libraryId)
     int row = 0, column = 0;
     const bool cellSelected = m_grid->GetSelectedCell(row, column);
     juce::uint16 target = 0;
-    if (block->blockType == kPerformanceBlockType)
-        target = kPerformanceBlock;
-    else if (EditorEffectId() == kControllersBlock)
-        target = kControllersBlock;
+    if (block->blockType == kestrel::kBlockTypePerformance)
+        target = kestrel::kEffectIdPerformance;
+    else if (EditorEffectId() == kestrel::kEffectIdControllers)
+        target = kestrel::kEffectIdControllers;
     else
         target = m_grid->GetSelectedEffectId();
-    if (!cellSelected && target != kControllersBlock && target != kPerformanceBlock)
+    if (!cellSelected && target != kestrel::kEffectIdControllers && target != kestrel::kEffectIdPerformance)
         return;
 
     const int type = (int) block->blockType;
     const bool oneChannel = block->channelFlag;
     if (target != 0 && InsertTypeOf(target) == type)
     {
-        if (IsShuntEffectId(target))
+        if (effects::IsNamedShuntId(target))
             return;
         juce::uint32 channel = 0;
         m_deviceManager->GetBlockChannel(target, &channel);

@@ -1,4 +1,5 @@
 #include "commands/ParameterScript.h"
+#include "comm/wire/CommandIds.h"
 #include "effects/EffectTypes.h"
 #include <charconv>
 #include <cmath>
@@ -49,7 +50,6 @@ const ScriptNameRun kScriptNames[] = {
     { "ID_NAMPLAYER", 206, 4 },   { "ID_SHUNT", 1024, 0 },
 };
 
-constexpr int kTypeWithoutInstances = 27;
 }
 
 int ScriptEffectId(const juce::String& name)
@@ -86,7 +86,7 @@ ScriptParameterSet ConvertScriptValue(juce::uint16 effectId, juce::uint16 paramI
         case 6: set.value = firmware31 ? v / scale : std::pow(10.0f, v / 20.0f); break;
         case 5:
             set.value = juce::jlimit(0.0f, 1.0f, v / 10.0f);
-            set.command = 82;
+            set.command = comm::CommandIds::kSetValueAsPanel;
             break;
         default: set.value = v / scale; break;
     }
@@ -109,7 +109,8 @@ bool ReadParameterScript(const juce::XmlElement& root, const ScriptLookups& look
         const int type = effects::EffectIdToBlockType((std::uint32_t) effectId);
         const auto* info = effects::FindBlockTypeInfo(type);
         const int first = effects::FirstEffectIdOfBlockType(type);
-        if (type == kTypeWithoutInstances || info == nullptr || first < 0 || effectId - first >= info->maxInstances)
+        if (type == kestrel::kBlockTypeUnnamed || info == nullptr || first < 0
+            || effectId - first >= info->maxInstances)
             continue;
         const int paramId =
             lookups.paramIdByName ? lookups.paramIdByName(type, element->getStringAttribute("param")) : -1;

@@ -1,4 +1,5 @@
 #include "corvane/BlockMenus.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "app/StartupNameTables.h"
 #include "app/StringHelpers.h"
 #include "commands/LibrarySubmenuTable.h"
@@ -14,14 +15,14 @@ namespace
 {
 constexpr auto kShuntEffectId = static_cast<juce::uint16>(effects::kFirstShuntId);
 constexpr juce::uint64 kGroupedBlockTypes = 0x18C001EEF7FFFFC8ull;
-constexpr int kFirstListedEffectId = 46;
-constexpr int kLastListedEffectId = 209;
-constexpr int kEffectPoolSize = 210;
-constexpr juce::uint16 kInputEffectIds[] = { 37, 38, 39, 40, 41 };
+constexpr int kFirstListedEffectId = kestrel::kFirstEffectIdCompressor;
+constexpr int kLastListedEffectId = kestrel::kLastEffectIdNamPlayer;
+constexpr int kEffectPoolSize = kestrel::kEffectIdCount;
+constexpr juce::uint16 kInputEffectIds[] = { kestrel::kEffectIdInput1, kestrel::kEffectIdInput2,
+                                             kestrel::kEffectIdInput3, kestrel::kEffectIdInput4,
+                                             kestrel::kEffectIdInputUsb };
 constexpr juce::uint16 kOutputEffectIds[] = { 42, 43, 44, 45 };
 constexpr int kFallbackIconSize = 32;
-constexpr int kPerformanceBlockType = 58;
-constexpr int kDynamicDistortionBlockType = 59;
 
 // Sorts items by their name in the natural, case-insensitive order menus use.
 template <typename Item>
@@ -125,9 +126,9 @@ struct LibraryTypeRecord
 
 bool IsRecallableType(juce::uint32 type, const BlockMenuDevice* device)
 {
-    if (type <= (juce::uint32) effects::kBlockTypeShunt || type == (juce::uint32) kPerformanceBlockType)
+    if (type <= (juce::uint32) kestrel::kBlockTypeShunt || type == (juce::uint32) kestrel::kBlockTypePerformance)
         return false;
-    return type != (juce::uint32) kDynamicDistortionBlockType || (device != nullptr && device->SupportsFw20());
+    return type != (juce::uint32) kestrel::kBlockTypeDynamicDistortion || (device != nullptr && device->SupportsFw20());
 }
 
 std::vector<LibraryTypeRecord> CollectLibraryTypes(const effects::BlockLibraryManager& library,
@@ -170,7 +171,7 @@ bool IsEntryEnabled(juce::uint32 type, const LibraryMenuInputs& inputs)
 
 bool IsGroupedBlockType(int blockType)
 {
-    return blockType >= 0 && blockType < 64 && ((kGroupedBlockTypes >> blockType) & 1) != 0;
+    return blockType >= 0 && blockType < kestrel::kBlockTypeCount && ((kGroupedBlockTypes >> blockType) & 1) != 0;
 }
 
 juce::String InsertMenuGroupName(const juce::String& displayName)

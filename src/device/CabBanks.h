@@ -1,5 +1,6 @@
 #pragma once
 #include <juce_core/juce_core.h>
+#include "comm/wire/BlockTypeIds.h"
 
 namespace device
 {
@@ -16,7 +17,7 @@ enum CabBank : juce::uint32
     kCabBankCount = 7
 };
 
-constexpr juce::uint32 kCabNamesEffectId = 62;
+constexpr juce::uint32 kCabNamesEffectId = kestrel::kFirstEffectIdCabinet;
 constexpr int kScratchpadCabSlots = 16;
 
 // One scratchpad cab slot: its name and type value.

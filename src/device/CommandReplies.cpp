@@ -1,8 +1,9 @@
 #include "comm/wire/CommandIds.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "comm/wire/CommandMessage.h"
 #include "comm/wire/CommandReplyDecoders.h"
 #include "comm/wire/SysExFunction.h"
-#include "device/FloatBits.h"
+#include "comm/wire/FloatWord.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
 
@@ -79,7 +80,7 @@ void NexoDeviceManager::ApplyParamValueReply(const juce::MidiMessage& reply)
     float value = 0.0f;
     juce::String text;
     if (comm::DecodeParamValueReply(m_codec, reply, effectId, paramId, value, text) == 0)
-        StoreParamValue(effectId, paramId, value, FloatBits(value), text);
+        StoreParamValue(effectId, paramId, value, comm::FloatToWord(value), text);
 }
 
 void NexoDeviceManager::ApplyParamReply(const juce::MidiMessage& reply)
@@ -89,8 +90,8 @@ void NexoDeviceManager::ApplyParamReply(const juce::MidiMessage& reply)
     juce::String text;
     if (comm::DecodeParamValueReply(m_codec, reply, effectId, paramId, value, text) != 0)
         return;
-    StoreParamValue(effectId, paramId, value, FloatBits(value), text);
-    if (effectId != 1)
+    StoreParamValue(effectId, paramId, value, comm::FloatToWord(value), text);
+    if (effectId != kestrel::kEffectIdGlobal)
         return;
     if (paramId == kEditorRefreshParam)
     {

@@ -1,4 +1,5 @@
 #include "device/KvDeviceManager.h"
+#include "comm/wire/CommandIds.h"
 #include "device/FirmwareVersion.h"
 
 namespace device
@@ -20,7 +21,7 @@ void KvDeviceManager::SendResetCommand(juce::uint16 argument)
 void KvDeviceManager::SoftResetAmpChannel(juce::uint16 argument)
 {
     juce::MidiMessage message;
-    if (IsAmpSoftResetSupported() && BuildCommand(135, argument, 16301, 0, message))
+    if (IsAmpSoftResetSupported() && BuildCommand(comm::CommandIds::kAmpChannelSoftReset, argument, 16301, 0, message))
         SendRequest(message, 0, 3000);
 }
 

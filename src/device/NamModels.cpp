@@ -1,4 +1,6 @@
-#include "device/FloatBits.h"
+#include "comm/wire/FloatWord.h"
+#include "comm/wire/BlockTypeIds.h"
+#include "comm/wire/CommandIds.h"
 #include "device/FirmwareVersion.h"
 #include "device/NexoDeviceManager.h"
 #include "device/DeviceJobResults.h"
@@ -8,7 +10,7 @@ namespace device
 {
 namespace
 {
-constexpr juce::uint32 kNamEffectId = 206;
+constexpr juce::uint32 kNamEffectId = kestrel::kFirstEffectIdNamPlayer;
 constexpr juce::uint32 kNamNamesParamId = 0;
 }
 
@@ -81,7 +83,8 @@ void NexoDeviceManager::SendBooleanSetting(bool on)
     if (!IsVersionKnown() || !(model == 18 || (model == 16 && FirmwareAtLeast(GetFirmware(), 1, 14))))
         return;
     juce::MidiMessage message;
-    if (BuildCommand(9, 1, 114, FloatBits(on ? 1.0f : 0.0f), message))
+    if (BuildCommand(comm::CommandIds::kSetValue, kestrel::kEffectIdGlobal, 114, comm::FloatToWord(on ? 1.0f : 0.0f),
+                     message))
         SendRequest(message, 0, 3000);
 }
 

@@ -13,7 +13,7 @@
 #include "comm/wire/SysExFunction.h"
 #include "device/BlockInsertRule.h"
 #include "device/DeviceJobResults.h"
-#include "device/FloatBits.h"
+#include "comm/wire/FloatWord.h"
 #include "device/OperationTable.h"
 #include "device/WorkerJob.h"
 #include <cmath>

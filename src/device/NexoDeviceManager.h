@@ -1,5 +1,6 @@
 #pragma once
 #include "app/Clock.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "app/UiPrompts.h"
 #include "comm/engine/CommContext.h"
 #include "comm/engine/DeviceInUseLock.h"
@@ -90,7 +91,7 @@ class NexoDeviceManager : public juce::ChangeBroadcaster,
                           private OperationHost
 {
 public:
-    static constexpr int kEffectIdCount = 210;
+    static constexpr int kEffectIdCount = kestrel::kEffectIdCount;
 
     explicit NexoDeviceManager(const DeviceManagerLinks& links);
     ~NexoDeviceManager() override;

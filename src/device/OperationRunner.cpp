@@ -155,7 +155,7 @@ bool OperationRunner::IsStatusChanged() const
 
 void OperationRunner::MarkEndedStatusSeen()
 {
-    PublishStatus(kStatusOperationEnded, false);
+    PublishStatus(app::kStatusOperationEnded, false);
     const juce::ScopedLock lock(m_statusLock);
     m_statusNew = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/Clock.h"
+#include "app/OperationStatusCodes.h"
 #include "app/UiPrompts.h"
 #include "comm/engine/CommContext.h"
 #include "comm/engine/SysExTransaction.h"
@@ -18,13 +19,6 @@ class SysExMultiMsgTimer;
 
 namespace device
 {
-// Status codes published in the status word besides the operations' own codes.
-constexpr juce::uint32 kStatusOperationEnded = 1;
-constexpr juce::uint32 kStatusDeviceInUse = 2;
-// The end codes the window follows: the identity has been read, the initialization has ended.
-constexpr juce::uint32 kStatusDeviceIdentified = 4;
-constexpr juce::uint32 kStatusInitialized = 8;
-
 // How asking the job worker to stop ended.
 enum class WorkerStop
 {

@@ -1,4 +1,5 @@
 #include "device/NexoDeviceManager.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "device/BlockInsertRule.h"
 #include "device/FixedEffectIds.h"
 #include "effects/EffectManager.h"
@@ -8,7 +9,7 @@ namespace device
 {
 namespace
 {
-constexpr int kEffectIdSearchLimit = 210;
+constexpr int kEffectIdSearchLimit = kestrel::kEffectIdCount;
 }
 
 void NexoDeviceManager::RequestPresetChange(juce::uint32 preset, bool prompt)
@@ -43,7 +44,7 @@ void NexoDeviceManager::SavePreset(juce::uint32 preset)
     PresetStateBlock current;
     if (Effects() == nullptr || !GetCurrentPreset(current))
         return;
-    if (const auto names = Effects()->FindParamDef(kGlobalEffectId, kPresetNamesParamId))
+    if (const auto names = Effects()->FindParamDef(kestrel::kEffectIdGlobal, kPresetNamesParamId))
     {
         names->SetValueText((int) preset, current.presetName);
         names->SetChanged(true);
@@ -158,7 +159,7 @@ void NexoDeviceManager::GetPresetNames(juce::StringArray& names, bool withLiveNa
 {
     names.clearQuick();
     if (Effects() != nullptr)
-        if (const auto list = Effects()->FindParamDef(kGlobalEffectId, kPresetNamesParamId))
+        if (const auto list = Effects()->FindParamDef(kestrel::kEffectIdGlobal, kPresetNamesParamId))
             for (const auto& text : list->GetValueTexts())
                 names.add(text.trim().isEmpty() ? juce::String("<EMPTY>") : text.trim());
     PresetStateBlock current;

@@ -14,7 +14,7 @@
 #include "device/BlockInsertRule.h"
 #include "device/ConnectionListInput.h"
 #include "device/DeviceJobResults.h"
-#include "device/FloatBits.h"
+#include "comm/wire/FloatWord.h"
 #include "device/GridEditOperations.h"
 #include "device/OperationTable.h"
 #include "device/WorkerJob.h"
@@ -140,7 +140,7 @@ void NexoDeviceManager::ExecuteOperationStep(PresetStateMachine& op, juce::uint3
                 if (step == STEP_QUERY_EDITOR_REFRESH)
                     SendCommand(CommandIdFor(m_codec.model, 26), effect, parameter, 0);
                 else
-                    SendCommand(comm::CommandIds::kTempoAndSettings, effect, parameter, FloatBits(0.0f));
+                    SendCommand(comm::CommandIds::kTempoAndSettings, effect, parameter, comm::FloatToWord(0.0f));
             }
             return;
         }
@@ -150,7 +150,7 @@ void NexoDeviceManager::ExecuteOperationStep(PresetStateMachine& op, juce::uint3
             return;
         case STEP_SET_TEMPO:
             if (idle)
-                SendCommand(comm::CommandIds::kTempoAndSettings, 2, 32, FloatBits(op.m_tempo));
+                SendCommand(comm::CommandIds::kTempoAndSettings, 2, 32, comm::FloatToWord(op.m_tempo));
             return;
         case STEP_DELETE_REPEAT:
             if (idle && !op.m_deleteCells.isEmpty())
@@ -290,7 +290,7 @@ void NexoDeviceManager::CheckDeviceNotInUse()
 {
     if (m_identity.TakeDeviceLock(m_links.engine, m_links.deviceLock))
         return;
-    m_runner.PublishStatus(kStatusDeviceInUse, false);
+    m_runner.PublishStatus(app::kStatusDeviceInUse, false);
     m_prompts.ShowMessage(app::UiPrompts::Icon::Info, "Corvane", comm::kDeviceInUseMessage);
 }
 

@@ -125,7 +125,7 @@ bool PresetStateCache::GetBlockChannel(juce::uint16 effectId, juce::uint32& chan
 {
     if (!IsValid())
         return false;
-    if (effects::IsNamedShuntId(effectId) || effectId == 1)
+    if (effects::IsNamedShuntId(effectId) || effectId == kestrel::kEffectIdGlobal)
     {
         channel = 0;
         return true;

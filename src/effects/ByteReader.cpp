@@ -1,6 +1,5 @@
 #include "effects/ByteReader.h"
-
-#include <cstring>
+#include "comm/wire/FloatWord.h"
 
 namespace effects
 {
@@ -56,7 +55,7 @@ bool ByteReader::ReadFloat(float& value)
     std::uint32_t raw = 0;
     if (!ReadU32(raw))
         return false;
-    std::memcpy(&value, &raw, sizeof(value));
+    value = comm::WordToFloat(raw);
     return true;
 }
 }

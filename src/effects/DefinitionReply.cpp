@@ -1,6 +1,5 @@
 #include "effects/DefinitionReply.h"
-
-#include <cstring>
+#include "comm/wire/FloatWord.h"
 
 namespace effects
 {
@@ -16,10 +15,7 @@ std::uint32_t WordAt(const std::uint8_t* bytes, std::size_t offset)
 
 float FloatAt(const std::uint8_t* bytes, std::size_t offset)
 {
-    const std::uint32_t word = WordAt(bytes, offset);
-    float value;
-    std::memcpy(&value, &word, sizeof(value));
-    return value;
+    return comm::WordToFloat(WordAt(bytes, offset));
 }
 }
 

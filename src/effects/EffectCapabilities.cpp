@@ -30,7 +30,10 @@ bool EffectSupportsBypass(std::uint32_t effectId, int deviceModel)
 {
     if (deviceModel != kModelKestrel || effectId == 0 || IsNamedShuntId(effectId))
         return false;
-    return !(effectId == 2 || InRange(effectId, 126, 129) || InRange(effectId, 174, 177) || InRange(effectId, 182, 185)
-             || effectId == 190);
+    return !(effectId == kestrel::kEffectIdControllers
+             || InRange(effectId, kestrel::kFirstEffectIdMixer, kestrel::kLastEffectIdMixer)
+             || InRange(effectId, kestrel::kFirstEffectIdRealtimeAnalyzer, kestrel::kLastEffectIdRealtimeAnalyzer)
+             || InRange(effectId, kestrel::kFirstEffectIdFeedbackSend, kestrel::kLastEffectIdFeedbackSend)
+             || effectId == kestrel::kEffectIdSceneMidi);
 }
 }

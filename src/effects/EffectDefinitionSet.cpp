@@ -9,7 +9,6 @@ namespace
 {
 constexpr std::uint16_t kModifierChannelParam = 17;
 constexpr float kModifierChannelMaximum = 4.0f;
-constexpr std::uint32_t kCabinetEffectId = 62;
 }
 
 std::shared_ptr<ParamDefinition> EffectDefinition::Find(std::uint16_t paramId) const
@@ -23,7 +22,7 @@ std::shared_ptr<ParamDefinition> EffectDefinition::Find(std::uint16_t paramId) c
 std::optional<int> StoreBlockTypeOf(std::uint32_t effectId)
 {
     const int blockType = EffectIdToBlockType(effectId);
-    if (blockType == kBlockTypeNull || blockType >= kBlockTypeCount)
+    if (blockType == kestrel::kBlockTypeNull || blockType >= kestrel::kBlockTypeCount)
         return std::nullopt;
     return blockType;
 }
@@ -71,7 +70,8 @@ std::shared_ptr<ParamDefinition> EffectDefinitionSet::FindParamForEffect(std::ui
     if (effectId == 0 || IsShuntBlockId(effectId))
         return nullptr;
     const int blockType = EffectIdToBlockType(effectId);
-    if (blockType == kBlockTypeNull || blockType == kBlockTypeShunt || blockType >= kBlockTypeCount)
+    if (blockType == kestrel::kBlockTypeNull || blockType == kestrel::kBlockTypeShunt
+        || blockType >= kestrel::kBlockTypeCount)
         return nullptr;
     return FindParam(static_cast<std::uint32_t>(blockType), static_cast<std::uint16_t>(paramId));
 }
@@ -82,7 +82,7 @@ bool EffectDefinitionSet::StoreDefinitionReply(std::uint16_t effectId, std::uint
     std::optional<ParamInfo> info = ParseDefinitionPayload(payload, size);
     if (!info)
         return false;
-    if (!IsShuntBlockId(effectId) && EffectIdToBlockType(effectId) == kBlockTypeModifier
+    if (!IsShuntBlockId(effectId) && EffectIdToBlockType(effectId) == kestrel::kBlockTypeModifier
         && paramId == kModifierChannelParam)
         info->maximum = kModifierChannelMaximum;
 
@@ -110,7 +110,7 @@ void EffectDefinitionSet::AppendValueText(std::uint32_t effectId, std::uint32_t 
 
 void EffectDefinitionSet::AppendValueNumber(std::uint32_t paramId, std::uint32_t number)
 {
-    if (auto param = FindOrAddParamForEffect(kCabinetEffectId, paramId))
+    if (auto param = FindOrAddParamForEffect(kestrel::kFirstEffectIdCabinet, paramId))
         param->AppendValueNumber(number);
 }
 

@@ -6,7 +6,6 @@ namespace effects
 {
 namespace
 {
-constexpr std::uint32_t kControllersEffectId = 2;
 constexpr std::uint32_t kFirstSequencerParam = 38;
 constexpr std::uint32_t kLastSequencerParam = 69;
 constexpr std::uint32_t kDelayVariantParam = 1;
@@ -14,7 +13,7 @@ constexpr std::uint32_t kDelayVariantParam = 1;
 // The parameter whose value names the layout variant of a block type, or -1.
 int VariantParamOf(int blockType)
 {
-    if (blockType == kBlockTypeDelay)
+    if (blockType == kestrel::kBlockTypeDelay)
         return static_cast<int>(kDelayVariantParam);
     const BLOCK_TYPE_INFO* row = FindBlockTypeInfo(blockType);
     return row != nullptr ? row->typeParam : -1;
@@ -134,7 +133,8 @@ void EffectManager::GetParamName(std::uint32_t effectId, std::uint32_t paramId, 
     const int blockType = EffectIdToBlockType(effectId);
 
     juce::String variantText;
-    if (effectId >= 1 && !IsShuntBlockId(effectId) && blockType != kBlockTypeNull && blockType != kBlockTypeShunt)
+    if (effectId >= 1 && !IsShuntBlockId(effectId) && blockType != kestrel::kBlockTypeNull
+        && blockType != kestrel::kBlockTypeShunt)
     {
         const int variantParam = VariantParamOf(blockType);
         ChannelParamValue current;
@@ -143,7 +143,7 @@ void EffectManager::GetParamName(std::uint32_t effectId, std::uint32_t paramId, 
             variantText = current.valueText;
     }
 
-    if (effectId == kControllersEffectId && paramId >= kFirstSequencerParam && paramId <= kLastSequencerParam)
+    if (effectId == kestrel::kEffectIdControllers && paramId >= kFirstSequencerParam && paramId <= kLastSequencerParam)
     {
         text = "Sequencer " + juce::String(static_cast<int>(paramId - kFirstSequencerParam + 1));
         return;

@@ -3,7 +3,7 @@
 
 namespace effects
 {
-const BLOCK_TYPE_INFO BlockTypeTable[kBlockTypeCount + 1] = {
+const BLOCK_TYPE_INFO BlockTypeTable[kestrel::kBlockTypeCount + 1] = {
     // type, max instances, channels, parameters, type, bypass mode, bypass, mix, global mix, name
     {0, 1, 1, 0, -1, -1, -1, -1, -1, "NULL"},
     {1, 1, 1, 14657, -1, -1, -1, -1, -1, "Global"},

@@ -5,18 +5,19 @@ namespace effects
 int EffectIdToBlockType(std::uint32_t effectId)
 {
     if (IsShuntBlockId(effectId))
-        return kBlockTypeShunt;
+        return kestrel::kBlockTypeShunt;
     const auto id16 = static_cast<std::uint16_t>(effectId);
     for (const EFFECT_TYPE_PAIR* pair = EffectTypeMap; pair->blockType != kEffectTypeMapEnd; ++pair)
         if (static_cast<std::uint16_t>(pair->effectId) == id16)
-            return pair->blockType < static_cast<std::uint32_t>(kBlockTypeCount) ? static_cast<int>(pair->blockType)
-                                                                                 : 0;
-    return kBlockTypeNull;
+            return pair->blockType < static_cast<std::uint32_t>(kestrel::kBlockTypeCount)
+                       ? static_cast<int>(pair->blockType)
+                       : 0;
+    return kestrel::kBlockTypeNull;
 }
 
 const BLOCK_TYPE_INFO* FindBlockTypeInfo(int blockType)
 {
-    if (blockType < 0 || blockType >= kBlockTypeCount)
+    if (blockType < 0 || blockType >= kestrel::kBlockTypeCount)
         return nullptr;
     return &BlockTypeTable[blockType];
 }

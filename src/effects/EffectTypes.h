@@ -1,20 +1,13 @@
 #pragma once
+#include "comm/wire/BlockTypeIds.h"
 #include <juce_core/juce_core.h>
 #include <cstdint>
 #include <functional>
 
 namespace effects
 {
-constexpr int kBlockTypeCount = 61; // block types 0 to 60
 constexpr int kEffectTypePairCount = 211; // effect ids 0 to 209 and the shunt 1024
 constexpr std::uint32_t kEffectTypeMapEnd = 0xFFFFFFFFu;
-
-constexpr int kBlockTypeNull = 0;
-constexpr int kBlockTypeModifier = 3;
-constexpr int kBlockTypeShunt = 6;
-constexpr int kBlockTypeDelay = 13;
-constexpr int kBlockTypeUnnamed = 27;
-constexpr int kBlockTypeNamPlayer = 60;
 
 constexpr std::uint32_t kFirstShuntId = 1024;
 constexpr std::uint32_t kShuntIdCount = 64;
@@ -60,7 +53,7 @@ struct EFFECT_TYPE_PAIR
 };
 
 // Rows 0 to 60 of the model-16 device, then an end row of type -1.
-extern const BLOCK_TYPE_INFO BlockTypeTable[kBlockTypeCount + 1];
+extern const BLOCK_TYPE_INFO BlockTypeTable[kestrel::kBlockTypeCount + 1];
 extern const EFFECT_TYPE_PAIR EffectTypeMap[kEffectTypePairCount + 1];
 
 // Block type of an effect id: 6 for every id above 1023, 0 for ids the map does not know.

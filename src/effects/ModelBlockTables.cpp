@@ -1,4 +1,5 @@
 #include "effects/ModelBlockTables.h"
+#include "comm/wire/BlockTypeIds.h"
 
 namespace effects
 {
@@ -11,11 +12,11 @@ ModelBlockTables::ModelBlockTables(const EFFECT_TYPE_PAIR* idMap, const BLOCK_TY
 int ModelBlockTables::BlockTypeOf(std::uint32_t effectId) const
 {
     if (effectId >= m_firstShuntId)
-        return kBlockTypeShunt;
+        return kestrel::kBlockTypeShunt;
     for (const EFFECT_TYPE_PAIR* pair = m_idMap; pair->blockType != kEffectTypeMapEnd; ++pair)
         if (pair->effectId == effectId)
             return pair->blockType < static_cast<std::uint32_t>(m_typeCount) ? static_cast<int>(pair->blockType) : 0;
-    return kBlockTypeNull;
+    return kestrel::kBlockTypeNull;
 }
 
 int ModelBlockTables::ChannelCount(std::uint32_t effectId) const
@@ -40,13 +41,13 @@ bool ModelBlockTables::Fits(std::uint32_t effectId) const
 {
     if (effectId >= m_firstShuntId)
     {
-        const BLOCK_TYPE_INFO& shunt = m_typeRows[kBlockTypeShunt];
-        return FirstEffectIdOf(kBlockTypeShunt) >= 0
+        const BLOCK_TYPE_INFO& shunt = m_typeRows[kestrel::kBlockTypeShunt];
+        return FirstEffectIdOf(kestrel::kBlockTypeShunt) >= 0
                && effectId - m_firstShuntId < static_cast<std::uint32_t>(shunt.maxInstances);
     }
     const int blockType = BlockTypeOf(effectId);
     const int first = FirstEffectIdOf(blockType);
-    if (blockType == kBlockTypeNull && effectId != 0)
+    if (blockType == kestrel::kBlockTypeNull && effectId != 0)
         return false;
     if (first < 0)
         return false;
@@ -56,7 +57,7 @@ bool ModelBlockTables::Fits(std::uint32_t effectId) const
 
 const ModelBlockTables& Model16BlockTables()
 {
-    static const ModelBlockTables tables(EffectTypeMap, BlockTypeTable, kBlockTypeCount, kFirstShuntId);
+    static const ModelBlockTables tables(EffectTypeMap, BlockTypeTable, kestrel::kBlockTypeCount, kFirstShuntId);
     return tables;
 }
 }

@@ -16,7 +16,6 @@ namespace grid
 {
 constexpr juce::uint32 kInsertBlockCommand = 2000;
 constexpr juce::uint32 kInsertLibraryBlockCommand = 2002;
-constexpr juce::uint32 kControllersBlockType = 2;
 
 // The application's services behind a block button's context menu and its drops; any may be empty.
 struct BlockActions

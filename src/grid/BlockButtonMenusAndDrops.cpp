@@ -1,4 +1,5 @@
 #include "grid/KvBlockComponent.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "app/UiPrompts.h"
 #include "effects/library/BlockLibraryManager.h"
 
@@ -70,8 +71,8 @@ void KvBlockComponent::InsertBlockFile(const juce::String& path)
     }
     if (listener != nullptr)
     {
-        if (blockType == kControllersBlockType)
-            listener->SelectBlockById((juce::uint16) kControllersBlockType, false);
+        if (blockType == static_cast<juce::uint32>(kestrel::kBlockTypeControllers))
+            listener->SelectBlockById(kestrel::kEffectIdControllers, false);
         else
             listener->SelectCell((juce::uint32) row, (juce::uint32) column, false);
     }

@@ -1,4 +1,5 @@
 #include "grid/BlockInformationText.h"
+#include "comm/wire/BlockTypeIds.h"
 
 namespace grid
 {
@@ -6,9 +7,10 @@ BlockInformationLines BlockInformationText(const device::BlockStateRecord& state
 {
     BlockInformationLines lines;
     lines.upper = state.ShortName();
-    // Inputs and outputs (ids 37 to 45) have a single instance each.
+    // Inputs and outputs have a single instance each.
     const auto effectId = state.EffectId();
-    if (effectId >= 46 || (effectId >= 1 && effectId <= 36))
+    if (effectId > kestrel::kEffectIdOutput4
+        || (effectId >= kestrel::kEffectIdGlobal && effectId < kestrel::kEffectIdInput1))
         lines.upper << " " << (state.Instance() + 1);
     if (state.ChannelCount() >= 2)
         lines.lower = juce::String::charToString((juce::juce_wchar)('A' + state.Channel()));

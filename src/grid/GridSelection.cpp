@@ -1,4 +1,5 @@
 #include "grid/ConnectionPlan.h"
+#include "app/OperationStatusCodes.h"
 #include "grid/GridUnitContent.h"
 #include "skin/DrawDashedRectangle.h"
 
@@ -450,67 +451,67 @@ void GridUnitContent::HandleDeviceStatus(juce::uint32 status, bool selectionFoun
 {
     switch (status)
     {
-        case 3:
-        case 7:
-        case 9:
-        case 21:
-        case 25:
-        case 27:
-        case 29:
-        case 31:
-        case 33:
-        case 35:
-        case 37:
-        case 39:
-        case 41:
-        case 43:
-        case 45:
-        case 47:
-        case 49:
-        case 55:
-        case 59:
-        case 61:
-        case 65:
-        case 71:
-        case 73:
-        case 79: SetGridEnabled(false); break;
-        case 4:
-        case 8:
-        case 10:
-        case 16:
-        case 22:
-        case 26:
-        case 28:
-        case 30:
-        case 32:
-        case 34:
-        case 36:
-        case 38:
-        case 40:
-        case 42:
-        case 44:
-        case 46:
-        case 48:
-        case 50:
-        case 56:
-        case 60:
-        case 66:
-        case 74:
-        case 80: SetGridEnabled(true); break;
-        case 15:
+        case app::kStatusQueryDeviceVersionBegin:
+        case app::kStatusInitializationBegin:
+        case app::kStatusLibraryLoadBegin:
+        case app::kStatusRefreshCabNamesBegin:
+        case app::kStatusChangePresetBegin:
+        case app::kStatusRevertPresetBegin:
+        case app::kStatusClearPresetBegin:
+        case app::kStatusSetPresetNameBegin:
+        case app::kStatusSavePresetBegin:
+        case app::kStatusFileSnapshotBegin:
+        case app::kStatusFileExportSysexBegin:
+        case app::kStatusGetPresetDataBegin:
+        case app::kStatusFileExportTemplatesBegin:
+        case app::kStatusPastePresetBegin:
+        case app::kStatusImportPresetBundleBegin:
+        case app::kStatusExportPresetBundleBegin:
+        case app::kStatusChangeSceneBegin:
+        case app::kStatusSwapScenesBegin:
+        case app::kStatusDeleteBlockBegin:
+        case app::kStatusInsertBlockBegin:
+        case app::kStatusSetChannelBegin:
+        case app::kStatusMoveBlockBegin:
+        case app::kStatusResetBlockBegin:
+        case app::kStatusBlockPasteBegin: SetGridEnabled(false); break;
+        case app::kStatusQueryDeviceVersionEnd:
+        case app::kStatusInitializationEnd:
+        case app::kStatusLibraryLoadEnd:
+        case app::kStatusQueryAllParamDefinitionsEnd:
+        case app::kStatusRefreshCabNamesEnd:
+        case app::kStatusChangePresetEnd:
+        case app::kStatusRevertPresetEnd:
+        case app::kStatusClearPresetEnd:
+        case app::kStatusSetPresetNameEnd:
+        case app::kStatusSavePresetEnd:
+        case app::kStatusFileSnapshotEnd:
+        case app::kStatusFileExportSysexEnd:
+        case app::kStatusGetPresetDataEnd:
+        case app::kStatusFileExportTemplatesEnd:
+        case app::kStatusPastePresetEnd:
+        case app::kStatusImportPresetBundleEnd:
+        case app::kStatusExportPresetBundleEnd:
+        case app::kStatusChangeSceneEnd:
+        case app::kStatusSwapScenesEnd:
+        case app::kStatusDeleteBlockEnd:
+        case app::kStatusSetChannelEnd:
+        case app::kStatusResetBlockEnd:
+        case app::kStatusBlockPasteEnd: SetGridEnabled(true); break;
+        case app::kStatusQueryAllParamDefinitionsBegin:
             ClearSelection();
             SetGridEnabled(false);
             break;
-        case 62:
+        case app::kStatusInsertBlockEnd:
             SetGridEnabled(true);
             ShowAddBlockRefusal();
             break;
-        case 72:
-        case 76:
+        case app::kStatusMoveBlockEnd:
+        case app::kStatusBlockConnectEnd:
             ClearSelection();
             SetGridEnabled(true);
             break;
-        case 75:
+        case app::kStatusBlockConnectBegin:
             SetGridEnabled(false);
             if (selectionFound)
                 RememberCell(selected.row, selected.column);

@@ -1,28 +1,13 @@
 #include "ir/CabImage.h"
 #include <cctype>
-#include <cstring>
 
 namespace ir
 {
 double CabWordToSample(uint32_t word, uint8_t marker)
 {
     if ((marker & 0x80) != 0)
-        return static_cast<double>(WordToFloat(word));
+        return static_cast<double>(comm::WordToFloat(word));
     return static_cast<double>(static_cast<int32_t>(word)) * (1.0 / 2147483648.0);
-}
-
-uint32_t FloatToWord(float value)
-{
-    uint32_t word = 0;
-    std::memcpy(&word, &value, sizeof word);
-    return word;
-}
-
-float WordToFloat(uint32_t word)
-{
-    float value = 0.0f;
-    std::memcpy(&value, &word, sizeof value);
-    return value;
 }
 
 namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include "comm/wire/FloatWord.h"
 #include <juce_core/juce_core.h>
 #include <cstddef>
 #include <cstdint>
@@ -20,8 +21,6 @@ constexpr uint8_t MARKER_LUMEN = 0xB0;
 
 // Samples are floats when bit 7 of the marker is set, else signed integers of full scale 2^31.
 double CabWordToSample(uint32_t word, uint8_t marker);
-uint32_t FloatToWord(float value);
-float WordToFloat(uint32_t word);
 
 // Reads the name from bytes 0-30; empty when the first byte is not printable. False for a null header.
 bool GetCabIrName(const uint32_t* header, juce::String& name);

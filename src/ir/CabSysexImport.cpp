@@ -68,7 +68,7 @@ void IrResampler::ImportCabSysex(const juce::MemoryBlock& blob, IR_IMPORT& recor
         record.Samples.setSize(kCaptureSamples * sizeof(double), true);
         auto* samples = static_cast<double*>(record.Samples.getData());
         for (int32_t i = 0; i < kCaptureSamples; ++i)
-            samples[i] = static_cast<double>(WordToFloat(words[i]));
+            samples[i] = static_cast<double>(comm::WordToFloat(words[i]));
     }
     else
     {

@@ -244,7 +244,7 @@ bool IrResampler::ConvertIrToCabSysex(const IR_IMPORT* record, int32_t mode, int
     auto* words = static_cast<uint32_t*>(m_image.getData());
     const size_t count = std::min(samples.size(), imageWords - kCabHeaderWords);
     for (size_t i = 0; i < count; ++i)
-        words[kCabHeaderWords + i] = FloatToWord(static_cast<float>(samples[i]));
+        words[kCabHeaderWords + i] = comm::FloatToWord(static_cast<float>(samples[i]));
     if (type == CAB_TYPE_VELVET)
         EncipherBlocks(words + kCabHeaderWords, static_cast<uint32_t>(imageWords - kCabHeaderWords), *key);
 

@@ -44,7 +44,7 @@ bool DecipherIrFile(const juce::MemoryBlock& file, juce::MemoryBlock& samples, u
     samples.setSize(static_cast<size_t>(n) * sizeof(double), true);
     auto* out = static_cast<double*>(samples.getData());
     for (uint32_t i = 0; i < n; ++i)
-        out[i] = static_cast<double>(WordToFloat(words[i]));
+        out[i] = static_cast<double>(comm::WordToFloat(words[i]));
     return true;
 }
 
@@ -63,7 +63,7 @@ bool BuildIrFile(const juce::String& name, const double* samples, uint32_t count
 
     std::vector<uint32_t> words(count);
     for (uint32_t i = 0; i < count; ++i)
-        words[i] = FloatToWord(static_cast<float>(samples[i]));
+        words[i] = comm::FloatToWord(static_cast<float>(samples[i]));
     EncipherBlocks(words.data(), count, *key);
     if (count > 0)
         std::memcpy(data + kIrFileSamplesOffset, words.data(), 4ull * count);

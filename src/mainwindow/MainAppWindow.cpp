@@ -369,16 +369,16 @@ void MainAppWindow::HandleDeviceStatus()
 {
     auto* device = m_links.device;
     const auto status = device->GetOperationStatus(nullptr, nullptr);
-    if (status == device::kStatusDeviceInUse)
+    if (status == app::kStatusDeviceInUse)
     {
         // The device model has told the user; the window lets go of the ports and offers the preferences.
         ForgetMidiPorts();
         InvokeCommand(kCommandPreferences);
         return;
     }
-    if (status == device::kStatusInitialized)
+    if (status == app::kStatusInitializationEnd)
         m_startupTrace.Connected();
-    if (status != device::kStatusDeviceIdentified)
+    if (status != app::kStatusQueryDeviceVersionEnd)
         return;
     // Refuses, with its alert, what is not a Kestrel with firmware 3.02 or later; otherwise starts
     // "Initialization" and reads the definitions from the cache or the device.

@@ -1,4 +1,5 @@
 #include "nam/NamSysEx.h"
+#include "comm/wire/FloatWord.h"
 #include "app/Utf8Text.h"
 #include "nam/NamFileReader.h"
 #include "comm/wire/SysExBodyWriter.h"
@@ -28,20 +29,6 @@ constexpr juce::int64 kMaxNamFileBytes = 64 * 1024 * 1024;
 static_assert(kAmpWord + kAmpValueCount <= kNamImageWords);
 
 using Image = std::vector<juce::uint32>;
-
-juce::uint32 Bits(float value)
-{
-    juce::uint32 bits = 0;
-    std::memcpy(&bits, &value, sizeof(bits));
-    return bits;
-}
-
-float FromBits(juce::uint32 bits)
-{
-    float value = 0.0f;
-    std::memcpy(&value, &bits, sizeof(value));
-    return value;
-}
 
 void PackText(const char (&field)[kNamTextSize], juce::uint32* words)
 {
@@ -83,12 +70,12 @@ Image BuildImage(const NAM_MODEL& model)
         image[kHashWord + i / 4] |= static_cast<juce::uint32>(m.weightsHash[i]) << (8 * (i % 4));
     const float levels[] = { m.loudness, m.gain, m.inputLevelDbu, m.outputLevelDbu };
     for (size_t i = 0; i < 4; ++i)
-        image[kLevelWord + i] = Bits(levels[i]);
+        image[kLevelWord + i] = comm::FloatToWord(levels[i]);
     std::memcpy(image.data() + kSmallWord, model.smallWeights, sizeof(model.smallWeights));
     std::memcpy(image.data() + kLargeWord, model.largeWeights, sizeof(model.largeWeights));
     const auto amp = AmpValues(model);
     for (size_t i = 0; i < amp.size(); ++i)
-        image[kAmpWord + i] = Bits(*amp[i]);
+        image[kAmpWord + i] = comm::FloatToWord(*amp[i]);
     return image;
 }
 
@@ -102,12 +89,12 @@ void UnpackImage(const Image& image, NAM_MODEL& model)
         m.weightsHash[i] = static_cast<juce::uint8>(image[kHashWord + i / 4] >> (8 * (i % 4)));
     float* levels[] = { &m.loudness, &m.gain, &m.inputLevelDbu, &m.outputLevelDbu };
     for (size_t i = 0; i < 4; ++i)
-        *levels[i] = FromBits(image[kLevelWord + i]);
+        *levels[i] = comm::WordToFloat(image[kLevelWord + i]);
     std::memcpy(model.smallWeights, image.data() + kSmallWord, sizeof(model.smallWeights));
     std::memcpy(model.largeWeights, image.data() + kLargeWord, sizeof(model.largeWeights));
     const auto amp = AmpValues(model);
     for (size_t i = 0; i < amp.size(); ++i)
-        *amp[i] = FromBits(image[kAmpWord + i]);
+        *amp[i] = comm::WordToFloat(image[kAmpWord + i]);
 }
 
 template <typename Sink>

@@ -8,7 +8,8 @@ namespace picker
 // refresh never leaves the picker disabled. Returns false when the code leaves them alone.
 inline bool ControlsEnabledAfterStatus(int status, bool& enabled)
 {
-    const auto edge = app::EdgeOfStatus(static_cast<juce::uint32>(status), { 19, 21 });
+    const auto edge = app::EdgeOfStatus(static_cast<juce::uint32>(status),
+                                        { app::kStatusRefreshPresetNamesBegin, app::kStatusRefreshCabNamesBegin });
     if (edge == app::StatusEdge::None)
         return false;
     enabled = edge == app::StatusEdge::Ended;

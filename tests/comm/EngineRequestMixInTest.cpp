@@ -1,6 +1,6 @@
 #include "comm/engine/KvComponentComm.h"
 #include "comm/wire/CommandMessage.h"
-#include "comm/wire/CurrentSysExModel.h"
+#include "CurrentModelForTest.h"
 #include "comm/wire/DumpBuilders.h"
 #include "EngineTestSupport.h"
 #include <map>
@@ -391,13 +391,13 @@ TEST_F(RequestMixIn, DestroyingWithRequestsInFlightReturnsAtOnce)
 
 TEST_F(RequestMixIn, BlockDataReachesItsHookWhenWhole)
 {
-    const comm::ScopedSysExModel model(16);
+    const commtest::CurrentModelForTest model(16);
     juce::MidiMessage header, data, footer;
     comm::BlockDumpHeader fields;
     fields.blockId = 58;
     fields.valueCount = 2;
-    comm::BuildBlockDumpHeader(header, fields);
-    comm::BuildBlockDumpData(data, 2, { 5, 6 });
+    comm::BuildBlockDumpHeader(header, 16, fields);
+    comm::BuildBlockDumpData(data, 16, 2, { 5, 6 });
     footer = enginetest::Frame(0x76);
     backend->SetResponder([&](const juce::MidiMessage& sent) {
         if (sent.getRawData()[5] != 0x1F)

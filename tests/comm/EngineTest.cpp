@@ -1,6 +1,6 @@
 #include "EngineTestSupport.h"
 #include <gtest/gtest-spi.h>
-#include "comm/wire/CurrentSysExModel.h"
+#include "CurrentModelForTest.h"
 #include "comm/wire/DumpBuilders.h"
 
 using comm::SysExTransaction;
@@ -303,7 +303,7 @@ TEST_F(Engine, StartWithoutOpenPortsFails)
 
 TEST(EngineDeviceRules, DumpHeaderSetsHowManyRepliesComplete)
 {
-    const comm::ScopedSysExModel model(16);
+    const commtest::CurrentModelForTest model(16);
     auto backend = std::make_shared<comm::ScriptedMidiPortBackend>();
     backend->AddInput("In");
     backend->AddOutput("Out");
@@ -312,7 +312,7 @@ TEST(EngineDeviceRules, DumpHeaderSetsHowManyRepliesComplete)
     ASSERT_TRUE(engine.OpenPorts("In", "Out", true));
 
     juce::MidiMessage header;
-    comm::BuildPresetDumpHeader(header, 0, 0, 3000);
+    comm::BuildPresetDumpHeader(header, 16, 0, 0, 3000);
     auto shared = std::make_shared<SysExTransaction>(3000);
     auto& t = *shared;
     t.request = Frame(0x03);

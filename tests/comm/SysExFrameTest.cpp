@@ -1,6 +1,5 @@
 #include "WireTestBytes.h"
 #include "comm/wire/BytePattern.h"
-#include "comm/wire/CurrentSysExModel.h"
 #include "comm/wire/SysExFrame.h"
 #include "comm/wire/SysExScanner.h"
 #include "comm/wire/SysExStreamSplitter.h"
@@ -52,16 +51,6 @@ TEST(SysExFrame, ReadSeptetsStaysInsideTheMessage)
     EXPECT_EQ(ReadSeptets(message, 7, 3), 0u);
     EXPECT_EQ(ReadSeptets(message, 6, 0), 0u);
     EXPECT_EQ(ReadSeptets(message, -1, 2), 0u);
-}
-
-TEST(SysExFrame, ScopedModelRestoresTheCurrentModel)
-{
-    const uint8_t before = GetCurrentSysExModel();
-    {
-        ScopedSysExModel scoped(static_cast<uint8_t>(before + 1));
-        EXPECT_EQ(GetCurrentSysExModel(), before + 1);
-    }
-    EXPECT_EQ(GetCurrentSysExModel(), before);
 }
 
 std::vector<std::vector<uint8_t>> ScanAll(const std::vector<uint8_t>& data, uint8_t model)

@@ -1,5 +1,5 @@
 #include "WireDumpFixtures.h"
-#include "comm/wire/CurrentSysExModel.h"
+#include "CurrentModelForTest.h"
 #include "comm/wire/DumpBuilders.h"
 #include "comm/wire/DumpCollectors.h"
 #include "comm/wire/DumpMessageParsers.h"
@@ -119,20 +119,19 @@ TEST(WireDumpCollectors, LumenIrDump)
 std::vector<juce::MidiMessage> BlockDump(uint8_t model, uint16_t blockId, const std::vector<uint32_t>& values,
                                          uint16_t announced, uint8_t flags = 0)
 {
-    ScopedSysExModel scoped(model);
     std::vector<juce::MidiMessage> messages(1);
     BlockDumpHeader header;
     header.blockId = blockId;
     header.valueCount = announced;
     header.flags = flags;
-    BuildBlockDumpHeader(messages[0], header);
+    BuildBlockDumpHeader(messages[0], model, header);
     for (size_t start = 0; start < values.size(); start += 256)
     {
         const std::vector<uint32_t> chunk(values.begin() + static_cast<std::ptrdiff_t>(start),
                                           values.begin()
                                               + static_cast<std::ptrdiff_t>(std::min(values.size(), start + 256)));
         messages.emplace_back();
-        BuildBlockDumpData(messages.back(), static_cast<uint16_t>(chunk.size()), chunk);
+        BuildBlockDumpData(messages.back(), model, static_cast<uint16_t>(chunk.size()), chunk);
     }
     messages.push_back(Frame(model, 0x76));
     return messages;
@@ -170,22 +169,17 @@ TEST(WireDumpCollectors, BlockDumpAndBlockFile)
 
 TEST(WireDumpBuilders, BlockDataPadsWithZeros)
 {
-    ScopedSysExModel scoped(16);
     juce::MidiMessage out;
-    BuildBlockDumpData(out, 3, { 0xFFFF });
+    BuildBlockDumpData(out, 16, 3, { 0xFFFF });
     EXPECT_EQ(Bytes(out), Bytes(Frame(16, 0x75, { 3, 0, 0x7F, 0x7F, 0x03, 0, 0, 0, 0, 0, 0 })));
 }
 
 TEST(WireDumpBuilders, PresetHeaderByModel)
 {
     juce::MidiMessage out;
-    {
-        ScopedSysExModel scoped(16);
-        BuildPresetDumpHeader(out, 1, 2, 3000);
-        EXPECT_EQ(Bytes(out), Bytes(Frame(16, 0x77, { 1, 2, 3000 & 0x7F, 3000 >> 7, 0 })));
-    }
-    ScopedSysExModel scoped(7);
-    BuildPresetDumpHeader(out, 1, 2, 3000);
+    BuildPresetDumpHeader(out, 16, 1, 2, 3000);
+    EXPECT_EQ(Bytes(out), Bytes(Frame(16, 0x77, { 1, 2, 3000 & 0x7F, 3000 >> 7, 0 })));
+    BuildPresetDumpHeader(out, 7, 1, 2, 3000);
     EXPECT_EQ(Bytes(out), Bytes(Frame(7, 0x77, { 1, 2, 3000 & 0x7F, 3000 >> 7 })));
 }
 
@@ -218,7 +212,7 @@ TEST(WireDumpRequests, BodiesAndReplyCounts)
     };
     for (const auto& c : cases)
     {
-        ScopedSysExModel scoped(c.model);
+        const commtest::CurrentModelForTest current(c.model);
         const DumpRequest request = c.build();
         const auto bytes = Bytes(request.request);
         ASSERT_GE(bytes.size(), 8u) << c.name;

@@ -165,7 +165,7 @@ TEST_F(CabImport, RefusedOrDroppedUploadFailsWithTheAlertAndKeepsTheName)
         ASSERT_EQ(prompts.shown.size(), 1u);
         EXPECT_TRUE(prompts.shown[0].message.contains("Import User Cab : multimsg_timer_check"));
         EXPECT_EQ(SlotName(), "EMPTY");
-        EXPECT_EQ(Status(), device::kStatusOperationEnded);
+        EXPECT_EQ(Status(), app::kStatusOperationEnded);
     }
     EXPECT_FALSE(DeviceHoldsTheCab());
 }

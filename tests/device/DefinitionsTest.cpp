@@ -119,7 +119,7 @@ protected:
                     continue;
                 const auto definition = definitions.FindParamDef((juce::uint32) effectId, (juce::uint32) paramId);
                 ASSERT_NE(definition, nullptr) << effectId << "/" << paramId;
-                if (param.HasChoices() && type != effects::kBlockTypeShunt)
+                if (param.HasChoices() && type != kestrel::kBlockTypeShunt)
                 {
                     EXPECT_EQ(definition->GetValueTexts(), param.values) << effectId << "/" << paramId;
                 }
@@ -192,7 +192,7 @@ TEST_F(Definitions, OneParameterIsReadAgainWithItsStrings)
     {
         const auto* block = emulator::EffectCatalogue::BuiltIn().FindBlockType(type);
         const int effectId = effects::FirstEffectIdOfBlockType(type);
-        if (block == nullptr || effectId < 0 || type == effects::kBlockTypeShunt)
+        if (block == nullptr || effectId < 0 || type == kestrel::kBlockTypeShunt)
             continue;
         for (const auto& [id, param] : block->params)
         {

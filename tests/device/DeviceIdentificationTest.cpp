@@ -125,6 +125,6 @@ TEST_F(DeviceModelFixture, NoAnsweringCandidateFailsWithTheAlert)
     EXPECT_TRUE(prompts.shown[0].message.contains(
         "Unable to complete the following communication request: Query device version : query_device_version"));
     EXPECT_FALSE(manager->IsVersionKnown());
-    EXPECT_EQ(Status(), device::kStatusOperationEnded);
+    EXPECT_EQ(Status(), app::kStatusOperationEnded);
 }
 }

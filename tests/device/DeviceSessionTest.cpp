@@ -191,7 +191,7 @@ TEST_F(DeviceLockedElsewhere, RaisesTheAlert)
     comm::DeviceLockHolder lock;
     StartModel(effects, &lock);
     manager->SetOnline(true);
-    ASSERT_TRUE(PumpUntil([this] { return Status() == device::kStatusDeviceInUse; }));
+    ASSERT_TRUE(PumpUntil([this] { return Status() == app::kStatusDeviceInUse; }));
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].message, comm::kDeviceInUseMessage);
     EXPECT_EQ(lock, nullptr);

@@ -1,6 +1,6 @@
 #include "DeviceTestFixture.h"
 #include "comm/wire/CommandMessage.h"
-#include "device/FloatBits.h"
+#include "comm/wire/FloatWord.h"
 
 namespace
 {
@@ -127,7 +127,7 @@ TEST_F(DeviceState, ParameterRepliesAreStoredInTheBlocksChannel)
         state.working.blocks[58].channel.fill(2);
     });
 
-    SendCommand(82, 58, 1, device::FloatBits(0.25f));
+    SendCommand(82, 58, 1, comm::FloatToWord(0.25f));
     effects::ChannelParamValue value;
     ASSERT_TRUE(effects.GetChannelValue(58, 1, 2, value));
     EXPECT_FLOAT_EQ(value.value, 0.25f);
@@ -143,7 +143,7 @@ TEST_F(DeviceState, ParameterRepliesAreStoredInTheBlocksChannel)
     EXPECT_EQ(value.value, (float) (juce::int32) value.word32);
 
     Device().Faults().forcedStatus = 3;
-    SendCommand(10, 58, 2, device::FloatBits(0.5f));
+    SendCommand(10, 58, 2, comm::FloatToWord(0.5f));
     EXPECT_FALSE(effects.GetChannelValue(58, 2, 2, value)) << "a refused reply stores nothing";
 }
 

@@ -195,7 +195,7 @@ TEST_F(FootControllerJobs, ShortTapNameIsPaddedWithZeros)
     std::vector<float> written;
     for (const auto& s : link.sent)
         if (s.arg1 == 199 && s.arg2 >= 2395 && s.arg2 < 2406)
-            written.push_back(device::BitsToFloat(s.arg3));
+            written.push_back(comm::WordToFloat(s.arg3));
     EXPECT_EQ(written, (std::vector<float> { 'B', 'o', 'o', 's', 't', 0, 0, 0, 0, 0, 0 }));
     EXPECT_EQ(DeviceValue(199, 2395 + 7), 0.0f) << "the old character is overwritten";
 }
@@ -383,7 +383,7 @@ TEST_F(FootControllerJobs, LayoutNameIsWrittenAsThirtyTwoCharacters)
     std::vector<float> codes;
     for (const auto& s : link.sent)
         if (s.arg1 == 199 && s.arg2 >= LayoutNameParam(2) && s.arg2 < LayoutNameParam(2) + 32)
-            codes.push_back(device::BitsToFloat(s.arg3));
+            codes.push_back(comm::WordToFloat(s.arg3));
     std::vector<float> expected { 'G', 'i', 'g', ' ', '1' };
     expected.resize(32, 0.0f);
     EXPECT_EQ(codes, expected);

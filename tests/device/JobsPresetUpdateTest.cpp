@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 using namespace device::jobs;
-using device::FloatBits;
 using jobstest::EmulatorLink;
 
 namespace
@@ -81,7 +80,7 @@ TEST_F(PresetUpdateJobs, BatchUpdateSetsEveryChannelOfEachPreset)
     list.channel = -1;
     list.target = kTwoChannelBlock | (1u << 16);
     list.commandId = 82;
-    list.value = FloatBits(0.5f);
+    list.value = comm::FloatToWord(0.5f);
     list.displayOffset = 1;
     EmulatorLink link(device);
     UpdatePresets(link, list);

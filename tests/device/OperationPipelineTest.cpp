@@ -74,7 +74,7 @@ TEST_F(OperationPipeline, DroppedReplyFailsWithTheAlertAndChangesNothing)
     EXPECT_EQ(LastAlert(), "Communication time-out:\n\nUnable to complete the following communication request: "
                            "Change Preset : patch_change\n\nPlease check the selected ports in the Settings / "
                            "Preferences dialog and try again.");
-    EXPECT_EQ(Status(), device::kStatusOperationEnded);
+    EXPECT_EQ(Status(), app::kStatusOperationEnded);
     EXPECT_EQ(manager->GetFirmware().major, 33u);
     EXPECT_FALSE(manager->IsPresetValid());
 }
@@ -118,7 +118,7 @@ TEST_F(OperationPipeline, OfflineDeviceCancelsTheOperation)
     auto& change = manager->GetOperation(device::OP_CHANGE_PRESET);
     EXPECT_FALSE(change.m_active);
     EXPECT_EQ(change.m_result, app::kStateMachineCancelled);
-    EXPECT_EQ(Status(), device::kStatusOperationEnded);
+    EXPECT_EQ(Status(), app::kStatusOperationEnded);
     EXPECT_EQ(manager->GetActiveOperationCount(), 0);
     EXPECT_TRUE(prompts.shown.empty());
 }

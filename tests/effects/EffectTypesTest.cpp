@@ -30,12 +30,12 @@ TEST(EffectTables, RowCounts)
 
 TEST(EffectTables, EveryTypeButTheUnnamedOneHasEffectIdsUpToItsInstances)
 {
-    for (int type = 0; type < kBlockTypeCount; ++type)
+    for (int type = 0; type < kestrel::kBlockTypeCount; ++type)
     {
         int ids = 0;
         for (const EFFECT_TYPE_PAIR* pair = EffectTypeMap; pair->blockType != kEffectTypeMapEnd; ++pair)
             ids += static_cast<int>(pair->blockType) == type ? 1 : 0;
-        if (type == kBlockTypeUnnamed)
+        if (type == kestrel::kBlockTypeUnnamed)
             EXPECT_EQ(ids, 0);
         else
             EXPECT_GE(ids, 1) << "type " << type;

@@ -1,4 +1,3 @@
-#include "comm/wire/CurrentSysExModel.h"
 #include "comm/wire/DumpBuilders.h"
 #include "comm/wire/DumpCollectors.h"
 #include "comm/wire/SysExFrame.h"
@@ -26,17 +25,16 @@ void Append(juce::MemoryBlock& out, const juce::MidiMessage& m)
 // A block dump as the device of `model` sends it: header, data messages of up to 256 values, footer.
 juce::MemoryBlock MakeDump(juce::uint8 model, juce::uint16 effectId, const std::vector<juce::uint32>& values)
 {
-    const comm::ScopedSysExModel scoped(model);
     juce::MemoryBlock out;
     juce::MidiMessage header;
-    comm::BuildBlockDumpHeader(header, { effectId, (juce::uint16) values.size() });
+    comm::BuildBlockDumpHeader(header, model, { effectId, (juce::uint16) values.size() });
     Append(out, header);
     for (size_t first = 0; first < values.size(); first += 256)
     {
         const auto n = std::min<size_t>(256, values.size() - first);
         juce::MidiMessage data;
         comm::BuildBlockDumpData(
-            data, (juce::uint16) n,
+            data, model, (juce::uint16) n,
             std::vector<juce::uint32>(values.begin() + (long) first, values.begin() + (long) (first + n)));
         Append(out, data);
     }

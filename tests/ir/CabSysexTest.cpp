@@ -277,8 +277,8 @@ TEST(CabImport, ReadsStandardVelvetAndCaptureDumps)
     std::vector<uint32_t> image(ir::kStandardImageWords, 0);
     ir::SetCabIrName(reinterpret_cast<uint8_t*>(image.data()), "Room");
     reinterpret_cast<uint8_t*>(image.data())[31] = ir::MARKER_STANDARD;
-    image[8] = ir::FloatToWord(0.5f);
-    image[2047] = ir::FloatToWord(-0.25f);
+    image[8] = comm::FloatToWord(0.5f);
+    image[2047] = comm::FloatToWord(-0.25f);
 
     ir::IR_IMPORT record;
     resampler.ImportCabSysex(StandardDump(image, 16), record);
@@ -309,7 +309,7 @@ TEST(CabImport, ReadsStandardVelvetAndCaptureDumps)
     EXPECT_EQ(record.Status, ir::IR_STATUS_NOT_IR_SYSEX);
 
     const irtest::ScopedTestKey key;
-    std::vector<uint32_t> plain(8192, ir::FloatToWord(0.125f));
+    std::vector<uint32_t> plain(8192, comm::FloatToWord(0.125f));
     auto sent = plain;
     ir::EncipherBlocks(sent.data(), 8192, irtest::TestKey());
     record.Reset();

@@ -34,7 +34,7 @@ protected:
     {
         std::vector<double> samples;
         for (size_t i = ir::kCabHeaderWords; i < image.size(); ++i)
-            samples.push_back(ir::WordToFloat(image[i]));
+            samples.push_back(comm::WordToFloat(image[i]));
         return samples;
     }
 
@@ -112,7 +112,7 @@ TEST_F(Conversion, DumpRecordsPassUnchangedAndKeptVelvetDumpsPassThrough)
     ir::SetCabIrName(reinterpret_cast<uint8_t*>(image.data()), "Dumped");
     reinterpret_cast<uint8_t*>(image.data())[31] = ir::MARKER_STANDARD;
     for (size_t i = 8; i < 2048; ++i)
-        image[i] = ir::FloatToWord(static_cast<float>(std::sin(0.01 * i)));
+        image[i] = comm::FloatToWord(static_cast<float>(std::sin(0.01 * i)));
     comm::FirmwareVersionInfo firmware;
     firmware.model = 16;
     juce::MemoryBlock blob;
@@ -220,6 +220,6 @@ TEST_F(Conversion, WavFileToFullResolutionImage)
     const auto image = Convert(record, ir::IR_MODE_MINIMUM_PHASE, ir::CAB_TYPE_LUMEN);
     ASSERT_EQ(image.size(), 65536u);
     EXPECT_EQ(reinterpret_cast<const uint8_t*>(image.data())[31], ir::MARKER_LUMEN);
-    EXPECT_EQ(ir::WordToFloat(image[8]), 1.0f);
+    EXPECT_EQ(comm::WordToFloat(image[8]), 1.0f);
 }
 }

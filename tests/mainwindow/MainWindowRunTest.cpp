@@ -74,7 +74,8 @@ protected:
     // Initialization has ended since the log was last cleared.
     bool Initialized() const
     {
-        return statuses->Saw(device::kStatusInitialized) && !rig->device->IsOperationRunning(device::OP_INITIALIZATION);
+        return statuses->Saw(app::kStatusInitializationEnd)
+               && !rig->device->IsOperationRunning(device::OP_INITIALIZATION);
     }
 
     std::unique_ptr<mwtest::EmulatedRig> rig;
@@ -121,7 +122,7 @@ TEST_F(MainWindowRun, VanishedPortShowsDisconnectedAndItsReturnReidentifies)
     Open(1);
     ASSERT_TRUE(BeatUntil([this] { return Initialized(); }));
 
-    EXPECT_TRUE(statuses->Saw(device::kStatusDeviceIdentified));
+    EXPECT_TRUE(statuses->Saw(app::kStatusQueryDeviceVersionEnd));
     statuses->seen.clear();
     rig->backend->Device(1).SetVanished(true);
     ASSERT_TRUE(BeatUntil([this] { return !window->IsConnected(); }));
@@ -129,7 +130,7 @@ TEST_F(MainWindowRun, VanishedPortShowsDisconnectedAndItsReturnReidentifies)
 
     rig->backend->Device(1).SetVanished(false);
     ASSERT_TRUE(BeatUntil([this] { return window->IsConnected() && Initialized(); }));
-    EXPECT_TRUE(statuses->Saw(device::kStatusDeviceIdentified)) << "identified again";
+    EXPECT_TRUE(statuses->Saw(app::kStatusQueryDeviceVersionEnd)) << "identified again";
 }
 
 TEST_F(MainWindowRun, RecentPresetsComeFromTheSettingsAndGoBack)

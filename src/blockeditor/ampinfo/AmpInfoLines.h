@@ -1,12 +1,14 @@
 #pragma once
+#include "comm/wire/BlockTypeIds.h"
 #include <juce_core/juce_core.h>
 #include <array>
 #include <vector>
 
 namespace blockeditor::ampinfo
 {
-constexpr juce::uint16 kAmp1 = 58;
-constexpr juce::uint16 kAmp2 = 59;
+// The two amplifiers whose information the popup shows.
+constexpr juce::uint16 kAmp1 = kestrel::kFirstEffectIdAmplifier;
+constexpr juce::uint16 kAmp2 = kAmp1 + 1;
 constexpr int kAmpChannels = 4;
 
 // The four channel lines of one amp from its block dump: values channel after channel, stride values per

@@ -1,4 +1,5 @@
 #include "blockeditor/cabs/CabPickerBanks.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "app/StringHelpers.h"
 #include "device/CabBanks.h"
 #include "picker/PickerWindow.h"
@@ -18,7 +19,7 @@ CabPickerContext CabPickerContextFor(int blockType, juce::uint16 paramId, bool f
     auto& f = context.flags;
     switch (blockType)
     {
-        case kBlockTypeIrPlayer:
+        case kestrel::kBlockTypeIrPlayer:
             f = { true, true, true, true, true };
             if (paramId == 21 || paramId == 22)
             {
@@ -27,13 +28,13 @@ CabPickerContext CabPickerContextFor(int blockType, juce::uint16 paramId, bool f
                 context.numberParam = paramId == 22 ? 12 : 1;
             }
             break;
-        case kBlockTypeToneMatch:
+        case kestrel::kBlockTypeToneMatch:
             f.user = true;
             context.hasSlot = true;
             context.bankParam = 18;
             context.numberParam = 19;
             break;
-        case kBlockTypeCabinet:
+        case kestrel::kBlockTypeCabinet:
             f.factory = f.user = f.legacy = true;
             for (juce::uint16 k = 0; k < 4; ++k)
                 if (paramId == 65280 + k || paramId == 65284 + k)

@@ -6,9 +6,6 @@
 
 namespace blockeditor::cabs
 {
-constexpr int kBlockTypeCabinet = 11;
-constexpr int kBlockTypeToneMatch = 51;
-constexpr int kBlockTypeIrPlayer = 55;
 // The picker item that stands for no cab location; also the editor's "no picker open".
 constexpr juce::uint16 kNoPickerParam = 0xFFFF;
 

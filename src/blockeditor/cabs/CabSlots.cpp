@@ -1,4 +1,6 @@
 #include "blockeditor/cabs/CabSlots.h"
+#include "comm/wire/CommandIds.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "blockeditor/EffectEditorContent.h"
 #include "blockeditor/cabs/CabSlotRules.h"
 #include "device/DeviceOperation.h"
@@ -13,7 +15,6 @@ namespace blockeditor::cabs
 {
 namespace
 {
-constexpr juce::uint32 kCabSetCommand = 9;
 constexpr int kCabListColourKind = 11;
 }
 
@@ -56,7 +57,7 @@ juce::uint32 CabSlots::CurrentPickerNumber() const
 
 void CabSlots::Send(juce::uint16 paramId, float value)
 {
-    m_editor.SetParameter({ m_editor.GetEffectId(), paramId, kCabSetCommand, value }, false, nullptr);
+    m_editor.SetParameter({ m_editor.GetEffectId(), paramId, comm::CommandIds::kSetValue, value }, false, nullptr);
 }
 
 void CabSlots::OnValue(LUMEffectParam* control, const comm::ParamValueEntry& entry)
@@ -68,9 +69,9 @@ void CabSlots::OnValue(LUMEffectParam* control, const comm::ParamValueEntry& ent
         m_picker->SelectCurrentItem(static_cast<int>(CurrentPickerNumber()));
     switch (m_editor.GetBlockType())
     {
-        case kBlockTypeCabinet: OnCabinetValue(control, entry); break;
-        case kBlockTypeIrPlayer: OnIrPlayerValue(entry); break;
-        case kBlockTypeToneMatch: OnToneMatchValue(control, entry); break;
+        case kestrel::kBlockTypeCabinet: OnCabinetValue(control, entry); break;
+        case kestrel::kBlockTypeIrPlayer: OnIrPlayerValue(entry); break;
+        case kestrel::kBlockTypeToneMatch: OnToneMatchValue(control, entry); break;
         default: break;
     }
 }

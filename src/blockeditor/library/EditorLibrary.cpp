@@ -1,4 +1,5 @@
 #include "blockeditor/library/EditorLibrary.h"
+#include "app/OperationStatusCodes.h"
 #include "app/LanguageManager.h"
 #include "blockeditor/EffectEditorContent.h"
 #include "blockeditor/library/DefinitionReactions.h"
@@ -83,8 +84,9 @@ void EditorLibrary::SetLinks(const LibraryLinks& links)
 
 void EditorLibrary::UpdateVisibility(juce::uint16 effectId, bool pageAllowsLibrary)
 {
-    const bool shown =
-        pageAllowsLibrary && effectId > 1 && effectId != 199 && effectId != 200 && !effects::IsNamedShuntId(effectId);
+    const bool shown = pageAllowsLibrary && effectId > kestrel::kEffectIdGlobal
+                       && effectId != kestrel::kEffectIdFootController && effectId != kestrel::kEffectIdPresetFc
+                       && !effects::IsNamedShuntId(effectId);
     if (m_dropDown != nullptr)
         m_dropDown->setVisible(shown);
     if (m_arrow != nullptr)
@@ -124,27 +126,27 @@ void EditorLibrary::HandleStatus(juce::uint32 status)
     m_lastStatus = status;
     switch (status)
     {
-        case 8:
+        case app::kStatusInitializationEnd:
             if (m_device != nullptr)
                 AfterInitialization(*m_device, m_links.settings, m_links.library);
             break;
-        case 15: ShowBubble(ReadingDefinitionsText(), 10000); break;
-        case 10: OnLibraryLoaded(); break;
-        case 12: FinishLibrarySave(); break;
-        case 14: FinishSaveAllBlocks(); break;
-        case 26:
-        case 28:
-        case 30:
+        case app::kStatusQueryAllParamDefinitionsBegin: ShowBubble(ReadingDefinitionsText(), 10000); break;
+        case app::kStatusLibraryLoadEnd: OnLibraryLoaded(); break;
+        case app::kStatusLibraryQueryForEditorEnd: FinishLibrarySave(); break;
+        case app::kStatusLibraryQueryEnd: FinishSaveAllBlocks(); break;
+        case app::kStatusChangePresetEnd:
+        case app::kStatusRevertPresetEnd:
+        case app::kStatusClearPresetEnd:
             if (m_links.library != nullptr)
                 m_links.library->ClearChannelBlocks();
             RefillLibraryDropDown();
             break;
-        case 44:
+        case app::kStatusPastePresetEnd:
             if (m_links.library != nullptr)
                 m_links.library->ClearChannelBlocks();
             break;
-        case 68:
-        case 74: MarkLibraryBlockChanged(); break;
+        case app::kStatusCopyChannelEnd:
+        case app::kStatusResetBlockEnd: MarkLibraryBlockChanged(); break;
         default: break;
     }
 }

@@ -17,7 +17,6 @@ constexpr int kPresetNameLabel = 2;
 constexpr int kFirstSceneNumberLabel = 3;
 constexpr int kFirstSceneNameLabel = 11;
 constexpr juce::uint16 kNoParam = 0xFFFF;
-constexpr int kAmplifierType = 10;
 const char* const kHeaderNameCharacters = " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
                                           "abcdefghijklmnopqrstuvwxyz{|}~";
 
@@ -211,7 +210,7 @@ void HeaderWidgets::UpdateTypeDropDown(juce::uint16 effectId, juce::uint16 typeP
     if (m_typeDropDown == nullptr)
         return;
     const int blockType = effects::EffectIdToBlockType(effectId);
-    if (effectId == 0 || blockType == effects::kBlockTypeNamPlayer || typeParamId == kNoParam || m_controls == nullptr)
+    if (effectId == 0 || blockType == kestrel::kBlockTypeNamPlayer || typeParamId == kNoParam || m_controls == nullptr)
     {
         m_typeDropDown->setVisible(false);
         return;
@@ -290,8 +289,8 @@ juce::PopupMenu HeaderWidgets::BuildChannelMenu() const
     const auto* table = known && state.ChannelCount() > 4 ? m_links.channelMenu : m_links.channel4Menu;
     if (table != nullptr)
         controls::BuildMenuFromTable(&menu, table, m_links.commandManager, {});
-    if (m_device != nullptr && m_device->IsAmpSoftResetSupported() && m_editor.GetBlockType() == kAmplifierType
-        && m_links.commandManager != nullptr)
+    if (m_device != nullptr && m_device->IsAmpSoftResetSupported()
+        && m_editor.GetBlockType() == kestrel::kBlockTypeAmplifier && m_links.commandManager != nullptr)
         menu.addCommandItem(m_links.commandManager, static_cast<juce::CommandID>(kSoftResetAmpCommand));
     menu.addSeparator();
     juce::String clipboard = "[Clipboard empty]";
@@ -340,7 +339,7 @@ void HeaderWidgets::ShowMenu(const juce::PopupMenu& menu, juce::Component* targe
         m_device->GetGridCells(cells);
     const bool inGrid =
         std::any_of(cells.begin(), cells.end(), [effectId](const auto& cell) { return cell.effectId == effectId; });
-    if (effectId == 1 || effectId == 2 || inGrid)
+    if (effectId == kestrel::kEffectIdGlobal || effectId == kestrel::kEffectIdControllers || inGrid)
         Perform(chosen);
 }
 

@@ -1,4 +1,5 @@
 #include "blockeditor/modifier/ModifierDialog.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "blockeditor/ParamSending.h"
 #include "blockeditor/ValueRules.h"
 #include "comm/engine/MidiProcessing.h"
@@ -198,7 +199,7 @@ void ModifierDialog::BuildControls()
     const auto* layouts = m_services.layouts;
     if (layouts == nullptr || m_services.controls == nullptr)
         return;
-    const auto* layout = layouts->FindEffectLayout(kModifierBlockType);
+    const auto* layout = layouts->FindEffectLayout(kestrel::kBlockTypeModifier);
     const auto* variant = effects::EffectLayoutManager::FindVariant(layout, {});
     if (variant == nullptr)
         return;
@@ -371,11 +372,13 @@ void ModifierDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
     {
         case ButtonClicked:
         case ValueChanged: SendControlValue(control); break;
-        case StepUp: SetParameter({ target, paramId, kCommandStepUpShift, 0.0f }, true, nullptr); break;
-        case StepUpAlternate: SetParameter({ target, paramId, kCommandStepUp, 0.0f }, true, nullptr); break;
-        case StepDown: SetParameter({ target, paramId, kCommandStepDownShift, 0.0f }, true, nullptr); break;
-        case StepDownAlternate: SetParameter({ target, paramId, kCommandStepDown, 0.0f }, true, nullptr); break;
-        case DoubleClick: SetParameter({ target, paramId, kCommandDefault, 0.0f }, false, nullptr); break;
+        case StepUp: SetParameter({ target, paramId, comm::CommandIds::kStepUpShift, 0.0f }, true, nullptr); break;
+        case StepUpAlternate: SetParameter({ target, paramId, comm::CommandIds::kStepUp, 0.0f }, true, nullptr); break;
+        case StepDown: SetParameter({ target, paramId, comm::CommandIds::kStepDownShift, 0.0f }, true, nullptr); break;
+        case StepDownAlternate:
+            SetParameter({ target, paramId, comm::CommandIds::kStepDown, 0.0f }, true, nullptr);
+            break;
+        case DoubleClick: SetParameter({ target, paramId, comm::CommandIds::kResetValue, 0.0f }, false, nullptr); break;
         case ValueTyped: SendTypedValue(control); break;
         case EditCancelled:
         case Activated:
@@ -402,7 +405,7 @@ void ModifierDialog::SendTypedValue(LUMEffectParam* control)
             m_services.effects != nullptr ? m_services.effects->FindParamDef(id, control->paramId) : nullptr)
         if (const auto scale = definition->GetInfo().third; scale != 0.0f)
             value /= scale;
-    SetParameter({ m_modifierId, control->paramId, kCommandSetValue, value }, false, nullptr);
+    SetParameter({ m_modifierId, control->paramId, comm::CommandIds::kSetValue, value }, false, nullptr);
 }
 
 void ModifierDialog::SetParameter(const comm::ParamSetRequest& request, bool coalesce, juce::UndoManager* undoManager)
@@ -417,7 +420,7 @@ void ModifierDialog::SetParameter(const comm::ParamSetRequest& request, bool coa
         auto set = request;
         set.effectId = m_modifierId;
         KvComponentComm::SetParameter(set, coalesce, nullptr);
-        SendCommandMessage(kCommandRemove, m_modifierId, 0);
+        SendCommandMessage(comm::CommandIds::kRemoveModifier, m_modifierId, 0);
         return;
     }
     if (m_modifierId != 0)
@@ -427,7 +430,7 @@ void ModifierDialog::SetParameter(const comm::ParamSetRequest& request, bool coa
         return KvComponentComm::SetParameter(set, coalesce, nullptr);
     }
     // The device creates the modifier first; the source goes out once it has reported it.
-    SendCommandMessage(kCommandCreate, m_targetEffectId, m_targetParamId);
+    SendCommandMessage(comm::CommandIds::kAssignModifier, m_targetEffectId, m_targetParamId);
     m_pendingSet = request;
 }
 

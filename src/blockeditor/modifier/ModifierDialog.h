@@ -1,5 +1,6 @@
 #pragma once
 #include "blockeditor/EffectEditorContent.h"
+#include "comm/wire/CommandIds.h"
 #include "controls/buttons/LUMDrawableButton.h"
 
 namespace blockeditor
@@ -26,7 +27,6 @@ class ModifierDialog : public juce::Component,
                        public comm::KvComponentComm
 {
 public:
-    static constexpr int kModifierBlockType = 3;
     static constexpr juce::uint16 kFirstModifierId = 3;
     static constexpr juce::uint16 kSourceParam = 0;
     static constexpr juce::uint16 kMinParam = 1;
@@ -34,8 +34,6 @@ public:
     static constexpr juce::uint16 kChannelParam = 17;
     static constexpr juce::uint16 kMarkParam = 18;
     static constexpr juce::uint16 kNoParamId = 0xFFFF;
-    static constexpr juce::uint32 kCommandCreate = 58;
-    static constexpr juce::uint32 kCommandRemove = 59;
 
     enum State
     {

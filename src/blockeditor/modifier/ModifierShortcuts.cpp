@@ -11,8 +11,6 @@ namespace modifiershortcuts
 {
 namespace
 {
-constexpr juce::uint16 kControllersBlock = 2;
-constexpr int kGlobalType = 1;
 constexpr juce::uint16 kFirstGlobalScaleParam = 14658;
 constexpr juce::uint16 kSourceParam = 0;
 constexpr juce::uint16 kTargetEffectParam = 8;
@@ -26,9 +24,10 @@ void EffectEditorContent::ControlPressed(LUMEffectParam* control)
     if (control == nullptr)
         return;
     const auto effectId = control->effectId != 0 ? control->effectId : m_effectId;
-    if (m_effectId != kControllersBlock)
+    if (m_effectId != kestrel::kEffectIdControllers)
     {
-        if (effects::EffectIdToBlockType(effectId) == kGlobalType && control->paramId >= kFirstGlobalScaleParam)
+        if (effects::EffectIdToBlockType(effectId) == kestrel::kBlockTypeGlobal
+            && control->paramId >= kFirstGlobalScaleParam)
             HandleGlobalScaleParam(control, control->paramId);
         return;
     }

@@ -17,7 +17,7 @@ constexpr juce::uint32 kNamNamesParam = 0;
 void EffectEditorContent::RefreshNamPlayerModel()
 {
     using namespace namplayerrefresh;
-    if (m_blockType != static_cast<juce::uint32>(effects::kBlockTypeNamPlayer) || m_services.effects == nullptr)
+    if (m_blockType != static_cast<juce::uint32>(kestrel::kBlockTypeNamPlayer) || m_services.effects == nullptr)
         return;
     const auto channel = static_cast<juce::uint32>(CurrentChannelOf(m_effectId));
     effects::ChannelParamValue stored;

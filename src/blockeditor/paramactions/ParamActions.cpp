@@ -1,4 +1,5 @@
 #include "blockeditor/EffectEditorContent.h"
+#include "comm/wire/CommandIds.h"
 #include "blockeditor/ParamSending.h"
 #include "comm/wire/SysExFrame.h"
 #include "device/DeviceOperation.h"
@@ -14,8 +15,6 @@ namespace
 {
 constexpr juce::uint16 kDeviceNameParam = 1334;
 constexpr int kDeviceNameLength = 32;
-constexpr juce::uint32 kCommandReadBack = 0;
-constexpr juce::uint32 kCommandAction = 16;
 constexpr juce::uint8 kNameCommitFunction = 0x12;
 constexpr juce::uint8 kNameCommitBody = 0x1B;
 constexpr juce::uint16 kFirstSceneValue = 72;
@@ -50,10 +49,10 @@ void EffectEditorContent::SendDeviceName(LUMEffectParam* control)
     readout->GetValueFieldText(text);
     text = text.trim();
     for (int i = 0; i < kDeviceNameLength; ++i)
-        SendPlain(m_effectId, static_cast<juce::uint16>(kDeviceNameParam + i), kCommandSetValue,
+        SendPlain(m_effectId, static_cast<juce::uint16>(kDeviceNameParam + i), comm::CommandIds::kSetValue,
                   i < text.length() ? static_cast<float>(text[i]) : 0.0f);
     for (int i = 0; i < kDeviceNameLength; ++i)
-        SendPlain(m_effectId, static_cast<juce::uint16>(kDeviceNameParam + i), kCommandReadBack, 0.0f);
+        SendPlain(m_effectId, static_cast<juce::uint16>(kDeviceNameParam + i), comm::CommandIds::kReadBack, 0.0f);
     if (auto* device = m_services.device)
     {
         if (!device->IsOperationRunning(device::OP_QUERY_DEVICE_NAME))
@@ -68,7 +67,7 @@ void EffectEditorContent::TapLearn(bool reset)
 {
     const auto sets = reset ? m_tapLearner.Reset() : m_tapLearner.Tap(ClockMs());
     for (const auto& set : sets)
-        SendPlain(m_effectId, set.paramId, kCommandSetValue, set.seconds);
+        SendPlain(m_effectId, set.paramId, comm::CommandIds::kSetValue, set.seconds);
 }
 
 void EffectEditorContent::SetSceneValuesAll(int paramId)
@@ -84,17 +83,18 @@ void EffectEditorContent::SetSceneValuesAll(int paramId)
                                                static_cast<std::uint32_t>(CurrentChannelOf(m_effectId)), stored))
         value = stored.value;
     for (int s = 0; s < kSceneCount; ++s)
-        SendPlain(m_effectId, static_cast<juce::uint16>(kFirstSceneValue + 8 * (n - 1) + s), kCommandSetValue, value);
+        SendPlain(m_effectId, static_cast<juce::uint16>(kFirstSceneValue + 8 * (n - 1) + s),
+                  comm::CommandIds::kSetValue, value);
 }
 
 void EffectEditorContent::SetPresetFcModesAll(int paramId)
 {
     using namespace specialparams;
-    juce::uint32 command = kCommandSetValue;
+    juce::uint32 command = comm::CommandIds::kSetValue;
     float value = 0.0f;
     switch (paramId)
     {
-        case kFcReset: command = kCommandDefault; break;
+        case kFcReset: command = comm::CommandIds::kResetValue; break;
         // "All on" writes 0.0 and "all off" 1.0: the device's switch-mode encoding.
         case kFcAllOn: value = 0.0f; break;
         case kFcAllOff: value = 1.0f; break;
@@ -111,7 +111,7 @@ void EffectEditorContent::SendMidiBlockTest(LUMEffectParam* control)
         return;
     const int k = static_cast<int>(control->paramId) - kFirstMidiTestRow;
     if (k >= 0 && k < 8)
-        SendPlain(m_effectId, kMidiSendMessage, kCommandAction, static_cast<float>(k));
+        SendPlain(m_effectId, kMidiSendMessage, comm::CommandIds::kPressAction, static_cast<float>(k));
 }
 
 void EffectEditorContent::HandleGlobalScaleParam(LUMEffectParam*, juce::uint16 paramId)
@@ -124,6 +124,6 @@ void EffectEditorContent::HandleGlobalScaleParam(LUMEffectParam*, juce::uint16 p
         return;
     for (auto* control : GetParamControls())
         if (control->paramId >= kFirstCustomShift && control->paramId <= kLastCustomShift)
-            SendPlain(1, control->paramId, kCommandSetValue, stored.value);
+            SendPlain(1, control->paramId, comm::CommandIds::kSetValue, stored.value);
 }
 }

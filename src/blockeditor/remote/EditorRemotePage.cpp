@@ -1,4 +1,5 @@
 #include "blockeditor/EffectEditorContent.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
 #include "effects/EffectNames.h"
@@ -7,18 +8,16 @@ namespace blockeditor
 {
 namespace remotepage
 {
-constexpr juce::uint16 kGlobalEffectId = 1;
-constexpr juce::uint16 kControllersEffectId = 2;
 }
 
 bool EffectEditorContent::IsRemotePage() const
 {
-    return m_effectId == remotepage::kGlobalEffectId && m_page != nullptr && m_page->name == "MIDI/Remote";
+    return m_effectId == kestrel::kEffectIdGlobal && m_page != nullptr && m_page->name == "MIDI/Remote";
 }
 
 bool EffectEditorContent::IsSequencerPage() const
 {
-    return m_effectId == remotepage::kControllersEffectId && m_page != nullptr && m_page->name == "Sequencer";
+    return m_effectId == kestrel::kEffectIdControllers && m_page != nullptr && m_page->name == "Sequencer";
 }
 
 void EffectEditorContent::ShowRemotePanel()
@@ -64,18 +63,18 @@ const juce::Array<LUMEffectParam*>& EffectEditorContent::RemoteTabControls() con
 
 void EffectEditorContent::ShowRemoteTabValues()
 {
-    const auto channel = static_cast<std::uint32_t>(CurrentChannelOf(remotepage::kGlobalEffectId));
+    const auto channel = static_cast<std::uint32_t>(CurrentChannelOf(kestrel::kEffectIdGlobal));
     for (auto* control : RemoteTabControls())
     {
         if (control->paramId == 0xFFFF)
             continue;
-        SendCommand26(remotepage::kGlobalEffectId, control->paramId);
+        SendCommand26(kestrel::kEffectIdGlobal, control->paramId);
         effects::ChannelParamValue stored;
         if (m_services.effects == nullptr
-            || !m_services.effects->GetChannelValue(remotepage::kGlobalEffectId, control->paramId, channel, stored))
+            || !m_services.effects->GetChannelValue(kestrel::kEffectIdGlobal, control->paramId, channel, stored))
             continue;
         comm::ParamValueEntry entry;
-        entry.effectId = remotepage::kGlobalEffectId;
+        entry.effectId = kestrel::kEffectIdGlobal;
         entry.parameterId = control->paramId;
         entry.text = stored.valueText;
         entry.value = stored.value;

@@ -12,13 +12,15 @@ constexpr int kDropdownExpertSmall = 63;
 constexpr int kSectionLabel = 72;
 constexpr int kLabelBold = 73;
 constexpr int kLabelExpertHeader = 78;
-constexpr int kGlobalEffectId = 1;
 constexpr int kRowStep = 26;
 
 bool HasNoBypassRow(int effectId)
 {
-    return (effectId >= 126 && effectId <= 129) || (effectId >= 174 && effectId <= 177)
-           || (effectId >= 182 && effectId <= 185) || effectId == 190;
+    return (effectId >= kestrel::kFirstEffectIdMixer && effectId <= kestrel::kLastEffectIdMixer)
+           || (effectId >= kestrel::kFirstEffectIdRealtimeAnalyzer
+               && effectId <= kestrel::kLastEffectIdRealtimeAnalyzer)
+           || (effectId >= kestrel::kFirstEffectIdFeedbackSend && effectId <= kestrel::kLastEffectIdFeedbackSend)
+           || effectId == kestrel::kEffectIdSceneMidi;
 }
 
 int ChannelCountOf(int effectId)
@@ -41,7 +43,7 @@ void Add(std::vector<RemoteItem>& items, int page, const juce::String& name, int
     auto& r = *item.record;
     r.name = name;
     r.hasEffectId = true;
-    r.effectId = kGlobalEffectId;
+    r.effectId = kestrel::kEffectIdGlobal;
     r.hasParameterId = paramId >= 0;
     r.parameterId = paramId >= 0 ? static_cast<std::uint16_t>(paramId) : effects::kNoParameter;
     r.kind = kind;

@@ -179,7 +179,7 @@ void NexoDeviceEnumeratorThread::IdentifyDevice(juce::uint8 model, juce::String&
 {
     m_codec.model = model;
     auto& record = m_codec.outgoing;
-    record.commandId = SameId(26).For(model);
+    record.commandId = SameId(static_cast<uint16_t>(CommandIds::kGetValue)).For(model);
     record.arg1 = 1;
     record.arg2 = 1334;
     record.payloadLength = 0;

@@ -2,30 +2,18 @@
 #include "comm/engine/TransactionDump.h"
 #include "comm/wire/DumpCollectors.h"
 #include "comm/engine/MidiProcessing.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "comm/wire/CommandIds.h"
 #include "comm/wire/CommandMessage.h"
 #include "comm/wire/CommandReplyDecoders.h"
 #include "comm/wire/DumpRequests.h"
+#include "comm/wire/FloatWord.h"
 #include "comm/wire/SysExFunction.h"
 
 namespace comm
 {
 namespace
 {
-juce::uint32 FloatBits(float value)
-{
-    juce::uint32 bits = 0;
-    std::memcpy(&bits, &value, sizeof(bits));
-    return bits;
-}
-
-float BitsToFloat(juce::uint32 bits)
-{
-    float value = 0.0f;
-    std::memcpy(&value, &bits, sizeof(value));
-    return value;
-}
-
 bool IsRoundedKind(int kind)
 {
     return kind == 1 || kind == 2 || kind == 10 || kind == 11 || kind == 12;
@@ -117,35 +105,35 @@ void KvComponentComm::QueryBlockValues()
 
 void KvComponentComm::SendCommand25(juce::uint32 arg1, juce::uint32 arg2)
 {
-    SendFixedCommand(25, arg1, arg2);
+    SendFixedCommand(CommandIds::kReadValue, arg1, arg2);
 }
 void KvComponentComm::SendCommand26(juce::uint32 arg1, juce::uint32 arg2)
 {
-    SendFixedCommand(26, arg1, arg2);
+    SendFixedCommand(CommandIds::kGetValue, arg1, arg2);
 }
 void KvComponentComm::SendCommand27(juce::uint32 arg1, juce::uint32 arg2)
 {
-    SendFixedCommand(27, arg1, arg2);
+    SendFixedCommand(CommandIds::kGetInteger, arg1, arg2);
 }
 void KvComponentComm::SendCommand28(juce::uint32 arg1, juce::uint32 arg2)
 {
-    SendFixedCommand(28, arg1, arg2);
+    SendFixedCommand(CommandIds::kDefinition, arg1, arg2);
 }
 void KvComponentComm::SendCommand57(juce::uint32 arg1, juce::uint32 arg2)
 {
-    SendFixedCommand(57, arg1, arg2);
+    SendFixedCommand(CommandIds::kModifierOf, arg1, arg2);
 }
 
 void KvComponentComm::SendCommand34(juce::uint32 arg1, juce::uint32 arg2)
 {
     const juce::uint32 zero = 0;
-    SendRecord(SameId(34).For(m_codec.model), arg1, arg2, &zero);
+    SendRecord(SameId(static_cast<uint16_t>(CommandIds::kCurveRevision)).For(m_codec.model), arg1, arg2, &zero);
 }
 
 void KvComponentComm::SendCommand35(juce::uint32 arg1, juce::uint32 arg2)
 {
     const juce::uint32 zero = 0;
-    SendRecord(SameId(35).For(m_codec.model), arg1, arg2, &zero);
+    SendRecord(SameId(static_cast<uint16_t>(CommandIds::kCurveData)).For(m_codec.model), arg1, arg2, &zero);
 }
 
 void KvComponentComm::SendCommand(juce::uint32 arg1, juce::uint32 arg3, juce::uint32 arg2)
@@ -179,7 +167,7 @@ void KvComponentComm::SendControlChange(juce::uint32 controller)
 
 SysExTransaction* KvComponentComm::SendParameter(const ParamSetRequest& request)
 {
-    const auto bits = FloatBits(request.value);
+    const auto bits = comm::FloatToWord(request.value);
     return SendRecord(request.commandId, request.effectId, request.parameterId, &bits);
 }
 
@@ -365,7 +353,7 @@ ParamValueEntry KvComponentComm::MakeValueEntry(juce::uint32 commandId, juce::ui
     entry.parameterId = (juce::uint16) parameterId;
     entry.text = text;
     entry.value = value;
-    if (effectId == 1 && parameterId >= 1318 && parameterId <= 1333)
+    if (effectId == kestrel::kEffectIdGlobal && parameterId >= 1318 && parameterId <= 1333)
         entry.value = (float) (text.getDoubleValue() / 100.0);
 
     ParamDefinitionInfo definition;
@@ -374,15 +362,15 @@ ParamValueEntry KvComponentComm::MakeValueEntry(juce::uint32 commandId, juce::ui
         return entry;
 
     const int kind = definition.kind;
-    const bool isNameReply = commandId == 26;
+    const bool isNameReply = commandId == CommandIds::kGetValue;
     if (IsRoundedKind(kind) || (isNameReply && kind == 14))
         entry.integerValue = RoundAwayFromZero((definition.maximum - definition.minimum) * value + definition.minimum);
-    else if (!isNameReply && commandId != 25 && kind == 13)
+    else if (!isNameReply && commandId != CommandIds::kReadValue && kind == 13)
         entry.integerValue = value >= 0.5f ? 1 : 0;
 
     const bool isAmpLevel = isNameReply && effectId < 1024 && parameterId == 128
                             && (m_codec.model == 16 || m_codec.model == 17)
-                            && m_context.effects->GetBlockType((juce::uint16) effectId) == 10;
+                            && m_context.effects->GetBlockType((juce::uint16) effectId) == kestrel::kBlockTypeAmplifier;
     if (isAmpLevel)
         entry.integerValue = (int) value;
     return entry;
@@ -397,10 +385,11 @@ void KvComponentComm::ProcessCommandReply(SysExTransaction* transaction)
 
     const auto* bytes = reply.getRawData();
     const juce::uint32 commandId = (juce::uint32)(bytes[6] & 0x7F) + 128u * (juce::uint32)(bytes[7] & 0x7F);
-    if (commandId < 9 || commandId > 132)
+    if (commandId < CommandIds::kSetValue || commandId > CommandIds::QueryBlockValues.model16)
         return;
 
-    if ((commandId >= 9 && commandId <= 16) || commandId == 82)
+    if ((commandId >= CommandIds::kSetValue && commandId <= CommandIds::kLastValueCommand)
+        || commandId == CommandIds::kSetValueAsPanel)
     {
         juce::uint32 arg1 = 0, arg2 = 0;
         float value = 0.0f;
@@ -409,7 +398,7 @@ void KvComponentComm::ProcessCommandReply(SysExTransaction* transaction)
             OnParamValue(MakeValueEntry(commandId, arg1, arg2, value, text));
         return;
     }
-    if (commandId == 31)
+    if (commandId == CommandIds::kValueString)
     {
         juce::uint32 arg1 = 0, arg2 = 0;
         juce::String name;
@@ -417,7 +406,7 @@ void KvComponentComm::ProcessCommandReply(SysExTransaction* transaction)
         OnCommandReply31(arg1, arg2, 0, name);
         return;
     }
-    if (commandId == 75)
+    if (commandId == CommandIds::kCabName)
     {
         juce::String name;
         juce::uint32 value = 0;
@@ -429,29 +418,31 @@ void KvComponentComm::ProcessCommandReply(SysExTransaction* transaction)
     auto& record = m_codec.reply;
     const bool decoded = DecodeCommandMessage(reply, record);
     const juce::uint32 status = decoded ? record.status : kMalformedReplyStatus;
-    if (commandId == 81)
+    if (commandId == CommandIds::kToneMatchExport)
         return OnCommandReply81(status);
     if (status != 0)
         return;
 
     switch (commandId)
     {
-        case 25:
+        case CommandIds::kReadValue:
         {
-            auto entry = MakeValueEntry(25, record.arg1, record.arg2, BitsToFloat(record.arg3), {});
+            auto entry =
+                MakeValueEntry(CommandIds::kReadValue, record.arg1, record.arg2, comm::WordToFloat(record.arg3), {});
             OnCommandReply25(entry);
             break;
         }
-        case 26:
+        case CommandIds::kGetValue:
         {
             char label[32];
             FillLabel(record, label);
-            auto entry = MakeValueEntry(26, record.arg1, record.arg2, BitsToFloat(record.arg3), juce::String(label));
+            auto entry = MakeValueEntry(CommandIds::kGetValue, record.arg1, record.arg2, comm::WordToFloat(record.arg3),
+                                        juce::String(label));
             std::copy(std::begin(label), std::end(label), entry.label);
             OnParamValue(entry);
             break;
         }
-        case 27:
+        case CommandIds::kGetInteger:
         {
             ParamValueEntry entry;
             entry.effectId = (juce::uint16) record.arg1;
@@ -460,7 +451,7 @@ void KvComponentComm::ProcessCommandReply(SysExTransaction* transaction)
             OnCommandReply27(entry);
             break;
         }
-        case 28:
+        case CommandIds::kDefinition:
         {
             const juce::MemoryBlock payload(record.payload.data(), record.payloadLength);
             if (auto* effects = m_context.effects)
@@ -468,18 +459,18 @@ void KvComponentComm::ProcessCommandReply(SysExTransaction* transaction)
             OnCommandReply28(record.arg1, record.arg2);
             break;
         }
-        case 34:
+        case CommandIds::kCurveRevision:
             m_lastReplyArg2 = record.arg2;
             OnCommandReply34(record.arg1, record.arg2, record.arg3);
             break;
-        case 35:
+        case CommandIds::kCurveData:
             std::copy_n(record.payload.begin(), juce::jmin((size_t) record.payloadLength, m_replyBuffer.size()),
                         m_replyBuffer.begin());
             m_lastReplyArg2 = record.arg2;
             OnCommandReply35(record.arg1, record.arg2, m_replyBuffer.data(), 128);
             break;
-        case 57:
-        case 58: OnCommandReply57(record.arg1, record.arg2, record.arg3); break;
+        case CommandIds::kModifierOf:
+        case CommandIds::kAssignModifier: OnCommandReply57(record.arg1, record.arg2, record.arg3); break;
         case 88: OnCommandReply88(record.arg1, record.arg3); break;
         case 90: OnCommandReply90(record.arg1, record.arg3); break;
         case 115: OnCommandReply115(record.arg1, record.arg3); break;
@@ -496,10 +487,10 @@ void KvComponentComm::WriteControlRecord(const PerformCtrlRecord& record)
 {
     if (record.slot > 9)
         return;
-    const juce::uint16 effect = record.global ? 1 : 201;
+    const juce::uint16 effect = record.global ? kestrel::kEffectIdGlobal : kestrel::kEffectIdPerformance;
     const juce::uint32 base = record.global ? 7148 : 0;
     const auto set = [&](juce::uint32 parameter, float value) {
-        SetParameter({ effect, (juce::uint16) parameter, 9, value }, false, nullptr);
+        SetParameter({ effect, (juce::uint16) parameter, CommandIds::kSetValue, value }, false, nullptr);
     };
     const auto setText = [&](juce::uint32 first, const juce::String& text) {
         const int count = juce::jmin(text.length(), 15);

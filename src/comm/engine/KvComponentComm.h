@@ -1,5 +1,6 @@
 #pragma once
 #include "comm/engine/BlockValueQueries.h"
+#include "comm/wire/CommandIds.h"
 #include "comm/engine/CommContext.h"
 #include "comm/engine/ParamSetRequest.h"
 #include "comm/engine/ParameterAction.h"
@@ -76,7 +77,7 @@ public:
     juce::uint32 GetLastReplyArg2() const { return m_lastReplyArg2; }
 
     static constexpr juce::uint32 requestTimeoutMs = 3000;
-    static constexpr juce::uint32 valueCommand = 82;
+    static constexpr juce::uint32 valueCommand = CommandIds::kSetValueAsPanel;
 
 protected:
     CommContext m_context;

@@ -52,17 +52,26 @@ constexpr uint32_t kTempoAndSettings = 9;
 constexpr uint32_t kAmpChannelSoftReset = 135;
 
 // Plain ids of the commands that carry one id for every model.
+constexpr uint32_t kReadBack = 0; // a parameter record that only asks for the value back
 constexpr uint32_t kBlockState = 1;
 constexpr uint32_t kSetValue = 9; // 9 to 16 write a parameter and answer with its value
+constexpr uint32_t kStepUpShift = 10;
+constexpr uint32_t kStepDownShift = 11;
+constexpr uint32_t kStepUp = 12;
+constexpr uint32_t kStepDown = 13;
+constexpr uint32_t kPressAction = 16; // runs an action parameter (a MIDI block's test message)
 constexpr uint32_t kLastValueCommand = 16;
 constexpr uint32_t kResetValue = 15;
 constexpr uint32_t kSetBypass = Bypass.model16;
 constexpr uint32_t kSetChannel = SetChannel.model16;
 constexpr uint32_t kQueryChannel = 23;
+constexpr uint32_t kReadValue = 25;
 constexpr uint32_t kGetValue = 26;
 constexpr uint32_t kGetInteger = 27;
 constexpr uint32_t kDefinition = 28;
 constexpr uint32_t kValueString = 31;
+constexpr uint32_t kCurveRevision = 34;
+constexpr uint32_t kCurveData = 35;
 constexpr uint32_t kChangeScene = ChangeScene.model16;
 constexpr uint32_t kQueryScene = 37;
 constexpr uint32_t kSavePreset = SavePreset.model16;
@@ -79,8 +88,11 @@ constexpr uint32_t kConnect = 53;
 constexpr uint32_t kInsertBlock = InsertBlock.model16;
 constexpr uint32_t kModifierOf = 57;
 constexpr uint32_t kAssignModifier = 58;
+constexpr uint32_t kRemoveModifier = 59;
 constexpr uint32_t kCabName = 75;
 constexpr uint32_t kCopyScene = 79;
+constexpr uint32_t kToneMatchName = 80;
+constexpr uint32_t kToneMatchExport = 81;
 constexpr uint32_t kSetValueAsPanel = DefaultParameterSet.model16;
 }
 }

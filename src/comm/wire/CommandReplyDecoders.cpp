@@ -1,7 +1,7 @@
 #include "comm/wire/CommandReplyDecoders.h"
+#include "comm/wire/FloatWord.h"
 #include "comm/wire/CommandMessage.h"
 #include <algorithm>
-#include <cstring>
 
 namespace comm
 {
@@ -74,8 +74,7 @@ uint32_t DecodeParamValueReply(SysExCodec& codec, const juce::MidiMessage& reply
         return status;
     arg1 = codec.reply.arg1;
     arg2 = codec.reply.arg2;
-    static_assert(sizeof(float) == sizeof(uint32_t), "float must be 32 bits");
-    std::memcpy(&value, &codec.reply.arg3, sizeof(value));
+    value = comm::WordToFloat(codec.reply.arg3);
     text = FirstPayloadByteIsHigh(codec.reply) ? juce::String()
                                                : PayloadText(codec.reply, kNameLength - 1, HighBytes::Keep);
     return 0;

@@ -17,11 +17,4 @@ void SetCurrentSysExModel(uint8_t model)
 {
     activeModel.store(model);
 }
-
-ScopedSysExModel::ScopedSysExModel(uint8_t model) : m_previous(activeModel.exchange(model)) {}
-
-ScopedSysExModel::~ScopedSysExModel()
-{
-    activeModel.store(m_previous);
-}
 }

@@ -1,4 +1,5 @@
 #include "device/jobs/BlockDumpBytes.h"
+#include "comm/wire/CurrentSysExModel.h"
 #include "comm/wire/DumpBuilders.h"
 #include "comm/wire/DumpCollectors.h"
 #include "comm/wire/DumpMessageParsers.h"
@@ -11,7 +12,7 @@ bool BuildBlockDumpBytes(uint16_t effectId, const std::vector<uint32_t>& values,
 {
     if (values.size() > kMaxBlockDumpValues)
         return false;
-    out = comm::BuildBlockDump(effectId, values);
+    out = comm::BuildBlockDump(comm::GetCurrentSysExModel(), effectId, values);
     return true;
 }
 
@@ -26,7 +27,7 @@ bool RetargetBlockDump(juce::MemoryBlock& bytes, uint16_t effectId)
         return false;
     header.blockId = effectId;
     juce::MidiMessage rebuilt;
-    comm::BuildBlockDumpHeader(rebuilt, header);
+    comm::BuildBlockDumpHeader(rebuilt, comm::GetCurrentSysExModel(), header);
     return ReplaceLeadingMessage(bytes, rebuilt);
 }
 

@@ -80,7 +80,7 @@ void CopyBlocks(JobLink& link, uint32_t argument, BlockList& blocks)
         if (cell.effectId != 0 && !effects::IsNamedShuntId(cell.effectId))
             AppendCopy(link, cell.effectId, blocks);
     }
-    for (const auto effect : { kControllersEffectId, kPerformanceEffectId })
+    for (const auto effect : { kestrel::kEffectIdControllers, kestrel::kEffectIdPerformance })
         if (!link.ShouldExit())
             AppendCopy(link, effect, blocks);
 }

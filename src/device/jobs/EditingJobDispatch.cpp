@@ -1,5 +1,5 @@
 #include "device/worker/EditingJobDispatch.h"
-#include "device/FloatBits.h"
+#include "comm/wire/FloatWord.h"
 #include "device/jobs/EditingJobTable.h"
 #include "device/worker/DeviceManagerThread.h"
 #include "device/worker/WorkerJobLink.h"
@@ -16,7 +16,7 @@ jobs::PresetUpdateList UpdateListOf(const DeviceManagerThread& worker)
     const auto& setting = worker.m_updateSetting;
     list.target = static_cast<uint32_t>(setting.effectId) | (static_cast<uint32_t>(setting.parameterId) << 16);
     list.commandId = setting.commandId;
-    list.value = FloatBits(setting.value);
+    list.value = comm::FloatToWord(setting.value);
     list.displayOffset = worker.Links().presetDisplayOffset;
     list.outcome = worker.m_updateOutcome;
     return list;

@@ -23,7 +23,7 @@ bool GetParamValue(JobLink& link, uint32_t effectId, uint32_t paramId, float& va
     const auto reply = link.Command(cmd::kGetValue, effectId, paramId, 0);
     if (!reply.Ok())
         return false;
-    value = BitsToFloat(reply.arg3);
+    value = comm::WordToFloat(reply.arg3);
     juce::String read;
     for (size_t i = 0; i < reply.payload.size() && i < kNameFieldSize - 1 && reply.payload[i] != 0; ++i)
         read +=
@@ -34,7 +34,7 @@ bool GetParamValue(JobLink& link, uint32_t effectId, uint32_t paramId, float& va
 
 bool SendCommand(JobLink& link, uint32_t arg1, uint32_t arg2, uint32_t command, float value)
 {
-    return link.Command(command, arg1, arg2, FloatBits(value)).completed;
+    return link.Command(command, arg1, arg2, comm::FloatToWord(value)).completed;
 }
 
 bool GetModifierId(JobLink& link, uint32_t effectId, uint32_t paramId, uint32_t& id)

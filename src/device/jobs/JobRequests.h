@@ -1,6 +1,6 @@
 #pragma once
 #include "comm/wire/CommandIds.h"
-#include "device/FloatBits.h"
+#include "comm/wire/FloatWord.h"
 #include "device/jobs/JobLink.h"
 
 // The named requests the editing jobs share, built on JobLink::Command.

@@ -1,4 +1,5 @@
 #include "device/jobs/PresetImport.h"
+#include "comm/wire/CurrentSysExModel.h"
 #include "comm/wire/DumpBuilders.h"
 #include "comm/wire/DumpMessageParsers.h"
 #include "comm/wire/SysExFrame.h"
@@ -106,7 +107,8 @@ bool SetPresetDestination(uint16_t bank, uint16_t number, juce::MemoryBlock& dat
     if (!comm::ParsePresetDumpHeader(juce::MidiMessage(data.getData(), static_cast<int>(length)), header))
         return false;
     juce::MidiMessage rebuilt;
-    comm::BuildPresetDumpHeader(rebuilt, bank, number, static_cast<uint16_t>(header.wordCount));
+    comm::BuildPresetDumpHeader(rebuilt, comm::GetCurrentSysExModel(), bank, number,
+                                static_cast<uint16_t>(header.wordCount));
     return ReplaceLeadingMessage(data, rebuilt);
 }
 

@@ -36,7 +36,7 @@ bool ReadFloat(JobLink& link, uint32_t effectId, uint32_t paramId, float& value)
 
 void WriteFloat(JobLink& link, uint32_t command, uint32_t effectId, uint32_t paramId, float value)
 {
-    link.Command(command, effectId, paramId, FloatBits(value));
+    link.Command(command, effectId, paramId, comm::FloatToWord(value));
 }
 
 juce::String SceneName(const PresetStateBlock& block, uint32_t scene)
@@ -126,8 +126,8 @@ void CopyScene(JobLink& link, uint32_t argument)
             if (link.ShouldExit())
                 return;
             float value = 0;
-            if (ReadFloat(link, kControllersEffectId, offset + source, value))
-                WriteFloat(link, cmd::kSetValue, kControllersEffectId, offset + t, value);
+            if (ReadFloat(link, kestrel::kEffectIdControllers, offset + source, value))
+                WriteFloat(link, cmd::kSetValue, kestrel::kEffectIdControllers, offset + t, value);
         }
     for (const auto output : OutputBlockIds(block))
     {
@@ -138,7 +138,8 @@ void CopyScene(JobLink& link, uint32_t argument)
             continue;
         for (const auto t : targets)
             if (t != source
-                && !link.Command(cmd::kSetValueAsPanel, output, kOutputSceneParam + t, FloatBits(value)).completed)
+                && !link.Command(cmd::kSetValueAsPanel, output, kOutputSceneParam + t, comm::FloatToWord(value))
+                        .completed)
                 break;
     }
 }
@@ -162,12 +163,12 @@ void SwapScenes(JobLink& link, uint32_t argument)
     {
         if (link.ShouldExit())
             return;
-        ReadFloat(link, kControllersEffectId, offset + sceneA, valueA);
-        ReadFloat(link, kControllersEffectId, offset + sceneB, valueB);
+        ReadFloat(link, kestrel::kEffectIdControllers, offset + sceneA, valueA);
+        ReadFloat(link, kestrel::kEffectIdControllers, offset + sceneB, valueB);
         if (link.ShouldExit())
             return;
-        WriteFloat(link, cmd::kSetValue, kControllersEffectId, offset + sceneA, valueB);
-        WriteFloat(link, cmd::kSetValue, kControllersEffectId, offset + sceneB, valueA);
+        WriteFloat(link, cmd::kSetValue, kestrel::kEffectIdControllers, offset + sceneA, valueB);
+        WriteFloat(link, cmd::kSetValue, kestrel::kEffectIdControllers, offset + sceneB, valueA);
     }
     const auto outputs = held ? OutputBlockIds(block) : juce::Array<uint16_t>();
     if (sceneA != sceneB)
@@ -195,16 +196,17 @@ void RevertPreset(JobLink& link, uint32_t preset)
 {
     link.SetProgressText("Reverting preset...");
     uint32_t revert = 0;
-    if (link.ShouldExit() || !GetLayoutValue(link, kGlobalEffectId, kNoRedundantPcParam, revert))
+    if (link.ShouldExit() || !GetLayoutValue(link, kestrel::kEffectIdGlobal, kNoRedundantPcParam, revert))
         return;
     if (revert != 0
         && (link.ShouldExit()
-            || !link.Command(cmd::kSetValue, kGlobalEffectId, kNoRedundantPcParam, FloatBits(0.0f)).completed))
+            || !link.Command(cmd::kSetValue, kestrel::kEffectIdGlobal, kNoRedundantPcParam, comm::FloatToWord(0.0f))
+                    .completed))
         return;
     if (link.ShouldExit() || !link.Command(cmd::kChangePreset, 0, 0, preset).Ok())
         return;
     if (revert != 0 && !link.ShouldExit())
-        WriteFloat(link, cmd::kSetValue, kGlobalEffectId, kNoRedundantPcParam,
+        WriteFloat(link, cmd::kSetValue, kestrel::kEffectIdGlobal, kNoRedundantPcParam,
                    static_cast<float>(static_cast<int32_t>(revert)));
 }
 
@@ -225,8 +227,8 @@ void ClearPreset(JobLink& link)
     if (link.ShouldExit())
         return;
     link.Command(cmd::kSelectCell, 0, 0, 0);
-    ResetChannelsOf(link, kControllersEffectId);
-    ResetChannelsOf(link, kPerformanceEffectId);
+    ResetChannelsOf(link, kestrel::kEffectIdControllers);
+    ResetChannelsOf(link, kestrel::kEffectIdPerformance);
     if (link.ShouldExit())
         return;
     link.Command(cmd::kSetPresetName, 0, 0, 0, NameField("<EMPTY>"));

@@ -10,8 +10,6 @@ namespace device
 {
 namespace
 {
-constexpr int kFirstBlockType = 1;
-constexpr int kLastBlockType = 60;
 constexpr juce::uint32 kFootControllerId = 199;
 constexpr juce::uint32 kParamIdLimit = 0x10000;
 
@@ -96,7 +94,7 @@ void DeviceManagerThread::ReadStringsOf(
 
 void DeviceManagerThread::ReadDefinitions(effects::EffectDefinitionSet& set)
 {
-    for (int type = kFirstBlockType; type <= kLastBlockType && !threadShouldExit(); ++type)
+    for (int type = kestrel::kBlockTypeGlobal; type < kestrel::kBlockTypeCount && !threadShouldExit(); ++type)
     {
         const int effectId = effects::FirstEffectIdOfBlockType(type);
         if (effectId < 0)
@@ -126,13 +124,13 @@ void DeviceManagerThread::ReadValueStrings(effects::EffectDefinitionSet& set)
     const auto append = [&set](juce::uint32 effectId, juce::uint32 paramId, const juce::String& text) {
         set.AppendValueText(effectId, paramId, text);
     };
-    for (int type = kFirstBlockType; type <= kLastBlockType && !threadShouldExit(); ++type)
+    for (int type = kestrel::kBlockTypeGlobal; type < kestrel::kBlockTypeCount && !threadShouldExit(); ++type)
     {
         const int effectId = effects::FirstEffectIdOfBlockType(type);
         if (effectId < 0)
             continue;
         SetProgressText("Reading Block Definition Strings for " + BlockTypeName(type));
-        if (type == effects::kBlockTypeShunt || type == effects::kBlockTypeUnnamed)
+        if (type == kestrel::kBlockTypeShunt || type == kestrel::kBlockTypeUnnamed)
             continue;
         const auto count = (juce::uint32) ParamCountOfType(type);
         for (juce::uint32 p = 0; p < count && !threadShouldExit(); ++p)

@@ -1,4 +1,5 @@
 #include "device/worker/KvDeviceManagerThread.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "comm/wire/CommandIds.h"
 #include "comm/wire/CommandReplyDecoders.h"
 #include "device/FirmwareVersion.h"
@@ -23,9 +24,6 @@ constexpr IndexRange kGlobalParams[] = {
 constexpr IndexRange kFootControllerParams[] = { { 0, 0 }, { 972, 972 }, { 2237, 2240 }, { 5648, 5651 } };
 constexpr IndexRange kPresetFcParams[] = { { 0, 0 }, { 216, 216 }, { 1285, 1332 } };
 
-constexpr juce::uint32 kGlobalType = 1;
-constexpr juce::uint32 kFootControllerType = 56;
-constexpr juce::uint32 kPresetFcType = 57;
 constexpr juce::uint32 kSlotsPerBank = 1024;
 constexpr juce::uint32 kUnreadSlotValue = 255;
 
@@ -45,9 +43,9 @@ bool KvDeviceManagerThread::ShouldReadParam(juce::uint32 blockType, juce::uint32
 {
     switch (blockType)
     {
-        case kGlobalType: return InRanges(kGlobalParams, paramIndex);
-        case kFootControllerType: return InRanges(kFootControllerParams, paramIndex);
-        case kPresetFcType: return InRanges(kPresetFcParams, paramIndex);
+        case kestrel::kBlockTypeGlobal: return InRanges(kGlobalParams, paramIndex);
+        case kestrel::kBlockTypeFootController: return InRanges(kFootControllerParams, paramIndex);
+        case kestrel::kBlockTypePresetFc: return InRanges(kPresetFcParams, paramIndex);
         default: return true;
     }
 }

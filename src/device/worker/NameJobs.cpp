@@ -1,4 +1,5 @@
 #include "comm/wire/CommandIds.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "comm/wire/CommandMessage.h"
 #include "comm/wire/CommandReplyDecoders.h"
 #include "device/NexoDeviceManager.h"
@@ -11,7 +12,7 @@ namespace device
 {
 namespace
 {
-constexpr juce::uint32 kNamNamesEffectId = 206;
+constexpr juce::uint32 kNamNamesEffectId = kestrel::kFirstEffectIdNamPlayer;
 constexpr juce::uint32 kNamNamesParam = 0;
 constexpr size_t kNameOffset = 16;
 constexpr size_t kSceneNameOffset = 48;
@@ -65,13 +66,13 @@ void DeviceManagerThread::ReadPresetNames()
     }
     if (m_links.effects == nullptr)
         return;
-    if (auto names = m_links.effects->FindParamDef(kGlobalEffectId, kPresetNamesParamId))
+    if (auto names = m_links.effects->FindParamDef(kestrel::kEffectIdGlobal, kPresetNamesParamId))
     {
         names->SetValueTexts(m_presetNames);
         return;
     }
     for (const auto& name : m_presetNames)
-        m_links.effects->AppendValueText(kGlobalEffectId, kPresetNamesParamId, name);
+        m_links.effects->AppendValueText(kestrel::kEffectIdGlobal, kPresetNamesParamId, name);
 }
 
 void DeviceManagerThread::ReadPresetSceneNames()

@@ -159,7 +159,7 @@ int KvEffectLayoutManager::EffectIdToBlockType(std::uint32_t effectId) const
 
 int KvEffectLayoutManager::ParamNameToId(int blockType, const juce::String& name) const
 {
-    if (blockType < 1 || blockType > 60)
+    if (blockType < kestrel::kBlockTypeGlobal || blockType > kestrel::kBlockTypeNamPlayer)
         return kBlockTypeOutOfRange;
     return effects::ParamNameToId(blockType, name.toRawUTF8());
 }

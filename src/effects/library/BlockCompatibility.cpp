@@ -1,4 +1,5 @@
 #include "effects/library/BlockCompatibility.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "effects/library/BlockFileCodes.h"
 
 namespace effects
@@ -17,26 +18,21 @@ const ModelCompatEntry kSiblingModelCompatTable[] = {
 
 namespace
 {
-constexpr juce::int32 kGateType = 35;
-constexpr juce::int32 kFirstInputType = 41;
-constexpr juce::int32 kLastInputType = 45;
 
 bool ConversionNeeded(juce::uint32 blockType, int bm, int dm, int bmin, int dmin)
 {
     const bool both31 = bm == 31 && dm == 31;
     switch (blockType)
     {
-        case 10: // Amplifier
+        case kestrel::kBlockTypeAmplifier:
             return (bm < 21 && dm >= 21) || (bm < 31 && dm >= 31) || (both31 && dmin >= 4 && bmin < 4);
-        case 11: // Cabinet
-            return bm <= 25 && dm > 25;
-        case 23: // Pitch Shifter
-            return (bm <= 30 && dm > 30) || (both31 && dmin >= 3 && bmin < 3);
+        case kestrel::kBlockTypeCabinet: return bm <= 25 && dm > 25;
+        case kestrel::kBlockTypePitchShifter: return (bm <= 30 && dm > 30) || (both31 && dmin >= 3 && bmin < 3);
         default: break;
     }
-    const bool gateOrInput =
-        blockType == (juce::uint32) kGateType
-        || (blockType >= (juce::uint32) kFirstInputType && blockType <= (juce::uint32) kLastInputType);
+    const bool gateOrInput = blockType == (juce::uint32) kestrel::kBlockTypeGateExpander
+                             || (blockType >= (juce::uint32) kestrel::kBlockTypeInput1
+                                 && blockType <= (juce::uint32) kestrel::kBlockTypeInputUsb);
     return gateOrInput && ((bm <= 30 && dm > 30) || (both31 && dmin >= 4 && bmin < 4));
 }
 }

@@ -1,5 +1,4 @@
 #include "effects/library/BlockConversion.h"
-#include "comm/wire/CurrentSysExModel.h"
 #include "comm/wire/DumpBuilders.h"
 #include "comm/wire/DumpCollectors.h"
 #include "comm/wire/SysExFrame.h"
@@ -62,8 +61,8 @@ juce::int32 ConvertBlockDump(const BlockFirmware& firmware, const BlockDeviceVer
                                            target.data() + c * targetCount, targetCount, nullptr))
             return kBlockLoadIncompatibleType;
 
-    const comm::ScopedSysExModel scopedModel((juce::uint8) device.deviceModel);
-    dump = comm::BuildBlockDump(image.blockId, std::vector<juce::uint32>(target.begin(), target.end()));
+    dump = comm::BuildBlockDump(static_cast<juce::uint8>(device.deviceModel), image.blockId,
+                                std::vector<juce::uint32>(target.begin(), target.end()));
     return kBlockLoadOk;
 }
 }

@@ -25,7 +25,7 @@ BlockFirmware FirmwareOf(const BlockDeviceVersion& v)
 
 bool IsLibraryBlockType(juce::uint32 type)
 {
-    return type < (juce::uint32) kBlockTypeCount && FirstEffectIdOfBlockType((int) type) >= 0;
+    return type < (juce::uint32) kestrel::kBlockTypeCount && FirstEffectIdOfBlockType((int) type) >= 0;
 }
 
 void DefaultDescriber(const BlockFirmware& f, juce::String& name, juce::String& version)

@@ -1,4 +1,5 @@
 #include "effects/presets/BlockParamFixups.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "effects/presets/ParamIndexTables.h"
 #include "effects/presets/ParamValueTables.h"
 #include <algorithm>
@@ -393,28 +394,30 @@ bool RunBlockFixups(const FixupContext& context, int blockType, ChannelWords& wo
 {
     switch (blockType)
     {
-        case 2: return FixControllers(context, words);
-        case 3: return FixModifier(context, words);
-        case 7: return FixCompressor(context, words);
-        case 10: return FixAmplifier(context, words);
-        case 11: return FixCabinet(context, words);
-        case 12:
+        case kestrel::kBlockTypeControllers: return FixControllers(context, words);
+        case kestrel::kBlockTypeModifier: return FixModifier(context, words);
+        case kestrel::kBlockTypeCompressor: return FixCompressor(context, words);
+        case kestrel::kBlockTypeAmplifier: return FixAmplifier(context, words);
+        case kestrel::kBlockTypeCabinet: return FixCabinet(context, words);
+        case kestrel::kBlockTypeReverb:
             if (context.models.target == 17)
                 SetWord(words, 43, 0);
             return true;
-        case 13: return FixDelay(context, words);
-        case 14: ConvertAcrossModel20(context.models, words, 114, 118, MapMultiDelayValue); return true;
-        case 23: return FixPitch(context, words);
-        case 25: return FixDrive(context, words);
-        case 35: return FixGate(context, words);
-        case 41:
-        case 42:
-        case 43:
-        case 44:
-        case 45: return FixInput(context, words);
-        case 54: return FixMultiplexer(context, words);
-        case 57: return FixPresetFootController(words);
-        case 58: return FixPerformance(context, words);
+        case kestrel::kBlockTypeDelay: return FixDelay(context, words);
+        case kestrel::kBlockTypeMultiDelay:
+            ConvertAcrossModel20(context.models, words, 114, 118, MapMultiDelayValue);
+            return true;
+        case kestrel::kBlockTypePitchShifter: return FixPitch(context, words);
+        case kestrel::kBlockTypeDrive: return FixDrive(context, words);
+        case kestrel::kBlockTypeGateExpander: return FixGate(context, words);
+        case kestrel::kBlockTypeInput1:
+        case kestrel::kBlockTypeInput2:
+        case kestrel::kBlockTypeInput3:
+        case kestrel::kBlockTypeInput4:
+        case kestrel::kBlockTypeInputUsb: return FixInput(context, words);
+        case kestrel::kBlockTypeMultiplexer: return FixMultiplexer(context, words);
+        case kestrel::kBlockTypePresetFc: return FixPresetFootController(words);
+        case kestrel::kBlockTypePerformance: return FixPerformance(context, words);
         default: return true;
     }
 }

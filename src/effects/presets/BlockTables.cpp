@@ -1,4 +1,5 @@
 #include "effects/presets/BlockTables.h"
+#include "effects/EffectTypes.h"
 #include <algorithm>
 #include <initializer_list>
 
@@ -6,45 +7,10 @@ namespace effects::presets
 {
 namespace
 {
-// {type, max instances, channels, parameter count} of this device's block types 0-60.
-const BlockTypeRow kModel16Rows[kBlockTypeCount] = {
-    { 0, 1, 1, 0 },   { 1, 1, 1, 14657 }, { 2, 1, 4, 178 },   { 3, 32, 1, 25 },   { 4, 1, 1, 7 },    { 5, 1, 1, 3 },
-    { 6, 64, 0, 0 },  { 7, 4, 4, 37 },    { 8, 4, 4, 20 },    { 9, 4, 4, 33 },    { 10, 2, 4, 142 }, { 11, 2, 4, 106 },
-    { 12, 2, 4, 71 }, { 13, 4, 4, 89 },   { 14, 2, 4, 121 },  { 15, 2, 4, 96 },   { 16, 2, 4, 32 },  { 17, 2, 4, 33 },
-    { 18, 2, 4, 21 }, { 19, 2, 4, 35 },   { 20, 2, 4, 25 },   { 21, 2, 4, 12 },   { 22, 2, 4, 22 },  { 23, 2, 4, 116 },
-    { 24, 4, 4, 42 }, { 25, 4, 4, 44 },   { 26, 2, 4, 12 },   { 27, 0, 0, 0 },    { 28, 4, 4, 23 },  { 29, 2, 1, 2 },
-    { 30, 2, 1, 6 },  { 31, 2, 4, 42 },   { 32, 1, 1, 67 },   { 33, 2, 2, 35 },   { 34, 2, 2, 15 },  { 35, 4, 4, 19 },
-    { 36, 1, 2, 13 }, { 37, 2, 4, 37 },   { 38, 2, 4, 48 },   { 39, 2, 2, 40 },   { 40, 4, 4, 15 },  { 41, 1, 4, 10 },
-    { 42, 1, 4, 10 }, { 43, 1, 4, 10 },   { 44, 1, 4, 10 },   { 45, 1, 4, 10 },   { 46, 1, 4, 26 },  { 47, 1, 4, 26 },
-    { 48, 1, 4, 26 }, { 49, 1, 4, 26 },   { 50, 1, 1, 24 },   { 51, 1, 1, 22 },   { 52, 1, 1, 6 },   { 53, 1, 1, 257 },
-    { 54, 2, 6, 7 },  { 55, 2, 4, 20 },   { 56, 1, 1, 6517 }, { 57, 1, 1, 1525 }, { 58, 1, 1, 350 }, { 59, 2, 4, 14 },
-    { 60, 2, 4, 18 },
-};
-
-// {block type, first effect id, number of ids} in ascending effect-id order.
-struct IdRun
-{
-    int type;
-    int first;
-    int count;
-};
-
-const IdRun kModel16IdRuns[] = {
-    { 0, 0, 1 },    { 1, 1, 1 },    { 2, 2, 1 },    { 3, 3, 32 },   { 4, 35, 1 },   { 5, 36, 1 },   { 41, 37, 1 },
-    { 42, 38, 1 },  { 43, 39, 1 },  { 44, 40, 1 },  { 45, 41, 1 },  { 46, 42, 1 },  { 47, 43, 1 },  { 48, 44, 1 },
-    { 49, 45, 1 },  { 7, 46, 4 },   { 8, 50, 4 },   { 9, 54, 4 },   { 10, 58, 4 },  { 11, 62, 4 },  { 12, 66, 4 },
-    { 13, 70, 4 },  { 14, 74, 4 },  { 16, 78, 4 },  { 17, 82, 4 },  { 18, 86, 4 },  { 19, 90, 4 },  { 20, 94, 4 },
-    { 21, 98, 4 },  { 40, 102, 4 }, { 22, 106, 4 }, { 23, 110, 4 }, { 24, 114, 4 }, { 25, 118, 4 }, { 26, 122, 4 },
-    { 28, 126, 4 }, { 31, 130, 4 }, { 32, 134, 4 }, { 33, 138, 4 }, { 34, 142, 4 }, { 35, 146, 4 }, { 36, 150, 4 },
-    { 37, 154, 4 }, { 38, 158, 4 }, { 39, 162, 4 }, { 50, 166, 4 }, { 51, 170, 4 }, { 52, 174, 4 }, { 15, 178, 4 },
-    { 29, 182, 4 }, { 30, 186, 4 }, { 53, 190, 1 }, { 54, 191, 4 }, { 55, 195, 4 }, { 56, 199, 1 }, { 57, 200, 1 },
-    { 58, 201, 1 }, { 59, 202, 4 }, { 60, 206, 4 }, { 6, 1024, 1 },
-};
-
 std::bitset<64> TypesExcept(std::initializer_list<int> missing)
 {
     std::bitset<64> types;
-    for (int t = 0; t < kBlockTypeCount; ++t)
+    for (int t = 0; t < kestrel::kBlockTypeCount; ++t)
         types.set(static_cast<size_t>(t));
     for (int t : missing)
         types.reset(static_cast<size_t>(t));
@@ -55,11 +21,17 @@ ModelBlockTable Model16Table()
 {
     ModelBlockTable table;
     table.model = 16;
-    table.presentTypes = TypesExcept({ 27 });
-    table.rows.assign(std::begin(kModel16Rows), std::end(kModel16Rows));
-    for (const IdRun& run : kModel16IdRuns)
-        for (int i = 0; i < run.count; ++i)
-            table.ids.push_back({ run.type, static_cast<uint16_t>(run.first + i) });
+    table.presentTypes = TypesExcept({ kestrel::kBlockTypeUnnamed });
+    for (int t = 0; t < kestrel::kBlockTypeCount; ++t)
+    {
+        const auto& row = BlockTypeTable[t];
+        table.rows.push_back({ row.type, row.maxInstances, row.channels, row.paramCount });
+    }
+    for (int i = 0; i < kEffectTypePairCount; ++i)
+    {
+        const auto& pair = EffectTypeMap[i];
+        table.ids.push_back({ static_cast<int>(pair.blockType), static_cast<uint16_t>(pair.effectId) });
+    }
     return table;
 }
 
@@ -116,7 +88,7 @@ std::optional<int> BlockTableSet::BlockType(int model, uint32_t effectId) const
     if (table == nullptr || !table->IsKnown())
         return std::nullopt;
     if (effectId >= table->firstShuntId)
-        return kShuntBlockType;
+        return kestrel::kBlockTypeShunt;
     for (const auto& pair : table->ids)
         if (pair.effectId == (effectId & 0xFFFF))
             return pair.type;
@@ -168,10 +140,10 @@ std::optional<bool> BlockTableSet::Fits(int model, uint32_t effectId) const
 
 int EffectIdToBlockType(uint32_t effectId)
 {
-    if (effectId > 1023)
-        return kShuntBlockType;
+    if (IsShuntBlockId(effectId))
+        return kestrel::kBlockTypeShunt;
     const auto type = BlockTableSet::BuiltIn().BlockType(16, effectId);
-    return type && *type < kBlockTypeCount ? *type : 0;
+    return type && *type < kestrel::kBlockTypeCount ? *type : 0;
 }
 
 int GetBlockChannelCount(int model, uint32_t effectId)

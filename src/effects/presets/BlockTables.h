@@ -1,4 +1,5 @@
 #pragma once
+#include "effects/EffectTypes.h"
 #include <bitset>
 #include <cstdint>
 #include <optional>
@@ -6,8 +7,6 @@
 
 namespace effects::presets
 {
-constexpr int kShuntBlockType = 6;
-constexpr int kBlockTypeCount = 61;
 
 struct BlockTypeRow
 {
@@ -29,7 +28,7 @@ struct ModelBlockTable
 {
     int model = 0;
     std::bitset<64> presentTypes;
-    uint32_t firstShuntId = 1024; // ids from here on are shunts
+    uint32_t firstShuntId = kFirstShuntId; // ids from here on are shunts
     std::vector<BlockTypeRow> rows; // indexed by block type
     std::vector<EffectTypePair> ids; // ascending effect id; the first pair of a type is its first id
 

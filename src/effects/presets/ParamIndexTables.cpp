@@ -1,4 +1,5 @@
 #include "effects/presets/ParamIndexTables.h"
+#include "comm/wire/BlockTypeIds.h"
 #include <array>
 #include <vector>
 
@@ -109,7 +110,8 @@ std::optional<int> MapParamIndexKnown(int target, int source, uint16_t targetVer
     const int s = Column(layout, source, sourceVersion);
     if (t < 0 || s < 0)
         return -1;
-    if (t == s || blockType < 2 || blockType > 60 || table == nullptr)
+    if (t == s || blockType < kestrel::kBlockTypeControllers || blockType > kestrel::kBlockTypeNamPlayer
+        || table == nullptr)
         return index;
 
     for (const Row& row : table->rows)

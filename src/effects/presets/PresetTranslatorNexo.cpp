@@ -1,4 +1,5 @@
 #include "effects/presets/PresetTranslatorNexo.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "effects/presets/BlockParamTranslation.h"
 #include "effects/presets/EffectDisplayNames.h"
 #include "effects/presets/HuffmanCoding.h"
@@ -14,7 +15,6 @@ constexpr size_t kDecodedLengthWord = 36;
 constexpr size_t kCodedLengthWord = 37;
 constexpr size_t kCodedStreamOffset = 76;
 constexpr int kBlockRecordOverhead = 23;
-constexpr int kModifierBlockType = 3;
 constexpr int kModifierCount = 32;
 constexpr uint16_t kFirstGridEffect = 37;
 constexpr uint16_t kNamPlayerId = 206;
@@ -263,7 +263,7 @@ bool PresetTranslatorNexo::TranslateRecords(Conversion& conversion)
     std::set<uint16_t> refused;
     for (size_t i = 0; i < records.size(); ++i)
     {
-        if (EffectIdToBlockType(records[i].effectId) == kModifierBlockType)
+        if (EffectIdToBlockType(records[i].effectId) == kestrel::kBlockTypeModifier)
             continue;
         PresetBlockRecord out;
         const auto result = TranslateRecord(models, records[i], nullptr, maxWords, m_tables, out);
@@ -288,14 +288,15 @@ bool PresetTranslatorNexo::TranslateRecords(Conversion& conversion)
     for (size_t i = 0; i < records.size(); ++i)
     {
         const uint16_t effectId = records[i].effectId;
-        const bool outsideGrid = effectId >= 199 && effectId <= 201;
+        const bool outsideGrid =
+            effectId >= kestrel::kEffectIdFootController && effectId <= kestrel::kEffectIdPerformance;
         const auto fits = m_tables.Fits(models.target, effectId);
         if (outsideGrid && !fits)
             LogRemoval(effectId, RemovalReason::NotCompatible);
         if (!(effectId < kFirstGridEffect || (outsideGrid && fits.value_or(false)) || GridHolds(grid, effectId)))
             continue;
 
-        if (EffectIdToBlockType(effectId) == kModifierBlockType)
+        if (EffectIdToBlockType(effectId) == kestrel::kBlockTypeModifier)
         {
             PresetBlockRecord out;
             const auto result = TranslateRecord(models, records[i], &grid, maxWords, m_tables, out);

@@ -1,4 +1,5 @@
 #include "mainwindow/controlbar/ControlBarRules.h"
+#include "app/OperationStatusCodes.h"
 #include <cmath>
 
 namespace mainwindow
@@ -7,43 +8,43 @@ BarStatusAction StatusActionFor(juce::uint32 code)
 {
     switch (code)
     {
-        case 3:
-        case 7:
-        case 9:
-        case 15:
-        case 19:
-        case 21:
-        case 33:
-        case 35:
-        case 37:
-        case 39:
-        case 41:
-        case 43:
-        case 45:
-        case 47:
-        case 49:
-        case 55:
-        case 65:
-        case 115: return BarStatusAction::Disable;
-        case 4: return BarStatusAction::DeviceIdentified;
-        case 6: return BarStatusAction::DeviceNamed;
-        case 8: return BarStatusAction::InitializationDone;
-        case 10:
-        case 20:
-        case 22:
-        case 40:
-        case 46:
-        case 50:
-        case 66:
-        case 116: return BarStatusAction::Enable;
-        case 16: return BarStatusAction::DefinitionsRead;
-        case 34: return BarStatusAction::PresetSaved;
-        case 36: return BarStatusAction::SnapshotReady;
-        case 38: return BarStatusAction::SysexExportReady;
-        case 42: return BarStatusAction::TemplateExportReady;
-        case 44:
-        case 56: return BarStatusAction::ScenesRearranged;
-        case 48: return BarStatusAction::BundleExportReady;
+        case app::kStatusQueryDeviceVersionBegin:
+        case app::kStatusInitializationBegin:
+        case app::kStatusLibraryLoadBegin:
+        case app::kStatusQueryAllParamDefinitionsBegin:
+        case app::kStatusRefreshPresetNamesBegin:
+        case app::kStatusRefreshCabNamesBegin:
+        case app::kStatusSavePresetBegin:
+        case app::kStatusFileSnapshotBegin:
+        case app::kStatusFileExportSysexBegin:
+        case app::kStatusGetPresetDataBegin:
+        case app::kStatusFileExportTemplatesBegin:
+        case app::kStatusPastePresetBegin:
+        case app::kStatusImportPresetBundleBegin:
+        case app::kStatusExportPresetBundleBegin:
+        case app::kStatusChangeSceneBegin:
+        case app::kStatusSwapScenesBegin:
+        case app::kStatusSetChannelBegin:
+        case app::kStatusBatchSetParameterBegin: return BarStatusAction::Disable;
+        case app::kStatusQueryDeviceVersionEnd: return BarStatusAction::DeviceIdentified;
+        case app::kStatusQueryDeviceNameEnd: return BarStatusAction::DeviceNamed;
+        case app::kStatusInitializationEnd: return BarStatusAction::InitializationDone;
+        case app::kStatusLibraryLoadEnd:
+        case app::kStatusRefreshPresetNamesEnd:
+        case app::kStatusRefreshCabNamesEnd:
+        case app::kStatusGetPresetDataEnd:
+        case app::kStatusImportPresetBundleEnd:
+        case app::kStatusChangeSceneEnd:
+        case app::kStatusSetChannelEnd:
+        case app::kStatusBatchSetParameterEnd: return BarStatusAction::Enable;
+        case app::kStatusQueryAllParamDefinitionsEnd: return BarStatusAction::DefinitionsRead;
+        case app::kStatusSavePresetEnd: return BarStatusAction::PresetSaved;
+        case app::kStatusFileSnapshotEnd: return BarStatusAction::SnapshotReady;
+        case app::kStatusFileExportSysexEnd: return BarStatusAction::SysexExportReady;
+        case app::kStatusFileExportTemplatesEnd: return BarStatusAction::TemplateExportReady;
+        case app::kStatusPastePresetEnd:
+        case app::kStatusSwapScenesEnd: return BarStatusAction::ScenesRearranged;
+        case app::kStatusExportPresetBundleEnd: return BarStatusAction::BundleExportReady;
         default: return BarStatusAction::None;
     }
 }

@@ -1,4 +1,6 @@
 #include "app/KvGlobalConfiguration.h"
+#include "comm/wire/BlockTypeIds.h"
+#include "comm/wire/FloatWord.h"
 #include "comm/wire/DeviceNaming.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/LUMMeter.h"
@@ -7,7 +9,6 @@
 #include "device/NexoDeviceManager.h"
 #include "mainwindow/controlbar/ControlUnitContent.h"
 #include "skin/SkinManager.h"
-#include <cstring>
 
 namespace mainwindow
 {
@@ -183,19 +184,16 @@ void ControlUnitContent::StoreStatusReply(StatusValue& value, juce::uint32 reply
 
 void ControlUnitContent::OnParamValue(const comm::ParamValueEntry& entry)
 {
-    const auto bits = [&entry] {
-        juce::uint32 word = 0;
-        std::memcpy(&word, &entry.value, sizeof(word));
-        return word;
-    };
-    if ((entry.effectId == 58 || entry.effectId == 59) && entry.parameterId == 0)
+    const auto bits = [&entry] { return comm::FloatToWord(entry.value); };
+    constexpr auto kFirstAmp = kestrel::kFirstEffectIdAmplifier;
+    if ((entry.effectId == kFirstAmp || entry.effectId == kFirstAmp + 1) && entry.parameterId == 0)
     {
-        const size_t amp = entry.effectId == 58 ? 0 : 1;
+        const size_t amp = entry.effectId == kFirstAmp ? 0 : 1;
         StoreStatusReply(m_status[amp], bits());
         m_ampText[amp] = entry.text;
         return;
     }
-    if (entry.effectId != 2 || entry.parameterId != 32)
+    if (entry.effectId != kestrel::kEffectIdControllers || entry.parameterId != 32)
         return;
     StoreStatusReply(m_status[kTempo], bits());
     if (auto* field = Find<KestrelReadout>("editTempo"))
@@ -211,7 +209,7 @@ void ControlUnitContent::OnParamValue(const comm::ParamValueEntry& entry)
 
 void ControlUnitContent::OnCommandReply27(const comm::ParamValueEntry& entry)
 {
-    if (entry.effectId != 1)
+    if (entry.effectId != kestrel::kEffectIdGlobal)
         return;
     const auto value = static_cast<juce::uint32>(entry.integerValue);
     if (entry.parameterId == 72)

@@ -1,7 +1,8 @@
 #include "mainwindow/controlbar/KvControlUnitContent.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "app/KvGlobalConfiguration.h"
 #include "controls/readout/KestrelReadout.h"
-#include "device/FloatBits.h"
+#include "comm/wire/FloatWord.h"
 #include "device/NexoDeviceManager.h"
 #include "mainwindow/controlbar/ControlBarWidgets.h"
 
@@ -76,7 +77,7 @@ void KvControlUnitContent::Update()
     UpdatePresetSceneFields();
     UpdateSceneButtons();
     UpdateToolButtons();
-    SetCpuLoad(m_presetValid ? device::BitsToFloat(m_preset.opaque) : 0.0f);
+    SetCpuLoad(m_presetValid ? comm::WordToFloat(m_preset.opaque) : 0.0f);
     UpdateTempoLamp();
     UpdateAmpInfo();
     UpdateButtonEnabling();
@@ -163,11 +164,11 @@ void KvControlUnitContent::PollStatusValues()
         poll.state.sentAt = now;
         switch (static_cast<StatusIndex>(i))
         {
-            case kAmp1Type: SendCommand26(58, 0); break;
-            case kAmp2Type: SendCommand26(59, 0); break;
-            case kTempo: SendCommand26(2, 32); break;
-            case kDisplayOffset: SendCommand27(1, 72); break;
-            case kFcBankSize: SendCommand27(1, 67); break;
+            case kAmp1Type: SendCommand26(kestrel::kFirstEffectIdAmplifier, 0); break;
+            case kAmp2Type: SendCommand26(kestrel::kFirstEffectIdAmplifier + 1, 0); break;
+            case kTempo: SendCommand26(kestrel::kEffectIdControllers, 32); break;
+            case kDisplayOffset: SendCommand27(kestrel::kEffectIdGlobal, 72); break;
+            case kFcBankSize: SendCommand27(kestrel::kEffectIdGlobal, 67); break;
             case kStatusCount: break;
         }
     }

@@ -1,10 +1,12 @@
 #include "mainwindow/requests/EditorIndicators.h"
+#include "comm/wire/BlockTypeIds.h"
 
 namespace mainwindow::requests
 {
 bool CanLinkToGlobalBlock(juce::uint16 effectId)
 {
-    return effectId == 2 || (effectId >= 37 && effectId <= 209);
+    return effectId == kestrel::kEffectIdControllers
+           || (effectId >= kestrel::kEffectIdInput1 && effectId <= kestrel::kLastEffectIdNamPlayer);
 }
 
 LinkIndicator LinkIndicatorFor(juce::uint16 effectId, juce::int32 number)

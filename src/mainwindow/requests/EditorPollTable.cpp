@@ -5,19 +5,6 @@ namespace mainwindow::requests
 {
 namespace
 {
-namespace blocktype
-{
-constexpr int kGlobal = 1;
-constexpr int kControllers = 2;
-constexpr int kModifier = 3;
-constexpr int kAmplifier = 10;
-constexpr int kCabinet = 11;
-constexpr int kToneMatch = 51;
-constexpr int kSceneMidi = 53;
-constexpr int kIrPlayer = 55;
-constexpr int kFootController = 56;
-}
-
 // The highest parameter each of these block types lets the editor ask for.
 struct ParameterLimit
 {
@@ -25,8 +12,9 @@ struct ParameterLimit
     juce::uint32 highest;
 };
 constexpr ParameterLimit kParameterLimits[] = {
-    { blocktype::kCabinet, 105 },  { blocktype::kIrPlayer, 19 },         { blocktype::kControllers, 177 },
-    { blocktype::kToneMatch, 21 }, { blocktype::kFootController, 6516 },
+    { kestrel::kBlockTypeCabinet, 105 },         { kestrel::kBlockTypeIrPlayer, 19 },
+    { kestrel::kBlockTypeControllers, 177 },     { kestrel::kBlockTypeToneMatch, 21 },
+    { kestrel::kBlockTypeFootController, 6516 },
 };
 
 bool IsGlobalChoice(juce::uint32 paramId)
@@ -49,13 +37,14 @@ ValueRequest ValueRequestFor(int blockType, juce::uint32 paramId, bool dropDownC
             return ValueRequest::NoRequest;
     switch (blockType)
     {
-        case blocktype::kModifier:
+        case kestrel::kBlockTypeModifier:
             if (paramId == 0)
                 return ValueRequest::Command27;
             break;
-        case blocktype::kGlobal: return IsGlobalChoice(paramId) ? ValueRequest::Command27 : ValueRequest::Command26;
-        case blocktype::kSceneMidi: return paramId <= 256 ? ValueRequest::Command27 : ValueRequest::NoRequest;
-        case blocktype::kAmplifier:
+        case kestrel::kBlockTypeGlobal:
+            return IsGlobalChoice(paramId) ? ValueRequest::Command27 : ValueRequest::Command26;
+        case kestrel::kBlockTypeSceneMidi: return paramId <= 256 ? ValueRequest::Command27 : ValueRequest::NoRequest;
+        case kestrel::kBlockTypeAmplifier:
             if (paramId == 128)
                 return ValueRequest::Command26;
             break;
@@ -76,13 +65,17 @@ PolledValue PolledValueOf(juce::uint16 currentBlock, juce::uint16 bindingEffectI
 
 ValueRequest SecondaryRequestFor(int blockType, bool pivotCabControl)
 {
-    return blockType == blocktype::kCabinet && pivotCabControl ? ValueRequest::Command26 : ValueRequest::Command27;
+    return blockType == kestrel::kBlockTypeCabinet && pivotCabControl ? ValueRequest::Command26
+                                                                      : ValueRequest::Command27;
 }
 
 bool UsesBlockData(int blockType)
 {
-    return blockType == 2 || (blockType >= 7 && blockType <= 26) || blockType == 28 || blockType == 31
-           || (blockType >= 33 && blockType <= 49) || blockType == 54 || blockType == 55 || blockType == 59
-           || blockType == 60;
+    return blockType == kestrel::kBlockTypeControllers
+           || (blockType >= kestrel::kBlockTypeCompressor && blockType <= kestrel::kBlockTypeEnhancer)
+           || blockType == kestrel::kBlockTypeMixer || blockType == kestrel::kBlockTypeSynth
+           || (blockType >= kestrel::kBlockTypeMegatapDelay && blockType <= kestrel::kBlockTypeOutput4)
+           || blockType == kestrel::kBlockTypeMultiplexer || blockType == kestrel::kBlockTypeIrPlayer
+           || blockType == kestrel::kBlockTypeDynamicDistortion || blockType == kestrel::kBlockTypeNamPlayer;
 }
 }

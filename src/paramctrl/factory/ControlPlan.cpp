@@ -22,7 +22,7 @@ bool HasGlobalMixKnob(int blockType)
 
 juce::uint16 ParamIdOf(const effects::EditorControl& entry, int blockType, int scene, bool& refused)
 {
-    if (blockType == kSceneMidiBlockType)
+    if (blockType == kestrel::kBlockTypeSceneMidi)
     {
         const auto id = SceneMidiParamId(entry.parameterId, entry.name, scene);
         refused = !id.has_value();

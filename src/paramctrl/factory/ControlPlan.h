@@ -40,9 +40,6 @@ struct ControlPlan
     bool wheelChanged = false; // the preference changed one of the two flags above
 };
 
-constexpr int kSceneMidiBlockType = 53;
-constexpr int kCabinetBlockType = 11;
-
 // The plan of one layout entry; nothing for a null entry, a kind without a widget, or a Scene MIDI entry
 // whose command number (its "name") is not 1 to 8.
 std::optional<ControlPlan> PlanParameterCtrl(const ControlPlanInputs& inputs);

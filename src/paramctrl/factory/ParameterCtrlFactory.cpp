@@ -1,4 +1,5 @@
 #include "app/NexoGlobalConfiguration.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "controls/LabelBuilder.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "controls/slider/LUMSliderBar.h"
@@ -294,7 +295,7 @@ std::unique_ptr<LUMEffectParam> NexoControlManager::CreateParameterCtrl(juce::ui
             juce::Array<bool> flags;
             if (GetValueList(plan->effectId, plan->paramId, labels, texts, values, flags))
                 dropDown->Configure(m_picker, labels, texts, values, flags, 0);
-            if (plan->blockType == kCabinetBlockType && plan->paramId >= 85 && plan->paramId <= 88)
+            if (plan->blockType == kestrel::kBlockTypeCabinet && plan->paramId >= 85 && plan->paramId <= 88)
                 dropDown->prefixShortText = true;
             widget = std::move(dropDown);
             break;

@@ -345,24 +345,25 @@ Rule RuleOf(const Context& c)
 {
     switch (c.blockType)
     {
-        case 1: return GlobalRule(c);
-        case 2: return ControllersRule(c);
-        case 3: return ModifierRule(c);
-        case 10: return DefinitionList(true, !c.ParamIs({ 0, 68, 128 }));
-        case 12: return ReverbRule(c);
-        case 13: return DelayRule(c);
-        case 14: return MultiDelayRule(c);
-        case 15: return PlexDelayRule(c);
-        case 16: return c.fixedOrder ? DefinitionList(false, true) : DefinitionList(true, !c.typeSelector);
-        case 17: return DefinitionList(!(c.fixedOrder && !c.typeSelector), !c.typeSelector);
-        case 21: return DefinitionList(true, c.Param() >= 3);
-        case 23: return PitchRule(c);
-        case 24: return FilterRule(c);
-        case 25: return DriveRule(c);
-        case 53: return SceneMidiRule(c);
-        case 56: return FootControllerRule(c);
-        case 57: return PresetFcRule(c);
-        case 60: return NamPlayerRule(c);
+        case kestrel::kBlockTypeGlobal: return GlobalRule(c);
+        case kestrel::kBlockTypeControllers: return ControllersRule(c);
+        case kestrel::kBlockTypeModifier: return ModifierRule(c);
+        case kestrel::kBlockTypeAmplifier: return DefinitionList(true, !c.ParamIs({ 0, 68, 128 }));
+        case kestrel::kBlockTypeReverb: return ReverbRule(c);
+        case kestrel::kBlockTypeDelay: return DelayRule(c);
+        case kestrel::kBlockTypeMultiDelay: return MultiDelayRule(c);
+        case kestrel::kBlockTypePlexDelay: return PlexDelayRule(c);
+        case kestrel::kBlockTypeChorus:
+            return c.fixedOrder ? DefinitionList(false, true) : DefinitionList(true, !c.typeSelector);
+        case kestrel::kBlockTypeFlanger: return DefinitionList(!(c.fixedOrder && !c.typeSelector), !c.typeSelector);
+        case kestrel::kBlockTypeFormant: return DefinitionList(true, c.Param() >= 3);
+        case kestrel::kBlockTypePitchShifter: return PitchRule(c);
+        case kestrel::kBlockTypeFilter: return FilterRule(c);
+        case kestrel::kBlockTypeDrive: return DriveRule(c);
+        case kestrel::kBlockTypeSceneMidi: return SceneMidiRule(c);
+        case kestrel::kBlockTypeFootController: return FootControllerRule(c);
+        case kestrel::kBlockTypePresetFc: return PresetFcRule(c);
+        case kestrel::kBlockTypeNamPlayer: return NamPlayerRule(c);
         default: return DefaultRule(c);
     }
 }
@@ -420,7 +421,8 @@ void BuildDefinitionList(const Context& c, const DefinitionListSettings& setting
     }
     NumberLabels(list.texts.size(), list.labels);
 
-    if (c.blockType == 11 && c.ParamIn(0, 3) && c.in.kestrelDevice && FilterCabBanks(c.in, list.texts, list.values))
+    if (c.blockType == kestrel::kBlockTypeCabinet && c.ParamIn(0, 3) && c.in.kestrelDevice
+        && FilterCabBanks(c.in, list.texts, list.values))
         NumberLabels(list.texts.size(), list.labels);
 
     if (settings.scratch && settings.limit != kNoLimit && list.texts.size() == settings.limit

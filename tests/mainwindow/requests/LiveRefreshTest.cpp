@@ -35,7 +35,7 @@ struct SessionHost : mainwindow::HeartbeatHost, juce::ChangeListener
     void StartJob(int) override {}
     void changeListenerCallback(juce::ChangeBroadcaster*) override
     {
-        if (m_model.GetOperationStatus(nullptr, nullptr) == device::kStatusDeviceIdentified)
+        if (m_model.GetOperationStatus(nullptr, nullptr) == app::kStatusQueryDeviceVersionEnd)
             m_model.OnDeviceIdentified();
     }
 
