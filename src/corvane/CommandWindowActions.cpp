@@ -51,7 +51,8 @@ void EditReadout(mainwindow::MainAppWindow& window, int commandId)
     const char* name = ReadoutOfCommand(commandId);
     if (bar == nullptr || name == nullptr)
         return;
-    if (auto* readout = dynamic_cast<KestrelReadout*>(bar->FindWidget(name)); readout != nullptr && readout->isShowing())
+    if (auto* readout = dynamic_cast<KestrelReadout*>(bar->FindWidget(name));
+        readout != nullptr && readout->isShowing())
         readout->ShowEditor();
 }
 }
@@ -69,7 +70,9 @@ commands::WindowActions MakeCommandWindowActions(mainwindow::MainAppWindow& wind
     actions.openMidiInput = [w] { w->OpenMidiInputPort(); };
     actions.openMidiOutput = [w] { w->OpenMidiOutputPort(); };
     actions.updateTooltips = std::move(updateTooltips);
-    actions.closeAllDialogs = [w] { return w->GetContent() == nullptr || w->GetContent()->CloseAllDialogs(true, true); };
+    actions.closeAllDialogs = [w] {
+        return w->GetContent() == nullptr || w->GetContent()->CloseAllDialogs(true, true);
+    };
     actions.isDialogShown = [w] { return mainwindow::MainContentComponent::IsAnyDialogVisible(w->GetContent()); };
     actions.focusedUndoManager = [w]() -> juce::UndoManager* {
         auto* content = w->GetContent();

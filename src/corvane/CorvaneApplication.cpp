@@ -206,6 +206,7 @@ PickerWindow* CorvaneApplication::CreatePicker()
         return nullptr;
     m_picker = std::make_unique<PickerWindow>(content->getWidth(), content->getHeight(), "PickerWindow", skin);
     content->addChildComponent(*m_picker);
+    content->AdoptSharedPicker(*m_picker);
     // The block editor's cab picker and set in multiple presets use the same picker.
     if (auto* editor = dynamic_cast<blockeditor::KvEffectEditorContent*>(content->GetBlockEditor()))
         editor->SetSharedPicker(m_picker.get());
@@ -262,8 +263,9 @@ void CorvaneApplication::shutdown()
     if (auto* content = m_mainWindow != nullptr ? m_mainWindow->GetContent() : nullptr)
         if (auto* editor = dynamic_cast<blockeditor::KvEffectEditorContent*>(content->GetBlockEditor()))
             editor->SetSharedPicker(nullptr);
-    m_picker.reset();
+    // The content lists the picker among its dialogs: the window goes first.
     m_mainWindow.reset();
+    m_picker.reset();
     if (auto* device = m_singletons.m_device.get())
         device->StopThreads();
     if (auto* engine = m_singletons.m_engine)

@@ -285,6 +285,9 @@ void MainAppWindow::RunHeartbeat()
 
 void MainAppWindow::UpdateConnectionState(bool connected)
 {
+    // Nothing the device fills stays open while it is away, whatever opened it since.
+    if (!connected && m_content != nullptr)
+        m_content->CloseDeviceViews();
     if (connected == m_connected)
         return;
     if (m_links.device != nullptr)

@@ -25,6 +25,7 @@
 #include "mainwindow/PausedCommContent.h"
 #include "mainwindow/WindowGeometry.h"
 #include "mainwindow/controlbar/KvControlUnitContent.h"
+#include "picker/PickerWindow.h"
 #include "skin/SkinManager.h"
 
 namespace mainwindow
@@ -363,6 +364,23 @@ bool MainContentComponent::CloseAllDialogs(bool closePreferences, bool closeDevi
 void MainContentComponent::HidePopups(bool hidePerformPanel)
 {
     m_dialogs.HidePopups(hidePerformPanel);
+}
+
+void MainContentComponent::AdoptSharedPicker(PickerWindow& picker)
+{
+    m_sharedPicker = &picker;
+    m_dialogs.AddDialog(&picker, [&picker] {
+        picker.Close();
+        return true;
+    });
+}
+
+void MainContentComponent::CloseDeviceViews()
+{
+    if (m_sharedPicker != nullptr && m_sharedPicker->isVisible())
+        m_sharedPicker->Close();
+    if (m_ampInfoPopup != nullptr && m_ampInfoPopup->isVisible())
+        m_ampInfoPopup->setVisible(false);
 }
 
 juce::UndoManager* MainContentComponent::GetActiveUndoManager() const

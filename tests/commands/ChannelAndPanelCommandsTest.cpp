@@ -65,9 +65,8 @@ TEST_F(ChannelCommands, ChannelCommandsIgnoreBlocksWithoutChannels)
 // 2433 copies D to B: the editor's block is preferred over the grid's (here a shunt, which has no channels).
 TEST_F(ChannelCommands, CopyChannelDToBCopiesTheValues)
 {
-    Device().Emulator().WithState([](emulator::DeviceState& s) {
-        s.working.blocks[commandstest::kAmpBlock].values[3][kValueParam] = 0.75f;
-    });
+    Device().Emulator().WithState(
+        [](emulator::DeviceState& s) { s.working.blocks[commandstest::kAmpBlock].values[3][kValueParam] = 0.75f; });
     grid.Select(0x400, kChainRow, 0);
     editorEffectId = commandstest::kAmpBlock;
     target->perform(MenuCommand(2433));

@@ -7,6 +7,9 @@
 #include "mainwindow/MainContentComponent.h"
 #include "mainwindow/WindowOverRig.h"
 #include "mainwindow/controlbar/KvControlUnitContent.h"
+#include "blockeditor/ampinfo/AmpInfoPopup.h"
+#include "picker/PickerWindow.h"
+#include "skin/SkinArchive.h"
 #include "support/Display.h"
 #include <X11/Xlib.h>
 
@@ -196,7 +199,8 @@ TEST_F(ContentCommands, APresetDroppedOnTheBarIsImported)
 {
     ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
     rig.device->RequestPresetChange(5);
-    ASSERT_TRUE(BeatUntil([this] { return Emulated<int>([](emulator::DeviceState& s) { return s.currentPreset; }) == 5; }));
+    ASSERT_TRUE(
+        BeatUntil([this] { return Emulated<int>([](emulator::DeviceState& s) { return s.currentPreset; }) == 5; }));
     ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
     Perform(1002); // Export Preset...: the image stays with the device model
     ASSERT_TRUE(BeatUntil([this] { return rig.device->GetActiveOperationCount() == 0; }));
@@ -205,7 +209,8 @@ TEST_F(ContentCommands, APresetDroppedOnTheBarIsImported)
     const auto file = rig.temp.child("dropped.syx");
     ASSERT_TRUE(file.replaceWithData(image.getData(), image.getSize()));
     rig.device->RequestPresetChange(1);
-    ASSERT_TRUE(BeatUntil([this] { return Emulated<int>([](emulator::DeviceState& s) { return s.currentPreset; }) == 1; }));
+    ASSERT_TRUE(
+        BeatUntil([this] { return Emulated<int>([](emulator::DeviceState& s) { return s.currentPreset; }) == 1; }));
     ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
 
     auto* bar = content->GetControlBar();
@@ -216,4 +221,37 @@ TEST_F(ContentCommands, APresetDroppedOnTheBarIsImported)
             return s.working.uploadedDump.has_value() && s.working.name == s.presets[5].name;
         });
     }));
+}
+
+// While the device is away the shared picker and the amp info pop-up close on every heartbeat, and the
+// content's dialog list sees the picker.
+TEST_F(ContentCommands, ALostDeviceClosesThePickerAndTheAmpInfoOnEveryBeat)
+{
+    skin::SkinManager pickerSkin;
+    ASSERT_TRUE(skin::LoadEditorSkin(pickerSkin).wasOk());
+    PickerWindow picker(content->getWidth(), content->getHeight(), "PickerWindow", &pickerSkin);
+    content->addChildComponent(picker);
+    content->AdoptSharedPicker(picker);
+    ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
+    struct Quiet : juce::ChangeListener
+    {
+        void changeListenerCallback(juce::ChangeBroadcaster*) override {}
+    } listener;
+    picker.Show(&listener, {}, {}, 0, false, {});
+    EXPECT_TRUE(mainwindow::MainContentComponent::IsAnyDialogVisible(content));
+
+    rig.backend->Device(1).SetVanished(true);
+    ASSERT_TRUE(BeatUntil([this] { return !window->IsConnected(); }));
+    EXPECT_FALSE(picker.isVisible());
+    for (int beat = 0; beat < 2; ++beat)
+    {
+        picker.Show(&listener, {}, {}, 0, false, {});
+        content->GetAmpInfoPopup()->setVisible(true);
+        Beat();
+        EXPECT_FALSE(picker.isVisible()) << "beat " << beat;
+        EXPECT_FALSE(content->GetAmpInfoPopup()->isVisible()) << "beat " << beat;
+    }
+    // The window lists the picker: it goes first.
+    target->SetWindow(nullptr, nullptr);
+    window.reset();
 }
