@@ -4,6 +4,12 @@
 
 namespace blockeditor
 {
+namespace
+{
+constexpr juce::uint16 kSetupBlockId = 1;
+constexpr juce::uint16 kControllersBlockId = 2;
+}
+
 EditorDeviceFollower::EditorDeviceFollower(EffectEditorContent& editor, device::NexoDeviceManager& device)
     : m_editor(editor), m_device(device)
 {
@@ -24,9 +30,11 @@ void EditorDeviceFollower::Tick()
     juce::Array<device::GridCell> cells;
     m_device.GetGridCells(cells);
     const auto edited = m_editor.GetEffectId();
+    // Setup and Controllers have no grid cell: the editor keeps them until another block is chosen.
+    const bool fixedBlock = edited == kSetupBlockId || edited == kControllersBlockId;
     const bool inGrid =
         std::any_of(cells.begin(), cells.end(), [edited](const auto& c) { return c.effectId == edited; });
-    if (edited == 0 || !inGrid)
+    if (edited == 0 || (!inGrid && !fixedBlock))
         if (const auto first = FirstBlockOfPreset(m_device); first != 0)
             m_editor.SelectBlock(first, true);
     m_editor.RefreshFromDevice();

@@ -21,6 +21,17 @@ public:
     virtual void PlaceBlockInSelection(juce::uint16 effectId) = 0;
     // Deletes the selected blocks from the preset (the grid starts the device's delete).
     virtual void DeleteSelectedBlocks() = 0;
+    // Removes every cable into and out of the selected cell (the grid starts the device's cable edit).
+    virtual void DisconnectAll() = 0;
+    // Whether a cable leads into or out of the cell.
+    virtual bool CellHasConnections(int row, int column) const = 0;
+    // Selects the first block of the effect id, row by row, as a click would, so the block editor shows it;
+    // nothing when the grid holds no such block.
+    virtual void SelectBlock(juce::uint16 effectId) = 0;
+    // Leaves no cell, block or cable selected.
+    virtual void ClearSelection() = 0;
+    // Gives the grid the keyboard focus for moving between its cells with the arrow keys.
+    virtual void MoveFocusToGrid() = 0;
     // Where the coming block paste lands: on the existing block effectId, or as a new block at the cell. The
     // grid keeps it until the device confirms the paste.
     virtual void SetPasteTargetBlock(juce::uint16 effectId) = 0;

@@ -46,7 +46,7 @@ CommandSnapshot NexoCommandTarget::TakeSnapshot() const
 {
     CommandSnapshot state;
     state.deviceIdle = m_deviceIdle;
-    state.dialogShown = m_picker != nullptr && m_picker->isVisible();
+    state.dialogShown = IsDialogShown();
     if (m_midiProcessing != nullptr)
     {
         state.connected = m_midiProcessing->IsConnected();
@@ -60,10 +60,14 @@ CommandSnapshot NexoCommandTarget::TakeSnapshot() const
         state.channelClipboardType = static_cast<int>(m_deviceManager->GetChannelClipboard().blockType);
     }
     state.editorEffectId = EditorEffectId();
+    state.editorBlockType = state.editorEffectId != 0 ? effects::EffectIdToBlockType(state.editorEffectId) : 0;
     state.editorHasLibraryBlock = m_windowActions.editorHasLibraryBlock && m_windowActions.editorHasLibraryBlock();
     int row = 0, column = 0;
     if (m_grid != nullptr && m_grid->GetSelectedCell(row, column))
+    {
         state.selectedCell = GridCellPosition { row, column };
+        state.selectedCellHasConnections = m_grid->CellHasConnections(row, column);
+    }
     if (const auto block = EditorFirstBlock(); block != 0 && m_deviceManager != nullptr)
     {
         device::BlockStateRecord record;

@@ -55,6 +55,9 @@ struct WindowActions
     std::function<void()> fullScreen; // 1401
     std::function<void()> normalSize; // 1402
     std::function<void()> togglePause; // 1404 "Pause Communications"
+    std::function<void()> openMidiInput; // 1406 "Midi Open"
+    std::function<void()> openMidiOutput; // 1407 "Midi Open"
+    std::function<void()> updateTooltips; // 1408 "Tooltip Status": the tooltip window follows the settings
     std::function<void()> showAbout; // 2301 "About..."
     // True while the control bar's preset-name editor is open ("Save Preset" then saves nothing).
     std::function<bool()> isPresetNameEditing;
@@ -68,6 +71,14 @@ struct WindowActions
     std::function<void(int)> blockLibrary;
     // Whether the block editor's library drop-down shows an entry.
     std::function<bool()> editorHasLibraryBlock;
+    // Whether one of the content's dialogs or the shared picker shows.
+    std::function<bool()> isDialogShown;
+    // Shows the next (true) or previous page of the block editor.
+    std::function<void(bool)> stepPage;
+    // Shows a block without a grid cell (Setup, Controllers) in the block editor.
+    std::function<void(juce::uint16)> showFixedBlock;
+    // Opens the control bar's in-place editor for a readout command (1108, 1122, 2401, 2402).
+    std::function<void(int)> editReadout;
 };
 
 // The editor's one application command target: names every command, decides its state, carries it out, and
@@ -107,6 +118,9 @@ public:
     // False while a tracked device operation runs.
     bool IsDeviceIdle() const { return m_deviceIdle; }
 
+    // Whether this build carries the command out; a command without its handler yet is disabled.
+    bool HasHandler(int id) const;
+
     // Has the grid place a block of the effect id (37..209, or the lowest free shunt for a shunt id).
     void InsertBlock(juce::uint32 effectId);
     // Opens a file from disk: a preset or a bank of presets (.syx) goes to the device's current preset, a bank
@@ -116,8 +130,6 @@ public:
     void ImportPresetData(const juce::MemoryBlock* image);
 
 private:
-    // Whether this build carries the command out; a command without its handler yet is disabled.
-    bool HasHandler(int id) const;
     // The window's action for a command, or null.
     const std::function<void()>* WindowActionFor(int id) const;
     // The program's state as the command rules read it now.
@@ -163,6 +175,13 @@ private:
     void PasteChannelClipboard();
     void CopyChannelToAll();
     void UndoRedo(bool undo);
+    void SetChannelOfBlock(int channel, bool allScenes);
+    void CopyChannel(int id);
+    void SelectEffect(juce::uint16 effectId);
+    void FocusGrid();
+    bool PerformChannelCommand(int id);
+    bool PerformPanelCommand(int id, juce::uint16 argument);
+    bool IsDialogShown() const;
     void Refuse(const juce::String& title, const juce::String& text);
     bool PerformBlockCommand(int id);
     bool PerformPresetCommand(int id);

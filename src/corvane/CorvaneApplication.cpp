@@ -11,6 +11,7 @@
 #include "commands/GridSelection.h"
 #include "commands/NexoCommandTarget.h"
 #include "commands/ParameterScript.h"
+#include "corvane/CommandWindowActions.h"
 #include "corvane/GridBlockWiring.h"
 #include "grid/GridUnitContent.h"
 #include "controls/buttons/ImageButtonBuilder.h"
@@ -186,36 +187,8 @@ void CorvaneApplication::CreateMainWindow()
                 auto* editor = content->GetBlockEditor();
                 return editor != nullptr ? editor->GetEffectId() : 0;
             });
-        commands::WindowActions actions;
-        actions.showDevicePicker = [window] { window->ShowDevicePicker(); };
-        actions.fullScreen = [window] { window->SetSizeConstrained(); };
-        actions.normalSize = [window] { window->SetBoundsConstrained(); };
-        actions.togglePause = [window] { window->RequestPauseToggle(); };
-        actions.showAbout = [window] { window->ShowAboutBox(); };
-        actions.closeAllDialogs = [window] {
-            return window->GetContent() == nullptr || window->GetContent()->CloseAllDialogs(true, true);
-        };
-        // A parameter script's sets go to the device through the block editor's request queue.
-        actions.setParameter = [window](const commands::ScriptParameterSet& set) {
-            auto* content = window->GetContent();
-            if (auto* editor = content != nullptr ? content->GetBlockEditor() : nullptr)
-                editor->SetParameter({ set.effectId, set.paramId, set.command, set.value }, false, nullptr);
-        };
-        // The block library commands act on the block editor's library.
-        auto editorLibrary = [window]() -> blockeditor::library::EditorLibrary* {
-            auto* content = window->GetContent();
-            auto* editor = content != nullptr ? content->GetBlockEditor() : nullptr;
-            return editor != nullptr ? editor->GetLibrary() : nullptr;
-        };
-        actions.blockLibrary = [editorLibrary](int id) {
-            if (auto* library = editorLibrary())
-                library->PerformCommand(id);
-        };
-        actions.editorHasLibraryBlock = [editorLibrary] {
-            auto* library = editorLibrary();
-            return library != nullptr && library->HasLibraryBlock();
-        };
-        target->SetWindowActions(std::move(actions));
+        target->SetWindowActions(corvane::MakeCommandWindowActions(
+            *window, [this] { UpdateTooltipWindow(m_settings != nullptr && m_settings->m_showTooltips); }));
     }
     // The grid's block context menu and block drops.
     if (auto* content = m_mainWindow->GetContent(); content != nullptr && content->GetGrid() != nullptr)
@@ -233,6 +206,7 @@ PickerWindow* CorvaneApplication::CreatePicker()
         return nullptr;
     m_picker = std::make_unique<PickerWindow>(content->getWidth(), content->getHeight(), "PickerWindow", skin);
     content->addChildComponent(*m_picker);
+    content->AdoptSharedPicker(*m_picker);
     // The block editor's cab picker and set in multiple presets use the same picker.
     if (auto* editor = dynamic_cast<blockeditor::KvEffectEditorContent*>(content->GetBlockEditor()))
         editor->SetSharedPicker(m_picker.get());
@@ -289,8 +263,9 @@ void CorvaneApplication::shutdown()
     if (auto* content = m_mainWindow != nullptr ? m_mainWindow->GetContent() : nullptr)
         if (auto* editor = dynamic_cast<blockeditor::KvEffectEditorContent*>(content->GetBlockEditor()))
             editor->SetSharedPicker(nullptr);
-    m_picker.reset();
+    // The content lists the picker among its dialogs: the window goes first.
     m_mainWindow.reset();
+    m_picker.reset();
     if (auto* device = m_singletons.m_device.get())
         device->StopThreads();
     if (auto* engine = m_singletons.m_engine)

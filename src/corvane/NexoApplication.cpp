@@ -32,6 +32,14 @@ void NexoApplication::anotherInstanceStarted(const juce::String&)
                               + " was trying to start.\nOnly one instance can execute at a time.");
 }
 
+void NexoApplication::UpdateTooltipWindow(bool show)
+{
+    if (show)
+        EnsureTooltipWindow();
+    else
+        m_tooltipWindow.reset();
+}
+
 void NexoApplication::EnsureTooltipWindow()
 {
     if (m_tooltipWindow == nullptr)

@@ -31,6 +31,8 @@ protected:
 
     // Creates the tooltip window (1250 ms delay) once.
     void EnsureTooltipWindow();
+    // Shows tooltips through the application's tooltip window, or deletes it.
+    void UpdateTooltipWindow(bool show);
 
     app::SingletonContainer* m_container;
     app::UiPrompts& m_prompts;

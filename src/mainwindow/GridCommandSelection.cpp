@@ -28,6 +28,31 @@ void GridCommandSelection::DeleteSelectedBlocks()
     m_grid.DeleteSelectedBlocks();
 }
 
+void GridCommandSelection::DisconnectAll()
+{
+    m_grid.DisconnectAll();
+}
+
+bool GridCommandSelection::CellHasConnections(int row, int column) const
+{
+    return row >= 0 && column >= 0 && m_grid.CellHasConnections((juce::uint32) row, (juce::uint32) column);
+}
+
+void GridCommandSelection::SelectBlock(juce::uint16 effectId)
+{
+    m_grid.SelectBlockById(effectId, false);
+}
+
+void GridCommandSelection::ClearSelection()
+{
+    m_grid.ClearSelection();
+}
+
+void GridCommandSelection::MoveFocusToGrid()
+{
+    m_grid.MoveFocusToGrid();
+}
+
 void GridCommandSelection::ToggleBlockInformation()
 {
     m_grid.ToggleBlockInformation();

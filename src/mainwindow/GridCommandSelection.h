@@ -21,6 +21,11 @@ public:
     juce::uint16 GetFirstSelectedButtonEffectId() const override { return GetSelectedEffectId(); }
     void PlaceBlockInSelection(juce::uint16 effectId) override;
     void DeleteSelectedBlocks() override;
+    void DisconnectAll() override;
+    bool CellHasConnections(int row, int column) const override;
+    void SelectBlock(juce::uint16 effectId) override;
+    void ClearSelection() override;
+    void MoveFocusToGrid() override;
     void SetPasteTargetBlock(juce::uint16) override {}
     void SetPasteTargetCell(int, int) override {}
     void ToggleBlockInformation() override;

@@ -1,4 +1,5 @@
 #include "mainwindow/MainAppWindow.h"
+#include "commands/CommandsAwaitingPanels.h"
 #include "app/KvGlobalConfiguration.h"
 #include "app/LanguageManager.h"
 #include "comm/engine/MidiProcessing.h"
@@ -150,6 +151,9 @@ void MainAppWindow::SetupTitleBar()
         Component::addAndMakeVisible(button);
         button->toFront(false);
     }
+    // The settings button opens the preferences, which have not landed: it stays disabled with its command.
+    if (auto* settings = look->m_settingsButton.get())
+        settings->setEnabled(!commands::PanelAwaitedBy(kCommandPreferences).has_value());
 }
 
 void MainAppWindow::resized()
@@ -281,6 +285,9 @@ void MainAppWindow::RunHeartbeat()
 
 void MainAppWindow::UpdateConnectionState(bool connected)
 {
+    // Nothing the device fills stays open while it is away, whatever opened it since.
+    if (!connected && m_content != nullptr)
+        m_content->CloseDeviceViews();
     if (connected == m_connected)
         return;
     if (m_links.device != nullptr)

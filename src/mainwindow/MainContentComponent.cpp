@@ -3,10 +3,13 @@
 #include "app/KvGlobalConfiguration.h"
 #include "app/LanguageManager.h"
 #include "blockeditor/EditorDeviceFollower.h"
+#include "blockeditor/ampinfo/AmpInfoPopup.h"
 #include "blockeditor/KvEffectEditorContent.h"
+#include "blockeditor/library/BlockLibrarySaveDlg.h"
 #include "blockeditor/library/EditorLibrary.h"
 #include "blockeditor/library/HeaderWidgets.h"
 #include "commands/MenuTables.h"
+#include "commands/NexoCommandTarget.h"
 #include "controls/graph/LUMProgressBar.h"
 #include "device/NexoDeviceManager.h"
 #include "grid/DeviceGridModel.h"
@@ -22,6 +25,7 @@
 #include "mainwindow/PausedCommContent.h"
 #include "mainwindow/WindowGeometry.h"
 #include "mainwindow/controlbar/KvControlUnitContent.h"
+#include "picker/PickerWindow.h"
 #include "skin/SkinManager.h"
 
 namespace mainwindow
@@ -101,6 +105,9 @@ void MainContentComponent::BuildControlBar()
     links.commandManager = m_links.commandManager;
     links.snapshots = m_links.snapshots;
     links.clock = m_links.clock;
+    // A file dropped on the bar is opened as File > Open would, remembering its folder.
+    if (auto* target = dynamic_cast<commands::NexoCommandTarget*>(m_links.commandTarget))
+        links.openFile = [target](const juce::File& file) { target->OpenFile(file, true); };
     m_controlBar = std::make_unique<KvControlUnitContent>(links);
     m_controlBar->isAnyDialogVisible = [this] { return IsAnyDialogVisible(this); };
     m_controlBar->toggleAmpInfo = [this] {
@@ -301,6 +308,15 @@ void MainContentComponent::RegisterDialogs()
             modifier->CloseDialog();
             return true;
         });
+    if (auto* library = m_libraryDialog.get())
+        m_dialogs.AddDialog(library, [library] {
+            library->Close();
+            return true;
+        });
+    if (auto* ampInfo = m_ampInfoPopup.get())
+        m_dialogs.AddPopup(ampInfo, [ampInfo] { ampInfo->setVisible(false); });
+    if (auto* editor = m_blockEditor.get())
+        m_dialogs.AddUndoHolder(editor, &editor->GetUndoManager());
 }
 
 double MainContentComponent::GetScale() const
@@ -348,6 +364,23 @@ bool MainContentComponent::CloseAllDialogs(bool closePreferences, bool closeDevi
 void MainContentComponent::HidePopups(bool hidePerformPanel)
 {
     m_dialogs.HidePopups(hidePerformPanel);
+}
+
+void MainContentComponent::AdoptSharedPicker(PickerWindow& picker)
+{
+    m_sharedPicker = &picker;
+    m_dialogs.AddDialog(&picker, [&picker] {
+        picker.Close();
+        return true;
+    });
+}
+
+void MainContentComponent::CloseDeviceViews()
+{
+    if (m_sharedPicker != nullptr && m_sharedPicker->isVisible())
+        m_sharedPicker->Close();
+    if (m_ampInfoPopup != nullptr && m_ampInfoPopup->isVisible())
+        m_ampInfoPopup->setVisible(false);
 }
 
 juce::UndoManager* MainContentComponent::GetActiveUndoManager() const

@@ -8,6 +8,7 @@
 #include <memory>
 
 class LUMProgressBar;
+class PickerWindow;
 class BlockLibrarySaveDlg;
 namespace app
 {
@@ -123,6 +124,10 @@ public:
     // Closes the open dialogs; false when one was kept open by the user.
     bool CloseAllDialogs(bool closePreferences, bool closeDevicePicker);
     void HidePopups(bool hidePerformPanel);
+    // The application's shared picker, a child of the content: it joins the dialogs the content closes.
+    void AdoptSharedPicker(PickerWindow& picker);
+    // While the device is away: the shared picker closes and the amp info pop-up hides.
+    void CloseDeviceViews();
     juce::UndoManager* GetActiveUndoManager() const;
     static bool IsAnyDialogVisible(const MainContentComponent* content);
 
@@ -186,5 +191,6 @@ private:
     std::unique_ptr<requests::AmpInfoVisit> m_ampInfoVisit;
 
     ContentDialogList m_dialogs;
+    PickerWindow* m_sharedPicker = nullptr;
 };
 }

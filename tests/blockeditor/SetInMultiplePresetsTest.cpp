@@ -86,7 +86,7 @@ protected:
 
 using multisettest::SetInMultiplePresets;
 
-TEST_F(SetInMultiplePresets, ChosenPresetsTakeTheValueAndEachFailureIsReported)
+TEST_F(SetInMultiplePresets, ChosenPresetsTakeTheValueUntilOneFailsWhichIsReported)
 {
     constexpr int kAmp = 58;
     RunBatch({ 1, 2, 3 }, { kAmp, 1, 82, 0.25f }, 0);
@@ -94,16 +94,16 @@ TEST_F(SetInMultiplePresets, ChosenPresetsTakeTheValueAndEachFailureIsReported)
         EXPECT_FLOAT_EQ(PresetValue(preset, kAmp, 1, 0), 0.25f) << preset;
     EXPECT_TRUE(prompts.shown.empty()) << "nothing to report";
 
-    // Preset numbers the device does not hold fail one by one; the others are still set.
+    // A preset number the device does not hold stops the batch there: the presets before it are set, the
+    // later ones are left alone, and the failed one is reported.
     RunBatch({ 4, 5000, 5, 6000 }, { kAmp, 1, 82, 0.75f }, -1);
-    for (const int preset : { 4, 5 })
-        EXPECT_FLOAT_EQ(PresetValue(preset, kAmp, 1, 1), 0.75f) << preset;
+    EXPECT_FLOAT_EQ(PresetValue(4, kAmp, 1, 1), 0.75f);
+    EXPECT_NE(PresetValue(5, kAmp, 1, 1), 0.75f);
     const auto outcome = manager->GetBatchSetOutcome();
     ASSERT_NE(outcome, nullptr);
-    EXPECT_EQ(outcome->GetFailures(), juce::Array<juce::uint32>({ 5000, 6000 }));
+    EXPECT_EQ(outcome->GetFailures(), juce::Array<juce::uint32>({ 5000 }));
     ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.shown[0].message,
-              "Unable to set the value in preset 5000.\nUnable to set the value in preset 6000.");
+    EXPECT_EQ(prompts.shown[0].message, "Unable to set the value in preset 5000.");
 }
 
 TEST(ControlMenu, ItemsByChannelsAndModifier)

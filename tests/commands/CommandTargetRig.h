@@ -41,6 +41,11 @@ public:
         if (onDelete)
             onDelete();
     }
+    void DisconnectAll() override { ++disconnects; }
+    bool CellHasConnections(int, int) const override { return cellHasConnections; }
+    void SelectBlock(juce::uint16 effectId) override { selectedBlocks.add(effectId); }
+    void ClearSelection() override { cellSelected = false; }
+    void MoveFocusToGrid() override { ++focusMoves; }
     void SetPasteTargetBlock(juce::uint16 effectId) override { pasteTarget = "block " + juce::String(effectId); }
     void SetPasteTargetCell(int row, int column) override
     {
@@ -61,6 +66,10 @@ public:
     int selectedRow = 0;
     int selectedColumn = 0;
     int deletes = 0;
+    int disconnects = 0;
+    int focusMoves = 0;
+    bool cellHasConnections = false;
+    juce::Array<juce::uint16> selectedBlocks;
     int blockInformationToggles = 0;
     std::function<void()> onDelete;
     juce::String pasteTarget;

@@ -102,7 +102,7 @@ TEST_F(PresetUpdateJobs, BatchUpdateSetsEveryChannelOfEachPreset)
     });
 }
 
-TEST_F(PresetUpdateJobs, BatchUpdateRecordsEachFailedPresetAndGoesOn)
+TEST_F(PresetUpdateJobs, BatchUpdateStopsAtTheFirstFailedPresetAndReportsIt)
 {
     PresetUpdateList list;
     list.presets = { 1, 2, 3, 4 };
@@ -115,10 +115,10 @@ TEST_F(PresetUpdateJobs, BatchUpdateRecordsEachFailedPresetAndGoesOn)
         return (s.commandId == 38 && s.arg3 == 2) || (s.commandId == 39 && s.arg3 == 4);
     };
     UpdatePresets(link, list);
-    EXPECT_EQ(list.outcome->GetFailures(), juce::Array<juce::uint32>({ 2, 4 }));
-    EXPECT_EQ(link.ParamsOf(38).size(), 3u) << "saves go out for presets 1 to 3; 4 could not be loaded";
-    EXPECT_EQ(link.ParamsOf(39).size(), 5u) << "every preset is tried and the start preset restored";
-    EXPECT_EQ(link.progress.size(), 4);
+    EXPECT_EQ(list.outcome->GetFailures(), juce::Array<juce::uint32>({ 2 }));
+    EXPECT_EQ(link.ParamsOf(38).size(), 2u) << "presets 1 and 2 are saved; the save of 2 failed";
+    EXPECT_EQ(link.ParamsOf(39).size(), 2u) << "presets 3 and 4 are left alone and the device stays on 2";
+    EXPECT_EQ(link.progress.size(), 4) << "the later presets still show their progress";
 
     EmulatorLink empty(device);
     UpdatePresets(empty, PresetUpdateList {});

@@ -119,6 +119,8 @@ TEST_F(ControlBarRun, PresetSceneAndTempoEntriesReachTheDeviceWithoutATempoWrite
     EXPECT_EQ(Text("editSceneNumber"), "S03");
     // The device model's periodic editor-refresh clear is a command 9 too, to its own parameter.
     EXPECT_EQ(tally.CommandCount(9, 2, 32), 0) << "a preset or scene change writes no tempo";
+    // Each change asks for the Controllers block's parameter 32 with command 0, which only reads it back.
+    EXPECT_GE(tally.CommandCount(0, 2, 32), 2) << "one read per preset or scene change";
 
     bar->OnSceneNumberEntered("S9");
     EXPECT_EQ(Text("editSceneNumber"), "S03") << "a refused scene restores the field";

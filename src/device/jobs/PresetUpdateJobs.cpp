@@ -39,18 +39,18 @@ void UpdatePresets(JobLink& link, const PresetUpdateList& list)
     chain.Step([&] { return link.QueryBlockState(static_cast<uint16_t>(effectId), state); });
     const uint32_t channelCount = state.ChannelCount();
 
+    bool failureReported = false;
     for (int n = 0; n < list.presets.size() && !link.ShouldExit(); ++n)
     {
         const uint32_t preset = list.presets[n];
         link.SetProgressText(juce::String::formatted("Updating preset %0.3d (%d of %d)...",
                                                      static_cast<int>(preset) + list.displayOffset, n + 1,
                                                      list.presets.size()));
-        // Each preset has its own run of requests: one that fails does not keep the others from their update.
-        RequestChain presetChain(link);
-        presetChain.Step([&] { return chain.Succeeded(); });
+        // The first failed request stops the job: the later presets only show their progress text and the
+        // device stays where it failed. The preset that could not be updated is reported.
         uint32_t current = 0;
-        presetChain.Step([&] { return link.Command(cmd::kChangePreset, 0, 0, preset).Ok(); });
-        presetChain.Step([&] {
+        chain.Step([&] { return link.Command(cmd::kChangePreset, 0, 0, preset).Ok(); });
+        chain.Step([&] {
             const auto reply = link.Command(cmd::kQueryChannel, effectId, 0, 0);
             current = reply.arg3;
             return reply.Ok();
@@ -59,13 +59,16 @@ void UpdatePresets(JobLink& link, const PresetUpdateList& list)
         const uint32_t last = list.channel < 0 ? channelCount : first + 1;
         for (uint32_t c = first; c < last; ++c)
         {
-            presetChain.Step([&] { return link.Command(cmd::kSetChannel, effectId, 0, c).Ok(); });
-            presetChain.Step([&] { return link.Command(list.commandId, effectId, paramId, list.value).Ok(); });
+            chain.Step([&] { return link.Command(cmd::kSetChannel, effectId, 0, c).Ok(); });
+            chain.Step([&] { return link.Command(list.commandId, effectId, paramId, list.value).Ok(); });
         }
-        presetChain.Step([&] { return link.Command(cmd::kSetChannel, effectId, 0, current).Ok(); });
-        presetChain.Step([&] { return link.Command(cmd::kSavePreset, 0, 0, preset).Ok(); });
-        if (!presetChain.Succeeded() && list.outcome != nullptr)
+        chain.Step([&] { return link.Command(cmd::kSetChannel, effectId, 0, current).Ok(); });
+        chain.Step([&] { return link.Command(cmd::kSavePreset, 0, 0, preset).Ok(); });
+        if (!chain.Succeeded() && !failureReported && list.outcome != nullptr)
+        {
             list.outcome->AddFailure(preset);
+            failureReported = true;
+        }
     }
     chain.Step([&] { return link.Command(cmd::kChangePreset, 0, 0, start.presetNumber).Ok(); });
     chain.Step([&] { return link.Command(cmd::kChangeScene, 0, 1, start.scene).Ok(); });

@@ -3,6 +3,7 @@
 #include "app/LanguageManager.h"
 #include "app/SnapshotList.h"
 #include "comm/engine/MidiProcessing.h"
+#include "commands/CommandsAwaitingPanels.h"
 #include "commands/MenuTables.h"
 #include "commands/NexoCommandTarget.h"
 #include "controls/LUMLabelComponent.h"
@@ -85,6 +86,14 @@ juce::Array<juce::Button*> ControlUnitContent::ControlButtons() const
     return buttons;
 }
 
+bool ControlUnitContent::AwaitsItsPanel(const juce::Button* button) const
+{
+    for (const auto& entry : kBarCommandButtons)
+        if (button == FindWidget(entry.name))
+            return commands::PanelAwaitedBy(entry.commandId).has_value();
+    return false;
+}
+
 juce::Array<KestrelReadout*> ControlUnitContent::Readouts() const
 {
     juce::Array<KestrelReadout*> readouts;
@@ -103,7 +112,7 @@ void ControlUnitContent::SetReadoutsEnabled(bool enable)
 void ControlUnitContent::EnableControls(bool enable)
 {
     for (auto* button : ControlButtons())
-        button->setEnabled(enable);
+        button->setEnabled(enable && !AwaitsItsPanel(button));
     SetReadoutsEnabled(enable);
     for (const char* name : { "labelInfoAmp1", "labelInfoAmp2" })
         if (auto* label = FindWidget(name))

@@ -187,6 +187,8 @@ protected:
     void RunCommand(int commandId);
     juce::String Translate(juce::uint32 id) const;
     juce::Array<juce::Button*> ControlButtons() const;
+    // Whether the button's command waits for a panel this build does not have; such a button stays disabled.
+    bool AwaitsItsPanel(const juce::Button* button) const;
     juce::Array<KestrelReadout*> Readouts() const;
     template <class T>
     T* Find(const juce::String& name) const

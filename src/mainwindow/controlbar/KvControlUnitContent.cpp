@@ -11,6 +11,10 @@ namespace mainwindow
 namespace
 {
 constexpr juce::uint16 kAmpEffectIds[2] = { 58, 59 };
+// The Controllers block and its parameter the bar asks for after each preset or scene change.
+constexpr juce::uint16 kControllersEffectId = 2;
+constexpr juce::uint16 kTempoParamId = 32;
+constexpr juce::uint32 kReadBackCommand = 0;
 
 int FirstCellOf(const device::PresetStateBlock& block, juce::uint16 effectId)
 {
@@ -104,11 +108,13 @@ void KvControlUnitContent::TakePresetStatus()
                            && positions == m_ampPosition;
     if (!unchanged)
     {
-        // Fresh values for the new preset or scene: the amps are reset and the amp types and the tempo are
-        // asked for again at the next poll. The tempo is only read, never written here.
+        // Fresh values for the new preset or scene: the amps are reset, the Controllers block's parameter 32 is
+        // asked for (command 0 reads the value back, it writes nothing) and the amp types and the tempo are asked
+        // for again at the next poll.
         for (size_t i = 0; i < 2; ++i)
             if (positions[i] >= 0)
                 m_links.device->SendResetCommand(kAmpEffectIds[i]);
+        SetParameter({ kControllersEffectId, kTempoParamId, kReadBackCommand, 0.0f }, false, nullptr);
         for (const auto index : { kAmp1Type, kAmp2Type, kTempo })
             m_status[static_cast<size_t>(index)].poll.force = true;
     }
@@ -140,8 +146,8 @@ void KvControlUnitContent::UpdateButtonEnabling()
         return;
     const bool enable = !IsAnyFieldEditing();
     for (auto* button : ControlButtons())
-        if (button->isEnabled() != enable)
-            button->setEnabled(enable);
+        if (const bool wanted = enable && !AwaitsItsPanel(button); button->isEnabled() != wanted)
+            button->setEnabled(wanted);
 }
 
 void KvControlUnitContent::PollStatusValues()

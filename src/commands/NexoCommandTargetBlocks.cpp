@@ -87,6 +87,14 @@ bool NexoCommandTarget::PerformBlockCommand(int id)
         case 1200: CutBlock(); return true;
         case 1201: CopyBlock(); return true;
         case 1202: PasteBlock(); return true;
+        case 1203:
+            if (m_grid != nullptr)
+                m_grid->DeleteSelectedBlocks();
+            return true;
+        case 1205:
+            if (m_grid != nullptr)
+                m_grid->DisconnectAll();
+            return true;
         case 1206: SetBlockBypass(2, false); return true;
         case 2512:
             if (m_grid != nullptr)

@@ -13,9 +13,10 @@ namespace
 // The block, channel, preset and name-list commands this target carries out itself.
 bool HasBlockOrPresetHandler(int id)
 {
-    return InRange(id, 1200, 1202) || InRange(id, 1206, 1215) || InRange(id, 2000, 2002) || id == 2544 || id == 2550
-           || InRange(id, 2509, 2512) || id == 2542 || id == 2543 || InRange(id, 1000, 1005) || id == 1100 || id == 1102
-           || InRange(id, 1117, 1119) || InRange(id, 1304, 1306) || id == 1314;
+    return InRange(id, 1200, 1203) || InRange(id, 1205, 1215) || InRange(id, 2000, 2004) || id == 2544 || id == 2550
+           || InRange(id, 2408, 2448) || InRange(id, 2490, 2495) || id == 1218 || id == 1219 || id == 2403 || id == 2404
+           || id == 1500 || InRange(id, 2509, 2512) || id == 2542 || id == 2543 || InRange(id, 1000, 1005) || id == 1100
+           || id == 1102 || InRange(id, 1117, 1119) || InRange(id, 1304, 1306) || id == 1314;
 }
 
 // The file information, snapshot, release-notes and log commands.
@@ -34,6 +35,9 @@ const std::function<void()>* NexoCommandTarget::WindowActionFor(int id) const
         case 1401: action = &m_windowActions.fullScreen; break;
         case 1402: action = &m_windowActions.normalSize; break;
         case 1404: action = &m_windowActions.togglePause; break;
+        case 1406: action = &m_windowActions.openMidiInput; break;
+        case 1407: action = &m_windowActions.openMidiOutput; break;
+        case 1408: action = &m_windowActions.updateTooltips; break;
         case 2301: action = &m_windowActions.showAbout; break;
         default: break;
     }
@@ -43,6 +47,8 @@ const std::function<void()>* NexoCommandTarget::WindowActionFor(int id) const
 bool NexoCommandTarget::HasHandler(int id) const
 {
     if (HasBlockOrPresetHandler(id) || HasFileHandler(id) || (InRange(id, 1700, 1704) && m_windowActions.blockLibrary))
+        return true;
+    if ((id == 1108 || id == 1122 || id == 2401 || id == 2402) && m_windowActions.editReadout)
         return true;
     return WindowActionFor(id) != nullptr || id == 1105 || InRange(id, 1109, 1116) || id == 1123 || id == 1124
            || id == 1405 || InRange(id, 1603, 1611) || id == 1705 || id == 1901 || InRange(id, 2225, 2229)
@@ -61,11 +67,11 @@ bool NexoCommandTarget::perform(const InvocationInfo& info)
         return true;
     }
 
+    const auto argument = static_cast<juce::uint16>(static_cast<juce::uint32>(info.commandID) >> 16);
     if (const auto* action = WindowActionFor(id))
         (*action)();
-    else if (PerformBlockCommand(id) || PerformPresetCommand(id)
-             || PerformInsertCommand(id, static_cast<juce::uint16>(static_cast<juce::uint32>(info.commandID) >> 16))
-             || PerformFileCommand(id, static_cast<juce::uint16>(static_cast<juce::uint32>(info.commandID) >> 16)))
+    else if (PerformBlockCommand(id) || PerformChannelCommand(id) || PerformPanelCommand(id, argument)
+             || PerformPresetCommand(id) || PerformInsertCommand(id, argument) || PerformFileCommand(id, argument))
         return true;
     else if (InRange(id, 1700, 1704) && m_windowActions.blockLibrary)
         m_windowActions.blockLibrary(id);

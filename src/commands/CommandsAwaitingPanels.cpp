@@ -1,0 +1,48 @@
+#include "commands/CommandsAwaitingPanels.h"
+
+namespace commands
+{
+namespace
+{
+struct AwaitedPanel
+{
+    int first;
+    int last;
+    const char* panel;
+};
+
+const AwaitedPanel kAwaitedPanels[] = {
+    { 1300, 1300, "transfer tool" },
+    { 1301, 1301, "tuner" },
+    { 1302, 1303, "manager" },
+    { 1315, 1315, "manager" },
+    { 2537, 2537, "manager" },
+    { 2200, 2224, "manager" },
+    { 2230, 2231, "manager" },
+    { 2497, 2508, "manager" },
+    { 1310, 1310, "exchange window" },
+    { 1400, 1400, "preferences" },
+    { 2300, 2300, "update check" },
+    { 2303, 2303, "update check" },
+    { 2405, 2405, "quick build" },
+    { 2406, 2406, "foot-controller editor" },
+    { 2547, 2547, "foot-controller sets and songs" },
+    { 2513, 2513, "per-preset foot-controller editor" },
+    { 2407, 2407, "scene manager" },
+    { 2514, 2514, "performance controls" },
+    { 2516, 2535, "performance controls" },
+    { 2515, 2515, "preset leveling" },
+    { 2536, 2536, "IR capture" },
+    { 2551, 2551, "TONE3000" },
+    { 2552, 2552, "I/O meters" },
+};
+}
+
+std::optional<juce::String> PanelAwaitedBy(int id)
+{
+    for (const auto& entry : kAwaitedPanels)
+        if (id >= entry.first && id <= entry.last)
+            return juce::String(entry.panel);
+    return std::nullopt;
+}
+}

@@ -1,0 +1,47 @@
+#include "commands/NexoCommandTarget.h"
+#include "commands/CommandArithmetic.h"
+#include "device/NexoDeviceManager.h"
+
+namespace commands
+{
+bool NexoCommandTarget::PerformChannelCommand(int id)
+{
+    if (InRange(id, 2408, 2413))
+        SetChannelOfBlock(id - 2408, false);
+    else if (InRange(id, 2490, 2495))
+        SetChannelOfBlock(id - 2490, true);
+    else if (InRange(id, 2414, 2448))
+        CopyChannel(id);
+    else
+        return false;
+    return true;
+}
+
+// The editor's block, else the grid's, switched to the channel in the current scene or in every scene.
+void NexoCommandTarget::SetChannelOfBlock(int channel, bool allScenes)
+{
+    if (m_deviceManager == nullptr || m_grid == nullptr || !m_editorEffectId)
+        return;
+    const auto block = EditorFirstBlock();
+    if (!IsEffectIdOfModel16A(block, m_deviceManager->GetModelId()))
+        return;
+    m_deviceManager->SetChannel(block, (juce::uint16) channel, allScenes);
+}
+
+// One channel of the editor's block (else the grid's) copied over another of the same block.
+void NexoCommandTarget::CopyChannel(int id)
+{
+    const auto channels = ChannelCopyChannels(id);
+    if (!channels || m_deviceManager == nullptr || !m_editorEffectId)
+        return;
+    const auto block = EditorFirstBlock();
+    if (block == 0 || IsShuntEffectId(block) || m_deviceManager->IsOperationRunning(device::OP_COPY_CHANNEL))
+        return;
+    auto& op = m_deviceManager->GetOperation(device::OP_COPY_CHANNEL);
+    m_deviceManager->StartOperation(&op);
+    op.m_effectId = block;
+    op.m_copySource = block;
+    op.m_copyArg1 = (juce::uint32) channels->first;
+    op.m_copyArg2 = (juce::uint32) channels->second;
+}
+}

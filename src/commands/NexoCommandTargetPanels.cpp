@@ -1,0 +1,62 @@
+#include "commands/NexoCommandTarget.h"
+#include "commands/CommandArithmetic.h"
+#include "picker/PickerWindow.h"
+
+namespace commands
+{
+namespace
+{
+constexpr juce::uint16 kSetupBlock = 1;
+constexpr juce::uint16 kControllersBlockId = 2;
+}
+
+bool NexoCommandTarget::PerformPanelCommand(int id, juce::uint16 argument)
+{
+    switch (id)
+    {
+        case 1108:
+        case 1122:
+        case 2401:
+        case 2402:
+            if (m_windowActions.editReadout && !IsDialogShown())
+                m_windowActions.editReadout(id);
+            return true;
+        case 1218:
+        case 1219:
+            if (m_windowActions.stepPage)
+                m_windowActions.stepPage(id == 1218);
+            return true;
+        case 1500: FocusGrid(); return true;
+        case 2004: SelectEffect(argument); return true;
+        case 2403: SelectEffect(kSetupBlock); return true;
+        case 2404: SelectEffect(kControllersBlockId); return true;
+        default: return false;
+    }
+}
+
+bool NexoCommandTarget::IsDialogShown() const
+{
+    return (m_picker != nullptr && m_picker->isVisible())
+           || (m_windowActions.isDialogShown && m_windowActions.isDialogShown());
+}
+
+// Setup and Controllers have no grid cell and open in the block editor; any other block is selected in the
+// grid, which shows it in the editor.
+void NexoCommandTarget::SelectEffect(juce::uint16 effectId)
+{
+    if (effectId == kSetupBlock || effectId == kControllersBlockId)
+    {
+        if (m_windowActions.showFixedBlock)
+            m_windowActions.showFixedBlock(effectId);
+        return;
+    }
+    if (m_grid != nullptr && effectId != 0)
+        m_grid->SelectBlock(effectId);
+}
+
+void NexoCommandTarget::FocusGrid()
+{
+    if (m_grid != nullptr && !IsDialogShown())
+        m_grid->MoveFocusToGrid();
+}
+}

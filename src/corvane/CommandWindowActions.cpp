@@ -1,0 +1,108 @@
+#include "corvane/CommandWindowActions.h"
+#include "blockeditor/EffectEditorContent.h"
+#include "blockeditor/library/EditorLibrary.h"
+#include "controls/readout/KestrelReadout.h"
+#include "grid/GridUnitContent.h"
+#include "mainwindow/MainAppWindow.h"
+#include "mainwindow/MainContentComponent.h"
+#include "mainwindow/controlbar/KvControlUnitContent.h"
+
+namespace corvane
+{
+namespace
+{
+blockeditor::EffectEditorContent* BlockEditorOf(mainwindow::MainAppWindow& window)
+{
+    auto* content = window.GetContent();
+    return content != nullptr ? content->GetBlockEditor() : nullptr;
+}
+
+// Setup and Controllers: the pop-ups hide, the grid lets go of its block and the editor shows the fixed block.
+void ShowFixedBlock(mainwindow::MainAppWindow& window, juce::uint16 effectId)
+{
+    auto* content = window.GetContent();
+    if (content == nullptr)
+        return;
+    content->HidePopups(false);
+    if (auto* grid = content->GetGrid())
+        grid->ClearSelection();
+    auto* editor = content->GetBlockEditor();
+    if (editor != nullptr && editor->GetEffectId() != effectId)
+        editor->SelectBlock(effectId, true);
+}
+
+// The control bar's readout a rename or change command edits in place.
+const char* ReadoutOfCommand(int commandId)
+{
+    switch (commandId)
+    {
+        case 1122: return "editPresetNumber";
+        case 1108: return "editPresetName";
+        case 2402: return "editSceneNumber";
+        case 2401: return "editSceneName";
+        default: return nullptr;
+    }
+}
+
+void EditReadout(mainwindow::MainAppWindow& window, int commandId)
+{
+    auto* content = window.GetContent();
+    auto* bar = content != nullptr ? content->GetControlBar() : nullptr;
+    const char* name = ReadoutOfCommand(commandId);
+    if (bar == nullptr || name == nullptr)
+        return;
+    if (auto* readout = dynamic_cast<KestrelReadout*>(bar->FindWidget(name));
+        readout != nullptr && readout->isShowing())
+        readout->ShowEditor();
+}
+}
+
+commands::WindowActions MakeCommandWindowActions(mainwindow::MainAppWindow& window,
+                                                 std::function<void()> updateTooltips)
+{
+    auto* w = &window;
+    commands::WindowActions actions;
+    actions.showDevicePicker = [w] { w->ShowDevicePicker(); };
+    actions.fullScreen = [w] { w->SetSizeConstrained(); };
+    actions.normalSize = [w] { w->SetBoundsConstrained(); };
+    actions.togglePause = [w] { w->RequestPauseToggle(); };
+    actions.showAbout = [w] { w->ShowAboutBox(); };
+    actions.openMidiInput = [w] { w->OpenMidiInputPort(); };
+    actions.openMidiOutput = [w] { w->OpenMidiOutputPort(); };
+    actions.updateTooltips = std::move(updateTooltips);
+    actions.closeAllDialogs = [w] {
+        return w->GetContent() == nullptr || w->GetContent()->CloseAllDialogs(true, true);
+    };
+    actions.isDialogShown = [w] { return mainwindow::MainContentComponent::IsAnyDialogVisible(w->GetContent()); };
+    actions.focusedUndoManager = [w]() -> juce::UndoManager* {
+        auto* content = w->GetContent();
+        return content != nullptr ? content->GetActiveUndoManager() : nullptr;
+    };
+    // A parameter script's sets go to the device through the block editor's request queue, undoable there.
+    actions.setParameter = [w](const commands::ScriptParameterSet& set) {
+        if (auto* editor = BlockEditorOf(*w))
+            editor->SetParameter({ set.effectId, set.paramId, set.command, set.value }, false,
+                                 &editor->GetUndoManager());
+    };
+    // The block library commands act on the block editor's library.
+    auto editorLibrary = [w]() -> blockeditor::library::EditorLibrary* {
+        auto* editor = BlockEditorOf(*w);
+        return editor != nullptr ? editor->GetLibrary() : nullptr;
+    };
+    actions.blockLibrary = [editorLibrary](int id) {
+        if (auto* library = editorLibrary())
+            library->PerformCommand(id);
+    };
+    actions.editorHasLibraryBlock = [editorLibrary] {
+        auto* library = editorLibrary();
+        return library != nullptr && library->HasLibraryBlock();
+    };
+    actions.stepPage = [w](bool next) {
+        if (auto* editor = BlockEditorOf(*w))
+            editor->StepPage(next);
+    };
+    actions.showFixedBlock = [w](juce::uint16 effectId) { ShowFixedBlock(*w, effectId); };
+    actions.editReadout = [w](int commandId) { EditReadout(*w, commandId); };
+    return actions;
+}
+}

@@ -1,0 +1,257 @@
+#include "blockeditor/EffectEditorContent.h"
+#include "commands/CommandTexts.h"
+#include "commands/CommandsAwaitingPanels.h"
+#include "commands/NexoCommandTarget.h"
+#include "corvane/CommandWindowActions.h"
+#include "grid/GridUnitContent.h"
+#include "mainwindow/MainContentComponent.h"
+#include "mainwindow/WindowOverRig.h"
+#include "mainwindow/controlbar/KvControlUnitContent.h"
+#include "blockeditor/ampinfo/AmpInfoPopup.h"
+#include "picker/PickerWindow.h"
+#include "skin/SkinArchive.h"
+#include "support/Display.h"
+#include <X11/Xlib.h>
+
+namespace
+{
+constexpr juce::uint16 kFirstAmp = 58;
+
+// The real main window and content over the emulated Kestrel, with the command target wired as the editor
+// wires it; the heartbeat runs on the rig's manual clocks.
+class ContentCommands : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!testsupport::HasDisplay())
+            GTEST_SKIP() << "no X display";
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+        commands::CommandTargetLinks targetLinks;
+        targetLinks.engine = rig.engine.get();
+        targetLinks.device = rig.device.get();
+        targetLinks.settings = rig.settings.get();
+        targetLinks.prompts = &rig.prompts;
+        target = std::make_unique<commands::NexoCommandTarget>(targetLinks);
+        rig.device->addChangeListener(target.get());
+        auto links = mwtest::WindowLinksOf(rig);
+        links.commandTarget = target.get();
+        window = std::make_unique<mainwindow::MainAppWindow>("Corvane", links);
+        content = window->GetContent();
+        ASSERT_NE(content, nullptr);
+        target->SetWindow(content, nullptr);
+        target->SetBlockLinks(content->GetGridSelection(), [this]() -> juce::uint16 {
+            auto* editor = content->GetBlockEditor();
+            return editor != nullptr ? editor->GetEffectId() : 0;
+        });
+        target->SetWindowActions(corvane::MakeCommandWindowActions(*window, [] {}));
+    }
+
+    void TearDown() override
+    {
+        if (target != nullptr)
+        {
+            rig.device->removeChangeListener(target.get());
+            target->SetWindowActions({});
+            target->SetBlockLinks(nullptr, {});
+            target->SetWindow(nullptr, nullptr);
+        }
+        window.reset();
+    }
+
+    void Beat()
+    {
+        mwtest::BeatWindow(rig, *window);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
+    }
+
+    bool BeatUntil(const std::function<bool()>& done)
+    {
+        return mwtest::EmulatedRig::RunUntil(done, [this] { Beat(); });
+    }
+
+    bool Connected()
+    {
+        return rig.device->IsPresetValid() && !rig.device->IsOperationRunning(device::OP_INITIALIZATION)
+               && rig.device->GetActiveOperationCount() == 0 && content->GetControlBar()->AreControlsEnabled();
+    }
+
+    void Perform(int id)
+    {
+        juce::ApplicationCommandTarget::InvocationInfo info(id);
+        info.invocationMethod = juce::ApplicationCommandTarget::InvocationInfo::fromMenu;
+        target->perform(info);
+    }
+
+    template <class T>
+    T Emulated(const std::function<T(emulator::DeviceState&)>& read)
+    {
+        T value {};
+        rig.backend->Device(1).Emulator().WithState([&](emulator::DeviceState& state) { value = read(state); });
+        return value;
+    }
+
+    mwtest::EmulatedRig rig;
+    std::unique_ptr<commands::NexoCommandTarget> target;
+    std::unique_ptr<mainwindow::MainAppWindow> window;
+    mainwindow::MainContentComponent* content = nullptr;
+};
+}
+
+// Every registered command has its handler, or it waits for a named panel that has not landed: no command
+// the player can reach does nothing, and a handler that lands takes its command off the waiting list.
+TEST_F(ContentCommands, EveryCommandHasAHandlerOrAwaitsItsPanel)
+{
+    const auto ids = commands::AllCommandIds();
+    ASSERT_GT(ids.size(), 200);
+    for (int id : ids)
+    {
+        const bool handled = target->HasHandler(id);
+        const auto panel = commands::PanelAwaitedBy(id);
+        EXPECT_TRUE(handled || panel.has_value()) << "command " << id << " has no handler and awaits no panel";
+        EXPECT_FALSE(handled && panel.has_value())
+            << "command " << id << " is handled but still awaits the " << panel.value_or("");
+    }
+}
+
+// The block the grid selects is the one the Block menu's commands change on the device.
+TEST_F(ContentCommands, ChannelAndDeleteActOnTheGridsBlock)
+{
+    ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
+    content->GetGrid()->SelectBlockById(kFirstAmp, false);
+    ASSERT_EQ(content->GetGridSelection()->GetSelectedEffectId(), kFirstAmp);
+
+    Perform(2410); // Channel C
+    ASSERT_TRUE(BeatUntil([this] {
+        return Emulated<uint32_t>([](emulator::DeviceState& s) {
+                   auto* amp = emulator::FindLiveBlock(s, kFirstAmp);
+                   return amp != nullptr ? amp->channel[(size_t) s.currentScene] : 99u;
+               })
+               == 2u;
+    }));
+
+    ASSERT_TRUE(BeatUntil([this] { return rig.device->GetActiveOperationCount() == 0; }));
+    Perform(1203); // Delete
+    ASSERT_TRUE(BeatUntil([this] {
+        return Emulated<bool>([](emulator::DeviceState& s) {
+            return std::none_of(s.working.grid.begin(), s.working.grid.end(),
+                                [](const emulator::GridCell& cell) { return cell.effectId == kFirstAmp; });
+        });
+    }));
+}
+
+// A knob turn in the block editor is undone and redone on the device by the focused editor's history.
+TEST_F(ContentCommands, UndoAndRedoFollowTheFocusedBlockEditor)
+{
+    ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
+    auto* editor = content->GetBlockEditor();
+    content->GetGrid()->SelectBlockById(kFirstAmp, false);
+    ASSERT_EQ(editor->GetEffectId(), kFirstAmp);
+    editor->SetParameter({ kFirstAmp, 1, 82, 0.875f }, false, &editor->GetUndoManager());
+    const auto deviceValue = [this] {
+        return Emulated<float>([](emulator::DeviceState& s) {
+            auto* amp = emulator::FindLiveBlock(s, kFirstAmp);
+            return amp != nullptr && amp->values[0].count(1) != 0 ? amp->values[0].at(1) : -1.0f;
+        });
+    };
+    ASSERT_TRUE(BeatUntil([&] { return std::abs(deviceValue() - 0.875f) < 1e-4f; }));
+
+    // The keyboard focus in the block editor makes its history the one Undo and Redo act on.
+    window->setVisible(true);
+    window->toFront(true);
+    editor->setWantsKeyboardFocus(true);
+    ASSERT_TRUE(BeatUntil([&] {
+        if (!editor->hasKeyboardFocus(true))
+            editor->grabKeyboardFocus();
+        return content->GetActiveUndoManager() == &editor->GetUndoManager();
+    }));
+    juce::ApplicationCommandInfo info(2542);
+    target->getCommandInfo(2542, info);
+    EXPECT_EQ(info.flags & juce::ApplicationCommandInfo::isDisabled, 0) << "Undo is offered";
+    // The rig's effect model holds no values read from the device, so the undone value is the one it records
+    // for the parameter; what matters is that the device leaves the turned value and comes back to it.
+    Perform(2542);
+    EXPECT_TRUE(BeatUntil([&] { return std::abs(deviceValue() - 0.875f) > 1e-4f; })) << deviceValue();
+    Perform(2543);
+    EXPECT_TRUE(BeatUntil([&] { return std::abs(deviceValue() - 0.875f) < 1e-4f; })) << deviceValue();
+}
+
+// Setup and Controllers open their blocks, which have no grid cell, in the block editor and keep them there.
+TEST_F(ContentCommands, SetupAndControllersOpenTheirBlocksInTheEditor)
+{
+    ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
+    auto* editor = content->GetBlockEditor();
+    for (const auto& [command, effectId] : { std::pair { 2403, 1 }, std::pair { 2404, 2 } })
+    {
+        content->GetGrid()->SelectBlockById(kFirstAmp, false);
+        Perform(command);
+        EXPECT_EQ(editor->GetEffectId(), effectId);
+        EXPECT_EQ(content->GetGridSelection()->GetSelectedEffectId(), 0) << "the grid lets go of its block";
+        for (int i = 0; i < 5; ++i)
+            Beat();
+        EXPECT_EQ(editor->GetEffectId(), effectId) << "the heartbeat keeps the block";
+        EXPECT_TRUE(editor->GetBlockNameLabel()->isVisible());
+    }
+}
+
+// A preset file dropped on the control bar is imported into the device's current preset.
+TEST_F(ContentCommands, APresetDroppedOnTheBarIsImported)
+{
+    ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
+    rig.device->RequestPresetChange(5);
+    ASSERT_TRUE(
+        BeatUntil([this] { return Emulated<int>([](emulator::DeviceState& s) { return s.currentPreset; }) == 5; }));
+    ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
+    Perform(1002); // Export Preset...: the image stays with the device model
+    ASSERT_TRUE(BeatUntil([this] { return rig.device->GetActiveOperationCount() == 0; }));
+    const auto image = rig.device->GetLastPresetImage();
+    ASSERT_FALSE(image.isEmpty());
+    const auto file = rig.temp.child("dropped.syx");
+    ASSERT_TRUE(file.replaceWithData(image.getData(), image.getSize()));
+    rig.device->RequestPresetChange(1);
+    ASSERT_TRUE(
+        BeatUntil([this] { return Emulated<int>([](emulator::DeviceState& s) { return s.currentPreset; }) == 1; }));
+    ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
+
+    auto* bar = content->GetControlBar();
+    ASSERT_TRUE(bar->isInterestedInFileDrag({ file.getFullPathName() }));
+    bar->filesDropped({ file.getFullPathName() }, 10, 10);
+    EXPECT_TRUE(BeatUntil([this] {
+        return Emulated<bool>([](emulator::DeviceState& s) {
+            return s.working.uploadedDump.has_value() && s.working.name == s.presets[5].name;
+        });
+    }));
+}
+
+// While the device is away the shared picker and the amp info pop-up close on every heartbeat, and the
+// content's dialog list sees the picker.
+TEST_F(ContentCommands, ALostDeviceClosesThePickerAndTheAmpInfoOnEveryBeat)
+{
+    skin::SkinManager pickerSkin;
+    ASSERT_TRUE(skin::LoadEditorSkin(pickerSkin).wasOk());
+    PickerWindow picker(content->getWidth(), content->getHeight(), "PickerWindow", &pickerSkin);
+    content->addChildComponent(picker);
+    content->AdoptSharedPicker(picker);
+    ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
+    struct Quiet : juce::ChangeListener
+    {
+        void changeListenerCallback(juce::ChangeBroadcaster*) override {}
+    } listener;
+    picker.Show(&listener, {}, {}, 0, false, {});
+    EXPECT_TRUE(mainwindow::MainContentComponent::IsAnyDialogVisible(content));
+
+    rig.backend->Device(1).SetVanished(true);
+    ASSERT_TRUE(BeatUntil([this] { return !window->IsConnected(); }));
+    EXPECT_FALSE(picker.isVisible());
+    for (int beat = 0; beat < 2; ++beat)
+    {
+        picker.Show(&listener, {}, {}, 0, false, {});
+        content->GetAmpInfoPopup()->setVisible(true);
+        Beat();
+        EXPECT_FALSE(picker.isVisible()) << "beat " << beat;
+        EXPECT_FALSE(content->GetAmpInfoPopup()->isVisible()) << "beat " << beat;
+    }
+    // The window lists the picker: it goes first.
+    target->SetWindow(nullptr, nullptr);
+    window.reset();
+}
