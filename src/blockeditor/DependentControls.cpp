@@ -1,5 +1,4 @@
 #include "blockeditor/DependentControls.h"
-#include "blockeditor/EffectEditorContent.h"
 #include "effects/EffectTypes.h"
 #include "paramctrl/NexoControlManager.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
@@ -63,19 +62,5 @@ void RefillDropDown(paramctrl::KvDropDownCtrl& dropDown, paramctrl::NexoControlM
         dropDown.SetSelectedId(static_cast<std::uint32_t>(kept), false); // none selected when absent
     else
         dropDown.SetSelectedItemIndex(-1, false);
-}
-
-void EffectEditorContent::UpdateDependentControls(juce::uint16 paramId)
-{
-    if (m_services.controls == nullptr || m_effectId == 0)
-        return;
-    for (const auto dependent : DependentParams(static_cast<int>(m_blockType), paramId))
-    {
-        juce::Array<LUMEffectParam*> shown;
-        FindParameterControls(m_effectId, dependent, shown);
-        for (auto* control : shown)
-            if (auto* dropDown = dynamic_cast<paramctrl::KvDropDownCtrl*>(control))
-                RefillDropDown(*dropDown, *m_services.controls, m_effectId, dependent);
-    }
 }
 }

@@ -4,6 +4,9 @@
 #include "blockeditor/ValueRules.h"
 #include "blockeditor/library/EditorLibrary.h"
 #include "blockeditor/library/HeaderWidgets.h"
+#include "blockeditor/modifier/ModifierShortcuts.h"
+#include "blockeditor/nammodel/EditorNamModels.h"
+#include "blockeditor/paramactions/ParamActions.h"
 #include "controls/slider/LUMSliderBar.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
@@ -79,7 +82,7 @@ void EffectEditorContent::HandleDeviceStatus()
     if (m_library != nullptr)
         m_library->HandleStatus(status);
     if (status == 24) // end of "Refresh NAM Models"
-        RefreshNamPlayerModel();
+        m_namModels->RefreshPlayerModel();
     if (status == 16) // end of "Query All Param Definitions"
         RebuildPageForDefinitions();
 }
@@ -114,9 +117,9 @@ void EffectEditorContent::DispatchParamChange(LUMEffectParam* control)
                          control, RoutePseudoParameter(effects::EffectIdToBlockType(
                                                            control->effectId != 0 ? control->effectId : m_effectId),
                                                        control->paramId)))
-                ControlPressed(control);
+                m_modifierShortcuts->ControlPressed(control);
             break;
-        case ModifierRequested: EditControlModifier(control); break;
+        case ModifierRequested: m_modifierShortcuts->EditControlModifier(control); break;
         case ButtonClicked:
         case ValueChanged:
             SendControlValue(control);
@@ -180,13 +183,13 @@ void EffectEditorContent::SendControlValue(LUMEffectParam* control)
         // The editor's own actions; never sent as parameters.
         case PseudoAction::AmpHook: return ControlHookA(control);
         case PseudoAction::GraphicEqHook: return ControlHookC(control);
-        case PseudoAction::TapLearn: return TapLearn(false);
-        case PseudoAction::TapLearnReset: return TapLearn(true);
-        case PseudoAction::SceneValuesAll: return SetSceneValuesAll(control->paramId);
-        case PseudoAction::PresetFcModesAll: return SetPresetFcModesAll(control->paramId);
+        case PseudoAction::TapLearn: return m_paramActions->TapLearn(false);
+        case PseudoAction::TapLearnReset: return m_paramActions->TapLearn(true);
+        case PseudoAction::SceneValuesAll: return m_paramActions->SetSceneValuesAll(control->paramId);
+        case PseudoAction::PresetFcModesAll: return m_paramActions->SetPresetFcModesAll(control->paramId);
         case PseudoAction::ActionButton: return HandleActionButton(control);
-        case PseudoAction::MidiBlockTest: return SendMidiBlockTest(control);
-        case PseudoAction::GlobalScale: return HandleGlobalScaleParam(control, control->paramId);
+        case PseudoAction::MidiBlockTest: return m_paramActions->SendMidiBlockTest(control);
+        case PseudoAction::GlobalScale: return m_paramActions->HandleGlobalScaleParam(control->paramId);
         case PseudoAction::CabHook:
         case PseudoAction::CabPicker: return;
     }
@@ -293,7 +296,7 @@ void EffectEditorContent::SendTypedValue(LUMEffectParam* control)
             }
             break;
         case TypedOutcome::ActionButton: HandleActionButton(control); break;
-        case TypedOutcome::DeviceName: SendDeviceName(control); break;
+        case TypedOutcome::DeviceName: m_paramActions->SendDeviceName(control); break;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "blockeditor/DependentControls.h"
 #include "blockeditor/library/HeaderWidgets.h"
 #include "blockeditor/nammodel/NamModelChoice.h"
+#include "blockeditor/remote/EditorRemotePage.h"
 #include "blockeditor/ValueRules.h"
 #include "controls/buttons/LUMDrawableButton.h"
 #include "controls/slider/LUMSliderBar.h"
@@ -71,7 +72,7 @@ void EffectEditorContent::FindParameterControls(juce::uint16 effectId, juce::uin
         consider(m_header->GetTypeDropDown());
     for (auto* holder : m_valueHolders)
         consider(holder);
-    for (auto* control : RemoteTabControls())
+    for (auto* control : m_remotePage->TabControls())
         consider(control);
 }
 

@@ -1,4 +1,9 @@
 #include "blockeditor/EffectEditorContent.h"
+#include "blockeditor/DependentControls.h"
+#include "blockeditor/modifier/ModifierShortcuts.h"
+#include "blockeditor/nammodel/EditorNamModels.h"
+#include "blockeditor/paramactions/ParamActions.h"
+#include "blockeditor/remote/EditorRemotePage.h"
 #include "blockeditor/library/EditorLibrary.h"
 #include "blockeditor/library/HeaderWidgets.h"
 #include "app/GlobalConfiguration.h"
@@ -8,6 +13,7 @@
 #include "effects/EffectNames.h"
 #include "effects/EffectTypes.h"
 #include "effects/layouts/EffectLayoutManager.h"
+#include "paramctrl/widgets/DropDownCtrl.h"
 #include "paramctrl/widgets/KvRotaryKnob.h"
 
 namespace blockeditor
@@ -53,7 +59,10 @@ void EffectEditorContent::SetNameMask(bool mask)
 }
 
 EffectEditorContent::EffectEditorContent(const EditorServices& services)
-    : comm::KvComponentComm(ContextOf(services)), m_services(services)
+    : comm::KvComponentComm(ContextOf(services)), m_services(services),
+      m_paramActions(std::make_unique<ParamActions>(*this)),
+      m_modifierShortcuts(std::make_unique<ModifierShortcuts>(*this, *m_paramActions)),
+      m_namModels(std::make_unique<EditorNamModels>(*this)), m_remotePage(std::make_unique<EditorRemotePage>(*this))
 {
     if (services.effects != nullptr)
     {
@@ -185,6 +194,11 @@ juce::uint32 EffectEditorContent::ClockMs() const
 {
     const auto& clock = m_services.clock != nullptr ? *m_services.clock : app::Clock::System();
     return static_cast<juce::uint32>(clock.NowMs());
+}
+
+void EffectEditorContent::SendPlain(juce::uint16 effectId, juce::uint16 paramId, juce::uint32 command, float value)
+{
+    SetParameter({ effectId, paramId, command, value }, false, nullptr);
 }
 
 int EffectEditorContent::CurrentChannelOf(juce::uint16 effectId) const
@@ -420,5 +434,25 @@ void EffectEditorContent::mouseExit(const juce::MouseEvent& e)
 void EffectEditorContent::mouseUp(const juce::MouseEvent& e)
 {
     m_lastKnobMouseUpMs = dynamic_cast<LUMRotaryKnob*>(e.eventComponent) != nullptr ? ClockMs() : 0;
+}
+
+void EffectEditorContent::OnCommandReply81(juce::uint32 status)
+{
+    if (m_library != nullptr)
+        m_library->OnToneMatchExported(status);
+}
+
+void EffectEditorContent::UpdateDependentControls(juce::uint16 paramId)
+{
+    if (m_services.controls == nullptr || m_effectId == 0)
+        return;
+    for (const auto dependent : DependentParams(static_cast<int>(m_blockType), paramId))
+    {
+        juce::Array<LUMEffectParam*> shown;
+        FindParameterControls(m_effectId, dependent, shown);
+        for (auto* control : shown)
+            if (auto* dropDown = dynamic_cast<paramctrl::KvDropDownCtrl*>(control))
+                RefillDropDown(*dropDown, *m_services.controls, m_effectId, dependent);
+    }
 }
 }

@@ -1,7 +1,6 @@
 #pragma once
+#include "appui/PanelServices.h"
 #include "blockeditor/EditorSkin.h"
-#include "blockeditor/remote/MidiRemotePanel.h"
-#include "blockeditor/paramactions/TapLearner.h"
 #include "comm/engine/KvComponentComm.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/buttons/LUMPaintedButton.h"
@@ -16,17 +15,8 @@ namespace app
 {
 class GlobalConfiguration;
 }
-namespace comm
-{
-class MidiProcessing;
-}
-namespace device
-{
-class NexoDeviceManager;
-}
 namespace effects
 {
-class EffectManager;
 class EffectLayoutManager;
 }
 namespace paramctrl
@@ -41,21 +31,18 @@ namespace library
 class EditorLibrary;
 class HeaderWidgets;
 }
-class ModifierDialog;
+class EditorNamModels;
+class EditorRemotePage;
+class ModifierShortcuts;
+class ParamActions;
 enum class PseudoAction;
 
-// The managers the block editor works with; none is owned, any may be null.
-struct EditorServices
+// The panel services and the managers only the block editor works with; none is owned, any may be null.
+struct EditorServices : appui::PanelServices
 {
-    const skin::SkinManager* skin = nullptr;
-    device::NexoDeviceManager* device = nullptr;
-    effects::EffectManager* effects = nullptr;
     effects::EffectLayoutManager* layouts = nullptr;
     paramctrl::NexoControlManager* controls = nullptr;
     app::GlobalConfiguration* settings = nullptr;
-    comm::MidiProcessing* engine = nullptr;
-    app::UiPrompts* prompts = nullptr;
-    app::Clock* clock = nullptr;
 };
 
 // The panel that edits one block of the current preset: header, channel buttons, page tabs and the page's
@@ -64,8 +51,7 @@ struct EditorServices
 class EffectEditorContent : public juce::Component,
                             public juce::ChangeListener,
                             public skin::LUMResizableComponent,
-                            public comm::KvComponentComm,
-                            public MidiRemotePanel::Listener
+                            public comm::KvComponentComm
 {
 public:
     static constexpr int kTabCount = effects::kPageSlotCount;
@@ -82,12 +68,6 @@ public:
     // The periodic refresh (the main window's request handling calls it with the heartbeat): takes the panel's
     // replies, re-reads the block's state from the device model and asks for the page's values when due.
     void RefreshFromDevice();
-
-    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
-    void paint(juce::Graphics& g) override;
-    void mouseEnter(const juce::MouseEvent& e) override;
-    void mouseExit(const juce::MouseEvent& e) override;
-    void mouseUp(const juce::MouseEvent& e) override;
 
     // Header.
     void UpdateTypeDropdowns(juce::uint16 effectId);
@@ -123,31 +103,12 @@ public:
     void SendKnobSecondary(LUMEffectParam* control);
     void PageTabClicked(LUMLabelComponent* tab);
 
-    // Reply hooks.
-    void OnParamValue(const comm::ParamValueEntry& entry) override;
-    void OnCommandReply25(const comm::ParamValueEntry& entry) override;
-    void OnCommandReply27(const comm::ParamValueEntry& entry) override { OnParamValue(entry); }
-    void OnCommandReply34(juce::uint32 effectId, juce::uint32 curve, juce::uint32 value) override;
-    void OnCommandReply35(juce::uint32 effectId, juce::uint32 curve, const juce::uint8* values, int count) override;
-    void OnCommandReply57(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 attached) override;
-    void OnCommandReply28(juce::uint32 effectId, juce::uint32 paramId) override;
-    void OnBlockData(juce::uint16 effectId, const comm::BlockDumpImage& image, const juce::MemoryBlock& data) override;
-    // The status word of a ToneMatch export: success in the bubble, a failure in an alert.
-    void OnCommandReply81(juce::uint32 status) override;
-
-    // The MIDI/Remote page of the Global block and the Sequencer page of the controllers block.
-    bool IsRemotePage() const;
-    bool IsSequencerPage() const;
-    void OnPageChanged() override;
-    MidiRemotePanel* GetRemotePanel() const { return m_remotePanel.get(); }
-
     // The drop-downs whose lists depend on paramId of the edited block take fresh lists.
     void UpdateDependentControls(juce::uint16 paramId);
     // Performs an application command as from a menu, through the header's command link.
     void PerformCommand(juce::uint32 commandId);
 
     // Hooks of the device-specific panel.
-    virtual void ControlCreated(LUMEffectParam*) {}
     // The device's cab names changed (imported: by a cab import): an open cab picker follows them.
     virtual void CabNamesChanged(bool /*imported*/) {}
     virtual void UpdateCabSlots(LUMEffectParam*, const comm::ParamValueEntry&) {}
@@ -156,27 +117,19 @@ public:
     virtual void ControlHookA(LUMEffectParam*) {}
     virtual void ControlHookC(LUMEffectParam*) {}
 
-    // Special parameters and modifier shortcuts.
-    void ControlPressed(LUMEffectParam* control);
-    void EditControlModifier(LUMEffectParam* control);
-    void OpenModifierDialog(juce::uint16 effectId, juce::uint16 paramId, juce::String text);
-    void SendDeviceName(LUMEffectParam* control);
-    void TapLearn(bool reset);
-    void SetSceneValuesAll(int paramId);
-    void SetPresetFcModesAll(int paramId);
-    void SendMidiBlockTest(LUMEffectParam* control);
-    void HandleGlobalScaleParam(LUMEffectParam* control, juce::uint16 paramId);
-    // After the device's NAM list was read again: the NAM Player's model control shows its slot's new name.
-    void RefreshNamPlayerModel();
+    // The editor's parts: special parameters, modifier shortcuts, NAM models and the remote page.
+    ParamActions& GetParamActions() const { return *m_paramActions; }
+    ModifierShortcuts& GetModifierShortcuts() const { return *m_modifierShortcuts; }
+    EditorNamModels& GetNamModels() const { return *m_namModels; }
+    EditorRemotePage& GetRemotePage() const { return *m_remotePage; }
     // After the device's definitions were read: a page built without them is built again.
     void RebuildPageForDefinitions();
-    // The main window's modifier dialog; null turns the modifier shortcuts off.
-    void SetModifierDialog(ModifierDialog* dialog) { m_modifierDialog = dialog; }
     // The device-specific panel's answer to an editor action; false when it has none.
     virtual bool HandleEditorAction(LUMEffectParam*, PseudoAction) { return false; }
     // A control's context request (right click).
     virtual void ShowControlMenu(LUMEffectParam*) {}
 
+    const EditorServices& GetServices() const { return m_services; }
     juce::uint16 GetEffectId() const { return m_effectId; }
     int GetBlockType() const { return static_cast<int>(m_blockType); }
     int GetChannel() const { return m_channel; }
@@ -203,22 +156,21 @@ public:
     void SetPresetInfo(bool valid, juce::uint32 presetNumber, const juce::String& presetName,
                        const juce::StringArray& sceneNames);
 
+    int CurrentChannelOf(juce::uint16 effectId) const;
+    juce::uint32 ClockMs() const;
+    // The parameter-set record sent as it is: no coalescing, no undo.
+    void SendPlain(juce::uint16 effectId, juce::uint16 paramId, juce::uint32 command, float value);
+
 protected:
     // Makes the edited block effectId: its type, selector and header; the page is not built.
     void SetEditedBlock(juce::uint16 effectId);
     effects::FirmwareVersion Firmware() const;
     // The next UpdatePageTabs builds its page even when it is the page built last.
     void ResetBuiltPage() { m_builtPage = nullptr; }
-    int CurrentChannelOf(juce::uint16 effectId) const;
     // The value index of a parameter of the edited block on its current channel; 0 when unknown.
     int ValueIndexOf(juce::uint16 paramId) const;
-    juce::uint32 ClockMs() const;
-    // The parameter-set record sent as it is: no coalescing, no undo.
-    void SendPlain(juce::uint16 effectId, juce::uint16 paramId, juce::uint32 command, float value);
 
     EditorServices m_services;
-    ModifierDialog* m_modifierDialog = nullptr;
-    TapLearner m_tapLearner;
     juce::uint16 m_effectId = 0;
     juce::uint16 m_refreshedEffectId = 0xFFFF;
     int m_refreshedChannel = -1;
@@ -233,6 +185,25 @@ protected:
     juce::uint32 m_lastRefreshMs = 0;
 
 private:
+    // Component and change-listener overrides: JUCE calls them through the bases.
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    void paint(juce::Graphics& g) override;
+    void mouseEnter(const juce::MouseEvent& e) override;
+    void mouseExit(const juce::MouseEvent& e) override;
+    void mouseUp(const juce::MouseEvent& e) override;
+
+    // Reply hooks: the engine calls them through the requests base when RefreshFromDevice polls.
+    void OnParamValue(const comm::ParamValueEntry& entry) override;
+    void OnCommandReply25(const comm::ParamValueEntry& entry) override;
+    void OnCommandReply27(const comm::ParamValueEntry& entry) override { OnParamValue(entry); }
+    void OnCommandReply34(juce::uint32 effectId, juce::uint32 curve, juce::uint32 value) override;
+    void OnCommandReply35(juce::uint32 effectId, juce::uint32 curve, const juce::uint8* values, int count) override;
+    void OnCommandReply57(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 attached) override;
+    void OnCommandReply28(juce::uint32 effectId, juce::uint32 paramId) override;
+    void OnBlockData(juce::uint16 effectId, const comm::BlockDumpImage& image, const juce::MemoryBlock& data) override;
+    // The status word of a ToneMatch export: success in the bubble, a failure in an alert.
+    void OnCommandReply81(juce::uint32 status) override;
+
     struct PageTab
     {
         std::unique_ptr<LUMLabelComponent> tab;
@@ -258,10 +229,6 @@ private:
     const paramctrl::KvPageLayout* FindPageLayout(int layoutId) const;
     bool IsPageTab(const LUMEffectParam* control) const;
     juce::Array<paramctrl::KvGraphCtrl*> GraphControls() const;
-    void ShowRemotePanel();
-    void DropRemotePanel();
-    const juce::Array<LUMEffectParam*>& RemoteTabControls() const;
-    void ShowRemoteTabValues();
 
     device::EffectModelLink* m_effectLink = nullptr;
     std::unique_ptr<device::EffectModelLink> m_ownedEffectLink;
@@ -295,7 +262,10 @@ private:
     std::unique_ptr<LUMLabelComponent> m_channelLabel;
     std::array<std::unique_ptr<LUMPaintedButton>, 6> m_channelButtons;
     std::unique_ptr<paramctrl::ParamValueBubble> m_valueBubble;
-    std::unique_ptr<MidiRemotePanel> m_remotePanel;
+    std::unique_ptr<ParamActions> m_paramActions;
+    std::unique_ptr<ModifierShortcuts> m_modifierShortcuts;
+    std::unique_ptr<EditorNamModels> m_namModels;
+    std::unique_ptr<EditorRemotePage> m_remotePage;
     // Last, so it goes first: it writes the library before the widgets go.
     std::unique_ptr<library::EditorLibrary> m_library;
     std::unique_ptr<library::HeaderWidgets> m_header;

@@ -147,7 +147,7 @@ void KvEffectEditorContent::ShowControlMenu(LUMEffectParam* control)
     links.device = m_services.device;
     links.effects = m_services.effects;
     links.effectId = GetEffectId();
-    links.editModifier = [this](LUMEffectParam* target) { EditControlModifier(target); };
+    links.editModifier = [this](LUMEffectParam* target) { GetModifierShortcuts().EditControlModifier(target); };
     links.batchSetter = [this] { return BatchSetter(); };
     device::PresetStateBlock preset;
     links.presetEdited =

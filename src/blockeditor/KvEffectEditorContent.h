@@ -19,7 +19,7 @@ namespace blockeditor
 {
 // The Kestrel's block editor: selects blocks of the Kestrel's current preset, with the type parameters,
 // page names, page reactions and pseudo-controls of the connected firmware.
-class KvEffectEditorContent : public EffectEditorContent, public paramctrl::NamModelDropdown::Listener
+class KvEffectEditorContent : public EffectEditorContent
 {
 public:
     explicit KvEffectEditorContent(const EditorServices& services);
@@ -34,10 +34,6 @@ public:
     void PollTransactions() override;
 
     const juce::Array<juce::uint16>& GetPendingBlockRefresh() const { return m_pendingBlockRefresh; }
-
-    // NAM model drop-downs of the page: a chosen model is sent to the device.
-    void ControlCreated(LUMEffectParam* control) override;
-    void NamModelChosen(paramctrl::NamModelDropdown* dropDown) override;
 
     // Cab slots, cab picker, global-scale files and the control menu.
     bool HandleEditorAction(LUMEffectParam* control, PseudoAction action) override;

@@ -56,8 +56,8 @@ CommandSnapshot NexoCommandTarget::TakeSnapshot() const
     {
         state.deviceModel = m_deviceManager->GetModelId();
         state.currentScene = static_cast<int>(m_deviceManager->GetCurrentScene());
-        state.blockClipboardType = static_cast<int>(m_deviceManager->GetBlockClipboard().blockType);
-        state.channelClipboardType = static_cast<int>(m_deviceManager->GetChannelClipboard().blockType);
+        state.blockClipboardType = static_cast<int>(m_deviceManager->GetClipboards().Block().blockType);
+        state.channelClipboardType = static_cast<int>(m_deviceManager->GetClipboards().Channel().blockType);
     }
     state.editorEffectId = EditorEffectId();
     state.editorBlockType = state.editorEffectId != 0 ? effects::EffectIdToBlockType(state.editorEffectId) : 0;

@@ -153,7 +153,6 @@ public:
     const juce::MemoryBlock& GetLastPresetImage() const { return m_lastPresetImage; }
     const juce::MemoryBlock& GetLastCabImage() const { return m_lastCabImage; }
     bool IsEffectIdAvailable(int effectId) const;
-    bool GetInsertAccepted() const { return m_insertAccepted; }
     juce::uint32 GetFirstRefusal() const { return m_firstRefusal; }
     juce::Array<juce::uint16> GetRefusedEffectIds() const { return m_refusedEffectIds; }
 
@@ -177,12 +176,8 @@ public:
     bool FindInsertableEffectId(int blockType, juce::uint16* effectId) const;
 
     // --- clipboards ---
-    const effects::BlockRecord& GetBlockClipboard() const { return m_clipboards.Block(); }
-    const effects::BlockRecord& GetChannelClipboard() const { return m_clipboards.Channel(); }
-    // Appends a deep copy of every block of the multi-block clipboard.
-    void CopyBlockClipboard(juce::OwnedArray<effects::BlockRecord>& out) const { m_clipboards.CopyBlocks(out); }
-    const FcLayoutList& GetLayoutClipboard() const { return m_clipboards.Layouts(); }
-    const FcSwitchList& GetSwitchClipboard() const { return m_clipboards.Switches(); }
+    // The block, channel, multi-block and foot-controller clipboards the copy operations fill.
+    const DeviceClipboards& GetClipboards() const { return m_clipboards; }
     juce::String GetPresetSceneNames() const { return m_presetSceneNames; }
     // True (the paste is skipped) when enabled and the block was refused by the last insert.
     bool ForgetRefusedBlock(juce::uint8 enable, juce::uint16 effectId) const;

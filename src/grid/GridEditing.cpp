@@ -38,7 +38,7 @@ bool GridUnitContent::ConnectJacks(juce::Button* button)
 
     PresetGridRecord record;
     GridCells cells {};
-    if (m_links.device != nullptr && m_links.device->GetGridRecord(record))
+    if (m_links.model != nullptr && m_links.model->GetGridRecord(record))
         cells = record.cells;
     const auto plan = PlanConnection(cells, pair.from, pair.to);
     if (plan.sendable && plan.shuntsExhausted)
@@ -46,10 +46,10 @@ bool GridUnitContent::ConnectJacks(juce::Button* button)
         if (m_links.prompts != nullptr)
             m_links.prompts->ShowMessage(app::UiPrompts::Icon::Warning, kShuntWarning, {}, this);
     }
-    else if (plan.sendable && m_links.device != nullptr)
+    else if (plan.sendable && m_links.model != nullptr)
     {
-        m_links.device->InsertBlocks(plan.inserts);
-        m_links.device->StartBlockConnect(plan.entries);
+        m_links.model->InsertBlocks(plan.inserts);
+        m_links.model->StartBlockConnect(plan.entries);
     }
     RememberSelectionForRebuild();
     return true;
@@ -66,13 +66,13 @@ void GridUnitContent::RememberSelectionForRebuild()
 
 bool GridUnitContent::DisconnectCable(CableComponent* cable)
 {
-    if (cable == nullptr || m_links.device == nullptr)
+    if (cable == nullptr || m_links.model == nullptr)
         return false;
     device::CableEditEntry entry;
     entry.fromCell = CellIndexOf((int) cable->cable.fromRow, (int) cable->cable.fromColumn);
     entry.toCell = CellIndexOf((int) cable->cable.toRow, (int) cable->cable.toColumn);
     entry.action = device::kDisconnectCable;
-    return m_links.device->StartBlockConnect({ entry });
+    return m_links.model->StartBlockConnect({ entry });
 }
 
 bool GridUnitContent::DisconnectSelectedCable()
@@ -86,12 +86,12 @@ bool GridUnitContent::DisconnectSelectedCable()
 void GridUnitContent::DisconnectAll()
 {
     SelectedBlock selected;
-    if (!FindSelectedBlock(selected) || m_links.device == nullptr)
+    if (!FindSelectedBlock(selected) || m_links.model == nullptr)
         return;
     const int index = selected.row + selected.column * kRows;
     juce::Array<juce::uint32> feeding, fed;
-    m_links.device->GetCellConnections(index, feeding, fed);
-    m_links.device->StartBlockConnect(DisconnectAllEntries(index, feeding, fed));
+    m_links.model->GetCellConnections(index, feeding, fed);
+    m_links.model->StartBlockConnect(DisconnectAllEntries(index, feeding, fed));
 }
 
 bool GridUnitContent::DeleteSelectedBlocks()
@@ -99,8 +99,8 @@ bool GridUnitContent::DeleteSelectedBlocks()
     SelectedBlock selected;
     if (!FindSelectedBlock(selected) || selected.effectId == 0)
         return false;
-    if (m_links.device != nullptr)
-        m_links.device->StartDeleteBlock((juce::uint32)(selected.row + selected.column * kRows));
+    if (m_links.model != nullptr)
+        m_links.model->StartDeleteBlock((juce::uint32)(selected.row + selected.column * kRows));
     RememberCell(selected.row, selected.column);
     return true;
 }
@@ -110,17 +110,17 @@ void GridUnitContent::PlaceBlockInSelection(juce::uint16 effectId)
     SelectedBlock selected;
     if (!FindSelectedBlock(selected))
         return;
-    if (m_links.device != nullptr)
-        m_links.device->InsertBlocks(
+    if (m_links.model != nullptr)
+        m_links.model->InsertBlocks(
             { (juce::uint32)(selected.row + selected.column * kRows) | ((juce::uint32) effectId << 16) });
     RememberCell(selected.row, selected.column);
 }
 
 void GridUnitContent::ShowAddBlockRefusal()
 {
-    if (m_links.device == nullptr || m_links.prompts == nullptr)
+    if (m_links.model == nullptr || m_links.prompts == nullptr)
         return;
-    const auto result = m_links.device->GetAddBlockResult();
+    const auto result = m_links.model->GetAddBlockResult();
     if (result == 2)
         m_links.prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Corvane",
                                      "Unable to add block: The preset has no more room for this block type.", this);
@@ -207,15 +207,15 @@ bool GridUnitContent::StartRowColumnMove(const device::MoveDescriptor& move)
     if (m_links.performCommand)
         return m_links.performCommand(2001u | ((juce::uint32) descriptor << 16));
     const auto decoded = device::MoveDescriptor::Decode(descriptor);
-    return m_links.device != nullptr
-           && m_links.device->StartMoveBlock(decoded.cellIndex, decoded.direction, decoded.count);
+    return m_links.model != nullptr
+           && m_links.model->StartMoveBlock(decoded.cellIndex, decoded.direction, decoded.count);
 }
 
 GridCells GridUnitContent::PreviewRowColumnMove(int index, juce::uint32 direction, int count)
 {
     PresetGridRecord record;
     GridCells cells {};
-    if (m_links.device != nullptr && m_links.device->GetGridRecord(record))
+    if (m_links.model != nullptr && m_links.model->GetGridRecord(record))
         cells = record.cells;
     const auto preview = grid::PreviewRowColumnMove(cells, index, direction, count);
     RemoveCables();

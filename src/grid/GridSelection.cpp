@@ -430,11 +430,11 @@ void GridUnitContent::changeListenerCallback(juce::ChangeBroadcaster* source)
     const bool found = FindSelectedBlock(selected);
     if (source == nullptr)
         return;
-    if (m_links.device != nullptr && source == m_links.device->GetBroadcaster())
+    if (m_links.model != nullptr && source == m_links.model->GetBroadcaster())
     {
         // The model also announces new preset data: a status already handled is not handled again, or the
         // end of a move would clear the selection that the rebuild restored.
-        const auto status = m_links.device->GetOperationStatus();
+        const auto status = m_links.model->GetOperationStatus();
         if (status != m_lastStatus)
         {
             m_lastStatus = status;

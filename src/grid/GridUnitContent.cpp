@@ -34,14 +34,14 @@ GridUnitContent::GridUnitContent(const GridLinks& links) : m_links(links)
     RefreshBlockStates();
     setWantsKeyboardFocus(true);
     setFocusContainerType(juce::Component::FocusContainerType::keyboardFocusContainer);
-    if (m_links.device != nullptr && m_links.device->GetBroadcaster() != nullptr)
-        m_links.device->GetBroadcaster()->addChangeListener(this);
+    if (m_links.model != nullptr && m_links.model->GetBroadcaster() != nullptr)
+        m_links.model->GetBroadcaster()->addChangeListener(this);
 }
 
 GridUnitContent::~GridUnitContent()
 {
-    if (m_links.device != nullptr && m_links.device->GetBroadcaster() != nullptr)
-        m_links.device->GetBroadcaster()->removeChangeListener(this);
+    if (m_links.model != nullptr && m_links.model->GetBroadcaster() != nullptr)
+        m_links.model->GetBroadcaster()->removeChangeListener(this);
     RemoveCables();
     m_dragSnapshot.reset();
 }
@@ -67,7 +67,7 @@ void GridUnitContent::BuildCells()
         for (int c = 0; c < kColumns; ++c)
         {
             auto block = std::make_unique<KvBlockComponent>(r, c, m_geometry.BlockBounds(r, c), m_links.imageDepot,
-                                                            m_links.device);
+                                                            m_links.model);
             block->SetStyles(m_skin.emptyBlock, m_skin.effectBlock);
             block->setClickingTogglesState(true);
             block->setRadioGroupId(2);
@@ -147,7 +147,7 @@ void GridUnitContent::Refresh(const PresetGridRecord* incoming, bool altHeld)
 void GridUnitContent::RefreshFromDevice(bool altHeld)
 {
     PresetGridRecord record;
-    const bool held = m_links.device != nullptr && m_links.device->GetGridRecord(record);
+    const bool held = m_links.model != nullptr && m_links.model->GetGridRecord(record);
     Refresh(held ? &record : nullptr, altHeld);
 }
 
@@ -214,7 +214,7 @@ void GridUnitContent::RefreshFromModel()
         block->UpdateGlobalLabel();
         block->GetAccessibleText();
         device::BlockStateRecord record;
-        if (m_links.device != nullptr && cell.effectId != 0 && m_links.device->GetBlockState(cell.effectId, record)
+        if (m_links.model != nullptr && cell.effectId != 0 && m_links.model->GetBlockState(cell.effectId, record)
             && record.EffectId() == cell.effectId)
             block->SetBlockState(record);
         else
@@ -276,7 +276,7 @@ void GridUnitContent::RefreshBlockStates()
 {
     if (m_dragSnapshot != nullptr)
         return;
-    const bool connected = m_links.device != nullptr && m_links.device->IsConnected();
+    const bool connected = m_links.model != nullptr && m_links.model->IsConnected();
     for (int i = 0; i < kCellCount; ++i)
     {
         auto* block = GetBlock(i % kRows, i / kRows);
@@ -289,7 +289,7 @@ void GridUnitContent::RefreshBlockStates()
         // A record of another block than the cell's leaves the block shown without state.
         device::BlockStateRecord record;
         const auto effectId = m_recordValid ? m_currentRecord.cells[(size_t) i].effectId : (juce::uint16) 0;
-        if (effectId == 0 || (m_links.device->GetBlockState(effectId, record) && record.EffectId() == effectId))
+        if (effectId == 0 || (m_links.model->GetBlockState(effectId, record) && record.EffectId() == effectId))
             block->SetBlockState(record);
     }
 }
@@ -354,11 +354,11 @@ bool GridUnitContent::GetSelectedCell(juce::uint32& row, juce::uint32& column) c
 
 bool GridUnitContent::CellHasConnections(juce::uint32 row, juce::uint32 column) const
 {
-    if (row >= (juce::uint32) kRows || m_links.device == nullptr)
+    if (row >= (juce::uint32) kRows || m_links.model == nullptr)
         return false;
     const int index = column >= (juce::uint32) kColumns ? -1 : (int) (row + column * kRows);
     juce::Array<juce::uint32> feeding, fed;
-    m_links.device->GetCellConnections(index, feeding, fed);
+    m_links.model->GetCellConnections(index, feeding, fed);
     return !feeding.isEmpty() || !fed.isEmpty();
 }
 

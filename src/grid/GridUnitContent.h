@@ -1,4 +1,5 @@
 #pragma once
+#include "appui/PanelServices.h"
 #include "grid/CableComponent.h"
 #include "grid/GridDeviceModel.h"
 #include "grid/GridGeometry.h"
@@ -20,14 +21,14 @@ class ImageDepot;
 
 namespace grid
 {
-// What the grid is given; every member may be empty.
-struct GridLinks
+// What the grid is given: the panel services (of which it reads the skin and the prompts) and the grid's own
+// links; every member may be empty.
+struct GridLinks : appui::PanelServices
 {
-    GridDeviceModel* device = nullptr;
-    const skin::SkinManager* skin = nullptr;
+    // The grid's view of the device.
+    GridDeviceModel* model = nullptr;
     // Receives the skin's block icons and drag cursors.
     skin::ImageDepot* imageDepot = nullptr;
-    app::UiPrompts* prompts = nullptr;
     // Performs an application command (1206 "Bypass/Engage", 2001 moves); false when not performed. Empty in a
     // window without a command target, where the grid starts its row and column moves itself.
     std::function<bool(juce::uint32 commandId)> performCommand;

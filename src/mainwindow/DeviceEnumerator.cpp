@@ -23,9 +23,10 @@ void MoveIntoDialog(juce::Component& widget, juce::Point<int> origin)
 }
 }
 
-DeviceEnumerator::DeviceEnumerator(const skin::SkinManager* skin, comm::MidiProcessing* engine, app::UiPrompts& prompts)
-    : m_engine(engine), m_prompts(prompts)
+DeviceEnumerator::DeviceEnumerator(const appui::PanelServices& services)
+    : m_engine(services.engine), m_prompts(services.prompts != nullptr ? *services.prompts : app::UiPrompts::System())
 {
+    const auto* skin = services.skin;
     const auto* section = skin != nullptr ? skin->FindSection("DeviceEnumerator") : nullptr;
     if (section != nullptr)
         BuildFromSkin(*skin, *section);

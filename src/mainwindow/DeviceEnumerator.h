@@ -1,5 +1,6 @@
 #pragma once
 #include "app/UiPrompts.h"
+#include "appui/PanelServices.h"
 #include "comm/engine/DeviceEnumeratorThread.h"
 #include "skin/LUMResizableComponent.h"
 #include <memory>
@@ -35,8 +36,9 @@ public:
         Cancelled = 3
     };
 
-    // Built hidden from the skin section "DeviceEnumerator"; engine null means the process-wide engine.
-    DeviceEnumerator(const skin::SkinManager* skin, comm::MidiProcessing* engine, app::UiPrompts& prompts);
+    // Built hidden from the skin section "DeviceEnumerator" of the services' skin; a null engine means the
+    // process-wide engine, null prompts the program's dialogs.
+    explicit DeviceEnumerator(const appui::PanelServices& services);
     ~DeviceEnumerator() override;
 
     // Shows the panel and starts a scan of the ports whose names contain the filters.

@@ -2,6 +2,7 @@
 #include "skin/ImageDepot.h"
 #include "app/KvGlobalConfiguration.h"
 #include "app/LanguageManager.h"
+#include "blockeditor/modifier/ModifierShortcuts.h"
 #include "blockeditor/EditorDeviceFollower.h"
 #include "blockeditor/ampinfo/AmpInfoPopup.h"
 #include "blockeditor/KvEffectEditorContent.h"
@@ -81,8 +82,7 @@ void MainContentComponent::InitializeSkinComponents()
     m_pausedOverlay = std::make_unique<PausedCommContent>(m_links.skin, Translate(102), Translate(103));
     addChildComponent(*m_pausedOverlay);
 
-    auto& prompts = m_links.prompts != nullptr ? *m_links.prompts : app::UiPrompts::System();
-    m_devicePicker = std::make_unique<NexoDeviceEnumerator>(m_links.skin, m_links.engine, prompts);
+    m_devicePicker = std::make_unique<NexoDeviceEnumerator>(m_links);
     addChildComponent(*m_devicePicker);
 
     BuildBlockEditor();
@@ -95,16 +95,12 @@ void MainContentComponent::InitializeSkinComponents()
 void MainContentComponent::BuildControlBar()
 {
     ControlBarLinks links;
-    links.skin = m_links.skin;
+    static_cast<appui::PanelServices&>(links) = m_links;
     links.settings = m_links.settings;
     links.language = m_links.language;
-    links.device = m_links.device;
-    links.engine = m_links.engine;
-    links.prompts = m_links.prompts;
     links.commandTarget = m_links.commandTarget;
     links.commandManager = m_links.commandManager;
     links.snapshots = m_links.snapshots;
-    links.clock = m_links.clock;
     // A file dropped on the bar is opened as File > Open would, remembering its folder.
     if (auto* target = dynamic_cast<commands::NexoCommandTarget*>(m_links.commandTarget))
         links.openFile = [target](const juce::File& file) { target->OpenFile(file, true); };
@@ -131,14 +127,10 @@ void MainContentComponent::BuildControlBar()
 blockeditor::EditorServices MainContentComponent::EditorServicesOfLinks() const
 {
     blockeditor::EditorServices services;
-    services.skin = m_links.skin;
-    services.device = m_links.device;
-    services.effects = m_links.effects;
+    static_cast<appui::PanelServices&>(services) = m_links;
     services.layouts = m_links.layouts;
     services.controls = m_links.controls;
     services.settings = m_links.settings;
-    services.engine = m_links.engine;
-    services.prompts = m_links.prompts;
     return services;
 }
 
@@ -196,18 +188,13 @@ void MainContentComponent::BuildModifierDialog()
     addChildComponent(*m_modifierDialog);
     m_modifierDialogVisit = std::make_unique<requests::ModifierDialogVisit>(*m_modifierDialog);
     if (m_blockEditor != nullptr)
-        m_blockEditor->SetModifierDialog(m_modifierDialog.get());
+        m_blockEditor->GetModifierShortcuts().SetDialog(m_modifierDialog.get());
 }
 
 // The amp info pop-up, opened from the control bar's amp labels; hidden at start.
 void MainContentComponent::BuildAmpInfoPopup()
 {
-    comm::CommContext context;
-    context.engine = m_links.engine;
-    context.device = m_links.device;
-    context.prompts = m_links.prompts;
-    m_ampInfoPopup =
-        std::make_unique<blockeditor::ampinfo::AmpInfoPopup>(context, m_links.device, m_links.effects, m_links.skin);
+    m_ampInfoPopup = std::make_unique<blockeditor::ampinfo::AmpInfoPopup>(m_links);
     addChildComponent(*m_ampInfoPopup);
     m_ampInfoVisit = std::make_unique<requests::AmpInfoVisit>(*m_ampInfoPopup);
 }
@@ -217,10 +204,11 @@ void MainContentComponent::BuildAmpInfoPopup()
 void MainContentComponent::BuildGrid()
 {
     grid::GridLinks links;
+    static_cast<appui::PanelServices&>(links) = m_links;
     if (m_links.device != nullptr)
     {
         m_gridModel = std::make_unique<grid::DeviceGridModel>(*m_links.device);
-        links.device = m_gridModel.get();
+        links.model = m_gridModel.get();
     }
     // The grid's commands go to the command target; without one (a window without menus) the grid starts its
     // row and column moves itself.
@@ -228,9 +216,7 @@ void MainContentComponent::BuildGrid()
         links.performCommand = [target](juce::uint32 commandId) {
             return target->perform(juce::ApplicationCommandTarget::InvocationInfo((juce::CommandID) commandId));
         };
-    links.skin = m_links.skin;
     links.imageDepot = m_links.imageDepot;
-    links.prompts = m_links.prompts;
     if (auto* engine = m_links.engine)
         links.isCommPaused = [engine] { return engine->IsCommPaused(); };
     links.isAnyDialogVisible = [this] { return IsAnyDialogVisible(this); };

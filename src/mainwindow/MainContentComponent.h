@@ -1,6 +1,7 @@
 #pragma once
 #include "app/Clock.h"
 #include "app/UiPrompts.h"
+#include "appui/PanelServices.h"
 #include "device/OperationWaitView.h"
 #include "mainwindow/ContentDialogList.h"
 #include "mainwindow/ContentSkinSettings.h"
@@ -74,22 +75,17 @@ class GridCommandSelection;
 class KvControlUnitContent;
 class PausedCommContent;
 
-// The application-wide managers the content and its panels use; any may be null.
-struct ContentLinks
+// The panel services every panel of the content takes, and the application-wide managers some panels add to
+// them; any may be null.
+struct ContentLinks : appui::PanelServices
 {
-    const skin::SkinManager* skin = nullptr;
     app::KvGlobalConfiguration* settings = nullptr;
     app::LanguageManager* language = nullptr;
-    device::NexoDeviceManager* device = nullptr;
-    comm::MidiProcessing* engine = nullptr;
-    app::UiPrompts* prompts = nullptr;
-    // The control bar's commands, menus, snapshot list and clock.
+    // The control bar's commands, menus and snapshot list.
     juce::ApplicationCommandTarget* commandTarget = nullptr;
     juce::ApplicationCommandManager* commandManager = nullptr;
     app::SnapshotList* snapshots = nullptr;
-    const app::Clock* clock = nullptr;
     // The block editor's managers.
-    effects::EffectManager* effects = nullptr;
     effects::EffectLayoutManager* layouts = nullptr;
     paramctrl::NexoControlManager* controls = nullptr;
     // Receives the grid's block icons and drag cursors.

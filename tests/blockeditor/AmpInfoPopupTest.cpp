@@ -54,7 +54,9 @@ protected:
         other.setBounds(0, 300, 100, 40);
         window.addAndMakeVisible(other);
         window.addAndMakeVisible(launcher);
-        popup = std::make_unique<AmpInfoPopup>(comm::CommContext {}, nullptr, nullptr, &blockeditortest::EditorSkin());
+        appui::PanelServices services;
+        services.skin = &blockeditortest::EditorSkin();
+        popup = std::make_unique<AmpInfoPopup>(services);
         popup->nowMs = [this] { return now; };
         window.addChildComponent(*popup);
     }

@@ -393,11 +393,13 @@ TEST_F(ChangeHandling, ALinkToAGlobalBlockIsAnsweredAndReadBack)
 // waits for its next opening.
 TEST_F(ChangeHandling, AnOpenAmpInfoPopupTakesTheNamesOfReadDefinitions)
 {
-    comm::CommContext context;
-    context.engine = engine.get();
-    context.device = manager.get();
-    context.prompts = &prompts;
-    blockeditor::ampinfo::AmpInfoPopup popup(context, manager.get(), &effects, &blockeditortest::EditorSkin());
+    appui::PanelServices services;
+    services.engine = engine.get();
+    services.device = manager.get();
+    services.effects = &effects;
+    services.prompts = &prompts;
+    services.skin = &blockeditortest::EditorSkin();
+    blockeditor::ampinfo::AmpInfoPopup popup(services);
     owner.addChildComponent(popup);
     for (const bool shown : { false, true })
     {

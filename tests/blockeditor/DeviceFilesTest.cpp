@@ -1,4 +1,5 @@
 #include "EditorRig.h"
+#include "blockeditor/nammodel/EditorNamModels.h"
 #include "blockeditor/nammodel/NamModelChoice.h"
 #include "device/CabBanks.h"
 #include "effects/EffectTypes.h"
@@ -65,7 +66,7 @@ protected:
     {
         auto dropDown = paramctrl::CreateNamModelDropdown(*controls->DropDown(kNamTypeKind), prompts);
         dropDown->modelByte = manager->GetModelId();
-        editor->ControlCreated(dropDown.get());
+        editor->GetNamModels().Watch(dropDown.get());
         return dropDown;
     }
 

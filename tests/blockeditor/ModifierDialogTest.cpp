@@ -1,4 +1,5 @@
 #include "EditorRig.h"
+#include "blockeditor/modifier/ModifierShortcuts.h"
 #include "blockeditor/modifier/ModifierDialog.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
 
@@ -218,7 +219,7 @@ TEST_F(ModifierDialogRig, ThePanelComesFromTheSkin)
 // The modifier dialog opens from a knob of the block editor, titled with the block and the parameter.
 TEST_F(ModifierDialogRig, TheEditorOpensTheDialogForAKnob)
 {
-    editor->SetModifierDialog(dialog.get());
+    editor->GetModifierShortcuts().SetDialog(dialog.get());
     editor->SelectBlock(kAmp, true);
     ASSERT_TRUE(RefreshUntil([&] { return !editor->GetParamControls().isEmpty(); }));
     LUMEffectParam* knob = nullptr;

@@ -1,4 +1,5 @@
 #include "EditorRig.h"
+#include "blockeditor/paramactions/ParamActions.h"
 #include "device/DeviceOperation.h"
 #include "effects/EffectTypes.h"
 #include "paramctrl/widgets/KvReadoutCtrl.h"
@@ -25,7 +26,7 @@ protected:
         readout->effectId = 1;
         readout->paramId = 1334;
         readout->GetReadout()->enteredText = text;
-        editor->SendDeviceName(readout.get());
+        editor->GetParamActions().SendDeviceName(readout.get());
     }
 };
 
@@ -65,7 +66,7 @@ TEST_F(SpecialParams, TapLearnWritesTheTapTimesOnTheClock)
     Tally().Reset();
     for (int tap = 0; tap < 4; ++tap)
     {
-        editor->TapLearn(false);
+        editor->GetParamActions().TapLearn(false);
         clock.Advance(500);
     }
     ASSERT_TRUE(RefreshUntil([&] { return editor->GetPending().empty(); }));

@@ -1,4 +1,5 @@
 #include "EditorRig.h"
+#include "blockeditor/remote/EditorRemotePage.h"
 #include "blockeditor/remote/RemoteItems.h"
 #include "effects/EffectNames.h"
 #include "effects/EffectTypes.h"
@@ -45,7 +46,7 @@ protected:
         EXPECT_TRUE(tab->isVisible());
         EXPECT_EQ(tab->getText(), "MIDI/Remote");
         tab->PostChange(Activated, true, 0);
-        return editor->GetRemotePanel();
+        return editor->GetRemotePage().GetPanel();
     }
 };
 }
@@ -162,7 +163,7 @@ TEST_F(SpecialPages, TheGlobalBlocksRemotePageShowsThePanelAndDropsItWithThePage
     EXPECT_NE(toPreset->numericMode, 0) << "a preset number is typed";
 
     editor->GetPageTab(0)->PostChange(Activated, true, 0);
-    EXPECT_EQ(editor->GetRemotePanel(), nullptr) << "another page drops the panel";
+    EXPECT_EQ(editor->GetRemotePage().GetPanel(), nullptr) << "another page drops the panel";
     EXPECT_FALSE(editor->GetParamControls().isEmpty());
 }
 
@@ -200,7 +201,7 @@ TEST_F(SpecialPages, TheControllersSequencerPageAddsNoControlsToThePanel)
     page.name = "Sequencer";
     editor->SelectBlock(2, true);
     ASSERT_EQ(editor->GetPage(), &page);
-    EXPECT_TRUE(editor->IsSequencerPage());
+    EXPECT_TRUE(editor->GetRemotePage().IsSequencerPage());
     EXPECT_TRUE(editor->GetParamControls().isEmpty()) << "its controls belong to the sequencer dialog";
 
     page.name = "Main";

@@ -35,7 +35,7 @@ protected:
         library.SetDeviceVersion({ 16, 31, 4 });
 
         grid::GridLinks links;
-        links.device = &device;
+        links.model = &device;
         links.skin = &MenuTestSkin();
         links.imageDepot = &depot;
         links.prompts = &prompts;
@@ -228,7 +228,7 @@ TEST(GridWithoutCommandTarget, StartsItsColumnMovesItself)
     device.Place(2, 1, 58);
     skin::KvImageDepot depot;
     grid::GridLinks links;
-    links.device = &device;
+    links.model = &device;
     links.skin = &MenuTestSkin();
     links.imageDepot = &depot;
     grid::GridUnitContent view(links);

@@ -36,7 +36,7 @@ protected:
         device.record.presetNumber = 3;
         device.bypassed.add(70);
         grid::GridLinks links;
-        links.device = &device;
+        links.model = &device;
         links.skin = &GridTestSkin();
         links.imageDepot = &depot;
         links.prompts = &prompts;

@@ -25,16 +25,25 @@ bool IsAmpDue(effects::POLL_STATE& state, juce::uint32 now)
     state.pending = false;
     return true;
 }
+
+comm::CommContext PopupContextOf(const appui::PanelServices& services)
+{
+    comm::CommContext context;
+    context.engine = services.engine;
+    context.device = services.device;
+    context.prompts = services.prompts;
+    context.clock = services.clock;
+    return context;
+}
 }
 
-AmpInfoPopup::AmpInfoPopup(const comm::CommContext& context, device::NexoDeviceManager* device,
-                           effects::EffectManager* effects, const skin::SkinManager* skin)
-    : comm::KvComponentComm(context), m_device(device), m_effects(effects)
+AmpInfoPopup::AmpInfoPopup(const appui::PanelServices& services)
+    : comm::KvComponentComm(PopupContextOf(services)), m_device(services.device), m_effects(services.effects)
 {
     for (auto& record : m_ampRecords)
         record.limit = kAmpRequestTimeoutMs;
     setWantsKeyboardFocus(true);
-    BuildFromSkin(skin);
+    BuildFromSkin(services.skin);
     if (m_device != nullptr)
         m_device->addChangeListener(this);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "appui/PanelServices.h"
 #include "comm/engine/KvComponentComm.h"
 #include "effects/BlockSetCnt.h"
 #include "skin/LUMResizableComponent.h"
@@ -32,8 +33,8 @@ class AmpInfoPopup : public juce::Component,
                      public juce::ChangeListener
 {
 public:
-    AmpInfoPopup(const comm::CommContext& context, device::NexoDeviceManager* device, effects::EffectManager* effects,
-                 const skin::SkinManager* skin);
+    // Reads the skin, the device and the effect model of the services and sends through their engine.
+    explicit AmpInfoPopup(const appui::PanelServices& services);
     ~AmpInfoPopup() override;
 
     // Takes the device's model and the amp model names again; visibility is left alone.

@@ -341,7 +341,7 @@ void EditorLibrary::FinishLibrarySave()
         return;
     juce::OwnedArray<effects::BlockRecord> blocks;
     if (m_device != nullptr)
-        m_device->CopyBlockClipboard(blocks);
+        m_device->GetClipboards().CopyBlocks(blocks);
     m_pendingLibraryBlock.reset(blocks.isEmpty() ? nullptr : blocks.removeAndReturn(0));
     if (m_pendingLibraryId == 0 || m_pendingLibraryBlock == nullptr || m_links.library == nullptr)
         return ClearPending();
@@ -367,7 +367,7 @@ void EditorLibrary::FinishSaveAllBlocks()
     if (m_links.library == nullptr || m_device == nullptr)
         return;
     juce::OwnedArray<effects::BlockRecord> blocks;
-    m_device->CopyBlockClipboard(blocks);
+    m_device->GetClipboards().CopyBlocks(blocks);
     FileAllBlocks(*m_links.library, blocks, PresetName(), [this](juce::uint16 id) { return ChannelOf(id); });
     RefillLibraryDropDown();
     m_links.library->SaveModifiedBlocks();
@@ -446,14 +446,5 @@ void EditorLibrary::ShowLibraryMenu()
     const auto chosen = m_prompts->ShowMenu(menu, m_arrow.get());
     if (chosen != 0 && m_links.commandManager == nullptr && m_links.performCommand)
         m_links.performCommand(static_cast<juce::uint32>(chosen));
-}
-}
-
-namespace blockeditor
-{
-void EffectEditorContent::OnCommandReply81(juce::uint32 status)
-{
-    if (m_library != nullptr)
-        m_library->OnToneMatchExported(status);
 }
 }

@@ -1,5 +1,8 @@
+#include "blockeditor/modifier/ModifierShortcuts.h"
 #include "blockeditor/EffectEditorContent.h"
+#include "blockeditor/paramactions/ParamActions.h"
 #include "blockeditor/modifier/ModifierDialog.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
 #include "effects/EffectNames.h"
@@ -18,64 +21,70 @@ constexpr juce::uint16 kTargetParamParam = 9;
 }
 }
 
-void EffectEditorContent::ControlPressed(LUMEffectParam* control)
+ModifierShortcuts::ModifierShortcuts(EffectEditorContent& editor, ParamActions& actions)
+    : m_editor(editor), m_actions(actions)
+{
+}
+
+void ModifierShortcuts::ControlPressed(LUMEffectParam* control)
 {
     using namespace modifiershortcuts;
     if (control == nullptr)
         return;
-    const auto effectId = control->effectId != 0 ? control->effectId : m_effectId;
-    if (m_effectId != kestrel::kEffectIdControllers)
+    const auto effectId = control->effectId != 0 ? control->effectId : m_editor.GetEffectId();
+    if (m_editor.GetEffectId() != kestrel::kEffectIdControllers)
     {
-        if (effects::EffectIdToBlockType(effectId) == kestrel::kBlockTypeGlobal
-            && control->paramId >= kFirstGlobalScaleParam)
-            HandleGlobalScaleParam(control, control->paramId);
+        if (effects::EffectIdToBlockType(effectId) == kestrel::kBlockTypeGlobal && control->paramId >= kFirstGlobalScaleParam)
+            m_actions.HandleGlobalScaleParam(control->paramId);
         return;
     }
-    if (dynamic_cast<LUMLabelComponent*>(control) == nullptr || m_services.effects == nullptr)
+    auto* effectModel = m_editor.GetServices().effects;
+    if (dynamic_cast<LUMLabelComponent*>(control) == nullptr || effectModel == nullptr)
         return;
     // Only on the shown "Modifier" page of the Controllers block.
     int modifierTab = -1;
-    for (int i = 0; i < kTabCount && modifierTab < 0; ++i)
-        if (auto* tab = GetPageTab(i); tab != nullptr && tab->getText() == "Modifier")
+    for (int i = 0; i < EffectEditorContent::kTabCount && modifierTab < 0; ++i)
+        if (auto* tab = m_editor.GetPageTab(i); tab != nullptr && tab->getText() == "Modifier")
             modifierTab = i;
-    if (modifierTab < 0 || GetRememberedTab(static_cast<int>(m_blockType)) != modifierTab)
+    if (modifierTab < 0 || m_editor.GetRememberedTab(m_editor.GetBlockType()) != modifierTab)
         return;
     effects::ChannelParamValue source, target, targetParam;
-    if (!m_services.effects->GetChannelValue(effectId, kSourceParam, 0, source) || source.integerValue == 0
-        || !m_services.effects->GetChannelValue(effectId, kTargetEffectParam, 0, target)
-        || !m_services.effects->GetChannelValue(effectId, kTargetParamParam, 0, targetParam))
+    if (!effectModel->GetChannelValue(effectId, kSourceParam, 0, source) || source.integerValue == 0
+        || !effectModel->GetChannelValue(effectId, kTargetEffectParam, 0, target)
+        || !effectModel->GetChannelValue(effectId, kTargetParamParam, 0, targetParam))
         return;
     if (target.integerValue != 0 && targetParam.integerValue >= 0 && targetParam.integerValue < 65535)
         OpenModifierDialog(static_cast<juce::uint16>(target.integerValue),
                            static_cast<juce::uint16>(targetParam.integerValue), {});
 }
 
-void EffectEditorContent::EditControlModifier(LUMEffectParam* control)
+void ModifierShortcuts::EditControlModifier(LUMEffectParam* control)
 {
     if (control == nullptr || control->editable == 0)
         return;
     auto name = control->paramName.replaceCharacter('\n', ' ').replaceCharacter('\r', ' ');
-    OpenModifierDialog(control->effectId != 0 ? control->effectId : m_effectId, control->paramId, name);
+    OpenModifierDialog(control->effectId != 0 ? control->effectId : m_editor.GetEffectId(), control->paramId, name);
 }
 
-void EffectEditorContent::OpenModifierDialog(juce::uint16 effectId, juce::uint16 paramId, juce::String text)
+void ModifierShortcuts::OpenModifierDialog(juce::uint16 effectId, juce::uint16 paramId, juce::String text)
 {
     juce::String title = "Edit Modifier";
-    if (m_modifierDialog == nullptr)
+    if (m_dialog == nullptr)
         return;
     juce::String blockName;
     effects::GetEffectName(effectId, blockName);
-    if (text.isEmpty() && m_services.effects != nullptr)
+    if (text.isEmpty() && m_editor.GetServices().effects != nullptr)
     {
         effects::ChannelParamValue stored;
-        if (m_services.effects->GetChannelValue(effectId, paramId, 0, stored))
+        if (m_editor.GetServices().effects->GetChannelValue(effectId, paramId, 0, stored))
             text = stored.valueText;
     }
     if (blockName.isNotEmpty())
         title << ": " << blockName;
     if (text.isNotEmpty())
         title << " - " << text;
-    const auto model = m_services.device != nullptr ? m_services.device->GetModelId() : GetCodec().model;
-    m_modifierDialog->Show(model, effectId, paramId, title);
+    const auto* device = m_editor.GetServices().device;
+    const auto model = device != nullptr ? device->GetModelId() : m_editor.GetCodec().model;
+    m_dialog->Show(model, effectId, paramId, title);
 }
 }

@@ -1,3 +1,4 @@
+#include "blockeditor/paramactions/ParamActions.h"
 #include "blockeditor/EffectEditorContent.h"
 #include "comm/wire/CommandIds.h"
 #include "blockeditor/ParamSending.h"
@@ -34,12 +35,9 @@ constexpr juce::uint16 kLastCustomShift = 1285;
 }
 }
 
-void EffectEditorContent::SendPlain(juce::uint16 effectId, juce::uint16 paramId, juce::uint32 command, float value)
-{
-    SetParameter({ effectId, paramId, command, value }, false, nullptr);
-}
+ParamActions::ParamActions(EffectEditorContent& editor) : m_editor(editor) {}
 
-void EffectEditorContent::SendDeviceName(LUMEffectParam* control)
+void ParamActions::SendDeviceName(LUMEffectParam* control)
 {
     using namespace specialparams;
     auto* readout = dynamic_cast<paramctrl::KvReadoutCtrl*>(control);
@@ -48,29 +46,30 @@ void EffectEditorContent::SendDeviceName(LUMEffectParam* control)
     juce::String text;
     readout->GetValueFieldText(text);
     text = text.trim();
+    const auto effectId = m_editor.GetEffectId();
     for (int i = 0; i < kDeviceNameLength; ++i)
-        SendPlain(m_effectId, static_cast<juce::uint16>(kDeviceNameParam + i), comm::CommandIds::kSetValue,
-                  i < text.length() ? static_cast<float>(text[i]) : 0.0f);
+        m_editor.SendPlain(effectId, static_cast<juce::uint16>(kDeviceNameParam + i), comm::CommandIds::kSetValue,
+                           i < text.length() ? static_cast<float>(text[i]) : 0.0f);
     for (int i = 0; i < kDeviceNameLength; ++i)
-        SendPlain(m_effectId, static_cast<juce::uint16>(kDeviceNameParam + i), comm::CommandIds::kReadBack, 0.0f);
-    if (auto* device = m_services.device)
+        m_editor.SendPlain(effectId, static_cast<juce::uint16>(kDeviceNameParam + i), comm::CommandIds::kReadBack, 0.0f);
+    if (auto* device = m_editor.GetServices().device)
     {
         if (!device->IsOperationRunning(device::OP_QUERY_DEVICE_NAME))
             device->StartOperation(&device->GetOperation(device::OP_QUERY_DEVICE_NAME));
         juce::MidiMessage commit;
-        comm::BuildSysExMessage(commit, kNameCommitFunction, &kNameCommitBody, 1, GetCodec().model);
-        SendMessage(commit);
+        comm::BuildSysExMessage(commit, kNameCommitFunction, &kNameCommitBody, 1, m_editor.GetCodec().model);
+        m_editor.SendMessage(commit);
     }
 }
 
-void EffectEditorContent::TapLearn(bool reset)
+void ParamActions::TapLearn(bool reset)
 {
-    const auto sets = reset ? m_tapLearner.Reset() : m_tapLearner.Tap(ClockMs());
+    const auto sets = reset ? m_tapLearner.Reset() : m_tapLearner.Tap(m_editor.ClockMs());
     for (const auto& set : sets)
-        SendPlain(m_effectId, set.paramId, comm::CommandIds::kSetValue, set.seconds);
+        m_editor.SendPlain(m_editor.GetEffectId(), set.paramId, comm::CommandIds::kSetValue, set.seconds);
 }
 
-void EffectEditorContent::SetSceneValuesAll(int paramId)
+void ParamActions::SetSceneValuesAll(int paramId)
 {
     using namespace specialparams;
     const int n = paramId - (kFirstSceneSetAll - 1);
@@ -78,16 +77,18 @@ void EffectEditorContent::SetSceneValuesAll(int paramId)
         return;
     float value = 0.0f;
     effects::ChannelParamValue stored;
-    if (m_services.effects != nullptr
-        && m_services.effects->GetChannelValue(m_effectId, static_cast<std::uint32_t>(65523 + n),
-                                               static_cast<std::uint32_t>(CurrentChannelOf(m_effectId)), stored))
+    const auto effectId = m_editor.GetEffectId();
+    auto* effectModel = m_editor.GetServices().effects;
+    if (effectModel != nullptr
+        && effectModel->GetChannelValue(effectId, static_cast<std::uint32_t>(65523 + n),
+                                        static_cast<std::uint32_t>(m_editor.CurrentChannelOf(effectId)), stored))
         value = stored.value;
-    for (int s = 0; s < kSceneCount; ++s)
-        SendPlain(m_effectId, static_cast<juce::uint16>(kFirstSceneValue + 8 * (n - 1) + s),
-                  comm::CommandIds::kSetValue, value);
+    for (int s = 0; s < EffectEditorContent::kSceneCount; ++s)
+        m_editor.SendPlain(effectId, static_cast<juce::uint16>(kFirstSceneValue + 8 * (n - 1) + s), comm::CommandIds::kSetValue,
+                           value);
 }
 
-void EffectEditorContent::SetPresetFcModesAll(int paramId)
+void ParamActions::SetPresetFcModesAll(int paramId)
 {
     using namespace specialparams;
     juce::uint32 command = comm::CommandIds::kSetValue;
@@ -101,29 +102,30 @@ void EffectEditorContent::SetPresetFcModesAll(int paramId)
         default: return;
     }
     for (auto p = kFirstFcMode; p <= kLastFcMode; ++p)
-        SendPlain(kPresetFcEffect, p, command, value);
+        m_editor.SendPlain(kPresetFcEffect, p, command, value);
 }
 
-void EffectEditorContent::SendMidiBlockTest(LUMEffectParam* control)
+void ParamActions::SendMidiBlockTest(LUMEffectParam* control)
 {
     using namespace specialparams;
     if (control == nullptr)
         return;
     const int k = static_cast<int>(control->paramId) - kFirstMidiTestRow;
     if (k >= 0 && k < 8)
-        SendPlain(m_effectId, kMidiSendMessage, comm::CommandIds::kPressAction, static_cast<float>(k));
+        m_editor.SendPlain(m_editor.GetEffectId(), kMidiSendMessage, comm::CommandIds::kPressAction, static_cast<float>(k));
 }
 
-void EffectEditorContent::HandleGlobalScaleParam(LUMEffectParam*, juce::uint16 paramId)
+void ParamActions::HandleGlobalScaleParam(juce::uint16 paramId)
 {
     using namespace specialparams;
-    if (paramId != kScaleSetAll || m_services.effects == nullptr)
+    auto* effectModel = m_editor.GetServices().effects;
+    if (paramId != kScaleSetAll || effectModel == nullptr)
         return;
     effects::ChannelParamValue stored;
-    if (!m_services.effects->GetChannelValue(1, kScaleValueAll, 0, stored))
+    if (!effectModel->GetChannelValue(1, kScaleValueAll, 0, stored))
         return;
-    for (auto* control : GetParamControls())
+    for (auto* control : m_editor.GetParamControls())
         if (control->paramId >= kFirstCustomShift && control->paramId <= kLastCustomShift)
-            SendPlain(1, control->paramId, comm::CommandIds::kSetValue, stored.value);
+            m_editor.SendPlain(1, control->paramId, comm::CommandIds::kSetValue, stored.value);
 }
 }

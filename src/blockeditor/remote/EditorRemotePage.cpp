@@ -1,3 +1,4 @@
+#include "blockeditor/remote/EditorRemotePage.h"
 #include "blockeditor/EffectEditorContent.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "device/NexoDeviceManager.h"
@@ -6,34 +7,34 @@
 
 namespace blockeditor
 {
-namespace remotepage
+EditorRemotePage::EditorRemotePage(EffectEditorContent& editor) : m_editor(editor) {}
+
+bool EditorRemotePage::IsRemotePage() const
 {
+    return m_editor.GetEffectId() == kestrel::kEffectIdGlobal && m_editor.GetPage() != nullptr
+           && m_editor.GetPage()->name == "MIDI/Remote";
 }
 
-bool EffectEditorContent::IsRemotePage() const
+bool EditorRemotePage::IsSequencerPage() const
 {
-    return m_effectId == kestrel::kEffectIdGlobal && m_page != nullptr && m_page->name == "MIDI/Remote";
+    return m_editor.GetEffectId() == kestrel::kEffectIdControllers && m_editor.GetPage() != nullptr
+           && m_editor.GetPage()->name == "Sequencer";
 }
 
-bool EffectEditorContent::IsSequencerPage() const
-{
-    return m_effectId == kestrel::kEffectIdControllers && m_page != nullptr && m_page->name == "Sequencer";
-}
-
-void EffectEditorContent::ShowRemotePanel()
+void EditorRemotePage::ShowPanel()
 {
     if (!IsRemotePage())
         return;
-    if (m_remotePanel == nullptr)
+    if (m_panel == nullptr)
     {
-        m_remotePanel = std::make_unique<MidiRemotePanel>(m_services.controls, this);
-        m_remotePanel->setBounds(0, 0, 425, 360);
+        m_panel = std::make_unique<MidiRemotePanel>(m_editor.GetServices().controls, &m_editor);
+        m_panel->setBounds(0, 0, 425, 360);
         const char* names[] = { "Bypass", "Channel", "External", "Looper", "Other", "Mapping" };
         for (int i = 0; i < RemotePageCount; ++i)
-            m_remotePanel->AddPage(i, names[i]);
-        auto* device = m_services.device;
+            m_panel->AddPage(i, names[i]);
+        auto* device = m_editor.GetServices().device;
         const int model = device != nullptr ? device->GetModelId() : 0;
-        m_remotePanel->BuildRemoteControls(CollectRemoteBlocks(
+        m_panel->BuildRemoteControls(CollectRemoteBlocks(
             model, [device](int id) { return device != nullptr && device->IsEffectIdAvailable(id); },
             [](int id) {
                 juce::String name;
@@ -41,37 +42,38 @@ void EffectEditorContent::ShowRemotePanel()
                 return name;
             }));
     }
-    m_remotePanel->setTopLeftPosition(830, 30);
-    m_remotePanel->addListener(this);
-    addAndMakeVisible(*m_remotePanel);
-    ShowRemoteTabValues();
+    m_panel->setTopLeftPosition(830, 30);
+    m_panel->addListener(this);
+    m_editor.addAndMakeVisible(*m_panel);
+    ShowTabValues();
 }
 
-void EffectEditorContent::DropRemotePanel()
+void EditorRemotePage::DropPanel()
 {
-    if (m_remotePanel == nullptr)
+    if (m_panel == nullptr)
         return;
-    removeChildComponent(m_remotePanel.get());
-    m_remotePanel.reset();
+    m_editor.removeChildComponent(m_panel.get());
+    m_panel.reset();
 }
 
-const juce::Array<LUMEffectParam*>& EffectEditorContent::RemoteTabControls() const
+const juce::Array<LUMEffectParam*>& EditorRemotePage::TabControls() const
 {
     static const juce::Array<LUMEffectParam*> none;
-    return m_remotePanel != nullptr ? m_remotePanel->GetControlList(m_remotePanel->getCurrentTabIndex()) : none;
+    return m_panel != nullptr ? m_panel->GetControlList(m_panel->getCurrentTabIndex()) : none;
 }
 
-void EffectEditorContent::ShowRemoteTabValues()
+void EditorRemotePage::ShowTabValues()
 {
-    const auto channel = static_cast<std::uint32_t>(CurrentChannelOf(kestrel::kEffectIdGlobal));
-    for (auto* control : RemoteTabControls())
+    const auto channel = static_cast<std::uint32_t>(m_editor.CurrentChannelOf(kestrel::kEffectIdGlobal));
+    const auto* effectModel = m_editor.GetServices().effects;
+    for (auto* control : TabControls())
     {
         if (control->paramId == 0xFFFF)
             continue;
-        SendCommand26(kestrel::kEffectIdGlobal, control->paramId);
+        m_editor.SendCommand26(kestrel::kEffectIdGlobal, control->paramId);
         effects::ChannelParamValue stored;
-        if (m_services.effects == nullptr
-            || !m_services.effects->GetChannelValue(kestrel::kEffectIdGlobal, control->paramId, channel, stored))
+        if (effectModel == nullptr
+            || !effectModel->GetChannelValue(kestrel::kEffectIdGlobal, control->paramId, channel, stored))
             continue;
         comm::ParamValueEntry entry;
         entry.effectId = kestrel::kEffectIdGlobal;
@@ -79,14 +81,14 @@ void EffectEditorContent::ShowRemoteTabValues()
         entry.text = stored.valueText;
         entry.value = stored.value;
         entry.integerValue = stored.integerValue;
-        UpdateControlsFromValue(control, entry);
+        m_editor.UpdateControlsFromValue(control, entry);
     }
 }
 
-void EffectEditorContent::OnPageChanged()
+void EditorRemotePage::OnPageChanged()
 {
     // Values still waiting to be merged belong to the page left: they go out now.
-    FlushCoalescing();
-    ShowRemoteTabValues();
+    m_editor.FlushCoalescing();
+    ShowTabValues();
 }
 }

@@ -66,7 +66,7 @@ struct CommContext
     CommEffectModel* effects = nullptr;
     CommSettings* settings = nullptr;
     CommDeviceModel* device = nullptr;
-    app::Clock* clock = nullptr; // the system clock when null
+    const app::Clock* clock = nullptr; // the system clock when null
     app::UiPrompts* prompts = nullptr; // the installed system prompts when null
 };
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "app/Clock.h"
 #include "app/UiPrompts.h"
+#include "appui/PanelServices.h"
 #include "comm/engine/KvComponentComm.h"
 #include "controls/PanelProps.h"
 #include "device/DeviceRecords.h"
@@ -45,22 +46,17 @@ class SkinManager;
 
 namespace mainwindow
 {
-// What the bar is given; any pointer may be null.
-struct ControlBarLinks
+// What the bar is given: the panel services (the clock serves tap tempo, the tempo lamp and the status poll)
+// and the bar's own links; any pointer may be null.
+struct ControlBarLinks : appui::PanelServices
 {
-    const skin::SkinManager* skin = nullptr;
     app::KvGlobalConfiguration* settings = nullptr;
     app::LanguageManager* language = nullptr;
-    device::NexoDeviceManager* device = nullptr;
-    comm::MidiProcessing* engine = nullptr;
-    app::UiPrompts* prompts = nullptr;
     juce::ApplicationCommandTarget* commandTarget = nullptr;
     juce::ApplicationCommandManager* commandManager = nullptr;
     app::SnapshotList* snapshots = nullptr;
     // Opens or imports a dropped file by its kind; null refuses drops.
     std::function<void(const juce::File&)> openFile;
-    // Tap tempo, the tempo lamp and the status poll read it; the system clock when null.
-    const app::Clock* clock = nullptr;
 };
 
 // The look of the bar's confirmation bubble.

@@ -1,5 +1,7 @@
 #include "blockeditor/EffectEditorContent.h"
 #include "blockeditor/PageTabPlan.h"
+#include "blockeditor/nammodel/EditorNamModels.h"
+#include "blockeditor/remote/EditorRemotePage.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
 #include "effects/EffectTypes.h"
@@ -141,13 +143,13 @@ void EffectEditorContent::PopulatePage()
     const auto* layout = m_page != nullptr ? FindPageLayout(m_page->layout) : nullptr;
     if (layout != nullptr)
     {
-        if (!IsSequencerPage())
+        if (!m_remotePage->IsSequencerPage())
         {
             CreatePageControls(*layout, m_page->controls, false);
             CreatePageControls(*layout, m_page->parameterControls, false);
             CreatePageControls(*layout, m_page->mixerControls, true);
         }
-        ShowRemotePanel();
+        m_remotePage->ShowPanel();
         m_mixerDividerShown = m_skin.hasMixerDivider && layout->mixerX != 0;
         m_mixerDividerX = static_cast<int>(m_skin.mixerDivider.bounds.getX()) + layout->mixerX;
     }
@@ -228,7 +230,7 @@ void EffectEditorContent::CreatePageControls(const paramctrl::PageLayout& layout
             if (GetControlKind(control) != 0)
                 component->addMouseListener(this, true);
         }
-        ControlCreated(control);
+        m_namModels->Watch(control);
     }
 }
 
@@ -270,7 +272,7 @@ void EffectEditorContent::TearDownPage()
     m_paramControls.minimiseStorageOverheads();
     if (m_valueBubble != nullptr)
         m_valueBubble->setVisible(false);
-    DropRemotePanel();
+    m_remotePage->DropPanel();
     m_selectedControl = nullptr;
     CancelPending();
     repaint();

@@ -1,0 +1,39 @@
+#pragma once
+
+namespace app
+{
+class Clock;
+class UiPrompts;
+}
+namespace comm
+{
+class MidiProcessing;
+}
+namespace device
+{
+class NexoDeviceManager;
+}
+namespace effects
+{
+class EffectManager;
+}
+namespace skin
+{
+class SkinManager;
+}
+
+namespace appui
+{
+// The application-wide services every panel works with; none is owned, any may be null. A panel's own record
+// of links starts from it and adds only what that panel alone needs.
+struct PanelServices
+{
+    const skin::SkinManager* skin = nullptr;
+    device::NexoDeviceManager* device = nullptr;
+    effects::EffectManager* effects = nullptr;
+    comm::MidiProcessing* engine = nullptr;
+    app::UiPrompts* prompts = nullptr;
+    // Every retry, time-out and blink of the panel reads it; the system clock when null.
+    const app::Clock* clock = nullptr;
+};
+}

@@ -1,0 +1,75 @@
+#include "blockeditor/nammodel/EditorNamModels.h"
+#include "app/UiPrompts.h"
+#include "blockeditor/EffectEditorContent.h"
+#include "blockeditor/nammodel/NamModelChoice.h"
+#include "comm/wire/BlockTypeIds.h"
+#include "device/NexoDeviceManager.h"
+#include "effects/EffectManager.h"
+#include "effects/EffectTypes.h"
+#include "paramctrl/NexoControlManager.h"
+#include "paramctrl/widgets/DropDownCtrl.h"
+
+namespace blockeditor
+{
+namespace namplayerrefresh
+{
+constexpr juce::uint16 kModelParam = 0;
+// The device's NAM model names are the value texts of this pseudo parameter.
+constexpr juce::uint32 kNamNamesEffect = 206;
+constexpr juce::uint32 kNamNamesParam = 0;
+}
+
+EditorNamModels::EditorNamModels(EffectEditorContent& editor) : m_editor(editor) {}
+
+void EditorNamModels::Watch(LUMEffectParam* control)
+{
+    if (auto* dropDown = dynamic_cast<paramctrl::NamModelDropdown*>(control))
+        dropDown->addListener(this);
+}
+
+void EditorNamModels::NamModelChosen(paramctrl::NamModelDropdown* dropDown)
+{
+    const auto& services = m_editor.GetServices();
+    if (dropDown != nullptr && services.device != nullptr)
+        SendChosenNamModel(*dropDown, *services.device,
+                           services.prompts != nullptr ? *services.prompts : app::UiPrompts::System());
+}
+
+void EditorNamModels::RefreshPlayerModel()
+{
+    using namespace namplayerrefresh;
+    const auto& services = m_editor.GetServices();
+    const auto effectId = m_editor.GetEffectId();
+    if (m_editor.GetBlockType() != kestrel::kBlockTypeNamPlayer || services.effects == nullptr)
+        return;
+    const auto channel = static_cast<juce::uint32>(m_editor.CurrentChannelOf(effectId));
+    effects::ChannelParamValue stored;
+    if (!services.effects->GetChannelValue(effectId, kModelParam, channel, stored))
+        return;
+    juce::String name;
+    if (const auto names = services.effects->FindParamDef(kNamNamesEffect, kNamNamesParam))
+        names->GetValueText(stored.integerValue, name);
+    comm::ParamValueEntry entry;
+    entry.effectId = effectId;
+    entry.parameterId = kModelParam;
+    entry.text = name;
+    entry.value = stored.value;
+    entry.integerValue = stored.integerValue;
+    juce::Array<LUMEffectParam*> controls;
+    m_editor.FindParameterControls(effectId, kModelParam, controls);
+    for (auto* control : controls)
+    {
+        // A model list shows the names the device reported now.
+        auto* list = dynamic_cast<paramctrl::KvDropDownCtrl*>(control);
+        juce::StringArray labels, texts;
+        juce::Array<int> values;
+        juce::Array<bool> enabled;
+        if (list != nullptr && services.controls != nullptr
+            && services.controls->GetValueList(effectId, kModelParam, labels, texts, values, enabled))
+        {
+            list->SetItems(labels, texts, values, enabled, -1);
+        }
+        m_editor.UpdateControlsFromValue(control, entry);
+    }
+}
+}

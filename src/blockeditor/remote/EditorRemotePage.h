@@ -1,0 +1,33 @@
+#pragma once
+#include "blockeditor/remote/MidiRemotePanel.h"
+#include <memory>
+
+namespace blockeditor
+{
+class EffectEditorContent;
+
+// The block editor's MIDI/Remote page of the Global block and Sequencer page of the controllers block: the
+// remote panel is built while the MIDI/Remote page is shown, and each of its tabs shows the values the effect
+// model holds and asks the device for fresh ones. Message thread only.
+class EditorRemotePage : public MidiRemotePanel::Listener
+{
+public:
+    explicit EditorRemotePage(EffectEditorContent& editor);
+
+    bool IsRemotePage() const;
+    bool IsSequencerPage() const;
+    // Builds the remote panel into the editor when the shown page is the MIDI/Remote page.
+    void ShowPanel();
+    void DropPanel();
+    MidiRemotePanel* GetPanel() const { return m_panel.get(); }
+    // The controls of the remote panel's shown tab; empty without the panel.
+    const juce::Array<LUMEffectParam*>& TabControls() const;
+    void OnPageChanged() override;
+
+private:
+    void ShowTabValues();
+
+    EffectEditorContent& m_editor;
+    std::unique_ptr<MidiRemotePanel> m_panel;
+};
+}
