@@ -1,5 +1,6 @@
 #include "blockeditor/EffectEditorContent.h"
 #include "blockeditor/PageTabPlan.h"
+#include "blockeditor/UnknownParameters.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
 #include "effects/EffectTypes.h"
@@ -224,6 +225,8 @@ void EffectEditorContent::CreatePageControls(const paramctrl::PageLayout& layout
         {
             addChildComponent(*component);
             component->setEnabled(m_panelEnabled);
+            if (BindsUnknownParameter(m_services.effects, m_effectId, *entry))
+                MarkUnknownParameter(*component);
             component->setVisible(true);
             if (GetControlKind(control) != 0)
                 component->addMouseListener(this, true);
