@@ -39,8 +39,7 @@ struct LayoutCensus
             return;
         if (!TableHolds(blockType, paramId))
             faults.push_back(where + ": id " + juce::String(paramId) + " is not in the name table");
-        else if (paramId < kFirstPseudoId
-                 && emulator::EffectCatalogue::BuiltIn().FindBlockType(blockType) != nullptr
+        else if (paramId < kFirstPseudoId && emulator::EffectCatalogue::BuiltIn().FindBlockType(blockType) != nullptr
                  && emulator::EffectCatalogue::BuiltIn().FindBlockType(blockType)->Find(paramId) == nullptr)
             faults.push_back(where + ": id " + juce::String(paramId) + " is not a parameter of the device");
     }
@@ -83,17 +82,62 @@ struct LayoutCensus
 // Kinds that no page of our layouts places yet. Every kind not listed here must appear on some page, so a
 // layout change that drops the last control of a kind fails, and a kind that gains a page leaves this list.
 const std::set<juce::String> kKindsNoPageUses = {
-    "knobMiniWide", "knobMiniReadout", "knobMiniReadout2", "knobMiniTight", "knobPerform", "sliderMiniB",
-    "labelSliderTicks", "sliderExpert", "toggleHorz", "toggle-halfwidth", "togglePerform", "btnIgnoreScene",
-    "btnKillDry", "btnSquareReverse", "dropdown1mhz", "dropdown1LFO", "dropdown1LFO-Off", "dropdown1Tight",
-    "dropdown1TightXtra", "dropdown1Tight1Line", "dropdown1p5", "dropdown1p5Tight", "dropdown1p5Tight1Line",
-    "dropdown1p5ThinTight1Line", "dropdown1p5NoLabel", "dropdown1p5Mini", "dropdownThin1Line",
-    "dropdownThin2Line", "dropdownCompact", "dropdownCompact2", "dropdownCompact3", "dropdownNoLabel",
-    "dropdownMini", "dropdownMiniReadout", "dropdownCabBank", "dropdownCabPivot", "dropdownPerform",
-    "dropdownLeftLabel", "dropdownLeftLabelShort", "dropdownLeftLabelLong", "dropdownExpert",
-    "dropdownExpertSmall", "labelModifier", "labelMenuArrow", "labelExpertHeader", "graph3", "graph4",
-    "graph_modifier", "graph_adsr_marker", "graph_cabZoom", "graph_cab_mm", "graph_cabZoom_mm", "readoutCtrl8",
-    "readoutValueFloat", "readoutValueInt", "readoutMidiBlock", "readoutLeftLabel", "emptyControl",
+    "knobMiniWide",
+    "knobMiniReadout",
+    "knobMiniReadout2",
+    "knobMiniTight",
+    "knobPerform",
+    "sliderMiniB",
+    "labelSliderTicks",
+    "sliderExpert",
+    "toggleHorz",
+    "toggle-halfwidth",
+    "togglePerform",
+    "btnIgnoreScene",
+    "btnKillDry",
+    "btnSquareReverse",
+    "dropdown1mhz",
+    "dropdown1LFO",
+    "dropdown1LFO-Off",
+    "dropdown1Tight",
+    "dropdown1TightXtra",
+    "dropdown1Tight1Line",
+    "dropdown1p5",
+    "dropdown1p5Tight",
+    "dropdown1p5Tight1Line",
+    "dropdown1p5ThinTight1Line",
+    "dropdown1p5NoLabel",
+    "dropdown1p5Mini",
+    "dropdownThin1Line",
+    "dropdownThin2Line",
+    "dropdownCompact",
+    "dropdownCompact2",
+    "dropdownCompact3",
+    "dropdownNoLabel",
+    "dropdownMini",
+    "dropdownMiniReadout",
+    "dropdownCabBank",
+    "dropdownCabPivot",
+    "dropdownPerform",
+    "dropdownLeftLabel",
+    "dropdownLeftLabelShort",
+    "dropdownLeftLabelLong",
+    "dropdownExpert",
+    "dropdownExpertSmall",
+    "labelModifier",
+    "labelExpertHeader",
+    "graph3",
+    "graph4",
+    "graph_modifier",
+    "graph_adsr_marker",
+    "graph_cabZoom",
+    "graph_cab_mm",
+    "graph_cabZoom_mm",
+    "readoutCtrl8",
+    "readoutValueInt",
+    "readoutMidiBlock",
+    "readoutLeftLabel",
+    "emptyControl",
 };
 }
 
