@@ -5,6 +5,7 @@
 #include "blockeditor/paramactions/ParamActions.h"
 #include "blockeditor/remote/EditorRemotePage.h"
 #include "blockeditor/library/EditorLibrary.h"
+#include "blockeditor/UnknownParameters.h"
 #include "blockeditor/library/HeaderWidgets.h"
 #include "app/GlobalConfiguration.h"
 #include "controls/LabelBuilder.h"
@@ -320,7 +321,7 @@ void EffectEditorContent::SetPanelEnabled(bool enable)
             pageTab.tab->setEnabled(enable && pageTab.page != nullptr);
     for (auto* control : m_paramControls)
         if (auto* component = dynamic_cast<juce::Component*>(control))
-            component->setEnabled(enable);
+            SetControlEnabled(*component, enable);
     if (m_library != nullptr)
         m_library->SetEnabled(enable);
     if (m_header != nullptr)

@@ -2,6 +2,7 @@
 #include "blockeditor/PageTabPlan.h"
 #include "blockeditor/nammodel/EditorNamModels.h"
 #include "blockeditor/remote/EditorRemotePage.h"
+#include "blockeditor/UnknownParameters.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
 #include "effects/EffectTypes.h"
@@ -226,6 +227,8 @@ void EffectEditorContent::CreatePageControls(const paramctrl::PageLayout& layout
         {
             addChildComponent(*component);
             component->setEnabled(m_panelEnabled);
+            if (BindsUnknownParameter(m_services.effects, m_effectId, *entry))
+                MarkUnknownParameter(*component);
             component->setVisible(true);
             if (GetControlKind(control) != 0)
                 component->addMouseListener(this, true);

@@ -2,6 +2,7 @@
 #include "app/NexoGlobalConfiguration.h"
 #include "blockeditor/DeviceBlockRules.h"
 #include "blockeditor/ParamSending.h"
+#include "blockeditor/UnknownParameters.h"
 #include "blockeditor/cabs/CabSlots.h"
 #include "blockeditor/globalscale/ScaleFlow.h"
 #include "blockeditor/library/EditorLibrary.h"
@@ -48,7 +49,7 @@ void SetComponentShown(LUMEffectParam* control, bool shown)
 void SetComponentEnabled(LUMEffectParam* control, bool enabled)
 {
     if (auto* component = dynamic_cast<juce::Component*>(control))
-        component->setEnabled(enabled);
+        SetControlEnabled(*component, enabled);
 }
 }
 }

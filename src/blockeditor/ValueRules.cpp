@@ -120,7 +120,7 @@ StatusReaction ReactionToStatus(std::uint32_t code)
 
 std::vector<float> CurveLevelsFromReply(const std::uint8_t* values, int count)
 {
-    const int received = values != nullptr && count > 0 ? count / 4 : 0;
+    const int received = values != nullptr && count > 0 ? count : 0;
     std::vector<float> levels(static_cast<size_t>(received));
     for (int i = 0; i < received; ++i)
     {

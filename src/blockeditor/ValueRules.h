@@ -21,7 +21,7 @@ float RtaLevel(float power);
 // Looper's parameters 8, 9, 11 and 12, else the index as received.
 int ReplyValueIndex(int blockType, std::uint16_t paramId, const juce::String& text, float value, int index);
 
-// A curve reply's levels: count bytes of little-endian 32-bit floats (a trailing partial value is dropped).
+// A curve reply's levels: count little-endian 32-bit floats, one level each.
 std::vector<float> CurveLevelsFromReply(const std::uint8_t* values, int count);
 
 // The clipped, normalised value a knob or slider takes.

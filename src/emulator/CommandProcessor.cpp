@@ -7,7 +7,7 @@ namespace emulator
 namespace
 {
 // Commands the device accepts without anything for the emulator to keep.
-const std::set<uint32_t> kAcknowledgedOnly = { 71, 72, 73, 76, 80, 81, 86, 87, 88, 89, 90, 104, 114, 115, 131, 135 };
+const std::set<uint32_t> kAcknowledgedOnly = { 71, 72, 73, 76, 80, 81, 86, 87, 88, 89, 90, 114, 115, 131 };
 }
 
 DeviceCommand ReplyTo(const DeviceCommand& request)
@@ -84,6 +84,8 @@ DeviceCommand CommandProcessor::Handle(const DeviceCommand& request)
         case 122: return SwapBlocks(request);
         case 131: return SwapScenes(request);
         case 132: return ChangeCounter(request);
+        case 104: return PresetSummary(request);
+        case 135: return SoftResetAmpChannel(request);
         case 136: return NamRecord(request);
         default: break;
     }

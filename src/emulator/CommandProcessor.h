@@ -26,6 +26,9 @@ private:
     // Parameters and block state.
     DeviceCommand BlockStateReply(const DeviceCommand& request);
     DeviceCommand SetValue(const DeviceCommand& request);
+    // The soft reset of an amp's current channel (135): its values back to the defaults, only with the
+    // device's confirmation value.
+    DeviceCommand SoftResetAmpChannel(const DeviceCommand& request);
     // Steps (10 to 13) and the reset to the default (15) of a catalogued parameter.
     DeviceCommand StepOrReset(const DeviceCommand& request);
     DeviceCommand ReadValue(const DeviceCommand& request);
@@ -51,6 +54,8 @@ private:
     DeviceCommand ChangePreset(const DeviceCommand& request);
     DeviceCommand SavePreset(const DeviceCommand& request);
     DeviceCommand PresetName(const DeviceCommand& request);
+    // The 640-byte summary of a stored preset (104): number, default scene, scene names.
+    DeviceCommand PresetSummary(const DeviceCommand& request);
     DeviceCommand SetPresetName(const DeviceCommand& request);
     DeviceCommand ChangeScene(const DeviceCommand& request);
     DeviceCommand QueryScene(const DeviceCommand& request);
@@ -83,6 +88,7 @@ private:
 
     DeviceState& m_state;
     const EffectCatalogue& m_catalogue;
+    uint32_t m_meterReads = 0; // how often a meter was read: the meters move with it
 };
 
 DeviceCommand ReplyTo(const DeviceCommand& request);

@@ -1,7 +1,9 @@
 #include "emulator/BlockTypes.h"
 #include "emulator/BlockChangeCounters.h"
 #include "emulator/CommandProcessor.h"
+#include "emulator/CurveShapes.h"
 #include "emulator/DeviceRename.h"
+#include "emulator/MeterReadings.h"
 #include "emulator/ParamValues.h"
 #include <algorithm>
 #include <cmath>
@@ -157,7 +159,8 @@ DeviceCommand CommandProcessor::ReadValue(const DeviceCommand& request)
         return ReadPlainSetting(request, *FindBlock(effectId));
     if (param == nullptr)
         return FailureOf(request, status::kBadArgument);
-    const float value = StoredValue(effectId, paramId, CurrentChannel(effectId));
+    const float value = IsMeterParameter(*param) ? MeterReading(++m_meterReads, paramId)
+                                                 : StoredValue(effectId, paramId, CurrentChannel(effectId));
     if (request.commandId == 27)
     {
         reply.arg3 = static_cast<uint32_t>(IntegerValue(*param, value));
@@ -275,6 +278,20 @@ DeviceCommand CommandProcessor::ResetBlock(const DeviceCommand& request)
     return ReplyTo(request);
 }
 
+DeviceCommand CommandProcessor::SoftResetAmpChannel(const DeviceCommand& request)
+{
+    constexpr uint32_t kResetConfirmation = 16301;
+    constexpr int kAmpBlockType = 10;
+    const int effectId = static_cast<int>(request.arg1);
+    auto* block = FindBlock(effectId);
+    if (block == nullptr || BlockTypeOfEffect(effectId) != kAmpBlockType || request.arg2 != kResetConfirmation)
+        return FailureOf(request, status::kBadArgument);
+    block->values[CurrentChannel(effectId)].clear();
+    NoteBlockChanged(m_state, *block);
+    m_state.MarkEdited();
+    return ReplyTo(request);
+}
+
 DeviceCommand CommandProcessor::CopyChannel(const DeviceCommand& request)
 {
     const int effectId = static_cast<int>(request.arg1);
@@ -336,7 +353,7 @@ DeviceCommand CommandProcessor::ChangeCounter(const DeviceCommand& request)
 }
 
 // Graph curves of a block (frequency response and the like): the revision follows the block's changes; the
-// data is 128 little-endian floats, a flat line.
+// data is 128 little-endian floats drawn from the block's current values.
 DeviceCommand CommandProcessor::CurveRevision(const DeviceCommand& request)
 {
     const auto* block = FindBlock(static_cast<int>(request.arg1));
@@ -349,10 +366,28 @@ DeviceCommand CommandProcessor::CurveRevision(const DeviceCommand& request)
 
 DeviceCommand CommandProcessor::CurveData(const DeviceCommand& request)
 {
-    if (FindBlock(static_cast<int>(request.arg1)) == nullptr || request.arg2 > 3)
+    const int effectId = static_cast<int>(request.arg1);
+    const auto* block = FindBlock(effectId);
+    const auto* catalogued = m_catalogue.FindBlockOfEffect(effectId);
+    if (block == nullptr || request.arg2 > 3)
         return FailureOf(request, status::kBadArgument);
+    const auto channel = CurrentChannel(effectId);
+    const auto valueOf = [&](const juce::String& name) {
+        if (catalogued != nullptr)
+            for (const auto& [id, param] : catalogued->params)
+                if (param.name == name)
+                    return DisplayValue(param, StoredValue(effectId, id, channel));
+        return 0.0;
+    };
+    const auto points =
+        CurvePoints(BlockTypeOfEffect(effectId), static_cast<int>(request.arg2), block->changeCounter, valueOf);
     auto reply = ReplyTo(request);
-    reply.payload.assign(512, 0);
+    for (const float point : points)
+    {
+        const auto bits = FloatBits(point);
+        for (int shift = 0; shift < 32; shift += 8)
+            reply.payload.push_back(static_cast<uint8_t>(bits >> shift));
+    }
     return reply;
 }
 }

@@ -1,6 +1,7 @@
 #include "emulator/CommandProcessor.h"
 #include "emulator/BlockChangeCounters.h"
 #include "emulator/CpuLoad.h"
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -82,6 +83,27 @@ DeviceCommand CommandProcessor::PresetName(const DeviceCommand& request)
         return FailureOf(request, status::kBadArgument);
     auto reply = ReplyTo(request);
     reply.payload = NameField(m_state.presets[request.arg3].name);
+    return reply;
+}
+
+DeviceCommand CommandProcessor::PresetSummary(const DeviceCommand& request)
+{
+    constexpr size_t kSummarySize = 640;
+    constexpr size_t kSceneNamesOffset = 48;
+    constexpr size_t kSceneNameBytes = 32;
+    if (request.arg3 >= m_state.presets.size())
+        return FailureOf(request, status::kBadArgument);
+    const auto& preset = m_state.presets[request.arg3];
+    auto reply = ReplyTo(request);
+    reply.payload.assign(kSummarySize, 0);
+    for (size_t b = 0; b < 4; ++b)
+        reply.payload[b] = static_cast<uint8_t>(request.arg3 >> (8 * b)); // the default scene (bytes 8-11) is 0
+    for (size_t scene = 0; scene < kSceneCount; ++scene)
+    {
+        const auto field = NameField(preset.sceneNames[scene]);
+        auto* start = reply.payload.data() + kSceneNamesOffset + scene * kSceneNameBytes;
+        std::copy_n(field.begin(), std::min(field.size(), kSceneNameBytes), start);
+    }
     return reply;
 }
 

@@ -167,7 +167,7 @@ TEST_F(EditorPanel, SwitchingChannelShowsTheOtherChannelsValues)
 
 TEST_F(EditorPanel, PageTabsSwitchPagesAndTheTabIsRememberedPerBlockType)
 {
-    editor->SelectBlock(1, true); // Global: three pages
+    editor->SelectBlock(1, true); // Global: five pages
     auto* second = editor->GetPageTab(1);
     ASSERT_TRUE(second->isVisible());
     const auto* firstPage = editor->GetPage();
@@ -181,8 +181,11 @@ TEST_F(EditorPanel, PageTabsSwitchPagesAndTheTabIsRememberedPerBlockType)
     editor->SelectBlock(blockeditor::FirstBlockOfPreset(*manager), true);
     editor->SelectBlock(1, true);
     EXPECT_EQ(editor->GetPage()->pageNumber, 1) << "the tab last chosen for the block type";
-    editor->StepPage(true);
-    EXPECT_EQ(editor->GetPage()->pageNumber, 2);
+    for (const int next : { 2, 3, 4 })
+    {
+        editor->StepPage(true);
+        EXPECT_EQ(editor->GetPage()->pageNumber, next);
+    }
     editor->StepPage(true);
     EXPECT_EQ(editor->GetPage()->pageNumber, 0) << "stepping past the last tab wraps";
 }

@@ -1,5 +1,7 @@
 #include "blockeditor/ValueRules.h"
+#include <cstring>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace blockeditor
 {
@@ -116,5 +118,30 @@ TEST(ValueRules, RepliesOfCabNumbersAndLooperStatesGiveTheirOwnIndex)
     for (const auto& c : cases)
         EXPECT_EQ(ReplyValueIndex(c.blockType, c.paramId, c.text, c.value, 3), c.expected)
             << c.blockType << "/" << c.paramId;
+}
+
+// A curve reply holds one little-endian float per point: every point the reply carries is a level, in order.
+TEST(ValueRules, CurveLevelsAreEveryFloatOfTheReply)
+{
+    for (const int count : { 128, 40, 1 })
+    {
+        std::vector<float> sent(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i)
+            sent[static_cast<size_t>(i)] = 0.01f * static_cast<float>(i) - 0.6f;
+        std::vector<std::uint8_t> bytes(sent.size() * 4);
+        for (size_t i = 0; i < sent.size(); ++i)
+        {
+            std::uint32_t bits = 0;
+            std::memcpy(&bits, &sent[i], 4);
+            for (size_t b = 0; b < 4; ++b)
+                bytes[i * 4 + b] = static_cast<std::uint8_t>(bits >> (8 * b));
+        }
+        const auto levels = CurveLevelsFromReply(bytes.data(), count);
+        ASSERT_EQ(levels.size(), sent.size()) << count;
+        for (size_t i = 0; i < sent.size(); ++i)
+            EXPECT_EQ(levels[i], sent[i]) << "point " << i << " of " << count;
+    }
+    EXPECT_TRUE(CurveLevelsFromReply(nullptr, 128).empty());
+    EXPECT_TRUE(CurveLevelsFromReply(std::vector<std::uint8_t>(8).data(), 0).empty());
 }
 }

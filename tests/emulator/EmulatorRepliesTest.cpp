@@ -1,6 +1,12 @@
 #include "EmulatorTestSupport.h"
 #include "comm/wire/DumpMessageParsers.h"
+#include "emulator/BlockTypes.h"
+#include "emulator/ParamValues.h"
 #include "emulator/PresetImage.h"
+#include <cmath>
+#include <cstring>
+#include <set>
+#include <string>
 #include "nam/NamSysEx.h"
 
 using namespace emulator;
@@ -261,6 +267,42 @@ TEST_F(EmulatorReplies, CurveRevisionFollowsTheBlock)
     EXPECT_NE(Ask(device, 34, 58, 4).status, 0u);
 }
 
+namespace
+{
+std::vector<float> CurveOf(KestrelEmulator& device, uint32_t effectId)
+{
+    const auto reply = Ask(device, 35, effectId, 0);
+    std::vector<float> points(reply.payloadLength / 4);
+    std::memcpy(points.data(), reply.payload.data(), points.size() * 4);
+    return points;
+}
+}
+
+// The Parametric EQ's curve is its response: flat with every band at 0 dB, a bell where a band is raised.
+TEST_F(EmulatorReplies, ParametricEqCurveIsItsBandsResponse)
+{
+    const auto peq = static_cast<uint32_t>(FirstEffectOfType(9));
+    constexpr uint32_t kGain3 = 12, kFreq3 = 2;
+    ASSERT_EQ(Ask(device, 48, 0, 0, 13).status, 0u);
+    ASSERT_EQ(Ask(device, 50, peq).status, 0u);
+    const auto flat = CurveOf(device, peq);
+    ASSERT_EQ(flat.size(), 128u);
+    for (const float point : flat)
+        EXPECT_FLOAT_EQ(point, 0.0f);
+
+    Ask(device, 82, peq, kGain3, Bits(1.0f)); // +20 dB
+    Ask(device, 82, peq, kFreq3,
+        Bits(NormalizedFromDisplay(*EffectCatalogue::BuiltIn().FindParam(static_cast<int>(peq), kFreq3), 1000.0f)));
+    const auto raised = CurveOf(device, peq);
+    ASSERT_EQ(raised.size(), 128u);
+    const auto peak = std::max_element(raised.begin(), raised.end());
+    EXPECT_NEAR(*peak, 20.0f / 24.0f, 0.02f);
+    const double peakFrequency = 20.0 * std::pow(1000.0, static_cast<double>(peak - raised.begin()) / 127.0);
+    EXPECT_NEAR(std::log2(peakFrequency / 1000.0), 0.0, 0.1) << peakFrequency;
+    EXPECT_LT(raised.front(), 0.05f);
+    EXPECT_LT(raised.back(), 0.05f);
+}
+
 TEST_F(EmulatorReplies, ModifiersAreCreatedOnce)
 {
     EXPECT_EQ(Ask(device, 57, 58, 1).arg3, 0u);
@@ -467,4 +509,57 @@ TEST_F(EmulatorReplies, EndlessUploadIsCutOff)
         lastResult = device.Respond(dump[1])[0][7];
     EXPECT_EQ(lastResult, 2) << "refused once the upload passes 8 MB";
     EXPECT_EQ(device.Respond(dump[2])[0][7], 1) << "nothing left to finish";
+}
+
+// A meter reads what it measures now: polled again and again it moves, always within its range.
+TEST_F(EmulatorReplies, MetersMoveWithinTheirRange)
+{
+    const auto compressor = static_cast<uint32_t>(FirstEffectOfType(7));
+    constexpr uint32_t kGainMonitor = 25, kThreshold = 0;
+    if (Ask(device, 20, compressor).status != 0) // not in the preset yet
+    {
+        ASSERT_EQ(Ask(device, 48, 0, 0, 13).status, 0u);
+        ASSERT_EQ(Ask(device, 50, compressor).status, 0u);
+    }
+    std::set<float> readings;
+    for (int poll = 0; poll < 20; ++poll)
+    {
+        const auto reply = Ask(device, 25, compressor, kGainMonitor);
+        ASSERT_EQ(reply.status, 0u);
+        const float level = BitsToFloat(reply.arg3);
+        EXPECT_GE(level, 0.0f);
+        EXPECT_LE(level, 1.0f);
+        readings.insert(level);
+    }
+    EXPECT_GT(readings.size(), 10u);
+    EXPECT_EQ(BitsToFloat(Ask(device, 25, compressor, kThreshold).arg3),
+              BitsToFloat(Ask(device, 25, compressor, kThreshold).arg3))
+        << "a setting stays where it is";
+}
+
+// The preset summary is 640 bytes: the preset's number, its default scene and its eight scene names.
+TEST_F(EmulatorReplies, PresetSummaryCarriesNumberAndSceneNames)
+{
+    device.WithState([](DeviceState& state) { state.presets[7].sceneNames[2] = "Solo"; });
+    const auto summary = Ask(device, 104, 0, 0, 7);
+    ASSERT_EQ(summary.status, 0u);
+    ASSERT_EQ(summary.payloadLength, 640u);
+    int32_t number = -1;
+    std::memcpy(&number, summary.payload.data(), 4);
+    EXPECT_EQ(number, 7);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(summary.payload.data() + 48 + 2 * 32), 4), "Solo");
+    EXPECT_NE(Ask(device, 104, 0, 0, 100000).status, 0u) << "no such preset";
+}
+
+// An amp's soft reset puts its current channel back to the defaults, and only with the confirmation value.
+TEST_F(EmulatorReplies, AmpSoftResetNeedsItsConfirmation)
+{
+    constexpr uint32_t kAmp = 58, kDrive = 1, kConfirmation = 16301;
+    Ask(device, 82, kAmp, kDrive, Bits(0.9f));
+    const auto changed = BitsToFloat(Ask(device, 26, kAmp, kDrive).arg3);
+    EXPECT_NE(Ask(device, 135, kAmp, 10001).status, 0u);
+    EXPECT_NE(Ask(device, 135, 1, kConfirmation).status, 0u) << "not an amp";
+    EXPECT_EQ(BitsToFloat(Ask(device, 26, kAmp, kDrive).arg3), changed);
+    EXPECT_EQ(Ask(device, 135, kAmp, kConfirmation).status, 0u);
+    EXPECT_NE(BitsToFloat(Ask(device, 26, kAmp, kDrive).arg3), changed);
 }

@@ -464,11 +464,15 @@ void KvComponentComm::ProcessCommandReply(SysExTransaction* transaction)
             OnCommandReply34(record.arg1, record.arg2, record.arg3);
             break;
         case CommandIds::kCurveData:
-            std::copy_n(record.payload.begin(), juce::jmin((size_t) record.payloadLength, m_replyBuffer.size()),
-                        m_replyBuffer.begin());
+        {
+            // The handler gets the number of whole floats this reply carried (at most the 128 asked for), so a
+            // short reply never shows bytes left over from an older one.
+            const auto received = juce::jmin((size_t) record.payloadLength, m_replyBuffer.size());
+            std::copy_n(record.payload.begin(), received, m_replyBuffer.begin());
             m_lastReplyArg2 = record.arg2;
-            OnCommandReply35(record.arg1, record.arg2, m_replyBuffer.data(), 128);
+            OnCommandReply35(record.arg1, record.arg2, m_replyBuffer.data(), (int) (received / sizeof(float)));
             break;
+        }
         case CommandIds::kModifierOf:
         case CommandIds::kAssignModifier: OnCommandReply57(record.arg1, record.arg2, record.arg3); break;
         case 88: OnCommandReply88(record.arg1, record.arg3); break;

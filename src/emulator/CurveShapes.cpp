@@ -1,0 +1,58 @@
+#include "emulator/CurveShapes.h"
+#include <algorithm>
+#include <cmath>
+
+namespace emulator
+{
+namespace
+{
+constexpr int kParametricEqType = 9;
+constexpr int kEqBands = 5;
+constexpr double kEdgeDb = 24.0;
+constexpr double kPi = 3.14159265358979323846;
+
+// The frequency of point i on a log scale from 20 Hz to 20 kHz.
+double PointFrequency(int i)
+{
+    return 20.0 * std::pow(1000.0, static_cast<double>(i) / (kCurvePoints - 1));
+}
+
+// A peaking band's gain in dB at a frequency: a bell over log frequency whose width narrows as Q grows.
+double BandGain(double frequency, double centre, double q, double gainDb)
+{
+    const double octaves = std::log2(frequency / std::max(centre, 1.0));
+    const double width = 1.0 / std::max(q, 0.1);
+    return gainDb * std::exp(-(octaves * octaves) / (2.0 * width * width));
+}
+
+std::vector<float> EqResponse(const DisplayValueOf& valueOf)
+{
+    std::vector<float> points(kCurvePoints);
+    for (int i = 0; i < kCurvePoints; ++i)
+    {
+        double db = 0.0;
+        for (int band = 1; band <= kEqBands; ++band)
+        {
+            const auto n = juce::String(band);
+            db += BandGain(PointFrequency(i), valueOf("PEQ_FREQ" + n), valueOf("PEQ_Q" + n), valueOf("PEQ_GAIN" + n));
+        }
+        points[static_cast<size_t>(i)] = static_cast<float>(std::clamp(db / kEdgeDb, -1.0, 1.0));
+    }
+    return points;
+}
+}
+
+std::vector<float> CurvePoints(int blockType, int curve, uint32_t changeCount, const DisplayValueOf& valueOf)
+{
+    if (blockType == kParametricEqType && curve == 0)
+        return EqResponse(valueOf);
+    std::vector<float> points(kCurvePoints);
+    const double phase = 0.37 * static_cast<double>(changeCount) + 0.9 * curve;
+    for (int i = 0; i < kCurvePoints; ++i)
+    {
+        const double x = static_cast<double>(i) / (kCurvePoints - 1);
+        points[static_cast<size_t>(i)] = static_cast<float>(0.6 * std::sin(2.0 * kPi * x + phase) * (1.0 - 0.5 * x));
+    }
+    return points;
+}
+}

@@ -1,0 +1,181 @@
+#include "effects/EffectTypes.h"
+#include "effects/ParamNameTables.h"
+#include "effects/layouts/ControlKinds.h"
+#include "effects/layouts/KvEffectLayoutManager.h"
+#include "effects/layouts/LayoutHeaderCheck.h"
+#include "effects/layouts/LayoutStartup.h"
+#include "emulator/EffectCatalogue.h"
+#include <gtest/gtest.h>
+#include <iostream>
+#include <map>
+#include <set>
+
+namespace layoutguard
+{
+// Ids from here up are the editor's own pseudo parameters: the tables name them, the device has none.
+constexpr std::uint32_t kFirstPseudoId = 65280;
+
+bool TableHolds(int blockType, std::uint16_t paramId)
+{
+    if (const auto* entry = effects::ParamNameTableForBlockType(blockType))
+        for (; entry->paramId != effects::kParamNameTableEnd; ++entry)
+            if (entry->paramId == paramId)
+                return true;
+    return false;
+}
+
+// What the compiled-in layouts hold, counted as the editor reads them.
+struct LayoutCensus
+{
+    int variants = 0;
+    int pages = 0;
+    int controls = 0;
+    std::map<int, int> controlsPerKind;
+    std::vector<juce::String> faults; // parameters named that the tables or the device do not have
+
+    void CheckParameter(const juce::String& where, int blockType, std::uint16_t paramId)
+    {
+        if (paramId == effects::kNoParameter)
+            return;
+        if (!TableHolds(blockType, paramId))
+            faults.push_back(where + ": id " + juce::String(paramId) + " is not in the name table");
+        else if (paramId < kFirstPseudoId && emulator::EffectCatalogue::BuiltIn().FindBlockType(blockType) != nullptr
+                 && emulator::EffectCatalogue::BuiltIn().FindBlockType(blockType)->Find(paramId) == nullptr)
+            faults.push_back(where + ": id " + juce::String(paramId) + " is not a parameter of the device");
+    }
+
+    void Count(const juce::String& where, int blockType, const effects::EditorControlList& list)
+    {
+        for (const auto& control : list)
+        {
+            ++controls;
+            ++controlsPerKind[control->kind];
+            const int type = control->hasEffectId ? effects::EffectIdToBlockType(control->effectId) : blockType;
+            const auto named = where + " / " + control->name;
+            CheckParameter(named, type, control->parameterId);
+            if (control->hasControllingParameter)
+                CheckParameter(named + " (controlling)", type, control->controllingParameterId);
+        }
+    }
+
+    void Take(const effects::EffectLayout& layout)
+    {
+        for (const auto& variant : layout.variants)
+        {
+            ++variants;
+            Count(layout.name + " / " + variant->name, layout.blockType, variant->controls);
+            for (const auto& page : variant->pages)
+            {
+                ++pages;
+                const auto where = layout.name + " / " + variant->name + " / " + page->name;
+                const int type = page->effectId != 0 ? effects::EffectIdToBlockType(page->effectId) : layout.blockType;
+                CheckParameter(where + " (page)", type, page->controllingParameterId);
+                for (const auto* list : { &page->controls, &page->parameterControls, &page->mixerControls })
+                    Count(where, type, *list);
+                for (const auto& table : page->tables)
+                    Count(where, type, table->controls);
+            }
+        }
+    }
+};
+
+// Kinds that no page of our layouts places yet. Every kind not listed here must appear on some page, so a
+// layout change that drops the last control of a kind fails, and a kind that gains a page leaves this list.
+const std::set<juce::String> kKindsNoPageUses = {
+    "knobMiniWide",
+    "knobMiniReadout",
+    "knobMiniReadout2",
+    "knobMiniTight",
+    "knobPerform",
+    "sliderMiniB",
+    "labelSliderTicks",
+    "sliderExpert",
+    "toggleHorz",
+    "toggle-halfwidth",
+    "togglePerform",
+    "btnIgnoreScene",
+    "btnKillDry",
+    "btnSquareReverse",
+    "dropdown1mhz",
+    "dropdown1LFO",
+    "dropdown1LFO-Off",
+    "dropdown1Tight",
+    "dropdown1TightXtra",
+    "dropdown1Tight1Line",
+    "dropdown1p5",
+    "dropdown1p5Tight",
+    "dropdown1p5Tight1Line",
+    "dropdown1p5ThinTight1Line",
+    "dropdown1p5NoLabel",
+    "dropdown1p5Mini",
+    "dropdownThin1Line",
+    "dropdownThin2Line",
+    "dropdownCompact",
+    "dropdownCompact2",
+    "dropdownCompact3",
+    "dropdownNoLabel",
+    "dropdownMini",
+    "dropdownMiniReadout",
+    "dropdownCabBank",
+    "dropdownCabPivot",
+    "dropdownPerform",
+    "dropdownLeftLabel",
+    "dropdownLeftLabelShort",
+    "dropdownLeftLabelLong",
+    "dropdownExpert",
+    "dropdownExpertSmall",
+    "labelModifier",
+    "labelExpertHeader",
+    "graph3",
+    "graph4",
+    "graph_modifier",
+    "graph_adsr_marker",
+    "graph_cabZoom",
+    "graph_cab_mm",
+    "graph_cabZoom_mm",
+    "readoutCtrl8",
+    "readoutValueInt",
+    "readoutMidiBlock",
+    "readoutLeftLabel",
+    "emptyControl",
+};
+}
+
+// The compiled-in layouts name only parameters the tables and the device have, and place every control kind
+// except those listed as unused; the counts printed are what the layouts hold today.
+TEST(LayoutGuard, CompiledInLayoutsNameKnownParametersAndPlaceTheKinds)
+{
+    app::ScriptedUiPrompts prompts;
+    effects::KvEffectLayoutManager layouts;
+    effects::LoadEffectLayouts(layouts, effects::CompiledInLayouts(), prompts);
+    ASSERT_TRUE(prompts.shown.empty());
+
+    layoutguard::LayoutCensus census;
+    for (const auto& layout : layouts.Layouts())
+        census.Take(*layout);
+    for (const auto& fault : census.faults)
+        ADD_FAILURE() << fault;
+
+    std::cout << "layouts: " << layouts.Layouts().size() << " block types, " << census.variants << " variants, "
+              << census.pages << " pages, " << census.controls << " controls\n";
+    std::set<juce::String> unused;
+    for (int kind = 1; kind <= effects::ControlKind::kCount; ++kind)
+    {
+        const juce::String name = effects::ControlKindName(kind);
+        const auto found = census.controlsPerKind.find(kind);
+        if (found == census.controlsPerKind.end())
+            unused.insert(name);
+        else
+            std::cout << "  " << name << ": " << found->second << "\n";
+    }
+    std::cout << "kinds no page uses (" << unused.size() << "):";
+    for (const auto& name : unused)
+        std::cout << " " << name;
+    std::cout << "\n";
+
+    for (const auto& name : unused)
+        EXPECT_EQ(layoutguard::kKindsNoPageUses.count(name), 1u) << name << " is placed by no page";
+    for (const auto& name : layoutguard::kKindsNoPageUses)
+        EXPECT_EQ(unused.count(name), 1u) << name << " is used now: take it off the list";
+    EXPECT_EQ(census.controlsPerKind.count(0), 0u) << "a control without a kind";
+}
