@@ -236,6 +236,7 @@ void EffectEditorContent::RequestPageValues()
 
 void EffectEditorContent::RefreshFromDevice()
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     PollTransactions();
     if (m_services.device == nullptr)
         return;

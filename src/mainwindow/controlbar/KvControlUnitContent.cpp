@@ -72,6 +72,7 @@ bool KvControlUnitContent::IsAnyFieldEditing() const
 
 void KvControlUnitContent::Update()
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     TakePresetStatus();
     UpdatePresetSceneFields();
     UpdateSceneButtons();
