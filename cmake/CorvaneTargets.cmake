@@ -126,6 +126,9 @@ endfunction()
 # Every .cpp under tests/<folder>/ forms <folder>_tests. Each suite runs as one test process named
 # "<folder>.<Suite>" (its output lists every case "<Suite>.<Case>"); "<folder>.OtherSuites" runs whatever the
 # suite scan missed. The ThreadSanitizer build holds only the "...Concurrency" suites (and helper sources).
+# A test program whose selected cases all skipped (a GUI suite without an X display) exits with this code.
+set(CORVANE_ALL_SKIPPED_EXIT_CODE 77)
+
 function(corvane_tests folder)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   corvane_folder_of(${folder} dir)
@@ -172,13 +175,15 @@ function(corvane_tests folder)
     # Plain, typed ("Suite/0.Case") and parameterised ("Prefix/Suite.Case/0") names of the suite.
     set(filter "${suite}.*:${suite}/*:*/${suite}.*:*/${suite}/*")
     add_test(NAME "${folder}.${suite}" COMMAND ${target} "--gtest_filter=${filter}")
-    set_tests_properties("${folder}.${suite}" PROPERTIES ENVIRONMENT "${environment}")
+    set_tests_properties("${folder}.${suite}" PROPERTIES ENVIRONMENT "${environment}"
+                         SKIP_RETURN_CODE ${CORVANE_ALL_SKIPPED_EXIT_CODE})
     string(APPEND scanned ":${filter}")
   endforeach()
   if(NOT CORVANE_SANITIZE STREQUAL "thread")
     string(SUBSTRING "${scanned}" 1 -1 scanned)
     add_test(NAME "${folder}.OtherSuites" COMMAND ${target} "--gtest_filter=-${scanned}")
-    set_tests_properties("${folder}.OtherSuites" PROPERTIES ENVIRONMENT "${environment}")
+    set_tests_properties("${folder}.OtherSuites" PROPERTIES ENVIRONMENT "${environment}"
+                         SKIP_RETURN_CODE ${CORVANE_ALL_SKIPPED_EXIT_CODE})
   endif()
 endfunction()
 

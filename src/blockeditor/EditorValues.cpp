@@ -237,6 +237,7 @@ void EffectEditorContent::RequestPageValues()
 
 void EffectEditorContent::RefreshFromDevice()
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     PollTransactions();
     if (m_services.device == nullptr)
         return;

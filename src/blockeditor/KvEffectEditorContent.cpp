@@ -158,6 +158,7 @@ void KvEffectEditorContent::ShowControlMenu(LUMEffectParam* control)
 
 void KvEffectEditorContent::SelectBlock(juce::uint16 effectId, bool requestValues)
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     if (effectId != m_effectId)
     {
         m_cabSlots->ClosePicker(false);

@@ -59,9 +59,17 @@ public:
                     app::UiPrompts& prompts, const app::Clock& clock);
     ~OperationRunner();
 
-    PresetStateMachine& Get(int number) { return *m_operations[(size_t) number]; }
-    const PresetStateMachine& Get(int number) const { return *m_operations[(size_t) number]; }
-    bool IsRunning(int number) const { return m_operations[(size_t) number]->m_active; }
+    PresetStateMachine& Get(int number)
+    {
+        jassert(juce::isPositiveAndBelow(number, kOperationCount));
+        return *m_operations[(size_t) number];
+    }
+    const PresetStateMachine& Get(int number) const
+    {
+        jassert(juce::isPositiveAndBelow(number, kOperationCount));
+        return *m_operations[(size_t) number];
+    }
+    bool IsRunning(int number) const { return Get(number).m_active; }
     int ActiveCount() const { return m_activeOperations.size(); }
     int QueuedRequestCount() const { return (int) m_requestQueue.size(); }
 

@@ -122,6 +122,7 @@ JackComponent* GridUnitContent::GetJack(int row, int column, bool isInput) const
 
 void GridUnitContent::Refresh(const PresetGridRecord* incoming, bool altHeld)
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     RefreshBlockStates();
     if (incoming != nullptr)
         m_incomingRecord = *incoming;
@@ -153,6 +154,7 @@ void GridUnitContent::RefreshFromDevice(bool altHeld)
 
 void GridUnitContent::SetDeviceConnected(bool connected)
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     if (connected == m_connected)
         return;
     m_connected = connected;
@@ -237,6 +239,8 @@ std::vector<GridCable> GridUnitContent::CurrentCables() const
 std::unique_ptr<CableComponent> GridUnitContent::CreateCable(juce::uint32 fromRow, juce::uint32 fromColumn,
                                                              juce::uint32 toRow, juce::uint32 toColumn)
 {
+    jassert(fromRow < (juce::uint32) kRows && toRow < (juce::uint32) kRows);
+    jassert(fromColumn < (juce::uint32) kColumns && toColumn < (juce::uint32) kColumns);
     const auto start = m_geometry.CableStart((int) fromRow, (int) fromColumn);
     const auto end = m_geometry.CableEnd((int) toRow, (int) toColumn);
     auto cable = std::make_unique<CableComponent>();

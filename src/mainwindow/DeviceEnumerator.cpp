@@ -138,12 +138,10 @@ void DeviceEnumerator::BuildFromSkin(const skin::SkinManager& skin, const juce::
 
 void DeviceEnumerator::Show(const juce::String& inputFilter, const juce::String& outputFilter)
 {
-    {
-        const juce::ScopedLock lock(m_lock);
-        m_state = Shown;
-        m_inputFilter = inputFilter;
-        m_outputFilter = outputFilter;
-    }
+    JUCE_ASSERT_MESSAGE_THREAD
+    m_state = Shown;
+    m_inputFilter = inputFilter;
+    m_outputFilter = outputFilter;
     setVisible(true);
     setWantsKeyboardFocus(true);
     toFront(true);
@@ -152,20 +150,20 @@ void DeviceEnumerator::Show(const juce::String& inputFilter, const juce::String&
 
 juce::uint32 DeviceEnumerator::GetState() const
 {
-    const juce::ScopedLock lock(m_lock);
+    JUCE_ASSERT_MESSAGE_THREAD
     return m_state;
 }
 
 void DeviceEnumerator::SetState(juce::uint32 state)
 {
-    const juce::ScopedLock lock(m_lock);
+    JUCE_ASSERT_MESSAGE_THREAD
     m_state = state;
 }
 
 void DeviceEnumerator::GetSelectedPorts(juce::String& inputName, int& inputIndex, juce::String& outputName,
                                         int& outputIndex) const
 {
-    const juce::ScopedLock lock(m_lock);
+    JUCE_ASSERT_MESSAGE_THREAD
     inputName = m_selection.inputPortName;
     inputIndex = m_selection.inputPortIndex;
     outputName = m_selection.outputPortName;
@@ -191,6 +189,7 @@ const comm::DiscoveredDevice* DeviceEnumerator::SelectedDevice() const
 
 void DeviceEnumerator::Scan()
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     if (m_probe == nullptr)
         m_probe = CreateProbeThread();
     if (m_probe->isThreadRunning())
@@ -203,13 +202,7 @@ void DeviceEnumerator::Scan()
         m_progressBar->setVisible(true);
     if (m_testButton != nullptr)
         m_testButton->setVisible(false);
-    juce::String inputFilter, outputFilter;
-    {
-        const juce::ScopedLock lock(m_lock);
-        inputFilter = m_inputFilter;
-        outputFilter = m_outputFilter;
-    }
-    m_probe->Start(comm::DeviceEnumeratorThread::Scan, inputFilter, outputFilter);
+    m_probe->Start(comm::DeviceEnumeratorThread::Scan, m_inputFilter, m_outputFilter);
 }
 
 void DeviceEnumerator::Test()
@@ -234,11 +227,8 @@ void DeviceEnumerator::Connect()
         m_prompts.ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", "Please select a device.");
         return;
     }
-    {
-        const juce::ScopedLock lock(m_lock);
-        m_selection = *device;
-        m_state = Connected;
-    }
+    m_selection = *device;
+    m_state = Connected;
     setWantsKeyboardFocus(false);
     setVisible(false);
     // At once: a heartbeat between hiding and a posted message would reopen the previous ports.

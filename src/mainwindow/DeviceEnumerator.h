@@ -21,7 +21,8 @@ class SkinManager;
 namespace mainwindow
 {
 // The device picker: probes the MIDI port pairs for devices on its thread, lists those that answered and
-// lets the user connect to one. Its owner hears the outcome as a change message and reads the state.
+// lets the user connect to one. Its owner hears the outcome as a change message and reads the state. Used
+// on the message thread only; the probe thread keeps its own results until the timer collects them.
 class DeviceEnumerator : public juce::Component,
                          private juce::Timer,
                          public juce::ChangeBroadcaster,
@@ -103,7 +104,6 @@ private:
     juce::Colour m_titleBarColour;
     int m_titleBarHeight = 0;
 
-    mutable juce::CriticalSection m_lock;
     juce::uint32 m_state = Idle;
     comm::DiscoveredDevice m_selection;
     juce::String m_inputFilter;

@@ -23,9 +23,15 @@ protected:
                     if (between)
                         between(w, i);
                     const int state = enginetest::WaitForEnd(*t);
-                    EXPECT_NE(state, SysExTransaction::Pending);
                     if (state == SysExTransaction::Complete)
+                    {
+                        EXPECT_GT(t->GetReplyCount(), 0) << "a completed request holds its answer";
                         ++completed;
+                    }
+                    else if (state == SysExTransaction::Cancelled)
+                        ++cancelled;
+                    else
+                        ADD_FAILURE() << "a request ended neither complete nor cancelled: state " << state;
                 }
             });
         for (auto& thread : threads)
@@ -33,6 +39,7 @@ protected:
     }
 
     std::atomic<int> completed { 0 };
+    std::atomic<int> cancelled { 0 };
 };
 }
 
@@ -42,6 +49,7 @@ TEST_F(EngineConcurrency, WorkersSubmittingTogetherAllComplete)
     ASSERT_TRUE(OpenDefaultPorts());
     RunWorkers(4, 50);
     EXPECT_EQ(completed.load(), 200);
+    EXPECT_EQ(cancelled.load(), 0);
     EXPECT_EQ(backend->SentCount(), 200);
 }
 
@@ -62,7 +70,8 @@ TEST_F(EngineConcurrency, PauseAndPurgeWhileWorkersSubmit)
     done = true;
     toggler.join();
     engine->SetCommPaused(false);
-    EXPECT_LE(completed.load(), 120);
+    // Each request either got its answer or was cancelled by the pause; none timed out or was lost.
+    EXPECT_EQ(completed.load() + cancelled.load(), 120);
 }
 
 TEST_F(EngineConcurrency, StopWhileWorkersWaitEndsEverything)

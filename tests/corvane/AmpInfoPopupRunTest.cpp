@@ -33,11 +33,8 @@ bool FirstLineHasText(Display* display, const Area& area)
 // elsewhere closes it.
 TEST_F(EditorRun, AmpInfoPopupOpensFromTheAmpLabelAndCloses)
 {
-    editortest::WindowFinder finder;
-    Window main = 0;
-    if (!StartForInput(finder, main))
+    if (!StartForInput())
         return;
-    Display* display = finder.GetDisplay();
     ampinfoe2e::Area area;
     int y = 0;
     ASSERT_TRUE(editortest::FindContentColumns(display, main, area, y));

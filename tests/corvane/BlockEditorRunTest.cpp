@@ -22,11 +22,8 @@ std::vector<unsigned long> Area(const editortest::WindowPicture& picture, int cx
 // the emulated Kestrel, whose answers turn the knob.
 TEST_F(EditorRun, BlockEditorKnobChangesTheEmulatedDevice)
 {
-    editortest::WindowFinder finder;
-    Window main = 0;
-    if (!StartForInput(finder, main))
+    if (!StartForInput())
         return;
-    Display* display = finder.GetDisplay();
 
     // The page frame appears once the device is initialised and the first block is selected; the knob takes
     // keys while the controls are enabled.

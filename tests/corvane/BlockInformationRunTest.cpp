@@ -33,11 +33,8 @@ TEST_F(EditorRun, BlockInformationShowsInTheGrid)
 {
     using blockinformationrun::BlockInfoButtonLooksOn;
     using blockinformationrun::BlockPixels;
-    editortest::WindowFinder finder;
-    Window main = 0;
-    if (!StartForInput(finder, main))
+    if (!StartForInput())
         return;
-    Display* display = finder.GetDisplay();
     editortest::ContentArea area;
     ASSERT_TRUE(editortest::WaitForControls(display, main, area, kStartLimitMs)) << EditorLog();
     const auto grid = editortest::WaitForGrid(

@@ -141,13 +141,11 @@ TEST_F(EditorRun, BlockLibrarySaveAsAndLoadFromTheDropDown)
     using namespace libraryruntest;
     const auto library = m_home.child("Library");
     ASSERT_TRUE(library.createDirectory().wasOk());
-    editortest::WindowFinder finder;
-    Window main = 0;
     juce::StringPairArray seed;
     seed.set("BLOCKS_DEFS_DIR", library.getFullPathName());
-    if (!StartForInput(finder, main, seed))
+    if (!StartForInput(seed))
         return;
-    Driver driver(finder.GetDisplay(), main);
+    Driver driver(display, main);
     const auto log = [this] { return EditorLog(); };
 
     // The page frame appears once the device is initialised and a block is selected.
@@ -169,7 +167,7 @@ TEST_F(EditorRun, BlockLibrarySaveAsAndLoadFromTheDropDown)
     // once the device is initialised and the amp shows, click it until its border turns yellow.
     ASSERT_TRUE(WaitForConnected()) << log();
     const auto grid = editortest::WaitForGrid(
-        finder.GetDisplay(), main,
+        display, main,
         [](const Picture& p, const editortest::ShownGrid& g) {
             return p.At(g.Centre(2, 3)) != editortest::kEmptyCellFill;
         },
@@ -241,7 +239,7 @@ TEST_F(EditorRun, BlockLibrarySaveAsAndLoadFromTheDropDown)
     // The new entry is the block's; choosing the other one ("Crunch", second in name order) loads it, and the
     // drop-down then shows that entry, still as the block's.
     const auto textBefore = [&] {
-        const Picture p(finder.GetDisplay(), main);
+        const Picture p(display, main);
         std::vector<unsigned long> pixels;
         const auto area = editor.LibraryText();
         for (int y = area.getY(); y < area.getBottom(); ++y)

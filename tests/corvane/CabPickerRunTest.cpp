@@ -45,13 +45,8 @@ bool FindPickerDialog(const editortest::WindowPicture& picture, juce::Point<int>
 // Manage button closes it.
 TEST_F(EditorRun, CabPickerOpensFromTheCabinetPageRefreshesAndHandsOverToManage)
 {
-    editortest::WindowFinder finder;
-    Window main = 0;
-    if (!StartForInput(finder, main))
+    if (!StartForInput())
         return;
-    Display* display = finder.GetDisplay();
-    const auto origin = WindowOrigin(display, main);
-    const auto onScreen = [origin](juce::Point<int> p) { return p + origin; };
     const auto log = [this] { return EditorLog(); };
 
     // Factory preset 0 holds the Cabinet block in row 2, column 4.
@@ -79,7 +74,7 @@ TEST_F(EditorRun, CabPickerOpensFromTheCabinetPageRefreshesAndHandsOverToManage)
     };
     const bool paged = editortest::PollFor(
         [&] {
-            editortest::ClickAt(display, onScreen(grid.Centre(2, 4)));
+            editortest::ClickAt(display, OnScreen(grid.Centre(2, 4)));
             return editortest::PollFor(cabinetPage, 3000);
         },
         kStartLimitMs, 0);
@@ -90,24 +85,34 @@ TEST_F(EditorRun, CabPickerOpensFromTheCabinetPageRefreshesAndHandsOverToManage)
     const auto pickerShown = [&] {
         return cabpickere2e::FindPickerDialog(editortest::WindowPicture(display, main), dialog, scale);
     };
-    const auto inDialog = [&](int x, int y) {
-        return onScreen(dialog + juce::Point<int>(juce::roundToInt(x * scale), juce::roundToInt(y * scale)));
+    const auto dialogPoint = [&](int x, int y) {
+        return dialog + juce::Point<int>(juce::roundToInt(x * scale), juce::roundToInt(y * scale));
+    };
+    const auto inDialog = [&](int x, int y) { return OnScreen(dialogPoint(x, y)); };
+    // The Manage button (dialog rectangle 1110, 762, 108 x 28) at rest, left of its label; it dims while the
+    // picker's controls are disabled.
+    const auto manageAtRest = [&] {
+        return editortest::WindowPicture(display, main).At(dialogPoint(1110 + 8, 762 + 14))
+               == cabpickere2e::kButtonFill;
     };
     // The page's controls take clicks once the device's operations have ended.
     ASSERT_TRUE(editortest::PollFor(
         [&] {
-            editortest::ClickAt(display, onScreen(slotButton));
+            editortest::ClickAt(display, OnScreen(slotButton));
             return editortest::PollFor(pickerShown, 5000);
         },
         kStartLimitMs, 0))
         << "the cab picker never opened\n"
         << log();
 
-    // Refresh (dialog point 815, 776): the names are read again and the picker comes back over them.
-    // The picker closes while the names are read, perhaps too briefly for a picture to catch it.
+    // Refresh (dialog point 815, 776): the names are read again and the picker is shown again over them. It
+    // closes and reopens within one pass of the message thread, so no picture shows it closed; what the test
+    // sees is that it stays open and its controls take input again.
+    ASSERT_TRUE(editortest::PollFor(manageAtRest, 10000)) << "the picker's controls were never enabled\n" << log();
     editortest::ClickAt(display, inDialog(770 + 45, 762 + 14));
-    editortest::PollFor([&] { return !pickerShown(); }, 2000);
-    EXPECT_TRUE(editortest::PollFor(pickerShown, 10000)) << "the picker did not stay open\n" << log();
+    EXPECT_TRUE(editortest::PollFor([&] { return pickerShown() && manageAtRest(); }, 10000))
+        << "the picker did not stay open with its controls enabled\n"
+        << log();
 
     // Manage (dialog point 1164, 776), once the names are read: the picker closes and hands over to the cab
     // manager's command.

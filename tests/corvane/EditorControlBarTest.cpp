@@ -8,11 +8,8 @@ using editortest::SceneButtonLooksOn;
 // The running editor's control bar selects scene 3 on the emulated Kestrel and shows the device's answer.
 TEST_F(EditorRun, ControlBarSelectsASceneOnTheDevice)
 {
-    editortest::WindowFinder finder;
-    Window main = 0;
-    if (!StartForInput(finder, main))
+    if (!StartForInput())
         return;
-    Display* display = finder.GetDisplay();
     editortest::ContentArea area;
     int windowTop = 0;
     ASSERT_TRUE(editortest::FindContentColumns(display, main, area, windowTop));

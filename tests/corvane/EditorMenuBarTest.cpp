@@ -20,11 +20,8 @@ bool MainWindowArea(Display* display, Window window, int& x, int& y, int& width)
 // The running editor's menu bar opens "Preset", then the right arrow walks through the other four menus.
 TEST_F(EditorRun, MenuBarOpensEachMenu)
 {
-    editortest::WindowFinder finder;
-    Window main = 0;
-    if (!StartForInput(finder, main))
+    if (!StartForInput())
         return;
-    Display* display = finder.GetDisplay();
     int left = 0, top = 0, width = 0;
     ASSERT_TRUE(MainWindowArea(display, main, left, top, width));
 

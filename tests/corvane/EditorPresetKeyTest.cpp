@@ -47,11 +47,8 @@ TEST_F(EditorRun, NextPresetKeyStepsTheEmulatedDevice)
     using namespace presetkeye2e;
     juce::StringPairArray seed;
     seed.set("PRESET_MRU", "");
-    editortest::WindowFinder finder;
-    Window main = 0;
-    if (!StartForInput(finder, main, seed))
+    if (!StartForInput(seed))
         return;
-    Display* display = finder.GetDisplay();
     editortest::ContentArea area;
     int windowTop = 0;
     ASSERT_TRUE(editortest::FindContentColumns(display, main, area, windowTop));

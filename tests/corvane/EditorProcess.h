@@ -217,7 +217,6 @@ protected:
     // Polls until the editor shows its window, or gives up after the limit.
     bool WaitForWindow()
     {
-        WindowFinder finder;
         if (!finder.IsOpen())
             return false;
         return PollFor([&] { return Running() && finder.HasWindow(m_pid, "Corvane"); }, kStartLimitMs);
@@ -242,15 +241,15 @@ protected:
     }
 
     // Starts the editor beside any other one running here, with the settings seed, and finds its main window
-    // on finder's display for synthetic input. False when the test has failed or been skipped (no XTEST): the
-    // caller returns then.
-    bool StartForInput(WindowFinder& finder, Window& main, juce::StringPairArray seed = {})
+    // on the finder's display for synthetic input (display, main). False when the test has failed or been
+    // skipped (no XTEST): the caller returns then.
+    bool StartForInput(juce::StringPairArray seed = {})
     {
-        LaunchForInput(finder, main, std::move(seed));
+        LaunchForInput(std::move(seed));
         return main != 0 && !IsSkipped() && !HasFatalFailure();
     }
 
-    void LaunchForInput(WindowFinder& finder, Window& main, juce::StringPairArray seed)
+    void LaunchForInput(juce::StringPairArray seed)
     {
         main = 0;
         seed.set("ALLOW_MORE_THAN_ONE", "1");
@@ -259,12 +258,19 @@ protected:
         ASSERT_TRUE(WaitForWindow()) << m_home.child("editor.log").loadFileAsString();
         int eventBase = 0, errorBase = 0, major = 0, minor = 0;
         ASSERT_TRUE(finder.IsOpen());
-        if (!XTestQueryExtension(finder.GetDisplay(), &eventBase, &errorBase, &major, &minor))
+        display = finder.GetDisplay();
+        if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor))
             GTEST_SKIP() << "the X server has no XTEST";
         for (const auto& window : finder.WindowsOf(m_pid))
             if (window.second == "Corvane")
                 main = window.first;
         ASSERT_NE(main, 0u);
+    }
+
+    // A point of the main window as a position on the screen, for synthetic input.
+    juce::Point<int> OnScreen(juce::Point<int> windowPoint) const
+    {
+        return windowPoint + WindowOrigin(display, main);
     }
 
     // Where the window's top-left corner lies on the screen, to turn window points into input positions.
@@ -309,6 +315,11 @@ protected:
         ASSERT_EQ(status, 0) << "the editor did not end cleanly in time\n" << log;
         std::cout << "editor ended " << m_quitMs << " ms after the quit request\n";
     }
+
+    // The editor's windows on the X display, and its main window once StartForInput has found it.
+    WindowFinder finder;
+    Display* display = nullptr;
+    Window main = 0;
 
     testsupport::TempFolder m_home;
     pid_t m_pid = -1;

@@ -7,13 +7,8 @@ using editortest::EditorRun;
 // to channel B on the emulated Kestrel, and the block editor shows B selected.
 TEST_F(EditorRun, GridBlockContextMenuSwitchesTheChannel)
 {
-    editortest::WindowFinder finder;
-    Window main = 0;
-    if (!StartForInput(finder, main))
+    if (!StartForInput())
         return;
-    Display* display = finder.GetDisplay();
-    const auto origin = WindowOrigin(display, main);
-    const auto onScreen = [origin](juce::Point<int> p) { return p + origin; };
     const auto waitFor =
         [&](const std::function<bool(const editortest::WindowPicture&, const editortest::ShownGrid&)>& done,
             int limitMs) { return editortest::WaitForGrid(display, main, done, limitMs); };
@@ -41,7 +36,7 @@ TEST_F(EditorRun, GridBlockContextMenuSwitchesTheChannel)
     bool menuShown = false;
     for (int attempt = 0; attempt < 20 && !switched.found; ++attempt)
     {
-        editortest::ClickAt(display, onScreen(shown.Centre(2, 3)), 3);
+        editortest::ClickAt(display, OnScreen(shown.Centre(2, 3)), 3);
         // The pointer leaves before the menu shows, so no entry is highlighted by hovering.
         XTestFakeMotionEvent(display, -1, DisplayWidth(display, DefaultScreen(display)) - 4, 4, CurrentTime);
         XFlush(display);

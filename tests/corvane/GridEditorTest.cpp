@@ -22,13 +22,8 @@ void Drag(Display* display, juce::Point<int> from, juce::Point<int> to)
 // there on the emulator and comes back in the grid, and a click selects a block.
 TEST_F(EditorRun, GridShowsTheEmulatorsBlocksAndMovesOne)
 {
-    editortest::WindowFinder finder;
-    Window main = 0;
-    if (!StartForInput(finder, main))
+    if (!StartForInput())
         return;
-    Display* display = finder.GetDisplay();
-    const auto origin = WindowOrigin(display, main);
-    const auto onScreen = [origin](juce::Point<int> p) { return p + origin; };
 
     // Bounded polls of the window's picture while the emulator's preset arrives and edits come back.
     const auto waitFor =
@@ -49,7 +44,7 @@ TEST_F(EditorRun, GridShowsTheEmulatorsBlocksAndMovesOne)
     editortest::ShownGrid moved;
     for (int attempt = 0; attempt < 20 && !moved.found; ++attempt)
     {
-        Drag(display, onScreen(shown.Centre(2, 3)), onScreen(shown.Centre(1, 3)));
+        Drag(display, OnScreen(shown.Centre(2, 3)), OnScreen(shown.Centre(1, 3)));
         moved = waitFor(
             [](const editortest::WindowPicture& p, const editortest::ShownGrid& g) {
                 return p.At(g.Centre(1, 3)) != editortest::kEmptyCellFill
@@ -63,7 +58,7 @@ TEST_F(EditorRun, GridShowsTheEmulatorsBlocksAndMovesOne)
     editortest::ShownGrid selected;
     for (int attempt = 0; attempt < 10 && !selected.found; ++attempt)
     {
-        editortest::ClickAt(display, onScreen(moved.Centre(2, 4)));
+        editortest::ClickAt(display, OnScreen(moved.Centre(2, 4)));
         selected = waitFor(
             [](const editortest::WindowPicture& p, const editortest::ShownGrid& g) {
                 const auto border = g.TopBorder(2, 4);

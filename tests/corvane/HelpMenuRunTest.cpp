@@ -26,11 +26,8 @@ Window WindowTitled(editortest::WindowFinder& finder, pid_t pid, const std::stri
 TEST_F(EditorRun, HelpMenuShowsReleaseNotesAndTheLogs)
 {
     using namespace helpmenurun;
-    editortest::WindowFinder finder;
-    Window main = 0;
-    if (!StartForInput(finder, main))
+    if (!StartForInput())
         return;
-    Display* display = finder.GetDisplay();
     XWindowAttributes attributes {};
     Window child = 0;
     int left = 0, top = 0;

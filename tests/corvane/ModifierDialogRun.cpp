@@ -70,13 +70,8 @@ bool PickSource(editortest::WindowFinder& finder, pid_t pid, Window main, juce::
 // the source set back to none removes it. A right click on the knob opens the dialog as well.
 TEST_F(EditorRun, ModifierDialogCreatesAndRemovesAKnobsModifier)
 {
-    editortest::WindowFinder finder;
-    Window main = 0;
-    if (!StartForInput(finder, main))
+    if (!StartForInput())
         return;
-    Display* display = finder.GetDisplay();
-    const auto origin = WindowOrigin(display, main);
-    const auto onScreen = [origin](juce::Point<int> p) { return p + origin; };
     const auto log = [this] { return EditorLog(); };
     const auto pollPicture = [&](const std::function<bool(const editortest::WindowPicture&)>& done, int limitMs) {
         return editortest::WaitForPicture(display, main, done, limitMs);
@@ -95,7 +90,7 @@ TEST_F(EditorRun, ModifierDialogCreatesAndRemovesAKnobsModifier)
     bool selected = false;
     for (int attempt = 0; attempt < 20 && !selected; ++attempt)
     {
-        editortest::ClickAt(display, onScreen(grid.Centre(2, 1)));
+        editortest::ClickAt(display, OnScreen(grid.Centre(2, 1)));
         selected = pollPicture(
             [&](const editortest::WindowPicture& p) {
                 return p.Contains({ grid.TopBorder(2, 1).x - 4, grid.TopBorder(2, 1).y - 2, 8, 4 },
@@ -105,7 +100,7 @@ TEST_F(EditorRun, ModifierDialogCreatesAndRemovesAKnobsModifier)
     }
     ASSERT_TRUE(selected) << "the Compressor was not selected\n" << log();
 
-    const auto knob = onScreen(modifierdialogrun::FirstKnob(grid));
+    const auto knob = OnScreen(modifierdialogrun::FirstKnob(grid));
 
     // Click the knob, press M: the dialog opens (again while the Compressor's page is still being built).
     juce::Rectangle<int> panel;
@@ -121,7 +116,7 @@ TEST_F(EditorRun, ModifierDialogCreatesAndRemovesAKnobsModifier)
     }
     ASSERT_FALSE(panel.isEmpty()) << "M on the knob did not open the modifier dialog\n" << log();
     const double dialogScale = panel.getWidth() / 750.0;
-    const auto sourceList = onScreen(
+    const auto sourceList = OnScreen(
         panel.getPosition() + juce::Point<int>(juce::roundToInt(60 * dialogScale), juce::roundToInt(69 * dialogScale)));
     const auto markOn = [&](const editortest::WindowPicture& p) { return modifierdialogrun::ModifierMarkOn(p, grid); };
     // The source list's value as shown: it changes once the device reports the source.

@@ -1,6 +1,6 @@
 #include "BlkTestImages.h"
 #include "effects/library/BlockFile.h"
-#include "../support/TempFolder.h"
+#include "support/TempFolder.h"
 #include <gtest/gtest.h>
 
 using namespace effects;

@@ -60,6 +60,13 @@ public:
         return *this;
     }
 
+    // A version-4 file of one definition (10) with one parameter, its fixed fields zero up to its count of
+    // value texts: what follows is up to the caller.
+    CacheBytes& OneParamUpToTexts(std::uint16_t paramId = 0, std::uint32_t typeWord = 0, std::uint16_t version = 4)
+    {
+        return Header(version, 20, 1, 1).U32(10).U32(1).U16(paramId).U32(typeWord).F32(0).F32(0).F32(0).F32(0);
+    }
+
     juce::MemoryBlock Block() const { return out.getMemoryBlock(); }
 
 private:
@@ -245,20 +252,7 @@ TEST(DefinitionsCacheFile, UnknownVersionsAndForeignBytesAreAbsent)
 
     const unsigned char invalidUtf8[] = { 0xC3, 0x28 };
     CacheBytes bytes;
-    bytes.Header(4, 20, 1, 1)
-        .U32(10)
-        .U32(1)
-        .U16(0)
-        .U32(0)
-        .F32(0)
-        .F32(0)
-        .F32(0)
-        .F32(0)
-        .U32(1)
-        .U32(2)
-        .Raw(invalidUtf8, 2)
-        .U16(0)
-        .U32(0);
+    bytes.OneParamUpToTexts().U32(1).U32(2).Raw(invalidUtf8, 2).U16(0).U32(0);
     const juce::MemoryBlock block = bytes.Block();
     EXPECT_FALSE(ParseDefinitionsCache(block.getData(), block.getSize()).has_value());
     EXPECT_FALSE(ParseDefinitionsCache(nullptr, 0).has_value());
@@ -277,55 +271,20 @@ TEST(DefinitionsCacheFile, EveryTruncationIsAbsent)
 TEST(DefinitionsCacheFile, CountsBeyondTheBytesPresentAreAbsent)
 {
     const std::uint32_t huge = 0x7FFFFFFF;
-    std::vector<juce::MemoryBlock> files;
-    files.push_back(CacheBytes().Header(4, 20, 1, static_cast<std::int32_t>(huge)).Block());
-    files.push_back(CacheBytes().Header(4, 20, 1, 1).U32(10).U32(huge).Block());
-    files.push_back(
-        CacheBytes().Header(4, 20, 1, 1).U32(10).U32(1).U16(0).U32(0).F32(0).F32(0).F32(0).F32(0).U32(huge).Block());
-    files.push_back(CacheBytes()
-                        .Header(4, 20, 1, 1)
-                        .U32(10)
-                        .U32(1)
-                        .U16(0)
-                        .U32(0)
-                        .F32(0)
-                        .F32(0)
-                        .F32(0)
-                        .F32(0)
-                        .U32(1)
-                        .U32(huge)
-                        .Raw("abc", 3)
-                        .Block());
-    files.push_back(CacheBytes()
-                        .Header(4, 20, 1, 1)
-                        .U32(10)
-                        .U32(1)
-                        .U16(0)
-                        .U32(0)
-                        .F32(0)
-                        .F32(0)
-                        .F32(0)
-                        .F32(0)
-                        .U32(1)
-                        .U32(0xFFFFFFFF)
-                        .Block()); // negative text length
-    files.push_back(CacheBytes()
-                        .Header(4, 20, 1, 1)
-                        .U32(10)
-                        .U32(1)
-                        .U16(0)
-                        .U32(0)
-                        .F32(0)
-                        .F32(0)
-                        .F32(0)
-                        .F32(0)
-                        .U32(0)
-                        .U16(0)
-                        .U32(huge)
-                        .U32(1)
-                        .Block());
-    for (size_t i = 0; i < files.size(); ++i)
-        EXPECT_FALSE(ParseDefinitionsCache(files[i].getData(), files[i].getSize()).has_value()) << i;
+    const struct
+    {
+        const char* count;
+        juce::MemoryBlock file;
+    } cases[] = {
+        { "definitions", CacheBytes().Header(4, 20, 1, static_cast<std::int32_t>(huge)).Block() },
+        { "parameters", CacheBytes().Header(4, 20, 1, 1).U32(10).U32(huge).Block() },
+        { "value texts", CacheBytes().OneParamUpToTexts().U32(huge).Block() },
+        { "text length", CacheBytes().OneParamUpToTexts().U32(1).U32(huge).Raw("abc", 3).Block() },
+        { "negative text length", CacheBytes().OneParamUpToTexts().U32(1).U32(0xFFFFFFFF).Block() },
+        { "value numbers", CacheBytes().OneParamUpToTexts().U32(0).U16(0).U32(huge).U32(1).Block() },
+    };
+    for (const auto& c : cases)
+        EXPECT_FALSE(ParseDefinitionsCache(c.file.getData(), c.file.getSize()).has_value()) << c.count;
 }
 
 TEST(DefinitionsCacheFile, AbsentFileLeavesTheStoreAlone)
@@ -378,15 +337,7 @@ TEST(DefinitionsCacheFile, LooseUtf8ReadsBackTheSame)
 {
     const unsigned char overlong[] = { 'C', 0xC0, 0xA9, 't', 0xC3, 0xA9 };
     const juce::MemoryBlock file = CacheBytes()
-                                       .Header(1, 28, 8, 1)
-                                       .U32(11)
-                                       .U32(1)
-                                       .U16(65520)
-                                       .U32(0x10)
-                                       .F32(0)
-                                       .F32(0)
-                                       .F32(0)
-                                       .F32(0)
+                                       .OneParamUpToTexts(65520, 0x10, 1)
                                        .U32(1)
                                        .U32(sizeof(overlong))
                                        .Raw(overlong, sizeof(overlong))
@@ -396,8 +347,8 @@ TEST(DefinitionsCacheFile, LooseUtf8ReadsBackTheSame)
     const juce::MemoryBlock again = SerializeDefinitionsCache(FirmwareStamp {}, cache->definitions);
     const std::optional<DefinitionsCache> reread = ParseDefinitionsCache(again.getData(), again.getSize());
     ASSERT_TRUE(reread.has_value());
-    EXPECT_EQ(reread->definitions.FindParam(11, 65520)->GetValueTexts(),
-              cache->definitions.FindParam(11, 65520)->GetValueTexts());
+    EXPECT_EQ(reread->definitions.FindParam(10, 65520)->GetValueTexts(),
+              cache->definitions.FindParam(10, 65520)->GetValueTexts());
 }
 
 TEST(DefinitionsCacheFile, OversizedFileIsAbsent)

@@ -1,6 +1,6 @@
 #include "effects/library/BlockFile.h"
 #include "effects/library/BlockLibraryManager.h"
-#include "../support/TempFolder.h"
+#include "support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <atomic>
 #include <thread>

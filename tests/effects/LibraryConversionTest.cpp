@@ -6,7 +6,7 @@
 #include "effects/library/BlockConversion.h"
 #include "effects/library/BlockFile.h"
 #include "effects/library/BlockLibraryManager.h"
-#include "../support/TempFolder.h"
+#include "support/TempFolder.h"
 #include <gtest/gtest.h>
 
 using namespace effects;

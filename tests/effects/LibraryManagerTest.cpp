@@ -1,7 +1,7 @@
 #include "BlkTestImages.h"
 #include "effects/library/BlockFile.h"
 #include "effects/library/BlockLibraryManager.h"
-#include "../support/TempFolder.h"
+#include "support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 

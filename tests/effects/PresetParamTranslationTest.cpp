@@ -42,12 +42,23 @@ TEST(PresetParamSets, FirmwareOfVersion)
 
 TEST(PresetParamSets, TargetVersion)
 {
-    EXPECT_EQ(TargetParamSetVersion(16, 17, 100), 326); // below every model-16 row
-    EXPECT_EQ(TargetParamSetVersion(16, 18, 100), 327);
-    EXPECT_EQ(TargetParamSetVersion(16, 17, 297), 270);
-    EXPECT_EQ(TargetParamSetVersion(17, 16, 266), 293);
-    EXPECT_EQ(TargetParamSetVersion(18, 16, 298), 297);
-    EXPECT_EQ(TargetParamSetVersion(18, 16, 400), 327);
+    struct Case
+    {
+        int source, target;
+        uint16_t sourceVersion, expected;
+        const char* what;
+    };
+    const Case cases[] = {
+        { 16, 17, 100, 326, "below every model-16 row" },
+        { 16, 18, 100, 327, "below every model-16 row" },
+        { 16, 17, 297, 270, "" },
+        { 17, 16, 266, 293, "" },
+        { 18, 16, 298, 297, "" },
+        { 18, 16, 400, 327, "above every row" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TargetParamSetVersion(c.source, c.target, c.sourceVersion), c.expected)
+            << c.source << "->" << c.target << " version " << c.sourceVersion << " " << c.what;
 }
 
 TEST(PresetParamIndex, Mapping)
@@ -84,25 +95,49 @@ TEST(PresetParamIndex, Mapping)
 
 TEST(PresetParamValues, Lists)
 {
-    EXPECT_EQ(MapCompressorType(17, 16, 7), 5);
-    EXPECT_EQ(MapCompressorType(17, 16, 5), -1);
-    EXPECT_EQ(MapCompressorType(16, 20, 3), 12);
-    EXPECT_EQ(MapCompressorMode(16, 17, 2), 4);
-    EXPECT_EQ(MapControllerValue(20, 16, 3), 0);
-    EXPECT_EQ(MapMultiplexerValue(18, 16, 10), 9);
-    EXPECT_EQ(MapModifierSource(17, 16, 12), 14);
-    EXPECT_EQ(MapModifierSource(20, 16, 30), 25);
-    EXPECT_EQ(MapModifierSource(16, 18, 12), -1); // only a late row holds 18's value 12
-    EXPECT_EQ(MapModifierSource(16, 20, 36), -1);
-    EXPECT_EQ(MapModifierSource(18, 16, 64), 49);
-    EXPECT_EQ(MapCabinetBank(17, 16, 3), 2);
-    EXPECT_EQ(MapMultiDelayValue(20, 16, 11), 13);
-    EXPECT_EQ(MapMultiDelayValue(16, 20, 13), 11);
-    EXPECT_EQ(MapPitchValue(16, 20, 3), 3);
-    EXPECT_EQ(MapDriveValue(20, 16, 38), std::make_pair(34, 0));
-    EXPECT_EQ(MapDriveValue(20, 16, 44), std::make_pair(34, 2));
-    EXPECT_EQ(MapDriveValue(20, 16, 10), std::make_pair(10, 0));
-    EXPECT_EQ(MapDriveValue(16, 20, 62), std::make_pair(67, -1));
+    using ListMap = int (*)(int target, int source, int value);
+    struct Case
+    {
+        const char* list;
+        ListMap map;
+        int target, source, value, expected;
+    };
+    const Case cases[] = {
+        { "compressor type", MapCompressorType, 17, 16, 7, 5 },
+        { "compressor type", MapCompressorType, 17, 16, 5, -1 },
+        { "compressor type", MapCompressorType, 16, 20, 3, 12 },
+        { "compressor mode", MapCompressorMode, 16, 17, 2, 4 },
+        { "controller", MapControllerValue, 20, 16, 3, 0 },
+        { "multiplexer", MapMultiplexerValue, 18, 16, 10, 9 },
+        { "modifier source", MapModifierSource, 17, 16, 12, 14 },
+        { "modifier source", MapModifierSource, 20, 16, 30, 25 },
+        { "modifier source (only a late row holds 18's value 12)", MapModifierSource, 16, 18, 12, -1 },
+        { "modifier source", MapModifierSource, 16, 20, 36, -1 },
+        { "modifier source", MapModifierSource, 18, 16, 64, 49 },
+        { "cabinet bank", MapCabinetBank, 17, 16, 3, 2 },
+        { "multi delay", MapMultiDelayValue, 20, 16, 11, 13 },
+        { "multi delay", MapMultiDelayValue, 16, 20, 13, 11 },
+        { "pitch", MapPitchValue, 16, 20, 3, 3 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.map(c.target, c.source, c.value), c.expected)
+            << c.list << " " << c.source << "->" << c.target << " value " << c.value;
+
+    struct DriveCase
+    {
+        int target, source, driveType;
+        std::pair<int, int> expected;
+    };
+    const DriveCase drives[] = {
+        { 20, 16, 38, { 34, 0 } },
+        { 20, 16, 44, { 34, 2 } },
+        { 20, 16, 10, { 10, 0 } },
+        { 16, 20, 62, { 67, -1 } },
+    };
+    for (const auto& c : drives)
+        EXPECT_EQ(MapDriveValue(c.target, c.source, c.driveType), c.expected)
+            << c.source << "->" << c.target << " drive " << c.driveType;
+
     EXPECT_EQ(MapMicrophoneFirstList(29), 31);
     EXPECT_EQ(MapMicrophoneSecondList(4), 5);
 }
@@ -297,8 +332,19 @@ TEST(PresetBlockParams, AmplifierUnsetWordAndVersionFix)
 
 TEST(PresetBlockParams, TranslatedParamCount)
 {
-    EXPECT_EQ(TranslatedParamCount({ 20, 16, 300, 300 }, 3, 25), 35);
-    EXPECT_EQ(TranslatedParamCount({ 17, 16, 300, 300 }, 16, 32), 32);
-    EXPECT_EQ(TranslatedParamCount({ 17, 16, 300, 300 }, 16, 0), 0);
-    EXPECT_EQ(TranslatedParamCount({ 17, 16, 300, 300 }, 10, 142), std::nullopt);
+    struct Case
+    {
+        ModelPair models;
+        int blockType, paramCount;
+        std::optional<int> expected;
+    };
+    const Case cases[] = {
+        { { 20, 16, 300, 300 }, 3, 25, 35 },
+        { { 17, 16, 300, 300 }, 16, 32, 32 },
+        { { 17, 16, 300, 300 }, 16, 0, 0 },
+        { { 17, 16, 300, 300 }, 10, 142, std::nullopt },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TranslatedParamCount(c.models, c.blockType, c.paramCount), c.expected)
+            << "block type " << c.blockType << " count " << c.paramCount;
 }

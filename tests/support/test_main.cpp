@@ -18,6 +18,15 @@ class AssertionFailingLogger final : public juce::Logger
             ADD_FAILURE() << message;
     }
 };
+
+// Whether every case the run selected skipped (a GUI suite without an X display) and none passed or
+// failed: such a run exits with kAllSkippedExitCode, which ctest reports as skipped.
+bool EverySelectedCaseSkipped()
+{
+    const auto& unitTest = *::testing::UnitTest::GetInstance();
+    return unitTest.skipped_test_count() > 0 && unitTest.successful_test_count() == 0
+           && unitTest.failed_test_count() == 0;
+}
 }
 
 int main(int argc, char** argv)
@@ -28,5 +37,7 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     juce::Logger::setCurrentLogger(nullptr);
+    if (result == 0 && EverySelectedCaseSkipped())
+        return CORVANE_ALL_SKIPPED_EXIT_CODE;
     return result;
 }

@@ -133,21 +133,13 @@ void ModifierDialog::ReadSkin()
 
 int ModifierDialog::GetState() const
 {
-    const juce::ScopedLock lock(m_stateLock);
+    JUCE_ASSERT_MESSAGE_THREAD
     return m_state;
-}
-
-void ModifierDialog::SyncState()
-{
-    const juce::ScopedLock lock(m_stateLock);
 }
 
 void ModifierDialog::SetStateAndAnnounce(int state)
 {
-    {
-        const juce::ScopedLock lock(m_stateLock);
-        m_state = state;
-    }
+    m_state = state;
     sendChangeMessage();
 }
 
@@ -159,6 +151,7 @@ juce::uint32 ModifierDialog::NowMs() const
 
 void ModifierDialog::Show(juce::uint8 model, juce::uint16 effectId, juce::uint16 paramId, const juce::String& title)
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     // A dialog shown again drops the controls of its earlier opening.
     DestroyControls();
     CancelPending();
@@ -289,6 +282,7 @@ void ModifierDialog::DestroyControls()
 
 void ModifierDialog::CloseDialog()
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     setWantsKeyboardFocus(false);
     setVisible(false);
     DestroyControls();
@@ -572,6 +566,7 @@ void ModifierDialog::RequestCurveData(bool force)
 
 void ModifierDialog::Visit(juce::uint32 now, const ModifierPollIntervals& intervals)
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     if (isVisible())
     {
         if (auto* graph = FirstGraphRequesting(0))
@@ -610,6 +605,7 @@ void ModifierDialog::Visit(juce::uint32 now, const ModifierPollIntervals& interv
 
 void ModifierDialog::CollectReplies()
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     PollTransactions();
     UpdateEnablement();
 }

@@ -50,7 +50,6 @@ public:
     // Hides the dialog and deletes its controls.
     void CloseDialog();
     void RequestCurveData(bool force);
-    void SyncState();
 
     // One heartbeat pass while the device is connected: polls what the open dialog shows, then processes the
     // replies and sets the controls' enablement.
@@ -106,7 +105,6 @@ private:
     juce::Rectangle<int> m_panelBounds;
     juce::Rectangle<int> m_innerBounds;
     int m_state = NeverShown;
-    mutable juce::CriticalSection m_stateLock;
     juce::uint32 m_lastValueRequest = 0;
     juce::uint32 m_lastCurveRequest = 0;
     juce::uint32 m_lastModifierQuery = 0;

@@ -11,14 +11,14 @@ SysExMultiMsgTimer::~SysExMultiMsgTimer()
 {
     cancelPendingUpdate();
     Stop();
-    const juce::ScopedLock sl(m_stepLock);
+    const juce::ScopedLock sl(m_lock);
     DropInFlight();
 }
 
 void SysExMultiMsgTimer::SetLeadInMessage(const juce::MidiMessage* message, bool expectsReply,
                                           juce::uint32 firstPeriodMs)
 {
-    const juce::ScopedLock sl(m_stepLock);
+    const juce::ScopedLock sl(m_lock);
     m_leadIn.reset();
     if (message == nullptr)
         return;
@@ -30,15 +30,14 @@ void SysExMultiMsgTimer::SetLeadInMessage(const juce::MidiMessage* message, bool
 
 void SysExMultiMsgTimer::QueueBytes(const void* bytes, size_t length, juce::uint8 model)
 {
-    const juce::ScopedLock sl(m_stepLock);
-    const juce::ScopedLock stl(m_stateLock);
+    jassert(bytes != nullptr || length == 0);
+    const juce::ScopedLock sl(m_lock);
     if (IsBusyLocked() || bytes == nullptr)
         return;
     m_queuedBytes.replaceAll(bytes, length);
     m_queuedModel = model;
     RestartQueue();
     m_queuedCount = m_queue.MessageCount();
-    const juce::ScopedLock cl(m_countLock);
     m_sentCount = 0;
 }
 
@@ -56,46 +55,63 @@ bool SysExMultiMsgTimer::IsBusyLocked() const
 
 bool SysExMultiMsgTimer::IsBusy() const
 {
-    const juce::ScopedLock sl(m_stateLock);
+    const juce::ScopedLock sl(m_lock);
     return IsBusyLocked();
 }
 
 juce::uint32 SysExMultiMsgTimer::GetState() const
 {
-    const juce::ScopedLock sl(m_stateLock);
+    const juce::ScopedLock sl(m_lock);
     return m_state;
 }
 
 void SysExMultiMsgTimer::ResetState()
 {
-    const juce::ScopedLock sl(m_stateLock);
+    const juce::ScopedLock sl(m_lock);
     if (!IsBusyLocked())
         m_state = Idle;
 }
 
+double SysExMultiMsgTimer::GetProgress() const
+{
+    const juce::ScopedLock sl(m_lock);
+    return m_progress;
+}
+
+juce::uint32 SysExMultiMsgTimer::GetRefusalCode() const
+{
+    const juce::ScopedLock sl(m_lock);
+    return m_refusalCode;
+}
+
 juce::uint32 SysExMultiMsgTimer::GetSentCount() const
 {
-    const juce::ScopedLock sl(m_countLock);
+    const juce::ScopedLock sl(m_lock);
     return m_sentCount;
+}
+
+juce::uint32 SysExMultiMsgTimer::GetQueuedMessageCount() const
+{
+    const juce::ScopedLock sl(m_lock);
+    return m_queuedCount;
 }
 
 juce::uint32 SysExMultiMsgTimer::GetIntervalMs() const
 {
-    const juce::ScopedLock sl(m_intervalLock);
+    const juce::ScopedLock sl(m_lock);
     return m_intervalMs;
 }
 
 void SysExMultiMsgTimer::SetNoAcknowledgement(bool noAcknowledgement)
 {
-    if (IsBusy())
-        return;
-    const juce::ScopedLock sl(m_noAckLock);
-    m_noAcknowledgement = noAcknowledgement;
+    const juce::ScopedLock sl(m_lock);
+    if (!IsBusyLocked())
+        m_noAcknowledgement = noAcknowledgement;
 }
 
 void SysExMultiMsgTimer::SetTimeouts(const std::vector<std::pair<juce::uint8, juce::uint32>>& table)
 {
-    const juce::ScopedLock sl(m_timeoutLock);
+    const juce::ScopedLock sl(m_lock);
     m_timeouts.clear();
     for (const auto& entry : table)
     {
@@ -108,13 +124,12 @@ void SysExMultiMsgTimer::SetTimeouts(const std::vector<std::pair<juce::uint8, ju
 
 void SysExMultiMsgTimer::SetDefaultTimeoutMs(juce::uint32 ms)
 {
-    const juce::ScopedLock sl(m_timeoutLock);
+    const juce::ScopedLock sl(m_lock);
     m_defaultTimeoutMs = ms;
 }
 
 juce::uint32 SysExMultiMsgTimer::TimeoutFor(juce::uint8 function) const
 {
-    const juce::ScopedLock sl(m_timeoutLock);
     for (const auto& entry : m_timeouts)
         if (entry.first == function)
             return entry.second;
@@ -123,13 +138,12 @@ juce::uint32 SysExMultiMsgTimer::TimeoutFor(juce::uint8 function) const
 
 bool SysExMultiMsgTimer::IsFastMode() const
 {
-    const juce::ScopedLock sl(m_noAckLock);
-    return !m_noAcknowledgement && GetIntervalMs() < 2;
+    return !m_noAcknowledgement && m_intervalMs < 2;
 }
 
 int SysExMultiMsgTimer::PeriodMs() const
 {
-    const auto period = IsFastMode() ? fastModePeriodMs : GetIntervalMs();
+    const auto period = IsFastMode() ? fastModePeriodMs : m_intervalMs;
     return (int) juce::jmax((juce::uint32) 1, period);
 }
 
@@ -147,7 +161,6 @@ void SysExMultiMsgTimer::Submit(TransactionPtr transaction)
 {
     m_inFlight = std::move(transaction);
     m_engine.SubmitTransaction(m_inFlight);
-    const juce::ScopedLock cl(m_countLock);
     ++m_sentCount;
 }
 
@@ -159,22 +172,15 @@ void SysExMultiMsgTimer::DropInFlight()
 
 void SysExMultiMsgTimer::StartSending(juce::uint32 intervalMs)
 {
-    const juce::ScopedLock sl(m_stepLock);
-    const juce::ScopedLock stl(m_stateLock);
+    const juce::ScopedLock sl(m_lock);
     if (IsBusyLocked())
         return;
 
     if (intervalMs <= maxIntervalMs)
-    {
-        const juce::ScopedLock il(m_intervalLock);
         m_intervalMs = intervalMs;
-    }
     int period = PeriodMs();
 
-    {
-        const juce::ScopedLock cl(m_countLock);
-        m_sentCount = 0;
-    }
+    m_sentCount = 0;
     RestartQueue();
     DropInFlight();
     m_refusalCode = 0;
@@ -196,7 +202,7 @@ void SysExMultiMsgTimer::StartSending(juce::uint32 intervalMs)
 
 void SysExMultiMsgTimer::Stop()
 {
-    const juce::ScopedLock sl(m_stateLock);
+    const juce::ScopedLock sl(m_lock);
     if (!IsBusyLocked())
         return;
     stopTimer();
@@ -207,7 +213,6 @@ void SysExMultiMsgTimer::Stop()
 void SysExMultiMsgTimer::Finish(juce::uint32 state)
 {
     UpdateProgress();
-    const juce::ScopedLock sl(m_stateLock);
     if (state == Done)
         m_progress = 0.999;
     m_state = state;
@@ -238,8 +243,9 @@ juce::uint32 SysExMultiMsgTimer::RefusalOf(const SysExTransaction& transaction) 
 
 void SysExMultiMsgTimer::Step()
 {
-    const juce::ScopedLock sl(m_stepLock);
-    if (GetState() != Running)
+    JUCE_ASSERT_MESSAGE_THREAD
+    const juce::ScopedLock sl(m_lock);
+    if (m_state != Running)
         return;
 
     if (m_inFlight != nullptr)
@@ -252,12 +258,12 @@ void SysExMultiMsgTimer::Step()
             default: break;
         }
         m_refusalCode = RefusalOf(*m_inFlight);
-        if (m_refusalCode.load() != 0)
+        if (m_refusalCode != 0)
             return Finish(Refused);
         m_inFlight.reset();
     }
 
-    if (m_waitingForLeadIn.exchange(false) && m_firstPeriodMs != 0)
+    if (std::exchange(m_waitingForLeadIn, false) && m_firstPeriodMs != 0)
         startTimer(PeriodMs());
 
     if (!m_engine.IsOutputOpen())
@@ -269,21 +275,16 @@ void SysExMultiMsgTimer::Step()
 
     const juce::MidiMessage message(next.getData(), (int) next.getSize());
     const auto function = next.getSize() > 5 ? static_cast<const juce::uint8*>(next.getData())[5] : (juce::uint8) 0;
-    bool expectsReply = true;
-    {
-        const juce::ScopedLock nl(m_noAckLock);
-        expectsReply = !m_noAcknowledgement;
-    }
-    Submit(MakeTransaction(message, TimeoutFor(function), expectsReply));
+    Submit(MakeTransaction(message, TimeoutFor(function), !m_noAcknowledgement));
     UpdateProgress();
 }
 
 void SysExMultiMsgTimer::handleAsyncUpdate()
 {
-    const juce::ScopedLock sl(m_stepLock);
+    const juce::ScopedLock sl(m_lock);
     if (!IsFastMode())
         return;
-    if (m_waitingForLeadIn.load() && m_firstPeriodMs != 0)
+    if (m_waitingForLeadIn && m_firstPeriodMs != 0)
         return;
     Step();
 }

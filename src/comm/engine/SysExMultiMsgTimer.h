@@ -47,10 +47,10 @@ public:
     // The owner may return a final state to idle once it has read it.
     void ResetState();
     bool IsBusy() const;
-    double GetProgress() const { return m_progress.load(); }
-    juce::uint32 GetRefusalCode() const { return m_refusalCode.load(); }
+    double GetProgress() const;
+    juce::uint32 GetRefusalCode() const;
     juce::uint32 GetSentCount() const;
-    juce::uint32 GetQueuedMessageCount() const { return m_queuedCount.load(); }
+    juce::uint32 GetQueuedMessageCount() const;
     juce::uint32 GetIntervalMs() const;
     int GetTimerPeriodMs() const { return getTimerInterval(); }
 
@@ -69,6 +69,7 @@ private:
     void timerCallback() override { Step(); }
     void handleAsyncUpdate() override;
 
+    // The helpers below run with m_lock held.
     void RestartQueue();
     int PeriodMs() const;
     bool IsFastMode() const;
@@ -83,38 +84,32 @@ private:
     void UpdateProgress();
 
     MidiProcessing& m_engine;
-    std::atomic<double> m_progress { 0.0 };
+
+    // Everything below is shared by the message thread (timer, asynchronous update, owners' polls) and
+    // the device worker thread (queueing, starting, polling); one lock guards all of it. Only the
+    // running flag is read without it, by the engine thread when a transaction ends.
+    juce::CriticalSection m_lock;
+    std::atomic<bool> m_running { false };
+
+    juce::uint32 m_state = Idle;
+    double m_progress = 0.0;
+    juce::uint32 m_refusalCode = 0;
 
     // The queued bytes; the scanner restarts over them at every start.
     juce::MemoryBlock m_queuedBytes;
     juce::uint8 m_queuedModel = 0;
     SysExScanner m_queue;
-    std::atomic<juce::uint32> m_queuedCount { 0 };
-
-    juce::CriticalSection m_stateLock;
-    juce::uint32 m_state = Idle;
-    std::atomic<bool> m_running { false };
+    juce::uint32 m_queuedCount = 0;
+    juce::uint32 m_sentCount = 0;
+    TransactionPtr m_inFlight;
 
     std::unique_ptr<juce::MidiMessage> m_leadIn;
     bool m_leadInExpectsReply = true;
     juce::uint32 m_firstPeriodMs = 0;
-    std::atomic<bool> m_waitingForLeadIn { false };
+    bool m_waitingForLeadIn = false;
 
-    juce::CriticalSection m_countLock;
-    juce::uint32 m_sentCount = 0;
-
-    juce::CriticalSection m_intervalLock;
     juce::uint32 m_intervalMs = 0;
-
-    std::atomic<juce::uint32> m_refusalCode { 0 };
-
-    juce::CriticalSection m_stepLock;
-    TransactionPtr m_inFlight;
-
-    juce::CriticalSection m_noAckLock;
     bool m_noAcknowledgement = false;
-
-    juce::CriticalSection m_timeoutLock;
     std::vector<std::pair<juce::uint8, juce::uint32>> m_timeouts;
     juce::uint32 m_defaultTimeoutMs = 3000;
 };

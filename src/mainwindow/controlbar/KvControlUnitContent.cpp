@@ -77,6 +77,7 @@ bool KvControlUnitContent::IsAnyFieldEditing() const
 
 void KvControlUnitContent::Update()
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     TakePresetStatus();
     UpdatePresetSceneFields();
     UpdateSceneButtons();

@@ -34,6 +34,7 @@ bool IsCollectedOffline(VisitSlot slot)
 
 void PanelVisitList::Register(VisitSlot slot, PanelVisit* visit)
 {
+    jassert(visit != nullptr);
     m_visits[Index(slot)] = visit;
 }
 

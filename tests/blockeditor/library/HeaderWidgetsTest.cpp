@@ -1,4 +1,4 @@
-#include "../EditorRig.h"
+#include "blockeditor/EditorRig.h"
 #include "blockeditor/library/HeaderWidgets.h"
 #include "effects/EffectNames.h"
 #include "effects/EffectTypes.h"

@@ -1,6 +1,6 @@
-#include "../EditorRig.h"
+#include "blockeditor/EditorRig.h"
 #include "blockeditor/library/EditorLibrary.h"
-#include "../../support/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace librarytest
 {

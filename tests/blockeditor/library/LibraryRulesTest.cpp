@@ -4,7 +4,7 @@
 #include "blockeditor/library/LibrarySaves.h"
 #include "blockeditor/library/SortedNameEntries.h"
 #include "effects/EffectTypes.h"
-#include "../../support/TempFolder.h"
+#include "support/TempFolder.h"
 #include <gtest/gtest.h>
 
 namespace librarytest

@@ -1,4 +1,4 @@
-#include "../EditorRig.h"
+#include "blockeditor/EditorRig.h"
 #include "blockeditor/library/BlockLibrarySaveDlg.h"
 #include <gtest/gtest.h>
 

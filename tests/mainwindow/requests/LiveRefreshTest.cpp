@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "../EmulatedRig.h"
+#include "mainwindow/EmulatedRig.h"
 #include "comm/engine/KvComponentComm.h"
 #include "device/DeviceOperation.h"
 #include "device/OperationRunner.h"

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
-#include "../EmulatedRig.h"
+#include "mainwindow/EmulatedRig.h"
 #include "device/DeviceOperation.h"
 #include "device/OperationRunner.h"
 #include "mainwindow/Heartbeat.h"
+#include <vector>
 
 namespace
 {
@@ -224,22 +225,27 @@ TEST_F(RequestProcessing, StepKindWithoutANameIsShownByItsNumber)
 TEST_F(RequestProcessing, DisconnectAbandonsQueuedOperationsWithoutAlert)
 {
     Identify();
+    const int holdsBefore = rig.settings->m_refreshSuspendCount;
     rig.device->ChangeScene(2);
     rig.device->SetPresetName("Lead");
     rig.device->RequestPresetChange(3);
     ASSERT_EQ(rig.device->GetActiveOperationCount(), 3);
-    const int busyBefore = rig.settings->m_refreshSuspendCount;
+    const std::vector<int> queued { device::OP_CHANGE_SCENE, device::OP_SET_PRESET_NAME, device::OP_CHANGE_PRESET };
+    int holding = 0;
+    for (const int number : queued)
+        holding += Operation(number).m_counted ? 1 : 0;
+    ASSERT_GT(holding, 0);
+    ASSERT_EQ(rig.settings->m_refreshSuspendCount, holdsBefore + holding) << "each counted operation holds refresh";
 
     Unplug();
     TickAfter(33);
     EXPECT_EQ(rig.device->GetActiveOperationCount(), 0);
-    for (const int number : { device::OP_CHANGE_SCENE, device::OP_SET_PRESET_NAME, device::OP_CHANGE_PRESET })
+    for (const int number : queued)
     {
         EXPECT_FALSE(Operation(number).m_active) << number;
         EXPECT_EQ(Operation(number).m_result, app::kStateMachineCancelled) << number;
     }
-    EXPECT_LE(rig.settings->m_refreshSuspendCount, busyBefore);
-    EXPECT_GE(rig.settings->m_refreshSuspendCount, 0);
+    EXPECT_EQ(rig.settings->m_refreshSuspendCount, holdsBefore) << "every abandoned operation releases its hold";
     EXPECT_TRUE(Alerts().isEmpty());
 }
 
