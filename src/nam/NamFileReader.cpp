@@ -1,5 +1,6 @@
 #include "nam/NamFileReader.h"
 #include "app/GuardedJson.h"
+#include "app/Utf8Text.h"
 #include <juce_cryptography/juce_cryptography.h>
 #include <algorithm>
 #include <cmath>
@@ -181,6 +182,20 @@ bool ReadNamA2Model(const juce::String& text, NAM_MODEL& model, juce::uint32* co
     if (code != nullptr)
         *code = NAM_READ_OK;
     return true;
+}
+
+bool ReadNamA2Model(const juce::MemoryBlock& bytes, NAM_MODEL& model, juce::uint32* code)
+{
+    return ReadNamA2Model(app::TextFromUtf8(bytes.getData(), bytes.getSize()), model, code);
+}
+
+bool ReadNamA2File(const juce::File& file, NAM_MODEL& model, juce::uint32* code)
+{
+    juce::MemoryBlock bytes;
+    if (!file.existsAsFile() || file.getSize() > static_cast<juce::int64>(app::kMaxJsonBytes)
+        || !file.loadFileAsData(bytes))
+        return Refuse(model, code, NAM_READ_UNUSABLE);
+    return ReadNamA2Model(bytes, model, code);
 }
 
 void ReadNamFileMetadata(const juce::var& metadata, NAM_MODEL& model)

@@ -223,6 +223,34 @@ TEST(NamFileReader, MetadataOfTheLargestSubmodelWhenTheTopLevelLacksLevels)
     }
 }
 
+TEST(NamFileReader, FilesAndBytesPassTheTextDoor)
+{
+    testsupport::TempFolder temp;
+    const auto good = temp.child("good.nam");
+    ASSERT_TRUE(good.replaceWithText(namtest::StandardA2().ToJson()));
+    auto model = std::make_unique<NAM_MODEL>();
+    juce::uint32 code = 99;
+    EXPECT_TRUE(ReadNamA2File(good, *model, &code));
+    EXPECT_EQ(code, 0u);
+
+    // A long text that ends in a lone lead byte after a colon: JUCE's parser would skip past its end.
+    const auto text = namtest::StandardA2().ToJson().dropLastCharacters(1) + ", \"x\": ";
+    juce::MemoryBlock bytes(text.toRawUTF8(), text.getNumBytesAsUTF8());
+    bytes.append("\xEC", 1);
+    EXPECT_FALSE(ReadNamA2Model(bytes, *model, &code));
+    EXPECT_EQ(code, 1u);
+    EXPECT_TRUE(IsReset(*model));
+    const auto cutOff = temp.child("cut.nam");
+    ASSERT_TRUE(cutOff.replaceWithData(bytes.getData(), bytes.getSize()));
+    code = 99;
+    EXPECT_FALSE(ReadNamA2File(cutOff, *model, &code));
+    EXPECT_EQ(code, 1u);
+
+    code = 99;
+    EXPECT_FALSE(ReadNamA2File(temp.child("missing.nam"), *model, &code));
+    EXPECT_EQ(code, 1u);
+}
+
 TEST(NamFileReader, WeightsHashTexts)
 {
     const juce::String digits = "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff";
