@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto error = t3k::parseErrorBody(data, size);
     if (json.getDynamicObject() == nullptr
         && (tone.id != 0 || !tone.is_public || page.page != 1 || !page.data.isEmpty() || !tones.isEmpty()
-            || !models.isEmpty() || !users.data.isEmpty() || !makes.data.isEmpty() || user.id != 0
+            || !models.isEmpty() || !users.data.isEmpty() || !makes.data.isEmpty() || user.id.isNotEmpty()
             || error.isNotEmpty()))
         std::abort();
     return 0;

@@ -1,4 +1,5 @@
 #include "app/FileSecretStore.h"
+#include "app/Utf8Text.h"
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -79,7 +80,7 @@ juce::String FileSecretStore::Load(const juce::String& service, const juce::Stri
         }
     }
     ::close(fd);
-    return bytes.toString();
+    return TextFromUtf8(bytes.getData(), bytes.getSize());
 }
 
 bool FileSecretStore::Save(const juce::String& service, const juce::String& account, const juce::String& secret)

@@ -1,6 +1,8 @@
 #include "app/KeyringSecretStore.h"
+#include "app/Utf8Text.h"
 #include <libsecret/secret.h>
 #include <condition_variable>
+#include <cstring>
 #include <thread>
 
 namespace app
@@ -80,7 +82,7 @@ juce::String KeyringSecretStore::Load(const juce::String& service, const juce::S
         juce::String text;
         if (secret != nullptr)
         {
-            text = juce::String::fromUTF8(secret);
+            text = TextFromUtf8(secret, std::strlen(secret));
             secret_password_free(secret);
         }
         return text;

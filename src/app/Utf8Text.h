@@ -3,7 +3,9 @@
 
 namespace app
 {
-// UTF-8 bytes of any origin as text. JUCE's decoder may read a few bytes past a cut-off sequence, so it reads a
-// padded copy.
+// The one door for bytes of any origin into text: the result is always valid UTF-8. Every invalid, overlong,
+// surrogate or cut-off sequence becomes U+FFFD, and the text ends at the first zero byte. JUCE copies UTF-8
+// bytes into a juce::String unchecked and its readers step over a lead byte by its declared length, so raw
+// bytes would let them read past the end.
 juce::String TextFromUtf8(const void* data, size_t size);
 }

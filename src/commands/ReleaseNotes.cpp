@@ -1,4 +1,5 @@
 #include "commands/ReleaseNotes.h"
+#include "app/Utf8Text.h"
 #include "skin/ArchiveMember.h"
 
 namespace commands
@@ -12,6 +13,6 @@ juce::String ReadReleaseNotes(const void* archive, size_t size)
     juce::MemoryBlock bytes;
     if (index < 0 || !skin::ReadArchiveMember(zip, index, bytes, kMaxReleaseNotesBytes))
         return {};
-    return juce::String::fromUTF8(static_cast<const char*>(bytes.getData()), (int) bytes.getSize());
+    return app::TextFromUtf8(bytes.getData(), bytes.getSize());
 }
 }

@@ -19,7 +19,7 @@ bool ReadNamFileRecord(const juce::File& file, BROWSER_DATA& record, juce::Strin
     }
     auto model = std::make_unique<LUM_NAM::NAM_MODEL>();
     juce::uint32 code = 0;
-    if (!LUM_NAM::ReadNamA2Model(file.loadFileAsString(), *model, &code))
+    if (!LUM_NAM::ReadNamA2File(file, *model, &code))
     {
         error = code == LUM_NAM::NAM_READ_NOT_A2 ? LUM_NAM::ReportNotNamA2Model(file)
                                                  : "Not a usable NAM model: " + file.getFileName();

@@ -1,4 +1,6 @@
 #include "nam/NamFileReader.h"
+#include "app/GuardedJson.h"
+#include "app/Utf8Text.h"
 #include <juce_cryptography/juce_cryptography.h>
 #include <algorithm>
 #include <cmath>
@@ -12,71 +14,6 @@ namespace
 const char* const kContainer = "SlimmableContainer";
 const char* const kSequential = "Sequential";
 const char* const kContentPrefix = "nam-content-v1";
-// JUCE's JSON parser recurses once per nesting level, sums a number's integer digits in 64 bits and its
-// exponent digits in 32 bits; documents nested deeper, or with longer digit runs there, are refused unparsed.
-constexpr int kMaxJsonDepth = 128;
-constexpr int kMaxIntegerDigits = 18;
-constexpr int kMaxExponentDigits = 9;
-
-bool StartsExponent(juce::juce_wchar before, juce::juce_wchar beforeThat)
-{
-    return before == 'e' || before == 'E'
-           || ((before == '+' || before == '-') && (beforeThat == 'e' || beforeThat == 'E'));
-}
-
-bool WithinParserLimits(const juce::String& text)
-{
-    int depth = 0;
-    int digits = 0;
-    int digitLimit = 0; // 0: a fraction, no limit
-    bool inString = false;
-    juce::juce_wchar quote = 0;
-    juce::juce_wchar before = 0;
-    juce::juce_wchar beforeThat = 0;
-    for (auto p = text.getCharPointer(); !p.isEmpty();)
-    {
-        const auto c = p.getAndAdvance();
-        if (inString)
-        {
-            if (c == '\\')
-            {
-                if (p.isEmpty())
-                    break;
-                p.getAndAdvance();
-            }
-            else if (c == quote)
-                inString = false;
-        }
-        else if (c >= '0' && c <= '9')
-        {
-            if (before < '0' || before > '9')
-            {
-                digits = 0;
-                digitLimit = before == '.'                        ? 0
-                             : StartsExponent(before, beforeThat) ? kMaxExponentDigits
-                                                                  : kMaxIntegerDigits;
-            }
-            if (digitLimit > 0 && ++digits > digitLimit)
-                return false;
-        }
-        else if (c == '"' || c == '\'')
-        {
-            inString = true;
-            quote = c;
-        }
-        else if (c == '{' || c == '[')
-        {
-            if (++depth > kMaxJsonDepth)
-                return false;
-        }
-        else if (c == '}' || c == ']')
-            --depth;
-        beforeThat = before;
-        before = c;
-    }
-    return true;
-}
-
 bool IsNumber(const juce::var& value)
 {
     return value.isInt() || value.isInt64() || value.isDouble();
@@ -92,6 +29,12 @@ bool HasNonNull(const juce::var& object, const char* key)
 {
     const auto* dynamic = object.getDynamicObject();
     return dynamic != nullptr && dynamic->hasProperty(key) && !dynamic->getProperty(key).isVoid();
+}
+
+// Metadata that carries what the device needs: loudness and gain.
+bool HasLevels(const juce::var& metadata)
+{
+    return metadata.isObject() && HasNonNull(metadata, "loudness") && HasNonNull(metadata, "gain");
 }
 
 void AppendLittleEndian(juce::OutputStream& stream, const void* bytes, size_t size)
@@ -193,8 +136,8 @@ bool Refuse(NAM_MODEL& model, juce::uint32* code, juce::uint32 value)
 bool ReadNamA2Model(const juce::String& text, NAM_MODEL& model, juce::uint32* code)
 {
     ResetNamModel(model);
-    juce::var document;
-    if (!WithinParserLimits(text) || juce::JSON::parse(text, document).failed())
+    const auto document = app::ParseJson(text);
+    if (!document.isObject())
         return Refuse(model, code, NAM_READ_UNUSABLE);
 
     const auto architecture = document["architecture"].toString();
@@ -217,10 +160,10 @@ bool ReadNamA2Model(const juce::String& text, NAM_MODEL& model, juce::uint32* co
     }
     const auto* smallSource = submodels->getReference(smallest)["model"]["weights"].getArray();
     const auto* largeSource = submodels->getReference(largest)["model"]["weights"].getArray();
-    const auto& metadata = document["metadata"];
-    if (!metadata.isObject() || !HasNonNull(metadata, "loudness") || !HasNonNull(metadata, "gain")
-        || smallSource == nullptr || smallSource->size() < static_cast<int>(kSmallWeightCount) || largeSource == nullptr
-        || largeSource->size() < static_cast<int>(kLargeWeightCount))
+    const juce::var metadata =
+        HasLevels(document["metadata"]) ? document["metadata"] : submodels->getReference(largest)["model"]["metadata"];
+    if (!HasLevels(metadata) || smallSource == nullptr || smallSource->size() < static_cast<int>(kSmallWeightCount)
+        || largeSource == nullptr || largeSource->size() < static_cast<int>(kLargeWeightCount))
         return Refuse(model, code, NAM_READ_UNUSABLE);
 
     // Weights that do not fit a single-precision value would reach the device as infinities.
@@ -239,6 +182,20 @@ bool ReadNamA2Model(const juce::String& text, NAM_MODEL& model, juce::uint32* co
     if (code != nullptr)
         *code = NAM_READ_OK;
     return true;
+}
+
+bool ReadNamA2Model(const juce::MemoryBlock& bytes, NAM_MODEL& model, juce::uint32* code)
+{
+    return ReadNamA2Model(app::TextFromUtf8(bytes.getData(), bytes.getSize()), model, code);
+}
+
+bool ReadNamA2File(const juce::File& file, NAM_MODEL& model, juce::uint32* code)
+{
+    juce::MemoryBlock bytes;
+    if (!file.existsAsFile() || file.getSize() > static_cast<juce::int64>(app::kMaxJsonBytes)
+        || !file.loadFileAsData(bytes))
+        return Refuse(model, code, NAM_READ_UNUSABLE);
+    return ReadNamA2Model(bytes, model, code);
 }
 
 void ReadNamFileMetadata(const juce::var& metadata, NAM_MODEL& model)

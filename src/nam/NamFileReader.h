@@ -14,6 +14,10 @@ enum NamReadCode : juce::uint32
 
 // Reads one ".nam" document into model (reset first in every case); true with code 0 when read.
 bool ReadNamA2Model(const juce::String& text, NAM_MODEL& model, juce::uint32* code);
+// The same for the file's bytes, which pass the text door; unreadable bytes read as no JSON.
+bool ReadNamA2Model(const juce::MemoryBlock& bytes, NAM_MODEL& model, juce::uint32* code);
+// The same for a file; a missing file or one larger than the JSON the program parses gives code 1.
+bool ReadNamA2File(const juce::File& file, NAM_MODEL& model, juce::uint32* code);
 
 // Copies the metadata keys into the record.
 void ReadNamFileMetadata(const juce::var& metadata, NAM_MODEL& model);

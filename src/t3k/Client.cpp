@@ -1,4 +1,5 @@
 #include "t3k/Client.h"
+#include "app/GuardedJson.h"
 #include <cmath>
 #include <iostream>
 
@@ -55,7 +56,7 @@ Client::Client(const ServiceConfig& config, app::SecretStore& store, app::Clock&
     g_instance.compare_exchange_strong(none, this);
 
     const auto text = m_store.Load(m_config.keychainService, m_config.keychainAccount);
-    const auto stored = parseJson(text.toRawUTF8(), text.getNumBytesAsUTF8());
+    const auto stored = app::ParseJson(text);
     m_tokens.accessToken = jsonString(stored, "access_token");
     m_tokens.refreshToken = jsonString(stored, "refresh_token");
     if (const auto* object = stored.getDynamicObject(); object != nullptr && object->hasProperty("expires_at"))

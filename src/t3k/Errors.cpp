@@ -1,41 +1,9 @@
 #include "t3k/Errors.h"
+#include "app/GuardedJson.h"
 #include "app/Utf8Text.h"
 
 namespace t3k
 {
-namespace
-{
-constexpr int kMaxDepth = 200;
-
-// JUCE's parser recurses once per nesting level; deeper input is refused before it can exhaust the stack.
-bool NestingWithinLimit(const char* text, size_t size)
-{
-    int depth = 0;
-    bool inString = false;
-    for (size_t i = 0; i < size; ++i)
-    {
-        const char c = text[i];
-        if (inString)
-        {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        }
-        else if (c == '"')
-            inString = true;
-        else if (c == '[' || c == '{')
-        {
-            if (++depth > kMaxDepth)
-                return false;
-        }
-        else if (c == ']' || c == '}')
-            --depth;
-    }
-    return true;
-}
-}
-
 juce::String textFromUtf8(const void* data, size_t size)
 {
     return app::TextFromUtf8(data, size);
@@ -43,9 +11,7 @@ juce::String textFromUtf8(const void* data, size_t size)
 
 juce::var parseJson(const void* data, size_t size)
 {
-    if (data == nullptr || size == 0 || !NestingWithinLimit(static_cast<const char*>(data), size))
-        return {};
-    return juce::JSON::parse(textFromUtf8(data, size));
+    return app::ParseJson(data, size);
 }
 
 juce::var parseJson(const juce::MemoryBlock& bytes)

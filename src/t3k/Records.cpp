@@ -107,9 +107,26 @@ juce::StringArray jsonStringArray(const juce::var& object, const char* key)
     return list;
 }
 
+juce::String jsonIdText(const juce::var& object, const char* key)
+{
+    const auto value = member(object, key);
+    if (value.isString())
+        return value.toString();
+    if (value.isInt() || value.isInt64())
+        return juce::String((juce::int64) value);
+    if (value.isDouble())
+    {
+        // Whole numbers only, and only those a 64-bit integer holds exactly.
+        const double d = (double) value;
+        if (std::isfinite(d) && d == std::floor(d) && std::abs(d) < 9.0e15)
+            return juce::String((juce::int64) d);
+    }
+    return {};
+}
+
 void readUserFields(const juce::var& object, UserSummary& into)
 {
-    into.id = jsonInt(object, "id");
+    into.id = jsonIdText(object, "id");
     into.username = jsonString(object, "username");
     into.display_name = jsonString(object, "display_name");
     into.avatar_url = jsonString(object, "avatar_url");
@@ -156,6 +173,8 @@ Tone parseTone(const juce::var& object)
     tone.license = jsonString(object, "license");
     tone.url = jsonString(object, "url");
     tone.published_at = jsonString(object, "published_at");
+    if (tone.published_at.isEmpty())
+        tone.published_at = jsonString(object, "created_at");
     tone.images = jsonStringArray(object, "images");
     tone.links = jsonStringArray(object, "links");
     tone.is_public = jsonBool(object, "is_public", true);

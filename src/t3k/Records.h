@@ -6,7 +6,7 @@ namespace t3k
 {
 struct UserSummary
 {
-    int id = 0;
+    juce::String id; // the service's ids are UUID texts; older numeric ids read as their decimal text
     juce::String username;
     juce::String display_name;
     juce::String avatar_url;
@@ -49,7 +49,7 @@ struct Tone
     juce::String format;
     juce::String license;
     juce::String url;
-    juce::String published_at;
+    juce::String published_at; // created_at when the reply has no published_at
     juce::StringArray images;
     juce::StringArray links;
     bool is_public = true;
@@ -83,6 +83,8 @@ struct ToneWithModels
 // Lenient JSON accessors: a missing key, null, another type or a non-object gives the default.
 int jsonInt(const juce::var& object, const char* key);
 juce::String jsonString(const juce::var& object, const char* key);
+// An id as text: a text as it is, a whole number as its decimal digits; anything else gives an empty text.
+juce::String jsonIdText(const juce::var& object, const char* key);
 juce::StringArray jsonStringArray(const juce::var& object, const char* key);
 
 void readUserFields(const juce::var& object, UserSummary& into);

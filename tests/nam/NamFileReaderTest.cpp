@@ -158,6 +158,99 @@ TEST(NamFileReader, MetadataTextsAndNumbers)
     EXPECT_TRUE(std::isnan(model->drive1) && std::isnan(model->sens));
 }
 
+// Older A2 containers carry no top-level metadata; each submodel's model has its own, and the largest
+// submodel's stands for the file.
+TEST(NamFileReader, MetadataOfTheLargestSubmodelWhenTheTopLevelLacksLevels)
+{
+    const juce::String small = "\"name\": \"Small\", \"modeled_by\": \"S\", \"loudness\": -30, \"gain\": 0.1";
+    const juce::String large = "\"name\": \"Large\", \"modeled_by\": \"L\", \"loudness\": -14.5, \"gain\": 0.75, "
+                               "\"gear_make\": \"Maker\", \"input_level_dbu\": 9";
+    struct Case
+    {
+        const char* name;
+        bool topLevel;
+        juce::String topMetadata;
+        juce::String smallMetadata;
+        juce::String largeMetadata;
+        juce::uint32 code;
+        const char* modelName; // expected on success
+        float loudness;
+        float gain;
+    };
+    const Case cases[] = {
+        { "top level present", true, "\"name\": \"Top\", \"loudness\": -18.5, \"gain\": 0.6", small, large, 0, "Top",
+          -18.5f, 0.6f },
+        { "top level absent, both submodels carry metadata", false, {}, small, large, 0, "Large", -14.5f, 0.75f },
+        { "top level without loudness", true, "\"name\": \"Top\", \"gain\": 0.6", small, large, 0, "Large", -14.5f,
+          0.75f },
+        { "top level with a null gain", true, "\"name\": \"Top\", \"loudness\": -1, \"gain\": null", small, large, 0,
+          "Large", -14.5f, 0.75f },
+        { "top level empty, only the small submodel has levels", true, {}, small, {}, 1, "", 0, 0 },
+        { "largest submodel without gain", false, {}, small, "\"name\": \"Large\", \"loudness\": -14.5", 1, "", 0, 0 },
+        { "neither has metadata", false, {}, {}, {}, 1, "", 0, 0 },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto document = namtest::StandardA2();
+        document.hasMetadata = c.topLevel;
+        document.metadata = c.topMetadata;
+        document.root.submodels[0].second.metadata = c.smallMetadata;
+        document.root.submodels[1].second.metadata = c.largeMetadata;
+        // The record holds an earlier model, so a refusal shows that it resets it.
+        juce::uint32 code = 99;
+        auto model = std::make_unique<NAM_MODEL>();
+        ASSERT_TRUE(ReadNamA2Model(namtest::StandardA2().ToJson(), *model, &code));
+        const bool ok = ReadNamA2Model(document.ToJson(), *model, &code);
+        EXPECT_EQ(code, c.code);
+        if (c.code != 0)
+        {
+            EXPECT_FALSE(ok);
+            EXPECT_TRUE(IsReset(*model));
+            continue;
+        }
+        ASSERT_TRUE(ok);
+        EXPECT_STREQ(model->metadata.name, c.modelName);
+        EXPECT_EQ(model->metadata.loudness, c.loudness);
+        EXPECT_EQ(model->metadata.gain, c.gain);
+        EXPECT_EQ(model->largeWeights[12145], Token(namtest::Weights(12146, 2)[12145]));
+        if (juce::String(c.modelName) == "Large")
+        {
+            EXPECT_STREQ(model->metadata.modeledBy, "L");
+            EXPECT_STREQ(model->metadata.gearMake, "Maker");
+            EXPECT_EQ(model->metadata.inputLevelDbu, 9.0f);
+        }
+    }
+}
+
+TEST(NamFileReader, FilesAndBytesPassTheTextDoor)
+{
+    testsupport::TempFolder temp;
+    const auto good = temp.child("good.nam");
+    ASSERT_TRUE(good.replaceWithText(namtest::StandardA2().ToJson()));
+    auto model = std::make_unique<NAM_MODEL>();
+    juce::uint32 code = 99;
+    EXPECT_TRUE(ReadNamA2File(good, *model, &code));
+    EXPECT_EQ(code, 0u);
+
+    // A long text that ends in a lone lead byte after a colon: JUCE's parser would skip past its end.
+    const auto text = namtest::StandardA2().ToJson().dropLastCharacters(1) + ", \"x\": ";
+    juce::MemoryBlock bytes(text.toRawUTF8(), text.getNumBytesAsUTF8());
+    bytes.append("\xEC", 1);
+    EXPECT_FALSE(ReadNamA2Model(bytes, *model, &code));
+    EXPECT_EQ(code, 1u);
+    EXPECT_TRUE(IsReset(*model));
+    const auto cutOff = temp.child("cut.nam");
+    ASSERT_TRUE(cutOff.replaceWithData(bytes.getData(), bytes.getSize()));
+    code = 99;
+    EXPECT_FALSE(ReadNamA2File(cutOff, *model, &code));
+    EXPECT_EQ(code, 1u);
+
+    code = 99;
+    EXPECT_FALSE(ReadNamA2File(temp.child("missing.nam"), *model, &code));
+    EXPECT_EQ(code, 1u);
+}
+
 TEST(NamFileReader, WeightsHashTexts)
 {
     const juce::String digits = "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff";

@@ -67,7 +67,8 @@ juce::String NamNode::Members(bool withArchitecture) const
                                        : juce::String();
     std::vector<juce::String> items;
     if (kind == Leaf)
-        return head + "\"config\": {\"layers\": 2}, \"weights\": [" + Join(weights) + "]";
+        return head + "\"config\": {\"layers\": 2}, \"weights\": [" + Join(weights) + "]"
+               + (metadata.isEmpty() ? juce::String() : ", \"metadata\": {" + metadata + "}");
     if (kind == Sequential)
     {
         for (const auto& part : parts)
@@ -86,7 +87,9 @@ juce::String NamNode::ToJson() const
 
 juce::String NamDocument::ToJson() const
 {
-    auto json = "{" + root.Members(hasArchitecture) + ", \"version\": \"0.5.4\", \"metadata\": {" + metadata + "}";
+    auto json = "{" + root.Members(hasArchitecture) + ", \"version\": \"0.5.4\"";
+    if (hasMetadata)
+        json += ", \"metadata\": {" + metadata + "}";
     if (weightsHash.isNotEmpty())
         json += ", \"weights_hash\": \"" + weightsHash + "\"";
     return json + "}";

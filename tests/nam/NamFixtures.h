@@ -20,6 +20,7 @@ struct NamNode
     std::vector<juce::String> weights;
     std::vector<std::pair<juce::String, NamNode>> submodels; // "max_value" token, model
     std::vector<NamNode> parts;
+    juce::String metadata; // a leaf's own "metadata" members, written when not empty
     juce::String Members(bool withArchitecture) const;
     juce::String ToJson() const;
 };
@@ -28,6 +29,7 @@ struct NamDocument
 {
     NamNode root;
     bool hasArchitecture = true;
+    bool hasMetadata = true; // older A2 containers have no top-level "metadata"
     juce::String metadata = "\"name\": \"Fixture Amp\", \"loudness\": -18.5, \"gain\": 0.6";
     juce::String weightsHash; // written when not empty
     juce::String ToJson() const;

@@ -1,11 +1,13 @@
+#include "t3k/Errors.h"
 #include "t3k/Records.h"
 #include <gtest/gtest.h>
+#include <cstring>
 
 namespace
 {
 juce::var json(const char* text)
 {
-    return juce::JSON::parse(text);
+    return t3k::parseJson(text, std::strlen(text));
 }
 
 TEST(Records, ReadersAreLenient)
@@ -48,12 +50,12 @@ TEST(Records, ReadersAreLenient)
           } },
         { "{\"user\":5}",
           [](const t3k::Tone& t) {
-              EXPECT_EQ(t.user.id, 0);
+              EXPECT_TRUE(t.user.id.isEmpty());
               EXPECT_FALSE(t.user.is_verified);
           } },
         { "{\"user\":{\"id\":9,\"username\":\"z\",\"is_verified\":1}}",
           [](const t3k::Tone& t) {
-              EXPECT_EQ(t.user.id, 9);
+              EXPECT_EQ(t.user.id, "9");
               EXPECT_EQ(t.user.username, "z");
               EXPECT_TRUE(t.user.is_verified);
           } },
@@ -75,6 +77,59 @@ TEST(Records, ReadersAreLenient)
     }
     EXPECT_TRUE(t3k::parseTone({}).raw.isVoid());
     EXPECT_EQ(t3k::parseTone(json("{\"video\":\"v\"}")).raw["video"].toString(), "v");
+}
+
+// Replies in the service's real shape: nested users with UUID ids, created_at and updated_at without
+// published_at, and is_public null.
+TEST(Records, RepliesAsTheServiceSendsThem)
+{
+    const auto page = t3k::parseTonePage(json(R"({"page":2,"page_size":10,"total":12,"total_pages":2,"data":[
+        {"id":101,"title":"A","user":{"id":"57af4bb9-1d3e-4c2a-9f80-3b6e5d7c1a92","username":"ana","avatar_url":null},
+         "created_at":"2025-03-02T10:15:00.000Z","updated_at":"2025-04-01T08:00:00.000Z","is_public":null},
+        {"id":102,"title":"B","user":{"id":"57af0000-0000-4000-8000-000000000000","username":"bo"},
+         "created_at":"2025-01-01T00:00:00.000Z","published_at":"2025-02-02T00:00:00.000Z","is_public":true},
+        {"id":103,"user":{"id":"6e0c9a1b-2d3f-4a5b-8c7d-9e0f1a2b3c4d"}}]})"));
+    EXPECT_EQ(page.page, 2);
+    EXPECT_EQ(page.page_size, 10);
+    EXPECT_EQ(page.total, 12);
+    EXPECT_EQ(page.total_pages, 2);
+    ASSERT_EQ(page.data.size(), 3);
+    const auto& first = page.data[0];
+    const auto& second = page.data[1];
+    EXPECT_EQ(first.user.id, "57af4bb9-1d3e-4c2a-9f80-3b6e5d7c1a92");
+    EXPECT_EQ(second.user.id, "57af0000-0000-4000-8000-000000000000");
+    EXPECT_NE(first.user.id, second.user.id) << "ids that start with the same digits stay different";
+    EXPECT_TRUE(first.user.avatar_url.isEmpty());
+    EXPECT_EQ(first.published_at, "2025-03-02T10:15:00.000Z") << "created_at stands in for published_at";
+    EXPECT_EQ(second.published_at, "2025-02-02T00:00:00.000Z");
+    EXPECT_TRUE(page.data[2].published_at.isEmpty());
+    EXPECT_FALSE(first.is_public) << "is_public null reads as private";
+    EXPECT_TRUE(second.is_public);
+    EXPECT_TRUE(page.data[2].is_public) << "a missing is_public reads as public";
+
+    const struct
+    {
+        const char* json;
+        const char* id;
+    } ids[] = {
+        { R"({"id":"6d0f3c1a-8b2e-4f7d-a1c9-0e5b7d3f2a64"})", "6d0f3c1a-8b2e-4f7d-a1c9-0e5b7d3f2a64" },
+        { R"({"id":57})", "57" },
+        { R"({"id":-3})", "-3" },
+        { R"({"id":123456789012})", "123456789012" },
+        { R"({"id":42.0})", "42" },
+        { R"({"id":4.5})", "" },
+        { R"({"id":null})", "" },
+        { R"({"id":true})", "" },
+        { R"({"id":{"uuid":"x"}})", "" },
+        { R"({})", "" },
+    };
+    for (const auto& c : ids)
+    {
+        EXPECT_EQ(t3k::parseUser(json(c.json)).id, c.id) << c.json;
+        EXPECT_EQ(t3k::parsePublicUserPage(json(("{\"data\":[" + juce::String(c.json) + "]}").toRawUTF8())).data[0].id,
+                  c.id)
+            << c.json;
+    }
 }
 
 TEST(Records, PagesKeepTheirDefaults)

@@ -63,7 +63,7 @@ TEST_F(Requests, EveryEndpointIsReadFromItsReply)
     signIn();
     const auto user = await<t3k::User>([&](auto done) { client->getCurrentUser(done); });
     ASSERT_TRUE(user.value);
-    EXPECT_EQ(user.value->id, 7);
+    EXPECT_EQ(user.value->id, StandInServer::currentUserId);
     EXPECT_TRUE(user.value->is_verified);
 
     const auto users = await<t3k::Page<t3k::PublicUser>>([&](auto done) {
@@ -71,6 +71,7 @@ TEST_F(Requests, EveryEndpointIsReadFromItsReply)
     });
     ASSERT_TRUE(users.value);
     EXPECT_EQ(users.value->data[0].tones_count, 4);
+    EXPECT_EQ(users.value->data[0].id, StandInServer::creatorId);
 
     const auto both = await<t3k::ToneWithModels>([&](auto done) { client->getToneWithModels(4521, done); });
     ASSERT_TRUE(both.value);
@@ -85,6 +86,10 @@ TEST_F(Requests, EveryEndpointIsReadFromItsReply)
     ASSERT_TRUE(found.value);
     EXPECT_EQ(found.value->data.size(), 2);
     EXPECT_EQ(found.value->data[1].makes[0].name, "Marsh");
+    EXPECT_EQ(found.value->data[0].user.id, StandInServer::creatorId);
+    EXPECT_EQ(found.value->data[0].published_at, "2025-03-02T10:15:00.000Z");
+    EXPECT_TRUE(found.value->data[0].is_public);
+    EXPECT_FALSE(found.value->data[1].is_public);
 
     for (const char* kind : { "created", "favorited", "downloaded" })
     {
@@ -152,7 +157,7 @@ TEST_F(Requests, FailuresAndOddRepliesComeBackAsResults)
         EXPECT_EQ(result.message, c.message);
         if (result.value)
         {
-            EXPECT_EQ(result.value->id, 0);
+            EXPECT_TRUE(result.value->id.isEmpty());
         }
     }
     EXPECT_EQ(t3k::describeError(429, "slow_down", "Search"), "Too many requests. Wait a moment and try again.");

@@ -2,6 +2,7 @@
 #include "app/FileSecretStore.h"
 #include "t3k/Client.h"
 #include <gtest/gtest.h>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +41,21 @@ TEST_F(TokenFileStore, KeepsOneLineOfJsonPrivately)
 
     client.saveTokens({}, true);
     EXPECT_FALSE(item.existsAsFile());
+}
+
+// A damaged item file reads as valid text: its tokens keep what is readable, and a cut-off end is no JSON.
+TEST_F(TokenFileStore, DamagedBytesReadAsValidText)
+{
+    ASSERT_TRUE(folder.createDirectory());
+    const char damaged[] = "{\"access_token\": \"a\xC0\", \"refresh_token\": \"r\", \"expires_at\": 1}";
+    ASSERT_TRUE(item.replaceWithData(damaged, sizeof(damaged) - 1));
+    const auto text = store.Load("Quillon/TONE3000", "oauth-tokens");
+    EXPECT_TRUE(juce::CharPointer_UTF8::isValidString(text.toRawUTF8(), (int) std::strlen(text.toRawUTF8())));
+    EXPECT_TRUE(t3k::Client({ "https://api.example", "id" }, store).isConnected());
+
+    const char cutOff[] = "{\"access_token\": \xEC";
+    ASSERT_TRUE(item.replaceWithData(cutOff, sizeof(cutOff) - 1));
+    EXPECT_FALSE(t3k::Client({ "https://api.example", "id" }, store).isConnected());
 }
 
 TEST_F(TokenFileStore, ALooseFolderIsMadePrivate)

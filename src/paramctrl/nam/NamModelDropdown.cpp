@@ -119,7 +119,7 @@ bool NamModelDropdown::ReadDroppedFile(const juce::File& file, juce::String& fai
     if (!LoadCapped(file, kMaxNamFileBytes, data))
         return false;
     juce::uint32 code = 1;
-    const bool read = LUM_NAM::ReadNamA2Model(data.toString(), *model, &code);
+    const bool read = LUM_NAM::ReadNamA2Model(data, *model, &code);
     if (code == LUM_NAM::NAM_READ_NOT_A2)
         failure = LUM_NAM::ReportNotNamA2Model(file);
     return read;

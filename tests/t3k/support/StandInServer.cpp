@@ -36,11 +36,16 @@ juce::String statusText(int status)
     }
 }
 
+// A tone as the service sends it: a nested user with a UUID id, created_at and updated_at but no
+// published_at, and is_public null on even ids.
 juce::String toneJson(int id)
 {
     return "{\"id\":" + juce::String(id) + ",\"title\":\"Tone " + juce::String(id)
-           + "\",\"gear\":\"amp\",\"format\":\"nam\",\"user\":{\"id\":5,\"username\":\"ana\"},"
-             "\"makes\":[{\"id\":3,\"name\":\"Marsh\"}],\"models_count\":1}";
+           + "\",\"gear\":\"amp\",\"format\":\"nam\",\"user\":{\"id\":\"" + StandInServer::creatorId
+           + "\",\"username\":\"ana\",\"avatar_url\":null,\"url\":\"https://www.tone3000.example/ana\"},"
+             "\"created_at\":\"2025-03-02T10:15:00.000Z\",\"updated_at\":\"2025-04-01T08:00:00.000Z\","
+             "\"is_public\":"
+           + (id % 2 == 0 ? "null" : "true") + ",\"makes\":[{\"id\":3,\"name\":\"Marsh\"}],\"models_count\":1}";
 }
 
 juce::String pageJson(const juce::String& items)
@@ -269,10 +274,12 @@ Reply StandInServer::api(const Recorded& request)
     if (method != "GET")
         return json(405, "{\"error\":\"method_not_allowed\"}");
     if (path == "/api/v1/user")
-        return json(200, "{\"id\":7,\"username\":\"ana\",\"display_name\":\"Ana\",\"is_verified\":true,\"links\":["
-                         "\"https://a.example\"]}");
+        return json(200, "{\"id\":\"" + juce::String(currentUserId)
+                             + "\",\"username\":\"ana\",\"display_name\":\"Ana\",\"is_verified\":true,\"links\":["
+                               "\"https://a.example\"]}");
     if (path == "/api/v1/users")
-        return json(200, pageJson("{\"id\":5,\"username\":\"ana\",\"tones_count\":4}"));
+        return json(200,
+                    pageJson("{\"id\":\"" + juce::String(creatorId) + "\",\"username\":\"ana\",\"tones_count\":4}"));
     if (path == "/api/v1/models")
         return json(
             200,

@@ -48,6 +48,9 @@ public:
     void omitRefreshToken(bool omit);
 
     static constexpr const char* clientId = "t3k_pub_standin0000000000000000000000000";
+    // User ids are UUID texts, as the service sends them: the signed-in user, and the creator of every tone.
+    static constexpr const char* currentUserId = "6d0f3c1a-8b2e-4f7d-a1c9-0e5b7d3f2a64";
+    static constexpr const char* creatorId = "57af4bb9-1d3e-4c2a-9f80-3b6e5d7c1a92";
 
 private:
     void run() override;
