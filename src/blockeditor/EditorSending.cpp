@@ -3,16 +3,9 @@
 #include "blockeditor/ValueRules.h"
 #include "blockeditor/library/EditorLibrary.h"
 #include "blockeditor/library/HeaderWidgets.h"
-#include "controls/slider/LUMSliderBar.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
 #include "effects/EffectTypes.h"
-#include "paramctrl/widgets/DropDownCtrl.h"
-#include "paramctrl/widgets/KvReadoutCtrl.h"
-#include "paramctrl/widgets/KvRotaryKnob.h"
-#include "paramctrl/widgets/KvSliderComponent.h"
-#include "paramctrl/widgets/KvToggleCtrl.h"
-#include "paramctrl/widgets/PivotCabControl.h"
 
 namespace blockeditor
 {
@@ -22,22 +15,6 @@ constexpr juce::uint32 kManageNamCommand = 1315;
 const char* const kBypassModifierWarning =
     "This block's Bypass parameter is currently controlled by a modifier. Scene bypass states will have no effect "
     "until this modifier is removed.";
-
-// The value and command a control sends for its current state.
-WireValue WireValueOf(LUMEffectParam& control)
-{
-    if (auto* knob = dynamic_cast<LUMRotaryKnob*>(&control))
-        return KnobWireValue(knob->GetAngle(), knob->minAngle, knob->maxAngle);
-    if (auto* slider = dynamic_cast<LUMSliderComponent*>(&control))
-        return KnobWireValue(slider->GetValue(), 0.0f, 1.0f);
-    if (auto* bar = dynamic_cast<LUMSliderBar*>(&control))
-        return { kCommandSetNormalized, bar->proportion };
-    if (auto* toggle = dynamic_cast<paramctrl::KvToggleCtrl*>(&control))
-        return ToggleWireValue(toggle->GetState() != 0);
-    if (auto* dropDown = dynamic_cast<paramctrl::KvDropDownCtrl*>(&control))
-        return PlainWireValue(dropDown->GetChosenId()); // the picked item, not the one still shown
-    return PlainWireValue(control.GetRawValue());
-}
 }
 
 void EffectEditorContent::changeListenerCallback(juce::ChangeBroadcaster* source)
@@ -158,18 +135,20 @@ void EffectEditorContent::SendControlValue(LUMEffectParam* control)
 {
     if (control == nullptr)
         return;
-    if (auto* pivot = dynamic_cast<paramctrl::PivotCabControl*>(control))
+    if (control->SetsTwoParams())
     {
         const auto id = control->effectId != 0 ? control->effectId : m_effectId;
-        if (pivot->paramId != kNoParam)
-            QueueParameterSet({ id, pivot->paramId, kCommandSetNormalized, pivot->dragX }, 0);
-        if (pivot->secondaryParamId != kNoParam)
-            QueueParameterSet({ id, pivot->secondaryParamId, kCommandSetNormalized, pivot->dragY }, 1);
+        const auto first = WireValueOf(control->GetWireValue());
+        const auto second = WireValueOf(control->GetSecondaryWireValue());
+        if (control->paramId != kNoParam)
+            QueueParameterSet({ id, control->paramId, first.command, first.value }, 0);
+        if (control->secondaryParamId != kNoParam)
+            QueueParameterSet({ id, control->secondaryParamId, second.command, second.value }, 1);
         return;
     }
     const auto effectId = control->effectId != 0 ? control->effectId : m_effectId;
     const int blockType = effects::EffectIdToBlockType(effectId);
-    auto wire = WireValueOf(*control);
+    auto wire = WireValueOf(control->GetWireValue());
 
     if (HandleEditorAction(control, RoutePseudoParameter(blockType, control->paramId)))
         return;
@@ -222,12 +201,12 @@ void EffectEditorContent::ResetControlValue(LUMEffectParam* control)
     if (control == nullptr)
         return;
     const auto effectId = control->effectId != 0 ? control->effectId : m_effectId;
-    if (auto* pivot = dynamic_cast<paramctrl::PivotCabControl*>(control))
+    if (control->SetsTwoParams())
     {
-        if (pivot->paramId != kNoParam)
-            QueueParameterSet({ effectId, pivot->paramId, kCommandDefault, 0.0f }, 0);
-        if (pivot->secondaryParamId != kNoParam)
-            QueueParameterSet({ effectId, pivot->secondaryParamId, kCommandDefault, 0.0f }, 1);
+        if (control->paramId != kNoParam)
+            QueueParameterSet({ effectId, control->paramId, kCommandDefault, 0.0f }, 0);
+        if (control->secondaryParamId != kNoParam)
+            QueueParameterSet({ effectId, control->secondaryParamId, kCommandDefault, 0.0f }, 1);
         return;
     }
     SetParameter({ effectId, control->paramId, kCommandDefault, 0.0f }, false, &GetUndoManager());
@@ -266,11 +245,10 @@ void EffectEditorContent::SendTypedValue(LUMEffectParam* control)
         }
         case TypedOutcome::LayoutName:
         {
-            auto* readout = dynamic_cast<paramctrl::KvReadoutCtrl*>(control);
-            if (readout == nullptr)
+            if (!control->HasValueField())
                 break;
             juce::String text;
-            readout->GetValueFieldText(text);
+            control->GetValueFieldText(text);
             text = text.trim();
             for (int i = 0; i < 32; ++i)
             {
@@ -297,11 +275,12 @@ void EffectEditorContent::SendTypedValue(LUMEffectParam* control)
 
 void EffectEditorContent::SendKnobSecondary(LUMEffectParam* control)
 {
-    auto* knob = dynamic_cast<LUMRotaryKnob*>(control);
-    if (knob == nullptr || knob->secondaryParamId == kNoParam)
+    // Only a knob's switch button posts this change.
+    if (control == nullptr || control->secondaryParamId == kNoParam)
         return;
-    const auto effectId = knob->effectId != 0 ? knob->effectId : m_effectId;
-    SetParameter({ effectId, knob->secondaryParamId, kCommandSetValue, knob->GetSecondaryState() != 0 ? 1.0f : 0.0f },
-                 true, &GetUndoManager());
+    const auto effectId = control->effectId != 0 ? control->effectId : m_effectId;
+    SetParameter(
+        { effectId, control->secondaryParamId, kCommandSetValue, control->GetSecondaryState() != 0 ? 1.0f : 0.0f },
+        true, &GetUndoManager());
 }
 }

@@ -22,21 +22,9 @@ constexpr int kTypeFootController = 56;
 constexpr int kTypePresetFc = 57;
 }
 
-WireValue KnobWireValue(float value, float minimum, float maximum)
+WireValue WireValueOf(const ParamWireValue& value)
 {
-    if (maximum == minimum)
-        return { kCommandSetNormalized, 0.0f };
-    return { kCommandSetNormalized, (value - minimum) / (maximum - minimum) };
-}
-
-WireValue ToggleWireValue(bool on)
-{
-    return { kCommandSetNormalized, on ? 1.0f : 0.0f };
-}
-
-WireValue PlainWireValue(int value)
-{
-    return { kCommandSetValue, static_cast<float>(value) };
+    return { value.kind == ParamWireValue::Kind::Fraction ? kCommandSetNormalized : kCommandSetValue, value.value };
 }
 
 PseudoAction RoutePseudoParameter(int blockType, std::uint16_t paramId)
