@@ -102,14 +102,14 @@ void EffectEditorContent::DispatchParamChange(LUMEffectParam* control)
         case StepUpAlternate:
         case StepDown:
         case StepDownAlternate:
-            StepControlValue(control, code == StepUp || code == StepUpAlternate,
-                             code == StepUpAlternate || code == StepDownAlternate);
+            m_sender.Step(EffectIdOf(*control), *control, code == StepUp || code == StepUpAlternate,
+                          code == StepUpAlternate || code == StepDownAlternate);
             m_refreshPending = true;
             break;
         case DoubleClick:
             if (!tab)
             {
-                ResetControlValue(control);
+                m_sender.Reset(EffectIdOf(*control), *control);
                 m_refreshPending = true;
             }
             break;
@@ -117,7 +117,7 @@ void EffectEditorContent::DispatchParamChange(LUMEffectParam* control)
             SendTypedValue(control);
             m_refreshPending = true;
             break;
-        case SecondaryClicked: SendKnobSecondary(control); break;
+        case SecondaryClicked: m_sender.SendSecondary(EffectIdOf(*control), *control); break;
         case ContextMenuRequested: ShowControlMenu(control); break;
         case PickerAction:
             if (control->GetChangeDetail() == 1
@@ -135,20 +135,10 @@ void EffectEditorContent::SendControlValue(LUMEffectParam* control)
 {
     if (control == nullptr)
         return;
+    const auto effectId = EffectIdOf(*control);
     if (control->SetsTwoParams())
-    {
-        const auto id = control->effectId != 0 ? control->effectId : m_effectId;
-        const auto first = WireValueOf(control->GetWireValue());
-        const auto second = WireValueOf(control->GetSecondaryWireValue());
-        if (control->paramId != kNoParam)
-            QueueParameterSet({ id, control->paramId, first.command, first.value }, 0);
-        if (control->secondaryParamId != kNoParam)
-            QueueParameterSet({ id, control->secondaryParamId, second.command, second.value }, 1);
-        return;
-    }
-    const auto effectId = control->effectId != 0 ? control->effectId : m_effectId;
+        return m_sender.SendValue(effectId, *control);
     const int blockType = effects::EffectIdToBlockType(effectId);
-    auto wire = WireValueOf(control->GetWireValue());
 
     if (HandleEditorAction(control, RoutePseudoParameter(blockType, control->paramId)))
         return;
@@ -178,45 +168,14 @@ void EffectEditorContent::SendControlValue(LUMEffectParam* control)
         prompts.ShowMessage(app::UiPrompts::Icon::Info, "Corvane", kBypassModifierWarning, this);
         return;
     }
-    SetParameter({ effectId, control->paramId, wire.command, wire.value }, true, &GetUndoManager());
-}
-
-void EffectEditorContent::StepControlValue(LUMEffectParam* control, bool up, bool normalStep)
-{
-    if (control == nullptr)
-        return;
-    const auto effectId = control->effectId != 0 ? control->effectId : m_effectId;
-    const int blockType = effects::EffectIdToBlockType(effectId);
-    const auto* info = effects::FindBlockTypeInfo(blockType);
-    auto paramId = control->paramId;
-    if (info != nullptr && paramId >= info->paramCount)
-        paramId = control->secondaryParamId;
-    if (paramId == kNoParam)
-        return;
-    SetParameter({ effectId, paramId, StepCommand(blockType, paramId, up, normalStep), 0.0f }, true, &GetUndoManager());
-}
-
-void EffectEditorContent::ResetControlValue(LUMEffectParam* control)
-{
-    if (control == nullptr)
-        return;
-    const auto effectId = control->effectId != 0 ? control->effectId : m_effectId;
-    if (control->SetsTwoParams())
-    {
-        if (control->paramId != kNoParam)
-            QueueParameterSet({ effectId, control->paramId, kCommandDefault, 0.0f }, 0);
-        if (control->secondaryParamId != kNoParam)
-            QueueParameterSet({ effectId, control->secondaryParamId, kCommandDefault, 0.0f }, 1);
-        return;
-    }
-    SetParameter({ effectId, control->paramId, kCommandDefault, 0.0f }, false, &GetUndoManager());
+    m_sender.SendValue(effectId, *control);
 }
 
 void EffectEditorContent::SendTypedValue(LUMEffectParam* control)
 {
     if (control == nullptr)
         return;
-    const auto effectId = control->effectId != 0 ? control->effectId : m_effectId;
+    const auto effectId = EffectIdOf(*control);
     const int blockType = effects::EffectIdToBlockType(effectId);
     const float number = control->GetNumericValue();
     TypedDefinition definition;
@@ -233,29 +192,11 @@ void EffectEditorContent::SendTypedValue(LUMEffectParam* control)
     switch (outcome.kind)
     {
         case TypedOutcome::Send:
-            SetParameter({ effectId, control->paramId, outcome.command, outcome.value }, false, &GetUndoManager());
-            break;
         case TypedOutcome::PitchHarmony:
-        {
-            const auto texts = paramDef != nullptr ? paramDef->GetValueTexts() : juce::StringArray();
-            const auto index = paramDef != nullptr ? PitchHarmonyIndex(number, texts) : 0;
-            SetParameter({ effectId, control->paramId, kCommandSetValue, static_cast<float>(index) }, false,
-                         &GetUndoManager());
-            break;
-        }
         case TypedOutcome::LayoutName:
         {
-            if (!control->HasValueField())
-                break;
-            juce::String text;
-            control->GetValueFieldText(text);
-            text = text.trim();
-            for (int i = 0; i < 32; ++i)
-            {
-                const auto code = i < text.length() ? static_cast<float>(text[i]) : 0.0f;
-                SetParameter({ m_effectId, static_cast<juce::uint16>(control->paramId + i), kCommandSetValue, code },
-                             false, nullptr);
-            }
+            const auto texts = paramDef != nullptr ? paramDef->GetValueTexts() : juce::StringArray();
+            m_sender.SendTyped(effectId, m_effectId, *control, outcome, number, texts);
             break;
         }
         case TypedOutcome::StoreLocal:
@@ -273,14 +214,8 @@ void EffectEditorContent::SendTypedValue(LUMEffectParam* control)
     }
 }
 
-void EffectEditorContent::SendKnobSecondary(LUMEffectParam* control)
+juce::uint16 EffectEditorContent::EffectIdOf(const LUMEffectParam& control) const
 {
-    // Only a knob's switch button posts this change.
-    if (control == nullptr || control->secondaryParamId == kNoParam)
-        return;
-    const auto effectId = control->effectId != 0 ? control->effectId : m_effectId;
-    SetParameter(
-        { effectId, control->secondaryParamId, kCommandSetValue, control->GetSecondaryState() != 0 ? 1.0f : 0.0f },
-        true, &GetUndoManager());
+    return control.effectId != 0 ? control.effectId : m_effectId;
 }
 }
