@@ -11,12 +11,6 @@
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
 #include "effects/EffectTypes.h"
-#include "paramctrl/widgets/DropDownCtrl.h"
-#include "paramctrl/widgets/KvReadoutCtrl.h"
-#include "paramctrl/widgets/KvRotaryKnob.h"
-#include "paramctrl/widgets/KvSliderComponent.h"
-#include "paramctrl/widgets/KvToggleCtrl.h"
-#include "paramctrl/widgets/PivotCabControl.h"
 
 namespace blockeditor
 {
@@ -26,22 +20,6 @@ constexpr juce::uint32 kManageNamCommand = 1315;
 const char* const kBypassModifierWarning =
     "This block's Bypass parameter is currently controlled by a modifier. Scene bypass states will have no effect "
     "until this modifier is removed.";
-
-// The value and command a control sends for its current state.
-WireValue WireValueOf(LUMEffectParam& control)
-{
-    if (auto* knob = dynamic_cast<LUMRotaryKnob*>(&control))
-        return KnobWireValue(knob->GetAngle(), knob->minAngle, knob->maxAngle);
-    if (auto* slider = dynamic_cast<LUMSliderComponent*>(&control))
-        return KnobWireValue(slider->GetValue(), 0.0f, 1.0f);
-    if (auto* bar = dynamic_cast<LUMSliderBar*>(&control))
-        return { comm::CommandIds::kSetValueAsPanel, bar->proportion };
-    if (auto* toggle = dynamic_cast<paramctrl::KvToggleCtrl*>(&control))
-        return ToggleWireValue(toggle->GetState() != 0);
-    if (auto* dropDown = dynamic_cast<paramctrl::KvDropDownCtrl*>(&control))
-        return PlainWireValue(dropDown->GetChosenId()); // the picked item, not the one still shown
-    return PlainWireValue(control.GetRawValue());
-}
 }
 
 void EffectEditorContent::changeListenerCallback(juce::ChangeBroadcaster* source)
@@ -129,14 +107,14 @@ void EffectEditorContent::DispatchParamChange(LUMEffectParam* control)
         case StepUpAlternate:
         case StepDown:
         case StepDownAlternate:
-            StepControlValue(control, code == StepUp || code == StepUpAlternate,
-                             code == StepUpAlternate || code == StepDownAlternate);
+            m_sender.Step(EffectIdOf(*control), *control, code == StepUp || code == StepUpAlternate,
+                          code == StepUpAlternate || code == StepDownAlternate);
             m_refreshPending = true;
             break;
         case DoubleClick:
             if (!tab)
             {
-                ResetControlValue(control);
+                m_sender.Reset(EffectIdOf(*control), *control);
                 m_refreshPending = true;
             }
             break;
@@ -144,7 +122,7 @@ void EffectEditorContent::DispatchParamChange(LUMEffectParam* control)
             SendTypedValue(control);
             m_refreshPending = true;
             break;
-        case SecondaryClicked: SendKnobSecondary(control); break;
+        case SecondaryClicked: m_sender.SendSecondary(EffectIdOf(*control), *control); break;
         case ContextMenuRequested: ShowControlMenu(control); break;
         case PickerAction:
             if (control->GetChangeDetail() == 1
@@ -162,18 +140,10 @@ void EffectEditorContent::SendControlValue(LUMEffectParam* control)
 {
     if (control == nullptr)
         return;
-    if (auto* pivot = dynamic_cast<paramctrl::PivotCabControl*>(control))
-    {
-        const auto id = control->effectId != 0 ? control->effectId : m_effectId;
-        if (pivot->paramId != kNoParam)
-            QueueParameterSet({ id, pivot->paramId, comm::CommandIds::kSetValueAsPanel, pivot->dragX }, 0);
-        if (pivot->secondaryParamId != kNoParam)
-            QueueParameterSet({ id, pivot->secondaryParamId, comm::CommandIds::kSetValueAsPanel, pivot->dragY }, 1);
-        return;
-    }
-    const auto effectId = control->effectId != 0 ? control->effectId : m_effectId;
+    const auto effectId = EffectIdOf(*control);
+    if (control->SetsTwoParams())
+        return m_sender.SendValue(effectId, *control);
     const int blockType = effects::EffectIdToBlockType(effectId);
-    auto wire = WireValueOf(*control);
 
     if (HandleEditorAction(control, RoutePseudoParameter(blockType, control->paramId)))
         return;
@@ -203,45 +173,14 @@ void EffectEditorContent::SendControlValue(LUMEffectParam* control)
         prompts.ShowMessage(app::UiPrompts::Icon::Info, "Corvane", kBypassModifierWarning, this);
         return;
     }
-    SetParameter({ effectId, control->paramId, wire.command, wire.value }, true, &GetUndoManager());
-}
-
-void EffectEditorContent::StepControlValue(LUMEffectParam* control, bool up, bool normalStep)
-{
-    if (control == nullptr)
-        return;
-    const auto effectId = control->effectId != 0 ? control->effectId : m_effectId;
-    const int blockType = effects::EffectIdToBlockType(effectId);
-    const auto* info = effects::FindBlockTypeInfo(blockType);
-    auto paramId = control->paramId;
-    if (info != nullptr && paramId >= info->paramCount)
-        paramId = control->secondaryParamId;
-    if (paramId == kNoParam)
-        return;
-    SetParameter({ effectId, paramId, StepCommand(blockType, paramId, up, normalStep), 0.0f }, true, &GetUndoManager());
-}
-
-void EffectEditorContent::ResetControlValue(LUMEffectParam* control)
-{
-    if (control == nullptr)
-        return;
-    const auto effectId = control->effectId != 0 ? control->effectId : m_effectId;
-    if (auto* pivot = dynamic_cast<paramctrl::PivotCabControl*>(control))
-    {
-        if (pivot->paramId != kNoParam)
-            QueueParameterSet({ effectId, pivot->paramId, comm::CommandIds::kResetValue, 0.0f }, 0);
-        if (pivot->secondaryParamId != kNoParam)
-            QueueParameterSet({ effectId, pivot->secondaryParamId, comm::CommandIds::kResetValue, 0.0f }, 1);
-        return;
-    }
-    SetParameter({ effectId, control->paramId, comm::CommandIds::kResetValue, 0.0f }, false, &GetUndoManager());
+    m_sender.SendValue(effectId, *control);
 }
 
 void EffectEditorContent::SendTypedValue(LUMEffectParam* control)
 {
     if (control == nullptr)
         return;
-    const auto effectId = control->effectId != 0 ? control->effectId : m_effectId;
+    const auto effectId = EffectIdOf(*control);
     const int blockType = effects::EffectIdToBlockType(effectId);
     const float number = control->GetNumericValue();
     TypedDefinition definition;
@@ -258,31 +197,11 @@ void EffectEditorContent::SendTypedValue(LUMEffectParam* control)
     switch (outcome.kind)
     {
         case TypedOutcome::Send:
-            SetParameter({ effectId, control->paramId, outcome.command, outcome.value }, false, &GetUndoManager());
-            break;
         case TypedOutcome::PitchHarmony:
-        {
-            const auto texts = paramDef != nullptr ? paramDef->GetValueTexts() : juce::StringArray();
-            const auto index = paramDef != nullptr ? PitchHarmonyIndex(number, texts) : 0;
-            SetParameter({ effectId, control->paramId, comm::CommandIds::kSetValue, static_cast<float>(index) }, false,
-                         &GetUndoManager());
-            break;
-        }
         case TypedOutcome::LayoutName:
         {
-            auto* readout = dynamic_cast<paramctrl::KvReadoutCtrl*>(control);
-            if (readout == nullptr)
-                break;
-            juce::String text;
-            readout->GetValueFieldText(text);
-            text = text.trim();
-            for (int i = 0; i < 32; ++i)
-            {
-                const auto code = i < text.length() ? static_cast<float>(text[i]) : 0.0f;
-                SetParameter(
-                    { m_effectId, static_cast<juce::uint16>(control->paramId + i), comm::CommandIds::kSetValue, code },
-                    false, nullptr);
-            }
+            const auto texts = paramDef != nullptr ? paramDef->GetValueTexts() : juce::StringArray();
+            m_sender.SendTyped(effectId, m_effectId, *control, outcome, number, texts);
             break;
         }
         case TypedOutcome::StoreLocal:
@@ -300,14 +219,8 @@ void EffectEditorContent::SendTypedValue(LUMEffectParam* control)
     }
 }
 
-void EffectEditorContent::SendKnobSecondary(LUMEffectParam* control)
+juce::uint16 EffectEditorContent::EffectIdOf(const LUMEffectParam& control) const
 {
-    auto* knob = dynamic_cast<LUMRotaryKnob*>(control);
-    if (knob == nullptr || knob->secondaryParamId == kNoParam)
-        return;
-    const auto effectId = knob->effectId != 0 ? knob->effectId : m_effectId;
-    SetParameter(
-        { effectId, knob->secondaryParamId, comm::CommandIds::kSetValue, knob->GetSecondaryState() != 0 ? 1.0f : 0.0f },
-        true, &GetUndoManager());
+    return control.effectId != 0 ? control.effectId : m_effectId;
 }
 }

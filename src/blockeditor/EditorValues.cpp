@@ -4,20 +4,10 @@
 #include "blockeditor/nammodel/NamModelChoice.h"
 #include "blockeditor/remote/EditorRemotePage.h"
 #include "blockeditor/ValueRules.h"
-#include "controls/buttons/LUMDrawableButton.h"
-#include "controls/slider/LUMSliderBar.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
 #include "effects/EffectTypes.h"
-#include "paramctrl/widgets/DropDownCtrl.h"
 #include "paramctrl/widgets/KvGraphCtrl.h"
-#include "paramctrl/widgets/KvMeterCtrl.h"
-#include "paramctrl/widgets/KvPaintedButton.h"
-#include "paramctrl/widgets/KvReadoutCtrl.h"
-#include "paramctrl/widgets/KvRotaryKnob.h"
-#include "paramctrl/widgets/KvSliderComponent.h"
-#include "paramctrl/widgets/KvToggleCtrl.h"
-#include "paramctrl/widgets/PivotCabControl.h"
 #include <set>
 
 namespace blockeditor
@@ -26,30 +16,6 @@ namespace
 {
 constexpr int kRealtimeAnalyzer = 52;
 constexpr int kGraphCapacity = 1024;
-
-void ShowOnKnob(LUMRotaryKnob& knob, const comm::ParamValueEntry& entry)
-{
-    if (!knob.dragging && knob.holdPosition == 0)
-    {
-        const float position = knob.minAngle + ClampUnit(entry.value) * (knob.maxAngle - knob.minAngle);
-        if (position != knob.GetAngle())
-        {
-            knob.SetAngle(position);
-            knob.repaint();
-        }
-    }
-    knob.SetValueText(entry.text);
-}
-
-void ShowOnSlider(LUMSliderComponent& slider, const comm::ParamValueEntry& entry)
-{
-    const bool dragging = slider.handle != nullptr && slider.handle->dragging;
-    if (!dragging && slider.holdPosition == 0)
-        slider.SetValue(ClampUnit(entry.value));
-    if (auto* readout = slider.GetReadout())
-        readout->SetText(entry.text);
-    slider.repaint();
-}
 }
 
 void EffectEditorContent::FindParameterControls(juce::uint16 effectId, juce::uint16 paramId,
@@ -100,42 +66,9 @@ void EffectEditorContent::UpdateControlsFromValue(LUMEffectParam* control, const
     {
         if (element != nullptr)
         {
-            element->storedSecondary = element->storedValue;
-            element->storedValue = static_cast<uint16_t>(entry.integerValue);
-            element->valueRequest.Clear();
-            element->valueText = entry.text;
-            element->SetUnit(UnitFromValueText(entry.text));
-
-            if (auto* knob = dynamic_cast<LUMRotaryKnob*>(element))
-                ShowOnKnob(*knob, entry);
-            if (auto* slider = dynamic_cast<LUMSliderComponent*>(element))
-                ShowOnSlider(*slider, entry);
-            if (auto* bar = dynamic_cast<LUMSliderBar*>(element))
-                bar->UpdateFromDevice(ClampUnit(entry.value), entry.text);
-            if (auto* dropDown = dynamic_cast<paramctrl::KvDropDownCtrl*>(element))
-                dropDown->SetSelectedId(static_cast<uint32_t>(entry.integerValue), false);
-            if (auto* meter = dynamic_cast<paramctrl::KvMeterCtrl*>(element))
-                meter->SetLevel({}, entry.value);
-            if (auto* toggle = dynamic_cast<paramctrl::KvToggleCtrl*>(element))
-                toggle->SetValue(static_cast<uint16_t>(entry.integerValue), 0, entry.text);
+            element->ReceiveDeviceValue(
+                { entry.parameterId, entry.value, entry.integerValue, entry.text, UnitFromValueText(entry.text) });
             SetNamTarget(element, entry.integerValue, m_services.device);
-            if (auto* cabNumber = dynamic_cast<paramctrl::CabNumReadout*>(element))
-                if (auto* readout = cabNumber->GetReadout())
-                    readout->SetText(entry.text);
-            if (auto* painted = dynamic_cast<paramctrl::KvPaintedButton*>(element))
-                painted->setToggleState(entry.value != 0.0f, juce::dontSendNotification);
-            if (auto* drawable = dynamic_cast<LUMDrawableButton*>(element))
-                drawable->setToggleState(entry.integerValue != 0, juce::dontSendNotification);
-            if (auto* readoutCtrl = dynamic_cast<paramctrl::KvReadoutCtrl*>(element))
-                readoutCtrl->SetValue(0, 0, entry.text);
-            if (auto* pivot = dynamic_cast<paramctrl::PivotCabControl*>(element);
-                pivot != nullptr && !pivot->IsDragging())
-            {
-                if (entry.parameterId == pivot->paramId)
-                    pivot->SetHorizontalValue(entry.value);
-                else if (entry.parameterId == pivot->secondaryParamId)
-                    pivot->SetVerticalValue(entry.value);
-            }
         }
         if (m_valueBubble != nullptr && m_valueBubble->paramId == entry.parameterId
             && m_valueBubble->valueText != entry.text)

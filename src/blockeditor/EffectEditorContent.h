@@ -1,6 +1,7 @@
 #pragma once
 #include "appui/PanelServices.h"
 #include "blockeditor/EditorSkin.h"
+#include "blockeditor/ParamSender.h"
 #include "comm/engine/KvComponentComm.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/buttons/LUMPaintedButton.h"
@@ -97,10 +98,7 @@ public:
 
     // Sending.
     void SendControlValue(LUMEffectParam* control);
-    void StepControlValue(LUMEffectParam* control, bool up, bool normalStep);
-    void ResetControlValue(LUMEffectParam* control);
     void SendTypedValue(LUMEffectParam* control);
-    void SendKnobSecondary(LUMEffectParam* control);
     void PageTabClicked(LUMLabelComponent* tab);
 
     // The drop-downs whose lists depend on paramId of the edited block take fresh lists.
@@ -222,6 +220,8 @@ private:
     void CreatePageControls(const paramctrl::PageLayout& layout, const effects::EditorControlList& list, bool mixer);
     void NumberPageControls();
     void DispatchParamChange(LUMEffectParam* control);
+    // The block a widget belongs to: its own, else the edited one.
+    juce::uint16 EffectIdOf(const LUMEffectParam& control) const;
     void HandleDeviceStatus();
     void ChannelButtonClicked(int channel);
     void UpdateControlVisibility(LUMEffectParam* control);
@@ -233,6 +233,7 @@ private:
     device::EffectModelLink* m_effectLink = nullptr;
     std::unique_ptr<device::EffectModelLink> m_ownedEffectLink;
     juce::UndoManager m_undoManager;
+    ParamSender m_sender { *this, m_undoManager };
     EditorSkinRecords m_skin;
     std::vector<std::unique_ptr<paramctrl::KvPageLayout>> m_pageLayouts;
 

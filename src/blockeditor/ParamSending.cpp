@@ -10,21 +10,9 @@ namespace
 {
 }
 
-WireValue KnobWireValue(float value, float minimum, float maximum)
+WireValue WireValueOf(const ParamWireValue& value)
 {
-    if (maximum == minimum)
-        return { comm::CommandIds::kSetValueAsPanel, 0.0f };
-    return { comm::CommandIds::kSetValueAsPanel, (value - minimum) / (maximum - minimum) };
-}
-
-WireValue ToggleWireValue(bool on)
-{
-    return { comm::CommandIds::kSetValueAsPanel, on ? 1.0f : 0.0f };
-}
-
-WireValue PlainWireValue(int value)
-{
-    return { comm::CommandIds::kSetValue, static_cast<float>(value) };
+    return { value.kind == ParamWireValue::Kind::Fraction ? comm::CommandIds::kSetValueAsPanel : comm::CommandIds::kSetValue, value.value };
 }
 
 PseudoAction RoutePseudoParameter(int blockType, std::uint16_t paramId)

@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/ParamBinding.h"
 #include <juce_core/juce_core.h>
 #include "comm/wire/CommandIds.h"
 #include <cstdint>
@@ -14,11 +15,8 @@ struct WireValue
     float value = 0.0f;
 };
 
-// A knob at value between its limits, as a fraction; 0 when the limits are equal.
-WireValue KnobWireValue(float value, float minimum, float maximum);
-WireValue ToggleWireValue(bool on);
-// Drop-downs and any other control send their integer value as it is.
-WireValue PlainWireValue(int value);
+// A widget's value with the command that sets it: a fraction sets the normalized value, an index the value.
+WireValue WireValueOf(const ParamWireValue& value);
 
 // The editor's own actions behind parameter ids that the device does not have.
 enum class PseudoAction

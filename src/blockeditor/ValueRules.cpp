@@ -56,11 +56,6 @@ int ReplyValueIndex(int blockType, std::uint16_t paramId, const juce::String& te
     return index;
 }
 
-float ClampUnit(float value)
-{
-    return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f;
-}
-
 StatusReaction ReactionToStatus(std::uint32_t code)
 {
     // Start codes of the operations that take the device away from the editor, and their end codes.

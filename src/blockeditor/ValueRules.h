@@ -24,9 +24,6 @@ int ReplyValueIndex(int blockType, std::uint16_t paramId, const juce::String& te
 // A curve reply's levels: count little-endian 32-bit floats, one level each.
 std::vector<float> CurveLevelsFromReply(const std::uint8_t* values, int count);
 
-// The clipped, normalised value a knob or slider takes.
-float ClampUnit(float value);
-
 // What the end of a cab-name operation does to an open cab picker.
 enum class CabPickerReopen
 {

@@ -1,5 +1,5 @@
 #include "filebrowser/BrowserListComponent.h"
-#include "paramctrl/ParamChangeCode.h"
+#include "controls/ParamChangeCode.h"
 
 BrowserListComponent::BrowserListComponent(const skin::SkinManager* skin)
 {

@@ -27,12 +27,6 @@ void CableComponent::SetEndpoints(int x1, int y1, int x2, int y2)
     style(thickness).createStrokedPath(m_path, curve, {}, 1.0f);
 }
 
-int CableComponent::GetChangeCode() const
-{
-    const juce::ScopedLock lock(m_lock);
-    return m_changeCode;
-}
-
 bool CableComponent::hitTest(int x, int y)
 {
     if (!m_hitPath.contains((float) x, (float) y))
@@ -54,11 +48,7 @@ void CableComponent::mouseDown(const juce::MouseEvent& event)
     juce::Button::mouseDown(event);
     if (event.getNumberOfClicks() < 2)
         return;
-    {
-        const juce::ScopedLock lock(m_lock);
-        m_changeCode = 1;
-    }
-    sendChangeMessage();
+    PostChangeOf(1);
 }
 
 void CableComponent::ApplyScale(bool applyTransform)

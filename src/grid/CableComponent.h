@@ -1,19 +1,20 @@
 #pragma once
+#include "controls/PostedChange.h"
 #include "grid/GridTypes.h"
 #include "skin/LUMResizableComponent.h"
 
 namespace grid
 {
 // One cable: a curve from a cell's output to a cell of the next column, clickable on the curve itself but
-// not near its ends (the jacks take those clicks). A double click asks the grid to disconnect it.
-class CableComponent : public juce::Button, public juce::ChangeBroadcaster, public skin::LUMResizableComponent
+// not near its ends (the jacks take those clicks). A double click asks the grid to disconnect it (change code 1).
+// Message thread only.
+class CableComponent : public juce::Button, public controls::PostedChange<int>, public skin::LUMResizableComponent
 {
 public:
     CableComponent();
 
     // Places the component around the two grid points and builds its paths.
     void SetEndpoints(int x1, int y1, int x2, int y2);
-    int GetChangeCode() const;
 
     bool hitTest(int x, int y) override;
     void paintButton(juce::Graphics& g, bool mouseOver, bool down) override;
@@ -28,7 +29,5 @@ public:
 private:
     int m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
     juce::Path m_path, m_hitPath;
-    int m_changeCode = 0;
-    juce::CriticalSection m_lock;
 };
 }

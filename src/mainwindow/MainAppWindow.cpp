@@ -81,7 +81,7 @@ MainAppWindow::MainAppWindow(const juce::String& title, const WindowLinks& links
     if (m_links.device != nullptr)
         m_links.device->addChangeListener(this);
     if (auto* bar = m_content->GetControlBar())
-        bar->SetOwner(this, [this] { return GetGuardedState(); });
+        bar->SetOwner(this, [this] { return GetChangeCode(); });
     m_content->RegisterVisits(m_heartbeat.GetRequests().GetVisits());
 
     if (m_links.commandManager != nullptr && m_links.commandTarget != nullptr)
@@ -211,19 +211,9 @@ void MainAppWindow::SetBoundsConstrained()
     m_constrainer.setBoundsForComponent(this, m_naturalSize.withPosition(getPosition()), false, false, false, false);
 }
 
-int MainAppWindow::GetGuardedState() const
-{
-    const juce::ScopedLock lock(m_changeLock);
-    return m_changeCode;
-}
-
 void MainAppWindow::AnnouncePauseChange()
 {
-    {
-        const juce::ScopedLock lock(m_changeLock);
-        m_changeCode = 1;
-    }
-    sendChangeMessage();
+    PostChangeOf(1);
 }
 
 void MainAppWindow::RestoreRecentPresets()

@@ -2,6 +2,7 @@
 #include "app/Clock.h"
 #include "app/UiPrompts.h"
 #include "comm/engine/DeviceInUseLock.h"
+#include "controls/PostedChange.h"
 #include "mainwindow/Heartbeat.h"
 #include "mainwindow/StartupTrace.h"
 #include "mainwindow/WindowGeometry.h"
@@ -68,7 +69,7 @@ struct WindowLinks
 class MainAppWindow : public juce::DocumentWindow,
                       public juce::Button::Listener,
                       private juce::Timer,
-                      public juce::ChangeBroadcaster,
+                      public controls::PostedChange<int>,
                       public juce::ChangeListener,
                       private HeartbeatHost
 {
@@ -86,7 +87,6 @@ public:
     void SetupTitleBar();
     void SetSizeConstrained();
     void SetBoundsConstrained();
-    int GetGuardedState() const;
 
     // The shown state of the device link, as last applied.
     bool IsConnected() const { return m_connected; }
@@ -136,8 +136,6 @@ private:
     juce::Rectangle<int> m_naturalSize;
     ContentAspectConstrainer m_constrainer;
     bool m_connected = false;
-    int m_changeCode = 0;
-    juce::CriticalSection m_changeLock;
     StartupTrace m_startupTrace;
 };
 }

@@ -7,7 +7,7 @@
 #include "paramctrl/PageLayout.h"
 #include "paramctrl/factory/ControlPlan.h"
 #include "paramctrl/nam/NamModelDropdown.h"
-#include "paramctrl/ParamBinding.h"
+#include "controls/ParamBinding.h"
 #include "paramctrl/records/CabPickerBadges.h"
 #include "paramctrl/records/KindRecords.h"
 #include "paramctrl/records/KnobSliderRecords.h"

@@ -2,7 +2,7 @@
 #include "app/NexoGlobalConfiguration.h"
 #include "app/KvGlobalConfiguration.h"
 #include "app/SingletonContainer.h"
-#include "paramctrl/ParamChangeCode.h"
+#include "controls/ParamChangeCode.h"
 
 PickerWindow::PickerWindow(int width, int height, const juce::String& sectionName, skin::SkinManager* skin)
     : m_skin(skin)

@@ -1,5 +1,5 @@
 #include "app/GlobalConfiguration.h"
-#include "paramctrl/ParamChangeCode.h"
+#include "controls/ParamChangeCode.h"
 #include "picker/PickerListExport.h"
 #include "picker/PickerWindow.h"
 

@@ -7,7 +7,7 @@
 #include "device/DeviceOperation.h"
 #include "device/KvDeviceManager.h"
 #include "emulator/DumpWriter.h"
-#include "paramctrl/ParamChangeCode.h"
+#include "controls/ParamChangeCode.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
 #include "picker/PickerWindow.h"
 

@@ -1,7 +1,7 @@
 #include "app/GuardedXml.h"
 #include "app/KvGlobalConfiguration.h"
 #include "blockeditor/globalscale/ScaleFlow.h"
-#include "paramctrl/ParamBinding.h"
+#include "controls/ParamBinding.h"
 #include <gtest/gtest.h>
 
 using namespace blockeditor::globalscale;

@@ -13,12 +13,9 @@ TEST(SendingRules, ControlValuesBecomeCommandAndValue)
         float value;
     };
     const Case cases[] = {
-        { KnobWireValue(5.0f, 0.0f, 10.0f), 82, 0.5f },
-        { KnobWireValue(-2.356194f, -2.356194f, 2.356194f), 82, 0.0f },
-        { KnobWireValue(3.0f, 3.0f, 3.0f), 82, 0.0f }, // minimum equals maximum
-        { ToggleWireValue(true), 82, 1.0f },
-        { ToggleWireValue(false), 82, 0.0f },
-        { PlainWireValue(7), 9, 7.0f },
+        { WireValueOf({ ParamWireValue::Kind::Fraction, 0.5f }), 82, 0.5f },
+        { WireValueOf({ ParamWireValue::Kind::Fraction, 1.0f }), 82, 1.0f },
+        { WireValueOf({ ParamWireValue::Kind::Index, 7.0f }), 9, 7.0f },
     };
     for (const auto& c : cases)
     {

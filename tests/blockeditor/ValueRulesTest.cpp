@@ -38,13 +38,6 @@ TEST(ValueRules, AnalyzerLevelsSpanMinus110To10Decibels)
     EXPECT_NEAR(RtaLevel(1.0f), 110.0f / 120.0f, 1e-6);
 }
 
-TEST(ValueRules, NormalisedValuesAreClipped)
-{
-    EXPECT_FLOAT_EQ(ClampUnit(1.3f), 1.0f);
-    EXPECT_FLOAT_EQ(ClampUnit(-0.2f), 0.0f);
-    EXPECT_FLOAT_EQ(ClampUnit(std::numeric_limits<float>::quiet_NaN()), 0.0f);
-}
-
 TEST(ValueRules, DeviceStatusCodesEnableAndDisableThePanel)
 {
     struct Case

@@ -1,5 +1,5 @@
 #include "PickerTargetRig.h"
-#include "paramctrl/ParamChangeCode.h"
+#include "controls/ParamChangeCode.h"
 #include "picker/PickerWindow.h"
 #include "skin/SkinArchive.h"
 

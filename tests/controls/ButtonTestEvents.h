@@ -1,6 +1,6 @@
 #pragma once
 #include "app/UiPrompts.h"
-#include "paramctrl/ParamBinding.h"
+#include "controls/ParamBinding.h"
 #include <deque>
 #include <juce_gui_basics/juce_gui_basics.h>
 

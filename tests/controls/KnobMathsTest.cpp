@@ -1,5 +1,6 @@
 #include "controls/knobs/KnobMaths.h"
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace controls;
 
@@ -51,6 +52,14 @@ TEST(KnobMaths, KnobValuesOverRanges)
     for (const auto& c : cases)
         EXPECT_EQ(KnobValueFromFraction(c.fraction, c.range), c.expected) << c.name;
     EXPECT_FLOAT_EQ(FractionOfRange(3.0f, 2.0f, 2.0f), 0.0f) << "equal limits";
+}
+
+TEST(KnobMaths, ReportedFractionsAreClipped)
+{
+    EXPECT_FLOAT_EQ(ClampFraction(1.3f), 1.0f);
+    EXPECT_FLOAT_EQ(ClampFraction(-0.2f), 0.0f);
+    EXPECT_FLOAT_EQ(ClampFraction(0.25f), 0.25f);
+    EXPECT_FLOAT_EQ(ClampFraction(std::numeric_limits<float>::quiet_NaN()), 0.0f);
 }
 
 TEST(KnobMaths, StepsSnapAndSliderValues)

@@ -1,4 +1,4 @@
-#include "paramctrl/ParamBinding.h"
+#include "controls/ParamBinding.h"
 #include <gtest/gtest.h>
 
 namespace

@@ -1,7 +1,7 @@
 #include "app/UiPrompts.h"
 #include "naminstallui/NamInstallerDialogs.h"
 #include "naminstallui/PickerSlotChoice.h"
-#include "paramctrl/ParamChangeCode.h"
+#include "controls/ParamChangeCode.h"
 #include "picker/PickerFixture.h"
 #include <gtest/gtest.h>
 

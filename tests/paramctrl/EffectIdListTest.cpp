@@ -1,5 +1,5 @@
 #include "paramctrl/EffectIdList.h"
-#include "paramctrl/ParamBinding.h"
+#include "controls/ParamBinding.h"
 #include <gtest/gtest.h>
 
 using paramctrl::EffectIdCursor;

@@ -1,5 +1,5 @@
 #include "PickerFixture.h"
-#include "paramctrl/ParamChangeCode.h"
+#include "controls/ParamChangeCode.h"
 #include "picker/PickerOperationStatus.h"
 
 using namespace pickertest;

@@ -1,7 +1,7 @@
 #pragma once
 #include "blockeditor/cabs/CabPickerBanks.h"
 #include "comm/engine/ParamSetRequest.h"
-#include "paramctrl/ParamBinding.h"
+#include "controls/ParamBinding.h"
 
 class PickerWindow;
 namespace device

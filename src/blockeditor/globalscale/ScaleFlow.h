@@ -2,7 +2,7 @@
 #include "app/GlobalConfiguration.h"
 #include "app/UiPrompts.h"
 #include "blockeditor/globalscale/ScaleFile.h"
-#include "paramctrl/ParamBinding.h"
+#include "controls/ParamBinding.h"
 #include <functional>
 
 namespace blockeditor::globalscale

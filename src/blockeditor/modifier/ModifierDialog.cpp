@@ -5,6 +5,7 @@
 #include "comm/engine/MidiProcessing.h"
 #include "comm/wire/CommandIds.h"
 #include "comm/wire/CommandMessage.h"
+#include "controls/knobs/KnobMaths.h"
 #include "controls/LabelBuilder.h"
 #include "controls/buttons/DrawableButtonProps.h"
 #include "device/NexoDeviceManager.h"
@@ -45,16 +46,7 @@ comm::CommContext ContextOf(const EditorServices& services, device::EffectModelL
 
 WireValue DialogWireValue(LUMEffectParam& control)
 {
-    if (auto* knob = dynamic_cast<LUMRotaryKnob*>(&control))
-        return KnobWireValue(knob->GetAngle(), knob->minAngle, knob->maxAngle);
-    if (auto* slider = dynamic_cast<LUMSliderComponent*>(&control))
-        return KnobWireValue(slider->GetValue(), 0.0f, 1.0f);
-    if (auto* toggle = dynamic_cast<paramctrl::KvToggleCtrl*>(&control))
-        return ToggleWireValue(toggle->GetState() != 0);
-    // The item the user picked; the shown one changes only when the device reports the value.
-    if (auto* dropDown = dynamic_cast<paramctrl::KvDropDownCtrl*>(&control))
-        return PlainWireValue(dropDown->GetChosenId());
-    return PlainWireValue(control.GetRawValue());
+    return WireValueOf(control.GetWireValue());
 }
 }
 }
@@ -487,7 +479,8 @@ void ModifierDialog::OnParamValue(const comm::ParamValueEntry& entry)
     {
         if (!knob->dragging && knob->holdPosition == 0)
         {
-            const float position = knob->minAngle + ClampUnit(entry.value) * (knob->maxAngle - knob->minAngle);
+            const float position =
+                knob->minAngle + controls::ClampFraction(entry.value) * (knob->maxAngle - knob->minAngle);
             if (position != knob->GetAngle())
             {
                 knob->SetAngle(position);
@@ -515,7 +508,7 @@ void ModifierDialog::OnCommandReply25(const comm::ParamValueEntry& entry)
     if (entry.parameterId != kMarkParam)
         return;
     if (auto* graph = FirstGraphRequesting(0))
-        graph->SetCurveLevel(0, ClampUnit(entry.value));
+        graph->SetCurveLevel(0, controls::ClampFraction(entry.value));
 }
 
 void ModifierDialog::OnCommandReply34(juce::uint32, juce::uint32 curve, juce::uint32 value)

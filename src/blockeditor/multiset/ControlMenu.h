@@ -1,7 +1,7 @@
 #pragma once
 #include "app/UiPrompts.h"
 #include "comm/engine/ParamSetRequest.h"
-#include "paramctrl/ParamBinding.h"
+#include "controls/ParamBinding.h"
 #include <functional>
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "blockeditor/remote/RemoteItems.h"
-#include "paramctrl/ParamBinding.h"
+#include "controls/ParamBinding.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <array>
 

@@ -2,7 +2,7 @@
 #include "appui/JuceUiPrompts.h"
 #include "controls/buttons/DrawableButtonProps.h"
 #include "controls/menus/MenuItemDef.h"
-#include "paramctrl/ParamBinding.h"
+#include "controls/ParamBinding.h"
 #include "skin/LUMResizableComponent.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -49,6 +49,12 @@ public:
     float opacityNormal = 0.0f, opacityDown = 0.0f, opacityOver = 0.0f;
     bool modalSeen = false;
     int watchTicks = 0;
+
+protected:
+    void ShowDeviceValue(const ParamDeviceValue& received) override
+    {
+        setToggleState(received.index != 0, juce::dontSendNotification);
+    }
 
 private:
     void SetCaptionColour(juce::Colour colour);

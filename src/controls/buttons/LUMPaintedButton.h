@@ -2,7 +2,7 @@
 #include "controls/buttons/ComponentAlpha.h"
 #include "controls/buttons/PaintedButtonLook.h"
 #include "controls/buttons/PaintedButtonProps.h"
-#include "paramctrl/ParamBinding.h"
+#include "controls/ParamBinding.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // The flat, skin-painted push, tab or on/off button; reports clicks as change codes through its binding.

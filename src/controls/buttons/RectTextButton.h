@@ -1,5 +1,5 @@
 #pragma once
-#include "paramctrl/ParamBinding.h"
+#include "controls/ParamBinding.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // One vector shape of a rect text button state.

@@ -1,5 +1,5 @@
 #include "controls/dialog/GenericDialogContent.h"
-#include "paramctrl/ParamBinding.h"
+#include "controls/ParamBinding.h"
 
 GenericDialogContent::~GenericDialogContent()
 {

@@ -3,7 +3,7 @@
 #include "controls/LUMLabelComponent.h"
 #include "controls/LabelProps.h"
 #include "controls/PanelProps.h"
-#include "paramctrl/ParamBinding.h"
+#include "controls/ParamBinding.h"
 #include "skin/LUMResizableComponent.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -1,4 +1,5 @@
 #include "controls/knobs/KnobMaths.h"
+#include <algorithm>
 #include <cmath>
 
 namespace controls
@@ -25,6 +26,11 @@ float FractionOfPosition(uint16_t position)
 float AngleForPosition(uint16_t position, float minAngle, float maxAngle)
 {
     return minAngle + (maxAngle - minAngle) * FractionOfPosition(position);
+}
+
+float ClampFraction(float value)
+{
+    return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f;
 }
 
 float FractionOfRange(float value, float minimum, float maximum)

@@ -25,6 +25,9 @@ float FractionOfPosition(uint16_t position);
 // The angle for a device position on a 0..127 scale (positions above 127 count as 127).
 float AngleForPosition(uint16_t position, float minAngle, float maxAngle);
 
+// A reported fraction limited to 0..1; 0 for a value that is not finite.
+float ClampFraction(float value);
+
 // The fraction of the travel an angle stands at; 0 when both limits are equal.
 float FractionOfRange(float value, float minimum, float maximum);
 

@@ -330,3 +330,22 @@ void LUMRotaryKnob::paint(juce::Graphics& g)
     if (overlayImage.isValid())
         g.drawImage(overlayImage, overlayRect, juce::RectanglePlacement::stretchToFit);
 }
+
+ParamWireValue LUMRotaryKnob::GetWireValue()
+{
+    return { ParamWireValue::Kind::Fraction, controls::FractionOfRange(angle, minAngle, maxAngle) };
+}
+
+void LUMRotaryKnob::ShowDeviceValue(const ParamDeviceValue& received)
+{
+    if (!dragging && holdPosition == 0)
+    {
+        const float position = minAngle + controls::ClampFraction(received.fraction) * (maxAngle - minAngle);
+        if (position != angle)
+        {
+            SetAngle(position);
+            repaint();
+        }
+    }
+    SetValueText(received.text);
+}

@@ -3,7 +3,7 @@
 #include "controls/knobs/KnobIndicatorProps.h"
 #include "controls/knobs/KnobMaths.h"
 #include "controls/knobs/OwnedReadout.h"
-#include "paramctrl/ParamBinding.h"
+#include "controls/ParamBinding.h"
 #include "skin/LUMResizableComponent.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -57,6 +57,8 @@ public:
     void OnModifierEnabledChanged() override { repaint(); }
     void OnModifierAssignableChanged() override { repaint(); }
     void UpdateNameLabel() override;
+    // The fraction of its travel the pointer stands at.
+    ParamWireValue GetWireValue() override;
     void ApplyScale(bool apply) override;
     // Called on the message thread.
     void buttonClicked(juce::Button* button) override;
@@ -104,6 +106,9 @@ public:
     bool hidePointerWhenDisabled = false;
 
 protected:
+    // The pointer follows the device unless the player holds it (dragging, or holdPosition set).
+    void ShowDeviceValue(const ParamDeviceValue& received) override;
+
     float angle = 0.0f;
 
 private:

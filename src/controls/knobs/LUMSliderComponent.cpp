@@ -275,3 +275,13 @@ void LUMSliderComponent::paint(juce::Graphics& g)
     g.setFont(labelFont.withHeight(labelFontHeight));
     g.drawFittedText(paramName, labelRect, juce::Justification(labelJustification), 2, 1.0f);
 }
+
+void LUMSliderComponent::ShowDeviceValue(const ParamDeviceValue& received)
+{
+    const bool held = handle != nullptr && handle->dragging;
+    if (!held && holdPosition == 0)
+        SetValue(controls::ClampFraction(received.fraction));
+    if (auto* shown = GetReadout())
+        shown->SetText(received.text);
+    repaint();
+}

@@ -1,7 +1,7 @@
 #pragma once
 #include "controls/knobs/KnobMaths.h"
 #include "controls/knobs/OwnedReadout.h"
-#include "paramctrl/ParamBinding.h"
+#include "controls/ParamBinding.h"
 #include "skin/LUMResizableComponent.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -46,6 +46,7 @@ public:
     // Replaces the value readout; an open editor of the previous one is cancelled.
     void SetReadout(std::unique_ptr<KestrelReadout> field) { readout.Reset(std::move(field)); }
     KestrelReadout* GetReadout() const { return readout.get(); }
+    ParamWireValue GetWireValue() override { return { ParamWireValue::Kind::Fraction, value }; }
     // The value bar's rectangle for the fill mode and the current value.
     juce::Rectangle<float> FillRectangle() const;
 
@@ -98,6 +99,10 @@ public:
     std::unique_ptr<LUMSliderButton> handle;
     std::unique_ptr<juce::Drawable> background, slot, fader, faderDown, modifierOn, modifierOff;
     juce::Rectangle<int> backgroundRect, slotRect, faderRect, modifierRect;
+
+protected:
+    // The handle follows the device unless the player holds it; the readout shows the text.
+    void ShowDeviceValue(const ParamDeviceValue& received) override;
 
 private:
     float value = 0.0f;

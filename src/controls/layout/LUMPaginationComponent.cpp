@@ -111,29 +111,11 @@ void LUMPaginationComponent::changeListenerCallback(juce::ChangeBroadcaster* sou
         if (event != NoEvent)
         {
             currentPage = page;
-            {
-                const juce::ScopedLock lock(m_lock);
-                m_eventCode = event;
-                m_eventPage = page;
-            }
-            sendChangeMessage();
+            PostChangeOf(event, page);
         }
     }
     LayoutButtons();
     Update();
-}
-
-void LUMPaginationComponent::GetEvent(int& code, int& page) const
-{
-    const juce::ScopedLock lock(m_lock);
-    code = m_eventCode;
-    page = m_eventPage;
-}
-
-void LUMPaginationComponent::ResetEvent()
-{
-    const juce::ScopedLock lock(m_lock);
-    m_eventCode = NoEvent;
 }
 
 namespace controls

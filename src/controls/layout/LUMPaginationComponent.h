@@ -1,14 +1,16 @@
 #pragma once
 #include "controls/LUMLabelComponent.h"
 #include "controls/buttons/LUMPaintedButton.h"
+#include "controls/PostedChange.h"
 #include "skin/LUMResizableComponent.h"
 
 // A page selector: First, Previous, five numbered page buttons, Next and Last, with dividers between the numbers.
-// Reports the page the user picked with an event code (1 First, 2 Previous, 3 a number, 4 Next or Last).
+// Reports the page the user picked with an event code (1 First, 2 Previous, 3 a number, 4 Next or Last) and the
+// page as the change's detail. Message thread only.
 class LUMPaginationComponent : public juce::Component,
                                public skin::LUMResizableComponent,
                                public juce::ChangeListener,
-                               public juce::ChangeBroadcaster
+                               public controls::PostedChange<int>
 {
 public:
     enum Event
@@ -31,9 +33,13 @@ public:
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     void paint(juce::Graphics&) override {}
 
-    // The event code and page, read together under the lock.
-    void GetEvent(int& code, int& page) const;
-    void ResetEvent();
+    // The event code and page of the last change.
+    void GetEvent(int& code, int& page) const
+    {
+        code = GetChangeCode();
+        page = GetChangeDetail();
+    }
+    void ResetEvent() { ForgetChange(); }
 
     juce::Rectangle<int> rowBounds;
     int buttonGap = 0, dividerOffset = 0, nextGap = 0, lastGap = 0;
@@ -46,10 +52,6 @@ public:
 
 private:
     static int CaptionNumber(LUMPaintedButton& button);
-
-    int m_eventCode = 0;
-    int m_eventPage = 0;
-    juce::CriticalSection m_lock;
 };
 
 namespace controls

@@ -17,28 +17,13 @@ juce::Point<int> LUMWindowSplitter::ClampToTravel(juce::Point<int> p) const
     return { w.getX(), juce::jlimit(w.getY(), juce::jmax(w.getY(), w.getBottom() - getHeight()), p.y) };
 }
 
-void LUMWindowSplitter::Report(int code)
-{
-    {
-        const juce::ScopedLock lock(m_lock);
-        m_changeCode = code;
-    }
-    sendChangeMessage();
-}
-
 void LUMWindowSplitter::SetPosition(bool notify, double fraction)
 {
     if (fraction > 1.0 || fraction < 0.0)
         fraction = defaultPosition;
     setTopLeftPosition(PositionForFraction(fraction));
     if (notify)
-        Report(Settled);
-}
-
-int LUMWindowSplitter::GetChangeCode() const
-{
-    const juce::ScopedLock lock(m_lock);
-    return m_changeCode;
+        PostChangeOf(Settled);
 }
 
 void LUMWindowSplitter::mouseEnter(const juce::MouseEvent&)
@@ -77,7 +62,7 @@ void LUMWindowSplitter::mouseDrag(const juce::MouseEvent& e)
         return;
     m_dragger.dragComponent(this, e, nullptr);
     setTopLeftPosition(ClampToTravel(getPosition()));
-    Report(Moved);
+    PostChangeOf(Moved);
 }
 
 void LUMWindowSplitter::mouseUp(const juce::MouseEvent&)
@@ -87,7 +72,7 @@ void LUMWindowSplitter::mouseUp(const juce::MouseEvent&)
         return;
     dragging = false;
     repaint();
-    Report(Settled);
+    PostChangeOf(Settled);
 }
 
 juce::MouseCursor LUMWindowSplitter::getMouseCursor()

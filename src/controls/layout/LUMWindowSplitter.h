@@ -1,10 +1,12 @@
 #pragma once
+#include "controls/PostedChange.h"
 #include "skin/LUMResizableComponent.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // A bar between two panes, dragged along one axis inside its window bounds; posts change code 1 while it
 // moves and 2 when it settles.
-class LUMWindowSplitter : public juce::Component, public skin::LUMResizableComponent, public juce::ChangeBroadcaster
+// Message thread only.
+class LUMWindowSplitter : public juce::Component, public skin::LUMResizableComponent, public controls::PostedChange<int>
 {
 public:
     enum ChangeCode
@@ -17,7 +19,6 @@ public:
 
     // A fraction outside 0..1 selects the default position.
     void SetPosition(bool notify, double fraction);
-    int GetChangeCode() const;
     // The bar's top-left for a fraction of its travel.
     juce::Point<int> PositionForFraction(double fraction) const;
     // A top-left clamped into the travel.
@@ -41,11 +42,7 @@ public:
     bool dragging = false;
 
 private:
-    void Report(int code);
-
     juce::ComponentDragger m_dragger;
-    int m_changeCode = 0;
-    juce::CriticalSection m_lock;
 };
 
 namespace controls

@@ -13,20 +13,8 @@ ListSelectionModel::Keys HeldKeys()
 
 void LumScrollableListCtrl::Notify(int code)
 {
-    {
-        const juce::ScopedLock sl(lock);
-        changeCode = code;
-    }
-    if (code == ListCellRenamed)
-        sendSynchronousChangeMessage(); // also drops a pending asynchronous message
-    else
-        sendChangeMessage();
-}
-
-int LumScrollableListCtrl::GetChangeCode() const
-{
-    const juce::ScopedLock sl(lock);
-    return changeCode;
+    // A rename is told at once: a synchronous message also drops a pending asynchronous one.
+    PostChangeOf(code, 0, code == ListCellRenamed);
 }
 
 void LumScrollableListCtrl::NotifyForCell(ScrollableListCell* cell, int code)

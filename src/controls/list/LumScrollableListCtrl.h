@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/PostedChange.h"
 #include "appui/JuceUiPrompts.h"
 #include "controls/list/AutoScrollGesture.h"
 #include "controls/list/ListChangeCode.h"
@@ -15,10 +16,10 @@
 // The grid-of-cells list: items shown as equally tall cells, column by column, on a scrolling content area.
 // Owners set its public members, fill it with SetItems and hear every user action as a change code
 // (controls::ListChangeCode) read with GetChangeCode. Only the positions in view have a cell component: cells
-// that scroll out of view are kept in a pool and reused for the positions that scroll in.
+// that scroll out of view are kept in a pool and reused for the positions that scroll in. Message thread only.
 class LumScrollableListCtrl : public juce::Component,
                               public juce::ChangeListener,
-                              public juce::ChangeBroadcaster,
+                              public controls::PostedChange<int>,
                               public juce::DragAndDropContainer,
                               public juce::FileDragAndDropTarget,
                               public skin::LUMResizableComponent
@@ -102,7 +103,6 @@ public:
     void SelectAllNonEmpty();
     bool SelectNumber(int number, bool scroll);
     void Notify(int code);
-    int GetChangeCode() const;
 
     void EnsureCellVisible(ScrollableListCell* cell);
     void StopAutoScroll() { autoScrollTimer.stopTimer(); }
@@ -282,8 +282,6 @@ private:
     juce::DragAndDropContainer* ChooseDragContainer();
 
     controls::AutoScrollGesture autoScrollGesture;
-    int changeCode = 0;
-    juce::CriticalSection lock;
     // The items by grid position, their drop highlights, and the measures the cells are laid out with.
     std::vector<SLC_ITEM> cellItems;
     std::vector<bool> dropHighlights;

@@ -35,19 +35,13 @@ LumScrollableListCtrl* ScrollableListCell::FindList() const
 
 int ScrollableListCell::GetAction(bool& inHotArea) const
 {
-    const juce::ScopedLock sl(m_lock);
-    inHotArea = m_actionInHotArea;
-    return m_action;
+    inHotArea = GetChangeDetail();
+    return GetChangeCode();
 }
 
 void ScrollableListCell::Post(int code, bool inHotArea)
 {
-    {
-        const juce::ScopedLock sl(m_lock);
-        m_action = code;
-        m_actionInHotArea = inHotArea;
-    }
-    sendChangeMessage();
+    PostChangeOf(code, inHotArea);
 }
 
 bool ScrollableListCell::InHotArea(juce::Point<int> p) const

@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/PostedChange.h"
 #include "controls/list/AutoVisibleLabel.h"
 #include "controls/list/CellLook.h"
 #include "controls/list/ListLayout.h"
@@ -9,11 +10,11 @@
 class LumScrollableListCtrl;
 
 // One cell of a scrollable cell list: paints its copy of an item by state, reports clicks, keys, drops and renames
-// to its list as action codes (CellActionCode) and drives the list's drag operations.
+// to its list as action codes (CellActionCode) and drives the list's drag operations. Message thread only.
 class ScrollableListCell : public juce::Component,
                            public skin::LUMResizableComponent,
                            public juce::SettableTooltipClient,
-                           public juce::ChangeBroadcaster,
+                           public controls::PostedChange<int, bool>,
                            public juce::DragAndDropTarget,
                            public juce::FileDragAndDropTarget,
                            public juce::Label::Listener
@@ -107,8 +108,4 @@ private:
     controls::CellLook ResolveLook(const LumScrollableListCtrl* list) const;
     void PaintColumns(juce::Graphics& g, bool focusedSelectedLook) const;
     void PaintBadge(juce::Graphics& g, const LumScrollableListCtrl* list) const;
-
-    int m_action = 0;
-    bool m_actionInHotArea = false;
-    juce::CriticalSection m_lock;
 };

@@ -1,6 +1,6 @@
 #pragma once
 #include "controls/readout/ReadoutText.h"
-#include "paramctrl/ParamBinding.h"
+#include "controls/ParamBinding.h"
 #include "skin/LUMResizableComponent.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -3,7 +3,8 @@
 #include "controls/slider/LUMSlider.h"
 #include "controls/slider/SliderBarLookAndFeel.h"
 #include "controls/slider/SliderProps.h"
-#include "paramctrl/ParamBinding.h"
+#include "controls/ParamBinding.h"
+#include "controls/knobs/KnobMaths.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // One expert parameter row: a modifier dot, a caption and a value bar with a numeric text box. Every user action
@@ -25,6 +26,7 @@ public:
     float GetProportion() const { return proportion; }
     // The device reported the parameter: a proportion of the range and its value text.
     void UpdateFromDevice(float newProportion, const juce::String& text);
+    ParamWireValue GetWireValue() override { return { ParamWireValue::Kind::Fraction, proportion }; }
 
     uint16_t GetRawValue() override { return GetValue(); }
     float GetNumericValue() override { return GetEnteredNumber(); }
@@ -53,6 +55,12 @@ public:
     juce::juce_wchar disableMarker = 0;
     juce::String disabledTooltip, savedTooltip;
     LnF lookAndFeel;
+
+protected:
+    void ShowDeviceValue(const ParamDeviceValue& received) override
+    {
+        UpdateFromDevice(controls::ClampFraction(received.fraction), received.text);
+    }
 
 private:
     void DropSlider();

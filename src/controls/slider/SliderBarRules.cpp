@@ -1,5 +1,5 @@
 #include "controls/slider/SliderBarRules.h"
-#include "paramctrl/ParamChangeCode.h"
+#include "controls/ParamChangeCode.h"
 
 namespace controls
 {

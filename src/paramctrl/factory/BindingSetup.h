@@ -1,5 +1,5 @@
 #pragma once
-#include "paramctrl/ParamBinding.h"
+#include "controls/ParamBinding.h"
 #include "paramctrl/factory/ControlPlan.h"
 
 namespace paramctrl

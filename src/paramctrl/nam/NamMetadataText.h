@@ -1,6 +1,6 @@
 #pragma once
 #include "nam/NamModel.h"
-#include "paramctrl/ParamBinding.h"
+#include "controls/ParamBinding.h"
 #include "paramctrl/records/KindRecords.h"
 
 namespace skin

@@ -1,5 +1,5 @@
 #pragma once
-#include "paramctrl/ParamBinding.h"
+#include "controls/ParamBinding.h"
 #include "paramctrl/records/KindRecords.h"
 #include "skin/SkinManager.h"
 

@@ -56,9 +56,21 @@ public:
     void SetItemsFromList(ListPicker* newPicker, const juce::Array<const DropDownItem*>& list, int selectIndex);
     bool IsPickerOpen() const { return pickerOpen; }
 
+    // The picked item, not the one still shown.
+    ParamWireValue GetWireValue() override
+    {
+        return { ParamWireValue::Kind::Index, static_cast<float>(GetChosenId()) };
+    }
+
     Listener* listener = nullptr;
     int pickerThreshold = 40;
     ListPicker::Options pickerOptions;
+
+protected:
+    void ShowDeviceValue(const ParamDeviceValue& received) override
+    {
+        SetSelectedId(static_cast<uint32_t>(received.index), false);
+    }
 
 private:
     void CloseList();

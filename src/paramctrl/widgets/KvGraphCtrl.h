@@ -1,7 +1,7 @@
 #pragma once
 #include "controls/LUMLabelComponent.h"
 #include "controls/graph/LUMGraphDisplay.h"
-#include "paramctrl/ParamBinding.h"
+#include "controls/ParamBinding.h"
 #include "paramctrl/records/KindRecords.h"
 #include "skin/LUMResizableComponent.h"
 #include "skin/SkinManager.h"

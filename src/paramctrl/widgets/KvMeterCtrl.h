@@ -3,7 +3,7 @@
 #include "controls/LUMLine.h"
 #include "controls/LUMMeter.h"
 #include "controls/readout/KestrelReadout.h"
-#include "paramctrl/ParamBinding.h"
+#include "controls/ParamBinding.h"
 #include "paramctrl/records/KindRecords.h"
 #include "skin/LUMResizableComponent.h"
 
@@ -41,6 +41,9 @@ public:
     bool useMarker = false;
     juce::Colour markerColour;
     float markerLevel = 0.0f;
+
+protected:
+    void ShowDeviceValue(const ParamDeviceValue& received) override { SetLevel({}, received.fraction); }
 
 private:
     friend std::unique_ptr<KvMeterCtrl> CreateMeterCtrl(const MeterKindProps& record);

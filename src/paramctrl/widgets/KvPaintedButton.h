@@ -14,6 +14,12 @@ public:
     void paint(juce::Graphics& g) override;
 
     controls::OnOffStyle modifierStyle;
+
+protected:
+    void ShowDeviceValue(const ParamDeviceValue& received) override
+    {
+        setToggleState(received.fraction != 0.0f, juce::dontSendNotification);
+    }
 };
 
 // A button of the record's look, or null when its "btn" child was never read.

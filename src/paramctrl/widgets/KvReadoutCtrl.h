@@ -1,7 +1,7 @@
 #pragma once
 #include "controls/LUMLabelComponent.h"
 #include "controls/readout/KestrelReadout.h"
-#include "paramctrl/ParamBinding.h"
+#include "controls/ParamBinding.h"
 #include "paramctrl/records/KindRecords.h"
 #include "skin/LUMResizableComponent.h"
 
@@ -46,6 +46,10 @@ public:
     float GetNumericValue() override { return readout != nullptr ? readout->GetValue() : 0.0f; }
     void CloseValueEditor() override;
     void UpdateNameLabel() override;
+    bool HasValueField() const override { return true; }
+
+protected:
+    void ShowDeviceValue(const ParamDeviceValue& received) override { SetValue(0, 0, received.text); }
 
 private:
     bool TakesInput() const override { return readout != nullptr && readout->fieldEditable; }
@@ -59,6 +63,13 @@ public:
     uint16_t GetRawValue() override;
     float GetNumericValue() override;
     void UpdateNameLabel() override {}
+
+protected:
+    void ShowDeviceValue(const ParamDeviceValue& received) override
+    {
+        if (readout != nullptr)
+            readout->SetText(received.text);
+    }
 
     const uint16_t numberBase = 1;
 };

@@ -2,7 +2,7 @@
 #include "controls/LUMLabelComponent.h"
 #include "controls/buttons/LUMDrawableButton.h"
 #include "controls/style/OnOffStyle.h"
-#include "paramctrl/ParamBinding.h"
+#include "controls/ParamBinding.h"
 #include "paramctrl/records/KindRecords.h"
 #include "skin/LUMResizableComponent.h"
 
@@ -43,6 +43,14 @@ public:
     void OnEditableChanged() override;
 
     controls::OnOffStyle modifierStyle;
+
+    ParamWireValue GetWireValue() override { return { ParamWireValue::Kind::Fraction, GetState() != 0 ? 1.0f : 0.0f }; }
+
+protected:
+    void ShowDeviceValue(const ParamDeviceValue& received) override
+    {
+        SetValue(static_cast<uint16_t>(received.index), 0, received.text);
+    }
 
 private:
     std::unique_ptr<LUMDrawableButton> button;

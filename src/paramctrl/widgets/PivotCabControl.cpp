@@ -133,4 +133,14 @@ std::unique_ptr<PivotCabControl> CreatePivotCabControl(const PivotCabKindProps& 
 {
     return std::make_unique<PivotCabControl>(record);
 }
+
+void PivotCabControl::ShowDeviceValue(const ParamDeviceValue& received)
+{
+    if (IsDragging())
+        return;
+    if (received.paramId == paramId)
+        SetHorizontalValue(received.fraction);
+    else if (received.paramId == secondaryParamId)
+        SetVerticalValue(received.fraction);
+}
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "controls/buttons/RectTextButton.h"
-#include "paramctrl/ParamBinding.h"
+#include "controls/ParamBinding.h"
 #include "paramctrl/records/KindRecords.h"
 #include "skin/SkinManager.h"
 
@@ -27,6 +27,14 @@ public:
     void UpdateNameLabel() override {}
 
     float dragX = 0.0f, dragY = 0.0f;
+
+    // The two axes go out together: paramId horizontally, secondaryParamId vertically.
+    bool SetsTwoParams() const override { return true; }
+    ParamWireValue GetWireValue() override { return { ParamWireValue::Kind::Fraction, dragX }; }
+    ParamWireValue GetSecondaryWireValue() override { return { ParamWireValue::Kind::Fraction, dragY }; }
+
+protected:
+    void ShowDeviceValue(const ParamDeviceValue& received) override;
 
 private:
     juce::Rectangle<int> travelBounds;

@@ -1,5 +1,6 @@
 #pragma once
-#include "paramctrl/ParamChangeCode.h"
+#include "controls/ParamChangeCode.h"
+#include "controls/PostedChange.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <cstdint>
 
@@ -29,9 +30,30 @@ struct ParamRequestTrack
     void Clear() { pending = false; }
 };
 
+// A widget's value on its way to the device: an index among the parameter's values, or a fraction of its range.
+struct ParamWireValue
+{
+    enum class Kind
+    {
+        Index,
+        Fraction
+    };
+    Kind kind = Kind::Index;
+    float value = 0.0f;
+};
+
+// A parameter's value as the device reports it.
+struct ParamDeviceValue
+{
+    uint16_t paramId = 0xFFFF;
+    float fraction = 0.0f; // as received: may lie outside 0..1
+    int index = 0;
+    juce::String text;
+    uint32_t unitId = 0;
+};
+
 // Binds one widget to one effect parameter and reports user actions as change codes.
-// The change broadcaster is a virtual base so a widget has exactly one, however deep its hierarchy.
-class LUMEffectParam : public virtual juce::ChangeBroadcaster
+class LUMEffectParam : public controls::PostedChange<uint32_t, uint32_t>
 {
 public:
     struct ModifierKeys3
@@ -73,16 +95,15 @@ public:
     virtual void UpdateNameLabel() = 0;
     virtual void PostChange(uint32_t code, bool synchronous, uint32_t detail);
 
-    uint32_t GetChangeCode() const
-    {
-        const juce::ScopedLock lock(changeLock);
-        return changeCode;
-    }
-    uint32_t GetChangeDetail() const
-    {
-        const juce::ScopedLock lock(changeLock);
-        return changeDetail;
-    }
+    // What the widget's current state sends: by default its raw value as an index.
+    virtual ParamWireValue GetWireValue() { return { ParamWireValue::Kind::Index, static_cast<float>(GetRawValue()) }; }
+    // A widget that sets paramId and secondaryParamId together answers true; the second value is then its own.
+    virtual bool SetsTwoParams() const { return false; }
+    virtual ParamWireValue GetSecondaryWireValue() { return {}; }
+    // Whether the widget holds typed text (GetValueFieldText) of its own.
+    virtual bool HasValueField() const { return false; }
+    // The device's value arrived: the binding keeps value, text and unit, then the widget shows it.
+    void ReceiveDeviceValue(const ParamDeviceValue& received);
 
     void SetUnit(uint32_t newUnitId);
     void SetParamName(const juce::String& name);
@@ -146,10 +167,9 @@ public:
     uint16_t storedValue = 0;
     uint16_t storedSecondary = 0;
 
-private:
-    uint32_t changeCode = 0;
-    uint32_t changeDetail = 0;
-    juce::CriticalSection changeLock;
+protected:
+    // How the widget shows a value the device reported; called after the binding took it.
+    virtual void ShowDeviceValue(const ParamDeviceValue&) {}
 };
 
 // Default bodies for every binding operation except the name label.
@@ -193,15 +213,17 @@ inline void LUMEffectParam::UpdateTooltip()
 
 inline void LUMEffectParam::PostChange(uint32_t code, bool synchronous, uint32_t detail)
 {
-    {
-        const juce::ScopedLock lock(changeLock);
-        changeCode = code;
-        changeDetail = detail;
-    }
-    if (synchronous)
-        sendSynchronousChangeMessage();
-    else
-        sendChangeMessage();
+    PostChangeOf(code, detail, synchronous);
+}
+
+inline void LUMEffectParam::ReceiveDeviceValue(const ParamDeviceValue& received)
+{
+    storedSecondary = storedValue;
+    storedValue = static_cast<uint16_t>(received.index);
+    valueRequest.Clear();
+    valueText = received.text;
+    SetUnit(received.unitId);
+    ShowDeviceValue(received);
 }
 
 inline juce::String LUMEffectParam::UnitText(uint32_t id)

@@ -1,0 +1,97 @@
+#include "blockeditor/ParamSender.h"
+#include "comm/wire/CommandIds.h"
+#include "effects/EffectTypes.h"
+
+namespace blockeditor
+{
+namespace
+{
+constexpr int kLayoutNameLength = 32;
+}
+
+void ParamSender::SendValue(juce::uint16 effectId, LUMEffectParam& control)
+{
+    if (!control.SetsTwoParams())
+    {
+        const auto wire = WireValueOf(control.GetWireValue());
+        m_requests.SetParameter({ effectId, control.paramId, wire.command, wire.value }, true, &m_undo);
+        return;
+    }
+    const auto first = WireValueOf(control.GetWireValue());
+    const auto second = WireValueOf(control.GetSecondaryWireValue());
+    if (control.paramId != kNoParam)
+        m_requests.QueueParameterSet({ effectId, control.paramId, first.command, first.value }, 0);
+    if (control.secondaryParamId != kNoParam)
+        m_requests.QueueParameterSet({ effectId, control.secondaryParamId, second.command, second.value }, 1);
+}
+
+void ParamSender::Step(juce::uint16 effectId, LUMEffectParam& control, bool up, bool normalStep)
+{
+    const int blockType = effects::EffectIdToBlockType(effectId);
+    const auto* info = effects::FindBlockTypeInfo(blockType);
+    auto paramId = control.paramId;
+    if (info != nullptr && paramId >= info->paramCount)
+        paramId = control.secondaryParamId;
+    if (paramId == kNoParam)
+        return;
+    m_requests.SetParameter({ effectId, paramId, StepCommand(blockType, paramId, up, normalStep), 0.0f }, true,
+                            &m_undo);
+}
+
+void ParamSender::Reset(juce::uint16 effectId, LUMEffectParam& control)
+{
+    if (!control.SetsTwoParams())
+    {
+        m_requests.SetParameter({ effectId, control.paramId, comm::CommandIds::kResetValue, 0.0f }, false, &m_undo);
+        return;
+    }
+    if (control.paramId != kNoParam)
+        m_requests.QueueParameterSet({ effectId, control.paramId, comm::CommandIds::kResetValue, 0.0f }, 0);
+    if (control.secondaryParamId != kNoParam)
+        m_requests.QueueParameterSet({ effectId, control.secondaryParamId, comm::CommandIds::kResetValue, 0.0f }, 1);
+}
+
+void ParamSender::SendSecondary(juce::uint16 effectId, LUMEffectParam& control)
+{
+    if (control.secondaryParamId == kNoParam)
+        return;
+    const float on = control.GetSecondaryState() != 0 ? 1.0f : 0.0f;
+    m_requests.SetParameter({ effectId, control.secondaryParamId, comm::CommandIds::kSetValue, on }, true, &m_undo);
+}
+
+void ParamSender::SendTyped(juce::uint16 effectId, juce::uint16 layoutEffectId, LUMEffectParam& control,
+                            const TypedOutcome& outcome, float number, const juce::StringArray& valueTexts)
+{
+    switch (outcome.kind)
+    {
+        case TypedOutcome::Send:
+            m_requests.SetParameter({ effectId, control.paramId, outcome.command, outcome.value }, false, &m_undo);
+            break;
+        case TypedOutcome::PitchHarmony:
+        {
+            const auto index = static_cast<float>(PitchHarmonyIndex(number, valueTexts));
+            m_requests.SetParameter({ effectId, control.paramId, comm::CommandIds::kSetValue, index }, false, &m_undo);
+            break;
+        }
+        case TypedOutcome::LayoutName:
+        {
+            if (!control.HasValueField())
+                break;
+            juce::String text;
+            control.GetValueFieldText(text);
+            text = text.trim();
+            for (int i = 0; i < kLayoutNameLength; ++i)
+            {
+                const auto code = i < text.length() ? static_cast<float>(text[i]) : 0.0f;
+                m_requests.SetParameter(
+                    { layoutEffectId, static_cast<juce::uint16>(control.paramId + i), comm::CommandIds::kSetValue, code }, false,
+                    nullptr);
+            }
+            break;
+        }
+        case TypedOutcome::StoreLocal:
+        case TypedOutcome::ActionButton:
+        case TypedOutcome::DeviceName: break;
+    }
+}
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include "blockeditor/ParamSending.h"
+#include "comm/engine/KvComponentComm.h"
+#include "controls/ParamBinding.h"
+
+namespace blockeditor
+{
+// Turns what the player does to a parameter widget into the device's parameter sets: the widget's value, a step,
+// a reset to the default, the knob's switch and a typed number. Sets the player can undo go to the undo manager.
+// Message thread only.
+class ParamSender
+{
+public:
+    ParamSender(comm::KvComponentComm& requests, juce::UndoManager& undo) : m_requests(requests), m_undo(undo) {}
+
+    // The widget's wire value; a widget that sets two parameters queues both, each in its own slot.
+    void SendValue(juce::uint16 effectId, LUMEffectParam& control);
+    // A step up or down; past the block's parameters the widget's secondary parameter steps.
+    void Step(juce::uint16 effectId, LUMEffectParam& control, bool up, bool normalStep);
+    // Back to the parameter's default (both parameters of a two-parameter widget).
+    void Reset(juce::uint16 effectId, LUMEffectParam& control);
+    // The secondary parameter takes the switch's state.
+    void SendSecondary(juce::uint16 effectId, LUMEffectParam& control);
+    // A typed number as resolved: sent as it is, as the pitch harmony's index among valueTexts, or, for a layout
+    // name, the widget's text character by character to layoutEffectId. Other outcomes send nothing.
+    void SendTyped(juce::uint16 effectId, juce::uint16 layoutEffectId, LUMEffectParam& control,
+                   const TypedOutcome& outcome, float number, const juce::StringArray& valueTexts);
+
+private:
+    comm::KvComponentComm& m_requests;
+    juce::UndoManager& m_undo;
+};
+}

@@ -1,0 +1,129 @@
+#include "blockeditor/ParamSender.h"
+#include "effects/EffectTypes.h"
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace blockeditor
+{
+namespace
+{
+constexpr juce::uint16 kAmpEffect = 58;
+
+// Keeps every parameter set instead of sending it.
+class RecordingRequests : public comm::KvComponentComm
+{
+public:
+    RecordingRequests() : comm::KvComponentComm(comm::CommContext {}) {}
+
+    struct Set
+    {
+        comm::ParamSetRequest request;
+        bool undoable = false;
+    };
+    void SetParameter(const comm::ParamSetRequest& request, bool, juce::UndoManager* undo) override
+    {
+        sets.push_back({ request, undo != nullptr });
+    }
+    std::vector<Set> sets;
+};
+
+class SenderWidget : public LUMEffectParam_Impl
+{
+public:
+    void UpdateNameLabel() override {}
+    ParamWireValue GetWireValue() override { return wire; }
+    bool HasValueField() const override { return hasField; }
+    void GetValueFieldText(juce::String& out) override { out = fieldText; }
+
+    ParamWireValue wire;
+    bool hasField = false;
+    juce::String fieldText;
+};
+
+class ParamSenderSets : public ::testing::Test
+{
+protected:
+    RecordingRequests requests;
+    juce::UndoManager undo;
+    ParamSender sender { requests, undo };
+    SenderWidget widget;
+
+    void ExpectSet(size_t index, juce::uint16 effectId, juce::uint16 paramId, juce::uint32 command, float value,
+                   bool undoable)
+    {
+        ASSERT_LT(index, requests.sets.size());
+        const auto& set = requests.sets[index];
+        EXPECT_EQ(set.request.effectId, effectId);
+        EXPECT_EQ(set.request.parameterId, paramId);
+        EXPECT_EQ(set.request.commandId, command);
+        EXPECT_FLOAT_EQ(set.request.value, value);
+        EXPECT_EQ(set.undoable, undoable);
+    }
+};
+}
+
+TEST_F(ParamSenderSets, AWidgetsWireValueGoesOutWithItsCommand)
+{
+    widget.paramId = 4;
+    widget.wire = { ParamWireValue::Kind::Fraction, 0.25f };
+    sender.SendValue(kAmpEffect, widget);
+    widget.wire = { ParamWireValue::Kind::Index, 3.0f };
+    sender.SendValue(kAmpEffect, widget);
+    ASSERT_EQ(requests.sets.size(), 2u);
+    ExpectSet(0, kAmpEffect, 4, comm::CommandIds::kSetValueAsPanel, 0.25f, true);
+    ExpectSet(1, kAmpEffect, 4, comm::CommandIds::kSetValue, 3.0f, true);
+}
+
+TEST_F(ParamSenderSets, StepsResetsAndTheSwitchSetTheirParameters)
+{
+    const auto* amp = effects::FindBlockTypeInfo(effects::EffectIdToBlockType(kAmpEffect));
+    ASSERT_NE(amp, nullptr);
+    widget.paramId = 4;
+    widget.secondaryParamId = 9;
+    widget.SetSecondaryState(1);
+    sender.Step(kAmpEffect, widget, true, true);
+    sender.Reset(kAmpEffect, widget);
+    sender.SendSecondary(kAmpEffect, widget);
+    widget.paramId = static_cast<juce::uint16>(amp->paramCount); // past the block's parameters: the secondary steps
+    sender.Step(kAmpEffect, widget, false, false);
+    widget.secondaryParamId = kNoParam;
+    sender.SendSecondary(kAmpEffect, widget);
+    sender.Step(kAmpEffect, widget, true, true);
+
+    ASSERT_EQ(requests.sets.size(), 4u);
+    ExpectSet(0, kAmpEffect, 4, comm::CommandIds::kStepUp, 0.0f, true);
+    ExpectSet(1, kAmpEffect, 4, comm::CommandIds::kResetValue, 0.0f, true);
+    ExpectSet(2, kAmpEffect, 9, comm::CommandIds::kSetValue, 1.0f, true);
+    ExpectSet(3, kAmpEffect, 9, comm::CommandIds::kStepDownShift, 0.0f, true);
+}
+
+TEST_F(ParamSenderSets, TypedNumbersGoOutAsResolved)
+{
+    widget.paramId = 5;
+    const juce::StringArray harmonies { "-12", "0", "+7" };
+    sender.SendTyped(kAmpEffect, kAmpEffect, widget, { TypedOutcome::Send, comm::CommandIds::kSetValueAsPanel, 0.5f }, 0.0f, {});
+    sender.SendTyped(kAmpEffect, kAmpEffect, widget, { TypedOutcome::PitchHarmony, comm::CommandIds::kSetValue, 7.0f }, 7.0f,
+                     harmonies);
+    sender.SendTyped(kAmpEffect, kAmpEffect, widget, { TypedOutcome::StoreLocal, 0, 1.0f }, 1.0f, {});
+    ASSERT_EQ(requests.sets.size(), 2u);
+    ExpectSet(0, kAmpEffect, 5, comm::CommandIds::kSetValueAsPanel, 0.5f, true);
+    ExpectSet(1, kAmpEffect, 5, comm::CommandIds::kSetValue, 2.0f, true);
+}
+
+TEST_F(ParamSenderSets, ALayoutNameGoesOutCharacterByCharacterOnlyFromATextField)
+{
+    constexpr juce::uint16 kLayoutBlock = 200;
+    widget.paramId = 1944;
+    widget.fieldText = " Ab ";
+    const TypedOutcome layoutName { TypedOutcome::LayoutName, comm::CommandIds::kSetValue, 0.0f };
+    sender.SendTyped(kAmpEffect, kLayoutBlock, widget, layoutName, 0.0f, {});
+    EXPECT_TRUE(requests.sets.empty()) << "a widget without a text field sends no name";
+
+    widget.hasField = true;
+    sender.SendTyped(kAmpEffect, kLayoutBlock, widget, layoutName, 0.0f, {});
+    ASSERT_EQ(requests.sets.size(), 32u);
+    ExpectSet(0, kLayoutBlock, 1944, comm::CommandIds::kSetValue, static_cast<float>('A'), false);
+    ExpectSet(1, kLayoutBlock, 1945, comm::CommandIds::kSetValue, static_cast<float>('b'), false);
+    ExpectSet(31, kLayoutBlock, 1975, comm::CommandIds::kSetValue, 0.0f, false);
+}
+}

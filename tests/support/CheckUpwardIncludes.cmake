@@ -1,0 +1,21 @@
+# Fails when a source of LIBRARY (under SOURCE_DIR) includes a header of a project library outside ALLOWED
+# (the library itself and those it links): such an include reaches a library above it.
+# Run as: cmake -DLIBRARY=<name> -DSOURCE_DIR=<dir> -DALLOWED=<list> -DLIBRARIES=<list> -P CheckUpwardIncludes.cmake
+cmake_minimum_required(VERSION 3.22)
+file(GLOB_RECURSE sources "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
+set(upward)
+foreach(source IN LISTS sources)
+  file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[A-Za-z0-9_]+/")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([A-Za-z0-9_]+)/.*" "\\1" folder "${line}")
+    if(folder IN_LIST LIBRARIES AND NOT folder IN_LIST ALLOWED)
+      file(RELATIVE_PATH shown "${SOURCE_DIR}" "${source}")
+      list(APPEND upward "${shown}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+if(upward)
+  list(JOIN upward "\n  " listed)
+  message(FATAL_ERROR "${LIBRARY} includes headers of libraries it does not link:\n  ${listed}")
+endif()
+message(STATUS "${LIBRARY}: every include is of itself or a library it links")
