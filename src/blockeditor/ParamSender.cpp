@@ -83,9 +83,9 @@ void ParamSender::SendTyped(juce::uint16 effectId, juce::uint16 layoutEffectId, 
             for (int i = 0; i < kLayoutNameLength; ++i)
             {
                 const auto code = i < text.length() ? static_cast<float>(text[i]) : 0.0f;
-                m_requests.SetParameter(
-                    { layoutEffectId, static_cast<juce::uint16>(control.paramId + i), comm::CommandIds::kSetValue, code }, false,
-                    nullptr);
+                m_requests.SetParameter({ layoutEffectId, static_cast<juce::uint16>(control.paramId + i),
+                                          comm::CommandIds::kSetValue, code },
+                                        false, nullptr);
             }
             break;
         }

@@ -12,7 +12,9 @@ namespace
 
 WireValue WireValueOf(const ParamWireValue& value)
 {
-    return { value.kind == ParamWireValue::Kind::Fraction ? comm::CommandIds::kSetValueAsPanel : comm::CommandIds::kSetValue, value.value };
+    return { value.kind == ParamWireValue::Kind::Fraction ? comm::CommandIds::kSetValueAsPanel
+                                                          : comm::CommandIds::kSetValue,
+             value.value };
 }
 
 PseudoAction RoutePseudoParameter(int blockType, std::uint16_t paramId)

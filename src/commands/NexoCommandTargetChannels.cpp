@@ -36,7 +36,8 @@ void NexoCommandTarget::CopyChannel(int id)
     if (!channels || m_deviceManager == nullptr || !m_editorEffectId)
         return;
     const auto block = EditorFirstBlock();
-    if (block == 0 || effects::IsNamedShuntId(static_cast<std::uint32_t>(block)) || m_deviceManager->IsOperationRunning(device::OP_COPY_CHANNEL))
+    if (block == 0 || effects::IsNamedShuntId(static_cast<std::uint32_t>(block))
+        || m_deviceManager->IsOperationRunning(device::OP_COPY_CHANNEL))
         return;
     auto& op = m_deviceManager->GetOperation(device::OP_COPY_CHANNEL);
     m_deviceManager->StartOperation(&op);

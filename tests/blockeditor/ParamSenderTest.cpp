@@ -101,9 +101,10 @@ TEST_F(ParamSenderSets, TypedNumbersGoOutAsResolved)
 {
     widget.paramId = 5;
     const juce::StringArray harmonies { "-12", "0", "+7" };
-    sender.SendTyped(kAmpEffect, kAmpEffect, widget, { TypedOutcome::Send, comm::CommandIds::kSetValueAsPanel, 0.5f }, 0.0f, {});
-    sender.SendTyped(kAmpEffect, kAmpEffect, widget, { TypedOutcome::PitchHarmony, comm::CommandIds::kSetValue, 7.0f }, 7.0f,
-                     harmonies);
+    sender.SendTyped(kAmpEffect, kAmpEffect, widget, { TypedOutcome::Send, comm::CommandIds::kSetValueAsPanel, 0.5f },
+                     0.0f, {});
+    sender.SendTyped(kAmpEffect, kAmpEffect, widget, { TypedOutcome::PitchHarmony, comm::CommandIds::kSetValue, 7.0f },
+                     7.0f, harmonies);
     sender.SendTyped(kAmpEffect, kAmpEffect, widget, { TypedOutcome::StoreLocal, 0, 1.0f }, 1.0f, {});
     ASSERT_EQ(requests.sets.size(), 2u);
     ExpectSet(0, kAmpEffect, 5, comm::CommandIds::kSetValueAsPanel, 0.5f, true);

@@ -34,7 +34,8 @@ void ModifierShortcuts::ControlPressed(LUMEffectParam* control)
     const auto effectId = control->effectId != 0 ? control->effectId : m_editor.GetEffectId();
     if (m_editor.GetEffectId() != kestrel::kEffectIdControllers)
     {
-        if (effects::EffectIdToBlockType(effectId) == kestrel::kBlockTypeGlobal && control->paramId >= kFirstGlobalScaleParam)
+        if (effects::EffectIdToBlockType(effectId) == kestrel::kBlockTypeGlobal
+            && control->paramId >= kFirstGlobalScaleParam)
             m_actions.HandleGlobalScaleParam(control->paramId);
         return;
     }

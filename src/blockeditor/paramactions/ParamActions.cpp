@@ -51,7 +51,8 @@ void ParamActions::SendDeviceName(LUMEffectParam* control)
         m_editor.SendPlain(effectId, static_cast<juce::uint16>(kDeviceNameParam + i), comm::CommandIds::kSetValue,
                            i < text.length() ? static_cast<float>(text[i]) : 0.0f);
     for (int i = 0; i < kDeviceNameLength; ++i)
-        m_editor.SendPlain(effectId, static_cast<juce::uint16>(kDeviceNameParam + i), comm::CommandIds::kReadBack, 0.0f);
+        m_editor.SendPlain(effectId, static_cast<juce::uint16>(kDeviceNameParam + i), comm::CommandIds::kReadBack,
+                           0.0f);
     if (auto* device = m_editor.GetServices().device)
     {
         if (!device->IsOperationRunning(device::OP_QUERY_DEVICE_NAME))
@@ -84,8 +85,8 @@ void ParamActions::SetSceneValuesAll(int paramId)
                                         static_cast<std::uint32_t>(m_editor.CurrentChannelOf(effectId)), stored))
         value = stored.value;
     for (int s = 0; s < EffectEditorContent::kSceneCount; ++s)
-        m_editor.SendPlain(effectId, static_cast<juce::uint16>(kFirstSceneValue + 8 * (n - 1) + s), comm::CommandIds::kSetValue,
-                           value);
+        m_editor.SendPlain(effectId, static_cast<juce::uint16>(kFirstSceneValue + 8 * (n - 1) + s),
+                           comm::CommandIds::kSetValue, value);
 }
 
 void ParamActions::SetPresetFcModesAll(int paramId)
@@ -112,7 +113,8 @@ void ParamActions::SendMidiBlockTest(LUMEffectParam* control)
         return;
     const int k = static_cast<int>(control->paramId) - kFirstMidiTestRow;
     if (k >= 0 && k < 8)
-        m_editor.SendPlain(m_editor.GetEffectId(), kMidiSendMessage, comm::CommandIds::kPressAction, static_cast<float>(k));
+        m_editor.SendPlain(m_editor.GetEffectId(), kMidiSendMessage, comm::CommandIds::kPressAction,
+                           static_cast<float>(k));
 }
 
 void ParamActions::HandleGlobalScaleParam(juce::uint16 paramId)
