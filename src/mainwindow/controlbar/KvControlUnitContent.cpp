@@ -2,6 +2,7 @@
 #include "comm/wire/BlockTypeIds.h"
 #include "app/KvGlobalConfiguration.h"
 #include "controls/readout/KestrelReadout.h"
+#include "comm/wire/CommandIds.h"
 #include "comm/wire/FloatWord.h"
 #include "device/NexoDeviceManager.h"
 #include "mainwindow/controlbar/ControlBarWidgets.h"
@@ -10,11 +11,9 @@ namespace mainwindow
 {
 namespace
 {
-constexpr juce::uint16 kAmpEffectIds[2] = { 58, 59 };
-// The Controllers block and its parameter the bar asks for after each preset or scene change.
-constexpr juce::uint16 kControllersEffectId = 2;
+constexpr juce::uint16 kAmpEffectIds[2] = { kestrel::kFirstEffectIdAmplifier, kestrel::kFirstEffectIdAmplifier + 1 };
+// The Controllers block's parameter the bar asks for after each preset or scene change.
 constexpr juce::uint16 kTempoParamId = 32;
-constexpr juce::uint32 kReadBackCommand = 0;
 
 int FirstCellOf(const device::PresetStateBlock& block, juce::uint16 effectId)
 {
@@ -27,7 +26,8 @@ int FirstCellOf(const device::PresetStateBlock& block, juce::uint16 effectId)
 
 KvControlUnitContent::KvControlUnitContent(const ControlBarLinks& links) : ControlUnitContent(links)
 {
-    const std::array<juce::uint16, 4> watched { { 58, 59, 2, 1 } };
+    const std::array<juce::uint16, 4> watched { { kAmpEffectIds[0], kAmpEffectIds[1], kestrel::kEffectIdControllers,
+                                                  kestrel::kEffectIdGlobal } };
     for (const auto id : watched)
         m_blocks.Add(id);
 }
@@ -115,7 +115,8 @@ void KvControlUnitContent::TakePresetStatus()
         for (size_t i = 0; i < 2; ++i)
             if (positions[i] >= 0)
                 m_links.device->SendResetCommand(kAmpEffectIds[i]);
-        SetParameter({ kControllersEffectId, kTempoParamId, kReadBackCommand, 0.0f }, false, nullptr);
+        SetParameter({ kestrel::kEffectIdControllers, kTempoParamId, comm::CommandIds::kReadBack, 0.0f }, false,
+                     nullptr);
         for (const auto index : { kAmp1Type, kAmp2Type, kTempo })
             m_status[static_cast<size_t>(index)].poll.force = true;
     }
