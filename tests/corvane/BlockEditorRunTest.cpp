@@ -30,20 +30,32 @@ TEST_F(EditorRun, BlockEditorKnobChangesTheEmulatedDevice)
     ASSERT_TRUE(WaitForConnected()) << EditorLog();
     editortest::ContentArea content;
     ASSERT_TRUE(editortest::WaitForControls(display, main, content, kStartLimitMs)) << EditorLog();
-    int left = 0, top = 0, right = 0, bottom = 0;
+    // The field spans 1160 skin pixels from x 111, y 85 of the panel; the first knob's centre is at 168, 143.
+    // The page is taken once it is laid out: the field in the same place in two pictures in a row, with the knob
+    // drawn over it where it is looked for.
+    int knobX = 0, knobY = 0;
+    double scale = 1.0;
+    std::vector<int> previous;
     const bool shown = editortest::WaitForPicture(
         display, main,
         [&](const editortest::WindowPicture& picture) {
-            return editortest::FindLowestBand(picture, kFieldFill, left, top, right, bottom) && right - left > 400
-                   && bottom - top > 100;
+            int left = 0, top = 0, right = 0, bottom = 0;
+            if (!editortest::FindLowestBand(picture, kFieldFill, left, top, right, bottom) || right - left <= 400
+                || bottom - top <= 100)
+                return false;
+            const std::vector<int> bounds { left, top, right, bottom };
+            const bool settled = bounds == previous;
+            previous = bounds;
+            scale = (right - left + 2) / 1160.0;
+            knobX = left + static_cast<int>((168 - 111) * scale);
+            knobY = top + static_cast<int>((143 - 85) * scale);
+            const auto centre = Area(picture, knobX, knobY, static_cast<int>(10 * scale));
+            return settled
+                   && std::count(centre.begin(), centre.end(), kFieldFill) * 2 < static_cast<long>(centre.size());
         },
         kStartLimitMs);
     ASSERT_TRUE(shown) << "the block editor's page never appeared\n" << EditorLog();
 
-    // The field spans 1160 skin pixels from x 111, y 85 of the panel; the first knob's centre is at 168, 143.
-    const double scale = (right - left + 2) / 1160.0;
-    const int knobX = left + static_cast<int>((168 - 111) * scale);
-    const int knobY = top + static_cast<int>((143 - 85) * scale);
     int rootX = 0, rootY = 0;
     Window child = 0;
     XTranslateCoordinates(display, main, DefaultRootWindow(display), knobX, knobY, &rootX, &rootY, &child);

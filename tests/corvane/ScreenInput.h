@@ -62,26 +62,35 @@ private:
     XImage* m_image = nullptr;
 };
 
-// The grid as the window shows it, found by its background panel; points in window pixels.
-// The lowest band of rows in which colour fills more than a quarter of the picture's width (sampled every second
-// pixel), and its bounds; the block editor's parameter field is found so, below the control bar's strip of the
-// same colour.
+// The lowest band of rows in which runs of colour fill more than a quarter of the picture's width (sampled every
+// second pixel), and its bounds; the block editor's parameter field is found so, below the control bar's strip of
+// the same colour. Only runs of at least kMinRun samples count: a lone antialiased pixel that happens to take the
+// colour (the edge of the selected page tab, left of the field) must not stretch the band.
 inline bool FindLowestBand(const WindowPicture& picture, unsigned long colour, int& left, int& top, int& right,
                            int& bottom)
 {
+    constexpr int kMinRun = 8;
     left = picture.Width();
     top = picture.Height();
     right = bottom = -1;
     for (int y = 0; y < picture.Height(); y += 2)
     {
-        int count = 0, rowLeft = picture.Width(), rowRight = -1;
-        for (int x = 0; x < picture.Width(); x += 2)
-            if (picture.At(x, y) == colour)
+        int count = 0, rowLeft = picture.Width(), rowRight = -1, run = 0;
+        for (int x = 0; x <= picture.Width(); x += 2)
+        {
+            if (x < picture.Width() && picture.At(x, y) == colour)
             {
-                ++count;
-                rowLeft = std::min(rowLeft, x);
-                rowRight = std::max(rowRight, x);
+                ++run;
+                continue;
             }
+            if (run >= kMinRun)
+            {
+                count += run;
+                rowLeft = std::min(rowLeft, x - 2 * run);
+                rowRight = std::max(rowRight, x - 2);
+            }
+            run = 0;
+        }
         if (count * 2 < picture.Width() / 4)
             continue;
         if (y > bottom + 2) // a new band starts
@@ -97,6 +106,7 @@ inline bool FindLowestBand(const WindowPicture& picture, unsigned long colour, i
     return right > left && bottom > top;
 }
 
+// The grid as the window shows it, found by its background panel; points in window pixels.
 struct ShownGrid
 {
     bool found = false;
