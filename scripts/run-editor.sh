@@ -3,7 +3,12 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
+# As the test script does: ccache (when installed) shares results between checkouts in different folders.
+export CCACHE_BASEDIR="$root"
+export CCACHE_NOHASHDIR=1
 build="$root/build/release"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVANE_TESTS=OFF -DCORVANE_BENCH=OFF
+# Each library compiles as one translation unit, as CI builds it: far fewer compile steps than file by file.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVANE_UNITY=ON -DCORVANE_TESTS=OFF \
+  -DCORVANE_BENCH=OFF
 cmake --build "$build" --target Corvane
 exec "$build/src/corvane/Corvane" --virtual-kestrel "$@"
