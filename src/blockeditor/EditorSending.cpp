@@ -52,10 +52,7 @@ void EffectEditorContent::HandleDeviceStatus()
         ClearBlockInfo();
     if (reaction.requestBlockValues && m_effectId != 0)
         RequestPageValues();
-    // The device model also broadcasts other changes with the last status still set.
-    const bool fresh = status != m_lastStatus;
-    m_lastStatus = status;
-    if (fresh && reaction.cabPicker != CabPickerReopen::None)
+    if (reaction.cabPicker != CabPickerReopen::None)
         CabNamesChanged(reaction.cabPicker == CabPickerReopen::AfterImport);
     if (m_library != nullptr)
         m_library->HandleStatus(status);

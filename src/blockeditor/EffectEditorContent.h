@@ -248,7 +248,6 @@ private:
     bool m_mixerDividerShown = false;
     int m_mixerDividerX = 0;
     bool m_panelEnabled = true;
-    juce::uint32 m_lastStatus = 0; // one-shot status reactions run once per status
 
     bool m_presetInfoValid = false;
     juce::uint32 m_presetNumber = 0;

@@ -244,7 +244,6 @@ private:
     bool m_versionKnown = false;
     comm::FirmwareVersionInfo m_firmwareVersion {};
     comm::DeviceInfoRecord m_deviceInfo {};
-    juce::uint32 m_lastStatus = 0;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE(NexoCommandTarget)
 };

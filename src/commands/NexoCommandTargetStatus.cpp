@@ -39,13 +39,7 @@ void NexoCommandTarget::changeListenerCallback(juce::ChangeBroadcaster* source)
     if (m_deviceManager != nullptr && source == m_deviceManager)
     {
         FinishPendingCut();
-        // The device model also broadcasts state changes; a status is acted on once.
-        const auto status = m_deviceManager->GetOperationStatus(nullptr, nullptr);
-        if (status != m_lastStatus)
-        {
-            m_lastStatus = status;
-            HandleDeviceStatus(status);
-        }
+        HandleDeviceStatus(m_deviceManager->GetOperationStatus(nullptr, nullptr));
     }
     else if (m_picker != nullptr && source == m_picker)
         OnPickerResult();

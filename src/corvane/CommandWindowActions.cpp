@@ -62,7 +62,7 @@ commands::WindowActions MakeCommandWindowActions(mainwindow::MainAppWindow& wind
 {
     auto* w = &window;
     commands::WindowActions actions;
-    actions.showDevicePicker = [w] { w->ShowDevicePicker(); };
+    actions.showDevicePicker = [w] { w->ShowAvailableDevices(); };
     actions.fullScreen = [w] { w->SetSizeConstrained(); };
     actions.normalSize = [w] { w->SetBoundsConstrained(); };
     actions.togglePause = [w] { w->RequestPauseToggle(); };

@@ -283,8 +283,8 @@ bool NexoDeviceManager::GetCurrentPreset(PresetStateBlock& block) const
 
 void NexoDeviceManager::TakePresetState(const PresetStateBlock& block)
 {
+    // No change message: listeners hear the device model once per status change, from the heartbeat.
     m_presetState.Take(block);
-    sendChangeMessage();
 }
 
 void NexoDeviceManager::GetGridCells(juce::Array<GridCell>& cells) const

@@ -432,14 +432,7 @@ void GridUnitContent::changeListenerCallback(juce::ChangeBroadcaster* source)
         return;
     if (m_links.model != nullptr && source == m_links.model->GetBroadcaster())
     {
-        // The model also announces new preset data: a status already handled is not handled again, or the
-        // end of a move would clear the selection that the rebuild restored.
-        const auto status = m_links.model->GetOperationStatus();
-        if (status != m_lastStatus)
-        {
-            m_lastStatus = status;
-            HandleDeviceStatus(status, found, selected);
-        }
+        HandleDeviceStatus(m_links.model->GetOperationStatus(), found, selected);
         return;
     }
     if (auto* cable = dynamic_cast<CableComponent*>(source))

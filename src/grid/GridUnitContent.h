@@ -188,7 +188,6 @@ private:
     KvBlockComponent* m_lastClickedBlock = nullptr;
     JackComponent* m_selectedJack = nullptr;
     juce::uint16 m_dragTargetBlockId = 0;
-    juce::uint32 m_lastStatus = 0;
     bool m_restoreCellPending = false;
     int m_restoreRow = 0, m_restoreColumn = 0;
     bool m_restoreIdPending = false;

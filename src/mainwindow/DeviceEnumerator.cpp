@@ -160,6 +160,12 @@ void DeviceEnumerator::SetState(juce::uint32 state)
     m_state = state;
 }
 
+void DeviceEnumerator::ForgetSelectedPorts()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    m_selection = {};
+}
+
 void DeviceEnumerator::GetSelectedPorts(juce::String& inputName, int& inputIndex, juce::String& outputName,
                                         int& outputIndex) const
 {

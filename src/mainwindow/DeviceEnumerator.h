@@ -47,7 +47,8 @@ public:
 
     juce::uint32 GetState() const;
     void SetState(juce::uint32 state);
-    // The ports of the device chosen by Connect.
+    // The ports of the device chosen by Connect; after ForgetSelectedPorts empty names at index -1.
+    void ForgetSelectedPorts();
     void GetSelectedPorts(juce::String& inputName, int& inputIndex, juce::String& outputName, int& outputIndex) const;
 
     void Scan();

@@ -261,6 +261,18 @@ void MainAppWindow::ShowDevicePicker()
         picker->grabKeyboardFocus();
 }
 
+// The heartbeat leaves the ports closed while the picker shows or probes; Cancel lets it reopen them.
+void MainAppWindow::ShowAvailableDevices()
+{
+    auto* picker = m_content != nullptr ? m_content->GetDevicePicker() : nullptr;
+    if (picker == nullptr)
+        return;
+    picker->ForgetSelectedPorts();
+    if (m_links.engine != nullptr)
+        m_links.engine->Disconnect();
+    ShowDevicePicker();
+}
+
 // ---------------------------------------------------------------- heartbeat
 
 void MainAppWindow::timerCallback()

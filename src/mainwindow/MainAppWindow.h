@@ -98,6 +98,8 @@ public:
     void RequestPauseToggle() { m_heartbeat.RequestPauseToggle(); }
     // Shows the device picker and starts a scan for ports named like the default ports.
     void ShowDevicePicker();
+    // "Show Available Devices...": lets go of the device, forgets what the picker found last and scans again.
+    void ShowAvailableDevices();
     void ShowAboutBox();
 
     // Before quitting: the recent presets and the window state into the settings.

@@ -16,6 +16,9 @@ PickerWindow::PickerWindow(int width, int height, const juce::String& sectionNam
     InitializeSkinComponents(sectionName);
     picker::ReadColoredMenu(m_skin, m_colorMenu);
     ShowManageButton(true);
+    // The manager panel is not part of the editor yet: Manage shows, greyed, and cannot be pressed.
+    if (m_manage != nullptr)
+        m_manage->setEnabled(false);
     if (m_save != nullptr)
         m_save->setVisible(false);
     if (m_cancel != nullptr)
@@ -223,13 +226,19 @@ void PickerWindow::WriteResult(PickerResult state)
 
 void PickerWindow::SetControlsEnabled(bool enabled)
 {
-    juce::Component* controls[] = { m_list.get(),           m_manage.get(),
-                                    m_save.get(),           m_cancel.get(),
-                                    m_bankDropDown.get(),   m_sortDropDown.get(),
-                                    m_filterDropDown.get(), m_search.get(),
-                                    m_searchClear.get(),    m_refresh.get(),
-                                    m_pushpin.get(),        m_close.get(),
-                                    m_multiSelect.get(),    m_colorFilterButton.get(),
+    juce::Component* controls[] = { m_list.get(),
+                                    m_save.get(),
+                                    m_cancel.get(),
+                                    m_bankDropDown.get(),
+                                    m_sortDropDown.get(),
+                                    m_filterDropDown.get(),
+                                    m_search.get(),
+                                    m_searchClear.get(),
+                                    m_refresh.get(),
+                                    m_pushpin.get(),
+                                    m_close.get(),
+                                    m_multiSelect.get(),
+                                    m_colorFilterButton.get(),
                                     m_fcBanks.get() };
     for (auto* c : controls)
         if (c != nullptr)

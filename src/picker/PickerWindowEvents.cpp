@@ -180,7 +180,7 @@ void PickerWindow::changeListenerCallback(juce::ChangeBroadcaster* source)
         else
             Alert(app::UiPrompts::Icon::Info, "You must select an item from the list.");
     }
-    else if (clicked(m_manage.get()))
+    else if (clicked(m_manage.get()) && m_manage->isEnabled())
         WriteResult(PickerManage);
     else if (clicked(m_sortAlpha.get()))
     {

@@ -284,7 +284,7 @@ TEST_F(ChangeHandling, CabPickerResultsCloseChooseRefreshOrManage)
               picker->GetManageButton()->PostChange(ButtonClicked, false, 0);
               picker->GetManageButton()->dispatchPendingMessages();
           },
-          false, false, blockeditor::cabs::kManageCabsCommand },
+          true, false, 0 }, // greyed until the manager exists: the picker stays and nothing runs
     };
     for (const auto& c : cases)
     {

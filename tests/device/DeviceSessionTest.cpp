@@ -3,6 +3,7 @@
 #include "app/KvGlobalConfiguration.h"
 #include "device/worker/DeviceManagerThread.h"
 #include "effects/library/BlockLibraryManager.h"
+#include <algorithm>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -275,6 +276,42 @@ TEST_F(DeviceSession, AnEditedPresetIsLeftOnlyAfterAskingWhenTheSettingSaysSo)
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].message, "The current preset is edited.\nDo you want to change preset?");
     EXPECT_FALSE(manager->IsOperationRunning(device::OP_CHANGE_PRESET));
+}
+
+// Listeners hear the model once per status change: new preset data repeats no old status, and the same end
+// code published by two runs of one operation is heard twice.
+TEST_F(DeviceSession, EachStatusChangeIsHeardOnceAndPresetDataRepeatsNone)
+{
+    struct Heard : juce::ChangeListener
+    {
+        explicit Heard(device::KvDeviceManager& model) : device(model) { device.addChangeListener(this); }
+        ~Heard() override { device.removeChangeListener(this); }
+        void changeListenerCallback(juce::ChangeBroadcaster*) override
+        {
+            statuses.push_back(device.GetOperationStatus(nullptr, nullptr));
+        }
+        long Count(juce::uint32 status) const { return std::count(statuses.begin(), statuses.end(), status); }
+        device::KvDeviceManager& device;
+        std::vector<juce::uint32> statuses;
+    };
+    StartModel(effects);
+    Heard heard(*manager);
+    ASSERT_TRUE(Identify());
+    manager->Pump(); // the tick after the last step announces the end
+    ASSERT_EQ(heard.Count(app::kStatusQueryDeviceVersionEnd), 1);
+
+    heard.statuses.clear();
+    device::PresetStateBlock block;
+    block.presetNumber = 4;
+    manager->TakePresetState(block);
+    manager->dispatchPendingMessages();
+    manager->Pump();
+    EXPECT_TRUE(heard.statuses.empty()) << heard.statuses.front();
+
+    manager->StartOperation(&manager->GetOperation(device::OP_QUERY_DEVICE_VERSION));
+    ASSERT_TRUE(RunToEnd(device::OP_QUERY_DEVICE_VERSION));
+    manager->Pump();
+    EXPECT_EQ(heard.Count(app::kStatusQueryDeviceVersionEnd), 1) << "the second run's end is heard again";
 }
 
 TEST_F(DeviceSession, RecentPresetsComeFromTheSettingAndGoBackToIt)

@@ -173,4 +173,38 @@ TEST_F(MainWindowRun, TwoDevicesOpenThePickerAndTheSecondCanBeConnected)
     rig->engine->GetInputPortName(true, input);
     EXPECT_EQ(input, "Kestrel Virtual 2");
 }
+
+// "Show Available Devices..." closes the ports at once, scans again, and Cancel brings the device back.
+TEST_F(MainWindowRun, ShowAvailableDevicesLetsGoOfTheDeviceAndScansAgain)
+{
+    Open(1);
+    ASSERT_TRUE(BeatUntil([this] { return Initialized(); }));
+    auto* picker = window->GetContent()->GetDevicePicker();
+    ASSERT_FALSE(picker->isVisible());
+
+    window->ShowAvailableDevices();
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_FALSE(rig->engine->IsInputOpen());
+    EXPECT_FALSE(rig->engine->IsOutputOpen());
+    juce::String input, output;
+    int inputIndex = 0, outputIndex = 0;
+    picker->GetSelectedPorts(input, inputIndex, output, outputIndex);
+    EXPECT_TRUE(input.isEmpty() && output.isEmpty());
+    EXPECT_EQ(inputIndex, -1);
+    EXPECT_EQ(outputIndex, -1);
+
+    const bool scanned =
+        mwtest::EmulatedRig::RunUntil([&] { return !picker->IsProbing() && picker->GetDevices().size() == 1; },
+                                      [&] {
+                                          rig->clock.Advance(100);
+                                          juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
+                                      });
+    ASSERT_TRUE(scanned);
+    EXPECT_FALSE(rig->engine->IsInputOpen()) << "the heartbeat left the ports to the picker";
+
+    statuses->seen.clear();
+    picker->Cancel();
+    ASSERT_TRUE(BeatUntil([this] { return window->IsConnected() && Initialized(); }));
+    EXPECT_TRUE(rig->engine->IsInputOpen());
+}
 }

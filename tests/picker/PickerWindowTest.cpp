@@ -148,10 +148,15 @@ TEST_F(PickerProtocol, RefreshManageAndTheOutsideClickSwitch)
     ShowItems(10);
     Click(picker->GetRefreshButton());
     Deliver();
+    // Manage waits for the manager panel: shown, greyed, and even a posted click reports nothing.
+    EXPECT_TRUE(picker->GetManageButton()->isVisible());
+    EXPECT_FALSE(picker->GetManageButton()->isEnabled());
     Post(picker->GetManageButton());
-    ASSERT_EQ(listener.messages.size(), 2u);
+    ASSERT_EQ(listener.messages.size(), 1u);
     EXPECT_EQ(listener.messages[0].state, PickerRefresh);
-    EXPECT_EQ(listener.messages[1].state, PickerManage);
+    picker->SetControlsEnabled(false);
+    picker->SetControlsEnabled(true);
+    EXPECT_FALSE(picker->GetManageButton()->isEnabled()) << "re-enabling the controls leaves Manage greyed";
 
     picker->SetDismissOnOutsideClick(false);
     const auto at = juce::Point<float>(5.0f, 5.0f);
@@ -160,7 +165,7 @@ TEST_F(PickerProtocol, RefreshManageAndTheOutsideClickSwitch)
                                        juce::MouseInputSource::defaultPressure, 0.0f, 0.0f, 0.0f, 0.0f, picker.get(),
                                        picker.get(), time, at, time, 1, false));
     Deliver();
-    EXPECT_EQ(listener.messages.size(), 2u);
+    EXPECT_EQ(listener.messages.size(), 1u);
 }
 
 TEST_F(PickerProtocol, BlockSelectionShiftsBackFromTheEnd)

@@ -153,11 +153,7 @@ void AmpInfoPopup::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
     if (m_device == nullptr || source != m_device)
         return;
-    // Other broadcasts of the device model carry the last status again: act on a status once.
-    const auto status = m_device->GetOperationStatus(nullptr, nullptr);
-    const bool fresh = status != m_lastStatus;
-    m_lastStatus = status;
-    if (fresh && isVisible() && ReactionToStatus(status).refreshAmpInfo)
+    if (isVisible() && ReactionToStatus(m_device->GetOperationStatus(nullptr, nullptr)).refreshAmpInfo)
         RequestRefresh();
 }
 

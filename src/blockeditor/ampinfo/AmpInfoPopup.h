@@ -69,7 +69,6 @@ private:
     std::array<effects::POLL_STATE, 2> m_ampRecords {};
     juce::uint32 m_lastPollMs = 0;
     juce::uint32 m_shownAtMs = 0;
-    juce::uint32 m_lastStatus = 0;
     juce::WeakReference<juce::Component> m_topLevel;
     std::array<std::unique_ptr<juce::Label>, 8> m_lines;
     juce::Colour m_background;

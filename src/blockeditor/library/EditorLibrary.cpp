@@ -120,10 +120,6 @@ bool EditorLibrary::HandleChange(juce::ChangeBroadcaster* source)
 
 void EditorLibrary::HandleStatus(juce::uint32 status)
 {
-    // The device model also broadcasts state changes with the last status still set: act on a status once.
-    if (status == m_lastStatus)
-        return;
-    m_lastStatus = status;
     switch (status)
     {
         case app::kStatusInitializationEnd:

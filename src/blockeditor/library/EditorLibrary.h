@@ -99,7 +99,6 @@ private:
     std::unique_ptr<paramctrl::KvDropDownCtrl> m_dropDown;
     std::unique_ptr<LUMLabelComponent> m_arrow;
     juce::Colour m_libraryMatchColour, m_libraryChangeColour;
-    juce::uint32 m_lastStatus = 0;
     juce::uint16 m_pendingLibraryId = 0;
     LibraryDialogMode m_pendingLibraryMode = LibraryDialogMode::None;
     std::unique_ptr<effects::BlockRecord> m_pendingLibraryBlock;
