@@ -36,10 +36,15 @@ private:
     DeviceCommand ReadPlainSetting(const DeviceCommand& request, const BlockState& block);
     DeviceCommand Definition(const DeviceCommand& request);
     DeviceCommand ValueString(const DeviceCommand& request);
-    DeviceCommand SetBypass(const DeviceCommand& request);
-    DeviceCommand QueryBypass(const DeviceCommand& request);
-    DeviceCommand SetChannel(const DeviceCommand& request);
-    DeviceCommand QueryChannel(const DeviceCommand& request);
+    // Bypass and channel of a block in one scene: the current one (18, 20, 22, 23) or the scene index that
+    // the request's payload names (87 to 90); a scene of -1 is a missing or bad index.
+    DeviceCommand SetBypass(const DeviceCommand& request, int scene);
+    DeviceCommand QueryBypass(const DeviceCommand& request, int scene);
+    DeviceCommand SetChannel(const DeviceCommand& request, int scene);
+    DeviceCommand QueryChannel(const DeviceCommand& request, int scene);
+    static int SceneOfPayload(const DeviceCommand& request);
+    // A level meter's reading (76): the meter id back in argument 2, its linear level as a float in argument 3.
+    DeviceCommand MeterLevel(const DeviceCommand& request);
     DeviceCommand ResetBlock(const DeviceCommand& request);
     DeviceCommand CopyChannel(const DeviceCommand& request);
     DeviceCommand ModifierOf(const DeviceCommand& request);
