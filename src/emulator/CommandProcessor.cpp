@@ -7,7 +7,7 @@ namespace emulator
 namespace
 {
 // Commands the device accepts without anything for the emulator to keep.
-const std::set<uint32_t> kAcknowledgedOnly = { 71, 72, 73, 80, 81, 86 };
+const std::set<uint32_t> kAcknowledgedOnly = { 71, 72, 73, 86 };
 }
 
 DeviceCommand ReplyTo(const DeviceCommand& request)
@@ -83,6 +83,8 @@ DeviceCommand CommandProcessor::Handle(const DeviceCommand& request)
         case 75: return CabName(request);
         case 76: return MeterLevel(request);
         case 78: return CopyChannel(request);
+        case 80: return SetToneMatchName(request);
+        case 81: return ExportToneMatch(request);
         case 79: return CopyScene(request);
         case 114: return LinkGlobal(request);
         case 115: return GlobalLink(request);

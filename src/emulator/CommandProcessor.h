@@ -71,6 +71,10 @@ private:
     DeviceCommand LinkGlobal(const DeviceCommand& request);
     DeviceCommand CabName(const DeviceCommand& request);
     DeviceCommand NamRecord(const DeviceCommand& request);
+    // The Tone Match export: the name of the cab it will write (80, a 32-byte blank-padded name), and the
+    // export itself (81) into the cab bank and slot that the preset's Tone Match block chooses.
+    DeviceCommand SetToneMatchName(const DeviceCommand& request);
+    DeviceCommand ExportToneMatch(const DeviceCommand& request);
 
     // The grid.
     DeviceCommand SetGridPosition(const DeviceCommand& request);
