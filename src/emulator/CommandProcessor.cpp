@@ -7,7 +7,7 @@ namespace emulator
 namespace
 {
 // Commands the device accepts without anything for the emulator to keep.
-const std::set<uint32_t> kAcknowledgedOnly = { 71, 72, 73, 86 };
+const std::set<uint32_t> kAcknowledgedOnly = { 71, 72, 73 };
 }
 
 DeviceCommand ReplyTo(const DeviceCommand& request)
@@ -50,6 +50,7 @@ DeviceCommand CommandProcessor::Handle(const DeviceCommand& request)
         case 20: return QueryBypass(request, m_state.currentScene);
         case 22: return SetChannel(request, m_state.currentScene);
         case 23: return QueryChannel(request, m_state.currentScene);
+        case 86: return BlockValuesRequest(request);
         case 87: return SetChannel(request, SceneOfPayload(request));
         case 88: return QueryChannel(request, SceneOfPayload(request));
         case 89: return SetBypass(request, SceneOfPayload(request));

@@ -29,6 +29,9 @@ private:
     // The soft reset of an amp's current channel (135): its values back to the defaults, only with the
     // device's confirmation value.
     DeviceCommand SoftResetAmpChannel(const DeviceCommand& request);
+    // The request for a block's current values (86): accepted for a catalogued block with one of the two
+    // codes the editor sends (10001, 16301); the values stay readable through the parameter queries.
+    DeviceCommand BlockValuesRequest(const DeviceCommand& request);
     // Steps (10 to 13) and the reset to the default (15) of a catalogued parameter.
     DeviceCommand StepOrReset(const DeviceCommand& request);
     DeviceCommand ReadValue(const DeviceCommand& request);

@@ -309,6 +309,16 @@ DeviceCommand CommandProcessor::SoftResetAmpChannel(const DeviceCommand& request
     return ReplyTo(request);
 }
 
+DeviceCommand CommandProcessor::BlockValuesRequest(const DeviceCommand& request)
+{
+    constexpr uint32_t kOlderFirmwareCode = 10001;
+    constexpr uint32_t kCurrentFirmwareCode = 16301;
+    const bool knownCode = request.arg2 == kOlderFirmwareCode || request.arg2 == kCurrentFirmwareCode;
+    if (!knownCode || m_catalogue.FindBlockOfEffect(static_cast<int>(request.arg1)) == nullptr)
+        return FailureOf(request, status::kBadArgument);
+    return ReplyTo(request);
+}
+
 DeviceCommand CommandProcessor::CopyChannel(const DeviceCommand& request)
 {
     const int effectId = static_cast<int>(request.arg1);
