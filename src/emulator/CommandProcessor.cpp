@@ -7,7 +7,7 @@ namespace emulator
 namespace
 {
 // Commands the device accepts without anything for the emulator to keep.
-const std::set<uint32_t> kAcknowledgedOnly = { 71, 72, 73, 76, 80, 81, 86, 87, 88, 89, 90, 114, 115, 131 };
+const std::set<uint32_t> kAcknowledgedOnly = { 71, 72, 73 };
 }
 
 DeviceCommand ReplyTo(const DeviceCommand& request)
@@ -46,10 +46,15 @@ DeviceCommand CommandProcessor::Handle(const DeviceCommand& request)
         case 14:
         case 16:
         case 82: return SetValue(request);
-        case 18: return SetBypass(request);
-        case 20: return QueryBypass(request);
-        case 22: return SetChannel(request);
-        case 23: return QueryChannel(request);
+        case 18: return SetBypass(request, m_state.currentScene);
+        case 20: return QueryBypass(request, m_state.currentScene);
+        case 22: return SetChannel(request, m_state.currentScene);
+        case 23: return QueryChannel(request, m_state.currentScene);
+        case 86: return BlockValuesRequest(request);
+        case 87: return SetChannel(request, SceneOfPayload(request));
+        case 88: return QueryChannel(request, SceneOfPayload(request));
+        case 89: return SetBypass(request, SceneOfPayload(request));
+        case 90: return QueryBypass(request, SceneOfPayload(request));
         case 0: // a parameter set record that asks for the value back
         case 25:
         case 26:
@@ -77,7 +82,10 @@ DeviceCommand CommandProcessor::Handle(const DeviceCommand& request)
         case 58: return CreateModifier(request);
         case 59: return RemoveModifier(request);
         case 75: return CabName(request);
+        case 76: return MeterLevel(request);
         case 78: return CopyChannel(request);
+        case 80: return SetToneMatchName(request);
+        case 81: return ExportToneMatch(request);
         case 79: return CopyScene(request);
         case 114: return LinkGlobal(request);
         case 115: return GlobalLink(request);

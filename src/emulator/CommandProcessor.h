@@ -29,6 +29,9 @@ private:
     // The soft reset of an amp's current channel (135): its values back to the defaults, only with the
     // device's confirmation value.
     DeviceCommand SoftResetAmpChannel(const DeviceCommand& request);
+    // The request for a block's current values (86): accepted for a catalogued block with one of the two
+    // codes the editor sends (10001, 16301); the values stay readable through the parameter queries.
+    DeviceCommand BlockValuesRequest(const DeviceCommand& request);
     // Steps (10 to 13) and the reset to the default (15) of a catalogued parameter.
     DeviceCommand StepOrReset(const DeviceCommand& request);
     DeviceCommand ReadValue(const DeviceCommand& request);
@@ -36,10 +39,15 @@ private:
     DeviceCommand ReadPlainSetting(const DeviceCommand& request, const BlockState& block);
     DeviceCommand Definition(const DeviceCommand& request);
     DeviceCommand ValueString(const DeviceCommand& request);
-    DeviceCommand SetBypass(const DeviceCommand& request);
-    DeviceCommand QueryBypass(const DeviceCommand& request);
-    DeviceCommand SetChannel(const DeviceCommand& request);
-    DeviceCommand QueryChannel(const DeviceCommand& request);
+    // Bypass and channel of a block in one scene: the current one (18, 20, 22, 23) or the scene index that
+    // the request's payload names (87 to 90); a scene of -1 is a missing or bad index.
+    DeviceCommand SetBypass(const DeviceCommand& request, int scene);
+    DeviceCommand QueryBypass(const DeviceCommand& request, int scene);
+    DeviceCommand SetChannel(const DeviceCommand& request, int scene);
+    DeviceCommand QueryChannel(const DeviceCommand& request, int scene);
+    static int SceneOfPayload(const DeviceCommand& request);
+    // A level meter's reading (76): the meter id back in argument 2, its linear level as a float in argument 3.
+    DeviceCommand MeterLevel(const DeviceCommand& request);
     DeviceCommand ResetBlock(const DeviceCommand& request);
     DeviceCommand CopyChannel(const DeviceCommand& request);
     DeviceCommand ModifierOf(const DeviceCommand& request);
@@ -66,6 +74,10 @@ private:
     DeviceCommand LinkGlobal(const DeviceCommand& request);
     DeviceCommand CabName(const DeviceCommand& request);
     DeviceCommand NamRecord(const DeviceCommand& request);
+    // The Tone Match export: the name of the cab it will write (80, a 32-byte blank-padded name), and the
+    // export itself (81) into the cab bank and slot that the preset's Tone Match block chooses.
+    DeviceCommand SetToneMatchName(const DeviceCommand& request);
+    DeviceCommand ExportToneMatch(const DeviceCommand& request);
 
     // The grid.
     DeviceCommand SetGridPosition(const DeviceCommand& request);

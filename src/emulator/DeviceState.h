@@ -75,6 +75,7 @@ struct DeviceState
 
     std::map<int, juce::String> cabNames; // by cab number (bank * 1024 + slot), where renamed or uploaded
     std::map<int, Bytes> cabDumps; // standard cabs received by upload, by cab number
+    juce::String toneMatchName; // the name the next Tone Match export gives its cab; empty: not named yet
     std::map<int, Bytes> fullResIrDumps; // by bank * 16384 + slot
     std::map<int, Bytes> namDumps; // by slot
     std::map<int, Bytes> namRecords; // 272-byte name records of slots that hold a model

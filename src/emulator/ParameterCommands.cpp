@@ -223,47 +223,64 @@ DeviceCommand CommandProcessor::ValueString(const DeviceCommand& request)
     return reply;
 }
 
-DeviceCommand CommandProcessor::SetBypass(const DeviceCommand& request)
+DeviceCommand CommandProcessor::SetBypass(const DeviceCommand& request, int scene)
 {
     auto* block = FindBlock(static_cast<int>(request.arg1));
-    if (block == nullptr || request.arg3 > 1)
+    if (block == nullptr || scene < 0 || request.arg3 > 1)
         return FailureOf(request, status::kBadArgument);
-    block->bypass[static_cast<size_t>(m_state.currentScene)] = request.arg3;
+    block->bypass[static_cast<size_t>(scene)] = request.arg3;
     NoteBlockChanged(m_state, *block);
     m_state.MarkEdited();
     return ReplyTo(request);
 }
 
-DeviceCommand CommandProcessor::QueryBypass(const DeviceCommand& request)
+DeviceCommand CommandProcessor::QueryBypass(const DeviceCommand& request, int scene)
 {
     const auto* block = FindBlock(static_cast<int>(request.arg1));
-    if (block == nullptr)
+    if (block == nullptr || scene < 0)
         return FailureOf(request, status::kBadArgument);
     auto reply = ReplyTo(request);
-    reply.arg3 = block->bypass[static_cast<size_t>(m_state.currentScene)];
+    reply.arg3 = block->bypass[static_cast<size_t>(scene)];
     return reply;
 }
 
-DeviceCommand CommandProcessor::SetChannel(const DeviceCommand& request)
+DeviceCommand CommandProcessor::SetChannel(const DeviceCommand& request, int scene)
 {
     const int effectId = static_cast<int>(request.arg1);
     auto* block = FindBlock(effectId);
     const auto channels = static_cast<uint32_t>(ChannelCountOfType(BlockTypeOfEffect(effectId)));
-    if (block == nullptr || request.arg3 >= channels)
+    if (block == nullptr || scene < 0 || request.arg3 >= channels)
         return FailureOf(request, status::kBadArgument);
-    block->channel[static_cast<size_t>(m_state.currentScene)] = request.arg3;
+    block->channel[static_cast<size_t>(scene)] = request.arg3;
     NoteBlockChanged(m_state, *block);
     m_state.MarkEdited();
     return ReplyTo(request);
 }
 
-DeviceCommand CommandProcessor::QueryChannel(const DeviceCommand& request)
+DeviceCommand CommandProcessor::QueryChannel(const DeviceCommand& request, int scene)
 {
-    if (FindBlock(static_cast<int>(request.arg1)) == nullptr)
+    const auto* block = FindBlock(static_cast<int>(request.arg1));
+    if (block == nullptr || scene < 0)
         return FailureOf(request, status::kBadArgument);
     auto reply = ReplyTo(request);
-    reply.arg3 = CurrentChannel(static_cast<int>(request.arg1));
+    reply.arg3 = block->channel[static_cast<size_t>(scene)];
     return reply;
+}
+
+DeviceCommand CommandProcessor::MeterLevel(const DeviceCommand& request)
+{
+    // The reading sweeps the meter's -80 to 0 dB scale and goes out as a linear level.
+    const float fraction = MeterReading(++m_meterReads, static_cast<int>(request.arg2));
+    auto reply = ReplyTo(request);
+    reply.arg3 = FloatBits(std::pow(10.0f, (fraction * 80.0f - 80.0f) / 20.0f));
+    return reply;
+}
+
+int CommandProcessor::SceneOfPayload(const DeviceCommand& request)
+{
+    if (request.payload.empty() || request.payload[0] >= kSceneCount)
+        return -1;
+    return request.payload[0];
 }
 
 DeviceCommand CommandProcessor::ResetBlock(const DeviceCommand& request)
@@ -289,6 +306,16 @@ DeviceCommand CommandProcessor::SoftResetAmpChannel(const DeviceCommand& request
     block->values[CurrentChannel(effectId)].clear();
     NoteBlockChanged(m_state, *block);
     m_state.MarkEdited();
+    return ReplyTo(request);
+}
+
+DeviceCommand CommandProcessor::BlockValuesRequest(const DeviceCommand& request)
+{
+    constexpr uint32_t kOlderFirmwareCode = 10001;
+    constexpr uint32_t kCurrentFirmwareCode = 16301;
+    const bool knownCode = request.arg2 == kOlderFirmwareCode || request.arg2 == kCurrentFirmwareCode;
+    if (!knownCode || m_catalogue.FindBlockOfEffect(static_cast<int>(request.arg1)) == nullptr)
+        return FailureOf(request, status::kBadArgument);
     return ReplyTo(request);
 }
 

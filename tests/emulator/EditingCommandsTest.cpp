@@ -196,3 +196,23 @@ TEST_F(EditingCommands, CutThenPasteBringsTheBlockBackInAnotherCell)
         ASSERT_EQ(Ask(device, 51).status, 0u) << cell;
     }
 }
+
+TEST_F(EditingCommands, BlockValueRequestsTakeACataloguedBlockAndTheEditorsCode)
+{
+    struct Case
+    {
+        const char* what;
+        uint32_t effectId, code;
+        bool accepted;
+    };
+    const Case cases[] = {
+        { "an amp, current firmware", kAmp, 16301, true },
+        { "a reverb, older firmware", kReverb, 10001, true },
+        { "a block outside the grid", 200, 16301, true },
+        { "an unknown code", kAmp, 16300, false },
+        { "no code", kAmp, 0, false },
+        { "an effect id the device lacks", 5000, 16301, false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Ask(device, 86, c.effectId, c.code).status == 0, c.accepted) << c.what;
+}
