@@ -43,7 +43,7 @@ bool FindPickerDialog(const editortest::WindowPicture& picture, juce::Point<int>
 // The running editor over the emulated Kestrel: the Cabinet block's page opens the cab picker from a slot's
 // button; the picker's Refresh reads the device's cab names and the picker is shown again over them; its
 // Manage button closes it.
-TEST_F(EditorRun, CabPickerOpensFromTheCabinetPageRefreshesAndHandsOverToManage)
+TEST_F(EditorRun, CabPickerOpensFromTheCabinetPageRefreshesAndKeepsManageDisabled)
 {
     if (!StartForInput())
         return;
@@ -114,15 +114,9 @@ TEST_F(EditorRun, CabPickerOpensFromTheCabinetPageRefreshesAndHandsOverToManage)
         << "the picker did not stay open with its controls enabled\n"
         << log();
 
-    // Manage (dialog point 1164, 776), once the names are read: the picker closes and hands over to the cab
-    // manager's command.
-    EXPECT_TRUE(editortest::PollFor(
-        [&] {
-            editortest::ClickAt(display, inDialog(1110 + 54, 762 + 14));
-            return editortest::PollFor([&] { return !pickerShown(); }, 5000);
-        },
-        kStartLimitMs, 0))
-        << "the picker stayed open\n"
-        << log();
+    // Manage (dialog point 1164, 776) waits for the cab manager: until it exists the button is disabled, and a
+    // click on it neither closes the picker nor runs a command.
+    editortest::ClickAt(display, inDialog(1110 + 54, 762 + 14));
+    EXPECT_FALSE(editortest::PollFor([&] { return !pickerShown(); }, 2000)) << "Manage closed the picker\n" << log();
     EXPECT_EQ(QuitAndWait(), 0) << log();
 }
