@@ -184,8 +184,11 @@ TEST_F(MainWindowRun, ShowAvailableDevicesLetsGoOfTheDeviceAndScansAgain)
 
     window->ShowAvailableDevices();
     EXPECT_TRUE(picker->isVisible());
-    EXPECT_FALSE(rig->engine->IsInputOpen());
-    EXPECT_FALSE(rig->engine->IsOutputOpen());
+    // The engine lets go of the ports on its own thread.
+    EXPECT_TRUE(
+        mwtest::EmulatedRig::RunUntil([&] { return !rig->engine->IsInputOpen() && !rig->engine->IsOutputOpen(); },
+                                      [] { juce::MessageManager::getInstance()->runDispatchLoopUntil(5); }))
+        << "the ports stayed open";
     juce::String input, output;
     int inputIndex = 0, outputIndex = 0;
     picker->GetSelectedPorts(input, inputIndex, output, outputIndex);
