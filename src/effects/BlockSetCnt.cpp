@@ -54,6 +54,17 @@ bool ObjectSetCnt::IsUpdateDue(POLL_OWNER* owner)
     return IsUpdateDueForId(owner->effectId, &owner->state);
 }
 
+bool ObjectSetCnt::IsExpiredFlag(std::uint16_t id, MirroredValue& polled)
+{
+    if (!UsesCounters())
+        return !polled.IsPending(NowMs());
+    const OBJECT_COUNTER* entry = Find(id);
+    if (entry == nullptr || entry->currentCount == entry->seenCount)
+        return false;
+    polled.pending = false;
+    return true;
+}
+
 std::vector<std::uint16_t> ObjectSetCnt::TakeIdsToQuery()
 {
     std::vector<std::uint16_t> ids;

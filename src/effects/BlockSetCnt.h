@@ -1,5 +1,6 @@
 #pragma once
 #include "app/Clock.h"
+#include "effects/MirroredValue.h"
 
 #include <cstdint>
 #include <functional>
@@ -51,6 +52,9 @@ public:
 
     bool IsUpdateDueForId(std::uint16_t id, POLL_STATE* state);
     bool IsUpdateDue(POLL_OWNER* owner);
+    // The same test for a polled value: by the id's change counter when counting, else by the value's own
+    // pending request and time-out.
+    bool IsExpiredFlag(std::uint16_t id, MirroredValue& polled);
 
     // The counter query upkeep of the owner: the ids to query now (each then pending, stamped),
     // a counter reply, and marking every entry as acted on.

@@ -129,3 +129,46 @@ TEST_F(BlockSetFixture, CountingStateIsAskedUntilKnownThenKept)
     BlockSetCnt noModel(nullptr, clock);
     EXPECT_FALSE(noModel.UsesCounters());
 }
+
+TEST_F(BlockSetFixture, MirroredValueIsFirstThenChangedAndTimesOut)
+{
+    MirroredValue polled;
+    EXPECT_EQ(polled.timeoutMs, 3000u);
+    EXPECT_FALSE(polled.IsFirst());
+    polled.TakeReply(4, "Verse");
+    EXPECT_TRUE(polled.IsFirst());
+    EXPECT_FALSE(polled.IsChanged());
+    EXPECT_EQ(polled.text, "Verse");
+    polled.TakeReply(4);
+    EXPECT_FALSE(polled.IsFirst());
+    EXPECT_FALSE(polled.IsChanged());
+    polled.TakeReply(7);
+    EXPECT_TRUE(polled.IsChanged());
+    EXPECT_EQ(polled.previousValue, 4);
+
+    polled.MarkRequested(1000);
+    EXPECT_TRUE(polled.IsPending(4000));
+    EXPECT_FALSE(polled.IsPending(4001));
+    EXPECT_FALSE(polled.pending);
+}
+
+TEST_F(BlockSetFixture, PolledValuesExpireByCounterOrByTheirOwnTimeOut)
+{
+    BlockSetCnt timed = Timed();
+    MirroredValue polled;
+    EXPECT_TRUE(timed.IsExpiredFlag(199, polled));
+    polled.MarkRequested(static_cast<std::uint32_t>(clock.NowMs()));
+    EXPECT_FALSE(timed.IsExpiredFlag(199, polled));
+    clock.Advance(3001);
+    EXPECT_TRUE(timed.IsExpiredFlag(199, polled));
+
+    BlockSetCnt counting = Counting();
+    polled.MarkRequested(static_cast<std::uint32_t>(clock.NowMs()));
+    EXPECT_FALSE(counting.IsExpiredFlag(199, polled));
+    counting.Add(199);
+    counting.ApplyCounterReply(199, 5);
+    EXPECT_TRUE(counting.IsExpiredFlag(199, polled));
+    EXPECT_FALSE(polled.pending);
+    counting.MarkAllSeen();
+    EXPECT_FALSE(counting.IsExpiredFlag(199, polled));
+}
