@@ -34,8 +34,9 @@ TEST_F(EditorRun, HelpMenuShowsReleaseNotesAndTheLogs)
     ASSERT_TRUE(XGetWindowAttributes(display, main, &attributes) != 0);
     ASSERT_TRUE(XTranslateCoordinates(display, main, DefaultRootWindow(display), 0, 0, &left, &top, &child) != 0);
 
-    // Opens "Preset" from the menu bar below the title bar, then walks right to "Help"; seen collects the menus.
-    // False when a menu did not open (the editor may be busy): the caller closes what opened and tries again.
+    // Opens "Preset" from the menu bar below the title bar, then steps left to "Help"; seen collects the menus.
+    // The open "Help" menu, or 0 when a menu did not open (the editor may be busy): the caller closes what opened
+    // and tries again.
     const auto openHelp = [&](std::set<Window>& seen) {
         Window menu = 0;
         for (int y = top + 2; y < top + 160 && menu == 0; y += 5)
@@ -45,22 +46,16 @@ TEST_F(EditorRun, HelpMenuShowsReleaseNotesAndTheLogs)
             menu = editortest::WaitForNewWindow(finder, m_pid, main, seen, 450);
         }
         if (menu == 0)
-            return false;
+            return Window { 0 };
         seen.insert(menu);
         XTestFakeMotionEvent(display, -1, left + attributes.width - 8, top + 600, CurrentTime);
         XFlush(display);
-        // Each menu takes keys once it has been painted.
-        for (int index = 1; index < 5; ++index)
-        {
-            if (!editortest::WaitUntilPainted(display, menu))
-                return false;
-            editortest::PressKey(display, XK_Right);
-            menu = editortest::WaitForNewWindow(finder, m_pid, main, seen);
-            if (menu == 0)
-                return false;
-            seen.insert(menu);
-        }
-        return editortest::WaitUntilPainted(display, menu);
+        // Left from the first menu wraps round to the last, "Help".
+        menu = editortest::StepToNextMenu(finder, display, m_pid, main, menu, seen, XK_Left);
+        if (menu == 0)
+            return Window { 0 };
+        seen.insert(menu);
+        return editortest::WaitUntilPainted(display, menu) ? menu : Window { 0 };
     };
     const auto windowsNow = [&] {
         std::set<Window> windows;
@@ -88,9 +83,9 @@ TEST_F(EditorRun, HelpMenuShowsReleaseNotesAndTheLogs)
     {
         closeMenus(initial);
         auto seen = initial;
-        if (!openHelp(seen))
+        const auto help = openHelp(seen);
+        if (help == 0 || !editortest::PressKeyUntilRepainted(display, help, XK_Down))
             continue;
-        editortest::PressKey(display, XK_Down);
         editortest::PressKey(display, XK_Return);
         notesShown = WaitForTitle(finder, m_pid, "Release Notes");
     }
@@ -115,12 +110,15 @@ TEST_F(EditorRun, HelpMenuShowsReleaseNotesAndTheLogs)
     {
         closeMenus(before);
         auto seen = before;
-        if (!openHelp(seen))
+        const auto help = openHelp(seen);
+        if (help == 0)
             continue;
-        for (int i = 0; i < 3; ++i)
-            editortest::PressKey(display, XK_Down);
-        editortest::PressKey(display, XK_Right);
-        const auto logMenu = editortest::WaitForNewWindow(finder, m_pid, main, seen);
+        bool onViewLog = true;
+        for (int i = 0; i < 3 && onViewLog; ++i)
+            onViewLog = editortest::PressKeyUntilRepainted(display, help, XK_Down);
+        if (!onViewLog)
+            continue;
+        const auto logMenu = editortest::StepToNextMenu(finder, display, m_pid, main, help, seen);
         if (logMenu == 0)
             continue;
         seen.insert(logMenu);

@@ -334,15 +334,16 @@ inline bool IsListed(WindowFinder& finder, pid_t pid, Window window)
     return false;
 }
 
-// Right opens the menu bar's next menu. A key that arrives before the open menu is ready is lost and leaves that
-// menu open; only then is it sent again, so no menu is skipped.
+// Right opens the menu bar's next menu (Left the one before, wrapping round). A key that arrives before the open
+// menu is ready is lost and leaves that menu open; only then is it sent again. The editor may take seconds to
+// answer under load, and a key sent again too early would skip a menu.
 inline Window StepToNextMenu(WindowFinder& finder, Display* display, pid_t pid, Window main, Window open,
-                             const std::set<Window>& seen)
+                             const std::set<Window>& seen, KeySym key = XK_Right)
 {
-    for (int attempt = 0; attempt < 20; ++attempt)
+    for (int attempt = 0; attempt < 5; ++attempt)
     {
-        PressKey(display, XK_Right);
-        if (const auto next = WaitForNewWindow(finder, pid, main, seen, 500))
+        PressKey(display, key);
+        if (const auto next = WaitForNewWindow(finder, pid, main, seen, 3000))
             return next;
         if (!IsListed(finder, pid, open))
             return WaitForNewWindow(finder, pid, main, seen);
@@ -375,5 +376,19 @@ inline bool WaitUntilPainted(Display* display, Window window, int limitMs = 2000
             return still;
         },
         limitMs, 20);
+}
+
+// Presses key on an open menu and waits until the menu shows its effect (a new highlight). A key that arrives
+// before the menu takes keys changes nothing and is sent again; false when none took effect.
+inline bool PressKeyUntilRepainted(Display* display, Window menu, KeySym key)
+{
+    for (int attempt = 0; attempt < 5; ++attempt)
+    {
+        const auto before = PicturePixels(display, menu);
+        PressKey(display, key);
+        if (PollFor([&] { return PicturePixels(display, menu) != before; }, 3000, 20))
+            return WaitUntilPainted(display, menu);
+    }
+    return false;
 }
 }
