@@ -6,8 +6,6 @@ using editortest::EditorRun;
 
 namespace
 {
-constexpr unsigned long kFieldFill = 0x1B1D21; // the block editor's parameter field
-
 std::vector<unsigned long> Area(const editortest::WindowPicture& picture, int cx, int cy, int radius)
 {
     std::vector<unsigned long> pixels;
@@ -19,8 +17,8 @@ std::vector<unsigned long> Area(const editortest::WindowPicture& picture, int cx
 }
 
 // In the running editor the block editor shows the preset's first block; arrow keys on its first knob reach
-// the emulated Kestrel, whose answers turn the knob.
-TEST_F(EditorRun, BlockEditorKnobChangesTheEmulatedDevice)
+// the emulated Kestrel, whose answers turn the knob. Ctrl+Z undoes the turn on the device and Ctrl+Y redoes it.
+TEST_F(EditorRun, BlockEditorKnobChangesTheEmulatedDeviceAndUndoes)
 {
     if (!StartForInput())
         return;
@@ -40,8 +38,8 @@ TEST_F(EditorRun, BlockEditorKnobChangesTheEmulatedDevice)
         display, main,
         [&](const editortest::WindowPicture& picture) {
             int left = 0, top = 0, right = 0, bottom = 0;
-            if (!editortest::FindLowestBand(picture, kFieldFill, left, top, right, bottom) || right - left <= 400
-                || bottom - top <= 100)
+            if (!editortest::FindLowestBand(picture, editortest::kFieldFill, left, top, right, bottom)
+                || right - left <= 400 || bottom - top <= 100)
                 return false;
             const std::vector<int> bounds { left, top, right, bottom };
             const bool settled = bounds == previous;
@@ -51,7 +49,8 @@ TEST_F(EditorRun, BlockEditorKnobChangesTheEmulatedDevice)
             knobY = top + static_cast<int>((143 - 85) * scale);
             const auto centre = Area(picture, knobX, knobY, static_cast<int>(10 * scale));
             return settled
-                   && std::count(centre.begin(), centre.end(), kFieldFill) * 2 < static_cast<long>(centre.size());
+                   && std::count(centre.begin(), centre.end(), editortest::kFieldFill) * 2
+                          < static_cast<long>(centre.size());
         },
         kStartLimitMs);
     ASSERT_TRUE(shown) << "the block editor's page never appeared\n" << EditorLog();
@@ -68,16 +67,24 @@ TEST_F(EditorRun, BlockEditorKnobChangesTheEmulatedDevice)
         return pixels;
     };
 
-    // A click gives the knob the keyboard; one the busy editor ignored is repeated with its steps. What the pointer
-    // over the knob and its focus show comes before any step: the knob's picture once it holds still.
+    // Keys go to the window under the pointer, which rests afterwards in the window's bottom left corner, away from
+    // the knob's hover look and its tooltip.
+    XWindowAttributes attributes {};
+    ASSERT_TRUE(XGetWindowAttributes(display, main, &attributes) != 0);
+    const auto rest = OnScreen({ 4, attributes.height - 4 });
+
+    // A click gives the knob the keyboard; one the busy editor ignored is repeated with its steps. What the knob's
+    // focus shows comes before any step: the knob's picture once it holds still.
     const auto code = XKeysymToKeycode(display, XK_Up);
+    std::vector<unsigned long> before;
     const bool turned = editortest::PollFor(
         [&] {
             XTestFakeMotionEvent(display, -1, rootX, rootY, CurrentTime);
             XTestFakeButtonEvent(display, 1, True, CurrentTime);
             XTestFakeButtonEvent(display, 1, False, CurrentTime);
+            XTestFakeMotionEvent(display, -1, rest.x, rest.y, CurrentTime);
             XFlush(display);
-            auto before = knob();
+            before = knob();
             editortest::PollFor(
                 [&] {
                     const auto now = knob();
@@ -98,6 +105,32 @@ TEST_F(EditorRun, BlockEditorKnobChangesTheEmulatedDevice)
             return false;
         },
         kStartLimitMs, 0);
-    EXPECT_TRUE(turned) << "the knob at " << knobX << "," << knobY << " did not move";
+    ASSERT_TRUE(turned) << "the knob at " << knobX << "," << knobY << " did not move";
+
+    // The knob follows the device's answers to the undo and redo writes: it turns back, then on again. A press
+    // the busy editor ignored leaves the knob as it was and is repeated.
+    const auto settled = [&] {
+        auto last = knob();
+        editortest::PollFor(
+            [&] {
+                const auto now = knob();
+                const bool still = now == last;
+                last = now;
+                return still;
+            },
+            10000, 100);
+        return last;
+    };
+    const auto pressUntilTurned = [&](KeySym key) {
+        const auto from = settled();
+        return editortest::PollFor(
+            [&] {
+                editortest::PressWithControl(display, key);
+                return editortest::PollFor([&] { return knob() != from; }, 3000, 50);
+            },
+            30000, 0);
+    };
+    EXPECT_TRUE(pressUntilTurned(XK_z)) << "Ctrl+Z did not turn the knob back\n" << EditorLog();
+    EXPECT_TRUE(pressUntilTurned(XK_y)) << "Ctrl+Y did not turn the knob again\n" << EditorLog();
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

@@ -7,17 +7,6 @@ using editortest::EditorRun;
 
 namespace presetkeye2e
 {
-void PressWithControl(Display* display, KeySym key)
-{
-    const auto control = XKeysymToKeycode(display, XK_Control_L);
-    const auto code = XKeysymToKeycode(display, key);
-    XTestFakeKeyEvent(display, control, True, CurrentTime);
-    XTestFakeKeyEvent(display, code, True, CurrentTime);
-    XTestFakeKeyEvent(display, code, False, CurrentTime);
-    XTestFakeKeyEvent(display, control, False, CurrentTime);
-    XFlush(display);
-}
-
 // The light digits of the control bar's preset number (content 288, 20 to 318, 42), one flag a pixel.
 std::vector<bool> PresetNumberDigits(Display* display, const editortest::ContentArea& area)
 {
@@ -72,7 +61,7 @@ TEST_F(EditorRun, NextPresetKeyStepsTheEmulatedDevice)
         << EditorLog();
     const bool stepped = editortest::PollFor(
         [&] {
-            PressWithControl(display, XK_Page_Up);
+            editortest::PressWithControl(display, XK_Page_Up);
             return editortest::PollFor(
                 [&] {
                     const auto now = PresetNumberDigits(display, area);

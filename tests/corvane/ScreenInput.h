@@ -11,6 +11,7 @@ namespace editortest
 // Fills of our skin that the tests find the grid by.
 constexpr unsigned long kEmptyCellFill = 0x0c0c0c;
 constexpr unsigned long kGridPanelFill = 0x191919;
+constexpr unsigned long kFieldFill = 0x1B1D21; // the block editor's parameter field
 constexpr unsigned long kSelectedBorder = 0xffbc00;
 
 // A picture of a window taken once; pixels read as 0xRRGGBB, 0xffffffff outside it.
@@ -287,6 +288,18 @@ inline void PressKey(Display* display, KeySym key)
     const auto code = XKeysymToKeycode(display, key);
     XTestFakeKeyEvent(display, code, True, CurrentTime);
     XTestFakeKeyEvent(display, code, False, CurrentTime);
+    XFlush(display);
+}
+
+// A key pressed with Ctrl held.
+inline void PressWithControl(Display* display, KeySym key)
+{
+    const auto control = XKeysymToKeycode(display, XK_Control_L);
+    const auto code = XKeysymToKeycode(display, key);
+    XTestFakeKeyEvent(display, control, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    XTestFakeKeyEvent(display, control, False, CurrentTime);
     XFlush(display);
 }
 

@@ -1,0 +1,134 @@
+#include "ScreenInput.h"
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+using editortest::EditorRun;
+
+namespace blockkeyse2e
+{
+constexpr unsigned long kNameEditFill = 0x101216; // the preset name while it is edited
+
+// The pixels of the window's rectangle from (left, top) to (right, bottom).
+std::vector<unsigned long> Pixels(const editortest::WindowPicture& picture, int left, int top, int right, int bottom)
+{
+    std::vector<unsigned long> pixels;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            pixels.push_back(picture.At(x, y));
+    return pixels;
+}
+
+// Polls until look() holds still between two looks and answers it, at most limitMs.
+std::vector<unsigned long> Settled(const std::function<std::vector<unsigned long>()>& look, int limitMs = 10000)
+{
+    auto last = look();
+    editortest::PollFor(
+        [&] {
+            const auto now = look();
+            const bool still = now == last;
+            last = now;
+            return still;
+        },
+        limitMs, 100);
+    return last;
+}
+
+// Presses key (with Ctrl when asked) until changed() holds; a press the busy editor ignored is repeated.
+bool PressUntil(Display* display, KeySym key, const std::function<bool()>& changed)
+{
+    return editortest::PollFor(
+        [&] {
+            editortest::PressKey(display, key);
+            return editortest::PollFor(changed, 3000, 50);
+        },
+        30000, 0);
+}
+}
+
+// The keys a player uses on a block selected in the grid of the running editor over the emulated Kestrel: Page
+// Down shows the block's next page, Backspace deletes the block from the preset, F2 opens the preset's name for
+// editing and Enter renames the preset.
+TEST_F(EditorRun, KeysStepThePageDeleteTheBlockAndRenameThePreset)
+{
+    using namespace blockkeyse2e;
+    if (!StartForInput())
+        return;
+    const auto log = [this] { return EditorLog(); };
+    ASSERT_TRUE(WaitForConnected()) << log();
+    editortest::ContentArea content;
+    ASSERT_TRUE(editortest::WaitForControls(display, main, content, kStartLimitMs)) << log();
+
+    // Factory preset 0 holds the Cabinet block in row 2, column 4.
+    const auto grid = editortest::WaitForGrid(
+        display, main,
+        [](const editortest::WindowPicture& p, const editortest::ShownGrid& g) {
+            return p.At(g.Centre(2, 4)) != editortest::kEmptyCellFill;
+        },
+        kStartLimitMs);
+    ASSERT_TRUE(grid.found) << "the grid never showed the preset\n" << log();
+    const auto cabCell = [&] { return editortest::WindowPicture(display, main).At(grid.Centre(2, 4)); };
+
+    // The parameter field of the block editor's page, found once it is laid out.
+    int left = 0, top = 0, right = 0, bottom = 0;
+    ASSERT_TRUE(editortest::WaitForPicture(
+        display, main,
+        [&](const editortest::WindowPicture& picture) {
+            return editortest::FindLowestBand(picture, editortest::kFieldFill, left, top, right, bottom) && right - left > 400
+                   && bottom - top > 100;
+        },
+        kStartLimitMs))
+        << "the block editor's page never appeared\n"
+        << log();
+    const auto field = [&] { return Pixels(editortest::WindowPicture(display, main), left, top, right, bottom); };
+
+    // A click on the Cabinet selects it, and the editor shows its page.
+    const auto firstPage = Settled(field);
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::ClickAt(display, OnScreen(grid.Centre(2, 4)));
+            return editortest::PollFor([&] { return field() != firstPage; }, 3000, 50);
+        },
+        kStartLimitMs, 0))
+        << "selecting the Cabinet did not change the page\n"
+        << log();
+    const auto cabinetPage = Settled(field);
+
+    EXPECT_TRUE(PressUntil(display, XK_Page_Down, [&] { return field() != cabinetPage; }))
+        << "Page Down did not show another page\n"
+        << log();
+
+    // Back in the grid, Backspace deletes the selected block.
+    const auto cabFill = cabCell();
+    editortest::ClickAt(display, OnScreen(grid.Centre(2, 4)));
+    EXPECT_TRUE(PressUntil(display, XK_BackSpace, [&] { return cabCell() == editortest::kEmptyCellFill; }))
+        << "Backspace did not delete the Cabinet (cell fill " << std::hex << cabFill << ", now " << cabCell() << ")\n"
+        << log();
+
+    // The preset's name (content 337, 16, 299 x 32) takes the edit fill while it is edited.
+    const auto nameFrom = content.ToScreen(337, 16);
+    const auto nameTo = content.ToScreen(337 + 299, 16 + 32);
+    const auto name = [&] {
+        return Pixels(editortest::WindowPicture(display, DefaultRootWindow(display)), nameFrom.x, nameFrom.y,
+                      nameTo.x, nameTo.y);
+    };
+    const auto editing = [&] {
+        const auto pixels = name();
+        return std::count(pixels.begin(), pixels.end(), kNameEditFill) * 4 > static_cast<long>(pixels.size());
+    };
+    // Keys typed before the name editor has the keyboard are lost, and Enter then closes it unchanged: the
+    // whole edit is tried again.
+    const auto oldName = Settled(name);
+    const bool renamed = editortest::PollFor(
+        [&] {
+            if (!PressUntil(display, XK_F2, editing))
+                return false;
+            for (const KeySym key : { KeySym { XK_R }, KeySym { XK_i }, KeySym { XK_f }, KeySym { XK_f } })
+                editortest::PressKey(display, key);
+            editortest::PressKey(display, XK_Return);
+            return editortest::PollFor([&] { return !editing() && name() != oldName; }, 5000);
+        },
+        60000, 0);
+    EXPECT_TRUE(renamed) << "F2 and Enter did not rename the preset\n" << log();
+    EXPECT_EQ(QuitAndWait(), 0) << log();
+}
