@@ -74,8 +74,7 @@ juce::String MemberFailure(MemberRead result, const juce::String& kind, const ju
         case MemberRead::Ok: return {};
         case MemberRead::Missing: return kind + " file not found: " + member;
         case MemberRead::Unreadable: return "Unable to read " + kindInText + " file: " + member;
-        case MemberRead::Empty:
-            return "Unable to read " + kindInText + " file - file contained zero bytes: " + member;
+        case MemberRead::Empty: return "Unable to read " + kindInText + " file - file contained zero bytes: " + member;
         case MemberRead::TooLarge: return kind + " file is too large: " + member;
     }
     return {};

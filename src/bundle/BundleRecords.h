@@ -11,14 +11,14 @@ extern const char* const kEmptySlotName; // "<EMPTY>"
 // One IR slot of one channel of a Cabinet or IR Player block of the bundled preset.
 struct BUNDLE_CAB_DATA
 {
-    int cabId = 0;     // effect id of the block: a Cabinet or an IR Player
-    int channel = 0;   // 0 for channel A
+    int cabId = 0; // effect id of the block: a Cabinet or an IR Player
+    int channel = 0; // 0 for channel A
     int slotIndex = 0; // IR slot within the channel
-    int bank = 0;      // cab bank of the IR (kPivotCabBank for a PivotCab selection); on import the destination
-    int number = 0;    // IR number within the bank; on import the destination
+    int bank = 0; // cab bank of the IR (kPivotCabBank for a PivotCab selection); on import the destination
+    int number = 0; // IR number within the bank; on import the destination
     int slotValue = 0; // companion parameter read at export; not stored in the file
     juce::MemoryBlock data; // the IR's SysEx dump as the device sent it; empty when it was not read
-    bool shared = false;    // uses the zip member of an earlier entry
+    bool shared = false; // uses the zip member of an earlier entry
     juce::String name;
     juce::String file; // zip member name
     bool selected = false; // import: has a destination and is to be written

@@ -2,6 +2,7 @@
 #include "app/StringHelpers.h"
 #include "bundle/BundleMap.h"
 #include "bundle/BundleMemberNames.h"
+#include "bundle/BundleReader.h"
 
 namespace bundle
 {
@@ -48,7 +49,7 @@ void SettleMemberNames(BUNDLE_DATA& bundle)
 juce::MemoryBlock BuildBundleArchive(BUNDLE_DATA& bundle)
 {
     bundle.version = bundle.nams.isEmpty() ? 1 : 2;
-    if (!IsSafeMemberName(bundle.file) || bundle.file.containsChar('/'))
+    if (!IsSafeMemberName(bundle.file) || bundle.file.containsChar('/') || bundle.file == kMapMemberName)
         bundle.file = PresetMemberName(bundle.name);
     SettleMemberNames(bundle);
 
@@ -76,8 +77,24 @@ juce::File BundleFileFor(const juce::File& chosen)
     return juce::File(chosen.getFullPathName() + kBundleExtension);
 }
 
+juce::String OversizedMember(const BUNDLE_DATA& bundle)
+{
+    if (bundle.data.getSize() > static_cast<size_t>(kMaxPresetBytes))
+        return bundle.name;
+    for (const auto* cab : bundle.cabs)
+        if (cab->data.getSize() > static_cast<size_t>(kMaxCabBytes))
+            return cab->name;
+    for (const auto* nam : bundle.nams)
+        if (nam->data.getSize() > static_cast<size_t>(kMaxNamBytes))
+            return nam->name;
+    return {};
+}
+
 juce::String WriteBundleFile(BUNDLE_DATA& bundle, const juce::File& chosen)
 {
+    const auto oversized = OversizedMember(bundle);
+    if (oversized.isNotEmpty())
+        return "Unable to export the preset bundle.\n\"" + oversized + "\" is too large for a bundle.";
     const auto bytes = BuildBundleArchive(bundle);
     juce::String error;
     app::WriteMemoryBlockToFile(error, BundleFileFor(chosen).getFullPathName(), bytes);

@@ -17,7 +17,11 @@ juce::MemoryBlock BuildBundleArchive(BUNDLE_DATA& bundle);
 // The chosen file with ".lumBundle" appended unless it already ends so (compared without regard to case).
 juce::File BundleFileFor(const juce::File& chosen);
 
-// Builds the archive and writes it to BundleFileFor(chosen) through a temporary file that then replaces the
+// The name of the first preset, IR or model larger than a reader accepts; empty when every one fits.
+juce::String OversizedMember(const BUNDLE_DATA& bundle);
+
+// Refuses a bundle with an oversized member (a file that could not be read back), else builds the archive and
+// writes it to BundleFileFor(chosen) through a temporary file that then replaces the
 // target, creating the folder when missing. Returns the error text, empty on success; a failure leaves any old
 // file untouched.
 juce::String WriteBundleFile(BUNDLE_DATA& bundle, const juce::File& chosen);

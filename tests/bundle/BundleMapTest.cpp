@@ -58,7 +58,7 @@ TEST(BundleMap, ElementNamesIgnoreCaseAttributeNamesDoNot)
                               "<NamData Slot=\"3\" File=\"nam/A.syx\"/></Other>");
     EXPECT_EQ(read.version, 2);
     EXPECT_EQ(read.deviceId, 16); // the first "Device" only
-    EXPECT_EQ(read.location, 0);  // "location" is not "Location"
+    EXPECT_EQ(read.location, 0); // "location" is not "Location"
     EXPECT_EQ(read.name, "P");
     ASSERT_EQ(read.cabs.size(), 1);
     EXPECT_EQ(read.cabs[0]->cabId, -3);

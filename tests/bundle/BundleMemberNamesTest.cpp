@@ -34,9 +34,9 @@ TEST(BundleMemberNames, UnsafeNamesAreRecognised)
         const char* name;
         bool safe;
     } cases[] = {
-        { "cabs/My Cab.syx", true }, { "Preset.syx", true },  { "nam/a..b.syx", true }, { "", false },
-        { "../evil.syx", false },     { "cabs/../x", false }, { "/etc/passwd", false }, { "cabs\\x.syx", false },
-        { "cabs//x.syx", false },     { "./x.syx", false },   { "cabs/", false },
+        { "cabs/My Cab.syx", true }, { "Preset.syx", true }, { "nam/a..b.syx", true }, { "", false },
+        { "../evil.syx", false },    { "cabs/../x", false }, { "/etc/passwd", false }, { "cabs\\x.syx", false },
+        { "cabs//x.syx", false },    { "./x.syx", false },   { "cabs/", false },
     };
     for (const auto& c : cases)
         EXPECT_EQ(bundle::IsSafeMemberName(c.name), c.safe) << c.name;

@@ -11,8 +11,8 @@ using bundletest::Member;
 
 juce::String Map(const juce::String& children, const juce::String& root = "<Bundle-Map version=\"2\">")
 {
-    const auto end = "</" + root.fromFirstOccurrenceOf("<", false, false).upToFirstOccurrenceOf(" ", false, false)
-                     + ">";
+    const auto end =
+        "</" + root.fromFirstOccurrenceOf("<", false, false).upToFirstOccurrenceOf(" ", false, false) + ">";
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + root + children + end;
 }
 
@@ -45,11 +45,15 @@ std::vector<ReaderCase> ReaderCases()
         { "version 3",
           { { ".bundle", Bytes(Map(kPreset, "<Bundle-Map version=\"3\">")) }, preset },
           "Bundle map contains invalid version number" },
-        { "version 65537 wraps to 1", { { ".bundle", Bytes(Map(kPreset, "<Bundle-Map version=\"65537\">")) }, preset }, "" },
+        { "version 65537 wraps to 1",
+          { { ".bundle", Bytes(Map(kPreset, "<Bundle-Map version=\"65537\">")) }, preset },
+          "" },
         { "no version",
           { { ".bundle", Bytes(Map(kPreset, "<Bundle-Map>")) }, preset },
           "Bundle map contains invalid version number" },
-        { "version 1 and other root name", { { ".bundle", Bytes(Map(kPreset, "<Anything version=\"1\">")) }, preset }, "" },
+        { "version 1 and other root name",
+          { { ".bundle", Bytes(Map(kPreset, "<Anything version=\"1\">")) }, preset },
+          "" },
         { "element case",
           { { ".bundle", Bytes(Map("<PRESET Location=\"3\" Name=\"P\" File=\"P.syx\"/>")) }, preset },
           "" },
@@ -70,16 +74,24 @@ std::vector<ReaderCase> ReaderCases()
               Bytes(Map(kPreset + juce::String("<CabData Name=\"&lt;EMPTY&gt;\" File=\"cabs/&lt;EMPTY&gt;.syx\"/>"))) },
             preset },
           "" },
-        { "other cab missing", { { ".bundle", Bytes(Map(kPreset + juce::String(kCab))) }, preset }, "Cab file not found: cabs/Brit.syx" },
+        { "other cab missing",
+          { { ".bundle", Bytes(Map(kPreset + juce::String(kCab))) }, preset },
+          "Cab file not found: cabs/Brit.syx" },
         { "cab empty",
           { { ".bundle", Bytes(Map(kPreset + juce::String(kCab))) }, preset, { "cabs/Brit.syx", juce::MemoryBlock() } },
           "Unable to read cab file - file contained zero bytes: cabs/Brit.syx" },
         { "cab over its cap",
-          { { ".bundle", Bytes(Map(kPreset + juce::String(kCab))) }, preset, { "cabs/Brit.syx", Filled(1024 * 1024 + 1, 0) } },
+          { { ".bundle", Bytes(Map(kPreset + juce::String(kCab))) },
+            preset,
+            { "cabs/Brit.syx", Filled(1024 * 1024 + 1, 0) } },
           "Cab file is too large: cabs/Brit.syx" },
-        { "NAM missing", { { ".bundle", Bytes(Map(kPreset + juce::String(kNam))) }, preset }, "NAM file not found: nam/Plexi.syx" },
+        { "NAM missing",
+          { { ".bundle", Bytes(Map(kPreset + juce::String(kNam))) }, preset },
+          "NAM file not found: nam/Plexi.syx" },
         { "NAM over its cap",
-          { { ".bundle", Bytes(Map(kPreset + juce::String(kNam))) }, preset, { "nam/Plexi.syx", Filled(512 * 1024 + 1, 0) } },
+          { { ".bundle", Bytes(Map(kPreset + juce::String(kNam))) },
+            preset,
+            { "nam/Plexi.syx", Filled(512 * 1024 + 1, 0) } },
           "NAM file is too large: nam/Plexi.syx" },
         { "map over its cap",
           { { ".bundle", Bytes(Map(kPreset + juce::String::repeatedString(" ", 1024 * 1024))) }, preset },
@@ -93,7 +105,9 @@ std::vector<ReaderCase> ReaderCases()
             { "cabs/../../x.syx", Filled(4, 1) } },
           "Invalid cab file name: cabs/../../x.syx" },
         { "NAM absolute",
-          { { ".bundle", Bytes(Map(kPreset + juce::String("<NamData File=\"/nam/x.syx\"/>"))) }, preset, { "/nam/x.syx", Filled(4, 1) } },
+          { { ".bundle", Bytes(Map(kPreset + juce::String("<NamData File=\"/nam/x.syx\"/>"))) },
+            preset,
+            { "/nam/x.syx", Filled(4, 1) } },
           "Invalid NAM file name: /nam/x.syx" },
     };
 }

@@ -18,7 +18,8 @@ juce::MemoryBlock Zip(const std::vector<Member>& members)
 {
     juce::ZipFile::Builder zip;
     for (const auto& member : members)
-        zip.addEntry(new juce::MemoryInputStream(member.second.getData(), member.second.getSize(), false), 9, member.first, juce::Time(2024, 0, 1, 12, 0));
+        zip.addEntry(new juce::MemoryInputStream(member.second.getData(), member.second.getSize(), false), 9,
+                     member.first, juce::Time(2024, 0, 1, 12, 0));
     juce::MemoryOutputStream out;
     zip.writeToStream(out, nullptr);
     return out.getMemoryBlock();

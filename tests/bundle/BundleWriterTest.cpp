@@ -115,5 +115,12 @@ TEST(BundleWriter, FileIsCreatedReplacedOrLeftWhole)
     EXPECT_NE(bundle::WriteBundleFile(sample, folder.child("taken")), "");
     EXPECT_TRUE(folder.child("taken.lumBundle").isDirectory());
     EXPECT_EQ(folder.get().getNumberOfChildFiles(juce::File::findFilesAndDirectories), 2); // no temporary left
+
+    // A model the reader would refuse is not written at all: the old file stays.
+    sample.nams[0]->data = bundletest::Filled(512 * 1024 + 1, 0x33);
+    EXPECT_EQ(bundle::WriteBundleFile(sample, target),
+              "Unable to export the preset bundle.\n\"Plexi\" is too large for a bundle.");
+    ASSERT_EQ(bundle::ReadBundleFile(target, read), "");
+    EXPECT_EQ(read.name, "Second");
 }
 }
