@@ -21,7 +21,7 @@ BUNDLE_DATA& BUNDLE_DATA::operator=(const BUNDLE_DATA& other)
     location = other.location;
     name = other.name;
     file = other.file;
-    data = other.data;
+    data = juce::MemoryBlock(other.data); // JUCE's copy assignment hands memcpy a null pointer for an empty block
     importPreset = other.importPreset;
     for (const auto* cab : other.cabs)
         if (cab != nullptr)

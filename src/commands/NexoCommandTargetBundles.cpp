@@ -1,3 +1,4 @@
+#include "bundle/BundleContentCheck.h"
 #include "bundle/BundleReader.h"
 #include "commands/NexoCommandTarget.h"
 #include "commands/SysExImport.h"
@@ -6,8 +7,8 @@
 
 namespace commands
 {
-// A bundle is read whole and checked before anything else happens: a broken or foreign file says what is wrong
-// and changes nothing. The dialog that places a bundle's items on the device is still to come, so a sound
+// A bundle is read whole and checked before anything else happens: a broken, crafted or foreign file says what
+// is wrong and changes nothing. The dialog that places a bundle's items on the device is still to come, so a sound
 // bundle is refused too.
 bool NexoCommandTarget::OpenBundleFile(const juce::File& file)
 {
@@ -20,8 +21,16 @@ bool NexoCommandTarget::OpenBundleFile(const juce::File& file)
     if (failure.isNotEmpty())
         return RefuseFile(failure);
 
-    const auto model = static_cast<juce::uint8>(read.deviceId & 0xFF);
-    if (!IsCompatibleModel(m_deviceManager->GetModelId(), model))
+    juce::uint8 presetModel = 0;
+    const auto unsound = bundle::CheckBundleContent(read, presetModel);
+    if (unsound.isNotEmpty())
+        return RefuseFile("Unable to import.\n" + unsound);
+
+    const auto connected = m_deviceManager->GetModelId();
+    auto model = static_cast<juce::uint8>(read.deviceId & 0xFF);
+    if (IsCompatibleModel(connected, model))
+        model = presetModel;
+    if (!IsCompatibleModel(connected, model))
     {
         juce::String name;
         if (!comm::LookUpDeviceModelName(model, name))

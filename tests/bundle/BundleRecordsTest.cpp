@@ -51,5 +51,11 @@ TEST(BundleRecords, ClearRestoresTheDefaults)
     EXPECT_FALSE(bundle.importPreset);
     EXPECT_TRUE(bundle.cabs.isEmpty());
     EXPECT_TRUE(bundle.nams.isEmpty());
+
+    // Copying a bundle without a preset dump leaves the target without one.
+    auto target = bundletest::SampleBundle();
+    target = bundle;
+    EXPECT_TRUE(target.data.isEmpty());
+    EXPECT_TRUE(target.cabs.isEmpty());
 }
 }
