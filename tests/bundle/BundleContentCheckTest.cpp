@@ -20,9 +20,8 @@ juce::MemoryBlock Messages(const std::vector<MessageBytes>& messages)
 juce::MemoryBlock SavedNamTransfer()
 {
     juce::MemoryBlock bytes;
-    EXPECT_TRUE(testsupport::sourceRoot()
-                    .getChildFile("fuzz/nam/corpus/nam_syx_parser/model_slot5.syx")
-                    .loadFileAsData(bytes));
+    EXPECT_TRUE(
+        testsupport::sourceRoot().getChildFile("fuzz/nam/corpus/nam_syx_parser/model_slot5.syx").loadFileAsData(bytes));
     return bytes;
 }
 
@@ -50,7 +49,10 @@ TEST(BundleContentCheck, OnlyOnePresetAndWholeModelsPass)
           Messages({ header, { 0xF0, 0x00, 0x6E, 0x2B, 0x10, 0x19, 0x00, 0xF7 }, footer }),
           {},
           "The bundle's preset file is not one preset: P.syx" },
-        { "two presets", Messages({ header, footer, header, footer }), {}, "The bundle's preset file is not one preset: P.syx" },
+        { "two presets",
+          Messages({ header, footer, header, footer }),
+          {},
+          "The bundle's preset file is not one preset: P.syx" },
         { "two models",
           Messages({ header, { 0xF0, 0x00, 0x6E, 0x2B, 0x11, 0x78, 0x05, 0xF7 }, footer }),
           {},
@@ -67,9 +69,12 @@ TEST(BundleContentCheck, OnlyOnePresetAndWholeModelsPass)
           Messages({ { 0xF0, 0x00, 0x6E, 0x2B, 0x10, 0x77, 0x80, 0xF7 }, footer }),
           {},
           "The bundle's preset file is not one preset: P.syx" },
-        { "model with a preset message", Messages({ header, footer }), namWithPreset, "The bundle's NAM file is not one NAM model: nam/m.syx" },
-        { "model cut short", Messages({ header, footer }), juce::MemoryBlock(nam.getData(), 14), "The bundle's NAM file is not one NAM model: nam/m.syx" },
-        { "preset as model", Messages({ header, footer }), Messages({ header, footer }), "The bundle's NAM file is not one NAM model: nam/m.syx" },
+        { "model with a preset message", Messages({ header, footer }), namWithPreset,
+          "The bundle's NAM file is not one NAM model: nam/m.syx" },
+        { "model cut short", Messages({ header, footer }), juce::MemoryBlock(nam.getData(), 14),
+          "The bundle's NAM file is not one NAM model: nam/m.syx" },
+        { "preset as model", Messages({ header, footer }), Messages({ header, footer }),
+          "The bundle's NAM file is not one NAM model: nam/m.syx" },
     };
     for (const auto& c : cases)
     {
