@@ -192,6 +192,7 @@ private:
     void ChoosePresetFromBank();
     bool RefuseFile(juce::String message);
     bool ImportParameterScript(const juce::File& file);
+    bool OpenBundleFile(const juce::File& file);
 
     // File information, snapshots and logs.
     bool PerformFileCommand(int id, juce::uint16 argument);

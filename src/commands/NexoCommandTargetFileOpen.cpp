@@ -72,7 +72,7 @@ bool NexoCommandTarget::OpenFile(const juce::File& file, bool rememberFolder)
     if (extension.equalsIgnoreCase(".xml"))
         return ImportParameterScript(file);
     if (extension.equalsIgnoreCase(".lumBundle"))
-        return RefuseFile("Unable to import.\nPreset bundles cannot be opened in this version.");
+        return OpenBundleFile(file);
 
     if (!file.existsAsFile())
         return RefuseFile("Unable to locate file: " + file.getFullPathName());
