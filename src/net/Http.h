@@ -5,7 +5,7 @@
 #include <mutex>
 #include <set>
 
-namespace t3k
+namespace net
 {
 // One HTTP exchange.
 struct HttpRequest
@@ -27,7 +27,8 @@ struct HttpResponse
     juce::String error; // set only when status is 0
 };
 
-// The client's only door to the network: http and https only, time-outs, size caps, cancellation.
+// The program's one door to the web: http and https only, time-outs, size caps, cancellation; a reply shorter
+// than its announced length is an error, never data.
 class Http
 {
 public:

@@ -1,6 +1,6 @@
-#include "t3k/Http.h"
+#include "net/Http.h"
 
-namespace t3k
+namespace net
 {
 namespace
 {
@@ -27,7 +27,7 @@ class Http::Job final : public juce::ThreadPoolJob
 {
 public:
     Job(Http& owner, HttpRequest request, std::function<void(HttpResponse)> callback)
-        : juce::ThreadPoolJob("TONE3000 request"), m_owner(owner), m_request(std::move(request)),
+        : juce::ThreadPoolJob("Web request"), m_owner(owner), m_request(std::move(request)),
           m_callback(std::move(callback))
     {
     }
@@ -129,7 +129,8 @@ HttpResponse Http::perform(const HttpRequest& request)
         body.write(buffer, (size_t) read);
     }
     body.flush();
-    if (stream.isError())
+    const auto announced = stream.getTotalLength();
+    if (stream.isError() || (announced >= 0 && (juce::int64) response.body.getSize() != announced))
         return Failure("The reply from " + host + " was cut off.");
 
     response.status = status;
