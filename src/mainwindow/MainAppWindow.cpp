@@ -27,12 +27,21 @@ HeartbeatLinks HeartbeatLinksOf(const WindowLinks& links)
     heartbeat.wallClock = links.wallClock;
     return heartbeat;
 }
+
+// The device's firmware as the update check compares it: the major without its beta bit, or unknown.
+online::VersionTriple FirmwareForUpdateCheck(const device::NexoDeviceManager* device)
+{
+    if (device == nullptr || !device->IsVersionKnown())
+        return { online::kUnknownFirmwareMajor, 0, 0 };
+    const auto& firmware = device->GetFirmware();
+    return { firmware.major & ~0x40u, firmware.minor, 0 };
+}
 }
 
 MainAppWindow::MainAppWindow(const juce::String& title, const WindowLinks& links)
     : juce::DocumentWindow(title, juce::Colours::lightgrey, juce::DocumentWindow::allButtons), m_links(links),
       m_prompts(links.prompts != nullptr ? *links.prompts : app::UiPrompts::System()),
-      m_heartbeat(HeartbeatLinksOf(links))
+      m_heartbeat(HeartbeatLinksOf(links)), m_updateJobs(UpdateJobLinksOf(links))
 {
     SetupTitleBar();
     setColour(juce::ResizableWindow::backgroundColourId, juce::Colours::black);
@@ -290,7 +299,8 @@ void MainAppWindow::UpdateConnectionState(bool connected)
     // Nothing the device fills stays open while it is away, whatever opened it since.
     if (!connected && m_content != nullptr)
         m_content->CloseDeviceViews();
-    if (connected == m_connected)
+    // While a software offer shows, a changed link waits for it to close.
+    if (connected == m_connected || m_updateJobs.IsShowing())
         return;
     if (m_links.device != nullptr)
         m_links.device->SetOnline(connected);
@@ -356,10 +366,32 @@ void MainAppWindow::ShowPaused(bool paused)
     AnnouncePauseChange();
 }
 
-// No update checker is part of this editor yet: a queued check ends at once.
 void MainAppWindow::StartJob(int code)
 {
-    m_heartbeat.FinishJob(code);
+    if (!m_updateJobs.Start(code, FirmwareForUpdateCheck(m_links.device)))
+        m_heartbeat.FinishJob(code);
+}
+
+void MainAppWindow::PollJobs()
+{
+    m_updateJobs.Poll();
+}
+
+void MainAppWindow::RequestUpdateCheck(int kind)
+{
+    if (kind == 0)
+        m_heartbeat.QueueJob(onlineui::kEditorUpdateRequestJob);
+}
+
+onlineui::UpdateJobs::Links MainAppWindow::UpdateJobLinksOf(const WindowLinks& links)
+{
+    onlineui::UpdateJobs::Links jobs;
+    jobs.skin = links.skin;
+    jobs.settings = links.settings != nullptr ? links.settings->GetPropertiesFile() : nullptr;
+    jobs.prompts = links.prompts;
+    jobs.window = this;
+    jobs.finished = [this](int code) { m_heartbeat.FinishJob(code); };
+    return jobs;
 }
 
 // ---------------------------------------------------------------- change messages

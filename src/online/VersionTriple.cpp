@@ -21,7 +21,7 @@ juce::uint32 ReadDecimal(const juce::String& text)
         negative = *p++ == '-';
     juce::uint64 value = 0;
     for (; juce::CharacterFunctions::isDigit(*p); ++p)
-        value = juce::jmin<juce::uint64>(value * 10 + (juce::uint64) (*p - '0'), 0xFFFFFFFFu);
+        value = juce::jmin<juce::uint64>(value * 10 + (juce::uint64)(*p - '0'), 0xFFFFFFFFu);
     return negative ? 0 : (juce::uint32) value;
 }
 

@@ -81,7 +81,7 @@ TEST_F(EditorRun, HelpMenuShowsReleaseNotesAndTheLogs)
         }
     };
 
-    // The update checks are not enabled: the first enabled entry is "View Release Notes...".
+    // "Check for Firmware Updates..." is not enabled: "View Release Notes..." is the second enabled entry.
     const auto initial = windowsNow();
     bool notesShown = false;
     for (int attempt = 0; attempt < 4 && !notesShown; ++attempt)
@@ -90,6 +90,7 @@ TEST_F(EditorRun, HelpMenuShowsReleaseNotesAndTheLogs)
         auto seen = initial;
         if (!openHelp(seen))
             continue;
+        editortest::PressKey(display, XK_Down);
         editortest::PressKey(display, XK_Down);
         editortest::PressKey(display, XK_Return);
         notesShown = WaitForTitle(finder, m_pid, "Release Notes");
@@ -117,7 +118,7 @@ TEST_F(EditorRun, HelpMenuShowsReleaseNotesAndTheLogs)
         auto seen = before;
         if (!openHelp(seen))
             continue;
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 4; ++i)
             editortest::PressKey(display, XK_Down);
         editortest::PressKey(display, XK_Right);
         const auto logMenu = editortest::WaitForNewWindow(finder, m_pid, main, seen);

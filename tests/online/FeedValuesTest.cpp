@@ -12,9 +12,9 @@ TEST(FeedValues, VersionsCompareMajorFirstAndEqualIsNotNewer)
         VersionTriple a, b;
         bool newer;
     } cases[] = {
-        { { 2, 0, 0 }, { 1, 15, 3 }, true },   { { 1, 16, 0 }, { 1, 15, 3 }, true },
-        { { 1, 15, 4 }, { 1, 15, 3 }, true },  { { 1, 15, 3 }, { 1, 15, 3 }, false },
-        { { 1, 15, 2 }, { 1, 15, 3 }, false }, { { 0, 99, 99 }, { 1, 0, 0 }, false },
+        { { 2, 0, 0 }, { 1, 15, 3 }, true },          { { 1, 16, 0 }, { 1, 15, 3 }, true },
+        { { 1, 15, 4 }, { 1, 15, 3 }, true },         { { 1, 15, 3 }, { 1, 15, 3 }, false },
+        { { 1, 15, 2 }, { 1, 15, 3 }, false },        { { 0, 99, 99 }, { 1, 0, 0 }, false },
         { { 0xFFFFFFFFu, 0, 0 }, { 1, 0, 0 }, true },
     };
     for (const auto& c : cases)
@@ -27,9 +27,17 @@ TEST(FeedValues, DecimalsReadLikeAtoiButNeverNegative)
     {
         const char* text;
         juce::uint32 value;
-    } cases[] = { { "15", 15 },  { "  7", 7 },         { "+3", 3 },          { "12abc", 12 },
-                  { "", 0 },     { "abc", 0 },         { "-1", 0 },          { "-2147483648", 0 },
-                  { " -0", 0 },  { "4294967295", 0xFFFFFFFFu }, { "99999999999", 0xFFFFFFFFu } };
+    } cases[] = { { "15", 15 },
+                  { "  7", 7 },
+                  { "+3", 3 },
+                  { "12abc", 12 },
+                  { "", 0 },
+                  { "abc", 0 },
+                  { "-1", 0 },
+                  { "-2147483648", 0 },
+                  { " -0", 0 },
+                  { "4294967295", 0xFFFFFFFFu },
+                  { "99999999999", 0xFFFFFFFFu } };
     for (const auto& c : cases)
         EXPECT_EQ(ReadDecimal(c.text), c.value) << c.text;
 }
@@ -40,9 +48,9 @@ TEST(FeedValues, FlagsReadTheFirstNonBlankCharacter)
     {
         const char* text;
         bool value;
-    } cases[] = { { "Yes", true }, { "yes", true },  { " yes", true }, { "true", true },   { "T", true },
-                  { "1", true },   { "0", false },   { "no", false },  { "false", false }, { "", false },
-                  { " ", false },  { "on", false } };
+    } cases[] = { { "Yes", true },    { "yes", true }, { " yes", true }, { "true", true },
+                  { "T", true },      { "1", true },   { "0", false },   { "no", false },
+                  { "false", false }, { "", false },   { " ", false },   { "on", false } };
     for (const auto& c : cases)
         EXPECT_EQ(ReadFlag(c.text), c.value) << "'" << c.text << "'";
 }
@@ -113,7 +121,8 @@ TEST(FeedValues, TheSiteIsHttpsOrALoopbackHost)
         const char* feed; // empty: refused
     } cases[] = {
         { "https://updates.example.com", "https://updates.example.com/rss/wqkzmtaplvroxs/Corvane/corvane.xml" },
-        { "https://updates.example.com/base/", "https://updates.example.com/base/rss/wqkzmtaplvroxs/Corvane/corvane.xml" },
+        { "https://updates.example.com/base/",
+          "https://updates.example.com/base/rss/wqkzmtaplvroxs/Corvane/corvane.xml" },
         { "http://127.0.0.1:8080", "http://127.0.0.1:8080/rss/wqkzmtaplvroxs/Corvane/corvane.xml" },
         { "http://localhost:1", "http://localhost:1/rss/wqkzmtaplvroxs/Corvane/corvane.xml" },
         { "http://updates.example.com", "" },
@@ -139,7 +148,8 @@ TEST(FeedValues, TheSiteIsHttpsOrALoopbackHost)
     EXPECT_FALSE(SiteRoot("  ", error).has_value());
     EXPECT_EQ(error, kNoSiteMessage);
     const auto root = *SiteRoot("https://u.example", error);
-    EXPECT_EQ(FeedUrl(root, kTransferToolAppId)->toString(false), "https://u.example/rss/wqkzmtaplvroxs/Pakrun/pakrun.xml");
+    EXPECT_EQ(FeedUrl(root, kTransferToolAppId)->toString(false),
+              "https://u.example/rss/wqkzmtaplvroxs/Pakrun/pakrun.xml");
     EXPECT_FALSE(FeedUrl(root, 2).has_value());
     EXPECT_EQ(SupportUrl(root), "https://u.example/support");
 }

@@ -64,8 +64,11 @@ TEST_F(UpdateCheck, OnlyAWholeTwoHundredFeedIsRead)
         const char* what;
         Reply reply;
         bool done;
-    } cases[] = { { "404", notFound, false }, { "closed early", cutOff, false }, { "over the cap", tooLarge, false },
-                  { "not XML", notXml, false }, { "no length", noLength, true } };
+    } cases[] = { { "404", notFound, false },
+                  { "closed early", cutOff, false },
+                  { "over the cap", tooLarge, false },
+                  { "not XML", notXml, false },
+                  { "no length", noLength, true } };
     for (const auto& c : cases)
     {
         site.script("GET", kFeedPath, c.reply);
@@ -83,7 +86,8 @@ TEST_F(UpdateCheck, WithoutASiteNothingIsAsked)
     {
         const char* setting;
         const char* error;
-    } cases[] = { { "", kNoSiteMessage }, { "http://updates.example.com", "The update site must be an https address." } };
+    } cases[] = { { "", kNoSiteMessage },
+                  { "http://updates.example.com", "The update site must be an https address." } };
     for (const auto& c : cases)
     {
         settings.setValue(kUpdateSiteKey, c.setting);
