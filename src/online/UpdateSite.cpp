@@ -27,6 +27,13 @@ juce::String HostOf(const juce::URL& url)
 }
 }
 
+bool IsSafeWebAddress(const juce::URL& url)
+{
+    const auto scheme = url.getScheme().toLowerCase();
+    const auto host = HostOf(url);
+    return host.isNotEmpty() && (scheme == "https" || (scheme == "http" && IsLoopbackHost(host)));
+}
+
 std::optional<juce::URL> SiteRoot(const juce::String& setting, juce::String& error)
 {
     const auto text = setting.trim();
@@ -36,10 +43,7 @@ std::optional<juce::URL> SiteRoot(const juce::String& setting, juce::String& err
         return std::nullopt;
     }
     const juce::URL url(text.trimCharactersAtEnd("/"));
-    const auto scheme = url.getScheme().toLowerCase();
-    const auto host = HostOf(url);
-    const bool safe = scheme == "https" || (scheme == "http" && IsLoopbackHost(host));
-    if (host.isEmpty() || !safe || text.containsAnyOf(" \t\r\n?#"))
+    if (!IsSafeWebAddress(url) || text.containsAnyOf(" \t\r\n?#"))
     {
         error = "The update site must be an https address.";
         return std::nullopt;

@@ -20,6 +20,9 @@ std::optional<juce::URL> SiteRoot(const juce::String& setting, juce::String& err
 // without a feed.
 std::optional<juce::URL> FeedUrl(const juce::URL& root, juce::uint32 appId);
 
+// True for an address the update site and its downloads may use: https with a host, or http on a loopback host.
+bool IsSafeWebAddress(const juce::URL& url);
+
 // The maker's support page under the site root.
 juce::String SupportUrl(const juce::URL& root);
 }

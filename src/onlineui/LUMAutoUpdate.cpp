@@ -11,8 +11,7 @@ namespace
 // The feeds name macOS and Windows installers only: on this platform an accepted offer is installed by hand.
 constexpr bool kInstallsOffersHere = false;
 
-std::unique_ptr<LUMLabelComponent> BuildInfoLabel(const skin::SkinManager* skin,
-                                                            const juce::XmlElement* widget)
+std::unique_ptr<LUMLabelComponent> BuildInfoLabel(const skin::SkinManager* skin, const juce::XmlElement* widget)
 {
     controls::LabelProps props;
     controls::ReadLabelProps(skin, widget, props);
@@ -24,9 +23,10 @@ std::unique_ptr<LUMLabelComponent> BuildInfoLabel(const skin::SkinManager* skin,
 
 // An image button whose skin caption shows the text.
 std::unique_ptr<LUMDrawableButton> BuildButton(const skin::SkinManager* skin, const juce::XmlElement* widget,
-                                                         const juce::String& caption)
+                                               const juce::String& caption)
 {
-    auto button = controls::BuildImageButtonFromWidget(skin, widget, widget->getStringAttribute("name"), nullptr, false);
+    auto button =
+        controls::BuildImageButtonFromWidget(skin, widget, widget->getStringAttribute("name"), nullptr, false);
     if (button != nullptr && button->captionLabel != nullptr)
         button->captionLabel->setText(caption, juce::dontSendNotification);
     return button;
@@ -116,8 +116,8 @@ int LUMAutoUpdate::ShowUpdatePrompt()
 {
     if (online::IsNewer(m_props.Version(), m_version))
     {
-        ShowTexts(m_props.releaseNotes, online::OfferHeadline(m_appId, m_props, m_version),
-                  online::kOfferInstruction, m_okPositionX, true);
+        ShowTexts(m_props.releaseNotes, online::OfferHeadline(m_appId, m_props, m_version), online::kOfferInstruction,
+                  m_okPositionX, true);
         const bool accepted = m_onShowPrompt ? m_onShowPrompt() : ShowInfoDialog();
         if (!accepted)
             return kDeclinedOrNotice;
@@ -132,8 +132,8 @@ int LUMAutoUpdate::ShowUpdatePrompt()
     return kNothingShown;
 }
 
-void LUMAutoUpdate::ShowTexts(const juce::String& notes, const juce::String& headline,
-                              const juce::String& instruction, int okX, bool cancelVisible)
+void LUMAutoUpdate::ShowTexts(const juce::String& notes, const juce::String& headline, const juce::String& instruction,
+                              int okX, bool cancelVisible)
 {
     if (m_infoNotes != nullptr)
         m_infoNotes->setText(notes, false);

@@ -56,8 +56,8 @@ public:
 
 private:
     void InitializeSkinComponents(const skin::SkinManager* skin);
-    void ShowTexts(const juce::String& notes, const juce::String& headline, const juce::String& instruction,
-                   int okX, bool cancelVisible);
+    void ShowTexts(const juce::String& notes, const juce::String& headline, const juce::String& instruction, int okX,
+                   bool cancelVisible);
     void EndInfoDialog(int result);
 
     juce::uint32 m_appId;

@@ -28,8 +28,8 @@ void UpdateJobs::Poll()
     if (m_check == nullptr || m_check->isThreadRunning())
         return;
     m_ended = std::move(m_check);
-    const bool speaks = m_job == kEditorUpdateRequestJob
-                        || (m_ended->m_done && m_ended->m_result == online::kCheckInstallable);
+    const bool speaks =
+        m_job == kEditorUpdateRequestJob || (m_ended->m_done && m_ended->m_result == online::kCheckInstallable);
     if (speaks)
         triggerAsyncUpdate(); // no dialog opens inside the heartbeat
     else
@@ -58,8 +58,7 @@ void UpdateJobs::ShowOutcome()
     m_component->m_props = check.m_props;
     const auto answer = m_component->ShowUpdatePrompt();
     if (answer == LUMAutoUpdate::kNothingShown)
-        prompts.ShowMessage(app::UiPrompts::Icon::Info, online::kUpdateTitle, online::kNoUpdateMessage,
-                            m_links.window);
+        prompts.ShowMessage(app::UiPrompts::Icon::Info, online::kUpdateTitle, online::kNoUpdateMessage, m_links.window);
     else if (answer == LUMAutoUpdate::kInstallManually)
     {
         juce::String error;

@@ -10,8 +10,9 @@ constexpr const char* kFeed = "/rss/wqkzmtaplvroxs/Corvane/corvane.xml";
 
 standin::Reply Feed(const juce::String& minor, int delayMs = 0)
 {
-    return { 200, "<rss><VERSION major='1' minor='" + minor + "' revision='0' compatibility='yes'/></rss>", {},
-             delayMs };
+    return {
+        200, "<rss><VERSION major='1' minor='" + minor + "' revision='0' compatibility='yes'/></rss>", {}, delayMs
+    };
 }
 }
 

@@ -88,8 +88,8 @@ TEST(LUMAutoUpdate, AnswersAndTextsFollowTheOffer)
           LUMAutoUpdate::kInstallManually, 1, 0, "IMPORTANT!\n", 336, true },
         { "newer, not compatible", Offer(2, 0, 0, false, false), true, LUMAutoUpdate::kInstallManually, 1, 0,
           "IMPORTANT!\n", 336, true },
-        { "newer, declined", Offer(1, 16, 0, true, true), false, LUMAutoUpdate::kDeclinedOrNotice, 1, 0,
-          "IMPORTANT!\n", 336, true },
+        { "newer, declined", Offer(1, 16, 0, true, true), false, LUMAutoUpdate::kDeclinedOrNotice, 1, 0, "IMPORTANT!\n",
+          336, true },
         { "older, end of life", Offer(1, 15, 2, true, true), true, LUMAutoUpdate::kDeclinedOrNotice, 0, 1,
           "1.15.2 is the final version of Corvane. No future updates are planned.", 227, false },
     };
@@ -142,8 +142,7 @@ TEST(LUMAutoUpdate, TheDialogEndsWithItsButtons)
             (ok ? update.GetOkButton() : update.GetCancelButton())->triggerClick();
         };
         clicker.startTimer(20);
-        EXPECT_EQ(update.ShowUpdatePrompt(),
-                  ok ? LUMAutoUpdate::kInstallManually : LUMAutoUpdate::kDeclinedOrNotice);
+        EXPECT_EQ(update.ShowUpdatePrompt(), ok ? LUMAutoUpdate::kInstallManually : LUMAutoUpdate::kDeclinedOrNotice);
         EXPECT_EQ(title, online::kUpdateTitle);
         EXPECT_FALSE(update.IsShowingOnScreen());
     }

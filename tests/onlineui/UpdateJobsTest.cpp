@@ -126,7 +126,7 @@ TEST_F(UpdateJobsRun, ANewerOfferOpensTheDialogAndTheJobWaitsForIt)
         closer.stopTimer();
         title = dialog->getName();
         headline = jobs->GetComponent()->GetInfoLabel() != nullptr ? jobs->GetComponent()->GetInfoLabel()->getText()
-                                                                    : juce::String();
+                                                                   : juce::String();
         showingWhileOpen = jobs->IsShowing() && finished.empty();
         dialog->exitModalState(0);
     };

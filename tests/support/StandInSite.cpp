@@ -170,8 +170,11 @@ void Server::serve(juce::StreamingSocket& connection)
     head << "Connection: close\r\n\r\n";
     connection.write(head.toRawUTF8(), (int) head.getNumBytesAsUTF8());
     const int sent = reply.closeAfterBytes >= 0 ? juce::jmin(reply.closeAfterBytes, bodyBytes) : bodyBytes;
-    if (sent > 0)
-        connection.write(reply.body.toRawUTF8(), sent);
+    const int first = reply.pauseAfterBytes >= 0 ? juce::jmin(reply.pauseAfterBytes, sent) : sent;
+    if (first > 0)
+        connection.write(reply.body.toRawUTF8(), first);
+    if (first < sent && !m_stopped.wait(reply.pauseMs))
+        connection.write(reply.body.toRawUTF8() + first, sent - first);
     connection.close();
 }
 }

@@ -29,6 +29,9 @@ struct Reply
     bool announceLength = true;
     // Closes the connection after this many bytes of the body (the announced length stays the full one).
     int closeAfterBytes = -1;
+    // Stalls for pauseMs after this many bytes of the body, then sends the rest.
+    int pauseAfterBytes = -1;
+    int pauseMs = 0;
 };
 
 // A web site on 127.0.0.1 for tests: it records every request, serves scripted replies in order and answers the
