@@ -299,11 +299,13 @@ void MainAppWindow::UpdateConnectionState(bool connected)
     // Nothing the device fills stays open while it is away, whatever opened it since.
     if (!connected && m_content != nullptr)
         m_content->CloseDeviceViews();
-    // While a software offer shows, a changed link waits for it to close.
-    if (connected == m_connected || m_updateJobs.IsShowing())
+    if (connected == m_connected)
         return;
     if (m_links.device != nullptr)
         m_links.device->SetOnline(connected);
+    // While a software offer shows, the panels follow a changed link once it has closed.
+    if (m_updateJobs.IsShowing())
+        return;
     m_connected = connected;
     if (auto* bar = m_content != nullptr ? m_content->GetControlBar() : nullptr)
         bar->SetConnected(connected);

@@ -51,7 +51,8 @@ Http::Http() = default;
 Http::~Http()
 {
     shutdown();
-    m_pool.removeAllJobs(true, 5000);
+    if (m_pool != nullptr)
+        m_pool->removeAllJobs(true, 5000);
 }
 
 void Http::shutdown()
@@ -143,6 +144,8 @@ HttpResponse Http::perform(const HttpRequest& request)
 void Http::send(const HttpRequest& request, std::function<void(HttpResponse)> callback)
 {
     jassert(callback);
-    m_pool.addJob(new Job(*this, request, std::move(callback)), true);
+    if (m_pool == nullptr)
+        m_pool = std::make_unique<juce::ThreadPool>();
+    m_pool->addJob(new Job(*this, request, std::move(callback)), true);
 }
 }

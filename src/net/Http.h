@@ -2,6 +2,7 @@
 #include <juce_core/juce_core.h>
 #include <juce_events/juce_events.h>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <set>
 
@@ -53,6 +54,7 @@ private:
     std::mutex m_activeLock;
     std::set<juce::WebInputStream*> m_active;
     bool m_closed = false; // guarded by m_activeLock
-    juce::ThreadPool m_pool;
+    // Made by the first send: blocking users never start its threads, whose stop JUCE bounds by killing them.
+    std::unique_ptr<juce::ThreadPool> m_pool;
 };
 }

@@ -9,8 +9,8 @@ namespace
 constexpr int kChunkBytes = 4096;
 }
 
-LUMAutoUpdateDownloadThread::LUMAutoUpdateDownloadThread(const juce::URL& url, const juce::File& target,
-                                                         bool encrypted, juce::int64 maxBytes)
+LUMAutoUpdateDownloadThread::LUMAutoUpdateDownloadThread(const juce::URL& url, const juce::File& target, bool encrypted,
+                                                         juce::int64 maxBytes)
     : juce::Thread("Download Thread"), m_url(url), m_target(target), m_encrypted(encrypted), m_maxBytes(maxBytes)
 {
 }

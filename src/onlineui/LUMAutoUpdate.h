@@ -10,7 +10,7 @@ namespace onlineui
 {
 // Shows a software offer to the user: the info view (headline, notes, OK and Cancel) in the "Software Update"
 // dialog, built from the skin section "AutoUpdateSkin". Message thread only.
-class LUMAutoUpdate : public juce::Component, public juce::Button::Listener, public juce::ChangeBroadcaster
+class LUMAutoUpdate : public juce::Component, public juce::Button::Listener
 {
 public:
     using PROPERTIES = online::UpdateOffer;

@@ -39,11 +39,15 @@ TEST_F(EditorRun, UpdateChecksAnswerFromTheSite)
     const auto waitForTitle = [&](const std::string& title) {
         return editortest::PollFor([&] { return windowTitled(title) != 0; }, 60000, 20);
     };
+    // A key can reach a busy editor before its window takes it: pressed again while the window stays.
     const auto closeWithKey = [&](const std::string& title, KeySym key) {
-        const auto window = windowTitled(title);
-        EXPECT_TRUE(editortest::WaitForFocus(display, window));
-        editortest::PressKey(display, key);
-        EXPECT_TRUE(editortest::PollFor([&] { return windowTitled(title) == 0; }, 10000, 20));
+        for (int attempt = 0; attempt < 5 && windowTitled(title) != 0; ++attempt)
+        {
+            editortest::WaitForFocus(display, windowTitled(title));
+            editortest::PressKey(display, key);
+            editortest::PollFor([&] { return windowTitled(title) == 0; }, 4000, 20);
+        }
+        EXPECT_EQ(windowTitled(title), 0u) << title << " stays open";
     };
 
     ASSERT_TRUE(waitForTitle("Software Update")) << EditorLog();

@@ -232,6 +232,8 @@ TEST_F(MainWindowRun, TheUpdateCheckFollowsItsSetting)
             Beat();
         EXPECT_EQ(site.count("GET", feed), check ? 1 : 0) << check;
         EXPECT_TRUE(rig->prompts.shown.empty()) << "an equal offer is not mentioned";
+        // The device's worker must be idle before the rig goes.
+        ASSERT_TRUE(BeatUntil([this] { return rig->device->GetActiveOperationCount() == 0; }));
         TearDown();
     }
 }
