@@ -79,6 +79,8 @@ struct WindowActions
     std::function<void(juce::uint16)> showFixedBlock;
     // Opens the control bar's in-place editor for a readout command (1108, 1122, 2401, 2402).
     std::function<void(int)> editReadout;
+    // Queues an update check: kind 0 "Check for Editor Updates..." (2300).
+    std::function<void(int)> requestUpdateCheck;
 };
 
 // The editor's one application command target: names every command, decides its state, carries it out, and
@@ -207,6 +209,10 @@ private:
     void UnlinkAllBlocks();
     void SoftResetCurrentAmp();
     bool PerformInsertCommand(int id, juce::uint16 argument);
+
+    // Update checks.
+    bool HasUpdateHandler(int id) const;
+    bool PerformUpdateCommand(int id);
     void ChangeScene(juce::uint32 scene);
     void CopyScene(juce::uint32 destinationMask);
     void SwapScenes(juce::uint32 destinationScene);

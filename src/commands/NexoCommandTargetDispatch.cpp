@@ -46,7 +46,8 @@ const std::function<void()>* NexoCommandTarget::WindowActionFor(int id) const
 
 bool NexoCommandTarget::HasHandler(int id) const
 {
-    if (HasBlockOrPresetHandler(id) || HasFileHandler(id) || (InRange(id, 1700, 1704) && m_windowActions.blockLibrary))
+    if (HasBlockOrPresetHandler(id) || HasFileHandler(id) || HasUpdateHandler(id)
+        || (InRange(id, 1700, 1704) && m_windowActions.blockLibrary))
         return true;
     if ((id == 1108 || id == 1122 || id == 2401 || id == 2402) && m_windowActions.editReadout)
         return true;
@@ -71,7 +72,8 @@ bool NexoCommandTarget::perform(const InvocationInfo& info)
     if (const auto* action = WindowActionFor(id))
         (*action)();
     else if (PerformBlockCommand(id) || PerformChannelCommand(id) || PerformPanelCommand(id, argument)
-             || PerformPresetCommand(id) || PerformInsertCommand(id, argument) || PerformFileCommand(id, argument))
+             || PerformPresetCommand(id) || PerformInsertCommand(id, argument) || PerformFileCommand(id, argument)
+             || PerformUpdateCommand(id))
         return true;
     else if (InRange(id, 1700, 1704) && m_windowActions.blockLibrary)
         m_windowActions.blockLibrary(id);

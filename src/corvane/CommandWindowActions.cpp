@@ -67,6 +67,7 @@ commands::WindowActions MakeCommandWindowActions(mainwindow::MainAppWindow& wind
     actions.normalSize = [w] { w->SetBoundsConstrained(); };
     actions.togglePause = [w] { w->RequestPauseToggle(); };
     actions.showAbout = [w] { w->ShowAboutBox(); };
+    actions.requestUpdateCheck = [w](int kind) { w->RequestUpdateCheck(kind); };
     actions.openMidiInput = [w] { w->OpenMidiInputPort(); };
     actions.openMidiOutput = [w] { w->OpenMidiOutputPort(); };
     actions.updateTooltips = std::move(updateTooltips);

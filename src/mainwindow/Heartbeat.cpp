@@ -43,6 +43,7 @@ void Heartbeat::Tick(HeartbeatHost& host)
     const auto now = m_links.clock->NowMs();
     const bool slept = m_schedule.NoteTick(m_links.wallClock->NowMs());
     bool paused = false;
+    host.PollJobs();
 
     auto* engine = m_links.engine;
     if (engine != nullptr && m_links.device != nullptr)
@@ -227,9 +228,14 @@ void Heartbeat::UpdatePollIntervals(bool paused)
         settings->ApplyRefreshPeriods();
 }
 
+void Heartbeat::QueueJob(int code)
+{
+    m_jobQueue.addIfNotAlreadyThere(code);
+}
+
 void Heartbeat::QueueUpdateCheck()
 {
-    m_jobQueue.addIfNotAlreadyThere(kUpdateCheckJob);
+    QueueJob(kUpdateCheckJob);
 }
 
 void Heartbeat::ClearJobs()

@@ -37,6 +37,8 @@ public:
     virtual void ShowPaused(bool paused) = 0;
     // Starts a background job taken from the queue; the host calls FinishJob when it has ended.
     virtual void StartJob(int code) = 0;
+    // Looks after the running job once a tick, before the device work.
+    virtual void PollJobs() {}
 };
 
 struct HeartbeatLinks
@@ -78,6 +80,8 @@ public:
 
     // Appends the update check unless it is already queued.
     void QueueUpdateCheck();
+    // Appends a job code unless it is already queued.
+    void QueueJob(int code);
     // Drops every queued job and forgets the current one.
     void ClearJobs();
     void FinishJob(int code);

@@ -27,12 +27,21 @@ HeartbeatLinks HeartbeatLinksOf(const WindowLinks& links)
     heartbeat.wallClock = links.wallClock;
     return heartbeat;
 }
+
+// The device's firmware as the update check compares it: the major without its beta bit, or unknown.
+online::VersionTriple FirmwareForUpdateCheck(const device::NexoDeviceManager* device)
+{
+    if (device == nullptr || !device->IsVersionKnown())
+        return { online::kUnknownFirmwareMajor, 0, 0 };
+    const auto& firmware = device->GetFirmware();
+    return { firmware.major & ~0x40u, firmware.minor, 0 };
+}
 }
 
 MainAppWindow::MainAppWindow(const juce::String& title, const WindowLinks& links)
     : juce::DocumentWindow(title, juce::Colours::lightgrey, juce::DocumentWindow::allButtons), m_links(links),
       m_prompts(links.prompts != nullptr ? *links.prompts : app::UiPrompts::System()),
-      m_heartbeat(HeartbeatLinksOf(links))
+      m_heartbeat(HeartbeatLinksOf(links)), m_updateJobs(UpdateJobLinksOf(links))
 {
     SetupTitleBar();
     setColour(juce::ResizableWindow::backgroundColourId, juce::Colours::black);
@@ -294,6 +303,9 @@ void MainAppWindow::UpdateConnectionState(bool connected)
         return;
     if (m_links.device != nullptr)
         m_links.device->SetOnline(connected);
+    // While a software offer shows, the panels follow a changed link once it has closed.
+    if (m_updateJobs.IsShowing())
+        return;
     m_connected = connected;
     if (auto* bar = m_content != nullptr ? m_content->GetControlBar() : nullptr)
         bar->SetConnected(connected);
@@ -356,10 +368,32 @@ void MainAppWindow::ShowPaused(bool paused)
     AnnouncePauseChange();
 }
 
-// No update checker is part of this editor yet: a queued check ends at once.
 void MainAppWindow::StartJob(int code)
 {
-    m_heartbeat.FinishJob(code);
+    if (!m_updateJobs.Start(code, FirmwareForUpdateCheck(m_links.device)))
+        m_heartbeat.FinishJob(code);
+}
+
+void MainAppWindow::PollJobs()
+{
+    m_updateJobs.Poll();
+}
+
+void MainAppWindow::RequestUpdateCheck(int kind)
+{
+    if (kind == 0)
+        m_heartbeat.QueueJob(onlineui::kEditorUpdateRequestJob);
+}
+
+onlineui::UpdateJobs::Links MainAppWindow::UpdateJobLinksOf(const WindowLinks& links)
+{
+    onlineui::UpdateJobs::Links jobs;
+    jobs.skin = links.skin;
+    jobs.settings = links.settings != nullptr ? links.settings->GetPropertiesFile() : nullptr;
+    jobs.prompts = links.prompts;
+    jobs.window = this;
+    jobs.finished = [this](int code) { m_heartbeat.FinishJob(code); };
+    return jobs;
 }
 
 // ---------------------------------------------------------------- change messages

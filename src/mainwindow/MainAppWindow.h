@@ -6,6 +6,7 @@
 #include "mainwindow/Heartbeat.h"
 #include "mainwindow/StartupTrace.h"
 #include "mainwindow/WindowGeometry.h"
+#include "onlineui/UpdateJobs.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace app
@@ -101,6 +102,8 @@ public:
     // "Show Available Devices...": lets go of the device, forgets what the picker found last and scans again.
     void ShowAvailableDevices();
     void ShowAboutBox();
+    // "Check for Editor Updates..." (kind 0): queued once, served by the heartbeat.
+    void RequestUpdateCheck(int kind);
 
     // Before quitting: the recent presets and the window state into the settings.
     void StoreState();
@@ -121,6 +124,8 @@ private:
     bool IsPausedViewShowing() const override;
     void ShowPaused(bool paused) override;
     void StartJob(int code) override;
+    void PollJobs() override;
+    onlineui::UpdateJobs::Links UpdateJobLinksOf(const WindowLinks& links);
 
     // Performs a command of the command target directly; false without a target.
     bool InvokeCommand(int commandId);
@@ -139,5 +144,6 @@ private:
     ContentAspectConstrainer m_constrainer;
     bool m_connected = false;
     StartupTrace m_startupTrace;
+    onlineui::UpdateJobs m_updateJobs;
 };
 }

@@ -132,9 +132,9 @@ void Client::saveTokens(const TokenSet& tokens, bool notify)
         sendChangeMessage();
 }
 
-HttpRequest Client::tokenRequest(const std::vector<std::pair<juce::String, juce::String>>& form) const
+net::HttpRequest Client::tokenRequest(const std::vector<std::pair<juce::String, juce::String>>& form) const
 {
-    HttpRequest request;
+    net::HttpRequest request;
     request.url = juce::URL::createWithoutParsing(m_baseUrl + "/api/v1/oauth/token");
     request.method = "POST";
     request.headers.set("Content-Type", "application/x-www-form-urlencoded");
@@ -190,10 +190,10 @@ juce::String Client::getAccessToken(bool forceRefresh)
     return copyTokens().accessToken;
 }
 
-HttpResponse Client::attempt(const juce::String& method, const juce::String& path, const juce::String& body,
-                             const juce::String& token, juce::int64 maxBytes)
+net::HttpResponse Client::attempt(const juce::String& method, const juce::String& path, const juce::String& body,
+                                  const juce::String& token, juce::int64 maxBytes)
 {
-    HttpRequest request;
+    net::HttpRequest request;
     request.url = juce::URL::createWithoutParsing(m_baseUrl + path);
     request.method = method;
     request.headers.set("Authorization", "Bearer " + token);
@@ -210,7 +210,7 @@ HttpResponse Client::attempt(const juce::String& method, const juce::String& pat
 
 SendResult Client::send(const juce::String& method, const juce::String& path, const juce::String& body)
 {
-    return sendWithLimit(method, path, body, HttpRequest().maxResponseBytes);
+    return sendWithLimit(method, path, body, net::HttpRequest().maxResponseBytes);
 }
 
 SendResult Client::sendWithLimit(const juce::String& method, const juce::String& path, const juce::String& body,
@@ -260,7 +260,7 @@ void Client::redeemCode(const juce::String& code, const juce::String& verifier, 
                                         { "code_verifier", verifier },
                                         { "redirect_uri", redirectUri },
                                         { "client_id", m_config.clientId } });
-    m_http.send(request, m_scope.wrap([this, callback = std::move(callback)](HttpResponse response) {
+    m_http.send(request, m_scope.wrap([this, callback = std::move(callback)](net::HttpResponse response) {
         Result<Nothing> result;
         if (response.status >= 200 && response.status <= 299)
         {

@@ -3,7 +3,7 @@
 #include "app/SecretStore.h"
 #include "t3k/AsyncScope.h"
 #include "t3k/Errors.h"
-#include "t3k/Http.h"
+#include "net/Http.h"
 #include "t3k/Records.h"
 #include "t3k/Result.h"
 #include <atomic>
@@ -37,7 +37,7 @@ struct TokenSet
 // The outcome of one authorised exchange; the error pair is set only for no token or no reply.
 struct SendResult
 {
-    HttpResponse response;
+    net::HttpResponse response;
     int errorStatus = 0;
     juce::String errorMessage;
 };
@@ -55,7 +55,7 @@ public:
     bool isConnected() const;
     const juce::String& baseUrl() const { return m_baseUrl; }
     const juce::String& clientId() const { return m_config.clientId; }
-    Http& http() { return m_http; }
+    net::Http& http() { return m_http; }
     // Wall time in ms since 1970 as the client reads it.
     juce::int64 nowMs() const;
 
@@ -106,9 +106,9 @@ public:
     static constexpr juce::int64 kMaxModelBytes = 64 * 1024 * 1024;
 
 private:
-    HttpRequest tokenRequest(const std::vector<std::pair<juce::String, juce::String>>& form) const;
-    HttpResponse attempt(const juce::String& method, const juce::String& path, const juce::String& body,
-                         const juce::String& token, juce::int64 maxBytes);
+    net::HttpRequest tokenRequest(const std::vector<std::pair<juce::String, juce::String>>& form) const;
+    net::HttpResponse attempt(const juce::String& method, const juce::String& path, const juce::String& body,
+                              const juce::String& token, juce::int64 maxBytes);
     SendResult sendWithLimit(const juce::String& method, const juce::String& path, const juce::String& body,
                              juce::int64 maxBytes);
     TokenSet copyTokens() const;
@@ -127,7 +127,7 @@ private:
     app::SecretStore& m_store;
     app::Clock& m_clock;
     juce::int64 m_epochOffsetMs;
-    Http m_http;
+    net::Http m_http;
     mutable juce::CriticalSection m_tokenLock;
     TokenSet m_tokens;
     std::mutex m_refreshMutex;

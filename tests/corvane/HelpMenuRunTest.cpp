@@ -76,7 +76,7 @@ TEST_F(EditorRun, HelpMenuShowsReleaseNotesAndTheLogs)
         }
     };
 
-    // The update checks are not enabled: the first enabled entry is "View Release Notes...".
+    // "Check for Firmware Updates..." is not enabled: "View Release Notes..." is the second enabled entry.
     const auto initial = windowsNow();
     bool notesShown = false;
     for (int attempt = 0; attempt < 4 && !notesShown; ++attempt)
@@ -84,7 +84,8 @@ TEST_F(EditorRun, HelpMenuShowsReleaseNotesAndTheLogs)
         closeMenus(initial);
         auto seen = initial;
         const auto help = openHelp(seen);
-        if (help == 0 || !editortest::PressKeyUntilRepainted(display, help, XK_Down))
+        if (help == 0 || !editortest::PressKeyUntilRepainted(display, help, XK_Down)
+            || !editortest::PressKeyUntilRepainted(display, help, XK_Down))
             continue;
         editortest::PressKey(display, XK_Return);
         notesShown = WaitForTitle(finder, m_pid, "Release Notes");
@@ -114,7 +115,7 @@ TEST_F(EditorRun, HelpMenuShowsReleaseNotesAndTheLogs)
         if (help == 0)
             continue;
         bool onViewLog = true;
-        for (int i = 0; i < 3 && onViewLog; ++i)
+        for (int i = 0; i < 4 && onViewLog; ++i)
             onViewLog = editortest::PressKeyUntilRepainted(display, help, XK_Down);
         if (!onViewLog)
             continue;

@@ -246,4 +246,22 @@ TEST_F(HeartbeatJobs, UpdateCheckQueuedOnceAndStartedWhenNoneRuns)
     heartbeat.ClearJobs();
     EXPECT_EQ(heartbeat.GetCurrentJob(), 0);
 }
+
+// A menu request queues its code once beside the background check; one job runs at a time, in order.
+TEST_F(HeartbeatJobs, RequestedJobsQueueOnceAndRunInTurn)
+{
+    heartbeat.QueueJob(2);
+    heartbeat.QueueUpdateCheck();
+    heartbeat.QueueJob(2);
+    EXPECT_EQ(heartbeat.GetJobQueue(), juce::Array<int>({ 2, Heartbeat::kUpdateCheckJob }));
+    TickAfter(33);
+    TickAfter(33);
+    EXPECT_EQ(host.jobs, std::vector<int> { 2 });
+    heartbeat.FinishJob(Heartbeat::kUpdateCheckJob); // not the current one: nothing changes
+    TickAfter(33);
+    EXPECT_EQ(host.jobs, std::vector<int> { 2 });
+    heartbeat.FinishJob(2);
+    TickAfter(33);
+    EXPECT_EQ(host.jobs, std::vector<int>({ 2, Heartbeat::kUpdateCheckJob }));
+}
 }

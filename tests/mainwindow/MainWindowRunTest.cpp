@@ -9,6 +9,7 @@
 #include "mainwindow/MainContentComponent.h"
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
+#include "support/StandInSite.h"
 #include <X11/Xlib.h>
 
 namespace
@@ -209,5 +210,31 @@ TEST_F(MainWindowRun, ShowAvailableDevicesLetsGoOfTheDeviceAndScansAgain)
     picker->Cancel();
     ASSERT_TRUE(BeatUntil([this] { return window->IsConnected() && Initialized(); }));
     EXPECT_TRUE(rig->engine->IsInputOpen());
+}
+
+// "CHECK_FOR_UPDATE" on: one check of the update site per identification, however long the window runs; off:
+// the site is never asked.
+TEST_F(MainWindowRun, TheUpdateCheckFollowsItsSetting)
+{
+    constexpr const char* feed = "/rss/wqkzmtaplvroxs/Corvane/corvane.xml";
+    for (const bool check : { true, false })
+    {
+        standin::Server site;
+        site.script("GET", feed, { 200, "<rss><VERSION major='1' minor='15' revision='3'/></rss>", {}, 0 });
+        rig = std::make_unique<mwtest::EmulatedRig>(1);
+        rig->settings->m_checkForUpdate = check;
+        rig->settings->GetPropertiesFile()->setValue("UPDATE_SITE_URL", site.baseUrl());
+        OpenWindow();
+        ASSERT_TRUE(BeatUntil([this] { return Initialized(); }));
+        auto& heartbeat = window->GetHeartbeat();
+        ASSERT_TRUE(BeatUntil([&] { return heartbeat.GetCurrentJob() == 0 && heartbeat.GetJobQueue().isEmpty(); }));
+        for (int beat = 0; beat < 30; ++beat)
+            Beat();
+        EXPECT_EQ(site.count("GET", feed), check ? 1 : 0) << check;
+        EXPECT_TRUE(rig->prompts.shown.empty()) << "an equal offer is not mentioned";
+        // The device's worker must be idle before the rig goes.
+        ASSERT_TRUE(BeatUntil([this] { return rig->device->GetActiveOperationCount() == 0; }));
+        TearDown();
+    }
 }
 }

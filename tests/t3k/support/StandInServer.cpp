@@ -6,11 +6,6 @@ namespace t3ktest
 {
 namespace
 {
-constexpr juce::uint32 kLifetimeMs = 60000;
-constexpr int kMaxConnections = 2000;
-constexpr int kMaxRequestBytes = 1 << 20;
-constexpr int kReadWaitMs = 2000;
-
 Reply json(int status, const juce::String& body)
 {
     Reply reply;
@@ -18,22 +13,6 @@ Reply json(int status, const juce::String& body)
     reply.body = body;
     reply.headers.set("Content-Type", "application/json");
     return reply;
-}
-
-juce::String statusText(int status)
-{
-    switch (status)
-    {
-        case 200: return "OK";
-        case 204: return "No Content";
-        case 302: return "Found";
-        case 400: return "Bad Request";
-        case 401: return "Unauthorized";
-        case 403: return "Forbidden";
-        case 404: return "Not Found";
-        case 429: return "Too Many Requests";
-        default: return "Status";
-    }
 }
 
 // A tone as the service sends it: a nested user with a UUID id, created_at and updated_at but no
@@ -54,51 +33,27 @@ juce::String pageJson(const juce::String& items)
 }
 }
 
-juce::StringPairArray parseForm(const juce::String& text)
+StandInServer::StandInServer()
+    : m_server([this](const Recorded& request) {
+          std::lock_guard<std::mutex> lock(m_lock);
+          return answer(request);
+      })
 {
-    juce::StringPairArray pairs;
-    for (const auto& piece : juce::StringArray::fromTokens(text, "&", ""))
-        if (piece.isNotEmpty())
-            pairs.set(juce::URL::removeEscapeChars(piece.upToFirstOccurrenceOf("=", false, false)),
-                      juce::URL::removeEscapeChars(piece.fromFirstOccurrenceOf("=", false, false)));
-    return pairs;
-}
-
-StandInServer::StandInServer() : juce::Thread("Stand-in server")
-{
-    if (m_listener.createListener(0, "127.0.0.1"))
-    {
-        m_port = m_listener.getBoundPort();
-        startThread();
-    }
-}
-
-StandInServer::~StandInServer()
-{
-    signalThreadShouldExit();
-    m_stopped.signal();
-    stopThread(5000); // the thread closes the listener itself
 }
 
 void StandInServer::script(const juce::String& method, const juce::String& path, Reply reply)
 {
-    std::lock_guard<std::mutex> lock(m_lock);
-    m_scripts[method + " " + path].push_back(std::move(reply));
+    m_server.script(method, path, std::move(reply));
 }
 
 std::vector<Recorded> StandInServer::requests()
 {
-    std::lock_guard<std::mutex> lock(m_lock);
-    return m_requests;
+    return m_server.requests();
 }
 
 int StandInServer::count(const juce::String& method, const juce::String& path)
 {
-    std::lock_guard<std::mutex> lock(m_lock);
-    int n = 0;
-    for (const auto& request : m_requests)
-        n += request.method == method && request.path == path ? 1 : 0;
-    return n;
+    return m_server.count(method, path);
 }
 
 void StandInServer::grant(const juce::String& accessToken, const juce::String& refreshToken)
@@ -112,93 +67,6 @@ void StandInServer::omitRefreshToken(bool omit)
 {
     std::lock_guard<std::mutex> lock(m_lock);
     m_omitRefresh = omit;
-}
-
-void StandInServer::run()
-{
-    const auto endAt = juce::Time::getMillisecondCounter() + kLifetimeMs;
-    for (int served = 0; served < kMaxConnections && !threadShouldExit();)
-    {
-        if (juce::Time::getMillisecondCounter() > endAt)
-            break;
-        if (m_listener.waitUntilReady(true, 200) != 1)
-            continue;
-        std::unique_ptr<juce::StreamingSocket> connection(m_listener.waitForNextConnection());
-        if (connection == nullptr)
-            continue;
-        serve(*connection);
-        ++served;
-    }
-    m_listener.close();
-}
-
-void StandInServer::serve(juce::StreamingSocket& connection)
-{
-    juce::MemoryBlock buffer;
-    char chunk[4096];
-    int headerEnd = -1;
-    int wanted = -1;
-    while (!threadShouldExit() && (int) buffer.getSize() < kMaxRequestBytes)
-    {
-        if (headerEnd < 0)
-        {
-            const auto text = buffer.toString();
-            headerEnd = text.indexOf("\r\n\r\n");
-            if (headerEnd >= 0)
-            {
-                const auto lengthText =
-                    text.substring(0, headerEnd).fromFirstOccurrenceOf("content-length:", false, true);
-                wanted = headerEnd + 4 + lengthText.upToFirstOccurrenceOf("\r\n", false, false).trim().getIntValue();
-            }
-        }
-        if (wanted >= 0 && (int) buffer.getSize() >= wanted)
-            break;
-        if (connection.waitUntilReady(true, kReadWaitMs) != 1)
-            break;
-        const int got = connection.read(chunk, (int) sizeof(chunk), false);
-        if (got <= 0)
-            break;
-        buffer.append(chunk, (size_t) got);
-    }
-
-    const auto text = buffer.toString();
-    const auto head = text.upToFirstOccurrenceOf("\r\n\r\n", false, false);
-    auto lines = juce::StringArray::fromLines(head);
-    Recorded request;
-    const auto requestLine = lines[0];
-    request.method = requestLine.upToFirstOccurrenceOf(" ", false, false);
-    request.target = requestLine.fromFirstOccurrenceOf(" ", false, false).upToFirstOccurrenceOf(" ", false, false);
-    request.path = request.target.upToFirstOccurrenceOf("?", false, false);
-    for (int i = 1; i < lines.size(); ++i)
-        request.headers.set(lines[i].upToFirstOccurrenceOf(":", false, false).trim(),
-                            lines[i].fromFirstOccurrenceOf(":", false, false).trim());
-    request.body = text.fromFirstOccurrenceOf("\r\n\r\n", false, false);
-
-    Reply reply;
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_requests.push_back(request);
-        auto& queue = m_scripts[request.method + " " + request.path];
-        if (!queue.empty())
-        {
-            reply = queue.front();
-            queue.pop_front();
-        }
-        else
-            reply = answer(request);
-    }
-
-    if (reply.delayMs > 0 && m_stopped.wait(reply.delayMs))
-        return;
-
-    juce::String out;
-    // Real servers open with headers such as Server; JUCE 7.0.5's curl reader drops the first header line.
-    out << "HTTP/1.1 " << reply.status << " " << statusText(reply.status) << "\r\nServer: t3k-stand-in\r\n";
-    for (const auto& key : reply.headers.getAllKeys())
-        out << key << ": " << reply.headers[key] << "\r\n";
-    out << "Content-Length: " << (int) reply.body.getNumBytesAsUTF8() << "\r\nConnection: close\r\n\r\n" << reply.body;
-    connection.write(out.toRawUTF8(), (int) out.getNumBytesAsUTF8());
-    connection.close();
 }
 
 Reply StandInServer::answer(const Recorded& request)

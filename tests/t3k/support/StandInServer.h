@@ -1,40 +1,24 @@
 #pragma once
+#include "support/StandInSite.h"
 #include <juce_core/juce_core.h>
-#include <deque>
 #include <map>
 #include <mutex>
 #include <vector>
 
 namespace t3ktest
 {
-// One request as the stand-in received it.
-struct Recorded
-{
-    juce::String method;
-    juce::String target; // path and query as sent
-    juce::String path;
-    juce::StringPairArray headers { true };
-    juce::String body;
-};
-
-struct Reply
-{
-    int status = 200;
-    juce::String body;
-    juce::StringPairArray headers { true };
-    int delayMs = 0;
-};
+using Recorded = standin::Recorded;
+using Reply = standin::Reply;
 
 // A stand-in for the web service on 127.0.0.1: it records every request, answers the OAuth and API endpoints
 // as the service does and serves scripted replies first. It stops by itself after a bounded time.
-class StandInServer : private juce::Thread
+class StandInServer
 {
 public:
     StandInServer();
-    ~StandInServer() override;
 
-    juce::String baseUrl() const { return "http://127.0.0.1:" + juce::String(m_port); }
-    int port() const { return m_port; }
+    juce::String baseUrl() const { return m_server.baseUrl(); }
+    int port() const { return m_server.port(); }
 
     // Served once, before the built-in answer, to the next request of method and path (without query).
     void script(const juce::String& method, const juce::String& path, Reply reply);
@@ -53,16 +37,12 @@ public:
     static constexpr const char* creatorId = "57af4bb9-1d3e-4c2a-9f80-3b6e5d7c1a92";
 
 private:
-    void run() override;
-    void serve(juce::StreamingSocket& connection);
     Reply answer(const Recorded& request);
     Reply authorize(const juce::StringPairArray& query);
     Reply token(const juce::StringPairArray& form);
     Reply api(const Recorded& request);
 
     std::mutex m_lock;
-    std::vector<Recorded> m_requests;
-    std::map<juce::String, std::deque<Reply>> m_scripts;
     struct PendingCode
     {
         juce::String challenge;
@@ -73,12 +53,9 @@ private:
     juce::StringArray m_refreshTokens;
     bool m_omitRefresh = false;
     int m_issued = 0;
-
-    juce::WaitableEvent m_stopped { true };
-    juce::StreamingSocket m_listener;
-    int m_port = 0;
+    // Last, so it stops before the state its answers read goes.
+    standin::Server m_server;
 };
 
-// Parses "a=b&c=d" with form decoding.
-juce::StringPairArray parseForm(const juce::String& text);
+using standin::parseForm;
 }

@@ -1,20 +1,28 @@
-#include "support/Pump.h"
-#include "support/StandInServer.h"
-#include "t3k/Http.h"
+#include "net/Http.h"
+#include "support/StandInSite.h"
 #include <gtest/gtest.h>
 
-using namespace t3ktest;
+using standin::Reply;
 
 namespace
 {
+// Runs the message loop until done() holds or limitMs of real time have passed; returns done().
+bool pumpUntil(const std::function<bool()>& done, int limitMs = 10000)
+{
+    const auto endAt = juce::Time::getMillisecondCounter() + (juce::uint32) limitMs;
+    while (!done() && juce::Time::getMillisecondCounter() < endAt)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
+    return done();
+}
+
 struct HttpTest : ::testing::Test
 {
-    StandInServer server;
-    t3k::Http http;
+    standin::Server server;
+    net::Http http;
 
-    t3k::HttpRequest request(const juce::String& method, const juce::String& path, const juce::String& body = {})
+    net::HttpRequest request(const juce::String& method, const juce::String& path, const juce::String& body = {})
     {
-        t3k::HttpRequest r;
+        net::HttpRequest r;
         r.url = juce::URL::createWithoutParsing(server.baseUrl() + path);
         r.method = method;
         r.body = body;
@@ -66,7 +74,7 @@ TEST_F(HttpTest, FailuresGiveStatusZeroAndAnError)
     const int port = closed.getBoundPort();
     closed.close();
 
-    t3k::HttpRequest unreachable;
+    net::HttpRequest unreachable;
     unreachable.url = juce::URL::createWithoutParsing("http://127.0.0.1:" + juce::String(port) + "/x");
     unreachable.timeoutMs = 2000;
     auto response = http.perform(unreachable);
@@ -74,7 +82,7 @@ TEST_F(HttpTest, FailuresGiveStatusZeroAndAnError)
     EXPECT_EQ(response.error, "Could not reach 127.0.0.1");
     EXPECT_EQ(response.body.getSize(), 0u);
 
-    t3k::HttpRequest file;
+    net::HttpRequest file;
     file.url = juce::URL::createWithoutParsing("file:///etc/passwd");
     response = http.perform(file);
     EXPECT_EQ(response.status, 0);
@@ -90,6 +98,28 @@ TEST_F(HttpTest, FailuresGiveStatusZeroAndAnError)
     EXPECT_EQ(response.error, "The reply from 127.0.0.1 is too large.");
 }
 
+// A body is data only when all of it arrived: a connection closed before the announced length is an error.
+TEST_F(HttpTest, ABodyCutShortOfItsLengthIsAnError)
+{
+    const struct
+    {
+        bool announceLength;
+        int closeAfterBytes;
+        bool complete;
+    } cases[] = { { true, -1, true }, { false, -1, true }, { true, 3, false }, { true, 0, false } };
+    for (const auto& c : cases)
+    {
+        Reply reply { 200, "0123456789", {}, 0 };
+        reply.announceLength = c.announceLength;
+        reply.closeAfterBytes = c.closeAfterBytes;
+        server.script("GET", "/body", reply);
+        const auto response = http.perform(request("GET", "/body"));
+        EXPECT_EQ(response.status, c.complete ? 200 : 0) << c.closeAfterBytes;
+        EXPECT_EQ(response.body.toString(), c.complete ? "0123456789" : "") << c.closeAfterBytes;
+        EXPECT_EQ(response.error, c.complete ? "" : "The reply from 127.0.0.1 was cut off.");
+    }
+}
+
 TEST_F(HttpTest, AReplyLaterThanTheTimeOutIsNoReply)
 {
     server.script("GET", "/slow", { 200, "{}", {}, 8000 });
@@ -103,8 +133,8 @@ TEST_F(HttpTest, AReplyLaterThanTheTimeOutIsNoReply)
 TEST_F(HttpTest, CancelEndsAnExchangeInFlight)
 {
     server.script("GET", "/slow", { 200, "{}", {}, 8000 });
-    std::optional<t3k::HttpResponse> got;
-    http.send(request("GET", "/slow"), [&got](t3k::HttpResponse r) { got = std::move(r); });
+    std::optional<net::HttpResponse> got;
+    http.send(request("GET", "/slow"), [&got](net::HttpResponse r) { got = std::move(r); });
     ASSERT_TRUE(pumpUntil([&] { return server.count("GET", "/slow") == 1; }));
     http.cancelAll();
     ASSERT_TRUE(pumpUntil([&] { return got.has_value(); }, 5000));
@@ -116,10 +146,10 @@ TEST_F(HttpTest, EachSendCallsBackOnceOnTheMessageThread)
     int calls = 0;
     int onMessageThread = 0;
     for (int i = 0; i < 2; ++i)
-        http.send(request("GET", "/api/v1/none"), [&](t3k::HttpResponse r) {
+        http.send(request("GET", "/api/v1/none"), [&](net::HttpResponse r) {
             ++calls;
             onMessageThread += juce::MessageManager::getInstance()->isThisTheMessageThread() ? 1 : 0;
-            EXPECT_EQ(r.status, 401);
+            EXPECT_EQ(r.status, 404);
         });
     ASSERT_TRUE(pumpUntil([&] { return calls == 2; }));
     EXPECT_EQ(onMessageThread, 2);

@@ -2,10 +2,11 @@
 #include <juce_core/juce_core.h>
 #include <juce_events/juce_events.h>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <set>
 
-namespace t3k
+namespace net
 {
 // One HTTP exchange.
 struct HttpRequest
@@ -27,7 +28,8 @@ struct HttpResponse
     juce::String error; // set only when status is 0
 };
 
-// The client's only door to the network: http and https only, time-outs, size caps, cancellation.
+// The program's one door to the web: http and https only, time-outs, size caps, cancellation; a reply shorter
+// than its announced length is an error, never data.
 class Http
 {
 public:
@@ -52,6 +54,7 @@ private:
     std::mutex m_activeLock;
     std::set<juce::WebInputStream*> m_active;
     bool m_closed = false; // guarded by m_activeLock
-    juce::ThreadPool m_pool;
+    // Made by the first send: blocking users never start its threads, whose stop JUCE bounds by killing them.
+    std::unique_ptr<juce::ThreadPool> m_pool;
 };
 }

@@ -1,6 +1,6 @@
-#include "t3k/Http.h"
+#include "net/Http.h"
 
-namespace t3k
+namespace net
 {
 namespace
 {
@@ -27,7 +27,7 @@ class Http::Job final : public juce::ThreadPoolJob
 {
 public:
     Job(Http& owner, HttpRequest request, std::function<void(HttpResponse)> callback)
-        : juce::ThreadPoolJob("TONE3000 request"), m_owner(owner), m_request(std::move(request)),
+        : juce::ThreadPoolJob("Web request"), m_owner(owner), m_request(std::move(request)),
           m_callback(std::move(callback))
     {
     }
@@ -51,7 +51,8 @@ Http::Http() = default;
 Http::~Http()
 {
     shutdown();
-    m_pool.removeAllJobs(true, 5000);
+    if (m_pool != nullptr)
+        m_pool->removeAllJobs(true, 5000);
 }
 
 void Http::shutdown()
@@ -129,7 +130,8 @@ HttpResponse Http::perform(const HttpRequest& request)
         body.write(buffer, (size_t) read);
     }
     body.flush();
-    if (stream.isError())
+    const auto announced = stream.getTotalLength();
+    if (stream.isError() || (announced >= 0 && (juce::int64) response.body.getSize() != announced))
         return Failure("The reply from " + host + " was cut off.");
 
     response.status = status;
@@ -142,6 +144,8 @@ HttpResponse Http::perform(const HttpRequest& request)
 void Http::send(const HttpRequest& request, std::function<void(HttpResponse)> callback)
 {
     jassert(callback);
-    m_pool.addJob(new Job(*this, request, std::move(callback)), true);
+    if (m_pool == nullptr)
+        m_pool = std::make_unique<juce::ThreadPool>();
+    m_pool->addJob(new Job(*this, request, std::move(callback)), true);
 }
 }

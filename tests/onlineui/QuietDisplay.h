@@ -1,0 +1,18 @@
+#pragma once
+#include "support/Display.h"
+#include <juce_gui_basics/juce_gui_basics.h>
+// After JUCE's GUI headers, whose names the X11 macros would break.
+#include <X11/Xlib.h>
+
+namespace onlineuitest
+{
+// Whether windows can be shown. An application's windows ignore X errors (a property atom unknown without a
+// window manager); JUCE installs that handler only for applications, so a test program installs it here.
+inline bool PrepareDisplay()
+{
+    if (!testsupport::HasDisplay())
+        return false;
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    return true;
+}
+}
