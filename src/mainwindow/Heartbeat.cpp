@@ -43,11 +43,12 @@ void Heartbeat::Tick(HeartbeatHost& host)
     const auto now = m_links.clock->NowMs();
     const bool slept = m_schedule.NoteTick(m_links.wallClock->NowMs());
     bool paused = false;
+    const bool toolOpen = host.IsTransferToolOpen();
 
     auto* engine = m_links.engine;
     if (engine != nullptr && m_links.device != nullptr)
     {
-        const bool portsHeld = host.ArePortsHeldElsewhere();
+        const bool portsHeld = toolOpen || host.ArePortsHeldElsewhere();
         if (slept && !portsHeld)
         {
             engine->Disconnect();
@@ -83,7 +84,7 @@ void Heartbeat::Tick(HeartbeatHost& host)
         m_requests.ProcessDeviceRequests(false);
     }
 
-    UpdatePollIntervals(paused);
+    UpdatePollIntervals(paused || toolOpen);
     RunJobs(host);
 }
 
