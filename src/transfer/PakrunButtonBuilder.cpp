@@ -120,8 +120,10 @@ std::unique_ptr<RectTextButton> BuildPakrunButtonFromWidget(const skin::SkinMana
         bool mouseOver;
         const ButtonColours& colours;
     };
-    const Slot slots[] = { { RectTextButton::Normal, false, normal }, { RectTextButton::Normal, true, over },
-                           { RectTextButton::Over, false, held }, { RectTextButton::Down, false, down },
+    const Slot slots[] = { { RectTextButton::Normal, false, normal },
+                           { RectTextButton::Normal, true, over },
+                           { RectTextButton::Over, false, held },
+                           { RectTextButton::Down, false, down },
                            { RectTextButton::Down, true, downOver } };
     for (const auto& slot : slots)
     {

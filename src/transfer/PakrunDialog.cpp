@@ -9,9 +9,7 @@
 namespace transfer
 {
 PakrunDialog::PakrunDialog(const PakrunLinks& links)
-    : ComponentComm(links.engine),
-      m_links(links),
-      m_settings(std::make_unique<PakrunSettings>(links.applicationData))
+    : ComponentComm(links.engine), m_links(links), m_settings(std::make_unique<PakrunSettings>(links.applicationData))
 {
     if (m_links.clock == nullptr)
         m_links.clock = &app::Clock::System();
@@ -54,7 +52,10 @@ void PakrunDialog::handleAsyncUpdate()
     if (!m_noticePending)
         return;
     m_noticePending = false;
-    ShowSheetMessage(juce::MessageBoxIconType::InfoIcon, kTransferNoticeTitle, m_noticeText, "OK", this);
+    if (m_links.showNotice)
+        m_links.showNotice(m_noticeText);
+    else
+        ShowSheetMessage(juce::MessageBoxIconType::InfoIcon, kTransferNoticeTitle, m_noticeText, "OK", this);
 }
 
 juce::Component* PakrunDialog::FindWidget(const juce::String& name) const

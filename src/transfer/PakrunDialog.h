@@ -6,6 +6,7 @@
 #include "transfer/TimedFlag.h"
 #include "transfer/ToolTrace.h"
 #include <juce_gui_basics/juce_gui_basics.h>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -37,14 +38,13 @@ struct PakrunLinks
     const app::Clock* clock = nullptr;
     // The user's application data folder, where the tool keeps "Quillon/Pakrun/Pakrun.settings".
     juce::File applicationData;
+    // Shows a notice of the window; a message sheet over the window when empty.
+    std::function<void(const juce::String&)> showNotice;
 };
 
 // The transfer tool's window content. Its 100 ms tick supervises everything: port readiness, identifying the
 // connected device, the end of a send, the activity eyes and every widget's state. Message thread only.
-class PakrunDialog : public juce::Component,
-                     private juce::Timer,
-                     private juce::AsyncUpdater,
-                     public ComponentComm
+class PakrunDialog : public juce::Component, private juce::Timer, private juce::AsyncUpdater, public ComponentComm
 {
 public:
     static constexpr int kWidth = 850;

@@ -61,8 +61,8 @@ void PakrunDialog::InitializeSkinComponents()
 
 juce::Font PakrunDialog::WidgetFont(const juce::XmlElement& widget) const
 {
-    const float size = widget.hasAttribute("fontSize") ? static_cast<float>(widget.getDoubleAttribute("fontSize"))
-                                                       : 16.4f;
+    const float size =
+        widget.hasAttribute("fontSize") ? static_cast<float>(widget.getDoubleAttribute("fontSize")) : 16.4f;
     if (m_links.skin != nullptr && widget.hasAttribute("font"))
         if (auto typeface = m_links.skin->GetTypeface(widget.getStringAttribute("font")))
             return juce::Font(typeface).withHeight(size);
@@ -162,7 +162,8 @@ void PakrunDialog::ReadStyle(const juce::XmlElement& style)
     if (name == "dropdownStyle")
     {
         m_disabledDropdownText = ReadColour(style, "disabledTextColor", m_disabledDropdownText);
-        m_disabledDropdownAlpha = static_cast<float>(style.getDoubleAttribute("disabledAlpha", m_disabledDropdownAlpha));
+        m_disabledDropdownAlpha =
+            static_cast<float>(style.getDoubleAttribute("disabledAlpha", m_disabledDropdownAlpha));
     }
     else if (name == "footer")
     {

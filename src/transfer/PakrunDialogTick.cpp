@@ -31,6 +31,14 @@ void PakrunDialog::CheckPortsReady(bool inputOpen, bool outputOpen, bool needsIn
     m_portsReady = engine->isThreadRunning() && (!needsInput || inputOpen) && (!needsOutput || outputOpen);
     if (!m_portsReady)
     {
+        // A send cut off by its output port closing ends here, before the reset below forgets it.
+        auto& sender = engine->GetMultiMsgSender();
+        if (sender.GetState() == comm::SysExMultiMsgTimer::OutputClosed)
+        {
+            sender.ResetState();
+            m_transferRunning = false;
+            QueueNotice(kOutputClosedNotice);
+        }
         if (m_deviceEntry.model != DeviceModelEntry::kNoModel)
         {
             ResetDeviceState();

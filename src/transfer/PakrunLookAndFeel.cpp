@@ -155,8 +155,8 @@ void PakrunLookAndFeel::drawTooltip(juce::Graphics& g, const juce::String& text,
     g.drawText(text, 8, 0, width - 16, height, juce::Justification::centredLeft, true);
 }
 
-void PakrunLookAndFeel::drawDocumentWindowTitleBar(juce::DocumentWindow& window, juce::Graphics& g, int w, int h,
-                                                   int, int, const juce::Image*, bool)
+void PakrunLookAndFeel::drawDocumentWindowTitleBar(juce::DocumentWindow& window, juce::Graphics& g, int w, int h, int,
+                                                   int, const juce::Image*, bool)
 {
     g.setGradientFill(juce::ColourGradient(m_titleTop, 0.0f, 0.0f, m_titleBottom, 0.0f, static_cast<float>(h), false));
     g.fillAll();

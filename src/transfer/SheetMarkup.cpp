@@ -102,7 +102,8 @@ std::vector<SheetBlockText> ParseSheetContent(const juce::String& title, const j
         auto text = paragraph;
         const auto prefix = LabelPrefix(paragraph);
         if (prefix.isNotEmpty())
-            text = paragraph.contains("\n") ? paragraph.fromFirstOccurrenceOf("\n", false, false).trim() : juce::String();
+            text =
+                paragraph.contains("\n") ? paragraph.fromFirstOccurrenceOf("\n", false, false).trim() : juce::String();
         else if (paragraph.startsWithIgnoreCase("IMPORTANT:") || paragraph.startsWithIgnoreCase("Warning:"))
             text = "**" + paragraph.upToFirstOccurrenceOf(":", true, false) + "**"
                    + paragraph.fromFirstOccurrenceOf(":", false, false);

@@ -147,7 +147,8 @@ juce::String pkDevice::MakeUpdateCompleteText() const
 {
     const auto n = DeviceName();
     // The foot controllers (models 2 and 4) are rebooted by hand.
-    const juce::String rest = (m_model == 2 || m_model == 4) ? "reboot the device." : "follow the on-screen instructions.";
+    const juce::String rest =
+        (m_model == 2 || m_model == 4) ? "reboot the device." : "follow the on-screen instructions.";
     return juce::String(kHeading) + kCompleteHeading + "\n\n" + TransferBody() + "\n\nYour " + n
            + " will continue the installation.\n\n" + kAction + "When your " + n + " shows UPDATE COMPLETE,\n" + rest;
 }

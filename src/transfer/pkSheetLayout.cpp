@@ -74,11 +74,11 @@ void pkSheet::Layout()
         {
             const auto regular = MakeFont(false, style.fontHeight);
             const auto bold = MakeFont(true, style.fontHeight);
-            block.lines = WrapSheetText(block.text, block.kind == SheetBlockKind::Heading,
-                                        static_cast<float>(style.wrapWidth),
-                                        [&](const juce::String& word, bool isBold) {
-                                            return (isBold ? bold : regular).getStringWidthFloat(word);
-                                        });
+            block.lines =
+                WrapSheetText(block.text, block.kind == SheetBlockKind::Heading, static_cast<float>(style.wrapWidth),
+                              [&](const juce::String& word, bool isBold) {
+                                  return (isBold ? bold : regular).getStringWidthFloat(word);
+                              });
             height = static_cast<int>(block.lines.size()) * style.lineHeight;
         }
         block.y = y;
