@@ -31,14 +31,9 @@ void PakrunDialog::CheckPortsReady(bool inputOpen, bool outputOpen, bool needsIn
     m_portsReady = engine->isThreadRunning() && (!needsInput || inputOpen) && (!needsOutput || outputOpen);
     if (!m_portsReady)
     {
-        // A send cut off by its output port closing ends here, before the reset below forgets it.
-        auto& sender = engine->GetMultiMsgSender();
-        if (sender.GetState() == comm::SysExMultiMsgTimer::OutputClosed)
-        {
-            sender.ResetState();
-            m_transferRunning = false;
-            QueueNotice(kOutputClosedNotice);
-        }
+        // A send cut off by the ports going away is told here, before the reset below forgets how it ended.
+        if (m_sendMode && engine->GetMultiMsgSender().GetState() >= comm::SysExMultiMsgTimer::Stopped)
+            FollowSend();
         if (m_deviceEntry.model != DeviceModelEntry::kNoModel)
         {
             ResetDeviceState();

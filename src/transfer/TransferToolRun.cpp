@@ -57,6 +57,9 @@ TransferToolOutcome RunTransferTool(comm::MidiProcessing* engine, const app::Clo
     const auto& entry = device.GetModels().getReference(0);
     dialog->SelectModel(entry, &device);
     dialog->SetPortNames(inputName, outputName);
+    // Ctrl held while the tool opens: the Kestrel's skipped firmware versions are offered again.
+    if (juce::ModifierKeys::currentModifiers.isCommandDown())
+        RemoveSkipEntriesOf(dialog->SkipListForEdit(), KestrelDevice::kModel);
     if (engine != nullptr)
         ReopenPortsByName(*engine, inputName, outputName);
 

@@ -1,6 +1,7 @@
 #include "comm/engine/MidiProcessing.h"
 #include "comm/engine/SysExMultiMsgTimer.h"
 #include "comm/wire/CurrentSysExModel.h"
+#include "comm/wire/SysExFrame.h"
 #include "emulator/VirtualKestrelBackend.h"
 #include "support/EngineIdle.h"
 #include "support/TempFolder.h"
@@ -80,7 +81,8 @@ protected:
 
     testsupport::TempFolder folder;
     app::ManualClock clock;
-    std::shared_ptr<emulator::VirtualKestrelBackend> backend = std::make_shared<emulator::VirtualKestrelBackend>(1, clock);
+    std::shared_ptr<emulator::VirtualKestrelBackend> backend =
+        std::make_shared<emulator::VirtualKestrelBackend>(1, clock);
     skin::SkinManager skin;
     PakrunLookAndFeel look { &skin };
     std::unique_ptr<comm::MidiProcessing> engine;
@@ -173,8 +175,10 @@ TEST_F(PakrunRig, SendEndsAreReportedOnce)
     ASSERT_TRUE(TickUntil([&] { return dialog->IsIdentified(); }));
     auto& sender = engine->GetMultiMsgSender();
     auto& faults = backend->Device(1).Faults();
-    juce::MidiMessage command;
+    juce::MidiMessage command, upload;
     device.BuildInfoQuery({}, command);
+    const juce::uint8 header[] = { 0, 0, 0, 0 };
+    comm::BuildSysExMessage(upload, 0x77, header, 4, 16);
     juce::String complete, cancelled;
     device.SetSendKind(pkDevice::FT_CAB_BANK);
     device.GetTransferCompleteText(complete);
@@ -190,13 +194,16 @@ TEST_F(PakrunRig, SendEndsAreReportedOnce)
     };
     const Case cases[] = {
         { "finished", command, [] {}, [] {}, complete },
-        { "cancelled", command, [&] { faults.replyDelayMs = 600000; }, [&] { sender.Stop(); }, cancelled },
+        { "refused", upload, [&] { faults.refuseAcknowledgements = true; }, [] {},
+          DeviceErrorNotice("Wrong Model Number") },
         { "no response", command, [&] { faults.dropReplies = true; }, [] {}, kNoResponseNotice },
+        // The device holds these replies, so they come last.
+        { "cancelled", command, [&] { faults.replyDelayMs = 600000; }, [&] { sender.Stop(); }, cancelled },
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        faults.replyDelayMs = 0;
+        faults.refuseAcknowledgements = false;
         faults.dropReplies = false;
         ASSERT_TRUE(TickUntil([&] { return dialog->IsIdentified(); }));
         c.arrange();
@@ -214,4 +221,25 @@ TEST_F(PakrunRig, SendEndsAreReportedOnce)
         TickUntil([&] { return ++ticks > 10; });
         EXPECT_EQ(notices.size(), 1) << notices.joinIntoString(" | ");
     }
+}
+
+// A send whose output port goes away under it is told as such, not dropped with the ports.
+TEST_F(PakrunRig, SendCutOffByTheOutputIsTold)
+{
+    OpenWindow();
+    ASSERT_TRUE(TickUntil([&] { return dialog->IsIdentified(); }));
+    backend->Device(1).Faults().replyDelayMs = 600000;
+    juce::MidiMessage command;
+    device.BuildInfoQuery({}, command);
+    auto& sender = engine->GetMultiMsgSender();
+    juce::MemoryBlock three;
+    for (int i = 0; i < 3; ++i)
+        three.append(command.getRawData(), static_cast<size_t>(command.getRawDataSize()));
+    sender.QueueBytes(three.getData(), three.getSize(), 16);
+    sender.StartSending(0);
+    ASSERT_TRUE(TickUntil([&] { return dialog->IsBusy(); }));
+    backend->Device(1).SetVanished(true);
+    ASSERT_TRUE(TickUntil([&] { return !notices.isEmpty(); })) << "sender state " << sender.GetState();
+    EXPECT_TRUE(notices[0] == kOutputClosedNotice || notices[0] == kNoResponseNotice) << notices[0];
+    EXPECT_FALSE(dialog->IsBusy());
 }
