@@ -21,7 +21,7 @@ struct IdleWindow
     IdleWindow()
     {
         EnsureJuce();
-        LoadTransferSkin(skin);
+        transfer::LoadTransferSkin(skin);
         look.LoadSkin();
         comm::KeepDeviceLockInProcess("Kestrel Virtual 1");
         engine->OpenPorts("Kestrel Virtual 1", "Kestrel Virtual 1", true);
@@ -47,7 +47,8 @@ struct IdleWindow
     }
 
     app::ManualClock clock;
-    std::shared_ptr<emulator::VirtualKestrelBackend> backend = std::make_shared<emulator::VirtualKestrelBackend>(1, clock);
+    std::shared_ptr<emulator::VirtualKestrelBackend> backend =
+        std::make_shared<emulator::VirtualKestrelBackend>(1, clock);
     std::unique_ptr<comm::MidiProcessing> engine = std::make_unique<comm::MidiProcessing>(backend, clock);
     skin::SkinManager skin;
     transfer::PakrunLookAndFeel look { &skin };
