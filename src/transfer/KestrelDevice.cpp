@@ -1,5 +1,6 @@
 #include "transfer/KestrelDevice.h"
 #include "comm/engine/SysExTransaction.h"
+#include "comm/wire/CommandIds.h"
 #include "comm/wire/CommandMessage.h"
 #include "comm/wire/FloatWord.h"
 
@@ -7,8 +8,8 @@ namespace transfer
 {
 namespace
 {
-constexpr juce::uint32 kSetValueCommand = 9;
-constexpr juce::uint32 kGetValueCommand = 27;
+constexpr juce::uint32 kSetValueCommand = comm::CommandIds::kSetValue;
+constexpr juce::uint32 kGetValueCommand = comm::CommandIds::kGetInteger;
 constexpr juce::uint32 kSetupBlock = 1;
 constexpr juce::uint32 kTransferModeParam = 114;
 constexpr juce::uint32 kDisplayOffsetParam = 72;
