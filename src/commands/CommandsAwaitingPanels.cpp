@@ -12,7 +12,6 @@ struct AwaitedPanel
 };
 
 const AwaitedPanel kAwaitedPanels[] = {
-    { 1300, 1300, "transfer tool" },
     { 1301, 1301, "tuner" },
     { 1302, 1303, "manager" },
     { 1315, 1315, "manager" },

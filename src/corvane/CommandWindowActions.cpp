@@ -68,6 +68,10 @@ commands::WindowActions MakeCommandWindowActions(mainwindow::MainAppWindow& wind
     actions.togglePause = [w] { w->RequestPauseToggle(); };
     actions.showAbout = [w] { w->ShowAboutBox(); };
     actions.requestUpdateCheck = [w](int kind) { w->RequestUpdateCheck(kind); };
+    actions.openTransferTool = [w] {
+        if (auto* content = w->GetContent())
+            content->OpenTransferTool();
+    };
     actions.openMidiInput = [w] { w->OpenMidiInputPort(); };
     actions.openMidiOutput = [w] { w->OpenMidiOutputPort(); };
     actions.updateTooltips = std::move(updateTooltips);

@@ -48,6 +48,8 @@ struct DeviceIdentity
     int firmwareMinor = 2;
     bool betaFirmware = false;
     bool markII = false;
+    // The model byte of its firmware-version reply: another model answers with its own.
+    uint8_t versionReplyModel = 16;
     juce::String firmwareText = "Kestrel firmware";
     juce::String deviceName = "Kestrel";
     bool definitionsChanged = false;

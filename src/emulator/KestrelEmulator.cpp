@@ -71,7 +71,7 @@ Bytes KestrelEmulator::FirmwareReply() const
     const auto text = NameField(identity.firmwareText);
     for (int i = 0; i < kFirmwareTextLength; ++i)
         body.push_back(static_cast<uint8_t>(text[static_cast<size_t>(i)] & 0x7F));
-    return BuildFrame(kKestrelModel, fn::kFirmwareVersion, body);
+    return BuildFrame(identity.versionReplyModel, fn::kFirmwareVersion, body);
 }
 
 Bytes KestrelEmulator::InfoReply() const

@@ -44,11 +44,12 @@ void Heartbeat::Tick(HeartbeatHost& host)
     const bool slept = m_schedule.NoteTick(m_links.wallClock->NowMs());
     bool paused = false;
     host.PollJobs();
+    const bool toolOpen = host.IsTransferToolOpen();
 
     auto* engine = m_links.engine;
     if (engine != nullptr && m_links.device != nullptr)
     {
-        const bool portsHeld = host.ArePortsHeldElsewhere();
+        const bool portsHeld = toolOpen || host.ArePortsHeldElsewhere();
         if (slept && !portsHeld)
         {
             engine->Disconnect();
@@ -84,7 +85,7 @@ void Heartbeat::Tick(HeartbeatHost& host)
         m_requests.ProcessDeviceRequests(false);
     }
 
-    UpdatePollIntervals(paused);
+    UpdatePollIntervals(paused || toolOpen);
     RunJobs(host);
 }
 

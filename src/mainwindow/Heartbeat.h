@@ -29,6 +29,8 @@ public:
     virtual void UpdateConnectionState(bool connected) = 0;
     // True while another part drives the MIDI ports (the device picker's probe); the heartbeat leaves them alone.
     virtual bool ArePortsHeldElsewhere() const = 0;
+    // True while the transfer tool runs over the editor: it drives the ports and the editor polls nothing.
+    virtual bool IsTransferToolOpen() const { return false; }
     virtual bool IsAnyDialogVisible() const = 0;
     // A pause asked for while a dialog is open is dropped with a short message.
     virtual void RefusePause() = 0;

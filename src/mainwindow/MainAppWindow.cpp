@@ -298,7 +298,11 @@ void MainAppWindow::UpdateConnectionState(bool connected)
 {
     // Nothing the device fills stays open while it is away, whatever opened it since.
     if (!connected && m_content != nullptr)
+    {
         m_content->CloseDeviceViews();
+        // A transfer tool with nothing running closes when the link is lost.
+        m_content->EndIdleTransferTool();
+    }
     if (connected == m_connected)
         return;
     if (m_links.device != nullptr)
@@ -325,6 +329,11 @@ bool MainAppWindow::ArePortsHeldElsewhere() const
 {
     const auto* picker = m_content != nullptr ? m_content->GetDevicePicker() : nullptr;
     return picker != nullptr && (picker->isVisible() || picker->IsProbing());
+}
+
+bool MainAppWindow::IsTransferToolOpen() const
+{
+    return m_content != nullptr && m_content->IsTransferToolOpen();
 }
 
 bool MainAppWindow::IsAnyDialogVisible() const

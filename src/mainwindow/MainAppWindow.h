@@ -119,6 +119,7 @@ public:
 private:
     void timerCallback() override;
     bool ArePortsHeldElsewhere() const override;
+    bool IsTransferToolOpen() const override;
     bool IsAnyDialogVisible() const override;
     void RefusePause() override;
     bool IsPausedViewShowing() const override;

@@ -61,6 +61,11 @@ class DeviceGridModel;
 class GridUnitContent;
 }
 
+namespace transfer
+{
+class PakrunDialog;
+}
+
 namespace mainwindow
 {
 namespace requests
@@ -96,7 +101,7 @@ struct ContentLinks : appui::PanelServices
 
 // The main window's content: builds every panel and dialog from the skin once, keeps them for its lifetime,
 // scales them with its width and offers the dialog operations.
-class MainContentComponent : public juce::Component, public device::OperationWaitView
+class MainContentComponent : public juce::Component, public device::OperationWaitView, private juce::AsyncUpdater
 {
 public:
     static constexpr int kBaseWidth = 1280;
@@ -143,6 +148,13 @@ public:
     blockeditor::ModifierDialog* GetModifierDialog() const { return m_modifierDialog.get(); }
     blockeditor::ampinfo::AmpInfoPopup* GetAmpInfoPopup() const { return m_ampInfoPopup.get(); }
 
+    // Command 1300 "Pakrun...": opens the transfer tool over the editor once the current message is handled;
+    // nothing while it is open.
+    void OpenTransferTool();
+    bool IsTransferToolOpen() const { return m_transferTool != nullptr; }
+    // Closes the transfer tool's window unless a transfer runs in it.
+    void EndIdleTransferTool();
+
     // The signal-chain grid, refreshed from the device model at each heartbeat.
     grid::GridUnitContent* GetGrid() const { return m_grid.get(); }
     void SetGridConnected(bool connected);
@@ -154,6 +166,8 @@ public:
     void UnregisterVisits(requests::PanelVisitList& visits);
 
 private:
+    // Runs the transfer tool modally.
+    void handleAsyncUpdate() override;
     void BuildControlBar();
     void BuildProgressBar();
     void BuildBlockEditor();
@@ -187,6 +201,8 @@ private:
     std::unique_ptr<requests::AmpInfoVisit> m_ampInfoVisit;
 
     ContentDialogList m_dialogs;
+    // The transfer tool's window while it runs, else null.
+    transfer::PakrunDialog* m_transferTool = nullptr;
     PickerWindow* m_sharedPicker = nullptr;
 };
 }

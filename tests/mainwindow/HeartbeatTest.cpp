@@ -16,6 +16,7 @@ struct FakeHost : mainwindow::HeartbeatHost
             onUpdate();
     }
     bool ArePortsHeldElsewhere() const override { return portsHeld; }
+    bool IsTransferToolOpen() const override { return toolOpen; }
     bool IsAnyDialogVisible() const override { return dialogVisible; }
     void RefusePause() override { ++refusals; }
     bool IsPausedViewShowing() const override { return pausedShown; }
@@ -25,6 +26,7 @@ struct FakeHost : mainwindow::HeartbeatHost
     std::vector<bool> states;
     std::function<void()> onUpdate;
     bool portsHeld = false;
+    bool toolOpen = false;
     bool dialogVisible = false;
     bool pausedShown = false;
     int refusals = 0;
@@ -226,6 +228,21 @@ TEST_F(HeartbeatPause, PollIntervalsAreOffWhileBusy)
     TickAfter(33);
     EXPECT_EQ(rig.settings->m_refreshPeriodsMs[0], 750u);
     EXPECT_EQ(rig.settings->m_refreshPeriodsMs[1], 500u);
+}
+
+// While the transfer tool runs over the editor it drives the ports and the editor polls nothing; once it has
+// closed, the polls come back.
+TEST_F(HeartbeatPause, TransferToolOpenLeavesPortsAndPollsAlone)
+{
+    host.toolOpen = true;
+    TickAfter(5000);
+    EXPECT_FALSE(PortsOpen()) << "the tool reopens its own ports";
+    for (const auto period : rig.settings->m_refreshPeriodsMs)
+        EXPECT_EQ(period, 0u);
+    host.toolOpen = false;
+    TickAfter(33);
+    EXPECT_TRUE(PortsOpen());
+    EXPECT_EQ(rig.settings->m_refreshPeriodsMs[0], 750u);
 }
 
 using HeartbeatJobs = HeartbeatFixture;

@@ -284,6 +284,7 @@ void MidiProcessing::GatherAndMatchInput()
         const auto message = metadata.getMessage();
         if (message.getRawDataSize() < 1 || message.getRawData()[0] != 0xF0)
             continue;
+        m_receivedActivity.store(true);
 
         // Only this thread changes the in-flight pointer, so it can be read without the lock here.
         auto* inFlight = m_inFlight.get();
@@ -359,8 +360,8 @@ void MidiProcessing::SendNext()
 void MidiProcessing::SendRequest(const juce::MidiMessage& request)
 {
     // Detached mode drops requests: nothing is connected to answer them.
-    if (m_usePorts.load())
-        m_ports.Send(request);
+    if (m_usePorts.load() && m_ports.Send(request))
+        m_sentActivity.store(true);
 }
 
 void MidiProcessing::CheckPorts()

@@ -78,6 +78,9 @@ public:
     app::Clock& GetClock() const { return m_clock; }
     // Passes of the engine loop completed since construction.
     juce::uint64 GetPassCount() const { return m_passCount.load(); }
+    // Whether a SysEx message arrived (or one was sent) since the last call; each call clears its flag.
+    bool TakeReceivedActivity() { return m_receivedActivity.exchange(false); }
+    bool TakeSentActivity() { return m_sentActivity.exchange(false); }
 
     static constexpr int stopTimeoutMs = 5000;
     static constexpr int portCheckIntervalMs = 1001;
@@ -121,6 +124,8 @@ private:
     std::atomic<bool> m_outputOpen { false };
     std::atomic<bool> m_paused { false };
     std::atomic<bool> m_purgeRequested { false };
+    std::atomic<bool> m_receivedActivity { false };
+    std::atomic<bool> m_sentActivity { false };
     juce::CriticalSection m_pauseLock;
 
     juce::CriticalSection m_namesLock;

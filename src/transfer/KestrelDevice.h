@@ -1,0 +1,70 @@
+#pragma once
+#include "comm/wire/CommandRecord.h"
+#include "transfer/pkDevice.h"
+
+namespace transfer
+{
+// The transfer tool's device object for the Kestrel (model 16): its facts, the feature gates it derives from
+// the device's replies, the destination lists the confirmations show, its transfer-mode switch and its
+// display-offset query and reply.
+class KestrelDevice : public pkDevice
+{
+public:
+    static constexpr juce::uint8 kModel = 16;
+    static constexpr int kLumenBankSize = 64;
+
+    KestrelDevice();
+
+    void BuildTransferModeMessage(bool on, juce::MidiMessage& out) const override;
+    void BuildInfoQuery(const comm::FirmwareVersionInfo& version, juce::MidiMessage& out) const override;
+    void ProcessReply(comm::SysExTransaction* transaction) override;
+    void SetDeviceInfo(juce::uint8 model, const comm::FirmwareVersionInfo& version,
+                       const comm::DeviceInfoRecord& info) override;
+    void GetFirmwareCompleteText(juce::String& out) const override;
+
+    bool IsMarkII() const { return m_isMarkII; }
+    bool IsLumenBankSupported() const { return m_lumenBankSupported; }
+    bool IsLumenIrSupported() const { return m_lumenIrSupported; }
+    bool IsPivotCabSupported() const { return m_pivotCabSupported; }
+    bool IsNamSupported() const { return m_namSupported; }
+    bool HasSecondCabBank() const { return m_hasSecondCabBank; }
+    int GetNamBankSize() const { return m_namBankSize; }
+
+    const juce::StringArray& GetPresetBankNames(bool markII) const
+    {
+        return markII ? m_presetBankNamesMarkII : m_presetBankNamesMarkI;
+    }
+    const juce::StringArray& GetCabBankShortNames() const { return m_cabBankShortNames; }
+    const juce::StringArray& GetLumenBankShortNames() const { return m_lumenBankShortNames; }
+    const juce::StringArray& GetNamBankNames() const { return m_namBankNames; }
+    const juce::StringArray& GetCabBankNames() const { return m_cabBankNames; }
+    const juce::StringArray& GetLumenBankNames() const { return m_lumenBankNames; }
+
+    // The SysEx function codes the device object counts in a file, in their order.
+    const juce::Array<juce::uint8>& GetCountedCodes() const { return m_countedCodes; }
+
+private:
+    void RebuildCabLists();
+
+    juce::StringArray m_presetBankNamesMarkI;
+    juce::StringArray m_presetBankNamesMarkII;
+    juce::StringArray m_cabBankShortNames;
+    juce::StringArray m_lumenBankShortNames;
+    juce::StringArray m_namBankNames;
+    juce::StringArray m_cabBankNames;
+    juce::StringArray m_lumenBankNames;
+    juce::Array<juce::uint8> m_countedCodes;
+    comm::SysExCodec m_codec;
+
+    bool m_isMarkII = false;
+    bool m_lumenBankSupported = false;
+    bool m_lumenIrSupported = false;
+    bool m_pivotCabSupported = false;
+    bool m_namSupported = false;
+    bool m_hasSecondCabBank = false;
+    int m_namBankSize = 0;
+};
+
+// "Bank A (Presets 000 - 127)" for bank index 0, and so on by 128 presets a bank.
+juce::String PresetBankName(int bankIndex);
+}

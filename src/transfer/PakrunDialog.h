@@ -1,0 +1,193 @@
+#pragma once
+#include "comm/engine/DeviceInUseLock.h"
+#include "transfer/ComponentComm.h"
+#include "transfer/DeviceModelEntry.h"
+#include "transfer/SkipList.h"
+#include "transfer/TimedFlag.h"
+#include "transfer/ToolTrace.h"
+#include <juce_gui_basics/juce_gui_basics.h>
+#include <functional>
+#include <map>
+#include <memory>
+
+class RectTextButton;
+namespace app
+{
+class Clock;
+}
+namespace skin
+{
+class SkinManager;
+}
+
+namespace transfer
+{
+class pkDevice;
+class pkDrawableImage;
+class pkLinkButton;
+class pkUpdateNotice;
+class PakrunLookAndFeel;
+class PakrunSettings;
+
+// What the transfer window works with; the engine may be null (then it only hands out replies).
+struct PakrunLinks
+{
+    comm::MidiProcessing* engine = nullptr;
+    const skin::SkinManager* skin = nullptr;
+    const PakrunLookAndFeel* look = nullptr;
+    const app::Clock* clock = nullptr;
+    // The user's application data folder, where the tool keeps "Quillon/Pakrun/Pakrun.settings".
+    juce::File applicationData;
+    // Shows a notice of the window; a message sheet over the window when empty.
+    std::function<void(const juce::String&)> showNotice;
+};
+
+// The transfer tool's window content. Its 100 ms tick supervises everything: port readiness, identifying the
+// connected device, the end of a send, the activity eyes and every widget's state. Message thread only.
+class PakrunDialog : public juce::Component, private juce::Timer, private juce::AsyncUpdater, public ComponentComm
+{
+public:
+    static constexpr int kWidth = 850;
+    static constexpr int kHeight = 538;
+    static constexpr int kTickMs = 100;
+    static constexpr juce::uint32 kQueryTimeoutMs = 3000;
+    static constexpr juce::uint32 kPortRetryMs = 1001;
+    static constexpr juce::uint32 kBlinkMs = 50;
+
+    explicit PakrunDialog(const PakrunLinks& links);
+    ~PakrunDialog() override;
+
+    // Builds the widgets of the skin section "PakrunDialog"; nothing without the section.
+    void InitializeSkinComponents();
+
+    // The model the window talks to and its device object (not owned; null for none).
+    void SelectModel(const DeviceModelEntry& entry, pkDevice* device);
+    // The host opens the ports itself; the window then leaves them alone when they go away.
+    void SetManagePorts(bool manage) { m_managePorts = manage; }
+    // The ports the window re-opens by name when it manages its ports.
+    void SetPortNames(const juce::String& input, const juce::String& output);
+    void ResetPorts(bool forgetDevice);
+    void ResetDeviceState();
+    void SetSendMode(bool send);
+
+    // One tick of the supervisor; the timer calls it every 100 ms.
+    void Tick();
+
+    // What finished sends wrote, read by the host after the window closes.
+    bool PresetsChanged() const { return m_presetsChanged; }
+    bool CabsChanged() const { return m_cabsChanged; }
+    bool NamModelsChanged() const { return m_namModelsChanged; }
+    bool FirmwareSent() const { return m_firmwareSent; }
+    // A send or backup is running: the window must not be closed under it.
+    bool IsBusy() const { return m_transferRunning; }
+
+    bool IsIdentified() const { return m_identified; }
+    bool ArePortsReady() const { return m_portsReady; }
+    const juce::String& GetFirmwareText() const { return m_firmwareText; }
+    bool IsNoticePending() const { return m_noticePending; }
+    const juce::String& GetNoticeText() const { return m_noticeText; }
+    bool AreEyesShown() const;
+    // The widget of that skin name, or null.
+    juce::Component* FindWidget(const juce::String& name) const;
+    const std::vector<SkipEntry>& GetSkipList() const { return m_skipList; }
+    std::vector<SkipEntry>& SkipListForEdit() { return m_skipList; }
+
+    void paint(juce::Graphics& g) override;
+
+protected:
+    void OnVersionReply(const comm::FirmwareVersionInfo& version, bool ok) override;
+    void OnDeviceInfoReply(const comm::DeviceInfoRecord& info, bool ok) override;
+    void OnOtherReply(comm::SysExTransaction& transaction) override;
+
+private:
+    struct Circle
+    {
+        juce::Colour colour;
+        juce::Rectangle<float> bounds;
+    };
+
+    void timerCallback() override { Tick(); }
+    void handleAsyncUpdate() override;
+    juce::uint32 NowMs() const;
+    void QueueNotice(const juce::String& text);
+
+    // Tick steps.
+    void CheckPortsReady(bool inputOpen, bool outputOpen, bool needsInput, bool needsOutput);
+    void ReopenPorts();
+    void QueryDevice();
+    void FollowSend();
+    void BlinkEyes();
+    void RefreshWidgets(bool inputOpen, bool outputOpen);
+    void RefreshConnectionLine(bool inputOpen, bool outputOpen);
+    void RefreshProgress();
+
+    // Skin reading.
+    void BuildWidget(const juce::XmlElement& widget);
+    juce::Font WidgetFont(const juce::XmlElement& widget) const;
+    void ReadStyle(const juce::XmlElement& style);
+    void PlaceFooterLink();
+    void ShowReleaseNotes();
+    template <typename T>
+    T* Widget(const juce::String& name) const
+    {
+        return dynamic_cast<T*>(FindWidget(name));
+    }
+
+    static void SetLabelText(juce::Label* label, const juce::String& text);
+    static void SetEnabled(juce::Component* component, bool enabled);
+    static void SetVisible(juce::Component* component, bool visible);
+
+    PakrunLinks m_links;
+    comm::DeviceLockHolder m_deviceLock;
+    bool m_presetsChanged = false, m_cabsChanged = false, m_namModelsChanged = false, m_firmwareSent = false;
+    std::unique_ptr<PakrunSettings> m_settings;
+    bool m_managePorts = true;
+    bool m_sendMode = true;
+    pkDevice* m_device = nullptr;
+    DeviceModelEntry m_deviceEntry;
+    juce::String m_inPortName, m_outPortName;
+    juce::MemoryBlock m_sendData;
+    juce::String m_sendPath, m_sendName;
+    int m_sendKind = 0;
+    bool m_preSendRequestSent = false;
+    bool m_identified = false;
+    bool m_deviceRequestSent = false;
+    bool m_transferRunning = false;
+    bool m_rebootWait = false;
+    juce::uint32 m_rebootWaitStart = 0;
+    TimedFlag m_versionQuery { kQueryTimeoutMs }, m_infoQuery { kQueryTimeoutMs };
+    bool m_noticePending = false;
+    juce::String m_noticeText;
+    juce::uint32 m_lastPortRetry = 0;
+    bool m_versionReplyOk = false;
+    comm::FirmwareVersionInfo m_version;
+    juce::uint8 m_versionModel = 0;
+    juce::String m_firmwareText;
+    bool m_infoReplyOk = false;
+    comm::DeviceInfoRecord m_deviceInfo;
+    juce::uint32 m_eyesShownAt = 0, m_eyesHiddenAt = 0;
+    std::vector<SkipEntry> m_skipList;
+    bool m_portsReady = false;
+    double m_progress = 0.0;
+    int m_progressShowsPercent = -1;
+
+    // The window's backdrop, painted under every widget.
+    std::unique_ptr<juce::Drawable> m_background;
+    // Widgets by their skin names, in the skin's order.
+    std::vector<std::unique_ptr<juce::Component>> m_widgets;
+    std::map<juce::String, juce::Component*> m_widgetsByName;
+    // Style values of the skin section.
+    juce::Colour m_disabledDropdownText { 0xff8c8c8c };
+    float m_disabledDropdownAlpha = 0.35f;
+    juce::Colour m_connectedColour { 0xffaaaaaa }, m_alertColour { 0xfff47125 };
+    juce::Colour m_fieldColour { 0xff0c0c0c };
+    float m_fieldRadius = 3.0f;
+    juce::Rectangle<float> m_fieldBounds;
+    juce::String m_footerText;
+    juce::Colour m_footerColour { 0xff8c8c8c };
+    juce::Rectangle<int> m_footerBounds;
+    juce::Font m_footerFont;
+    std::vector<Circle> m_circles;
+    ToolTrace m_trace;
+};
+}

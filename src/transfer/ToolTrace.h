@@ -1,0 +1,24 @@
+#pragma once
+#include <juce_core/juce_core.h>
+
+namespace transfer
+{
+// What the transfer window shows, as a player outside the process follows it: with the editor's trace switched
+// on (the environment variable "CORVANE_STARTUP_TRACE"), each new connection line and the first blink of the
+// activity eyes are announced on the standard output, prefixed "Pakrun: ".
+class ToolTrace
+{
+public:
+    ToolTrace();
+
+    void ConnectionLine(const juce::String& text);
+    void EyesShown();
+
+private:
+    void Announce(const juce::String& line) const;
+
+    bool m_enabled = false;
+    juce::String m_lastLine;
+    bool m_eyesAnnounced = false;
+};
+}

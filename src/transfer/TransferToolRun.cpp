@@ -1,0 +1,90 @@
+#include "transfer/TransferToolRun.h"
+#include "app/SettingsLocations.h"
+#include "comm/engine/MidiProcessing.h"
+#include "skin/SkinManager.h"
+#include "transfer/KestrelDevice.h"
+#include "transfer/PakrunDialog.h"
+#include "transfer/PakrunLookAndFeel.h"
+#include "transfer/TransferSkin.h"
+
+namespace transfer
+{
+namespace
+{
+// Closes both ports and opens the named ones again for the tool; true when both opened.
+bool ReopenPortsByName(comm::MidiProcessing& engine, const juce::String& input, const juce::String& output)
+{
+    if (engine.isThreadRunning())
+        engine.Stop();
+    auto& ports = engine.GetPortManager();
+    ports.CloseInput();
+    ports.CloseOutput();
+    const bool inputOpen = input.isNotEmpty() && ports.OpenInputByName(input, true);
+    const bool outputOpen = output.isNotEmpty() && ports.OpenOutputByName(output, true);
+    if (inputOpen && outputOpen)
+        return engine.Start(true, true);
+    return false;
+}
+}
+
+TransferToolOutcome RunTransferTool(comm::MidiProcessing* engine, const app::Clock* clock,
+                                    const std::function<void(PakrunDialog*)>& onOpen)
+{
+    TransferToolOutcome outcome;
+    KestrelDevice device;
+    juce::String inputName, outputName;
+    if (engine != nullptr)
+    {
+        engine->GetInputPortName(true, inputName);
+        engine->GetOutputPortName(true, outputName);
+    }
+    skin::SkinManager skin;
+    if (LoadTransferSkin(skin).failed())
+        return outcome;
+    PakrunLookAndFeel look(&skin);
+    look.LoadSkin();
+
+    PakrunLinks links;
+    links.engine = engine;
+    links.skin = &skin;
+    links.look = &look;
+    links.clock = clock;
+    links.applicationData = app::SettingsLocations::ForCurrentUser().applicationData;
+    auto dialog = std::make_unique<PakrunDialog>(links);
+    dialog->setLookAndFeel(&look);
+    dialog->SetManagePorts(false);
+    dialog->ResetPorts(true);
+    const auto& entry = device.GetModels().getReference(0);
+    dialog->SelectModel(entry, &device);
+    dialog->SetPortNames(inputName, outputName);
+    // Ctrl held while the tool opens: the Kestrel's skipped firmware versions are offered again.
+    if (juce::ModifierKeys::currentModifiers.isCommandDown())
+        RemoveSkipEntriesOf(dialog->SkipListForEdit(), KestrelDevice::kModel);
+    if (engine != nullptr)
+        ReopenPortsByName(*engine, inputName, outputName);
+
+    outcome.opened = true;
+    if (onOpen)
+        onOpen(dialog.get());
+    juce::DialogWindow::LaunchOptions options;
+    options.dialogTitle = "Pakrun";
+    options.dialogBackgroundColour = juce::Colour(0xffd3d3d3);
+    options.content.setNonOwned(dialog.get());
+    options.escapeKeyTriggersCloseButton = true;
+    options.useNativeTitleBar = false;
+    options.resizable = false;
+    options.componentToCentreAround = juce::TopLevelWindow::getActiveTopLevelWindow();
+#if JUCE_MODAL_LOOPS_PERMITTED
+    options.runModal();
+#endif
+    if (onOpen)
+        onOpen(nullptr);
+    outcome.presetsChanged = dialog->PresetsChanged();
+    outcome.cabsChanged = dialog->CabsChanged();
+    outcome.namModelsChanged = dialog->NamModelsChanged();
+    outcome.firmwareSent = dialog->FirmwareSent();
+    dialog->setLookAndFeel(nullptr);
+    dialog.reset();
+    return outcome;
+}
+}

@@ -1,0 +1,119 @@
+#pragma once
+#include "comm/wire/DumpRecords.h"
+#include "transfer/DeviceModelEntry.h"
+#include <juce_audio_basics/juce_audio_basics.h>
+
+namespace comm
+{
+class SysExTransaction;
+}
+
+namespace transfer
+{
+// The transfer tool's device object: everything the transfer window needs to know about one device model
+// (its ports, its queries, the models it accepts, its device-specific messages) and the texts it shows after
+// a transfer. Message thread only.
+class pkDevice
+{
+public:
+    // The kinds of block the tool sends; classification sets the kind of the block being sent.
+    enum FILE_TYPE
+    {
+        FT_NONE = 0,
+        FT_REFUSED = 1,
+        FT_OTHER_MODEL = 2,
+        FT_PRESET = 3,
+        FT_PRESET_BANK = 4,
+        FT_ALL_PRESET_BANKS = 5,
+        FT_FACTORY_PRESET_BANKS = 6,
+        FT_CAB = 7,
+        FT_CAB_BANK = 8,
+        FT_ALL_CAB_BANKS = 9,
+        FT_SYSTEM = 10,
+        FT_FIRMWARE = 11,
+        FT_FIRMWARE_6D = 12,
+        FT_FOOT_CONTROLLER_FIRMWARE = 13,
+        FT_PIVOTCAB = 14,
+        FT_RESERVED_15 = 15,
+        FT_RESERVED_16 = 16,
+        FT_PRESET_WITH_CABS = 17,
+        FT_NAM_MODEL = 18,
+        FT_NAM_BANK = 19
+    };
+
+    pkDevice() = default;
+    virtual ~pkDevice() = default;
+    pkDevice(const pkDevice&) = delete;
+    pkDevice& operator=(const pkDevice&) = delete;
+
+    bool NeedsInputPort() const { return m_needsInputPort; }
+    bool NeedsOutputPort() const { return m_needsOutputPort; }
+    bool SupportsVersionQuery() const { return m_supportsVersionQuery; }
+    bool SupportsDeviceInfoQuery() const { return m_supportsDeviceInfoQuery; }
+    bool HasFirmwareOffers() const { return m_hasFirmwareOffers; }
+    bool HasEngineOverride() const { return m_hasEngineOverride; }
+    int GetEngineOverrideValue() const { return m_engineOverrideValue; }
+    int GetRebootWaitMs() const { return m_rebootWaitMs; }
+
+    // The device's transfer-mode switch; the empty message F0 F7 (nothing to send) unless the device has one.
+    virtual void BuildTransferModeMessage(bool on, juce::MidiMessage& out) const;
+    // The device-specific request sent once after identification; F0 F7 unless the device has one.
+    virtual void BuildInfoQuery(const comm::FirmwareVersionInfo& version, juce::MidiMessage& out) const;
+    // A completed request the window does not decode itself (may be null).
+    virtual void ProcessReply(comm::SysExTransaction* transaction);
+    // Stores the device's last replies; the device derives what depends on them.
+    virtual void SetDeviceInfo(juce::uint8 model, const comm::FirmwareVersionInfo& version,
+                               const comm::DeviceInfoRecord& info);
+
+    // The notice after a finished send of the current kind; false (out untouched) when nothing is told.
+    virtual bool GetTransferCompleteText(juce::String& out) const;
+    virtual bool GetTransferCancelledText(juce::String& out) const;
+    // The notice once the device has programmed a firmware-type send.
+    virtual void GetFirmwareCompleteText(juce::String& out) const;
+    virtual juce::String GetErrorStatusText(int code) const;
+
+    bool IsModelSupported(juce::uint8 model) const;
+    const juce::Array<DeviceModelEntry>& GetModels() const { return m_models; }
+    // The device name of every text: the given name (the older models of the maker have short family names).
+    static juce::String GetShortModelName(juce::uint8 model, const juce::String& name);
+
+    // The kind of the block being sent and its display name, set when a send starts.
+    void SetSendKind(int kind) { m_kind = kind; }
+    int GetSendKind() const { return m_kind; }
+    void SetSendName(const juce::String& name) { m_sendName = name; }
+
+    juce::uint8 GetModel() const { return m_model; }
+    const comm::FirmwareVersionInfo& GetVersion() const { return m_version; }
+    const comm::DeviceInfoRecord& GetDeviceInfo() const { return m_deviceInfo; }
+    // A value learned from a device reply (the Kestrel's display offset).
+    int GetDeviceValue() const { return m_deviceValue; }
+
+protected:
+    juce::String MakeUpdateCompleteText() const;
+    juce::String MakeProgrammingDoneText() const;
+    // N of the texts: the short name of the connected model.
+    juce::String DeviceName() const;
+    juce::String TransferBody() const;
+
+    bool m_needsInputPort = false;
+    bool m_needsOutputPort = false;
+    bool m_hasEngineOverride = false;
+    int m_engineOverrideValue = 9600;
+    bool m_supportsVersionQuery = false;
+    bool m_supportsDeviceInfoQuery = false;
+    bool m_hasFirmwareOffers = false;
+    int m_rebootWaitMs = 0;
+    juce::Array<DeviceModelEntry> m_models;
+    juce::uint8 m_model = 0;
+    comm::FirmwareVersionInfo m_version;
+    comm::DeviceInfoRecord m_deviceInfo;
+    int m_kind = FT_NONE;
+    juce::String m_sendName;
+    int m_deviceValue = 0;
+};
+
+// The empty SysEx message F0 F7: nothing to send.
+juce::MidiMessage EmptySysExMessage();
+// A message worth sending: starts with F0 and is not the empty message.
+bool IsRealSysEx(const juce::MidiMessage& message);
+}

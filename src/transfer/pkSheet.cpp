@@ -1,0 +1,232 @@
+#include "transfer/pkSheet.h"
+#include "app/UiPrompts.h"
+#include "skin/SkinManager.h"
+#include "transfer/PakrunButtonBuilder.h"
+
+namespace transfer
+{
+namespace
+{
+juce::Component::SafePointer<juce::Component> sheetHost;
+const skin::SkinManager* sheetSkin = nullptr;
+
+const juce::XmlElement* SheetSection()
+{
+    const auto* root = sheetSkin != nullptr ? sheetSkin->GetRoot() : nullptr;
+    if (root == nullptr)
+        return nullptr;
+    for (const auto* child : root->getChildIterator())
+        if (child->getTagName().equalsIgnoreCase("pkSheet"))
+            return child;
+    return nullptr;
+}
+
+bool CanShowSheet()
+{
+    auto* manager = juce::MessageManager::getInstanceWithoutCreating();
+    return manager != nullptr && manager->isThisTheMessageThread() && sheetHost != nullptr;
+}
+
+app::UiPrompts::Icon PromptIconOf(juce::MessageBoxIconType icon)
+{
+    switch (icon)
+    {
+        case juce::MessageBoxIconType::WarningIcon: return app::UiPrompts::Icon::Warning;
+        case juce::MessageBoxIconType::QuestionIcon: return app::UiPrompts::Icon::Question;
+        case juce::MessageBoxIconType::InfoIcon:
+        case juce::MessageBoxIconType::NoIcon: break;
+    }
+    return app::UiPrompts::Icon::Info;
+}
+
+std::unique_ptr<pkSheet> MakeMessageSheet(const juce::String& title, const juce::String& message,
+                                          const juce::String& primary, const juce::String& secondary)
+{
+    auto sheet = std::make_unique<pkSheet>();
+    sheet->SetContent(title, message);
+    sheet->SetButtons(primary, secondary);
+    return sheet;
+}
+}
+
+void RegisterSheetHost(juce::Component* host, const skin::SkinManager* skin)
+{
+    sheetHost = host;
+    sheetSkin = skin;
+}
+
+juce::Component* GetSheetHost()
+{
+    return sheetHost.getComponent();
+}
+
+std::unique_ptr<RectTextButton> CreateSheetButton(const juce::String& widgetName, const juce::String& label)
+{
+    const auto* section = SheetSection();
+    if (section == nullptr)
+        return nullptr;
+    const juce::XmlElement* widget = nullptr;
+    for (const auto* child : section->getChildWithTagNameIterator("Widget"))
+        if (child->getStringAttribute("name") == widgetName)
+        {
+            widget = child;
+            break;
+        }
+    if (widget == nullptr)
+        return nullptr;
+    auto button = BuildPakrunButtonFromWidget(sheetSkin, widget);
+    button->SetText(label);
+    button->setWantsKeyboardFocus(false);
+    button->getProperties().set("faceX", -button->getX());
+    button->getProperties().set("faceY", -button->getY());
+    return button;
+}
+
+void PlaceButtonFace(juce::Component* button, int x, int y)
+{
+    if (button == nullptr)
+        return;
+    const int faceX = button->getProperties().getWithDefault("faceX", 0);
+    const int faceY = button->getProperties().getWithDefault("faceY", 0);
+    button->setTopLeftPosition(x - faceX, y - faceY);
+}
+
+pkSheet::pkSheet()
+{
+    setOpaque(false);
+    setWantsKeyboardFocus(true);
+    const auto* root = sheetSkin != nullptr ? sheetSkin->GetRoot() : nullptr;
+    if (root == nullptr)
+        return;
+    for (const auto* child : root->getChildIterator())
+        if (child->getTagName().equalsIgnoreCase("FontsSkin"))
+        {
+            m_regular = sheetSkin->GetTypeface(child->getStringAttribute("regular"));
+            m_bold = sheetSkin->GetTypeface(child->getStringAttribute("bold"));
+            break;
+        }
+}
+
+pkSheet::~pkSheet() = default;
+
+void pkSheet::AddHeading(const juce::String& text)
+{
+    AddBlock(SheetBlockKind::Heading, text, false);
+}
+
+void pkSheet::AddParagraph(const juce::String& text, bool action)
+{
+    AddBlock(SheetBlockKind::Paragraph, text, action);
+}
+
+void pkSheet::SetContent(const juce::String& title, const juce::String& message)
+{
+    for (const auto& block : ParseSheetContent(title, message))
+        AddBlock(block.kind, block.text, block.action);
+}
+
+void pkSheet::SetButtons(const juce::String& primary, const juce::String& secondary)
+{
+    m_primary = CreateSheetButton("btnPrimary", primary);
+    m_secondary = secondary.isNotEmpty() ? CreateSheetButton("btnCancel", secondary) : nullptr;
+    for (auto* button : { m_primary.get(), m_secondary.get() })
+        if (button != nullptr)
+        {
+            button->addListener(this);
+            button->setVisible(true);
+            addAndMakeVisible(button);
+        }
+}
+
+void pkSheet::PlaceOnHost(juce::Component& host)
+{
+    setBounds(host.getLocalBounds());
+    Layout();
+    setVisible(true);
+    host.addAndMakeVisible(this);
+    toFront(true);
+}
+
+int pkSheet::RunModal()
+{
+    auto* host = GetSheetHost();
+    if (host == nullptr)
+        return 0;
+    PlaceOnHost(*host);
+#if JUCE_MODAL_LOOPS_PERMITTED
+    const int result = runModalLoop();
+#else
+    const int result = 0;
+#endif
+    if (auto* parent = getParentComponent())
+        parent->removeChildComponent(this);
+    return result;
+}
+
+void pkSheet::ShowAsync(std::unique_ptr<pkSheet> sheet, std::function<void(int)> done)
+{
+    auto* host = GetSheetHost();
+    if (host == nullptr || sheet == nullptr)
+        return;
+    auto* shown = sheet.release();
+    shown->PlaceOnHost(*host);
+    shown->enterModalState(true, juce::ModalCallbackFunction::create([done](int result) {
+                               if (done)
+                                   done(result);
+                           }),
+                           true);
+}
+
+bool pkSheet::keyPressed(const juce::KeyPress& key)
+{
+    if (key == juce::KeyPress::escapeKey)
+    {
+        exitModalState(m_secondary != nullptr ? 0 : 1);
+        return true;
+    }
+    if (key == juce::KeyPress::returnKey)
+    {
+        if (m_primary != nullptr && m_primary->isEnabled() && m_primary->isShowing())
+            exitModalState(1);
+        return true;
+    }
+    return false;
+}
+
+void pkSheet::buttonClicked(juce::Button* button)
+{
+    exitModalState(button == m_primary.get() ? 1 : 0);
+}
+
+void ShowSheetMessage(juce::MessageBoxIconType icon, const juce::String& title, const juce::String& message,
+                      const juce::String& buttonLabel, juce::Component* associated)
+{
+    if (!CanShowSheet())
+    {
+        app::UiPrompts::System().ShowMessage(PromptIconOf(icon), title, message, associated);
+        return;
+    }
+    MakeMessageSheet(title, message, buttonLabel.isNotEmpty() ? buttonLabel : "OK", {})->RunModal();
+}
+
+bool ShowSheetOkCancel(juce::MessageBoxIconType icon, const juce::String& title, const juce::String& message,
+                       const juce::String& okLabel, const juce::String& cancelLabel, juce::Component* associated)
+{
+    const auto ok = okLabel.isNotEmpty() ? okLabel : "OK";
+    const auto cancel = cancelLabel.isNotEmpty() ? cancelLabel : "Cancel";
+    if (!CanShowSheet())
+        return app::UiPrompts::System().AskOkCancel(PromptIconOf(icon), title, message, ok, cancel, associated);
+    return MakeMessageSheet(title, message, ok, cancel)->RunModal() == 1;
+}
+
+void ShowSheetMessageAsync(const juce::String& title, const juce::String& message, const juce::String& buttonLabel,
+                           juce::Component* associated)
+{
+    if (!CanShowSheet())
+    {
+        app::UiPrompts::System().ShowMessage(app::UiPrompts::Icon::Warning, title, message, associated);
+        return;
+    }
+    pkSheet::ShowAsync(MakeMessageSheet(title, message, buttonLabel.isNotEmpty() ? buttonLabel : "OK", {}), {});
+}
+}

@@ -1,0 +1,245 @@
+#include "comm/engine/MidiProcessing.h"
+#include "comm/engine/SysExMultiMsgTimer.h"
+#include "comm/wire/CurrentSysExModel.h"
+#include "comm/wire/SysExFrame.h"
+#include "emulator/VirtualKestrelBackend.h"
+#include "support/EngineIdle.h"
+#include "support/TempFolder.h"
+#include "transfer/KestrelDevice.h"
+#include "transfer/PakrunDialog.h"
+#include "transfer/PakrunLookAndFeel.h"
+#include "transfer/TransferSkin.h"
+#include "transfer/TransferTexts.h"
+#include <gtest/gtest.h>
+
+using namespace transfer;
+
+namespace
+{
+const juce::String kPort = "Kestrel Virtual 1";
+
+// The transfer window over an engine talking to one emulated Kestrel, its ports opened as the editor hands
+// them over; time runs on a manual clock, a tick at a time.
+class PakrunRig : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        comm::KeepDeviceLockInProcess(kPort);
+        ASSERT_TRUE(LoadTransferSkin(skin).wasOk());
+        look.LoadSkin();
+        engine = std::make_unique<comm::MidiProcessing>(backend, clock);
+        ASSERT_TRUE(engine->OpenPorts(kPort, kPort, true));
+    }
+
+    void TearDown() override
+    {
+        dialog.reset();
+        engine.reset();
+    }
+
+    void OpenWindow()
+    {
+        PakrunLinks links;
+        links.engine = engine.get();
+        links.skin = &skin;
+        links.look = &look;
+        links.clock = &clock;
+        links.applicationData = folder.get();
+        links.showNotice = [this](const juce::String& text) { notices.add(text); };
+        dialog = std::make_unique<PakrunDialog>(links);
+        dialog->SelectModel(device.GetModels()[0], &device);
+        dialog->SetPortNames(kPort, kPort);
+    }
+
+    void Identity(const std::function<void(emulator::DeviceIdentity&)>& change)
+    {
+        backend->Device(1).Emulator().WithState([&](emulator::DeviceState& state) { change(state.identity); });
+    }
+
+    // Ticks (100 ms of manual time each) until done holds; false after 200 ticks.
+    bool TickUntil(const std::function<bool()>& done)
+    {
+        for (int tick = 0; tick < 200; ++tick)
+        {
+            if (done())
+                return true;
+            dialog->Tick();
+            testsupport::WaitUntilEngineIdle(*engine);
+            engine->GetMultiMsgSender().Step();
+            juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
+            clock.Advance(PakrunDialog::kTickMs);
+        }
+        return done();
+    }
+
+    juce::String ConnectionLine() const
+    {
+        auto* label = dynamic_cast<juce::Label*>(dialog->FindWidget("labelConnected"));
+        return label != nullptr ? label->getText() : juce::String();
+    }
+
+    testsupport::TempFolder folder;
+    app::ManualClock clock;
+    std::shared_ptr<emulator::VirtualKestrelBackend> backend =
+        std::make_shared<emulator::VirtualKestrelBackend>(1, clock);
+    skin::SkinManager skin;
+    PakrunLookAndFeel look { &skin };
+    std::unique_ptr<comm::MidiProcessing> engine;
+    KestrelDevice device;
+    std::unique_ptr<PakrunDialog> dialog;
+    juce::StringArray notices;
+};
+}
+
+// The window identifies each firmware and edition, shows its version and hands the device its gates.
+TEST_F(PakrunRig, IdentifiesFirmwareAndEdition)
+{
+    struct Case
+    {
+        int major;
+        int minor;
+        bool markII;
+        const char* line;
+        bool lumenBank, pivotCab, nam, secondCabBank;
+    };
+    const Case cases[] = {
+        { 16, 10, false, "Firmware 16.10", false, false, false, true },
+        { 17, 0, true, "Firmware 17.00", true, false, false, true },
+        { 22, 3, false, "Firmware 22.03", false, true, false, true },
+        { 32, 1, true, "Firmware 32.01", true, true, false, true },
+        { 33, 2, false, "Firmware 33.02", false, true, true, false },
+        { 33, 2, true, "Firmware 33.02", true, true, true, true },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.major << "." << c.minor << (c.markII ? " mk II" : ""));
+        Identity([&](emulator::DeviceIdentity& identity) {
+            identity.firmwareMajor = c.major;
+            identity.firmwareMinor = c.minor;
+            identity.markII = c.markII;
+        });
+        OpenWindow();
+        ASSERT_TRUE(TickUntil([&] { return dialog->IsIdentified() && device.IsMarkII() == c.markII; }));
+        ASSERT_TRUE(TickUntil([&] { return ConnectionLine().isNotEmpty() && ConnectionLine() != "Check ports."; }));
+        EXPECT_EQ(ConnectionLine(), juce::String::fromUTF8("Connected \xe2\x80\x94 ") + c.line);
+        EXPECT_EQ(device.IsLumenBankSupported(), c.lumenBank);
+        EXPECT_EQ(device.IsPivotCabSupported(), c.pivotCab);
+        EXPECT_EQ(device.IsNamSupported(), c.nam);
+        EXPECT_EQ(device.HasSecondCabBank(), c.secondCabBank);
+        // The display-offset query follows identification.
+        EXPECT_TRUE(TickUntil([&] { return dialog->GetQueuedCount() == 0; }));
+        EXPECT_TRUE(dialog->FindWidget("checkInput")->isVisible() && dialog->FindWidget("checkOutput")->isVisible());
+        dialog.reset();
+    }
+}
+
+TEST_F(PakrunRig, AnotherModelsReplyDoesNotIdentify)
+{
+    Identity([](emulator::DeviceIdentity& identity) { identity.versionReplyModel = 17; });
+    OpenWindow();
+    EXPECT_FALSE(TickUntil([&] { return dialog->IsIdentified(); }));
+    EXPECT_EQ(ConnectionLine(), "Check ports.");
+    auto* label = dynamic_cast<juce::Label*>(dialog->FindWidget("labelConnected"));
+    EXPECT_EQ(label->findColour(juce::Label::textColourId), juce::Colour(0xfff47125));
+}
+
+// A vanished device shows "Check ports."; the window opens its ports again once it is back and re-identifies.
+TEST_F(PakrunRig, PortsVanishingAndComingBack)
+{
+    OpenWindow();
+    ASSERT_TRUE(TickUntil([&] { return dialog->IsIdentified(); }));
+    backend->Device(1).SetVanished(true);
+    ASSERT_TRUE(TickUntil([&] { return !dialog->ArePortsReady(); }));
+    EXPECT_FALSE(dialog->IsIdentified());
+    dialog->Tick();
+    EXPECT_EQ(ConnectionLine(), "Check ports.");
+    backend->Device(1).SetVanished(false);
+    EXPECT_TRUE(TickUntil([&] { return dialog->IsIdentified(); }));
+    EXPECT_TRUE(TickUntil([&] { return ConnectionLine().endsWith("33.02"); }));
+}
+
+// The eyes blink at the queries: shown for at least 50 ms, then dark for at least 50 ms.
+TEST_F(PakrunRig, EyesBlinkWithTraffic)
+{
+    OpenWindow();
+    ASSERT_TRUE(TickUntil([&] { return dialog->AreEyesShown(); }));
+    dialog->Tick();
+    EXPECT_FALSE(dialog->AreEyesShown());
+}
+
+// Each end of a send is told once, and the sender is idle again afterwards.
+TEST_F(PakrunRig, SendEndsAreReportedOnce)
+{
+    OpenWindow();
+    ASSERT_TRUE(TickUntil([&] { return dialog->IsIdentified(); }));
+    auto& sender = engine->GetMultiMsgSender();
+    auto& faults = backend->Device(1).Faults();
+    juce::MidiMessage command, upload;
+    device.BuildInfoQuery({}, command);
+    const juce::uint8 header[] = { 0, 0, 0, 0 };
+    comm::BuildSysExMessage(upload, 0x77, header, 4, 16);
+    juce::String complete, cancelled;
+    device.SetSendKind(pkDevice::FT_CAB_BANK);
+    device.GetTransferCompleteText(complete);
+    device.GetTransferCancelledText(cancelled);
+
+    struct Case
+    {
+        const char* name;
+        const juce::MidiMessage& message;
+        std::function<void()> arrange; // before the send
+        std::function<void()> interrupt; // once it runs
+        juce::String notice;
+    };
+    const Case cases[] = {
+        { "finished", command, [] {}, [] {}, complete },
+        { "refused", upload, [&] { faults.refuseAcknowledgements = true; }, [] {},
+          DeviceErrorNotice("Wrong Model Number") },
+        { "no response", command, [&] { faults.dropReplies = true; }, [] {}, kNoResponseNotice },
+        // The device holds these replies, so they come last.
+        { "cancelled", command, [&] { faults.replyDelayMs = 600000; }, [&] { sender.Stop(); }, cancelled },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        faults.refuseAcknowledgements = false;
+        faults.dropReplies = false;
+        ASSERT_TRUE(TickUntil([&] { return dialog->IsIdentified(); }));
+        c.arrange();
+        notices.clear();
+        sender.QueueBytes(c.message.getRawData(), static_cast<size_t>(c.message.getRawDataSize()), 16);
+        sender.StartSending(0);
+        ASSERT_TRUE(TickUntil([&] { return dialog->IsBusy(); }));
+        c.interrupt();
+        ASSERT_TRUE(TickUntil([&] { return !notices.isEmpty(); }));
+        EXPECT_EQ(notices[0], c.notice);
+        EXPECT_EQ(sender.GetState(), comm::SysExMultiMsgTimer::Idle);
+        EXPECT_FALSE(dialog->IsBusy());
+        // Told once: the ticks after it tell nothing more.
+        int ticks = 0;
+        TickUntil([&] { return ++ticks > 10; });
+        EXPECT_EQ(notices.size(), 1) << notices.joinIntoString(" | ");
+    }
+}
+
+// A send whose output port goes away under it is told as such, not dropped with the ports.
+TEST_F(PakrunRig, SendCutOffByTheOutputIsTold)
+{
+    OpenWindow();
+    ASSERT_TRUE(TickUntil([&] { return dialog->IsIdentified(); }));
+    backend->Device(1).Faults().replyDelayMs = 600000;
+    juce::MidiMessage command;
+    device.BuildInfoQuery({}, command);
+    auto& sender = engine->GetMultiMsgSender();
+    juce::MemoryBlock three;
+    for (int i = 0; i < 3; ++i)
+        three.append(command.getRawData(), static_cast<size_t>(command.getRawDataSize()));
+    sender.QueueBytes(three.getData(), three.getSize(), 16);
+    sender.StartSending(0);
+    ASSERT_TRUE(TickUntil([&] { return dialog->IsBusy(); }));
+    backend->Device(1).SetVanished(true);
+    ASSERT_TRUE(TickUntil([&] { return !notices.isEmpty(); })) << "sender state " << sender.GetState();
+    EXPECT_TRUE(notices[0] == kOutputClosedNotice || notices[0] == kNoResponseNotice) << notices[0];
+    EXPECT_FALSE(dialog->IsBusy());
+}
