@@ -49,6 +49,9 @@ struct CommandTargetLinks
 };
 
 // What the main window carries out for its commands; an empty action leaves its command disabled.
+// "FC Sets/Songs": the songs and setlists dialog.
+constexpr int kSongsAndSetlistsCommand = 2547;
+
 struct WindowActions
 {
     std::function<void()> showDevicePicker; // 1312 "Show Available Devices..."
@@ -79,6 +82,8 @@ struct WindowActions
     std::function<void(juce::uint16)> showFixedBlock;
     // Opens the control bar's in-place editor for a readout command (1108, 1122, 2401, 2402).
     std::function<void(int)> editReadout;
+    // Opens the songs and setlists dialog (2547 "FC Sets/Songs") once the firmware gate has passed.
+    std::function<void()> showSongsAndSetlists;
 };
 
 // The editor's one application command target: names every command, decides its state, carries it out, and
@@ -181,6 +186,8 @@ private:
     void FocusGrid();
     bool PerformChannelCommand(int id);
     bool PerformPanelCommand(int id, juce::uint16 argument);
+    // The songs and setlists command: refused with the firmware gate's message, else the window opens the dialog.
+    void ShowSongsAndSetlists();
     bool IsDialogShown() const;
     void Refuse(const juce::String& title, const juce::String& text);
     bool PerformBlockCommand(int id);

@@ -55,6 +55,10 @@ namespace commands
 {
 class GridSelection;
 }
+namespace setlists
+{
+class SongSetListDlg;
+}
 namespace grid
 {
 class DeviceGridModel;
@@ -68,6 +72,7 @@ namespace requests
 class CallbackVisit;
 class ModifierDialogVisit;
 class AmpInfoVisit;
+class SongSetListVisit;
 class PanelVisitList;
 }
 class DeviceEnumerator;
@@ -142,6 +147,7 @@ public:
     BlockLibrarySaveDlg* GetLibraryDialog() const { return m_libraryDialog.get(); }
     blockeditor::ModifierDialog* GetModifierDialog() const { return m_modifierDialog.get(); }
     blockeditor::ampinfo::AmpInfoPopup* GetAmpInfoPopup() const { return m_ampInfoPopup.get(); }
+    setlists::SongSetListDlg* GetSongSetListDlg() const { return m_songSetListDlg.get(); }
 
     // The signal-chain grid, refreshed from the device model at each heartbeat.
     grid::GridUnitContent* GetGrid() const { return m_grid.get(); }
@@ -160,6 +166,7 @@ private:
     void BuildModifierDialog();
     blockeditor::EditorServices EditorServicesOfLinks() const;
     void BuildAmpInfoPopup();
+    void BuildSongSetListDlg();
     void BuildGrid();
     void RegisterDialogs();
     juce::String Translate(juce::uint32 id) const;
@@ -185,6 +192,8 @@ private:
     std::unique_ptr<requests::CallbackVisit> m_gridVisit;
     std::unique_ptr<blockeditor::ampinfo::AmpInfoPopup> m_ampInfoPopup;
     std::unique_ptr<requests::AmpInfoVisit> m_ampInfoVisit;
+    std::unique_ptr<setlists::SongSetListDlg> m_songSetListDlg;
+    std::unique_ptr<requests::SongSetListVisit> m_songSetListVisit;
 
     ContentDialogList m_dialogs;
     PickerWindow* m_sharedPicker = nullptr;

@@ -1,0 +1,122 @@
+#pragma once
+#include "appui/PanelServices.h"
+#include "comm/engine/KvComponentComm.h"
+#include "controls/graph/LUMProgressBar.h"
+#include "device/undo/BlockValueQueryLink.h"
+#include "effects/BlockSetCnt.h"
+#include "setlists/songs/SetListTable.h"
+#include "setlists/songs/SongSetListMirror.h"
+#include "setlists/songs/SongSetListThread.h"
+#include "setlists/songs/SongsModel.h"
+#include "skin/LUMResizableComponent.h"
+#include <memory>
+
+namespace setlists
+{
+// The overlay in which the player edits the device's songs (names, six sections of preset and scene) and its four
+// setlists of 32 slots. It keeps no store of its own: every edit is written to the device and read back, and the
+// heartbeat's update re-reads what the device reports changed. Message thread only.
+class SongSetListDlg : public juce::Component,
+                       public juce::DragAndDropContainer,
+                       public skin::LUMResizableComponent,
+                       public comm::KvComponentComm,
+                       public SetListTable::Listener
+{
+public:
+    static constexpr int kWidth = 1280;
+    static constexpr int kHeight = 932;
+
+    explicit SongSetListDlg(const appui::PanelServices& services);
+    ~SongSetListDlg() override;
+
+    // Shows the dialog for the connected device, with a song selected, and takes the keyboard focus.
+    void Open();
+    void Close();
+
+    // One heartbeat: re-reads changed values while shown and idle (at most once per intervalMs, and only when the
+    // engine's queue gate passes), shows them, follows the worker and processes the replies.
+    void UpdateFromDevice(juce::uint32 nowMs, juce::uint32 intervalMs, bool queueGatePasses);
+
+    // Starts a job unless one runs; the fields are set by prepare before the thread starts.
+    bool StartJob(SongSetListThread::JOB job, const std::function<void(SongSetListThread&)>& prepare = {});
+    bool IsJobRunning() const { return m_worker != nullptr; }
+
+    void SelectSetlist(int setlist);
+    void SelectSong(int song);
+    void SendSongName(const juce::String& name);
+    void SendSectionName(int section, const juce::String& name);
+    void SendSetlistName(const juce::String& name);
+    void DeleteSlotSong();
+
+    // --- SetListTable::Listener ---
+    void SongDropped(int dropState, int row) override;
+    void SlotMoved(int dropState, int sourceRow, int row) override;
+
+    // --- replies ---
+    void OnParamValue(const comm::ParamValueEntry& entry) override;
+    void OnCommandReply27(const comm::ParamValueEntry& entry) override;
+
+    void paint(juce::Graphics& g) override;
+    bool keyPressed(const juce::KeyPress& key) override;
+    void ApplyScale(bool apply) override;
+
+    const SongSetListMirror& GetMirror() const { return m_mirror; }
+    juce::TableListBox& GetSongsTable() { return *m_songsTable; }
+    SetListTable& GetSetListTable() { return *m_setListTable; }
+    const SetListModel& GetSetListModel() const { return m_setListModel; }
+    juce::TextButton& GetActiveSetButton(int index) { return *m_activeSetButtons[static_cast<size_t>(index)]; }
+    juce::Label& GetSongNameField() { return *m_songName; }
+    juce::Label& GetSectionNameField(int section) { return *m_sectionRows[static_cast<size_t>(section)].name; }
+    juce::Label& GetSetlistNameField() { return *m_setlistName; }
+    LUMProgressBar& GetProgressBar() { return *m_progressBar; }
+
+private:
+    struct SectionRow
+    {
+        std::unique_ptr<juce::Label> number;
+        std::unique_ptr<juce::Label> name;
+        std::unique_ptr<juce::Label> preset;
+        std::unique_ptr<juce::Label> scene;
+    };
+
+    void BuildWidgets();
+    void BuildSetlistArea();
+    void BuildSongsArea();
+    void BuildSectionsArea();
+    std::unique_ptr<juce::Label> MakeLabel(const juce::String& text, juce::Rectangle<int> bounds, bool editable);
+    void SetValue(juce::uint32 id, juce::int32 value);
+    void WriteSlots(const std::vector<SlotWrite>& writes);
+    void Poll(juce::uint32 nowMs);
+    void ShowMirror();
+    void FollowWorker();
+    void SetControlsEnabled(bool enabled);
+    bool IsEffectOneChanged() const;
+    juce::uint32 NowMs() const;
+    device::WorkerLinks WorkerLinksOf() const;
+
+    appui::PanelServices m_services;
+    SongSetListMirror m_mirror;
+    effects::BlockSetCnt m_watched;
+    device::BlockValueQueryLink m_watchedQueries { m_watched };
+    juce::uint32 m_lastPollMs = 0;
+    std::unique_ptr<SongSetListThread> m_worker;
+
+    SongsModel m_songsModel;
+    SetListModel m_setListModel;
+    std::unique_ptr<juce::TextButton> m_closeButton;
+    std::array<std::unique_ptr<juce::TextButton>, kSetlistCount> m_activeSetButtons;
+    std::unique_ptr<juce::Label> m_setlistTitle;
+    std::unique_ptr<juce::Label> m_setlistName;
+    std::array<std::unique_ptr<juce::Label>, kSlotCount> m_slotNumbers;
+    std::unique_ptr<SetListTable> m_setListTable;
+    std::unique_ptr<juce::Label> m_songsTitle;
+    std::unique_ptr<juce::TableListBox> m_songsTable;
+    std::unique_ptr<juce::Label> m_sectionsTitle;
+    std::unique_ptr<juce::Label> m_songNumber;
+    std::unique_ptr<juce::Label> m_songName;
+    std::array<SectionRow, kSectionCount> m_sectionRows;
+    std::unique_ptr<LUMProgressBar> m_progressBar;
+    std::vector<std::unique_ptr<juce::Label>> m_dividers;
+    juce::LookAndFeel_V3 m_tableLook;
+};
+}
