@@ -206,7 +206,12 @@ void MainContentComponent::BuildAmpInfoPopup()
 // The songs and setlists dialog: an overlay over the whole content, opened by its command.
 void MainContentComponent::BuildSongSetListDlg()
 {
-    m_songSetListDlg = std::make_unique<setlists::SongSetListDlg>(m_links);
+    setlists::SongDialogLinks links;
+    static_cast<appui::PanelServices&>(links) = m_links;
+    links.settings = m_links.settings;
+    links.setlistsMenu = commands::SetlistMenuTable;
+    links.songsMenu = commands::SongsMenuTable;
+    m_songSetListDlg = std::make_unique<setlists::SongSetListDlg>(links);
     addChildComponent(*m_songSetListDlg);
     m_songSetListVisit = std::make_unique<requests::SongSetListVisit>(*m_songSetListDlg);
 }

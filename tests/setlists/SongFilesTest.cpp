@@ -36,19 +36,18 @@ TEST(SongFiles, WritesTheFileTextForm)
     song.sections[0].presetValue = 12;
     song.sections[0].sceneValue = 3;
     const auto text = SongsFileText({ song }, Kestrel());
-    const juce::String expected =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-        "\r\n"
-        "<All-Songs version=\"1\" deviceId=\"16\" deviceMajor=\"33\" deviceMinor=\"2\">\r\n"
-        "  <Song id=\"4\" name=\"A&amp;B &quot;1&quot;\">\r\n"
-        "    <Section name=\"&lt;Intro&gt;\" preset=\"12\" scene=\"3\"/>\r\n"
-        "    <Section name=\"\" preset=\"0\" scene=\"0\"/>\r\n"
-        "    <Section name=\"\" preset=\"0\" scene=\"0\"/>\r\n"
-        "    <Section name=\"\" preset=\"0\" scene=\"0\"/>\r\n"
-        "    <Section name=\"\" preset=\"0\" scene=\"0\"/>\r\n"
-        "    <Section name=\"\" preset=\"0\" scene=\"0\"/>\r\n"
-        "  </Song>\r\n"
-        "</All-Songs>\r\n";
+    const juce::String expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                                  "\r\n"
+                                  "<All-Songs version=\"1\" deviceId=\"16\" deviceMajor=\"33\" deviceMinor=\"2\">\r\n"
+                                  "  <Song id=\"4\" name=\"A&amp;B &quot;1&quot;\">\r\n"
+                                  "    <Section name=\"&lt;Intro&gt;\" preset=\"12\" scene=\"3\"/>\r\n"
+                                  "    <Section name=\"\" preset=\"0\" scene=\"0\"/>\r\n"
+                                  "    <Section name=\"\" preset=\"0\" scene=\"0\"/>\r\n"
+                                  "    <Section name=\"\" preset=\"0\" scene=\"0\"/>\r\n"
+                                  "    <Section name=\"\" preset=\"0\" scene=\"0\"/>\r\n"
+                                  "    <Section name=\"\" preset=\"0\" scene=\"0\"/>\r\n"
+                                  "  </Song>\r\n"
+                                  "</All-Songs>\r\n";
     EXPECT_EQ(text, expected);
 }
 
@@ -133,7 +132,8 @@ TEST(SongFiles, RefusesBadFiles)
           "Out-of-range value in Song 1, Section 1." },
         { "<All-Songs><Song/><Song><Section/><Section scene=\"9\"/></Song></All-Songs>", true,
           "Out-of-range value in Song 2, Section 2." },
-        { "<All-Songs><Song><Section scene=\"-1\"/></Song></All-Songs>", true, "Out-of-range value in Song 1, Section 1." },
+        { "<All-Songs><Song><Section scene=\"-1\"/></Song></All-Songs>", true,
+          "Out-of-range value in Song 1, Section 1." },
         { "<Setlists><Setlist><SongId id=\"129\"/></Setlist></Setlists>", false,
           "Out-of-range value in Setlist 1, SongId 1." },
         { "<Setlists/>", false, "The file holds no setlist." },

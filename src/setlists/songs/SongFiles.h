@@ -12,7 +12,8 @@ constexpr const char* kSetlistExtension = ".lum-setlist";
 constexpr juce::int64 kMaxSongFileBytes = 4 * 1024 * 1024;
 
 // Writes through a temporary file that then replaces the target; false when the file could not be written.
-bool WriteSongsFile(const juce::File& file, const std::vector<SONG_DATA>& songs, const comm::FirmwareVersionInfo& facts);
+bool WriteSongsFile(const juce::File& file, const std::vector<SONG_DATA>& songs,
+                    const comm::FirmwareVersionInfo& facts);
 bool WriteSetlistsFile(const juce::File& file, const std::vector<SETLIST_DATA>& setlists,
                        const comm::FirmwareVersionInfo& facts);
 // The text either writer produces (for the tests and the benchmark).

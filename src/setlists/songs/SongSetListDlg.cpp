@@ -32,10 +32,9 @@ effects::BlockSetCnt::CounterSupportQuery CountersOf(const device::NexoDeviceMan
 }
 }
 
-SongSetListDlg::SongSetListDlg(const appui::PanelServices& services)
-    : comm::KvComponentComm(DialogContextOf(services)),
-      m_services(services),
-      m_watched(CountersOf(services.device), services.clock != nullptr ? *services.clock : app::Clock::System())
+SongSetListDlg::SongSetListDlg(const SongDialogLinks& links)
+    : comm::KvComponentComm(DialogContextOf(links)), m_services(links),
+      m_watched(CountersOf(links.device), links.clock != nullptr ? *links.clock : app::Clock::System())
 {
     setBounds(0, 0, kWidth, kHeight);
     setWantsKeyboardFocus(false);
@@ -98,7 +97,12 @@ void SongSetListDlg::BuildWidgets()
 
 void SongSetListDlg::BuildSetlistArea()
 {
-    m_setlistTitle = MakeLabel("SETLISTS", { 38, 36, 200, 24 }, false);
+    m_setlistTitle = MakeLabel("SETLISTS", { 38, 36, 80, 24 }, false);
+    m_setlistsArrow = std::make_unique<MenuArrow>();
+    m_setlistsArrow->setBounds(120, 40, 16, 16);
+    m_setlistsArrow->setAlwaysOnTop(true);
+    m_setlistsArrow->onClick = [this] { ShowSetlistsMenu(); };
+    addAndMakeVisible(*m_setlistsArrow);
     m_setlistName = MakeLabel({}, { 147, 36, 232, 26 }, true);
     m_setlistName->onTextChange = [this] { SendSetlistName(m_setlistName->getText()); };
     static constexpr int kButtonX[] = { 38, 71, 38, 71 };
@@ -128,7 +132,12 @@ void SongSetListDlg::BuildSetlistArea()
 
 void SongSetListDlg::BuildSongsArea()
 {
-    m_songsTitle = MakeLabel("SONGS", { 441, 36, 200, 24 }, false);
+    m_songsTitle = MakeLabel("SONGS", { 441, 36, 70, 24 }, false);
+    m_songsArrow = std::make_unique<MenuArrow>();
+    m_songsArrow->setBounds(514, 40, 16, 16);
+    m_songsArrow->setAlwaysOnTop(true);
+    m_songsArrow->onClick = [this] { ShowSongsMenu(); };
+    addAndMakeVisible(*m_songsArrow);
     m_songsTable = std::make_unique<juce::TableListBox>(juce::String(), &m_songsModel);
     m_songsTable->setHeaderHeight(0);
     m_songsTable->setRowHeight(kRowHeight);
@@ -156,7 +165,9 @@ void SongSetListDlg::BuildSectionsArea()
         const int y = 131 + kSectionRowStep * k;
         row.number = MakeLabel(juce::String(k + 1), { 711, y, 30, kRowHeight }, false);
         row.name = MakeLabel({}, { 751, y, 200, kRowHeight }, true);
-        row.name->onTextChange = [this, k] { SendSectionName(k, m_sectionRows[static_cast<size_t>(k)].name->getText()); };
+        row.name->onTextChange = [this, k] {
+            SendSectionName(k, m_sectionRows[static_cast<size_t>(k)].name->getText());
+        };
         row.preset = MakeLabel({}, { 961, y, 120, kRowHeight }, false);
         row.scene = MakeLabel({}, { 1091, y, 150, kRowHeight }, false);
     }
@@ -214,8 +225,9 @@ juce::uint32 SongSetListDlg::NowMs() const
 
 void SongSetListDlg::SetValue(juce::uint32 id, juce::int32 value)
 {
-    SetParameter({ static_cast<juce::uint16>(kStoreEffectId), static_cast<juce::uint16>(id), 9, static_cast<float>(value) },
-                 false, nullptr);
+    SetParameter(
+        { static_cast<juce::uint16>(kStoreEffectId), static_cast<juce::uint16>(id), 9, static_cast<float>(value) },
+        false, nullptr);
     SendCommand27(kStoreEffectId, id);
 }
 
@@ -306,10 +318,8 @@ device::WorkerLinks SongSetListDlg::WorkerLinksOf() const
     return links;
 }
 
-bool SongSetListDlg::StartJob(SongSetListThread::JOB job, const std::function<void(SongSetListThread&)>& prepare)
+comm::FirmwareVersionInfo SongSetListDlg::DeviceFacts() const
 {
-    if (m_worker != nullptr)
-        return false;
     comm::FirmwareVersionInfo facts;
     if (m_services.device != nullptr)
     {
@@ -317,8 +327,15 @@ bool SongSetListDlg::StartJob(SongSetListThread::JOB job, const std::function<vo
         facts.model = m_services.device->GetModelId();
     }
     if (facts.model == 0)
-        facts.model = GetCodec().model;
-    m_worker = std::make_unique<SongSetListThread>(WorkerLinksOf(), facts);
+        facts.model = m_codec.model;
+    return facts;
+}
+
+bool SongSetListDlg::StartJob(SongSetListThread::JOB job, const std::function<void(SongSetListThread&)>& prepare)
+{
+    if (m_worker != nullptr)
+        return false;
+    m_worker = std::make_unique<SongSetListThread>(WorkerLinksOf(), DeviceFacts());
     if (prepare)
         prepare(*m_worker);
     m_worker->Start(job);

@@ -1,5 +1,7 @@
 #pragma once
+#include "app/GlobalConfiguration.h"
 #include "appui/PanelServices.h"
+#include "controls/menus/MenuItemDef.h"
 #include "comm/engine/KvComponentComm.h"
 #include "controls/graph/LUMProgressBar.h"
 #include "device/undo/BlockValueQueryLink.h"
@@ -13,6 +15,24 @@
 
 namespace setlists
 {
+// What the dialog works with beyond the panel services: the settings that keep the export and import folders
+// (none: the documents folder, not remembered) and the rows of its two title menus.
+struct SongDialogLinks : appui::PanelServices
+{
+    app::GlobalConfiguration* settings = nullptr;
+    const controls::MenuItemDef* setlistsMenu = nullptr;
+    const controls::MenuItemDef* songsMenu = nullptr;
+};
+
+// The arrow beside a title that opens its menu, drawn as a path.
+class MenuArrow : public juce::Component
+{
+public:
+    void paint(juce::Graphics& g) override;
+    void mouseUp(const juce::MouseEvent& e) override;
+    std::function<void()> onClick;
+};
+
 // The overlay in which the player edits the device's songs (names, six sections of preset and scene) and its four
 // setlists of 32 slots. It keeps no store of its own: every edit is written to the device and read back, and the
 // heartbeat's update re-reads what the device reports changed. Message thread only.
@@ -26,7 +46,7 @@ public:
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 932;
 
-    explicit SongSetListDlg(const appui::PanelServices& services);
+    explicit SongSetListDlg(const SongDialogLinks& links);
     ~SongSetListDlg() override;
 
     // Shows the dialog for the connected device, with a song selected, and takes the keyboard focus.
@@ -47,6 +67,19 @@ public:
     void SendSectionName(int section, const juce::String& name);
     void SendSetlistName(const juce::String& name);
     void DeleteSlotSong();
+
+    // The title menus and what they start.
+    void ShowSetlistsMenu();
+    void ShowSongsMenu();
+    void ImportSongs();
+    void ImportSetlists();
+    // Asks for a file and writes the export whose job has ended (message thread, never inside the heartbeat).
+    void SaveReadyExports();
+    bool IsSongsExportReady() const { return m_songsExportReady; }
+    bool IsSetlistsExportReady() const { return m_setlistsExportReady; }
+    bool IsSetlistClipboardValid() const { return m_setlistClipboardValid; }
+    MenuArrow& GetSetlistsArrow() { return *m_setlistsArrow; }
+    MenuArrow& GetSongsArrow() { return *m_songsArrow; }
 
     // --- SetListTable::Listener ---
     void SongDropped(int dropState, int row) override;
@@ -93,8 +126,23 @@ private:
     bool IsEffectOneChanged() const;
     juce::uint32 NowMs() const;
     device::WorkerLinks WorkerLinksOf() const;
+    comm::FirmwareVersionInfo DeviceFacts() const;
+    app::UiPrompts& Prompts() const;
+    void TakeWorkerResults(SongSetListThread& worker);
+    void SaveSongs();
+    void SaveSetlists();
+    // The folder of a setting made valid, and the setting after a choice; without settings the documents folder.
+    juce::String FolderOf(juce::String app::GlobalConfiguration::*folder) const;
+    void RememberFolder(juce::String app::GlobalConfiguration::*folder, const juce::File& chosen);
 
-    appui::PanelServices m_services;
+    SongDialogLinks m_services;
+    std::vector<SONG_DATA> m_songs;
+    std::vector<SETLIST_DATA> m_setlists;
+    bool m_songsExportReady = false;
+    bool m_setlistsExportReady = false;
+    bool m_setlistClipboardValid = false;
+    int m_setlistClipboardNumber = 0;
+    SlotValues m_setlistClipboard {};
     SongSetListMirror m_mirror;
     effects::BlockSetCnt m_watched;
     device::BlockValueQueryLink m_watchedQueries { m_watched };
@@ -106,6 +154,8 @@ private:
     std::unique_ptr<juce::TextButton> m_closeButton;
     std::array<std::unique_ptr<juce::TextButton>, kSetlistCount> m_activeSetButtons;
     std::unique_ptr<juce::Label> m_setlistTitle;
+    std::unique_ptr<MenuArrow> m_setlistsArrow;
+    std::unique_ptr<MenuArrow> m_songsArrow;
     std::unique_ptr<juce::Label> m_setlistName;
     std::array<std::unique_ptr<juce::Label>, kSlotCount> m_slotNumbers;
     std::unique_ptr<SetListTable> m_setListTable;

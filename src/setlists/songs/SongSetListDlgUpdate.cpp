@@ -4,8 +4,7 @@ namespace setlists
 {
 void SongSetListDlg::UpdateFromDevice(juce::uint32 nowMs, juce::uint32 intervalMs, bool queueGatePasses)
 {
-    if (isVisible() && m_worker == nullptr && intervalMs != 0 && nowMs - m_lastPollMs > intervalMs
-        && queueGatePasses)
+    if (isVisible() && m_worker == nullptr && intervalMs != 0 && nowMs - m_lastPollMs > intervalMs && queueGatePasses)
     {
         m_lastPollMs = nowMs;
         Poll(nowMs);
@@ -13,6 +12,12 @@ void SongSetListDlg::UpdateFromDevice(juce::uint32 nowMs, juce::uint32 intervalM
     if (isVisible())
         ShowMirror();
     FollowWorker();
+    // The save chooser is modal: it opens after this heartbeat, never inside it.
+    if (m_songsExportReady || m_setlistsExportReady)
+        juce::MessageManager::callAsync([dialog = juce::Component::SafePointer<SongSetListDlg>(this)] {
+            if (dialog != nullptr)
+                dialog->SaveReadyExports();
+        });
     PollTransactions();
 }
 
@@ -41,7 +46,8 @@ void SongSetListDlg::Poll(juce::uint32 nowMs)
         for (int setlist = 0; setlist < kSetlistCount; ++setlist)
         {
             SendCommand26(kStoreEffectId, SetlistNameId(setlist));
-            m_mirror.setlistBlock[SongSetListMirror::kFirstSetlistName + static_cast<size_t>(setlist)].MarkRequested(nowMs);
+            m_mirror.setlistBlock[SongSetListMirror::kFirstSetlistName + static_cast<size_t>(setlist)].MarkRequested(
+                nowMs);
         }
     }
     if (changed || active.IsFirst() || active.IsChanged())
@@ -83,8 +89,9 @@ void SongSetListDlg::ShowMirror()
     for (int i = 0; i < kSetlistCount; ++i)
         m_activeSetButtons[static_cast<size_t>(i)]->setToggleState(i == active, juce::dontSendNotification);
     if (!m_setlistName->isBeingEdited())
-        m_setlistName->setText(m_mirror.setlistBlock[SongSetListMirror::kFirstSetlistName + static_cast<size_t>(active)].text,
-                               juce::dontSendNotification);
+        m_setlistName->setText(
+            m_mirror.setlistBlock[SongSetListMirror::kFirstSetlistName + static_cast<size_t>(active)].text,
+            juce::dontSendNotification);
     const bool hasSong = m_mirror.HasCurrentSong();
     // Section actions need a song: with none selected they would address another song's values.
     for (auto& row : m_sectionRows)
@@ -136,7 +143,9 @@ void SongSetListDlg::FollowWorker()
         m_progressBar->setVisible(true);
         return;
     }
-    m_worker.reset();
+    auto ended = std::move(m_worker);
+    TakeWorkerResults(*ended);
+    ended.reset();
     SetControlsEnabled(true);
     m_progressBar->setVisible(false);
 }
@@ -150,9 +159,7 @@ void SongSetListDlg::OnCommandReply27(const comm::ParamValueEntry& entry)
     using Kind = StoreAddress::Kind;
     switch (at.kind)
     {
-        case Kind::ActiveSetlist:
-            m_mirror.setlistBlock[SongSetListMirror::kActiveSetlist].TakeReply(value);
-            break;
+        case Kind::ActiveSetlist: m_mirror.setlistBlock[SongSetListMirror::kActiveSetlist].TakeReply(value); break;
         case Kind::Slot:
         {
             // Replies for any setlist land on the shown slots: only the active setlist's are asked for.
@@ -165,10 +172,12 @@ void SongSetListDlg::OnCommandReply27(const comm::ParamValueEntry& entry)
             break;
         }
         case Kind::SectionPreset:
-            m_mirror.songEditor[SongSetListMirror::kFirstSectionPreset + static_cast<size_t>(at.section)].TakeReply(value);
+            m_mirror.songEditor[SongSetListMirror::kFirstSectionPreset + static_cast<size_t>(at.section)].TakeReply(
+                value);
             break;
         case Kind::SectionScene:
-            m_mirror.songEditor[SongSetListMirror::kFirstSectionScene + static_cast<size_t>(at.section)].TakeReply(value);
+            m_mirror.songEditor[SongSetListMirror::kFirstSectionScene + static_cast<size_t>(at.section)].TakeReply(
+                value);
             break;
         case Kind::None:
         case Kind::SongName:

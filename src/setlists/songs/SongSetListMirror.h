@@ -22,7 +22,10 @@ struct SongSetListMirror
         songEditor[kCurrentSong].previousValue = -1;
     }
 
-    int ActiveSetlist() const { return juce::jlimit(0, kSetlistCount - 1, static_cast<int>(setlistBlock[kActiveSetlist].value)); }
+    int ActiveSetlist() const
+    {
+        return juce::jlimit(0, kSetlistCount - 1, static_cast<int>(setlistBlock[kActiveSetlist].value));
+    }
     int CurrentSong() const { return songEditor[kCurrentSong].value; }
     bool HasCurrentSong() const { return CurrentSong() >= 0 && CurrentSong() < kSongCount; }
     juce::int32 SlotValue(int slot) const { return setlistBlock[kFirstSlot + static_cast<size_t>(slot)].value; }

@@ -239,7 +239,10 @@ void SongSetListThread::ExportSetlists()
 
 void SongSetListThread::ImportSetlists()
 {
-    const auto targets = SetlistTargets();
+    auto targets = SetlistTargets();
+    // All setlists means those the records fill: setlists without a record keep what they hold.
+    if (setlist < 0 && targets.size() > setlists.size())
+        targets.resize(setlists.size());
     for (size_t i = 0; i < targets.size(); ++i)
     {
         const int target = targets[i];
