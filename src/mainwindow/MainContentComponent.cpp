@@ -211,6 +211,8 @@ void MainContentComponent::BuildSongSetListDlg()
     links.settings = m_links.settings;
     links.setlistsMenu = commands::SetlistMenuTable;
     links.songsMenu = commands::SongsMenuTable;
+    links.songMenu = commands::SongMenuTable;
+    links.sectionMenu = commands::SectionMenuTable;
     m_songSetListDlg = std::make_unique<setlists::SongSetListDlg>(links);
     addChildComponent(*m_songSetListDlg);
     m_songSetListVisit = std::make_unique<requests::SongSetListVisit>(*m_songSetListDlg);

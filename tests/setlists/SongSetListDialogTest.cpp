@@ -2,6 +2,7 @@
 #include "app/UiPrompts.h"
 #include "commands/MenuTables.h"
 #include "setlists/songs/SongSetListDlg.h"
+#include "support/EngineIdle.h"
 #include "support/TempFolder.h"
 
 using namespace setlists;
@@ -32,6 +33,8 @@ protected:
         links.clock = &clock;
         links.setlistsMenu = commands::SetlistMenuTable;
         links.songsMenu = commands::SongsMenuTable;
+        links.songMenu = commands::SongMenuTable;
+        links.sectionMenu = commands::SectionMenuTable;
         auto dialog = std::make_unique<SongSetListDlg>(links);
         dialog->GetCodec().model = 16;
         return dialog;
@@ -186,4 +189,135 @@ TEST_F(SongSetListDialog, FailuresAreReportedAndWriteNothing)
     EXPECT_FALSE(dialog->IsJobRunning());
     EXPECT_EQ(prompts.okCancelAnswers.size(), 1u);
     EXPECT_EQ(Store(1), before);
+}
+
+namespace
+{
+comm::ParamValueEntry ValueReply(juce::uint32 paramId, int value)
+{
+    comm::ParamValueEntry entry;
+    entry.effectId = 1;
+    entry.parameterId = static_cast<juce::uint16>(paramId);
+    entry.integerValue = value;
+    return entry;
+}
+
+// Heartbeats until the condition holds (bounded, real time).
+bool BeatUntil(SongSetListDlg& dialog, const std::function<bool()>& done)
+{
+    const auto end = juce::Time::getMillisecondCounter() + 20000;
+    while (!done() && juce::Time::getMillisecondCounter() < end)
+    {
+        dialog.UpdateFromDevice(0, 0, false);
+        juce::Thread::yield();
+    }
+    return done();
+}
+}
+
+// A section's preset value asks for that preset's information once while the request is awaited.
+TEST_F(SongSetListDialog, PresetValueAsksForItsSummaryOnce)
+{
+    auto dialog = MakeDialog(*engine);
+    const auto before = dialog->GetPending().size();
+    dialog->OnCommandReply27(ValueReply(12994, 40));
+    EXPECT_EQ(dialog->GetMirror().songEditor[9].value, 40);
+    EXPECT_EQ(dialog->GetPending().size(), before + 1);
+    dialog->OnCommandReply27(ValueReply(12994, 40));
+    EXPECT_EQ(dialog->GetPending().size(), before + 1);
+    ASSERT_TRUE(BeatUntil(*dialog, [&] { return dialog->GetSummary(39).valid; }));
+    EXPECT_EQ(dialog->GetSummary(39).DefaultScene(), 0u);
+}
+
+// The section test loads the section's preset, then its scene, the override's, or the preset's default.
+TEST_F(SongSetListDialog, SectionTestRecallsPresetAndScene)
+{
+    auto dialog = MakeDialog(*engine);
+    dialog->SelectSong(0);
+    dialog->OnCommandReply27(ValueReply(SectionPresetId(0, 1), 12));
+    dialog->OnCommandReply27(ValueReply(SectionSceneId(0, 1), 3));
+    dialog->TestSection(1);
+    const auto deviceAt = [this] {
+        std::pair<int, int> at;
+        Device().Emulator().WithState([&](emulator::DeviceState& s) { at = { s.currentPreset, s.currentScene }; });
+        return at;
+    };
+    EXPECT_TRUE(BeatUntil(*dialog, [&] { return deviceAt() == std::make_pair(11, 2); }));
+
+    dialog->OnCommandReply27(ValueReply(SectionSceneId(0, 1), 0));
+    dialog->OnCommandReply27(ValueReply(105, 5));
+    dialog->TestSection(1);
+    EXPECT_TRUE(BeatUntil(*dialog, [&] { return deviceAt() == std::make_pair(11, 4); }));
+
+    // A section without a preset sends nothing.
+    const auto pending = dialog->GetPending().size();
+    dialog->TestSection(2);
+    EXPECT_EQ(dialog->GetPending().size(), pending);
+}
+
+// Without a selected song the section and song actions address nothing.
+TEST_F(SongSetListDialog, SectionActionsNeedASong)
+{
+    auto dialog = MakeDialog(*engine);
+    dialog->SelectSong(-1);
+    dialog->OnCommandReply27(ValueReply(SectionPresetId(0, 0), 12));
+    const auto pending = dialog->GetPending().size();
+    dialog->SendSectionName(0, "Chorus");
+    dialog->SendSongName("Name");
+    dialog->TestSection(0);
+    prompts.menuAnswers = { 5000 };
+    dialog->ShowSectionMenu(0);
+    dialog->ShowSongMenu();
+    EXPECT_EQ(dialog->GetPending().size(), pending);
+    EXPECT_EQ(prompts.menuAnswers.size(), 1u);
+    EXPECT_FALSE(dialog->IsJobRunning());
+}
+
+// A copied song pastes onto another song; the clipboard names it in the song menu's header.
+TEST_F(SongSetListDialog, CopiedSongPastesOntoAnother)
+{
+    auto dialog = MakeDialog(*engine);
+    dialog->SelectSong(0);
+    prompts.menuAnswers = { 5015 };
+    dialog->ShowSongMenu();
+    ASSERT_TRUE(FinishJob(*dialog));
+    ASSERT_TRUE(dialog->IsSongClipboardValid());
+    EXPECT_EQ(dialog->GetSongClipboard().name, "Opener");
+
+    dialog->SelectSong(7);
+    prompts.menuAnswers = { 5016 };
+    dialog->ShowSongMenu();
+    ASSERT_TRUE(FinishJob(*dialog));
+    EXPECT_EQ(Store(1).at(static_cast<int>(SongNameId(7))), Store(1).at(static_cast<int>(SongNameId(0))));
+    EXPECT_EQ(Store(1).at(static_cast<int>(SectionPresetId(7, 0))), 1.0f);
+}
+
+// The re-reads run at most once per interval, and not while 20 transactions wait or a job runs.
+TEST_F(SongSetListDialog, PollsArePacedAndHeldBack)
+{
+    auto dialog = MakeDialog(*engine);
+    dialog->setVisible(true);
+    auto& tally = Device().Emulator().Tally();
+    tally.Reset();
+    dialog->UpdateFromDevice(1000, 500, true);
+    testsupport::WaitUntilEngineIdle(*engine);
+    EXPECT_EQ(tally.CommandCount(26, 1, SongNameId(127)), 1);
+    EXPECT_EQ(tally.CommandCount(27, 1, SlotId(0, 31)), 1);
+    EXPECT_EQ(tally.CommandCount(26, 1, SetlistNameId(3)), 1);
+
+    const auto sectionReads = [&] {
+        testsupport::WaitUntilEngineIdle(*engine);
+        return tally.CommandCount(27, 1, SectionPresetId(1, 0));
+    };
+    dialog->SelectSong(1);
+    dialog->UpdateFromDevice(1400, 500, true);
+    EXPECT_EQ(sectionReads(), 0);
+    dialog->UpdateFromDevice(1600, 500, false);
+    EXPECT_EQ(sectionReads(), 0);
+    ASSERT_TRUE(dialog->StartJob(SongSetListThread::JOB_CLEAR_SETLIST, [](SongSetListThread& w) { w.setlist = 3; }));
+    dialog->UpdateFromDevice(2200, 500, true);
+    EXPECT_EQ(sectionReads(), 0);
+    ASSERT_TRUE(FinishJob(*dialog));
+    dialog->UpdateFromDevice(2800, 500, true);
+    EXPECT_EQ(sectionReads(), 1);
 }

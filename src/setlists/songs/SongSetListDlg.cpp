@@ -155,7 +155,12 @@ void SongSetListDlg::BuildSongsArea()
 
 void SongSetListDlg::BuildSectionsArea()
 {
-    m_sectionsTitle = MakeLabel("SONG SECTIONS", { 711, 36, 300, 24 }, false);
+    m_sectionsTitle = MakeLabel("SONG SECTIONS", { 711, 36, 130, 24 }, false);
+    m_songArrow = std::make_unique<MenuArrow>();
+    m_songArrow->setBounds(843, 40, 16, 16);
+    m_songArrow->setAlwaysOnTop(true);
+    m_songArrow->onClick = [this] { ShowSongMenu(); };
+    addAndMakeVisible(*m_songArrow);
     m_songNumber = MakeLabel({}, { 711, 71, 58, kRowHeight }, false);
     m_songName = MakeLabel({}, { 779, 71, 200, kRowHeight }, true);
     m_songName->onTextChange = [this] { SendSongName(m_songName->getText()); };
@@ -163,13 +168,21 @@ void SongSetListDlg::BuildSectionsArea()
     {
         auto& row = m_sectionRows[static_cast<size_t>(k)];
         const int y = 131 + kSectionRowStep * k;
-        row.number = MakeLabel(juce::String(k + 1), { 711, y, 30, kRowHeight }, false);
-        row.name = MakeLabel({}, { 751, y, 200, kRowHeight }, true);
+        row.test = std::make_unique<juce::TextButton>(juce::String(k + 1));
+        row.test->setBounds(711, y, 27, kRowHeight);
+        row.test->onClick = [this, k] { TestSection(k); };
+        addAndMakeVisible(*row.test);
+        row.arrow = std::make_unique<MenuArrow>();
+        row.arrow->setBounds(740, y + 5, 16, 16);
+        row.arrow->setAlwaysOnTop(true);
+        row.arrow->onClick = [this, k] { ShowSectionMenu(k); };
+        addAndMakeVisible(*row.arrow);
+        row.name = MakeLabel({}, { 761, y, 190, kRowHeight }, true);
         row.name->onTextChange = [this, k] {
             SendSectionName(k, m_sectionRows[static_cast<size_t>(k)].name->getText());
         };
         row.preset = MakeLabel({}, { 961, y, 120, kRowHeight }, false);
-        row.scene = MakeLabel({}, { 1091, y, 150, kRowHeight }, false);
+        row.scene = MakeLabel({}, { 1091, y, 170, kRowHeight }, false);
     }
 }
 

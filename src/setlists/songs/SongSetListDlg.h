@@ -6,6 +6,7 @@
 #include "controls/graph/LUMProgressBar.h"
 #include "device/undo/BlockValueQueryLink.h"
 #include "effects/BlockSetCnt.h"
+#include "setlists/songs/PresetSummary.h"
 #include "setlists/songs/SetListTable.h"
 #include "setlists/songs/SongSetListMirror.h"
 #include "setlists/songs/SongSetListThread.h"
@@ -22,6 +23,8 @@ struct SongDialogLinks : appui::PanelServices
     app::GlobalConfiguration* settings = nullptr;
     const controls::MenuItemDef* setlistsMenu = nullptr;
     const controls::MenuItemDef* songsMenu = nullptr;
+    const controls::MenuItemDef* songMenu = nullptr;
+    const controls::MenuItemDef* sectionMenu = nullptr;
 };
 
 // The arrow beside a title that opens its menu, drawn as a path.
@@ -78,6 +81,14 @@ public:
     bool IsSongsExportReady() const { return m_songsExportReady; }
     bool IsSetlistsExportReady() const { return m_setlistsExportReady; }
     bool IsSetlistClipboardValid() const { return m_setlistClipboardValid; }
+    // The current song's menu, a section's menu and the test that recalls a section's preset and scene.
+    void ShowSongMenu();
+    void ShowSectionMenu(int section);
+    void TestSection(int section);
+    bool IsSongClipboardValid() const { return m_songClipboardValid; }
+    const SONG_DATA& GetSongClipboard() const { return m_songClipboard; }
+    const PresetSummary& GetSummary(int preset) const { return m_summaries[static_cast<size_t>(preset)]; }
+    juce::TextButton& GetTestButton(int section) { return *m_sectionRows[static_cast<size_t>(section)].test; }
     MenuArrow& GetSetlistsArrow() { return *m_setlistsArrow; }
     MenuArrow& GetSongsArrow() { return *m_songsArrow; }
 
@@ -88,6 +99,7 @@ public:
     // --- replies ---
     void OnParamValue(const comm::ParamValueEntry& entry) override;
     void OnCommandReply27(const comm::ParamValueEntry& entry) override;
+    void ProcessCommandReply(comm::SysExTransaction* transaction) override;
 
     void paint(juce::Graphics& g) override;
     bool keyPressed(const juce::KeyPress& key) override;
@@ -106,7 +118,8 @@ public:
 private:
     struct SectionRow
     {
-        std::unique_ptr<juce::Label> number;
+        std::unique_ptr<juce::TextButton> test;
+        std::unique_ptr<MenuArrow> arrow;
         std::unique_ptr<juce::Label> name;
         std::unique_ptr<juce::Label> preset;
         std::unique_ptr<juce::Label> scene;
@@ -129,6 +142,9 @@ private:
     comm::FirmwareVersionInfo DeviceFacts() const;
     app::UiPrompts& Prompts() const;
     void TakeWorkerResults(SongSetListThread& worker);
+    void RequestSummary(int preset);
+    void SendFireAndForget(juce::uint32 command, juce::uint32 arg2, juce::uint32 arg3);
+    juce::String SceneNameText(int preset, int scene) const;
     void SaveSongs();
     void SaveSetlists();
     // The folder of a setting made valid, and the setting after a choice; without settings the documents folder.
@@ -141,6 +157,9 @@ private:
     bool m_songsExportReady = false;
     bool m_setlistsExportReady = false;
     bool m_setlistClipboardValid = false;
+    bool m_songClipboardValid = false;
+    SONG_DATA m_songClipboard;
+    std::array<PresetSummary, kPresetSummaryCount> m_summaries;
     int m_setlistClipboardNumber = 0;
     SlotValues m_setlistClipboard {};
     SongSetListMirror m_mirror;
@@ -162,6 +181,7 @@ private:
     std::unique_ptr<juce::Label> m_songsTitle;
     std::unique_ptr<juce::TableListBox> m_songsTable;
     std::unique_ptr<juce::Label> m_sectionsTitle;
+    std::unique_ptr<MenuArrow> m_songArrow;
     std::unique_ptr<juce::Label> m_songNumber;
     std::unique_ptr<juce::Label> m_songName;
     std::array<SectionRow, kSectionCount> m_sectionRows;

@@ -40,7 +40,8 @@ void MenuArrow::paint(juce::Graphics& g)
     juce::Path arrow;
     const auto area = getLocalBounds().toFloat().reduced(3.0f);
     arrow.addTriangle(area.getX(), area.getY() + area.getHeight() * 0.25f, area.getRight(),
-                      area.getY() + area.getHeight() * 0.25f, area.getCentreX(), area.getBottom() - area.getHeight() * 0.15f);
+                      area.getY() + area.getHeight() * 0.25f, area.getCentreX(),
+                      area.getBottom() - area.getHeight() * 0.15f);
     g.setColour(isEnabled() ? kArrowColour : kArrowColour.withAlpha(0.4f));
     g.fillPath(arrow);
 }
@@ -156,8 +157,7 @@ void SongSetListDlg::ImportSetlists()
 {
     juce::File chosen;
     if (!Prompts().ChooseFile(app::UiPrompts::ChooserMode::OpenFile, "Import Setlists",
-                              juce::File(FolderOf(&app::GlobalConfiguration::m_mruDirImport)), "*.lum-setlist",
-                              chosen))
+                              juce::File(FolderOf(&app::GlobalConfiguration::m_mruDirImport)), "*.lum-setlist", chosen))
         return;
     RememberFolder(&app::GlobalConfiguration::m_mruDirImport, chosen);
     m_setlists.clear();
@@ -210,6 +210,13 @@ void SongSetListDlg::TakeWorkerResults(SongSetListThread& worker)
             {
                 m_setlists = worker.setlists;
                 m_setlistsExportReady = true;
+            }
+            return;
+        case SongSetListThread::JOB_READ_SONG:
+            if (failed == 0)
+            {
+                m_songClipboard = worker.songRecord;
+                m_songClipboardValid = true;
             }
             return;
         case SongSetListThread::JOB_IMPORT_SONGS:

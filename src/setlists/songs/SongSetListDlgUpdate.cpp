@@ -2,6 +2,12 @@
 
 namespace setlists
 {
+namespace
+{
+// The device's scene override: above 0, the scene a section without its own scene recalls.
+constexpr juce::uint32 kSceneOverrideId = 105;
+}
+
 void SongSetListDlg::UpdateFromDevice(juce::uint32 nowMs, juce::uint32 intervalMs, bool queueGatePasses)
 {
     if (isVisible() && m_worker == nullptr && intervalMs != 0 && nowMs - m_lastPollMs > intervalMs && queueGatePasses)
@@ -36,6 +42,8 @@ void SongSetListDlg::Poll(juce::uint32 nowMs)
     auto& current = m_mirror.songEditor[SongSetListMirror::kCurrentSong];
     if (changed)
     {
+        SendCommand27(kStoreEffectId, kSceneOverrideId);
+        m_mirror.sceneOverride.MarkRequested(nowMs);
         for (int song = 0; song < kSongCount; ++song)
         {
             SendCommand26(kStoreEffectId, SongNameId(song));
@@ -95,7 +103,12 @@ void SongSetListDlg::ShowMirror()
     const bool hasSong = m_mirror.HasCurrentSong();
     // Section actions need a song: with none selected they would address another song's values.
     for (auto& row : m_sectionRows)
-        row.name->setEnabled(hasSong && m_worker == nullptr);
+    {
+        row.name->setEnabled(hasSong);
+        row.test->setEnabled(hasSong);
+        row.arrow->setEnabled(hasSong);
+    }
+    m_songArrow->setEnabled(hasSong);
     m_songName->setEnabled(hasSong);
     if (!hasSong)
         return;
@@ -114,7 +127,8 @@ void SongSetListDlg::ShowMirror()
         const int scene = m_mirror.songEditor[SongSetListMirror::kFirstSectionScene + index].value;
         row.preset->setText("P# " + (preset < 1 ? juce::String("None") : juce::String(preset - 1)),
                             juce::dontSendNotification);
-        row.scene->setText("S# " + (scene < 1 ? juce::String("Default") : juce::String::formatted("S%d", scene)),
+        row.scene->setText("S# " + (scene < 1 ? juce::String("Default") : juce::String::formatted("S%d", scene)) + " "
+                               + SceneNameText(preset, scene),
                            juce::dontSendNotification);
     }
 }
@@ -128,7 +142,14 @@ void SongSetListDlg::SetControlsEnabled(bool enabled)
     m_songsTable->setEnabled(enabled);
     m_songName->setEnabled(enabled && m_mirror.HasCurrentSong());
     for (auto& row : m_sectionRows)
-        row.name->setEnabled(enabled && m_mirror.HasCurrentSong());
+        for (juce::Component* widget :
+             { static_cast<juce::Component*>(row.name.get()), static_cast<juce::Component*>(row.test.get()),
+               static_cast<juce::Component*>(row.arrow.get()) })
+            widget->setEnabled(enabled && m_mirror.HasCurrentSong());
+    for (juce::Component* arrow :
+         { static_cast<juce::Component*>(m_setlistsArrow.get()), static_cast<juce::Component*>(m_songsArrow.get()),
+           static_cast<juce::Component*>(m_songArrow.get()) })
+        arrow->setEnabled(enabled);
 }
 
 void SongSetListDlg::FollowWorker()
@@ -154,8 +175,13 @@ void SongSetListDlg::OnCommandReply27(const comm::ParamValueEntry& entry)
 {
     if (entry.effectId != kStoreEffectId)
         return;
-    const auto at = LocateStoreId(entry.parameterId);
     const auto value = static_cast<juce::int32>(entry.integerValue);
+    if (entry.parameterId == kSceneOverrideId)
+    {
+        m_mirror.sceneOverride.TakeReply(value);
+        return;
+    }
+    const auto at = LocateStoreId(entry.parameterId);
     using Kind = StoreAddress::Kind;
     switch (at.kind)
     {
@@ -174,6 +200,8 @@ void SongSetListDlg::OnCommandReply27(const comm::ParamValueEntry& entry)
         case Kind::SectionPreset:
             m_mirror.songEditor[SongSetListMirror::kFirstSectionPreset + static_cast<size_t>(at.section)].TakeReply(
                 value);
+            if (value >= 1 && value <= kPresetSummaryCount)
+                RequestSummary(value - 1);
             break;
         case Kind::SectionScene:
             m_mirror.songEditor[SongSetListMirror::kFirstSectionScene + static_cast<size_t>(at.section)].TakeReply(
