@@ -321,3 +321,34 @@ TEST_F(SongSetListDialog, PollsArePacedAndHeldBack)
     dialog->UpdateFromDevice(2800, 500, true);
     EXPECT_EQ(sectionReads(), 1);
 }
+
+// The search shows the songs whose names hold its trimmed text in any case; the number field selects a row.
+TEST_F(SongSetListDialog, SearchFiltersSongsAndNumbersSelectRows)
+{
+    auto dialog = MakeDialog(*engine);
+    const char* names[] = { "Opener", "Ballad", "Hard ROCK", "rock on" };
+    for (int song = 0; song < 4; ++song)
+    {
+        comm::ParamValueEntry entry;
+        entry.effectId = 1;
+        entry.parameterId = static_cast<juce::uint16>(SongNameId(song));
+        entry.text = names[song];
+        dialog->OnParamValue(entry);
+    }
+    // The field's change message comes asynchronously; the filter it triggers runs here at once.
+    dialog->GetSearchField().setText(" rock ", false);
+    dialog->ApplySongFilter();
+    auto& table = dialog->GetSongsTable();
+    EXPECT_EQ(table.getNumRows(), 2);
+    table.selectRow(1);
+    EXPECT_EQ(dialog->GetMirror().CurrentSong(), 3);
+
+    dialog->GetSearchField().setText({}, false);
+    dialog->ApplySongFilter();
+    EXPECT_EQ(table.getNumRows(), 128);
+    for (const auto& [typed, row] : { std::pair<const char*, int> { "0", 0 }, { "300", 127 }, { "12", 11 } })
+    {
+        dialog->GetSongNumberField().setText(typed, juce::sendNotificationSync);
+        EXPECT_EQ(table.getSelectedRow(0), row) << typed;
+    }
+}

@@ -34,9 +34,9 @@ int PresetNumberOf(const juce::uint8* bytes, size_t count)
 {
     if (count < 4)
         return -1;
-    const auto value = static_cast<juce::int32>(static_cast<juce::uint32>(bytes[0]) | static_cast<juce::uint32>(bytes[1]) << 8
-                                                | static_cast<juce::uint32>(bytes[2]) << 16
-                                                | static_cast<juce::uint32>(bytes[3]) << 24);
+    const auto value = static_cast<juce::int32>(
+        static_cast<juce::uint32>(bytes[0]) | static_cast<juce::uint32>(bytes[1]) << 8
+        | static_cast<juce::uint32>(bytes[2]) << 16 | static_cast<juce::uint32>(bytes[3]) << 24);
     return value;
 }
 

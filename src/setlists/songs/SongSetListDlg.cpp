@@ -138,6 +138,19 @@ void SongSetListDlg::BuildSongsArea()
     m_songsArrow->setAlwaysOnTop(true);
     m_songsArrow->onClick = [this] { ShowSongsMenu(); };
     addAndMakeVisible(*m_songsArrow);
+    m_search = std::make_unique<juce::TextEditor>();
+    m_search->setBounds(536, 36, 137, 26);
+    m_search->setTextToShowWhenEmpty("Search", juce::Colour(0x66000000));
+    m_search->setIndents(4, 6);
+    m_search->setColour(juce::TextEditor::outlineColourId, juce::Colour(0xFF303030));
+    m_search->setColour(juce::TextEditor::focusedOutlineColourId, juce::Colour(0x66000000));
+    m_search->onTextChange = [this] { ApplySongFilter(); };
+    m_search->onReturnKey = [this] {
+        ApplySongFilter();
+        m_songsTable->grabKeyboardFocus();
+    };
+    m_search->onEscapeKey = m_search->onReturnKey;
+    addAndMakeVisible(*m_search);
     m_songsTable = std::make_unique<juce::TableListBox>(juce::String(), &m_songsModel);
     m_songsTable->setHeaderHeight(0);
     m_songsTable->setRowHeight(kRowHeight);
@@ -161,7 +174,8 @@ void SongSetListDlg::BuildSectionsArea()
     m_songArrow->setAlwaysOnTop(true);
     m_songArrow->onClick = [this] { ShowSongMenu(); };
     addAndMakeVisible(*m_songArrow);
-    m_songNumber = MakeLabel({}, { 711, 71, 58, kRowHeight }, false);
+    m_songNumber = MakeLabel({}, { 711, 71, 58, kRowHeight }, true);
+    m_songNumber->onTextChange = [this] { GoToSongNumber(); };
     m_songName = MakeLabel({}, { 779, 71, 200, kRowHeight }, true);
     m_songName->onTextChange = [this] { SendSongName(m_songName->getText()); };
     for (int k = 0; k < kSectionCount; ++k)
@@ -256,6 +270,24 @@ void SongSetListDlg::SelectSong(int song)
 {
     auto& current = m_mirror.songEditor[SongSetListMirror::kCurrentSong];
     current.TakeReply(song);
+}
+
+void SongSetListDlg::ApplySongFilter()
+{
+    m_songsModel.SetFilter(m_search->getText().trim());
+    m_songsTable->updateContent();
+    m_songsTable->repaint();
+    const int row = m_songsTable->getSelectedRow(0);
+    if (row < 0)
+        m_songsTable->selectRow(0);
+    else if (row < m_songsModel.getNumRows())
+        SelectSong(m_songsModel.SongOfRow(row));
+}
+
+void SongSetListDlg::GoToSongNumber()
+{
+    const int number = juce::jlimit(1, kSongCount, m_songNumber->getText().trim().getIntValue());
+    m_songsTable->selectRow(number - 1);
 }
 
 void SongSetListDlg::SendSongName(const juce::String& name)

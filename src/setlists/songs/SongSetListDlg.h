@@ -70,6 +70,12 @@ public:
     void SendSectionName(int section, const juce::String& name);
     void SendSetlistName(const juce::String& name);
     void DeleteSlotSong();
+    // Shows only the songs whose names hold the search text (trimmed, any case); the selection follows.
+    void ApplySongFilter();
+    // Selects the row of the number typed in the song number field, limited to 1 to 128.
+    void GoToSongNumber();
+    juce::TextEditor& GetSearchField() { return *m_search; }
+    juce::Label& GetSongNumberField() { return *m_songNumber; }
 
     // The title menus and what they start.
     void ShowSetlistsMenu();
@@ -180,6 +186,7 @@ private:
     std::unique_ptr<SetListTable> m_setListTable;
     std::unique_ptr<juce::Label> m_songsTitle;
     std::unique_ptr<juce::TableListBox> m_songsTable;
+    std::unique_ptr<juce::TextEditor> m_search;
     std::unique_ptr<juce::Label> m_sectionsTitle;
     std::unique_ptr<MenuArrow> m_songArrow;
     std::unique_ptr<juce::Label> m_songNumber;

@@ -43,7 +43,9 @@ void SongSetListDlg::ShowSongMenu()
                                       "Are you sure you want to clear the current song?", "OK", "Cancel"))
                 StartJob(SongSetListThread::JOB_CLEAR_SONG, [song](SongSetListThread& w) { w.song = song; });
             break;
-        case kCopySong: StartJob(SongSetListThread::JOB_READ_SONG, [song](SongSetListThread& w) { w.song = song; }); break;
+        case kCopySong:
+            StartJob(SongSetListThread::JOB_READ_SONG, [song](SongSetListThread& w) { w.song = song; });
+            break;
         case kPasteSong:
             if (m_songClipboardValid)
                 StartJob(SongSetListThread::JOB_WRITE_SONG, [this, song](SongSetListThread& w) {
@@ -81,7 +83,8 @@ void SongSetListDlg::ShowSectionMenu(int section)
         StartJob(SongSetListThread::JOB_SWAP_SECTIONS, prepare(chosen - kSwapWithFirstSection));
     else if (chosen == kCopyPresetToAll)
     {
-        const auto preset = m_mirror.songEditor[SongSetListMirror::kFirstSectionPreset + static_cast<size_t>(section)].value;
+        const auto preset =
+            m_mirror.songEditor[SongSetListMirror::kFirstSectionPreset + static_cast<size_t>(section)].value;
         StartJob(SongSetListThread::JOB_SET_SECTION_PRESETS, [song, preset](SongSetListThread& w) {
             w.song = song;
             w.presetValue = preset;
@@ -139,7 +142,8 @@ void SongSetListDlg::ProcessCommandReply(comm::SysExTransaction* transaction)
         return;
     }
     const auto* bytes = reply.getRawData();
-    const juce::uint32 commandId = static_cast<juce::uint32>(bytes[6] & 0x7F) + 128u * static_cast<juce::uint32>(bytes[7] & 0x7F);
+    const juce::uint32 commandId =
+        static_cast<juce::uint32>(bytes[6] & 0x7F) + 128u * static_cast<juce::uint32>(bytes[7] & 0x7F);
     if (commandId != kPresetInformationCommand)
     {
         KvComponentComm::ProcessCommandReply(transaction);
