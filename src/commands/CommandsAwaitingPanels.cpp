@@ -24,7 +24,6 @@ const AwaitedPanel kAwaitedPanels[] = {
     { 2303, 2303, "update check" },
     { 2405, 2405, "quick build" },
     { 2406, 2406, "foot-controller editor" },
-    { 2547, 2547, "foot-controller sets and songs" },
     { 2513, 2513, "per-preset foot-controller editor" },
     { 2407, 2407, "scene manager" },
     { 2514, 2514, "performance controls" },

@@ -49,6 +49,9 @@ struct CommandTargetLinks
 };
 
 // What the main window carries out for its commands; an empty action leaves its command disabled.
+// "FC Sets/Songs": the songs and setlists dialog.
+constexpr int kSongsAndSetlistsCommand = 2547;
+
 struct WindowActions
 {
     std::function<void()> showDevicePicker; // 1312 "Show Available Devices..."
@@ -82,6 +85,8 @@ struct WindowActions
     std::function<void(int)> editReadout;
     // Queues an update check: kind 0 "Check for Editor Updates..." (2300).
     std::function<void(int)> requestUpdateCheck;
+    // Opens the songs and setlists dialog (2547 "FC Sets/Songs") once the firmware gate has passed.
+    std::function<void()> showSongsAndSetlists;
 };
 
 // The editor's one application command target: names every command, decides its state, carries it out, and
@@ -184,6 +189,8 @@ private:
     void FocusGrid();
     bool PerformChannelCommand(int id);
     bool PerformPanelCommand(int id, juce::uint16 argument);
+    // The songs and setlists command: refused with the firmware gate's message, else the window opens the dialog.
+    void ShowSongsAndSetlists();
     bool IsDialogShown() const;
     void Refuse(const juce::String& title, const juce::String& text);
     bool PerformBlockCommand(int id);

@@ -52,6 +52,8 @@ bool NexoCommandTarget::HasHandler(int id) const
         return true;
     if ((id == 1108 || id == 1122 || id == 2401 || id == 2402) && m_windowActions.editReadout)
         return true;
+    if (id == kSongsAndSetlistsCommand && m_windowActions.showSongsAndSetlists)
+        return true;
     return WindowActionFor(id) != nullptr || id == 1105 || InRange(id, 1109, 1116) || id == 1123 || id == 1124
            || id == 1405 || InRange(id, 1603, 1611) || id == 1705 || id == 1901 || InRange(id, 2225, 2229)
            || InRange(id, 2232, 2234) || InRange(id, 2480, 2489);

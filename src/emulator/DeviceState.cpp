@@ -1,5 +1,6 @@
 #include "emulator/DeviceState.h"
 #include "emulator/BlockTypes.h"
+#include "emulator/SongStoreNames.h"
 
 namespace emulator
 {
@@ -123,6 +124,7 @@ void DeviceState::ResetToFactory()
     namDumps.clear();
     namRecords.clear();
     systemDump.reset();
+    SeedFactorySongs(*this);
     for (int slot = 0; slot < 4; ++slot)
     {
         Bytes record(kNamRecordSize, 0);

@@ -5,6 +5,7 @@
 #include "emulator/DeviceRename.h"
 #include "emulator/MeterReadings.h"
 #include "emulator/ParamValues.h"
+#include "emulator/SongStoreNames.h"
 #include <algorithm>
 #include <cmath>
 
@@ -54,6 +55,9 @@ juce::String PlainSettingText(const BlockState& block, int effectId, int paramId
         int effectId, base, length, count;
     };
     // Switch names (tap, hold) of the layouts, layout names, per-preset switch names (tap, hold).
+    if (effectId == 1)
+        if (const auto name = StoredSongStoreName(block, paramId))
+            return *name;
     static constexpr NameRange kNames[] = {
         { 199, 2241, 11, 108 }, { 199, 3429, 11, 108 }, { 199, 1944, 32, 9 }, { 200, 432, 11, 24 }, { 200, 696, 11, 24 }
     };

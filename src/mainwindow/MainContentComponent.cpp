@@ -22,6 +22,7 @@
 #include "mainwindow/requests/EditorIndicators.h"
 #include "mainwindow/requests/ModifierDialogVisit.h"
 #include "mainwindow/requests/AmpInfoVisit.h"
+#include "mainwindow/requests/SongSetListVisit.h"
 #include "mainwindow/requests/PanelVisitList.h"
 #include "mainwindow/PausedCommContent.h"
 #include "mainwindow/WindowGeometry.h"
@@ -40,6 +41,8 @@ MainContentComponent::~MainContentComponent()
 {
     if (m_links.device != nullptr && m_controlBar != nullptr)
         m_links.device->removeChangeListener(m_controlBar.get());
+    m_songSetListVisit.reset();
+    m_songSetListDlg.reset();
     m_ampInfoVisit.reset();
     m_ampInfoPopup.reset();
     m_blockEditorVisit.reset();
@@ -88,6 +91,7 @@ void MainContentComponent::InitializeSkinComponents()
     BuildBlockEditor();
     BuildModifierDialog();
     BuildAmpInfoPopup();
+    BuildSongSetListDlg();
     BuildProgressBar();
     RegisterDialogs();
 }
@@ -199,6 +203,21 @@ void MainContentComponent::BuildAmpInfoPopup()
     m_ampInfoVisit = std::make_unique<requests::AmpInfoVisit>(*m_ampInfoPopup);
 }
 
+// The songs and setlists dialog: an overlay over the whole content, opened by its command.
+void MainContentComponent::BuildSongSetListDlg()
+{
+    setlists::SongDialogLinks links;
+    static_cast<appui::PanelServices&>(links) = m_links;
+    links.settings = m_links.settings;
+    links.setlistsMenu = commands::SetlistMenuTable;
+    links.songsMenu = commands::SongsMenuTable;
+    links.songMenu = commands::SongMenuTable;
+    links.sectionMenu = commands::SectionMenuTable;
+    m_songSetListDlg = std::make_unique<setlists::SongSetListDlg>(links);
+    addChildComponent(*m_songSetListDlg);
+    m_songSetListVisit = std::make_unique<requests::SongSetListVisit>(*m_songSetListDlg);
+}
+
 // ---------------------------------------------------------------- signal-chain grid
 
 void MainContentComponent::BuildGrid()
@@ -239,6 +258,7 @@ void MainContentComponent::RegisterVisits(requests::PanelVisitList& visits)
     visits.Register(requests::VisitSlot::BlockEditor, m_blockEditorVisit.get());
     visits.Register(requests::VisitSlot::ModifierDialog, m_modifierDialogVisit.get());
     visits.Register(requests::VisitSlot::AmpInfoPopup, m_ampInfoVisit.get());
+    visits.Register(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
 }
 
 void MainContentComponent::UnregisterVisits(requests::PanelVisitList& visits)
@@ -248,6 +268,7 @@ void MainContentComponent::UnregisterVisits(requests::PanelVisitList& visits)
     visits.Unregister(requests::VisitSlot::BlockEditor, m_blockEditorVisit.get());
     visits.Unregister(requests::VisitSlot::ModifierDialog, m_modifierDialogVisit.get());
     visits.Unregister(requests::VisitSlot::AmpInfoPopup, m_ampInfoVisit.get());
+    visits.Unregister(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
 }
 
 commands::GridSelection* MainContentComponent::GetGridSelection() const
@@ -297,6 +318,11 @@ void MainContentComponent::RegisterDialogs()
     if (auto* library = m_libraryDialog.get())
         m_dialogs.AddDialog(library, [library] {
             library->Close();
+            return true;
+        });
+    if (auto* songs = m_songSetListDlg.get())
+        m_dialogs.AddDialog(songs, [songs] {
+            songs->Close();
             return true;
         });
     if (auto* ampInfo = m_ampInfoPopup.get())

@@ -55,6 +55,10 @@ namespace commands
 {
 class GridSelection;
 }
+namespace setlists
+{
+class SongSetListDlg;
+}
 namespace grid
 {
 class DeviceGridModel;
@@ -73,6 +77,7 @@ namespace requests
 class CallbackVisit;
 class ModifierDialogVisit;
 class AmpInfoVisit;
+class SongSetListVisit;
 class PanelVisitList;
 }
 class DeviceEnumerator;
@@ -147,6 +152,7 @@ public:
     BlockLibrarySaveDlg* GetLibraryDialog() const { return m_libraryDialog.get(); }
     blockeditor::ModifierDialog* GetModifierDialog() const { return m_modifierDialog.get(); }
     blockeditor::ampinfo::AmpInfoPopup* GetAmpInfoPopup() const { return m_ampInfoPopup.get(); }
+    setlists::SongSetListDlg* GetSongSetListDlg() const { return m_songSetListDlg.get(); }
 
     // Command 1300 "Pakrun...": opens the transfer tool over the editor once the current message is handled;
     // nothing while it is open.
@@ -174,6 +180,7 @@ private:
     void BuildModifierDialog();
     blockeditor::EditorServices EditorServicesOfLinks() const;
     void BuildAmpInfoPopup();
+    void BuildSongSetListDlg();
     void BuildGrid();
     void RegisterDialogs();
     juce::String Translate(juce::uint32 id) const;
@@ -199,6 +206,8 @@ private:
     std::unique_ptr<requests::CallbackVisit> m_gridVisit;
     std::unique_ptr<blockeditor::ampinfo::AmpInfoPopup> m_ampInfoPopup;
     std::unique_ptr<requests::AmpInfoVisit> m_ampInfoVisit;
+    std::unique_ptr<setlists::SongSetListDlg> m_songSetListDlg;
+    std::unique_ptr<requests::SongSetListVisit> m_songSetListVisit;
 
     ContentDialogList m_dialogs;
     // The transfer tool's window while it runs, else null.

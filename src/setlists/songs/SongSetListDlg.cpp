@@ -1,0 +1,389 @@
+#include "setlists/songs/SongSetListDlg.h"
+#include "device/NexoDeviceManager.h"
+
+namespace setlists
+{
+namespace
+{
+constexpr int kRowHeight = 26;
+constexpr int kSectionRowStep = 58;
+const juce::Colour kVeil { 0x7F000000 };
+const juce::Colour kPanel { 0xFFD5D5D5 };
+const juce::Colour kDivider { 0xFF949494 };
+const juce::Rectangle<float> kContent { 13.0f, 6.0f, 1255.0f, 920.0f };
+
+comm::CommContext DialogContextOf(const appui::PanelServices& services)
+{
+    comm::CommContext context;
+    context.engine = services.engine;
+    context.device = services.device;
+    context.prompts = services.prompts;
+    context.clock = services.clock;
+    return context;
+}
+
+effects::BlockSetCnt::CounterSupportQuery CountersOf(const device::NexoDeviceManager* device)
+{
+    return [device]() -> std::optional<bool> {
+        if (device == nullptr || !device->IsVersionKnown())
+            return std::nullopt;
+        return device->SupportsFw1405();
+    };
+}
+}
+
+SongSetListDlg::SongSetListDlg(const SongDialogLinks& links)
+    : comm::KvComponentComm(DialogContextOf(links)), m_services(links),
+      m_watched(CountersOf(links.device), links.clock != nullptr ? *links.clock : app::Clock::System())
+{
+    setBounds(0, 0, kWidth, kHeight);
+    setWantsKeyboardFocus(false);
+    BuildWidgets();
+    m_watched.Add(static_cast<std::uint16_t>(kStoreEffectId));
+    SetBlockValueQueries(&m_watchedQueries);
+}
+
+SongSetListDlg::~SongSetListDlg()
+{
+    if (m_songsTable != nullptr)
+        m_songsTable->setLookAndFeel(nullptr);
+    // The job is asked to end and given a second; the worker's own destructor then waits for whatever is left.
+    if (m_worker != nullptr)
+        m_worker->Stop(1000);
+    m_worker.reset();
+}
+
+std::unique_ptr<juce::Label> SongSetListDlg::MakeLabel(const juce::String& text, juce::Rectangle<int> bounds,
+                                                       bool editable)
+{
+    auto label = std::make_unique<juce::Label>(juce::String(), text);
+    label->setBounds(bounds);
+    label->setColour(juce::Label::textColourId, juce::Colours::black);
+    if (editable)
+    {
+        label->setEditable(true, false, false);
+        label->setColour(juce::Label::outlineColourId, juce::Colour(0xFF303030));
+        label->setColour(juce::Label::outlineWhenEditingColourId, juce::Colour(0xFFAAAAAA));
+        label->setColour(juce::Label::backgroundColourId, juce::Colours::white);
+    }
+    addAndMakeVisible(*label);
+    return label;
+}
+
+void SongSetListDlg::BuildWidgets()
+{
+    m_closeButton = std::make_unique<juce::TextButton>("X");
+    m_closeButton->setName("btnClose");
+    m_closeButton->setBounds(1238, 21, 24, 24);
+    m_closeButton->setAlwaysOnTop(true);
+    m_closeButton->onClick = [this] { Close(); };
+    addAndMakeVisible(*m_closeButton);
+    BuildSetlistArea();
+    BuildSongsArea();
+    BuildSectionsArea();
+    m_progressBar = std::make_unique<LUMProgressBar>();
+    m_progressBar->progressValue = 1.0;
+    m_progressBar->setBounds(441, 890, 600, 22);
+    addChildComponent(*m_progressBar);
+    for (const int x : { 397, 691 })
+    {
+        auto divider = std::make_unique<juce::Label>();
+        divider->setBounds(x, 36, 2, 880);
+        divider->setColour(juce::Label::backgroundColourId, kDivider);
+        addAndMakeVisible(*divider);
+        m_dividers.push_back(std::move(divider));
+    }
+}
+
+void SongSetListDlg::BuildSetlistArea()
+{
+    m_setlistTitle = MakeLabel("SETLISTS", { 38, 36, 80, 24 }, false);
+    m_setlistsArrow = std::make_unique<MenuArrow>();
+    m_setlistsArrow->setBounds(120, 40, 16, 16);
+    m_setlistsArrow->setAlwaysOnTop(true);
+    m_setlistsArrow->onClick = [this] { ShowSetlistsMenu(); };
+    addAndMakeVisible(*m_setlistsArrow);
+    m_setlistName = MakeLabel({}, { 147, 36, 232, 26 }, true);
+    m_setlistName->onTextChange = [this] { SendSetlistName(m_setlistName->getText()); };
+    static constexpr int kButtonX[] = { 38, 71, 38, 71 };
+    static constexpr int kButtonY[] = { 91, 91, 123, 123 };
+    for (int i = 0; i < kSetlistCount; ++i)
+    {
+        auto& button = m_activeSetButtons[static_cast<size_t>(i)];
+        button = std::make_unique<juce::TextButton>(juce::String(i + 1));
+        button->setBounds(kButtonX[i], kButtonY[i], 27, 26);
+        button->setClickingTogglesState(false);
+        button->onClick = [this, i] { SelectSetlist(i); };
+        addAndMakeVisible(*button);
+    }
+    for (int i = 0; i < kSlotCount; ++i)
+        m_slotNumbers[static_cast<size_t>(i)] =
+            MakeLabel(juce::String::formatted("%0.2d", i + 1), { 120, 71 + kRowHeight * i, 27, kRowHeight }, false);
+    m_setListTable = std::make_unique<SetListTable>(m_setListModel, *this);
+    m_setListTable->setHeaderHeight(0);
+    m_setListTable->setRowHeight(kRowHeight);
+    m_setListTable->setBounds(147, 71, 232, 832);
+    const int columnFlags = juce::TableHeaderComponent::visible;
+    m_setListTable->getHeader().addColumn("NAME", 1, 185, 185, -1, columnFlags);
+    m_setListTable->getHeader().addColumn("DRAGGER", 2, 46, 46, -1, columnFlags);
+    m_setListModel.onDeleteSlot = [this] { DeleteSlotSong(); };
+    addAndMakeVisible(*m_setListTable);
+}
+
+void SongSetListDlg::BuildSongsArea()
+{
+    m_songsTitle = MakeLabel("SONGS", { 441, 36, 70, 24 }, false);
+    m_songsArrow = std::make_unique<MenuArrow>();
+    m_songsArrow->setBounds(514, 40, 16, 16);
+    m_songsArrow->setAlwaysOnTop(true);
+    m_songsArrow->onClick = [this] { ShowSongsMenu(); };
+    addAndMakeVisible(*m_songsArrow);
+    m_search = std::make_unique<juce::TextEditor>();
+    m_search->setBounds(536, 36, 137, 26);
+    m_search->setTextToShowWhenEmpty("Search", juce::Colour(0x66000000));
+    m_search->setIndents(4, 6);
+    m_search->setColour(juce::TextEditor::outlineColourId, juce::Colour(0xFF303030));
+    m_search->setColour(juce::TextEditor::focusedOutlineColourId, juce::Colour(0x66000000));
+    m_search->onTextChange = [this] { ApplySongFilter(); };
+    m_search->onReturnKey = [this] {
+        ApplySongFilter();
+        m_songsTable->grabKeyboardFocus();
+    };
+    m_search->onEscapeKey = m_search->onReturnKey;
+    addAndMakeVisible(*m_search);
+    m_songsTable = std::make_unique<juce::TableListBox>(juce::String(), &m_songsModel);
+    m_songsTable->setHeaderHeight(0);
+    m_songsTable->setRowHeight(kRowHeight);
+    m_songsTable->setBounds(441, 71, 232, 832);
+    const int columnFlags = juce::TableHeaderComponent::visible;
+    m_songsTable->getHeader().addColumn("NUM", 1, 58, 58, -1, columnFlags);
+    m_songsTable->getHeader().addColumn("NAME", 2, 156, 156, -1, columnFlags);
+    m_tableLook.setColour(juce::ListBox::backgroundColourId, juce::Colour(0xFFC6C6C6));
+    m_tableLook.setColour(juce::ScrollBar::thumbColourId, juce::Colour(0xFF999999));
+    m_songsTable->setLookAndFeel(&m_tableLook);
+    m_songsModel.table = m_songsTable.get();
+    m_songsModel.onSongSelected = [this](int song) { SelectSong(song); };
+    addAndMakeVisible(*m_songsTable);
+}
+
+void SongSetListDlg::BuildSectionsArea()
+{
+    m_sectionsTitle = MakeLabel("SONG SECTIONS", { 711, 36, 130, 24 }, false);
+    m_songArrow = std::make_unique<MenuArrow>();
+    m_songArrow->setBounds(843, 40, 16, 16);
+    m_songArrow->setAlwaysOnTop(true);
+    m_songArrow->onClick = [this] { ShowSongMenu(); };
+    addAndMakeVisible(*m_songArrow);
+    m_songNumber = MakeLabel({}, { 711, 71, 58, kRowHeight }, true);
+    m_songNumber->onTextChange = [this] { GoToSongNumber(); };
+    m_songName = MakeLabel({}, { 779, 71, 200, kRowHeight }, true);
+    m_songName->onTextChange = [this] { SendSongName(m_songName->getText()); };
+    for (int k = 0; k < kSectionCount; ++k)
+    {
+        auto& row = m_sectionRows[static_cast<size_t>(k)];
+        const int y = 131 + kSectionRowStep * k;
+        row.test = std::make_unique<juce::TextButton>(juce::String(k + 1));
+        row.test->setBounds(711, y, 27, kRowHeight);
+        row.test->onClick = [this, k] { TestSection(k); };
+        addAndMakeVisible(*row.test);
+        row.arrow = std::make_unique<MenuArrow>();
+        row.arrow->setBounds(740, y + 5, 16, 16);
+        row.arrow->setAlwaysOnTop(true);
+        row.arrow->onClick = [this, k] { ShowSectionMenu(k); };
+        addAndMakeVisible(*row.arrow);
+        row.name = MakeLabel({}, { 761, y, 190, kRowHeight }, true);
+        row.name->onTextChange = [this, k] {
+            SendSectionName(k, m_sectionRows[static_cast<size_t>(k)].name->getText());
+        };
+        row.preset = MakeLabel({}, { 961, y, 120, kRowHeight }, false);
+        row.scene = MakeLabel({}, { 1091, y, 170, kRowHeight }, false);
+    }
+}
+
+void SongSetListDlg::paint(juce::Graphics& g)
+{
+    if (!isVisible())
+        return;
+    g.fillAll(kVeil);
+    g.setColour(kPanel);
+    g.fillRoundedRectangle(kContent, 6.0f);
+}
+
+void SongSetListDlg::ApplyScale(bool apply)
+{
+    if (m_unscaledBounds.getWidth() < 1 || m_unscaledBounds.getHeight() < 1)
+        m_unscaledBounds = getBounds();
+    if (apply)
+        setTransform(juce::AffineTransform::scale(static_cast<float>(m_scale)));
+}
+
+bool SongSetListDlg::keyPressed(const juce::KeyPress& key)
+{
+    if (key != juce::KeyPress::escapeKey)
+        return false;
+    Close();
+    return true;
+}
+
+void SongSetListDlg::Open()
+{
+    if (m_services.device != nullptr)
+        GetCodec().model = m_services.device->GetModelId();
+    setVisible(true);
+    toFront(false);
+    setWantsKeyboardFocus(true);
+    if (m_songsTable->getSelectedRow(0) < 0)
+        m_songsTable->selectRow(0);
+    if (isShowing())
+        grabKeyboardFocus();
+}
+
+void SongSetListDlg::Close()
+{
+    setVisible(false);
+    setWantsKeyboardFocus(false);
+}
+
+juce::uint32 SongSetListDlg::NowMs() const
+{
+    const auto& clock = m_services.clock != nullptr ? *m_services.clock : app::Clock::System();
+    return static_cast<juce::uint32>(clock.NowMs());
+}
+
+void SongSetListDlg::SetValue(juce::uint32 id, juce::int32 value)
+{
+    SetParameter(
+        { static_cast<juce::uint16>(kStoreEffectId), static_cast<juce::uint16>(id), 9, static_cast<float>(value) },
+        false, nullptr);
+    SendCommand27(kStoreEffectId, id);
+}
+
+void SongSetListDlg::SelectSetlist(int setlist)
+{
+    // An entry outside 1 to 4 (an empty one included) would write a setlist the device does not have.
+    if (setlist < 0 || setlist >= kSetlistCount)
+        return;
+    SetValue(kActiveSetlistId, setlist);
+}
+
+void SongSetListDlg::SelectSong(int song)
+{
+    auto& current = m_mirror.songEditor[SongSetListMirror::kCurrentSong];
+    current.TakeReply(song);
+}
+
+void SongSetListDlg::ApplySongFilter()
+{
+    m_songsModel.SetFilter(m_search->getText().trim());
+    m_songsTable->updateContent();
+    m_songsTable->repaint();
+    const int row = m_songsTable->getSelectedRow(0);
+    if (row < 0)
+        m_songsTable->selectRow(0);
+    else if (row < m_songsModel.getNumRows())
+        SelectSong(m_songsModel.SongOfRow(row));
+}
+
+void SongSetListDlg::GoToSongNumber()
+{
+    const int number = juce::jlimit(1, kSongCount, m_songNumber->getText().trim().getIntValue());
+    m_songsTable->selectRow(number - 1);
+}
+
+void SongSetListDlg::SendSongName(const juce::String& name)
+{
+    if (!m_mirror.HasCurrentSong())
+        return;
+    const auto id = SongNameId(m_mirror.CurrentSong());
+    SendNameCommand(kStoreEffectId, id, StorableName(name));
+    SendCommand26(kStoreEffectId, id);
+}
+
+void SongSetListDlg::SendSectionName(int section, const juce::String& name)
+{
+    // Without a selected song there is no section to name.
+    if (!m_mirror.HasCurrentSong() || section < 0 || section >= kSectionCount)
+        return;
+    const auto id = SectionNameId(m_mirror.CurrentSong(), section);
+    SendNameCommand(kStoreEffectId, id, StorableName(name));
+    SendCommand26(kStoreEffectId, id);
+}
+
+void SongSetListDlg::SendSetlistName(const juce::String& name)
+{
+    const auto id = SetlistNameId(m_mirror.ActiveSetlist());
+    SendNameCommand(kStoreEffectId, id, StorableName(name));
+    SendCommand26(kStoreEffectId, id);
+}
+
+void SongSetListDlg::DeleteSlotSong()
+{
+    const int row = m_setListTable->getSelectedRow(0);
+    if (row < 0)
+        return;
+    StartJob(SongSetListThread::JOB_DELETE_SLOT, [this, row](SongSetListThread& worker) {
+        worker.setlist = m_mirror.ActiveSetlist();
+        worker.slot = row;
+    });
+}
+
+void SongSetListDlg::WriteSlots(const std::vector<SlotWrite>& writes)
+{
+    const int setlist = m_mirror.ActiveSetlist();
+    for (const auto& [slot, value] : writes)
+        SetValue(SlotId(setlist, slot), value);
+}
+
+void SongSetListDlg::SongDropped(int dropState, int row)
+{
+    const int selected = m_songsTable->getSelectedRow(0);
+    if (selected < 0)
+        return;
+    SlotValues current {};
+    for (int i = 0; i < kSlotCount; ++i)
+        current[static_cast<size_t>(i)] = m_mirror.SlotValue(i);
+    WriteSlots(SongDropWrites(current, dropState, row, m_songsModel.SongOfRow(selected) + 1));
+}
+
+void SongSetListDlg::SlotMoved(int dropState, int sourceRow, int row)
+{
+    SlotValues current {};
+    for (int i = 0; i < kSlotCount; ++i)
+        current[static_cast<size_t>(i)] = m_mirror.SlotValue(i);
+    WriteSlots(SlotMoveWrites(current, dropState, sourceRow, row));
+}
+
+device::WorkerLinks SongSetListDlg::WorkerLinksOf() const
+{
+    device::WorkerLinks links;
+    links.engine = m_services.engine;
+    links.effects = m_services.effects;
+    links.deviceModel = m_services.device;
+    links.clock = m_services.clock;
+    return links;
+}
+
+comm::FirmwareVersionInfo SongSetListDlg::DeviceFacts() const
+{
+    comm::FirmwareVersionInfo facts;
+    if (m_services.device != nullptr)
+    {
+        facts = m_services.device->GetFirmware();
+        facts.model = m_services.device->GetModelId();
+    }
+    if (facts.model == 0)
+        facts.model = m_codec.model;
+    return facts;
+}
+
+bool SongSetListDlg::StartJob(SongSetListThread::JOB job, const std::function<void(SongSetListThread&)>& prepare)
+{
+    if (m_worker != nullptr)
+        return false;
+    m_worker = std::make_unique<SongSetListThread>(WorkerLinksOf(), DeviceFacts());
+    if (prepare)
+        prepare(*m_worker);
+    m_worker->Start(job);
+    return true;
+}
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include "setlists/songs/SongStore.h"
+#include <juce_gui_basics/juce_gui_basics.h>
+#include <functional>
+
+namespace setlists
+{
+// The songs table's rows: all 128 songs, or those whose names hold the filter text. Message thread only.
+class SongsModel : public juce::TableListBoxModel
+{
+public:
+    // The song of a row; the filter's list when one is set (song 0 beyond it).
+    int SongOfRow(int row) const;
+    void SetFilter(const juce::String& text);
+    void SetSongText(int song, const juce::String& text);
+    const juce::String& GetSongText(int song) const { return m_songTexts[static_cast<size_t>(song)]; }
+    // The texts the table shows for a row: "001" and the name ("<Empty>" for a blank one).
+    static juce::String NumberText(int song);
+    static juce::String NameText(const juce::String& name);
+
+    int getNumRows() override;
+    void paintRowBackground(juce::Graphics& g, int row, int width, int height, bool selected) override;
+    void paintCell(juce::Graphics& g, int row, int column, int width, int height, bool selected) override;
+    void selectedRowsChanged(int lastRowSelected) override;
+    juce::var getDragSourceDescription(const juce::SparseSet<int>& rows) override;
+
+    juce::Font font { 15.0f };
+    juce::Colour textColour { juce::Colours::black };
+    // The table, for the selection.
+    juce::TableListBox* table = nullptr;
+    // The song of the first selected row, or -1 when none is selected.
+    std::function<void(int song)> onSongSelected;
+
+private:
+    void Refilter();
+
+    std::array<juce::String, kSongCount> m_songTexts;
+    juce::String m_filter;
+    std::vector<int> m_filtered;
+};
+
+// The colours of the tables' rows.
+juce::Colour RowBackground(int row, bool selected);
+}

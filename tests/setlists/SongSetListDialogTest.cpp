@@ -1,0 +1,354 @@
+#include "emulator/EmulatorEngineFixture.h"
+#include "app/UiPrompts.h"
+#include "commands/MenuTables.h"
+#include "setlists/songs/SongSetListDlg.h"
+#include "support/EngineIdle.h"
+#include "support/TempFolder.h"
+
+using namespace setlists;
+
+namespace
+{
+// The first and last effect-1 ids of the song store: song names to the active setlist.
+constexpr int kFirstStoreId = 8470;
+constexpr int kLastStoreId = 14637;
+
+// Two emulated Kestrels, each with its own engine, and a dialog for each; prompts answer from their scripts.
+class SongSetListDialog : public emutest::EmulatorThroughEngine
+{
+protected:
+    SongSetListDialog()
+    {
+        second = std::make_unique<comm::MidiProcessing>(backend, clock, emutest::MatchWithWireRules);
+        second->Start(true, true);
+        EXPECT_TRUE(second->OpenPorts("Kestrel Virtual 2", "Kestrel Virtual 2", true));
+    }
+    ~SongSetListDialog() override { second.reset(); }
+
+    std::unique_ptr<SongSetListDlg> MakeDialog(comm::MidiProcessing& engineOfDialog)
+    {
+        SongDialogLinks links;
+        links.engine = &engineOfDialog;
+        links.prompts = &prompts;
+        links.clock = &clock;
+        links.setlistsMenu = commands::SetlistMenuTable;
+        links.songsMenu = commands::SongsMenuTable;
+        links.songMenu = commands::SongMenuTable;
+        links.sectionMenu = commands::SectionMenuTable;
+        auto dialog = std::make_unique<SongSetListDlg>(links);
+        dialog->GetCodec().model = 16;
+        return dialog;
+    }
+
+    // Heartbeats until the dialog's job has ended and been picked up (bounded, real time).
+    static bool FinishJob(SongSetListDlg& dialog)
+    {
+        const auto end = juce::Time::getMillisecondCounter() + 60000;
+        while (dialog.IsJobRunning() && juce::Time::getMillisecondCounter() < end)
+        {
+            dialog.UpdateFromDevice(0, 0, false);
+            juce::Thread::yield();
+        }
+        return !dialog.IsJobRunning();
+    }
+
+    std::map<int, float> Store(int device)
+    {
+        std::map<int, float> store;
+        backend->Device(device).Emulator().WithState([&](emulator::DeviceState& state) {
+            for (const auto& [id, value] : state.deviceBlocks[1].values[0])
+                if (id >= kFirstStoreId && id <= kLastStoreId && value != 0.0f)
+                    store[id] = value;
+        });
+        return store;
+    }
+
+    void SetStored(int device, int id, float value)
+    {
+        backend->Device(device).Emulator().WithState(
+            [&](emulator::DeviceState& state) { state.deviceBlocks[1].values[0][id] = value; });
+    }
+
+    void EmptyStore(int device)
+    {
+        backend->Device(device).Emulator().WithState([&](emulator::DeviceState& state) {
+            auto& values = state.deviceBlocks[1].values[0];
+            for (int id = kFirstStoreId; id < kLastStoreId; ++id)
+                values.erase(id);
+        });
+    }
+
+    bool WasShown(const juce::String& part) const
+    {
+        return std::any_of(prompts.shown.begin(), prompts.shown.end(),
+                           [&](const app::ScriptedUiPrompts::Shown& s) { return s.message.contains(part); });
+    }
+
+    testsupport::TempFolder temp;
+    app::ScriptedUiPrompts prompts;
+    std::unique_ptr<comm::MidiProcessing> second;
+};
+}
+
+// Songs exported from one device through the songs menu and imported into another leave equal stores.
+TEST_F(SongSetListDialog, SongsExportedFromOneDeviceImportIntoAnother)
+{
+    SetStored(1, static_cast<int>(SongNameId(10)), 'Z' + 256 * 'e');
+    SetStored(1, static_cast<int>(SectionPresetId(10, 5)), 1024.0f);
+    SetStored(1, static_cast<int>(SectionSceneId(127, 0)), 8.0f);
+    EmptyStore(2);
+    ASSERT_NE(Store(1), Store(2));
+
+    auto source = MakeDialog(*engine);
+    prompts.menuAnswers = { 5018 };
+    source->ShowSongsMenu();
+    ASSERT_TRUE(FinishJob(*source));
+    ASSERT_TRUE(source->IsSongsExportReady());
+    prompts.fileAnswers = { temp.child("Gig") };
+    source->SaveReadyExports();
+    const auto file = temp.child("Gig.lum-songs");
+    ASSERT_TRUE(file.existsAsFile());
+
+    auto target = MakeDialog(*second);
+    prompts.menuAnswers = { 5019 };
+    prompts.fileAnswers = { file };
+    prompts.okCancelAnswers = { true };
+    target->ShowSongsMenu();
+    EXPECT_TRUE(WasShown("You are about to overwrite 128 songs."));
+    ASSERT_TRUE(FinishJob(*target));
+
+    auto songsOnly = [](std::map<int, float> store) {
+        store.erase(store.lower_bound(static_cast<int>(SlotId(0, 0))), store.end());
+        return store;
+    };
+    EXPECT_EQ(songsOnly(Store(2)), songsOnly(Store(1)));
+}
+
+// All four setlists go across the same way; a file of two setlists leaves the other two as they were.
+TEST_F(SongSetListDialog, SetlistsExportedFromOneDeviceImportIntoAnother)
+{
+    SetStored(1, static_cast<int>(SlotId(3, 31)), 128.0f);
+    SetStored(1, static_cast<int>(SetlistNameId(2)), 'S' + 256 * 'u');
+    EmptyStore(2);
+
+    auto source = MakeDialog(*engine);
+    prompts.menuAnswers = { 5024 };
+    source->ShowSetlistsMenu();
+    ASSERT_TRUE(FinishJob(*source));
+    ASSERT_TRUE(source->IsSetlistsExportReady());
+    prompts.fileAnswers = { temp.child("all.lum-setlist") };
+    source->SaveReadyExports();
+
+    auto target = MakeDialog(*second);
+    prompts.menuAnswers = { 5025 };
+    prompts.fileAnswers = { temp.child("all.lum-setlist") };
+    prompts.okCancelAnswers = { true };
+    target->ShowSetlistsMenu();
+    EXPECT_TRUE(WasShown("You are about to overwrite 4 setlists."));
+    ASSERT_TRUE(FinishJob(*target));
+    auto setlistsOnly = [](std::map<int, float> store) {
+        std::map<int, float> kept(store.lower_bound(static_cast<int>(SlotId(0, 0))), store.end());
+        kept.erase(static_cast<int>(kActiveSetlistId));
+        return kept;
+    };
+    EXPECT_EQ(setlistsOnly(Store(2)), setlistsOnly(Store(1)));
+
+    const auto two = temp.child("two.lum-setlist");
+    ASSERT_TRUE(two.replaceWithText("<Setlists><Setlist><SongId id=\"7\"/></Setlist><Setlist/></Setlists>"));
+    prompts.menuAnswers = { 5025 };
+    prompts.fileAnswers = { two };
+    prompts.okCancelAnswers = { true };
+    target->ShowSetlistsMenu();
+    EXPECT_TRUE(WasShown("You are about to overwrite 2 setlists."));
+    ASSERT_TRUE(FinishJob(*target));
+    const auto after = Store(2);
+    EXPECT_EQ(after.at(static_cast<int>(SlotId(0, 0))), 7.0f);
+    EXPECT_EQ(after.at(static_cast<int>(SlotId(3, 31))), 128.0f);
+}
+
+// A device that refuses the reads gives a message and no file; a file without a setlist is refused unasked.
+TEST_F(SongSetListDialog, FailuresAreReportedAndWriteNothing)
+{
+    auto dialog = MakeDialog(*engine);
+    Device().Faults().forcedStatus = 1;
+    prompts.menuAnswers = { 5018 };
+    dialog->ShowSongsMenu();
+    ASSERT_TRUE(FinishJob(*dialog));
+    EXPECT_FALSE(dialog->IsSongsExportReady());
+    EXPECT_TRUE(WasShown("2432 values could not be read"));
+    Device().Faults().forcedStatus = 0;
+
+    const auto none = temp.child("none.lum-setlist");
+    ASSERT_TRUE(none.replaceWithText("<Setlists/>"));
+    const auto before = Store(1);
+    prompts.menuAnswers = { 5025 };
+    prompts.fileAnswers = { none };
+    prompts.okCancelAnswers = { true };
+    dialog->ShowSetlistsMenu();
+    EXPECT_TRUE(WasShown("The file holds no setlist."));
+    EXPECT_FALSE(dialog->IsJobRunning());
+    EXPECT_EQ(prompts.okCancelAnswers.size(), 1u);
+    EXPECT_EQ(Store(1), before);
+}
+
+namespace
+{
+comm::ParamValueEntry ValueReply(juce::uint32 paramId, int value)
+{
+    comm::ParamValueEntry entry;
+    entry.effectId = 1;
+    entry.parameterId = static_cast<juce::uint16>(paramId);
+    entry.integerValue = value;
+    return entry;
+}
+
+// Heartbeats until the condition holds (bounded, real time).
+bool BeatUntil(SongSetListDlg& dialog, const std::function<bool()>& done)
+{
+    const auto end = juce::Time::getMillisecondCounter() + 20000;
+    while (!done() && juce::Time::getMillisecondCounter() < end)
+    {
+        dialog.UpdateFromDevice(0, 0, false);
+        juce::Thread::yield();
+    }
+    return done();
+}
+}
+
+// A section's preset value asks for that preset's information once while the request is awaited.
+TEST_F(SongSetListDialog, PresetValueAsksForItsSummaryOnce)
+{
+    auto dialog = MakeDialog(*engine);
+    const auto before = dialog->GetPending().size();
+    dialog->OnCommandReply27(ValueReply(12994, 40));
+    EXPECT_EQ(dialog->GetMirror().songEditor[9].value, 40);
+    EXPECT_EQ(dialog->GetPending().size(), before + 1);
+    dialog->OnCommandReply27(ValueReply(12994, 40));
+    EXPECT_EQ(dialog->GetPending().size(), before + 1);
+    ASSERT_TRUE(BeatUntil(*dialog, [&] { return dialog->GetSummary(39).valid; }));
+    EXPECT_EQ(dialog->GetSummary(39).DefaultScene(), 0u);
+}
+
+// The section test loads the section's preset, then its scene, the override's, or the preset's default.
+TEST_F(SongSetListDialog, SectionTestRecallsPresetAndScene)
+{
+    auto dialog = MakeDialog(*engine);
+    dialog->SelectSong(0);
+    dialog->OnCommandReply27(ValueReply(SectionPresetId(0, 1), 12));
+    dialog->OnCommandReply27(ValueReply(SectionSceneId(0, 1), 3));
+    dialog->TestSection(1);
+    const auto deviceAt = [this] {
+        std::pair<int, int> at;
+        Device().Emulator().WithState([&](emulator::DeviceState& s) { at = { s.currentPreset, s.currentScene }; });
+        return at;
+    };
+    EXPECT_TRUE(BeatUntil(*dialog, [&] { return deviceAt() == std::make_pair(11, 2); }));
+
+    dialog->OnCommandReply27(ValueReply(SectionSceneId(0, 1), 0));
+    dialog->OnCommandReply27(ValueReply(105, 5));
+    dialog->TestSection(1);
+    EXPECT_TRUE(BeatUntil(*dialog, [&] { return deviceAt() == std::make_pair(11, 4); }));
+
+    // A section without a preset sends nothing.
+    const auto pending = dialog->GetPending().size();
+    dialog->TestSection(2);
+    EXPECT_EQ(dialog->GetPending().size(), pending);
+}
+
+// Without a selected song the section and song actions address nothing.
+TEST_F(SongSetListDialog, SectionActionsNeedASong)
+{
+    auto dialog = MakeDialog(*engine);
+    dialog->SelectSong(-1);
+    dialog->OnCommandReply27(ValueReply(SectionPresetId(0, 0), 12));
+    const auto pending = dialog->GetPending().size();
+    dialog->SendSectionName(0, "Chorus");
+    dialog->SendSongName("Name");
+    dialog->TestSection(0);
+    prompts.menuAnswers = { 5000 };
+    dialog->ShowSectionMenu(0);
+    dialog->ShowSongMenu();
+    EXPECT_EQ(dialog->GetPending().size(), pending);
+    EXPECT_EQ(prompts.menuAnswers.size(), 1u);
+    EXPECT_FALSE(dialog->IsJobRunning());
+}
+
+// A copied song pastes onto another song; the clipboard names it in the song menu's header.
+TEST_F(SongSetListDialog, CopiedSongPastesOntoAnother)
+{
+    auto dialog = MakeDialog(*engine);
+    dialog->SelectSong(0);
+    prompts.menuAnswers = { 5015 };
+    dialog->ShowSongMenu();
+    ASSERT_TRUE(FinishJob(*dialog));
+    ASSERT_TRUE(dialog->IsSongClipboardValid());
+    EXPECT_EQ(dialog->GetSongClipboard().name, "Opener");
+
+    dialog->SelectSong(7);
+    prompts.menuAnswers = { 5016 };
+    dialog->ShowSongMenu();
+    ASSERT_TRUE(FinishJob(*dialog));
+    EXPECT_EQ(Store(1).at(static_cast<int>(SongNameId(7))), Store(1).at(static_cast<int>(SongNameId(0))));
+    EXPECT_EQ(Store(1).at(static_cast<int>(SectionPresetId(7, 0))), 1.0f);
+}
+
+// The re-reads run at most once per interval, and not while 20 transactions wait or a job runs.
+TEST_F(SongSetListDialog, PollsArePacedAndHeldBack)
+{
+    auto dialog = MakeDialog(*engine);
+    dialog->setVisible(true);
+    auto& tally = Device().Emulator().Tally();
+    tally.Reset();
+    dialog->UpdateFromDevice(1000, 500, true);
+    testsupport::WaitUntilEngineIdle(*engine);
+    EXPECT_EQ(tally.CommandCount(26, 1, SongNameId(127)), 1);
+    EXPECT_EQ(tally.CommandCount(27, 1, SlotId(0, 31)), 1);
+    EXPECT_EQ(tally.CommandCount(26, 1, SetlistNameId(3)), 1);
+
+    const auto sectionReads = [&] {
+        testsupport::WaitUntilEngineIdle(*engine);
+        return tally.CommandCount(27, 1, SectionPresetId(1, 0));
+    };
+    dialog->SelectSong(1);
+    dialog->UpdateFromDevice(1400, 500, true);
+    EXPECT_EQ(sectionReads(), 0);
+    dialog->UpdateFromDevice(1600, 500, false);
+    EXPECT_EQ(sectionReads(), 0);
+    ASSERT_TRUE(dialog->StartJob(SongSetListThread::JOB_CLEAR_SETLIST, [](SongSetListThread& w) { w.setlist = 3; }));
+    dialog->UpdateFromDevice(2200, 500, true);
+    EXPECT_EQ(sectionReads(), 0);
+    ASSERT_TRUE(FinishJob(*dialog));
+    dialog->UpdateFromDevice(2800, 500, true);
+    EXPECT_EQ(sectionReads(), 1);
+}
+
+// The search shows the songs whose names hold its trimmed text in any case; the number field selects a row.
+TEST_F(SongSetListDialog, SearchFiltersSongsAndNumbersSelectRows)
+{
+    auto dialog = MakeDialog(*engine);
+    const char* names[] = { "Opener", "Ballad", "Hard ROCK", "rock on" };
+    for (int song = 0; song < 4; ++song)
+    {
+        comm::ParamValueEntry entry;
+        entry.effectId = 1;
+        entry.parameterId = static_cast<juce::uint16>(SongNameId(song));
+        entry.text = names[song];
+        dialog->OnParamValue(entry);
+    }
+    // The field's change message comes asynchronously; the filter it triggers runs here at once.
+    dialog->GetSearchField().setText(" rock ", false);
+    dialog->ApplySongFilter();
+    auto& table = dialog->GetSongsTable();
+    EXPECT_EQ(table.getNumRows(), 2);
+    table.selectRow(1);
+    EXPECT_EQ(dialog->GetMirror().CurrentSong(), 3);
+
+    dialog->GetSearchField().setText({}, false);
+    dialog->ApplySongFilter();
+    EXPECT_EQ(table.getNumRows(), 128);
+    for (const auto& [typed, row] : { std::pair<const char*, int> { "0", 0 }, { "300", 127 }, { "12", 11 } })
+    {
+        dialog->GetSongNumberField().setText(typed, juce::sendNotificationSync);
+        EXPECT_EQ(table.getSelectedRow(0), row) << typed;
+    }
+}
