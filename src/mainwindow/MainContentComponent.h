@@ -54,6 +54,11 @@ class AmpInfoPopup;
 namespace commands
 {
 class GridSelection;
+class ManagerPanel;
+}
+namespace manager
+{
+class TulvarManageDialog;
 }
 namespace grid
 {
@@ -142,6 +147,9 @@ public:
     BlockLibrarySaveDlg* GetLibraryDialog() const { return m_libraryDialog.get(); }
     blockeditor::ModifierDialog* GetModifierDialog() const { return m_modifierDialog.get(); }
     blockeditor::ampinfo::AmpInfoPopup* GetAmpInfoPopup() const { return m_ampInfoPopup.get(); }
+    manager::TulvarManageDialog* GetManager() const { return m_manager.get(); }
+    // The manager as the command target opens it.
+    commands::ManagerPanel* GetManagerPanel() const;
 
     // The signal-chain grid, refreshed from the device model at each heartbeat.
     grid::GridUnitContent* GetGrid() const { return m_grid.get(); }
@@ -161,6 +169,7 @@ private:
     blockeditor::EditorServices EditorServicesOfLinks() const;
     void BuildAmpInfoPopup();
     void BuildGrid();
+    void BuildManager();
     void RegisterDialogs();
     juce::String Translate(juce::uint32 id) const;
 
@@ -185,6 +194,7 @@ private:
     std::unique_ptr<requests::CallbackVisit> m_gridVisit;
     std::unique_ptr<blockeditor::ampinfo::AmpInfoPopup> m_ampInfoPopup;
     std::unique_ptr<requests::AmpInfoVisit> m_ampInfoVisit;
+    std::unique_ptr<manager::TulvarManageDialog> m_manager;
 
     ContentDialogList m_dialogs;
     PickerWindow* m_sharedPicker = nullptr;
