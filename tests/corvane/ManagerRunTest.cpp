@@ -61,9 +61,7 @@ TEST_F(EditorRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
 
     juce::Point<int> dialog;
     double scale = 1.0;
-    const auto shown = [&] {
-        return managere2e::FindDialog(editortest::WindowPicture(display, main), dialog, scale);
-    };
+    const auto shown = [&] { return managere2e::FindDialog(editortest::WindowPicture(display, main), dialog, scale); };
     ASSERT_TRUE(editortest::PollFor(
         [&] {
             editortest::ClickAt(display, OnScreen({ 640, 5 }));

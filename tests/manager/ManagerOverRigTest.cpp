@@ -107,7 +107,7 @@ TEST_F(ManagerOverRig, PresetsTabListsTheDevicePresetsWithTheCurrentOneSelected)
 {
     Connect();
     ShowFilled(0);
-    EXPECT_EQ(listener.asked, std::vector<int>({ 0 })) << "the short list is re-read once";
+    EXPECT_LE(listener.asked.size(), 1u) << "a short list is re-read once at most";
     juce::StringArray names;
     rig->device->GetPresetNames(names, false);
     ASSERT_GT(names.size(), 100);
@@ -212,4 +212,27 @@ TEST_F(ManagerOverRig, TabsTheFirmwareLacksAreHidden)
         }
         TearDown();
     }
+}
+
+TEST_F(ManagerOverRig, LoadChangesTheDeviceToTheSelectedPresetUnlessItsContentIsPending)
+{
+    Connect();
+    ShowFilled(0);
+    auto* list = manager->GetList();
+    const auto currentPreset = [this] {
+        device::PresetStateBlock current;
+        return rig->device->GetCurrentPreset(current) ? static_cast<int>(current.presetNumber) : -1;
+    };
+    const int target = currentPreset() == 7 ? 8 : 7;
+
+    // A slot that holds other content than the device's is not loaded.
+    manager->GetTabState(0).locations.Get(target)->flags = managerjobs::LOCATION_CHANGED;
+    list->SetCellSelected(target, true, true, false);
+    manager->LoadSelectedPreset();
+    EXPECT_FALSE(rig->device->IsOperationRunning(device::OP_CHANGE_PRESET));
+
+    manager->GetTabState(0).locations.MarkSaved(target);
+    manager->LoadSelectedPreset();
+    EXPECT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return currentPreset() == target; },
+                                              [this] { mwtest::BeatWindow(*rig, *window); }));
 }

@@ -52,7 +52,9 @@ TEST(ManagerEntries, NumberTextsPerTab)
         { "second user bank", BuildCabEntries({ Bank(2, 1024), Bank(3, 1024) }, false), 1024, "U2.0001  ", 3072 },
         { "only Lumen bank", BuildCabEntries({ Bank(6, 1024) }, true), 0, "UFR.0001  ", 6144 },
         { "second Lumen bank", BuildCabEntries({ Bank(6, 1024), Bank(7, 1024) }, true), 1024, "UFR2.0001  ", 7168 },
-        { "last NAM slot", BuildNamEntries(juce::Array<device::NamModelInfo>(std::vector<device::NamModelInfo>(256).data(), 256)), 255, "256 ", 255 },
+        { "last NAM slot",
+          BuildNamEntries(juce::Array<device::NamModelInfo>(std::vector<device::NamModelInfo>(256).data(), 256)), 255,
+          "256 ", 255 },
     };
     for (const auto& c : cases)
     {

@@ -28,7 +28,7 @@ TEST(ManagerSearch, MatchesNamesNumbersAndGearTypes)
         juce::Array<int> expected;
     };
     const Case cases[] = {
-        { "LEAD", false, false, { 1, 3 } }, { "", true, true, {} },     { "102", false, false, {} },
+        { "LEAD", false, false, { 1, 3 } }, { "", true, true, {} },      { "102", false, false, {} },
         { "102", true, false, { 2 } },      { "amp", false, false, {} }, { "amp", false, true, { 4 } },
     };
     for (const auto& c : cases)
@@ -52,8 +52,8 @@ TEST(ManagerSearch, StepsStopAtTheEndsWithoutWrapping)
         bool forward;
         int expected;
     };
-    const Case cases[] = { { -1, true, 3 }, { -1, false, 20 }, { 3, true, 8 },  { 8, false, 3 },
-                           { 20, true, -1 }, { 3, false, -1 }, { 10, true, 20 }, { 10, false, 8 } };
+    const Case cases[] = { { -1, true, 3 },  { -1, false, 20 }, { 3, true, 8 },   { 8, false, 3 },
+                           { 20, true, -1 }, { 3, false, -1 },  { 10, true, 20 }, { 10, false, 8 } };
     for (const auto& c : cases)
         EXPECT_EQ(StepMatch(matches, c.selected, c.forward), c.expected) << c.selected << " " << c.forward;
     EXPECT_EQ(StepMatch({}, -1, true), -1);

@@ -29,9 +29,8 @@ TEST(MemoryLocationList, NamesOrderNaturallyWithPlaceholdersLast)
         int sign;
     };
     const Case cases[] = {
-        { "Clean 2", "clean 10", -1 }, { "clean 10", "Clean 2", 1 }, { "LEAD", "lead", 0 },
-        { "Zed", "EMPTY", -1 },        { "<EMPTY>", "Alpha", 1 },    { "EMPTY", "<EMPTY>", 0 },
-        { "empty", "EMPTY", -1 },      { "", "<EMPTY>", -1 },
+        { "Clean 2", "clean 10", -1 }, { "clean 10", "Clean 2", 1 }, { "LEAD", "lead", 0 },    { "Zed", "EMPTY", -1 },
+        { "<EMPTY>", "Alpha", 1 },     { "EMPTY", "<EMPTY>", 0 },    { "empty", "EMPTY", -1 }, { "", "<EMPTY>", -1 },
     };
     for (const auto& c : cases)
         EXPECT_EQ(Sign(CompareLocationNames(c.a, c.b)), c.sign) << c.a << " vs " << c.b;
@@ -95,7 +94,7 @@ TEST(MemoryLocationList, VelvetCabsAreToldByTheImageMarker)
     list.Get(0)->data = CabImage(ir::MARKER_VELVET);
     list.Get(1)->data = CabImage(ir::MARKER_STANDARD);
     list.Get(2)->data.append("\xF0\x00\x01\xF7", 4); // SysEx that is no cab dump
-    list.Get(3)->data.setSize(20, true);              // shorter than a header
+    list.Get(3)->data.setSize(20, true); // shorter than a header
 
     EXPECT_TRUE(list.IsFlaggedCab(0));
     EXPECT_FALSE(list.IsFlaggedCab(1));
