@@ -16,8 +16,7 @@ namespace manager
 namespace
 {
 constexpr const char* kSectionName = "Tulvar-Manage-Dialog";
-const char* const kTabNames[TulvarManageDialog::kTabCount] = { "tabPresets", "tabCabs", "tabCabsFR",
-                                                                "tabNAMProfiles" };
+const char* const kTabNames[TulvarManageDialog::kTabCount] = { "tabPresets", "tabCabs", "tabCabsFR", "tabNAMProfiles" };
 const juce::Rectangle<int> kDialogBounds { TulvarManageDialog::kDialogX, TulvarManageDialog::kDialogY, 1234, 808 };
 const juce::Rectangle<int> kListArea { 25, 146, 1232, 694 };
 constexpr int kSearchMaxLength = 31;
@@ -100,7 +99,8 @@ void TulvarManageDialog::InitializeSkinComponents()
     };
     m_search.onReturnKey = [this] { FindNextMatch(true); };
     m_search.setInputRestrictions(kSearchMaxLength);
-    for (juce::Button* button : { (juce::Button*) &m_searchClear, (juce::Button*) &m_previous, (juce::Button*) &m_next })
+    for (juce::Button* button :
+         { (juce::Button*) &m_searchClear, (juce::Button*) &m_previous, (juce::Button*) &m_next })
         button->addListener(this);
     m_previous.setVisible(false);
     m_next.setVisible(false);
@@ -110,8 +110,8 @@ void TulvarManageDialog::BuildList(const juce::XmlElement& section)
 {
     const auto* widget = section.getChildByAttribute("name", "DeviceMemoryListCtrl");
     const auto bounds = widget != nullptr ? InDialog(ReadBounds(*widget)) : kListArea;
-    m_list = std::make_unique<LumScrollableListCtrl>(bounds.getX(), bounds.getY(), bounds.getWidth(),
-                                                     bounds.getHeight());
+    m_list =
+        std::make_unique<LumScrollableListCtrl>(bounds.getX(), bounds.getY(), bounds.getWidth(), bounds.getHeight());
     const auto& v = m_skinValues;
     auto& list = *m_list;
     list.setName("DeviceMemoryListCtrl");
@@ -157,7 +157,8 @@ void TulvarManageDialog::BuildWidget(const juce::XmlElement& widget)
     };
     const auto styleLabel = [&](juce::Label& label) {
         label.setFont(juce::Font(static_cast<float>(widget.getDoubleAttribute("fontSize", 14.0))));
-        label.setColour(juce::Label::textColourId, skin::GetSkinColour(widget.getStringAttribute("fontColor", "ffc8ccd2")));
+        label.setColour(juce::Label::textColourId,
+                        skin::GetSkinColour(widget.getStringAttribute("fontColor", "ffc8ccd2")));
         label.setJustificationType(widget.getStringAttribute("textJustify") == "centredRight"
                                        ? juce::Justification::centredRight
                                        : juce::Justification::centredLeft);
