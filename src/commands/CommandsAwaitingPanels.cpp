@@ -13,9 +13,6 @@ struct AwaitedPanel
 
 const AwaitedPanel kAwaitedPanels[] = {
     { 1301, 1301, "tuner" },
-    { 1302, 1303, "manager" },
-    { 1315, 1315, "manager" },
-    { 2537, 2537, "manager" },
     { 2200, 2224, "manager" },
     { 2230, 2231, "manager" },
     { 2497, 2508, "manager" },

@@ -47,6 +47,11 @@ CommandSnapshot NexoCommandTarget::TakeSnapshot() const
     CommandSnapshot state;
     state.deviceIdle = m_deviceIdle;
     state.dialogShown = IsDialogShown();
+    if (m_manager != nullptr)
+    {
+        state.managerShown = m_manager->IsShown();
+        state.manager = m_manager->GetSnapshot();
+    }
     if (m_midiProcessing != nullptr)
     {
         state.connected = m_midiProcessing->IsConnected();

@@ -1,6 +1,7 @@
 #pragma once
 #include "commands/CommandState.h"
 #include "commands/GridSelection.h"
+#include "commands/ManagerPanel.h"
 #include "commands/ParameterScript.h"
 #include "comm/wire/DumpRecords.h"
 #include "controls/menus/MenuItemDef.h"
@@ -91,7 +92,7 @@ struct WindowActions
 
 // The editor's one application command target: names every command, decides its state, carries it out, and
 // finishes the device jobs that commands start when the device model announces their end.
-class NexoCommandTarget : public juce::ApplicationCommandTarget, public juce::ChangeListener
+class NexoCommandTarget : public juce::ApplicationCommandTarget, public juce::ChangeListener, public ManagerListener
 {
 public:
     explicit NexoCommandTarget(const CommandTargetLinks& links);
@@ -115,6 +116,10 @@ public:
     void SetBlockLinks(GridSelection* grid, std::function<juce::uint16()> editorEffectId);
     // The application's command manager, whose key mappings the tooltips show.
     void SetCommandManager(juce::ApplicationCommandManager* manager) { m_commandManager = manager; }
+    // The manager window the Manage commands open; null leaves them disabled.
+    void SetManager(ManagerPanel* manager) { m_manager = manager; }
+    void RequestManagerRefresh(int kind) override;
+    void OnManageDialogClosed() override;
 
     // A filter that hides the rows IsCommandAvailable refuses.
     controls::MenuFilter GetMenuFilter();
@@ -212,6 +217,12 @@ private:
     void ShowLog(bool blockLibrary);
     void ShowReleaseNotes();
 
+    // The manager window.
+    bool PerformManagerCommand(int id);
+    void ManagePresets();
+    void OpenManagerTab(int tab);
+    void ReopenManagerAfterRefresh(juce::uint32 status);
+
     // Block and library insertion.
     void InsertLibraryBlock(juce::uint16 libraryId);
     void UnlinkAllBlocks();
@@ -243,6 +254,9 @@ private:
     effects::EffectManager* m_effectManager;
     app::Launcher* m_launcher;
     GridSelection* m_grid = nullptr;
+    ManagerPanel* m_manager = nullptr;
+    // The manager tab to reopen when the refresh it asked for ends; -1 for none.
+    int m_managerRefreshTab = -1;
     std::function<juce::uint16()> m_editorEffectId;
     // The release notes window's content, made on first use and kept.
     std::unique_ptr<juce::Component> m_releaseNotesContent;

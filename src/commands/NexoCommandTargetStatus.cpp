@@ -65,6 +65,7 @@ void NexoCommandTarget::SetPickerControlsEnabled(juce::uint32 status)
 void NexoCommandTarget::HandleDeviceStatus(juce::uint32 status)
 {
     SetPickerControlsEnabled(status);
+    ReopenManagerAfterRefresh(status);
     switch (status)
     {
         case app::kStatusQueryDeviceVersionEnd:

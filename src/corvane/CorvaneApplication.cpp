@@ -187,6 +187,8 @@ void CorvaneApplication::CreateMainWindow()
                 auto* editor = content->GetBlockEditor();
                 return editor != nullptr ? editor->GetEffectId() : 0;
             });
+        if (auto* content = window->GetContent())
+            target->SetManager(content->GetManagerPanel());
         target->SetWindowActions(corvane::MakeCommandWindowActions(
             *window, [this] { UpdateTooltipWindow(m_settings != nullptr && m_settings->m_showTooltips); }));
     }
@@ -257,6 +259,7 @@ void CorvaneApplication::shutdown()
     if (auto* target = m_singletons.m_commandTarget.get())
     {
         target->SetWindowActions({});
+        target->SetManager(nullptr);
         target->SetBlockLinks(nullptr, {});
         target->SetWindow(nullptr, nullptr);
     }

@@ -24,6 +24,7 @@
 #include "mainwindow/requests/AmpInfoVisit.h"
 #include "mainwindow/requests/SongSetListVisit.h"
 #include "mainwindow/requests/PanelVisitList.h"
+#include "manager/TulvarManageDialog.h"
 #include "mainwindow/PausedCommContent.h"
 #include "mainwindow/WindowGeometry.h"
 #include "mainwindow/controlbar/KvControlUnitContent.h"
@@ -43,6 +44,7 @@ MainContentComponent::~MainContentComponent()
         m_links.device->removeChangeListener(m_controlBar.get());
     m_songSetListVisit.reset();
     m_songSetListDlg.reset();
+    m_manager.reset();
     m_ampInfoVisit.reset();
     m_ampInfoPopup.reset();
     m_blockEditorVisit.reset();
@@ -92,6 +94,7 @@ void MainContentComponent::InitializeSkinComponents()
     BuildModifierDialog();
     BuildAmpInfoPopup();
     BuildSongSetListDlg();
+    BuildManager();
     BuildProgressBar();
     RegisterDialogs();
 }
@@ -296,6 +299,22 @@ void MainContentComponent::BuildProgressBar()
         m_links.device->SetWaitView(this);
 }
 
+// The preset, cab and NAM manager starts hidden over the whole content.
+void MainContentComponent::BuildManager()
+{
+    manager::ManagerLinks links;
+    static_cast<appui::PanelServices&>(links) = m_links;
+    links.settings = m_links.settings;
+    links.language = m_links.language;
+    m_manager = std::make_unique<manager::TulvarManageDialog>(links);
+    addChildComponent(*m_manager);
+}
+
+commands::ManagerPanel* MainContentComponent::GetManagerPanel() const
+{
+    return m_manager.get();
+}
+
 // The dialogs in the order CloseAllDialogs visits them, the overlay panels for HidePopups and the undo
 // holders in the order of GetActiveUndoManager: each panel built later adds its line here.
 void MainContentComponent::RegisterDialogs()
@@ -325,6 +344,8 @@ void MainContentComponent::RegisterDialogs()
             songs->Close();
             return true;
         });
+    if (auto* manager = m_manager.get())
+        m_dialogs.AddDialog(manager, [manager] { return manager->Close(); });
     if (auto* ampInfo = m_ampInfoPopup.get())
         m_dialogs.AddPopup(ampInfo, [ampInfo] { ampInfo->setVisible(false); });
     if (auto* editor = m_blockEditor.get())

@@ -54,6 +54,11 @@ class AmpInfoPopup;
 namespace commands
 {
 class GridSelection;
+class ManagerPanel;
+}
+namespace manager
+{
+class TulvarManageDialog;
 }
 namespace setlists
 {
@@ -160,6 +165,9 @@ public:
     bool IsTransferToolOpen() const { return m_transferTool != nullptr; }
     // Closes the transfer tool's window unless a transfer runs in it.
     void EndIdleTransferTool();
+    manager::TulvarManageDialog* GetManager() const { return m_manager.get(); }
+    // The manager as the command target opens it.
+    commands::ManagerPanel* GetManagerPanel() const;
 
     // The signal-chain grid, refreshed from the device model at each heartbeat.
     grid::GridUnitContent* GetGrid() const { return m_grid.get(); }
@@ -182,6 +190,7 @@ private:
     void BuildAmpInfoPopup();
     void BuildSongSetListDlg();
     void BuildGrid();
+    void BuildManager();
     void RegisterDialogs();
     juce::String Translate(juce::uint32 id) const;
 
@@ -208,6 +217,7 @@ private:
     std::unique_ptr<requests::AmpInfoVisit> m_ampInfoVisit;
     std::unique_ptr<setlists::SongSetListDlg> m_songSetListDlg;
     std::unique_ptr<requests::SongSetListVisit> m_songSetListVisit;
+    std::unique_ptr<manager::TulvarManageDialog> m_manager;
 
     ContentDialogList m_dialogs;
     // The transfer tool's window while it runs, else null.

@@ -74,8 +74,8 @@ TEST_F(EditorRun, KeysStepThePageDeleteTheBlockAndRenameThePreset)
     ASSERT_TRUE(editortest::WaitForPicture(
         display, main,
         [&](const editortest::WindowPicture& picture) {
-            return editortest::FindLowestBand(picture, editortest::kFieldFill, left, top, right, bottom) && right - left > 400
-                   && bottom - top > 100;
+            return editortest::FindLowestBand(picture, editortest::kFieldFill, left, top, right, bottom)
+                   && right - left > 400 && bottom - top > 100;
         },
         kStartLimitMs))
         << "the block editor's page never appeared\n"
@@ -109,8 +109,8 @@ TEST_F(EditorRun, KeysStepThePageDeleteTheBlockAndRenameThePreset)
     const auto nameFrom = content.ToScreen(337, 16);
     const auto nameTo = content.ToScreen(337 + 299, 16 + 32);
     const auto name = [&] {
-        return Pixels(editortest::WindowPicture(display, DefaultRootWindow(display)), nameFrom.x, nameFrom.y,
-                      nameTo.x, nameTo.y);
+        return Pixels(editortest::WindowPicture(display, DefaultRootWindow(display)), nameFrom.x, nameFrom.y, nameTo.x,
+                      nameTo.y);
     };
     const auto editing = [&] {
         const auto pixels = name();

@@ -45,6 +45,7 @@ protected:
             return editor != nullptr ? editor->GetEffectId() : 0;
         });
         target->SetWindowActions(corvane::MakeCommandWindowActions(*window, [] {}));
+        target->SetManager(content->GetManagerPanel());
     }
 
     void TearDown() override
@@ -53,6 +54,7 @@ protected:
         {
             rig.device->removeChangeListener(target.get());
             target->SetWindowActions({});
+            target->SetManager(nullptr);
             target->SetBlockLinks(nullptr, {});
             target->SetWindow(nullptr, nullptr);
         }

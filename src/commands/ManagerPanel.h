@@ -1,0 +1,28 @@
+#pragma once
+#include "commands/CommandState.h"
+
+namespace commands
+{
+// What the manager window asks of its owner, the command target.
+class ManagerListener
+{
+public:
+    virtual ~ManagerListener() = default;
+    // Re-read a device list: 0 preset names, 1 and 2 cab names, 4 NAM models; the tab reopens when it ends.
+    virtual void RequestManagerRefresh(int kind) = 0;
+    // The window was closed; a refresh it asked for is no longer wanted.
+    virtual void OnManageDialogClosed() = 0;
+};
+
+// The manager window as the command target opens and queries it.
+class ManagerPanel
+{
+public:
+    virtual ~ManagerPanel() = default;
+    // Fills the tab (0 presets, 1 cabs, 2 Lumen cabs, 3 NAM models) from the device model and shows the window.
+    virtual void ShowTab(ManagerListener* listener, int tab) = 0;
+    virtual bool IsShown() const = 0;
+    virtual int GetCurrentTab() const = 0;
+    virtual ManagerSnapshot GetSnapshot() const = 0;
+};
+}

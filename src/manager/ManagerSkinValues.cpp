@@ -1,0 +1,77 @@
+#include "manager/ManagerSkinValues.h"
+#include "skin/SkinValues.h"
+
+namespace manager
+{
+namespace
+{
+void ReadColour(const juce::XmlElement& section, const char* key, juce::Colour& colour)
+{
+    const auto text = section.getStringAttribute(key);
+    if (text.isNotEmpty())
+        colour = skin::GetSkinColour(text);
+}
+}
+
+ManagerSkinValues ReadManagerSkinValues(const juce::XmlElement& s)
+{
+    ManagerSkinValues v;
+    const std::pair<const char*, juce::Colour*> colours[] = {
+        { "overlayColor", &v.overlayColor },
+        { "titleBarColor", &v.titleBarColor },
+        { "viewportColor", &v.viewportColor },
+        { "namesColor", &v.namesColor },
+        { "namesColorSelected", &v.namesColorSelected },
+        { "nameSearchMatchColor", &v.nameSearchMatchColor },
+        { "numbersColor", &v.numbersColor },
+        { "stripeColor", &v.stripeColor },
+        { "emptyNameColor", &v.emptyNameColor },
+        { "pendingColor", &v.pendingColor },
+        { "savedColor", &v.savedColor },
+        { "mouseOverColor", &v.mouseOverColor },
+        { "selectionColor", &v.selectionColor },
+        { "overlappingColor", &v.overlappingColor },
+        { "selectionAccentColor", &v.selectionAccentColor },
+    };
+    for (const auto& [key, colour] : colours)
+        ReadColour(s, key, *colour);
+    v.numbersFontSize = static_cast<float>(s.getDoubleAttribute("numbersFontSize", v.numbersFontSize));
+    v.namesFontSize = static_cast<float>(s.getDoubleAttribute("namesFontSize", v.namesFontSize));
+    v.cellWidth = s.getIntAttribute("cellWidth", v.cellWidth);
+    v.cellHeight = s.getIntAttribute("cellHeight", v.cellHeight);
+    v.columnWidthSpacer = s.getIntAttribute("columnWidthSpacer", v.columnWidthSpacer);
+    v.cellFillInset = s.getIntAttribute("cellFillInset", v.cellFillInset);
+    v.cellFillRadius = static_cast<float>(s.getDoubleAttribute("cellFillRadius", v.cellFillRadius));
+    v.cellRightPadding = s.getIntAttribute("cellRightPadding", v.cellRightPadding);
+    v.selectionAccentWidth = s.getIntAttribute("selectionAccentWidth", v.selectionAccentWidth);
+    return v;
+}
+
+void ManagePopupLookAndFeel::ReadColours(const juce::XmlElement* popupColours)
+{
+    if (popupColours == nullptr)
+        return;
+    const auto colour = [popupColours](const char* key, juce::Colour fallback) {
+        const auto text = popupColours->getStringAttribute(key);
+        return text.isNotEmpty() ? skin::GetSkinColour(text) : fallback;
+    };
+    const auto background = colour("background", findColour(juce::PopupMenu::backgroundColourId));
+    const auto text = colour("text", findColour(juce::PopupMenu::textColourId));
+    const auto highlight = colour("highlight", findColour(juce::PopupMenu::highlightedBackgroundColourId));
+    const auto highlightedText = colour("highlightedText", findColour(juce::PopupMenu::highlightedTextColourId));
+    const auto outline = colour("outline", findColour(juce::TooltipWindow::outlineColourId));
+    setColour(juce::PopupMenu::backgroundColourId, background);
+    setColour(juce::PopupMenu::textColourId, text);
+    setColour(juce::PopupMenu::highlightedBackgroundColourId, highlight);
+    setColour(juce::PopupMenu::highlightedTextColourId, highlightedText);
+    setColour(juce::TooltipWindow::backgroundColourId, background);
+    setColour(juce::TooltipWindow::textColourId, text);
+    setColour(juce::TooltipWindow::outlineColourId, outline);
+    setColour(juce::AlertWindow::backgroundColourId, background);
+    setColour(juce::AlertWindow::textColourId, text);
+    setColour(juce::AlertWindow::outlineColourId, outline);
+    setColour(juce::TextEditor::backgroundColourId, background);
+    setColour(juce::TextEditor::textColourId, text);
+    setColour(juce::TextEditor::highlightColourId, highlight);
+}
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace manager
+{
+// The colours and list geometry of the skin section "Tulvar-Manage-Dialog"; the defaults stand for missing keys.
+struct ManagerSkinValues
+{
+    juce::Colour overlayColor { 0x7F000000 };
+    juce::Colour titleBarColor { 0xFFCCCCCC };
+    juce::Colour viewportColor { 0xFFF5F5F5 };
+    juce::Colour namesColor { 0xFF000000 };
+    juce::Colour namesColorSelected { 0x00000000 };
+    juce::Colour nameSearchMatchColor { 0xFF0000FF };
+    juce::Colour numbersColor { 0xFF808080 };
+    juce::Colour stripeColor { 0xFFD3D3D3 };
+    juce::Colour emptyNameColor { 0xFF666666 };
+    juce::Colour pendingColor { 0xFFFF0000 };
+    juce::Colour savedColor { 0xFF008000 };
+    float numbersFontSize = 16.0f;
+    float namesFontSize = 16.0f;
+    int cellWidth = 232;
+    int cellHeight = 26;
+    int columnWidthSpacer = 20;
+    int cellFillInset = 0;
+    float cellFillRadius = 0.0f;
+    int cellRightPadding = 0;
+    juce::Colour mouseOverColor { 0x14FFFFFF };
+    juce::Colour selectionColor { 0xFF0A2A32 };
+    juce::Colour overlappingColor { 0x7F00CCFF };
+    juce::Colour selectionAccentColor { 0xFF00FFFF };
+    int selectionAccentWidth = 0;
+};
+
+ManagerSkinValues ReadManagerSkinValues(const juce::XmlElement& section);
+
+// The window's pop-up colours from the section's "PopupColours"; menus, tooltips and alerts of the window use them.
+class ManagePopupLookAndFeel : public juce::LookAndFeel_V4
+{
+public:
+    void ReadColours(const juce::XmlElement* popupColours);
+};
+}

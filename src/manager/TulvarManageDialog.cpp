@@ -1,0 +1,377 @@
+#include "manager/TulvarManageDialog.h"
+#include "app/LanguageManager.h"
+#include "app/OperationStatusCodes.h"
+#include "app/UiPrompts.h"
+#include "controls/LUMControlField.h"
+#include "controls/ParamChangeCode.h"
+#include "controls/buttons/RectTextButtonBuilder.h"
+#include "controls/LabelProps.h"
+#include "comm/engine/MidiProcessing.h"
+#include "device/NexoDeviceManager.h"
+#include "skin/SkinManager.h"
+#include "skin/SkinValues.h"
+
+namespace manager
+{
+namespace
+{
+constexpr const char* kSectionName = "Tulvar-Manage-Dialog";
+const char* const kTabNames[TulvarManageDialog::kTabCount] = { "tabPresets", "tabCabs", "tabCabsFR", "tabNAMProfiles" };
+const juce::Rectangle<int> kDialogBounds { TulvarManageDialog::kDialogX, TulvarManageDialog::kDialogY, 1234, 808 };
+const juce::Rectangle<int> kListArea { 25, 146, 1232, 694 };
+constexpr int kSearchMaxLength = 31;
+
+juce::Rectangle<int> ReadBounds(const juce::XmlElement& widget)
+{
+    juce::StringArray parts;
+    parts.addTokens(widget.getStringAttribute("bounds"), " ,", {});
+    parts.removeEmptyStrings();
+    if (parts.size() != 4)
+        return {};
+    return { parts[0].getIntValue(), parts[1].getIntValue(), parts[2].getIntValue(), parts[3].getIntValue() };
+}
+}
+
+TulvarManageDialog::TulvarManageDialog(const ManagerLinks& links) : m_links(links)
+{
+    setName("TulvarManageDialog");
+    setBounds(0, 0, 1280, 932);
+    m_unscaledBounds = getBounds();
+    m_tabStates[1].locations.Resize(managerjobs::KIND_CABS, 0);
+    m_tabStates[2].locations.Resize(managerjobs::KIND_LUMEN_CABS, 0);
+    m_tabStates[3].locations.Resize(managerjobs::KIND_NAM_MODELS, 0);
+    InitializeSkinComponents();
+    if (m_links.device != nullptr)
+        m_links.device->addChangeListener(this);
+}
+
+TulvarManageDialog::~TulvarManageDialog()
+{
+    if (m_links.device != nullptr)
+        m_links.device->removeChangeListener(this);
+    if (m_list != nullptr)
+        m_list->removeChangeListener(this);
+    setLookAndFeel(nullptr);
+}
+
+juce::Rectangle<int> TulvarManageDialog::InDialog(juce::Rectangle<int> skinBounds) const
+{
+    return skinBounds.translated(kDialogX, kDialogY);
+}
+
+juce::String TulvarManageDialog::Translated(juce::uint32 id, const juce::String& builtIn) const
+{
+    auto text = builtIn;
+    if (m_links.language != nullptr)
+        m_links.language->Translate(id, text);
+    return text;
+}
+
+void TulvarManageDialog::ShowMessage(const juce::String& text)
+{
+    if (m_links.prompts != nullptr)
+        m_links.prompts->ShowMessage(app::UiPrompts::Icon::Info, m_title, text, this);
+}
+
+juce::Component* TulvarManageDialog::FindWidget(const juce::String& name) const
+{
+    const auto found = m_widgets.find(name);
+    return found != m_widgets.end() ? found->second : nullptr;
+}
+
+void TulvarManageDialog::InitializeSkinComponents()
+{
+    const auto* section = m_links.skin != nullptr ? m_links.skin->FindSection(kSectionName) : nullptr;
+    juce::XmlElement empty(kSectionName);
+    if (section == nullptr)
+        section = &empty;
+    m_skinValues = ReadManagerSkinValues(*section);
+    m_popupLookAndFeel.ReadColours(section->getChildByName("PopupColours"));
+    setLookAndFeel(&m_popupLookAndFeel);
+    BuildList(*section);
+    for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
+        BuildWidget(*widget);
+
+    m_search.setTextToShowWhenEmpty(m_placeholderTexts[0], m_placeholderColour);
+    m_search.onTextChange = [this] {
+        Search(m_search.getText());
+        UpdateSearchClearButton();
+    };
+    m_search.onReturnKey = [this] { FindNextMatch(true); };
+    m_search.setInputRestrictions(kSearchMaxLength);
+    for (juce::Button* button :
+         { (juce::Button*) &m_searchClear, (juce::Button*) &m_previous, (juce::Button*) &m_next })
+        button->addListener(this);
+    m_previous.setVisible(false);
+    m_next.setVisible(false);
+}
+
+void TulvarManageDialog::BuildList(const juce::XmlElement& section)
+{
+    const auto* widget = section.getChildByAttribute("name", "DeviceMemoryListCtrl");
+    const auto bounds = widget != nullptr ? InDialog(ReadBounds(*widget)) : kListArea;
+    m_list =
+        std::make_unique<LumScrollableListCtrl>(bounds.getX(), bounds.getY(), bounds.getWidth(), bounds.getHeight());
+    const auto& v = m_skinValues;
+    auto& list = *m_list;
+    list.setName("DeviceMemoryListCtrl");
+    list.configuredCellWidth = v.cellWidth;
+    list.configuredCellHeight = v.cellHeight;
+    list.columnPadding = v.columnWidthSpacer;
+    list.layoutMode = (int) controls::ListLayoutMode::FitRows;
+    const juce::Font font(v.namesFontSize);
+    list.SetNumberFont(&font, v.numbersColor, v.numbersFontSize);
+    list.SetNameFonts(&font, &font, &font, &font, v.namesColor, v.namesColorSelected, v.namesFontSize);
+    list.SetCellColours(v.mouseOverColor, v.selectionColor, v.overlappingColor);
+    list.accentColour = v.selectionAccentColor;
+    list.accentWidth = v.selectionAccentWidth;
+    list.fillInset = v.cellFillInset;
+    list.fillCornerRadius = v.cellFillRadius;
+    list.rightPadding = v.cellRightPadding;
+    list.boldCurrentItem = false;
+    list.prompts = m_links.prompts;
+    list.addChangeListener(this);
+    m_widgets["DeviceMemoryListCtrl"] = m_list.get();
+    addAndMakeVisible(list);
+}
+
+void TulvarManageDialog::BuildWidget(const juce::XmlElement& widget)
+{
+    const auto name = widget.getStringAttribute("name");
+    const auto bounds = InDialog(ReadBounds(widget));
+    const auto place = [&](juce::Component& c) {
+        c.setBounds(bounds);
+        addAndMakeVisible(c);
+        m_widgets[name] = &c;
+    };
+    const auto paintedButton = [&]() {
+        controls::PaintedButtonProps props;
+        controls::ReadPaintedButtonProps(m_links.skin, &widget, props);
+        auto made = CreatePaintedButton(props);
+        if (made != nullptr)
+        {
+            place(*made);
+            made->addChangeListener(this);
+        }
+        return made;
+    };
+    const auto styleLabel = [&](juce::Label& label) {
+        label.setFont(juce::Font(static_cast<float>(widget.getDoubleAttribute("fontSize", 14.0))));
+        label.setColour(juce::Label::textColourId,
+                        skin::GetSkinColour(widget.getStringAttribute("fontColor", "ffc8ccd2")));
+        label.setJustificationType(widget.getStringAttribute("textJustify") == "centredRight"
+                                       ? juce::Justification::centredRight
+                                       : juce::Justification::centredLeft);
+        label.setInterceptsMouseClicks(false, false);
+        place(label);
+    };
+
+    for (int tab = 0; tab < kTabCount; ++tab)
+        if (name == kTabNames[tab])
+        {
+            m_tabs[(size_t) tab] = paintedButton();
+            return;
+        }
+    if (name == "DeviceMemoryListCtrl")
+        return;
+    if (name == "btnSave")
+        m_save = paintedButton();
+    else if (name == "btnCancel")
+        m_cancel = paintedButton();
+    else if (name == "btnCloseSmallX")
+    {
+        m_closeX = controls::BuildRectTextButtonFromWidget(m_links.skin, &widget);
+        if (m_closeX != nullptr)
+        {
+            place(*m_closeX);
+            m_closeX->addListener(this);
+            m_closeX->setWantsKeyboardFocus(false);
+        }
+    }
+    else if (name == "dropdownJumpTo" && m_links.prompts != nullptr)
+    {
+        controls::LabelProps props;
+        controls::ReadLabelProps(m_links.skin, &widget, props);
+        m_jumpTo = std::make_unique<LUMPaintedDropDown>(*m_links.prompts);
+        props.bounds = props.bounds.withZeroOrigin();
+        m_jumpTo->SetValueLabel(props);
+        place(*m_jumpTo);
+        m_jumpTo->setTooltip("Select an item to jump to that position in the list.");
+        m_jumpTo->addChangeListener(this);
+        m_jumpTo->setVisible(false);
+    }
+    else if (name == "labelTitle")
+        styleLabel(m_titleLabel);
+    else if (name == "labelSearchStatus")
+        styleLabel(m_searchStatus);
+    else if (name == "statusLine")
+        styleLabel(m_statusLine);
+    else if (name == "editSearch")
+    {
+        m_placeholderTexts[0] = widget.getStringAttribute("placeholderText", "Search presets");
+        m_placeholderTexts[1] = widget.getStringAttribute("placeholderTextCabs", "Search cabs");
+        m_placeholderTexts[2] = widget.getStringAttribute("placeholderTextNAM", "Search NAM models");
+        m_placeholderColour = skin::GetSkinColour(widget.getStringAttribute("placeholderColor", "ff999999"));
+        m_search.setColour(juce::TextEditor::backgroundColourId,
+                           skin::GetSkinColour(widget.getStringAttribute("backgroundColor", "ff1b1d21")));
+        m_search.setColour(juce::TextEditor::textColourId,
+                           skin::GetSkinColour(widget.getStringAttribute("fontColor", "ffe8eaed")));
+        m_search.setFont(juce::Font(15.0f));
+        place(m_search);
+    }
+    else if (name == "btnSearchClear")
+    {
+        m_hideClearWhenEmpty = widget.getBoolAttribute("hideWhenEmpty", false);
+        m_searchClear.setWantsKeyboardFocus(false);
+        place(m_searchClear);
+        m_searchClear.setVisible(!m_hideClearWhenEmpty);
+    }
+    else if (name == "btnSearchPrevious")
+        place(m_previous);
+    else if (name == "btnSearchNext")
+        place(m_next);
+}
+
+void TulvarManageDialog::paint(juce::Graphics& g)
+{
+    const auto& v = m_skinValues;
+    g.fillAll(v.overlayColor);
+    g.setColour(v.titleBarColor);
+    g.fillRoundedRectangle(kDialogBounds.toFloat(), 6.0f);
+    g.setColour(v.viewportColor);
+    g.fillRect(kListArea);
+}
+
+bool TulvarManageDialog::keyPressed(const juce::KeyPress& key)
+{
+    if (key == juce::KeyPress::escapeKey)
+    {
+        Close();
+        return true;
+    }
+    if (key == juce::KeyPress('f', juce::ModifierKeys::commandModifier, 0))
+    {
+        m_search.grabKeyboardFocus();
+        return true;
+    }
+    return false;
+}
+
+void TulvarManageDialog::SetControlsEnabled(bool enabled)
+{
+    juce::Component* controls[] = { m_list.get(), &m_search, &m_searchClear, m_closeX.get(), m_save.get() };
+    for (auto* control : controls)
+        if (control != nullptr)
+            control->setEnabled(enabled);
+    for (auto& tab : m_tabs)
+        if (tab != nullptr)
+            tab->setEnabled(enabled);
+}
+
+void TulvarManageDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
+{
+    if (source == nullptr)
+        return;
+    if (m_links.device != nullptr && source == m_links.device)
+        return HandleDeviceChange();
+    const auto clicked = [source](LUMPaintedButton* button) {
+        return button != nullptr && source == static_cast<juce::ChangeBroadcaster*>(button)
+               && button->GetChangeCode() == ButtonClicked;
+    };
+    if (clicked(m_save.get()))
+        return CommitChanges();
+    if (clicked(m_cancel.get()))
+    {
+        Close();
+        return;
+    }
+    if (m_jumpTo != nullptr && source == static_cast<juce::ChangeBroadcaster*>(m_jumpTo.get()))
+    {
+        if (m_jumpTo->GetChangeCode() != 0)
+            JumpTo(m_jumpTo->GetChosenId());
+        return;
+    }
+    for (int tab = 0; tab < kTabCount; ++tab)
+        if (clicked(m_tabs[(size_t) tab].get()))
+            return SwitchTab(tab);
+    if (m_list != nullptr && source == m_list.get())
+        HandleListChange();
+}
+
+void TulvarManageDialog::HandleDeviceChange()
+{
+    if (!isVisible())
+        return;
+    switch (m_links.device->GetOperationStatus(nullptr, nullptr))
+    {
+        case app::kStatusRefreshCabNamesBegin:
+        case app::kStatusChangePresetBegin: SetControlsEnabled(false); break;
+        case app::kStatusRefreshCabNamesEnd:
+        case app::kStatusChangePresetEnd: SetControlsEnabled(true); break;
+        default: break;
+    }
+}
+
+void TulvarManageDialog::HandleListChange()
+{
+    if (m_list->GetChangeCode() == controls::ListCellActivated)
+        LoadSelectedPreset();
+}
+
+void TulvarManageDialog::buttonClicked(juce::Button* button)
+{
+    if (button == &m_searchClear)
+        ClearSearch();
+    else if (button == &m_previous || button == &m_next)
+        FindNextMatch(button == &m_next);
+    else if (button == m_closeX.get())
+        Close();
+}
+
+bool TulvarManageDialog::Close()
+{
+    const bool connected = m_links.engine == nullptr || m_links.engine->IsConnected();
+    if (connected && m_links.language != nullptr && m_tabStates[(size_t) m_currentTab].locations.HasPending()
+        && m_links.prompts != nullptr
+        && !m_links.prompts->AskOkCancel(
+            app::UiPrompts::Icon::Warning, m_title,
+            Translated(56, "Warning: your unsaved changes will be discarded.\n\nDo you want to close?"), "OK", "Cancel",
+            this))
+        return false;
+    ClearSearch();
+    for (auto& state : m_tabStates)
+    {
+        state.listWritten = false;
+        state.refreshAsked = false;
+    }
+    setWantsKeyboardFocus(false);
+    setVisible(false);
+    if (m_listener != nullptr)
+        m_listener->OnManageDialogClosed();
+    return true;
+}
+
+void TulvarManageDialog::CommitChanges()
+{
+    juce::Array<int> pending;
+    m_tabStates[(size_t) m_currentTab].locations.GetPendingIndices(pending);
+    if (pending.isEmpty())
+        ShowMessage(Translated(62, "Nothing to save."));
+}
+
+void TulvarManageDialog::LoadSelectedPreset()
+{
+    if (m_currentTab != 0 || m_list == nullptr || m_links.device == nullptr)
+        return;
+    const auto selected = m_list->GetSelectedIndices();
+    if (selected.size() != 1)
+        return;
+    const int index = selected[0];
+    const auto& state = m_tabStates[0];
+    if (index < 0 || index >= (int) state.entries.size()
+        || (state.locations.ReadFlags(index) & managerjobs::LOCATION_CHANGED) != 0)
+        return;
+    m_links.device->RequestPresetChange(static_cast<juce::uint32>(state.entries[(size_t) index].location), true);
+    m_list->SelectNumber(state.entries[(size_t) index].location, true);
+}
+}

@@ -1,0 +1,138 @@
+#pragma once
+#include "appui/PanelServices.h"
+#include "commands/ManagerPanel.h"
+#include "controls/buttons/LUMPaintedButton.h"
+#include "controls/buttons/RectTextButton.h"
+#include "controls/dropdown/LUMPaintedDropDown.h"
+#include "controls/list/LumScrollableListCtrl.h"
+#include "manager/ManageDialogState.h"
+#include "manager/ManagerSkinValues.h"
+#include "skin/LUMResizableComponent.h"
+#include <array>
+#include <memory>
+
+namespace app
+{
+class KvGlobalConfiguration;
+class LanguageManager;
+}
+
+namespace manager
+{
+// What the manager window works with beyond the panel services; any may be null.
+struct ManagerLinks : appui::PanelServices
+{
+    app::KvGlobalConfiguration* settings = nullptr;
+    app::LanguageManager* language = nullptr;
+};
+
+// The librarian window over the device's memory: four tabs (presets, standard and Velvet user cabs, Lumen user
+// cabs, NAM models), each a list of numbered cells that the user edits in the window's copy and saves to the
+// device. Built hidden by the main content; shown by the Manage commands through ShowTab. Message thread only.
+class TulvarManageDialog : public juce::Component,
+                           public juce::ChangeListener,
+                           public juce::Button::Listener,
+                           public skin::LUMResizableComponent,
+                           public commands::ManagerPanel
+{
+public:
+    static constexpr int kTabCount = 4;
+    // The dialog rectangle inside the window, which covers the whole content; the skin's widget bounds are
+    // relative to its top-left corner.
+    static constexpr int kDialogX = 24;
+    static constexpr int kDialogY = 90;
+
+    explicit TulvarManageDialog(const ManagerLinks& links);
+    ~TulvarManageDialog() override;
+
+    // ManagerPanel.
+    void ShowTab(commands::ManagerListener* listener, int tab) override;
+    bool IsShown() const override { return isVisible(); }
+    int GetCurrentTab() const override { return m_currentTab; }
+    commands::ManagerSnapshot GetSnapshot() const override { return {}; }
+
+    // CLOSE: false when the user kept the window open.
+    bool Close();
+    // SAVE.
+    void CommitChanges();
+    // Changes the device to the selected preset (presets tab, one cell selected, content still on the device).
+    void LoadSelectedPreset();
+    void Search(const juce::String& text);
+    void ClearSearch();
+    void FindNextMatch(bool forward);
+    void UpdateTabButtons();
+    void SetControlsEnabled(bool enabled);
+
+    // What the window shows, for its owner and tests.
+    const ManageDialogState& GetTabState(int tab) const { return m_tabStates[(size_t) tab]; }
+    ManageDialogState& GetTabState(int tab) { return m_tabStates[(size_t) tab]; }
+    LumScrollableListCtrl* GetList() const { return m_list.get(); }
+    const juce::Array<int>& GetMatches() const { return m_matchIndices; }
+    const juce::String& GetTitle() const { return m_title; }
+    juce::String GetSearchStatus() const { return m_searchStatus.getText(); }
+    juce::TextEditor& GetSearchField() { return m_search; }
+    // A widget by its skin name, or null.
+    juce::Component* FindWidget(const juce::String& name) const;
+
+    void paint(juce::Graphics& g) override;
+    bool keyPressed(const juce::KeyPress& key) override;
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    void buttonClicked(juce::Button* button) override;
+
+private:
+    void InitializeSkinComponents();
+    void BuildList(const juce::XmlElement& section);
+    void BuildWidget(const juce::XmlElement& widget);
+    juce::Rectangle<int> InDialog(juce::Rectangle<int> skinBounds) const;
+    juce::String Translated(juce::uint32 id, const juce::String& builtIn) const;
+    void ShowMessage(const juce::String& text);
+
+    // Tabs.
+    void FillTab(int tab);
+    void FillPresetTab(ManageDialogState& state);
+    void FillCabTab(ManageDialogState& state, bool lumen);
+    void FillNamTab(ManageDialogState& state);
+    void MakeItems(ManageDialogState& state, int tab);
+    void LayOutTabStrip();
+    void FillJumpTo();
+    void SwitchTab(int tab);
+    void JumpTo(int locationIndex);
+    void SelectOnly(int index);
+
+    // Search.
+    void UpdateSearchClearButton();
+    void ColourCell(int index, bool matched);
+
+    void HandleListChange();
+    void HandleDeviceChange();
+
+    ManagerLinks m_links;
+    ManagerSkinValues m_skinValues;
+    ManagePopupLookAndFeel m_popupLookAndFeel;
+    juce::String m_placeholderTexts[3];
+    juce::Colour m_placeholderColour { 0xFF999999 };
+    bool m_hideClearWhenEmpty = false;
+
+    int m_currentTab = 0;
+    std::array<ManageDialogState, kTabCount> m_tabStates;
+    commands::ManagerListener* m_listener = nullptr;
+    juce::String m_title;
+    juce::Array<int> m_matchIndices;
+    bool m_firstShown = false;
+
+    std::array<std::unique_ptr<LUMPaintedButton>, kTabCount> m_tabs;
+    std::unique_ptr<LumScrollableListCtrl> m_list;
+    std::unique_ptr<LUMPaintedDropDown> m_jumpTo;
+    std::unique_ptr<RectTextButton> m_closeX;
+    std::unique_ptr<LUMPaintedButton> m_save;
+    std::unique_ptr<LUMPaintedButton> m_cancel;
+    juce::Label m_titleLabel;
+    juce::Label m_searchStatus;
+    juce::Label m_statusLine;
+    juce::TextEditor m_search;
+    juce::TextButton m_searchClear { juce::String::fromUTF8("\xc3\x97") };
+    juce::ArrowButton m_previous { "Previous", 0.5f, juce::Colour(0xFFC8CCD2) };
+    juce::ArrowButton m_next { "Next", 0.0f, juce::Colour(0xFFC8CCD2) };
+    std::map<juce::String, juce::Component*> m_widgets;
+};
+}

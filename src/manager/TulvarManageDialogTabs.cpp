@@ -1,0 +1,257 @@
+#include "manager/TulvarManageDialog.h"
+#include "app/GlobalConfiguration.h"
+#include "app/KvGlobalConfiguration.h"
+#include "app/UiPrompts.h"
+#include "commands/CommandArithmetic.h"
+#include "device/KvDeviceManager.h"
+
+namespace manager
+{
+namespace
+{
+constexpr int kTabGap = 20;
+constexpr int kMaxNameLength = 31;
+const juce::String kPrintableAscii { " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                     "~!@#$%^&*()_+-=`{}|[]\\\";:<>?./'," };
+constexpr int kRefreshPresetNames = 0;
+constexpr int kRefreshCabNames = 1;
+constexpr int kRefreshLumenCabNames = 2;
+constexpr int kRefreshNamModels = 4;
+}
+
+void TulvarManageDialog::ShowTab(commands::ManagerListener* listener, int tab)
+{
+    jassert(juce::MessageManager::existsAndIsCurrentThread());
+    m_currentTab = juce::jlimit(0, kTabCount - 1, tab);
+    m_listener = listener;
+    m_search.setTextToShowWhenEmpty(m_placeholderTexts[m_currentTab == 3 ? 2 : (m_currentTab == 0 ? 0 : 1)],
+                                    m_placeholderColour);
+    FillTab(m_currentTab);
+    LayOutTabStrip();
+    UpdateTabButtons();
+    SetControlsEnabled(true);
+    setVisible(true);
+    toFront(false);
+    setWantsKeyboardFocus(true);
+
+    auto& state = m_tabStates[(size_t) m_currentTab];
+    juce::Array<const SLC_ITEM*> items;
+    for (const auto* item : state.items)
+        items.add(item);
+    if (m_list != nullptr)
+    {
+        m_list->SetItems(items);
+        m_search.setText({}, juce::dontSendNotification);
+        Search({});
+        UpdateSearchClearButton();
+        device::PresetStateBlock preset;
+        if (m_currentTab == 0 && m_links.device != nullptr && m_links.device->GetCurrentPreset(preset))
+            m_list->SelectNumber(static_cast<int>(preset.presetNumber), true);
+        m_list->grabKeyboardFocus();
+    }
+    FillJumpTo();
+
+    if (!m_firstShown)
+    {
+        m_firstShown = true;
+        auto* settings = m_links.settings;
+        if (settings != nullptr && m_links.language != nullptr && settings->m_promptManagerLoad
+            && m_links.prompts != nullptr)
+            m_links.prompts->ShowMessage(
+                app::UiPrompts::Icon::Info, m_title,
+                Translated(54, "This tool allows you to to cut/copy/paste, drag-and-drop, swap, import/export, clear, "
+                               "rename, audition and more.\n\nMaking backups with Pakrun is recommended before "
+                               "working with critical data."),
+                this);
+    }
+}
+
+void TulvarManageDialog::FillTab(int tab)
+{
+    auto& state = m_tabStates[(size_t) tab];
+    state.entries.clear();
+    state.jumpEntries.clear();
+    switch (tab)
+    {
+        case 0: FillPresetTab(state); break;
+        case 1:
+        case 2: FillCabTab(state, tab == 2); break;
+        default: FillNamTab(state); break;
+    }
+    m_titleLabel.setText(m_title, juce::dontSendNotification);
+    MakeItems(state, tab);
+    state.locations.Resize(static_cast<juce::uint32>(tab), static_cast<int>(state.entries.size()));
+    for (size_t i = 0; i < state.entries.size(); ++i)
+    {
+        auto* location = state.locations.Get(static_cast<int>(i));
+        location->name = state.entries[i].name.trim();
+        location->cabResolution = state.entries[i].cabResolution;
+    }
+}
+
+void TulvarManageDialog::FillPresetTab(ManageDialogState& state)
+{
+    m_title = Translated(98, "Manage Presets");
+    if (m_links.device == nullptr)
+        return;
+    juce::StringArray names;
+    m_links.device->GetPresetNames(names, false);
+    const auto& firmware = m_links.device->GetFirmware();
+    const int expected = commands::PresetCountFor(m_links.device->GetModelId(), firmware.major, firmware.minor,
+                                                  m_links.device->GetDeviceInfo().MemorySize());
+    if (names.size() != expected && m_listener != nullptr && !state.refreshAsked)
+    {
+        state.refreshAsked = true;
+        m_listener->RequestManagerRefresh(kRefreshPresetNames);
+    }
+    const int offset = m_links.settings != nullptr ? m_links.settings->m_presetDisplayOffset : 0;
+    state.entries = managerjobs::BuildPresetEntries(names, offset);
+}
+
+void TulvarManageDialog::FillCabTab(ManageDialogState& state, bool lumen)
+{
+    m_title = Translated(99, "Manage Cabs");
+    auto* device = dynamic_cast<device::KvDeviceManager*>(m_links.device);
+    if (device == nullptr)
+        return;
+    // The device model reads the cab names only on request; a tab opened before that asks for them once.
+    if (!device->AreCabNamesAvailable() && m_listener != nullptr && !state.refreshAsked)
+    {
+        state.refreshAsked = true;
+        m_listener->RequestManagerRefresh(lumen ? kRefreshLumenCabNames : kRefreshCabNames);
+    }
+    juce::Array<juce::uint32> banks;
+    device->GetCabBanks(!lumen, lumen, false, banks);
+    std::vector<managerjobs::CabBankNames> names;
+    for (const auto bank : banks)
+    {
+        managerjobs::CabBankNames bankNames;
+        bankNames.bank = bank;
+        juce::Array<juce::uint16> locations;
+        device->GetCabNames(bank, bankNames.names, bankNames.types, locations);
+        names.push_back(bankNames);
+    }
+    state.entries = managerjobs::BuildCabEntries(names, lumen);
+    if (!lumen)
+        state.jumpEntries = managerjobs::CabJumpEntries(static_cast<int>(names.size()));
+}
+
+void TulvarManageDialog::FillNamTab(ManageDialogState& state)
+{
+    m_title = "Manage NAM";
+    if (m_links.device == nullptr)
+        return;
+    juce::Array<device::NamModelInfo> models;
+    m_links.device->GetNamModelList(models);
+    if (static_cast<juce::uint32>(models.size()) != m_links.device->GetNamSlotCount() && m_listener != nullptr
+        && !state.refreshAsked)
+    {
+        state.refreshAsked = true;
+        m_listener->RequestManagerRefresh(kRefreshNamModels);
+    }
+    state.entries = managerjobs::BuildNamEntries(models);
+}
+
+// The list's items: numbered, renamable within the device's name rules, and on the NAM tab the gear type.
+void TulvarManageDialog::MakeItems(ManageDialogState& state, int tab)
+{
+    state.items.clear();
+    for (const auto& entry : state.entries)
+    {
+        auto* item = state.items.add(new SLC_ITEM());
+        item->numberText = entry.numberText;
+        item->name = entry.name;
+        item->number = entry.location;
+        item->dragEnabled = true;
+        item->renamable = true;
+        item->hasEditLimits = true;
+        item->maxNameLength = kMaxNameLength;
+        item->allowedNameCharacters = kPrintableAscii;
+        if (tab == 3)
+        {
+            SLC_COLUMN gear;
+            gear.text = entry.gearType;
+            item->columns.push_back(gear);
+        }
+    }
+}
+
+// Tabs the device lacks are skipped: the ones after them move left.
+void TulvarManageDialog::LayOutTabStrip()
+{
+    auto* presets = m_tabs[0].get();
+    int x = presets != nullptr ? presets->getRight() + kTabGap : 0;
+    const bool lumen = m_links.device != nullptr && m_links.device->SupportsFw17LargeMemory();
+    const bool nam = m_links.device != nullptr && m_links.device->IsNamSupported();
+    const auto place = [&x](LUMPaintedButton* tab) {
+        if (tab == nullptr)
+            return;
+        tab->setTopLeftPosition(x, tab->getY());
+        x += tab->getWidth() + kTabGap;
+    };
+    place(m_tabs[1].get());
+    if (lumen)
+        place(m_tabs[2].get());
+    if (nam)
+        place(m_tabs[3].get());
+}
+
+void TulvarManageDialog::UpdateTabButtons()
+{
+    const bool lumen = m_links.device != nullptr && m_links.device->SupportsFw17LargeMemory();
+    const bool nam = m_links.device != nullptr && m_links.device->IsNamSupported();
+    for (int tab = 0; tab < kTabCount; ++tab)
+        if (auto* button = m_tabs[(size_t) tab].get())
+        {
+            button->setToggleState(tab == m_currentTab, juce::dontSendNotification);
+            button->requestedValue = tab == m_currentTab;
+            button->repaint();
+        }
+    if (m_tabs[2] != nullptr)
+        m_tabs[2]->setVisible(lumen);
+    if (m_tabs[3] != nullptr)
+        m_tabs[3]->setVisible(nam);
+}
+
+void TulvarManageDialog::FillJumpTo()
+{
+    if (m_jumpTo == nullptr)
+        return;
+    m_jumpTo->ClearItems();
+    const auto& choices = m_tabStates[(size_t) m_currentTab].jumpEntries;
+    for (size_t i = 0; i < choices.size(); ++i)
+        m_jumpTo->AddItemIfAbsent(juce::String(i + 1), choices[i].label, choices[i].index);
+    if (!choices.empty())
+        m_jumpTo->SetSelectedItemIndex(0, false);
+    m_jumpTo->setVisible(!choices.empty());
+}
+
+// Leaving a tab with pending changes discards them, after the user agreed.
+void TulvarManageDialog::SwitchTab(int tab)
+{
+    if (tab != m_currentTab && m_tabStates[(size_t) m_currentTab].locations.HasPending() && m_links.prompts != nullptr
+        && !m_links.prompts->AskOkCancel(
+            app::UiPrompts::Icon::Warning, m_title,
+            "Warning: your unsaved changes will be discarded when switching tabs.\n\nDo you want to switch tabs?", "OK",
+            "Cancel", this))
+    {
+        UpdateTabButtons();
+        return;
+    }
+    ShowTab(m_listener, tab);
+}
+
+void TulvarManageDialog::JumpTo(int locationIndex)
+{
+    if (m_list == nullptr || !m_list->IsValidIndex(locationIndex))
+        return;
+    SelectOnly(locationIndex);
+    m_list->grabKeyboardFocus();
+}
+
+void TulvarManageDialog::SelectOnly(int index)
+{
+    m_list->SetCellSelected(index, true, true, false);
+    m_list->EnsureIndexVisible(index);
+}
+}

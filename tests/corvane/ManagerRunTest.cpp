@@ -1,0 +1,85 @@
+#include "ScreenInput.h"
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+#include <set>
+
+using editortest::EditorRun;
+
+namespace managere2e
+{
+constexpr unsigned long kDialogFill = 0x2A2D33; // the manager's dialog rectangle
+constexpr unsigned long kSelectedCellFill = 0x0A2A32; // a selected cell of the device list
+constexpr int kDialogWidth = 1234;
+
+void PressWithControl(Display* display, KeySym key)
+{
+    const auto control = XKeysymToKeycode(display, XK_Control_L);
+    const auto code = XKeysymToKeycode(display, key);
+    XTestFakeKeyEvent(display, control, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    XTestFakeKeyEvent(display, control, False, CurrentTime);
+    XFlush(display);
+}
+
+// The manager's dialog: the first row on which its fill spans more than half of the window.
+bool FindDialog(const editortest::WindowPicture& picture, juce::Point<int>& topLeft, double& scale)
+{
+    for (int y = 0; y < picture.Height(); ++y)
+    {
+        int count = 0, first = -1, last = -1;
+        for (int x = 0; x < picture.Width(); ++x)
+            if (picture.At(x, y) == kDialogFill)
+            {
+                ++count;
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        if (count * 2 > picture.Width())
+        {
+            topLeft = { first, y };
+            scale = (last - first + 1) / static_cast<double>(kDialogWidth);
+            return true;
+        }
+    }
+    return false;
+}
+}
+
+// The running editor over the emulated Kestrel: Tools > Manage Presets (ctrl + M) opens the manager over the
+// device's presets with the current one selected.
+TEST_F(EditorRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
+{
+    juce::StringPairArray seed;
+    seed.set("PROMPT_MANAGER_LOAD", "0");
+    if (!StartForInput(seed))
+        return;
+    const auto log = [this] { return EditorLog(); };
+    ASSERT_TRUE(WaitForConnected()) << log();
+    ASSERT_TRUE(editortest::WaitUntilPainted(display, main)) << log();
+
+    juce::Point<int> dialog;
+    double scale = 1.0;
+    const auto shown = [&] { return managere2e::FindDialog(editortest::WindowPicture(display, main), dialog, scale); };
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::ClickAt(display, OnScreen({ 640, 5 }));
+            managere2e::PressWithControl(display, XK_m);
+            return editortest::PollFor(shown, 3000);
+        },
+        kStartLimitMs, 0))
+        << "Manage Presets never opened the manager\n"
+        << log();
+
+    // The current preset's cell is selected in the device list (dialog area 1, 56 to 1233, 750).
+    const auto currentSelected = [&] {
+        const editortest::WindowPicture picture(display, main);
+        const auto from = dialog + juce::Point<int>(juce::roundToInt(1 * scale), juce::roundToInt(56 * scale));
+        return picture.Contains({ from.x, from.y, juce::roundToInt(1232 * scale), juce::roundToInt(694 * scale) },
+                                managere2e::kSelectedCellFill);
+    };
+    EXPECT_TRUE(editortest::PollFor(currentSelected, 10000)) << "no preset was selected\n" << log();
+
+    EXPECT_EQ(QuitAndWait(), 0) << log();
+}

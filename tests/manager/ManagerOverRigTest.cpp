@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+#include "mainwindow/WindowOverRig.h"
+#include "device/DeviceOperation.h"
+#include "device/NexoDeviceManager.h"
+#include "mainwindow/MainAppWindow.h"
+#include "mainwindow/MainContentComponent.h"
+#include "manager/TulvarManageDialog.h"
+
+namespace managerrig
+{
+// An application's windows ignore X errors; JUCE installs that handler only for applications.
+void InstallQuietXErrorHandler();
+
+// Stands in for the command target: starts the refresh the manager asks for and remembers the tab to reopen.
+struct RefreshingListener : commands::ManagerListener
+{
+    void RequestManagerRefresh(int kind) override
+    {
+        asked.push_back(kind);
+        const int operation = kind == 0 ? device::OP_REFRESH_PRESET_NAMES : device::OP_REFRESH_CAB_NAMES;
+        device->StartOperation(&device->GetOperation(operation));
+    }
+    void OnManageDialogClosed() override { ++closed; }
+
+    device::NexoDeviceManager* device = nullptr;
+    std::vector<int> asked;
+    int closed = 0;
+};
+
+// The main window over the emulated Kestrel, initialised, with its manager window.
+class ManagerOverRig : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (std::getenv("DISPLAY") == nullptr)
+            GTEST_SKIP() << "no X display";
+        InstallQuietXErrorHandler();
+        rig = std::make_unique<mwtest::EmulatedRig>(1);
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        rig.reset();
+    }
+
+    // Opens the window and beats it until the device's start-up operations have ended.
+    void Connect()
+    {
+        window = std::make_unique<mainwindow::MainAppWindow>("Corvane", mwtest::WindowLinksOf(*rig));
+        ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
+            [this] {
+                device::PresetStateBlock current;
+                return rig->device->IsVersionKnown() && rig->device->GetCurrentPreset(current)
+                       && !rig->device->IsOperationRunning(device::OP_INITIALIZATION)
+                       && !rig->device->IsOperationRunning(device::OP_REFRESH_PRESET_NAMES);
+            },
+            [this] { mwtest::BeatWindow(*rig, *window); }));
+        manager = window->GetContent()->GetManager();
+        ASSERT_NE(manager, nullptr);
+        listener.device = rig->device.get();
+    }
+
+    // Shows the tab; when it asked for a re-read of its list, shows it again once the device model has it.
+    void ShowFilled(int tab)
+    {
+        listener.asked.clear();
+        manager->ShowTab(&listener, tab);
+        if (listener.asked.empty())
+            return;
+        ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
+            [this] {
+                juce::StringArray names;
+                rig->device->GetPresetNames(names, false);
+                return !names.isEmpty() && rig->device->AreCabNamesAvailable()
+                       && !rig->device->IsOperationRunning(device::OP_REFRESH_PRESET_NAMES)
+                       && !rig->device->IsOperationRunning(device::OP_REFRESH_CAB_NAMES);
+            },
+            [this] { mwtest::BeatWindow(*rig, *window); }));
+        manager->ShowTab(&listener, tab);
+    }
+
+    RefreshingListener listener;
+
+    std::unique_ptr<mwtest::EmulatedRig> rig;
+    std::unique_ptr<mainwindow::MainAppWindow> window;
+    manager::TulvarManageDialog* manager = nullptr;
+};
+}
+
+using managerrig::ManagerOverRig;
+
+TEST_F(ManagerOverRig, IsBuiltHiddenAndClosedWithTheOtherDialogs)
+{
+    Connect();
+    EXPECT_FALSE(manager->isVisible());
+    EXPECT_EQ(manager->getName(), "TulvarManageDialog");
+    EXPECT_EQ(manager->getParentComponent(), window->GetContent());
+    manager->ShowTab(nullptr, 0);
+    ASSERT_TRUE(manager->isVisible());
+    EXPECT_TRUE(window->GetContent()->CloseAllDialogs(true, true));
+    EXPECT_FALSE(manager->isVisible());
+}
+
+TEST_F(ManagerOverRig, PresetsTabListsTheDevicePresetsWithTheCurrentOneSelected)
+{
+    Connect();
+    ShowFilled(0);
+    EXPECT_LE(listener.asked.size(), 1u) << "a short list is re-read once at most";
+    juce::StringArray names;
+    rig->device->GetPresetNames(names, false);
+    ASSERT_GT(names.size(), 100);
+    device::PresetStateBlock current;
+    ASSERT_TRUE(rig->device->GetCurrentPreset(current));
+
+    const auto& state = manager->GetTabState(0);
+    ASSERT_EQ(state.entries.size(), static_cast<size_t>(names.size()));
+    EXPECT_EQ(state.entries.front().numberText, names.size() < 1000 ? "000 " : "0000 ");
+    EXPECT_EQ(state.entries[5].name, names[5].trim());
+    EXPECT_EQ(state.locations.GetCount(), names.size());
+    EXPECT_EQ(state.locations.GetKind(), managerjobs::KIND_PRESETS);
+    EXPECT_EQ(manager->GetTitle(), "Manage Presets");
+    EXPECT_EQ(manager->GetList()->GetSelectedIndices(), juce::Array<int>({ (int) current.presetNumber }));
+}
+
+TEST_F(ManagerOverRig, CabTabStartsAtTheFirstUserSlotAndOffersItsJumpChoices)
+{
+    Connect();
+    ShowFilled(1);
+    const auto& state = manager->GetTabState(1);
+    ASSERT_FALSE(state.entries.empty());
+    EXPECT_EQ(state.entries.front().numberText, "U1.0001  ");
+    EXPECT_EQ(state.entries.front().location, 2 * 1024);
+    EXPECT_TRUE(state.jumpEntries.size() == 5 || state.jumpEntries.size() == 9);
+    EXPECT_EQ(manager->GetTitle(), "Manage Cabs");
+}
+
+TEST_F(ManagerOverRig, SearchStepsThroughMatchesAndSavingNothingSaysSo)
+{
+    Connect();
+    ShowFilled(0);
+    const auto& entries = manager->GetTabState(0).entries;
+    // The word of the first listed name, which at least that name matches.
+    const auto word = entries.front().name.upToFirstOccurrenceOf(" ", false, false);
+    ASSERT_TRUE(word.isNotEmpty());
+    manager->GetSearchField().setText(word, false);
+    manager->Search(word);
+    const auto matches = manager->GetMatches();
+    ASSERT_FALSE(matches.isEmpty());
+    EXPECT_EQ(manager->GetSearchStatus(),
+              juce::String(matches.size()) + (matches.size() == 1 ? " matching item" : " matching items"));
+
+    manager->GetList()->SetCellSelected(matches.getLast(), true, true, false);
+    manager->FindNextMatch(true);
+    EXPECT_EQ(manager->GetList()->GetSelectedIndices(), juce::Array<int>({ matches.getLast() })) << "no wrap";
+    manager->FindNextMatch(false);
+    if (matches.size() > 1)
+    {
+        EXPECT_EQ(manager->GetList()->GetSelectedIndices(), juce::Array<int>({ matches[matches.size() - 2] }));
+    }
+
+    manager->CommitChanges();
+    ASSERT_FALSE(rig->prompts.shown.empty());
+    EXPECT_EQ(rig->prompts.shown.back().message, "Nothing to save.");
+
+    manager->ClearSearch();
+    EXPECT_EQ(manager->GetSearchStatus(), "");
+    EXPECT_TRUE(manager->GetMatches().isEmpty());
+}
+
+TEST_F(ManagerOverRig, EscapeClosesAndPendingChangesAskFirst)
+{
+    Connect();
+    manager->ShowTab(&listener, 0);
+    EXPECT_TRUE(manager->keyPressed(juce::KeyPress(juce::KeyPress::escapeKey)));
+    EXPECT_FALSE(manager->isVisible());
+    EXPECT_EQ(listener.closed, 1);
+
+    // Without a language table the window asks nothing, as without a device: the change is discarded.
+    manager->ShowTab(nullptr, 0);
+    manager->GetTabState(0).locations.ClearLocation(3);
+    EXPECT_TRUE(manager->Close());
+    EXPECT_FALSE(manager->isVisible());
+}
+
+TEST_F(ManagerOverRig, TabsTheFirmwareLacksAreHidden)
+{
+    for (const int major : { 16, 33 })
+    {
+        SetUp();
+        rig->backend->Device(1).Emulator().SetFirmware(major, 0);
+        Connect();
+        manager->ShowTab(nullptr, 0);
+        auto* lumen = manager->FindWidget("tabCabsFR");
+        auto* nam = manager->FindWidget("tabNAMProfiles");
+        ASSERT_NE(lumen, nullptr);
+        ASSERT_NE(nam, nullptr);
+        EXPECT_EQ(lumen->isVisible(), rig->device->SupportsFw17LargeMemory()) << major;
+        EXPECT_EQ(nam->isVisible(), rig->device->IsNamSupported()) << major;
+        if (major < 17)
+        {
+            EXPECT_FALSE(lumen->isVisible());
+            EXPECT_FALSE(nam->isVisible());
+        }
+        // The strip starts at the presets tab, 20 pixels between tabs.
+        EXPECT_EQ(manager->FindWidget("tabPresets")->getX(), 24);
+        EXPECT_EQ(manager->FindWidget("tabCabs")->getX(), 244);
+        if (lumen->isVisible())
+        {
+            EXPECT_EQ(lumen->getX(), 584);
+        }
+        TearDown();
+    }
+}
+
+TEST_F(ManagerOverRig, LoadChangesTheDeviceToTheSelectedPresetUnlessItsContentIsPending)
+{
+    Connect();
+    ShowFilled(0);
+    auto* list = manager->GetList();
+    const auto currentPreset = [this] {
+        device::PresetStateBlock current;
+        return rig->device->GetCurrentPreset(current) ? static_cast<int>(current.presetNumber) : -1;
+    };
+    const int target = currentPreset() == 7 ? 8 : 7;
+
+    // A slot that holds other content than the device's is not loaded.
+    manager->GetTabState(0).locations.Get(target)->flags = managerjobs::LOCATION_CHANGED;
+    list->SetCellSelected(target, true, true, false);
+    manager->LoadSelectedPreset();
+    EXPECT_FALSE(rig->device->IsOperationRunning(device::OP_CHANGE_PRESET));
+
+    manager->GetTabState(0).locations.MarkSaved(target);
+    manager->LoadSelectedPreset();
+    EXPECT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return currentPreset() == target; },
+                                              [this] { mwtest::BeatWindow(*rig, *window); }));
+}
