@@ -290,6 +290,8 @@ void MainAppWindow::UpdateConnectionState(bool connected)
     // Nothing the device fills stays open while it is away, whatever opened it since.
     if (!connected && m_content != nullptr)
         m_content->CloseDeviceViews();
+    if (m_content != nullptr)
+        m_content->FollowConnectionInPreferences();
     if (connected == m_connected)
         return;
     if (m_links.device != nullptr)

@@ -26,6 +26,7 @@
 #include "mainwindow/PausedCommContent.h"
 #include "mainwindow/WindowGeometry.h"
 #include "mainwindow/controlbar/KvControlUnitContent.h"
+#include "panels/preferences/PreferencesDialog.h"
 #include "picker/PickerWindow.h"
 #include "skin/SkinManager.h"
 
@@ -40,6 +41,9 @@ MainContentComponent::~MainContentComponent()
 {
     if (m_links.device != nullptr && m_controlBar != nullptr)
         m_links.device->removeChangeListener(m_controlBar.get());
+    if (m_preferences != nullptr && m_blockEditor != nullptr)
+        m_preferences->removeChangeListener(m_blockEditor.get());
+    m_preferences.reset();
     m_ampInfoVisit.reset();
     m_ampInfoPopup.reset();
     m_blockEditorVisit.reset();
@@ -88,6 +92,7 @@ void MainContentComponent::InitializeSkinComponents()
     BuildBlockEditor();
     BuildModifierDialog();
     BuildAmpInfoPopup();
+    BuildPreferences();
     BuildProgressBar();
     RegisterDialogs();
 }
@@ -199,6 +204,40 @@ void MainContentComponent::BuildAmpInfoPopup()
     m_ampInfoVisit = std::make_unique<requests::AmpInfoVisit>(*m_ampInfoPopup);
 }
 
+// The preferences dialog covers the whole content; its pages are built on its first opening. The block editor
+// applies the control settings that the General page changes.
+void MainContentComponent::BuildPreferences()
+{
+    panels::preferences::PreferencesLinks links;
+    static_cast<appui::PanelServices&>(links) = m_links;
+    links.settings = m_links.settings;
+    links.language = m_links.language;
+    links.commandTarget = m_links.commandTarget;
+    links.library = m_links.library;
+    m_preferences = std::make_unique<panels::preferences::PreferencesDialog>(links);
+    addChildComponent(*m_preferences);
+    if (m_blockEditor != nullptr)
+    {
+        m_preferences->addChangeListener(m_blockEditor.get());
+        m_blockEditor->SetControlSettingsSource(m_preferences.get());
+    }
+}
+
+void MainContentComponent::ShowPreferences()
+{
+    if (m_preferences == nullptr)
+        return;
+    if (IsAnyDialogVisible(this))
+        CloseAllDialogs(true, true);
+    m_preferences->Open();
+}
+
+void MainContentComponent::FollowConnectionInPreferences()
+{
+    if (m_preferences != nullptr)
+        m_preferences->FollowConnection();
+}
+
 // ---------------------------------------------------------------- signal-chain grid
 
 void MainContentComponent::BuildGrid()
@@ -299,6 +338,14 @@ void MainContentComponent::RegisterDialogs()
             library->Close();
             return true;
         });
+    if (auto* preferences = m_preferences.get())
+        m_dialogs.AddDialog(
+            preferences,
+            [preferences] {
+                preferences->Close();
+                return true;
+            },
+            ContentDialogList::CloseRule::OnlyWithPreferences);
     if (auto* ampInfo = m_ampInfoPopup.get())
         m_dialogs.AddPopup(ampInfo, [ampInfo] { ampInfo->setVisible(false); });
     if (auto* editor = m_blockEditor.get())

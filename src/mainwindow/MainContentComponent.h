@@ -55,6 +55,10 @@ namespace commands
 {
 class GridSelection;
 }
+namespace panels::preferences
+{
+class PreferencesDialog;
+}
 namespace grid
 {
 class DeviceGridModel;
@@ -142,6 +146,11 @@ public:
     BlockLibrarySaveDlg* GetLibraryDialog() const { return m_libraryDialog.get(); }
     blockeditor::ModifierDialog* GetModifierDialog() const { return m_modifierDialog.get(); }
     blockeditor::ampinfo::AmpInfoPopup* GetAmpInfoPopup() const { return m_ampInfoPopup.get(); }
+    panels::preferences::PreferencesDialog* GetPreferences() const { return m_preferences.get(); }
+    // "Preferences...": the other dialogs close, then the preferences open where they were left.
+    void ShowPreferences();
+    // The preferences' port marks and Refresh page follow the ports at every connection check.
+    void FollowConnectionInPreferences();
 
     // The signal-chain grid, refreshed from the device model at each heartbeat.
     grid::GridUnitContent* GetGrid() const { return m_grid.get(); }
@@ -160,6 +169,7 @@ private:
     void BuildModifierDialog();
     blockeditor::EditorServices EditorServicesOfLinks() const;
     void BuildAmpInfoPopup();
+    void BuildPreferences();
     void BuildGrid();
     void RegisterDialogs();
     juce::String Translate(juce::uint32 id) const;
@@ -185,6 +195,7 @@ private:
     std::unique_ptr<requests::CallbackVisit> m_gridVisit;
     std::unique_ptr<blockeditor::ampinfo::AmpInfoPopup> m_ampInfoPopup;
     std::unique_ptr<requests::AmpInfoVisit> m_ampInfoVisit;
+    std::unique_ptr<panels::preferences::PreferencesDialog> m_preferences;
 
     ContentDialogList m_dialogs;
     PickerWindow* m_sharedPicker = nullptr;
