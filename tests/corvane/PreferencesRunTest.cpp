@@ -48,6 +48,18 @@ bool ShowsConnected(Display* display, const editortest::ContentArea& area, bool 
     return connected ? pixel.getGreen() > pixel.getRed() + 20 : pixel.getRed() > pixel.getGreen() + 20;
 }
 
+// Dark text of the Options page's third box where no other page has any (its text runs past x 200).
+bool OptionsShown(Display* display, const editortest::ContentArea& area)
+{
+    const editortest::WindowPicture screen(display, DefaultRootWindow(display));
+    const auto from = area.ToScreen(387 + 200, 294 + 66), to = area.ToScreen(387 + 300, 294 + 80);
+    for (int y = from.y; y < to.y; ++y)
+        for (int x = from.x; x < to.x; ++x)
+            if (juce::Colour(static_cast<juce::uint32>(0xff000000 | screen.At(x, y))).getBrightness() < 0.4f)
+                return true;
+    return false;
+}
+
 // The Refresh page's blue bubble somewhere right of the category list.
 bool BubbleShown(Display* display, const editortest::ContentArea& area)
 {
@@ -143,7 +155,7 @@ TEST_F(EditorRun, PreferencesFollowThePortsAndKeepTheChoices)
     ASSERT_TRUE(editortest::PollFor(
         [&] {
             editortest::ClickAt(display, area.ToScreen(253, 298 + 22 * 3 + 9));
-            return editortest::PollFor([&] { return !refreshShown(); }, 3000);
+            return editortest::PollFor([&] { return preferencese2e::OptionsShown(display, area); }, 3000);
         },
         kStartLimitMs));
     editortest::ClickAt(display, area.ToScreen(387 + 60, 294 + 62 + 11));
