@@ -26,6 +26,8 @@ void EffectEditorContent::changeListenerCallback(juce::ChangeBroadcaster* source
 {
     if (m_services.device != nullptr && source == m_services.device)
         return HandleDeviceStatus();
+    if (m_controlSettingsSource != nullptr && source == m_controlSettingsSource)
+        return ApplyControlSettings();
     if ((m_library != nullptr && m_library->HandleChange(source))
         || (m_header != nullptr && m_header->HandleChange(source)))
         return;

@@ -105,6 +105,11 @@ public:
     void UpdateDependentControls(juce::uint16 paramId);
     // Performs an application command as from a menu, through the header's command link.
     void PerformCommand(juce::uint32 commandId);
+    // The broadcaster (the preferences) whose change messages mean that a control setting changed; each
+    // message applies all of them, so that two changes told in one message are both applied.
+    void SetControlSettingsSource(juce::ChangeBroadcaster* source) { m_controlSettingsSource = source; }
+    // Applies the knob mode, ring brightness and mouse wheel settings to the controls shown now.
+    void ApplyControlSettings();
 
     // Hooks of the device-specific panel.
     // The device's cab names changed (imported: by a cab import): an open cab picker follows them.
@@ -169,6 +174,7 @@ protected:
     int ValueIndexOf(juce::uint16 paramId) const;
 
     EditorServices m_services;
+    juce::ChangeBroadcaster* m_controlSettingsSource = nullptr;
     juce::uint16 m_effectId = 0;
     juce::uint16 m_refreshedEffectId = 0xFFFF;
     int m_refreshedChannel = -1;

@@ -17,7 +17,6 @@ const AwaitedPanel kAwaitedPanels[] = {
     { 2230, 2231, "manager" },
     { 2497, 2508, "manager" },
     { 1310, 1310, "exchange window" },
-    { 1400, 1400, "preferences" },
     { 2303, 2303, "update check" },
     { 2405, 2405, "quick build" },
     { 2406, 2406, "foot-controller editor" },

@@ -85,6 +85,10 @@ commands::WindowActions MakeCommandWindowActions(mainwindow::MainAppWindow& wind
         if (auto* content = w->GetContent())
             content->OpenTransferTool();
     };
+    actions.showPreferences = [w] {
+        if (auto* content = w->GetContent())
+            content->ShowPreferences();
+    };
     actions.openMidiInput = [w] { w->OpenMidiInputPort(); };
     actions.openMidiOutput = [w] { w->OpenMidiOutputPort(); };
     actions.updateTooltips = std::move(updateTooltips);

@@ -303,6 +303,8 @@ void MainAppWindow::UpdateConnectionState(bool connected)
         // A transfer tool with nothing running closes when the link is lost.
         m_content->EndIdleTransferTool();
     }
+    if (m_content != nullptr)
+        m_content->FollowConnectionInPreferences();
     if (connected == m_connected)
         return;
     if (m_links.device != nullptr)

@@ -28,6 +28,7 @@
 #include "mainwindow/PausedCommContent.h"
 #include "mainwindow/WindowGeometry.h"
 #include "mainwindow/controlbar/KvControlUnitContent.h"
+#include "panels/preferences/PreferencesDialog.h"
 #include "picker/PickerWindow.h"
 #include "skin/SkinManager.h"
 
@@ -45,6 +46,9 @@ MainContentComponent::~MainContentComponent()
     m_songSetListVisit.reset();
     m_songSetListDlg.reset();
     m_manager.reset();
+    if (m_preferences != nullptr && m_blockEditor != nullptr)
+        m_preferences->removeChangeListener(m_blockEditor.get());
+    m_preferences.reset();
     m_ampInfoVisit.reset();
     m_ampInfoPopup.reset();
     m_blockEditorVisit.reset();
@@ -95,6 +99,7 @@ void MainContentComponent::InitializeSkinComponents()
     BuildAmpInfoPopup();
     BuildSongSetListDlg();
     BuildManager();
+    BuildPreferences();
     BuildProgressBar();
     RegisterDialogs();
 }
@@ -219,6 +224,40 @@ void MainContentComponent::BuildSongSetListDlg()
     m_songSetListDlg = std::make_unique<setlists::SongSetListDlg>(links);
     addChildComponent(*m_songSetListDlg);
     m_songSetListVisit = std::make_unique<requests::SongSetListVisit>(*m_songSetListDlg);
+}
+
+// The preferences dialog covers the whole content; its pages are built on its first opening. The block editor
+// applies the control settings that the General page changes.
+void MainContentComponent::BuildPreferences()
+{
+    panels::preferences::PreferencesLinks links;
+    static_cast<appui::PanelServices&>(links) = m_links;
+    links.settings = m_links.settings;
+    links.language = m_links.language;
+    links.commandTarget = m_links.commandTarget;
+    links.library = m_links.library;
+    m_preferences = std::make_unique<panels::preferences::PreferencesDialog>(links);
+    addChildComponent(*m_preferences);
+    if (m_blockEditor != nullptr)
+    {
+        m_preferences->addChangeListener(m_blockEditor.get());
+        m_blockEditor->SetControlSettingsSource(m_preferences.get());
+    }
+}
+
+void MainContentComponent::ShowPreferences()
+{
+    if (m_preferences == nullptr)
+        return;
+    if (IsAnyDialogVisible(this))
+        CloseAllDialogs(true, true);
+    m_preferences->Open();
+}
+
+void MainContentComponent::FollowConnectionInPreferences()
+{
+    if (m_preferences != nullptr)
+        m_preferences->FollowConnection();
 }
 
 // ---------------------------------------------------------------- signal-chain grid
@@ -346,6 +385,14 @@ void MainContentComponent::RegisterDialogs()
         });
     if (auto* manager = m_manager.get())
         m_dialogs.AddDialog(manager, [manager] { return manager->Close(); });
+    if (auto* preferences = m_preferences.get())
+        m_dialogs.AddDialog(
+            preferences,
+            [preferences] {
+                preferences->Close();
+                return true;
+            },
+            ContentDialogList::CloseRule::OnlyWithPreferences);
     if (auto* ampInfo = m_ampInfoPopup.get())
         m_dialogs.AddPopup(ampInfo, [ampInfo] { ampInfo->setVisible(false); });
     if (auto* editor = m_blockEditor.get())

@@ -64,6 +64,10 @@ namespace setlists
 {
 class SongSetListDlg;
 }
+namespace panels::preferences
+{
+class PreferencesDialog;
+}
 namespace grid
 {
 class DeviceGridModel;
@@ -168,6 +172,11 @@ public:
     manager::TulvarManageDialog* GetManager() const { return m_manager.get(); }
     // The manager as the command target opens it.
     commands::ManagerPanel* GetManagerPanel() const;
+    panels::preferences::PreferencesDialog* GetPreferences() const { return m_preferences.get(); }
+    // "Preferences...": the other dialogs close, then the preferences open where they were left.
+    void ShowPreferences();
+    // The preferences' port marks and Refresh page follow the ports at every connection check.
+    void FollowConnectionInPreferences();
 
     // The signal-chain grid, refreshed from the device model at each heartbeat.
     grid::GridUnitContent* GetGrid() const { return m_grid.get(); }
@@ -189,6 +198,7 @@ private:
     blockeditor::EditorServices EditorServicesOfLinks() const;
     void BuildAmpInfoPopup();
     void BuildSongSetListDlg();
+    void BuildPreferences();
     void BuildGrid();
     void BuildManager();
     void RegisterDialogs();
@@ -218,6 +228,7 @@ private:
     std::unique_ptr<setlists::SongSetListDlg> m_songSetListDlg;
     std::unique_ptr<requests::SongSetListVisit> m_songSetListVisit;
     std::unique_ptr<manager::TulvarManageDialog> m_manager;
+    std::unique_ptr<panels::preferences::PreferencesDialog> m_preferences;
 
     ContentDialogList m_dialogs;
     // The transfer tool's window while it runs, else null.

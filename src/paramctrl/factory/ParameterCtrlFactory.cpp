@@ -9,6 +9,7 @@
 #include "paramctrl/NexoControlManager.h"
 #include "paramctrl/nam/NamMetadataText.h"
 #include "paramctrl/factory/BindingSetup.h"
+#include "paramctrl/factory/UserControlSettings.h"
 #include "paramctrl/widgets/AttributedLabel.h"
 #include "paramctrl/widgets/CabNameLabel.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
@@ -85,19 +86,6 @@ std::unique_ptr<LUMEffectParam> MakeLabel(NexoControlManager& manager, const eff
         default: break;
     }
     return label;
-}
-
-// The arc opacity a "KNOB_CONTRAST" value gives.
-float ArcOpacityOfContrast(int contrast)
-{
-    return contrast == 1 ? 0.5f : (contrast == 2 ? 0.75f : 1.0f);
-}
-
-// The user's "KNOB_CONTRAST" as an opacity; full without the setting.
-float ContrastOpacity(const app::GlobalConfiguration* settings)
-{
-    const auto* kestrel = dynamic_cast<const app::NexoGlobalConfiguration*>(settings);
-    return kestrel != nullptr ? ArcOpacityOfContrast(kestrel->m_knobContrast) : 1.0f;
 }
 
 std::unique_ptr<LUMEffectParam> MakeMeter(const MeterKindProps& record, const effects::EditorControl& entry,

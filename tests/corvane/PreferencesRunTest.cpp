@@ -1,0 +1,171 @@
+#include "ScreenInput.h"
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+using editortest::EditorRun;
+
+namespace preferencese2e
+{
+
+void PressWithControl(Display* display, KeySym key)
+{
+    const auto control = XKeysymToKeycode(display, XK_Control_L);
+    const auto code = XKeysymToKeycode(display, key);
+    XTestFakeKeyEvent(display, control, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    XTestFakeKeyEvent(display, control, False, CurrentTime);
+    XFlush(display);
+}
+
+bool Near(juce::Colour pixel, juce::uint32 argb, int tolerance = 6)
+{
+    const juce::Colour want(argb);
+    return std::abs(pixel.getRed() - want.getRed()) <= tolerance
+           && std::abs(pixel.getGreen() - want.getGreen()) <= tolerance
+           && std::abs(pixel.getBlue() - want.getBlue()) <= tolerance;
+}
+
+// The card's grey title band and its light body (the dialog's own paint).
+bool DialogShown(Display* display, const editortest::ContentArea& area)
+{
+    return Near(editortest::ScreenPixel(display, area.ToScreen(640, 224)), 0xFFCCCCCC)
+           && Near(editortest::ScreenPixel(display, area.ToScreen(700, 700)), 0xFFEDEDED);
+}
+
+// The green port mark of the General page beside the input (row 0) or output (row 1) menu.
+bool MarkShown(Display* display, const editortest::ContentArea& area, int row)
+{
+    const auto pixel = editortest::ScreenPixel(display, area.ToScreen(387 + 352 + 3, 294 + 34 + 34 * row + 10));
+    return pixel.getGreen() > pixel.getRed() + 40;
+}
+
+// The control bar's connection dot, darkened by the overlay: green connected, red disconnected.
+bool ShowsConnected(Display* display, const editortest::ContentArea& area, bool connected)
+{
+    const auto pixel = editortest::ScreenPixel(display, area.ToScreen(20, 58));
+    return connected ? pixel.getGreen() > pixel.getRed() + 20 : pixel.getRed() > pixel.getGreen() + 20;
+}
+
+// Dark text of the Options page's third box where no other page has any (its text runs past x 200).
+bool OptionsShown(Display* display, const editortest::ContentArea& area)
+{
+    const editortest::WindowPicture screen(display, DefaultRootWindow(display));
+    const auto from = area.ToScreen(387 + 200, 294 + 66), to = area.ToScreen(387 + 300, 294 + 80);
+    for (int y = from.y; y < to.y; ++y)
+        for (int x = from.x; x < to.x; ++x)
+            if (juce::Colour(static_cast<juce::uint32>(0xff000000 | screen.At(x, y))).getBrightness() < 0.4f)
+                return true;
+    return false;
+}
+
+// The Refresh page's blue bubble somewhere right of the category list.
+bool BubbleShown(Display* display, const editortest::ContentArea& area)
+{
+    const editortest::WindowPicture screen(display, DefaultRootWindow(display));
+    const auto from = area.ToScreen(400, 240), to = area.ToScreen(1060, 560);
+    for (int y = from.y; y < to.y; y += 2)
+        for (int x = from.x; x < to.x; x += 2)
+            if (Near(juce::Colour(static_cast<juce::uint32>(0xff000000 | screen.At(x, y))), 0xFF2F5D86, 4))
+                return true;
+    return false;
+}
+}
+
+// The running editor over the emulated Kestrel: ctrl + P opens the preferences on General with both ports
+// open; "<< none >>" for the input disconnects and choosing the port again reconnects; the Refresh page reads
+// the preset names again and says so; the Options page switches the tooltips off; every choice is in the
+// settings file after quitting.
+TEST_F(EditorRun, PreferencesFollowThePortsAndKeepTheChoices)
+{
+    juce::StringPairArray seed;
+    seed.set("MIDI_IN", "Kestrel Virtual 1");
+    seed.set("MIDI_OUT", "Kestrel Virtual 1");
+    seed.set("SHOW_TOOLTIPS", "1");
+    if (!StartForInput(seed))
+        return;
+    editortest::ContentArea area;
+    int windowTop = 0;
+    ASSERT_TRUE(editortest::FindContentColumns(display, main, area, windowTop));
+    ASSERT_TRUE(editortest::WaitForContentTop(display, area, windowTop, kStartLimitMs)) << EditorLog();
+    ASSERT_TRUE(WaitForConnected()) << EditorLog();
+    const auto away = [&] {
+        XTestFakeMotionEvent(display, -1, DisplayWidth(display, DefaultScreen(display)) - 4, 4, CurrentTime);
+        XFlush(display);
+    };
+    // Keys go to the window under the pointer.
+    const auto centre = area.ToScreen(640, 120);
+    XTestFakeMotionEvent(display, -1, centre.x, centre.y, CurrentTime);
+    XFlush(display);
+    const bool opened = editortest::PollFor(
+        [&] {
+            preferencese2e::PressWithControl(display, XK_p);
+            return editortest::PollFor([&] { return preferencese2e::DialogShown(display, area); }, 5000);
+        },
+        kStartLimitMs);
+    ASSERT_TRUE(opened) << EditorLog();
+    EXPECT_TRUE(editortest::PollFor(
+        [&] { return preferencese2e::MarkShown(display, area, 0) && preferencese2e::MarkShown(display, area, 1); },
+        20000));
+
+    // Chooses the entry below the top of a port menu by keys; retried until a menu opened.
+    const auto choosePort = [&](int row, int downs) {
+        return editortest::PollFor(
+            [&] {
+                editortest::ClickAt(display, area.ToScreen(387 + 84 + 100, 294 + 30 + 34 * row + 14));
+                away();
+                if (editortest::WaitForNewWindow(finder, m_pid, main, {}, 5000) == 0)
+                    return false;
+                for (int i = 0; i < downs; ++i)
+                    editortest::PressKey(display, XK_Down);
+                editortest::PressKey(display, XK_Return);
+                return true;
+            },
+            30000);
+    };
+    ASSERT_TRUE(choosePort(0, 1)) << "no input port menu\n" << EditorLog(); // "<< none >>"
+    EXPECT_TRUE(editortest::PollFor([&] { return preferencese2e::ShowsConnected(display, area, false); }, 20000))
+        << EditorLog();
+    EXPECT_TRUE(editortest::PollFor([&] { return !preferencese2e::MarkShown(display, area, 0); }, 20000));
+    EXPECT_TRUE(preferencese2e::DialogShown(display, area)) << "the preferences stay open while the device is away";
+    ASSERT_TRUE(choosePort(0, 2)) << EditorLog(); // "Kestrel Virtual 1", past the separator
+    EXPECT_TRUE(editortest::PollFor([&] { return preferencese2e::ShowsConnected(display, area, true); }, kStartLimitMs))
+        << EditorLog();
+    EXPECT_TRUE(editortest::PollFor([&] { return preferencese2e::MarkShown(display, area, 0); }, 20000));
+
+    // Refresh > Preset Names, once the device is identified again and the button takes clicks.
+    const auto refreshButton = area.ToScreen(387 + 570 + 5, 294 + 24 + 5);
+    const auto refreshShown = [&] { return editortest::ScreenPixel(display, refreshButton).getBrightness() < 0.6f; };
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::ClickAt(display, area.ToScreen(253, 298 + 22 * 2 + 9));
+            return editortest::PollFor(refreshShown, 3000);
+        },
+        30000));
+    const bool refreshed = editortest::PollFor(
+        [&] {
+            editortest::ClickAt(display, area.ToScreen(387 + 570 + 45, 294 + 24 + 14));
+            return editortest::PollFor([&] { return preferencese2e::BubbleShown(display, area); }, 5000);
+        },
+        kStartLimitMs);
+    EXPECT_TRUE(refreshed) << EditorLog();
+
+    // Options > "Show tooltips" (the third box) off; the categories take clicks again once the refresh ended.
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::ClickAt(display, area.ToScreen(253, 298 + 22 * 3 + 9));
+            return editortest::PollFor([&] { return preferencese2e::OptionsShown(display, area); }, 3000);
+        },
+        kStartLimitMs));
+    editortest::ClickAt(display, area.ToScreen(387 + 60, 294 + 62 + 11));
+    away();
+    editortest::PressKey(display, XK_Escape);
+    EXPECT_TRUE(editortest::PollFor([&] { return !preferencese2e::DialogShown(display, area); }, 20000));
+
+    EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
+    auto settings = OpenSettings();
+    EXPECT_EQ(settings->getValue("MIDI_IN"), "Kestrel Virtual 1");
+    EXPECT_EQ(settings->getValue("MIDI_OUT"), "Kestrel Virtual 1");
+    EXPECT_FALSE(settings->getBoolValue("SHOW_TOOLTIPS", true));
+}
