@@ -13,7 +13,6 @@ struct AwaitedPanel
 
 const AwaitedPanel kAwaitedPanels[] = {
     { 1300, 1300, "transfer tool" },
-    { 1301, 1301, "tuner" },
     { 1302, 1303, "manager" },
     { 1315, 1315, "manager" },
     { 2537, 2537, "manager" },

@@ -39,6 +39,7 @@ const std::function<void()>* NexoCommandTarget::WindowActionFor(int id) const
         case 1407: action = &m_windowActions.openMidiOutput; break;
         case 1408: action = &m_windowActions.updateTooltips; break;
         case 2301: action = &m_windowActions.showAbout; break;
+        case 1301: action = &m_windowActions.showTuner; break;
         default: break;
     }
     return action != nullptr && *action ? action : nullptr;

@@ -67,6 +67,10 @@ commands::WindowActions MakeCommandWindowActions(mainwindow::MainAppWindow& wind
     actions.normalSize = [w] { w->SetBoundsConstrained(); };
     actions.togglePause = [w] { w->RequestPauseToggle(); };
     actions.showAbout = [w] { w->ShowAboutBox(); };
+    actions.showTuner = [w] {
+        if (auto* content = w->GetContent())
+            content->ShowTuner();
+    };
     actions.openMidiInput = [w] { w->OpenMidiInputPort(); };
     actions.openMidiOutput = [w] { w->OpenMidiOutputPort(); };
     actions.updateTooltips = std::move(updateTooltips);

@@ -13,8 +13,9 @@ struct OpenString
 };
 
 // Standard tuning, string 1 (high E) to string 6 (low E).
-constexpr std::array<OpenString, 6> kStrings { { { 7, 329.63 }, { 2, 246.94 }, { 10, 196.00 }, { 5, 146.83 },
-                                                  { 0, 110.00 }, { 7, 82.41 } } };
+constexpr std::array<OpenString, 6> kStrings {
+    { { 7, 329.63 }, { 2, 246.94 }, { 10, 196.00 }, { 5, 146.83 }, { 0, 110.00 }, { 7, 82.41 } }
+};
 // Reads spent on one string before the next is played.
 constexpr uint32_t kReadsPerString = 600;
 

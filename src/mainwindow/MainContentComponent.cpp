@@ -23,6 +23,7 @@
 #include "mainwindow/requests/ModifierDialogVisit.h"
 #include "mainwindow/requests/AmpInfoVisit.h"
 #include "mainwindow/requests/PanelVisitList.h"
+#include "mainwindow/requests/TunerVisit.h"
 #include "mainwindow/PausedCommContent.h"
 #include "mainwindow/WindowGeometry.h"
 #include "mainwindow/controlbar/KvControlUnitContent.h"
@@ -42,6 +43,8 @@ MainContentComponent::~MainContentComponent()
         m_links.device->removeChangeListener(m_controlBar.get());
     m_ampInfoVisit.reset();
     m_ampInfoPopup.reset();
+    m_tunerVisit.reset();
+    m_tuner.reset();
     m_blockEditorVisit.reset();
     m_blockEditorFollower.reset();
     m_blockEditor.reset();
@@ -88,6 +91,7 @@ void MainContentComponent::InitializeSkinComponents()
     BuildBlockEditor();
     BuildModifierDialog();
     BuildAmpInfoPopup();
+    BuildTuner();
     BuildProgressBar();
     RegisterDialogs();
 }
@@ -199,6 +203,30 @@ void MainContentComponent::BuildAmpInfoPopup()
     m_ampInfoVisit = std::make_unique<requests::AmpInfoVisit>(*m_ampInfoPopup);
 }
 
+// The tuner overlay covers the whole content; hidden until "Tuner" opens it.
+void MainContentComponent::BuildTuner()
+{
+    m_tuner = std::make_unique<panels::tuner::TunerContent>(m_links);
+    addChildComponent(*m_tuner);
+    m_tunerVisit = std::make_unique<requests::TunerVisit>(*m_tuner);
+}
+
+void MainContentComponent::ShowTuner()
+{
+    if (m_tuner == nullptr)
+        return;
+    if (m_dialogs.IsAnyVisible())
+        CloseAllDialogs(false, false);
+    m_tuner->Open();
+}
+
+void MainContentComponent::SettleClosingMessages()
+{
+    constexpr juce::uint32 kTunerSwitchBoundMs = 300;
+    if (m_tuner != nullptr)
+        m_tuner->WaitUntilSwitchSent(kTunerSwitchBoundMs);
+}
+
 // ---------------------------------------------------------------- signal-chain grid
 
 void MainContentComponent::BuildGrid()
@@ -237,6 +265,7 @@ void MainContentComponent::RegisterVisits(requests::PanelVisitList& visits)
     visits.Register(requests::VisitSlot::ControlBar, m_controlBar.get());
     visits.Register(requests::VisitSlot::Grid, m_gridVisit.get());
     visits.Register(requests::VisitSlot::BlockEditor, m_blockEditorVisit.get());
+    visits.Register(requests::VisitSlot::Tuner, m_tunerVisit.get());
     visits.Register(requests::VisitSlot::ModifierDialog, m_modifierDialogVisit.get());
     visits.Register(requests::VisitSlot::AmpInfoPopup, m_ampInfoVisit.get());
 }
@@ -246,6 +275,7 @@ void MainContentComponent::UnregisterVisits(requests::PanelVisitList& visits)
     visits.Unregister(requests::VisitSlot::ControlBar, m_controlBar.get());
     visits.Unregister(requests::VisitSlot::Grid, m_gridVisit.get());
     visits.Unregister(requests::VisitSlot::BlockEditor, m_blockEditorVisit.get());
+    visits.Unregister(requests::VisitSlot::Tuner, m_tunerVisit.get());
     visits.Unregister(requests::VisitSlot::ModifierDialog, m_modifierDialogVisit.get());
     visits.Unregister(requests::VisitSlot::AmpInfoPopup, m_ampInfoVisit.get());
 }
@@ -289,6 +319,11 @@ void MainContentComponent::RegisterDialogs()
             return true;
         },
         ContentDialogList::CloseRule::OnlyWithDevicePicker);
+    if (auto* tuner = m_tuner.get())
+        m_dialogs.AddDialog(tuner, [tuner] {
+            tuner->Close();
+            return true;
+        });
     if (auto* modifier = m_modifierDialog.get())
         m_dialogs.AddDialog(modifier, [modifier] {
             modifier->CloseDialog();

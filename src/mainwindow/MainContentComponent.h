@@ -60,6 +60,10 @@ namespace grid
 class DeviceGridModel;
 class GridUnitContent;
 }
+namespace panels::tuner
+{
+class TunerContent;
+}
 
 namespace mainwindow
 {
@@ -69,6 +73,7 @@ class CallbackVisit;
 class ModifierDialogVisit;
 class AmpInfoVisit;
 class PanelVisitList;
+class TunerVisit;
 }
 class DeviceEnumerator;
 class GridCommandSelection;
@@ -142,6 +147,13 @@ public:
     BlockLibrarySaveDlg* GetLibraryDialog() const { return m_libraryDialog.get(); }
     blockeditor::ModifierDialog* GetModifierDialog() const { return m_modifierDialog.get(); }
     blockeditor::ampinfo::AmpInfoPopup* GetAmpInfoPopup() const { return m_ampInfoPopup.get(); }
+    panels::tuner::TunerContent* GetTuner() const { return m_tuner.get(); }
+
+    // "Tuner": closes the other dialogs, then shows the tuner.
+    void ShowTuner();
+    // On quit, once the dialogs are closed: lets the messages their closing sent reach the device, up to a
+    // short bound, before the queue is purged.
+    void SettleClosingMessages();
 
     // The signal-chain grid, refreshed from the device model at each heartbeat.
     grid::GridUnitContent* GetGrid() const { return m_grid.get(); }
@@ -160,6 +172,7 @@ private:
     void BuildModifierDialog();
     blockeditor::EditorServices EditorServicesOfLinks() const;
     void BuildAmpInfoPopup();
+    void BuildTuner();
     void BuildGrid();
     void RegisterDialogs();
     juce::String Translate(juce::uint32 id) const;
@@ -185,6 +198,8 @@ private:
     std::unique_ptr<requests::CallbackVisit> m_gridVisit;
     std::unique_ptr<blockeditor::ampinfo::AmpInfoPopup> m_ampInfoPopup;
     std::unique_ptr<requests::AmpInfoVisit> m_ampInfoVisit;
+    std::unique_ptr<panels::tuner::TunerContent> m_tuner;
+    std::unique_ptr<requests::TunerVisit> m_tunerVisit;
 
     ContentDialogList m_dialogs;
     PickerWindow* m_sharedPicker = nullptr;
