@@ -52,9 +52,9 @@ protected:
     void Click(juce::Point<int> where)
     {
         const auto position = where.toFloat();
-        const juce::MouseEvent event(juce::Desktop::getInstance().getMainMouseSource(), position, {}, 1.0f, 0.0f,
-                                     0.0f, 0.0f, 0.0f, tuner.get(), tuner.get(), juce::Time::getCurrentTime(),
-                                     position, juce::Time::getCurrentTime(), 1, false);
+        const juce::MouseEvent event(juce::Desktop::getInstance().getMainMouseSource(), position, {}, 1.0f, 0.0f, 0.0f,
+                                     0.0f, 0.0f, tuner.get(), tuner.get(), juce::Time::getCurrentTime(), position,
+                                     juce::Time::getCurrentTime(), 1, false);
         tuner->mouseDown(event);
     }
 

@@ -70,7 +70,7 @@ TEST(TunerReadings, CentsPlaceTheIndicatorAndLightTheArrows)
         bool sharp;
     };
     const Case cases[] = {
-        { 1.9f, 1, true, true }, { 2.6f, 2, true, true },    { -2.9f, -2, true, true },  { -3.0f, -3, true, false },
+        { 1.9f, 1, true, true },  { 2.6f, 2, true, true },    { -2.9f, -2, true, true },    { -3.0f, -3, true, false },
         { 3.0f, 3, false, true }, { 75.0f, 50, false, true }, { -75.0f, -50, true, false },
     };
     for (const auto& c : cases)
@@ -141,8 +141,9 @@ TEST(TunerReadings, DisplayModeIsAskedOnlyFromFirmwareTen)
         juce::uint32 major;
         bool known;
     };
-    const Case cases[] = { { 16, 9, false }, { 16, 10, true }, { 16, 10 | 0x40, true }, { 16, 9 | 0x40, false },
-                           { 17, 12, false } };
+    const Case cases[] = {
+        { 16, 9, false }, { 16, 10, true }, { 16, 10 | 0x40, true }, { 16, 9 | 0x40, false }, { 17, 12, false }
+    };
     for (const auto& c : cases)
     {
         TunerReadings readings;

@@ -70,8 +70,7 @@ public:
 
 private:
     void ReadSkin(const skin::SkinManager* skin);
-    std::unique_ptr<LUMLabelComponent> MakeLabel(const skin::SkinManager* skin,
-                                                           const juce::XmlElement* widget);
+    std::unique_ptr<LUMLabelComponent> MakeLabel(const skin::SkinManager* skin, const juce::XmlElement* widget);
     void ShowReadings(const ReadingChanges& changes);
     void SendSwitch(juce::uint8 code);
     juce::Rectangle<int> ScaleRepaintArea() const;
@@ -90,7 +89,6 @@ private:
 
     std::unique_ptr<LUMLabelComponent> m_titleLabel;
     std::unique_ptr<LUMDrawableButton> m_closeButton;
-    std::unique_ptr<LUMLabelComponent> m_noteLabel, m_stringLabel, m_frequencyLabel, m_offsetsLabel,
-        m_centsLabel;
+    std::unique_ptr<LUMLabelComponent> m_noteLabel, m_stringLabel, m_frequencyLabel, m_offsetsLabel, m_centsLabel;
 };
 }

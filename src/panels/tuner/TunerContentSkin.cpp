@@ -32,7 +32,7 @@ void ReadArrow(const juce::XmlElement& widget, TunerArrow& arrow)
 }
 
 std::unique_ptr<LUMLabelComponent> TunerContent::MakeLabel(const skin::SkinManager* skin,
-                                                                      const juce::XmlElement* widget)
+                                                           const juce::XmlElement* widget)
 {
     controls::LabelProps props;
     controls::ReadLabelProps(skin, widget, props);
