@@ -33,7 +33,6 @@ const AwaitedPanel kAwaitedPanels[] = {
     { 2515, 2515, "preset leveling" },
     { 2536, 2536, "IR capture" },
     { 2551, 2551, "TONE3000" },
-    { 2552, 2552, "I/O meters" },
 };
 }
 

@@ -40,6 +40,7 @@ const std::function<void()>* NexoCommandTarget::WindowActionFor(int id) const
         case 1408: action = &m_windowActions.updateTooltips; break;
         case 2301: action = &m_windowActions.showAbout; break;
         case 1301: action = &m_windowActions.showTuner; break;
+        case 2552: action = &m_windowActions.toggleMeters; break;
         default: break;
     }
     return action != nullptr && *action ? action : nullptr;

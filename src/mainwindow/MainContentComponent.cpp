@@ -23,7 +23,9 @@
 #include "mainwindow/requests/ModifierDialogVisit.h"
 #include "mainwindow/requests/AmpInfoVisit.h"
 #include "mainwindow/requests/PanelVisitList.h"
+#include "mainwindow/requests/MetersVisit.h"
 #include "mainwindow/requests/TunerVisit.h"
+#include "panels/meters/MetersWindow.h"
 #include "mainwindow/PausedCommContent.h"
 #include "mainwindow/WindowGeometry.h"
 #include "mainwindow/controlbar/KvControlUnitContent.h"
@@ -45,6 +47,8 @@ MainContentComponent::~MainContentComponent()
     m_ampInfoPopup.reset();
     m_tunerVisit.reset();
     m_tuner.reset();
+    m_metersVisit.reset();
+    m_metersWindow.reset();
     m_blockEditorVisit.reset();
     m_blockEditorFollower.reset();
     m_blockEditor.reset();
@@ -92,6 +96,7 @@ void MainContentComponent::InitializeSkinComponents()
     BuildModifierDialog();
     BuildAmpInfoPopup();
     BuildTuner();
+    BuildMetersWindow();
     BuildProgressBar();
     RegisterDialogs();
 }
@@ -227,6 +232,19 @@ void MainContentComponent::SettleClosingMessages()
         m_tuner->WaitUntilSwitchSent(kTunerSwitchBoundMs);
 }
 
+// The meters live in a top-level window of their own, built hidden.
+void MainContentComponent::BuildMetersWindow()
+{
+    m_metersWindow = std::make_unique<panels::meters::MetersWindow>("Corvane", m_links, m_links.settings);
+    m_metersVisit = std::make_unique<requests::MetersVisit>(m_metersWindow->GetPanel());
+}
+
+void MainContentComponent::ToggleMeters()
+{
+    if (m_metersWindow != nullptr)
+        m_metersWindow->Toggle(m_links.device != nullptr ? m_links.device->GetModelId() : 0);
+}
+
 // ---------------------------------------------------------------- signal-chain grid
 
 void MainContentComponent::BuildGrid()
@@ -268,6 +286,7 @@ void MainContentComponent::RegisterVisits(requests::PanelVisitList& visits)
     visits.Register(requests::VisitSlot::Tuner, m_tunerVisit.get());
     visits.Register(requests::VisitSlot::ModifierDialog, m_modifierDialogVisit.get());
     visits.Register(requests::VisitSlot::AmpInfoPopup, m_ampInfoVisit.get());
+    visits.Register(requests::VisitSlot::MetersWindow, m_metersVisit.get());
 }
 
 void MainContentComponent::UnregisterVisits(requests::PanelVisitList& visits)
@@ -278,6 +297,7 @@ void MainContentComponent::UnregisterVisits(requests::PanelVisitList& visits)
     visits.Unregister(requests::VisitSlot::Tuner, m_tunerVisit.get());
     visits.Unregister(requests::VisitSlot::ModifierDialog, m_modifierDialogVisit.get());
     visits.Unregister(requests::VisitSlot::AmpInfoPopup, m_ampInfoVisit.get());
+    visits.Unregister(requests::VisitSlot::MetersWindow, m_metersVisit.get());
 }
 
 commands::GridSelection* MainContentComponent::GetGridSelection() const
@@ -402,6 +422,8 @@ void MainContentComponent::CloseDeviceViews()
         m_sharedPicker->Close();
     if (m_ampInfoPopup != nullptr && m_ampInfoPopup->isVisible())
         m_ampInfoPopup->setVisible(false);
+    if (m_metersWindow != nullptr && m_metersWindow->isVisible())
+        m_metersWindow->closeButtonPressed();
 }
 
 juce::UndoManager* MainContentComponent::GetActiveUndoManager() const

@@ -64,6 +64,10 @@ namespace panels::tuner
 {
 class TunerContent;
 }
+namespace panels::meters
+{
+class MetersWindow;
+}
 
 namespace mainwindow
 {
@@ -74,6 +78,7 @@ class ModifierDialogVisit;
 class AmpInfoVisit;
 class PanelVisitList;
 class TunerVisit;
+class MetersVisit;
 }
 class DeviceEnumerator;
 class GridCommandSelection;
@@ -148,6 +153,9 @@ public:
     blockeditor::ModifierDialog* GetModifierDialog() const { return m_modifierDialog.get(); }
     blockeditor::ampinfo::AmpInfoPopup* GetAmpInfoPopup() const { return m_ampInfoPopup.get(); }
     panels::tuner::TunerContent* GetTuner() const { return m_tuner.get(); }
+    panels::meters::MetersWindow* GetMetersWindow() const { return m_metersWindow.get(); }
+    // "I/O Meters": shows the meters window, or closes it when it shows.
+    void ToggleMeters();
 
     // "Tuner": closes the other dialogs, then shows the tuner.
     void ShowTuner();
@@ -173,6 +181,7 @@ private:
     blockeditor::EditorServices EditorServicesOfLinks() const;
     void BuildAmpInfoPopup();
     void BuildTuner();
+    void BuildMetersWindow();
     void BuildGrid();
     void RegisterDialogs();
     juce::String Translate(juce::uint32 id) const;
@@ -200,6 +209,8 @@ private:
     std::unique_ptr<requests::AmpInfoVisit> m_ampInfoVisit;
     std::unique_ptr<panels::tuner::TunerContent> m_tuner;
     std::unique_ptr<requests::TunerVisit> m_tunerVisit;
+    std::unique_ptr<panels::meters::MetersWindow> m_metersWindow;
+    std::unique_ptr<requests::MetersVisit> m_metersVisit;
 
     ContentDialogList m_dialogs;
     PickerWindow* m_sharedPicker = nullptr;

@@ -83,7 +83,7 @@ TEST_F(TunerVisitRig, ReadingsAreAskedAgainAsSoonAsAnswered)
     WaitForAnswers();
     EXPECT_EQ(CentsRequests(), 2);
     EXPECT_EQ(Device().Emulator().Tally().CommandCount(25), 10) << "five readings twice; no display mode without "
-                                                                    "a device model";
+                                                                   "a device model";
 }
 
 TEST_F(TunerVisitRig, AnUnansweredReadingIsAskedAgainAfterThreeSeconds)
