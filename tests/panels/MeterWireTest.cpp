@@ -43,8 +43,13 @@ TEST(MeterWire, RepliesBecomeBarLevels)
         float level;
     };
     const Case cases[] = {
-        { 1.0f, 1.0f },    { 4.0f, 1.0f },  { 0.1f, 0.75f },  { 0.0001f, 0.0f },
-        { 0.0f, 0.0f },    { -0.5f, 0.0f }, { std::numeric_limits<float>::quiet_NaN(), 0.0f },
+        { 1.0f, 1.0f },
+        { 4.0f, 1.0f },
+        { 0.1f, 0.75f },
+        { 0.0001f, 0.0f },
+        { 0.0f, 0.0f },
+        { -0.5f, 0.0f },
+        { std::numeric_limits<float>::quiet_NaN(), 0.0f },
         { 0.01f, 0.5f },
     };
     for (const auto& c : cases)

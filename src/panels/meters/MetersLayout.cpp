@@ -45,11 +45,12 @@ MeterGroupPlace PlaceGroup(const MeterGroupShape& shape, int width, int x, int y
     place.width = width;
     const bool toggle = !shape.toggle.isEmpty();
     const int tw = toggle ? shape.toggle.getWidth() : 0;
-    const int titleX = toggle ? x + (width - shape.titleWidth - tw - kToggleGap) / 2 : x + (width - shape.titleWidth) / 2;
+    const int titleX =
+        toggle ? x + (width - shape.titleWidth - tw - kToggleGap) / 2 : x + (width - shape.titleWidth) / 2;
     place.title = { titleX, y, shape.titleWidth, kTitleHeight };
     if (toggle)
-        place.toggle = juce::Point<int>(titleX + shape.titleWidth + kToggleGap,
-                                        y + (kTitleHeight - shape.toggle.getHeight()) / 2);
+        place.toggle =
+            juce::Point<int>(titleX + shape.titleWidth + kToggleGap, y + (kTitleHeight - shape.toggle.getHeight()) / 2);
     for (size_t i = 0; i < shape.pairs.size(); ++i)
     {
         const int c = x + 42 + kPairWidth * static_cast<int>(i);

@@ -20,10 +20,10 @@ struct StandardPair
     const char *label1, *label2;
 };
 const StandardPair kStandardPairs[] = {
-    { 0, 0, -1, "INST", "" }, { 0, 2, 3, "2L", "2R" },  { 0, 4, 5, "3L", "3R" },  { 0, 6, 7, "4L", "4R" },
+    { 0, 0, -1, "INST", "" }, { 0, 2, 3, "2L", "2R" },   { 0, 4, 5, "3L", "3R" },   { 0, 6, 7, "4L", "4R" },
     { 1, 8, 9, "1L", "1R" },  { 1, 10, 11, "2L", "2R" }, { 1, 12, 13, "3L", "3R" }, { 1, 14, 15, "4L", "4R" },
-    { 2, 16, 17, "1", "2" },  { 2, 18, 19, "3", "4" },  { 2, 20, 21, "5", "6" },  { 2, 22, 23, "7", "8" },
-    { 3, 24, 25, "1", "2" },  { 3, 26, 27, "3", "4" },  { 3, 28, 29, "5", "6" },  { 3, 30, 31, "7", "8" },
+    { 2, 16, 17, "1", "2" },  { 2, 18, 19, "3", "4" },   { 2, 20, 21, "5", "6" },   { 2, 22, 23, "7", "8" },
+    { 3, 24, 25, "1", "2" },  { 3, 26, 27, "3", "4" },   { 3, 28, 29, "5", "6" },   { 3, 30, 31, "7", "8" },
 };
 const char* const kTitles[kGroupCount] = { "ANALOG IN", "ANALOG OUT", "USB IN", "USB OUT" };
 
@@ -158,9 +158,8 @@ void MetersPanel::BuildMeters()
         const auto& group = m_groups[g];
         for (const auto& pair : group.pairs)
             shapes[g].pairs.emplace_back(pair.meter1 != nullptr, pair.meter2 != nullptr);
-        shapes[g].titleWidth = group.title.isEmpty()
-                                   ? 0
-                                   : static_cast<int>(std::ceil(titleFont.getStringWidthFloat(group.title)));
+        shapes[g].titleWidth =
+            group.title.isEmpty() ? 0 : static_cast<int>(std::ceil(titleFont.getStringWidthFloat(group.title)));
         if (group.toggle != nullptr)
             shapes[g].toggle = group.toggle->getLocalBounds();
     }
@@ -288,8 +287,8 @@ void MetersPanel::ApplyReading(int meterIndex, float level)
         if (!group.enabled)
             continue;
         for (auto& pair : group.pairs)
-            for (auto [id, meter] : { std::make_pair(pair.id1, pair.meter1.get()),
-                                      std::make_pair(pair.id2, pair.meter2.get()) })
+            for (auto [id, meter] :
+                 { std::make_pair(pair.id1, pair.meter1.get()), std::make_pair(pair.id2, pair.meter2.get()) })
                 if (meter != nullptr && id == meterIndex && !(meter->GetLevel() == level))
                 {
                     meter->SetLevel(level);

@@ -5,7 +5,8 @@ namespace panels::meters
 {
 MetersWindow::MetersWindow(const juce::String& programName, const appui::PanelServices& services,
                            app::NexoGlobalConfiguration* settings)
-    : juce::DocumentWindow("I/O Meters - " + programName, juce::Colours::black, juce::DocumentWindow::closeButton),
+    : juce::DocumentWindow("I/O Meters - " + programName, juce::Colours::black, juce::DocumentWindow::closeButton,
+                           false),
       m_settings(settings), m_panel(services, settings)
 {
     m_holder.setSize(m_panel.getWidth(), m_panel.getHeight());
@@ -41,10 +42,18 @@ void MetersWindow::Show(juce::uint8 deviceModel)
     m_panel.setVisible(true);
     m_holder.setSize(m_panel.getWidth(), m_panel.getHeight());
     setContentComponentSize(m_holder.getWidth(), m_holder.getHeight());
+    // The window goes on the desktop the first time it shows, not when the editor builds it.
+    if (!isOnDesktop())
+        addToDesktop();
     if (m_settings == nullptr || m_settings->m_metersWindowState.isEmpty())
         centreWithSize(getWidth(), getHeight());
     setVisible(true);
     toFront(true);
+    // The window takes the keyboard once it is on the screen, so Escape closes it.
+    juce::MessageManager::callAsync([window = juce::Component::SafePointer<MetersWindow>(this)] {
+        if (window != nullptr && window->isVisible())
+            window->toFront(true);
+    });
 }
 
 void MetersWindow::closeButtonPressed()
