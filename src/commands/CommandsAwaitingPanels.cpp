@@ -12,7 +12,6 @@ struct AwaitedPanel
 };
 
 const AwaitedPanel kAwaitedPanels[] = {
-    { 1301, 1301, "tuner" },
     { 2200, 2224, "manager" },
     { 2230, 2231, "manager" },
     { 2497, 2508, "manager" },
@@ -27,7 +26,6 @@ const AwaitedPanel kAwaitedPanels[] = {
     { 2515, 2515, "preset leveling" },
     { 2536, 2536, "IR capture" },
     { 2551, 2551, "TONE3000" },
-    { 2552, 2552, "I/O meters" },
 };
 }
 

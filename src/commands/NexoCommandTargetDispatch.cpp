@@ -41,6 +41,8 @@ const std::function<void()>* NexoCommandTarget::WindowActionFor(int id) const
         case 2301: action = &m_windowActions.showAbout; break;
         case 1300: action = &m_windowActions.openTransferTool; break;
         case 1400: action = &m_windowActions.showPreferences; break;
+        case 1301: action = &m_windowActions.showTuner; break;
+        case 2552: action = &m_windowActions.toggleMeters; break;
         default: break;
     }
     return action != nullptr && *action ? action : nullptr;

@@ -13,6 +13,12 @@ public:
     void SetLevel(float level);
     float GetLevel() const { return m_level; }
     const controls::MeterProps& GetProps() const { return m_props; }
+    // New colours, marks or type; the level stays.
+    void SetProps(const controls::MeterProps& props)
+    {
+        m_props = props;
+        repaint();
+    }
 
     struct Fill
     {

@@ -89,6 +89,14 @@ commands::WindowActions MakeCommandWindowActions(mainwindow::MainAppWindow& wind
         if (auto* content = w->GetContent())
             content->ShowPreferences();
     };
+    actions.showTuner = [w] {
+        if (auto* content = w->GetContent())
+            content->ShowTuner();
+    };
+    actions.toggleMeters = [w] {
+        if (auto* content = w->GetContent())
+            content->ToggleMeters();
+    };
     actions.openMidiInput = [w] { w->OpenMidiInputPort(); };
     actions.openMidiOutput = [w] { w->OpenMidiOutputPort(); };
     actions.updateTooltips = std::move(updateTooltips);

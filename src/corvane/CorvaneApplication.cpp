@@ -240,7 +240,10 @@ void CorvaneApplication::systemRequestedQuit()
     }
 
     if (auto* content = m_mainWindow->GetContent())
+    {
         content->CloseAllDialogs(true, true);
+        content->SettleClosingMessages();
+    }
     if (m_settings != nullptr)
         m_settings->ZeroRefreshPeriods();
     if (auto* engine = m_singletons.m_engine)

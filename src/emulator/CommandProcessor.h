@@ -47,7 +47,10 @@ private:
     DeviceCommand QueryChannel(const DeviceCommand& request, int scene);
     static int SceneOfPayload(const DeviceCommand& request);
     // A level meter's reading (76): the meter id back in argument 2, its linear level as a float in argument 3.
+    // Output meters read silence while the running tuner mutes the outputs.
     DeviceCommand MeterLevel(const DeviceCommand& request);
+    static bool IsOutputMeter(uint32_t meterIndex);
+    bool TunerMutesOutputs();
     DeviceCommand ResetBlock(const DeviceCommand& request);
     DeviceCommand CopyChannel(const DeviceCommand& request);
     DeviceCommand ModifierOf(const DeviceCommand& request);

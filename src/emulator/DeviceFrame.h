@@ -15,6 +15,7 @@ constexpr uint8_t kProbe = 0x00;
 constexpr uint8_t kCommand = 0x01;
 constexpr uint8_t kPresetRequest = 0x03;
 constexpr uint8_t kFirmwareVersion = 0x08;
+constexpr uint8_t kTunerState = 0x12;
 constexpr uint8_t kCabRequest = 0x19;
 constexpr uint8_t kFullResIrRequest = 0x1A;
 constexpr uint8_t kNamRequest = 0x1C;

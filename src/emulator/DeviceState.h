@@ -74,6 +74,10 @@ struct DeviceState
     float cpuLoadPercent = -1.0f;
     uint32_t cpuReadings = 0;
     uint32_t changeSerial = 1; // the last value handed to a block's change counter
+    // The tuner runs between the editor's tuner switch on and off; while it runs with the Global block's
+    // tuner mute on, the outputs are silent.
+    bool tunerOn = false;
+    uint32_t tunerReads = 0; // how often a tuner reading was asked for: the pitch drifts with it
 
     std::map<int, juce::String> cabNames; // by cab number (bank * 1024 + slot), where renamed or uploaded
     std::map<int, Bytes> cabDumps; // standard cabs received by upload, by cab number

@@ -1,4 +1,5 @@
 #include "emulator/KestrelEmulator.h"
+#include "emulator/TunerReadings.h"
 
 namespace emulator
 {
@@ -53,6 +54,8 @@ std::vector<Bytes> KestrelEmulator::Answer(const Bytes& message)
         return { InfoReply() };
     if (function == fn::kCommand)
         return { CommandReply(message) };
+    if (function == fn::kTunerState)
+        return { SwitchTuner(message) };
     if (DumpService::IsDumpRequest(function))
         return DumpReply(message);
     if (DumpService::IsUploadMessage(function))
@@ -101,6 +104,19 @@ Bytes KestrelEmulator::CommandReply(const Bytes& message)
     if (m_faults.wrongCommandId)
         reply.commandId = (reply.commandId + 1) & 0x3FFF;
     return EncodeDeviceCommand(kKestrelModel, reply);
+}
+
+// The tuner switch: one payload byte, on or off; other bytes leave the tuner alone. Acknowledged in any case.
+Bytes KestrelEmulator::SwitchTuner(const Bytes& message)
+{
+    constexpr size_t kSwitchSize = kFrameOverhead + 1;
+    if (message.size() == kSwitchSize)
+    {
+        const uint8_t code = message[kFrameOverhead - 2];
+        if (code == kTunerOnCode || code == kTunerOffCode)
+            m_state.tunerOn = code == kTunerOnCode;
+    }
+    return StatusFrame(kKestrelModel, fn::kTunerState, 0);
 }
 
 std::vector<Bytes> KestrelEmulator::DumpReply(const Bytes& request)

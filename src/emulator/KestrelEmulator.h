@@ -36,6 +36,7 @@ private:
     Bytes FirmwareReply() const;
     Bytes InfoReply() const;
     Bytes CommandReply(const Bytes& message);
+    Bytes SwitchTuner(const Bytes& message);
     std::vector<Bytes> DumpReply(const Bytes& request);
     Bytes Acknowledge(const Bytes& message);
     void ApplyReplyFaults(std::vector<Bytes>& replies);

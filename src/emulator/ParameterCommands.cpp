@@ -6,6 +6,7 @@
 #include "emulator/MeterReadings.h"
 #include "emulator/ParamValues.h"
 #include "emulator/SongStoreNames.h"
+#include "emulator/TunerReadings.h"
 #include <algorithm>
 #include <cmath>
 
@@ -158,6 +159,12 @@ DeviceCommand CommandProcessor::ReadValue(const DeviceCommand& request)
     }
     const int effectId = static_cast<int>(request.arg1);
     const int paramId = static_cast<int>(request.arg2);
+    if (IsTunerReading(effectId, paramId))
+    {
+        // A stopped tuner hears nothing.
+        reply.arg3 = FloatBits(m_state.tunerOn ? TunerReading(paramId, ++m_state.tunerReads) : 0.0f);
+        return reply;
+    }
     const auto* param = m_catalogue.FindParam(effectId, paramId);
     if (param == nullptr && IsPlainSetting(effectId, paramId))
         return ReadPlainSetting(request, *FindBlock(effectId));
@@ -276,8 +283,22 @@ DeviceCommand CommandProcessor::MeterLevel(const DeviceCommand& request)
     // The reading sweeps the meter's -80 to 0 dB scale and goes out as a linear level.
     const float fraction = MeterReading(++m_meterReads, static_cast<int>(request.arg2));
     auto reply = ReplyTo(request);
-    reply.arg3 = FloatBits(std::pow(10.0f, (fraction * 80.0f - 80.0f) / 20.0f));
+    const bool silent = IsOutputMeter(request.arg2) && TunerMutesOutputs();
+    reply.arg3 = FloatBits(silent ? 0.0f : std::pow(10.0f, (fraction * 80.0f - 80.0f) / 20.0f));
     return reply;
+}
+
+// Meters 8 to 15 are the analog outputs, 24 to 31 the USB outputs.
+bool CommandProcessor::IsOutputMeter(uint32_t meterIndex)
+{
+    return (meterIndex >= 8 && meterIndex <= 15) || (meterIndex >= 24 && meterIndex <= 31);
+}
+
+bool CommandProcessor::TunerMutesOutputs()
+{
+    constexpr int kGlobalBlock = 1;
+    constexpr int kTunerMuteParam = 6;
+    return m_state.tunerOn && StoredValue(kGlobalBlock, kTunerMuteParam, 0) >= 0.5f;
 }
 
 int CommandProcessor::SceneOfPayload(const DeviceCommand& request)

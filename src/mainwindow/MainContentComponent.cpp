@@ -25,6 +25,9 @@
 #include "mainwindow/requests/SongSetListVisit.h"
 #include "mainwindow/requests/PanelVisitList.h"
 #include "manager/TulvarManageDialog.h"
+#include "mainwindow/requests/MetersVisit.h"
+#include "mainwindow/requests/TunerVisit.h"
+#include "panels/meters/MetersWindow.h"
 #include "mainwindow/PausedCommContent.h"
 #include "mainwindow/WindowGeometry.h"
 #include "mainwindow/controlbar/KvControlUnitContent.h"
@@ -51,6 +54,10 @@ MainContentComponent::~MainContentComponent()
     m_preferences.reset();
     m_ampInfoVisit.reset();
     m_ampInfoPopup.reset();
+    m_tunerVisit.reset();
+    m_tuner.reset();
+    m_metersVisit.reset();
+    m_metersWindow.reset();
     m_blockEditorVisit.reset();
     m_blockEditorFollower.reset();
     m_blockEditor.reset();
@@ -100,6 +107,8 @@ void MainContentComponent::InitializeSkinComponents()
     BuildSongSetListDlg();
     BuildManager();
     BuildPreferences();
+    BuildTuner();
+    BuildMetersWindow();
     BuildProgressBar();
     RegisterDialogs();
 }
@@ -260,6 +269,43 @@ void MainContentComponent::FollowConnectionInPreferences()
         m_preferences->FollowConnection();
 }
 
+// The tuner overlay covers the whole content; hidden until "Tuner" opens it.
+void MainContentComponent::BuildTuner()
+{
+    m_tuner = std::make_unique<panels::tuner::TunerContent>(m_links);
+    addChildComponent(*m_tuner);
+    m_tunerVisit = std::make_unique<requests::TunerVisit>(*m_tuner);
+}
+
+void MainContentComponent::ShowTuner()
+{
+    if (m_tuner == nullptr)
+        return;
+    if (m_dialogs.IsAnyVisible())
+        CloseAllDialogs(false, false);
+    m_tuner->Open();
+}
+
+void MainContentComponent::SettleClosingMessages()
+{
+    constexpr juce::uint32 kTunerSwitchBoundMs = 300;
+    if (m_tuner != nullptr)
+        m_tuner->WaitUntilSwitchSent(kTunerSwitchBoundMs);
+}
+
+// The meters live in a top-level window of their own, built hidden.
+void MainContentComponent::BuildMetersWindow()
+{
+    m_metersWindow = std::make_unique<panels::meters::MetersWindow>("Corvane", m_links, m_links.settings);
+    m_metersVisit = std::make_unique<requests::MetersVisit>(m_metersWindow->GetPanel());
+}
+
+void MainContentComponent::ToggleMeters()
+{
+    if (m_metersWindow != nullptr)
+        m_metersWindow->Toggle(m_links.device != nullptr ? m_links.device->GetModelId() : 0);
+}
+
 // ---------------------------------------------------------------- signal-chain grid
 
 void MainContentComponent::BuildGrid()
@@ -298,9 +344,11 @@ void MainContentComponent::RegisterVisits(requests::PanelVisitList& visits)
     visits.Register(requests::VisitSlot::ControlBar, m_controlBar.get());
     visits.Register(requests::VisitSlot::Grid, m_gridVisit.get());
     visits.Register(requests::VisitSlot::BlockEditor, m_blockEditorVisit.get());
+    visits.Register(requests::VisitSlot::Tuner, m_tunerVisit.get());
     visits.Register(requests::VisitSlot::ModifierDialog, m_modifierDialogVisit.get());
     visits.Register(requests::VisitSlot::AmpInfoPopup, m_ampInfoVisit.get());
     visits.Register(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
+    visits.Register(requests::VisitSlot::MetersWindow, m_metersVisit.get());
 }
 
 void MainContentComponent::UnregisterVisits(requests::PanelVisitList& visits)
@@ -308,9 +356,11 @@ void MainContentComponent::UnregisterVisits(requests::PanelVisitList& visits)
     visits.Unregister(requests::VisitSlot::ControlBar, m_controlBar.get());
     visits.Unregister(requests::VisitSlot::Grid, m_gridVisit.get());
     visits.Unregister(requests::VisitSlot::BlockEditor, m_blockEditorVisit.get());
+    visits.Unregister(requests::VisitSlot::Tuner, m_tunerVisit.get());
     visits.Unregister(requests::VisitSlot::ModifierDialog, m_modifierDialogVisit.get());
     visits.Unregister(requests::VisitSlot::AmpInfoPopup, m_ampInfoVisit.get());
     visits.Unregister(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
+    visits.Unregister(requests::VisitSlot::MetersWindow, m_metersVisit.get());
 }
 
 commands::GridSelection* MainContentComponent::GetGridSelection() const
@@ -368,6 +418,11 @@ void MainContentComponent::RegisterDialogs()
             return true;
         },
         ContentDialogList::CloseRule::OnlyWithDevicePicker);
+    if (auto* tuner = m_tuner.get())
+        m_dialogs.AddDialog(tuner, [tuner] {
+            tuner->Close();
+            return true;
+        });
     if (auto* modifier = m_modifierDialog.get())
         m_dialogs.AddDialog(modifier, [modifier] {
             modifier->CloseDialog();
@@ -461,6 +516,8 @@ void MainContentComponent::CloseDeviceViews()
         m_sharedPicker->Close();
     if (m_ampInfoPopup != nullptr && m_ampInfoPopup->isVisible())
         m_ampInfoPopup->setVisible(false);
+    if (m_metersWindow != nullptr && m_metersWindow->isVisible())
+        m_metersWindow->closeButtonPressed();
 }
 
 juce::UndoManager* MainContentComponent::GetActiveUndoManager() const

@@ -73,6 +73,14 @@ namespace grid
 class DeviceGridModel;
 class GridUnitContent;
 }
+namespace panels::tuner
+{
+class TunerContent;
+}
+namespace panels::meters
+{
+class MetersWindow;
+}
 
 namespace transfer
 {
@@ -88,6 +96,8 @@ class ModifierDialogVisit;
 class AmpInfoVisit;
 class SongSetListVisit;
 class PanelVisitList;
+class TunerVisit;
+class MetersVisit;
 }
 class DeviceEnumerator;
 class GridCommandSelection;
@@ -177,6 +187,16 @@ public:
     void ShowPreferences();
     // The preferences' port marks and Refresh page follow the ports at every connection check.
     void FollowConnectionInPreferences();
+    panels::tuner::TunerContent* GetTuner() const { return m_tuner.get(); }
+    panels::meters::MetersWindow* GetMetersWindow() const { return m_metersWindow.get(); }
+    // "I/O Meters": shows the meters window, or closes it when it shows.
+    void ToggleMeters();
+
+    // "Tuner": closes the other dialogs, then shows the tuner.
+    void ShowTuner();
+    // On quit, once the dialogs are closed: lets the messages their closing sent reach the device, up to a
+    // short bound, before the queue is purged.
+    void SettleClosingMessages();
 
     // The signal-chain grid, refreshed from the device model at each heartbeat.
     grid::GridUnitContent* GetGrid() const { return m_grid.get(); }
@@ -199,6 +219,8 @@ private:
     void BuildAmpInfoPopup();
     void BuildSongSetListDlg();
     void BuildPreferences();
+    void BuildTuner();
+    void BuildMetersWindow();
     void BuildGrid();
     void BuildManager();
     void RegisterDialogs();
@@ -229,6 +251,10 @@ private:
     std::unique_ptr<requests::SongSetListVisit> m_songSetListVisit;
     std::unique_ptr<manager::TulvarManageDialog> m_manager;
     std::unique_ptr<panels::preferences::PreferencesDialog> m_preferences;
+    std::unique_ptr<panels::tuner::TunerContent> m_tuner;
+    std::unique_ptr<requests::TunerVisit> m_tunerVisit;
+    std::unique_ptr<panels::meters::MetersWindow> m_metersWindow;
+    std::unique_ptr<requests::MetersVisit> m_metersVisit;
 
     ContentDialogList m_dialogs;
     // The transfer tool's window while it runs, else null.

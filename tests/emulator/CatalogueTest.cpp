@@ -19,7 +19,8 @@ TEST(Catalogue, BuiltInFileLoadsAndCoversEveryBlockType)
     const auto& catalogue = EffectCatalogue::BuiltIn();
     for (int type = 1; type < kBlockTypeCount; ++type)
     {
-        if (type == kShuntBlockType || type == 27)
+        // The tuner (type 4) has only its readings, which the emulator answers itself.
+        if (type == kShuntBlockType || type == 27 || type == 4)
             continue;
         const auto* block = catalogue.FindBlockType(type);
         ASSERT_NE(block, nullptr) << "block type " << type;

@@ -1,0 +1,40 @@
+#pragma once
+#include "mainwindow/requests/PanelVisit.h"
+#include "panels/tuner/TunerContent.h"
+
+namespace mainwindow::requests
+{
+// The tuner's heartbeat visit: while it shows, each reading is asked for again as soon as its last request
+// was answered or has timed out, at most once a tick; the replies are processed in every case.
+class TunerVisit : public PanelVisit
+{
+public:
+    explicit TunerVisit(panels::tuner::TunerContent& tuner) : m_tuner(tuner) {}
+
+    void VisitConnected(const VisitTick& tick) override
+    {
+        if (m_tuner.isVisible())
+            AskDueReadings(tick.nowMs);
+        m_tuner.PollTransactions();
+    }
+    void CollectReplies() override { m_tuner.PollTransactions(); }
+
+private:
+    void AskDueReadings(juce::uint32 nowMs)
+    {
+        auto& readings = m_tuner.GetReadings();
+        for (int i = 0; i < panels::tuner::kReadingCount; ++i)
+        {
+            const auto reading = static_cast<panels::tuner::Reading>(i);
+            const auto query = readings.QueryOf(reading);
+            auto& record = readings.Record(reading);
+            if (!query || record.IsPending(nowMs))
+                continue;
+            record.MarkRequested(nowMs);
+            m_tuner.SendCommand25(query->effectId, query->parameterId);
+        }
+    }
+
+    panels::tuner::TunerContent& m_tuner;
+};
+}

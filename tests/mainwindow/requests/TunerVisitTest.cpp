@@ -1,0 +1,103 @@
+// Tests of this folder that put windows on the display include Xlib, whose KeyPress macro would rename
+// juce::KeyPress in the tuner's header when they share a translation unit.
+#ifdef KeyPress
+#undef KeyPress
+#endif
+#include "emulator/EmulatorEngineFixture.h"
+#include "mainwindow/requests/TunerVisit.h"
+#include "support/EngineIdle.h"
+
+namespace
+{
+using namespace mainwindow::requests;
+
+// The tuner without skin or device model, talking to the emulated Kestrel through the real engine; the
+// heartbeat's ticks carry the test's own time.
+class TunerVisitRig : public emutest::EmulatorThroughEngine
+{
+protected:
+    TunerVisitRig()
+    {
+        appui::PanelServices services;
+        services.engine = engine.get();
+        services.clock = &clock;
+        tuner = std::make_unique<panels::tuner::TunerContent>(services);
+        visit = std::make_unique<TunerVisit>(*tuner);
+    }
+    ~TunerVisitRig() override
+    {
+        visit.reset();
+        tuner.reset();
+    }
+
+    void Tick(juce::uint32 nowMs)
+    {
+        VisitTick tick;
+        tick.nowMs = nowMs;
+        tick.engine = engine.get();
+        visit->VisitConnected(tick);
+    }
+    void WaitForAnswers() { testsupport::WaitUntilEngineIdle(*engine); }
+    bool DeviceTunerOn()
+    {
+        bool on = false;
+        Device().Emulator().WithState([&on](emulator::DeviceState& state) { on = state.tunerOn; });
+        return on;
+    }
+    int CentsRequests() { return Device().Emulator().Tally().CommandCount(25, 35, 3); }
+    size_t Outstanding() const { return tuner->GetPending().size(); }
+
+    std::unique_ptr<panels::tuner::TunerContent> tuner;
+    std::unique_ptr<TunerVisit> visit;
+};
+}
+
+TEST_F(TunerVisitRig, OpeningAndClosingPutTheDeviceInAndOutOfTunerMode)
+{
+    tuner->Open();
+    WaitForAnswers();
+    EXPECT_TRUE(DeviceTunerOn());
+    tuner->Close();
+    WaitForAnswers();
+    EXPECT_FALSE(DeviceTunerOn());
+    tuner->Close();
+    WaitForAnswers();
+    EXPECT_EQ(Device().Emulator().Tally().Total(), 2) << "closing a hidden tuner sends nothing";
+}
+
+TEST_F(TunerVisitRig, ReadingsAreAskedAgainAsSoonAsAnswered)
+{
+    Tick(1000);
+    EXPECT_EQ(Outstanding(), 0u) << "a hidden tuner asks for nothing";
+    tuner->Open();
+    WaitForAnswers();
+    tuner->PollTransactions();
+
+    Tick(1000);
+    WaitForAnswers();
+    EXPECT_EQ(CentsRequests(), 1);
+    Tick(1033); // the replies arrive at the end of this tick
+    EXPECT_EQ(CentsRequests(), 1);
+    EXPECT_NE(tuner->GetReadings().GetCentsText(), "") << "the cents reading is shown";
+    Tick(1066);
+    WaitForAnswers();
+    EXPECT_EQ(CentsRequests(), 2);
+    EXPECT_EQ(Device().Emulator().Tally().CommandCount(25), 10) << "five readings twice; no display mode without "
+                                                                   "a device model";
+}
+
+TEST_F(TunerVisitRig, AnUnansweredReadingIsAskedAgainAfterThreeSeconds)
+{
+    Device().Faults().dropReplies = true;
+    tuner->Open();
+    const size_t afterSwitch = Outstanding();
+    Tick(1000);
+    EXPECT_EQ(Outstanding(), afterSwitch + 5);
+    for (const juce::uint32 now : { 1033u, 2000u, 4000u })
+    {
+        Tick(now);
+        EXPECT_EQ(Outstanding(), afterSwitch + 5) << now;
+    }
+    Tick(4001);
+    EXPECT_EQ(Outstanding(), afterSwitch + 10);
+}
