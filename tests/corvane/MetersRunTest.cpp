@@ -1,4 +1,4 @@
-#include "ScreenInput.h"
+#include "MenuBarDriver.h"
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -49,76 +49,29 @@ TEST_F(EditorRun, IoMetersShowMovingInputLevelsAndReopenInPlace)
     if (!StartForInput())
         return;
     ASSERT_TRUE(WaitForConnected()) << EditorLog();
-    XWindowAttributes attributes {};
-    Window child = 0;
-    int left = 0, top = 0;
-    ASSERT_TRUE(XGetWindowAttributes(display, main, &attributes) != 0);
-    ASSERT_TRUE(XTranslateCoordinates(display, main, DefaultRootWindow(display), 0, 0, &left, &top, &child) != 0);
-
-    const auto windowsNow = [&] {
-        std::set<Window> windows;
-        for (const auto& window : finder.WindowsOf(m_pid))
-            windows.insert(window.first);
-        return windows;
-    };
-    const auto closeMenus = [&](const std::set<Window>& keep) {
-        for (int i = 0; i < 6 && windowsNow() != keep; ++i)
-        {
-            const auto open = windowsNow().size();
-            editortest::PressKey(display, XK_Escape);
-            if (!editortest::PollFor([&] { return windowsNow().size() < open; }, 2000, 20))
-                break;
-        }
-    };
-    // Opens "Preset" from the menu bar, walks right to "Tools" and picks its downs-th enabled entry.
+    const editortest::MenuBarDriver menuBar(finder, display, m_pid, main);
+    constexpr int kTools = 2;
+    // Opens "Tools" and picks its downs-th enabled entry.
     const auto pickTools = [&](std::set<Window>& seen, int downs) {
-        Window menu = 0;
-        for (int y = top + 2; y < top + 160 && menu == 0; y += 5)
-        {
-            editortest::ClickAt(display, { left + 16, y });
-            menu = editortest::WaitForNewWindow(finder, m_pid, main, seen, 450);
-        }
-        if (menu == 0)
+        const auto tools = menuBar.OpenMenu(kTools, seen);
+        if (tools == 0 || !menuBar.StepDown(tools, downs))
             return false;
-        seen.insert(menu);
-        XTestFakeMotionEvent(display, -1, left + attributes.width - 8, top + 600, CurrentTime);
-        XFlush(display);
-        for (int index = 1; index < 3; ++index)
-        {
-            if (!editortest::WaitUntilPainted(display, menu))
-                return false;
-            editortest::PressKey(display, XK_Right);
-            menu = editortest::WaitForNewWindow(finder, m_pid, main, seen);
-            if (menu == 0)
-                return false;
-            seen.insert(menu);
-        }
-        if (!editortest::WaitUntilPainted(display, menu))
-            return false;
-        for (int i = 0; i < downs; ++i)
-            editortest::PressKey(display, XK_Down);
         editortest::PressKey(display, XK_Return);
         return true;
     };
-    // The entries above "I/O Meters" that are enabled depend on which panels exist: each entry in turn is
-    // tried, and whatever else it opened is closed again with Escape.
-    const auto initial = windowsNow();
+    // "I/O Meters" is the sixth enabled entry of "Tools", below "Pakrun...", the three manager entries and
+    // "Tuner"; the entries of panels still to come above it ("TONE3000", "Preset Leveling") are disabled.
+    constexpr int kMetersEntry = 6;
+    const auto initial = menuBar.WindowsNow();
     const auto openMeters = [&] {
-        for (int downs = 1; downs <= 10; ++downs)
-            for (int attempt = 0; attempt < 3; ++attempt)
-            {
-                closeMenus(initial);
-                auto seen = initial;
-                if (!pickTools(seen, downs))
-                    continue;
-                if (editortest::PollFor([&] { return MetersWindowOf(finder, m_pid) != 0; }, 5000, 20))
-                    return true;
-                // Something else opened (the tuner, say): Escape and a click on the dimmed window close it.
-                editortest::PressKey(display, XK_Escape);
-                closeMenus(initial);
-                editortest::ClickAt(display, { left + 40, top + attributes.height - 40 });
-                break;
-            }
+        for (int attempt = 0; attempt < 4; ++attempt)
+        {
+            menuBar.CloseMenus(initial);
+            auto seen = initial;
+            if (pickTools(seen, kMetersEntry)
+                && editortest::PollFor([&] { return MetersWindowOf(finder, m_pid) != 0; }, 5000, 20))
+                return true;
+        }
         return false;
     };
     ASSERT_TRUE(openMeters()) << EditorLog();

@@ -1,5 +1,5 @@
 #include "support/StandInSite.h"
-#include "ScreenInput.h"
+#include "MenuBarDriver.h"
 #include <gtest/gtest.h>
 
 using editortest::EditorRun;
@@ -54,61 +54,18 @@ TEST_F(EditorRun, UpdateChecksAnswerFromTheSite)
     EXPECT_EQ(site.count("GET", kFeed), 1);
     closeWithKey("Software Update", XK_Escape);
 
-    XWindowAttributes attributes {};
-    Window child = 0;
-    int left = 0, top = 0;
-    ASSERT_TRUE(XGetWindowAttributes(display, main, &attributes) != 0);
-    ASSERT_TRUE(XTranslateCoordinates(display, main, DefaultRootWindow(display), 0, 0, &left, &top, &child) != 0);
-    const auto windowsNow = [&] {
-        std::set<Window> windows;
-        for (const auto& window : finder.WindowsOf(m_pid))
-            windows.insert(window.first);
-        return windows;
-    };
-    // Opens "Preset" from the menu bar and walks right to "Help"; false when a menu did not open.
-    const auto openHelp = [&](std::set<Window>& seen) {
-        Window menu = 0;
-        for (int y = top + 2; y < top + 160 && menu == 0; y += 5)
-        {
-            editortest::ClickAt(display, { left + 16, y });
-            menu = editortest::WaitForNewWindow(finder, m_pid, main, seen, 450);
-        }
-        if (menu == 0)
-            return false;
-        seen.insert(menu);
-        XTestFakeMotionEvent(display, -1, left + attributes.width - 8, top + 600, CurrentTime);
-        XFlush(display);
-        for (int index = 1; index < 5; ++index)
-        {
-            if (!editortest::WaitUntilPainted(display, menu))
-                return false;
-            editortest::PressKey(display, XK_Right);
-            menu = editortest::WaitForNewWindow(finder, m_pid, main, seen);
-            if (menu == 0)
-                return false;
-            seen.insert(menu);
-        }
-        return editortest::WaitUntilPainted(display, menu);
-    };
-    const auto closeMenus = [&](const std::set<Window>& keep) {
-        for (int i = 0; i < 6 && windowsNow() != keep; ++i)
-        {
-            const auto open = windowsNow().size();
-            editortest::PressKey(display, XK_Escape);
-            if (!editortest::PollFor([&] { return windowsNow().size() < open; }, 2000, 20))
-                break;
-        }
-    };
+    const editortest::MenuBarDriver menuBar(finder, display, m_pid, main);
+    constexpr int kHelp = 4;
     // Chooses the Help menu's first entry, "Check for Editor Updates...", until the site has been asked.
     const auto checkForUpdates = [&](int asked) {
-        const auto initial = windowsNow();
+        const auto initial = menuBar.WindowsNow();
         for (int attempt = 0; attempt < 4 && site.count("GET", kFeed) < asked; ++attempt)
         {
-            closeMenus(initial);
+            menuBar.CloseMenus(initial);
             auto seen = initial;
-            if (!openHelp(seen))
+            const auto help = menuBar.OpenMenu(kHelp, seen);
+            if (help == 0 || !menuBar.StepDown(help, 1))
                 continue;
-            editortest::PressKey(display, XK_Down);
             editortest::PressKey(display, XK_Return);
             editortest::PollFor([&] { return site.count("GET", kFeed) >= asked; }, 10000, 20);
         }
@@ -122,17 +79,18 @@ TEST_F(EditorRun, UpdateChecksAnswerFromTheSite)
     // A stalled site: the check waits on its worker while the menus still open.
     site.script("GET", kFeed, Feed("15", 8000));
     ASSERT_TRUE(checkForUpdates(3)) << EditorLog();
-    const auto beforeMenu = windowsNow();
+    const auto beforeMenu = menuBar.WindowsNow();
     auto seen = beforeMenu;
     bool opened = false;
     for (int attempt = 0; attempt < 3 && !opened; ++attempt)
     {
-        closeMenus(beforeMenu);
+        menuBar.CloseMenus(beforeMenu);
         seen = beforeMenu;
-        opened = openHelp(seen);
+        // The first menu, opened at once: a walk to another would meet the offer's window on the way.
+        opened = menuBar.OpenMenu(0, seen) != 0;
     }
     EXPECT_TRUE(opened) << "the menus do not open while the update site stalls";
-    closeMenus(beforeMenu);
+    menuBar.CloseMenus(beforeMenu);
     ASSERT_TRUE(waitForTitle("Software Update")) << EditorLog();
     closeWithKey("Software Update", XK_Return);
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();

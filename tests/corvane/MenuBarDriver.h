@@ -1,0 +1,108 @@
+#pragma once
+#include "ScreenInput.h"
+#include <iterator>
+
+namespace editortest
+{
+// Drives the main window's menu bar as a player does with keys: a click on the bar opens the first menu, the
+// arrow keys step to another menu and down its entries. Each step waits for the editor's answer and sends a key
+// again only when it was lost, so a busy editor neither loses nor skips a step.
+class MenuBarDriver
+{
+public:
+    static constexpr int kMenuCount = 5; // "Preset" to "Help"
+
+    MenuBarDriver(WindowFinder& finder, Display* display, pid_t pid, Window main)
+        : m_finder(finder), m_display(display), m_pid(pid), m_main(main)
+    {
+    }
+
+    std::set<Window> WindowsNow() const
+    {
+        std::set<Window> windows;
+        for (const auto& window : m_finder.WindowsOf(m_pid))
+            windows.insert(window.first);
+        return windows;
+    }
+
+    // Escape closes what an attempt that went wrong left open, until only keep is. Other windows of the editor
+    // (its bubble message) come and go on their own: an Escape that closed nothing ends the closing.
+    void CloseMenus(const std::set<Window>& keep) const
+    {
+        for (int i = 0; i < 6 && WindowsNow() != keep; ++i)
+        {
+            const auto open = WindowsNow().size();
+            PressKey(m_display, XK_Escape);
+            if (!PollFor([&] { return WindowsNow().size() < open; }, 2000, 20))
+                break;
+        }
+    }
+
+    // Opens the bar's menu at index (0 "Preset" to 4 "Help"); seen collects the windows it opened on the way.
+    // The open menu, painted, or 0 when a menu did not open: the caller closes what opened and tries again.
+    // A busy editor may take an arrow key late, or lose it, so a step can skip a menu: each menu is known by
+    // where it opens (below its name on the bar, left to right), and the walk goes round to the right until the
+    // wanted one is open.
+    Window OpenMenu(int index, std::set<Window>& seen) const
+    {
+        XWindowAttributes attributes {};
+        Window child = 0;
+        int left = 0, top = 0;
+        if (XGetWindowAttributes(m_display, m_main, &attributes) == 0
+            || XTranslateCoordinates(m_display, m_main, DefaultRootWindow(m_display), 0, 0, &left, &top, &child) == 0)
+            return 0;
+        // The bar lies below the title bar: step down the window's left edge until "Preset" opens. Each wait is
+        // longer than a double-click, so the title bar is never double-clicked.
+        Window menu = 0;
+        for (int y = top + 2; y < top + 160 && menu == 0; y += 5)
+        {
+            ClickAt(m_display, { left + 16, y });
+            menu = WaitForNewWindow(m_finder, m_pid, m_main, seen, 450);
+        }
+        if (menu == 0)
+            return 0;
+        seen.insert(menu);
+        // A pointer resting on the bar would pull the open menu back to "Preset".
+        XTestFakeMotionEvent(m_display, -1, left + attributes.width - 8, top + 600, CurrentTime);
+        XFlush(m_display);
+        if (index == 0)
+            return WaitUntilPainted(m_display, menu) ? menu : Window { 0 };
+        std::set<int> places { LeftEdge(menu) };
+        for (int step = 0; step < 4 * kMenuCount; ++step)
+        {
+            const auto place = places.find(LeftEdge(menu));
+            if (places.size() == kMenuCount && std::distance(places.begin(), place) == index)
+                return WaitUntilPainted(m_display, menu) ? menu : Window { 0 };
+            menu = StepToNextMenu(m_finder, m_display, m_pid, m_main, menu, seen);
+            if (menu == 0)
+                return 0;
+            seen.insert(menu);
+            places.insert(LeftEdge(menu));
+        }
+        return 0;
+    }
+
+    // Moves the open menu's highlight down to its downs-th enabled entry; false when a press took no effect.
+    bool StepDown(Window menu, int downs) const
+    {
+        for (int i = 0; i < downs; ++i)
+            if (!PressKeyUntilRepainted(m_display, menu, XK_Down))
+                return false;
+        return true;
+    }
+
+private:
+    int LeftEdge(Window window) const
+    {
+        Window child = 0;
+        int x = 0, y = 0;
+        XTranslateCoordinates(m_display, window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child);
+        return x;
+    }
+
+    WindowFinder& m_finder;
+    Display* m_display;
+    pid_t m_pid;
+    Window m_main;
+};
+}
