@@ -1,11 +1,12 @@
 #pragma once
 #include <juce_audio_basics/juce_audio_basics.h>
+#include "comm/wire/CommandIds.h"
 #include <optional>
 
 namespace panels::meters
 {
 // The level meter query: command 76 of the models that have it (16 to 18), else command 0.
-constexpr juce::uint32 kMeterCommand = 76;
+constexpr juce::uint32 kMeterCommand = comm::CommandIds::kMeterLevel;
 
 // One meter request: arg2 names the meter, nothing else is set.
 juce::MidiMessage MeterRequest(juce::uint8 model, int meterIndex);

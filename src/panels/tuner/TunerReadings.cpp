@@ -6,7 +6,7 @@ namespace panels::tuner
 {
 namespace
 {
-constexpr juce::uint16 kGlobalEffectId = 1;
+constexpr juce::uint16 kGlobalEffectId = kestrel::kEffectIdGlobal;
 constexpr juce::uint16 kOffsetsSwitchParam = 8;
 constexpr juce::uint16 kDisplayModeParamId = 7500;
 constexpr juce::uint32 kFirstFirmwareWithDisplayMode = 10;

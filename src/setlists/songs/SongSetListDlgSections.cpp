@@ -15,7 +15,7 @@ constexpr int kCopyPresetToAll = 5013;
 constexpr int kClearSong = 5014;
 constexpr int kCopySong = 5015;
 constexpr int kPasteSong = 5016;
-constexpr juce::uint32 kPresetInformationCommand = 104;
+constexpr juce::uint32 kPresetInformationCommand = comm::CommandIds::kPresetSummary;
 
 void EnableItem(juce::PopupMenu& menu, int id, bool enabled)
 {

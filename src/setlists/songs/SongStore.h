@@ -1,5 +1,6 @@
 #pragma once
 #include <juce_core/juce_core.h>
+#include "comm/wire/BlockTypeIds.h"
 #include <array>
 
 namespace setlists
@@ -11,7 +12,7 @@ constexpr int kSetlistCount = 4;
 constexpr int kSlotCount = 32;
 constexpr int kNameIds = 5;
 constexpr int kNameLength = 10;
-constexpr juce::uint32 kStoreEffectId = 1;
+constexpr juce::uint32 kStoreEffectId = kestrel::kEffectIdGlobal;
 constexpr juce::uint32 kActiveSetlistId = 14637;
 
 constexpr juce::uint32 SongNameId(int song)
