@@ -298,10 +298,11 @@ protected:
         return false;
     }
 
-    // Whether the editor's log holds line on a line of its own.
+    // Whether the editor's log holds line on a line of its own. The alert sound of a key or click refused by a
+    // modal window is a bell character written to the standard output, which can land before any line.
     bool Announced(const juce::String& line) const
     {
-        return juce::StringArray::fromLines(EditorLog()).contains(line);
+        return juce::StringArray::fromLines(EditorLog().removeCharacters("\a")).contains(line);
     }
 
     void RunOnce()
