@@ -34,9 +34,9 @@ void EditorDeviceFollower::Tick()
     const bool fixedBlock = edited == kSetupBlockId || edited == kControllersBlockId;
     const bool inGrid =
         std::any_of(cells.begin(), cells.end(), [edited](const auto& c) { return c.effectId == edited; });
-    if (edited == 0 || (!inGrid && !fixedBlock))
-        if (const auto first = FirstBlockOfPreset(m_device); first != 0)
-            m_editor.SelectBlock(first, true);
+    // A preset without the edited block leaves the editor without a block: it shows the preset's header.
+    if (edited != 0 && !inGrid && !fixedBlock)
+        m_editor.SelectBlock(0, false);
     m_editor.RefreshFromDevice();
 }
 }

@@ -3,8 +3,8 @@
 
 namespace blockeditor
 {
-// Keeps the block editor following the device on each heartbeat: its online state, the current preset's first
-// block while no block of the preset is selected, and its periodic refresh. Message thread only.
+// Keeps the block editor following the device on each heartbeat: its online state, no block once the current
+// preset lacks the edited one, and its periodic refresh. Message thread only.
 class EditorDeviceFollower
 {
 public:

@@ -523,15 +523,4 @@ void KvEffectEditorContent::SendCommandMessage(juce::uint32 command, const juce:
     if (comm::EncodeCommandMessage(GetCodec(), message, record))
         SendMessage(message);
 }
-
-juce::uint16 FirstBlockOfPreset(const device::NexoDeviceManager& device)
-{
-    juce::Array<device::GridCell> cells;
-    device.GetGridCells(cells);
-    // Cells run down each column, column after column.
-    for (const auto& cell : cells)
-        if (cell.effectId != 0 && cell.effectId < 1024)
-            return cell.effectId;
-    return 0;
-}
 }

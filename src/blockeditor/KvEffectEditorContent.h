@@ -71,7 +71,4 @@ private:
     std::unique_ptr<device::PresetPicker> m_batchPicker;
     std::unique_ptr<device::ParamBatchSetter> m_batchSetter;
 };
-
-// The first block of the current preset's grid in column order (top to bottom, left to right); 0 when none.
-juce::uint16 FirstBlockOfPreset(const device::NexoDeviceManager& device);
 }

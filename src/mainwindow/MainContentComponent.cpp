@@ -155,7 +155,7 @@ blockeditor::EditorServices MainContentComponent::EditorServicesOfLinks() const
     return services;
 }
 
-// The block editor fills the lower part; until the grid selects blocks, it edits the preset's first block.
+// The block editor fills the lower part and edits the block selected in the grid.
 void MainContentComponent::BuildBlockEditor()
 {
     m_blockEditor = std::make_unique<blockeditor::KvEffectEditorContent>(EditorServicesOfLinks());
@@ -329,8 +329,8 @@ void MainContentComponent::BuildGrid()
     links.isAnyDialogVisible = [this] { return IsAnyDialogVisible(this); };
     // A block selected in the grid is shown in the block editor.
     links.onSelectionChanged = [this](juce::uint16 effectId) {
-        if (m_blockEditor != nullptr && effectId != 0)
-            m_blockEditor->SelectBlock(effectId, true);
+        if (m_blockEditor != nullptr)
+            m_blockEditor->SelectBlock(effectId, effectId != 0);
     };
     m_grid = std::make_unique<grid::GridUnitContent>(links);
     addAndMakeVisible(*m_grid);

@@ -21,7 +21,7 @@ protected:
         editor = std::make_unique<blockeditor::KvEffectEditorContent>(services);
         preferences.addChangeListener(editor.get());
         editor->SetControlSettingsSource(&preferences);
-        editor->SelectBlock(blockeditor::FirstBlockOfPreset(*manager), true);
+        editor->SelectBlock(blockeditortest::FirstBlockOfPreset(*manager), true);
         ASSERT_TRUE(RefreshUntil([this] { return FindControl<paramctrl::KvRotaryKnob>() != nullptr; }));
     }
     void TearDown() override

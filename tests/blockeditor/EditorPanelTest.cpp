@@ -14,7 +14,7 @@ protected:
     // Selects the preset's first block and waits for its knobs to show the device's values.
     juce::uint16 SelectFirstBlock()
     {
-        const auto first = blockeditor::FirstBlockOfPreset(*manager);
+        const auto first = blockeditortest::FirstBlockOfPreset(*manager);
         EXPECT_NE(first, 0);
         editor->SelectBlock(first, true);
         EXPECT_TRUE(RefreshUntil([this] {
@@ -178,7 +178,7 @@ TEST_F(EditorPanel, PageTabsSwitchPagesAndTheTabIsRememberedPerBlockType)
     EXPECT_FALSE(editor->GetPageTab(0)->selected);
     EXPECT_EQ(editor->GetRememberedTab(1), 1);
 
-    editor->SelectBlock(blockeditor::FirstBlockOfPreset(*manager), true);
+    editor->SelectBlock(blockeditortest::FirstBlockOfPreset(*manager), true);
     editor->SelectBlock(1, true);
     EXPECT_EQ(editor->GetPage()->pageNumber, 1) << "the tab last chosen for the block type";
     for (const int next : { 2, 3, 4 })

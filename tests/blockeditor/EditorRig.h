@@ -12,6 +12,17 @@
 
 namespace blockeditortest
 {
+// The first block of the current preset's grid in column order (top to bottom, left to right); 0 when none.
+inline juce::uint16 FirstBlockOfPreset(const device::NexoDeviceManager& device)
+{
+    juce::Array<device::GridCell> cells;
+    device.GetGridCells(cells);
+    for (const auto& cell : cells)
+        if (cell.effectId != 0 && cell.effectId < 1024)
+            return cell.effectId;
+    return 0;
+}
+
 // Our editor skin, loaded once per test program.
 inline skin::KvSkinManager& EditorSkin()
 {
@@ -41,7 +52,7 @@ protected:
         ASSERT_TRUE(PumpUntil([this] {
             clock.Advance(33);
             testsupport::WaitUntilEngineIdle(*engine);
-            return manager->IsPresetValid() && blockeditor::FirstBlockOfPreset(*manager) != 0
+            return manager->IsPresetValid() && blockeditortest::FirstBlockOfPreset(*manager) != 0
                    && manager->GetActiveOperationCount() == 0;
         }));
         editor = std::make_unique<blockeditor::KvEffectEditorContent>(Services());

@@ -16,18 +16,27 @@ std::vector<unsigned long> Area(const editortest::WindowPicture& picture, int cx
 }
 }
 
-// In the running editor the block editor shows the preset's first block; arrow keys on its first knob reach
+// In the running editor a click on the preset's first block shows its page; arrow keys on its first knob reach
 // the emulated Kestrel, whose answers turn the knob. Ctrl+Z undoes the turn on the device and Ctrl+Y redoes it.
 TEST_F(EditorRun, BlockEditorKnobChangesTheEmulatedDeviceAndUndoes)
 {
     if (!StartForInput())
         return;
 
-    // The page frame appears once the device is initialised and the first block is selected; the knob takes
-    // keys while the controls are enabled.
+    // The knob takes keys while the controls are enabled.
     ASSERT_TRUE(WaitForConnected()) << EditorLog();
     editortest::ContentArea content;
     ASSERT_TRUE(editortest::WaitForControls(display, main, content, kStartLimitMs)) << EditorLog();
+    // Factory preset 0 begins with the Input block in row 2, column 0: a click shows its page.
+    const auto grid = editortest::WaitForGrid(
+        display, main,
+        [](const editortest::WindowPicture& p, const editortest::ShownGrid& g) {
+            return p.At(g.Centre(2, 0)) != editortest::kEmptyCellFill;
+        },
+        kStartLimitMs);
+    ASSERT_TRUE(grid.found) << "the grid never showed the preset\n" << EditorLog();
+    ASSERT_TRUE(editortest::SelectBlockInGrid(display, main, OnScreen(grid.Centre(2, 0)), kStartLimitMs))
+        << EditorLog();
     // The field spans 1160 skin pixels from x 111, y 85 of the panel; the first knob's centre is at 168, 143.
     // The page is taken once it is laid out: the field in the same place in two pictures in a row, with the knob
     // drawn over it where it is looked for.

@@ -69,29 +69,14 @@ TEST_F(EditorRun, KeysStepThePageDeleteTheBlockAndRenameThePreset)
     ASSERT_TRUE(grid.found) << "the grid never showed the preset\n" << log();
     const auto cabCell = [&] { return editortest::WindowPicture(display, main).At(grid.Centre(2, 4)); };
 
-    // The parameter field of the block editor's page, found once it is laid out.
+    // A click on the Cabinet selects it, and the editor shows its page in the parameter field.
+    ASSERT_TRUE(editortest::SelectBlockInGrid(display, main, OnScreen(grid.Centre(2, 4)), kStartLimitMs))
+        << "selecting the Cabinet showed no page\n"
+        << log();
     int left = 0, top = 0, right = 0, bottom = 0;
-    ASSERT_TRUE(editortest::WaitForPicture(
-        display, main,
-        [&](const editortest::WindowPicture& picture) {
-            return editortest::FindLowestBand(picture, editortest::kFieldFill, left, top, right, bottom)
-                   && right - left > 400 && bottom - top > 100;
-        },
-        kStartLimitMs))
-        << "the block editor's page never appeared\n"
-        << log();
+    ASSERT_TRUE(editortest::FindLowestBand(editortest::WindowPicture(display, main), editortest::kFieldFill, left, top,
+                                           right, bottom));
     const auto field = [&] { return Pixels(editortest::WindowPicture(display, main), left, top, right, bottom); };
-
-    // A click on the Cabinet selects it, and the editor shows its page.
-    const auto firstPage = Settled(field);
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            editortest::ClickAt(display, OnScreen(grid.Centre(2, 4)));
-            return editortest::PollFor([&] { return field() != firstPage; }, 3000, 50);
-        },
-        kStartLimitMs, 0))
-        << "selecting the Cabinet did not change the page\n"
-        << log();
     const auto cabinetPage = Settled(field);
 
     EXPECT_TRUE(PressUntil(display, XK_Page_Down, [&] { return field() != cabinetPage; }))

@@ -148,21 +148,6 @@ TEST_F(EditorRun, BlockLibrarySaveAsAndLoadFromTheDropDown)
     Driver driver(display, main);
     const auto log = [this] { return EditorLog(); };
 
-    // The page frame appears once the device is initialised and a block is selected.
-    EditorGeometry editor;
-    ASSERT_TRUE(driver.WaitFor(
-        [&](const Picture& p) {
-            int left = 0, top = 0, right = 0, bottom = 0;
-            if (!FindBand(p, kParamFieldFill, left, top, right, bottom) || right - left < 400 || bottom - top < 100)
-                return false;
-            editor.scale = (right - left + 2) / 1160.0;
-            editor.originX = left - 111 * editor.scale;
-            editor.originY = top - 85 * editor.scale;
-            return true;
-        },
-        kStartLimitMs))
-        << log();
-
     // Select the amp of factory preset 0 (row 2, column 3) in the grid, so a library entry can be loaded into it:
     // once the device is initialised and the amp shows, click it until its border turns yellow.
     ASSERT_TRUE(WaitForConnected()) << log();
@@ -188,6 +173,21 @@ TEST_F(EditorRun, BlockLibrarySaveAsAndLoadFromTheDropDown)
             10000);
     }
     ASSERT_TRUE(selected) << "the amp was not selected in the grid\n" << log();
+
+    // The page frame appears once the amp is selected.
+    EditorGeometry editor;
+    ASSERT_TRUE(driver.WaitFor(
+        [&](const Picture& p) {
+            int left = 0, top = 0, right = 0, bottom = 0;
+            if (!FindBand(p, kParamFieldFill, left, top, right, bottom) || right - left < 400 || bottom - top < 100)
+                return false;
+            editor.scale = (right - left + 2) / 1160.0;
+            editor.originX = left - 111 * editor.scale;
+            editor.originY = top - 85 * editor.scale;
+            return true;
+        },
+        kStartLimitMs))
+        << log();
 
     // Save (ctrl + B): a block never saved asks for a name.
     const auto dialogShown = [&](const Picture& p) {

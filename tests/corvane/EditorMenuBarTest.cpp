@@ -9,6 +9,7 @@ TEST_F(EditorRun, MenuBarOpensEachMenu)
 {
     if (!StartForInput())
         return;
+    ASSERT_TRUE(WaitForConnected()) << EditorLog();
     const editortest::MenuBarDriver menuBar(finder, display, m_pid, main);
     std::set<Window> seen;
     Window menu = menuBar.OpenMenu(0, seen);

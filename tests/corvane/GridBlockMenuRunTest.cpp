@@ -13,16 +13,22 @@ TEST_F(EditorRun, GridBlockContextMenuSwitchesTheChannel)
         [&](const std::function<bool(const editortest::WindowPicture&, const editortest::ShownGrid&)>& done,
             int limitMs) { return editortest::WaitForGrid(display, main, done, limitMs); };
 
-    // Factory preset 0: the amp in row 2, column 3, shown in the block editor on channel A.
+    // Factory preset 0: the amp in row 2, column 3; once clicked, the block editor shows it on channel A.
     ASSERT_TRUE(WaitForConnected()) << EditorLog();
-    const auto shown = waitFor(
+    const auto placed = waitFor(
         [](const editortest::WindowPicture& p, const editortest::ShownGrid& g) {
             return p.At(g.Centre(2, 3)) != editortest::kEmptyCellFill
-                   && p.At(g.Centre(1, 3)) == editortest::kEmptyCellFill
-                   && p.At(g.ChannelButton(0)) != p.At(g.ChannelButton(1));
+                   && p.At(g.Centre(1, 3)) == editortest::kEmptyCellFill;
         },
         kStartLimitMs);
-    ASSERT_TRUE(shown.found) << "the grid never showed the preset\n" << EditorLog();
+    ASSERT_TRUE(placed.found) << "the grid never showed the preset\n" << EditorLog();
+    ASSERT_TRUE(editortest::SelectBlockInGrid(display, main, OnScreen(placed.Centre(2, 3)), kStartLimitMs))
+        << EditorLog();
+    const auto shown =
+        waitFor([](const editortest::WindowPicture& p,
+                   const editortest::ShownGrid& g) { return p.At(g.ChannelButton(0)) != p.At(g.ChannelButton(1)); },
+                kStartLimitMs);
+    ASSERT_TRUE(shown.found) << "the amp was not shown on channel A\n" << EditorLog();
     unsigned long selectedLook = 0, plainLook = 0;
     {
         editortest::WindowPicture picture(display, main);

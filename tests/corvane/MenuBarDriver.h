@@ -52,13 +52,15 @@ public:
             || XTranslateCoordinates(m_display, m_main, DefaultRootWindow(m_display), 0, 0, &left, &top, &child) == 0)
             return 0;
         // The bar lies below the title bar: step down the window's left edge until "Preset" opens. Each wait is
-        // longer than a double-click, so the title bar is never double-clicked.
+        // longer than a double-click, so the title bar is never double-clicked. A busy editor may open the menu
+        // only after the next click has closed it again: each sweep that found nothing waits longer per click.
         Window menu = 0;
-        for (int y = top + 2; y < top + 160 && menu == 0; y += 5)
-        {
-            ClickAt(m_display, { left + 16, y });
-            menu = WaitForNewWindow(m_finder, m_pid, m_main, seen, 450);
-        }
+        for (const int waitMs : { 450, 1500, 4000 })
+            for (int y = top + 2; y < top + 160 && menu == 0; y += 5)
+            {
+                ClickAt(m_display, { left + 16, y });
+                menu = WaitForNewWindow(m_finder, m_pid, m_main, seen, waitMs);
+            }
         if (menu == 0)
             return 0;
         seen.insert(menu);

@@ -115,10 +115,16 @@ TEST_F(EditorRun, PreferencesFollowThePortsAndKeepTheChoices)
             [&] {
                 editortest::ClickAt(display, area.ToScreen(387 + 84 + 100, 294 + 30 + 34 * row + 14));
                 away();
-                if (editortest::WaitForNewWindow(finder, m_pid, main, {}, 5000) == 0)
+                const auto menu = editortest::WaitForNewWindow(finder, m_pid, main, {}, 5000);
+                if (menu == 0 || !editortest::WaitUntilPainted(display, menu))
                     return false;
+                // A key the menu took before it was ready would be lost: each step waits for the new highlight.
                 for (int i = 0; i < downs; ++i)
-                    editortest::PressKey(display, XK_Down);
+                    if (!editortest::PressKeyUntilRepainted(display, menu, XK_Down))
+                    {
+                        editortest::PressKey(display, XK_Escape);
+                        return false;
+                    }
                 editortest::PressKey(display, XK_Return);
                 return true;
             },

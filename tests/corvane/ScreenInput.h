@@ -283,6 +283,26 @@ inline void ClickAt(Display* display, juce::Point<int> at, unsigned int button =
     XFlush(display);
 }
 
+// Whether the block editor shows a block's page: its parameter field spans the lower part of the window. With no
+// block selected it shows the preset's header instead.
+inline bool ShowsBlockPage(const WindowPicture& picture)
+{
+    int left = 0, top = 0, right = 0, bottom = 0;
+    return FindLowestBand(picture, kFieldFill, left, top, right, bottom) && right - left > 400 && bottom - top > 100;
+}
+
+// Clicks a grid cell (a point on the screen) until the block editor shows a block's page; a click the busy editor
+// ignored is repeated.
+inline bool SelectBlockInGrid(Display* display, Window main, juce::Point<int> cell, int limitMs)
+{
+    return PollFor(
+        [&] {
+            ClickAt(display, cell);
+            return PollFor([&] { return ShowsBlockPage(WindowPicture(display, main)); }, 3000, 100);
+        },
+        limitMs, 0);
+}
+
 inline void PressKey(Display* display, KeySym key)
 {
     const auto code = XKeysymToKeycode(display, key);

@@ -36,7 +36,7 @@ protected:
         links.channel4Menu = kFourChannelRows;
         links.performCommand = [this](juce::uint32 id) { performed.add(id); };
         Header().SetLinks(links);
-        block = blockeditor::FirstBlockOfPreset(*manager);
+        block = blockeditortest::FirstBlockOfPreset(*manager);
         editor->SetOnline(true);
         editor->SelectBlock(block, true);
     }

@@ -24,7 +24,7 @@ protected:
             bubbles.add(text + "@" + juce::String(timeMs));
         };
         editor->GetLibrary()->SetLinks(links);
-        block = blockeditor::FirstBlockOfPreset(*manager);
+        block = blockeditortest::FirstBlockOfPreset(*manager);
         editor->SelectBlock(block, true);
     }
 

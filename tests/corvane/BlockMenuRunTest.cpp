@@ -1,0 +1,137 @@
+#include "MenuBarDriver.h"
+#include <gtest/gtest.h>
+
+using editortest::EditorRun;
+
+namespace blockmenue2e
+{
+constexpr int kBlockMenu = 1;
+
+// The Block menu's entries from its bottom, counting only those a selected block enables: "Library", "Insert",
+// "All Scenes", "Channel", "Bypass/Engage", "Move", "Disconnect All" (while the block has cables), "Reset Current
+// Channel", "Delete".
+constexpr int kAllScenesFromBottom = 3;
+constexpr int kChannelFromBottom = 4;
+constexpr int kDisconnectFromBottom = 7;
+constexpr int kDeleteWithoutCablesFromBottom = 8;
+}
+
+// With no block selected the block editor shows the preset's header; a block clicked in the grid is edited, and
+// the Block menu acts on it in the emulated Kestrel: "Channel" > "Channel C", "All Scenes" > "Set to B",
+// "Disconnect All" and "Delete". A click on an empty cell shows the header again, and the bar's Setup button opens
+// the Global block's pages.
+TEST_F(EditorRun, BlockMenuActsOnTheSelectedBlockAndTheHeaderShowsWithoutOne)
+{
+    using namespace blockmenue2e;
+    if (!StartForInput())
+        return;
+    const auto log = [this] { return EditorLog(); };
+    ASSERT_TRUE(WaitForConnected()) << log();
+    editortest::ContentArea content;
+    ASSERT_TRUE(editortest::WaitForControls(display, main, content, kStartLimitMs)) << log();
+    const auto picture = [&] { return editortest::WindowPicture(display, main); };
+    const auto waitFor = [&](const std::function<bool(const editortest::WindowPicture&)>& done) {
+        return editortest::WaitForPicture(display, main, done, 20000);
+    };
+
+    // Factory preset 0: the amp in row 2, column 3, the Cabinet beside it, cabled to both neighbours.
+    const auto grid = editortest::WaitForGrid(
+        display, main,
+        [](const editortest::WindowPicture& p, const editortest::ShownGrid& g) {
+            return p.At(g.Centre(2, 3)) != editortest::kEmptyCellFill
+                   && p.At(g.Centre(2, 4)) != editortest::kEmptyCellFill;
+        },
+        kStartLimitMs);
+    ASSERT_TRUE(grid.found) << "the grid never showed the preset\n" << log();
+    EXPECT_FALSE(editortest::ShowsBlockPage(picture())) << "a block was edited before one was selected\n" << log();
+
+    ASSERT_TRUE(editortest::SelectBlockInGrid(display, main, OnScreen(grid.Centre(2, 3)), kStartLimitMs)) << log();
+    unsigned long selectedLook = 0;
+    ASSERT_TRUE(waitFor([&](const editortest::WindowPicture& p) {
+        selectedLook = p.At(grid.ChannelButton(0));
+        return selectedLook != p.At(grid.ChannelButton(1));
+    })) << "the amp's channel A was not shown selected\n"
+        << log();
+    const auto showsChannel = [&](int channel) {
+        return waitFor([&](const editortest::WindowPicture& p) {
+            for (int other = 0; other < 4; ++other)
+                if ((p.At(grid.ChannelButton(other)) == selectedLook) != (other == channel))
+                    return false;
+            return true;
+        });
+    };
+
+    // Chooses a Block menu entry: ups steps up from the menu's bottom; with downs at 0 or more, Right opens that
+    // entry's submenu on its first entry and Down steps on. A menu that went wrong is closed and tried again.
+    const editortest::MenuBarDriver menuBar(finder, display, m_pid, main);
+    const auto choose = [&](int ups, int downs) {
+        const auto keep = menuBar.WindowsNow();
+        for (int attempt = 0; attempt < 3; ++attempt)
+        {
+            std::set<Window> seen = keep;
+            const auto menu = menuBar.OpenMenu(kBlockMenu, seen);
+            bool ready = menu != 0;
+            for (int i = 0; ready && i < ups; ++i)
+                ready = editortest::PressKeyUntilRepainted(display, menu, XK_Up);
+            if (ready && downs >= 0)
+            {
+                editortest::PressKey(display, XK_Right);
+                const auto submenu = editortest::WaitForNewWindow(finder, m_pid, main, seen);
+                ready = submenu != 0 && editortest::WaitUntilPainted(display, submenu)
+                        && menuBar.StepDown(submenu, downs);
+            }
+            if (ready)
+            {
+                editortest::PressKey(display, XK_Return);
+                return true;
+            }
+            menuBar.CloseMenus(keep);
+        }
+        return false;
+    };
+
+    ASSERT_TRUE(choose(kChannelFromBottom, 2)) << "Block > Channel > Channel C was not reached\n" << log();
+    EXPECT_TRUE(showsChannel(2)) << "the amp did not switch to channel C\n" << log();
+    ASSERT_TRUE(choose(kAllScenesFromBottom, 3)) << "Block > All Scenes > Set to B was not reached\n" << log();
+    EXPECT_TRUE(showsChannel(1)) << "the amp did not switch to channel B\n" << log();
+
+    // A click on an empty cell leaves no block selected: the editor shows the preset's header again.
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::ClickAt(display, OnScreen(grid.Centre(1, 3)));
+            return editortest::PollFor([&] { return !editortest::ShowsBlockPage(picture()); }, 3000, 100);
+        },
+        kStartLimitMs, 0))
+        << "deselecting kept the block's page\n"
+        << log();
+
+    // The cable from the amp into the Cabinet runs between their cells.
+    const juce::Point<int> cable { (grid.Centre(2, 3).x + grid.Centre(2, 4).x) / 2, grid.Centre(2, 3).y };
+    const auto cabled = picture().At(cable);
+    ASSERT_TRUE(editortest::SelectBlockInGrid(display, main, OnScreen(grid.Centre(2, 4)), kStartLimitMs)) << log();
+    ASSERT_TRUE(choose(kDisconnectFromBottom, -1)) << "Block > Disconnect All was not reached\n" << log();
+    EXPECT_TRUE(waitFor([&](const editortest::WindowPicture& p) { return p.At(cable) != cabled; }))
+        << "the Cabinet kept its cables\n"
+        << log();
+    ASSERT_TRUE(choose(kDeleteWithoutCablesFromBottom, -1)) << "Block > Delete was not reached\n" << log();
+    EXPECT_TRUE(waitFor([&](const editortest::WindowPicture& p) {
+        return p.At(grid.Centre(2, 4)) == editortest::kEmptyCellFill;
+    })) << "the Cabinet was not deleted\n"
+        << log();
+
+    EXPECT_TRUE(waitFor([](const editortest::WindowPicture& p) { return !editortest::ShowsBlockPage(p); }))
+        << "the deleted block's page stayed\n"
+        << log();
+
+    // The bar's Setup button (content 436, 121, 100 x 22) opens the Global block in the editor.
+    const auto setup = content.ToScreen(486, 132);
+    EXPECT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::ClickAt(display, setup);
+            return editortest::PollFor([&] { return editortest::ShowsBlockPage(picture()); }, 3000, 100);
+        },
+        kStartLimitMs, 0))
+        << "Setup showed no page\n"
+        << log();
+    EXPECT_EQ(QuitAndWait(), 0) << log();
+}
