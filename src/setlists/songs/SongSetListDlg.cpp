@@ -12,6 +12,23 @@ const juce::Colour kPanel { 0xFFD5D5D5 };
 const juce::Colour kDivider { 0xFF949494 };
 const juce::Rectangle<float> kContent { 13.0f, 6.0f, 1255.0f, 920.0f };
 
+// The characters a stored name can hold: printable ASCII.
+const juce::String kNameCharacters = [] {
+    juce::String characters;
+    for (juce::juce_wchar c = 32; c <= 126; ++c)
+        characters += juce::String::charToString(c);
+    return characters;
+}();
+
+// An editable label's entry takes at most maxLength of the allowed characters.
+void RestrictEntry(juce::Label& label, int maxLength, const juce::String& allowed)
+{
+    label.onEditorShow = [&label, maxLength, allowed] {
+        if (auto* editor = label.getCurrentTextEditor())
+            editor->setInputRestrictions(maxLength, allowed);
+    };
+}
+
 comm::CommContext DialogContextOf(const appui::PanelServices& services)
 {
     comm::CommContext context;
@@ -85,6 +102,7 @@ void SongSetListDlg::BuildWidgets()
     m_progressBar->progressValue = 1.0;
     m_progressBar->setBounds(441, 890, 600, 22);
     addChildComponent(*m_progressBar);
+    BuildSongPicker();
     for (const int x : { 397, 691 })
     {
         auto divider = std::make_unique<juce::Label>();
@@ -103,7 +121,17 @@ void SongSetListDlg::BuildSetlistArea()
     m_setlistsArrow->setAlwaysOnTop(true);
     m_setlistsArrow->onClick = [this] { ShowSetlistsMenu(); };
     addAndMakeVisible(*m_setlistsArrow);
-    m_setlistName = MakeLabel({}, { 147, 36, 232, 26 }, true);
+    m_setlistNumber = MakeLabel({}, { 147, 36, 30, 26 }, true);
+    m_setlistNumber->setJustificationType(juce::Justification::centred);
+    RestrictEntry(*m_setlistNumber, 1, "1234");
+    m_setlistNumber->onTextChange = [this] { SelectSetlist(m_setlistNumber->getText().trim().getIntValue() - 1); };
+    m_setlistNumberArrow = std::make_unique<MenuArrow>();
+    m_setlistNumberArrow->setBounds(179, 41, 16, 16);
+    m_setlistNumberArrow->setAlwaysOnTop(true);
+    m_setlistNumberArrow->onClick = [this] { ShowSetlistMenu(); };
+    addAndMakeVisible(*m_setlistNumberArrow);
+    m_setlistName = MakeLabel({}, { 199, 36, 180, 26 }, true);
+    RestrictEntry(*m_setlistName, kNameLength, kNameCharacters);
     m_setlistName->onTextChange = [this] { SendSetlistName(m_setlistName->getText()); };
     static constexpr int kButtonX[] = { 38, 71, 38, 71 };
     static constexpr int kButtonY[] = { 91, 91, 123, 123 };
@@ -127,6 +155,8 @@ void SongSetListDlg::BuildSetlistArea()
     m_setListTable->getHeader().addColumn("NAME", 1, 185, 185, -1, columnFlags);
     m_setListTable->getHeader().addColumn("DRAGGER", 2, 46, 46, -1, columnFlags);
     m_setListModel.onDeleteSlot = [this] { DeleteSlotSong(); };
+    m_setListModel.onSlotMenu = [this](int) { ShowSlotMenu(); };
+    m_setListModel.onPickSlot = [this] { PickSlotSong(); };
     addAndMakeVisible(*m_setListTable);
 }
 
@@ -175,8 +205,10 @@ void SongSetListDlg::BuildSectionsArea()
     m_songArrow->onClick = [this] { ShowSongMenu(); };
     addAndMakeVisible(*m_songArrow);
     m_songNumber = MakeLabel({}, { 711, 71, 58, kRowHeight }, true);
+    RestrictEntry(*m_songNumber, 3, "0123456789");
     m_songNumber->onTextChange = [this] { GoToSongNumber(); };
     m_songName = MakeLabel({}, { 779, 71, 200, kRowHeight }, true);
+    RestrictEntry(*m_songName, kNameLength, kNameCharacters);
     m_songName->onTextChange = [this] { SendSongName(m_songName->getText()); };
     for (int k = 0; k < kSectionCount; ++k)
     {
@@ -192,6 +224,7 @@ void SongSetListDlg::BuildSectionsArea()
         row.arrow->onClick = [this, k] { ShowSectionMenu(k); };
         addAndMakeVisible(*row.arrow);
         row.name = MakeLabel({}, { 761, y, 190, kRowHeight }, true);
+        RestrictEntry(*row.name, kNameLength, kNameCharacters);
         row.name->onTextChange = [this, k] {
             SendSectionName(k, m_sectionRows[static_cast<size_t>(k)].name->getText());
         };
@@ -240,6 +273,7 @@ void SongSetListDlg::Open()
 
 void SongSetListDlg::Close()
 {
+    m_songPicker->Close();
     setVisible(false);
     setWantsKeyboardFocus(false);
 }

@@ -6,6 +6,7 @@
 #include "controls/graph/LUMProgressBar.h"
 #include "device/undo/BlockValueQueryLink.h"
 #include "effects/BlockSetCnt.h"
+#include "picker/PickerWindow.h"
 #include "setlists/songs/PresetSummary.h"
 #include "setlists/songs/SetListTable.h"
 #include "setlists/songs/SongSetListMirror.h"
@@ -40,6 +41,7 @@ public:
 // setlists of 32 slots. It keeps no store of its own: every edit is written to the device and read back, and the
 // heartbeat's update re-reads what the device reports changed. Message thread only.
 class SongSetListDlg : public juce::Component,
+                       public juce::ChangeListener,
                        public juce::DragAndDropContainer,
                        public skin::LUMResizableComponent,
                        public comm::KvComponentComm,
@@ -70,6 +72,12 @@ public:
     void SendSectionName(int section, const juce::String& name);
     void SendSetlistName(const juce::String& name);
     void DeleteSlotSong();
+    // The selected slot's menu (Delete, Select Song...), the song picker for it, and the song it then holds.
+    void ShowSlotMenu();
+    void PickSlotSong();
+    void SetSlotSong(int value);
+    // The chooser of the active setlist, one item per setlist with its name, the active one ticked.
+    void ShowSetlistMenu();
     // Shows only the songs whose names hold the search text (trimmed, any case); the selection follows.
     void ApplySongFilter();
     // Selects the row of the number typed in the song number field, limited to 1 to 128.
@@ -97,6 +105,9 @@ public:
     juce::TextButton& GetTestButton(int section) { return *m_sectionRows[static_cast<size_t>(section)].test; }
     MenuArrow& GetSetlistsArrow() { return *m_setlistsArrow; }
     MenuArrow& GetSongsArrow() { return *m_songsArrow; }
+    MenuArrow& GetSetlistNumberArrow() { return *m_setlistNumberArrow; }
+    juce::Label& GetSetlistNumberField() { return *m_setlistNumber; }
+    PickerWindow& GetSongPicker() { return *m_songPicker; }
 
     // --- SetListTable::Listener ---
     void SongDropped(int dropState, int row) override;
@@ -106,6 +117,9 @@ public:
     void OnParamValue(const comm::ParamValueEntry& entry) override;
     void OnCommandReply27(const comm::ParamValueEntry& entry) override;
     void ProcessCommandReply(comm::SysExTransaction* transaction) override;
+
+    // The song picker's answer.
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
 
     void paint(juce::Graphics& g) override;
     bool keyPressed(const juce::KeyPress& key) override;
@@ -136,6 +150,7 @@ private:
     void BuildSongsArea();
     void BuildSectionsArea();
     std::unique_ptr<juce::Label> MakeLabel(const juce::String& text, juce::Rectangle<int> bounds, bool editable);
+    void BuildSongPicker();
     void SetValue(juce::uint32 id, juce::int32 value);
     void WriteSlots(const std::vector<SlotWrite>& writes);
     void Poll(juce::uint32 nowMs);
@@ -181,6 +196,8 @@ private:
     std::unique_ptr<juce::Label> m_setlistTitle;
     std::unique_ptr<MenuArrow> m_setlistsArrow;
     std::unique_ptr<MenuArrow> m_songsArrow;
+    std::unique_ptr<juce::Label> m_setlistNumber;
+    std::unique_ptr<MenuArrow> m_setlistNumberArrow;
     std::unique_ptr<juce::Label> m_setlistName;
     std::array<std::unique_ptr<juce::Label>, kSlotCount> m_slotNumbers;
     std::unique_ptr<SetListTable> m_setListTable;
@@ -193,6 +210,7 @@ private:
     std::unique_ptr<juce::Label> m_songName;
     std::array<SectionRow, kSectionCount> m_sectionRows;
     std::unique_ptr<LUMProgressBar> m_progressBar;
+    std::unique_ptr<PickerWindow> m_songPicker;
     std::vector<std::unique_ptr<juce::Label>> m_dividers;
     juce::LookAndFeel_V3 m_tableLook;
 };

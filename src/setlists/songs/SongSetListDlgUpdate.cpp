@@ -96,6 +96,8 @@ void SongSetListDlg::ShowMirror()
     const int active = m_mirror.ActiveSetlist();
     for (int i = 0; i < kSetlistCount; ++i)
         m_activeSetButtons[static_cast<size_t>(i)]->setToggleState(i == active, juce::dontSendNotification);
+    if (!m_setlistNumber->isBeingEdited())
+        m_setlistNumber->setText(juce::String(active + 1), juce::dontSendNotification);
     if (!m_setlistName->isBeingEdited())
         m_setlistName->setText(
             m_mirror.setlistBlock[SongSetListMirror::kFirstSetlistName + static_cast<size_t>(active)].text,
@@ -137,6 +139,7 @@ void SongSetListDlg::SetControlsEnabled(bool enabled)
 {
     for (auto& button : m_activeSetButtons)
         button->setEnabled(enabled);
+    m_setlistNumber->setEnabled(enabled);
     m_setlistName->setEnabled(enabled);
     m_setListTable->setEnabled(enabled);
     m_songsTable->setEnabled(enabled);
@@ -148,7 +151,8 @@ void SongSetListDlg::SetControlsEnabled(bool enabled)
             widget->setEnabled(enabled && m_mirror.HasCurrentSong());
     for (juce::Component* arrow :
          { static_cast<juce::Component*>(m_setlistsArrow.get()), static_cast<juce::Component*>(m_songsArrow.get()),
-           static_cast<juce::Component*>(m_songArrow.get()) })
+           static_cast<juce::Component*>(m_songArrow.get()),
+           static_cast<juce::Component*>(m_setlistNumberArrow.get()) })
         arrow->setEnabled(enabled);
 }
 
