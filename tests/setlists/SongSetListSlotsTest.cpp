@@ -1,5 +1,6 @@
 #include "emulator/EmulatorEngineFixture.h"
 #include "app/UiPrompts.h"
+#include "setlists/songs/SectionChoices.h"
 #include "setlists/songs/SongPickerItems.h"
 #include "setlists/songs/SongSetListDlg.h"
 #include "skin/SkinArchive.h"
@@ -72,7 +73,7 @@ protected:
 
     float Stored(juce::uint32 id)
     {
-        testsupport::WaitUntilEngineIdle(*engine);
+        testsupport::WaitUntilEngineIdle(*engine, 20000);
         float value = -1.0f;
         Device().Emulator().WithState([&](emulator::DeviceState& state) {
             const auto& values = state.deviceBlocks[1].values[0];
@@ -109,7 +110,8 @@ protected:
 
 TEST(SongPickerItems, NumbersNamesAndCurrentItem)
 {
-    const auto items = SongPickerItems([](int song) { return song == 11 ? juce::String("Encore    ") : juce::String(); });
+    const auto items =
+        SongPickerItems([](int song) { return song == 11 ? juce::String("Encore    ") : juce::String(); });
     ASSERT_EQ(items.size(), 128u);
     EXPECT_EQ(items[11].numberText, "012  ");
     EXPECT_EQ(items[11].name, "Encore");
@@ -124,8 +126,8 @@ TEST(SongPickerItems, NumbersNamesAndCurrentItem)
         int value;
         int current;
     };
-    for (const auto& c : { Case { 3, 12, 11 }, Case { 3, 0, -1 }, Case { 3, 129, -1 }, Case { 32, 12, -1 },
-                           Case { 0, 128, 127 } })
+    for (const auto& c :
+         { Case { 3, 12, 11 }, Case { 3, 0, -1 }, Case { 3, 129, -1 }, Case { 32, 12, -1 }, Case { 0, 128, 127 } })
         EXPECT_EQ(SongPickerCurrentItem(c.slot, c.value), c.current) << c.slot << " " << c.value;
 }
 
@@ -140,8 +142,8 @@ TEST_F(SongSetListSlots, SlotMenuPicksTheSlotsSong)
     prompts.menuAnswers = { 2 };
     dialog->ShowSlotMenu();
     ASSERT_EQ(prompts.menus.size(), 1u);
-    EXPECT_EQ(prompts.menus[0], (std::vector<std::pair<juce::String, bool>> { { "Delete", false },
-                                                                                { "Select Song...", false } }));
+    EXPECT_EQ(prompts.menus[0],
+              (std::vector<std::pair<juce::String, bool>> { { "Delete", false }, { "Select Song...", false } }));
     auto& picker = dialog->GetSongPicker();
     ASSERT_TRUE(picker.isVisible());
     ASSERT_EQ(picker.GetItems().size(), 128);
@@ -183,17 +185,84 @@ TEST_F(SongSetListSlots, SetlistChooserAndNumberSelectTheActiveSetlist)
     prompts.menuAnswers = { 3 };
     dialog->ShowSetlistMenu();
     ASSERT_EQ(prompts.menus.size(), 1u);
-    const std::vector<std::pair<juce::String, bool>> expected { { "Setlist 1: ", false },
-                                                                { "Setlist 2: ", true },
-                                                                { "Setlist 3: Festival", false },
-                                                                { "Setlist 4: ", false } };
+    const std::vector<std::pair<juce::String, bool>> expected {
+        { "Setlist 1: ", false }, { "Setlist 2: ", true }, { "Setlist 3: Festival", false }, { "Setlist 4: ", false }
+    };
     EXPECT_EQ(prompts.menus[0], expected);
     EXPECT_EQ(Stored(kActiveSetlistId), 2.0f);
 
-    for (const auto& [typed, stored] : { std::pair<const char*, float> { "4", 3.0f }, { "", 3.0f }, { "9", 3.0f },
-                                         { "1", 0.0f } })
+    for (const auto& [typed, stored] :
+         { std::pair<const char*, float> { "4", 3.0f }, { "", 3.0f }, { "9", 3.0f }, { "1", 0.0f } })
     {
         dialog->GetSetlistNumberField().setText(typed, juce::sendNotificationSync);
         EXPECT_EQ(Stored(kActiveSetlistId), stored) << typed;
     }
+}
+
+TEST(SectionChoices, SceneEntriesAndPresetRows)
+{
+    const std::vector<std::pair<juce::String, int>> unnamed { { "S1", 1 }, { "S2", 2 }, { "S3", 3 },
+                                                              { "S4", 4 }, { "S5", 5 }, { "S6", 6 },
+                                                              { "S7", 7 }, { "S8", 8 }, { "Default", 0 } };
+    PresetSummary summary;
+    std::array<juce::uint8, PresetSummary::kSize> payload {};
+    const char intro[] = "  Intro ";
+    std::copy(intro, intro + 8, payload.begin() + PresetSummary::kSceneNamesOffset);
+    summary.Store(payload.data(), payload.size());
+    for (const PresetSummary* known : std::initializer_list<const PresetSummary*> { nullptr, &summary })
+    {
+        const auto choices = SceneChoices(known);
+        ASSERT_EQ(choices.size(), 9u);
+        for (size_t i = 0; i < choices.size(); ++i)
+            EXPECT_EQ(choices[i].value, unnamed[i].second);
+        EXPECT_EQ(choices[0].text, known == nullptr ? "S1" : "S1: Intro");
+        EXPECT_EQ(choices[1].text, known == nullptr ? "S2" : "S2:");
+        EXPECT_EQ(choices[8].text, "Default");
+    }
+
+    const auto rows = PresetPickerItems({ "Clean  ", "Lead" }, 3, 1);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].name, "None");
+    EXPECT_EQ(rows[0].number, 0);
+    EXPECT_EQ(rows[1].numberText, "1");
+    EXPECT_EQ(rows[1].name, "Clean");
+    EXPECT_EQ(rows[3].number, 3);
+    EXPECT_EQ(rows[3].name, "");
+    EXPECT_EQ(PresetPickerItems({}, 1024, 0)[1].numberText, "0000");
+}
+
+// A section's scene comes from the menu of its preset's scenes, its preset from the picker; both are written to
+// the current song's section on the device. Without a song neither opens.
+TEST_F(SongSetListSlots, SectionPresetAndSceneAreChosen)
+{
+    dialog->SelectSong(-1);
+    prompts.menuAnswers = { 1 };
+    dialog->ChooseSectionScene(1);
+    dialog->ChooseSectionPreset(1);
+    EXPECT_TRUE(prompts.menus.empty());
+    EXPECT_FALSE(dialog->GetSongPicker().isVisible());
+
+    dialog->SelectSong(2);
+    dialog->OnCommandReply27(Reply(SectionPresetId(2, 1), 12));
+    dialog->OnCommandReply27(Reply(SectionSceneId(2, 1), 6));
+    prompts.menuAnswers = { 9 };
+    dialog->ChooseSectionScene(1);
+    ASSERT_EQ(prompts.menus.size(), 1u);
+    ASSERT_EQ(prompts.menus[0].size(), 9u);
+    EXPECT_EQ(prompts.menus[0][5], std::make_pair(juce::String("S6"), true));
+    EXPECT_EQ(prompts.menus[0][8], std::make_pair(juce::String("Default"), false));
+    EXPECT_EQ(Stored(SectionSceneId(2, 1)), 0.0f);
+
+    dialog->ChooseSectionPreset(1);
+    auto& picker = dialog->GetSongPicker();
+    ASSERT_TRUE(picker.isVisible());
+    EXPECT_EQ(picker.GetTitleLabel()->getText(), "Select the preset of section 2:");
+    ASSERT_NE(picker.GetList(), nullptr);
+    const auto selected = picker.GetList()->GetSelectedIndices();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(picker.GetList()->ItemAt(selected[0])->number, 12);
+    PressPickerCell(5);
+    EXPECT_FALSE(picker.isVisible());
+    EXPECT_EQ(Stored(SectionPresetId(2, 1)), 5.0f);
+    EXPECT_EQ(Stored(SectionPresetId(1, 1)), 0.0f) << "only the current song's section";
 }

@@ -87,6 +87,15 @@ std::unique_ptr<juce::Label> SongSetListDlg::MakeLabel(const juce::String& text,
     return label;
 }
 
+std::unique_ptr<ChoiceField> SongSetListDlg::MakeChoice(juce::Rectangle<int> bounds, std::function<void()> onClick)
+{
+    auto choice = std::make_unique<ChoiceField>();
+    choice->setBounds(bounds);
+    choice->onClick = std::move(onClick);
+    addAndMakeVisible(*choice);
+    return choice;
+}
+
 void SongSetListDlg::BuildWidgets()
 {
     m_closeButton = std::make_unique<juce::TextButton>("X");
@@ -228,8 +237,10 @@ void SongSetListDlg::BuildSectionsArea()
         row.name->onTextChange = [this, k] {
             SendSectionName(k, m_sectionRows[static_cast<size_t>(k)].name->getText());
         };
-        row.preset = MakeLabel({}, { 961, y, 120, kRowHeight }, false);
-        row.scene = MakeLabel({}, { 1091, y, 170, kRowHeight }, false);
+        row.preset = MakeChoice({ 961, y, 120, kRowHeight }, [this, k] { ChooseSectionPreset(k); });
+        row.presetName = MakeLabel({}, { 961, y + kRowHeight + 2, 120, 22 }, false);
+        row.scene = MakeChoice({ 1091, y, 170, kRowHeight }, [this, k] { ChooseSectionScene(k); });
+        row.sceneName = MakeLabel({}, { 1091, y + kRowHeight + 2, 170, 22 }, false);
     }
 }
 
@@ -267,6 +278,7 @@ void SongSetListDlg::Open()
     setWantsKeyboardFocus(true);
     if (m_songsTable->getSelectedRow(0) < 0)
         m_songsTable->selectRow(0);
+    RefreshPresetNamesIfMissing();
     if (isShowing())
         grabKeyboardFocus();
 }

@@ -7,6 +7,7 @@
 #include "device/undo/BlockValueQueryLink.h"
 #include "effects/BlockSetCnt.h"
 #include "picker/PickerWindow.h"
+#include "setlists/songs/ChoiceField.h"
 #include "setlists/songs/PresetSummary.h"
 #include "setlists/songs/SetListTable.h"
 #include "setlists/songs/SongSetListMirror.h"
@@ -99,10 +100,20 @@ public:
     void ShowSongMenu();
     void ShowSectionMenu(int section);
     void TestSection(int section);
+    // A section's preset, chosen in the picker ("None" or a device preset), and its scene, chosen from a menu of
+    // the preset's scenes; each is written to the device and read back.
+    void ChooseSectionPreset(int section);
+    void ChooseSectionScene(int section);
+    // Asks the device for its preset names when the list it holds is not complete.
+    void RefreshPresetNamesIfMissing();
     bool IsSongClipboardValid() const { return m_songClipboardValid; }
     const SONG_DATA& GetSongClipboard() const { return m_songClipboard; }
     const PresetSummary& GetSummary(int preset) const { return m_summaries[static_cast<size_t>(preset)]; }
     juce::TextButton& GetTestButton(int section) { return *m_sectionRows[static_cast<size_t>(section)].test; }
+    ChoiceField& GetPresetChoice(int section) { return *m_sectionRows[static_cast<size_t>(section)].preset; }
+    ChoiceField& GetSceneChoice(int section) { return *m_sectionRows[static_cast<size_t>(section)].scene; }
+    juce::Label& GetPresetNameLabel(int section) { return *m_sectionRows[static_cast<size_t>(section)].presetName; }
+    juce::Label& GetSceneNameLabel(int section) { return *m_sectionRows[static_cast<size_t>(section)].sceneName; }
     MenuArrow& GetSetlistsArrow() { return *m_setlistsArrow; }
     MenuArrow& GetSongsArrow() { return *m_songsArrow; }
     MenuArrow& GetSetlistNumberArrow() { return *m_setlistNumberArrow; }
@@ -141,8 +152,16 @@ private:
         std::unique_ptr<juce::TextButton> test;
         std::unique_ptr<MenuArrow> arrow;
         std::unique_ptr<juce::Label> name;
-        std::unique_ptr<juce::Label> preset;
-        std::unique_ptr<juce::Label> scene;
+        std::unique_ptr<ChoiceField> preset;
+        std::unique_ptr<ChoiceField> scene;
+        std::unique_ptr<juce::Label> presetName;
+        std::unique_ptr<juce::Label> sceneName;
+    };
+    // What the picker is open for: a song for the selected slot, or a preset for a section.
+    enum class PickerUse
+    {
+        SlotSong,
+        SectionPreset
     };
 
     void BuildWidgets();
@@ -151,6 +170,12 @@ private:
     void BuildSectionsArea();
     std::unique_ptr<juce::Label> MakeLabel(const juce::String& text, juce::Rectangle<int> bounds, bool editable);
     void BuildSongPicker();
+    std::unique_ptr<ChoiceField> MakeChoice(juce::Rectangle<int> bounds, std::function<void()> onClick);
+    void ShowPicker(std::vector<SLC_ITEM>& items, int current, const juce::String& prompt, PickerUse use);
+    void SetSectionValue(juce::uint32 (*idOf)(int song, int section), int section, int value);
+    int PresetCount() const;
+    int PresetNumberBase() const;
+    juce::StringArray PresetNames() const;
     void SetValue(juce::uint32 id, juce::int32 value);
     void WriteSlots(const std::vector<SlotWrite>& writes);
     void Poll(juce::uint32 nowMs);
@@ -211,6 +236,8 @@ private:
     std::array<SectionRow, kSectionCount> m_sectionRows;
     std::unique_ptr<LUMProgressBar> m_progressBar;
     std::unique_ptr<PickerWindow> m_songPicker;
+    PickerUse m_pickerUse = PickerUse::SlotSong;
+    int m_pickerSection = -1;
     std::vector<std::unique_ptr<juce::Label>> m_dividers;
     juce::LookAndFeel_V3 m_tableLook;
 };

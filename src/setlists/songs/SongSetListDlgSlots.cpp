@@ -43,23 +43,29 @@ void SongSetListDlg::ShowSlotMenu()
     }
 }
 
+void SongSetListDlg::ShowPicker(std::vector<SLC_ITEM>& items, int current, const juce::String& prompt, PickerUse use)
+{
+    juce::Array<SLC_ITEM*> shown;
+    for (auto& item : items)
+        shown.add(&item);
+    m_pickerUse = use;
+    m_songPicker->Show(this, shown, {}, current, false, {});
+    m_songPicker->ShowManageButton(false);
+    m_songPicker->ShowRefreshButton(false);
+    m_songPicker->HidePushpin();
+    m_songPicker->ShowTitle(true, prompt, kPromptColour);
+    m_songPicker->SetFilterMode(kMarkMatches, kSearchMatchColour);
+    m_songPicker->toFront(true);
+}
+
 void SongSetListDlg::PickSlotSong()
 {
     const int row = m_setListTable->getSelectedRow(0);
     if (row < 0)
         return;
-    const auto current = SongPickerCurrentItem(row, m_mirror.SlotValue(row));
     auto items = SongPickerItems([this](int song) { return m_songsModel.GetSongText(song); });
-    juce::Array<SLC_ITEM*> shown;
-    for (auto& item : items)
-        shown.add(&item);
-    m_songPicker->Show(this, shown, {}, current, false, {});
-    m_songPicker->ShowManageButton(false);
-    m_songPicker->ShowRefreshButton(false);
-    m_songPicker->HidePushpin();
-    m_songPicker->ShowTitle(true, "Select a song to add to the set list:", kPromptColour);
-    m_songPicker->SetFilterMode(kMarkMatches, kSearchMatchColour);
-    m_songPicker->toFront(true);
+    ShowPicker(items, SongPickerCurrentItem(row, m_mirror.SlotValue(row)),
+               "Select a song to add to the set list:", PickerUse::SlotSong);
 }
 
 void SongSetListDlg::changeListenerCallback(juce::ChangeBroadcaster* source)
@@ -71,8 +77,12 @@ void SongSetListDlg::changeListenerCallback(juce::ChangeBroadcaster* source)
     if (state != PickerCancelled && state != PickerAccepted)
         return;
     m_songPicker->Close();
-    if (state == PickerAccepted && picked >= 0 && picked < kSongCount)
+    if (state != PickerAccepted)
+        return;
+    if (m_pickerUse == PickerUse::SlotSong && picked >= 0 && picked < kSongCount)
         SetSlotSong(picked + 1);
+    else if (m_pickerUse == PickerUse::SectionPreset && picked >= 0 && picked <= kPresetSummaryCount)
+        SetSectionValue(&SectionPresetId, m_pickerSection, picked);
 }
 
 void SongSetListDlg::SetSlotSong(int value)
@@ -88,10 +98,11 @@ void SongSetListDlg::ShowSetlistMenu()
     juce::PopupMenu menu;
     const int active = m_mirror.ActiveSetlist();
     for (int k = 1; k <= kSetlistCount; ++k)
-        menu.addItem(k,
-                     juce::String::formatted("Setlist %d: ", k)
-                         + m_mirror.setlistBlock[SongSetListMirror::kFirstSetlistName + static_cast<size_t>(k - 1)].text,
-                     true, k - 1 == active);
+        menu.addItem(
+            k,
+            juce::String::formatted("Setlist %d: ", k)
+                + m_mirror.setlistBlock[SongSetListMirror::kFirstSetlistName + static_cast<size_t>(k - 1)].text,
+            true, k - 1 == active);
     const int chosen = Prompts().ShowMenu(menu, m_setlistNumberArrow.get());
     if (chosen >= 1 && chosen <= kSetlistCount)
         SelectSetlist(chosen - 1);
