@@ -57,6 +57,7 @@ protected:
         links.engine = engine.get();
         links.prompts = &prompts;
         links.clock = &clock;
+        links.launcher = &launcher;
         dialog = std::make_unique<SongSetListDlg>(links);
         dialog->GetCodec().model = 16;
     }
@@ -104,6 +105,7 @@ protected:
 
     skin::SkinManager skinManager;
     MenuRecordingPrompts prompts;
+    app::RecordingLauncher launcher;
     std::unique_ptr<SongSetListDlg> dialog;
 };
 }
@@ -265,4 +267,14 @@ TEST_F(SongSetListSlots, SectionPresetAndSceneAreChosen)
     EXPECT_FALSE(picker.isVisible());
     EXPECT_EQ(Stored(SectionPresetId(2, 1)), 5.0f);
     EXPECT_EQ(Stored(SectionPresetId(1, 1)), 0.0f) << "only the current song's section";
+}
+
+// The help link opens the songs and setlists manual page.
+TEST_F(SongSetListSlots, HelpLinkOpensTheManualPage)
+{
+    auto& link = dialog->GetHelpLink();
+    EXPECT_TRUE(link.isVisible());
+    EXPECT_FALSE(link.getWantsKeyboardFocus());
+    link.onClick();
+    EXPECT_EQ(launcher.opened, juce::StringArray("https://www.quillon.example/corvane/manual/songs-and-setlists"));
 }

@@ -104,6 +104,20 @@ void SongSetListDlg::BuildWidgets()
     m_closeButton->setAlwaysOnTop(true);
     m_closeButton->onClick = [this] { Close(); };
     addAndMakeVisible(*m_closeButton);
+    m_helpLink = std::make_unique<juce::TextButton>("Songs and Setlists Help");
+    m_helpLink->setName("svgHelpTextLink");
+    m_helpLink->setBounds(1030, 21, 200, 24);
+    m_helpLink->setAlwaysOnTop(true);
+    m_helpLink->setWantsKeyboardFocus(false);
+    m_helpLink->setMouseCursor(juce::MouseCursor::PointingHandCursor);
+    m_helpLink->setColour(juce::TextButton::buttonColourId, juce::Colours::transparentBlack);
+    m_helpLink->setColour(juce::TextButton::buttonOnColourId, juce::Colours::transparentBlack);
+    m_helpLink->setColour(juce::TextButton::textColourOffId, juce::Colour(0xFF1A4F8B));
+    m_helpLink->onClick = [this] {
+        auto& launcher = m_services.launcher != nullptr ? *m_services.launcher : app::Launcher::System();
+        launcher.OpenUrl(m_services.helpPage);
+    };
+    addAndMakeVisible(*m_helpLink);
     BuildSetlistArea();
     BuildSongsArea();
     BuildSectionsArea();

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/GlobalConfiguration.h"
+#include "app/Launcher.h"
 #include "appui/PanelServices.h"
 #include "controls/menus/MenuItemDef.h"
 #include "comm/engine/KvComponentComm.h"
@@ -27,6 +28,9 @@ struct SongDialogLinks : appui::PanelServices
     const controls::MenuItemDef* songsMenu = nullptr;
     const controls::MenuItemDef* songMenu = nullptr;
     const controls::MenuItemDef* sectionMenu = nullptr;
+    // Opens the help link's page; the system's launcher when null.
+    app::Launcher* launcher = nullptr;
+    juce::String helpPage { "https://www.quillon.example/corvane/manual/songs-and-setlists" };
 };
 
 // The arrow beside a title that opens its menu, drawn as a path.
@@ -145,6 +149,7 @@ public:
     juce::Label& GetSectionNameField(int section) { return *m_sectionRows[static_cast<size_t>(section)].name; }
     juce::Label& GetSetlistNameField() { return *m_setlistName; }
     LUMProgressBar& GetProgressBar() { return *m_progressBar; }
+    juce::TextButton& GetHelpLink() { return *m_helpLink; }
 
 private:
     struct SectionRow
@@ -217,6 +222,7 @@ private:
     SongsModel m_songsModel;
     SetListModel m_setListModel;
     std::unique_ptr<juce::TextButton> m_closeButton;
+    std::unique_ptr<juce::TextButton> m_helpLink;
     std::array<std::unique_ptr<juce::TextButton>, kSetlistCount> m_activeSetButtons;
     std::unique_ptr<juce::Label> m_setlistTitle;
     std::unique_ptr<MenuArrow> m_setlistsArrow;

@@ -60,8 +60,8 @@ void SongSetListDlg::ChooseSectionScene(int section)
     const auto index = static_cast<size_t>(section);
     const int preset = m_mirror.songEditor[SongSetListMirror::kFirstSectionPreset + index].value;
     const int scene = m_mirror.songEditor[SongSetListMirror::kFirstSectionScene + index].value;
-    const auto* summary = preset >= 1 && preset <= kPresetSummaryCount ? &m_summaries[static_cast<size_t>(preset - 1)]
-                                                                        : nullptr;
+    const auto* summary =
+        preset >= 1 && preset <= kPresetSummaryCount ? &m_summaries[static_cast<size_t>(preset - 1)] : nullptr;
     const auto choices = SceneChoices(summary);
     juce::PopupMenu menu;
     for (size_t i = 0; i < choices.size(); ++i)
