@@ -82,6 +82,11 @@ std::unique_ptr<juce::Label> SongSetListDlg::MakeLabel(const juce::String& text,
         label->setColour(juce::Label::outlineColourId, juce::Colour(0xFF303030));
         label->setColour(juce::Label::outlineWhenEditingColourId, juce::Colour(0xFFAAAAAA));
         label->setColour(juce::Label::backgroundColourId, juce::Colours::white);
+        // A finished entry hands the keys back to the dialog, so that Escape still closes it.
+        label->onEditorHide = [this] {
+            if (isShowing() && getWantsKeyboardFocus())
+                grabKeyboardFocus();
+        };
     }
     addAndMakeVisible(*label);
     return label;
