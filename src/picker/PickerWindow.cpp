@@ -4,7 +4,7 @@
 #include "app/SingletonContainer.h"
 #include "controls/ParamChangeCode.h"
 
-PickerWindow::PickerWindow(int width, int height, const juce::String& sectionName, skin::SkinManager* skin)
+PickerWindow::PickerWindow(int width, int height, const juce::String& sectionName, const skin::SkinManager* skin)
     : m_skin(skin)
 {
     if (auto* container = app::SingletonContainer::Running())

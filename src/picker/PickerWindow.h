@@ -30,7 +30,7 @@ class PickerWindow : public juce::Component,
                      private juce::TextEditor::Listener
 {
 public:
-    PickerWindow(int width, int height, const juce::String& sectionName, skin::SkinManager* skin);
+    PickerWindow(int width, int height, const juce::String& sectionName, const skin::SkinManager* skin);
     ~PickerWindow() override;
 
     void mouseDown(const juce::MouseEvent& e) override;
@@ -88,7 +88,7 @@ public:
     static int ComparePickerItemNames(const SLC_ITEM* a, const SLC_ITEM* b);
 
     // Seams: the clock of the acceptance guard, the dialogs and menus, the settings.
-    void SetClock(app::Clock& clock) { m_clock = &clock; }
+    void SetClock(const app::Clock& clock) { m_clock = &clock; }
     void SetPrompts(app::UiPrompts& prompts) { m_prompts = &prompts; }
     void SetConfiguration(app::GlobalConfiguration* config) { m_config = config; }
     // The colour menu; the skin's "ColorFilterMenu" after construction.
@@ -176,8 +176,8 @@ private:
     PICKER_SORT_FILTER m_sortFilter;
     app::GlobalConfiguration* m_config = nullptr;
     picker::ColoredMenu m_colorMenu;
-    skin::SkinManager* m_skin = nullptr;
-    app::Clock* m_clock = &app::Clock::System();
+    const skin::SkinManager* m_skin = nullptr;
+    const app::Clock* m_clock = &app::Clock::System();
     app::UiPrompts* m_prompts = &app::UiPrompts::System();
 
     picker::PickerSkinValues m_skinValues;

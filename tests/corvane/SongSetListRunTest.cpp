@@ -14,23 +14,30 @@ bool DialogShown(Display* display, const Area& area)
     return pixel.getRed() > 0xC8 && pixel.getGreen() > 0xC8 && pixel.getBlue() > 0xC8;
 }
 
-// Dark text in the name column of the songs table's first row.
-bool FirstSongHasText(Display* display, const Area& area)
+// The dark pixels of the name column of the songs table's first row: its text's ink.
+int FirstSongInk(Display* display, const Area& area)
 {
     const auto topLeft = area.ToScreen(441 + 60, 71 + 4);
     const auto bottomRight = area.ToScreen(441 + 210, 71 + 22);
     const editortest::WindowPicture screen(display, DefaultRootWindow(display));
+    int ink = 0;
     for (int y = topLeft.y; y < bottomRight.y; ++y)
         for (int x = topLeft.x; x < bottomRight.x; ++x)
             if (juce::Colour(static_cast<juce::uint32>(0xff000000 | screen.At(x, y))).getBrightness() < 0.4f)
-                return true;
-    return false;
+                ++ink;
+    return ink;
+}
+
+bool FirstSongHasText(Display* display, const Area& area)
+{
+    return FirstSongInk(display, area) > 0;
 }
 }
 
 // The running editor over the emulated Kestrel: the control bar's Setlists button opens the songs and setlists
-// dialog on the device's songs, and Escape closes it.
-TEST_F(EditorRun, SetlistsButtonOpensTheSongsDialogAndEscapeClosesIt)
+// dialog on the device's songs, a name typed for the first song comes back from the device into the songs table,
+// and Escape closes the dialog.
+TEST_F(EditorRun, SetlistsButtonOpensTheSongsDialogRenamesASongAndEscapeClosesIt)
 {
     if (!StartForInput())
         return;
@@ -51,8 +58,26 @@ TEST_F(EditorRun, SetlistsButtonOpensTheSongsDialogAndEscapeClosesIt)
         },
         kStartLimitMs);
     ASSERT_TRUE(opened) << EditorLog();
-    EXPECT_TRUE(editortest::PollFor([&] { return songse2e::FirstSongHasText(display, area); }, kStartLimitMs))
+    ASSERT_TRUE(editortest::PollFor([&] { return songse2e::FirstSongHasText(display, area); }, kStartLimitMs))
         << EditorLog();
+
+    // The song name field edits on one click; the table shows the name only once the device has answered its
+    // read-back. A click or key that was lost is sent again once the table shows no new name.
+    const int inkBefore = songse2e::FirstSongInk(display, area);
+    const auto renamed = [&] { return songse2e::FirstSongInk(display, area) > inkBefore + inkBefore / 2; };
+    const bool shownBack = editortest::PollFor(
+        [&] {
+            // The click opens the field's editor before the keys that follow it arrive; Ctrl+A makes a retry
+            // replace what an earlier attempt left.
+            editortest::ClickAt(display, area.ToScreen(779 + 100, 71 + 13));
+            editortest::PressWithControl(display, XK_a);
+            for (int i = 0; i < 10; ++i)
+                editortest::PressKey(display, XK_m);
+            editortest::PressKey(display, XK_Return);
+            return editortest::PollFor(renamed, 10000);
+        },
+        kStartLimitMs);
+    EXPECT_TRUE(shownBack) << EditorLog();
 
     editortest::PressKey(display, XK_Escape);
     EXPECT_TRUE(editortest::PollFor([&] { return !songse2e::DialogShown(display, area); }, 20000));

@@ -300,13 +300,13 @@ TEST_F(SongSetListDialog, PollsArePacedAndHeldBack)
     auto& tally = Device().Emulator().Tally();
     tally.Reset();
     dialog->UpdateFromDevice(1000, 500, true);
-    testsupport::WaitUntilEngineIdle(*engine);
+    testsupport::WaitUntilEngineIdle(*engine, 20000);
     EXPECT_EQ(tally.CommandCount(26, 1, SongNameId(127)), 1);
     EXPECT_EQ(tally.CommandCount(27, 1, SlotId(0, 31)), 1);
     EXPECT_EQ(tally.CommandCount(26, 1, SetlistNameId(3)), 1);
 
     const auto sectionReads = [&] {
-        testsupport::WaitUntilEngineIdle(*engine);
+        testsupport::WaitUntilEngineIdle(*engine, 20000);
         return tally.CommandCount(27, 1, SectionPresetId(1, 0));
     };
     dialog->SelectSong(1);

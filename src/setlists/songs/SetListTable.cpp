@@ -53,10 +53,22 @@ void SetListModel::cellClicked(int row, int, const juce::MouseEvent& e)
         onSlotMenu(row);
 }
 
+void SetListModel::cellDoubleClicked(int, int, const juce::MouseEvent& e)
+{
+    if (!e.mods.isPopupMenu() && onPickSlot)
+        onPickSlot();
+}
+
 void SetListModel::deleteKeyPressed(int)
 {
     if (onDeleteSlot)
         onDeleteSlot();
+}
+
+void SetListModel::returnKeyPressed(int)
+{
+    if (onPickSlot)
+        onPickSlot();
 }
 
 juce::var SetListModel::getDragSourceDescription(const juce::SparseSet<int>&)

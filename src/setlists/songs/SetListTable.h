@@ -13,7 +13,9 @@ public:
     void paintRowBackground(juce::Graphics& g, int row, int width, int height, bool selected) override;
     void paintCell(juce::Graphics& g, int row, int column, int width, int height, bool selected) override;
     void cellClicked(int row, int column, const juce::MouseEvent& e) override;
+    void cellDoubleClicked(int row, int column, const juce::MouseEvent& e) override;
     void deleteKeyPressed(int lastRowSelected) override;
+    void returnKeyPressed(int lastRowSelected) override;
     juce::var getDragSourceDescription(const juce::SparseSet<int>& rows) override;
 
     void SetSlotText(int slot, const juce::String& text);
@@ -27,6 +29,8 @@ public:
     // The slot menu (a pop-up click on a selected row) and the delete key.
     std::function<void(int row)> onSlotMenu;
     std::function<void()> onDeleteSlot;
+    // A double click or the return key: choose the selected slot's song.
+    std::function<void()> onPickSlot;
 
 private:
     std::array<juce::String, kSlotCount> m_slotTexts;

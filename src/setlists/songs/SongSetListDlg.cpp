@@ -12,6 +12,23 @@ const juce::Colour kPanel { 0xFFD5D5D5 };
 const juce::Colour kDivider { 0xFF949494 };
 const juce::Rectangle<float> kContent { 13.0f, 6.0f, 1255.0f, 920.0f };
 
+// The characters a stored name can hold: printable ASCII.
+const juce::String kNameCharacters = [] {
+    juce::String characters;
+    for (juce::juce_wchar c = 32; c <= 126; ++c)
+        characters += juce::String::charToString(c);
+    return characters;
+}();
+
+// An editable label's entry takes at most maxLength of the allowed characters.
+void RestrictEntry(juce::Label& label, int maxLength, const juce::String& allowed)
+{
+    label.onEditorShow = [&label, maxLength, allowed] {
+        if (auto* editor = label.getCurrentTextEditor())
+            editor->setInputRestrictions(maxLength, allowed);
+    };
+}
+
 comm::CommContext DialogContextOf(const appui::PanelServices& services)
 {
     comm::CommContext context;
@@ -65,9 +82,23 @@ std::unique_ptr<juce::Label> SongSetListDlg::MakeLabel(const juce::String& text,
         label->setColour(juce::Label::outlineColourId, juce::Colour(0xFF303030));
         label->setColour(juce::Label::outlineWhenEditingColourId, juce::Colour(0xFFAAAAAA));
         label->setColour(juce::Label::backgroundColourId, juce::Colours::white);
+        // A finished entry hands the keys back to the dialog, so that Escape still closes it.
+        label->onEditorHide = [this] {
+            if (isShowing() && getWantsKeyboardFocus())
+                grabKeyboardFocus();
+        };
     }
     addAndMakeVisible(*label);
     return label;
+}
+
+std::unique_ptr<ChoiceField> SongSetListDlg::MakeChoice(juce::Rectangle<int> bounds, std::function<void()> onClick)
+{
+    auto choice = std::make_unique<ChoiceField>();
+    choice->setBounds(bounds);
+    choice->onClick = std::move(onClick);
+    addAndMakeVisible(*choice);
+    return choice;
 }
 
 void SongSetListDlg::BuildWidgets()
@@ -78,6 +109,20 @@ void SongSetListDlg::BuildWidgets()
     m_closeButton->setAlwaysOnTop(true);
     m_closeButton->onClick = [this] { Close(); };
     addAndMakeVisible(*m_closeButton);
+    m_helpLink = std::make_unique<juce::TextButton>("Songs and Setlists Help");
+    m_helpLink->setName("svgHelpTextLink");
+    m_helpLink->setBounds(1030, 21, 200, 24);
+    m_helpLink->setAlwaysOnTop(true);
+    m_helpLink->setWantsKeyboardFocus(false);
+    m_helpLink->setMouseCursor(juce::MouseCursor::PointingHandCursor);
+    m_helpLink->setColour(juce::TextButton::buttonColourId, juce::Colours::transparentBlack);
+    m_helpLink->setColour(juce::TextButton::buttonOnColourId, juce::Colours::transparentBlack);
+    m_helpLink->setColour(juce::TextButton::textColourOffId, juce::Colour(0xFF1A4F8B));
+    m_helpLink->onClick = [this] {
+        auto& launcher = m_services.launcher != nullptr ? *m_services.launcher : app::Launcher::System();
+        launcher.OpenUrl(m_services.helpPage);
+    };
+    addAndMakeVisible(*m_helpLink);
     BuildSetlistArea();
     BuildSongsArea();
     BuildSectionsArea();
@@ -85,6 +130,7 @@ void SongSetListDlg::BuildWidgets()
     m_progressBar->progressValue = 1.0;
     m_progressBar->setBounds(441, 890, 600, 22);
     addChildComponent(*m_progressBar);
+    BuildSongPicker();
     for (const int x : { 397, 691 })
     {
         auto divider = std::make_unique<juce::Label>();
@@ -103,7 +149,17 @@ void SongSetListDlg::BuildSetlistArea()
     m_setlistsArrow->setAlwaysOnTop(true);
     m_setlistsArrow->onClick = [this] { ShowSetlistsMenu(); };
     addAndMakeVisible(*m_setlistsArrow);
-    m_setlistName = MakeLabel({}, { 147, 36, 232, 26 }, true);
+    m_setlistNumber = MakeLabel({}, { 147, 36, 30, 26 }, true);
+    m_setlistNumber->setJustificationType(juce::Justification::centred);
+    RestrictEntry(*m_setlistNumber, 1, "1234");
+    m_setlistNumber->onTextChange = [this] { SelectSetlist(m_setlistNumber->getText().trim().getIntValue() - 1); };
+    m_setlistNumberArrow = std::make_unique<MenuArrow>();
+    m_setlistNumberArrow->setBounds(179, 41, 16, 16);
+    m_setlistNumberArrow->setAlwaysOnTop(true);
+    m_setlistNumberArrow->onClick = [this] { ShowSetlistMenu(); };
+    addAndMakeVisible(*m_setlistNumberArrow);
+    m_setlistName = MakeLabel({}, { 199, 36, 180, 26 }, true);
+    RestrictEntry(*m_setlistName, kNameLength, kNameCharacters);
     m_setlistName->onTextChange = [this] { SendSetlistName(m_setlistName->getText()); };
     static constexpr int kButtonX[] = { 38, 71, 38, 71 };
     static constexpr int kButtonY[] = { 91, 91, 123, 123 };
@@ -127,6 +183,8 @@ void SongSetListDlg::BuildSetlistArea()
     m_setListTable->getHeader().addColumn("NAME", 1, 185, 185, -1, columnFlags);
     m_setListTable->getHeader().addColumn("DRAGGER", 2, 46, 46, -1, columnFlags);
     m_setListModel.onDeleteSlot = [this] { DeleteSlotSong(); };
+    m_setListModel.onSlotMenu = [this](int) { ShowSlotMenu(); };
+    m_setListModel.onPickSlot = [this] { PickSlotSong(); };
     addAndMakeVisible(*m_setListTable);
 }
 
@@ -175,8 +233,10 @@ void SongSetListDlg::BuildSectionsArea()
     m_songArrow->onClick = [this] { ShowSongMenu(); };
     addAndMakeVisible(*m_songArrow);
     m_songNumber = MakeLabel({}, { 711, 71, 58, kRowHeight }, true);
+    RestrictEntry(*m_songNumber, 3, "0123456789");
     m_songNumber->onTextChange = [this] { GoToSongNumber(); };
     m_songName = MakeLabel({}, { 779, 71, 200, kRowHeight }, true);
+    RestrictEntry(*m_songName, kNameLength, kNameCharacters);
     m_songName->onTextChange = [this] { SendSongName(m_songName->getText()); };
     for (int k = 0; k < kSectionCount; ++k)
     {
@@ -192,11 +252,14 @@ void SongSetListDlg::BuildSectionsArea()
         row.arrow->onClick = [this, k] { ShowSectionMenu(k); };
         addAndMakeVisible(*row.arrow);
         row.name = MakeLabel({}, { 761, y, 190, kRowHeight }, true);
+        RestrictEntry(*row.name, kNameLength, kNameCharacters);
         row.name->onTextChange = [this, k] {
             SendSectionName(k, m_sectionRows[static_cast<size_t>(k)].name->getText());
         };
-        row.preset = MakeLabel({}, { 961, y, 120, kRowHeight }, false);
-        row.scene = MakeLabel({}, { 1091, y, 170, kRowHeight }, false);
+        row.preset = MakeChoice({ 961, y, 120, kRowHeight }, [this, k] { ChooseSectionPreset(k); });
+        row.presetName = MakeLabel({}, { 961, y + kRowHeight + 2, 120, 22 }, false);
+        row.scene = MakeChoice({ 1091, y, 170, kRowHeight }, [this, k] { ChooseSectionScene(k); });
+        row.sceneName = MakeLabel({}, { 1091, y + kRowHeight + 2, 170, 22 }, false);
     }
 }
 
@@ -234,12 +297,14 @@ void SongSetListDlg::Open()
     setWantsKeyboardFocus(true);
     if (m_songsTable->getSelectedRow(0) < 0)
         m_songsTable->selectRow(0);
+    RefreshPresetNamesIfMissing();
     if (isShowing())
         grabKeyboardFocus();
 }
 
 void SongSetListDlg::Close()
 {
+    m_songPicker->Close();
     setVisible(false);
     setWantsKeyboardFocus(false);
 }

@@ -1,11 +1,14 @@
 #pragma once
 #include "app/GlobalConfiguration.h"
+#include "app/Launcher.h"
 #include "appui/PanelServices.h"
 #include "controls/menus/MenuItemDef.h"
 #include "comm/engine/KvComponentComm.h"
 #include "controls/graph/LUMProgressBar.h"
 #include "device/undo/BlockValueQueryLink.h"
 #include "effects/BlockSetCnt.h"
+#include "picker/PickerWindow.h"
+#include "setlists/songs/ChoiceField.h"
 #include "setlists/songs/PresetSummary.h"
 #include "setlists/songs/SetListTable.h"
 #include "setlists/songs/SongSetListMirror.h"
@@ -25,6 +28,9 @@ struct SongDialogLinks : appui::PanelServices
     const controls::MenuItemDef* songsMenu = nullptr;
     const controls::MenuItemDef* songMenu = nullptr;
     const controls::MenuItemDef* sectionMenu = nullptr;
+    // Opens the help link's page; the system's launcher when null.
+    app::Launcher* launcher = nullptr;
+    juce::String helpPage { "https://www.quillon.example/corvane/manual/songs-and-setlists" };
 };
 
 // The arrow beside a title that opens its menu, drawn as a path.
@@ -40,6 +46,7 @@ public:
 // setlists of 32 slots. It keeps no store of its own: every edit is written to the device and read back, and the
 // heartbeat's update re-reads what the device reports changed. Message thread only.
 class SongSetListDlg : public juce::Component,
+                       public juce::ChangeListener,
                        public juce::DragAndDropContainer,
                        public skin::LUMResizableComponent,
                        public comm::KvComponentComm,
@@ -70,6 +77,12 @@ public:
     void SendSectionName(int section, const juce::String& name);
     void SendSetlistName(const juce::String& name);
     void DeleteSlotSong();
+    // The selected slot's menu (Delete, Select Song...), the song picker for it, and the song it then holds.
+    void ShowSlotMenu();
+    void PickSlotSong();
+    void SetSlotSong(int value);
+    // The chooser of the active setlist, one item per setlist with its name, the active one ticked.
+    void ShowSetlistMenu();
     // Shows only the songs whose names hold the search text (trimmed, any case); the selection follows.
     void ApplySongFilter();
     // Selects the row of the number typed in the song number field, limited to 1 to 128.
@@ -91,12 +104,25 @@ public:
     void ShowSongMenu();
     void ShowSectionMenu(int section);
     void TestSection(int section);
+    // A section's preset, chosen in the picker ("None" or a device preset), and its scene, chosen from a menu of
+    // the preset's scenes; each is written to the device and read back.
+    void ChooseSectionPreset(int section);
+    void ChooseSectionScene(int section);
+    // Asks the device for its preset names when the list it holds is not complete.
+    void RefreshPresetNamesIfMissing();
     bool IsSongClipboardValid() const { return m_songClipboardValid; }
     const SONG_DATA& GetSongClipboard() const { return m_songClipboard; }
     const PresetSummary& GetSummary(int preset) const { return m_summaries[static_cast<size_t>(preset)]; }
     juce::TextButton& GetTestButton(int section) { return *m_sectionRows[static_cast<size_t>(section)].test; }
+    ChoiceField& GetPresetChoice(int section) { return *m_sectionRows[static_cast<size_t>(section)].preset; }
+    ChoiceField& GetSceneChoice(int section) { return *m_sectionRows[static_cast<size_t>(section)].scene; }
+    juce::Label& GetPresetNameLabel(int section) { return *m_sectionRows[static_cast<size_t>(section)].presetName; }
+    juce::Label& GetSceneNameLabel(int section) { return *m_sectionRows[static_cast<size_t>(section)].sceneName; }
     MenuArrow& GetSetlistsArrow() { return *m_setlistsArrow; }
     MenuArrow& GetSongsArrow() { return *m_songsArrow; }
+    MenuArrow& GetSetlistNumberArrow() { return *m_setlistNumberArrow; }
+    juce::Label& GetSetlistNumberField() { return *m_setlistNumber; }
+    PickerWindow& GetSongPicker() { return *m_songPicker; }
 
     // --- SetListTable::Listener ---
     void SongDropped(int dropState, int row) override;
@@ -106,6 +132,9 @@ public:
     void OnParamValue(const comm::ParamValueEntry& entry) override;
     void OnCommandReply27(const comm::ParamValueEntry& entry) override;
     void ProcessCommandReply(comm::SysExTransaction* transaction) override;
+
+    // The song picker's answer.
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
 
     void paint(juce::Graphics& g) override;
     bool keyPressed(const juce::KeyPress& key) override;
@@ -120,6 +149,7 @@ public:
     juce::Label& GetSectionNameField(int section) { return *m_sectionRows[static_cast<size_t>(section)].name; }
     juce::Label& GetSetlistNameField() { return *m_setlistName; }
     LUMProgressBar& GetProgressBar() { return *m_progressBar; }
+    juce::TextButton& GetHelpLink() { return *m_helpLink; }
 
 private:
     struct SectionRow
@@ -127,8 +157,16 @@ private:
         std::unique_ptr<juce::TextButton> test;
         std::unique_ptr<MenuArrow> arrow;
         std::unique_ptr<juce::Label> name;
-        std::unique_ptr<juce::Label> preset;
-        std::unique_ptr<juce::Label> scene;
+        std::unique_ptr<ChoiceField> preset;
+        std::unique_ptr<ChoiceField> scene;
+        std::unique_ptr<juce::Label> presetName;
+        std::unique_ptr<juce::Label> sceneName;
+    };
+    // What the picker is open for: a song for the selected slot, or a preset for a section.
+    enum class PickerUse
+    {
+        SlotSong,
+        SectionPreset
     };
 
     void BuildWidgets();
@@ -136,6 +174,13 @@ private:
     void BuildSongsArea();
     void BuildSectionsArea();
     std::unique_ptr<juce::Label> MakeLabel(const juce::String& text, juce::Rectangle<int> bounds, bool editable);
+    void BuildSongPicker();
+    std::unique_ptr<ChoiceField> MakeChoice(juce::Rectangle<int> bounds, std::function<void()> onClick);
+    void ShowPicker(std::vector<SLC_ITEM>& items, int current, const juce::String& prompt, PickerUse use);
+    void SetSectionValue(juce::uint32 (*idOf)(int song, int section), int section, int value);
+    int PresetCount() const;
+    int PresetNumberBase() const;
+    juce::StringArray PresetNames() const;
     void SetValue(juce::uint32 id, juce::int32 value);
     void WriteSlots(const std::vector<SlotWrite>& writes);
     void Poll(juce::uint32 nowMs);
@@ -177,10 +222,13 @@ private:
     SongsModel m_songsModel;
     SetListModel m_setListModel;
     std::unique_ptr<juce::TextButton> m_closeButton;
+    std::unique_ptr<juce::TextButton> m_helpLink;
     std::array<std::unique_ptr<juce::TextButton>, kSetlistCount> m_activeSetButtons;
     std::unique_ptr<juce::Label> m_setlistTitle;
     std::unique_ptr<MenuArrow> m_setlistsArrow;
     std::unique_ptr<MenuArrow> m_songsArrow;
+    std::unique_ptr<juce::Label> m_setlistNumber;
+    std::unique_ptr<MenuArrow> m_setlistNumberArrow;
     std::unique_ptr<juce::Label> m_setlistName;
     std::array<std::unique_ptr<juce::Label>, kSlotCount> m_slotNumbers;
     std::unique_ptr<SetListTable> m_setListTable;
@@ -193,6 +241,9 @@ private:
     std::unique_ptr<juce::Label> m_songName;
     std::array<SectionRow, kSectionCount> m_sectionRows;
     std::unique_ptr<LUMProgressBar> m_progressBar;
+    std::unique_ptr<PickerWindow> m_songPicker;
+    PickerUse m_pickerUse = PickerUse::SlotSong;
+    int m_pickerSection = -1;
     std::vector<std::unique_ptr<juce::Label>> m_dividers;
     juce::LookAndFeel_V3 m_tableLook;
 };

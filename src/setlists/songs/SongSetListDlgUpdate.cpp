@@ -96,6 +96,8 @@ void SongSetListDlg::ShowMirror()
     const int active = m_mirror.ActiveSetlist();
     for (int i = 0; i < kSetlistCount; ++i)
         m_activeSetButtons[static_cast<size_t>(i)]->setToggleState(i == active, juce::dontSendNotification);
+    if (!m_setlistNumber->isBeingEdited())
+        m_setlistNumber->setText(juce::String(active + 1), juce::dontSendNotification);
     if (!m_setlistName->isBeingEdited())
         m_setlistName->setText(
             m_mirror.setlistBlock[SongSetListMirror::kFirstSetlistName + static_cast<size_t>(active)].text,
@@ -103,16 +105,15 @@ void SongSetListDlg::ShowMirror()
     const bool hasSong = m_mirror.HasCurrentSong();
     // Section actions need a song: with none selected they would address another song's values.
     for (auto& row : m_sectionRows)
-    {
-        row.name->setEnabled(hasSong);
-        row.test->setEnabled(hasSong);
-        row.arrow->setEnabled(hasSong);
-    }
+        for (juce::Component* widget : std::initializer_list<juce::Component*> {
+                 row.name.get(), row.test.get(), row.arrow.get(), row.preset.get(), row.scene.get() })
+            widget->setEnabled(hasSong);
     m_songArrow->setEnabled(hasSong);
     m_songName->setEnabled(hasSong);
     if (!hasSong)
         return;
     const int song = m_mirror.CurrentSong();
+    const auto presetNames = PresetNames();
     m_songNumber->setText(SongsModel::NumberText(song), juce::dontSendNotification);
     if (!m_songName->isBeingEdited())
         m_songName->setText(m_songsModel.GetSongText(song).trim(), juce::dontSendNotification);
@@ -125,11 +126,14 @@ void SongSetListDlg::ShowMirror()
                               juce::dontSendNotification);
         const int preset = m_mirror.songEditor[SongSetListMirror::kFirstSectionPreset + index].value;
         const int scene = m_mirror.songEditor[SongSetListMirror::kFirstSectionScene + index].value;
-        row.preset->setText("P# " + (preset < 1 ? juce::String("None") : juce::String(preset - 1)),
+        row.preset->setText("P# " + (preset < 1 ? juce::String("None") : juce::String(preset - 1 + PresetNumberBase())),
                             juce::dontSendNotification);
-        row.scene->setText("S# " + (scene < 1 ? juce::String("Default") : juce::String::formatted("S%d", scene)) + " "
-                               + SceneNameText(preset, scene),
+        row.presetName->setText(preset >= 1 && preset <= presetNames.size() ? presetNames[preset - 1].trim()
+                                                                            : juce::String(),
+                                juce::dontSendNotification);
+        row.scene->setText("S# " + (scene < 1 ? juce::String("Default") : juce::String::formatted("S%d", scene)),
                            juce::dontSendNotification);
+        row.sceneName->setText(SceneNameText(preset, scene), juce::dontSendNotification);
     }
 }
 
@@ -137,18 +141,19 @@ void SongSetListDlg::SetControlsEnabled(bool enabled)
 {
     for (auto& button : m_activeSetButtons)
         button->setEnabled(enabled);
+    m_setlistNumber->setEnabled(enabled);
     m_setlistName->setEnabled(enabled);
     m_setListTable->setEnabled(enabled);
     m_songsTable->setEnabled(enabled);
     m_songName->setEnabled(enabled && m_mirror.HasCurrentSong());
     for (auto& row : m_sectionRows)
-        for (juce::Component* widget :
-             { static_cast<juce::Component*>(row.name.get()), static_cast<juce::Component*>(row.test.get()),
-               static_cast<juce::Component*>(row.arrow.get()) })
+        for (juce::Component* widget : std::initializer_list<juce::Component*> {
+                 row.name.get(), row.test.get(), row.arrow.get(), row.preset.get(), row.scene.get() })
             widget->setEnabled(enabled && m_mirror.HasCurrentSong());
     for (juce::Component* arrow :
          { static_cast<juce::Component*>(m_setlistsArrow.get()), static_cast<juce::Component*>(m_songsArrow.get()),
-           static_cast<juce::Component*>(m_songArrow.get()) })
+           static_cast<juce::Component*>(m_songArrow.get()),
+           static_cast<juce::Component*>(m_setlistNumberArrow.get()) })
         arrow->setEnabled(enabled);
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+#include "controls/list/SLC_ITEM.h"
+#include "setlists/songs/PresetSummary.h"
+#include <vector>
+
+namespace setlists
+{
+// One entry of a section's scene list: the text shown and the scene value it stores (0: the preset's default).
+struct SceneChoice
+{
+    juce::String text;
+    int value = 0;
+};
+
+// The nine scene entries of a section: "S1" to "S8" (with the scene's name from the preset's summary when it is
+// known), then "Default".
+std::vector<SceneChoice> SceneChoices(const PresetSummary* summary);
+
+// The preset picker's rows: "None" (stored as 0), then preset i (stored as i + 1) numbered from base with its name.
+std::vector<SLC_ITEM> PresetPickerItems(const juce::StringArray& names, int presetCount, int base);
+}
