@@ -277,7 +277,7 @@ void MainContentComponent::FollowConnectionInPreferences()
 // The tuner overlay covers the whole content; hidden until "Tuner" opens it.
 void MainContentComponent::BuildTuner()
 {
-    m_tuner = std::make_unique<panels::tuner::TunerContent>(m_links);
+    m_tuner = std::make_unique<panels::tuner::TunerContent>(m_links, m_links.layouts, m_links.controls);
     addChildComponent(*m_tuner);
     m_tunerVisit = std::make_unique<requests::TunerVisit>(*m_tuner);
 }

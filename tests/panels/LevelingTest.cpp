@@ -2,13 +2,14 @@
 #include "controls/buttons/LUMPaintedButton.h"
 #include "controls/knobs/LUMRotaryKnob.h"
 #include "panels/leveling/LevelingLayout.h"
-#include "panels/leveling/LevelingRequests.h"
+#include "panels/paramrequests/ParamChangeRequests.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
 #include "paramctrl/widgets/KvToggleCtrl.h"
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
 #include <gtest/gtest.h>
 
+using namespace panels;
 using namespace panels::leveling;
 
 namespace
@@ -23,7 +24,7 @@ const skin::KvSkinManager& LevelingSkin()
 }
 
 // What a value change of each kind of control sends: positions with 82, indexes and entry values with 9.
-TEST(LevelingRequests, ValueOfEachControlKind)
+TEST(ParamChangeRequests, ValueOfEachControlKind)
 {
     LUMRotaryKnob knob;
     knob.minAngle = -2.0f;
@@ -61,7 +62,7 @@ TEST(LevelingRequests, ValueOfEachControlKind)
 }
 
 // Steps, the reset and typed values; codes that edit nothing send nothing.
-TEST(LevelingRequests, ChangeCodes)
+TEST(ParamChangeRequests, ChangeCodes)
 {
     const ParamWireValue position { ParamWireValue::Kind::Fraction, 0.5f };
     struct Case
@@ -71,8 +72,8 @@ TEST(LevelingRequests, ChangeCodes)
         float value;
         bool coalesce;
     } const cases[] = {
-        { ButtonClicked, 82, 0.5f, true }, { ValueChanged, 82, 0.5f, true }, { StepUp, 10, 0.0f, true },
-        { StepUpAlternate, 12, 0.0f, true }, { StepDown, 11, 0.0f, true },  { StepDownAlternate, 13, 0.0f, true },
+        { ButtonClicked, 82, 0.5f, true },   { ValueChanged, 82, 0.5f, true }, { StepUp, 10, 0.0f, true },
+        { StepUpAlternate, 12, 0.0f, true }, { StepDown, 11, 0.0f, true },     { StepDownAlternate, 13, 0.0f, true },
         { DoubleClick, 15, 0.0f, false },    { ValueTyped, 9, -3.5f, false },
     };
     for (const auto& c : cases)
@@ -83,9 +84,8 @@ TEST(LevelingRequests, ChangeCodes)
         EXPECT_FLOAT_EQ(request->value, c.value) << c.code;
         EXPECT_EQ(request->coalesce, c.coalesce) << c.code;
     }
-    for (const juce::uint32 code : std::initializer_list<juce::uint32> { EditCancelled, Activated, ModifierRequested,
-                                                                         SecondaryClicked, PickerAction,
-                                                                         ContextMenuRequested, 99u })
+    for (const juce::uint32 code : std::initializer_list<juce::uint32> {
+             EditCancelled, Activated, ModifierRequested, SecondaryClicked, PickerAction, ContextMenuRequested, 99u })
         EXPECT_FALSE(RequestForChange(code, position, 0.0f).has_value()) << code;
 }
 

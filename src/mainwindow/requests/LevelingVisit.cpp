@@ -83,7 +83,8 @@ void LevelingVisit::PollValues(juce::uint32 nowMs, int queued, const LevelingPre
         m_panel.PollTimes().values = nowMs;
     }
     for (const auto& control : m_panel.GetControls())
-        if (auto* component = dynamic_cast<juce::Component*>(control.get()); component != nullptr && control->effectId != 0)
+        if (auto* component = dynamic_cast<juce::Component*>(control.get());
+            component != nullptr && control->effectId != 0)
             component->setEnabled(preset.valid
                                   && std::find(preset.effectIds.begin(), preset.effectIds.end(), control->effectId)
                                          != preset.effectIds.end());

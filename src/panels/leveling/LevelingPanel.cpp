@@ -6,7 +6,7 @@
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
 #include "effects/layouts/EffectLayoutManager.h"
-#include "panels/leveling/LevelingRequests.h"
+#include "panels/paramrequests/ParamChangeRequests.h"
 #include "paramctrl/NexoControlManager.h"
 #include "paramctrl/widgets/KvMeterCtrl.h"
 #include "skin/SkinManager.h"
@@ -111,8 +111,8 @@ void LevelingPanel::ReadSkin()
         else if (name == "slotSave")
             controls::ReadSlotPanelProps(widget, m_saveSlot);
     }
-    m_layouts = ReadLevelingLayouts(section, m_saveButton != nullptr ? m_saveButton->getBounds() : juce::Rectangle<int>(),
-                                    m_saveSlot.bounds);
+    m_layouts = ReadLevelingLayouts(
+        section, m_saveButton != nullptr ? m_saveButton->getBounds() : juce::Rectangle<int>(), m_saveSlot.bounds);
 }
 
 void LevelingPanel::Fill(juce::uint8 deviceModel)
@@ -143,8 +143,8 @@ void LevelingPanel::BuildControls()
     Empty();
     if (m_links.layouts == nullptr || m_links.controls == nullptr)
         return;
-    const auto* variant = effects::EffectLayoutManager::FindVariant(
-        m_links.layouts->FindEffectLayout(kOutputBlockType), "LevelingPanel");
+    const auto* variant =
+        effects::EffectLayoutManager::FindVariant(m_links.layouts->FindEffectLayout(kOutputBlockType), "LevelingPanel");
     if (variant == nullptr || !variant->name.equalsIgnoreCase("LevelingPanel"))
         return;
     effects::FirmwareVersion firmware;
@@ -250,9 +250,8 @@ void LevelingPanel::SendChange(LUMEffectParam& control)
     if (code == ValueTyped)
     {
         typed = control.GetNumericValue();
-        if (const auto definition = m_links.effects != nullptr
-                                        ? m_links.effects->FindParamDef(control.effectId, control.paramId)
-                                        : nullptr)
+        if (const auto definition =
+                m_links.effects != nullptr ? m_links.effects->FindParamDef(control.effectId, control.paramId) : nullptr)
             if (const auto scale = definition->GetInfo().third; scale != 0.0f)
                 typed /= scale;
     }

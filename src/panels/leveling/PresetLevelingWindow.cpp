@@ -9,8 +9,8 @@ constexpr int kFirstSceneCommand = 1109;
 }
 
 PresetLevelingWindow::PresetLevelingWindow(const juce::String& programName, const LevelingLinks& links)
-    : juce::DocumentWindow("Preset Leveling - " + programName, juce::Colours::black,
-                           juce::DocumentWindow::closeButton, false),
+    : juce::DocumentWindow("Preset Leveling - " + programName, juce::Colours::black, juce::DocumentWindow::closeButton,
+                           false),
       m_settings(links.settings), m_commandTarget(links.commandTarget), m_panel(links)
 {
     m_holder.setSize(m_panel.getWidth(), m_panel.getHeight());
