@@ -23,7 +23,6 @@ const AwaitedPanel kAwaitedPanels[] = {
     { 2407, 2407, "scene manager" },
     { 2514, 2514, "performance controls" },
     { 2516, 2535, "performance controls" },
-    { 2515, 2515, "preset leveling" },
     { 2536, 2536, "IR capture" },
     { 2551, 2551, "TONE3000" },
 };

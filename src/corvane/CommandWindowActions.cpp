@@ -97,6 +97,10 @@ commands::WindowActions MakeCommandWindowActions(mainwindow::MainAppWindow& wind
         if (auto* content = w->GetContent())
             content->ToggleMeters();
     };
+    actions.toggleLeveling = [w] {
+        if (auto* content = w->GetContent())
+            content->ToggleLeveling();
+    };
     actions.openMidiInput = [w] { w->OpenMidiInputPort(); };
     actions.openMidiOutput = [w] { w->OpenMidiOutputPort(); };
     actions.updateTooltips = std::move(updateTooltips);

@@ -25,8 +25,10 @@
 #include "mainwindow/requests/SongSetListVisit.h"
 #include "mainwindow/requests/PanelVisitList.h"
 #include "manager/TulvarManageDialog.h"
+#include "mainwindow/requests/LevelingVisit.h"
 #include "mainwindow/requests/MetersVisit.h"
 #include "mainwindow/requests/TunerVisit.h"
+#include "panels/leveling/PresetLevelingWindow.h"
 #include "panels/meters/MetersWindow.h"
 #include "mainwindow/PausedCommContent.h"
 #include "mainwindow/WindowGeometry.h"
@@ -58,6 +60,8 @@ MainContentComponent::~MainContentComponent()
     m_tuner.reset();
     m_metersVisit.reset();
     m_metersWindow.reset();
+    m_levelingVisit.reset();
+    m_levelingWindow.reset();
     m_blockEditorVisit.reset();
     m_blockEditorFollower.reset();
     m_blockEditor.reset();
@@ -108,6 +112,7 @@ void MainContentComponent::InitializeSkinComponents()
     BuildManager();
     BuildPreferences();
     BuildTuner();
+    BuildLevelingWindow();
     BuildMetersWindow();
     BuildProgressBar();
     RegisterDialogs();
@@ -272,7 +277,7 @@ void MainContentComponent::FollowConnectionInPreferences()
 // The tuner overlay covers the whole content; hidden until "Tuner" opens it.
 void MainContentComponent::BuildTuner()
 {
-    m_tuner = std::make_unique<panels::tuner::TunerContent>(m_links);
+    m_tuner = std::make_unique<panels::tuner::TunerContent>(m_links, m_links.layouts, m_links.controls);
     addChildComponent(*m_tuner);
     m_tunerVisit = std::make_unique<requests::TunerVisit>(*m_tuner);
 }
@@ -291,6 +296,31 @@ void MainContentComponent::SettleClosingMessages()
     constexpr juce::uint32 kTunerSwitchBoundMs = 300;
     if (m_tuner != nullptr)
         m_tuner->WaitUntilSwitchSent(kTunerSwitchBoundMs);
+}
+
+// The leveling panel lives in a top-level window of its own, built hidden and empty.
+void MainContentComponent::BuildLevelingWindow()
+{
+    panels::leveling::LevelingLinks links;
+    static_cast<appui::PanelServices&>(links) = m_links;
+    links.layouts = m_links.layouts;
+    links.controls = m_links.controls;
+    links.settings = m_links.settings;
+    links.commandTarget = m_links.commandTarget;
+    if (auto* target = dynamic_cast<commands::NexoCommandTarget*>(m_links.commandTarget))
+        links.commandTooltip = [target](int commandId) {
+            juce::String text;
+            target->GetCommandTooltip(commandId, text);
+            return text;
+        };
+    m_levelingWindow = std::make_unique<panels::leveling::PresetLevelingWindow>("Corvane", links);
+    m_levelingVisit = std::make_unique<requests::LevelingVisit>(m_levelingWindow->GetPanel());
+}
+
+void MainContentComponent::ToggleLeveling()
+{
+    if (m_levelingWindow != nullptr)
+        m_levelingWindow->Toggle(m_links.device != nullptr ? m_links.device->GetModelId() : 0);
 }
 
 // The meters live in a top-level window of their own, built hidden.
@@ -348,6 +378,7 @@ void MainContentComponent::RegisterVisits(requests::PanelVisitList& visits)
     visits.Register(requests::VisitSlot::ModifierDialog, m_modifierDialogVisit.get());
     visits.Register(requests::VisitSlot::AmpInfoPopup, m_ampInfoVisit.get());
     visits.Register(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
+    visits.Register(requests::VisitSlot::LevelingWindow, m_levelingVisit.get());
     visits.Register(requests::VisitSlot::MetersWindow, m_metersVisit.get());
 }
 
@@ -360,6 +391,7 @@ void MainContentComponent::UnregisterVisits(requests::PanelVisitList& visits)
     visits.Unregister(requests::VisitSlot::ModifierDialog, m_modifierDialogVisit.get());
     visits.Unregister(requests::VisitSlot::AmpInfoPopup, m_ampInfoVisit.get());
     visits.Unregister(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
+    visits.Unregister(requests::VisitSlot::LevelingWindow, m_levelingVisit.get());
     visits.Unregister(requests::VisitSlot::MetersWindow, m_metersVisit.get());
 }
 

@@ -77,6 +77,10 @@ namespace panels::tuner
 {
 class TunerContent;
 }
+namespace panels::leveling
+{
+class PresetLevelingWindow;
+}
 namespace panels::meters
 {
 class MetersWindow;
@@ -98,6 +102,7 @@ class SongSetListVisit;
 class PanelVisitList;
 class TunerVisit;
 class MetersVisit;
+class LevelingVisit;
 }
 class DeviceEnumerator;
 class GridCommandSelection;
@@ -189,6 +194,9 @@ public:
     void FollowConnectionInPreferences();
     panels::tuner::TunerContent* GetTuner() const { return m_tuner.get(); }
     panels::meters::MetersWindow* GetMetersWindow() const { return m_metersWindow.get(); }
+    panels::leveling::PresetLevelingWindow* GetLevelingWindow() const { return m_levelingWindow.get(); }
+    // "Preset Leveling": shows the leveling window, or closes it when it shows.
+    void ToggleLeveling();
     // "I/O Meters": shows the meters window, or closes it when it shows.
     void ToggleMeters();
 
@@ -220,6 +228,7 @@ private:
     void BuildSongSetListDlg();
     void BuildPreferences();
     void BuildTuner();
+    void BuildLevelingWindow();
     void BuildMetersWindow();
     void BuildGrid();
     void BuildManager();
@@ -253,6 +262,8 @@ private:
     std::unique_ptr<panels::preferences::PreferencesDialog> m_preferences;
     std::unique_ptr<panels::tuner::TunerContent> m_tuner;
     std::unique_ptr<requests::TunerVisit> m_tunerVisit;
+    std::unique_ptr<panels::leveling::PresetLevelingWindow> m_levelingWindow;
+    std::unique_ptr<requests::LevelingVisit> m_levelingVisit;
     std::unique_ptr<panels::meters::MetersWindow> m_metersWindow;
     std::unique_ptr<requests::MetersVisit> m_metersVisit;
 

@@ -196,7 +196,11 @@ TEST_F(CatalogueAgreement, LayoutControlsAreLabelledByTheirParameter)
                         if (control->parameterId == effects::kNoParameter
                             || std::uint32_t { control->parameterId } >= catalogueagreement::kFirstPseudoId)
                             continue;
-                        const auto* param = Param(layout->blockType, control->parameterId);
+                        // A control of another block (the leveling panel's amps and outputs) binds that block's
+                        // parameter.
+                        const int blockType =
+                            control->hasEffectId ? layouts.EffectIdToBlockType(control->effectId) : layout->blockType;
+                        const auto* param = Param(blockType, control->parameterId);
                         ASSERT_NE(param, nullptr) << layout->name << ": " << control->name;
                         EXPECT_EQ(control->name, param->label) << layout->name << ": " << param->name;
                         ++checked;

@@ -76,9 +76,13 @@ TEST_F(CompiledInLayouts, EveryControlIsACatalogueParameter)
             // Ids from 65280 are the editor's own actions (the Cabinet's cab pickers), not device parameters.
             if (!control->hasParameterId || control->parameterId >= 65280)
                 continue;
-            ASSERT_NE(block, nullptr) << "no catalogue block " << blockType;
-            EXPECT_NE(block->Find(control->parameterId), nullptr)
-                << "block type " << blockType << " control " << control->name << " id " << control->parameterId;
+            // A control of another block (the tuner's Global settings, the leveling panel's amps) binds that
+            // block's parameter.
+            const int ownerType = control->hasEffectId ? manager.EffectIdToBlockType(control->effectId) : blockType;
+            const auto* owner = control->hasEffectId ? catalogue.FindBlockType(ownerType) : block;
+            ASSERT_NE(owner, nullptr) << "no catalogue block " << ownerType;
+            EXPECT_NE(owner->Find(control->parameterId), nullptr)
+                << "block type " << ownerType << " control " << control->name << " id " << control->parameterId;
             ++checked;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include "mainwindow/requests/PanelVisit.h"
+#include "mainwindow/requests/PollRules.h"
 #include "panels/tuner/TunerContent.h"
 
 namespace mainwindow::requests
@@ -13,13 +14,26 @@ public:
 
     void VisitConnected(const VisitTick& tick) override
     {
-        if (m_tuner.isVisible())
+        if (m_tuner.isVisible() && m_tuner.IsSettingsShown())
+            AskDueSettings(tick.nowMs, tick.intervals.paramPollMs);
+        else if (m_tuner.isVisible())
             AskDueReadings(tick.nowMs);
         m_tuner.PollTransactions();
     }
     void CollectReplies() override { m_tuner.PollTransactions(); }
 
 private:
+    // The settings page's values, at the parameter interval, each once its last request was answered or
+    // has timed out; the readings wait meanwhile.
+    void AskDueSettings(juce::uint32 nowMs, juce::uint32 intervalMs)
+    {
+        if (!m_settingsPoll.Run(nowMs, intervalMs))
+            return;
+        for (const auto& control : m_tuner.GetSettingsPage().GetControls())
+            if (control->paramId != 0xFFFF && control->valueRequest.ShouldSend(nowMs))
+                m_tuner.SendCommand26(control->effectId, control->paramId);
+    }
+
     void AskDueReadings(juce::uint32 nowMs)
     {
         auto& readings = m_tuner.GetReadings();
@@ -36,5 +50,6 @@ private:
     }
 
     panels::tuner::TunerContent& m_tuner;
+    PollStamp m_settingsPoll;
 };
 }

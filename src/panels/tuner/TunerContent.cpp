@@ -9,6 +9,7 @@ namespace
 constexpr int kScaleSteps = 5;
 constexpr int kScaleEndCents = 50;
 constexpr float kCentreMarkOverhang = 4.0f;
+const juce::Rectangle<int> kSettingsBounds { 272, 266, 736, 446 };
 
 comm::CommContext TunerContextOf(const appui::PanelServices& services)
 {
@@ -33,19 +34,26 @@ juce::Path Triangle(const TunerArrow& arrow)
 }
 }
 
-TunerContent::TunerContent(const appui::PanelServices& services)
-    : comm::KvComponentComm(TunerContextOf(services)), m_services(services)
+TunerContent::TunerContent(const appui::PanelServices& services, effects::EffectLayoutManager* layouts,
+                           paramctrl::NexoControlManager* controls)
+    : comm::KvComponentComm(TunerContextOf(services)), m_services(services),
+      m_settingsPage(*this, { layouts, controls, services.effects, services.device })
 {
     setBounds(0, 0, kWidth, kHeight);
     ApplyScale(false);
     ReadSkin(services.skin);
+    m_settingsPage.setBounds(kSettingsBounds);
+    addChildComponent(m_settingsPage);
     setVisible(false);
 }
 
 TunerContent::~TunerContent()
 {
+    m_settingsPage.Clear();
     if (m_closeButton != nullptr)
         m_closeButton->removeListener(this);
+    if (m_settingsButton != nullptr)
+        m_settingsButton->removeListener(this);
 }
 
 void TunerContent::Open()
@@ -74,9 +82,21 @@ void TunerContent::Close()
     JUCE_ASSERT_MESSAGE_THREAD
     if (!isVisible())
         return;
+    ShowSettings(false);
     setVisible(false);
     setWantsKeyboardFocus(false);
     SendSwitch(kTunerOffCode);
+}
+
+void TunerContent::ShowSettings(bool show)
+{
+    m_settingsPage.Clear();
+    if (show)
+        m_settingsPage.Build();
+    m_settingsPage.setVisible(show);
+    if (m_settingsButton != nullptr)
+        m_settingsButton->setToggleState(show, juce::dontSendNotification);
+    repaint();
 }
 
 void TunerContent::RequestClose()
@@ -189,6 +209,9 @@ bool TunerContent::keyPressed(const juce::KeyPress& key)
 {
     if (key.getKeyCode() != juce::KeyPress::escapeKey)
         return false;
+    // Escape ends the typing of a value, not the tuner.
+    if (m_settingsPage.IsValueEditorOpen())
+        return false;
     RequestClose();
     return true;
 }
@@ -197,5 +220,7 @@ void TunerContent::buttonClicked(juce::Button* button)
 {
     if (button == m_closeButton.get())
         RequestClose();
+    else if (button != nullptr && button == m_settingsButton.get())
+        ShowSettings(!IsSettingsShown());
 }
 }

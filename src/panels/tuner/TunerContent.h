@@ -4,7 +4,9 @@
 #include "controls/LUMLabelComponent.h"
 #include "controls/PanelProps.h"
 #include "controls/buttons/LUMDrawableButton.h"
+#include "controls/buttons/LUMPaintedButton.h"
 #include "panels/tuner/TunerReadings.h"
+#include "panels/tuner/TunerSettingsPage.h"
 #include "skin/LUMResizableComponent.h"
 #include <memory>
 
@@ -33,7 +35,9 @@ public:
     static constexpr int kPanelX = 268;
     static constexpr int kPanelY = 216;
 
-    explicit TunerContent(const appui::PanelServices& services);
+    // The settings page needs the layouts and the control manager; without them it stays empty.
+    explicit TunerContent(const appui::PanelServices& services, effects::EffectLayoutManager* layouts = nullptr,
+                          paramctrl::NexoControlManager* controls = nullptr);
     ~TunerContent() override;
 
     // Starts the device's tuner and shows the overlay with every reading at 0.
@@ -48,7 +52,15 @@ public:
 
     TunerReadings& GetReadings() { return m_readings; }
 
+    // "Settings": swaps the readings for the settings page, or back.
+    void ShowSettings(bool show);
+    bool IsSettingsShown() const { return m_settingsPage.isVisible(); }
+    TunerSettingsPage& GetSettingsPage() { return m_settingsPage; }
+    LUMPaintedButton* GetSettingsButton() const { return m_settingsButton.get(); }
+
     void OnCommandReply25(const comm::ParamValueEntry& entry) override;
+    void OnParamValue(const comm::ParamValueEntry& entry) override { m_settingsPage.ApplyValue(entry); }
+    void OnCommandReply27(const comm::ParamValueEntry& entry) override { m_settingsPage.ApplyValue(entry); }
     void paint(juce::Graphics& g) override;
     void mouseDown(const juce::MouseEvent& e) override;
     bool keyPressed(const juce::KeyPress& key) override;
@@ -89,6 +101,8 @@ private:
 
     std::unique_ptr<LUMLabelComponent> m_titleLabel;
     std::unique_ptr<LUMDrawableButton> m_closeButton;
+    std::unique_ptr<LUMPaintedButton> m_settingsButton;
+    TunerSettingsPage m_settingsPage;
     std::unique_ptr<LUMLabelComponent> m_noteLabel, m_stringLabel, m_frequencyLabel, m_offsetsLabel, m_centsLabel;
 };
 }

@@ -65,6 +65,21 @@ void TunerContent::ReadSkin(const skin::SkinManager* skin)
             m_closeButton->setAlwaysOnTop(true);
             addAndMakeVisible(*m_closeButton);
         }
+        else if (name == "btnSettings")
+        {
+            controls::PaintedButtonProps props;
+            controls::ReadPaintedButtonProps(skin, widget, props);
+            auto button = CreatePaintedButton(props);
+            if (button == nullptr)
+                continue;
+            if (m_settingsButton != nullptr)
+                m_settingsButton->removeListener(this);
+            m_settingsButton = std::move(button);
+            m_settingsButton->setTopLeftPosition(m_settingsButton->getPosition() + kSkinOrigin);
+            m_settingsButton->addListener(this);
+            m_settingsButton->setWantsKeyboardFocus(false);
+            addAndMakeVisible(*m_settingsButton);
+        }
         else if (name == "labelTitle")
         {
             m_titleLabel = MakeLabel(skin, widget);

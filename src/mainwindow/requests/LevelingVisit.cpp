@@ -1,0 +1,115 @@
+#include "mainwindow/requests/LevelingVisit.h"
+#include "device/NexoDeviceManager.h"
+#include "mainwindow/requests/PollRules.h"
+#include "paramctrl/widgets/KvMeterCtrl.h"
+
+namespace mainwindow::requests
+{
+namespace
+{
+constexpr int kLevelingQueueLimit = 50;
+constexpr juce::uint16 kNoParam = 0xFFFF;
+
+int FirstCellOf(const device::PresetStateBlock& state, juce::uint16 effectId)
+{
+    for (size_t i = 0; i < state.cells.size(); ++i)
+        if (state.cells[i].effectId == effectId)
+            return static_cast<int>(i);
+    return -1;
+}
+}
+
+LevelingPreset LevelingPresetOf(bool valid, const device::PresetStateBlock& state)
+{
+    LevelingPreset preset;
+    preset.valid = valid;
+    if (!valid)
+        return preset;
+    preset.edited = state.edited != 0;
+    preset.output1Cell = FirstCellOf(state, panels::leveling::kOutput1EffectId);
+    preset.output2Cell = FirstCellOf(state, panels::leveling::kOutput2EffectId);
+    for (const auto& cell : state.cells)
+        if (cell.effectId != 0)
+            preset.effectIds.push_back(cell.effectId);
+    return preset;
+}
+
+void LevelingVisit::VisitConnected(const VisitTick& tick)
+{
+    device::PresetStateBlock state;
+    const bool valid = tick.device != nullptr && tick.device->GetCurrentPreset(state);
+    const auto preset = LevelingPresetOf(valid, state);
+    m_panel.SetOutputCells(preset.output1Cell, preset.output2Cell);
+    const int queued = QueuedTransactions(tick.engine);
+    if (m_panel.isShowing())
+    {
+        auto& times = m_panel.PollTimes();
+        if (IntervalPassed(tick.nowMs, times.values, tick.intervals.paramPollMs))
+            PollValues(tick.nowMs, queued, preset);
+        if (IntervalPassed(tick.nowMs, times.modifiers, tick.intervals.modifierPollMs)
+            && QueueGatePasses(queued, kLevelingQueueLimit))
+            PollModifiers(tick.nowMs);
+        if (IntervalPassed(tick.nowMs, times.meters, tick.intervals.meterPollMs))
+            PollMeters(tick.nowMs);
+        if (preset.valid)
+            if (auto* lamp = m_panel.GetSaveLamp())
+                lamp->setEnabled(preset.edited);
+    }
+    m_panel.PollTransactions();
+}
+
+void LevelingVisit::PollValues(juce::uint32 nowMs, int queued, const LevelingPreset& preset)
+{
+    if (QueueGatePasses(queued, kLevelingQueueLimit))
+    {
+        auto& blocks = m_panel.GetBlocks();
+        for (const auto& control : m_panel.GetControls())
+        {
+            if (control->paramId == kNoParam)
+                continue;
+            effects::POLL_STATE state { control->valueRequest.pending, control->valueRequest.stampMs,
+                                        control->valueRequest.timeoutMs };
+            const bool due = control->modifierEnabled != 0 || blocks.IsUpdateDueForId(control->effectId, &state);
+            control->valueRequest.pending = state.pending;
+            if (!due)
+                continue;
+            control->valueRequest.pending = true;
+            control->valueRequest.stampMs = nowMs;
+            m_panel.SendCommand26(control->effectId, control->paramId);
+        }
+        ClosePass(blocks, m_panel);
+        // Values still waiting to be merged go out now rather than after the next drag.
+        m_panel.FlushCoalescing();
+        m_panel.PollTimes().values = nowMs;
+    }
+    for (const auto& control : m_panel.GetControls())
+        if (auto* component = dynamic_cast<juce::Component*>(control.get());
+            component != nullptr && control->effectId != 0)
+            component->setEnabled(preset.valid
+                                  && std::find(preset.effectIds.begin(), preset.effectIds.end(), control->effectId)
+                                         != preset.effectIds.end());
+    if (auto* save = m_panel.GetSaveButton())
+        save->setEnabled(preset.valid);
+}
+
+void LevelingVisit::PollModifiers(juce::uint32 nowMs)
+{
+    for (const auto& control : m_panel.GetControls())
+    {
+        if (control->paramId == kNoParam || control->modifierAssignable == 0)
+            continue;
+        if (!control->modifierRequest.ShouldSend(nowMs))
+            continue;
+        m_panel.SendCommand57(control->effectId, control->paramId);
+    }
+    m_panel.PollTimes().modifiers = nowMs;
+}
+
+void LevelingVisit::PollMeters(juce::uint32 nowMs)
+{
+    m_panel.PollTimes().meters = nowMs;
+    for (const auto& control : m_panel.GetControls())
+        if (dynamic_cast<paramctrl::KvMeterCtrl*>(control.get()) != nullptr && control->valueRequest.ShouldSend(nowMs))
+            m_panel.SendCommand25(control->effectId, control->paramId);
+}
+}

@@ -1,0 +1,30 @@
+#include "panels/paramrequests/ParamChangeRequests.h"
+#include "comm/wire/CommandIds.h"
+#include "controls/ParamChangeCode.h"
+
+namespace panels
+{
+ParamChangeRequest ValueRequestOf(const ParamWireValue& wire)
+{
+    if (wire.kind == ParamWireValue::Kind::Fraction)
+        return { comm::CommandIds::kSetValueAsPanel, wire.value, true };
+    return { comm::CommandIds::kSetValue, wire.value, true };
+}
+
+std::optional<ParamChangeRequest> RequestForChange(juce::uint32 changeCode, const ParamWireValue& wire,
+                                                   float typedValue)
+{
+    switch (changeCode)
+    {
+        case ButtonClicked:
+        case ValueChanged: return ValueRequestOf(wire);
+        case StepUp: return ParamChangeRequest { comm::CommandIds::kStepUpShift, 0.0f, true };
+        case StepUpAlternate: return ParamChangeRequest { comm::CommandIds::kStepUp, 0.0f, true };
+        case StepDown: return ParamChangeRequest { comm::CommandIds::kStepDownShift, 0.0f, true };
+        case StepDownAlternate: return ParamChangeRequest { comm::CommandIds::kStepDown, 0.0f, true };
+        case DoubleClick: return ParamChangeRequest { comm::CommandIds::kResetValue, 0.0f, false };
+        case ValueTyped: return ParamChangeRequest { comm::CommandIds::kSetValue, typedValue, false };
+        default: return std::nullopt;
+    }
+}
+}

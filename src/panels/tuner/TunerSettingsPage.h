@@ -1,0 +1,62 @@
+#pragma once
+#include "comm/engine/KvComponentComm.h"
+#include "controls/ParamBinding.h"
+#include <memory>
+#include <vector>
+
+namespace device
+{
+class NexoDeviceManager;
+}
+namespace effects
+{
+class EffectLayoutManager;
+class EffectManager;
+}
+namespace paramctrl
+{
+class NexoControlManager;
+}
+
+namespace panels::tuner
+{
+// What the settings page builds its controls with; any may be null (then the page stays empty).
+struct TunerSettingsLinks
+{
+    effects::EffectLayoutManager* layouts = nullptr;
+    paramctrl::NexoControlManager* controls = nullptr;
+    effects::EffectManager* effects = nullptr;
+    device::NexoDeviceManager* device = nullptr;
+};
+
+// The tuner's "Settings" page: the device's tuner parameters (source, mute, calibration, display mode,
+// down-tuning, the offsets switch and the six string offsets), built from the Tuner block's layout for the
+// device's firmware. A change goes to the device through the tuner's request mix-in; the heartbeat asks for
+// the values while the page shows. Message thread only.
+class TunerSettingsPage : public juce::Component, public juce::ChangeListener
+{
+public:
+    TunerSettingsPage(comm::KvComponentComm& requests, const TunerSettingsLinks& links);
+    ~TunerSettingsPage() override;
+
+    // Builds the controls afresh; false when the layout has no page for the firmware.
+    bool Build();
+    // Deletes the controls (an open value editor is closed first).
+    void Clear();
+    bool IsValueEditorOpen() const;
+
+    // A value reply: the first control of the parameter (the effect is not compared) takes it.
+    void ApplyValue(const comm::ParamValueEntry& entry);
+    const std::vector<std::unique_ptr<LUMEffectParam>>& GetControls() const { return m_controls; }
+
+    void paint(juce::Graphics& g) override;
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+
+private:
+    void SendChange(LUMEffectParam& control);
+
+    comm::KvComponentComm& m_requests;
+    TunerSettingsLinks m_links;
+    std::vector<std::unique_ptr<LUMEffectParam>> m_controls;
+};
+}
