@@ -175,8 +175,8 @@ bool KestrelDevice::PlanCab(const juce::String& name, const juce::MemoryBlock& b
         }
     }
     else
-        number = choice.toUserSlot ? kLumenBank * 1024 + choice.slotNumber - 1 : kScratchpadBank * 1024
-                                                                                     + choice.slotNumber;
+        number =
+            choice.toUserSlot ? kLumenBank * 1024 + choice.slotNumber - 1 : kScratchpadBank * 1024 + choice.slotNumber;
     auto version = m_version;
     version.major &= ~0x40u;
     if (!ir::ConvertCabSysexForModel(block, mode, static_cast<uint16_t>(number), version, m_deviceInfo.values.data(),
@@ -217,11 +217,10 @@ bool KestrelDevice::PlanCabBank(const juce::String& name, const juce::MemoryBloc
     std::vector<juce::MemoryBlock> pieces;
     comm::SplitSysExStream(Bytes(block), block.getSize(), standard == 0 ? 0x5A : 0x7A, Bytes(block)[4], pieces);
     // Bytes ahead of the first header form a piece of their own; only pieces that start with a header are IRs.
-    pieces.erase(std::remove_if(pieces.begin(), pieces.end(),
-                                [](const juce::MemoryBlock& piece) {
-                                    return piece.getSize() < 6 || Bytes(piece)[0] != 0xF0;
-                                }),
-                 pieces.end());
+    pieces.erase(
+        std::remove_if(pieces.begin(), pieces.end(),
+                       [](const juce::MemoryBlock& piece) { return piece.getSize() < 6 || Bytes(piece)[0] != 0xF0; }),
+        pieces.end());
     auto version = m_version;
     version.major &= ~0x40u;
     int failures = 0;
@@ -262,14 +261,12 @@ bool KestrelDevice::PlanSystem(const juce::String& name, const juce::MemoryBlock
 
 bool KestrelDevice::PlanNamModel(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan)
 {
-    if (DisplayDialogCabFile(m_model, FT_NAM_MODEL, name, 0, m_namBankNames, m_namBankSize, m_cabDialogData,
-                             nullptr)
+    if (DisplayDialogCabFile(m_model, FT_NAM_MODEL, name, 0, m_namBankNames, m_namBankSize, m_cabDialogData, nullptr)
             == 0
         || !m_cabDialogData.toUserSlot)
         return false;
     return LUM_NAM::RetargetNamModelSyx(Bytes(block), block.getSize(), m_cabDialogData.bankIndex,
-                                        m_cabDialogData.slotNumber - 1, static_cast<int>(m_version.model),
-                                        plan.data);
+                                        m_cabDialogData.slotNumber - 1, static_cast<int>(m_version.model), plan.data);
 }
 
 bool KestrelDevice::PlanNamBank(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan)
@@ -278,8 +275,8 @@ bool KestrelDevice::PlanNamBank(const juce::String& name, const juce::MemoryBloc
         return false;
     const int count = CountOf(0x54);
     int bankIndex = 0;
-    if (DisplayDialogBank(m_model, m_kind, name, OverwriteWarning(count, "NAM models", PlainModelName()), {},
-                          bankIndex, nullptr)
+    if (DisplayDialogBank(m_model, m_kind, name, OverwriteWarning(count, "NAM models", PlainModelName()), {}, bankIndex,
+                          nullptr)
         == 0)
         return false;
     plan.data = block;

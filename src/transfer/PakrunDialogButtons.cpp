@@ -109,7 +109,8 @@ void PakrunDialog::ShowPortMenu(bool input)
     juce::String open;
     const bool isOpen = input ? engine->GetInputPortName(true, open) : engine->GetOutputPortName(true, open);
     for (int i = 0; i < ports.size(); ++i)
-        menu.addItem(i + 1, ports[i].displayName.isNotEmpty() ? ports[i].displayName : ports[i].name, true, isOpen && open.isNotEmpty() && ports[i].name == open);
+        menu.addItem(i + 1, ports[i].displayName.isNotEmpty() ? ports[i].displayName : ports[i].name, true,
+                     isOpen && open.isNotEmpty() && ports[i].name == open);
     const int chosen = app::UiPrompts::System().ShowMenu(menu, FindWidget(input ? "ddInput" : "ddOutput"));
     if (chosen == 0)
         return;

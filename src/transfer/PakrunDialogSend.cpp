@@ -175,8 +175,7 @@ void PakrunDialog::Browse()
     if (m_sendMode)
     {
         const juce::File start(m_settings->ReadFolder(true));
-        if (prompts.ChooseFile(app::UiPrompts::ChooserMode::OpenFile, "Select a file", start, "*.syx;*.nam",
-                               chosen))
+        if (prompts.ChooseFile(app::UiPrompts::ChooserMode::OpenFile, "Select a file", start, "*.syx;*.nam", chosen))
             OpenSendFile(chosen);
     }
     else

@@ -53,6 +53,34 @@ BankKindText BankTextOf(int kind)
     }
 }
 
+// The slot drop-down, whose text the player may type: at most four digits, into an empty field. Its text box is
+// made again whenever the look changes, so the rule goes on every new one.
+class SlotChooser : public juce::ComboBox
+{
+public:
+    SlotChooser() : juce::ComboBox("slotChooser") { RestrictTyping(); }
+
+    void lookAndFeelChanged() override
+    {
+        juce::ComboBox::lookAndFeelChanged();
+        RestrictTyping();
+    }
+
+private:
+    void RestrictTyping()
+    {
+        for (auto* child : getChildren())
+            if (auto* text = dynamic_cast<juce::Label*>(child))
+                text->onEditorShow = [text] {
+                    if (auto* editor = text->getCurrentTextEditor())
+                    {
+                        editor->setInputRestrictions(4, "0123456789");
+                        editor->clear();
+                    }
+                };
+    }
+};
+
 // The slot number the player typed or picked: the item's id, else the digits of the typed text.
 int ChosenSlot(const juce::ComboBox& slots)
 {
@@ -63,9 +91,8 @@ int ChosenSlot(const juce::ComboBox& slots)
 }
 }
 
-int pkDevice::DisplayDialogBank(juce::uint8 model, int kind, const juce::String& fileName,
-                                const juce::String& message, const juce::StringArray& bankNames, int& bankIndex,
-                                const char* fileLabel)
+int pkDevice::DisplayDialogBank(juce::uint8 model, int kind, const juce::String& fileName, const juce::String& message,
+                                const juce::StringArray& bankNames, int& bankIndex, const char* fileLabel)
 {
     m_bankNames = bankNames;
     m_lastBankIndex = -1;
@@ -91,9 +118,8 @@ int pkDevice::DisplayDialogBank(juce::uint8 model, int kind, const juce::String&
     if (message.contains("banks 1 through 16"))
         sheet.AddParagraph("**Warning:** This will permanently overwrite banks 1 through 16 and bank 64!", false);
     else if (overwrite >= 0 && count >= 1)
-        sheet.AddParagraph("**Warning:** This will permanently overwrite " + juce::String(count) + " " + text.items
-                               + "!",
-                           false);
+        sheet.AddParagraph(
+            "**Warning:** This will permanently overwrite " + juce::String(count) + " " + text.items + "!", false);
     else
         sheet.SetContent({}, message);
     sheet.SetButtons("Send", "Cancel");
@@ -102,7 +128,10 @@ int pkDevice::DisplayDialogBank(juce::uint8 model, int kind, const juce::String&
         send->setEnabled(!chooser);
         banks.onChange = [send, &banks] { send->setEnabled(banks.getSelectedId() >= 1); };
     }
-    const int result = sheet.RunModal();
+    int result = sheet.RunModal();
+    // Send stays disabled until a bank is picked; a sheet closed without one sends nothing.
+    if (chooser && banks.getSelectedId() < 1)
+        result = 0;
     if (result != 0)
     {
         bankIndex = chooser ? banks.getSelectedId() - 1 : 0;
@@ -116,7 +145,8 @@ int pkDevice::DisplayDialogCabFile(juce::uint8 model, int kind, const juce::Stri
                                    const char* fileLabel)
 {
     const bool nam = kind == FT_NAM_MODEL;
-    const juce::String label = fileLabel != nullptr ? juce::String(fileLabel) : juce::String(nam ? "NAM file" : "Cab file");
+    const juce::String label =
+        fileLabel != nullptr ? juce::String(fileLabel) : juce::String(nam ? "NAM file" : "Cab file");
     pkSheet sheet;
     sheet.AddHeading(nam ? "SEND NAM MODEL FILE" : "SEND CAB FILE");
     sheet.AddAccentLine(fileName);
@@ -125,7 +155,8 @@ int pkDevice::DisplayDialogCabFile(juce::uint8 model, int kind, const juce::Stri
     juce::ToggleButton location(nam ? "NAM Model" : "User Cab");
     location.setName("locationToggle");
     StyleToggle(location);
-    juce::ComboBox banks("bankChooser"), slots("slotChooser"), scratchpad("scratchpadChooser");
+    juce::ComboBox banks("bankChooser"), scratchpad("scratchpadChooser");
+    SlotChooser slots;
     StyleDropdown(banks, 100);
     StyleDropdown(slots, 100);
     for (int i = 0; i < bankNames.size(); ++i)
@@ -152,10 +183,9 @@ int pkDevice::DisplayDialogCabFile(juce::uint8 model, int kind, const juce::Stri
     sheet.SetButtons("Send", "Cancel");
 
     if (!bankNames.isEmpty())
-        banks.setSelectedItemIndex(data.toUserSlot && data.bankIndex >= 0 && data.bankIndex < bankNames.size()
-                                       ? data.bankIndex
-                                       : 0,
-                                   juce::dontSendNotification);
+        banks.setSelectedItemIndex(
+            data.toUserSlot && data.bankIndex >= 0 && data.bankIndex < bankNames.size() ? data.bankIndex : 0,
+            juce::dontSendNotification);
     slots.setSelectedId(data.toUserSlot && data.slotNumber >= 1 && data.slotNumber <= slotCount ? data.slotNumber : 1,
                         juce::dontSendNotification);
     if (scratchpadCount >= 1)

@@ -83,8 +83,8 @@ TEST_F(EditorRun, TransferToolSendsAPresetBankToBankC)
     }
     ASSERT_TRUE(opened) << EditorLog();
     const auto tool = windowTitled("Pakrun");
-    ASSERT_TRUE(editortest::PollFor([&] { return Announced(juce::String::fromUTF8("Pakrun: Connected \xe2\x80\x94 Firmware 33.02")); },
-                                    20000, 50))
+    ASSERT_TRUE(editortest::PollFor(
+        [&] { return Announced(juce::String::fromUTF8("Pakrun: Connected \xe2\x80\x94 Firmware 33.02")); }, 20000, 50))
         << EditorLog();
     ASSERT_TRUE(editortest::WaitUntilPainted(display, tool));
 

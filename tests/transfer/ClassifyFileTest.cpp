@@ -48,7 +48,8 @@ TEST(ClassifyFile, KindsAndRefusalsOnEveryFirmware)
         { "no known code, model 17", Messages(0x30, 2, 17),
           [](const Connected& c) {
               return Expected { pkDevice::FT_OTHER_MODEL, "The selected file is for the Osprey and is not valid "
-                                                          "for the " + RevisionOf(c) + "." };
+                                                          "for the "
+                                                              + RevisionOf(c) + "." };
           } },
         { "1 preset", sendblocks::Presets(1), always(pkDevice::FT_PRESET) },
         { "128 presets", sendblocks::Presets(128), always(pkDevice::FT_PRESET_BANK) },
@@ -56,34 +57,39 @@ TEST(ClassifyFile, KindsAndRefusalsOnEveryFirmware)
         { "model 17 preset", sendblocks::Presets(1, 17),
           [](const Connected& c) {
               return Expected { pkDevice::FT_OTHER_MODEL, "The selected file is for the Osprey and is not valid "
-                                                          "for the " + RevisionOf(c) + "." };
+                                                          "for the "
+                                                              + RevisionOf(c) + "." };
           } },
         { "1024 cabs", Messages(0x7A, 1024), always(pkDevice::FT_CAB_BANK) },
         { "1 cab of model 17", Messages(0x7A, 1, 17), always(pkDevice::FT_CAB) },
         { "1025 cabs", Messages(0x7A, 1025),
           [](const Connected& c) {
-              return Expected { pkDevice::FT_REFUSED, "The " + RevisionOf(c)
-                                                          + " does not support Cab bank files with more than 1024 IRs." };
+              return Expected { pkDevice::FT_REFUSED,
+                                "The " + RevisionOf(c) + " does not support Cab bank files with more than 1024 IRs." };
           } },
         { "1 Lumen IR", Messages(0x5A, 1),
           [](const Connected& c) {
               if (c.major >= 17)
                   return Expected { pkDevice::FT_CAB, {} };
-              return Expected { pkDevice::FT_REFUSED,
-                                "The " + RevisionOf(c)
-                                    + " does not support Lumen(tm) IR files. Please install firmware 17.00 or greater." };
+              return Expected {
+                  pkDevice::FT_REFUSED,
+                  "The " + RevisionOf(c)
+                      + " does not support Lumen(tm) IR files. Please install firmware 17.00 or greater."
+              };
           } },
         { "2 Lumen IRs", Messages(0x5A, 2),
           [](const Connected& c) {
               if (c.major >= 17 && c.markII)
                   return Expected { pkDevice::FT_CAB_BANK, {} };
-              return Expected { pkDevice::FT_REFUSED, "The " + RevisionOf(c) + " does not support Lumen(tm) Bank files." };
+              return Expected { pkDevice::FT_REFUSED,
+                                "The " + RevisionOf(c) + " does not support Lumen(tm) Bank files." };
           } },
         { "64 Lumen IRs", Messages(0x5A, 64),
           [](const Connected& c) {
               if (c.major >= 17 && c.markII)
                   return Expected { pkDevice::FT_CAB_BANK, {} };
-              return Expected { pkDevice::FT_REFUSED, "The " + RevisionOf(c) + " does not support Lumen(tm) Bank files." };
+              return Expected { pkDevice::FT_REFUSED,
+                                "The " + RevisionOf(c) + " does not support Lumen(tm) Bank files." };
           } },
         { "65 Lumen IRs", Messages(0x5A, 65),
           [](const Connected& c) {
@@ -91,8 +97,7 @@ TEST(ClassifyFile, KindsAndRefusalsOnEveryFirmware)
                                 "The " + RevisionOf(c)
                                     + " does not support Lumen(tm) IR bank files with more than 64 IRs." };
           } },
-        { "mixed cabs", sendblocks::Join({ Messages(0x7A, 2), Messages(0x5A, 2) }),
-          always(pkDevice::FT_REFUSED) },
+        { "mixed cabs", sendblocks::Join({ Messages(0x7A, 2), Messages(0x5A, 2) }), always(pkDevice::FT_REFUSED) },
         { "0x46 with presets", sendblocks::Join({ sendblocks::Presets(2), Messages(0x46, 1) }),
           [](const Connected&) {
               return Expected { pkDevice::FT_REFUSED, "The selected file is not supported by Pakrun. Please use "
@@ -129,7 +134,8 @@ TEST(ClassifyFile, KindsAndRefusalsOnEveryFirmware)
               if (c.markII)
                   return Expected { pkDevice::FT_NAM_BANK, {} };
               return Expected { pkDevice::FT_REFUSED,
-                                "The " + RevisionOf(c) + " does not support NAM bank files with more than 128 models." };
+                                "The " + RevisionOf(c)
+                                    + " does not support NAM bank files with more than 128 models." };
           } },
     };
     KestrelDevice device;

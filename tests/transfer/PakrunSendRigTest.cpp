@@ -188,8 +188,7 @@ TEST_F(SendRig, SendsAndTheirEnds)
               EXPECT_EQ(state.namRecords.count(40), 0u);
               EXPECT_EQ(Device().Tally().CommandCount(9, 1, 114), 2);
           } },
-        { "cab bank of 10 to User Bank 2", sendblocks::Cabs(10, false), 2, [] {},
-          completeText(pkDevice::FT_CAB_BANK),
+        { "cab bank of 10 to User Bank 2", sendblocks::Cabs(10, false), 2, [] {}, completeText(pkDevice::FT_CAB_BANK),
           [](emulator::DeviceState& state) {
               for (int slot = 0; slot < 10; ++slot)
                   EXPECT_EQ(state.fullResIrDumps.count(3 * 16384 + slot), 1u) << slot;

@@ -247,8 +247,8 @@ TEST_F(SendPlans, CabLocations)
         for (size_t k = 0; k < headers.size(); ++k)
         {
             const auto* bytes = BytesOf(plan.data) + headers[k];
-            const int location = major >= 22 ? bytes[6] * 1024 + (bytes[7] | (bytes[8] << 7))
-                                             : (bytes[6] | (bytes[7] << 7));
+            const int location =
+                major >= 22 ? bytes[6] * 1024 + (bytes[7] | (bytes[8] << 7)) : (bytes[6] | (bytes[7] << 7));
             EXPECT_EQ(location, 3072 + static_cast<int>(k));
         }
     }
