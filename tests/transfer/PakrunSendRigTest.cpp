@@ -4,6 +4,7 @@
 #include "emulator/VirtualKestrelBackend.h"
 #include "support/EngineIdle.h"
 #include "support/TempFolder.h"
+#include "app/UiPrompts.h"
 #include "transfer/PakrunDialog.h"
 #include "transfer/PakrunLookAndFeel.h"
 #include "transfer/TransferSkin.h"
@@ -290,4 +291,34 @@ TEST_F(SendRig, DragInterest)
     backend->Device(1).SetVanished(true);
     ASSERT_TRUE(TickUntil([&] { return !engine->IsOutputOpen(); }));
     EXPECT_FALSE(dialog->isInterestedInFileDrag(juce::StringArray("/a.syx")));
+}
+
+// The device menu chooses the model again (the ports reset, then reopened by its port names); the port menu's
+// "<< none >>" closes that port. A dismissed menu changes nothing.
+TEST_F(SendRig, DeviceAndPortMenus)
+{
+    auto& previous = app::UiPrompts::System();
+    app::ScriptedUiPrompts prompts;
+    app::UiPrompts::InstallSystem(prompts);
+    auto* deviceMenu = dynamic_cast<juce::Button*>(dialog->FindWidget("ddDevice"));
+    auto* inputMenu = dynamic_cast<juce::Button*>(dialog->FindWidget("ddInput"));
+    ASSERT_TRUE(deviceMenu != nullptr && inputMenu != nullptr);
+    dialog->Tick();
+    EXPECT_TRUE(deviceMenu->isEnabled());
+    EXPECT_TRUE(inputMenu->isEnabled());
+
+    deviceMenu->onClick();
+    EXPECT_TRUE(dialog->IsIdentified());
+
+    // The Kestrel's entry names "Kestrel" as its ports; the emulated one answers on its own port name.
+    prompts.menuAnswers.push_back(16);
+    deviceMenu->onClick();
+    EXPECT_FALSE(dialog->IsIdentified());
+    dialog->SetPortNames(kSendPort, kSendPort);
+    EXPECT_TRUE(TickUntil([&] { return dialog->IsIdentified(); }));
+
+    prompts.menuAnswers.push_back(-1);
+    inputMenu->onClick();
+    EXPECT_FALSE(engine->IsInputOpen());
+    app::UiPrompts::InstallSystem(previous);
 }
