@@ -64,6 +64,8 @@ struct WindowActions
     std::function<void()> updateTooltips; // 1408 "Tooltip Status": the tooltip window follows the settings
     std::function<void()> showAbout; // 2301 "About..."
     std::function<void()> openTransferTool; // 1300 "Pakrun..."
+    // A firmware file opened in the editor, handed to the transfer tool for sending.
+    std::function<void(const juce::String& path)> openTransferToolWithFile;
     std::function<void()> showPreferences; // 1400 "Preferences..."
     std::function<void()> showTuner; // 1301 "Tuner"
     std::function<void()> toggleMeters; // 2552 "I/O Meters"

@@ -101,7 +101,15 @@ bool NexoCommandTarget::OpenFile(const juce::File& file, bool rememberFolder)
         case comm::SYX_FIRMWARE:
             if (model != connected)
                 return RefuseFile(wrongModel());
-            return RefuseFile("Unable to import.\nThe selected file is a firmware file; send it with Pakrun.");
+            if (!m_windowActions.openTransferToolWithFile)
+                return RefuseFile("Unable to import.\nThe selected file is a firmware file; send it with Pakrun.");
+            if (m_prompts != nullptr
+                && m_prompts->AskOkCancel(app::UiPrompts::Icon::Info, "Corvane",
+                                          "A firmware file was detected. Pakrun will launch with this file "
+                                          "pre-loaded and ready to send to your device.",
+                                          "OK", "Cancel", m_content))
+                m_windowActions.openTransferToolWithFile(file.getFullPathName());
+            return true;
         case comm::SYX_PRESET:
         case comm::SYX_PRESET_BANK: break;
         case comm::SYX_NONE:

@@ -85,6 +85,10 @@ commands::WindowActions MakeCommandWindowActions(mainwindow::MainAppWindow& wind
         if (auto* content = w->GetContent())
             content->OpenTransferTool();
     };
+    actions.openTransferToolWithFile = [w](const juce::String& path) {
+        if (auto* content = w->GetContent())
+            content->OpenTransferToolWithFile(path);
+    };
     actions.showPreferences = [w] {
         if (auto* content = w->GetContent())
             content->ShowPreferences();

@@ -266,7 +266,8 @@ bool DumpService::StorePreset(const Frames& frames)
     const int location1 = static_cast<int>(Field(frames.front(), 6, 1));
     const int location2 = static_cast<int>(Field(frames.front(), 7, 1));
     PresetContent* preset = nullptr;
-    if (location1 == kCurrentPresetLocation && location2 == kCurrentPresetLocation)
+    // Bank 0x7F addresses the edit buffer, whatever place the header names.
+    if (location1 == kCurrentPresetLocation)
         preset = &m_state.working;
     else if (location1 * 128 + location2 < static_cast<int>(m_state.presets.size()))
         preset = &m_state.presets[static_cast<size_t>(location1 * 128 + location2)];

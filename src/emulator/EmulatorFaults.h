@@ -16,6 +16,7 @@ struct EmulatorFaults
     std::atomic<bool> shortDumps { false }; // dumps lose their last data message
     std::atomic<int> uploadMessagesBeforeRefusal { -1 }; // >= 0: after that many upload messages, refuse the rest
     std::atomic<int> dropOneAfter { -1 }; // >= 0: answer this many more messages, then drop one
+    std::atomic<int> closingAckDelayMs { 0 }; // hold the acknowledgement of an upload's closing message this long
 
     // True for the one message whose reply dropOneAfter asks to drop.
     bool TakeDropTurn()
@@ -48,6 +49,7 @@ struct EmulatorFaults
         shortDumps = false;
         uploadMessagesBeforeRefusal = -1;
         dropOneAfter = -1;
+        closingAckDelayMs = 0;
     }
 };
 }

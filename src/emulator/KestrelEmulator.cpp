@@ -60,6 +60,12 @@ std::vector<Bytes> KestrelEmulator::Answer(const Bytes& message)
         return DumpReply(message);
     if (DumpService::IsUploadMessage(function))
         return { Acknowledge(message) };
+    if (FirmwareUploads::IsUploadMessage(function))
+    {
+        if (m_faults.refuseAcknowledgements)
+            return { StatusFrame(kKestrelModel, function, 3) };
+        return m_firmware.Receive(message, kKestrelModel);
+    }
     return { StatusFrame(kKestrelModel, function, 0) };
 }
 

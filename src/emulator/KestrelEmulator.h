@@ -2,6 +2,7 @@
 #include "emulator/CommandProcessor.h"
 #include "emulator/DumpService.h"
 #include "emulator/EmulatorFaults.h"
+#include "emulator/FirmwareUploads.h"
 #include "emulator/RequestTally.h"
 #include <functional>
 
@@ -26,6 +27,8 @@ public:
 
     EmulatorFaults& Faults() { return m_faults; }
     RequestTally& Tally() { return m_tally; }
+    // What the firmware, update, PivotCab and foot-controller uploads brought.
+    FirmwareUploads::Record GetFirmwareUploads() const { return m_firmware.Get(); }
 
     // Runs f with the device state under the emulator's lock (tests look and arrange through it).
     // f runs on the caller's thread, before this returns.
@@ -47,6 +50,7 @@ private:
     DumpService m_dumps;
     EmulatorFaults m_faults;
     RequestTally m_tally;
+    FirmwareUploads m_firmware;
 };
 
 // 64 <function> <result>

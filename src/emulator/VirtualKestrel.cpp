@@ -153,15 +153,23 @@ void VirtualKestrel::run()
             continue;
         }
         const auto replies = m_emulator.Respond(request.getRawData(), static_cast<size_t>(request.getRawDataSize()));
-        WaitBeforeReply();
+        WaitBeforeReply(ClosingAckDelayMs(request));
         if (!threadShouldExit() && !m_vanished)
             Deliver(replies);
     }
 }
 
-void VirtualKestrel::WaitBeforeReply()
+int VirtualKestrel::ClosingAckDelayMs(const juce::MidiMessage& request)
 {
-    const int delayMs = Faults().replyDelayMs.load();
+    const auto* bytes = request.getRawData();
+    if (request.getRawDataSize() < 6 || !FirmwareUploads::IsClosingMessage(bytes[5]))
+        return 0;
+    return Faults().closingAckDelayMs.load();
+}
+
+void VirtualKestrel::WaitBeforeReply(int extraMs)
+{
+    const int delayMs = Faults().replyDelayMs.load() + extraMs;
     if (delayMs <= 0)
         return;
     // Polls the clock, which a test may move on at any moment.

@@ -53,7 +53,10 @@ private:
     void StartInput(Input* input);
     void StopInput(Input* input);
     void run() override;
-    void WaitBeforeReply();
+    // Holds the replies for the reply-delay fault plus extraMs.
+    void WaitBeforeReply(int extraMs);
+    // The closing-acknowledgement fault's hold for this request; 0 for any other message.
+    int ClosingAckDelayMs(const juce::MidiMessage& request);
     void Deliver(const std::vector<Bytes>& replies);
 
     const int m_number;

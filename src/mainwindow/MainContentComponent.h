@@ -2,6 +2,7 @@
 #include "app/Clock.h"
 #include "app/UiPrompts.h"
 #include "appui/PanelServices.h"
+#include "comm/engine/DeviceInUseLock.h"
 #include "device/OperationWaitView.h"
 #include "mainwindow/ContentDialogList.h"
 #include "mainwindow/ContentSkinSettings.h"
@@ -89,6 +90,7 @@ class MetersWindow;
 namespace transfer
 {
 class PakrunDialog;
+struct TransferToolOutcome;
 }
 
 namespace mainwindow
@@ -124,6 +126,8 @@ struct ContentLinks : appui::PanelServices
     paramctrl::NexoControlManager* controls = nullptr;
     // Receives the grid's block icons and drag cursors.
     skin::ImageDepot* imageDepot = nullptr;
+    // The editor's hold on the device's cross-process lock.
+    comm::DeviceLockHolder* deviceLock = nullptr;
     // The block library the block editor saves to and its name dialog names entries of.
     effects::BlockLibraryManager* library = nullptr;
 };
@@ -181,6 +185,8 @@ public:
     // Command 1300 "Pakrun...": opens the transfer tool over the editor once the current message is handled;
     // nothing while it is open.
     void OpenTransferTool();
+    // The tool with the file loaded for sending (a firmware file the player agreed to hand over).
+    void OpenTransferToolWithFile(const juce::String& path);
     bool IsTransferToolOpen() const { return m_transferTool != nullptr; }
     // Closes the transfer tool's window unless a transfer runs in it.
     void EndIdleTransferTool();
@@ -268,8 +274,12 @@ private:
     std::unique_ptr<requests::MetersVisit> m_metersVisit;
 
     ContentDialogList m_dialogs;
+    // Reads again what a finished run of the transfer tool changed on the device.
+    void RefreshAfterTransfer(const transfer::TransferToolOutcome& outcome);
     // The transfer tool's window while it runs, else null.
     transfer::PakrunDialog* m_transferTool = nullptr;
+    // The file the next run of the transfer tool loads for sending; none for a plain run.
+    juce::File m_pendingTransferFile;
     PickerWindow* m_sharedPicker = nullptr;
 };
 }

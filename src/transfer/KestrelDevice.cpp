@@ -45,7 +45,8 @@ KestrelDevice::KestrelDevice()
         m_models.add(entry);
     }
     for (auto code : kCountedCodes)
-        m_countedCodes.addIfNotAlreadyThere(code);
+        if (m_countedCodes.addIfNotAlreadyThere(code))
+            m_codeCounts.add({ code, 0 });
     for (int bank = 0; bank < 8; ++bank)
     {
         if (bank < 4)

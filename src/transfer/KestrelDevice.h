@@ -21,6 +21,8 @@ public:
     void SetDeviceInfo(juce::uint8 model, const comm::FirmwareVersionInfo& version,
                        const comm::DeviceInfoRecord& info) override;
     void GetFirmwareCompleteText(juce::String& out) const override;
+    int ClassifyFile(const juce::MemoryBlock& block, juce::String& text) override;
+    bool SendFile(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan) override;
 
     bool IsMarkII() const { return m_isMarkII; }
     bool IsLumenBankSupported() const { return m_lumenBankSupported; }
@@ -43,8 +45,21 @@ public:
     // The SysEx function codes the device object counts in a file, in their order.
     const juce::Array<juce::uint8>& GetCountedCodes() const { return m_countedCodes; }
 
+    // The last confirmed destination of a single cab or NAM model.
+    const DLG_CAB_DATA& GetCabDialogData() const { return m_cabDialogData; }
+
 private:
     void RebuildCabLists();
+    // "Kestrel Mark I" or "Kestrel Mark II".
+    juce::String RevisionName() const;
+    // The plain model name of the warnings.
+    juce::String PlainModelName() const;
+    bool PlanPresetBank(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan);
+    bool PlanCab(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan);
+    bool PlanCabBank(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan);
+    bool PlanSystem(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan);
+    bool PlanNamModel(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan);
+    bool PlanNamBank(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan);
 
     juce::StringArray m_presetBankNamesMarkI;
     juce::StringArray m_presetBankNamesMarkII;
@@ -55,6 +70,7 @@ private:
     juce::StringArray m_lumenBankNames;
     juce::Array<juce::uint8> m_countedCodes;
     comm::SysExCodec m_codec;
+    DLG_CAB_DATA m_cabDialogData;
 
     bool m_isMarkII = false;
     bool m_lumenBankSupported = false;

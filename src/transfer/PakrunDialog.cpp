@@ -52,6 +52,8 @@ void PakrunDialog::handleAsyncUpdate()
     if (!m_noticePending)
         return;
     m_noticePending = false;
+    m_trace.Announce("notice "
+                     + m_noticeText.upToFirstOccurrenceOf("\n", false, false).fromLastOccurrenceOf("]]", false, false));
     if (m_links.showNotice)
         m_links.showNotice(m_noticeText);
     else

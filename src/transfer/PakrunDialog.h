@@ -4,6 +4,7 @@
 #include "transfer/DeviceModelEntry.h"
 #include "transfer/SkipList.h"
 #include "transfer/TimedFlag.h"
+#include "transfer/TransferPlan.h"
 #include "transfer/ToolTrace.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <functional>
@@ -44,9 +45,17 @@ struct PakrunLinks
 
 // The transfer tool's window content. Its 100 ms tick supervises everything: port readiness, identifying the
 // connected device, the end of a send, the activity eyes and every widget's state. Message thread only.
-class PakrunDialog : public juce::Component, private juce::Timer, private juce::AsyncUpdater, public ComponentComm
+class PakrunDialog : public juce::Component,
+                     public juce::FileDragAndDropTarget,
+                     private juce::Timer,
+                     private juce::AsyncUpdater,
+                     public ComponentComm
 {
 public:
+    using TransferPlan = transfer::TransferPlan;
+    // Files above this are refused before they are read: far above any backup or firmware.
+    static constexpr juce::int64 kMaxSendFileBytes = 64 * 1024 * 1024;
+
     static constexpr int kWidth = 850;
     static constexpr int kHeight = 538;
     static constexpr int kTickMs = 100;
@@ -69,6 +78,27 @@ public:
     void ResetPorts(bool forgetDevice);
     void ResetDeviceState();
     void SetSendMode(bool send);
+    // The device menu's models and the device objects that take them (not owned), in menu order.
+    void SetModelTable(const juce::Array<DeviceModelEntry>& models, const std::vector<pkDevice*>& devices);
+
+    // Send mode: reads the file (refusing one above kMaxSendFileBytes) and hands it to SetSendData.
+    void OpenSendFile(const juce::File& file);
+    // The one gate of every block to send: classified by the device object, then kept or refused with a text.
+    void SetSendData(const juce::MemoryBlock& block, const juce::String& path, bool firmware);
+    // Begin: the device object prepares the plan (with its confirmations), then the window sends it.
+    void StartTransfer();
+    void CancelTransfer();
+    void Browse();
+    void ShowFolder();
+    int GetSendKind() const { return m_sendKind; }
+    const juce::MemoryBlock& GetSendData() const { return m_sendData; }
+    const juce::String& GetSendName() const { return m_sendName; }
+    bool IsDropHighlighted() const { return m_dropHighlight; }
+
+    bool isInterestedInFileDrag(const juce::StringArray& files) override;
+    void fileDragEnter(const juce::StringArray& files, int x, int y) override;
+    void fileDragExit(const juce::StringArray& files) override;
+    void filesDropped(const juce::StringArray& files, int x, int y) override;
 
     // One tick of the supervisor; the timer calls it every 100 ms.
     void Tick();
@@ -127,6 +157,12 @@ private:
     void ReadStyle(const juce::XmlElement& style);
     void PlaceFooterLink();
     void ShowReleaseNotes();
+    void WireButtons();
+    void ShowDeviceMenu();
+    void ShowPortMenu(bool input);
+    void ChooseModel(const DeviceModelEntry& entry);
+    void SelectPort(bool input, const juce::String& name);
+    void ClearSendData();
     template <typename T>
     T* Widget(const juce::String& name) const
     {
@@ -149,6 +185,11 @@ private:
     juce::MemoryBlock m_sendData;
     juce::String m_sendPath, m_sendName;
     int m_sendKind = 0;
+    bool m_sendIsFirmware = false;
+    bool m_dropHighlight = false;
+    bool m_progressAnnounced = false;
+    juce::Array<DeviceModelEntry> m_modelTable;
+    std::vector<pkDevice*> m_devices;
     bool m_preSendRequestSent = false;
     bool m_identified = false;
     bool m_deviceRequestSent = false;

@@ -73,6 +73,10 @@ void PakrunDialog::RefreshWidgets(bool inputOpen, bool outputOpen)
                  m_sendMode ? "CHOOSE A FILE TO SEND" : "CHOOSE WHERE TO SAVE FILES");
     SetLabelText(Widget<juce::Label>("labelDescription3"), m_sendMode ? "SEND THE FILE" : "RECEIVE FILES");
 
+    SetEnabled(FindWidget("btnTabSend"), !busy);
+    // Receiving needs the backup selection panel, which this window does not offer yet.
+    SetEnabled(FindWidget("btnTabRecv"), false);
+    SetEnabled(FindWidget("ddDevice"), !busy && !m_modelTable.isEmpty());
     if (auto* device = Widget<juce::Button>("ddDevice"))
     {
         if (m_device == nullptr && device->getButtonText() != "Select Device")
@@ -89,6 +93,7 @@ void PakrunDialog::RefreshWidgets(bool inputOpen, bool outputOpen)
             input ? engine->GetInputPortName(true, text) : engine->GetOutputPortName(true, text);
         if (dropdown->getButtonText() != text)
             dropdown->setButtonText(text);
+        SetEnabled(dropdown, m_device != nullptr && needed && m_managePorts && modelChosen && !busy);
         dropdown->setAlpha(dropdown->isEnabled() ? 1.0f : m_disabledDropdownAlpha);
     };
     const bool needsInput = m_device != nullptr && m_device->NeedsInputPort();
@@ -108,6 +113,12 @@ void PakrunDialog::RefreshWidgets(bool inputOpen, bool outputOpen)
             directory->setText(text, false);
     }
     SetVisible(FindWidget("updateNotice"), false);
+    const bool hasSendData = m_sendMode && !m_sendData.isEmpty();
+    SetEnabled(FindWidget("btnBrowse"), !busy && outputOpen && m_sendMode);
+    SetEnabled(FindWidget("btnShowFile"), m_sendMode && m_settings->ReadFolder(true).isNotEmpty());
+    SetEnabled(FindWidget("btnBegin"), hasSendData && !busy);
+    SetEnabled(FindWidget("btnCancel"),
+               m_sendMode && busy && m_sendKind != pkDevice::FT_PRESET && m_sendKind != pkDevice::FT_CAB);
     SetEnabled(FindWidget("progressBar"), busy);
     if (auto* link = FindWidget("btnCopyright"))
     {
@@ -163,6 +174,11 @@ void PakrunDialog::RefreshProgress()
         {
             text = "Transferring SysEx...";
             m_progress = m_links.engine->GetMultiMsgSender().GetProgress();
+            if (m_progress > 0.0 && !m_progressAnnounced)
+            {
+                m_progressAnnounced = true;
+                m_trace.Announce("progress");
+            }
         }
         else if (m_rebootWait)
         {
@@ -220,6 +236,12 @@ void PakrunDialog::paint(juce::Graphics& g)
         g.setFont(m_footerFont);
         g.setColour(m_footerColour.withMultipliedAlpha(alpha));
         g.drawText(m_footerText, m_footerBounds, juce::Justification::centredLeft, false);
+    }
+    if (m_dropHighlight)
+    {
+        // A file held over the window: its edge lights up where it will be taken.
+        g.setColour(m_alertColour);
+        g.drawRoundedRectangle(getLocalBounds().toFloat().reduced(2.0f), 6.0f, 3.0f);
     }
 }
 }

@@ -57,6 +57,7 @@ void PakrunDialog::InitializeSkinComponents()
             ReadStyle(*element);
     }
     PlaceFooterLink();
+    WireButtons();
 }
 
 juce::Font PakrunDialog::WidgetFont(const juce::XmlElement& widget) const
@@ -91,8 +92,7 @@ void PakrunDialog::BuildWidget(const juce::XmlElement& widget)
     else if (type == "button")
     {
         component = BuildPakrunButtonFromWidget(m_links.skin, &widget);
-        // Choosing modes, devices, ports and files comes with the send and receive flow; until then the
-        // buttons show the state but take no clicks.
+        // The tick enables each button by its rule; until the first tick none takes a click.
         component->setEnabled(false);
     }
     else if (type == "label")

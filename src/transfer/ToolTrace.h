@@ -13,10 +13,10 @@ public:
 
     void ConnectionLine(const juce::String& text);
     void EyesShown();
-
-private:
+    // Any other step the player takes or sees (a file chosen, a send started).
     void Announce(const juce::String& line) const;
 
+private:
     bool m_enabled = false;
     juce::String m_lastLine;
     bool m_eyesAnnounced = false;

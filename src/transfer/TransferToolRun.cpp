@@ -28,7 +28,7 @@ bool ReopenPortsByName(comm::MidiProcessing& engine, const juce::String& input, 
 }
 
 TransferToolOutcome RunTransferTool(comm::MidiProcessing* engine, const app::Clock* clock,
-                                    const std::function<void(PakrunDialog*)>& onOpen)
+                                    const std::function<void(PakrunDialog*)>& onOpen, const juce::File& sendFile)
 {
     TransferToolOutcome outcome;
     KestrelDevice device;
@@ -55,6 +55,7 @@ TransferToolOutcome RunTransferTool(comm::MidiProcessing* engine, const app::Clo
     dialog->SetManagePorts(false);
     dialog->ResetPorts(true);
     const auto& entry = device.GetModels().getReference(0);
+    dialog->SetModelTable(device.GetModels(), { &device });
     dialog->SelectModel(entry, &device);
     dialog->SetPortNames(inputName, outputName);
     // Ctrl held while the tool opens: the Kestrel's skipped firmware versions are offered again.
@@ -62,6 +63,9 @@ TransferToolOutcome RunTransferTool(comm::MidiProcessing* engine, const app::Clo
         RemoveSkipEntriesOf(dialog->SkipListForEdit(), KestrelDevice::kModel);
     if (engine != nullptr)
         ReopenPortsByName(*engine, inputName, outputName);
+
+    if (sendFile != juce::File())
+        dialog->OpenSendFile(sendFile);
 
     outcome.opened = true;
     if (onOpen)

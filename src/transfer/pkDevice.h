@@ -1,6 +1,7 @@
 #pragma once
 #include "comm/wire/DumpRecords.h"
 #include "transfer/DeviceModelEntry.h"
+#include "transfer/TransferPlan.h"
 #include <juce_audio_basics/juce_audio_basics.h>
 
 namespace comm
@@ -41,6 +42,21 @@ public:
         FT_NAM_BANK = 19
     };
 
+    // How many messages of one SysEx function code the last classified block held.
+    struct CODE_COUNT
+    {
+        juce::uint8 code = 0;
+        int count = 0;
+    };
+
+    // Where the cab and NAM confirmation sends a single item; kept from one send to the next.
+    struct DLG_CAB_DATA
+    {
+        int bankIndex = 0; // the chosen bank; 0 for the scratchpad
+        int slotNumber = 1; // user location: 1-based slot; scratchpad: 0-based index
+        bool toUserSlot = true;
+    };
+
     pkDevice() = default;
     virtual ~pkDevice() = default;
     pkDevice(const pkDevice&) = delete;
@@ -64,6 +80,26 @@ public:
     // Stores the device's last replies; the device derives what depends on them.
     virtual void SetDeviceInfo(juce::uint8 model, const comm::FirmwareVersionInfo& version,
                                const comm::DeviceInfoRecord& info);
+
+    // What the block is for the connected device; text says why for FT_REFUSED and FT_OTHER_MODEL and is empty
+    // otherwise. Keeps the kind and the code counts for SendFile.
+    virtual int ClassifyFile(const juce::MemoryBlock& block, juce::String& text);
+    // Turns the classified block into a plan, asking the player where it goes when that is a choice. False when
+    // nothing is to be sent (declined, or a kind this device does not send); the plan is reset in any case.
+    virtual bool SendFile(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan);
+
+    // The bank confirmation: 1 when "Send" closed it (bankIndex then gets the chosen bank), 0 on "Cancel".
+    int DisplayDialogBank(juce::uint8 model, int kind, const juce::String& fileName, const juce::String& message,
+                          const juce::StringArray& bankNames, int& bankIndex, const char* fileLabel);
+    // The single cab or NAM model confirmation: 1 with data written, 0 on "Cancel" with data unchanged.
+    static int DisplayDialogCabFile(juce::uint8 model, int kind, const juce::String& fileName, int scratchpadCount,
+                                    const juce::StringArray& bankNames, int slotCount, DLG_CAB_DATA& data,
+                                    const char* fileLabel);
+    int GetLastBankIndex() const { return m_lastBankIndex; }
+
+    // The count of code in the last classified block; -1 when the device does not count that code.
+    int CountOf(juce::uint8 code) const;
+    const juce::Array<CODE_COUNT>& GetCodeCounts() const { return m_codeCounts; }
 
     // The notice after a finished send of the current kind; false (out untouched) when nothing is told.
     virtual bool GetTransferCompleteText(juce::String& out) const;
@@ -110,7 +146,14 @@ protected:
     int m_kind = FT_NONE;
     juce::String m_sendName;
     int m_deviceValue = 0;
+    juce::Array<CODE_COUNT> m_codeCounts;
+    juce::StringArray m_bankNames;
+    int m_lastBankIndex = -1;
 };
+
+// Counts the messages of every code in counts (set to 0 first); a message starts at each header of the maker
+// and runs to the F7 before the next one.
+void CountFunctionCodes(const juce::MemoryBlock& block, juce::Array<pkDevice::CODE_COUNT>& counts);
 
 // The empty SysEx message F0 F7: nothing to send.
 juce::MidiMessage EmptySysExMessage();

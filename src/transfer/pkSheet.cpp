@@ -9,6 +9,7 @@ namespace
 {
 juce::Component::SafePointer<juce::Component> sheetHost;
 const skin::SkinManager* sheetSkin = nullptr;
+pkSheet::Script sheetScript;
 
 const juce::XmlElement* SheetSection()
 {
@@ -24,7 +25,7 @@ const juce::XmlElement* SheetSection()
 bool CanShowSheet()
 {
     auto* manager = juce::MessageManager::getInstanceWithoutCreating();
-    return manager != nullptr && manager->isThisTheMessageThread() && sheetHost != nullptr;
+    return sheetScript != nullptr || (manager != nullptr && manager->isThisTheMessageThread() && sheetHost != nullptr);
 }
 
 app::UiPrompts::Icon PromptIconOf(juce::MessageBoxIconType icon)
@@ -119,6 +120,35 @@ void pkSheet::AddParagraph(const juce::String& text, bool action)
     AddBlock(SheetBlockKind::Paragraph, text, action);
 }
 
+void pkSheet::AddAccentLine(const juce::String& text)
+{
+    AddBlock(SheetBlockKind::Accent, text, false);
+}
+
+void pkSheet::AddDetailLine(const juce::String& text)
+{
+    AddBlock(SheetBlockKind::Detail, text, false);
+}
+
+void pkSheet::AddBullet(const juce::String& text)
+{
+    AddBlock(SheetBlockKind::Bullet, text, false);
+}
+
+void pkSheet::AddFieldRow(const juce::String& label, const std::vector<juce::Component*>& fields)
+{
+    AddBlock(SheetBlockKind::FieldRow, label, false);
+    m_blocks.back().fields = fields;
+    for (auto* field : fields)
+        if (field != nullptr)
+            addAndMakeVisible(field);
+}
+
+void pkSheet::SetScript(Script script)
+{
+    sheetScript = std::move(script);
+}
+
 void pkSheet::SetContent(const juce::String& title, const juce::String& message)
 {
     for (const auto& block : ParseSheetContent(title, message))
@@ -149,15 +179,24 @@ void pkSheet::PlaceOnHost(juce::Component& host)
 
 int pkSheet::RunModal()
 {
+    if (sheetScript)
+    {
+        setBounds(0, 0, 850, 538);
+        Layout();
+        return sheetScript(*this);
+    }
     auto* host = GetSheetHost();
     if (host == nullptr)
         return 0;
     PlaceOnHost(*host);
+    const auto heading = m_blocks.empty() ? juce::String() : m_blocks.front().text;
+    m_trace.Announce("sheet " + heading);
 #if JUCE_MODAL_LOOPS_PERMITTED
     const int result = runModalLoop();
 #else
     const int result = 0;
 #endif
+    m_trace.Announce("sheet done " + heading);
     if (auto* parent = getParentComponent())
         parent->removeChildComponent(this);
     return result;
@@ -184,12 +223,33 @@ bool pkSheet::keyPressed(const juce::KeyPress& key)
         exitModalState(m_secondary != nullptr ? 0 : 1);
         return true;
     }
+    if (key == juce::KeyPress::upKey || key == juce::KeyPress::downKey)
+        return StepFirstDropdown(key == juce::KeyPress::downKey ? 1 : -1);
     if (key == juce::KeyPress::returnKey)
     {
         if (m_primary != nullptr && m_primary->isEnabled() && m_primary->isShowing())
             exitModalState(1);
         return true;
     }
+    return false;
+}
+
+bool pkSheet::StepFirstDropdown(int step)
+{
+    // The sheet's drop-downs take no keyboard focus; the arrow keys step the first enabled one instead.
+    for (const auto& block : m_blocks)
+        for (auto* field : block.fields)
+            if (auto* box = dynamic_cast<juce::ComboBox*>(field); box != nullptr && box->isEnabled())
+            {
+                const int count = box->getNumItems();
+                if (count == 0)
+                    return true;
+                const int index = box->getSelectedItemIndex();
+                const int next = index < 0 ? (step > 0 ? 0 : count - 1) : juce::jlimit(0, count - 1, index + step);
+                box->setSelectedItemIndex(next, juce::sendNotificationSync);
+                m_trace.Announce("bank " + box->getText());
+                return true;
+            }
     return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "controls/buttons/RectTextButton.h"
 #include "transfer/SheetMarkup.h"
+#include "transfer/ToolTrace.h"
 #include <functional>
 #include <memory>
 
@@ -25,13 +26,24 @@ public:
         bool action = false;
         int y = 0;
         int height = 0;
+        // A field row's components (not owned), placed after its label.
+        std::vector<juce::Component*> fields;
     };
+
+    // Answers RunModal in place of the player (tests); the sheet is laid out, not shown. Empty: the player.
+    using Script = std::function<int(pkSheet&)>;
+    static void SetScript(Script script);
 
     pkSheet();
     ~pkSheet() override;
 
     void AddHeading(const juce::String& text);
     void AddParagraph(const juce::String& text, bool action);
+    void AddAccentLine(const juce::String& text);
+    void AddDetailLine(const juce::String& text);
+    void AddBullet(const juce::String& text);
+    // A label and a row of components, which the sheet shows and places; the caller keeps them alive.
+    void AddFieldRow(const juce::String& label, const std::vector<juce::Component*>& fields);
     // The blocks of a title and a marked-up message, after any earlier blocks.
     void SetContent(const juce::String& title, const juce::String& message);
     // The primary button and, when its label is not empty, the secondary one, from the skin's "pkSheet" section.
@@ -56,6 +68,8 @@ public:
 private:
     void buttonClicked(juce::Button* button) override;
     void AddBlock(SheetBlockKind kind, const juce::String& text, bool action);
+    // Up and Down: the previous or next item of the first enabled drop-down; false when there is none.
+    bool StepFirstDropdown(int step);
     void PlaceOnHost(juce::Component& host);
     juce::Font MakeFont(bool bold, float height) const;
 
@@ -63,6 +77,7 @@ private:
     std::unique_ptr<RectTextButton> m_primary, m_secondary;
     juce::Typeface::Ptr m_regular, m_bold;
     juce::Rectangle<int> m_card;
+    ToolTrace m_trace;
 };
 
 // Creates a sheet button from the skin's "pkSheet" widget; null without the skin or the widget.

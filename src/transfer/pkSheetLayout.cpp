@@ -47,6 +47,7 @@ int GapBetween(const pkSheet::Block* previous, SheetBlockKind kind)
 }
 
 constexpr int kCardX = 334;
+constexpr int kFieldLabelWidth = 80;
 constexpr int kCardWidth = 400;
 constexpr int kCardCentreY = 259;
 constexpr juce::uint32 kBoldColour = 0xfff47125;
@@ -83,6 +84,12 @@ void pkSheet::Layout()
         }
         block.y = y;
         block.height = height;
+        if (block.kind == SheetBlockKind::FieldRow)
+        {
+            for (auto* field : block.fields)
+                height = juce::jmax(height, field->getHeight());
+            block.height = height;
+        }
         y += height;
         previous = &block;
     }
@@ -90,6 +97,16 @@ void pkSheet::Layout()
         y += 18;
     const int h = (y + 1) / 2 * 2;
     m_card = { kCardX, kCardCentreY - (h + 46) / 2, kCardWidth, h + 46 };
+    // A field row's components follow its label column, side by side, centred on the row.
+    for (const auto& block : m_blocks)
+    {
+        int x = m_card.getX() + StyleOf(block.kind).textX + (block.text.isNotEmpty() ? kFieldLabelWidth : 0);
+        for (auto* field : block.fields)
+        {
+            field->setTopLeftPosition(x, m_card.getY() + block.y + (block.height - field->getHeight()) / 2);
+            x += field->getWidth() + 8;
+        }
+    }
     if (m_secondary != nullptr)
     {
         PlaceButtonFace(m_secondary.get(), m_card.getX() + 113, m_card.getY() + y);
@@ -122,6 +139,13 @@ void pkSheet::paint(juce::Graphics& g)
             g.fillEllipse(static_cast<float>(m_card.getX() + 27), static_cast<float>(originY + 8), 5.0f, 5.0f);
         }
         const int textX = m_card.getX() + style.textX;
+        if (block.kind == SheetBlockKind::FieldRow)
+        {
+            g.setColour(juce::Colour(block.colour));
+            g.setFont(MakeFont(false, style.fontHeight));
+            g.drawText(block.text, textX, originY, kFieldLabelWidth, block.height, juce::Justification::centredLeft,
+                       true);
+        }
         const bool heading = block.kind == SheetBlockKind::Heading;
         for (size_t k = 0; k < block.lines.size(); ++k)
             for (const auto& run : block.lines[k])

@@ -1,0 +1,34 @@
+#pragma once
+#include "emulator/DeviceFrame.h"
+#include <juce_core/juce_core.h>
+
+namespace emulator
+{
+// The device's side of the installer uploads: firmware (0x7D data, 0x7E, 0x7F closing), the firmware-class
+// update (0x6D, 0x6E, 0x6F) and PivotCab data (0x5D, 0x5E, 0x5F), each message acknowledged as it comes, and
+// the foot-controller firmware (0x04), whose lead-in 04 04 00 00 is answered with nothing.
+class FirmwareUploads
+{
+public:
+    struct Record
+    {
+        uint8_t firstFunction = 0; // 0x7D, 0x6D or 0x5D of the last upload
+        int messages = 0; // messages of the upload under way or last finished
+        int finished = 0; // closing messages received
+        int footControllerMessages = 0;
+        int footControllerLeadIns = 0;
+    };
+
+    static bool IsUploadMessage(uint8_t function);
+    // The message that closes an upload (0x7F, 0x6F, 0x5F), which the device answers after programming.
+    static bool IsClosingMessage(uint8_t function);
+
+    // The replies to one upload message: its acknowledgement, or none for the foot-controller lead-in.
+    std::vector<Bytes> Receive(const Bytes& message, uint8_t model);
+    Record Get() const;
+
+private:
+    mutable juce::CriticalSection m_lock;
+    Record m_record;
+};
+}

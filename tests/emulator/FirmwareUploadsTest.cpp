@@ -1,0 +1,34 @@
+#include "EmulatorTestSupport.h"
+
+using emulator::Bytes;
+using emulator::KestrelEmulator;
+
+// Firmware, update and PivotCab messages are each acknowledged as they come and counted; the foot-controller
+// lead-in gets no answer while its firmware messages do; a refusing device refuses them all.
+TEST(FirmwareUploads, AcknowledgedPerMessage)
+{
+    KestrelEmulator device;
+    const auto status = [](uint8_t function, uint8_t result) { return emulator::StatusFrame(16, function, result); };
+    for (const uint8_t first : { uint8_t { 0x7D }, uint8_t { 0x6D }, uint8_t { 0x5D } })
+    {
+        SCOPED_TRACE(static_cast<int>(first));
+        for (const uint8_t function : { first, uint8_t(first + 1), uint8_t(first + 1), uint8_t(first + 2) })
+        {
+            const auto replies = device.Respond(emutest::Frame(function, { 1, 2, 3 }));
+            ASSERT_EQ(replies.size(), 1u);
+            EXPECT_EQ(replies[0], status(function, 0));
+        }
+        const auto record = device.GetFirmwareUploads();
+        EXPECT_EQ(record.firstFunction, first);
+        EXPECT_EQ(record.messages, 4);
+    }
+    EXPECT_EQ(device.GetFirmwareUploads().finished, 3);
+
+    EXPECT_TRUE(device.Respond(emutest::Frame(0x04, { 0x04, 0x04, 0x00, 0x00 })).empty());
+    EXPECT_EQ(device.Respond(emutest::Frame(0x04, { 0x01, 0x02 })), std::vector<Bytes> { status(0x04, 0) });
+    EXPECT_EQ(device.GetFirmwareUploads().footControllerLeadIns, 1);
+    EXPECT_EQ(device.GetFirmwareUploads().footControllerMessages, 1);
+
+    device.Faults().refuseAcknowledgements = true;
+    EXPECT_EQ(device.Respond(emutest::Frame(0x7E, { 1 })), std::vector<Bytes> { status(0x7E, 3) });
+}

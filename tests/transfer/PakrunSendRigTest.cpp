@@ -1,0 +1,324 @@
+#include "SendBlocks.h"
+#include "comm/engine/MidiProcessing.h"
+#include "comm/engine/SysExMultiMsgTimer.h"
+#include "emulator/VirtualKestrelBackend.h"
+#include "support/EngineIdle.h"
+#include "support/TempFolder.h"
+#include "app/UiPrompts.h"
+#include "transfer/PakrunDialog.h"
+#include "transfer/PakrunLookAndFeel.h"
+#include "transfer/TransferSkin.h"
+#include "transfer/TransferTexts.h"
+#include "transfer/pkSheet.h"
+#include <gtest/gtest.h>
+
+using transfer::PakrunDialog;
+using transfer::pkDevice;
+using transfer::pkSheet;
+
+namespace
+{
+const juce::String kSendPort = "Kestrel Virtual 1";
+
+// The transfer window in send mode over an engine and one emulated Kestrel at firmware 33, Mark II; files come
+// in as the player drops them, the confirmation sheets answer from a script, time runs a tick at a time.
+class SendRig : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        comm::KeepDeviceLockInProcess(kSendPort);
+        ASSERT_TRUE(transfer::LoadTransferSkin(skin).wasOk());
+        look.LoadSkin();
+        engine = std::make_unique<comm::MidiProcessing>(backend, clock);
+        ASSERT_TRUE(engine->OpenPorts(kSendPort, kSendPort, true));
+        Device().SetMarkII(true);
+        pkSheet::SetScript([this](pkSheet& sheet) {
+            juce::StringArray texts;
+            for (const auto& block : sheet.GetBlocks())
+                texts.add(block.text);
+            sheets.add(texts.joinIntoString(" | "));
+            if (auto* banks = FindBanks(sheet); banks != nullptr && bankItem > 0)
+                banks->setSelectedId(bankItem, juce::sendNotificationSync);
+            return answer;
+        });
+        transfer::PakrunLinks links;
+        links.engine = engine.get();
+        links.skin = &skin;
+        links.look = &look;
+        links.clock = &clock;
+        links.applicationData = folder.child("data");
+        links.showNotice = [this](const juce::String& text) { notices.add(text); };
+        dialog = std::make_unique<PakrunDialog>(links);
+        dialog->SetModelTable(device.GetModels(), { &device });
+        dialog->SelectModel(device.GetModels()[0], &device);
+        dialog->SetPortNames(kSendPort, kSendPort);
+        ASSERT_TRUE(TickUntil([&] { return dialog->IsIdentified() && device.IsNamSupported(); }));
+    }
+
+    void TearDown() override
+    {
+        pkSheet::SetScript({});
+        dialog.reset();
+        engine.reset();
+    }
+
+    static juce::ComboBox* FindBanks(pkSheet& sheet)
+    {
+        for (auto* child : sheet.getChildren())
+            if (child->getName() == "bankChooser")
+                return dynamic_cast<juce::ComboBox*>(child);
+        return nullptr;
+    }
+
+    emulator::KestrelEmulator& Device() { return backend->Device(1).Emulator(); }
+
+    bool TickUntil(const std::function<bool()>& done)
+    {
+        for (int tick = 0; tick < 400; ++tick)
+        {
+            if (done())
+                return true;
+            dialog->Tick();
+            testsupport::WaitUntilEngineIdle(*engine);
+            engine->GetMultiMsgSender().Step();
+            juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
+            clock.Advance(PakrunDialog::kTickMs);
+        }
+        return done();
+    }
+
+    // Drops the block as a file on the window, presses Begin and waits until the window tells how it ended.
+    juce::String Send(const juce::MemoryBlock& block, const juce::String& name = "sent.syx")
+    {
+        const auto file = folder.child(name);
+        file.replaceWithData(block.getData(), block.getSize());
+        notices.clear();
+        dialog->filesDropped(juce::StringArray(file.getFullPathName()), 10, 10);
+        if (dialog->GetSendData().isEmpty())
+            return "refused";
+        dialog->StartTransfer();
+        if (!TickUntil([&] { return !notices.isEmpty() && !dialog->IsBusy(); }))
+            return "no end";
+        return notices[0];
+    }
+
+    testsupport::TempFolder folder;
+    app::ManualClock clock;
+    std::shared_ptr<emulator::VirtualKestrelBackend> backend =
+        std::make_shared<emulator::VirtualKestrelBackend>(1, clock);
+    skin::SkinManager skin;
+    transfer::PakrunLookAndFeel look { &skin };
+    std::unique_ptr<comm::MidiProcessing> engine;
+    transfer::KestrelDevice device;
+    std::unique_ptr<PakrunDialog> dialog;
+    juce::StringArray notices, sheets;
+    int answer = 1;
+    int bankItem = 0;
+};
+
+std::vector<int> UploadedPresets(emulator::DeviceState& state)
+{
+    std::vector<int> numbers;
+    for (size_t i = 0; i < state.presets.size(); ++i)
+        if (state.presets[i].uploadedDump)
+            numbers.push_back(static_cast<int>(i));
+    return numbers;
+}
+}
+
+// A bank dropped on the window and sent to bank C lands in presets 256 to 383; a single preset only in the
+// edit buffer. Either way the editor is told its preset names changed.
+TEST_F(SendRig, PresetBankAndSinglePreset)
+{
+    bankItem = 3;
+    EXPECT_TRUE(Send(sendblocks::Presets(128), "bank.syx").contains("TRANSFER COMPLETE"));
+    EXPECT_EQ(dialog->GetSendKind(), pkDevice::FT_PRESET_BANK);
+    Device().WithState([](emulator::DeviceState& state) {
+        const auto uploaded = UploadedPresets(state);
+        ASSERT_EQ(uploaded.size(), 128u);
+        EXPECT_EQ(uploaded.front(), 256);
+        EXPECT_EQ(uploaded.back(), 383);
+        EXPECT_FALSE(state.working.uploadedDump.has_value());
+    });
+    EXPECT_TRUE(dialog->PresetsChanged());
+
+    bankItem = 0;
+    Device().WithState([](emulator::DeviceState& state) { state.ResetToFactory(); });
+    EXPECT_TRUE(Send(sendblocks::Presets(1), "one.syx").contains("Save the preset"));
+    Device().WithState([](emulator::DeviceState& state) {
+        EXPECT_TRUE(UploadedPresets(state).empty());
+        EXPECT_TRUE(state.working.uploadedDump.has_value());
+    });
+}
+
+// Each kind reaches its place on the device, and each way a send can end is told.
+TEST_F(SendRig, SendsAndTheirEnds)
+{
+    auto& faults = backend->Device(1).Faults();
+    struct Case
+    {
+        const char* name;
+        juce::MemoryBlock block;
+        int bank; // the bank item the sheet picks, 0 for none
+        std::function<void()> arrange;
+        std::function<juce::String()> notice;
+        std::function<void(emulator::DeviceState&)> check;
+    };
+    const auto completeText = [this](int kind) {
+        return [this, kind] {
+            device.SetSendKind(kind);
+            device.SetSendName("sent.syx");
+            juce::String text;
+            device.GetTransferCompleteText(text);
+            return text;
+        };
+    };
+    const auto updateText = [this] {
+        device.SetSendKind(pkDevice::FT_FIRMWARE);
+        device.SetSendName("sent.syx");
+        juce::String text;
+        device.GetFirmwareCompleteText(text);
+        return text;
+    };
+    const Case cases[] = {
+        { "NAM bank of 3", sendblocks::NamModels(3), 0, [] {}, completeText(pkDevice::FT_NAM_BANK),
+          [this](emulator::DeviceState& state) {
+              for (int slot : { 0, 1, 2 })
+                  EXPECT_EQ(state.namRecords.count(slot), 1u) << slot;
+              EXPECT_EQ(state.namRecords.count(40), 0u);
+              EXPECT_EQ(Device().Tally().CommandCount(9, 1, 114), 2);
+          } },
+        { "cab bank of 10 to User Bank 2", sendblocks::Cabs(10, false), 2, [] {}, completeText(pkDevice::FT_CAB_BANK),
+          [](emulator::DeviceState& state) {
+              for (int slot = 0; slot < 10; ++slot)
+                  EXPECT_EQ(state.fullResIrDumps.count(3 * 16384 + slot), 1u) << slot;
+          } },
+        { "firmware with a slow closing acknowledgement", sendblocks::Firmware(0x7D, 4), 0,
+          [&] { faults.closingAckDelayMs = 5000; }, updateText,
+          [this](emulator::DeviceState&) {
+              const auto uploads = Device().GetFirmwareUploads();
+              EXPECT_EQ(uploads.messages, 6);
+              EXPECT_EQ(uploads.finished, 1);
+          } },
+        { "refused acknowledgement", sendblocks::Presets(1), 0, [&] { faults.refuseAcknowledgements = true; },
+          [] { return transfer::DeviceErrorNotice(transfer::ErrorStatusText(3)); }, [](emulator::DeviceState&) {} },
+        { "no response", sendblocks::Presets(1), 0, [&] { faults.dropReplies = true; },
+          [] { return juce::String(transfer::kNoResponseNotice); }, [](emulator::DeviceState&) {} },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        faults.Clear();
+        Device().Tally().Reset();
+        c.arrange();
+        bankItem = c.bank;
+        EXPECT_EQ(Send(c.block), c.notice());
+        Device().WithState(c.check);
+    }
+    faults.Clear();
+}
+
+// Cancel stops the sender part way through a bank.
+TEST_F(SendRig, CancelStopsTheSender)
+{
+    auto& faults = backend->Device(1).Faults();
+    faults.replyDelayMs = 600000;
+    const auto file = folder.child("bank.syx");
+    const auto block = sendblocks::Presets(4);
+    file.replaceWithData(block.getData(), block.getSize());
+    bankItem = 1;
+    dialog->filesDropped(juce::StringArray(file.getFullPathName()), 1, 1);
+    dialog->StartTransfer();
+    ASSERT_TRUE(TickUntil([&] { return dialog->IsBusy(); }));
+    dialog->Tick();
+    EXPECT_TRUE(dialog->FindWidget("btnCancel")->isEnabled());
+    dialog->CancelTransfer();
+    ASSERT_TRUE(TickUntil([&] { return !notices.isEmpty(); }));
+    EXPECT_TRUE(notices[0].contains("TRANSFER CANCELLED")) << notices[0];
+    EXPECT_FALSE(dialog->IsBusy());
+}
+
+// What the window refuses before sending: a file it cannot use, one the Kestrel cannot take, one too large.
+TEST_F(SendRig, RefusedFilesLeaveNothingToSend)
+{
+    struct Case
+    {
+        const char* name;
+        juce::MemoryBlock block;
+        const char* text;
+    };
+    const juce::uint8 notSysEx[] = { 1, 2, 3, 4, 5, 6, 7 };
+    const Case cases[] = {
+        { "not SysEx", juce::MemoryBlock(notSysEx, sizeof(notSysEx)),
+          "The selected file is not valid for the connected device." },
+        { "editor-only", sendblocks::Messages(0x46, 1),
+          "The selected file is not supported by Pakrun. Please use Corvane to transfer this file." },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        sheets.clear();
+        EXPECT_EQ(Send(c.block), "refused");
+        ASSERT_EQ(sheets.size(), 1);
+        EXPECT_TRUE(sheets[0].contains(c.text)) << sheets[0];
+        EXPECT_FALSE(dialog->FindWidget("btnBegin")->isEnabled());
+    }
+    // Above the cap the file is not even read.
+    const auto large = folder.child("large.syx");
+    {
+        juce::FileOutputStream out(large);
+        ASSERT_TRUE(out.openedOk());
+        ASSERT_TRUE(out.setPosition(PakrunDialog::kMaxSendFileBytes));
+        out.writeByte(0);
+    }
+    sheets.clear();
+    dialog->OpenSendFile(large);
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_TRUE(sheets[0].contains("too large")) << sheets[0];
+    EXPECT_TRUE(dialog->GetSendData().isEmpty());
+}
+
+// Only one file at a time, and only while the output is open and nothing is being sent.
+TEST_F(SendRig, DragInterest)
+{
+    EXPECT_TRUE(dialog->isInterestedInFileDrag(juce::StringArray("/a.syx")));
+    EXPECT_FALSE(dialog->isInterestedInFileDrag(juce::StringArray("/a.syx", "/b.syx")));
+    dialog->fileDragEnter(juce::StringArray("/a.syx"), 1, 1);
+    EXPECT_TRUE(dialog->IsDropHighlighted());
+    dialog->fileDragExit(juce::StringArray("/a.syx"));
+    EXPECT_FALSE(dialog->IsDropHighlighted());
+    backend->Device(1).SetVanished(true);
+    ASSERT_TRUE(TickUntil([&] { return !engine->IsOutputOpen(); }));
+    EXPECT_FALSE(dialog->isInterestedInFileDrag(juce::StringArray("/a.syx")));
+}
+
+// The device menu chooses the model again (the ports reset, then reopened by its port names); the port menu's
+// "<< none >>" closes that port. A dismissed menu changes nothing.
+TEST_F(SendRig, DeviceAndPortMenus)
+{
+    auto& previous = app::UiPrompts::System();
+    app::ScriptedUiPrompts prompts;
+    app::UiPrompts::InstallSystem(prompts);
+    auto* deviceMenu = dynamic_cast<juce::Button*>(dialog->FindWidget("ddDevice"));
+    auto* inputMenu = dynamic_cast<juce::Button*>(dialog->FindWidget("ddInput"));
+    ASSERT_TRUE(deviceMenu != nullptr && inputMenu != nullptr);
+    dialog->Tick();
+    EXPECT_TRUE(deviceMenu->isEnabled());
+    EXPECT_TRUE(inputMenu->isEnabled());
+
+    deviceMenu->onClick();
+    EXPECT_TRUE(dialog->IsIdentified());
+
+    // The Kestrel's entry names "Kestrel" as its ports; the emulated one answers on its own port name.
+    prompts.menuAnswers.push_back(16);
+    deviceMenu->onClick();
+    EXPECT_FALSE(dialog->IsIdentified());
+    dialog->SetPortNames(kSendPort, kSendPort);
+    EXPECT_TRUE(TickUntil([&] { return dialog->IsIdentified(); }));
+
+    prompts.menuAnswers.push_back(-1);
+    inputMenu->onClick();
+    EXPECT_FALSE(engine->IsInputOpen());
+    app::UiPrompts::InstallSystem(previous);
+}
