@@ -177,7 +177,8 @@ TEST_F(SceneManager, ColumnPatternsSpreadChannelsOverTheScenes)
             for (int scene = 0; scene < 8; ++scene)
                 device[static_cast<size_t>(scene)] = EmulatedChannel(kAmp, scene);
             return device == c.channels;
-        })) << "item " << c.item;
+        })) << "item "
+            << c.item;
     }
     EXPECT_TRUE(BeatUntil([&] { return panel->GetRow(5).GetChannelBox(0).getText() == "C"; }))
         << "the row shows the device's channel";

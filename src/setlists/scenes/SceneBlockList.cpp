@@ -44,8 +44,8 @@ std::vector<SceneBlockEntry> BuildSceneBlockList(const std::array<device::GridCe
 }
 
 ColumnChoice ChooseColumnBlock(const std::vector<std::uint32_t>& ids,
-                               const std::array<int, kSceneColumnCount>& selected, int column,
-                               std::uint32_t preferred, std::uint32_t fallback)
+                               const std::array<int, kSceneColumnCount>& selected, int column, std::uint32_t preferred,
+                               std::uint32_t fallback)
 {
     if (const int index = IndexOfId(ids, preferred); index >= 0)
         return { index, false };

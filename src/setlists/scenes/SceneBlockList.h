@@ -29,6 +29,6 @@ constexpr std::array<std::uint32_t, kSceneColumnCount> kDefaultColumnBlocks = { 
 // (-1 none): the preferred block, kept as it is; else the fallback when no other column shows it; else the
 // first item no other column shows; else nothing.
 ColumnChoice ChooseColumnBlock(const std::vector<std::uint32_t>& ids,
-                               const std::array<int, kSceneColumnCount>& selected, int column,
-                               std::uint32_t preferred, std::uint32_t fallback);
+                               const std::array<int, kSceneColumnCount>& selected, int column, std::uint32_t preferred,
+                               std::uint32_t fallback);
 }

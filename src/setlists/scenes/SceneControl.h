@@ -31,9 +31,7 @@ struct SceneRowLinks : appui::PanelServices
 // One row of the scene manager: the scene's button, its menu, its name and, for each of the panel's four
 // columns, the bound block's bypass state and channel in this scene. It reads them from the device by polling
 // and writes every change at once. Message thread only.
-class SceneControl : public juce::Component,
-                     public juce::ChangeListener,
-                     public comm::KvComponentComm
+class SceneControl : public juce::Component, public juce::ChangeListener, public comm::KvComponentComm
 {
 public:
     static constexpr int kWidth = 1212;

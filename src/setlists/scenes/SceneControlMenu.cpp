@@ -42,9 +42,9 @@ void SceneControl::ShowSceneMenu()
     allBlocks.addItem(kEngageAllItem, "Engage");
     allBlocks.addSeparator();
     for (int item = kFirstAllChannelItem; item <= kLastAllChannelItem; ++item)
-        allBlocks.addItem(item, juce::String("Set to Ch. ")
-                                    + juce::String::charToString(static_cast<juce::juce_wchar>(
-                                        'A' + item - kFirstAllChannelItem)));
+        allBlocks.addItem(
+            item, juce::String("Set to Ch. ")
+                      + juce::String::charToString(static_cast<juce::juce_wchar>('A' + item - kFirstAllChannelItem)));
 
     juce::PopupMenu menu;
     menu.addSubMenu("Copy", copy);

@@ -85,9 +85,8 @@ void SceneManagerPanel::BuildWidgets()
         box->setWantsKeyboardFocus(false);
         box->onChange = [this, c] {
             const int index = m_blockBoxes[c]->getSelectedItemIndex();
-            const auto id = index >= 0 && index < static_cast<int>(m_blockIds.size())
-                                ? m_blockIds[static_cast<size_t>(index)]
-                                : 0u;
+            const auto id =
+                index >= 0 && index < static_cast<int>(m_blockIds.size()) ? m_blockIds[static_cast<size_t>(index)] : 0u;
             ApplyBlockToColumn(static_cast<int>(c), id);
         };
         addAndMakeVisible(*box);
@@ -103,7 +102,8 @@ void SceneManagerPanel::BuildWidgets()
     for (size_t i = 0; i < kSceneCount; ++i)
     {
         auto row = std::make_unique<SceneControl>(m_links, static_cast<std::uint32_t>(i));
-        row->setTopLeftPosition(kFieldGridOrigin.x + kRowX, kFieldGridOrigin.y + kRowY + static_cast<int>(i) * kRowStep);
+        row->setTopLeftPosition(kFieldGridOrigin.x + kRowX,
+                                kFieldGridOrigin.y + kRowY + static_cast<int>(i) * kRowStep);
         addAndMakeVisible(*row);
         m_rows[i] = std::move(row);
     }

@@ -49,8 +49,7 @@ SceneMessage BypassMessage(const SceneOfRow& row, std::uint32_t scene, std::uint
     return SceneCommand(row, scene, scenecmd::kBypassCurrent, scenecmd::kBypassOfScene, effectId, state);
 }
 
-SceneMessage ChannelMessage(const SceneOfRow& row, std::uint32_t scene, std::uint32_t effectId,
-                            std::uint32_t channel)
+SceneMessage ChannelMessage(const SceneOfRow& row, std::uint32_t scene, std::uint32_t effectId, std::uint32_t channel)
 {
     return SceneCommand(row, scene, scenecmd::kChannelCurrent, scenecmd::kChannelOfScene, effectId, channel);
 }

@@ -62,8 +62,7 @@ bool IsBypassRefused(std::uint8_t modelByte, std::uint32_t effectId);
 
 // The current-scene command when the scene is the row's own and current, else the given-scene one.
 SceneMessage BypassMessage(const SceneOfRow& row, std::uint32_t scene, std::uint32_t effectId, std::uint32_t state);
-SceneMessage ChannelMessage(const SceneOfRow& row, std::uint32_t scene, std::uint32_t effectId,
-                            std::uint32_t channel);
+SceneMessage ChannelMessage(const SceneOfRow& row, std::uint32_t scene, std::uint32_t effectId, std::uint32_t channel);
 
 // The polls of one column's values in one scene.
 SceneMessage ChannelQuery(std::uint32_t scene, std::uint32_t effectId);
