@@ -72,10 +72,10 @@ TEST(SceneMessages, BypassRefusals)
         bool refused;
     };
     const Case cases[] = {
-        { 16, 58, false }, { 16, 70, false }, { 17, 58, true },   { 16, 0, true },    { 16, 0x400, true },
-        { 16, 0x43F, true }, { 16, 2, true }, { 16, 126, true },  { 16, 129, true },  { 16, 174, true },
-        { 16, 177, true },  { 16, 182, true }, { 16, 185, true }, { 16, 190, true },  { 16, 125, false },
-        { 16, 130, false }, { 16, 186, false },
+        { 16, 58, false },   { 16, 70, false },  { 17, 58, true },  { 16, 0, true },   { 16, 0x400, true },
+        { 16, 0x43F, true }, { 16, 2, true },    { 16, 126, true }, { 16, 129, true }, { 16, 174, true },
+        { 16, 177, true },   { 16, 182, true },  { 16, 185, true }, { 16, 190, true }, { 16, 125, false },
+        { 16, 130, false },  { 16, 186, false },
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsBypassRefused(c.model, c.effectId), c.refused)
@@ -123,7 +123,8 @@ TEST(SceneMessages, EncodedAsCommandMessages)
 TEST(SceneMessages, NameFieldsAndShownNames)
 {
     const auto longName = SceneNameField(juce::String::repeatedString("abcd", 10));
-    EXPECT_EQ(juce::String(reinterpret_cast<const char*>(longName.data()), 32), juce::String::repeatedString("abcd", 8));
+    EXPECT_EQ(juce::String(reinterpret_cast<const char*>(longName.data()), 32),
+              juce::String::repeatedString("abcd", 8));
     const auto shortName = SceneNameField("Riff");
     EXPECT_EQ(juce::String(reinterpret_cast<const char*>(shortName.data()), 32),
               "Riff" + juce::String::repeatedString(" ", 28));

@@ -11,6 +11,7 @@ constexpr std::array<int, kSceneColumnCount> kBypassX = { 415, 600, 785, 970 };
 constexpr std::array<int, kSceneColumnCount> kChannelX = { 495, 680, 865, 1050 };
 const juce::Colour kOddRowShade { 0xFF2A2A2A };
 const juce::Colour kBypassOn { 0xFFE0A030 };
+const juce::Colour kCurrentScene { 0xFF2F7FC0 };
 const juce::String kPrintableAscii = [] {
     juce::String text;
     for (juce::juce_wchar c = 0x20; c <= 0x7E; ++c)
@@ -49,6 +50,7 @@ void SceneControl::BuildWidgets()
     m_sceneButton = std::make_unique<juce::TextButton>(juce::String(m_scene + 1));
     m_sceneButton->setBounds(7, 4, 28, 28);
     m_sceneButton->setWantsKeyboardFocus(false);
+    m_sceneButton->setColour(juce::TextButton::buttonOnColourId, kCurrentScene);
     m_sceneButton->onClick = [this] {
         m_sceneButton->setToggleState(m_isCurrent, juce::dontSendNotification);
         if (m_links.performCommand)
