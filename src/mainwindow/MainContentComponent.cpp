@@ -254,6 +254,11 @@ void MainContentComponent::BuildSceneManager()
                 links.performCommand(commands::kSceneManagerCommand);
         };
     }
+    links.editModifier = [this](std::uint16_t effectId, std::uint16_t parameterId, const juce::String& title) {
+        if (m_modifierDialog != nullptr)
+            m_modifierDialog->Show(m_links.device != nullptr ? m_links.device->GetModelId() : 0, effectId, parameterId,
+                                   title);
+    };
     links.gridSelectedBlock = [this]() -> std::uint32_t {
         return m_gridSelection != nullptr ? m_gridSelection->GetSelectedEffectId() : 0u;
     };

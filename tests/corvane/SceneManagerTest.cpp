@@ -2,6 +2,7 @@
 #include "corvane/CommandWindowActions.h"
 #include "emulator/DeviceState.h"
 #include "grid/GridUnitContent.h"
+#include "blockeditor/modifier/ModifierDialog.h"
 #include "mainwindow/MainContentComponent.h"
 #include "mainwindow/WindowOverRig.h"
 #include "mainwindow/controlbar/KvControlUnitContent.h"
@@ -157,6 +158,14 @@ TEST_F(SceneManager, BypassButtonBypassesTheBlockInItsScene)
     ASSERT_TRUE(BeatUntil([&] { return EmulatedBypass(kAmp, 1) == 1; }));
     EXPECT_EQ(EmulatedBypass(kAmp, 0), 0u);
     EXPECT_TRUE(BeatUntil([&] { return button.getToggleState(); })) << "the button shows the device's state";
+
+    // A pop-up click on the button opens the modifier editor on the block's bypass parameter.
+    const auto inside = button.getLocalBounds().getCentre().toFloat();
+    panel->GetRow(1).mouseUp(juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), inside,
+                                              juce::ModifierKeys(juce::ModifierKeys::rightButtonModifier), 0.0f, 0.0f,
+                                              0.0f, 0.0f, 0.0f, &button, &button, juce::Time::getCurrentTime(), inside,
+                                              juce::Time::getCurrentTime(), 1, false));
+    EXPECT_TRUE(content->GetModifierDialog()->isVisible());
 }
 
 // The column menu's patterns spread the channels over the eight scenes, on the device's current scene too.

@@ -2,6 +2,7 @@
 #include "app/Clock.h"
 #include "setlists/scenes/SceneMessageEncoding.h"
 #include "device/NexoDeviceManager.h"
+#include "effects/EffectNames.h"
 
 namespace setlists
 {
@@ -83,6 +84,7 @@ void SceneControl::BuildWidgets()
         bypass->setWantsKeyboardFocus(false);
         bypass->setColour(juce::TextButton::buttonOnColourId, kBypassOn);
         bypass->setEnabled(false);
+        bypass->addMouseListener(this, false);
         bypass->onClick = [this, c] {
             m_bypassButtons[c]->setToggleState(m_columns[c].bypass.value != 0, juce::dontSendNotification);
             ToggleBypass(static_cast<int>(c));
@@ -148,6 +150,27 @@ void SceneControl::ToggleBypass(int column)
         return;
     }
     SendBypass(m_scene, bound.effectId, bound.bypass.value == 0 ? 1u : 0u);
+}
+
+void SceneControl::mouseUp(const juce::MouseEvent& e)
+{
+    if (!e.mods.isPopupMenu())
+        return;
+    for (size_t c = 0; c < kSceneColumnCount; ++c)
+        if (e.eventComponent == m_bypassButtons[c].get())
+            EditBypassModifier(static_cast<int>(c));
+}
+
+void SceneControl::EditBypassModifier(int column)
+{
+    const auto& bound = m_columns[static_cast<size_t>(column)];
+    if (bound.bypassParameter == kNoBypassParameter || !m_links.editModifier)
+        return;
+    juce::String blockName;
+    effects::GetEffectName(bound.effectId, blockName);
+    const juce::String title = blockName.isEmpty() ? "Edit Modifier" : "Edit Modifier: " + blockName;
+    m_links.editModifier(static_cast<std::uint16_t>(bound.effectId), static_cast<std::uint16_t>(bound.bypassParameter),
+                         title);
 }
 
 void SceneControl::SetColumnBlock(int column, std::uint32_t effectId)

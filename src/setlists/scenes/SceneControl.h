@@ -26,6 +26,8 @@ struct SceneRowLinks : appui::PanelServices
 {
     // Runs an application command (scene selection); none when null.
     std::function<void(int)> performCommand;
+    // Opens the modifier editor on a block's parameter with the given title; none when null.
+    std::function<void(std::uint16_t effectId, std::uint16_t parameterId, const juce::String& title)> editModifier;
 };
 
 // One row of the scene manager: the scene's button, its menu, its name and, for each of the panel's four
@@ -55,6 +57,8 @@ public:
     void ShowName(const juce::String& name);
     // The click on a column's bypass button: toggles from the device's last value, unless a modifier drives it.
     void ToggleBypass(int column);
+    // The pop-up click (or M) on a column's bypass button: the modifier editor of the block's bypass parameter.
+    void EditBypassModifier(int column);
     void ShowSceneMenu();
     // What a scene menu item does.
     void RunSceneMenuItem(int itemId);
@@ -68,6 +72,7 @@ public:
 
     void paint(juce::Graphics& g) override;
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    void mouseUp(const juce::MouseEvent& e) override;
 
     void OnCommandReply88(juce::uint32 effectId, juce::uint32 channel) override;
     void OnCommandReply90(juce::uint32 effectId, juce::uint32 state) override;
