@@ -52,6 +52,8 @@ struct CommandTargetLinks
 // What the main window carries out for its commands; an empty action leaves its command disabled.
 // "FC Sets/Songs": the songs and setlists dialog.
 constexpr int kSongsAndSetlistsCommand = 2547;
+// "Scene Manager": shows the scene manager, or hides it when it shows.
+constexpr int kSceneManagerCommand = 2407;
 
 struct WindowActions
 {
@@ -94,6 +96,10 @@ struct WindowActions
     std::function<void(int)> requestUpdateCheck;
     // Opens the songs and setlists dialog (2547 "FC Sets/Songs") once the firmware gate has passed.
     std::function<void()> showSongsAndSetlists;
+    // Shows the scene manager (2407) once the firmware gate has passed; hideSceneManager hides it and returns
+    // whether it was shown.
+    std::function<void()> showSceneManager;
+    std::function<bool()> hideSceneManager;
 };
 
 // The editor's one application command target: names every command, decides its state, carries it out, and
@@ -202,6 +208,9 @@ private:
     bool PerformPanelCommand(int id, juce::uint16 argument);
     // The songs and setlists command: refused with the firmware gate's message, else the window opens the dialog.
     void ShowSongsAndSetlists();
+    // The scene manager command: hides the shown manager; otherwise refused with the firmware gate's message,
+    // else the window shows it.
+    void ToggleSceneManager();
     bool IsDialogShown() const;
     void Refuse(const juce::String& title, const juce::String& text);
     bool PerformBlockCommand(int id);

@@ -31,6 +31,7 @@ bool NexoCommandTarget::PerformPanelCommand(int id, juce::uint16 argument)
         case 2403: SelectEffect(kSetupBlock); return true;
         case 2404: SelectEffect(kControllersBlockId); return true;
         case kSongsAndSetlistsCommand: ShowSongsAndSetlists(); return true;
+        case kSceneManagerCommand: ToggleSceneManager(); return true;
         default: return false;
     }
 }

@@ -142,6 +142,11 @@ commands::WindowActions MakeCommandWindowActions(mainwindow::MainAppWindow& wind
     actions.showFixedBlock = [w](juce::uint16 effectId) { ShowFixedBlock(*w, effectId); };
     actions.editReadout = [w](int commandId) { EditReadout(*w, commandId); };
     actions.showSongsAndSetlists = [w] { ShowSongsAndSetlists(*w); };
+    actions.showSceneManager = [w] {
+        if (auto* content = w->GetContent())
+            content->ShowSceneManager();
+    };
+    actions.hideSceneManager = [w] { return w->GetContent() != nullptr && w->GetContent()->HideSceneManager(); };
     return actions;
 }
 }

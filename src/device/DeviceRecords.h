@@ -48,6 +48,8 @@ struct BlockStateRecord
     uint32_t Bypass() const { return Word(20); } // 0 = engaged
     uint32_t ChannelCount() const { return Word(24); }
     uint32_t ParameterCount() const { return Word(28); }
+    // Nonzero: the block keeps its state when a whole scene is bypassed or engaged.
+    uint32_t BypassExclusion() const { return Word(36); }
     int32_t GlobalLink() const { return (int32_t) Word(72); } // 1 or more: linked to that global block
     bool InfoValid() const { return bytes[32] != 0; } // the record carries the block's information
     juce::String ShortName() const; // up to 8 bytes at offset 64, NUL-terminated when shorter

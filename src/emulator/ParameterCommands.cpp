@@ -5,6 +5,7 @@
 #include "emulator/DeviceRename.h"
 #include "emulator/MeterReadings.h"
 #include "emulator/ParamValues.h"
+#include "emulator/SceneBypassExclusion.h"
 #include "emulator/SongStoreNames.h"
 #include "emulator/TunerReadings.h"
 #include <algorithm>
@@ -100,6 +101,7 @@ DeviceCommand CommandProcessor::BlockStateReply(const DeviceCommand& request)
     PutWord32(reply.payload, 20, block == nullptr ? 0 : block->bypass[scene]);
     PutWord32(reply.payload, 24, static_cast<uint32_t>(ChannelCountOfType(blockType)));
     PutWord32(reply.payload, 28, definition == nullptr ? 0 : static_cast<uint32_t>(definition->ParameterCount()));
+    PutWord32(reply.payload, kBypassExclusionOffset, IsLeftOutOfSceneBypass(definition) ? 1 : 0);
     const auto link = m_state.working.globalLinks.find(effectId);
     PutWord32(reply.payload, 72, link == m_state.working.globalLinks.end() ? 0 : static_cast<uint32_t>(link->second));
     if (definition != nullptr)

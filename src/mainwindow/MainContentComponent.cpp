@@ -22,6 +22,7 @@
 #include "mainwindow/requests/EditorIndicators.h"
 #include "mainwindow/requests/ModifierDialogVisit.h"
 #include "mainwindow/requests/AmpInfoVisit.h"
+#include "mainwindow/requests/SceneManagerVisit.h"
 #include "mainwindow/requests/SongSetListVisit.h"
 #include "mainwindow/requests/PanelVisitList.h"
 #include "manager/TulvarManageDialog.h"
@@ -50,6 +51,8 @@ MainContentComponent::~MainContentComponent()
         m_links.device->removeChangeListener(m_controlBar.get());
     m_songSetListVisit.reset();
     m_songSetListDlg.reset();
+    m_sceneManagerVisit.reset();
+    m_sceneManager.reset();
     m_manager.reset();
     if (m_preferences != nullptr && m_blockEditor != nullptr)
         m_preferences->removeChangeListener(m_blockEditor.get());
@@ -109,6 +112,7 @@ void MainContentComponent::InitializeSkinComponents()
     BuildModifierDialog();
     BuildAmpInfoPopup();
     BuildSongSetListDlg();
+    BuildSceneManager();
     BuildManager();
     BuildPreferences();
     BuildTuner();
@@ -238,6 +242,52 @@ void MainContentComponent::BuildSongSetListDlg()
     m_songSetListDlg = std::make_unique<setlists::SongSetListDlg>(links);
     addChildComponent(*m_songSetListDlg);
     m_songSetListVisit = std::make_unique<requests::SongSetListVisit>(*m_songSetListDlg);
+}
+
+// The scene manager covers the block editor; its command shows and hides it.
+void MainContentComponent::BuildSceneManager()
+{
+    setlists::SceneManagerLinks links;
+    static_cast<appui::PanelServices&>(links) = m_links;
+    if (auto* target = m_links.commandTarget)
+    {
+        links.performCommand = [target](int id) {
+            target->perform(juce::ApplicationCommandTarget::InvocationInfo(static_cast<juce::CommandID>(id)));
+        };
+        links.close = [links] {
+            if (links.performCommand)
+                links.performCommand(commands::kSceneManagerCommand);
+        };
+    }
+    links.editModifier = [this](std::uint16_t effectId, std::uint16_t parameterId, const juce::String& title) {
+        if (m_modifierDialog != nullptr)
+            m_modifierDialog->Show(m_links.device != nullptr ? m_links.device->GetModelId() : 0, effectId, parameterId,
+                                   title);
+    };
+    links.gridSelectedBlock = [this]() -> std::uint32_t {
+        return m_gridSelection != nullptr ? m_gridSelection->GetSelectedEffectId() : 0u;
+    };
+    m_sceneManager = std::make_unique<setlists::SceneManagerPanel>(links);
+    addChildComponent(*m_sceneManager);
+    m_sceneManagerVisit = std::make_unique<requests::SceneManagerVisit>(*m_sceneManager);
+}
+
+void MainContentComponent::ShowSceneManager()
+{
+    if (m_sceneManager == nullptr)
+        return;
+    if (m_dialogs.IsAnyVisible())
+        CloseAllDialogs(true, true);
+    HidePopups(false);
+    m_sceneManager->Open(m_links.device != nullptr ? m_links.device->GetModelId() : 0);
+}
+
+bool MainContentComponent::HideSceneManager()
+{
+    if (m_sceneManager == nullptr || !m_sceneManager->isVisible())
+        return false;
+    m_sceneManager->Close();
+    return true;
 }
 
 // The preferences dialog covers the whole content; its pages are built on its first opening. The block editor
@@ -377,6 +427,7 @@ void MainContentComponent::RegisterVisits(requests::PanelVisitList& visits)
     visits.Register(requests::VisitSlot::Tuner, m_tunerVisit.get());
     visits.Register(requests::VisitSlot::ModifierDialog, m_modifierDialogVisit.get());
     visits.Register(requests::VisitSlot::AmpInfoPopup, m_ampInfoVisit.get());
+    visits.Register(requests::VisitSlot::SceneManager, m_sceneManagerVisit.get());
     visits.Register(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
     visits.Register(requests::VisitSlot::LevelingWindow, m_levelingVisit.get());
     visits.Register(requests::VisitSlot::MetersWindow, m_metersVisit.get());
@@ -390,6 +441,7 @@ void MainContentComponent::UnregisterVisits(requests::PanelVisitList& visits)
     visits.Unregister(requests::VisitSlot::Tuner, m_tunerVisit.get());
     visits.Unregister(requests::VisitSlot::ModifierDialog, m_modifierDialogVisit.get());
     visits.Unregister(requests::VisitSlot::AmpInfoPopup, m_ampInfoVisit.get());
+    visits.Unregister(requests::VisitSlot::SceneManager, m_sceneManagerVisit.get());
     visits.Unregister(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
     visits.Unregister(requests::VisitSlot::LevelingWindow, m_levelingVisit.get());
     visits.Unregister(requests::VisitSlot::MetersWindow, m_metersVisit.get());
@@ -482,6 +534,8 @@ void MainContentComponent::RegisterDialogs()
             ContentDialogList::CloseRule::OnlyWithPreferences);
     if (auto* ampInfo = m_ampInfoPopup.get())
         m_dialogs.AddPopup(ampInfo, [ampInfo] { ampInfo->setVisible(false); });
+    if (auto* scenes = m_sceneManager.get())
+        m_dialogs.AddPopup(scenes, [scenes] { scenes->Close(); });
     if (auto* editor = m_blockEditor.get())
         m_dialogs.AddUndoHolder(editor, &editor->GetUndoManager());
 }

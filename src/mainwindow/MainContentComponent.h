@@ -64,6 +64,7 @@ class TulvarManageDialog;
 namespace setlists
 {
 class SongSetListDlg;
+class SceneManagerPanel;
 }
 namespace panels::preferences
 {
@@ -101,6 +102,7 @@ class CallbackVisit;
 class ModifierDialogVisit;
 class AmpInfoVisit;
 class SongSetListVisit;
+class SceneManagerVisit;
 class PanelVisitList;
 class TunerVisit;
 class MetersVisit;
@@ -181,6 +183,12 @@ public:
     blockeditor::ModifierDialog* GetModifierDialog() const { return m_modifierDialog.get(); }
     blockeditor::ampinfo::AmpInfoPopup* GetAmpInfoPopup() const { return m_ampInfoPopup.get(); }
     setlists::SongSetListDlg* GetSongSetListDlg() const { return m_songSetListDlg.get(); }
+    setlists::SceneManagerPanel* GetSceneManager() const { return m_sceneManager.get(); }
+    // "Scene Manager": the dialogs close and the other pop-ups hide, then the manager shows over the block
+    // editor for the connected model.
+    void ShowSceneManager();
+    // Hides the scene manager; false when it was not shown.
+    bool HideSceneManager();
 
     // Command 1300 "Pakrun...": opens the transfer tool over the editor once the current message is handled;
     // nothing while it is open.
@@ -232,6 +240,7 @@ private:
     blockeditor::EditorServices EditorServicesOfLinks() const;
     void BuildAmpInfoPopup();
     void BuildSongSetListDlg();
+    void BuildSceneManager();
     void BuildPreferences();
     void BuildTuner();
     void BuildLevelingWindow();
@@ -264,6 +273,8 @@ private:
     std::unique_ptr<requests::AmpInfoVisit> m_ampInfoVisit;
     std::unique_ptr<setlists::SongSetListDlg> m_songSetListDlg;
     std::unique_ptr<requests::SongSetListVisit> m_songSetListVisit;
+    std::unique_ptr<setlists::SceneManagerPanel> m_sceneManager;
+    std::unique_ptr<requests::SceneManagerVisit> m_sceneManagerVisit;
     std::unique_ptr<manager::TulvarManageDialog> m_manager;
     std::unique_ptr<panels::preferences::PreferencesDialog> m_preferences;
     std::unique_ptr<panels::tuner::TunerContent> m_tuner;

@@ -86,3 +86,34 @@ TEST_F(SceneCommands, MetersAnswerWithTheirIdAndAMovingLevel)
     }
     EXPECT_GT(*std::max_element(levels.begin(), levels.end()), *std::min_element(levels.begin(), levels.end()));
 }
+
+// A block's state record carries its bypass-exclusion word: set for blocks without a bypass parameter, which
+// keep their state when a whole scene is bypassed or engaged.
+TEST_F(SceneCommands, BlockStateMarksBlocksLeftOutOfSceneBypass)
+{
+    struct Case
+    {
+        const char* what;
+        uint32_t effectId;
+        uint32_t word;
+    };
+    const Case cases[] = {
+        { "Amp 1", kAmp, 0 },
+        { "Delay 1", 70, 0 },
+        { "the controllers", 2, 1 },
+        { "Mixer 1", 126, 0 },
+        { "Realtime Analyzer 1", 174, 1 },
+        { "Feedback Send 1", 182, 1 },
+        { "Scene MIDI", 190, 1 },
+    };
+    for (const auto& c : cases)
+    {
+        const auto reply = Ask(device, 1, c.effectId);
+        ASSERT_EQ(reply.status, 0u) << c.what;
+        ASSERT_GE(reply.payloadLength, 40u) << c.what;
+        const uint32_t word = static_cast<uint32_t>(reply.payload[36]) | (static_cast<uint32_t>(reply.payload[37]) << 8)
+                              | (static_cast<uint32_t>(reply.payload[38]) << 16)
+                              | (static_cast<uint32_t>(reply.payload[39]) << 24);
+        EXPECT_EQ(word, c.word) << c.what;
+    }
+}

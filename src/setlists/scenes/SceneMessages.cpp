@@ -1,0 +1,149 @@
+#include "setlists/scenes/SceneMessages.h"
+#include "effects/EffectTypes.h"
+
+namespace setlists
+{
+namespace
+{
+constexpr std::uint32_t kFirstSceneShunt = 0x400;
+constexpr std::uint32_t kLastSceneShunt = 0x43F;
+constexpr std::uint8_t kKestrelModel = 16;
+
+bool InIdRange(std::uint32_t id, std::uint32_t first, std::uint32_t last)
+{
+    return id >= first && id <= last;
+}
+
+SceneMessage SceneCommand(const SceneOfRow& row, std::uint32_t scene, std::uint32_t currentCommand,
+                          std::uint32_t givenCommand, std::uint32_t effectId, std::uint32_t value)
+{
+    SceneMessage message;
+    message.arg1 = effectId;
+    message.arg3 = value;
+    if (scene == row.scene && row.isCurrent)
+    {
+        message.command = currentCommand;
+        return message;
+    }
+    message.command = givenCommand;
+    message.sceneByte = static_cast<std::uint8_t>(scene);
+    return message;
+}
+}
+
+bool IsSceneShunt(std::uint32_t effectId)
+{
+    return InIdRange(effectId, kFirstSceneShunt, kLastSceneShunt);
+}
+
+bool IsBypassRefused(std::uint8_t modelByte, std::uint32_t effectId)
+{
+    if (modelByte != kKestrelModel || effectId == 0 || IsSceneShunt(effectId))
+        return true;
+    return effectId == kControllersEffectId || InIdRange(effectId, 126, 129) || InIdRange(effectId, 174, 177)
+           || InIdRange(effectId, 182, 185) || effectId == 190;
+}
+
+SceneMessage BypassMessage(const SceneOfRow& row, std::uint32_t scene, std::uint32_t effectId, std::uint32_t state)
+{
+    return SceneCommand(row, scene, scenecmd::kBypassCurrent, scenecmd::kBypassOfScene, effectId, state);
+}
+
+SceneMessage ChannelMessage(const SceneOfRow& row, std::uint32_t scene, std::uint32_t effectId, std::uint32_t channel)
+{
+    return SceneCommand(row, scene, scenecmd::kChannelCurrent, scenecmd::kChannelOfScene, effectId, channel);
+}
+
+SceneMessage ChannelQuery(std::uint32_t scene, std::uint32_t effectId)
+{
+    SceneMessage message;
+    message.command = scenecmd::kAskChannelOfScene;
+    message.arg1 = effectId;
+    message.sceneByte = static_cast<std::uint8_t>(scene);
+    return message;
+}
+
+SceneMessage BypassQuery(std::uint32_t scene, std::uint32_t effectId)
+{
+    auto message = ChannelQuery(scene, effectId);
+    message.command = scenecmd::kAskBypassOfScene;
+    return message;
+}
+
+SceneMessage ModifierQuery(std::uint32_t effectId, std::uint32_t bypassParameter)
+{
+    SceneMessage message;
+    message.command = scenecmd::kModifierOf;
+    message.arg1 = effectId;
+    message.arg2 = bypassParameter;
+    return message;
+}
+
+std::array<std::uint8_t, kSceneNameFieldSize> SceneNameField(const juce::String& name)
+{
+    std::array<std::uint8_t, kSceneNameFieldSize> field;
+    field.fill(0x20);
+    const int length = juce::jmin(name.length(), static_cast<int>(kSceneNameFieldSize));
+    for (int i = 0; i < length; ++i)
+        field[static_cast<size_t>(i)] = static_cast<std::uint8_t>(name[i] & 0x7F);
+    return field;
+}
+
+SceneMessage SceneNameMessage(std::uint32_t scene)
+{
+    SceneMessage message;
+    message.command = scenecmd::kSceneName;
+    message.arg2 = scene;
+    return message;
+}
+
+juce::String ShownSceneName(const juce::String& deviceName)
+{
+    if (deviceName.isEmpty())
+        return {};
+    const auto first = deviceName[0];
+    if (first < 0x20 || first > 0x7E)
+        return {};
+    return deviceName.substring(0, static_cast<int>(kSceneNameFieldSize)).trim();
+}
+
+std::uint32_t SceneCopyArgument(std::uint32_t targetMask, std::uint32_t sourceScene)
+{
+    return (targetMask << 16) | sourceScene;
+}
+
+std::uint32_t SceneSwapArgument(std::uint32_t targetScene, std::uint32_t sourceScene)
+{
+    return (targetScene << 16) | sourceScene;
+}
+
+std::uint32_t CopyTargetMask(int itemId, std::uint32_t rowScene)
+{
+    if (itemId >= 1 && itemId <= kSceneCount)
+        return 1u << (itemId - 1);
+    if (itemId == 9)
+        return 0xFFu;
+    if (itemId == 10)
+        return (0xFFu << (rowScene + 1)) & 0xFFu;
+    return 0;
+}
+
+std::uint32_t BulkChannelOfScene(int itemId, std::uint32_t scene)
+{
+    if (itemId == 7)
+        return scene % 4;
+    if (itemId == 8)
+        return scene / 2;
+    return static_cast<std::uint32_t>(juce::jlimit(0, 3, itemId - 3));
+}
+
+std::uint32_t BypassParameterOf(std::uint32_t effectId)
+{
+    if (effectId == 0 || IsSceneShunt(effectId))
+        return kNoBypassParameter;
+    const auto* info = effects::FindBlockTypeInfo(effects::EffectIdToBlockType(effectId));
+    if (info == nullptr || info->bypassParam < 0)
+        return kNoBypassParameter;
+    return static_cast<std::uint32_t>(info->bypassParam);
+}
+}
