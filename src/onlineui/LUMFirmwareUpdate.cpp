@@ -4,6 +4,7 @@
 #include "controls/buttons/ImageButtonBuilder.h"
 #include "online/FirmwareNoticeTexts.h"
 #include "online/UpdateSite.h"
+#include "onlineui/SettingsFolder.h"
 
 namespace onlineui
 {
@@ -101,20 +102,8 @@ LUMFirmwareUpdate::~LUMFirmwareUpdate()
 
 void LUMFirmwareUpdate::ReadSettings(juce::PropertySet* settings)
 {
-    if (settings == nullptr)
-    {
-        m_firmwareFolder = juce::File::getSpecialLocation(juce::File::userHomeDirectory);
-        return;
-    }
-    const auto stored = settings->getValue(kFirmwareFolderKey);
-    if (stored.isNotEmpty() && juce::File::isAbsolutePath(stored) && juce::File(stored).exists())
-        m_firmwareFolder = juce::File(stored);
-    else
-    {
-        m_firmwareFolder = juce::File::getSpecialLocation(juce::File::userHomeDirectory);
-        settings->setValue(kFirmwareFolderKey, m_firmwareFolder.getFullPathName());
-    }
-    m_skipCheck = settings->getBoolValue(kFirmwareSkipCheckKey, false);
+    m_firmwareFolder = FolderOfSetting(settings, kFirmwareFolderKey);
+    m_skipCheck = settings != nullptr && settings->getBoolValue(kFirmwareSkipCheckKey, false);
 }
 
 void LUMFirmwareUpdate::InitializeSkinComponents(const skin::SkinManager* skin)

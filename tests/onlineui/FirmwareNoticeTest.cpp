@@ -100,8 +100,13 @@ TEST_F(FirmwareNoticeRun, EachOutcomeIsTold)
         { "no offer for the model", nullptr, nullptr, Kestrel3204(), false, "Your firmware is up to date.", 1 },
         { "newer, through the transfer tool", "major='33' revision='1' compatibility='1'", nullptr, Kestrel3204(),
           false, "Firmware 33.01 is available. Install it with Pakrun.", 1 },
-        { "beta replaced by its release", "major='32' revision='4' compatibility='1'", nullptr,
-          { true, 16, 0x40 + 32, 4, "32.04 - beta" }, false, "Firmware 32.04 is available.", 1 },
+        { "beta replaced by its release",
+          "major='32' revision='4' compatibility='1'",
+          nullptr,
+          { true, 16, 0x40 + 32, 4, "32.04 - beta" },
+          false,
+          "Firmware 32.04 is available.",
+          1 },
         { "newer, by hand", "major='33' revision='1'", nullptr, Kestrel3204(), false,
           "The available update must be installed manually.", 1 },
         { "no site", nullptr, "", Kestrel3204(), false, online::kNoSiteMessage, 0 },
@@ -137,7 +142,8 @@ TEST_F(FirmwareNoticeRun, AFeedThatCannotBeReadIsNoGoodNews)
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(finished, std::vector<int> { kFirmwareNoticeTwinJob });
     ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_TRUE(prompts.shown[0].message.startsWith("The firmware feed could not be read.")) << prompts.shown[0].message;
+    EXPECT_TRUE(prompts.shown[0].message.startsWith("The firmware feed could not be read."))
+        << prompts.shown[0].message;
 }
 
 // The device runs its model's final firmware: the notice opens with the editor's skin and stays until closed.
@@ -184,32 +190,39 @@ TEST_F(FirmwareNoticeRun, TheFinalVersionOpensTheNotice)
     EXPECT_FALSE(notice->IsShowing());
 }
 
-TEST(LUMFirmwareUpdate, TheFirmwareFolderFallsBackToHome)
+// Both update components take their folder from a setting that names an existing absolute folder, else from the
+// user's home folder, which is written back; their skip flags are read as stored.
+TEST(LUMFirmwareUpdate, FolderSettingsFallBackToHome)
 {
     testsupport::TempFolder folder;
     const auto home = juce::File::getSpecialLocation(juce::File::userHomeDirectory).getFullPathName();
+    const auto existing = folder.get().getFullPathName();
     const struct
     {
         const char* what;
         juce::String stored;
-        juce::String folder;
-        juce::String written;
+        juce::String expected; // also what the setting holds afterwards
     } cases[] = {
-        { "unset", "", home, home },
-        { "deleted folder", folder.get().getChildFile("gone").getFullPathName(), home, home },
-        { "relative", "firmware", home, home },
-        { "existing folder", folder.get().getFullPathName(), folder.get().getFullPathName(),
-          folder.get().getFullPathName() },
+        { "unset", "", home },
+        { "deleted folder", folder.child("gone").getFullPathName(), home },
+        { "relative", "firmware", home },
+        { "existing folder", existing, existing },
     };
     for (const auto& c : cases)
     {
         juce::PropertySet settings;
         settings.setValue(kFirmwareFolderKey, c.stored);
-        const LUMFirmwareUpdate update(nullptr, 16, 32, 4, "32.04", &settings);
-        EXPECT_EQ(update.GetFirmwareFolder().getFullPathName(), c.folder) << c.what;
-        EXPECT_EQ(settings.getValue(kFirmwareFolderKey), c.written) << c.what;
-        EXPECT_FALSE(update.SkipsCheck()) << c.what;
-        EXPECT_EQ(update.GetInfoView(), nullptr) << c.what; // no skin, no view
+        settings.setValue(kInstallerFolderKey, c.stored);
+        settings.setValue(kFirmwareSkipCheckKey, true);
+        const LUMFirmwareUpdate firmware(nullptr, 16, 32, 4, "32.04", &settings);
+        const LUMAutoUpdate software(nullptr, 0, { 1, 15, 3 }, "Corvane", &settings);
+        EXPECT_EQ(firmware.GetFirmwareFolder().getFullPathName(), c.expected) << c.what;
+        EXPECT_EQ(software.GetInstallerFolder().getFullPathName(), c.expected) << c.what;
+        EXPECT_EQ(settings.getValue(kFirmwareFolderKey), c.expected) << c.what;
+        EXPECT_EQ(settings.getValue(kInstallerFolderKey), c.expected) << c.what;
+        EXPECT_TRUE(firmware.SkipsCheck()) << c.what;
+        EXPECT_FALSE(software.SkipsCheck()) << c.what;
+        EXPECT_EQ(firmware.GetInfoView(), nullptr) << c.what; // no skin, no view
     }
 }
 
