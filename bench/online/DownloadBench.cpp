@@ -32,6 +32,8 @@ private:
     {
         while (!threadShouldExit())
         {
+            if (m_listener.waitUntilReady(true, 200) != 1)
+                continue;
             std::unique_ptr<juce::StreamingSocket> connection(m_listener.waitForNextConnection());
             if (connection != nullptr)
                 Serve(*connection);
@@ -44,6 +46,8 @@ private:
         juce::String head;
         while (!head.contains("\r\n\r\n"))
         {
+            if (connection.waitUntilReady(true, 5000) != 1)
+                return;
             const int read = connection.read(request, (int) sizeof(request), false);
             if (read <= 0)
                 return;
@@ -56,9 +60,10 @@ private:
         {
             const int size = (int) juce::jmin<juce::int64>((juce::int64) m_chunk.getSize(), kBodyBytes - sent);
             const int written = connection.write(m_chunk.getData(), size);
-            if (written <= 0)
+            if (written > 0)
+                sent += written;
+            else if (connection.waitUntilReady(false, 5000) != 1) // the reader is slower: wait for room
                 return;
-            sent += written;
         }
     }
 
