@@ -16,7 +16,6 @@ const AwaitedPanel kAwaitedPanels[] = {
     { 2230, 2231, "manager" },
     { 2497, 2508, "manager" },
     { 1310, 1310, "exchange window" },
-    { 2303, 2303, "update check" },
     { 2405, 2405, "quick build" },
     { 2406, 2406, "foot-controller editor" },
     { 2513, 2513, "per-preset foot-controller editor" },

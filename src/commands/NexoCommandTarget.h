@@ -92,7 +92,8 @@ struct WindowActions
     std::function<void(juce::uint16)> showFixedBlock;
     // Opens the control bar's in-place editor for a readout command (1108, 1122, 2401, 2402).
     std::function<void(int)> editReadout;
-    // Queues an update check: kind 0 "Check for Editor Updates..." (2300).
+    // Queues an update check: kind 0 "Check for Editor Updates..." (2300), kind 1 "Check for Firmware Updates..."
+    // (2303).
     std::function<void(int)> requestUpdateCheck;
     // Opens the songs and setlists dialog (2547 "FC Sets/Songs") once the firmware gate has passed.
     std::function<void()> showSongsAndSetlists;

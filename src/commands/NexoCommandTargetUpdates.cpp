@@ -5,18 +5,30 @@ namespace commands
 namespace
 {
 constexpr int kCheckForEditorUpdates = 2300;
+constexpr int kCheckForFirmwareUpdates = 2303;
+
+// The kind of check the main window queues for a command, or -1.
+int UpdateCheckKindOf(int id)
+{
+    switch (id)
+    {
+        case kCheckForEditorUpdates: return 0;
+        case kCheckForFirmwareUpdates: return 1;
+        default: return -1;
+    }
+}
 }
 
 bool NexoCommandTarget::HasUpdateHandler(int id) const
 {
-    return id == kCheckForEditorUpdates && m_windowActions.requestUpdateCheck;
+    return UpdateCheckKindOf(id) >= 0 && m_windowActions.requestUpdateCheck;
 }
 
 bool NexoCommandTarget::PerformUpdateCommand(int id)
 {
     if (!HasUpdateHandler(id))
         return false;
-    m_windowActions.requestUpdateCheck(0);
+    m_windowActions.requestUpdateCheck(UpdateCheckKindOf(id));
     return true;
 }
 }

@@ -13,6 +13,8 @@ class KvDeviceManager : public NexoDeviceManager
 {
 public:
     explicit KvDeviceManager(const DeviceManagerLinks& links) : NexoDeviceManager(links), m_gates(Identity()) {}
+    // The workers end before the model they read is taken apart.
+    ~KvDeviceManager() override { JoinWorkers(); }
 
     void SendResetCommand(juce::uint16 argument) override;
     void SoftResetAmpChannel(juce::uint16 argument) override;

@@ -53,7 +53,7 @@ NexoDeviceManager::NexoDeviceManager(const DeviceManagerLinks& links)
 
 NexoDeviceManager::~NexoDeviceManager()
 {
-    StopThreads();
+    JoinWorkers();
     m_runner.ReleaseRequests();
     SaveDefinitionsIfChanged();
 }
@@ -63,6 +63,13 @@ void NexoDeviceManager::StopThreads()
     StopPollingWorker(4000);
     if (m_jobWorker != nullptr)
         m_jobWorker->Stop(4000);
+}
+
+void NexoDeviceManager::JoinWorkers()
+{
+    StopPollingWorker(-1);
+    if (m_jobWorker != nullptr)
+        m_jobWorker->Stop(-1);
 }
 
 void NexoDeviceManager::FollowSettings()

@@ -127,6 +127,9 @@ public:
     // Tells the polling and job workers to stop and waits up to 4000 ms for each. Safe at shut-down while
     // the engine still runs; a worker that has not stopped is left to the destructor.
     void StopThreads();
+    // Stops the polling and job workers and waits until both have ended (each wait of a job is bounded). The
+    // most derived model calls it first in its destructor: the workers read the model while they run.
+    void JoinWorkers();
 
     // --- settings ---
     // Loads the connected device's definitions cache into the effect model; true when it can be trusted.

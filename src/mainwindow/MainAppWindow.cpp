@@ -36,12 +36,28 @@ online::VersionTriple FirmwareForUpdateCheck(const device::NexoDeviceManager* de
     const auto& firmware = device->GetFirmware();
     return { firmware.major & ~0x40u, firmware.minor, 0 };
 }
+
+// The device's firmware as the firmware notice measures it.
+onlineui::FirmwareNoticeJob::Device FirmwareForNotice(const device::NexoDeviceManager* device)
+{
+    onlineui::FirmwareNoticeJob::Device facts;
+    if (device == nullptr || !device->IsVersionKnown())
+        return facts;
+    const auto& firmware = device->GetFirmware();
+    facts.known = true;
+    facts.modelId = device->GetModelId();
+    facts.major = firmware.major;
+    facts.minor = firmware.minor;
+    facts.text = firmware.text;
+    return facts;
+}
 }
 
 MainAppWindow::MainAppWindow(const juce::String& title, const WindowLinks& links)
     : juce::DocumentWindow(title, juce::Colours::lightgrey, juce::DocumentWindow::allButtons), m_links(links),
       m_prompts(links.prompts != nullptr ? *links.prompts : app::UiPrompts::System()),
-      m_heartbeat(HeartbeatLinksOf(links)), m_updateJobs(UpdateJobLinksOf(links))
+      m_heartbeat(HeartbeatLinksOf(links)), m_updateJobs(UpdateJobLinksOf(links)),
+      m_firmwareNotice(UpdateJobLinksOf(links))
 {
     SetupTitleBar();
     setColour(juce::ResizableWindow::backgroundColourId, juce::Colours::black);
@@ -311,7 +327,7 @@ void MainAppWindow::UpdateConnectionState(bool connected)
     if (m_links.device != nullptr)
         m_links.device->SetOnline(connected);
     // While a software offer shows, the panels follow a changed link once it has closed.
-    if (m_updateJobs.IsShowing())
+    if (m_updateJobs.IsShowing() || m_firmwareNotice.IsShowing())
         return;
     m_connected = connected;
     if (auto* bar = m_content != nullptr ? m_content->GetControlBar() : nullptr)
@@ -382,19 +398,21 @@ void MainAppWindow::ShowPaused(bool paused)
 
 void MainAppWindow::StartJob(int code)
 {
-    if (!m_updateJobs.Start(code, FirmwareForUpdateCheck(m_links.device)))
+    if (!m_updateJobs.Start(code, FirmwareForUpdateCheck(m_links.device))
+        && !m_firmwareNotice.Start(code, FirmwareForNotice(m_links.device)))
         m_heartbeat.FinishJob(code);
 }
 
 void MainAppWindow::PollJobs()
 {
     m_updateJobs.Poll();
+    m_firmwareNotice.Poll();
 }
 
 void MainAppWindow::RequestUpdateCheck(int kind)
 {
-    if (kind == 0)
-        m_heartbeat.QueueJob(onlineui::kEditorUpdateRequestJob);
+    if (kind >= 0 && kind <= 2)
+        m_heartbeat.QueueJob(kind + onlineui::kEditorUpdateRequestJob);
 }
 
 onlineui::UpdateJobs::Links MainAppWindow::UpdateJobLinksOf(const WindowLinks& links)

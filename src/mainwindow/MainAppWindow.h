@@ -6,6 +6,7 @@
 #include "mainwindow/Heartbeat.h"
 #include "mainwindow/StartupTrace.h"
 #include "mainwindow/WindowGeometry.h"
+#include "onlineui/FirmwareNoticeJob.h"
 #include "onlineui/UpdateJobs.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -102,7 +103,8 @@ public:
     // "Show Available Devices...": lets go of the device, forgets what the picker found last and scans again.
     void ShowAvailableDevices();
     void ShowAboutBox();
-    // "Check for Editor Updates..." (kind 0): queued once, served by the heartbeat.
+    // "Check for Editor Updates..." (kind 0), "Check for Firmware Updates..." (kind 1) and its unlisted twin
+    // (kind 2): each queued once, served by the heartbeat.
     void RequestUpdateCheck(int kind);
 
     // Before quitting: the recent presets and the window state into the settings.
@@ -146,5 +148,6 @@ private:
     bool m_connected = false;
     StartupTrace m_startupTrace;
     onlineui::UpdateJobs m_updateJobs;
+    onlineui::FirmwareNoticeJob m_firmwareNotice;
 };
 }

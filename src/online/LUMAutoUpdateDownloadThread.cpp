@@ -1,122 +1,35 @@
 #include "online/LUMAutoUpdateDownloadThread.h"
-#include "online/SiteFetcher.h"
-#include "online/UpdateSite.h"
 
 namespace online
 {
-namespace
-{
-constexpr int kChunkBytes = 4096;
-}
-
 LUMAutoUpdateDownloadThread::LUMAutoUpdateDownloadThread(const juce::URL& url, const juce::File& target, bool encrypted,
                                                          juce::int64 maxBytes)
-    : juce::Thread("Download Thread"), m_url(url), m_target(target), m_encrypted(encrypted), m_maxBytes(maxBytes)
+    : DownloadThread(url, maxBytes), m_target(target), m_encrypted(encrypted)
 {
 }
 
 LUMAutoUpdateDownloadThread::~LUMAutoUpdateDownloadThread()
 {
-    signalThreadShouldExit();
-    {
-        std::lock_guard<std::mutex> lock(m_streamLock);
-        if (m_stream != nullptr)
-            m_stream->cancel();
-    }
-    // Bounded: a cancelled stream returns at once and the loop checks for the stop before every read.
-    waitForThreadToExit(-1);
+    StopDownload();
 }
 
-void LUMAutoUpdateDownloadThread::Cancel()
+juce::OutputStream* LUMAutoUpdateDownloadThread::BeginBody()
 {
-    m_cancel = true;
-    std::lock_guard<std::mutex> lock(m_streamLock);
-    if (m_stream != nullptr)
-        m_stream->cancel();
+    m_temporary = std::make_unique<juce::TemporaryFile>(m_target);
+    m_out = std::make_unique<juce::FileOutputStream>(m_temporary->getFile(), 16384);
+    return m_out->openedOk() ? m_out.get() : nullptr;
 }
 
-void LUMAutoUpdateDownloadThread::run()
+int LUMAutoUpdateDownloadThread::EndBody(int outcome)
 {
-    m_result = Download();
-}
-
-int LUMAutoUpdateDownloadThread::Download()
-{
-    // No key for wrapped installers is shipped: such an offer cannot be unwrapped here.
-    if (m_encrypted || !IsSafeWebAddress(m_url))
-        return kDownloadError;
-    juce::WebInputStream stream(m_url, false);
-    stream.withConnectionTimeout(kSiteTimeoutMs).withNumRedirectsToFollow(5);
-    {
-        std::lock_guard<std::mutex> lock(m_streamLock);
-        if (IsCanceled())
-            return kCanceled;
-        m_stream = &stream;
-    }
-    struct Unregister
-    {
-        LUMAutoUpdateDownloadThread& owner;
-        ~Unregister()
-        {
-            std::lock_guard<std::mutex> lock(owner.m_streamLock);
-            owner.m_stream = nullptr;
-        }
-    } unregister { *this };
-
-    const bool connected = stream.connect(nullptr);
-    if (IsCanceled())
-        return kCanceled;
-    const int status = stream.getStatusCode();
-    if (!connected || status < 200 || status >= 300)
-        return kDownloadError;
-
-    juce::TemporaryFile temporary(m_target);
-    int outcome = kNothingWritten;
-    {
-        juce::FileOutputStream out(temporary.getFile(), 16384);
-        if (!out.openedOk())
-            return kNothingWritten;
-        outcome = ReadInto(stream, out);
-        out.flush();
-        if (outcome == kWritten && out.getStatus().failed())
-            return kNothingWritten;
-    }
-    if (outcome != kWritten)
-        return outcome;
-    if (m_target.isDirectory() || !temporary.overwriteTargetFileWithTemporary())
-        return kNothingWritten;
-    return kWritten;
-}
-
-int LUMAutoUpdateDownloadThread::ReadInto(juce::WebInputStream& stream, juce::OutputStream& out)
-{
-    const auto total = stream.getTotalLength();
-    if (total > m_maxBytes)
-        return kDownloadError;
-    if (total < 0)
-        m_progress = 1.0; // no length: nothing to measure by
-    char buffer[kChunkBytes];
-    juce::int64 received = 0;
-    while (total < 0 || received < total)
-    {
-        if (IsCanceled())
-            return kCanceled;
-        if (threadShouldExit())
-            return kDownloadError;
-        const int read = stream.read(buffer, kChunkBytes);
-        if (read <= 0)
-            break;
-        received += read;
-        if (received > m_maxBytes || !out.write(buffer, (size_t) read))
-            return received > m_maxBytes ? kDownloadError : kNothingWritten;
-        if (total > 0)
-            m_progress = (double) received / (double) total;
-    }
-    if (IsCanceled())
-        return kCanceled;
-    // A stream that ended, or failed, before its announced length is no installer.
-    if (stream.isError() || (total >= 0 && received != total) || threadShouldExit())
-        return kDownloadError;
-    return kWritten;
+    m_out->flush();
+    const bool writeFailed = m_out->getStatus().failed();
+    m_out.reset();
+    if (outcome == kWritten && writeFailed)
+        outcome = kNothingWritten;
+    if (outcome == kWritten && (m_target.isDirectory() || !m_temporary->overwriteTargetFileWithTemporary()))
+        outcome = kNothingWritten;
+    m_temporary.reset(); // no leftover beside the target
+    return outcome;
 }
 }

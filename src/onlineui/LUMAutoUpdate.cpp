@@ -3,6 +3,7 @@
 #include "controls/WidgetSkinReader.h"
 #include "controls/buttons/ImageButtonBuilder.h"
 #include "online/UpdatePromptTexts.h"
+#include "onlineui/SettingsFolder.h"
 
 namespace onlineui
 {
@@ -52,10 +53,17 @@ std::unique_ptr<juce::TextEditor> BuildNotes(const controls::WidgetSkinReader& i
 }
 
 LUMAutoUpdate::LUMAutoUpdate(const skin::SkinManager* skin, juce::uint32 appId, const online::VersionTriple& version,
-                             const juce::String& appName)
-    : m_appId(appId), m_version(version), m_appName(appName)
+                             const juce::String& appName, juce::PropertySet* settings)
+    : m_appId(appId), m_version(version), m_appName(appName), m_settings(settings)
 {
     InitializeSkinComponents(skin);
+    LoadSettings();
+}
+
+void LUMAutoUpdate::LoadSettings()
+{
+    m_installerFolder = FolderOfSetting(m_settings, kInstallerFolderKey);
+    m_skipCheck = m_settings != nullptr && m_settings->getBoolValue(kSkipCheckKey, false);
 }
 
 LUMAutoUpdate::~LUMAutoUpdate()

@@ -8,6 +8,10 @@
 
 namespace onlineui
 {
+// The settings of the software update component.
+constexpr const char* kInstallerFolderKey = "AUTO_UPDATE_DIR";
+constexpr const char* kSkipCheckKey = "AUTO_UPDATE_SKIP_CHECK";
+
 // Shows a software offer to the user: the info view (headline, notes, OK and Cancel) in the "Software Update"
 // dialog, built from the skin section "AutoUpdateSkin". Message thread only.
 class LUMAutoUpdate : public juce::Component, public juce::Button::Listener
@@ -24,9 +28,10 @@ public:
         kInstallManually = 3
     };
 
-    // appName names the running application in an end-of-life notice.
+    // appName names the running application in an end-of-life notice. settings holds the installer folder and
+    // the skip-check toggle's state (not owned, may be null).
     LUMAutoUpdate(const skin::SkinManager* skin, juce::uint32 appId, const online::VersionTriple& version,
-                  const juce::String& appName);
+                  const juce::String& appName, juce::PropertySet* settings = nullptr);
     ~LUMAutoUpdate() override;
 
     // Shows m_props when it is newer than the running version (asking through m_onShowPrompt when set, else the
@@ -43,6 +48,12 @@ public:
     // True while the component or its info view shows on screen.
     bool IsShowingOnScreen() const;
 
+    // The folder offered for saving an installer ("AUTO_UPDATE_DIR").
+    const juce::File& GetInstallerFolder() const { return m_installerFolder; }
+    // "AUTO_UPDATE_SKIP_CHECK" as stored: this skin shows no toggle for it and the start-up check follows
+    // "CHECK_FOR_UPDATE".
+    bool SkipsCheck() const { return m_skipCheck; }
+
     PROPERTIES m_props;
     // Replaces the dialog for a newer offer; answers whether the user accepted.
     std::function<bool()> m_onShowPrompt;
@@ -56,6 +67,7 @@ public:
 
 private:
     void InitializeSkinComponents(const skin::SkinManager* skin);
+    void LoadSettings();
     void ShowTexts(const juce::String& notes, const juce::String& headline, const juce::String& instruction, int okX,
                    bool cancelVisible);
     void EndInfoDialog(int result);
@@ -63,6 +75,9 @@ private:
     juce::uint32 m_appId;
     online::VersionTriple m_version;
     juce::String m_appName;
+    juce::PropertySet* m_settings;
+    juce::File m_installerFolder;
+    bool m_skipCheck = false;
     int m_okPositionX = 0;
     int m_okCenterPositionX = 0;
     std::unique_ptr<juce::Component> m_infoView;

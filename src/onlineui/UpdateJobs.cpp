@@ -54,7 +54,8 @@ void UpdateJobs::ShowOutcome()
         return;
     }
     // Each offer gets a fresh component, replacing the last one.
-    m_component = std::make_unique<LUMAutoUpdate>(m_links.skin, online::kEditorAppId, kEditorVersion, "Corvane");
+    m_component = std::make_unique<LUMAutoUpdate>(m_links.skin, online::kEditorAppId, kEditorVersion, "Corvane",
+                                                  m_links.settings);
     m_component->m_props = check.m_props;
     const auto answer = m_component->ShowUpdatePrompt();
     if (answer == LUMAutoUpdate::kNothingShown)

@@ -31,7 +31,7 @@ TEST_F(EditorRun, HelpMenuShowsReleaseNotesAndTheLogs)
     const editortest::MenuBarDriver menuBar(finder, display, m_pid, main);
     constexpr int kHelp = 4;
 
-    // "Check for Firmware Updates..." is not enabled: "View Release Notes..." is the second enabled entry.
+    // "View Release Notes..." follows the two checks.
     const auto initial = menuBar.WindowsNow();
     bool notesShown = false;
     for (int attempt = 0; attempt < 4 && !notesShown; ++attempt)
@@ -39,7 +39,7 @@ TEST_F(EditorRun, HelpMenuShowsReleaseNotesAndTheLogs)
         menuBar.CloseMenus(initial);
         auto seen = initial;
         const auto help = menuBar.OpenMenu(kHelp, seen);
-        if (help == 0 || !menuBar.StepDown(help, 2))
+        if (help == 0 || !menuBar.StepDown(help, 3))
             continue;
         editortest::PressKey(display, XK_Return);
         notesShown = WaitForTitle(finder, m_pid, "Release Notes");
@@ -66,7 +66,7 @@ TEST_F(EditorRun, HelpMenuShowsReleaseNotesAndTheLogs)
         menuBar.CloseMenus(before);
         auto seen = before;
         const auto help = menuBar.OpenMenu(kHelp, seen);
-        if (help == 0 || !menuBar.StepDown(help, 4))
+        if (help == 0 || !menuBar.StepDown(help, 5))
             continue;
         const auto logMenu = editortest::StepToNextMenu(finder, display, m_pid, main, help, seen);
         if (logMenu == 0)

@@ -95,3 +95,55 @@ TEST_F(EditorRun, UpdateChecksAnswerFromTheSite)
     closeWithKey("Software Update", XK_Return);
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }
+
+// "Check for Firmware Updates..." reads the firmware feed from the stand-in: the emulated Kestrel runs 33.02,
+// which the feed names its model's final firmware, so the "Firmware Update" notice opens and Escape closes it.
+TEST_F(EditorRun, FirmwareCheckShowsTheFinalVersionNotice)
+{
+    constexpr const char* kFirmwareFeed = "/rss/firmware/firmware.xml";
+    standin::Server site({}, 600000);
+    site.script("GET", kFirmwareFeed,
+                { 200,
+                  "<firmware><PRODUCT modelID='16' name='Kestrel'><VERSION major='33' revision='2' eol='1'>"
+                  "<RELEASENOTES url=''/></VERSION></PRODUCT></firmware>",
+                  {},
+                  0 });
+    juce::StringPairArray seed;
+    seed.set("UPDATE_SITE_URL", site.baseUrl());
+    seed.set("CHECK_FOR_UPDATE", "0");
+    if (!StartForInput(seed))
+        return;
+    const auto noticeWindow = [&]() -> Window {
+        for (const auto& window : finder.WindowsOf(m_pid))
+            if (window.second == "Firmware Update")
+                return window.first;
+        return 0;
+    };
+
+    const editortest::MenuBarDriver menuBar(finder, display, m_pid, main);
+    constexpr int kHelp = 4;
+    // The Help menu's second entry, "Check for Firmware Updates...", until the site has been asked.
+    const auto initial = menuBar.WindowsNow();
+    for (int attempt = 0; attempt < 4 && site.count("GET", kFirmwareFeed) == 0; ++attempt)
+    {
+        menuBar.CloseMenus(initial);
+        auto seen = initial;
+        const auto help = menuBar.OpenMenu(kHelp, seen);
+        if (help == 0 || !menuBar.StepDown(help, 2))
+            continue;
+        editortest::PressKey(display, XK_Return);
+        editortest::PollFor([&] { return site.count("GET", kFirmwareFeed) > 0; }, 10000, 20);
+    }
+    ASSERT_EQ(site.count("GET", kFirmwareFeed), 1) << EditorLog();
+    ASSERT_TRUE(editortest::PollFor([&] { return noticeWindow() != 0; }, 60000, 20)) << EditorLog();
+    EXPECT_TRUE(editortest::WaitUntilPainted(display, noticeWindow()));
+    // A key can reach a busy editor before the notice takes it: pressed again while the notice stays.
+    for (int attempt = 0; attempt < 5 && noticeWindow() != 0; ++attempt)
+    {
+        editortest::WaitForFocus(display, noticeWindow());
+        editortest::PressKey(display, XK_Escape);
+        editortest::PollFor([&] { return noticeWindow() == 0; }, 4000, 20);
+    }
+    EXPECT_EQ(noticeWindow(), 0u) << "the firmware notice stays open";
+    EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
+}
