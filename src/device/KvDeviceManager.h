@@ -13,6 +13,8 @@ class KvDeviceManager : public NexoDeviceManager
 {
 public:
     explicit KvDeviceManager(const DeviceManagerLinks& links) : NexoDeviceManager(links), m_gates(Identity()) {}
+    // The bundle worker asks this model for cab names and gates: it stops before any of them goes.
+    ~KvDeviceManager() override { StopThreads(); }
 
     void SendResetCommand(juce::uint16 argument) override;
     void SoftResetAmpChannel(juce::uint16 argument) override;
@@ -62,6 +64,7 @@ public:
     bool IsNamAvailable() const override { return IsNamSupported(); }
     void TakeScratchpadCabNames() override;
     std::unique_ptr<DeviceJobWorker> CreateDeviceThread(const juce::String& name) override;
+    bool DescribeWorkers(WorkerLinks& links, comm::FirmwareVersionInfo& facts) override;
     void OnWorkerEnded(DeviceJobWorker& worker) override;
 
     // Cab banks.

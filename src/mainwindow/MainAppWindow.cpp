@@ -76,6 +76,7 @@ MainAppWindow::MainAppWindow(const juce::String& title, const WindowLinks& links
     contentLinks.controls = m_links.controls;
     contentLinks.imageDepot = m_links.imageDepot;
     contentLinks.library = m_links.library;
+    contentLinks.bundleRecord = m_links.bundleRecord;
     auto content = std::make_unique<MainContentComponent>(contentLinks);
     content->LoadSkinSettings();
     content->InitializeSkinComponents();

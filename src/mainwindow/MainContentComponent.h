@@ -81,6 +81,14 @@ namespace panels::meters
 {
 class MetersWindow;
 }
+namespace bundle
+{
+struct BUNDLE_DATA;
+}
+namespace bundleui
+{
+class PresetCabBundleExport;
+}
 
 namespace transfer
 {
@@ -121,6 +129,8 @@ struct ContentLinks : appui::PanelServices
     skin::ImageDepot* imageDepot = nullptr;
     // The block library the block editor saves to and its name dialog names entries of.
     effects::BlockLibraryManager* library = nullptr;
+    // The device model's bundle record that the export dialog shows.
+    const bundle::BUNDLE_DATA* bundleRecord = nullptr;
 };
 
 // The main window's content: builds every panel and dialog from the skin once, keeps them for its lifetime,
@@ -221,6 +231,7 @@ private:
     void BuildPreferences();
     void BuildTuner();
     void BuildMetersWindow();
+    void BuildBundleExport();
     void BuildGrid();
     void BuildManager();
     void RegisterDialogs();
@@ -254,6 +265,7 @@ private:
     std::unique_ptr<panels::tuner::TunerContent> m_tuner;
     std::unique_ptr<requests::TunerVisit> m_tunerVisit;
     std::unique_ptr<panels::meters::MetersWindow> m_metersWindow;
+    std::unique_ptr<bundleui::PresetCabBundleExport> m_bundleExport;
     std::unique_ptr<requests::MetersVisit> m_metersVisit;
 
     ContentDialogList m_dialogs;
