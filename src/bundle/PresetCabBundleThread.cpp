@@ -61,8 +61,7 @@ int PresetCabBundleThread::BlockValues::At(int channel, int param, int fallback)
 }
 
 PresetCabBundleThread::PresetCabBundleThread(device::KvDeviceManager& model, BUNDLE_DATA& record,
-                                             const device::WorkerLinks& links,
-                                             const comm::FirmwareVersionInfo& facts)
+                                             const device::WorkerLinks& links, const comm::FirmwareVersionInfo& facts)
     : DeviceManagerThread(links, facts, "PresetCabBundleThread"), m_model(model), m_record(record)
 {
 }
@@ -239,9 +238,9 @@ bool PresetCabBundleThread::ReadCabName(bool pivotCab, int slot, int bank, int n
         return false;
     name.clear();
     if (Links().effects != nullptr)
-        if (const auto definition = Links().effects->FindParamDef(
-                static_cast<std::uint32_t>(device::kCabNamesEffectId),
-                static_cast<std::uint32_t>(kPivotCabNumberParam + slot)))
+        if (const auto definition =
+                Links().effects->FindParamDef(static_cast<std::uint32_t>(device::kCabNamesEffectId),
+                                              static_cast<std::uint32_t>(kPivotCabNumberParam + slot)))
             definition->GetValueText(number, name);
     return true;
 }
@@ -253,8 +252,9 @@ void PresetCabBundleThread::ReadCabData(BUNDLE_CAB_DATA& entry)
     if (m_model.IsLumenBank(static_cast<juce::uint32>(entry.bank)))
     {
         comm::LumenIrDumpImage image;
-        if (RequestDump(comm::RequestLumenIrDump(static_cast<uint32_t>(entry.bank), static_cast<uint32_t>(entry.number)),
-                        kDumpTimeoutMs, dump, bytes)
+        if (RequestDump(
+                comm::RequestLumenIrDump(static_cast<uint32_t>(entry.bank), static_cast<uint32_t>(entry.number)),
+                kDumpTimeoutMs, dump, bytes)
             && comm::ParseLumenIrDump(dump, image))
             entry.data = bytes;
         return;

@@ -18,12 +18,13 @@ juce::StringArray EffectIdNames()
     names.addArray({ "ID_TUNER", "ID_IRCAPTURE" });
     addNumbered("ID_INPUT", 5);
     addNumbered("ID_OUTPUT", 4);
-    for (const auto* base : { "ID_COMP",     "ID_GRAPHEQ", "ID_PARAEQ",   "ID_DISTORT",   "ID_CAB",     "ID_REVERB",
-                              "ID_DELAY",    "ID_MULTITAP", "ID_CHORUS",  "ID_FLANGER",   "ID_ROTARY",  "ID_PHASER",
-                              "ID_WAH",      "ID_FORMANT", "ID_VOLUME",   "ID_TREMOLO",   "ID_PITCH",   "ID_FILTER",
-                              "ID_FUZZ",     "ID_ENHANCER", "ID_MIXER",   "ID_SYNTH",     "ID_VOCODER", "ID_MEGATAP",
-                              "ID_CROSSOVER", "ID_GATE",   "ID_RINGMOD",  "ID_MULTICOMP", "ID_TENTAP",  "ID_RESONATOR",
-                              "ID_LOOPER",   "ID_TONEMATCH", "ID_RTA",    "ID_PLEX",      "ID_FBSEND",  "ID_FBRETURN" })
+    for (const auto* base :
+         { "ID_COMP",      "ID_GRAPHEQ",   "ID_PARAEQ",  "ID_DISTORT",   "ID_CAB",     "ID_REVERB",
+           "ID_DELAY",     "ID_MULTITAP",  "ID_CHORUS",  "ID_FLANGER",   "ID_ROTARY",  "ID_PHASER",
+           "ID_WAH",       "ID_FORMANT",   "ID_VOLUME",  "ID_TREMOLO",   "ID_PITCH",   "ID_FILTER",
+           "ID_FUZZ",      "ID_ENHANCER",  "ID_MIXER",   "ID_SYNTH",     "ID_VOCODER", "ID_MEGATAP",
+           "ID_CROSSOVER", "ID_GATE",      "ID_RINGMOD", "ID_MULTICOMP", "ID_TENTAP",  "ID_RESONATOR",
+           "ID_LOOPER",    "ID_TONEMATCH", "ID_RTA",     "ID_PLEX",      "ID_FBSEND",  "ID_FBRETURN" })
         addNumbered(base, 4);
     names.add("ID_MIDIBLOCK");
     addNumbered("ID_MULTIPLEXER", 4);

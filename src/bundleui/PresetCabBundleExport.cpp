@@ -165,9 +165,9 @@ void PresetCabBundleExport::WriteBundleFile()
     juce::File folder = juce::File::getSpecialLocation(juce::File::userDocumentsDirectory);
     if (m_links.settings != nullptr && juce::File::isAbsolutePath(m_links.settings->m_mruDirectory))
         folder = juce::File(m_links.settings->m_mruDirectory);
-    const auto start = folder.getChildFile(juce::File::createLegalFileName(written.name.isEmpty() ? "Preset Bundle"
-                                                                                                  : written.name)
-                                           + bundle::kBundleExtension);
+    const auto start =
+        folder.getChildFile(juce::File::createLegalFileName(written.name.isEmpty() ? "Preset Bundle" : written.name)
+                            + bundle::kBundleExtension);
     juce::File chosen;
     if (!prompts.ChooseFile(app::UiPrompts::ChooserMode::SaveFile, "Export Preset Bundle", start,
                             juce::String("*") + bundle::kBundleExtension, chosen))

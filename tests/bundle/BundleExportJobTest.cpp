@@ -72,9 +72,10 @@ TEST_F(BundleExportJob, ReadsThePresetItsUserIrsAndNamModelsAndSharesRepeatedOne
 {
     // Cab 1: channel A slots 1 and 2 on the same User 1 IR, slot 3 on a factory IR; IR Player 1 on a
     // full-resolution IR; NAM Player 1's four channels on slot 2.
-    Arrange({ { kCab1, { { 0, { { 0, 2 }, { 4, 5 }, { 1, 2 }, { 5, 5 }, { 25, 1 }, { 2, 0 }, { 6, 3 } } } } },
-              { kIrPlayer1, { { 0, { { 0, 6 }, { 1, 2 } } } } },
-              { kNamPlayer1, { { 0, { { 0, 1 } } }, { 1, { { 0, 1 } } }, { 2, { { 0, 1 } } }, { 3, { { 0, 1 } } } } } });
+    Arrange(
+        { { kCab1, { { 0, { { 0, 2 }, { 4, 5 }, { 1, 2 }, { 5, 5 }, { 25, 1 }, { 2, 0 }, { 6, 3 } } } } },
+          { kIrPlayer1, { { 0, { { 0, 6 }, { 1, 2 } } } } },
+          { kNamPlayer1, { { 0, { { 0, 1 } } }, { 1, { { 0, 1 } } }, { 2, { { 0, 1 } } }, { 3, { { 0, 1 } } } } } });
     ASSERT_TRUE(Export());
 
     ASSERT_FALSE(record.data.isEmpty());
@@ -140,7 +141,8 @@ TEST_F(BundleExportJob, APresetWithoutIrOrNamBlocksGivesThePresetAlone)
 TEST_F(BundleExportJob, AnEmptyNamSlotGivesNoEntry)
 {
     Device().Emulator().WithState([](emulator::DeviceState& state) { state.namRecords.erase(3); });
-    Arrange({ { kNamPlayer1, { { 0, { { 0, 3 } } }, { 1, { { 0, 3 } } }, { 2, { { 0, 3 } } }, { 3, { { 0, 3 } } } } } });
+    Arrange(
+        { { kNamPlayer1, { { 0, { { 0, 3 } } }, { 1, { { 0, 3 } } }, { 2, { { 0, 3 } } }, { 3, { { 0, 3 } } } } } });
     ASSERT_TRUE(Export());
     EXPECT_TRUE(record.nams.isEmpty());
 }

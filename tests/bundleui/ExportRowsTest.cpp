@@ -73,9 +73,9 @@ TEST(ExportRows, SummaryAndPresetLineCountAndNumber)
 TEST(ExportRows, EffectIdNamesFollowTheTable)
 {
     const std::pair<const char*, juce::uint32> names[] = {
-        { "ID_NULL", 0 },         { "ID_CAB1", 62 },          { "ID_CAB4", 65 },  { "ID_IRPLAYER1", 195 },
-        { "ID_IRPLAYER4", 198 },  { "ID_NAMPLAYER1", 206 },   { "ID_NAMPLAYER4", 209 },
-        { "ID_SHUNT", 1024 },     { "ID_NOPE", 0xFFFFFFFFu }, { "id_cab1", 0xFFFFFFFFu },
+        { "ID_NULL", 0 },           { "ID_CAB1", 62 },          { "ID_CAB4", 65 },        { "ID_IRPLAYER1", 195 },
+        { "ID_IRPLAYER4", 198 },    { "ID_NAMPLAYER1", 206 },   { "ID_NAMPLAYER4", 209 }, { "ID_SHUNT", 1024 },
+        { "ID_NOPE", 0xFFFFFFFFu }, { "id_cab1", 0xFFFFFFFFu },
     };
     for (const auto& [name, id] : names)
         EXPECT_EQ(bundleui::EffectIdOfName(name), id) << name;
@@ -87,9 +87,8 @@ TEST(ExportRows, EffectIdNamesFollowTheTable)
 TEST(ExportRows, UntickedItemsAreLeftOut)
 {
     auto bundle = ExportedBundle();
-    bundleui::DropUnticked(bundle, [](int effectId, int channel, int slot) {
-        return effectId == 62 && channel == 0 && slot == 1;
-    });
+    bundleui::DropUnticked(
+        bundle, [](int effectId, int channel, int slot) { return effectId == 62 && channel == 0 && slot == 1; });
     ASSERT_EQ(bundle.cabs.size(), 1);
     EXPECT_EQ(bundle.cabs[0]->slotIndex, 1);
     EXPECT_TRUE(bundle.nams.isEmpty());

@@ -581,7 +581,11 @@ TEST_F(EmulatorReplies, BlockDumpsCarryWholeNumbersAsNumbers)
     const auto dump = device.Respond(request);
     std::vector<uint32_t> values;
     for (size_t i = 1; i + 1 < dump.size(); ++i)
-        ASSERT_TRUE(ReadDataValues(dump[i], 3, values));
+    {
+        std::vector<uint32_t> part;
+        ASSERT_TRUE(ReadDataValues(dump[i], 3, part));
+        values.insert(values.end(), part.begin(), part.end());
+    }
     ASSERT_GT(values.size(), 24u);
     EXPECT_EQ(values[0], 6u);
     EXPECT_EQ(values[4], 517u);
