@@ -75,11 +75,12 @@ namespace
 {
 // Submits one request and waits for its end; a request the engine still holds is abandoned to it.
 int Transact(DeviceManagerThread& worker, comm::MidiProcessing* engine, const juce::MidiMessage& request,
-             std::optional<int> expectedReplies, const std::function<void(const SysExTransaction&)>& onComplete)
+             std::optional<int> expectedReplies, const std::function<void(const SysExTransaction&)>& onComplete,
+             juce::uint32 timeoutMs = DeviceManagerThread::kRequestTimeoutMs)
 {
     if (engine == nullptr)
         return SysExTransaction::Failed;
-    const auto transaction = std::make_shared<SysExTransaction>(DeviceManagerThread::kRequestTimeoutMs);
+    const auto transaction = std::make_shared<SysExTransaction>(timeoutMs);
     transaction->request = request;
     if (expectedReplies)
         transaction->SetExpectedReplies(*expectedReplies);
@@ -239,6 +240,28 @@ bool DeviceManagerThread::ReadBlockDump(juce::uint16 effectId, comm::BlockDumpIm
             return true;
     }
     return false;
+}
+
+bool DeviceManagerThread::RequestDump(const comm::DumpRequest& request, juce::uint32 timeoutMs,
+                                      comm::CompletedDump& dump, juce::MemoryBlock& bytes)
+{
+    dump = {};
+    bytes.reset();
+    const int state = Transact(
+        *this, m_links.engine, request.request, request.expectedReplies,
+        [&](const SysExTransaction& transaction) {
+            dump.request = transaction.request;
+            dump.expectedReplies = transaction.GetExpectedReplies();
+            for (int i = 0; i < transaction.GetReplyCount(); ++i)
+            {
+                juce::MidiMessage reply;
+                if (transaction.GetReply(i, reply))
+                    dump.replies.push_back(reply);
+            }
+            transaction.CollectReplies(bytes);
+        },
+        timeoutMs);
+    return state == SysExTransaction::Complete;
 }
 
 bool DeviceManagerThread::SendMultiMessageAndWait(const juce::MemoryBlock& bytes)
