@@ -99,8 +99,8 @@ void TulvarManageDialog::AddSaveJobs(managerjobs::TulvarManageThread& worker)
         if (cabTab && renamed && data.getSize() >= ir::kCabHeaderBytes)
             ir::SetCabIrName(static_cast<uint8_t*>(data.getData()), location->name);
         worker.AddJob(static_cast<juce::uint32>(index),
-                      static_cast<juce::uint32>(state.entries[(size_t) index].location), data,
-                      !cabTab && renamed, location->name);
+                      static_cast<juce::uint32>(state.entries[(size_t) index].location), data, !cabTab && renamed,
+                      location->name);
     }
 }
 
@@ -151,6 +151,9 @@ void TulvarManageDialog::EndWorker()
     m_progress.progressValue = 0.0;
     m_progress.SetText({});
     m_progress.setVisible(false);
+    // Disabling the controls took the focus from the list; the keys go back to it.
+    if (isVisible() && m_list != nullptr)
+        m_list->grabKeyboardFocus();
 }
 
 // The setting exists from firmware 1.14 on; the device model sends it only there.
@@ -206,6 +209,9 @@ void TulvarManageDialog::CommitRename()
         state.entries[(size_t) index].name = name;
         ShowCellState(index, true);
     }
+    // The closed name editor leaves the keys to the list again.
+    if (isVisible())
+        m_list->grabKeyboardFocus();
 }
 
 void TulvarManageDialog::ShowCellState(int index, bool pending)

@@ -94,11 +94,15 @@ void TulvarManageThread::ReadBackPresetName(MANAGE_JOB& job)
 {
     juce::MidiMessage reply;
     const auto location = job.location;
-    if (threadShouldExit() || !m_requests.RequestReply(comm::CommandIds::kPresetName, [location](comm::CommandRecord& r) {
-            r.arg1 = 0;
-            r.arg2 = 0;
-            r.arg3 = location;
-        }, reply))
+    if (threadShouldExit()
+        || !m_requests.RequestReply(
+            comm::CommandIds::kPresetName,
+            [location](comm::CommandRecord& r) {
+                r.arg1 = 0;
+                r.arg2 = 0;
+                r.arg3 = location;
+            },
+            reply))
         return;
     juce::uint32 number = 0;
     juce::String name;
@@ -174,11 +178,15 @@ bool TulvarManageThread::SendClearCab(juce::uint32 bank, juce::uint32 slot)
 void TulvarManageThread::ReadBackCabName(juce::uint32 bank, juce::uint32 slot, juce::uint32 location)
 {
     juce::MidiMessage reply;
-    if (threadShouldExit() || !m_requests.RequestReply(comm::CommandIds::kCabName, [location](comm::CommandRecord& r) {
-            r.arg1 = 0;
-            r.arg2 = 0;
-            r.arg3 = location;
-        }, reply))
+    if (threadShouldExit()
+        || !m_requests.RequestReply(
+            comm::CommandIds::kCabName,
+            [location](comm::CommandRecord& r) {
+                r.arg1 = 0;
+                r.arg2 = 0;
+                r.arg3 = location;
+            },
+            reply))
         return;
     juce::String name;
     juce::uint32 value = 0;

@@ -1,5 +1,4 @@
 #include "ManagerOverRig.h"
-#include "comm/engine/SysExMultiMsgTimer.h"
 #include "emulator/DumpWriter.h"
 #include "emulator/PresetImage.h"
 #include "ir/CabImage.h"
@@ -55,7 +54,8 @@ protected:
         emulator::PresetContent content;
         Emulator().WithState([&](emulator::DeviceState& s) { content = s.presets[3]; });
         content.name = name;
-        const auto bytes = emulator::JoinFrames(emulator::BuildPresetDump(model, 0, 3, emulator::BuildPresetImage(content)));
+        const auto bytes =
+            emulator::JoinFrames(emulator::BuildPresetDump(model, 0, 3, emulator::BuildPresetImage(content)));
         return { bytes.data(), bytes.size() };
     }
 

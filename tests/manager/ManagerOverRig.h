@@ -6,6 +6,7 @@
 #include "mainwindow/MainAppWindow.h"
 #include "mainwindow/MainContentComponent.h"
 #include "manager/TulvarManageDialog.h"
+#include "comm/engine/SysExMultiMsgTimer.h"
 
 namespace managerrig
 {
@@ -82,6 +83,14 @@ protected:
         manager->ShowTab(&listener, tab);
     }
 
+    // One heartbeat, one step of the paced sender and the message loop's timers (the manager's 33 ms timer).
+    void BeatWithMessages()
+    {
+        mwtest::BeatWindow(*rig, *window);
+        rig->engine->GetMultiMsgSender().Step();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
+    }
+
     RefreshingListener listener;
 
     std::unique_ptr<mwtest::EmulatedRig> rig;
@@ -89,4 +98,3 @@ protected:
     manager::TulvarManageDialog* manager = nullptr;
 };
 }
-

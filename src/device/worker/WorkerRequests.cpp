@@ -68,8 +68,7 @@ int WorkerRequests::WaitForReply(SysExTransaction* transaction)
 }
 
 int WorkerRequests::Transact(const juce::MidiMessage& request, std::optional<int> expectedReplies,
-                             juce::uint32 timeoutMs,
-                             const std::function<void(const SysExTransaction&)>& onComplete)
+                             juce::uint32 timeoutMs, const std::function<void(const SysExTransaction&)>& onComplete)
 {
     if (m_engine == nullptr)
         return SysExTransaction::Failed;
@@ -86,8 +85,7 @@ int WorkerRequests::Transact(const juce::MidiMessage& request, std::optional<int
     return state == SysExTransaction::Pending ? SysExTransaction::Cancelled : state;
 }
 
-int WorkerRequests::SendOutgoing(juce::uint32 timeoutMs,
-                                 const std::function<void(const SysExTransaction&)>& onComplete)
+int WorkerRequests::SendOutgoing(juce::uint32 timeoutMs, const std::function<void(const SysExTransaction&)>& onComplete)
 {
     juce::MidiMessage message;
     if (!comm::EncodeCommandMessage(m_codec, message, m_codec.outgoing))
