@@ -162,6 +162,15 @@ TEST_F(ManageWorker, NamRenameWritesAtMost31CharactersAndDataThatIsNoModelFails)
 {
     Connect();
     ASSERT_TRUE(rig->device->IsNamSupported());
+    // The device model's NAM list, which the worker updates with the metadata it reads back.
+    const auto namListed = [this] {
+        juce::Array<device::NamModelInfo> models;
+        rig->device->GetNamModelList(models);
+        return models.size() > 2;
+    };
+    if (!namListed())
+        rig->device->RefreshNamModels();
+    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(namListed, [this] { mwtest::BeatWindow(*rig, *window); }));
     auto worker = MakeWorker(managerjobs::MANAGE_WRITE_NAM_MODELS);
     const juce::String longName = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd";
     worker->AddJob(0, 2, NamModelData("Original"), true, longName);
