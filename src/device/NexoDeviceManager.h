@@ -180,6 +180,8 @@ public:
     // Presets named by the device's list, "<EMPTY>" for an empty name; with the live name of an edited
     // current preset in its place.
     void GetPresetNames(juce::StringArray& names, bool withLiveName) const;
+    // Replaces one entry of the preset name list; a number past the list's end changes nothing.
+    void SetListedPresetName(juce::uint32 preset, const juce::String& name);
     bool FindFreeEffectId(int blockType, juce::uint16* effectId) const;
     bool FindInsertableEffectId(int blockType, juce::uint16* effectId) const;
 

@@ -171,6 +171,17 @@ void NexoDeviceManager::GetPresetNames(juce::StringArray& names, bool withLiveNa
         names.add(current.presetName);
 }
 
+void NexoDeviceManager::SetListedPresetName(juce::uint32 preset, const juce::String& name)
+{
+    if (Effects() == nullptr)
+        return;
+    const auto names = Effects()->FindParamDef(kestrel::kEffectIdGlobal, kPresetNamesParamId);
+    if (names == nullptr || preset >= static_cast<juce::uint32>(names->GetValueTexts().size()))
+        return;
+    names->SetValueText(static_cast<int>(preset), name);
+    names->SetChanged(true);
+}
+
 bool NexoDeviceManager::FindFreeEffectId(int blockType, juce::uint16* effectId) const
 {
     juce::Array<GridCell> cells;

@@ -12,6 +12,7 @@ struct EmulatorFaults
     std::atomic<bool> badChecksum { false }; // corrupt the checksum of every reply
     std::atomic<bool> wrongCommandId { false }; // command replies carry another command id
     std::atomic<uint32_t> forcedStatus { 0 }; // non-zero: every command reply carries this status
+    std::atomic<int> refusedCommand { -1 }; // >= 0: this command id is refused and not carried out
     std::atomic<bool> refuseAcknowledgements { false }; // uploads are acknowledged with a non-zero result
     std::atomic<bool> shortDumps { false }; // dumps lose their last data message
     std::atomic<int> uploadMessagesBeforeRefusal { -1 }; // >= 0: after that many upload messages, refuse the rest
@@ -45,6 +46,7 @@ struct EmulatorFaults
         badChecksum = false;
         wrongCommandId = false;
         forcedStatus = 0;
+        refusedCommand = -1;
         refuseAcknowledgements = false;
         shortDumps = false;
         uploadMessagesBeforeRefusal = -1;

@@ -1,4 +1,5 @@
 #include "emulator/KestrelEmulator.h"
+#include "emulator/CabErase.h"
 #include "emulator/TunerReadings.h"
 
 namespace emulator
@@ -56,6 +57,8 @@ std::vector<Bytes> KestrelEmulator::Answer(const Bytes& message)
         return { CommandReply(message) };
     if (function == fn::kTunerState)
         return { SwitchTuner(message) };
+    if (function == kClearCabFunction)
+        return { StatusFrame(kKestrelModel, function, EraseCab(m_state, message)) };
     if (DumpService::IsDumpRequest(function))
         return DumpReply(message);
     if (DumpService::IsUploadMessage(function))
@@ -98,10 +101,13 @@ Bytes KestrelEmulator::CommandReply(const Bytes& message)
 {
     DeviceCommand request;
     DeviceCommand reply;
-    if (DecodeDeviceCommand(message.data(), message.size(), request))
-        reply = m_commands.Handle(request);
-    else
+    const int refused = m_faults.refusedCommand;
+    if (!DecodeDeviceCommand(message.data(), message.size(), request))
         reply = FailureOf(request, status::kBadArgument);
+    else if (refused >= 0 && request.commandId == static_cast<uint32_t>(refused))
+        reply = FailureOf(request, status::kBadArgument); // refused: nothing is done
+    else
+        reply = m_commands.Handle(request);
     if (const uint32_t forced = m_faults.forcedStatus; forced != 0)
     {
         reply.status = forced;

@@ -47,6 +47,10 @@ TulvarManageDialog::TulvarManageDialog(const ManagerLinks& links) : m_links(link
 
 TulvarManageDialog::~TulvarManageDialog()
 {
+    stopTimer();
+    if (isVisible() && m_worker != nullptr)
+        SendSaveSetting(false);
+    m_worker.reset();
     if (m_links.device != nullptr)
         m_links.device->removeChangeListener(this);
     if (m_list != nullptr)
@@ -130,6 +134,7 @@ void TulvarManageDialog::BuildList(const juce::XmlElement& section)
     list.rightPadding = v.cellRightPadding;
     list.boldCurrentItem = false;
     list.prompts = m_links.prompts;
+    list.renameOnClickAgain = true;
     list.addChangeListener(this);
     m_widgets["DeviceMemoryListCtrl"] = m_list.get();
     addAndMakeVisible(list);
@@ -226,6 +231,11 @@ void TulvarManageDialog::BuildWidget(const juce::XmlElement& widget)
         place(m_searchClear);
         m_searchClear.setVisible(!m_hideClearWhenEmpty);
     }
+    else if (name == "progressBar")
+    {
+        place(m_progress);
+        m_progress.setVisible(false);
+    }
     else if (name == "btnSearchPrevious")
         place(m_previous);
     else if (name == "btnSearchNext")
@@ -247,6 +257,19 @@ bool TulvarManageDialog::keyPressed(const juce::KeyPress& key)
     if (key == juce::KeyPress::escapeKey)
     {
         Close();
+        return true;
+    }
+    // While the worker writes, the window takes no other key.
+    if (m_worker != nullptr)
+        return true;
+    if (key == juce::KeyPress('s', juce::ModifierKeys::commandModifier, 0))
+    {
+        CommitChanges();
+        return true;
+    }
+    if (key == juce::KeyPress(juce::KeyPress::F2Key))
+    {
+        RenameSelected();
         return true;
     }
     if (key == juce::KeyPress('f', juce::ModifierKeys::commandModifier, 0))
@@ -314,8 +337,13 @@ void TulvarManageDialog::HandleDeviceChange()
 
 void TulvarManageDialog::HandleListChange()
 {
-    if (m_list->GetChangeCode() == controls::ListCellActivated)
-        LoadSelectedPreset();
+    switch (m_list->GetChangeCode())
+    {
+        case controls::ListCellActivated: LoadSelectedPreset(); break;
+        case controls::ListRenameRequested: RenameSelected(); break;
+        case controls::ListCellRenamed: CommitRename(); break;
+        default: break;
+    }
 }
 
 void TulvarManageDialog::buttonClicked(juce::Button* button)
@@ -331,8 +359,10 @@ void TulvarManageDialog::buttonClicked(juce::Button* button)
 bool TulvarManageDialog::Close()
 {
     const bool connected = m_links.engine == nullptr || m_links.engine->IsConnected();
-    if (connected && m_links.language != nullptr && m_tabStates[(size_t) m_currentTab].locations.HasPending()
-        && m_links.prompts != nullptr
+    if (connected && m_worker != nullptr && !AskToStopWorker())
+        return false;
+    if (connected && m_worker == nullptr && m_links.language != nullptr
+        && m_tabStates[(size_t) m_currentTab].locations.HasPending() && m_links.prompts != nullptr
         && !m_links.prompts->AskOkCancel(
             app::UiPrompts::Icon::Warning, m_title,
             Translated(56, "Warning: your unsaved changes will be discarded.\n\nDo you want to close?"), "OK", "Cancel",
@@ -346,17 +376,11 @@ bool TulvarManageDialog::Close()
     }
     setWantsKeyboardFocus(false);
     setVisible(false);
+    if (connected)
+        SendSaveSetting(false);
     if (m_listener != nullptr)
         m_listener->OnManageDialogClosed();
     return true;
-}
-
-void TulvarManageDialog::CommitChanges()
-{
-    juce::Array<int> pending;
-    m_tabStates[(size_t) m_currentTab].locations.GetPendingIndices(pending);
-    if (pending.isEmpty())
-        ShowMessage(Translated(62, "Nothing to save."));
 }
 
 void TulvarManageDialog::LoadSelectedPreset()

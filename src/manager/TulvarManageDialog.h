@@ -4,12 +4,15 @@
 #include "controls/buttons/LUMPaintedButton.h"
 #include "controls/buttons/RectTextButton.h"
 #include "controls/dropdown/LUMPaintedDropDown.h"
+#include "controls/graph/LUMProgressBar.h"
 #include "controls/list/LumScrollableListCtrl.h"
 #include "manager/ManageDialogState.h"
 #include "manager/ManagerSkinValues.h"
+#include "managerjobs/TulvarManageThread.h"
 #include "skin/LUMResizableComponent.h"
 #include <array>
 #include <memory>
+#include <set>
 
 namespace app
 {
@@ -32,6 +35,7 @@ struct ManagerLinks : appui::PanelServices
 class TulvarManageDialog : public juce::Component,
                            public juce::ChangeListener,
                            public juce::Button::Listener,
+                           private juce::Timer,
                            public skin::LUMResizableComponent,
                            public commands::ManagerPanel
 {
@@ -51,10 +55,21 @@ public:
     int GetCurrentTab() const override { return m_currentTab; }
     commands::ManagerSnapshot GetSnapshot() const override { return {}; }
 
-    // CLOSE: false when the user kept the window open.
+    // CLOSE: false when the user kept the window open. While a save runs it is paused for the stop question;
+    // stopping lets the worker end at its next wait.
     bool Close();
-    // SAVE.
+    // SAVE: the pending slots of the current tab are written by a worker behind the progress bar; the timer marks
+    // them saved as their jobs finish.
     void CommitChanges();
+    // The in-place name editor of the selected cell.
+    void RenameSelected();
+    // A cell's name was edited in place: its slot takes the name and is pending.
+    void CommitRename();
+    // The save worker while one exists.
+    const managerjobs::TulvarManageThread* GetWorker() const { return m_worker.get(); }
+    // Whether the cell shows its slot as pending or as saved since the last change.
+    bool ShowsPending(int index) const;
+    bool ShowsSaved(int index) const;
     // Changes the device to the selected preset (presets tab, one cell selected, content still on the device).
     void LoadSelectedPreset();
     void Search(const juce::String& text);
@@ -106,6 +121,17 @@ private:
     void HandleListChange();
     void HandleDeviceChange();
 
+    // Saving.
+    std::unique_ptr<managerjobs::TulvarManageThread> CreateManageThread() const;
+    void AddSaveJobs(managerjobs::TulvarManageThread& worker);
+    void timerCallback() override;
+    void MarkFinishedJobs();
+    void EndWorker();
+    // Device setting 114: the device holds still while the manager writes.
+    void SendSaveSetting(bool on);
+    bool AskToStopWorker();
+    void ShowCellState(int index, bool pending);
+
     ManagerLinks m_links;
     ManagerSkinValues m_skinValues;
     ManagePopupLookAndFeel m_popupLookAndFeel;
@@ -134,5 +160,10 @@ private:
     juce::ArrowButton m_previous { "Previous", 0.5f, juce::Colour(0xFFC8CCD2) };
     juce::ArrowButton m_next { "Next", 0.0f, juce::Colour(0xFFC8CCD2) };
     std::map<juce::String, juce::Component*> m_widgets;
+    LUMProgressBar m_progress;
+    std::unique_ptr<managerjobs::TulvarManageThread> m_worker;
+    // The cells shown as pending and as saved, by index, on the current tab.
+    std::set<int> m_pendingCells;
+    std::set<int> m_savedCells;
 };
 }

@@ -26,6 +26,8 @@ void TulvarManageDialog::ShowTab(commands::ManagerListener* listener, int tab)
     m_listener = listener;
     m_search.setTextToShowWhenEmpty(m_placeholderTexts[m_currentTab == 3 ? 2 : (m_currentTab == 0 ? 0 : 1)],
                                     m_placeholderColour);
+    m_pendingCells.clear();
+    m_savedCells.clear();
     FillTab(m_currentTab);
     LayOutTabStrip();
     UpdateTabButtons();

@@ -169,3 +169,23 @@ TEST_F(MultiMsgSender, LeadInHoldsTheFirstPeriodUntilItCompletes)
     EXPECT_EQ(sender->GetSentCount(), 2u);
     sender->SetLeadInMessage(nullptr, false, 0);
 }
+
+// Queueing and starting is one step: a second owner is told the sender is busy, and a block without a message
+// of the model never starts (it would never reach an end state).
+TEST_F(MultiMsgSender, QueueAndStartClaimsTheSenderOrSaysWhyNot)
+{
+    Acknowledge();
+    ASSERT_TRUE(OpenDefaultPorts());
+    const auto message = Frame(0x7B, { 0x01, 0x02 });
+    const juce::uint8 notSysEx[] = { 0x90, 0x40, 0x7F };
+    EXPECT_EQ(sender->QueueAndStart(nullptr, 0, 16, 1), SysExMultiMsgTimer::Claim::NothingToSend);
+    EXPECT_EQ(sender->QueueAndStart(notSysEx, sizeof(notSysEx), 16, 1), SysExMultiMsgTimer::Claim::NothingToSend);
+    EXPECT_EQ(sender->GetState(), SysExMultiMsgTimer::Idle);
+
+    EXPECT_EQ(sender->QueueAndStart(message.getRawData(), (size_t) message.getRawDataSize(), 16, 1),
+              SysExMultiMsgTimer::Claim::Started);
+    EXPECT_EQ(sender->QueueAndStart(message.getRawData(), (size_t) message.getRawDataSize(), 16, 1),
+              SysExMultiMsgTimer::Claim::Busy);
+    EXPECT_EQ(RunToEnd(), SysExMultiMsgTimer::Done);
+    EXPECT_EQ(sender->GetSentCount(), 1u);
+}

@@ -11,6 +11,7 @@ namespace managere2e
 constexpr unsigned long kDialogFill = 0x2A2D33; // the manager's dialog rectangle
 constexpr unsigned long kSelectedCellFill = 0x0A2A32; // a selected cell of the device list
 constexpr int kDialogWidth = 1234;
+constexpr unsigned long kPendingColour = 0xE05A4F; // the skin's pending glyph and number colour
 
 void PressWithControl(Display* display, KeySym key)
 {
@@ -80,6 +81,58 @@ TEST_F(EditorRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
                                 managere2e::kSelectedCellFill);
     };
     EXPECT_TRUE(editortest::PollFor(currentSelected, 10000)) << "no preset was selected\n" << log();
+
+    EXPECT_EQ(QuitAndWait(), 0) << log();
+}
+
+// The player renames the current preset in the manager (F2, a new name, Return): its cell shows as pending.
+TEST_F(EditorRun, ManagerRenameInPlaceMarksThePresetPending)
+{
+    juce::StringPairArray seed;
+    seed.set("PROMPT_MANAGER_LOAD", "0");
+    if (!StartForInput(seed))
+        return;
+    const auto log = [this] { return EditorLog(); };
+    ASSERT_TRUE(WaitForConnected()) << log();
+    ASSERT_TRUE(editortest::WaitUntilPainted(display, main)) << log();
+
+    juce::Point<int> dialog;
+    double scale = 1.0;
+    const auto shown = [&] { return managere2e::FindDialog(editortest::WindowPicture(display, main), dialog, scale); };
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::ClickAt(display, OnScreen({ 640, 5 }));
+            managere2e::PressWithControl(display, XK_m);
+            return editortest::PollFor(shown, 3000);
+        },
+        kStartLimitMs, 0))
+        << "Manage Presets never opened the manager\n"
+        << log();
+    const auto scaled = [scale](juce::Rectangle<int> r) {
+        return juce::Rectangle<int>(juce::roundToInt(r.getX() * scale), juce::roundToInt(r.getY() * scale),
+                                    juce::roundToInt(r.getWidth() * scale), juce::roundToInt(r.getHeight() * scale));
+    };
+    const auto listArea = scaled({ 1, 56, 1232, 694 }) + dialog;
+    const auto listShows = [&](unsigned long colour) {
+        return editortest::WindowPicture(display, main).Contains(listArea, colour);
+    };
+    ASSERT_TRUE(editortest::PollFor([&] { return listShows(managere2e::kSelectedCellFill); }, 20000)) << log();
+
+    // F2 opens the name editor on the selected (current) preset; the typed name replaces the old one. A key lost
+    // under load leaves the cell unchanged, and only then is the rename tried again.
+    const KeySym name[] = { XK_q, XK_z, XK_q, XK_z, XK_x };
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::PressKey(display, XK_F2);
+            editortest::WaitUntilPainted(display, main, 2000);
+            for (const auto key : name)
+                editortest::PressKey(display, key);
+            editortest::PressKey(display, XK_Return);
+            return editortest::PollFor([&] { return listShows(managere2e::kPendingColour); }, 5000);
+        },
+        60000, 0))
+        << "the renamed preset never showed as pending\n"
+        << log();
 
     EXPECT_EQ(QuitAndWait(), 0) << log();
 }

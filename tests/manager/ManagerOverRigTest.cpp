@@ -1,93 +1,4 @@
-#include <gtest/gtest.h>
-#include "mainwindow/WindowOverRig.h"
-#include "device/DeviceOperation.h"
-#include "device/NexoDeviceManager.h"
-#include "mainwindow/MainAppWindow.h"
-#include "mainwindow/MainContentComponent.h"
-#include "manager/TulvarManageDialog.h"
-
-namespace managerrig
-{
-// An application's windows ignore X errors; JUCE installs that handler only for applications.
-void InstallQuietXErrorHandler();
-
-// Stands in for the command target: starts the refresh the manager asks for and remembers the tab to reopen.
-struct RefreshingListener : commands::ManagerListener
-{
-    void RequestManagerRefresh(int kind) override
-    {
-        asked.push_back(kind);
-        const int operation = kind == 0 ? device::OP_REFRESH_PRESET_NAMES : device::OP_REFRESH_CAB_NAMES;
-        device->StartOperation(&device->GetOperation(operation));
-    }
-    void OnManageDialogClosed() override { ++closed; }
-
-    device::NexoDeviceManager* device = nullptr;
-    std::vector<int> asked;
-    int closed = 0;
-};
-
-// The main window over the emulated Kestrel, initialised, with its manager window.
-class ManagerOverRig : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        if (std::getenv("DISPLAY") == nullptr)
-            GTEST_SKIP() << "no X display";
-        InstallQuietXErrorHandler();
-        rig = std::make_unique<mwtest::EmulatedRig>(1);
-    }
-
-    void TearDown() override
-    {
-        window.reset();
-        rig.reset();
-    }
-
-    // Opens the window and beats it until the device's start-up operations have ended.
-    void Connect()
-    {
-        window = std::make_unique<mainwindow::MainAppWindow>("Corvane", mwtest::WindowLinksOf(*rig));
-        ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
-            [this] {
-                device::PresetStateBlock current;
-                return rig->device->IsVersionKnown() && rig->device->GetCurrentPreset(current)
-                       && !rig->device->IsOperationRunning(device::OP_INITIALIZATION)
-                       && !rig->device->IsOperationRunning(device::OP_REFRESH_PRESET_NAMES);
-            },
-            [this] { mwtest::BeatWindow(*rig, *window); }));
-        manager = window->GetContent()->GetManager();
-        ASSERT_NE(manager, nullptr);
-        listener.device = rig->device.get();
-    }
-
-    // Shows the tab; when it asked for a re-read of its list, shows it again once the device model has it.
-    void ShowFilled(int tab)
-    {
-        listener.asked.clear();
-        manager->ShowTab(&listener, tab);
-        if (listener.asked.empty())
-            return;
-        ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
-            [this] {
-                juce::StringArray names;
-                rig->device->GetPresetNames(names, false);
-                return !names.isEmpty() && rig->device->AreCabNamesAvailable()
-                       && !rig->device->IsOperationRunning(device::OP_REFRESH_PRESET_NAMES)
-                       && !rig->device->IsOperationRunning(device::OP_REFRESH_CAB_NAMES);
-            },
-            [this] { mwtest::BeatWindow(*rig, *window); }));
-        manager->ShowTab(&listener, tab);
-    }
-
-    RefreshingListener listener;
-
-    std::unique_ptr<mwtest::EmulatedRig> rig;
-    std::unique_ptr<mainwindow::MainAppWindow> window;
-    manager::TulvarManageDialog* manager = nullptr;
-};
-}
+#include "ManagerOverRig.h"
 
 using managerrig::ManagerOverRig;
 
@@ -235,4 +146,72 @@ TEST_F(ManagerOverRig, LoadChangesTheDeviceToTheSelectedPresetUnlessItsContentIs
     manager->LoadSelectedPreset();
     EXPECT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return currentPreset() == target; },
                                               [this] { mwtest::BeatWindow(*rig, *window); }));
+}
+
+namespace managerrig
+{
+// Renames a preset cell in place, as the list's name editor leaves it.
+void RenameCell(manager::TulvarManageDialog& manager, int index, const juce::String& name)
+{
+    auto* list = manager.GetList();
+    list->SetCellSelected(index, true, true, false);
+    list->UpdateItem(index, [&name](SLC_ITEM& item) { item.name = name; });
+    manager.CommitRename();
+}
+
+juce::String StoredPresetName(mwtest::EmulatedRig& rig, int preset)
+{
+    juce::String name;
+    rig.backend->Device(1).Emulator().WithState(
+        [&](emulator::DeviceState& s) { name = s.presets[(size_t) preset].name.trim(); });
+    return name;
+}
+}
+
+// SAVE after the user's confirmation: the renamed slot is written, shows as saved and is no longer pending; the
+// device holds still (setting 114) while the worker writes, and only then.
+TEST_F(ManagerOverRig, SaveWritesRenamedPresetsAndMarksThemSaved)
+{
+    Connect();
+    ShowFilled(0);
+    managerrig::RenameCell(*manager, 7, "Saved Seven");
+    EXPECT_TRUE(manager->ShowsPending(7));
+    auto& tally = rig->backend->Device(1).Emulator().Tally();
+    tally.Reset();
+    rig->prompts.okCancelAnswers.push_back(true);
+    manager->CommitChanges();
+    ASSERT_NE(manager->GetWorker(), nullptr);
+    EXPECT_TRUE(rig->prompts.shown.back().message.startsWith("Are you sure you want to save the changes?"));
+
+    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([this] { return manager->GetWorker() == nullptr; },
+                                              [this] { BeatWithMessages(); }));
+    EXPECT_TRUE(manager->ShowsSaved(7));
+    EXPECT_FALSE(manager->ShowsPending(7));
+    EXPECT_FALSE(manager->GetTabState(0).locations.HasPending());
+    EXPECT_EQ(managerrig::StoredPresetName(*rig, 7), "Saved Seven");
+    EXPECT_EQ(tally.CommandCount(9, 1, 114), 2) << "switched on as the save started and off once it ended";
+}
+
+// CLOSE while the worker writes pauses it and asks; Cancel lets it go on, OK stops it at its next wait.
+TEST_F(ManagerOverRig, CloseDuringASaveAsksToStopAndCancelResumes)
+{
+    Connect();
+    ShowFilled(0);
+    for (int preset = 7; preset < 12; ++preset)
+        managerrig::RenameCell(*manager, preset, "Stop " + juce::String(preset));
+    rig->settings->m_promptManagerSave = false;
+    manager->CommitChanges();
+    ASSERT_NE(manager->GetWorker(), nullptr);
+
+    rig->prompts.okCancelAnswers.push_back(false);
+    EXPECT_FALSE(manager->Close());
+    EXPECT_TRUE(rig->prompts.shown.back().message.startsWith("Manage save operation in progress."));
+    EXPECT_TRUE(manager->isVisible());
+    EXPECT_FALSE(manager->GetWorker()->IsPaused()) << "Cancel resumes the save";
+
+    rig->prompts.okCancelAnswers.push_back(true);
+    EXPECT_TRUE(manager->Close());
+    EXPECT_FALSE(manager->isVisible());
+    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([this] { return manager->GetWorker() == nullptr; },
+                                              [this] { BeatWithMessages(); }));
 }

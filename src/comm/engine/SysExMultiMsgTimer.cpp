@@ -200,6 +200,21 @@ void SysExMultiMsgTimer::StartSending(juce::uint32 intervalMs)
     triggerAsyncUpdate();
 }
 
+SysExMultiMsgTimer::Claim SysExMultiMsgTimer::QueueAndStart(const void* bytes, size_t length, juce::uint8 model,
+                                                            juce::uint32 intervalMs)
+{
+    const juce::ScopedLock sl(m_lock);
+    if (IsBusyLocked())
+        return Claim::Busy;
+    if (bytes == nullptr || length == 0)
+        return Claim::NothingToSend;
+    QueueBytes(bytes, length, model);
+    if (m_queuedCount == 0)
+        return Claim::NothingToSend;
+    StartSending(intervalMs);
+    return Claim::Started;
+}
+
 void SysExMultiMsgTimer::Stop()
 {
     const juce::ScopedLock sl(m_lock);

@@ -43,6 +43,15 @@ public:
     void StartSending(juce::uint32 intervalMs);
     void Stop();
 
+    enum class Claim
+    {
+        Started,
+        Busy, // another owner's sequence is being sent: try again later
+        NothingToSend // the bytes hold no message of the model
+    };
+    // Queues the bytes and starts sending them in one step, so that no other owner can slip in between.
+    Claim QueueAndStart(const void* bytes, size_t length, juce::uint8 model, juce::uint32 intervalMs);
+
     juce::uint32 GetState() const;
     // The owner may return a final state to idle once it has read it.
     void ResetState();

@@ -5,7 +5,8 @@ namespace device
 {
 DeviceManagerThread::DeviceManagerThread(const WorkerLinks& links, const comm::FirmwareVersionInfo& facts,
                                          const juce::String& name)
-    : juce::Thread(name.isEmpty() ? juce::String("DeviceManagerThread") : name), m_links(links), m_facts(facts)
+    : juce::Thread(name.isEmpty() ? juce::String("DeviceManagerThread") : name), m_links(links), m_facts(facts),
+      m_requests(*this, links.engine, m_codec)
 {
     m_codec.model = facts.model;
 }

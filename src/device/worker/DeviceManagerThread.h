@@ -13,6 +13,7 @@
 #include "device/PolledStateSource.h"
 #include "device/WorkerJob.h"
 #include "device/worker/WorkerLinks.h"
+#include "device/worker/WorkerRequests.h"
 #include "effects/EffectDefinitionSet.h"
 #include "effects/library/BlockRecord.h"
 #include <atomic>
@@ -34,8 +35,7 @@ class DeviceManagerThread : public juce::Thread,
                             public ConnectionListInput
 {
 public:
-    static constexpr juce::uint32 kRequestTimeoutMs = 3000;
-    static constexpr int kReplyWaitStepMs = 20;
+    static constexpr juce::uint32 kRequestTimeoutMs = WorkerRequests::kRequestTimeoutMs;
 
     DeviceManagerThread(const WorkerLinks& links, const comm::FirmwareVersionInfo& facts,
                         const juce::String& name = {});
@@ -190,6 +190,7 @@ private:
     WorkerLinks m_links;
     comm::SysExCodec m_codec;
     comm::FirmwareVersionInfo m_facts;
+    WorkerRequests m_requests;
     juce::uint32 m_jobCode = 0;
     juce::uint32 m_jobArgument = 0;
     std::atomic<bool> m_jobFailed { false };

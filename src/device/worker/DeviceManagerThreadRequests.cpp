@@ -1,6 +1,5 @@
 #include "comm/engine/MidiProcessing.h"
 #include "comm/wire/CommandIds.h"
-#include "comm/engine/SysExMultiMsgTimer.h"
 #include "comm/wire/CommandMessage.h"
 #include "comm/wire/DumpCollectors.h"
 #include "comm/wire/DumpRequests.h"
@@ -17,109 +16,32 @@ using comm::SysExTransaction;
 namespace
 {
 constexpr int kBlockDumpAttempts = 3;
-constexpr int kSenderPollMs = 1;
-
-bool IsFinalSenderState(juce::uint32 state)
-{
-    return state >= comm::SysExMultiMsgTimer::Stopped && state <= comm::SysExMultiMsgTimer::TransactionFailed;
-}
 }
 
 juce::uint32 DeviceManagerThread::ModelCommandId(juce::uint32 id) const
 {
-    return m_codec.model >= 16 && m_codec.model <= 18 ? id : 0;
+    return m_requests.ModelCommandId(id);
 }
 
 int DeviceManagerThread::WaitForReply(SysExTransaction* transaction)
 {
-    if (transaction == nullptr)
-        return SysExTransaction::Pending;
-    bool cancelAsked = false;
-    for (;;)
-    {
-        const int state = transaction->GetState();
-        if (state == SysExTransaction::Failed)
-        {
-            DBG("\tDeviceManagerThread: Message timed out. Recvd " << transaction->GetReplyCount() << ", expected "
-                                                                   << transaction->GetExpectedReplies());
-            if (m_links.engine != nullptr && !m_links.engine->IsConnected())
-                signalThreadShouldExit();
-            return state;
-        }
-        if (state != SysExTransaction::Pending)
-            return state;
-        transaction->WaitForChange(kReplyWaitStepMs);
-        if (m_links.engine == nullptr)
-            return SysExTransaction::Pending;
-        // A stopped engine never ends what it holds: withdraw the request and end the job.
-        if (!m_links.engine->isThreadRunning() && m_links.engine->RemoveTransaction(transaction))
-        {
-            signalThreadShouldExit();
-            return SysExTransaction::Cancelled;
-        }
-        if (!threadShouldExit() || transaction->GetState() != SysExTransaction::Pending)
-            continue;
-        if (m_links.engine->RemoveTransaction(transaction))
-            return SysExTransaction::Cancelled;
-        // Still held after one cancelled pass: the caller hands it to the engine instead of waiting on.
-        if (cancelAsked)
-            return SysExTransaction::Pending;
-        transaction->RequestCancel();
-        m_links.engine->RequestPurge();
-        cancelAsked = true;
-        transaction->WaitForChange(kReplyWaitStepMs);
-    }
-}
-
-namespace
-{
-// Submits one request and waits for its end; a request the engine still holds is abandoned to it.
-int Transact(DeviceManagerThread& worker, comm::MidiProcessing* engine, const juce::MidiMessage& request,
-             std::optional<int> expectedReplies, const std::function<void(const SysExTransaction&)>& onComplete,
-             juce::uint32 timeoutMs = DeviceManagerThread::kRequestTimeoutMs)
-{
-    if (engine == nullptr)
-        return SysExTransaction::Failed;
-    const auto transaction = std::make_shared<SysExTransaction>(timeoutMs);
-    transaction->request = request;
-    if (expectedReplies)
-        transaction->SetExpectedReplies(*expectedReplies);
-    engine->SubmitTransaction(transaction);
-    const int state = worker.WaitForReply(transaction.get());
-    if (state == SysExTransaction::Complete && onComplete)
-        onComplete(*transaction);
-    if (transaction->GetState() == SysExTransaction::Pending)
-        engine->AbandonTransaction(transaction.get());
-    return state == SysExTransaction::Pending ? SysExTransaction::Cancelled : state;
-}
+    return m_requests.WaitForReply(transaction);
 }
 
 int DeviceManagerThread::SendOutgoing(const std::function<void(const SysExTransaction&)>& onComplete)
 {
-    juce::MidiMessage message;
-    if (!comm::EncodeCommandMessage(m_codec, message, m_codec.outgoing))
-        return SysExTransaction::Failed;
-    return Transact(*this, m_links.engine, message, {}, onComplete);
+    return m_requests.SendOutgoing(kRequestTimeoutMs, onComplete);
 }
 
 bool DeviceManagerThread::RequestReply(juce::uint32 commandId, const std::function<void(comm::CommandRecord&)>& fill,
                                        juce::MidiMessage& reply)
 {
-    auto& outgoing = m_codec.outgoing;
-    outgoing.commandId = ModelCommandId(commandId);
-    outgoing.payloadLength = 0;
-    if (fill)
-        fill(outgoing);
-    bool replied = false;
-    SendOutgoing([&](const SysExTransaction& transaction) { replied = transaction.GetReply(0, reply); });
-    return replied;
+    return m_requests.RequestReply(commandId, fill, reply);
 }
 
 bool DeviceManagerThread::RequestCommand(juce::uint32 commandId, const std::function<void(comm::CommandRecord&)>& fill)
 {
-    juce::MidiMessage reply;
-    return RequestReply(commandId, fill, reply) && comm::DecodeCommandMessage(reply, m_codec.reply)
-           && m_codec.reply.status == 0;
+    return m_requests.RequestCommand(commandId, fill);
 }
 
 bool DeviceManagerThread::QueryCurrentState(bool force)
@@ -158,7 +80,7 @@ bool DeviceManagerThread::QueryBlockState(juce::uint32 effectId, BlockStateRecor
 
 bool DeviceManagerThread::ChangePreset(juce::uint32 preset)
 {
-    return RequestCommand(comm::CommandIds::kChangePreset, [preset](comm::CommandRecord& r) { r.arg3 = preset; });
+    return m_requests.ChangePreset(preset);
 }
 
 bool DeviceManagerThread::QueryBlockChannel(juce::uint32 effectId, juce::uint32& channel)
@@ -179,7 +101,7 @@ bool DeviceManagerThread::SetBlockChannel(juce::uint32 effectId, juce::uint32 ch
 
 bool DeviceManagerThread::SavePreset(juce::uint32 preset)
 {
-    return RequestCommand(comm::CommandIds::kSavePreset, [preset](comm::CommandRecord& r) { r.arg3 = preset; });
+    return m_requests.SavePreset(preset);
 }
 
 // The requests the editing jobs share are made once, by the jobs' routines over this worker.
@@ -221,21 +143,21 @@ bool DeviceManagerThread::ReadBlockDump(juce::uint16 effectId, comm::BlockDumpIm
         header.blockId = effectId;
         const auto dumpRequest = comm::RequestBlockDump(effectId);
         bool parsed = false;
-        Transact(*this, m_links.engine, dumpRequest.request, dumpRequest.expectedReplies,
-                 [&](const SysExTransaction& transaction) {
-                     comm::CompletedDump dump;
-                     dump.request = transaction.request;
-                     dump.expectedReplies = transaction.GetExpectedReplies();
-                     for (int i = 0; i < transaction.GetReplyCount(); ++i)
-                     {
-                         juce::MidiMessage reply;
-                         if (transaction.GetReply(i, reply))
-                             dump.replies.push_back(reply);
-                     }
-                     parsed = comm::ParseBlockDump(dump, header);
-                     if (parsed && buffer != nullptr)
-                         transaction.CollectReplies(*buffer);
-                 });
+        m_requests.Transact(dumpRequest.request, dumpRequest.expectedReplies, kRequestTimeoutMs,
+                            [&](const SysExTransaction& transaction) {
+                                comm::CompletedDump dump;
+                                dump.request = transaction.request;
+                                dump.expectedReplies = transaction.GetExpectedReplies();
+                                for (int i = 0; i < transaction.GetReplyCount(); ++i)
+                                {
+                                    juce::MidiMessage reply;
+                                    if (transaction.GetReply(i, reply))
+                                        dump.replies.push_back(reply);
+                                }
+                                parsed = comm::ParseBlockDump(dump, header);
+                                if (parsed && buffer != nullptr)
+                                    transaction.CollectReplies(*buffer);
+                            });
         if (parsed)
             return true;
     }
@@ -247,9 +169,8 @@ bool DeviceManagerThread::RequestDump(const comm::DumpRequest& request, juce::ui
 {
     dump = {};
     bytes.reset();
-    const int state = Transact(
-        *this, m_links.engine, request.request, request.expectedReplies,
-        [&](const SysExTransaction& transaction) {
+    const int state = m_requests.Transact(
+        request.request, request.expectedReplies, timeoutMs, [&](const SysExTransaction& transaction) {
             dump.request = transaction.request;
             dump.expectedReplies = transaction.GetExpectedReplies();
             for (int i = 0; i < transaction.GetReplyCount(); ++i)
@@ -259,30 +180,12 @@ bool DeviceManagerThread::RequestDump(const comm::DumpRequest& request, juce::ui
                     dump.replies.push_back(reply);
             }
             transaction.CollectReplies(bytes);
-        },
-        timeoutMs);
+        });
     return state == SysExTransaction::Complete;
 }
 
 bool DeviceManagerThread::SendMultiMessageAndWait(const juce::MemoryBlock& bytes)
 {
-    if (m_links.engine == nullptr)
-        return false;
-    auto& sender = m_links.engine->GetMultiMsgSender();
-    while (!threadShouldExit() && sender.IsBusy())
-        wait(kSenderPollMs);
-    if (threadShouldExit())
-        return false;
-    sender.QueueBytes(bytes.getData(), bytes.getSize(), m_codec.model);
-    sender.StartSending(1);
-    if (threadShouldExit())
-        return false;
-    auto state = sender.GetState();
-    while (!IsFinalSenderState(state) && !threadShouldExit())
-    {
-        wait(kSenderPollMs);
-        state = sender.GetState();
-    }
-    return state == comm::SysExMultiMsgTimer::Done;
+    return m_requests.SendMultiMessageAndWait(bytes);
 }
 }

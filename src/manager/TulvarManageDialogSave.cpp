@@ -1,0 +1,242 @@
+#include "app/KvGlobalConfiguration.h"
+#include "app/LanguageManager.h"
+#include "app/UiPrompts.h"
+#include "comm/engine/MidiProcessing.h"
+#include "device/KvDeviceManager.h"
+#include "ir/CabImage.h"
+#include "manager/TulvarManageDialog.h"
+
+namespace manager
+{
+namespace
+{
+constexpr int kTimerMs = 33;
+constexpr int kGlyphSize = 10;
+
+// The pending dot and the saved check of a cell, drawn in the state's colour.
+std::unique_ptr<juce::Drawable> MakeGlyph(bool pending, juce::Colour colour)
+{
+    auto glyph = std::make_unique<juce::DrawablePath>();
+    juce::Path path;
+    const auto size = static_cast<float>(kGlyphSize);
+    if (pending)
+    {
+        path.addEllipse(size * 0.25f, size * 0.25f, size * 0.5f, size * 0.5f);
+        glyph->setFill(colour);
+    }
+    else
+    {
+        path.startNewSubPath(size * 0.1f, size * 0.55f);
+        path.lineTo(size * 0.4f, size * 0.85f);
+        path.lineTo(size * 0.9f, size * 0.15f);
+        glyph->setFill(juce::Colours::transparentBlack);
+        glyph->setStrokeFill(colour);
+        glyph->setStrokeType(juce::PathStrokeType(1.5f));
+    }
+    glyph->setPath(path);
+    return glyph;
+}
+}
+
+std::unique_ptr<managerjobs::TulvarManageThread> TulvarManageDialog::CreateManageThread() const
+{
+    managerjobs::ManageLinks links;
+    links.engine = m_links.engine;
+    links.device = dynamic_cast<device::KvDeviceManager*>(m_links.device);
+    links.presetDisplayOffset = m_links.settings != nullptr ? m_links.settings->m_presetDisplayOffset : 0;
+    const auto model = m_links.device != nullptr ? m_links.device->GetModelId() : juce::uint8 { 16 };
+    return std::make_unique<managerjobs::TulvarManageThread>(links, model);
+}
+
+void TulvarManageDialog::CommitChanges()
+{
+    auto& state = m_tabStates[(size_t) m_currentTab];
+    juce::Array<int> pending;
+    state.locations.GetPendingIndices(pending);
+    if (pending.isEmpty())
+    {
+        ShowMessage(Translated(62, "Nothing to save."));
+        return;
+    }
+    if (m_worker != nullptr)
+        return;
+    auto* settings = m_links.settings;
+    if ((settings == nullptr || settings->m_promptManagerSave) && m_links.prompts != nullptr
+        && !m_links.prompts->AskOkCancel(
+            app::UiPrompts::Icon::Warning, m_title,
+            Translated(61, "Are you sure you want to save the changes?\n\nWARNING!\nTo avoid data loss, do not "
+                           "operate the Kestrel front panel or a connected foot controller/MIDI device during "
+                           "Manage save operations."),
+            "OK", "Cancel", this))
+        return;
+    m_worker = CreateManageThread();
+    m_worker->ClearJobs();
+    AddSaveJobs(*m_worker);
+    SendSaveSetting(true);
+    startTimer(kTimerMs);
+    m_worker->SetOperation(m_currentTab == 0   ? managerjobs::MANAGE_WRITE_PRESETS
+                           : m_currentTab == 3 ? managerjobs::MANAGE_WRITE_NAM_MODELS
+                                               : managerjobs::MANAGE_WRITE_CABS);
+    SetControlsEnabled(false);
+    m_worker->startThread();
+}
+
+// One job per pending slot, in list order. Cab names travel inside the image; preset and NAM names as a rename.
+void TulvarManageDialog::AddSaveJobs(managerjobs::TulvarManageThread& worker)
+{
+    auto& state = m_tabStates[(size_t) m_currentTab];
+    juce::Array<int> pending;
+    state.locations.GetPendingIndices(pending);
+    const bool cabTab = m_currentTab == 1 || m_currentTab == 2;
+    for (const int index : pending)
+    {
+        const auto* location = state.locations.Get(index);
+        if (location == nullptr || index >= static_cast<int>(state.entries.size()))
+            continue;
+        const auto slotFlags = state.locations.ReadFlags(index);
+        const bool renamed = (slotFlags & managerjobs::LOCATION_NAME_CHANGED) != 0;
+        auto data = location->data;
+        if (cabTab && renamed && data.getSize() >= ir::kCabHeaderBytes)
+            ir::SetCabIrName(static_cast<uint8_t*>(data.getData()), location->name);
+        worker.AddJob(static_cast<juce::uint32>(index),
+                      static_cast<juce::uint32>(state.entries[(size_t) index].location), data, !cabTab && renamed,
+                      location->name);
+    }
+}
+
+void TulvarManageDialog::timerCallback()
+{
+    if (m_worker == nullptr)
+    {
+        stopTimer();
+        return;
+    }
+    MarkFinishedJobs();
+    if (m_worker->isThreadRunning())
+    {
+        SetControlsEnabled(false);
+        double fraction = 0.0;
+        juce::String status;
+        m_worker->GetProgress(fraction, status);
+        m_progress.progressValue = fraction;
+        m_progress.SetText(status);
+        m_progress.setVisible(true);
+        return;
+    }
+    EndWorker();
+}
+
+// Slots whose jobs succeeded are no longer pending: they show as saved.
+void TulvarManageDialog::MarkFinishedJobs()
+{
+    auto& state = m_tabStates[(size_t) m_currentTab];
+    juce::Array<int> pending;
+    state.locations.GetPendingIndices(pending);
+    for (const int index : pending)
+    {
+        if (!m_worker->IsListIndexDone(static_cast<juce::uint32>(index)))
+            continue;
+        state.locations.MarkSaved(index);
+        ShowCellState(index, false);
+        state.listWritten = true;
+    }
+}
+
+void TulvarManageDialog::EndWorker()
+{
+    stopTimer();
+    SetControlsEnabled(true);
+    SendSaveSetting(false);
+    m_worker.reset();
+    m_progress.progressValue = 0.0;
+    m_progress.SetText({});
+    m_progress.setVisible(false);
+    // Disabling the controls took the focus from the list; the keys go back to it.
+    if (isVisible() && m_list != nullptr)
+        m_list->grabKeyboardFocus();
+}
+
+// The setting exists from firmware 1.14 on; the device model sends it only there.
+void TulvarManageDialog::SendSaveSetting(bool on)
+{
+    if (m_links.device != nullptr && (m_links.engine == nullptr || m_links.engine->IsConnected()))
+        m_links.device->SendBooleanSetting(on);
+}
+
+// The worker holds at its next job boundary while the user decides; false when the save goes on.
+bool TulvarManageDialog::AskToStopWorker()
+{
+    m_worker->SetPaused(true);
+    SendSaveSetting(false);
+    if (m_links.prompts != nullptr
+        && !m_links.prompts->AskOkCancel(
+            app::UiPrompts::Icon::Warning, m_title,
+            Translated(70, "Manage save operation in progress.\nCanceling now will not undo any operations that have "
+                           "already been completed.\n\nDo you want to stop operations and close now?"),
+            "OK", "Cancel", this))
+    {
+        SendSaveSetting(true);
+        m_worker->SetPaused(false);
+        return false;
+    }
+    m_worker->signalThreadShouldExit();
+    return true;
+}
+
+void TulvarManageDialog::RenameSelected()
+{
+    if (m_list == nullptr || m_worker != nullptr)
+        return;
+    const auto cells = m_list->GetSelectedCells();
+    if (cells.size() == 1)
+        cells.getFirst()->StartRename();
+}
+
+void TulvarManageDialog::CommitRename()
+{
+    auto& state = m_tabStates[(size_t) m_currentTab];
+    for (const int index : m_list->GetSelectedIndices())
+    {
+        const auto* item = m_list->ItemAt(index);
+        auto* location = state.locations.Get(index);
+        if (item == nullptr || location == nullptr || index >= static_cast<int>(state.entries.size()))
+            continue;
+        const auto name = item->name.trim();
+        if (name == location->name)
+            continue;
+        location->name = name;
+        location->flags |= managerjobs::LOCATION_NAME_CHANGED;
+        state.entries[(size_t) index].name = name;
+        ShowCellState(index, true);
+    }
+    // The closed name editor leaves the keys to the list again.
+    if (isVisible())
+        m_list->grabKeyboardFocus();
+}
+
+void TulvarManageDialog::ShowCellState(int index, bool pending)
+{
+    (pending ? m_pendingCells : m_savedCells).insert(index);
+    (pending ? m_savedCells : m_pendingCells).erase(index);
+    if (m_list == nullptr)
+        return;
+    const auto colour = pending ? m_skinValues.pendingColor : m_skinValues.savedColor;
+    m_list->UpdateItem(index, [pending, colour](SLC_ITEM& item) {
+        item.hasNumberColour = true;
+        item.numberColour = colour;
+        item.showImage = true;
+        item.imageSize = kGlyphSize;
+        item.image = MakeGlyph(pending, colour);
+    });
+}
+
+bool TulvarManageDialog::ShowsPending(int index) const
+{
+    return m_pendingCells.count(index) != 0;
+}
+
+bool TulvarManageDialog::ShowsSaved(int index) const
+{
+    return m_savedCells.count(index) != 0;
+}
+}

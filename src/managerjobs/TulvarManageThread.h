@@ -1,0 +1,88 @@
+#pragma once
+#include "comm/wire/CommandRecord.h"
+#include "device/worker/WorkerRequests.h"
+#include "managerjobs/ManageJob.h"
+#include <juce_core/juce_core.h>
+
+namespace comm
+{
+class MidiProcessing;
+}
+namespace device
+{
+class KvDeviceManager;
+}
+
+namespace managerjobs
+{
+// What a manager worker works with; none of it is owned. Without an engine no operation runs.
+struct ManageLinks
+{
+    comm::MidiProcessing* engine = nullptr;
+    device::KvDeviceManager* device = nullptr;
+    // Added to preset numbers where they are shown.
+    int presetDisplayOffset = 0;
+};
+
+// The manager's worker: runs one bulk operation over its jobs against the device and ends. The window fills the
+// jobs and the operation while the thread is stopped, starts it, reads progress and done marks while it runs, may
+// pause it at the next job boundary or ask it to exit; every wait ends within 20 ms of an exit request.
+class TulvarManageThread : public juce::Thread
+{
+public:
+    static constexpr juce::uint32 kStoreTimeoutMs = 10000;
+    static constexpr int kPausePollMs = 100;
+
+    TulvarManageThread(const ManageLinks& links, juce::uint8 modelByte);
+    // Asks a running operation to exit and waits for it: a running worker is never deleted.
+    ~TulvarManageThread() override;
+
+    // Only while the thread is not running.
+    void ClearJobs();
+    void AddJob(juce::uint32 listIndex, juce::uint32 location, const juce::MemoryBlock& data, bool rename,
+                const juce::String& name);
+    void AddEmptyJob(juce::uint32 listIndex, juce::uint32 location);
+    void SetOperation(int operation);
+
+    int GetOperation() const { return m_operation; }
+    int GetJobCount() const { return m_jobs.size(); }
+    // Whether the job of that list index has succeeded; read under the job lock.
+    bool IsListIndexDone(juce::uint32 listIndex) const;
+    // The progress (0 to 1) and the status text of the job being worked on, read together.
+    void GetProgress(double& progress, juce::String& status) const;
+    // Holds the operation at the next job boundary until cleared.
+    void SetPaused(bool paused);
+    bool IsPaused() const;
+
+private:
+    void run() override;
+    void WritePresets();
+    void WriteCabs();
+    void WriteNamModels();
+    bool WritePresetJob(MANAGE_JOB& job, double base, double step, const juce::String& status);
+    bool WriteCabJob(MANAGE_JOB& job, bool useEraseRequest, double base, double step, const juce::String& status);
+    bool WriteNamJob(MANAGE_JOB& job, double base, double step, const juce::String& status);
+    bool SendClearCab(juce::uint32 bank, juce::uint32 slot);
+    bool SendPresetName(const juce::String& name);
+    void ReadBackPresetName(MANAGE_JOB& job);
+    void ReadBackCabName(juce::uint32 bank, juce::uint32 slot, juce::uint32 location);
+    void ReadBackNamMetadata(juce::uint32 location);
+
+    void Publish(double progress, const juce::String& status);
+    void WaitWhilePaused();
+    void MarkDone(MANAGE_JOB& job);
+
+    ManageLinks m_links;
+    juce::uint8 m_modelByte;
+    comm::SysExCodec m_codec;
+    device::WorkerRequests m_requests;
+    int m_operation = MANAGE_NONE;
+    juce::OwnedArray<MANAGE_JOB> m_jobs;
+    juce::CriticalSection m_jobLock;
+    double m_progress = 0.0;
+    juce::String m_statusText;
+    juce::CriticalSection m_statusLock;
+    bool m_paused = false;
+    juce::CriticalSection m_pauseLock;
+};
+}

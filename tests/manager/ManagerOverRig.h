@@ -1,0 +1,100 @@
+#pragma once
+#include <gtest/gtest.h>
+#include "mainwindow/WindowOverRig.h"
+#include "device/DeviceOperation.h"
+#include "device/NexoDeviceManager.h"
+#include "mainwindow/MainAppWindow.h"
+#include "mainwindow/MainContentComponent.h"
+#include "manager/TulvarManageDialog.h"
+#include "comm/engine/SysExMultiMsgTimer.h"
+
+namespace managerrig
+{
+// An application's windows ignore X errors; JUCE installs that handler only for applications.
+void InstallQuietXErrorHandler();
+
+// Stands in for the command target: starts the refresh the manager asks for and remembers the tab to reopen.
+struct RefreshingListener : commands::ManagerListener
+{
+    void RequestManagerRefresh(int kind) override
+    {
+        asked.push_back(kind);
+        const int operation = kind == 0 ? device::OP_REFRESH_PRESET_NAMES : device::OP_REFRESH_CAB_NAMES;
+        device->StartOperation(&device->GetOperation(operation));
+    }
+    void OnManageDialogClosed() override { ++closed; }
+
+    device::NexoDeviceManager* device = nullptr;
+    std::vector<int> asked;
+    int closed = 0;
+};
+
+// The main window over the emulated Kestrel, initialised, with its manager window.
+class ManagerOverRig : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (std::getenv("DISPLAY") == nullptr)
+            GTEST_SKIP() << "no X display";
+        InstallQuietXErrorHandler();
+        rig = std::make_unique<mwtest::EmulatedRig>(1);
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        rig.reset();
+    }
+
+    // Opens the window and beats it until the device's start-up operations have ended.
+    void Connect()
+    {
+        window = std::make_unique<mainwindow::MainAppWindow>("Corvane", mwtest::WindowLinksOf(*rig));
+        ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
+            [this] {
+                device::PresetStateBlock current;
+                return rig->device->IsVersionKnown() && rig->device->GetCurrentPreset(current)
+                       && !rig->device->IsOperationRunning(device::OP_INITIALIZATION)
+                       && !rig->device->IsOperationRunning(device::OP_REFRESH_PRESET_NAMES);
+            },
+            [this] { mwtest::BeatWindow(*rig, *window); }));
+        manager = window->GetContent()->GetManager();
+        ASSERT_NE(manager, nullptr);
+        listener.device = rig->device.get();
+    }
+
+    // Shows the tab; when it asked for a re-read of its list, shows it again once the device model has it.
+    void ShowFilled(int tab)
+    {
+        listener.asked.clear();
+        manager->ShowTab(&listener, tab);
+        if (listener.asked.empty())
+            return;
+        ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
+            [this] {
+                juce::StringArray names;
+                rig->device->GetPresetNames(names, false);
+                return !names.isEmpty() && rig->device->AreCabNamesAvailable()
+                       && !rig->device->IsOperationRunning(device::OP_REFRESH_PRESET_NAMES)
+                       && !rig->device->IsOperationRunning(device::OP_REFRESH_CAB_NAMES);
+            },
+            [this] { mwtest::BeatWindow(*rig, *window); }));
+        manager->ShowTab(&listener, tab);
+    }
+
+    // One heartbeat, one step of the paced sender and the message loop's timers (the manager's 33 ms timer).
+    void BeatWithMessages()
+    {
+        mwtest::BeatWindow(*rig, *window);
+        rig->engine->GetMultiMsgSender().Step();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
+    }
+
+    RefreshingListener listener;
+
+    std::unique_ptr<mwtest::EmulatedRig> rig;
+    std::unique_ptr<mainwindow::MainAppWindow> window;
+    manager::TulvarManageDialog* manager = nullptr;
+};
+}
