@@ -77,8 +77,8 @@ TEST_F(EditorRun, BlockMenuActsOnTheSelectedBlockAndTheHeaderShowsWithoutOne)
             {
                 editortest::PressKey(display, XK_Right);
                 const auto submenu = editortest::WaitForNewWindow(finder, m_pid, main, seen);
-                ready = submenu != 0 && editortest::WaitUntilPainted(display, submenu)
-                        && menuBar.StepDown(submenu, downs);
+                ready =
+                    submenu != 0 && editortest::WaitUntilPainted(display, submenu) && menuBar.StepDown(submenu, downs);
             }
             if (ready)
             {

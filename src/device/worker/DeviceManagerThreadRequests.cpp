@@ -169,18 +169,18 @@ bool DeviceManagerThread::RequestDump(const comm::DumpRequest& request, juce::ui
 {
     dump = {};
     bytes.reset();
-    const int state = m_requests.Transact(
-        request.request, request.expectedReplies, timeoutMs, [&](const SysExTransaction& transaction) {
-            dump.request = transaction.request;
-            dump.expectedReplies = transaction.GetExpectedReplies();
-            for (int i = 0; i < transaction.GetReplyCount(); ++i)
-            {
-                juce::MidiMessage reply;
-                if (transaction.GetReply(i, reply))
-                    dump.replies.push_back(reply);
-            }
-            transaction.CollectReplies(bytes);
-        });
+    const int state = m_requests.Transact(request.request, request.expectedReplies, timeoutMs,
+                                          [&](const SysExTransaction& transaction) {
+                                              dump.request = transaction.request;
+                                              dump.expectedReplies = transaction.GetExpectedReplies();
+                                              for (int i = 0; i < transaction.GetReplyCount(); ++i)
+                                              {
+                                                  juce::MidiMessage reply;
+                                                  if (transaction.GetReply(i, reply))
+                                                      dump.replies.push_back(reply);
+                                              }
+                                              transaction.CollectReplies(bytes);
+                                          });
     return state == SysExTransaction::Complete;
 }
 

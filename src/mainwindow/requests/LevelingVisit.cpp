@@ -1,4 +1,5 @@
 #include "mainwindow/requests/LevelingVisit.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "device/NexoDeviceManager.h"
 #include "mainwindow/requests/PollRules.h"
 #include "paramctrl/widgets/KvMeterCtrl.h"
@@ -26,8 +27,8 @@ LevelingPreset LevelingPresetOf(bool valid, const device::PresetStateBlock& stat
     if (!valid)
         return preset;
     preset.edited = state.edited != 0;
-    preset.output1Cell = FirstCellOf(state, panels::leveling::kOutput1EffectId);
-    preset.output2Cell = FirstCellOf(state, panels::leveling::kOutput2EffectId);
+    preset.output1Cell = FirstCellOf(state, kestrel::kEffectIdOutput1);
+    preset.output2Cell = FirstCellOf(state, kestrel::kEffectIdOutput2);
     for (const auto& cell : state.cells)
         if (cell.effectId != 0)
             preset.effectIds.push_back(cell.effectId);

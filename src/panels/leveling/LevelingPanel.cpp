@@ -1,4 +1,5 @@
 #include "panels/leveling/LevelingPanel.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "controls/LedBuilder.h"
 #include "controls/ParamChangeCode.h"
 #include "controls/knobs/KnobMaths.h"
@@ -15,7 +16,6 @@ namespace panels::leveling
 {
 namespace
 {
-constexpr int kOutputBlockType = 46;
 constexpr int kSavePresetCommand = 1118;
 constexpr int kControlsTop = 28;
 const juce::Colour kBackground { 0xFF2A2A2A };
@@ -143,8 +143,8 @@ void LevelingPanel::BuildControls()
     Empty();
     if (m_links.layouts == nullptr || m_links.controls == nullptr)
         return;
-    const auto* variant =
-        effects::EffectLayoutManager::FindVariant(m_links.layouts->FindEffectLayout(kOutputBlockType), "LevelingPanel");
+    const auto* variant = effects::EffectLayoutManager::FindVariant(
+        m_links.layouts->FindEffectLayout(kestrel::kBlockTypeOutput1), "LevelingPanel");
     if (variant == nullptr || !variant->name.equalsIgnoreCase("LevelingPanel"))
         return;
     effects::FirmwareVersion firmware;
@@ -163,7 +163,7 @@ void LevelingPanel::BuildControls()
     int focusOrder = 0;
     for (const auto& entry : page->controls)
         if (entry != nullptr && entry->AppliesTo(firmware))
-            AddControl(m_links.controls->CreateParameterCtrl(kOutput1EffectId, entry.get(), nullptr, false),
+            AddControl(m_links.controls->CreateParameterCtrl(kestrel::kEffectIdOutput1, entry.get(), nullptr, false),
                        focusOrder);
 }
 
@@ -303,8 +303,8 @@ void LevelingPanel::UpdateFromReply(const comm::ParamValueEntry& entry)
     }
     else if (auto* meter = dynamic_cast<paramctrl::KvMeterCtrl*>(control))
     {
-        const bool absent = (entry.effectId == kOutput1EffectId && m_output1Cell < 0)
-                            || (entry.effectId == kOutput2EffectId && m_output2Cell < 0);
+        const bool absent = (entry.effectId == kestrel::kEffectIdOutput1 && m_output1Cell < 0)
+                            || (entry.effectId == kestrel::kEffectIdOutput2 && m_output2Cell < 0);
         meter->SetLevel({}, absent ? 0.0f : entry.value);
     }
 }

@@ -38,10 +38,6 @@ struct LevelingLinks : appui::PanelServices
     std::function<juce::String(int)> commandTooltip;
 };
 
-// The effect ids of the two outputs whose meters the panel shows.
-constexpr juce::uint16 kOutput1EffectId = 42;
-constexpr juce::uint16 kOutput2EffectId = 43;
-
 // The stamps of the heartbeat's three polls of the panel, in unsigned 32-bit milliseconds.
 struct LevelingPollTimes
 {

@@ -1,4 +1,5 @@
 #include "panels/tuner/TunerSettingsPage.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "controls/ParamChangeCode.h"
 #include "controls/knobs/KnobMaths.h"
 #include "controls/knobs/LUMRotaryKnob.h"
@@ -14,8 +15,6 @@ namespace panels::tuner
 {
 namespace
 {
-constexpr int kTunerBlockType = 4;
-constexpr juce::uint16 kTunerSettingsEffectId = 1;
 const juce::Colour kPageFill { 0xff2d2d2d };
 }
 
@@ -35,7 +34,7 @@ bool TunerSettingsPage::Build()
     if (m_links.layouts == nullptr || m_links.controls == nullptr)
         return false;
     const auto* variant =
-        effects::EffectLayoutManager::FindVariant(m_links.layouts->FindEffectLayout(kTunerBlockType), {});
+        effects::EffectLayoutManager::FindVariant(m_links.layouts->FindEffectLayout(kestrel::kBlockTypeTuner), {});
     if (variant == nullptr)
         return false;
     effects::FirmwareVersion firmware;
@@ -57,7 +56,7 @@ bool TunerSettingsPage::Build()
         {
             if (entry == nullptr || !entry->AppliesTo(firmware))
                 continue;
-            auto control = m_links.controls->CreateParameterCtrl(kTunerSettingsEffectId, entry.get(), nullptr, false);
+            auto control = m_links.controls->CreateParameterCtrl(kestrel::kEffectIdGlobal, entry.get(), nullptr, false);
             if (control == nullptr)
                 continue;
             control->addChangeListener(this);

@@ -1,4 +1,5 @@
 #include "setlists/scenes/SceneBlockList.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "effects/EffectNames.h"
 #include "effects/EffectTypes.h"
 #include <algorithm>
@@ -7,7 +8,6 @@ namespace setlists
 {
 namespace
 {
-constexpr int kControllersBlockType = 2;
 
 int IndexOfId(const std::vector<std::uint32_t>& ids, std::uint32_t id)
 {
@@ -37,8 +37,8 @@ std::vector<SceneBlockEntry> BuildSceneBlockList(const std::array<device::GridCe
         entries.push_back(entry);
     }
     SceneBlockEntry controllers;
-    controllers.effectId = kControllersEffectId;
-    effects::GetBlockTypeName(kControllersBlockType, controllers.name);
+    controllers.effectId = kestrel::kEffectIdControllers;
+    effects::GetBlockTypeName(kestrel::kBlockTypeControllers, controllers.name);
     entries.push_back(controllers);
     return entries;
 }

@@ -1,4 +1,5 @@
 #include "setlists/scenes/SceneMessages.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "effects/EffectTypes.h"
 
 namespace setlists
@@ -40,7 +41,7 @@ bool IsBypassRefused(std::uint8_t modelByte, std::uint32_t effectId)
 {
     if (modelByte != kKestrelModel || effectId == 0 || IsSceneShunt(effectId))
         return true;
-    return effectId == kControllersEffectId || InIdRange(effectId, 126, 129) || InIdRange(effectId, 174, 177)
+    return effectId == kestrel::kEffectIdControllers || InIdRange(effectId, 126, 129) || InIdRange(effectId, 174, 177)
            || InIdRange(effectId, 182, 185) || effectId == 190;
 }
 

@@ -9,7 +9,6 @@ namespace setlists
 constexpr int kSceneCount = 8;
 constexpr int kSceneColumnCount = 4;
 constexpr std::uint32_t kNoBypassParameter = 65535;
-constexpr std::uint32_t kControllersEffectId = 2;
 constexpr size_t kSceneNameFieldSize = 32;
 constexpr int kTypedSceneNameLength = 31;
 
