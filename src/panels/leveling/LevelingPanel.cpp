@@ -245,17 +245,7 @@ void LevelingPanel::changeListenerCallback(juce::ChangeBroadcaster* source)
 
 void LevelingPanel::SendChange(LUMEffectParam& control)
 {
-    const auto code = control.GetChangeCode();
-    float typed = 0.0f;
-    if (code == ValueTyped)
-    {
-        typed = control.GetNumericValue();
-        if (const auto definition =
-                m_links.effects != nullptr ? m_links.effects->FindParamDef(control.effectId, control.paramId) : nullptr)
-            if (const auto scale = definition->GetInfo().third; scale != 0.0f)
-                typed /= scale;
-    }
-    const auto request = RequestForChange(code, control.GetWireValue(), typed);
+    const auto request = RequestForControlChange(control, m_links.effects);
     if (request)
         SetParameter({ control.effectId, control.paramId, request->command, request->value }, request->coalesce,
                      nullptr);

@@ -1,6 +1,7 @@
 #include "panels/paramrequests/ParamChangeRequests.h"
 #include "comm/wire/CommandIds.h"
 #include "controls/ParamChangeCode.h"
+#include "effects/EffectManager.h"
 
 namespace panels
 {
@@ -26,5 +27,21 @@ std::optional<ParamChangeRequest> RequestForChange(juce::uint32 changeCode, cons
         case ValueTyped: return ParamChangeRequest { comm::CommandIds::kSetValue, typedValue, false };
         default: return std::nullopt;
     }
+}
+
+std::optional<ParamChangeRequest> RequestForControlChange(LUMEffectParam& control,
+                                                          const effects::EffectManager* effects)
+{
+    const auto code = control.GetChangeCode();
+    float typed = 0.0f;
+    if (code == ValueTyped)
+    {
+        typed = control.GetNumericValue();
+        if (const auto definition =
+                effects != nullptr ? effects->FindParamDef(control.effectId, control.paramId) : nullptr)
+            if (const auto scale = definition->GetInfo().third; scale != 0.0f)
+                typed /= scale;
+    }
+    return RequestForChange(code, control.GetWireValue(), typed);
 }
 }

@@ -2,6 +2,11 @@
 #include "controls/ParamBinding.h"
 #include <optional>
 
+namespace effects
+{
+class EffectManager;
+}
+
 namespace panels
 {
 // One parameter request a control's change sends.
@@ -20,4 +25,9 @@ ParamChangeRequest ValueRequestOf(const ParamWireValue& wire);
 // typed value (10, already divided by the parameter's display scale); nothing for any other code.
 std::optional<ParamChangeRequest> RequestForChange(juce::uint32 changeCode, const ParamWireValue& wire,
                                                    float typedValue);
+
+// What a parameter control's latest change sends; a typed value is divided by its parameter's display scale from
+// the effect model first.
+std::optional<ParamChangeRequest> RequestForControlChange(LUMEffectParam& control,
+                                                          const effects::EffectManager* effects);
 }

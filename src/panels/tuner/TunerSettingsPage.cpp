@@ -106,21 +106,11 @@ void TunerSettingsPage::changeListenerCallback(juce::ChangeBroadcaster* source)
 
 void TunerSettingsPage::SendChange(LUMEffectParam& control)
 {
-    const auto code = control.GetChangeCode();
-    float typed = 0.0f;
-    if (code == ValueTyped)
-    {
-        typed = control.GetNumericValue();
-        if (const auto definition =
-                m_links.effects != nullptr ? m_links.effects->FindParamDef(control.effectId, control.paramId) : nullptr)
-            if (const auto scale = definition->GetInfo().third; scale != 0.0f)
-                typed /= scale;
-    }
-    const auto request = RequestForChange(code, control.GetWireValue(), typed);
+    const auto request = RequestForControlChange(control, m_links.effects);
     if (!request)
         return;
     // A step waits for the device's answer before the next value poll asks again.
-    if (code >= StepUp && code <= StepDownAlternate)
+    if (const auto code = control.GetChangeCode(); code >= StepUp && code <= StepDownAlternate)
         control.valueRequest.pending = true;
     m_requests.SetParameter({ control.effectId, control.paramId, request->command, request->value }, request->coalesce,
                             nullptr);
