@@ -164,8 +164,28 @@ TEST_F(EditorRun, PreferencesFollowThePortsAndKeepTheChoices)
             return editortest::PollFor([&] { return preferencese2e::OptionsShown(display, area); }, 3000);
         },
         kStartLimitMs));
-    editortest::ClickAt(display, area.ToScreen(387 + 60, 294 + 62 + 11));
+    // The box's row (tick square and text) looks different once the click took; a click the page did not take
+    // yet is repeated.
+    const auto rowFrom = area.ToScreen(387, 294 + 62);
+    const auto rowTo = area.ToScreen(387 + 200, 294 + 62 + 22);
+    const auto optionRow = [&] {
+        const editortest::WindowPicture screen(display, DefaultRootWindow(display));
+        std::vector<unsigned long> pixels;
+        for (int y = rowFrom.y; y < rowTo.y; ++y)
+            for (int x = rowFrom.x; x < rowTo.x; ++x)
+                pixels.push_back(screen.At(x, y));
+        return pixels;
+    };
     away();
+    const auto ticked = optionRow();
+    EXPECT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::ClickAt(display, area.ToScreen(387 + 60, 294 + 62 + 11));
+            away();
+            return editortest::PollFor([&] { return optionRow() != ticked; }, 3000);
+        },
+        30000, 0))
+        << "the tooltip box did not change";
     editortest::PressKey(display, XK_Escape);
     EXPECT_TRUE(editortest::PollFor([&] { return !preferencese2e::DialogShown(display, area); }, 20000));
 
