@@ -3,8 +3,9 @@
 
 namespace device
 {
-bool KvDeviceManager::DescribeWorkers(WorkerLinks& links, comm::FirmwareVersionInfo& facts)
+std::unique_ptr<DeviceJobWorker> KvDeviceManager::CreateDeviceThread(const juce::String& name)
 {
+    WorkerLinks links;
     links.engine = Links().engine;
     links.effects = Links().effects;
     links.deviceModel = this;
@@ -12,16 +13,8 @@ bool KvDeviceManager::DescribeWorkers(WorkerLinks& links, comm::FirmwareVersionI
     links.library = Links().library;
     links.polling = Polling();
     links.presetDisplayOffset = PresetDisplayOffset();
-    facts = GetFirmware();
+    auto facts = GetFirmware();
     facts.model = GetModelId();
-    return true;
-}
-
-std::unique_ptr<DeviceJobWorker> KvDeviceManager::CreateDeviceThread(const juce::String& name)
-{
-    WorkerLinks links;
-    comm::FirmwareVersionInfo facts;
-    DescribeWorkers(links, facts);
     return std::make_unique<KvDeviceManagerThread>(links, facts, name);
 }
 

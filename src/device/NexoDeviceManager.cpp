@@ -63,7 +63,6 @@ void NexoDeviceManager::StopThreads()
     StopPollingWorker(4000);
     if (m_jobWorker != nullptr)
         m_jobWorker->Stop(4000);
-    StopBundleWorker();
 }
 
 void NexoDeviceManager::JoinWorkers()
@@ -71,7 +70,6 @@ void NexoDeviceManager::JoinWorkers()
     StopPollingWorker(-1);
     if (m_jobWorker != nullptr)
         m_jobWorker->Stop(-1);
-    StopBundleWorker();
 }
 
 void NexoDeviceManager::FollowSettings()

@@ -3,7 +3,6 @@
 #include "emulator/BlockChangeCounters.h"
 #include "emulator/BlockTypes.h"
 #include "emulator/NamStore.h"
-#include "emulator/ParamValues.h"
 #include "emulator/PresetImage.h"
 #include <cmath>
 
@@ -203,7 +202,7 @@ Frames DumpService::BlockDump(const Bytes& request)
             const float value = param == nullptr        ? 0.0f
                                 : found == stored.end() ? param->DefaultNormalized()
                                                         : found->second;
-            values.push_back(param == nullptr ? uint16_t { 0 } : DumpWord(*param, value));
+            values.push_back(static_cast<uint16_t>(std::lround(value * 65535.0f)));
         }
     return BuildBlockDump(kKestrelModel, effectId, values);
 }
@@ -331,7 +330,7 @@ bool DumpService::StoreBlock(const Frames& frames)
     for (size_t channel = 0; channel < channels; ++channel)
         for (const auto* param : params)
             block->values[channel][param->id] =
-                NormalizedFromDumpWord(*param, values[channel * count + static_cast<size_t>(param->id)]);
+                static_cast<float>(values[channel * count + static_cast<size_t>(param->id)] & 0xFFFF) / 65535.0f;
     NoteBlockChanged(m_state, *block);
     m_state.MarkEdited();
     return true;

@@ -203,11 +203,7 @@ void ControlUnitContent::HandleDeviceStatus()
             ResetAmpTexts();
             EnableControls(true);
             break;
-        case BarStatusAction::BundleExportReady:
-            EnableControls(true);
-            if (showBundleExport)
-                showBundleExport();
-            break;
+        case BarStatusAction::BundleExportReady: EnableControls(true); break;
     }
 }
 
