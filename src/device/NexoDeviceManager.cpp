@@ -294,9 +294,9 @@ void NexoDeviceManager::TakePresetState(const PresetStateBlock& block)
     m_presetState.Take(block);
 }
 
-void NexoDeviceManager::GetGridCells(juce::Array<GridCell>& cells) const
+bool NexoDeviceManager::GetGridCells(juce::Array<GridCell>& cells) const
 {
-    m_presetState.GetGridCells(cells);
+    return m_presetState.GetGridCells(cells);
 }
 
 juce::uint32 NexoDeviceManager::GetCurrentScene() const

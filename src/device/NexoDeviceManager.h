@@ -167,7 +167,9 @@ public:
     // The presets most recently loaded on the device; a current-state block of another preset adds to it.
     MostRecentPresetList& GetRecentPresets() { return m_presetState.RecentPresets(); }
     void BuildPresetMenu(juce::Array<PresetMenuItem>& menu, int numberOffset);
-    void GetGridCells(juce::Array<GridCell>& cells) const;
+    // Each cell of the current grid; false, with cells untouched, while no preset state is known (the worker
+    // can forget it between two calls).
+    bool GetGridCells(juce::Array<GridCell>& cells) const;
     // The current preset's scene (0 to 7); 0 while no preset state is known.
     juce::uint32 GetCurrentScene() const;
     void GetCellConnections(int index, juce::Array<juce::uint32>& inputs, juce::Array<juce::uint32>& outputs) const;
