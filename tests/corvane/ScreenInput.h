@@ -412,14 +412,15 @@ inline bool WaitUntilPainted(Display* display, Window window, int limitMs = 2000
 }
 
 // Presses key on an open menu and waits until the menu shows its effect (a new highlight). A key that arrives
-// before the menu takes keys changes nothing and is sent again; false when none took effect.
+// before the menu takes keys changes nothing and is sent again; false when none took effect. A key sent again
+// too early would step twice: a busy 2-core machine can take seconds to repaint, so each wait is long.
 inline bool PressKeyUntilRepainted(Display* display, Window menu, KeySym key)
 {
     for (int attempt = 0; attempt < 5; ++attempt)
     {
         const auto before = PicturePixels(display, menu);
         PressKey(display, key);
-        if (PollFor([&] { return PicturePixels(display, menu) != before; }, 3000, 20))
+        if (PollFor([&] { return PicturePixels(display, menu) != before; }, 10000, 20))
             return WaitUntilPainted(display, menu);
     }
     return false;
