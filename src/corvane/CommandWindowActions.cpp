@@ -146,6 +146,11 @@ commands::WindowActions MakeCommandWindowActions(mainwindow::MainAppWindow& wind
         if (auto* content = w->GetContent())
             content->ShowSceneManager();
     };
+    actions.togglePerformPanel = [w] {
+        if (auto* content = w->GetContent())
+            content->TogglePerformPanel();
+    };
+    actions.isPerformPanelShown = [w] { return w->GetContent() != nullptr && w->GetContent()->IsPerformPanelShown(); };
     actions.hideSceneManager = [w] { return w->GetContent() != nullptr && w->GetContent()->HideSceneManager(); };
     return actions;
 }
