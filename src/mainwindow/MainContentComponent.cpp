@@ -292,10 +292,28 @@ void MainContentComponent::BuildPerformPanel()
     setlists::PerformPanelLinks links;
     static_cast<appui::PanelServices&>(links) = m_links;
     links.controls = m_links.controls;
+    links.assignFromEditor = [this](std::uint32_t slot, bool global, LUMEffectParam& widget) {
+        if (m_blockEditor != nullptr)
+            m_blockEditor->AssignToPerformSlot(slot, global, widget.effectId, widget.paramId);
+    };
     m_performPanel = std::make_unique<setlists::PerformCtrlsPanel>(links);
     addChildComponent(*m_performPanel);
-    m_performPanelVisit =
-        std::make_unique<requests::PerformPanelVisit>(*m_performPanel, [this] { return !m_dialogs.IsAnyVisible(); });
+    if (m_blockEditor != nullptr)
+        m_blockEditor->SetPerformDrag([panel = m_performPanel.get()](juce::Component& control) {
+            if (!panel->isVisible())
+                return false;
+            panel->startDragging(setlists::PerformCtrl::kEditorDragDescription, &control, juce::ScaledImage(), false);
+            return true;
+        });
+    // While the panel shows, the block editor's page takes no mouse unless Shift is held: a drag there goes to
+    // the panel.
+    m_performPanelVisit = std::make_unique<requests::PerformPanelVisit>(
+        *m_performPanel, [this] { return !m_dialogs.IsAnyVisible(); },
+        [this](bool panelShown) {
+            if (m_blockEditor != nullptr)
+                m_blockEditor->SetPageInteraction(requests::PageInteractionAllowed(
+                    panelShown, juce::ModifierKeys::getCurrentModifiersRealtime().isShiftDown()));
+        });
 }
 
 void MainContentComponent::TogglePerformPanel()

@@ -10,13 +10,17 @@ namespace mainwindow::requests
 class PerformPanelVisit : public PanelVisit
 {
 public:
-    PerformPanelVisit(setlists::PerformCtrlsPanel& panel, std::function<bool()> overlaysHidden)
-        : m_panel(panel), m_overlaysHidden(std::move(overlaysHidden))
+    // applyPageRule is told on every tick whether the panel shows.
+    PerformPanelVisit(setlists::PerformCtrlsPanel& panel, std::function<bool()> overlaysHidden,
+                      std::function<void(bool)> applyPageRule)
+        : m_panel(panel), m_overlaysHidden(std::move(overlaysHidden)), m_applyPageRule(std::move(applyPageRule))
     {
     }
 
     void VisitConnected(const VisitTick& tick) override
     {
+        if (m_applyPageRule)
+            m_applyPageRule(m_panel.isVisible());
         m_panel.RefreshFromDevice(tick.nowMs, tick.intervals.panelPollMs, !m_overlaysHidden || m_overlaysHidden());
     }
     void CollectReplies() override { m_panel.RefreshFromDevice(0, 0, false); }
@@ -24,5 +28,6 @@ public:
 private:
     setlists::PerformCtrlsPanel& m_panel;
     std::function<bool()> m_overlaysHidden;
+    std::function<void(bool)> m_applyPageRule;
 };
 }

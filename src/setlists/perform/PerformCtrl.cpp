@@ -145,8 +145,8 @@ void PerformCtrl::RequestRecord()
 {
     for (auto& binding : m_bindings)
         binding.pending = false;
-    const auto now = static_cast<std::uint32_t>(
-        (m_links.clock != nullptr ? *m_links.clock : app::Clock::System()).NowMs());
+    const auto now =
+        static_cast<std::uint32_t>((m_links.clock != nullptr ? *m_links.clock : app::Clock::System()).NowMs());
     for (size_t i = 0; i < m_bindings.size(); ++i)
     {
         m_bindings[i].MarkRequested(now);
@@ -197,8 +197,8 @@ void PerformCtrl::OnParamValue(const comm::ParamValueEntry& reply)
                 continue;
             auto& binding = m_bindings[i];
             const bool isText = i >= Label1Binding;
-            const int value = reply.integerValue != 0 || isText ? reply.integerValue
-                                                                : static_cast<int>(std::lround(reply.value));
+            const int value =
+                reply.integerValue != 0 || isText ? reply.integerValue : static_cast<int>(std::lround(reply.value));
             binding.TakeReply(value, CleanCaption(reply.text));
             if (!isText && (binding.IsFirst() || binding.IsChanged()))
                 RebuildWidget();
@@ -314,9 +314,9 @@ void PerformCtrl::labelTextChanged(juce::Label* label)
     const auto characters = CaptionCharacters(caption);
     const auto firstId = m_ids.parameters[first ? Label1Binding : Label2Binding];
     for (size_t k = 0; k < characters.size(); ++k)
-        SetParameter({ m_ids.effectId, static_cast<juce::uint16>(firstId + k), comm::CommandIds::kSetValue,
-                       characters[k] },
-                     false, nullptr);
+        SetParameter(
+            { m_ids.effectId, static_cast<juce::uint16>(firstId + k), comm::CommandIds::kSetValue, characters[k] },
+            false, nullptr);
     m_bindings[first ? Label1Binding : Label2Binding].text = caption;
 }
 
@@ -333,9 +333,9 @@ void PerformCtrl::paintButton(juce::Graphics& g, bool highlighted, bool down)
     g.fillRoundedRectangle(bounds, kCornerRadius);
     g.setColour(colour);
     const auto inner = bounds.reduced(width / 2.0f);
-    g.drawRoundedRectangle(inner.withWidth(juce::jmax(0.0f, inner.getWidth()))
-                               .withHeight(juce::jmax(0.0f, inner.getHeight())),
-                           kCornerRadius, width);
+    g.drawRoundedRectangle(
+        inner.withWidth(juce::jmax(0.0f, inner.getWidth())).withHeight(juce::jmax(0.0f, inner.getHeight())),
+        kCornerRadius, width);
 }
 
 bool PerformCtrl::IsEnabledWithAncestors() const

@@ -244,8 +244,8 @@ void PerformCtrlsPanel::CopySet(bool toGlobal)
             GetCtrl(toGlobal, slot).AssignRecord(source.CurrentRecord());
     }
     ResetAllWatches();
-    m_gate.StartHoldOff(static_cast<std::uint32_t>(
-        (m_links.clock != nullptr ? *m_links.clock : app::Clock::System()).NowMs()));
+    m_gate.StartHoldOff(
+        static_cast<std::uint32_t>((m_links.clock != nullptr ? *m_links.clock : app::Clock::System()).NowMs()));
 }
 
 void PerformCtrlsPanel::ClearSet(bool global)
@@ -257,8 +257,8 @@ void PerformCtrlsPanel::ClearSet(bool global)
     for (auto& ctrl : m_ctrls[global ? 1 : 0])
         ctrl->Clear(true);
     ResetAllWatches();
-    m_gate.StartHoldOff(static_cast<std::uint32_t>(
-        (m_links.clock != nullptr ? *m_links.clock : app::Clock::System()).NowMs()));
+    m_gate.StartHoldOff(
+        static_cast<std::uint32_t>((m_links.clock != nullptr ? *m_links.clock : app::Clock::System()).NowMs()));
 }
 
 void PerformCtrlsPanel::ResetLabel(PerformCtrl& ctrl)
@@ -294,8 +294,10 @@ void PerformCtrlsPanel::ResetAllWatches()
 
 void PerformCtrlsPanel::AssignFromEditor(std::uint32_t slot, bool global, LUMEffectParam& widget)
 {
-    if (m_links.assignFromEditor)
-        m_links.assignFromEditor(slot, global, widget);
+    if (!m_links.assignFromEditor)
+        return;
+    m_links.assignFromEditor(slot, global, widget);
+    ResetWatch(global ? kPerformGlobalEffect : kPerformPresetEffect);
 }
 
 void PerformCtrlsPanel::ResetWatch(std::uint16_t effectId)

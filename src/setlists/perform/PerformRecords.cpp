@@ -104,8 +104,7 @@ comm::ParamSetRequest PerformTypedRequest(const PerformTarget& target, std::uint
     switch (info.ValueKind())
     {
         case kDecibelDisplayKind:
-            return request(comm::CommandIds::kSetValue,
-                           firmware31 ? typed / divisor : std::pow(10.0f, typed / 20.0f));
+            return request(comm::CommandIds::kSetValue, firmware31 ? typed / divisor : std::pow(10.0f, typed / 20.0f));
         case kFractionDisplayKind:
             return request(comm::CommandIds::kSetValueAsPanel, juce::jlimit(0.0f, 1.0f, typed / 10.0f));
         default: return request(comm::CommandIds::kSetValue, typed / divisor);
