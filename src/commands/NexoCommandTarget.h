@@ -54,6 +54,11 @@ struct CommandTargetLinks
 constexpr int kSongsAndSetlistsCommand = 2547;
 // "Scene Manager": shows the scene manager, or hides it when it shows.
 constexpr int kSceneManagerCommand = 2407;
+// "Performance Controls": shows the performance panel, or hides it when it shows.
+constexpr int kPerformanceControlsCommand = 2514;
+// "Add Performance Controls": Top A to Bottom E of the per-preset set, then of the global set.
+constexpr int kFirstPerformSlotCommand = 2516;
+constexpr int kLastPerformSlotCommand = 2535;
 
 struct WindowActions
 {
@@ -101,6 +106,12 @@ struct WindowActions
     // whether it was shown.
     std::function<void()> showSceneManager;
     std::function<bool()> hideSceneManager;
+    // Shows the performance controls (2514 "Performance Controls"), or hides them when they show;
+    // isPerformPanelShown tells whether they show.
+    std::function<void()> togglePerformPanel;
+    std::function<bool()> isPerformPanelShown;
+    // Writes the block editor's selected control into a performance slot (2516 to 2535).
+    std::function<void(std::uint32_t slot, bool global)> assignToPerformSlot;
 };
 
 // The editor's one application command target: names every command, decides its state, carries it out, and
@@ -212,6 +223,9 @@ private:
     // The scene manager command: hides the shown manager; otherwise refused with the firmware gate's message,
     // else the window shows it.
     void ToggleSceneManager();
+    // The performance controls command and the slot commands of the performance menu.
+    bool PerformPerformanceCommand(int id);
+    bool HasPerformanceHandler(int id) const;
     bool IsDialogShown() const;
     void Refuse(const juce::String& title, const juce::String& text);
     bool PerformBlockCommand(int id);

@@ -60,6 +60,8 @@ bool NexoCommandTarget::HasHandler(int id) const
         return true;
     if (id == kSceneManagerCommand && m_windowActions.showSceneManager)
         return true;
+    if (HasPerformanceHandler(id))
+        return true;
     if ((id == 1302 || id == 1303 || id == 1315 || id == 2537) && m_manager != nullptr)
         return true;
     return WindowActionFor(id) != nullptr || id == 1105 || InRange(id, 1109, 1116) || id == 1123 || id == 1124
@@ -83,8 +85,8 @@ bool NexoCommandTarget::perform(const InvocationInfo& info)
     if (const auto* action = WindowActionFor(id))
         (*action)();
     else if (PerformBlockCommand(id) || PerformChannelCommand(id) || PerformPanelCommand(id, argument)
-             || PerformPresetCommand(id) || PerformInsertCommand(id, argument) || PerformFileCommand(id, argument)
-             || PerformUpdateCommand(id) || PerformManagerCommand(id))
+             || PerformPerformanceCommand(id) || PerformPresetCommand(id) || PerformInsertCommand(id, argument)
+             || PerformFileCommand(id, argument) || PerformUpdateCommand(id) || PerformManagerCommand(id))
         return true;
     else if (InRange(id, 1700, 1704) && m_windowActions.blockLibrary)
         m_windowActions.blockLibrary(id);

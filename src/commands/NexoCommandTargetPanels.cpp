@@ -1,5 +1,6 @@
 #include "commands/NexoCommandTarget.h"
 #include "commands/CommandArithmetic.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "picker/PickerWindow.h"
 
 namespace commands
@@ -52,6 +53,8 @@ void NexoCommandTarget::SelectEffect(juce::uint16 effectId)
             m_windowActions.showFixedBlock(effectId);
         return;
     }
+    if (effectId == kestrel::kEffectIdPerformance && PerformPerformanceCommand(kPerformanceControlsCommand))
+        return;
     if (m_grid != nullptr && effectId != 0)
         m_grid->SelectBlock(effectId);
 }

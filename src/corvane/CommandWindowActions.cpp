@@ -146,6 +146,15 @@ commands::WindowActions MakeCommandWindowActions(mainwindow::MainAppWindow& wind
         if (auto* content = w->GetContent())
             content->ShowSceneManager();
     };
+    actions.togglePerformPanel = [w] {
+        if (auto* content = w->GetContent())
+            content->TogglePerformPanel();
+    };
+    actions.assignToPerformSlot = [w](std::uint32_t slot, bool global) {
+        if (auto* editor = BlockEditorOf(*w))
+            editor->AssignToPerformSlot(slot, global, -1, -1);
+    };
+    actions.isPerformPanelShown = [w] { return w->GetContent() != nullptr && w->GetContent()->IsPerformPanelShown(); };
     actions.hideSceneManager = [w] { return w->GetContent() != nullptr && w->GetContent()->HideSceneManager(); };
     return actions;
 }

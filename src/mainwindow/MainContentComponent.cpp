@@ -23,6 +23,7 @@
 #include "mainwindow/requests/ModifierDialogVisit.h"
 #include "mainwindow/requests/AmpInfoVisit.h"
 #include "mainwindow/requests/SceneManagerVisit.h"
+#include "mainwindow/requests/PerformPanelVisit.h"
 #include "mainwindow/requests/SongSetListVisit.h"
 #include "mainwindow/requests/PanelVisitList.h"
 #include "manager/TulvarManageDialog.h"
@@ -51,6 +52,8 @@ MainContentComponent::~MainContentComponent()
         m_links.device->removeChangeListener(m_controlBar.get());
     m_songSetListVisit.reset();
     m_songSetListDlg.reset();
+    m_performPanelVisit.reset();
+    m_performPanel.reset();
     m_sceneManagerVisit.reset();
     m_sceneManager.reset();
     m_manager.reset();
@@ -113,6 +116,7 @@ void MainContentComponent::InitializeSkinComponents()
     BuildAmpInfoPopup();
     BuildSongSetListDlg();
     BuildSceneManager();
+    BuildPerformPanel();
     BuildManager();
     BuildPreferences();
     BuildTuner();
@@ -282,6 +286,57 @@ void MainContentComponent::ShowSceneManager()
     m_sceneManager->Open(m_links.device != nullptr ? m_links.device->GetModelId() : 0);
 }
 
+// The performance controls cover the grid; their command shows and hides them.
+void MainContentComponent::BuildPerformPanel()
+{
+    setlists::PerformPanelLinks links;
+    static_cast<appui::PanelServices&>(links) = m_links;
+    links.controls = m_links.controls;
+    links.assignFromEditor = [this](std::uint32_t slot, bool global, LUMEffectParam& widget) {
+        if (m_blockEditor != nullptr)
+            m_blockEditor->AssignToPerformSlot(slot, global, widget.effectId, widget.paramId);
+    };
+    m_performPanel = std::make_unique<setlists::PerformCtrlsPanel>(links);
+    addChildComponent(*m_performPanel);
+    if (m_blockEditor != nullptr)
+        m_blockEditor->SetPerformDrag([panel = m_performPanel.get()](juce::Component& control) {
+            if (!panel->isVisible())
+                return false;
+            panel->startDragging(setlists::PerformCtrl::kEditorDragDescription, &control, juce::ScaledImage(), false);
+            return true;
+        });
+    // While the panel shows, the block editor's page takes no mouse unless Shift is held: a drag there goes to
+    // the panel.
+    m_performPanelVisit = std::make_unique<requests::PerformPanelVisit>(
+        *m_performPanel, [this] { return !m_dialogs.IsAnyVisible(); },
+        [this](bool panelShown) {
+            if (m_blockEditor != nullptr)
+                m_blockEditor->SetPageInteraction(requests::PageInteractionAllowed(
+                    panelShown, juce::ModifierKeys::getCurrentModifiersRealtime().isShiftDown()));
+        });
+}
+
+void MainContentComponent::TogglePerformPanel()
+{
+    if (m_performPanel == nullptr)
+        return;
+    if (m_performPanel->isVisible())
+    {
+        m_performPanel->setWantsKeyboardFocus(false);
+        m_performPanel->Close();
+        return;
+    }
+    if (m_dialogs.IsAnyVisible())
+        CloseAllDialogs(true, true);
+    HidePopups(true);
+    m_performPanel->Open();
+}
+
+bool MainContentComponent::IsPerformPanelShown() const
+{
+    return m_performPanel != nullptr && m_performPanel->isVisible();
+}
+
 bool MainContentComponent::HideSceneManager()
 {
     if (m_sceneManager == nullptr || !m_sceneManager->isVisible())
@@ -428,6 +483,7 @@ void MainContentComponent::RegisterVisits(requests::PanelVisitList& visits)
     visits.Register(requests::VisitSlot::ModifierDialog, m_modifierDialogVisit.get());
     visits.Register(requests::VisitSlot::AmpInfoPopup, m_ampInfoVisit.get());
     visits.Register(requests::VisitSlot::SceneManager, m_sceneManagerVisit.get());
+    visits.Register(requests::VisitSlot::PerformPanel, m_performPanelVisit.get());
     visits.Register(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
     visits.Register(requests::VisitSlot::LevelingWindow, m_levelingVisit.get());
     visits.Register(requests::VisitSlot::MetersWindow, m_metersVisit.get());
@@ -442,6 +498,7 @@ void MainContentComponent::UnregisterVisits(requests::PanelVisitList& visits)
     visits.Unregister(requests::VisitSlot::ModifierDialog, m_modifierDialogVisit.get());
     visits.Unregister(requests::VisitSlot::AmpInfoPopup, m_ampInfoVisit.get());
     visits.Unregister(requests::VisitSlot::SceneManager, m_sceneManagerVisit.get());
+    visits.Unregister(requests::VisitSlot::PerformPanel, m_performPanelVisit.get());
     visits.Unregister(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
     visits.Unregister(requests::VisitSlot::LevelingWindow, m_levelingVisit.get());
     visits.Unregister(requests::VisitSlot::MetersWindow, m_metersVisit.get());
@@ -536,6 +593,9 @@ void MainContentComponent::RegisterDialogs()
         m_dialogs.AddPopup(ampInfo, [ampInfo] { ampInfo->setVisible(false); });
     if (auto* scenes = m_sceneManager.get())
         m_dialogs.AddPopup(scenes, [scenes] { scenes->Close(); });
+    if (auto* perform = m_performPanel.get())
+        m_dialogs.AddPopup(
+            perform, [perform] { perform->Close(); }, true);
     if (auto* editor = m_blockEditor.get())
         m_dialogs.AddUndoHolder(editor, &editor->GetUndoManager());
 }

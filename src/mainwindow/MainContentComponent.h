@@ -65,6 +65,7 @@ namespace setlists
 {
 class SongSetListDlg;
 class SceneManagerPanel;
+class PerformCtrlsPanel;
 }
 namespace panels::preferences
 {
@@ -103,6 +104,7 @@ class ModifierDialogVisit;
 class AmpInfoVisit;
 class SongSetListVisit;
 class SceneManagerVisit;
+class PerformPanelVisit;
 class PanelVisitList;
 class TunerVisit;
 class MetersVisit;
@@ -189,6 +191,11 @@ public:
     void ShowSceneManager();
     // Hides the scene manager; false when it was not shown.
     bool HideSceneManager();
+    setlists::PerformCtrlsPanel* GetPerformPanel() const { return m_performPanel.get(); }
+    // "Performance Controls": hides the shown panel; otherwise the dialogs close, the other pop-ups hide and the
+    // panel shows over the grid, reading all twenty slots anew.
+    void TogglePerformPanel();
+    bool IsPerformPanelShown() const;
 
     // Command 1300 "Pakrun...": opens the transfer tool over the editor once the current message is handled;
     // nothing while it is open.
@@ -241,6 +248,7 @@ private:
     void BuildAmpInfoPopup();
     void BuildSongSetListDlg();
     void BuildSceneManager();
+    void BuildPerformPanel();
     void BuildPreferences();
     void BuildTuner();
     void BuildLevelingWindow();
@@ -275,6 +283,8 @@ private:
     std::unique_ptr<requests::SongSetListVisit> m_songSetListVisit;
     std::unique_ptr<setlists::SceneManagerPanel> m_sceneManager;
     std::unique_ptr<requests::SceneManagerVisit> m_sceneManagerVisit;
+    std::unique_ptr<setlists::PerformCtrlsPanel> m_performPanel;
+    std::unique_ptr<requests::PerformPanelVisit> m_performPanelVisit;
     std::unique_ptr<manager::TulvarManageDialog> m_manager;
     std::unique_ptr<panels::preferences::PreferencesDialog> m_preferences;
     std::unique_ptr<panels::tuner::TunerContent> m_tuner;
