@@ -17,7 +17,6 @@ const AwaitedPanel kAwaitedPanels[] = {
     { 2497, 2508, "manager" },
     { 1310, 1310, "exchange window" },
     { 2405, 2405, "quick build" },
-    { 2406, 2406, "foot-controller editor" },
     { 2513, 2513, "per-preset foot-controller editor" },
     { 2514, 2514, "performance controls" },
     { 2516, 2535, "performance controls" },

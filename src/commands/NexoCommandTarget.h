@@ -54,6 +54,8 @@ struct CommandTargetLinks
 constexpr int kSongsAndSetlistsCommand = 2547;
 // "Scene Manager": shows the scene manager, or hides it when it shows.
 constexpr int kSceneManagerCommand = 2407;
+// "FC Edit": shows the foot-controller layout editor, or hides it when it shows.
+constexpr int kFcEditCommand = 2406;
 
 struct WindowActions
 {
@@ -101,6 +103,9 @@ struct WindowActions
     // whether it was shown.
     std::function<void()> showSceneManager;
     std::function<bool()> hideSceneManager;
+    // Shows the foot-controller layout editor (2406); hideFcSwitchEditor hides it and returns whether it was shown.
+    std::function<void()> showFcSwitchEditor;
+    std::function<bool()> hideFcSwitchEditor;
 };
 
 // The editor's one application command target: names every command, decides its state, carries it out, and
@@ -212,6 +217,7 @@ private:
     // The scene manager command: hides the shown manager; otherwise refused with the firmware gate's message,
     // else the window shows it.
     void ToggleSceneManager();
+    void ToggleFcSwitchEditor();
     bool IsDialogShown() const;
     void Refuse(const juce::String& title, const juce::String& text);
     bool PerformBlockCommand(int id);

@@ -60,6 +60,8 @@ bool NexoCommandTarget::HasHandler(int id) const
         return true;
     if (id == kSceneManagerCommand && m_windowActions.showSceneManager)
         return true;
+    if (id == kFcEditCommand && m_windowActions.showFcSwitchEditor)
+        return true;
     if ((id == 1302 || id == 1303 || id == 1315 || id == 2537) && m_manager != nullptr)
         return true;
     return WindowActionFor(id) != nullptr || id == 1105 || InRange(id, 1109, 1116) || id == 1123 || id == 1124

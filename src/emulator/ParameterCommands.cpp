@@ -3,6 +3,7 @@
 #include "emulator/CommandProcessor.h"
 #include "emulator/CurveShapes.h"
 #include "emulator/DeviceRename.h"
+#include "emulator/FootControllerLayouts.h"
 #include "emulator/MeterReadings.h"
 #include "emulator/ParamValues.h"
 #include "emulator/SceneBypassExclusion.h"
@@ -126,7 +127,9 @@ DeviceCommand CommandProcessor::SetValue(const DeviceCommand& request)
     const auto* param = m_catalogue.FindParam(effectId, paramId);
     auto* block = FindBlock(effectId);
     // The device name's characters are stored as sent, whatever the catalogue says of the array's first id.
-    if (block != nullptr && (param == nullptr || IsDeviceNameCharacter(effectId, paramId))
+    if (block != nullptr
+        && (param == nullptr || IsDeviceNameCharacter(effectId, paramId)
+            || IsPlainFootControllerField(effectId, paramId))
         && IsPlainSetting(effectId, paramId))
         return SetPlainSetting(request, *block);
     if (param == nullptr || block == nullptr)
@@ -167,8 +170,13 @@ DeviceCommand CommandProcessor::ReadValue(const DeviceCommand& request)
         reply.arg3 = FloatBits(m_state.tunerOn ? TunerReading(paramId, ++m_state.tunerReads) : 0.0f);
         return reply;
     }
+    if (IsLcdTextsRead(request.arg1, request.arg2))
+    {
+        reply.payload = LcdTextsPayload(m_state, m_catalogue, paramId);
+        return reply;
+    }
     const auto* param = m_catalogue.FindParam(effectId, paramId);
-    if (param == nullptr && IsPlainSetting(effectId, paramId))
+    if ((param == nullptr || IsPlainFootControllerField(effectId, paramId)) && IsPlainSetting(effectId, paramId))
         return ReadPlainSetting(request, *FindBlock(effectId));
     if (param == nullptr)
         return FailureOf(request, status::kBadArgument);

@@ -23,6 +23,7 @@
 #include "mainwindow/requests/ModifierDialogVisit.h"
 #include "mainwindow/requests/AmpInfoVisit.h"
 #include "mainwindow/requests/SceneManagerVisit.h"
+#include "mainwindow/requests/FcSwitchEditorVisit.h"
 #include "mainwindow/requests/SongSetListVisit.h"
 #include "mainwindow/requests/PanelVisitList.h"
 #include "manager/TulvarManageDialog.h"
@@ -53,6 +54,8 @@ MainContentComponent::~MainContentComponent()
     m_songSetListDlg.reset();
     m_sceneManagerVisit.reset();
     m_sceneManager.reset();
+    m_fcSwitchEditorVisit.reset();
+    m_fcSwitchEditor.reset();
     m_manager.reset();
     if (m_preferences != nullptr && m_blockEditor != nullptr)
         m_preferences->removeChangeListener(m_blockEditor.get());
@@ -113,6 +116,7 @@ void MainContentComponent::InitializeSkinComponents()
     BuildAmpInfoPopup();
     BuildSongSetListDlg();
     BuildSceneManager();
+    BuildFcSwitchEditor();
     BuildManager();
     BuildPreferences();
     BuildTuner();
@@ -290,6 +294,37 @@ bool MainContentComponent::HideSceneManager()
     return true;
 }
 
+// The foot-controller layout editor covers the grid and the block editor; hidden until "FC Edit" opens it.
+void MainContentComponent::BuildFcSwitchEditor()
+{
+    footctrl::FcSwitchEditorLinks links;
+    static_cast<appui::PanelServices&>(links) = m_links;
+    links.imageDepot = m_links.imageDepot;
+    m_fcSwitchEditor = std::make_unique<footctrl::FcSwitchEditor>(links);
+    m_fcSwitchEditor->InitializeSkinComponents();
+    addChildComponent(*m_fcSwitchEditor);
+    m_fcSwitchEditorVisit =
+        std::make_unique<requests::FcSwitchEditorVisit>(*m_fcSwitchEditor, [this] { return m_dialogs.IsAnyVisible(); });
+}
+
+void MainContentComponent::ShowFcSwitchEditor()
+{
+    if (m_fcSwitchEditor == nullptr)
+        return;
+    if (m_dialogs.IsAnyVisible())
+        CloseAllDialogs(true, true);
+    HidePopups(false);
+    m_fcSwitchEditor->ShowEditor();
+}
+
+bool MainContentComponent::HideFcSwitchEditor()
+{
+    if (m_fcSwitchEditor == nullptr || !m_fcSwitchEditor->isVisible())
+        return false;
+    m_fcSwitchEditor->HideEditor();
+    return true;
+}
+
 // The preferences dialog covers the whole content; its pages are built on its first opening. The block editor
 // applies the control settings that the General page changes.
 void MainContentComponent::BuildPreferences()
@@ -428,6 +463,7 @@ void MainContentComponent::RegisterVisits(requests::PanelVisitList& visits)
     visits.Register(requests::VisitSlot::ModifierDialog, m_modifierDialogVisit.get());
     visits.Register(requests::VisitSlot::AmpInfoPopup, m_ampInfoVisit.get());
     visits.Register(requests::VisitSlot::SceneManager, m_sceneManagerVisit.get());
+    visits.Register(requests::VisitSlot::FcSwitchEditor, m_fcSwitchEditorVisit.get());
     visits.Register(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
     visits.Register(requests::VisitSlot::LevelingWindow, m_levelingVisit.get());
     visits.Register(requests::VisitSlot::MetersWindow, m_metersVisit.get());
@@ -442,6 +478,7 @@ void MainContentComponent::UnregisterVisits(requests::PanelVisitList& visits)
     visits.Unregister(requests::VisitSlot::ModifierDialog, m_modifierDialogVisit.get());
     visits.Unregister(requests::VisitSlot::AmpInfoPopup, m_ampInfoVisit.get());
     visits.Unregister(requests::VisitSlot::SceneManager, m_sceneManagerVisit.get());
+    visits.Unregister(requests::VisitSlot::FcSwitchEditor, m_fcSwitchEditorVisit.get());
     visits.Unregister(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
     visits.Unregister(requests::VisitSlot::LevelingWindow, m_levelingVisit.get());
     visits.Unregister(requests::VisitSlot::MetersWindow, m_metersVisit.get());
@@ -536,6 +573,8 @@ void MainContentComponent::RegisterDialogs()
         m_dialogs.AddPopup(ampInfo, [ampInfo] { ampInfo->setVisible(false); });
     if (auto* scenes = m_sceneManager.get())
         m_dialogs.AddPopup(scenes, [scenes] { scenes->Close(); });
+    if (auto* footController = m_fcSwitchEditor.get())
+        m_dialogs.AddPopup(footController, [footController] { footController->HideEditor(); });
     if (auto* editor = m_blockEditor.get())
         m_dialogs.AddUndoHolder(editor, &editor->GetUndoManager());
 }

@@ -87,6 +87,10 @@ namespace panels::meters
 {
 class MetersWindow;
 }
+namespace footctrl
+{
+class FcSwitchEditor;
+}
 
 namespace transfer
 {
@@ -107,6 +111,7 @@ class PanelVisitList;
 class TunerVisit;
 class MetersVisit;
 class LevelingVisit;
+class FcSwitchEditorVisit;
 }
 class DeviceEnumerator;
 class GridCommandSelection;
@@ -189,6 +194,11 @@ public:
     void ShowSceneManager();
     // Hides the scene manager; false when it was not shown.
     bool HideSceneManager();
+    footctrl::FcSwitchEditor* GetFcSwitchEditor() const { return m_fcSwitchEditor.get(); }
+    // "FC Edit": the dialogs close and the other pop-ups hide, then the layout editor shows the device's layout.
+    void ShowFcSwitchEditor();
+    // Hides the layout editor; false when it was not shown.
+    bool HideFcSwitchEditor();
 
     // Command 1300 "Pakrun...": opens the transfer tool over the editor once the current message is handled;
     // nothing while it is open.
@@ -241,6 +251,7 @@ private:
     void BuildAmpInfoPopup();
     void BuildSongSetListDlg();
     void BuildSceneManager();
+    void BuildFcSwitchEditor();
     void BuildPreferences();
     void BuildTuner();
     void BuildLevelingWindow();
@@ -275,6 +286,8 @@ private:
     std::unique_ptr<requests::SongSetListVisit> m_songSetListVisit;
     std::unique_ptr<setlists::SceneManagerPanel> m_sceneManager;
     std::unique_ptr<requests::SceneManagerVisit> m_sceneManagerVisit;
+    std::unique_ptr<footctrl::FcSwitchEditor> m_fcSwitchEditor;
+    std::unique_ptr<requests::FcSwitchEditorVisit> m_fcSwitchEditorVisit;
     std::unique_ptr<manager::TulvarManageDialog> m_manager;
     std::unique_ptr<panels::preferences::PreferencesDialog> m_preferences;
     std::unique_ptr<panels::tuner::TunerContent> m_tuner;
