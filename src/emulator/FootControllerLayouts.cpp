@@ -14,13 +14,34 @@ constexpr int kSceneCategory = 3;
 constexpr int kUtilityCategory = 5;
 constexpr int kLooperCategory = 8;
 
-int TapCategory(int layout, int sw) { return sw + 12 * layout; }
-int TapFunction(int layout, int sw) { return 108 + sw + 12 * layout; }
-int TapValue1(int layout, int sw) { return 324 + 6 * sw + 72 * layout; }
-int HoldCategory(int layout, int sw) { return 972 + sw + 12 * layout; }
-int HoldFunction(int layout, int sw) { return 1080 + sw + 12 * layout; }
-int HoldValue1(int layout, int sw) { return 1296 + 6 * sw + 72 * layout; }
-int LayoutNameChar(int layout, int c) { return 1944 + 32 * layout + c; }
+int TapCategory(int layout, int sw)
+{
+    return sw + 12 * layout;
+}
+int TapFunction(int layout, int sw)
+{
+    return 108 + sw + 12 * layout;
+}
+int TapValue1(int layout, int sw)
+{
+    return 324 + 6 * sw + 72 * layout;
+}
+int HoldCategory(int layout, int sw)
+{
+    return 972 + sw + 12 * layout;
+}
+int HoldFunction(int layout, int sw)
+{
+    return 1080 + sw + 12 * layout;
+}
+int HoldValue1(int layout, int sw)
+{
+    return 1296 + 6 * sw + 72 * layout;
+}
+int LayoutNameChar(int layout, int c)
+{
+    return 1944 + 32 * layout + c;
+}
 
 // Functions whose display names the function rather than a value.
 const char* const kUtilityNames[] = { "Tuner", "Tap Tempo", "Amp Level", "Reveal Hold", "Scn Level" };
@@ -70,8 +91,8 @@ void SeedFactoryLayouts(DeviceState& state)
         int category, function, value1;
     };
     static constexpr FactorySwitch kLayoutOne[kSwitches] = {
-        { kSceneCategory, 0, 1 },   { kSceneCategory, 0, 2 },   { kSceneCategory, 0, 3 }, { kSceneCategory, 0, 4 },
-        { kSceneCategory, 0, 5 },   { kSceneCategory, 0, 6 },   { kSceneCategory, 0, 7 }, { kSceneCategory, 0, 8 },
+        { kSceneCategory, 0, 1 },   { kSceneCategory, 0, 2 },   { kSceneCategory, 0, 3 },  { kSceneCategory, 0, 4 },
+        { kSceneCategory, 0, 5 },   { kSceneCategory, 0, 6 },   { kSceneCategory, 0, 7 },  { kSceneCategory, 0, 8 },
         { kUtilityCategory, 0, 0 }, { kUtilityCategory, 1, 0 }, { kLooperCategory, 0, 0 }, { kLooperCategory, 1, 0 },
     };
     for (int sw = 0; sw < kSwitches; ++sw)
@@ -83,7 +104,8 @@ void SeedFactoryLayouts(DeviceState& state)
     }
     for (int layout = 0; layout < 9; ++layout)
     {
-        const juce::String name = layout == 0 ? juce::String("Scenes and Looper") : "Layout " + juce::String(layout + 1);
+        const juce::String name =
+            layout == 0 ? juce::String("Scenes and Looper") : "Layout " + juce::String(layout + 1);
         for (int c = 0; c < name.length(); ++c)
             StoreFootControllerValue(state, LayoutNameChar(layout, c), static_cast<int>(name[c]));
     }

@@ -300,6 +300,8 @@ void MainContentComponent::BuildFcSwitchEditor()
     footctrl::FcSwitchEditorLinks links;
     static_cast<appui::PanelServices&>(links) = m_links;
     links.imageDepot = m_links.imageDepot;
+    links.settings = m_links.settings;
+    links.language = m_links.language;
     m_fcSwitchEditor = std::make_unique<footctrl::FcSwitchEditor>(links);
     m_fcSwitchEditor->InitializeSkinComponents();
     addChildComponent(*m_fcSwitchEditor);

@@ -34,7 +34,9 @@ TEST_F(FootControllerLayouts, DisplaysFollowTheReportedLayoutAndTheSwitchFunctio
         int sw;
         const char* tap;
     };
-    const Case factory[] = { { 0, "Scene 1" }, { 3, "Scene 4" }, { 8, "Tuner" }, { 9, "Tap Tempo" }, { 11, "Play/Stop" } };
+    const Case factory[] = {
+        { 0, "Scene 1" }, { 3, "Scene 4" }, { 8, "Tuner" }, { 9, "Tap Tempo" }, { 11, "Play/Stop" }
+    };
     for (const auto& entry : factory)
         EXPECT_EQ(LcdTexts(entry.sw).first, entry.tap) << "switch " << entry.sw + 1;
     EXPECT_EQ(LcdTexts(0).second, "");

@@ -93,8 +93,8 @@ TEST_F(LayoutEditor, ShowsTheDevicesLayoutOnTwelveSwitches)
     SetEmulated(fcparam::RingColour(0, 3), 1);
     editor->ShowEditor();
     ASSERT_TRUE(BeatUntil([&] { return editor->GetSwitch(11)->GetTapText() == "Play/Stop"; }));
-    const char* const expected[] = { "Scene 1", "Scene 2", "Scene 3", "Scene 4",   "Scene 5",  "Scene 6",
-                                     "Scene 7", "Scene 8", "Tuner",   "Tap Tempo", "Record",   "Play/Stop" };
+    const char* const expected[] = { "Scene 1", "Scene 2", "Scene 3", "Scene 4",   "Scene 5", "Scene 6",
+                                     "Scene 7", "Scene 8", "Tuner",   "Tap Tempo", "Record",  "Play/Stop" };
     for (int sw = 0; sw < 12; ++sw)
     {
         EXPECT_EQ(editor->GetSwitch(sw)->GetTapText(), expected[sw]);
@@ -228,4 +228,25 @@ TEST_F(LayoutEditor, EzModeBlinksAndFollowsTheDevice)
 
     editor->HideEditor();
     EXPECT_TRUE(BeatUntil([&] { return EmulatedValue(fcparam::EzMode) == 0; })) << "hiding turns EZ mode off";
+}
+
+// A name typed into the layout name field reaches the device one character a parameter, trimmed, with 0 after its
+// end; a number typed into the layout number field shows that layout, clamped to 1 to 9.
+TEST_F(LayoutEditor, TypedNameAndNumberReachTheDevice)
+{
+    editor->ShowEditor();
+    ASSERT_TRUE(BeatUntil([&] { return editor->GetShownLayoutName() == "Scenes and Looper"; }));
+    editor->GetLayoutNameField()->setText("  Gig  ", juce::sendNotificationSync);
+    ASSERT_TRUE(BeatUntil([&] { return editor->GetShownLayoutName() == "Gig"; }));
+    EXPECT_EQ(EmulatedValue(fcparam::LayoutName(0, 0)), 'G');
+    EXPECT_EQ(EmulatedValue(fcparam::LayoutName(0, 2)), 'g');
+    EXPECT_EQ(EmulatedValue(fcparam::LayoutName(0, 3)), 0);
+
+    editor->GetLayoutNumberField()->setText("3", juce::sendNotificationSync);
+    EXPECT_EQ(editor->GetLayout(), 2);
+    EXPECT_EQ(editor->GetLayoutNumberField()->getText(), "3");
+    prompts.okCancelAnswers = { true };
+    editor->GetLayoutNumberField()->setText("12", juce::sendNotificationSync);
+    EXPECT_EQ(editor->GetLayout(), 8) << "past the last layout: the Master Layout, after its question";
+    EXPECT_EQ(editor->GetLayoutNumberField()->getText(), "9");
 }

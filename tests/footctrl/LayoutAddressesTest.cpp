@@ -48,9 +48,9 @@ TEST(LayoutAddresses, LayoutOfAParameterAndSignedValues)
         int parameter;
         int layout;
     };
-    const Case layouts[] = { { 0, 0 },     { 107, 8 },   { 342, 0 },   { 396, 1 },  { 1470, 2 }, { 1944, 0 },
-                             { 2231, 8 },  { 3758, 2 },  { 4621, 0 },  { 4725, 8 }, { 2232, -1 }, { 4617, -1 },
-                             { 5603, -1 }, { 4726, -1 }, { -5, -1 },   { 500, 2 } };
+    const Case layouts[] = { { 0, 0 },     { 107, 8 },   { 342, 0 },  { 396, 1 },  { 1470, 2 },  { 1944, 0 },
+                             { 2231, 8 },  { 3758, 2 },  { 4621, 0 }, { 4725, 8 }, { 2232, -1 }, { 4617, -1 },
+                             { 5603, -1 }, { 4726, -1 }, { -5, -1 },  { 500, 2 } };
     for (const auto& entry : layouts)
         EXPECT_EQ(LayoutOfParameter(entry.parameter), entry.layout) << entry.parameter;
 

@@ -94,9 +94,10 @@ TEST(LayoutMirror, DisplayTextsSplitAtElevenBytes)
     };
     const Case cases[] = {
         { { 'A', 'B', 0, 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'C', 0 }, "AB", "C" },
-        { { 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n', 'o', 'p', 'q', 'r', 's', 't', 'u',
-            'v', 'w' },
-          "abcdefghijk", "lmnopqrstuv" },
+        { { 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l',
+            'm', 'n', 'o', 'p', 'q', 'r', 's', 't', 'u', 'v', 'w' },
+          "abcdefghijk",
+          "lmnopqrstuv" },
         { { 'X', '\x07', 'Y' }, "X Y", "" },
         { {}, "", "" },
     };

@@ -42,7 +42,8 @@ void FcSwitchEditor::HideEditor()
     setVisible(false);
     CancelPending();
     if (IsEzMode())
-        SetParameter({ fcparam::kFootControllerEffect, static_cast<juce::uint16>(fcparam::EzMode), comm::CommandIds::kSetValue, 0.0f },
+        SetParameter({ fcparam::kFootControllerEffect, static_cast<juce::uint16>(fcparam::EzMode),
+                       comm::CommandIds::kSetValue, 0.0f },
                      false, nullptr);
 }
 
@@ -52,8 +53,8 @@ void FcSwitchEditor::SelectLayout(int layout)
     m_refreshAll = true;
     m_lastCycleMs = 0;
     // The displays the device reports are those of the layout it was last told of.
-    SetParameter({ fcparam::kFootControllerEffect, static_cast<juce::uint16>(fcparam::LcdLayout), comm::CommandIds::kSetValue,
-                   static_cast<float>(m_mirror.GetLayout()) },
+    SetParameter({ fcparam::kFootControllerEffect, static_cast<juce::uint16>(fcparam::LcdLayout),
+                   comm::CommandIds::kSetValue, static_cast<float>(m_mirror.GetLayout()) },
                  false, nullptr);
     RefreshLayoutWidgets();
     RefreshSwitchWidgets();
@@ -140,7 +141,7 @@ void FcSwitchEditor::RefreshSwitchWidgets()
         const auto& summary = m_mirror.GetSwitch(sw);
         footSwitch->SetTexts(summary.lcd.text, summary.lcd.secondText);
         footSwitch->SetRingColour(summary.ringColour.replyCount > 0 ? RingColourOf(summary.ringColour.value)
-                                                                     : juce::Colours::transparentBlack);
+                                                                    : juce::Colours::transparentBlack);
     }
 }
 
@@ -151,8 +152,7 @@ FootswitchCtrl* FcSwitchEditor::GetSwitch(int index) const
 
 LUMPaintedButton* FcSwitchEditor::GetLayoutButton(int layout) const
 {
-    return layout >= 0 && layout < fcparam::kLayoutCount ? m_layoutButtons[static_cast<size_t>(layout)].get()
-                                                         : nullptr;
+    return layout >= 0 && layout < fcparam::kLayoutCount ? m_layoutButtons[static_cast<size_t>(layout)].get() : nullptr;
 }
 
 LUMPaintedButton* FcSwitchEditor::GetWidgetButton(const juce::String& name) const

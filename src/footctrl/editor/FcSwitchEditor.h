@@ -64,6 +64,8 @@ public:
     // A layout chosen by the player: in EZ mode the device is asked to change it; otherwise the Master Layout
     // asks first (unless the settings say not to) and the layout shows.
     void ChangeLayout(int layout);
+    // Writes the layout name, trimmed, one character a parameter and 0 after its end.
+    void SendLayoutName(const juce::String& name);
     // The EZ Mode button: switches the device's EZ mode.
     void ToggleEzMode();
     bool IsEzMode() const { return m_mirror.GetEzMode().value == 1; }
@@ -75,6 +77,8 @@ public:
     LUMPaintedButton* GetWidgetButton(const juce::String& name) const;
     const LayoutMirror& GetMirror() const { return m_mirror; }
     juce::String GetShownLayoutName() const;
+    LUMLabelComponent* GetLayoutNameField() const { return m_layoutName; }
+    LUMLabelComponent* GetLayoutNumberField() const { return m_layoutNumber; }
 
     void paint(juce::Graphics& g) override;
     bool keyPressed(const juce::KeyPress& key) override;
@@ -96,6 +100,7 @@ private:
     void CreateLayoutButtons(const juce::XmlElement& entry);
     LUMPaintedButton* AddButton(const juce::XmlElement& entry, const juce::String& name);
     LUMLabelComponent* AddLabel(const juce::XmlElement& entry, bool fitted, bool visible);
+    LUMLabelComponent* AddEntryField(const juce::XmlElement& entry, int maxLength, const juce::String& allowed);
     void CreateSwitches(const juce::XmlElement& footSwitchSection);
     void SetFocusOrder();
     void RefreshSwitchWidgets();

@@ -17,8 +17,8 @@ void FcSwitchEditor::ChangeLayout(int layout)
     const int target = juce::jlimit(0, fcparam::kLayoutCount - 1, layout);
     if (IsEzMode())
     {
-        SetParameter({ fcparam::kFootControllerEffect, static_cast<juce::uint16>(fcparam::EzLayout), comm::CommandIds::kSetValue,
-                       static_cast<float>(target) },
+        SetParameter({ fcparam::kFootControllerEffect, static_cast<juce::uint16>(fcparam::EzLayout),
+                       comm::CommandIds::kSetValue, static_cast<float>(target) },
                      false, nullptr);
         RefreshLayoutWidgets();
         return;
@@ -37,10 +37,23 @@ void FcSwitchEditor::ChangeLayout(int layout)
         RefreshLayoutWidgets();
 }
 
+void FcSwitchEditor::SendLayoutName(const juce::String& name)
+{
+    const auto text = name.trim().substring(0, fcparam::kLayoutNameLength);
+    const int layout = m_mirror.GetLayout();
+    for (int c = 0; c < fcparam::kLayoutNameLength && c <= text.length(); ++c)
+    {
+        const auto code = c < text.length() ? static_cast<float>(text[c] & 0x7F) : 0.0f;
+        SetParameter({ fcparam::kFootControllerEffect, static_cast<juce::uint16>(fcparam::LayoutName(layout, c)),
+                       comm::CommandIds::kSetValue, code },
+                     false, nullptr);
+    }
+}
+
 void FcSwitchEditor::ToggleEzMode()
 {
-    SetParameter({ fcparam::kFootControllerEffect, static_cast<juce::uint16>(fcparam::EzMode), comm::CommandIds::kSetValue,
-                   IsEzMode() ? 0.0f : 1.0f },
+    SetParameter({ fcparam::kFootControllerEffect, static_cast<juce::uint16>(fcparam::EzMode),
+                   comm::CommandIds::kSetValue, IsEzMode() ? 0.0f : 1.0f },
                  false, nullptr);
 }
 

@@ -13,6 +13,7 @@ constexpr int kSwitchesPerRow = 6;
 constexpr int kSwitchRadioGroup = 6;
 constexpr juce::Point<int> kLowerRowOffset { 200, 119 };
 constexpr int kUpperRowY = 7;
+constexpr int kLayoutNumberLength = 3;
 constexpr int kSwitchColumnStep = 150;
 
 // The widgets each group builds; other names are skipped.
@@ -22,6 +23,15 @@ const char* const kLayoutLabelNames[] = { "labelTitle" };
 const char* const kSwitchesLabelNames[] = { "labelTitle", "labelShowFunction" };
 // Buttons whose panels are still to come: built, shown, and disabled until they have a handler.
 const char* const kAwaitingButtons[] = { "btnDevices", "btnCsMidi", "btnFSConfig" };
+
+// The 95 printable ASCII characters, space to tilde.
+juce::String PrintableCharacters()
+{
+    juce::String characters;
+    for (juce::juce_wchar c = ' '; c <= '~'; ++c)
+        characters += juce::String::charToString(c);
+    return characters;
+}
 
 template <size_t N>
 bool IsOneOf(const juce::String& name, const char* const (&names)[N])
@@ -70,6 +80,17 @@ LUMPaintedButton* FcSwitchEditor::AddButton(const juce::XmlElement& entry, const
     return raw;
 }
 
+// A field the player types into after a double click; the entry is taken when it is committed.
+LUMLabelComponent* FcSwitchEditor::AddEntryField(const juce::XmlElement& entry, int maxLength,
+                                                 const juce::String& allowed)
+{
+    auto* field = AddLabel(entry, false, true);
+    field->setInterceptsMouseClicks(true, true);
+    field->setEditable(false, true, false);
+    field->SetInputRestrictions(maxLength, allowed);
+    return field;
+}
+
 LUMLabelComponent* FcSwitchEditor::AddLabel(const juce::XmlElement& entry, bool fitted, bool visible)
 {
     controls::LabelProps props;
@@ -94,9 +115,15 @@ void FcSwitchEditor::BuildLayoutGroup(const juce::XmlElement& entry)
     else if (IsOneOf(name, kLayoutLabelNames))
         AddLabel(entry, name == "labelTitle", true);
     else if (name == "editLayoutNumber")
-        m_layoutNumber = AddLabel(entry, false, true);
+    {
+        m_layoutNumber = AddEntryField(entry, kLayoutNumberLength, "123456789");
+        m_layoutNumber->onTextChange = [this] { ChangeLayout(m_layoutNumber->getText().getIntValue() - 1); };
+    }
     else if (name == "editLayoutName")
-        m_layoutName = AddLabel(entry, false, true);
+    {
+        m_layoutName = AddEntryField(entry, fcparam::kLayoutNameLength - 1, PrintableCharacters());
+        m_layoutName->onTextChange = [this] { SendLayoutName(m_layoutName->getText()); };
+    }
     else if (name == "labelEzMode")
         m_ezModeLabel = AddLabel(entry, false, false);
     else if (name == "labelEzModeHelp")
@@ -197,8 +224,8 @@ void FcSwitchEditor::SetFocusOrder()
     std::vector<juce::Component*> order;
     for (auto& button : m_layoutButtons)
         order.push_back(button.get());
-    for (const auto* name : { "btnEZMode", "btnDevices", "btnCsMidi", "btnFSConfig", "btnFunctionLcd",
-                              "btnFunctionFuncs" })
+    for (const auto* name :
+         { "btnEZMode", "btnDevices", "btnCsMidi", "btnFSConfig", "btnFunctionLcd", "btnFunctionFuncs" })
         order.push_back(GetWidgetButton(name));
     for (int i = kSwitchesPerRow; i < fcparam::kSwitchCount; ++i)
         order.push_back(m_switches[static_cast<size_t>(i)].get());

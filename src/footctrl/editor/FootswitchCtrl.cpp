@@ -114,7 +114,8 @@ void FootswitchCtrl::SetFunctionTexts(const juce::String& tapCategory, const juc
     const std::pair<LUMLabelComponent*, const juce::String*> labels[] = { { m_labelTapCategory.get(), &tapCategory },
                                                                           { m_labelTapFunction.get(), &tapFunction },
                                                                           { m_labelHoldCategory.get(), &holdCategory },
-                                                                          { m_labelHoldFunction.get(), &holdFunction } };
+                                                                          { m_labelHoldFunction.get(),
+                                                                            &holdFunction } };
     for (const auto& label : labels)
         if (label.first != nullptr)
             label.first->setText(*label.second, juce::dontSendNotification);
@@ -204,8 +205,8 @@ void FootswitchCtrl::mouseDrag(const juce::MouseEvent& e)
     if (m_imageDepot == nullptr)
         return;
     const auto& dragCursor = mode == DropMode::Move   ? m_imageDepot->m_cursorMove
-                         : mode == DropMode::Copy ? m_imageDepot->m_cursorCopy
-                                                  : m_imageDepot->m_cursorSwap;
+                             : mode == DropMode::Copy ? m_imageDepot->m_cursorCopy
+                                                      : m_imageDepot->m_cursorSwap;
     if (dragCursor != nullptr)
         setMouseCursor(*dragCursor);
 }

@@ -15,7 +15,9 @@ namespace footctrl
 // One foot switch of the layout editor: a rounded frame whose border shows its state, the switch's two
 // mini-display texts (LCD view) or its functions (function view), its LED ring with the switch number, and an
 // override note. It blinks while selected and blinking is on, and can be dragged onto another switch.
-class FootswitchCtrl : public juce::Button, private juce::Timer, public juce::DragAndDropTarget,
+class FootswitchCtrl : public juce::Button,
+                       private juce::Timer,
+                       public juce::DragAndDropTarget,
                        public skin::LUMResizableComponent
 {
 public:
@@ -80,8 +82,8 @@ private:
     bool m_lcdView = true;
     bool m_blinking = false;
     BlinkPhase m_blink;
-    std::unique_ptr<LUMLabelComponent> m_tagTap, m_tagHold, m_labelTapCategory, m_labelTapFunction,
-        m_labelHoldCategory, m_labelHoldFunction, m_labelOverride, m_labelTap, m_labelHold, m_labelIndex;
+    std::unique_ptr<LUMLabelComponent> m_tagTap, m_tagHold, m_labelTapCategory, m_labelTapFunction, m_labelHoldCategory,
+        m_labelHoldFunction, m_labelOverride, m_labelTap, m_labelHold, m_labelIndex;
     juce::Colour m_ringColour;
     DropMode m_dragMode = DropMode::Swap;
     bool m_dragCursorSet = false;

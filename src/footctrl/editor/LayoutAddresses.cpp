@@ -9,9 +9,9 @@ int LayoutOfParameter(int parameterId)
         int base;
         int perLayout;
     };
-    static constexpr Field kFields[] = { { 0, 12 },    { 108, 12 },  { 216, 12 },  { 324, 72 },   { 972, 12 },
-                                         { 1080, 12 }, { 1188, 12 }, { 1296, 72 }, { 1944, 32 },  { 2241, 132 },
-                                         { 3429, 132 }, { 4618, 12 } };
+    static constexpr Field kFields[] = { { 0, 12 },    { 108, 12 },   { 216, 12 },   { 324, 72 },
+                                         { 972, 12 },  { 1080, 12 },  { 1188, 12 },  { 1296, 72 },
+                                         { 1944, 32 }, { 2241, 132 }, { 3429, 132 }, { 4618, 12 } };
     for (const auto& field : kFields)
         if (parameterId >= field.base && parameterId < field.base + fcparam::kLayoutCount * field.perLayout)
             return (parameterId - field.base) / field.perLayout;

@@ -98,7 +98,8 @@ bool LayoutMirror::ApplyValueReply(std::uint16_t effectId, std::uint16_t paramet
 void LayoutMirror::SplitLcdTexts(const char* data, int dataSize, juce::String& tap, juce::String& hold)
 {
     tap = PrintableText(data, juce::jlimit(0, kLcdTextBytes, dataSize));
-    hold = dataSize > kLcdTextBytes ? PrintableText(data + kLcdTextBytes, juce::jmin(kLcdTextBytes, dataSize - kLcdTextBytes))
-                                    : juce::String();
+    hold = dataSize > kLcdTextBytes
+               ? PrintableText(data + kLcdTextBytes, juce::jmin(kLcdTextBytes, dataSize - kLcdTextBytes))
+               : juce::String();
 }
 }

@@ -44,8 +44,8 @@ public:
 
     // A text reply (command 26): a layout name or a switch's LCD texts; data holds the reply's data area.
     // False when the reply was not for this editor or belongs to a layout no longer shown.
-    bool ApplyTextReply(std::uint16_t effectId, std::uint16_t parameterId, const juce::String& text,
-                        const char* data, int dataSize);
+    bool ApplyTextReply(std::uint16_t effectId, std::uint16_t parameterId, const juce::String& text, const char* data,
+                        int dataSize);
     // A value reply (command 27): a ring colour of the current layout, the EZ mode or the EZ layout.
     bool ApplyValueReply(std::uint16_t effectId, std::uint16_t parameterId, int value);
 

@@ -19,8 +19,7 @@ public:
     void VisitConnected(const VisitTick& tick) override
     {
         const bool dialogShown = m_isDialogShown != nullptr && m_isDialogShown();
-        m_editor.RefreshFromDevice(tick.nowMs, tick.intervals.songPollMs, QueuedTransactions(tick.engine),
-                                   dialogShown);
+        m_editor.RefreshFromDevice(tick.nowMs, tick.intervals.songPollMs, QueuedTransactions(tick.engine), dialogShown);
     }
     void CollectReplies() override { m_editor.RefreshFromDevice(0, 0, 0, true); }
 
