@@ -59,6 +59,8 @@ constexpr int kPerformanceControlsCommand = 2514;
 // "Add Performance Controls": Top A to Bottom E of the per-preset set, then of the global set.
 constexpr int kFirstPerformSlotCommand = 2516;
 constexpr int kLastPerformSlotCommand = 2535;
+// "FC Edit": shows the foot-controller layout editor, or hides it when it shows.
+constexpr int kFcEditCommand = 2406;
 
 struct WindowActions
 {
@@ -112,6 +114,9 @@ struct WindowActions
     std::function<bool()> isPerformPanelShown;
     // Writes the block editor's selected control into a performance slot (2516 to 2535).
     std::function<void(std::uint32_t slot, bool global)> assignToPerformSlot;
+    // Shows the foot-controller layout editor (2406); hideFcSwitchEditor hides it and returns whether it was shown.
+    std::function<void()> showFcSwitchEditor;
+    std::function<bool()> hideFcSwitchEditor;
 };
 
 // The editor's one application command target: names every command, decides its state, carries it out, and
@@ -226,6 +231,7 @@ private:
     // The performance controls command and the slot commands of the performance menu.
     bool PerformPerformanceCommand(int id);
     bool HasPerformanceHandler(int id) const;
+    void ToggleFcSwitchEditor();
     bool IsDialogShown() const;
     void Refuse(const juce::String& title, const juce::String& text);
     bool PerformBlockCommand(int id);

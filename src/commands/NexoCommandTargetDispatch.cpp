@@ -62,6 +62,8 @@ bool NexoCommandTarget::HasHandler(int id) const
         return true;
     if (HasPerformanceHandler(id))
         return true;
+    if (id == kFcEditCommand && m_windowActions.showFcSwitchEditor)
+        return true;
     if ((id == 1302 || id == 1303 || id == 1315 || id == 2537) && m_manager != nullptr)
         return true;
     return WindowActionFor(id) != nullptr || id == 1105 || InRange(id, 1109, 1116) || id == 1123 || id == 1124

@@ -33,6 +33,7 @@ bool NexoCommandTarget::PerformPanelCommand(int id, juce::uint16 argument)
         case 2404: SelectEffect(kControllersBlockId); return true;
         case kSongsAndSetlistsCommand: ShowSongsAndSetlists(); return true;
         case kSceneManagerCommand: ToggleSceneManager(); return true;
+        case kFcEditCommand: ToggleFcSwitchEditor(); return true;
         default: return false;
     }
 }
@@ -47,6 +48,12 @@ bool NexoCommandTarget::IsDialogShown() const
 // grid, which shows it in the editor.
 void NexoCommandTarget::SelectEffect(juce::uint16 effectId)
 {
+    if (effectId == kestrel::kEffectIdFootController)
+    {
+        if (m_windowActions.showFcSwitchEditor)
+            m_windowActions.showFcSwitchEditor();
+        return;
+    }
     if (effectId == kSetupBlock || effectId == kControllersBlockId)
     {
         if (m_windowActions.showFixedBlock)

@@ -156,6 +156,11 @@ commands::WindowActions MakeCommandWindowActions(mainwindow::MainAppWindow& wind
     };
     actions.isPerformPanelShown = [w] { return w->GetContent() != nullptr && w->GetContent()->IsPerformPanelShown(); };
     actions.hideSceneManager = [w] { return w->GetContent() != nullptr && w->GetContent()->HideSceneManager(); };
+    actions.showFcSwitchEditor = [w] {
+        if (auto* content = w->GetContent())
+            content->ShowFcSwitchEditor();
+    };
+    actions.hideFcSwitchEditor = [w] { return w->GetContent() != nullptr && w->GetContent()->HideFcSwitchEditor(); };
     return actions;
 }
 }

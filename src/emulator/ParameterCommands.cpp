@@ -3,6 +3,7 @@
 #include "emulator/CommandProcessor.h"
 #include "emulator/CurveShapes.h"
 #include "emulator/DeviceRename.h"
+#include "emulator/FootControllerLayouts.h"
 #include "emulator/MeterReadings.h"
 #include "emulator/ParamValues.h"
 #include "emulator/PerformRecords.h"
@@ -129,7 +130,8 @@ DeviceCommand CommandProcessor::SetValue(const DeviceCommand& request)
     auto* block = FindBlock(effectId);
     // The device name's characters are stored as sent, whatever the catalogue says of the array's first id.
     if (block != nullptr
-        && (param == nullptr || IsDeviceNameCharacter(effectId, paramId) || IsPerformRecordParameter(effectId, paramId))
+        && (param == nullptr || IsDeviceNameCharacter(effectId, paramId) || IsPerformRecordParameter(effectId, paramId)
+            || IsPlainFootControllerField(effectId, paramId))
         && IsPlainSetting(effectId, paramId))
         return SetPlainSetting(request, *block);
     if (param == nullptr || block == nullptr)
@@ -170,8 +172,15 @@ DeviceCommand CommandProcessor::ReadValue(const DeviceCommand& request)
         reply.arg3 = FloatBits(m_state.tunerOn ? TunerReading(paramId, ++m_state.tunerReads) : 0.0f);
         return reply;
     }
+    if (IsLcdTextsRead(request.arg1, request.arg2))
+    {
+        reply.payload = LcdTextsPayload(m_state, m_catalogue, paramId);
+        return reply;
+    }
     const auto* param = m_catalogue.FindParam(effectId, paramId);
-    if ((param == nullptr || IsPerformRecordParameter(effectId, paramId)) && IsPlainSetting(effectId, paramId))
+    if ((param == nullptr || IsPerformRecordParameter(effectId, paramId)
+         || IsPlainFootControllerField(effectId, paramId))
+        && IsPlainSetting(effectId, paramId))
         return ReadPlainSetting(request, *FindBlock(effectId));
     if (param == nullptr)
         return FailureOf(request, status::kBadArgument);

@@ -24,6 +24,7 @@
 #include "mainwindow/requests/AmpInfoVisit.h"
 #include "mainwindow/requests/SceneManagerVisit.h"
 #include "mainwindow/requests/PerformPanelVisit.h"
+#include "mainwindow/requests/FcSwitchEditorVisit.h"
 #include "mainwindow/requests/SongSetListVisit.h"
 #include "mainwindow/requests/PanelVisitList.h"
 #include "manager/TulvarManageDialog.h"
@@ -56,6 +57,8 @@ MainContentComponent::~MainContentComponent()
     m_performPanel.reset();
     m_sceneManagerVisit.reset();
     m_sceneManager.reset();
+    m_fcSwitchEditorVisit.reset();
+    m_fcSwitchEditor.reset();
     m_manager.reset();
     if (m_preferences != nullptr && m_blockEditor != nullptr)
         m_preferences->removeChangeListener(m_blockEditor.get());
@@ -117,6 +120,7 @@ void MainContentComponent::InitializeSkinComponents()
     BuildSongSetListDlg();
     BuildSceneManager();
     BuildPerformPanel();
+    BuildFcSwitchEditor();
     BuildManager();
     BuildPreferences();
     BuildTuner();
@@ -345,6 +349,39 @@ bool MainContentComponent::HideSceneManager()
     return true;
 }
 
+// The foot-controller layout editor covers the grid and the block editor; hidden until "FC Edit" opens it.
+void MainContentComponent::BuildFcSwitchEditor()
+{
+    footctrl::FcSwitchEditorLinks links;
+    static_cast<appui::PanelServices&>(links) = m_links;
+    links.imageDepot = m_links.imageDepot;
+    links.settings = m_links.settings;
+    links.language = m_links.language;
+    m_fcSwitchEditor = std::make_unique<footctrl::FcSwitchEditor>(links);
+    m_fcSwitchEditor->InitializeSkinComponents();
+    addChildComponent(*m_fcSwitchEditor);
+    m_fcSwitchEditorVisit =
+        std::make_unique<requests::FcSwitchEditorVisit>(*m_fcSwitchEditor, [this] { return m_dialogs.IsAnyVisible(); });
+}
+
+void MainContentComponent::ShowFcSwitchEditor()
+{
+    if (m_fcSwitchEditor == nullptr)
+        return;
+    if (m_dialogs.IsAnyVisible())
+        CloseAllDialogs(true, true);
+    HidePopups(false);
+    m_fcSwitchEditor->ShowEditor();
+}
+
+bool MainContentComponent::HideFcSwitchEditor()
+{
+    if (m_fcSwitchEditor == nullptr || !m_fcSwitchEditor->isVisible())
+        return false;
+    m_fcSwitchEditor->HideEditor();
+    return true;
+}
+
 // The preferences dialog covers the whole content; its pages are built on its first opening. The block editor
 // applies the control settings that the General page changes.
 void MainContentComponent::BuildPreferences()
@@ -484,6 +521,7 @@ void MainContentComponent::RegisterVisits(requests::PanelVisitList& visits)
     visits.Register(requests::VisitSlot::AmpInfoPopup, m_ampInfoVisit.get());
     visits.Register(requests::VisitSlot::SceneManager, m_sceneManagerVisit.get());
     visits.Register(requests::VisitSlot::PerformPanel, m_performPanelVisit.get());
+    visits.Register(requests::VisitSlot::FcSwitchEditor, m_fcSwitchEditorVisit.get());
     visits.Register(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
     visits.Register(requests::VisitSlot::LevelingWindow, m_levelingVisit.get());
     visits.Register(requests::VisitSlot::MetersWindow, m_metersVisit.get());
@@ -499,6 +537,7 @@ void MainContentComponent::UnregisterVisits(requests::PanelVisitList& visits)
     visits.Unregister(requests::VisitSlot::AmpInfoPopup, m_ampInfoVisit.get());
     visits.Unregister(requests::VisitSlot::SceneManager, m_sceneManagerVisit.get());
     visits.Unregister(requests::VisitSlot::PerformPanel, m_performPanelVisit.get());
+    visits.Unregister(requests::VisitSlot::FcSwitchEditor, m_fcSwitchEditorVisit.get());
     visits.Unregister(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
     visits.Unregister(requests::VisitSlot::LevelingWindow, m_levelingVisit.get());
     visits.Unregister(requests::VisitSlot::MetersWindow, m_metersVisit.get());
@@ -596,6 +635,8 @@ void MainContentComponent::RegisterDialogs()
     if (auto* perform = m_performPanel.get())
         m_dialogs.AddPopup(
             perform, [perform] { perform->Close(); }, true);
+    if (auto* footController = m_fcSwitchEditor.get())
+        m_dialogs.AddPopup(footController, [footController] { footController->HideEditor(); });
     if (auto* editor = m_blockEditor.get())
         m_dialogs.AddUndoHolder(editor, &editor->GetUndoManager());
 }

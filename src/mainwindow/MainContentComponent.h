@@ -88,6 +88,10 @@ namespace panels::meters
 {
 class MetersWindow;
 }
+namespace footctrl
+{
+class FcSwitchEditor;
+}
 
 namespace transfer
 {
@@ -109,6 +113,7 @@ class PanelVisitList;
 class TunerVisit;
 class MetersVisit;
 class LevelingVisit;
+class FcSwitchEditorVisit;
 }
 class DeviceEnumerator;
 class GridCommandSelection;
@@ -196,6 +201,11 @@ public:
     // panel shows over the grid, reading all twenty slots anew.
     void TogglePerformPanel();
     bool IsPerformPanelShown() const;
+    footctrl::FcSwitchEditor* GetFcSwitchEditor() const { return m_fcSwitchEditor.get(); }
+    // "FC Edit": the dialogs close and the other pop-ups hide, then the layout editor shows the device's layout.
+    void ShowFcSwitchEditor();
+    // Hides the layout editor; false when it was not shown.
+    bool HideFcSwitchEditor();
 
     // Command 1300 "Pakrun...": opens the transfer tool over the editor once the current message is handled;
     // nothing while it is open.
@@ -249,6 +259,7 @@ private:
     void BuildSongSetListDlg();
     void BuildSceneManager();
     void BuildPerformPanel();
+    void BuildFcSwitchEditor();
     void BuildPreferences();
     void BuildTuner();
     void BuildLevelingWindow();
@@ -285,6 +296,8 @@ private:
     std::unique_ptr<requests::SceneManagerVisit> m_sceneManagerVisit;
     std::unique_ptr<setlists::PerformCtrlsPanel> m_performPanel;
     std::unique_ptr<requests::PerformPanelVisit> m_performPanelVisit;
+    std::unique_ptr<footctrl::FcSwitchEditor> m_fcSwitchEditor;
+    std::unique_ptr<requests::FcSwitchEditorVisit> m_fcSwitchEditorVisit;
     std::unique_ptr<manager::TulvarManageDialog> m_manager;
     std::unique_ptr<panels::preferences::PreferencesDialog> m_preferences;
     std::unique_ptr<panels::tuner::TunerContent> m_tuner;
