@@ -70,8 +70,7 @@ struct Rig
     app::ManualClock clock;
     std::shared_ptr<emulator::VirtualKestrelBackend> backend =
         std::make_shared<emulator::VirtualKestrelBackend>(1, clock);
-    std::unique_ptr<comm::MidiProcessing> engine =
-        std::make_unique<comm::MidiProcessing>(backend, clock, MatchReplies);
+    std::unique_ptr<comm::MidiProcessing> engine = std::make_unique<comm::MidiProcessing>(backend, clock, MatchReplies);
     bool opened = false;
 };
 

@@ -46,18 +46,29 @@ juce::Point<int> SlotCentre(const Area& area, int slot)
     return area.ToScreen(kSetlistLeft + 90, 71 + 26 * slot + 13);
 }
 
-// A press on the first song, a drag in small steps that passes the drag threshold, and the release over `to`.
-void DragFirstSongTo(Display* display, const Area& area, juce::Point<int> to)
+// A press on the first song and a move in small steps that passes the drag threshold, to `to`.
+void PressFirstSongAndMoveTo(Display* display, const Area& area, juce::Point<int> to)
 {
     const auto from = area.ToScreen(441 + 100, 71 + 13);
     XTestFakeMotionEvent(display, -1, from.x, from.y, CurrentTime);
     XTestFakeButtonEvent(display, 1, True, CurrentTime);
     XFlush(display);
     for (int step = 1; step <= 16; ++step)
+    {
         XTestFakeMotionEvent(display, -1, from.x + (to.x - from.x) * step / 16, from.y + (to.y - from.y) * step / 16,
                              CurrentTime);
-    XTestFakeMotionEvent(display, -1, to.x, to.y + 1, CurrentTime);
-    XTestFakeMotionEvent(display, -1, to.x, to.y, CurrentTime);
+        XFlush(display);
+    }
+}
+
+// The black outline the setlist table draws around the slot a song would be dropped onto.
+bool DropOutlineOn(Display* display, const Area& area, int slot)
+{
+    return InkIn(display, area, { kSetlistLeft + 4, 71 + 26 * slot, 170, 1 }) > 150;
+}
+
+void Release(Display* display)
+{
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
     XFlush(display);
 }
@@ -114,21 +125,39 @@ TEST_F(EditorRun, SetlistsButtonOpensTheSongsDialogRenamesASongAndEscapeClosesIt
         kStartLimitMs);
     EXPECT_TRUE(shownBack) << EditorLog();
 
-    // The emulator's setlist 1 holds songs in slots 1 to 3 only. The first song dragged onto slot 5 is written to
-    // the device, and the slot shows it once read back; a drag that went astray is made again.
+    // The emulator's setlist 1 holds songs in slots 1 to 3 only, the first song (renamed above) in slot 3; the
+    // empty slots show "<Empty>". The first song dragged onto slot 5 is written to the device, and the slot shows
+    // its name once read back; a drag that went astray is made again.
+    constexpr int kSlotThree = 2;
     constexpr int kSlotFive = 4;
-    ASSERT_EQ(songse2e::SlotInk(display, area, kSlotFive), 0) << "slot 5 starts empty";
+    const int emptyInk = songse2e::SlotInk(display, area, kSlotFive);
+    const auto showsRenamedSong = [&](int slot) {
+        return songse2e::SlotInk(display, area, slot) > emptyInk + emptyInk / 2;
+    };
+    const auto showsEmpty = [&](int slot) { return std::abs(songse2e::SlotInk(display, area, slot) - emptyInk) <= 3; };
+    ASSERT_TRUE(editortest::PollFor([&] { return showsRenamedSong(kSlotThree); }, 20000)) << EditorLog();
     const bool dropped = editortest::PollFor(
         [&] {
-            songse2e::DragFirstSongTo(display, area, songse2e::SlotCentre(area, kSlotFive));
-            return editortest::PollFor([&] { return songse2e::SlotInk(display, area, kSlotFive) > 0; }, 10000);
+            // The release waits until the table shows where the song would go.
+            const auto target = songse2e::SlotCentre(area, kSlotFive);
+            songse2e::PressFirstSongAndMoveTo(display, area, target);
+            editortest::PollFor(
+                [&] {
+                    XTestFakeMotionEvent(display, -1, target.x, target.y + 1, CurrentTime);
+                    XTestFakeMotionEvent(display, -1, target.x, target.y, CurrentTime);
+                    XFlush(display);
+                    return songse2e::DropOutlineOn(display, area, kSlotFive);
+                },
+                5000, 100);
+            songse2e::Release(display);
+            return editortest::PollFor([&] { return showsRenamedSong(kSlotFive); }, 10000);
         },
-        kStartLimitMs);
+        60000);
     EXPECT_TRUE(dropped) << EditorLog();
 
     // Setlist button 3 shows the device's empty setlist 3; button 1 brings back setlist 1 with the dropped song.
-    const auto showsSetlist = [&](int button, const std::function<bool()>& shown) {
-        const auto centre = area.ToScreen(button % 2 == 1 ? 38 + 13 : 71 + 13, button <= 2 ? 91 + 13 : 123 + 13);
+    const auto showsSetlist = [&](int setlist, const std::function<bool()>& shown) {
+        const auto centre = area.ToScreen(setlist % 2 == 1 ? 38 + 13 : 71 + 13, setlist <= 2 ? 91 + 13 : 123 + 13);
         return editortest::PollFor(
             [&] {
                 editortest::ClickAt(display, centre);
@@ -136,12 +165,9 @@ TEST_F(EditorRun, SetlistsButtonOpensTheSongsDialogRenamesASongAndEscapeClosesIt
             },
             kStartLimitMs);
     };
-    EXPECT_TRUE(showsSetlist(3, [&] {
-        return songse2e::SlotInk(display, area, 0) == 0 && songse2e::SlotInk(display, area, kSlotFive) == 0;
-    })) << EditorLog();
-    EXPECT_TRUE(showsSetlist(1, [&] {
-        return songse2e::SlotInk(display, area, 0) > 0 && songse2e::SlotInk(display, area, kSlotFive) > 0;
-    })) << EditorLog();
+    EXPECT_TRUE(showsSetlist(3, [&] { return showsEmpty(kSlotThree) && showsEmpty(kSlotFive); })) << EditorLog();
+    EXPECT_TRUE(showsSetlist(1, [&] { return showsRenamedSong(kSlotThree) && showsRenamedSong(kSlotFive); }))
+        << EditorLog();
 
     editortest::PressKey(display, XK_Escape);
     EXPECT_TRUE(editortest::PollFor([&] { return !songse2e::DialogShown(display, area); }, 20000));

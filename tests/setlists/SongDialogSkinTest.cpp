@@ -33,8 +33,11 @@ TEST(SongDialogSkin, ReadsWidgetBoundsAndRows)
         const char* name;
         juce::Rectangle<int> expected;
     } cases[] = {
-        { "btnClose", { 10, 20, 30, 40 } }, { "editSearch", { 5, 6, 70, 8 } },   { "tableSongs", {} },
-        { "progressBar", {} },              { "btnTestSection", { 711, 131, 27, 26 } },
+        { "btnClose", { 10, 20, 30, 40 } },
+        { "editSearch", { 5, 6, 70, 8 } },
+        { "tableSongs", {} },
+        { "progressBar", {} },
+        { "btnTestSection", { 711, 131, 27, 26 } },
     };
     for (const auto& c : cases)
         EXPECT_EQ(skin.Of(c.name), c.expected) << c.name;
@@ -49,8 +52,8 @@ TEST(SongDialogSkin, ReadsWidgetBoundsAndRows)
 TEST(SongDialogSkin, WithoutTheSectionEveryWidgetIsEmpty)
 {
     const auto manager = songdialogskin::SkinOf("<TunerDialog/>");
-    for (const auto* skinManager : { static_cast<const skin::SkinManager*>(manager.get()),
-                                     static_cast<const skin::SkinManager*>(nullptr) })
+    for (const auto* skinManager :
+         { static_cast<const skin::SkinManager*>(manager.get()), static_cast<const skin::SkinManager*>(nullptr) })
     {
         const auto skin = setlists::ReadSongDialogSkin(skinManager);
         EXPECT_TRUE(skin.bounds.empty());
