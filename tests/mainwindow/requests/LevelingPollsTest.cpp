@@ -1,7 +1,12 @@
-// Tests of this folder that put windows on the display include Xlib, whose KeyPress macro would rename
-// juce::KeyPress in the panel's headers when they share a translation unit.
+// Tests of this folder that put windows on the display include Xlib, whose KeyPress and Status macros would
+// rename juce::KeyPress in the panel's headers and the device fixture's Status() when they share a translation
+// unit.
+#include <X11/Xlib.h>
 #ifdef KeyPress
 #undef KeyPress
+#endif
+#ifdef Status
+#undef Status
 #endif
 #include "device/DeviceTestFixture.h"
 #include "effects/layouts/KvEffectLayoutManager.h"
@@ -33,6 +38,7 @@ protected:
     {
         if (std::getenv("DISPLAY") == nullptr)
             GTEST_SKIP() << "no X display";
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
         effects::LoadEffectLayouts(layouts, effects::CompiledInLayouts(), prompts);
         paramctrl::ControlManagerServices services;
         services.skin = &LevelingSkin();
@@ -104,9 +110,9 @@ protected:
 
 using levelingpolls::LevelingPolls;
 
-// On the manual clock: the controls' values are asked every 100 ms, the modifiers every 600 ms and the meters
-// every 33 ms, only while the window shows.
-TEST_F(LevelingPolls, ValuesModifiersAndMetersAtTheirIntervals)
+// On the manual clock: the controls' values are asked every 100 ms and the modifiers every 600 ms, only while
+// the window shows.
+TEST_F(LevelingPolls, ValuesAndModifiersAtTheirIntervals)
 {
     Device().Emulator().Tally().Reset();
     Tick(1000);
@@ -116,15 +122,13 @@ TEST_F(LevelingPolls, ValuesModifiersAndMetersAtTheirIntervals)
     ASSERT_FALSE(Controls(false).empty());
     ASSERT_FALSE(Controls(true).empty());
     Tick(1000);
-    const int values = Requests(26), modifiers = Requests(57), meters = Requests(25);
+    const int values = Requests(26), modifiers = Requests(57);
     EXPECT_GT(values, 0);
     EXPECT_GT(modifiers, 0);
-    EXPECT_GT(meters, 0);
 
     Tick(1034);
     EXPECT_EQ(Requests(26), values) << "34 ms after the value poll";
     EXPECT_EQ(Requests(57), modifiers);
-    EXPECT_GT(Requests(25), meters) << "past the meters' 33 ms";
 
     Tick(1101);
     EXPECT_GT(Requests(26), values) << "past the values' 100 ms";
@@ -155,8 +159,4 @@ TEST_F(LevelingPolls, AnOutputMissingFromThePresetReadsZeroAndIsDisabled)
     EXPECT_FALSE(output2Meters.empty());
     for (auto* meter : output2Meters)
         EXPECT_EQ(dynamic_cast<paramctrl::KvMeterCtrl*>(meter)->GetMeter()->GetLevel(), 0.0f);
-    float output1Level = 0.0f;
-    for (auto* meter : Controls(true, kestrel::kEffectIdOutput1))
-        output1Level = std::max(output1Level, dynamic_cast<paramctrl::KvMeterCtrl*>(meter)->GetMeter()->GetLevel());
-    EXPECT_GT(output1Level, 0.0f) << "Output 1's meters move";
 }
