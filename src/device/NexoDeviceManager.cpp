@@ -268,6 +268,8 @@ void NexoDeviceManager::StartInitialization()
     if (m_pollingWorker != nullptr && !m_pollingWorker->Stop(4000))
         return; // a worker that has not stopped is never deleted
     auto worker = CreateDeviceThread("PollingThread");
+    if (auto* source = dynamic_cast<PolledStateSource*>(worker.get()))
+        source->SetPollingPaused(m_tunerActive, m_tunerActive);
     if (worker != nullptr && !worker->IsRunning())
         worker->StartJob(JOB_POLL_STATE, 0);
     m_pollingWorker = std::move(worker);

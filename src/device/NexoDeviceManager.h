@@ -120,6 +120,10 @@ public:
     void AddIdentificationCandidate(juce::uint8 model) { m_identity.AddCandidate(model); }
     void ResetDeviceState();
     void StartInitialization();
+    // While the tuner shows, the polling worker leaves the device to it: both the state and the block polls
+    // pause, in the running worker and in one that a later initialization starts. Message thread.
+    void SetTunerActive(bool active);
+    bool IsTunerActive() const { return m_tunerActive; }
     // At the end of "Query device version" (status 4): when the device is a Kestrel with firmware 3.02 or
     // later, starts "Initialization", loads the definitions cache and, when the cache cannot be trusted,
     // starts "Query All Param Definitions", and returns true. Otherwise tells the user why and returns false.
@@ -402,6 +406,7 @@ private:
     std::shared_ptr<PollingIntervals> m_polling = std::make_shared<PollingIntervals>();
     std::unique_ptr<DeviceJobWorker> m_jobWorker;
     std::unique_ptr<DeviceJobWorker> m_pollingWorker;
+    bool m_tunerActive = false;
     bool m_transferDue = true;
     juce::int64 m_lastTransferMs = 0;
 
