@@ -57,8 +57,8 @@ juce::String BackupContentName(const juce::MemoryBlock& data)
 juce::File BackupFilePath(const juce::File& folder, const juce::String& fileName, const juce::String& prefix,
                           const juce::MemoryBlock& data, bool partial)
 {
-    const auto base = fileName.isNotEmpty() ? juce::File::createLegalFileName(fileName)
-                                            : prefix + BackupContentName(data);
+    const auto base =
+        fileName.isNotEmpty() ? juce::File::createLegalFileName(fileName) : prefix + BackupContentName(data);
     if (fileName.isNotEmpty())
     {
         auto name = base;

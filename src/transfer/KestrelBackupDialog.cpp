@@ -8,9 +8,10 @@ namespace transfer
 {
 namespace
 {
-const char* const kBankToggles[] = { "PresetBankAToggle", "PresetBankBToggle", "PresetBankCToggle",
-                                     "PresetBankDToggle", "PresetBankEToggle", "PresetBankFToggle",
-                                     "PresetBankGToggle", "PresetBankHToggle" };
+const char* const kBankToggles[] = {
+    "PresetBankAToggle", "PresetBankBToggle", "PresetBankCToggle", "PresetBankDToggle",
+    "PresetBankEToggle", "PresetBankFToggle", "PresetBankGToggle", "PresetBankHToggle"
+};
 const char* const kAreaToggles[] = { "CabBank1Toggle", "CabBank2Toggle", "CabBankFRToggle", "NamBankToggle",
                                      "SystemToggle" };
 constexpr int kLumenBankItemId = 6;
@@ -183,8 +184,8 @@ void KestrelBackupDialog::InitializeSkinComponents()
         }
         else if (name == "PresetSpinControl" || name == "UserCabSlotSpin" || name == "NamSpinControl")
         {
-            const int minimum = name == "UserCabSlotSpin" ? widget->getIntAttribute("minVal", 1)
-                                                          : (name == "NamSpinControl" ? 1 : 0);
+            const int minimum =
+                name == "UserCabSlotSpin" ? widget->getIntAttribute("minVal", 1) : (name == "NamSpinControl" ? 1 : 0);
             const int maximum = name == "UserCabSlotSpin" ? widget->getIntAttribute("maxVal", 1024)
                                                           : (name == "NamSpinControl" ? m_namSlots : 511);
             const int initial = name == "UserCabSlotSpin" ? widget->getIntAttribute("initialValue", 1) : minimum;
@@ -273,8 +274,8 @@ void KestrelBackupDialog::LayoutRows()
         left.add(Toggle(name));
     none.resize(left.size());
     LayoutColumn(left, none, m_layout.xLeft, m_layout.descWidthLeft, bottom);
-    juce::Array<juce::Component*> right { Toggle("CabBank1Toggle"), Toggle("CabBank2Toggle"),
-                                          Toggle("CabBankFRToggle"), Toggle("NamBankToggle"), Toggle("SystemToggle") };
+    juce::Array<juce::Component*> right { Toggle("CabBank1Toggle"), Toggle("CabBank2Toggle"), Toggle("CabBankFRToggle"),
+                                          Toggle("NamBankToggle"), Toggle("SystemToggle") };
     juce::Array<juce::Component*> descriptions { nullptr, nullptr, nullptr, nullptr, FindPart("SystemDescription") };
     LayoutColumn(right, descriptions, m_layout.xRight, m_layout.descWidthRight, bottom);
 
@@ -288,7 +289,8 @@ void KestrelBackupDialog::LayoutRows()
         std::vector<std::pair<juce::Component*, int>> beside;
     };
     const Row rows[] = {
-        { Toggle("PresetToggle"), { { Field("PresetSpinControl"), m_layout.xRight }, { Toggle("PresetCurrentToggle"), 413 } } },
+        { Toggle("PresetToggle"),
+          { { Field("PresetSpinControl"), m_layout.xRight }, { Toggle("PresetCurrentToggle"), 413 } } },
         { Toggle("UserCabToggle"),
           { { combo, m_layout.xRight }, { Field("UserCabSlotSpin"), comboShown ? 441 : m_layout.xRight } } },
         { Toggle("NamToggle"), { { Field("NamSpinControl"), m_layout.xRight } } },

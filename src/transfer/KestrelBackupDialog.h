@@ -18,8 +18,8 @@ public:
     explicit KestrelBackupDialog(const skin::SkinManager* skin);
     ~KestrelBackupDialog() override;
 
-    void SetDeviceFacts(juce::uint8 model, const comm::FirmwareVersionInfo& version,
-                        const comm::DeviceInfoRecord& info, int firstPreset) override;
+    void SetDeviceFacts(juce::uint8 model, const comm::FirmwareVersionInfo& version, const comm::DeviceInfoRecord& info,
+                        int firstPreset) override;
     void Configure() override;
 
     void GetSelection(BACKUP_SELECTION& selection) const override;

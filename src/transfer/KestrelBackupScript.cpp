@@ -84,7 +84,8 @@ comm::TransactionPtr KestrelDevice::NextBackupRequest(BackupRequestInfo& out)
         const int bank = step - kStepFirstBank;
         const auto letter = static_cast<char>('A' + bank);
         count = kBankPresets;
-        request = MakeRequest(comm::RequestPresetDump(static_cast<juce::uint32>(bank), static_cast<juce::uint32>(i), 0));
+        request =
+            MakeRequest(comm::RequestPresetDump(static_cast<juce::uint32>(bank), static_cast<juce::uint32>(i), 0));
         out.fileName = prefix + m_backupBaseName + "-bank-" + juce::String::charToString(letter) + ".syx";
         out.progressText = juce::String::formatted("Bank %c, patch %d (%d of %d)", letter,
                                                    bank * kBankPresets + i + m_deviceValue, i + 1, kBankPresets);
@@ -115,8 +116,7 @@ comm::TransactionPtr KestrelDevice::NextBackupRequest(BackupRequestInfo& out)
         count = kCabBankSlots;
         request = MakeRequest(comm::RequestCabDump(static_cast<juce::uint32>(step * kCabBankSlots + i - 10240)));
         out.fileName = prefix + m_backupBaseName + "-user-cab-bank-" + juce::String(bankNumber) + ".syx";
-        out.progressText =
-            juce::String::formatted("User Cab Bank %d: slot %d of %d", bankNumber, i + 1, kCabBankSlots);
+        out.progressText = juce::String::formatted("User Cab Bank %d: slot %d of %d", bankNumber, i + 1, kCabBankSlots);
     }
     else if (step == kStepLumenBank)
     {
@@ -129,8 +129,9 @@ comm::TransactionPtr KestrelDevice::NextBackupRequest(BackupRequestInfo& out)
     {
         const int u = m_backupSelection.userCabNumber;
         const bool lumen = (u & ~0x3FF) == kLumenScriptBank * kCabBankSlots;
-        request = lumen ? MakeRequest(comm::RequestLumenIrDump(kLumenScriptBank, static_cast<juce::uint32>((u & 0x3FF) - 1)))
-                        : MakeRequest(comm::RequestCabDump(static_cast<juce::uint32>(u - 1)));
+        request =
+            lumen ? MakeRequest(comm::RequestLumenIrDump(kLumenScriptBank, static_cast<juce::uint32>((u & 0x3FF) - 1)))
+                  : MakeRequest(comm::RequestCabDump(static_cast<juce::uint32>(u - 1)));
         out.prefix = prefix;
         out.progressText = lumen ? "Lumen(tm) User Cab" : "User Cab";
     }

@@ -63,7 +63,13 @@ void PakrunDialog::panelOkay(pkPanel* panel)
     m_retryPending = false;
     m_retryCount = 0;
     m_cancelRequested = false;
-    m_trace.Announce("backup started");
+    juce::StringArray chosen;
+    for (size_t bank = 0; bank < selection.presetBank.size(); ++bank)
+        if (selection.presetBank[bank])
+            chosen.add(juce::String::charToString(static_cast<char>('A' + bank)));
+    if (selection.system)
+        chosen.add("system");
+    m_trace.Announce("backup of " + chosen.joinIntoString(" "));
     SendBackupRequest();
     m_backupBusy = m_backupRequest != nullptr;
     if (!m_backupBusy)

@@ -49,30 +49,41 @@ TEST(BackupScript, StepsFollowTheChoiceAndTheUnit)
         juce::Array<int> steps;
     };
     const Case cases[] = {
-        { "banks A and C with the system", false, 32,
-          [](BACKUP_SELECTION& s) { s.presetBank[0] = s.presetBank[2] = s.system = true; }, { 11, 1, 3 } },
-        { "everything of a Mark II", true, 33,
+        { "banks A and C with the system",
+          false,
+          32,
+          [](BACKUP_SELECTION& s) { s.presetBank[0] = s.presetBank[2] = s.system = true; },
+          { 11, 1, 3 } },
+        { "everything of a Mark II",
+          true,
+          33,
           [](BACKUP_SELECTION& s) {
               s.presetBank.fill(true);
               s.system = s.editBuffer = s.userCabBank1 = s.userCabBank2 = s.userCabBankFR = s.namBank = true;
           },
           { 11, 10, 1, 2, 3, 4, 5, 6, 7, 8, 12, 13, 14, 16 } },
-        { "second cab bank on a Mark I at 33", false, 33,
-          [](BACKUP_SELECTION& s) { s.userCabBank1 = s.userCabBank2 = true; }, { 12 } },
-        { "single cab of the second bank on a Mark I at 33", false, 33,
+        { "second cab bank on a Mark I at 33",
+          false,
+          33,
+          [](BACKUP_SELECTION& s) { s.userCabBank1 = s.userCabBank2 = true; },
+          { 12 } },
+        { "single cab of the second bank on a Mark I at 33",
+          false,
+          33,
           [](BACKUP_SELECTION& s) {
               s.singleUserCab = true;
               s.userCabNumber = 3 * 1024 + 1;
           },
           {} },
-        { "single cab of the first bank on a Mark I at 33", false, 33,
+        { "single cab of the first bank on a Mark I at 33",
+          false,
+          33,
           [](BACKUP_SELECTION& s) {
               s.singleUserCab = true;
               s.userCabNumber = 2 * 1024 + 1;
           },
           { 15 } },
-        { "single items", true, 33,
-          [](BACKUP_SELECTION& s) { s.singlePreset = s.singleNam = true; }, { 9, 17 } },
+        { "single items", true, 33, [](BACKUP_SELECTION& s) { s.singlePreset = s.singleNam = true; }, { 9, 17 } },
     };
     for (const auto& c : cases)
     {
@@ -137,32 +148,53 @@ TEST(BackupScript, SingleItemRequests)
         const char* text;
     };
     const Case cases[] = {
-        { "preset 300", false,
+        { "preset 300",
+          false,
           [](BACKUP_SELECTION& s) {
               s.singlePreset = true;
               s.presetNumber = 300;
           },
-          0x03, { 2, 44, 1 }, "KS-", "Preset" },
-        { "edit buffer", true, [](BACKUP_SELECTION& s) { s.editBuffer = true; }, 0x03, { 0x7F, 0, 0 }, "KSMk2-",
+          0x03,
+          { 2, 44, 1 },
+          "KS-",
           "Preset" },
-        { "Lumen cab 3", true,
+        { "edit buffer",
+          true,
+          [](BACKUP_SELECTION& s) { s.editBuffer = true; },
+          0x03,
+          { 0x7F, 0, 0 },
+          "KSMk2-",
+          "Preset" },
+        { "Lumen cab 3",
+          true,
           [](BACKUP_SELECTION& s) {
               s.singleUserCab = true;
               s.userCabNumber = 6 * 1024 + 3;
           },
-          0x1A, { 6, 2, 0 }, "KSMk2-", "Lumen(tm) User Cab" },
-        { "cab 3 of bank 1", false,
+          0x1A,
+          { 6, 2, 0 },
+          "KSMk2-",
+          "Lumen(tm) User Cab" },
+        { "cab 3 of bank 1",
+          false,
           [](BACKUP_SELECTION& s) {
               s.singleUserCab = true;
               s.userCabNumber = 2 * 1024 + 3;
           },
-          0x19, { 2050 & 0x7F, 2050 >> 7 }, "KS-", "User Cab" },
-        { "NAM model 200", true,
+          0x19,
+          { 2050 & 0x7F, 2050 >> 7 },
+          "KS-",
+          "User Cab" },
+        { "NAM model 200",
+          true,
           [](BACKUP_SELECTION& s) {
               s.singleNam = true;
               s.namNumber = 200;
           },
-          0x1C, { 0, 199 & 0x7F, 199 >> 7 }, "KSMk2-nam-", "NAM Model" },
+          0x1C,
+          { 0, 199 & 0x7F, 199 >> 7 },
+          "KSMk2-nam-",
+          "NAM Model" },
     };
     for (const auto& c : cases)
     {

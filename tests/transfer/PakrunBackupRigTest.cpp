@@ -192,7 +192,8 @@ TEST_F(BackupRig, BanksAndSystemGoToTheirFilesAndComeBackIdentical)
     // The bank goes back to bank A through the send path, then is backed up again: the same bytes.
     transfer::pkSheet::SetScript([](transfer::pkSheet& sheet) {
         for (auto* child : sheet.getChildren())
-            if (auto* banks = dynamic_cast<juce::ComboBox*>(child); banks != nullptr && child->getName() == "bankChooser")
+            if (auto* banks = dynamic_cast<juce::ComboBox*>(child);
+                banks != nullptr && child->getName() == "bankChooser")
                 banks->setSelectedId(1, juce::sendNotificationSync);
         return 1;
     });
@@ -238,21 +239,20 @@ TEST_F(BackupRig, RetriesCancelAndWriteErrors)
     // presets before it. (The window's own 2 ms poll may run ahead of the test's steps.)
     std::vector<juce::int64> sends;
     int lastTotal = -1;
-    const auto result = Backup(
-        [&] { Toggle("PresetBankAToggle").setToggleState(true, juce::dontSendNotification); },
-        [&] {
-            if (RequestIndex() >= 5 && !faults.dropReplies)
-            {
-                faults.dropReplies = true;
-                idleLimitMs = 1;
-                lastTotal = tally.Total();
-            }
-            if (lastTotal >= 0 && tally.Total() != lastTotal)
-            {
-                lastTotal = tally.Total();
-                sends.push_back(clock.NowMs());
-            }
-        });
+    const auto result = Backup([&] { Toggle("PresetBankAToggle").setToggleState(true, juce::dontSendNotification); },
+                               [&] {
+                                   if (RequestIndex() >= 5 && !faults.dropReplies)
+                                   {
+                                       faults.dropReplies = true;
+                                       idleLimitMs = 1;
+                                       lastTotal = tally.Total();
+                                   }
+                                   if (lastTotal >= 0 && tally.Total() != lastTotal)
+                                   {
+                                       lastTotal = tally.Total();
+                                       sends.push_back(clock.NowMs());
+                                   }
+                               });
     faults.dropReplies = false;
     idleLimitMs = 250;
     const int failed = RequestIndex() - 1;
