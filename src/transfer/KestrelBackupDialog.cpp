@@ -415,6 +415,8 @@ void KestrelBackupDialog::SetAll(int how)
     if (auto* toggle = Toggle("CabBankFRToggle"); toggle != nullptr && !m_frBank)
         toggle->setToggleState(false, juce::dontSendNotification);
     SetBackupMode(true, false, false, false);
+    if (onChoice)
+        onChoice(how < 0 ? "all inverted" : (how == 1 ? "all on" : "all off"));
 }
 
 void KestrelBackupDialog::buttonClicked(juce::Button* button)
@@ -428,6 +430,8 @@ void KestrelBackupDialog::buttonClicked(juce::Button* button)
         SetBackupMode(false, false, true, false);
     else if (name == "NamToggle")
         SetBackupMode(false, false, false, true);
+    if (onChoice && dynamic_cast<juce::ToggleButton*>(button) != nullptr)
+        onChoice(name + (button->getToggleState() ? " on" : " off"));
     pkBackupPanel::buttonClicked(button);
 }
 

@@ -37,6 +37,7 @@ void PakrunDialog::ShowBackupPanel()
     panel->SetDeviceFacts(m_deviceEntry.model, m_version, m_deviceInfo, m_device->GetDeviceValue());
     panel->Configure();
     panel->SetListener(this);
+    panel->onChoice = [this](const juce::String& choice) { m_trace.Announce("backup choice " + choice); };
     panel->setBounds(229, 8, pkBackupPanel::kWidth, pkBackupPanel::kHeight);
     addAndMakeVisible(panel);
     panel->toFront(true);

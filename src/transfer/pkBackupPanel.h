@@ -2,6 +2,7 @@
 #include "comm/wire/DumpRecords.h"
 #include "transfer/BackupSelection.h"
 #include "transfer/pkPanel.h"
+#include <functional>
 
 namespace skin
 {
@@ -45,6 +46,8 @@ public:
     void resized() override;
 
     const Layout& GetLayout() const { return m_layout; }
+    // Told each choice the player makes on the panel (a toggle's name and state), for the tool's trace.
+    std::function<void(const juce::String&)> onChoice;
     juce::Button* FindFrameButton(const juce::String& text) const;
 
 protected:

@@ -30,9 +30,10 @@ TEST_F(EditorRun, TransferToolBacksUpBanksAAndCAndTheSystem)
         return 0;
     };
     bool opened = false;
-    for (int attempt = 0; attempt < 4 && !opened; ++attempt)
+    for (int attempt = 0; attempt < 8 && !opened; ++attempt)
     {
-        ASSERT_TRUE(editortest::WaitForFocus(display, main));
+        // Focus may be slow to come under load; the key is sent again until the tool's window shows.
+        editortest::WaitForFocus(display, main);
         editortest::PressKey(display, XK_F10);
         opened = editortest::PollFor([&] { return windowTitled("Pakrun") != 0; }, 5000, 20);
     }
@@ -48,11 +49,11 @@ TEST_F(EditorRun, TransferToolBacksUpBanksAAndCAndTheSystem)
     ASSERT_NE(XGetWindowAttributes(display, tool, &attributes), 0);
     const int border = (attributes.width - 850) / 2;
     const auto origin = WindowOrigin(display, tool) + juce::Point<int>(border, attributes.height - 538 - border);
+    // A click that may be lost under load is made again until the tool tells its effect.
     const auto clickUntil = [&](juce::Point<int> at, const juce::String& line) {
-        for (int attempt = 0; attempt < 4; ++attempt)
+        for (int attempt = 0; attempt < 8; ++attempt)
         {
-            if (!editortest::WaitForFocus(display, tool))
-                return false;
+            editortest::WaitForFocus(display, tool);
             editortest::ClickAt(display, origin + at);
             if (editortest::PollFor([&] { return Announced(line); }, 5000, 20))
                 return true;
@@ -67,12 +68,14 @@ TEST_F(EditorRun, TransferToolBacksUpBanksAAndCAndTheSystem)
     // left column and, on a Mark I with NAM, the system area third in the right column; OK ends the choice.
     const juce::Point<int> panel { 229, 8 };
     ASSERT_TRUE(editortest::WaitUntilPainted(display, tool));
-    for (const auto at : { juce::Point<int>(181, 472), juce::Point<int>(57, 107), juce::Point<int>(57, 163),
-                           juce::Point<int>(319, 163) })
-    {
-        ASSERT_TRUE(editortest::WaitForFocus(display, tool));
-        editortest::ClickAt(display, origin + panel + at);
-    }
+    const std::pair<juce::Point<int>, const char*> choices[] = {
+        { { 181, 472 }, "all off" },
+        { { 57, 107 }, "PresetBankAToggle on" },
+        { { 57, 163 }, "PresetBankCToggle on" },
+        { { 319, 163 }, "SystemToggle on" },
+    };
+    for (const auto& [at, choice] : choices)
+        ASSERT_TRUE(clickUntil(panel + at, juce::String("Pakrun: backup choice ") + choice)) << EditorLog();
     ASSERT_TRUE(clickUntil(panel + juce::Point<int>(540, 472), "Pakrun: backup of A C system")) << EditorLog();
     ASSERT_TRUE(editortest::PollFor([&] { return Announced("Pakrun: notice Backup complete."); }, 120000, 50))
         << EditorLog();
@@ -87,9 +90,9 @@ TEST_F(EditorRun, TransferToolBacksUpBanksAAndCAndTheSystem)
 
     // The notice goes with Return, the tool with Escape.
     bool closed = false;
-    for (int attempt = 0; attempt < 6 && !closed; ++attempt)
+    for (int attempt = 0; attempt < 8 && !closed; ++attempt)
     {
-        ASSERT_TRUE(editortest::WaitForFocus(display, tool));
+        editortest::WaitForFocus(display, tool);
         editortest::PressKey(display, attempt % 2 == 0 ? XK_Return : XK_Escape);
         editortest::PressKey(display, XK_Escape);
         closed = editortest::PollFor([&] { return windowTitled("Pakrun") == 0; }, 5000, 20);

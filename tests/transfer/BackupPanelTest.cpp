@@ -105,8 +105,12 @@ TEST_F(BackupPanel, SectionsFollowTheUnit)
 TEST_F(BackupPanel, LabelsAndRangesFollowTheFirstPreset)
 {
     auto panel = Make(true, 33, 0, 1);
-    EXPECT_EQ(Toggle(*panel, "PresetBankAToggle")->getButtonText(), juce::String::fromUTF8("Preset Bank A (001\xe2\x80\x93" "128)"));
-    EXPECT_EQ(Toggle(*panel, "PresetBankHToggle")->getButtonText(), juce::String::fromUTF8("Preset Bank H (897\xe2\x80\x93" "1024)"));
+    EXPECT_EQ(Toggle(*panel, "PresetBankAToggle")->getButtonText(),
+              juce::String::fromUTF8("Preset Bank A (001\xe2\x80\x93"
+                                     "128)"));
+    EXPECT_EQ(Toggle(*panel, "PresetBankHToggle")->getButtonText(),
+              juce::String::fromUTF8("Preset Bank H (897\xe2\x80\x93"
+                                     "1024)"));
     EXPECT_EQ(Field(*panel, "PresetSpinControl")->GetMinimum(), 1);
     EXPECT_EQ(Field(*panel, "PresetSpinControl")->GetMaximum(), 1024);
     EXPECT_EQ(Field(*panel, "PresetSpinControl")->getText(), "001");
@@ -131,20 +135,29 @@ TEST_F(BackupPanel, ValidateAndSelection)
         return [=](KestrelBackupDialog& panel) { panel.SetBackupMode(false, preset, cab, nam); };
     };
     const Case cases[] = {
-        { "nothing ticked", false, 32, 0, [](KestrelBackupDialog& panel) { panel.SetAll(0); },
-          "Select at least one item to back up.", {} },
+        { "nothing ticked",
+          false,
+          32,
+          0,
+          [](KestrelBackupDialog& panel) { panel.SetAll(0); },
+          "Select at least one item to back up.",
+          {} },
         { "inverted twice is everything", false, 32, 0,
           [](KestrelBackupDialog& panel) {
               panel.SetAll(-1);
               panel.SetAll(-1);
           },
           "", [](const BACKUP_SELECTION& s) { EXPECT_TRUE(s.presetBank[0] && s.system && s.userCabBank2); } },
-        { "empty preset field", true, 33, 0,
+        { "empty preset field",
+          true,
+          33,
+          0,
           [&](KestrelBackupDialog& panel) {
               single(true, false, false)(panel);
               Field(panel, "PresetSpinControl")->clear();
           },
-          "Please enter a valid preset number between 0 and 1023", {} },
+          "Please enter a valid preset number between 0 and 1023",
+          {} },
         { "preset 300", false, 32, 0,
           [&](KestrelBackupDialog& panel) {
               single(true, false, false)(panel);
@@ -161,25 +174,40 @@ TEST_F(BackupPanel, ValidateAndSelection)
         { "slot 5 of USER 2", true, 33, 0,
           [&](KestrelBackupDialog& panel) {
               single(false, true, false)(panel);
-              dynamic_cast<juce::ComboBox*>(panel.FindPart("UserCabBankCombo"))->setSelectedId(3, juce::sendNotificationSync);
+              dynamic_cast<juce::ComboBox*>(panel.FindPart("UserCabBankCombo"))
+                  ->setSelectedId(3, juce::sendNotificationSync);
               Field(panel, "UserCabSlotSpin")->SetNumber(5);
           },
           "", [](const BACKUP_SELECTION& s) { EXPECT_EQ(s.userCabNumber, 3077); } },
-        { "slot 100 of the FR bank", true, 33, 0,
+        { "slot 100 of the FR bank",
+          true,
+          33,
+          0,
           [&](KestrelBackupDialog& panel) {
               single(false, true, false)(panel);
               Field(panel, "UserCabSlotSpin")->SetNumber(100);
-              dynamic_cast<juce::ComboBox*>(panel.FindPart("UserCabBankCombo"))->setSelectedId(6, juce::sendNotificationSync);
+              dynamic_cast<juce::ComboBox*>(panel.FindPart("UserCabBankCombo"))
+                  ->setSelectedId(6, juce::sendNotificationSync);
           },
-          "Please enter a valid user cab number between 1 and 64", {} },
-        { "NAM model 200 of 128", false, 33, 0,
+          "Please enter a valid user cab number between 1 and 64",
+          {} },
+        { "NAM model 200 of 128",
+          false,
+          33,
+          0,
           [&](KestrelBackupDialog& panel) {
               single(false, false, true)(panel);
               Field(panel, "NamSpinControl")->SetNumber(200);
           },
-          "Please enter a valid NAM model number between 1 and 128", {} },
-        { "system on firmware 1.08", false, 1, 8, [](KestrelBackupDialog&) {},
-          "Backup of the System Memory is only available for Kestrel firmware 1.09 and greater.", {} },
+          "Please enter a valid NAM model number between 1 and 128",
+          {} },
+        { "system on firmware 1.08",
+          false,
+          1,
+          8,
+          [](KestrelBackupDialog&) {},
+          "Backup of the System Memory is only available for Kestrel firmware 1.09 and greater.",
+          {} },
         { "system on firmware 1.09", false, 1, 9, [](KestrelBackupDialog&) {}, "", {} },
     };
     for (const auto& c : cases)
