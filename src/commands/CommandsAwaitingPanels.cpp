@@ -21,7 +21,6 @@ const AwaitedPanel kAwaitedPanels[] = {
     { 2513, 2513, "per-preset foot-controller editor" },
     { 2514, 2514, "performance controls" },
     { 2516, 2535, "performance controls" },
-    { 2536, 2536, "IR capture" },
     { 2551, 2551, "TONE3000" },
 };
 }

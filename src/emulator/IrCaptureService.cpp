@@ -122,11 +122,10 @@ Frames IrCaptureService::Answer(const Bytes& request, const EmulatorFaults& faul
             break;
         case 5:
         case 8:
-            frames = CaptureDataFrames(
-                capture.held
-                    ? WordsOf(CaptureSamples(capture.sweeps, sub == 5 ? kCaptureStandardWords : kCaptureLumenWords))
-                    : std::vector<uint32_t> {},
-                faults.badCaptureChecksum);
+            frames = CaptureDataFrames(capture.held ? WordsOf(CaptureSamples(
+                                           capture.sweeps, sub == 5 ? kCaptureStandardWords : kCaptureLumenWords))
+                                                    : std::vector<uint32_t> {},
+                                       faults.badCaptureChecksum);
             break;
         default: return { CaptureStatus(kCaptureStatusRefused) };
     }
@@ -159,7 +158,8 @@ bool IrCaptureService::IsLumenType() const
         return false;
     const auto& values = found->second.values[0];
     const auto value = values.find(kCaptureIrTypeParam);
-    return IntegerValue(*param, value != values.end() ? value->second : param->DefaultNormalized()) == kCaptureLumenIrType;
+    return IntegerValue(*param, value != values.end() ? value->second : param->DefaultNormalized())
+           == kCaptureLumenIrType;
 }
 
 int IrCaptureService::BankOfLocation(int location) const

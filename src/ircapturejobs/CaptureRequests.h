@@ -24,6 +24,12 @@ constexpr uint16_t kCaptureGraphId = 36;
 constexpr int kCaptureCurveCount = 2;
 constexpr int kCurveValueCount = 128;
 
+// The capture parameters of the Global block that the editor reads itself.
+constexpr uint16_t kGlobalEffectId = 1;
+constexpr uint16_t kIrTypeParam = 37; // 2: a full-resolution capture
+constexpr uint16_t kCaptureMethodParam = 38; // 0: Mic Only, else Mic + DI
+constexpr int kLumenIrType = 2;
+
 // Words of fetched capture data: 8192 for a standard capture, 65536 for a full-resolution one.
 constexpr uint32_t kStandardCaptureWords = 8192;
 constexpr uint32_t kLumenCaptureWords = 65536;

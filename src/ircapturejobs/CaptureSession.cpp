@@ -102,8 +102,8 @@ void CaptureSession::CommitName(const juce::String& nameField, juce::uint32 firm
     if (!m_chosen)
         return;
     const auto model = GetCodec().model;
-    SendMessage(BuildCaptureNameMessage(model, CaptureLocation(model, firmwareMajor, *m_chosen),
-                                        CaptureNameOf(nameField)));
+    SendMessage(
+        BuildCaptureNameMessage(model, CaptureLocation(model, firmwareMajor, *m_chosen), CaptureNameOf(nameField)));
 }
 
 void CaptureSession::SendNameReadBack()

@@ -116,8 +116,8 @@ TEST_F(CaptureOverEngine, AFullResolutionTypeFetchesTheLargeCapture)
         100, true));
     fetch.erase(std::remove(fetch.begin(), fetch.end(), ircapturejobs::kCaptureStatus), fetch.end());
     EXPECT_EQ(fetch, (std::vector<int> { ircapturejobs::kFetchLumenCaptureData, ircapturejobs::kFetchLumenDump }));
-    ASSERT_TRUE(CycleUntil([this] { return !session->GetSamples().empty() && session->GetDump().getSize() > 0; }, 100,
-                           true));
+    ASSERT_TRUE(
+        CycleUntil([this] { return !session->GetSamples().empty() && session->GetDump().getSize() > 0; }, 100, true));
     EXPECT_EQ(session->GetSamples().size(), ircapturejobs::kLumenCaptureWords);
     EXPECT_EQ(static_cast<const uint8_t*>(session->GetDump().getData())[5], 0x5A);
 }
@@ -133,7 +133,8 @@ TEST_F(CaptureOverEngine, PollsRunOncePerPeriodButAPendingFetchGoesOutAtOnce)
 
     DeliverStatus(*session, 0);
     const auto second = Cycle(250, false, kRate3Ms);
-    EXPECT_EQ(SubCommands(second), (std::vector<int> { ircapturejobs::kFetchCaptureData, ircapturejobs::kFetchCabDump }));
+    EXPECT_EQ(SubCommands(second),
+              (std::vector<int> { ircapturejobs::kFetchCaptureData, ircapturejobs::kFetchCabDump }));
     EXPECT_EQ(capturetest::CommandCount(second, 34), 0);
     EXPECT_EQ(valuePolls, 1);
 }
