@@ -17,8 +17,8 @@ void IrCaptureDialog::BuildControls()
     DeleteControls();
     if (m_links.layouts == nullptr || m_links.controls == nullptr)
         return;
-    const auto* variant = effects::EffectLayoutManager::FindVariant(
-        m_links.layouts->FindEffectLayout(kestrel::kBlockTypeIrCapture), {});
+    const auto* variant =
+        effects::EffectLayoutManager::FindVariant(m_links.layouts->FindEffectLayout(kestrel::kBlockTypeIrCapture), {});
     if (variant == nullptr)
         return;
     effects::FirmwareVersion firmware;
@@ -78,8 +78,8 @@ void IrCaptureDialog::SendControlChange(LUMEffectParam& control)
         return;
     if (const auto code = control.GetChangeCode(); code >= StepUp && code <= StepDownAlternate)
         control.valueRequest.pending = true;
-    m_session.SetParameter({ control.effectId, control.paramId, request->command, request->value },
-                           request->coalesce, nullptr);
+    m_session.SetParameter({ control.effectId, control.paramId, request->command, request->value }, request->coalesce,
+                           nullptr);
 }
 
 // A value reply: the control of the parameter shows it; the IR type switches the time graphs, the capture method

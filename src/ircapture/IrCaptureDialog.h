@@ -41,9 +41,7 @@ struct IrCaptureLinks : appui::PanelServices
 // name, Test and Capture, a progress bar while the device is busy), 3 SAVE (to a user cab slot of the device or
 // to files), with the device's frequency and time curves of the last test or capture. Built hidden once; the
 // heartbeat calls Refresh. Message thread only.
-class IrCaptureDialog : public juce::Component,
-                        public juce::ChangeListener,
-                        public skin::LUMResizableComponent
+class IrCaptureDialog : public juce::Component, public juce::ChangeListener, public skin::LUMResizableComponent
 {
 public:
     static constexpr int kWidth = 1280;

@@ -54,8 +54,9 @@ void IrCaptureDialog::ReadSkin()
         {
             auto& [colour, bounds] = m_circles[static_cast<size_t>(circle)];
             colour = skin::GetSkinColour(widget->getStringAttribute("color"));
-            bounds = juce::Rectangle<int>::fromString(widget->getStringAttribute("bounds")).toFloat().translated(
-                static_cast<float>(kBodyX), static_cast<float>(kBodyY));
+            bounds = juce::Rectangle<int>::fromString(widget->getStringAttribute("bounds"))
+                         .toFloat()
+                         .translated(static_cast<float>(kBodyX), static_cast<float>(kBodyY));
         }
         else if (const int graph = StepOf(name, graphs); graph >= 0)
         {

@@ -71,7 +71,8 @@ juce::String HelpText(HelpTopic topic, int captureMethod)
                            "sent to the Kestrel's scratchpad 1 automatically, so a preset whose cab block uses "
                            "scratchpad 1 lets you audition it at once.");
         case HelpTopic::Save:
-            return Message("SAVE CAB TO KESTREL", "Stores the capture in a user cab slot of the Kestrel under its name.");
+            return Message("SAVE CAB TO KESTREL",
+                           "Stores the capture in a user cab slot of the Kestrel under its name.");
         case HelpTopic::Export:
             return Message("SAVE FILES TO COMPUTER",
                            "Saves the capture as a .syx cab file, which can be sent to the Kestrel like any cab, and "

@@ -35,7 +35,8 @@ void FillCaptureSlotList(const device::KvDeviceManager& device, bool lumen, juce
             item->numberText = labels[i];
             item->numberJustification = kCentredNumbers;
             item->name = names[i].trim();
-            item->number = i < locations.size() ? locations[i] : static_cast<int>(bank * 1024u + static_cast<juce::uint32>(i));
+            item->number =
+                i < locations.size() ? locations[i] : static_cast<int>(bank * 1024u + static_cast<juce::uint32>(i));
             if (item->name == kEmptySlotName)
             {
                 item->hasNumberColour = item->hasNameColour = true;
