@@ -59,7 +59,8 @@ void IrCaptureDialog::Open(PickerWindow* picker)
     setVisible(true);
     toFront(false);
     setWantsKeyboardFocus(true);
-    grabKeyboardFocus();
+    if (isShowing())
+        grabKeyboardFocus();
     SetCurrentControl(m_controls.empty() ? nullptr : dynamic_cast<juce::Component*>(m_controls.front().get()));
     UpdateEnabling();
 }
@@ -168,7 +169,7 @@ void IrCaptureDialog::ShowCurve(int curve, const std::array<float, ircapturejobs
 void IrCaptureDialog::SetCurrentControl(juce::Component* component)
 {
     m_current = component;
-    if (component != nullptr && !IsControlEditing())
+    if (component != nullptr && component->isShowing() && !IsControlEditing())
         component->grabKeyboardFocus();
     repaint();
 }

@@ -26,8 +26,7 @@ TEST(CaptureSaveMessages, TheNameMessageCarriesTheBankCodeAndA7BitName)
     for (const auto& c : cases)
     {
         const auto location = ircapturejobs::CaptureLocation(16, c.firmware, { c.bank, 2 });
-        const auto message =
-            ircapturejobs::BuildCaptureNameMessage(16, location, ircapturejobs::CaptureNameOf(c.name));
+        const auto message = ircapturejobs::BuildCaptureNameMessage(16, location, ircapturejobs::CaptureNameOf(c.name));
         ASSERT_EQ(message.getRawDataSize(), 41);
         const auto* data = message.getRawData();
         EXPECT_EQ(data[5], 0x3F);
@@ -53,9 +52,8 @@ TEST_F(CaptureOverEngine, SavingStoresTheCaptureAndReadsItsNameBack)
     session->CommitName("Early", 20);
     EXPECT_TRUE(session->GetPending().empty());
 
-    ASSERT_TRUE(CycleUntil([this] {
-        return session->GetStatus() == 0 && session->GetState() == ircapturejobs::CaptureState::Idle;
-    }));
+    ASSERT_TRUE(CycleUntil(
+        [this] { return session->GetStatus() == 0 && session->GetState() == ircapturejobs::CaptureState::Idle; }));
     session->StartTestOrCapture(true);
     ASSERT_TRUE(CycleUntil([this] { return !session->GetSamples().empty(); }));
 
@@ -152,8 +150,8 @@ TEST_F(CaptureExportFiles, FailuresAreReportedAndKeepTheOldFiles)
     }
 
     ir::SetCaptureCipherKey(std::nullopt);
-    const auto keyless = ircapturejobs::ExportCaptureFiles(folder.child("Keyless.syx"), "Keyless", Dump(),
-                                                           Samples(8192));
+    const auto keyless =
+        ircapturejobs::ExportCaptureFiles(folder.child("Keyless.syx"), "Keyless", Dump(), Samples(8192));
     EXPECT_TRUE(keyless.startsWith("Unable to write encrypted ir file: ")) << keyless;
     EXPECT_FALSE(folder.child("Keyless.ir").exists());
 }
