@@ -53,8 +53,8 @@ protected:
 
 TEST_F(CaptureWizard, TheSkinPlacesTheStepsWidgetsInTheBody)
 {
-    for (auto* button : { dialog->GetTestButton(), dialog->GetCaptureButton(), dialog->GetSaveButton(),
-                          dialog->GetExportButton() })
+    for (auto* button :
+         { dialog->GetTestButton(), dialog->GetCaptureButton(), dialog->GetSaveButton(), dialog->GetExportButton() })
     {
         ASSERT_NE(button, nullptr);
         EXPECT_TRUE(button->isVisible());
@@ -75,8 +75,8 @@ TEST_F(CaptureWizard, TheSkinPlacesTheStepsWidgetsInTheBody)
 TEST_F(CaptureWizard, ABusyDeviceDisablesTheButtonsAndShowsTheProgressBar)
 {
     ReportStatus(1);
-    for (auto* button : { dialog->GetTestButton(), dialog->GetCaptureButton(), dialog->GetSaveButton(),
-                          dialog->GetExportButton() })
+    for (auto* button :
+         { dialog->GetTestButton(), dialog->GetCaptureButton(), dialog->GetSaveButton(), dialog->GetExportButton() })
         EXPECT_FALSE(button->isEnabled());
     EXPECT_TRUE(dialog->GetProgressBar()->isVisible());
 
