@@ -1,4 +1,5 @@
 #pragma once
+#include "comm/wire/BlockTypeIds.h"
 #include <cstdint>
 
 namespace ircapturejobs
@@ -25,7 +26,7 @@ constexpr int kCaptureCurveCount = 2;
 constexpr int kCurveValueCount = 128;
 
 // The capture parameters of the Global block that the editor reads itself.
-constexpr uint16_t kGlobalEffectId = 1;
+constexpr uint16_t kGlobalEffectId = kestrel::kEffectIdGlobal;
 constexpr uint16_t kIrTypeParam = 37; // 2: a full-resolution capture
 constexpr uint16_t kCaptureMethodParam = 38; // 0: Mic Only, else Mic + DI
 constexpr int kLumenIrType = 2;
