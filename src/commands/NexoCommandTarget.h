@@ -79,6 +79,7 @@ struct WindowActions
     std::function<void()> showTuner; // 1301 "Tuner"
     std::function<void()> toggleMeters; // 2552 "I/O Meters"
     std::function<void()> toggleLeveling; // 2515 "Preset Leveling"
+    std::function<void()> showIrCapture; // 2536 "IR Capture..."
     // True while the control bar's preset-name editor is open ("Save Preset" then saves nothing).
     std::function<bool()> isPresetNameEditing;
     // The undo manager of the undo-capable panel that holds the keyboard focus, or null.

@@ -105,6 +105,10 @@ commands::WindowActions MakeCommandWindowActions(mainwindow::MainAppWindow& wind
         if (auto* content = w->GetContent())
             content->ToggleLeveling();
     };
+    actions.showIrCapture = [w] {
+        if (auto* content = w->GetContent())
+            content->ShowIrCapture();
+    };
     actions.openMidiInput = [w] { w->OpenMidiInputPort(); };
     actions.openMidiOutput = [w] { w->OpenMidiOutputPort(); };
     actions.updateTooltips = std::move(updateTooltips);

@@ -4,6 +4,7 @@
 #include "emulator/CurveShapes.h"
 #include "emulator/DeviceRename.h"
 #include "emulator/FootControllerLayouts.h"
+#include "emulator/IrCaptureService.h"
 #include "emulator/MeterReadings.h"
 #include "emulator/ParamValues.h"
 #include "emulator/PerformRecords.h"
@@ -422,6 +423,8 @@ DeviceCommand CommandProcessor::ChangeCounter(const DeviceCommand& request)
 // data is 128 little-endian floats drawn from the block's current values.
 DeviceCommand CommandProcessor::CurveRevision(const DeviceCommand& request)
 {
+    if (request.arg1 == kCaptureGraphId)
+        return CaptureCurveRevision(m_state.capture, request);
     const auto* block = FindBlock(static_cast<int>(request.arg1));
     if (block == nullptr || request.arg2 > 3)
         return FailureOf(request, status::kBadArgument);
@@ -432,6 +435,8 @@ DeviceCommand CommandProcessor::CurveRevision(const DeviceCommand& request)
 
 DeviceCommand CommandProcessor::CurveData(const DeviceCommand& request)
 {
+    if (request.arg1 == kCaptureGraphId)
+        return CaptureCurveData(m_state.capture, request);
     const int effectId = static_cast<int>(request.arg1);
     const auto* block = FindBlock(effectId);
     const auto* catalogued = m_catalogue.FindBlockOfEffect(effectId);

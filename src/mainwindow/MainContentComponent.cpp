@@ -28,6 +28,7 @@
 #include "mainwindow/requests/SongSetListVisit.h"
 #include "mainwindow/requests/PanelVisitList.h"
 #include "manager/TulvarManageDialog.h"
+#include "mainwindow/requests/IrCaptureVisit.h"
 #include "mainwindow/requests/LevelingVisit.h"
 #include "mainwindow/requests/MetersVisit.h"
 #include "mainwindow/requests/TunerVisit.h"
@@ -51,6 +52,8 @@ MainContentComponent::~MainContentComponent()
 {
     if (m_links.device != nullptr && m_controlBar != nullptr)
         m_links.device->removeChangeListener(m_controlBar.get());
+    m_irCaptureVisit.reset();
+    m_irCaptureDialog.reset();
     m_songSetListVisit.reset();
     m_songSetListDlg.reset();
     m_performPanelVisit.reset();
@@ -124,6 +127,7 @@ void MainContentComponent::InitializeSkinComponents()
     BuildManager();
     BuildPreferences();
     BuildTuner();
+    BuildIrCaptureDialog();
     BuildLevelingWindow();
     BuildMetersWindow();
     BuildProgressBar();
@@ -433,6 +437,29 @@ void MainContentComponent::ShowTuner()
     m_tuner->Open();
 }
 
+// The capture wizard covers the whole content; hidden until "IR Capture..." opens it.
+void MainContentComponent::BuildIrCaptureDialog()
+{
+    ircapture::IrCaptureLinks links;
+    static_cast<appui::PanelServices&>(links) = m_links;
+    links.layouts = m_links.layouts;
+    links.controls = m_links.controls;
+    links.settings = m_links.settings;
+    m_irCaptureDialog = std::make_unique<ircapture::IrCaptureDialog>(links);
+    addChildComponent(*m_irCaptureDialog);
+    m_irCaptureVisit = std::make_unique<requests::IrCaptureVisit>(*m_irCaptureDialog);
+}
+
+void MainContentComponent::ShowIrCapture()
+{
+    if (m_irCaptureDialog == nullptr)
+        return;
+    if (m_dialogs.IsAnyVisible() && !CloseAllDialogs(true, true))
+        return;
+    HidePopups(false);
+    m_irCaptureDialog->Open(m_sharedPicker);
+}
+
 void MainContentComponent::SettleClosingMessages()
 {
     constexpr juce::uint32 kTunerSwitchBoundMs = 300;
@@ -522,6 +549,7 @@ void MainContentComponent::RegisterVisits(requests::PanelVisitList& visits)
     visits.Register(requests::VisitSlot::SceneManager, m_sceneManagerVisit.get());
     visits.Register(requests::VisitSlot::PerformPanel, m_performPanelVisit.get());
     visits.Register(requests::VisitSlot::FcSwitchEditor, m_fcSwitchEditorVisit.get());
+    visits.Register(requests::VisitSlot::IrCaptureDlg, m_irCaptureVisit.get());
     visits.Register(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
     visits.Register(requests::VisitSlot::LevelingWindow, m_levelingVisit.get());
     visits.Register(requests::VisitSlot::MetersWindow, m_metersVisit.get());
@@ -538,6 +566,7 @@ void MainContentComponent::UnregisterVisits(requests::PanelVisitList& visits)
     visits.Unregister(requests::VisitSlot::SceneManager, m_sceneManagerVisit.get());
     visits.Unregister(requests::VisitSlot::PerformPanel, m_performPanelVisit.get());
     visits.Unregister(requests::VisitSlot::FcSwitchEditor, m_fcSwitchEditorVisit.get());
+    visits.Unregister(requests::VisitSlot::IrCaptureDlg, m_irCaptureVisit.get());
     visits.Unregister(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
     visits.Unregister(requests::VisitSlot::LevelingWindow, m_levelingVisit.get());
     visits.Unregister(requests::VisitSlot::MetersWindow, m_metersVisit.get());
@@ -603,6 +632,8 @@ void MainContentComponent::RegisterDialogs()
             tuner->Close();
             return true;
         });
+    if (auto* capture = m_irCaptureDialog.get())
+        m_dialogs.AddDialog(capture, [capture] { return capture->CloseDialog(); });
     if (auto* modifier = m_modifierDialog.get())
         m_dialogs.AddDialog(modifier, [modifier] {
             modifier->CloseDialog();

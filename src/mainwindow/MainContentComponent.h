@@ -93,6 +93,11 @@ namespace footctrl
 class FcSwitchEditor;
 }
 
+namespace ircapture
+{
+class IrCaptureDialog;
+}
+
 namespace transfer
 {
 class PakrunDialog;
@@ -114,6 +119,7 @@ class TunerVisit;
 class MetersVisit;
 class LevelingVisit;
 class FcSwitchEditorVisit;
+class IrCaptureVisit;
 }
 class DeviceEnumerator;
 class GridCommandSelection;
@@ -231,6 +237,10 @@ public:
     // "I/O Meters": shows the meters window, or closes it when it shows.
     void ToggleMeters();
 
+    ircapture::IrCaptureDialog* GetIrCaptureDialog() const { return m_irCaptureDialog.get(); }
+    // "IR Capture...": closes the other dialogs, then opens the capture wizard.
+    void ShowIrCapture();
+
     // "Tuner": closes the other dialogs, then shows the tuner.
     void ShowTuner();
     // On quit, once the dialogs are closed: lets the messages their closing sent reach the device, up to a
@@ -263,6 +273,7 @@ private:
     void BuildPreferences();
     void BuildTuner();
     void BuildLevelingWindow();
+    void BuildIrCaptureDialog();
     void BuildMetersWindow();
     void BuildGrid();
     void BuildManager();
@@ -306,6 +317,8 @@ private:
     std::unique_ptr<requests::LevelingVisit> m_levelingVisit;
     std::unique_ptr<panels::meters::MetersWindow> m_metersWindow;
     std::unique_ptr<requests::MetersVisit> m_metersVisit;
+    std::unique_ptr<ircapture::IrCaptureDialog> m_irCaptureDialog;
+    std::unique_ptr<requests::IrCaptureVisit> m_irCaptureVisit;
 
     ContentDialogList m_dialogs;
     // Reads again what a finished run of the transfer tool changed on the device.

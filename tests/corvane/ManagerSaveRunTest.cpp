@@ -117,7 +117,10 @@ TEST_F(EditorRun, ManagerSavesARenamedPresetToTheDevice)
         cell = managersave::SelectedCell(picture, listArea);
         return managersave::NamePixels(picture, cell);
     };
-    ASSERT_TRUE(editortest::PollFor([&] { return !managersave::SelectedCell(editortest::WindowPicture(display, main), listArea).isEmpty(); }, 20000)) << log();
+    ASSERT_TRUE(editortest::PollFor(
+        [&] { return !managersave::SelectedCell(editortest::WindowPicture(display, main), listArea).isEmpty(); },
+        20000))
+        << log();
     ASSERT_TRUE(editortest::WaitUntilPainted(display, main)) << log();
     const auto original = selectedName();
 
