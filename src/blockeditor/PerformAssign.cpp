@@ -1,4 +1,5 @@
 #include "blockeditor/EffectEditorContent.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "effects/EffectNames.h"
 #include "effects/EffectTypes.h"
 
@@ -7,7 +8,6 @@ namespace blockeditor
 namespace
 {
 constexpr int kCaptionCharacters = 15;
-constexpr int kMultiplierBlockType = 38;
 constexpr juce::uint16 kMultiplierExcludedParam = 46;
 
 juce::String PerformCaption(juce::String text)
@@ -77,7 +77,7 @@ void EffectEditorContent::AssignToPerformSlot(std::uint32_t slot, bool global, i
     const int blockType = target >= effects::kFirstShuntId ? 6 : effects::EffectIdToBlockType(target);
     const auto* info = effects::FindBlockTypeInfo(blockType);
     const int parameterCount = target >= effects::kFirstShuntId || info == nullptr ? 0 : info->paramCount;
-    if ((control->paramId == kMultiplierExcludedParam && blockType == kMultiplierBlockType)
+    if ((control->paramId == kMultiplierExcludedParam && blockType == kestrel::kBlockTypeTenTapDelay)
         || control->paramId >= parameterCount)
         return;
 

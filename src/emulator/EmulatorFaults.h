@@ -9,6 +9,7 @@ struct EmulatorFaults
 {
     std::atomic<bool> dropReplies { false }; // answer nothing
     std::atomic<int> replyDelayMs { 0 }; // hold every reply this long
+    std::atomic<bool> holdReplies { false }; // hold every reply until this is cleared
     std::atomic<bool> badChecksum { false }; // corrupt the checksum of every reply
     std::atomic<bool> wrongCommandId { false }; // command replies carry another command id
     std::atomic<uint32_t> forcedStatus { 0 }; // non-zero: every command reply carries this status

@@ -143,14 +143,17 @@ protected:
     juce::uint32 Now() const { return static_cast<juce::uint32>(clock.NowMs()); }
 
     // One cycle after stepMs: what it sent, also from the replies it handled; those replies are handed over
-    // before it returns.
+    // before it returns. The emulated Kestrel holds its replies until the cycle's requests are all seen: a
+    // request answered and handled within the refresh would leave the session before it was counted.
     std::vector<SentRequest> Cycle(juce::uint32 stepMs = kPeriodMs + 1, bool lumen = false,
                                    juce::uint32 periodMs = kPeriodMs)
     {
         clock.Advance(stepMs);
         std::vector<comm::TransactionPtr> fresh;
+        backend->Device(1).Faults().holdReplies = true;
         session->Refresh(Now(), periodMs, lumen, [this](juce::uint32) { ++valuePolls; });
         TakeFresh(fresh);
+        backend->Device(1).Faults().holdReplies = false;
         testsupport::WaitUntilEngineIdle(*engine, 5000);
         session->PollTransactions();
         TakeFresh(fresh);

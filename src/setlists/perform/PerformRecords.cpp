@@ -1,4 +1,5 @@
 #include "setlists/perform/PerformRecords.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "comm/wire/CommandIds.h"
 #include "effects/EffectManager.h"
 #include "effects/EffectTypes.h"
@@ -9,15 +10,13 @@ namespace setlists
 {
 namespace
 {
-constexpr int kTapeBlockType = 34;
-constexpr int kStepExceptionBlockType = 31;
 constexpr int kDecibelDisplayKind = 6;
 constexpr int kFractionDisplayKind = 5;
 
 // The parameters of a type-31 block whose coarse steps go as fine ones.
 bool StepsFinely(const PerformTarget& target)
 {
-    return target.blockType == kStepExceptionBlockType
+    return target.blockType == kestrel::kBlockTypeSynth
            && (target.parameterId == 3 || target.parameterId == 14 || target.parameterId == 32);
 }
 
@@ -94,7 +93,7 @@ comm::ParamSetRequest PerformTypedRequest(const PerformTarget& target, std::uint
     const auto request = [&](std::uint32_t command, float value) {
         return comm::ParamSetRequest { effectId, target.parameterId, command, value };
     };
-    if (target.blockType == kTapeBlockType && target.parameterId >= 6 && target.parameterId <= 9)
+    if (target.blockType == kestrel::kBlockTypeCrossover && target.parameterId >= 6 && target.parameterId <= 9)
         return request(comm::CommandIds::kSetValueAsPanel, (typed + 50.0f) / 100.0f);
     const auto definition = effects != nullptr ? effects->FindParamDef(effectId, target.parameterId) : nullptr;
     if (definition == nullptr)
