@@ -358,6 +358,17 @@ inline bool WaitForFocus(Display* display, Window window, int limitMs = 10000)
         limitMs, 20);
 }
 
+// Waits for window to have the keyboard focus; when it does not come, gives it as a window manager would on a
+// click on the window's frame (the test display has no window manager). False when even that did not take.
+inline bool EnsureFocus(Display* display, Window window, int limitMs = 10000)
+{
+    if (WaitForFocus(display, window, limitMs / 2))
+        return true;
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    XFlush(display);
+    return WaitForFocus(display, window, limitMs / 2);
+}
+
 // Whether window is still one of pid's mapped windows.
 inline bool IsListed(WindowFinder& finder, pid_t pid, Window window)
 {

@@ -33,7 +33,7 @@ TEST_F(EditorRun, TransferToolBacksUpBanksAAndCAndTheSystem)
     for (int attempt = 0; attempt < 8 && !opened; ++attempt)
     {
         // Focus may be slow to come under load; the key is sent again until the tool's window shows.
-        editortest::WaitForFocus(display, main);
+        editortest::EnsureFocus(display, main);
         editortest::PressKey(display, XK_F10);
         opened = editortest::PollFor([&] { return windowTitled("Pakrun") != 0; }, 5000, 20);
     }
@@ -49,13 +49,38 @@ TEST_F(EditorRun, TransferToolBacksUpBanksAAndCAndTheSystem)
     ASSERT_NE(XGetWindowAttributes(display, tool, &attributes), 0);
     const int border = (attributes.width - 850) / 2;
     const auto origin = WindowOrigin(display, tool) + juce::Point<int>(border, attributes.height - 538 - border);
-    // A click that may be lost under load is made again until the tool tells its effect.
+    // A click that may be lost under load is made again until the tool tells its effect; a busy 2-core machine
+    // can take seconds to answer, so a click is made again only after a long wait.
     const auto clickUntil = [&](juce::Point<int> at, const juce::String& line) {
         for (int attempt = 0; attempt < 8; ++attempt)
         {
             editortest::WaitForFocus(display, tool);
             editortest::ClickAt(display, origin + at);
-            if (editortest::PollFor([&] { return Announced(line); }, 5000, 20))
+            if (editortest::PollFor([&] { return Announced(line); }, 15000, 20))
+                return true;
+        }
+        return false;
+    };
+    // The lines the tool announced that start with prefix.
+    const auto announcedWith = [&](const juce::String& prefix) {
+        juce::StringArray found;
+        for (const auto& line : juce::StringArray::fromLines(EditorLog().removeCharacters("\a")))
+            if (line.startsWith(prefix))
+                found.add(line);
+        return found;
+    };
+    // A toggle is clicked until its last announced state is on: a late answer to a click is waited for, so a
+    // click made again never turns it off.
+    const auto tickUntilOn = [&](juce::Point<int> at, const juce::String& name) {
+        const auto prefix = "Pakrun: backup choice " + name + " ";
+        for (int attempt = 0; attempt < 8; ++attempt)
+        {
+            const int before = announcedWith(prefix).size();
+            editortest::WaitForFocus(display, tool);
+            editortest::ClickAt(display, origin + at);
+            editortest::PollFor([&] { return announcedWith(prefix).size() > before; }, 15000, 20);
+            const auto states = announcedWith(prefix);
+            if (!states.isEmpty() && states[states.size() - 1] == prefix + "on")
                 return true;
         }
         return false;
@@ -68,14 +93,14 @@ TEST_F(EditorRun, TransferToolBacksUpBanksAAndCAndTheSystem)
     // left column and, on a Mark I with NAM, the system area third in the right column; OK ends the choice.
     const juce::Point<int> panel { 229, 8 };
     ASSERT_TRUE(editortest::WaitUntilPainted(display, tool));
-    const std::pair<juce::Point<int>, const char*> choices[] = {
-        { { 181, 472 }, "all off" },
-        { { 57, 107 }, "PresetBankAToggle on" },
-        { { 57, 163 }, "PresetBankCToggle on" },
-        { { 319, 163 }, "SystemToggle on" },
+    ASSERT_TRUE(clickUntil(panel + juce::Point<int>(181, 472), "Pakrun: backup choice all off")) << EditorLog();
+    const std::pair<juce::Point<int>, const char*> toggles[] = {
+        { { 57, 107 }, "PresetBankAToggle" },
+        { { 57, 163 }, "PresetBankCToggle" },
+        { { 319, 163 }, "SystemToggle" },
     };
-    for (const auto& [at, choice] : choices)
-        ASSERT_TRUE(clickUntil(panel + at, juce::String("Pakrun: backup choice ") + choice)) << EditorLog();
+    for (const auto& [at, toggle] : toggles)
+        ASSERT_TRUE(tickUntilOn(panel + at, toggle)) << EditorLog();
     ASSERT_TRUE(clickUntil(panel + juce::Point<int>(540, 472), "Pakrun: backup of A C system")) << EditorLog();
     ASSERT_TRUE(editortest::PollFor([&] { return Announced("Pakrun: notice Backup complete."); }, 120000, 50))
         << EditorLog();
