@@ -5,6 +5,7 @@
 #include "comm/wire/SysExFunction.h"
 #include "comm/wire/DumpMessageParsers.h"
 #include "comm/wire/ReplyMatching.h"
+#include "emulator/EmulatorEngineFixture.h"
 #include "emulator/VirtualKestrelBackend.h"
 #include "ir/CaptureCipher.h"
 #include "ircapturejobs/CaptureSession.h"
@@ -82,18 +83,6 @@ inline int CommandCount(const std::vector<SentRequest>& sent, uint32_t commandId
     }));
 }
 
-inline bool MatchWithWireRules(const juce::MidiMessage& message, comm::SysExTransaction* inFlight)
-{
-    if (inFlight == nullptr || !comm::IsAcceptedFrame(message))
-        return false;
-    const comm::InFlightTransaction info { inFlight->request, inFlight->GetReplyCount(),
-                                           inFlight->GetExpectedReplies() };
-    const auto decision = comm::MatchReply(message, &info, comm::MODEL_KESTREL);
-    if (decision.isReply && decision.changesExpected)
-        inFlight->SetExpectedReplies(decision.expectedReplies);
-    return decision.isReply;
-}
-
 // A capture session talking through the real engine to one emulated Kestrel, on a manual clock; the test key
 // is the configured cipher key.
 class CaptureOverEngine : public ::testing::Test
@@ -105,7 +94,7 @@ protected:
     {
         ir::SetCaptureCipherKey(TestKey());
         comm::SetCurrentSysExModel(comm::MODEL_KESTREL);
-        engine = std::make_unique<comm::MidiProcessing>(backend, clock, MatchWithWireRules);
+        engine = std::make_unique<comm::MidiProcessing>(backend, clock, emutest::MatchWithWireRules);
         engine->Start(true, true);
         EXPECT_TRUE(engine->OpenPorts("Kestrel Virtual 1", "Kestrel Virtual 1", true));
         EXPECT_TRUE(WaitUntilConnected());
