@@ -103,7 +103,7 @@ std::unique_ptr<comm::OpenMidiOutput> VirtualKestrel::OpenOutput()
 int VirtualKestrel::PendingRequests() const
 {
     const juce::ScopedLock lock(m_queueLock);
-    return static_cast<int>(m_queue.size());
+    return static_cast<int>(m_queue.size()) + (m_takingIn ? 1 : 0);
 }
 
 void VirtualKestrel::Receive(const juce::MidiMessage& message, uint32_t generation)
@@ -145,6 +145,7 @@ void VirtualKestrel::run()
                 request = m_queue.front();
                 m_queue.pop_front();
                 hasRequest = true;
+                m_takingIn = true;
             }
         }
         if (!hasRequest)
@@ -153,6 +154,10 @@ void VirtualKestrel::run()
             continue;
         }
         const auto replies = m_emulator.Respond(request.getRawData(), static_cast<size_t>(request.getRawDataSize()));
+        {
+            const juce::ScopedLock lock(m_queueLock);
+            m_takingIn = false;
+        }
         WaitBeforeReply(ClosingAckDelayMs(request));
         if (!threadShouldExit() && !m_vanished)
             Deliver(replies);

@@ -65,6 +65,7 @@ private:
 
     mutable juce::CriticalSection m_queueLock;
     std::deque<juce::MidiMessage> m_queue;
+    bool m_takingIn = false; // a request popped from the queue and not yet answered
 
     juce::CriticalSection m_inputsLock;
     juce::Array<Input*> m_startedInputs;

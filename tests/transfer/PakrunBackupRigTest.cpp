@@ -104,11 +104,26 @@ protected:
             else
                 dialog->PollBackup();
             testsupport::WaitUntilEngineIdle(*engine, idleLimitMs);
+            if (backend->Device(1).Faults().dropReplies)
+                WaitUntilTakenIn();
             if (step % 10 == 0)
                 juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
             clock.Advance(10);
         }
         return done();
+    }
+
+    // While the unit answers nothing the engine never goes idle; time moves on only once what the engine sent
+    // has reached the unit, so the unit sees each request at the time it was sent.
+    void WaitUntilTakenIn()
+    {
+        const auto end = juce::Time::getMillisecondCounter() + 5000;
+        while ((engine->HasUnsentRequests() || backend->Device(1).PendingRequests() > 0)
+               && juce::Time::getMillisecondCounter() < end)
+        {
+            engine->notify();
+            juce::Thread::yield();
+        }
     }
 
     // Begin, the choice made on the panel, OK; the notice that ends the backup ("no end" when none comes).
@@ -236,13 +251,15 @@ TEST_F(BackupRig, RetriesCancelAndWriteErrors)
 
     // From about the fifth preset of bank A on the unit answers nothing: four sends of that request, each re-send
     // at least 1501 ms after the failure that caused it (3000 ms of silence), then the partial file with the
-    // presets before it. (The window's own 2 ms poll may run ahead of the test's steps.)
+    // presets before it. (The window's own 2 ms poll may run ahead of the test's steps.) The unit stops answering
+    // only once it has answered everything sent so far, so the first request it ignores is counted as a send.
     std::vector<juce::int64> sends;
     int lastTotal = -1;
     const auto result = Backup([&] { Toggle("PresetBankAToggle").setToggleState(true, juce::dontSendNotification); },
                                [&] {
                                    if (RequestIndex() >= 5 && !faults.dropReplies)
                                    {
+                                       testsupport::WaitUntilEngineIdle(*engine, 20000);
                                        faults.dropReplies = true;
                                        idleLimitMs = 1;
                                        lastTotal = tally.Total();

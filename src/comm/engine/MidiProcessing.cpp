@@ -242,6 +242,12 @@ bool MidiProcessing::IsIdle() const
     return m_queue.empty() && m_inFlight == nullptr;
 }
 
+bool MidiProcessing::HasUnsentRequests() const
+{
+    const juce::ScopedLock lock(m_queueLock);
+    return !m_queue.empty() || m_handingOver.load();
+}
+
 void MidiProcessing::SetCommPaused(bool pause)
 {
     {
@@ -348,13 +354,17 @@ void MidiProcessing::SendNext()
             next->SetLastActivityMs(m_clock.NowMs());
             m_inFlight = next;
             request = next->request;
+            m_handingOver.store(true);
         }
     }
 
     if (next == nullptr)
         NotifySenderOfFinish();
     else
+    {
         SendRequest(request);
+        m_handingOver.store(false);
+    }
 }
 
 void MidiProcessing::SendRequest(const juce::MidiMessage& request)

@@ -56,6 +56,8 @@ public:
     int GetQueuedCount() const;
     // No transaction queued or in flight, read under the queue lock.
     bool IsIdle() const;
+    // True while a request waits in the queue or is being handed to the output port.
+    bool HasUnsentRequests() const;
 
     void SetCommPaused(bool pause);
     bool IsCommPaused() const { return m_paused.load(); }
@@ -126,6 +128,7 @@ private:
     std::atomic<bool> m_purgeRequested { false };
     std::atomic<bool> m_receivedActivity { false };
     std::atomic<bool> m_sentActivity { false };
+    std::atomic<bool> m_handingOver { false };
     juce::CriticalSection m_pauseLock;
 
     juce::CriticalSection m_namesLock;
