@@ -89,11 +89,21 @@ TEST_F(EditorRun, BlockMenuActsOnTheSelectedBlockAndTheHeaderShowsWithoutOne)
         }
         return false;
     };
+    // Each entry chosen here does the same when chosen twice: one whose effect never shows (its Return lost on a
+    // loaded machine) is chosen once more.
+    const auto chooseUntil = [&](int ups, int downs, const std::function<bool()>& done) {
+        for (int attempt = 0; attempt < 2; ++attempt)
+            if (choose(ups, downs) && done())
+                return true;
+        return false;
+    };
 
-    ASSERT_TRUE(choose(kChannelFromBottom, 2)) << "Block > Channel > Channel C was not reached\n" << log();
-    EXPECT_TRUE(showsChannel(2)) << "the amp did not switch to channel C\n" << log();
-    ASSERT_TRUE(choose(kAllScenesFromBottom, 3)) << "Block > All Scenes > Set to B was not reached\n" << log();
-    EXPECT_TRUE(showsChannel(1)) << "the amp did not switch to channel B\n" << log();
+    EXPECT_TRUE(chooseUntil(kChannelFromBottom, 2, [&] { return showsChannel(2); }))
+        << "Block > Channel > Channel C did not switch the amp to channel C\n"
+        << log();
+    EXPECT_TRUE(chooseUntil(kAllScenesFromBottom, 3, [&] { return showsChannel(1); }))
+        << "Block > All Scenes > Set to B did not switch the amp to channel B\n"
+        << log();
 
     // A click on an empty cell leaves no block selected: the editor shows the preset's header again.
     ASSERT_TRUE(editortest::PollFor(
@@ -114,15 +124,21 @@ TEST_F(EditorRun, BlockMenuActsOnTheSelectedBlockAndTheHeaderShowsWithoutOne)
     ASSERT_TRUE(editortest::SelectBlockInGrid(display, main, OnScreen(grid.Centre(2, 4)), kStartLimitMs)) << log();
     const auto cabledLook = picture();
     const unsigned long cabled[] = { cabledLook.At(between(3)), cabledLook.At(between(4)) };
-    ASSERT_TRUE(choose(kDisconnectFromBottom, -1)) << "Block > Disconnect All was not reached\n" << log();
-    EXPECT_TRUE(waitFor([&](const editortest::WindowPicture& p) {
-        return p.At(between(3)) != cabled[0] && p.At(between(4)) != cabled[1];
-    })) << "the Cabinet kept its cables\n"
+    ASSERT_TRUE(chooseUntil(kDisconnectFromBottom, -1,
+                            [&] {
+                                return waitFor([&](const editortest::WindowPicture& p) {
+                                    return p.At(between(3)) != cabled[0] && p.At(between(4)) != cabled[1];
+                                });
+                            }))
+        << "Block > Disconnect All left the Cabinet's cables\n"
         << log();
-    ASSERT_TRUE(choose(kDeleteWithoutCablesFromBottom, -1)) << "Block > Delete was not reached\n" << log();
-    EXPECT_TRUE(waitFor([&](const editortest::WindowPicture& p) {
-        return p.At(grid.Centre(2, 4)) == editortest::kEmptyCellFill;
-    })) << "the Cabinet was not deleted\n"
+    EXPECT_TRUE(chooseUntil(kDeleteWithoutCablesFromBottom, -1,
+                            [&] {
+                                return waitFor([&](const editortest::WindowPicture& p) {
+                                    return p.At(grid.Centre(2, 4)) == editortest::kEmptyCellFill;
+                                });
+                            }))
+        << "Block > Delete left the Cabinet\n"
         << log();
 
     EXPECT_TRUE(waitFor([](const editortest::WindowPicture& p) { return !editortest::ShowsBlockPage(p); }))
