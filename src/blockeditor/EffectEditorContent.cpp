@@ -1,13 +1,14 @@
 #include "blockeditor/EffectEditorContent.h"
+#include "app/GlobalConfiguration.h"
+#include "appui/PanelCommContext.h"
 #include "blockeditor/DependentControls.h"
+#include "blockeditor/UnknownParameters.h"
+#include "blockeditor/library/EditorLibrary.h"
+#include "blockeditor/library/HeaderWidgets.h"
 #include "blockeditor/modifier/ModifierShortcuts.h"
 #include "blockeditor/nammodel/EditorNamModels.h"
 #include "blockeditor/paramactions/ParamActions.h"
 #include "blockeditor/remote/EditorRemotePage.h"
-#include "blockeditor/library/EditorLibrary.h"
-#include "blockeditor/UnknownParameters.h"
-#include "blockeditor/library/HeaderWidgets.h"
-#include "app/GlobalConfiguration.h"
 #include "controls/LabelBuilder.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
@@ -25,16 +26,6 @@ constexpr int kPresetNumberLabel = 1;
 constexpr int kPresetNameLabel = 2;
 constexpr int kFirstSceneNumberLabel = 3;
 constexpr int kFirstSceneNameLabel = 11;
-
-comm::CommContext ContextOf(const EditorServices& services)
-{
-    comm::CommContext context;
-    context.engine = services.engine;
-    context.device = services.device;
-    context.clock = services.clock;
-    context.prompts = services.prompts;
-    return context;
-}
 
 std::unique_ptr<LUMLabelComponent> MakeHeaderLabel(const controls::LabelProps& props, int shift)
 {
@@ -60,7 +51,7 @@ void EffectEditorContent::SetNameMask(bool mask)
 }
 
 EffectEditorContent::EffectEditorContent(const EditorServices& services)
-    : comm::KvComponentComm(ContextOf(services)), m_services(services),
+    : comm::KvComponentComm(appui::CommContextOf(services)), m_services(services),
       m_paramActions(std::make_unique<ParamActions>(*this)),
       m_modifierShortcuts(std::make_unique<ModifierShortcuts>(*this, *m_paramActions)),
       m_namModels(std::make_unique<EditorNamModels>(*this)), m_remotePage(std::make_unique<EditorRemotePage>(*this))

@@ -1,5 +1,6 @@
 #include "ircapture/IrCaptureDialog.h"
 #include "app/KvGlobalConfiguration.h"
+#include "appui/PanelCommContext.h"
 #include "device/NexoDeviceManager.h"
 #include "ir/CaptureCipher.h"
 #include "picker/PickerWindow.h"
@@ -13,18 +14,9 @@ constexpr juce::uint32 kRatePeriodMs = 100;
 const juce::Colour kBackground { 0xFF151515 };
 const juce::Colour kTitleBar { 0xFF2A2A2A };
 const juce::Colour kFrame { 0xFF888888 };
-
-comm::CommContext ContextOf(const IrCaptureLinks& links)
-{
-    comm::CommContext context;
-    context.engine = links.engine;
-    context.prompts = links.prompts;
-    context.clock = links.clock;
-    return context;
-}
 }
 
-IrCaptureDialog::IrCaptureDialog(const IrCaptureLinks& links) : m_links(links), m_session(ContextOf(links))
+IrCaptureDialog::IrCaptureDialog(const IrCaptureLinks& links) : m_links(links), m_session(appui::CommContextOf(links))
 {
     setBounds(0, 0, kWidth, kHeight);
     ApplyScale(false);

@@ -1,4 +1,5 @@
 #include "blockeditor/ampinfo/AmpInfoPopup.h"
+#include "appui/PanelCommContext.h"
 #include "blockeditor/ValueRules.h"
 #include "blockeditor/ampinfo/AmpInfoLines.h"
 #include "device/NexoDeviceManager.h"
@@ -25,20 +26,10 @@ bool IsAmpDue(effects::POLL_STATE& state, juce::uint32 now)
     state.pending = false;
     return true;
 }
-
-comm::CommContext PopupContextOf(const appui::PanelServices& services)
-{
-    comm::CommContext context;
-    context.engine = services.engine;
-    context.device = services.device;
-    context.prompts = services.prompts;
-    context.clock = services.clock;
-    return context;
-}
 }
 
 AmpInfoPopup::AmpInfoPopup(const appui::PanelServices& services)
-    : comm::KvComponentComm(PopupContextOf(services)), m_device(services.device), m_effects(services.effects)
+    : comm::KvComponentComm(appui::CommContextOf(services)), m_device(services.device), m_effects(services.effects)
 {
     for (auto& record : m_ampRecords)
         record.limit = kAmpRequestTimeoutMs;

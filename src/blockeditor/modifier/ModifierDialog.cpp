@@ -1,4 +1,5 @@
 #include "blockeditor/modifier/ModifierDialog.h"
+#include "appui/PanelCommContext.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "blockeditor/ParamSending.h"
 #include "blockeditor/ValueRules.h"
@@ -33,17 +34,6 @@ const char* const kMinMaxTooltip = "Min and Max can not be edited through direct
                                    "determined by the parameter being modified.\n\nPlease use the knob below to "
                                    "change the value.";
 
-comm::CommContext ContextOf(const EditorServices& services, device::EffectModelLink* link)
-{
-    comm::CommContext context;
-    context.engine = services.engine;
-    context.device = services.device;
-    context.clock = services.clock;
-    context.prompts = services.prompts;
-    context.effects = link;
-    return context;
-}
-
 WireValue DialogWireValue(LUMEffectParam& control)
 {
     return WireValueOf(control.GetWireValue());
@@ -58,7 +48,7 @@ ModifierPollIntervals ModifierPollIntervals::ForRefreshRate(int rate)
 }
 
 ModifierDialog::ModifierDialog(const EditorServices& services)
-    : comm::KvComponentComm(modifierdialog::ContextOf(services, nullptr)), m_services(services)
+    : comm::KvComponentComm(appui::CommContextOf(services)), m_services(services)
 {
     if (services.effects != nullptr)
     {

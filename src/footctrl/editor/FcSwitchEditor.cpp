@@ -1,4 +1,5 @@
 #include "footctrl/editor/FcSwitchEditor.h"
+#include "appui/PanelCommContext.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "device/NexoDeviceManager.h"
 #include "footctrl/editor/RingPalette.h"
@@ -8,20 +9,10 @@ namespace footctrl
 namespace
 {
 const juce::Colour kEditorFill { 0xFF2A2A2A };
-
-comm::CommContext ContextOf(const appui::PanelServices& services)
-{
-    comm::CommContext context;
-    context.engine = services.engine;
-    context.device = services.device;
-    context.prompts = services.prompts;
-    context.clock = services.clock;
-    return context;
-}
 }
 
 FcSwitchEditor::FcSwitchEditor(const FcSwitchEditorLinks& links)
-    : comm::KvComponentComm(ContextOf(links)), m_links(links)
+    : comm::KvComponentComm(appui::CommContextOf(links)), m_links(links)
 {
     m_unscaledBounds = UnscaledBounds();
     setBounds(m_unscaledBounds);

@@ -1,4 +1,5 @@
 #include "panels/leveling/LevelingPanel.h"
+#include "appui/PanelCommContext.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "controls/LedBuilder.h"
 #include "controls/ParamChangeCode.h"
@@ -19,15 +20,6 @@ namespace
 constexpr int kSavePresetCommand = 1118;
 constexpr int kControlsTop = 28;
 const juce::Colour kBackground { 0xFF2A2A2A };
-
-comm::CommContext LevelingContextOf(const LevelingLinks& links)
-{
-    comm::CommContext context;
-    context.engine = links.engine;
-    context.prompts = links.prompts;
-    context.clock = links.clock;
-    return context;
-}
 
 effects::BlockSetCnt::CounterSupportQuery CountersOf(const device::NexoDeviceManager* device)
 {
@@ -54,7 +46,7 @@ juce::uint32 UnitOfText(const juce::String& text)
 }
 
 LevelingPanel::LevelingPanel(const LevelingLinks& links)
-    : comm::KvComponentComm(LevelingContextOf(links)), m_links(links),
+    : comm::KvComponentComm(appui::CommContextOf(links)), m_links(links),
       m_blocks(CountersOf(links.device), LevelingClockOf(links))
 {
     SetBlockValueQueries(&m_blockQueries);

@@ -1,5 +1,6 @@
 #include "panels/meters/MetersPanel.h"
 #include "app/NexoGlobalConfiguration.h"
+#include "appui/PanelCommContext.h"
 #include "panels/meters/MeterWire.h"
 #include "skin/SkinManager.h"
 
@@ -27,15 +28,6 @@ const StandardPair kStandardPairs[] = {
 };
 const char* const kTitles[kGroupCount] = { "ANALOG IN", "ANALOG OUT", "USB IN", "USB OUT" };
 
-comm::CommContext MetersContextOf(const appui::PanelServices& services)
-{
-    comm::CommContext context;
-    context.engine = services.engine;
-    context.prompts = services.prompts;
-    context.clock = services.clock;
-    return context;
-}
-
 std::unique_ptr<LUMMeter> NewMeter()
 {
     controls::MeterProps props;
@@ -58,7 +50,7 @@ juce::Font FontOf(const controls::LabelProps& props)
 }
 
 MetersPanel::MetersPanel(const appui::PanelServices& services, app::NexoGlobalConfiguration* settings)
-    : comm::KvComponentComm(MetersContextOf(services)), m_settings(settings)
+    : comm::KvComponentComm(appui::CommContextOf(services)), m_settings(settings)
 {
     for (size_t g = 0; g < m_groups.size(); ++g)
     {

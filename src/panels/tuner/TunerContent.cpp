@@ -1,4 +1,5 @@
 #include "panels/tuner/TunerContent.h"
+#include "appui/PanelCommContext.h"
 #include "device/NexoDeviceManager.h"
 #include "panels/tuner/TunerSwitch.h"
 
@@ -10,15 +11,6 @@ constexpr int kScaleSteps = 5;
 constexpr int kScaleEndCents = 50;
 constexpr float kCentreMarkOverhang = 4.0f;
 const juce::Rectangle<int> kSettingsBounds { 272, 266, 736, 446 };
-
-comm::CommContext TunerContextOf(const appui::PanelServices& services)
-{
-    comm::CommContext context;
-    context.engine = services.engine;
-    context.prompts = services.prompts;
-    context.clock = services.clock;
-    return context;
-}
 
 void SetLabelText(juce::Label* label, const juce::String& text)
 {
@@ -36,7 +28,7 @@ juce::Path Triangle(const TunerArrow& arrow)
 
 TunerContent::TunerContent(const appui::PanelServices& services, effects::EffectLayoutManager* layouts,
                            paramctrl::NexoControlManager* controls)
-    : comm::KvComponentComm(TunerContextOf(services)), m_services(services),
+    : comm::KvComponentComm(appui::CommContextOf(services)), m_services(services),
       m_settingsPage(*this, { layouts, controls, services.effects, services.device })
 {
     setBounds(0, 0, kWidth, kHeight);

@@ -1,10 +1,11 @@
 #include "setlists/perform/PerformCtrl.h"
 #include "app/Clock.h"
+#include "appui/PanelCommContext.h"
 #include "controls/knobs/LUMRotaryKnob.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectTypes.h"
-#include "effects/layouts/EditorControl.h"
 #include "effects/layouts/ControlKinds.h"
+#include "effects/layouts/EditorControl.h"
 #include "paramctrl/NexoControlManager.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
 #include "paramctrl/widgets/KvPaintedButton.h"
@@ -20,16 +21,6 @@ const juce::Colour kBorderOver { juce::Colours::white };
 const juce::Colour kBorderDown { 0xFFF2C500 };
 const juce::Colour kCaptionColour { 0xFF888888 };
 constexpr float kCornerRadius = 6.0f;
-
-comm::CommContext TileContextOf(const appui::PanelServices& services)
-{
-    comm::CommContext context;
-    context.engine = services.engine;
-    context.device = services.device;
-    context.prompts = services.prompts;
-    context.clock = services.clock;
-    return context;
-}
 
 // Where each kind of widget sits on the tile, and the layout kind the control factory builds it from.
 struct WidgetPlacement
@@ -48,11 +39,10 @@ std::optional<WidgetPlacement> PlacementOf(int kind)
         default: return std::nullopt;
     }
 }
-
 }
 
 PerformCtrl::PerformCtrl(const PerformLinks& links, std::uint32_t slot, bool global)
-    : juce::Button("Perform Ctrl"), comm::KvComponentComm(TileContextOf(links)), m_links(links),
+    : juce::Button("Perform Ctrl"), comm::KvComponentComm(appui::CommContextOf(links)), m_links(links),
       m_ids(PerformSlotIdsOf(slot, global)), m_slot(slot), m_global(global)
 {
     setSize(kWidth, kHeight);

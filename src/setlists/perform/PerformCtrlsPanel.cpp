@@ -1,6 +1,7 @@
 #include "setlists/perform/PerformCtrlsPanel.h"
 #include "app/Clock.h"
 #include "app/UiPrompts.h"
+#include "appui/PanelCommContext.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
 #include "effects/EffectNames.h"
@@ -15,16 +16,6 @@ const juce::Colour kTitleColour { 0xFFBBBBBB };
 const juce::Rectangle<int> kPresetField { 108, 70, 465, 290 };
 const juce::Rectangle<int> kGlobalField { 708, 70, 465, 290 };
 constexpr int kTileX = 5, kTileY = 42, kSpacingX = 92, kSpacingY = 124;
-
-comm::CommContext PerformPanelContextOf(const appui::PanelServices& services)
-{
-    comm::CommContext context;
-    context.engine = services.engine;
-    context.device = services.device;
-    context.prompts = services.prompts;
-    context.clock = services.clock;
-    return context;
-}
 
 effects::BlockSetCnt::CounterSupportQuery PerformCountersOf(const device::NexoDeviceManager* device)
 {
@@ -53,7 +44,7 @@ const std::array<ButtonSpec, PerformCtrlsPanel::ButtonCount> kButtonSpecs { {
 }
 
 PerformCtrlsPanel::PerformCtrlsPanel(const PerformPanelLinks& links)
-    : comm::KvComponentComm(PerformPanelContextOf(links)), m_links(links),
+    : comm::KvComponentComm(appui::CommContextOf(links)), m_links(links),
       m_watched(PerformCountersOf(links.device), links.clock != nullptr ? *links.clock : app::Clock::System())
 {
     setComponentID("PerformCtrlsPanel");

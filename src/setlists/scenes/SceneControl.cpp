@@ -1,8 +1,9 @@
 #include "setlists/scenes/SceneControl.h"
 #include "app/Clock.h"
-#include "setlists/scenes/SceneMessageEncoding.h"
+#include "appui/PanelCommContext.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectNames.h"
+#include "setlists/scenes/SceneMessageEncoding.h"
 
 namespace setlists
 {
@@ -19,20 +20,10 @@ const juce::String kPrintableAscii = [] {
         text += juce::String::charToString(c);
     return text;
 }();
-
-comm::CommContext RowContextOf(const appui::PanelServices& services)
-{
-    comm::CommContext context;
-    context.engine = services.engine;
-    context.device = services.device;
-    context.prompts = services.prompts;
-    context.clock = services.clock;
-    return context;
-}
 }
 
 SceneControl::SceneControl(const SceneRowLinks& links, std::uint32_t scene)
-    : comm::KvComponentComm(RowContextOf(links)), m_links(links), m_scene(scene)
+    : comm::KvComponentComm(appui::CommContextOf(links)), m_links(links), m_scene(scene)
 {
     setSize(kWidth, kHeight);
     BuildWidgets();

@@ -1,4 +1,5 @@
 #include "setlists/scenes/SceneManagerPanel.h"
+#include "appui/PanelCommContext.h"
 #include "comm/wire/CommandMessage.h"
 #include "device/NexoDeviceManager.h"
 
@@ -13,16 +14,6 @@ constexpr int kRowX = 8;
 constexpr int kRowY = 10;
 constexpr int kRowStep = 40;
 
-comm::CommContext PanelContextOf(const appui::PanelServices& services)
-{
-    comm::CommContext context;
-    context.engine = services.engine;
-    context.device = services.device;
-    context.prompts = services.prompts;
-    context.clock = services.clock;
-    return context;
-}
-
 std::unique_ptr<juce::Label> HeaderLabel(const juce::String& text, juce::Rectangle<int> bounds)
 {
     auto label = std::make_unique<juce::Label>(juce::String(), text);
@@ -33,7 +24,7 @@ std::unique_ptr<juce::Label> HeaderLabel(const juce::String& text, juce::Rectang
 }
 
 SceneManagerPanel::SceneManagerPanel(const SceneManagerLinks& links)
-    : comm::KvComponentComm(PanelContextOf(links)), m_links(links)
+    : comm::KvComponentComm(appui::CommContextOf(links)), m_links(links)
 {
     m_unscaledBounds = UnscaledBounds();
     setBounds(m_unscaledBounds);

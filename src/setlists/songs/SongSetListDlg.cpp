@@ -1,4 +1,5 @@
 #include "setlists/songs/SongSetListDlg.h"
+#include "appui/PanelCommContext.h"
 #include "device/NexoDeviceManager.h"
 
 namespace setlists
@@ -22,16 +23,6 @@ void RestrictEntry(juce::Label& label, int maxLength, const juce::String& allowe
     };
 }
 
-comm::CommContext DialogContextOf(const appui::PanelServices& services)
-{
-    comm::CommContext context;
-    context.engine = services.engine;
-    context.device = services.device;
-    context.prompts = services.prompts;
-    context.clock = services.clock;
-    return context;
-}
-
 effects::BlockSetCnt::CounterSupportQuery CountersOf(const device::NexoDeviceManager* device)
 {
     return [device]() -> std::optional<bool> {
@@ -43,7 +34,7 @@ effects::BlockSetCnt::CounterSupportQuery CountersOf(const device::NexoDeviceMan
 }
 
 SongSetListDlg::SongSetListDlg(const SongDialogLinks& links)
-    : comm::KvComponentComm(DialogContextOf(links)), m_services(links), m_skin(ReadSongDialogSkin(links.skin)),
+    : comm::KvComponentComm(appui::CommContextOf(links)), m_services(links), m_skin(ReadSongDialogSkin(links.skin)),
       m_watched(CountersOf(links.device), links.clock != nullptr ? *links.clock : app::Clock::System())
 {
     setBounds(0, 0, kWidth, kHeight);
