@@ -1,8 +1,10 @@
 #include "ircapture/IrCaptureDialog.h"
 #include "app/KvGlobalConfiguration.h"
 #include "appui/PanelCommContext.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "device/NexoDeviceManager.h"
 #include "ir/CaptureCipher.h"
+#include "panels/paramrequests/ParamChangeRequests.h"
 #include "picker/PickerWindow.h"
 
 namespace ircapture
@@ -31,7 +33,7 @@ IrCaptureDialog::IrCaptureDialog(const IrCaptureLinks& links) : m_links(links), 
 
 IrCaptureDialog::~IrCaptureDialog()
 {
-    DeleteControls();
+    m_controls.Clear();
     PickerWindow::ClearPickerItems(m_pickerItems, m_pickerBanks);
     if (m_exit != nullptr)
         m_exit->removeChangeListener(this);
@@ -47,20 +49,23 @@ void IrCaptureDialog::Open(PickerWindow* picker)
         m_session.GetCodec().model = device->GetModelId();
     m_session.Open();
     m_keyNoticeShown = false;
-    BuildControls();
+    // The five capture parameters of the "IRCapture" layout's page for the device's firmware.
+    m_controls.Build({ m_links.layouts, m_links.controls, m_links.device }, kestrel::kBlockTypeIrCapture,
+                     [this](juce::Component& control) { AddWidget(control, true); });
     setVisible(true);
     toFront(false);
     setWantsKeyboardFocus(true);
     if (isShowing())
         grabKeyboardFocus();
-    SetCurrentControl(m_controls.empty() ? nullptr : dynamic_cast<juce::Component*>(m_controls.front().get()));
+    const auto& controls = m_controls.Get();
+    SetCurrentControl(controls.empty() ? nullptr : dynamic_cast<juce::Component*>(controls.front().get()));
     UpdateEnabling();
 }
 
 bool IrCaptureDialog::CloseDialog()
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    if (IsControlEditing())
+    if (m_controls.IsValueEditorOpen())
         return false;
     if (m_picker != nullptr && m_picker->isVisible())
         m_picker->Close();
@@ -68,7 +73,7 @@ bool IrCaptureDialog::CloseDialog()
     setWantsKeyboardFocus(false);
     setVisible(false);
     m_current = nullptr;
-    DeleteControls();
+    m_controls.Clear();
     return true;
 }
 
@@ -104,7 +109,7 @@ void IrCaptureDialog::UpdateEnabling()
         m_save->setEnabled(idle && captured);
     if (m_export != nullptr)
         m_export->setEnabled(idle && captured && m_session.GetDump().getSize() > 0);
-    for (const auto& control : m_controls)
+    for (const auto& control : m_controls.Get())
         if (auto* component = dynamic_cast<juce::Component*>(control.get()))
             component->setEnabled(idle);
     if (m_progress != nullptr)
@@ -113,7 +118,7 @@ void IrCaptureDialog::UpdateEnabling()
 
 void IrCaptureDialog::PollValues(juce::uint32 nowMs)
 {
-    for (const auto& control : m_controls)
+    for (const auto& control : m_controls.Get())
         if (control->paramId != kNoParam && control->valueRequest.ShouldSend(nowMs))
             m_session.SendCommand26(control->effectId, control->paramId);
 }
@@ -161,7 +166,7 @@ void IrCaptureDialog::ShowCurve(int curve, const std::array<float, ircapturejobs
 void IrCaptureDialog::SetCurrentControl(juce::Component* component)
 {
     m_current = component;
-    if (component != nullptr && component->isShowing() && !IsControlEditing())
+    if (component != nullptr && component->isShowing() && !m_controls.IsValueEditorOpen())
         component->grabKeyboardFocus();
     repaint();
 }
@@ -213,13 +218,13 @@ void IrCaptureDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
         HandlePickerResult();
         return;
     }
-    for (auto& control : m_controls)
+    for (auto& control : m_controls.Get())
         if (source == static_cast<juce::ChangeBroadcaster*>(control.get()))
         {
             if (auto* component = dynamic_cast<juce::Component*>(control.get()); component != m_current)
                 SetCurrentControl(component);
             if (control->paramId != kNoParam)
-                SendControlChange(*control);
+                panels::SendControlChange(*control, m_links.effects, m_session);
             return;
         }
     if (m_exit != nullptr && source == static_cast<juce::ChangeBroadcaster*>(m_exit.get()))

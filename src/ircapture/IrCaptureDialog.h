@@ -8,6 +8,7 @@
 #include "controls/readout/KestrelReadout.h"
 #include "ircapture/IrCaptureHelp.h"
 #include "ircapturejobs/CaptureSession.h"
+#include "panels/pagecontrols/LayoutPageControls.h"
 #include "paramctrl/widgets/KvGraphCtrl.h"
 #include "picker/PickerTypes.h"
 #include "skin/LUMResizableComponent.h"
@@ -79,7 +80,7 @@ public:
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
 
     ircapturejobs::CaptureSession& GetSession() { return m_session; }
-    const std::vector<std::unique_ptr<LUMEffectParam>>& GetControls() const { return m_controls; }
+    const panels::LayoutPageControls::Controls& GetControls() const { return m_controls.Get(); }
     LUMPaintedButton* GetTestButton() const { return m_test.get(); }
     LUMPaintedButton* GetCaptureButton() const { return m_capture.get(); }
     LUMPaintedButton* GetSaveButton() const { return m_save.get(); }
@@ -92,15 +93,11 @@ public:
 private:
     void ReadSkin();
     void AddWidget(juce::Component& widget, bool offset, bool visible = true);
-    void BuildControls();
-    void DeleteControls();
-    bool IsControlEditing() const;
     void SetCurrentControl(juce::Component* component);
     void ShowHelp(HelpTopic topic);
     void PollValues(juce::uint32 nowMs);
     void ShowValue(const comm::ParamValueEntry& entry);
     void ShowCurve(int curve, const std::array<float, ircapturejobs::kCurveValueCount>& values);
-    void SendControlChange(LUMEffectParam& control);
     void UpdateEnabling();
     void HandlePickerResult();
     void RecordStoredName(const juce::String& name, juce::uint32 value);
@@ -126,6 +123,6 @@ private:
     std::unique_ptr<LUMProgressBar> m_progress;
     // Frequency, time and full-resolution time.
     std::array<std::unique_ptr<paramctrl::KvGraphCtrl>, 3> m_graphs;
-    std::vector<std::unique_ptr<LUMEffectParam>> m_controls;
+    panels::LayoutPageControls m_controls { *this };
 };
 }

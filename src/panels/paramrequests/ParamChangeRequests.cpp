@@ -1,4 +1,5 @@
 #include "panels/paramrequests/ParamChangeRequests.h"
+#include "comm/engine/KvComponentComm.h"
 #include "comm/wire/CommandIds.h"
 #include "controls/ParamChangeCode.h"
 #include "effects/EffectManager.h"
@@ -43,5 +44,16 @@ std::optional<ParamChangeRequest> RequestForControlChange(LUMEffectParam& contro
                 typed /= scale;
     }
     return RequestForChange(code, control.GetWireValue(), typed);
+}
+
+void SendControlChange(LUMEffectParam& control, const effects::EffectManager* effects, comm::KvComponentComm& requests)
+{
+    const auto request = RequestForControlChange(control, effects);
+    if (!request)
+        return;
+    if (const auto code = control.GetChangeCode(); code >= StepUp && code <= StepDownAlternate)
+        control.valueRequest.pending = true;
+    requests.SetParameter({ control.effectId, control.paramId, request->command, request->value }, request->coalesce,
+                          nullptr);
 }
 }

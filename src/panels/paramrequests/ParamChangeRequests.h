@@ -2,6 +2,10 @@
 #include "controls/ParamBinding.h"
 #include <optional>
 
+namespace comm
+{
+class KvComponentComm;
+}
 namespace effects
 {
 class EffectManager;
@@ -30,4 +34,8 @@ std::optional<ParamChangeRequest> RequestForChange(juce::uint32 changeCode, cons
 // the effect model first.
 std::optional<ParamChangeRequest> RequestForControlChange(LUMEffectParam& control,
                                                           const effects::EffectManager* effects);
+
+// Sends a parameter control's latest change through the requests; a step marks the control's value request
+// pending, so the next value poll waits for the device's answer.
+void SendControlChange(LUMEffectParam& control, const effects::EffectManager* effects, comm::KvComponentComm& requests);
 }

@@ -19,7 +19,7 @@ const juce::Colour kPageFill { 0xff2d2d2d };
 }
 
 TunerSettingsPage::TunerSettingsPage(comm::KvComponentComm& requests, const TunerSettingsLinks& links)
-    : m_requests(requests), m_links(links)
+    : m_requests(requests), m_links(links), m_controls(*this)
 {
 }
 
@@ -30,62 +30,18 @@ TunerSettingsPage::~TunerSettingsPage()
 
 bool TunerSettingsPage::Build()
 {
-    Clear();
-    if (m_links.layouts == nullptr || m_links.controls == nullptr)
-        return false;
-    const auto* variant =
-        effects::EffectLayoutManager::FindVariant(m_links.layouts->FindEffectLayout(kestrel::kBlockTypeTuner), {});
-    if (variant == nullptr)
-        return false;
-    effects::FirmwareVersion firmware;
-    if (m_links.device != nullptr)
-        firmware = effects::FirmwareVersion::FromDevice(m_links.device->GetFirmware().major,
-                                                        m_links.device->GetFirmware().minor);
-    const effects::EffectPage* page = nullptr;
-    for (const auto& candidate : variant->pages)
-        if (candidate->pageNumber == 0 && candidate->AppliesTo(firmware))
-        {
-            page = candidate.get();
-            break;
-        }
-    if (page == nullptr)
-        return false;
-    int focusOrder = 0;
-    for (const auto* list : { &page->controls, &page->parameterControls })
-        for (const auto& entry : *list)
-        {
-            if (entry == nullptr || !entry->AppliesTo(firmware))
-                continue;
-            auto control = m_links.controls->CreateParameterCtrl(kestrel::kEffectIdGlobal, entry.get(), nullptr, false);
-            if (control == nullptr)
-                continue;
-            control->addChangeListener(this);
-            if (auto* component = dynamic_cast<juce::Component*>(control.get()))
-            {
-                component->setExplicitFocusOrder(++focusOrder);
-                addAndMakeVisible(component);
-            }
-            m_controls.push_back(std::move(control));
-        }
-    return true;
+    return m_controls.Build({ m_links.layouts, m_links.controls, m_links.device }, kestrel::kBlockTypeTuner,
+                            [this](juce::Component& component) { addAndMakeVisible(component); });
 }
 
 void TunerSettingsPage::Clear()
 {
-    for (auto& control : m_controls)
-    {
-        control->CloseValueEditor();
-        control->removeChangeListener(this);
-        if (auto* component = dynamic_cast<juce::Component*>(control.get()))
-            removeChildComponent(component);
-    }
-    m_controls.clear();
+    m_controls.Clear();
 }
 
 bool TunerSettingsPage::IsValueEditorOpen() const
 {
-    return std::any_of(m_controls.begin(), m_controls.end(),
-                       [](const auto& control) { return control->IsValueEditorOpen(); });
+    return m_controls.IsValueEditorOpen();
 }
 
 void TunerSettingsPage::paint(juce::Graphics& g)
@@ -95,30 +51,18 @@ void TunerSettingsPage::paint(juce::Graphics& g)
 
 void TunerSettingsPage::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
-    for (auto& control : m_controls)
+    for (auto& control : m_controls.Get())
         if (source == static_cast<juce::ChangeBroadcaster*>(control.get()))
         {
             if (control->paramId != 0xFFFF)
-                SendChange(*control);
+                SendControlChange(*control, m_links.effects, m_requests);
             return;
         }
 }
 
-void TunerSettingsPage::SendChange(LUMEffectParam& control)
-{
-    const auto request = RequestForControlChange(control, m_links.effects);
-    if (!request)
-        return;
-    // A step waits for the device's answer before the next value poll asks again.
-    if (const auto code = control.GetChangeCode(); code >= StepUp && code <= StepDownAlternate)
-        control.valueRequest.pending = true;
-    m_requests.SetParameter({ control.effectId, control.paramId, request->command, request->value }, request->coalesce,
-                            nullptr);
-}
-
 void TunerSettingsPage::ApplyValue(const comm::ParamValueEntry& entry)
 {
-    for (auto& control : m_controls)
+    for (auto& control : m_controls.Get())
     {
         if (control->paramId != entry.parameterId)
             continue;

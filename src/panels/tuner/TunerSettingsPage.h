@@ -1,6 +1,7 @@
 #pragma once
 #include "comm/engine/KvComponentComm.h"
 #include "controls/ParamBinding.h"
+#include "panels/pagecontrols/LayoutPageControls.h"
 #include <memory>
 #include <vector>
 
@@ -47,16 +48,14 @@ public:
 
     // A value reply: the first control of the parameter (the effect is not compared) takes it.
     void ApplyValue(const comm::ParamValueEntry& entry);
-    const std::vector<std::unique_ptr<LUMEffectParam>>& GetControls() const { return m_controls; }
+    const LayoutPageControls::Controls& GetControls() const { return m_controls.Get(); }
 
     void paint(juce::Graphics& g) override;
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
 
 private:
-    void SendChange(LUMEffectParam& control);
-
     comm::KvComponentComm& m_requests;
     TunerSettingsLinks m_links;
-    std::vector<std::unique_ptr<LUMEffectParam>> m_controls;
+    LayoutPageControls m_controls;
 };
 }
