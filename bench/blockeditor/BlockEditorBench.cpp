@@ -4,7 +4,6 @@
 #include "comm/engine/MidiProcessing.h"
 #include "comm/engine/SysExMultiMsgTimer.h"
 #include "comm/wire/CurrentSysExModel.h"
-#include "comm/wire/ReplyMatching.h"
 #include "device/KvDeviceManager.h"
 #include "effects/EffectTypes.h"
 #include "effects/KvEffectManager.h"
@@ -23,18 +22,6 @@ namespace blockeditorbench
 {
 namespace
 {
-bool MatchReplies(const juce::MidiMessage& message, comm::SysExTransaction* inFlight)
-{
-    if (inFlight == nullptr || !comm::IsAcceptedFrame(message))
-        return false;
-    const comm::InFlightTransaction info { inFlight->request, inFlight->GetReplyCount(),
-                                           inFlight->GetExpectedReplies() };
-    const auto decision = comm::MatchReply(message, &info, comm::MODEL_KESTREL);
-    if (decision.isReply && decision.changesExpected)
-        inFlight->SetExpectedReplies(decision.expectedReplies);
-    return decision.isReply;
-}
-
 // The block editor over the device model of an identified, initialised emulated Kestrel, as the program
 // runs it: the real engine, the emulator answering at once, the heartbeat's pumps driven by hand.
 class EditorOverEmulator
@@ -48,7 +35,7 @@ public:
                 state.working.grid[static_cast<size_t>(extraCell)].effectId = static_cast<juce::uint16>(extraEffectId);
                 state.working.blocks[extraEffectId] = emulator::BlockState {};
             });
-        engine = std::make_unique<comm::MidiProcessing>(backend, clock, MatchReplies);
+        engine = std::make_unique<comm::MidiProcessing>(backend, clock);
         engine->Start(true, true);
         if (!engine->OpenPorts("Kestrel Virtual 1", "Kestrel Virtual 1", true) || !skinLoaded)
             return false;

@@ -2,7 +2,6 @@
 #include "app/NexoGlobalConfiguration.h"
 #include "comm/engine/MidiProcessing.h"
 #include "comm/wire/CurrentSysExModel.h"
-#include "comm/wire/ReplyMatching.h"
 #include "comm/wire/SysExFunction.h"
 #include "emulator/VirtualKestrelBackend.h"
 #include "panels/meters/MetersWindow.h"
@@ -14,18 +13,6 @@ namespace metersbench
 {
 namespace
 {
-bool MatchReplies(const juce::MidiMessage& message, comm::SysExTransaction* inFlight)
-{
-    if (inFlight == nullptr || !comm::IsAcceptedFrame(message))
-        return false;
-    const comm::InFlightTransaction info { inFlight->request, inFlight->GetReplyCount(),
-                                           inFlight->GetExpectedReplies() };
-    const auto decision = comm::MatchReply(message, &info, comm::MODEL_KESTREL);
-    if (decision.isReply && decision.changesExpected)
-        inFlight->SetExpectedReplies(decision.expectedReplies);
-    return decision.isReply;
-}
-
 // The meters window of the editor skin with all four groups on, over one emulated Kestrel that answers at once.
 struct MetersRig
 {
@@ -82,7 +69,7 @@ struct MetersRig
     skin::KvSkinManager skin;
     std::shared_ptr<emulator::VirtualKestrelBackend> backend = std::make_shared<emulator::VirtualKestrelBackend>(1);
     std::unique_ptr<comm::MidiProcessing> engine =
-        std::make_unique<comm::MidiProcessing>(backend, app::Clock::System(), MatchReplies);
+        std::make_unique<comm::MidiProcessing>(backend, app::Clock::System());
     std::unique_ptr<panels::meters::MetersWindow> window;
     bool opened = false;
 };

@@ -2,7 +2,6 @@
 #include "comm/wire/CommandIds.h"
 #include "comm/wire/CommandMessage.h"
 #include "comm/wire/CurrentSysExModel.h"
-#include "comm/wire/ReplyMatching.h"
 #include "comm/wire/SysExFunction.h"
 #include "emulator/VirtualKestrelBackend.h"
 #include "setlists/songs/SongFiles.h"
@@ -13,19 +12,6 @@ namespace songsbench
 {
 namespace
 {
-// The editor's reply matching, as the program gives it to the engine.
-bool MatchReplies(const juce::MidiMessage& message, comm::SysExTransaction* inFlight)
-{
-    if (inFlight == nullptr || !comm::IsAcceptedFrame(message))
-        return false;
-    const comm::InFlightTransaction info { inFlight->request, inFlight->GetReplyCount(),
-                                           inFlight->GetExpectedReplies() };
-    const auto decision = comm::MatchReply(message, &info, comm::MODEL_KESTREL);
-    if (decision.isReply && decision.changesExpected)
-        inFlight->SetExpectedReplies(decision.expectedReplies);
-    return decision.isReply;
-}
-
 comm::FirmwareVersionInfo KestrelFacts()
 {
     comm::FirmwareVersionInfo facts;
@@ -70,7 +56,7 @@ struct Rig
     app::ManualClock clock;
     std::shared_ptr<emulator::VirtualKestrelBackend> backend =
         std::make_shared<emulator::VirtualKestrelBackend>(1, clock);
-    std::unique_ptr<comm::MidiProcessing> engine = std::make_unique<comm::MidiProcessing>(backend, clock, MatchReplies);
+    std::unique_ptr<comm::MidiProcessing> engine = std::make_unique<comm::MidiProcessing>(backend, clock);
     bool opened = false;
 };
 
