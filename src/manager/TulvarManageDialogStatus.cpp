@@ -47,12 +47,13 @@ void TulvarManageDialog::ShowAuditionHelp()
         case 1:
         case 2:
             title = Translated(117, "Cab Audition Help");
-            text = Translated(119, "Double clicking a cab in the browser pane automatically sends it to the Kestrel for "
-                                   "auditioning. A cab is auditioned in a \"Scratchpad\" -- temporary memory designed "
-                                   "exactly for this purpose.\n\n\"Audition To\" determines which Scratchpad will be "
-                                   "used.\n\nAuto-Audition allows you to single click or use the up/down arrows on "
-                                   "your computer keyboard to make auditioning even easier -- especially with a "
-                                   "guitar in your hands.");
+            text =
+                Translated(119, "Double clicking a cab in the browser pane automatically sends it to the Kestrel for "
+                                "auditioning. A cab is auditioned in a \"Scratchpad\" -- temporary memory designed "
+                                "exactly for this purpose.\n\n\"Audition To\" determines which Scratchpad will be "
+                                "used.\n\nAuto-Audition allows you to single click or use the up/down arrows on "
+                                "your computer keyboard to make auditioning even easier -- especially with a "
+                                "guitar in your hands.");
             break;
         case 3:
             title = "NAM Audition Help";

@@ -23,10 +23,10 @@ ManagerEntry Entry(const juce::String& name, int cabResolution = -1, const juce:
 app::ColorAssignments Colours()
 {
     app::ColorAssignments colours;
-    for (const auto& [kind, colour, name] : { std::tuple<juce::uint32, juce::uint32, const char*> {
-                                                  0, 0xFF112233u, "Clean" },
-                                              { 11, 0xFF445566u, "4x12 Green" },
-                                              { 60, 0xFF778899u, "Plexi" } })
+    for (const auto& [kind, colour, name] :
+         { std::tuple<juce::uint32, juce::uint32, const char*> { 0, 0xFF112233u, "Clean" },
+           { 11, 0xFF445566u, "4x12 Green" },
+           { 60, 0xFF778899u, "Plexi" } })
     {
         app::ColorSet set;
         set.id = kind;
@@ -74,7 +74,7 @@ TEST(ManagerItemLook, NamesTakeTheColourOfTheirTabsKind)
         juce::uint32 colour;
     };
     const Case cases[] = {
-        { 0, "Clean", 0xFF112233u },      { 0, "4x12 Green", 0 }, { 1, "4x12 Green", 0xFF445566u },
+        { 0, "Clean", 0xFF112233u },      { 0, "4x12 Green", 0 },      { 1, "4x12 Green", 0xFF445566u },
         { 2, "4x12 Green", 0xFF445566u }, { 3, "Plexi", 0xFF778899u }, { 3, "Clean", 0 },
     };
     for (const auto& c : cases)

@@ -256,3 +256,29 @@ TEST_F(ManagerOverRig, StatusLineFollowsTheSelectionOnTheHeartbeat)
     BeatWithMessages();
     EXPECT_EQ(status.message, "Nothing selected");
 }
+
+// The help button asks the owner for the help command; the help then names the shown tab's kind of audition.
+TEST_F(ManagerOverRig, HelpButtonRunsTheHelpCommandWhoseTextFollowsTheTab)
+{
+    app::LanguageManager language(juce::File::getSpecialLocation(juce::File::tempDirectory));
+    Connect(&language);
+    manager->ShowTab(&listener, 1);
+    auto* help = dynamic_cast<LUMPaintedButton*>(manager->FindWidget("btnHelp"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    help->PostChange(ButtonClicked, false, 0);
+    help->dispatchPendingMessages();
+    EXPECT_EQ(listener.commands, std::vector<int>({ 2214 }));
+
+    const std::pair<int, const char*> titles[] = { { 0, "Preset Audition Help" },
+                                                   { 1, "Cab Audition Help" },
+                                                   { 2, "Cab Audition Help" } };
+    for (const auto& [tab, title] : titles)
+    {
+        manager->ShowTab(&listener, tab);
+        rig->prompts.shown.clear();
+        manager->ShowAuditionHelp();
+        ASSERT_EQ(rig->prompts.shown.size(), 1u) << tab;
+        EXPECT_EQ(rig->prompts.shown.back().title, title) << tab;
+    }
+}
