@@ -322,7 +322,9 @@ void TulvarManageDialog::focusOfChildComponentChanged(FocusChangeType)
 
 void TulvarManageDialog::SetControlsEnabled(bool enabled)
 {
-    juce::Component* controls[] = { m_list.get(), &m_search, &m_searchClear, m_closeX.get(), m_save.get() };
+    juce::Component* controls[] = {
+        m_list.get(), &m_search, &m_searchClear, m_closeX.get(), m_save.get(), m_help.get()
+    };
     for (auto* control : controls)
         if (control != nullptr)
             control->setEnabled(enabled);
