@@ -12,6 +12,8 @@ public:
     virtual void RequestManagerRefresh(int kind) = 0;
     // The window was closed; a refresh it asked for is no longer wanted.
     virtual void OnManageDialogClosed() = 0;
+    // A button of the window runs one of the owner's commands, as from a menu.
+    virtual void PerformManagerButtonCommand(int /*commandId*/) {}
 };
 
 // The manager window as the command target opens and queries it.
@@ -24,5 +26,7 @@ public:
     virtual bool IsShown() const = 0;
     virtual int GetCurrentTab() const = 0;
     virtual ManagerSnapshot GetSnapshot() const = 0;
+    // The audition help of the shown tab, from the window's help button through the command target.
+    virtual void ShowAuditionHelp() = 0;
 };
 }

@@ -150,6 +150,7 @@ public:
     void SetManager(ManagerPanel* manager) { m_manager = manager; }
     void RequestManagerRefresh(int kind) override;
     void OnManageDialogClosed() override;
+    void PerformManagerButtonCommand(int commandId) override;
 
     // A filter that hides the rows IsCommandAvailable refuses.
     controls::MenuFilter GetMenuFilter();

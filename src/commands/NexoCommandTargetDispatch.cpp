@@ -75,8 +75,14 @@ bool NexoCommandTarget::HasHandler(int id) const
 bool NexoCommandTarget::perform(const InvocationInfo& info)
 {
     const int id = static_cast<int>(static_cast<juce::uint32>(info.commandID) & 0xFFFFu);
-    // 2214 and 2304 are not registered; their windows have not landed.
-    if (id == 2214 || id == 2304)
+    // 2214 is not registered: only the manager's help button runs it. 2304's window has not landed.
+    if (id == 2214)
+    {
+        if (m_manager != nullptr)
+            m_manager->ShowAuditionHelp();
+        return true;
+    }
+    if (id == 2304)
         return true;
     if (!InRange(id, 1000, 2552) || !CommandTextsFor(id).has_value())
     {

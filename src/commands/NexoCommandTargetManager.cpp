@@ -76,6 +76,13 @@ void NexoCommandTarget::OnManageDialogClosed()
     m_managerRefreshTab = -1;
 }
 
+void NexoCommandTarget::PerformManagerButtonCommand(int commandId)
+{
+    InvocationInfo info(static_cast<juce::CommandID>(commandId));
+    info.invocationMethod = InvocationInfo::fromMenu;
+    perform(info);
+}
+
 // The tab that asked for the refresh is shown again over the new names, outside the heartbeat that announced
 // the end.
 void NexoCommandTarget::ReopenManagerAfterRefresh(juce::uint32 status)

@@ -269,7 +269,7 @@ void NexoDeviceManager::StartInitialization()
         return; // a worker that has not stopped is never deleted
     auto worker = CreateDeviceThread("PollingThread");
     if (auto* source = dynamic_cast<PolledStateSource*>(worker.get()))
-        source->SetPollingPaused(m_tunerActive, m_tunerActive);
+        source->SetPollingPaused(ArePollsHeld(), ArePollsHeld());
     if (worker != nullptr && !worker->IsRunning())
         worker->StartJob(JOB_POLL_STATE, 0);
     m_pollingWorker = std::move(worker);

@@ -124,6 +124,10 @@ public:
     // pause, in the running worker and in one that a later initialization starts. Message thread.
     void SetTunerActive(bool active);
     bool IsTunerActive() const { return m_tunerActive; }
+    // While the manager window shows, its own requests have the device: the polls pause as for the tuner,
+    // and resume when neither holds them. Message thread.
+    void SetManagerActive(bool active);
+    bool IsManagerActive() const { return m_managerActive; }
     // At the end of "Query device version" (status 4): when the device is a Kestrel with firmware 3.02 or
     // later, starts "Initialization", loads the definitions cache and, when the cache cannot be trusted,
     // starts "Query All Param Definitions", and returns true. Otherwise tells the user why and returns false.
@@ -339,6 +343,7 @@ protected:
     std::array<juce::uint8, kEffectIdCount> m_effectIdFlags {};
 
 private:
+    bool ArePollsHeld() const { return m_tunerActive || m_managerActive; }
     // OperationHost
     void ExecuteOperationStep(PresetStateMachine& op, juce::uint32 step) override;
     void OperationEnded(const PresetStateMachine& op) override;
@@ -407,6 +412,7 @@ private:
     std::unique_ptr<DeviceJobWorker> m_jobWorker;
     std::unique_ptr<DeviceJobWorker> m_pollingWorker;
     bool m_tunerActive = false;
+    bool m_managerActive = false;
     bool m_transferDue = true;
     juce::int64 m_lastTransferMs = 0;
 

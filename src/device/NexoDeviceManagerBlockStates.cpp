@@ -39,7 +39,15 @@ void NexoDeviceManager::SetTunerActive(bool active)
     JUCE_ASSERT_MESSAGE_THREAD
     m_tunerActive = active;
     if (auto* source = dynamic_cast<PolledStateSource*>(m_pollingWorker.get()))
-        source->SetPollingPaused(active, active);
+        source->SetPollingPaused(ArePollsHeld(), ArePollsHeld());
+}
+
+void NexoDeviceManager::SetManagerActive(bool active)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    m_managerActive = active;
+    if (auto* source = dynamic_cast<PolledStateSource*>(m_pollingWorker.get()))
+        source->SetPollingPaused(ArePollsHeld(), ArePollsHeld());
 }
 
 // Moves what the polling worker published into the model, at most once per transfer interval (at once

@@ -23,6 +23,7 @@
 #include "mainwindow/requests/ModifierDialogVisit.h"
 #include "mainwindow/requests/AmpInfoVisit.h"
 #include "mainwindow/requests/SceneManagerVisit.h"
+#include "mainwindow/requests/ManagerVisit.h"
 #include "mainwindow/requests/PerformPanelVisit.h"
 #include "mainwindow/requests/FcSwitchEditorVisit.h"
 #include "mainwindow/requests/SongSetListVisit.h"
@@ -62,6 +63,7 @@ MainContentComponent::~MainContentComponent()
     m_sceneManager.reset();
     m_fcSwitchEditorVisit.reset();
     m_fcSwitchEditor.reset();
+    m_managerVisit.reset();
     m_manager.reset();
     if (m_preferences != nullptr && m_blockEditor != nullptr)
         m_preferences->removeChangeListener(m_blockEditor.get());
@@ -550,6 +552,7 @@ void MainContentComponent::RegisterVisits(requests::PanelVisitList& visits)
     visits.Register(requests::VisitSlot::PerformPanel, m_performPanelVisit.get());
     visits.Register(requests::VisitSlot::FcSwitchEditor, m_fcSwitchEditorVisit.get());
     visits.Register(requests::VisitSlot::IrCaptureDlg, m_irCaptureVisit.get());
+    visits.Register(requests::VisitSlot::Manager, m_managerVisit.get());
     visits.Register(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
     visits.Register(requests::VisitSlot::LevelingWindow, m_levelingVisit.get());
     visits.Register(requests::VisitSlot::MetersWindow, m_metersVisit.get());
@@ -567,6 +570,7 @@ void MainContentComponent::UnregisterVisits(requests::PanelVisitList& visits)
     visits.Unregister(requests::VisitSlot::PerformPanel, m_performPanelVisit.get());
     visits.Unregister(requests::VisitSlot::FcSwitchEditor, m_fcSwitchEditorVisit.get());
     visits.Unregister(requests::VisitSlot::IrCaptureDlg, m_irCaptureVisit.get());
+    visits.Unregister(requests::VisitSlot::Manager, m_managerVisit.get());
     visits.Unregister(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
     visits.Unregister(requests::VisitSlot::LevelingWindow, m_levelingVisit.get());
     visits.Unregister(requests::VisitSlot::MetersWindow, m_metersVisit.get());
@@ -606,6 +610,7 @@ void MainContentComponent::BuildManager()
     links.language = m_links.language;
     m_manager = std::make_unique<manager::TulvarManageDialog>(links);
     addChildComponent(*m_manager);
+    m_managerVisit = std::make_unique<requests::ManagerVisit>(*m_manager);
 }
 
 commands::ManagerPanel* MainContentComponent::GetManagerPanel() const

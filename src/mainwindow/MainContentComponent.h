@@ -113,6 +113,7 @@ class ModifierDialogVisit;
 class AmpInfoVisit;
 class SongSetListVisit;
 class SceneManagerVisit;
+class ManagerVisit;
 class PerformPanelVisit;
 class PanelVisitList;
 class TunerVisit;
@@ -310,6 +311,7 @@ private:
     std::unique_ptr<footctrl::FcSwitchEditor> m_fcSwitchEditor;
     std::unique_ptr<requests::FcSwitchEditorVisit> m_fcSwitchEditorVisit;
     std::unique_ptr<manager::TulvarManageDialog> m_manager;
+    std::unique_ptr<requests::ManagerVisit> m_managerVisit;
     std::unique_ptr<panels::preferences::PreferencesDialog> m_preferences;
     std::unique_ptr<panels::tuner::TunerContent> m_tuner;
     std::unique_ptr<requests::TunerVisit> m_tunerVisit;

@@ -21,6 +21,7 @@ const char* const kTabNames[TulvarManageDialog::kTabCount] = { "tabPresets", "ta
 const juce::Rectangle<int> kDialogBounds { TulvarManageDialog::kDialogX, TulvarManageDialog::kDialogY, 1234, 808 };
 const juce::Rectangle<int> kListArea { 25, 146, 1232, 694 };
 constexpr int kSearchMaxLength = 31;
+constexpr int kAuditionHelpCommand = 2214;
 
 juce::Rectangle<int> ReadBounds(const juce::XmlElement& widget)
 {
@@ -41,6 +42,8 @@ TulvarManageDialog::TulvarManageDialog(const ManagerLinks& links) : m_links(link
     m_tabStates[1].locations.Resize(managerjobs::KIND_CABS, 0);
     m_tabStates[2].locations.Resize(managerjobs::KIND_LUMEN_CABS, 0);
     m_tabStates[3].locations.Resize(managerjobs::KIND_NAM_MODELS, 0);
+    m_hasCabBadges = paramctrl::ReadCabPickerSettings(m_links.skin, m_cabBadges);
+    paramctrl::ReadNamPickerIcons(m_links.skin, m_namIcons);
     InitializeSkinComponents();
     if (m_links.device != nullptr)
         m_links.device->addChangeListener(this);
@@ -53,7 +56,11 @@ TulvarManageDialog::~TulvarManageDialog()
         SendSaveSetting(false);
     m_worker.reset();
     if (m_links.device != nullptr)
+    {
+        if (isVisible())
+            m_links.device->SetManagerActive(false);
         m_links.device->removeChangeListener(this);
+    }
     if (m_list != nullptr)
         m_list->removeChangeListener(this);
     setLookAndFeel(nullptr);
@@ -184,6 +191,8 @@ void TulvarManageDialog::BuildWidget(const juce::XmlElement& widget)
         m_save = paintedButton();
     else if (name == "btnCancel")
         m_cancel = paintedButton();
+    else if (name == "btnHelp")
+        m_help = paintedButton();
     else if (name == "btnCloseSmallX")
     {
         m_closeX = controls::BuildRectTextButtonFromWidget(m_links.skin, &widget);
@@ -211,7 +220,18 @@ void TulvarManageDialog::BuildWidget(const juce::XmlElement& widget)
     else if (name == "labelSearchStatus")
         styleLabel(m_searchStatus);
     else if (name == "statusLine")
-        styleLabel(m_statusLine);
+    {
+        if (m_links.skin != nullptr && widget.hasAttribute("font"))
+            if (auto face = m_links.skin->GetTypeface(widget.getStringAttribute("font")))
+                m_statusLine.font = juce::Font(face);
+        m_statusLine.fontSize = static_cast<float>(widget.getDoubleAttribute("fontSize", 16.0));
+        const auto colour = widget.getStringAttribute("fontColor", "ff8c8c8c");
+        m_statusLine.numberColour = skin::GetSkinColour(widget.getStringAttribute("numberColor", colour));
+        m_statusLine.nameColour = skin::GetSkinColour(widget.getStringAttribute("nameColor", "ffe4e4e4"));
+        m_statusLine.messageColour = skin::GetSkinColour(colour);
+        m_statusLine.setInterceptsMouseClicks(false, false);
+        place(m_statusLine);
+    }
     else if (name == "editSearch")
     {
         m_placeholderTexts[0] = widget.getStringAttribute("placeholderText", "Search presets");
@@ -302,7 +322,9 @@ void TulvarManageDialog::focusOfChildComponentChanged(FocusChangeType)
 
 void TulvarManageDialog::SetControlsEnabled(bool enabled)
 {
-    juce::Component* controls[] = { m_list.get(), &m_search, &m_searchClear, m_closeX.get(), m_save.get() };
+    juce::Component* controls[] = {
+        m_list.get(), &m_search, &m_searchClear, m_closeX.get(), m_save.get(), m_help.get()
+    };
     for (auto* control : controls)
         if (control != nullptr)
             control->setEnabled(enabled);
@@ -326,6 +348,12 @@ void TulvarManageDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
     if (clicked(m_cancel.get()))
     {
         Close();
+        return;
+    }
+    if (clicked(m_help.get()))
+    {
+        if (m_listener != nullptr)
+            m_listener->PerformManagerButtonCommand(kAuditionHelpCommand);
         return;
     }
     if (m_jumpTo != nullptr && source == static_cast<juce::ChangeBroadcaster*>(m_jumpTo.get()))
@@ -391,6 +419,8 @@ bool TulvarManageDialog::Close()
     ClearSearch();
     setWantsKeyboardFocus(false);
     setVisible(false);
+    if (m_links.device != nullptr)
+        m_links.device->SetManagerActive(false);
     if (connected)
     {
         SendSaveSetting(false);

@@ -5,10 +5,13 @@
 #include "controls/buttons/RectTextButton.h"
 #include "controls/dropdown/LUMPaintedDropDown.h"
 #include "controls/graph/LUMProgressBar.h"
+#include "controls/list/SLCStatusLine.h"
 #include "controls/list/LumScrollableListCtrl.h"
 #include "manager/ManageDialogState.h"
 #include "manager/ManagerSkinValues.h"
 #include "managerjobs/TulvarManageThread.h"
+#include "paramctrl/nam/NamGearTypes.h"
+#include "paramctrl/records/CabPickerBadges.h"
 #include "skin/LUMResizableComponent.h"
 #include <array>
 #include <memory>
@@ -53,7 +56,8 @@ public:
     void ShowTab(commands::ManagerListener* listener, int tab) override;
     bool IsShown() const override { return isVisible(); }
     int GetCurrentTab() const override { return m_currentTab; }
-    commands::ManagerSnapshot GetSnapshot() const override { return {}; }
+    commands::ManagerSnapshot GetSnapshot() const override;
+    void ShowAuditionHelp() override;
 
     // CLOSE: false when the user kept the window open. While a save runs it is paused for the stop question;
     // stopping lets the worker end at its next wait.
@@ -76,6 +80,9 @@ public:
     void ClearSearch();
     void FindNextMatch(bool forward);
     void UpdateTabButtons();
+    // The status line under the list: the single selected cell's number, name and resolution, else how many
+    // cells are selected. The heartbeat calls it while the window shows.
+    void UpdateSelectionStatus();
     void SetControlsEnabled(bool enabled);
     // Gives the keys back to the window once its top-level window has them again (after a message box).
     void RestoreKeyboardFocus();
@@ -87,6 +94,7 @@ public:
     const juce::Array<int>& GetMatches() const { return m_matchIndices; }
     const juce::String& GetTitle() const { return m_title; }
     juce::String GetSearchStatus() const { return m_searchStatus.getText(); }
+    const SLCStatusLine& GetStatusLine() const { return m_statusLine; }
     juce::TextEditor& GetSearchField() { return m_search; }
     // A widget by its skin name, or null.
     juce::Component* FindWidget(const juce::String& name) const;
@@ -139,6 +147,9 @@ private:
     ManagerLinks m_links;
     ManagerSkinValues m_skinValues;
     ManagePopupLookAndFeel m_popupLookAndFeel;
+    paramctrl::CabPickerSettings m_cabBadges;
+    bool m_hasCabBadges = false;
+    paramctrl::CellIconSet m_namIcons;
     juce::String m_placeholderTexts[3];
     juce::Colour m_placeholderColour { 0xFF999999 };
     bool m_hideClearWhenEmpty = false;
@@ -156,9 +167,10 @@ private:
     std::unique_ptr<RectTextButton> m_closeX;
     std::unique_ptr<LUMPaintedButton> m_save;
     std::unique_ptr<LUMPaintedButton> m_cancel;
+    std::unique_ptr<LUMPaintedButton> m_help;
     juce::Label m_titleLabel;
     juce::Label m_searchStatus;
-    juce::Label m_statusLine;
+    SLCStatusLine m_statusLine;
     juce::TextEditor m_search;
     juce::TextButton m_searchClear { juce::String::fromUTF8("\xc3\x97") };
     juce::ArrowButton m_previous { "Previous", 0.5f, juce::Colour(0xFFC8CCD2) };

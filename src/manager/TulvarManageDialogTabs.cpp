@@ -4,15 +4,13 @@
 #include "app/UiPrompts.h"
 #include "commands/CommandArithmetic.h"
 #include "device/KvDeviceManager.h"
+#include "manager/ManagerItemLook.h"
 
 namespace manager
 {
 namespace
 {
 constexpr int kTabGap = 20;
-constexpr int kMaxNameLength = 31;
-const juce::String kPrintableAscii { " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
-                                     "~!@#$%^&*()_+-=`{}|[]\\\";:<>?./'," };
 constexpr int kRefreshPresetNames = 0;
 constexpr int kRefreshCabNames = 1;
 constexpr int kRefreshLumenCabNames = 2;
@@ -52,6 +50,9 @@ void TulvarManageDialog::ShowTab(commands::ManagerListener* listener, int tab)
         m_list->grabKeyboardFocus();
     }
     FillJumpTo();
+    // The device worker's polls wait while the window shows: its requests have the device to themselves.
+    if (m_links.device != nullptr)
+        m_links.device->SetManagerActive(true);
 
     if (!m_firstShown)
     {
@@ -154,28 +155,16 @@ void TulvarManageDialog::FillNamTab(ManageDialogState& state)
     state.entries = managerjobs::BuildNamEntries(models);
 }
 
-// The list's items: numbered, renamable within the device's name rules, and on the NAM tab the gear type.
+// The list's items, decorated as the tab shows them.
 void TulvarManageDialog::MakeItems(ManageDialogState& state, int tab)
 {
     state.items.clear();
+    ManagerItemLook look;
+    look.colours = m_links.settings != nullptr ? &m_links.settings->m_colorAssignments : nullptr;
+    look.cabBadges = m_hasCabBadges ? &m_cabBadges : nullptr;
+    look.namIcons = m_namIcons;
     for (const auto& entry : state.entries)
-    {
-        auto* item = state.items.add(new SLC_ITEM());
-        item->numberText = entry.numberText;
-        item->name = entry.name;
-        item->number = entry.location;
-        item->dragEnabled = true;
-        item->renamable = true;
-        item->hasEditLimits = true;
-        item->maxNameLength = kMaxNameLength;
-        item->allowedNameCharacters = kPrintableAscii;
-        if (tab == 3)
-        {
-            SLC_COLUMN gear;
-            gear.text = entry.gearType;
-            item->columns.push_back(gear);
-        }
-    }
+        state.items.add(new SLC_ITEM(MakeManagerItem(entry, tab, look)));
 }
 
 // Tabs the device lacks are skipped: the ones after them move left.
@@ -213,6 +202,9 @@ void TulvarManageDialog::UpdateTabButtons()
         m_tabs[2]->setVisible(lumen);
     if (m_tabs[3] != nullptr)
         m_tabs[3]->setVisible(nam);
+    // The NAM tab's audition help needs a device with NAM models.
+    if (m_help != nullptr)
+        m_help->setVisible(m_currentTab != 3 || nam);
 }
 
 void TulvarManageDialog::FillJumpTo()

@@ -16,9 +16,6 @@ PickerWindow::PickerWindow(int width, int height, const juce::String& sectionNam
     InitializeSkinComponents(sectionName);
     picker::ReadColoredMenu(m_skin, m_colorMenu);
     ShowManageButton(true);
-    // The manager panel is not part of the editor yet: Manage shows, greyed, and cannot be pressed.
-    if (m_manage != nullptr)
-        m_manage->setEnabled(false);
     if (m_save != nullptr)
         m_save->setVisible(false);
     if (m_cancel != nullptr)
@@ -239,7 +236,8 @@ void PickerWindow::SetControlsEnabled(bool enabled)
                                     m_close.get(),
                                     m_multiSelect.get(),
                                     m_colorFilterButton.get(),
-                                    m_fcBanks.get() };
+                                    m_fcBanks.get(),
+                                    m_manage.get() };
     for (auto* c : controls)
         if (c != nullptr)
             c->setEnabled(enabled);

@@ -284,7 +284,7 @@ TEST_F(ChangeHandling, CabPickerResultsCloseChooseRefreshOrManage)
               picker->GetManageButton()->PostChange(ButtonClicked, false, 0);
               picker->GetManageButton()->dispatchPendingMessages();
           },
-          true, false, 0 }, // greyed until the manager exists: the picker stays and nothing runs
+          false, false, 1303 }, // the picker closes and the cab manager opens
     };
     for (const auto& c : cases)
     {

@@ -8,6 +8,7 @@ namespace cabpickere2e
 constexpr unsigned long kPageFieldFill = 0x1B1D21; // the block editor's parameter field
 constexpr unsigned long kPickerTitleFill = 0x2C2C2C; // the picker dialog's title bar
 constexpr unsigned long kButtonFill = 0x30343B; // a rectangle button at rest
+constexpr unsigned long kManagerDialogFill = 0x2A2D33; // the manager's dialog rectangle
 
 // The block editor's parameter field, at its full size.
 bool FindPageField(const editortest::WindowPicture& picture, int& left, int& top, int& right, int& bottom)
@@ -16,20 +17,22 @@ bool FindPageField(const editortest::WindowPicture& picture, int& left, int& top
            && bottom - top > 100;
 }
 
-// The picker's dialog: the first row on which its title bar's fill spans more than half of the window.
-bool FindPickerDialog(const editortest::WindowPicture& picture, juce::Point<int>& topLeft, double& scale)
+// A 1234-wide dialog: the first row on which its fill spans more than half of the window, inside its margins.
+bool FindDialogOf(const editortest::WindowPicture& picture, unsigned long fill, juce::Point<int>& topLeft,
+                  double& scale)
 {
     for (int y = 0; y < picture.Height(); ++y)
     {
         int count = 0, first = -1, last = -1;
         for (int x = 0; x < picture.Width(); ++x)
-            if (picture.At(x, y) == kPickerTitleFill)
+            if (picture.At(x, y) == fill)
             {
                 ++count;
                 first = first < 0 ? x : first;
                 last = x;
             }
-        if (count * 2 > picture.Width())
+        // The editor's own bars span the whole window; a dialog leaves a margin on both sides.
+        if (count * 2 > picture.Width() && first >= 8 && last < picture.Width() - 8)
         {
             topLeft = { first, y };
             scale = (last - first + 1) / 1234.0;
@@ -38,14 +41,22 @@ bool FindPickerDialog(const editortest::WindowPicture& picture, juce::Point<int>
     }
     return false;
 }
+
+// The picker's dialog, by its title bar.
+bool FindPickerDialog(const editortest::WindowPicture& picture, juce::Point<int>& topLeft, double& scale)
+{
+    return FindDialogOf(picture, kPickerTitleFill, topLeft, scale);
+}
 }
 
 // The running editor over the emulated Kestrel: the Cabinet block's page opens the cab picker from a slot's
 // button; the picker's Refresh reads the device's cab names and the picker is shown again over them; its
-// Manage button closes it.
-TEST_F(EditorRun, CabPickerOpensFromTheCabinetPageRefreshesAndKeepsManageDisabled)
+// Manage button closes it and opens the manager on the user cabs.
+TEST_F(EditorRun, CabPickerOpensFromTheCabinetPageRefreshesAndManageOpensTheCabManager)
 {
-    if (!StartForInput())
+    juce::StringPairArray seed;
+    seed.set("PROMPT_MANAGER_LOAD", "0");
+    if (!StartForInput(seed))
         return;
     const auto log = [this] { return EditorLog(); };
 
@@ -114,9 +125,28 @@ TEST_F(EditorRun, CabPickerOpensFromTheCabinetPageRefreshesAndKeepsManageDisable
         << "the picker did not stay open with its controls enabled\n"
         << log();
 
-    // Manage (dialog point 1164, 776) waits for the cab manager: until it exists the button is disabled, and a
-    // click on it neither closes the picker nor runs a command.
-    editortest::ClickAt(display, inDialog(1110 + 54, 762 + 14));
-    EXPECT_FALSE(editortest::PollFor([&] { return !pickerShown(); }, 2000)) << "Manage closed the picker\n" << log();
+    // Manage (dialog point 1164, 776) closes the picker and opens the manager on the user cab tab, the one tab
+    // with the jump-to choices (dialog rectangle 330, 15, 160 x 26, in the button fill at its left end). A click
+    // lost under load leaves the picker open, and only then is it sent again.
+    const auto managerOnCabs = [&] {
+        const editortest::WindowPicture picture(display, main);
+        juce::Point<int> manager;
+        double managerScale = 1.0;
+        if (!cabpickere2e::FindDialogOf(picture, cabpickere2e::kManagerDialogFill, manager, managerScale))
+            return false;
+        const auto jump =
+            manager + juce::Point<int>(juce::roundToInt(334 * managerScale), juce::roundToInt(28 * managerScale));
+        return picture.At(jump) == cabpickere2e::kButtonFill;
+    };
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            if (pickerShown())
+                editortest::ClickAt(display, inDialog(1110 + 54, 762 + 14));
+            return editortest::PollFor(managerOnCabs, 5000);
+        },
+        60000, 0))
+        << "Manage never opened the cab manager\n"
+        << log();
+    EXPECT_FALSE(pickerShown()) << "the picker stayed open under the manager\n" << log();
     EXPECT_EQ(QuitAndWait(), 0) << log();
 }

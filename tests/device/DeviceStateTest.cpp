@@ -77,6 +77,21 @@ TEST_F(DeviceState, TunerActivityPausesTheStateAndBlockPolls)
     EXPECT_FALSE(script.blockPollingPaused);
 }
 
+// The manager window holds the polls as the tuner does; they resume only when neither holds them.
+TEST_F(DeviceState, ManagerAndTunerHoldThePollsTogether)
+{
+    manager->SetManagerActive(true);
+    EXPECT_TRUE(script.statePollingPaused);
+    EXPECT_TRUE(script.blockPollingPaused);
+    manager->SetTunerActive(true);
+    manager->SetTunerActive(false);
+    EXPECT_TRUE(script.statePollingPaused) << "the tuner closing leaves the manager's hold";
+    EXPECT_TRUE(script.blockPollingPaused);
+    manager->SetManagerActive(false);
+    EXPECT_FALSE(script.statePollingPaused);
+    EXPECT_FALSE(script.blockPollingPaused);
+}
+
 TEST_F(DeviceState, HeartbeatTakesOverThePolledBlockAndRecords)
 {
     EXPECT_FALSE(manager->IsPresetValid());

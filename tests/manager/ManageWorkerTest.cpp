@@ -16,8 +16,21 @@ constexpr juce::uint32 kUserBank1 = 2;
 class ManageWorker : public managerrig::ManagerOverRig
 {
 protected:
+    // The worker runs only while its window shows, and the window holds the device's polls meanwhile: here too,
+    // so that the emulator counts the worker's requests alone. A poll pass under way when the hold came is
+    // answered before the worker starts.
+    void HoldPolls()
+    {
+        if (rig->device->IsManagerActive())
+            return;
+        rig->device->SetManagerActive(true);
+        for (int beat = 0; beat < 10; ++beat)
+            Beat();
+    }
+
     std::unique_ptr<TulvarManageThread> MakeWorker(int operation)
     {
+        HoldPolls();
         managerjobs::ManageLinks links;
         links.engine = rig->engine.get();
         links.device = rig->device.get();

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 #include "mainwindow/WindowOverRig.h"
+#include "app/LanguageManager.h"
 #include "device/DeviceOperation.h"
 #include "device/NexoDeviceManager.h"
 #include "mainwindow/MainAppWindow.h"
@@ -23,9 +24,11 @@ struct RefreshingListener : commands::ManagerListener
         device->StartOperation(&device->GetOperation(operation));
     }
     void OnManageDialogClosed() override { ++closed; }
+    void PerformManagerButtonCommand(int commandId) override { commands.push_back(commandId); }
 
     device::NexoDeviceManager* device = nullptr;
     std::vector<int> asked;
+    std::vector<int> commands;
     int closed = 0;
 };
 
@@ -47,10 +50,13 @@ protected:
         rig.reset();
     }
 
-    // Opens the window and beats it until the device's start-up operations have ended.
-    void Connect()
+    // Opens the window and beats it until the device's start-up operations have ended; the window's panels take
+    // the language table when one is given.
+    void Connect(app::LanguageManager* language = nullptr)
     {
-        window = std::make_unique<mainwindow::MainAppWindow>("Corvane", mwtest::WindowLinksOf(*rig));
+        auto links = mwtest::WindowLinksOf(*rig);
+        links.language = language;
+        window = std::make_unique<mainwindow::MainAppWindow>("Corvane", links);
         ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
             [this] {
                 device::PresetStateBlock current;

@@ -10,8 +10,10 @@ TEST_F(ManagerOverRig, IsBuiltHiddenAndClosedWithTheOtherDialogs)
     EXPECT_EQ(manager->getParentComponent(), window->GetContent());
     manager->ShowTab(nullptr, 0);
     ASSERT_TRUE(manager->isVisible());
+    EXPECT_TRUE(rig->device->IsManagerActive()) << "the device worker's polls wait while the window shows";
     EXPECT_TRUE(window->GetContent()->CloseAllDialogs(true, true));
     EXPECT_FALSE(manager->isVisible());
+    EXPECT_FALSE(rig->device->IsManagerActive());
 }
 
 TEST_F(ManagerOverRig, PresetsTabListsTheDevicePresetsWithTheCurrentOneSelected)
@@ -142,8 +144,18 @@ TEST_F(ManagerOverRig, LoadChangesTheDeviceToTheSelectedPresetUnlessItsContentIs
     manager->LoadSelectedPreset();
     EXPECT_FALSE(rig->device->IsOperationRunning(device::OP_CHANGE_PRESET));
 
+    // The device changes; the editor's own record follows once the window closes, as the polls wait while it
+    // shows.
     manager->GetTabState(0).locations.MarkSaved(target);
     manager->LoadSelectedPreset();
+    const auto onDevice = [this] {
+        int preset = -1;
+        rig->backend->Device(1).Emulator().WithState([&](emulator::DeviceState& s) { preset = s.currentPreset; });
+        return preset;
+    };
+    EXPECT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return onDevice() == target; },
+                                              [this] { mwtest::BeatWindow(*rig, *window); }));
+    EXPECT_TRUE(manager->Close());
     EXPECT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return currentPreset() == target; },
                                               [this] { mwtest::BeatWindow(*rig, *window); }));
 }
@@ -217,4 +229,56 @@ TEST_F(ManagerOverRig, CloseDuringASaveAsksToStopAndCancelResumes)
     EXPECT_FALSE(manager->isVisible());
     ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([this] { return manager->GetWorker() == nullptr; },
                                               [this] { BeatWithMessages(); }));
+}
+
+// The heartbeat keeps the status line under the list in step with the selection while the window shows.
+TEST_F(ManagerOverRig, StatusLineFollowsTheSelectionOnTheHeartbeat)
+{
+    Connect();
+    ShowFilled(0);
+    const auto& state = manager->GetTabState(0);
+    ASSERT_GT(state.entries.size(), 3u);
+    auto* list = manager->GetList();
+    const auto& status = manager->GetStatusLine();
+
+    list->SetCellSelected(2, true, true, false);
+    BeatWithMessages();
+    EXPECT_EQ(status.message, "");
+    EXPECT_EQ(status.numberText, state.entries[2].numberText.trim());
+    EXPECT_EQ(status.nameText, state.entries[2].name);
+
+    list->SetCellSelected(3, true, false, false);
+    BeatWithMessages();
+    EXPECT_EQ(status.message, "2 items selected");
+
+    list->SetCellSelected(2, false, false, false);
+    list->SetCellSelected(3, false, false, false);
+    BeatWithMessages();
+    EXPECT_EQ(status.message, "Nothing selected");
+}
+
+// The help button asks the owner for the help command; the help then names the shown tab's kind of audition.
+TEST_F(ManagerOverRig, HelpButtonRunsTheHelpCommandWhoseTextFollowsTheTab)
+{
+    app::LanguageManager language(juce::File::getSpecialLocation(juce::File::tempDirectory));
+    Connect(&language);
+    manager->ShowTab(&listener, 1);
+    auto* help = dynamic_cast<LUMPaintedButton*>(manager->FindWidget("btnHelp"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    help->PostChange(ButtonClicked, false, 0);
+    help->dispatchPendingMessages();
+    EXPECT_EQ(listener.commands, std::vector<int>({ 2214 }));
+
+    const std::pair<int, const char*> titles[] = { { 0, "Preset Audition Help" },
+                                                   { 1, "Cab Audition Help" },
+                                                   { 2, "Cab Audition Help" } };
+    for (const auto& [tab, title] : titles)
+    {
+        manager->ShowTab(&listener, tab);
+        rig->prompts.shown.clear();
+        manager->ShowAuditionHelp();
+        ASSERT_EQ(rig->prompts.shown.size(), 1u) << tab;
+        EXPECT_EQ(rig->prompts.shown.back().title, title) << tab;
+    }
 }

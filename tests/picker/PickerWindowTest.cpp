@@ -148,15 +148,18 @@ TEST_F(PickerProtocol, RefreshManageAndTheOutsideClickSwitch)
     ShowItems(10);
     Click(picker->GetRefreshButton());
     Deliver();
-    // Manage waits for the manager panel: shown, greyed, and even a posted click reports nothing.
+    // Manage is greyed with the other controls; a click on it while greyed reports nothing.
     EXPECT_TRUE(picker->GetManageButton()->isVisible());
+    picker->SetControlsEnabled(false);
     EXPECT_FALSE(picker->GetManageButton()->isEnabled());
     Post(picker->GetManageButton());
     ASSERT_EQ(listener.messages.size(), 1u);
     EXPECT_EQ(listener.messages[0].state, PickerRefresh);
-    picker->SetControlsEnabled(false);
     picker->SetControlsEnabled(true);
-    EXPECT_FALSE(picker->GetManageButton()->isEnabled()) << "re-enabling the controls leaves Manage greyed";
+    EXPECT_TRUE(picker->GetManageButton()->isEnabled());
+    Post(picker->GetManageButton());
+    ASSERT_EQ(listener.messages.size(), 2u);
+    EXPECT_EQ(listener.messages[1].state, PickerManage);
 
     picker->SetDismissOnOutsideClick(false);
     const auto at = juce::Point<float>(5.0f, 5.0f);
@@ -165,7 +168,7 @@ TEST_F(PickerProtocol, RefreshManageAndTheOutsideClickSwitch)
                                        juce::MouseInputSource::defaultPressure, 0.0f, 0.0f, 0.0f, 0.0f, picker.get(),
                                        picker.get(), time, at, time, 1, false));
     Deliver();
-    EXPECT_EQ(listener.messages.size(), 1u);
+    EXPECT_EQ(listener.messages.size(), 2u) << "an outside click reports nothing while it does not dismiss";
 }
 
 TEST_F(PickerProtocol, BlockSelectionShiftsBackFromTheEnd)

@@ -1,0 +1,24 @@
+#pragma once
+#include "manager/TulvarManageDialog.h"
+#include "mainwindow/requests/PanelVisit.h"
+
+namespace mainwindow::requests
+{
+// The manager window's heartbeat visit: while it shows, its status line follows the list's selection. The window
+// sends its requests through its own worker, so there are no replies to collect.
+class ManagerVisit : public PanelVisit
+{
+public:
+    explicit ManagerVisit(manager::TulvarManageDialog& manager) : m_manager(manager) {}
+
+    void VisitConnected(const VisitTick&) override
+    {
+        if (m_manager.isVisible())
+            m_manager.UpdateSelectionStatus();
+    }
+    void CollectReplies() override {}
+
+private:
+    manager::TulvarManageDialog& m_manager;
+};
+}

@@ -1,0 +1,71 @@
+#include "app/GlobalConfiguration.h"
+#include "app/KvGlobalConfiguration.h"
+#include "app/LanguageManager.h"
+#include "app/UiPrompts.h"
+#include "manager/ManagerItemLook.h"
+#include "manager/TulvarManageDialog.h"
+#include "picker/PickerItemLook.h"
+
+namespace manager
+{
+void TulvarManageDialog::UpdateSelectionStatus()
+{
+    if (m_list == nullptr)
+        return;
+    const auto selected = m_list->GetSelectedIndices();
+    const auto* item = selected.size() == 1 ? m_list->ItemAt(selected.getFirst()) : nullptr;
+    if (item != nullptr && !item->IsBlank())
+        m_statusLine.SetTexts(item->numberText, item->name, picker::DescriptionOf(*item));
+    else
+        m_statusLine.SetMessage(SelectionMessage(selected.size()));
+}
+
+commands::ManagerSnapshot TulvarManageDialog::GetSnapshot() const
+{
+    commands::ManagerSnapshot snapshot;
+    snapshot.scratchpadIndex = m_links.settings != nullptr ? juce::jmax(0, m_links.settings->m_browserScratchpad) : 0;
+    return snapshot;
+}
+
+// Without a language table nothing is shown, as for the window's other translated texts.
+void TulvarManageDialog::ShowAuditionHelp()
+{
+    if (m_links.language == nullptr || m_links.prompts == nullptr)
+        return;
+    juce::String title;
+    juce::String text;
+    switch (m_currentTab)
+    {
+        case 0:
+            title = Translated(116, "Preset Audition Help");
+            text = Translated(118, "Double clicking a preset in the browser pane automatically sends it to the Kestrel "
+                                   "for auditioning. Auditioned presets are sent to temporary memory. Nothing is "
+                                   "stored when you audition.\n\nAuto-Audition allows you to single click or use the "
+                                   "up/down arrows on your computer keyboard to make auditioning even easier -- "
+                                   "especially with a guitar in your hands.");
+            break;
+        case 1:
+        case 2:
+            title = Translated(117, "Cab Audition Help");
+            text =
+                Translated(119, "Double clicking a cab in the browser pane automatically sends it to the Kestrel for "
+                                "auditioning. A cab is auditioned in a \"Scratchpad\" -- temporary memory designed "
+                                "exactly for this purpose.\n\n\"Audition To\" determines which Scratchpad will be "
+                                "used.\n\nAuto-Audition allows you to single click or use the up/down arrows on "
+                                "your computer keyboard to make auditioning even easier -- especially with a "
+                                "guitar in your hands.");
+            break;
+        case 3:
+            title = "NAM Audition Help";
+            text = "Double clicking a NAM model in the browser pane automatically sends it to the device for "
+                   "auditioning. A NAM model is auditioned in the NAM \"Scratchpad\" -- temporary memory designed "
+                   "exactly for this purpose. Nothing is stored when you audition.\n\nTo hear it, select \"TEMP\" "
+                   "(the scratchpad) as the NAM Player block's model.\n\nAuto-Audition allows you to single click or "
+                   "use the up/down arrows on your computer keyboard to make auditioning even easier -- especially "
+                   "with a guitar in your hands.";
+            break;
+        default: return;
+    }
+    m_links.prompts->ShowMessage(app::UiPrompts::Icon::Info, title, text, this);
+}
+}

@@ -1,0 +1,148 @@
+#include "app/ColorAssignments.h"
+#include "manager/ManagerItemLook.h"
+#include <gtest/gtest.h>
+
+namespace manageritems
+{
+using managerjobs::ManagerEntry;
+
+ManagerEntry Entry(const juce::String& name, int cabResolution = -1, const juce::String& gear = {},
+                   bool hasModel = false)
+{
+    ManagerEntry entry;
+    entry.numberText = "001 ";
+    entry.name = name;
+    entry.location = 7;
+    entry.cabResolution = cabResolution;
+    entry.gearType = gear;
+    entry.hasModel = hasModel;
+    return entry;
+}
+
+// The user's colours: one name per list kind, so that a name coloured for another kind shows none.
+app::ColorAssignments Colours()
+{
+    app::ColorAssignments colours;
+    for (const auto& [kind, colour, name] :
+         { std::tuple<juce::uint32, juce::uint32, const char*> { 0, 0xFF112233u, "Clean" },
+           { 11, 0xFF445566u, "4x12 Green" },
+           { 60, 0xFF778899u, "Plexi" } })
+    {
+        app::ColorSet set;
+        set.id = kind;
+        set.Add(colour, name);
+        colours.sets.push_back(set);
+    }
+    return colours;
+}
+
+paramctrl::CabPickerSettings Badges()
+{
+    paramctrl::CabPickerSettings badges;
+    const char* const letters[] = { "S", "V", "L" };
+    const char* const texts[] = { "Standard", "Velvet", "Lumen" };
+    for (size_t i = 0; i < 3; ++i)
+        badges.badges[i] = { letters[i], juce::Colour(0xFF000000u + (juce::uint32) i), texts[i] };
+    return badges;
+}
+
+TEST(ManagerItemLook, EveryTabNumbersNamesAndLimitsItsItems)
+{
+    for (int tab = 0; tab < 4; ++tab)
+    {
+        const auto item = manager::MakeManagerItem(Entry("Crunch"), tab, {});
+        EXPECT_EQ(item.numberText, "001 ") << tab;
+        EXPECT_EQ(item.name, "Crunch") << tab;
+        EXPECT_EQ(item.number, 7) << tab;
+        EXPECT_TRUE(item.renamable && item.dragEnabled && item.hasEditLimits) << tab;
+        EXPECT_EQ(item.maxNameLength, 31) << tab;
+        EXPECT_EQ(item.allowedNameCharacters.length(), 95) << "every printable ASCII character";
+        EXPECT_TRUE(item.hasNumberBox) << "the colour mark is always set, transparent without a colour";
+        EXPECT_EQ(item.numberBoxColour.getARGB(), 0u) << tab;
+    }
+}
+
+TEST(ManagerItemLook, NamesTakeTheColourOfTheirTabsKind)
+{
+    const auto colours = Colours();
+    manager::ManagerItemLook look;
+    look.colours = &colours;
+    struct Case
+    {
+        int tab;
+        const char* name;
+        juce::uint32 colour;
+    };
+    const Case cases[] = {
+        { 0, "Clean", 0xFF112233u },      { 0, "4x12 Green", 0 },      { 1, "4x12 Green", 0xFF445566u },
+        { 2, "4x12 Green", 0xFF445566u }, { 3, "Plexi", 0xFF778899u }, { 3, "Clean", 0 },
+    };
+    for (const auto& c : cases)
+    {
+        const auto item = manager::MakeManagerItem(Entry(c.name), c.tab, look);
+        EXPECT_EQ(item.numberBoxColour.getARGB(), c.colour) << c.tab << " " << c.name;
+    }
+}
+
+// Only the standard cab tab shows a resolution badge, and only for a cab whose type is known.
+TEST(ManagerItemLook, StandardCabsCarryTheirResolutionBadge)
+{
+    const auto badges = Badges();
+    manager::ManagerItemLook look;
+    look.cabBadges = &badges;
+    struct Case
+    {
+        int tab;
+        int resolution;
+        const char* letter; // empty: no badge
+        const char* description;
+    };
+    const Case cases[] = {
+        { 1, 0, "S", "Standard" }, { 1, 1, "V", "Velvet" }, { 1, -1, "", "" }, { 2, 1, "", "" }, { 0, 1, "", "" },
+    };
+    for (const auto& c : cases)
+    {
+        const auto item = manager::MakeManagerItem(Entry("4x12 Green", c.resolution), c.tab, look);
+        const bool badge = juce::String(c.letter).isNotEmpty();
+        EXPECT_EQ(item.showBadge, badge) << c.tab << " " << c.resolution;
+        EXPECT_EQ(item.badgeText, c.letter) << c.tab << " " << c.resolution;
+        EXPECT_EQ(item.badgeDescription, c.description) << c.tab << " " << c.resolution;
+        EXPECT_EQ(item.badgeValue, badge ? c.resolution : -1) << c.tab << " " << c.resolution;
+    }
+    EXPECT_FALSE(manager::MakeManagerItem(Entry("4x12 Green", 1), 1, {}).showBadge) << "no skin badges";
+}
+
+TEST(ManagerItemLook, NamSlotsShowTheGearTypeAndItsIcons)
+{
+    manager::ManagerItemLook look;
+    look.namIcons.amp = juce::Image(juce::Image::ARGB, 4, 4, true);
+    look.namIcons.cab = juce::Image(juce::Image::ARGB, 4, 4, true);
+    look.namIcons.pedal = juce::Image(juce::Image::ARGB, 4, 4, true);
+    look.namIcons.iconSize = 22;
+    look.namIcons.iconSpacing = 3;
+
+    const auto model = manager::MakeManagerItem(Entry("Plexi", -1, "amp", true), 3, look);
+    ASSERT_EQ(model.columns.size(), 2u);
+    EXPECT_EQ(model.columns[0].text, "amp");
+    ASSERT_EQ(model.columns[1].icons.size(), 3u);
+    EXPECT_NE(model.columns[1].icons[0], nullptr) << "the amp slot";
+    EXPECT_EQ(model.columns[1].iconSize, 22);
+
+    const auto empty = manager::MakeManagerItem(Entry("<EMPTY>", -1, "amp", false), 3, look);
+    ASSERT_EQ(empty.columns.size(), 2u);
+    EXPECT_EQ(empty.columns[0].text, "") << "an empty slot shows no gear type";
+    for (const auto& icon : empty.columns[1].icons)
+        EXPECT_EQ(icon, nullptr);
+
+    EXPECT_TRUE(manager::MakeManagerItem(Entry("Crunch"), 0, look).columns.empty()) << "presets have no columns";
+}
+
+TEST(ManagerItemLook, SelectionMessageCountsTheSelectedCells)
+{
+    const std::pair<int, const char*> cases[] = {
+        { 0, "Nothing selected" }, { 1, "1 item selected" }, { 2, "2 items selected" }, { 512, "512 items selected" }
+    };
+    for (const auto& [count, text] : cases)
+        EXPECT_EQ(manager::SelectionMessage(count), text) << count;
+}
+}
