@@ -46,6 +46,28 @@ juce::String DisplayText(const CatalogueParam& param, float normalized)
     return param.unit.isEmpty() ? text : text + " " + param.unit;
 }
 
+bool IsWholeNumberParam(const CatalogueParam& param)
+{
+    if (param.kind != ParamKind::Knob)
+        return true;
+    return param.decimals == 0 && param.minimum >= 0.0 && param.maximum <= 65535.0;
+}
+
+uint16_t DumpWord(const CatalogueParam& param, float normalized)
+{
+    if (IsWholeNumberParam(param))
+        return static_cast<uint16_t>(juce::jlimit(0, 65535, IntegerValue(param, normalized)));
+    return static_cast<uint16_t>(std::lround(ClampNormalized(normalized) * 65535.0f));
+}
+
+float NormalizedFromDumpWord(const CatalogueParam& param, uint32_t word)
+{
+    const auto value = static_cast<float>(word & 0xFFFF);
+    if (IsWholeNumberParam(param))
+        return NormalizedFromDisplay(param, value);
+    return value / 65535.0f;
+}
+
 bool TakesModifier(int blockType, const CatalogueParam& param)
 {
     constexpr int kModifierBlockType = 3;

@@ -31,6 +31,8 @@
 #include "mainwindow/requests/TunerVisit.h"
 #include "panels/leveling/PresetLevelingWindow.h"
 #include "panels/meters/MetersWindow.h"
+#include "bundle/BundleRecords.h"
+#include "bundleui/PresetCabBundleExport.h"
 #include "mainwindow/PausedCommContent.h"
 #include "mainwindow/WindowGeometry.h"
 #include "mainwindow/controlbar/KvControlUnitContent.h"
@@ -118,6 +120,7 @@ void MainContentComponent::InitializeSkinComponents()
     BuildTuner();
     BuildLevelingWindow();
     BuildMetersWindow();
+    BuildBundleExport();
     BuildProgressBar();
     RegisterDialogs();
 }
@@ -373,6 +376,35 @@ void MainContentComponent::ToggleLeveling()
         m_levelingWindow->Toggle(m_links.device != nullptr ? m_links.device->GetModelId() : 0);
 }
 
+// The bundle export dialog covers the content, hidden until an export has read the preset.
+void MainContentComponent::BuildBundleExport()
+{
+    bundleui::ExportDialogLinks links;
+    static_cast<appui::PanelServices&>(links) = m_links;
+    links.record = m_links.bundleRecord;
+    links.settings = m_links.settings;
+    m_bundleExport = std::make_unique<bundleui::PresetCabBundleExport>(links);
+    addChildComponent(*m_bundleExport);
+    m_controlBar->showBundleExport = [this] {
+        if (m_links.device == nullptr)
+            return;
+        // A refused or stopped export has already said so; its record may still hold an earlier bundle.
+        const auto& op = m_links.device->GetOperation(device::OP_EXPORT_PRESET_BUNDLE);
+        if (op.m_result != app::kStateMachineCompleted)
+            return;
+        if (m_links.bundleRecord == nullptr || m_links.bundleRecord->data.isEmpty())
+        {
+            if (m_links.prompts != nullptr)
+                m_links.prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Corvane",
+                                             "Unable to export the preset bundle.\nThe current preset could not be "
+                                             "read from the device.",
+                                             this);
+            return;
+        }
+        m_bundleExport->Open();
+    };
+}
+
 // The meters live in a top-level window of their own, built hidden.
 void MainContentComponent::BuildMetersWindow()
 {
@@ -520,6 +552,11 @@ void MainContentComponent::RegisterDialogs()
     if (auto* songs = m_songSetListDlg.get())
         m_dialogs.AddDialog(songs, [songs] {
             songs->Close();
+            return true;
+        });
+    if (auto* bundleExport = m_bundleExport.get())
+        m_dialogs.AddDialog(bundleExport, [bundleExport] {
+            bundleExport->Close();
             return true;
         });
     if (auto* manager = m_manager.get())

@@ -87,6 +87,14 @@ namespace panels::meters
 {
 class MetersWindow;
 }
+namespace bundle
+{
+struct BUNDLE_DATA;
+}
+namespace bundleui
+{
+class PresetCabBundleExport;
+}
 
 namespace transfer
 {
@@ -132,6 +140,8 @@ struct ContentLinks : appui::PanelServices
     comm::DeviceLockHolder* deviceLock = nullptr;
     // The block library the block editor saves to and its name dialog names entries of.
     effects::BlockLibraryManager* library = nullptr;
+    // The device model's bundle record that the export dialog shows.
+    const bundle::BUNDLE_DATA* bundleRecord = nullptr;
 };
 
 // The main window's content: builds every panel and dialog from the skin once, keeps them for its lifetime,
@@ -245,6 +255,7 @@ private:
     void BuildTuner();
     void BuildLevelingWindow();
     void BuildMetersWindow();
+    void BuildBundleExport();
     void BuildGrid();
     void BuildManager();
     void RegisterDialogs();
@@ -282,6 +293,7 @@ private:
     std::unique_ptr<panels::leveling::PresetLevelingWindow> m_levelingWindow;
     std::unique_ptr<requests::LevelingVisit> m_levelingVisit;
     std::unique_ptr<panels::meters::MetersWindow> m_metersWindow;
+    std::unique_ptr<bundleui::PresetCabBundleExport> m_bundleExport;
     std::unique_ptr<requests::MetersVisit> m_metersVisit;
 
     ContentDialogList m_dialogs;
