@@ -61,8 +61,9 @@ int PresetCabBundleThread::BlockValues::At(int channel, int param, int fallback)
 }
 
 PresetCabBundleThread::PresetCabBundleThread(device::KvDeviceManager& model, BUNDLE_DATA& record,
-                                             const device::WorkerLinks& links, const comm::FirmwareVersionInfo& facts)
-    : DeviceManagerThread(links, facts, "PresetCabBundleThread"), m_model(model), m_record(record)
+                                             const device::WorkerLinks& links, const comm::FirmwareVersionInfo& facts,
+                                             const app::GlobalConfiguration* settings)
+    : DeviceManagerThread(links, facts, "PresetCabBundleThread"), m_model(model), m_record(record), m_settings(settings)
 {
 }
 
@@ -83,6 +84,15 @@ void PresetCabBundleThread::StartExport()
     StartJob(0, 0);
 }
 
+void PresetCabBundleThread::StartImport()
+{
+    if (isThreadRunning())
+        return;
+    m_export = false;
+    m_bundle = m_record;
+    StartJob(0, 0);
+}
+
 void PresetCabBundleThread::Finish()
 {
     if (m_export && !isThreadRunning())
@@ -91,8 +101,12 @@ void PresetCabBundleThread::Finish()
 
 void PresetCabBundleThread::run()
 {
-    if (Links().engine != nullptr && m_export)
+    if (Links().engine == nullptr)
+        return;
+    if (m_export)
         RunExport();
+    else
+        RunImport();
 }
 
 void PresetCabBundleThread::RunExport()
@@ -314,14 +328,14 @@ std::unique_ptr<BUNDLE_NAM_DATA> PresetCabBundleThread::ReadNamModel(int slot)
     return entry;
 }
 
-device::BundleWorkerFactory MakeBundleWorkerFactory(BUNDLE_DATA& record)
+device::BundleWorkerFactory MakeBundleWorkerFactory(BUNDLE_DATA& record, const app::GlobalConfiguration* settings)
 {
-    return [&record](device::NexoDeviceManager& model, const device::WorkerLinks& links,
-                     const comm::FirmwareVersionInfo& facts) -> std::unique_ptr<device::BundleWorker> {
+    return [&record, settings](device::NexoDeviceManager& model, const device::WorkerLinks& links,
+                               const comm::FirmwareVersionInfo& facts) -> std::unique_ptr<device::BundleWorker> {
         auto* kestrel = dynamic_cast<device::KvDeviceManager*>(&model);
         if (kestrel == nullptr)
             return nullptr;
-        return std::make_unique<PresetCabBundleThread>(*kestrel, record, links, facts);
+        return std::make_unique<PresetCabBundleThread>(*kestrel, record, links, facts, settings);
     };
 }
 }

@@ -2,7 +2,12 @@
 #include "bundle/BundleRecords.h"
 #include "device/BundleWorker.h"
 #include "device/worker/DeviceManagerThread.h"
+#include "ir/IrResampler.h"
 
+namespace app
+{
+class GlobalConfiguration;
+}
 namespace device
 {
 class KvDeviceManager;
@@ -12,17 +17,22 @@ namespace bundle
 {
 // The device worker of a preset bundle. An export reads the current preset, finds its Cabinet, IR Player and
 // NAM Player blocks and reads the user IRs and NAM models their channels use; the bundle it read goes to the
-// bundle record when the owner finishes it. The bundle is touched by the owner only before the start and after
+// bundle record when the owner finishes it. An import writes the bundle record's selected NAM models, its preset
+// (at its destination, with its IR and NAM references pointed at theirs) and its selected IRs; a member that is
+// not what it claims to be is never sent. The bundle is touched by the owner only before the start and after
 // the end.
 class PresetCabBundleThread : public device::DeviceManagerThread, public device::BundleWorker
 {
 public:
+    // settings give an imported IR's processing mode and output format; without them it goes unprocessed, in the
+    // standard format.
     PresetCabBundleThread(device::KvDeviceManager& model, BUNDLE_DATA& record, const device::WorkerLinks& links,
-                          const comm::FirmwareVersionInfo& facts);
+                          const comm::FirmwareVersionInfo& facts, const app::GlobalConfiguration* settings);
     ~PresetCabBundleThread() override;
 
     // --- BundleWorker ---
     void StartExport() override;
+    void StartImport() override;
     bool IsRunning() const override { return isThreadRunning(); }
     bool Stop(int timeoutMs) override { return DeviceManagerThread::Stop(timeoutMs); }
     juce::String GetProgressText() const override { return DeviceManagerThread::GetProgressText(); }
@@ -61,13 +71,29 @@ private:
     void ReadCabData(BUNDLE_CAB_DATA& entry);
     std::unique_ptr<BUNDLE_NAM_DATA> ReadNamModel(int slot);
 
+    void RunImport();
+    void WriteNamModels();
+    bool WriteNamModel(const BUNDLE_NAM_DATA& entry);
+    void ReadBackNamRecord(int slot);
+    void WritePreset();
+    bool SendPresetDump();
+    bool PointBlockAt(int effectId, int channel, const std::vector<std::pair<int, int>>& values);
+    bool UpdateCabReferences();
+    bool UpdateNamReferences();
+    void WriteIrs();
+    void WriteIr(const BUNDLE_CAB_DATA& entry);
+
     device::KvDeviceManager& m_model;
     BUNDLE_DATA& m_record;
+    const app::GlobalConfiguration* m_settings;
     BUNDLE_DATA m_bundle;
     bool m_export = false;
     bool m_pivotCab = false;
+    ir::IrResampler m_resampler;
 };
 
-// The factory the device model builds its bundle workers with; record receives each export.
-device::BundleWorkerFactory MakeBundleWorkerFactory(BUNDLE_DATA& record);
+// The factory the device model builds its bundle workers with; record receives each export and holds what an
+// import writes.
+device::BundleWorkerFactory MakeBundleWorkerFactory(BUNDLE_DATA& record,
+                                                    const app::GlobalConfiguration* settings = nullptr);
 }

@@ -75,7 +75,7 @@ KvSingletonContainer::KvSingletonContainer(std::unique_ptr<emulator::VirtualKest
     links.library = m_blockLibrary.get();
     links.deviceLock = &m_deviceLock;
     m_bundleRecord = std::make_unique<bundle::BUNDLE_DATA>();
-    links.bundleWorkers = bundle::MakeBundleWorkerFactory(*m_bundleRecord);
+    links.bundleWorkers = bundle::MakeBundleWorkerFactory(*m_bundleRecord, m_settings);
     m_device = std::make_unique<device::KvDeviceManager>(links);
 
     commands::CommandTargetLinks targetLinks;

@@ -18,6 +18,9 @@ public:
 
     // Reads the current preset with its IRs and NAM models. Ignored while running.
     virtual void StartExport() = 0;
+    // Writes the bundle record, with the destinations the import table gave it, to the device. Ignored while
+    // running.
+    virtual void StartImport() = 0;
     virtual bool IsRunning() const = 0;
     // Asks the worker to stop and waits at most timeoutMs; true when it has stopped.
     virtual bool Stop(int timeoutMs) = 0;

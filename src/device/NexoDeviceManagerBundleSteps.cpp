@@ -25,7 +25,10 @@ void NexoDeviceManager::RunBundleStep(PresetStateMachine& op)
             RefuseBundleStep(op);
             return;
         }
-        m_bundleWorker->StartExport();
+        if (op.CurrentStepId() == STEP_BUNDLE_IMPORT)
+            m_bundleWorker->StartImport();
+        else
+            m_bundleWorker->StartExport();
     }
     if (m_bundleWorker->IsRunning())
     {

@@ -200,7 +200,7 @@ void NexoDeviceManager::ExecuteOperationStep(PresetStateMachine& op, juce::uint3
                 SendOperationRequest(message);
             }
             return;
-        case STEP_BUNDLE_IMPORT: RefuseBundleStep(op); return;
+        case STEP_BUNDLE_IMPORT: RunBundleStep(op); return;
         case STEP_BUNDLE_EXPORT: RunBundleStep(op); return;
         default: break;
     }

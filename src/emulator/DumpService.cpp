@@ -275,6 +275,7 @@ bool DumpService::StorePreset(const Frames& frames)
     if (preset == nullptr)
         return false;
     preset->name = PresetNameFromImage(words);
+    TakeGridFromImage(words, *preset);
     preset->uploadedDump = JoinFrames(frames);
     if (preset == &m_state.working)
         m_state.edited = true;
