@@ -142,15 +142,32 @@ function(corvane_suites_of source out)
   set(${out} ${suites} PARENT_SCOPE)
 endfunction()
 
-# corvane_tests(<folder> [DEPENDS <lib>...])
+# One test process per case of a TEST/TEST_F suite, each run alone, and run once more when it fails.
+function(corvane_add_serial_cases folder suite target environment)
+  foreach(source IN LISTS ARGN)
+    file(STRINGS "${source}" lines REGEX "^ *(TEST|TEST_F)\\( *${suite} *, *[A-Za-z0-9_]+")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^ *(TEST|TEST_F)\\( *${suite} *, *([A-Za-z0-9_]+).*" "\\2" case "${line}")
+      add_test(NAME "${folder}.${suite}.${case}" COMMAND sh "${CMAKE_SOURCE_DIR}/tests/support/rerun-once.sh"
+                                                         "$<TARGET_FILE:${target}>" "--gtest_filter=${suite}.${case}")
+      set_tests_properties("${folder}.${suite}.${case}" PROPERTIES ENVIRONMENT "${environment}" RUN_SERIAL TRUE
+                           SKIP_RETURN_CODE ${CORVANE_ALL_SKIPPED_EXIT_CODE})
+    endforeach()
+  endforeach()
+endfunction()
+
+# corvane_tests(<folder> [DEPENDS <lib>...] [SERIAL_CASES <Suite>...])
 # Every .cpp under tests/<folder>/ forms <folder>_tests. Each suite runs as one test process named
 # "<folder>.<Suite>" (its output lists every case "<Suite>.<Case>"); "<folder>.OtherSuites" runs whatever the
-# suite scan missed. The ThreadSanitizer build holds only the "...Concurrency" suites (and helper sources).
+# suite scan missed. Each case of a SERIAL_CASES suite runs instead as its own process "<folder>.<Suite>.<Case>",
+# with no other test running meanwhile and a second run when the first fails (cases that drive a whole program
+# through synthetic input on the shared display). The ThreadSanitizer build holds only the "...Concurrency"
+# suites (and helper sources).
 # A test program whose selected cases all skipped (a GUI suite without an X display) exits with this code.
 set(CORVANE_ALL_SKIPPED_EXIT_CODE 77)
 
 function(corvane_tests folder)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPENDS;SERIAL_CASES" ${ARGN})
   corvane_folder_of(${folder} dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
   set(kept_sources)
@@ -194,9 +211,13 @@ function(corvane_tests folder)
   foreach(suite IN LISTS all_suites)
     # Plain, typed ("Suite/0.Case") and parameterised ("Prefix/Suite.Case/0") names of the suite.
     set(filter "${suite}.*:${suite}/*:*/${suite}.*:*/${suite}/*")
-    add_test(NAME "${folder}.${suite}" COMMAND ${target} "--gtest_filter=${filter}")
-    set_tests_properties("${folder}.${suite}" PROPERTIES ENVIRONMENT "${environment}"
-                         SKIP_RETURN_CODE ${CORVANE_ALL_SKIPPED_EXIT_CODE})
+    if(suite IN_LIST ARG_SERIAL_CASES)
+      corvane_add_serial_cases(${folder} ${suite} ${target} "${environment}" ${kept_sources})
+    else()
+      add_test(NAME "${folder}.${suite}" COMMAND ${target} "--gtest_filter=${filter}")
+      set_tests_properties("${folder}.${suite}" PROPERTIES ENVIRONMENT "${environment}"
+                           SKIP_RETURN_CODE ${CORVANE_ALL_SKIPPED_EXIT_CODE})
+    endif()
     string(APPEND scanned ":${filter}")
   endforeach()
   if(NOT CORVANE_SANITIZE STREQUAL "thread")

@@ -10,7 +10,9 @@ namespace preferencesbench
 {
 namespace
 {
-// The editor skin, the built-in texts and settings in a temp folder, as the dialog meets them in the editor.
+// The editor skin, the built-in texts and settings in a temp folder, as the dialog meets them in the editor. Each
+// benchmark builds its own and takes it down again before it returns, so that JUCE shuts down with every
+// singleton cleared rather than at the program's exit.
 struct Setting
 {
     Setting()
@@ -36,17 +38,12 @@ struct Setting
     panels::preferences::PreferencesLinks links;
 };
 
-Setting& Shared()
-{
-    static auto* setting = new Setting();
-    return *setting;
-}
 }
 
 // The first "Preferences...": the five pages built from the skin, then every page refreshed (budget 100 ms).
 void FirstOpening(benchmark::State& state)
 {
-    auto& setting = Shared();
+    Setting setting;
     for (auto _ : state)
     {
         panels::preferences::PreferencesDialog dialog(setting.links);
@@ -59,7 +56,7 @@ BENCHMARK(FirstOpening)->Unit(benchmark::kMillisecond);
 // A later opening: every page refreshed from the settings (budget 10 ms).
 void LaterOpening(benchmark::State& state)
 {
-    auto& setting = Shared();
+    Setting setting;
     panels::preferences::PreferencesDialog dialog(setting.links);
     dialog.Open();
     for (auto _ : state)

@@ -271,8 +271,10 @@ const IdTextEntry LanguageDefaultTextTable[] = {
     { 122, "A block cannot be moved to this row or column." },
     { 123, "Layout 9 is the \"Master Layout Menu\" used to access other layouts.\nDo not edit this layout unless you "
            "understand what it is, how it works, and what you are changing." },
-    { 124, "Click a switch to choose its functions for tap and hold." },
-    { 125, "Choose how the switch shows its function on the Kestrel's display." },
+    { 124, "Any layout can be used on any connected Treadle-6 or Treadle-12 controller(s). Change \"Show As\" to "
+           "show how a layout will work on the selected device. This is for reference only." },
+    { 125, "These options can be turned on to cause more foot controllers to follow along as you change layouts or "
+           "views in the editor." },
     { 126, "A modifier controls this block's bypass; changes made here may be overridden." },
     { kIdTextEndMarker, nullptr },
 };

@@ -14,6 +14,32 @@ juce::MessageBoxIconType ToJuce(app::UiPrompts::Icon icon)
     }
     return juce::MessageBoxIconType::NoIcon;
 }
+
+// Gives the keyboard focus back to where it was before a message box took it. Without a window manager (and
+// with some) nothing hands the focus back to the editor's window when the box closes, and the keys the player
+// types next would go nowhere.
+class FocusReturn
+{
+public:
+    explicit FocusReturn(juce::Component* owner)
+        : m_focused(juce::Component::getCurrentlyFocusedComponent()), m_owner(owner)
+    {
+    }
+
+    void Restore() const
+    {
+        for (auto* component : { m_focused.getComponent(), m_owner.getComponent() })
+            if (component != nullptr && component->isShowing())
+            {
+                component->grabKeyboardFocus();
+                return;
+            }
+    }
+
+private:
+    juce::Component::SafePointer<juce::Component> m_focused;
+    juce::Component::SafePointer<juce::Component> m_owner;
+};
 }
 
 app::UiPrompts& SystemPrompts()
@@ -27,19 +53,27 @@ app::UiPrompts& SystemPrompts()
 void JuceUiPrompts::ShowMessage(Icon icon, const juce::String& title, const juce::String& message,
                                 juce::Component* owner)
 {
-    juce::AlertWindow::showMessageBoxAsync(ToJuce(icon), title, message, {}, owner);
+    const FocusReturn focus(owner);
+    juce::AlertWindow::showMessageBoxAsync(ToJuce(icon), title, message, {}, owner,
+                                           juce::ModalCallbackFunction::create([focus](int) { focus.Restore(); }));
 }
 
 bool JuceUiPrompts::AskOkCancel(Icon icon, const juce::String& title, const juce::String& message,
                                 const juce::String& okText, const juce::String& cancelText, juce::Component* owner)
 {
-    return juce::AlertWindow::showOkCancelBox(ToJuce(icon), title, message, okText, cancelText, owner);
+    const FocusReturn focus(owner);
+    const bool ok = juce::AlertWindow::showOkCancelBox(ToJuce(icon), title, message, okText, cancelText, owner);
+    focus.Restore();
+    return ok;
 }
 
 app::UiPrompts::Answer JuceUiPrompts::AskYesNoCancel(Icon icon, const juce::String& title, const juce::String& message,
                                                      juce::Component* owner)
 {
-    switch (juce::AlertWindow::showYesNoCancelBox(ToJuce(icon), title, message, {}, {}, {}, owner))
+    const FocusReturn focus(owner);
+    const int answer = juce::AlertWindow::showYesNoCancelBox(ToJuce(icon), title, message, {}, {}, {}, owner);
+    focus.Restore();
+    switch (answer)
     {
         case 1: return Answer::Yes;
         case 2: return Answer::No;

@@ -28,7 +28,13 @@ void EditorDeviceFollower::Tick()
     if (!online)
         return;
     juce::Array<device::GridCell> cells;
-    m_device.GetGridCells(cells);
+    // The preset state can be forgotten since the check above (a preset being read again): the editor keeps its
+    // block until the grid is known.
+    if (!m_device.GetGridCells(cells))
+    {
+        m_editor.RefreshFromDevice();
+        return;
+    }
     const auto edited = m_editor.GetEffectId();
     // Setup and Controllers have no grid cell: the editor keeps them until another block is chosen.
     const bool fixedBlock = edited == kSetupBlockId || edited == kControllersBlockId;

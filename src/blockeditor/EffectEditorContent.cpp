@@ -434,6 +434,7 @@ void EffectEditorContent::mouseExit(const juce::MouseEvent& e)
 
 void EffectEditorContent::mouseUp(const juce::MouseEvent& e)
 {
+    m_performDragStarted = false;
     m_lastKnobMouseUpMs = dynamic_cast<LUMRotaryKnob*>(e.eventComponent) != nullptr ? ClockMs() : 0;
 }
 

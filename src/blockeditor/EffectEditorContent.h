@@ -86,6 +86,15 @@ public:
     void TearDownPage();
     void HideTabButtons();
     static int GetControlKind(LUMEffectParam* control);
+    // Writes the record of one of the page's controls into a performance slot: the control bound to effectId
+    // and paramId, or with -1 for both the control last used; nothing for a control a slot cannot show.
+    void AssignToPerformSlot(std::uint32_t slot, bool global, int effectId, int paramId);
+    // While the performance panel shows, dragging a page control over it starts through startDrag, which
+    // answers whether the drag began.
+    void SetPerformDrag(std::function<bool(juce::Component&)> startDrag);
+    // Whether the page's controls take the mouse themselves; while they do not, a drag on one is a drag to
+    // the performance panel.
+    void SetPageInteraction(bool allowed);
 
     // Values.
     void UpdateControlsFromValue(LUMEffectParam* control, const comm::ParamValueEntry& entry);
@@ -195,6 +204,7 @@ private:
     void mouseEnter(const juce::MouseEvent& e) override;
     void mouseExit(const juce::MouseEvent& e) override;
     void mouseUp(const juce::MouseEvent& e) override;
+    void mouseDrag(const juce::MouseEvent& e) override;
 
     // Reply hooks: the engine calls them through the requests base when RefreshFromDevice polls.
     void OnParamValue(const comm::ParamValueEntry& entry) override;
@@ -251,6 +261,11 @@ private:
     juce::Array<LUMEffectParam*> m_paramControls;
     juce::Array<LUMEffectParam*> m_valueHolders;
     LUMEffectParam* m_selectedControl = nullptr;
+    // The drag of a page control to the performance panel.
+    LUMEffectParam* PerformControlAt(juce::Point<int> position) const;
+    std::function<bool(juce::Component&)> m_startPerformDrag;
+    bool m_pageInteraction = true;
+    bool m_performDragStarted = false;
     bool m_mixerDividerShown = false;
     int m_mixerDividerX = 0;
     bool m_panelEnabled = true;

@@ -12,16 +12,9 @@ struct AwaitedPanel
 };
 
 const AwaitedPanel kAwaitedPanels[] = {
-    { 2200, 2224, "manager" },
-    { 2230, 2231, "manager" },
-    { 2497, 2508, "manager" },
-    { 1310, 1310, "exchange window" },
-    { 2405, 2405, "quick build" },
-    { 2406, 2406, "foot-controller editor" },
-    { 2513, 2513, "per-preset foot-controller editor" },
-    { 2514, 2514, "performance controls" },
-    { 2516, 2535, "performance controls" },
-    { 2536, 2536, "IR capture" },
+    { 2200, 2224, "manager" },     { 2230, 2231, "manager" },
+    { 2497, 2508, "manager" },     { 1310, 1310, "exchange window" },
+    { 2405, 2405, "quick build" }, { 2513, 2513, "per-preset foot-controller editor" },
     { 2551, 2551, "TONE3000" },
 };
 }

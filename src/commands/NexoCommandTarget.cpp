@@ -64,6 +64,7 @@ CommandSnapshot NexoCommandTarget::TakeSnapshot() const
         state.blockClipboardType = static_cast<int>(m_deviceManager->GetClipboards().Block().blockType);
         state.channelClipboardType = static_cast<int>(m_deviceManager->GetClipboards().Channel().blockType);
     }
+    state.performancePanelShown = m_windowActions.isPerformPanelShown && m_windowActions.isPerformPanelShown();
     state.editorEffectId = EditorEffectId();
     state.editorBlockType = state.editorEffectId != 0 ? effects::EffectIdToBlockType(state.editorEffectId) : 0;
     state.editorHasLibraryBlock = m_windowActions.editorHasLibraryBlock && m_windowActions.editorHasLibraryBlock();

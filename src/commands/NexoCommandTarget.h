@@ -54,6 +54,13 @@ struct CommandTargetLinks
 constexpr int kSongsAndSetlistsCommand = 2547;
 // "Scene Manager": shows the scene manager, or hides it when it shows.
 constexpr int kSceneManagerCommand = 2407;
+// "Performance Controls": shows the performance panel, or hides it when it shows.
+constexpr int kPerformanceControlsCommand = 2514;
+// "Add Performance Controls": Top A to Bottom E of the per-preset set, then of the global set.
+constexpr int kFirstPerformSlotCommand = 2516;
+constexpr int kLastPerformSlotCommand = 2535;
+// "FC Edit": shows the foot-controller layout editor, or hides it when it shows.
+constexpr int kFcEditCommand = 2406;
 
 struct WindowActions
 {
@@ -72,6 +79,7 @@ struct WindowActions
     std::function<void()> showTuner; // 1301 "Tuner"
     std::function<void()> toggleMeters; // 2552 "I/O Meters"
     std::function<void()> toggleLeveling; // 2515 "Preset Leveling"
+    std::function<void()> showIrCapture; // 2536 "IR Capture..."
     // True while the control bar's preset-name editor is open ("Save Preset" then saves nothing).
     std::function<bool()> isPresetNameEditing;
     // The undo manager of the undo-capable panel that holds the keyboard focus, or null.
@@ -101,6 +109,15 @@ struct WindowActions
     // whether it was shown.
     std::function<void()> showSceneManager;
     std::function<bool()> hideSceneManager;
+    // Shows the performance controls (2514 "Performance Controls"), or hides them when they show;
+    // isPerformPanelShown tells whether they show.
+    std::function<void()> togglePerformPanel;
+    std::function<bool()> isPerformPanelShown;
+    // Writes the block editor's selected control into a performance slot (2516 to 2535).
+    std::function<void(std::uint32_t slot, bool global)> assignToPerformSlot;
+    // Shows the foot-controller layout editor (2406); hideFcSwitchEditor hides it and returns whether it was shown.
+    std::function<void()> showFcSwitchEditor;
+    std::function<bool()> hideFcSwitchEditor;
 };
 
 // The editor's one application command target: names every command, decides its state, carries it out, and
@@ -212,6 +229,10 @@ private:
     // The scene manager command: hides the shown manager; otherwise refused with the firmware gate's message,
     // else the window shows it.
     void ToggleSceneManager();
+    // The performance controls command and the slot commands of the performance menu.
+    bool PerformPerformanceCommand(int id);
+    bool HasPerformanceHandler(int id) const;
+    void ToggleFcSwitchEditor();
     bool IsDialogShown() const;
     void Refuse(const juce::String& title, const juce::String& text);
     bool PerformBlockCommand(int id);

@@ -44,6 +44,7 @@ const std::function<void()>* NexoCommandTarget::WindowActionFor(int id) const
         case 1301: action = &m_windowActions.showTuner; break;
         case 2552: action = &m_windowActions.toggleMeters; break;
         case 2515: action = &m_windowActions.toggleLeveling; break;
+        case 2536: action = &m_windowActions.showIrCapture; break;
         default: break;
     }
     return action != nullptr && *action ? action : nullptr;
@@ -59,6 +60,10 @@ bool NexoCommandTarget::HasHandler(int id) const
     if (id == kSongsAndSetlistsCommand && m_windowActions.showSongsAndSetlists)
         return true;
     if (id == kSceneManagerCommand && m_windowActions.showSceneManager)
+        return true;
+    if (HasPerformanceHandler(id))
+        return true;
+    if (id == kFcEditCommand && m_windowActions.showFcSwitchEditor)
         return true;
     if ((id == 1302 || id == 1303 || id == 1315 || id == 2537) && m_manager != nullptr)
         return true;
@@ -83,8 +88,8 @@ bool NexoCommandTarget::perform(const InvocationInfo& info)
     if (const auto* action = WindowActionFor(id))
         (*action)();
     else if (PerformBlockCommand(id) || PerformChannelCommand(id) || PerformPanelCommand(id, argument)
-             || PerformPresetCommand(id) || PerformInsertCommand(id, argument) || PerformFileCommand(id, argument)
-             || PerformUpdateCommand(id) || PerformManagerCommand(id))
+             || PerformPerformanceCommand(id) || PerformPresetCommand(id) || PerformInsertCommand(id, argument)
+             || PerformFileCommand(id, argument) || PerformUpdateCommand(id) || PerformManagerCommand(id))
         return true;
     else if (InRange(id, 1700, 1704) && m_windowActions.blockLibrary)
         m_windowActions.blockLibrary(id);

@@ -1,5 +1,6 @@
 #include "commands/NexoCommandTarget.h"
 #include "commands/CommandArithmetic.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "picker/PickerWindow.h"
 
 namespace commands
@@ -32,6 +33,7 @@ bool NexoCommandTarget::PerformPanelCommand(int id, juce::uint16 argument)
         case 2404: SelectEffect(kControllersBlockId); return true;
         case kSongsAndSetlistsCommand: ShowSongsAndSetlists(); return true;
         case kSceneManagerCommand: ToggleSceneManager(); return true;
+        case kFcEditCommand: ToggleFcSwitchEditor(); return true;
         default: return false;
     }
 }
@@ -46,12 +48,20 @@ bool NexoCommandTarget::IsDialogShown() const
 // grid, which shows it in the editor.
 void NexoCommandTarget::SelectEffect(juce::uint16 effectId)
 {
+    if (effectId == kestrel::kEffectIdFootController)
+    {
+        if (m_windowActions.showFcSwitchEditor)
+            m_windowActions.showFcSwitchEditor();
+        return;
+    }
     if (effectId == kSetupBlock || effectId == kControllersBlockId)
     {
         if (m_windowActions.showFixedBlock)
             m_windowActions.showFixedBlock(effectId);
         return;
     }
+    if (effectId == kestrel::kEffectIdPerformance && PerformPerformanceCommand(kPerformanceControlsCommand))
+        return;
     if (m_grid != nullptr && effectId != 0)
         m_grid->SelectBlock(effectId);
 }

@@ -105,6 +105,10 @@ commands::WindowActions MakeCommandWindowActions(mainwindow::MainAppWindow& wind
         if (auto* content = w->GetContent())
             content->ToggleLeveling();
     };
+    actions.showIrCapture = [w] {
+        if (auto* content = w->GetContent())
+            content->ShowIrCapture();
+    };
     actions.openMidiInput = [w] { w->OpenMidiInputPort(); };
     actions.openMidiOutput = [w] { w->OpenMidiOutputPort(); };
     actions.updateTooltips = std::move(updateTooltips);
@@ -146,7 +150,21 @@ commands::WindowActions MakeCommandWindowActions(mainwindow::MainAppWindow& wind
         if (auto* content = w->GetContent())
             content->ShowSceneManager();
     };
+    actions.togglePerformPanel = [w] {
+        if (auto* content = w->GetContent())
+            content->TogglePerformPanel();
+    };
+    actions.assignToPerformSlot = [w](std::uint32_t slot, bool global) {
+        if (auto* editor = BlockEditorOf(*w))
+            editor->AssignToPerformSlot(slot, global, -1, -1);
+    };
+    actions.isPerformPanelShown = [w] { return w->GetContent() != nullptr && w->GetContent()->IsPerformPanelShown(); };
     actions.hideSceneManager = [w] { return w->GetContent() != nullptr && w->GetContent()->HideSceneManager(); };
+    actions.showFcSwitchEditor = [w] {
+        if (auto* content = w->GetContent())
+            content->ShowFcSwitchEditor();
+    };
+    actions.hideFcSwitchEditor = [w] { return w->GetContent() != nullptr && w->GetContent()->HideFcSwitchEditor(); };
     return actions;
 }
 }

@@ -270,6 +270,8 @@ void NexoDeviceManager::StartInitialization()
     if (m_pollingWorker != nullptr && !m_pollingWorker->Stop(4000))
         return; // a worker that has not stopped is never deleted
     auto worker = CreateDeviceThread("PollingThread");
+    if (auto* source = dynamic_cast<PolledStateSource*>(worker.get()))
+        source->SetPollingPaused(m_tunerActive, m_tunerActive);
     if (worker != nullptr && !worker->IsRunning())
         worker->StartJob(JOB_POLL_STATE, 0);
     m_pollingWorker = std::move(worker);
@@ -296,9 +298,9 @@ void NexoDeviceManager::TakePresetState(const PresetStateBlock& block)
     m_presetState.Take(block);
 }
 
-void NexoDeviceManager::GetGridCells(juce::Array<GridCell>& cells) const
+bool NexoDeviceManager::GetGridCells(juce::Array<GridCell>& cells) const
 {
-    m_presetState.GetGridCells(cells);
+    return m_presetState.GetGridCells(cells);
 }
 
 juce::uint32 NexoDeviceManager::GetCurrentScene() const

@@ -124,6 +124,10 @@ public:
     void AddIdentificationCandidate(juce::uint8 model) { m_identity.AddCandidate(model); }
     void ResetDeviceState();
     void StartInitialization();
+    // While the tuner shows, the polling worker leaves the device to it: both the state and the block polls
+    // pause, in the running worker and in one that a later initialization starts. Message thread.
+    void SetTunerActive(bool active);
+    bool IsTunerActive() const { return m_tunerActive; }
     // At the end of "Query device version" (status 4): when the device is a Kestrel with firmware 3.02 or
     // later, starts "Initialization", loads the definitions cache and, when the cache cannot be trusted,
     // starts "Query All Param Definitions", and returns true. Otherwise tells the user why and returns false.
@@ -172,7 +176,9 @@ public:
     // The presets most recently loaded on the device; a current-state block of another preset adds to it.
     MostRecentPresetList& GetRecentPresets() { return m_presetState.RecentPresets(); }
     void BuildPresetMenu(juce::Array<PresetMenuItem>& menu, int numberOffset);
-    void GetGridCells(juce::Array<GridCell>& cells) const;
+    // Each cell of the current grid; false, with cells untouched, while no preset state is known (the worker
+    // can forget it between two calls).
+    bool GetGridCells(juce::Array<GridCell>& cells) const;
     // The current preset's scene (0 to 7); 0 while no preset state is known.
     juce::uint32 GetCurrentScene() const;
     void GetCellConnections(int index, juce::Array<juce::uint32>& inputs, juce::Array<juce::uint32>& outputs) const;
@@ -412,6 +418,7 @@ private:
     std::unique_ptr<DeviceJobWorker> m_jobWorker;
     std::unique_ptr<DeviceJobWorker> m_pollingWorker;
     std::unique_ptr<BundleWorker> m_bundleWorker;
+    bool m_tunerActive = false;
     bool m_transferDue = true;
     juce::int64 m_lastTransferMs = 0;
 

@@ -34,6 +34,14 @@ void NexoDeviceManager::TakeBlockStates(const juce::Array<BlockStateRecord>& rec
     m_presetState.TakeBlockStates(records);
 }
 
+void NexoDeviceManager::SetTunerActive(bool active)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    m_tunerActive = active;
+    if (auto* source = dynamic_cast<PolledStateSource*>(m_pollingWorker.get()))
+        source->SetPollingPaused(active, active);
+}
+
 // Moves what the polling worker published into the model, at most once per transfer interval (at once
 // after a preset change), never waiting for the worker. A heartbeat that finds nothing to take does not
 // count as a transfer.

@@ -13,5 +13,8 @@ public:
     // valid is false while the worker has no current-state block yet.
     virtual bool TryReadPublishedBlock(bool& valid, PresetStateBlock& block) = 0;
     virtual bool TryReadPublishedRecords(juce::Array<BlockStateRecord>& records) = 0;
+    // Holds back or resumes the polls of the current state and of the block states; the worker reads both
+    // flags under its own lock once per pass.
+    virtual void SetPollingPaused(bool statePaused, bool blockPaused) = 0;
 };
 }

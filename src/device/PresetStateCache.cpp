@@ -65,14 +65,15 @@ void PresetStateCache::Clear()
     m_specialBlockStates.fill({});
 }
 
-void PresetStateCache::GetGridCells(juce::Array<GridCell>& cells) const
+bool PresetStateCache::GetGridCells(juce::Array<GridCell>& cells) const
 {
     const juce::ScopedLock lock(m_presetLock);
     if (!m_valid)
-        return;
+        return false;
     cells.clearQuick();
     for (const auto& cell : m_preset.cells)
         cells.add(cell);
+    return true;
 }
 
 void PresetStateCache::GetCellConnections(int index, juce::Array<juce::uint32>& inputs,

@@ -22,8 +22,8 @@ public:
     // Forgets the preset and every block state.
     void Clear();
 
-    // Each cell of the current grid; cells untouched without a valid preset.
-    void GetGridCells(juce::Array<GridCell>& cells) const;
+    // Each cell of the current grid; false, with cells untouched, without a valid preset.
+    bool GetGridCells(juce::Array<GridCell>& cells) const;
     void GetCellConnections(int index, juce::Array<juce::uint32>& inputs, juce::Array<juce::uint32>& outputs) const;
 
     // Id 0: a zeroed record; 2, 199, 201: their own record; others: the record of the cell holding the id.

@@ -1,5 +1,6 @@
 #include "emulator/DeviceState.h"
 #include "emulator/BlockTypes.h"
+#include "emulator/FootControllerLayouts.h"
 #include "emulator/SongStoreNames.h"
 
 namespace emulator
@@ -125,6 +126,7 @@ void DeviceState::ResetToFactory()
     namRecords.clear();
     systemDump.reset();
     SeedFactorySongs(*this);
+    SeedFactoryLayouts(*this);
     for (int slot = 0; slot < 4; ++slot)
     {
         Bytes record(kNamRecordSize, 0);

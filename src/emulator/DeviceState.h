@@ -1,4 +1,5 @@
 #pragma once
+#include "emulator/CaptureRecord.h"
 #include "emulator/DeviceFrame.h"
 #include <array>
 #include <map>
@@ -86,6 +87,7 @@ struct DeviceState
     std::map<int, Bytes> namDumps; // by slot
     std::map<int, Bytes> namRecords; // 272-byte name records of slots that hold a model
     std::optional<Bytes> systemDump;
+    CaptureRecord capture; // the impulse-response capture
 
     // Fills presets, cabs and NAM slots with the factory content for the identity's model.
     void ResetToFactory();

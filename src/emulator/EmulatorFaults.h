@@ -9,6 +9,7 @@ struct EmulatorFaults
 {
     std::atomic<bool> dropReplies { false }; // answer nothing
     std::atomic<int> replyDelayMs { 0 }; // hold every reply this long
+    std::atomic<bool> holdReplies { false }; // hold every reply until this is cleared
     std::atomic<bool> badChecksum { false }; // corrupt the checksum of every reply
     std::atomic<bool> wrongCommandId { false }; // command replies carry another command id
     std::atomic<uint32_t> forcedStatus { 0 }; // non-zero: every command reply carries this status
@@ -18,6 +19,8 @@ struct EmulatorFaults
     std::atomic<int> uploadMessagesBeforeRefusal { -1 }; // >= 0: after that many upload messages, refuse the rest
     std::atomic<int> dropOneAfter { -1 }; // >= 0: answer this many more messages, then drop one
     std::atomic<int> closingAckDelayMs { 0 }; // hold the acknowledgement of an upload's closing message this long
+    std::atomic<bool> badCaptureChecksum { false }; // capture data ends with a checksum one bit off
+    std::atomic<bool> captureBusyForever { false }; // the capture status never returns to idle
 
     // True for the one message whose reply dropOneAfter asks to drop.
     bool TakeDropTurn()
@@ -52,6 +55,8 @@ struct EmulatorFaults
         uploadMessagesBeforeRefusal = -1;
         dropOneAfter = -1;
         closingAckDelayMs = 0;
+        badCaptureChecksum = false;
+        captureBusyForever = false;
     }
 };
 }

@@ -16,7 +16,7 @@ Bytes StatusFrame(uint8_t model, uint8_t function, uint8_t result)
 }
 
 KestrelEmulator::KestrelEmulator(const EffectCatalogue& catalogue)
-    : m_commands(m_state, catalogue), m_dumps(m_state, catalogue)
+    : m_commands(m_state, catalogue), m_dumps(m_state, catalogue), m_capture(m_state, catalogue)
 {
     m_state.ResetToFactory();
 }
@@ -59,6 +59,10 @@ std::vector<Bytes> KestrelEmulator::Answer(const Bytes& message)
         return { SwitchTuner(message) };
     if (function == kClearCabFunction)
         return { StatusFrame(kKestrelModel, function, EraseCab(m_state, message)) };
+    if (function == kCaptureFunction)
+        return m_capture.Answer(message, m_faults);
+    if (function == kCaptureNameFunction)
+        return { m_capture.NameLocation(message) };
     if (DumpService::IsDumpRequest(function))
         return DumpReply(message);
     if (DumpService::IsUploadMessage(function))

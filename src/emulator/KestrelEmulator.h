@@ -3,6 +3,7 @@
 #include "emulator/DumpService.h"
 #include "emulator/EmulatorFaults.h"
 #include "emulator/FirmwareUploads.h"
+#include "emulator/IrCaptureService.h"
 #include "emulator/RequestTally.h"
 #include <functional>
 
@@ -48,6 +49,7 @@ private:
     DeviceState m_state;
     CommandProcessor m_commands;
     DumpService m_dumps;
+    IrCaptureService m_capture;
     EmulatorFaults m_faults;
     RequestTally m_tally;
     FirmwareUploads m_firmware;

@@ -3,8 +3,11 @@
 #include "emulator/CommandProcessor.h"
 #include "emulator/CurveShapes.h"
 #include "emulator/DeviceRename.h"
+#include "emulator/FootControllerLayouts.h"
+#include "emulator/IrCaptureService.h"
 #include "emulator/MeterReadings.h"
 #include "emulator/ParamValues.h"
+#include "emulator/PerformRecords.h"
 #include "emulator/SceneBypassExclusion.h"
 #include "emulator/SongStoreNames.h"
 #include "emulator/TunerReadings.h"
@@ -56,13 +59,14 @@ juce::String PlainSettingText(const BlockState& block, int effectId, int paramId
     {
         int effectId, base, length, count;
     };
-    // Switch names (tap, hold) of the layouts, layout names, per-preset switch names (tap, hold).
+    // Switch names (tap, hold) of the layouts, layout names, per-preset switch names (tap, hold), and the
+    // captions (upper, then lower) of the per-preset and global performance controls.
     if (effectId == 1)
         if (const auto name = StoredSongStoreName(block, paramId))
             return *name;
-    static constexpr NameRange kNames[] = {
-        { 199, 2241, 11, 108 }, { 199, 3429, 11, 108 }, { 199, 1944, 32, 9 }, { 200, 432, 11, 24 }, { 200, 696, 11, 24 }
-    };
+    static constexpr NameRange kNames[] = { { 199, 2241, 11, 108 }, { 199, 3429, 11, 108 }, { 199, 1944, 32, 9 },
+                                            { 200, 432, 11, 24 },   { 200, 696, 11, 24 },   { 201, 30, 16, 20 },
+                                            { 1, 7178, 16, 20 } };
     for (const auto& range : kNames)
     {
         if (effectId != range.effectId || paramId < range.base || paramId >= range.base + range.length * range.count)
@@ -126,7 +130,9 @@ DeviceCommand CommandProcessor::SetValue(const DeviceCommand& request)
     const auto* param = m_catalogue.FindParam(effectId, paramId);
     auto* block = FindBlock(effectId);
     // The device name's characters are stored as sent, whatever the catalogue says of the array's first id.
-    if (block != nullptr && (param == nullptr || IsDeviceNameCharacter(effectId, paramId))
+    if (block != nullptr
+        && (param == nullptr || IsDeviceNameCharacter(effectId, paramId) || IsPerformRecordParameter(effectId, paramId)
+            || IsPlainFootControllerField(effectId, paramId))
         && IsPlainSetting(effectId, paramId))
         return SetPlainSetting(request, *block);
     if (param == nullptr || block == nullptr)
@@ -167,8 +173,15 @@ DeviceCommand CommandProcessor::ReadValue(const DeviceCommand& request)
         reply.arg3 = FloatBits(m_state.tunerOn ? TunerReading(paramId, ++m_state.tunerReads) : 0.0f);
         return reply;
     }
+    if (IsLcdTextsRead(request.arg1, request.arg2))
+    {
+        reply.payload = LcdTextsPayload(m_state, m_catalogue, paramId);
+        return reply;
+    }
     const auto* param = m_catalogue.FindParam(effectId, paramId);
-    if (param == nullptr && IsPlainSetting(effectId, paramId))
+    if ((param == nullptr || IsPerformRecordParameter(effectId, paramId)
+         || IsPlainFootControllerField(effectId, paramId))
+        && IsPlainSetting(effectId, paramId))
         return ReadPlainSetting(request, *FindBlock(effectId));
     if (param == nullptr)
         return FailureOf(request, status::kBadArgument);
@@ -410,6 +423,8 @@ DeviceCommand CommandProcessor::ChangeCounter(const DeviceCommand& request)
 // data is 128 little-endian floats drawn from the block's current values.
 DeviceCommand CommandProcessor::CurveRevision(const DeviceCommand& request)
 {
+    if (request.arg1 == kCaptureGraphId)
+        return CaptureCurveRevision(m_state.capture, request);
     const auto* block = FindBlock(static_cast<int>(request.arg1));
     if (block == nullptr || request.arg2 > 3)
         return FailureOf(request, status::kBadArgument);
@@ -420,6 +435,8 @@ DeviceCommand CommandProcessor::CurveRevision(const DeviceCommand& request)
 
 DeviceCommand CommandProcessor::CurveData(const DeviceCommand& request)
 {
+    if (request.arg1 == kCaptureGraphId)
+        return CaptureCurveData(m_state.capture, request);
     const int effectId = static_cast<int>(request.arg1);
     const auto* block = FindBlock(effectId);
     const auto* catalogued = m_catalogue.FindBlockOfEffect(effectId);

@@ -169,6 +169,8 @@ int VirtualKestrel::ClosingAckDelayMs(const juce::MidiMessage& request)
 
 void VirtualKestrel::WaitBeforeReply(int extraMs)
 {
+    while (Faults().holdReplies.load() && !threadShouldExit())
+        wait(1);
     const int delayMs = Faults().replyDelayMs.load() + extraMs;
     if (delayMs <= 0)
         return;

@@ -7,6 +7,7 @@
 #include "mainwindow/AboutBox.h"
 #include "mainwindow/DeviceEnumerator.h"
 #include "grid/GridUnitContent.h"
+#include "manager/TulvarManageDialog.h"
 #include "mainwindow/MainContentComponent.h"
 #include "mainwindow/PausedCommContent.h"
 #include "mainwindow/controlbar/KvControlUnitContent.h"
@@ -181,6 +182,15 @@ void MainAppWindow::SetupTitleBar()
     // The settings button opens the preferences, which have not landed: it stays disabled with its command.
     if (auto* settings = look->m_settingsButton.get())
         settings->setEnabled(!commands::PanelAwaitedBy(kCommandPreferences).has_value());
+}
+
+// When the system hands the window the keys back (a message box closed) and the component that had them is not
+// known, the window takes them itself: the manager shown over the content gets them instead.
+void MainAppWindow::focusGained(FocusChangeType)
+{
+    auto* manager = m_content != nullptr ? m_content->GetManager() : nullptr;
+    if (manager != nullptr && manager->isShowing() && !manager->isCurrentlyBlockedByAnotherModalComponent())
+        manager->RestoreKeyboardFocus();
 }
 
 void MainAppWindow::resized()

@@ -86,6 +86,7 @@ public:
     ~MainAppWindow() override;
 
     void resized() override;
+    void focusGained(FocusChangeType cause) override;
     void paintOverChildren(juce::Graphics& g) override;
     void closeButtonPressed() override;
     void maximiseButtonPressed() override;

@@ -23,9 +23,12 @@
 #include "mainwindow/requests/ModifierDialogVisit.h"
 #include "mainwindow/requests/AmpInfoVisit.h"
 #include "mainwindow/requests/SceneManagerVisit.h"
+#include "mainwindow/requests/PerformPanelVisit.h"
+#include "mainwindow/requests/FcSwitchEditorVisit.h"
 #include "mainwindow/requests/SongSetListVisit.h"
 #include "mainwindow/requests/PanelVisitList.h"
 #include "manager/TulvarManageDialog.h"
+#include "mainwindow/requests/IrCaptureVisit.h"
 #include "mainwindow/requests/LevelingVisit.h"
 #include "mainwindow/requests/MetersVisit.h"
 #include "mainwindow/requests/TunerVisit.h"
@@ -51,10 +54,16 @@ MainContentComponent::~MainContentComponent()
 {
     if (m_links.device != nullptr && m_controlBar != nullptr)
         m_links.device->removeChangeListener(m_controlBar.get());
+    m_irCaptureVisit.reset();
+    m_irCaptureDialog.reset();
     m_songSetListVisit.reset();
     m_songSetListDlg.reset();
+    m_performPanelVisit.reset();
+    m_performPanel.reset();
     m_sceneManagerVisit.reset();
     m_sceneManager.reset();
+    m_fcSwitchEditorVisit.reset();
+    m_fcSwitchEditor.reset();
     m_manager.reset();
     if (m_preferences != nullptr && m_blockEditor != nullptr)
         m_preferences->removeChangeListener(m_blockEditor.get());
@@ -115,9 +124,12 @@ void MainContentComponent::InitializeSkinComponents()
     BuildAmpInfoPopup();
     BuildSongSetListDlg();
     BuildSceneManager();
+    BuildPerformPanel();
+    BuildFcSwitchEditor();
     BuildManager();
     BuildPreferences();
     BuildTuner();
+    BuildIrCaptureDialog();
     BuildLevelingWindow();
     BuildMetersWindow();
     BuildBundleExport();
@@ -285,11 +297,95 @@ void MainContentComponent::ShowSceneManager()
     m_sceneManager->Open(m_links.device != nullptr ? m_links.device->GetModelId() : 0);
 }
 
+// The performance controls cover the grid; their command shows and hides them.
+void MainContentComponent::BuildPerformPanel()
+{
+    setlists::PerformPanelLinks links;
+    static_cast<appui::PanelServices&>(links) = m_links;
+    links.controls = m_links.controls;
+    links.assignFromEditor = [this](std::uint32_t slot, bool global, LUMEffectParam& widget) {
+        if (m_blockEditor != nullptr)
+            m_blockEditor->AssignToPerformSlot(slot, global, widget.effectId, widget.paramId);
+    };
+    m_performPanel = std::make_unique<setlists::PerformCtrlsPanel>(links);
+    addChildComponent(*m_performPanel);
+    if (m_blockEditor != nullptr)
+        m_blockEditor->SetPerformDrag([panel = m_performPanel.get()](juce::Component& control) {
+            if (!panel->isVisible())
+                return false;
+            panel->startDragging(setlists::PerformCtrl::kEditorDragDescription, &control, juce::ScaledImage(), false);
+            return true;
+        });
+    // While the panel shows, the block editor's page takes no mouse unless Shift is held: a drag there goes to
+    // the panel.
+    m_performPanelVisit = std::make_unique<requests::PerformPanelVisit>(
+        *m_performPanel, [this] { return !m_dialogs.IsAnyVisible(); },
+        [this](bool panelShown) {
+            if (m_blockEditor != nullptr)
+                m_blockEditor->SetPageInteraction(requests::PageInteractionAllowed(
+                    panelShown, juce::ModifierKeys::getCurrentModifiersRealtime().isShiftDown()));
+        });
+}
+
+void MainContentComponent::TogglePerformPanel()
+{
+    if (m_performPanel == nullptr)
+        return;
+    if (m_performPanel->isVisible())
+    {
+        m_performPanel->setWantsKeyboardFocus(false);
+        m_performPanel->Close();
+        return;
+    }
+    if (m_dialogs.IsAnyVisible())
+        CloseAllDialogs(true, true);
+    HidePopups(true);
+    m_performPanel->Open();
+}
+
+bool MainContentComponent::IsPerformPanelShown() const
+{
+    return m_performPanel != nullptr && m_performPanel->isVisible();
+}
+
 bool MainContentComponent::HideSceneManager()
 {
     if (m_sceneManager == nullptr || !m_sceneManager->isVisible())
         return false;
     m_sceneManager->Close();
+    return true;
+}
+
+// The foot-controller layout editor covers the grid and the block editor; hidden until "FC Edit" opens it.
+void MainContentComponent::BuildFcSwitchEditor()
+{
+    footctrl::FcSwitchEditorLinks links;
+    static_cast<appui::PanelServices&>(links) = m_links;
+    links.imageDepot = m_links.imageDepot;
+    links.settings = m_links.settings;
+    links.language = m_links.language;
+    m_fcSwitchEditor = std::make_unique<footctrl::FcSwitchEditor>(links);
+    m_fcSwitchEditor->InitializeSkinComponents();
+    addChildComponent(*m_fcSwitchEditor);
+    m_fcSwitchEditorVisit =
+        std::make_unique<requests::FcSwitchEditorVisit>(*m_fcSwitchEditor, [this] { return m_dialogs.IsAnyVisible(); });
+}
+
+void MainContentComponent::ShowFcSwitchEditor()
+{
+    if (m_fcSwitchEditor == nullptr)
+        return;
+    if (m_dialogs.IsAnyVisible())
+        CloseAllDialogs(true, true);
+    HidePopups(false);
+    m_fcSwitchEditor->ShowEditor();
+}
+
+bool MainContentComponent::HideFcSwitchEditor()
+{
+    if (m_fcSwitchEditor == nullptr || !m_fcSwitchEditor->isVisible())
+        return false;
+    m_fcSwitchEditor->HideEditor();
     return true;
 }
 
@@ -342,6 +438,29 @@ void MainContentComponent::ShowTuner()
     if (m_dialogs.IsAnyVisible())
         CloseAllDialogs(false, false);
     m_tuner->Open();
+}
+
+// The capture wizard covers the whole content; hidden until "IR Capture..." opens it.
+void MainContentComponent::BuildIrCaptureDialog()
+{
+    ircapture::IrCaptureLinks links;
+    static_cast<appui::PanelServices&>(links) = m_links;
+    links.layouts = m_links.layouts;
+    links.controls = m_links.controls;
+    links.settings = m_links.settings;
+    m_irCaptureDialog = std::make_unique<ircapture::IrCaptureDialog>(links);
+    addChildComponent(*m_irCaptureDialog);
+    m_irCaptureVisit = std::make_unique<requests::IrCaptureVisit>(*m_irCaptureDialog);
+}
+
+void MainContentComponent::ShowIrCapture()
+{
+    if (m_irCaptureDialog == nullptr)
+        return;
+    if (m_dialogs.IsAnyVisible() && !CloseAllDialogs(true, true))
+        return;
+    HidePopups(false);
+    m_irCaptureDialog->Open(m_sharedPicker);
 }
 
 void MainContentComponent::SettleClosingMessages()
@@ -460,6 +579,9 @@ void MainContentComponent::RegisterVisits(requests::PanelVisitList& visits)
     visits.Register(requests::VisitSlot::ModifierDialog, m_modifierDialogVisit.get());
     visits.Register(requests::VisitSlot::AmpInfoPopup, m_ampInfoVisit.get());
     visits.Register(requests::VisitSlot::SceneManager, m_sceneManagerVisit.get());
+    visits.Register(requests::VisitSlot::PerformPanel, m_performPanelVisit.get());
+    visits.Register(requests::VisitSlot::FcSwitchEditor, m_fcSwitchEditorVisit.get());
+    visits.Register(requests::VisitSlot::IrCaptureDlg, m_irCaptureVisit.get());
     visits.Register(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
     visits.Register(requests::VisitSlot::LevelingWindow, m_levelingVisit.get());
     visits.Register(requests::VisitSlot::MetersWindow, m_metersVisit.get());
@@ -474,6 +596,9 @@ void MainContentComponent::UnregisterVisits(requests::PanelVisitList& visits)
     visits.Unregister(requests::VisitSlot::ModifierDialog, m_modifierDialogVisit.get());
     visits.Unregister(requests::VisitSlot::AmpInfoPopup, m_ampInfoVisit.get());
     visits.Unregister(requests::VisitSlot::SceneManager, m_sceneManagerVisit.get());
+    visits.Unregister(requests::VisitSlot::PerformPanel, m_performPanelVisit.get());
+    visits.Unregister(requests::VisitSlot::FcSwitchEditor, m_fcSwitchEditorVisit.get());
+    visits.Unregister(requests::VisitSlot::IrCaptureDlg, m_irCaptureVisit.get());
     visits.Unregister(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
     visits.Unregister(requests::VisitSlot::LevelingWindow, m_levelingVisit.get());
     visits.Unregister(requests::VisitSlot::MetersWindow, m_metersVisit.get());
@@ -539,6 +664,8 @@ void MainContentComponent::RegisterDialogs()
             tuner->Close();
             return true;
         });
+    if (auto* capture = m_irCaptureDialog.get())
+        m_dialogs.AddDialog(capture, [capture] { return capture->CloseDialog(); });
     if (auto* modifier = m_modifierDialog.get())
         m_dialogs.AddDialog(modifier, [modifier] {
             modifier->CloseDialog();
@@ -573,6 +700,11 @@ void MainContentComponent::RegisterDialogs()
         m_dialogs.AddPopup(ampInfo, [ampInfo] { ampInfo->setVisible(false); });
     if (auto* scenes = m_sceneManager.get())
         m_dialogs.AddPopup(scenes, [scenes] { scenes->Close(); });
+    if (auto* perform = m_performPanel.get())
+        m_dialogs.AddPopup(
+            perform, [perform] { perform->Close(); }, true);
+    if (auto* footController = m_fcSwitchEditor.get())
+        m_dialogs.AddPopup(footController, [footController] { footController->HideEditor(); });
     if (auto* editor = m_blockEditor.get())
         m_dialogs.AddUndoHolder(editor, &editor->GetUndoManager());
 }

@@ -65,6 +65,7 @@ namespace setlists
 {
 class SongSetListDlg;
 class SceneManagerPanel;
+class PerformCtrlsPanel;
 }
 namespace panels::preferences
 {
@@ -95,6 +96,15 @@ namespace bundleui
 {
 class PresetCabBundleExport;
 }
+namespace footctrl
+{
+class FcSwitchEditor;
+}
+
+namespace ircapture
+{
+class IrCaptureDialog;
+}
 
 namespace transfer
 {
@@ -111,10 +121,13 @@ class ModifierDialogVisit;
 class AmpInfoVisit;
 class SongSetListVisit;
 class SceneManagerVisit;
+class PerformPanelVisit;
 class PanelVisitList;
 class TunerVisit;
 class MetersVisit;
 class LevelingVisit;
+class FcSwitchEditorVisit;
+class IrCaptureVisit;
 }
 class DeviceEnumerator;
 class GridCommandSelection;
@@ -199,6 +212,16 @@ public:
     void ShowSceneManager();
     // Hides the scene manager; false when it was not shown.
     bool HideSceneManager();
+    setlists::PerformCtrlsPanel* GetPerformPanel() const { return m_performPanel.get(); }
+    // "Performance Controls": hides the shown panel; otherwise the dialogs close, the other pop-ups hide and the
+    // panel shows over the grid, reading all twenty slots anew.
+    void TogglePerformPanel();
+    bool IsPerformPanelShown() const;
+    footctrl::FcSwitchEditor* GetFcSwitchEditor() const { return m_fcSwitchEditor.get(); }
+    // "FC Edit": the dialogs close and the other pop-ups hide, then the layout editor shows the device's layout.
+    void ShowFcSwitchEditor();
+    // Hides the layout editor; false when it was not shown.
+    bool HideFcSwitchEditor();
 
     // Command 1300 "Pakrun...": opens the transfer tool over the editor once the current message is handled;
     // nothing while it is open.
@@ -223,6 +246,10 @@ public:
     void ToggleLeveling();
     // "I/O Meters": shows the meters window, or closes it when it shows.
     void ToggleMeters();
+
+    ircapture::IrCaptureDialog* GetIrCaptureDialog() const { return m_irCaptureDialog.get(); }
+    // "IR Capture...": closes the other dialogs, then opens the capture wizard.
+    void ShowIrCapture();
 
     // "Tuner": closes the other dialogs, then shows the tuner.
     void ShowTuner();
@@ -251,9 +278,12 @@ private:
     void BuildAmpInfoPopup();
     void BuildSongSetListDlg();
     void BuildSceneManager();
+    void BuildPerformPanel();
+    void BuildFcSwitchEditor();
     void BuildPreferences();
     void BuildTuner();
     void BuildLevelingWindow();
+    void BuildIrCaptureDialog();
     void BuildMetersWindow();
     void BuildBundleExport();
     void BuildGrid();
@@ -286,6 +316,10 @@ private:
     std::unique_ptr<requests::SongSetListVisit> m_songSetListVisit;
     std::unique_ptr<setlists::SceneManagerPanel> m_sceneManager;
     std::unique_ptr<requests::SceneManagerVisit> m_sceneManagerVisit;
+    std::unique_ptr<setlists::PerformCtrlsPanel> m_performPanel;
+    std::unique_ptr<requests::PerformPanelVisit> m_performPanelVisit;
+    std::unique_ptr<footctrl::FcSwitchEditor> m_fcSwitchEditor;
+    std::unique_ptr<requests::FcSwitchEditorVisit> m_fcSwitchEditorVisit;
     std::unique_ptr<manager::TulvarManageDialog> m_manager;
     std::unique_ptr<panels::preferences::PreferencesDialog> m_preferences;
     std::unique_ptr<panels::tuner::TunerContent> m_tuner;
@@ -295,6 +329,8 @@ private:
     std::unique_ptr<panels::meters::MetersWindow> m_metersWindow;
     std::unique_ptr<bundleui::PresetCabBundleExport> m_bundleExport;
     std::unique_ptr<requests::MetersVisit> m_metersVisit;
+    std::unique_ptr<ircapture::IrCaptureDialog> m_irCaptureDialog;
+    std::unique_ptr<requests::IrCaptureVisit> m_irCaptureVisit;
 
     ContentDialogList m_dialogs;
     // Reads again what a finished run of the transfer tool changed on the device.

@@ -7,6 +7,7 @@
 #include "controls/buttons/RectTextButtonBuilder.h"
 #include "controls/LabelProps.h"
 #include "comm/engine/MidiProcessing.h"
+#include "device/DeviceOperation.h"
 #include "device/NexoDeviceManager.h"
 #include "skin/SkinManager.h"
 #include "skin/SkinValues.h"
@@ -280,6 +281,25 @@ bool TulvarManageDialog::keyPressed(const juce::KeyPress& key)
     return false;
 }
 
+// The component of the window that had the keys last takes them again; the memory list when it is gone.
+void TulvarManageDialog::RestoreKeyboardFocus()
+{
+    auto* target = m_lastFocused.getComponent();
+    if (target == nullptr || !target->isShowing() || !target->isEnabled())
+        target = m_list.get();
+    if (target != nullptr)
+        target->grabKeyboardFocus();
+    else
+        grabKeyboardFocus();
+}
+
+void TulvarManageDialog::focusOfChildComponentChanged(FocusChangeType)
+{
+    auto* focused = juce::Component::getCurrentlyFocusedComponent();
+    if (focused != nullptr && isParentOf(focused))
+        m_lastFocused = focused;
+}
+
 void TulvarManageDialog::SetControlsEnabled(bool enabled)
 {
     juce::Component* controls[] = { m_list.get(), &m_search, &m_searchClear, m_closeX.get(), m_save.get() };
@@ -369,18 +389,35 @@ bool TulvarManageDialog::Close()
             this))
         return false;
     ClearSearch();
+    setWantsKeyboardFocus(false);
+    setVisible(false);
+    if (connected)
+    {
+        SendSaveSetting(false);
+        RefreshWrittenLists();
+    }
     for (auto& state : m_tabStates)
     {
         state.listWritten = false;
         state.refreshAsked = false;
     }
-    setWantsKeyboardFocus(false);
-    setVisible(false);
-    if (connected)
-        SendSaveSetting(false);
     if (m_listener != nullptr)
         m_listener->OnManageDialogClosed();
     return true;
+}
+
+// The device model reads again the lists this window wrote to, so that the rest of the program shows what the
+// device now holds.
+void TulvarManageDialog::RefreshWrittenLists()
+{
+    auto* device = m_links.device;
+    if (device == nullptr)
+        return;
+    if (m_tabStates[0].listWritten && device->IsIdentified()
+        && !device->IsOperationRunning(device::OP_REFRESH_PRESET_NAMES))
+        device->StartOperation(&device->GetOperation(device::OP_REFRESH_PRESET_NAMES));
+    if (m_tabStates[3].listWritten)
+        device->RefreshNamModels();
 }
 
 void TulvarManageDialog::LoadSelectedPreset()

@@ -77,6 +77,8 @@ public:
     void FindNextMatch(bool forward);
     void UpdateTabButtons();
     void SetControlsEnabled(bool enabled);
+    // Gives the keys back to the window once its top-level window has them again (after a message box).
+    void RestoreKeyboardFocus();
 
     // What the window shows, for its owner and tests.
     const ManageDialogState& GetTabState(int tab) const { return m_tabStates[(size_t) tab]; }
@@ -91,6 +93,7 @@ public:
 
     void paint(juce::Graphics& g) override;
     bool keyPressed(const juce::KeyPress& key) override;
+    void focusOfChildComponentChanged(FocusChangeType) override;
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     void buttonClicked(juce::Button* button) override;
 
@@ -119,6 +122,7 @@ private:
     void ColourCell(int index, bool matched);
 
     void HandleListChange();
+    void RefreshWrittenLists();
     void HandleDeviceChange();
 
     // Saving.
@@ -165,5 +169,6 @@ private:
     // The cells shown as pending and as saved, by index, on the current tab.
     std::set<int> m_pendingCells;
     std::set<int> m_savedCells;
+    juce::Component::SafePointer<juce::Component> m_lastFocused;
 };
 }

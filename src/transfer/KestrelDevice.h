@@ -13,6 +13,23 @@ public:
     static constexpr juce::uint8 kModel = 16;
     static constexpr int kLumenBankSize = 64;
 
+    static constexpr juce::uint32 kBackupRequestTimeoutMs = 3000;
+    // Steps of a backup script: 1 to 8 are the preset banks A to H.
+    enum BackupStep
+    {
+        kStepFirstBank = 1,
+        kStepLastBank = 8,
+        kStepSinglePreset = 9,
+        kStepEditBuffer = 10,
+        kStepSystem = 11,
+        kStepCabBank1 = 12,
+        kStepCabBank2 = 13,
+        kStepLumenBank = 14,
+        kStepSingleCab = 15,
+        kStepNamBank = 16,
+        kStepSingleNam = 17
+    };
+
     KestrelDevice();
 
     void BuildTransferModeMessage(bool on, juce::MidiMessage& out) const override;
@@ -23,6 +40,12 @@ public:
     void GetFirmwareCompleteText(juce::String& out) const override;
     int ClassifyFile(const juce::MemoryBlock& block, juce::String& text) override;
     bool SendFile(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan) override;
+    void CreatePanels(const skin::SkinManager* skin) override;
+    void PrepareBackup(const BACKUP_SELECTION& selection, juce::Time start) override;
+    comm::TransactionPtr NextBackupRequest(BackupRequestInfo& out) override;
+    // The steps a choice gives on the connected device, in the order they run.
+    juce::Array<int> BackupScriptFor(const BACKUP_SELECTION& selection) const;
+    const juce::Array<int>& GetBackupScript() const { return m_backupScript; }
 
     bool IsMarkII() const { return m_isMarkII; }
     bool IsLumenBankSupported() const { return m_lumenBankSupported; }
@@ -71,6 +94,11 @@ private:
     juce::Array<juce::uint8> m_countedCodes;
     comm::SysExCodec m_codec;
     DLG_CAB_DATA m_cabDialogData;
+
+    BACKUP_SELECTION m_backupSelection;
+    juce::String m_backupBaseName;
+    juce::Array<int> m_backupScript;
+    juce::uint16 m_stepIndex = 0;
 
     bool m_isMarkII = false;
     bool m_lumenBankSupported = false;

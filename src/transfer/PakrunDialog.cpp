@@ -2,6 +2,7 @@
 #include "app/Clock.h"
 #include "comm/engine/MidiProcessing.h"
 #include "transfer/PakrunSettings.h"
+#include "transfer/pkBackupPanel.h"
 #include "transfer/pkDevice.h"
 #include "transfer/pkSheet.h"
 #include "transfer/TransferTexts.h"
@@ -26,6 +27,10 @@ PakrunDialog::PakrunDialog(const PakrunLinks& links)
 PakrunDialog::~PakrunDialog()
 {
     stopTimer();
+    m_backupPollTimer.stopTimer();
+    CancelBackupRequest();
+    if (m_device != nullptr && m_device->GetBackupPanel() != nullptr)
+        removeChildComponent(m_device->GetBackupPanel());
     cancelPendingUpdate();
     if (GetSheetHost() == this)
         RegisterSheetHost(nullptr, nullptr);

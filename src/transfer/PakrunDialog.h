@@ -4,6 +4,7 @@
 #include "transfer/DeviceModelEntry.h"
 #include "transfer/SkipList.h"
 #include "transfer/TimedFlag.h"
+#include "transfer/pkPanel.h"
 #include "transfer/TransferPlan.h"
 #include "transfer/ToolTrace.h"
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -49,7 +50,8 @@ class PakrunDialog : public juce::Component,
                      public juce::FileDragAndDropTarget,
                      private juce::Timer,
                      private juce::AsyncUpdater,
-                     public ComponentComm
+                     public ComponentComm,
+                     public pkPanel::Listener
 {
 public:
     using TransferPlan = transfer::TransferPlan;
@@ -62,6 +64,11 @@ public:
     static constexpr juce::uint32 kQueryTimeoutMs = 3000;
     static constexpr juce::uint32 kPortRetryMs = 1001;
     static constexpr juce::uint32 kBlinkMs = 50;
+    // A backup request is polled this often while it is outstanding, and re-sent no sooner than kRetryMs after a
+    // failure, at most kMaxRetries times.
+    static constexpr int kBackupPollMs = 2;
+    static constexpr juce::uint32 kRetryMs = 1501;
+    static constexpr int kMaxRetries = 3;
 
     explicit PakrunDialog(const PakrunLinks& links);
     ~PakrunDialog() override;
@@ -88,6 +95,19 @@ public:
     // Begin: the device object prepares the plan (with its confirmations), then the window sends it.
     void StartTransfer();
     void CancelTransfer();
+
+    // Receive mode: Begin shows the device's backup selection; its OK starts the backup.
+    void ShowBackupPanel();
+    void panelOkay(pkPanel* panel) override;
+    void panelCancel(pkPanel* panel) override;
+    // One step of a running backup: collects a finished request, re-sends a failed one, writes the files.
+    void PollBackup();
+    bool IsBackupBusy() const { return m_backupBusy; }
+    const juce::String& GetBackupRequestText() const { return m_requestText; }
+    bool IsBackupPanelShown() const;
+    // The folder backups are written to ("RCV_DIR").
+    juce::File GetReceiveFolder() const;
+    void SetReceiveFolder(const juce::File& folder);
     void Browse();
     void ShowFolder();
     int GetSendKind() const { return m_sendKind; }
@@ -109,7 +129,7 @@ public:
     bool NamModelsChanged() const { return m_namModelsChanged; }
     bool FirmwareSent() const { return m_firmwareSent; }
     // A send or backup is running: the window must not be closed under it.
-    bool IsBusy() const { return m_transferRunning; }
+    bool IsBusy() const { return m_transferRunning || m_backupBusy; }
 
     bool IsIdentified() const { return m_identified; }
     bool ArePortsReady() const { return m_portsReady; }
@@ -136,7 +156,26 @@ private:
         juce::Rectangle<float> bounds;
     };
 
+    // The backup's fast poll, apart from the window's tick.
+    class BackupPollTimer : public juce::Timer
+    {
+    public:
+        explicit BackupPollTimer(PakrunDialog& owner) : m_owner(owner) {}
+        void timerCallback() override { m_owner.OnBackupPollTimer(); }
+
+    private:
+        PakrunDialog& m_owner;
+    };
+
     void timerCallback() override { Tick(); }
+    void OnBackupPollTimer();
+    bool BackupPollWanted() const;
+    void StartBackupPoll();
+    void SendBackupRequest();
+    // Writes the collected replies; false (bytes kept) when the file could not be written.
+    bool WriteBackupFile(bool partial);
+    void EndBackup(const juce::String& message);
+    void CancelBackupRequest();
     void handleAsyncUpdate() override;
     juce::uint32 NowMs() const;
     void QueueNotice(const juce::String& text);
@@ -230,5 +269,22 @@ private:
     juce::Font m_footerFont;
     std::vector<Circle> m_circles;
     ToolTrace m_trace;
+
+    // The running backup.
+    comm::TransactionPtr m_backupRequest;
+    juce::MidiMessage m_backupMessage;
+    int m_backupExpectedReplies = 1;
+    juce::String m_backupFileName;
+    juce::String m_backupPrefix;
+    juce::MemoryBlock m_backupData;
+    bool m_backupFileDone = false;
+    bool m_retryPending = false;
+    int m_retryCount = 0;
+    juce::uint32 m_retryStamp = 0;
+    juce::String m_requestText;
+    double m_backupProgress = -1.0;
+    bool m_cancelRequested = false;
+    bool m_backupBusy = false;
+    BackupPollTimer m_backupPollTimer { *this };
 };
 }

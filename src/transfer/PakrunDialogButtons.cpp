@@ -20,6 +20,7 @@ void PakrunDialog::WireButtons()
             button->onClick = std::move(action);
     };
     wire("btnTabSend", [this] { SetSendMode(true); });
+    wire("btnTabRecv", [this] { SetSendMode(false); });
     wire("ddDevice", [this] { ShowDeviceMenu(); });
     wire("ddInput", [this] { ShowPortMenu(true); });
     wire("ddOutput", [this] { ShowPortMenu(false); });

@@ -114,6 +114,8 @@ void PakrunDialog::SetSendMode(bool send)
 {
     if (!send && m_sendMode && m_device != nullptr && !m_device->NeedsInputPort())
         ResetPorts(true);
+    if (m_sendMode != send)
+        m_trace.Announce(send ? "send mode" : "receive mode");
     m_sendMode = send;
     repaint();
 }

@@ -73,10 +73,12 @@ void PakrunDialog::RefreshWidgets(bool inputOpen, bool outputOpen)
                  m_sendMode ? "CHOOSE A FILE TO SEND" : "CHOOSE WHERE TO SAVE FILES");
     SetLabelText(Widget<juce::Label>("labelDescription3"), m_sendMode ? "SEND THE FILE" : "RECEIVE FILES");
 
-    SetEnabled(FindWidget("btnTabSend"), !busy);
-    // Receiving needs the backup selection panel, which this window does not offer yet.
-    SetEnabled(FindWidget("btnTabRecv"), false);
-    SetEnabled(FindWidget("ddDevice"), !busy && !m_modelTable.isEmpty());
+    const bool backingUp = m_backupBusy;
+    const bool panelShown = IsBackupPanelShown();
+    SetEnabled(FindWidget("btnTabSend"), !busy && !backingUp && !panelShown);
+    SetEnabled(FindWidget("btnTabRecv"),
+               !busy && !backingUp && m_device != nullptr && m_device->GetBackupPanel() != nullptr);
+    SetEnabled(FindWidget("ddDevice"), !busy && !backingUp && !panelShown && !m_modelTable.isEmpty());
     if (auto* device = Widget<juce::Button>("ddDevice"))
     {
         if (m_device == nullptr && device->getButtonText() != "Select Device")
@@ -114,12 +116,15 @@ void PakrunDialog::RefreshWidgets(bool inputOpen, bool outputOpen)
     }
     SetVisible(FindWidget("updateNotice"), false);
     const bool hasSendData = m_sendMode && !m_sendData.isEmpty();
-    SetEnabled(FindWidget("btnBrowse"), !busy && outputOpen && m_sendMode);
-    SetEnabled(FindWidget("btnShowFile"), m_sendMode && m_settings->ReadFolder(true).isNotEmpty());
-    SetEnabled(FindWidget("btnBegin"), hasSendData && !busy);
+    const bool canReceive =
+        !m_sendMode && m_identified && !backingUp && !panelShown && GetReceiveFolder() != juce::File();
+    SetEnabled(FindWidget("btnBrowse"), !busy && !backingUp && (m_sendMode ? outputOpen : !panelShown));
+    SetEnabled(FindWidget("btnShowFile"), m_settings->ReadFolder(m_sendMode).isNotEmpty());
+    SetEnabled(FindWidget("btnBegin"), m_sendMode ? hasSendData && !busy : canReceive);
     SetEnabled(FindWidget("btnCancel"),
-               m_sendMode && busy && m_sendKind != pkDevice::FT_PRESET && m_sendKind != pkDevice::FT_CAB);
-    SetEnabled(FindWidget("progressBar"), busy);
+               m_sendMode ? busy && m_sendKind != pkDevice::FT_PRESET && m_sendKind != pkDevice::FT_CAB
+                          : backingUp && !m_cancelRequested);
+    SetEnabled(FindWidget("progressBar"), busy || backingUp);
     if (auto* link = FindWidget("btnCopyright"))
     {
         const bool enabled = !busy;
@@ -196,10 +201,18 @@ void PakrunDialog::RefreshProgress()
     else
     {
         const auto* begin = FindWidget("btnBegin");
-        text = (begin != nullptr && begin->isEnabled() && begin->isShowing())
-                   ? "Ready to receive. Click Begin to continue."
-                   : "";
-        m_progress = 0.0;
+        if (m_backupBusy)
+        {
+            text = m_requestText;
+            m_progress = juce::jmax(0.0, m_backupProgress);
+        }
+        else
+        {
+            text = (begin != nullptr && begin->isEnabled() && begin->isShowing())
+                       ? "Ready to receive. Click Begin to continue."
+                       : "";
+            m_progress = 0.0;
+        }
     }
     if (auto* bar = Widget<juce::ProgressBar>("progressBar"))
         if (m_progressShowsPercent != (percent ? 1 : 0))

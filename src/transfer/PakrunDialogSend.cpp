@@ -118,9 +118,13 @@ void PakrunDialog::filesDropped(const juce::StringArray& files, int, int)
 
 void PakrunDialog::StartTransfer()
 {
-    // Receiving needs the backup selection, which this window does not offer yet: Begin stays disabled there.
-    if (m_device == nullptr || !m_sendMode || m_links.engine == nullptr)
+    if (m_device == nullptr || m_links.engine == nullptr)
         return;
+    if (!m_sendMode)
+    {
+        ShowBackupPanel();
+        return;
+    }
     m_device->SetDeviceInfo(m_deviceEntry.model, m_version, m_deviceInfo);
     m_device->SetSendName(m_sendName);
     TransferPlan plan;
@@ -164,8 +168,12 @@ void PakrunDialog::StartTransfer()
 
 void PakrunDialog::CancelTransfer()
 {
-    if (m_device != nullptr && m_sendMode && m_links.engine != nullptr)
+    if (m_device == nullptr || m_links.engine == nullptr)
+        return;
+    if (m_sendMode)
         m_links.engine->GetMultiMsgSender().Stop();
+    else if (m_backupBusy)
+        m_cancelRequested = true;
 }
 
 void PakrunDialog::Browse()

@@ -21,6 +21,11 @@ void PakrunDialog::Tick()
         CheckPortsReady(inputOpen, outputOpen, needsInput, needsOutput);
         if (m_portsReady && m_sendMode)
             FollowSend();
+        if (m_portsReady && !m_sendMode)
+        {
+            PollBackup();
+            StartBackupPoll();
+        }
     }
     ProcessReplies();
 }

@@ -44,6 +44,7 @@ TransferToolOutcome RunTransferTool(comm::MidiProcessing* engine, const app::Clo
     PakrunLookAndFeel look(&skin);
     look.LoadSkin();
 
+    device.CreatePanels(&skin);
     PakrunLinks links;
     links.engine = engine;
     links.skin = &skin;

@@ -1,4 +1,5 @@
 #include "transfer/pkDevice.h"
+#include "transfer/pkBackupPanel.h"
 #include "comm/wire/DeviceNaming.h"
 #include "transfer/TransferTexts.h"
 
@@ -159,4 +160,15 @@ juce::String pkDevice::MakeProgrammingDoneText() const
            + juce::String::fromUTF8("When Programming\xe2\x80\xa6 disappears from its screen, reboot your ")
            + DeviceName() + ".";
 }
+void pkDevice::PrepareBackup(const BACKUP_SELECTION&, juce::Time) {}
+
+comm::TransactionPtr pkDevice::NextBackupRequest(BackupRequestInfo& out)
+{
+    out = {};
+    return nullptr;
+}
+pkDevice::pkDevice() = default;
+pkDevice::~pkDevice() = default;
+
+void pkDevice::CreatePanels(const skin::SkinManager*) {}
 }

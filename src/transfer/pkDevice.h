@@ -1,16 +1,26 @@
 #pragma once
+#include "comm/engine/SysExTransaction.h"
 #include "comm/wire/DumpRecords.h"
+#include "transfer/BackupSelection.h"
 #include "transfer/DeviceModelEntry.h"
 #include "transfer/TransferPlan.h"
 #include <juce_audio_basics/juce_audio_basics.h>
+#include <memory>
 
 namespace comm
 {
 class SysExTransaction;
 }
 
+namespace skin
+{
+class SkinManager;
+}
+
 namespace transfer
 {
+class pkBackupPanel;
+
 // The transfer tool's device object: everything the transfer window needs to know about one device model
 // (its ports, its queries, the models it accepts, its device-specific messages) and the texts it shows after
 // a transfer. Message thread only.
@@ -57,8 +67,8 @@ public:
         bool toUserSlot = true;
     };
 
-    pkDevice() = default;
-    virtual ~pkDevice() = default;
+    pkDevice();
+    virtual ~pkDevice();
     pkDevice(const pkDevice&) = delete;
     pkDevice& operator=(const pkDevice&) = delete;
 
@@ -87,6 +97,15 @@ public:
     // Turns the classified block into a plan, asking the player where it goes when that is a choice. False when
     // nothing is to be sent (declined, or a kind this device does not send); the plan is reset in any case.
     virtual bool SendFile(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan);
+
+    // Creates the device's panels with the window's skin; the device owns them.
+    virtual void CreatePanels(const skin::SkinManager* skin);
+    // The backup selection panel; null when the device has none.
+    pkBackupPanel* GetBackupPanel() const { return m_backupPanel.get(); }
+    // Turns the player's backup choice into the script of requests; start names the backup's files.
+    virtual void PrepareBackup(const BACKUP_SELECTION& selection, juce::Time start);
+    // The next request of the script with what its replies are for; null once the script has ended.
+    virtual comm::TransactionPtr NextBackupRequest(BackupRequestInfo& out);
 
     // The bank confirmation: 1 when "Send" closed it (bankIndex then gets the chosen bank), 0 on "Cancel".
     int DisplayDialogBank(juce::uint8 model, int kind, const juce::String& fileName, const juce::String& message,
@@ -149,6 +168,7 @@ protected:
     juce::Array<CODE_COUNT> m_codeCounts;
     juce::StringArray m_bankNames;
     int m_lastBankIndex = -1;
+    std::unique_ptr<pkBackupPanel> m_backupPanel;
 };
 
 // Counts the messages of every code in counts (set to 0 first); a message starts at each header of the maker

@@ -104,7 +104,6 @@ const std::set<juce::String> kKindsNoPageUses = {
     "dropdown1Tight1Line",
     "dropdown1p5",
     "dropdown1p5Tight",
-    "dropdown1p5Tight1Line",
     "dropdown1p5ThinTight1Line",
     "dropdown1p5NoLabel",
     "dropdown1p5Mini",

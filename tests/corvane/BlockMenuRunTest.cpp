@@ -105,13 +105,19 @@ TEST_F(EditorRun, BlockMenuActsOnTheSelectedBlockAndTheHeaderShowsWithoutOne)
         << "deselecting kept the block's page\n"
         << log();
 
-    // The cable from the amp into the Cabinet runs between their cells.
-    const juce::Point<int> cable { (grid.Centre(2, 3).x + grid.Centre(2, 4).x) / 2, grid.Centre(2, 3).y };
-    const auto cabled = picture().At(cable);
+    // The Cabinet's cables run to the amp on its left and to the next block on its right. Disconnect All sends
+    // one message per cable: the Delete entry moves up only once both are gone.
+    const auto between = [&](int leftColumn) {
+        return juce::Point<int> { (grid.Centre(2, leftColumn).x + grid.Centre(2, leftColumn + 1).x) / 2,
+                                  grid.Centre(2, 3).y };
+    };
     ASSERT_TRUE(editortest::SelectBlockInGrid(display, main, OnScreen(grid.Centre(2, 4)), kStartLimitMs)) << log();
+    const auto cabledLook = picture();
+    const unsigned long cabled[] = { cabledLook.At(between(3)), cabledLook.At(between(4)) };
     ASSERT_TRUE(choose(kDisconnectFromBottom, -1)) << "Block > Disconnect All was not reached\n" << log();
-    EXPECT_TRUE(waitFor([&](const editortest::WindowPicture& p) { return p.At(cable) != cabled; }))
-        << "the Cabinet kept its cables\n"
+    EXPECT_TRUE(waitFor([&](const editortest::WindowPicture& p) {
+        return p.At(between(3)) != cabled[0] && p.At(between(4)) != cabled[1];
+    })) << "the Cabinet kept its cables\n"
         << log();
     ASSERT_TRUE(choose(kDeleteWithoutCablesFromBottom, -1)) << "Block > Delete was not reached\n" << log();
     EXPECT_TRUE(waitFor([&](const editortest::WindowPicture& p) {

@@ -13,7 +13,7 @@ TEST_F(EditorRun, MenuBarOpensEachMenu)
     const editortest::MenuBarDriver menuBar(finder, display, m_pid, main);
     std::set<Window> seen;
     Window menu = menuBar.OpenMenu(0, seen);
-    ASSERT_NE(menu, 0u) << "no menu opened from the menu bar";
+    ASSERT_NE(menu, 0u) << "no menu opened from the menu bar\n" << EditorLog();
 
     for (int index = 1; index < 5; ++index)
     {

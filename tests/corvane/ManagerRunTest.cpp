@@ -24,7 +24,7 @@ void PressWithControl(Display* display, KeySym key)
     XFlush(display);
 }
 
-// The manager's dialog: the first row on which its fill spans more than half of the window.
+// The manager's dialog: the first row on which its fill spans more than half of the window, inside its margins.
 bool FindDialog(const editortest::WindowPicture& picture, juce::Point<int>& topLeft, double& scale)
 {
     for (int y = 0; y < picture.Height(); ++y)
@@ -37,7 +37,8 @@ bool FindDialog(const editortest::WindowPicture& picture, juce::Point<int>& topL
                 first = first < 0 ? x : first;
                 last = x;
             }
-        if (count * 2 > picture.Width())
+        // The editor's own bars span the whole window; the dialog leaves a margin on both sides.
+        if (count * 2 > picture.Width() && first >= 8 && last < picture.Width() - 8)
         {
             topLeft = { first, y };
             scale = (last - first + 1) / static_cast<double>(kDialogWidth);
@@ -85,7 +86,8 @@ TEST_F(EditorRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
     EXPECT_EQ(QuitAndWait(), 0) << log();
 }
 
-// The player renames the current preset in the manager (F2, a new name, Return): its cell shows as pending.
+// The player renames the current preset in the manager (F2, a new name, Return): its cell shows as pending, and
+// Escape then asks before the change is discarded.
 TEST_F(EditorRun, ManagerRenameInPlaceMarksThePresetPending)
 {
     juce::StringPairArray seed;
@@ -133,6 +135,27 @@ TEST_F(EditorRun, ManagerRenameInPlaceMarksThePresetPending)
         60000, 0))
         << "the renamed preset never showed as pending\n"
         << log();
+
+    // Escape asks before the pending name is discarded, in a window of its own; Return answers OK and the
+    // manager closes.
+    Window question = 0;
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::PressKey(display, XK_Escape);
+            question = editortest::WaitForNewWindow(finder, m_pid, main, {}, 5000);
+            return question != 0;
+        },
+        60000, 0))
+        << "closing with a pending change asked nothing\n"
+        << log();
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::PressKey(display, XK_Return);
+            return editortest::PollFor([&] { return !editortest::IsListed(finder, m_pid, question); }, 3000);
+        },
+        20000, 0))
+        << log();
+    EXPECT_TRUE(editortest::PollFor([&] { return !shown(); }, 20000)) << "the manager stayed open\n" << log();
 
     EXPECT_EQ(QuitAndWait(), 0) << log();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "ScreenInput.h"
+#include <algorithm>
 #include <iterator>
 
 namespace editortest
@@ -59,11 +60,10 @@ public:
             for (int y = top + 2; y < top + 160 && menu == 0; y += 5)
             {
                 ClickAt(m_display, { left + 16, y });
-                menu = WaitForNewWindow(m_finder, m_pid, m_main, seen, waitMs);
+                menu = NewMenu(seen, waitMs);
             }
         if (menu == 0)
             return 0;
-        seen.insert(menu);
         // A pointer resting on the bar would pull the open menu back to "Preset".
         XTestFakeMotionEvent(m_display, -1, left + attributes.width - 8, top + 600, CurrentTime);
         XFlush(m_display);
@@ -94,6 +94,44 @@ public:
     }
 
 private:
+    // A window opened since seen that paints and stays: a menu. A tooltip or bubble that comes and goes meanwhile
+    // is passed over (and added to seen), and the look goes on at once for a menu that opened beside it.
+    Window NewMenu(std::set<Window>& seen, int waitMs) const
+    {
+        for (;;)
+        {
+            const auto opened = WaitForNewWindow(m_finder, m_pid, m_main, seen, waitMs);
+            if (opened == 0)
+                return 0;
+            seen.insert(opened);
+            if (PaintsAndStays(opened))
+                return opened;
+            waitMs = 0;
+        }
+    }
+
+    // Polls until window's picture holds still (painted) or the window is gone.
+    bool PaintsAndStays(Window window) const
+    {
+        const auto mapped = [&] {
+            const auto windows = WindowsNow();
+            return windows.count(window) != 0;
+        };
+        auto before = PicturePixels(m_display, window);
+        bool painted = false;
+        PollFor(
+            [&] {
+                if (!mapped())
+                    return true;
+                const auto now = PicturePixels(m_display, window);
+                painted = now == before && std::any_of(now.begin(), now.end(), [](unsigned long p) { return p != 0; });
+                before = now;
+                return painted;
+            },
+            20000, 20);
+        return painted;
+    }
+
     int LeftEdge(Window window) const
     {
         Window child = 0;

@@ -2,6 +2,8 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
+#include <functional>
+#include <vector>
 
 using editortest::EditorRun;
 
@@ -58,6 +60,45 @@ bool OptionsShown(Display* display, const editortest::ContentArea& area)
             if (juce::Colour(static_cast<juce::uint32>(0xff000000 | screen.At(x, y))).getBrightness() < 0.4f)
                 return true;
     return false;
+}
+
+// The screen's pixels inside a rectangle of the content.
+std::vector<unsigned long> PixelsIn(Display* display, const editortest::ContentArea& area, juce::Rectangle<int> within)
+{
+    const editortest::WindowPicture screen(display, DefaultRootWindow(display));
+    const auto from = area.ToScreen(within.getX(), within.getY());
+    const auto to = area.ToScreen(within.getRight(), within.getBottom());
+    std::vector<unsigned long> pixels;
+    for (int y = from.y; y < to.y; ++y)
+        for (int x = from.x; x < to.x; ++x)
+            pixels.push_back(screen.At(x, y));
+    return pixels;
+}
+
+// The dark pixels inside a rectangle of the content: the ink of its text.
+int InkIn(Display* display, const editortest::ContentArea& area, juce::Rectangle<int> within)
+{
+    int ink = 0;
+    for (const auto pixel : PixelsIn(display, area, within))
+        if (juce::Colour(static_cast<juce::uint32>(0xff000000 | pixel)).getBrightness() < 0.4f)
+            ++ink;
+    return ink;
+}
+
+// Clicks a category of the list until the page's rectangle `changes` looks different from before the click (the
+// new page shows there); a click the busy dialog did not take is repeated.
+bool ShowCategory(Display* display, const editortest::ContentArea& area, int row, juce::Rectangle<int> changes,
+                  const std::function<void()>& away)
+{
+    away();
+    const auto before = PixelsIn(display, area, changes);
+    return editortest::PollFor(
+        [&] {
+            editortest::ClickAt(display, area.ToScreen(253, 298 + 22 * row + 9));
+            away();
+            return editortest::PollFor([&] { return PixelsIn(display, area, changes) != before; }, 5000);
+        },
+        30000, 0);
 }
 
 // The Refresh page's blue bubble somewhere right of the category list.
@@ -186,6 +227,37 @@ TEST_F(EditorRun, PreferencesFollowThePortsAndKeepTheChoices)
         },
         30000, 0))
         << "the tooltip box did not change";
+    // Cabinet Import: the page replaces the Options page's rows; its IR processing drop-down ("Min Phase" when
+    // nothing is stored) is set to "None", the menu's first entry, and the button then shows the choice.
+    const auto irProcessing = juce::Rectangle<int>(387 + 124, 294 + 30, 260, 28);
+    EXPECT_TRUE(preferencese2e::ShowCategory(display, area, 4, irProcessing, away)) << EditorLog();
+    const auto minPhase = preferencese2e::PixelsIn(display, area, irProcessing);
+    const bool chosen = editortest::PollFor(
+        [&] {
+            editortest::ClickAt(display, area.ToScreen(irProcessing.getCentreX(), irProcessing.getCentreY()));
+            away();
+            const auto menu = editortest::WaitForNewWindow(finder, m_pid, main, {}, 5000);
+            if (menu == 0 || !editortest::WaitUntilPainted(display, menu))
+                return false;
+            if (!editortest::PressKeyUntilRepainted(display, menu, XK_Down))
+            {
+                editortest::PressKey(display, XK_Escape);
+                return false;
+            }
+            editortest::PressKey(display, XK_Return);
+            return editortest::PollFor(
+                [&] { return preferencese2e::PixelsIn(display, area, irProcessing) != minPhase; }, 10000);
+        },
+        kStartLimitMs);
+    EXPECT_TRUE(chosen) << "the IR processing choice did not change\n" << EditorLog();
+
+    // Workspace: the page shows the folder the settings are kept in, in its last field.
+    const auto settingsFolder = juce::Rectangle<int>(387, 294 + 252, 560, 26);
+    EXPECT_TRUE(preferencese2e::ShowCategory(display, area, 1, settingsFolder, away)) << EditorLog();
+    EXPECT_TRUE(editortest::PollFor(
+        [&] { return preferencese2e::InkIn(display, area, settingsFolder.reduced(4, 4)) > 20; }, 20000))
+        << "no settings folder on the Workspace page";
+
     editortest::PressKey(display, XK_Escape);
     EXPECT_TRUE(editortest::PollFor([&] { return !preferencese2e::DialogShown(display, area); }, 20000));
 
@@ -194,4 +266,5 @@ TEST_F(EditorRun, PreferencesFollowThePortsAndKeepTheChoices)
     EXPECT_EQ(settings->getValue("MIDI_IN"), "Kestrel Virtual 1");
     EXPECT_EQ(settings->getValue("MIDI_OUT"), "Kestrel Virtual 1");
     EXPECT_FALSE(settings->getBoolValue("SHOW_TOOLTIPS", true));
+    EXPECT_EQ(settings->getIntValue("IR_PROCESSING_MODE"), 1) << "None";
 }

@@ -358,6 +358,17 @@ inline bool WaitForFocus(Display* display, Window window, int limitMs = 10000)
         limitMs, 20);
 }
 
+// Waits for window to have the keyboard focus; when it does not come, gives it as a window manager would on a
+// click on the window's frame (the test display has no window manager). False when even that did not take.
+inline bool EnsureFocus(Display* display, Window window, int limitMs = 10000)
+{
+    if (WaitForFocus(display, window, limitMs / 2))
+        return true;
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    XFlush(display);
+    return WaitForFocus(display, window, limitMs / 2);
+}
+
 // Whether window is still one of pid's mapped windows.
 inline bool IsListed(WindowFinder& finder, pid_t pid, Window window)
 {
@@ -412,14 +423,15 @@ inline bool WaitUntilPainted(Display* display, Window window, int limitMs = 2000
 }
 
 // Presses key on an open menu and waits until the menu shows its effect (a new highlight). A key that arrives
-// before the menu takes keys changes nothing and is sent again; false when none took effect.
+// before the menu takes keys changes nothing and is sent again; false when none took effect. A key sent again
+// too early would step twice: a busy 2-core machine can take seconds to repaint, so each wait is long.
 inline bool PressKeyUntilRepainted(Display* display, Window menu, KeySym key)
 {
     for (int attempt = 0; attempt < 5; ++attempt)
     {
         const auto before = PicturePixels(display, menu);
         PressKey(display, key);
-        if (PollFor([&] { return PicturePixels(display, menu) != before; }, 3000, 20))
+        if (PollFor([&] { return PicturePixels(display, menu) != before; }, 10000, 20))
             return WaitUntilPainted(display, menu);
     }
     return false;

@@ -14,11 +14,11 @@ bool DialogShown(Display* display, const Area& area)
     return pixel.getRed() > 0xC8 && pixel.getGreen() > 0xC8 && pixel.getBlue() > 0xC8;
 }
 
-// The dark pixels of the name column of the songs table's first row: its text's ink.
-int FirstSongInk(Display* display, const Area& area)
+// The dark pixels inside a rectangle of the dialog: the ink of the text shown there.
+int InkIn(Display* display, const Area& area, juce::Rectangle<int> within)
 {
-    const auto topLeft = area.ToScreen(441 + 60, 71 + 4);
-    const auto bottomRight = area.ToScreen(441 + 210, 71 + 22);
+    const auto topLeft = area.ToScreen(within.getX(), within.getY());
+    const auto bottomRight = area.ToScreen(within.getRight(), within.getBottom());
     const editortest::WindowPicture screen(display, DefaultRootWindow(display));
     int ink = 0;
     for (int y = topLeft.y; y < bottomRight.y; ++y)
@@ -26,6 +26,51 @@ int FirstSongInk(Display* display, const Area& area)
             if (juce::Colour(static_cast<juce::uint32>(0xff000000 | screen.At(x, y))).getBrightness() < 0.4f)
                 ++ink;
     return ink;
+}
+
+// The name column of the songs table's first row.
+int FirstSongInk(Display* display, const Area& area)
+{
+    return InkIn(display, area, { 441 + 60, 71 + 4, 150, 18 });
+}
+
+// The name column of a setlist slot's row (rows of 26 from the table's top at 71).
+constexpr int kSetlistLeft = 147;
+int SlotInk(Display* display, const Area& area, int slot)
+{
+    return InkIn(display, area, { kSetlistLeft + 4, 71 + 26 * slot + 4, 176, 18 });
+}
+
+juce::Point<int> SlotCentre(const Area& area, int slot)
+{
+    return area.ToScreen(kSetlistLeft + 90, 71 + 26 * slot + 13);
+}
+
+// A press on the first song and a move in small steps that passes the drag threshold, to `to`.
+void PressFirstSongAndMoveTo(Display* display, const Area& area, juce::Point<int> to)
+{
+    const auto from = area.ToScreen(441 + 100, 71 + 13);
+    XTestFakeMotionEvent(display, -1, from.x, from.y, CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XFlush(display);
+    for (int step = 1; step <= 16; ++step)
+    {
+        XTestFakeMotionEvent(display, -1, from.x + (to.x - from.x) * step / 16, from.y + (to.y - from.y) * step / 16,
+                             CurrentTime);
+        XFlush(display);
+    }
+}
+
+// The black outline the setlist table draws around the slot a song would be dropped onto.
+bool DropOutlineOn(Display* display, const Area& area, int slot)
+{
+    return InkIn(display, area, { kSetlistLeft + 4, 71 + 26 * slot, 170, 1 }) > 150;
+}
+
+void Release(Display* display)
+{
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XFlush(display);
 }
 
 bool FirstSongHasText(Display* display, const Area& area)
@@ -36,7 +81,8 @@ bool FirstSongHasText(Display* display, const Area& area)
 
 // The running editor over the emulated Kestrel: the control bar's Setlists button opens the songs and setlists
 // dialog on the device's songs, a name typed for the first song comes back from the device into the songs table,
-// and Escape closes the dialog.
+// the song dragged onto a setlist slot comes back from the device, the setlist buttons show the device's
+// setlists, and Escape closes the dialog.
 TEST_F(EditorRun, SetlistsButtonOpensTheSongsDialogRenamesASongAndEscapeClosesIt)
 {
     if (!StartForInput())
@@ -78,6 +124,50 @@ TEST_F(EditorRun, SetlistsButtonOpensTheSongsDialogRenamesASongAndEscapeClosesIt
         },
         kStartLimitMs);
     EXPECT_TRUE(shownBack) << EditorLog();
+
+    // The emulator's setlist 1 holds songs in slots 1 to 3 only, the first song (renamed above) in slot 3; the
+    // empty slots show "<Empty>". The first song dragged onto slot 5 is written to the device, and the slot shows
+    // its name once read back; a drag that went astray is made again.
+    constexpr int kSlotThree = 2;
+    constexpr int kSlotFive = 4;
+    const int emptyInk = songse2e::SlotInk(display, area, kSlotFive);
+    const auto showsRenamedSong = [&](int slot) {
+        return songse2e::SlotInk(display, area, slot) > emptyInk + emptyInk / 2;
+    };
+    const auto showsEmpty = [&](int slot) { return std::abs(songse2e::SlotInk(display, area, slot) - emptyInk) <= 3; };
+    ASSERT_TRUE(editortest::PollFor([&] { return showsRenamedSong(kSlotThree); }, 20000)) << EditorLog();
+    const bool dropped = editortest::PollFor(
+        [&] {
+            // The release waits until the table shows where the song would go.
+            const auto target = songse2e::SlotCentre(area, kSlotFive);
+            songse2e::PressFirstSongAndMoveTo(display, area, target);
+            editortest::PollFor(
+                [&] {
+                    XTestFakeMotionEvent(display, -1, target.x, target.y + 1, CurrentTime);
+                    XTestFakeMotionEvent(display, -1, target.x, target.y, CurrentTime);
+                    XFlush(display);
+                    return songse2e::DropOutlineOn(display, area, kSlotFive);
+                },
+                5000, 100);
+            songse2e::Release(display);
+            return editortest::PollFor([&] { return showsRenamedSong(kSlotFive); }, 10000);
+        },
+        60000);
+    EXPECT_TRUE(dropped) << EditorLog();
+
+    // Setlist button 3 shows the device's empty setlist 3; button 1 brings back setlist 1 with the dropped song.
+    const auto showsSetlist = [&](int setlist, const std::function<bool()>& shown) {
+        const auto centre = area.ToScreen(setlist % 2 == 1 ? 38 + 13 : 71 + 13, setlist <= 2 ? 91 + 13 : 123 + 13);
+        return editortest::PollFor(
+            [&] {
+                editortest::ClickAt(display, centre);
+                return editortest::PollFor(shown, 10000);
+            },
+            kStartLimitMs);
+    };
+    EXPECT_TRUE(showsSetlist(3, [&] { return showsEmpty(kSlotThree) && showsEmpty(kSlotFive); })) << EditorLog();
+    EXPECT_TRUE(showsSetlist(1, [&] { return showsRenamedSong(kSlotThree) && showsRenamedSong(kSlotFive); }))
+        << EditorLog();
 
     editortest::PressKey(display, XK_Escape);
     EXPECT_TRUE(editortest::PollFor([&] { return !songse2e::DialogShown(display, area); }, 20000));

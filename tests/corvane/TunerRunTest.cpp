@@ -2,6 +2,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
+#include <functional>
 #include <set>
 
 using editortest::EditorRun;
@@ -42,10 +43,32 @@ int IndicatorColumn(Display* display, const editortest::ContentArea& area)
             return x;
     return -1;
 }
+
+// The Settings button's centre in content coordinates (the skin's button moved into the panel).
+constexpr juce::Point<int> kSettingsButton { 268 + 20 + 45, 216 + 12 + 12 };
+// The settings page, over the scale, in content coordinates.
+const juce::Rectangle<int> kSettingsPage { 272, 266, 736, 446 };
+
+// The settings page shows its controls: many pixels of the page differ from its grey fill, and the scale's
+// blue is covered.
+bool SettingsShown(Display* display, const editortest::ContentArea& area)
+{
+    if (TunerShown(display, area))
+        return false;
+    const editortest::WindowPicture screen(display, DefaultRootWindow(display));
+    const auto topLeft = area.ToScreen(kSettingsPage.getX(), kSettingsPage.getY());
+    const auto bottomRight = area.ToScreen(kSettingsPage.getRight(), kSettingsPage.getBottom());
+    int drawn = 0;
+    for (int y = topLeft.y; y < bottomRight.y; y += 2)
+        for (int x = topLeft.x; x < bottomRight.x; x += 2)
+            if ((screen.At(x, y) & 0xFFFFFF) != 0x2D2D2D)
+                ++drawn;
+    return drawn > 500;
+}
 }
 
 // Ctrl-T over the running editor with the emulated Kestrel shows the tuner, whose indicator follows the
-// device's drifting pitch; Escape closes it.
+// device's drifting pitch; its Settings button shows and hides the settings page; Escape closes it.
 TEST_F(EditorRun, TunerKeyShowsTheDriftingPitchAndEscapeCloses)
 {
     using namespace tunere2e;
@@ -79,6 +102,19 @@ TEST_F(EditorRun, TunerKeyShowsTheDriftingPitchAndEscapeCloses)
         kStartLimitMs))
         << "the indicator stood still\n"
         << EditorLog();
+
+    // The Settings button shows the tuner's settings page over the scale and takes it away again; a click the
+    // busy editor lost is repeated once the page has not changed.
+    const auto clickSettingsUntil = [&](const std::function<bool()>& shown) {
+        return editortest::PollFor(
+            [&] {
+                editortest::ClickAt(display, area.ToScreen(kSettingsButton.x, kSettingsButton.y));
+                return editortest::PollFor(shown, 10000);
+            },
+            kStartLimitMs);
+    };
+    EXPECT_TRUE(clickSettingsUntil([&] { return SettingsShown(display, area); })) << EditorLog();
+    EXPECT_TRUE(clickSettingsUntil([&] { return TunerShown(display, area); })) << EditorLog();
 
     editortest::PressKey(display, XK_Escape);
     EXPECT_TRUE(editortest::PollFor([&] { return !TunerShown(display, area); }, 20000)) << EditorLog();

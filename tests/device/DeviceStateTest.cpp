@@ -54,6 +54,29 @@ TEST_F(DeviceState, InitializationStartsThePollingJobAndReadsScratchpadCabs)
     EXPECT_TRUE(script.startedJobs.contains({ 5u, 0xFFFFFFFEu }));
 }
 
+// The tuner's activity pauses both polls of the running polling worker, and of the one a new initialization
+// starts while the tuner shows; closing the tuner resumes them.
+TEST_F(DeviceState, TunerActivityPausesTheStateAndBlockPolls)
+{
+    EXPECT_FALSE(manager->IsTunerActive());
+    manager->SetTunerActive(true);
+    EXPECT_TRUE(manager->IsTunerActive());
+    EXPECT_TRUE(script.statePollingPaused);
+    EXPECT_TRUE(script.blockPollingPaused);
+
+    script.statePollingPaused = script.blockPollingPaused = false;
+    script.createdNames.clear();
+    manager->StartInitialization();
+    EXPECT_TRUE(script.createdNames.contains("PollingThread"));
+    EXPECT_TRUE(script.statePollingPaused) << "a new polling worker starts paused";
+    EXPECT_TRUE(script.blockPollingPaused);
+
+    manager->SetTunerActive(false);
+    EXPECT_FALSE(manager->IsTunerActive());
+    EXPECT_FALSE(script.statePollingPaused);
+    EXPECT_FALSE(script.blockPollingPaused);
+}
+
 TEST_F(DeviceState, HeartbeatTakesOverThePolledBlockAndRecords)
 {
     EXPECT_FALSE(manager->IsPresetValid());

@@ -33,6 +33,9 @@ struct FakeWorkerScript
     juce::int32 givenUpdateChannel = 0;
     juce::Array<std::pair<juce::uint32, juce::uint32>> startedJobs; // job code, argument
     juce::StringArray createdNames;
+    // The polling pauses last given to a worker.
+    bool statePollingPaused = false;
+    bool blockPollingPaused = false;
     int stops = 0;
 };
 
@@ -74,6 +77,11 @@ public:
             return false;
         records = m_script.records;
         return true;
+    }
+    void SetPollingPaused(bool statePaused, bool blockPaused) override
+    {
+        m_script.statePollingPaused = statePaused;
+        m_script.blockPollingPaused = blockPaused;
     }
 
     juce::Array<device::NamModelInfo> GetNamModels() const override { return m_script.namModels; }

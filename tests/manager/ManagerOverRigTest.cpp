@@ -189,6 +189,9 @@ TEST_F(ManagerOverRig, SaveWritesRenamedPresetsAndMarksThemSaved)
     EXPECT_FALSE(manager->ShowsPending(7));
     EXPECT_FALSE(manager->GetTabState(0).locations.HasPending());
     EXPECT_EQ(managerrig::StoredPresetName(*rig, 7), "Saved Seven");
+    // The switch back reaches the device through the engine after the worker has ended.
+    EXPECT_TRUE(mwtest::EmulatedRig::RunUntil([&tally] { return tally.CommandCount(9, 1, 114) >= 2; },
+                                              [this] { BeatWithMessages(); }));
     EXPECT_EQ(tally.CommandCount(9, 1, 114), 2) << "switched on as the save started and off once it ended";
 }
 

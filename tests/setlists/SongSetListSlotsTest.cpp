@@ -278,3 +278,47 @@ TEST_F(SongSetListSlots, HelpLinkOpensTheManualPage)
     link.onClick();
     EXPECT_EQ(launcher.opened, juce::StringArray("https://www.quillon.example/corvane/manual/songs-and-setlists"));
 }
+
+// With the editor skin every widget sits where its "SongSetListDlg" section puts it, inside the dialog's panel;
+// the section rows step down by the section's row step, and the tables' rows have its row height.
+TEST_F(SongSetListSlots, WidgetsSitWhereTheSkinPutsThem)
+{
+    const auto panel = dialog->getLocalBounds();
+    std::vector<std::pair<juce::String, juce::Component*>> widgets = {
+        { "songs", &dialog->GetSongsTable() },
+        { "setlist", &dialog->GetSetListTable() },
+        { "search", &dialog->GetSearchField() },
+        { "song number", &dialog->GetSongNumberField() },
+        { "song name", &dialog->GetSongNameField() },
+        { "setlist name", &dialog->GetSetlistNameField() },
+        { "setlist number", &dialog->GetSetlistNumberField() },
+        { "setlists arrow", &dialog->GetSetlistsArrow() },
+        { "songs arrow", &dialog->GetSongsArrow() },
+        { "setlist arrow", &dialog->GetSetlistNumberArrow() },
+        { "progress", &dialog->GetProgressBar() },
+        { "help", &dialog->GetHelpLink() },
+    };
+    for (int i = 0; i < 4; ++i)
+        widgets.emplace_back("setlist button " + juce::String(i + 1), &dialog->GetActiveSetButton(i));
+    for (int k = 0; k < 6; ++k)
+    {
+        const auto row = " " + juce::String(k + 1);
+        widgets.emplace_back("test" + row, &dialog->GetTestButton(k));
+        widgets.emplace_back("section name" + row, &dialog->GetSectionNameField(k));
+        widgets.emplace_back("preset" + row, &dialog->GetPresetChoice(k));
+        widgets.emplace_back("scene" + row, &dialog->GetSceneChoice(k));
+        widgets.emplace_back("preset name" + row, &dialog->GetPresetNameLabel(k));
+        widgets.emplace_back("scene name" + row, &dialog->GetSceneNameLabel(k));
+    }
+    for (const auto& [name, widget] : widgets)
+    {
+        EXPECT_FALSE(widget->getBounds().isEmpty()) << name;
+        EXPECT_TRUE(panel.contains(widget->getBounds())) << name;
+    }
+    EXPECT_EQ(dialog->GetSongsTable().getBounds(), juce::Rectangle<int>(441, 71, 232, 832));
+    EXPECT_EQ(dialog->GetTestButton(0).getBounds(), juce::Rectangle<int>(711, 131, 27, 26));
+    EXPECT_EQ(dialog->GetTestButton(5).getBounds(), juce::Rectangle<int>(711, 131 + 5 * 58, 27, 26));
+    EXPECT_EQ(dialog->GetSceneNameLabel(2).getY(), 159 + 2 * 58);
+    EXPECT_EQ(dialog->GetSetListTable().getRowHeight(), 26);
+    EXPECT_EQ(dialog->GetSongsTable().getRowHeight(), 26);
+}

@@ -74,6 +74,17 @@ SysExTransaction* KvComponentComm::SendMessage(const juce::MidiMessage& message)
     return Submit(std::move(transaction));
 }
 
+SysExTransaction* KvComponentComm::SendDumpRequest(const DumpRequest& dump)
+{
+    if (m_context.engine == nullptr)
+        return nullptr;
+    auto transaction = std::make_shared<SysExTransaction>(requestTimeoutMs);
+    transaction->request = dump.request;
+    if (dump.expectedReplies.has_value())
+        transaction->SetExpectedReplies(*dump.expectedReplies);
+    return Submit(std::move(transaction));
+}
+
 SysExTransaction* KvComponentComm::SendRecord(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2,
                                               const juce::uint32* arg3)
 {

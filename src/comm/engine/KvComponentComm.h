@@ -7,6 +7,7 @@
 #include "comm/engine/SysExTransaction.h"
 #include "comm/wire/CommandRecord.h"
 #include "comm/wire/DumpRecords.h"
+#include "comm/wire/DumpRequests.h"
 #include <juce_data_structures/juce_data_structures.h>
 #include <array>
 #include <vector>
@@ -53,6 +54,8 @@ public:
     // Null when there is no engine. The component shares the transaction with the engine until it
     // has handled the outcome.
     SysExTransaction* SendMessage(const juce::MidiMessage& message);
+    // A dump request, its transaction starting with the reply count the request fixes.
+    SysExTransaction* SendDumpRequest(const DumpRequest& dump);
     void SendCommand25(juce::uint32 arg1, juce::uint32 arg2);
     void SendCommand26(juce::uint32 arg1, juce::uint32 arg2);
     void SendCommand27(juce::uint32 arg1, juce::uint32 arg2);

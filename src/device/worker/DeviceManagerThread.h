@@ -156,6 +156,7 @@ public:
     // --- state polling (job 1): PolledStateSource, never waiting on the polling lock ---
     bool TryReadPublishedBlock(bool& valid, PresetStateBlock& block) override;
     bool TryReadPublishedRecords(juce::Array<BlockStateRecord>& records) override;
+    void SetPollingPaused(bool statePaused, bool blockPaused) override;
     void SetStatePollingPaused(bool paused);
     void SetBlockPollingPaused(bool paused);
 

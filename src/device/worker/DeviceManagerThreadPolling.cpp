@@ -134,6 +134,13 @@ bool DeviceManagerThread::TryReadPublishedRecords(juce::Array<BlockStateRecord>&
     return true;
 }
 
+void DeviceManagerThread::SetPollingPaused(bool statePaused, bool blockPaused)
+{
+    const juce::ScopedLock lock(m_pollingLock);
+    m_statePollingPaused = statePaused;
+    m_blockPollingPaused = blockPaused;
+}
+
 void DeviceManagerThread::SetStatePollingPaused(bool paused)
 {
     const juce::ScopedLock lock(m_pollingLock);

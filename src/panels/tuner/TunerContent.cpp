@@ -65,6 +65,9 @@ void TunerContent::Open()
         displayMode = DisplayModeParamOf(device->GetModelId(), device->GetFirmware().major);
         GetCodec().model = device->GetModelId();
     }
+    // The device model's own polls would compete with the readings while the tuner shows.
+    if (m_services.device != nullptr)
+        m_services.device->SetTunerActive(true);
     m_readings.Reset(displayMode);
     for (auto* label : { m_noteLabel.get(), m_stringLabel.get(), m_frequencyLabel.get(), m_centsLabel.get() })
         SetLabelText(label, {});
@@ -86,6 +89,8 @@ void TunerContent::Close()
     setVisible(false);
     setWantsKeyboardFocus(false);
     SendSwitch(kTunerOffCode);
+    if (m_services.device != nullptr)
+        m_services.device->SetTunerActive(false);
 }
 
 void TunerContent::ShowSettings(bool show)

@@ -1,12 +1,12 @@
 #include "panels/tuner/TunerSettingsPage.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "controls/ParamChangeCode.h"
-#include "controls/knobs/KnobMaths.h"
 #include "controls/knobs/LUMRotaryKnob.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
 #include "effects/layouts/EffectLayoutManager.h"
 #include "panels/paramrequests/ParamChangeRequests.h"
+#include "panels/paramrequests/ParamValueReplies.h"
 #include "paramctrl/NexoControlManager.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
 #include "paramctrl/widgets/KvToggleCtrl.h"
@@ -122,23 +122,7 @@ void TunerSettingsPage::ApplyValue(const comm::ParamValueEntry& entry)
     {
         if (control->paramId != entry.parameterId)
             continue;
-        control->valueRequest.Clear();
-        control->valueText = entry.text;
-        if (auto* knob = dynamic_cast<LUMRotaryKnob*>(control.get()))
-        {
-            if (!knob->dragging)
-            {
-                knob->SetAngle(knob->minAngle
-                               + controls::ClampFraction(entry.value) * (knob->maxAngle - knob->minAngle));
-                knob->repaint();
-            }
-            knob->SetValueText(entry.text);
-        }
-        else if (auto* dropDown = dynamic_cast<paramctrl::KvDropDownCtrl*>(control.get()))
-            dropDown->SetSelectedId(static_cast<juce::uint32>(entry.integerValue), false);
-        else
-            control->SetValue(static_cast<juce::uint16>(entry.integerValue),
-                              static_cast<juce::uint16>(entry.integerValue), entry.text);
+        ShowValueReply(*control, entry);
         return;
     }
 }

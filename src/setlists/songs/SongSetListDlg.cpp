@@ -5,13 +5,6 @@ namespace setlists
 {
 namespace
 {
-constexpr int kRowHeight = 26;
-constexpr int kSectionRowStep = 58;
-const juce::Colour kVeil { 0x7F000000 };
-const juce::Colour kPanel { 0xFFD5D5D5 };
-const juce::Colour kDivider { 0xFF949494 };
-const juce::Rectangle<float> kContent { 13.0f, 6.0f, 1255.0f, 920.0f };
-
 // The characters a stored name can hold: printable ASCII.
 const juce::String kNameCharacters = [] {
     juce::String characters;
@@ -50,7 +43,7 @@ effects::BlockSetCnt::CounterSupportQuery CountersOf(const device::NexoDeviceMan
 }
 
 SongSetListDlg::SongSetListDlg(const SongDialogLinks& links)
-    : comm::KvComponentComm(DialogContextOf(links)), m_services(links),
+    : comm::KvComponentComm(DialogContextOf(links)), m_services(links), m_skin(ReadSongDialogSkin(links.skin)),
       m_watched(CountersOf(links.device), links.clock != nullptr ? *links.clock : app::Clock::System())
 {
     setBounds(0, 0, kWidth, kHeight);
@@ -105,13 +98,13 @@ void SongSetListDlg::BuildWidgets()
 {
     m_closeButton = std::make_unique<juce::TextButton>("X");
     m_closeButton->setName("btnClose");
-    m_closeButton->setBounds(1238, 21, 24, 24);
+    m_closeButton->setBounds(m_skin.Of("btnClose"));
     m_closeButton->setAlwaysOnTop(true);
     m_closeButton->onClick = [this] { Close(); };
     addAndMakeVisible(*m_closeButton);
     m_helpLink = std::make_unique<juce::TextButton>("Songs and Setlists Help");
     m_helpLink->setName("svgHelpTextLink");
-    m_helpLink->setBounds(1030, 21, 200, 24);
+    m_helpLink->setBounds(m_skin.Of("svgHelpTextLink"));
     m_helpLink->setAlwaysOnTop(true);
     m_helpLink->setWantsKeyboardFocus(false);
     m_helpLink->setMouseCursor(juce::MouseCursor::PointingHandCursor);
@@ -128,14 +121,14 @@ void SongSetListDlg::BuildWidgets()
     BuildSectionsArea();
     m_progressBar = std::make_unique<LUMProgressBar>();
     m_progressBar->progressValue = 1.0;
-    m_progressBar->setBounds(441, 890, 600, 22);
+    m_progressBar->setBounds(m_skin.Of("progressBar"));
     addChildComponent(*m_progressBar);
     BuildSongPicker();
-    for (const int x : { 397, 691 })
+    for (const char* name : { "dividerSetlists", "dividerSongs" })
     {
         auto divider = std::make_unique<juce::Label>();
-        divider->setBounds(x, 36, 2, 880);
-        divider->setColour(juce::Label::backgroundColourId, kDivider);
+        divider->setBounds(m_skin.Of(name));
+        divider->setColour(juce::Label::backgroundColourId, m_skin.divider);
         addAndMakeVisible(*divider);
         m_dividers.push_back(std::move(divider));
     }
@@ -143,42 +136,40 @@ void SongSetListDlg::BuildWidgets()
 
 void SongSetListDlg::BuildSetlistArea()
 {
-    m_setlistTitle = MakeLabel("SETLISTS", { 38, 36, 80, 24 }, false);
+    m_setlistTitle = MakeLabel("SETLISTS", m_skin.Of("labelSetlists"), false);
     m_setlistsArrow = std::make_unique<MenuArrow>();
-    m_setlistsArrow->setBounds(120, 40, 16, 16);
+    m_setlistsArrow->setBounds(m_skin.Of("arrowSetlists"));
     m_setlistsArrow->setAlwaysOnTop(true);
     m_setlistsArrow->onClick = [this] { ShowSetlistsMenu(); };
     addAndMakeVisible(*m_setlistsArrow);
-    m_setlistNumber = MakeLabel({}, { 147, 36, 30, 26 }, true);
+    m_setlistNumber = MakeLabel({}, m_skin.Of("editSetlistNumber"), true);
     m_setlistNumber->setJustificationType(juce::Justification::centred);
     RestrictEntry(*m_setlistNumber, 1, "1234");
     m_setlistNumber->onTextChange = [this] { SelectSetlist(m_setlistNumber->getText().trim().getIntValue() - 1); };
     m_setlistNumberArrow = std::make_unique<MenuArrow>();
-    m_setlistNumberArrow->setBounds(179, 41, 16, 16);
+    m_setlistNumberArrow->setBounds(m_skin.Of("arrowSetlistNumber"));
     m_setlistNumberArrow->setAlwaysOnTop(true);
     m_setlistNumberArrow->onClick = [this] { ShowSetlistMenu(); };
     addAndMakeVisible(*m_setlistNumberArrow);
-    m_setlistName = MakeLabel({}, { 199, 36, 180, 26 }, true);
+    m_setlistName = MakeLabel({}, m_skin.Of("editSetlistName"), true);
     RestrictEntry(*m_setlistName, kNameLength, kNameCharacters);
     m_setlistName->onTextChange = [this] { SendSetlistName(m_setlistName->getText()); };
-    static constexpr int kButtonX[] = { 38, 71, 38, 71 };
-    static constexpr int kButtonY[] = { 91, 91, 123, 123 };
     for (int i = 0; i < kSetlistCount; ++i)
     {
         auto& button = m_activeSetButtons[static_cast<size_t>(i)];
         button = std::make_unique<juce::TextButton>(juce::String(i + 1));
-        button->setBounds(kButtonX[i], kButtonY[i], 27, 26);
+        button->setBounds(m_skin.Of("btnSetlist" + juce::String(i + 1)));
         button->setClickingTogglesState(false);
         button->onClick = [this, i] { SelectSetlist(i); };
         addAndMakeVisible(*button);
     }
     for (int i = 0; i < kSlotCount; ++i)
-        m_slotNumbers[static_cast<size_t>(i)] =
-            MakeLabel(juce::String::formatted("%0.2d", i + 1), { 120, 71 + kRowHeight * i, 27, kRowHeight }, false);
+        m_slotNumbers[static_cast<size_t>(i)] = MakeLabel(juce::String::formatted("%0.2d", i + 1),
+                                                          m_skin.OfRow("labelSlotNumber", i, m_skin.rowHeight), false);
     m_setListTable = std::make_unique<SetListTable>(m_setListModel, *this);
     m_setListTable->setHeaderHeight(0);
-    m_setListTable->setRowHeight(kRowHeight);
-    m_setListTable->setBounds(147, 71, 232, 832);
+    m_setListTable->setRowHeight(m_skin.rowHeight);
+    m_setListTable->setBounds(m_skin.Of("tableSetlist"));
     const int columnFlags = juce::TableHeaderComponent::visible;
     m_setListTable->getHeader().addColumn("NAME", 1, 185, 185, -1, columnFlags);
     m_setListTable->getHeader().addColumn("DRAGGER", 2, 46, 46, -1, columnFlags);
@@ -190,14 +181,14 @@ void SongSetListDlg::BuildSetlistArea()
 
 void SongSetListDlg::BuildSongsArea()
 {
-    m_songsTitle = MakeLabel("SONGS", { 441, 36, 70, 24 }, false);
+    m_songsTitle = MakeLabel("SONGS", m_skin.Of("labelSongs"), false);
     m_songsArrow = std::make_unique<MenuArrow>();
-    m_songsArrow->setBounds(514, 40, 16, 16);
+    m_songsArrow->setBounds(m_skin.Of("arrowSongs"));
     m_songsArrow->setAlwaysOnTop(true);
     m_songsArrow->onClick = [this] { ShowSongsMenu(); };
     addAndMakeVisible(*m_songsArrow);
     m_search = std::make_unique<juce::TextEditor>();
-    m_search->setBounds(536, 36, 137, 26);
+    m_search->setBounds(m_skin.Of("editSearch"));
     m_search->setTextToShowWhenEmpty("Search", juce::Colour(0x66000000));
     m_search->setIndents(4, 6);
     m_search->setColour(juce::TextEditor::outlineColourId, juce::Colour(0xFF303030));
@@ -211,8 +202,8 @@ void SongSetListDlg::BuildSongsArea()
     addAndMakeVisible(*m_search);
     m_songsTable = std::make_unique<juce::TableListBox>(juce::String(), &m_songsModel);
     m_songsTable->setHeaderHeight(0);
-    m_songsTable->setRowHeight(kRowHeight);
-    m_songsTable->setBounds(441, 71, 232, 832);
+    m_songsTable->setRowHeight(m_skin.rowHeight);
+    m_songsTable->setBounds(m_skin.Of("tableSongs"));
     const int columnFlags = juce::TableHeaderComponent::visible;
     m_songsTable->getHeader().addColumn("NUM", 1, 58, 58, -1, columnFlags);
     m_songsTable->getHeader().addColumn("NAME", 2, 156, 156, -1, columnFlags);
@@ -226,40 +217,40 @@ void SongSetListDlg::BuildSongsArea()
 
 void SongSetListDlg::BuildSectionsArea()
 {
-    m_sectionsTitle = MakeLabel("SONG SECTIONS", { 711, 36, 130, 24 }, false);
+    m_sectionsTitle = MakeLabel("SONG SECTIONS", m_skin.Of("labelSongSections"), false);
     m_songArrow = std::make_unique<MenuArrow>();
-    m_songArrow->setBounds(843, 40, 16, 16);
+    m_songArrow->setBounds(m_skin.Of("arrowSong"));
     m_songArrow->setAlwaysOnTop(true);
     m_songArrow->onClick = [this] { ShowSongMenu(); };
     addAndMakeVisible(*m_songArrow);
-    m_songNumber = MakeLabel({}, { 711, 71, 58, kRowHeight }, true);
+    m_songNumber = MakeLabel({}, m_skin.Of("editSongNumber"), true);
     RestrictEntry(*m_songNumber, 3, "0123456789");
     m_songNumber->onTextChange = [this] { GoToSongNumber(); };
-    m_songName = MakeLabel({}, { 779, 71, 200, kRowHeight }, true);
+    m_songName = MakeLabel({}, m_skin.Of("editSongName"), true);
     RestrictEntry(*m_songName, kNameLength, kNameCharacters);
     m_songName->onTextChange = [this] { SendSongName(m_songName->getText()); };
     for (int k = 0; k < kSectionCount; ++k)
     {
         auto& row = m_sectionRows[static_cast<size_t>(k)];
-        const int y = 131 + kSectionRowStep * k;
+        const auto bounds = [this, k](const char* name) { return m_skin.OfRow(name, k, m_skin.sectionRowStep); };
         row.test = std::make_unique<juce::TextButton>(juce::String(k + 1));
-        row.test->setBounds(711, y, 27, kRowHeight);
+        row.test->setBounds(bounds("btnTestSection"));
         row.test->onClick = [this, k] { TestSection(k); };
         addAndMakeVisible(*row.test);
         row.arrow = std::make_unique<MenuArrow>();
-        row.arrow->setBounds(740, y + 5, 16, 16);
+        row.arrow->setBounds(bounds("arrowSection"));
         row.arrow->setAlwaysOnTop(true);
         row.arrow->onClick = [this, k] { ShowSectionMenu(k); };
         addAndMakeVisible(*row.arrow);
-        row.name = MakeLabel({}, { 761, y, 190, kRowHeight }, true);
+        row.name = MakeLabel({}, bounds("editSectionName"), true);
         RestrictEntry(*row.name, kNameLength, kNameCharacters);
         row.name->onTextChange = [this, k] {
             SendSectionName(k, m_sectionRows[static_cast<size_t>(k)].name->getText());
         };
-        row.preset = MakeChoice({ 961, y, 120, kRowHeight }, [this, k] { ChooseSectionPreset(k); });
-        row.presetName = MakeLabel({}, { 961, y + kRowHeight + 2, 120, 22 }, false);
-        row.scene = MakeChoice({ 1091, y, 170, kRowHeight }, [this, k] { ChooseSectionScene(k); });
-        row.sceneName = MakeLabel({}, { 1091, y + kRowHeight + 2, 170, 22 }, false);
+        row.preset = MakeChoice(bounds("choicePreset"), [this, k] { ChooseSectionPreset(k); });
+        row.presetName = MakeLabel({}, bounds("labelPresetName"), false);
+        row.scene = MakeChoice(bounds("choiceScene"), [this, k] { ChooseSectionScene(k); });
+        row.sceneName = MakeLabel({}, bounds("labelSceneName"), false);
     }
 }
 
@@ -267,9 +258,9 @@ void SongSetListDlg::paint(juce::Graphics& g)
 {
     if (!isVisible())
         return;
-    g.fillAll(kVeil);
-    g.setColour(kPanel);
-    g.fillRoundedRectangle(kContent, 6.0f);
+    g.fillAll(m_skin.overlay);
+    g.setColour(m_skin.panel);
+    g.fillRoundedRectangle(m_skin.content, 6.0f);
 }
 
 void SongSetListDlg::ApplyScale(bool apply)

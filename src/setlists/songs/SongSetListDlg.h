@@ -9,6 +9,7 @@
 #include "effects/BlockSetCnt.h"
 #include "picker/PickerWindow.h"
 #include "setlists/songs/ChoiceField.h"
+#include "setlists/songs/SongDialogSkin.h"
 #include "setlists/songs/PresetSummary.h"
 #include "setlists/songs/SetListTable.h"
 #include "setlists/songs/SongSetListMirror.h"
@@ -203,6 +204,8 @@ private:
     void RememberFolder(juce::String app::GlobalConfiguration::*folder, const juce::File& chosen);
 
     SongDialogLinks m_services;
+    // Where each widget sits, from the skin's "SongSetListDlg" section.
+    SongDialogSkin m_skin;
     std::vector<SONG_DATA> m_songs;
     std::vector<SETLIST_DATA> m_setlists;
     bool m_songsExportReady = false;

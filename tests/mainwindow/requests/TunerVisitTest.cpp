@@ -5,7 +5,6 @@
 #endif
 #include "emulator/EmulatorEngineFixture.h"
 #include "mainwindow/requests/TunerVisit.h"
-#include "support/EngineIdle.h"
 
 namespace
 {
@@ -37,7 +36,20 @@ protected:
         tick.engine = engine.get();
         visit->VisitConnected(tick);
     }
-    void WaitForAnswers() { testsupport::WaitUntilEngineIdle(*engine); }
+    // Every request of these tests is answered: the wait may be long on a loaded machine. Replies held by the
+    // emulated Kestrel (a reply delay on the manual clock) are let through one millisecond at a time, far below
+    // the engine's time-out.
+    void WaitForAnswers()
+    {
+        const auto end = juce::Time::getMillisecondCounter() + 10000;
+        for (int heldMs = 0; !engine->IsIdle() && juce::Time::getMillisecondCounter() < end;)
+        {
+            if (Device().Faults().replyDelayMs.load() > 0 && heldMs++ < 100)
+                clock.Advance(1);
+            engine->notify();
+            juce::Thread::sleep(1);
+        }
+    }
     bool DeviceTunerOn()
     {
         bool on = false;
@@ -73,6 +85,8 @@ TEST_F(TunerVisitRig, ReadingsAreAskedAgainAsSoonAsAnswered)
     WaitForAnswers();
     tuner->PollTransactions();
 
+    // The replies wait for the manual clock, so none reaches the tick that asked: they are taken at the next one.
+    Device().Faults().replyDelayMs = 1;
     Tick(1000);
     WaitForAnswers();
     EXPECT_EQ(CentsRequests(), 1);

@@ -1,0 +1,24 @@
+#pragma once
+#include "emulator/DeviceState.h"
+#include "emulator/EffectCatalogue.h"
+
+namespace emulator
+{
+// The Foot Controller block (effect 199): nine layouts of twelve switches. Its layout fields are plain numbers
+// as the device shows them (signed where a value is), whatever the catalogue says of a range's first id; the
+// catalogue only names them and gives the category names.
+bool IsPlainFootControllerField(int effectId, int paramId);
+int FootControllerValue(const DeviceState& state, int paramId);
+void StoreFootControllerValue(DeviceState& state, int paramId, int shown);
+
+// A new device's layouts: layout 1 holds scene, tuner, tempo and looper switches and every layout a name.
+void SeedFactoryLayouts(DeviceState& state);
+
+// Whether the read asks for one switch's mini-display texts (parameters 5603 to 5614).
+bool IsLcdTextsRead(uint32_t effectId, uint32_t paramId);
+// The reply to such a read: the switch's two mini-display texts in the layout parameter 5602 names, eleven
+// bytes each, zero-padded.
+Bytes LcdTextsPayload(const DeviceState& state, const EffectCatalogue& catalogue, int paramId);
+// What a switch function shows on its mini display.
+juce::String LcdTextOf(const EffectCatalogue& catalogue, int category, int function, int value1);
+}

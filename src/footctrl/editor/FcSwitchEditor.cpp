@@ -1,0 +1,188 @@
+#include "footctrl/editor/FcSwitchEditor.h"
+#include "controls/buttons/LUMPaintedButton.h"
+#include "device/NexoDeviceManager.h"
+#include "footctrl/editor/RingPalette.h"
+
+namespace footctrl
+{
+namespace
+{
+const juce::Colour kEditorFill { 0xFF2A2A2A };
+
+comm::CommContext ContextOf(const appui::PanelServices& services)
+{
+    comm::CommContext context;
+    context.engine = services.engine;
+    context.device = services.device;
+    context.prompts = services.prompts;
+    context.clock = services.clock;
+    return context;
+}
+}
+
+FcSwitchEditor::FcSwitchEditor(const FcSwitchEditorLinks& links)
+    : comm::KvComponentComm(ContextOf(links)), m_links(links)
+{
+    m_unscaledBounds = UnscaledBounds();
+    setBounds(m_unscaledBounds);
+    setWantsKeyboardFocus(true);
+}
+
+FcSwitchEditor::~FcSwitchEditor() = default;
+
+void FcSwitchEditor::ShowEditor()
+{
+    setVisible(true);
+    toFront(true);
+    SelectLayout(m_mirror.GetLayout());
+}
+
+void FcSwitchEditor::HideEditor()
+{
+    setVisible(false);
+    CancelPending();
+    if (IsEzMode())
+        SetParameter({ fcparam::kFootControllerEffect, static_cast<juce::uint16>(fcparam::EzMode),
+                       comm::CommandIds::kSetValue, 0.0f },
+                     false, nullptr);
+}
+
+void FcSwitchEditor::SelectLayout(int layout)
+{
+    m_mirror.SelectLayout(layout);
+    m_refreshAll = true;
+    m_lastCycleMs = 0;
+    // The displays the device reports are those of the layout it was last told of.
+    SetParameter({ fcparam::kFootControllerEffect, static_cast<juce::uint16>(fcparam::LcdLayout),
+                   comm::CommandIds::kSetValue, static_cast<float>(m_mirror.GetLayout()) },
+                 false, nullptr);
+    RefreshLayoutWidgets();
+    RefreshSwitchWidgets();
+}
+
+void FcSwitchEditor::SetSwitchDisplayMode(bool lcd)
+{
+    m_lcdView = lcd;
+    for (auto& footSwitch : m_switches)
+        if (footSwitch != nullptr)
+            footSwitch->SetLayoutView(lcd);
+    if (auto* button = GetWidgetButton("btnFunctionLcd"))
+        button->setToggleState(lcd, juce::dontSendNotification);
+    if (auto* button = GetWidgetButton("btnFunctionFuncs"))
+        button->setToggleState(!lcd, juce::dontSendNotification);
+}
+
+void FcSwitchEditor::RefreshFromDevice(std::uint32_t nowMs, std::uint32_t pollIntervalMs, int queuedRequests,
+                                       bool dialogShown)
+{
+    const bool cycleDue = isVisible() && !dialogShown && pollIntervalMs != 0
+                          && (m_lastCycleMs == 0 || nowMs - m_lastCycleMs > pollIntervalMs)
+                          && queuedRequests <= kQueueLimit;
+    if (cycleDue)
+    {
+        m_lastCycleMs = nowMs == 0 ? 1 : nowMs;
+        for (const auto& request : m_mirror.TakeDueRequests(nowMs, m_refreshAll))
+        {
+            if (request.text)
+                SendCommand26(request.effectId, request.parameterId);
+            else
+                SendCommand27(request.effectId, request.parameterId);
+        }
+        m_refreshAll = false;
+        FlushCoalescing();
+    }
+    PollTransactions();
+}
+
+void FcSwitchEditor::OnParamValue(const comm::ParamValueEntry& entry)
+{
+    if (m_mirror.ApplyTextReply(entry.effectId, entry.parameterId, entry.text, entry.label,
+                                static_cast<int>(sizeof(entry.label))))
+    {
+        RefreshLayoutWidgets();
+        RefreshSwitchWidgets();
+    }
+}
+
+void FcSwitchEditor::OnCommandReply27(const comm::ParamValueEntry& entry)
+{
+    if (!m_mirror.ApplyValueReply(entry.effectId, entry.parameterId, entry.integerValue))
+        return;
+    if (entry.parameterId == fcparam::EzMode || entry.parameterId == fcparam::EzLayout)
+        RefreshEzMode();
+    else
+        RefreshSwitchWidgets();
+}
+
+void FcSwitchEditor::RefreshLayoutWidgets()
+{
+    const int layout = m_mirror.GetLayout();
+    for (int i = 0; i < fcparam::kLayoutCount; ++i)
+        if (auto* button = m_layoutButtons[static_cast<size_t>(i)].get())
+            button->setToggleState(i == layout, juce::dontSendNotification);
+    if (m_layoutNumber != nullptr)
+        m_layoutNumber->setText(juce::String(layout + 1), juce::dontSendNotification);
+    if (m_layoutName != nullptr)
+        m_layoutName->setText(GetShownLayoutName(), juce::dontSendNotification);
+}
+
+juce::String FcSwitchEditor::GetShownLayoutName() const
+{
+    return m_mirror.GetLayoutName(m_mirror.GetLayout()).text;
+}
+
+void FcSwitchEditor::RefreshSwitchWidgets()
+{
+    for (int sw = 0; sw < fcparam::kSwitchCount; ++sw)
+    {
+        auto* footSwitch = m_switches[static_cast<size_t>(sw)].get();
+        if (footSwitch == nullptr)
+            continue;
+        const auto& summary = m_mirror.GetSwitch(sw);
+        footSwitch->SetTexts(summary.lcd.text, summary.lcd.secondText);
+        footSwitch->SetRingColour(summary.ringColour.replyCount > 0 ? RingColourOf(summary.ringColour.value)
+                                                                    : juce::Colours::transparentBlack);
+    }
+}
+
+FootswitchCtrl* FcSwitchEditor::GetSwitch(int index) const
+{
+    return index >= 0 && index < fcparam::kSwitchCount ? m_switches[static_cast<size_t>(index)].get() : nullptr;
+}
+
+LUMPaintedButton* FcSwitchEditor::GetLayoutButton(int layout) const
+{
+    return layout >= 0 && layout < fcparam::kLayoutCount ? m_layoutButtons[static_cast<size_t>(layout)].get() : nullptr;
+}
+
+LUMPaintedButton* FcSwitchEditor::GetWidgetButton(const juce::String& name) const
+{
+    for (const auto& entry : m_buttons)
+        if (entry.name == name)
+            return entry.button.get();
+    return nullptr;
+}
+
+void FcSwitchEditor::paint(juce::Graphics& g)
+{
+    g.fillAll(kEditorFill);
+    for (const auto* field : { &m_layoutField, &m_layoutNameField, &m_switchesField, &m_functionsField })
+        controls::PaintSkinPanel(g, *field);
+}
+
+bool FcSwitchEditor::keyPressed(const juce::KeyPress& key)
+{
+    if (key != juce::KeyPress::escapeKey)
+        return false;
+    HideEditor();
+    return true;
+}
+
+void FcSwitchEditor::ApplyScale(bool apply)
+{
+    if (m_unscaledBounds.getWidth() < 1 || m_unscaledBounds.getHeight() < 1)
+        m_unscaledBounds = getBounds();
+    if (apply)
+        setTransform(juce::AffineTransform::scale(static_cast<float>(m_scale)));
+}
+}

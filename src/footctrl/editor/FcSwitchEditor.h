@@ -1,0 +1,126 @@
+#pragma once
+#include "appui/PanelServices.h"
+#include "comm/engine/KvComponentComm.h"
+#include "controls/LUMLabelComponent.h"
+#include "controls/PanelProps.h"
+#include "footctrl/editor/FootswitchCtrl.h"
+#include "footctrl/editor/LayoutMirror.h"
+#include <array>
+
+class LUMPaintedButton;
+
+namespace app
+{
+class NexoGlobalConfiguration;
+class LanguageManager;
+}
+
+namespace skin
+{
+class ImageDepot;
+}
+
+namespace footctrl
+{
+// What the layout editor works with beyond the panel services.
+struct FcSwitchEditorLinks : appui::PanelServices
+{
+    const skin::ImageDepot* imageDepot = nullptr;
+    // "PROMPT_FC_MLM": whether the Master Layout asks first; on when null.
+    const app::NexoGlobalConfiguration* settings = nullptr;
+    // The help and warning texts by string id.
+    app::LanguageManager* language = nullptr;
+};
+
+// The foot-controller layout editor: one of the nine layouts of twelve switches as a foot controller shows it,
+// kept current from the device while it shows. Built hidden from the skin sections "FcSwitchEditor" and
+// "FcFootSwitch"; message thread only.
+class FcSwitchEditor : public juce::Component, public skin::LUMResizableComponent, public comm::KvComponentComm
+{
+public:
+    static constexpr int kWidth = 1280;
+    static constexpr int kHeight = 789;
+    // Where it stands in the main content, over the grid and the block editor.
+    static juce::Rectangle<int> UnscaledBounds() { return { 0, 143, kWidth, kHeight }; }
+    // At most this many requests may wait in the engine for a refresh cycle to run.
+    static constexpr int kQueueLimit = 19;
+
+    explicit FcSwitchEditor(const FcSwitchEditorLinks& links);
+    ~FcSwitchEditor() override;
+
+    // Builds every widget from the skin; once, before the editor is first shown.
+    void InitializeSkinComponents();
+
+    // Shown by its command: the current layout is read afresh.
+    void ShowEditor();
+    void HideEditor();
+
+    // One heartbeat: when shown, due at the poll interval and the engine's queue short enough, a refresh cycle
+    // asks for what is due; the replies are handled in every case.
+    void RefreshFromDevice(std::uint32_t nowMs, std::uint32_t pollIntervalMs, int queuedRequests, bool dialogShown);
+
+    // Shows layout (0..8): the device is told which layout's displays to report, every value is read again.
+    void SelectLayout(int layout);
+    // A layout chosen by the player: in EZ mode the device is asked to change it; otherwise the Master Layout
+    // asks first (unless the settings say not to) and the layout shows.
+    void ChangeLayout(int layout);
+    // Writes the layout name, trimmed, one character a parameter and 0 after its end.
+    void SendLayoutName(const juce::String& name);
+    // The EZ Mode button: switches the device's EZ mode.
+    void ToggleEzMode();
+    bool IsEzMode() const { return m_mirror.GetEzMode().value == 1; }
+    int GetLayout() const { return m_mirror.GetLayout(); }
+    void SetSwitchDisplayMode(bool lcd);
+
+    FootswitchCtrl* GetSwitch(int index) const;
+    LUMPaintedButton* GetLayoutButton(int layout) const;
+    LUMPaintedButton* GetWidgetButton(const juce::String& name) const;
+    const LayoutMirror& GetMirror() const { return m_mirror; }
+    juce::String GetShownLayoutName() const;
+    LUMLabelComponent* GetLayoutNameField() const { return m_layoutName; }
+    LUMLabelComponent* GetLayoutNumberField() const { return m_layoutNumber; }
+
+    void paint(juce::Graphics& g) override;
+    bool keyPressed(const juce::KeyPress& key) override;
+    void ApplyScale(bool apply) override;
+
+    void OnParamValue(const comm::ParamValueEntry& entry) override;
+    void OnCommandReply27(const comm::ParamValueEntry& entry) override;
+
+private:
+    struct NamedButton
+    {
+        juce::String name;
+        std::unique_ptr<LUMPaintedButton> button;
+    };
+
+    void BuildLayoutGroup(const juce::XmlElement& entry);
+    void BuildSwitchesGroup(const juce::XmlElement& entry);
+    void BuildFunctionsGroup(const juce::XmlElement& entry);
+    void CreateLayoutButtons(const juce::XmlElement& entry);
+    LUMPaintedButton* AddButton(const juce::XmlElement& entry, const juce::String& name);
+    LUMLabelComponent* AddLabel(const juce::XmlElement& entry, bool fitted, bool visible);
+    LUMLabelComponent* AddEntryField(const juce::XmlElement& entry, int maxLength, const juce::String& allowed);
+    void CreateSwitches(const juce::XmlElement& footSwitchSection);
+    void SetFocusOrder();
+    void RefreshSwitchWidgets();
+    void RefreshLayoutWidgets();
+    void RefreshEzMode();
+    juce::String Translate(juce::uint32 textId) const;
+
+    FcSwitchEditorLinks m_links;
+    LayoutMirror m_mirror;
+    bool m_refreshAll = true;
+    bool m_lcdView = true;
+    std::uint32_t m_lastCycleMs = 0;
+    controls::PanelProps m_layoutField, m_layoutNameField, m_switchesField, m_functionsField;
+    std::array<std::unique_ptr<LUMPaintedButton>, fcparam::kLayoutCount> m_layoutButtons;
+    std::vector<NamedButton> m_buttons;
+    std::vector<std::unique_ptr<LUMLabelComponent>> m_labels;
+    LUMLabelComponent* m_layoutNumber = nullptr;
+    LUMLabelComponent* m_layoutName = nullptr;
+    LUMLabelComponent* m_ezModeLabel = nullptr;
+    LUMLabelComponent* m_ezModeHelp = nullptr;
+    std::array<std::unique_ptr<FootswitchCtrl>, fcparam::kSwitchCount> m_switches;
+};
+}

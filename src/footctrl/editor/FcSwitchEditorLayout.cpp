@@ -1,0 +1,89 @@
+#include "app/LanguageManager.h"
+#include "app/NexoGlobalConfiguration.h"
+#include "app/UiPrompts.h"
+#include "controls/buttons/LUMPaintedButton.h"
+#include "footctrl/editor/FcSwitchEditor.h"
+
+namespace footctrl
+{
+namespace
+{
+constexpr juce::uint32 kMasterLayoutWarning = 123;
+constexpr int kMasterLayout = fcparam::kLayoutCount - 1;
+}
+
+void FcSwitchEditor::ChangeLayout(int layout)
+{
+    const int target = juce::jlimit(0, fcparam::kLayoutCount - 1, layout);
+    if (IsEzMode())
+    {
+        SetParameter({ fcparam::kFootControllerEffect, static_cast<juce::uint16>(fcparam::EzLayout),
+                       comm::CommandIds::kSetValue, static_cast<float>(target) },
+                     false, nullptr);
+        RefreshLayoutWidgets();
+        return;
+    }
+    const bool ask = m_links.settings == nullptr || m_links.settings->m_promptFcMlm;
+    if (target == kMasterLayout && target != m_mirror.GetLayout() && ask && m_links.prompts != nullptr
+        && !m_links.prompts->AskOkCancel(app::UiPrompts::Icon::Warning, "Corvane", Translate(kMasterLayoutWarning),
+                                         "OK", "Cancel", this))
+    {
+        RefreshLayoutWidgets();
+        return;
+    }
+    if (target != m_mirror.GetLayout())
+        SelectLayout(target);
+    else
+        RefreshLayoutWidgets();
+}
+
+void FcSwitchEditor::SendLayoutName(const juce::String& name)
+{
+    const auto text = name.trim().substring(0, fcparam::kLayoutNameLength);
+    const int layout = m_mirror.GetLayout();
+    for (int c = 0; c < fcparam::kLayoutNameLength && c <= text.length(); ++c)
+    {
+        const auto code = c < text.length() ? static_cast<float>(text[c] & 0x7F) : 0.0f;
+        SetParameter({ fcparam::kFootControllerEffect, static_cast<juce::uint16>(fcparam::LayoutName(layout, c)),
+                       comm::CommandIds::kSetValue, code },
+                     false, nullptr);
+    }
+}
+
+void FcSwitchEditor::ToggleEzMode()
+{
+    SetParameter({ fcparam::kFootControllerEffect, static_cast<juce::uint16>(fcparam::EzMode),
+                   comm::CommandIds::kSetValue, IsEzMode() ? 0.0f : 1.0f },
+                 false, nullptr);
+}
+
+// In EZ mode the switches blink and follow the controller's own choices; the player's switch and layout buttons
+// then only ask the device.
+void FcSwitchEditor::RefreshEzMode()
+{
+    const bool ez = IsEzMode();
+    if (auto* button = GetWidgetButton("btnEZMode"))
+        button->setToggleState(ez, juce::dontSendNotification);
+    for (auto* label : { m_ezModeLabel, m_ezModeHelp })
+        if (label != nullptr)
+            label->setVisible(ez);
+    for (auto& footSwitch : m_switches)
+        if (footSwitch != nullptr)
+        {
+            footSwitch->setEnabled(!ez);
+            footSwitch->SetBlinking(ez);
+        }
+    const auto& ezLayout = m_mirror.GetEzLayout();
+    if (ez && ezLayout.replyCount > 0 && ezLayout.value >= 0 && ezLayout.value < fcparam::kLayoutCount
+        && ezLayout.value != m_mirror.GetLayout())
+        SelectLayout(ezLayout.value);
+}
+
+juce::String FcSwitchEditor::Translate(juce::uint32 textId) const
+{
+    juce::String text;
+    if (m_links.language != nullptr)
+        m_links.language->Translate(textId, text);
+    return text;
+}
+}

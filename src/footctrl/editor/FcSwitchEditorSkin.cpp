@@ -1,0 +1,239 @@
+#include "controls/LabelBuilder.h"
+#include "controls/buttons/LUMPaintedButton.h"
+#include "footctrl/editor/FcSwitchEditor.h"
+#include "skin/SkinManager.h"
+
+namespace footctrl
+{
+namespace
+{
+constexpr int kLayoutButtonStep = 29;
+constexpr int kLayoutButtonsPerRow = 4;
+constexpr int kSwitchesPerRow = 6;
+constexpr int kSwitchRadioGroup = 6;
+constexpr juce::Point<int> kLowerRowOffset { 200, 119 };
+constexpr int kUpperRowY = 7;
+constexpr int kLayoutNumberLength = 3;
+constexpr int kSwitchColumnStep = 150;
+
+// The widgets each group builds; other names are skipped.
+const char* const kLayoutButtonNames[] = { "btnEZMode", "btnDevices", "btnCsMidi", "btnFSConfig" };
+const char* const kSwitchesButtonNames[] = { "btnFunctionLcd", "btnFunctionFuncs" };
+const char* const kLayoutLabelNames[] = { "labelTitle" };
+const char* const kSwitchesLabelNames[] = { "labelTitle", "labelShowFunction" };
+// Buttons whose panels are still to come: built, shown, and disabled until they have a handler.
+const char* const kAwaitingButtons[] = { "btnDevices", "btnCsMidi", "btnFSConfig" };
+
+// The 95 printable ASCII characters, space to tilde.
+juce::String PrintableCharacters()
+{
+    juce::String characters;
+    for (juce::juce_wchar c = ' '; c <= '~'; ++c)
+        characters += juce::String::charToString(c);
+    return characters;
+}
+
+template <size_t N>
+bool IsOneOf(const juce::String& name, const char* const (&names)[N])
+{
+    for (const auto* candidate : names)
+        if (name == candidate)
+            return true;
+    return false;
+}
+}
+
+void FcSwitchEditor::InitializeSkinComponents()
+{
+    const auto* skin = m_links.skin;
+    const auto* section = skin != nullptr ? skin->FindSection("FcSwitchEditor") : nullptr;
+    if (section == nullptr)
+        return;
+    for (const auto* entry : section->getChildWithTagNameIterator("Widget-Layout"))
+        BuildLayoutGroup(*entry);
+    for (const auto* entry : section->getChildWithTagNameIterator("Widget-Switches"))
+        BuildSwitchesGroup(*entry);
+    for (const auto* entry : section->getChildWithTagNameIterator("Widget-Functions"))
+        BuildFunctionsGroup(*entry);
+    if (const auto* footSwitch = skin->FindSection("FcFootSwitch"))
+        CreateSwitches(*footSwitch);
+    SetFocusOrder();
+    SetSwitchDisplayMode(true);
+    if (auto* first = m_switches[0].get())
+        first->setToggleState(true, juce::dontSendNotification);
+    RefreshLayoutWidgets();
+}
+
+LUMPaintedButton* FcSwitchEditor::AddButton(const juce::XmlElement& entry, const juce::String& name)
+{
+    controls::PaintedButtonProps props;
+    controls::ReadPaintedButtonProps(m_links.skin, &entry, props);
+    auto button = CreatePaintedButton(props);
+    if (button == nullptr)
+        return nullptr;
+    button->setWantsKeyboardFocus(true);
+    button->setHasFocusOutline(true);
+    button->setEnabled(!IsOneOf(name, kAwaitingButtons));
+    addAndMakeVisible(*button);
+    auto* raw = button.get();
+    m_buttons.push_back({ name, std::move(button) });
+    return raw;
+}
+
+// A field the player types into after a double click; the entry is taken when it is committed.
+LUMLabelComponent* FcSwitchEditor::AddEntryField(const juce::XmlElement& entry, int maxLength,
+                                                 const juce::String& allowed)
+{
+    auto* field = AddLabel(entry, false, true);
+    field->setInterceptsMouseClicks(true, true);
+    field->setEditable(false, true, false);
+    field->SetInputRestrictions(maxLength, allowed);
+    return field;
+}
+
+LUMLabelComponent* FcSwitchEditor::AddLabel(const juce::XmlElement& entry, bool fitted, bool visible)
+{
+    controls::LabelProps props;
+    controls::ReadLabelProps(m_links.skin, &entry, props);
+    auto label = controls::CreateLabel(props);
+    if (fitted)
+        label->ResizeToFitText();
+    label->setInterceptsMouseClicks(false, false);
+    addChildComponent(*label);
+    label->setVisible(visible);
+    m_labels.push_back(std::move(label));
+    return m_labels.back().get();
+}
+
+void FcSwitchEditor::BuildLayoutGroup(const juce::XmlElement& entry)
+{
+    const auto name = entry.getStringAttribute("name");
+    if (name == "fieldBackground")
+        controls::ReadPanelProps(&entry, m_layoutField);
+    else if (name == "fieldLayoutName")
+        controls::ReadPanelProps(&entry, m_layoutNameField);
+    else if (IsOneOf(name, kLayoutLabelNames))
+        AddLabel(entry, name == "labelTitle", true);
+    else if (name == "editLayoutNumber")
+    {
+        m_layoutNumber = AddEntryField(entry, kLayoutNumberLength, "123456789");
+        m_layoutNumber->onTextChange = [this] { ChangeLayout(m_layoutNumber->getText().getIntValue() - 1); };
+    }
+    else if (name == "editLayoutName")
+    {
+        m_layoutName = AddEntryField(entry, fcparam::kLayoutNameLength - 1, PrintableCharacters());
+        m_layoutName->onTextChange = [this] { SendLayoutName(m_layoutName->getText()); };
+    }
+    else if (name == "labelEzMode")
+        m_ezModeLabel = AddLabel(entry, false, false);
+    else if (name == "labelEzModeHelp")
+        m_ezModeHelp = AddLabel(entry, false, false);
+    else if (IsOneOf(name, kLayoutButtonNames))
+    {
+        auto* button = AddButton(entry, name);
+        if (button != nullptr && name == "btnEZMode")
+            button->onClick = [this] { ToggleEzMode(); };
+    }
+    else if (name == "btnLayout")
+        CreateLayoutButtons(entry);
+    else if (name == "btnLayoutMaster")
+    {
+        controls::PaintedButtonProps props;
+        controls::ReadPaintedButtonProps(m_links.skin, &entry, props);
+        if (auto button = CreatePaintedButton(props))
+        {
+            button->setWantsKeyboardFocus(true);
+            button->setHasFocusOutline(true);
+            button->onClick = [this] { ChangeLayout(fcparam::kLayoutCount - 1); };
+            addAndMakeVisible(*button);
+            m_layoutButtons[fcparam::kLayoutCount - 1] = std::move(button);
+        }
+    }
+}
+
+void FcSwitchEditor::CreateLayoutButtons(const juce::XmlElement& entry)
+{
+    controls::PaintedButtonProps props;
+    controls::ReadPaintedButtonProps(m_links.skin, &entry, props);
+    if (!props.valid)
+        return;
+    for (int i = 0; i < fcparam::kLayoutCount - 1; ++i)
+    {
+        auto button = CreatePaintedButton(props);
+        const int row = i / kLayoutButtonsPerRow;
+        const int column = i % kLayoutButtonsPerRow;
+        button->setTopLeftPosition(props.bounds.getX() + kLayoutButtonStep * column,
+                                   props.bounds.getY() + kLayoutButtonStep * row);
+        button->setButtonText(juce::String(i + 1));
+        button->SetParamName(juce::String(i + 1));
+        button->setWantsKeyboardFocus(true);
+        button->setHasFocusOutline(true);
+        button->onClick = [this, i] { ChangeLayout(i); };
+        addAndMakeVisible(*button);
+        m_layoutButtons[static_cast<size_t>(i)] = std::move(button);
+    }
+}
+
+void FcSwitchEditor::BuildSwitchesGroup(const juce::XmlElement& entry)
+{
+    const auto name = entry.getStringAttribute("name");
+    if (name == "fieldBackground")
+        controls::ReadPanelProps(&entry, m_switchesField);
+    else if (IsOneOf(name, kSwitchesLabelNames))
+        AddLabel(entry, true, true);
+    else if (IsOneOf(name, kSwitchesButtonNames))
+    {
+        auto* button = AddButton(entry, name);
+        if (button != nullptr)
+            button->onClick = [this, lcd = name == "btnFunctionLcd"] { SetSwitchDisplayMode(lcd); };
+    }
+}
+
+void FcSwitchEditor::BuildFunctionsGroup(const juce::XmlElement& entry)
+{
+    if (entry.getStringAttribute("name") == "fieldBackground")
+        controls::ReadPanelProps(&entry, m_functionsField);
+}
+
+void FcSwitchEditor::CreateSwitches(const juce::XmlElement& footSwitchSection)
+{
+    FootswitchProps props;
+    ReadFootswitchProps(m_links.skin, &footSwitchSection, props);
+    const int x = static_cast<int>(m_switchesField.bounds.getX());
+    const int y = static_cast<int>(m_switchesField.bounds.getY());
+    for (int i = 0; i < fcparam::kSwitchCount; ++i)
+    {
+        auto footSwitch = std::make_unique<FootswitchCtrl>("footswitch", m_links.imageDepot);
+        footSwitch->CopyProps(props);
+        footSwitch->SetIndex(i);
+        footSwitch->setClickingTogglesState(true);
+        footSwitch->setRadioGroupId(kSwitchRadioGroup);
+        footSwitch->setTriggeredOnMouseDown(true);
+        footSwitch->setHasFocusOutline(true);
+        const int column = i % kSwitchesPerRow;
+        const int top = i < kSwitchesPerRow ? y + kLowerRowOffset.y : y + kUpperRowY;
+        footSwitch->setBounds(x + kLowerRowOffset.x + kSwitchColumnStep * column, top, props.bounds.getWidth(),
+                              props.bounds.getHeight());
+        addAndMakeVisible(*footSwitch);
+        m_switches[static_cast<size_t>(i)] = std::move(footSwitch);
+    }
+}
+
+void FcSwitchEditor::SetFocusOrder()
+{
+    std::vector<juce::Component*> order;
+    for (auto& button : m_layoutButtons)
+        order.push_back(button.get());
+    for (const auto* name :
+         { "btnEZMode", "btnDevices", "btnCsMidi", "btnFSConfig", "btnFunctionLcd", "btnFunctionFuncs" })
+        order.push_back(GetWidgetButton(name));
+    for (int i = kSwitchesPerRow; i < fcparam::kSwitchCount; ++i)
+        order.push_back(m_switches[static_cast<size_t>(i)].get());
+    for (int i = 0; i < kSwitchesPerRow; ++i)
+        order.push_back(m_switches[static_cast<size_t>(i)].get());
+    int next = 1;
+    for (auto* component : order)
+        if (component != nullptr)
+            component->setExplicitFocusOrder(next++);
+}
+}

@@ -1,0 +1,72 @@
+#include "footctrl/editor/FootswitchProps.h"
+#include "controls/WidgetSkinReader.h"
+
+namespace footctrl
+{
+namespace
+{
+void ReadBorder(const controls::WidgetSkinReader& in, const char* width, const char* colour, int& widthOut,
+                juce::Colour& colourOut)
+{
+    widthOut = in.Int(width);
+    colourOut = juce::Colour();
+    in.Colour(colour, colourOut);
+}
+
+void ReadLcdEntry(const skin::SkinManager* skin, const juce::XmlElement& entry, FootswitchProps& props)
+{
+    const auto name = entry.getStringAttribute("name");
+    if (name == "fieldTap")
+        controls::ReadPanelProps(&entry, props.lcdTap.field);
+    else if (name == "labelTap")
+        controls::ReadLabelProps(skin, &entry, props.lcdTap.label);
+    else if (name == "fieldHold")
+        controls::ReadPanelProps(&entry, props.lcdHold.field);
+    else if (name == "labelHold")
+        controls::ReadLabelProps(skin, &entry, props.lcdHold.label);
+}
+
+void ReadFunctionEntry(const skin::SkinManager* skin, const juce::XmlElement& entry, FootswitchProps& props)
+{
+    const std::pair<const char*, controls::LabelProps*> labels[] = {
+        { "tagTap", &props.tagTap },
+        { "tagHold", &props.tagHold },
+        { "labelTapCategory", &props.labelTapCategory },
+        { "labelTapFunction", &props.labelTapFunction },
+        { "labelHoldCategory", &props.labelHoldCategory },
+        { "labelHoldFunction", &props.labelHoldFunction },
+    };
+    const auto name = entry.getStringAttribute("name");
+    for (const auto& label : labels)
+        if (name == label.first)
+            controls::ReadLabelProps(skin, &entry, *label.second);
+}
+}
+
+void ReadFootswitchProps(const skin::SkinManager* skin, const juce::XmlElement* section, FootswitchProps& props)
+{
+    props = FootswitchProps();
+    if (section == nullptr)
+        return;
+    const controls::WidgetSkinReader in(skin, section);
+    in.Rect("bounds", props.bounds);
+    ReadBorder(in, "borderWidth", "borderColor", props.borderWidth, props.borderColor);
+    ReadBorder(in, "borderWidthOver", "borderColorOver", props.borderWidthOver, props.borderColorOver);
+    ReadBorder(in, "borderWidthDown", "borderColorDown", props.borderWidthDown, props.borderColorDown);
+    props.borderRadius = static_cast<float>(in.Decimal("borderRadius"));
+    in.Colour("fillColor", props.fillColor);
+    in.Rect("boundsLedRingLcd", props.boundsLedRingLcd);
+    in.Rect("boundsLedRingFunc", props.boundsLedRingFunc);
+    for (const auto* entry : section->getChildIterator())
+    {
+        if (entry->hasTagName("Widget-LCD"))
+            ReadLcdEntry(skin, *entry, props);
+        else if (entry->hasTagName("Widget-Function"))
+            ReadFunctionEntry(skin, *entry, props);
+        else if (entry->hasTagName("Widget") && entry->getStringAttribute("name") == "labelOverride")
+            controls::ReadLabelProps(skin, entry, props.labelOverride);
+        else if (entry->hasTagName("Widget") && entry->getStringAttribute("name") == "labelIndex")
+            controls::ReadLabelProps(skin, entry, props.labelIndex);
+    }
+}
+}

@@ -1,0 +1,67 @@
+#pragma once
+#include "footctrl/editor/LayoutAddresses.h"
+#include "footctrl/editor/TrackedValue.h"
+#include <array>
+#include <vector>
+
+namespace footctrl
+{
+// What the layout editor shows of one switch of the current layout.
+struct SwitchSummary
+{
+    TrackedValue lcd; // the tap LCD text in text, the hold one in secondText
+    TrackedValue ringColour;
+    // The layout whose LCD texts the last request for them asked for; a reply for another layout is stale.
+    int lcdRequestLayout = -1;
+};
+
+// One request of a refresh cycle: a text read (command 26) or a value read (command 27).
+struct FcRequest
+{
+    bool text = false;
+    std::uint16_t effectId = 0;
+    std::uint16_t parameterId = 0;
+
+    bool operator==(const FcRequest& other) const
+    {
+        return text == other.text && effectId == other.effectId && parameterId == other.parameterId;
+    }
+};
+
+// The layout editor's cached device values of the layout it shows, with the rules that fill them from replies
+// and pick what a refresh cycle asks for. Pure logic; message thread only.
+class LayoutMirror
+{
+public:
+    // Shows another layout (clamped to 0..8): every cached value of the old one is forgotten.
+    void SelectLayout(int layout);
+    int GetLayout() const { return m_layout; }
+
+    // The requests of one cycle at nowMs, in order: layout names, LCD texts, ring colours, EZ mode and layout. A value is
+    // asked for when everything is due or when it waits for no answer (a request older than its time-out no
+    // longer counts); each one asked for is marked requested.
+    std::vector<FcRequest> TakeDueRequests(std::uint32_t nowMs, bool everything);
+
+    // A text reply (command 26): a layout name or a switch's LCD texts; data holds the reply's data area.
+    // False when the reply was not for this editor or belongs to a layout no longer shown.
+    bool ApplyTextReply(std::uint16_t effectId, std::uint16_t parameterId, const juce::String& text, const char* data,
+                        int dataSize);
+    // A value reply (command 27): a ring colour of the current layout, the EZ mode or the EZ layout.
+    bool ApplyValueReply(std::uint16_t effectId, std::uint16_t parameterId, int value);
+
+    const SwitchSummary& GetSwitch(int sw) const { return m_switches[static_cast<size_t>(sw)]; }
+    const TrackedValue& GetLayoutName(int layout) const { return m_layoutNames[static_cast<size_t>(layout)]; }
+    const TrackedValue& GetEzMode() const { return m_ezMode; }
+    const TrackedValue& GetEzLayout() const { return m_ezLayout; }
+
+    // The two LCD texts of a reply's data area: eleven bytes each, each ending early at a zero byte.
+    static void SplitLcdTexts(const char* data, int dataSize, juce::String& tap, juce::String& hold);
+
+private:
+    int m_layout = 0;
+    std::array<TrackedValue, fcparam::kLayoutCount> m_layoutNames;
+    std::array<SwitchSummary, fcparam::kSwitchCount> m_switches;
+    TrackedValue m_ezMode;
+    TrackedValue m_ezLayout;
+};
+}

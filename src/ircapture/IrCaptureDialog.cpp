@@ -1,0 +1,243 @@
+#include "ircapture/IrCaptureDialog.h"
+#include "app/KvGlobalConfiguration.h"
+#include "device/NexoDeviceManager.h"
+#include "ir/CaptureCipher.h"
+#include "picker/PickerWindow.h"
+
+namespace ircapture
+{
+namespace
+{
+constexpr juce::uint16 kNoParam = 0xFFFF;
+constexpr juce::uint32 kRatePeriodMs = 100;
+const juce::Colour kBackground { 0xFF151515 };
+const juce::Colour kTitleBar { 0xFF2A2A2A };
+const juce::Colour kFrame { 0xFF888888 };
+
+comm::CommContext ContextOf(const IrCaptureLinks& links)
+{
+    comm::CommContext context;
+    context.engine = links.engine;
+    context.prompts = links.prompts;
+    context.clock = links.clock;
+    return context;
+}
+}
+
+IrCaptureDialog::IrCaptureDialog(const IrCaptureLinks& links) : m_links(links), m_session(ContextOf(links))
+{
+    setBounds(0, 0, kWidth, kHeight);
+    ApplyScale(false);
+    ReadSkin();
+    m_session.onParamValue = [this](const comm::ParamValueEntry& entry) { ShowValue(entry); };
+    m_session.onCurve = [this](int curve, const std::array<float, ircapturejobs::kCurveValueCount>& values) {
+        ShowCurve(curve, values);
+    };
+    m_session.onNameReadBack = [this](const juce::String& name, juce::uint32 value) { RecordStoredName(name, value); };
+    setVisible(false);
+}
+
+IrCaptureDialog::~IrCaptureDialog()
+{
+    DeleteControls();
+    PickerWindow::ClearPickerItems(m_pickerItems, m_pickerBanks);
+    if (m_exit != nullptr)
+        m_exit->removeChangeListener(this);
+    if (m_name != nullptr)
+        m_name->removeChangeListener(this);
+}
+
+void IrCaptureDialog::Open(PickerWindow* picker)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    m_picker = picker;
+    if (const auto* device = m_links.device; device != nullptr && device->IsVersionKnown())
+        m_session.GetCodec().model = device->GetModelId();
+    m_session.Open();
+    m_keyNoticeShown = false;
+    BuildControls();
+    setVisible(true);
+    toFront(false);
+    setWantsKeyboardFocus(true);
+    if (isShowing())
+        grabKeyboardFocus();
+    SetCurrentControl(m_controls.empty() ? nullptr : dynamic_cast<juce::Component*>(m_controls.front().get()));
+    UpdateEnabling();
+}
+
+bool IrCaptureDialog::CloseDialog()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (IsControlEditing())
+        return false;
+    if (m_picker != nullptr && m_picker->isVisible())
+        m_picker->Close();
+    PickerWindow::ClearPickerItems(m_pickerItems, m_pickerBanks);
+    setWantsKeyboardFocus(false);
+    setVisible(false);
+    m_current = nullptr;
+    DeleteControls();
+    return true;
+}
+
+void IrCaptureDialog::Refresh(juce::uint32 nowMs)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (!isVisible())
+    {
+        CollectReplies();
+        return;
+    }
+    const int rate = m_links.settings != nullptr ? m_links.settings->m_globalRefreshRate : 1;
+    m_session.Refresh(nowMs, static_cast<juce::uint32>(juce::jlimit(1, 3, rate)) * kRatePeriodMs, IsLumenCapture(),
+                      [this](juce::uint32 now) { PollValues(now); });
+    // Without the cipher key the capture cannot be read: the player is told once per opening.
+    if (m_session.TakeMissingKeyNotice() && !m_keyNoticeShown)
+    {
+        m_keyNoticeShown = true;
+        auto& prompts = m_links.prompts != nullptr ? *m_links.prompts : app::UiPrompts::System();
+        prompts.ShowMessage(app::UiPrompts::Icon::Warning, "IR Capture", ir::kNoCipherKeyMessage, this);
+    }
+    UpdateEnabling();
+}
+
+void IrCaptureDialog::UpdateEnabling()
+{
+    const bool idle = !m_session.IsBusy();
+    const bool captured = !m_session.GetSamples().empty();
+    for (auto* button : { m_test.get(), m_capture.get() })
+        if (button != nullptr)
+            button->setEnabled(idle);
+    if (m_save != nullptr)
+        m_save->setEnabled(idle && captured);
+    if (m_export != nullptr)
+        m_export->setEnabled(idle && captured && m_session.GetDump().getSize() > 0);
+    for (const auto& control : m_controls)
+        if (auto* component = dynamic_cast<juce::Component*>(control.get()))
+            component->setEnabled(idle);
+    if (m_progress != nullptr)
+        m_progress->setVisible(!idle);
+}
+
+void IrCaptureDialog::PollValues(juce::uint32 nowMs)
+{
+    for (const auto& control : m_controls)
+        if (control->paramId != kNoParam && control->valueRequest.ShouldSend(nowMs))
+            m_session.SendCommand26(control->effectId, control->paramId);
+}
+
+juce::String IrCaptureDialog::NameText() const
+{
+    return m_name != nullptr ? m_name->GetText() : juce::String();
+}
+
+void IrCaptureDialog::StartTestOrCapture(bool capture)
+{
+    if (NameText().trim().isEmpty())
+    {
+        ShowHelp(HelpTopic::Name);
+        return;
+    }
+    m_session.StartTestOrCapture(capture);
+}
+
+bool IrCaptureDialog::IsLumenCapture() const
+{
+    return ControlValue(ircapturejobs::kIrTypeParam) == ircapturejobs::kLumenIrType;
+}
+
+int IrCaptureDialog::ControlValue(juce::uint16 parameterId) const
+{
+    const auto found = m_values.find(parameterId);
+    return found != m_values.end() ? found->second : -1;
+}
+
+void IrCaptureDialog::ShowHelp(HelpTopic topic)
+{
+    auto& prompts = m_links.prompts != nullptr ? *m_links.prompts : app::UiPrompts::System();
+    prompts.ShowMessage(app::UiPrompts::Icon::Info, "Corvane",
+                        HelpText(topic, juce::jmax(0, ControlValue(ircapturejobs::kCaptureMethodParam))), this);
+}
+
+void IrCaptureDialog::ShowCurve(int curve, const std::array<float, ircapturejobs::kCurveValueCount>& values)
+{
+    for (auto& graph : m_graphs)
+        if (graph != nullptr && graph->channels[static_cast<size_t>(curve)].enabled)
+            graph->SetGraphData(curve, values.data(), ircapturejobs::kCurveValueCount);
+}
+
+void IrCaptureDialog::SetCurrentControl(juce::Component* component)
+{
+    m_current = component;
+    if (component != nullptr && component->isShowing() && !IsControlEditing())
+        component->grabKeyboardFocus();
+    repaint();
+}
+
+void IrCaptureDialog::paint(juce::Graphics& g)
+{
+    g.fillAll(kBackground);
+    g.setColour(kTitleBar);
+    g.fillRect(0, 0, kWidth, kBodyY);
+    g.setColour(kFrame);
+    g.drawRect(getLocalBounds());
+    for (const auto& field : m_fields)
+        controls::PaintSkinPanel(g, field);
+    for (const auto& [colour, bounds] : m_circles)
+    {
+        g.setColour(colour);
+        g.fillEllipse(bounds);
+    }
+    if (m_current != nullptr && m_current->isVisible())
+    {
+        const auto frame = m_current->getBounds().expanded(3).toFloat();
+        juce::Path path;
+        path.addRectangle(frame);
+        const float dashes[] = { 3.0f, 3.0f };
+        juce::PathStrokeType(1.0f).createDashedStroke(path, path, dashes, 2);
+        g.setColour(juce::Colours::white);
+        g.fillPath(path);
+    }
+}
+
+bool IrCaptureDialog::keyPressed(const juce::KeyPress& key)
+{
+    if (key.getKeyCode() != juce::KeyPress::escapeKey)
+        return false;
+    CloseDialog();
+    return true;
+}
+
+void IrCaptureDialog::mouseDown(const juce::MouseEvent& e)
+{
+    if (!getLocalBounds().contains(e.getPosition()))
+        CloseDialog();
+}
+
+void IrCaptureDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
+{
+    if (m_picker != nullptr && source == static_cast<juce::ChangeBroadcaster*>(m_picker))
+    {
+        HandlePickerResult();
+        return;
+    }
+    for (auto& control : m_controls)
+        if (source == static_cast<juce::ChangeBroadcaster*>(control.get()))
+        {
+            if (auto* component = dynamic_cast<juce::Component*>(control.get()); component != m_current)
+                SetCurrentControl(component);
+            if (control->paramId != kNoParam)
+                SendControlChange(*control);
+            return;
+        }
+    if (m_exit != nullptr && source == static_cast<juce::ChangeBroadcaster*>(m_exit.get()))
+    {
+        if (m_exit->GetChangeCode() == Activated)
+            CloseDialog();
+        return;
+    }
+    if (m_name != nullptr && source == static_cast<juce::ChangeBroadcaster*>(m_name.get())
+        && m_name->GetChangeCode() == ValueTyped && m_links.device != nullptr)
+        m_session.CommitName(NameText(), m_links.device->GetFirmware().major);
+}
+}

@@ -1,0 +1,27 @@
+#include "panels/paramrequests/ParamValueReplies.h"
+#include "controls/knobs/KnobMaths.h"
+#include "controls/knobs/LUMRotaryKnob.h"
+#include "paramctrl/widgets/DropDownCtrl.h"
+
+namespace panels
+{
+void ShowValueReply(LUMEffectParam& control, const comm::ParamValueEntry& entry)
+{
+    control.valueRequest.Clear();
+    control.valueText = entry.text;
+    if (auto* knob = dynamic_cast<LUMRotaryKnob*>(&control))
+    {
+        if (!knob->dragging)
+        {
+            knob->SetAngle(knob->minAngle + controls::ClampFraction(entry.value) * (knob->maxAngle - knob->minAngle));
+            knob->repaint();
+        }
+        knob->SetValueText(entry.text);
+    }
+    else if (auto* dropDown = dynamic_cast<paramctrl::KvDropDownCtrl*>(&control))
+        dropDown->SetSelectedId(static_cast<juce::uint32>(entry.integerValue), false);
+    else
+        control.SetValue(static_cast<juce::uint16>(entry.integerValue), static_cast<juce::uint16>(entry.integerValue),
+                         entry.text);
+}
+}

@@ -1,0 +1,467 @@
+#include "setlists/perform/PerformCtrl.h"
+#include "app/Clock.h"
+#include "controls/knobs/LUMRotaryKnob.h"
+#include "device/NexoDeviceManager.h"
+#include "effects/EffectTypes.h"
+#include "effects/layouts/EditorControl.h"
+#include "effects/layouts/ControlKinds.h"
+#include "paramctrl/NexoControlManager.h"
+#include "paramctrl/widgets/DropDownCtrl.h"
+#include "paramctrl/widgets/KvPaintedButton.h"
+#include "paramctrl/widgets/KvToggleCtrl.h"
+
+namespace setlists
+{
+namespace
+{
+const juce::Colour kTileFill { 0xFF141414 };
+const juce::Colour kBorderNormal { 0xFF444444 };
+const juce::Colour kBorderOver { juce::Colours::white };
+const juce::Colour kBorderDown { 0xFFF2C500 };
+const juce::Colour kCaptionColour { 0xFF888888 };
+constexpr float kCornerRadius = 6.0f;
+
+comm::CommContext TileContextOf(const appui::PanelServices& services)
+{
+    comm::CommContext context;
+    context.engine = services.engine;
+    context.device = services.device;
+    context.prompts = services.prompts;
+    context.clock = services.clock;
+    return context;
+}
+
+// Where each kind of widget sits on the tile, and the layout kind the control factory builds it from.
+struct WidgetPlacement
+{
+    int layoutKind;
+    int x, y;
+};
+
+std::optional<WidgetPlacement> PlacementOf(int kind)
+{
+    switch (kind)
+    {
+        case PerformKnob: return WidgetPlacement { effects::ControlKind::kKnobPerform, 13, 8 };
+        case PerformDropDown: return WidgetPlacement { effects::ControlKind::kDropdownPerform, 3, 19 };
+        case PerformToggle: return WidgetPlacement { effects::ControlKind::kTogglePerform, 8, 0 };
+        default: return std::nullopt;
+    }
+}
+
+}
+
+PerformCtrl::PerformCtrl(const PerformLinks& links, std::uint32_t slot, bool global)
+    : juce::Button("Perform Ctrl"), comm::KvComponentComm(TileContextOf(links)), m_links(links),
+      m_ids(PerformSlotIdsOf(slot, global)), m_slot(slot), m_global(global)
+{
+    setSize(kWidth, kHeight);
+    setClickingTogglesState(true);
+    setRadioGroupId(kRadioGroup);
+    setTriggeredOnMouseDown(true);
+    setWantsKeyboardFocus(true);
+    Forget();
+    const auto makeCaption = [this](int y) {
+        auto label = std::make_unique<juce::Label>();
+        label->setBounds(0, y, kWidth, 20);
+        label->setJustificationType(juce::Justification::centred);
+        label->setColour(juce::Label::textColourId, kCaptionColour);
+        label->setEditable(false, true, false);
+        label->addListener(this);
+        label->addMouseListener(this, true);
+        label->onEditorShow = [raw = label.get()] {
+            if (auto* editor = raw->getCurrentTextEditor())
+                editor->setInputRestrictions(static_cast<int>(kPerformCaptionLength), [] {
+                    juce::String printable;
+                    for (juce::juce_wchar c = 0x20; c <= 0x7E; ++c)
+                        printable << juce::String::charToString(c);
+                    return printable;
+                }());
+        };
+        addAndMakeVisible(*label);
+        return label;
+    };
+    m_label1 = makeCaption(70);
+    m_label2 = makeCaption(90);
+}
+
+PerformCtrl::~PerformCtrl()
+{
+    m_listener = nullptr;
+    Clear(false);
+    CancelPending();
+}
+
+void PerformCtrl::Forget()
+{
+    for (size_t i = 0; i < m_bindings.size(); ++i)
+        m_bindings[i] = effects::MirroredValue {};
+    m_bindings[ParameterBinding].value = kNoPerformParameter;
+    Clear(false);
+}
+
+void PerformCtrl::Clear(bool writeToDevice)
+{
+    if (writeToDevice)
+    {
+        comm::PerformCtrlRecord empty;
+        empty.slot = m_slot;
+        empty.global = m_global;
+        WriteControlRecord(empty);
+    }
+    std::uint16_t shownEffect = 0;
+    if (m_widget != nullptr)
+    {
+        shownEffect = m_widget->effectId;
+        m_widget->removeChangeListener(this);
+        if (auto* component = dynamic_cast<juce::Component*>(m_widget.get()))
+        {
+            component->removeMouseListener(this);
+            if (auto* parent = getParentComponent())
+                component->removeMouseListener(parent);
+            removeChildComponent(component);
+        }
+        m_widget.reset();
+    }
+    if (m_label1 != nullptr)
+        m_label1->setText({}, juce::dontSendNotification);
+    if (m_label2 != nullptr)
+        m_label2->setText({}, juce::dontSendNotification);
+    for (auto& binding : m_bindings)
+        binding.pending = false;
+    if (shownEffect != 0 && m_listener != nullptr)
+        m_listener->Unwatch(shownEffect);
+}
+
+void PerformCtrl::AssignRecord(const comm::PerformCtrlRecord& record)
+{
+    auto copy = record;
+    copy.slot = m_slot;
+    copy.global = m_global;
+    WriteControlRecord(copy);
+}
+
+void PerformCtrl::RequestRecord()
+{
+    for (auto& binding : m_bindings)
+        binding.pending = false;
+    const auto now =
+        static_cast<std::uint32_t>((m_links.clock != nullptr ? *m_links.clock : app::Clock::System()).NowMs());
+    for (size_t i = 0; i < m_bindings.size(); ++i)
+    {
+        m_bindings[i].MarkRequested(now);
+        // The captions' reads must bring their text, which only the value-and-text read does.
+        if (i >= Label1Binding)
+            SendCommand26(m_ids.effectId, m_ids.parameters[i]);
+        else
+            SendCommand27(m_ids.effectId, m_ids.parameters[i]);
+    }
+}
+
+comm::PerformCtrlRecord PerformCtrl::CurrentRecord() const
+{
+    comm::PerformCtrlRecord record;
+    record.slot = m_slot;
+    record.global = m_global;
+    record.mainWord = m_bindings[KindBinding].value;
+    record.wordA = m_bindings[EffectBinding].value;
+    record.wordB = m_bindings[ParameterBinding].value;
+    record.textA = m_bindings[Label1Binding].text;
+    record.textB = m_bindings[Label2Binding].text;
+    return record;
+}
+
+void PerformCtrl::PollValue(std::uint32_t nowMs)
+{
+    if (m_widget == nullptr)
+        return;
+    m_widget->valueRequest.pending = true;
+    m_widget->valueRequest.stampMs = nowMs;
+    SendCommand26(m_widget->effectId, m_widget->paramId);
+}
+
+void PerformCtrl::WriteControlRecord(const comm::PerformCtrlRecord& record)
+{
+    if (m_listener != nullptr)
+        m_listener->ResetWatch(m_widget != nullptr ? m_widget->effectId : 0);
+    comm::KvComponentComm::WriteControlRecord(record);
+}
+
+void PerformCtrl::OnParamValue(const comm::ParamValueEntry& reply)
+{
+    if (reply.effectId == m_ids.effectId)
+    {
+        for (size_t i = 0; i < m_bindings.size(); ++i)
+        {
+            if (reply.parameterId != m_ids.parameters[i])
+                continue;
+            auto& binding = m_bindings[i];
+            const bool isText = i >= Label1Binding;
+            const int value =
+                reply.integerValue != 0 || isText ? reply.integerValue : static_cast<int>(std::lround(reply.value));
+            binding.TakeReply(value, CleanCaption(reply.text));
+            if (!isText && (binding.IsFirst() || binding.IsChanged()))
+                RebuildWidget();
+            else if (isText && m_widget != nullptr)
+            {
+                auto& label = i == Label1Binding ? *m_label1 : *m_label2;
+                if (!label.isBeingEdited())
+                    label.setText(binding.text, juce::dontSendNotification);
+            }
+        }
+    }
+    if (m_widget != nullptr && reply.effectId == m_widget->effectId && reply.parameterId == m_widget->paramId)
+        ShowValue(reply);
+    if (m_listener != nullptr)
+        m_listener->ValueReply(reply);
+}
+
+void PerformCtrl::ShowValue(const comm::ParamValueEntry& reply)
+{
+    m_widget->valueRequest.Clear();
+    if (auto* knob = dynamic_cast<LUMRotaryKnob*>(m_widget.get()); knob != nullptr && knob->isMouseButtonDown())
+        return;
+    m_widget->ReceiveDeviceValue({ reply.parameterId, reply.value, reply.integerValue, reply.text, 0 });
+}
+
+void PerformCtrl::OnCommandReply57(juce::uint32 effectId, juce::uint32 parameterId, juce::uint32 state)
+{
+    if (m_widget == nullptr || effectId != m_widget->effectId || parameterId != m_widget->paramId)
+        return;
+    const auto enabled = static_cast<std::uint8_t>(state != 0 ? 1 : 0);
+    if (enabled != m_widget->modifierEnabled)
+    {
+        m_widget->modifierEnabled = enabled;
+        m_widget->OnModifierEnabledChanged();
+    }
+    m_widget->modifierRequest.Clear();
+}
+
+void PerformCtrl::RebuildWidget()
+{
+    const int kind = m_bindings[KindBinding].value;
+    const int effectId = m_bindings[EffectBinding].value;
+    const int parameterId = m_bindings[ParameterBinding].value;
+    Clear(false);
+    const auto placement = PlacementOf(kind);
+    if (!placement || !ShowsPerformWidget(kind, effectId, parameterId) || m_links.controls == nullptr)
+        return;
+    effects::KvEditorControl entry;
+    entry.kind = placement->layoutKind;
+    entry.hasEffectId = true;
+    entry.effectId = static_cast<std::uint16_t>(effectId);
+    entry.hasParameterId = true;
+    entry.parameterId = static_cast<std::uint16_t>(parameterId);
+    entry.hasExactPosition = true;
+    entry.exactX = placement->x;
+    entry.exactY = placement->y;
+    m_widget = m_links.controls->CreateParameterCtrl(static_cast<std::uint16_t>(effectId), &entry, nullptr, false);
+    auto* component = dynamic_cast<juce::Component*>(m_widget.get());
+    if (component == nullptr)
+    {
+        m_widget.reset();
+        return;
+    }
+    m_widget->addChangeListener(this);
+    component->setTopLeftPosition(placement->x, placement->y);
+    component->setMouseCursor(getMouseCursor());
+    component->addMouseListener(this, true);
+    if (auto* parent = getParentComponent())
+        component->addMouseListener(parent, true);
+    addAndMakeVisible(component);
+    m_label1->setText(m_bindings[Label1Binding].text, juce::dontSendNotification);
+    m_label2->setText(m_bindings[Label2Binding].text, juce::dontSendNotification);
+    // The one-off read of the new target's value: with its text, as the poll reads it.
+    SendCommand26(m_widget->effectId, m_widget->paramId);
+    if (m_listener != nullptr)
+        m_listener->Watch(m_widget->effectId);
+}
+
+PerformTarget PerformCtrl::TargetOf(const LUMEffectParam& widget) const
+{
+    return { effects::EffectIdToBlockType(widget.effectId), widget.paramId, m_bindings[KindBinding].value };
+}
+
+void PerformCtrl::changeListenerCallback(juce::ChangeBroadcaster* source)
+{
+    if (m_widget != nullptr && source == m_widget.get())
+        SendChange();
+}
+
+void PerformCtrl::SendChange()
+{
+    auto& widget = *m_widget;
+    const auto code = widget.GetChangeCode();
+    const auto target = TargetOf(widget);
+    std::optional<comm::ParamSetRequest> request;
+    if (code == ValueTyped)
+        request = PerformTypedRequest(target, widget.effectId, widget.GetNumericValue(), m_links.effects,
+                                      m_links.device != nullptr && m_links.device->SupportsFw31A());
+    else
+        request = PerformChangeRequest(target, widget.effectId, code, widget.GetWireValue());
+    if (!request)
+        return;
+    const bool coalesce = code != DoubleClick && code != ValueTyped;
+    SetParameter(*request, coalesce, nullptr);
+}
+
+void PerformCtrl::labelTextChanged(juce::Label* label)
+{
+    const bool first = label == m_label1.get();
+    if (!first && label != m_label2.get())
+        return;
+    const auto caption = CleanCaption(label->getText());
+    const auto characters = CaptionCharacters(caption);
+    const auto firstId = m_ids.parameters[first ? Label1Binding : Label2Binding];
+    for (size_t k = 0; k < characters.size(); ++k)
+        SetParameter(
+            { m_ids.effectId, static_cast<juce::uint16>(firstId + k), comm::CommandIds::kSetValue, characters[k] },
+            false, nullptr);
+    m_bindings[first ? Label1Binding : Label2Binding].text = caption;
+}
+
+void PerformCtrl::paintButton(juce::Graphics& g, bool highlighted, bool down)
+{
+    auto colour = kBorderNormal;
+    float width = 1.0f;
+    if (down || getToggleState())
+        colour = kBorderDown, width = 2.0f;
+    else if (highlighted || m_dragHover)
+        colour = kBorderOver, width = 2.0f;
+    const auto bounds = getLocalBounds().toFloat();
+    g.setColour(kTileFill);
+    g.fillRoundedRectangle(bounds, kCornerRadius);
+    g.setColour(colour);
+    const auto inner = bounds.reduced(width / 2.0f);
+    g.drawRoundedRectangle(
+        inner.withWidth(juce::jmax(0.0f, inner.getWidth())).withHeight(juce::jmax(0.0f, inner.getHeight())),
+        kCornerRadius, width);
+}
+
+bool PerformCtrl::IsEnabledWithAncestors() const
+{
+    for (const juce::Component* c = this; c != nullptr; c = c->getParentComponent())
+        if (!c->isEnabled())
+            return false;
+    return true;
+}
+
+void PerformCtrl::mouseDrag(const juce::MouseEvent& e)
+{
+    juce::Button::mouseDrag(e);
+    if (!IsEnabledWithAncestors() || !e.mouseWasDraggedSinceMouseDown() || m_bindings[KindBinding].value == 0)
+        return;
+    if (e.eventComponent != m_label1.get() && e.eventComponent != m_label2.get())
+        return;
+    if (!m_dragging)
+    {
+        auto* container = juce::DragAndDropContainer::findParentDragContainerFor(this);
+        if (container == nullptr)
+            return;
+        container->startDragging(kDragDescription, this, juce::ScaledImage(), false);
+        m_dragging = true;
+    }
+    SetDragCursor(e.mods.isCommandDown() ? DragCursor::Move : DragCursor::Swap);
+}
+
+void PerformCtrl::mouseUp(const juce::MouseEvent& e)
+{
+    juce::Button::mouseUp(e);
+    if (m_dragging)
+    {
+        m_dragging = false;
+        SetDragCursor(DragCursor::None);
+    }
+}
+
+void PerformCtrl::modifierKeysChanged(const juce::ModifierKeys& modifiers)
+{
+    if (m_dragging)
+        SetDragCursor(modifiers.isCommandDown() ? DragCursor::Move : DragCursor::Swap);
+    juce::Button::modifierKeysChanged(modifiers);
+}
+
+void PerformCtrl::SetDragCursor(DragCursor wanted)
+{
+    if (wanted == m_dragCursor && wanted != DragCursor::None)
+        return;
+    if (wanted != DragCursor::None)
+        m_dragCursor = wanted;
+    const auto shape = wanted == DragCursor::Move   ? juce::MouseCursor::DraggingHandCursor
+                       : wanted == DragCursor::Swap ? juce::MouseCursor::CopyingCursor
+                                                    : juce::MouseCursor::NormalCursor;
+    setMouseCursor(shape);
+}
+
+bool PerformCtrl::keyPressed(const juce::KeyPress& key)
+{
+    if (!IsEnabledWithAncestors())
+        return false;
+    if (key.getKeyCode() == juce::KeyPress::backspaceKey || key.getKeyCode() == juce::KeyPress::deleteKey)
+    {
+        Clear(true);
+        return true;
+    }
+    if (key.getKeyCode() == juce::KeyPress::returnKey)
+    {
+        triggerClick();
+        return true;
+    }
+    return false;
+}
+
+bool PerformCtrl::isInterestedInDragSource(const SourceDetails& details)
+{
+    const auto description = details.description.toString();
+    return (description == kEditorDragDescription || description == kDragDescription)
+           && details.sourceComponent.get() != this;
+}
+
+void PerformCtrl::itemDragEnter(const SourceDetails&)
+{
+    m_dragHover = true;
+    repaint();
+}
+
+void PerformCtrl::itemDragMove(const SourceDetails& details)
+{
+    if (!m_dragHover)
+        itemDragEnter(details);
+}
+
+void PerformCtrl::itemDragExit(const SourceDetails&)
+{
+    m_dragHover = false;
+    repaint();
+}
+
+void PerformCtrl::itemDropped(const SourceDetails& details)
+{
+    const auto description = details.description.toString();
+    auto* sourceComponent = details.sourceComponent.get();
+    if (description == kEditorDragDescription)
+    {
+        if (auto* widget = dynamic_cast<LUMEffectParam*>(sourceComponent); widget != nullptr && m_listener != nullptr)
+            m_listener->AssignFromEditor(m_slot, m_global, *widget);
+    }
+    else if (auto* source = dynamic_cast<PerformCtrl*>(sourceComponent); source != nullptr && source != this)
+    {
+        const auto theirs = source->CurrentRecord();
+        if (source->GetDragCursor() == DragCursor::Move)
+        {
+            AssignRecord(theirs);
+            source->Clear(true);
+        }
+        else
+        {
+            source->AssignRecord(CurrentRecord());
+            AssignRecord(theirs);
+        }
+        source->RequestRecord();
+        RequestRecord();
+    }
+    m_dragHover = false;
+    repaint();
+    triggerClick();
+}
+}

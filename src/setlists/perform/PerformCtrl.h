@@ -1,0 +1,129 @@
+#pragma once
+#include "appui/PanelServices.h"
+#include "comm/engine/KvComponentComm.h"
+#include "effects/MirroredValue.h"
+#include "setlists/perform/PerformRecords.h"
+#include <memory>
+
+class LUMEffectParam;
+namespace paramctrl
+{
+class NexoControlManager;
+}
+
+namespace setlists
+{
+// What a performance tile works with beyond the panel services.
+struct PerformLinks : appui::PanelServices
+{
+    paramctrl::NexoControlManager* controls = nullptr;
+};
+
+// One performance-control slot: a selectable tile that mirrors the slot's record on the device, hosts the
+// widget of the slot's target with two editable captions, and takes part in drag and drop. Message thread only.
+class PerformCtrl : public juce::Button,
+                    public juce::ChangeListener,
+                    public juce::Label::Listener,
+                    public juce::DragAndDropTarget,
+                    public comm::KvComponentComm
+{
+public:
+    static constexpr int kWidth = 85;
+    static constexpr int kHeight = 112;
+    static constexpr int kRadioGroup = 7;
+    static inline const juce::String kDragDescription = "PERFORM_TO_PERFORM";
+    static inline const juce::String kEditorDragDescription = "EFFECT_TO_PERFORM";
+
+    enum Binding
+    {
+        KindBinding,
+        EffectBinding,
+        ParameterBinding,
+        Label1Binding,
+        Label2Binding,
+        BindingCount
+    };
+    enum class DragCursor
+    {
+        None,
+        Move,
+        Swap
+    };
+
+    // The panel: told of every target a tile starts or stops showing, of writes and of value replies.
+    class PerformListener
+    {
+    public:
+        virtual ~PerformListener() = default;
+        virtual void AssignFromEditor(std::uint32_t slot, bool global, LUMEffectParam& widget) = 0;
+        virtual void ValueReply(const comm::ParamValueEntry& reply) = 0;
+        virtual void ResetWatch(std::uint16_t effectId) = 0;
+        virtual void Unwatch(std::uint16_t effectId) = 0;
+        virtual void Watch(std::uint16_t effectId) = 0;
+    };
+
+    PerformCtrl(const PerformLinks& links, std::uint32_t slot, bool global);
+    ~PerformCtrl() override;
+
+    void SetListener(PerformListener* listener) { m_listener = listener; }
+    std::uint32_t GetSlot() const { return m_slot; }
+    bool IsGlobal() const { return m_global; }
+
+    // Empties the tile, first writing an empty record to the device when asked.
+    void Clear(bool writeToDevice);
+    // Writes another slot's record into this slot.
+    void AssignRecord(const comm::PerformCtrlRecord& record);
+    // Re-reads the five parameters of the slot.
+    void RequestRecord();
+    // Forgets every value read, so that the next reads build the tile anew.
+    void Forget();
+    // This slot's record as the device holds it, with the captions' current texts.
+    comm::PerformCtrlRecord CurrentRecord() const;
+    // Polls the target's value when the panel finds it due.
+    void PollValue(std::uint32_t nowMs);
+
+    LUMEffectParam* GetWidget() const { return m_widget.get(); }
+    const effects::MirroredValue& GetBinding(Binding binding) const { return m_bindings[binding]; }
+    juce::Label& GetCaption(int index) { return index == 0 ? *m_label1 : *m_label2; }
+    DragCursor GetDragCursor() const { return m_dragCursor; }
+
+    void WriteControlRecord(const comm::PerformCtrlRecord& record) override;
+    void OnParamValue(const comm::ParamValueEntry& reply) override;
+    void OnCommandReply27(const comm::ParamValueEntry& reply) override { OnParamValue(reply); }
+    void OnCommandReply57(juce::uint32 effectId, juce::uint32 parameterId, juce::uint32 state) override;
+
+    void paintButton(juce::Graphics& g, bool highlighted, bool down) override;
+    void mouseDrag(const juce::MouseEvent& e) override;
+    void mouseUp(const juce::MouseEvent& e) override;
+    bool keyPressed(const juce::KeyPress& key) override;
+    void modifierKeysChanged(const juce::ModifierKeys& modifiers) override;
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    void labelTextChanged(juce::Label* label) override;
+    bool isInterestedInDragSource(const SourceDetails& details) override;
+    void itemDragEnter(const SourceDetails& details) override;
+    void itemDragMove(const SourceDetails& details) override;
+    void itemDragExit(const SourceDetails& details) override;
+    void itemDropped(const SourceDetails& details) override;
+
+private:
+    void RebuildWidget();
+    void ShowValue(const comm::ParamValueEntry& reply);
+    void SendChange();
+    void SetDragCursor(DragCursor cursor);
+    bool IsEnabledWithAncestors() const;
+    PerformTarget TargetOf(const LUMEffectParam& widget) const;
+
+    PerformLinks m_links;
+    std::array<effects::MirroredValue, BindingCount> m_bindings;
+    PerformSlotIds m_ids;
+    PerformListener* m_listener = nullptr;
+    std::uint32_t m_slot;
+    bool m_global;
+    std::unique_ptr<LUMEffectParam> m_widget;
+    DragCursor m_dragCursor = DragCursor::None;
+    bool m_dragging = false;
+    bool m_dragHover = false;
+    std::unique_ptr<juce::Label> m_label1;
+    std::unique_ptr<juce::Label> m_label2;
+};
+}

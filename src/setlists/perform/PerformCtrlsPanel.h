@@ -1,0 +1,109 @@
+#pragma once
+#include "effects/BlockSetCnt.h"
+#include "device/undo/BlockValueQueryLink.h"
+#include "setlists/perform/PerformCtrl.h"
+#include "skin/LUMResizableComponent.h"
+#include <functional>
+
+namespace setlists
+{
+// What the performance panel works with beyond a tile's links.
+struct PerformPanelLinks : PerformLinks
+{
+    // Writes the record of a block-editor widget into a slot; none when null.
+    std::function<void(std::uint32_t slot, bool global, LUMEffectParam& widget)> assignFromEditor;
+};
+
+// The "Perform View": the ten per-preset and ten global performance-control slots as tiles, filled by
+// dragging parameter widgets from the block editor, moved, swapped, copied, pasted, cleared and relabelled.
+// The heartbeat polls it while it shows. Message thread only.
+class PerformCtrlsPanel : public juce::Component,
+                          public juce::DragAndDropContainer,
+                          public skin::LUMResizableComponent,
+                          public comm::KvComponentComm,
+                          public PerformCtrl::PerformListener
+{
+public:
+    // Over the signal-chain grid, in unscaled content pixels.
+    static juce::Rectangle<int> UnscaledBounds() { return { 0, 147, 1280, 375 }; }
+    static constexpr int kSetCount = 2;
+
+    explicit PerformCtrlsPanel(const PerformPanelLinks& links);
+    ~PerformCtrlsPanel() override;
+
+    // Before showing: every tile forgets what it read, so that the next polls read all twenty records.
+    void Open();
+    void Close();
+
+    // One heartbeat: the hold-off after a bulk change, then at the poll interval the records that changed and
+    // the values that are due, then the replies. overlaysHidden is false while a dialog covers the window.
+    void RefreshFromDevice(juce::uint32 nowMs, juce::uint32 pollIntervalMs, bool overlaysHidden);
+
+    PerformCtrl* FindCtrl() const;
+    PerformCtrl& GetCtrl(bool global, std::uint32_t slot) const
+    {
+        return *m_ctrls[global ? 1 : 0][static_cast<size_t>(slot)];
+    }
+    bool IsHoldingOff() const { return m_gate.IsBusy(); }
+    bool IsClipboardValid() const { return m_clipboardValid; }
+
+    void CopySelected();
+    void Paste();
+    // Copies every filled slot of one set onto the other set's slot of the same index.
+    void CopySet(bool toGlobal);
+    // Asks first; on Yes empties the ten slots of the set on the device.
+    void ClearSet(bool global);
+    void ResetLabel(PerformCtrl& ctrl);
+    void ResetAllLabels();
+
+    juce::TextButton& GetButton(int index) { return *m_buttons[static_cast<size_t>(index)]; }
+    enum ButtonIndex
+    {
+        CopyButton,
+        PasteButton,
+        CopyToGlobalButton,
+        CopyToPresetButton,
+        ClearPresetButton,
+        ClearGlobalButton,
+        ResetButton,
+        ResetAllButton,
+        ButtonCount
+    };
+
+    void paint(juce::Graphics& g) override;
+    void ApplyScale(bool apply) override;
+
+    void AssignFromEditor(std::uint32_t slot, bool global, LUMEffectParam& widget) override;
+    void ValueReply(const comm::ParamValueEntry&) override {}
+    void ResetWatch(std::uint16_t effectId) override;
+    void Unwatch(std::uint16_t effectId) override;
+    void Watch(std::uint16_t effectId) override;
+
+private:
+    void BuildWidgets();
+    void UpdateButtons();
+    void ResetAllWatches();
+    bool IsRecordChanged(std::uint16_t effectId) const;
+    void PollValues(juce::uint32 nowMs);
+    template <typename Fn>
+    void ForEachCtrl(Fn&& fn) const
+    {
+        for (const auto& set : m_ctrls)
+            for (const auto& ctrl : set)
+                fn(*ctrl);
+    }
+
+    PerformPanelLinks m_links;
+    effects::BlockSetCnt m_watched;
+    device::BlockValueQueryLink m_watchedQueries { m_watched };
+    std::array<bool, kSetCount> m_forceRecords { true, true };
+    PerformPollGate m_gate;
+    bool m_waitCursorShown = false;
+    bool m_clipboardValid = false;
+    comm::PerformCtrlRecord m_clipboard;
+
+    std::array<std::array<std::unique_ptr<PerformCtrl>, kPerformSlotCount>, kSetCount> m_ctrls;
+    std::array<std::unique_ptr<juce::TextButton>, ButtonCount> m_buttons;
+    std::vector<std::unique_ptr<juce::Label>> m_labels;
+};
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <juce_core/juce_core.h>
+
+namespace transfer
+{
+// The name of a single backed-up item read from its dump: the preset's, cab's or NAM model's own name, made a
+// legal file name; "Unnamed" when the data names nothing ("empty" for a NAM model without a readable name).
+juce::String BackupContentName(const juce::MemoryBlock& data);
+
+// Where a backup's bytes go in folder: the script's fileName when it gives one (replacing what is there), else
+// prefix + the content's name with a bracketed number if that file exists. A partial file gets "-partial"
+// before its ".syx".
+juce::File BackupFilePath(const juce::File& folder, const juce::String& fileName, const juce::String& prefix,
+                          const juce::MemoryBlock& data, bool partial);
+
+// Writes data to file through a temporary file beside it that then replaces it, so the file is either its old
+// self or the whole new data. Creates the folder when needed; the error text, empty on success.
+juce::String WriteFileSafely(const juce::File& file, const juce::MemoryBlock& data);
+}

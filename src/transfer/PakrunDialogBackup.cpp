@@ -1,0 +1,260 @@
+#include "comm/engine/MidiProcessing.h"
+#include "transfer/BackupFiles.h"
+#include "transfer/PakrunDialog.h"
+#include "transfer/PakrunSettings.h"
+#include "transfer/pkBackupPanel.h"
+#include "transfer/pkDevice.h"
+
+namespace transfer
+{
+namespace
+{
+const char* const kPartialNote = "\nPartial backup file written to disk.";
+}
+
+juce::File PakrunDialog::GetReceiveFolder() const
+{
+    const auto path = m_settings->ReadFolder(false);
+    return juce::File::isAbsolutePath(path) ? juce::File(path) : juce::File();
+}
+
+void PakrunDialog::SetReceiveFolder(const juce::File& folder)
+{
+    m_settings->WriteFolder(false, folder.getFullPathName());
+}
+
+bool PakrunDialog::IsBackupPanelShown() const
+{
+    const auto* panel = m_device != nullptr ? m_device->GetBackupPanel() : nullptr;
+    return panel != nullptr && panel->getParentComponent() == this && panel->isVisible();
+}
+
+void PakrunDialog::ShowBackupPanel()
+{
+    auto* panel = m_device != nullptr ? m_device->GetBackupPanel() : nullptr;
+    if (panel == nullptr || m_sendMode || m_backupBusy)
+        return;
+    panel->SetDeviceFacts(m_deviceEntry.model, m_version, m_deviceInfo, m_device->GetDeviceValue());
+    panel->Configure();
+    panel->SetListener(this);
+    panel->onChoice = [this](const juce::String& choice) { m_trace.Announce("backup choice " + choice); };
+    panel->setBounds(229, 8, pkBackupPanel::kWidth, pkBackupPanel::kHeight);
+    addAndMakeVisible(panel);
+    panel->toFront(true);
+    m_trace.Announce("backup selection shown");
+}
+
+void PakrunDialog::panelCancel(pkPanel* panel)
+{
+    if (panel != nullptr)
+        removeChildComponent(panel);
+}
+
+void PakrunDialog::panelOkay(pkPanel* panel)
+{
+    auto* backupPanel = dynamic_cast<pkBackupPanel*>(panel);
+    if (backupPanel == nullptr || m_device == nullptr || m_links.engine == nullptr || m_backupBusy)
+        return;
+    BACKUP_SELECTION selection;
+    backupPanel->GetSelection(selection);
+    removeChildComponent(panel);
+    m_device->SetDeviceInfo(m_deviceEntry.model, m_version, m_deviceInfo);
+    m_device->PrepareBackup(selection, juce::Time::getCurrentTime());
+    m_backupData.reset();
+    m_retryPending = false;
+    m_retryCount = 0;
+    m_cancelRequested = false;
+    juce::StringArray chosen;
+    for (size_t bank = 0; bank < selection.presetBank.size(); ++bank)
+        if (selection.presetBank[bank])
+            chosen.add(juce::String::charToString(static_cast<char>('A' + bank)));
+    if (selection.system)
+        chosen.add("system");
+    m_trace.Announce("backup of " + chosen.joinIntoString(" "));
+    SendBackupRequest();
+    m_backupBusy = m_backupRequest != nullptr;
+    if (!m_backupBusy)
+        EndBackup("Backup complete.");
+    StartBackupPoll();
+}
+
+bool PakrunDialog::BackupPollWanted() const
+{
+    return m_portsReady && !m_sendMode && m_backupRequest != nullptr;
+}
+
+void PakrunDialog::StartBackupPoll()
+{
+    if (m_backupRequest != nullptr && !m_backupPollTimer.isTimerRunning())
+        m_backupPollTimer.startTimer(kBackupPollMs);
+}
+
+void PakrunDialog::OnBackupPollTimer()
+{
+    if (!BackupPollWanted())
+    {
+        m_backupPollTimer.stopTimer();
+        return;
+    }
+    PollBackup();
+    if (!BackupPollWanted())
+        m_backupPollTimer.stopTimer();
+}
+
+void PakrunDialog::SendBackupRequest()
+{
+    auto* engine = m_links.engine;
+    if (engine == nullptr || m_device == nullptr)
+        return;
+    if (m_retryPending)
+    {
+        // A re-send is a fresh exchange of the same request: the old one's replies are dropped with it.
+        CancelBackupRequest();
+        m_backupRequest = std::make_shared<comm::SysExTransaction>(ComponentComm::kRequestTimeoutMs);
+        m_backupRequest->request = m_backupMessage;
+        m_backupRequest->SetExpectedReplies(m_backupExpectedReplies);
+        engine->SubmitTransaction(m_backupRequest);
+        return;
+    }
+    m_backupRequest.reset();
+    BackupRequestInfo info;
+    m_backupRequest = m_device->NextBackupRequest(info);
+    m_backupPrefix = info.prefix;
+    m_backupFileName = info.fileName;
+    m_requestText = info.progressText;
+    m_backupProgress = info.progress;
+    m_backupFileDone = info.stepDone;
+    m_retryPending = false;
+    m_retryCount = 0;
+    if (m_backupRequest == nullptr)
+        return;
+    m_backupMessage = m_backupRequest->request;
+    m_backupExpectedReplies = m_backupRequest->GetExpectedReplies();
+    if (IsRealSysEx(m_backupMessage))
+        engine->SubmitTransaction(m_backupRequest);
+    else
+        m_backupRequest->Finish(comm::SysExTransaction::Complete);
+}
+
+void PakrunDialog::CancelBackupRequest()
+{
+    if (m_backupRequest == nullptr)
+        return;
+    auto* engine = m_links.engine;
+    if (engine != nullptr && m_backupRequest->GetState() == comm::SysExTransaction::Pending)
+    {
+        if (engine->isThreadRunning())
+            engine->CancelTransactions({ m_backupRequest });
+        else
+            engine->RemoveTransaction(m_backupRequest.get());
+    }
+    m_backupRequest.reset();
+}
+
+void PakrunDialog::PollBackup()
+{
+    const auto now = NowMs();
+    if (m_retryPending)
+    {
+        if (now - m_retryStamp >= kRetryMs)
+        {
+            SendBackupRequest();
+            m_retryPending = false;
+        }
+        m_backupBusy = m_backupRequest != nullptr;
+        return;
+    }
+    if (m_backupRequest == nullptr)
+    {
+        m_backupBusy = false;
+        return;
+    }
+    const int state = m_backupRequest->GetState();
+    if (state == comm::SysExTransaction::Pending)
+        return;
+    const bool complete = state == comm::SysExTransaction::Complete
+                          && m_backupRequest->GetReplyCount() == m_backupRequest->GetExpectedReplies();
+    if (complete)
+    {
+        juce::MemoryBlock replies;
+        m_backupRequest->CollectReplies(replies);
+        m_backupData.append(replies.getData(), replies.getSize());
+        if (m_backupFileDone)
+        {
+            m_backupFileDone = false;
+            if (!WriteBackupFile(false))
+                return;
+        }
+        if (m_cancelRequested)
+        {
+            m_cancelRequested = false;
+            m_backupRequest.reset();
+            const bool partial = !m_backupData.isEmpty();
+            if (partial && !WriteBackupFile(true))
+                return;
+            EndBackup(partial ? juce::String("Backup has been cancelled.") + kPartialNote
+                              : juce::String("Backup has been cancelled."));
+            return;
+        }
+        SendBackupRequest();
+        if (m_backupRequest != nullptr)
+        {
+            m_backupBusy = true;
+            return;
+        }
+        EndBackup("Backup complete.");
+        return;
+    }
+    // A failure, a short reply or a request the engine gave up: re-sent up to three times, then the end. A
+    // cancelled request cannot be re-sent (the engine is going away) and ends the backup at once.
+    if (state != comm::SysExTransaction::Cancelled && m_retryCount < kMaxRetries)
+    {
+        m_retryPending = true;
+        m_retryStamp = now;
+        ++m_retryCount;
+        return;
+    }
+    juce::String message = "Message timeout: " + m_requestText;
+    m_backupRequest.reset();
+    if (!m_backupData.isEmpty())
+    {
+        if (!WriteBackupFile(true))
+            return;
+        message += kPartialNote;
+    }
+    EndBackup(message);
+}
+
+bool PakrunDialog::WriteBackupFile(bool partial)
+{
+    const auto folder = GetReceiveFolder();
+    juce::String error;
+    if (folder == juce::File())
+        error = "No folder is chosen to receive the backup.";
+    else
+    {
+        const auto file = BackupFilePath(folder, m_backupFileName, m_backupPrefix, m_backupData, partial);
+        error = WriteFileSafely(file, m_backupData);
+        if (error.isEmpty())
+            m_trace.Announce("wrote " + file.getFileName());
+    }
+    if (error.isNotEmpty())
+    {
+        // The backup stops here; what was received stays in memory rather than being reported as saved.
+        CancelBackupRequest();
+        m_retryPending = false;
+        EndBackup(error);
+        return false;
+    }
+    m_backupData.reset();
+    return true;
+}
+
+void PakrunDialog::EndBackup(const juce::String& message)
+{
+    m_backupBusy = false;
+    m_backupProgress = -1.0;
+    m_backupPollTimer.stopTimer();
+    QueueNotice(message);
+}
+}

@@ -1,0 +1,127 @@
+#include "ScreenInput.h"
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+using editortest::EditorRun;
+
+namespace performe2e
+{
+using Area = editortest::ContentArea;
+
+// The panel covers the grid: its grey between the two sets' fields, the fields' darker grey at their foot.
+bool PanelShown(Display* display, const Area& area)
+{
+    const auto near = [](juce::Colour pixel, int level) {
+        return std::abs(pixel.getRed() - level) <= 3 && std::abs(pixel.getGreen() - level) <= 3
+               && std::abs(pixel.getBlue() - level) <= 3;
+    };
+    return near(editortest::ScreenPixel(display, area.ToScreen(640, 147 + 300)), 0x2A)
+           && near(editortest::ScreenPixel(display, area.ToScreen(570, 147 + 355)), 0x1E);
+}
+
+// The per-preset slot Top A: its captions' grey text once it shows a control.
+constexpr juce::Point<int> kTopA { 113, 147 + 112 };
+bool TopAHasCaptions(Display* display, const Area& area)
+{
+    return editortest::LightPixelIn(display, area, kTopA + juce::Point<int>(6, 72), kTopA + juce::Point<int>(79, 108),
+                                    0.45f);
+}
+
+// The block editor's first knob, in window points, once the page holds still: the field spans 1160 skin pixels
+// from x 111, y 85 of the editor, the knob's centre is at 168, 143.
+bool FindFirstKnob(Display* display, Window main, juce::Point<int>& knob, int limitMs)
+{
+    std::vector<int> previous;
+    return editortest::WaitForPicture(
+        display, main,
+        [&](const editortest::WindowPicture& picture) {
+            int left = 0, top = 0, right = 0, bottom = 0;
+            if (!editortest::FindLowestBand(picture, editortest::kFieldFill, left, top, right, bottom)
+                || right - left <= 400 || bottom - top <= 100)
+                return false;
+            const std::vector<int> bounds { left, top, right, bottom };
+            const bool settled = bounds == previous;
+            previous = bounds;
+            const double scale = (right - left + 2) / 1160.0;
+            knob = { left + static_cast<int>((168 - 111) * scale), top + static_cast<int>((143 - 85) * scale) };
+            return settled && picture.At(knob.x, knob.y) != editortest::kFieldFill;
+        },
+        limitMs);
+}
+
+// Drags with the first button from one screen point to another in small steps.
+void DragOnScreen(Display* display, juce::Point<int> from, juce::Point<int> to)
+{
+    XTestFakeMotionEvent(display, -1, from.x, from.y, CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XSync(display, False);
+    constexpr int kSteps = 24;
+    for (int i = 1; i <= kSteps; ++i)
+    {
+        const auto at = from + (to - from) * i / kSteps;
+        XTestFakeMotionEvent(display, -1, at.x, at.y, CurrentTime);
+        XSync(display, False);
+    }
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+}
+}
+
+// The running editor over the emulated Kestrel: the control bar's Perform button shows the performance panel;
+// the block editor's first knob dragged onto Top A is stored on the device and read back with its captions;
+// Backspace on the selected slot empties it again.
+TEST_F(EditorRun, PerformButtonShowsThePanelAndAKnobDraggedOntoTopAIsKept)
+{
+    if (!StartForInput())
+        return;
+    ASSERT_TRUE(WaitForConnected()) << EditorLog();
+    performe2e::Area area;
+    ASSERT_TRUE(editortest::WaitForControls(display, main, area, kStartLimitMs)) << EditorLog();
+
+    // Factory preset 0 begins with the Input block in row 2, column 0: a click shows its page.
+    const auto grid = editortest::WaitForGrid(
+        display, main,
+        [](const editortest::WindowPicture& p, const editortest::ShownGrid& g) {
+            return p.At(g.Centre(2, 0)) != editortest::kEmptyCellFill;
+        },
+        kStartLimitMs);
+    ASSERT_TRUE(grid.found) << "the grid never showed the preset\n" << EditorLog();
+    ASSERT_TRUE(editortest::SelectBlockInGrid(display, main, OnScreen(grid.Centre(2, 0)), kStartLimitMs))
+        << EditorLog();
+    juce::Point<int> knob;
+    ASSERT_TRUE(performe2e::FindFirstKnob(display, main, knob, kStartLimitMs)) << EditorLog();
+
+    // A click the busy editor ignored is repeated once the panel still does not show.
+    ASSERT_FALSE(performe2e::PanelShown(display, area));
+    const bool opened = editortest::PollFor(
+        [&] {
+            editortest::ClickAt(display, area.ToScreen(542 + 50, 121 + 11));
+            return editortest::PollFor([&] { return performe2e::PanelShown(display, area); }, 10000);
+        },
+        kStartLimitMs);
+    ASSERT_TRUE(opened) << EditorLog();
+    EXPECT_FALSE(performe2e::TopAHasCaptions(display, area)) << "the emulated Kestrel starts with empty slots";
+
+    // The slot shows the control only once the device has kept it and answered the slot's re-read. A drag the
+    // busy editor lost, or took before the page stopped taking the mouse, is repeated.
+    const auto topA = area.ToScreen(performe2e::kTopA.x + 42, performe2e::kTopA.y + 40);
+    const bool assigned = editortest::PollFor(
+        [&] {
+            performe2e::DragOnScreen(display, OnScreen(knob), topA);
+            return editortest::PollFor([&] { return performe2e::TopAHasCaptions(display, area); }, 10000);
+        },
+        kStartLimitMs);
+    ASSERT_TRUE(assigned) << EditorLog();
+
+    // A click on the slot's corner selects it and gives it the keyboard; Backspace empties it on the device.
+    const bool emptied = editortest::PollFor(
+        [&] {
+            editortest::ClickAt(display, area.ToScreen(performe2e::kTopA.x + 80, performe2e::kTopA.y + 4));
+            editortest::PressKey(display, XK_BackSpace);
+            return editortest::PollFor([&] { return !performe2e::TopAHasCaptions(display, area); }, 10000);
+        },
+        kStartLimitMs);
+    EXPECT_TRUE(emptied) << EditorLog();
+    EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
+}

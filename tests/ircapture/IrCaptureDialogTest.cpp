@@ -1,0 +1,112 @@
+#include "comm/wire/CurrentSysExModel.h"
+#include "comm/wire/DumpRequests.h"
+#include "comm/wire/SysExFrame.h"
+#include "ircapture/IrCaptureDialog.h"
+#include "skin/KvSkinManager.h"
+#include "skin/SkinArchive.h"
+#include <gtest/gtest.h>
+
+namespace
+{
+skin::KvSkinManager& Skin()
+{
+    static skin::KvSkinManager manager;
+    static const bool loaded = skin::LoadEditorSkin(manager).wasOk();
+    EXPECT_TRUE(loaded);
+    return manager;
+}
+
+// The wizard from our skin, without an engine or a device: nothing leaves it.
+class CaptureWizard : public ::testing::Test
+{
+protected:
+    CaptureWizard()
+    {
+        comm::SetCurrentSysExModel(16);
+        ircapture::IrCaptureLinks links;
+        links.skin = &Skin();
+        links.prompts = &prompts;
+        dialog = std::make_unique<ircapture::IrCaptureDialog>(links);
+        parent.setSize(ircapture::IrCaptureDialog::kWidth, ircapture::IrCaptureDialog::kHeight);
+        parent.addChildComponent(*dialog);
+        dialog->Open(nullptr);
+    }
+
+    // The device reports a capture status.
+    void ReportStatus(int status)
+    {
+        comm::SysExTransaction transaction(3000);
+        transaction.request = comm::RequestIrCapture(ircapturejobs::kCaptureStatus, 0).request;
+        const uint8_t body[] = { 0x40, static_cast<uint8_t>(status) };
+        juce::MidiMessage reply;
+        comm::BuildSysExMessage(reply, 0x64, body, 2, 16);
+        transaction.AddReply(reply, 0);
+        dialog->GetSession().OnOtherReply(&transaction);
+        dialog->Refresh(1000);
+    }
+
+    app::ScriptedUiPrompts prompts;
+    juce::Component parent;
+    std::unique_ptr<ircapture::IrCaptureDialog> dialog;
+};
+}
+
+TEST_F(CaptureWizard, TheSkinPlacesTheStepsWidgetsInTheBody)
+{
+    for (auto* button :
+         { dialog->GetTestButton(), dialog->GetCaptureButton(), dialog->GetSaveButton(), dialog->GetExportButton() })
+    {
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isVisible());
+    }
+    EXPECT_EQ(dialog->GetTestButton()->getBounds(), juce::Rectangle<int>(615, 235, 91, 35));
+    ASSERT_NE(dialog->GetNameField(), nullptr);
+    EXPECT_EQ(dialog->GetNameField()->getBounds(), juce::Rectangle<int>(615, 170, 280, 35));
+    ASSERT_NE(dialog->GetProgressBar(), nullptr);
+    EXPECT_FALSE(dialog->GetProgressBar()->isVisible());
+    ASSERT_NE(dialog->GetGraph(0), nullptr);
+    EXPECT_EQ(dialog->GetGraph(1)->getBounds(), dialog->GetGraph(2)->getBounds());
+    EXPECT_TRUE(dialog->GetGraph(1)->isVisible());
+    EXPECT_FALSE(dialog->GetGraph(2)->isVisible()) << "the full-resolution time graph waits for its IR type";
+}
+
+// While the device reports a capture running, nothing can be started or saved and the progress bar shows; when
+// it is idle again Test and Capture come back, Save only with a capture.
+TEST_F(CaptureWizard, ABusyDeviceDisablesTheButtonsAndShowsTheProgressBar)
+{
+    ReportStatus(1);
+    for (auto* button :
+         { dialog->GetTestButton(), dialog->GetCaptureButton(), dialog->GetSaveButton(), dialog->GetExportButton() })
+        EXPECT_FALSE(button->isEnabled());
+    EXPECT_TRUE(dialog->GetProgressBar()->isVisible());
+
+    ReportStatus(0);
+    EXPECT_TRUE(dialog->GetTestButton()->isEnabled());
+    EXPECT_TRUE(dialog->GetCaptureButton()->isEnabled());
+    EXPECT_FALSE(dialog->GetSaveButton()->isEnabled()) << "nothing captured yet";
+    EXPECT_FALSE(dialog->GetProgressBar()->isVisible());
+}
+
+// Test or Capture with a blank name shows the IR NAME help and starts nothing.
+TEST_F(CaptureWizard, ABlankNameShowsTheNameHelpInstead)
+{
+    dialog->GetNameField()->SetText("   ");
+    dialog->GetCaptureButton()->triggerClick();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(50);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_TRUE(prompts.shown[0].message.startsWith("IR NAME\n\n"));
+    EXPECT_EQ(dialog->GetSession().GetState(), ircapturejobs::CaptureState::Idle);
+
+    dialog->GetNameField()->SetText("A");
+    dialog->StartTestOrCapture(true);
+    EXPECT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(dialog->GetSession().GetState(), ircapturejobs::CaptureState::Started);
+}
+
+// Escape closes the wizard.
+TEST_F(CaptureWizard, EscapeCloses)
+{
+    EXPECT_TRUE(dialog->keyPressed(juce::KeyPress(juce::KeyPress::escapeKey)));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(dialog->keyPressed(juce::KeyPress('a')));
+}

@@ -1,0 +1,162 @@
+// Tests of this folder that put windows on the display include Xlib, whose KeyPress and Status macros would
+// rename juce::KeyPress in the panel's headers and the device fixture's Status() when they share a translation
+// unit.
+#include <X11/Xlib.h>
+#ifdef KeyPress
+#undef KeyPress
+#endif
+#ifdef Status
+#undef Status
+#endif
+#include "device/DeviceTestFixture.h"
+#include "effects/layouts/KvEffectLayoutManager.h"
+#include "effects/layouts/LayoutStartup.h"
+#include "mainwindow/requests/LevelingVisit.h"
+#include "panels/leveling/PresetLevelingWindow.h"
+#include "paramctrl/KvControlManager.h"
+#include "paramctrl/widgets/KvMeterCtrl.h"
+#include "skin/KvSkinManager.h"
+#include "skin/SkinArchive.h"
+#include "support/EngineIdle.h"
+
+namespace levelingpolls
+{
+skin::KvSkinManager& LevelingSkin()
+{
+    static skin::KvSkinManager manager;
+    static const bool loaded = skin::LoadEditorSkin(manager).wasOk();
+    EXPECT_TRUE(loaded);
+    return manager;
+}
+
+// The leveling window of our skin over the device model of an identified, initialised emulated Kestrel; the
+// heartbeat's ticks carry the test's own time.
+class LevelingPolls : public devicetest::DeviceModelFixture
+{
+protected:
+    void SetUp() override
+    {
+        if (std::getenv("DISPLAY") == nullptr)
+            GTEST_SKIP() << "no X display";
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+        effects::LoadEffectLayouts(layouts, effects::CompiledInLayouts(), prompts);
+        paramctrl::ControlManagerServices services;
+        services.skin = &LevelingSkin();
+        services.effects = &effects;
+        services.layouts = &layouts;
+        services.device = manager.get();
+        controls = std::make_unique<paramctrl::KvControlManager>(services);
+        controls->LoadGenericControls(&LevelingSkin());
+        ASSERT_TRUE(Identify());
+        ASSERT_TRUE(manager->OnDeviceIdentified());
+        ASSERT_TRUE(PumpUntil([this] {
+            clock.Advance(33);
+            testsupport::WaitUntilEngineIdle(*engine);
+            return manager->IsPresetValid() && manager->GetActiveOperationCount() == 0;
+        }));
+        panels::leveling::LevelingLinks links;
+        links.skin = &LevelingSkin();
+        links.device = manager.get();
+        links.effects = &effects;
+        links.engine = engine.get();
+        links.prompts = &prompts;
+        links.clock = &clock;
+        links.layouts = &layouts;
+        links.controls = controls.get();
+        window = std::make_unique<panels::leveling::PresetLevelingWindow>("Corvane", links);
+        visit = std::make_unique<mainwindow::requests::LevelingVisit>(window->GetPanel());
+    }
+    void TearDown() override
+    {
+        visit.reset();
+        window.reset();
+        manager->StopThreads();
+    }
+
+    // One heartbeat at refresh rate 1: values every 100 ms, modifiers every 600 ms, meters every 33 ms.
+    void Tick(juce::uint32 nowMs)
+    {
+        mainwindow::requests::VisitTick tick;
+        tick.nowMs = nowMs;
+        tick.intervals.paramPollMs = 100;
+        tick.intervals.modifierPollMs = 600;
+        tick.intervals.meterPollMs = 33;
+        tick.device = manager.get();
+        tick.engine = engine.get();
+        visit->VisitConnected(tick);
+        testsupport::WaitUntilEngineIdle(*engine, 2000);
+        window->GetPanel().PollTransactions();
+    }
+
+    int Requests(juce::uint32 command) { return Device().Emulator().Tally().CommandCount(command); }
+
+    // The panel's meters, and its knobs of the given output block.
+    std::vector<LUMEffectParam*> Controls(bool meters, juce::uint32 effectId = 0)
+    {
+        std::vector<LUMEffectParam*> found;
+        for (const auto& control : window->GetPanel().GetControls())
+            if ((dynamic_cast<paramctrl::KvMeterCtrl*>(control.get()) != nullptr) == meters
+                && (effectId == 0 || control->effectId == effectId))
+                found.push_back(control.get());
+        return found;
+    }
+
+    effects::KvEffectLayoutManager layouts;
+    std::unique_ptr<paramctrl::KvControlManager> controls;
+    std::unique_ptr<panels::leveling::PresetLevelingWindow> window;
+    std::unique_ptr<mainwindow::requests::LevelingVisit> visit;
+};
+}
+
+using levelingpolls::LevelingPolls;
+
+// On the manual clock: the controls' values are asked every 100 ms and the modifiers every 600 ms, only while
+// the window shows.
+TEST_F(LevelingPolls, ValuesAndModifiersAtTheirIntervals)
+{
+    Device().Emulator().Tally().Reset();
+    Tick(1000);
+    EXPECT_EQ(Device().Emulator().Tally().Total(), 0) << "a hidden window asks for nothing";
+
+    window->Show(16);
+    ASSERT_FALSE(Controls(false).empty());
+    ASSERT_FALSE(Controls(true).empty());
+    Tick(1000);
+    const int values = Requests(26), modifiers = Requests(57);
+    EXPECT_GT(values, 0);
+    EXPECT_GT(modifiers, 0);
+
+    Tick(1034);
+    EXPECT_EQ(Requests(26), values) << "34 ms after the value poll";
+    EXPECT_EQ(Requests(57), modifiers);
+
+    Tick(1101);
+    EXPECT_GT(Requests(26), values) << "past the values' 100 ms";
+    EXPECT_EQ(Requests(57), modifiers) << "101 ms after the modifier poll";
+
+    const int modifiersBefore = Requests(57);
+    Tick(1601);
+    EXPECT_GT(Requests(57), modifiersBefore) << "past the modifiers' 600 ms";
+}
+
+// A preset without Output 2: its meters read 0 and its knob is disabled, while Output 1's knob takes input.
+TEST_F(LevelingPolls, AnOutputMissingFromThePresetReadsZeroAndIsDisabled)
+{
+    window->Show(16);
+    for (juce::uint32 now = 1000; now < 1400; now += 34)
+        Tick(now);
+    device::PresetStateBlock state;
+    ASSERT_TRUE(manager->GetCurrentPreset(state));
+    bool hasOutput2 = false;
+    for (const auto& cell : state.cells)
+        hasOutput2 = hasOutput2 || cell.effectId == kestrel::kEffectIdOutput2;
+    ASSERT_FALSE(hasOutput2) << "the emulator's first preset has no Output 2";
+    for (auto* knob : Controls(false, kestrel::kEffectIdOutput2))
+        EXPECT_FALSE(dynamic_cast<juce::Component*>(knob)->isEnabled());
+    for (auto* knob : Controls(false, kestrel::kEffectIdOutput1))
+        EXPECT_TRUE(dynamic_cast<juce::Component*>(knob)->isEnabled());
+    const auto output2Meters = Controls(true, kestrel::kEffectIdOutput2);
+    EXPECT_FALSE(output2Meters.empty());
+    for (auto* meter : output2Meters)
+        EXPECT_EQ(dynamic_cast<paramctrl::KvMeterCtrl*>(meter)->GetMeter()->GetLevel(), 0.0f);
+}

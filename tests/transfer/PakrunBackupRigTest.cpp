@@ -1,0 +1,340 @@
+#include "app/UiPrompts.h"
+#include "comm/engine/MidiProcessing.h"
+#include "comm/engine/SysExMultiMsgTimer.h"
+#include "emulator/VirtualKestrelBackend.h"
+#include "support/EngineIdle.h"
+#include "support/TempFolder.h"
+#include "transfer/KestrelBackupDialog.h"
+#include "transfer/PakrunDialog.h"
+#include "transfer/PakrunLookAndFeel.h"
+#include "transfer/TransferSkin.h"
+#include "transfer/pkSheet.h"
+#include <gtest/gtest.h>
+
+using transfer::KestrelBackupDialog;
+using transfer::PakrunDialog;
+
+namespace
+{
+const juce::String kBackupPort = "Kestrel Virtual 1";
+
+// The transfer window in receive mode over an engine and one emulated Kestrel; the player's choices go into
+// the backup panel's widgets, time runs in steps of 10 ms.
+class BackupRig : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        comm::KeepDeviceLockInProcess(kBackupPort);
+        ASSERT_TRUE(transfer::LoadTransferSkin(skin).wasOk());
+        look.LoadSkin();
+        pkSheetTexts().clear();
+        transfer::pkSheet::SetScript([](transfer::pkSheet& sheet) {
+            juce::StringArray texts;
+            for (const auto& block : sheet.GetBlocks())
+                texts.add(block.text);
+            pkSheetTexts().add(texts.joinIntoString(" | "));
+            return 1;
+        });
+        engine = std::make_unique<comm::MidiProcessing>(backend, clock);
+        ASSERT_TRUE(engine->OpenPorts(kBackupPort, kBackupPort, true));
+    }
+
+    void TearDown() override
+    {
+        transfer::pkSheet::SetScript({});
+        dialog.reset();
+        engine.reset();
+    }
+
+    static juce::StringArray& pkSheetTexts()
+    {
+        static juce::StringArray texts;
+        return texts;
+    }
+
+    // Opens the window on the emulated unit, in receive mode with the receive folder given.
+    void Open(bool markII, const juce::File& receiveFolder)
+    {
+        Device().SetMarkII(markII);
+        device.CreatePanels(&skin);
+        transfer::PakrunLinks links;
+        links.engine = engine.get();
+        links.skin = &skin;
+        links.look = &look;
+        links.clock = &clock;
+        links.applicationData = folder.child("data");
+        links.showNotice = [this](const juce::String& text) { notices.add(text); };
+        dialog = std::make_unique<PakrunDialog>(links);
+        dialog->SetModelTable(device.GetModels(), { &device });
+        dialog->SelectModel(device.GetModels()[0], &device);
+        dialog->SetPortNames(kBackupPort, kBackupPort);
+        dialog->SetSendMode(false);
+        dialog->SetReceiveFolder(receiveFolder);
+        ASSERT_TRUE(RunUntil([&] { return dialog->IsIdentified() && device.IsNamSupported(); }, 400));
+        ASSERT_TRUE(RunUntil([&] { return FindWidget("btnBegin")->isEnabled(); }, 20));
+    }
+
+    // The 1-based number of the current request within its step ("(6 of 128)" gives 6); 0 for none.
+    int RequestIndex() const
+    {
+        return dialog->GetBackupRequestText().fromLastOccurrenceOf("(", false, false).getIntValue();
+    }
+
+    juce::Component* FindWidget(const char* name) { return dialog->FindWidget(name); }
+    emulator::KestrelEmulator& Device() { return backend->Device(1).Emulator(); }
+    KestrelBackupDialog& Panel() { return *dynamic_cast<KestrelBackupDialog*>(device.GetBackupPanel()); }
+
+    juce::ToggleButton& Toggle(const char* name)
+    {
+        auto* toggle = dynamic_cast<juce::ToggleButton*>(Panel().FindPart(name));
+        EXPECT_NE(toggle, nullptr) << name;
+        return *toggle;
+    }
+
+    // Steps of 10 ms: the backup's poll each step, the window's tick every tenth.
+    bool RunUntil(const std::function<bool()>& done, int steps)
+    {
+        for (int step = 0; step < steps; ++step)
+        {
+            if (done())
+                return true;
+            if (step % 10 == 0)
+                dialog->Tick();
+            else
+                dialog->PollBackup();
+            testsupport::WaitUntilEngineIdle(*engine, idleLimitMs);
+            if (step % 10 == 0)
+                juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
+            clock.Advance(10);
+        }
+        return done();
+    }
+
+    // Begin, the choice made on the panel, OK; the notice that ends the backup ("no end" when none comes).
+    juce::String Backup(const std::function<void()>& choose, const std::function<void()>& during = {})
+    {
+        notices.clear();
+        dialog->StartTransfer();
+        if (!dialog->IsBackupPanelShown())
+            return "no panel";
+        Panel().SetAll(0);
+        choose();
+        Panel().buttonClicked(Panel().FindFrameButton("OK"));
+        const bool ended = RunUntil(
+            [&] {
+                if (during)
+                    during();
+                return !notices.isEmpty() && !dialog->IsBusy();
+            },
+            20000);
+        return ended ? notices[0] : juce::String("no end");
+    }
+
+    juce::Array<juce::File> Files(const juce::File& dir) const
+    {
+        auto files = dir.findChildFiles(juce::File::findFiles, false, "*");
+        files.sort();
+        return files;
+    }
+
+    testsupport::TempFolder folder;
+    app::ManualClock clock;
+    std::shared_ptr<emulator::VirtualKestrelBackend> backend =
+        std::make_shared<emulator::VirtualKestrelBackend>(1, clock);
+    skin::SkinManager skin;
+    transfer::PakrunLookAndFeel look { &skin };
+    std::unique_ptr<comm::MidiProcessing> engine;
+    transfer::KestrelDevice device;
+    std::unique_ptr<PakrunDialog> dialog;
+    juce::StringArray notices;
+    // How long a step waits for the unit's answer; short while the unit is made to answer nothing.
+    juce::uint32 idleLimitMs = 250;
+};
+
+int CountOf(const juce::MemoryBlock& block, juce::uint8 function)
+{
+    int count = 0;
+    const auto* bytes = static_cast<const juce::uint8*>(block.getData());
+    for (size_t i = 0; i + 5 < block.getSize(); ++i)
+        if (bytes[i] == 0xF0 && bytes[i + 5] == function)
+            ++count;
+    return count;
+}
+}
+
+// Banks A and C and the system area: three files named by the unit and the start time; bank A sent back
+// through the send path leaves the unit's bank as it was.
+TEST_F(BackupRig, BanksAndSystemGoToTheirFilesAndComeBackIdentical)
+{
+    const auto dir = folder.child("rcv");
+    Open(false, dir);
+    const auto result = Backup([&] {
+        Toggle("PresetBankAToggle").setToggleState(true, juce::dontSendNotification);
+        Toggle("PresetBankCToggle").setToggleState(true, juce::dontSendNotification);
+        Toggle("SystemToggle").setToggleState(true, juce::dontSendNotification);
+    });
+    EXPECT_EQ(result, "Backup complete.");
+    const auto files = Files(dir);
+    ASSERT_EQ(files.size(), 3);
+    EXPECT_TRUE(files[0].getFileName().startsWith("KS-"));
+    EXPECT_TRUE(files[0].getFileName().endsWith("-bank-A.syx"));
+    EXPECT_TRUE(files[1].getFileName().endsWith("-bank-C.syx"));
+    EXPECT_TRUE(files[2].getFileName().endsWith("-system+gb+fc.syx"));
+    juce::MemoryBlock bankA;
+    ASSERT_TRUE(files[0].loadFileAsData(bankA));
+    EXPECT_EQ(CountOf(bankA, 0x77), 128);
+    EXPECT_EQ(CountOf(bankA, 0x79), 128);
+    juce::MemoryBlock system;
+    ASSERT_TRUE(files[2].loadFileAsData(system));
+    EXPECT_EQ(CountOf(system, 0x51), 1);
+
+    // The bank goes back to bank A through the send path, then is backed up again: the same bytes.
+    transfer::pkSheet::SetScript([](transfer::pkSheet& sheet) {
+        for (auto* child : sheet.getChildren())
+            if (auto* banks = dynamic_cast<juce::ComboBox*>(child);
+                banks != nullptr && child->getName() == "bankChooser")
+                banks->setSelectedId(1, juce::sendNotificationSync);
+        return 1;
+    });
+    dialog->SetSendMode(true);
+    dialog->filesDropped(juce::StringArray(files[0].getFullPathName()), 10, 10);
+    ASSERT_FALSE(dialog->GetSendData().isEmpty());
+    notices.clear();
+    dialog->StartTransfer();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            engine->GetMultiMsgSender().Step();
+            return !notices.isEmpty() && !dialog->IsBusy();
+        },
+        20000))
+        << notices.joinIntoString("|") << dialog->IsBusy();
+    EXPECT_TRUE(notices[0].contains("TRANSFER COMPLETE")) << notices[0];
+    Device().WithState([](emulator::DeviceState& state) {
+        for (int i = 0; i < 128; ++i)
+            EXPECT_TRUE(state.presets[static_cast<size_t>(i)].uploadedDump.has_value()) << i;
+    });
+    dialog->SetSendMode(false);
+    const auto again = folder.child("again");
+    dialog->SetReceiveFolder(again);
+    ASSERT_TRUE(RunUntil([&] { return FindWidget("btnBegin")->isEnabled(); }, 20));
+    EXPECT_EQ(Backup([&] { Toggle("PresetBankAToggle").setToggleState(true, juce::dontSendNotification); }),
+              "Backup complete.");
+    ASSERT_EQ(Files(again).size(), 1);
+    juce::MemoryBlock bankAAgain;
+    ASSERT_TRUE(Files(again)[0].loadFileAsData(bankAAgain));
+    EXPECT_EQ(bankAAgain, bankA);
+}
+
+// Every way a backup can end: a reply dropped for good, a cancel, a folder that cannot be written.
+TEST_F(BackupRig, RetriesCancelAndWriteErrors)
+{
+    const auto dir = folder.child("rcv");
+    Open(false, dir);
+    auto& faults = backend->Device(1).Faults();
+    auto& tally = Device().Tally();
+
+    // From about the fifth preset of bank A on the unit answers nothing: four sends of that request, each re-send
+    // at least 1501 ms after the failure that caused it (3000 ms of silence), then the partial file with the
+    // presets before it. (The window's own 2 ms poll may run ahead of the test's steps.)
+    std::vector<juce::int64> sends;
+    int lastTotal = -1;
+    const auto result = Backup([&] { Toggle("PresetBankAToggle").setToggleState(true, juce::dontSendNotification); },
+                               [&] {
+                                   if (RequestIndex() >= 5 && !faults.dropReplies)
+                                   {
+                                       faults.dropReplies = true;
+                                       idleLimitMs = 1;
+                                       lastTotal = tally.Total();
+                                   }
+                                   if (lastTotal >= 0 && tally.Total() != lastTotal)
+                                   {
+                                       lastTotal = tally.Total();
+                                       sends.push_back(clock.NowMs());
+                                   }
+                               });
+    faults.dropReplies = false;
+    idleLimitMs = 250;
+    const int failed = RequestIndex() - 1;
+    EXPECT_GE(failed, 4);
+    EXPECT_EQ(result, juce::String::formatted("Message timeout: Bank A, patch %d (%d of 128)", failed, failed + 1)
+                          + "\nPartial backup file written to disk.");
+    ASSERT_EQ(sends.size(), 4u);
+    for (size_t i = 1; i < sends.size(); ++i)
+        EXPECT_GE(sends[i] - sends[i - 1], 3000 + 1501) << i;
+    auto files = Files(dir);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files[0].getFileName().endsWith("-bank-A-partial.syx"));
+    juce::MemoryBlock partial;
+    ASSERT_TRUE(files[0].loadFileAsData(partial));
+    EXPECT_EQ(CountOf(partial, 0x77), failed);
+    files[0].deleteFile();
+
+    // A single dropped reply is re-sent and the backup goes on.
+    const int before = tally.Total();
+    faults.dropOneAfter = 0;
+    EXPECT_EQ(Backup([&] { Toggle("SystemToggle").setToggleState(true, juce::dontSendNotification); }),
+              "Backup complete.");
+    EXPECT_EQ(tally.Total() - before, 2);
+    ASSERT_EQ(Files(dir).size(), 1);
+    Files(dir)[0].deleteFile();
+
+    // Cancel in the middle of a bank: the presets so far go to a partial file.
+    EXPECT_EQ(Backup([&] { Toggle("PresetBankBToggle").setToggleState(true, juce::dontSendNotification); },
+                     [&] {
+                         if (RequestIndex() >= 11)
+                             dialog->CancelTransfer();
+                     }),
+              "Backup has been cancelled.\nPartial backup file written to disk.");
+    files = Files(dir);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files[0].getFileName().endsWith("-bank-B-partial.syx"));
+    ASSERT_TRUE(files[0].loadFileAsData(partial));
+    EXPECT_GE(CountOf(partial, 0x77), 10);
+    EXPECT_LT(CountOf(partial, 0x77), 128);
+    files[0].deleteFile();
+
+    // A receive folder that cannot be made: the error ends the backup, never "Backup complete.".
+    const auto blocked = folder.child("blocked");
+    ASSERT_TRUE(blocked.replaceWithText("a file, not a folder"));
+    dialog->SetReceiveFolder(blocked.getChildFile("rcv"));
+    const auto error = Backup([&] { Toggle("SystemToggle").setToggleState(true, juce::dontSendNotification); });
+    EXPECT_TRUE(error.startsWith("Could not create the folder")) << error;
+    EXPECT_FALSE(dialog->IsBackupBusy());
+}
+
+// Single presets are named after themselves, never over each other; a Mark II names its files "KSMk2-" and
+// backs up 256 NAM slots.
+TEST_F(BackupRig, SinglePresetsAndMarkII)
+{
+    const auto dir = folder.child("rcv");
+    Open(true, dir);
+    Device().WithState([](emulator::DeviceState& state) {
+        state.presets[3].name = "Lead";
+        state.presets[7].name = "Lead";
+    });
+    for (const int number : { 3, 7 })
+        EXPECT_EQ(Backup([&] {
+                      Toggle("PresetToggle").setToggleState(true, juce::dontSendNotification);
+                      Panel().SetBackupMode(false, true, false, false);
+                      auto* field = dynamic_cast<transfer::LUMSpinControl*>(Panel().FindPart("PresetSpinControl"));
+                      field->SetNumber(number);
+                  }),
+                  "Backup complete.");
+    auto files = Files(dir);
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_EQ(files[0].getFileName(), "KSMk2-Lead(2).syx");
+    EXPECT_EQ(files[1].getFileName(), "KSMk2-Lead.syx");
+    for (auto& file : files)
+        file.deleteFile();
+
+    EXPECT_EQ(Backup([&] { Toggle("NamBankToggle").setToggleState(true, juce::dontSendNotification); }),
+              "Backup complete.");
+    files = Files(dir);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files[0].getFileName().startsWith("KSMk2-"));
+    EXPECT_TRUE(files[0].getFileName().endsWith("-nam-bank.syx"));
+    juce::MemoryBlock bank;
+    ASSERT_TRUE(files[0].loadFileAsData(bank));
+    EXPECT_EQ(CountOf(bank, 0x54), 256);
+}
