@@ -85,7 +85,7 @@ Bytes DefinitionPayload(const CatalogueParam& param, bool takesModifier)
     PutWord32(payload, 12, FloatWord(param.maximum));
     PutWord32(payload, 16, FloatWord(param.DefaultNormalized()));
     PutWord32(payload, 20, FloatWord(static_cast<double>(param.decimals)));
-    const bool hasTexts = param.HasChoices();
+    const bool hasTexts = param.HasChoices() && param.describesValues;
     PutWord32(payload, 24, hasTexts ? 1u : 0u);
     const uint32_t modifierBit = takesModifier ? 1u : 0u;
     PutWord32(payload, 28, (hasTexts ? 0xFFFEu : 0u) | modifierBit);

@@ -144,6 +144,17 @@ TEST_F(EmulatorReplies, DefinitionsAndValueStrings)
     EXPECT_EQ(PayloadText(Ask(device, 31, 46, 12, 1)), "Optical Comp");
     EXPECT_NE(Ask(device, 31, 46, 12, 6).status, 0u);
     EXPECT_NE(Ask(device, 28, 46, 37).status, 0u) << "no parameter at the count";
+
+    // A cab number lists 1024 values but names none: the editor takes the names from the cab name lists, so
+    // reading the definitions costs no value-string request per cab.
+    const auto cabNumber = Ask(device, 28, 62, 4);
+    ASSERT_EQ(cabNumber.payloadLength, 32u);
+    std::memcpy(&typeWord, cabNumber.payload.data() + 4, 4);
+    std::memcpy(&maximum, cabNumber.payload.data() + 12, 4);
+    EXPECT_EQ((typeWord >> 4) & 0xF, 1u);
+    EXPECT_EQ(maximum, 1023.0f);
+    EXPECT_EQ(cabNumber.payload[29], 0x00) << "no value texts";
+    EXPECT_NE(Ask(device, 31, 62, 4, 0).status, 0u);
 }
 
 // The block state carries the block's information: its instance among the type's ids, a flag byte at 32 and
