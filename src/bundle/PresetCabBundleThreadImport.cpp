@@ -147,7 +147,8 @@ bool PresetCabBundleThread::UpdateCabReferences()
         if (!entry->selected || (!irPlayer && !IsCabinetBlock(entry->cabId)))
             continue;
         const auto params = ImportIrSlotParams(irPlayer, entry->slotIndex);
-        if (!PointBlockAt(entry->cabId, entry->channel, { { params.bank, entry->bank }, { params.number, entry->number } }))
+        if (!PointBlockAt(entry->cabId, entry->channel,
+                          { { params.bank, entry->bank }, { params.number, entry->number } }))
             return false;
     }
     return true;

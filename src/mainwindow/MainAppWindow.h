@@ -68,8 +68,8 @@ struct WindowLinks
     effects::EffectLayoutManager* layouts = nullptr;
     paramctrl::NexoControlManager* controls = nullptr;
     effects::BlockLibraryManager* library = nullptr;
-    // The device model's bundle record that the export dialog shows.
-    const bundle::BUNDLE_DATA* bundleRecord = nullptr;
+    // The device model's bundle record that the export dialog shows and the import dialog fills.
+    bundle::BUNDLE_DATA* bundleRecord = nullptr;
 };
 
 // The editor's document window: builds its content from the skin, runs the 33 ms heartbeat that drives the

@@ -150,7 +150,8 @@ TEST_F(BundleImportRoundTrip, WritesTheItemsAndPointsThePresetAtThem)
     const auto model = NamDumpAt(kTargetNam);
     ASSERT_FALSE(model.isEmpty());
     EXPECT_EQ(ModelAt(model, kTargetNam), ModelAt(exported.nams[0]->data, kTargetNam));
-    Device().Emulator().WithState([](emulator::DeviceState& state) { EXPECT_EQ(state.namRecords.count(kTargetNam), 1u); });
+    Device().Emulator().WithState(
+        [](emulator::DeviceState& state) { EXPECT_EQ(state.namRecords.count(kTargetNam), 1u); });
 }
 
 // A member that is not what it claims to be is never sent, and the rest still goes; a preset change the device
