@@ -52,6 +52,8 @@ bool OneModel(const std::vector<Message>& messages)
     return true;
 }
 
+}
+
 bool IsOnePresetDump(const juce::MemoryBlock& data, juce::uint8& model)
 {
     std::vector<Message> messages;
@@ -78,7 +80,6 @@ bool IsOneNamTransfer(const juce::MemoryBlock& data)
     juce::uint8 bank = 0;
     juce::uint16 slot = 0;
     return LUM_NAM::ParseNamModelSyx(data, *model, bank, slot);
-}
 }
 
 juce::String CheckBundleContent(const BUNDLE_DATA& bundle, juce::uint8& presetModel)

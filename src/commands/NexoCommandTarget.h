@@ -8,6 +8,10 @@
 #include <functional>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+namespace bundle
+{
+struct BUNDLE_DATA;
+}
 namespace app
 {
 class KvGlobalConfiguration;
@@ -118,6 +122,8 @@ struct WindowActions
     // Shows the foot-controller layout editor (2406); hideFcSwitchEditor hides it and returns whether it was shown.
     std::function<void()> showFcSwitchEditor;
     std::function<bool()> hideFcSwitchEditor;
+    // Shows the bundle import dialog with a checked bundle read from a file; the dialog keeps its own copy.
+    std::function<void(const bundle::BUNDLE_DATA&)> openBundleImport;
 };
 
 // The editor's one application command target: names every command, decides its state, carries it out, and

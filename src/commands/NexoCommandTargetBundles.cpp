@@ -8,8 +8,7 @@
 namespace commands
 {
 // A bundle is read whole and checked before anything else happens: a broken, crafted or foreign file says what
-// is wrong and changes nothing. The dialog that places a bundle's items on the device is still to come, so a sound
-// bundle is refused too.
+// is wrong and changes nothing. A sound bundle goes to the import dialog, which places its items on the device.
 bool NexoCommandTarget::OpenBundleFile(const juce::File& file)
 {
     juce::String refusal;
@@ -39,6 +38,9 @@ bool NexoCommandTarget::OpenBundleFile(const juce::File& file)
                                          "not compatible with this firmware.")
                               .replace("<LUMMODEL>", name));
     }
-    return RefuseFile("Unable to import.\nPreset bundles cannot be opened in this version.");
+    if (!m_windowActions.openBundleImport)
+        return RefuseFile("Unable to import.\nPreset bundles cannot be opened in this version.");
+    m_windowActions.openBundleImport(read);
+    return true;
 }
 }

@@ -109,6 +109,14 @@ commands::WindowActions MakeCommandWindowActions(mainwindow::MainAppWindow& wind
         if (auto* content = w->GetContent())
             content->ShowIrCapture();
     };
+    actions.openBundleImport = [w](const bundle::BUNDLE_DATA& bundle) {
+        auto* content = w->GetContent();
+        if (content == nullptr)
+            return;
+        if (mainwindow::MainContentComponent::IsAnyDialogVisible(content))
+            content->CloseAllDialogs(true, true);
+        content->ShowBundleImport(bundle);
+    };
     actions.openMidiInput = [w] { w->OpenMidiInputPort(); };
     actions.openMidiOutput = [w] { w->OpenMidiOutputPort(); };
     actions.updateTooltips = std::move(updateTooltips);

@@ -177,6 +177,7 @@ void CorvaneApplication::CreateMainWindow()
     links.layouts = m_singletons.m_layouts.get();
     links.controls = m_singletons.m_controlManager.get();
     links.library = m_singletons.m_blockLibrary.get();
+    links.bundleRecord = m_singletons.m_bundleRecord.get();
     m_mainWindow = std::make_unique<mainwindow::MainAppWindow>(getApplicationName(), links);
     if (target != nullptr)
     {

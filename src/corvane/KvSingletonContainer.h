@@ -3,6 +3,10 @@
 #include "comm/engine/DeviceInUseLock.h"
 #include <memory>
 
+namespace bundle
+{
+struct BUNDLE_DATA;
+}
 namespace comm
 {
 class MidiProcessing;
@@ -57,6 +61,8 @@ public:
     std::unique_ptr<effects::presets::PresetTranslatorNexo> m_translator;
     // The cross-process device-in-use lock this process holds, if any.
     comm::DeviceLockHolder m_deviceLock;
+    // The last exported bundle and the bundle an import writes; its worker belongs to the device model.
+    std::unique_ptr<bundle::BUNDLE_DATA> m_bundleRecord;
     std::unique_ptr<device::KvDeviceManager> m_device;
     std::unique_ptr<commands::NexoCommandTarget> m_commandTarget;
     std::unique_ptr<paramctrl::KvControlManager> m_controlManager;

@@ -13,7 +13,7 @@ class KvDeviceManager : public NexoDeviceManager
 {
 public:
     explicit KvDeviceManager(const DeviceManagerLinks& links) : NexoDeviceManager(links), m_gates(Identity()) {}
-    // The workers end before the model they read is taken apart.
+    // The workers, the bundle worker among them, end before the model they read is taken apart.
     ~KvDeviceManager() override { JoinWorkers(); }
 
     void SendResetCommand(juce::uint16 argument) override;
@@ -64,6 +64,7 @@ public:
     bool IsNamAvailable() const override { return IsNamSupported(); }
     void TakeScratchpadCabNames() override;
     std::unique_ptr<DeviceJobWorker> CreateDeviceThread(const juce::String& name) override;
+    bool DescribeWorkers(WorkerLinks& links, comm::FirmwareVersionInfo& facts) override;
     void OnWorkerEnded(DeviceJobWorker& worker) override;
 
     // Cab banks.

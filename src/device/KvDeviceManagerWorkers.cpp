@@ -3,9 +3,8 @@
 
 namespace device
 {
-std::unique_ptr<DeviceJobWorker> KvDeviceManager::CreateDeviceThread(const juce::String& name)
+bool KvDeviceManager::DescribeWorkers(WorkerLinks& links, comm::FirmwareVersionInfo& facts)
 {
-    WorkerLinks links;
     links.engine = Links().engine;
     links.effects = Links().effects;
     links.deviceModel = this;
@@ -13,8 +12,16 @@ std::unique_ptr<DeviceJobWorker> KvDeviceManager::CreateDeviceThread(const juce:
     links.library = Links().library;
     links.polling = Polling();
     links.presetDisplayOffset = PresetDisplayOffset();
-    auto facts = GetFirmware();
+    facts = GetFirmware();
     facts.model = GetModelId();
+    return true;
+}
+
+std::unique_ptr<DeviceJobWorker> KvDeviceManager::CreateDeviceThread(const juce::String& name)
+{
+    WorkerLinks links;
+    comm::FirmwareVersionInfo facts;
+    DescribeWorkers(links, facts);
     return std::make_unique<KvDeviceManagerThread>(links, facts, name);
 }
 

@@ -63,6 +63,7 @@ void NexoDeviceManager::StopThreads()
     StopPollingWorker(4000);
     if (m_jobWorker != nullptr)
         m_jobWorker->Stop(4000);
+    StopBundleWorker();
 }
 
 void NexoDeviceManager::JoinWorkers()
@@ -70,6 +71,7 @@ void NexoDeviceManager::JoinWorkers()
     StopPollingWorker(-1);
     if (m_jobWorker != nullptr)
         m_jobWorker->Stop(-1);
+    StopBundleWorker();
 }
 
 void NexoDeviceManager::FollowSettings()

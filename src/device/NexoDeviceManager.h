@@ -8,6 +8,7 @@
 #include "comm/engine/SysExTransaction.h"
 #include "comm/wire/CommandRecord.h"
 #include "comm/wire/DumpRecords.h"
+#include "device/BundleWorker.h"
 #include "device/DeviceClipboards.h"
 #include "device/DeviceIdentification.h"
 #include "device/DeviceSettingsLink.h"
@@ -79,6 +80,9 @@ struct DeviceManagerLinks
     // Least time between two take-overs of the polled state (100 ms times the global refresh rate); read from
     // the settings store at each heartbeat when that is given.
     juce::uint32 transferIntervalMs = 100;
+    // Builds the worker of "Export Preset Bundle" and "Import Preset Bundle"; without it their steps fail with
+    // a message.
+    BundleWorkerFactory bundleWorkers;
 };
 
 // The live picture of the connected device and the front of its named operations. The operations run in
@@ -132,8 +136,9 @@ public:
     // later, starts "Initialization", loads the definitions cache and, when the cache cannot be trusted,
     // starts "Query All Param Definitions", and returns true. Otherwise tells the user why and returns false.
     bool OnDeviceIdentified();
-    // Tells the polling and job workers to stop and waits up to 4000 ms for each. Safe at shut-down while
-    // the engine still runs; a worker that has not stopped is left to the destructor.
+    // Tells the polling and job workers to stop and waits up to 4000 ms for each, and the bundle worker up to
+    // 11000 ms. Safe at shut-down while the engine still runs; a worker that has not stopped is left to the
+    // destructor.
     void StopThreads();
     // Stops the polling and job workers and waits until both have ended (each wait of a job is bounded). The
     // most derived model calls it first in its destructor: the workers read the model while they run.
@@ -320,6 +325,8 @@ public:
     virtual void OnOperationEnded(const PresetStateMachine&) {}
     // Null here: operation steps that run a worker job advance without one.
     virtual std::unique_ptr<DeviceJobWorker> CreateDeviceThread(const juce::String& name);
+    // What a worker of this device works with; false when this device model runs no workers.
+    virtual bool DescribeWorkers(WorkerLinks&, comm::FirmwareVersionInfo&) { return false; }
     // On the message thread when a job worker has ended, before its results are taken and it is deleted.
     virtual void OnWorkerEnded(DeviceJobWorker&) {}
 
@@ -370,8 +377,12 @@ private:
     // The steps that fill or hand over a clipboard; false for any other step.
     bool RunClipboardStep(PresetStateMachine& op, juce::uint32 step);
     std::function<void(DeviceJobInputs&)> GiveBatchSetInputs();
-    // Preset bundles have no worker yet: their steps fail with a message instead of passing unseen.
+    // Runs the bundle worker for the export step; without one the step fails with a message. The import has no
+    // worker yet and is refused.
+    void RunBundleStep(PresetStateMachine& op);
     void RefuseBundleStep(PresetStateMachine& op);
+    // Asks a running bundle worker to stop and waits for it, longer than one of its dump waits.
+    void StopBundleWorker();
     const DeviceJobResults* JobResults() const;
     void TakePolledState();
     void StopPollingWorker(int timeoutMs);
@@ -411,6 +422,7 @@ private:
     std::shared_ptr<PollingIntervals> m_polling = std::make_shared<PollingIntervals>();
     std::unique_ptr<DeviceJobWorker> m_jobWorker;
     std::unique_ptr<DeviceJobWorker> m_pollingWorker;
+    std::unique_ptr<BundleWorker> m_bundleWorker;
     bool m_tunerActive = false;
     bool m_managerActive = false;
     bool m_transferDue = true;

@@ -200,8 +200,8 @@ void NexoDeviceManager::ExecuteOperationStep(PresetStateMachine& op, juce::uint3
                 SendOperationRequest(message);
             }
             return;
-        case STEP_BUNDLE_IMPORT:
-        case STEP_BUNDLE_EXPORT: RefuseBundleStep(op); return;
+        case STEP_BUNDLE_IMPORT: RunBundleStep(op); return;
+        case STEP_BUNDLE_EXPORT: RunBundleStep(op); return;
         default: break;
     }
 

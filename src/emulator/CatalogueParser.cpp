@@ -99,8 +99,8 @@ using KeyValues = std::map<juce::String, juce::String>;
 
 bool SplitKeyValues(const juce::StringArray& tokens, int first, KeyValues& keys, juce::String& error)
 {
-    static const juce::StringArray known { "name",    "label", "kind",     "min",    "max",
-                                           "default", "unit",  "decimals", "values", "modifier" };
+    static const juce::StringArray known { "name", "label",    "kind",   "min",      "max",  "default",
+                                           "unit", "decimals", "values", "modifier", "count" };
     for (int i = first; i < tokens.size(); ++i)
     {
         const int equals = tokens[i].indexOfChar('=');
@@ -156,7 +156,7 @@ bool ParseChoices(const juce::String& text, juce::StringArray& values, juce::Str
 
 bool FillKnob(const KeyValues& keys, CatalogueParam& param, juce::String& error)
 {
-    if (!ForbidKeys(keys, { "values" }, "knob", error))
+    if (!ForbidKeys(keys, { "values", "count" }, "knob", error))
         return false;
     if (keys.count("min") == 0 || keys.count("max") == 0)
     {
@@ -210,7 +210,24 @@ bool FillChoices(const KeyValues& keys, CatalogueParam& param, juce::String& err
     const auto kindName = param.kind == ParamKind::List ? juce::String("list") : juce::String("switch");
     if (!ForbidKeys(keys, { "min", "max", "unit", "decimals", "modifier" }, kindName, error))
         return false;
-    if (keys.count("values") != 0)
+    if (keys.count("count") != 0)
+    {
+        int count = 0;
+        if (param.kind != ParamKind::List || keys.count("values") != 0)
+        {
+            error = "count belongs to a list without values";
+            return false;
+        }
+        if (!ParseInteger(keys.at("count"), 1, kMaxChoices, count))
+        {
+            error = "count must be 1 to " + juce::String(kMaxChoices);
+            return false;
+        }
+        for (int i = 1; i <= count; ++i)
+            param.values.add(juce::String(i));
+        param.describesValues = false;
+    }
+    else if (keys.count("values") != 0)
     {
         if (!ParseChoices(keys.at("values"), param.values, error))
             return false;
@@ -271,8 +288,8 @@ bool ParseParamTemplate(const KeyValues& keys, CatalogueParam& param, juce::Stri
         case ParamKind::Switch: return FillChoices(keys, param, error);
         case ParamKind::Toggle:
             param.maximum = 1.0;
-            return ForbidKeys(keys, { "min", "max", "default", "unit", "decimals", "values", "modifier" }, "toggle",
-                              error);
+            return ForbidKeys(keys, { "min", "max", "default", "unit", "decimals", "values", "modifier", "count" },
+                              "toggle", error);
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #include "emulator/BlockChangeCounters.h"
 #include "emulator/BlockTypes.h"
 #include "emulator/NamStore.h"
+#include "emulator/ParamValues.h"
 #include "emulator/PresetImage.h"
 #include <cmath>
 
@@ -202,7 +203,7 @@ Frames DumpService::BlockDump(const Bytes& request)
             const float value = param == nullptr        ? 0.0f
                                 : found == stored.end() ? param->DefaultNormalized()
                                                         : found->second;
-            values.push_back(static_cast<uint16_t>(std::lround(value * 65535.0f)));
+            values.push_back(param == nullptr ? uint16_t { 0 } : DumpWord(*param, value));
         }
     return BuildBlockDump(kKestrelModel, effectId, values);
 }
@@ -274,6 +275,7 @@ bool DumpService::StorePreset(const Frames& frames)
     if (preset == nullptr)
         return false;
     preset->name = PresetNameFromImage(words);
+    TakeGridFromImage(words, *preset);
     preset->uploadedDump = JoinFrames(frames);
     if (preset == &m_state.working)
         m_state.edited = true;
@@ -330,7 +332,7 @@ bool DumpService::StoreBlock(const Frames& frames)
     for (size_t channel = 0; channel < channels; ++channel)
         for (const auto* param : params)
             block->values[channel][param->id] =
-                static_cast<float>(values[channel * count + static_cast<size_t>(param->id)] & 0xFFFF) / 65535.0f;
+                NormalizedFromDumpWord(*param, values[channel * count + static_cast<size_t>(param->id)]);
     NoteBlockChanged(m_state, *block);
     m_state.MarkEdited();
     return true;

@@ -26,6 +26,9 @@ struct CatalogueParam
     juce::String unit;
     int decimals = 0;
     juce::StringArray values; // choices of lists and switches
+    // False for a numbered list (catalogue key count): its definition reports no value strings, since the
+    // editor names those values from lists it reads otherwise (the cab numbers from the cab name lists).
+    bool describesValues = true;
     bool takesModifier = true; // a knob of a grid block can take a modifier unless the catalogue says no
 
     bool HasChoices() const { return kind == ParamKind::List || kind == ParamKind::Switch; }

@@ -46,6 +46,28 @@ juce::String DisplayText(const CatalogueParam& param, float normalized)
     return param.unit.isEmpty() ? text : text + " " + param.unit;
 }
 
+bool IsWholeNumberParam(const CatalogueParam& param)
+{
+    if (param.kind != ParamKind::Knob)
+        return true;
+    return param.decimals == 0 && param.minimum >= 0.0 && param.maximum <= 65535.0;
+}
+
+uint16_t DumpWord(const CatalogueParam& param, float normalized)
+{
+    if (IsWholeNumberParam(param))
+        return static_cast<uint16_t>(juce::jlimit(0, 65535, IntegerValue(param, normalized)));
+    return static_cast<uint16_t>(std::lround(ClampNormalized(normalized) * 65535.0f));
+}
+
+float NormalizedFromDumpWord(const CatalogueParam& param, uint32_t word)
+{
+    const auto value = static_cast<float>(word & 0xFFFF);
+    if (IsWholeNumberParam(param))
+        return NormalizedFromDisplay(param, value);
+    return value / 65535.0f;
+}
+
 bool TakesModifier(int blockType, const CatalogueParam& param)
 {
     constexpr int kModifierBlockType = 3;
@@ -63,7 +85,7 @@ Bytes DefinitionPayload(const CatalogueParam& param, bool takesModifier)
     PutWord32(payload, 12, FloatWord(param.maximum));
     PutWord32(payload, 16, FloatWord(param.DefaultNormalized()));
     PutWord32(payload, 20, FloatWord(static_cast<double>(param.decimals)));
-    const bool hasTexts = param.HasChoices();
+    const bool hasTexts = param.HasChoices() && param.describesValues;
     PutWord32(payload, 24, hasTexts ? 1u : 0u);
     const uint32_t modifierBit = takesModifier ? 1u : 0u;
     PutWord32(payload, 28, (hasTexts ? 0xFFFEu : 0u) | modifierBit);

@@ -11,6 +11,12 @@ float NormalizedFromDisplay(const CatalogueParam& param, float displayValue);
 int IntegerValue(const CatalogueParam& param, float normalized);
 juce::String DisplayText(const CatalogueParam& param, float normalized);
 
+// A block dump carries a parameter that takes whole steps from 0 (a choice, a switch, a count or a slot number)
+// as that whole number, and any other parameter as its fraction of the range times 65535.
+bool IsWholeNumberParam(const CatalogueParam& param);
+uint16_t DumpWord(const CatalogueParam& param, float normalized);
+float NormalizedFromDumpWord(const CatalogueParam& param, uint32_t word);
+
 // Whether the parameter takes a modifier: the knobs of the grid blocks (block types after the Modifier block's)
 // that the catalogue does not exclude.
 bool TakesModifier(int blockType, const CatalogueParam& param);

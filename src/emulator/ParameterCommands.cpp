@@ -242,7 +242,8 @@ DeviceCommand CommandProcessor::Definition(const DeviceCommand& request)
 DeviceCommand CommandProcessor::ValueString(const DeviceCommand& request)
 {
     const auto* param = m_catalogue.FindParam(static_cast<int>(request.arg1), static_cast<int>(request.arg2));
-    if (param == nullptr || !param->HasChoices() || request.arg3 >= static_cast<uint32_t>(param->values.size()))
+    if (param == nullptr || !param->HasChoices() || !param->describesValues
+        || request.arg3 >= static_cast<uint32_t>(param->values.size()))
         return FailureOf(request, status::kBadArgument);
     auto reply = ReplyTo(request);
     reply.payload = TextPayload(param->values[static_cast<int>(request.arg3)]);

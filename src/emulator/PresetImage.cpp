@@ -45,6 +45,21 @@ std::vector<uint16_t> BuildPresetImage(const PresetContent& preset)
     return words;
 }
 
+bool TakeGridFromImage(const std::vector<uint16_t>& words, PresetContent& preset)
+{
+    if (words.size() < kGridWord + 2 * preset.grid.size() || words[1] != kStoredPresetMarker)
+        return false;
+    for (size_t cell = 0; cell < preset.grid.size(); ++cell)
+    {
+        auto& gridCell = preset.grid[cell];
+        gridCell.effectId = words[kGridWord + 2 * cell];
+        gridCell.inputMask = words[kGridWord + 2 * cell + 1];
+        if (gridCell.effectId != 0)
+            preset.blocks[gridCell.effectId];
+    }
+    return true;
+}
+
 juce::String PresetNameFromImage(const std::vector<uint16_t>& words)
 {
     if (words.size() < kNameWord + kNameLength / 2 || words[1] != kStoredPresetMarker)

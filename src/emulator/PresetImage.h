@@ -15,4 +15,8 @@ uint16_t PresetImageChecksum(const std::vector<uint16_t>& words);
 
 // The name in bytes 8-39 of an image that carries the stored-preset marker; empty otherwise.
 juce::String PresetNameFromImage(const std::vector<uint16_t>& words);
+
+// Takes the grid table of an image that carries the stored-preset marker into the preset, with a block state
+// (catalogue defaults) for each grid block it did not hold; false, the preset untouched, for any other image.
+bool TakeGridFromImage(const std::vector<uint16_t>& words, PresetContent& preset);
 }

@@ -94,6 +94,7 @@ MainAppWindow::MainAppWindow(const juce::String& title, const WindowLinks& links
     contentLinks.imageDepot = m_links.imageDepot;
     contentLinks.library = m_links.library;
     contentLinks.deviceLock = m_links.deviceLock;
+    contentLinks.bundleRecord = m_links.bundleRecord;
     auto content = std::make_unique<MainContentComponent>(contentLinks);
     content->LoadSkinSettings();
     content->InitializeSkinComponents();

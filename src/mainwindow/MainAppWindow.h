@@ -10,6 +10,10 @@
 #include "onlineui/UpdateJobs.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 
+namespace bundle
+{
+struct BUNDLE_DATA;
+}
 namespace app
 {
 class KvGlobalConfiguration;
@@ -64,6 +68,8 @@ struct WindowLinks
     effects::EffectLayoutManager* layouts = nullptr;
     paramctrl::NexoControlManager* controls = nullptr;
     effects::BlockLibraryManager* library = nullptr;
+    // The device model's bundle record that the export dialog shows and the import dialog fills.
+    bundle::BUNDLE_DATA* bundleRecord = nullptr;
 };
 
 // The editor's document window: builds its content from the skin, runs the 33 ms heartbeat that drives the

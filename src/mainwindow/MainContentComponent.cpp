@@ -31,10 +31,14 @@
 #include "manager/TulvarManageDialog.h"
 #include "mainwindow/requests/IrCaptureVisit.h"
 #include "mainwindow/requests/LevelingVisit.h"
+#include "mainwindow/requests/BundleImportVisit.h"
 #include "mainwindow/requests/MetersVisit.h"
 #include "mainwindow/requests/TunerVisit.h"
 #include "panels/leveling/PresetLevelingWindow.h"
 #include "panels/meters/MetersWindow.h"
+#include "bundle/BundleRecords.h"
+#include "bundleui/PresetCabBundleExport.h"
+#include "bundleui/PresetCabBundleImport.h"
 #include "mainwindow/PausedCommContent.h"
 #include "mainwindow/WindowGeometry.h"
 #include "mainwindow/controlbar/KvControlUnitContent.h"
@@ -74,6 +78,8 @@ MainContentComponent::~MainContentComponent()
     m_tuner.reset();
     m_metersVisit.reset();
     m_metersWindow.reset();
+    m_bundleImportVisit.reset();
+    m_bundleImport.reset();
     m_levelingVisit.reset();
     m_levelingWindow.reset();
     m_blockEditorVisit.reset();
@@ -132,6 +138,8 @@ void MainContentComponent::InitializeSkinComponents()
     BuildIrCaptureDialog();
     BuildLevelingWindow();
     BuildMetersWindow();
+    BuildBundleExport();
+    BuildBundleImport();
     BuildProgressBar();
     RegisterDialogs();
 }
@@ -494,6 +502,55 @@ void MainContentComponent::ToggleLeveling()
         m_levelingWindow->Toggle(m_links.device != nullptr ? m_links.device->GetModelId() : 0);
 }
 
+// The bundle export dialog covers the content, hidden until an export has read the preset.
+void MainContentComponent::BuildBundleExport()
+{
+    bundleui::ExportDialogLinks links;
+    static_cast<appui::PanelServices&>(links) = m_links;
+    links.record = m_links.bundleRecord;
+    links.settings = m_links.settings;
+    m_bundleExport = std::make_unique<bundleui::PresetCabBundleExport>(links);
+    addChildComponent(*m_bundleExport);
+    m_controlBar->showBundleExport = [this] {
+        if (m_links.device == nullptr)
+            return;
+        // A refused or stopped export has already said so; its record may still hold an earlier bundle.
+        const auto& op = m_links.device->GetOperation(device::OP_EXPORT_PRESET_BUNDLE);
+        if (op.m_result != app::kStateMachineCompleted)
+            return;
+        if (m_links.bundleRecord == nullptr || m_links.bundleRecord->data.isEmpty())
+        {
+            if (m_links.prompts != nullptr)
+                m_links.prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Corvane",
+                                             "Unable to export the preset bundle.\nThe current preset could not be "
+                                             "read from the device.",
+                                             this);
+            return;
+        }
+        m_bundleExport->Open();
+    };
+}
+
+// The bundle import dialog covers the content, hidden until the file-open command hands it a bundle.
+void MainContentComponent::BuildBundleImport()
+{
+    bundleui::ImportDialogLinks links;
+    static_cast<appui::PanelServices&>(links) = m_links;
+    links.record = m_links.bundleRecord;
+    links.settings = m_links.settings;
+    m_bundleImport = std::make_unique<bundleui::PresetCabBundleImport>(links);
+    addChildComponent(*m_bundleImport);
+    m_bundleImportVisit = std::make_unique<requests::BundleImportVisit>(*m_bundleImport);
+}
+
+void MainContentComponent::ShowBundleImport(const bundle::BUNDLE_DATA& bundle)
+{
+    if (m_bundleImport == nullptr)
+        return;
+    m_bundleImport->SetPicker(m_sharedPicker);
+    m_bundleImport->SetBundle(&bundle);
+}
+
 // The meters live in a top-level window of their own, built hidden.
 void MainContentComponent::BuildMetersWindow()
 {
@@ -556,6 +613,7 @@ void MainContentComponent::RegisterVisits(requests::PanelVisitList& visits)
     visits.Register(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
     visits.Register(requests::VisitSlot::LevelingWindow, m_levelingVisit.get());
     visits.Register(requests::VisitSlot::MetersWindow, m_metersVisit.get());
+    visits.Register(requests::VisitSlot::BundleImportDlg, m_bundleImportVisit.get());
 }
 
 void MainContentComponent::UnregisterVisits(requests::PanelVisitList& visits)
@@ -574,6 +632,7 @@ void MainContentComponent::UnregisterVisits(requests::PanelVisitList& visits)
     visits.Unregister(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
     visits.Unregister(requests::VisitSlot::LevelingWindow, m_levelingVisit.get());
     visits.Unregister(requests::VisitSlot::MetersWindow, m_metersVisit.get());
+    visits.Unregister(requests::VisitSlot::BundleImportDlg, m_bundleImportVisit.get());
 }
 
 commands::GridSelection* MainContentComponent::GetGridSelection() const
@@ -652,6 +711,16 @@ void MainContentComponent::RegisterDialogs()
     if (auto* songs = m_songSetListDlg.get())
         m_dialogs.AddDialog(songs, [songs] {
             songs->Close();
+            return true;
+        });
+    if (auto* bundleImport = m_bundleImport.get())
+        m_dialogs.AddDialog(bundleImport, [bundleImport] {
+            bundleImport->Close();
+            return true;
+        });
+    if (auto* bundleExport = m_bundleExport.get())
+        m_dialogs.AddDialog(bundleExport, [bundleExport] {
+            bundleExport->Close();
             return true;
         });
     if (auto* manager = m_manager.get())

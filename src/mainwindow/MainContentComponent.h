@@ -88,6 +88,15 @@ namespace panels::meters
 {
 class MetersWindow;
 }
+namespace bundle
+{
+struct BUNDLE_DATA;
+}
+namespace bundleui
+{
+class PresetCabBundleExport;
+class PresetCabBundleImport;
+}
 namespace footctrl
 {
 class FcSwitchEditor;
@@ -118,6 +127,7 @@ class PerformPanelVisit;
 class PanelVisitList;
 class TunerVisit;
 class MetersVisit;
+class BundleImportVisit;
 class LevelingVisit;
 class FcSwitchEditorVisit;
 class IrCaptureVisit;
@@ -146,6 +156,8 @@ struct ContentLinks : appui::PanelServices
     comm::DeviceLockHolder* deviceLock = nullptr;
     // The block library the block editor saves to and its name dialog names entries of.
     effects::BlockLibraryManager* library = nullptr;
+    // The device model's bundle record that the export dialog shows and the import dialog fills.
+    bundle::BUNDLE_DATA* bundleRecord = nullptr;
 };
 
 // The main window's content: builds every panel and dialog from the skin once, keeps them for its lifetime,
@@ -241,6 +253,9 @@ public:
     ircapture::IrCaptureDialog* GetIrCaptureDialog() const { return m_irCaptureDialog.get(); }
     // "IR Capture...": closes the other dialogs, then opens the capture wizard.
     void ShowIrCapture();
+    // Loads a preset bundle into the import dialog and shows it.
+    void ShowBundleImport(const bundle::BUNDLE_DATA& bundle);
+    bundleui::PresetCabBundleImport* GetBundleImport() const { return m_bundleImport.get(); }
 
     // "Tuner": closes the other dialogs, then shows the tuner.
     void ShowTuner();
@@ -276,6 +291,8 @@ private:
     void BuildLevelingWindow();
     void BuildIrCaptureDialog();
     void BuildMetersWindow();
+    void BuildBundleExport();
+    void BuildBundleImport();
     void BuildGrid();
     void BuildManager();
     void RegisterDialogs();
@@ -318,6 +335,9 @@ private:
     std::unique_ptr<panels::leveling::PresetLevelingWindow> m_levelingWindow;
     std::unique_ptr<requests::LevelingVisit> m_levelingVisit;
     std::unique_ptr<panels::meters::MetersWindow> m_metersWindow;
+    std::unique_ptr<bundleui::PresetCabBundleExport> m_bundleExport;
+    std::unique_ptr<bundleui::PresetCabBundleImport> m_bundleImport;
+    std::unique_ptr<requests::BundleImportVisit> m_bundleImportVisit;
     std::unique_ptr<requests::MetersVisit> m_metersVisit;
     std::unique_ptr<ircapture::IrCaptureDialog> m_irCaptureDialog;
     std::unique_ptr<requests::IrCaptureVisit> m_irCaptureVisit;

@@ -43,6 +43,14 @@ bool KvControlManager::GetValueList(juce::uint16 effectId, juce::uint16 paramId,
     {
         inputs.kestrelDevice = true;
         inputs.userCabBank3 = kestrel->IsUserCabBank(3);
+        inputs.cabNames = [kestrel](int bank) {
+            juce::StringArray names;
+            juce::Array<juce::uint32> types;
+            juce::Array<juce::uint16> locations;
+            if (bank >= 0)
+                kestrel->GetCabNames((juce::uint32) bank, names, types, locations);
+            return names;
+        };
     }
     inputs.largeMemory = deviceManager->SupportsFw17LargeMemory();
     inputs.namSlotCount = deviceManager->GetNamSlotCount();

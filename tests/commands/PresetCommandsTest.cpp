@@ -144,14 +144,14 @@ TEST_F(PresetCommands, FileOperationsAndTheBundleGate)
         RunAll();
     }
 
-    // Bundles have no worker yet: the export fails with a message, never a silent success.
+    // A device model built without a bundle worker: the export fails with a message, never a silent success.
     target->perform(MenuCommand(1005));
     ASSERT_TRUE(manager->IsOperationRunning(device::OP_EXPORT_PRESET_BUNDLE));
     RunAll();
     EXPECT_EQ(manager->GetOperation(device::OP_EXPORT_PRESET_BUNDLE).m_result, app::kStateMachineFailed);
     ASSERT_FALSE(prompts.shown.empty());
     EXPECT_EQ(prompts.shown.back().message,
-              "Unable to export the preset bundle.\nPreset bundles are not supported yet.");
+              "Unable to export the preset bundle.\nPreset bundles are not supported here.");
 
     Device().Emulator().SetFirmware(16, 5);
     manager->SetOnline(false);

@@ -107,6 +107,7 @@ protected:
     {
         const device::KvDeviceManagerThread filter(device::WorkerLinks {}, comm::FirmwareVersionInfo {});
         int checked = 0;
+        describedTexts = 0;
         for (int type = 1; type <= 60; ++type)
         {
             const auto* block = emulator::EffectCatalogue::BuiltIn().FindBlockType(type);
@@ -121,7 +122,11 @@ protected:
                 ASSERT_NE(definition, nullptr) << effectId << "/" << paramId;
                 if (param.HasChoices() && type != kestrel::kBlockTypeShunt)
                 {
-                    EXPECT_EQ(definition->GetValueTexts(), param.values) << effectId << "/" << paramId;
+                    // A numbered list (the cab numbers) names no values: the editor reads no string for it.
+                    EXPECT_EQ(definition->GetValueTexts(), param.describesValues ? param.values : juce::StringArray())
+                        << effectId << "/" << paramId;
+                    if (param.describesValues)
+                        describedTexts += param.values.size();
                 }
                 ++checked;
             }
@@ -130,6 +135,7 @@ protected:
     }
 
     testsupport::TempFolder cacheFolder;
+    int describedTexts = 0; // value texts of the parameters the last whole-catalogue check saw
 };
 
 TEST_F(Definitions, AFullReadFillsTheStoreAndASecondConnectionReadsTheCache)
@@ -139,6 +145,7 @@ TEST_F(Definitions, AFullReadFillsTheStoreAndASecondConnectionReadsTheCache)
     EXPECT_FALSE(effects::CheckDefinitions(store, folder, Connected(), hooks)); // nothing cached yet
     ASSERT_TRUE(ReadAll());
     ExpectWholeCatalogue(store);
+    EXPECT_EQ(Tally().CommandCount(31), describedTexts) << "one request per value text, none per cab number";
     const auto cabs = store.FindParamDef(device::kCabNamesEffectId, 65520);
     ASSERT_NE(cabs, nullptr);
     EXPECT_EQ(cabs->GetValueTextCount(), 1024);

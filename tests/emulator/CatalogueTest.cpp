@@ -72,7 +72,8 @@ TEST(Catalogue, ParsesKindsRangesAndDefaults)
     const juce::String text =
         juce::String(kGoodBlock)
         + "  param 20-22 name=COMP_BAND_{n} label=\"Band {n}\" kind=switch values=\"Low|High\" default=1\n"
-          "  param 30 name=COMP_TAP label=\"Tap\" kind=toggle\n";
+          "  param 30 name=COMP_TAP label=\"Tap\" kind=toggle\n"
+          "  param 31 name=COMP_SLOT label=\"Slot\" kind=list count=300 default=299\n";
     ASSERT_TRUE(ParseCatalogue(text, catalogue, error)) << error;
     const auto* threshold = catalogue.FindParam(47, 0);
     ASSERT_NE(threshold, nullptr);
@@ -88,7 +89,14 @@ TEST(Catalogue, ParsesKindsRangesAndDefaults)
     ASSERT_NE(band, nullptr);
     EXPECT_EQ(band->name, "COMP_BAND_3");
     EXPECT_EQ(band->label, "Band 3");
-    EXPECT_EQ(catalogue.FindBlockType(7)->ParameterCount(), 31);
+    EXPECT_TRUE(type->describesValues);
+    const auto* slot = catalogue.FindParam(46, 31);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->kind, ParamKind::List);
+    EXPECT_DOUBLE_EQ(slot->maximum, 299.0);
+    EXPECT_DOUBLE_EQ(slot->defaultValue, 299.0);
+    EXPECT_FALSE(slot->describesValues) << "a numbered list reports no value strings";
+    EXPECT_EQ(catalogue.FindBlockType(7)->ParameterCount(), 32);
 }
 
 TEST(Catalogue, BrokenFilesNameTheLine)
@@ -126,6 +134,13 @@ TEST(Catalogue, BrokenFilesNameTheLine)
         { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=switch modifier=no\n",
           "line 2: key \"modifier\" does not apply" },
         { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=list\n", "line 2: a list needs values" },
+        { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=list count=0\n", "line 2: count must be 1 to 1024" },
+        { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=list count=1025\n", "line 2: count must be 1 to" },
+        { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=list count=2 values=\"x|y\"\n",
+          "line 2: count belongs to a list without values" },
+        { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=switch count=2\n", "line 2: count belongs to a list" },
+        { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=knob min=0 max=1 count=2\n",
+          "line 2: key \"count\" does not apply" },
         { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=list values=\"x||y\"\n", "line 2: every value needs" },
         { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=list values=\"x|y\" default=2\n",
           "line 2: default must be the index" },

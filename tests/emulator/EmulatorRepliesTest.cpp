@@ -144,6 +144,17 @@ TEST_F(EmulatorReplies, DefinitionsAndValueStrings)
     EXPECT_EQ(PayloadText(Ask(device, 31, 46, 12, 1)), "Optical Comp");
     EXPECT_NE(Ask(device, 31, 46, 12, 6).status, 0u);
     EXPECT_NE(Ask(device, 28, 46, 37).status, 0u) << "no parameter at the count";
+
+    // A cab number lists 1024 values but names none: the editor takes the names from the cab name lists, so
+    // reading the definitions costs no value-string request per cab.
+    const auto cabNumber = Ask(device, 28, 62, 4);
+    ASSERT_EQ(cabNumber.payloadLength, 32u);
+    std::memcpy(&typeWord, cabNumber.payload.data() + 4, 4);
+    std::memcpy(&maximum, cabNumber.payload.data() + 12, 4);
+    EXPECT_EQ((typeWord >> 4) & 0xF, 1u);
+    EXPECT_EQ(maximum, 1023.0f);
+    EXPECT_EQ(cabNumber.payload[29], 0x00) << "no value texts";
+    EXPECT_NE(Ask(device, 31, 62, 4, 0).status, 0u);
 }
 
 // The block state carries the block's information: its instance among the type's ids, a flag byte at 32 and
@@ -562,4 +573,40 @@ TEST_F(EmulatorReplies, AmpSoftResetNeedsItsConfirmation)
     EXPECT_EQ(BitsToFloat(Ask(device, 26, kAmp, kDrive).arg3), changed);
     EXPECT_EQ(Ask(device, 135, kAmp, kConfirmation).status, 0u);
     EXPECT_NE(BitsToFloat(Ask(device, 26, kAmp, kDrive).arg3), changed);
+}
+
+// A block dump carries choices, switches and whole-number knobs from 0 (cab banks and numbers, NAM slots) as
+// their numbers, any other knob as its fraction of the range; an upload reads them back the same way.
+TEST_F(EmulatorReplies, BlockDumpsCarryWholeNumbersAsNumbers)
+{
+    device.WithState([](DeviceState& state) {
+        state.working.grid[0].effectId = 62;
+        state.working.blocks[62];
+    });
+    ASSERT_EQ(Ask(device, 9, 62, 0, Bits(6.0f)).status, 0u); // bank 1: User 3
+    ASSERT_EQ(Ask(device, 9, 62, 4, Bits(517.0f)).status, 0u); // cab number 1
+    ASSERT_EQ(Ask(device, 9, 62, 24, Bits(1.0f)).status, 0u); // mute 1
+    ASSERT_EQ(Ask(device, 9, 62, 8, Bits(-30.0f)).status, 0u); // level 1: half way from -80 to 20 dB
+
+    const auto request = Frame(0x1F, { 62, 0 });
+    const auto dump = device.Respond(request);
+    std::vector<uint32_t> values;
+    for (size_t i = 1; i + 1 < dump.size(); ++i)
+    {
+        std::vector<uint32_t> part;
+        ASSERT_TRUE(ReadDataValues(dump[i], 3, part));
+        values.insert(values.end(), part.begin(), part.end());
+    }
+    ASSERT_GT(values.size(), 24u);
+    EXPECT_EQ(values[0], 6u);
+    EXPECT_EQ(values[4], 517u);
+    EXPECT_EQ(values[24], 1u);
+    EXPECT_EQ(values[8], 32768u);
+
+    std::vector<uint16_t> changed(values.begin(), values.end());
+    changed[4] = 1023;
+    for (const auto& message : BuildBlockDump(16, 62, changed))
+        EXPECT_EQ(device.Respond(message)[0], Frame(0x64, { message[5], 0 }));
+    EXPECT_FLOAT_EQ(AsFloat(Ask(device, 26, 62, 4).arg3), 1.0f);
+    EXPECT_EQ(JoinFrames(device.Respond(request)), JoinFrames(BuildBlockDump(16, 62, changed)));
 }

@@ -257,5 +257,8 @@ TEST_F(ManageWorker, PauseHoldsAtTheJobBoundaryAndExitEndsTheWait)
     Emulator().Tally().Reset();
     stopped->startThread();
     stopped.reset();
-    EXPECT_EQ(Emulator().Tally().Total(), 0);
+    // The device model's own start-up readings may still be under way, so only the job's requests are counted.
+    for (const auto command : { 38u, 39u, 40u })
+        EXPECT_EQ(Emulator().Tally().CommandCount(command), 0) << command;
+    EXPECT_NE(StoredPresetName(8), "Never");
 }

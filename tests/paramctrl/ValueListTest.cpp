@@ -124,6 +124,46 @@ TEST(ValueList, CabBankFilterRenumbers)
     EXPECT_EQ(notKestrel.list.values.size(), 4);
 }
 
+// The cab numbers of the Cabinet and IR Player blocks come without value texts; their entries are the names of
+// the bank the companion bank parameter holds, the number where no name was read, in slot order.
+TEST(ValueList, CabNumbersTakeTheirBanksNames)
+{
+    struct Case
+    {
+        int blockType, paramId, bankParam;
+    };
+    const Case cases[] = { { 11, 4, 0 }, { 11, 7, 3 }, { 55, 1, 0 }, { 55, 12, 11 } };
+    for (const auto& k : cases)
+    {
+        ListCase c(k.blockType, k.paramId, {}, 0, 1023);
+        int askedBankParam = -1;
+        c.inputs.channelValue = [&](juce::uint16 paramId) {
+            askedBankParam = paramId;
+            return 2;
+        };
+        c.inputs.cabNames = [](int bank) {
+            return bank == 2 ? juce::StringArray({ "my cab", "<EMPTY>" }) : juce::StringArray({ "other" });
+        };
+        ASSERT_TRUE(c.Build());
+        EXPECT_EQ(askedBankParam, k.bankParam) << k.blockType << "/" << k.paramId;
+        ASSERT_EQ(c.list.texts.size(), 1024);
+        EXPECT_EQ(c.list.texts[0], "my cab") << "not capitalised";
+        EXPECT_EQ(c.list.texts[1], "<EMPTY>");
+        EXPECT_EQ(c.list.texts[2], "3");
+        EXPECT_EQ(c.list.values[1023], 1023);
+        EXPECT_EQ(c.list.labels[1023], "1024  ");
+    }
+
+    ListCase named(11, 4, { "Type 1", "Type 2" }, 0, 1);
+    named.inputs.cabNames = [](int) { return juce::StringArray({ "unused" }); };
+    ASSERT_TRUE(named.Build());
+    EXPECT_EQ(named.list.texts, juce::StringArray({ "Type 1", "Type 2" })) << "value texts of the definition win";
+
+    ListCase unread(55, 1, {}, 0, 2);
+    ASSERT_TRUE(unread.Build());
+    EXPECT_EQ(unread.list.texts, juce::StringArray({ "1", "2", "3" }));
+}
+
 TEST(ValueList, PitchKeyNames)
 {
     struct Case

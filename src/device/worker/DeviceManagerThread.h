@@ -2,6 +2,8 @@
 #include "comm/engine/ParamSetRequest.h"
 #include "comm/engine/SysExTransaction.h"
 #include "comm/wire/CommandRecord.h"
+#include "comm/wire/DumpCollectors.h"
+#include "comm/wire/DumpRequests.h"
 #include "comm/wire/DumpRecords.h"
 #include "device/CabBanks.h"
 #include "device/ConnectionListInput.h"
@@ -85,6 +87,10 @@ public:
     bool GetModifierId(juce::uint32 effectId, juce::uint32 paramId, juce::uint32& id);
     bool ReadBlockDump(juce::uint16 effectId, comm::BlockDumpImage& header, juce::MemoryBlock* buffer);
     bool SendMultiMessageAndWait(const juce::MemoryBlock& bytes);
+    // Requests a dump and waits at most timeoutMs for it. On completion dump holds the request and its replies
+    // and bytes every reply message in order; false when the request did not complete.
+    bool RequestDump(const comm::DumpRequest& request, juce::uint32 timeoutMs, comm::CompletedDump& dump,
+                     juce::MemoryBlock& bytes);
     // The effect ids 42 to 45 of the held current-state block, in cell order, each once.
     void GetOutputBlockIds(juce::Array<juce::uint32>& list) const;
 

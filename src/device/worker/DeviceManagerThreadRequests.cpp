@@ -164,6 +164,26 @@ bool DeviceManagerThread::ReadBlockDump(juce::uint16 effectId, comm::BlockDumpIm
     return false;
 }
 
+bool DeviceManagerThread::RequestDump(const comm::DumpRequest& request, juce::uint32 timeoutMs,
+                                      comm::CompletedDump& dump, juce::MemoryBlock& bytes)
+{
+    dump = {};
+    bytes.reset();
+    const int state = m_requests.Transact(request.request, request.expectedReplies, timeoutMs,
+                                          [&](const SysExTransaction& transaction) {
+                                              dump.request = transaction.request;
+                                              dump.expectedReplies = transaction.GetExpectedReplies();
+                                              for (int i = 0; i < transaction.GetReplyCount(); ++i)
+                                              {
+                                                  juce::MidiMessage reply;
+                                                  if (transaction.GetReply(i, reply))
+                                                      dump.replies.push_back(reply);
+                                              }
+                                              transaction.CollectReplies(bytes);
+                                          });
+    return state == SysExTransaction::Complete;
+}
+
 bool DeviceManagerThread::SendMultiMessageAndWait(const juce::MemoryBlock& bytes)
 {
     return m_requests.SendMultiMessageAndWait(bytes);

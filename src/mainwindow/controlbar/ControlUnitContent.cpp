@@ -203,7 +203,11 @@ void ControlUnitContent::HandleDeviceStatus()
             ResetAmpTexts();
             EnableControls(true);
             break;
-        case BarStatusAction::BundleExportReady: EnableControls(true); break;
+        case BarStatusAction::BundleExportReady:
+            EnableControls(true);
+            if (showBundleExport)
+                showBundleExport();
+            break;
     }
 }
 

@@ -341,6 +341,30 @@ Rule NamPlayerRule(const Context& c)
     return rule;
 }
 
+// A cab number whose definition names no values lists the cabs of the bank its companion parameter holds, by
+// the cab name lists; a slot past the names read so far shows its 1-based number.
+Rule CabNumberRule(const Context& c, int bankParam)
+{
+    if (!c.HasDefinition() || !c.in.definition->texts.isEmpty())
+        return DefaultRule(c);
+    const int bank = c.in.channelValue ? c.in.channelValue((juce::uint16) bankParam) : 0;
+    const auto names = c.in.cabNames ? c.in.cabNames(bank) : juce::StringArray();
+    SpecialList list;
+    for (int i = c.rawMin; i <= c.rawMax; ++i)
+        list.Add(juce::isPositiveAndBelow(i, names.size()) ? names[i] : juce::String(i + 1), i);
+    return Special(std::move(list), false);
+}
+
+Rule CabinetRule(const Context& c)
+{
+    return c.ParamIn(4, 7) ? CabNumberRule(c, c.Param() - 4) : DefaultRule(c);
+}
+
+Rule IrPlayerRule(const Context& c)
+{
+    return c.ParamIs({ 1, 12 }) ? CabNumberRule(c, c.Param() - 1) : DefaultRule(c);
+}
+
 Rule RuleOf(const Context& c)
 {
     switch (c.blockType)
@@ -364,6 +388,8 @@ Rule RuleOf(const Context& c)
         case kestrel::kBlockTypeFootController: return FootControllerRule(c);
         case kestrel::kBlockTypePresetFc: return PresetFcRule(c);
         case kestrel::kBlockTypeNamPlayer: return NamPlayerRule(c);
+        case kestrel::kBlockTypeCabinet: return CabinetRule(c);
+        case kestrel::kBlockTypeIrPlayer: return IrPlayerRule(c);
         default: return DefaultRule(c);
     }
 }

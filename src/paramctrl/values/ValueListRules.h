@@ -27,6 +27,9 @@ struct ValueListInputs
     bool largeMemory = false;
     juce::uint32 namSlotCount = 0;
     bool namAvailable = false;
+    // The displayed names of a cab bank's slots as the device model last read them; empty when unread. Names
+    // the cab numbers of the Cabinet and IR Player blocks when their definitions bring no value texts.
+    std::function<juce::StringArray(int bank)> cabNames;
 };
 
 // Entry i of a drop-down is (labels[i], texts[i], values[i]).

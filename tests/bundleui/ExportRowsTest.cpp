@@ -1,0 +1,96 @@
+#include "bundleui/ExportRows.h"
+#include <gtest/gtest.h>
+
+namespace
+{
+bundle::BUNDLE_DATA ExportedBundle()
+{
+    bundle::BUNDLE_DATA bundle;
+    const auto addCab = [&bundle](int cabId, int channel, int slot, int bank, int number, bool withData,
+                                  int slotValue) {
+        auto* cab = bundle.cabs.add(new bundle::BUNDLE_CAB_DATA());
+        cab->cabId = cabId;
+        cab->channel = channel;
+        cab->slotIndex = slot;
+        cab->bank = bank;
+        cab->number = number;
+        cab->slotValue = slotValue;
+        cab->name = "IR " + juce::String(number);
+        if (withData)
+            cab->data.append("x", 1);
+    };
+    addCab(62, 0, 0, 2, 4, true, 0);
+    addCab(62, 0, 1, 2, 4, true, 1); // muted slot
+    addCab(62, 1, 0, 0, 7, false, 0); // factory IR
+    addCab(195, 2, 1, bundle::kPivotCabBank, 3, false, 0);
+    auto* nam = bundle.nams.add(new bundle::BUNDLE_NAM_DATA());
+    nam->namId = 206;
+    nam->channel = 1;
+    nam->slot = 11;
+    nam->name = "Plexi";
+    nam->data.append("y", 1);
+    return bundle;
+}
+
+TEST(ExportRows, EachRowIsTickedEnabledOrLockedByWhatTheBundleHolds)
+{
+    struct Case
+    {
+        int effectId, channel, slot;
+        bool present;
+        const char* text;
+        bool ticked, enabled, locked;
+    };
+    const Case cases[] = {
+        { 62, 0, 0, true, "A1: U1:0005: IR 4", true, true, false },
+        { 62, 0, 1, true, "A2: U1:0005: IR 4", false, true, false }, // companion 1 starts unticked
+        { 62, 1, 0, true, "B1: F1:0008: IR 7", false, false, true }, // no data: locked
+        { 195, 2, 1, true, "C2: PivotCab: IR 3", false, false, true },
+        { 62, 3, 3, true, "D4: ", false, false, false }, // no entry for the slot
+        { 62, 0, 0, false, "A1: ", false, false, false }, // block not in the grid
+        { 206, 1, 0, true, "B: 012: Plexi", true, true, false },
+        { 206, 0, 0, true, "A: ", false, false, false },
+    };
+    const auto bundle = ExportedBundle();
+    for (const auto& c : cases)
+    {
+        const auto state = bundleui::DecideExportRow(bundle, c.effectId, c.channel, c.slot, c.present);
+        EXPECT_EQ(state.text, c.text) << c.effectId << " " << c.channel << " " << c.slot;
+        EXPECT_EQ(state.ticked, c.ticked) << c.text;
+        EXPECT_EQ(state.enabled, c.enabled) << c.text;
+        EXPECT_EQ(state.locked, c.locked) << c.text;
+    }
+}
+
+TEST(ExportRows, SummaryAndPresetLineCountAndNumber)
+{
+    EXPECT_EQ(bundleui::ExportSummary(0, 0), "To Export: Preset with 0 IRs, 0 NAM models");
+    EXPECT_EQ(bundleui::ExportSummary(1, 1), "To Export: Preset with 1 IR, 1 NAM model");
+    EXPECT_EQ(bundleui::ExportSummary(2, 3), "To Export: Preset with 2 IRs, 3 NAM models");
+    EXPECT_EQ(bundleui::PresetNameLine(1, 11, "Crunch"), "0012 - Crunch");
+}
+
+TEST(ExportRows, EffectIdNamesFollowTheTable)
+{
+    const std::pair<const char*, juce::uint32> names[] = {
+        { "ID_NULL", 0 },           { "ID_CAB1", 62 },          { "ID_CAB4", 65 },        { "ID_IRPLAYER1", 195 },
+        { "ID_IRPLAYER4", 198 },    { "ID_NAMPLAYER1", 206 },   { "ID_NAMPLAYER4", 209 }, { "ID_SHUNT", 1024 },
+        { "ID_NOPE", 0xFFFFFFFFu }, { "id_cab1", 0xFFFFFFFFu },
+    };
+    for (const auto& [name, id] : names)
+        EXPECT_EQ(bundleui::EffectIdOfName(name), id) << name;
+    EXPECT_EQ(bundleui::EffectNameOfId(63), "ID_CAB2");
+    EXPECT_EQ(bundleui::ExportBlocks(false).size(), 4u);
+    EXPECT_EQ(bundleui::ExportBlocks(true).size(), 6u);
+}
+
+TEST(ExportRows, UntickedItemsAreLeftOut)
+{
+    auto bundle = ExportedBundle();
+    bundleui::DropUnticked(
+        bundle, [](int effectId, int channel, int slot) { return effectId == 62 && channel == 0 && slot == 1; });
+    ASSERT_EQ(bundle.cabs.size(), 1);
+    EXPECT_EQ(bundle.cabs[0]->slotIndex, 1);
+    EXPECT_TRUE(bundle.nams.isEmpty());
+}
+}
