@@ -10,6 +10,10 @@ enum ManageOperation : int
     MANAGE_WRITE_PRESETS = 1,
     MANAGE_WRITE_CABS = 2,
     MANAGE_WRITE_NAM_MODELS = 3,
+    // Reads the slots' content from the device into the jobs' data, for an operation of the window.
+    MANAGE_EXPORT_PRESETS = 4,
+    MANAGE_EXPORT_CABS = 5,
+    MANAGE_EXPORT_NAM_MODELS = 6,
 };
 
 // One item of a worker's operation.
