@@ -16,6 +16,7 @@ enum ManageOpMode : juce::uint32
     OP_DRAG_COPY = 4,
     OP_DRAG_MOVE = 5,
     OP_DRAG_SWAP = 6,
+    OP_EXPORT = 7,
     OP_ALPHABETIZE = 9,
 };
 

@@ -27,6 +27,8 @@ struct ManagerLinks : appui::PanelServices
 {
     app::KvGlobalConfiguration* settings = nullptr;
     app::LanguageManager* language = nullptr;
+    // Shows a short message on the main window.
+    std::function<void(const juce::String&)> showBubble;
 };
 
 // The librarian window over the device's memory: four tabs (presets, standard and Velvet user cabs, Lumen user
@@ -82,6 +84,8 @@ public:
     void ClearSelected();
     void RevertSelected(bool all, bool ask);
     void AlphabetizeSelected();
+    // Writes the selected slots, read fresh from the device, to ".syx" files.
+    void ExportSelected();
     void HandleListDrop(int code);
     void FetchAndComplete();
     // Whether the slot of a cab or NAM cell is empty or cleared; false on the presets tab.
@@ -143,6 +147,9 @@ private:
     void TakeFetchedData();
     bool DecodeFetched(juce::MemoryBlock& data) const;
     void CompleteOperation();
+    void CompleteExport();
+    juce::MemoryBlock ExportImage(const juce::MemoryBlock& data) const;
+    bool IsCabTab() const { return m_currentTab == 1 || m_currentTab == 2; }
     void ShowLocation(int index);
     void ClearCellState(int index);
     void MakeEmptyImages();

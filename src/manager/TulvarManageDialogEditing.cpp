@@ -17,11 +17,6 @@ const juce::String kEmptyName { "<EMPTY>" };
 constexpr int kLargeOperation = 11;
 constexpr int kFetchTimerMs = 33;
 
-bool IsCabTab(int tab)
-{
-    return tab == 1 || tab == 2;
-}
-
 const controls::MenuItemDef* MenuTableOf(int tab)
 {
     switch (tab)
@@ -116,6 +111,7 @@ void TulvarManageDialog::RunMenuItem(int id)
         case managerjobs::MENU_LOAD: LoadSelectedPreset(); break;
         case managerjobs::MENU_REVERT: RevertSelected(false, true); break;
         case managerjobs::MENU_ALPHABETIZE: AlphabetizeSelected(); break;
+        case managerjobs::MENU_EXPORT: ExportSelected(); break;
         default: break;
     }
 }
@@ -135,6 +131,8 @@ bool TulvarManageDialog::HandleEditingKey(const juce::KeyPress& key)
         CopyToClipboard(false);
     else if (command && is('V') && !m_tabStates[(size_t) m_currentTab].clipboard.empty())
         PasteFromClipboard();
+    else if (command && is('E') && selected >= 1)
+        ExportSelected();
     else if (command && is('Z'))
         RevertSelected(mods.isShiftDown(), true);
     else if (!command && (code == juce::KeyPress::backspaceKey || code == juce::KeyPress::deleteKey) && selected >= 1)
@@ -155,7 +153,7 @@ bool TulvarManageDialog::IsLocationBlocked(int index) const
     const auto slotFlags = state.locations.ReadFlags(index);
     if ((slotFlags & managerjobs::LOCATION_CLEARED) != 0)
         return true;
-    if (IsCabTab(m_currentTab))
+    if (IsCabTab())
         return false;
     // A NAM slot holding a model that is not valid or has no name is as good as empty.
     const auto* location = state.locations.Get(index);
@@ -323,7 +321,7 @@ void TulvarManageDialog::FetchAndComplete()
             continue;
         if ((state.locations.ReadFlags(index) & managerjobs::LOCATION_CLEARED) != 0)
             continue;
-        if (IsCabTab(m_currentTab) && IsLocationBlocked(index))
+        if (IsCabTab() && IsLocationBlocked(index))
             continue;
         if (!state.locations.Get(index)->data.isEmpty() || operation.fetches.contains(index))
             continue;
@@ -377,7 +375,7 @@ void TulvarManageDialog::TakeFetchedData()
 
 bool TulvarManageDialog::DecodeFetched(juce::MemoryBlock& data) const
 {
-    if (!IsCabTab(m_currentTab))
+    if (!IsCabTab())
         return true;
     juce::MemoryBlock image;
     if (!ir::ParseCabSysex(static_cast<const uint8_t*>(data.getData()), data.getSize(), image))
@@ -398,8 +396,8 @@ void TulvarManageDialog::CompleteOperation()
         case OP_RENAME: return;
         case OP_COPY:
         case OP_CUT:
-            changed =
-                managerjobs::FillClipboard(state.locations, operation.sources, operation.mode == OP_CUT, state.clipboard);
+            changed = managerjobs::FillClipboard(state.locations, operation.sources, operation.mode == OP_CUT,
+                                                 state.clipboard);
             break;
         case OP_DRAG_COPY:
         case OP_DRAG_MOVE:
@@ -410,6 +408,7 @@ void TulvarManageDialog::CompleteOperation()
             changed = managerjobs::Swap(state.locations, operation.sources, operation.destination);
             break;
         case OP_ALPHABETIZE: changed = managerjobs::Alphabetize(state.locations, operation.sources); break;
+        case OP_EXPORT: return CompleteExport();
         default: return;
     }
     operation.armed = false;

@@ -136,8 +136,7 @@ int CheckDrop(const juce::Array<int>& sources, int destination, int count, bool 
     return 0;
 }
 
-std::vector<int> DragCopyOrMove(MemoryLocationList& list, const juce::Array<int>& sources, int destination,
-                                bool move)
+std::vector<int> DragCopyOrMove(MemoryLocationList& list, const juce::Array<int>& sources, int destination, bool move)
 {
     std::vector<MemoryLocation> snapshot;
     juce::Array<int> taken;

@@ -37,8 +37,7 @@ std::vector<int> Paste(MemoryLocationList& list, const std::vector<MemoryLocatio
 int CheckDrop(const juce::Array<int>& sources, int destination, int count, bool swap,
               const std::function<bool(int)>& dragEnabled);
 // Snapshots the sources, clears them for a move, and writes the snapshots onto the run from destination.
-std::vector<int> DragCopyOrMove(MemoryLocationList& list, const juce::Array<int>& sources, int destination,
-                                bool move);
+std::vector<int> DragCopyOrMove(MemoryLocationList& list, const juce::Array<int>& sources, int destination, bool move);
 // Exchanges each source with its slot of the run from destination.
 std::vector<int> Swap(MemoryLocationList& list, const juce::Array<int>& sources, int destination);
 

@@ -110,8 +110,9 @@ void TulvarManageThread::FetchNamModels()
         WaitWhilePaused();
         auto& job = *m_jobs[i];
         Publish(static_cast<double>(i) / n, juce::String::formatted("Exporting NAM model %d of %d", i + 1, n));
-        if (!FetchDump(comm::RequestNamModelDump(job.location / kFetchSlotsPerBank, job.location % kFetchSlotsPerBank),
-                       [](const comm::CompletedDump&) { return true; }, job.data))
+        if (!FetchDump(
+                comm::RequestNamModelDump(job.location / kFetchSlotsPerBank, job.location % kFetchSlotsPerBank),
+                [](const comm::CompletedDump&) { return true; }, job.data))
             continue;
         auto model = std::make_unique<LUM_NAM::NAM_MODEL>();
         LUM_NAM::ResetNamModel(*model);

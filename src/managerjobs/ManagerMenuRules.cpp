@@ -12,7 +12,8 @@ bool IsMenuItemEnabled(int item, const MenuSelection& s)
         case MENU_RENAME: return s.selected == 1 && s.firstEditable && (s.tab == 0 || s.blocked == 0);
         case MENU_CLEAR: return cabTab ? s.selected > s.blocked : s.selected >= 1;
         case MENU_COPY:
-        case MENU_CUT: return selDrag;
+        case MENU_CUT:
+        case MENU_EXPORT: return selDrag;
         case MENU_PASTE: return s.clipboardFilled;
         case MENU_LOAD: return s.tab == 0 && s.selected == 1 && s.firstValid && !s.firstChanged;
         case MENU_REVERT: return s.selected >= 1;

@@ -43,6 +43,6 @@ struct MenuSelection
 };
 
 // Whether the item is enabled for that selection. Items whose panel this window does not offer yet
-// (Import, Export, Audition, Reset Amp Blocks, Save All Blocks to Library) stay disabled.
+// (Import, Audition, Reset Amp Blocks, Save All Blocks to Library) stay disabled.
 bool IsMenuItemEnabled(int item, const MenuSelection& s);
 }

@@ -1,5 +1,6 @@
 #include "ManagerOverRig.h"
 #include "controls/list/ListChangeCode.h"
+#include "comm/wire/SysExFileClassifier.h"
 #include "managerjobs/ManagerMenuRules.h"
 
 using managerrig::ManagerOverRig;
@@ -155,8 +156,8 @@ TEST_F(ManagerEditingOverRig, ContextMenuCutsAlphabetisesAndRevertRestoresTheLis
 
     // Undoing everything asks first.
     rig->prompts.okCancelAnswers.push_back(true);
-    EXPECT_TRUE(manager->keyPressed(juce::KeyPress('z', juce::ModifierKeys::commandModifier
-                                                            | juce::ModifierKeys::shiftModifier, 0)));
+    EXPECT_TRUE(manager->keyPressed(
+        juce::KeyPress('z', juce::ModifierKeys::commandModifier | juce::ModifierKeys::shiftModifier, 0)));
     EXPECT_TRUE(rig->prompts.shown.back().message.startsWith("Are you sure you want to undo all"));
     EXPECT_FALSE(state.locations.HasPending());
 }
@@ -191,4 +192,54 @@ TEST_F(ManagerEditingOverRig, EmptyCabsRefuseARenameAndClearedCabsAreErasedBySav
     rig->backend->Device(1).Emulator().WithState(
         [&](emulator::DeviceState& s) { erased = s.cabNames.count(kUserCab) == 0; });
     EXPECT_TRUE(erased);
+}
+
+// Export reads the selected presets from the device and writes one file each: several into the chosen folder under
+// their numbers and names, one under the chosen name with ".syx" added; the chosen folder is remembered.
+TEST_F(ManagerEditingOverRig, ExportWritesEachSelectedPresetToItsOwnFile)
+{
+    using namespace managerediting;
+    Connect();
+    ShowFilled(0);
+    const juce::TemporaryFile folderHolder;
+    const auto folder = folderHolder.getFile();
+    ASSERT_TRUE(folder.createDirectory());
+    // A file of the first name already there: the export takes the next free name.
+    const auto taken = folder.getChildFile("010_" + juce::File::createLegalFileName(Listed(10)) + ".syx");
+    ASSERT_TRUE(taken.replaceWithText("older"));
+
+    Select(*manager, { 10, 11, 12 });
+    rig->prompts.fileAnswers.push_back(folder);
+    EXPECT_TRUE(manager->keyPressed(juce::KeyPress('e', juce::ModifierKeys::commandModifier, 0)));
+    FinishWorker();
+    juce::Array<juce::File> files;
+    folder.findChildFiles(files, juce::File::findFiles, false, "*.syx");
+    EXPECT_EQ(files.size(), 4);
+    EXPECT_EQ(taken.loadFileAsString(), "older");
+    for (const auto& file : files)
+    {
+        if (file == taken)
+            continue;
+        juce::MemoryBlock bytes;
+        ASSERT_TRUE(file.loadFileAsData(bytes));
+        EXPECT_EQ(comm::ClassifySysExFile(static_cast<const uint8_t*>(bytes.getData()), bytes.getSize()),
+                  comm::SYX_PRESET)
+            << file.getFileName();
+    }
+    EXPECT_TRUE(folder.getChildFile("011_" + juce::File::createLegalFileName(Listed(11)) + ".syx").existsAsFile());
+    EXPECT_EQ(rig->settings->m_mruDirectory, folder.getFullPathName());
+    EXPECT_TRUE(manager->GetTabState(0).locations.Get(10)->data.isEmpty()) << "read again by the next export";
+
+    Select(*manager, { 3 });
+    rig->prompts.fileAnswers.push_back(folder.getChildFile("single"));
+    manager->ExportSelected();
+    FinishWorker();
+    EXPECT_TRUE(folder.getChildFile("single.syx").existsAsFile());
+
+    // Nothing is written while a change is pending.
+    managerediting::RenameInPlace(*manager, 5, "Pending");
+    Select(*manager, { 6 });
+    manager->ExportSelected();
+    EXPECT_EQ(manager->GetWorker(), nullptr);
+    EXPECT_FALSE(folder.getChildFile("006_" + juce::File::createLegalFileName(Listed(6)) + ".syx").existsAsFile());
 }

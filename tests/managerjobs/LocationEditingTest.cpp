@@ -168,7 +168,7 @@ TEST(LocationEditing, AlphabetizeSortsTheRunNaturallyWithTiesAfterTheirEqual)
     for (const auto& c : cases)
     {
         MemoryLocationList list;
-    Fill(list, c.names);
+        Fill(list, c.names);
         juce::Array<int> run;
         for (int i = 0; i < list.GetCount(); ++i)
             run.add(i);
