@@ -27,7 +27,7 @@
 #include "mainwindow/requests/FcSwitchEditorVisit.h"
 #include "mainwindow/requests/SongSetListVisit.h"
 #include "mainwindow/requests/PanelVisitList.h"
-#include "manager/TulvarManageDialog.h"
+#include "manager/KvTulvarManageDialog.h"
 #include "mainwindow/requests/IrCaptureVisit.h"
 #include "mainwindow/requests/LevelingVisit.h"
 #include "mainwindow/requests/MetersVisit.h"
@@ -605,7 +605,7 @@ void MainContentComponent::BuildManager()
     links.settings = m_links.settings;
     links.language = m_links.language;
     links.showBubble = [this](const juce::String& text) { ShowBubbleMessage(text); };
-    m_manager = std::make_unique<manager::TulvarManageDialog>(links);
+    m_manager = std::make_unique<manager::KvTulvarManageDialog>(links);
     addChildComponent(*m_manager);
 }
 

@@ -86,6 +86,8 @@ public:
     void AlphabetizeSelected();
     // Writes the selected slots, read fresh from the device, to ".syx" files.
     void ExportSelected();
+    // Soft-resets every amp channel of the selected presets on the device and stores them.
+    void ResetAmpBlocks();
     void HandleListDrop(int code);
     void FetchAndComplete();
     // Whether the slot of a cab or NAM cell is empty or cleared; false on the presets tab.
@@ -158,8 +160,14 @@ private:
     void RefreshWrittenLists();
     void HandleDeviceChange();
 
+protected:
+    // The worker of every job; the device's own window makes the device's worker.
+    virtual std::unique_ptr<managerjobs::TulvarManageThread> CreateManageThread() const;
+    managerjobs::ManageLinks WorkerLinks() const;
+    const ManagerLinks& GetLinks() const { return m_links; }
+
+private:
     // Saving.
-    std::unique_ptr<managerjobs::TulvarManageThread> CreateManageThread() const;
     void AddSaveJobs(managerjobs::TulvarManageThread& worker);
     void timerCallback() override;
     void MarkFinishedJobs();

@@ -2,6 +2,7 @@
 #include "app/UiPrompts.h"
 #include "commands/KeyTables.h"
 #include "commands/MenuTables.h"
+#include "device/NexoDeviceManager.h"
 #include "controls/menus/MenuItemDef.h"
 #include "ir/CabSysex.h"
 #include "manager/TulvarManageDialog.h"
@@ -61,6 +62,7 @@ void TulvarManageDialog::HandleContextMenu()
     facts.selected = selected.size();
     facts.contiguous = !selected.isEmpty() && selected.getLast() - selected.getFirst() + 1 == selected.size();
     facts.clipboardFilled = !state.clipboard.empty();
+    facts.ampSoftReset = m_links.device != nullptr && m_links.device->IsAmpSoftResetSupported();
     for (const int index : selected)
     {
         const auto* item = m_list->ItemAt(index);
@@ -112,6 +114,7 @@ void TulvarManageDialog::RunMenuItem(int id)
         case managerjobs::MENU_REVERT: RevertSelected(false, true); break;
         case managerjobs::MENU_ALPHABETIZE: AlphabetizeSelected(); break;
         case managerjobs::MENU_EXPORT: ExportSelected(); break;
+        case managerjobs::MENU_RESET_AMPS: ResetAmpBlocks(); break;
         default: break;
     }
 }
@@ -253,6 +256,43 @@ void TulvarManageDialog::AlphabetizeSelected()
     state.operation.Arm(OP_ALPHABETIZE);
     state.operation.sources = SelectedLocations();
     FetchAndComplete();
+}
+
+// The selected presets are queued for the worker's amp soft reset; each is marked saved once stored again.
+void TulvarManageDialog::ResetAmpBlocks()
+{
+    auto& state = m_tabStates[0];
+    if (m_currentTab != 0 || m_links.device == nullptr || !m_links.device->IsAmpSoftResetSupported())
+        return;
+    if (state.locations.HasPending())
+    {
+        if (m_links.prompts != nullptr)
+            m_links.prompts->ShowMessage(
+                app::UiPrompts::Icon::Info, "Corvane",
+                "The \"Resets Amp Blocks\" operation can not be run.\n\nThere are presets marked for modifications. "
+                "Please update the modified presets or revert their changes and try again.",
+                this);
+        return;
+    }
+    const auto selected = SelectedLocations();
+    if (selected.isEmpty() || m_worker != nullptr)
+        return;
+    m_worker = CreateManageThread();
+    m_worker->ClearJobs();
+    for (const int index : selected)
+    {
+        if (index >= static_cast<int>(state.entries.size()))
+            continue;
+        state.locations.Get(index)->flags |= managerjobs::LOCATION_JOB_QUEUED;
+        ShowCellState(index, true);
+        m_worker->AddEmptyJob(static_cast<juce::uint32>(index),
+                              static_cast<juce::uint32>(state.entries[(size_t) index].location));
+    }
+    SendSaveSetting(true);
+    startTimer(kFetchTimerMs);
+    m_worker->SetOperation(managerjobs::MANAGE_SOFT_RESET_AMPS);
+    SetControlsEnabled(false);
+    m_worker->startThread();
 }
 
 // A drop of the list's own cells onto the list: a copy, move or swap of the dragged slots onto the run that

@@ -66,8 +66,8 @@ void TulvarManageDialog::CompleteExport()
     else
     {
         juce::File chosen;
-        if (!m_links.prompts->ChooseFile(app::UiPrompts::ChooserMode::ChooseFolder, title, juce::File(folder),
-                                         "*.syx", chosen))
+        if (!m_links.prompts->ChooseFile(app::UiPrompts::ChooserMode::ChooseFolder, title, juce::File(folder), "*.syx",
+                                         chosen))
             return;
         folder = chosen.getFullPathName();
     }
@@ -113,15 +113,14 @@ juce::MemoryBlock TulvarManageDialog::ExportImage(const juce::MemoryBlock& data)
     const auto* words = static_cast<const uint32_t*>(data.getData());
     if (m_currentTab == 1)
     {
-        ir::PackCabSysexData(words, data.getSize(), 0, 0, device->GetFirmware(),
-                             device->GetDeviceInfo().values.data(), packed);
+        ir::PackCabSysexData(words, data.getSize(), 0, 0, device->GetFirmware(), device->GetDeviceInfo().values.data(),
+                             packed);
         return packed;
     }
     juce::Array<juce::uint32> banks;
     device->GetCabBanks(false, true, false, banks);
     if (!banks.isEmpty())
-        ir::PackCabSysexHeader(words, data.getSize(), device->GetModelId(), static_cast<uint8_t>(banks[0]), 0,
-                               packed);
+        ir::PackCabSysexHeader(words, data.getSize(), device->GetModelId(), static_cast<uint8_t>(banks[0]), 0, packed);
     return packed;
 }
 }

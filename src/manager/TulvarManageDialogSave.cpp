@@ -38,14 +38,19 @@ std::unique_ptr<juce::Drawable> MakeGlyph(bool pending, juce::Colour colour)
 }
 }
 
-std::unique_ptr<managerjobs::TulvarManageThread> TulvarManageDialog::CreateManageThread() const
+managerjobs::ManageLinks TulvarManageDialog::WorkerLinks() const
 {
     managerjobs::ManageLinks links;
     links.engine = m_links.engine;
     links.device = dynamic_cast<device::KvDeviceManager*>(m_links.device);
     links.presetDisplayOffset = m_links.settings != nullptr ? m_links.settings->m_presetDisplayOffset : 0;
+    return links;
+}
+
+std::unique_ptr<managerjobs::TulvarManageThread> TulvarManageDialog::CreateManageThread() const
+{
     const auto model = m_links.device != nullptr ? m_links.device->GetModelId() : juce::uint8 { 16 };
-    return std::make_unique<managerjobs::TulvarManageThread>(links, model);
+    return std::make_unique<managerjobs::TulvarManageThread>(WorkerLinks(), model);
 }
 
 void TulvarManageDialog::CommitChanges()

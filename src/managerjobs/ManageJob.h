@@ -14,6 +14,8 @@ enum ManageOperation : int
     MANAGE_EXPORT_PRESETS = 4,
     MANAGE_EXPORT_CABS = 5,
     MANAGE_EXPORT_NAM_MODELS = 6,
+    // Soft-resets every channel of both amp blocks of each preset and stores it (device worker only).
+    MANAGE_SOFT_RESET_AMPS = 8,
 };
 
 // One item of a worker's operation.

@@ -40,9 +40,11 @@ struct MenuSelection
     // Selected cells whose cab or NAM slot is empty or cleared (cab and NAM tabs).
     int blocked = 0;
     bool clipboardFilled = false;
+    // The device soft-resets amp channels (the only amp reset this window runs).
+    bool ampSoftReset = false;
 };
 
 // Whether the item is enabled for that selection. Items whose panel this window does not offer yet
-// (Import, Audition, Reset Amp Blocks, Save All Blocks to Library) stay disabled.
+// (Import, Audition, Save All Blocks to Library, and Reset Amp Blocks without the soft reset) stay disabled.
 bool IsMenuItemEnabled(int item, const MenuSelection& s);
 }

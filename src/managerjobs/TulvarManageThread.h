@@ -59,6 +59,19 @@ public:
     void SetPaused(bool paused);
     bool IsPaused() const;
 
+protected:
+    // Operation 8, the device's own per-preset job; this worker has none.
+    virtual void RunPresetJob() {}
+
+    void Publish(double progress, const juce::String& status);
+    void WaitWhilePaused();
+    void MarkDone(MANAGE_JOB& job);
+    int JobCount() const { return m_jobs.size(); }
+    MANAGE_JOB* JobAt(int index) const { return m_jobs[index]; }
+    const ManageLinks& Links() const { return m_links; }
+    device::WorkerRequests& Requests() { return m_requests; }
+    comm::SysExCodec& Codec() { return m_codec; }
+
 private:
     void run() override;
     void WritePresets();
@@ -78,10 +91,6 @@ private:
     void ReadBackPresetName(MANAGE_JOB& job);
     void ReadBackCabName(juce::uint32 bank, juce::uint32 slot, juce::uint32 location);
     void ReadBackNamMetadata(juce::uint32 location);
-
-    void Publish(double progress, const juce::String& status);
-    void WaitWhilePaused();
-    void MarkDone(MANAGE_JOB& job);
 
     ManageLinks m_links;
     juce::uint8 m_modelByte;

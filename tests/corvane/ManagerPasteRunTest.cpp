@@ -70,7 +70,9 @@ TEST_F(EditorRun, ManagerPastesAPresetAndSavesItToTheDevice)
 
     juce::Point<int> dialog;
     double scale = 1.0;
-    const auto shown = [&] { return managerpaste::FindDialog(editortest::WindowPicture(display, main), dialog, scale); };
+    const auto shown = [&] {
+        return managerpaste::FindDialog(editortest::WindowPicture(display, main), dialog, scale);
+    };
     const editortest::MenuBarDriver driver(finder, display, m_pid, main);
     // Tools > Manage Presets, the menu's second entry.
     const auto open = [&] {

@@ -243,3 +243,46 @@ TEST_F(ManagerEditingOverRig, ExportWritesEachSelectedPresetToItsOwnFile)
     EXPECT_EQ(manager->GetWorker(), nullptr);
     EXPECT_FALSE(folder.getChildFile("006_" + juce::File::createLegalFileName(Listed(6)) + ".syx").existsAsFile());
 }
+
+// Reset Amp Blocks soft-resets every channel of the preset's amps on the device and stores it: the values set on
+// its channels are gone from the stored preset, and the cell shows as saved. With a change pending it refuses.
+TEST_F(ManagerEditingOverRig, ResetAmpBlocksSoftResetsTheStoredAmpChannels)
+{
+    using namespace managerediting;
+    constexpr int kAmp1 = 58;
+    int kPreset = -1;
+    rig->backend->Device(1).Emulator().WithState([&](emulator::DeviceState& s) {
+        for (size_t n = 4; n < s.presets.size() && kPreset < 0; ++n)
+            if (emulator::GridHolds(s.presets[n], kAmp1))
+                kPreset = static_cast<int>(n);
+        if (kPreset >= 0)
+            for (size_t channel = 0; channel < 2; ++channel)
+                s.presets[(size_t) kPreset].blocks[kAmp1].values[channel][1] = 0.25f;
+    });
+    ASSERT_GE(kPreset, 0) << "a factory preset carries AMP 1 (and no AMP 2, which is left alone)";
+    Connect();
+    ShowFilled(0);
+
+    RenameInPlace(*manager, 3, "Pending");
+    Select(*manager, { kPreset });
+    rig->prompts.menuAnswers.push_back(managerjobs::MENU_RESET_AMPS);
+    manager->HandleContextMenu();
+    EXPECT_EQ(manager->GetWorker(), nullptr);
+    EXPECT_TRUE(rig->prompts.shown.back().message.startsWith("The \"Resets Amp Blocks\" operation can not be run."));
+
+    manager->RevertSelected(true, false);
+    Select(*manager, { kPreset });
+    rig->prompts.menuAnswers.push_back(managerjobs::MENU_RESET_AMPS);
+    manager->HandleContextMenu();
+    ASSERT_NE(manager->GetWorker(), nullptr);
+    EXPECT_EQ(manager->GetWorker()->GetOperation(), managerjobs::MANAGE_SOFT_RESET_AMPS);
+    EXPECT_TRUE(manager->ShowsPending(kPreset));
+    FinishWorker();
+    EXPECT_TRUE(manager->ShowsSaved(kPreset));
+    EXPECT_FALSE(manager->GetTabState(0).locations.HasPending());
+    rig->backend->Device(1).Emulator().WithState([&](emulator::DeviceState& s) {
+        const auto& amp = s.presets[(size_t) kPreset].blocks[kAmp1];
+        for (size_t channel = 0; channel < 2; ++channel)
+            EXPECT_EQ(amp.values[channel].count(1), 0u) << "channel " << channel;
+    });
+}

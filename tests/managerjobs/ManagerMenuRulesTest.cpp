@@ -30,6 +30,10 @@ TEST(ManagerMenuRules, ItemsFollowTheSelectionAndTheBlockedCells)
     blockedCab.blocked = 1;
     MenuSelection blockedNam = blockedCab;
     blockedNam.tab = 3;
+    MenuSelection resettable = run;
+    resettable.ampSoftReset = true;
+    MenuSelection resettableCab = resettable;
+    resettableCab.tab = 1;
     MenuSelection fixedCell = run;
     fixedCell.allDrag = false;
 
@@ -50,6 +54,13 @@ TEST(ManagerMenuRules, ItemsFollowTheSelectionAndTheBlockedCells)
         { "an empty NAM slot",
           blockedNam,
           { MENU_SELECT_ALL, MENU_CLEAR, MENU_COPY, MENU_CUT, MENU_EXPORT, MENU_REVERT } },
+        { "a run, soft reset",
+          resettable,
+          { MENU_SELECT_ALL, MENU_CLEAR, MENU_COPY, MENU_CUT, MENU_EXPORT, MENU_REVERT, MENU_RESET_AMPS,
+            MENU_ALPHABETIZE } },
+        { "cabs, soft reset",
+          resettableCab,
+          { MENU_SELECT_ALL, MENU_CLEAR, MENU_COPY, MENU_CUT, MENU_EXPORT, MENU_REVERT, MENU_ALPHABETIZE } },
         { "a cell that cannot be dragged", fixedCell, { MENU_SELECT_ALL, MENU_CLEAR, MENU_REVERT, MENU_ALPHABETIZE } },
     };
     const int items[] = { MENU_SELECT_ALL,
