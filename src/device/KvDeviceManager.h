@@ -12,6 +12,9 @@ namespace device
 class KvDeviceManager : public NexoDeviceManager
 {
 public:
+    // The confirmation an amp channel's soft reset carries, from the firmware that has it.
+    static constexpr juce::uint32 kAmpSoftResetConfirmation = 16301;
+
     explicit KvDeviceManager(const DeviceManagerLinks& links) : NexoDeviceManager(links), m_gates(Identity()) {}
     // The workers, the bundle worker among them, end before the model they read is taken apart.
     ~KvDeviceManager() override { JoinWorkers(); }

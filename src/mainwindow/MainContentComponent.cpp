@@ -28,7 +28,7 @@
 #include "mainwindow/requests/FcSwitchEditorVisit.h"
 #include "mainwindow/requests/SongSetListVisit.h"
 #include "mainwindow/requests/PanelVisitList.h"
-#include "manager/TulvarManageDialog.h"
+#include "manager/KvTulvarManageDialog.h"
 #include "mainwindow/requests/IrCaptureVisit.h"
 #include "mainwindow/requests/LevelingVisit.h"
 #include "mainwindow/requests/BundleImportVisit.h"
@@ -667,7 +667,8 @@ void MainContentComponent::BuildManager()
     static_cast<appui::PanelServices&>(links) = m_links;
     links.settings = m_links.settings;
     links.language = m_links.language;
-    m_manager = std::make_unique<manager::TulvarManageDialog>(links);
+    links.showBubble = [this](const juce::String& text) { ShowBubbleMessage(text); };
+    m_manager = std::make_unique<manager::KvTulvarManageDialog>(links);
     addChildComponent(*m_manager);
     m_managerVisit = std::make_unique<requests::ManagerVisit>(*m_manager);
 }

@@ -143,6 +143,8 @@ void TulvarManageDialog::BuildList(const juce::XmlElement& section)
     list.boldCurrentItem = false;
     list.prompts = m_links.prompts;
     list.renameOnClickAgain = true;
+    list.multipleSelection = true;
+    list.dragEnabled = true;
     list.addChangeListener(this);
     m_widgets["DeviceMemoryListCtrl"] = m_list.get();
     addAndMakeVisible(list);
@@ -293,6 +295,8 @@ bool TulvarManageDialog::keyPressed(const juce::KeyPress& key)
         RenameSelected();
         return true;
     }
+    if (HandleEditingKey(key))
+        return true;
     if (key == juce::KeyPress('f', juce::ModifierKeys::commandModifier, 0))
     {
         m_search.grabKeyboardFocus();
@@ -390,6 +394,10 @@ void TulvarManageDialog::HandleListChange()
         case controls::ListCellActivated: LoadSelectedPreset(); break;
         case controls::ListRenameRequested: RenameSelected(); break;
         case controls::ListCellRenamed: CommitRename(); break;
+        case controls::ListMenuReleased: HandleContextMenu(); break;
+        case controls::ListCopyDropped:
+        case controls::ListMoveDropped:
+        case controls::ListSwapDropped: HandleListDrop(m_list->GetChangeCode()); break;
         default: break;
     }
 }
@@ -430,6 +438,8 @@ bool TulvarManageDialog::Close()
     {
         state.listWritten = false;
         state.refreshAsked = false;
+        state.clipboard.clear();
+        state.operation = {};
     }
     if (m_listener != nullptr)
         m_listener->OnManageDialogClosed();

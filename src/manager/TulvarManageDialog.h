@@ -30,6 +30,8 @@ struct ManagerLinks : appui::PanelServices
 {
     app::KvGlobalConfiguration* settings = nullptr;
     app::LanguageManager* language = nullptr;
+    // Shows a short message on the main window.
+    std::function<void(const juce::String&)> showBubble;
 };
 
 // The librarian window over the device's memory: four tabs (presets, standard and Velvet user cabs, Lumen user
@@ -65,8 +67,8 @@ public:
     // SAVE: the pending slots of the current tab are written by a worker behind the progress bar; the timer marks
     // them saved as their jobs finish.
     void CommitChanges();
-    // The in-place name editor of the selected cell.
-    void RenameSelected();
+    // The in-place name editor of the selected cell; false when the cell's cab or NAM slot is empty.
+    bool RenameSelected();
     // A cell's name was edited in place: its slot takes the name and is pending.
     void CommitRename();
     // The save worker while one exists.
@@ -76,6 +78,26 @@ public:
     bool ShowsSaved(int index) const;
     // Changes the device to the selected preset (presets tab, one cell selected, content still on the device).
     void LoadSelectedPreset();
+
+    // Editing the list (the context menu, keys and drags); nothing reaches the device before SAVE. Operations
+    // that need the content of slots the window does not hold have a worker read it first.
+    void HandleContextMenu();
+    void RunMenuItem(int id);
+    void CopyToClipboard(bool copy);
+    void PasteFromClipboard();
+    void ClearSelected();
+    void RevertSelected(bool all, bool ask);
+    void AlphabetizeSelected();
+    // Writes the selected slots, read fresh from the device, to ".syx" files.
+    void ExportSelected();
+    // Soft-resets every amp channel of the selected presets on the device and stores them.
+    void ResetAmpBlocks();
+    void HandleListDrop(int code);
+    void FetchAndComplete();
+    // Whether the slot of a cab or NAM cell is empty or cleared; false on the presets tab.
+    bool IsLocationBlocked(int index) const;
+    // Whether the cell shows no change state.
+    bool ShowsUnchanged(int index) const;
     void Search(const juce::String& text);
     void ClearSearch();
     void FindNextMatch(bool forward);
@@ -130,11 +152,30 @@ private:
     void ColourCell(int index, bool matched);
 
     void HandleListChange();
+    bool HandleEditingKey(const juce::KeyPress& key);
+    juce::Array<int> SelectedLocations() const;
+    void TakeFetchedData();
+    bool DecodeFetched(juce::MemoryBlock& data) const;
+    void CompleteOperation();
+    void CompleteExport();
+    juce::MemoryBlock ExportImage(const juce::MemoryBlock& data) const;
+    bool IsCabTab() const { return m_currentTab == 1 || m_currentTab == 2; }
+    void ShowLocation(int index);
+    void ClearCellState(int index);
+    void MakeEmptyImages();
+    void Warn(const juce::String& text);
+    bool Ask(const juce::String& text);
     void RefreshWrittenLists();
     void HandleDeviceChange();
 
+protected:
+    // The worker of every job; the device's own window makes the device's worker.
+    virtual std::unique_ptr<managerjobs::TulvarManageThread> CreateManageThread() const;
+    managerjobs::ManageLinks WorkerLinks() const;
+    const ManagerLinks& GetLinks() const { return m_links; }
+
+private:
     // Saving.
-    std::unique_ptr<managerjobs::TulvarManageThread> CreateManageThread() const;
     void AddSaveJobs(managerjobs::TulvarManageThread& worker);
     void timerCallback() override;
     void MarkFinishedJobs();
@@ -182,5 +223,7 @@ private:
     std::set<int> m_pendingCells;
     std::set<int> m_savedCells;
     juce::Component::SafePointer<juce::Component> m_lastFocused;
+    // The model byte the tabs' empty images were made for.
+    juce::uint8 m_emptyImagesModel = 0;
 };
 }

@@ -38,14 +38,19 @@ std::unique_ptr<juce::Drawable> MakeGlyph(bool pending, juce::Colour colour)
 }
 }
 
-std::unique_ptr<managerjobs::TulvarManageThread> TulvarManageDialog::CreateManageThread() const
+managerjobs::ManageLinks TulvarManageDialog::WorkerLinks() const
 {
     managerjobs::ManageLinks links;
     links.engine = m_links.engine;
     links.device = dynamic_cast<device::KvDeviceManager*>(m_links.device);
     links.presetDisplayOffset = m_links.settings != nullptr ? m_links.settings->m_presetDisplayOffset : 0;
+    return links;
+}
+
+std::unique_ptr<managerjobs::TulvarManageThread> TulvarManageDialog::CreateManageThread() const
+{
     const auto model = m_links.device != nullptr ? m_links.device->GetModelId() : juce::uint8 { 16 };
-    return std::make_unique<managerjobs::TulvarManageThread>(links, model);
+    return std::make_unique<managerjobs::TulvarManageThread>(WorkerLinks(), model);
 }
 
 void TulvarManageDialog::CommitChanges()
@@ -95,7 +100,9 @@ void TulvarManageDialog::AddSaveJobs(managerjobs::TulvarManageThread& worker)
             continue;
         const auto slotFlags = state.locations.ReadFlags(index);
         const bool renamed = (slotFlags & managerjobs::LOCATION_NAME_CHANGED) != 0;
-        auto data = location->data;
+        const bool cleared =
+            (slotFlags & managerjobs::LOCATION_CLEARED) != 0 || (m_currentTab != 0 && IsLocationBlocked(index));
+        auto data = cleared ? state.emptyImage : location->data;
         if (cabTab && renamed && data.getSize() >= ir::kCabHeaderBytes)
             ir::SetCabIrName(static_cast<uint8_t*>(data.getData()), location->name);
         worker.AddJob(static_cast<juce::uint32>(index),
@@ -111,7 +118,11 @@ void TulvarManageDialog::timerCallback()
         stopTimer();
         return;
     }
-    MarkFinishedJobs();
+    const int operation = m_worker->GetOperation();
+    const bool fetch =
+        operation >= managerjobs::MANAGE_EXPORT_PRESETS && operation <= managerjobs::MANAGE_EXPORT_NAM_MODELS;
+    if (!fetch)
+        MarkFinishedJobs();
     if (m_worker->isThreadRunning())
     {
         SetControlsEnabled(false);
@@ -123,6 +134,8 @@ void TulvarManageDialog::timerCallback()
         m_progress.setVisible(true);
         return;
     }
+    if (fetch)
+        TakeFetchedData();
     EndWorker();
 }
 
@@ -168,12 +181,15 @@ bool TulvarManageDialog::AskToStopWorker()
 {
     m_worker->SetPaused(true);
     SendSaveSetting(false);
+    const bool fetch = m_worker->GetOperation() >= managerjobs::MANAGE_EXPORT_PRESETS;
+    const auto question =
+        fetch ? Translated(71, "Manage is querying the data necessary to complete the operation.\nNo changes are "
+                               "being made to the Kestrel at this time.\n\nDo you want to stop operations and close "
+                               "now?")
+              : Translated(70, "Manage save operation in progress.\nCanceling now will not undo any operations that "
+                               "have already been completed.\n\nDo you want to stop operations and close now?");
     if (m_links.prompts != nullptr
-        && !m_links.prompts->AskOkCancel(
-            app::UiPrompts::Icon::Warning, m_title,
-            Translated(70, "Manage save operation in progress.\nCanceling now will not undo any operations that have "
-                           "already been completed.\n\nDo you want to stop operations and close now?"),
-            "OK", "Cancel", this))
+        && !m_links.prompts->AskOkCancel(app::UiPrompts::Icon::Warning, m_title, question, "OK", "Cancel", this))
     {
         SendSaveSetting(true);
         m_worker->SetPaused(false);
@@ -183,19 +199,31 @@ bool TulvarManageDialog::AskToStopWorker()
     return true;
 }
 
-void TulvarManageDialog::RenameSelected()
+bool TulvarManageDialog::RenameSelected()
 {
     if (m_list == nullptr || m_worker != nullptr)
-        return;
+        return false;
+    const auto selected = SelectedLocations();
+    if (selected.size() != 1)
+        return false;
+    if (IsLocationBlocked(selected[0]))
+    {
+        Warn(Translated(66, "Unable to rename User Cab.\nThe cabinet data is either EMPTY or has been marked for "
+                            "deletion."));
+        return false;
+    }
     const auto cells = m_list->GetSelectedCells();
     if (cells.size() == 1)
         cells.getFirst()->StartRename();
+    return true;
 }
 
+// A cab's name travels inside its image, so a renamed cab slot has its content read before a save rewrites it.
 void TulvarManageDialog::CommitRename()
 {
     auto& state = m_tabStates[(size_t) m_currentTab];
-    for (const int index : m_list->GetSelectedIndices())
+    const auto selected = m_list->GetSelectedIndices();
+    for (const int index : selected)
     {
         const auto* item = m_list->ItemAt(index);
         auto* location = state.locations.Get(index);
@@ -208,9 +236,15 @@ void TulvarManageDialog::CommitRename()
         location->flags |= managerjobs::LOCATION_NAME_CHANGED;
         state.entries[(size_t) index].name = name;
         ShowCellState(index, true);
+        if (m_currentTab == 0 || selected.size() != 1)
+            continue;
+        state.operation.Arm(OP_RENAME);
+        if (location->data.isEmpty() && (location->flags & managerjobs::LOCATION_CLEARED) == 0)
+            state.operation.fetches.add(index);
+        FetchAndComplete();
     }
     // The closed name editor leaves the keys to the list again.
-    if (isVisible())
+    if (isVisible() && m_worker == nullptr)
         m_list->grabKeyboardFocus();
 }
 
@@ -228,6 +262,26 @@ void TulvarManageDialog::ShowCellState(int index, bool pending)
         item.imageSize = kGlyphSize;
         item.image = MakeGlyph(pending, colour);
     });
+}
+
+void TulvarManageDialog::ClearCellState(int index)
+{
+    m_pendingCells.erase(index);
+    m_savedCells.erase(index);
+    if (m_list == nullptr)
+        return;
+    const auto colour = m_skinValues.numbersColor;
+    m_list->UpdateItem(index, [colour](SLC_ITEM& item) {
+        item.hasNumberColour = false;
+        item.numberColour = colour;
+        item.showImage = false;
+        item.image.reset();
+    });
+}
+
+bool TulvarManageDialog::ShowsUnchanged(int index) const
+{
+    return m_pendingCells.count(index) == 0 && m_savedCells.count(index) == 0;
 }
 
 bool TulvarManageDialog::ShowsPending(int index) const

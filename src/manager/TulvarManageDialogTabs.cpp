@@ -26,6 +26,7 @@ void TulvarManageDialog::ShowTab(commands::ManagerListener* listener, int tab)
                                     m_placeholderColour);
     m_pendingCells.clear();
     m_savedCells.clear();
+    MakeEmptyImages();
     FillTab(m_currentTab);
     LayOutTabStrip();
     UpdateTabButtons();

@@ -10,6 +10,12 @@ enum ManageOperation : int
     MANAGE_WRITE_PRESETS = 1,
     MANAGE_WRITE_CABS = 2,
     MANAGE_WRITE_NAM_MODELS = 3,
+    // Reads the slots' content from the device into the jobs' data, for an operation of the window.
+    MANAGE_EXPORT_PRESETS = 4,
+    MANAGE_EXPORT_CABS = 5,
+    MANAGE_EXPORT_NAM_MODELS = 6,
+    // Soft-resets every channel of both amp blocks of each preset and stores it (device worker only).
+    MANAGE_SOFT_RESET_AMPS = 8,
 };
 
 // One item of a worker's operation.

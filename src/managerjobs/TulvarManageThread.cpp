@@ -56,6 +56,19 @@ bool TulvarManageThread::IsListIndexDone(juce::uint32 listIndex) const
     return false;
 }
 
+bool TulvarManageThread::GetFetchedData(juce::uint32 listIndex, juce::MemoryBlock& data) const
+{
+    if (isThreadRunning())
+        return false;
+    for (const auto* job : m_jobs)
+        if (job->listIndex == listIndex && job->done != 0)
+        {
+            data = job->data;
+            return true;
+        }
+    return false;
+}
+
 void TulvarManageThread::GetProgress(double& progress, juce::String& status) const
 {
     const juce::ScopedLock hold(m_statusLock);
@@ -104,6 +117,10 @@ void TulvarManageThread::run()
         case MANAGE_WRITE_PRESETS: WritePresets(); break;
         case MANAGE_WRITE_CABS: WriteCabs(); break;
         case MANAGE_WRITE_NAM_MODELS: WriteNamModels(); break;
+        case MANAGE_EXPORT_PRESETS: FetchPresets(); break;
+        case MANAGE_EXPORT_CABS: FetchCabs(); break;
+        case MANAGE_EXPORT_NAM_MODELS: FetchNamModels(); break;
+        case MANAGE_SOFT_RESET_AMPS: RunPresetJob(); break;
         default: break;
     }
 }

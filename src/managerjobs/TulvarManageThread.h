@@ -1,5 +1,7 @@
 #pragma once
 #include "comm/wire/CommandRecord.h"
+#include "comm/wire/DumpCollectors.h"
+#include "comm/wire/DumpRequests.h"
 #include "device/worker/WorkerRequests.h"
 #include "managerjobs/ManageJob.h"
 #include <juce_core/juce_core.h>
@@ -48,11 +50,27 @@ public:
     int GetJobCount() const { return m_jobs.size(); }
     // Whether the job of that list index has succeeded; read under the job lock.
     bool IsListIndexDone(juce::uint32 listIndex) const;
+    // The content a fetch read for the job of that list index; only once the thread has ended. False when that
+    // job did not succeed.
+    bool GetFetchedData(juce::uint32 listIndex, juce::MemoryBlock& data) const;
     // The progress (0 to 1) and the status text of the job being worked on, read together.
     void GetProgress(double& progress, juce::String& status) const;
     // Holds the operation at the next job boundary until cleared.
     void SetPaused(bool paused);
     bool IsPaused() const;
+
+protected:
+    // Operation 8, the device's own per-preset job; this worker has none.
+    virtual void RunPresetJob() {}
+
+    void Publish(double progress, const juce::String& status);
+    void WaitWhilePaused();
+    void MarkDone(MANAGE_JOB& job);
+    int JobCount() const { return m_jobs.size(); }
+    MANAGE_JOB* JobAt(int index) const { return m_jobs[index]; }
+    const ManageLinks& Links() const { return m_links; }
+    device::WorkerRequests& Requests() { return m_requests; }
+    comm::SysExCodec& Codec() { return m_codec; }
 
 private:
     void run() override;
@@ -62,15 +80,17 @@ private:
     bool WritePresetJob(MANAGE_JOB& job, double base, double step, const juce::String& status);
     bool WriteCabJob(MANAGE_JOB& job, bool useEraseRequest, double base, double step, const juce::String& status);
     bool WriteNamJob(MANAGE_JOB& job, double base, double step, const juce::String& status);
+    void FetchPresets();
+    void FetchCabs();
+    void FetchNamModels();
+    // Sends a dump request and collects its replies into data when collect accepts them.
+    bool FetchDump(const comm::DumpRequest& request, const std::function<bool(const comm::CompletedDump&)>& accept,
+                   juce::MemoryBlock& data);
     bool SendClearCab(juce::uint32 bank, juce::uint32 slot);
     bool SendPresetName(const juce::String& name);
     void ReadBackPresetName(MANAGE_JOB& job);
     void ReadBackCabName(juce::uint32 bank, juce::uint32 slot, juce::uint32 location);
     void ReadBackNamMetadata(juce::uint32 location);
-
-    void Publish(double progress, const juce::String& status);
-    void WaitWhilePaused();
-    void MarkDone(MANAGE_JOB& job);
 
     ManageLinks m_links;
     juce::uint8 m_modelByte;

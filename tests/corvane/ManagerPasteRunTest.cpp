@@ -1,0 +1,206 @@
+#include "MenuBarDriver.h"
+#include "ScreenInput.h"
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+using editortest::EditorRun;
+
+namespace managerpaste
+{
+constexpr unsigned long kDialogFill = 0x2A2D33; // the manager's dialog rectangle
+constexpr unsigned long kSelectedCellFill = 0x0A2A32; // a selected cell of the device list
+constexpr unsigned long kPendingColour = 0xE05A4F; // the skin's pending glyph and number colour
+constexpr unsigned long kSavedColour = 0x529E61; // the skin's saved glyph and number colour
+constexpr int kDialogWidth = 1234;
+
+bool FindDialog(const editortest::WindowPicture& picture, juce::Point<int>& topLeft, double& scale)
+{
+    for (int y = 0; y < picture.Height(); ++y)
+    {
+        int count = 0, first = -1, last = -1;
+        for (int x = 0; x < picture.Width(); ++x)
+            if (picture.At(x, y) == kDialogFill)
+            {
+                ++count;
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        if (count * 2 > picture.Width() && first >= 8 && last < picture.Width() - 8)
+        {
+            topLeft = { first, y };
+            scale = (last - first + 1) / static_cast<double>(kDialogWidth);
+            return true;
+        }
+    }
+    return false;
+}
+
+juce::Rectangle<int> SelectedCell(const editortest::WindowPicture& picture, juce::Rectangle<int> area)
+{
+    juce::Rectangle<int> cell;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            if (picture.At(x, y) == kSelectedCellFill)
+                cell = cell.isEmpty() ? juce::Rectangle<int>(x, y, 1, 1) : cell.getUnion({ x, y, 1, 1 });
+    return cell;
+}
+
+// The pixels right of the cell's number, where its name is drawn.
+std::vector<unsigned long> NamePixels(const editortest::WindowPicture& picture, juce::Rectangle<int> cell)
+{
+    std::vector<unsigned long> pixels;
+    for (int y = cell.getY() + 3; y < cell.getBottom() - 3; ++y)
+        for (int x = cell.getX() + cell.getWidth() / 4; x < cell.getRight() - 3; ++x)
+            pixels.push_back(picture.At(x, y));
+    return pixels;
+}
+}
+
+// The player copies the selected preset with Ctrl+C, moves down one cell, pastes with Ctrl+V and SAVEs; the
+// manager opened again lists the copied name in that cell, read from the emulated Kestrel.
+TEST_F(EditorRun, ManagerPastesAPresetAndSavesItToTheDevice)
+{
+    juce::StringPairArray seed;
+    seed.set("PROMPT_MANAGER_LOAD", "0");
+    if (!StartForInput(seed))
+        return;
+    const auto log = [this] { return EditorLog(); };
+    ASSERT_TRUE(WaitForConnected()) << log();
+    ASSERT_TRUE(editortest::WaitUntilPainted(display, main)) << log();
+
+    juce::Point<int> dialog;
+    double scale = 1.0;
+    const auto shown = [&] {
+        return managerpaste::FindDialog(editortest::WindowPicture(display, main), dialog, scale);
+    };
+    const editortest::MenuBarDriver driver(finder, display, m_pid, main);
+    // Tools > Manage Presets, the menu's second entry.
+    const auto open = [&] {
+        return editortest::PollFor(
+            [&] {
+                std::set<Window> seen;
+                const auto before = driver.WindowsNow();
+                const auto menu = driver.OpenMenu(2, seen);
+                if (menu != 0 && driver.StepDown(menu, 2))
+                    editortest::PressKey(display, XK_Return);
+                if (editortest::PollFor(shown, 10000))
+                    return true;
+                driver.CloseMenus(before);
+                return false;
+            },
+            kStartLimitMs, 0);
+    };
+    ASSERT_TRUE(open()) << "Tools > Manage Presets never opened the manager\n" << log();
+    const auto scaled = [&](juce::Rectangle<int> r) {
+        return juce::Rectangle<int>(juce::roundToInt(r.getX() * scale), juce::roundToInt(r.getY() * scale),
+                                    juce::roundToInt(r.getWidth() * scale), juce::roundToInt(r.getHeight() * scale))
+               + dialog;
+    };
+    const auto listArea = scaled({ 1, 56, 1232, 694 });
+    const auto listShows = [&](unsigned long colour) {
+        return editortest::WindowPicture(display, main).Contains(listArea, colour);
+    };
+    const auto selectedCell = [&] {
+        return managerpaste::SelectedCell(editortest::WindowPicture(display, main), listArea);
+    };
+    const auto selectedName = [&] {
+        const editortest::WindowPicture picture(display, main);
+        return managerpaste::NamePixels(picture, managerpaste::SelectedCell(picture, listArea));
+    };
+    // Moves the selection with an arrow key until it reaches the wanted cell.
+    const auto moveTo = [&](KeySym key, juce::Rectangle<int> wanted) {
+        return editortest::PollFor(
+            [&] {
+                if (selectedCell() == wanted)
+                    return true;
+                editortest::PressKey(display, key);
+                return editortest::PollFor([&] { return selectedCell() == wanted; }, 2000);
+            },
+            30000, 0);
+    };
+    ASSERT_TRUE(editortest::PollFor([&] { return !selectedCell().isEmpty(); }, 20000)) << log();
+    ASSERT_TRUE(editortest::WaitUntilPainted(display, main)) << log();
+    const auto source = selectedCell();
+    const auto sourceName = selectedName();
+
+    // The cell below, whose name differs from the copied one.
+    juce::Rectangle<int> target;
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::PressKey(display, XK_Down);
+            return editortest::PollFor([&] { return selectedCell() != source && !selectedCell().isEmpty(); }, 2000);
+        },
+        30000, 0))
+        << "Down did not move the selection\n"
+        << log();
+    ASSERT_TRUE(editortest::WaitUntilPainted(display, main)) << log();
+    target = selectedCell();
+    ASSERT_NE(selectedName(), sourceName) << "the first two presets carry the same name";
+
+    // Copy reads the preset from the device first; a paste before that has ended does nothing, and is tried again.
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            if (!moveTo(XK_Up, source))
+                return false;
+            editortest::PressWithControl(display, XK_c);
+            if (!moveTo(XK_Down, target))
+                return false;
+            editortest::PressWithControl(display, XK_v);
+            return editortest::PollFor([&] { return listShows(managerpaste::kPendingColour); }, 5000);
+        },
+        90000, 0))
+        << "the pasted preset never showed as pending\n"
+        << log();
+
+    // SAVE asks first, in a window of its own; Return answers OK.
+    const auto saveButton = scaled({ 990, 762, 108, 28 }).getCentre();
+    Window question = 0;
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::ClickAt(display, OnScreen(saveButton));
+            question = editortest::WaitForNewWindow(finder, m_pid, main, {}, 5000);
+            return question != 0;
+        },
+        60000, 0))
+        << "SAVE never asked to confirm\n"
+        << log();
+    ASSERT_TRUE(editortest::WaitForFocus(display, question, 20000)) << log();
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::PressKey(display, XK_Return);
+            return editortest::PollFor([&] { return !editortest::IsListed(finder, m_pid, question); }, 3000);
+        },
+        20000, 0))
+        << "Return did not answer the question\n"
+        << log();
+    EXPECT_TRUE(editortest::PollFor(
+        [&] { return listShows(managerpaste::kSavedColour) && !listShows(managerpaste::kPendingColour); }, 60000))
+        << "the pasted preset never showed as saved\n"
+        << log();
+
+    // Escape closes the manager; opened again, the cell below the current preset lists the copied name.
+    const auto close = [&] {
+        return editortest::PollFor(
+            [&] {
+                editortest::PressKey(display, XK_Escape);
+                return editortest::PollFor([&] { return !shown(); }, 3000);
+            },
+            20000, 0);
+    };
+    ASSERT_TRUE(close()) << "Escape did not close the manager\n" << log();
+    EXPECT_TRUE(editortest::PollFor(
+        [&] {
+            if (!open() || !editortest::WaitUntilPainted(display, main, 5000) || !moveTo(XK_Down, target)
+                || !editortest::WaitUntilPainted(display, main, 5000))
+                return false;
+            if (selectedName() == sourceName)
+                return true;
+            close();
+            return false;
+        },
+        60000, 0))
+        << "the manager opened again does not list the pasted preset\n"
+        << log();
+
+    EXPECT_EQ(QuitAndWait(), 0) << log();
+}

@@ -1,0 +1,288 @@
+#include "ManagerOverRig.h"
+#include "controls/list/ListChangeCode.h"
+#include "comm/wire/SysExFileClassifier.h"
+#include "managerjobs/ManagerMenuRules.h"
+
+using managerrig::ManagerOverRig;
+
+namespace managerediting
+{
+const juce::KeyPress kCopy('c', juce::ModifierKeys::commandModifier, 0);
+const juce::KeyPress kCut('x', juce::ModifierKeys::commandModifier, 0);
+const juce::KeyPress kPaste('v', juce::ModifierKeys::commandModifier, 0);
+const juce::KeyPress kRevert('z', juce::ModifierKeys::commandModifier, 0);
+const juce::KeyPress kDelete(juce::KeyPress::deleteKey);
+
+juce::String StoredName(mwtest::EmulatedRig& rig, int preset)
+{
+    juce::String name;
+    rig.backend->Device(1).Emulator().WithState(
+        [&](emulator::DeviceState& s) { name = s.presets[(size_t) preset].name.trim(); });
+    return name;
+}
+
+void Select(manager::TulvarManageDialog& manager, std::initializer_list<int> indices)
+{
+    auto* list = manager.GetList();
+    list->SetCellSelected(-1, false, false, false);
+    for (const int index : indices)
+        list->SetCellSelected(index, true, false, false);
+}
+
+// The list's name editor closed with a new name.
+void RenameInPlace(manager::TulvarManageDialog& manager, int index, const juce::String& name)
+{
+    auto* list = manager.GetList();
+    list->SetCellSelected(index, true, true, false);
+    list->UpdateItem(index, [&name](SLC_ITEM& item) { item.name = name; });
+    manager.CommitRename();
+}
+
+juce::String CellName(manager::TulvarManageDialog& manager, int index)
+{
+    const auto* item = manager.GetList()->ItemAt(index);
+    return item != nullptr ? item->name : juce::String();
+}
+}
+
+class ManagerEditingOverRig : public ManagerOverRig
+{
+protected:
+    void FinishWorker()
+    {
+        ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([this] { return manager->GetWorker() == nullptr; },
+                                                  [this] { BeatWithMessages(); }));
+    }
+
+    // The names the tab listed when it was shown.
+    juce::String Listed(int index) const { return manager->GetTabState(0).entries[(size_t) index].name.trim(); }
+};
+
+// Copy reads the preset from the device first; paste, a rename, a move dropped within the list and a clear are
+// pending until SAVE, after which the emulated Kestrel holds each of them.
+TEST_F(ManagerEditingOverRig, CopyPasteRenameMoveAndClearAreWrittenBySave)
+{
+    using namespace managerediting;
+    Connect();
+    ShowFilled(0);
+    const juce::String source3 = StoredName(*rig, 3), source4 = StoredName(*rig, 4), source5 = StoredName(*rig, 5);
+    ASSERT_TRUE(source3.isNotEmpty() && source4.isNotEmpty() && source5.isNotEmpty());
+
+    Select(*manager, { 3 });
+    EXPECT_TRUE(manager->keyPressed(kCopy));
+    ASSERT_NE(manager->GetWorker(), nullptr) << "the copied preset is read from the device";
+    EXPECT_EQ(manager->GetWorker()->GetOperation(), managerjobs::MANAGE_EXPORT_PRESETS);
+    FinishWorker();
+    ASSERT_EQ(manager->GetTabState(0).clipboard.size(), 1u);
+    EXPECT_FALSE(manager->GetTabState(0).clipboard.front().data.isEmpty());
+    EXPECT_TRUE(manager->ShowsUnchanged(3)) << "a copy leaves its source as it was";
+
+    Select(*manager, { 9 });
+    EXPECT_TRUE(manager->keyPressed(kPaste));
+    EXPECT_EQ(CellName(*manager, 9), source3);
+    EXPECT_TRUE(manager->ShowsPending(9));
+
+    RenameInPlace(*manager, 7, "Renamed Seven");
+
+    auto* list = manager->GetList();
+    list->draggedIndices = { 4, 5 };
+    list->dropTargetIndex = 12;
+    list->sourceIsThisList = true;
+    manager->HandleListDrop(controls::ListMoveDropped);
+    FinishWorker();
+    EXPECT_EQ(CellName(*manager, 12), Listed(4));
+    EXPECT_EQ(CellName(*manager, 4), "<EMPTY>");
+    EXPECT_TRUE(manager->ShowsPending(4) && manager->ShowsPending(13));
+
+    Select(*manager, { 2 });
+    EXPECT_TRUE(manager->keyPressed(kDelete));
+    EXPECT_EQ(manager->GetTabState(0).locations.ReadFlags(2), (juce::uint32) managerjobs::LOCATION_CLEARED);
+
+    rig->prompts.okCancelAnswers.push_back(true);
+    manager->CommitChanges();
+    FinishWorker();
+    EXPECT_FALSE(manager->GetTabState(0).locations.HasPending());
+    EXPECT_EQ(StoredName(*rig, 9), source3);
+    EXPECT_EQ(StoredName(*rig, 7), "Renamed Seven");
+    EXPECT_EQ(StoredName(*rig, 12), source4);
+    EXPECT_EQ(StoredName(*rig, 13), source5);
+    for (const int cleared : { 2, 4, 5 })
+        EXPECT_EQ(StoredName(*rig, cleared), "") << cleared;
+    for (const int index : { 2, 4, 5, 7, 9, 12, 13 })
+        EXPECT_TRUE(manager->ShowsSaved(index)) << index;
+}
+
+// The right-click menu runs what the player chose: a cut and a paste at the end of the list that does not fit,
+// alphabetising a run, and the revert key bringing back what the device listed.
+TEST_F(ManagerEditingOverRig, ContextMenuCutsAlphabetisesAndRevertRestoresTheListing)
+{
+    using namespace managerediting;
+    Connect();
+    ShowFilled(0);
+    auto& state = manager->GetTabState(0);
+    const int count = state.locations.GetCount();
+
+    Select(*manager, { 20, 21, 22 });
+    rig->prompts.menuAnswers.push_back(managerjobs::MENU_CUT);
+    manager->HandleContextMenu();
+    FinishWorker();
+    ASSERT_EQ(state.clipboard.size(), 3u);
+    EXPECT_EQ(CellName(*manager, 21), "<EMPTY>");
+
+    Select(*manager, { count - 2 });
+    rig->prompts.menuAnswers.push_back(managerjobs::MENU_PASTE);
+    manager->HandleContextMenu();
+    EXPECT_TRUE(rig->prompts.shown.back().message.startsWith("Unable to complete the paste operation."));
+    EXPECT_TRUE(manager->ShowsUnchanged(count - 2));
+
+    // Three names in reverse order; the run is read from the device, then sorted.
+    for (int i = 0; i < 3; ++i)
+        RenameInPlace(*manager, 30 + i, juce::String::charToString((juce::juce_wchar)('c' - i)) + " tone");
+    Select(*manager, { 30, 31, 32 });
+    rig->prompts.menuAnswers.push_back(managerjobs::MENU_ALPHABETIZE);
+    manager->HandleContextMenu();
+    FinishWorker();
+    EXPECT_EQ(CellName(*manager, 30), "a tone");
+    EXPECT_EQ(CellName(*manager, 32), "c tone");
+    EXPECT_EQ(state.locations.ReadFlags(30),
+              (juce::uint32)(managerjobs::LOCATION_CHANGED | managerjobs::LOCATION_NAME_CHANGED));
+
+    Select(*manager, { 21, 30 });
+    EXPECT_TRUE(manager->keyPressed(kRevert));
+    EXPECT_EQ(CellName(*manager, 21), Listed(21));
+    EXPECT_TRUE(manager->ShowsUnchanged(21));
+    EXPECT_EQ(state.locations.ReadFlags(30), 0u);
+    EXPECT_TRUE(state.locations.Get(30)->data.isEmpty()) << "read again from the device when needed";
+
+    // Undoing everything asks first.
+    rig->prompts.okCancelAnswers.push_back(true);
+    EXPECT_TRUE(manager->keyPressed(
+        juce::KeyPress('z', juce::ModifierKeys::commandModifier | juce::ModifierKeys::shiftModifier, 0)));
+    EXPECT_TRUE(rig->prompts.shown.back().message.startsWith("Are you sure you want to undo all"));
+    EXPECT_FALSE(state.locations.HasPending());
+}
+
+// Cab slots: an empty cab cannot be renamed; a cleared filled cab is saved as the erased image.
+TEST_F(ManagerEditingOverRig, EmptyCabsRefuseARenameAndClearedCabsAreErasedBySave)
+{
+    using namespace managerediting;
+    static constexpr int kUserCab = 2 * 1024 + 1;
+    rig->backend->Device(1).Emulator().WithState([](emulator::DeviceState& s) { s.cabNames[kUserCab] = "Room Mic"; });
+    Connect();
+    ShowFilled(1);
+    auto& state = manager->GetTabState(1);
+    ASSERT_GT(state.locations.GetCount(), 2);
+    ASSERT_EQ(state.entries[1].location, kUserCab);
+    ASSERT_EQ(CellName(*manager, 1).trim(), "Room Mic");
+    ASSERT_EQ(CellName(*manager, 2).trim(), "<EMPTY>");
+
+    Select(*manager, { 2 });
+    EXPECT_FALSE(manager->RenameSelected());
+    EXPECT_TRUE(rig->prompts.shown.back().message.startsWith("Unable to rename User Cab."));
+
+    Select(*manager, { 1, 2 });
+    EXPECT_TRUE(manager->keyPressed(kDelete));
+    EXPECT_TRUE(manager->IsLocationBlocked(1));
+    EXPECT_TRUE(manager->ShowsUnchanged(2)) << "an empty cab is not cleared again";
+    rig->prompts.okCancelAnswers.push_back(true);
+    manager->CommitChanges();
+    FinishWorker();
+    EXPECT_TRUE(manager->ShowsSaved(1));
+    bool erased = false;
+    rig->backend->Device(1).Emulator().WithState(
+        [&](emulator::DeviceState& s) { erased = s.cabNames.count(kUserCab) == 0; });
+    EXPECT_TRUE(erased);
+}
+
+// Export reads the selected presets from the device and writes one file each: several into the chosen folder under
+// their numbers and names, one under the chosen name with ".syx" added; the chosen folder is remembered.
+TEST_F(ManagerEditingOverRig, ExportWritesEachSelectedPresetToItsOwnFile)
+{
+    using namespace managerediting;
+    Connect();
+    ShowFilled(0);
+    const juce::TemporaryFile folderHolder;
+    const auto folder = folderHolder.getFile();
+    ASSERT_TRUE(folder.createDirectory());
+    // A file of the first name already there: the export takes the next free name.
+    const auto taken = folder.getChildFile("010_" + juce::File::createLegalFileName(Listed(10)) + ".syx");
+    ASSERT_TRUE(taken.replaceWithText("older"));
+
+    Select(*manager, { 10, 11, 12 });
+    rig->prompts.fileAnswers.push_back(folder);
+    EXPECT_TRUE(manager->keyPressed(juce::KeyPress('e', juce::ModifierKeys::commandModifier, 0)));
+    FinishWorker();
+    juce::Array<juce::File> files;
+    folder.findChildFiles(files, juce::File::findFiles, false, "*.syx");
+    EXPECT_EQ(files.size(), 4);
+    EXPECT_EQ(taken.loadFileAsString(), "older");
+    for (const auto& file : files)
+    {
+        if (file == taken)
+            continue;
+        juce::MemoryBlock bytes;
+        ASSERT_TRUE(file.loadFileAsData(bytes));
+        EXPECT_EQ(comm::ClassifySysExFile(static_cast<const uint8_t*>(bytes.getData()), bytes.getSize()),
+                  comm::SYX_PRESET)
+            << file.getFileName();
+    }
+    EXPECT_TRUE(folder.getChildFile("011_" + juce::File::createLegalFileName(Listed(11)) + ".syx").existsAsFile());
+    EXPECT_EQ(rig->settings->m_mruDirectory, folder.getFullPathName());
+    EXPECT_TRUE(manager->GetTabState(0).locations.Get(10)->data.isEmpty()) << "read again by the next export";
+
+    Select(*manager, { 3 });
+    rig->prompts.fileAnswers.push_back(folder.getChildFile("single"));
+    manager->ExportSelected();
+    FinishWorker();
+    EXPECT_TRUE(folder.getChildFile("single.syx").existsAsFile());
+
+    // Nothing is written while a change is pending.
+    managerediting::RenameInPlace(*manager, 5, "Pending");
+    Select(*manager, { 6 });
+    manager->ExportSelected();
+    EXPECT_EQ(manager->GetWorker(), nullptr);
+    EXPECT_FALSE(folder.getChildFile("006_" + juce::File::createLegalFileName(Listed(6)) + ".syx").existsAsFile());
+}
+
+// Reset Amp Blocks soft-resets every channel of the preset's amps on the device and stores it: the values set on
+// its channels are gone from the stored preset, and the cell shows as saved. With a change pending it refuses.
+TEST_F(ManagerEditingOverRig, ResetAmpBlocksSoftResetsTheStoredAmpChannels)
+{
+    using namespace managerediting;
+    constexpr int kAmp1 = 58;
+    int kPreset = -1;
+    rig->backend->Device(1).Emulator().WithState([&](emulator::DeviceState& s) {
+        for (size_t n = 4; n < s.presets.size() && kPreset < 0; ++n)
+            if (emulator::GridHolds(s.presets[n], kAmp1))
+                kPreset = static_cast<int>(n);
+        if (kPreset >= 0)
+            for (size_t channel = 0; channel < 2; ++channel)
+                s.presets[(size_t) kPreset].blocks[kAmp1].values[channel][1] = 0.25f;
+    });
+    ASSERT_GE(kPreset, 0) << "a factory preset carries AMP 1 (and no AMP 2, which is left alone)";
+    Connect();
+    ShowFilled(0);
+
+    RenameInPlace(*manager, 3, "Pending");
+    Select(*manager, { kPreset });
+    rig->prompts.menuAnswers.push_back(managerjobs::MENU_RESET_AMPS);
+    manager->HandleContextMenu();
+    EXPECT_EQ(manager->GetWorker(), nullptr);
+    EXPECT_TRUE(rig->prompts.shown.back().message.startsWith("The \"Resets Amp Blocks\" operation can not be run."));
+
+    manager->RevertSelected(true, false);
+    Select(*manager, { kPreset });
+    rig->prompts.menuAnswers.push_back(managerjobs::MENU_RESET_AMPS);
+    manager->HandleContextMenu();
+    ASSERT_NE(manager->GetWorker(), nullptr);
+    EXPECT_EQ(manager->GetWorker()->GetOperation(), managerjobs::MANAGE_SOFT_RESET_AMPS);
+    EXPECT_TRUE(manager->ShowsPending(kPreset));
+    FinishWorker();
+    EXPECT_TRUE(manager->ShowsSaved(kPreset));
+    EXPECT_FALSE(manager->GetTabState(0).locations.HasPending());
+    rig->backend->Device(1).Emulator().WithState([&](emulator::DeviceState& s) {
+        const auto& amp = s.presets[(size_t) kPreset].blocks[kAmp1];
+        for (size_t channel = 0; channel < 2; ++channel)
+            EXPECT_EQ(amp.values[channel].count(1), 0u) << "channel " << channel;
+    });
+}

@@ -1,0 +1,86 @@
+#include "managerjobs/ManagerMenuRules.h"
+#include <gtest/gtest.h>
+
+using namespace managerjobs;
+
+TEST(ManagerMenuRules, ItemsFollowTheSelectionAndTheBlockedCells)
+{
+    struct Case
+    {
+        const char* what;
+        MenuSelection s;
+        std::vector<int> enabled;
+    };
+    MenuSelection none;
+    MenuSelection noneWithClip = none;
+    noneWithClip.clipboardFilled = true;
+    MenuSelection one;
+    one.selected = 1;
+    one.contiguous = true;
+    one.firstEditable = true;
+    one.firstValid = true;
+    MenuSelection oneChanged = one;
+    oneChanged.firstChanged = true;
+    MenuSelection run = one;
+    run.selected = 3;
+    MenuSelection gaps = run;
+    gaps.contiguous = false;
+    MenuSelection blockedCab = one;
+    blockedCab.tab = 1;
+    blockedCab.blocked = 1;
+    MenuSelection blockedNam = blockedCab;
+    blockedNam.tab = 3;
+    MenuSelection resettable = run;
+    resettable.ampSoftReset = true;
+    MenuSelection resettableCab = resettable;
+    resettableCab.tab = 1;
+    MenuSelection fixedCell = run;
+    fixedCell.allDrag = false;
+
+    const Case cases[] = {
+        { "nothing", none, { MENU_SELECT_ALL } },
+        { "nothing, clipboard", noneWithClip, { MENU_SELECT_ALL, MENU_PASTE } },
+        { "one preset",
+          one,
+          { MENU_SELECT_ALL, MENU_RENAME, MENU_CLEAR, MENU_COPY, MENU_CUT, MENU_EXPORT, MENU_LOAD, MENU_REVERT } },
+        { "one changed preset",
+          oneChanged,
+          { MENU_SELECT_ALL, MENU_RENAME, MENU_CLEAR, MENU_COPY, MENU_CUT, MENU_EXPORT, MENU_REVERT } },
+        { "a run",
+          run,
+          { MENU_SELECT_ALL, MENU_CLEAR, MENU_COPY, MENU_CUT, MENU_EXPORT, MENU_REVERT, MENU_ALPHABETIZE } },
+        { "scattered", gaps, { MENU_SELECT_ALL, MENU_CLEAR, MENU_COPY, MENU_CUT, MENU_EXPORT, MENU_REVERT } },
+        { "an empty cab", blockedCab, { MENU_SELECT_ALL, MENU_COPY, MENU_CUT, MENU_EXPORT, MENU_REVERT } },
+        { "an empty NAM slot",
+          blockedNam,
+          { MENU_SELECT_ALL, MENU_CLEAR, MENU_COPY, MENU_CUT, MENU_EXPORT, MENU_REVERT } },
+        { "a run, soft reset",
+          resettable,
+          { MENU_SELECT_ALL, MENU_CLEAR, MENU_COPY, MENU_CUT, MENU_EXPORT, MENU_REVERT, MENU_RESET_AMPS,
+            MENU_ALPHABETIZE } },
+        { "cabs, soft reset",
+          resettableCab,
+          { MENU_SELECT_ALL, MENU_CLEAR, MENU_COPY, MENU_CUT, MENU_EXPORT, MENU_REVERT, MENU_ALPHABETIZE } },
+        { "a cell that cannot be dragged", fixedCell, { MENU_SELECT_ALL, MENU_CLEAR, MENU_REVERT, MENU_ALPHABETIZE } },
+    };
+    const int items[] = { MENU_SELECT_ALL,
+                          MENU_RENAME,
+                          MENU_CLEAR,
+                          MENU_COPY,
+                          MENU_PASTE,
+                          MENU_CUT,
+                          MENU_LOAD,
+                          MENU_IMPORT,
+                          MENU_EXPORT,
+                          MENU_REVERT,
+                          MENU_AUDITION,
+                          MENU_RESET_AMPS,
+                          MENU_BLOCKS_TO_LIBRARY,
+                          MENU_ALPHABETIZE };
+    for (const auto& c : cases)
+        for (const int item : items)
+        {
+            const bool expected = std::find(c.enabled.begin(), c.enabled.end(), item) != c.enabled.end();
+            EXPECT_EQ(IsMenuItemEnabled(item, c.s), expected) << c.what << ", item " << item;
+        }
+}
