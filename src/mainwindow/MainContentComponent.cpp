@@ -25,6 +25,8 @@
 #include "mainwindow/requests/SceneManagerVisit.h"
 #include "mainwindow/requests/PerformPanelVisit.h"
 #include "mainwindow/requests/FcSwitchEditorVisit.h"
+#include "mainwindow/requests/FcDialogVisit.h"
+#include "footctrl/dialogs/FcConfigDlg.h"
 #include "mainwindow/requests/SongSetListVisit.h"
 #include "mainwindow/requests/PanelVisitList.h"
 #include "manager/TulvarManageDialog.h"
@@ -60,6 +62,8 @@ MainContentComponent::~MainContentComponent()
     m_performPanel.reset();
     m_sceneManagerVisit.reset();
     m_sceneManager.reset();
+    m_fcConfigVisit.reset();
+    m_fcConfigDlg.reset();
     m_fcSwitchEditorVisit.reset();
     m_fcSwitchEditor.reset();
     m_manager.reset();
@@ -124,6 +128,7 @@ void MainContentComponent::InitializeSkinComponents()
     BuildSceneManager();
     BuildPerformPanel();
     BuildFcSwitchEditor();
+    BuildFcDialogs();
     BuildManager();
     BuildPreferences();
     BuildTuner();
@@ -368,6 +373,22 @@ void MainContentComponent::BuildFcSwitchEditor()
         std::make_unique<requests::FcSwitchEditorVisit>(*m_fcSwitchEditor, [this] { return m_dialogs.IsAnyVisible(); });
 }
 
+// The layout editor's dialogs cover the whole content; hidden until the editor's buttons open them.
+void MainContentComponent::BuildFcDialogs()
+{
+    footctrl::FcDialogLinks links;
+    static_cast<appui::PanelServices&>(links) = m_links;
+    links.layouts = m_links.layouts;
+    links.controls = m_links.controls;
+    m_fcConfigDlg = std::make_unique<footctrl::FcConfigDlg>(links);
+    addChildComponent(*m_fcConfigDlg);
+    m_fcConfigVisit = std::make_unique<requests::FcDialogVisit>(*m_fcConfigDlg);
+    if (m_fcSwitchEditor == nullptr)
+        return;
+    if (auto* button = m_fcSwitchEditor->GetWidgetButton("btnFSConfig"))
+        button->onClick = [dialog = m_fcConfigDlg.get()] { dialog->Open(); };
+}
+
 void MainContentComponent::ShowFcSwitchEditor()
 {
     if (m_fcSwitchEditor == nullptr)
@@ -549,6 +570,7 @@ void MainContentComponent::RegisterVisits(requests::PanelVisitList& visits)
     visits.Register(requests::VisitSlot::SceneManager, m_sceneManagerVisit.get());
     visits.Register(requests::VisitSlot::PerformPanel, m_performPanelVisit.get());
     visits.Register(requests::VisitSlot::FcSwitchEditor, m_fcSwitchEditorVisit.get());
+    visits.Register(requests::VisitSlot::FcConfigDlg, m_fcConfigVisit.get());
     visits.Register(requests::VisitSlot::IrCaptureDlg, m_irCaptureVisit.get());
     visits.Register(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
     visits.Register(requests::VisitSlot::LevelingWindow, m_levelingVisit.get());
@@ -566,6 +588,7 @@ void MainContentComponent::UnregisterVisits(requests::PanelVisitList& visits)
     visits.Unregister(requests::VisitSlot::SceneManager, m_sceneManagerVisit.get());
     visits.Unregister(requests::VisitSlot::PerformPanel, m_performPanelVisit.get());
     visits.Unregister(requests::VisitSlot::FcSwitchEditor, m_fcSwitchEditorVisit.get());
+    visits.Unregister(requests::VisitSlot::FcConfigDlg, m_fcConfigVisit.get());
     visits.Unregister(requests::VisitSlot::IrCaptureDlg, m_irCaptureVisit.get());
     visits.Unregister(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
     visits.Unregister(requests::VisitSlot::LevelingWindow, m_levelingVisit.get());
@@ -637,6 +660,11 @@ void MainContentComponent::RegisterDialogs()
     if (auto* modifier = m_modifierDialog.get())
         m_dialogs.AddDialog(modifier, [modifier] {
             modifier->CloseDialog();
+            return true;
+        });
+    if (auto* fcConfig = m_fcConfigDlg.get())
+        m_dialogs.AddDialog(fcConfig, [fcConfig] {
+            fcConfig->CloseDialog();
             return true;
         });
     if (auto* library = m_libraryDialog.get())

@@ -91,6 +91,7 @@ class MetersWindow;
 namespace footctrl
 {
 class FcSwitchEditor;
+class FcConfigDlg;
 }
 
 namespace ircapture
@@ -119,6 +120,7 @@ class TunerVisit;
 class MetersVisit;
 class LevelingVisit;
 class FcSwitchEditorVisit;
+class FcDialogVisit;
 class IrCaptureVisit;
 }
 class DeviceEnumerator;
@@ -212,6 +214,7 @@ public:
     void ShowFcSwitchEditor();
     // Hides the layout editor; false when it was not shown.
     bool HideFcSwitchEditor();
+    footctrl::FcConfigDlg* GetFcConfigDlg() const { return m_fcConfigDlg.get(); }
 
     // Command 1300 "Pakrun...": opens the transfer tool over the editor once the current message is handled;
     // nothing while it is open.
@@ -270,6 +273,7 @@ private:
     void BuildSceneManager();
     void BuildPerformPanel();
     void BuildFcSwitchEditor();
+    void BuildFcDialogs();
     void BuildPreferences();
     void BuildTuner();
     void BuildLevelingWindow();
@@ -309,6 +313,8 @@ private:
     std::unique_ptr<requests::PerformPanelVisit> m_performPanelVisit;
     std::unique_ptr<footctrl::FcSwitchEditor> m_fcSwitchEditor;
     std::unique_ptr<requests::FcSwitchEditorVisit> m_fcSwitchEditorVisit;
+    std::unique_ptr<footctrl::FcConfigDlg> m_fcConfigDlg;
+    std::unique_ptr<requests::FcDialogVisit> m_fcConfigVisit;
     std::unique_ptr<manager::TulvarManageDialog> m_manager;
     std::unique_ptr<panels::preferences::PreferencesDialog> m_preferences;
     std::unique_ptr<panels::tuner::TunerContent> m_tuner;
