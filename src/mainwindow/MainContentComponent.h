@@ -92,6 +92,7 @@ namespace footctrl
 {
 class FcSwitchEditor;
 class FcConfigDlg;
+class FcDevicesDlg;
 }
 
 namespace ircapture
@@ -215,6 +216,7 @@ public:
     // Hides the layout editor; false when it was not shown.
     bool HideFcSwitchEditor();
     footctrl::FcConfigDlg* GetFcConfigDlg() const { return m_fcConfigDlg.get(); }
+    footctrl::FcDevicesDlg* GetFcDevicesDlg() const { return m_fcDevicesDlg.get(); }
 
     // Command 1300 "Pakrun...": opens the transfer tool over the editor once the current message is handled;
     // nothing while it is open.
@@ -313,6 +315,8 @@ private:
     std::unique_ptr<requests::PerformPanelVisit> m_performPanelVisit;
     std::unique_ptr<footctrl::FcSwitchEditor> m_fcSwitchEditor;
     std::unique_ptr<requests::FcSwitchEditorVisit> m_fcSwitchEditorVisit;
+    std::unique_ptr<footctrl::FcDevicesDlg> m_fcDevicesDlg;
+    std::unique_ptr<requests::FcDialogVisit> m_fcDevicesVisit;
     std::unique_ptr<footctrl::FcConfigDlg> m_fcConfigDlg;
     std::unique_ptr<requests::FcDialogVisit> m_fcConfigVisit;
     std::unique_ptr<manager::TulvarManageDialog> m_manager;

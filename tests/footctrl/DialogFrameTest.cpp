@@ -53,8 +53,8 @@ protected:
     void SetUp() override
     {
         effects::LoadEffectLayouts(layouts, effects::CompiledInLayouts(), prompts);
-        variant = effects::EffectLayoutManager::FindVariant(
-            layouts.FindEffectLayout(kestrel::kBlockTypeFootController), "Config");
+        variant = effects::EffectLayoutManager::FindVariant(layouts.FindEffectLayout(kestrel::kBlockTypeFootController),
+                                                            "Config");
         ASSERT_NE(variant, nullptr);
         ASSERT_EQ(variant->pages.size(), 3u);
     }
@@ -92,8 +92,8 @@ TEST_F(SettingsPages, TheFirmwareChoosesThePage)
         effects::FirmwareVersion firmware;
         size_t page;
     };
-    const Case cases[] = { { { 5, 5 }, 0 },   { { 16, 5 }, 0 }, { { 16, 6 }, 1 },
-                           { { 19, 1 }, 1 },  { { 19, 2 }, 2 }, { { 33, 2 }, 2 } };
+    const Case cases[] = { { { 5, 5 }, 0 },  { { 16, 5 }, 0 }, { { 16, 6 }, 1 },
+                           { { 19, 1 }, 1 }, { { 19, 2 }, 2 }, { { 33, 2 }, 2 } };
     for (const auto& c : cases)
         EXPECT_EQ(footctrl::ChooseSettingsPage(variant, c.firmware), variant->pages[c.page].get())
             << c.firmware.major << "." << c.firmware.minor;
@@ -142,4 +142,30 @@ TEST_F(SettingsPages, NoPageFitsAFirmwareOutsideEveryRange)
     EXPECT_EQ(footctrl::ChooseSettingsPage(&future, { 33, 2 }), nullptr);
     EXPECT_EQ(footctrl::ChooseSettingsPage(&future, { 40, 0 }), future.pages[0].get());
     EXPECT_EQ(footctrl::ChooseSettingsPage(nullptr, { 33, 2 }), nullptr);
+}
+
+// The controller list has its current-view column from 12.06 and its startup-view column from 19.02.
+TEST_F(SettingsPages, TheFirmwareChoosesTheControllerColumns)
+{
+    const auto* devices = effects::EffectLayoutManager::FindVariant(
+        layouts.FindEffectLayout(kestrel::kBlockTypeFootController), "Devices");
+    ASSERT_NE(devices, nullptr);
+    struct Case
+    {
+        effects::FirmwareVersion firmware;
+        bool currentView, startupView;
+    };
+    const Case cases[] = {
+        { { 12, 5 }, false, false }, { { 12, 6 }, true, false }, { { 19, 1 }, true, false }, { { 19, 2 }, true, true }
+    };
+    for (const auto& c : cases)
+    {
+        const auto* page = footctrl::ChooseSettingsPage(devices, c.firmware);
+        ASSERT_NE(page, nullptr);
+        const auto names = NamesShown(*page, c.firmware);
+        const auto has = [&](const char* name) { return std::find(names.begin(), names.end(), name) != names.end(); };
+        EXPECT_EQ(has("Current Window FC 1"), c.currentView) << c.firmware.major << "." << c.firmware.minor;
+        EXPECT_EQ(has("FC Startup Window FC 4"), c.startupView) << c.firmware.major << "." << c.firmware.minor;
+        EXPECT_TRUE(has("Version FC 4"));
+    }
 }

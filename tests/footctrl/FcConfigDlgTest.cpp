@@ -1,125 +1,29 @@
+#include "FcDialogRig.h"
 #include "controls/knobs/LUMRotaryKnob.h"
-#include "device/DeviceTestFixture.h"
-#include "effects/layouts/KvEffectLayoutManager.h"
-#include "effects/layouts/LayoutHeaderCheck.h"
-#include "effects/layouts/LayoutStartup.h"
-#include "emulator/DeviceState.h"
 #include "footctrl/dialogs/FcConfigDlg.h"
-#include "paramctrl/KvControlManager.h"
 #include "paramctrl/widgets/KvToggleCtrl.h"
-#include "skin/KvSkinManager.h"
-#include "skin/SkinArchive.h"
-#include "support/EngineIdle.h"
 
 using footctrl::FcConfigDlg;
 
 namespace fcconfigtest
 {
-constexpr juce::uint16 kGlobal = 1;
+using fcdialogtest::kGlobal;
 constexpr juce::uint16 kBankSize = 67;
 constexpr juce::uint16 kCs1Exclusive = 7107;
 
-skin::KvSkinManager& DialogSkin()
-{
-    static skin::KvSkinManager manager;
-    static const bool loaded = skin::LoadEditorSkin(manager).wasOk();
-    EXPECT_TRUE(loaded);
-    return manager;
-}
-
-// The settings dialog over the device model of an identified emulated Kestrel (firmware 33.02), with our skin
-// and layouts.
-class FcConfigRig : public devicetest::DeviceModelFixture
+class FcConfigRig : public fcdialogtest::FcDialogRig<FcConfigDlg>
 {
 protected:
-    void SetUp() override
-    {
-        effects::LoadEffectLayouts(layouts, effects::CompiledInLayouts(), prompts);
-        paramctrl::ControlManagerServices services;
-        services.skin = &DialogSkin();
-        services.effects = &effects;
-        services.layouts = &layouts;
-        services.device = manager.get();
-        controls = std::make_unique<paramctrl::KvControlManager>(services);
-        controls->LoadGenericControls(&DialogSkin());
-        ASSERT_TRUE(Identify());
-        ASSERT_TRUE(manager->OnDeviceIdentified()); // the definitions give the controls their ranges
-        ASSERT_TRUE(PumpUntil([this] {
-            clock.Advance(33);
-            testsupport::WaitUntilEngineIdle(*engine);
-            return manager->GetActiveOperationCount() == 0;
-        }));
-        dialog = std::make_unique<FcConfigDlg>(Links(&DialogSkin()));
-    }
-
-    void TearDown() override
-    {
-        dialog.reset();
-        manager->StopThreads();
-    }
-
-    footctrl::FcDialogLinks Links(const skin::SkinManager* skin)
-    {
-        footctrl::FcDialogLinks links;
-        links.skin = skin;
-        links.device = manager.get();
-        links.effects = &effects;
-        links.engine = engine.get();
-        links.prompts = &prompts;
-        links.clock = &clock;
-        links.layouts = &layouts;
-        links.controls = controls.get();
-        return links;
-    }
-
-    // Heartbeats of 33 ms at the 100 ms refresh until done() holds (bounded in real time).
-    bool BeatUntil(const std::function<bool()>& done)
-    {
-        return PumpUntil([&] {
-            clock.Advance(33);
-            testsupport::WaitUntilEngineIdle(*engine);
-            dialog->Refresh(static_cast<juce::uint32>(clock.NowMs()), 100);
-            return done();
-        });
-    }
-
-    // The emulator keeps a Global value as a fraction of its range.
-    float GlobalValue(int paramId)
-    {
-        float value = -1.0f;
-        Device().Emulator().WithState([&](emulator::DeviceState& state) {
-            if (auto* block = emulator::FindLiveBlock(state, kGlobal))
-            {
-                const auto found = block->values[0].find(paramId);
-                value = found == block->values[0].end() ? -1.0f : found->second;
-            }
-        });
-        return value;
-    }
-
-    void SetGlobalValue(int paramId, float value)
-    {
-        Device().Emulator().WithState([&](emulator::DeviceState& state) {
-            if (auto* block = emulator::FindLiveBlock(state, kGlobal))
-            {
-                block->values[0][paramId] = value;
-                ++block->changeCounter;
-            }
-        });
-    }
-
+    float GlobalValue(int paramId) { return EmulatorValue(kGlobal, paramId); }
+    void SetGlobalValue(int paramId, float value) { SetEmulatorValue(kGlobal, paramId, value); }
     LUMRotaryKnob* BankSize() const { return dynamic_cast<LUMRotaryKnob*>(dialog->FindControl(kGlobal, kBankSize)); }
-
-    effects::KvEffectLayoutManager layouts;
-    std::unique_ptr<paramctrl::KvControlManager> controls;
-    std::unique_ptr<FcConfigDlg> dialog;
 };
 }
 
 using fcconfigtest::FcConfigRig;
 using fcconfigtest::kBankSize;
 using fcconfigtest::kCs1Exclusive;
-using fcconfigtest::kGlobal;
+using fcdialogtest::kGlobal;
 
 // Opened on firmware 33.02 the dialog shows the newest page's Global settings on its body, below the title strip.
 TEST_F(FcConfigRig, OpensWithTheNewestPagesGlobalSettingsOnItsBody)

@@ -173,13 +173,13 @@ TEST_F(LayoutEditor, SwitchButtonsViewsAndBlinking)
     footSwitch.SetBlinking(false);
     EXPECT_FALSE(footSwitch.IsBlinking());
 
-    for (auto* name : { "btnDevices", "btnCsMidi" })
+    ASSERT_NE(editor->GetWidgetButton("btnCsMidi"), nullptr);
+    EXPECT_FALSE(editor->GetWidgetButton("btnCsMidi")->isEnabled()) << "it waits for its panel";
+    for (auto* name : { "btnDevices", "btnFSConfig" })
     {
         ASSERT_NE(editor->GetWidgetButton(name), nullptr) << name;
-        EXPECT_FALSE(editor->GetWidgetButton(name)->isEnabled()) << name << " waits for its panel";
+        EXPECT_TRUE(editor->GetWidgetButton(name)->isEnabled()) << name << ": its dialog opens from it";
     }
-    ASSERT_NE(editor->GetWidgetButton("btnFSConfig"), nullptr);
-    EXPECT_TRUE(editor->GetWidgetButton("btnFSConfig")->isEnabled()) << "its dialog opens from it";
 }
 
 // Layout 9 is the Master Layout Menu: its button asks first, Cancel stays, OK shows it; with the question turned

@@ -10,8 +10,6 @@ class FcConfigDlg : public FcOverlayDialog
 public:
     explicit FcConfigDlg(const FcDialogLinks& links) : FcOverlayDialog(links, "FcConfigDlg") {}
 
-    // Shows the dialog with the controls of the page that fits the device's firmware; without a layout, a
-    // variant or a fitting page only the title and the close button show.
-    void Open();
+    void Open() { OpenWithVariant("Config"); }
 };
 }

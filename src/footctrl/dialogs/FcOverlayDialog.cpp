@@ -1,5 +1,10 @@
 #include "footctrl/dialogs/FcOverlayDialog.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "controls/LabelBuilder.h"
+#include "device/NexoDeviceManager.h"
+#include "effects/layouts/EffectLayoutManager.h"
+#include "footctrl/dialogs/ConfigPageChoice.h"
+#include "paramctrl/NexoControlManager.h"
 #include "controls/buttons/DrawableButtonProps.h"
 #include "panels/paramrequests/ParamChangeRequests.h"
 #include "panels/paramrequests/ParamValueReplies.h"
@@ -76,6 +81,31 @@ void FcOverlayDialog::ReadSkin(const juce::String& sectionName)
             addAndMakeVisible(*m_titleLabel);
         }
     }
+}
+
+void FcOverlayDialog::OpenWithVariant(const juce::String& variantName)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    CloseDialog();
+    CancelPending();
+    effects::FirmwareVersion firmware;
+    if (m_links.device != nullptr)
+    {
+        const auto& info = m_links.device->GetFirmware();
+        firmware = effects::FirmwareVersion::FromDevice(info.major, info.minor);
+        GetCodec().model = m_links.device->GetModelId();
+    }
+    ShowFrame();
+    if (m_links.layouts != nullptr && m_links.controls != nullptr)
+    {
+        const auto* variant = effects::EffectLayoutManager::FindVariant(
+            m_links.layouts->FindEffectLayout(kestrel::kBlockTypeFootController), variantName);
+        if (const auto* page = ChooseSettingsPage(variant, firmware))
+            for (const auto* entry : EntriesShown(*page, firmware))
+                AddControl(
+                    m_links.controls->CreateParameterCtrl(kestrel::kEffectIdFootController, entry, nullptr, false));
+    }
+    NumberControls();
 }
 
 void FcOverlayDialog::ShowFrame()
@@ -231,7 +261,12 @@ void FcOverlayDialog::Refresh(juce::uint32 nowMs, juce::uint32 intervalMs)
     {
         for (auto* control : m_controls)
             if (control->paramId != kUnbound && control->valueRequest.ShouldSend(nowMs))
-                SendCommand26(control->effectId, control->paramId);
+            {
+                if (ReadsValueOnly(*control))
+                    SendCommand27(control->effectId, control->paramId);
+                else
+                    SendCommand26(control->effectId, control->paramId);
+            }
         FlushCoalescing();
         m_lastRefreshMs = nowMs;
     }

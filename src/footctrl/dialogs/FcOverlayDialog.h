@@ -67,6 +67,13 @@ public:
     void OnParamValue(const comm::ParamValueEntry& entry) override;
 
 protected:
+    // Shows the dialog with the controls of the Foot Controller layout's variant page that fits the device's
+    // firmware, bound to the Foot Controller block unless an entry names its own block; without a layout, the
+    // variant or a fitting page only the title and the close button show.
+    void OpenWithVariant(const juce::String& variantName);
+    // Whether the refresh reads the control's value alone (command 27) rather than its value and text (26).
+    virtual bool ReadsValueOnly(const LUMEffectParam&) const { return false; }
+
     // Shows the dialog with the focus and a refresh due on the next heartbeat.
     void ShowFrame();
     // Takes a created control: the dialog listens to it and places it on the body, its layout position taken

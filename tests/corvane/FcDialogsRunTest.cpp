@@ -15,6 +15,11 @@ const juce::Point<int> kFcConfigButton { 1144 + 54, 143 + 73 + 11 };
 const juce::Point<int> kTitleStrip { 245 + 12, 231 + 4 };
 // "CS1 Exclusive" stands at 24, 286 on the panel's body: its switch image 13, 0, 34 x 20 within it.
 const juce::Rectangle<int> kCs1Switch { 245 + 24 + 13 + 4, 231 + 28 + 286 + 4, 26, 12 };
+// "Devices" stands at 1144, 13 in the layout editor; its dialog's 660 x 240 panel is centred too, and the first
+// controller's status readout stands at 504, 12 on its body (140 x 36).
+const juce::Point<int> kDevicesButton { 1144 + 54, 143 + 13 + 11 };
+const juce::Point<int> kDevicesTitleStrip { 310 + 12, 346 + 4 };
+const juce::Rectangle<int> kFirstStatus { 310 + 504, 346 + 28 + 12, 140, 36 };
 // Outside the panel, over the veil.
 const juce::Point<int> kOutside { 120, 800 };
 
@@ -27,9 +32,9 @@ bool LayoutEditorShown(Display* display, const ConfigArea& area)
 }
 
 // The dialog's title strip paints its grey over the layout editor.
-bool DialogShown(Display* display, const ConfigArea& area)
+bool DialogShown(Display* display, const ConfigArea& area, juce::Point<int> titleStrip = kTitleStrip)
 {
-    const auto pixel = editortest::ScreenPixel(display, area.ToScreen(kTitleStrip.x, kTitleStrip.y));
+    const auto pixel = editortest::ScreenPixel(display, area.ToScreen(titleStrip.x, titleStrip.y));
     return std::abs(pixel.getRed() - 0x44) <= 3 && std::abs(pixel.getGreen() - 0x44) <= 3
            && std::abs(pixel.getBlue() - 0x44) <= 3;
 }
@@ -77,8 +82,8 @@ void MoveAway(Display* display, const ConfigArea& area)
 
 // FC Edit, then the layout editor's "FC Config" button on the running editor opens the foot-controller settings
 // over the emulated Kestrel; a switched setting reaches the device: the dialog opened again reads it back from
-// there.
-TEST_F(EditorRun, FcConfigButtonOpensTheSettingsAndAChangeReachesTheDevice)
+// there. Its "Devices" button opens the controller list with the first controller's status.
+TEST_F(EditorRun, FcConfigAndDevicesButtonsOpenTheirDialogsOverTheDevice)
 {
     using namespace fcconfigrun;
     if (!StartForInput())
@@ -119,5 +124,19 @@ TEST_F(EditorRun, FcConfigButtonOpensTheSettingsAndAChangeReachesTheDevice)
     EXPECT_TRUE(editortest::PollFor([&] { return SwitchLooksOn(display, area); }, kStartLimitMs))
         << "the device did not keep the change\n"
         << EditorLog();
+
+    // "Devices" opens the list of controllers, whose first one reports its firmware.
+    ASSERT_TRUE(clickUntil(kOutside, [&] { return !DialogShown(display, area); })) << EditorLog();
+    ASSERT_TRUE(clickUntil(kDevicesButton, [&] { return DialogShown(display, area, kDevicesTitleStrip); }))
+        << EditorLog();
+    EXPECT_TRUE(editortest::PollFor(
+        [&] {
+            return editortest::LightPixelIn(display, area, kFirstStatus.getPosition(), kFirstStatus.getBottomRight(),
+                                            0.6f);
+        },
+        kStartLimitMs))
+        << "no status shows\n"
+        << EditorLog();
+    EXPECT_TRUE(clickUntil(kOutside, [&] { return !DialogShown(display, area, kDevicesTitleStrip); })) << EditorLog();
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }
