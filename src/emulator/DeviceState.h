@@ -54,6 +54,9 @@ struct DeviceIdentity
     juce::String firmwareText = "Kestrel firmware";
     juce::String deviceName = "Kestrel";
     bool definitionsChanged = false;
+    // The foot controllers at positions 1 to 4 as their status words tell them (see ControllerStatus.h): one
+    // controller with firmware 2.05 at the first position.
+    std::array<uint32_t, 4> controllerStatus { 0x0205, 0, 0, 0 };
 
     int PresetCount() const { return markII ? 1024 : 512; }
     int NamSlotCount() const;

@@ -1,6 +1,7 @@
 #include "emulator/BlockTypes.h"
 #include "emulator/BlockChangeCounters.h"
 #include "emulator/CommandProcessor.h"
+#include "emulator/ControllerStatus.h"
 #include "emulator/CurveShapes.h"
 #include "emulator/DeviceRename.h"
 #include "emulator/FootControllerLayouts.h"
@@ -171,6 +172,12 @@ DeviceCommand CommandProcessor::ReadValue(const DeviceCommand& request)
     {
         // A stopped tuner hears nothing.
         reply.arg3 = FloatBits(m_state.tunerOn ? TunerReading(paramId, ++m_state.tunerReads) : 0.0f);
+        return reply;
+    }
+    if (IsControllerStatusRead(effectId, paramId))
+    {
+        const auto word = ControllerStatusWord(m_state, paramId);
+        reply.arg3 = request.commandId == 27 ? word : FloatBits(static_cast<float>(word));
         return reply;
     }
     if (IsLcdTextsRead(request.arg1, request.arg2))

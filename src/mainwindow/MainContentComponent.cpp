@@ -26,6 +26,9 @@
 #include "mainwindow/requests/ManagerVisit.h"
 #include "mainwindow/requests/PerformPanelVisit.h"
 #include "mainwindow/requests/FcSwitchEditorVisit.h"
+#include "mainwindow/requests/FcDialogVisit.h"
+#include "footctrl/dialogs/FcConfigDlg.h"
+#include "footctrl/dialogs/FcDevicesDlg.h"
 #include "mainwindow/requests/SongSetListVisit.h"
 #include "mainwindow/requests/PanelVisitList.h"
 #include "manager/KvTulvarManageDialog.h"
@@ -65,6 +68,10 @@ MainContentComponent::~MainContentComponent()
     m_performPanel.reset();
     m_sceneManagerVisit.reset();
     m_sceneManager.reset();
+    m_fcConfigVisit.reset();
+    m_fcConfigDlg.reset();
+    m_fcDevicesVisit.reset();
+    m_fcDevicesDlg.reset();
     m_fcSwitchEditorVisit.reset();
     m_fcSwitchEditor.reset();
     m_managerVisit.reset();
@@ -132,6 +139,7 @@ void MainContentComponent::InitializeSkinComponents()
     BuildSceneManager();
     BuildPerformPanel();
     BuildFcSwitchEditor();
+    BuildFcDialogs();
     BuildManager();
     BuildPreferences();
     BuildTuner();
@@ -378,6 +386,27 @@ void MainContentComponent::BuildFcSwitchEditor()
         std::make_unique<requests::FcSwitchEditorVisit>(*m_fcSwitchEditor, [this] { return m_dialogs.IsAnyVisible(); });
 }
 
+// The layout editor's dialogs cover the whole content; hidden until the editor's buttons open them.
+void MainContentComponent::BuildFcDialogs()
+{
+    footctrl::FcDialogLinks links;
+    static_cast<appui::PanelServices&>(links) = m_links;
+    links.layouts = m_links.layouts;
+    links.controls = m_links.controls;
+    m_fcDevicesDlg = std::make_unique<footctrl::FcDevicesDlg>(links);
+    addChildComponent(*m_fcDevicesDlg);
+    m_fcDevicesVisit = std::make_unique<requests::FcDialogVisit>(*m_fcDevicesDlg);
+    m_fcConfigDlg = std::make_unique<footctrl::FcConfigDlg>(links);
+    addChildComponent(*m_fcConfigDlg);
+    m_fcConfigVisit = std::make_unique<requests::FcDialogVisit>(*m_fcConfigDlg);
+    if (m_fcSwitchEditor == nullptr)
+        return;
+    if (auto* button = m_fcSwitchEditor->GetWidgetButton("btnDevices"))
+        button->onClick = [dialog = m_fcDevicesDlg.get()] { dialog->Open(); };
+    if (auto* button = m_fcSwitchEditor->GetWidgetButton("btnFSConfig"))
+        button->onClick = [dialog = m_fcConfigDlg.get()] { dialog->Open(); };
+}
+
 void MainContentComponent::ShowFcSwitchEditor()
 {
     if (m_fcSwitchEditor == nullptr)
@@ -608,6 +637,8 @@ void MainContentComponent::RegisterVisits(requests::PanelVisitList& visits)
     visits.Register(requests::VisitSlot::SceneManager, m_sceneManagerVisit.get());
     visits.Register(requests::VisitSlot::PerformPanel, m_performPanelVisit.get());
     visits.Register(requests::VisitSlot::FcSwitchEditor, m_fcSwitchEditorVisit.get());
+    visits.Register(requests::VisitSlot::FcDevicesDlg, m_fcDevicesVisit.get());
+    visits.Register(requests::VisitSlot::FcConfigDlg, m_fcConfigVisit.get());
     visits.Register(requests::VisitSlot::IrCaptureDlg, m_irCaptureVisit.get());
     visits.Register(requests::VisitSlot::Manager, m_managerVisit.get());
     visits.Register(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
@@ -627,6 +658,8 @@ void MainContentComponent::UnregisterVisits(requests::PanelVisitList& visits)
     visits.Unregister(requests::VisitSlot::SceneManager, m_sceneManagerVisit.get());
     visits.Unregister(requests::VisitSlot::PerformPanel, m_performPanelVisit.get());
     visits.Unregister(requests::VisitSlot::FcSwitchEditor, m_fcSwitchEditorVisit.get());
+    visits.Unregister(requests::VisitSlot::FcDevicesDlg, m_fcDevicesVisit.get());
+    visits.Unregister(requests::VisitSlot::FcConfigDlg, m_fcConfigVisit.get());
     visits.Unregister(requests::VisitSlot::IrCaptureDlg, m_irCaptureVisit.get());
     visits.Unregister(requests::VisitSlot::Manager, m_managerVisit.get());
     visits.Unregister(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
@@ -702,6 +735,16 @@ void MainContentComponent::RegisterDialogs()
     if (auto* modifier = m_modifierDialog.get())
         m_dialogs.AddDialog(modifier, [modifier] {
             modifier->CloseDialog();
+            return true;
+        });
+    if (auto* fcDevices = m_fcDevicesDlg.get())
+        m_dialogs.AddDialog(fcDevices, [fcDevices] {
+            fcDevices->CloseDialog();
+            return true;
+        });
+    if (auto* fcConfig = m_fcConfigDlg.get())
+        m_dialogs.AddDialog(fcConfig, [fcConfig] {
+            fcConfig->CloseDialog();
             return true;
         });
     if (auto* library = m_libraryDialog.get())

@@ -100,6 +100,8 @@ class PresetCabBundleImport;
 namespace footctrl
 {
 class FcSwitchEditor;
+class FcConfigDlg;
+class FcDevicesDlg;
 }
 
 namespace ircapture
@@ -130,6 +132,7 @@ class MetersVisit;
 class BundleImportVisit;
 class LevelingVisit;
 class FcSwitchEditorVisit;
+class FcDialogVisit;
 class IrCaptureVisit;
 }
 class DeviceEnumerator;
@@ -225,6 +228,8 @@ public:
     void ShowFcSwitchEditor();
     // Hides the layout editor; false when it was not shown.
     bool HideFcSwitchEditor();
+    footctrl::FcConfigDlg* GetFcConfigDlg() const { return m_fcConfigDlg.get(); }
+    footctrl::FcDevicesDlg* GetFcDevicesDlg() const { return m_fcDevicesDlg.get(); }
 
     // Command 1300 "Pakrun...": opens the transfer tool over the editor once the current message is handled;
     // nothing while it is open.
@@ -286,6 +291,7 @@ private:
     void BuildSceneManager();
     void BuildPerformPanel();
     void BuildFcSwitchEditor();
+    void BuildFcDialogs();
     void BuildPreferences();
     void BuildTuner();
     void BuildLevelingWindow();
@@ -327,6 +333,10 @@ private:
     std::unique_ptr<requests::PerformPanelVisit> m_performPanelVisit;
     std::unique_ptr<footctrl::FcSwitchEditor> m_fcSwitchEditor;
     std::unique_ptr<requests::FcSwitchEditorVisit> m_fcSwitchEditorVisit;
+    std::unique_ptr<footctrl::FcDevicesDlg> m_fcDevicesDlg;
+    std::unique_ptr<requests::FcDialogVisit> m_fcDevicesVisit;
+    std::unique_ptr<footctrl::FcConfigDlg> m_fcConfigDlg;
+    std::unique_ptr<requests::FcDialogVisit> m_fcConfigVisit;
     std::unique_ptr<manager::TulvarManageDialog> m_manager;
     std::unique_ptr<requests::ManagerVisit> m_managerVisit;
     std::unique_ptr<panels::preferences::PreferencesDialog> m_preferences;

@@ -22,7 +22,7 @@ const char* const kSwitchesButtonNames[] = { "btnFunctionLcd", "btnFunctionFuncs
 const char* const kLayoutLabelNames[] = { "labelTitle" };
 const char* const kSwitchesLabelNames[] = { "labelTitle", "labelShowFunction" };
 // Buttons whose panels are still to come: built, shown, and disabled until they have a handler.
-const char* const kAwaitingButtons[] = { "btnDevices", "btnCsMidi", "btnFSConfig" };
+const char* const kAwaitingButtons[] = { "btnCsMidi" };
 
 // The 95 printable ASCII characters, space to tilde.
 juce::String PrintableCharacters()

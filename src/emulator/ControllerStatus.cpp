@@ -1,0 +1,20 @@
+#include "emulator/ControllerStatus.h"
+
+namespace emulator
+{
+namespace
+{
+constexpr int kFootControllerBlock = 199;
+constexpr int kFirstStatusParam = 5594;
+}
+
+bool IsControllerStatusRead(int effectId, int paramId)
+{
+    return effectId == kFootControllerBlock && paramId >= kFirstStatusParam && paramId < kFirstStatusParam + 4;
+}
+
+uint32_t ControllerStatusWord(const DeviceState& state, int paramId)
+{
+    return state.identity.controllerStatus[static_cast<size_t>(paramId - kFirstStatusParam)];
+}
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include "footctrl/dialogs/FcOverlayDialog.h"
+
+namespace footctrl
+{
+// The foot controllers at the device's four positions: each one's current and startup layout and view, the
+// controller it mirrors and its status ("(not connected)" or its firmware), from the Foot Controller layout's
+// "Devices" variant for the connected firmware; built afresh on each opening.
+class FcDevicesDlg : public FcOverlayDialog
+{
+public:
+    static constexpr juce::uint16 kFirstStatusParam = 5594;
+
+    explicit FcDevicesDlg(const FcDialogLinks& links) : FcOverlayDialog(links, "FcDevicesDlg") {}
+
+    void Open() { OpenWithVariant("Devices"); }
+
+    // A status reply shows as its text; every other reply as the frame shows it.
+    void OnParamValue(const comm::ParamValueEntry& entry) override;
+    void OnCommandReply27(const comm::ParamValueEntry& entry) override { OnParamValue(entry); }
+
+protected:
+    bool ReadsValueOnly(const LUMEffectParam& control) const override;
+
+private:
+    static bool IsStatus(juce::uint16 effectId, juce::uint16 paramId);
+};
+}
