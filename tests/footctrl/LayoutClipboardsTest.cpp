@@ -128,8 +128,8 @@ TEST_F(Clipboards, ClearsAskFirst)
         clipboards.ResetSwitch(3, 9);
     }
     EXPECT_EQ(operations.started, (std::vector<Started> { { device::OP_FC_CLEAR_LAYOUT, 3u },
-                                                           { device::OP_FC_CLEAR_LAYOUT, 0xFFFFFFFFu },
-                                                           { device::OP_FC_CLEAR_SWITCH, 9u + 3u * 65536u } }));
+                                                          { device::OP_FC_CLEAR_LAYOUT, 0xFFFFFFFFu },
+                                                          { device::OP_FC_CLEAR_SWITCH, 9u + 3u * 65536u } }));
     ASSERT_EQ(prompts.shown.size(), 6u);
     EXPECT_EQ(prompts.shown[0].message,
               "Are you sure you want to reset ALL tap and hold switches in the current layout?");

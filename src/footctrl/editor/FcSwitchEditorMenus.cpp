@@ -88,9 +88,8 @@ void FcSwitchEditor::ShowLayoutChooser()
 {
     juce::PopupMenu menu;
     for (int layout = 0; layout < fcparam::kLayoutCount; ++layout)
-        menu.addItem(layout + 1,
-                     "Layout " + juce::String(layout + 1) + ": " + m_mirror.GetLayoutName(layout).text, true,
-                     layout == m_mirror.GetLayout());
+        menu.addItem(layout + 1, "Layout " + juce::String(layout + 1) + ": " + m_mirror.GetLayoutName(layout).text,
+                     true, layout == m_mirror.GetLayout());
     const int chosen = Prompts().ShowMenu(menu, nullptr);
     if (chosen >= 1 && chosen <= fcparam::kLayoutCount)
         ChangeLayout(chosen - 1);
