@@ -29,6 +29,9 @@ public:
     void TakeChannel(const DeviceJobResults* results, juce::uint32 channel);
     void TakeLayouts(const DeviceJobResults* results);
     void TakeSwitches(const DeviceJobResults* results);
+    // What the next layout or switch paste writes.
+    void SetLayouts(const FcLayoutList& layouts) { m_layouts = layouts; }
+    void SetSwitches(const FcSwitchList& switches) { m_switches = switches; }
 
     // The paste buffer becomes the record, or the block (channel) clipboard when it is null.
     void PrepareBlockPaste(const effects::BlockRecord* record);

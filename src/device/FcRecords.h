@@ -14,7 +14,7 @@ struct FcSwitchFunction
     std::array<juce::uint32, 3> values {};
     juce::String name;
     std::array<juce::int32, 6> parameters {}; // signed 16-bit device values, widened
-    juce::uint32 extra = 0;
+    juce::uint32 ringColour = 0; // the tap's LED ring colour; holds have none
     std::array<juce::int32, kFcLinkCount> layoutLinks {};
     std::array<juce::int32, kFcLinkCount> viewLinks {};
 };
@@ -23,7 +23,8 @@ struct FcSwitchRecord
 {
     FcSwitchFunction tap;
     FcSwitchFunction hold;
-    juce::int32 ring = -1; // -1: not read
+    // The current preset's per-preset override of a layout switch (effect 200): -1 none or not read, 0..23.
+    juce::int32 presetOverride = -1;
 };
 
 struct FcLayoutRecord
@@ -32,7 +33,7 @@ struct FcLayoutRecord
     juce::String name;
     std::array<FcSwitchRecord, kFcSwitchesPerLayout> switches;
 
-    // Back to the empty state: no name, every function zeroed, ring values -1.
+    // Back to the empty state: no name, every function zeroed, overrides -1.
     void Reset() { *this = {}; }
 };
 

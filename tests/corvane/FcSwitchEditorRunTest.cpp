@@ -40,6 +40,70 @@ bool TapTextShown(Display* display, const FcArea& area, int sw)
                 return true;
     return false;
 }
+
+// The brightness of each pixel of a switch's tap display text, as the screen shows it now.
+std::vector<float> TapPicture(Display* display, const FcArea& area, int sw)
+{
+    const auto field = TapFieldOf(sw).reduced(8, 4);
+    const auto topLeft = area.ToScreen(field.getX(), field.getY());
+    const auto bottomRight = area.ToScreen(field.getRight(), field.getBottom());
+    const editortest::WindowPicture screen(display, DefaultRootWindow(display));
+    std::vector<float> picture;
+    for (int y = topLeft.y; y < bottomRight.y; ++y)
+        for (int x = topLeft.x; x < bottomRight.x; ++x)
+            picture.push_back(juce::Colour(static_cast<juce::uint32>(0xff000000 | screen.At(x, y))).getBrightness());
+    return picture;
+}
+
+float Distance(const std::vector<float>& a, const std::vector<float>& b)
+{
+    float sum = 0.0f;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        sum += std::abs(a[i] - b[i]);
+    return sum;
+}
+
+// The centre of a switch on the screen.
+juce::Point<int> SwitchCentre(const FcArea& area, int sw)
+{
+    const int x = 208 + 150 * (sw % 6) + 64;
+    const int y = kEditorTop + (sw < 6 ? 235 : 123) + 51;
+    return area.ToScreen(x, y);
+}
+
+// Drags with the first button from one screen point to another in small steps at a hand's pace: the editor
+// takes its snapshot of the dragged switch at the first steps and must see the later ones as moves.
+void DragBetween(Display* display, juce::Point<int> from, juce::Point<int> to)
+{
+    const auto pace = [] { editortest::PollFor([] { return false; }, 40, 10); };
+    XTestFakeMotionEvent(display, -1, from.x, from.y, CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XSync(display, False);
+    constexpr int kSteps = 24;
+    for (int i = 1; i <= kSteps; ++i)
+    {
+        const auto at = from + (to - from) * i / kSteps;
+        XTestFakeMotionEvent(display, -1, at.x, at.y, CurrentTime);
+        XSync(display, False);
+        pace();
+    }
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+}
+
+// Opens the layout editor with the control bar's FC button; a click the busy editor lost is repeated only once
+// the editor is seen not to show.
+bool OpenEditor(Display* display, const FcArea& area, int limitMs)
+{
+    return editortest::PollFor(
+        [&] {
+            if (EditorShown(display, area))
+                return true;
+            editortest::ClickAt(display, area.ToScreen(kFcButton.x, kFcButton.y));
+            return editortest::PollFor([&] { return EditorShown(display, area); }, 15000);
+        },
+        limitMs);
+}
 }
 
 // The control bar's FC button on the running editor shows the layout editor with the emulated Kestrel's display
@@ -53,19 +117,51 @@ TEST_F(EditorRun, FcButtonShowsTheLayoutWithTheDevicesDisplayTexts)
     ASSERT_TRUE(editortest::WaitForControls(display, main, area, kStartLimitMs)) << EditorLog();
     ASSERT_TRUE(WaitForConnected()) << EditorLog();
 
-    // A click the busy editor lost is repeated only once the editor is seen not to show.
-    const bool shown = editortest::PollFor(
-        [&] {
-            if (EditorShown(display, area))
-                return true;
-            editortest::ClickAt(display, area.ToScreen(kFcButton.x, kFcButton.y));
-            return editortest::PollFor([&] { return EditorShown(display, area); }, 15000);
-        },
-        kStartLimitMs);
-    ASSERT_TRUE(shown) << EditorLog();
+    ASSERT_TRUE(OpenEditor(display, area, kStartLimitMs)) << EditorLog();
     for (int sw = 0; sw < 12; ++sw)
         EXPECT_TRUE(editortest::PollFor([&] { return TapTextShown(display, area, sw); }, kStartLimitMs))
             << "switch " << sw + 1 << "\n"
             << EditorLog();
+    EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
+}
+
+// Switch 3 dragged onto switch 10 in the layout editor swaps the two on the emulated Kestrel: the editor reads
+// each one's display text back from the device in the other's place.
+TEST_F(EditorRun, FcSwitchDraggedOntoAnotherSwapsThemOnTheDevice)
+{
+    using namespace fceditrun;
+    if (!StartForInput())
+        return;
+    FcArea area;
+    ASSERT_TRUE(editortest::WaitForControls(display, main, area, kStartLimitMs)) << EditorLog();
+    ASSERT_TRUE(WaitForConnected()) << EditorLog();
+    ASSERT_TRUE(OpenEditor(display, area, kStartLimitMs)) << EditorLog();
+    constexpr int kSource = 2; // "Scene 3"
+    constexpr int kTarget = 9; // "Tap Tempo"
+    for (const int sw : { kSource, kTarget })
+        ASSERT_TRUE(editortest::PollFor([&] { return TapTextShown(display, area, sw); }, kStartLimitMs))
+            << "switch " << sw + 1 << "\n"
+            << EditorLog();
+    const auto sourceBefore = TapPicture(display, area, kSource);
+    const auto targetBefore = TapPicture(display, area, kTarget);
+    ASSERT_GT(Distance(sourceBefore, targetBefore), 1.0f) << "the two switches show different texts";
+
+    // Each text now looks like the other's did. A drag the busy editor lost is repeated only after a long wait
+    // (a second swap would undo the first).
+    const auto swapped = [&] {
+        const auto source = TapPicture(display, area, kSource);
+        const auto target = TapPicture(display, area, kTarget);
+        return Distance(target, sourceBefore) < Distance(target, targetBefore)
+               && Distance(source, targetBefore) < Distance(source, sourceBefore);
+    };
+    const bool done = editortest::PollFor(
+        [&] {
+            if (swapped())
+                return true;
+            DragBetween(display, SwitchCentre(area, kSource), SwitchCentre(area, kTarget));
+            return editortest::PollFor(swapped, 30000);
+        },
+        kStartLimitMs * 2);
+    EXPECT_TRUE(done) << EditorLog();
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

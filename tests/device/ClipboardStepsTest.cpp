@@ -71,7 +71,7 @@ TEST_F(ClipboardSteps, LayoutsAndSwitchesRoundTrip)
     layout.switches[3].tap.name = "Boost";
     script.layouts = { layout };
     device::FcSwitchRecord fcSwitch;
-    fcSwitch.ring = 5;
+    fcSwitch.presetOverride = 5;
     script.switches = { fcSwitch };
 
     Run(48, [](auto& op) { op.m_argumentA = 2; });
@@ -85,15 +85,15 @@ TEST_F(ClipboardSteps, LayoutsAndSwitchesRoundTrip)
     {
         Run(copy);
         ASSERT_EQ(manager->GetClipboards().Switches().size(), 1);
-        EXPECT_EQ(manager->GetClipboards().Switches()[0].ring, 5);
+        EXPECT_EQ(manager->GetClipboards().Switches()[0].presetOverride, 5);
     }
     Run(56);
     ASSERT_TRUE(script.givenSwitches.has_value());
-    EXPECT_EQ((*script.givenSwitches)[0].ring, 5);
+    EXPECT_EQ((*script.givenSwitches)[0].presetOverride, 5);
 
     layout.Reset();
     EXPECT_TRUE(layout.name.isEmpty());
-    EXPECT_EQ(layout.switches[3].ring, -1);
+    EXPECT_EQ(layout.switches[3].presetOverride, -1);
 }
 
 TEST_F(ClipboardSteps, FailedCopyKeepsTheClipboard)

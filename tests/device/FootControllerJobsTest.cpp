@@ -48,7 +48,7 @@ protected:
         f.values = { base, base + 1, base + 2 };
         f.name = name;
         f.parameters = { -3, -2, -1, 1, 2, static_cast<int32_t>(base) };
-        f.extra = base + 9;
+        f.ringColour = base + 9;
         f.layoutLinks = { 1, 2, 3, 4 };
         f.viewLinks = { 5, 6, 7, 8 };
         return f;
@@ -60,8 +60,8 @@ protected:
         FcSwitchRecord record;
         record.tap = SampleFunction("Tap" + juce::String(base), base);
         record.hold = SampleFunction("Hold" + juce::String(base), base + 20);
-        record.hold.extra = 0; // holds have no extra value
-        record.ring = static_cast<int32_t>(base % 7);
+        record.hold.ringColour = 0; // holds have no ring colour
+        record.presetOverride = static_cast<int32_t>(base % 7);
         FcSwitchList list;
         list.add(record);
         EmulatorLink writer(device);
@@ -84,7 +84,7 @@ protected:
         EXPECT_EQ(a.values, b.values);
         EXPECT_EQ(a.name, b.name);
         EXPECT_EQ(a.parameters, b.parameters);
-        EXPECT_EQ(a.extra, b.extra);
+        EXPECT_EQ(a.ringColour, b.ringColour);
         EXPECT_EQ(a.layoutLinks, b.layoutLinks);
         EXPECT_EQ(a.viewLinks, b.viewLinks);
     }
@@ -105,7 +105,7 @@ TEST_F(FootControllerJobs, LayoutTwoSwitchFiveReadsItsParameters)
     ASSERT_EQ(list.size(), 1);
     EXPECT_EQ(list[0].tap.values[0], 11u);
     EXPECT_EQ(list[0].hold.values[0], 12u);
-    EXPECT_EQ(list[0].ring, 5);
+    EXPECT_EQ(list[0].presetOverride, 5);
     ASSERT_FALSE(link.sent.empty());
     EXPECT_EQ(link.sent.front().arg1, 199u);
     EXPECT_EQ(link.sent.front().arg2, 29u);
@@ -121,7 +121,7 @@ TEST_F(FootControllerJobs, SwitchParametersFollowTheDeviceTables)
     {
         FunctionParams params;
         std::array<uint32_t, 3> values;
-        uint32_t name, six, extra;
+        uint32_t name, six, ringColour;
         std::array<uint32_t, 4> layoutLinks, viewLinks;
     } cases[] = {
         { LayoutSwitchParams(2, 5, true),
@@ -165,11 +165,11 @@ TEST_F(FootControllerJobs, SwitchParametersFollowTheDeviceTables)
         EXPECT_EQ(c.params.values, c.values);
         EXPECT_EQ(c.params.firstNameChar, c.name);
         EXPECT_EQ(c.params.firstSixValue, c.six);
-        EXPECT_EQ(c.params.extraValue, c.extra);
+        EXPECT_EQ(c.params.ringColourParam, c.ringColour);
         EXPECT_EQ(c.params.layoutLinks, c.layoutLinks);
         EXPECT_EQ(c.params.viewLinks, c.viewLinks);
     }
-    EXPECT_EQ(RingParam(2, 5), 989u);
+    EXPECT_EQ(OverrideParam(2, 5), 989u);
     EXPECT_EQ(LayoutNameParam(3), 2040u);
 }
 
@@ -179,7 +179,7 @@ TEST_F(FootControllerJobs, PastedSwitchReadsBackIdentically)
     const auto read = ReadSwitch(4, 7);
     ExpectSameFunction(read.tap, written.tap);
     ExpectSameFunction(read.hold, written.hold);
-    EXPECT_EQ(read.ring, written.ring);
+    EXPECT_EQ(read.presetOverride, written.presetOverride);
 }
 
 TEST_F(FootControllerJobs, ShortTapNameIsPaddedWithZeros)
@@ -230,7 +230,7 @@ TEST_F(FootControllerJobs, MoveCopyAndSwapOfTwoSwitches)
     MoveCopySwapSwitch(swap, (6u << 24) | (3u << 16) | (9u << 8) | 3u);
     ExpectSameFunction(ReadSwitch(6, 3).tap, b.tap);
     ExpectSameFunction(ReadSwitch(6, 9).tap, a.tap);
-    EXPECT_EQ(ReadSwitch(6, 3).ring, b.ring);
+    EXPECT_EQ(ReadSwitch(6, 3).presetOverride, b.presetOverride);
 
     EmulatorLink copySelf(device);
     MoveCopySwapSwitch(copySelf, (6u << 24) | (3u << 16) | (3u << 8) | 2u);
@@ -242,7 +242,7 @@ TEST_F(FootControllerJobs, MoveCopyAndSwapOfTwoSwitches)
     const auto moved = ReadSwitch(6, 9);
     EXPECT_EQ(moved.tap.values, (std::array<uint32_t, 3> {}));
     EXPECT_EQ(moved.tap.name, "");
-    EXPECT_EQ(moved.ring, -1);
+    EXPECT_EQ(moved.presetOverride, -1);
 
     EmulatorLink beyond(device);
     MoveCopySwapSwitch(beyond, 0x9000000u | 2u);
@@ -259,11 +259,11 @@ TEST_F(FootControllerJobs, ExitRequestsStopReadsAndClears)
     EXPECT_TRUE(f.valid) << "a read that starts after the exit request is marked valid";
     EXPECT_EQ(f.values[0], 0u);
 
-    SetDevice(200, static_cast<int>(RingParam(1, 1)), 4.0f);
+    SetDevice(200, static_cast<int>(OverrideParam(1, 1)), 4.0f);
     ClearLayoutSwitch(link, 1, 1);
     ASSERT_EQ(link.sent.size(), 1u) << "only the ring value";
-    EXPECT_EQ(link.sent[0].arg2, RingParam(1, 1));
-    EXPECT_EQ(DeviceValue(200, static_cast<int>(RingParam(1, 1))), -1.0f);
+    EXPECT_EQ(link.sent[0].arg2, OverrideParam(1, 1));
+    EXPECT_EQ(DeviceValue(200, static_cast<int>(OverrideParam(1, 1))), -1.0f);
 }
 
 TEST_F(FootControllerJobs, ClearingPresetSwitchSendsItsParametersInOrder)
@@ -318,9 +318,9 @@ TEST_F(FootControllerJobs, PresetSwitchesCopyAndPaste)
     EXPECT_EQ(copied[22].tap.name, "Sw0");
     EXPECT_EQ(copied[23].hold.values, source[1].hold.values);
     EXPECT_EQ(copied[23].tap.parameters, source[1].tap.parameters);
-    EXPECT_EQ(copied[23].tap.extra, source[1].tap.extra);
+    EXPECT_EQ(copied[23].tap.ringColour, source[1].tap.ringColour);
     EXPECT_EQ(copied[0].tap.name, "") << "the third record had no switch left";
-    EXPECT_EQ(copied[0].ring, -1);
+    EXPECT_EQ(copied[0].presetOverride, -1);
 }
 
 TEST_F(FootControllerJobs, LayoutCopySkipsUnreadableNames)
@@ -404,7 +404,7 @@ TEST_F(FootControllerJobs, LayoutClearResetsNameSwitchesAndLinks)
     }
     const auto cleared = ReadSwitch(5, 0);
     EXPECT_EQ(cleared.tap.name, "");
-    EXPECT_EQ(cleared.ring, -1);
+    EXPECT_EQ(cleared.presetOverride, -1);
     EXPECT_EQ(cleared.tap.layoutLinks, (std::array<int32_t, 4> {}));
     EmulatorLink beyond(device);
     ClearLayouts(beyond, 9);

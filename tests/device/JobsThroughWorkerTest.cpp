@@ -147,7 +147,7 @@ TEST_F(JobsThroughWorker, FootControllerJobsUseTheDeviceParameters)
     ASSERT_EQ(copied.size(), 1);
     EXPECT_EQ(copied[0].tap.values[0], 6u);
     EXPECT_EQ(copied[0].hold.values[0], 8u);
-    EXPECT_EQ(copied[0].ring, 3);
+    EXPECT_EQ(copied[0].presetOverride, 3);
 
     auto paster = MakeWorker();
     paster->SetSwitches(copied);

@@ -1,3 +1,6 @@
+#include "FakeFcOperations.h"
+#include "app/OperationStatusCodes.h"
+#include "device/DeviceOperation.h"
 #include "emulator/EmulatorEngineFixture.h"
 #include "emulator/FootControllerLayouts.h"
 #include "footctrl/editor/FcSwitchEditor.h"
@@ -37,6 +40,7 @@ protected:
         links.settings = &settings;
         links.engine = engine.get();
         links.clock = &clock;
+        links.operations = &operations;
         editor = std::make_unique<FcSwitchEditor>(links);
         editor->GetCodec().model = 16;
         editor->InitializeSkinComponents();
@@ -72,6 +76,22 @@ protected:
         return value;
     }
 
+    int EmulatedOverride(int paramId)
+    {
+        float value = 0;
+        Device().Emulator().WithState([&](emulator::DeviceState& state) {
+            value = state.working.blocks[fcparam::kPresetFcEffect].values[0][paramId];
+        });
+        return static_cast<int>(value);
+    }
+
+    void SetPresetOverride(int paramId, int value)
+    {
+        Device().Emulator().WithState([&](emulator::DeviceState& state) {
+            state.working.blocks[fcparam::kPresetFcEffect].values[0][paramId] = static_cast<float>(value);
+        });
+    }
+
     void SetEmulated(int paramId, int value)
     {
         Device().Emulator().WithState(
@@ -81,6 +101,7 @@ protected:
     testsupport::TempFolder temp;
     app::LanguageManager language { temp.child("languages") };
     app::ScriptedUiPrompts prompts;
+    fctest::FakeFcOperations operations;
     app::NexoGlobalConfiguration settings { "", "", "colors.xml", prompts,
                                             app::SettingsLocations { temp.child("config"), temp.child("docs") } };
     std::unique_ptr<FcSwitchEditor> editor;
@@ -141,7 +162,7 @@ TEST_F(LayoutEditor, NoCycleWithALongQueueHiddenOrUnderADialog)
     editor->RefreshFromDevice(100, 0, 0, false);
     EXPECT_EQ(reads(), 0);
     editor->RefreshFromDevice(100, 500, 19, false);
-    EXPECT_EQ(reads(), 9 + 12 + 12 + 2);
+    EXPECT_EQ(reads(), 9 + 12 + 12 + 2 + 12) << "names, displays, rings, EZ mode and layout, overrides";
     EXPECT_EQ(tally.CommandCount(9, 199, 5602), 1) << "the layout reported before its displays were read";
 }
 
@@ -251,4 +272,104 @@ TEST_F(LayoutEditor, TypedNameAndNumberReachTheDevice)
     editor->GetLayoutNumberField()->setText("12", juce::sendNotificationSync);
     EXPECT_EQ(editor->GetLayout(), 8) << "past the last layout: the Master Layout, after its question";
     EXPECT_EQ(editor->GetLayoutNumberField()->getText(), "9");
+}
+
+namespace
+{
+// The enabled flags of a menu's items by id.
+std::map<int, bool> EnabledItems(const juce::PopupMenu& menu)
+{
+    std::map<int, bool> enabled;
+    for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
+        if (it.getItem().itemID != 0)
+            enabled[it.getItem().itemID] = it.getItem().isEnabled;
+    return enabled;
+}
+}
+
+// The switches show the current preset's overrides; the switch menu copies a switch's override (none is -1) and
+// pastes it onto another, and clears one; "Paste Override" waits for a first copy, "Clear Override" for an override.
+TEST_F(LayoutEditor, SwitchMenuCopiesPastesAndClearsOverrides)
+{
+    SetPresetOverride(fcparam::Override(0, 0), -1);
+    SetPresetOverride(fcparam::Override(0, 1), 1);
+    editor->ShowEditor();
+    ASSERT_TRUE(BeatUntil([&] { return editor->GetSwitch(1)->GetOverrideText() == "Override: PP# 2"; }));
+    EXPECT_EQ(editor->GetSwitch(0)->GetOverrideText(), "");
+
+    enum
+    {
+        kPasteSwitch = 2,
+        kCopyOverride = 4,
+        kPasteOverride = 5,
+        kClearOverride = 6
+    };
+    auto items = EnabledItems(editor->BuildSwitchMenu());
+    EXPECT_EQ(items.size(), 6u);
+    EXPECT_FALSE(items[kPasteSwitch]);
+    EXPECT_FALSE(items[kPasteOverride]) << "nothing copied yet";
+    EXPECT_FALSE(items[kClearOverride]) << "switch 1 has no override";
+
+    Click(*editor->GetSwitch(1));
+    EXPECT_EQ(editor->GetCurrentSwitch(), 1);
+    EXPECT_TRUE(EnabledItems(editor->BuildSwitchMenu())[kClearOverride]);
+    prompts.menuAnswers = { kClearOverride };
+    Click(*editor->GetSwitchEditMenuButton());
+    ASSERT_TRUE(BeatUntil([&] { return EmulatedOverride(fcparam::Override(0, 1)) == -1; }));
+    ASSERT_TRUE(BeatUntil([&] { return editor->GetSwitch(1)->GetOverrideText().isEmpty(); }));
+
+    SetPresetOverride(fcparam::Override(0, 3), 23);
+    Click(*editor->GetSwitch(3));
+    ASSERT_TRUE(BeatUntil([&] { return editor->GetSwitch(3)->GetOverrideText() == "Override: PP# 24"; }));
+    editor->RunSwitchMenuItem(kCopyOverride);
+    EXPECT_TRUE(EnabledItems(editor->BuildSwitchMenu())[kPasteOverride]);
+    Click(*editor->GetSwitch(5));
+    editor->RunSwitchMenuItem(kPasteOverride);
+    ASSERT_TRUE(BeatUntil([&] { return EmulatedOverride(fcparam::Override(0, 5)) == 23; }));
+
+    Click(*editor->GetSwitch(0));
+    editor->RunSwitchMenuItem(kCopyOverride);
+    Click(*editor->GetSwitch(3));
+    editor->RunSwitchMenuItem(kPasteOverride);
+    EXPECT_TRUE(BeatUntil([&] { return EmulatedOverride(fcparam::Override(0, 3)) == -1; }))
+        << "a switch without override pastes -1";
+}
+
+// The layout area's menus: the chooser shows the layout picked, the edit menu copies the layout shown and pastes
+// what the copy read; the switch menu copies and pastes the current switch; a switch dropped on another swaps them.
+TEST_F(LayoutEditor, LayoutMenusAndDropsStartTheirOperations)
+{
+    using Started = fctest::FakeFcOperations::Started;
+    editor->ShowEditor();
+    ASSERT_NE(editor->GetLayoutChooserButton(), nullptr);
+    prompts.menuAnswers = { 3 };
+    Click(*editor->GetLayoutChooserButton());
+    EXPECT_EQ(editor->GetLayout(), 2);
+
+    prompts.menuAnswers = { 1, 2 };
+    Click(*editor->GetLayoutEditMenuButton());
+    EXPECT_EQ(operations.started, (std::vector<Started> { { device::OP_FC_COPY_LAYOUT, 2u } }));
+    device::FcLayoutRecord copied;
+    copied.valid = true;
+    copied.name = "Solo";
+    operations.copiedLayouts = { copied };
+    editor->OnOperationStatus(app::kStatusFcCopyLayoutEnd);
+    Click(*editor->GetLayoutEditMenuButton());
+    ASSERT_EQ(operations.givenLayouts.size(), 1);
+    EXPECT_EQ(operations.givenLayouts[0].name, "Solo");
+    EXPECT_EQ(operations.started.back(), (Started { device::OP_FC_PASTE_LAYOUT, 2u }));
+    EXPECT_TRUE(editor->GetLayoutEditMenuButton()->isEnabled());
+
+    Click(*editor->GetSwitch(1));
+    prompts.menuAnswers = { 1 };
+    Click(*editor->GetSwitchEditMenuButton());
+    EXPECT_EQ(operations.started.back(), (Started { device::OP_FC_COPY_SWITCH, 1u + 2u * 65536u }));
+
+    auto& source = *editor->GetSwitch(2);
+    auto& target = *editor->GetSwitch(6);
+    target.itemDropped({ juce::var(FootswitchCtrl::kDragDescription), &source, {} });
+    EXPECT_EQ(operations.started.back(),
+              (Started { device::OP_FC_SWAP_SWITCH, 3u + 6u * 256u + 2u * 65536u + 2u * 16777216u }))
+        << "a plain drop swaps";
+    EXPECT_TRUE(prompts.shown.empty());
 }

@@ -33,7 +33,7 @@ FcSwitchRecord ReadLayoutSwitch(JobLink& link, uint32_t layout, uint32_t sw)
     FcSwitchRecord record;
     ReadLayoutSwitchFunction(link, layout, sw, true, record.tap);
     ReadLayoutSwitchFunction(link, layout, sw, false, record.hold);
-    record.ring = ReadRing(link, layout, sw);
+    record.presetOverride = ReadOverride(link, layout, sw);
     return record;
 }
 
@@ -41,7 +41,7 @@ void WriteLayoutSwitch(JobLink& link, uint32_t layout, uint32_t sw, const FcSwit
 {
     WriteLayoutSwitchFunction(link, layout, sw, true, record.tap);
     WriteLayoutSwitchFunction(link, layout, sw, false, record.hold);
-    WriteRing(link, layout, sw, record.ring);
+    WriteOverride(link, layout, sw, record.presetOverride);
 }
 
 bool WriteLayoutName(JobLink& link, uint32_t layout, const juce::String& name)
@@ -79,7 +79,7 @@ void ClearLayout(JobLink& link, uint32_t layout)
     for (uint32_t s = 0; s < kFcLayoutSwitchCount && !link.ShouldExit(); ++s)
     {
         ClearLayoutSwitch(link, layout, s);
-        WriteRing(link, layout, s, -1);
+        WriteOverride(link, layout, s, -1);
         const auto tap = LayoutSwitchParams(layout, s, true);
         const auto hold = LayoutSwitchParams(layout, s, false);
         for (uint32_t j = 0; j < 4; ++j)
@@ -148,7 +148,7 @@ void ClearLayoutSwitch(JobLink& link, uint32_t layout, uint32_t sw)
     const auto tap = LayoutSwitchParams(layout, sw, true);
     const auto hold = LayoutSwitchParams(layout, sw, false);
     const bool reset = !link.ShouldExit() && ResetFunction(link, tap) && ResetFunction(link, hold);
-    WriteRing(link, layout, sw, -1);
+    WriteOverride(link, layout, sw, -1);
     if (!reset)
         return;
     for (uint32_t j = 0; j < 4 && !link.ShouldExit(); ++j)
@@ -190,7 +190,7 @@ void MoveCopySwapSwitch(JobLink& link, uint32_t argument)
         case 1:
             WriteLayoutSwitch(link, layout, switchB, recordA);
             ClearLayoutSwitch(link, layout, switchA);
-            WriteRing(link, layout, switchA, -1);
+            WriteOverride(link, layout, switchA, -1);
             break;
         case 2: WriteLayoutSwitch(link, layout, switchB, recordA); break;
         case 3:

@@ -11,8 +11,8 @@ FunctionParams LayoutSwitchParams(uint32_t layout, uint32_t sw, bool tap)
         p.values[k] = (tap ? 0 : 972) + 108 * k + n;
     p.firstNameChar = (tap ? 2241 : 3429) + 132 * layout + 11 * sw;
     p.firstSixValue = (tap ? 324 : 1296) + 72 * layout + 6 * sw;
-    p.hasExtra = tap;
-    p.extraValue = 4618 + n;
+    p.hasRingColour = tap;
+    p.ringColourParam = 4618 + n;
     for (uint32_t j = 0; j < 4; ++j)
     {
         p.layoutLinks[j] = (tap ? 4730 : 5162) + 108 * j + n;
@@ -29,8 +29,8 @@ FunctionParams PresetSwitchParams(uint32_t sw, bool tap)
         p.values[k] = (tap ? 0 : 216) + 24 * k + sw;
     p.firstNameChar = (tap ? 432 : 696) + 11 * sw;
     p.firstSixValue = (tap ? 72 : 288) + 6 * sw;
-    p.hasExtra = tap;
-    p.extraValue = 1069 + sw;
+    p.hasRingColour = tap;
+    p.ringColourParam = 1069 + sw;
     for (uint32_t j = 0; j < 4; ++j)
     {
         p.layoutLinks[j] = (tap ? 1093 : 1189) + 24 * j + sw;
@@ -39,7 +39,7 @@ FunctionParams PresetSwitchParams(uint32_t sw, bool tap)
     return p;
 }
 
-uint32_t RingParam(uint32_t layout, uint32_t sw)
+uint32_t OverrideParam(uint32_t layout, uint32_t sw)
 {
     return 960 + 12 * layout + sw;
 }

@@ -16,8 +16,8 @@ struct FunctionParams
     std::array<uint32_t, 3> values {};
     uint32_t firstNameChar = 0;
     uint32_t firstSixValue = 0;
-    bool hasExtra = false;
-    uint32_t extraValue = 0;
+    bool hasRingColour = false;
+    uint32_t ringColourParam = 0;
     std::array<uint32_t, 4> layoutLinks {};
     std::array<uint32_t, 4> viewLinks {};
 };
@@ -27,7 +27,7 @@ FunctionParams LayoutSwitchParams(uint32_t layout, uint32_t sw, bool tap);
 // Per-preset switch s (0..23), on effect 200.
 FunctionParams PresetSwitchParams(uint32_t sw, bool tap);
 // Effect 200.
-uint32_t RingParam(uint32_t layout, uint32_t sw);
+uint32_t OverrideParam(uint32_t layout, uint32_t sw);
 // Effect 199: the first of the layout's 32 name characters.
 uint32_t LayoutNameParam(uint32_t layout);
 

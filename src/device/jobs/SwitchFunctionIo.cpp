@@ -33,8 +33,8 @@ void ReadFunction(JobLink& link, const FunctionParams& p, bool readLinks, FcSwit
         out.parameters[k] = Signed16(lastSix);
         return ok;
     });
-    if (p.hasExtra)
-        chain.Step([&] { return GetLayoutValue(link, p.effectId, p.extraValue, out.extra); });
+    if (p.hasRingColour)
+        chain.Step([&] { return GetLayoutValue(link, p.effectId, p.ringColourParam, out.ringColour); });
     out.valid = chain.Succeeded();
     if (!readLinks || !chain.CanGoOn())
         return;
@@ -65,8 +65,8 @@ void WriteFunction(JobLink& link, const FunctionParams& p, const FcSwitchFunctio
     chain.Group(6, [&](uint32_t k) {
         return WriteValue(link, p.effectId, p.firstSixValue + k, static_cast<float>(f.parameters[k]));
     });
-    if (p.hasExtra)
-        chain.Step([&] { return WriteValue(link, p.effectId, p.extraValue, static_cast<float>(f.extra)); });
+    if (p.hasRingColour)
+        chain.Step([&] { return WriteValue(link, p.effectId, p.ringColourParam, static_cast<float>(f.ringColour)); });
     if (!writeLinks || !chain.CanGoOn())
         return;
     for (uint32_t j = 0; j < 4 && !link.ShouldExit(); ++j)
@@ -87,23 +87,23 @@ bool ResetFunction(JobLink& link, const FunctionParams& p)
         chain.Step([&] { return ResetValue(link, p.effectId, p.values[k]); });
     chain.Group(kSwitchNameLength, [&](uint32_t c) { return ResetValue(link, p.effectId, p.firstNameChar + c); });
     chain.Group(6, [&](uint32_t k) { return ResetValue(link, p.effectId, p.firstSixValue + k); });
-    if (p.hasExtra)
-        chain.Step([&] { return ResetValue(link, p.effectId, p.extraValue); });
+    if (p.hasRingColour)
+        chain.Step([&] { return ResetValue(link, p.effectId, p.ringColourParam); });
     return chain.Succeeded();
 }
 
-int32_t ReadRing(JobLink& link, uint32_t layout, uint32_t sw)
+int32_t ReadOverride(JobLink& link, uint32_t layout, uint32_t sw)
 {
     uint32_t value = 0;
     if (!IsLayoutSwitch(layout, sw) || link.ShouldExit()
-        || !GetLayoutValue(link, kPresetFcEffect, RingParam(layout, sw), value))
+        || !GetLayoutValue(link, kPresetFcEffect, OverrideParam(layout, sw), value))
         return -1;
     return Signed16(value);
 }
 
-void WriteRing(JobLink& link, uint32_t layout, uint32_t sw, int32_t ring)
+void WriteOverride(JobLink& link, uint32_t layout, uint32_t sw, int32_t presetOverride)
 {
     if (IsLayoutSwitch(layout, sw))
-        WriteValue(link, kPresetFcEffect, RingParam(layout, sw), static_cast<float>(ring));
+        WriteValue(link, kPresetFcEffect, OverrideParam(layout, sw), static_cast<float>(presetOverride));
 }
 }

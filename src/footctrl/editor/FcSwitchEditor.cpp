@@ -17,9 +17,26 @@ FcSwitchEditor::FcSwitchEditor(const FcSwitchEditorLinks& links)
     m_unscaledBounds = UnscaledBounds();
     setBounds(m_unscaledBounds);
     setWantsKeyboardFocus(true);
+    if (m_links.operations == nullptr && m_links.device != nullptr)
+    {
+        m_deviceOperations = MakeDeviceOperations(*m_links.device);
+        m_links.operations = m_deviceOperations.get();
+        m_links.device->addChangeListener(this);
+    }
+    if (m_links.operations != nullptr)
+        m_clipboards = std::make_unique<LayoutClipboards>(*m_links.operations, Prompts(), this);
 }
 
-FcSwitchEditor::~FcSwitchEditor() = default;
+FcSwitchEditor::~FcSwitchEditor()
+{
+    if (m_deviceOperations != nullptr)
+        m_links.device->removeChangeListener(this);
+}
+
+app::UiPrompts& FcSwitchEditor::Prompts() const
+{
+    return m_links.prompts != nullptr ? *m_links.prompts : app::UiPrompts::System();
+}
 
 void FcSwitchEditor::ShowEditor()
 {
@@ -72,17 +89,23 @@ void FcSwitchEditor::RefreshFromDevice(std::uint32_t nowMs, std::uint32_t pollIn
     if (cycleDue)
     {
         m_lastCycleMs = nowMs == 0 ? 1 : nowMs;
-        for (const auto& request : m_mirror.TakeDueRequests(nowMs, m_refreshAll))
-        {
-            if (request.text)
-                SendCommand26(request.effectId, request.parameterId);
-            else
-                SendCommand27(request.effectId, request.parameterId);
-        }
+        RequestValues(m_mirror.TakeDueRequests(nowMs, m_refreshAll));
+        RequestValues(m_mirror.TakeDueOverrideRequests(nowMs, m_refreshAll));
         m_refreshAll = false;
         FlushCoalescing();
     }
     PollTransactions();
+}
+
+void FcSwitchEditor::RequestValues(const std::vector<FcRequest>& requests)
+{
+    for (const auto& request : requests)
+    {
+        if (request.text)
+            SendCommand26(request.effectId, request.parameterId);
+        else
+            SendCommand27(request.effectId, request.parameterId);
+    }
 }
 
 void FcSwitchEditor::OnParamValue(const comm::ParamValueEntry& entry)
@@ -133,6 +156,10 @@ void FcSwitchEditor::RefreshSwitchWidgets()
         footSwitch->SetTexts(summary.lcd.text, summary.lcd.secondText);
         footSwitch->SetRingColour(summary.ringColour.replyCount > 0 ? RingColourOf(summary.ringColour.value)
                                                                     : juce::Colours::transparentBlack);
+        const auto& presetOverride = summary.presetOverride;
+        footSwitch->SetOverrideText(presetOverride.replyCount > 0 && presetOverride.value >= 0
+                                        ? "Override: PP# " + juce::String(presetOverride.value + 1)
+                                        : juce::String());
     }
 }
 

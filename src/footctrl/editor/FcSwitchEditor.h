@@ -3,7 +3,9 @@
 #include "comm/engine/KvComponentComm.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/PanelProps.h"
+#include "footctrl/editor/FcOperations.h"
 #include "footctrl/editor/FootswitchCtrl.h"
+#include "footctrl/editor/LayoutClipboards.h"
 #include "footctrl/editor/LayoutMirror.h"
 #include <array>
 
@@ -30,12 +32,19 @@ struct FcSwitchEditorLinks : appui::PanelServices
     const app::NexoGlobalConfiguration* settings = nullptr;
     // The help and warning texts by string id.
     app::LanguageManager* language = nullptr;
+    // The whole-layout and whole-switch operations; when null, those of the device model.
+    FcOperations* operations = nullptr;
 };
 
 // The foot-controller layout editor: one of the nine layouts of twelve switches as a foot controller shows it,
 // kept current from the device while it shows. Built hidden from the skin sections "FcSwitchEditor" and
 // "FcFootSwitch"; message thread only.
-class FcSwitchEditor : public juce::Component, public skin::LUMResizableComponent, public comm::KvComponentComm
+class FcSwitchEditor : public juce::Component,
+                       public juce::DragAndDropContainer,
+                       public skin::LUMResizableComponent,
+                       public comm::KvComponentComm,
+                       private FootswitchCtrl::DragListener,
+                       private juce::ChangeListener
 {
 public:
     static constexpr int kWidth = 1280;
@@ -72,6 +81,27 @@ public:
     int GetLayout() const { return m_mirror.GetLayout(); }
     void SetSwitchDisplayMode(bool lcd);
 
+    // The switch the switch menu and the function rows act on (0..11).
+    void SelectSwitch(int sw);
+    int GetCurrentSwitch() const { return m_currentSwitch; }
+
+    // The layout chooser, the layout edit menu and the switch menu; at the button, or at the mouse for none.
+    void ShowLayoutChooser();
+    void ShowLayoutMenu();
+    void ShowSwitchMenu(juce::Component* at);
+    // The switch menu's items, enabled as the clipboards and the current switch allow.
+    juce::PopupMenu BuildSwitchMenu() const;
+    // The menu buttons of the layout area (edit menu, chooser) and of the switch area.
+    juce::Button* GetLayoutEditMenuButton() const { return m_layoutEditMenu; }
+    juce::Button* GetLayoutChooserButton() const { return m_layoutChooser; }
+    juce::Button* GetSwitchEditMenuButton() const { return m_switchEditMenu; }
+    // What the chosen item of each menu does.
+    void RunLayoutMenuItem(int id);
+    void RunSwitchMenuItem(int id);
+    const LayoutClipboards& GetClipboards() const { return *m_clipboards; }
+    // The end of a device-model operation, as its change broadcast reports it.
+    void OnOperationStatus(juce::uint32 status);
+
     FootswitchCtrl* GetSwitch(int index) const;
     LUMPaintedButton* GetLayoutButton(int layout) const;
     LUMPaintedButton* GetWidgetButton(const juce::String& name) const;
@@ -81,6 +111,7 @@ public:
     LUMLabelComponent* GetLayoutNumberField() const { return m_layoutNumber; }
 
     void paint(juce::Graphics& g) override;
+    void mouseDown(const juce::MouseEvent& e) override;
     bool keyPressed(const juce::KeyPress& key) override;
     void ApplyScale(bool apply) override;
 
@@ -93,6 +124,14 @@ private:
         juce::String name;
         std::unique_ptr<LUMPaintedButton> button;
     };
+
+    void SwitchDropped(FootswitchCtrl* source, FootswitchCtrl* target, DropMode mode) override;
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    void WriteOverride(int value);
+    juce::Button* AddMenuButton(const juce::XmlElement& entry);
+    static void AttachMenu(juce::Button* button, const std::function<void(juce::Button*)>& show);
+    void RequestValues(const std::vector<FcRequest>& requests);
+    app::UiPrompts& Prompts() const;
 
     void BuildLayoutGroup(const juce::XmlElement& entry);
     void BuildSwitchesGroup(const juce::XmlElement& entry);
@@ -109,13 +148,20 @@ private:
     juce::String Translate(juce::uint32 textId) const;
 
     FcSwitchEditorLinks m_links;
+    std::unique_ptr<FcOperations> m_deviceOperations;
+    std::unique_ptr<LayoutClipboards> m_clipboards;
     LayoutMirror m_mirror;
+    int m_currentSwitch = 0;
     bool m_refreshAll = true;
     bool m_lcdView = true;
     std::uint32_t m_lastCycleMs = 0;
     controls::PanelProps m_layoutField, m_layoutNameField, m_switchesField, m_functionsField;
     std::array<std::unique_ptr<LUMPaintedButton>, fcparam::kLayoutCount> m_layoutButtons;
     std::vector<NamedButton> m_buttons;
+    std::vector<std::unique_ptr<juce::Button>> m_menuButtons;
+    juce::Button* m_layoutEditMenu = nullptr;
+    juce::Button* m_layoutChooser = nullptr;
+    juce::Button* m_switchEditMenu = nullptr;
     std::vector<std::unique_ptr<LUMLabelComponent>> m_labels;
     LUMLabelComponent* m_layoutNumber = nullptr;
     LUMLabelComponent* m_layoutName = nullptr;

@@ -136,6 +136,16 @@ void FcSwitchEditor::BuildLayoutGroup(const juce::XmlElement& entry)
     }
     else if (name == "btnLayout")
         CreateLayoutButtons(entry);
+    else if (name == "btnEditMenu")
+    {
+        m_layoutEditMenu = AddMenuButton(entry);
+        AttachMenu(m_layoutEditMenu, [this](juce::Button*) { ShowLayoutMenu(); });
+    }
+    else if (name == "btnLayoutMenu")
+    {
+        m_layoutChooser = AddMenuButton(entry);
+        AttachMenu(m_layoutChooser, [this](juce::Button*) { ShowLayoutChooser(); });
+    }
     else if (name == "btnLayoutMaster")
     {
         controls::PaintedButtonProps props;
@@ -181,6 +191,11 @@ void FcSwitchEditor::BuildSwitchesGroup(const juce::XmlElement& entry)
         controls::ReadPanelProps(&entry, m_switchesField);
     else if (IsOneOf(name, kSwitchesLabelNames))
         AddLabel(entry, true, true);
+    else if (name == "btnEditMenu")
+    {
+        m_switchEditMenu = AddMenuButton(entry);
+        AttachMenu(m_switchEditMenu, [this](juce::Button* button) { ShowSwitchMenu(button); });
+    }
     else if (IsOneOf(name, kSwitchesButtonNames))
     {
         auto* button = AddButton(entry, name);
@@ -210,6 +225,9 @@ void FcSwitchEditor::CreateSwitches(const juce::XmlElement& footSwitchSection)
         footSwitch->setRadioGroupId(kSwitchRadioGroup);
         footSwitch->setTriggeredOnMouseDown(true);
         footSwitch->setHasFocusOutline(true);
+        footSwitch->onClick = [this, i] { SelectSwitch(i); };
+        footSwitch->SetDragListener(this);
+        footSwitch->addMouseListener(this, false);
         const int column = i % kSwitchesPerRow;
         const int top = i < kSwitchesPerRow ? y + kLowerRowOffset.y : y + kUpperRowY;
         footSwitch->setBounds(x + kLowerRowOffset.x + kSwitchColumnStep * column, top, props.bounds.getWidth(),

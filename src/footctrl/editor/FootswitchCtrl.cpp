@@ -127,6 +127,11 @@ void FootswitchCtrl::SetOverrideText(const juce::String& note)
         m_labelOverride->setText(note, juce::dontSendNotification);
 }
 
+juce::String FootswitchCtrl::GetOverrideText() const
+{
+    return m_labelOverride != nullptr ? m_labelOverride->getText() : juce::String();
+}
+
 void FootswitchCtrl::SetRingColour(juce::Colour colour)
 {
     if (colour == m_ringColour)

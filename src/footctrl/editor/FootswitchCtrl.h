@@ -57,6 +57,7 @@ public:
 
     juce::String GetTapText() const;
     juce::String GetHoldText() const;
+    juce::String GetOverrideText() const;
 
     void SetDragListener(DragListener* listener) { m_dragListener = listener; }
 

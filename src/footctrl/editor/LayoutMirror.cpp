@@ -24,15 +24,25 @@ void LayoutMirror::SelectLayout(int layout)
     m_switches = {};
 }
 
+namespace
+{
+// Asks for the value unless a request for it is still awaited (or everything is due), marking it requested.
+bool AskFor(std::vector<FcRequest>& requests, std::uint32_t nowMs, bool everything, TrackedValue& value, bool text,
+            std::uint16_t effectId, int parameterId)
+{
+    if (!everything && value.IsPending(nowMs))
+        return false;
+    value.MarkRequested(nowMs);
+    requests.push_back({ text, effectId, static_cast<std::uint16_t>(parameterId) });
+    return true;
+}
+}
+
 std::vector<FcRequest> LayoutMirror::TakeDueRequests(std::uint32_t nowMs, bool everything)
 {
     std::vector<FcRequest> requests;
     const auto ask = [&](TrackedValue& value, bool text, std::uint16_t effectId, int parameterId) {
-        if (!everything && value.IsPending(nowMs))
-            return false;
-        value.MarkRequested(nowMs);
-        requests.push_back({ text, effectId, static_cast<std::uint16_t>(parameterId) });
-        return true;
+        return AskFor(requests, nowMs, everything, value, text, effectId, parameterId);
     };
     using namespace fcparam;
     for (int layout = 0; layout < kLayoutCount; ++layout)
@@ -47,6 +57,15 @@ std::vector<FcRequest> LayoutMirror::TakeDueRequests(std::uint32_t nowMs, bool e
         ask(m_switches[static_cast<size_t>(sw)].ringColour, false, kFootControllerEffect, RingColour(m_layout, sw));
     ask(m_ezMode, false, kFootControllerEffect, EzMode);
     ask(m_ezLayout, false, kFootControllerEffect, EzLayout);
+    return requests;
+}
+
+std::vector<FcRequest> LayoutMirror::TakeDueOverrideRequests(std::uint32_t nowMs, bool everything)
+{
+    std::vector<FcRequest> requests;
+    for (int sw = 0; sw < fcparam::kSwitchCount; ++sw)
+        AskFor(requests, nowMs, everything, m_switches[static_cast<size_t>(sw)].presetOverride, false,
+               fcparam::kPresetFcEffect, fcparam::Override(m_layout, sw));
     return requests;
 }
 
@@ -79,9 +98,14 @@ bool LayoutMirror::ApplyTextReply(std::uint16_t effectId, std::uint16_t paramete
 bool LayoutMirror::ApplyValueReply(std::uint16_t effectId, std::uint16_t parameterId, int value)
 {
     using namespace fcparam;
+    const int id = parameterId;
+    if (effectId == kPresetFcEffect && id >= Override(m_layout, 0) && id < Override(m_layout, kSwitchCount))
+    {
+        m_switches[static_cast<size_t>(id - Override(m_layout, 0))].presetOverride.TakeReply(SignedWord(value));
+        return true;
+    }
     if (effectId != kFootControllerEffect)
         return false;
-    const int id = parameterId;
     if (id == EzMode || id == EzLayout)
     {
         (id == EzMode ? m_ezMode : m_ezLayout).TakeReply(value);

@@ -11,6 +11,8 @@ struct SwitchSummary
 {
     TrackedValue lcd; // the tap LCD text in text, the hold one in secondText
     TrackedValue ringColour;
+    // The current preset's override of the switch (effect 200): -1 none, 0..23 per-preset switch 1..24.
+    TrackedValue presetOverride;
     // The layout whose LCD texts the last request for them asked for; a reply for another layout is stale.
     int lcdRequestLayout = -1;
 };
@@ -41,12 +43,14 @@ public:
     // asked for when everything is due or when it waits for no answer (a request older than its time-out no
     // longer counts); each one asked for is marked requested.
     std::vector<FcRequest> TakeDueRequests(std::uint32_t nowMs, bool everything);
+    // The same for the twelve switches' per-preset overrides of the current layout.
+    std::vector<FcRequest> TakeDueOverrideRequests(std::uint32_t nowMs, bool everything);
 
     // A text reply (command 26): a layout name or a switch's LCD texts; data holds the reply's data area.
     // False when the reply was not for this editor or belongs to a layout no longer shown.
     bool ApplyTextReply(std::uint16_t effectId, std::uint16_t parameterId, const juce::String& text, const char* data,
                         int dataSize);
-    // A value reply (command 27): a ring colour of the current layout, the EZ mode or the EZ layout.
+    // A value reply (command 27): a ring colour or override of the current layout, the EZ mode or the EZ layout.
     bool ApplyValueReply(std::uint16_t effectId, std::uint16_t parameterId, int value);
 
     const SwitchSummary& GetSwitch(int sw) const { return m_switches[static_cast<size_t>(sw)]; }

@@ -1,0 +1,55 @@
+#include "footctrl/editor/FcOperations.h"
+#include "device/NexoDeviceManager.h"
+
+namespace footctrl
+{
+namespace
+{
+class DeviceOperations final : public FcOperations
+{
+public:
+    explicit DeviceOperations(device::NexoDeviceManager& device) : m_device(device) {}
+
+    bool IsRunning(int operation) const override { return m_device.IsOperationRunning(operation); }
+
+    bool Start(int operation, juce::uint32 argument) override
+    {
+        if (m_device.IsOperationRunning(operation))
+            return false;
+        auto& op = m_device.GetOperation(operation);
+        m_device.StartOperation(&op);
+        // The steps read it when the heartbeat runs them.
+        op.m_argumentA = argument;
+        return true;
+    }
+
+    void SetLayouts(const device::FcLayoutList& layouts) override { m_device.SetFcLayouts(layouts); }
+    void SetSwitches(const device::FcSwitchList& switches) override { m_device.SetFcSwitches(switches); }
+    device::FcLayoutList GetLayouts() const override { return m_device.GetClipboards().Layouts(); }
+    device::FcSwitchList GetSwitches() const override { return m_device.GetClipboards().Switches(); }
+
+private:
+    device::NexoDeviceManager& m_device;
+};
+
+juce::uint32 Byte(int value)
+{
+    return static_cast<juce::uint32>(value) & 0xFFu;
+}
+}
+
+std::unique_ptr<FcOperations> MakeDeviceOperations(device::NexoDeviceManager& device)
+{
+    return std::make_unique<DeviceOperations>(device);
+}
+
+juce::uint32 SwitchArgument(int layout, int sw)
+{
+    return (static_cast<juce::uint32>(layout) << 16) | (static_cast<juce::uint32>(sw) & 0xFFFFu);
+}
+
+juce::uint32 SwapArgument(DropMode mode, int target, int source, int layout)
+{
+    return Byte(static_cast<int>(mode)) | (Byte(target) << 8) | (Byte(source) << 16) | (Byte(layout) << 24);
+}
+}

@@ -1,0 +1,226 @@
+#include "controls/buttons/LUMDrawableButton.h"
+#include "controls/buttons/LUMPaintedButton.h"
+#include "footctrl/editor/FcSwitchEditor.h"
+#include "app/OperationStatusCodes.h"
+#include "device/NexoDeviceManager.h"
+
+namespace footctrl
+{
+namespace
+{
+// The layout edit menu's items.
+enum LayoutMenuItem
+{
+    kCopyLayout = 1,
+    kPasteLayout,
+    kClearLayout,
+    kClearAllLayouts,
+    kImportLayout,
+    kExportLayout,
+    kImportAllLayouts,
+    kExportAllLayouts
+};
+
+// The switch menu's items.
+enum SwitchMenuItem
+{
+    kCopySwitch = 1,
+    kPasteSwitch,
+    kResetSwitch,
+    kCopyOverride,
+    kPasteOverride,
+    kClearOverride
+};
+
+// The ends of the operations that change what the layout shows: everything is read again.
+bool ChangesTheLayout(juce::uint32 status)
+{
+    return status == app::kStatusFcClearLayoutEnd || status == app::kStatusFcPasteLayoutEnd
+           || status == app::kStatusFcClearSwitchEnd || status == app::kStatusFcPasteSwitchEnd
+           || status == app::kStatusFcSwapSwitchEnd;
+}
+
+bool IsShownEnabled(const juce::Component& component)
+{
+    for (const auto* c = &component; c != nullptr; c = c->getParentComponent())
+        if (!c->isEnabled())
+            return false;
+    return true;
+}
+}
+
+void FcSwitchEditor::SelectSwitch(int sw)
+{
+    if (sw < 0 || sw >= fcparam::kSwitchCount)
+        return;
+    m_currentSwitch = sw;
+    if (auto* footSwitch = GetSwitch(sw))
+        footSwitch->setToggleState(true, juce::dontSendNotification);
+}
+
+juce::Button* FcSwitchEditor::AddMenuButton(const juce::XmlElement& entry)
+{
+    controls::DrawableButtonProps props;
+    controls::ReadDrawableButtonProps(m_links.skin, &entry, props);
+    auto button = CreateDrawableButton(props);
+    if (button == nullptr)
+        return nullptr;
+    button->rightClickEnabled = false;
+    button->setWantsKeyboardFocus(true);
+    addAndMakeVisible(*button);
+    m_menuButtons.push_back(std::move(button));
+    return m_menuButtons.back().get();
+}
+
+// The edit menus' buttons lose their pressed look once their menu has closed.
+void FcSwitchEditor::AttachMenu(juce::Button* button, const std::function<void(juce::Button*)>& show)
+{
+    if (button == nullptr)
+        return;
+    button->onClick = [button, show] {
+        show(button);
+        button->setEnabled(false);
+        button->setEnabled(true);
+    };
+}
+
+void FcSwitchEditor::ShowLayoutChooser()
+{
+    juce::PopupMenu menu;
+    for (int layout = 0; layout < fcparam::kLayoutCount; ++layout)
+        menu.addItem(layout + 1, "Layout " + juce::String(layout + 1) + ": " + m_mirror.GetLayoutName(layout).text,
+                     true, layout == m_mirror.GetLayout());
+    const int chosen = Prompts().ShowMenu(menu, nullptr);
+    if (chosen >= 1 && chosen <= fcparam::kLayoutCount)
+        ChangeLayout(chosen - 1);
+}
+
+void FcSwitchEditor::ShowLayoutMenu()
+{
+    // Layout files are read and written by a later step; their items wait until then.
+    const bool filesReady = false;
+    juce::PopupMenu menu;
+    menu.addItem(kCopyLayout, "Copy Layout");
+    menu.addItem(kPasteLayout, "Paste Layout");
+    menu.addSeparator();
+    menu.addItem(kClearLayout, "Clear Layout");
+    menu.addItem(kClearAllLayouts, "Clear All Layouts");
+    menu.addSeparator();
+    menu.addItem(kImportLayout, "Import Layout...", filesReady);
+    menu.addItem(kExportLayout, "Export Layout...", filesReady);
+    menu.addSeparator();
+    menu.addItem(kImportAllLayouts, "Import All Layouts...", filesReady);
+    menu.addItem(kExportAllLayouts, "Export All Layouts...", filesReady);
+    RunLayoutMenuItem(Prompts().ShowMenu(menu, nullptr));
+}
+
+void FcSwitchEditor::RunLayoutMenuItem(int id)
+{
+    if (m_clipboards == nullptr)
+        return;
+    const int layout = m_mirror.GetLayout();
+    switch (id)
+    {
+        case kCopyLayout: m_clipboards->CopyLayout(layout); break;
+        case kPasteLayout: m_clipboards->PasteLayout(layout); break;
+        case kClearLayout: m_clipboards->ClearLayout(layout); break;
+        case kClearAllLayouts: m_clipboards->ClearAllLayouts(); break;
+        default: break;
+    }
+}
+
+juce::PopupMenu FcSwitchEditor::BuildSwitchMenu() const
+{
+    const auto& presetOverride = m_mirror.GetSwitch(m_currentSwitch).presetOverride;
+    const bool hasSwitch = m_clipboards != nullptr && m_clipboards->HasSwitch();
+    const bool hasOverride = m_clipboards != nullptr && m_clipboards->HasOverride();
+    juce::PopupMenu menu;
+    menu.addItem(kCopySwitch, "Copy Switch");
+    menu.addItem(kPasteSwitch, "Paste Switch", hasSwitch);
+    menu.addItem(kResetSwitch, "Reset Switch");
+    menu.addSeparator();
+    menu.addItem(kCopyOverride, "Copy Override");
+    menu.addItem(kPasteOverride, "Paste Override", hasOverride);
+    menu.addItem(kClearOverride, "Clear Override", presetOverride.replyCount > 0 && presetOverride.value >= 0);
+    return menu;
+}
+
+void FcSwitchEditor::ShowSwitchMenu(juce::Component* at)
+{
+    if (m_clipboards != nullptr)
+        RunSwitchMenuItem(Prompts().ShowMenu(BuildSwitchMenu(), at));
+}
+
+void FcSwitchEditor::RunSwitchMenuItem(int id)
+{
+    if (m_clipboards == nullptr)
+        return;
+    const int layout = m_mirror.GetLayout();
+    const auto& presetOverride = m_mirror.GetSwitch(m_currentSwitch).presetOverride;
+    switch (id)
+    {
+        case kCopySwitch: m_clipboards->CopySwitch(layout, m_currentSwitch); break;
+        case kPasteSwitch: m_clipboards->PasteSwitch(layout, m_currentSwitch); break;
+        case kResetSwitch: m_clipboards->ResetSwitch(layout, m_currentSwitch); break;
+        // A switch whose override was never read counts as one without.
+        case kCopyOverride:
+            m_clipboards->CopyOverride(presetOverride.replyCount > 0 ? presetOverride.value : -1);
+            break;
+        case kPasteOverride:
+            if (m_clipboards->HasOverride())
+                WriteOverride(m_clipboards->GetOverride());
+            break;
+        case kClearOverride:
+            if (presetOverride.value >= 0)
+                WriteOverride(-1);
+            break;
+        default: break;
+    }
+}
+
+void FcSwitchEditor::WriteOverride(int value)
+{
+    SetParameter({ fcparam::kPresetFcEffect,
+                   static_cast<juce::uint16>(fcparam::Override(m_mirror.GetLayout(), m_currentSwitch)),
+                   comm::CommandIds::kSetValue, static_cast<float>(value) },
+                 true, nullptr);
+}
+
+void FcSwitchEditor::mouseDown(const juce::MouseEvent& e)
+{
+    auto* footSwitch = dynamic_cast<FootswitchCtrl*>(e.eventComponent);
+    if (footSwitch == nullptr || !e.mods.isPopupMenu() || !IsShownEnabled(*this))
+        return;
+    SelectSwitch(footSwitch->GetIndex());
+    // The menu opens once the click has been handled, not inside it.
+    juce::Component::SafePointer<FcSwitchEditor> self(this);
+    juce::MessageManager::callAsync([self] {
+        if (self != nullptr)
+            self->ShowSwitchMenu(nullptr);
+    });
+}
+
+void FcSwitchEditor::SwitchDropped(FootswitchCtrl* source, FootswitchCtrl* target, DropMode mode)
+{
+    if (source == nullptr || target == nullptr || m_clipboards == nullptr)
+        return;
+    m_clipboards->DropSwitch(m_mirror.GetLayout(), source->GetIndex(), target->GetIndex(), mode);
+}
+
+void FcSwitchEditor::changeListenerCallback(juce::ChangeBroadcaster*)
+{
+    if (m_links.device != nullptr)
+        OnOperationStatus(m_links.device->GetOperationStatus(nullptr, nullptr));
+}
+
+void FcSwitchEditor::OnOperationStatus(juce::uint32 status)
+{
+    if (m_clipboards != nullptr)
+        m_clipboards->OnOperationStatus(status);
+    if (ChangesTheLayout(status))
+    {
+        m_refreshAll = true;
+        m_lastCycleMs = 0;
+    }
+}
+}

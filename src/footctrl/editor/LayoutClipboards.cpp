@@ -1,0 +1,108 @@
+#include "footctrl/editor/LayoutClipboards.h"
+#include "app/OperationStatusCodes.h"
+#include "device/DeviceOperation.h"
+
+namespace footctrl
+{
+namespace
+{
+const char* const kAlertTitle = "Corvane";
+}
+
+LayoutClipboards::LayoutClipboards(FcOperations& operations, app::UiPrompts& prompts, juce::Component* owner)
+    : m_operations(operations), m_prompts(prompts), m_owner(owner)
+{
+}
+
+void LayoutClipboards::Warn(const juce::String& message)
+{
+    m_prompts.ShowMessage(app::UiPrompts::Icon::Warning, kAlertTitle, message, m_owner);
+}
+
+bool LayoutClipboards::Ask(const juce::String& message)
+{
+    return m_prompts.AskOkCancel(app::UiPrompts::Icon::Warning, kAlertTitle, message, "OK", "Cancel", m_owner);
+}
+
+void LayoutClipboards::CopyLayout(int layout)
+{
+    m_layout.Reset();
+    m_operations.Start(device::OP_FC_COPY_LAYOUT, static_cast<juce::uint32>(layout));
+}
+
+void LayoutClipboards::PasteLayout(int layout)
+{
+    if (!HasLayout())
+    {
+        Warn("Layout clipboard has no data.");
+        return;
+    }
+    if (m_operations.IsRunning(device::OP_FC_PASTE_LAYOUT))
+        return;
+    device::FcLayoutList layouts;
+    layouts.add(m_layout);
+    m_operations.SetLayouts(layouts);
+    m_operations.Start(device::OP_FC_PASTE_LAYOUT, static_cast<juce::uint32>(layout));
+}
+
+void LayoutClipboards::ClearLayout(int layout)
+{
+    if (Ask("Are you sure you want to reset ALL tap and hold switches in the current layout?"))
+        m_operations.Start(device::OP_FC_CLEAR_LAYOUT, static_cast<juce::uint32>(layout));
+}
+
+void LayoutClipboards::ClearAllLayouts()
+{
+    if (Ask("Are you sure you want to reset ALL tap and hold switches in ALL layouts?"))
+        m_operations.Start(device::OP_FC_CLEAR_LAYOUT, kAllLayouts);
+}
+
+void LayoutClipboards::CopySwitch(int layout, int sw)
+{
+    m_switch = {};
+    m_operations.Start(device::OP_FC_COPY_SWITCH, SwitchArgument(layout, sw));
+}
+
+void LayoutClipboards::PasteSwitch(int layout, int sw)
+{
+    if (!HasSwitch())
+    {
+        Warn("Switch clipboard has no data.");
+        return;
+    }
+    if (m_operations.IsRunning(device::OP_FC_PASTE_SWITCH))
+        return;
+    device::FcSwitchList switches;
+    switches.add(m_switch);
+    m_operations.SetSwitches(switches);
+    m_operations.Start(device::OP_FC_PASTE_SWITCH, SwitchArgument(layout, sw));
+}
+
+void LayoutClipboards::ResetSwitch(int layout, int sw)
+{
+    if (Ask("Are you sure you want to reset the tap and hold in the current switch?"))
+        m_operations.Start(device::OP_FC_CLEAR_SWITCH, SwitchArgument(layout, sw));
+}
+
+void LayoutClipboards::DropSwitch(int layout, int source, int target, DropMode mode)
+{
+    if (source == target)
+        return;
+    m_operations.Start(device::OP_FC_SWAP_SWITCH, SwapArgument(mode, target, source, layout));
+}
+
+bool LayoutClipboards::OnOperationStatus(juce::uint32 status)
+{
+    if (status == app::kStatusFcCopySwitchEnd)
+    {
+        const auto switches = m_operations.GetSwitches();
+        m_switch = switches.isEmpty() ? device::FcSwitchRecord {} : switches.getReference(0);
+        return false;
+    }
+    if (status != app::kStatusFcCopyLayoutEnd)
+        return false;
+    const auto layouts = m_operations.GetLayouts();
+    m_layout = layouts.isEmpty() ? device::FcLayoutRecord {} : layouts.getReference(0);
+    return true;
+}
+}
