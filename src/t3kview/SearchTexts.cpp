@@ -11,8 +11,11 @@ struct SortOption
 };
 
 constexpr SortOption kSortOptions[kSortOptionCount] = {
-    { "Best Match", "best-match" }, { "Newest", "newest" },   { "Oldest", "oldest" },
-    { "Trending", "trending" },     { "Most Downloads (All Time)", "downloads-all-time" },
+    { "Best Match", "best-match" },
+    { "Newest", "newest" },
+    { "Oldest", "oldest" },
+    { "Trending", "trending" },
+    { "Most Downloads (All Time)", "downloads-all-time" },
 };
 
 const SortOption& SortOptionAt(int index)
@@ -22,7 +25,8 @@ const SortOption& SortOptionAt(int index)
 
 juce::String Quoted(const juce::String& text)
 {
-    return juce::String(juce::CharPointer_UTF8("\xe2\x80\x9c")) + text + juce::String(juce::CharPointer_UTF8("\xe2\x80\x9d"));
+    return juce::String(juce::CharPointer_UTF8("\xe2\x80\x9c")) + text
+           + juce::String(juce::CharPointer_UTF8("\xe2\x80\x9d"));
 }
 }
 

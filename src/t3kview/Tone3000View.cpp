@@ -8,8 +8,7 @@
 
 Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
     : m_client(links.service, *links.store),
-      m_launcher(links.launcher != nullptr ? *links.launcher : app::Launcher::System()),
-      m_appName(appName)
+      m_launcher(links.launcher != nullptr ? *links.launcher : app::Launcher::System()), m_appName(appName)
 {
     jassert(links.store != nullptr);
     setWantsKeyboardFocus(true);
@@ -95,8 +94,8 @@ void Tone3000View::paint(juce::Graphics& g)
     {
         juce::Graphics::ScopedSaveState state(g);
         g.addTransform(juce::AffineTransform::scale(1.0f, 1.0888889f));
-        g.setGradientFill(juce::ColourGradient(colours::backgroundGlow, 640.0f, 0.0f, colours::background, 1090.0f,
-                                               0.0f, true));
+        g.setGradientFill(
+            juce::ColourGradient(colours::backgroundGlow, 640.0f, 0.0f, colours::background, 1090.0f, 0.0f, true));
         g.fillRect(juce::Rectangle<float>(190.0f, 0.0f, 900.0f, 450.0f));
     }
     g.setColour(colours::footerFill);

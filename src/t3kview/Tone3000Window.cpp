@@ -4,8 +4,7 @@
 Tone3000Window::Tone3000Window(const juce::String& appName, const Tone3000View::Links& links,
                                app::GlobalConfiguration* settings)
     : juce::DocumentWindow("TONE3000", juce::Colour(0xFF000000), juce::DocumentWindow::allButtons, true),
-      m_view(appName, links),
-      m_settings(settings)
+      m_view(appName, links), m_settings(settings)
 {
     setResizable(false, false);
     setUsingNativeTitleBar(false);
@@ -120,8 +119,8 @@ Tone3000Window::ScaleConstrainer::ScaleConstrainer(Tone3000Window& window) : m_w
 }
 
 void Tone3000Window::ScaleConstrainer::checkBounds(juce::Rectangle<int>& bounds, const juce::Rectangle<int>& previous,
-                                                   const juce::Rectangle<int>& limits, bool top, bool left,
-                                                   bool bottom, bool right)
+                                                   const juce::Rectangle<int>& limits, bool top, bool left, bool bottom,
+                                                   bool right)
 {
     bounds = t3kview::ScaledWindowBounds(bounds, previous, limits, m_window.getContentComponentBorder(),
                                          { top, left, bottom, right });

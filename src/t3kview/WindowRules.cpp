@@ -26,16 +26,15 @@ juce::Rectangle<int> FirstPlacement(juce::Rectangle<int> host, juce::Point<int> 
         proposal.setX(host.getX() - 60);
     const int width = juce::jmin(proposal.getWidth(), user.getWidth());
     const int height = juce::jmin(proposal.getHeight(), user.getHeight());
-    const int x = juce::jlimit(user.getX(), user.getX() + juce::jmax(user.getWidth() - proposal.getWidth(), 0),
-                               proposal.getX());
+    const int x =
+        juce::jlimit(user.getX(), user.getX() + juce::jmax(user.getWidth() - proposal.getWidth(), 0), proposal.getX());
     const int y = juce::jlimit(user.getY(), user.getY() + juce::jmax(user.getHeight() - proposal.getHeight(), 0),
                                proposal.getY());
     return { x, y, width, height };
 }
 
 juce::Rectangle<int> ScaledWindowBounds(juce::Rectangle<int> proposed, juce::Rectangle<int> previous,
-                                        juce::Rectangle<int> limits, juce::BorderSize<int> border,
-                                        DraggedEdges edges)
+                                        juce::Rectangle<int> limits, juce::BorderSize<int> border, DraggedEdges edges)
 {
     const int bh = border.getLeftAndRight();
     const int bv = border.getTopAndBottom();

@@ -32,6 +32,5 @@ struct DraggedEdges
 // (or a resize without edges) the larger scale; never below half the design size; the edges opposite the
 // dragged ones stay put. border is the window's frame and title bar.
 juce::Rectangle<int> ScaledWindowBounds(juce::Rectangle<int> proposed, juce::Rectangle<int> previous,
-                                        juce::Rectangle<int> limits, juce::BorderSize<int> border,
-                                        DraggedEdges edges);
+                                        juce::Rectangle<int> limits, juce::BorderSize<int> border, DraggedEdges edges);
 }
