@@ -1,6 +1,7 @@
 #pragma once
 #include "app/Launcher.h"
 #include "app/SecretStore.h"
+#include "t3b/ImageLoader.h"
 #include "t3k/AuthFlow.h"
 #include "t3k/Client.h"
 #include "t3kview/SearchTexts.h"
@@ -85,6 +86,8 @@ private:
     t3k::SearchQuery BuildQuery() const;
 
     t3k::Client m_client;
+    // Every picture of the browser comes through it; it outlives the rows that show them.
+    ui::ImageLoader m_imageLoader;
     app::Launcher& m_launcher;
     juce::String m_appName;
     std::unique_ptr<t3kview::SearchBar> m_searchBar;

@@ -6,6 +6,16 @@ namespace t3kview
 ToneRow::ToneRow(const t3k::Tone& tone) : m_tone(tone)
 {
     setTitle(tone.title);
+    m_art.kind = t3b::RemoteArt::Thumbnail;
+    m_art.cornerRadius = 6.0f;
+    addAndMakeVisible(m_art);
+    if (!tone.images.isEmpty())
+        m_art.SetUrl(tone.images[0]);
+}
+
+void ToneRow::resized()
+{
+    m_art.setBounds(24, 8, getHeight() - 16, getHeight() - 16);
 }
 
 juce::String ToneRow::GearText() const
@@ -33,7 +43,7 @@ void ToneRow::paint(juce::Graphics& g)
     const auto creator = m_tone.user.username.isNotEmpty() ? m_tone.user.username : m_tone.user.display_name;
     g.setColour(colours::text);
     g.setFont(juce::Font(16.0f, juce::Font::bold));
-    g.drawText(m_tone.title, 24, 0, 560, getHeight(), juce::Justification::centredLeft, true);
+    g.drawText(m_tone.title, 80, 0, 504, getHeight(), juce::Justification::centredLeft, true);
     g.setFont(15.0f);
     g.setColour(colours::textMuted);
     g.drawText(creator, 600, 0, 240, getHeight(), juce::Justification::centredLeft, true);

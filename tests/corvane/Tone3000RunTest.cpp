@@ -30,6 +30,17 @@ bool RowsDrawn(const editortest::WindowPicture& picture)
     return viewTop >= 0 && picture.Contains({ 20, viewTop + 216, 560, 112 }, 0xFFFFFF);
 }
 
+standin::Reply Picture(juce::Colour colour)
+{
+    juce::Image image(juce::Image::RGB, 96, 64, true);
+    juce::Graphics(image).fillAll(colour);
+    juce::MemoryOutputStream png;
+    juce::PNGImageFormat().writeImageToStream(image, png);
+    standin::Reply reply;
+    reply.bytes.assign(static_cast<const char*>(png.getData()), png.getDataSize());
+    return reply;
+}
+
 std::vector<juce::String> Searches(t3ktest::StandInServer& server)
 {
     std::vector<juce::String> found;
@@ -41,13 +52,16 @@ std::vector<juce::String> Searches(t3ktest::StandInServer& server)
 }
 
 // Tools > "TONE3000" with tokens from an earlier sign-in opens the browser's window, which searches the
-// stand-in service and lists its tones; closing and opening it again asks nothing new, and quitting while it
+// stand-in service and lists its tones with their thumbnails; closing and opening it again asks nothing new, and quitting while it
 // shows stores its place.
 TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
 {
     using namespace tone3000run;
     t3ktest::StandInServer server(10 * 60 * 1000);
     server.grant("access-0", "refresh-0");
+    server.nameToneImages(true);
+    server.servePicture(t3ktest::StandInServer::imagePath(1), Picture(juce::Colours::orange));
+    server.servePicture(t3ktest::StandInServer::imagePath(2), Picture(juce::Colours::teal));
     // Without a session bus the editor keeps its tokens in files under its settings folder.
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
     app::FileSecretStore secrets(SettingsFile().getParentDirectory().getChildFile("secrets"));
@@ -87,6 +101,13 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     ASSERT_TRUE(editortest::PollFor([&] { return !Searches(server).empty(); }, kStartLimitMs)) << EditorLog();
     EXPECT_EQ(Searches(server).front(), kFirstSearch);
     EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs)) << "no rows drawn";
+    EXPECT_TRUE(editortest::PollFor(
+        [&] {
+            return server.count("GET", t3ktest::StandInServer::imagePath(1)) == 1
+                   && server.count("GET", t3ktest::StandInServer::imagePath(2)) == 1;
+        },
+        kStartLimitMs))
+        << "the rows fetch their thumbnails once each";
 
     // Escape in the window hides it; the menu shows it again with its list, asking nothing new.
     XWindowAttributes attributes {};

@@ -52,8 +52,8 @@ struct View : ::testing::Test
     {
         server.grant("access-0", refresh);
         store.Save("Quillon/TONE3000", "oauth-tokens",
-                   "{\"access_token\":\"access-0\",\"refresh_token\":\"" + refresh + "\",\"expires_at\":"
-                       + juce::String(juce::Time::currentTimeMillis() + expiresInMs) + "}");
+                   "{\"access_token\":\"access-0\",\"refresh_token\":\"" + refresh
+                       + "\",\"expires_at\":" + juce::String(juce::Time::currentTimeMillis() + expiresInMs) + "}");
     }
 
     juce::StringArray searches()
@@ -127,9 +127,11 @@ TEST_F(View, QueryTextAndEmptyResults)
     ASSERT_TRUE(pumpUntil([&] { return settled() && !results().loading; }));
     ASSERT_EQ(searches().size(), 1);
     EXPECT_TRUE(searches()[0].contains("&query=fuzz%20face&sort=best-match&")) << searches()[0];
-    EXPECT_EQ(results().FooterText(),
-              "No NAM captures for " + juce::String(juce::CharPointer_UTF8("\xe2\x80\x9c" "fuzz face" "\xe2\x80\x9d"))
-                  + ".");
+    EXPECT_EQ(results().FooterText(), "No NAM captures for "
+                                          + juce::String(juce::CharPointer_UTF8("\xe2\x80\x9c"
+                                                                                "fuzz face"
+                                                                                "\xe2\x80\x9d"))
+                                          + ".");
     EXPECT_EQ(view->GetSearchBar().GetSummaryLine(), "");
 }
 

@@ -71,6 +71,18 @@ void StandInServer::holdSearchTones(int total)
     m_searchTotal = total;
 }
 
+void StandInServer::nameToneImages(bool name)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_nameImages = name;
+}
+
+void StandInServer::servePicture(const juce::String& path, Reply reply)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_pictures[path] = std::move(reply);
+}
+
 void StandInServer::omitRefreshToken(bool omit)
 {
     std::lock_guard<std::mutex> lock(m_lock);
@@ -84,6 +96,12 @@ Reply StandInServer::answer(const Recorded& request)
         return authorize(query);
     if (request.method == "POST" && request.path == "/api/v1/oauth/token")
         return token(parseForm(request.body));
+    // Pictures are public: no token is asked for, nor should one be sent.
+    if (request.path.startsWith("/images/"))
+    {
+        const auto found = m_pictures.find(request.path);
+        return found != m_pictures.end() ? found->second : json(404, "{\"error\":\"not_found\"}");
+    }
     return api(request);
 }
 
@@ -145,7 +163,12 @@ Reply StandInServer::searchPage(const juce::StringPairArray& query)
     const int size = query["page_size"].getIntValue() > 0 ? query["page_size"].getIntValue() : 25;
     juce::StringArray tones;
     for (int id = (page - 1) * size + 1; id <= juce::jmin(m_searchTotal, page * size); ++id)
-        tones.add(toneJson(id));
+    {
+        auto tone = toneJson(id);
+        if (m_nameImages)
+            tone = tone.dropLastCharacters(1) + ",\"images\":[\"" + baseUrl() + imagePath(id) + "\"]}";
+        tones.add(tone);
+    }
     return json(200, "{\"page\":" + juce::String(page) + ",\"page_size\":" + juce::String(size)
                          + ",\"total\":" + juce::String(m_searchTotal)
                          + ",\"total_pages\":" + juce::String((m_searchTotal + size - 1) / size) + ",\"data\":["

@@ -32,6 +32,11 @@ public:
     void omitRefreshToken(bool omit);
     // How many tones the search holds (2 at first); it serves them in pages of the page size asked for.
     void holdSearchTones(int total);
+    // Searched tones name a picture each, at imagePath(id); what it serves there is given by servePicture
+    // (404 until then).
+    void nameToneImages(bool name);
+    static juce::String imagePath(int toneId) { return "/images/" + juce::String(toneId) + ".png"; }
+    void servePicture(const juce::String& path, Reply reply);
 
     static constexpr const char* clientId = "t3k_pub_standin0000000000000000000000000";
     // User ids are UUID texts, as the service sends them: the signed-in user, and the creator of every tone.
@@ -56,6 +61,8 @@ private:
     juce::StringArray m_refreshTokens;
     bool m_omitRefresh = false;
     int m_searchTotal = 2;
+    bool m_nameImages = false;
+    std::map<juce::String, Reply> m_pictures;
     int m_issued = 0;
     // Last, so it stops before the state its answers read goes.
     standin::Server m_server;
