@@ -44,9 +44,12 @@ TEST(Thumbnail, BytesThatAreNoPictureGiveNone)
     const char corrupt[] = "\x89PNG\r\n\x1a\n not really";
     EXPECT_FALSE(ui::DecodeThumbnail(corrupt, sizeof(corrupt), 64).isValid());
     EXPECT_FALSE(ui::DecodeThumbnail(nullptr, 0, 64).isValid());
-    juce::MemoryOutputStream png;
+    juce::MemoryOutputStream png, jpeg;
     ASSERT_TRUE(juce::PNGImageFormat().writeImageToStream(Striped(90, 60), png));
     EXPECT_EQ(ui::DecodeThumbnail(png.getData(), png.getDataSize(), 64).getWidth(), 60);
+    ASSERT_TRUE(juce::JPEGImageFormat().writeImageToStream(Striped(2048, 1024), jpeg));
+    EXPECT_EQ(ui::DecodeThumbnail(jpeg.getData(), jpeg.getDataSize(), 512).getWidth(), 512);
+    EXPECT_FALSE(ui::DecodeThumbnail(jpeg.getData(), jpeg.getDataSize() / 3, 512).getWidth() > 512);
 }
 
 TEST(Thumbnail, PaintCropFillsTheBox)
