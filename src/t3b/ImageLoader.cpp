@@ -130,14 +130,16 @@ void ImageLoader::deliver(const juce::String& url, const juce::Image& image)
         if (m_cache.emplace(url, image).second)
         {
             m_order.push_back(url);
-            m_cacheBytes += image.isValid() ? (juce::uint64) image.getWidth() * (juce::uint64) image.getHeight() * 4u : 0u;
+            m_cacheBytes +=
+                image.isValid() ? (juce::uint64) image.getWidth() * (juce::uint64) image.getHeight() * 4u : 0u;
         }
         while (!m_order.empty()
                && ((int) m_cache.size() > kMaxEntries || (m_cacheBytes > kMaxBytes && m_cache.size() >= 2)))
         {
             const auto oldest = m_cache.find(m_order.front());
             if (oldest->second.isValid())
-                m_cacheBytes -= (juce::uint64) oldest->second.getWidth() * (juce::uint64) oldest->second.getHeight() * 4u;
+                m_cacheBytes -=
+                    (juce::uint64) oldest->second.getWidth() * (juce::uint64) oldest->second.getHeight() * 4u;
             m_cache.erase(oldest);
             m_order.erase(m_order.begin());
         }

@@ -13,8 +13,8 @@ juce::Image MakeThumbnail(const juce::Image& picture, int size)
     const int t = juce::jmin(w, h, size);
     if (t < 1)
         return {};
-    const int side = juce::jlimit(1, juce::jmin(w, h),
-                                  (int) std::lround(juce::jmin(w / (double) t, h / (double) t) * t));
+    const int side =
+        juce::jlimit(1, juce::jmin(w, h), (int) std::lround(juce::jmin(w / (double) t, h / (double) t) * t));
     auto image = picture.getClippedImage({ (w - side) / 2, (h - side) / 2, side, side });
     while (image.getWidth() >= 2 * t && image.getHeight() >= 2 * t)
         image = image.rescaled(image.getWidth() / 2, image.getHeight() / 2, juce::Graphics::mediumResamplingQuality);

@@ -24,7 +24,32 @@ SearchBar::SearchBar()
     };
     addAndMakeVisible(m_field);
     addAndMakeVisible(m_button);
+    int number = 0;
+    for (auto* tab : { &m_searchTab, &m_discoverTab })
+    {
+        tab->setClickingTogglesState(false);
+        tab->setColour(juce::TextButton::buttonColourId, juce::Colours::transparentBlack);
+        tab->setColour(juce::TextButton::buttonOnColourId, colours::panel);
+        tab->setColour(juce::TextButton::textColourOffId, colours::textMuted);
+        tab->setColour(juce::TextButton::textColourOnId, colours::text);
+        tab->onClick = [this, number] {
+            if (onTab)
+                onTab(number);
+        };
+        addAndMakeVisible(*tab);
+        ++number;
+    }
+    SetTab(0);
     setSize(1280, kHeight);
+}
+
+void SearchBar::SetTab(int tab)
+{
+    if (tab < 0 || tab > 1)
+        return;
+    m_tab = tab;
+    m_searchTab.setToggleState(tab == 0, juce::dontSendNotification);
+    m_discoverTab.setToggleState(tab == 1, juce::dontSendNotification);
 }
 
 void SearchBar::SetAccount(bool signedIn, const juce::String& name)
@@ -53,6 +78,8 @@ void SearchBar::paint(juce::Graphics& g)
 
 void SearchBar::resized()
 {
+    m_searchTab.setBounds(240, 24, 110, 32);
+    m_discoverTab.setBounds(356, 24, 110, 32);
     m_field.setBounds(40, 72, getWidth() - 80 - 136, 44);
     m_button.setBounds(getWidth() - 40 - 120, 72, 120, 44);
 }

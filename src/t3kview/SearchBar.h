@@ -13,6 +13,13 @@ public:
 
     // Return in the field or the button.
     std::function<void()> onSearch;
+    // A tab button: 0 search, 1 discover.
+    std::function<void(int tab)> onTab;
+
+    // Selects a tab's button; any other number changes nothing.
+    void SetTab(int tab);
+    int GetTab() const { return m_tab; }
+    juce::TextButton& GetTabButton(int tab) { return tab == 0 ? m_searchTab : m_discoverTab; }
 
     juce::String GetQuery() const { return m_field.getText().trim(); }
     void SetQuery(const juce::String& text) { m_field.setText(text, false); }
@@ -32,6 +39,9 @@ public:
 private:
     juce::TextEditor m_field;
     juce::TextButton m_button { "Search" };
+    juce::TextButton m_searchTab { "Search" };
+    juce::TextButton m_discoverTab { "Discover" };
+    int m_tab = 0;
     juce::String m_account;
     SearchSummary m_summary;
 };

@@ -1,5 +1,6 @@
 #include "t3kview/Tone3000View.h"
 #include "t3kview/BrowserColours.h"
+#include "t3kview/DiscoverPage.h"
 #include "t3kview/MessagePanel.h"
 #include "t3kview/ScrollArea.h"
 #include "t3kview/SearchBar.h"
@@ -15,7 +16,11 @@ Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
     setOpaque(true);
 
     m_searchBar = std::make_unique<t3kview::SearchBar>();
-    m_searchBar->onSearch = [this] { NewSearch(); };
+    m_searchBar->onSearch = [this] {
+        m_searchBar->SetTab(0);
+        NewSearch();
+    };
+    m_searchBar->onTab = [this](int tab) { OnTab(tab); };
     addAndMakeVisible(*m_searchBar);
 
     m_scrollArea = std::make_unique<ScrollArea>([this] { HandleScroll(); });
@@ -26,6 +31,14 @@ Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
     m_results->onRetry = [this] {
         m_results->SetLoading(true);
         RequestBatch();
+    };
+
+    m_discover = std::make_unique<t3kview::DiscoverPage>();
+    m_discover->onRetry = [this](int feed) {
+        if (feed == 0)
+            LoadTrending();
+        else
+            LoadLatest();
     };
 
     m_messagePanel = std::make_unique<MessagePanel>();
@@ -45,15 +58,23 @@ Tone3000View::~Tone3000View()
     m_scrollArea->setViewedComponent(nullptr, false);
     m_connectionScope.reset();
     m_searchScope.reset();
+    m_trendingScope.reset();
+    m_latestScope.reset();
 }
 
 void Tone3000View::ShowPage(int page)
 {
+    if (page != kResultsPage && m_page == kResultsPage)
+        m_savedScroll0 = m_scrollArea->getViewPositionY();
+    else if (page != kDiscoverPage && m_page == kDiscoverPage)
+        m_savedScroll1 = m_scrollArea->getViewPositionY();
     m_page = page;
-    if (page == kResultsPage)
+    if (page == kResultsPage || page == kDiscoverPage)
     {
-        if (m_scrollArea->getViewedComponent() != m_results.get())
-            m_scrollArea->setViewedComponent(m_results.get(), false);
+        juce::Component* shown =
+            page == kResultsPage ? static_cast<juce::Component*>(m_results.get()) : m_discover.get();
+        if (m_scrollArea->getViewedComponent() != shown)
+            m_scrollArea->setViewedComponent(shown, false);
         m_scrollArea->setVisible(true);
         m_messagePanel->setVisible(false);
     }
@@ -84,7 +105,48 @@ void Tone3000View::resized()
     m_messagePanel->setBounds(pageArea);
     m_results->setBounds(m_results->getX(), m_results->getY(), 1264, juce::jmax(1, m_results->getHeight()));
     m_results->Layout();
+    m_discover->setBounds(m_discover->getX(), m_discover->getY(), 1264, juce::jmax(1, m_discover->getHeight()));
+    m_discover->Layout();
     HandleScroll();
+}
+
+void Tone3000View::OnTab(int tab)
+{
+    if (!m_connected)
+    {
+        UpdateConnection();
+        return;
+    }
+    if (tab == 1)
+        ShowDiscoverTab();
+    else
+        ShowSearchTab();
+}
+
+void Tone3000View::ShowSearchTab()
+{
+    m_searchBar->SetTab(0);
+    if (!m_connected || m_page == kResultsPage)
+        return;
+    ShowPage(kResultsPage);
+    m_scrollArea->setViewPosition(0, m_savedScroll0);
+    if (!m_searchRun)
+        NewSearch();
+}
+
+void Tone3000View::ShowDiscoverTab()
+{
+    m_searchBar->SetTab(1);
+    if (!m_connected || m_page == kDiscoverPage)
+        return;
+    ShowPage(kDiscoverPage);
+    m_scrollArea->setViewPosition(0, m_savedScroll1);
+    if (!m_discoverLoaded)
+    {
+        m_discoverLoaded = true;
+        LoadTrending();
+        LoadLatest();
+    }
 }
 
 void Tone3000View::paint(juce::Graphics& g)

@@ -10,6 +10,7 @@
 
 namespace t3kview
 {
+class DiscoverPage;
 class SearchBar;
 class ToneList;
 }
@@ -39,8 +40,9 @@ public:
         app::Launcher* launcher = nullptr;
     };
 
-    // Pages: the results list, or the message page.
+    // Pages: the results list, the discover feeds, or the message page.
     static constexpr int kResultsPage = 0;
+    static constexpr int kDiscoverPage = 1;
     static constexpr int kMessagePage = 5;
 
     Tone3000View(const juce::String& appName, const Links& links);
@@ -63,12 +65,18 @@ public:
     void LoadMoreIfNeeded();
     void HandleScroll();
     void ShowPage(int page);
+    // The bar's tabs: each shows its page as it was left, loading it the first time.
+    void ShowSearchTab();
+    void ShowDiscoverTab();
+    void LoadTrending();
+    void LoadLatest();
     // Hides the view (and through onHide its window) and tells the listener.
     void CloseView();
 
     MessagePanel& GetMessagePanel() { return *m_messagePanel; }
     t3kview::SearchBar& GetSearchBar() { return *m_searchBar; }
     t3kview::ToneList& GetResults() { return *m_results; }
+    t3kview::DiscoverPage& GetDiscover() { return *m_discover; }
     ScrollArea& GetScrollArea() { return *m_scrollArea; }
     const t3kview::PagingState& GetSearchPaging() const { return m_searchPaging; }
 
@@ -79,6 +87,7 @@ public:
 private:
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     void FetchUser();
+    void OnTab(int tab);
     void ResetLists();
     void FinishSignIn(t3k::FlowResult result);
     void OnSearchReply(t3k::Result<t3k::Page<t3k::Tone>> result);
@@ -93,18 +102,24 @@ private:
     std::unique_ptr<t3kview::SearchBar> m_searchBar;
     std::unique_ptr<ScrollArea> m_scrollArea;
     std::unique_ptr<t3kview::ToneList> m_results;
+    std::unique_ptr<t3kview::DiscoverPage> m_discover;
     std::unique_ptr<MessagePanel> m_messagePanel;
     int m_page = kMessagePage;
     bool m_connected = false;
     t3k::User m_user;
     std::unique_ptr<t3k::AuthFlow> m_authFlow;
     bool m_searchRun = false;
+    int m_savedScroll0 = 0;
+    bool m_discoverLoaded = false;
+    int m_savedScroll1 = 0;
     t3k::SearchQuery m_filters;
     juce::String m_gearLabel;
     t3kview::PagingState m_searchPaging;
     // Last members: their wrapped replies do nothing once they go.
     t3k::AsyncScope m_connectionScope;
     t3k::AsyncScope m_searchScope;
+    t3k::AsyncScope m_trendingScope;
+    t3k::AsyncScope m_latestScope;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(Tone3000View)
 };

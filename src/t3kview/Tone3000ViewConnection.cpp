@@ -1,3 +1,4 @@
+#include "t3kview/DiscoverPage.h"
 #include "t3kview/MessagePanel.h"
 #include "t3kview/SearchBar.h"
 #include "t3kview/ToneList.h"
@@ -13,6 +14,7 @@ void Tone3000View::UpdateConnection()
             FetchUser();
         if (m_page == kMessagePage)
         {
+            m_searchBar->SetTab(0);
             ShowPage(kResultsPage);
             if (!m_searchRun && isShowing())
                 NewSearch();
@@ -24,6 +26,7 @@ void Tone3000View::UpdateConnection()
     m_searchBar->SetAccount(false, {});
     ResetLists();
     ShowPage(kMessagePage);
+    m_savedScroll1 = 0;
     if (m_authFlow != nullptr)
         return; // the waiting page stays
     m_messagePanel->SetContent(wasConnected ? "Your TONE3000 session has ended. Sign in again to search and install "
@@ -50,6 +53,12 @@ void Tone3000View::ResetLists()
     m_searchRun = false;
     m_results->Clear();
     m_searchBar->SetSummary({});
+    m_trendingScope = t3k::AsyncScope();
+    m_latestScope = t3k::AsyncScope();
+    m_discoverLoaded = false;
+    m_discover->Trending().Clear();
+    m_discover->Latest().Clear();
+    m_discover->Layout();
 }
 
 void Tone3000View::StartSignIn()

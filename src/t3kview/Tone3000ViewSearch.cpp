@@ -19,6 +19,7 @@ void Tone3000View::NewSearch()
     if (!m_connected)
         return;
     m_searchScope = t3k::AsyncScope();
+    m_searchBar->SetTab(0);
     m_filters = BuildQuery();
     m_gearLabel.clear();
     m_searchPaging.Reset();

@@ -23,8 +23,9 @@ standin::Reply Png(int w, int h)
 // A PNG header that declares 100000 x 100000 pixels.
 standin::Reply HugePng()
 {
-    const unsigned char header[] = { 0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                     0,    1,   0x86, 0xA0, 0, 1, 0x86, 0xA0, 8, 6, 0, 0, 0, 0x12, 0x34, 0x56, 0x78 };
+    const unsigned char header[] = { 0x89, 'P',  'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0,    0,    0,
+                                     13,   'I',  'H', 'D', 'R',  0,    1,    0x86, 0xA0, 0,    1,
+                                     0x86, 0xA0, 8,   6,   0,    0,    0,    0x12, 0x34, 0x56, 0x78 };
     standin::Reply reply;
     reply.bytes.assign(reinterpret_cast<const char*>(header), sizeof(header));
     return reply;
@@ -45,14 +46,17 @@ TEST_F(RemotePictures, OneFetchServesEverySubscriberInOrderThenTheCache)
     server.servePicture("/images/a.png", Png(100, 80));
     std::vector<int> calls;
     ui::ImageLoader::Subscription first, second, third;
-    loader->subscribe(url("/images/a.png"), 64, [&](const juce::Image& i) { calls.push_back(i.getWidth()); }, first);
-    loader->subscribe(url("/images/a.png"), 64, [&](const juce::Image&) { calls.push_back(-2); }, second);
+    loader->subscribe(
+        url("/images/a.png"), 64, [&](const juce::Image& i) { calls.push_back(i.getWidth()); }, first);
+    loader->subscribe(
+        url("/images/a.png"), 64, [&](const juce::Image&) { calls.push_back(-2); }, second);
     ASSERT_TRUE(pumpUntil([&] { return calls.size() == 2; }));
     EXPECT_EQ(calls, (std::vector<int> { 64, -2 }));
     EXPECT_EQ(fetches("/images/a.png"), 1);
 
     bool now = false;
-    loader->subscribe(url("/images/a.png"), 64, [&](const juce::Image& i) { now = i.getWidth() == 64; }, third);
+    loader->subscribe(
+        url("/images/a.png"), 64, [&](const juce::Image& i) { now = i.getWidth() == 64; }, third);
     EXPECT_TRUE(now) << "a cached picture calls back before subscribe returns";
     EXPECT_EQ(third.loader, nullptr);
     EXPECT_EQ(fetches("/images/a.png"), 1);
@@ -69,13 +73,14 @@ TEST_F(RemotePictures, RefusedOrBadPicturesArriveAsNone)
     toFile.headers.set("Location", "file:///etc/passwd");
     server.servePicture("/images/redirect.png", toFile);
     server.servePicture("/images/missing.png", { 404, "no", {}, 0 });
-    const juce::StringArray urls { "file:///etc/passwd", url("/images/redirect.png"), url("/images/corrupt.png"),
-                                   url("/images/huge.png"), url("/images/missing.png"), "ftp://127.0.0.1/x.png" };
+    const juce::StringArray urls { "file:///etc/passwd",    url("/images/redirect.png"), url("/images/corrupt.png"),
+                                   url("/images/huge.png"), url("/images/missing.png"),  "ftp://127.0.0.1/x.png" };
     std::map<juce::String, bool> nulls;
     std::vector<ui::ImageLoader::Subscription> handles((size_t) urls.size());
     for (int i = 0; i < urls.size(); ++i)
-        loader->subscribe(urls[i], 64, [&, u = urls[i]](const juce::Image& image) { nulls[u] = image.isNull(); },
-                          handles[(size_t) i]);
+        loader->subscribe(
+            urls[i], 64, [&, u = urls[i]](const juce::Image& image) { nulls[u] = image.isNull(); },
+            handles[(size_t) i]);
     ASSERT_TRUE(pumpUntil([&] { return nulls.size() == (size_t) urls.size(); }));
     for (const auto& u : urls)
         EXPECT_TRUE(nulls[u]) << u;
@@ -93,11 +98,13 @@ TEST_F(RemotePictures, AWithdrawnRequestFetchesNothing)
         auto reply = Png(8, 8);
         reply.delayMs = 150;
         server.servePicture("/images/slow" + juce::String(i) + ".png", reply);
-        loader->subscribe(url("/images/slow" + juce::String(i) + ".png"), 64, [&](const juce::Image&) { ++delivered; },
-                          slow[(size_t) i]);
+        loader->subscribe(
+            url("/images/slow" + juce::String(i) + ".png"), 64, [&](const juce::Image&) { ++delivered; },
+            slow[(size_t) i]);
     }
     ui::ImageLoader::Subscription withdrawn;
-    loader->subscribe(url("/images/late.png"), 64, [](const juce::Image&) { FAIL() << "withdrawn"; }, withdrawn);
+    loader->subscribe(
+        url("/images/late.png"), 64, [](const juce::Image&) { FAIL() << "withdrawn"; }, withdrawn);
     loader->unsubscribe(withdrawn);
     EXPECT_EQ(withdrawn.loader, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return delivered == 4 && !loader->isPending(url("/images/late.png")); }));
@@ -110,16 +117,18 @@ TEST_F(RemotePictures, TheCacheKeepsTheNewest512AndAt48MiB)
     int delivered = 0;
     std::vector<ui::ImageLoader::Subscription> handles(513);
     for (int i = 0; i < 513; ++i)
-        loader->subscribe("file:///pictures/" + juce::String(i), 64, [&](const juce::Image&) { ++delivered; },
-                          handles[(size_t) i]);
+        loader->subscribe(
+            "file:///pictures/" + juce::String(i), 64, [&](const juce::Image&) { ++delivered; }, handles[(size_t) i]);
     ASSERT_TRUE(pumpUntil([&] { return delivered == 513; }, 30000));
     EXPECT_EQ(loader->cachedCount(), 512);
     bool cached = false;
     ui::ImageLoader::Subscription probe;
-    loader->subscribe("file:///pictures/1", 64, [&](const juce::Image&) { cached = true; }, probe);
+    loader->subscribe(
+        "file:///pictures/1", 64, [&](const juce::Image&) { cached = true; }, probe);
     EXPECT_TRUE(cached);
     cached = false;
-    loader->subscribe("file:///pictures/0", 64, [&](const juce::Image&) { cached = true; }, probe);
+    loader->subscribe(
+        "file:///pictures/0", 64, [&](const juce::Image&) { cached = true; }, probe);
     EXPECT_FALSE(cached) << "the first one was evicted";
     loader->unsubscribe(probe);
 
@@ -131,8 +140,9 @@ TEST_F(RemotePictures, TheCacheKeepsTheNewest512AndAt48MiB)
     for (int i = 0; i < 49; ++i)
     {
         server.servePicture("/images/big" + juce::String(i) + ".png", Png(512, 512));
-        loader->subscribe(url("/images/big" + juce::String(i) + ".png"), 512, [&](const juce::Image&) { ++delivered; },
-                          big[(size_t) i]);
+        loader->subscribe(
+            url("/images/big" + juce::String(i) + ".png"), 512, [&](const juce::Image&) { ++delivered; },
+            big[(size_t) i]);
     }
     ASSERT_TRUE(pumpUntil([&] { return delivered == 49; }, 60000));
     EXPECT_EQ(loader->cachedCount(), 48);
@@ -145,8 +155,8 @@ TEST_F(RemotePictures, GoingWhileFetchesRunCancelsThem)
     stalled.pauseMs = 20000;
     server.servePicture("/images/stalled.png", stalled);
     ui::ImageLoader::Subscription handle;
-    loader->subscribe(url("/images/stalled.png"), 64, [](const juce::Image&) { FAIL() << "delivered after going"; },
-                      handle);
+    loader->subscribe(
+        url("/images/stalled.png"), 64, [](const juce::Image&) { FAIL() << "delivered after going"; }, handle);
     ASSERT_TRUE(pumpUntil([&] { return fetches("/images/stalled.png") == 1; }));
     loader.reset();
     EXPECT_EQ(ui::ImageLoader::instance, nullptr);

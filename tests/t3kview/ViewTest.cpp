@@ -1,6 +1,7 @@
 #include "support/t3k/FakeBrowser.h"
 #include "support/t3k/Pump.h"
 #include "support/t3k/StandInServer.h"
+#include "t3kview/DiscoverPage.h"
 #include "t3kview/MessagePanel.h"
 #include "t3kview/ScrollArea.h"
 #include "t3kview/SearchBar.h"
@@ -233,6 +234,59 @@ TEST_F(View, ARefusedRefreshEndsTheSessionAndEmptiesTheList)
     EXPECT_EQ(results().RowCount(), 0);
     EXPECT_EQ(view->GetSearchBar().GetSummaryLine(), "");
     EXPECT_FALSE(store.Contains("Quillon/TONE3000", "oauth-tokens") && view->IsConnected());
+}
+
+TEST_F(View, TabsKeepTheirPagesAndLoadTheFeedsOnce)
+{
+    server.holdSearchTones(26);
+    seedTokens();
+    makeView();
+    view->NewSearch();
+    ASSERT_TRUE(pumpUntil([&] { return settled() && results().RowCount() == 25; }));
+    view->GetScrollArea().setViewPosition(0, 400);
+    const auto asked = server.requests().size();
+
+    view->GetSearchBar().GetTabButton(1).onClick();
+    EXPECT_EQ(view->GetPage(), Tone3000View::kDiscoverPage);
+    auto& discover = view->GetDiscover();
+    ASSERT_TRUE(pumpUntil([&] { return discover.Trending().RowCount() == 2 && discover.Latest().RowCount() == 2; }));
+    EXPECT_EQ(server.count("GET", "/api/v1/tones/trending"), 1);
+    EXPECT_EQ(server.count("GET", "/api/v1/tones/latest"), 1);
+    EXPECT_EQ(discover.Latest().getY(), discover.Trending().getBottom() + t3kview::DiscoverPage::kHeadingHeight);
+
+    view->GetSearchBar().GetTabButton(0).onClick();
+    EXPECT_EQ(view->GetPage(), Tone3000View::kResultsPage);
+    EXPECT_EQ(view->GetScrollArea().getViewPositionY(), 400) << "the results come back where they were left";
+    view->GetSearchBar().GetTabButton(1).onClick();
+    pumpUntil([] { return false; }, 200);
+    EXPECT_EQ(server.requests().size(), asked + 2) << "nothing is asked again";
+    EXPECT_EQ(view->GetSearchBar().GetTab(), 1);
+}
+
+TEST_F(View, FeedsWithoutNamTonesShowTheirEmptyTexts)
+{
+    seedTokens();
+    makeView();
+    const auto irOnly = "{\"data\":[{\"id\":5,\"title\":\"Room\",\"format\":\"ir\"}]}";
+    server.script("GET", "/api/v1/tones/trending", { 200, irOnly, {}, 0 });
+    server.script("GET", "/api/v1/tones/latest", { 503, "{}", {}, 0 });
+    view->ShowDiscoverTab();
+    auto& discover = view->GetDiscover();
+    ASSERT_TRUE(pumpUntil([&] { return !discover.Trending().loading && !discover.Latest().loading; }));
+    EXPECT_EQ(discover.Trending().FooterText(), "No trending tones.");
+    EXPECT_EQ(discover.Latest().FooterText(), "Loading latest tones failed (HTTP 503)");
+    discover.Latest().GetRetryButton().onClick();
+    ASSERT_TRUE(pumpUntil([&] { return discover.Latest().RowCount() == 2; }));
+}
+
+TEST_F(View, ATabWhileSignedOutOnlyChecksTheConnection)
+{
+    makeView();
+    view->GetSearchBar().GetTabButton(1).onClick();
+    EXPECT_EQ(view->GetPage(), Tone3000View::kMessagePage);
+    EXPECT_EQ(view->GetMessagePanel().GetText(), kSignInText);
+    pumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(server.requests().empty());
 }
 
 TEST_F(View, EscapeClosesTheViewAndTellsTheHost)
