@@ -52,8 +52,8 @@ std::vector<juce::String> Searches(t3ktest::StandInServer& server)
 }
 
 // Tools > "TONE3000" with tokens from an earlier sign-in opens the browser's window, which searches the
-// stand-in service and lists its tones with their thumbnails; closing and opening it again asks nothing new, and quitting while it
-// shows stores its place.
+// stand-in service and lists its tones with their thumbnails; its Discover tab loads the feeds once; closing and
+// opening it again asks nothing new, and quitting while it shows stores its place.
 TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
 {
     using namespace tone3000run;
@@ -109,12 +109,29 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
         kStartLimitMs))
         << "the rows fetch their thumbnails once each";
 
-    // Escape in the window hides it; the menu shows it again with its list, asking nothing new.
     XWindowAttributes attributes {};
     XGetWindowAttributes(display, browser, &attributes);
     Window child = 0;
     int x = 0, y = 0;
     XTranslateCoordinates(display, browser, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    const int viewTop = y + attributes.height - 1 - 932;
+
+    // The Discover tab (view 356, 24, 110 x 32) loads the trending and latest feeds once.
+    const auto feedsAsked = [&] {
+        return server.count("GET", "/api/v1/tones/trending") + server.count("GET", "/api/v1/tones/latest");
+    };
+    for (int attempt = 0; attempt < 4 && feedsAsked() == 0; ++attempt)
+    {
+        editortest::ClickAt(display, { x + 410, viewTop + 40 });
+        editortest::PollFor([&] { return feedsAsked() == 2; }, 5000, 20);
+    }
+    EXPECT_TRUE(editortest::PollFor([&] { return feedsAsked() == 2; }, kStartLimitMs)) << EditorLog();
+    EXPECT_EQ(server.count("GET", "/api/v1/tones/trending"), 1);
+    // Back on the Search tab (view 240, 24), the list shows as it was left.
+    editortest::ClickAt(display, { x + 295, viewTop + 40 });
+    EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs));
+
+    // Escape in the window hides it; the menu shows it again with its list, asking nothing new.
     // A click on the view's footer strip gives the window the keyboard.
     editortest::ClickAt(display, { x + 40, y + attributes.height - 12 });
     ASSERT_TRUE(editortest::WaitForFocus(display, browser));
