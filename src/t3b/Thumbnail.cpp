@@ -1,6 +1,7 @@
 #include "t3b/Thumbnail.h"
 #include "skin/ImageDecoder.h"
 #include <cmath>
+#include <cstring>
 
 namespace ui
 {
@@ -23,8 +24,19 @@ juce::Image MakeThumbnail(const juce::Image& picture, int size)
     return image.convertedToFormat(juce::Image::ARGB);
 }
 
+bool IsPngOrJpeg(const void* data, size_t bytes)
+{
+    static const unsigned char png[] = { 0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A };
+    static const unsigned char jpeg[] = { 0xFF, 0xD8, 0xFF };
+    return data != nullptr
+           && ((bytes >= sizeof(png) && std::memcmp(data, png, sizeof(png)) == 0)
+               || (bytes >= sizeof(jpeg) && std::memcmp(data, jpeg, sizeof(jpeg)) == 0));
+}
+
 juce::Image DecodeThumbnail(const void* data, size_t bytes, int size)
 {
+    if (!IsPngOrJpeg(data, bytes))
+        return {};
     return MakeThumbnail(skin::DecodeSkinImage(data, bytes), size);
 }
 }

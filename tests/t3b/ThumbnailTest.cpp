@@ -44,6 +44,10 @@ TEST(Thumbnail, BytesThatAreNoPictureGiveNone)
     const char corrupt[] = "\x89PNG\r\n\x1a\n not really";
     EXPECT_FALSE(ui::DecodeThumbnail(corrupt, sizeof(corrupt), 64).isValid());
     EXPECT_FALSE(ui::DecodeThumbnail(nullptr, 0, 64).isValid());
+    // A corrupt GIF that crashed the GIF reader under the fuzzer: GIFs are refused before any reader sees them.
+    const char gif[] = "GIF87a\x08\x00,0\x02-\x85,\xb5,\xb5L";
+    EXPECT_FALSE(ui::IsPngOrJpeg(gif, sizeof(gif)));
+    EXPECT_FALSE(ui::DecodeThumbnail(gif, sizeof(gif), 64).isValid());
     juce::MemoryOutputStream png, jpeg;
     ASSERT_TRUE(juce::PNGImageFormat().writeImageToStream(Striped(90, 60), png));
     EXPECT_EQ(ui::DecodeThumbnail(png.getData(), png.getDataSize(), 64).getWidth(), 60);
