@@ -101,6 +101,10 @@ commands::WindowActions MakeCommandWindowActions(mainwindow::MainAppWindow& wind
         if (auto* content = w->GetContent())
             content->ToggleMeters();
     };
+    actions.showTone3000 = [w] {
+        if (auto* content = w->GetContent())
+            content->ShowTone3000();
+    };
     actions.toggleLeveling = [w] {
         if (auto* content = w->GetContent())
             content->ToggleLeveling();

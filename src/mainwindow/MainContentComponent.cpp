@@ -48,6 +48,8 @@
 #include "panels/preferences/PreferencesDialog.h"
 #include "picker/PickerWindow.h"
 #include "skin/SkinManager.h"
+#include "app/SecretStore.h"
+#include "t3kview/Tone3000Window.h"
 
 namespace mainwindow
 {

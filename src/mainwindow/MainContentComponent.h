@@ -12,9 +12,11 @@
 class LUMProgressBar;
 class PickerWindow;
 class BlockLibrarySaveDlg;
+class Tone3000Window;
 namespace app
 {
 class KvGlobalConfiguration;
+class SecretStore;
 class LanguageManager;
 class SnapshotList;
 }
@@ -262,6 +264,12 @@ public:
     void ShowBundleImport(const bundle::BUNDLE_DATA& bundle);
     bundleui::PresetCabBundleImport* GetBundleImport() const { return m_bundleImport.get(); }
 
+    // "TONE3000": builds the browser's window the first time, then shows it.
+    void ShowTone3000();
+    Tone3000Window* GetTone3000Window() const { return m_tone3000Window.get(); }
+    // On quit: a showing browser window is closed as its close button does, so it stores its place.
+    void CloseTone3000Window();
+
     // "Tuner": closes the other dialogs, then shows the tuner.
     void ShowTuner();
     // On quit, once the dialogs are closed: lets the messages their closing sent reach the device, up to a
@@ -351,6 +359,10 @@ private:
     std::unique_ptr<requests::MetersVisit> m_metersVisit;
     std::unique_ptr<ircapture::IrCaptureDialog> m_irCaptureDialog;
     std::unique_ptr<requests::IrCaptureVisit> m_irCaptureVisit;
+
+    // The browser's token store, then its window: built on the first "TONE3000".
+    std::unique_ptr<app::SecretStore> m_tone3000Secrets;
+    std::unique_ptr<Tone3000Window> m_tone3000Window;
 
     ContentDialogList m_dialogs;
     // Reads again what a finished run of the transfer tool changed on the device.

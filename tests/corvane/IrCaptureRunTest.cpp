@@ -52,8 +52,8 @@ TEST_F(EditorRun, IrCaptureWizardCapturesFromTheDevice)
 
     const editortest::MenuBarDriver menuBar(finder, display, m_pid, main);
     constexpr int kTools = 2;
-    // "IR Capture..." is the eighth enabled entry of "Tools", below "I/O Meters".
-    constexpr int kIrCaptureEntry = 8;
+    // "IR Capture..." is the ninth enabled entry of "Tools", below "TONE3000" and "I/O Meters".
+    constexpr int kIrCaptureEntry = 9;
     const auto initial = menuBar.WindowsNow();
     bool opened = false;
     for (int attempt = 0; attempt < 4 && !opened; ++attempt)

@@ -59,9 +59,9 @@ TEST_F(EditorRun, IoMetersShowMovingInputLevelsAndReopenInPlace)
         editortest::PressKey(display, XK_Return);
         return true;
     };
-    // "I/O Meters" is the seventh enabled entry of "Tools", below "Pakrun...", the three manager entries,
-    // "Tuner" and "Preset Leveling"; "TONE3000", a panel still to come above it, is disabled.
-    constexpr int kMetersEntry = 7;
+    // "I/O Meters" is the eighth enabled entry of "Tools", below "Pakrun...", the three manager entries,
+    // "TONE3000", "Tuner" and "Preset Leveling".
+    constexpr int kMetersEntry = 8;
     const auto initial = menuBar.WindowsNow();
     const auto openMeters = [&] {
         for (int attempt = 0; attempt < 4; ++attempt)

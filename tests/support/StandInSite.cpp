@@ -159,7 +159,9 @@ void Server::serve(juce::StreamingSocket& connection)
     if (reply.delayMs > 0 && m_stopped.wait(reply.delayMs))
         return;
 
-    const int bodyBytes = (int) reply.body.getNumBytesAsUTF8();
+    const bool binary = !reply.bytes.empty();
+    const char* body = binary ? reply.bytes.data() : reply.body.toRawUTF8();
+    const int bodyBytes = binary ? (int) reply.bytes.size() : (int) reply.body.getNumBytesAsUTF8();
     juce::String head;
     // Real servers open with headers such as Server; JUCE 7.0.5's curl reader drops the first header line.
     head << "HTTP/1.1 " << reply.status << " " << statusText(reply.status) << "\r\nServer: stand-in\r\n";
@@ -172,9 +174,9 @@ void Server::serve(juce::StreamingSocket& connection)
     const int sent = reply.closeAfterBytes >= 0 ? juce::jmin(reply.closeAfterBytes, bodyBytes) : bodyBytes;
     const int first = reply.pauseAfterBytes >= 0 ? juce::jmin(reply.pauseAfterBytes, sent) : sent;
     if (first > 0)
-        connection.write(reply.body.toRawUTF8(), first);
+        connection.write(body, first);
     if (first < sent && !m_stopped.wait(reply.pauseMs))
-        connection.write(reply.body.toRawUTF8() + first, sent - first);
+        connection.write(body + first, sent - first);
     connection.close();
 }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <juce_core/juce_core.h>
 #include <deque>
+#include <string>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -32,6 +33,8 @@ struct Reply
     // Stalls for pauseMs after this many bytes of the body, then sends the rest.
     int pauseAfterBytes = -1;
     int pauseMs = 0;
+    // Binary content; sent in place of body when not empty.
+    std::string bytes {};
 };
 
 // A web site on 127.0.0.1 for tests: it records every request, serves scripted replies in order and answers the

@@ -1,4 +1,4 @@
-#include "support/ClientFixture.h"
+#include "support/t3k/ClientFixture.h"
 #include <thread>
 
 using namespace t3ktest;

@@ -1,5 +1,5 @@
-#include "support/FakeBrowser.h"
-#include "support/Pump.h"
+#include "support/t3k/FakeBrowser.h"
+#include "support/t3k/Pump.h"
 #include "t3k/LoopbackServer.h"
 #include <gtest/gtest.h>
 #include <thread>

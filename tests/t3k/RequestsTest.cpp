@@ -1,4 +1,4 @@
-#include "support/ClientFixture.h"
+#include "support/t3k/ClientFixture.h"
 #include "t3k/Paths.h"
 
 using namespace t3ktest;

@@ -1,5 +1,5 @@
-#include "support/ClientFixture.h"
-#include "support/FakeBrowser.h"
+#include "support/t3k/ClientFixture.h"
+#include "support/t3k/FakeBrowser.h"
 #include "t3k/AuthFlow.h"
 #include "t3k/Pkce.h"
 

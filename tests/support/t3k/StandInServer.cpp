@@ -33,11 +33,13 @@ juce::String pageJson(const juce::String& items)
 }
 }
 
-StandInServer::StandInServer()
-    : m_server([this](const Recorded& request) {
-          std::lock_guard<std::mutex> lock(m_lock);
-          return answer(request);
-      })
+StandInServer::StandInServer(juce::uint32 lifetimeMs)
+    : m_server(
+        [this](const Recorded& request) {
+            std::lock_guard<std::mutex> lock(m_lock);
+            return answer(request);
+        },
+        lifetimeMs)
 {
 }
 
@@ -63,6 +65,24 @@ void StandInServer::grant(const juce::String& accessToken, const juce::String& r
     m_refreshTokens.add(refreshToken);
 }
 
+void StandInServer::holdSearchTones(int total)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_searchTotal = total;
+}
+
+void StandInServer::nameToneImages(bool name)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_nameImages = name;
+}
+
+void StandInServer::servePicture(const juce::String& path, Reply reply)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_pictures[path] = std::move(reply);
+}
+
 void StandInServer::omitRefreshToken(bool omit)
 {
     std::lock_guard<std::mutex> lock(m_lock);
@@ -76,6 +96,12 @@ Reply StandInServer::answer(const Recorded& request)
         return authorize(query);
     if (request.method == "POST" && request.path == "/api/v1/oauth/token")
         return token(parseForm(request.body));
+    // Pictures are public: no token is asked for, nor should one be sent.
+    if (request.path.startsWith("/images/"))
+    {
+        const auto found = m_pictures.find(request.path);
+        return found != m_pictures.end() ? found->second : json(404, "{\"error\":\"not_found\"}");
+    }
     return api(request);
 }
 
@@ -130,6 +156,25 @@ Reply StandInServer::token(const juce::StringPairArray& form)
     return json(200, body + "}");
 }
 
+// Tones 1 to the held total, sliced into the page asked for.
+Reply StandInServer::searchPage(const juce::StringPairArray& query)
+{
+    const int page = juce::jmax(1, query["page"].getIntValue());
+    const int size = query["page_size"].getIntValue() > 0 ? query["page_size"].getIntValue() : 25;
+    juce::StringArray tones;
+    for (int id = (page - 1) * size + 1; id <= juce::jmin(m_searchTotal, page * size); ++id)
+    {
+        auto tone = toneJson(id);
+        if (m_nameImages)
+            tone = tone.dropLastCharacters(1) + ",\"images\":[\"" + baseUrl() + imagePath(id) + "\"]}";
+        tones.add(tone);
+    }
+    return json(200, "{\"page\":" + juce::String(page) + ",\"page_size\":" + juce::String(size)
+                         + ",\"total\":" + juce::String(m_searchTotal)
+                         + ",\"total_pages\":" + juce::String((m_searchTotal + size - 1) / size) + ",\"data\":["
+                         + tones.joinIntoString(",") + "]}");
+}
+
 Reply StandInServer::api(const Recorded& request)
 {
     const auto bearer = request.headers["Authorization"].fromFirstOccurrenceOf("Bearer ", false, false);
@@ -157,8 +202,9 @@ Reply StandInServer::api(const Recorded& request)
                 + ",\"name\":\"Crunch\",\"model_url\":\"https://files.example/models/11.nam?sig=a%20b\",\"size\":12}"));
     if (path == "/api/v1/tones/trending" || path == "/api/v1/tones/latest")
         return json(200, "{\"page\":4,\"data\":[" + toneJson(1) + "," + toneJson(2) + "]}");
-    if (path == "/api/v1/tones/search" || path == "/api/v1/tones/created" || path == "/api/v1/tones/favorited"
-        || path == "/api/v1/tones/downloaded")
+    if (path == "/api/v1/tones/search")
+        return searchPage(parseForm(request.target.fromFirstOccurrenceOf("?", false, false)));
+    if (path == "/api/v1/tones/created" || path == "/api/v1/tones/favorited" || path == "/api/v1/tones/downloaded")
         return json(200, pageJson(toneJson(1) + "," + toneJson(2)));
     if (path == "/api/v1/makes" || path == "/api/v1/tags")
         return json(200, pageJson("{\"id\":1,\"name\":\"Marsh\",\"tones_count\":9},{\"id\":2,\"name\":\"Vox\"}"));

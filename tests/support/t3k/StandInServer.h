@@ -11,11 +11,11 @@ using Recorded = standin::Recorded;
 using Reply = standin::Reply;
 
 // A stand-in for the web service on 127.0.0.1: it records every request, answers the OAuth and API endpoints
-// as the service does and serves scripted replies first. It stops by itself after a bounded time.
+// as the service does and serves scripted replies first. It stops by itself after lifetimeMs.
 class StandInServer
 {
 public:
-    StandInServer();
+    explicit StandInServer(juce::uint32 lifetimeMs = 60000);
 
     juce::String baseUrl() const { return m_server.baseUrl(); }
     int port() const { return m_server.port(); }
@@ -30,6 +30,13 @@ public:
     void grant(const juce::String& accessToken, const juce::String& refreshToken);
     // Refresh answers leave out the refresh token.
     void omitRefreshToken(bool omit);
+    // How many tones the search holds (2 at first); it serves them in pages of the page size asked for.
+    void holdSearchTones(int total);
+    // Searched tones name a picture each, at imagePath(id); what it serves there is given by servePicture
+    // (404 until then).
+    void nameToneImages(bool name);
+    static juce::String imagePath(int toneId) { return "/images/" + juce::String(toneId) + ".png"; }
+    void servePicture(const juce::String& path, Reply reply);
 
     static constexpr const char* clientId = "t3k_pub_standin0000000000000000000000000";
     // User ids are UUID texts, as the service sends them: the signed-in user, and the creator of every tone.
@@ -41,6 +48,7 @@ private:
     Reply authorize(const juce::StringPairArray& query);
     Reply token(const juce::StringPairArray& form);
     Reply api(const Recorded& request);
+    Reply searchPage(const juce::StringPairArray& query);
 
     std::mutex m_lock;
     struct PendingCode
@@ -52,6 +60,9 @@ private:
     juce::StringArray m_accessTokens;
     juce::StringArray m_refreshTokens;
     bool m_omitRefresh = false;
+    int m_searchTotal = 2;
+    bool m_nameImages = false;
+    std::map<juce::String, Reply> m_pictures;
     int m_issued = 0;
     // Last, so it stops before the state its answers read goes.
     standin::Server m_server;

@@ -1,0 +1,31 @@
+#include "app/KvGlobalConfiguration.h"
+#include "app/SecretStore.h"
+#include "app/SettingsLocations.h"
+#include "mainwindow/MainContentComponent.h"
+#include "t3kview/Tone3000Window.h"
+
+namespace mainwindow
+{
+void MainContentComponent::ShowTone3000()
+{
+    if (m_tone3000Window == nullptr)
+    {
+        m_tone3000Secrets = app::SecretStore::ForCurrentUser(app::SettingsLocations::ForCurrentUser().SettingsFolder());
+        Tone3000View::Links links;
+        if (auto* settings = m_links.settings)
+        {
+            links.service.baseUrl = settings->m_tone3000ApiBase;
+            links.service.clientId = settings->m_tone3000ClientId;
+        }
+        links.store = m_tone3000Secrets.get();
+        m_tone3000Window = std::make_unique<Tone3000Window>("Corvane", links, m_links.settings);
+    }
+    m_tone3000Window->ShowNear(*this);
+}
+
+void MainContentComponent::CloseTone3000Window()
+{
+    if (m_tone3000Window != nullptr && m_tone3000Window->isVisible())
+        m_tone3000Window->closeButtonPressed();
+}
+}

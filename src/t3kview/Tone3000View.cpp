@@ -1,0 +1,187 @@
+#include "t3kview/Tone3000View.h"
+#include "t3kview/BrowserColours.h"
+#include "t3kview/DiscoverPage.h"
+#include "t3kview/MessagePanel.h"
+#include "t3kview/ScrollArea.h"
+#include "t3kview/SearchBar.h"
+#include "t3kview/ToneList.h"
+#include "t3kview/WindowRules.h"
+
+Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
+    : m_client(links.service, *links.store),
+      m_launcher(links.launcher != nullptr ? *links.launcher : app::Launcher::System()), m_appName(appName)
+{
+    jassert(links.store != nullptr);
+    setWantsKeyboardFocus(true);
+    setOpaque(true);
+
+    m_searchBar = std::make_unique<t3kview::SearchBar>();
+    m_searchBar->onSearch = [this] {
+        m_searchBar->SetTab(0);
+        NewSearch();
+    };
+    m_searchBar->onTab = [this](int tab) { OnTab(tab); };
+    addAndMakeVisible(*m_searchBar);
+
+    m_scrollArea = std::make_unique<ScrollArea>([this] { HandleScroll(); });
+    addChildComponent(*m_scrollArea);
+
+    // The list is shown only inside the scroll area, never as a child of the view.
+    m_results = std::make_unique<t3kview::ToneList>();
+    m_results->onRetry = [this] {
+        m_results->SetLoading(true);
+        RequestBatch();
+    };
+
+    m_discover = std::make_unique<t3kview::DiscoverPage>();
+    m_discover->onRetry = [this](int feed) {
+        if (feed == 0)
+            LoadTrending();
+        else
+            LoadLatest();
+    };
+
+    m_messagePanel = std::make_unique<MessagePanel>();
+    addChildComponent(*m_messagePanel);
+
+    m_client.addChangeListener(this);
+    setSize(t3kview::kDesignWidth, t3kview::kDesignHeight);
+    UpdateConnection();
+}
+
+Tone3000View::~Tone3000View()
+{
+    m_client.removeChangeListener(this);
+    if (m_authFlow != nullptr)
+        m_authFlow->cancel();
+    m_authFlow.reset();
+    m_scrollArea->setViewedComponent(nullptr, false);
+    m_connectionScope.reset();
+    m_searchScope.reset();
+    m_trendingScope.reset();
+    m_latestScope.reset();
+}
+
+void Tone3000View::ShowPage(int page)
+{
+    if (page != kResultsPage && m_page == kResultsPage)
+        m_savedScroll0 = m_scrollArea->getViewPositionY();
+    else if (page != kDiscoverPage && m_page == kDiscoverPage)
+        m_savedScroll1 = m_scrollArea->getViewPositionY();
+    m_page = page;
+    if (page == kResultsPage || page == kDiscoverPage)
+    {
+        juce::Component* shown =
+            page == kResultsPage ? static_cast<juce::Component*>(m_results.get()) : m_discover.get();
+        if (m_scrollArea->getViewedComponent() != shown)
+            m_scrollArea->setViewedComponent(shown, false);
+        m_scrollArea->setVisible(true);
+        m_messagePanel->setVisible(false);
+    }
+    else
+    {
+        m_scrollArea->setVisible(false);
+        m_messagePanel->setVisible(true);
+    }
+    HandleScroll();
+    repaint();
+}
+
+void Tone3000View::CloseView()
+{
+    setVisible(false);
+    if (onHide)
+        onHide();
+    if (listener != nullptr)
+        listener->OnViewClosed(*this);
+}
+
+void Tone3000View::resized()
+{
+    const int barHeight = t3kview::SearchBar::kHeight;
+    m_searchBar->setBounds(0, 0, t3kview::kDesignWidth, barHeight);
+    const juce::Rectangle<int> pageArea(0, barHeight, 1278, 900 - barHeight);
+    m_scrollArea->setBounds(pageArea);
+    m_messagePanel->setBounds(pageArea);
+    m_results->setBounds(m_results->getX(), m_results->getY(), 1264, juce::jmax(1, m_results->getHeight()));
+    m_results->Layout();
+    m_discover->setBounds(m_discover->getX(), m_discover->getY(), 1264, juce::jmax(1, m_discover->getHeight()));
+    m_discover->Layout();
+    HandleScroll();
+}
+
+void Tone3000View::OnTab(int tab)
+{
+    if (!m_connected)
+    {
+        UpdateConnection();
+        return;
+    }
+    if (tab == 1)
+        ShowDiscoverTab();
+    else
+        ShowSearchTab();
+}
+
+void Tone3000View::ShowSearchTab()
+{
+    m_searchBar->SetTab(0);
+    if (!m_connected || m_page == kResultsPage)
+        return;
+    ShowPage(kResultsPage);
+    m_scrollArea->setViewPosition(0, m_savedScroll0);
+    if (!m_searchRun)
+        NewSearch();
+}
+
+void Tone3000View::ShowDiscoverTab()
+{
+    m_searchBar->SetTab(1);
+    if (!m_connected || m_page == kDiscoverPage)
+        return;
+    ShowPage(kDiscoverPage);
+    m_scrollArea->setViewPosition(0, m_savedScroll1);
+    if (!m_discoverLoaded)
+    {
+        m_discoverLoaded = true;
+        LoadTrending();
+        LoadLatest();
+    }
+}
+
+void Tone3000View::paint(juce::Graphics& g)
+{
+    using namespace t3kview;
+    g.fillAll(colours::background);
+    {
+        juce::Graphics::ScopedSaveState state(g);
+        g.addTransform(juce::AffineTransform::scale(1.0f, 1.0888889f));
+        g.setGradientFill(
+            juce::ColourGradient(colours::backgroundGlow, 640.0f, 0.0f, colours::background, 1090.0f, 0.0f, true));
+        g.fillRect(juce::Rectangle<float>(190.0f, 0.0f, 900.0f, 450.0f));
+    }
+    g.setColour(colours::footerFill);
+    g.fillRect(0, 900, kDesignWidth, 32);
+    g.setColour(colours::footerLine);
+    g.fillRect(0, 900, kDesignWidth, 1);
+    g.setColour(juce::Colour(0xFF6A6A6A));
+    g.drawLine(1272.0f, 928.0f, 1276.0f, 924.0f, 1.0f);
+    g.drawLine(1268.0f, 928.0f, 1276.0f, 920.0f, 1.0f);
+    g.drawLine(1264.0f, 928.0f, 1276.0f, 916.0f, 1.0f);
+}
+
+bool Tone3000View::keyPressed(const juce::KeyPress& key)
+{
+    const auto modifiers = juce::ModifierKeys::shiftModifier | juce::ModifierKeys::ctrlModifier
+                           | juce::ModifierKeys::altModifier | juce::ModifierKeys::commandModifier;
+    if (key.getKeyCode() != juce::KeyPress::escapeKey || key.getModifiers().testFlags(modifiers))
+        return false;
+    CloseView();
+    return true;
+}
+
+void Tone3000View::changeListenerCallback(juce::ChangeBroadcaster* source)
+{
+    if (source == &m_client)
+        UpdateConnection();
+}

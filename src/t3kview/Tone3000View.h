@@ -1,0 +1,125 @@
+#pragma once
+#include "app/Launcher.h"
+#include "app/SecretStore.h"
+#include "t3b/ImageLoader.h"
+#include "t3k/AuthFlow.h"
+#include "t3k/Client.h"
+#include "t3kview/SearchTexts.h"
+#include <juce_gui_basics/juce_gui_basics.h>
+#include <memory>
+
+namespace t3kview
+{
+class DiscoverPage;
+class SearchBar;
+class ToneList;
+}
+
+// The TONE3000 browser as one component, laid out at 1280 x 932 (its window scales it): the search bar, and
+// either the results list in a scroll area or the message page (signed out, signing in, a failed sign-in).
+// Message thread only.
+class Tone3000View : public juce::Component, private juce::ChangeListener
+{
+public:
+    class MessagePanel;
+    class ScrollArea;
+
+    // The host's interface.
+    class Listener
+    {
+    public:
+        virtual ~Listener() = default;
+        virtual void OnViewClosed(Tone3000View& view) = 0;
+    };
+
+    // What the view talks to: the service, the secret store of its tokens and the system browser.
+    struct Links
+    {
+        t3k::ServiceConfig service;
+        app::SecretStore* store = nullptr;
+        app::Launcher* launcher = nullptr;
+    };
+
+    // Pages: the results list, the discover feeds, or the message page.
+    static constexpr int kResultsPage = 0;
+    static constexpr int kDiscoverPage = 1;
+    static constexpr int kMessagePage = 5;
+
+    Tone3000View(const juce::String& appName, const Links& links);
+    ~Tone3000View() override;
+
+    Listener* listener = nullptr;
+    std::function<void()> onHide;
+
+    // Signed in as last seen; a search has run since the last sign-out.
+    bool IsConnected() const { return m_connected; }
+    bool HasSearched() const { return m_searchRun; }
+    int GetPage() const { return m_page; }
+    const t3k::User& GetUser() const { return m_user; }
+
+    void UpdateConnection();
+    void StartSignIn();
+    // Rebuilds the query from the bar and loads its first page; nothing while signed out.
+    void NewSearch();
+    void RequestBatch();
+    void LoadMoreIfNeeded();
+    void HandleScroll();
+    void ShowPage(int page);
+    // The bar's tabs: each shows its page as it was left, loading it the first time.
+    void ShowSearchTab();
+    void ShowDiscoverTab();
+    void LoadTrending();
+    void LoadLatest();
+    // Hides the view (and through onHide its window) and tells the listener.
+    void CloseView();
+
+    MessagePanel& GetMessagePanel() { return *m_messagePanel; }
+    t3kview::SearchBar& GetSearchBar() { return *m_searchBar; }
+    t3kview::ToneList& GetResults() { return *m_results; }
+    t3kview::DiscoverPage& GetDiscover() { return *m_discover; }
+    ScrollArea& GetScrollArea() { return *m_scrollArea; }
+    const t3kview::PagingState& GetSearchPaging() const { return m_searchPaging; }
+
+    void paint(juce::Graphics& g) override;
+    void resized() override;
+    bool keyPressed(const juce::KeyPress& key) override;
+
+private:
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    void FetchUser();
+    void OnTab(int tab);
+    void ResetLists();
+    void FinishSignIn(t3k::FlowResult result);
+    void OnSearchReply(t3k::Result<t3k::Page<t3k::Tone>> result);
+    void UpdateSearchSummary();
+    t3k::SearchQuery BuildQuery() const;
+
+    t3k::Client m_client;
+    // Every picture of the browser comes through it; it outlives the rows that show them.
+    ui::ImageLoader m_imageLoader;
+    app::Launcher& m_launcher;
+    juce::String m_appName;
+    std::unique_ptr<t3kview::SearchBar> m_searchBar;
+    std::unique_ptr<ScrollArea> m_scrollArea;
+    std::unique_ptr<t3kview::ToneList> m_results;
+    std::unique_ptr<t3kview::DiscoverPage> m_discover;
+    std::unique_ptr<MessagePanel> m_messagePanel;
+    int m_page = kMessagePage;
+    bool m_connected = false;
+    t3k::User m_user;
+    std::unique_ptr<t3k::AuthFlow> m_authFlow;
+    bool m_searchRun = false;
+    int m_savedScroll0 = 0;
+    bool m_discoverLoaded = false;
+    int m_savedScroll1 = 0;
+    t3k::SearchQuery m_filters;
+    juce::String m_gearLabel;
+    t3kview::PagingState m_searchPaging;
+    // Last members: their wrapped replies do nothing once they go.
+    t3k::AsyncScope m_connectionScope;
+    t3k::AsyncScope m_searchScope;
+    t3k::AsyncScope m_trendingScope;
+    t3k::AsyncScope m_latestScope;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(Tone3000View)
+};

@@ -1,0 +1,99 @@
+#include "t3kview/ToneList.h"
+#include "t3kview/BrowserColours.h"
+#include "t3kview/SearchTexts.h"
+
+namespace t3kview
+{
+ToneList::ToneList()
+{
+    m_retry.onClick = [this] {
+        if (onRetry)
+            onRetry();
+    };
+    addChildComponent(m_retry);
+    setSize(1264, kHeaderHeight);
+}
+
+void ToneList::Clear()
+{
+    m_rows.clear();
+    loading = false;
+    endOfResults = false;
+    errorText.clear();
+    message.clear();
+    Layout();
+}
+
+void ToneList::AddTones(const juce::Array<t3k::Tone>& tones)
+{
+    for (const auto& tone : tones)
+    {
+        m_rows.push_back(std::make_unique<ToneRow>(tone));
+        addAndMakeVisible(*m_rows.back());
+    }
+    Layout();
+}
+
+void ToneList::SetLoading(bool on)
+{
+    loading = on;
+    if (on)
+        errorText.clear();
+    Layout();
+}
+
+void ToneList::SetMessage(const juce::String& text)
+{
+    message = text;
+    Layout();
+}
+
+juce::String ToneList::FooterText() const
+{
+    if (m_rows.empty() && message.isNotEmpty())
+        return message;
+    if (loading)
+        return "Loading...";
+    if (errorText.isNotEmpty())
+        return errorText;
+    if (endOfResults)
+        return "End of results";
+    return {};
+}
+
+void ToneList::Layout()
+{
+    int y = kHeaderHeight;
+    for (auto& row : m_rows)
+    {
+        row->setBounds(0, y, getWidth(), kRowHeight);
+        y += kRowHeight;
+    }
+    const bool failed = !loading && errorText.isNotEmpty();
+    m_retry.setVisible(failed);
+    if (failed)
+        m_retry.setBounds(getWidth() / 2 - 50, y + kRowHeight, 100, 32);
+    const int footer = FooterText().isEmpty() ? 0 : (failed ? 2 * kRowHeight : kRowHeight);
+    setSize(getWidth(), y + footer);
+    repaint();
+}
+
+void ToneList::paint(juce::Graphics& g)
+{
+    g.setColour(colours::panel);
+    g.fillRect(0, 0, getWidth(), kHeaderHeight);
+    g.setColour(colours::textMuted);
+    g.setFont(13.0f);
+    g.drawText("NAME", 24, 0, 200, kHeaderHeight, juce::Justification::centredLeft);
+    g.drawText("CREATOR", 600, 0, 200, kHeaderHeight, juce::Justification::centredLeft);
+    g.drawText("GEAR", 856, 0, 160, kHeaderHeight, juce::Justification::centredLeft);
+
+    const auto footer = FooterText();
+    if (footer.isEmpty())
+        return;
+    const int top = kHeaderHeight + kRowHeight * RowCount();
+    g.setColour(footer == errorText ? colours::error : colours::textMuted);
+    g.setFont(15.0f);
+    g.drawText(footer, 0, top, getWidth(), kRowHeight, juce::Justification::centred, true);
+}
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include "t3kview/ToneRow.h"
+#include <memory>
+#include <vector>
+
+namespace t3kview
+{
+// A paged list of tones: a column header, one row per tone and a footer that shows loading, an error with
+// "Retry", the end of the results or a message in place of the rows.
+class ToneList : public juce::Component
+{
+public:
+    ToneList();
+
+    std::function<void()> onRetry;
+
+    bool loading = false;
+    bool endOfResults = false;
+    juce::String errorText;
+    juce::String message;
+
+    void Clear();
+    void AddTones(const juce::Array<t3k::Tone>& tones);
+    void SetLoading(bool on);
+    void SetMessage(const juce::String& text);
+    // Places the rows and the footer and sets the list's own height.
+    void Layout();
+
+    int RowCount() const { return (int) m_rows.size(); }
+    ToneRow* RowAt(int index) const { return m_rows[(size_t) index].get(); }
+    // What the footer says now; empty when it shows nothing.
+    juce::String FooterText() const;
+    juce::TextButton& GetRetryButton() { return m_retry; }
+
+    void paint(juce::Graphics& g) override;
+
+    static constexpr int kHeaderHeight = 56;
+
+private:
+    std::vector<std::unique_ptr<ToneRow>> m_rows;
+    juce::TextButton m_retry { "Retry" };
+};
+}

@@ -1,0 +1,53 @@
+#include "t3kview/ToneRow.h"
+#include "t3kview/BrowserColours.h"
+
+namespace t3kview
+{
+ToneRow::ToneRow(const t3k::Tone& tone) : m_tone(tone)
+{
+    setTitle(tone.title);
+    m_art.kind = t3b::RemoteArt::Thumbnail;
+    m_art.cornerRadius = 6.0f;
+    addAndMakeVisible(m_art);
+    if (!tone.images.isEmpty())
+        m_art.SetUrl(tone.images[0]);
+}
+
+void ToneRow::resized()
+{
+    m_art.setBounds(24, 8, getHeight() - 16, getHeight() - 16);
+}
+
+juce::String ToneRow::GearText() const
+{
+    const auto& labels = t3k::gearLabels();
+    const auto found = labels.find(m_tone.gear);
+    return found != labels.end() ? found->second : m_tone.gear;
+}
+
+// IR sets count their impulse responses, everything else its models.
+juce::String ToneRow::CountText() const
+{
+    if (m_tone.format == "ir")
+        return t3k::countText(m_tone.irs_count, "IR", "IRs");
+    return t3k::countText(m_tone.models_count, "model", "models");
+}
+
+void ToneRow::paint(juce::Graphics& g)
+{
+    if (isMouseOver(true))
+        g.fillAll(colours::rowHover);
+    g.setColour(colours::rowLine);
+    g.fillRect(0, getHeight() - 1, getWidth(), 1);
+
+    const auto creator = m_tone.user.username.isNotEmpty() ? m_tone.user.username : m_tone.user.display_name;
+    g.setColour(colours::text);
+    g.setFont(juce::Font(16.0f, juce::Font::bold));
+    g.drawText(m_tone.title, 80, 0, 504, getHeight(), juce::Justification::centredLeft, true);
+    g.setFont(15.0f);
+    g.setColour(colours::textMuted);
+    g.drawText(creator, 600, 0, 240, getHeight(), juce::Justification::centredLeft, true);
+    g.drawText(GearText(), 856, 0, 160, getHeight(), juce::Justification::centredLeft, true);
+    g.drawText(CountText(), 1032, 0, getWidth() - 1056, getHeight(), juce::Justification::centredRight, true);
+}
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include "t3b/RemoteArt.h"
+#include "t3k/Records.h"
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace t3kview
+{
+// One tone of a list: its picture, its title, its creator, its gear and its capture count.
+class ToneRow : public juce::Component
+{
+public:
+    explicit ToneRow(const t3k::Tone& tone);
+
+    const t3k::Tone& GetTone() const { return m_tone; }
+    // The texts of the gear and count columns.
+    juce::String GearText() const;
+    juce::String CountText() const;
+    t3b::RemoteArt& GetArt() { return m_art; }
+
+    void paint(juce::Graphics& g) override;
+    void resized() override;
+    void mouseEnter(const juce::MouseEvent&) override { repaint(); }
+    void mouseExit(const juce::MouseEvent&) override { repaint(); }
+
+private:
+    t3k::Tone m_tone;
+    t3b::RemoteArt m_art;
+};
+}

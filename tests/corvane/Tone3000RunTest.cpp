@@ -1,0 +1,151 @@
+#include "MenuBarDriver.h"
+#include "app/FileSecretStore.h"
+#include "support/t3k/StandInServer.h"
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+using editortest::EditorRun;
+
+namespace tone3000run
+{
+const std::string kTitle = "TONE3000";
+const juce::String kFirstSearch = "/api/v1/tones/search?page=1&page_size=25&sort=best-match&gears=amp_amp-cab_pedal_"
+                                  "outboard_experimental&format=nam&architecture=2";
+
+Window Tone3000WindowOf(editortest::WindowFinder& finder, pid_t pid)
+{
+    for (const auto& window : finder.WindowsOf(pid))
+        if (window.second == kTitle)
+            return window.first;
+    return 0;
+}
+
+// Whether the first two result rows (view y 216 to 328, below the bar and the column header) show white titles;
+// the view sits unscaled at the bottom of the window, above its one-pixel frame.
+bool RowsDrawn(const editortest::WindowPicture& picture)
+{
+    const int viewTop = picture.Height() - 1 - 932;
+    return viewTop >= 0 && picture.Contains({ 20, viewTop + 216, 560, 112 }, 0xFFFFFF);
+}
+
+standin::Reply Picture(juce::Colour colour)
+{
+    juce::Image image(juce::Image::RGB, 96, 64, true);
+    juce::Graphics(image).fillAll(colour);
+    juce::MemoryOutputStream png;
+    juce::PNGImageFormat().writeImageToStream(image, png);
+    standin::Reply reply;
+    reply.bytes.assign(static_cast<const char*>(png.getData()), png.getDataSize());
+    return reply;
+}
+
+std::vector<juce::String> Searches(t3ktest::StandInServer& server)
+{
+    std::vector<juce::String> found;
+    for (const auto& request : server.requests())
+        if (request.path == "/api/v1/tones/search")
+            found.push_back(request.target);
+    return found;
+}
+}
+
+// Tools > "TONE3000" with tokens from an earlier sign-in opens the browser's window, which searches the
+// stand-in service and lists its tones with their thumbnails; its Discover tab loads the feeds once; closing and
+// opening it again asks nothing new, and quitting while it shows stores its place.
+TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
+{
+    using namespace tone3000run;
+    t3ktest::StandInServer server(10 * 60 * 1000);
+    server.grant("access-0", "refresh-0");
+    server.nameToneImages(true);
+    server.servePicture(t3ktest::StandInServer::imagePath(1), Picture(juce::Colours::orange));
+    server.servePicture(t3ktest::StandInServer::imagePath(2), Picture(juce::Colours::teal));
+    // Without a session bus the editor keeps its tokens in files under its settings folder.
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    app::FileSecretStore secrets(SettingsFile().getParentDirectory().getChildFile("secrets"));
+    ASSERT_TRUE(secrets.Save("Quillon/TONE3000", "oauth-tokens",
+                             "{\"access_token\":\"access-0\",\"refresh_token\":\"refresh-0\",\"expires_at\":"
+                                 + juce::String(juce::Time::currentTimeMillis() + 24 * 3600000LL) + "}"));
+    juce::StringPairArray seed;
+    seed.set("TONE3000_API_BASE", server.baseUrl());
+    seed.set("TONE3000_CLIENT_ID", t3ktest::StandInServer::clientId);
+    if (!StartForInput(seed))
+        return;
+    ASSERT_TRUE(WaitForConnected()) << EditorLog();
+
+    const editortest::MenuBarDriver menuBar(finder, display, m_pid, main);
+    constexpr int kTools = 2;
+    // "TONE3000" is the fifth enabled entry of "Tools", below "Pakrun..." and the three manager entries.
+    constexpr int kTone3000Entry = 5;
+    const auto initial = menuBar.WindowsNow();
+    const auto openBrowser = [&] {
+        for (int attempt = 0; attempt < 4; ++attempt)
+        {
+            menuBar.CloseMenus(initial);
+            auto seen = initial;
+            const auto tools = menuBar.OpenMenu(kTools, seen);
+            if (tools == 0 || !menuBar.StepDown(tools, kTone3000Entry))
+                continue;
+            editortest::PressKey(display, XK_Return);
+            if (editortest::PollFor([&] { return Tone3000WindowOf(finder, m_pid) != 0; }, 5000, 20))
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(openBrowser()) << EditorLog();
+    const Window browser = Tone3000WindowOf(finder, m_pid);
+    ASSERT_TRUE(editortest::WaitUntilPainted(display, browser));
+
+    ASSERT_TRUE(editortest::PollFor([&] { return !Searches(server).empty(); }, kStartLimitMs)) << EditorLog();
+    EXPECT_EQ(Searches(server).front(), kFirstSearch);
+    EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs)) << "no rows drawn";
+    EXPECT_TRUE(editortest::PollFor(
+        [&] {
+            return server.count("GET", t3ktest::StandInServer::imagePath(1)) == 1
+                   && server.count("GET", t3ktest::StandInServer::imagePath(2)) == 1;
+        },
+        kStartLimitMs))
+        << "the rows fetch their thumbnails once each";
+
+    XWindowAttributes attributes {};
+    XGetWindowAttributes(display, browser, &attributes);
+    Window child = 0;
+    int x = 0, y = 0;
+    XTranslateCoordinates(display, browser, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    const int viewTop = y + attributes.height - 1 - 932;
+
+    // The Discover tab (view 356, 24, 110 x 32) loads the trending and latest feeds once.
+    const auto feedsAsked = [&] {
+        return server.count("GET", "/api/v1/tones/trending") + server.count("GET", "/api/v1/tones/latest");
+    };
+    for (int attempt = 0; attempt < 4 && feedsAsked() == 0; ++attempt)
+    {
+        editortest::ClickAt(display, { x + 410, viewTop + 40 });
+        editortest::PollFor([&] { return feedsAsked() == 2; }, 5000, 20);
+    }
+    EXPECT_TRUE(editortest::PollFor([&] { return feedsAsked() == 2; }, kStartLimitMs)) << EditorLog();
+    EXPECT_EQ(server.count("GET", "/api/v1/tones/trending"), 1);
+    // Back on the Search tab (view 240, 24), the list shows as it was left.
+    editortest::ClickAt(display, { x + 295, viewTop + 40 });
+    EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs));
+
+    // Escape in the window hides it; the menu shows it again with its list, asking nothing new.
+    // A click on the view's footer strip gives the window the keyboard.
+    editortest::ClickAt(display, { x + 40, y + attributes.height - 12 });
+    ASSERT_TRUE(editortest::WaitForFocus(display, browser));
+    editortest::PressKey(display, XK_Escape);
+    ASSERT_TRUE(editortest::PollFor([&] { return Tone3000WindowOf(finder, m_pid) == 0; }, 10000, 20)) << EditorLog();
+    const auto asked = server.requests().size();
+
+    ASSERT_TRUE(openBrowser()) << EditorLog();
+    const Window again = Tone3000WindowOf(finder, m_pid);
+    ASSERT_TRUE(editortest::WaitUntilPainted(display, again));
+    EXPECT_TRUE(editortest::WaitForPicture(display, again, RowsDrawn, kStartLimitMs));
+    EXPECT_EQ(server.requests().size(), asked) << "the list comes back as it was left";
+    EXPECT_EQ(Searches(server).size(), 1u);
+
+    EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
+    EXPECT_TRUE(OpenSettings()->getValue("TONE3000_WINDOW_STATE").isNotEmpty()) << "the place is stored on quit";
+}

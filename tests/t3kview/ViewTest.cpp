@@ -1,0 +1,308 @@
+#include "support/t3k/FakeBrowser.h"
+#include "support/t3k/Pump.h"
+#include "support/t3k/StandInServer.h"
+#include "t3kview/DiscoverPage.h"
+#include "t3kview/MessagePanel.h"
+#include "t3kview/ScrollArea.h"
+#include "t3kview/SearchBar.h"
+#include "t3kview/ToneList.h"
+#include <gtest/gtest.h>
+
+namespace t3kviewtest
+{
+using t3ktest::pumpUntil;
+using t3ktest::StandInServer;
+
+const juce::String kSignInText = "Sign in to TONE3000 to search and install NAM captures.";
+const juce::String kEndedText = "Your TONE3000 session has ended. Sign in again to search and install NAM captures.";
+const juce::String kFirstSearch = "/api/v1/tones/search?page=1&page_size=25&sort=best-match&gears=amp_amp-cab_pedal_"
+                                  "outboard_experimental&format=nam&architecture=2";
+
+struct RecordingListener : Tone3000View::Listener
+{
+    int closed = 0;
+    void OnViewClosed(Tone3000View&) override { ++closed; }
+};
+
+// A view against the stand-in, with its tokens in memory and the fake browser as the system's.
+struct View : ::testing::Test
+{
+    StandInServer server;
+    app::MemorySecretStore store;
+    t3ktest::FakeBrowser browser;
+    std::unique_ptr<Tone3000View> view;
+
+    void TearDown() override
+    {
+        view.reset();
+        browser.join();
+    }
+
+    void makeView()
+    {
+        Tone3000View::Links links;
+        links.service.baseUrl = server.baseUrl();
+        links.service.clientId = StandInServer::clientId;
+        links.store = &store;
+        links.launcher = &browser;
+        view = std::make_unique<Tone3000View>("Corvane", links);
+    }
+
+    // Tokens the stand-in accepts, stored as a previous run left them.
+    void seedTokens(juce::int64 expiresInMs = 3600000, const juce::String& refresh = "refresh-0")
+    {
+        server.grant("access-0", refresh);
+        store.Save("Quillon/TONE3000", "oauth-tokens",
+                   "{\"access_token\":\"access-0\",\"refresh_token\":\"" + refresh
+                       + "\",\"expires_at\":" + juce::String(juce::Time::currentTimeMillis() + expiresInMs) + "}");
+    }
+
+    juce::StringArray searches()
+    {
+        juce::StringArray found;
+        for (const auto& request : server.requests())
+            if (request.path == "/api/v1/tones/search")
+                found.add(request.target);
+        return found;
+    }
+
+    t3kview::ToneList& results() { return view->GetResults(); }
+    bool settled() { return !view->GetSearchPaging().inFlight; }
+};
+
+TEST_F(View, SignedOutShowsTheSignInPageAndAsksNothing)
+{
+    makeView();
+    EXPECT_FALSE(view->IsConnected());
+    EXPECT_EQ(view->GetPage(), Tone3000View::kMessagePage);
+    EXPECT_EQ(view->GetMessagePanel().GetText(), kSignInText);
+    EXPECT_EQ(view->GetMessagePanel().GetButton().getButtonText(), "Sign in");
+    view->NewSearch();
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(View, StoredTokensFetchTheUserOnceAndSearchOnlyWhenAsked)
+{
+    seedTokens();
+    makeView();
+    EXPECT_TRUE(view->IsConnected());
+    EXPECT_EQ(view->GetPage(), Tone3000View::kResultsPage);
+    ASSERT_TRUE(pumpUntil([&] { return view->GetUser().username == "ana"; }));
+    EXPECT_TRUE(searches().isEmpty()) << "a hidden view does not search";
+    EXPECT_EQ(view->GetSearchBar().GetAccountText(), "Signed in as ana");
+
+    view->NewSearch();
+    ASSERT_TRUE(pumpUntil([&] { return settled() && results().RowCount() == 2; }));
+    EXPECT_EQ(searches(), juce::StringArray(kFirstSearch));
+    EXPECT_EQ(server.count("GET", "/api/v1/user"), 1);
+    EXPECT_EQ(results().RowAt(0)->GetTone().title, "Tone 1");
+    EXPECT_EQ(view->GetSearchBar().GetSummaryLine(), "2 NAM captures");
+    EXPECT_EQ(results().FooterText(), "End of results");
+}
+
+TEST_F(View, PagesArriveAsTheListScrollsToItsEnd)
+{
+    server.holdSearchTones(26);
+    seedTokens();
+    makeView();
+    view->NewSearch();
+    ASSERT_TRUE(pumpUntil([&] { return settled() && results().RowCount() == 25; }));
+    EXPECT_EQ(view->GetSearchBar().GetSummaryLine(), "Showing 25 of 26 NAM captures");
+    EXPECT_EQ(searches().size(), 1) << "the first page fills the view: nothing more is asked yet";
+
+    view->GetScrollArea().setViewPosition(0, results().getHeight());
+    ASSERT_TRUE(pumpUntil([&] { return settled() && results().RowCount() == 26; }));
+    ASSERT_EQ(searches().size(), 2);
+    EXPECT_TRUE(searches()[1].startsWith("/api/v1/tones/search?page=2&page_size=25&")) << searches()[1];
+    EXPECT_EQ(view->GetSearchBar().GetSummaryLine(), "26 NAM captures");
+    EXPECT_TRUE(results().endOfResults);
+}
+
+TEST_F(View, QueryTextAndEmptyResults)
+{
+    server.holdSearchTones(0);
+    seedTokens();
+    makeView();
+    view->GetSearchBar().SetQuery("  fuzz face ");
+    view->NewSearch();
+    ASSERT_TRUE(pumpUntil([&] { return settled() && !results().loading; }));
+    ASSERT_EQ(searches().size(), 1);
+    EXPECT_TRUE(searches()[0].contains("&query=fuzz%20face&sort=best-match&")) << searches()[0];
+    EXPECT_EQ(results().FooterText(), "No NAM captures for "
+                                          + juce::String(juce::CharPointer_UTF8("\xe2\x80\x9c"
+                                                                                "fuzz face"
+                                                                                "\xe2\x80\x9d"))
+                                          + ".");
+    EXPECT_EQ(view->GetSearchBar().GetSummaryLine(), "");
+}
+
+TEST_F(View, FailedPagesShowTheirTextAndRetryAsksTheSamePage)
+{
+    const struct
+    {
+        int status;
+        const char* body;
+        const char* text;
+    } cases[] = {
+        { 429, "{}", "Too many requests. Wait a moment and try again." },
+        { 500, "{\"error\":\"database away\"}", "Search failed (HTTP 500): database away" },
+    };
+    seedTokens();
+    makeView();
+    for (const auto& c : cases)
+    {
+        server.script("GET", "/api/v1/tones/search", { c.status, c.body, {}, 0 });
+        const int before = searches().size();
+        view->NewSearch();
+        ASSERT_TRUE(pumpUntil([&] { return settled() && !results().loading; }));
+        EXPECT_EQ(results().FooterText(), c.text);
+        EXPECT_TRUE(results().GetRetryButton().isVisible());
+
+        results().GetRetryButton().onClick();
+        ASSERT_TRUE(pumpUntil([&] { return settled() && results().RowCount() == 2; }));
+        ASSERT_EQ(searches().size(), before + 2);
+        EXPECT_EQ(searches()[before + 1], searches()[before]) << "the same page again";
+        EXPECT_FALSE(results().GetRetryButton().isVisible());
+    }
+}
+
+TEST_F(View, AReplyOfAnOlderSearchChangesNothing)
+{
+    seedTokens();
+    makeView();
+    auto slow = standin::Reply { 200, {}, {}, 400 };
+    slow.body = "{\"page\":1,\"page_size\":25,\"total\":1,\"data\":[{\"id\":77,\"title\":\"Old\"}]}";
+    server.script("GET", "/api/v1/tones/search", slow);
+    view->NewSearch();
+    ASSERT_TRUE(pumpUntil([&] { return searches().size() == 1; }));
+    view->GetSearchBar().SetQuery("newer");
+    view->NewSearch();
+    ASSERT_TRUE(pumpUntil([&] { return searches().size() == 2 && settled() && results().RowCount() > 0; }));
+    // The stand-in answers one request at a time: the older, slow reply came first and was dropped.
+    for (int i = 0; i < results().RowCount(); ++i)
+        EXPECT_NE(results().RowAt(i)->GetTone().title, "Old");
+    EXPECT_EQ(results().RowCount(), 2);
+}
+
+TEST_F(View, SignInThroughTheBrowserLeadsToTheResults)
+{
+    makeView();
+    view->GetMessagePanel().GetButton().onClick();
+    view->StartSignIn(); // a second press starts nothing
+    EXPECT_EQ(view->GetMessagePanel().GetText(),
+              "Finish signing in in your browser. You'll be brought back here automatically.");
+    ASSERT_TRUE(pumpUntil([&] { return view->IsConnected() && view->GetUser().username == "ana"; }))
+        << view->GetMessagePanel().GetText();
+    {
+        std::lock_guard<std::mutex> lock(browser.lock);
+        EXPECT_EQ(browser.opened.size(), 1);
+    }
+    EXPECT_EQ(view->GetPage(), Tone3000View::kResultsPage);
+    EXPECT_EQ(server.count("GET", "/api/v1/user"), 1);
+    EXPECT_TRUE(store.Contains("Quillon/TONE3000", "oauth-tokens"));
+}
+
+TEST_F(View, CancelledOrFailedSignInShowItsPage)
+{
+    browser.follow = false;
+    makeView();
+    view->StartSignIn();
+    view->GetMessagePanel().GetButton().onClick(); // "Cancel"
+    ASSERT_TRUE(pumpUntil([&] { return view->GetMessagePanel().GetText() == kSignInText; }));
+
+    browser.failToOpen = true;
+    view->StartSignIn();
+    ASSERT_TRUE(pumpUntil([&] { return view->GetMessagePanel().GetText().startsWith("Sign-in failed: "); }));
+    EXPECT_EQ(view->GetMessagePanel().GetButton().getButtonText(), "Sign in");
+    EXPECT_FALSE(view->IsConnected());
+}
+
+TEST_F(View, ARefusedRefreshEndsTheSessionAndEmptiesTheList)
+{
+    seedTokens();
+    makeView();
+    view->NewSearch();
+    ASSERT_TRUE(pumpUntil([&] { return settled() && results().RowCount() == 2; }));
+
+    // The service no longer takes the access token, nor the refresh token.
+    server.script("GET", "/api/v1/tones/search", { 401, "{\"error\":\"unauthorized\"}", {}, 0 });
+    server.script("POST", "/api/v1/oauth/token", { 400, "{\"error\":\"invalid_grant\"}", {}, 0 });
+    view->NewSearch();
+    ASSERT_TRUE(pumpUntil([&] { return view->GetMessagePanel().GetText() == kEndedText; }));
+    EXPECT_FALSE(view->IsConnected());
+    EXPECT_EQ(view->GetPage(), Tone3000View::kMessagePage);
+    EXPECT_EQ(results().RowCount(), 0);
+    EXPECT_EQ(view->GetSearchBar().GetSummaryLine(), "");
+    EXPECT_FALSE(store.Contains("Quillon/TONE3000", "oauth-tokens") && view->IsConnected());
+}
+
+TEST_F(View, TabsKeepTheirPagesAndLoadTheFeedsOnce)
+{
+    server.holdSearchTones(26);
+    seedTokens();
+    makeView();
+    view->NewSearch();
+    ASSERT_TRUE(pumpUntil([&] { return settled() && results().RowCount() == 25; }));
+    view->GetScrollArea().setViewPosition(0, 400);
+    const auto asked = server.requests().size();
+
+    view->GetSearchBar().GetTabButton(1).onClick();
+    EXPECT_EQ(view->GetPage(), Tone3000View::kDiscoverPage);
+    auto& discover = view->GetDiscover();
+    ASSERT_TRUE(pumpUntil([&] { return discover.Trending().RowCount() == 2 && discover.Latest().RowCount() == 2; }));
+    EXPECT_EQ(server.count("GET", "/api/v1/tones/trending"), 1);
+    EXPECT_EQ(server.count("GET", "/api/v1/tones/latest"), 1);
+    EXPECT_EQ(discover.Latest().getY(), discover.Trending().getBottom() + t3kview::DiscoverPage::kHeadingHeight);
+
+    view->GetSearchBar().GetTabButton(0).onClick();
+    EXPECT_EQ(view->GetPage(), Tone3000View::kResultsPage);
+    EXPECT_EQ(view->GetScrollArea().getViewPositionY(), 400) << "the results come back where they were left";
+    view->GetSearchBar().GetTabButton(1).onClick();
+    pumpUntil([] { return false; }, 200);
+    EXPECT_EQ(server.requests().size(), asked + 2) << "nothing is asked again";
+    EXPECT_EQ(view->GetSearchBar().GetTab(), 1);
+}
+
+TEST_F(View, FeedsWithoutNamTonesShowTheirEmptyTexts)
+{
+    seedTokens();
+    makeView();
+    const auto irOnly = "{\"data\":[{\"id\":5,\"title\":\"Room\",\"format\":\"ir\"}]}";
+    server.script("GET", "/api/v1/tones/trending", { 200, irOnly, {}, 0 });
+    server.script("GET", "/api/v1/tones/latest", { 503, "{}", {}, 0 });
+    view->ShowDiscoverTab();
+    auto& discover = view->GetDiscover();
+    ASSERT_TRUE(pumpUntil([&] { return !discover.Trending().loading && !discover.Latest().loading; }));
+    EXPECT_EQ(discover.Trending().FooterText(), "No trending tones.");
+    EXPECT_EQ(discover.Latest().FooterText(), "Loading latest tones failed (HTTP 503)");
+    discover.Latest().GetRetryButton().onClick();
+    ASSERT_TRUE(pumpUntil([&] { return discover.Latest().RowCount() == 2; }));
+}
+
+TEST_F(View, ATabWhileSignedOutOnlyChecksTheConnection)
+{
+    makeView();
+    view->GetSearchBar().GetTabButton(1).onClick();
+    EXPECT_EQ(view->GetPage(), Tone3000View::kMessagePage);
+    EXPECT_EQ(view->GetMessagePanel().GetText(), kSignInText);
+    pumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(View, EscapeClosesTheViewAndTellsTheHost)
+{
+    makeView();
+    RecordingListener listener;
+    int hidden = 0;
+    view->listener = &listener;
+    view->onHide = [&] { ++hidden; };
+    view->setVisible(true);
+    EXPECT_FALSE(view->keyPressed(juce::KeyPress(juce::KeyPress::escapeKey, juce::ModifierKeys::shiftModifier, 0)));
+    EXPECT_FALSE(view->keyPressed(juce::KeyPress('a')));
+    EXPECT_EQ(hidden, 0);
+    EXPECT_TRUE(view->keyPressed(juce::KeyPress(juce::KeyPress::escapeKey)));
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(listener.closed, 1);
+}
+}
