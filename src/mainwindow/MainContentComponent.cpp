@@ -604,6 +604,7 @@ void MainContentComponent::BuildManager()
     static_cast<appui::PanelServices&>(links) = m_links;
     links.settings = m_links.settings;
     links.language = m_links.language;
+    links.commandManager = m_links.commandManager;
     m_manager = std::make_unique<manager::TulvarManageDialog>(links);
     addChildComponent(*m_manager);
 }

@@ -94,6 +94,7 @@ void TulvarManageDialog::InitializeSkinComponents()
     m_popupLookAndFeel.ReadColours(section->getChildByName("PopupColours"));
     setLookAndFeel(&m_popupLookAndFeel);
     BuildList(*section);
+    BuildBrowserPane(*section);
     for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
         BuildWidget(*widget);
 
@@ -178,12 +179,14 @@ void TulvarManageDialog::BuildWidget(const juce::XmlElement& widget)
             m_tabs[(size_t) tab] = paintedButton();
             return;
         }
-    if (name == "DeviceMemoryListCtrl")
+    if (name == "DeviceMemoryListCtrl" || name == "windowSplitter")
         return;
     if (name == "btnSave")
         m_save = paintedButton();
     else if (name == "btnCancel")
         m_cancel = paintedButton();
+    else if (name == "btnBrowserMenu" && m_browser != nullptr)
+        m_browserMenu = paintedButton();
     else if (name == "btnCloseSmallX")
     {
         m_closeX = controls::BuildRectTextButtonFromWidget(m_links.skin, &widget);
@@ -323,6 +326,15 @@ void TulvarManageDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
     };
     if (clicked(m_save.get()))
         return CommitChanges();
+    if (clicked(m_browserMenu.get()))
+        return ShowBrowserMenu();
+    if (m_splitter != nullptr && source == static_cast<juce::ChangeBroadcaster*>(m_splitter.get()))
+    {
+        LayoutPanes();
+        if (m_splitter->GetChangeCode() == LUMWindowSplitter::Settled)
+            StoreSplitterFraction();
+        return;
+    }
     if (clicked(m_cancel.get()))
     {
         Close();

@@ -5,10 +5,12 @@
 #include "controls/buttons/RectTextButton.h"
 #include "controls/dropdown/LUMPaintedDropDown.h"
 #include "controls/graph/LUMProgressBar.h"
+#include "controls/layout/LUMWindowSplitter.h"
 #include "controls/list/LumScrollableListCtrl.h"
 #include "manager/ManageDialogState.h"
 #include "manager/ManagerSkinValues.h"
 #include "managerjobs/TulvarManageThread.h"
+#include "paramctrl/widgets/KvBrowserList.h"
 #include "skin/LUMResizableComponent.h"
 #include <array>
 #include <memory>
@@ -27,6 +29,8 @@ struct ManagerLinks : appui::PanelServices
 {
     app::KvGlobalConfiguration* settings = nullptr;
     app::LanguageManager* language = nullptr;
+    // Runs the Browser menu's commands.
+    juce::ApplicationCommandManager* commandManager = nullptr;
 };
 
 // The librarian window over the device's memory: four tabs (presets, standard and Velvet user cabs, Lumen user
@@ -90,6 +94,12 @@ public:
     juce::TextEditor& GetSearchField() { return m_search; }
     // A widget by its skin name, or null.
     juce::Component* FindWidget(const juce::String& name) const;
+    // The file browser in the left pane, or null without one in the skin.
+    BrowserListComponent* GetBrowser() const { return m_browser.get(); }
+    // Places the browser and the device list on either side of the splitter.
+    void LayoutPanes();
+    // The Browser menu at its button; the chosen command runs through the command manager.
+    void ShowBrowserMenu();
 
     void paint(juce::Graphics& g) override;
     bool keyPressed(const juce::KeyPress& key) override;
@@ -101,6 +111,10 @@ private:
     void InitializeSkinComponents();
     void BuildList(const juce::XmlElement& section);
     void BuildWidget(const juce::XmlElement& widget);
+    void BuildBrowserPane(const juce::XmlElement& section);
+    // Moves the splitter to the tab's stored fraction and lays the panes out.
+    void PlaceSplitterForTab();
+    void StoreSplitterFraction();
     juce::Rectangle<int> InDialog(juce::Rectangle<int> skinBounds) const;
     juce::String Translated(juce::uint32 id, const juce::String& builtIn) const;
     void ShowMessage(const juce::String& text);
@@ -166,6 +180,11 @@ private:
     std::map<juce::String, juce::Component*> m_widgets;
     LUMProgressBar m_progress;
     std::unique_ptr<managerjobs::TulvarManageThread> m_worker;
+    std::unique_ptr<LUMWindowSplitter> m_splitter;
+    std::unique_ptr<paramctrl::KvBrowserList> m_browser;
+    std::unique_ptr<LUMPaintedButton> m_browserMenu;
+    juce::Rectangle<int> m_listArea;
+    juce::Point<int> m_browserInset;
     // The cells shown as pending and as saved, by index, on the current tab.
     std::set<int> m_pendingCells;
     std::set<int> m_savedCells;

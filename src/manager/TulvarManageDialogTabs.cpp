@@ -29,6 +29,7 @@ void TulvarManageDialog::ShowTab(commands::ManagerListener* listener, int tab)
     m_pendingCells.clear();
     m_savedCells.clear();
     FillTab(m_currentTab);
+    PlaceSplitterForTab();
     LayOutTabStrip();
     UpdateTabButtons();
     SetControlsEnabled(true);
