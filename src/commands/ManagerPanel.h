@@ -24,5 +24,9 @@ public:
     virtual bool IsShown() const = 0;
     virtual int GetCurrentTab() const = 0;
     virtual ManagerSnapshot GetSnapshot() const = 0;
+    // Browser > Open Folder...: the scan dialog opens for the shown list, waiting for a folder.
+    virtual void OpenBrowserFolder() = 0;
+    // Browser > Bank > Open...: one chosen ".syx" file is scanned into the shown list.
+    virtual void OpenBrowserFile() = 0;
 };
 }

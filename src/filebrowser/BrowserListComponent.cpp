@@ -86,6 +86,16 @@ void BrowserListComponent::RefreshList()
     SortList(filebrowser::BrowserSortNone);
 }
 
+void BrowserListComponent::UpdateFromScan(std::vector<std::unique_ptr<BROWSER_DATA>> records, bool keepList)
+{
+    const int index = juce::jlimit(0, kListCount - 1, currentList);
+    if (!keepList)
+        m_entries[(size_t) index].clear();
+    for (auto& record : records)
+        AddEntry(index, std::move(record));
+    SortList(filebrowser::BrowserSortNone);
+}
+
 void BrowserListComponent::ClearList()
 {
     m_entries[(size_t) juce::jlimit(0, kListCount - 1, currentList)].clear();

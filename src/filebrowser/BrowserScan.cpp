@@ -57,8 +57,8 @@ std::unique_ptr<BROWSER_DATA> MakeRecord(const juce::String& path, const juce::S
     return record;
 }
 
-void AddPreset(const juce::MemoryBlock& image, const juce::String& path, const juce::String& source,
-               juce::uint8 model, const FoundItemSink& sink)
+void AddPreset(const juce::MemoryBlock& image, const juce::String& path, const juce::String& source, juce::uint8 model,
+               const FoundItemSink& sink)
 {
     effects::presets::PresetTranslator translator;
     if (!translator.LoadSysEx(image, model))
@@ -269,8 +269,8 @@ void ScanPaths(const juce::StringArray& paths, const BrowserScanOptions& options
         const juce::File item(path);
         if (item.isDirectory())
         {
-            for (const auto& entry : juce::RangedDirectoryIterator(item, options.recursive, wildcard,
-                                                                   juce::File::findFiles))
+            for (const auto& entry :
+                 juce::RangedDirectoryIterator(item, options.recursive, wildcard, juce::File::findFiles))
             {
                 if (shouldStop())
                     return;

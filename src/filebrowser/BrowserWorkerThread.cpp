@@ -60,9 +60,7 @@ void BrowserWorkerThread::run()
 {
     ScanPaths(
         m_paths, m_options, [this] { return threadShouldExit(); },
-        [this](std::unique_ptr<BROWSER_DATA> record, const juce::String& source) {
-            Add(std::move(record), source);
-        });
+        [this](std::unique_ptr<BROWSER_DATA> record, const juce::String& source) { Add(std::move(record), source); });
 }
 
 void BrowserWorkerThread::Add(std::unique_ptr<BROWSER_DATA> record, const juce::String& source)

@@ -27,6 +27,7 @@
 #include "mainwindow/requests/FcSwitchEditorVisit.h"
 #include "mainwindow/requests/SongSetListVisit.h"
 #include "mainwindow/requests/PanelVisitList.h"
+#include "filebrowser/BrowserChooserDlg.h"
 #include "manager/TulvarManageDialog.h"
 #include "mainwindow/requests/IrCaptureVisit.h"
 #include "mainwindow/requests/LevelingVisit.h"
@@ -605,8 +606,16 @@ void MainContentComponent::BuildManager()
     links.settings = m_links.settings;
     links.language = m_links.language;
     links.commandManager = m_links.commandManager;
+    filebrowser::ChooserLinks chooser;
+    chooser.skin = m_links.skin;
+    chooser.settings = m_links.settings;
+    chooser.language = m_links.language;
+    chooser.prompts = m_links.prompts;
+    m_browserScan = std::make_unique<filebrowser::BrowserChooserDlg>(chooser);
+    links.scanDialog = m_browserScan.get();
     m_manager = std::make_unique<manager::TulvarManageDialog>(links);
     addChildComponent(*m_manager);
+    addChildComponent(*m_browserScan);
 }
 
 commands::ManagerPanel* MainContentComponent::GetManagerPanel() const

@@ -61,6 +61,10 @@ namespace manager
 {
 class TulvarManageDialog;
 }
+namespace filebrowser
+{
+class BrowserChooserDlg;
+}
 namespace setlists
 {
 class SongSetListDlg;
@@ -222,6 +226,7 @@ public:
     // Closes the transfer tool's window unless a transfer runs in it.
     void EndIdleTransferTool();
     manager::TulvarManageDialog* GetManager() const { return m_manager.get(); }
+    filebrowser::BrowserChooserDlg* GetBrowserScan() const { return m_browserScan.get(); }
     // The manager as the command target opens it.
     commands::ManagerPanel* GetManagerPanel() const;
     panels::preferences::PreferencesDialog* GetPreferences() const { return m_preferences.get(); }
@@ -309,6 +314,7 @@ private:
     std::unique_ptr<requests::PerformPanelVisit> m_performPanelVisit;
     std::unique_ptr<footctrl::FcSwitchEditor> m_fcSwitchEditor;
     std::unique_ptr<requests::FcSwitchEditorVisit> m_fcSwitchEditorVisit;
+    std::unique_ptr<filebrowser::BrowserChooserDlg> m_browserScan;
     std::unique_ptr<manager::TulvarManageDialog> m_manager;
     std::unique_ptr<panels::preferences::PreferencesDialog> m_preferences;
     std::unique_ptr<panels::tuner::TunerContent> m_tuner;

@@ -44,6 +44,8 @@ TulvarManageDialog::TulvarManageDialog(const ManagerLinks& links) : m_links(link
     InitializeSkinComponents();
     if (m_links.device != nullptr)
         m_links.device->addChangeListener(this);
+    if (m_links.scanDialog != nullptr)
+        m_links.scanDialog->addChangeListener(this);
 }
 
 TulvarManageDialog::~TulvarManageDialog()
@@ -54,6 +56,8 @@ TulvarManageDialog::~TulvarManageDialog()
     m_worker.reset();
     if (m_links.device != nullptr)
         m_links.device->removeChangeListener(this);
+    if (m_links.scanDialog != nullptr)
+        m_links.scanDialog->removeChangeListener(this);
     if (m_list != nullptr)
         m_list->removeChangeListener(this);
     setLookAndFeel(nullptr);
@@ -320,6 +324,8 @@ void TulvarManageDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
         return;
     if (m_links.device != nullptr && source == m_links.device)
         return HandleDeviceChange();
+    if (m_links.scanDialog != nullptr && source == m_links.scanDialog)
+        return HandleScanDialogChange();
     const auto clicked = [source](LUMPaintedButton* button) {
         return button != nullptr && source == static_cast<juce::ChangeBroadcaster*>(button)
                && button->GetChangeCode() == ButtonClicked;

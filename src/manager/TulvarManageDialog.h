@@ -10,6 +10,7 @@
 #include "manager/ManageDialogState.h"
 #include "manager/ManagerSkinValues.h"
 #include "managerjobs/TulvarManageThread.h"
+#include "filebrowser/BrowserChooserDlg.h"
 #include "paramctrl/widgets/KvBrowserList.h"
 #include "skin/LUMResizableComponent.h"
 #include <array>
@@ -31,6 +32,8 @@ struct ManagerLinks : appui::PanelServices
     app::LanguageManager* language = nullptr;
     // Runs the Browser menu's commands.
     juce::ApplicationCommandManager* commandManager = nullptr;
+    // Fills the browser from disk.
+    filebrowser::BrowserChooserDlg* scanDialog = nullptr;
 };
 
 // The librarian window over the device's memory: four tabs (presets, standard and Velvet user cabs, Lumen user
@@ -58,6 +61,8 @@ public:
     bool IsShown() const override { return isVisible(); }
     int GetCurrentTab() const override { return m_currentTab; }
     commands::ManagerSnapshot GetSnapshot() const override { return {}; }
+    void OpenBrowserFolder() override;
+    void OpenBrowserFile() override;
 
     // CLOSE: false when the user kept the window open. While a save runs it is paused for the stop question;
     // stopping lets the worker end at its next wait.
@@ -115,6 +120,10 @@ private:
     // Moves the splitter to the tab's stored fraction and lays the panes out.
     void PlaceSplitterForTab();
     void StoreSplitterFraction();
+    // Starts the scan dialog for the shown list over paths (none: it waits for a folder).
+    void StartBrowserScan(const juce::StringArray& paths);
+    // The scan dialog closed: OK hands its records to the browser.
+    void HandleScanDialogChange();
     juce::Rectangle<int> InDialog(juce::Rectangle<int> skinBounds) const;
     juce::String Translated(juce::uint32 id, const juce::String& builtIn) const;
     void ShowMessage(const juce::String& text);

@@ -3,6 +3,7 @@
 #include "commands/MenuTables.h"
 #include "controls/WidgetSkinReader.h"
 #include "controls/menus/BuildMenuFromTable.h"
+#include "device/NexoDeviceManager.h"
 #include "manager/TulvarManageDialog.h"
 
 namespace manager
@@ -85,6 +86,50 @@ void TulvarManageDialog::StoreSplitterFraction()
     const auto travel = m_splitter->windowBounds.getWidth() - m_splitter->getWidth();
     if (travel > 0)
         *stored = (m_splitter->getX() - m_splitter->windowBounds.getX()) / (double) travel;
+}
+
+void TulvarManageDialog::StartBrowserScan(const juce::StringArray& paths)
+{
+    if (m_links.scanDialog == nullptr || m_browser == nullptr)
+        return;
+    const auto model = m_links.device != nullptr ? m_links.device->GetModelId() : juce::uint8(0);
+    const bool recursive = m_links.settings == nullptr || m_links.settings->m_browserRecurseDirectories;
+    m_links.scanDialog->StartScan(model, m_browser->currentList, paths, recursive, false);
+}
+
+void TulvarManageDialog::OpenBrowserFolder()
+{
+    StartBrowserScan({});
+}
+
+// A bank file is split into its entries: the scan keeps bank files on.
+void TulvarManageDialog::OpenBrowserFile()
+{
+    if (m_links.prompts == nullptr || m_browser == nullptr)
+        return;
+    juce::String start;
+    if (m_links.settings != nullptr)
+    {
+        app::EnsureExistingFolder(m_links.settings->m_mruDirImport);
+        start = m_links.settings->m_mruDirImport;
+    }
+    juce::File chosen;
+    if (m_links.prompts->ChooseFile(app::UiPrompts::ChooserMode::OpenFile, Translated(22, "Import Preset"),
+                                    juce::File::isAbsolutePath(start) ? juce::File(start) : juce::File(), "*.syx",
+                                    chosen))
+        StartBrowserScan({ chosen.getFullPathName() });
+}
+
+void TulvarManageDialog::HandleScanDialogChange()
+{
+    auto* dialog = m_links.scanDialog;
+    if (dialog->GetScanState() != filebrowser::BrowserChooserDlg::ScanAccepted || m_browser == nullptr)
+        return;
+    if (m_links.settings != nullptr)
+        m_links.settings->m_browserRecurseDirectories = dialog->IsRecursive();
+    m_browser->UpdateFromScan(dialog->TakeResults(), dialog->KeepsList());
+    if (isVisible())
+        grabKeyboardFocus();
 }
 
 void TulvarManageDialog::ShowBrowserMenu()

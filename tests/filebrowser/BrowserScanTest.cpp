@@ -54,20 +54,48 @@ TEST_F(BrowserScan, FolderTableGivesEachKindItsRecords)
           true,
           3,
           { "B1|1", "B2|1", "B3|1", "Clean|1", "Lead|1" } },
-        { "presets with sub-folders and no bank files", "presets", ScanPresets, true, false, 3,
+        { "presets with sub-folders and no bank files",
+          "presets",
+          ScanPresets,
+          true,
+          false,
+          3,
           { "Clean|1", "Deep|1", "Lead|1" } },
-        { "standard cabs: dumps, the bank with its empty slot, both .ir files, WAV channels", "cabs", ScanCabs,
-          false, true, 3,
+        { "standard cabs: dumps, the bank with its empty slot, both .ir files, WAV channels",
+          "cabs",
+          ScanCabs,
+          false,
+          true,
+          3,
           { "Bank Cab|2", "EMPTY|2", "Lumen IR|5", "Std Cab|2", "Std IR|4", "mono|6", "stereo (L)|7",
             "stereo (R)|8" } },
-        { "Lumen cabs take the Lumen dump, both .ir files and the right channel only", "cabs", ScanLumenIrs, false,
-          true, 2, { "Lumen Cab|3", "Lumen IR|5", "Std IR|4", "mono|6", "stereo (R)|8" } },
-        { "cabs without bank files, left channel only", "cabs", ScanCabs, false, false, 1,
+        { "Lumen cabs take the Lumen dump, both .ir files and the right channel only",
+          "cabs",
+          ScanLumenIrs,
+          false,
+          true,
+          2,
+          { "Lumen Cab|3", "Lumen IR|5", "Std IR|4", "mono|6", "stereo (R)|8" } },
+        { "cabs without bank files, left channel only",
+          "cabs",
+          ScanCabs,
+          false,
+          false,
+          1,
           { "Lumen IR|5", "Std Cab|2", "Std IR|4", "mono|6", "stereo (L)|7" } },
-        { "NAM models: A2 files, a single model and a bank, other architectures refused", "nam", ScanNamModels,
-          false, true, 3,
+        { "NAM models: A2 files, a single model and a bank, other architectures refused",
+          "nam",
+          ScanNamModels,
+          false,
+          true,
+          3,
           { "First|10|item", "Fixture Amp|9", "Solo|10", "nambank|10|item", "unnamed|9" } },
-        { "NAM models without bank files", "nam", ScanNamModels, false, false, 3,
+        { "NAM models without bank files",
+          "nam",
+          ScanNamModels,
+          false,
+          false,
+          3,
           { "Fixture Amp|9", "Solo|10", "unnamed|9" } },
         { "a preset scan of the cab folder finds nothing", "cabs", ScanPresets, true, true, 3, {} },
         { "a cab scan of the NAM folder finds nothing", "nam", ScanCabs, true, true, 3, {} },
@@ -83,8 +111,7 @@ TEST_F(BrowserScan, FolderTableGivesEachKindItsRecords)
         for (const auto* item : row.expected)
             expected.add(item);
         expected.sort(false);
-        EXPECT_EQ(Found({ Path(row.folder) }, options).joinIntoString(", "), expected.joinIntoString(", "))
-            << row.what;
+        EXPECT_EQ(Found({ Path(row.folder) }, options).joinIntoString(", "), expected.joinIntoString(", ")) << row.what;
     }
 }
 
@@ -94,8 +121,8 @@ TEST_F(BrowserScan, NamedFilesAreReadByExtensionAndRecordsKeepTheirBytes)
     options.scanType = ScanCabs;
     std::vector<std::unique_ptr<BROWSER_DATA>> records;
     ScanPaths(
-        { Path("cabs/std.ir"), Path("presets/clean16.syx"), "", "relative/path.syx", Path("cabs/missing.ir") },
-        options, [] { return false; },
+        { Path("cabs/std.ir"), Path("presets/clean16.syx"), "", "relative/path.syx", Path("cabs/missing.ir") }, options,
+        [] { return false; },
         [&](std::unique_ptr<BROWSER_DATA> record, const juce::String&) { records.push_back(std::move(record)); });
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0]->path, Path("cabs/std.ir"));
@@ -111,8 +138,9 @@ TEST_F(BrowserScan, NamedFilesAreReadByExtensionAndRecordsKeepTheirBytes)
         [&](std::unique_ptr<BROWSER_DATA> record, const juce::String&) { records.push_back(std::move(record)); });
     ASSERT_EQ(records.size(), 1u);
     ASSERT_EQ(records[0]->data.getSize(), sizeof(LUM_NAM::NAM_MODEL));
-    EXPECT_EQ(LUM_NAM::NamTextToString(static_cast<const LUM_NAM::NAM_MODEL*>(records[0]->data.getData())->metadata.name),
-              "unnamed");
+    EXPECT_EQ(
+        LUM_NAM::NamTextToString(static_cast<const LUM_NAM::NAM_MODEL*>(records[0]->data.getData())->metadata.name),
+        "unnamed");
 }
 
 TEST_F(BrowserScan, FilesOverTheSizeCapAreSkippedUnread)
@@ -156,7 +184,7 @@ TEST(BrowserScanModels, PresetPairsAreAcceptedBothWays)
         juce::uint8 device, file;
         bool accepted;
     };
-    const Row rows[] = { { 16, 16, true }, { 16, 17, true }, { 16, 18, true }, { 17, 16, true }, { 18, 17, true },
+    const Row rows[] = { { 16, 16, true }, { 16, 17, true },  { 16, 18, true }, { 17, 16, true }, { 18, 17, true },
                          { 16, 3, false }, { 16, 20, false }, { 6, 3, true },   { 6, 7, true },   { 7, 6, true },
                          { 5, 10, true },  { 10, 5, true },   { 3, 6, false },  { 20, 16, false } };
     for (const auto& row : rows)

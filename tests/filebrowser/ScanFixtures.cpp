@@ -64,7 +64,8 @@ juce::MemoryBlock IrFile(const char* name, bool lumen)
 juce::String NamText(const juce::String& name)
 {
     auto document = namtest::StandardA2();
-    document.metadata = (name.isEmpty() ? juce::String() : "\"name\": \"" + name + "\", ") + "\"loudness\": -18.5, \"gain\": 0.6";
+    document.metadata =
+        (name.isEmpty() ? juce::String() : "\"name\": \"" + name + "\", ") + "\"loudness\": -18.5, \"gain\": 0.6";
     return document.ToJson();
 }
 
@@ -104,8 +105,8 @@ void WriteFixtureFolder(const juce::File& folder)
     write("cabs/std.ir", IrFile("Std IR  ", false));
     write("cabs/lumen.ir", IrFile("Lumen IR", true));
     for (const int channels : { 1, 2, 3 })
-        irtest::WriteWav(folder.getChildFile(juce::StringArray { "", "cabs/mono.wav", "cabs/stereo.wav",
-                                                                 "cabs/three.wav" }[channels]),
+        irtest::WriteWav(folder.getChildFile(
+                             juce::StringArray { "", "cabs/mono.wav", "cabs/stereo.wav", "cabs/three.wav" }[channels]),
                          48000.0, channels, 64, [](int, int i) { return (float) i / 128.0f; });
 
     folder.getChildFile("nam").createDirectory();
