@@ -1,4 +1,5 @@
 #include "filebrowser/BrowserChooserDlg.h"
+#include "filebrowser/BrowserTrace.h"
 #include "app/KvGlobalConfiguration.h"
 #include "app/LanguageManager.h"
 #include "app/UiPrompts.h"
@@ -74,8 +75,7 @@ void BrowserChooserDlg::LoadSkin()
     {
         const auto name = widget->getStringAttribute("name");
         juce::Component* made = nullptr;
-        if (name == "labelTitle" || name == "labelDescription" || name == "labelDirectory"
-            || name == "progressLabel")
+        if (name == "labelTitle" || name == "labelDescription" || name == "labelDirectory" || name == "progressLabel")
         {
             controls::LabelProps props;
             controls::ReadLabelProps(m_links.skin, widget, props);
@@ -174,8 +174,8 @@ void BrowserChooserDlg::ChooserTexts(int scanType, juce::String& title, juce::St
     m_links.language->Translate(t.descriptionId, description);
 }
 
-void BrowserChooserDlg::StartScan(juce::uint8 deviceModel, int scanType, const juce::StringArray& paths,
-                                  bool recursive, bool keepList)
+void BrowserChooserDlg::StartScan(juce::uint8 deviceModel, int scanType, const juce::StringArray& paths, bool recursive,
+                                  bool keepList)
 {
     if (IsScanning())
         return;
@@ -236,6 +236,7 @@ void BrowserChooserDlg::StartScan(juce::uint8 deviceModel, int scanType, const j
     setVisible(true);
     toFront(false);
     setWantsKeyboardFocus(true);
+    AnnounceBrowser(paths.isEmpty() ? "scan dialog waits for a folder" : "scan dialog scans");
     if (focus != nullptr && focus->isShowing())
         focus->grabKeyboardFocus();
     else if (isShowing())
@@ -299,6 +300,7 @@ void BrowserChooserDlg::timerCallback()
     m_progressText = m_stoppedByUser ? "Scan Canceled." : "Scan Complete.";
     m_progress.SetText(m_progressText);
     EnableControls(true, true, true, true);
+    AnnounceBrowser(m_progressText + " " + GetCountText());
     if (m_close != nullptr && m_close->isShowing())
         m_close->grabKeyboardFocus();
 }
@@ -306,10 +308,10 @@ void BrowserChooserDlg::timerCallback()
 void BrowserChooserDlg::EnableControls(bool browse, bool cancel, bool close, bool checks)
 {
     const std::pair<juce::Component*, bool> controls[] = { { m_browse.get(), browse },
-                                                            { m_cancel.get(), cancel },
-                                                            { m_close.get(), close },
-                                                            { m_checkRecursive.get(), checks },
-                                                            { m_checkBankFiles.get(), checks } };
+                                                           { m_cancel.get(), cancel },
+                                                           { m_close.get(), close },
+                                                           { m_checkRecursive.get(), checks },
+                                                           { m_checkBankFiles.get(), checks } };
     for (const auto& [control, enabled] : controls)
         if (control != nullptr)
             control->setEnabled(enabled);
@@ -329,8 +331,7 @@ void BrowserChooserDlg::Browse()
     ChooserTexts(m_scanType, title, description);
     juce::File chosen;
     if (!m_links.prompts->ChooseFile(app::UiPrompts::ChooserMode::ChooseFolder, description,
-                                     juce::File::isAbsolutePath(start) ? juce::File(start) : juce::File(), {},
-                                     chosen))
+                                     juce::File::isAbsolutePath(start) ? juce::File(start) : juce::File(), {}, chosen))
         return;
     if (m_links.settings != nullptr)
         m_links.settings->m_mruDirImport = chosen.getFullPathName();

@@ -1,5 +1,6 @@
 #include "filebrowser/BrowserListComponent.h"
 #include "controls/ParamChangeCode.h"
+#include "filebrowser/BrowserTrace.h"
 
 BrowserListComponent::BrowserListComponent(const skin::SkinManager* skin)
 {
@@ -94,6 +95,7 @@ void BrowserListComponent::UpdateFromScan(std::vector<std::unique_ptr<BROWSER_DA
     for (auto& record : records)
         AddEntry(index, std::move(record));
     SortList(filebrowser::BrowserSortNone);
+    filebrowser::AnnounceBrowser("list " + juce::String(index) + " shows " + juce::String(m_shown.size()) + " rows");
 }
 
 void BrowserListComponent::ClearList()

@@ -103,7 +103,7 @@ public:
     BrowserListComponent* GetBrowser() const { return m_browser.get(); }
     // Places the browser and the device list on either side of the splitter.
     void LayoutPanes();
-    // The Browser menu at its button; the chosen command runs through the command manager.
+    // The Browser menu at its button; its command items run through the command manager.
     void ShowBrowserMenu();
 
     void paint(juce::Graphics& g) override;

@@ -4,6 +4,7 @@
 #include "controls/WidgetSkinReader.h"
 #include "controls/menus/BuildMenuFromTable.h"
 #include "device/NexoDeviceManager.h"
+#include "filebrowser/BrowserTrace.h"
 #include "manager/TulvarManageDialog.h"
 
 namespace manager
@@ -75,6 +76,7 @@ void TulvarManageDialog::PlaceSplitterForTab()
         m_browser->currentList = m_currentTab;
         m_browser->favouritesOnly = false;
         m_browser->SortList(filebrowser::BrowserSortNone);
+        filebrowser::AnnounceBrowser("pane shows list " + juce::String(m_currentTab));
     }
 }
 
@@ -141,8 +143,7 @@ void TulvarManageDialog::ShowBrowserMenu()
     const bool cabs = m_currentTab == 1 || m_currentTab == 2;
     controls::BuildMenuFromTable(&menu, cabs ? commands::CabBrowserMenuTable : commands::BrowserMenuTable,
                                  m_links.commandManager, {});
-    const int chosen = m_links.prompts->ShowMenu(menu, m_browserMenu.get());
-    if (chosen != 0 && m_links.commandManager != nullptr)
-        m_links.commandManager->invokeDirectly(chosen, true);
+    // Command items run their command themselves.
+    m_links.prompts->ShowMenu(menu, m_browserMenu.get());
 }
 }
