@@ -143,7 +143,8 @@ TEST_F(EditorRun, BrowserOpenFolderListsTheFoldersCabs)
     ASSERT_TRUE(editortest::WaitUntilPainted(display, chooser));
     XWindowAttributes chooserSize {};
     ASSERT_NE(XGetWindowAttributes(display, chooser, &chooserSize), 0);
-    const auto openButton = WindowOrigin(display, chooser) + juce::Point<int>(chooserSize.width - 45, chooserSize.height - 23);
+    const auto openButton =
+        WindowOrigin(display, chooser) + juce::Point<int>(chooserSize.width - 45, chooserSize.height - 23);
     ASSERT_TRUE(editortest::PollFor(
         [&] {
             if (chooserShown(chooser))
