@@ -28,5 +28,9 @@ public:
     virtual ManagerSnapshot GetSnapshot() const = 0;
     // The audition help of the shown tab, from the window's help button through the command target.
     virtual void ShowAuditionHelp() = 0;
+    // Browser > Open Folder...: the scan dialog opens for the shown list, waiting for a folder.
+    virtual void OpenBrowserFolder() = 0;
+    // Browser > Bank > Open...: one chosen ".syx" file is scanned into the shown list.
+    virtual void OpenBrowserFile() = 0;
 };
 }

@@ -264,6 +264,8 @@ private:
 
     // The manager window.
     bool PerformManagerCommand(int id);
+    bool PerformBrowserCommand(int id);
+    bool HasBrowserHandler(int id) const;
     void ManagePresets();
     void OpenManagerTab(int tab);
     void ReopenManagerAfterRefresh(juce::uint32 status);

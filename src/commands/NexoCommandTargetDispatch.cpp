@@ -68,6 +68,8 @@ bool NexoCommandTarget::HasHandler(int id) const
         return true;
     if ((id == 1302 || id == 1303 || id == 1315 || id == 2537) && m_manager != nullptr)
         return true;
+    if (HasBrowserHandler(id))
+        return true;
     return WindowActionFor(id) != nullptr || id == 1105 || InRange(id, 1109, 1116) || id == 1123 || id == 1124
            || id == 1405 || InRange(id, 1603, 1611) || id == 1705 || id == 1901 || InRange(id, 2225, 2229)
            || InRange(id, 2232, 2234) || InRange(id, 2480, 2489);
@@ -96,7 +98,8 @@ bool NexoCommandTarget::perform(const InvocationInfo& info)
         (*action)();
     else if (PerformBlockCommand(id) || PerformChannelCommand(id) || PerformPanelCommand(id, argument)
              || PerformPerformanceCommand(id) || PerformPresetCommand(id) || PerformInsertCommand(id, argument)
-             || PerformFileCommand(id, argument) || PerformUpdateCommand(id) || PerformManagerCommand(id))
+             || PerformFileCommand(id, argument) || PerformUpdateCommand(id) || PerformManagerCommand(id)
+             || PerformBrowserCommand(id))
         return true;
     else if (InRange(id, 1700, 1704) && m_windowActions.blockLibrary)
         m_windowActions.blockLibrary(id);

@@ -25,6 +25,10 @@ struct BROWSER_DATA
     juce::MemoryBlock data;
     juce::uint32 kind = BrowserKindNone;
     juce::uint32 entryId = 0;
+    // The scan's running count when the record was found: unique over every scan of one program run.
+    juce::uint32 foundIndex = 0;
+    // A model split out of a NAM bank file is known by its name; other NAM records by their file's name.
+    bool nameFromItem = false;
     bool favourite = false;
     juce::Time date;
 

@@ -1,5 +1,6 @@
 #include "filebrowser/BrowserListComponent.h"
 #include "controls/ParamChangeCode.h"
+#include "filebrowser/BrowserTrace.h"
 
 BrowserListComponent::BrowserListComponent(const skin::SkinManager* skin)
 {
@@ -84,6 +85,17 @@ void BrowserListComponent::RefreshList()
     for (auto& entry : entries)
         entry->itemDataLoaded = false;
     SortList(filebrowser::BrowserSortNone);
+}
+
+void BrowserListComponent::UpdateFromScan(std::vector<std::unique_ptr<BROWSER_DATA>> records, bool keepList)
+{
+    const int index = juce::jlimit(0, kListCount - 1, currentList);
+    if (!keepList)
+        m_entries[(size_t) index].clear();
+    for (auto& record : records)
+        AddEntry(index, std::move(record));
+    SortList(filebrowser::BrowserSortNone);
+    filebrowser::AnnounceBrowser("list " + juce::String(index) + " shows " + juce::String(m_shown.size()) + " rows");
 }
 
 void BrowserListComponent::ClearList()

@@ -52,6 +52,8 @@ public:
     // Drops the shown list's entries whose file is gone, forgets what was read of the others and rebuilds
     // the rows.
     void RefreshList();
+    // Takes a finished scan's records into the shown list, after its entries unless keepList is false.
+    void UpdateFromScan(std::vector<std::unique_ptr<BROWSER_DATA>> records, bool keepList);
     void ClearList();
     // Sorts the shown list (modes 1 to 4, filebrowser::BrowserSortMode) and rebuilds its rows from the
     // entries that match the search and the favourites filter; 0 only rebuilds.

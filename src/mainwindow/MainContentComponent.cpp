@@ -31,6 +31,7 @@
 #include "footctrl/dialogs/FcDevicesDlg.h"
 #include "mainwindow/requests/SongSetListVisit.h"
 #include "mainwindow/requests/PanelVisitList.h"
+#include "filebrowser/BrowserChooserDlg.h"
 #include "manager/KvTulvarManageDialog.h"
 #include "mainwindow/requests/IrCaptureVisit.h"
 #include "mainwindow/requests/LevelingVisit.h"
@@ -703,8 +704,17 @@ void MainContentComponent::BuildManager()
     links.settings = m_links.settings;
     links.language = m_links.language;
     links.showBubble = [this](const juce::String& text) { ShowBubbleMessage(text); };
+    links.commandManager = m_links.commandManager;
+    filebrowser::ChooserLinks chooser;
+    chooser.skin = m_links.skin;
+    chooser.settings = m_links.settings;
+    chooser.language = m_links.language;
+    chooser.prompts = m_links.prompts;
+    m_browserScan = std::make_unique<filebrowser::BrowserChooserDlg>(chooser);
+    links.scanDialog = m_browserScan.get();
     m_manager = std::make_unique<manager::KvTulvarManageDialog>(links);
     addChildComponent(*m_manager);
+    addChildComponent(*m_browserScan);
     m_managerVisit = std::make_unique<requests::ManagerVisit>(*m_manager);
 }
 

@@ -63,6 +63,10 @@ namespace manager
 {
 class TulvarManageDialog;
 }
+namespace filebrowser
+{
+class BrowserChooserDlg;
+}
 namespace setlists
 {
 class SongSetListDlg;
@@ -242,6 +246,7 @@ public:
     // Closes the transfer tool's window unless a transfer runs in it.
     void EndIdleTransferTool();
     manager::TulvarManageDialog* GetManager() const { return m_manager.get(); }
+    filebrowser::BrowserChooserDlg* GetBrowserScan() const { return m_browserScan.get(); }
     // The manager as the command target opens it.
     commands::ManagerPanel* GetManagerPanel() const;
     panels::preferences::PreferencesDialog* GetPreferences() const { return m_preferences.get(); }
@@ -345,6 +350,7 @@ private:
     std::unique_ptr<requests::FcDialogVisit> m_fcDevicesVisit;
     std::unique_ptr<footctrl::FcConfigDlg> m_fcConfigDlg;
     std::unique_ptr<requests::FcDialogVisit> m_fcConfigVisit;
+    std::unique_ptr<filebrowser::BrowserChooserDlg> m_browserScan;
     std::unique_ptr<manager::TulvarManageDialog> m_manager;
     std::unique_ptr<requests::ManagerVisit> m_managerVisit;
     std::unique_ptr<panels::preferences::PreferencesDialog> m_preferences;

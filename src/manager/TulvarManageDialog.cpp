@@ -47,6 +47,8 @@ TulvarManageDialog::TulvarManageDialog(const ManagerLinks& links) : m_links(link
     InitializeSkinComponents();
     if (m_links.device != nullptr)
         m_links.device->addChangeListener(this);
+    if (m_links.scanDialog != nullptr)
+        m_links.scanDialog->addChangeListener(this);
 }
 
 TulvarManageDialog::~TulvarManageDialog()
@@ -61,6 +63,8 @@ TulvarManageDialog::~TulvarManageDialog()
             m_links.device->SetManagerActive(false);
         m_links.device->removeChangeListener(this);
     }
+    if (m_links.scanDialog != nullptr)
+        m_links.scanDialog->removeChangeListener(this);
     if (m_list != nullptr)
         m_list->removeChangeListener(this);
     setLookAndFeel(nullptr);
@@ -101,6 +105,7 @@ void TulvarManageDialog::InitializeSkinComponents()
     m_popupLookAndFeel.ReadColours(section->getChildByName("PopupColours"));
     setLookAndFeel(&m_popupLookAndFeel);
     BuildList(*section);
+    BuildBrowserPane(*section);
     for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
         BuildWidget(*widget);
 
@@ -187,7 +192,7 @@ void TulvarManageDialog::BuildWidget(const juce::XmlElement& widget)
             m_tabs[(size_t) tab] = paintedButton();
             return;
         }
-    if (name == "DeviceMemoryListCtrl")
+    if (name == "DeviceMemoryListCtrl" || name == "windowSplitter")
         return;
     if (name == "btnSave")
         m_save = paintedButton();
@@ -195,6 +200,8 @@ void TulvarManageDialog::BuildWidget(const juce::XmlElement& widget)
         m_cancel = paintedButton();
     else if (name == "btnHelp")
         m_help = paintedButton();
+    else if (name == "btnBrowserMenu" && m_browser != nullptr)
+        m_browserMenu = paintedButton();
     else if (name == "btnCloseSmallX")
     {
         m_closeX = controls::BuildRectTextButtonFromWidget(m_links.skin, &widget);
@@ -343,12 +350,23 @@ void TulvarManageDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
         return;
     if (m_links.device != nullptr && source == m_links.device)
         return HandleDeviceChange();
+    if (m_links.scanDialog != nullptr && source == m_links.scanDialog)
+        return HandleScanDialogChange();
     const auto clicked = [source](LUMPaintedButton* button) {
         return button != nullptr && source == static_cast<juce::ChangeBroadcaster*>(button)
                && button->GetChangeCode() == ButtonClicked;
     };
     if (clicked(m_save.get()))
         return CommitChanges();
+    if (clicked(m_browserMenu.get()))
+        return ShowBrowserMenu();
+    if (m_splitter != nullptr && source == static_cast<juce::ChangeBroadcaster*>(m_splitter.get()))
+    {
+        LayoutPanes();
+        if (m_splitter->GetChangeCode() == LUMWindowSplitter::Settled)
+            StoreSplitterFraction();
+        return;
+    }
     if (clicked(m_cancel.get()))
     {
         Close();

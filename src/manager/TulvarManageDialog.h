@@ -6,12 +6,15 @@
 #include "controls/dropdown/LUMPaintedDropDown.h"
 #include "controls/graph/LUMProgressBar.h"
 #include "controls/list/SLCStatusLine.h"
+#include "controls/layout/LUMWindowSplitter.h"
 #include "controls/list/LumScrollableListCtrl.h"
 #include "manager/ManageDialogState.h"
 #include "manager/ManagerSkinValues.h"
 #include "managerjobs/TulvarManageThread.h"
 #include "paramctrl/nam/NamGearTypes.h"
 #include "paramctrl/records/CabPickerBadges.h"
+#include "filebrowser/BrowserChooserDlg.h"
+#include "paramctrl/widgets/KvBrowserList.h"
 #include "skin/LUMResizableComponent.h"
 #include <array>
 #include <memory>
@@ -32,6 +35,10 @@ struct ManagerLinks : appui::PanelServices
     app::LanguageManager* language = nullptr;
     // Shows a short message on the main window.
     std::function<void(const juce::String&)> showBubble;
+    // Runs the Browser menu's commands.
+    juce::ApplicationCommandManager* commandManager = nullptr;
+    // Fills the browser from disk.
+    filebrowser::BrowserChooserDlg* scanDialog = nullptr;
 };
 
 // The librarian window over the device's memory: four tabs (presets, standard and Velvet user cabs, Lumen user
@@ -60,6 +67,8 @@ public:
     int GetCurrentTab() const override { return m_currentTab; }
     commands::ManagerSnapshot GetSnapshot() const override;
     void ShowAuditionHelp() override;
+    void OpenBrowserFolder() override;
+    void OpenBrowserFile() override;
 
     // CLOSE: false when the user kept the window open. While a save runs it is paused for the stop question;
     // stopping lets the worker end at its next wait.
@@ -120,6 +129,12 @@ public:
     juce::TextEditor& GetSearchField() { return m_search; }
     // A widget by its skin name, or null.
     juce::Component* FindWidget(const juce::String& name) const;
+    // The file browser in the left pane, or null without one in the skin.
+    BrowserListComponent* GetBrowser() const { return m_browser.get(); }
+    // Places the browser and the device list on either side of the splitter.
+    void LayoutPanes();
+    // The Browser menu at its button; its command items run through the command manager.
+    void ShowBrowserMenu();
 
     void paint(juce::Graphics& g) override;
     bool keyPressed(const juce::KeyPress& key) override;
@@ -131,6 +146,14 @@ private:
     void InitializeSkinComponents();
     void BuildList(const juce::XmlElement& section);
     void BuildWidget(const juce::XmlElement& widget);
+    void BuildBrowserPane(const juce::XmlElement& section);
+    // Moves the splitter to the tab's stored fraction and lays the panes out.
+    void PlaceSplitterForTab();
+    void StoreSplitterFraction();
+    // Starts the scan dialog for the shown list over paths (none: it waits for a folder).
+    void StartBrowserScan(const juce::StringArray& paths);
+    // The scan dialog closed: OK hands its records to the browser.
+    void HandleScanDialogChange();
     juce::Rectangle<int> InDialog(juce::Rectangle<int> skinBounds) const;
     juce::String Translated(juce::uint32 id, const juce::String& builtIn) const;
     void ShowMessage(const juce::String& text);
@@ -219,6 +242,11 @@ private:
     std::map<juce::String, juce::Component*> m_widgets;
     LUMProgressBar m_progress;
     std::unique_ptr<managerjobs::TulvarManageThread> m_worker;
+    std::unique_ptr<LUMWindowSplitter> m_splitter;
+    std::unique_ptr<paramctrl::KvBrowserList> m_browser;
+    std::unique_ptr<LUMPaintedButton> m_browserMenu;
+    juce::Rectangle<int> m_listArea;
+    juce::Point<int> m_browserInset;
     // The cells shown as pending and as saved, by index, on the current tab.
     std::set<int> m_pendingCells;
     std::set<int> m_savedCells;

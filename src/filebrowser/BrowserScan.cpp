@@ -1,0 +1,284 @@
+#include "filebrowser/BrowserScan.h"
+#include "comm/wire/DeviceNaming.h"
+#include "comm/wire/SysExFileClassifier.h"
+#include "comm/wire/SysExStreamSplitter.h"
+#include "effects/presets/PresetTranslator.h"
+#include "ir/CabImage.h"
+#include "ir/CabSysex.h"
+#include "nam/NamFileReader.h"
+#include "nam/NamSysEx.h"
+#include <juce_audio_formats/juce_audio_formats.h>
+
+namespace filebrowser
+{
+namespace browserscan
+{
+constexpr juce::uint8 kLumenCabHeader = 0x5A;
+constexpr juce::uint8 kCabHeader = 0x7A;
+constexpr juce::uint8 kPresetHeader = 0x77;
+constexpr juce::uint8 kNamModelHeader = 0x54;
+
+// The part after the last separator.
+juce::String FileNameOf(const juce::String& path)
+{
+    return path.fromLastOccurrenceOf("/", false, false).fromLastOccurrenceOf("\\", false, false);
+}
+
+bool HasMakerHeader(const juce::MemoryBlock& image)
+{
+    const auto* b = static_cast<const juce::uint8*>(image.getData());
+    return image.getSize() >= 6 && b[0] == 0xF0 && b[1] == 0x00 && b[2] == 0x6E && b[3] == 0x2B;
+}
+
+juce::uint8 ModelByte(const juce::MemoryBlock& image)
+{
+    return HasMakerHeader(image) ? static_cast<const juce::uint8*>(image.getData())[4] : 0;
+}
+
+// A Lumen dump by its function byte; a headerless image (an ".ir" file) by its resolution word.
+bool IsLumen(const juce::MemoryBlock& image)
+{
+    const auto* b = static_cast<const juce::uint8*>(image.getData());
+    if (HasMakerHeader(image))
+        return b[5] == kLumenCabHeader;
+    return image.getSize() >= 68 && juce::ByteOrder::littleEndianInt(b + 64) == 0x10000u;
+}
+
+std::unique_ptr<BROWSER_DATA> MakeRecord(const juce::String& path, const juce::String& name, juce::uint32 kind,
+                                         const juce::MemoryBlock* data, bool nameFromItem = false)
+{
+    auto record = std::make_unique<BROWSER_DATA>();
+    record->path = path;
+    record->name = name;
+    record->kind = kind;
+    record->nameFromItem = nameFromItem;
+    if (data != nullptr)
+        record->data = *data;
+    return record;
+}
+
+void AddPreset(const juce::MemoryBlock& image, const juce::String& path, const juce::String& source, juce::uint8 model,
+               const FoundItemSink& sink)
+{
+    effects::presets::PresetTranslator translator;
+    if (!translator.LoadSysEx(image, model))
+        return;
+    juce::String name;
+    translator.ReadPresetName(name);
+    sink(MakeRecord(path, name, BrowserKindPresetSyx, &image), source);
+}
+
+void AddCab(const juce::MemoryBlock& image, const juce::String& path, const juce::String& source,
+            const FoundItemSink& sink)
+{
+    if (image.getSize() < 6 || (!HasMakerHeader(image) && image.getSize() < 68))
+        return;
+    juce::MemoryBlock words;
+    if (!ir::ParseCabSysex(static_cast<const uint8_t*>(image.getData()), image.getSize(), words)
+        || words.getSize() < 4 * 16)
+        return;
+    const auto* header = static_cast<const uint32_t*>(words.getData());
+    juce::String name = "EMPTY";
+    if ((header[0] & 0xFFFFu) != 0xFFFFu)
+        ir::GetCabIrName(header, name);
+    sink(MakeRecord(path, name, IsLumen(image) ? BrowserKindLumenCabSyx : BrowserKindCabSyx, &image), source);
+}
+
+void AddNamSyx(const juce::MemoryBlock& image, const juce::String& path, const juce::String& baseName,
+               bool nameFromItem, const juce::String& source, const FoundItemSink& sink)
+{
+    juce::String name;
+    if (!LUM_NAM::GetNamModelNameFromSyx(image, name))
+        return;
+    sink(MakeRecord(path, name.isEmpty() ? baseName : name, BrowserKindNamSyx, &image, nameFromItem), source);
+}
+
+std::vector<juce::MemoryBlock> Split(const juce::MemoryBlock& image, juce::uint8 function, juce::uint8 model)
+{
+    std::vector<juce::MemoryBlock> pieces;
+    comm::SplitSysExStream(static_cast<const uint8_t*>(image.getData()), image.getSize(), function, model, pieces);
+    return pieces;
+}
+
+bool SyxAccepted(const juce::MemoryBlock& image, comm::SysExFileKind kind, const BrowserScanOptions& options)
+{
+    const auto model = ModelByte(image);
+    bool conversion = false;
+    switch (static_cast<int>(kind))
+    {
+        case comm::SYX_CAB:
+        case comm::SYX_CAB_BANK:
+        {
+            const bool wanted = options.scanType == (IsLumen(image) ? ScanLumenIrs : ScanCabs);
+            return wanted && comm::AreModelsCompatible(options.deviceModel, model, conversion);
+        }
+        case comm::SYX_PRESET:
+        case comm::SYX_PRESET_BANK:
+            return options.scanType == ScanPresets && PresetModelAccepted(options.deviceModel, model);
+        case comm::SYX_NAM_MODEL:
+        case comm::SYX_NAM_BANK: return options.scanType == ScanNamModels;
+        default: return false;
+    }
+}
+
+void ReadSyx(const juce::String& path, const juce::MemoryBlock& image, const BrowserScanOptions& options,
+             const FoundItemSink& sink)
+{
+    const auto kind = comm::ClassifySysExFile(static_cast<const uint8_t*>(image.getData()), image.getSize());
+    if (!SyxAccepted(image, kind, options))
+        return;
+    const auto model = ModelByte(image);
+    const auto fileName = FileNameOf(path);
+    const auto baseName = fileName.upToLastOccurrenceOf(".", false, false);
+    switch (static_cast<int>(kind))
+    {
+        case comm::SYX_CAB: AddCab(image, path, {}, sink); break;
+        case comm::SYX_CAB_BANK:
+            if (options.bankFiles)
+                for (const auto& piece : Split(image, IsLumen(image) ? kLumenCabHeader : kCabHeader, model))
+                    AddCab(piece, path, fileName, sink);
+            break;
+        case comm::SYX_PRESET: AddPreset(image, path, {}, model, sink); break;
+        case comm::SYX_PRESET_BANK:
+            if (options.bankFiles)
+                for (const auto& piece : Split(image, kPresetHeader, model))
+                    AddPreset(piece, path, fileName, model, sink);
+            break;
+        case comm::SYX_NAM_MODEL: AddNamSyx(image, path, baseName, false, baseName, sink); break;
+        case comm::SYX_NAM_BANK:
+            if (options.bankFiles)
+                for (const auto& piece : Split(image, kNamModelHeader, model))
+                    AddNamSyx(piece, path, baseName, true, baseName, sink);
+            break;
+        default: break;
+    }
+}
+
+void ReadIr(const juce::String& path, const juce::MemoryBlock& image, const FoundItemSink& sink)
+{
+    juce::String name;
+    if (image.getSize() < 68
+        || !ir::CleanIrFileName(static_cast<const uint8_t*>(image.getData()), (uint32_t) image.getSize(), name))
+        return;
+    name = name.trim();
+    if (name.isEmpty())
+        name = "EMPTY";
+    sink(MakeRecord(path, name, IsLumen(image) ? BrowserKindLumenIr : BrowserKindIr, &image), {});
+}
+
+void ReadWav(const juce::String& path, const juce::MemoryBlock& image, const BrowserScanOptions& options,
+             const FoundItemSink& sink)
+{
+    juce::WavAudioFormat format;
+    std::unique_ptr<juce::AudioFormatReader> reader(
+        format.createReaderFor(new juce::MemoryInputStream(image, false), true));
+    if (reader == nullptr)
+        return;
+    const auto fileName = FileNameOf(path);
+    const auto baseName = fileName.upToLastOccurrenceOf(".", false, false);
+    if (reader->numChannels == 1)
+        sink(MakeRecord(path, baseName, BrowserKindMonoWav, nullptr), fileName);
+    else if (reader->numChannels == 2)
+    {
+        if (options.wavChannels != 2)
+            sink(MakeRecord(path, baseName + " (L)", BrowserKindWavLeft, nullptr), fileName);
+        if (options.wavChannels == 2 || options.wavChannels == 3)
+            sink(MakeRecord(path, baseName + " (R)", BrowserKindWavRight, nullptr), fileName);
+    }
+}
+
+void ReadNam(const juce::String& path, const juce::MemoryBlock& image, const FoundItemSink& sink)
+{
+    auto model = std::make_unique<LUM_NAM::NAM_MODEL>();
+    LUM_NAM::ResetNamModel(*model);
+    juce::uint32 code = 0;
+    if (!LUM_NAM::ReadNamA2Model(image, *model, &code))
+        return;
+    const auto fileName = FileNameOf(path);
+    const auto baseName = fileName.upToLastOccurrenceOf(".", false, false);
+    auto name = LUM_NAM::NamTextToString(model->metadata.name).trim();
+    if (name.isEmpty())
+    {
+        LUM_NAM::SetNamText(model->metadata.name, baseName);
+        name = baseName;
+    }
+    const juce::MemoryBlock record(model.get(), sizeof(LUM_NAM::NAM_MODEL));
+    sink(MakeRecord(path, name, BrowserKindNam, &record), fileName);
+}
+}
+
+juce::String ScanWildcard(int scanType)
+{
+    switch (scanType)
+    {
+        case ScanCabs:
+        case ScanLumenIrs: return "*.syx;*.wav;*.ir";
+        case ScanNamModels: return "*.syx;*.nam";
+        default: return "*.syx";
+    }
+}
+
+bool PresetModelAccepted(juce::uint8 deviceModel, juce::uint8 fileModel)
+{
+    if (deviceModel == fileModel)
+        return true;
+    const auto pair = [&](juce::uint8 device, std::initializer_list<juce::uint8> files) {
+        return deviceModel == device && std::find(files.begin(), files.end(), fileModel) != files.end();
+    };
+    return pair(5, { 10 }) || pair(6, { 3, 7 }) || pair(7, { 3, 6 }) || pair(10, { 5 }) || pair(16, { 17, 18 })
+           || pair(17, { 16, 18 }) || pair(18, { 16, 17 });
+}
+
+void ReadScanBytes(const juce::String& path, const juce::MemoryBlock& bytes, const BrowserScanOptions& options,
+                   const FoundItemSink& sink)
+{
+    using namespace browserscan;
+    const auto extension = browserscan::FileNameOf(path).fromLastOccurrenceOf(".", true, false).toLowerCase();
+    const bool cabScan = options.scanType == ScanCabs || options.scanType == ScanLumenIrs;
+    if (extension == ".syx")
+        ReadSyx(path, bytes, options, sink);
+    else if (extension == ".ir" && cabScan)
+        ReadIr(path, bytes, sink);
+    else if (extension == ".wav" && cabScan)
+        ReadWav(path, bytes, options, sink);
+    else if (extension == ".nam" && options.scanType == ScanNamModels)
+        ReadNam(path, bytes, sink);
+}
+
+void ReadScanFile(const juce::File& file, const BrowserScanOptions& options, const FoundItemSink& sink)
+{
+    const auto size = file.getSize();
+    if (!file.existsAsFile() || size > kMaxScanFileBytes)
+        return;
+    juce::MemoryBlock bytes;
+    if (!file.loadFileAsData(bytes))
+        return;
+    ReadScanBytes(file.getFullPathName(), bytes, options, sink);
+}
+
+void ScanPaths(const juce::StringArray& paths, const BrowserScanOptions& options,
+               const std::function<bool()>& shouldStop, const FoundItemSink& sink)
+{
+    const auto wildcard = ScanWildcard(options.scanType);
+    for (const auto& path : paths)
+    {
+        if (shouldStop())
+            return;
+        if (path.isEmpty() || !juce::File::isAbsolutePath(path))
+            continue;
+        const juce::File item(path);
+        if (item.isDirectory())
+        {
+            for (const auto& entry :
+                 juce::RangedDirectoryIterator(item, options.recursive, wildcard, juce::File::findFiles))
+            {
+                if (shouldStop())
+                    return;
+                ReadScanFile(entry.getFile(), options, sink);
+            }
+        }
+        else if (item.existsAsFile())
+            ReadScanFile(item, options, sink);
+    }
+}
+}

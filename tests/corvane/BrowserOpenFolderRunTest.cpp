@@ -1,0 +1,168 @@
+#include "../ir/IrTestWav.h"
+#include "ScreenInput.h"
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+#include <cstring>
+
+using editortest::EditorRun;
+
+namespace browserrun
+{
+constexpr unsigned long kManagerDialogFill = 0x2A2D33;
+constexpr int kManagerDialogWidth = 1234;
+
+// The manager's dialog rectangle, where its fill spans more than half of the window inside its margins, and the
+// scale it is drawn at.
+bool FindManager(const editortest::WindowPicture& picture, juce::Point<int>& topLeft, double& scale)
+{
+    for (int y = 0; y < picture.Height(); ++y)
+    {
+        int count = 0, first = -1, last = -1;
+        for (int x = 0; x < picture.Width(); ++x)
+            if (picture.At(x, y) == kManagerDialogFill)
+            {
+                ++count;
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        if (count * 2 > picture.Width() && first >= 8 && last < picture.Width() - 8)
+        {
+            topLeft = { first, y };
+            scale = (last - first + 1) / static_cast<double>(kManagerDialogWidth);
+            return true;
+        }
+    }
+    return false;
+}
+
+// An ".ir" file: its name field and resolution word, then a few samples.
+juce::MemoryBlock IrFile(const char* name, juce::uint32 resolution)
+{
+    juce::MemoryBlock file(64 + 4 + 256, true);
+    auto* bytes = static_cast<char*>(file.getData());
+    std::strncpy(bytes, name, 63);
+    std::memcpy(bytes + 64, &resolution, 4);
+    return file;
+}
+
+void PressManageCabs(Display* display)
+{
+    const auto control = XKeysymToKeycode(display, XK_Control_L);
+    const auto shift = XKeysymToKeycode(display, XK_Shift_L);
+    const auto m = XKeysymToKeycode(display, XK_m);
+    XTestFakeKeyEvent(display, control, True, CurrentTime);
+    XTestFakeKeyEvent(display, shift, True, CurrentTime);
+    XTestFakeKeyEvent(display, m, True, CurrentTime);
+    XTestFakeKeyEvent(display, m, False, CurrentTime);
+    XTestFakeKeyEvent(display, shift, False, CurrentTime);
+    XTestFakeKeyEvent(display, control, False, CurrentTime);
+    XFlush(display);
+}
+}
+
+// The player fills the cab browser from a folder: Manage Cabs (ctrl + shift + M), the Browser button's menu,
+// Open Folder..., Choose Folder, the chooser's Open at the folder it starts in; the scan counts the folder's IRs
+// and WAV channels and OK shows them in the browser pane.
+TEST_F(EditorRun, BrowserOpenFolderListsTheFoldersCabs)
+{
+    const auto folder = ConfigHome().getSiblingFile("browsercabs");
+    ASSERT_TRUE(folder.createDirectory());
+    const auto standard = browserrun::IrFile("Std IR", 0x800);
+    const auto lumen = browserrun::IrFile("Lumen IR", 0x10000);
+    ASSERT_TRUE(folder.getChildFile("std.ir").replaceWithData(standard.getData(), standard.getSize()));
+    ASSERT_TRUE(folder.getChildFile("lumen.ir").replaceWithData(lumen.getData(), lumen.getSize()));
+    ASSERT_TRUE(irtest::WriteWav(folder.getChildFile("stereo.wav"), 48000.0, 2, 64, [](int, int) { return 0.25f; }));
+
+    juce::StringPairArray seed;
+    seed.set("PROMPT_MANAGER_LOAD", "0");
+    seed.set("MRU_DIR_IMPORT", folder.getFullPathName());
+    if (!StartForInput(seed))
+        return;
+    const auto log = [this] { return EditorLog(); };
+    ASSERT_TRUE(WaitForConnected()) << log();
+    ASSERT_TRUE(editortest::WaitUntilPainted(display, main)) << log();
+
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::ClickAt(display, OnScreen({ 640, 5 }));
+            browserrun::PressManageCabs(display);
+            return editortest::PollFor([&] { return Announced("Browser: pane shows list 1"); }, 3000);
+        },
+        kStartLimitMs, 0))
+        << "Manage Cabs never showed the browser pane\n"
+        << log();
+    juce::Point<int> dialog;
+    double scale = 1.0;
+    ASSERT_TRUE(editortest::PollFor(
+        [&] { return browserrun::FindManager(editortest::WindowPicture(display, main), dialog, scale); }, 20000))
+        << log();
+    // A point of the dialog on the screen.
+    const auto inDialog = [&](int x, int y) {
+        return OnScreen(dialog + juce::Point<int>(juce::roundToInt(x * scale), juce::roundToInt(y * scale)));
+    };
+
+    // The Browser button (496, 15, 58 x 26 in the dialog) opens its menu; the first enabled row is Open Folder...
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            std::set<Window> known;
+            for (const auto& window : finder.WindowsOf(m_pid))
+                known.insert(window.first);
+            editortest::ClickAt(display, inDialog(525, 28));
+            const auto menu = editortest::WaitForNewWindow(finder, m_pid, main, known, 5000);
+            if (menu == 0)
+                return false;
+            editortest::WaitUntilPainted(display, menu, 5000);
+            editortest::PressKey(display, XK_Down);
+            editortest::PressKey(display, XK_Return);
+            return editortest::PollFor([&] { return Announced("Browser: scan dialog waits for a folder"); }, 5000);
+        },
+        60000, 0))
+        << "Open Folder... never opened the scan dialog\n"
+        << log();
+
+    // Choose Folder (409, 404, 130 x 28 in the window's content, whose dialog sits at 24, 90): the folder chooser
+    // starts in the last import folder, and its Open button takes that folder.
+    // The chooser is the window the click opens (its title is the language table's description).
+    std::set<Window> known;
+    for (const auto& window : finder.WindowsOf(m_pid))
+        known.insert(window.first);
+    const auto chooserShown = [&](Window window) {
+        for (const auto& shown : finder.WindowsOf(m_pid))
+            if (shown.first == window)
+                return true;
+        return false;
+    };
+    Window chooser = 0;
+    for (int attempt = 0; attempt < 4 && chooser == 0; ++attempt)
+    {
+        editortest::ClickAt(display, inDialog(474 - 24, 418 - 90));
+        chooser = editortest::WaitForNewWindow(finder, m_pid, main, known, 5000);
+    }
+    ASSERT_NE(chooser, 0u) << log();
+    ASSERT_TRUE(editortest::WaitUntilPainted(display, chooser));
+    XWindowAttributes chooserSize {};
+    ASSERT_NE(XGetWindowAttributes(display, chooser, &chooserSize), 0);
+    const auto openButton =
+        WindowOrigin(display, chooser) + juce::Point<int>(chooserSize.width - 45, chooserSize.height - 23);
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            if (chooserShown(chooser))
+                editortest::ClickAt(display, openButton);
+            return editortest::PollFor([&] { return Announced("Browser: Scan Complete. 4 User Cabs Found"); }, 5000);
+        },
+        60000, 0))
+        << "the chosen folder's scan never completed\n"
+        << log();
+
+    // OK (763, 554, 108 x 28) hands the records to the browser list.
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::ClickAt(display, inDialog(817 - 24, 568 - 90));
+            return editortest::PollFor([&] { return Announced("Browser: list 1 shows 4 rows"); }, 3000);
+        },
+        30000, 0))
+        << "OK never filled the browser\n"
+        << log();
+    EXPECT_EQ(QuitAndWait(), 0) << log();
+}

@@ -1,0 +1,217 @@
+#include "ScanFixtures.h"
+#include "filebrowser/BrowserScan.h"
+#include "filebrowser/BrowserWorkerThread.h"
+#include "nam/NamModel.h"
+#include "support/TempFolder.h"
+#include <gtest/gtest.h>
+
+using namespace filebrowser;
+
+namespace
+{
+// Each record as "name|kind" with "|item" when it is known by its own name, sorted: the folder iterator's order
+// is the file system's.
+juce::StringArray Found(const juce::StringArray& paths, const BrowserScanOptions& options)
+{
+    juce::StringArray found;
+    ScanPaths(
+        paths, options, [] { return false; },
+        [&](std::unique_ptr<BROWSER_DATA> record, const juce::String&) {
+            found.add(record->name + "|" + juce::String(record->kind) + (record->nameFromItem ? "|item" : ""));
+        });
+    found.sort(false);
+    return found;
+}
+
+class BrowserScan : public ::testing::Test
+{
+protected:
+    void SetUp() override { scantest::WriteFixtureFolder(folder.get()); }
+    juce::String Path(const char* relative) const { return folder.child(relative).getFullPathName(); }
+
+    testsupport::TempFolder folder;
+};
+
+struct ScanRow
+{
+    const char* what;
+    const char* folder;
+    int scanType;
+    bool recursive;
+    bool bankFiles;
+    juce::uint32 wavChannels;
+    std::vector<const char*> expected;
+};
+}
+
+TEST_F(BrowserScan, FolderTableGivesEachKindItsRecords)
+{
+    const ScanRow rows[] = {
+        { "presets: model 16 and 17 taken, model 3 refused, the bank split, no sub-folder",
+          "presets",
+          ScanPresets,
+          false,
+          true,
+          3,
+          { "B1|1", "B2|1", "B3|1", "Clean|1", "Lead|1" } },
+        { "presets with sub-folders and no bank files",
+          "presets",
+          ScanPresets,
+          true,
+          false,
+          3,
+          { "Clean|1", "Deep|1", "Lead|1" } },
+        { "standard cabs: dumps, the bank with its empty slot, both .ir files, WAV channels",
+          "cabs",
+          ScanCabs,
+          false,
+          true,
+          3,
+          { "Bank Cab|2", "EMPTY|2", "Lumen IR|5", "Std Cab|2", "Std IR|4", "mono|6", "stereo (L)|7",
+            "stereo (R)|8" } },
+        { "Lumen cabs take the Lumen dump, both .ir files and the right channel only",
+          "cabs",
+          ScanLumenIrs,
+          false,
+          true,
+          2,
+          { "Lumen Cab|3", "Lumen IR|5", "Std IR|4", "mono|6", "stereo (R)|8" } },
+        { "cabs without bank files, left channel only",
+          "cabs",
+          ScanCabs,
+          false,
+          false,
+          1,
+          { "Lumen IR|5", "Std Cab|2", "Std IR|4", "mono|6", "stereo (L)|7" } },
+        { "NAM models: A2 files, a single model and a bank, other architectures refused",
+          "nam",
+          ScanNamModels,
+          false,
+          true,
+          3,
+          { "First|10|item", "Fixture Amp|9", "Solo|10", "nambank|10|item", "unnamed|9" } },
+        { "NAM models without bank files",
+          "nam",
+          ScanNamModels,
+          false,
+          false,
+          3,
+          { "Fixture Amp|9", "Solo|10", "unnamed|9" } },
+        { "a preset scan of the cab folder finds nothing", "cabs", ScanPresets, true, true, 3, {} },
+        { "a cab scan of the NAM folder finds nothing", "nam", ScanCabs, true, true, 3, {} },
+    };
+    for (const auto& row : rows)
+    {
+        BrowserScanOptions options;
+        options.scanType = row.scanType;
+        options.recursive = row.recursive;
+        options.bankFiles = row.bankFiles;
+        options.wavChannels = row.wavChannels;
+        juce::StringArray expected;
+        for (const auto* item : row.expected)
+            expected.add(item);
+        expected.sort(false);
+        EXPECT_EQ(Found({ Path(row.folder) }, options).joinIntoString(", "), expected.joinIntoString(", ")) << row.what;
+    }
+}
+
+TEST_F(BrowserScan, NamedFilesAreReadByExtensionAndRecordsKeepTheirBytes)
+{
+    BrowserScanOptions options;
+    options.scanType = ScanCabs;
+    std::vector<std::unique_ptr<BROWSER_DATA>> records;
+    ScanPaths(
+        { Path("cabs/std.ir"), Path("presets/clean16.syx"), "", "relative/path.syx", Path("cabs/missing.ir") }, options,
+        [] { return false; },
+        [&](std::unique_ptr<BROWSER_DATA> record, const juce::String&) { records.push_back(std::move(record)); });
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]->path, Path("cabs/std.ir"));
+    juce::MemoryBlock file;
+    ASSERT_TRUE(folder.child("cabs/std.ir").loadFileAsData(file));
+    EXPECT_EQ(records[0]->data, file);
+
+    // An unnamed ".nam" model takes the file's name into its record.
+    options.scanType = ScanNamModels;
+    records.clear();
+    ScanPaths(
+        { Path("nam/unnamed.nam") }, options, [] { return false; },
+        [&](std::unique_ptr<BROWSER_DATA> record, const juce::String&) { records.push_back(std::move(record)); });
+    ASSERT_EQ(records.size(), 1u);
+    ASSERT_EQ(records[0]->data.getSize(), sizeof(LUM_NAM::NAM_MODEL));
+    EXPECT_EQ(
+        LUM_NAM::NamTextToString(static_cast<const LUM_NAM::NAM_MODEL*>(records[0]->data.getData())->metadata.name),
+        "unnamed");
+}
+
+TEST_F(BrowserScan, FilesOverTheSizeCapAreSkippedUnread)
+{
+    const auto big = folder.child("big.ir");
+    {
+        juce::FileOutputStream out(big);
+        ASSERT_TRUE(out.openedOk());
+        const auto ir = scantest::IrFile("Huge", false);
+        out.write(ir.getData(), ir.getSize());
+    }
+    ASSERT_TRUE(big.getSize() < kMaxScanFileBytes);
+    BrowserScanOptions options;
+    options.scanType = ScanCabs;
+    EXPECT_EQ(Found({ big.getFullPathName() }, options).size(), 1);
+    juce::FileOutputStream grow(big);
+    ASSERT_TRUE(grow.openedOk());
+    ASSERT_TRUE(grow.setPosition(kMaxScanFileBytes));
+    grow.writeByte(0);
+    grow.flush();
+    EXPECT_EQ(Found({ big.getFullPathName() }, options).size(), 0);
+}
+
+TEST_F(BrowserScan, StopEndsTheWalkBeforeTheNextFile)
+{
+    BrowserScanOptions options;
+    options.scanType = ScanCabs;
+    int asked = 0, found = 0;
+    ScanPaths(
+        { Path("cabs") }, options, [&] { return ++asked > 2; },
+        [&](std::unique_ptr<BROWSER_DATA>, const juce::String&) { ++found; });
+    EXPECT_EQ(asked, 3) << "asked before the path, the first file and the second";
+    EXPECT_GE(found, 0);
+    EXPECT_LE(found, 2) << "one file at most was read";
+}
+
+TEST(BrowserScanModels, PresetPairsAreAcceptedBothWays)
+{
+    struct Row
+    {
+        juce::uint8 device, file;
+        bool accepted;
+    };
+    const Row rows[] = { { 16, 16, true }, { 16, 17, true },  { 16, 18, true }, { 17, 16, true }, { 18, 17, true },
+                         { 16, 3, false }, { 16, 20, false }, { 6, 3, true },   { 6, 7, true },   { 7, 6, true },
+                         { 5, 10, true },  { 10, 5, true },   { 3, 6, false },  { 20, 16, false } };
+    for (const auto& row : rows)
+        EXPECT_EQ(PresetModelAccepted(row.device, row.file), row.accepted) << (int) row.device << " " << (int) row.file;
+}
+
+TEST_F(BrowserScan, WorkerNumbersRecordsOverRunsAndDropsADiscardedRun)
+{
+    BrowserWorkerThread worker;
+    BrowserScanOptions options;
+    options.scanType = ScanPresets;
+    ASSERT_TRUE(worker.StartScan({ Path("presets"), Path("presets/bank16.syx") }, options));
+    ASSERT_TRUE(worker.waitForThreadToExit(20000));
+    auto first = worker.TakeFound();
+    ASSERT_EQ(first.size(), 9u) << "sub-folders included, the bank named twice";
+    EXPECT_EQ(worker.TakeProgressText(), "bank16.syx") << "the last bank member's file";
+    EXPECT_EQ(worker.TakeProgressText(), juce::String()) << "read once";
+
+    ASSERT_TRUE(worker.StartScan({ Path("presets/clean16.syx") }, options));
+    ASSERT_TRUE(worker.waitForThreadToExit(20000));
+    const auto second = worker.TakeFound();
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0]->foundIndex, 9u) << "numbers go on over runs";
+
+    ASSERT_TRUE(worker.StartScan({ Path("presets") }, options));
+    worker.Discard();
+    ASSERT_TRUE(worker.waitForThreadToExit(20000));
+    EXPECT_EQ(worker.CountFound(), 0);
+    EXPECT_TRUE(worker.TakeFound().empty());
+}
