@@ -95,7 +95,8 @@ void FillTab(benchmark::State& state, const std::function<std::vector<managerjob
 void ShowPresetTab(benchmark::State& state)
 {
     const auto names = PresetNames(static_cast<int>(state.range(0)));
-    FillTab(state, [&names] { return managerjobs::BuildPresetEntries(names, 0); }, 0);
+    FillTab(
+        state, [&names] { return managerjobs::BuildPresetEntries(names, 0); }, 0);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(ShowPresetTab)->Arg(1024)->Unit(benchmark::kMillisecond);
@@ -103,7 +104,8 @@ BENCHMARK(ShowPresetTab)->Arg(1024)->Unit(benchmark::kMillisecond);
 void ShowCabTab(benchmark::State& state)
 {
     const auto banks = TwoCabBanks();
-    FillTab(state, [&banks] { return managerjobs::BuildCabEntries(banks, false); }, 1);
+    FillTab(
+        state, [&banks] { return managerjobs::BuildCabEntries(banks, false); }, 1);
     state.SetItemsProcessed(state.iterations() * 2048);
 }
 BENCHMARK(ShowCabTab)->Unit(benchmark::kMillisecond);

@@ -15,11 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     options.wavChannels = 1u + ((data[0] >> 5) & 3);
     const juce::MemoryBlock bytes(data + 1, size - 1);
     const juce::String path = juce::String("/fuzz/file") + kExtensions[data[0] & 3];
-    filebrowser::ReadScanBytes(path, bytes, options,
-                               [&](std::unique_ptr<BROWSER_DATA> record, const juce::String&) {
-                                   if (record == nullptr || record->kind < BrowserKindPresetSyx
-                                       || record->kind > BrowserKindNamSyx || record->path != path)
-                                       std::abort();
-                               });
+    filebrowser::ReadScanBytes(path, bytes, options, [&](std::unique_ptr<BROWSER_DATA> record, const juce::String&) {
+        if (record == nullptr || record->kind < BrowserKindPresetSyx || record->kind > BrowserKindNamSyx
+            || record->path != path)
+            std::abort();
+    });
     return 0;
 }

@@ -13,13 +13,10 @@ TEST(ControllerStatusText, ReadsTheFirmwareOfAConnectedController)
         const char* text;
     };
     const Case cases[] = {
-        { 0x0C06, "Version 12.06" },
-        { 0x4C06, "Version 12.06 beta" },
-        { 0x0105, "Version 1.05" },
-        { 0x0164, "Version 1.100" }, // the minor is the whole low byte
+        { 0x0C06, "Version 12.06" },    { 0x4C06, "Version 12.06 beta" },
+        { 0x0105, "Version 1.05" },     { 0x0164, "Version 1.100" }, // the minor is the whole low byte
         { 0x8C06, "Version 12.06" }, // bit 15 and above say nothing
-        { 0xFFFF0000, "Version 0.00" },
-        { 0, "(not connected)" },
+        { 0xFFFF0000, "Version 0.00" }, { 0, "(not connected)" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(footctrl::ControllerStatusText(c.word), c.text) << std::hex << c.word;
