@@ -1,60 +1,10 @@
+#include "ManagerPicture.h"
 #include "MenuBarDriver.h"
 #include "ScreenInput.h"
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 using editortest::EditorRun;
-
-namespace managerpaste
-{
-constexpr unsigned long kDialogFill = 0x2A2D33; // the manager's dialog rectangle
-constexpr unsigned long kSelectedCellFill = 0x0A2A32; // a selected cell of the device list
-constexpr unsigned long kPendingColour = 0xE05A4F; // the skin's pending glyph and number colour
-constexpr unsigned long kSavedColour = 0x529E61; // the skin's saved glyph and number colour
-constexpr int kDialogWidth = 1234;
-
-bool FindDialog(const editortest::WindowPicture& picture, juce::Point<int>& topLeft, double& scale)
-{
-    for (int y = 0; y < picture.Height(); ++y)
-    {
-        int count = 0, first = -1, last = -1;
-        for (int x = 0; x < picture.Width(); ++x)
-            if (picture.At(x, y) == kDialogFill)
-            {
-                ++count;
-                first = first < 0 ? x : first;
-                last = x;
-            }
-        if (count * 2 > picture.Width() && first >= 8 && last < picture.Width() - 8)
-        {
-            topLeft = { first, y };
-            scale = (last - first + 1) / static_cast<double>(kDialogWidth);
-            return true;
-        }
-    }
-    return false;
-}
-
-juce::Rectangle<int> SelectedCell(const editortest::WindowPicture& picture, juce::Rectangle<int> area)
-{
-    juce::Rectangle<int> cell;
-    for (int y = area.getY(); y < area.getBottom(); ++y)
-        for (int x = area.getX(); x < area.getRight(); ++x)
-            if (picture.At(x, y) == kSelectedCellFill)
-                cell = cell.isEmpty() ? juce::Rectangle<int>(x, y, 1, 1) : cell.getUnion({ x, y, 1, 1 });
-    return cell;
-}
-
-// The pixels right of the cell's number, where its name is drawn.
-std::vector<unsigned long> NamePixels(const editortest::WindowPicture& picture, juce::Rectangle<int> cell)
-{
-    std::vector<unsigned long> pixels;
-    for (int y = cell.getY() + 3; y < cell.getBottom() - 3; ++y)
-        for (int x = cell.getX() + cell.getWidth() / 4; x < cell.getRight() - 3; ++x)
-            pixels.push_back(picture.At(x, y));
-    return pixels;
-}
-}
 
 // The player copies the selected preset with Ctrl+C, moves down one cell, pastes with Ctrl+V and SAVEs; the
 // manager opened again lists the copied name in that cell, read from the emulated Kestrel.
@@ -71,7 +21,7 @@ TEST_F(EditorRun, ManagerPastesAPresetAndSavesItToTheDevice)
     juce::Point<int> dialog;
     double scale = 1.0;
     const auto shown = [&] {
-        return managerpaste::FindDialog(editortest::WindowPicture(display, main), dialog, scale);
+        return managerpicture::FindDialog(editortest::WindowPicture(display, main), dialog, scale);
     };
     const editortest::MenuBarDriver driver(finder, display, m_pid, main);
     // Tools > Manage Presets, the menu's second entry.
@@ -101,11 +51,11 @@ TEST_F(EditorRun, ManagerPastesAPresetAndSavesItToTheDevice)
         return editortest::WindowPicture(display, main).Contains(listArea, colour);
     };
     const auto selectedCell = [&] {
-        return managerpaste::SelectedCell(editortest::WindowPicture(display, main), listArea);
+        return managerpicture::SelectedCell(editortest::WindowPicture(display, main), listArea);
     };
     const auto selectedName = [&] {
         const editortest::WindowPicture picture(display, main);
-        return managerpaste::NamePixels(picture, managerpaste::SelectedCell(picture, listArea));
+        return managerpicture::NamePixels(picture, managerpicture::SelectedCell(picture, listArea));
     };
     // Moves the selection with an arrow key until it reaches the wanted cell.
     const auto moveTo = [&](KeySym key, juce::Rectangle<int> wanted) {
@@ -146,7 +96,7 @@ TEST_F(EditorRun, ManagerPastesAPresetAndSavesItToTheDevice)
             if (!moveTo(XK_Down, target))
                 return false;
             editortest::PressWithControl(display, XK_v);
-            return editortest::PollFor([&] { return listShows(managerpaste::kPendingColour); }, 5000);
+            return editortest::PollFor([&] { return listShows(managerpicture::kPendingColour); }, 5000);
         },
         90000, 0))
         << "the pasted preset never showed as pending\n"
@@ -174,7 +124,7 @@ TEST_F(EditorRun, ManagerPastesAPresetAndSavesItToTheDevice)
         << "Return did not answer the question\n"
         << log();
     EXPECT_TRUE(editortest::PollFor(
-        [&] { return listShows(managerpaste::kSavedColour) && !listShows(managerpaste::kPendingColour); }, 60000))
+        [&] { return listShows(managerpicture::kSavedColour) && !listShows(managerpicture::kPendingColour); }, 60000))
         << "the pasted preset never showed as saved\n"
         << log();
 

@@ -1,63 +1,10 @@
+#include "ManagerPicture.h"
 #include "MenuBarDriver.h"
 #include "ScreenInput.h"
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 using editortest::EditorRun;
-
-namespace managersave
-{
-constexpr unsigned long kDialogFill = 0x2A2D33; // the manager's dialog rectangle
-constexpr unsigned long kSelectedCellFill = 0x0A2A32; // a selected cell of the device list
-constexpr unsigned long kPendingColour = 0xE05A4F; // the skin's pending glyph and number colour
-constexpr unsigned long kSavedColour = 0x529E61; // the skin's saved glyph and number colour
-constexpr int kDialogWidth = 1234;
-
-// Where the manager's dialog lies in the main window's picture, and its scale; false while it is not shown.
-bool FindDialog(const editortest::WindowPicture& picture, juce::Point<int>& topLeft, double& scale)
-{
-    for (int y = 0; y < picture.Height(); ++y)
-    {
-        int count = 0, first = -1, last = -1;
-        for (int x = 0; x < picture.Width(); ++x)
-            if (picture.At(x, y) == kDialogFill)
-            {
-                ++count;
-                first = first < 0 ? x : first;
-                last = x;
-            }
-        // The editor's own bars span the whole window; the dialog leaves a margin on both sides.
-        if (count * 2 > picture.Width() && first >= 8 && last < picture.Width() - 8)
-        {
-            topLeft = { first, y };
-            scale = (last - first + 1) / static_cast<double>(kDialogWidth);
-            return true;
-        }
-    }
-    return false;
-}
-
-// The bounds of the selected cell's fill inside area; empty when no cell is selected.
-juce::Rectangle<int> SelectedCell(const editortest::WindowPicture& picture, juce::Rectangle<int> area)
-{
-    juce::Rectangle<int> cell;
-    for (int y = area.getY(); y < area.getBottom(); ++y)
-        for (int x = area.getX(); x < area.getRight(); ++x)
-            if (picture.At(x, y) == kSelectedCellFill)
-                cell = cell.isEmpty() ? juce::Rectangle<int>(x, y, 1, 1) : cell.getUnion({ x, y, 1, 1 });
-    return cell;
-}
-
-// The pixels of a cell right of its number, where its name is drawn, clear of the fill's rounded corners.
-std::vector<unsigned long> NamePixels(const editortest::WindowPicture& picture, juce::Rectangle<int> cell)
-{
-    std::vector<unsigned long> pixels;
-    for (int y = cell.getY() + 3; y < cell.getBottom() - 3; ++y)
-        for (int x = cell.getX() + cell.getWidth() / 4; x < cell.getRight() - 3; ++x)
-            pixels.push_back(picture.At(x, y));
-    return pixels;
-}
-}
 
 // The player renames the current preset in the manager and clicks SAVE; the confirmation is a window of its own
 // that Return accepts. The cell shows as saved, Ctrl+S then says there is nothing to save (a message box that
@@ -75,7 +22,9 @@ TEST_F(EditorRun, ManagerSavesARenamedPresetToTheDevice)
 
     juce::Point<int> dialog;
     double scale = 1.0;
-    const auto shown = [&] { return managersave::FindDialog(editortest::WindowPicture(display, main), dialog, scale); };
+    const auto shown = [&] {
+        return managerpicture::FindDialog(editortest::WindowPicture(display, main), dialog, scale);
+    };
     const auto open = [&] {
         return editortest::PollFor(
             [&] {
@@ -114,11 +63,11 @@ TEST_F(EditorRun, ManagerSavesARenamedPresetToTheDevice)
     juce::Rectangle<int> cell;
     const auto selectedName = [&] {
         const editortest::WindowPicture picture(display, main);
-        cell = managersave::SelectedCell(picture, listArea);
-        return managersave::NamePixels(picture, cell);
+        cell = managerpicture::SelectedCell(picture, listArea);
+        return managerpicture::NamePixels(picture, cell);
     };
     ASSERT_TRUE(editortest::PollFor(
-        [&] { return !managersave::SelectedCell(editortest::WindowPicture(display, main), listArea).isEmpty(); },
+        [&] { return !managerpicture::SelectedCell(editortest::WindowPicture(display, main), listArea).isEmpty(); },
         20000))
         << log();
     ASSERT_TRUE(editortest::WaitUntilPainted(display, main)) << log();
@@ -132,7 +81,7 @@ TEST_F(EditorRun, ManagerSavesARenamedPresetToTheDevice)
             for (const auto key : name)
                 editortest::PressKey(display, key);
             editortest::PressKey(display, XK_Return);
-            return editortest::PollFor([&] { return listShows(managersave::kPendingColour); }, 5000);
+            return editortest::PollFor([&] { return listShows(managerpicture::kPendingColour); }, 5000);
         },
         60000, 0))
         << "the renamed preset never showed as pending\n"
@@ -163,7 +112,7 @@ TEST_F(EditorRun, ManagerSavesARenamedPresetToTheDevice)
         << "Return did not answer the question\n"
         << log();
     EXPECT_TRUE(editortest::PollFor(
-        [&] { return listShows(managersave::kSavedColour) && !listShows(managersave::kPendingColour); }, 60000))
+        [&] { return listShows(managerpicture::kSavedColour) && !listShows(managerpicture::kPendingColour); }, 60000))
         << "the renamed preset never showed as saved\n"
         << log();
 

@@ -1,0 +1,59 @@
+#pragma once
+#include "ScreenInput.h"
+#include <vector>
+
+// How the device manager shows in the main window's picture: its dialog, the selected cell and the marks of
+// pending and saved cells.
+namespace managerpicture
+{
+constexpr unsigned long kDialogFill = 0x2A2D33; // the manager's dialog rectangle
+constexpr unsigned long kSelectedCellFill = 0x0A2A32; // a selected cell of the device list
+constexpr unsigned long kPendingColour = 0xE05A4F; // the skin's pending glyph and number colour
+constexpr unsigned long kSavedColour = 0x529E61; // the skin's saved glyph and number colour
+constexpr int kDialogWidth = 1234;
+
+// Where the manager's dialog lies in the main window's picture, and its scale; false while it is not shown.
+inline bool FindDialog(const editortest::WindowPicture& picture, juce::Point<int>& topLeft, double& scale)
+{
+    for (int y = 0; y < picture.Height(); ++y)
+    {
+        int count = 0, first = -1, last = -1;
+        for (int x = 0; x < picture.Width(); ++x)
+            if (picture.At(x, y) == kDialogFill)
+            {
+                ++count;
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        // The editor's own bars span the whole window; the dialog leaves a margin on both sides.
+        if (count * 2 > picture.Width() && first >= 8 && last < picture.Width() - 8)
+        {
+            topLeft = { first, y };
+            scale = (last - first + 1) / static_cast<double>(kDialogWidth);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The bounds of the selected cell's fill inside area; empty when no cell is selected.
+inline juce::Rectangle<int> SelectedCell(const editortest::WindowPicture& picture, juce::Rectangle<int> area)
+{
+    juce::Rectangle<int> cell;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            if (picture.At(x, y) == kSelectedCellFill)
+                cell = cell.isEmpty() ? juce::Rectangle<int>(x, y, 1, 1) : cell.getUnion({ x, y, 1, 1 });
+    return cell;
+}
+
+// The pixels of a cell right of its number, where its name is drawn, clear of the fill's rounded corners.
+inline std::vector<unsigned long> NamePixels(const editortest::WindowPicture& picture, juce::Rectangle<int> cell)
+{
+    std::vector<unsigned long> pixels;
+    for (int y = cell.getY() + 3; y < cell.getBottom() - 3; ++y)
+        for (int x = cell.getX() + cell.getWidth() / 4; x < cell.getRight() - 3; ++x)
+            pixels.push_back(picture.At(x, y));
+    return pixels;
+}
+}
