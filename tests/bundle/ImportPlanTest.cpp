@@ -24,15 +24,15 @@ BUNDLE_DATA MakeBundle(std::initializer_list<CabSpec> cabs, std::initializer_lis
 {
     BUNDLE_DATA bundle;
     bundle.location = 42;
-    for (const auto& spec : cabs)
+    for (const auto& wanted : cabs)
     {
         auto* cab = bundle.cabs.add(new BUNDLE_CAB_DATA());
-        cab->bank = spec.bank;
-        cab->number = spec.number;
-        cab->slotIndex = spec.slotIndex;
-        cab->name = spec.name;
-        cab->file = spec.file;
-        cab->data = CabImage(spec.fullResolution);
+        cab->bank = wanted.bank;
+        cab->number = wanted.number;
+        cab->slotIndex = wanted.slotIndex;
+        cab->name = wanted.name;
+        cab->file = wanted.file;
+        cab->data = CabImage(wanted.fullResolution);
     }
     int n = 0;
     for (const auto slot : namSlots)

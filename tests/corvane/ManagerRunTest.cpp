@@ -1,53 +1,10 @@
+#include "ManagerPicture.h"
 #include "ScreenInput.h"
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <set>
 
 using editortest::EditorRun;
-
-namespace managere2e
-{
-constexpr unsigned long kDialogFill = 0x2A2D33; // the manager's dialog rectangle
-constexpr unsigned long kSelectedCellFill = 0x0A2A32; // a selected cell of the device list
-constexpr int kDialogWidth = 1234;
-constexpr unsigned long kPendingColour = 0xE05A4F; // the skin's pending glyph and number colour
-
-void PressWithControl(Display* display, KeySym key)
-{
-    const auto control = XKeysymToKeycode(display, XK_Control_L);
-    const auto code = XKeysymToKeycode(display, key);
-    XTestFakeKeyEvent(display, control, True, CurrentTime);
-    XTestFakeKeyEvent(display, code, True, CurrentTime);
-    XTestFakeKeyEvent(display, code, False, CurrentTime);
-    XTestFakeKeyEvent(display, control, False, CurrentTime);
-    XFlush(display);
-}
-
-// The manager's dialog: the first row on which its fill spans more than half of the window, inside its margins.
-bool FindDialog(const editortest::WindowPicture& picture, juce::Point<int>& topLeft, double& scale)
-{
-    for (int y = 0; y < picture.Height(); ++y)
-    {
-        int count = 0, first = -1, last = -1;
-        for (int x = 0; x < picture.Width(); ++x)
-            if (picture.At(x, y) == kDialogFill)
-            {
-                ++count;
-                first = first < 0 ? x : first;
-                last = x;
-            }
-        // The editor's own bars span the whole window; the dialog leaves a margin on both sides.
-        if (count * 2 > picture.Width() && first >= 8 && last < picture.Width() - 8)
-        {
-            topLeft = { first, y };
-            scale = (last - first + 1) / static_cast<double>(kDialogWidth);
-            return true;
-        }
-    }
-    return false;
-}
-}
 
 // The running editor over the emulated Kestrel: Tools > Manage Presets (ctrl + M) opens the manager over the
 // device's presets with the current one selected.
@@ -63,11 +20,13 @@ TEST_F(EditorRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
 
     juce::Point<int> dialog;
     double scale = 1.0;
-    const auto shown = [&] { return managere2e::FindDialog(editortest::WindowPicture(display, main), dialog, scale); };
+    const auto shown = [&] {
+        return managerpicture::FindDialog(editortest::WindowPicture(display, main), dialog, scale);
+    };
     ASSERT_TRUE(editortest::PollFor(
         [&] {
             editortest::ClickAt(display, OnScreen({ 640, 5 }));
-            managere2e::PressWithControl(display, XK_m);
+            editortest::PressWithControl(display, XK_m);
             return editortest::PollFor(shown, 3000);
         },
         kStartLimitMs, 0))
@@ -79,7 +38,7 @@ TEST_F(EditorRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
         const editortest::WindowPicture picture(display, main);
         const auto from = dialog + juce::Point<int>(juce::roundToInt(1 * scale), juce::roundToInt(56 * scale));
         return picture.Contains({ from.x, from.y, juce::roundToInt(1232 * scale), juce::roundToInt(694 * scale) },
-                                managere2e::kSelectedCellFill);
+                                managerpicture::kSelectedCellFill);
     };
     EXPECT_TRUE(editortest::PollFor(currentSelected, 10000)) << "no preset was selected\n" << log();
 
@@ -100,11 +59,13 @@ TEST_F(EditorRun, ManagerRenameInPlaceMarksThePresetPending)
 
     juce::Point<int> dialog;
     double scale = 1.0;
-    const auto shown = [&] { return managere2e::FindDialog(editortest::WindowPicture(display, main), dialog, scale); };
+    const auto shown = [&] {
+        return managerpicture::FindDialog(editortest::WindowPicture(display, main), dialog, scale);
+    };
     ASSERT_TRUE(editortest::PollFor(
         [&] {
             editortest::ClickAt(display, OnScreen({ 640, 5 }));
-            managere2e::PressWithControl(display, XK_m);
+            editortest::PressWithControl(display, XK_m);
             return editortest::PollFor(shown, 3000);
         },
         kStartLimitMs, 0))
@@ -118,7 +79,7 @@ TEST_F(EditorRun, ManagerRenameInPlaceMarksThePresetPending)
     const auto listShows = [&](unsigned long colour) {
         return editortest::WindowPicture(display, main).Contains(listArea, colour);
     };
-    ASSERT_TRUE(editortest::PollFor([&] { return listShows(managere2e::kSelectedCellFill); }, 20000)) << log();
+    ASSERT_TRUE(editortest::PollFor([&] { return listShows(managerpicture::kSelectedCellFill); }, 20000)) << log();
 
     // F2 opens the name editor on the selected (current) preset; the typed name replaces the old one. A key lost
     // under load leaves the cell unchanged, and only then is the rename tried again.
@@ -130,7 +91,7 @@ TEST_F(EditorRun, ManagerRenameInPlaceMarksThePresetPending)
             for (const auto key : name)
                 editortest::PressKey(display, key);
             editortest::PressKey(display, XK_Return);
-            return editortest::PollFor([&] { return listShows(managere2e::kPendingColour); }, 5000);
+            return editortest::PollFor([&] { return listShows(managerpicture::kPendingColour); }, 5000);
         },
         60000, 0))
         << "the renamed preset never showed as pending\n"
