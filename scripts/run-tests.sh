@@ -48,4 +48,7 @@ asan="$root/build/test-asan"
 # Benchmarks are built by the release tree only.
 cmake -S "$root" -B "$asan" "${tree_options[@]}" -DCORVANE_SANITIZE=address
 cmake --build "$asan" -j "$jobs"
+# Editors under test share one definitions cache, made afresh by the first editor that reads the definitions.
+export CORVANE_TEST_DEFINITIONS_CACHE="$asan/tests/definitions-cache"
+rm -rf "$CORVANE_TEST_DEFINITIONS_CACHE"
 (cd "$asan" && ctest --verbose -j "$jobs" --timeout 600)

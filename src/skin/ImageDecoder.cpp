@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <png.h>
 #include <jpeglib.h>
+#include <gif_lib.h>
+#include <vector>
 
 namespace skin
 {
@@ -152,37 +154,110 @@ juce::Image DecodeJpeg(const void* data, size_t size)
     return image;
 }
 
-// True when the logical screen and the first frame both fit the pixel limit (the decoder sizes its
-// image from the frame).
-bool GifFitsPixelLimit(const juce::uint8* p, size_t size)
+// Feeds giflib from memory.
+struct GifSource
 {
-    auto le16 = [p](size_t at) { return (juce::uint64)(p[at] | (p[at + 1] << 8)); };
-    if (size < 13 || !FitsPixelLimit(le16(6), le16(8)))
-        return false;
-    size_t pos = 13;
-    if ((p[10] & 0x80) != 0)
-        pos += 3u * (2u << (p[10] & 7));
-    while (pos < size)
+    const juce::uint8* data;
+    size_t size;
+    size_t position;
+};
+
+int ReadGifBytes(GifFileType* gif, GifByteType* out, int count)
+{
+    auto* source = static_cast<GifSource*>(gif->UserData);
+    const auto wanted = static_cast<size_t>(juce::jmax(count, 0));
+    const auto taken = juce::jmin(wanted, source->size - source->position);
+    std::memcpy(out, source->data + source->position, taken);
+    source->position += taken;
+    return static_cast<int>(taken);
+}
+
+// Reads the frame's index rows, interlaced rows in the order the file holds them.
+bool ReadGifRows(GifFileType& gif, std::vector<GifPixelType>& indexes, int width, int height)
+{
+    const auto readRow = [&](int y) {
+        return DGifGetLine(&gif, indexes.data() + static_cast<size_t>(y) * static_cast<size_t>(width), width) == GIF_OK;
+    };
+    if (!gif.Image.Interlace)
     {
-        if (p[pos] == ',')
-            return pos + 9 <= size && FitsPixelLimit(le16(pos + 5), le16(pos + 7));
-        if (p[pos] != '!' || pos + 2 >= size)
-            return false;
-        pos += 2;
-        while (pos < size && p[pos] != 0)
-            pos += 1u + p[pos];
-        ++pos;
+        for (int y = 0; y < height; ++y)
+            if (!readRow(y))
+                return false;
+        return true;
     }
-    return false;
+    static const int firstRows[] = { 0, 4, 2, 1 };
+    static const int rowSteps[] = { 8, 8, 4, 2 };
+    for (int pass = 0; pass < 4; ++pass)
+        for (int y = firstRows[pass]; y < height; y += rowSteps[pass])
+            if (!readRow(y))
+                return false;
+    return true;
+}
+
+// The first frame, sized as the frame; its transparent colour (from a graphic control extension before it)
+// and indexes beyond the colour table are left clear.
+juce::Image DecodeFirstGifFrame(GifFileType& gif)
+{
+    int transparentIndex = NO_TRANSPARENT_COLOR;
+    GifRecordType record = UNDEFINED_RECORD_TYPE;
+    do
+    {
+        if (DGifGetRecordType(&gif, &record) != GIF_OK)
+            return {};
+        if (record == EXTENSION_RECORD_TYPE)
+        {
+            int code = 0;
+            GifByteType* extension = nullptr;
+            if (DGifGetExtension(&gif, &code, &extension) != GIF_OK)
+                return {};
+            GraphicsControlBlock control {};
+            if (code == GRAPHICS_EXT_FUNC_CODE && extension != nullptr && extension[0] >= 4
+                && DGifExtensionToGCB(extension[0], extension + 1, &control) == GIF_OK)
+                transparentIndex = control.TransparentColor;
+            while (extension != nullptr)
+                if (DGifGetExtensionNext(&gif, &extension) != GIF_OK)
+                    return {};
+        }
+        else if (record == IMAGE_DESC_RECORD_TYPE)
+        {
+            if (DGifGetImageDesc(&gif) != GIF_OK)
+                return {};
+            const int width = gif.Image.Width, height = gif.Image.Height;
+            const ColorMapObject* colours = gif.Image.ColorMap != nullptr ? gif.Image.ColorMap : gif.SColorMap;
+            if (width <= 0 || height <= 0 || colours == nullptr
+                || !FitsPixelLimit(static_cast<juce::uint64>(width), static_cast<juce::uint64>(height)))
+                return {};
+            std::vector<GifPixelType> indexes(static_cast<size_t>(width) * static_cast<size_t>(height));
+            if (!ReadGifRows(gif, indexes, width, height))
+                return {};
+            juce::Image image(juce::Image::ARGB, width, height, true);
+            {
+                juce::Image::BitmapData bitmap(image, juce::Image::BitmapData::writeOnly);
+                const auto* index = indexes.data();
+                for (int y = 0; y < height; ++y)
+                    for (int x = 0; x < width; ++x, ++index)
+                        if (*index != transparentIndex && *index < colours->ColorCount)
+                        {
+                            const auto& colour = colours->Colors[*index];
+                            bitmap.setPixelColour(x, y, juce::Colour(colour.Red, colour.Green, colour.Blue));
+                        }
+            }
+            return image;
+        }
+    } while (record != TERMINATE_RECORD_TYPE);
+    return {};
 }
 
 juce::Image DecodeGif(const void* data, size_t size)
 {
-    if (!GifFitsPixelLimit(static_cast<const juce::uint8*>(data), size))
+    GifSource source { static_cast<const juce::uint8*>(data), size, 0 };
+    int error = 0;
+    GifFileType* gif = DGifOpen(&source, ReadGifBytes, &error);
+    if (gif == nullptr)
         return {};
-    juce::GIFImageFormat format;
-    juce::MemoryInputStream stream(data, size, false);
-    return format.decodeImage(stream);
+    auto image = DecodeFirstGifFrame(*gif);
+    DGifCloseFile(gif, &error);
+    return image;
 }
 }
 

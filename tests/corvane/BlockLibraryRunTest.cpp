@@ -197,6 +197,8 @@ TEST_F(EditorRun, BlockLibrarySaveAsAndLoadFromTheDropDown)
     bool asked = false;
     for (int attempt = 0; attempt < 3 && !asked; ++attempt)
     {
+        // Keys reach the editor only once its window has the focus, which may be slow to come under load.
+        editortest::EnsureFocus(display, main);
         driver.Key(XK_b, true);
         asked = driver.WaitFor(dialogShown, 10000);
     }

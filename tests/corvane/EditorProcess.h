@@ -173,6 +173,24 @@ protected:
         return std::make_unique<juce::PropertiesFile>(SettingsFile(), options);
     }
 
+    // The test command names one definitions cache folder for every editor it starts
+    // (CORVANE_TEST_DEFINITIONS_CACHE): the first editor to read the emulated Kestrel's definitions stores them
+    // and the others start from the file, as a player's second start does. A run that seeds its own folder keeps
+    // it.
+    void ShareDefinitionsCache() const
+    {
+        const auto* shared = std::getenv("CORVANE_TEST_DEFINITIONS_CACHE");
+        if (shared == nullptr || *shared == 0)
+            return;
+        auto settings = OpenSettings();
+        if (settings->containsKey("EFFECT_DEFS_DIR"))
+            return;
+        const juce::File folder(juce::String::fromUTF8(shared));
+        ASSERT_TRUE(folder.createDirectory().wasOk());
+        settings->setValue("EFFECT_DEFS_DIR", folder.getFullPathName() + "/");
+        ASSERT_TRUE(settings->save());
+    }
+
     void Seed(const juce::StringPairArray& values) const
     {
         auto settings = OpenSettings();
@@ -183,6 +201,7 @@ protected:
 
     bool Start()
     {
+        ShareDefinitionsCache();
         std::vector<std::string> variables;
         const std::string home = m_home.get().getFullPathName().toStdString();
         for (char** e = environ; *e != nullptr; ++e)

@@ -138,6 +138,24 @@ TEST_F(SkinLoading, ImagesAreRecognisedByContentNotName)
     EXPECT_NE(dynamic_cast<juce::DrawableComposite*>(m_skin.GetDrawable("content/real.svg", false)), nullptr);
 }
 
+TEST_F(SkinLoading, GifsShowTheirFirstFrameWithItsTransparentColourClear)
+{
+    // 3 x 1 pixels, a four-colour table (red, green, blue, black), colour 3 transparent; the row reads 0, 1, 3.
+    const juce::uint8 gif[] = { 'G',  'I', 'F', '8', '9',  'a', 3, 0, 1,    0,    0x91, 0,    0,    0xFF, 0,  0, 0,
+                                0xFF, 0,   0,   0,   0xFF, 0,   0, 0, 0x21, 0xF9, 4,    1,    0,    0,    3,  0, ',',
+                                0,    0,   0,   0,   3,    0,   1, 0, 0,    2,    2,    0x44, 0x56, 0,    ';' };
+    auto archive = ValidArchive();
+    archive.Add("three.gif", juce::MemoryBlock(gif, sizeof(gif)));
+    ASSERT_TRUE(Load(archive).wasOk());
+
+    const auto image = m_skin.GetImageNamed("three.gif");
+    ASSERT_TRUE(image.isValid());
+    ASSERT_EQ(image.getWidth(), 3);
+    EXPECT_EQ(image.getPixelAt(0, 0), juce::Colours::red);
+    EXPECT_EQ(image.getPixelAt(1, 0), juce::Colour(0xFF00FF00));
+    EXPECT_EQ(image.getPixelAt(2, 0).getAlpha(), 0);
+}
+
 TEST_F(SkinLoading, SvgDropsEmbeddedPictures)
 {
     const auto png = skintest::PngBytes(4, 4, juce::Colours::red);

@@ -7,13 +7,18 @@ namespace testsupport
 // only once the emulated Kestrel has answered what was asked, as a device answering at once would. The bound
 // keeps a request the device never answers from holding the clock: it times out after 3 s of manual time,
 // about 90 beats. A test that needs every answer to a burst of requests, on a loaded machine, gives a longer bound.
+// The engine is woken once to look at the moved clock; after that it wakes by itself on each reply, and this
+// thread sleeps until one of its passes ends.
 inline void WaitUntilEngineIdle(comm::MidiProcessing& engine, juce::uint32 limitMs = 250)
 {
     const auto end = juce::Time::getMillisecondCounter() + limitMs;
-    while (!engine.IsIdle() && juce::Time::getMillisecondCounter() < end)
+    engine.notify();
+    while (!engine.IsIdle())
     {
-        engine.notify();
-        juce::Thread::yield();
+        const auto now = juce::Time::getMillisecondCounter();
+        if (now >= end)
+            break;
+        engine.WaitForPass(static_cast<int>(end - now));
     }
 }
 }

@@ -274,6 +274,7 @@ void MidiProcessing::run()
         CheckPorts();
         Purge();
         ++m_passCount;
+        m_passEnded.signal();
         wait(ComputeWaitMs());
     }
     CancelEverything();

@@ -80,6 +80,9 @@ public:
     app::Clock& GetClock() const { return m_clock; }
     // Passes of the engine loop completed since construction.
     juce::uint64 GetPassCount() const { return m_passCount.load(); }
+    // Blocks until the engine thread ends a pass (one that ended since the last wait counts), at most limitMs;
+    // false on time-out.
+    bool WaitForPass(int limitMs) const { return m_passEnded.wait(limitMs); }
     // Whether a SysEx message arrived (or one was sent) since the last call; each call clears its flag.
     bool TakeReceivedActivity() { return m_receivedActivity.exchange(false); }
     bool TakeSentActivity() { return m_sentActivity.exchange(false); }
@@ -121,6 +124,7 @@ private:
     TransactionPtr m_inFlight;
 
     std::atomic<juce::uint64> m_passCount { 0 };
+    juce::WaitableEvent m_passEnded;
     std::atomic<bool> m_usePorts { true };
     std::atomic<bool> m_inputOpen { false };
     std::atomic<bool> m_outputOpen { false };
