@@ -4,7 +4,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const auto text = juce::String::fromUTF8(reinterpret_cast<const char*>(data), static_cast<int>(size));
+    const juce::MemoryBlock text(data, size);
     for (const auto kind : { online::exchange::ItemKind::preset, online::exchange::ItemKind::cab })
     {
         const auto reply = online::exchange::ParseSearchReply(text, kind);

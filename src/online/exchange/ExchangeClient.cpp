@@ -53,13 +53,12 @@ bool ExchangeClient::Search(const ExchangeSite& site, const SearchTerms& terms, 
                  done(SearchReply {});
                  return;
              }
-             done(ParseSearchReply(response.body.toString(), kind));
+             done(ParseSearchReply(response.body, kind));
          });
     return true;
 }
 
-bool ExchangeClient::Download(const ExchangeSite& site, ItemKind kind, const juce::String& filename,
-                              DownloadDone done)
+bool ExchangeClient::Download(const ExchangeSite& site, ItemKind kind, const juce::String& filename, DownloadDone done)
 {
     const auto url = site.DownloadUrl(kind, filename);
     if (m_busy || !url.has_value())

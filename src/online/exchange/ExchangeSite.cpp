@@ -53,8 +53,8 @@ bool IsFramedSysEx(const juce::MemoryBlock& bytes)
 
 juce::String LocalFileName(const juce::String& siteName)
 {
-    auto name = juce::File::createLegalFileName(siteName.fromLastOccurrenceOf("/", false, false)
-                                                    .fromLastOccurrenceOf("\\", false, false))
+    auto name = juce::File::createLegalFileName(
+                    siteName.fromLastOccurrenceOf("/", false, false).fromLastOccurrenceOf("\\", false, false))
                     .trim();
     while (name.startsWithChar('.'))
         name = name.substring(1);

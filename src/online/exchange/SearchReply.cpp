@@ -1,4 +1,5 @@
 #include "online/exchange/SearchReply.h"
+#include "app/GuardedJson.h"
 #include <climits>
 
 namespace online::exchange
@@ -44,11 +45,11 @@ TulvarChangeItem ItemFrom(const juce::var& element, ItemKind kind)
 }
 }
 
-SearchReply ParseSearchReply(const juce::String& text, ItemKind kind)
+SearchReply ParseSearchReply(const juce::MemoryBlock& bytes, ItemKind kind)
 {
     SearchReply reply;
-    juce::var parsed;
-    if (juce::JSON::parse(text, parsed).failed() || parsed.getDynamicObject() == nullptr)
+    const auto parsed = app::ParseJson(bytes);
+    if (parsed.getDynamicObject() == nullptr)
         return reply;
     reply.readable = true;
     reply.total = IntOf(parsed["totalResults"]);

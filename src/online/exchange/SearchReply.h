@@ -12,7 +12,7 @@ struct SearchReply
     ItemList items; // empty whenever total is 0
 };
 
-// Reads a reply leniently: a missing or mistyped value reads as 0, empty or false; "results" that is not an
+// Reads a reply (through the program's JSON door) leniently: a missing or mistyped value reads as 0, empty or false; "results" that is not an
 // array gives no items.
-SearchReply ParseSearchReply(const juce::String& text, ItemKind kind);
+SearchReply ParseSearchReply(const juce::MemoryBlock& bytes, ItemKind kind);
 }

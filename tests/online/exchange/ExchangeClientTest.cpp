@@ -32,9 +32,8 @@ TEST_F(ExchangeClientRun, SearchesPostTheFormAndReadOnlyGoodReplies)
     std::vector<SearchReply> replies;
     for (int i = 0; i < 3; ++i)
     {
-        ASSERT_TRUE(client.Search(exchange, { "AC&DC", 1, 1, 16 }, {}, [&](const SearchReply& r) {
-            replies.push_back(r);
-        }));
+        ASSERT_TRUE(
+            client.Search(exchange, { "AC&DC", 1, 1, 16 }, {}, [&](const SearchReply& r) { replies.push_back(r); }));
         EXPECT_FALSE(client.Search(exchange, {}, {}, [](const SearchReply&) {})) << "one request at a time";
         ASSERT_TRUE(WaitFor([&] { return replies.size() == static_cast<size_t>(i + 1); }));
     }
@@ -65,9 +64,8 @@ TEST_F(ExchangeClientRun, DownloadsTakeOnlyWholeSysExAndTheCounterIsTold)
     std::vector<std::optional<juce::MemoryBlock>> files;
     const auto fetch = [&](ItemKind kind, const juce::String& name) {
         const auto before = files.size();
-        ASSERT_TRUE(client.Download(exchange, kind, name, [&](std::optional<juce::MemoryBlock> f) {
-            files.push_back(std::move(f));
-        }));
+        ASSERT_TRUE(client.Download(exchange, kind, name,
+                                    [&](std::optional<juce::MemoryBlock> f) { files.push_back(std::move(f)); }));
         ASSERT_TRUE(WaitFor([&] { return files.size() == before + 1; }));
     };
     fetch(ItemKind::preset, "my preset.syx");

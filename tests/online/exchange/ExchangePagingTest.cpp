@@ -23,7 +23,7 @@ TEST(ExchangePaging, RowsPagesAndTheReAnchoredSelection)
     {
         int page, row, oldSize, newSize, newPage, newRow;
     } anchors[] = {
-        { 3, 4, 15, 50, 1, 34 }, { 1, 34, 50, 15, 3, 4 }, { 2, 0, 15, kAllResults, 1, 15 },
+        { 3, 4, 15, 50, 1, 34 },           { 1, 34, 50, 15, 3, 4 },  { 2, 0, 15, kAllResults, 1, 15 },
         { 1, 40, kAllResults, 30, 2, 10 }, { 1, -1, 15, 30, 1, -1 },
     };
     for (const auto& a : anchors)
@@ -41,7 +41,7 @@ TEST(ExchangePaging, CounterLabel)
         int total, page, pageSize, row, onPage;
         const char* text;
     } cases[] = {
-        { 0, 1, 15, 0, 0, "0 of 0" }, { 31, 1, 15, -1, 15, "" },    { 31, 3, 15, 1, 1, "" },
+        { 0, 1, 15, 0, 0, "0 of 0" },    { 31, 1, 15, -1, 15, "" },       { 31, 3, 15, 1, 1, "" },
         { 31, 1, 15, 0, 15, "1 of 31" }, { 31, 3, 15, 0, 1, "31 of 31" }, { 31, 1, kAllResults, 30, 31, "31 of 31" },
     };
     for (const auto& c : cases)

@@ -6,6 +6,14 @@
 
 using namespace online::exchange;
 
+namespace
+{
+SearchReply Parsed(const char* text, ItemKind kind)
+{
+    return ParseSearchReply(juce::MemoryBlock(text, strlen(text)), kind);
+}
+}
+
 // The form the site receives, field by field, for the requests the dialog makes.
 TEST(ExchangeSearchBody, FieldsFollowTheRequestAndTypedTextStaysInItsField)
 {
@@ -18,17 +26,27 @@ TEST(ExchangeSearchBody, FieldsFollowTheRequestAndTypedTextStaysInItsField)
         TulvarChangeRequest request;
         juce::String body;
     } cases[] = {
-        { "first page, defaults", {}, { ItemKind::preset, 15, 1, "", false, "" },
+        { "first page, defaults",
+          {},
+          { ItemKind::preset, 15, 1, "", false, "" },
           "terms=&field=0&setup=0&product=0&searchType=preset&itemsPerPage=15&pageNumber=1" },
-        { "Kestrel preset", { "", 2, 3, 16 }, { ItemKind::preset, 30, 4, "", false, "" },
+        { "Kestrel preset",
+          { "", 2, 3, 16 },
+          { ItemKind::preset, 30, 4, "", false, "" },
           "terms=&field=1&setup=2&product=11&searchType=preset&itemsPerPage=30&pageNumber=4" },
-        { "Kestrel cab sorted", { "", 1, 1, 16 }, cabsSorted,
+        { "Kestrel cab sorted",
+          { "", 1, 1, 16 },
+          cabsSorted,
           "terms=&field=0&setup=0&product=0&searchType=cab&itemsPerPage=50&pageNumber=2&sortBy=velvet"
           "&isSortedForwards=1" },
-        { "All with a filter", {}, allFiltered,
+        { "All with a filter",
+          {},
+          allFiltered,
           "terms=&field=0&setup=0&product=0&searchType=preset&itemsPerPage=0&pageNumber=1"
           "&filterText=crunch+%26+more" },
-        { "terms that look like fields", { "AC&DC &product=99", 1, 1, 0 }, { ItemKind::preset, 15, 1, "", false, "" },
+        { "terms that look like fields",
+          { "AC&DC &product=99", 1, 1, 0 },
+          { ItemKind::preset, 15, 1, "", false, "" },
           "terms=AC%26DC+%26product%3D99&field=0&setup=0&product=0&searchType=preset&itemsPerPage=15&pageNumber=1" },
     };
     for (const auto& c : cases)
@@ -50,8 +68,8 @@ TEST(ExchangeSearchBody, ProductCodesDependOnTheSearchType)
         int model;
         int preset;
         int cab;
-    } cases[] = { { 0, 0, 0 },   { 3, 3, 0 },   { 5, 4, 4 },   { 6, 10, 0 },  { 7, 10, 0 }, { 8, 5, 0 },
-                  { 10, 4, 4 },  { 16, 11, 0 }, { 17, 12, 0 }, { 18, 13, 0 }, { 20, 14, 14 }, { 99, 0, 0 } };
+    } cases[] = { { 0, 0, 0 },  { 3, 3, 0 },   { 5, 4, 4 },   { 6, 10, 0 },  { 7, 10, 0 },   { 8, 5, 0 },
+                  { 10, 4, 4 }, { 16, 11, 0 }, { 17, 12, 0 }, { 18, 13, 0 }, { 20, 14, 14 }, { 99, 0, 0 } };
     for (const auto& c : cases)
     {
         EXPECT_EQ(ProductCode(c.model, ItemKind::preset), c.preset) << c.model;
@@ -78,18 +96,17 @@ TEST(ExchangeSearchReply, RepliesMapLenientlyIntoRecords)
         { "results not an array", R"({"totalResults":4,"results":"none"})", ItemKind::cab, true, 4, 0 },
         { "not JSON", "<html>Not Found</html>", ItemKind::preset, false, 0, 0 },
         { "an array, not an object", "[1,2]", ItemKind::preset, false, 0, 0 },
-        { "huge numbers", R"({"totalResults":1e300,"results":[{"id":-1e300}]})", ItemKind::cab, true, 2147483647,
-          1 },
+        { "huge numbers", R"({"totalResults":1e300,"results":[{"id":-1e300}]})", ItemKind::cab, true, 2147483647, 1 },
     };
     for (const auto& c : cases)
     {
-        const auto reply = ParseSearchReply(c.text, c.kind);
+        const auto reply = Parsed(c.text, c.kind);
         EXPECT_EQ(reply.readable, c.readable) << c.what;
         EXPECT_EQ(reply.total, c.total) << c.what;
         EXPECT_EQ(reply.items.size(), c.items) << c.what;
     }
 
-    const auto presets = ParseSearchReply(
+    const auto presets = Parsed(
         R"({"totalResults":2,"results":[{"id":"12","author":"Ann","name":"Crunch","date":"2024-01-02","fw":"33",
             "genre":"Rock","artist":"Band","song":"Song","instrument":"Guitar","tonematch":true,"live":true,
             "cabtype":"4x12","description":"Warm","filename":"crunch.syx"},{"name":"Bare"}]})",
@@ -108,7 +125,7 @@ TEST(ExchangeSearchReply, RepliesMapLenientlyIntoRecords)
     EXPECT_EQ(bare.downloads, 0) << "a missing download count reads 0";
     EXPECT_FALSE(bare.tonematch);
 
-    const auto cabs = ParseSearchReply(
+    const auto cabs = Parsed(
         R"({"totalResults":1,"results":[{"cabtype":"2x12","velvet":1,"live":"true","genre":"Jazz","downloads":5}]})",
         ItemKind::cab);
     ASSERT_EQ(cabs.items.size(), 1u);
@@ -139,8 +156,8 @@ TEST(ExchangeSite, AddressesStayUnderTheRootAndFilesMustBeSysEx)
     {
         std::vector<juce::uint8> bytes;
         bool framed;
-    } files[] = { { { 0xF0, 0x01, 0xF7 }, true }, { { 0xF0, 0xF7 }, true }, { { 0xF0 }, false },
-                  { { '<', 'h', '>' }, false }, { { 0xF0, 0x01 }, false }, { {}, false } };
+    } files[] = { { { 0xF0, 0x01, 0xF7 }, true }, { { 0xF0, 0xF7 }, true },  { { 0xF0 }, false },
+                  { { '<', 'h', '>' }, false },   { { 0xF0, 0x01 }, false }, { {}, false } };
     for (const auto& f : files)
         EXPECT_EQ(IsFramedSysEx(juce::MemoryBlock(f.bytes.data(), f.bytes.size())), f.framed) << f.bytes.size();
 
@@ -149,7 +166,7 @@ TEST(ExchangeSite, AddressesStayUnderTheRootAndFilesMustBeSysEx)
         const char* site;
         const char* local;
     } names[] = { { "crunch.syx", "crunch.syx" }, { "LEAD.SYX", "LEAD.SYX" }, { "../../etc/passwd", "passwd.syx" },
-                  { "a:b*c.syx", "abc.syx" },        { "", "exchange.syx" },      { "..", "exchange.syx" } };
+                  { "a:b*c.syx", "abc.syx" },     { "", "exchange.syx" },     { "..", "exchange.syx" } };
     for (const auto& n : names)
         EXPECT_EQ(LocalFileName(n.site), n.local) << n.site;
 }
