@@ -1,4 +1,5 @@
 #include "online/exchange/Paging.h"
+#include "online/exchange/ResultColumns.h"
 #include "online/exchange/SearchRequest.h"
 #include <gtest/gtest.h>
 
@@ -81,4 +82,38 @@ TEST(ExchangePaging, PrevAndNextCrossPagesAndStopAtTheEnds)
             EXPECT_EQ(step.page, c.toPage) << c.what;
         }
     }
+}
+
+// Cells read the record by the column's field and type; the type is compared exactly.
+TEST(ExchangeResultCells, CellTextsByTypeAndRowColours)
+{
+    TulvarChangeItem item;
+    item.id = 42;
+    item.name = "Crunch";
+    item.velvet = true;
+    item.downloads = 0;
+    const struct
+    {
+        const char* identifier;
+        const char* type;
+        const char* text;
+    } cases[] = {
+        { "id", "int", "42" },       { "name", "string", "Crunch" },
+        { "velvet", "bool", "Y" },   { "live", "bool", "N" },
+        { "downloads", "int", "0" }, { "genre", "string", "" },
+        { "velvet", "Bool", "" },    { "name", "", "" },
+        { "missing", "int", "0" },   { "missing", "bool", "N" },
+        { "missing", "string", "" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CellText(item, c.identifier, c.type), c.text) << c.identifier << " as " << c.type;
+
+    EXPECT_EQ(ColumnsOf(ItemKind::preset).size(), 14u);
+    EXPECT_EQ(ColumnsOf(ItemKind::cab).size(), 11u);
+    EXPECT_STREQ(ColumnsOf(ItemKind::cab)[3].identifier, "velvet");
+
+    constexpr juce::uint32 even = 0xFFE9EAEA, odd = 0xFFDBDEE3, selected = 0xFFA2C2F4;
+    EXPECT_EQ(RowColour(0, false, even, odd, selected), odd);
+    EXPECT_EQ(RowColour(1, false, even, odd, selected), even);
+    EXPECT_EQ(RowColour(1, true, even, odd, selected), selected);
 }
