@@ -1,3 +1,4 @@
+#include "online/exchange/DetailTexts.h"
 #include "online/exchange/Paging.h"
 #include "online/exchange/ResultColumns.h"
 #include "online/exchange/SearchRequest.h"
@@ -116,4 +117,28 @@ TEST(ExchangeResultCells, CellTextsByTypeAndRowColours)
     EXPECT_EQ(RowColour(0, false, even, odd, selected), odd);
     EXPECT_EQ(RowColour(1, false, even, odd, selected), even);
     EXPECT_EQ(RowColour(1, true, even, odd, selected), selected);
+}
+
+TEST(ExchangeResultCells, DetailTextsFollowTheKind)
+{
+    TulvarChangeItem item;
+    item.name = "Green";
+    item.author = "Ann";
+    item.artist = "Band";
+    item.song = "Song";
+    item.instrument = "Bass";
+    item.cabtype = "4x12";
+    item.live = true;
+    item.description = "Warm";
+    const auto preset = DetailTextsOf(item, ItemKind::preset);
+    EXPECT_EQ(preset.name, "Green");
+    EXPECT_EQ(preset.author, "Author: Ann");
+    EXPECT_EQ(preset.lines[0], "Band/Artist/Player: Band");
+    EXPECT_EQ(preset.lines[1], "Song: Song");
+    EXPECT_EQ(preset.lines[2], "Instrument: Bass");
+    EXPECT_EQ(preset.description, "Description: Warm");
+    const auto cab = DetailTextsOf(item, ItemKind::cab);
+    EXPECT_EQ(cab.lines[0], "Type: 4x12");
+    EXPECT_EQ(cab.lines[1], "Velvet: N");
+    EXPECT_EQ(cab.lines[2], "Tonematch of a live amp/cab: Y");
 }
