@@ -30,6 +30,8 @@ void KvTulvarChangeDlg::OnCommand(int modelId, int scratchpads)
     {
         m_device->addChangeListener(this);
         m_listening = true;
+        if (Trace().IsEnabled())
+            startTimer(250);
     }
     TulvarChange::OnCommand(modelId, scratchpads);
 }
@@ -39,6 +41,16 @@ void KvTulvarChangeDlg::Hidden()
     if (m_device != nullptr && m_listening)
         m_device->removeChangeListener(this);
     m_listening = false;
+    stopTimer();
+}
+
+void KvTulvarChangeDlg::timerCallback()
+{
+    device::PresetStateBlock current;
+    if (m_device == nullptr || !m_device->GetCurrentPreset(current) || current.presetName == m_lastPresetName)
+        return;
+    m_lastPresetName = current.presetName;
+    Trace().Announce("current preset " + current.presetName);
 }
 
 void KvTulvarChangeDlg::ResetSearchState()
@@ -58,8 +70,8 @@ bool KvTulvarChangeDlg::SendPresetToDevice(const juce::MemoryBlock& data, bool a
     if (edited && m_promptWhenEdited && m_promptWhenEdited())
     {
         if (!Prompts().AskOkCancel(app::UiPrompts::Icon::Warning, "Corvane",
-                                  "The current preset is edited.\nDo you want to change preset?", "OK", "Cancel",
-                                  this))
+                                   "The current preset is edited.\nDo you want to change preset?", "OK", "Cancel",
+                                   this))
             return false;
     }
     m_presetPending = m_device->PastePreset(kCurrentPreset, kCurrentPreset, data);

@@ -11,7 +11,7 @@ namespace onlineui::exchange
 // The exchange dialog on the Kestrel: a preset audition is pasted into the edit buffer, a cab audition
 // uploaded into the chosen scratchpad. The controls come back when the device reports the transfer's end
 // (or that every operation stopped). Message thread only.
-class KvTulvarChangeDlg : public TulvarChange, private juce::ChangeListener
+class KvTulvarChangeDlg : public TulvarChange, private juce::ChangeListener, private juce::Timer
 {
 public:
     // device may be null: then nothing is sent. promptWhenEdited says whether an edited preset is asked about
@@ -31,11 +31,14 @@ protected:
 
 private:
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    // With the trace on: announces the current preset's name, as the control bar shows it, when it changes.
+    void timerCallback() override;
 
     device::KvDeviceManager* m_device;
     std::function<bool()> m_promptWhenEdited;
     bool m_listening = false;
     bool m_presetPending = false;
     bool m_cabPending = false;
+    juce::String m_lastPresetName;
 };
 }

@@ -17,6 +17,24 @@ juce::String PageSizeText(int size)
 }
 }
 
+// Escape anywhere in the dialog closes its window; other keys go on as usual.
+class TulvarChange::EscapeCloser : public juce::KeyListener
+{
+public:
+    explicit EscapeCloser(TulvarChange& dialog) : m_dialog(dialog) {}
+
+    bool keyPressed(const juce::KeyPress& key, juce::Component*) override
+    {
+        if (key != juce::KeyPress::escapeKey || !m_dialog.onClose)
+            return false;
+        m_dialog.onClose();
+        return true;
+    }
+
+private:
+    TulvarChange& m_dialog;
+};
+
 TulvarChange::TulvarChange(const ExchangeLinks& links)
     : m_links(links), m_client(std::make_unique<online::exchange::ExchangeClient>(links.timeoutMs))
 {
@@ -63,6 +81,8 @@ TulvarChange::TulvarChange(const ExchangeLinks& links)
     m_details.onAction = [this](int action) { OnDetailsAction(action); };
     m_controls.addAndMakeVisible(m_details);
 
+    m_escapeCloser = std::make_unique<EscapeCloser>(*this);
+    addKeyListener(m_escapeCloser.get());
     setWantsKeyboardFocus(true);
     setSize(kWidth, kHeight);
     SelectTab(ItemKind::preset);
@@ -70,6 +90,7 @@ TulvarChange::TulvarChange(const ExchangeLinks& links)
 
 TulvarChange::~TulvarChange()
 {
+    removeKeyListener(m_escapeCloser.get());
     m_client.reset();
 }
 
@@ -83,10 +104,10 @@ app::UiPrompts& TulvarChange::Prompts() const
 bool TulvarChange::SiteKnown()
 {
     juce::String error;
-    m_site = online::exchange::ExchangeSiteFrom(
-        m_links.settingsFile != nullptr ? m_links.settingsFile->getValue(online::exchange::kExchangeSiteKey)
-                                        : juce::String(),
-        error);
+    m_site = online::exchange::ExchangeSiteFrom(m_links.settingsFile != nullptr
+                                                    ? m_links.settingsFile->getValue(online::exchange::kExchangeSiteKey)
+                                                    : juce::String(),
+                                                error);
     if (!m_site.has_value())
         m_status.setText(error, juce::dontSendNotification);
     return m_site.has_value();
@@ -217,6 +238,8 @@ void TulvarChange::ApplyReply(const PendingSearch& search, const online::exchang
     m_tabButtons[Index(search.kind)].setButtonText(juce::String(search.kind == ItemKind::preset ? "Presets" : "Cabs")
                                                    + " (" + juce::String(tab.total) + ")");
     m_searched = true;
+    m_trace.Announce("listed " + juce::String(static_cast<int>(tab.items.size()))
+                     + (search.kind == ItemKind::preset ? " presets" : " cabs"));
     UpdatePaging();
     ShowSelection();
     while (m_queue.empty() && !m_afterSearches.empty())
@@ -381,8 +404,7 @@ void TulvarChange::DownloadSelected(std::function<void(const juce::MemoryBlock&,
     const auto filename = item->filename;
     const auto generation = m_generation;
     const bool started = m_client->Download(
-        *m_site, kind, filename,
-        [this, kind, id, filename, generation, done](std::optional<juce::MemoryBlock> file) {
+        *m_site, kind, filename, [this, kind, id, filename, generation, done](std::optional<juce::MemoryBlock> file) {
             if (!file.has_value() || generation != m_generation)
             {
                 RunNextRequest();
@@ -416,8 +438,7 @@ void TulvarChange::AuditionSelected()
         if (!started)
             return;
         SetControlsEnabled(false);
-        if (onAudition)
-            onAudition(name);
+        m_trace.Announce("auditioning " + name);
     });
 }
 
@@ -431,8 +452,9 @@ void TulvarChange::SaveSelectedToDisk()
 void TulvarChange::WriteToDisk(const juce::MemoryBlock& data, ItemKind kind, const juce::String& siteName)
 {
     auto* prompts = &Prompts();
-    auto folder = m_links.settings != nullptr ? juce::File::createFileWithoutCheckingPath(m_links.settings->m_mruDirectory)
-                                              : juce::File();
+    auto folder = m_links.settings != nullptr
+                      ? juce::File::createFileWithoutCheckingPath(m_links.settings->m_mruDirectory)
+                      : juce::File();
     if (!juce::File::isAbsolutePath(folder.getFullPathName()) || !folder.isDirectory())
         folder = juce::File::getSpecialLocation(juce::File::userDocumentsDirectory);
     const auto title = kind == ItemKind::preset ? "Save Preset to Disk" : "Save Cab to Disk";
@@ -486,15 +508,6 @@ void TulvarChange::textEditorFocusLost(juce::TextEditor& editor)
         return;
     m_lastFilter = m_filterEditor.getText();
     QueueSearch(m_currentTab, 1, 0);
-}
-
-bool TulvarChange::keyPressed(const juce::KeyPress& key)
-{
-    if (key != juce::KeyPress::escapeKey)
-        return false;
-    if (onClose)
-        onClose();
-    return true;
 }
 
 // ---------------------------------------------------------------- layout

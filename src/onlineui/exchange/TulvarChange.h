@@ -3,6 +3,7 @@
 #include "online/exchange/ExchangeClient.h"
 #include "onlineui/exchange/ExchangeDetails.h"
 #include "onlineui/exchange/ExchangeTable.h"
+#include "onlineui/exchange/ExchangeTrace.h"
 #include <deque>
 
 namespace app
@@ -70,15 +71,13 @@ public:
 
     void resized() override;
     void paint(juce::Graphics& g) override;
-    bool keyPressed(const juce::KeyPress& key) override;
 
-    // Called with the name of the item being auditioned (for traces and tests).
-    std::function<void(const juce::String& name)> onAudition;
     // Closes the hosting window (Escape).
     std::function<void()> onClose;
 
 protected:
     app::UiPrompts& Prompts() const;
+    const ExchangeTrace& Trace() const { return m_trace; }
     // Sends a downloaded preset to the device: true when a transfer started, whose end enables the controls.
     virtual bool SendPresetToDevice(const juce::MemoryBlock& data, bool audition) = 0;
     // The same for a cab, to the scratchpad target (counted from 0) for an audition.
@@ -121,7 +120,11 @@ private:
     void textEditorReturnKeyPressed(juce::TextEditor& editor) override;
     void textEditorFocusLost(juce::TextEditor& editor) override;
 
+    class EscapeCloser;
+
     ExchangeLinks m_links;
+    ExchangeTrace m_trace;
+    std::unique_ptr<EscapeCloser> m_escapeCloser;
     std::unique_ptr<online::exchange::ExchangeClient> m_client;
     std::optional<online::exchange::ExchangeSite> m_site;
     std::deque<PendingSearch> m_queue;
