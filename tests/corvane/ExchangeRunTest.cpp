@@ -88,11 +88,11 @@ TEST_F(EditorRun, ExchangeListsTheSitesPresetsAndAuditionsOne)
         editortest::PollFor(downloaded, 5000, 20);
     }
     ASSERT_TRUE(downloaded()) << EditorLog();
-    EXPECT_TRUE(editortest::PollFor([&] { return Announced("Tulvar-Change: auditioning Exchange Crunch"); },
-                                    kStartLimitMs))
+    EXPECT_TRUE(
+        editortest::PollFor([&] { return Announced("Tulvar-Change: auditioning Exchange Crunch"); }, kStartLimitMs))
         << EditorLog();
-    EXPECT_TRUE(editortest::PollFor([&] { return Announced("Tulvar-Change: current preset Exchange Crunch"); },
-                                    kStartLimitMs))
+    EXPECT_TRUE(
+        editortest::PollFor([&] { return Announced("Tulvar-Change: current preset Exchange Crunch"); }, kStartLimitMs))
         << EditorLog();
 
     // Escape closes the window; opened again it stands where it was and shows its results as they were.
