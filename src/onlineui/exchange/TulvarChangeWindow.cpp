@@ -5,7 +5,7 @@ namespace onlineui::exchange
 {
 TulvarChangeWindow::TulvarChangeWindow(const ExchangeLinks& links, device::KvDeviceManager* device,
                                        std::function<bool()> promptWhenEdited)
-    : juce::DocumentWindow("Tulvar-Change", juce::Colour(0xFF000000), juce::DocumentWindow::closeButton, true),
+    : juce::DocumentWindow("Tulvar-Change", juce::Colour(0xFF000000), juce::DocumentWindow::closeButton, false),
       m_settings(links.settings), m_dialog(links, device, std::move(promptWhenEdited))
 {
     setUsingNativeTitleBar(false);
@@ -33,6 +33,9 @@ void TulvarChangeWindow::Open(juce::Component& host, int modelId, int scratchpad
         centreAroundComponent(top != nullptr ? const_cast<juce::Component*>(top) : &host, getWidth(), getHeight());
     }
     m_dialog.OnCommand(modelId, scratchpads);
+    // Built hidden with the content; a window of its own on the desktop from its first opening.
+    if (!isOnDesktop())
+        addToDesktop();
     setVisible(true);
     toFront(true);
     m_dialog.grabKeyboardFocus();

@@ -19,7 +19,8 @@ protected:
         if (!onlineuitest::PrepareDisplay())
             GTEST_SKIP() << "no X display";
         for (int i = 1; i <= 31; ++i)
-            catalogue.entries.push_back({ "preset", i, "Preset " + juce::String(i), "Ann", "p" + juce::String(i) + ".syx" });
+            catalogue.entries.push_back(
+                { "preset", i, "Preset " + juce::String(i), "Ann", "p" + juce::String(i) + ".syx" });
         catalogue.entries.push_back({ "cab", 40, "Green 4x12", "Bo", "green.syx" });
         catalogue.files["presets/p1.syx"] = std::string("\xF0\x01\x02\xF7", 4);
         settingsFile.setValue(online::exchange::kExchangeSiteKey, site.baseUrl());
@@ -58,8 +59,8 @@ protected:
 };
 }
 
-using tulvarchangetest::TulvarChangeDialog;
 using online::exchange::ItemKind;
+using tulvarchangetest::TulvarChangeDialog;
 
 // Opening searches cabs, then presets; Return on the cabs tab searches presets, then cabs; a filter left
 // unchanged sends nothing, a changed one searches the shown tab once; paging and NEXT cross pages.
