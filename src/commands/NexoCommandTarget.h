@@ -83,6 +83,7 @@ struct WindowActions
     std::function<void()> showTuner; // 1301 "Tuner"
     std::function<void()> toggleMeters; // 2552 "I/O Meters"
     std::function<void()> showTone3000; // 2551 "TONE3000"
+    std::function<void()> showExchange; // 1310 "Tulvar-Change"
     std::function<void()> toggleLeveling; // 2515 "Preset Leveling"
     std::function<void()> showIrCapture; // 2536 "IR Capture..."
     // True while the control bar's preset-name editor is open ("Save Preset" then saves nothing).

@@ -44,6 +44,7 @@ const std::function<void()>* NexoCommandTarget::WindowActionFor(int id) const
         case 1301: action = &m_windowActions.showTuner; break;
         case 2552: action = &m_windowActions.toggleMeters; break;
         case 2551: action = &m_windowActions.showTone3000; break;
+        case 1310: action = &m_windowActions.showExchange; break;
         case 2515: action = &m_windowActions.toggleLeveling; break;
         case 2536: action = &m_windowActions.showIrCapture; break;
         default: break;

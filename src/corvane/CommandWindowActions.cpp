@@ -105,6 +105,10 @@ commands::WindowActions MakeCommandWindowActions(mainwindow::MainAppWindow& wind
         if (auto* content = w->GetContent())
             content->ShowTone3000();
     };
+    actions.showExchange = [w] {
+        if (auto* content = w->GetContent())
+            content->ShowExchange();
+    };
     actions.toggleLeveling = [w] {
         if (auto* content = w->GetContent())
             content->ToggleLeveling();

@@ -1,4 +1,5 @@
 #include "mainwindow/MainContentComponent.h"
+#include "onlineui/exchange/TulvarChangeWindow.h"
 #include "skin/ImageDepot.h"
 #include "app/KvGlobalConfiguration.h"
 #include "app/LanguageManager.h"
@@ -88,6 +89,7 @@ MainContentComponent::~MainContentComponent()
     m_tuner.reset();
     m_metersVisit.reset();
     m_metersWindow.reset();
+    m_exchangeWindow.reset();
     m_bundleImportVisit.reset();
     m_bundleImport.reset();
     m_levelingVisit.reset();
@@ -149,6 +151,7 @@ void MainContentComponent::InitializeSkinComponents()
     BuildIrCaptureDialog();
     BuildLevelingWindow();
     BuildMetersWindow();
+    BuildExchangeWindow();
     BuildBundleExport();
     BuildBundleImport();
     BuildProgressBar();
@@ -866,6 +869,8 @@ void MainContentComponent::CloseDeviceViews()
         m_ampInfoPopup->setVisible(false);
     if (m_metersWindow != nullptr && m_metersWindow->isVisible())
         m_metersWindow->closeButtonPressed();
+    if (m_exchangeWindow != nullptr)
+        m_exchangeWindow->DeviceGone();
 }
 
 juce::UndoManager* MainContentComponent::GetActiveUndoManager() const

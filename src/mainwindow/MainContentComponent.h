@@ -13,6 +13,10 @@ class LUMProgressBar;
 class PickerWindow;
 class BlockLibrarySaveDlg;
 class Tone3000Window;
+namespace onlineui::exchange
+{
+class TulvarChangeWindow;
+}
 namespace app
 {
 class KvGlobalConfiguration;
@@ -274,6 +278,9 @@ public:
     Tone3000Window* GetTone3000Window() const { return m_tone3000Window.get(); }
     // On quit: a showing browser window is closed as its close button does, so it stores its place.
     void CloseTone3000Window();
+    // "Tulvar-Change": shows the exchange window, built hidden with the content.
+    void ShowExchange();
+    onlineui::exchange::TulvarChangeWindow* GetExchangeWindow() const { return m_exchangeWindow.get(); }
 
     // "Tuner": closes the other dialogs, then shows the tuner.
     void ShowTuner();
@@ -310,6 +317,7 @@ private:
     void BuildLevelingWindow();
     void BuildIrCaptureDialog();
     void BuildMetersWindow();
+    void BuildExchangeWindow();
     void BuildBundleExport();
     void BuildBundleImport();
     void BuildGrid();
@@ -369,6 +377,7 @@ private:
     // The browser's token store, then its window: built on the first "TONE3000".
     std::unique_ptr<app::SecretStore> m_tone3000Secrets;
     std::unique_ptr<Tone3000Window> m_tone3000Window;
+    std::unique_ptr<onlineui::exchange::TulvarChangeWindow> m_exchangeWindow;
 
     ContentDialogList m_dialogs;
     // Reads again what a finished run of the transfer tool changed on the device.

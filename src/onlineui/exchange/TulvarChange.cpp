@@ -1,0 +1,550 @@
+#include "onlineui/exchange/TulvarChange.h"
+#include "app/GlobalConfiguration.h"
+#include "app/UiPrompts.h"
+#include "online/exchange/Paging.h"
+
+namespace onlineui::exchange
+{
+namespace
+{
+using online::exchange::ItemKind;
+
+const int kPageSizes[] = { 15, 30, 50, 100, 200, online::exchange::kAllResults };
+
+juce::String PageSizeText(int size)
+{
+    return size == online::exchange::kAllResults ? juce::String("All") : juce::String(size);
+}
+}
+
+// Escape anywhere in the dialog closes its window; other keys go on as usual.
+class TulvarChange::EscapeCloser : public juce::KeyListener
+{
+public:
+    explicit EscapeCloser(TulvarChange& dialog) : m_dialog(dialog) {}
+
+    bool keyPressed(const juce::KeyPress& key, juce::Component*) override
+    {
+        if (key != juce::KeyPress::escapeKey || !m_dialog.onClose)
+            return false;
+        m_dialog.onClose();
+        return true;
+    }
+
+private:
+    TulvarChange& m_dialog;
+};
+
+TulvarChange::TulvarChange(const ExchangeLinks& links)
+    : m_links(links), m_client(std::make_unique<online::exchange::ExchangeClient>(links.timeoutMs))
+{
+    m_tabs[1].request.kind = ItemKind::cab;
+    addAndMakeVisible(m_controls);
+    m_controls.setInterceptsMouseClicks(false, true);
+
+    for (auto* editor : { &m_searchEditor, &m_filterEditor })
+    {
+        editor->addListener(this);
+        editor->setSelectAllWhenFocused(editor == &m_searchEditor);
+        m_controls.addAndMakeVisible(*editor);
+    }
+    m_searchEditor.setTextToShowWhenEmpty("Enter Search Terms", juce::Colours::grey);
+    m_searchButton.onClick = [this] { SearchBothTabs(); };
+    m_controls.addAndMakeVisible(m_searchButton);
+
+    const ItemKind kinds[] = { ItemKind::preset, ItemKind::cab };
+    for (const auto kind : kinds)
+    {
+        auto& button = m_tabButtons[Index(kind)];
+        button.setButtonText(kind == ItemKind::preset ? "Presets (0)" : "Cabs (0)");
+        button.setClickingTogglesState(false);
+        button.onClick = [this, kind] { SelectTab(kind); };
+        m_controls.addAndMakeVisible(button);
+        m_tables[Index(kind)] = std::make_unique<ExchangeTable>(kind);
+        m_tables[Index(kind)]->onEvent = [this, kind](int code) { OnTableEvent(kind, code); };
+        m_controls.addChildComponent(*m_tables[Index(kind)]);
+    }
+    for (auto* label : { &m_filterCaption, &m_perPageCaption, &m_status, &m_pageLabel })
+    {
+        label->setColour(juce::Label::textColourId, juce::Colours::white);
+        m_controls.addAndMakeVisible(*label);
+    }
+    for (const int size : kPageSizes)
+        m_perPage.addItem(PageSizeText(size), size);
+    m_perPage.setSelectedId(online::exchange::kDefaultPageSize, juce::dontSendNotification);
+    m_perPage.onChange = [this] { SetResultsPerPage(m_perPage.getSelectedId()); };
+    m_controls.addAndMakeVisible(m_perPage);
+    m_pageBack.onClick = [this] { GoToPage(CurrentTabState().request.pageNumber - 1); };
+    m_pageForward.onClick = [this] { GoToPage(CurrentTabState().request.pageNumber + 1); };
+    m_controls.addAndMakeVisible(m_pageBack);
+    m_controls.addAndMakeVisible(m_pageForward);
+    m_details.onAction = [this](int action) { OnDetailsAction(action); };
+    m_controls.addAndMakeVisible(m_details);
+
+    m_escapeCloser = std::make_unique<EscapeCloser>(*this);
+    addKeyListener(m_escapeCloser.get());
+    setWantsKeyboardFocus(true);
+    setSize(kWidth, kHeight);
+    SelectTab(ItemKind::preset);
+}
+
+TulvarChange::~TulvarChange()
+{
+    removeKeyListener(m_escapeCloser.get());
+    m_client.reset();
+}
+
+// ---------------------------------------------------------------- opening and resetting
+
+app::UiPrompts& TulvarChange::Prompts() const
+{
+    return m_links.prompts != nullptr ? *m_links.prompts : app::UiPrompts::System();
+}
+
+bool TulvarChange::SiteKnown()
+{
+    juce::String error;
+    m_site = online::exchange::ExchangeSiteFrom(m_links.settingsFile != nullptr
+                                                    ? m_links.settingsFile->getValue(online::exchange::kExchangeSiteKey)
+                                                    : juce::String(),
+                                                error);
+    if (!m_site.has_value())
+        m_status.setText(error, juce::dontSendNotification);
+    return m_site.has_value();
+}
+
+void TulvarChange::OnCommand(int modelId, int scratchpads)
+{
+    if (m_terms.product == 0)
+        m_terms.product = modelId;
+    m_details.SetScratchpadCount(scratchpads);
+    if (!SiteKnown())
+        return;
+    if (!m_searched && m_queue.empty() && !IsBusy())
+    {
+        m_status.setText({}, juce::dontSendNotification);
+        QueueSearch(ItemKind::cab, 1, 0);
+        QueueSearch(ItemKind::preset, 1, 0);
+    }
+}
+
+void TulvarChange::ResetSearchState()
+{
+    ++m_generation;
+    m_queue.clear();
+    m_afterSearches.clear();
+    for (auto& tab : m_tabs)
+    {
+        const auto kind = tab.request.kind;
+        tab = Tab {};
+        tab.request.kind = kind;
+    }
+    for (const auto kind : { ItemKind::preset, ItemKind::cab })
+    {
+        m_tables[Index(kind)]->SetResults(&m_tabs[Index(kind)].items);
+        m_tables[Index(kind)]->deselectAllRows();
+        m_tabButtons[Index(kind)].setButtonText(kind == ItemKind::preset ? "Presets (0)" : "Cabs (0)");
+    }
+    m_terms = {};
+    m_sortKey.clear();
+    m_sortForwards = false;
+    m_lastFilter.clear();
+    m_searchEditor.clear();
+    m_filterEditor.clear();
+    m_searched = false;
+    m_suppressAudition = false;
+    m_status.setText({}, juce::dontSendNotification);
+    SelectTab(ItemKind::preset);
+}
+
+void TulvarChange::SetControlsEnabled(bool enabled)
+{
+    m_controlsEnabled = enabled;
+    UpdateEnablement();
+}
+
+void TulvarChange::UpdateEnablement()
+{
+    const bool busy = IsBusy() || !m_queue.empty();
+    m_controls.setEnabled(m_controlsEnabled && !busy);
+    setMouseCursor(busy ? juce::MouseCursor::WaitCursor : juce::MouseCursor::NormalCursor);
+}
+
+// ---------------------------------------------------------------- searching
+
+void TulvarChange::SearchBothTabs()
+{
+    if (!SiteKnown())
+        return;
+    const auto shown = m_currentTab;
+    const auto other = shown == ItemKind::preset ? ItemKind::cab : ItemKind::preset;
+    QueueSearch(other, 1, 0);
+    QueueSearch(shown, 1, 0);
+}
+
+void TulvarChange::QueueSearch(ItemKind kind, int page, int selectRow)
+{
+    if (page < 0 || !m_site.has_value())
+        return;
+    m_queue.push_back({ kind, page, selectRow });
+    RunNextRequest();
+}
+
+void TulvarChange::RunNextRequest()
+{
+    if (IsBusy() || m_queue.empty() || !m_site.has_value())
+    {
+        UpdateEnablement();
+        return;
+    }
+    const auto search = m_queue.front();
+    m_queue.pop_front();
+    auto& tab = m_tabs[Index(search.kind)];
+    m_terms.terms = m_searchEditor.getText();
+    if (search.page != 0)
+        tab.request.pageNumber = search.page;
+    if (m_sortKey.isNotEmpty())
+    {
+        tab.request.sortKey = m_sortKey;
+        tab.request.sortForwards = m_sortForwards;
+    }
+    tab.request.filterText = m_filterEditor.getText();
+    const auto generation = m_generation;
+    m_client->Search(*m_site, m_terms, tab.request,
+                     [this, search, generation](const online::exchange::SearchReply& reply) {
+                         if (generation == m_generation)
+                             ApplyReply(search, reply);
+                         RunNextRequest();
+                     });
+    UpdateEnablement();
+}
+
+void TulvarChange::ApplyReply(const PendingSearch& search, const online::exchange::SearchReply& reply)
+{
+    auto& tab = m_tabs[Index(search.kind)];
+    tab.total = reply.total;
+    tab.items = reply.items;
+    m_status.setText(reply.readable ? juce::String() : juce::String(online::exchange::kUnreachableMessage),
+                     juce::dontSendNotification);
+    auto& table = *m_tables[Index(search.kind)];
+    table.SetResults(&tab.items);
+    if (search.selectRow >= 0)
+    {
+        table.selectRow(juce::jmin(search.selectRow, juce::jmax(0, table.ResultCount() - 1)), true, true);
+        if (search.selectRow == 0)
+            table.scrollToEnsureRowIsOnscreen(0);
+    }
+    table.PostEvent(ExchangeTable::SelectionChanged);
+    m_tabButtons[Index(search.kind)].setButtonText(juce::String(search.kind == ItemKind::preset ? "Presets" : "Cabs")
+                                                   + " (" + juce::String(tab.total) + ")");
+    m_searched = true;
+    m_trace.Announce("listed " + juce::String(static_cast<int>(tab.items.size()))
+                     + (search.kind == ItemKind::preset ? " presets" : " cabs"));
+    UpdatePaging();
+    ShowSelection();
+    while (m_queue.empty() && !m_afterSearches.empty())
+    {
+        auto next = std::move(m_afterSearches.front());
+        m_afterSearches.pop_front();
+        next();
+    }
+}
+
+void TulvarChange::GoToPage(int page)
+{
+    auto& tab = CurrentTabState();
+    if (page < 1 || page > online::exchange::PageCount(tab.total, tab.request.pageSize))
+        return;
+    QueueSearch(m_currentTab, page, 0);
+}
+
+void TulvarChange::SetResultsPerPage(int pageSize)
+{
+    auto& tab = CurrentTabState();
+    if (pageSize == tab.request.pageSize || pageSize < online::exchange::kAllResults)
+        return;
+    const auto moved = online::exchange::ReAnchor(juce::jmax(1, tab.request.pageNumber),
+                                                  CurrentTable().getSelectedRow(), tab.request.pageSize, pageSize);
+    tab.request.pageSize = pageSize;
+    tab.request.pageNumber = moved.page;
+    m_perPage.setSelectedId(pageSize, juce::dontSendNotification);
+    if (!m_searched)
+        return;
+    if (m_details.IsAutoAudition())
+        m_suppressAudition = true;
+    QueueSearch(m_currentTab, moved.page, moved.row);
+}
+
+void TulvarChange::UpdatePaging()
+{
+    const auto& tab = CurrentTabState();
+    const int pages = online::exchange::PageCount(tab.total, tab.request.pageSize);
+    const int page = juce::jlimit(1, pages, tab.request.pageNumber);
+    const bool shown = pages > 1;
+    m_pageLabel.setText(shown ? "Page " + juce::String(page) + " of " + juce::String(pages) : juce::String(),
+                        juce::dontSendNotification);
+    m_pageBack.setVisible(shown);
+    m_pageForward.setVisible(shown);
+    m_pageBack.setEnabled(page > 1);
+    m_pageForward.setEnabled(page < pages);
+}
+
+void TulvarChange::SelectTab(ItemKind kind)
+{
+    m_currentTab = kind;
+    const auto& tab = CurrentTabState();
+    m_filterEditor.setText(tab.request.filterText, false);
+    m_perPage.setSelectedId(tab.request.pageSize, juce::dontSendNotification);
+    for (const auto each : { ItemKind::preset, ItemKind::cab })
+    {
+        m_tables[Index(each)]->setVisible(each == kind);
+        m_tabButtons[Index(each)].setToggleState(each == kind, juce::dontSendNotification);
+    }
+    m_details.SetAuditionTargetVisible(kind == ItemKind::cab);
+    UpdatePaging();
+    ShowSelection();
+}
+
+// ---------------------------------------------------------------- selection, stepping and audition
+
+const online::exchange::TulvarChangeItem* TulvarChange::SelectedItem()
+{
+    const int row = CurrentTable().getSelectedRow();
+    const auto& items = CurrentTabState().items;
+    if (row < 0 || row >= static_cast<int>(items.size()))
+        return nullptr;
+    return &items[static_cast<size_t>(row)];
+}
+
+void TulvarChange::ShowSelection()
+{
+    if (const auto* item = SelectedItem())
+        m_details.ShowItem(*item, m_currentTab);
+    else
+        m_details.ClearItem();
+    const auto& tab = CurrentTabState();
+    m_details.SetCounterText(online::exchange::CounterText(tab.total, juce::jmax(1, tab.request.pageNumber),
+                                                           tab.request.pageSize, CurrentTable().getSelectedRow(),
+                                                           static_cast<int>(tab.items.size())));
+}
+
+void TulvarChange::OnTableEvent(ItemKind kind, int code)
+{
+    if (kind != m_currentTab)
+        return;
+    if (code == ExchangeTable::SortChanged)
+    {
+        m_sortKey = CurrentTable().SortKey();
+        m_sortForwards = CurrentTable().SortForwards();
+        QueueSearch(m_currentTab, 1, 0);
+        return;
+    }
+    ShowSelection();
+    if (code != ExchangeTable::DoubleClicked && !m_details.IsAutoAudition())
+    {
+        m_suppressAudition = false;
+        return;
+    }
+    if (m_suppressAudition)
+    {
+        m_suppressAudition = false;
+        return;
+    }
+    AuditionSelected();
+}
+
+void TulvarChange::OnDetailsAction(int action)
+{
+    switch (action)
+    {
+        case ExchangeDetails::Previous: StepPrevious(); break;
+        case ExchangeDetails::Next: StepNext(); break;
+        case ExchangeDetails::Audition:
+            if (m_suppressAudition)
+                m_suppressAudition = false;
+            else
+                AuditionSelected();
+            break;
+        case ExchangeDetails::SaveToDisk: SaveSelectedToDisk(); break;
+        default: break;
+    }
+}
+
+void TulvarChange::StepPrevious()
+{
+    const auto& tab = CurrentTabState();
+    const auto step = online::exchange::StepBack(CurrentTable().getSelectedRow(), juce::jmax(1, tab.request.pageNumber),
+                                                 tab.request.pageSize);
+    if (step.action == online::exchange::Step::Action::selectRow)
+        CurrentTable().selectRow(step.row);
+    else if (step.action == online::exchange::Step::Action::turnPage)
+        QueueSearch(m_currentTab, step.page, step.row);
+}
+
+void TulvarChange::StepNext()
+{
+    const auto& tab = CurrentTabState();
+    const int lastRow = static_cast<int>(tab.items.size()) - 1;
+    const auto step =
+        online::exchange::StepForward(CurrentTable().getSelectedRow(), lastRow, juce::jmax(1, tab.request.pageNumber),
+                                      online::exchange::PageCount(tab.total, tab.request.pageSize));
+    if (step.action == online::exchange::Step::Action::selectRow)
+        CurrentTable().selectRow(step.row);
+    else if (step.action == online::exchange::Step::Action::turnPage)
+        QueueSearch(m_currentTab, step.page, step.row);
+}
+
+void TulvarChange::DownloadSelected(std::function<void(const juce::MemoryBlock&, ItemKind, const juce::String&)> done)
+{
+    const auto* item = SelectedItem();
+    if (item == nullptr || !m_site.has_value() || IsBusy())
+        return;
+    const auto kind = m_currentTab;
+    const auto id = item->id;
+    const auto filename = item->filename;
+    const auto generation = m_generation;
+    const bool started = m_client->Download(
+        *m_site, kind, filename, [this, kind, id, filename, generation, done](std::optional<juce::MemoryBlock> file) {
+            if (!file.has_value() || generation != m_generation)
+            {
+                RunNextRequest();
+                return;
+            }
+            // The counter is told and the tab refreshed with its new count; the refresh re-announces the
+            // selection, which must not start another audition.
+            const auto refresh = [this, kind] {
+                if (m_details.IsAutoAudition())
+                    m_suppressAudition = true;
+                QueueSearch(kind, 0, -1);
+            };
+            if (!m_client->CountDownload(*m_site, id, kind, refresh))
+                refresh();
+            m_afterSearches.push_back([done, data = *file, kind, filename] { done(data, kind, filename); });
+        });
+    if (started)
+        UpdateEnablement();
+}
+
+void TulvarChange::AuditionSelected()
+{
+    const auto* item = SelectedItem();
+    if (item == nullptr)
+        return;
+    const auto name = item->name;
+    const int target = m_details.GetAuditionTarget();
+    DownloadSelected([this, name, target](const juce::MemoryBlock& data, ItemKind kind, const juce::String&) {
+        const bool started =
+            kind == ItemKind::preset ? SendPresetToDevice(data, true) : SendCabToDevice(data, true, target);
+        if (!started)
+            return;
+        SetControlsEnabled(false);
+        m_trace.Announce("auditioning " + name);
+    });
+}
+
+void TulvarChange::SaveSelectedToDisk()
+{
+    DownloadSelected([this](const juce::MemoryBlock& data, ItemKind kind, const juce::String& siteName) {
+        WriteToDisk(data, kind, siteName);
+    });
+}
+
+void TulvarChange::WriteToDisk(const juce::MemoryBlock& data, ItemKind kind, const juce::String& siteName)
+{
+    auto* prompts = &Prompts();
+    auto folder = m_links.settings != nullptr
+                      ? juce::File::createFileWithoutCheckingPath(m_links.settings->m_mruDirectory)
+                      : juce::File();
+    if (!juce::File::isAbsolutePath(folder.getFullPathName()) || !folder.isDirectory())
+        folder = juce::File::getSpecialLocation(juce::File::userDocumentsDirectory);
+    const auto title = kind == ItemKind::preset ? "Save Preset to Disk" : "Save Cab to Disk";
+    juce::File chosen;
+    if (!prompts->ChooseFile(app::UiPrompts::ChooserMode::SaveFile, title,
+                             folder.getChildFile(online::exchange::LocalFileName(siteName)), "*.syx", chosen))
+        return;
+    // The chooser asked about the name it returned; a name that gains ".syx" here is asked about again.
+    if (!chosen.hasFileExtension(".syx"))
+    {
+        chosen = chosen.getSiblingFile(chosen.getFileName() + ".syx");
+        if (chosen.exists()
+            && !prompts->AskOkCancel(app::UiPrompts::Icon::Warning, "Tulvar-Change",
+                                     chosen.getFileName() + " already exists.\nDo you want to replace it?", "Replace",
+                                     "Cancel", this))
+            return;
+    }
+    juce::String error;
+    if (!chosen.getParentDirectory().createDirectory())
+        error = "Cannot create the folder " + chosen.getParentDirectory().getFullPathName();
+    else
+    {
+        juce::TemporaryFile temporary(chosen);
+        if (!temporary.getFile().replaceWithData(data.getData(), data.getSize())
+            || !temporary.overwriteTargetFileWithTemporary())
+            error = "Cannot write " + chosen.getFullPathName();
+    }
+    if (error.isNotEmpty())
+    {
+        prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Tulvar-Change", error, this);
+        return;
+    }
+    if (m_links.settings != nullptr)
+        m_links.settings->m_mruDirectory =
+            chosen.getParentDirectory().getFullPathName() + juce::File::getSeparatorString();
+}
+
+// ---------------------------------------------------------------- editors and keys
+
+void TulvarChange::textEditorReturnKeyPressed(juce::TextEditor& editor)
+{
+    if (&editor == &m_searchEditor)
+        SearchBothTabs();
+    else
+        textEditorFocusLost(editor);
+}
+
+void TulvarChange::textEditorFocusLost(juce::TextEditor& editor)
+{
+    if (&editor != &m_filterEditor || m_filterEditor.getText() == m_lastFilter || !m_searched)
+        return;
+    m_lastFilter = m_filterEditor.getText();
+    QueueSearch(m_currentTab, 1, 0);
+}
+
+// ---------------------------------------------------------------- layout
+
+void TulvarChange::resized()
+{
+    m_controls.setBounds(getLocalBounds());
+    auto area = getLocalBounds().reduced(10);
+    auto top = area.removeFromTop(30);
+    m_searchEditor.setBounds(top.removeFromLeft(420));
+    top.removeFromLeft(8);
+    m_searchButton.setBounds(top.removeFromLeft(100));
+    top.removeFromLeft(12);
+    m_status.setBounds(top);
+    area.removeFromTop(8);
+    auto tabs = area.removeFromTop(30);
+    m_tabButtons[0].setBounds(tabs.removeFromLeft(140));
+    m_tabButtons[1].setBounds(tabs.removeFromLeft(140));
+    tabs.removeFromLeft(20);
+    m_filterCaption.setBounds(tabs.removeFromLeft(90));
+    m_filterEditor.setBounds(tabs.removeFromLeft(200).reduced(0, 2));
+    tabs.removeFromLeft(20);
+    m_perPageCaption.setBounds(tabs.removeFromLeft(120));
+    m_perPage.setBounds(tabs.removeFromLeft(80).reduced(0, 2));
+    area.removeFromTop(6);
+    auto details = area.removeFromBottom(190);
+    m_details.setBounds(details);
+    auto paging = area.removeFromBottom(30);
+    m_pageBack.setBounds(paging.removeFromLeft(40).reduced(0, 3));
+    m_pageLabel.setBounds(paging.removeFromLeft(140));
+    m_pageForward.setBounds(paging.removeFromLeft(40).reduced(0, 3));
+    for (auto& table : m_tables)
+        table->setBounds(area);
+}
+
+void TulvarChange::paint(juce::Graphics& g)
+{
+    g.fillAll(juce::Colour(0xFF1E2023));
+}
+}

@@ -1,0 +1,155 @@
+#pragma once
+#include "appui/PanelServices.h"
+#include "online/exchange/ExchangeClient.h"
+#include "onlineui/exchange/ExchangeDetails.h"
+#include "onlineui/exchange/ExchangeTable.h"
+#include "onlineui/exchange/ExchangeTrace.h"
+#include <deque>
+
+namespace app
+{
+class GlobalConfiguration;
+class UiPrompts;
+}
+
+namespace onlineui::exchange
+{
+struct ExchangeLinks : appui::PanelServices
+{
+    // Holds "EXCHANGE_SITE_URL"; read at every opening.
+    juce::PropertySet* settingsFile = nullptr;
+    // Holds the folder saves start in ("MRU_DIRECTORY").
+    app::GlobalConfiguration* settings = nullptr;
+    int timeoutMs = online::exchange::kExchangeTimeoutMs;
+};
+
+// The exchange dialog: searches the exchange site for presets and cabs, pages through the results, shows an
+// item's details, auditions it and saves it to disk. Every request runs on the HTTP pool, one at a time; while
+// one runs the dialog shows the wait cursor and ignores input. The device side is the derived class's.
+// Message thread only.
+class TulvarChange : public juce::Component, private juce::TextEditor::Listener
+{
+public:
+    using ItemKind = online::exchange::ItemKind;
+    static constexpr int kWidth = 1000;
+    static constexpr int kHeight = 680;
+
+    explicit TulvarChange(const ExchangeLinks& links);
+    ~TulvarChange() override;
+
+    // Opens with the connected device: its model is the product searched until another is chosen, scratchpads
+    // the slots a cab audition may go to. The first opening after a reset searches cabs, then presets.
+    virtual void OnCommand(int modelId, int scratchpads);
+    // Forgets every result and choice and shows the presets tab; a request in flight is ignored when it ends.
+    virtual void ResetSearchState();
+    // Enables or disables every control; the device side enables them when an audition has ended.
+    void SetControlsEnabled(bool enabled);
+
+    // --- what the player does, also for tests ---
+    void SearchBothTabs();
+    void SelectTab(ItemKind kind);
+    void GoToPage(int page);
+    void SetResultsPerPage(int pageSize);
+    void StepPrevious();
+    void StepNext();
+    void AuditionSelected();
+    void SaveSelectedToDisk();
+    ExchangeTable& TableOf(ItemKind kind) { return *m_tables[Index(kind)]; }
+    ExchangeDetails& GetDetails() { return m_details; }
+    juce::TextEditor& GetSearchEditor() { return m_searchEditor; }
+    juce::TextEditor& GetFilterEditor() { return m_filterEditor; }
+
+    // --- what it shows ---
+    ItemKind CurrentTab() const { return m_currentTab; }
+    const online::exchange::ItemList& ItemsOf(ItemKind kind) const { return m_tabs[Index(kind)].items; }
+    int TotalOf(ItemKind kind) const { return m_tabs[Index(kind)].total; }
+    int PageOf(ItemKind kind) const { return m_tabs[Index(kind)].request.pageNumber; }
+    juce::String StatusText() const { return m_status.getText(); }
+    juce::String CountText(ItemKind kind) const { return m_tabButtons[Index(kind)].getButtonText(); }
+    bool IsBusy() const { return m_client != nullptr && m_client->IsBusy(); }
+    bool AreControlsEnabled() const { return m_controlsEnabled; }
+
+    void resized() override;
+    void paint(juce::Graphics& g) override;
+
+    // Closes the hosting window (Escape).
+    std::function<void()> onClose;
+
+protected:
+    app::UiPrompts& Prompts() const;
+    const ExchangeTrace& Trace() const { return m_trace; }
+    // Sends a downloaded preset to the device: true when a transfer started, whose end enables the controls.
+    virtual bool SendPresetToDevice(const juce::MemoryBlock& data, bool audition) = 0;
+    // The same for a cab, to the scratchpad target (counted from 0) for an audition.
+    virtual bool SendCabToDevice(const juce::MemoryBlock& data, bool audition, int target) = 0;
+
+private:
+    struct Tab
+    {
+        online::exchange::TulvarChangeRequest request;
+        int total = 0;
+        online::exchange::ItemList items;
+    };
+    // A search waiting for its turn: the page (0 keeps the tab's) and the row to select afterwards (-1 keeps
+    // the selection and re-announces it).
+    struct PendingSearch
+    {
+        ItemKind kind;
+        int page;
+        int selectRow;
+    };
+
+    static size_t Index(ItemKind kind) { return kind == ItemKind::cab ? 1u : 0u; }
+    Tab& CurrentTabState() { return m_tabs[Index(m_currentTab)]; }
+    ExchangeTable& CurrentTable() { return *m_tables[Index(m_currentTab)]; }
+    const online::exchange::TulvarChangeItem* SelectedItem();
+
+    void QueueSearch(ItemKind kind, int page, int selectRow);
+    void RunNextRequest();
+    void ApplyReply(const PendingSearch& search, const online::exchange::SearchReply& reply);
+    void OnTableEvent(ItemKind kind, int code);
+    void OnDetailsAction(int action);
+    // Downloads the selected item; done gets the file, after the counter was told and the tab refreshed.
+    void DownloadSelected(std::function<void(const juce::MemoryBlock&, ItemKind, const juce::String&)> done);
+    void WriteToDisk(const juce::MemoryBlock& data, ItemKind kind, const juce::String& siteName);
+    void ShowSelection();
+    void UpdatePaging();
+    void UpdateEnablement();
+    bool SiteKnown();
+
+    void textEditorReturnKeyPressed(juce::TextEditor& editor) override;
+    void textEditorFocusLost(juce::TextEditor& editor) override;
+
+    class EscapeCloser;
+
+    ExchangeLinks m_links;
+    ExchangeTrace m_trace;
+    std::unique_ptr<EscapeCloser> m_escapeCloser;
+    std::unique_ptr<online::exchange::ExchangeClient> m_client;
+    std::optional<online::exchange::ExchangeSite> m_site;
+    std::deque<PendingSearch> m_queue;
+    std::deque<std::function<void()>> m_afterSearches;
+    Tab m_tabs[2];
+    ItemKind m_currentTab = ItemKind::preset;
+    online::exchange::SearchTerms m_terms;
+    juce::String m_sortKey;
+    bool m_sortForwards = false;
+    juce::String m_lastFilter;
+    bool m_searched = false;
+    bool m_suppressAudition = false;
+    bool m_controlsEnabled = true;
+    juce::uint32 m_generation = 0;
+
+    juce::Component m_controls;
+    juce::TextEditor m_searchEditor, m_filterEditor;
+    juce::TextButton m_searchButton { "SEARCH" };
+    juce::TextButton m_tabButtons[2];
+    juce::Label m_filterCaption { {}, "Filter Results" }, m_perPageCaption { {}, "Results per Page" };
+    juce::ComboBox m_perPage;
+    juce::Label m_status;
+    std::unique_ptr<ExchangeTable> m_tables[2];
+    juce::TextButton m_pageBack { "<" }, m_pageForward { ">" };
+    juce::Label m_pageLabel;
+    ExchangeDetails m_details;
+};
+}

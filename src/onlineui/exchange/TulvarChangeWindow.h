@@ -1,0 +1,31 @@
+#pragma once
+#include "onlineui/exchange/KvTulvarChangeDlg.h"
+
+namespace onlineui::exchange
+{
+// The exchange's own window, "Tulvar-Change": fixed size, a close button only, its place kept in
+// "TULVARCHANGE_WINDOW_STATE". Closing hides it and keeps the results for the next opening.
+class TulvarChangeWindow : public juce::DocumentWindow
+{
+public:
+    // settings may be null: then nothing is restored or stored.
+    TulvarChangeWindow(const ExchangeLinks& links, device::KvDeviceManager* device,
+                       std::function<bool()> promptWhenEdited);
+    ~TulvarChangeWindow() override;
+
+    KvTulvarChangeDlg& GetDialog() { return m_dialog; }
+
+    // Opens with the connected device, placed where it was closed (or centred over host the first time).
+    void Open(juce::Component& host, int modelId, int scratchpads);
+    // The device went away: the search starts over and the window closes.
+    void DeviceGone();
+
+    void closeButtonPressed() override;
+
+private:
+    app::GlobalConfiguration* m_settings;
+    KvTulvarChangeDlg m_dialog;
+    juce::ComponentBoundsConstrainer m_fixedSize;
+    bool m_placed = false;
+};
+}

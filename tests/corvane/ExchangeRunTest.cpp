@@ -1,0 +1,116 @@
+#include "MenuBarDriver.h"
+#include "emulator/DumpWriter.h"
+#include "emulator/PresetImage.h"
+#include "support/ExchangeStandIn.h"
+#include <gtest/gtest.h>
+
+using editortest::EditorRun;
+
+namespace exchangerun
+{
+const std::string kTitle = "Tulvar-Change";
+
+// A stored preset named name, as a dump the Kestrel takes.
+std::string PresetFile(const juce::String& name)
+{
+    emulator::PresetContent preset;
+    preset.name = name;
+    const auto bytes = emulator::JoinFrames(emulator::BuildPresetDump(16, 0, 0, emulator::BuildPresetImage(preset)));
+    return std::string(bytes.begin(), bytes.end());
+}
+
+Window ExchangeWindowOf(editortest::WindowFinder& finder, pid_t pid)
+{
+    for (const auto& window : finder.WindowsOf(pid))
+        if (window.second == kTitle)
+            return window.first;
+    return 0;
+}
+}
+
+// Tools > "Tulvar-Change" opens the exchange window, which lists the stand-in site's presets; a double click on
+// the first auditions it: the Kestrel's edit buffer, and with it the control bar, takes the item's preset name.
+// Closed and opened again, the window comes back where it was, asking the site nothing new.
+TEST_F(EditorRun, ExchangeListsTheSitesPresetsAndAuditionsOne)
+{
+    using namespace exchangerun;
+    standin::ExchangeCatalogue catalogue;
+    catalogue.entries = { { "preset", 7, "Exchange Crunch", "Ann", "exchange crunch.syx" },
+                          { "preset", 8, "Bright Lead", "Bo", "lead.syx" },
+                          { "cab", 3, "Green 4x12", "Cy", "green.syx" } };
+    catalogue.files["presets/exchange crunch.syx"] = PresetFile("Exchange Crunch");
+    standin::Server site([&](const standin::Recorded& request) { return catalogue.Serve(request); }, 600000);
+    juce::StringPairArray seed;
+    seed.set("EXCHANGE_SITE_URL", site.baseUrl());
+    if (!StartForInput(seed))
+        return;
+    ASSERT_TRUE(WaitForConnected()) << EditorLog();
+
+    const editortest::MenuBarDriver menuBar(finder, display, m_pid, main);
+    constexpr int kTools = 2;
+    // "Tulvar-Change" is the seventeenth enabled entry of "Tools".
+    constexpr int kExchangeEntry = 17;
+    const auto initial = menuBar.WindowsNow();
+    const auto openExchange = [&] {
+        for (int attempt = 0; attempt < 4; ++attempt)
+        {
+            menuBar.CloseMenus(initial);
+            auto seen = initial;
+            const auto tools = menuBar.OpenMenu(kTools, seen);
+            if (tools == 0 || !menuBar.StepDown(tools, kExchangeEntry))
+                continue;
+            editortest::PressKey(display, XK_Return);
+            if (editortest::PollFor([&] { return ExchangeWindowOf(finder, m_pid) != 0; }, 5000, 20))
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(openExchange()) << EditorLog();
+    const Window exchange = ExchangeWindowOf(finder, m_pid);
+    ASSERT_TRUE(editortest::WaitUntilPainted(display, exchange));
+    ASSERT_TRUE(editortest::PollFor([&] { return Announced("Tulvar-Change: listed 2 presets"); }, kStartLimitMs))
+        << EditorLog();
+    EXPECT_TRUE(Announced("Tulvar-Change: listed 1 cabs"));
+    EXPECT_EQ(site.count("POST", "/corvane/search2.php"), 2);
+
+    // The first row lies below the search bar, the tabs and the table's header, at the bottom of the window.
+    XWindowAttributes attributes {};
+    XGetWindowAttributes(display, exchange, &attributes);
+    Window child = 0;
+    int x = 0, y = 0;
+    XTranslateCoordinates(display, exchange, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    const juce::Point<int> firstRow { x + 110, y + attributes.height - 680 + 116 };
+    const auto downloaded = [&] { return site.count("GET", "/presets/exchange%20crunch.syx") > 0; };
+    for (int attempt = 0; attempt < 4 && !downloaded(); ++attempt)
+    {
+        editortest::ClickAt(display, firstRow);
+        editortest::ClickAt(display, firstRow);
+        editortest::PollFor(downloaded, 5000, 20);
+    }
+    ASSERT_TRUE(downloaded()) << EditorLog();
+    EXPECT_TRUE(
+        editortest::PollFor([&] { return Announced("Tulvar-Change: auditioning Exchange Crunch"); }, kStartLimitMs))
+        << EditorLog();
+    EXPECT_TRUE(
+        editortest::PollFor([&] { return Announced("Tulvar-Change: current preset Exchange Crunch"); }, kStartLimitMs))
+        << EditorLog();
+
+    // Escape closes the window; opened again it stands where it was and shows its results as they were.
+    const auto asked = site.requests().size();
+    for (int attempt = 0; attempt < 5 && ExchangeWindowOf(finder, m_pid) != 0; ++attempt)
+    {
+        editortest::WaitForFocus(display, exchange);
+        editortest::PressKey(display, XK_Escape);
+        editortest::PollFor([&] { return ExchangeWindowOf(finder, m_pid) == 0; }, 4000, 20);
+    }
+    ASSERT_EQ(ExchangeWindowOf(finder, m_pid), 0u) << "the exchange window stays open";
+    ASSERT_TRUE(openExchange()) << EditorLog();
+    const Window again = ExchangeWindowOf(finder, m_pid);
+    ASSERT_TRUE(editortest::WaitUntilPainted(display, again));
+    int x2 = 0, y2 = 0;
+    XTranslateCoordinates(display, again, DefaultRootWindow(display), 0, 0, &x2, &y2, &child);
+    EXPECT_EQ(juce::Point<int>(x2, y2), juce::Point<int>(x, y));
+    EXPECT_EQ(site.requests().size(), asked) << "the results come back as they were left";
+    EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
+    EXPECT_TRUE(OpenSettings()->getValue("TULVARCHANGE_WINDOW_STATE").isNotEmpty());
+}

@@ -1,0 +1,199 @@
+#include "../QuietDisplay.h"
+#include "app/GlobalConfiguration.h"
+#include "app/UiPrompts.h"
+#include "onlineui/exchange/KvTulvarChangeDlg.h"
+#include "support/ExchangeStandIn.h"
+#include "support/TempFolder.h"
+#include <gtest/gtest.h>
+
+namespace tulvarchangetest
+{
+using online::exchange::ItemKind;
+
+// The dialog without a device, on the stand-in site; requests time out after 400 ms.
+class TulvarChangeDialog : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!onlineuitest::PrepareDisplay())
+            GTEST_SKIP() << "no X display";
+        for (int i = 1; i <= 31; ++i)
+            catalogue.entries.push_back(
+                { "preset", i, "Preset " + juce::String(i), "Ann", "p" + juce::String(i) + ".syx" });
+        catalogue.entries.push_back({ "cab", 40, "Green 4x12", "Bo", "green.syx" });
+        catalogue.files["presets/p1.syx"] = std::string("\xF0\x01\x02\xF7", 4);
+        settingsFile.setValue(online::exchange::kExchangeSiteKey, site.baseUrl());
+        onlineui::exchange::ExchangeLinks links;
+        links.prompts = &prompts;
+        links.settingsFile = &settingsFile;
+        links.timeoutMs = 400;
+        dialog = std::make_unique<onlineui::exchange::KvTulvarChangeDlg>(links, nullptr, [] { return false; });
+    }
+
+    bool Settle(const std::function<bool()>& done = {})
+    {
+        for (int i = 0; i < 1000; ++i)
+        {
+            juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+            if ((!done || done()) && !dialog->IsBusy())
+                return true;
+        }
+        return false;
+    }
+
+    std::vector<juce::StringPairArray> Searches()
+    {
+        std::vector<juce::StringPairArray> forms;
+        for (const auto& request : site.requests())
+            if (request.path == "/corvane/search2.php")
+                forms.push_back(standin::parseForm(request.body));
+        return forms;
+    }
+
+    standin::ExchangeCatalogue catalogue;
+    standin::Server site { [this](const standin::Recorded& r) { return catalogue.Serve(r); } };
+    juce::PropertySet settingsFile;
+    app::ScriptedUiPrompts prompts;
+    std::unique_ptr<onlineui::exchange::KvTulvarChangeDlg> dialog;
+};
+}
+
+using online::exchange::ItemKind;
+using tulvarchangetest::TulvarChangeDialog;
+
+// Opening searches cabs, then presets; Return on the cabs tab searches presets, then cabs; a filter left
+// unchanged sends nothing, a changed one searches the shown tab once; paging and NEXT cross pages.
+TEST_F(TulvarChangeDialog, SearchesFollowThePlayersSteps)
+{
+    dialog->OnCommand(16, 4);
+    ASSERT_TRUE(Settle([this] { return Searches().size() == 2; }));
+    EXPECT_EQ(Searches()[0]["searchType"], "cab");
+    EXPECT_EQ(Searches()[1]["searchType"], "preset");
+    EXPECT_EQ(dialog->CountText(ItemKind::preset), "Presets (31)");
+    EXPECT_EQ(dialog->ItemsOf(ItemKind::preset).size(), 15u);
+    EXPECT_EQ(dialog->GetDetails().GetNameText(), "Preset 1");
+    EXPECT_EQ(dialog->GetDetails().GetCounterText(), "1 of 31");
+
+    dialog->SelectTab(ItemKind::cab);
+    dialog->GetSearchEditor().setText("AC&DC", false);
+    dialog->SearchBothTabs(); // what Return in the terms does
+    ASSERT_TRUE(Settle([this] { return Searches().size() == 4; }));
+    EXPECT_EQ(Searches()[2]["searchType"], "preset");
+    EXPECT_EQ(Searches()[3]["searchType"], "cab");
+    EXPECT_EQ(Searches()[3]["terms"], "AC&DC");
+    EXPECT_EQ(Searches()[3]["pageNumber"], "1");
+
+    dialog->GetSearchEditor().setText("", false);
+    dialog->SelectTab(ItemKind::preset);
+    dialog->SearchBothTabs();
+    ASSERT_TRUE(Settle([this] { return Searches().size() == 6; }));
+    auto& filter = dialog->GetFilterEditor();
+    filter.giveAwayKeyboardFocus();
+    filter.focusLost(juce::Component::focusChangedDirectly);
+    Settle();
+    EXPECT_EQ(Searches().size(), 6u) << "an unchanged filter searches nothing";
+    filter.setText("Preset 3", false);
+    filter.focusLost(juce::Component::focusChangedDirectly);
+    ASSERT_TRUE(Settle([this] { return Searches().size() == 7; }));
+    EXPECT_EQ(Searches()[6]["filterText"], "Preset 3");
+    EXPECT_EQ(Searches()[6]["searchType"], "preset");
+    filter.setText("", false);
+    filter.focusLost(juce::Component::focusChangedDirectly);
+    ASSERT_TRUE(Settle([this] { return Searches().size() == 8; }));
+
+    // NEXT on the last row of page 2 of 31 results reaches page 3 with one row.
+    dialog->GoToPage(2);
+    ASSERT_TRUE(Settle([this] { return dialog->PageOf(ItemKind::preset) == 2; }));
+    dialog->TableOf(ItemKind::preset).selectRow(14);
+    dialog->StepNext();
+    ASSERT_TRUE(Settle([this] { return dialog->PageOf(ItemKind::preset) == 3; }));
+    EXPECT_EQ(dialog->ItemsOf(ItemKind::preset).size(), 1u);
+    EXPECT_EQ(dialog->GetDetails().GetCounterText(), "31 of 31");
+    const auto asked = Searches().size();
+    dialog->StepNext();
+    Settle();
+    EXPECT_EQ(Searches().size(), asked) << "NEXT on the last item does nothing";
+    dialog->StepPrevious();
+    ASSERT_TRUE(Settle([this] { return dialog->PageOf(ItemKind::preset) == 2; }));
+    EXPECT_EQ(dialog->TableOf(ItemKind::preset).getSelectedRow(), 14);
+}
+
+// A site that is not set, not JSON or stalled: the dialog says so, gives the controls back and keeps the terms.
+TEST_F(TulvarChangeDialog, AnUnreachableSiteIsToldAndTheControlsComeBack)
+{
+    settingsFile.setValue(online::exchange::kExchangeSiteKey, "");
+    dialog->OnCommand(16, 4);
+    Settle();
+    EXPECT_EQ(dialog->StatusText(), "No exchange site is set.");
+    EXPECT_TRUE(site.requests().empty());
+
+    settingsFile.setValue(online::exchange::kExchangeSiteKey, site.baseUrl());
+    site.script("POST", "/corvane/search2.php", { 200, "{}", {}, 1200 });
+    dialog->GetSearchEditor().setText("notjson", false);
+    dialog->OnCommand(16, 4);
+    EXPECT_FALSE(dialog->AreControlsEnabled() && !dialog->IsBusy()) << "input waits for the reply";
+    ASSERT_TRUE(Settle([this] { return Searches().size() == 2; }));
+    EXPECT_EQ(dialog->StatusText(), "The exchange could not be reached.");
+    EXPECT_EQ(dialog->CountText(ItemKind::preset), "Presets (0)");
+    EXPECT_EQ(dialog->GetSearchEditor().getText(), "notjson");
+    EXPECT_TRUE(dialog->AreControlsEnabled());
+
+    dialog->GetSearchEditor().setText("", false);
+    dialog->SearchBothTabs();
+    ASSERT_TRUE(Settle([this] { return Searches().size() == 4; }));
+    EXPECT_EQ(dialog->StatusText(), "");
+    EXPECT_EQ(dialog->CountText(ItemKind::preset), "Presets (31)");
+}
+
+// Save to disk writes the file under the name asked for; a name that gains ".syx" is asked about again when
+// it exists; the folder is remembered only after a write.
+TEST_F(TulvarChangeDialog, SaveToDiskAsksForTheFinalName)
+{
+    testsupport::TempFolder temp;
+    app::SettingsLocations locations { temp.child("config"), temp.child("docs") };
+    app::GlobalConfiguration settings("in", "out", "colors", prompts, locations);
+    onlineui::exchange::ExchangeLinks links;
+    links.prompts = &prompts;
+    links.settingsFile = &settingsFile;
+    links.settings = &settings;
+    dialog = std::make_unique<onlineui::exchange::KvTulvarChangeDlg>(links, nullptr, [] { return false; });
+    dialog->OnCommand(16, 4);
+    ASSERT_TRUE(Settle([this] { return Searches().size() == 2; }));
+
+    const auto folder = temp.child("saves");
+    ASSERT_TRUE(folder.createDirectory());
+    ASSERT_TRUE(folder.getChildFile("mine.syx").replaceWithText("keep"));
+    const struct
+    {
+        const char* chosen;
+        bool replace;
+        const char* written;
+        const char* kept;
+    } cases[] = {
+        { "plain", false, "plain.syx", "" },
+        { "UPPER.SYX", false, "UPPER.SYX", "" },
+        { "mine", false, "", "mine.syx" },
+        { "mine", true, "mine.syx", "" },
+    };
+    for (const auto& c : cases)
+    {
+        prompts.fileAnswers.push_back(folder.getChildFile(c.chosen));
+        prompts.okCancelAnswers.push_back(c.replace);
+        dialog->TableOf(ItemKind::preset).selectRow(0);
+        dialog->SaveSelectedToDisk();
+        ASSERT_TRUE(Settle([this] { return prompts.fileAnswers.empty(); })) << c.chosen;
+        Settle();
+        if (*c.written != 0)
+        {
+            EXPECT_EQ(folder.getChildFile(c.written).getSize(), 4) << c.chosen;
+        }
+        if (*c.kept != 0)
+        {
+            EXPECT_EQ(folder.getChildFile(c.kept).loadFileAsString(), "keep") << c.chosen;
+        }
+        prompts.okCancelAnswers.clear();
+    }
+    EXPECT_EQ(settings.m_mruDirectory, folder.getFullPathName() + "/");
+    EXPECT_FALSE(folder.getChildFile("plain").exists());
+}
