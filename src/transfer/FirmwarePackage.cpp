@@ -93,16 +93,16 @@ bool ReadPackageMember(const juce::MemoryBlock& zip, const juce::String& name, j
 
 juce::String SuggestedFirmwareName(const juce::String& url)
 {
-    return juce::File::createLegalFileName(
-        juce::URL::removeEscapeChars(url.upToFirstOccurrenceOf("?", false, false).fromLastOccurrenceOf("/", false, false)));
+    return juce::File::createLegalFileName(juce::URL::removeEscapeChars(
+        url.upToFirstOccurrenceOf("?", false, false).fromLastOccurrenceOf("/", false, false)));
 }
 
 bool NeedsCabBankConsent(const juce::MemoryBlock& block, const comm::FirmwareVersionInfo& version,
                          const comm::DeviceInfoRecord& info, juce::uint32 offerMajor)
 {
     const auto* bytes = static_cast<const juce::uint8*>(block.getData());
-    const bool firmwareMessage = block.getSize() > 5 && std::memcmp(bytes, kMakerHeader, sizeof(kMakerHeader)) == 0
-                                 && bytes[5] == 0x7D;
+    const bool firmwareMessage =
+        block.getSize() > 5 && std::memcmp(bytes, kMakerHeader, sizeof(kMakerHeader)) == 0 && bytes[5] == 0x7D;
     const bool markII = version.model == 16 && info.MemorySize() == comm::DeviceInfoRecord::kLargeMemorySize;
     return firmwareMessage && (version.major & ~0x40u) < 33 && offerMajor >= 33 && !markII;
 }

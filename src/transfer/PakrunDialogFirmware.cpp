@@ -92,7 +92,7 @@ void PakrunDialog::ShowFirmwareNotice(bool haveOffer, const online::FirmwareUpda
         status = online::EvaluateFirmwareOffer(offer, m_firmwareUpdate->GetInstalled());
     }
     m_firmwareUpdate->GetLatest(m_latestName, m_latestMajor, m_latestRevision);
-    const OfferDecision decision { status,          m_forceFirmwareOffer, m_offer.modelId != 0,
+    const OfferDecision decision { status,         m_forceFirmwareOffer, m_offer.modelId != 0,
                                    m_versionModel, m_latestMajor,        m_latestRevision };
     m_firmwareAvailable = DecideOfferShown(decision, m_skipList, m_firmwareAvailable);
     m_firmwareCheckDone = true;
@@ -268,6 +268,8 @@ void PakrunDialog::OnFirmwareDownloadDone()
     }
     SetSendMode(true);
     SetSendData(*data, {}, true);
+    if (m_sendIsFirmware)
+        m_trace.Announce("firmware downloaded " + m_latestName);
 }
 
 void PakrunDialog::ShowMultiFirmwarePanel(const juce::MemoryBlock& package)
@@ -299,8 +301,8 @@ void PakrunDialog::RefreshMultiFirmwarePanel()
     if (panel == nullptr)
         return;
     // A package file's send has ended once the sender is idle again; sent whole, the device programs it.
-    const bool senderIdle = m_links.engine == nullptr
-                            || m_links.engine->GetMultiMsgSender().GetState() == comm::SysExMultiMsgTimer::Idle;
+    const bool senderIdle =
+        m_links.engine == nullptr || m_links.engine->GetMultiMsgSender().GetState() == comm::SysExMultiMsgTimer::Idle;
     if (m_packageSendPending && !m_transferRunning && senderIdle)
     {
         m_packageSendPending = false;
@@ -326,8 +328,8 @@ void PakrunDialog::panelSendFirmware(const juce::MemoryBlock& block)
     SetSendData(block, {}, true);
     m_packageSendsBefore = m_firmwareSendsDone;
     StartTransfer();
-    m_packageSendPending = m_links.engine != nullptr
-                           && m_links.engine->GetMultiMsgSender().GetState() != comm::SysExMultiMsgTimer::Idle;
+    m_packageSendPending =
+        m_links.engine != nullptr && m_links.engine->GetMultiMsgSender().GetState() != comm::SysExMultiMsgTimer::Idle;
 }
 
 void PakrunDialog::panelStopTransfer()
@@ -353,8 +355,8 @@ void PakrunDialog::SaveDownloadedFirmware()
     const juce::File folder(m_settings->ReadFolder(false));
     const auto suggested = folder.getChildFile(SuggestedFirmwareName(m_offer.firmwareUrl));
     juce::File chosen;
-    if (!app::UiPrompts::System().ChooseFile(app::UiPrompts::ChooserMode::SaveFile, "Save Firmware", suggested,
-                                             "*.syx", chosen))
+    if (!app::UiPrompts::System().ChooseFile(app::UiPrompts::ChooserMode::SaveFile, "Save Firmware", suggested, "*.syx",
+                                             chosen))
         return;
     if (!chosen.getFileExtension().equalsIgnoreCase(".syx"))
         chosen = juce::File(chosen.getFullPathName() + ".syx");

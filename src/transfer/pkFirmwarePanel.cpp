@@ -93,7 +93,7 @@ void pkFirmwarePanel::buttonClicked(juce::Button* button)
 
 bool pkFirmwarePanel::keyPressed(const juce::KeyPress& key)
 {
-    auto* target = key == juce::KeyPress::returnKey ? m_download.get()
+    auto* target = key == juce::KeyPress::returnKey   ? m_download.get()
                    : key == juce::KeyPress::escapeKey ? m_skip.get()
                                                       : nullptr;
     if (target == nullptr)

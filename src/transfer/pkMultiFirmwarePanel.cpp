@@ -39,8 +39,8 @@ pkMultiFirmwarePanel::FileRow::FileRow(const online::FirmwareFile& f) : file(f)
     beginButton.setBounds(276, 11, 80, 26);
     cancelButton.setBounds(276, 11, 80, 26);
     progressBar.setBounds(366, 11, 194, 26);
-    for (juce::Component* child : { (juce::Component*) &beginButton, (juce::Component*) &cancelButton,
-                                    (juce::Component*) &progressBar })
+    for (juce::Component* child :
+         { (juce::Component*) &beginButton, (juce::Component*) &cancelButton, (juce::Component*) &progressBar })
         addAndMakeVisible(*child);
     cancelButton.setVisible(false);
 }
@@ -99,7 +99,8 @@ juce::MemoryBlock pkMultiFirmwarePanel::ReadRowFile(const FileRow& row) const
     juce::MemoryBlock block;
     juce::String error;
     if (!ReadPackageMember(zipData, row.file.fileName, kMaxPackageMemberBytes, block, error))
-        ShowSheetMessage(juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle, error, "OK", getParentComponent());
+        ShowSheetMessage(juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle, error, "OK",
+                         getParentComponent());
     return block;
 }
 

@@ -22,7 +22,8 @@ juce::MemoryBlock ZipOf(const std::vector<std::pair<juce::String, juce::MemoryBl
 {
     juce::ZipFile::Builder builder;
     for (const auto& member : members)
-        builder.addEntry(new juce::MemoryInputStream(member.second, true), 9, member.first, juce::Time(2026, 0, 1, 0, 0));
+        builder.addEntry(new juce::MemoryInputStream(member.second, true), 9, member.first,
+                         juce::Time(2026, 0, 1, 0, 0));
     juce::MemoryOutputStream out;
     builder.writeToStream(out, nullptr);
     return out.getMemoryBlock();

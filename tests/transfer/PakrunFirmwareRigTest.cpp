@@ -237,8 +237,8 @@ TEST_F(FirmwareRig, SkippedFailedAndBadDownloads)
     EXPECT_TRUE(dialog->GetSendData().isEmpty());
 
     sheets.clear();
-    const auto otherModel = sendblocks::Join({ sendblocks::Messages(0x7D, 1, 17), sendblocks::Messages(0x7E, 1, 17),
-                                               sendblocks::Messages(0x7F, 1, 17) });
+    const auto otherModel = sendblocks::Join(
+        { sendblocks::Messages(0x7D, 1, 17), sendblocks::Messages(0x7E, 1, 17), sendblocks::Messages(0x7F, 1, 17) });
     site.script("GET", "/fw/kestrel.syx", { 200, {}, {}, 0, true, -1, -1, 0, ReplyBytesOf(otherModel) });
     ASSERT_TRUE(Download());
     ASSERT_EQ(sheets.size(), 1);
@@ -311,7 +311,8 @@ TEST_F(FirmwareRig, PackageRowsAndTheMarkIGuard)
         }
         ASSERT_TRUE(TickUntil([&] { return Device().GetFirmwareUploads().finished == before + 1; }));
         // Installed once the device has programmed it and come back; the next row's Begin then opens.
-        ASSERT_TRUE(TickUntil([&] { return panel->GetRow(0)->installed && panel->GetRow(1)->beginButton.isEnabled(); }));
+        ASSERT_TRUE(
+            TickUntil([&] { return panel->GetRow(0)->installed && panel->GetRow(1)->beginButton.isEnabled(); }));
         EXPECT_EQ(Device().GetFirmwareUploads().dataMessages, 1);
         panel->GetRow(1)->beginButton.triggerClick();
         ASSERT_TRUE(TickUntil([&] { return Device().GetFirmwareUploads().finished == before + 2; }));
