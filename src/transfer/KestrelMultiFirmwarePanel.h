@@ -9,6 +9,7 @@ namespace transfer
 class KestrelMultiFirmwarePanel : public pkMultiFirmwarePanel
 {
 public:
+    using pkMultiFirmwarePanel::pkMultiFirmwarePanel;
     void BeginFile(FileRow* row, int index) override;
 };
 

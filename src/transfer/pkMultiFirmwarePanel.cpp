@@ -1,4 +1,5 @@
 #include "transfer/pkMultiFirmwarePanel.h"
+#include "app/Launcher.h"
 #include "comm/wire/DeviceNaming.h"
 #include "transfer/FirmwarePackage.h"
 #include "transfer/TransferTexts.h"
@@ -36,16 +37,18 @@ pkMultiFirmwarePanel::FileRow::FileRow(const online::FirmwareFile& f) : file(f)
 {
     SplitFileTitle(file.name, name, version);
     setInterceptsMouseClicks(false, true);
+    infoButton.setBounds(246, 11, 26, 26);
     beginButton.setBounds(276, 11, 80, 26);
     cancelButton.setBounds(276, 11, 80, 26);
     progressBar.setBounds(366, 11, 194, 26);
-    for (juce::Component* child :
-         { (juce::Component*) &beginButton, (juce::Component*) &cancelButton, (juce::Component*) &progressBar })
+    for (juce::Component* child : { (juce::Component*) &infoButton, (juce::Component*) &beginButton,
+                                    (juce::Component*) &cancelButton, (juce::Component*) &progressBar })
         addAndMakeVisible(*child);
     cancelButton.setVisible(false);
 }
 
-pkMultiFirmwarePanel::pkMultiFirmwarePanel()
+pkMultiFirmwarePanel::pkMultiFirmwarePanel(app::Launcher* launcher)
+    : m_launcher(launcher != nullptr ? *launcher : app::Launcher::System())
 {
     setName("multiFirmwarePanel");
     setWantsKeyboardFocus(true);
@@ -79,10 +82,12 @@ void pkMultiFirmwarePanel::BuildFileRows()
 void pkMultiFirmwarePanel::AddFileRow(std::unique_ptr<FileRow> row, int index)
 {
     row->setBounds(25, kRowTop + kRowPitch * index, 560, kRowPitch);
-    for (juce::Button* button : { (juce::Button*) &row->beginButton, (juce::Button*) &row->cancelButton })
+    int id = 0;
+    for (juce::Button* button :
+         { (juce::Button*) &row->beginButton, (juce::Button*) &row->cancelButton, (juce::Button*) &row->infoButton })
     {
         button->getProperties().set("index", index);
-        button->getProperties().set("id", button == &row->beginButton ? 0 : 1);
+        button->getProperties().set("id", id++);
         button->addListener(this);
     }
     addAndMakeVisible(*row);
@@ -139,8 +144,37 @@ void pkMultiFirmwarePanel::buttonClicked(juce::Button* button)
     const int id = button->getProperties()["id"];
     if (id == 0)
         BeginFile(GetRow(index), index);
-    else if (m_listener != nullptr)
+    else if (id == 1 && m_listener != nullptr)
         m_listener->panelStopTransfer();
+    else if (auto* row = GetRow(index); id == 2 && row != nullptr)
+        ShowFileNotes(*row);
+}
+
+void pkMultiFirmwarePanel::ShowFileNotes(const FileRow& row)
+{
+    const auto title = row.file.name.isNotEmpty() ? row.file.name : row.file.fileName;
+    if (row.file.releaseNotes.isEmpty())
+    {
+        ShowSheetMessage(juce::MessageBoxIconType::InfoIcon, title, row.file.description, "OK", getParentComponent());
+        return;
+    }
+    if (ShowSheetOkCancel(juce::MessageBoxIconType::InfoIcon, title, row.file.description, "Notes", "Close",
+                          getParentComponent()))
+        OpenNotesDocument(row);
+}
+
+void pkMultiFirmwarePanel::OpenNotesDocument(const FileRow& row)
+{
+    juce::MemoryBlock document;
+    juce::String error;
+    if (!ReadPackageMember(zipData, row.file.releaseNotes, kMaxPackageMemberBytes, document, error))
+        return;
+    // Only the entry's own file name is used, made legal: a package's paths never reach the file system.
+    const auto name = juce::File::createLegalFileName(row.file.releaseNotes.fromLastOccurrenceOf("/", false, false));
+    const auto folder = juce::File::getSpecialLocation(juce::File::tempDirectory).getChildFile("Pakrun notes");
+    const auto file = folder.getChildFile(name.isNotEmpty() ? name : juce::String("notes.pdf"));
+    if (folder.createDirectory() && file.replaceWithData(document.getData(), document.getSize()))
+        m_launcher.OpenFile(file);
 }
 
 bool pkMultiFirmwarePanel::keyPressed(const juce::KeyPress& key)

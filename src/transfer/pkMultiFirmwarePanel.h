@@ -2,6 +2,11 @@
 #include "comm/wire/DumpRecords.h"
 #include "online/FirmwareUpdateInfo.h"
 #include "transfer/pkPanel.h"
+
+namespace app
+{
+class Launcher;
+}
 #include <memory>
 #include <vector>
 
@@ -10,6 +15,8 @@ namespace transfer
 // "INSTALL FIRMWARE": the files of a downloaded firmware package, one row each in install order, every row with
 // its Begin (send this file), Cancel (stop its send) and progress; Close ends the panel unless a file is being
 // sent. The window fills the package, the offer and the device's records, and drives the rows from its tick.
+// A row's info button shows its notes and, when the package holds a notes document (the file's releaseNotes
+// entry), offers to open it.
 class pkMultiFirmwarePanel : public pkPanel, public juce::Button::Listener
 {
 public:
@@ -26,11 +33,12 @@ public:
         juce::String name, version;
         bool installed = false;
         double progress = 0.0;
-        juce::TextButton beginButton { "Begin" }, cancelButton { "Cancel" };
+        juce::TextButton infoButton { "i" }, beginButton { "Begin" }, cancelButton { "Cancel" };
         juce::ProgressBar progressBar { progress };
     };
 
-    pkMultiFirmwarePanel();
+    // Notes documents open through launcher (the desktop's when null).
+    explicit pkMultiFirmwarePanel(app::Launcher* launcher = nullptr);
     ~pkMultiFirmwarePanel() override;
 
     // The window's copies of what the panel needs.
@@ -69,8 +77,13 @@ protected:
     juce::MemoryBlock ReadRowFile(const FileRow& row) const;
     void AddFileRow(std::unique_ptr<FileRow> row, int index);
     void ClearRows();
+    void ShowFileNotes(const FileRow& row);
+    // Writes the row's notes document out of the package to a temporary file and opens it; says nothing when
+    // that fails.
+    void OpenNotesDocument(const FileRow& row);
 
 private:
+    app::Launcher& m_launcher;
     std::vector<std::unique_ptr<FileRow>> m_rows;
     juce::TextButton m_close { "Close" };
     bool m_sending = false, m_programming = false, m_connected = false;

@@ -1,4 +1,7 @@
 #include "SendBlocks.h"
+#include "app/Launcher.h"
+#include "transfer/KestrelMultiFirmwarePanel.h"
+#include "transfer/pkSheet.h"
 #include "online/FirmwareEvaluation.h"
 #include "transfer/FirmwareOffer.h"
 #include "transfer/FirmwarePackage.h"
@@ -212,4 +215,69 @@ TEST(FirmwareOffer, MarkICabBankConsent)
     version.model = 16;
     version.major = 32;
     EXPECT_TRUE(NeedsCabBankConsent(message, version, {}, 33));
+}
+
+namespace
+{
+class RecordingLauncher : public app::Launcher
+{
+public:
+    bool OpenUrl(const juce::String&) override { return false; }
+    bool OpenFile(const juce::File& file) override
+    {
+        file.loadFileAsData(opened);
+        return true;
+    }
+    juce::MemoryBlock opened;
+};
+}
+
+// A row's info shows its notes; with a notes document in the package "Notes" opens it through the launcher and
+// "Close" does not. Close while a file is sending is refused with the device's name.
+TEST(FirmwareOffer, PackageNotesAndCloseGuard)
+{
+    const juce::MemoryBlock pdf("%PDF-1.4 notes", 14);
+    RecordingLauncher launcher;
+    KestrelMultiFirmwarePanel panel(&launcher);
+    panel.zipData = ZipOf({ { "one.syx", sendblocks::Firmware(0x7D, 1) }, { "docs/one.pdf", pdf } });
+    panel.offer = OfferOf(33, 0);
+    panel.offer.productName = "Kestrel";
+    panel.offer.files.add({ "one.syx", "Main 33.00", "Install first.", "docs/one.pdf" });
+    panel.offer.files.add({ "two.syx", "Second", "Then this.", "" });
+    panel.BuildFileRows();
+    ASSERT_EQ(panel.GetRowCount(), 2);
+
+    juce::StringArray sheets;
+    int answer = 0;
+    pkSheet::SetScript([&](pkSheet& sheet) {
+        juce::StringArray texts;
+        for (const auto& block : sheet.GetBlocks())
+            texts.add(block.text);
+        sheets.add(texts.joinIntoString(" | "));
+        return answer;
+    });
+    // A click arrives as a message.
+    const auto click = [](juce::Button& button) {
+        button.triggerClick();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+    };
+    click(panel.GetRow(0)->infoButton);
+    EXPECT_TRUE(launcher.opened.isEmpty());
+    answer = 1;
+    click(panel.GetRow(0)->infoButton);
+    click(panel.GetRow(1)->infoButton);
+    EXPECT_EQ(launcher.opened, pdf);
+    ASSERT_EQ(sheets.size(), 3);
+    EXPECT_TRUE(sheets[0].contains("Install first.")) << sheets[0];
+    EXPECT_TRUE(sheets[2].contains("Then this.")) << sheets[2];
+
+    sheets.clear();
+    panel.RefreshRows(true, false, true, 0.5);
+    click(*panel.GetCloseButton());
+    pkSheet::SetScript({});
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_TRUE(sheets[0].contains("A file is currently being sent to the Kestrel.")) << sheets[0];
+    EXPECT_FALSE(panel.Validate());
+    panel.RefreshRows(false, false, true, 0.0);
+    EXPECT_TRUE(panel.Validate());
 }
