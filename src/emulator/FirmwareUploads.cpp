@@ -52,14 +52,30 @@ std::vector<Bytes> FirmwareUploads::Receive(const Bytes& message, uint8_t model)
         return { StatusFrame(model, function, 0) };
     }
     const auto first = FirstOfFamily(function);
+    const auto refuse = [&](uint8_t code) {
+        ++m_record.refused;
+        m_record.open = false;
+        return std::vector<Bytes> { StatusFrame(model, function, code) };
+    };
     if (function == first)
     {
         m_record.firstFunction = first;
         m_record.messages = 0;
+        m_record.dataMessages = 0;
+        m_record.open = true;
     }
+    else if (!m_record.open || first != m_record.firstFunction)
+        return refuse(kIllegalMessage);
+    else if (function == first + 1)
+        ++m_record.dataMessages;
+    else if (m_record.dataMessages == 0)
+        return refuse(kImageSizeIncorrect);
     ++m_record.messages;
     if (function == first + 2)
+    {
         ++m_record.finished;
+        m_record.open = false;
+    }
     return { StatusFrame(model, function, 0) };
 }
 

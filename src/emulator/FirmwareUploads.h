@@ -6,7 +6,10 @@ namespace emulator
 {
 // The device's side of the installer uploads: firmware (0x7D data, 0x7E, 0x7F closing), the firmware-class
 // update (0x6D, 0x6E, 0x6F) and PivotCab data (0x5D, 0x5E, 0x5F), each message acknowledged as it comes, and
-// the foot-controller firmware (0x04), whose lead-in 04 04 00 00 is answered with nothing.
+// the foot-controller firmware (0x04), whose lead-in 04 04 00 00 is answered with nothing. An upload must open
+// before its data and close after at least one data message: a data or closing message out of turn is refused
+// with "Illegal message" (16) and a closing one without data with "Image size incorrect" (18); a refused upload
+// is not programmed.
 class FirmwareUploads
 {
 public:
@@ -17,7 +20,13 @@ public:
         int finished = 0; // closing messages received
         int footControllerMessages = 0;
         int footControllerLeadIns = 0;
+        int refused = 0; // messages refused out of turn
+        bool open = false; // an upload is under way
+        int dataMessages = 0; // data messages of the upload under way or last finished
     };
+
+    static constexpr uint8_t kIllegalMessage = 16;
+    static constexpr uint8_t kImageSizeIncorrect = 18;
 
     static bool IsUploadMessage(uint8_t function);
     // The message that closes an upload (0x7F, 0x6F, 0x5F), which the device answers after programming.

@@ -1,3 +1,4 @@
+#include "app/KvGlobalConfiguration.h"
 #include "comm/engine/MidiProcessing.h"
 #include "device/NexoDeviceManager.h"
 #include "mainwindow/MainContentComponent.h"
@@ -46,8 +47,10 @@ void MainContentComponent::handleAsyncUpdate()
         (*lock)->exit();
         lock->reset();
     }
+    auto* siteSettings = m_links.settings != nullptr ? m_links.settings->GetPropertiesFile() : nullptr;
     const auto outcome = transfer::RunTransferTool(
-        m_links.engine, m_links.clock, [this](transfer::PakrunDialog* dialog) { m_transferTool = dialog; }, sendFile);
+        m_links.engine, m_links.clock, [this](transfer::PakrunDialog* dialog) { m_transferTool = dialog; }, sendFile,
+        siteSettings);
     if (heldLock && m_links.engine != nullptr && m_links.device != nullptr)
     {
         juce::String input, output;

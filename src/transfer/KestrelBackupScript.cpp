@@ -4,6 +4,7 @@
 #include "comm/wire/SysExFrame.h"
 #include "comm/wire/SysExFunction.h"
 #include "transfer/KestrelBackupDialog.h"
+#include "transfer/KestrelMultiFirmwarePanel.h"
 #include "transfer/KestrelDevice.h"
 
 namespace transfer
@@ -35,6 +36,7 @@ comm::TransactionPtr SystemRequest()
 void KestrelDevice::CreatePanels(const skin::SkinManager* skin)
 {
     m_backupPanel = std::make_unique<KestrelBackupDialog>(skin);
+    m_firmwarePanel = std::make_unique<KestrelMultiFirmwarePanel>();
 }
 
 juce::Array<int> KestrelDevice::BackupScriptFor(const BACKUP_SELECTION& selection) const

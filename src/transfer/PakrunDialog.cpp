@@ -3,7 +3,12 @@
 #include "comm/engine/MidiProcessing.h"
 #include "transfer/PakrunSettings.h"
 #include "transfer/pkBackupPanel.h"
+#include "online/FirmwareCheckThread.h"
+#include "onlineui/LUMFirmwareUpdate.h"
 #include "transfer/pkDevice.h"
+#include "transfer/pkDownloadPopup.h"
+#include "transfer/pkFirmwarePanel.h"
+#include "transfer/pkMultiFirmwarePanel.h"
 #include "transfer/pkSheet.h"
 #include "transfer/TransferTexts.h"
 
@@ -20,6 +25,9 @@ PakrunDialog::PakrunDialog(const PakrunLinks& links)
     m_skipList = m_settings->ReadSkipList();
     RegisterSheetHost(this, m_links.skin);
     InitializeSkinComponents();
+    if (auto* notice = FindWidget("updateNotice"))
+        if (auto* button = dynamic_cast<juce::Button*>(notice))
+            button->onClick = [this] { ClickUpdateNotice(); };
     setSize(kWidth, kHeight);
     startTimer(kTickMs);
 }
@@ -29,6 +37,7 @@ PakrunDialog::~PakrunDialog()
     stopTimer();
     m_backupPollTimer.stopTimer();
     CancelBackupRequest();
+    CloseFirmwarePanels();
     if (m_device != nullptr && m_device->GetBackupPanel() != nullptr)
         removeChildComponent(m_device->GetBackupPanel());
     cancelPendingUpdate();

@@ -1,6 +1,8 @@
 #pragma once
 #include "comm/engine/DeviceInUseLock.h"
+#include "online/FirmwareUpdateInfo.h"
 #include "transfer/ComponentComm.h"
+#include "transfer/FirmwareOffer.h"
 #include "transfer/DeviceModelEntry.h"
 #include "transfer/SkipList.h"
 #include "transfer/TimedFlag.h"
@@ -21,11 +23,22 @@ namespace skin
 {
 class SkinManager;
 }
+namespace online
+{
+class FirmwareCheckThread;
+}
+namespace onlineui
+{
+class LUMFirmwareUpdate;
+}
 
 namespace transfer
 {
 class pkDevice;
+class pkDownloadPopup;
 class pkDrawableImage;
+class pkFirmwarePanel;
+class pkMultiFirmwarePanel;
 class pkLinkButton;
 class pkUpdateNotice;
 class PakrunLookAndFeel;
@@ -40,6 +53,9 @@ struct PakrunLinks
     const app::Clock* clock = nullptr;
     // The user's application data folder, where the tool keeps "Quillon/Pakrun/Pakrun.settings".
     juce::File applicationData;
+    // Where the maker's web site is set (online::kUpdateSiteKey) and the firmware check may be switched off; not
+    // owned, may be null (then no firmware is offered).
+    juce::PropertySet* siteSettings = nullptr;
     // Shows a notice of the window; a message sheet over the window when empty.
     std::function<void(const juce::String&)> showNotice;
 };
@@ -50,6 +66,7 @@ class PakrunDialog : public juce::Component,
                      public juce::FileDragAndDropTarget,
                      private juce::Timer,
                      private juce::AsyncUpdater,
+                     private juce::ChangeListener,
                      public ComponentComm,
                      public pkPanel::Listener
 {
@@ -100,6 +117,9 @@ public:
     void ShowBackupPanel();
     void panelOkay(pkPanel* panel) override;
     void panelCancel(pkPanel* panel) override;
+    void panelSendFirmware(const juce::MemoryBlock& block) override;
+    void panelStopTransfer() override;
+    void panelClose() override;
     // One step of a running backup: collects a finished request, re-sends a failed one, writes the files.
     void PollBackup();
     bool IsBackupBusy() const { return m_backupBusy; }
@@ -142,6 +162,21 @@ public:
     const std::vector<SkipEntry>& GetSkipList() const { return m_skipList; }
     std::vector<SkipEntry>& SkipListForEdit() { return m_skipList; }
 
+    // The firmware offer: the feed is asked (or the cache read) once the device is identified; an offer newer
+    // than the device shows the update notice, whose click opens the offer panel; its Download fetches the
+    // firmware, which is checked before it becomes the block to send (or lists a package's files).
+    bool IsFirmwareOffered() const { return m_firmwareAvailable; }
+    bool IsFirmwareCheckDone() const { return m_firmwareCheckDone; }
+    bool IsFirmwareDownloading() const { return m_firmwareDownloading; }
+    const online::FirmwareUpdateInfo& GetOffer() const { return m_offer; }
+    void ClickUpdateNotice();
+    pkFirmwarePanel* GetFirmwarePanel() const { return m_firmwarePanel.get(); }
+    pkMultiFirmwarePanel* GetMultiFirmwarePanel() const { return m_multiFirmwarePanel; }
+    onlineui::LUMFirmwareUpdate* GetFirmwareUpdate() const { return m_firmwareUpdate.get(); }
+    juce::Component* GetDownloadPopup() const;
+    // The end of a firmware download, as the updater reports it.
+    void OnFirmwareDownloadDone();
+
     void paint(juce::Graphics& g) override;
 
 protected:
@@ -177,6 +212,22 @@ private:
     void EndBackup(const juce::String& message);
     void CancelBackupRequest();
     void handleAsyncUpdate() override;
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    // Firmware offer steps.
+    void FollowFirmwareCheck();
+    void CollectFirmwareCheck();
+    void CheckForFirmwareUpdate();
+    void ShowFirmwareNotice(bool haveOffer, const online::FirmwareUpdateInfo& offer);
+    void RefreshUpdateNotice();
+    void ShowFirmwarePanel();
+    void StartFirmwareDownload();
+    void ShowMultiFirmwarePanel(const juce::MemoryBlock& package);
+    void CloseFirmwarePanels();
+    void RefreshMultiFirmwarePanel();
+    void SaveDownloadedFirmware();
+    // The firmware panels' OK and cancel; false for another panel.
+    bool FirmwarePanelOkay(pkPanel* panel);
+    bool FirmwarePanelCancel(pkPanel* panel);
     juce::uint32 NowMs() const;
     void QueueNotice(const juce::String& text);
 
@@ -286,5 +337,27 @@ private:
     bool m_cancelRequested = false;
     bool m_backupBusy = false;
     BackupPollTimer m_backupPollTimer { *this };
+
+    // The firmware offer.
+    static constexpr juce::uint32 kFirmwareCheckHoldMs = 10000;
+    std::unique_ptr<online::FirmwareCheckThread> m_firmwareThread;
+    juce::uint8 m_fetchModel = 0;
+    juce::uint32 m_fetchMajor = 0, m_fetchMinor = 0;
+    TimedFlag m_firmwareCheckHold { kFirmwareCheckHoldMs };
+    std::unique_ptr<onlineui::LUMFirmwareUpdate> m_firmwareUpdate;
+    bool m_firmwareCheckDone = false;
+    bool m_firmwareAvailable = false;
+    bool m_firmwareDownloading = false;
+    bool m_forceFirmwareOffer = false;
+    juce::String m_latestName;
+    int m_latestMajor = 0, m_latestRevision = 0;
+    online::FirmwareUpdateInfo m_offer;
+    FirmwareOfferCache m_offerCache;
+    std::unique_ptr<pkFirmwarePanel> m_firmwarePanel;
+    std::unique_ptr<pkDownloadPopup> m_downloadPopup;
+    pkMultiFirmwarePanel* m_multiFirmwarePanel = nullptr;
+    // A file of the package panel is being sent; it went whole once the count of finished firmware sends moved.
+    bool m_packageSendPending = false;
+    int m_firmwareSendsDone = 0, m_packageSendsBefore = 0;
 };
 }

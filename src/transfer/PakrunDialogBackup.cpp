@@ -46,12 +46,16 @@ void PakrunDialog::ShowBackupPanel()
 
 void PakrunDialog::panelCancel(pkPanel* panel)
 {
+    if (FirmwarePanelCancel(panel))
+        return;
     if (panel != nullptr)
         removeChildComponent(panel);
 }
 
 void PakrunDialog::panelOkay(pkPanel* panel)
 {
+    if (FirmwarePanelOkay(panel))
+        return;
     auto* backupPanel = dynamic_cast<pkBackupPanel*>(panel);
     if (backupPanel == nullptr || m_device == nullptr || m_links.engine == nullptr || m_backupBusy)
         return;

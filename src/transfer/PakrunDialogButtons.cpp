@@ -76,8 +76,12 @@ void PakrunDialog::ShowDeviceMenu()
         if (entry.model == chosen)
         {
             ChooseModel(entry);
-            if (juce::ModifierKeys::currentModifiers.isCommandDown() && !m_skipList.empty())
+            // Command held: the model's firmware offer is shown again, even when not newer.
+            if (juce::ModifierKeys::currentModifiers.isCommandDown())
+            {
                 RemoveSkipEntriesOf(m_skipList, entry.model);
+                m_forceFirmwareOffer = true;
+            }
             break;
         }
 }

@@ -102,6 +102,10 @@ void PakrunDialog::ResetDeviceState()
     m_sendPath.clear();
     m_sendName.clear();
     m_sendKind = 0;
+    m_firmwareCheckDone = false;
+    m_firmwareAvailable = false;
+    m_forceFirmwareOffer = false;
+    m_firmwareCheckHold.Clear();
     if (auto* engine = m_links.engine)
     {
         auto& sender = engine->GetMultiMsgSender();

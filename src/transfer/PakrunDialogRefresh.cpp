@@ -114,7 +114,7 @@ void PakrunDialog::RefreshWidgets(bool inputOpen, bool outputOpen)
         if (directory->getText() != text)
             directory->setText(text, false);
     }
-    SetVisible(FindWidget("updateNotice"), false);
+    RefreshUpdateNotice();
     const bool hasSendData = m_sendMode && !m_sendData.isEmpty();
     const bool canReceive =
         !m_sendMode && m_identified && !backingUp && !panelShown && GetReceiveFolder() != juce::File();

@@ -21,6 +21,8 @@ void PakrunDialog::Tick()
         CheckPortsReady(inputOpen, outputOpen, needsInput, needsOutput);
         if (m_portsReady && m_sendMode)
             FollowSend();
+        FollowFirmwareCheck();
+        RefreshMultiFirmwarePanel();
         if (m_portsReady && !m_sendMode)
         {
             PollBackup();
@@ -119,6 +121,7 @@ void PakrunDialog::FollowSend()
                     m_rebootWait = true;
                     m_rebootWaitStart = NowMs();
                     m_firmwareSent = true;
+                    ++m_firmwareSendsDone;
                 }
                 else if (m_sendKind == pkDevice::FT_FOOT_CONTROLLER_FIRMWARE)
                     m_firmwareSent = true;

@@ -28,7 +28,8 @@ bool ReopenPortsByName(comm::MidiProcessing& engine, const juce::String& input, 
 }
 
 TransferToolOutcome RunTransferTool(comm::MidiProcessing* engine, const app::Clock* clock,
-                                    const std::function<void(PakrunDialog*)>& onOpen, const juce::File& sendFile)
+                                    const std::function<void(PakrunDialog*)>& onOpen, const juce::File& sendFile,
+                                    juce::PropertySet* siteSettings)
 {
     TransferToolOutcome outcome;
     KestrelDevice device;
@@ -50,6 +51,7 @@ TransferToolOutcome RunTransferTool(comm::MidiProcessing* engine, const app::Clo
     links.skin = &skin;
     links.look = &look;
     links.clock = clock;
+    links.siteSettings = siteSettings;
     links.applicationData = app::SettingsLocations::ForCurrentUser().applicationData;
     auto dialog = std::make_unique<PakrunDialog>(links);
     dialog->setLookAndFeel(&look);

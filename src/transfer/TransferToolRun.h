@@ -27,7 +27,9 @@ struct TransferToolOutcome
 // One run of the transfer tool over the editor: builds its device object, skin, look and window, opens the
 // editor's ports again by name for it, runs the window modally ("Pakrun", Escape closes it) and tears it all
 // down. Without its skin the tool does not open. onOpen sees the window while it runs (the host's busy check);
-// it is called with null once the window has closed. A send file, when given, is loaded for sending.
+// it is called with null once the window has closed. A send file, when given, is loaded for sending. siteSettings
+// name the maker's web site for the firmware offer (none without them).
 TransferToolOutcome RunTransferTool(comm::MidiProcessing* engine, const app::Clock* clock,
-                                    const std::function<void(PakrunDialog*)>& onOpen, const juce::File& sendFile = {});
+                                    const std::function<void(PakrunDialog*)>& onOpen, const juce::File& sendFile = {},
+                                    juce::PropertySet* siteSettings = nullptr);
 }

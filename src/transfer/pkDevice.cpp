@@ -1,5 +1,6 @@
 #include "transfer/pkDevice.h"
 #include "transfer/pkBackupPanel.h"
+#include "transfer/pkMultiFirmwarePanel.h"
 #include "comm/wire/DeviceNaming.h"
 #include "transfer/TransferTexts.h"
 

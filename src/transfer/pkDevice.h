@@ -20,6 +20,7 @@ class SkinManager;
 namespace transfer
 {
 class pkBackupPanel;
+class pkMultiFirmwarePanel;
 
 // The transfer tool's device object: everything the transfer window needs to know about one device model
 // (its ports, its queries, the models it accepts, its device-specific messages) and the texts it shows after
@@ -102,6 +103,8 @@ public:
     virtual void CreatePanels(const skin::SkinManager* skin);
     // The backup selection panel; null when the device has none.
     pkBackupPanel* GetBackupPanel() const { return m_backupPanel.get(); }
+    // The firmware package panel; null when the device has none.
+    pkMultiFirmwarePanel* GetFirmwarePanel() const { return m_firmwarePanel.get(); }
     // Turns the player's backup choice into the script of requests; start names the backup's files.
     virtual void PrepareBackup(const BACKUP_SELECTION& selection, juce::Time start);
     // The next request of the script with what its replies are for; null once the script has ended.
@@ -169,6 +172,7 @@ protected:
     juce::StringArray m_bankNames;
     int m_lastBankIndex = -1;
     std::unique_ptr<pkBackupPanel> m_backupPanel;
+    std::unique_ptr<pkMultiFirmwarePanel> m_firmwarePanel;
 };
 
 // Counts the messages of every code in counts (set to 0 first); a message starts at each header of the maker

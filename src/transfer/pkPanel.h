@@ -3,8 +3,8 @@
 
 namespace transfer
 {
-// A panel the transfer window shows over its content (the backup selection); it tells its listener how it
-// was closed.
+// A panel the transfer window shows over its content (the backup selection, the firmware offer, the firmware
+// package's files); it tells its listener how it was closed and what it asks for.
 class pkPanel : public juce::Component
 {
 public:
@@ -14,6 +14,11 @@ public:
         virtual ~Listener() = default;
         virtual void panelOkay(pkPanel* panel) = 0;
         virtual void panelCancel(pkPanel* panel) = 0;
+        // One firmware file to send now.
+        virtual void panelSendFirmware(const juce::MemoryBlock& block) = 0;
+        virtual void panelStopTransfer() = 0;
+        // Closes the panels and shows the receive page.
+        virtual void panelClose() = 0;
     };
 
     void SetListener(Listener* listener) { m_listener = listener; }

@@ -32,3 +32,33 @@ TEST(FirmwareUploads, AcknowledgedPerMessage)
     device.Faults().refuseAcknowledgements = true;
     EXPECT_EQ(device.Respond(emutest::Frame(0x7E, { 1 })), std::vector<Bytes> { status(0x7E, 3) });
 }
+
+// An upload out of turn is refused and not programmed: data or a closing message before the opening one, a
+// closing message without data, a message of another upload class in the middle.
+TEST(FirmwareUploads, RefusesAnUploadOutOfTurn)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<uint8_t> functions;
+        uint8_t refusal; // the status of the last message
+    };
+    const Case cases[] = {
+        { "data first", { 0x7E }, emulator::FirmwareUploads::kIllegalMessage },
+        { "closing first", { 0x7F }, emulator::FirmwareUploads::kIllegalMessage },
+        { "no data", { 0x7D, 0x7F }, emulator::FirmwareUploads::kImageSizeIncorrect },
+        { "other class", { 0x7D, 0x6E }, emulator::FirmwareUploads::kIllegalMessage },
+        { "after closing", { 0x7D, 0x7E, 0x7F, 0x7E }, emulator::FirmwareUploads::kIllegalMessage },
+    };
+    for (const auto& c : cases)
+    {
+        KestrelEmulator device;
+        std::vector<Bytes> replies;
+        for (const auto function : c.functions)
+            replies = device.Respond(emutest::Frame(function, { 1 }));
+        ASSERT_EQ(replies.size(), 1u) << c.name;
+        EXPECT_EQ(replies[0], emulator::StatusFrame(16, c.functions.back(), c.refusal)) << c.name;
+        EXPECT_EQ(device.GetFirmwareUploads().refused, 1) << c.name;
+        EXPECT_EQ(device.GetFirmwareUploads().finished, c.name == std::string("after closing") ? 1 : 0) << c.name;
+    }
+}

@@ -1,0 +1,322 @@
+#include "SendBlocks.h"
+#include "comm/engine/MidiProcessing.h"
+#include "comm/engine/SysExMultiMsgTimer.h"
+#include "emulator/VirtualKestrelBackend.h"
+#include "online/UpdateSite.h"
+#include "support/EngineIdle.h"
+#include "support/StandInSite.h"
+#include "support/TempFolder.h"
+#include "transfer/KestrelMultiFirmwarePanel.h"
+#include "transfer/PakrunDialog.h"
+#include "transfer/PakrunLookAndFeel.h"
+#include "transfer/TransferSkin.h"
+#include "transfer/pkFirmwarePanel.h"
+#include "transfer/pkMultiFirmwarePanel.h"
+#include "transfer/pkSheet.h"
+#include "support/Display.h"
+#include <gtest/gtest.h>
+// After JUCE's GUI headers, whose names the X11 macros would break.
+#include <X11/Xlib.h>
+
+using transfer::PakrunDialog;
+using transfer::pkSheet;
+
+namespace
+{
+const juce::String kFirmwarePort = "Kestrel Virtual 1";
+constexpr const char* kFeedPath = "/rss/firmware/firmware.xml";
+
+std::string ReplyBytesOf(const juce::MemoryBlock& block)
+{
+    return std::string(static_cast<const char*>(block.getData()), block.getSize());
+}
+
+// The transfer window on screen over one emulated Kestrel, the firmware feed on a stand-in site; sheets answer
+// from a script and are recorded; time runs on a manual clock a tick at a time while the site answers in real
+// time.
+class FirmwareRig : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The window goes on screen; without a window manager X complains of atoms, which a test ignores as an
+        // application does.
+        if (!testsupport::HasDisplay())
+            GTEST_SKIP() << "no X display";
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+        comm::KeepDeviceLockInProcess(kFirmwarePort);
+        ASSERT_TRUE(transfer::LoadTransferSkin(skin).wasOk());
+        look.LoadSkin();
+        engine = std::make_unique<comm::MidiProcessing>(backend, clock);
+        ASSERT_TRUE(engine->OpenPorts(kFirmwarePort, kFirmwarePort, true));
+        settings.setValue(online::kUpdateSiteKey, site.baseUrl());
+        pkSheet::SetScript([this](pkSheet& sheet) {
+            juce::StringArray texts;
+            for (const auto& block : sheet.GetBlocks())
+                texts.add(block.text);
+            sheets.add(texts.joinIntoString(" | "));
+            return answer;
+        });
+    }
+
+    void TearDown() override
+    {
+        pkSheet::SetScript({});
+        dialog.reset();
+        engine.reset();
+    }
+
+    emulator::KestrelEmulator& Device() { return backend->Device(1).Emulator(); }
+
+    void Firmware(int major, int minor, bool markII)
+    {
+        Device().SetMarkII(markII);
+        Device().WithState([&](emulator::DeviceState& state) {
+            state.identity.firmwareMajor = major;
+            state.identity.firmwareMinor = minor;
+        });
+    }
+
+    // The feed offers 33.03 (or the given version) as one file, or as a package of the named files.
+    void OfferFeed(int major, int revision, const juce::StringArray& packageFiles = {})
+    {
+        juce::String assets;
+        for (const auto& file : packageFiles)
+            assets << "<zipAsset filename='" << file << "' name='Part " << file << "'/>";
+        const juce::String url = site.baseUrl() + (packageFiles.isEmpty() ? "/fw/kestrel.syx" : "/fw/kestrel.zip");
+        site.script("GET", kFeedPath,
+                    { 200,
+                      "<firmware><PRODUCT modelID='16' name='Kestrel'><VERSION major='" + juce::String(major)
+                          + "' revision='" + juce::String(revision) + "' compatibility='yes'><FIRMWARE url='" + url
+                          + "' isZip='" + (packageFiles.isEmpty() ? "0" : "1") + "'>" + assets
+                          + "</FIRMWARE></VERSION></PRODUCT></firmware>",
+                      {},
+                      0 });
+    }
+
+    void OpenWindow()
+    {
+        transfer::PakrunLinks links;
+        links.engine = engine.get();
+        links.skin = &skin;
+        links.look = &look;
+        links.clock = &clock;
+        links.applicationData = folder.child("data");
+        links.siteSettings = &settings;
+        links.showNotice = [this](const juce::String& text) { notices.add(text); };
+        device.CreatePanels(&skin);
+        dialog = std::make_unique<PakrunDialog>(links);
+        dialog->SetModelTable(device.GetModels(), { &device });
+        dialog->SelectModel(device.GetModels()[0], &device);
+        dialog->SetPortNames(kFirmwarePort, kFirmwarePort);
+        // The download runs only while its progress shows on screen.
+        dialog->addToDesktop(0);
+        dialog->setVisible(true);
+    }
+
+    // Ticks until done holds, letting the site's threads answer in between; false after 1500 ticks.
+    bool TickUntil(const std::function<bool()>& done)
+    {
+        for (int tick = 0; tick < 1500; ++tick)
+        {
+            if (done())
+                return true;
+            dialog->Tick();
+            testsupport::WaitUntilEngineIdle(*engine);
+            engine->GetMultiMsgSender().Step();
+            juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+            clock.Advance(PakrunDialog::kTickMs);
+        }
+        return done();
+    }
+
+    bool Checked()
+    {
+        return TickUntil([&] { return dialog->IsIdentified() && dialog->IsFirmwareCheckDone(); });
+    }
+
+    // The offer panel's Download, then the end of the download.
+    bool Download()
+    {
+        dialog->ClickUpdateNotice();
+        auto* panel = dialog->GetFirmwarePanel();
+        if (panel == nullptr || panel->GetDownloadButton() == nullptr)
+            return false;
+        panel->GetDownloadButton()->triggerClick();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+        return dialog->IsFirmwareDownloading() && TickUntil([&] { return !dialog->IsFirmwareDownloading(); });
+    }
+
+    standin::Server site { {}, 600000 };
+    juce::PropertySet settings;
+    testsupport::TempFolder folder;
+    app::ManualClock clock;
+    std::shared_ptr<emulator::VirtualKestrelBackend> backend =
+        std::make_shared<emulator::VirtualKestrelBackend>(1, clock);
+    skin::SkinManager skin;
+    transfer::PakrunLookAndFeel look { &skin };
+    std::unique_ptr<comm::MidiProcessing> engine;
+    transfer::KestrelDevice device;
+    std::unique_ptr<PakrunDialog> dialog;
+    juce::StringArray notices, sheets;
+    int answer = 1;
+};
+}
+
+// An offer newer than the unit shows the notice and its panel; Download fetches the firmware, which becomes the
+// block to send; Begin sends it and the emulated Kestrel takes the whole upload. The offer stays cached for
+// 30 minutes of reconnections, then the feed is asked again.
+TEST_F(FirmwareRig, OfferIsDownloadedAndSent)
+{
+    Firmware(33, 2, true);
+    OfferFeed(33, 3);
+    const auto firmware = sendblocks::Firmware(0x7D, 6);
+    site.script("GET", "/fw/kestrel.syx", { 200, {}, {}, 0, true, -1, -1, 0, ReplyBytesOf(firmware) });
+    OpenWindow();
+    ASSERT_TRUE(Checked());
+    ASSERT_TRUE(dialog->IsFirmwareOffered());
+    auto* notice = dialog->FindWidget("updateNotice");
+    ASSERT_TRUE(TickUntil([&] { return notice->isVisible(); }));
+
+    dialog->ClickUpdateNotice();
+    auto* panel = dialog->GetFirmwarePanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetVersionLine(), "Firmware 33.03 is available. You have 33.02 installed.");
+    EXPECT_TRUE(panel->isVisible() && panel->getParentComponent() == dialog.get());
+    ASSERT_NE(panel->GetSkipToggle(), nullptr);
+    ASSERT_TRUE(Download());
+    EXPECT_TRUE(sheets.isEmpty()) << sheets.joinIntoString("\n");
+    EXPECT_EQ(dialog->GetSendData(), firmware);
+    EXPECT_EQ(dialog->GetSendKind(), transfer::pkDevice::FT_FIRMWARE);
+
+    dialog->StartTransfer();
+    ASSERT_TRUE(TickUntil([&] { return Device().GetFirmwareUploads().finished == 1 && !dialog->IsBusy(); }));
+    EXPECT_EQ(Device().GetFirmwareUploads().messages, 8);
+    EXPECT_EQ(Device().GetFirmwareUploads().refused, 0);
+    EXPECT_EQ(site.count("GET", kFeedPath), 1);
+
+    // Reconnections: 10 minutes on the cache answers; after 30 minutes the feed is read again.
+    for (const auto& [advanceMs, fetches] : { std::pair<juce::uint32, int> { 600000, 1 }, { 1200000, 2 } })
+    {
+        OfferFeed(33, 3);
+        clock.Advance(advanceMs);
+        dialog->ResetDeviceState();
+        ASSERT_TRUE(Checked());
+        EXPECT_TRUE(dialog->IsFirmwareOffered());
+        EXPECT_EQ(site.count("GET", kFeedPath), fetches);
+    }
+}
+
+// Cancel with "checkSkip" ticked hides that version at the next check; an offer not newer is not shown; a
+// download answered with an error says "Download error." and leaves nothing to send; a downloaded file that is
+// not one firmware upload for the unit is refused.
+TEST_F(FirmwareRig, SkippedFailedAndBadDownloads)
+{
+    Firmware(33, 2, true);
+    OfferFeed(33, 3);
+    OpenWindow();
+    ASSERT_TRUE(Checked());
+    dialog->ClickUpdateNotice();
+    ASSERT_NE(dialog->GetFirmwarePanel(), nullptr);
+    dialog->GetFirmwarePanel()->GetSkipToggle()->setToggleState(true, juce::dontSendNotification);
+    dialog->GetFirmwarePanel()->GetSkipButton()->triggerClick();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+    EXPECT_EQ(dialog->GetFirmwarePanel(), nullptr);
+    EXPECT_EQ(dialog->GetSkipList(), (std::vector<transfer::SkipEntry> { { 16, 33, 3 } }));
+    dialog->ResetDeviceState();
+    ASSERT_TRUE(Checked());
+    EXPECT_FALSE(dialog->IsFirmwareOffered());
+    dialog->SkipListForEdit().clear();
+
+    dialog->ResetDeviceState();
+    ASSERT_TRUE(Checked());
+    ASSERT_TRUE(dialog->IsFirmwareOffered());
+    site.script("GET", "/fw/kestrel.syx", { 404, "gone", {}, 0 });
+    ASSERT_TRUE(Download());
+    EXPECT_EQ(sheets.joinIntoString("\n"), "Download error.");
+    EXPECT_TRUE(dialog->GetSendData().isEmpty());
+
+    sheets.clear();
+    const auto otherModel = sendblocks::Join(
+        { sendblocks::Messages(0x7D, 1, 17), sendblocks::Messages(0x7E, 1, 17), sendblocks::Messages(0x7F, 1, 17) });
+    site.script("GET", "/fw/kestrel.syx", { 200, {}, {}, 0, true, -1, -1, 0, ReplyBytesOf(otherModel) });
+    ASSERT_TRUE(Download());
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_TRUE(sheets[0].contains("another device")) << sheets[0];
+    EXPECT_TRUE(dialog->GetSendData().isEmpty());
+
+    // 33.02 on the feed is no offer for a unit running 33.02.
+    OfferFeed(33, 2);
+    clock.Advance(transfer::FirmwareOfferCache::kLifetimeMs);
+    dialog->ResetDeviceState();
+    ASSERT_TRUE(Checked());
+    EXPECT_FALSE(dialog->IsFirmwareOffered());
+}
+
+// A package of three files lists three rows, sent in order, each only once the one before is installed; a Mark I
+// on 32.xx is asked before firmware 33 and Cancel sends nothing and closes the panel; a Mark II is not asked.
+TEST_F(FirmwareRig, PackageRowsAndTheMarkIGuard)
+{
+    struct Case
+    {
+        const char* name;
+        bool markII;
+        int answer;
+        bool asked;
+        bool sent;
+    };
+    const Case cases[] = {
+        { "Mark I consents", false, 1, true, true },
+        { "Mark I declines", false, 0, true, false },
+        { "Mark II", true, 1, false, true },
+    };
+    const auto part = [](int data) { return sendblocks::Firmware(0x7D, data); };
+    juce::ZipFile::Builder builder;
+    for (int i = 0; i < 3; ++i)
+        builder.addEntry(new juce::MemoryInputStream(part(i + 1), true), 9, "part" + juce::String(i) + ".syx",
+                         juce::Time(2026, 0, 1, 0, 0));
+    juce::MemoryOutputStream zip;
+    builder.writeToStream(zip, nullptr);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Firmware(32, 4, c.markII);
+        OfferFeed(33, 0, { "part0.syx", "part1.syx", "part2.syx" });
+        site.script("GET", "/fw/kestrel.zip", { 200, {}, {}, 0, true, -1, -1, 0, ReplyBytesOf(zip.getMemoryBlock()) });
+        sheets.clear();
+        answer = c.answer;
+        OpenWindow();
+        ASSERT_TRUE(Checked());
+        ASSERT_TRUE(dialog->IsFirmwareOffered());
+        ASSERT_TRUE(Download());
+        auto* panel = dialog->GetMultiFirmwarePanel();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(panel->GetRowCount(), 3);
+        EXPECT_EQ(panel->summary, "Kestrel firmware 33.00 contains 3 files. Install them in order.");
+        EXPECT_EQ(panel->GetRow(1)->getY(), 192);
+        EXPECT_TRUE(panel->GetRow(0)->beginButton.isEnabled());
+        EXPECT_FALSE(panel->GetRow(1)->beginButton.isEnabled());
+
+        const int before = Device().GetFirmwareUploads().finished;
+        panel->GetRow(0)->beginButton.triggerClick();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+        EXPECT_EQ(sheets.joinIntoString("").contains("User Cab Bank 2 will be permanently erased"), c.asked);
+        if (!c.sent)
+        {
+            EXPECT_EQ(dialog->GetMultiFirmwarePanel(), nullptr);
+            EXPECT_FALSE(dialog->IsBusy());
+            EXPECT_EQ(Device().GetFirmwareUploads().finished, before);
+            dialog.reset();
+            continue;
+        }
+        ASSERT_TRUE(TickUntil([&] { return Device().GetFirmwareUploads().finished == before + 1; }));
+        // Installed once the device has programmed it and come back; the next row's Begin then opens.
+        ASSERT_TRUE(
+            TickUntil([&] { return panel->GetRow(0)->installed && panel->GetRow(1)->beginButton.isEnabled(); }));
+        EXPECT_EQ(Device().GetFirmwareUploads().dataMessages, 1);
+        panel->GetRow(1)->beginButton.triggerClick();
+        ASSERT_TRUE(TickUntil([&] { return Device().GetFirmwareUploads().finished == before + 2; }));
+        EXPECT_EQ(Device().GetFirmwareUploads().dataMessages, 2);
+        dialog.reset();
+    }
+}
