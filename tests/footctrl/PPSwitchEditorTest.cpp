@@ -114,7 +114,7 @@ TEST_F(PerPresetEditor, BuildsBothViewsFromTheSkin)
 // No pass while hidden, under a dialog or with 20 requests waiting in the engine.
 TEST_F(PerPresetEditor, NoPassHiddenUnderADialogOrWithALongQueue)
 {
-    const auto asked = [&] { return editor->GetMirror().GetSwitch(0).ringColour.pending; };
+    const auto asked = [&] { return editor->GetMirror().GetSwitch(0).ringColour.requestTime != 0; };
     editor->RefreshFromDevice(1000, 500, 0, false);
     EXPECT_FALSE(asked()) << "hidden";
     editor->ShowEditor();

@@ -68,13 +68,19 @@ TEST(PerPresetMirror, RepliesLandOnTheirRows)
         int index;
     };
     const Case cases[] = {
-        { true, kLayouts, 1944, 0, Kind::LayoutName, 0 },      { true, kLayouts, 1950, 0, Kind::LayoutName, 0 },
+        { true, kLayouts, 1944, 0, Kind::LayoutName, 0 },
+        { true, kLayouts, 1950, 0, Kind::LayoutName, 0 },
         { true, kLayouts, 1944 + 32 * 8 + 31, 0, Kind::LayoutName, 8 },
-        { true, kLayouts, 13, 0, Kind::OverrideRow, 13 },      { true, kLayouts, 108 + 107, 0, Kind::OverrideRow, 107 },
-        { true, kPresetFc, 5, 0, Kind::Switch, 5 },            { true, kPresetFc, 263, 0, Kind::Switch, 23 },
-        { false, kPresetFc, 960 + 14, 1, Kind::OverrideRow, 14 }, { false, kPresetFc, 1092, 2, Kind::Switch, 23 },
-        { false, kPresetFc, 1068, 0, Kind::None, 0 },          { true, kLayouts, 2240, 0, Kind::None, 0 },
-        { false, 1, 960, 0, Kind::None, 0 },                   { true, kPresetFc, 432, 0, Kind::None, 0 },
+        { true, kLayouts, 13, 0, Kind::OverrideRow, 13 },
+        { true, kLayouts, 108 + 107, 0, Kind::OverrideRow, 107 },
+        { true, kPresetFc, 5, 0, Kind::Switch, 5 },
+        { true, kPresetFc, 263, 0, Kind::Switch, 23 },
+        { false, kPresetFc, 960 + 14, 1, Kind::OverrideRow, 14 },
+        { false, kPresetFc, 1092, 2, Kind::Switch, 23 },
+        { false, kPresetFc, 1068, 0, Kind::None, 0 },
+        { true, kLayouts, 2240, 0, Kind::None, 0 },
+        { false, 1, 960, 0, Kind::None, 0 },
+        { true, kPresetFc, 432, 0, Kind::None, 0 },
     };
     for (const auto& c : cases)
     {

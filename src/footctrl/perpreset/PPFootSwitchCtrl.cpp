@@ -2,8 +2,8 @@
 
 namespace footctrl
 {
-PPFootSwitchCtrl::PPFootSwitchCtrl(int switchIndex) : juce::Button("PP# " + juce::String(switchIndex + 1)),
-                                                      m_switchIndex(switchIndex)
+PPFootSwitchCtrl::PPFootSwitchCtrl(int switchIndex)
+    : juce::Button("PP# " + juce::String(switchIndex + 1)), m_switchIndex(switchIndex)
 {
     setClickingTogglesState(true);
     setRadioGroupId(kRadioGroup, juce::dontSendNotification);

@@ -16,8 +16,8 @@ public:
 
     int GetSwitchIndex() const { return m_switchIndex; }
     // "TAP: category, function" and "HOLD: category, function"; empty texts give empty captions.
-    void SetCaptions(const juce::String& tapCategory, const juce::String& tapFunction,
-                     const juce::String& holdCategory, const juce::String& holdFunction);
+    void SetCaptions(const juce::String& tapCategory, const juce::String& tapFunction, const juce::String& holdCategory,
+                     const juce::String& holdFunction);
     const juce::String& GetTapCaption() const { return m_tapCaption; }
     const juce::String& GetHoldCaption() const { return m_holdCaption; }
     // The ring as it lights; transparent for a colour not yet read.
@@ -27,8 +27,7 @@ public:
     void paintButton(juce::Graphics& g, bool over, bool down) override;
 
     // The caption of one function, empty until both its texts are known.
-    static juce::String Caption(const juce::String& prefix, const juce::String& category,
-                                const juce::String& function);
+    static juce::String Caption(const juce::String& prefix, const juce::String& category, const juce::String& function);
 
 private:
     int m_switchIndex;

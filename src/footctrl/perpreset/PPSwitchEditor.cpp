@@ -146,9 +146,9 @@ void PPSwitchEditor::SendRingColour(int ringColour)
 void PPSwitchEditor::SendSets(const std::vector<PerPresetSet>& sets)
 {
     for (const auto& set : sets)
-        SetParameter({ fcparam::kPresetFcEffect, set.parameterId, comm::CommandIds::kSetValue,
-                       static_cast<float>(set.value) },
-                     false, nullptr);
+        SetParameter(
+            { fcparam::kPresetFcEffect, set.parameterId, comm::CommandIds::kSetValue, static_cast<float>(set.value) },
+            false, nullptr);
 }
 
 void PPSwitchEditor::CopyAllOverrides()

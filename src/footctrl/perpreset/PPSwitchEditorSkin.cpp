@@ -20,8 +20,8 @@ constexpr juce::Point<int> kLastSwitch { 1061, 267 };
 constexpr int kSwatchStep = 46;
 constexpr int kNoRingColour = 12;
 
-const char* const kRingColourNames[] = { "Default", "Red",  "Orange", "Yellow", "Green", "Blue",        "Cyan",
-                                         "Purple",  "White", "Pink",  "Teal",   "Yellow-Green", "Off" };
+const char* const kRingColourNames[] = { "Default", "Red",   "Orange", "Yellow", "Green",        "Blue", "Cyan",
+                                         "Purple",  "White", "Pink",   "Teal",   "Yellow-Green", "Off" };
 
 std::unique_ptr<LUMLabelComponent> MakeLabel(const skin::SkinManager* skin, const juce::XmlElement& entry,
                                              juce::Point<int> offset, juce::Component& parent)

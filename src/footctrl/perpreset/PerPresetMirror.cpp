@@ -159,6 +159,6 @@ juce::String PerPresetMirror::RowTypeText(int slot) const
 juce::String OverrideChoiceText(int overrideValue)
 {
     return juce::isPositiveAndBelow(overrideValue, ppparam::kSwitchCount) ? "PP# " + juce::String(overrideValue + 1)
-                                                                         : juce::String("None");
+                                                                          : juce::String("None");
 }
 }
