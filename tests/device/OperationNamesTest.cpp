@@ -9,10 +9,12 @@ TEST(OperationNames, FootControllerOperations)
         int number;
         const char* name;
     };
-    const Case cases[] = { { device::OP_FC_CLEAR_LAYOUT, "Clear Layout" }, { device::OP_FC_COPY_LAYOUT, "Copy Layout" },
-                           { device::OP_FC_PASTE_LAYOUT, "Paste Layout" }, { device::OP_FC_CLEAR_SWITCH, "Clear Switch" },
-                           { device::OP_FC_COPY_SWITCH, "Copy Switch" },   { device::OP_FC_PASTE_SWITCH, "Paste Switch" },
-                           { device::OP_FC_SWAP_SWITCH, "Swap Switch" } };
+    const Case cases[] = {
+        { device::OP_FC_CLEAR_LAYOUT, "Clear Layout" }, { device::OP_FC_COPY_LAYOUT, "Copy Layout" },
+        { device::OP_FC_PASTE_LAYOUT, "Paste Layout" }, { device::OP_FC_CLEAR_SWITCH, "Clear Switch" },
+        { device::OP_FC_COPY_SWITCH, "Copy Switch" },   { device::OP_FC_PASTE_SWITCH, "Paste Switch" },
+        { device::OP_FC_SWAP_SWITCH, "Swap Switch" }
+    };
     for (const auto& c : cases)
     {
         device::PresetStateMachine op;

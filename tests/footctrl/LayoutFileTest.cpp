@@ -58,13 +58,13 @@ juce::Result ReadText(const juce::String& xml, LayoutFileHeader& header, device:
 // Numbers and flags read as the format says, whatever else the attribute holds.
 TEST(LayoutFile, ReaderTolerance)
 {
-    const std::pair<const char*, int> numbers[] = { { "2abc", 2 }, { "  -5x", -5 }, { "+7", 7 }, { "", 0 },
-                                                   { "abc", 0 },  { "-", 0 },      { "12 3", 12 } };
+    const std::pair<const char*, int> numbers[] = { { "2abc", 2 }, { "  -5x", -5 }, { "+7", 7 },   { "", 0 },
+                                                    { "abc", 0 },  { "-", 0 },      { "12 3", 12 } };
     for (const auto& [text, value] : numbers)
         EXPECT_EQ(ReadLayoutInt(text), value) << text;
-    const std::pair<const char*, bool> flags[] = { { "1", true },  { "t", true },   { "True", true }, { " Y", true },
-                                                  { "yes", true }, { "0", false },  { "no", false },  { "", false },
-                                                  { "F", false },  { "x1", false } };
+    const std::pair<const char*, bool> flags[] = { { "1", true },   { "t", true },  { "True", true }, { " Y", true },
+                                                   { "yes", true }, { "0", false }, { "no", false },  { "", false },
+                                                   { "F", false },  { "x1", false } };
     for (const auto& [text, value] : flags)
         EXPECT_EQ(ReadLayoutFlag(text), value) << text;
 }

@@ -26,13 +26,12 @@ TEST(LayoutImport, BlockIndexesTranslate)
         int function, value1, expected;
     };
     const Case cases[] = {
-        { { 2, 17, 5, 0 }, 0, 6, 10 },   // model 17: entry 6 is no block, so the first empty entry
-        { { 2, 17, 5, 0 }, 0, 40, -1 },  // 191 has no "Bypass" entry on the Kestrel
+        { { 2, 17, 5, 0 }, 0, 6, 10 }, // model 17: entry 6 is no block, so the first empty entry
+        { { 2, 17, 5, 0 }, 0, 40, -1 }, // 191 has no "Bypass" entry on the Kestrel
         { { 2, 16, 19, 0 }, 1, 19, 21 }, // effect 122
         { { 2, 16, 19, 0 }, 1, 60, 62 }, // effect 192
         { { 2, 16, 19, 0 }, 1, -5, -1 }, // outside the list: no block
-        { { 2, 16, 19, 0 }, 1, 500, -1 },
-        { { 2, 0, 19, 0 }, 0, 3, 10 },   // an unknown model: no block
+        { { 2, 16, 19, 0 }, 1, 500, -1 }, { { 2, 0, 19, 0 }, 0, 3, 10 }, // an unknown model: no block
         { { 2, 18, 7, 1 }, 2, 0, 0 },
     };
     for (const auto& c : cases)
@@ -75,8 +74,8 @@ TEST(LayoutImport, ModeCheck)
         int count;
         bool all;
         juce::String message;
-    } cases[] = { { 0, true, onlyOne }, { 1, true, onlyOne }, { 2, true, "" },  { 10, true, "" },
-                  { 0, false, allLayouts }, { 1, false, "" }, { 2, false, allLayouts }, { 10, false, allLayouts } };
+    } cases[] = { { 0, true, onlyOne },     { 1, true, onlyOne }, { 2, true, "" },          { 10, true, "" },
+                  { 0, false, allLayouts }, { 1, false, "" },     { 2, false, allLayouts }, { 10, false, allLayouts } };
     for (const auto& c : cases)
         EXPECT_EQ(ModeCheckMessage(c.count, c.all), c.message) << c.count << (c.all ? " all" : " one");
 }

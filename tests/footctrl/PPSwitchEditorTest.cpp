@@ -201,7 +201,11 @@ TEST_F(PerPresetEditor, DefinitionsShowCaptionsAndWriteTheRingColour)
 {
     SetEmulated(1069 + 2, 5.0f);
     editor->ShowEditor();
-    ASSERT_TRUE(BeatUntil([&] { return editor->GetSwitch(2)->GetRingColour() != juce::Colours::transparentBlack; }));
+    // The replies come in request order, the last switch's hold captions last.
+    ASSERT_TRUE(BeatUntil([&] {
+        return editor->GetSwitch(2)->GetRingColour() != juce::Colours::transparentBlack
+               && editor->GetSwitch(23)->GetHoldCaption().isNotEmpty();
+    }));
     EXPECT_EQ(editor->GetSwitch(2)->GetRingColour(), juce::Colour(0xFF2F6BEA)) << "blue";
     EXPECT_TRUE(editor->GetSwitch(23)->GetTapCaption().startsWith("TAP: "));
     EXPECT_TRUE(editor->GetSwitch(23)->GetHoldCaption().startsWith("HOLD: "));

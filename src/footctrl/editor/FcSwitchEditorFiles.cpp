@@ -48,8 +48,8 @@ void FcSwitchEditor::ImportLayoutFile(bool allLayouts)
                               juce::File(StartFolder(remembered)), kLayoutPattern, chosen))
         return;
     if (m_links.settings != nullptr)
-        m_links.settings->m_mruDirImport = chosen.getParentDirectory().getFullPathName()
-                                           + juce::File::getSeparatorString();
+        m_links.settings->m_mruDirImport =
+            chosen.getParentDirectory().getFullPathName() + juce::File::getSeparatorString();
     const auto message = ImportLayouts(allLayouts, chosen);
     if (message.isNotEmpty())
         Warn(message);
@@ -108,8 +108,8 @@ void FcSwitchEditor::SaveExportedLayouts()
             unread.add(juce::String((pending == kExportAll ? i : pending) + 1));
     if (!unread.isEmpty())
     {
-        Warn((unread.size() == 1 ? "Layout " + unread[0] + " could not" : "Layouts " + unread.joinIntoString(", ")
-                                                                               + " could not")
+        Warn((unread.size() == 1 ? "Layout " + unread[0] + " could not"
+                                 : "Layouts " + unread.joinIntoString(", ") + " could not")
              + " be read from the device, so no file was written.");
         return;
     }
@@ -123,8 +123,8 @@ void FcSwitchEditor::SaveExportedLayouts()
                               juce::File(folder).getChildFile(name), kLayoutPattern, chosen))
         return;
     if (m_links.settings != nullptr)
-        m_links.settings->m_mruDirectory = chosen.getParentDirectory().getFullPathName()
-                                           + juce::File::getSeparatorString();
+        m_links.settings->m_mruDirectory =
+            chosen.getParentDirectory().getFullPathName() + juce::File::getSeparatorString();
     if (!chosen.hasFileExtension("fclayout"))
         chosen = chosen.getSiblingFile(chosen.getFileName() + ".fclayout");
     const auto written = WriteLayoutFile(chosen, ConnectedDevice(), layouts);

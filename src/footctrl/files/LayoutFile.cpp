@@ -117,8 +117,7 @@ juce::Result ReadFcLayouts(const juce::XmlElement* root, device::FcLayoutList& l
     return juce::Result::ok();
 }
 
-juce::Result ReadLayoutDocument(const juce::XmlElement& root, LayoutFileHeader& header,
-                                device::FcLayoutList& layouts)
+juce::Result ReadLayoutDocument(const juce::XmlElement& root, LayoutFileHeader& header, device::FcLayoutList& layouts)
 {
     header.version = IntAttribute(root, "version") & 0xFFFF;
     header.deviceId = IntAttribute(root, "deviceId") & 0xFF;

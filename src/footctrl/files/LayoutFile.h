@@ -24,8 +24,7 @@ bool ReadLayoutFlag(const juce::String& text);
 // Appends one record per "FC-Layout" child of the version-2 document element; fails only without one.
 juce::Result ReadFcLayouts(const juce::XmlElement* root, device::FcLayoutList& layouts);
 // The header and the layouts of a document of either version; "Bad file version." for any other.
-juce::Result ReadLayoutDocument(const juce::XmlElement& root, LayoutFileHeader& header,
-                                device::FcLayoutList& layouts);
+juce::Result ReadLayoutDocument(const juce::XmlElement& root, LayoutFileHeader& header, device::FcLayoutList& layouts);
 // Opens and reads a layout file: "Unable to open file." when it is missing, too large or no XML.
 juce::Result ReadLayoutFile(const juce::File& file, LayoutFileHeader& header, device::FcLayoutList& layouts);
 

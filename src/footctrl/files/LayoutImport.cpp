@@ -83,9 +83,9 @@ void TranslateBlocks(device::FcLayoutList& layouts, const LayoutFileHeader& file
                 if (!function->valid || function->values[0] != kBlockCategory)
                     continue;
                 const bool functionZero = function->values[1] == 0;
-                const auto from = fromKnown ? device::FootswitchBlockList(file.deviceId, Major(file), file.minor,
-                                                                          functionZero)
-                                            : std::vector<int> {};
+                const auto from =
+                    fromKnown ? device::FootswitchBlockList(file.deviceId, Major(file), file.minor, functionZero)
+                              : std::vector<int> {};
                 const auto to = device::FootswitchBlockList(device.deviceId, Major(device), device.minor, functionZero);
                 function->parameters[0] = device::TranslateBlockIndex(function->parameters[0], from, to, toKnown);
             }
