@@ -65,6 +65,7 @@ constexpr int kFirstPerformSlotCommand = 2516;
 constexpr int kLastPerformSlotCommand = 2535;
 // "FC Edit": shows the foot-controller layout editor, or hides it when it shows.
 constexpr int kFcEditCommand = 2406;
+constexpr int kFcPerPresetCommand = 2513;
 
 struct WindowActions
 {
@@ -124,6 +125,9 @@ struct WindowActions
     // Shows the foot-controller layout editor (2406); hideFcSwitchEditor hides it and returns whether it was shown.
     std::function<void()> showFcSwitchEditor;
     std::function<bool()> hideFcSwitchEditor;
+    // Shows the per-preset switch editor (2513); hidePPSwitchEditor hides it and returns whether it was shown.
+    std::function<void()> showPPSwitchEditor;
+    std::function<bool()> hidePPSwitchEditor;
     // Shows the bundle import dialog with a checked bundle read from a file; the dialog keeps its own copy.
     std::function<void(const bundle::BUNDLE_DATA&)> openBundleImport;
 };
@@ -242,6 +246,7 @@ private:
     bool PerformPerformanceCommand(int id);
     bool HasPerformanceHandler(int id) const;
     void ToggleFcSwitchEditor();
+    void TogglePPSwitchEditor();
     bool IsDialogShown() const;
     void Refuse(const juce::String& title, const juce::String& text);
     bool PerformBlockCommand(int id);

@@ -67,6 +67,8 @@ bool NexoCommandTarget::HasHandler(int id) const
         return true;
     if (id == kFcEditCommand && m_windowActions.showFcSwitchEditor)
         return true;
+    if (id == kFcPerPresetCommand && m_windowActions.showPPSwitchEditor)
+        return true;
     if ((id == 1302 || id == 1303 || id == 1315 || id == 2537) && m_manager != nullptr)
         return true;
     if (HasBrowserHandler(id))

@@ -34,6 +34,7 @@ bool NexoCommandTarget::PerformPanelCommand(int id, juce::uint16 argument)
         case kSongsAndSetlistsCommand: ShowSongsAndSetlists(); return true;
         case kSceneManagerCommand: ToggleSceneManager(); return true;
         case kFcEditCommand: ToggleFcSwitchEditor(); return true;
+        case kFcPerPresetCommand: TogglePPSwitchEditor(); return true;
         default: return false;
     }
 }
@@ -52,6 +53,12 @@ void NexoCommandTarget::SelectEffect(juce::uint16 effectId)
     {
         if (m_windowActions.showFcSwitchEditor)
             m_windowActions.showFcSwitchEditor();
+        return;
+    }
+    if (effectId == kestrel::kEffectIdPresetFc)
+    {
+        if (m_windowActions.showPPSwitchEditor)
+            m_windowActions.showPPSwitchEditor();
         return;
     }
     if (effectId == kSetupBlock || effectId == kControllersBlockId)

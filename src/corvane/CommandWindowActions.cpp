@@ -181,6 +181,11 @@ commands::WindowActions MakeCommandWindowActions(mainwindow::MainAppWindow& wind
             content->ShowFcSwitchEditor();
     };
     actions.hideFcSwitchEditor = [w] { return w->GetContent() != nullptr && w->GetContent()->HideFcSwitchEditor(); };
+    actions.showPPSwitchEditor = [w] {
+        if (auto* content = w->GetContent())
+            content->ShowPPSwitchEditor();
+    };
+    actions.hidePPSwitchEditor = [w] { return w->GetContent() != nullptr && w->GetContent()->HidePPSwitchEditor(); };
     return actions;
 }
 }

@@ -27,6 +27,7 @@
 #include "mainwindow/requests/ManagerVisit.h"
 #include "mainwindow/requests/PerformPanelVisit.h"
 #include "mainwindow/requests/FcSwitchEditorVisit.h"
+#include "mainwindow/requests/PPSwitchEditorVisit.h"
 #include "mainwindow/requests/FcDialogVisit.h"
 #include "footctrl/dialogs/FcConfigDlg.h"
 #include "footctrl/dialogs/FcDevicesDlg.h"
@@ -78,6 +79,8 @@ MainContentComponent::~MainContentComponent()
     m_fcDevicesDlg.reset();
     m_fcSwitchEditorVisit.reset();
     m_fcSwitchEditor.reset();
+    m_ppSwitchEditorVisit.reset();
+    m_ppSwitchEditor.reset();
     m_managerVisit.reset();
     m_manager.reset();
     if (m_preferences != nullptr && m_blockEditor != nullptr)
@@ -144,6 +147,7 @@ void MainContentComponent::InitializeSkinComponents()
     BuildSceneManager();
     BuildPerformPanel();
     BuildFcSwitchEditor();
+    BuildPPSwitchEditor();
     BuildFcDialogs();
     BuildManager();
     BuildPreferences();
@@ -390,6 +394,34 @@ void MainContentComponent::BuildFcSwitchEditor()
     addChildComponent(*m_fcSwitchEditor);
     m_fcSwitchEditorVisit =
         std::make_unique<requests::FcSwitchEditorVisit>(*m_fcSwitchEditor, [this] { return m_dialogs.IsAnyVisible(); });
+}
+
+// The per-preset switch editor covers the grid and the block editor; hidden until "FC Per-Preset" opens it.
+void MainContentComponent::BuildPPSwitchEditor()
+{
+    m_ppSwitchEditor = std::make_unique<footctrl::PPSwitchEditor>(m_links);
+    m_ppSwitchEditor->InitializeSkinComponents();
+    addChildComponent(*m_ppSwitchEditor);
+    m_ppSwitchEditorVisit =
+        std::make_unique<requests::PPSwitchEditorVisit>(*m_ppSwitchEditor, [this] { return m_dialogs.IsAnyVisible(); });
+}
+
+void MainContentComponent::ShowPPSwitchEditor()
+{
+    if (m_ppSwitchEditor == nullptr)
+        return;
+    if (m_dialogs.IsAnyVisible())
+        CloseAllDialogs(true, true);
+    HidePopups(false);
+    m_ppSwitchEditor->ShowEditor();
+}
+
+bool MainContentComponent::HidePPSwitchEditor()
+{
+    if (m_ppSwitchEditor == nullptr || !m_ppSwitchEditor->isVisible())
+        return false;
+    m_ppSwitchEditor->HideEditor();
+    return true;
 }
 
 // The layout editor's dialogs cover the whole content; hidden until the editor's buttons open them.
@@ -645,6 +677,7 @@ void MainContentComponent::RegisterVisits(requests::PanelVisitList& visits)
     visits.Register(requests::VisitSlot::FcSwitchEditor, m_fcSwitchEditorVisit.get());
     visits.Register(requests::VisitSlot::FcDevicesDlg, m_fcDevicesVisit.get());
     visits.Register(requests::VisitSlot::FcConfigDlg, m_fcConfigVisit.get());
+    visits.Register(requests::VisitSlot::PPSwitchEditor, m_ppSwitchEditorVisit.get());
     visits.Register(requests::VisitSlot::IrCaptureDlg, m_irCaptureVisit.get());
     visits.Register(requests::VisitSlot::Manager, m_managerVisit.get());
     visits.Register(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
@@ -666,6 +699,7 @@ void MainContentComponent::UnregisterVisits(requests::PanelVisitList& visits)
     visits.Unregister(requests::VisitSlot::FcSwitchEditor, m_fcSwitchEditorVisit.get());
     visits.Unregister(requests::VisitSlot::FcDevicesDlg, m_fcDevicesVisit.get());
     visits.Unregister(requests::VisitSlot::FcConfigDlg, m_fcConfigVisit.get());
+    visits.Unregister(requests::VisitSlot::PPSwitchEditor, m_ppSwitchEditorVisit.get());
     visits.Unregister(requests::VisitSlot::IrCaptureDlg, m_irCaptureVisit.get());
     visits.Unregister(requests::VisitSlot::Manager, m_managerVisit.get());
     visits.Unregister(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
@@ -801,6 +835,8 @@ void MainContentComponent::RegisterDialogs()
             perform, [perform] { perform->Close(); }, true);
     if (auto* footController = m_fcSwitchEditor.get())
         m_dialogs.AddPopup(footController, [footController] { footController->HideEditor(); });
+    if (auto* perPreset = m_ppSwitchEditor.get())
+        m_dialogs.AddPopup(perPreset, [perPreset] { perPreset->HideEditor(); });
     if (auto* editor = m_blockEditor.get())
         m_dialogs.AddUndoHolder(editor, &editor->GetUndoManager());
 }

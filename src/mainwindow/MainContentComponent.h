@@ -110,6 +110,7 @@ class PresetCabBundleImport;
 namespace footctrl
 {
 class FcSwitchEditor;
+class PPSwitchEditor;
 class FcConfigDlg;
 class FcDevicesDlg;
 }
@@ -142,6 +143,7 @@ class MetersVisit;
 class BundleImportVisit;
 class LevelingVisit;
 class FcSwitchEditorVisit;
+class PPSwitchEditorVisit;
 class FcDialogVisit;
 class IrCaptureVisit;
 }
@@ -238,6 +240,10 @@ public:
     void ShowFcSwitchEditor();
     // Hides the layout editor; false when it was not shown.
     bool HideFcSwitchEditor();
+    footctrl::PPSwitchEditor* GetPPSwitchEditor() const { return m_ppSwitchEditor.get(); }
+    // Shows the per-preset switch editor; HidePPSwitchEditor hides it and returns whether it was shown.
+    void ShowPPSwitchEditor();
+    bool HidePPSwitchEditor();
     footctrl::FcConfigDlg* GetFcConfigDlg() const { return m_fcConfigDlg.get(); }
     footctrl::FcDevicesDlg* GetFcDevicesDlg() const { return m_fcDevicesDlg.get(); }
 
@@ -311,6 +317,7 @@ private:
     void BuildSceneManager();
     void BuildPerformPanel();
     void BuildFcSwitchEditor();
+    void BuildPPSwitchEditor();
     void BuildFcDialogs();
     void BuildPreferences();
     void BuildTuner();
@@ -354,6 +361,8 @@ private:
     std::unique_ptr<requests::PerformPanelVisit> m_performPanelVisit;
     std::unique_ptr<footctrl::FcSwitchEditor> m_fcSwitchEditor;
     std::unique_ptr<requests::FcSwitchEditorVisit> m_fcSwitchEditorVisit;
+    std::unique_ptr<footctrl::PPSwitchEditor> m_ppSwitchEditor;
+    std::unique_ptr<requests::PPSwitchEditorVisit> m_ppSwitchEditorVisit;
     std::unique_ptr<footctrl::FcDevicesDlg> m_fcDevicesDlg;
     std::unique_ptr<requests::FcDialogVisit> m_fcDevicesVisit;
     std::unique_ptr<footctrl::FcConfigDlg> m_fcConfigDlg;

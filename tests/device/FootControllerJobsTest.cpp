@@ -323,14 +323,17 @@ TEST_F(FootControllerJobs, PresetSwitchesCopyAndPaste)
     EXPECT_EQ(copied[0].presetOverride, -1);
 }
 
-TEST_F(FootControllerJobs, LayoutCopySkipsUnreadableNames)
+// A layout whose name cannot be read keeps its place, marked invalid, so that later layouts do not shift.
+TEST_F(FootControllerJobs, LayoutCopyMarksUnreadableNames)
 {
     EmulatorLink link(device);
     link.dropReply = [](const jobstest::Sent& s) { return s.commandId == 26 && s.arg2 == LayoutNameParam(4); };
     FcLayoutList layouts;
     CopyLayouts(link, kAllItems, layouts);
-    ASSERT_EQ(layouts.size(), 8);
+    ASSERT_EQ(layouts.size(), 9);
     EXPECT_TRUE(layouts[3].valid);
+    EXPECT_FALSE(layouts[4].valid);
+    EXPECT_TRUE(layouts[5].valid);
     EXPECT_EQ(link.progress[0], "Copying layout...");
 }
 

@@ -373,3 +373,92 @@ TEST_F(LayoutEditor, LayoutMenusAndDropsStartTheirOperations)
         << "a plain drop swaps";
     EXPECT_TRUE(prompts.shown.empty());
 }
+
+// The layout menu's file items: an export writes what the device's copy read (nothing when a layout could not
+// be read), and the import hands a file's layouts to "Paste Layout" once it suits the chosen item.
+TEST_F(LayoutEditor, LayoutFilesExportAndImportThroughTheMenu)
+{
+    using Started = fctest::FakeFcOperations::Started;
+    enum
+    {
+        kImportOne = 5,
+        kExportOne,
+        kImportAll,
+        kExportAll
+    };
+    const auto choose = [&](int item) {
+        prompts.menuAnswers = { item };
+        Click(*editor->GetLayoutEditMenuButton());
+    };
+    const auto lastMessage = [&] { return prompts.shown.empty() ? juce::String() : prompts.shown.back().message; };
+    editor->ShowEditor();
+    device::FcLayoutList nine;
+    for (int l = 0; l < 9; ++l)
+    {
+        device::FcLayoutRecord record;
+        record.valid = l != 2 && l != 5;
+        record.name = "Layout " + juce::String(l + 1);
+        record.switches[1].presetOverride = l;
+        nine.add(record);
+    }
+    choose(kExportAll);
+    EXPECT_EQ(operations.started.back(), (Started { device::OP_FC_COPY_LAYOUT, kAllLayouts }));
+    operations.copiedLayouts = nine;
+    editor->OnOperationStatus(app::kStatusFcCopyLayoutEnd);
+    EXPECT_EQ(lastMessage(), "Layouts 3, 6 could not be read from the device, so no file was written.");
+
+    for (auto& record : nine)
+        record.valid = true;
+    operations.copiedLayouts = nine;
+    choose(kExportAll);
+    const auto file = temp.child("gig.fclayout");
+    prompts.fileAnswers = { temp.child("gig") };
+    editor->OnOperationStatus(app::kStatusFcCopyLayoutEnd);
+    ASSERT_TRUE(file.existsAsFile()) << "the extension is added";
+    EXPECT_FALSE(editor->GetClipboards().HasLayout()) << "an export leaves the layout clipboard alone";
+
+    prompts.okCancelAnswers = { true };
+    prompts.fileAnswers = { file };
+    choose(kImportAll);
+    EXPECT_EQ(operations.started.back(), (Started { device::OP_FC_PASTE_LAYOUT, kAllLayouts }));
+    ASSERT_EQ(operations.givenLayouts.size(), 9);
+    EXPECT_EQ(operations.givenLayouts[8].switches[1].presetOverride, 8);
+    EXPECT_EQ(settings.m_mruDirImport, temp.child("").getFullPathName() + "/");
+
+    const auto startedBefore = operations.started.size();
+    prompts.okCancelAnswers = { true };
+    prompts.fileAnswers = { file };
+    choose(kImportOne);
+    EXPECT_TRUE(lastMessage().startsWith("The selected layout file is an 'All Layouts' file."));
+
+    // A file from another model asks first; declined, the import ends without a word.
+    const auto other = temp.child("other.fclayout");
+    ASSERT_TRUE(WriteLayoutFile(other, { 2, 17, 5, 0 }, { nine.getReference(0) }).wasOk());
+    prompts.okCancelAnswers = { true, false };
+    prompts.fileAnswers = { other };
+    choose(kImportOne);
+    EXPECT_TRUE(lastMessage().startsWith("The selected layout is from the Osprey"));
+
+    // While a paste still runs, the import says that it applied nothing.
+    ASSERT_TRUE(WriteLayoutFile(other, { 2, 16, 0, 0 }, { nine.getReference(0) }).wasOk());
+    operations.running = { device::OP_FC_PASTE_LAYOUT };
+    prompts.okCancelAnswers = { true };
+    prompts.fileAnswers = { other };
+    choose(kImportOne);
+    EXPECT_TRUE(lastMessage().contains("nothing was imported"));
+    EXPECT_EQ(operations.started.size(), startedBefore);
+
+    // A file with a value out of range is refused before anything is sent.
+    auto wild = nine.getReference(0);
+    wild.switches[7].tap.valid = true;
+    wild.switches[7].tap.ringColour = 40;
+    ASSERT_TRUE(WriteLayoutFile(other, { 2, 16, 0, 0 }, { wild }).wasOk());
+    operations.running.clear();
+    prompts.okCancelAnswers = { true };
+    prompts.fileAnswers = { other };
+    choose(kImportOne);
+    EXPECT_TRUE(lastMessage().startsWith("Layout 1 (\"Layout 1\"), switch 8: the tap ring colour 40"));
+    EXPECT_EQ(operations.started.size(), startedBefore);
+    for (const auto& shown : prompts.shown)
+        EXPECT_NE(shown.message, "Unknown Error");
+}

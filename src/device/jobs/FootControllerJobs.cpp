@@ -64,9 +64,9 @@ void CopyLayout(JobLink& link, uint32_t layout, FcLayoutList& layouts)
     const bool named = GetParamValue(link, kFootControllerEffect, LayoutNameParam(layout), value, record.name);
     for (uint32_t s = 0; s < kFcLayoutSwitchCount && !link.ShouldExit(); ++s)
         record.switches[s] = ReadLayoutSwitch(link, layout, s);
-    if (!named)
-        return;
-    record.valid = true;
+    // A layout whose name could not be read keeps its place as an invalid record: a paste leaves that layout
+    // alone instead of shifting every later one, and an export can name it.
+    record.valid = named;
     layouts.add(record);
 }
 

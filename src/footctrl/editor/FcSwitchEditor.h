@@ -7,6 +7,7 @@
 #include "footctrl/editor/FootswitchCtrl.h"
 #include "footctrl/editor/LayoutClipboards.h"
 #include "footctrl/editor/LayoutMirror.h"
+#include "footctrl/files/LayoutFile.h"
 #include <array>
 
 class LUMPaintedButton;
@@ -28,8 +29,8 @@ namespace footctrl
 struct FcSwitchEditorLinks : appui::PanelServices
 {
     const skin::ImageDepot* imageDepot = nullptr;
-    // "PROMPT_FC_MLM": whether the Master Layout asks first; on when null.
-    const app::NexoGlobalConfiguration* settings = nullptr;
+    // "PROMPT_FC_MLM": whether the Master Layout asks first (on when null); the folders of the layout files.
+    app::NexoGlobalConfiguration* settings = nullptr;
     // The help and warning texts by string id.
     app::LanguageManager* language = nullptr;
     // The whole-layout and whole-switch operations; when null, those of the device model.
@@ -102,6 +103,16 @@ public:
     // The end of a device-model operation, as its change broadcast reports it.
     void OnOperationStatus(juce::uint32 status);
 
+    // "Import Layout..." (one layout into the shown one) and "Import All Layouts...": after the player's OK, a
+    // ".fclayout" file is chosen, read, checked and handed to "Paste Layout"; a failure is shown and changes
+    // nothing on the device.
+    void ImportLayoutFile(bool allLayouts);
+    // "Export Layout..." and "Export All Layouts...": the device's layouts are copied, then saved where the
+    // player chooses.
+    void ExportLayoutFile(bool allLayouts);
+    // The device the layout files are written for and translated to.
+    LayoutFileHeader ConnectedDevice();
+
     FootswitchCtrl* GetSwitch(int index) const;
     LUMPaintedButton* GetLayoutButton(int layout) const;
     LUMPaintedButton* GetWidgetButton(const juce::String& name) const;
@@ -128,6 +139,10 @@ private:
     void SwitchDropped(FootswitchCtrl* source, FootswitchCtrl* target, DropMode mode) override;
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     void WriteOverride(int value);
+    // What the player is told of an import; empty after a success or a declined question.
+    juce::String ImportLayouts(bool allLayouts, const juce::File& file);
+    void SaveExportedLayouts();
+    void Warn(const juce::String& message);
     juce::Button* AddMenuButton(const juce::XmlElement& entry);
     static void AttachMenu(juce::Button* button, const std::function<void(juce::Button*)>& show);
     void RequestValues(const std::vector<FcRequest>& requests);
@@ -152,6 +167,8 @@ private:
     std::unique_ptr<LayoutClipboards> m_clipboards;
     LayoutMirror m_mirror;
     int m_currentSwitch = 0;
+    // The layout being exported (kExportAll for all of them) while the copy for it runs; -1 for none.
+    int m_exportPending = -1;
     bool m_refreshAll = true;
     bool m_lcdView = true;
     std::uint32_t m_lastCycleMs = 0;

@@ -97,8 +97,7 @@ void FcSwitchEditor::ShowLayoutChooser()
 
 void FcSwitchEditor::ShowLayoutMenu()
 {
-    // Layout files are read and written by a later step; their items wait until then.
-    const bool filesReady = false;
+    const bool filesReady = m_clipboards != nullptr;
     juce::PopupMenu menu;
     menu.addItem(kCopyLayout, "Copy Layout");
     menu.addItem(kPasteLayout, "Paste Layout");
@@ -125,6 +124,17 @@ void FcSwitchEditor::RunLayoutMenuItem(int id)
         case kPasteLayout: m_clipboards->PasteLayout(layout); break;
         case kClearLayout: m_clipboards->ClearLayout(layout); break;
         case kClearAllLayouts: m_clipboards->ClearAllLayouts(); break;
+        case kImportLayout:
+        case kImportAllLayouts:
+            if (Prompts().AskOkCancel(
+                    app::UiPrompts::Icon::Warning, "Corvane",
+                    id == kImportLayout ? "Importing a layout will completely overwrite the current layout. Continue?"
+                                        : "Importing 'All Layouts' will completely overwrite all 9 layouts. Continue?",
+                    "OK", "Cancel", this))
+                ImportLayoutFile(id == kImportAllLayouts);
+            break;
+        case kExportLayout: ExportLayoutFile(false); break;
+        case kExportAllLayouts: ExportLayoutFile(true); break;
         default: break;
     }
 }
@@ -215,7 +225,9 @@ void FcSwitchEditor::changeListenerCallback(juce::ChangeBroadcaster*)
 
 void FcSwitchEditor::OnOperationStatus(juce::uint32 status)
 {
-    if (m_clipboards != nullptr)
+    if (status == app::kStatusFcCopyLayoutEnd && m_exportPending >= 0)
+        SaveExportedLayouts();
+    else if (m_clipboards != nullptr)
         m_clipboards->OnOperationStatus(status);
     if (ChangesTheLayout(status))
     {

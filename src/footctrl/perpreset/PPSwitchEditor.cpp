@@ -1,0 +1,348 @@
+#include "footctrl/perpreset/PPSwitchEditor.h"
+#include "app/OperationStatusCodes.h"
+#include "app/UiPrompts.h"
+#include "appui/PanelCommContext.h"
+#include "controls/LUMLabelComponent.h"
+#include "controls/buttons/LUMPaintedButton.h"
+#include "controls/dropdown/LUMPaintedDropDown.h"
+#include "device/NexoDeviceManager.h"
+#include "footctrl/editor/RingPalette.h"
+
+namespace footctrl
+{
+namespace
+{
+const juce::Colour kPerPresetFill { 0xFF2A2A2A };
+const char* const kPromptTitle = "Corvane";
+}
+
+PPSwitchEditor::PPSwitchEditor(const appui::PanelServices& services)
+    : comm::KvComponentComm(appui::CommContextOf(services)), m_services(services)
+{
+    m_unscaledBounds = UnscaledBounds();
+    setBounds(m_unscaledBounds);
+    setWantsKeyboardFocus(true);
+    addChildComponent(m_parentOverrides);
+    addChildComponent(m_parentDefinitions);
+}
+
+PPSwitchEditor::~PPSwitchEditor()
+{
+    // The device model must not call back into a deleted editor.
+    if (m_services.device != nullptr)
+        m_services.device->removeChangeListener(this);
+}
+
+app::UiPrompts& PPSwitchEditor::Prompts() const
+{
+    return m_services.prompts != nullptr ? *m_services.prompts : app::UiPrompts::System();
+}
+
+void PPSwitchEditor::ShowEditor()
+{
+    m_lastPreset = -1;
+    m_refreshNeeded = true;
+    m_lastPassMs = 0;
+    if (m_services.device != nullptr)
+        m_services.device->addChangeListener(this);
+    setVisible(true);
+    toFront(true);
+}
+
+void PPSwitchEditor::HideEditor()
+{
+    if (m_services.device != nullptr)
+        m_services.device->removeChangeListener(this);
+    setVisible(false);
+    CancelPending();
+}
+
+void PPSwitchEditor::NotePreset()
+{
+    if (m_services.device == nullptr)
+        return;
+    device::PresetStateBlock preset;
+    if (!m_services.device->GetCurrentPreset(preset) || preset.presetNumber == m_lastPreset)
+        return;
+    // Another preset: its per-preset block is refreshed on the device and read again.
+    const bool first = m_lastPreset < 0;
+    m_lastPreset = preset.presetNumber;
+    m_services.device->SendResetCommand(fcparam::kPresetFcEffect);
+    if (!first)
+    {
+        m_mirror.ForgetPreset();
+        m_refreshNeeded = true;
+    }
+}
+
+void PPSwitchEditor::RefreshFromDevice(std::uint32_t nowMs, std::uint32_t pollIntervalMs, int queuedRequests,
+                                       bool dialogShown)
+{
+    if (isVisible() && !dialogShown)
+    {
+        NotePreset();
+        const bool due = pollIntervalMs != 0 && (m_lastPassMs == 0 || nowMs - m_lastPassMs > pollIntervalMs);
+        if (due)
+        {
+            m_lastPassMs = nowMs == 0 ? 1 : nowMs;
+            if (queuedRequests <= kQueueLimit)
+            {
+                for (const auto& request : m_mirror.TakeDueRequests(m_viewMode, nowMs, m_refreshNeeded))
+                {
+                    if (request.text)
+                        SendCommand26(request.effectId, request.parameterId);
+                    else
+                        SendCommand27(request.effectId, request.parameterId);
+                }
+                m_refreshNeeded = false;
+            }
+            FlushCoalescing();
+        }
+    }
+    if (m_btnPasteAll != nullptr)
+        m_btnPasteAll->setEnabled(m_overridesClipboard.has_value());
+    PollTransactions();
+}
+
+void PPSwitchEditor::SetViewMode(View view)
+{
+    for (int i = 0; i < 2; ++i)
+        if (auto* button = m_pageButtons[static_cast<size_t>(i)].get())
+            button->setToggleState(static_cast<int>(view) == i, juce::dontSendNotification);
+    m_parentOverrides.setVisible(view == View::Overrides);
+    m_parentDefinitions.setVisible(view == View::Definitions);
+    m_viewMode = view;
+    m_refreshNeeded = true;
+    m_lastPassMs = 0;
+    repaint();
+}
+
+void PPSwitchEditor::SelectSwitch(int sw)
+{
+    m_currentSwitch = juce::jlimit(0, ppparam::kSwitchCount - 1, sw);
+    if (auto* button = GetSwitch(m_currentSwitch))
+        button->setToggleState(true, juce::dontSendNotification);
+    m_refreshNeeded = true;
+    m_lastPassMs = 0;
+    RefreshSwatches();
+}
+
+void PPSwitchEditor::SendOverride(int slot, int value)
+{
+    if (!juce::isPositiveAndBelow(slot, ppparam::kOverrideCount))
+        return;
+    SetParameter({ fcparam::kPresetFcEffect, static_cast<juce::uint16>(ppparam::Override(slot)),
+                   comm::CommandIds::kSetValue, static_cast<float>(value) },
+                 true, nullptr);
+}
+
+void PPSwitchEditor::SendRingColour(int ringColour)
+{
+    SetParameter({ fcparam::kPresetFcEffect, static_cast<juce::uint16>(ppparam::RingColour(m_currentSwitch)),
+                   comm::CommandIds::kSetValue, static_cast<float>(ringColour) },
+                 false, nullptr);
+}
+
+void PPSwitchEditor::SendSets(const std::vector<PerPresetSet>& sets)
+{
+    for (const auto& set : sets)
+        SetParameter(
+            { fcparam::kPresetFcEffect, set.parameterId, comm::CommandIds::kSetValue, static_cast<float>(set.value) },
+            false, nullptr);
+}
+
+void PPSwitchEditor::CopyAllOverrides()
+{
+    auto copied = m_mirror.CopyOverrides();
+    if (!copied)
+    {
+        Prompts().ShowMessage(app::UiPrompts::Icon::Warning, kPromptTitle,
+                              "Not every override has been read from the device yet, so nothing was copied. "
+                              "Try again in a moment.",
+                              this);
+        return;
+    }
+    m_overridesClipboard = copied;
+    if (m_btnPasteAll != nullptr)
+        m_btnPasteAll->setEnabled(true);
+}
+
+void PPSwitchEditor::PasteAllOverrides()
+{
+    if (!m_overridesClipboard
+        || !Prompts().AskOkCancel(app::UiPrompts::Icon::Warning, kPromptTitle,
+                                  "Are you sure you want to overwrite all the overrides?", "OK", "Cancel", this))
+        return;
+    SendSets(PerPresetMirror::PasteOverrideSets(*m_overridesClipboard));
+}
+
+void PPSwitchEditor::ClearAllOverrides()
+{
+    if (Prompts().AskOkCancel(app::UiPrompts::Icon::Warning, kPromptTitle,
+                              "Are you sure you want to clear all the overrides?", "OK", "Cancel", this))
+        SendSets(PerPresetMirror::ClearOverrideSets());
+}
+
+void PPSwitchEditor::OnParamValue(const comm::ParamValueEntry& entry)
+{
+    Apply(m_mirror.ApplyTextReply(entry.effectId, entry.parameterId, entry.integerValue, entry.text));
+}
+
+void PPSwitchEditor::OnCommandReply27(const comm::ParamValueEntry& entry)
+{
+    Apply(m_mirror.ApplyValueReply(entry.effectId, entry.parameterId, entry.integerValue));
+}
+
+void PPSwitchEditor::Apply(const PerPresetMirror::Change& change)
+{
+    using Kind = PerPresetMirror::Change::Kind;
+    switch (change.kind)
+    {
+        case Kind::LayoutName: RefreshLayoutHeader(change.index); break;
+        case Kind::OverrideRow: RefreshOverrideRow(change.index); break;
+        case Kind::Switch: RefreshSwitch(change.index); break;
+        case Kind::None: break;
+    }
+}
+
+void PPSwitchEditor::RefreshLayoutHeader(int layout)
+{
+    if (auto* header = GetLayoutHeader(layout))
+        header->setText("LAYOUT " + juce::String(layout + 1) + ": " + m_mirror.GetLayoutName(layout).text.trim(),
+                        juce::dontSendNotification);
+}
+
+void PPSwitchEditor::RefreshOverrideRow(int slot)
+{
+    if (auto* type = GetRowTypeLabel(slot))
+        type->setText(m_mirror.RowTypeText(slot), juce::dontSendNotification);
+    const auto& value = m_mirror.GetRow(slot).overrideValue;
+    const int shown = value.replyCount > 0 ? value.value : ppparam::kNoOverride;
+    if (auto* chooser = GetOverrideChooser(slot))
+        chooser->SetSelectedItemIndex(juce::jlimit(0, ppparam::kSwitchCount, shown + 1), false);
+    if (auto* link = GetOverrideLink(slot))
+        link->setVisible(shown >= 0);
+}
+
+void PPSwitchEditor::RefreshSwitch(int sw)
+{
+    auto* button = GetSwitch(sw);
+    if (button == nullptr)
+        return;
+    const auto& summary = m_mirror.GetSwitch(sw);
+    button->SetCaptions(summary.tapCategory.text, summary.tapFunction.text, summary.holdCategory.text,
+                        summary.holdFunction.text);
+    button->SetRingColour(summary.ringColour.replyCount > 0 ? RingColourOf(summary.ringColour.value)
+                                                            : juce::Colours::transparentBlack);
+    if (sw == m_currentSwitch)
+        RefreshSwatches();
+}
+
+void PPSwitchEditor::RefreshSwatches()
+{
+    const auto& colour = m_mirror.GetSwitch(m_currentSwitch).ringColour;
+    for (auto& swatch : m_swatches)
+        swatch->setToggleState(colour.replyCount > 0 && swatch->GetRingColour() == colour.value,
+                               juce::dontSendNotification);
+}
+
+void PPSwitchEditor::changeListenerCallback(juce::ChangeBroadcaster* source)
+{
+    if (m_services.device != nullptr && source == m_services.device)
+    {
+        // A preset being changed, reverted or cleared: what is queued would read the old one.
+        const auto status = m_services.device->GetOperationStatus(nullptr, nullptr);
+        if (status == app::kStatusChangePresetBegin || status == app::kStatusRevertPresetBegin
+            || status == app::kStatusClearPresetBegin)
+            CancelPending();
+        return;
+    }
+    for (int slot = 0; slot < ppparam::kOverrideCount; ++slot)
+    {
+        auto* chooser = m_overrideChoosers[static_cast<size_t>(slot)].get();
+        if (chooser == nullptr || source != chooser)
+            continue;
+        if (chooser->GetChangeCode() == ParamChangeCode::ValueChanged)
+            SendOverride(slot, chooser->GetChosenIndex() - 1);
+        return;
+    }
+}
+
+PPFootSwitchCtrl* PPSwitchEditor::GetSwitch(int sw) const
+{
+    return juce::isPositiveAndBelow(sw, ppparam::kSwitchCount) ? m_switches[static_cast<size_t>(sw)].get() : nullptr;
+}
+
+RingSwatch* PPSwitchEditor::GetSwatch(int ringColour) const
+{
+    for (const auto& swatch : m_swatches)
+        if (swatch->GetRingColour() == ringColour)
+            return swatch.get();
+    return nullptr;
+}
+
+LUMPaintedDropDown* PPSwitchEditor::GetOverrideChooser(int slot) const
+{
+    return juce::isPositiveAndBelow(slot, ppparam::kOverrideCount) ? m_overrideChoosers[static_cast<size_t>(slot)].get()
+                                                                   : nullptr;
+}
+
+LUMPaintedButton* PPSwitchEditor::GetOverrideLink(int slot) const
+{
+    return juce::isPositiveAndBelow(slot, ppparam::kOverrideCount) ? m_overrideLinks[static_cast<size_t>(slot)].get()
+                                                                   : nullptr;
+}
+
+LUMLabelComponent* PPSwitchEditor::GetLayoutHeader(int layout) const
+{
+    return juce::isPositiveAndBelow(layout, fcparam::kLayoutCount) ? m_layoutHeaders[static_cast<size_t>(layout)].get()
+                                                                   : nullptr;
+}
+
+LUMLabelComponent* PPSwitchEditor::GetRowTypeLabel(int slot) const
+{
+    return juce::isPositiveAndBelow(slot, ppparam::kOverrideCount) ? m_rowTypes[static_cast<size_t>(slot)].get()
+                                                                   : nullptr;
+}
+
+LUMPaintedButton* PPSwitchEditor::GetPageButton(View view) const
+{
+    return m_pageButtons[view == View::Overrides ? 0 : 1].get();
+}
+
+LUMPaintedButton* PPSwitchEditor::GetOverridesButton(const juce::String& name) const
+{
+    if (name == "btnCopyAll")
+        return m_btnCopyAll.get();
+    if (name == "btnPasteAll")
+        return m_btnPasteAll.get();
+    if (name == "btnClearAll")
+        return m_btnClearAll.get();
+    return nullptr;
+}
+
+void PPSwitchEditor::paint(juce::Graphics& g)
+{
+    g.fillAll(kPerPresetFill);
+    controls::PaintSkinPanel(g, m_viewMode == View::Overrides ? m_overridesField : m_switchesField);
+    controls::PaintSkinPanel(g, m_pageField);
+    if (m_viewMode == View::Definitions)
+        controls::PaintSkinPanel(g, m_functionsField);
+}
+
+bool PPSwitchEditor::keyPressed(const juce::KeyPress& key)
+{
+    if (key != juce::KeyPress::escapeKey)
+        return false;
+    HideEditor();
+    return true;
+}
+
+void PPSwitchEditor::ApplyScale(bool apply)
+{
+    if (m_unscaledBounds.getWidth() < 1 || m_unscaledBounds.getHeight() < 1)
+        m_unscaledBounds = getBounds();
+    if (apply)
+        setTransform(juce::AffineTransform::scale(static_cast<float>(m_scale)));
+}
+}

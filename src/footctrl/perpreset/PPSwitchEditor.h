@@ -1,0 +1,126 @@
+#pragma once
+#include "appui/PanelServices.h"
+#include "comm/engine/KvComponentComm.h"
+#include "controls/PanelProps.h"
+#include "footctrl/perpreset/PPFootSwitchCtrl.h"
+#include "footctrl/perpreset/PerPresetMirror.h"
+#include "footctrl/perpreset/RingSwatch.h"
+#include "skin/LUMResizableComponent.h"
+#include <array>
+
+class LUMLabelComponent;
+class LUMPaintedButton;
+class LUMPaintedDropDown;
+
+namespace footctrl
+{
+// The per-preset switch editor: the current preset's 24 per-preset switches (Definitions) and its overrides of
+// the layout switches (Overrides), read from the device while it shows and written straight back. Built hidden
+// from the skin section "PPSwitchEditor"; message thread only.
+class PPSwitchEditor : public juce::Component,
+                       public skin::LUMResizableComponent,
+                       public comm::KvComponentComm,
+                       private juce::ChangeListener
+{
+public:
+    using View = PerPresetMirror::View;
+    static constexpr int kWidth = 1280;
+    static constexpr int kHeight = 789;
+    static juce::Rectangle<int> UnscaledBounds() { return { 0, 147, kWidth, kHeight }; }
+    // No request pass runs while more requests than this wait in the engine.
+    static constexpr int kQueueLimit = 19;
+
+    explicit PPSwitchEditor(const appui::PanelServices& services);
+    ~PPSwitchEditor() override;
+
+    // Builds every widget from the skin; once, before the editor is first shown.
+    void InitializeSkinComponents();
+
+    // Shown by "FC Per-Preset": everything shown is read afresh.
+    void ShowEditor();
+    void HideEditor();
+
+    // One heartbeat: when shown, no dialog shows, the poll interval has passed and the engine's queue is short
+    // enough, a request pass asks for what is due (everything when forced); the replies are handled in every
+    // case. A new preset on the device first has the device refresh the per-preset block.
+    void RefreshFromDevice(std::uint32_t nowMs, std::uint32_t pollIntervalMs, int queuedRequests, bool dialogShown);
+
+    void SetViewMode(View view);
+    View GetViewMode() const { return m_viewMode; }
+    // The switch the Definitions view edits (clamped to 0..23).
+    void SelectSwitch(int sw);
+    int GetCurrentSwitch() const { return m_currentSwitch; }
+
+    // Writes an override of a layout switch (slot = layout × 12 + switch; -1 none).
+    void SendOverride(int slot, int value);
+    // Writes the current switch's ring colour (0 Default .. 12 Off).
+    void SendRingColour(int ringColour);
+    void CopyAllOverrides();
+    void PasteAllOverrides();
+    void ClearAllOverrides();
+    bool HasCopiedOverrides() const { return m_overridesClipboard.has_value(); }
+
+    const PerPresetMirror& GetMirror() const { return m_mirror; }
+    PPFootSwitchCtrl* GetSwitch(int sw) const;
+    RingSwatch* GetSwatch(int ringColour) const;
+    LUMPaintedDropDown* GetOverrideChooser(int slot) const;
+    LUMPaintedButton* GetOverrideLink(int slot) const;
+    LUMLabelComponent* GetLayoutHeader(int layout) const;
+    LUMLabelComponent* GetRowTypeLabel(int slot) const;
+    LUMPaintedButton* GetPageButton(View view) const;
+    LUMPaintedButton* GetOverridesButton(const juce::String& name) const;
+    juce::Component& GetOverridesView() { return m_parentOverrides; }
+    juce::Component& GetDefinitionsView() { return m_parentDefinitions; }
+
+    void paint(juce::Graphics& g) override;
+    bool keyPressed(const juce::KeyPress& key) override;
+    void ApplyScale(bool apply) override;
+
+    void OnParamValue(const comm::ParamValueEntry& entry) override;
+    void OnCommandReply27(const comm::ParamValueEntry& entry) override;
+
+private:
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    void Apply(const PerPresetMirror::Change& change);
+    void RefreshLayoutHeader(int layout);
+    void RefreshOverrideRow(int slot);
+    void RefreshSwitch(int sw);
+    void RefreshSwatches();
+    void NotePreset();
+    void SendSets(const std::vector<PerPresetSet>& sets);
+    app::UiPrompts& Prompts() const;
+
+    void BuildPageGroup(const juce::XmlElement& entry);
+    void BuildOverridesGroup(const juce::XmlElement& entry);
+    void BuildSwitchesGroup(const juce::XmlElement& entry);
+    void BuildFunctionsGroup(const juce::XmlElement& entry);
+    std::unique_ptr<LUMPaintedButton> MakeButton(const juce::XmlElement& entry, juce::Component& parent);
+    void CreateOverrideRows(const juce::XmlElement& header, const juce::XmlElement& number,
+                            const juce::XmlElement& type, const juce::XmlElement& chooser,
+                            const juce::XmlElement& link);
+    void CreateSwitches();
+    void CreateSwatches(const juce::XmlElement& entry);
+
+    appui::PanelServices m_services;
+    PerPresetMirror m_mirror;
+    std::optional<std::array<int, ppparam::kOverrideCount>> m_overridesClipboard;
+    View m_viewMode = View::Definitions;
+    int m_currentSwitch = 0;
+    bool m_refreshNeeded = true;
+    std::uint32_t m_lastPassMs = 0;
+    std::int64_t m_lastPreset = -1;
+
+    juce::Component m_parentOverrides { "parentOverrides" };
+    juce::Component m_parentDefinitions { "parentDefinitions" };
+    controls::PanelProps m_pageField, m_overridesField, m_switchesField, m_functionsField;
+    std::array<std::unique_ptr<LUMPaintedButton>, 2> m_pageButtons;
+    std::unique_ptr<LUMPaintedButton> m_btnCopyAll, m_btnPasteAll, m_btnClearAll;
+    std::array<std::unique_ptr<LUMLabelComponent>, fcparam::kLayoutCount> m_layoutHeaders;
+    std::array<std::unique_ptr<LUMLabelComponent>, ppparam::kOverrideCount> m_rowNumbers, m_rowTypes;
+    std::array<std::unique_ptr<LUMPaintedDropDown>, ppparam::kOverrideCount> m_overrideChoosers;
+    std::array<std::unique_ptr<LUMPaintedButton>, ppparam::kOverrideCount> m_overrideLinks;
+    std::array<std::unique_ptr<PPFootSwitchCtrl>, ppparam::kSwitchCount> m_switches;
+    std::unique_ptr<LUMLabelComponent> m_colourTitle;
+    std::vector<std::unique_ptr<RingSwatch>> m_swatches;
+};
+}

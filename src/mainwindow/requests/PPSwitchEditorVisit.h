@@ -1,0 +1,30 @@
+#pragma once
+#include "footctrl/perpreset/PPSwitchEditor.h"
+#include "mainwindow/requests/PanelVisit.h"
+#include "mainwindow/requests/PollRules.h"
+#include <functional>
+
+namespace mainwindow::requests
+{
+// The per-preset switch editor's heartbeat visit: while it shows and no dialog does, a request pass at the song
+// interval unless 20 or more transactions wait in the engine; the replies are handled on every tick.
+class PPSwitchEditorVisit : public PanelVisit
+{
+public:
+    PPSwitchEditorVisit(footctrl::PPSwitchEditor& editor, std::function<bool()> isDialogShown)
+        : m_editor(editor), m_isDialogShown(std::move(isDialogShown))
+    {
+    }
+
+    void VisitConnected(const VisitTick& tick) override
+    {
+        const bool dialogShown = m_isDialogShown != nullptr && m_isDialogShown();
+        m_editor.RefreshFromDevice(tick.nowMs, tick.intervals.songPollMs, QueuedTransactions(tick.engine), dialogShown);
+    }
+    void CollectReplies() override { m_editor.RefreshFromDevice(0, 0, 0, true); }
+
+private:
+    footctrl::PPSwitchEditor& m_editor;
+    std::function<bool()> m_isDialogShown;
+};
+}

@@ -1,0 +1,223 @@
+#include "app/UiPrompts.h"
+#include "controls/LUMLabelComponent.h"
+#include "controls/buttons/LUMPaintedButton.h"
+#include "controls/dropdown/LUMPaintedDropDown.h"
+#include "emulator/EmulatorEngineFixture.h"
+#include "emulator/FootControllerLayouts.h"
+#include "footctrl/perpreset/PPSwitchEditor.h"
+#include "skin/KvSkinManager.h"
+#include "skin/SkinArchive.h"
+#include "support/EngineIdle.h"
+
+using namespace footctrl;
+
+namespace
+{
+skin::KvSkinManager& PerPresetSkin()
+{
+    static skin::KvSkinManager manager;
+    static const bool loaded = skin::LoadEditorSkin(manager).wasOk();
+    EXPECT_TRUE(loaded);
+    return manager;
+}
+
+// The per-preset editor built from our skin, talking to one emulated Kestrel through the real engine.
+class PerPresetEditor : public emutest::EmulatorThroughEngine
+{
+protected:
+    PerPresetEditor()
+    {
+        appui::PanelServices services;
+        services.skin = &PerPresetSkin();
+        services.prompts = &prompts;
+        services.engine = engine.get();
+        services.clock = &clock;
+        editor = std::make_unique<PPSwitchEditor>(services);
+        editor->GetCodec().model = 16;
+        editor->InitializeSkinComponents();
+        Device().Emulator().WithState([](emulator::DeviceState& state) { emulator::SeedFactoryLayouts(state); });
+    }
+    ~PerPresetEditor() override { editor.reset(); }
+
+    // Heartbeats of 33 ms with the refresh interval of 500 ms until the condition holds (bounded). A pass of the
+    // Overrides view asks for 333 values, so each beat waits longer for the engine.
+    bool BeatUntil(const std::function<bool()>& condition)
+    {
+        for (int beat = 0; beat < 300; ++beat)
+        {
+            testsupport::WaitUntilEngineIdle(*engine, 2000);
+            clock.Advance(100);
+            editor->RefreshFromDevice(static_cast<std::uint32_t>(clock.NowMs()), 500, 0, false);
+            if (condition())
+                return true;
+        }
+        return false;
+    }
+
+    float Emulated(int paramId)
+    {
+        float value = 0;
+        Device().Emulator().WithState([&](emulator::DeviceState& state) {
+            value = state.working.blocks[fcparam::kPresetFcEffect].values[0][paramId];
+        });
+        return value;
+    }
+
+    void SetEmulated(int paramId, float value)
+    {
+        Device().Emulator().WithState([&](emulator::DeviceState& state) {
+            state.working.blocks[fcparam::kPresetFcEffect].values[0][paramId] = value;
+        });
+    }
+
+    app::ScriptedUiPrompts prompts;
+    std::unique_ptr<PPSwitchEditor> editor;
+};
+}
+
+// Built from the skin: two page buttons, nine layout headers, four widgets on each of the 108 rows and 24 switch
+// buttons from 16,30 to 1061,267; it opens on the Definitions view.
+TEST_F(PerPresetEditor, BuildsBothViewsFromTheSkin)
+{
+    EXPECT_NE(editor->GetPageButton(PPSwitchEditor::View::Overrides), nullptr);
+    EXPECT_NE(editor->GetPageButton(PPSwitchEditor::View::Definitions), nullptr);
+    for (int layout = 0; layout < 9; ++layout)
+        ASSERT_NE(editor->GetLayoutHeader(layout), nullptr);
+    int rowWidgets = 0;
+    for (auto* child : editor->GetOverridesView().getChildren())
+        rowWidgets += child->getY() >= 86 ? 1 : 0;
+    EXPECT_EQ(rowWidgets, 4 * 108 + 6) << "rows plus the headers of layouts 2, 3, 5, 6, 8 and 9";
+    juce::Array<int> xs, ys;
+    for (int sw = 0; sw < 24; ++sw)
+    {
+        xs.addIfNotAlreadyThere(editor->GetSwitch(sw)->getX());
+        ys.addIfNotAlreadyThere(editor->GetSwitch(sw)->getY());
+    }
+    xs.sort();
+    ys.sort();
+    EXPECT_EQ(xs.size(), 8);
+    EXPECT_EQ(ys.size(), 3);
+    EXPECT_EQ(xs.getFirst(), 16);
+    EXPECT_EQ(xs.getLast(), 1061);
+    EXPECT_EQ(ys.getFirst(), 30);
+    EXPECT_EQ(ys.getLast(), 267);
+    EXPECT_EQ(editor->GetViewMode(), PPSwitchEditor::View::Definitions);
+    EXPECT_TRUE(editor->GetDefinitionsView().isVisible());
+    EXPECT_FALSE(editor->GetOverridesView().isVisible());
+    editor->GetPageButton(PPSwitchEditor::View::Overrides)->triggerClick();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+    EXPECT_EQ(editor->GetViewMode(), PPSwitchEditor::View::Overrides);
+    EXPECT_TRUE(editor->GetOverridesView().isVisible());
+    EXPECT_FALSE(editor->GetDefinitionsView().isVisible());
+}
+
+// No pass while hidden, under a dialog or with 20 requests waiting in the engine.
+TEST_F(PerPresetEditor, NoPassHiddenUnderADialogOrWithALongQueue)
+{
+    const auto asked = [&] { return editor->GetMirror().GetSwitch(0).ringColour.requestTime != 0; };
+    editor->RefreshFromDevice(1000, 500, 0, false);
+    EXPECT_FALSE(asked()) << "hidden";
+    editor->ShowEditor();
+    editor->RefreshFromDevice(2000, 500, 0, true);
+    EXPECT_FALSE(asked()) << "under a dialog";
+    editor->RefreshFromDevice(3000, 500, 20, false);
+    EXPECT_FALSE(asked()) << "20 queued";
+    editor->RefreshFromDevice(3100, 500, 19, false);
+    EXPECT_FALSE(asked()) << "within the interval of the refused pass";
+    editor->RefreshFromDevice(3700, 500, 19, false);
+    EXPECT_TRUE(asked());
+}
+
+// The Overrides view shows the device's overrides and layout names; choosing "PP# 2" for layout 1 switch 1
+// writes 1 to parameter 960, and the row's "..." link leads to that switch's definition.
+TEST_F(PerPresetEditor, OverridesShowAndWriteTheDevicesValues)
+{
+    SetEmulated(960, -1.0f);
+    SetEmulated(961 + 12, 4.0f);
+    editor->ShowEditor();
+    editor->SetViewMode(PPSwitchEditor::View::Overrides);
+    ASSERT_TRUE(BeatUntil([&] {
+        return editor->GetOverrideChooser(13)->GetSelectedIndex() == 5
+               && editor->GetMirror().GetRow(0).overrideValue.replyCount > 0;
+    }));
+    EXPECT_EQ(editor->GetLayoutHeader(0)->getText(), "LAYOUT 1: Scenes and Looper");
+    EXPECT_TRUE(editor->GetOverrideLink(13)->isVisible());
+    EXPECT_FALSE(editor->GetOverrideLink(0)->isVisible());
+    EXPECT_EQ(editor->GetOverrideChooser(0)->GetSelectedIndex(), 0) << "None";
+
+    prompts.menuAnswers.push_back(3); // None, PP# 1, PP# 2
+    editor->GetOverrideChooser(0)->showPopup();
+    ASSERT_TRUE(BeatUntil([&] { return editor->GetOverrideChooser(0)->GetSelectedIndex() == 2; }));
+    EXPECT_EQ(Emulated(960), 1.0f);
+    EXPECT_TRUE(editor->GetOverrideLink(0)->isVisible());
+
+    editor->GetOverrideLink(13)->triggerClick();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+    EXPECT_EQ(editor->GetViewMode(), PPSwitchEditor::View::Definitions);
+    EXPECT_EQ(editor->GetCurrentSwitch(), 4);
+    EXPECT_TRUE(editor->GetSwitch(4)->getToggleState());
+}
+
+// "Copy All Overrides" refuses until all 108 are read; "Clear All" and "Paste All" ask first, then write all 108.
+TEST_F(PerPresetEditor, CopyClearAndPasteAllOverrides)
+{
+    for (int slot = 0; slot < 108; ++slot)
+        SetEmulated(960 + slot, static_cast<float>(slot % 25 - 1));
+    auto* copy = editor->GetOverridesButton("btnCopyAll");
+    auto* paste = editor->GetOverridesButton("btnPasteAll");
+    auto* clear = editor->GetOverridesButton("btnClearAll");
+    ASSERT_TRUE(copy != nullptr && paste != nullptr && clear != nullptr);
+    EXPECT_FALSE(paste->isEnabled());
+    editor->CopyAllOverrides();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_TRUE(prompts.shown[0].message.contains("nothing was copied"));
+    EXPECT_FALSE(editor->HasCopiedOverrides());
+
+    editor->ShowEditor();
+    editor->SetViewMode(PPSwitchEditor::View::Overrides);
+    ASSERT_TRUE(BeatUntil([&] { return editor->GetMirror().CopyOverrides().has_value(); }));
+    editor->CopyAllOverrides();
+    EXPECT_TRUE(paste->isEnabled());
+
+    prompts.okCancelAnswers = { false, true };
+    editor->ClearAllOverrides();
+    testsupport::WaitUntilEngineIdle(*engine, 2000);
+    EXPECT_EQ(Emulated(1067), 6.0f) << "cancelled";
+    editor->ClearAllOverrides();
+    ASSERT_TRUE(BeatUntil([&] { return Emulated(1067) == -1.0f; }));
+    for (int slot = 0; slot < 108; ++slot)
+        EXPECT_EQ(Emulated(960 + slot), -1.0f) << slot;
+
+    prompts.okCancelAnswers = { true };
+    editor->PasteAllOverrides();
+    ASSERT_TRUE(BeatUntil([&] { return Emulated(1067) == 6.0f; }));
+    EXPECT_EQ(Emulated(960 + 30), 4.0f);
+    EXPECT_EQ(prompts.shown.back().message, "Are you sure you want to overwrite all the overrides?");
+}
+
+// The Definitions view shows each switch's captions and ring from the device; a swatch writes the current
+// switch's ring colour, and the swatch of the colour read back is the one on.
+TEST_F(PerPresetEditor, DefinitionsShowCaptionsAndWriteTheRingColour)
+{
+    SetEmulated(1069 + 2, 5.0f);
+    editor->ShowEditor();
+    // The replies come in request order, the last switch's hold captions last.
+    ASSERT_TRUE(BeatUntil([&] {
+        return editor->GetSwitch(2)->GetRingColour() != juce::Colours::transparentBlack
+               && editor->GetSwitch(23)->GetHoldCaption().isNotEmpty();
+    }));
+    EXPECT_EQ(editor->GetSwitch(2)->GetRingColour(), juce::Colour(0xFF2F6BEA)) << "blue";
+    EXPECT_TRUE(editor->GetSwitch(23)->GetTapCaption().startsWith("TAP: "));
+    EXPECT_TRUE(editor->GetSwitch(23)->GetHoldCaption().startsWith("HOLD: "));
+
+    editor->GetSwitch(6)->triggerClick();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+    ASSERT_EQ(editor->GetCurrentSwitch(), 6);
+    editor->GetSwatch(9)->triggerClick();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+    ASSERT_TRUE(BeatUntil([&] { return editor->GetSwatch(9)->getToggleState(); }));
+    EXPECT_EQ(Emulated(1069 + 6), 9.0f);
+    for (int colour = 0; colour <= 12; ++colour)
+        EXPECT_EQ(editor->GetSwatch(colour)->getToggleState(), colour == 9) << colour;
+    EXPECT_EQ(editor->GetSwitch(6)->GetRingColour(), juce::Colour(0xFFF27AC8)) << "pink";
+}
