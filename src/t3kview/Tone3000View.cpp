@@ -9,18 +9,26 @@
 
 Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
     : m_client(links.service, *links.store),
-      m_launcher(links.launcher != nullptr ? *links.launcher : app::Launcher::System()), m_appName(appName)
+      m_launcher(links.launcher != nullptr ? *links.launcher : app::Launcher::System()),
+      m_prompts(links.prompts != nullptr ? *links.prompts : app::UiPrompts::System()), m_appName(appName)
 {
     jassert(links.store != nullptr);
     setWantsKeyboardFocus(true);
     setOpaque(true);
 
-    m_searchBar = std::make_unique<t3kview::SearchBar>();
+    m_searchBar =
+        std::make_unique<t3kview::SearchBar>(links.clock != nullptr ? *links.clock : app::Clock::System(), m_prompts);
     m_searchBar->onSearch = [this] {
         m_searchBar->SetTab(0);
         NewSearch();
     };
     m_searchBar->onTab = [this](int tab) { OnTab(tab); };
+    m_searchBar->onSort = [this] { ShowSortMenu(); };
+    m_searchBar->onAccount = [this] { ShowAccountMenu(); };
+    m_searchBar->GetFilters().onSuggestionsRequested = [this](t3b::MORE_FIELD field, const juce::String& term,
+                                                              t3kview::FilterFields::Reply reply) {
+        RequestSuggestions(field, term, std::move(reply));
+    };
     addAndMakeVisible(*m_searchBar);
 
     m_scrollArea = std::make_unique<ScrollArea>([this] { HandleScroll(); });

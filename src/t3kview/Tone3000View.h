@@ -1,8 +1,11 @@
 #pragma once
+#include "app/Clock.h"
 #include "app/Launcher.h"
 #include "app/SecretStore.h"
+#include "app/UiPrompts.h"
 #include "t3b/ImageLoader.h"
 #include "t3k/AuthFlow.h"
+#include "t3b/SearchTerms.h"
 #include "t3k/Client.h"
 #include "t3kview/SearchTexts.h"
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -38,6 +41,9 @@ public:
         t3k::ServiceConfig service;
         app::SecretStore* store = nullptr;
         app::Launcher* launcher = nullptr;
+        // The menus and choosers, and the time of the suggestion delay; the system's when null.
+        app::UiPrompts* prompts = nullptr;
+        app::Clock* clock = nullptr;
     };
 
     // Pages: the results list, the discover feeds, or the message page.
@@ -72,6 +78,14 @@ public:
     void LoadLatest();
     // Hides the view (and through onHide its window) and tells the listener.
     void CloseView();
+    // The bar's sort box and account button: each opens its menu, whose answer comes later.
+    void ShowSortMenu();
+    void ShowAccountMenu();
+    bool IsSortMenuOpen() const { return m_sortMenuOpen; }
+    bool IsAccountMenuOpen() const { return m_accountMenuOpen; }
+    // The filter fields' suggestion provider: one request, one answer later (empty when it failed).
+    void RequestSuggestions(t3b::MORE_FIELD field, const juce::String& term,
+                            std::function<void(const juce::Array<t3b::SUGGESTION>&)> reply);
 
     MessagePanel& GetMessagePanel() { return *m_messagePanel; }
     t3kview::SearchBar& GetSearchBar() { return *m_searchBar; }
@@ -93,11 +107,14 @@ private:
     void OnSearchReply(t3k::Result<t3k::Page<t3k::Tone>> result);
     void UpdateSearchSummary();
     t3k::SearchQuery BuildQuery() const;
+    void OnSortChosen(int id);
+    void OnAccountChosen(int id);
 
     t3k::Client m_client;
     // Every picture of the browser comes through it; it outlives the rows that show them.
     ui::ImageLoader m_imageLoader;
     app::Launcher& m_launcher;
+    app::UiPrompts& m_prompts;
     juce::String m_appName;
     std::unique_ptr<t3kview::SearchBar> m_searchBar;
     std::unique_ptr<ScrollArea> m_scrollArea;
@@ -115,6 +132,8 @@ private:
     t3k::SearchQuery m_filters;
     juce::String m_gearLabel;
     t3kview::PagingState m_searchPaging;
+    bool m_sortMenuOpen = false;
+    bool m_accountMenuOpen = false;
     // Last members: their wrapped replies do nothing once they go.
     t3k::AsyncScope m_connectionScope;
     t3k::AsyncScope m_searchScope;
