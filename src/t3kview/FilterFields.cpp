@@ -5,8 +5,7 @@ namespace t3kview
 {
 FilterFields::FilterFields(app::Clock& clock, app::UiPrompts& prompts) : m_clock(clock), m_prompts(prompts)
 {
-    const char* placeholders[] = { "Type to find tags...", "Type to find makes/models...",
-                                   "Type to find creators..." };
+    const char* placeholders[] = { "Type to find tags...", "Type to find makes/models...", "Type to find creators..." };
     const char* titles[] = { "Tags", "Makes and models", "Creators" };
     for (int i = 0; i < 3; ++i)
     {
@@ -58,10 +57,9 @@ void FilterFields::timerCallback()
     if (term.isEmpty() || term == last || m_suggestionsOpen)
         return;
     last = term;
-    onSuggestionsRequested(static_cast<t3b::MORE_FIELD>(field), term,
-                           m_scope.wrap([this, field, term](const juce::Array<t3b::SUGGESTION>& list) {
-                               OnReply(field, term, list);
-                           }));
+    onSuggestionsRequested(
+        static_cast<t3b::MORE_FIELD>(field), term,
+        m_scope.wrap([this, field, term](const juce::Array<t3b::SUGGESTION>& list) { OnReply(field, term, list); }));
 }
 
 void FilterFields::OnReply(int field, const juce::String& term, const juce::Array<t3b::SUGGESTION>& list)
@@ -97,8 +95,7 @@ void FilterFields::ShowSuggestions(int field, const juce::Array<t3b::SUGGESTION>
     placement.minimumWidth = fieldArea.getWidth();
     placement.maximumColumns = 1;
     m_suggestionsOpen = true;
-    m_prompts.ShowMenuAsync(menu, placement,
-                            m_scope.wrap([this, field, list](int id) { Choose(field, list, id); }));
+    m_prompts.ShowMenuAsync(menu, placement, m_scope.wrap([this, field, list](int id) { Choose(field, list, id); }));
 }
 
 void FilterFields::Choose(int field, const juce::Array<t3b::SUGGESTION>& list, int id)

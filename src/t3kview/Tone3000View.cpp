@@ -1,6 +1,7 @@
 #include "t3kview/Tone3000View.h"
 #include "t3kview/BrowserColours.h"
 #include "t3kview/DiscoverPage.h"
+#include "t3kview/DownloadPanel.h"
 #include "t3kview/MessagePanel.h"
 #include "t3kview/ScrollArea.h"
 #include "t3kview/SearchBar.h"
@@ -68,6 +69,7 @@ Tone3000View::~Tone3000View()
     m_searchScope.reset();
     m_trendingScope.reset();
     m_latestScope.reset();
+    m_downloadScope.reset();
 }
 
 void Tone3000View::ShowPage(int page)
@@ -97,6 +99,7 @@ void Tone3000View::ShowPage(int page)
 
 void Tone3000View::CloseView()
 {
+    CancelDownload();
     setVisible(false);
     if (onHide)
         onHide();
@@ -184,7 +187,10 @@ bool Tone3000View::keyPressed(const juce::KeyPress& key)
                            | juce::ModifierKeys::altModifier | juce::ModifierKeys::commandModifier;
     if (key.getKeyCode() != juce::KeyPress::escapeKey || key.getModifiers().testFlags(modifiers))
         return false;
-    CloseView();
+    if (m_downloading)
+        CancelDownload();
+    else
+        CloseView();
     return true;
 }
 

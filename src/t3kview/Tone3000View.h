@@ -14,6 +14,7 @@
 namespace t3kview
 {
 class DiscoverPage;
+class DownloadPanel;
 class SearchBar;
 class ToneList;
 }
@@ -33,6 +34,18 @@ public:
     public:
         virtual ~Listener() = default;
         virtual void OnViewClosed(Tone3000View& view) = 0;
+        // Downloaded models, names and data paired by index. True when dealt with (installing, or the user
+        // declined); false asks the view to save them as files.
+        virtual bool OnInstallModels(Tone3000View& view, const juce::StringArray& names,
+                                     const juce::Array<juce::MemoryBlock>& data)
+        {
+            juce::ignoreUnused(view, names, data);
+            return false;
+        }
+        virtual void OnAuditionModel(Tone3000View& view, const juce::String& name, const juce::MemoryBlock& data)
+        {
+            juce::ignoreUnused(view, name, data);
+        }
     };
 
     // What the view talks to: the service, the secret store of its tokens and the system browser.
@@ -78,6 +91,18 @@ public:
     void LoadLatest();
     // Hides the view (and through onHide its window) and tells the listener.
     void CloseView();
+    // The tone page's Install and Audition: download the models and hand them to the listener.
+    void OnInstallModels(const juce::Array<t3k::Model>& models) { InstallModels(models); }
+    void OnAuditionModel(const t3k::Model& model) { DownloadAudition(model); }
+    void DownloadAudition(const t3k::Model& model);
+    void InstallModels(const juce::Array<t3k::Model>& models);
+    // Asks where, then writes the models as ".nam" files; never overwrites in a folder.
+    void SaveModels(const juce::StringArray& names, const juce::Array<juce::MemoryBlock>& data);
+    void ShowDownloadProgress(int done, int total, const juce::String& name);
+    // Drops the running download: the panel goes at once and later answers do nothing.
+    void CancelDownload();
+    bool IsDownloading() const { return m_downloading; }
+    t3kview::DownloadPanel* GetDownloadPanel() { return m_downloadPanel.get(); }
     // The bar's sort box and account button: each opens its menu, whose answer comes later.
     void ShowSortMenu();
     void ShowAccountMenu();
@@ -108,6 +133,8 @@ private:
     void UpdateSearchSummary();
     t3k::SearchQuery BuildQuery() const;
     void OnSortChosen(int id);
+    void EndDownload();
+    void ShowDownloadError(const juce::String& lines);
     void OnAccountChosen(int id);
 
     t3k::Client m_client;
@@ -133,12 +160,15 @@ private:
     juce::String m_gearLabel;
     t3kview::PagingState m_searchPaging;
     bool m_sortMenuOpen = false;
+    bool m_downloading = false;
+    std::unique_ptr<t3kview::DownloadPanel> m_downloadPanel;
     bool m_accountMenuOpen = false;
     // Last members: their wrapped replies do nothing once they go.
     t3k::AsyncScope m_connectionScope;
     t3k::AsyncScope m_searchScope;
     t3k::AsyncScope m_trendingScope;
     t3k::AsyncScope m_latestScope;
+    t3k::AsyncScope m_downloadScope;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(Tone3000View)
 };

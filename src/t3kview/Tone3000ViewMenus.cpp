@@ -32,9 +32,9 @@ void Tone3000View::ShowSortMenu()
     m_sortMenuOpen = true;
     box.open = true;
     box.repaint();
-    m_prompts.ShowMenuAsync(menu, PlacementBelow(*this, { area.getX(), area.getBottom() + 4, area.getWidth(), 1 },
-                                                 area.getWidth()),
-                            m_connectionScope.wrap([this](int id) { OnSortChosen(id); }));
+    m_prompts.ShowMenuAsync(
+        menu, PlacementBelow(*this, { area.getX(), area.getBottom() + 4, area.getWidth(), 1 }, area.getWidth()),
+        m_connectionScope.wrap([this](int id) { OnSortChosen(id); }));
 }
 
 void Tone3000View::OnSortChosen(int id)

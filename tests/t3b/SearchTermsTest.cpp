@@ -28,9 +28,15 @@ TEST(SearchTerms, CurrentTermIsTheTrimmedUnquotedLastPiece)
         const char* text;
         const char* term;
     } cases[] = {
-        { "Alpha,  Mar ", "Mar" },    { "\"Mar", "Mar" },         { "  Alpha Beta ", "Alpha Beta" },
-        { "\"Smith, Jo", "Jo" },      { "a, 'Vox'", "Vox" },      { "a, \" Vox \"", "Vox" },
-        { "a,", "" },                 { "\"", "" },               { "", "" },
+        { "Alpha,  Mar ", "Mar" },
+        { "\"Mar", "Mar" },
+        { "  Alpha Beta ", "Alpha Beta" },
+        { "\"Smith, Jo", "Jo" },
+        { "a, 'Vox'", "Vox" },
+        { "a, \" Vox \"", "Vox" },
+        { "a,", "" },
+        { "\"", "" },
+        { "", "" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(t3b::CurrentTerm(c.text), c.term) << c.text;
