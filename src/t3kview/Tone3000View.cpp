@@ -2,6 +2,7 @@
 #include "t3kview/BrowserColours.h"
 #include "t3kview/DiscoverPage.h"
 #include "t3kview/DownloadPanel.h"
+#include "t3kview/GuidancePanel.h"
 #include "t3kview/MessagePanel.h"
 #include "t3kview/ScrollArea.h"
 #include "t3kview/SearchBar.h"
@@ -100,6 +101,7 @@ void Tone3000View::ShowPage(int page)
 void Tone3000View::CloseView()
 {
     CancelDownload();
+    FinishGuidance(false);
     setVisible(false);
     if (onHide)
         onHide();
@@ -189,6 +191,8 @@ bool Tone3000View::keyPressed(const juce::KeyPress& key)
         return false;
     if (m_downloading)
         CancelDownload();
+    else if (m_guidancePanel != nullptr)
+        FinishGuidance(false);
     else
         CloseView();
     return true;

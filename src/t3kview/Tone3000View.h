@@ -15,6 +15,7 @@ namespace t3kview
 {
 class DiscoverPage;
 class DownloadPanel;
+class GuidancePanel;
 class SearchBar;
 class ToneList;
 }
@@ -93,7 +94,14 @@ public:
     void CloseView();
     // The tone page's Install and Audition: download the models and hand them to the listener.
     void OnInstallModels(const juce::Array<t3k::Model>& models) { InstallModels(models); }
-    void OnAuditionModel(const t3k::Model& model) { DownloadAudition(model); }
+    void OnAuditionModel(const t3k::Model& model) { ShowAuditionGuidance(model); }
+    // The guidance card before an audition, unless its mode says it was seen; Audition goes on to the download.
+    void ShowAuditionGuidance(const t3k::Model& model);
+    void FinishGuidance(bool audition);
+    t3kview::GuidancePanel* GetGuidancePanel() { return m_guidancePanel.get(); }
+    // 0 every time, 1 once per run, 2 never; the window sets it from the settings and stores changes.
+    int guidanceMode = 1;
+    std::function<void(int mode)> onGuidanceModeChanged;
     void DownloadAudition(const t3k::Model& model);
     void InstallModels(const juce::Array<t3k::Model>& models);
     // Asks where, then writes the models as ".nam" files; never overwrites in a folder.
@@ -162,6 +170,9 @@ private:
     bool m_sortMenuOpen = false;
     bool m_downloading = false;
     std::unique_ptr<t3kview::DownloadPanel> m_downloadPanel;
+    std::unique_ptr<t3kview::GuidancePanel> m_guidancePanel;
+    t3k::Model m_pendingAudition;
+    bool m_guidanceShown = false;
     bool m_accountMenuOpen = false;
     // Last members: their wrapped replies do nothing once they go.
     t3k::AsyncScope m_connectionScope;

@@ -103,12 +103,10 @@ void Tone3000View::SaveModels(const juce::StringArray& names, const juce::Array<
         bool ok = true;
         for (int i = 0; i < names.size(); ++i)
         {
-            const auto target =
-                single ? chosen
-                       : chosen.getNonexistentChildFile(t3kview::ModelFileName(names[i]).dropLastCharacters(4), ".nam",
-                                                        false);
-            ok = t3kview::WriteModelFile(target, i < data.size() ? data.getReference(i) : juce::MemoryBlock())
-                 && ok;
+            const auto target = single ? chosen
+                                       : chosen.getNonexistentChildFile(
+                                           t3kview::ModelFileName(names[i]).dropLastCharacters(4), ".nam", false);
+            ok = t3kview::WriteModelFile(target, i < data.size() ? data.getReference(i) : juce::MemoryBlock()) && ok;
         }
         if (!ok)
             m_prompts.ShowMessage(app::UiPrompts::Icon::Warning, m_appName,

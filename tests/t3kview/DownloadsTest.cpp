@@ -3,6 +3,7 @@
 #include "support/t3k/Pump.h"
 #include "support/t3k/StandInServer.h"
 #include "t3kview/DownloadPanel.h"
+#include "t3kview/GuidancePanel.h"
 #include "t3kview/ModelFiles.h"
 #include "t3kview/Tone3000View.h"
 #include <gtest/gtest.h>
@@ -34,13 +35,15 @@ TEST(DownloadBatch, ModelFileNamesAreLegalTrimmedAndNeverHidden)
         const char* name;
         const char* file;
     } cases[] = {
-        { "Crunch", "Crunch.nam" }, { " JCM: 800/lead ", "JCM 800lead.nam" }, { "", "model.nam" },
-        { ":/", "model.nam" },      { "..", "model.nam" },
+        { "Crunch", "Crunch.nam" }, { " JCM: 800/lead ", "JCM 800lead.nam" },
+        { "", "model.nam" },        { ":/", "model.nam" },
+        { "..", "model.nam" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(t3kview::ModelFileName(c.name), c.file) << c.name;
     EXPECT_EQ(t3kview::DownloadStatusText(0, 1, "Crunch"), "Downloading \"Crunch\" from TONE3000...");
-    EXPECT_EQ(t3kview::DownloadStatusText(2, 3, "Crunch"), "Downloading 3 captures from TONE3000...\n2 of 3 downloaded");
+    EXPECT_EQ(t3kview::DownloadStatusText(2, 3, "Crunch"),
+              "Downloading 3 captures from TONE3000...\n2 of 3 downloaded");
 }
 
 TEST(DownloadBatch, WritingNeverDeletes)
@@ -226,7 +229,8 @@ TEST_F(Downloads, SavedWhenTheHostTakesNoModels)
     // Cancelled: nothing written; an unwritable place: the message.
     const auto filesBefore = folder.get().getNumberOfChildFiles(juce::File::findFiles);
     view->InstallModels({ model("Crunch", 2), model("Lead", 2) });
-    ASSERT_TRUE(pumpUntil([&] { return idle() && prompts.shown.back().title == "Choose a folder for the NAM models"; }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return idle() && prompts.shown.back().title == "Choose a folder for the NAM models"; }));
     pumpUntil([] { return false; }, 50);
     EXPECT_EQ(folder.get().getNumberOfChildFiles(juce::File::findFiles), filesBefore);
 
@@ -236,5 +240,99 @@ TEST_F(Downloads, SavedWhenTheHostTakesNoModels)
     ASSERT_TRUE(pumpUntil([&] { return prompts.shown.size() == alerts + 2; }));
     EXPECT_EQ(lastAlert(), "Could not save the NAM models to " + blocked.getFullPathName());
     EXPECT_EQ(host.installs.size(), 4u) << "the host was asked first every time";
+}
+}
+
+namespace downloadstest
+{
+// The guidance card before auditions: which choice it shows, what Audition and Cancel store and download.
+TEST_F(Downloads, GuidanceCardShowsByItsModeAndStoresOnlyAConfirmedChange)
+{
+    const struct
+    {
+        int mode;
+        int choose; // -1: leave the choice as shown
+        bool audition;
+        int shownChoice;
+        std::vector<int> stored;
+        bool downloads;
+        bool cardNextTime;
+    } cases[] = {
+        { 1, -1, true, 1, {}, true, false }, { 1, 0, true, 1, { 0 }, true, true }, { 1, 2, false, 1, {}, false, true },
+        { 0, -1, true, 0, {}, true, true },  { 2, -1, true, -1, {}, true, false },
+    };
+    for (const auto& c : cases)
+    {
+        SetUp(); // a fresh view: the card shows once per run of the view
+        view->guidanceMode = c.mode;
+        std::vector<int> stored;
+        view->onGuidanceModeChanged = [&](int mode) { stored.push_back(mode); };
+        view->OnAuditionModel(model("Crunch", 2));
+        auto* card = view->GetGuidancePanel();
+        ASSERT_EQ(card != nullptr, c.shownChoice >= 0) << c.mode;
+        if (card != nullptr)
+        {
+            EXPECT_EQ(card->ChosenMode(), c.shownChoice);
+            EXPECT_TRUE(card->GetChoice(c.shownChoice).getToggleState());
+            EXPECT_FALSE(view->IsDownloading());
+            if (c.choose >= 0)
+                card->GetChoice(c.choose).triggerClick();
+            pumpUntil([&] { return card->ChosenMode() == (c.choose >= 0 ? c.choose : c.shownChoice); }, 2000);
+            (c.audition ? card->GetAuditionButton() : card->GetCancelButton()).onClick();
+            EXPECT_EQ(view->GetGuidancePanel(), nullptr);
+        }
+        EXPECT_EQ(stored, c.stored) << c.mode << " " << c.choose;
+        EXPECT_EQ(view->IsDownloading(), c.downloads);
+        ASSERT_TRUE(pumpUntil([&] { return idle(); }));
+        view->OnAuditionModel(model("Crunch", 2));
+        EXPECT_EQ(view->GetGuidancePanel() != nullptr, c.cardNextTime) << c.mode << " " << c.choose;
+        view->FinishGuidance(false);
+        view->CancelDownload();
+        TearDown();
+    }
+}
+
+TEST(GuidanceText, BoldMarksMakeRunsAndAStrayMarkStays)
+{
+    const struct
+    {
+        const char* text;
+        std::vector<std::pair<const char*, bool>> runs;
+    } cases[] = {
+        { "plain", { { "plain", false } } },
+        { "For <b>Install</b> it", { { "For ", false }, { "Install", true }, { " it", false } } },
+        { "a <b>bold to the end", { { "a ", false }, { "bold to the end", true } } },
+        { "1 > 0 <b>x>y", { { "1 > 0 ", false }, { "x>y", true } } },
+    };
+    for (const auto& c : cases)
+    {
+        juce::TextLayout layout;
+        t3kview::LayoutRichText(layout, c.text);
+        juce::String joined;
+        for (const auto& run : c.runs)
+            joined << run.first;
+        std::vector<std::pair<juce::String, bool>> runs;
+        for (auto& line : layout)
+            for (auto* run : line.runs)
+            {
+                const bool bold = run->font.isBold();
+                EXPECT_EQ(run->colour, juce::Colour(bold ? 0xFFF2F2F2 : 0xFFBDBDBD));
+                const auto piece = joined.substring(run->stringRange.getStart(), run->stringRange.getEnd());
+                if (!runs.empty() && runs.back().second == bold)
+                    runs.back().first << piece;
+                else
+                    runs.emplace_back(piece, bold);
+            }
+        ASSERT_EQ(runs.size(), c.runs.size()) << c.text;
+        for (size_t i = 0; i < runs.size(); ++i)
+        {
+            EXPECT_EQ(runs[i].first, c.runs[i].first) << c.text;
+            EXPECT_EQ(runs[i].second, c.runs[i].second) << c.text;
+        }
+    }
+    EXPECT_EQ(t3kview::GuidanceChoiceLabel(0), "Every time");
+    EXPECT_EQ(t3kview::GuidanceChoiceLabel(7), "Once per session");
+    EXPECT_EQ(t3kview::GuidanceModeFromText(t3kview::GuidanceModeText(2)), 2);
+    EXPECT_EQ(t3kview::GuidanceModeFromText(""), 1);
 }
 }
