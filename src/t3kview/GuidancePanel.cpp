@@ -234,8 +234,8 @@ void GuidancePanel::paint(juce::Graphics& g)
                  juce::Justification::centred);
         DrawText(g, m_sections[k].title, true, 18.0f, guide::textPrimary, { cx - 248, y, 556, 24 },
                  juce::Justification::centredLeft);
-        m_sections[k].layout.draw(g, { fx - 248.0f, static_cast<float>(y + 28), 556.0f,
-                                       m_sections[k].layout.getHeight() });
+        m_sections[k].layout.draw(
+            g, { fx - 248.0f, static_cast<float>(y + 28), 556.0f, m_sections[k].layout.getHeight() });
         y += heights[k] + 46;
     }
     const int yn = y - 46 + 40;
