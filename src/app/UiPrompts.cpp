@@ -36,15 +36,6 @@ public:
         return false;
     }
     int ShowMenu(const juce::PopupMenu&, juce::Component*) override { return 0; }
-    void ShowMenuAsync(const juce::PopupMenu&, const MenuPlacement&, std::function<void(int)> done) override
-    {
-        juce::MessageManager::callAsync([done = std::move(done)] { done(0); });
-    }
-    void ChooseFileAsync(ChooserMode, const juce::String&, const juce::File&, const juce::String&,
-                         std::function<void(const juce::File&)> done) override
-    {
-        juce::MessageManager::callAsync([done = std::move(done)] { done(juce::File()); });
-    }
 };
 
 std::atomic<UiPrompts*>& Installed()
@@ -60,6 +51,17 @@ UiPrompts& UiPrompts::System()
         return *prompts;
     static HeadlessPrompts headless;
     return headless;
+}
+
+void UiPrompts::ShowMenuAsync(const juce::PopupMenu&, const MenuPlacement&, std::function<void(int)> done)
+{
+    juce::MessageManager::callAsync([done = std::move(done)] { done(0); });
+}
+
+void UiPrompts::ChooseFileAsync(ChooserMode, const juce::String&, const juce::File&, const juce::String&,
+                                std::function<void(const juce::File&)> done)
+{
+    juce::MessageManager::callAsync([done = std::move(done)] { done(juce::File()); });
 }
 
 void UiPrompts::InstallSystem(UiPrompts& prompts)

@@ -77,10 +77,11 @@ public:
 
     // Return at once; the answer comes later on the message thread: the chosen item's result id (0 when
     // dismissed), or the chosen file (a default File when cancelled). A save chooser warns before overwriting.
+    // Unless overridden they show nothing and answer like a user who cancels, on the next turn of the loop.
     virtual void ShowMenuAsync(const juce::PopupMenu& menu, const MenuPlacement& placement,
-                               std::function<void(int)> done) = 0;
+                               std::function<void(int)> done);
     virtual void ChooseFileAsync(ChooserMode mode, const juce::String& title, const juce::File& start,
-                                 const juce::String& patterns, std::function<void(const juce::File&)> done) = 0;
+                                 const juce::String& patterns, std::function<void(const juce::File&)> done);
 };
 
 // Test double: records what was shown and answers from queues filled beforehand. An empty queue answers
