@@ -7,7 +7,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size > 4096 || !juce::CharPointer_UTF8::isValidString(reinterpret_cast<const char*>(data), static_cast<int>(size)))
+    if (size > 4096
+        || !juce::CharPointer_UTF8::isValidString(reinterpret_cast<const char*>(data), static_cast<int>(size)))
         return 0;
     const auto text = juce::String::fromUTF8(reinterpret_cast<const char*>(data), static_cast<int>(size));
     const auto terms = t3b::SplitTerms(text);
