@@ -1,5 +1,6 @@
 #include "app/UiPrompts.h"
 
+#include <juce_events/juce_events.h>
 #include <atomic>
 
 namespace app
@@ -52,6 +53,17 @@ UiPrompts& UiPrompts::System()
     return headless;
 }
 
+void UiPrompts::ShowMenuAsync(const juce::PopupMenu&, const MenuPlacement&, std::function<void(int)> done)
+{
+    juce::MessageManager::callAsync([done = std::move(done)] { done(0); });
+}
+
+void UiPrompts::ChooseFileAsync(ChooserMode, const juce::String&, const juce::File&, const juce::String&,
+                                std::function<void(const juce::File&)> done)
+{
+    juce::MessageManager::callAsync([done = std::move(done)] { done(juce::File()); });
+}
+
 void UiPrompts::InstallSystem(UiPrompts& prompts)
 {
     Installed().store(&prompts);
@@ -92,5 +104,25 @@ int ScriptedUiPrompts::ShowMenu(const juce::PopupMenu&, juce::Component*)
     int answer = 0;
     TakeFront(menuAnswers, answer);
     return answer;
+}
+
+void ScriptedUiPrompts::ShowMenuAsync(const juce::PopupMenu& menu, const MenuPlacement& placement,
+                                      std::function<void(int)> done)
+{
+    if (onMenu)
+        onMenu(menu, placement);
+    int answer = 0;
+    TakeFront(menuAnswers, answer);
+    juce::MessageManager::callAsync([done = std::move(done), answer] { done(answer); });
+}
+
+void ScriptedUiPrompts::ChooseFileAsync(ChooserMode mode, const juce::String& title, const juce::File&,
+                                        const juce::String&, std::function<void(const juce::File&)> done)
+{
+    shown.push_back({ Icon::Question, title, {} });
+    chooserModes.push_back(mode);
+    juce::File chosen;
+    TakeFront(fileAnswers, chosen);
+    juce::MessageManager::callAsync([done = std::move(done), chosen] { done(chosen); });
 }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <juce_core/juce_core.h>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace juce
@@ -60,6 +61,27 @@ public:
 
     // The chosen item's result id, 0 when dismissed.
     virtual int ShowMenu(const juce::PopupMenu& menu, juce::Component* target = nullptr) = 0;
+
+    // Where an asynchronous menu opens: inside parent (on the desktop when null), hanging from a strip given
+    // in screen coordinates, at least minimumWidth wide, in at most maximumColumns columns (0: no limit).
+    struct MenuPlacement
+    {
+        juce::Component* parent = nullptr;
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        int minimumWidth = 0;
+        int maximumColumns = 0;
+    };
+
+    // Return at once; the answer comes later on the message thread: the chosen item's result id (0 when
+    // dismissed), or the chosen file (a default File when cancelled). A save chooser warns before overwriting.
+    // Unless overridden they show nothing and answer like a user who cancels, on the next turn of the loop.
+    virtual void ShowMenuAsync(const juce::PopupMenu& menu, const MenuPlacement& placement,
+                               std::function<void(int)> done);
+    virtual void ChooseFileAsync(ChooserMode mode, const juce::String& title, const juce::File& start,
+                                 const juce::String& patterns, std::function<void(const juce::File&)> done);
 };
 
 // Test double: records what was shown and answers from queues filled beforehand. An empty queue answers
@@ -79,6 +101,10 @@ public:
     std::deque<Answer> yesNoCancelAnswers;
     std::deque<juce::File> fileAnswers;
     std::deque<int> menuAnswers;
+    // Sees every menu shown, before it is answered.
+    std::function<void(const juce::PopupMenu&, const MenuPlacement&)> onMenu;
+    // The chooser calls, in order; each is answered from fileAnswers.
+    std::vector<ChooserMode> chooserModes;
 
     void ShowMessage(Icon icon, const juce::String& title, const juce::String& message,
                      juce::Component* owner) override;
@@ -89,5 +115,10 @@ public:
     bool ChooseFile(ChooserMode mode, const juce::String& title, const juce::File& start, const juce::String& patterns,
                     juce::File& chosen) override;
     int ShowMenu(const juce::PopupMenu& menu, juce::Component* target) override;
+    // Answer on the next turn of the message loop, as a real menu or chooser would answer later.
+    void ShowMenuAsync(const juce::PopupMenu& menu, const MenuPlacement& placement,
+                       std::function<void(int)> done) override;
+    void ChooseFileAsync(ChooserMode mode, const juce::String& title, const juce::File& start,
+                         const juce::String& patterns, std::function<void(const juce::File&)> done) override;
 };
 }

@@ -105,4 +105,40 @@ int JuceUiPrompts::ShowMenu(const juce::PopupMenu& menu, juce::Component* target
     auto copy = menu;
     return copy.showMenu(options);
 }
+
+void JuceUiPrompts::ShowMenuAsync(const juce::PopupMenu& menu, const MenuPlacement& placement,
+                                  std::function<void(int)> done)
+{
+    auto options = juce::PopupMenu::Options()
+                       .withTargetScreenArea({ placement.x, placement.y, placement.width, placement.height })
+                       .withMinimumWidth(placement.minimumWidth);
+    if (placement.parent != nullptr)
+        options = options.withParentComponent(placement.parent);
+    if (placement.maximumColumns > 0)
+        options = options.withMaximumNumColumns(placement.maximumColumns);
+    auto copy = menu;
+    copy.showMenuAsync(options, std::move(done));
+}
+
+void JuceUiPrompts::ChooseFileAsync(ChooserMode mode, const juce::String& title, const juce::File& start,
+                                    const juce::String& patterns, std::function<void(const juce::File&)> done)
+{
+    int flags = 0;
+    switch (mode)
+    {
+        case ChooserMode::OpenFile:
+            flags = juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles;
+            break;
+        case ChooserMode::SaveFile:
+            flags = juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
+                    | juce::FileBrowserComponent::warnAboutOverwriting;
+            break;
+        case ChooserMode::ChooseFolder:
+            flags = juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectDirectories;
+            break;
+    }
+    m_chooser = std::make_unique<juce::FileChooser>(title, start, patterns);
+    m_chooser->launchAsync(flags,
+                           [done = std::move(done)](const juce::FileChooser& chooser) { done(chooser.getResult()); });
+}
 }

@@ -18,6 +18,14 @@ public:
     bool ChooseFile(ChooserMode mode, const juce::String& title, const juce::File& start, const juce::String& patterns,
                     juce::File& chosen) override;
     int ShowMenu(const juce::PopupMenu& menu, juce::Component* target) override;
+    void ShowMenuAsync(const juce::PopupMenu& menu, const MenuPlacement& placement,
+                       std::function<void(int)> done) override;
+    void ChooseFileAsync(ChooserMode mode, const juce::String& title, const juce::File& start,
+                         const juce::String& patterns, std::function<void(const juce::File&)> done) override;
+
+private:
+    // The open asynchronous chooser; a new one replaces it.
+    std::unique_ptr<juce::FileChooser> m_chooser;
 };
 
 // The program's dialogs; the first call installs them as app::UiPrompts::System() for the engine.

@@ -3,7 +3,33 @@
 
 namespace t3kview
 {
-SearchBar::SearchBar()
+MenuButton::MenuButton(const juce::String& title) : juce::Button(title)
+{
+    setTitle(title);
+    setWantsKeyboardFocus(true);
+}
+
+void MenuButton::paintButton(juce::Graphics& g, bool highlighted, bool down)
+{
+    const auto area = getLocalBounds().toFloat().reduced(0.5f);
+    g.setColour(open || down ? colours::rowHover : (highlighted ? colours::rowHover : colours::panel));
+    g.fillRoundedRectangle(area, 6.0f);
+    g.setColour(hasKeyboardFocus(false) ? colours::accent : colours::rowLine);
+    g.drawRoundedRectangle(area, 6.0f, 1.0f);
+    g.setColour(colours::text);
+    g.setFont(14.0f);
+    g.drawText(getButtonText(), 12, 0, getWidth() - 36, getHeight(), juce::Justification::centredLeft, true);
+    const float cx = static_cast<float>(getWidth()) - 18.0f;
+    const float cy = static_cast<float>(getHeight()) / 2.0f;
+    const float turn = open ? -1.0f : 1.0f;
+    juce::Path chevron;
+    chevron.startNewSubPath(cx - 4.0f, cy - 2.0f * turn);
+    chevron.lineTo(cx, cy + 2.0f * turn);
+    chevron.lineTo(cx + 4.0f, cy - 2.0f * turn);
+    g.strokePath(chevron, juce::PathStrokeType(1.5f));
+}
+
+SearchBar::SearchBar(app::Clock& clock, app::UiPrompts& prompts) : m_filters(clock, prompts)
 {
     m_field.setTextToShowWhenEmpty("Search NAM captures", colours::textMuted);
     m_field.setFont(18.0f);
@@ -39,7 +65,24 @@ SearchBar::SearchBar()
         addAndMakeVisible(*tab);
         ++number;
     }
+    m_filters.onSearch = [this] {
+        if (onSearch)
+            onSearch();
+    };
+    addAndMakeVisible(m_filters);
+    m_sortBox.onClick = [this] {
+        if (onSort)
+            onSort();
+    };
+    m_accountButton.onClick = [this] {
+        if (onAccount)
+            onAccount();
+    };
+    addAndMakeVisible(m_sortBox);
+    addAndMakeVisible(m_accountButton);
+    SetSortIndex(0);
     SetTab(0);
+    SetAccount(false, {});
     setSize(1280, kHeight);
 }
 
@@ -52,9 +95,20 @@ void SearchBar::SetTab(int tab)
     m_discoverTab.setToggleState(tab == 1, juce::dontSendNotification);
 }
 
+void SearchBar::SetSortIndex(int index)
+{
+    m_sortIndex = index >= 0 && index < kSortOptionCount ? index : 0;
+    const auto text = SortText(m_sortIndex);
+    if (m_sortBox.getButtonText() != text)
+        m_sortBox.setButtonText(text);
+    m_sortBox.setTitle("Sort By: " + text);
+    m_sortBox.repaint();
+}
+
 void SearchBar::SetAccount(bool signedIn, const juce::String& name)
 {
     m_account = signedIn ? (name.isNotEmpty() ? "Signed in as " + name : juce::String("Signed in")) : "Not signed in";
+    m_accountButton.setButtonText(m_account);
     repaint();
 }
 
@@ -69,18 +123,19 @@ void SearchBar::paint(juce::Graphics& g)
     g.setColour(colours::text);
     g.setFont(juce::Font(26.0f, juce::Font::bold));
     g.drawText("TONE3000", 40, 20, 300, 40, juce::Justification::centredLeft);
-    g.setFont(14.0f);
-    g.setColour(colours::textMuted);
-    g.drawText(m_account, getWidth() - 440, 20, 400, 40, juce::Justification::centredRight, true);
     g.setFont(15.0f);
-    g.drawText(m_summary.Line(), 40, 126, getWidth() - 80, 24, juce::Justification::centredLeft, true);
+    g.setColour(colours::textMuted);
+    g.drawText(m_summary.Line(), 40, 126, getWidth() - 80 - 280, 24, juce::Justification::centredLeft, true);
 }
 
 void SearchBar::resized()
 {
     m_searchTab.setBounds(240, 24, 110, 32);
     m_discoverTab.setBounds(356, 24, 110, 32);
-    m_field.setBounds(40, 72, getWidth() - 80 - 136, 44);
+    m_accountButton.setBounds(getWidth() - 40 - 240, 24, 240, 32);
+    m_field.setBounds(40, 72, 520, 44);
+    m_filters.setBounds(568, 72, getWidth() - 40 - 120 - 8 - 568, 44);
     m_button.setBounds(getWidth() - 40 - 120, 72, 120, 44);
+    m_sortBox.setBounds(getWidth() - 40 - 260, 122, 260, 32);
 }
 }

@@ -1,20 +1,35 @@
 #pragma once
+#include "t3kview/FilterFields.h"
 #include "t3kview/SearchTexts.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace t3kview
 {
-// The bar across the top of the browser: the search field with its button, the account line and the summary
-// of the shown results.
+// A button of the bar that opens a menu: its text with a down chevron, drawn open while its menu is up.
+class MenuButton : public juce::Button
+{
+public:
+    explicit MenuButton(const juce::String& title);
+
+    bool open = false;
+
+    void paintButton(juce::Graphics& g, bool highlighted, bool down) override;
+};
+
+// The bar across the top of the browser: the search field with its filter fields and button, the account
+// button, the sort box and the summary of the shown results.
 class SearchBar : public juce::Component
 {
 public:
-    SearchBar();
+    SearchBar(app::Clock& clock, app::UiPrompts& prompts);
 
     // Return in the field or the button.
     std::function<void()> onSearch;
     // A tab button: 0 search, 1 discover.
     std::function<void(int tab)> onTab;
+    // The sort box and the account button.
+    std::function<void()> onSort;
+    std::function<void()> onAccount;
 
     // Selects a tab's button; any other number changes nothing.
     void SetTab(int tab);
@@ -30,6 +45,13 @@ public:
 
     juce::TextEditor& GetField() { return m_field; }
     juce::TextButton& GetSearchButton() { return m_button; }
+    MenuButton& GetSortBox() { return m_sortBox; }
+    MenuButton& GetAccountButton() { return m_accountButton; }
+    FilterFields& GetFilters() { return m_filters; }
+
+    // The sort option in force (0 to 4); setting it shows its text in the sort box.
+    int GetSortIndex() const { return m_sortIndex; }
+    void SetSortIndex(int index);
 
     void paint(juce::Graphics& g) override;
     void resized() override;
@@ -41,6 +63,10 @@ private:
     juce::TextButton m_button { "Search" };
     juce::TextButton m_searchTab { "Search" };
     juce::TextButton m_discoverTab { "Discover" };
+    FilterFields m_filters;
+    MenuButton m_sortBox { "Sort By" };
+    MenuButton m_accountButton { "Account" };
+    int m_sortIndex = 0;
     int m_tab = 0;
     juce::String m_account;
     SearchSummary m_summary;

@@ -1,6 +1,8 @@
 #include "t3kview/Tone3000View.h"
 #include "t3kview/BrowserColours.h"
 #include "t3kview/DiscoverPage.h"
+#include "t3kview/DownloadPanel.h"
+#include "t3kview/GuidancePanel.h"
 #include "t3kview/MessagePanel.h"
 #include "t3kview/ScrollArea.h"
 #include "t3kview/SearchBar.h"
@@ -9,18 +11,26 @@
 
 Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
     : m_client(links.service, *links.store),
-      m_launcher(links.launcher != nullptr ? *links.launcher : app::Launcher::System()), m_appName(appName)
+      m_launcher(links.launcher != nullptr ? *links.launcher : app::Launcher::System()),
+      m_prompts(links.prompts != nullptr ? *links.prompts : app::UiPrompts::System()), m_appName(appName)
 {
     jassert(links.store != nullptr);
     setWantsKeyboardFocus(true);
     setOpaque(true);
 
-    m_searchBar = std::make_unique<t3kview::SearchBar>();
+    m_searchBar =
+        std::make_unique<t3kview::SearchBar>(links.clock != nullptr ? *links.clock : app::Clock::System(), m_prompts);
     m_searchBar->onSearch = [this] {
         m_searchBar->SetTab(0);
         NewSearch();
     };
     m_searchBar->onTab = [this](int tab) { OnTab(tab); };
+    m_searchBar->onSort = [this] { ShowSortMenu(); };
+    m_searchBar->onAccount = [this] { ShowAccountMenu(); };
+    m_searchBar->GetFilters().onSuggestionsRequested = [this](t3b::MORE_FIELD field, const juce::String& term,
+                                                              t3kview::FilterFields::Reply reply) {
+        RequestSuggestions(field, term, std::move(reply));
+    };
     addAndMakeVisible(*m_searchBar);
 
     m_scrollArea = std::make_unique<ScrollArea>([this] { HandleScroll(); });
@@ -60,6 +70,7 @@ Tone3000View::~Tone3000View()
     m_searchScope.reset();
     m_trendingScope.reset();
     m_latestScope.reset();
+    m_downloadScope.reset();
 }
 
 void Tone3000View::ShowPage(int page)
@@ -89,6 +100,8 @@ void Tone3000View::ShowPage(int page)
 
 void Tone3000View::CloseView()
 {
+    CancelDownload();
+    FinishGuidance(false);
     setVisible(false);
     if (onHide)
         onHide();
@@ -176,7 +189,12 @@ bool Tone3000View::keyPressed(const juce::KeyPress& key)
                            | juce::ModifierKeys::altModifier | juce::ModifierKeys::commandModifier;
     if (key.getKeyCode() != juce::KeyPress::escapeKey || key.getModifiers().testFlags(modifiers))
         return false;
-    CloseView();
+    if (m_downloading)
+        CancelDownload();
+    else if (m_guidancePanel != nullptr)
+        FinishGuidance(false);
+    else
+        CloseView();
     return true;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
+#include "app/Clock.h"
 #include "app/Launcher.h"
 #include "app/SecretStore.h"
+#include "app/UiPrompts.h"
 #include "t3b/ImageLoader.h"
 #include "t3k/AuthFlow.h"
+#include "t3b/SearchTerms.h"
 #include "t3k/Client.h"
 #include "t3kview/SearchTexts.h"
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -11,6 +14,8 @@
 namespace t3kview
 {
 class DiscoverPage;
+class DownloadPanel;
+class GuidancePanel;
 class SearchBar;
 class ToneList;
 }
@@ -30,6 +35,18 @@ public:
     public:
         virtual ~Listener() = default;
         virtual void OnViewClosed(Tone3000View& view) = 0;
+        // Downloaded models, names and data paired by index. True when dealt with (installing, or the user
+        // declined); false asks the view to save them as files.
+        virtual bool OnInstallModels(Tone3000View& view, const juce::StringArray& names,
+                                     const juce::Array<juce::MemoryBlock>& data)
+        {
+            juce::ignoreUnused(view, names, data);
+            return false;
+        }
+        virtual void OnAuditionModel(Tone3000View& view, const juce::String& name, const juce::MemoryBlock& data)
+        {
+            juce::ignoreUnused(view, name, data);
+        }
     };
 
     // What the view talks to: the service, the secret store of its tokens and the system browser.
@@ -38,6 +55,9 @@ public:
         t3k::ServiceConfig service;
         app::SecretStore* store = nullptr;
         app::Launcher* launcher = nullptr;
+        // The menus and choosers, and the time of the suggestion delay; the system's when null.
+        app::UiPrompts* prompts = nullptr;
+        app::Clock* clock = nullptr;
     };
 
     // Pages: the results list, the discover feeds, or the message page.
@@ -72,6 +92,33 @@ public:
     void LoadLatest();
     // Hides the view (and through onHide its window) and tells the listener.
     void CloseView();
+    // The tone page's Install and Audition: download the models and hand them to the listener.
+    void OnInstallModels(const juce::Array<t3k::Model>& models) { InstallModels(models); }
+    void OnAuditionModel(const t3k::Model& model) { ShowAuditionGuidance(model); }
+    // The guidance card before an audition, unless its mode says it was seen; Audition goes on to the download.
+    void ShowAuditionGuidance(const t3k::Model& model);
+    void FinishGuidance(bool audition);
+    t3kview::GuidancePanel* GetGuidancePanel() { return m_guidancePanel.get(); }
+    // 0 every time, 1 once per run, 2 never; the window sets it from the settings and stores changes.
+    int guidanceMode = 1;
+    std::function<void(int mode)> onGuidanceModeChanged;
+    void DownloadAudition(const t3k::Model& model);
+    void InstallModels(const juce::Array<t3k::Model>& models);
+    // Asks where, then writes the models as ".nam" files; never overwrites in a folder.
+    void SaveModels(const juce::StringArray& names, const juce::Array<juce::MemoryBlock>& data);
+    void ShowDownloadProgress(int done, int total, const juce::String& name);
+    // Drops the running download: the panel goes at once and later answers do nothing.
+    void CancelDownload();
+    bool IsDownloading() const { return m_downloading; }
+    t3kview::DownloadPanel* GetDownloadPanel() { return m_downloadPanel.get(); }
+    // The bar's sort box and account button: each opens its menu, whose answer comes later.
+    void ShowSortMenu();
+    void ShowAccountMenu();
+    bool IsSortMenuOpen() const { return m_sortMenuOpen; }
+    bool IsAccountMenuOpen() const { return m_accountMenuOpen; }
+    // The filter fields' suggestion provider: one request, one answer later (empty when it failed).
+    void RequestSuggestions(t3b::MORE_FIELD field, const juce::String& term,
+                            std::function<void(const juce::Array<t3b::SUGGESTION>&)> reply);
 
     MessagePanel& GetMessagePanel() { return *m_messagePanel; }
     t3kview::SearchBar& GetSearchBar() { return *m_searchBar; }
@@ -93,11 +140,16 @@ private:
     void OnSearchReply(t3k::Result<t3k::Page<t3k::Tone>> result);
     void UpdateSearchSummary();
     t3k::SearchQuery BuildQuery() const;
+    void OnSortChosen(int id);
+    void EndDownload();
+    void ShowDownloadError(const juce::String& lines);
+    void OnAccountChosen(int id);
 
     t3k::Client m_client;
     // Every picture of the browser comes through it; it outlives the rows that show them.
     ui::ImageLoader m_imageLoader;
     app::Launcher& m_launcher;
+    app::UiPrompts& m_prompts;
     juce::String m_appName;
     std::unique_ptr<t3kview::SearchBar> m_searchBar;
     std::unique_ptr<ScrollArea> m_scrollArea;
@@ -115,11 +167,19 @@ private:
     t3k::SearchQuery m_filters;
     juce::String m_gearLabel;
     t3kview::PagingState m_searchPaging;
+    bool m_sortMenuOpen = false;
+    bool m_downloading = false;
+    std::unique_ptr<t3kview::DownloadPanel> m_downloadPanel;
+    std::unique_ptr<t3kview::GuidancePanel> m_guidancePanel;
+    t3k::Model m_pendingAudition;
+    bool m_guidanceShown = false;
+    bool m_accountMenuOpen = false;
     // Last members: their wrapped replies do nothing once they go.
     t3k::AsyncScope m_connectionScope;
     t3k::AsyncScope m_searchScope;
     t3k::AsyncScope m_trendingScope;
     t3k::AsyncScope m_latestScope;
+    t3k::AsyncScope m_downloadScope;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(Tone3000View)
 };

@@ -7,7 +7,11 @@ t3k::SearchQuery Tone3000View::BuildQuery() const
     t3k::SearchQuery query;
     query.page_size = t3kview::kPageSize;
     query.query = m_searchBar->GetQuery();
-    query.sort = t3kview::SortKey(0);
+    query.sort = t3kview::SortKey(m_searchBar->GetSortIndex());
+    auto& filters = m_searchBar->GetFilters();
+    query.tags = filters.Terms(t3b::TAGS);
+    query.makes = filters.Terms(t3b::MAKES);
+    query.creators = filters.Terms(t3b::CREATORS);
     query.gears = t3kview::NamGearKeys();
     query.format = "nam";
     query.architecture = 2;

@@ -1,5 +1,6 @@
 #include "t3kview/Tone3000Window.h"
 #include "app/GlobalConfiguration.h"
+#include "t3kview/GuidancePanel.h"
 
 Tone3000Window::Tone3000Window(const juce::String& appName, const Tone3000View::Links& links,
                                app::GlobalConfiguration* settings)
@@ -9,6 +10,13 @@ Tone3000Window::Tone3000Window(const juce::String& appName, const Tone3000View::
     setResizable(false, false);
     setUsingNativeTitleBar(false);
     m_view.onHide = [this] { setVisible(false); };
+    if (m_settings != nullptr)
+    {
+        m_view.guidanceMode = t3kview::GuidanceModeFromText(m_settings->m_tone3000AuditionGuidance);
+        m_view.onGuidanceModeChanged = [this](int mode) {
+            m_settings->m_tone3000AuditionGuidance = t3kview::GuidanceModeText(mode);
+        };
+    }
 
     m_view.setSize(t3kview::kDesignWidth, t3kview::kDesignHeight);
     m_content = std::make_unique<ScaledContent>(m_view, t3kview::kDesignWidth, t3kview::kDesignHeight);

@@ -1,0 +1,122 @@
+#include "t3kview/FilterFields.h"
+#include "t3kview/BrowserColours.h"
+
+namespace t3kview
+{
+FilterFields::FilterFields(app::Clock& clock, app::UiPrompts& prompts) : m_clock(clock), m_prompts(prompts)
+{
+    const char* placeholders[] = { "Type to find tags...", "Type to find makes/models...", "Type to find creators..." };
+    const char* titles[] = { "Tags", "Makes and models", "Creators" };
+    for (int i = 0; i < 3; ++i)
+    {
+        auto& field = m_fields[static_cast<size_t>(i)];
+        field = std::make_unique<juce::TextEditor>(titles[i]);
+        field->setTitle(titles[i]);
+        field->setTextToShowWhenEmpty(placeholders[i], colours::textMuted);
+        field->setFont(14.0f);
+        field->setIndents(10, 8);
+        field->setColour(juce::TextEditor::backgroundColourId, colours::panel);
+        field->setColour(juce::TextEditor::textColourId, colours::text);
+        field->setColour(juce::TextEditor::outlineColourId, colours::rowLine);
+        field->onTextChange = [this, i] { TextChangedByUser(i); };
+        field->onReturnKey = [this] {
+            if (onSearch)
+                onSearch();
+        };
+        addAndMakeVisible(*field);
+    }
+}
+
+juce::StringArray FilterFields::Terms(int field) const
+{
+    return t3b::SplitTerms(m_fields[static_cast<size_t>(field)]->getText());
+}
+
+void FilterFields::TextChangedByUser(int field)
+{
+    m_suggestField = field;
+    m_dueMs = m_clock.NowMs() + kDelayMs;
+    startTimer(kDelayMs);
+}
+
+void FilterFields::timerCallback()
+{
+    const auto left = m_dueMs - m_clock.NowMs();
+    if (left > 0)
+    {
+        startTimer(static_cast<int>(left));
+        return;
+    }
+    stopTimer();
+    const int field = m_suggestField;
+    m_suggestField = -1;
+    if (field < 0 || field > 2 || !onSuggestionsRequested || !Field(field).isShowing())
+        return;
+    const auto term = t3b::CurrentTerm(Field(field).getText());
+    auto& last = m_lastTerms[static_cast<size_t>(field)];
+    if (term.isEmpty() || term == last || m_suggestionsOpen)
+        return;
+    last = term;
+    onSuggestionsRequested(
+        static_cast<t3b::MORE_FIELD>(field), term,
+        m_scope.wrap([this, field, term](const juce::Array<t3b::SUGGESTION>& list) { OnReply(field, term, list); }));
+}
+
+void FilterFields::OnReply(int field, const juce::String& term, const juce::Array<t3b::SUGGESTION>& list)
+{
+    if (t3b::CurrentTerm(Field(field).getText()) != term || !Field(field).isShowing() || list.isEmpty()
+        || m_suggestionsOpen)
+        return;
+    ShowSuggestions(field, list);
+}
+
+void FilterFields::ShowSuggestions(int field, const juce::Array<t3b::SUGGESTION>& list)
+{
+    auto& editor = Field(field);
+    const auto existing = t3b::TermsBeforeLastComma(editor.getText());
+    juce::PopupMenu menu;
+    menu.setLookAndFeel(&getLookAndFeel());
+    for (int i = 0; i < list.size(); ++i)
+        menu.addItem(i + 1, t3b::SuggestionItemText(list[i]), !existing.contains(list[i].text, false), false);
+
+    // Under the field, inside the view (the bar's parent), so the menu scales with it.
+    auto* bar = getParentComponent();
+    juce::Component* parent = bar != nullptr && bar->getParentComponent() != nullptr ? bar->getParentComponent()
+                                                                                     : (bar != nullptr ? bar : this);
+    const auto fieldArea = parent->getLocalArea(&editor, editor.getLocalBounds());
+    const auto strip = parent->localAreaToGlobal(
+        juce::Rectangle<int>(fieldArea.getX(), fieldArea.getBottom() + 4, fieldArea.getWidth(), 1));
+    app::UiPrompts::MenuPlacement placement;
+    placement.parent = parent;
+    placement.x = strip.getX();
+    placement.y = strip.getY();
+    placement.width = strip.getWidth();
+    placement.height = 1;
+    placement.minimumWidth = fieldArea.getWidth();
+    placement.maximumColumns = 1;
+    m_suggestionsOpen = true;
+    m_prompts.ShowMenuAsync(menu, placement, m_scope.wrap([this, field, list](int id) { Choose(field, list, id); }));
+}
+
+void FilterFields::Choose(int field, const juce::Array<t3b::SUGGESTION>& list, int id)
+{
+    m_suggestionsOpen = false;
+    if (id < 1 || id > list.size())
+        return;
+    const auto& chosen = list.getReference(id - 1);
+    auto& editor = Field(field);
+    editor.setText(t3b::TextWithChoice(editor.getText(), chosen.text), false);
+    editor.repaint();
+    m_lastTerms[static_cast<size_t>(field)] = chosen.text;
+    editor.grabKeyboardFocus();
+    if (onSearch)
+        onSearch();
+}
+
+void FilterFields::resized()
+{
+    const int width = (getWidth() - 16) / 3;
+    for (int i = 0; i < 3; ++i)
+        m_fields[static_cast<size_t>(i)]->setBounds(i * (width + 8), 0, width, getHeight());
+}
+}
