@@ -4,15 +4,24 @@
 #include "t3b/ImageLoader.h"
 #include "t3k/AuthFlow.h"
 #include "t3k/Client.h"
+#include "t3kview/CallbackTimer.h"
 #include "t3kview/SearchTexts.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <memory>
+#include <vector>
+
+namespace t3b
+{
+class AssetPage;
+class Flyout;
+}
 
 namespace t3kview
 {
 class DiscoverPage;
 class SearchBar;
 class ToneList;
+class ToneRow;
 }
 
 // The TONE3000 browser as one component, laid out at 1280 x 932 (its window scales it): the search bar, and
@@ -43,6 +52,8 @@ public:
     // Pages: the results list, the discover feeds, or the message page.
     static constexpr int kResultsPage = 0;
     static constexpr int kDiscoverPage = 1;
+    static constexpr int kAssetPage = 3;
+    static constexpr int kYourTonesPage = 4;
     static constexpr int kMessagePage = 5;
 
     Tone3000View(const juce::String& appName, const Links& links);
@@ -73,6 +84,24 @@ public:
     // Hides the view (and through onHide its window) and tells the listener.
     void CloseView();
 
+    // The tone page: opened from a list, filled by the service, closed by BACK, Escape or a tag search.
+    void OpenAsset(const t3k::Tone& tone);
+    void CloseAsset();
+    void GoBack();
+    // The list page a tone page opened from page returns to.
+    static int ReturnPageFor(int page) { return page == kYourTonesPage || page == kDiscoverPage ? page : kResultsPage; }
+    int GetReturnPage() const { return m_returnPage; }
+    t3b::AssetPage* GetAssetPage() { return m_assetPage.get(); }
+    juce::TextButton& GetBackButton() { return *m_backButton; }
+    // Audition and installation of a tone page's models.
+    void OnAuditionModel(const t3k::Model& model);
+    void OnInstallModels(const juce::Array<t3k::Model>& models);
+
+    // The larger picture beside a list while the mouse rests on a row's picture.
+    void SetHoveredRow(t3kview::ToneRow& row, bool overArt);
+    void HidePreview();
+    t3b::Flyout& GetFlyout() { return *m_flyout; }
+
     MessagePanel& GetMessagePanel() { return *m_messagePanel; }
     t3kview::SearchBar& GetSearchBar() { return *m_searchBar; }
     t3kview::ToneList& GetResults() { return *m_results; }
@@ -93,6 +122,11 @@ private:
     void OnSearchReply(t3k::Result<t3k::Page<t3k::Tone>> result);
     void UpdateSearchSummary();
     t3k::SearchQuery BuildQuery() const;
+    void SearchFromTag(const juce::String& tag);
+    void OnToneWithModels(t3k::Result<t3k::ToneWithModels> result);
+    void PinModelsToolbar();
+    void ShowPreview();
+    void WireToneList(t3kview::ToneList& list);
 
     t3k::Client m_client;
     // Every picture of the browser comes through it; it outlives the rows that show them.
@@ -115,11 +149,21 @@ private:
     t3k::SearchQuery m_filters;
     juce::String m_gearLabel;
     t3kview::PagingState m_searchPaging;
+    std::unique_ptr<t3b::AssetPage> m_assetPage;
+    // Closed tone pages, hidden, until the message loop has left their handlers.
+    std::vector<std::unique_ptr<t3b::AssetPage>> m_closedPages;
+    int m_returnPage = kResultsPage;
+    std::unique_ptr<juce::TextButton> m_backButton;
+    std::unique_ptr<t3b::Flyout> m_flyout;
+    juce::Component::SafePointer<t3kview::ToneRow> m_hoveredRow;
+    // The preview shows once the mouse rests on one picture.
+    t3kview::CallbackTimer m_previewTimer { [this] { ShowPreview(); } };
     // Last members: their wrapped replies do nothing once they go.
     t3k::AsyncScope m_connectionScope;
     t3k::AsyncScope m_searchScope;
     t3k::AsyncScope m_trendingScope;
     t3k::AsyncScope m_latestScope;
+    t3k::AsyncScope m_assetScope;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(Tone3000View)
 };

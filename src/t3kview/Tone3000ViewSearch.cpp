@@ -94,4 +94,5 @@ void Tone3000View::HandleScroll()
 {
     if (m_page == kResultsPage)
         LoadMoreIfNeeded();
+    PinModelsToolbar();
 }
