@@ -41,8 +41,8 @@ void AssetPage::DescriptionBox::mouseUp(const juce::MouseEvent& e)
     if (hoverLink >= 0)
     {
         const auto& links = text.Links();
-        OpenLink(launcher, hoverLink < (int) links.size() ? links[(size_t) hoverLink].Text(text.GetText())
-                                                          : juce::String());
+        OpenLink(launcher,
+                 hoverLink < (int) links.size() ? links[(size_t) hoverLink].Text(text.GetText()) : juce::String());
     }
     else if (hoverRow >= 0)
         OpenLink(launcher, rows[(size_t) hoverRow].url);

@@ -98,8 +98,8 @@ void AssetPage::ModelRow::paint(juce::Graphics& g)
     const int w = getWidth();
     const bool hovered = isMouseOver(true);
     g.setColour(m_selectBox.getToggleState() ? juce::Colour(0xFF0D1B2E)
-                : expanded || hovered          ? juce::Colour(0xFF1C1C1C)
-                                               : juce::Colour(0xFF191919));
+                : expanded || hovered        ? juce::Colour(0xFF1C1C1C)
+                                             : juce::Colour(0xFF191919));
     if (isLast)
     {
         juce::Path shape;

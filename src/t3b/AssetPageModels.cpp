@@ -9,9 +9,8 @@ AssetPage::ModelsPanel::ModelsPanel(AssetPage& page) : m_page(page)
     m_toolbar = std::make_unique<Toolbar>();
     m_box->addAndMakeVisible(*m_toolbar);
     m_selectAllLabel.setWantsKeyboardFocus(false);
-    for (juce::Component* control :
-         { (juce::Component*) &m_selectAllBox, (juce::Component*) &m_selectAllLabel, (juce::Component*) &m_expandButton,
-           (juce::Component*) &m_installButton })
+    for (juce::Component* control : { (juce::Component*) &m_selectAllBox, (juce::Component*) &m_selectAllLabel,
+                                      (juce::Component*) &m_expandButton, (juce::Component*) &m_installButton })
         m_toolbar->addAndMakeVisible(*control);
     m_selectAllBox.onClick = [this] { ApplySelectAll(); };
     m_selectAllLabel.onClick = [this] {
@@ -147,8 +146,7 @@ void AssetPage::ModelsPanel::ExpandOrCollapseAll()
 {
     if (!m_rows.empty())
     {
-        const bool target =
-            std::any_of(m_rows.begin(), m_rows.end(), [](const auto& row) { return !row->expanded; });
+        const bool target = std::any_of(m_rows.begin(), m_rows.end(), [](const auto& row) { return !row->expanded; });
         for (auto& row : m_rows)
         {
             row->expanded = target;

@@ -71,7 +71,7 @@ juce::String DateText(const juce::String& publishedAt)
 
 juce::String LicenceLine(const juce::String& licence, const juce::String& dateText)
 {
-    const auto label = licence == "t3k" ? juce::String("TONE3000")
+    const auto label = licence == "t3k"   ? juce::String("TONE3000")
                        : licence == "cco" ? juce::String("CC0")
                                           : licence.toUpperCase();
     auto line = "License: " + label;

@@ -33,7 +33,7 @@ juce::String FavoritesText(int favorites, const juce::String& captures);
 // One chip per tag: tags equal once trimmed and upper-cased give one chip, the first; blank tags none.
 struct TagChipText
 {
-    juce::String tag;   // trimmed, its letter case kept: what a click searches for
+    juce::String tag; // trimmed, its letter case kept: what a click searches for
     juce::String shown; // upper-cased
 };
 std::vector<TagChipText> DistinctTags(const juce::Array<t3k::Taxonomy>& tags);

@@ -148,8 +148,7 @@ void Tone3000View::ShowPreview()
     auto& art = row->GetArt();
     m_flyout->art.SetUrl(art.GetUrl());
     const auto thumbnail = getLocalArea(&art, art.getLocalBounds());
-    m_flyout->setBounds(
-        t3b::Flyout::PlaceBeside(thumbnail, m_scrollArea->getY(), m_scrollArea->getHeight()));
+    m_flyout->setBounds(t3b::Flyout::PlaceBeside(thumbnail, m_scrollArea->getY(), m_scrollArea->getHeight()));
     m_flyout->setVisible(true);
     m_flyout->toFront(false);
 }

@@ -20,7 +20,7 @@ TEST(AssetRules, AgeFollowsItsBoundaries)
         double days;
         const char* age;
     } cases[] = {
-        { 0.99, "today" }, { 1.0, "1d" },    { 13.99, "13d" }, { 14.0, "2w" }, { 59.9, "8w" },
+        { 0.99, "today" }, { 1.0, "1d" },     { 13.99, "13d" }, { 14.0, "2w" },    { 59.9, "8w" },
         { 60.0, "1mo" },   { 364.9, "11mo" }, { 400.0, "1y" },  { -3.0, "today" },
     };
     for (const auto& c : cases)
@@ -44,7 +44,7 @@ TEST(AssetRules, AgeAndDateReadThePublicationText)
         { "2024-05-01T12:00:00Z", noonMay1 + day - 1, "today", "2024-05-01" },
         { "2024-05-01T12:00:00Z", noonMay1 + 14 * day, "2w", "2024-05-01" },
         { "2024-05-01T12:00:00Z", noonMay1 - day, "today", "2024-05-01" }, // in the future
-        { "2024-05-0", noonMay1, "", "" },                                   // 9 characters
+        { "2024-05-0", noonMay1, "", "" }, // 9 characters
         { "not-a-date-at-all", noonMay1, "", "not-a-date" },
         { "1970-01-01", noonMay1, "", "1970-01-01" },
     };
@@ -164,8 +164,8 @@ TEST(AssetRules, TrainingDetailsReadTheFirstKeyThatIsSet)
         bool any;
     } cases[] = {
         { "{\"is_calibrated\":false}", false, -1, "", -1.0, -1.0, "", false },
-        { "{\"calibrated\":true,\"training_epochs\":800,\"input_type\":\"standard\"}", true, 800, "Standard", -1.0, -1.0,
-          "", true },
+        { "{\"calibrated\":true,\"training_epochs\":800,\"input_type\":\"standard\"}", true, 800, "Standard", -1.0,
+          -1.0, "", true },
         { "{\"esr\":0.0123,\"esr_lite\":0.02}", false, -1, "", 0.0123, 0.02, "", true },
         { "{\"esr_full\":\"\",\"a2_full_esr\":0.5}", false, -1, "", 0.5, -1.0, "", true },
         { "{\"epochs\":0}", false, 0, "", -1.0, -1.0, "", true },
@@ -203,8 +203,8 @@ TEST(AssetRules, ModelsWidthAndPinnedToolbar)
     {
         int scrollY, boxTop, boxHeight, offset;
     } pins[] = {
-        { 0, 500, 235, 0 }, { 500, 500, 235, 0 }, { 501, 500, 235, 1 }, { 600, 500, 235, 100 },
-        { 900, 500, 235, 178 }, { 900, 500, 40, 0 },
+        { 0, 500, 235, 0 },     { 500, 500, 235, 0 },   { 501, 500, 235, 1 },
+        { 600, 500, 235, 100 }, { 900, 500, 235, 178 }, { 900, 500, 40, 0 },
     };
     for (const auto& c : pins)
         EXPECT_EQ(ToolbarOffset(c.scrollY, c.boxTop, c.boxHeight), c.offset) << c.scrollY;

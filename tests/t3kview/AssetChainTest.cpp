@@ -89,8 +89,8 @@ TEST_F(ToneChain, AClickedRowOpensItsPageFilledByTheServiceAndBackReturnsToTheLi
     EXPECT_EQ(panel().GetMessage(), "Loading models...");
 
     ASSERT_TRUE(t3ktest::pumpUntil([&] { return panel().RowCount() == 1; }));
-    EXPECT_EQ(toneAndModelRequests(),
-              juce::StringArray("/api/v1/tones/1?architecture=2", "/api/v1/models?tone_id=1&architecture=2&page_size=100"));
+    EXPECT_EQ(toneAndModelRequests(), juce::StringArray("/api/v1/tones/1?architecture=2",
+                                                        "/api/v1/models?tone_id=1&architecture=2&page_size=100"));
     EXPECT_EQ(panel().HeadingText(), "1 model");
     EXPECT_TRUE(panel().GetBox().isVisible());
     EXPECT_EQ(panel().RowAt(0).model.name, "Crunch");
