@@ -47,8 +47,9 @@ struct TonePage : ::testing::Test
 TEST_F(TonePage, TagsGiveOneChipEachThatReportsTheTrimmedTag)
 {
     auto tone = ToneWith({});
-    for (const auto* name : { "rock", " Rock ", "ROCK", "  ", "W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W "
-                                                            "W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W" })
+    for (const auto* name : { "rock", " Rock ", "ROCK", "  ",
+                              "W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W "
+                              "W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W" })
     {
         t3k::Taxonomy tag;
         tag.name = name;
