@@ -56,6 +56,9 @@ Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
     m_backButton = std::make_unique<juce::TextButton>("BACK");
     m_backButton->onClick = [this] { GoBack(); };
     addChildComponent(*m_backButton);
+    m_breadcrumb = std::make_unique<juce::TextButton>();
+    m_breadcrumb->onClick = [this] { GoBack(); };
+    addChildComponent(*m_breadcrumb);
     m_flyout = std::make_unique<t3b::Flyout>();
     addChildComponent(*m_flyout);
 
@@ -87,6 +90,7 @@ void Tone3000View::ShowPage(int page)
         m_savedScroll1 = m_scrollArea->getViewPositionY();
     m_page = page;
     m_backButton->setVisible(page == kAssetPage);
+    m_breadcrumb->setVisible(page == kAssetPage);
     if (page == kResultsPage || page == kDiscoverPage || (page == kAssetPage && m_assetPage != nullptr))
     {
         juce::Component* shown = page == kResultsPage ? static_cast<juce::Component*>(m_results.get())
@@ -123,6 +127,7 @@ void Tone3000View::resized()
     m_scrollArea->setBounds(pageArea);
     m_messagePanel->setBounds(pageArea);
     m_backButton->setBounds(472, 24, 100, 32);
+    m_breadcrumb->setBounds(584, 24, 360, 32);
     m_results->setBounds(m_results->getX(), m_results->getY(), 1264, juce::jmax(1, m_results->getHeight()));
     m_results->Layout();
     m_discover->setBounds(m_discover->getX(), m_discover->getY(), 1264, juce::jmax(1, m_discover->getHeight()));

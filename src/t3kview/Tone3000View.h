@@ -93,6 +93,8 @@ public:
     int GetReturnPage() const { return m_returnPage; }
     t3b::AssetPage* GetAssetPage() { return m_assetPage.get(); }
     juce::TextButton& GetBackButton() { return *m_backButton; }
+    // "Home / Browse / format / gear" of the open tone; a click goes back like BACK.
+    juce::TextButton& GetBreadcrumb() { return *m_breadcrumb; }
     // Audition and installation of a tone page's models.
     void OnAuditionModel(const t3k::Model& model);
     void OnInstallModels(const juce::Array<t3k::Model>& models);
@@ -154,6 +156,7 @@ private:
     std::vector<std::unique_ptr<t3b::AssetPage>> m_closedPages;
     int m_returnPage = kResultsPage;
     std::unique_ptr<juce::TextButton> m_backButton;
+    std::unique_ptr<juce::TextButton> m_breadcrumb;
     std::unique_ptr<t3b::Flyout> m_flyout;
     juce::Component::SafePointer<t3kview::ToneRow> m_hoveredRow;
     // The preview shows once the mouse rests on one picture.

@@ -25,6 +25,11 @@ void Tone3000View::OpenAsset(const t3k::Tone& tone)
     m_assetPage->setSize(areaWidth - 14, 100);
     m_assetPage->SetTone(tone);
 
+    const auto& gears = t3k::gearLabels();
+    const auto gear = gears.find(tone.gear);
+    m_breadcrumb->setButtonText(juce::StringArray("Home", "Browse", t3k::formatLabel(tone.format),
+                                                  gear != gears.end() ? gear->second : tone.gear)
+                                    .joinIntoString("  /  "));
     ShowPage(kAssetPage);
     m_scrollArea->setViewPosition(0, 0);
     m_client.getToneWithModels(tone.id, m_assetScope.wrap([this](t3k::Result<t3k::ToneWithModels> result) {
@@ -114,7 +119,6 @@ void Tone3000View::PinModelsToolbar()
         toolbar.stuck = stuck;
         toolbar.repaint();
     }
-    toolbar.toBehind(nullptr);
     toolbar.toFront(false);
 }
 
@@ -160,7 +164,8 @@ void Tone3000View::HidePreview()
     m_flyout->setVisible(false);
 }
 
-// Models are auditioned and installed through the device's NAM install flow.
+// A tone page's Audition and Install reach the view here; the model download and install flow answers them, and
+// until it does they change nothing.
 void Tone3000View::OnAuditionModel(const t3k::Model&) {}
 
 void Tone3000View::OnInstallModels(const juce::Array<t3k::Model>&) {}

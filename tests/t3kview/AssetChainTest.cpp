@@ -166,7 +166,15 @@ TEST_F(ToneChain, BackReturnsToTheListTheToneCameFrom)
     view->GetDiscover().Latest().RowAt(1)->onOpen();
     EXPECT_EQ(view->GetReturnPage(), Tone3000View::kDiscoverPage);
     EXPECT_EQ(page().GetTone().id, 2);
-    view->GoBack();
+    EXPECT_EQ(view->GetBreadcrumb().getButtonText(), "Home  /  Browse  /  NAM  /  Amp Head");
+    view->setVisible(true);
+    EXPECT_TRUE(view->keyPressed(juce::KeyPress(juce::KeyPress::escapeKey)));
+    EXPECT_EQ(view->GetPage(), Tone3000View::kDiscoverPage);
+    EXPECT_EQ(view->GetAssetPage(), nullptr);
+    EXPECT_TRUE(view->isVisible()) << "Escape on a tone page goes back without closing the view";
+
+    view->GetDiscover().Latest().RowAt(0)->onOpen();
+    view->GetBreadcrumb().onClick();
     EXPECT_EQ(view->GetPage(), Tone3000View::kDiscoverPage);
 }
 
