@@ -1,4 +1,6 @@
 #include "t3kview/Tone3000View.h"
+#include "t3b/AssetPage.h"
+#include "t3b/Flyout.h"
 #include "t3kview/BrowserColours.h"
 #include "t3kview/DiscoverPage.h"
 #include "t3kview/DownloadPanel.h"
@@ -33,7 +35,10 @@ Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
     };
     addAndMakeVisible(*m_searchBar);
 
-    m_scrollArea = std::make_unique<ScrollArea>([this] { HandleScroll(); });
+    m_scrollArea = std::make_unique<ScrollArea>([this] {
+        HidePreview();
+        HandleScroll();
+    });
     addChildComponent(*m_scrollArea);
 
     // The list is shown only inside the scroll area, never as a child of the view.
@@ -43,7 +48,11 @@ Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
         RequestBatch();
     };
 
+    WireToneList(*m_results);
+
     m_discover = std::make_unique<t3kview::DiscoverPage>();
+    WireToneList(m_discover->Trending());
+    WireToneList(m_discover->Latest());
     m_discover->onRetry = [this](int feed) {
         if (feed == 0)
             LoadTrending();
@@ -53,6 +62,15 @@ Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
 
     m_messagePanel = std::make_unique<MessagePanel>();
     addChildComponent(*m_messagePanel);
+
+    m_backButton = std::make_unique<juce::TextButton>("BACK");
+    m_backButton->onClick = [this] { GoBack(); };
+    addChildComponent(*m_backButton);
+    m_breadcrumb = std::make_unique<juce::TextButton>();
+    m_breadcrumb->onClick = [this] { GoBack(); };
+    addChildComponent(*m_breadcrumb);
+    m_flyout = std::make_unique<t3b::Flyout>();
+    addChildComponent(*m_flyout);
 
     m_client.addChangeListener(this);
     setSize(t3kview::kDesignWidth, t3kview::kDesignHeight);
@@ -66,6 +84,8 @@ Tone3000View::~Tone3000View()
         m_authFlow->cancel();
     m_authFlow.reset();
     m_scrollArea->setViewedComponent(nullptr, false);
+    m_previewTimer.stopTimer();
+    m_assetScope.reset();
     m_connectionScope.reset();
     m_searchScope.reset();
     m_trendingScope.reset();
@@ -80,10 +100,13 @@ void Tone3000View::ShowPage(int page)
     else if (page != kDiscoverPage && m_page == kDiscoverPage)
         m_savedScroll1 = m_scrollArea->getViewPositionY();
     m_page = page;
-    if (page == kResultsPage || page == kDiscoverPage)
+    m_backButton->setVisible(page == kAssetPage);
+    m_breadcrumb->setVisible(page == kAssetPage);
+    if (page == kResultsPage || page == kDiscoverPage || (page == kAssetPage && m_assetPage != nullptr))
     {
-        juce::Component* shown =
-            page == kResultsPage ? static_cast<juce::Component*>(m_results.get()) : m_discover.get();
+        juce::Component* shown = page == kResultsPage ? static_cast<juce::Component*>(m_results.get())
+                                 : page == kAssetPage ? static_cast<juce::Component*>(m_assetPage.get())
+                                                      : m_discover.get();
         if (m_scrollArea->getViewedComponent() != shown)
             m_scrollArea->setViewedComponent(shown, false);
         m_scrollArea->setVisible(true);
@@ -116,6 +139,8 @@ void Tone3000View::resized()
     const juce::Rectangle<int> pageArea(0, barHeight, 1278, 900 - barHeight);
     m_scrollArea->setBounds(pageArea);
     m_messagePanel->setBounds(pageArea);
+    m_backButton->setBounds(472, 24, 100, 32);
+    m_breadcrumb->setBounds(584, 24, 360, 32);
     m_results->setBounds(m_results->getX(), m_results->getY(), 1264, juce::jmax(1, m_results->getHeight()));
     m_results->Layout();
     m_discover->setBounds(m_discover->getX(), m_discover->getY(), 1264, juce::jmax(1, m_discover->getHeight()));
@@ -143,6 +168,7 @@ void Tone3000View::ShowSearchTab()
         return;
     ShowPage(kResultsPage);
     m_scrollArea->setViewPosition(0, m_savedScroll0);
+    CloseAsset();
     if (!m_searchRun)
         NewSearch();
 }
@@ -154,6 +180,7 @@ void Tone3000View::ShowDiscoverTab()
         return;
     ShowPage(kDiscoverPage);
     m_scrollArea->setViewPosition(0, m_savedScroll1);
+    CloseAsset();
     if (!m_discoverLoaded)
     {
         m_discoverLoaded = true;
@@ -193,6 +220,8 @@ bool Tone3000View::keyPressed(const juce::KeyPress& key)
         CancelDownload();
     else if (m_guidancePanel != nullptr)
         FinishGuidance(false);
+    else if (m_page == kAssetPage)
+        GoBack();
     else
         CloseView();
     return true;

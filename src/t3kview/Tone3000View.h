@@ -7,9 +7,17 @@
 #include "t3k/AuthFlow.h"
 #include "t3b/SearchTerms.h"
 #include "t3k/Client.h"
+#include "t3kview/CallbackTimer.h"
 #include "t3kview/SearchTexts.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <memory>
+#include <vector>
+
+namespace t3b
+{
+class AssetPage;
+class Flyout;
+}
 
 namespace t3kview
 {
@@ -18,6 +26,7 @@ class DownloadPanel;
 class GuidancePanel;
 class SearchBar;
 class ToneList;
+class ToneRow;
 }
 
 // The TONE3000 browser as one component, laid out at 1280 x 932 (its window scales it): the search bar, and
@@ -63,6 +72,8 @@ public:
     // Pages: the results list, the discover feeds, or the message page.
     static constexpr int kResultsPage = 0;
     static constexpr int kDiscoverPage = 1;
+    static constexpr int kAssetPage = 3;
+    static constexpr int kYourTonesPage = 4;
     static constexpr int kMessagePage = 5;
 
     Tone3000View(const juce::String& appName, const Links& links);
@@ -120,6 +131,23 @@ public:
     void RequestSuggestions(t3b::MORE_FIELD field, const juce::String& term,
                             std::function<void(const juce::Array<t3b::SUGGESTION>&)> reply);
 
+    // The tone page: opened from a list, filled by the service, closed by BACK, Escape or a tag search.
+    void OpenAsset(const t3k::Tone& tone);
+    void CloseAsset();
+    void GoBack();
+    // The list page a tone page opened from page returns to.
+    static int ReturnPageFor(int page) { return page == kYourTonesPage || page == kDiscoverPage ? page : kResultsPage; }
+    int GetReturnPage() const { return m_returnPage; }
+    t3b::AssetPage* GetAssetPage() { return m_assetPage.get(); }
+    juce::TextButton& GetBackButton() { return *m_backButton; }
+    // "Home / Browse / format / gear" of the open tone; a click goes back like BACK.
+    juce::TextButton& GetBreadcrumb() { return *m_breadcrumb; }
+
+    // The larger picture beside a list while the mouse rests on a row's picture.
+    void SetHoveredRow(t3kview::ToneRow& row, bool overArt);
+    void HidePreview();
+    t3b::Flyout& GetFlyout() { return *m_flyout; }
+
     MessagePanel& GetMessagePanel() { return *m_messagePanel; }
     t3kview::SearchBar& GetSearchBar() { return *m_searchBar; }
     t3kview::ToneList& GetResults() { return *m_results; }
@@ -144,6 +172,11 @@ private:
     void EndDownload();
     void ShowDownloadError(const juce::String& lines);
     void OnAccountChosen(int id);
+    void SearchFromTag(const juce::String& tag);
+    void OnToneWithModels(t3k::Result<t3k::ToneWithModels> result);
+    void PinModelsToolbar();
+    void ShowPreview();
+    void WireToneList(t3kview::ToneList& list);
 
     t3k::Client m_client;
     // Every picture of the browser comes through it; it outlives the rows that show them.
@@ -174,12 +207,23 @@ private:
     t3k::Model m_pendingAudition;
     bool m_guidanceShown = false;
     bool m_accountMenuOpen = false;
+    std::unique_ptr<t3b::AssetPage> m_assetPage;
+    // Closed tone pages, hidden, until the message loop has left their handlers.
+    std::vector<std::unique_ptr<t3b::AssetPage>> m_closedPages;
+    int m_returnPage = kResultsPage;
+    std::unique_ptr<juce::TextButton> m_backButton;
+    std::unique_ptr<juce::TextButton> m_breadcrumb;
+    std::unique_ptr<t3b::Flyout> m_flyout;
+    juce::Component::SafePointer<t3kview::ToneRow> m_hoveredRow;
+    // The preview shows once the mouse rests on one picture.
+    t3kview::CallbackTimer m_previewTimer { [this] { ShowPreview(); } };
     // Last members: their wrapped replies do nothing once they go.
     t3k::AsyncScope m_connectionScope;
     t3k::AsyncScope m_searchScope;
     t3k::AsyncScope m_trendingScope;
     t3k::AsyncScope m_latestScope;
     t3k::AsyncScope m_downloadScope;
+    t3k::AsyncScope m_assetScope;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(Tone3000View)
 };

@@ -98,4 +98,5 @@ void Tone3000View::HandleScroll()
 {
     if (m_page == kResultsPage)
         LoadMoreIfNeeded();
+    PinModelsToolbar();
 }

@@ -28,8 +28,18 @@ void ToneList::AddTones(const juce::Array<t3k::Tone>& tones)
 {
     for (const auto& tone : tones)
     {
-        m_rows.push_back(std::make_unique<ToneRow>(tone));
-        addAndMakeVisible(*m_rows.back());
+        auto row = std::make_unique<ToneRow>(tone);
+        auto* shown = row.get();
+        row->onOpen = [this, shown] {
+            if (onOpenTone)
+                onOpenTone(shown->GetTone());
+        };
+        row->onArtHover = [this, shown](bool overArt) {
+            if (onArtHover)
+                onArtHover(*shown, overArt);
+        };
+        addAndMakeVisible(*row);
+        m_rows.push_back(std::move(row));
     }
     Layout();
 }

@@ -13,6 +13,9 @@ public:
     ToneList();
 
     std::function<void()> onRetry;
+    // A row was clicked; the mouse entered or left a row's picture.
+    std::function<void(const t3k::Tone&)> onOpenTone;
+    std::function<void(ToneRow& row, bool overArt)> onArtHover;
 
     bool loading = false;
     bool endOfResults = false;

@@ -18,6 +18,32 @@ void ToneRow::resized()
     m_art.setBounds(24, 8, getHeight() - 16, getHeight() - 16);
 }
 
+void ToneRow::mouseMove(const juce::MouseEvent& e)
+{
+    const bool overArt = m_art.getBounds().contains(e.getPosition());
+    if (overArt == m_overArt)
+        return;
+    m_overArt = overArt;
+    if (onArtHover)
+        onArtHover(overArt);
+}
+
+void ToneRow::mouseExit(const juce::MouseEvent&)
+{
+    repaint();
+    if (!m_overArt)
+        return;
+    m_overArt = false;
+    if (onArtHover)
+        onArtHover(false);
+}
+
+void ToneRow::mouseUp(const juce::MouseEvent& e)
+{
+    if (!e.mouseWasDraggedSinceMouseDown() && contains(e.getPosition()) && onOpen)
+        onOpen();
+}
+
 juce::String ToneRow::GearText() const
 {
     const auto& labels = t3k::gearLabels();

@@ -11,6 +11,10 @@ class ToneRow : public juce::Component
 public:
     explicit ToneRow(const t3k::Tone& tone);
 
+    // A click on the row; the mouse entered (true) or left (false) its picture.
+    std::function<void()> onOpen;
+    std::function<void(bool overArt)> onArtHover;
+
     const t3k::Tone& GetTone() const { return m_tone; }
     // The texts of the gear and count columns.
     juce::String GearText() const;
@@ -20,10 +24,13 @@ public:
     void paint(juce::Graphics& g) override;
     void resized() override;
     void mouseEnter(const juce::MouseEvent&) override { repaint(); }
-    void mouseExit(const juce::MouseEvent&) override { repaint(); }
+    void mouseExit(const juce::MouseEvent&) override;
+    void mouseMove(const juce::MouseEvent& e) override;
+    void mouseUp(const juce::MouseEvent& e) override;
 
 private:
     t3k::Tone m_tone;
     t3b::RemoteArt m_art;
+    bool m_overArt = false;
 };
 }

@@ -41,6 +41,23 @@ standin::Reply Picture(juce::Colour colour)
     return reply;
 }
 
+// The tone page's model rows show their Install pills, filled in the primary colour that nothing else of the
+// browser uses.
+bool ModelRowsDrawn(const editortest::WindowPicture& picture)
+{
+    const int viewTop = picture.Height() - 1 - 932;
+    return viewTop >= 0 && picture.Contains({ 0, viewTop + 160, 1278, 740 }, 0x0D1B2E);
+}
+
+std::vector<juce::String> ToneAndModelTargets(t3ktest::StandInServer& server)
+{
+    std::vector<juce::String> found;
+    for (const auto& request : server.requests())
+        if (request.path == "/api/v1/tones/1" || request.path == "/api/v1/models")
+            found.push_back(request.target);
+    return found;
+}
+
 std::vector<juce::String> Searches(t3ktest::StandInServer& server)
 {
     std::vector<juce::String> found;
@@ -52,9 +69,9 @@ std::vector<juce::String> Searches(t3ktest::StandInServer& server)
 }
 
 // Tools > "TONE3000" with tokens from an earlier sign-in opens the browser's window, which searches the
-// stand-in service and lists its tones with their thumbnails; its Discover tab loads the feeds once; its sort
-// menu searches again with the chosen sort; closing and opening it again asks nothing new, and quitting while it
-// shows stores its place.
+// stand-in service and lists its tones with their thumbnails; its Discover tab loads the feeds once; a row opens
+// its tone page with its models and BACK returns to the list; its sort menu searches again with the chosen sort;
+// closing and opening it again asks nothing new, and quitting while it shows stores its place.
 TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
 {
     using namespace tone3000run;
@@ -131,6 +148,39 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     // Back on the Search tab (view 240, 24), the list shows as it was left.
     editortest::ClickAt(display, { x + 295, viewTop + 40 });
     EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs));
+
+    // A click on the first row (view y 216 to 272) opens its page: the tone and then its models are asked, and the
+    // model rows are drawn with their Install pills; the favourite pill sends its PUT; BACK returns to the list.
+    const auto toneAsked = [&] { return server.count("GET", "/api/v1/tones/1"); };
+    for (int attempt = 0; attempt < 4 && toneAsked() == 0; ++attempt)
+    {
+        editortest::ClickAt(display, { x + 700, viewTop + 244 });
+        editortest::PollFor([&] { return toneAsked() == 1; }, 5000, 20);
+    }
+    ASSERT_TRUE(editortest::PollFor([&] { return server.count("GET", "/api/v1/models") == 1; }, kStartLimitMs))
+        << EditorLog();
+    EXPECT_EQ(ToneAndModelTargets(server),
+              std::vector<juce::String>(
+                  { "/api/v1/tones/1?architecture=2", "/api/v1/models?tone_id=1&architecture=2&page_size=100" }));
+    EXPECT_TRUE(editortest::WaitForPicture(display, browser, ModelRowsDrawn, kStartLimitMs)) << "no model rows drawn";
+    // The favourite pill: the tone has no web address, so its two pills end at page x 1022, 32 px below its title.
+    const auto favouriteSent = [&] { return server.count("PUT", "/api/v1/tones/1/favorite"); };
+    for (int attempt = 0; attempt < 4 && favouriteSent() == 0; ++attempt)
+    {
+        editortest::ClickAt(display, { x + 966, viewTop + 160 + 79 });
+        editortest::PollFor([&] { return favouriteSent() == 1; }, 5000, 20);
+    }
+    EXPECT_EQ(favouriteSent(), 1) << EditorLog();
+    // BACK (view 472, 24, 100 x 32).
+    for (int attempt = 0; attempt < 4; ++attempt)
+    {
+        editortest::ClickAt(display, { x + 522, viewTop + 40 });
+        if (editortest::WaitForPicture(
+                display, browser, [](const auto& picture) { return RowsDrawn(picture) && !ModelRowsDrawn(picture); },
+                5000))
+            break;
+    }
+    EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs)) << "BACK shows the list";
 
     // The sort box (view 980, 122, 260 x 32) opens the sort menu inside the view, under the box; its second
     // item, "Newest" (22 pixels a row from view y 161), searches the stand-in again with that sort.

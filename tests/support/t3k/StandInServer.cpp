@@ -199,7 +199,9 @@ Reply StandInServer::api(const Recorded& request)
             pageJson(
                 "{\"id\":11,\"tone_id\":"
                 + parseForm(request.target.fromFirstOccurrenceOf("?", false, false))["tone_id"]
-                + ",\"name\":\"Crunch\",\"model_url\":\"https://files.example/models/11.nam?sig=a%20b\",\"size\":12}"));
+                + ",\"name\":\"Crunch\",\"model_url\":\"https://files.example/models/11.nam?sig=a%20b\",\"size\":12,"
+                  "\"calibrated\":true,\"training_epochs\":800,\"input_type\":\"standard\",\"esr\":0.0123,"
+                  "\"esr_lite\":0.02,\"log_url\":\"https://www.tone3000.example/logs/11\"}"));
     if (path == "/api/v1/tones/trending" || path == "/api/v1/tones/latest")
         return json(200, "{\"page\":4,\"data\":[" + toneJson(1) + "," + toneJson(2) + "]}");
     if (path == "/api/v1/tones/search")
@@ -209,7 +211,10 @@ Reply StandInServer::api(const Recorded& request)
     if (path == "/api/v1/makes" || path == "/api/v1/tags")
         return json(200, pageJson("{\"id\":1,\"name\":\"Marsh\",\"tones_count\":9},{\"id\":2,\"name\":\"Vox\"}"));
     if (path.startsWith("/api/v1/tones/"))
-        return json(200, toneJson(path.fromLastOccurrenceOf("/", false, false).getIntValue()));
+    {
+        const int id = path.fromLastOccurrenceOf("/", false, false).getIntValue();
+        return id == unknownToneId ? json(404, "{\"error\":\"Tone not found\"}") : json(200, toneJson(id));
+    }
     if (path.startsWith("/models/"))
         return { 200, "NAM-MODEL-BYTES", {}, 0 };
     return json(404, "{\"error\":\"not_found\"}");

@@ -38,6 +38,8 @@ public:
     static juce::String imagePath(int toneId) { return "/images/" + juce::String(toneId) + ".png"; }
     void servePicture(const juce::String& path, Reply reply);
 
+    // The one tone id the service does not know: its tone answers 404 "Tone not found".
+    static constexpr int unknownToneId = 999999;
     static constexpr const char* clientId = "t3k_pub_standin0000000000000000000000000";
     // User ids are UUID texts, as the service sends them: the signed-in user, and the creator of every tone.
     static constexpr const char* currentUserId = "6d0f3c1a-8b2e-4f7d-a1c9-0e5b7d3f2a64";

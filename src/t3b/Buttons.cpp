@@ -1,0 +1,144 @@
+#include "t3b/Buttons.h"
+
+namespace t3b
+{
+namespace
+{
+const juce::Colour kFocus { 0xFF7FB0FF };
+
+struct PillLook
+{
+    juce::Colour fill, outline, content;
+};
+
+PillLook PillLookOf(int variant, bool hovered)
+{
+    if (variant == 1)
+        return hovered ? PillLook { juce::Colour(0xFF132640), juce::Colour(0xFF2E5584), juce::Colour(0xFFDBE8F7) }
+                       : PillLook { juce::Colour(0xFF0D1B2E), juce::Colour(0xFF24426A), juce::Colour(0xFFDBE8F7) };
+    if (variant == 2)
+        return { juce::Colour(0xFF141414), juce::Colour(0xFF2A2A2A), juce::Colour(0xFF5A5A5A) };
+    return hovered ? PillLook { juce::Colour(0xFF1F1F1F), juce::Colour(0xFF555555), juce::Colour(0xFFE6E6E6) }
+                   : PillLook { juce::Colour(0xFF141414), juce::Colour(0xFF3A3A3A), juce::Colour(0xFFE6E6E6) };
+}
+}
+
+PillButton::PillButton(const juce::String& caption, int variant, Icon iconToShow)
+    : juce::Button(caption), icon(iconToShow)
+{
+    setButtonText(caption);
+    setTitle(caption);
+    SetVariant(variant);
+}
+
+void PillButton::SetVariant(int variant)
+{
+    m_variant = variant;
+    setEnabled(variant != 2);
+    setMouseCursor(variant == 2 ? juce::MouseCursor::NormalCursor : juce::MouseCursor::PointingHandCursor);
+    repaint();
+}
+
+int PillButton::GetIdealWidth() const
+{
+    const auto caption = getButtonText();
+    const int textWidth = caption.isEmpty() ? 0 : TextWidth(UiFont(Plain, fontHeight), caption);
+    const int iconWidth = icon == Icon::None ? 0 : iconSize + (caption.isEmpty() ? 0 : 8);
+    return textWidth + iconWidth + 2 * sideMargin;
+}
+
+void PillButton::paintButton(juce::Graphics& g, bool highlighted, bool down)
+{
+    auto look = PillLookOf(m_variant, highlighted || down);
+    const auto fill = fillColour.value_or(look.fill);
+    const auto outline = outlineColour.value_or(look.outline);
+    const auto content = contentColour.value_or(look.content);
+    const auto r = getLocalBounds().toFloat().reduced(0.5f);
+    g.setColour(fill);
+    g.fillRoundedRectangle(r, cornerRadius);
+    g.setColour(hasKeyboardFocus(false) ? kFocus : outline);
+    g.drawRoundedRectangle(r, cornerRadius, 1.0f);
+
+    const auto caption = getButtonText();
+    const auto font = UiFont(Plain, fontHeight);
+    const int textWidth = caption.isEmpty() ? 0 : TextWidth(font, caption);
+    const int iconWidth = icon == Icon::None ? 0 : iconSize + (caption.isEmpty() ? 0 : 8);
+    float x = (float) (getWidth() - textWidth - iconWidth) / 2.0f;
+    if (icon != Icon::None)
+    {
+        const float y = (float) (getHeight() - iconSize) / 2.0f;
+        DrawIcon(g, icon, { x, y, (float) iconSize, (float) iconSize }, content, iconFilled);
+        x += (float) iconWidth;
+    }
+    if (caption.isNotEmpty())
+    {
+        g.setColour(content);
+        g.setFont(font);
+        g.drawText(caption, juce::Rectangle<float>(x, 0.0f, (float) textWidth + 1.0f, (float) getHeight()),
+                   juce::Justification::centredLeft, true);
+    }
+}
+
+TextButton::TextButton(const juce::String& caption, juce::Colour normal, juce::Colour hover, float height)
+    : juce::Button(caption), normalColour(normal), hoverColour(hover), fontHeight(height)
+{
+    setButtonText(caption);
+    setTitle(caption);
+    setMouseCursor(juce::MouseCursor::PointingHandCursor);
+}
+
+int TextButton::GetIdealWidth() const
+{
+    const auto caption = getButtonText();
+    return (caption.isEmpty() ? 0 : TextWidth(UiFont(fontStyle, fontHeight), caption)) + 2;
+}
+
+void TextButton::paintButton(juce::Graphics& g, bool highlighted, bool down)
+{
+    g.setColour(highlighted || down ? hoverColour : normalColour);
+    g.setFont(UiFont(fontStyle, fontHeight));
+    g.drawText(getButtonText(), getLocalBounds(), juce::Justification::centredLeft, true);
+    if (hasKeyboardFocus(false))
+    {
+        g.setColour(kFocus);
+        g.drawRect(getLocalBounds());
+    }
+}
+
+CheckBox::CheckBox(const juce::String& title) : juce::Button(title)
+{
+    setTitle(title);
+    setClickingTogglesState(true);
+    setMouseCursor(juce::MouseCursor::PointingHandCursor);
+}
+
+void CheckBox::SetMixed(bool mixed)
+{
+    if (m_mixed != mixed)
+    {
+        m_mixed = mixed;
+        repaint();
+    }
+}
+
+void CheckBox::paintButton(juce::Graphics& g, bool highlighted, bool)
+{
+    const auto r = getLocalBounds().toFloat().reduced(3.5f);
+    const bool on = getToggleState() || m_mixed;
+    g.setColour(on ? juce::Colour(0xFF24426A) : juce::Colour(0xFF141414));
+    g.fillRoundedRectangle(r, 4.0f);
+    g.setColour(hasKeyboardFocus(false) ? kFocus : highlighted ? juce::Colour(0xFF555555) : juce::Colour(0xFF3A3A3A));
+    g.drawRoundedRectangle(r, 4.0f, 1.0f);
+    g.setColour(juce::Colour(0xFFDBE8F7));
+    if (m_mixed)
+        g.fillRect(r.reduced(4.0f, r.getHeight() / 2.0f - 1.0f));
+    else if (getToggleState())
+    {
+        juce::Path tick;
+        tick.startNewSubPath(r.getX() + 4.0f, r.getCentreY());
+        tick.lineTo(r.getX() + r.getWidth() * 0.42f, r.getBottom() - 4.0f);
+        tick.lineTo(r.getRight() - 3.5f, r.getY() + 4.0f);
+        g.strokePath(tick, juce::PathStrokeType(2.0f));
+    }
+}
+}

@@ -1,0 +1,167 @@
+#include "t3b/AssetPageModels.h"
+#include "t3b/Flyout.h"
+#include "t3kview/ScrollArea.h"
+#include "t3kview/SearchBar.h"
+#include "t3kview/Tone3000View.h"
+#include "t3kview/ToneList.h"
+
+void Tone3000View::OpenAsset(const t3k::Tone& tone)
+{
+    const int areaWidth = m_scrollArea->getWidth();
+    HidePreview();
+    m_returnPage = ReturnPageFor(m_page);
+    m_assetScope = t3k::AsyncScope();
+
+    auto page = std::make_unique<t3b::AssetPage>();
+    page->client = &m_client;
+    page->launcher = &m_launcher;
+    if (m_assetPage != nullptr && m_scrollArea->getViewedComponent() == m_assetPage.get())
+        m_scrollArea->setViewedComponent(nullptr, false);
+    m_assetPage = std::move(page);
+    m_assetPage->onSearchTag = [this](const juce::String& tag) { SearchFromTag(tag); };
+    // An audition needs the host's device; with no host the page's Audition buttons stay greyed.
+    if (listener != nullptr)
+        m_assetPage->onAudition = [this](const t3k::Model& model) { OnAuditionModel(model); };
+    m_assetPage->onInstall = [this](const juce::Array<t3k::Model>& models) { OnInstallModels(models); };
+    m_assetPage->onLayoutChanged = [this] { HandleScroll(); };
+    m_assetPage->setSize(areaWidth - 14, 100);
+    m_assetPage->SetTone(tone);
+
+    const auto& gears = t3k::gearLabels();
+    const auto gear = gears.find(tone.gear);
+    m_breadcrumb->setButtonText(juce::StringArray("Home", "Browse", t3k::formatLabel(tone.format),
+                                                  gear != gears.end() ? gear->second : tone.gear)
+                                    .joinIntoString("  /  "));
+    ShowPage(kAssetPage);
+    m_scrollArea->setViewPosition(0, 0);
+    m_client.getToneWithModels(tone.id, m_assetScope.wrap([this](t3k::Result<t3k::ToneWithModels> result) {
+        OnToneWithModels(std::move(result));
+    }));
+}
+
+void Tone3000View::OnToneWithModels(t3k::Result<t3k::ToneWithModels> result)
+{
+    if (m_assetPage == nullptr)
+        return;
+    auto& panel = m_assetPage->GetModelsPanel();
+    if (!result.value)
+    {
+        panel.SetMessage(t3k::describeError(result.status, result.message, "Loading the models"));
+        m_assetPage->Layout();
+    }
+    else
+    {
+        m_assetPage->SetTone(result.value->tone);
+        panel.SetModels(result.value->models);
+        m_assetPage->Layout();
+    }
+    HandleScroll();
+}
+
+void Tone3000View::CloseAsset()
+{
+    if (m_assetPage == nullptr)
+        return;
+    m_assetScope = t3k::AsyncScope();
+    if (m_scrollArea->getViewedComponent() == m_assetPage.get())
+        m_scrollArea->setViewedComponent(nullptr, false);
+    m_assetPage->setVisible(false);
+    m_closedPages.push_back(std::move(m_assetPage));
+    // A handler of the page's own children may be on the stack: the page goes once the loop has left it.
+    juce::MessageManager::callAsync([view = juce::Component::SafePointer<Tone3000View>(this)] {
+        if (view != nullptr)
+            view->m_closedPages.clear();
+    });
+}
+
+void Tone3000View::GoBack()
+{
+    if (m_connected)
+    {
+        if (m_returnPage == kDiscoverPage)
+        {
+            ShowPage(kDiscoverPage);
+            m_scrollArea->setViewPosition(0, m_savedScroll1);
+        }
+        else
+        {
+            ShowPage(kResultsPage);
+            m_scrollArea->setViewPosition(0, m_savedScroll0);
+        }
+    }
+    CloseAsset();
+}
+
+void Tone3000View::SearchFromTag(const juce::String& tag)
+{
+    m_searchBar->SetTab(0);
+    m_searchBar->SetQuery(tag);
+    m_searchBar->GetField().repaint();
+    m_savedScroll0 = 0;
+    // The tab starts the first search itself; later ones start here.
+    const bool searchedBefore = m_searchRun;
+    ShowSearchTab();
+    CloseAsset();
+    if (searchedBefore)
+        NewSearch();
+}
+
+void Tone3000View::PinModelsToolbar()
+{
+    if (m_page != kAssetPage || m_assetPage == nullptr)
+        return;
+    auto& panel = m_assetPage->GetModelsPanel();
+    auto& box = panel.GetBox();
+    auto& toolbar = panel.GetToolbar();
+    const int offset = t3b::ToolbarOffset(m_scrollArea->getViewPositionY(), panel.getY() + box.getY(), box.getHeight());
+    toolbar.setTopLeftPosition(0, offset);
+    const bool stuck = offset >= 1;
+    if (toolbar.stuck != stuck)
+    {
+        toolbar.stuck = stuck;
+        toolbar.repaint();
+    }
+    toolbar.toFront(false);
+}
+
+void Tone3000View::WireToneList(t3kview::ToneList& list)
+{
+    list.onOpenTone = [this](const t3k::Tone& tone) { OpenAsset(tone); };
+    list.onArtHover = [this](t3kview::ToneRow& row, bool overArt) { SetHoveredRow(row, overArt); };
+}
+
+void Tone3000View::SetHoveredRow(t3kview::ToneRow& row, bool overArt)
+{
+    if (overArt)
+    {
+        m_hoveredRow = &row;
+        m_previewTimer.startTimer(150);
+    }
+    else if (m_hoveredRow == &row)
+        HidePreview();
+}
+
+void Tone3000View::ShowPreview()
+{
+    auto* row = m_hoveredRow.getComponent();
+    if (row == nullptr || (m_page != kResultsPage && m_page != kDiscoverPage))
+        return;
+    // Only a row of the page shown, within the visible part of the scroll area.
+    auto* shown = m_scrollArea->getViewedComponent();
+    if (!isVisible() || shown == nullptr || !shown->isParentOf(row)
+        || !m_scrollArea->getLocalBounds().intersects(m_scrollArea->getLocalArea(row, row->getLocalBounds())))
+        return;
+    auto& art = row->GetArt();
+    m_flyout->art.SetUrl(art.GetUrl());
+    const auto thumbnail = getLocalArea(&art, art.getLocalBounds());
+    m_flyout->setBounds(t3b::Flyout::PlaceBeside(thumbnail, m_scrollArea->getY(), m_scrollArea->getHeight()));
+    m_flyout->setVisible(true);
+    m_flyout->toFront(false);
+}
+
+void Tone3000View::HidePreview()
+{
+    m_previewTimer.stopTimer();
+    m_hoveredRow = nullptr;
+    m_flyout->setVisible(false);
+}
