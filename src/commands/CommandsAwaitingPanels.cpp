@@ -12,13 +12,8 @@ struct AwaitedPanel
 };
 
 const AwaitedPanel kAwaitedPanels[] = {
-    { 2200, 2200, "manager" },
-    { 2203, 2224, "manager" },
-    { 2230, 2231, "manager" },
-    { 2497, 2508, "manager" },
-    { 1310, 1310, "exchange window" },
-    { 2405, 2405, "quick build" },
-    { 2513, 2513, "per-preset foot-controller editor" },
+    { 2200, 2200, "manager" }, { 2203, 2224, "manager" },         { 2230, 2231, "manager" },
+    { 2497, 2508, "manager" }, { 1310, 1310, "exchange window" }, { 2513, 2513, "per-preset foot-controller editor" },
 };
 }
 
