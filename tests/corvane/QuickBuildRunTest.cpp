@@ -85,11 +85,10 @@ TEST_F(EditorRun, QuickBuildKeyShowsThePaletteAndADraggedBlockEntersTheGrid)
     for (int attempt = 0; attempt < 10 && !inserted.found; ++attempt)
     {
         quickbuilde2e::Drag(display, quickbuilde2e::PaletteCell(area, 1, 4), OnScreen(shown.Centre(1, 3)));
-        inserted = waitFor(
-            [](const editortest::WindowPicture& p, const editortest::ShownGrid& g) {
-                return p.At(g.Centre(1, 3)) != editortest::kEmptyCellFill;
-            },
-            8000);
+        inserted =
+            waitFor([](const editortest::WindowPicture& p,
+                       const editortest::ShownGrid& g) { return p.At(g.Centre(1, 3)) != editortest::kEmptyCellFill; },
+                    8000);
     }
     ASSERT_TRUE(inserted.found) << "the dragged block did not enter the grid\n" << EditorLog();
 

@@ -79,8 +79,8 @@ TEST(QuickBuildPalette, InstanceIsTheNumberAmongTheBlocksOfItsType)
         const char* name;
         juce::uint16 effectId;
         juce::uint32 instance;
-    } cases[] = { { "Amp 1", 58, 0 }, { "Amp 2", 59, 1 }, { "Delay 2", 71, 1 }, { "Drive 3", 120, 2 },
-                  { "Input 1", 37, 0 }, { "empty", 0, 0 }, { "unknown id", 500, 0 } };
+    } cases[] = { { "Amp 1", 58, 0 },   { "Amp 2", 59, 1 }, { "Delay 2", 71, 1 },    { "Drive 3", 120, 2 },
+                  { "Input 1", 37, 0 }, { "empty", 0, 0 },  { "unknown id", 500, 0 } };
     for (const auto& c : cases)
         EXPECT_EQ(InstanceOfEffect(c.effectId), c.instance) << c.name;
 }
@@ -111,7 +111,8 @@ TEST(QuickBuildPalette, ReadsItsSkinSection)
     EXPECT_EQ(skin.CellBounds(5, 17), juce::Rectangle<int>(20 + 70 * 17, 70 + 53 * 5, 55, 41));
 
     // Without "Grid" every cell lies on the first.
-    const auto flat = app::ParseXml(juce::String(R"(<QuickBuildPanel><Widget name="gridBlock" bounds="20,70,55,41"/></QuickBuildPanel>)"));
+    const auto flat = app::ParseXml(
+        juce::String(R"(<QuickBuildPanel><Widget name="gridBlock" bounds="20,70,55,41"/></QuickBuildPanel>)"));
     QuickBuildSkin flatSkin;
     ReadQuickBuildSkin(nullptr, flat.get(), flatSkin);
     EXPECT_EQ(flatSkin.CellBounds(3, 9), juce::Rectangle<int>(20, 70, 55, 41));

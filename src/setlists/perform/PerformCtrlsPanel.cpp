@@ -16,6 +16,8 @@ const juce::Colour kTitleColour { 0xFFBBBBBB };
 const juce::Rectangle<int> kPresetField { 108, 70, 465, 290 };
 const juce::Rectangle<int> kGlobalField { 708, 70, 465, 290 };
 constexpr int kTileX = 5, kTileY = 42, kSpacingX = 92, kSpacingY = 124;
+// The device model's end status of "Block Paste".
+constexpr juce::uint32 kBlockPasteEndStatus = 80;
 
 effects::BlockSetCnt::CounterSupportQuery PerformCountersOf(const device::NexoDeviceManager* device)
 {
@@ -54,10 +56,14 @@ PerformCtrlsPanel::PerformCtrlsPanel(const PerformPanelLinks& links)
     m_watched.Add(kPerformPresetEffect);
     m_watched.Add(kPerformGlobalEffect);
     SetBlockValueQueries(&m_watchedQueries);
+    if (m_links.device != nullptr)
+        m_links.device->addChangeListener(this);
 }
 
 PerformCtrlsPanel::~PerformCtrlsPanel()
 {
+    if (m_links.device != nullptr)
+        m_links.device->removeChangeListener(this);
     ForEachCtrl([](PerformCtrl& ctrl) { ctrl.SetListener(nullptr); });
     CancelPending();
 }
@@ -114,6 +120,20 @@ void PerformCtrlsPanel::BuildWidgets()
     };
     m_buttons[ResetAllButton]->onClick = [this] { ResetAllLabels(); };
     UpdateButtons();
+}
+
+void PerformCtrlsPanel::changeListenerCallback(juce::ChangeBroadcaster* source)
+{
+    if (m_links.device != nullptr && source == m_links.device)
+        OnDeviceStatus(m_links.device->GetOperationStatus(nullptr, nullptr));
+}
+
+void PerformCtrlsPanel::OnDeviceStatus(juce::uint32 status)
+{
+    if (status != kBlockPasteEndStatus || m_links.device == nullptr)
+        return;
+    m_links.device->SendResetCommand(kPerformPresetEffect);
+    ResetAllWatches();
 }
 
 void PerformCtrlsPanel::Open()
