@@ -1,4 +1,5 @@
 #include "setlists/perform/PerformCtrlsPanel.h"
+#include "app/OperationStatusCodes.h"
 #include "app/Clock.h"
 #include "app/UiPrompts.h"
 #include "appui/PanelCommContext.h"
@@ -16,8 +17,6 @@ const juce::Colour kTitleColour { 0xFFBBBBBB };
 const juce::Rectangle<int> kPresetField { 108, 70, 465, 290 };
 const juce::Rectangle<int> kGlobalField { 708, 70, 465, 290 };
 constexpr int kTileX = 5, kTileY = 42, kSpacingX = 92, kSpacingY = 124;
-// The device model's end status of "Block Paste".
-constexpr juce::uint32 kBlockPasteEndStatus = 80;
 
 effects::BlockSetCnt::CounterSupportQuery PerformCountersOf(const device::NexoDeviceManager* device)
 {
@@ -130,7 +129,7 @@ void PerformCtrlsPanel::changeListenerCallback(juce::ChangeBroadcaster* source)
 
 void PerformCtrlsPanel::OnDeviceStatus(juce::uint32 status)
 {
-    if (status != kBlockPasteEndStatus || m_links.device == nullptr)
+    if (status != app::kStatusBlockPasteEnd || m_links.device == nullptr)
         return;
     m_links.device->SendResetCommand(kPerformPresetEffect);
     ResetAllWatches();

@@ -1,14 +1,15 @@
 #pragma once
 #include "blockeditor/library/SortedNameEntries.h"
+#include "comm/wire/BlockTypeIds.h"
 #include <functional>
 
 namespace setlists
 {
 using QuickBuildEntry = blockeditor::library::NameEntry;
 
-// The effect ids the palette may offer: the inputs from 37 up to the last regular block, 209.
-constexpr int kFirstPaletteEffectId = 37;
-constexpr int kLastPaletteEffectId = 209;
+// The effect ids the palette may offer: from the first input up to the last regular block.
+constexpr int kFirstPaletteEffectId = kestrel::kEffectIdInput1;
+constexpr int kLastPaletteEffectId = kestrel::kLastEffectIdNamPlayer;
 
 // The blocks the device offers, in palette order: inputs and outputs by id, then every other block by name.
 // offered tells whether the connected device has an effect id.
