@@ -12,8 +12,10 @@ struct AwaitedPanel
 };
 
 const AwaitedPanel kAwaitedPanels[] = {
-    { 2200, 2200, "manager" }, { 2203, 2224, "manager" },     { 2230, 2231, "manager" },
-    { 2497, 2508, "manager" }, { 2405, 2405, "quick build" },
+    { 2200, 2200, "manager" },
+    { 2203, 2224, "manager" },
+    { 2230, 2231, "manager" },
+    { 2497, 2508, "manager" },
 };
 }
 

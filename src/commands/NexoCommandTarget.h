@@ -120,6 +120,8 @@ struct WindowActions
     // isPerformPanelShown tells whether they show.
     std::function<void()> togglePerformPanel;
     std::function<bool()> isPerformPanelShown;
+    // Shows the quick-build palette (2405 "Quick Build"), or hides it when it shows.
+    std::function<void()> toggleQuickBuild;
     // Writes the block editor's selected control into a performance slot (2516 to 2535).
     std::function<void(std::uint32_t slot, bool global)> assignToPerformSlot;
     // Shows the foot-controller layout editor (2406); hideFcSwitchEditor hides it and returns whether it was shown.

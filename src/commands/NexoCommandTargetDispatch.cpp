@@ -47,6 +47,7 @@ const std::function<void()>* NexoCommandTarget::WindowActionFor(int id) const
         case 1310: action = &m_windowActions.showExchange; break;
         case 2515: action = &m_windowActions.toggleLeveling; break;
         case 2536: action = &m_windowActions.showIrCapture; break;
+        case 2405: action = &m_windowActions.toggleQuickBuild; break;
         default: break;
     }
     return action != nullptr && *action ? action : nullptr;

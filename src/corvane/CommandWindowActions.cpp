@@ -170,6 +170,10 @@ commands::WindowActions MakeCommandWindowActions(mainwindow::MainAppWindow& wind
         if (auto* content = w->GetContent())
             content->TogglePerformPanel();
     };
+    actions.toggleQuickBuild = [w] {
+        if (auto* content = w->GetContent())
+            content->ToggleQuickBuild();
+    };
     actions.assignToPerformSlot = [w](std::uint32_t slot, bool global) {
         if (auto* editor = BlockEditorOf(*w))
             editor->AssignToPerformSlot(slot, global, -1, -1);

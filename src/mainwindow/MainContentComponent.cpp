@@ -26,6 +26,7 @@
 #include "mainwindow/requests/SceneManagerVisit.h"
 #include "mainwindow/requests/ManagerVisit.h"
 #include "mainwindow/requests/PerformPanelVisit.h"
+#include "mainwindow/requests/QuickBuildVisit.h"
 #include "mainwindow/requests/FcSwitchEditorVisit.h"
 #include "mainwindow/requests/PPSwitchEditorVisit.h"
 #include "mainwindow/requests/FcDialogVisit.h"
@@ -69,6 +70,8 @@ MainContentComponent::~MainContentComponent()
     m_irCaptureDialog.reset();
     m_songSetListVisit.reset();
     m_songSetListDlg.reset();
+    m_quickBuildVisit.reset();
+    m_quickBuild.reset();
     m_performPanelVisit.reset();
     m_performPanel.reset();
     m_sceneManagerVisit.reset();
@@ -146,6 +149,7 @@ void MainContentComponent::InitializeSkinComponents()
     BuildSongSetListDlg();
     BuildSceneManager();
     BuildPerformPanel();
+    BuildQuickBuild();
     BuildFcSwitchEditor();
     BuildPPSwitchEditor();
     BuildFcDialogs();
@@ -371,6 +375,40 @@ void MainContentComponent::TogglePerformPanel()
 bool MainContentComponent::IsPerformPanelShown() const
 {
     return m_performPanel != nullptr && m_performPanel->isVisible();
+}
+
+// The quick-build palette covers the block editor; its command shows and hides it.
+void MainContentComponent::BuildQuickBuild()
+{
+    setlists::QuickBuildLinks links;
+    static_cast<appui::PanelServices&>(links) = m_links;
+    links.imageDepot = m_links.imageDepot;
+    links.dropContainer = m_grid.get();
+    m_quickBuild = std::make_unique<setlists::QuickBuildPanel>(links);
+    addChildComponent(*m_quickBuild);
+    m_quickBuildVisit = std::make_unique<requests::QuickBuildVisit>(*m_quickBuild);
+}
+
+void MainContentComponent::ToggleQuickBuild()
+{
+    if (m_quickBuild == nullptr)
+        return;
+    if (m_quickBuild->isVisible())
+    {
+        m_quickBuild->Close();
+        // The block editor comes back on the grid's selected block, chosen anew.
+        juce::uint32 row = 0, column = 0;
+        const bool selected = m_grid != nullptr && m_grid->GetSelectedCell(row, column);
+        if (m_grid != nullptr)
+            m_grid->ClearSelection();
+        if (auto* block = selected ? m_grid->GetBlock((int) row, (int) column) : nullptr)
+            block->setToggleState(true, juce::sendNotificationSync);
+        return;
+    }
+    if (m_dialogs.IsAnyVisible())
+        CloseAllDialogs(true, true);
+    HidePopups(false);
+    m_quickBuild->Open();
 }
 
 bool MainContentComponent::HideSceneManager()
@@ -674,6 +712,7 @@ void MainContentComponent::RegisterVisits(requests::PanelVisitList& visits)
     visits.Register(requests::VisitSlot::AmpInfoPopup, m_ampInfoVisit.get());
     visits.Register(requests::VisitSlot::SceneManager, m_sceneManagerVisit.get());
     visits.Register(requests::VisitSlot::PerformPanel, m_performPanelVisit.get());
+    visits.Register(requests::VisitSlot::QuickBuild, m_quickBuildVisit.get());
     visits.Register(requests::VisitSlot::FcSwitchEditor, m_fcSwitchEditorVisit.get());
     visits.Register(requests::VisitSlot::FcDevicesDlg, m_fcDevicesVisit.get());
     visits.Register(requests::VisitSlot::FcConfigDlg, m_fcConfigVisit.get());
@@ -696,6 +735,7 @@ void MainContentComponent::UnregisterVisits(requests::PanelVisitList& visits)
     visits.Unregister(requests::VisitSlot::AmpInfoPopup, m_ampInfoVisit.get());
     visits.Unregister(requests::VisitSlot::SceneManager, m_sceneManagerVisit.get());
     visits.Unregister(requests::VisitSlot::PerformPanel, m_performPanelVisit.get());
+    visits.Unregister(requests::VisitSlot::QuickBuild, m_quickBuildVisit.get());
     visits.Unregister(requests::VisitSlot::FcSwitchEditor, m_fcSwitchEditorVisit.get());
     visits.Unregister(requests::VisitSlot::FcDevicesDlg, m_fcDevicesVisit.get());
     visits.Unregister(requests::VisitSlot::FcConfigDlg, m_fcConfigVisit.get());
@@ -833,6 +873,8 @@ void MainContentComponent::RegisterDialogs()
     if (auto* perform = m_performPanel.get())
         m_dialogs.AddPopup(
             perform, [perform] { perform->Close(); }, true);
+    if (auto* quickBuild = m_quickBuild.get())
+        m_dialogs.AddPopup(quickBuild, [quickBuild] { quickBuild->Close(); });
     if (auto* footController = m_fcSwitchEditor.get())
         m_dialogs.AddPopup(footController, [footController] { footController->HideEditor(); });
     if (auto* perPreset = m_ppSwitchEditor.get())

@@ -76,6 +76,7 @@ namespace setlists
 class SongSetListDlg;
 class SceneManagerPanel;
 class PerformCtrlsPanel;
+class QuickBuildPanel;
 }
 namespace panels::preferences
 {
@@ -135,6 +136,7 @@ class ModifierDialogVisit;
 class AmpInfoVisit;
 class SongSetListVisit;
 class SceneManagerVisit;
+class QuickBuildVisit;
 class ManagerVisit;
 class PerformPanelVisit;
 class PanelVisitList;
@@ -235,6 +237,10 @@ public:
     // panel shows over the grid, reading all twenty slots anew.
     void TogglePerformPanel();
     bool IsPerformPanelShown() const;
+    setlists::QuickBuildPanel* GetQuickBuild() const { return m_quickBuild.get(); }
+    // "Quick Build": hides the shown palette and selects the grid's selected cell anew; otherwise the dialogs
+    // close, the other pop-ups hide and the palette shows the device's blocks.
+    void ToggleQuickBuild();
     footctrl::FcSwitchEditor* GetFcSwitchEditor() const { return m_fcSwitchEditor.get(); }
     // "FC Edit": the dialogs close and the other pop-ups hide, then the layout editor shows the device's layout.
     void ShowFcSwitchEditor();
@@ -316,6 +322,7 @@ private:
     void BuildSongSetListDlg();
     void BuildSceneManager();
     void BuildPerformPanel();
+    void BuildQuickBuild();
     void BuildFcSwitchEditor();
     void BuildPPSwitchEditor();
     void BuildFcDialogs();
@@ -359,6 +366,8 @@ private:
     std::unique_ptr<requests::SceneManagerVisit> m_sceneManagerVisit;
     std::unique_ptr<setlists::PerformCtrlsPanel> m_performPanel;
     std::unique_ptr<requests::PerformPanelVisit> m_performPanelVisit;
+    std::unique_ptr<setlists::QuickBuildPanel> m_quickBuild;
+    std::unique_ptr<requests::QuickBuildVisit> m_quickBuildVisit;
     std::unique_ptr<footctrl::FcSwitchEditor> m_fcSwitchEditor;
     std::unique_ptr<requests::FcSwitchEditorVisit> m_fcSwitchEditorVisit;
     std::unique_ptr<footctrl::PPSwitchEditor> m_ppSwitchEditor;

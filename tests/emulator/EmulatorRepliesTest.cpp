@@ -610,3 +610,17 @@ TEST_F(EmulatorReplies, BlockDumpsCarryWholeNumbersAsNumbers)
     EXPECT_FLOAT_EQ(AsFloat(Ask(device, 26, 62, 4).arg3), 1.0f);
     EXPECT_EQ(JoinFrames(device.Respond(request)), JoinFrames(BuildBlockDump(16, 62, changed)));
 }
+
+// The block values request (86) is acknowledged for a catalogued block, the performance block 201 included,
+// with either code the editor sends, and refused otherwise.
+TEST_F(EmulatorReplies, BlockValuesRequestTakesTheEditorsCodes)
+{
+    const struct
+    {
+        uint32_t effectId, code;
+        bool accepted;
+    } cases[] = { { 201, 16301, true }, { 201, 10001, true },  { 58, 16301, true },
+                  { 201, 0, false },    { 201, 16300, false }, { 9999, 16301, false } };
+    for (const auto& c : cases)
+        EXPECT_EQ(Ask(device, 86, c.effectId, c.code).status == 0u, c.accepted) << c.effectId << " " << c.code;
+}

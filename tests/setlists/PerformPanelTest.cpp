@@ -1,5 +1,6 @@
 #include "emulator/EmulatorEngineFixture.h"
 #include "app/UiPrompts.h"
+#include "device/KvDeviceManager.h"
 #include "setlists/perform/PerformCtrlsPanel.h"
 #include "support/EngineIdle.h"
 
@@ -143,4 +144,34 @@ TEST_F(PerformPanel, ClipboardNeedsASelectedSlot)
     panel->Paste();
     Settle(*panel);
     EXPECT_EQ(tally.Total(), 0);
+}
+
+namespace
+{
+// A device model that keeps the reset requests it was asked to send.
+class ResetRecorder : public device::KvDeviceManager
+{
+public:
+    explicit ResetRecorder(const device::DeviceManagerLinks& links) : device::KvDeviceManager(links) {}
+    void SendResetCommand(juce::uint16 effectId) override { resets.push_back(effectId); }
+    std::vector<juce::uint16> resets;
+};
+}
+
+// Only the end of a block paste (status 80) has the panel ask the device for the performance block's values.
+TEST(PerformPanelStatus, BlockPasteEndAsksForThePerformanceBlockAgain)
+{
+    app::ScriptedUiPrompts prompts;
+    device::DeviceManagerLinks deviceLinks;
+    deviceLinks.prompts = &prompts;
+    ResetRecorder device(deviceLinks);
+    PerformPanelLinks links;
+    links.device = &device;
+    links.prompts = &prompts;
+    PerformCtrlsPanel panel(links);
+    for (juce::uint32 status : { 0u, 79u, 81u, 56u })
+        panel.OnDeviceStatus(status);
+    EXPECT_TRUE(device.resets.empty());
+    panel.OnDeviceStatus(80);
+    EXPECT_EQ(device.resets, (std::vector<juce::uint16> { 201 }));
 }

@@ -1,4 +1,5 @@
 #include "setlists/perform/PerformCtrlsPanel.h"
+#include "app/OperationStatusCodes.h"
 #include "app/Clock.h"
 #include "app/UiPrompts.h"
 #include "appui/PanelCommContext.h"
@@ -54,10 +55,14 @@ PerformCtrlsPanel::PerformCtrlsPanel(const PerformPanelLinks& links)
     m_watched.Add(kPerformPresetEffect);
     m_watched.Add(kPerformGlobalEffect);
     SetBlockValueQueries(&m_watchedQueries);
+    if (m_links.device != nullptr)
+        m_links.device->addChangeListener(this);
 }
 
 PerformCtrlsPanel::~PerformCtrlsPanel()
 {
+    if (m_links.device != nullptr)
+        m_links.device->removeChangeListener(this);
     ForEachCtrl([](PerformCtrl& ctrl) { ctrl.SetListener(nullptr); });
     CancelPending();
 }
@@ -114,6 +119,20 @@ void PerformCtrlsPanel::BuildWidgets()
     };
     m_buttons[ResetAllButton]->onClick = [this] { ResetAllLabels(); };
     UpdateButtons();
+}
+
+void PerformCtrlsPanel::changeListenerCallback(juce::ChangeBroadcaster* source)
+{
+    if (m_links.device != nullptr && source == m_links.device)
+        OnDeviceStatus(m_links.device->GetOperationStatus(nullptr, nullptr));
+}
+
+void PerformCtrlsPanel::OnDeviceStatus(juce::uint32 status)
+{
+    if (status != app::kStatusBlockPasteEnd || m_links.device == nullptr)
+        return;
+    m_links.device->SendResetCommand(kPerformPresetEffect);
+    ResetAllWatches();
 }
 
 void PerformCtrlsPanel::Open()

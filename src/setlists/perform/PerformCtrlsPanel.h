@@ -18,6 +18,7 @@ struct PerformPanelLinks : PerformLinks
 // dragging parameter widgets from the block editor, moved, swapped, copied, pasted, cleared and relabelled.
 // The heartbeat polls it while it shows. Message thread only.
 class PerformCtrlsPanel : public juce::Component,
+                          public juce::ChangeListener,
                           public juce::DragAndDropContainer,
                           public skin::LUMResizableComponent,
                           public comm::KvComponentComm,
@@ -69,6 +70,11 @@ public:
         ResetAllButton,
         ButtonCount
     };
+
+    // The end of a block paste (status 80) may have replaced the preset's performance block: the device is
+    // asked for its values again and every record is read anew.
+    void OnDeviceStatus(juce::uint32 status);
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
 
     void paint(juce::Graphics& g) override;
     void ApplyScale(bool apply) override;

@@ -51,6 +51,7 @@ void SceneControl::BuildWidgets()
     addAndMakeVisible(*m_sceneButton);
 
     m_arrow = std::make_unique<MenuArrow>();
+    m_arrow->colour = kSceneMenuArrowColour;
     m_arrow->setBounds(40, 6, 24, 24);
     m_arrow->onClick = [this] { ShowSceneMenu(); };
     addAndMakeVisible(*m_arrow);

@@ -22,6 +22,9 @@ struct SceneColumn
 };
 
 // What a scene row works with beyond the panel services.
+// The menu arrows' fill on the scene manager's dark field.
+inline const juce::Colour kSceneMenuArrowColour { 0xFFB4B4B4 };
+
 struct SceneRowLinks : appui::PanelServices
 {
     // Runs an application command (scene selection); none when null.

@@ -41,6 +41,7 @@ void SceneManagerPanel::BuildWidgets()
     m_nameTitle = HeaderLabel("Scene Name", { 110, 22, 95, 22 });
     addAndMakeVisible(*m_nameTitle);
     m_nameArrow = std::make_unique<MenuArrow>();
+    m_nameArrow->colour = kSceneMenuArrowColour;
     m_nameArrow->setBounds(205, 22, 22, 22);
     m_nameArrow->onClick = [this] { ClearAllNames(); };
     addAndMakeVisible(*m_nameArrow);
@@ -84,6 +85,7 @@ void SceneManagerPanel::BuildWidgets()
         m_blockBoxes[c] = std::move(box);
 
         auto arrow = std::make_unique<MenuArrow>();
+        arrow->colour = kSceneMenuArrowColour;
         arrow->setBounds(kColumnArrowX[c], 22, 22, 22);
         arrow->onClick = [this, c] { ShowColumnMenu(static_cast<int>(c)); };
         addAndMakeVisible(*arrow);

@@ -41,6 +41,8 @@ public:
     void paint(juce::Graphics& g) override;
     void mouseUp(const juce::MouseEvent& e) override;
     std::function<void()> onClick;
+    // The arrow's fill: dark on the song dialog's light fields; dark panels set a light one.
+    juce::Colour colour { 0xFF303030 };
 };
 
 // The overlay in which the player edits the device's songs (names, six sections of preset and scene) and its four

@@ -20,7 +20,6 @@ enum MenuCommand
     kImportSetlists = 5025
 };
 constexpr const char* kTitle = "Corvane";
-const juce::Colour kArrowColour { 0xFF303030 };
 
 bool Ask(app::UiPrompts& prompts, app::UiPrompts::Icon icon, const juce::String& question)
 {
@@ -42,7 +41,7 @@ void MenuArrow::paint(juce::Graphics& g)
     arrow.addTriangle(area.getX(), area.getY() + area.getHeight() * 0.25f, area.getRight(),
                       area.getY() + area.getHeight() * 0.25f, area.getCentreX(),
                       area.getBottom() - area.getHeight() * 0.15f);
-    g.setColour(isEnabled() ? kArrowColour : kArrowColour.withAlpha(0.4f));
+    g.setColour(isEnabled() ? colour : colour.withAlpha(0.4f));
     g.fillPath(arrow);
 }
 
