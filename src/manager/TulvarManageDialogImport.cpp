@@ -20,7 +20,7 @@ namespace
 {
 // The SysEx record kind of each tab.
 constexpr juce::uint32 kTabSysExKinds[TulvarManageDialog::kTabCount] = { BrowserKindPresetSyx, BrowserKindCabSyx,
-                                                                          BrowserKindLumenCabSyx, BrowserKindNamSyx };
+                                                                         BrowserKindLumenCabSyx, BrowserKindNamSyx };
 
 juce::String FileNameOf(const juce::String& path)
 {

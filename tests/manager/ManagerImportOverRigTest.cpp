@@ -63,8 +63,8 @@ protected:
         return rig->prompts.shown.empty() ? juce::String() : rig->prompts.shown.back().message;
     }
 
-    const juce::File folder = juce::File::getSpecialLocation(juce::File::tempDirectory)
-                                  .getNonexistentChildFile("managerimport", "", false);
+    const juce::File folder =
+        juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("managerimport", "", false);
 };
 
 // Presets: a drop of two files places them in name order, a preset of a foreign model or one that does not
@@ -105,8 +105,9 @@ TEST_F(ManagerImportOverRig, DroppedAndImportedPresetsAreSavedToTheDevice)
     for (const auto& [index, name] : { std::pair<int, const char*> { 5, "Clean" }, { 6, "Deep" }, { 8, "Deep" } })
     {
         juce::String stored;
-        rig->backend->Device(1).Emulator().WithState(
-            [&](emulator::DeviceState& s) { stored = s.presets[(size_t) state.entries[(size_t) index].location].name.trim(); });
+        rig->backend->Device(1).Emulator().WithState([&](emulator::DeviceState& s) {
+            stored = s.presets[(size_t) state.entries[(size_t) index].location].name.trim();
+        });
         EXPECT_EQ(stored, name) << index;
         EXPECT_TRUE(manager->ShowsSaved(index)) << index;
     }
@@ -136,10 +137,9 @@ TEST_F(ManagerImportOverRig, DroppedWavFilesBecomeCabsAndRefusedFilesPlaceNothin
     std::vector<std::unique_ptr<BROWSER_DATA>> scanned;
     filebrowser::BrowserScanOptions options;
     options.scanType = filebrowser::ScanCabs;
-    filebrowser::ReadScanFile(folder.getChildFile("cabs/std.syx"), options,
-                              [&](std::unique_ptr<BROWSER_DATA> record, const juce::String&) {
-                                  scanned.push_back(std::move(record));
-                              });
+    filebrowser::ReadScanFile(
+        folder.getChildFile("cabs/std.syx"), options,
+        [&](std::unique_ptr<BROWSER_DATA> record, const juce::String&) { scanned.push_back(std::move(record)); });
     auto* browser = manager->GetBrowser();
     ASSERT_NE(browser, nullptr);
     browser->UpdateFromScan(std::move(scanned), false);
@@ -148,8 +148,8 @@ TEST_F(ManagerImportOverRig, DroppedWavFilesBecomeCabsAndRefusedFilesPlaceNothin
     browser->list->SetCellSelected(0, true, true, false);
     auto* list = manager->GetList();
     list->CellDropped(list->cells[4], browser->list->cells[0], controls::DragCopy, 0);
-    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return manager->ShowsPending(4); },
-                                              [this] { BeatWithMessages(); }));
+    ASSERT_TRUE(
+        mwtest::EmulatedRig::RunUntil([&] { return manager->ShowsPending(4); }, [this] { BeatWithMessages(); }));
 
     const char* names[] = { "mono", "stereo (L)", "stereo (R)", "Std Cab" };
     for (int k = 0; k < 4; ++k)
