@@ -9,6 +9,7 @@
 #include "comm/engine/MidiProcessing.h"
 #include "device/DeviceOperation.h"
 #include "device/NexoDeviceManager.h"
+#include "ir/IrResampler.h"
 #include "skin/SkinManager.h"
 #include "skin/SkinValues.h"
 
@@ -416,6 +417,7 @@ void TulvarManageDialog::HandleListChange()
         case controls::ListCopyDropped:
         case controls::ListMoveDropped:
         case controls::ListSwapDropped: HandleListDrop(m_list->GetChangeCode()); break;
+        case controls::ListFilesDroppedOnCell: HandleFilesDropped(); break;
         default: break;
     }
 }

@@ -14,6 +14,7 @@
 #include "paramctrl/nam/NamGearTypes.h"
 #include "paramctrl/records/CabPickerBadges.h"
 #include "filebrowser/BrowserChooserDlg.h"
+#include "filebrowser/BrowserData.h"
 #include "paramctrl/widgets/KvBrowserList.h"
 #include "skin/LUMResizableComponent.h"
 #include <array>
@@ -24,6 +25,11 @@ namespace app
 {
 class KvGlobalConfiguration;
 class LanguageManager;
+}
+
+namespace ir
+{
+class IrResampler;
 }
 
 namespace manager
@@ -102,6 +108,16 @@ public:
     // Soft-resets every amp channel of the selected presets on the device and stores them.
     void ResetAmpBlocks();
     void HandleListDrop(int code);
+    // Files dropped on a cell go, converted for the tab, into the slots from that cell on; a refused file is
+    // named in a message and nothing of the drop is placed.
+    void HandleFilesDropped();
+    // Import...: one ".syx" file chosen by the player goes into the selected slot.
+    void ImportFiles();
+    // Converts a file record for the current tab and places it in the slot, named from its content and pending;
+    // false when nothing usable came out or the slot does not exist.
+    bool PlaceFileInLocation(const BROWSER_DATA& record, int index);
+    // The slot content for a file record on the current tab; true when a conversion made it.
+    bool ConvertFileToLocationData(const BROWSER_DATA& record, juce::MemoryBlock& out);
     void FetchAndComplete();
     // Whether the slot of a cab or NAM cell is empty or cleared; false on the presets tab.
     bool IsLocationBlocked(int index) const;
@@ -175,6 +191,13 @@ private:
     void ColourCell(int index, bool matched);
 
     void HandleListChange();
+    void HandleBrowserDrop();
+    void WarnTooFewTargets();
+    // One dropped path read into records; false, after its message, when it is refused.
+    bool ReadDroppedPath(const juce::String& path, bool several, std::vector<std::unique_ptr<BROWSER_DATA>>& records);
+    // Shows the refusal and answers false when a SysEx file may not go onto the current tab.
+    bool CheckFileForTab(const juce::String& path, const juce::MemoryBlock& data, bool several);
+    bool ConvertIrFile(const BROWSER_DATA& record, juce::MemoryBlock& out);
     bool HandleEditingKey(const juce::KeyPress& key);
     juce::Array<int> SelectedLocations() const;
     void TakeFetchedData();
@@ -242,6 +265,8 @@ private:
     std::map<juce::String, juce::Component*> m_widgets;
     LUMProgressBar m_progress;
     std::unique_ptr<managerjobs::TulvarManageThread> m_worker;
+    // Converts dropped impulse responses; made at the first one.
+    std::unique_ptr<ir::IrResampler> m_resampler;
     std::unique_ptr<LUMWindowSplitter> m_splitter;
     std::unique_ptr<paramctrl::KvBrowserList> m_browser;
     std::unique_ptr<LUMPaintedButton> m_browserMenu;

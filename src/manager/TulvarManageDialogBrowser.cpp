@@ -43,6 +43,12 @@ void TulvarManageDialog::BuildBrowserPane(const juce::XmlElement& section)
     m_browser = std::make_unique<paramctrl::KvBrowserList>(m_links.skin);
     m_browser->setName("BrowserList");
     m_widgets["BrowserList"] = m_browser.get();
+    // Its rows are dragged onto the device list's cells.
+    if (m_browser->list != nullptr)
+    {
+        m_browser->list->dragEnabled = true;
+        m_browser->list->multipleSelection = true;
+    }
     addAndMakeVisible(*m_browser);
     m_splitter->SetPosition(false, m_splitter->defaultPosition);
     LayoutPanes();

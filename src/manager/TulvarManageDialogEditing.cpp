@@ -114,6 +114,7 @@ void TulvarManageDialog::RunMenuItem(int id)
         case managerjobs::MENU_REVERT: RevertSelected(false, true); break;
         case managerjobs::MENU_ALPHABETIZE: AlphabetizeSelected(); break;
         case managerjobs::MENU_EXPORT: ExportSelected(); break;
+        case managerjobs::MENU_IMPORT: ImportFiles(); break;
         case managerjobs::MENU_RESET_AMPS: ResetAmpBlocks(); break;
         default: break;
     }
@@ -136,6 +137,8 @@ bool TulvarManageDialog::HandleEditingKey(const juce::KeyPress& key)
         PasteFromClipboard();
     else if (command && is('E') && selected >= 1)
         ExportSelected();
+    else if (command && is('I') && selected == 1)
+        ImportFiles();
     else if (command && is('Z'))
         RevertSelected(mods.isShiftDown(), true);
     else if (!command && (code == juce::KeyPress::backspaceKey || code == juce::KeyPress::deleteKey) && selected >= 1)
@@ -299,8 +302,10 @@ void TulvarManageDialog::ResetAmpBlocks()
 // starts at the drop cell. Dropping cells onto themselves does nothing.
 void TulvarManageDialog::HandleListDrop(int code)
 {
-    if (m_list == nullptr || m_worker != nullptr || !m_list->sourceIsThisList)
+    if (m_list == nullptr || m_worker != nullptr)
         return;
+    if (!m_list->sourceIsThisList)
+        return HandleBrowserDrop();
     const int target = m_list->dropTargetIndex;
     const auto& dragged = m_list->draggedIndices;
     if (target < 0 || dragged.isEmpty())
@@ -337,8 +342,7 @@ void TulvarManageDialog::FetchAndComplete()
                                                        return item != nullptr && item->dragEnabled;
                                                    });
         if (refusal == 57)
-            return Warn(Translated(57, "Unable to complete the drop operation.\nThe number of dragged items is "
-                                       "greater than the available target items."));
+            return WarnTooFewTargets();
         if (refusal == 58)
             return Warn(Translated(58, "Unable to complete the drop operation.\nThe target overlaps with one or "
                                        "more dragged items."));

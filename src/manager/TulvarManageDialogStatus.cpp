@@ -30,7 +30,7 @@ commands::ManagerSnapshot TulvarManageDialog::GetSnapshot() const
 // Without a language table nothing is shown, as for the window's other translated texts.
 void TulvarManageDialog::ShowAuditionHelp()
 {
-    if (m_links.language == nullptr || m_links.prompts == nullptr)
+    if (m_links.prompts == nullptr)
         return;
     juce::String title;
     juce::String text;

@@ -15,6 +15,7 @@ bool IsMenuItemEnabled(int item, const MenuSelection& s)
         case MENU_CUT:
         case MENU_EXPORT: return selDrag;
         case MENU_PASTE: return s.clipboardFilled;
+        case MENU_IMPORT: return s.selected == 1;
         case MENU_LOAD: return s.tab == 0 && s.selected == 1 && s.firstValid && !s.firstChanged;
         case MENU_REVERT: return s.selected >= 1;
         case MENU_RESET_AMPS: return s.tab == 0 && s.selected >= 1 && s.ampSoftReset;

@@ -45,6 +45,6 @@ struct MenuSelection
 };
 
 // Whether the item is enabled for that selection. Items whose panel this window does not offer yet
-// (Import, Audition, Save All Blocks to Library, and Reset Amp Blocks without the soft reset) stay disabled.
+// (Audition, Save All Blocks to Library, and Reset Amp Blocks without the soft reset) stay disabled.
 bool IsMenuItemEnabled(int item, const MenuSelection& s);
 }

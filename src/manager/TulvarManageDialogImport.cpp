@@ -1,0 +1,409 @@
+#include "app/KvGlobalConfiguration.h"
+#include "app/UiPrompts.h"
+#include "comm/wire/DeviceNaming.h"
+#include "comm/wire/SysExFileClassifier.h"
+#include "device/NexoDeviceManager.h"
+#include "effects/presets/PresetTranslatorNexo.h"
+#include "filebrowser/BrowserScan.h"
+#include "ir/CabImage.h"
+#include "ir/IrFileImport.h"
+#include "ir/IrResampler.h"
+#include "manager/ManagerFileChecks.h"
+#include "manager/TulvarManageDialog.h"
+#include "nam/NamFileReader.h"
+#include "nam/NamSysEx.h"
+#include <juce_audio_formats/juce_audio_formats.h>
+
+namespace manager
+{
+namespace
+{
+// The SysEx record kind of each tab.
+constexpr juce::uint32 kTabSysExKinds[TulvarManageDialog::kTabCount] = { BrowserKindPresetSyx, BrowserKindCabSyx,
+                                                                         BrowserKindLumenCabSyx, BrowserKindNamSyx };
+
+juce::String FileNameOf(const juce::String& path)
+{
+    return juce::File::createFileWithoutCheckingPath(path).getFileName();
+}
+
+juce::String Quoted(const juce::String& path, const char* text)
+{
+    return "\"" + FileNameOf(path) + "\"" + text;
+}
+
+std::unique_ptr<BROWSER_DATA> MakeFileRecord(const juce::String& path, const juce::String& name, juce::uint32 kind)
+{
+    auto record = std::make_unique<BROWSER_DATA>();
+    record->path = path;
+    record->name = name;
+    record->kind = kind;
+    return record;
+}
+
+// A file's bytes, refused when missing, a folder or larger than any file the manager places.
+bool LoadWholeFile(const juce::File& file, juce::MemoryBlock& data)
+{
+    return file.existsAsFile() && file.getSize() <= filebrowser::kMaxScanFileBytes && file.loadFileAsData(data);
+}
+
+// The channels of a WAV file, 0 when it does not read as one.
+int WavChannels(const juce::File& file)
+{
+    juce::WavAudioFormat format;
+    auto stream = file.createInputStream();
+    if (stream == nullptr)
+        return 0;
+    std::unique_ptr<juce::AudioFormatReader> reader(format.createReaderFor(stream.release(), true));
+    return reader != nullptr ? static_cast<int>(reader->numChannels) : 0;
+}
+}
+
+// Files dropped on a cell: each becomes one or two records (a stereo WAV file may give both channels), placed on
+// the cells from the drop cell on in natural order of their names. The first refused file ends the drop with its
+// message and nothing is placed.
+void TulvarManageDialog::HandleFilesDropped()
+{
+    if (m_list == nullptr || m_worker != nullptr)
+        return;
+    auto& state = m_tabStates[(size_t) m_currentTab];
+    const int target = m_list->dropTargetIndex;
+    const int count = state.locations.GetCount();
+    if (target < 0 || target >= count || target >= m_list->cells.size() || m_list->cells[target] == nullptr)
+        return;
+    auto paths = m_list->cells[target]->droppedFiles;
+    SortDroppedPaths(paths);
+    if (paths.size() + target > count)
+        return WarnTooFewTargets();
+    std::vector<std::unique_ptr<BROWSER_DATA>> records;
+    for (const auto& path : paths)
+        if (!ReadDroppedPath(path, paths.size() != 1, records))
+            return;
+    if (static_cast<int>(records.size()) + target > count)
+        return WarnTooFewTargets();
+    m_list->SetCellSelected(-1, false, false, true);
+    for (int k = 0; k < static_cast<int>(records.size()); ++k)
+        if (PlaceFileInLocation(*records[(size_t) k], target + k))
+            m_list->SetCellSelected(target + k, true, false, true);
+}
+
+void TulvarManageDialog::WarnTooFewTargets()
+{
+    Warn(Translated(57, "Unable to complete the drop operation.\nThe number of dragged items is greater than the "
+                        "available target items."));
+}
+
+// Rows of the browser pane dropped on a cell: their files go, in row order, into the slots from that cell on.
+void TulvarManageDialog::HandleBrowserDrop()
+{
+    const auto* sourceCell = dynamic_cast<ScrollableListCell*>(m_list->dragSource.getComponent());
+    if (m_browser == nullptr || sourceCell == nullptr || sourceCell->FindList() != m_browser->list.get())
+        return;
+    const int target = m_list->dropTargetIndex;
+    const int count = m_tabStates[(size_t) m_currentTab].locations.GetCount();
+    const auto& shown = m_browser->ShownEntries();
+    std::vector<const BROWSER_DATA*> records;
+    for (const int row : m_browser->list->GetSelectedIndices())
+        if (row >= 0 && row < static_cast<int>(shown.size()))
+            records.push_back(shown[(size_t) row]);
+    if (target < 0 || records.empty())
+        return;
+    if (static_cast<int>(records.size()) + target > count)
+        return WarnTooFewTargets();
+    m_list->SetCellSelected(-1, false, false, true);
+    for (int k = 0; k < static_cast<int>(records.size()); ++k)
+        if (PlaceFileInLocation(*records[(size_t) k], target + k))
+            m_list->SetCellSelected(target + k, true, false, true);
+}
+
+bool TulvarManageDialog::ReadDroppedPath(const juce::String& path, bool several,
+                                         std::vector<std::unique_ptr<BROWSER_DATA>>& records)
+{
+    const auto file = juce::File::createFileWithoutCheckingPath(path);
+    const auto refuse = [this](const juce::String& text) {
+        Warn(text);
+        return false;
+    };
+    const auto unsupported = Translated(67, "Unable to import file.\nThe selected file format is not supported.");
+    if (path.isEmpty() || !juce::File::isAbsolutePath(path) || !file.existsAsFile())
+        return refuse(unsupported);
+    const auto extension = file.getFileExtension().toLowerCase();
+    const auto displayName = file.getFileNameWithoutExtension();
+    const bool cabTab = IsCabTab();
+    if (m_currentTab == 3 && extension == ".nam")
+    {
+        auto model = std::make_unique<LUM_NAM::NAM_MODEL>();
+        LUM_NAM::ResetNamModel(*model);
+        juce::uint32 code = 1;
+        if (file.getSize() > filebrowser::kMaxNamFileBytes
+            || !LUM_NAM::ReadNamA2Model(file.loadFileAsString(), *model, &code))
+            return refuse(code == 2 ? LUM_NAM::ReportNotNamA2Model(file)
+                                    : Quoted(path, " does not contain a valid NAM model."));
+        const auto name = LUM_NAM::NamTextToString(model->metadata.name).trim();
+        records.push_back(MakeFileRecord(path, name.isNotEmpty() ? name : displayName, BrowserKindNam));
+        return true;
+    }
+    if (cabTab && extension == ".ir")
+    {
+        auto record = MakeFileRecord(path, displayName, BrowserKindNone);
+        if (!LoadWholeFile(file, record->data) || (record->kind = IrFileKind(record->data)) == 0)
+            return refuse(Quoted(path, " is not a valid IR file."));
+        records.push_back(std::move(record));
+        return true;
+    }
+    if (cabTab && extension == ".wav")
+    {
+        const int channels = WavChannels(file);
+        if (channels == 1)
+            records.push_back(MakeFileRecord(path, displayName, BrowserKindMonoWav));
+        else if (channels == 2)
+        {
+            const int format = m_links.settings != nullptr ? m_links.settings->m_wavImportFormat : 3;
+            if (format != 2)
+                records.push_back(MakeFileRecord(path, displayName + " (L)", BrowserKindWavLeft));
+            if (format == 2 || format == 3)
+                records.push_back(MakeFileRecord(path, displayName + " (R)", BrowserKindWavRight));
+        }
+        else
+            return refuse(Quoted(path, " is not a mono or stereo WAV file."));
+        return true;
+    }
+    auto record = MakeFileRecord(path, {}, kTabSysExKinds[m_currentTab]);
+    if (!LoadWholeFile(file, record->data))
+        return refuse(unsupported);
+    if (!CheckFileForTab(path, record->data, several))
+        return false;
+    records.push_back(std::move(record));
+    return true;
+}
+
+bool TulvarManageDialog::CheckFileForTab(const juce::String& path, const juce::MemoryBlock& data, bool several)
+{
+    const auto model = m_links.device != nullptr ? m_links.device->GetModelId() : juce::uint8 { 16 };
+    const auto check = manager::CheckFileForTab(m_currentTab, path, data, several, model);
+    if (check.accepted)
+        return true;
+    switch (check.fixed)
+    {
+        case FixedRefusal::BundleFile:
+            Warn("You are importing one or more Preset Bundles.\n\nTo import Preset Bundles, please use \"Import "
+                 "Preset\" from the editor's Preset menu.");
+            return false;
+        case FixedRefusal::LumenOnStandardTab:
+            Warn("Lumen(tm) IR files can not be loaded into the standard resolution User Cab bank.");
+            return false;
+        case FixedRefusal::StandardOnLumenTab:
+            Warn("Standard resolution IR files can not be loaded into the Lumen(tm) Cab bank.");
+            return false;
+        case FixedRefusal::None: break;
+    }
+    switch (check.messageId)
+    {
+        case 26:
+            Warn(Translated(26, "Unable to import.\nThe selected file is a System Bank.\nPlease use Pakrun to update "
+                                "the System Bank."));
+            break;
+        case 27:
+            Warn(Translated(27, "Unable to import.\nThe selected file is a User Cab.\nPlease use Manage Cabs, found "
+                                "in the Tools menu of the main Corvane window."));
+            break;
+        case 28:
+            Warn(Translated(28, "Unable to import.\nThe selected file is a Preset.\nPlease use Manage Presets, found "
+                                "in the Tools menu of the main Corvane window."));
+            break;
+        case 29:
+            Warn(Translated(29, "Unable to import.\nThe selected file contains one or more NAM models.\nPlease use "
+                                "Manage NAM, found in the Tools menu of the main Corvane window."));
+            break;
+        case 31:
+        {
+            juce::String modelName;
+            if (!comm::LookUpDeviceModelName(check.fileModel, modelName))
+                modelName = "Device Id " + juce::String(check.fileModel);
+            Warn(Translated(31, "Unable to import.\nThe selected file contains data for the <LUMMODEL> and is not "
+                                "compatible with this firmware.")
+                     .replace("<LUMMODEL>", modelName));
+            break;
+        }
+        case 33:
+            Warn(Translated(33, "Please use the Browser pane to import bank files or non-sysex related files."));
+            break;
+        case 34: Warn(Translated(34, "Unable to import.\nOne or more selected files are not User Cabs.")); break;
+        case 35: Warn(Translated(35, "Unable to import.\nOne or more selected files are not Presets.")); break;
+        case 36: Warn(Translated(36, "Unable to import.\nOne or more selected files are not NAM models.")); break;
+        case 75:
+            Warn(Translated(75, "You are importing one or more Preset Bundles.\n\nManage Presets ignores bundled "
+                                "Cabs.\n\nTo import the Bundle's Preset data, please use the Manage Presets "
+                                "Browser.\n\nTo import complete bundles, please use the IMPORT button in the main "
+                                "Corvane Window."));
+            break;
+        case 76:
+            Warn(Translated(76, "You are importing one or more Preset Bundles.\n\nManage Cabs ignores bundled "
+                                "Presets.\n\nTo import the Bundle's Cab data, please use the Manage Cabs "
+                                "Browser.\n\nTo import complete bundles, please use the IMPORT button in the main "
+                                "Corvane Window."));
+            break;
+        default: Warn(Translated(67, "Unable to import file.\nThe selected file format is not supported.")); break;
+    }
+    return false;
+}
+
+// The record's content becomes the slot's, named from the content; the slot is pending until SAVE.
+bool TulvarManageDialog::PlaceFileInLocation(const BROWSER_DATA& record, int index)
+{
+    auto& state = m_tabStates[(size_t) m_currentTab];
+    juce::MemoryBlock out;
+    ConvertFileToLocationData(record, out);
+    if (out.isEmpty() || index < 0 || index >= state.locations.GetCount())
+        return false;
+    juce::String name;
+    if (IsCabTab())
+    {
+        if (out.getSize() >= 32)
+            ir::GetCabIrName(static_cast<const uint32_t*>(out.getData()), name);
+    }
+    else if (m_currentTab == 0)
+    {
+        effects::presets::PresetTranslatorNexo reader({});
+        if (reader.LoadSysEx(out, m_links.device != nullptr ? m_links.device->GetModelId() : juce::uint8 { 16 }))
+            reader.ReadPresetName(name);
+    }
+    else
+        LUM_NAM::GetNamModelNameFromSyx(out, name);
+    state.locations.ClearLocation(index);
+    auto* location = state.locations.Get(index);
+    location->name = name.trim();
+    location->data = out;
+    location->flags = managerjobs::LOCATION_CHANGED;
+    ShowLocation(index);
+    return true;
+}
+
+bool TulvarManageDialog::ConvertFileToLocationData(const BROWSER_DATA& record, juce::MemoryBlock& out)
+{
+    const auto deviceModel = m_links.device != nullptr ? m_links.device->GetModelId() : juce::uint8 { 16 };
+    switch (record.kind)
+    {
+        case BrowserKindPresetSyx:
+        case BrowserKindCabSyx:
+        case BrowserKindLumenCabSyx:
+        {
+            const auto kind =
+                comm::ClassifySysExFile(static_cast<const uint8_t*>(record.data.getData()), record.data.getSize());
+            if (kind == comm::SYX_CAB && IsCabTab())
+                return ConvertIrFile(record, out);
+            if (kind != comm::SYX_PRESET || m_currentTab != 0)
+                return false;
+            const auto fileModel = SysExFileModel(record.data);
+            if (fileModel == deviceModel || !filebrowser::PresetModelAccepted(deviceModel, fileModel))
+            {
+                out = record.data;
+                return false;
+            }
+            effects::presets::PresetTranslatorNexo translator({});
+            if (!translator.LoadSysEx(record.data, fileModel) || !translator.TranslateToModel(deviceModel)
+                || !translator.WriteSysEx(out))
+            {
+                out.reset();
+                Warn("Unable to import " + Quoted(record.path, ".\nThe preset could not be converted for this model."));
+            }
+            return true;
+        }
+        case BrowserKindIr:
+        case BrowserKindLumenIr:
+        case BrowserKindMonoWav:
+        case BrowserKindWavLeft:
+        case BrowserKindWavRight: return IsCabTab() && ConvertIrFile(record, out);
+        case BrowserKindNam:
+        {
+            if (m_currentTab != 3)
+                return false;
+            juce::uint32 code = 0;
+            if (LUM_NAM::LoadNamModelForSlot(juce::File::createFileWithoutCheckingPath(record.path),
+                                             LUM_NAM::kNamSlotBank, deviceModel, out, &code))
+                return true;
+            out.reset();
+            if (m_links.prompts != nullptr)
+                m_links.prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Corvane",
+                                             Quoted(record.path, " does not contain a NAM A2 model."), this);
+            return false;
+        }
+        case BrowserKindNamSyx: out = record.data; return false;
+        default: return false;
+    }
+}
+
+// An impulse response converted into the image a cab slot holds. A file that does not convert is refused and
+// leaves out empty, so that no slot is overwritten with an empty image.
+bool TulvarManageDialog::ConvertIrFile(const BROWSER_DATA& record, juce::MemoryBlock& out)
+{
+    const bool lumen = m_currentTab == 2;
+    int mode = m_links.settings != nullptr ? m_links.settings->m_irProcessingMode : ir::IR_MODE_NONE;
+    int format = m_links.settings != nullptr ? m_links.settings->m_irOutputFormat : ir::CAB_TYPE_STANDARD;
+    if (lumen)
+    {
+        mode = mode == ir::IR_MODE_MINIMUM_PHASE ? ir::IR_MODE_TRIM : mode;
+        format = ir::CAB_TYPE_LUMEN;
+    }
+    if (m_resampler == nullptr)
+        m_resampler = std::make_unique<ir::IrResampler>();
+    ir::IR_IMPORT import;
+    import.Path = record.path;
+    switch (record.kind)
+    {
+        case BrowserKindCabSyx:
+        case BrowserKindLumenCabSyx:
+            import.Source = ir::IR_SOURCE_SYSEX;
+            m_resampler->ImportCabSysex(record.data, import);
+            break;
+        case BrowserKindIr:
+        case BrowserKindLumenIr:
+            import.Source = ir::IR_SOURCE_IR_FILE;
+            import.IsCapture = ir::ImportIrFile(record.data, import);
+            break;
+        default:
+            import.Source = ir::IR_SOURCE_WAV;
+            m_resampler->ReadWavIr(juce::File::createFileWithoutCheckingPath(record.path), import);
+            import.Channel = record.kind == BrowserKindWavRight ? 2 : 1;
+            import.Name = record.name;
+            break;
+    }
+    juce::MemoryBlock image;
+    if ((import.Ok || import.Status == ir::IR_STATUS_VELVET_RAW)
+        && m_resampler->ConvertIrToCabSysex(&import, mode, format, image) && !image.isEmpty())
+    {
+        out.append(image.getData(), image.getSize());
+        return true;
+    }
+    const auto reason = m_resampler->LastError();
+    Warn(Quoted(record.path, " is not a valid IR file.") + (reason.isNotEmpty() ? "\n\n" + reason : juce::String()));
+    return false;
+}
+
+// Import...: one ".syx" file chosen from the last import folder goes into the selected slot.
+void TulvarManageDialog::ImportFiles()
+{
+    const auto selected = SelectedLocations();
+    if (!selected.isEmpty() && m_links.prompts != nullptr && m_worker == nullptr)
+    {
+        const auto title = m_currentTab == 0 ? Translated(22, "Import Preset")
+                           : IsCabTab()      ? Translated(24, "Import User Cab")
+                                             : Translated(25, "Import NAM Model");
+        juce::File start = juce::File::getSpecialLocation(juce::File::userDocumentsDirectory);
+        if (m_links.settings != nullptr && juce::File::isAbsolutePath(m_links.settings->m_mruDirImport)
+            && juce::File(m_links.settings->m_mruDirImport).isDirectory())
+            start = juce::File(m_links.settings->m_mruDirImport);
+        juce::File chosen;
+        if (m_links.prompts->ChooseFile(app::UiPrompts::ChooserMode::OpenFile, title, start, "*.syx", chosen))
+        {
+            if (m_links.settings != nullptr)
+                m_links.settings->m_mruDirImport = chosen.getParentDirectory().getFullPathName();
+            auto record = MakeFileRecord(chosen.getFullPathName(), {}, kTabSysExKinds[m_currentTab]);
+            if (LoadWholeFile(chosen, record->data) && CheckFileForTab(record->path, record->data, false))
+                PlaceFileInLocation(*record, selected.getFirst());
+        }
+    }
+    if (m_list != nullptr && m_list->isShowing())
+        m_list->grabKeyboardFocus();
+}
+}

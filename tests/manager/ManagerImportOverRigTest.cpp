@@ -1,0 +1,182 @@
+#include "ManagerOverRig.h"
+#include "../filebrowser/ScanFixtures.h"
+#include "app/KvGlobalConfiguration.h"
+#include "controls/list/ListChangeCode.h"
+#include "filebrowser/BrowserScan.h"
+#include "ir/CabImage.h"
+#include "ir/CabSysex.h"
+#include "managerjobs/ManagerMenuRules.h"
+
+using managerrig::ManagerOverRig;
+
+namespace managerimport
+{
+juce::String CellText(manager::TulvarManageDialog& manager, int index)
+{
+    const auto* item = manager.GetList()->ItemAt(index);
+    return item != nullptr ? item->name.trim() : juce::String();
+}
+}
+
+// Files dropped on the list's cells and chosen through Import... become pending slots; SAVE writes them.
+class ManagerImportOverRig : public ManagerOverRig
+{
+protected:
+    void SetUp() override
+    {
+        ManagerOverRig::SetUp();
+        ASSERT_TRUE(folder.createDirectory());
+        scantest::WriteFixtureFolder(folder);
+    }
+    void TearDown() override
+    {
+        ManagerOverRig::TearDown();
+        folder.deleteRecursively();
+    }
+
+    // Drops the fixture files on the cell as JUCE's drag and drop does and lets the window take them.
+    void Drop(int index, std::initializer_list<const char*> names)
+    {
+        juce::StringArray paths;
+        for (const auto* name : names)
+            paths.add(folder.getChildFile(name).getFullPathName());
+        auto* list = manager->GetList();
+        ASSERT_NE(list->cells[index], nullptr);
+        const auto shownBefore = rig->prompts.shown.size();
+        list->cells[index]->filesDropped(paths, 0, 0);
+        ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
+            [&] { return list->dropTargetIndex == index || rig->prompts.shown.size() != shownBefore; },
+            [this] { BeatWithMessages(); }));
+        list->dropTargetIndex = -1;
+    }
+
+    void SaveAll()
+    {
+        rig->prompts.okCancelAnswers.push_back(true);
+        manager->CommitChanges();
+        ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([this] { return manager->GetWorker() == nullptr; },
+                                                  [this] { BeatWithMessages(); }));
+    }
+
+    juce::String LastMessage() const
+    {
+        return rig->prompts.shown.empty() ? juce::String() : rig->prompts.shown.back().message;
+    }
+
+    const juce::File folder =
+        juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("managerimport", "", false);
+};
+
+// Presets: a drop of two files places them in name order, a preset of a foreign model or one that does not
+// translate places nothing, Import... puts the chosen file into the selected slot, and SAVE stores every placed
+// preset on the device.
+TEST_F(ManagerImportOverRig, DroppedAndImportedPresetsAreSavedToTheDevice)
+{
+    using namespace managerimport;
+    Connect();
+    ShowFilled(0);
+    auto& state = manager->GetTabState(0);
+    ASSERT_GT(state.locations.GetCount(), 12);
+
+    Drop(5, { "presets/sub/deep16.syx", "presets/clean16.syx" });
+    EXPECT_EQ(CellText(*manager, 5), "Clean");
+    EXPECT_EQ(CellText(*manager, 6), "Deep");
+    EXPECT_EQ(state.locations.ReadFlags(5), (juce::uint32) managerjobs::LOCATION_CHANGED);
+    EXPECT_EQ(manager->GetList()->GetSelectedIndices(), juce::Array<int>({ 5, 6 }));
+
+    // Refused: a preset of a model the device cannot take, and one whose translation gives nothing.
+    Drop(9, { "presets/old3.syx" });
+    EXPECT_TRUE(LastMessage().startsWith("Unable to import.\nThe selected file contains data for the "))
+        << LastMessage();
+    EXPECT_FALSE(LastMessage().contains("<LUMMODEL>"));
+    Drop(9, { "presets/lead17.syx" });
+    EXPECT_TRUE(LastMessage().contains("lead17.syx")) << LastMessage();
+    EXPECT_TRUE(manager->ShowsUnchanged(9));
+
+    manager->GetList()->SetCellSelected(8, true, true, false);
+    rig->prompts.menuAnswers.push_back(managerjobs::MENU_IMPORT);
+    rig->prompts.fileAnswers.push_back(folder.getChildFile("presets/sub/deep16.syx"));
+    manager->HandleContextMenu();
+    EXPECT_EQ(CellText(*manager, 8), "Deep");
+    EXPECT_TRUE(manager->ShowsPending(8));
+    EXPECT_EQ(rig->settings->m_mruDirImport, folder.getChildFile("presets/sub").getFullPathName());
+
+    SaveAll();
+    for (const auto& [index, name] : { std::pair<int, const char*> { 5, "Clean" }, { 6, "Deep" }, { 8, "Deep" } })
+    {
+        juce::String stored;
+        rig->backend->Device(1).Emulator().WithState([&](emulator::DeviceState& s) {
+            stored = s.presets[(size_t) state.entries[(size_t) index].location].name.trim();
+        });
+        EXPECT_EQ(stored, name) << index;
+        EXPECT_TRUE(manager->ShowsSaved(index)) << index;
+    }
+
+    // The help button's text shows also in a window built without a language table.
+    manager->ShowAuditionHelp();
+    EXPECT_EQ(rig->prompts.shown.back().title, "Preset Audition Help");
+}
+
+// Cabs: a mono and a stereo WAV file make three slots (both channels of the stereo one) and a browser row dragged
+// onto the list a fourth, which SAVE uploads; a three-channel file refuses the whole drop. NAM: a model of another architecture refuses the drop it came in.
+TEST_F(ManagerImportOverRig, DroppedWavFilesBecomeCabsAndRefusedFilesPlaceNothing)
+{
+    using namespace managerimport;
+    rig->settings->m_irOutputFormat = 1;
+    Connect();
+    ShowFilled(1);
+    auto& cabs = manager->GetTabState(1);
+    ASSERT_GT(cabs.locations.GetCount(), 8);
+
+    Drop(4, { "cabs/three.wav", "cabs/mono.wav" });
+    EXPECT_EQ(LastMessage(), "\"three.wav\" is not a mono or stereo WAV file.");
+    EXPECT_TRUE(manager->ShowsUnchanged(4));
+
+    Drop(1, { "cabs/stereo.wav", "cabs/mono.wav" });
+    // A row of the browser pane dragged onto the cell after them.
+    std::vector<std::unique_ptr<BROWSER_DATA>> scanned;
+    filebrowser::BrowserScanOptions options;
+    options.scanType = filebrowser::ScanCabs;
+    filebrowser::ReadScanFile(
+        folder.getChildFile("cabs/std.syx"), options,
+        [&](std::unique_ptr<BROWSER_DATA> record, const juce::String&) { scanned.push_back(std::move(record)); });
+    auto* browser = manager->GetBrowser();
+    ASSERT_NE(browser, nullptr);
+    browser->UpdateFromScan(std::move(scanned), false);
+    BeatWithMessages();
+    ASSERT_NE(browser->list->cells[0], nullptr);
+    browser->list->SetCellSelected(0, true, true, false);
+    auto* list = manager->GetList();
+    list->CellDropped(list->cells[4], browser->list->cells[0], controls::DragCopy, 0);
+    ASSERT_TRUE(
+        mwtest::EmulatedRig::RunUntil([&] { return manager->ShowsPending(4); }, [this] { BeatWithMessages(); }));
+
+    const char* names[] = { "mono", "stereo (L)", "stereo (R)", "Std Cab" };
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(CellText(*manager, 1 + k), names[k]) << k;
+    SaveAll();
+    for (int k = 0; k < 4; ++k)
+    {
+        const int cab = cabs.entries[(size_t) (1 + k)].location;
+        juce::MemoryBlock dump, image;
+        // The firmware takes standard-bank uploads in the full-resolution form.
+        rig->backend->Device(1).Emulator().WithState([&](emulator::DeviceState& s) {
+            const int fullRes = cab / 1024 * 16384 + cab % 1024;
+            const auto& stored = s.cabDumps.count(cab) != 0 ? s.cabDumps[cab] : s.fullResIrDumps[fullRes];
+            dump = juce::MemoryBlock(stored.data(), stored.size());
+        });
+        juce::String name;
+        ASSERT_TRUE(ir::ParseCabSysex(static_cast<const uint8_t*>(dump.getData()), dump.getSize(), image)) << k;
+        ir::GetCabIrName(static_cast<const uint32_t*>(image.getData()), name);
+        EXPECT_EQ(name.trim(), names[k]) << k;
+        EXPECT_TRUE(manager->ShowsSaved(1 + k)) << k;
+    }
+
+    manager->ShowTab(&listener, 3);
+    ASSERT_GT(manager->GetTabState(3).locations.GetCount(), 1);
+    Drop(0, { "nam/model.nam", "nam/lstm.nam" });
+    EXPECT_TRUE(LastMessage().contains("lstm.nam")) << LastMessage();
+    EXPECT_TRUE(manager->ShowsUnchanged(0));
+    Drop(0, { "nam/model.nam" });
+    EXPECT_EQ(CellText(*manager, 0), "Fixture Amp");
+}
