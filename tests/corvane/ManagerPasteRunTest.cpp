@@ -18,35 +18,13 @@ TEST_F(EditorRun, ManagerPastesAPresetAndSavesItToTheDevice)
     ASSERT_TRUE(WaitForConnected()) << log();
     ASSERT_TRUE(editortest::WaitUntilPainted(display, main)) << log();
 
-    juce::Point<int> dialog;
-    double scale = 1.0;
-    const auto shown = [&] {
-        return managerpicture::FindDialog(editortest::WindowPicture(display, main), dialog, scale);
-    };
+    managerpicture::ShownManager manager;
+    const auto shown = [&] { return manager.Find(display, main); };
     const editortest::MenuBarDriver driver(finder, display, m_pid, main);
-    // Tools > Manage Presets, the menu's second entry.
-    const auto open = [&] {
-        return editortest::PollFor(
-            [&] {
-                std::set<Window> seen;
-                const auto before = driver.WindowsNow();
-                const auto menu = driver.OpenMenu(2, seen);
-                if (menu != 0 && driver.StepDown(menu, 2))
-                    editortest::PressKey(display, XK_Return);
-                if (editortest::PollFor(shown, 10000))
-                    return true;
-                driver.CloseMenus(before);
-                return false;
-            },
-            kStartLimitMs, 0);
-    };
+    const auto open = [&] { return managerpicture::OpenFromToolsMenu(driver, display, main, manager, kStartLimitMs); };
     ASSERT_TRUE(open()) << "Tools > Manage Presets never opened the manager\n" << log();
-    const auto scaled = [&](juce::Rectangle<int> r) {
-        return juce::Rectangle<int>(juce::roundToInt(r.getX() * scale), juce::roundToInt(r.getY() * scale),
-                                    juce::roundToInt(r.getWidth() * scale), juce::roundToInt(r.getHeight() * scale))
-               + dialog;
-    };
-    const auto listArea = scaled({ 1, 56, 1232, 694 });
+    const auto scaled = [&](juce::Rectangle<int> r) { return manager.Scaled(r); };
+    const auto listArea = manager.ListArea();
     const auto listShows = [&](unsigned long colour) {
         return editortest::WindowPicture(display, main).Contains(listArea, colour);
     };

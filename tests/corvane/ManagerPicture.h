@@ -1,5 +1,7 @@
 #pragma once
+#include "MenuBarDriver.h"
 #include "ScreenInput.h"
+#include <set>
 #include <vector>
 
 // How the device manager shows in the main window's picture: its dialog, the selected cell and the marks of
@@ -55,5 +57,46 @@ inline std::vector<unsigned long> NamePixels(const editortest::WindowPicture& pi
         for (int x = cell.getX() + cell.getWidth() / 4; x < cell.getRight() - 3; ++x)
             pixels.push_back(picture.At(x, y));
     return pixels;
+}
+
+// The manager's dialog as an editor run finds it in the main window: where it lies and its scale.
+struct ShownManager
+{
+    juce::Point<int> topLeft;
+    double scale = 1.0;
+
+    bool Find(Display* display, Window main)
+    {
+        return FindDialog(editortest::WindowPicture(display, main), topLeft, scale);
+    }
+    // A rectangle of the dialog's own layout, in the main window's picture.
+    juce::Rectangle<int> Scaled(juce::Rectangle<int> r) const
+    {
+        return juce::Rectangle<int>(juce::roundToInt(r.getX() * scale), juce::roundToInt(r.getY() * scale),
+                                    juce::roundToInt(r.getWidth() * scale), juce::roundToInt(r.getHeight() * scale))
+               + topLeft;
+    }
+    // The device list (dialog area 1, 56 to 1233, 750).
+    juce::Rectangle<int> ListArea() const { return Scaled({ 1, 56, 1232, 694 }); }
+};
+
+// Tools > Manage Presets, the menu's second entry, until the manager shows; a menu that opened without leading
+// there is closed before the next try. False when it never showed within limitMs.
+inline bool OpenFromToolsMenu(const editortest::MenuBarDriver& driver, Display* display, Window main,
+                              ShownManager& manager, int limitMs)
+{
+    return editortest::PollFor(
+        [&] {
+            std::set<Window> seen;
+            const auto before = driver.WindowsNow();
+            const auto menu = driver.OpenMenu(2, seen);
+            if (menu != 0 && driver.StepDown(menu, 2))
+                editortest::PressKey(display, XK_Return);
+            if (editortest::PollFor([&] { return manager.Find(display, main); }, 10000))
+                return true;
+            driver.CloseMenus(before);
+            return false;
+        },
+        limitMs, 0);
 }
 }

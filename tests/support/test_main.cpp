@@ -1,6 +1,7 @@
 // Test entry point: JUCE's message manager exists for every test, so components and timers can be used.
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
+#include <csignal>
 #include <iostream>
 
 namespace
@@ -31,6 +32,9 @@ bool EverySelectedCaseSkipped()
 
 int main(int argc, char** argv)
 {
+    // The stand-in web services write to sockets whose client may already have hung up (a request timed out or
+    // was cancelled); that is a failed write to report, not a signal that ends the test process.
+    std::signal(SIGPIPE, SIG_IGN);
     juce::ScopedJuceInitialiser_GUI juceRuntime;
     AssertionFailingLogger logger;
     juce::Logger::setCurrentLogger(&logger);
