@@ -48,8 +48,8 @@ TEST_F(EditorRun, ExchangeListsTheSitesPresetsAndAuditionsOne)
 
     const editortest::MenuBarDriver menuBar(finder, display, m_pid, main);
     constexpr int kTools = 2;
-    // "Tulvar-Change" is the seventeenth enabled entry of "Tools".
-    constexpr int kExchangeEntry = 17;
+    // "Tulvar-Change" is the nineteenth enabled entry of "Tools", below "Quick Build" and "FC Per-Preset".
+    constexpr int kExchangeEntry = 19;
     const auto initial = menuBar.WindowsNow();
     const auto openExchange = [&] {
         for (int attempt = 0; attempt < 4; ++attempt)

@@ -69,8 +69,8 @@ std::vector<juce::String> Searches(t3ktest::StandInServer& server)
 }
 
 // Tools > "TONE3000" with tokens from an earlier sign-in opens the browser's window, which searches the
-// stand-in service and lists its tones with their thumbnails; its Discover tab loads the feeds once; a row opens
-// its tone page with its models and BACK returns to the list; its sort menu searches again with the chosen sort;
+// stand-in service and lists its tones with their thumbnails; its Discover tab loads the feeds once; its sort menu
+// searches again with the chosen sort; a row opens its tone page with its models and BACK returns to the list;
 // closing and opening it again asks nothing new, and quitting while it shows stores its place.
 TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
 {
@@ -149,6 +149,32 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     editortest::ClickAt(display, { x + 295, viewTop + 40 });
     EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs));
 
+    // The sort box (view 980, 122, 260 x 32) opens the sort menu inside the view, under the box; its second
+    // item, "Newest" (22 pixels a row from view y 161), searches the stand-in again with that sort.
+    const auto sortedSearches = [&] {
+        int found = 0;
+        for (const auto& target : Searches(server))
+            found += target.contains("&sort=newest&") ? 1 : 0;
+        return found;
+    };
+    for (int attempt = 0; attempt < 4 && sortedSearches() == 0; ++attempt)
+    {
+        const auto under = editortest::WindowPicture(display, browser).At(1110, attributes.height - 1 - 932 + 194);
+        editortest::ClickAt(display, { x + 1110, viewTop + 138 });
+        const bool opened = editortest::WaitForPicture(
+            display, browser,
+            [&](const editortest::WindowPicture& picture) {
+                return picture.At(1110, attributes.height - 1 - 932 + 194) != under;
+            },
+            5000);
+        if (!opened)
+            continue;
+        editortest::ClickAt(display, { x + 1110, viewTop + 194 });
+        editortest::PollFor([&] { return sortedSearches() > 0; }, 5000, 20);
+    }
+    ASSERT_TRUE(editortest::PollFor([&] { return sortedSearches() == 1; }, kStartLimitMs)) << EditorLog();
+    EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs));
+
     // A click on the first row (view y 216 to 272) opens its page: the tone and then its models are asked, and the
     // model rows are drawn with their Install pills; the favourite pill sends its PUT; BACK returns to the list.
     const auto toneAsked = [&] { return server.count("GET", "/api/v1/tones/1"); };
@@ -181,32 +207,6 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
             break;
     }
     EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs)) << "BACK shows the list";
-
-    // The sort box (view 980, 122, 260 x 32) opens the sort menu inside the view, under the box; its second
-    // item, "Newest" (22 pixels a row from view y 161), searches the stand-in again with that sort.
-    const auto sortedSearches = [&] {
-        int found = 0;
-        for (const auto& target : Searches(server))
-            found += target.contains("&sort=newest&") ? 1 : 0;
-        return found;
-    };
-    for (int attempt = 0; attempt < 4 && sortedSearches() == 0; ++attempt)
-    {
-        const auto under = editortest::WindowPicture(display, browser).At(1110, attributes.height - 1 - 932 + 194);
-        editortest::ClickAt(display, { x + 1110, viewTop + 138 });
-        const bool opened = editortest::WaitForPicture(
-            display, browser,
-            [&](const editortest::WindowPicture& picture) {
-                return picture.At(1110, attributes.height - 1 - 932 + 194) != under;
-            },
-            5000);
-        if (!opened)
-            continue;
-        editortest::ClickAt(display, { x + 1110, viewTop + 194 });
-        editortest::PollFor([&] { return sortedSearches() > 0; }, 5000, 20);
-    }
-    ASSERT_TRUE(editortest::PollFor([&] { return sortedSearches() == 1; }, kStartLimitMs)) << EditorLog();
-    EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs));
 
     // Escape in the window hides it; the menu shows it again with its list, asking nothing new.
     // A click on the view's footer strip gives the window the keyboard.
