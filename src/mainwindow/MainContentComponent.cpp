@@ -27,8 +27,9 @@
 #include "mainwindow/requests/ManagerVisit.h"
 #include "mainwindow/requests/PerformPanelVisit.h"
 #include "mainwindow/requests/QuickBuildVisit.h"
-#include "mainwindow/requests/FcSwitchEditorVisit.h"
-#include "mainwindow/requests/PPSwitchEditorVisit.h"
+#include "footctrl/editor/FcSwitchEditor.h"
+#include "footctrl/perpreset/PPSwitchEditor.h"
+#include "mainwindow/requests/SwitchEditorVisit.h"
 #include "mainwindow/requests/FcDialogVisit.h"
 #include "footctrl/dialogs/FcConfigDlg.h"
 #include "footctrl/dialogs/FcDevicesDlg.h"
@@ -430,8 +431,8 @@ void MainContentComponent::BuildFcSwitchEditor()
     m_fcSwitchEditor = std::make_unique<footctrl::FcSwitchEditor>(links);
     m_fcSwitchEditor->InitializeSkinComponents();
     addChildComponent(*m_fcSwitchEditor);
-    m_fcSwitchEditorVisit =
-        std::make_unique<requests::FcSwitchEditorVisit>(*m_fcSwitchEditor, [this] { return m_dialogs.IsAnyVisible(); });
+    m_fcSwitchEditorVisit = std::make_unique<requests::SwitchEditorVisit<footctrl::FcSwitchEditor>>(
+        *m_fcSwitchEditor, [this] { return m_dialogs.IsAnyVisible(); });
 }
 
 // The per-preset switch editor covers the grid and the block editor; hidden until "FC Per-Preset" opens it.
@@ -440,8 +441,8 @@ void MainContentComponent::BuildPPSwitchEditor()
     m_ppSwitchEditor = std::make_unique<footctrl::PPSwitchEditor>(m_links);
     m_ppSwitchEditor->InitializeSkinComponents();
     addChildComponent(*m_ppSwitchEditor);
-    m_ppSwitchEditorVisit =
-        std::make_unique<requests::PPSwitchEditorVisit>(*m_ppSwitchEditor, [this] { return m_dialogs.IsAnyVisible(); });
+    m_ppSwitchEditorVisit = std::make_unique<requests::SwitchEditorVisit<footctrl::PPSwitchEditor>>(
+        *m_ppSwitchEditor, [this] { return m_dialogs.IsAnyVisible(); });
 }
 
 void MainContentComponent::ShowPPSwitchEditor()

@@ -144,8 +144,8 @@ class TunerVisit;
 class MetersVisit;
 class BundleImportVisit;
 class LevelingVisit;
-class FcSwitchEditorVisit;
-class PPSwitchEditorVisit;
+template <typename Editor>
+class SwitchEditorVisit;
 class FcDialogVisit;
 class IrCaptureVisit;
 }
@@ -369,9 +369,9 @@ private:
     std::unique_ptr<setlists::QuickBuildPanel> m_quickBuild;
     std::unique_ptr<requests::QuickBuildVisit> m_quickBuildVisit;
     std::unique_ptr<footctrl::FcSwitchEditor> m_fcSwitchEditor;
-    std::unique_ptr<requests::FcSwitchEditorVisit> m_fcSwitchEditorVisit;
+    std::unique_ptr<requests::SwitchEditorVisit<footctrl::FcSwitchEditor>> m_fcSwitchEditorVisit;
     std::unique_ptr<footctrl::PPSwitchEditor> m_ppSwitchEditor;
-    std::unique_ptr<requests::PPSwitchEditorVisit> m_ppSwitchEditorVisit;
+    std::unique_ptr<requests::SwitchEditorVisit<footctrl::PPSwitchEditor>> m_ppSwitchEditorVisit;
     std::unique_ptr<footctrl::FcDevicesDlg> m_fcDevicesDlg;
     std::unique_ptr<requests::FcDialogVisit> m_fcDevicesVisit;
     std::unique_ptr<footctrl::FcConfigDlg> m_fcConfigDlg;

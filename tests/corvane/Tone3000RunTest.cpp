@@ -150,27 +150,29 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs));
 
     // The sort box (view 980, 122, 260 x 32) opens the sort menu inside the view, under the box; its second
-    // item, "Newest" (22 pixels a row from view y 161), searches the stand-in again with that sort.
+    // item, "Newest" (22 pixels a row from view y 161), searches the stand-in again with that sort. The menu
+    // takes no click in its first moments, so a click on the item repeats while the menu stays open.
     const auto sortedSearches = [&] {
         int found = 0;
         for (const auto& target : Searches(server))
             found += target.contains("&sort=newest&") ? 1 : 0;
         return found;
     };
-    for (int attempt = 0; attempt < 4 && sortedSearches() == 0; ++attempt)
+    const int newestY = attributes.height - 1 - 932 + 194;
+    const auto closedLook = editortest::WindowPicture(display, browser).At(1110, newestY);
+    const auto menuShown = [&](const editortest::WindowPicture& picture) {
+        return picture.At(1110, newestY) != closedLook;
+    };
+    for (int attempt = 0; attempt < 8 && sortedSearches() == 0; ++attempt)
     {
-        const auto under = editortest::WindowPicture(display, browser).At(1110, attributes.height - 1 - 932 + 194);
-        editortest::ClickAt(display, { x + 1110, viewTop + 138 });
-        const bool opened = editortest::WaitForPicture(
-            display, browser,
-            [&](const editortest::WindowPicture& picture) {
-                return picture.At(1110, attributes.height - 1 - 932 + 194) != under;
-            },
-            5000);
-        if (!opened)
+        if (!menuShown(editortest::WindowPicture(display, browser)))
+        {
+            editortest::ClickAt(display, { x + 1110, viewTop + 138 });
+            editortest::WaitForPicture(display, browser, menuShown, 5000);
             continue;
+        }
         editortest::ClickAt(display, { x + 1110, viewTop + 194 });
-        editortest::PollFor([&] { return sortedSearches() > 0; }, 5000, 20);
+        editortest::PollFor([&] { return sortedSearches() > 0; }, 3000, 20);
     }
     ASSERT_TRUE(editortest::PollFor([&] { return sortedSearches() == 1; }, kStartLimitMs)) << EditorLog();
     EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs));

@@ -32,6 +32,7 @@ void TulvarChangeWindow::Open(juce::Component& host, int modelId, int scratchpad
         const auto* top = host.getTopLevelComponent();
         centreAroundComponent(top != nullptr ? const_cast<juce::Component*>(top) : &host, getWidth(), getHeight());
     }
+    m_openedSinceReset = true;
     m_dialog.OnCommand(modelId, scratchpads);
     // Built hidden with the content; a window of its own on the desktop from its first opening.
     if (!isOnDesktop())
@@ -43,7 +44,9 @@ void TulvarChangeWindow::Open(juce::Component& host, int modelId, int scratchpad
 
 void TulvarChangeWindow::DeviceGone()
 {
-    m_dialog.ResetSearchState();
+    if (m_openedSinceReset)
+        m_dialog.ResetSearchState();
+    m_openedSinceReset = false;
     if (isVisible())
         closeButtonPressed();
 }

@@ -17,7 +17,8 @@ public:
 
     // Opens with the connected device, placed where it was closed (or centred over host the first time).
     void Open(juce::Component& host, int modelId, int scratchpads);
-    // The device went away: the search starts over and the window closes.
+    // The device went away: the search starts over and the window closes. The heartbeat calls it on every tick
+    // while the device is away; only the first call after an opening resets anything.
     void DeviceGone();
 
     void closeButtonPressed() override;
@@ -27,5 +28,6 @@ private:
     KvTulvarChangeDlg m_dialog;
     juce::ComponentBoundsConstrainer m_fixedSize;
     bool m_placed = false;
+    bool m_openedSinceReset = false;
 };
 }

@@ -1,17 +1,18 @@
 #pragma once
-#include "footctrl/perpreset/PPSwitchEditor.h"
 #include "mainwindow/requests/PanelVisit.h"
 #include "mainwindow/requests/PollRules.h"
 #include <functional>
 
 namespace mainwindow::requests
 {
-// The per-preset switch editor's heartbeat visit: while it shows and no dialog does, a request pass at the song
-// interval unless 20 or more transactions wait in the engine; the replies are handled on every tick.
-class PPSwitchEditorVisit : public PanelVisit
+// A foot-controller switch editor's heartbeat visit (the layout editor or the per-preset one): while it shows and
+// no dialog does, a refresh cycle at the song interval unless 20 or more transactions wait in the engine; the
+// replies are handled on every tick.
+template <typename Editor>
+class SwitchEditorVisit : public PanelVisit
 {
 public:
-    PPSwitchEditorVisit(footctrl::PPSwitchEditor& editor, std::function<bool()> isDialogShown)
+    SwitchEditorVisit(Editor& editor, std::function<bool()> isDialogShown)
         : m_editor(editor), m_isDialogShown(std::move(isDialogShown))
     {
     }
@@ -24,7 +25,7 @@ public:
     void CollectReplies() override { m_editor.RefreshFromDevice(0, 0, 0, true); }
 
 private:
-    footctrl::PPSwitchEditor& m_editor;
+    Editor& m_editor;
     std::function<bool()> m_isDialogShown;
 };
 }
