@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+// Also X11: after JUCE's GUI headers.
+#include "WindowCapture.h"
+
 extern char** environ;
 
 namespace editortest
@@ -44,7 +47,10 @@ public:
     ~WindowFinder()
     {
         if (m_display != nullptr)
+        {
+            SharedSegments::ForgetDisplay(m_display);
             XCloseDisplay(m_display);
+        }
         XSetErrorHandler(m_previousHandler);
     }
 
