@@ -205,6 +205,11 @@ function(corvane_tests folder)
     corvane_use_pch(${target})
   endif()
   corvane_use_unity(${target})
+  # A test program's own code is thin glue over the libraries it tests: unoptimised it compiles in half the time
+  # (the assertion macros expand to much code), while the libraries keep their -O1.
+  if(NOT CORVANE_SANITIZE STREQUAL "")
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
 
   set(environment "CORVANE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
   set(scanned)

@@ -1,5 +1,6 @@
 # Sanitizer builds apply to every target, JUCE included, so reports are not spurious.
-# They compile at -O1 with line tables only: reports keep their file and line, builds take half the time.
+# They compile at -O1 with line tables only: reports keep their file and line, builds take half the time (test
+# programs at -O0, see corvane_tests).
 if(NOT CORVANE_SANITIZE STREQUAL "")
   add_compile_options(-O1 -g1)
 endif()
