@@ -1,0 +1,71 @@
+#include "mainwindow/Tone3000Listener.h"
+#include "paramctrl/nam/NamGearTypes.h"
+
+namespace mainwindow
+{
+namespace
+{
+constexpr int kViewWidth = 1280;
+constexpr int kViewHeight = 932;
+}
+
+juce::String NoNamDeviceQuestion(const juce::StringArray& names)
+{
+    if (names.size() == 1)
+        return "No connected device supports NAM models, so \"" + names[0]
+               + "\" can't be installed.\n\nSave the model to a file instead?";
+    return "No connected device supports NAM models, so the " + juce::String(names.size())
+           + " models can't be installed.\n\nSave the models to files instead?";
+}
+
+Tone3000Listener::Tone3000Listener(Tone3000View& view, const Links& links)
+    : m_view(view), m_device(links.device),
+      m_prompts(links.prompts != nullptr ? *links.prompts : app::UiPrompts::System())
+{
+    m_picker = std::make_unique<PickerWindow>(kViewWidth, kViewHeight, "PickerWindow", links.skin);
+    m_picker->SetDismissOnOutsideClick(false);
+    m_picker->SetPrompts(m_prompts);
+    if (links.clock != nullptr)
+        m_picker->SetClock(*links.clock);
+    m_picker->setBounds(0, 0, kViewWidth, kViewHeight);
+    m_view.addChildComponent(*m_picker);
+    paramctrl::ReadNamPickerIcons(links.skin, m_icons);
+    m_slotChoice = std::make_unique<naminstallui::PickerSlotChoice>(*m_picker, &m_icons);
+    m_dialogs = std::make_unique<naminstallui::NamInstallerDialogs>(m_view, m_prompts);
+    m_installer = std::make_unique<LUM_NAM::NamModelInstaller>(m_device, m_slotChoice.get(), *m_dialogs,
+                                                               links.onScratchPadLoaded);
+    m_view.listener = this;
+}
+
+Tone3000Listener::~Tone3000Listener()
+{
+    if (m_view.listener == this)
+        m_view.listener = nullptr;
+    m_installer.reset();
+    m_view.removeChildComponent(m_picker.get());
+}
+
+void Tone3000Listener::OnViewClosed(Tone3000View&)
+{
+    m_installer->StopWorker();
+}
+
+bool Tone3000Listener::OnInstallModels(Tone3000View& view, const juce::StringArray& names,
+                                       const juce::Array<juce::MemoryBlock>& data)
+{
+    if (m_installer->Start(names, std::vector<juce::MemoryBlock>(data.begin(), data.end()), false))
+        return true;
+    // Declined: the view saves the models as files.
+    return !m_prompts.AskOkCancel(app::UiPrompts::Icon::Info, "Install NAM Model", NoNamDeviceQuestion(names),
+                                  "Save to File", "Cancel", &view);
+}
+
+void Tone3000Listener::OnAuditionModel(Tone3000View& view, const juce::String& name, const juce::MemoryBlock& data)
+{
+    if (m_installer->Start(juce::StringArray(name), { data }, true))
+        return;
+    m_prompts.ShowMessage(app::UiPrompts::Icon::Info, "Audition NAM Model",
+                          "No connected device can audition NAM models, so \"" + name + "\" can't be auditioned.",
+                          &view);
+}
+}
