@@ -15,8 +15,10 @@ namespace mainwindow
 {
 // The TONE3000 browser's host: installs its downloaded models into the device's NAM slots, chosen in a picker
 // laid over the view, or loads one into the NAM scratch pad for an audition. Registers itself with the view and
-// leaves it on destruction. Message thread only.
-class Tone3000Listener : public Tone3000View::Listener
+// leaves it on destruction. With the editor's trace switched on (the environment variable
+// "CORVANE_STARTUP_TRACE"), what the installer shows is announced on the standard output, prefixed "TONE3000: ".
+// Message thread only.
+class Tone3000Listener : public Tone3000View::Listener, private LUM_NAM::NamInstallerUi, private juce::ComponentListener
 {
 public:
     struct Links
@@ -46,7 +48,16 @@ public:
     LUM_NAM::NamModelInstaller& GetInstaller() { return *m_installer; }
 
 private:
+    // The installer's dialogs, announced.
+    void ShowAlert(bool warning, const juce::String& title, const juce::String& message) override;
+    bool AskOkCancel(const juce::String& title, const juce::String& message) override;
+    void ShowProgress(const juce::String& text) override;
+    void SetProgress(double progress) override;
+    void componentVisibilityChanged(juce::Component& component) override;
+    void Announce(const juce::String& line) const;
+
     Tone3000View& m_view;
+    bool m_traced = false;
     LUM_NAM::NamDevice* m_device;
     app::UiPrompts& m_prompts;
     std::unique_ptr<PickerWindow> m_picker;

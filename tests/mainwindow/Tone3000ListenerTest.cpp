@@ -214,10 +214,12 @@ TEST_F(Tone3000Host, WithoutANamDeviceItAsksToSaveInsteadAndAuditionsNothing)
         bool saveChosen;
         const char* question;
     } cases[] = {
-        { { "Crunch" }, true,
+        { { "Crunch" },
+          true,
           "No connected device supports NAM models, so \"Crunch\" can't be installed.\n\nSave the model to a file "
           "instead?" },
-        { { "A", "B", "C" }, false,
+        { { "A", "B", "C" },
+          false,
           "No connected device supports NAM models, so the 3 models can't be installed.\n\nSave the models to files "
           "instead?" },
     };
@@ -265,10 +267,8 @@ TEST(NamScratchPadSelection, SetsTheNamPlayersModelSlotByIndexUnlessItIsThereAlr
         int reported; // the slot the device reported on that channel; -1: none
         bool sent;
     } cases[] = {
-        { "no NAM Player 1", -1, -1, false },
-        { "slot not reported", 2, -1, true },
-        { "another slot", 1, 7, true },
-        { "scratch pad on another channel", 1, -2, true },
+        { "no NAM Player 1", -1, -1, false },     { "slot not reported", 2, -1, true },
+        { "another slot", 1, 7, true },           { "scratch pad on another channel", 1, -2, true },
         { "scratch pad already", 3, 128, false },
     };
     for (const auto& row : cases)
