@@ -55,6 +55,7 @@
 #include "skin/SkinManager.h"
 #include "app/SecretStore.h"
 #include "t3kview/Tone3000Window.h"
+#include "mainwindow/Tone3000Listener.h"
 
 namespace mainwindow
 {

@@ -150,6 +150,7 @@ class FcDialogVisit;
 class IrCaptureVisit;
 }
 class DeviceEnumerator;
+class Tone3000Listener;
 class GridCommandSelection;
 class KvControlUnitContent;
 class PausedCommContent;
@@ -288,6 +289,7 @@ public:
     // "TONE3000": builds the browser's window the first time, then shows it.
     void ShowTone3000();
     Tone3000Window* GetTone3000Window() const { return m_tone3000Window.get(); }
+    Tone3000Listener* GetTone3000Listener() const { return m_tone3000Listener.get(); }
     // On quit: a showing browser window is closed as its close button does, so it stores its place.
     void CloseTone3000Window();
     // "Tulvar-Change": shows the exchange window, built hidden with the content.
@@ -395,6 +397,8 @@ private:
     // The browser's token store, then its window: built on the first "TONE3000".
     std::unique_ptr<app::SecretStore> m_tone3000Secrets;
     std::unique_ptr<Tone3000Window> m_tone3000Window;
+    // Hands the browser's models to the device; goes before the window.
+    std::unique_ptr<Tone3000Listener> m_tone3000Listener;
     std::unique_ptr<onlineui::exchange::TulvarChangeWindow> m_exchangeWindow;
 
     ContentDialogList m_dialogs;

@@ -2,6 +2,8 @@
 #include "app/SecretStore.h"
 #include "app/SettingsLocations.h"
 #include "mainwindow/MainContentComponent.h"
+#include "mainwindow/NamScratchPadSelection.h"
+#include "mainwindow/Tone3000Listener.h"
 #include "t3kview/Tone3000Window.h"
 
 namespace mainwindow
@@ -19,6 +21,13 @@ void MainContentComponent::ShowTone3000()
         }
         links.store = m_tone3000Secrets.get();
         m_tone3000Window = std::make_unique<Tone3000Window>("Corvane", links, m_links.settings);
+        Tone3000Listener::Links host;
+        host.device = m_links.device;
+        host.prompts = m_links.prompts;
+        host.skin = m_links.skin;
+        host.clock = m_links.clock;
+        host.onScratchPadLoaded = [this] { SelectNamScratchPad(GetBlockEditor(), m_links.device, m_links.effects); };
+        m_tone3000Listener = std::make_unique<Tone3000Listener>(m_tone3000Window->GetView(), host);
     }
     m_tone3000Window->ShowNear(*this);
 }

@@ -4,6 +4,8 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <cstdlib>
+#include <iostream>
+#include <set>
 #include <gtest/gtest.h>
 
 using editortest::EditorRun;
@@ -58,6 +60,24 @@ std::vector<juce::String> ToneAndModelTargets(t3ktest::StandInServer& server)
     return found;
 }
 
+// The Install pill of the first model row, the one place of the view in its unhovered fill; empty when not drawn.
+juce::Rectangle<int> InstallPillIn(const editortest::WindowPicture& picture)
+{
+    const int viewTop = picture.Height() - 1 - 932;
+    int left = picture.Width(), top = -1, right = -1, bottom = -1;
+    for (int y = juce::jmax(0, viewTop + 160); y < picture.Height() - 1 && (top < 0 || y <= top + 36); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            if (picture.At(x, y) == 0x0D1B2E)
+            {
+                top = top < 0 ? y : top;
+                bottom = y;
+                left = juce::jmin(left, x);
+                right = juce::jmax(right, x);
+            }
+    return top < 0 || right - left < 20 ? juce::Rectangle<int>()
+                                        : juce::Rectangle<int>(left, top, right - left, bottom - top);
+}
+
 std::vector<juce::String> Searches(t3ktest::StandInServer& server)
 {
     std::vector<juce::String> found;
@@ -80,6 +100,7 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     server.nameToneImages(true);
     server.servePicture(t3ktest::StandInServer::imagePath(1), Picture(juce::Colours::orange));
     server.servePicture(t3ktest::StandInServer::imagePath(2), Picture(juce::Colours::teal));
+    server.serveValidModels(true);
     // Without a session bus the editor keeps its tokens in files under its settings folder.
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
     app::FileSecretStore secrets(SettingsFile().getParentDirectory().getChildFile("secrets"));
@@ -199,6 +220,70 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
         editortest::PollFor([&] { return favouriteSent() == 1; }, 5000, 20);
     }
     EXPECT_EQ(favouriteSent(), 1) << EditorLog();
+
+    // The model row's Install pill: the model downloads from the stand-in and, checked, asks for its slot in the
+    // picker laid over the browser, which lists the emulated Kestrel's NAM slots. The first slot (view 141, 180)
+    // and Save (view 1068, 866) lead to the overwrite question, and OK writes the model to the device; the
+    // installer reports it installed once the device has acknowledged every message of the transfer.
+    const auto slotChoiceShown = [&] { return Announced("TONE3000: slot choice shown"); };
+    for (int attempt = 0; attempt < 4 && !slotChoiceShown(); ++attempt)
+    {
+        juce::Rectangle<int> pill;
+        if (!editortest::WaitForPicture(
+                display, browser, [&](const auto& picture) { return !(pill = InstallPillIn(picture)).isEmpty(); },
+                5000))
+            continue;
+        editortest::ClickAt(display, { x + pill.getCentreX(), y + pill.getCentreY() });
+        editortest::PollFor(slotChoiceShown, 10000, 20);
+    }
+    ASSERT_TRUE(editortest::PollFor(slotChoiceShown, kStartLimitMs))
+        << server.count("GET", "/models/11.nam") << " model downloads\n"
+        << EditorLog();
+    EXPECT_EQ(server.count("GET", "/models/11.nam"), 1);
+    const auto questionAsked = [&] {
+        return Announced("TONE3000: question Install NAM Model: Are you sure you want to overwrite the selected NAM "
+                         "locations?");
+    };
+    const auto known = [&] {
+        std::set<Window> windows;
+        for (const auto& window : finder.WindowsOf(m_pid))
+            windows.insert(window.first);
+        return windows;
+    }();
+    for (int attempt = 0; attempt < 4 && !questionAsked(); ++attempt)
+    {
+        editortest::ClickAt(display, { x + 141, viewTop + 180 });
+        editortest::ClickAt(display, { x + 1068, viewTop + 866 });
+        editortest::PollFor(questionAsked, 5000, 20);
+    }
+    ASSERT_TRUE(editortest::PollFor(questionAsked, kStartLimitMs)) << EditorLog();
+    // OK is the question's Return key; a key lost before the box takes the keyboard is sent again.
+    const auto answered = [&] { return Announced("TONE3000: answered OK"); };
+    const Window question = editortest::WaitForNewWindow(finder, m_pid, browser, known, 5000);
+    for (int attempt = 0; attempt < 8 && !answered(); ++attempt)
+    {
+        if (question != 0)
+            editortest::WaitForFocus(display, question, 5000);
+        editortest::PressKey(display, XK_Return);
+        editortest::PollFor(answered, 3000, 20);
+    }
+    ASSERT_TRUE(answered()) << EditorLog();
+    ASSERT_TRUE(editortest::PollFor(
+        [&] { return Announced("TONE3000: alert Install NAM Model: 1 Capture successfully installed."); }, 60000, 50))
+        << EditorLog();
+    EXPECT_TRUE(EditorLog().contains("TONE3000: progress Writing \"Stand-In 11\" to NAM slot ")) << EditorLog();
+    EXPECT_TRUE(Announced("TONE3000: slot choice closed"));
+    // The report's box takes Return too; until it has gone the browser takes no click.
+    const auto report = editortest::WaitForNewWindow(finder, m_pid, browser, known, 5000);
+    std::cout << "question box " << (question != 0 ? "found" : "not found") << ", report box "
+              << (report != 0 ? "found" : "not found") << "\n";
+    for (int attempt = 0; attempt < 8 && report != 0 && editortest::IsListed(finder, m_pid, report); ++attempt)
+    {
+        editortest::WaitForFocus(display, report, 5000);
+        editortest::PressKey(display, XK_Return);
+        editortest::PollFor([&] { return !editortest::IsListed(finder, m_pid, report); }, 3000, 20);
+    }
+
     // BACK (view 472, 24, 100 x 32).
     for (int attempt = 0; attempt < 4; ++attempt)
     {

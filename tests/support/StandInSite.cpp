@@ -173,10 +173,20 @@ void Server::serve(juce::StreamingSocket& connection)
     connection.write(head.toRawUTF8(), (int) head.getNumBytesAsUTF8());
     const int sent = reply.closeAfterBytes >= 0 ? juce::jmin(reply.closeAfterBytes, bodyBytes) : bodyBytes;
     const int first = reply.pauseAfterBytes >= 0 ? juce::jmin(reply.pauseAfterBytes, sent) : sent;
-    if (first > 0)
-        connection.write(body, first);
+    // A large body leaves the socket in more than one write.
+    const auto writeAll = [&connection](const char* from, int count) {
+        while (count > 0)
+        {
+            const int written = connection.write(from, count);
+            if (written <= 0)
+                return;
+            from += written;
+            count -= written;
+        }
+    };
+    writeAll(body, first);
     if (first < sent && !m_stopped.wait(reply.pauseMs))
-        connection.write(body + first, sent - first);
+        writeAll(body + first, sent - first);
     connection.close();
 }
 }

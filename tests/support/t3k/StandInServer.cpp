@@ -1,4 +1,5 @@
 #include "StandInServer.h"
+#include "nam/NamFixtures.h"
 #include "t3k/Pkce.h"
 #include <memory>
 
@@ -81,6 +82,12 @@ void StandInServer::servePicture(const juce::String& path, Reply reply)
 {
     std::lock_guard<std::mutex> lock(m_lock);
     m_pictures[path] = std::move(reply);
+}
+
+void StandInServer::serveValidModels(bool valid)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_validModels = valid;
 }
 
 void StandInServer::omitRefreshToken(bool omit)
@@ -214,6 +221,14 @@ Reply StandInServer::api(const Recorded& request)
     {
         const int id = path.fromLastOccurrenceOf("/", false, false).getIntValue();
         return id == unknownToneId ? json(404, "{\"error\":\"Tone not found\"}") : json(200, toneJson(id));
+    }
+    if (path.startsWith("/models/") && m_validModels)
+    {
+        auto document = namtest::StandardA2();
+        document.metadata = "\"name\": \"Stand-In "
+                            + path.fromLastOccurrenceOf("/", false, false).upToFirstOccurrenceOf(".", false, false)
+                            + "\", \"gain\": 0.5, \"loudness\": -12";
+        return { 200, document.ToJson(), {}, 0 };
     }
     if (path.startsWith("/models/"))
         return { 200, "NAM-MODEL-BYTES", {}, 0 };

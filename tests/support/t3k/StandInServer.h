@@ -37,6 +37,9 @@ public:
     void nameToneImages(bool name);
     static juce::String imagePath(int toneId) { return "/images/" + juce::String(toneId) + ".png"; }
     void servePicture(const juce::String& path, Reply reply);
+    // Model files (/models/<id>.nam) as valid NAM A2 models named "Stand-In <id>", from the NAM fixture
+    // generator; otherwise they hold "NAM-MODEL-BYTES".
+    void serveValidModels(bool valid);
 
     // The one tone id the service does not know: its tone answers 404 "Tone not found".
     static constexpr int unknownToneId = 999999;
@@ -64,6 +67,7 @@ private:
     bool m_omitRefresh = false;
     int m_searchTotal = 2;
     bool m_nameImages = false;
+    bool m_validModels = false;
     std::map<juce::String, Reply> m_pictures;
     int m_issued = 0;
     // Last, so it stops before the state its answers read goes.
