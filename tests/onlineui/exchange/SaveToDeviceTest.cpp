@@ -169,10 +169,10 @@ protected:
 };
 }
 
+using online::exchange::ItemKind;
 using savetodevicetest::ExchangeSaveToDevice;
 using savetodevicetest::kStoredPreset;
 using savetodevicetest::kUserCab;
-using online::exchange::ItemKind;
 
 // The picker lists the device's presets numbered from 000; the preset chosen at 128 is stored there while the
 // controls wait, then the device switches to it and the preset list learns its name.
