@@ -211,6 +211,8 @@ private:
     // Name-list exports.
     void PresetList();
     void ExportPresetList();
+    // 1310: opens the exchange once the device's preset names are complete, reading them first when not.
+    void ShowTulvarChange();
     void PresetSceneList();
     void ExportPresetSceneList();
     void ExportCabList(bool factory);
@@ -321,6 +323,8 @@ private:
     bool m_deviceIdle = true;
     juce::uint32 m_pickerPurpose = 0;
     bool m_presetListPending = false;
+    // The exchange opens when the preset names being read are complete.
+    bool m_exchangePending = false;
     // The grid's selection is deleted once the "Block Copy" of a cut has ended well.
     bool m_cutPending = false;
     juce::OwnedArray<juce::MemoryBlock> m_bankPresets;

@@ -98,7 +98,9 @@ bool NexoCommandTarget::perform(const InvocationInfo& info)
     }
 
     const auto argument = static_cast<juce::uint16>(static_cast<juce::uint32>(info.commandID) >> 16);
-    if (const auto* action = WindowActionFor(id))
+    if (id == 1310 && WindowActionFor(id) != nullptr)
+        ShowTulvarChange();
+    else if (const auto* action = WindowActionFor(id))
         (*action)();
     else if (PerformBlockCommand(id) || PerformChannelCommand(id) || PerformPanelCommand(id, argument)
              || PerformPerformanceCommand(id) || PerformPresetCommand(id) || PerformInsertCommand(id, argument)

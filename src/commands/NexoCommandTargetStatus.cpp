@@ -88,6 +88,15 @@ void NexoCommandTarget::HandleDeviceStatus(juce::uint32 status)
                 m_presetListPending = false;
                 Later([](NexoCommandTarget& target) { target.ExportPresetList(); });
             }
+            else if (m_exchangePending)
+            {
+                m_exchangePending = false;
+                // Opened with the names read, even if the device still lists fewer: no endless refresh.
+                Later([](NexoCommandTarget& target) {
+                    if (target.m_windowActions.showExchange)
+                        target.m_windowActions.showExchange();
+                });
+            }
             m_deviceIdle = true;
             return;
         case app::kStatusRefreshNamModelsEnd: return;

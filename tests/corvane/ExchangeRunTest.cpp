@@ -30,6 +30,7 @@ Window ExchangeWindowOf(editortest::WindowFinder& finder, pid_t pid)
 
 // Tools > "Tulvar-Change" opens the exchange window, which lists the stand-in site's presets; a double click on
 // the first auditions it: the Kestrel's edit buffer, and with it the control bar, takes the item's preset name.
+// The second, saved to the device in the location picked first, is stored there and becomes the current preset.
 // Closed and opened again, the window comes back where it was, asking the site nothing new.
 TEST_F(EditorRun, ExchangeListsTheSitesPresetsAndAuditionsOne)
 {
@@ -39,6 +40,7 @@ TEST_F(EditorRun, ExchangeListsTheSitesPresetsAndAuditionsOne)
                           { "preset", 8, "Bright Lead", "Bo", "lead.syx" },
                           { "cab", 3, "Green 4x12", "Cy", "green.syx" } };
     catalogue.files["presets/exchange crunch.syx"] = PresetFile("Exchange Crunch");
+    catalogue.files["presets/lead.syx"] = PresetFile("Bright Lead");
     standin::Server site([&](const standin::Recorded& request) { return catalogue.Serve(request); }, 600000);
     juce::StringPairArray seed;
     seed.set("EXCHANGE_SITE_URL", site.baseUrl());
@@ -79,7 +81,8 @@ TEST_F(EditorRun, ExchangeListsTheSitesPresetsAndAuditionsOne)
     Window child = 0;
     int x = 0, y = 0;
     XTranslateCoordinates(display, exchange, DefaultRootWindow(display), 0, 0, &x, &y, &child);
-    const juce::Point<int> firstRow { x + 110, y + attributes.height - 680 + 116 };
+    const juce::Point<int> dialog { x, y + attributes.height - 680 };
+    const juce::Point<int> firstRow = dialog + juce::Point<int>(110, 116);
     const auto downloaded = [&] { return site.count("GET", "/presets/exchange%20crunch.syx") > 0; };
     for (int attempt = 0; attempt < 4 && !downloaded(); ++attempt)
     {
@@ -93,6 +96,41 @@ TEST_F(EditorRun, ExchangeListsTheSitesPresetsAndAuditionsOne)
         << EditorLog();
     EXPECT_TRUE(
         editortest::PollFor([&] { return Announced("Tulvar-Change: current preset Exchange Crunch"); }, kStartLimitMs))
+        << EditorLog();
+
+    // The second row, SAVE TO DEVICE, and a double click on the picker's first location.
+    const juce::Point<int> secondRow = firstRow + juce::Point<int>(0, 22);
+    const juce::Point<int> saveToDevice = dialog + juce::Point<int>(870, 502);
+    const juce::Point<int> firstLocation = dialog + juce::Point<int>(110, 110);
+    const auto leadSelected = [&] { return Announced("Tulvar-Change: selected Bright Lead"); };
+    for (int attempt = 0; attempt < 4 && !leadSelected(); ++attempt)
+    {
+        editortest::ClickAt(display, secondRow);
+        editortest::PollFor(leadSelected, 5000, 20);
+    }
+    ASSERT_TRUE(leadSelected()) << EditorLog();
+    const auto leadDownloaded = [&] { return site.count("GET", "/presets/lead.syx") > 0; };
+    for (int attempt = 0; attempt < 4 && !leadDownloaded(); ++attempt)
+    {
+        editortest::ClickAt(display, saveToDevice);
+        editortest::PollFor(leadDownloaded, 5000, 20);
+    }
+    ASSERT_TRUE(leadDownloaded()) << EditorLog();
+    ASSERT_TRUE(editortest::PollFor([&] { return Announced("Tulvar-Change: choose a location for Bright Lead"); },
+                                    kStartLimitMs))
+        << EditorLog();
+    const auto storing = [&] { return Announced("Tulvar-Change: storing Bright Lead"); };
+    for (int attempt = 0; attempt < 4 && !storing(); ++attempt)
+    {
+        editortest::ClickAt(display, firstLocation);
+        editortest::ClickAt(display, firstLocation);
+        editortest::PollFor(storing, 5000, 20);
+    }
+    ASSERT_TRUE(storing()) << EditorLog();
+    EXPECT_TRUE(editortest::PollFor([&] { return Announced("Tulvar-Change: stored Bright Lead"); }, kStartLimitMs))
+        << EditorLog();
+    EXPECT_TRUE(
+        editortest::PollFor([&] { return Announced("Tulvar-Change: current preset Bright Lead"); }, kStartLimitMs))
         << EditorLog();
 
     // Escape closes the window; opened again it stands where it was and shows its results as they were.

@@ -6,7 +6,8 @@ namespace onlineui::exchange
 ExchangeDetails::ExchangeDetails()
 {
     const std::pair<juce::Button*, int> buttons[] = {
-        { &m_previous, Previous }, { &m_next, Next }, { &m_audition, Audition }, { &m_saveToDisk, SaveToDisk }
+        { &m_previous, Previous },         { &m_next, Next }, { &m_audition, Audition }, { &m_saveToDisk, SaveToDisk },
+        { &m_saveToDevice, SaveToDevice },
     };
     for (const auto& [button, action] : buttons)
     {
@@ -74,8 +75,8 @@ void ExchangeDetails::resized()
     m_auditionTo.setBounds(row.removeFromLeft(90));
     m_target.setBounds(row.removeFromLeft(130).reduced(2, 0));
     m_auto.setBounds(row.removeFromLeft(70));
-    for (auto* button : { &m_audition, &m_saveToDisk })
-        button->setBounds(row.removeFromLeft(120).reduced(2, 0));
+    for (auto* button : { &m_audition, &m_saveToDisk, &m_saveToDevice })
+        button->setBounds(row.removeFromLeft(125).reduced(2, 0));
 
     auto body = getLocalBounds().reduced(8).withTrimmedTop(36);
     auto left = body.removeFromLeft(body.getWidth() / 2);

@@ -4,7 +4,7 @@
 
 namespace onlineui::exchange
 {
-// The pane under the table: the selected item's details, PREV, NEXT, AUDITION and SAVE TO DISK, the "Auto"
+// The pane under the table: the selected item's details, PREV, NEXT, AUDITION, SAVE TO DISK and SAVE TO DEVICE, the "Auto"
 // box, the item counter and, on the cabs tab, the scratchpad a cab audition goes to. Its buttons report
 // through onAction. Message thread only.
 class ExchangeDetails : public juce::Component
@@ -15,7 +15,8 @@ public:
         Previous = 1,
         Next = 2,
         Audition = 3,
-        SaveToDisk = 4
+        SaveToDisk = 4,
+        SaveToDevice = 5
     };
 
     ExchangeDetails();
@@ -40,7 +41,7 @@ public:
 
 private:
     juce::TextButton m_previous { "PREV" }, m_next { "NEXT" }, m_audition { "AUDITION" },
-        m_saveToDisk { "SAVE TO DISK" };
+        m_saveToDisk { "SAVE TO DISK" }, m_saveToDevice { "SAVE TO DEVICE" };
     juce::ToggleButton m_auto { "Auto" };
     juce::Label m_counter { {}, "0 of 0" };
     juce::Label m_auditionTo { {}, "Audition To:" };

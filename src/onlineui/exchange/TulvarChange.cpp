@@ -340,6 +340,8 @@ void TulvarChange::OnTableEvent(ItemKind kind, int code)
         return;
     }
     ShowSelection();
+    if (const auto* item = SelectedItem())
+        m_trace.Announce("selected " + item->name);
     if (code != ExchangeTable::DoubleClicked && !m_details.IsAutoAudition())
     {
         m_suppressAudition = false;
@@ -366,6 +368,7 @@ void TulvarChange::OnDetailsAction(int action)
                 AuditionSelected();
             break;
         case ExchangeDetails::SaveToDisk: SaveSelectedToDisk(); break;
+        case ExchangeDetails::SaveToDevice: SaveSelectedToDevice(); break;
         default: break;
     }
 }
@@ -433,12 +436,28 @@ void TulvarChange::AuditionSelected()
     const auto name = item->name;
     const int target = m_details.GetAuditionTarget();
     DownloadSelected([this, name, target](const juce::MemoryBlock& data, ItemKind kind, const juce::String&) {
+        m_sentItemName = name;
         const bool started =
             kind == ItemKind::preset ? SendPresetToDevice(data, true) : SendCabToDevice(data, true, target);
         if (!started)
             return;
         SetControlsEnabled(false);
         m_trace.Announce("auditioning " + name);
+    });
+}
+
+void TulvarChange::SaveSelectedToDevice()
+{
+    const auto* item = SelectedItem();
+    if (item == nullptr)
+        return;
+    const auto name = item->name;
+    DownloadSelected([this, name](const juce::MemoryBlock& data, ItemKind kind, const juce::String&) {
+        m_sentItemName = name;
+        if (kind == ItemKind::preset)
+            SendPresetToDevice(data, false);
+        else
+            SendCabToDevice(data, false, 0);
     });
 }
 

@@ -54,6 +54,7 @@ public:
     void StepNext();
     void AuditionSelected();
     void SaveSelectedToDisk();
+    void SaveSelectedToDevice();
     ExchangeTable& TableOf(ItemKind kind) { return *m_tables[Index(kind)]; }
     ExchangeDetails& GetDetails() { return m_details; }
     juce::TextEditor& GetSearchEditor() { return m_searchEditor; }
@@ -78,10 +79,13 @@ public:
 protected:
     app::UiPrompts& Prompts() const;
     const ExchangeTrace& Trace() const { return m_trace; }
-    // Sends a downloaded preset to the device: true when a transfer started, whose end enables the controls.
+    // Sends a downloaded preset to the device: for an audition, true when a transfer started, whose end enables
+    // the controls; to keep it, the player first chooses the location it is stored in.
     virtual bool SendPresetToDevice(const juce::MemoryBlock& data, bool audition) = 0;
     // The same for a cab, to the scratchpad target (counted from 0) for an audition.
     virtual bool SendCabToDevice(const juce::MemoryBlock& data, bool audition, int target) = 0;
+    // The name of the item whose file was handed to the device last.
+    const juce::String& SentItemName() const { return m_sentItemName; }
 
 private:
     struct Tab
@@ -138,6 +142,7 @@ private:
     bool m_searched = false;
     bool m_suppressAudition = false;
     bool m_controlsEnabled = true;
+    juce::String m_sentItemName;
     juce::uint32 m_generation = 0;
 
     juce::Component m_controls;

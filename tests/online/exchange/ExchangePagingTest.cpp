@@ -1,4 +1,5 @@
 #include "online/exchange/DetailTexts.h"
+#include "online/exchange/DeviceLocations.h"
 #include "online/exchange/Paging.h"
 #include "online/exchange/ResultColumns.h"
 #include "online/exchange/SearchRequest.h"
@@ -141,4 +142,29 @@ TEST(ExchangeResultCells, DetailTextsFollowTheKind)
     EXPECT_EQ(cab.lines[0], "Type: 4x12");
     EXPECT_EQ(cab.lines[1], "Velvet: N");
     EXPECT_EQ(cab.lines[2], "Tonematch of a live amp/cab: Y");
+}
+
+// The location picker's identifiers: 128 presets to a bank; cabs as bank * 1024 + slot.
+TEST(ExchangeDeviceLocations, PickerIdentifiersNameTheLocation)
+{
+    const struct
+    {
+        int index, bank, slot;
+    } presets[] = { { 0, 0, 0 }, { 127, 0, 127 }, { 128, 1, 0 }, { 511, 3, 127 }, { -1, 0, 0 } };
+    for (const auto& c : presets)
+    {
+        const auto location = PresetLocationOf(c.index);
+        EXPECT_EQ(location.bank, c.bank) << c.index;
+        EXPECT_EQ(location.slot, c.slot) << c.index;
+    }
+    const struct
+    {
+        int identifier, bank, slot;
+    } cabs[] = { { 2048, 2, 0 }, { 2051, 2, 3 }, { 3 * 1024 + 1023, 3, 1023 } };
+    for (const auto& c : cabs)
+    {
+        const auto location = CabLocationOf(c.identifier);
+        EXPECT_EQ(location.bank, c.bank) << c.identifier;
+        EXPECT_EQ(location.slot, c.slot) << c.identifier;
+    }
 }

@@ -1,0 +1,28 @@
+#include "commands/NexoCommandTarget.h"
+#include "device/NexoDeviceManager.h"
+
+namespace commands
+{
+// The exchange's location picker lists every preset: with the device's names incomplete they are read first,
+// and the exchange opens when that refresh ends. Without a known device it opens at once, for browsing.
+void NexoCommandTarget::ShowTulvarChange()
+{
+    if (!m_windowActions.showExchange)
+        return;
+    if (m_deviceManager == nullptr || !m_versionKnown)
+    {
+        m_windowActions.showExchange();
+        return;
+    }
+    juce::StringArray names;
+    m_deviceManager->GetPresetNames(names, true);
+    if (names.size() == GetPresetCount())
+    {
+        m_windowActions.showExchange();
+        return;
+    }
+    m_exchangePending = true;
+    if (!m_deviceManager->IsOperationRunning(device::OP_REFRESH_PRESET_NAMES))
+        m_deviceManager->StartOperation(&m_deviceManager->GetOperation(device::OP_REFRESH_PRESET_NAMES));
+}
+}
