@@ -120,7 +120,7 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     constexpr int kTone3000Entry = 5;
     const auto initial = menuBar.WindowsNow();
     const auto openBrowser = [&] {
-        for (int attempt = 0; attempt < 4; ++attempt)
+        for (int attempt = 0; attempt < 8; ++attempt)
         {
             menuBar.CloseMenus(initial);
             auto seen = initial;
@@ -179,12 +179,14 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
             found += target.contains("&sort=newest&") ? 1 : 0;
         return found;
     };
+    // The closed look is taken once the list holds still, so no repaint in progress passes for the menu.
     const int newestY = attributes.height - 1 - 932 + 194;
+    ASSERT_TRUE(editortest::WaitUntilPainted(display, browser));
     const auto closedLook = editortest::WindowPicture(display, browser).At(1110, newestY);
     const auto menuShown = [&](const editortest::WindowPicture& picture) {
         return picture.At(1110, newestY) != closedLook;
     };
-    for (int attempt = 0; attempt < 8 && sortedSearches() == 0; ++attempt)
+    for (int attempt = 0; attempt < 12 && sortedSearches() == 0; ++attempt)
     {
         if (!menuShown(editortest::WindowPicture(display, browser)))
         {
@@ -193,7 +195,9 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
             continue;
         }
         editortest::ClickAt(display, { x + 1110, viewTop + 194 });
-        editortest::PollFor([&] { return sortedSearches() > 0; }, 3000, 20);
+        const auto menuClosed = [&] { return !menuShown(editortest::WindowPicture(display, browser)); };
+        if (editortest::PollFor([&] { return sortedSearches() > 0 || menuClosed(); }, 3000, 50))
+            break; // taken: the search follows
     }
     ASSERT_TRUE(editortest::PollFor([&] { return sortedSearches() == 1; }, kStartLimitMs)) << EditorLog();
     EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs));
