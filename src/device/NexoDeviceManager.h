@@ -68,6 +68,10 @@ struct DeviceManagerLinks
     app::NexoGlobalConfiguration* configuration = nullptr;
     // The refresh hold count alone; taken from the settings store when that is given.
     comm::CommSettings* settings = nullptr;
+    // The definitions cache folder alone, for a device model without a settings store: the definitions are
+    // loaded from it at identification (trusted like a cache this version wrote) and kept in it. Empty keeps
+    // no cache, so every identification reads the definitions from the device.
+    juce::String definitionsCacheFolder;
     effects::EffectManager* effects = nullptr;
     // Converts presets of related models when they are pasted; null pastes them unconverted.
     effects::presets::PresetTranslator* translator = nullptr;
@@ -149,6 +153,10 @@ public:
     bool LoadDefinitionsCache();
     // Writes the definitions cache when a definition carries its changed flag.
     void SaveDefinitionsIfChanged();
+    // Whether a settings store or the link's cache folder keeps the definitions cache, and its folder: the
+    // store's EFFECT_DEFS_DIR, else the link's folder.
+    bool KeepsDefinitionsCache() const;
+    juce::String DefinitionsCacheFolder() const;
     // PRESET_MRU: the recent-preset list from the settings store (at start) and back to it (at quit).
     void RestoreRecentPresets();
     void StoreRecentPresets();

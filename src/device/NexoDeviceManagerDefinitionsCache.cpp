@@ -6,29 +6,35 @@ namespace device
 {
 namespace
 {
-// What the definitions check asks of the device model and the settings store.
+// What the definitions check asks of the device model and the settings store. Without a store nothing
+// records an older editor, so the cache counts as this version's and no name refresh is asked for.
 class DeviceDefinitionsHooks : public effects::DefinitionsCheckHooks
 {
 public:
-    DeviceDefinitionsHooks(NexoDeviceManager& device, app::NexoGlobalConfiguration& settings)
+    DeviceDefinitionsHooks(NexoDeviceManager& device, app::NexoGlobalConfiguration* settings)
         : m_device(device), m_settings(settings)
     {
     }
 
     void ClearNamModelList() override { m_device.ClearNamModels(); }
     bool AreCabNamesAvailable() override { return m_device.AreCabNamesAvailable(); }
-    bool IsEditorVersionCurrent() override { return m_settings.m_editorVersion == app::kEditorVersionNumber; }
+    bool IsEditorVersionCurrent() override
+    {
+        return m_settings == nullptr || m_settings->m_editorVersion == app::kEditorVersionNumber;
+    }
     bool HaveDefinitionsChangedOnDevice() override { return m_device.GetEditorRefreshFlag(); }
     bool TakeNameRefreshRequest() override
     {
-        const bool requested = m_settings.m_nameListsReset;
-        m_settings.m_nameListsReset = false;
+        if (m_settings == nullptr)
+            return false;
+        const bool requested = m_settings->m_nameListsReset;
+        m_settings->m_nameListsReset = false;
         return requested;
     }
 
 private:
     NexoDeviceManager& m_device;
-    app::NexoGlobalConfiguration& m_settings;
+    app::NexoGlobalConfiguration* m_settings;
 };
 
 // The firmware name as the cache stores it: the device's firmware text, cut to 32 bytes.
@@ -42,10 +48,21 @@ std::array<std::uint8_t, 32> FirmwareNameOf(const comm::FirmwareVersionInfo& fir
 }
 }
 
+juce::String NexoDeviceManager::DefinitionsCacheFolder() const
+{
+    return m_settingsLink != nullptr ? m_settingsLink->Settings().m_effectDefsDir : m_links.definitionsCacheFolder;
+}
+
+bool NexoDeviceManager::KeepsDefinitionsCache() const
+{
+    return m_settingsLink != nullptr || m_links.definitionsCacheFolder.isNotEmpty();
+}
+
 bool NexoDeviceManager::LoadDefinitionsCache()
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    if (Effects() == nullptr || m_settingsLink == nullptr || !IsVersionKnown())
+    const auto folder = DefinitionsCacheFolder();
+    if (Effects() == nullptr || !KeepsDefinitionsCache() || !IsVersionKnown())
         return false;
     effects::ConnectedDevice device;
     device.model = GetModelId();
@@ -54,16 +71,17 @@ bool NexoDeviceManager::LoadDefinitionsCache()
     device.firmwareName = FirmwareNameOf(GetFirmware());
     juce::uint16 effect = 0, parameter = 0;
     device.reportsDefinitionChanges = GetRangeFw2808(effect, parameter);
-    DeviceDefinitionsHooks hooks(*this, m_settingsLink->Settings());
-    return effects::CheckDefinitions(*Effects(), m_settingsLink->Settings().m_effectDefsDir, device, hooks);
+    DeviceDefinitionsHooks hooks(*this, m_settingsLink != nullptr ? &m_settingsLink->Settings() : nullptr);
+    return effects::CheckDefinitions(*Effects(), folder, device, hooks);
 }
 
 void NexoDeviceManager::SaveDefinitionsIfChanged()
 {
-    if (Effects() == nullptr || m_settingsLink == nullptr || !Effects()->HasChangedDefinitions())
+    const auto folder = DefinitionsCacheFolder();
+    if (Effects() == nullptr || !KeepsDefinitionsCache() || !Effects()->HasChangedDefinitions())
         return;
-    const auto result = effects::SaveDefinitionsCache(*Effects(), m_settingsLink->Settings().m_effectDefsDir,
-                                                      GetModelId(), GetFirmware().major, GetFirmware().minor);
+    const auto result =
+        effects::SaveDefinitionsCache(*Effects(), folder, GetModelId(), GetFirmware().major, GetFirmware().minor);
     if (!result.saved)
         m_prompts.ShowMessage(app::UiPrompts::Icon::Warning, effects::kDefinitionsCacheAlertTitle, result.errorMessage);
 }

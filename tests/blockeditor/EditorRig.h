@@ -38,6 +38,7 @@ class EditorRig : public devicetest::DeviceModelFixture
 protected:
     void SetUp() override
     {
+        UseModelWithSharedDefinitions();
         effects::LoadEffectLayouts(layouts, effects::CompiledInLayouts(), prompts);
         paramctrl::ControlManagerServices services;
         services.skin = &EditorSkin();
@@ -47,7 +48,8 @@ protected:
         controls = std::make_unique<paramctrl::KvControlManager>(services);
         controls->LoadGenericControls(&EditorSkin());
         ASSERT_TRUE(Identify());
-        ASSERT_TRUE(manager->OnDeviceIdentified()); // initialization, the polling job and the definitions read
+        ASSERT_TRUE(
+            manager->OnDeviceIdentified()); // initialization, the polling job and the definitions (read or cached)
         // The polling job reads the current preset on the manual clock's schedule.
         ASSERT_TRUE(PumpUntil([this] {
             clock.Advance(33);
@@ -55,6 +57,7 @@ protected:
             return manager->IsPresetValid() && blockeditortest::FirstBlockOfPreset(*manager) != 0
                    && manager->GetActiveOperationCount() == 0;
         }));
+        PublishDefinitions();
         editor = std::make_unique<blockeditor::KvEffectEditorContent>(Services());
     }
 

@@ -34,6 +34,7 @@ protected:
         targetLinks.prompts = &rig.prompts;
         target = std::make_unique<commands::NexoCommandTarget>(targetLinks);
         rig.device->addChangeListener(target.get());
+        rig.ShareDefinitionsCache();
         auto links = mwtest::WindowLinksOf(rig);
         links.commandTarget = target.get();
         window = std::make_unique<mainwindow::MainAppWindow>("Corvane", links);
@@ -120,6 +121,7 @@ TEST_F(ContentCommands, EveryCommandHasAHandlerOrAwaitsItsPanel)
 TEST_F(ContentCommands, ChannelAndDeleteActOnTheGridsBlock)
 {
     ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
+    rig.PublishDefinitionsCache();
     content->GetGrid()->SelectBlockById(kFirstAmp, false);
     ASSERT_EQ(content->GetGridSelection()->GetSelectedEffectId(), kFirstAmp);
 
@@ -146,6 +148,7 @@ TEST_F(ContentCommands, ChannelAndDeleteActOnTheGridsBlock)
 TEST_F(ContentCommands, UndoAndRedoFollowTheFocusedBlockEditor)
 {
     ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
+    rig.PublishDefinitionsCache();
     auto* editor = content->GetBlockEditor();
     content->GetGrid()->SelectBlockById(kFirstAmp, false);
     ASSERT_EQ(editor->GetEffectId(), kFirstAmp);
@@ -182,6 +185,7 @@ TEST_F(ContentCommands, UndoAndRedoFollowTheFocusedBlockEditor)
 TEST_F(ContentCommands, SetupAndControllersOpenTheirBlocksInTheEditor)
 {
     ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
+    rig.PublishDefinitionsCache();
     auto* editor = content->GetBlockEditor();
     for (const auto& [command, effectId] : { std::pair { 2403, 1 }, std::pair { 2404, 2 } })
     {
@@ -200,6 +204,7 @@ TEST_F(ContentCommands, SetupAndControllersOpenTheirBlocksInTheEditor)
 TEST_F(ContentCommands, APresetDroppedOnTheBarIsImported)
 {
     ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
+    rig.PublishDefinitionsCache();
     rig.device->RequestPresetChange(5);
     ASSERT_TRUE(
         BeatUntil([this] { return Emulated<int>([](emulator::DeviceState& s) { return s.currentPreset; }) == 5; }));
@@ -214,6 +219,7 @@ TEST_F(ContentCommands, APresetDroppedOnTheBarIsImported)
     ASSERT_TRUE(
         BeatUntil([this] { return Emulated<int>([](emulator::DeviceState& s) { return s.currentPreset; }) == 1; }));
     ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
+    rig.PublishDefinitionsCache();
 
     auto* bar = content->GetControlBar();
     ASSERT_TRUE(bar->isInterestedInFileDrag({ file.getFullPathName() }));
@@ -235,6 +241,7 @@ TEST_F(ContentCommands, ALostDeviceClosesThePickerAndTheAmpInfoOnEveryBeat)
     content->addChildComponent(picker);
     content->AdoptSharedPicker(picker);
     ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
+    rig.PublishDefinitionsCache();
     struct Quiet : juce::ChangeListener
     {
         void changeListenerCallback(juce::ChangeBroadcaster*) override {}

@@ -35,6 +35,7 @@ protected:
         targetLinks.prompts = &rig.prompts;
         target = std::make_unique<commands::NexoCommandTarget>(targetLinks);
         rig.device->addChangeListener(target.get());
+        rig.ShareDefinitionsCache();
         auto links = mwtest::WindowLinksOf(rig);
         links.commandTarget = target.get();
         window = std::make_unique<mainwindow::MainAppWindow>("Corvane", links);
@@ -88,6 +89,7 @@ protected:
     void OpenManager()
     {
         ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
+        rig.PublishDefinitionsCache();
         Perform(kSceneManager);
         ASSERT_TRUE(panel->isVisible());
         ASSERT_TRUE(BeatUntil([this] {

@@ -182,7 +182,7 @@ TEST_F(Definitions, AStoppedReadKeepsWhatItReadWithoutChanges)
     worker->StartJob(device::JOB_READ_DEFINITIONS, 0);
     const auto end = juce::Time::getMillisecondCounter() + 20000;
     while (Tally().CommandCount(28) < 50 && juce::Time::getMillisecondCounter() < end)
-        juce::Thread::yield();
+        juce::Thread::sleep(1);
     ASSERT_TRUE(worker->Stop(4000));
     ASSERT_TRUE(worker->PublishResults());
     EXPECT_GT(store.GetDefinitionCount(), 0);

@@ -87,6 +87,38 @@ TEST_F(DeviceSession, TheSecondStartReadsTheDefinitionsFromTheCache)
     EXPECT_TRUE(prompts.shown.empty());
 }
 
+// Without a settings store the link's folder alone keeps the cache: the second model starts from it.
+TEST_F(DeviceSession, AModelWithoutSettingsKeepsTheCacheInItsLinkedFolder)
+{
+    const auto cacheFolder = folder.child("cache").getFullPathName() + juce::File::getSeparatorString();
+    const auto start = [this, &cacheFolder](effects::EffectManager& definitions) {
+        manager.reset();
+        auto links = Links();
+        links.effects = &definitions;
+        links.definitionsCacheFolder = cacheFolder;
+        manager = std::make_unique<device::KvDeviceManager>(links);
+        manager->AddIdentificationCandidate(16);
+        ASSERT_TRUE(Identify());
+        ASSERT_TRUE(manager->OnDeviceIdentified());
+    };
+
+    start(firstRun);
+    EXPECT_TRUE(manager->IsOperationRunning(device::OP_QUERY_ALL_PARAM_DEFINITIONS)); // nothing cached yet
+    ASSERT_TRUE(RunAll());
+    manager.reset();
+    EXPECT_EQ(folder.child("cache").getNumberOfChildFiles(juce::File::findFiles), 1);
+
+    Tally().Reset();
+    start(effects);
+    EXPECT_FALSE(manager->IsOperationRunning(device::OP_QUERY_ALL_PARAM_DEFINITIONS));
+    ASSERT_TRUE(RunAll());
+    EXPECT_GT(effects.GetDefinitionCount(), 0);
+    EXPECT_TRUE(manager->AreCabNamesAvailable());
+    EXPECT_EQ(Tally().CommandCount(28), 0);
+    EXPECT_EQ(Tally().CommandCount(31), 0);
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
 struct FirmwareCase
 {
     int major;

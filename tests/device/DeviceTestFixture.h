@@ -4,6 +4,8 @@
 #include "device/KvDeviceManager.h"
 #include "effects/KvEffectManager.h"
 #include "emulator/EmulatorEngineFixture.h"
+#include "support/SharedDefinitionsCache.h"
+#include "support/TempFolder.h"
 #include <functional>
 
 namespace devicetest
@@ -21,7 +23,26 @@ protected:
         links.prompts = &prompts;
         links.clock = &clock;
         links.effects = &effects;
+        if (definitionsCache != nullptr)
+            links.definitionsCacheFolder = testsupport::SeedDefinitionsCache(definitionsCache->get());
         return links;
+    }
+
+    // A fresh model that starts from the definitions caches the rigs share (see SeedDefinitionsCache), so only
+    // the first rig reads every definition from the emulated Kestrel. Rigs that watch the read itself keep
+    // reading it from the device.
+    template <typename Model = device::KvDeviceManager>
+    Model& UseModelWithSharedDefinitions()
+    {
+        definitionsCache = std::make_unique<testsupport::TempFolder>();
+        return UseModel<Model>();
+    }
+
+    // Offers this rig's caches to later rigs once its first read has ended, before the test changes anything.
+    void PublishDefinitions() const
+    {
+        if (definitionsCache != nullptr)
+            testsupport::PublishDefinitionsCache(definitionsCache->get());
     }
 
     template <typename Model, typename... Extra>
@@ -77,6 +98,7 @@ protected:
     app::ScriptedUiPrompts prompts;
     effects::KvEffectManager effects;
     FakeWorkerScript script;
+    std::unique_ptr<testsupport::TempFolder> definitionsCache; // this rig's own cache folder, when it shares
     std::unique_ptr<device::KvDeviceManager> manager;
 };
 }

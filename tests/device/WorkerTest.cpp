@@ -243,7 +243,7 @@ TEST_F(WorkerConcurrency, StoppingWhileTheDeviceIsSilentReturns)
     worker->StartJob(device::JOB_READ_PRESET_NAMES, 0);
     const auto end = juce::Time::getMillisecondCounter() + 20000;
     while (Tally().CommandCount(42) == 0 && juce::Time::getMillisecondCounter() < end)
-        juce::Thread::yield();
+        juce::Thread::sleep(1);
     // The request is in flight and, on the manual clock, never times out: the worker gives it up.
     ASSERT_TRUE(worker->Stop(4000));
     EXPECT_TRUE(worker->m_presetNames.isEmpty());

@@ -82,10 +82,11 @@ protected:
         {
             clock.Advance(1001);
             const auto target = engine->GetPassCount() + 2;
-            while (engine->GetPassCount() < target && juce::Time::getMillisecondCounter() < end)
+            for (auto now = juce::Time::getMillisecondCounter(); engine->GetPassCount() < target && now < end;
+                 now = juce::Time::getMillisecondCounter())
             {
                 engine->notify();
-                juce::Thread::yield();
+                engine->WaitForPass(static_cast<int>(end - now));
             }
         }
         return engine->IsConnected();

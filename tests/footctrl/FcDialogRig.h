@@ -30,6 +30,7 @@ class FcDialogRig : public devicetest::DeviceModelFixture
 protected:
     void SetUp() override
     {
+        UseModelWithSharedDefinitions();
         effects::LoadEffectLayouts(layouts, effects::CompiledInLayouts(), prompts);
         paramctrl::ControlManagerServices services;
         services.skin = &DialogSkin();
@@ -45,6 +46,7 @@ protected:
             testsupport::WaitUntilEngineIdle(*engine);
             return manager->GetActiveOperationCount() == 0;
         }));
+        PublishDefinitions();
         dialog = std::make_unique<Dialog>(Links(&DialogSkin()));
     }
 

@@ -30,6 +30,7 @@ protected:
             GTEST_SKIP() << "no X display";
         XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
         rig = std::make_unique<mwtest::EmulatedRig>(1);
+        rig->ShareDefinitionsCache();
         auto links = mwtest::WindowLinksOf(*rig);
         links.imageDepot = &depot;
         window = std::make_unique<mainwindow::MainAppWindow>("Corvane", links);
@@ -84,6 +85,7 @@ protected:
 TEST_F(GridRun, ShowsThePresetAndMovesSwapsAndConnectsBlocksOnTheEmulator)
 {
     ASSERT_TRUE(BeatUntil([this] { return ShowsFactoryPreset() && Idle(); }));
+    rig->PublishDefinitionsCache();
     EXPECT_EQ(view->GetBlock(2, 3)->getTitle(), "Grid row 2 column 3: Amp 1A, Active");
     EXPECT_TRUE(view->GetBlock(2, 3)->isEnabled());
     EXPECT_FALSE(depot.m_blockImages.isEmpty());
@@ -126,6 +128,7 @@ TEST_F(GridRun, ShowsThePresetAndMovesSwapsAndConnectsBlocksOnTheEmulator)
 TEST_F(GridRun, RowMovesDeletesAndRefusedInsertsReachTheEmulator)
 {
     ASSERT_TRUE(BeatUntil([this] { return ShowsFactoryPreset() && Idle(); }));
+    rig->PublishDefinitionsCache();
 
     // Column selector: column 3 dragged to column 1.
     auto* handle = view->GetColumnSelector()->GetButton(3);
@@ -160,6 +163,7 @@ TEST_F(GridRun, RowMovesDeletesAndRefusedInsertsReachTheEmulator)
 TEST_F(GridRun, ASelectedBlockIsShownInTheBlockEditor)
 {
     ASSERT_TRUE(BeatUntil([this] { return ShowsFactoryPreset() && Idle(); }));
+    rig->PublishDefinitionsCache();
     auto* editor = window->GetContent()->GetBlockEditor();
     ASSERT_NE(editor, nullptr);
     view->GetBlock(2, 3)->setToggleState(true, juce::sendNotificationSync);

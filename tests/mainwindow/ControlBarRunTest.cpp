@@ -26,6 +26,7 @@ protected:
             GTEST_SKIP() << "no X display";
         XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
         rig = std::make_unique<mwtest::EmulatedRig>(1);
+        rig->ShareDefinitionsCache();
     }
 
     void OpenWindow()
@@ -87,6 +88,7 @@ TEST_F(ControlBarRun, ShowsTheConnectedDeviceAndItsPresetAndScene)
     EXPECT_EQ(bar->getBounds(), juce::Rectangle<int>(0, 0, 1280, 147));
     EXPECT_EQ(Text("labelConnectedStatus"), "Disconnected!");
     ASSERT_TRUE(BeatUntil([this] { return Ready(); }));
+    rig->PublishDefinitionsCache();
     EXPECT_EQ(Text("labelConnectedStatus"), "Connected!");
     EXPECT_TRUE(bar->FindWidget("svgConnected")->isVisible());
     EXPECT_FALSE(bar->FindWidget("svgDisonnected")->isVisible());
@@ -104,6 +106,7 @@ TEST_F(ControlBarRun, PresetSceneAndTempoEntriesReachTheDeviceWithoutATempoWrite
 {
     OpenWindow();
     ASSERT_TRUE(BeatUntil([this] { return Ready(); }));
+    rig->PublishDefinitionsCache();
     auto& tally = rig->backend->Device(1).Emulator().Tally();
     ASSERT_TRUE(BeatUntil([this] { return bar->GetStatusValue(KvControlUnitContent::kTempo).replies > 0; }));
     EXPECT_EQ(Text("editTempo"), "120");
@@ -142,6 +145,7 @@ TEST_F(ControlBarRun, SceneArrowsWrapAndTheDisplayOffsetComesFromTheDevice)
 {
     OpenWindow();
     ASSERT_TRUE(BeatUntil([this] { return Ready(); }));
+    rig->PublishDefinitionsCache();
     rig->backend->Device(1).Emulator().WithState([](emulator::DeviceState& s) {
         if (auto* global = emulator::FindLiveBlock(s, 1))
         {
@@ -168,6 +172,7 @@ TEST_F(ControlBarRun, CpuLoadOfEightyFivePercentShowsTheWarning)
 {
     OpenWindow();
     ASSERT_TRUE(BeatUntil([this] { return Ready(); }));
+    rig->PublishDefinitionsCache();
     rig->backend->Device(1).Emulator().WithState([](emulator::DeviceState& s) { s.cpuLoadPercent = 85.0f; });
     ASSERT_TRUE(BeatUntil([this] { return Text("labelCpu") == "CPU 85.0%"; }));
     EXPECT_TRUE(bar->FindWidget("labelCpuWarning")->isVisible());
@@ -207,6 +212,7 @@ TEST_F(ControlBarRun, DrawsTheBarAndItsSceneButtonsFromTheSkin)
 {
     OpenWindow();
     ASSERT_TRUE(BeatUntil([this] { return Ready(); }));
+    rig->PublishDefinitionsCache();
     const auto image = bar->createComponentSnapshot(bar->getLocalBounds(), true, 1.0f);
     // The background is the skin's dark gradient; the field panels are darker still.
     const auto background = image.getPixelAt(640, 110);

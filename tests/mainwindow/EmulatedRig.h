@@ -8,6 +8,7 @@
 #include "effects/KvEffectManager.h"
 #include "emulator/VirtualKestrelBackend.h"
 #include "support/EngineIdle.h"
+#include "support/SharedDefinitionsCache.h"
 #include "support/TempFolder.h"
 #include <functional>
 
@@ -45,6 +46,33 @@ struct EmulatedRig
             deviceLock->exit();
     }
 
+    // Starts the device model from the definitions caches the rigs share, as a player's second start does (see
+    // SeedDefinitionsCache). Rigs that watch the definitions read itself leave it out.
+    void ShareDefinitionsCache()
+    {
+        settings->m_effectDefsDir = testsupport::SeedDefinitionsCache(temp.child("definitions"));
+        settings->m_editorVersion = app::kEditorVersionNumber;
+        sharesDefinitions = true;
+    }
+
+    // For a test that changes the device's names or definitions before it connects: the model reads them from
+    // the device into a cache of the rig's own, which no other rig sees.
+    void StopSharingDefinitions()
+    {
+        settings->m_effectDefsDir = temp.child("own-definitions").getFullPathName() + juce::File::getSeparatorString();
+        sharesDefinitions = false;
+    }
+
+    // Offers this rig's caches to later rigs once the definitions and cab names are read, before the test changes
+    // anything.
+    void PublishDefinitionsCache() const
+    {
+        if (sharesDefinitions && device->AreCabNamesAvailable()
+            && !device->IsOperationRunning(device::OP_QUERY_ALL_PARAM_DEFINITIONS)
+            && !device->IsOperationRunning(device::OP_REFRESH_CAB_NAMES))
+            testsupport::PublishDefinitionsCache(temp.child("definitions"));
+    }
+
     // Repeats step until done() holds or 60 s of real time have passed; step moves the manual clocks on.
     static bool RunUntil(const std::function<bool()>& done, const std::function<void()>& step)
     {
@@ -79,5 +107,6 @@ struct EmulatedRig
     std::unique_ptr<comm::MidiProcessing> engine;
     comm::DeviceLockHolder deviceLock;
     std::unique_ptr<device::KvDeviceManager> device;
+    bool sharesDefinitions = false;
 };
 }

@@ -38,12 +38,14 @@ protected:
         // Whole SysEx, but no cab dump.
         catalogue.files["cabs/refused.syx"] = std::string("\xF0\x00\x01\x74\x10\x7A\xF7", 7);
         rig.settings->GetPropertiesFile()->setValue(online::exchange::kExchangeSiteKey, site.baseUrl());
+        rig.ShareDefinitionsCache();
         window = std::make_unique<mainwindow::MainAppWindow>("Corvane", mwtest::WindowLinksOf(rig));
         ASSERT_TRUE(BeatUntil([this] {
             return window->IsConnected() && rig.device->IsPresetValid()
                    && !rig.device->IsOperationRunning(device::OP_INITIALIZATION)
                    && rig.device->GetActiveOperationCount() == 0;
         }));
+        rig.PublishDefinitionsCache();
         exchange = window->GetContent()->GetExchangeWindow();
         ASSERT_NE(exchange, nullptr);
     }

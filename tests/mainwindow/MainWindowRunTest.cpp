@@ -43,6 +43,7 @@ protected:
 
     void OpenWindow()
     {
+        rig->ShareDefinitionsCache();
         auto links = mwtest::WindowLinksOf(*rig);
         window = std::make_unique<MainAppWindow>("Corvane", links);
         statuses = std::make_unique<StatusLog>(*rig->device);
@@ -111,6 +112,7 @@ TEST_F(MainWindowRun, IdentifiesAndInitialisesTheEmulatedKestrel)
 {
     Open(1);
     ASSERT_TRUE(BeatUntil([this] { return Initialized(); }));
+    rig->PublishDefinitionsCache();
     EXPECT_TRUE(window->IsConnected());
     EXPECT_TRUE(rig->device->IsVersionKnown());
     EXPECT_EQ(rig->device->GetFirmware().model, 16);
@@ -122,6 +124,7 @@ TEST_F(MainWindowRun, VanishedPortShowsDisconnectedAndItsReturnReidentifies)
 {
     Open(1);
     ASSERT_TRUE(BeatUntil([this] { return Initialized(); }));
+    rig->PublishDefinitionsCache();
 
     EXPECT_TRUE(statuses->Saw(app::kStatusQueryDeviceVersionEnd));
     statuses->seen.clear();
@@ -170,6 +173,7 @@ TEST_F(MainWindowRun, TwoDevicesOpenThePickerAndTheSecondCanBeConnected)
                                               [] { juce::MessageManager::getInstance()->runDispatchLoopUntil(5); }));
 
     ASSERT_TRUE(BeatUntil([this] { return Initialized(); }));
+    rig->PublishDefinitionsCache();
     juce::String input;
     rig->engine->GetInputPortName(true, input);
     EXPECT_EQ(input, "Kestrel Virtual 2");
@@ -180,6 +184,7 @@ TEST_F(MainWindowRun, ShowAvailableDevicesLetsGoOfTheDeviceAndScansAgain)
 {
     Open(1);
     ASSERT_TRUE(BeatUntil([this] { return Initialized(); }));
+    rig->PublishDefinitionsCache();
     auto* picker = window->GetContent()->GetDevicePicker();
     ASSERT_FALSE(picker->isVisible());
 
@@ -226,6 +231,7 @@ TEST_F(MainWindowRun, TheUpdateCheckFollowsItsSetting)
         rig->settings->GetPropertiesFile()->setValue("UPDATE_SITE_URL", site.baseUrl());
         OpenWindow();
         ASSERT_TRUE(BeatUntil([this] { return Initialized(); }));
+        rig->PublishDefinitionsCache();
         auto& heartbeat = window->GetHeartbeat();
         ASSERT_TRUE(BeatUntil([&] { return heartbeat.GetCurrentJob() == 0 && heartbeat.GetJobQueue().isEmpty(); }));
         for (int beat = 0; beat < 30; ++beat)

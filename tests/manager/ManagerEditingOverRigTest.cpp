@@ -168,6 +168,7 @@ TEST_F(ManagerEditingOverRig, EmptyCabsRefuseARenameAndClearedCabsAreErasedBySav
     using namespace managerediting;
     static constexpr int kUserCab = 2 * 1024 + 1;
     rig->backend->Device(1).Emulator().WithState([](emulator::DeviceState& s) { s.cabNames[kUserCab] = "Room Mic"; });
+    rig->StopSharingDefinitions();
     Connect();
     ShowFilled(1);
     auto& state = manager->GetTabState(1);

@@ -123,6 +123,8 @@ TEST_F(ManagerImportOverRig, DroppedWavFilesBecomeCabsAndRefusedFilesPlaceNothin
 {
     using namespace managerimport;
     rig->settings->m_irOutputFormat = 1;
+    // The NAM tab lists the models that the definitions read brings: read them from the device.
+    rig->StopSharingDefinitions();
     Connect();
     ShowFilled(1);
     auto& cabs = manager->GetTabState(1);

@@ -42,6 +42,7 @@ protected:
             GTEST_SKIP() << "no X display";
         InstallQuietXErrorHandler();
         rig = std::make_unique<mwtest::EmulatedRig>(1);
+        rig->ShareDefinitionsCache();
     }
 
     void TearDown() override
@@ -65,6 +66,7 @@ protected:
                        && !rig->device->IsOperationRunning(device::OP_REFRESH_PRESET_NAMES);
             },
             [this] { mwtest::BeatWindow(*rig, *window); }));
+        rig->PublishDefinitionsCache();
         manager = window->GetContent()->GetManager();
         ASSERT_NE(manager, nullptr);
         listener.device = rig->device.get();

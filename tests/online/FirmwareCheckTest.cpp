@@ -122,7 +122,7 @@ TEST_F(FirmwareCheck, DeletingAStalledCheckEndsItsFetch)
     check->Start(16, &settings);
     const auto giveUpAt = juce::Time::getMillisecondCounter() + 10000;
     while (site.count("GET", kFirmwarePath) == 0 && juce::Time::getMillisecondCounter() < giveUpAt)
-        juce::Thread::yield();
+        juce::Thread::sleep(1);
     ASSERT_EQ(site.count("GET", kFirmwarePath), 1);
     check.reset();
 }

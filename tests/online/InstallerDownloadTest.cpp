@@ -135,7 +135,7 @@ TEST_F(Downloads, CancelEndsTheDownloadAtItsNextRead)
     download.startThread();
     const auto giveUpAt = juce::Time::getMillisecondCounter() + 20000;
     while (download.GetProgress() == 0.0 && juce::Time::getMillisecondCounter() < giveUpAt)
-        juce::Thread::yield();
+        juce::Thread::sleep(1);
     ASSERT_GT(download.GetProgress(), 0.0);
     download.Cancel();
     ASSERT_TRUE(download.waitForThreadToExit(10000)); // well before the stall ends
@@ -154,7 +154,7 @@ TEST_F(Downloads, DeletingADownloadInFlightEndsIt)
     download->startThread();
     const auto giveUpAt = juce::Time::getMillisecondCounter() + 20000;
     while (download->GetProgress() == 0.0 && juce::Time::getMillisecondCounter() < giveUpAt)
-        juce::Thread::yield();
+        juce::Thread::sleep(1);
     ASSERT_GT(download->GetProgress(), 0.0);
     download.reset();
     EXPECT_FALSE(Target().exists());

@@ -116,7 +116,7 @@ TEST_F(UpdateCheck, DeletingAStalledCheckEndsItsFetch)
     check->Start(kEditorAppId, &settings, { 1, 15, 3 }, { 27, 5, 0 }, {});
     const auto giveUpAt = juce::Time::getMillisecondCounter() + 10000;
     while (site.count("GET", kFeedPath) == 0 && juce::Time::getMillisecondCounter() < giveUpAt)
-        juce::Thread::yield();
+        juce::Thread::sleep(1);
     ASSERT_EQ(site.count("GET", kFeedPath), 1);
     check.reset();
 }

@@ -239,7 +239,7 @@ bool DownloadEnds(const LUMFirmwareUpdate& update)
 {
     const auto giveUpAt = juce::Time::getMillisecondCounter() + 30000;
     while (update.GetDownloadedData() == nullptr && juce::Time::getMillisecondCounter() < giveUpAt)
-        juce::Thread::yield();
+        juce::Thread::sleep(1);
     return update.GetDownloadedData() != nullptr;
 }
 }
@@ -286,7 +286,7 @@ TEST(LUMFirmwareUpdate, TheDownloadIsWatchedEachTick)
     while (update.GetProgressLabel()->getText() != "Processing..." && juce::Time::getMillisecondCounter() < giveUpAt)
     {
         update.timerCallback(0);
-        juce::Thread::yield();
+        juce::Thread::sleep(1);
     }
     EXPECT_EQ(update.GetProgressLabel()->getText(), "Processing...");
     EXPECT_FALSE(update.GetProgressCancelButton()->isEnabled());

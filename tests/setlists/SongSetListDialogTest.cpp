@@ -47,7 +47,7 @@ protected:
         while (dialog.IsJobRunning() && juce::Time::getMillisecondCounter() < end)
         {
             dialog.UpdateFromDevice(0, 0, false);
-            juce::Thread::yield();
+            juce::Thread::sleep(1);
         }
         return !dialog.IsJobRunning();
     }
@@ -209,7 +209,7 @@ bool BeatUntil(SongSetListDlg& dialog, const std::function<bool()>& done)
     while (!done() && juce::Time::getMillisecondCounter() < end)
     {
         dialog.UpdateFromDevice(0, 0, false);
-        juce::Thread::yield();
+        juce::Thread::sleep(1);
     }
     return done();
 }

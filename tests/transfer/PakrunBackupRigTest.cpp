@@ -122,7 +122,7 @@ protected:
                && juce::Time::getMillisecondCounter() < end)
         {
             engine->notify();
-            juce::Thread::yield();
+            engine->WaitForPass(1); // the unit's own thread takes requests in without a signal: look again soon
         }
     }
 

@@ -39,6 +39,7 @@ protected:
         if (std::getenv("DISPLAY") == nullptr)
             GTEST_SKIP() << "no X display";
         XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+        UseModelWithSharedDefinitions();
         effects::LoadEffectLayouts(layouts, effects::CompiledInLayouts(), prompts);
         paramctrl::ControlManagerServices services;
         services.skin = &LevelingSkin();
@@ -54,6 +55,7 @@ protected:
             testsupport::WaitUntilEngineIdle(*engine);
             return manager->IsPresetValid() && manager->GetActiveOperationCount() == 0;
         }));
+        PublishDefinitions();
         panels::leveling::LevelingLinks links;
         links.skin = &LevelingSkin();
         links.device = manager.get();
