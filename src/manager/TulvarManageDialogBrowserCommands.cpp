@@ -67,16 +67,43 @@ bool TulvarManageDialog::RunBrowserCommand(int id)
     const bool shown = isVisible();
     switch (id)
     {
-        case 2204: if (shown) m_browser->SelectRows(filebrowser::BrowserSelectAll); return true;
-        case 2205: if (shown) m_browser->SelectRows(filebrowser::BrowserSelectNone); return true;
-        case 2206: if (shown) m_browser->SelectRows(filebrowser::BrowserSelectInverse); return true;
-        case 2207: if (shown) m_browser->ChangeSelectedFavourites(filebrowser::FavouriteChange::Mark); return true;
-        case 2208: if (shown) m_browser->ChangeSelectedFavourites(filebrowser::FavouriteChange::Unmark); return true;
-        case 2209: if (shown) m_browser->ChangeSelectedFavourites(filebrowser::FavouriteChange::Toggle); return true;
-        case 2210: if (shown) m_browser->ClearFavourites(); return true;
-        case 2211: if (shown) m_browser->SetFavouritesOnly(!m_browser->favouritesOnly); return true;
+        case 2204:
+            if (shown)
+                m_browser->SelectRows(filebrowser::BrowserSelectAll);
+            return true;
+        case 2205:
+            if (shown)
+                m_browser->SelectRows(filebrowser::BrowserSelectNone);
+            return true;
+        case 2206:
+            if (shown)
+                m_browser->SelectRows(filebrowser::BrowserSelectInverse);
+            return true;
+        case 2207:
+            if (shown)
+                m_browser->ChangeSelectedFavourites(filebrowser::FavouriteChange::Mark);
+            return true;
+        case 2208:
+            if (shown)
+                m_browser->ChangeSelectedFavourites(filebrowser::FavouriteChange::Unmark);
+            return true;
+        case 2209:
+            if (shown)
+                m_browser->ChangeSelectedFavourites(filebrowser::FavouriteChange::Toggle);
+            return true;
+        case 2210:
+            if (shown)
+                m_browser->ClearFavourites();
+            return true;
+        case 2211:
+            if (shown)
+                m_browser->SetFavouritesOnly(!m_browser->favouritesOnly);
+            return true;
         case 2212: SetAutoAudition(!m_browser->autoAudition); return true;
-        case 2215: if (shown) m_browser->RemoveSelected(); return true;
+        case 2215:
+            if (shown)
+                m_browser->RemoveSelected();
+            return true;
         case 2216:
             if (shown)
                 m_browser->ClearList();
@@ -136,7 +163,8 @@ void TulvarManageDialog::SaveBrowserAsBank()
     std::vector<const BROWSER_DATA*> shown;
     for (const auto& entry : entries)
         shown.push_back(entry.get());
-    const int model = m_links.device != nullptr && m_links.device->GetModelId() != 0 ? m_links.device->GetModelId() : 16;
+    const int model =
+        m_links.device != nullptr && m_links.device->GetModelId() != 0 ? m_links.device->GetModelId() : 16;
     const auto image =
         filebrowser::BuildBankImage(shown, m_browser->currentList == BrowserListComponent::kNamList, model);
     if (image.invalidNamEntries > 0)

@@ -158,7 +158,8 @@ TEST(BrowserBank, NamEntriesAreReaddressedToConsecutiveSlots)
     const char* const names[] = { "First", "Third", "Fourth" };
     for (int slot = 0; slot < 3; ++slot)
     {
-        const juce::MemoryBlock one(static_cast<const char*>(image.bytes.getData()) + (size_t) slot * LUM_NAM::kNamTransferSize,
+        const juce::MemoryBlock one(static_cast<const char*>(image.bytes.getData())
+                                        + (size_t) slot * LUM_NAM::kNamTransferSize,
                                     LUM_NAM::kNamTransferSize);
         LUM_NAM::NAM_MODEL model {};
         juce::uint8 bank = 99;
