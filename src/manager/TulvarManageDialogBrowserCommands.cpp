@@ -5,6 +5,7 @@
 #include "app/UiPrompts.h"
 #include "device/KvDeviceManager.h"
 #include "filebrowser/BrowserBank.h"
+#include "filebrowser/BrowserTrace.h"
 #include "manager/TulvarManageDialog.h"
 #include "nam/NamModel.h"
 
@@ -130,6 +131,7 @@ void TulvarManageDialog::ToggleBrowserPanel()
         position = m_splitter->defaultPosition > 0.0 ? m_splitter->defaultPosition : kBrowserDefaultFraction;
     m_splitter->SetPosition(true, position);
     LayoutPanes();
+    filebrowser::AnnounceBrowser(m_browser != nullptr && m_browser->getWidth() > 0 ? "pane open" : "pane hidden");
 }
 
 // Banks hold at most 128 entries unless Shift is held; NAM models are addressed to slots 0, 1, ... in order.

@@ -54,7 +54,8 @@ TEST_F(ManagerOverRig, BrowserMenuCommandsActOnTheShownList)
     ASSERT_NE(browser, nullptr);
     const char* names[] = { "Delta", "alpha", "Charlie", "bravo" };
     for (const auto* name : names)
-        browser->AddEntry(BrowserListComponent::kCabList, CabRecord(name, folder.get().getChildFile(name).getFullPathName()));
+        browser->AddEntry(BrowserListComponent::kCabList,
+                          CabRecord(name, folder.get().getChildFile(name).getFullPathName()));
     browser->SortList(filebrowser::BrowserSortNone);
     const auto snapshot = [this] { return manager->GetSnapshot(); };
     EXPECT_EQ(snapshot().browserItemCount, 4);
@@ -148,8 +149,8 @@ TEST_F(ManagerOverRig, AutoAuditionSendsTheSelectedCabToTheChosenScratchpad)
             ir::GetCabIrName(static_cast<const uint32_t*>(image.getData()), name);
         return name.trim();
     };
-    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return scratchpadName().isNotEmpty(); },
-                                              [this] { BeatWithMessages(); }));
+    ASSERT_TRUE(
+        mwtest::EmulatedRig::RunUntil([&] { return scratchpadName().isNotEmpty(); }, [this] { BeatWithMessages(); }));
     EXPECT_EQ(scratchpadName(), "Audition Cab");
 
     // Bank > Save As... writes the list as one cab bank, ".syx" appended to the chosen name.
