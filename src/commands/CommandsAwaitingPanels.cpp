@@ -1,4 +1,5 @@
 #include "commands/CommandsAwaitingPanels.h"
+#include <vector>
 
 namespace commands
 {
@@ -11,12 +12,8 @@ struct AwaitedPanel
     const char* panel;
 };
 
-const AwaitedPanel kAwaitedPanels[] = {
-    { 2200, 2200, "manager" },
-    { 2203, 2224, "manager" },
-    { 2230, 2231, "manager" },
-    { 2497, 2508, "manager" },
-};
+// Every command's panel has landed; a command added before its panel is listed here until it does.
+const std::vector<AwaitedPanel> kAwaitedPanels {};
 }
 
 std::optional<juce::String> PanelAwaitedBy(int id)

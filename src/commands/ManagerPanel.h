@@ -32,5 +32,8 @@ public:
     virtual void OpenBrowserFolder() = 0;
     // Browser > Bank > Open...: one chosen ".syx" file is scanned into the shown list.
     virtual void OpenBrowserFile() = 0;
+    // The Browser menu's other commands (Show / Hide, Save As..., Show in Folder, favourites, selection,
+    // clearing, sorts, Auto-Audition, the audition scratchpad); false for an id it does not run.
+    virtual bool RunBrowserCommand(int id) = 0;
 };
 }

@@ -6,11 +6,18 @@ namespace
 {
 constexpr int kOpenBrowserFolder = 2201;
 constexpr int kOpenBrowserFile = 2202;
+
+// Show / Hide, Save As..., the favourites, selection, clearing, sort, Auto-Audition and scratchpad commands.
+bool IsPaneCommand(int id)
+{
+    return id == 2200 || (id >= 2203 && id <= 2212) || (id >= 2215 && id <= 2222) || id == 2224 || id == 2230
+           || id == 2231 || (id >= 2497 && id <= 2508);
+}
 }
 
 bool NexoCommandTarget::HasBrowserHandler(int id) const
 {
-    return m_manager != nullptr && (id == kOpenBrowserFolder || id == kOpenBrowserFile);
+    return m_manager != nullptr && (id == kOpenBrowserFolder || id == kOpenBrowserFile || IsPaneCommand(id));
 }
 
 // The manager's browser commands act on the window's browser list.
@@ -20,8 +27,10 @@ bool NexoCommandTarget::PerformBrowserCommand(int id)
         return false;
     if (id == kOpenBrowserFolder)
         m_manager->OpenBrowserFolder();
-    else
+    else if (id == kOpenBrowserFile)
         m_manager->OpenBrowserFile();
+    else
+        m_manager->RunBrowserCommand(id);
     return true;
 }
 }

@@ -118,6 +118,8 @@ void BrowserListComponent::SortList(int mode)
         row.name = m_shown[i]->name;
         row.tooltip = m_shown[i]->path;
         row.dragEnabled = true;
+        // Favourites show in bold.
+        row.bold = m_shown[i]->favourite;
         items.add(&row);
     }
     if (list != nullptr)
@@ -162,4 +164,96 @@ void BrowserListComponent::SetClearButton(std::unique_ptr<juce::Button> button)
     clearButton->addListener(this);
     addAndMakeVisible(clearButton.get());
     clearButton->toFront(false);
+}
+
+filebrowser::BrowserEntries& BrowserListComponent::ShownList()
+{
+    return m_entries[(size_t) juce::jlimit(0, kListCount - 1, currentList)];
+}
+
+std::vector<juce::uint32> BrowserListComponent::SelectedEntryIds() const
+{
+    std::vector<juce::uint32> ids;
+    if (list == nullptr)
+        return ids;
+    for (const int index : list->GetSelectedIndices())
+        if (const auto* item = list->ItemAt(index))
+            ids.push_back((juce::uint32) item->number);
+    return ids;
+}
+
+int BrowserListComponent::CountRows(bool selectedOnly) const
+{
+    if (list == nullptr)
+        return 0;
+    return selectedOnly ? list->GetSelectedIndices().size() : (int) m_shown.size();
+}
+
+BROWSER_DATA* BrowserListComponent::FindEntry(juce::uint32 id)
+{
+    for (auto& entry : ShownList())
+        if (entry->entryId == id)
+            return entry.get();
+    return nullptr;
+}
+
+void BrowserListComponent::SelectRows(int mode)
+{
+    if (list == nullptr)
+        return;
+    const int count = (int) m_rows.size();
+    std::vector<bool> selected((size_t) count, false);
+    std::vector<bool> blank((size_t) count, false);
+    for (const int index : list->GetSelectedIndices())
+        if (index >= 0 && index < count)
+            selected[(size_t) index] = true;
+    for (int i = 0; i < count; ++i)
+        blank[(size_t) i] = m_rows[(size_t) i].IsBlank();
+    const auto after = filebrowser::SelectionAfter(selected, blank, mode);
+    for (int i = 0; i < count; ++i)
+        if (after[(size_t) i] != selected[(size_t) i])
+            list->SetCellSelected(i, after[(size_t) i], false, false);
+    if (listener != nullptr)
+        listener->BrowserSelectionChanged();
+}
+
+void BrowserListComponent::ChangeSelectedFavourites(filebrowser::FavouriteChange change)
+{
+    filebrowser::ChangeFavourites(ShownList(), SelectedEntryIds(), change);
+    RebuildKeepingScroll();
+}
+
+void BrowserListComponent::ClearFavourites()
+{
+    filebrowser::ClearFavourites(ShownList());
+    favouritesOnly = false;
+    RebuildKeepingScroll();
+}
+
+void BrowserListComponent::SetFavouritesOnly(bool only)
+{
+    favouritesOnly = only;
+    SortList(filebrowser::BrowserSortNone);
+}
+
+void BrowserListComponent::RemoveSelected()
+{
+    filebrowser::RemoveEntries(ShownList(), SelectedEntryIds());
+    RebuildKeepingScroll();
+}
+
+void BrowserListComponent::RebuildKeepingScroll()
+{
+    if (list == nullptr)
+    {
+        SortList(filebrowser::BrowserSortNone);
+        return;
+    }
+    const auto position = list->GetViewport().getViewPosition();
+    const auto selected = SelectedEntryIds();
+    SortList(filebrowser::BrowserSortNone);
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        if (std::find(selected.begin(), selected.end(), (juce::uint32) m_rows[i].number) != selected.end())
+            list->SetCellSelected((int) i, true, false, false);
+    list->GetViewport().setViewPosition(position);
 }

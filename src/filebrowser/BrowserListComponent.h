@@ -1,7 +1,7 @@
 #pragma once
 #include "controls/list/LumScrollableListCtrl.h"
 #include "controls/readout/KestrelReadout.h"
-#include "filebrowser/BrowserRows.h"
+#include "filebrowser/BrowserActions.h"
 #include "skin/LUMResizableComponent.h"
 #include "skin/SkinManager.h"
 #include <array>
@@ -58,6 +58,21 @@ public:
     // Sorts the shown list (modes 1 to 4, filebrowser::BrowserSortMode) and rebuilds its rows from the
     // entries that match the search and the favourites filter; 0 only rebuilds.
     void SortList(int mode);
+    // The ids of the selected rows' entries, in row order.
+    std::vector<juce::uint32> SelectedEntryIds() const;
+    // The rows of the shown list, or only the selected ones.
+    int CountRows(bool selectedOnly) const;
+    // The shown list's entry of that id, or null.
+    BROWSER_DATA* FindEntry(juce::uint32 id);
+    // Select > All (1), None (0), Inverse (-1).
+    void SelectRows(int mode);
+    // The favourites commands over the selected rows; the rows are rebuilt when only favourites show.
+    void ChangeSelectedFavourites(filebrowser::FavouriteChange change);
+    // Unmarks every entry of the shown list and shows every row again.
+    void ClearFavourites();
+    void SetFavouritesOnly(bool only);
+    // Deletes the selected rows' entries from the shown list, keeping the scroll position.
+    void RemoveSelected();
     // True opens the search editor and hides the clear button; false closes the editor when open.
     void SetSearchEditing(bool editing);
     juce::String GetSearchText() const;
@@ -66,6 +81,10 @@ public:
 
     int currentList = kPresetList;
     bool favouritesOnly = false;
+    // While set, a change of the selection asks the listener to audition the first selected entry.
+    bool autoAudition = false;
+    // The cab scratchpad auditions go to, 0 to 15.
+    int scratchpadIndex = 0;
     Listener* listener = nullptr;
 
     juce::Colour backgroundColour { 0xFF555555 };
@@ -87,6 +106,9 @@ protected:
 
 private:
     void LoadSkin(const skin::SkinManager* skin);
+    filebrowser::BrowserEntries& ShownList();
+    // Rebuilds the rows and scrolls back to where the list was.
+    void RebuildKeepingScroll();
 
     std::array<filebrowser::BrowserEntries, kListCount> m_entries;
     std::vector<const BROWSER_DATA*> m_shown;

@@ -24,6 +24,7 @@
 namespace app
 {
 class KvGlobalConfiguration;
+class Launcher;
 class LanguageManager;
 }
 
@@ -45,6 +46,8 @@ struct ManagerLinks : appui::PanelServices
     juce::ApplicationCommandManager* commandManager = nullptr;
     // Fills the browser from disk.
     filebrowser::BrowserChooserDlg* scanDialog = nullptr;
+    // Opens a browser entry's folder; the system's launcher when null.
+    app::Launcher* launcher = nullptr;
 };
 
 // The librarian window over the device's memory: four tabs (presets, standard and Velvet user cabs, Lumen user
@@ -55,7 +58,8 @@ class TulvarManageDialog : public juce::Component,
                            public juce::Button::Listener,
                            private juce::Timer,
                            public skin::LUMResizableComponent,
-                           public commands::ManagerPanel
+                           public commands::ManagerPanel,
+                           public BrowserListComponent::Listener
 {
 public:
     static constexpr int kTabCount = 4;
@@ -75,6 +79,30 @@ public:
     void ShowAuditionHelp() override;
     void OpenBrowserFolder() override;
     void OpenBrowserFile() override;
+    bool RunBrowserCommand(int id) override;
+
+    // BrowserListComponent::Listener: with Auto-Audition on, the first selected entry is auditioned at the next
+    // heartbeat.
+    bool BrowserSelectionChanged() override;
+
+    // The Browser menu's commands over the browser pane.
+    // Show / Hide: collapses the pane, or opens it where it was.
+    void ToggleBrowserPanel();
+    // Bank > Save As...: the shown list written as one ".syx" bank file.
+    void SaveBrowserAsBank();
+    // Show in Folder: the folder of the one selected entry, through the launcher.
+    void ShowBrowserEntryInFolder();
+    // Sorts the browser (1 by name, 2 in order added, 3 by date, 4 by file name) and remembers the sort.
+    void SortBrowser(int mode);
+    // Auto-Audition stays off on the NAM tab while the device has no NAM models.
+    void SetAutoAudition(bool on);
+    // The cab scratchpad, 0 to 15, that auditions go to; kept in the settings.
+    void SetScratchpadIndex(int index);
+    // Whether the shown tab's entries can be auditioned on the device.
+    bool CanAudition() const;
+    // Sends an asked-for audition to the device: presets to the edit buffer, cabs to the chosen scratchpad, NAM
+    // models to the NAM scratchpad. The heartbeat calls it while the window shows.
+    void ServeAuditionRequest();
 
     // CLOSE: false when the user kept the window open. While a save runs it is paused for the stop question;
     // stopping lets the worker end at its next wait.
@@ -276,6 +304,11 @@ private:
     std::set<int> m_pendingCells;
     std::set<int> m_savedCells;
     juce::Component::SafePointer<juce::Component> m_lastFocused;
+    filebrowser::BrowserSortRecord m_sortRecord;
+    // The pane's place before Show / Hide collapsed it; 0 when none was kept.
+    double m_browserFraction = 0.0;
+    juce::uint32 m_auditionEntryId = 0;
+    bool m_auditionPending = false;
     // The model byte the tabs' empty images were made for.
     juce::uint8 m_emptyImagesModel = 0;
 };

@@ -42,6 +42,7 @@ void TulvarManageDialog::BuildBrowserPane(const juce::XmlElement& section)
 
     m_browser = std::make_unique<paramctrl::KvBrowserList>(m_links.skin);
     m_browser->setName("BrowserList");
+    m_browser->listener = this;
     m_widgets["BrowserList"] = m_browser.get();
     // Its rows are dragged onto the device list's cells.
     if (m_browser->list != nullptr)
@@ -82,6 +83,10 @@ void TulvarManageDialog::PlaceSplitterForTab()
         m_browser->currentList = m_currentTab;
         m_browser->favouritesOnly = false;
         m_browser->SortList(filebrowser::BrowserSortNone);
+        // Auditions belong to the tab they were asked on.
+        m_auditionPending = false;
+        SetAutoAudition(m_browser->autoAudition);
+        SetScratchpadIndex(m_links.settings != nullptr ? m_links.settings->m_browserScratchpad : 0);
         filebrowser::AnnounceBrowser("pane shows list " + juce::String(m_currentTab));
     }
 }

@@ -24,6 +24,15 @@ commands::ManagerSnapshot TulvarManageDialog::GetSnapshot() const
 {
     commands::ManagerSnapshot snapshot;
     snapshot.scratchpadIndex = m_links.settings != nullptr ? juce::jmax(0, m_links.settings->m_browserScratchpad) : 0;
+    snapshot.autoAuditionEnabled = CanAudition();
+    if (m_browser == nullptr)
+        return snapshot;
+    snapshot.browserItemCount = m_browser->CountRows(false);
+    snapshot.selectedBrowserItems = m_browser->CountRows(true);
+    snapshot.showsOnlyFavorites = m_browser->favouritesOnly;
+    snapshot.autoAudition = m_browser->autoAudition;
+    snapshot.sortOrder = m_sortRecord.mode;
+    snapshot.sortStillValid = m_sortRecord.Ticks(m_sortRecord.mode, snapshot.browserItemCount);
     return snapshot;
 }
 

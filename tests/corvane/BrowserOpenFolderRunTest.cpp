@@ -63,7 +63,7 @@ void PressManageCabs(Display* display)
 
 // The player fills the cab browser from a folder: Manage Cabs (ctrl + shift + M), the Browser button's menu,
 // Open Folder..., Choose Folder, the chooser's Open at the folder it starts in; the scan counts the folder's IRs
-// and WAV channels and OK shows them in the browser pane.
+// and WAV channels and OK shows them in the browser pane; Show / Hide of the same menu then collapses the pane.
 TEST_F(EditorRun, BrowserOpenFolderListsTheFoldersCabs)
 {
     const auto folder = ConfigHome().getSiblingFile("browsercabs");
@@ -102,22 +102,27 @@ TEST_F(EditorRun, BrowserOpenFolderListsTheFoldersCabs)
         return OnScreen(dialog + juce::Point<int>(juce::roundToInt(x * scale), juce::roundToInt(y * scale)));
     };
 
-    // The Browser button (496, 15, 58 x 26 in the dialog) opens its menu; the first enabled row is Open Folder...
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            std::set<Window> known;
-            for (const auto& window : finder.WindowsOf(m_pid))
-                known.insert(window.first);
-            editortest::ClickAt(display, inDialog(525, 28));
-            const auto menu = editortest::WaitForNewWindow(finder, m_pid, main, known, 5000);
-            if (menu == 0)
-                return false;
-            editortest::WaitUntilPainted(display, menu, 5000);
-            editortest::PressKey(display, XK_Down);
-            editortest::PressKey(display, XK_Return);
-            return editortest::PollFor([&] { return Announced("Browser: scan dialog waits for a folder"); }, 5000);
-        },
-        60000, 0))
+    // The Browser button (496, 15, 58 x 26 in the dialog) opens its menu; the player walks down to the row'th
+    // enabled row (1: Show / Hide, 2: Open Folder...) and chooses it.
+    const auto chooseFromBrowserMenu = [&](int row, const char* announced) {
+        return editortest::PollFor(
+            [&] {
+                std::set<Window> known;
+                for (const auto& window : finder.WindowsOf(m_pid))
+                    known.insert(window.first);
+                editortest::ClickAt(display, inDialog(525, 28));
+                const auto menu = editortest::WaitForNewWindow(finder, m_pid, main, known, 5000);
+                if (menu == 0)
+                    return false;
+                editortest::WaitUntilPainted(display, menu, 5000);
+                for (int step = 0; step < row; ++step)
+                    editortest::PressKey(display, XK_Down);
+                editortest::PressKey(display, XK_Return);
+                return editortest::PollFor([&] { return Announced(announced); }, 5000);
+            },
+            60000, 0);
+    };
+    ASSERT_TRUE(chooseFromBrowserMenu(2, "Browser: scan dialog waits for a folder"))
         << "Open Folder... never opened the scan dialog\n"
         << log();
 
@@ -164,5 +169,8 @@ TEST_F(EditorRun, BrowserOpenFolderListsTheFoldersCabs)
         30000, 0))
         << "OK never filled the browser\n"
         << log();
+
+    // Browser > Show / Hide collapses the pane.
+    EXPECT_TRUE(chooseFromBrowserMenu(1, "Browser: pane hidden")) << "Show / Hide left the pane open\n" << log();
     EXPECT_EQ(QuitAndWait(), 0) << log();
 }

@@ -4,8 +4,9 @@
 
 namespace mainwindow::requests
 {
-// The manager window's heartbeat visit: while it shows, its status line follows the list's selection. The window
-// sends its requests through its own worker, so there are no replies to collect.
+// The manager window's heartbeat visit: while it shows, its status line follows the list's selection and an
+// audition the browser asked for goes to the device. The window sends its requests through its own worker and
+// the device model, so there are no replies to collect.
 class ManagerVisit : public PanelVisit
 {
 public:
@@ -13,8 +14,10 @@ public:
 
     void VisitConnected(const VisitTick&) override
     {
-        if (m_manager.isVisible())
-            m_manager.UpdateSelectionStatus();
+        if (!m_manager.isVisible())
+            return;
+        m_manager.UpdateSelectionStatus();
+        m_manager.ServeAuditionRequest();
     }
     void CollectReplies() override {}
 
