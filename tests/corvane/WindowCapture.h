@@ -112,8 +112,7 @@ public:
     WindowCapture(Display* display, Window window)
     {
         XWindowAttributes attributes {};
-        if (XGetWindowAttributes(display, window, &attributes) == 0 || attributes.width <= 0
-            || attributes.height <= 0)
+        if (XGetWindowAttributes(display, window, &attributes) == 0 || attributes.width <= 0 || attributes.height <= 0)
             return;
         const auto width = static_cast<unsigned>(attributes.width);
         const auto height = static_cast<unsigned>(attributes.height);
