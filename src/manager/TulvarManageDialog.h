@@ -79,6 +79,8 @@ public:
     void ShowAuditionHelp() override;
     void OpenBrowserFolder() override;
     void OpenBrowserFile() override;
+    // Where a file chooser starts: the folder a setting keeps (made when missing), or the chooser's own default.
+    juce::File ChooserStart(juce::String app::KvGlobalConfiguration::*folder) const;
     bool RunBrowserCommand(int id) override;
 
     // BrowserListComponent::Listener: with Auto-Audition on, the first selected entry is auditioned at the next

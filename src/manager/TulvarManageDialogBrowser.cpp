@@ -115,21 +115,23 @@ void TulvarManageDialog::OpenBrowserFolder()
     StartBrowserScan({});
 }
 
+juce::File TulvarManageDialog::ChooserStart(juce::String app::KvGlobalConfiguration::*folder) const
+{
+    if (m_links.settings == nullptr)
+        return {};
+    auto& path = m_links.settings->*folder;
+    app::EnsureExistingFolder(path);
+    return juce::File::isAbsolutePath(path) ? juce::File(path) : juce::File();
+}
+
 // A bank file is split into its entries: the scan keeps bank files on.
 void TulvarManageDialog::OpenBrowserFile()
 {
     if (m_links.prompts == nullptr || m_browser == nullptr)
         return;
-    juce::String start;
-    if (m_links.settings != nullptr)
-    {
-        app::EnsureExistingFolder(m_links.settings->m_mruDirImport);
-        start = m_links.settings->m_mruDirImport;
-    }
     juce::File chosen;
     if (m_links.prompts->ChooseFile(app::UiPrompts::ChooserMode::OpenFile, Translated(22, "Import Preset"),
-                                    juce::File::isAbsolutePath(start) ? juce::File(start) : juce::File(), "*.syx",
-                                    chosen))
+                                    ChooserStart(&app::KvGlobalConfiguration::m_mruDirImport), "*.syx", chosen))
         StartBrowserScan({ chosen.getFullPathName() });
 }
 

@@ -149,16 +149,9 @@ void TulvarManageDialog::SaveBrowserAsBank()
                                      this);
         return;
     }
-    juce::String start;
-    if (m_links.settings != nullptr)
-    {
-        app::EnsureExistingFolder(m_links.settings->m_mruDirectory);
-        start = m_links.settings->m_mruDirectory;
-    }
     juce::File chosen;
     if (!m_links.prompts->ChooseFile(app::UiPrompts::ChooserMode::SaveFile, Translated(114, "Save As Bank"),
-                                     juce::File::isAbsolutePath(start) ? juce::File(start) : juce::File(), "*.syx",
-                                     chosen))
+                                     ChooserStart(&app::KvGlobalConfiguration::m_mruDirectory), "*.syx", chosen))
         return;
     const auto path = filebrowser::BankFilePath(chosen.getFullPathName());
 

@@ -58,6 +58,18 @@ protected:
 
     // The model with fake workers driven by `script`.
     void UseFakeWorkers() { UseModel<FakeWorkerModel>(script); }
+
+    // Fake workers over an identified device whose 128 NAM slots are empty but slot 3 ("Factory Model"), with
+    // its NAM list read.
+    bool IdentifyWithOneFactoryNamModel()
+    {
+        UseFakeWorkers();
+        if (!Identify())
+            return false;
+        for (int slot = 0; slot <= 128; ++slot)
+            script.namModels.add(MakeNamModel(slot == 3 ? "Factory Model" : "<EMPTY>"));
+        return manager->RefreshNamModels() && RunToEnd(device::OP_REFRESH_NAM_MODELS);
+    }
     ~DeviceModelFixture() override { manager.reset(); }
 
     // Pumps like the heartbeat until done() holds (bounded in real time). While moveClock() holds, the

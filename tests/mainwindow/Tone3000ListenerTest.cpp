@@ -45,12 +45,7 @@ class Tone3000Host : public devicetest::DeviceModelFixture
 protected:
     void SetUp() override
     {
-        UseFakeWorkers();
-        ASSERT_TRUE(Identify());
-        for (int slot = 0; slot <= 128; ++slot)
-            script.namModels.add(devicetest::MakeNamModel(slot == 3 ? "Factory Model" : "<EMPTY>"));
-        ASSERT_TRUE(manager->RefreshNamModels());
-        ASSERT_TRUE(RunToEnd(device::OP_REFRESH_NAM_MODELS));
+        ASSERT_TRUE(IdentifyWithOneFactoryNamModel());
         view.setSize(1280, 932);
         host = MakeHost(manager.get());
     }

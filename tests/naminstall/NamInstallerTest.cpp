@@ -86,15 +86,7 @@ namtest::NamDocument Named(const juce::String& name, int seed)
 class NamInstaller : public devicetest::DeviceModelFixture
 {
 protected:
-    void SetUp() override
-    {
-        UseFakeWorkers();
-        ASSERT_TRUE(Identify());
-        for (int slot = 0; slot <= 128; ++slot)
-            script.namModels.add(devicetest::MakeNamModel(slot == 3 ? "Factory Model" : "<EMPTY>"));
-        ASSERT_TRUE(manager->RefreshNamModels());
-        ASSERT_TRUE(RunToEnd(device::OP_REFRESH_NAM_MODELS));
-    }
+    void SetUp() override { ASSERT_TRUE(IdentifyWithOneFactoryNamModel()); }
 
     // Ticks the installer like its timer while the device model runs, until it stops ticking (bounded).
     bool RunInstaller(NamModelInstaller& installer)
