@@ -113,12 +113,18 @@ TEST_F(RemotePictures, AWithdrawnRequestFetchesNothing)
 
 TEST_F(RemotePictures, TheCacheKeepsTheNewest512AndAt48MiB)
 {
-    // Refused addresses fail without the network and are cached as none.
+    // Refused addresses fail without the network and are cached as none. The loads run side by side and end in
+    // any order, so the first one ends before the others start: it is then the oldest.
     int delivered = 0;
     std::vector<ui::ImageLoader::Subscription> handles(513);
-    for (int i = 0; i < 513; ++i)
+    const auto subscribe = [&](int i) {
         loader->subscribe(
             "file:///pictures/" + juce::String(i), 64, [&](const juce::Image&) { ++delivered; }, handles[(size_t) i]);
+    };
+    subscribe(0);
+    ASSERT_TRUE(pumpUntil([&] { return delivered == 1; }, 30000));
+    for (int i = 1; i < 513; ++i)
+        subscribe(i);
     ASSERT_TRUE(pumpUntil([&] { return delivered == 513; }, 30000));
     EXPECT_EQ(loader->cachedCount(), 512);
     bool cached = false;
