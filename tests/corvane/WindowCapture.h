@@ -116,7 +116,9 @@ public:
             return;
         const auto width = static_cast<unsigned>(attributes.width);
         const auto height = static_cast<unsigned>(attributes.height);
-        if (TakeShared(display, window, attributes, width, height))
+        // The root's shared-memory picture leaves out the windows on it (they need not share its depth): the
+        // screen as shown comes through the socket.
+        if (window != attributes.root && TakeShared(display, window, attributes, width, height))
             return;
         image = XGetImage(display, window, 0, 0, width, height, AllPlanes, ZPixmap);
     }
