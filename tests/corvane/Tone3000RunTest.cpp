@@ -128,7 +128,9 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
             if (tools == 0 || !menuBar.StepDown(tools, kTone3000Entry))
                 continue;
             editortest::PressKey(display, XK_Return);
-            if (editortest::PollFor([&] { return Tone3000WindowOf(finder, m_pid) != 0; }, 5000, 20))
+            // The first opening builds the browser, which takes a while on a busy machine; choosing the entry
+            // again meanwhile would close it once it shows.
+            if (editortest::PollFor([&] { return Tone3000WindowOf(finder, m_pid) != 0; }, 20000, 50))
                 return true;
         }
         return false;
