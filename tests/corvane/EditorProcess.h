@@ -17,9 +17,6 @@
 #include <string>
 #include <vector>
 
-// Also X11: after JUCE's GUI headers.
-#include "WindowCapture.h"
-
 extern char** environ;
 
 namespace editortest
@@ -47,10 +44,7 @@ public:
     ~WindowFinder()
     {
         if (m_display != nullptr)
-        {
-            SharedSegments::ForgetDisplay(m_display);
             XCloseDisplay(m_display);
-        }
         XSetErrorHandler(m_previousHandler);
     }
 

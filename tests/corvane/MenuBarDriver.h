@@ -124,8 +124,7 @@ private:
                 if (!mapped())
                     return true;
                 const auto now = PicturePixels(m_display, window);
-                painted = now == before
-                          && std::any_of(now.begin(), now.end(), [](std::uint32_t p) { return (p & 0xffffff) != 0; });
+                painted = now == before && std::any_of(now.begin(), now.end(), [](unsigned long p) { return p != 0; });
                 before = now;
                 return painted;
             },

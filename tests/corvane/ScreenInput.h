@@ -1,6 +1,5 @@
 #pragma once
 #include "EditorProcess.h"
-#include <cstdint>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <functional>
@@ -19,7 +18,20 @@ constexpr unsigned long kSelectedBorder = 0xffbc00;
 class WindowPicture
 {
 public:
-    WindowPicture(Display* display, Window window) : m_capture(display, window), m_image(m_capture.image) {}
+    WindowPicture(Display* display, Window window)
+    {
+        XWindowAttributes attributes {};
+        if (XGetWindowAttributes(display, window, &attributes) != 0)
+            m_image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
+                                static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    }
+    ~WindowPicture()
+    {
+        if (m_image != nullptr)
+            XDestroyImage(m_image);
+    }
+    WindowPicture(const WindowPicture&) = delete;
+    WindowPicture& operator=(const WindowPicture&) = delete;
 
     int Width() const { return m_image != nullptr ? m_image->width : 0; }
     int Height() const { return m_image != nullptr ? m_image->height : 0; }
@@ -47,30 +59,8 @@ public:
         return false;
     }
 
-    // Each row's pixels in the server's format; empty when the window could not be read.
-    std::vector<std::uint32_t> RawPixels() const
-    {
-        std::vector<std::uint32_t> pixels;
-        if (m_image == nullptr)
-            return pixels;
-        pixels.reserve(static_cast<size_t>(Width()) * static_cast<size_t>(Height()));
-        for (int y = 0; y < Height(); ++y)
-        {
-            if (m_image->bits_per_pixel == 32)
-            {
-                const auto* row = reinterpret_cast<const std::uint32_t*>(m_image->data + y * m_image->bytes_per_line);
-                pixels.insert(pixels.end(), row, row + Width());
-            }
-            else
-                for (int x = 0; x < Width(); ++x)
-                    pixels.push_back(static_cast<std::uint32_t>(XGetPixel(m_image, x, y)));
-        }
-        return pixels;
-    }
-
 private:
-    WindowCapture m_capture;
-    XImage* m_image;
+    XImage* m_image = nullptr;
 };
 
 // The lowest band of rows in which runs of colour fill more than a quarter of the picture's width (sampled every
@@ -406,9 +396,15 @@ inline Window StepToNextMenu(WindowFinder& finder, Display* display, pid_t pid, 
 }
 
 // All pixels of a window's picture, to see it change.
-inline std::vector<std::uint32_t> PicturePixels(Display* display, Window window)
+inline std::vector<unsigned long> PicturePixels(Display* display, Window window)
 {
-    return WindowPicture(display, window).RawPixels();
+    const WindowPicture picture(display, window);
+    std::vector<unsigned long> pixels;
+    pixels.reserve(static_cast<size_t>(picture.Width() * picture.Height()));
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            pixels.push_back(picture.At(x, y));
+    return pixels;
 }
 
 // Polls until window's picture is painted and holds still between two looks, at most limitMs.
@@ -418,9 +414,8 @@ inline bool WaitUntilPainted(Display* display, Window window, int limitMs = 2000
     return PollFor(
         [&] {
             const auto now = PicturePixels(display, window);
-            const bool still = now == before && std::any_of(now.begin(), now.end(), [](std::uint32_t p) {
-                                   return (p & 0xffffff) != 0;
-                               });
+            const bool still =
+                now == before && std::any_of(now.begin(), now.end(), [](unsigned long p) { return p != 0; });
             before = now;
             return still;
         },
