@@ -53,6 +53,18 @@ protected:
 
     emulator::RequestTally& Tally() { return Device().Emulator().Tally(); }
 
+    // An identified model that had its definitions cached: nothing is read from the device and nothing asked.
+    void ExpectStartedFromTheCache()
+    {
+        EXPECT_FALSE(manager->IsOperationRunning(device::OP_QUERY_ALL_PARAM_DEFINITIONS));
+        ASSERT_TRUE(RunAll());
+        EXPECT_GT(effects.GetDefinitionCount(), 0);
+        EXPECT_TRUE(manager->AreCabNamesAvailable());
+        EXPECT_EQ(Tally().CommandCount(28), 0);
+        EXPECT_EQ(Tally().CommandCount(31), 0);
+        EXPECT_TRUE(prompts.shown.empty());
+    }
+
     testsupport::TempFolder folder;
     std::unique_ptr<app::KvGlobalConfiguration> settings;
     effects::KvEffectManager firstRun; // the effect model of a first program run
@@ -78,13 +90,7 @@ TEST_F(DeviceSession, TheSecondStartReadsTheDefinitionsFromTheCache)
     StartModel(effects);
     ASSERT_TRUE(Identify());
     ASSERT_TRUE(manager->OnDeviceIdentified());
-    EXPECT_FALSE(manager->IsOperationRunning(device::OP_QUERY_ALL_PARAM_DEFINITIONS));
-    ASSERT_TRUE(RunAll());
-    EXPECT_GT(effects.GetDefinitionCount(), 0);
-    EXPECT_TRUE(manager->AreCabNamesAvailable());
-    EXPECT_EQ(Tally().CommandCount(28), 0);
-    EXPECT_EQ(Tally().CommandCount(31), 0);
-    EXPECT_TRUE(prompts.shown.empty());
+    ExpectStartedFromTheCache();
 }
 
 // Without a settings store the link's folder alone keeps the cache: the second model starts from it.
@@ -110,13 +116,7 @@ TEST_F(DeviceSession, AModelWithoutSettingsKeepsTheCacheInItsLinkedFolder)
 
     Tally().Reset();
     start(effects);
-    EXPECT_FALSE(manager->IsOperationRunning(device::OP_QUERY_ALL_PARAM_DEFINITIONS));
-    ASSERT_TRUE(RunAll());
-    EXPECT_GT(effects.GetDefinitionCount(), 0);
-    EXPECT_TRUE(manager->AreCabNamesAvailable());
-    EXPECT_EQ(Tally().CommandCount(28), 0);
-    EXPECT_EQ(Tally().CommandCount(31), 0);
-    EXPECT_TRUE(prompts.shown.empty());
+    ExpectStartedFromTheCache();
 }
 
 struct FirmwareCase
