@@ -6,6 +6,7 @@
 #include "blockeditor/cabs/CabSlots.h"
 #include "blockeditor/globalscale/ScaleFlow.h"
 #include "blockeditor/library/EditorLibrary.h"
+#include "blockeditor/modifier/ModifierShortcuts.h"
 #include "blockeditor/multiset/BatchLinks.h"
 #include "blockeditor/multiset/ControlMenu.h"
 #include "comm/wire/CommandIds.h"

@@ -109,8 +109,18 @@ TEST_F(EditorRun, CabPickerOpensFromTheCabinetPageRefreshesAndManageOpensTheCabM
     // The page's controls take clicks once the device's operations have ended.
     ASSERT_TRUE(editortest::PollFor(
         [&] {
+            // The picker can take seconds to build its lists on a busy machine: a second click comes only
+            // after a long look, so it cannot land on a picker that was about to show. The preset's first read
+            // can end after the block was chosen and clear the selection: the block is chosen again first.
+            if (pickerShown())
+                return true;
+            if (!cabinetPage())
+            {
+                editortest::ClickAt(display, OnScreen(grid.Centre(2, 4)));
+                editortest::PollFor(cabinetPage, 5000);
+            }
             editortest::ClickAt(display, OnScreen(slotButton));
-            return editortest::PollFor(pickerShown, 5000);
+            return editortest::PollFor(pickerShown, 12000);
         },
         kStartLimitMs, 0))
         << "the cab picker never opened\n"

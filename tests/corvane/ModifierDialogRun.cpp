@@ -87,18 +87,20 @@ TEST_F(EditorRun, ModifierDialogCreatesAndRemovesAKnobsModifier)
         },
         kStartLimitMs);
     ASSERT_TRUE(grid.found) << "the grid never showed the preset\n" << log();
-    bool selected = false;
-    for (int attempt = 0; attempt < 20 && !selected; ++attempt)
-    {
-        editortest::ClickAt(display, OnScreen(grid.Centre(2, 1)));
-        selected = pollPicture(
-            [&](const editortest::WindowPicture& p) {
-                return p.Contains({ grid.TopBorder(2, 1).x - 4, grid.TopBorder(2, 1).y - 2, 8, 4 },
-                                  editortest::kSelectedBorder);
-            },
-            5000);
-    }
-    ASSERT_TRUE(selected) << "the Compressor was not selected\n" << log();
+    const auto compressorSelected = [&](const editortest::WindowPicture& p) {
+        return p.Contains({ grid.TopBorder(2, 1).x - 4, grid.TopBorder(2, 1).y - 2, 8, 4 },
+                          editortest::kSelectedBorder);
+    };
+    const auto selectCompressor = [&] {
+        for (int attempt = 0; attempt < 20; ++attempt)
+        {
+            editortest::ClickAt(display, OnScreen(grid.Centre(2, 1)));
+            if (pollPicture(compressorSelected, 5000))
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(selectCompressor()) << "the Compressor was not selected\n" << log();
 
     const auto knob = OnScreen(modifierdialogrun::FirstKnob(grid));
 
@@ -108,11 +110,17 @@ TEST_F(EditorRun, ModifierDialogCreatesAndRemovesAKnobsModifier)
         panel = modifierdialogrun::DialogPanel(p);
         return !panel.isEmpty();
     };
-    for (int attempt = 0; attempt < 10 && panel.isEmpty(); ++attempt)
+    // The preset's first read can end after the click above and clear the selection, leaving no page under the
+    // knob's place: the block is selected again before the next try.
+    for (int attempt = 0; attempt < 8 && panel.isEmpty(); ++attempt)
     {
+        if (!compressorSelected(editortest::WindowPicture(display, main)))
+        {
+            ASSERT_TRUE(selectCompressor()) << "the Compressor was not selected again\n" << log();
+        }
         editortest::ClickAt(display, knob);
         editortest::PressKey(display, XK_m);
-        pollPicture(dialogOpen, 5000);
+        pollPicture(dialogOpen, 8000);
     }
     ASSERT_FALSE(panel.isEmpty()) << "M on the knob did not open the modifier dialog\n" << log();
     const double dialogScale = panel.getWidth() / 750.0;
@@ -128,11 +136,15 @@ TEST_F(EditorRun, ModifierDialogCreatesAndRemovesAKnobsModifier)
                 pixels.push_back(p.At(at.x + x, at.y + y));
         return pixels;
     };
+    // Keys sent before the list's pop-up takes them are lost and pick nothing new: the same row is picked again
+    // while the shown source has not changed.
     const auto pickAndWait = [&](int row) {
         const auto before = sourceShown(editortest::WindowPicture(display, main));
-        if (!modifierdialogrun::PickSource(finder, m_pid, main, sourceList, row))
-            return false;
-        return pollPicture([&](const editortest::WindowPicture& p) { return sourceShown(p) != before; }, 10000);
+        const auto changed = [&](const editortest::WindowPicture& p) { return sourceShown(p) != before; };
+        for (int attempt = 0; attempt < 3; ++attempt)
+            if (modifierdialogrun::PickSource(finder, m_pid, main, sourceList, row) && pollPicture(changed, 15000))
+                return true;
+        return false;
     };
 
     // "LFO 1", the second source: the emulator creates the modifier; once the dialog is closed the knob's mark
