@@ -235,6 +235,18 @@ bool TulvarManageDialog::BrowserSelectionChanged()
     return true;
 }
 
+void TulvarManageDialog::AuditionRequested()
+{
+    m_auditionPending = false;
+    if (m_browser == nullptr || !CanAudition())
+        return;
+    const auto ids = m_browser->SelectedEntryIds();
+    if (ids.empty())
+        return;
+    m_auditionEntryId = ids.front();
+    m_auditionPending = true;
+}
+
 void TulvarManageDialog::ServeAuditionRequest()
 {
     if (!m_auditionPending || m_browser == nullptr || m_links.device == nullptr || !CanAudition())
