@@ -20,8 +20,8 @@ juce::String Scratchpad2Name(mwtest::EmulatedRig& rig)
 {
     juce::MemoryBlock dump, image;
     rig.backend->Device(1).Emulator().WithState([&](emulator::DeviceState& s) {
-        const auto& stored =
-            s.cabDumps.count(kScratchpad2Cab) != 0 ? s.cabDumps[kScratchpad2Cab] : s.fullResIrDumps[kScratchpad2FullRes];
+        const auto& stored = s.cabDumps.count(kScratchpad2Cab) != 0 ? s.cabDumps[kScratchpad2Cab]
+                                                                    : s.fullResIrDumps[kScratchpad2FullRes];
         dump = juce::MemoryBlock(stored.data(), stored.size());
     });
     juce::String name;
@@ -111,8 +111,8 @@ TEST_F(ManagerOverRig, DoubleClickAuditionsPresetsAndNamModels)
         ASSERT_FALSE(manager->GetSnapshot().autoAudition);
         browser->list->SetCellSelected(0, true, true, false);
         browser->list->Notify(controls::ListCellActivated);
-        EXPECT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return c.arrived() == "Auditioned"; },
-                                                  [this] { BeatWithMessages(); }))
+        EXPECT_TRUE(
+            mwtest::EmulatedRig::RunUntil([&] { return c.arrived() == "Auditioned"; }, [this] { BeatWithMessages(); }))
             << "tab " << c.tab;
     }
 }
