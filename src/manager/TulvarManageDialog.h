@@ -107,8 +107,10 @@ public:
     void SortBrowser(int mode);
     // Auto-Audition stays off on the NAM tab while the device has no NAM models.
     void SetAutoAudition(bool on);
-    // The cab scratchpad, 0 to 15, that auditions go to; kept in the settings.
+    // The cab scratchpad, 0 to 15, that auditions go to; kept in the settings and shown on the scratchpad button.
     void SetScratchpadIndex(int index);
+    // The scratchpad button's menu of the sixteen scratchpads.
+    void ShowScratchpadMenu();
     // Whether the shown tab's entries can be auditioned on the device.
     bool CanAudition() const;
     // Sends an asked-for audition to the device: presets to the edit buffer, cabs to the chosen scratchpad, NAM
@@ -302,6 +304,9 @@ private:
     std::unique_ptr<LUMPaintedButton> m_save;
     std::unique_ptr<LUMPaintedButton> m_cancel;
     std::unique_ptr<LUMPaintedButton> m_help;
+    // Auto-Audition, and the cab scratchpad auditions go to (cab tabs only).
+    std::unique_ptr<LUMPaintedButton> m_autoAudition;
+    std::unique_ptr<LUMPaintedButton> m_scratchpadButton;
     juce::Label m_titleLabel;
     juce::Label m_searchStatus;
     SLCStatusLine m_statusLine;

@@ -67,7 +67,17 @@ TEST_F(ManagerOverRig, AuditionToScratchpadSendsTheSelectedCellsCab)
     record.data = scantest::CabDump(16, "Audition Cab", false);
     ASSERT_TRUE(manager->PlaceFileInLocation(record, kCell));
 
+    // The scratchpad button names the chosen scratchpad and offers all sixteen; the seventh runs "Scratchpad 7".
     manager->RunBrowserCommand(2218); // Scratchpad 2
+    auto* scratchpad = dynamic_cast<juce::Button*>(manager->FindWidget("cab_scratchpad"));
+    ASSERT_NE(scratchpad, nullptr);
+    EXPECT_TRUE(scratchpad->isVisible());
+    EXPECT_EQ(scratchpad->getButtonText(), " Scratchpad 2");
+    rig->prompts.menuAnswers.push_back(7);
+    manager->ShowScratchpadMenu();
+    ASSERT_FALSE(listener.commands.empty());
+    EXPECT_EQ(listener.commands.back(), 2499);
+
     manager->GetList()->SetCellSelected(kCell, true, true, false);
     manager->RunMenuItem(managerjobs::MENU_AUDITION);
     EXPECT_EQ(manager->GetWorker(), nullptr) << "the cell holds its cab: nothing to read";
@@ -97,6 +107,17 @@ TEST_F(ManagerOverRig, DoubleClickAuditionsPresetsAndNamModels)
           } },
         { 3, BrowserKindNamSyx, scantest::NamSyx("Auditioned", 4), [this] { return NamScratchpadName(*rig); } },
     };
+    // The Auto-Audition button switches it on and shows it on; a double click needs it off.
+    ShowFilled(0);
+    auto* autoAudition = dynamic_cast<juce::Button*>(manager->FindWidget("btnAutoAudition"));
+    ASSERT_NE(autoAudition, nullptr);
+    autoAudition->triggerClick();
+    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([this] { return manager->GetSnapshot().autoAudition; },
+                                              [this] { BeatWithMessages(); }));
+    EXPECT_TRUE(autoAudition->getToggleState());
+    autoAudition->triggerClick();
+    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([this] { return !manager->GetSnapshot().autoAudition; },
+                                              [this] { BeatWithMessages(); }));
     for (const auto& c : cases)
     {
         ShowFilled(c.tab);
