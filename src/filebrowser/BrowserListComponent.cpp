@@ -37,6 +37,8 @@ void BrowserListComponent::changeListenerCallback(juce::ChangeBroadcaster* sourc
         const int code = list->GetChangeCode();
         if ((code == controls::ListCellClicked || code == controls::ListSelectionChanged) && listener != nullptr)
             listener->BrowserSelectionChanged();
+        else if (code == controls::ListCellActivated)
+            AuditionSelected();
         return;
     }
     if (searchField != nullptr && source == searchField.get())
@@ -169,6 +171,17 @@ void BrowserListComponent::SetClearButton(std::unique_ptr<juce::Button> button)
 filebrowser::BrowserEntries& BrowserListComponent::ShownList()
 {
     return m_entries[(size_t) juce::jlimit(0, kListCount - 1, currentList)];
+}
+
+void BrowserListComponent::AuditionSelected()
+{
+    if (list == nullptr || listener == nullptr)
+        return;
+    const auto selected = list->GetSelectedIndices();
+    if (selected.isEmpty() || list->ItemAt(selected.getFirst()) == nullptr)
+        return;
+    list->SetCellSelected(selected.getFirst(), true, true, false);
+    listener->AuditionRequested();
 }
 
 std::vector<juce::uint32> BrowserListComponent::SelectedEntryIds() const

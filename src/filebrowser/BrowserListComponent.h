@@ -21,6 +21,8 @@ public:
         virtual ~Listener() = default;
         // Called on the message thread when the rows' selection changes.
         virtual bool BrowserSelectionChanged() = 0;
+        // Called on the message thread when the player asks to audition the one selected row (a double click).
+        virtual void AuditionRequested() = 0;
     };
 
     static constexpr int kListCount = 4;
@@ -58,6 +60,8 @@ public:
     // Sorts the shown list (modes 1 to 4, filebrowser::BrowserSortMode) and rebuilds its rows from the
     // entries that match the search and the favourites filter; 0 only rebuilds.
     void SortList(int mode);
+    // A double click on a row: it becomes the only selected row and the listener is asked to audition it.
+    void AuditionSelected();
     // The ids of the selected rows' entries, in row order.
     std::vector<juce::uint32> SelectedEntryIds() const;
     // The rows of the shown list, or only the selected ones.

@@ -784,6 +784,7 @@ void MainContentComponent::BuildManager()
     links.language = m_links.language;
     links.showBubble = [this](const juce::String& text) { ShowBubbleMessage(text); };
     links.commandManager = m_links.commandManager;
+    links.library = m_links.library;
     filebrowser::ChooserLinks chooser;
     chooser.skin = m_links.skin;
     chooser.settings = m_links.settings;

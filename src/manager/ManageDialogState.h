@@ -17,6 +17,7 @@ enum ManageOpMode : juce::uint32
     OP_DRAG_MOVE = 5,
     OP_DRAG_SWAP = 6,
     OP_EXPORT = 7,
+    OP_AUDITION = 8,
     OP_ALPHABETIZE = 9,
 };
 

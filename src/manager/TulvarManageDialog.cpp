@@ -201,6 +201,10 @@ void TulvarManageDialog::BuildWidget(const juce::XmlElement& widget)
         m_cancel = paintedButton();
     else if (name == "btnHelp")
         m_help = paintedButton();
+    else if (name == "btnAutoAudition" && m_browser != nullptr)
+        m_autoAudition = paintedButton();
+    else if (name == "cab_scratchpad" && m_browser != nullptr)
+        m_scratchpadButton = paintedButton();
     else if (name == "btnBrowserMenu" && m_browser != nullptr)
         m_browserMenu = paintedButton();
     else if (name == "btnCloseSmallX")
@@ -334,9 +338,10 @@ void TulvarManageDialog::focusOfChildComponentChanged(FocusChangeType)
 
 void TulvarManageDialog::SetControlsEnabled(bool enabled)
 {
-    juce::Component* controls[] = {
-        m_list.get(), &m_search, &m_searchClear, m_closeX.get(), m_save.get(), m_help.get()
-    };
+    juce::Component* controls[] = { m_list.get(),   &m_search,
+                                    &m_searchClear, m_closeX.get(),
+                                    m_save.get(),   m_autoAudition.get(),
+                                    m_help.get(),   m_scratchpadButton.get() };
     for (auto* control : controls)
         if (control != nullptr)
             control->setEnabled(enabled);
@@ -361,6 +366,11 @@ void TulvarManageDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
         return CommitChanges();
     if (clicked(m_browserMenu.get()))
         return ShowBrowserMenu();
+    // The click has already flipped the toggle.
+    if (clicked(m_autoAudition.get()))
+        return SetAutoAudition(m_autoAudition->getToggleState());
+    if (clicked(m_scratchpadButton.get()))
+        return ShowScratchpadMenu();
     if (m_splitter != nullptr && source == static_cast<juce::ChangeBroadcaster*>(m_splitter.get()))
     {
         LayoutPanes();

@@ -33,6 +33,11 @@ namespace ir
 class IrResampler;
 }
 
+namespace effects
+{
+class BlockLibraryManager;
+}
+
 namespace manager
 {
 // What the manager window works with beyond the panel services; any may be null.
@@ -48,6 +53,8 @@ struct ManagerLinks : appui::PanelServices
     filebrowser::BrowserChooserDlg* scanDialog = nullptr;
     // Opens a browser entry's folder; the system's launcher when null.
     app::Launcher* launcher = nullptr;
+    // Save All Blocks to Library adds its blocks here; without one nothing is saved.
+    effects::BlockLibraryManager* library = nullptr;
 };
 
 // The librarian window over the device's memory: four tabs (presets, standard and Velvet user cabs, Lumen user
@@ -86,6 +93,8 @@ public:
     // BrowserListComponent::Listener: with Auto-Audition on, the first selected entry is auditioned at the next
     // heartbeat.
     bool BrowserSelectionChanged() override;
+    // A double click on a browser row: the entry is auditioned at the next heartbeat, Auto-Audition on or off.
+    void AuditionRequested() override;
 
     // The Browser menu's commands over the browser pane.
     // Show / Hide: collapses the pane, or opens it where it was.
@@ -98,8 +107,10 @@ public:
     void SortBrowser(int mode);
     // Auto-Audition stays off on the NAM tab while the device has no NAM models.
     void SetAutoAudition(bool on);
-    // The cab scratchpad, 0 to 15, that auditions go to; kept in the settings.
+    // The cab scratchpad, 0 to 15, that auditions go to; kept in the settings and shown on the scratchpad button.
     void SetScratchpadIndex(int index);
+    // The scratchpad button's menu of the sixteen scratchpads.
+    void ShowScratchpadMenu();
     // Whether the shown tab's entries can be auditioned on the device.
     bool CanAudition() const;
     // Sends an asked-for audition to the device: presets to the edit buffer, cabs to the chosen scratchpad, NAM
@@ -137,6 +148,10 @@ public:
     void ExportSelected();
     // Soft-resets every amp channel of the selected presets on the device and stores them.
     void ResetAmpBlocks();
+    // Saves every block of the selected presets, read from the device, to the block library.
+    void SaveBlocksToLibrary();
+    // Audition to Scratchpad: the one selected cab is sent to the chosen cab scratchpad.
+    void AuditionSelectedCab();
     void HandleListDrop(int code);
     // Files dropped on a cell go, converted for the tab, into the slots from that cell on; a refused file is
     // named in a message and nothing of the drop is placed.
@@ -234,6 +249,9 @@ private:
     bool DecodeFetched(juce::MemoryBlock& data) const;
     void CompleteOperation();
     void CompleteExport();
+    void AuditionToScratchpad();
+    // Queues one worker job of the operation per selected preset and starts the worker.
+    void StartPresetJobs(int operation, const juce::String& refusal);
     juce::MemoryBlock ExportImage(const juce::MemoryBlock& data) const;
     bool IsCabTab() const { return m_currentTab == 1 || m_currentTab == 2; }
     void ShowLocation(int index);
@@ -255,6 +273,7 @@ private:
     void AddSaveJobs(managerjobs::TulvarManageThread& worker);
     void timerCallback() override;
     void MarkFinishedJobs();
+    void SaveCreatedBlocks();
     void EndWorker();
     // Device setting 114: the device holds still while the manager writes.
     void SendSaveSetting(bool on);
@@ -285,6 +304,9 @@ private:
     std::unique_ptr<LUMPaintedButton> m_save;
     std::unique_ptr<LUMPaintedButton> m_cancel;
     std::unique_ptr<LUMPaintedButton> m_help;
+    // Auto-Audition, and the cab scratchpad auditions go to (cab tabs only).
+    std::unique_ptr<LUMPaintedButton> m_autoAudition;
+    std::unique_ptr<LUMPaintedButton> m_scratchpadButton;
     juce::Label m_titleLabel;
     juce::Label m_searchStatus;
     SLCStatusLine m_statusLine;

@@ -7,6 +7,7 @@
 #include "filebrowser/BrowserBank.h"
 #include "filebrowser/BrowserTrace.h"
 #include "manager/TulvarManageDialog.h"
+#include "managerjobs/ScratchpadCommands.h"
 #include "nam/NamModel.h"
 
 namespace manager
@@ -15,17 +16,6 @@ namespace
 {
 constexpr double kBrowserDefaultFraction = 1.0 / 3.0;
 constexpr juce::uint8 kEditBuffer = 127;
-constexpr int kScratchpadCount = 16;
-
-// The audition scratchpad a "Scratchpad n" command picks, 0 to 15; -1 for another command.
-int ScratchpadOfCommand(int id)
-{
-    if (id >= 2217 && id <= 2220)
-        return id - 2217;
-    if (id >= 2497 && id <= 2508)
-        return id - 2497 + 4;
-    return -1;
-}
 
 int SortModeOfCommand(int id)
 {
@@ -42,7 +32,7 @@ int SortModeOfCommand(int id)
 
 bool TulvarManageDialog::RunBrowserCommand(int id)
 {
-    if (const int scratchpad = ScratchpadOfCommand(id); scratchpad >= 0)
+    if (const int scratchpad = managerjobs::ScratchpadOfCommand(id); scratchpad >= 0)
     {
         SetScratchpadIndex(scratchpad);
         return true;
@@ -204,15 +194,42 @@ void TulvarManageDialog::SetAutoAudition(bool on)
     m_browser->autoAudition = on && CanAudition();
     if (!m_browser->autoAudition)
         m_auditionPending = false;
+    if (m_autoAudition != nullptr)
+    {
+        m_autoAudition->setToggleState(m_browser->autoAudition, juce::dontSendNotification);
+        m_autoAudition->requestedValue = m_browser->autoAudition;
+        m_autoAudition->repaint();
+    }
 }
 
 void TulvarManageDialog::SetScratchpadIndex(int index)
 {
-    const int scratchpad = juce::jlimit(0, kScratchpadCount - 1, index);
+    const int scratchpad = juce::jlimit(0, managerjobs::kScratchpadCount - 1, index);
     if (m_browser != nullptr)
         m_browser->scratchpadIndex = scratchpad;
     if (m_links.settings != nullptr)
         m_links.settings->m_browserScratchpad = scratchpad;
+    const auto label = juce::String::formatted(" Scratchpad %d", scratchpad + 1);
+    if (m_scratchpadButton != nullptr && m_scratchpadButton->getButtonText() != label)
+    {
+        m_scratchpadButton->setButtonText(label);
+        m_scratchpadButton->UpdateNameLabel();
+    }
+}
+
+// The sixteen scratchpads under the scratchpad button; the choice runs its command, which the command target
+// hands back to SetScratchpadIndex.
+void TulvarManageDialog::ShowScratchpadMenu()
+{
+    if (m_scratchpadButton == nullptr || !m_scratchpadButton->isEnabled() || m_links.prompts == nullptr)
+        return;
+    juce::PopupMenu menu;
+    for (int k = 1; k <= managerjobs::kScratchpadCount; ++k)
+        menu.addItem(k, juce::String::formatted(" Scratchpad %d", k));
+    menu.setLookAndFeel(&m_popupLookAndFeel);
+    const int chosen = m_links.prompts->ShowMenu(menu, m_scratchpadButton.get());
+    if (chosen >= 1 && m_listener != nullptr)
+        m_listener->PerformManagerButtonCommand(managerjobs::CommandOfScratchpad(chosen - 1));
 }
 
 bool TulvarManageDialog::CanAudition() const
@@ -233,6 +250,18 @@ bool TulvarManageDialog::BrowserSelectionChanged()
     m_auditionEntryId = ids.front();
     m_auditionPending = true;
     return true;
+}
+
+void TulvarManageDialog::AuditionRequested()
+{
+    m_auditionPending = false;
+    if (m_browser == nullptr || !CanAudition())
+        return;
+    const auto ids = m_browser->SelectedEntryIds();
+    if (ids.empty())
+        return;
+    m_auditionEntryId = ids.front();
+    m_auditionPending = true;
 }
 
 void TulvarManageDialog::ServeAuditionRequest()

@@ -2,7 +2,7 @@
 #include "app/UiPrompts.h"
 #include "commands/KeyTables.h"
 #include "commands/MenuTables.h"
-#include "device/NexoDeviceManager.h"
+#include "device/KvDeviceManager.h"
 #include "controls/menus/MenuItemDef.h"
 #include "ir/CabSysex.h"
 #include "manager/TulvarManageDialog.h"
@@ -116,6 +116,8 @@ void TulvarManageDialog::RunMenuItem(int id)
         case managerjobs::MENU_EXPORT: ExportSelected(); break;
         case managerjobs::MENU_IMPORT: ImportFiles(); break;
         case managerjobs::MENU_RESET_AMPS: ResetAmpBlocks(); break;
+        case managerjobs::MENU_BLOCKS_TO_LIBRARY: SaveBlocksToLibrary(); break;
+        case managerjobs::MENU_AUDITION: AuditionSelectedCab(); break;
         default: break;
     }
 }
@@ -253,6 +255,41 @@ void TulvarManageDialog::RevertSelected(bool all, bool ask)
     }
 }
 
+// Audition to Scratchpad: the one selected cab goes to the chosen scratchpad, read from the device first when
+// the window does not hold it.
+void TulvarManageDialog::AuditionSelectedCab()
+{
+    const auto selected = SelectedLocations();
+    if (!IsCabTab() || selected.size() != 1 || m_worker != nullptr)
+        return;
+    auto& state = m_tabStates[(size_t) m_currentTab];
+    state.operation.Arm(OP_AUDITION);
+    state.operation.sources = selected;
+    if (!state.locations.Get(selected.getFirst())->data.isEmpty())
+        CompleteOperation();
+    else
+        FetchAndComplete();
+}
+
+// Nothing is said when the device offers no scratchpad bank.
+void TulvarManageDialog::AuditionToScratchpad()
+{
+    auto& operation = m_tabStates[(size_t) m_currentTab].operation;
+    if (!IsCabTab())
+        return;
+    operation.armed = false;
+    auto* cabs = dynamic_cast<device::KvDeviceManager*>(m_links.device);
+    const auto* location = operation.sources.size() == 1
+                               ? m_tabStates[(size_t) m_currentTab].locations.Get(operation.sources.getFirst())
+                               : nullptr;
+    if (cabs == nullptr || location == nullptr || location->data.isEmpty())
+        return;
+    juce::Array<juce::uint32> banks;
+    cabs->GetCabBanks(false, false, true, banks);
+    if (!banks.isEmpty())
+        cabs->ImportUserCab(banks.getFirst(), m_browser != nullptr ? m_browser->scratchpadIndex : 0, location->data);
+}
+
 void TulvarManageDialog::AlphabetizeSelected()
 {
     auto& state = m_tabStates[(size_t) m_currentTab];
@@ -264,17 +301,32 @@ void TulvarManageDialog::AlphabetizeSelected()
 // The selected presets are queued for the worker's amp soft reset; each is marked saved once stored again.
 void TulvarManageDialog::ResetAmpBlocks()
 {
+    if (m_links.device == nullptr || !m_links.device->IsAmpSoftResetSupported())
+        return;
+    StartPresetJobs(managerjobs::MANAGE_SOFT_RESET_AMPS, "The \"Resets Amp Blocks\" operation can not be run.");
+}
+
+// Every block of the selected presets, read from the device, goes into the block library.
+void TulvarManageDialog::SaveBlocksToLibrary()
+{
+    StartPresetJobs(managerjobs::MANAGE_EXPORT_PRESET_BLOCKS, "The operation can not be run.");
+}
+
+// One worker job per selected preset; refused while any preset of the tab has unsaved changes, since the jobs
+// work on what the device holds.
+void TulvarManageDialog::StartPresetJobs(int operation, const juce::String& refusal)
+{
     auto& state = m_tabStates[0];
-    if (m_currentTab != 0 || m_links.device == nullptr || !m_links.device->IsAmpSoftResetSupported())
+    if (m_currentTab != 0)
         return;
     if (state.locations.HasPending())
     {
         if (m_links.prompts != nullptr)
-            m_links.prompts->ShowMessage(
-                app::UiPrompts::Icon::Info, "Corvane",
-                "The \"Resets Amp Blocks\" operation can not be run.\n\nThere are presets marked for modifications. "
-                "Please update the modified presets or revert their changes and try again.",
-                this);
+            m_links.prompts->ShowMessage(app::UiPrompts::Icon::Info, "Corvane",
+                                         refusal
+                                             + "\n\nThere are presets marked for modifications. Please update the "
+                                               "modified presets or revert their changes and try again.",
+                                         this);
         return;
     }
     const auto selected = SelectedLocations();
@@ -293,7 +345,7 @@ void TulvarManageDialog::ResetAmpBlocks()
     }
     SendSaveSetting(true);
     startTimer(kFetchTimerMs);
-    m_worker->SetOperation(managerjobs::MANAGE_SOFT_RESET_AMPS);
+    m_worker->SetOperation(operation);
     SetControlsEnabled(false);
     m_worker->startThread();
 }
@@ -453,6 +505,7 @@ void TulvarManageDialog::CompleteOperation()
             break;
         case OP_ALPHABETIZE: changed = managerjobs::Alphabetize(state.locations, operation.sources); break;
         case OP_EXPORT: return CompleteExport();
+        case OP_AUDITION: return AuditionToScratchpad();
         default: return;
     }
     operation.armed = false;

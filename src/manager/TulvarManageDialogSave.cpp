@@ -1,3 +1,4 @@
+#include "effects/library/BlockLibraryManager.h"
 #include "app/KvGlobalConfiguration.h"
 #include "app/LanguageManager.h"
 #include "app/UiPrompts.h"
@@ -44,6 +45,7 @@ managerjobs::ManageLinks TulvarManageDialog::WorkerLinks() const
     links.engine = m_links.engine;
     links.device = dynamic_cast<device::KvDeviceManager*>(m_links.device);
     links.presetDisplayOffset = m_links.settings != nullptr ? m_links.settings->m_presetDisplayOffset : 0;
+    links.effects = m_links.effects;
     return links;
 }
 
@@ -136,6 +138,8 @@ void TulvarManageDialog::timerCallback()
     }
     if (fetch)
         TakeFetchedData();
+    if (operation == managerjobs::MANAGE_EXPORT_PRESET_BLOCKS)
+        SaveCreatedBlocks();
     EndWorker();
 }
 
@@ -153,6 +157,18 @@ void TulvarManageDialog::MarkFinishedJobs()
         ShowCellState(index, false);
         state.listWritten = true;
     }
+}
+
+// The blocks the worker read join the library and are written, each as its own file.
+void TulvarManageDialog::SaveCreatedBlocks()
+{
+    auto blocks = m_worker->TakeCreatedBlocks();
+    auto* library = m_links.library;
+    if (library == nullptr)
+        return;
+    for (auto& block : blocks)
+        library->AddBlock(std::move(block));
+    library->SaveModifiedBlocks();
 }
 
 void TulvarManageDialog::EndWorker()

@@ -207,6 +207,10 @@ void TulvarManageDialog::UpdateTabButtons()
     // The NAM tab's audition help needs a device with NAM models.
     if (m_help != nullptr)
         m_help->setVisible(m_currentTab != 3 || nam);
+    if (m_autoAudition != nullptr)
+        m_autoAudition->setVisible(m_currentTab != 3 || nam);
+    if (m_scratchpadButton != nullptr)
+        m_scratchpadButton->setVisible(m_currentTab == 1 || m_currentTab == 2);
 }
 
 void TulvarManageDialog::FillJumpTo()

@@ -16,6 +16,8 @@ enum ManageOperation : int
     MANAGE_EXPORT_NAM_MODELS = 6,
     // Soft-resets every channel of both amp blocks of each preset and stores it (device worker only).
     MANAGE_SOFT_RESET_AMPS = 8,
+    // Reads every block of each preset, with its modifiers, into records for the block library.
+    MANAGE_EXPORT_PRESET_BLOCKS = 9,
 };
 
 // One item of a worker's operation.

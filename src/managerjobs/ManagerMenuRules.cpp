@@ -14,6 +14,8 @@ bool IsMenuItemEnabled(int item, const MenuSelection& s)
         case MENU_COPY:
         case MENU_CUT:
         case MENU_EXPORT: return selDrag;
+        case MENU_BLOCKS_TO_LIBRARY: return s.tab == 0 && selDrag;
+        case MENU_AUDITION: return cabTab && s.selected == 1 && s.allDrag && s.blocked == 0;
         case MENU_PASTE: return s.clipboardFilled;
         case MENU_IMPORT: return s.selected == 1;
         case MENU_LOAD: return s.tab == 0 && s.selected == 1 && s.firstValid && !s.firstChanged;

@@ -44,7 +44,6 @@ struct MenuSelection
     bool ampSoftReset = false;
 };
 
-// Whether the item is enabled for that selection. Items whose panel this window does not offer yet
-// (Audition, Save All Blocks to Library, and Reset Amp Blocks without the soft reset) stay disabled.
+// Whether the item is enabled for that selection. Reset Amp Blocks needs the device's soft reset of amp channels.
 bool IsMenuItemEnabled(int item, const MenuSelection& s);
 }

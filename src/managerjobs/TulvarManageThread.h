@@ -3,6 +3,7 @@
 #include "comm/wire/DumpCollectors.h"
 #include "comm/wire/DumpRequests.h"
 #include "device/worker/WorkerRequests.h"
+#include "effects/library/BlockRecord.h"
 #include "managerjobs/ManageJob.h"
 #include <juce_core/juce_core.h>
 
@@ -14,6 +15,10 @@ namespace device
 {
 class KvDeviceManager;
 }
+namespace effects
+{
+class EffectManager;
+}
 
 namespace managerjobs
 {
@@ -22,6 +27,8 @@ struct ManageLinks
 {
     comm::MidiProcessing* engine = nullptr;
     device::KvDeviceManager* device = nullptr;
+    // Tells which block parameters may carry a modifier.
+    const effects::EffectManager* effects = nullptr;
     // Added to preset numbers where they are shown.
     int presetDisplayOffset = 0;
 };
@@ -58,6 +65,8 @@ public:
     // Holds the operation at the next job boundary until cleared.
     void SetPaused(bool paused);
     bool IsPaused() const;
+    // The library records operation 9 made, in the order made; only once the thread has ended.
+    std::vector<std::unique_ptr<effects::BlockRecord>> TakeCreatedBlocks();
 
 protected:
     // Operation 8, the device's own per-preset job; this worker has none.
@@ -83,6 +92,7 @@ private:
     void FetchPresets();
     void FetchCabs();
     void FetchNamModels();
+    void ExportPresetBlocks();
     // Sends a dump request and collects its replies into data when collect accepts them.
     bool FetchDump(const comm::DumpRequest& request, const std::function<bool(const comm::CompletedDump&)>& accept,
                    juce::MemoryBlock& data);
@@ -104,5 +114,6 @@ private:
     juce::CriticalSection m_statusLock;
     bool m_paused = false;
     juce::CriticalSection m_pauseLock;
+    std::vector<std::unique_ptr<effects::BlockRecord>> m_createdBlocks;
 };
 }

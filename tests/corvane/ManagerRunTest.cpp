@@ -7,11 +7,15 @@
 using editortest::EditorRun;
 
 // The running editor over the emulated Kestrel: Tools > Manage Presets (ctrl + M) opens the manager over the
-// device's presets with the current one selected.
+// device's presets with the current one selected; its context menu's Save All Blocks to Library writes the
+// preset's blocks into the block library.
 TEST_F(EditorRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
 {
+    const auto library = m_home.child("Library");
+    ASSERT_TRUE(library.createDirectory().wasOk());
     juce::StringPairArray seed;
     seed.set("PROMPT_MANAGER_LOAD", "0");
+    seed.set("BLOCKS_DEFS_DIR", library.getFullPathName());
     if (!StartForInput(seed))
         return;
     const auto log = [this] { return EditorLog(); };
@@ -40,7 +44,37 @@ TEST_F(EditorRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
         return picture.Contains({ from.x, from.y, juce::roundToInt(1232 * scale), juce::roundToInt(694 * scale) },
                                 managerpicture::kSelectedCellFill);
     };
-    EXPECT_TRUE(editortest::PollFor(currentSelected, 10000)) << "no preset was selected\n" << log();
+    ASSERT_TRUE(editortest::PollFor(currentSelected, 10000)) << "no preset was selected\n" << log();
+
+    // A right click on the selected cell opens the context menu; its eighth enabled row, after Cut, Copy, Clear,
+    // Rename, Import..., Export... and Load, is Save All Blocks to Library. A menu takes keys once its window shows.
+    const auto blockFiles = [&] { return library.findChildFiles(juce::File::findFiles, true, "*.blk").size(); };
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            const auto listArea = juce::Rectangle<int>(juce::roundToInt(1 * scale), juce::roundToInt(56 * scale),
+                                                       juce::roundToInt(1232 * scale), juce::roundToInt(694 * scale))
+                                  + dialog;
+            const auto cell = managerpicture::SelectedCell(editortest::WindowPicture(display, main), listArea);
+            if (cell.isEmpty())
+                return false;
+            std::set<Window> known;
+            for (const auto& window : finder.WindowsOf(m_pid))
+                known.insert(window.first);
+            editortest::ClickAt(display, OnScreen(cell.getCentre()), 3);
+            if (editortest::WaitForNewWindow(finder, m_pid, main, known, 5000) == 0)
+                return false;
+            for (int row = 0; row < 8; ++row)
+                editortest::PressKey(display, XK_Down);
+            editortest::PressKey(display, XK_Return);
+            return editortest::PollFor([&] { return blockFiles() > 0; }, 20000);
+        },
+        90000, 0))
+        << "Save All Blocks to Library wrote no block file\n"
+        << log();
+    const auto files = library.findChildFiles(juce::File::findFiles, true, "*.blk");
+    EXPECT_TRUE(files.getFirst().getParentDirectory().getFileName().startsWith("0000_")
+                || files.getFirst().getParentDirectory().getFileName().startsWith("0001_"))
+        << files.getFirst().getFullPathName();
 
     EXPECT_EQ(QuitAndWait(), 0) << log();
 }

@@ -1,4 +1,5 @@
 #include "filebrowser/BrowserListComponent.h"
+#include "controls/list/ListChangeCode.h"
 #include "paramctrl/TestSkin.h"
 #include "support/TempFolder.h"
 #include <gtest/gtest.h>
@@ -23,7 +24,9 @@ struct Selections : BrowserListComponent::Listener
         ++calls;
         return true;
     }
+    void AuditionRequested() override { ++auditions; }
     int calls = 0;
+    int auditions = 0;
 };
 
 struct BrowserList : ::testing::Test
@@ -227,5 +230,13 @@ TEST_F(BrowserList, SelectingARowTellsTheListener)
     browser->list->SetCellSelected(1, true, true, true);
     browser->list->dispatchPendingMessages();
     EXPECT_EQ(selections.calls, 1);
+    EXPECT_EQ(selections.auditions, 0);
+
+    // A double click asks for an audition of the first selected row, left as the only one selected.
+    browser->list->SetCellSelected(0, true, false, false);
+    browser->list->Notify(controls::ListCellActivated);
+    browser->list->dispatchPendingMessages();
+    EXPECT_EQ(selections.auditions, 1);
+    EXPECT_EQ(browser->SelectedEntryIds(), std::vector<juce::uint32> { browser->ShownEntries()[0]->entryId });
     browser->listener = nullptr;
 }

@@ -4,6 +4,7 @@
 #include "app/LanguageManager.h"
 #include "device/DeviceOperation.h"
 #include "device/NexoDeviceManager.h"
+#include "effects/library/BlockLibraryManager.h"
 #include "mainwindow/MainAppWindow.h"
 #include "mainwindow/MainContentComponent.h"
 #include "manager/TulvarManageDialog.h"
@@ -52,11 +53,16 @@ protected:
     }
 
     // Opens the window and beats it until the device's start-up operations have ended; the window's panels take
-    // the language table when one is given.
-    void Connect(app::LanguageManager* language = nullptr)
+    // the language table when one is given, and the fixture's block library and the rig's effects when asked.
+    void Connect(app::LanguageManager* language = nullptr, bool withLibrary = false)
     {
         auto links = mwtest::WindowLinksOf(*rig);
         links.language = language;
+        if (withLibrary)
+        {
+            links.library = &library;
+            links.effects = &rig->effects;
+        }
         window = std::make_unique<mainwindow::MainAppWindow>("Corvane", links);
         ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
             [this] {
@@ -102,6 +108,8 @@ protected:
     RefreshingListener listener;
 
     std::unique_ptr<mwtest::EmulatedRig> rig;
+    // The block library of tests that connect with one; it outlives the window.
+    effects::KvBlockLibraryManager library;
     std::unique_ptr<mainwindow::MainAppWindow> window;
     manager::TulvarManageDialog* manager = nullptr;
 };

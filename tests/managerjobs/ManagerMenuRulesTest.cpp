@@ -36,6 +36,10 @@ TEST(ManagerMenuRules, ItemsFollowTheSelectionAndTheBlockedCells)
     resettableCab.tab = 1;
     MenuSelection fixedCell = run;
     fixedCell.allDrag = false;
+    MenuSelection oneCab = one;
+    oneCab.tab = 2;
+    MenuSelection fixedCab = oneCab;
+    fixedCab.allDrag = false;
 
     const Case cases[] = {
         { "nothing", none, { MENU_SELECT_ALL } },
@@ -43,14 +47,18 @@ TEST(ManagerMenuRules, ItemsFollowTheSelectionAndTheBlockedCells)
         { "one preset",
           one,
           { MENU_SELECT_ALL, MENU_RENAME, MENU_CLEAR, MENU_COPY, MENU_CUT, MENU_EXPORT, MENU_LOAD, MENU_REVERT,
-            MENU_IMPORT } },
+            MENU_IMPORT, MENU_BLOCKS_TO_LIBRARY } },
         { "one changed preset",
           oneChanged,
-          { MENU_SELECT_ALL, MENU_RENAME, MENU_CLEAR, MENU_COPY, MENU_CUT, MENU_EXPORT, MENU_REVERT, MENU_IMPORT } },
+          { MENU_SELECT_ALL, MENU_RENAME, MENU_CLEAR, MENU_COPY, MENU_CUT, MENU_EXPORT, MENU_REVERT, MENU_IMPORT,
+            MENU_BLOCKS_TO_LIBRARY } },
         { "a run",
           run,
-          { MENU_SELECT_ALL, MENU_CLEAR, MENU_COPY, MENU_CUT, MENU_EXPORT, MENU_REVERT, MENU_ALPHABETIZE } },
-        { "scattered", gaps, { MENU_SELECT_ALL, MENU_CLEAR, MENU_COPY, MENU_CUT, MENU_EXPORT, MENU_REVERT } },
+          { MENU_SELECT_ALL, MENU_CLEAR, MENU_COPY, MENU_CUT, MENU_EXPORT, MENU_REVERT, MENU_ALPHABETIZE,
+            MENU_BLOCKS_TO_LIBRARY } },
+        { "scattered",
+          gaps,
+          { MENU_SELECT_ALL, MENU_CLEAR, MENU_COPY, MENU_CUT, MENU_EXPORT, MENU_REVERT, MENU_BLOCKS_TO_LIBRARY } },
         { "an empty cab", blockedCab, { MENU_SELECT_ALL, MENU_COPY, MENU_CUT, MENU_EXPORT, MENU_REVERT, MENU_IMPORT } },
         { "an empty NAM slot",
           blockedNam,
@@ -58,11 +66,18 @@ TEST(ManagerMenuRules, ItemsFollowTheSelectionAndTheBlockedCells)
         { "a run, soft reset",
           resettable,
           { MENU_SELECT_ALL, MENU_CLEAR, MENU_COPY, MENU_CUT, MENU_EXPORT, MENU_REVERT, MENU_RESET_AMPS,
-            MENU_ALPHABETIZE } },
+            MENU_ALPHABETIZE, MENU_BLOCKS_TO_LIBRARY } },
         { "cabs, soft reset",
           resettableCab,
           { MENU_SELECT_ALL, MENU_CLEAR, MENU_COPY, MENU_CUT, MENU_EXPORT, MENU_REVERT, MENU_ALPHABETIZE } },
         { "a cell that cannot be dragged", fixedCell, { MENU_SELECT_ALL, MENU_CLEAR, MENU_REVERT, MENU_ALPHABETIZE } },
+        { "one Lumen cab",
+          oneCab,
+          { MENU_SELECT_ALL, MENU_RENAME, MENU_CLEAR, MENU_COPY, MENU_CUT, MENU_EXPORT, MENU_REVERT, MENU_IMPORT,
+            MENU_AUDITION } },
+        { "one cab that cannot be dragged",
+          fixedCab,
+          { MENU_SELECT_ALL, MENU_RENAME, MENU_CLEAR, MENU_REVERT, MENU_IMPORT } },
     };
     const int items[] = { MENU_SELECT_ALL,
                           MENU_RENAME,
