@@ -1,4 +1,5 @@
 #include "bundle/BundleReader.h"
+#include "bundle/ImportPlan.h"
 #include "bundle/BundleWriter.h"
 #include <benchmark/benchmark.h>
 
@@ -69,7 +70,39 @@ void BM_ReadBundle(benchmark::State& state)
         benchmark::DoNotOptimize(read);
     }
 }
+
+// SetBundle's preparation and Auto Pick against a full device: two user banks of 1,024 cab slots and 256 NAM
+// slots, all taken but the last of each, so every search runs to the end.
+void BM_PrepareAndAutoPick(benchmark::State& state)
+{
+    constexpr int kBankSlots = 1024;
+    constexpr juce::uint32 kNamSlots = 256;
+    const auto sample = BenchBundle();
+    bundle::ImportDeviceFacts facts;
+    facts.slotIndexLimit = 4;
+    facts.userBanks = { 2, 3 };
+    facts.isWritableBank = [](int bank) { return bank == 2 || bank == 3; };
+    facts.namSupported = true;
+    facts.namSlotCount = kNamSlots;
+    const auto firstEmpty = [](juce::uint32 bank, int from) {
+        int found = -1;
+        for (int slot = from; slot < kBankSlots && found < 0; ++slot)
+            if (bank == 3 && slot >= kBankSlots - 8)
+                found = slot;
+        return found;
+    };
+    const auto isFree = [](int slot) { return slot >= static_cast<int>(kNamSlots) - 4; };
+    for (auto _ : state)
+    {
+        auto copy = sample;
+        auto rows = bundle::PrepareImport(copy, facts);
+        bundle::AutoPickCabs(copy, rows, false, facts.userBanks, firstEmpty);
+        bundle::AutoPickNams(copy, rows, kNamSlots, isFree);
+        benchmark::DoNotOptimize(bundle::CountPicked(rows));
+    }
+}
 }
 
+BENCHMARK(BM_PrepareAndAutoPick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteBundle)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadBundle)->Unit(benchmark::kMillisecond);

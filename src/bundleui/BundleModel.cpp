@@ -5,6 +5,7 @@
 #include "device/KvDeviceManager.h"
 #include "effects/CabLocation.h"
 #include "effects/EffectManager.h"
+#include "paramctrl/records/CabPickerBadges.h"
 #include "picker/PickerWindow.h"
 
 namespace bundleui
@@ -221,7 +222,9 @@ void BundleModel::ShowCabPicker(const bundle::BUNDLE_CAB_DATA& cab)
         {
             const int id = bundle::CabDestination(static_cast<int>(bank), i);
             const auto name = names[i].trim();
-            NewItem(items, id, numbers[i], name, name == bundle::kEmptySlotName && id != current);
+            auto* item = NewItem(items, id, numbers[i], name, name == bundle::kEmptySlotName && id != current);
+            if (name.isNotEmpty() && name != bundle::kEmptySlotName)
+                paramctrl::ApplyPickerIcon(cabIcons, item, static_cast<int>(types[i]));
         }
     }
     ShowItems(items, bankNames, current & 0xFFFF, kCabinetCategory);
@@ -268,9 +271,10 @@ void BundleModel::changeListenerCallback(juce::ChangeBroadcaster* source)
     if (device == nullptr || source != device)
         return;
     const auto status = device->GetOperationStatus(nullptr, nullptr);
-    const bool names = status == app::kStatusRefreshPresetNamesEnd || status == app::kStatusRefreshCabNamesEnd;
-    const bool models = status == app::kStatusRefreshNamModelsEnd && m_pickerOpen;
-    if (picker != nullptr && (names || models))
+    // Only a picker that is open (and asked for the refresh) opens again with the new names.
+    const bool refreshed = status == app::kStatusRefreshPresetNamesEnd || status == app::kStatusRefreshCabNamesEnd
+                           || status == app::kStatusRefreshNamModelsEnd;
+    if (picker != nullptr && refreshed && m_pickerOpen)
     {
         picker->Close();
         returnKeyPressed(m_pickRow);

@@ -4,6 +4,10 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class PickerWindow;
+namespace paramctrl
+{
+struct CabPickerSettings;
+}
 namespace app
 {
 class GlobalConfiguration;
@@ -41,6 +45,7 @@ public:
     effects::EffectManager* effects = nullptr;
     const app::GlobalConfiguration* settings = nullptr; // the preset display offset
     PickerWindow* picker = nullptr;
+    const paramctrl::CabPickerSettings* cabIcons = nullptr; // how cab rows mark their IR kind; null: unmarked
 
     bundle::BUNDLE_DATA bundle;
     bundle::ImportRows rows;

@@ -65,25 +65,31 @@ juce::String EffectNameOfId(int effectId)
     return juce::isPositiveAndBelow(effectId, Names().size()) ? Names()[effectId] : juce::String();
 }
 
-std::vector<ExportBlock> ExportBlocks(bool withNam)
+std::vector<ExportBlock> ReadExportBlocks(const juce::XmlElement& section, int defaultRowHeight)
 {
-    std::vector<ExportBlock> blocks { { "Cab 1 Block", "ID_CAB1", 4, 4, { 36, 160, 394, 480 } },
-                                      { "Cab 2 Block", "ID_CAB2", 4, 4, { 442, 160, 394, 480 } },
-                                      { "IR Player 1 Block", "ID_IRPLAYER1", 4, 2, { 848, 160, 394, 274 } },
-                                      { "IR Player 2 Block", "ID_IRPLAYER2", 4, 2, { 848, 444, 394, 274 } } };
-    if (withNam)
+    std::vector<ExportBlock> blocks;
+    for (const auto* element : section.getChildWithTagNameIterator("Block"))
     {
-        blocks.push_back({ "NAM Player 1 Block", "ID_NAMPLAYER1", 4, 1, { 36, 654, 394, 160 } });
-        blocks.push_back({ "NAM Player 2 Block", "ID_NAMPLAYER2", 4, 1, { 442, 654, 394, 160 } });
+        ExportBlock block;
+        block.title = element->getStringAttribute("text");
+        block.effectId = EffectIdOfName(element->getStringAttribute("effectId"));
+        block.channels = element->getIntAttribute("channelCount");
+        block.slots = element->getIntAttribute("slotCount");
+        block.rowHeight = element->getIntAttribute("rowHeight", defaultRowHeight);
+        block.channelSpacing = element->getIntAttribute("channelSpacing");
+        block.bounds = juce::Rectangle<int>::fromString(element->getStringAttribute("bounds"));
+        blocks.push_back(block);
     }
     return blocks;
 }
 
-ExportRowState DecideExportRow(const bundle::BUNDLE_DATA& bundle, int effectId, int channel, int slot, bool present)
+ExportRowState DecideExportRow(const bundle::BUNDLE_DATA& bundle, int effectId, int channel, int slot, bool present,
+                               bool prefixed)
 {
     const bool nam = bundle::IsNamPlayerBlock(effectId);
     ExportRowState state;
-    state.text = RowPrefix(nam, channel, slot);
+    if (prefixed)
+        state.text = RowPrefix(nam, channel, slot);
     if (!present)
         return state;
     if (nam)

@@ -10,14 +10,17 @@ namespace bundleui
 struct ExportBlock
 {
     juce::String title;
-    juce::String effectName; // the block's name in the effect-id table
+    juce::uint32 effectId = 0xFFFFFFFFu; // from its name in the effect-id table; never present when unknown
     int channels = 0;
     int slots = 0;
-    juce::Rectangle<int> bounds; // in the dialog's unscaled area
+    int rowHeight = 0;
+    int channelSpacing = 0; // extra room above each channel after the first
+    juce::Rectangle<int> bounds; // from the dialog's top-left corner
 };
 
-// The blocks of the dialog: two Cabinets and two IR Players, and two NAM Players when the device has NAM.
-std::vector<ExportBlock> ExportBlocks(bool withNam);
+// The "Block" elements of an export skin section in document order; a block without "rowHeight" takes
+// defaultRowHeight.
+std::vector<ExportBlock> ReadExportBlocks(const juce::XmlElement& section, int defaultRowHeight);
 
 // The effect id of a name of the effect-id table ("ID_CAB1" is 62); 0xFFFFFFFF for a name not in it.
 juce::uint32 EffectIdOfName(const juce::String& name);
@@ -36,7 +39,9 @@ struct ExportRowState
 // The row of channel and slot of a block (slot 0 for a NAM Player): present says whether the preset's grid
 // holds the block. An IR with data starts ticked unless its companion value is 1; an IR without data is
 // locked; a NAM model is ticked when it has data.
-ExportRowState DecideExportRow(const bundle::BUNDLE_DATA& bundle, int effectId, int channel, int slot, bool present);
+// Unprefixed, the text leaves out the channel and slot ("A1: ") that a layout with row labels shows apart.
+ExportRowState DecideExportRow(const bundle::BUNDLE_DATA& bundle, int effectId, int channel, int slot, bool present,
+                               bool prefixed = true);
 
 // "To Export: Preset with %d IR%s, %d NAM model%s".
 juce::String ExportSummary(int irs, int nams);

@@ -3,95 +3,213 @@
 #include "app/UiPrompts.h"
 #include "bundle/BundleBlockParams.h"
 #include "bundle/BundleWriter.h"
+#include "bundleui/BundleTrace.h"
+#include "controls/LabelBuilder.h"
+#include "controls/LabelProps.h"
+#include "controls/buttons/DrawableButtonProps.h"
+#include "controls/buttons/PaintedButtonBuilder.h"
 #include "device/NexoDeviceManager.h"
+#include "skin/SkinManager.h"
+#include "skin/SkinValues.h"
 
 namespace bundleui
 {
 namespace
 {
-constexpr int kRowHeight = 24;
-const juce::Colour kVeil { 0x7F000000 };
-const juce::Colour kViewport { 0xFF1F1F1F };
-const juce::Colour kYellow { 0xFFF0C020 };
+const juce::Colour kExportVeil { 0x7F000000 };
+const char* const kExportSection = "PresetCabBundleExport";
+const char* const kExportNamSection = "PresetCabBundleExportNAM";
 
-int ChannelSpacing(const ExportBlock& block)
+// The section's child element named name, or null.
+const juce::XmlElement* WidgetNamed(const juce::XmlElement* parent, const juce::String& name)
 {
-    return block.slots == 4 ? 10 : block.slots == 2 ? 6 : 0;
-}
-
-void Place(juce::Component& parent, juce::Label& label, const juce::String& text, juce::Rectangle<int> bounds,
-           float height, juce::Justification justification = juce::Justification::centredLeft)
-{
-    label.setText(text, juce::dontSendNotification);
-    label.setFont(juce::Font(height));
-    label.setJustificationType(justification);
-    label.setColour(juce::Label::textColourId, juce::Colours::white);
-    label.setBounds(bounds);
-    parent.addAndMakeVisible(label);
+    if (parent != nullptr)
+        for (const auto* widget : parent->getChildWithTagNameIterator("Widget"))
+            if (widget->getStringAttribute("name") == name)
+                return widget;
+    return nullptr;
 }
 }
 
 PresetCabBundleExport::PresetCabBundleExport(const ExportDialogLinks& links) : m_links(links)
 {
     setBounds(0, 0, kWidth, kHeight);
+    m_unscaledBounds = getBounds();
     setWantsKeyboardFocus(true);
     setFocusContainerType(FocusContainerType::keyboardFocusContainer);
-    m_export.onClick = [this] { WriteBundleFile(); };
-    m_close.onClick = [this] { Close(); };
 }
 
 PresetCabBundleExport::~PresetCabBundleExport() = default;
 
-void PresetCabBundleExport::Build(bool withNam)
+void PresetCabBundleExport::Clear()
 {
     m_rows.clear();
     m_groups.clear();
-    m_withNam = withNam;
-    m_built = true;
-    Place(*this, m_heading, "Export Preset Bundle:", { 40, 28, 400, 44 }, 30.0f);
-    const int headingWidth = juce::roundToInt(std::ceil(m_heading.getFont().getStringWidthFloat(m_heading.getText())))
-                             + static_cast<int>(m_heading.getFont().getHeight() * 0.25f);
-    Place(*this, m_presetName, {}, { 40 + headingWidth, 28, 1200 - headingWidth, 44 }, 30.0f);
-    m_presetName.setColour(juce::Label::textColourId, kYellow);
-    Place(*this, m_description,
-          withNam ? "A Preset Bundle contains a preset plus any User Cab Impulse Responses (IRs) or NAM models it "
-                    "requires. Deselect any items below that you do not want to include in the bundle."
-                  : "A Preset Bundle contains one preset plus any User Cab Impulse Responses (IRs) used by that "
-                    "preset. Factory cabs cannot be exported/checked.",
-          { 40, 80, 880, 56 }, 16.0f, juce::Justification::topLeft);
-    Place(*this, m_factory, "Factory Content cannot be exported.", { 80, 846, 420, 28 }, 16.0f);
-    Place(*this, m_summary, {}, { 510, 844, 490, 32 }, 16.0f, juce::Justification::centredRight);
-    Place(*this, m_warning,
-          "When exporting a Preset Bundle to share with others, make sure to exclude any IRs or NAM models that you "
-          "do not have permission to redistribute.",
-          { 888, 732, 356, 78 }, 14.0f, juce::Justification::topLeft);
-    m_export.setBounds(1015, 842, 105, 36);
-    m_close.setBounds(1127, 842, 105, 36);
-    addAndMakeVisible(m_export);
-    addAndMakeVisible(m_close);
+    m_title.reset();
+    m_heading.reset();
+    m_description.reset();
+    m_preset.reset();
+    m_presetName.reset();
+    m_cabs.reset();
+    m_cabsInfo.reset();
+    m_factory.reset();
+    m_exportInfo.reset();
+    m_warning.reset();
+    m_close.reset();
+    m_cancel.reset();
+    m_export.reset();
+    m_footer = {};
+    m_titleBarHeight = 28;
+    m_dialogColour = juce::Colour(0xFF444444);
+    m_viewportColour = juce::Colour(0xFF2D2D2D);
+    m_dialog = m_viewport = {};
+    m_section.clear();
+}
 
-    for (const auto& block : ExportBlocks(withNam))
+void PresetCabBundleExport::Build(const juce::String& sectionName)
+{
+    Clear();
+    m_section = sectionName;
+    const auto* section = m_links.skin != nullptr ? m_links.skin->FindSection(sectionName) : nullptr;
+    if (section == nullptr)
+        return;
+    m_titleBarHeight = section->getIntAttribute("titleBarHeight", 28);
+    if (section->getStringAttribute("dialogColor").isNotEmpty())
+        m_dialogColour = skin::GetSkinColour(section->getStringAttribute("dialogColor"));
+    if (section->getStringAttribute("viewportColor").isNotEmpty())
+        m_viewportColour = skin::GetSkinColour(section->getStringAttribute("viewportColor"));
+    const int width = section->getIntAttribute("width");
+    const int height = section->getIntAttribute("height");
+    m_dialog = { kWidth / 2 - width / 2, kHeight / 2 - height / 2, width, height };
+    m_viewport = m_titleBarHeight > 0 ? juce::Rectangle<int>(
+                     m_dialog.getX() + 1, m_dialog.getY() + m_titleBarHeight - 1, width - 2, height - m_titleBarHeight)
+                                      : m_dialog;
+    for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
+        BuildWidget(*widget);
+    // The preset's name follows the heading's text on the same line.
+    if (m_heading != nullptr && m_presetName != nullptr)
     {
-        auto group = std::make_unique<juce::GroupComponent>(block.effectName, block.title);
-        group->setBounds(block.bounds);
+        const auto font = m_heading->getFont();
+        const auto text = m_heading->getText();
+        const int textWidth = text.isEmpty() ? 0 : juce::roundToInt(std::ceil(font.getStringWidthFloat(text)));
+        const auto right = m_presetName->getRight();
+        m_presetName->setBounds(m_presetName->getBounds()
+                                    .withX(m_heading->getX() + textWidth + static_cast<int>(font.getHeight() * 0.25f))
+                                    .withRight(right));
+    }
+    BuildBlocks(*section);
+}
+
+void PresetCabBundleExport::BuildWidget(const juce::XmlElement& widget)
+{
+    const auto name = widget.getStringAttribute("name");
+    const auto origin = m_viewport.getPosition();
+    juce::Component* made = nullptr;
+    std::unique_ptr<LUMLabelComponent>* labels[] = { &m_heading,  &m_description, &m_preset,     &m_presetName, &m_cabs,
+                                                     &m_cabsInfo, &m_factory,     &m_exportInfo, &m_warning };
+    const char* const labelNames[] = { "labelHeading",    "labelDescription", "labelPreset",
+                                       "labelPresetName", "labelCabs",        "labelCabsInfo",
+                                       "labelFactory",    "labelExportInfo",  "labelWarning" };
+    for (size_t i = 0; i < std::size(labelNames); ++i)
+        if (name == labelNames[i])
+        {
+            controls::LabelProps props;
+            controls::ReadLabelProps(m_links.skin, &widget, props);
+            *labels[i] = controls::CreateLabel(props);
+            (*labels[i])->setBounds((*labels[i])->getBounds() + origin);
+            made = labels[i]->get();
+        }
+    if (name == "labelTitle")
+    {
+        controls::LabelProps props;
+        controls::ReadLabelProps(m_links.skin, &widget, props);
+        m_title = controls::CreateLabel(props);
+        m_title->setBounds(m_dialog.withHeight(m_titleBarHeight));
+        made = m_title.get();
+    }
+    else if (name == "btnClose")
+    {
+        controls::DrawableButtonProps props;
+        controls::ReadDrawableButtonProps(m_links.skin, &widget, props);
+        m_close = CreateDrawableButton(props);
+        m_close->setTopLeftPosition(
+            m_dialog.getPosition()
+            + juce::Point<int>(widget.getIntAttribute("positionX"), widget.getIntAttribute("positionY")));
+        m_close->setWantsKeyboardFocus(false);
+        m_close->setAlwaysOnTop(true);
+        m_close->onClick = [this] { Close(); };
+        made = m_close.get();
+    }
+    else if (name == "btnCancel" || name == "btnExport")
+    {
+        auto button = controls::BuildPaintedButtonFromWidget(m_links.skin, &widget);
+        if (button == nullptr)
+            return;
+        button->setBounds(button->getBounds() + origin);
+        if (name == "btnCancel")
+            button->onClick = [this] { Close(); };
+        else
+            button->onClick = [this] { WriteBundleFile(); };
+        made = button.get();
+        (name == "btnCancel" ? m_cancel : m_export) = std::move(button);
+    }
+    else if (name == "fieldFooter")
+    {
+        controls::ReadPanelProps(&widget, m_footer);
+        m_footer.bounds = m_footer.bounds + origin.toFloat();
+    }
+    if (made != nullptr)
+        addAndMakeVisible(made);
+}
+
+// Each block is a framed group with one tick box per channel and IR slot; where the skin has row labels, the
+// channel letter and slot number stand beside the boxes instead of in their texts.
+void PresetCabBundleExport::BuildBlocks(const juce::XmlElement& section)
+{
+    const auto* controls = section.getChildByName("IR_BLOCK_CTRL");
+    const auto* checkbox = WidgetNamed(controls, "checkbox");
+    if (checkbox == nullptr)
+        return;
+    const auto boxBounds = juce::Rectangle<int>::fromString(checkbox->getStringAttribute("bounds"));
+    const auto* channelWidget = WidgetNamed(controls, "labelChannel");
+    const auto* slotWidget = WidgetNamed(controls, "labelSlot");
+    const auto rowLabel = [this](const juce::XmlElement* widget, const juce::String& text, juce::Point<int> offset) {
+        controls::LabelProps props;
+        controls::ReadLabelProps(m_links.skin, widget, props);
+        auto label = controls::CreateLabel(props);
+        label->setText(text, juce::dontSendNotification);
+        label->setBounds(label->getBounds() + offset);
+        addAndMakeVisible(*label);
+        return label;
+    };
+    for (const auto& block : ReadExportBlocks(section, boxBounds.getHeight() + 2))
+    {
+        const auto origin = block.bounds.getPosition() + m_dialog.getPosition();
+        auto group = std::make_unique<juce::GroupComponent>(block.title, block.title);
+        group->setBounds(block.bounds + m_dialog.getPosition());
         group->setColour(juce::GroupComponent::textColourId, juce::Colours::white);
         addAndMakeVisible(*group);
         m_groups.push_back(std::move(group));
-        const auto effectId = static_cast<int>(EffectIdOfName(block.effectName));
+        const bool nam = bundle::IsNamPlayerBlock(static_cast<int>(block.effectId));
         for (int channel = 0, k = 0; channel < block.channels; ++channel)
             for (int slot = 0; slot < block.slots; ++slot, ++k)
             {
+                const auto offset = origin + juce::Point<int>(0, k * block.rowHeight + channel * block.channelSpacing);
                 Row row;
-                row.effectId = effectId;
+                row.effectId = static_cast<int>(block.effectId);
                 row.channel = channel;
                 row.slot = slot;
-                row.box = std::make_unique<juce::ToggleButton>();
-                row.box->setBounds(block.bounds.getX() + 12,
-                                   block.bounds.getY() + 40 + k * kRowHeight + channel * ChannelSpacing(block),
-                                   block.bounds.getWidth() - 24, kRowHeight);
-                row.box->setColour(juce::ToggleButton::textColourId, juce::Colours::white);
+                row.box = controls::BuildCheckBoxFromWidget(m_links.skin, checkbox);
+                if (row.box == nullptr)
+                    continue;
+                row.box->setBounds(boxBounds + offset);
                 row.box->onClick = [this] { UpdateSummary(); };
                 addAndMakeVisible(*row.box);
+                const auto letter = juce::String::charToString(static_cast<juce::juce_wchar>('A' + channel));
+                if (channelWidget != nullptr && slot == 0)
+                    row.channelLabel = rowLabel(channelWidget, letter, offset);
+                if (channelWidget != nullptr && slotWidget != nullptr && !nam)
+                    row.slotLabel = rowLabel(slotWidget, juce::String(slot + 1), offset);
                 m_rows.push_back(std::move(row));
             }
     }
@@ -99,9 +217,11 @@ void PresetCabBundleExport::Build(bool withNam)
 
 void PresetCabBundleExport::Open()
 {
-    const bool withNam = m_links.device != nullptr && m_links.device->IsNamSupported();
-    if (!m_built || withNam != m_withNam)
-        Build(withNam);
+    const bool withNam = m_links.device != nullptr && m_links.device->IsNamSupported() && m_links.skin != nullptr
+                         && m_links.skin->FindSection(kExportNamSection) != nullptr;
+    const juce::String section = withNam ? kExportNamSection : kExportSection;
+    if (section != m_section)
+        Build(section);
     m_bundle.Clear();
     if (m_links.record != nullptr)
         m_bundle = *m_links.record;
@@ -115,19 +235,29 @@ void PresetCabBundleExport::Open()
                 return true;
         return false;
     };
+    int cabsUsed = 0;
     for (auto& row : m_rows)
     {
-        const auto state = DecideExportRow(m_bundle, row.effectId, row.channel, row.slot, present(row.effectId));
+        const auto state = DecideExportRow(m_bundle, row.effectId, row.channel, row.slot, present(row.effectId),
+                                           row.channelLabel == nullptr && row.slotLabel == nullptr);
         row.box->setToggleState(state.ticked, juce::dontSendNotification);
         row.box->setEnabled(state.enabled);
         row.box->setButtonText(state.text);
+        if (state.ticked && !bundle::IsNamPlayerBlock(row.effectId))
+            ++cabsUsed;
     }
     UpdateSummary();
     const int offset = m_links.settings != nullptr ? m_links.settings->m_presetDisplayOffset : 0;
-    m_presetName.setText(PresetNameLine(offset, m_bundle.location, m_bundle.name), juce::dontSendNotification);
+    if (m_presetName != nullptr)
+        m_presetName->setText(PresetNameLine(offset, m_bundle.location, m_bundle.name), juce::dontSendNotification);
+    if (m_cabsInfo != nullptr)
+        m_cabsInfo->setText(juce::String::formatted("(This preset uses %d Cabs, detailed below)", cabsUsed),
+                            juce::dontSendNotification);
     setVisible(true);
     toFront(false);
-    m_close.grabKeyboardFocus();
+    if (m_cancel != nullptr && isShowing())
+        m_cancel->grabKeyboardFocus();
+    AnnounceBundle("export shows " + SummaryText());
 }
 
 void PresetCabBundleExport::Close()
@@ -139,14 +269,20 @@ void PresetCabBundleExport::Close()
     setWantsKeyboardFocus(true);
 }
 
-void PresetCabBundleExport::UpdateSummary()
+juce::String PresetCabBundleExport::SummaryText() const
 {
     int irs = 0;
     int nams = 0;
     for (const auto& row : m_rows)
         if (row.box->isEnabled() && row.box->getToggleState())
             ++(bundle::IsNamPlayerBlock(row.effectId) ? nams : irs);
-    m_summary.setText(ExportSummary(irs, nams), juce::dontSendNotification);
+    return ExportSummary(irs, nams);
+}
+
+void PresetCabBundleExport::UpdateSummary()
+{
+    if (m_exportInfo != nullptr)
+        m_exportInfo->setText(SummaryText(), juce::dontSendNotification);
 }
 
 bool PresetCabBundleExport::IsTicked(int effectId, int channel, int slot) const
@@ -181,6 +317,7 @@ void PresetCabBundleExport::WriteBundleFile()
     }
     if (m_links.settings != nullptr)
         m_links.settings->m_mruDirectory = chosen.getParentDirectory().getFullPathName();
+    AnnounceBundle("export wrote " + chosen.getFileName());
     Close();
 }
 
@@ -188,9 +325,25 @@ void PresetCabBundleExport::paint(juce::Graphics& g)
 {
     if (!isVisible())
         return;
-    g.fillAll(kVeil);
-    g.setColour(kViewport);
-    g.fillRect(m_panel);
+    g.fillAll(kExportVeil);
+    if (m_titleBarHeight > 0)
+    {
+        g.setColour(m_dialogColour);
+        g.fillRoundedRectangle(m_dialog.toFloat(), 6.0f);
+        g.setColour(m_viewportColour);
+        g.fillRoundedRectangle(m_viewport.toFloat(), 6.0f);
+        g.fillRect(m_viewport.withHeight(100));
+    }
+    else
+    {
+        g.setColour(m_viewportColour);
+        if (m_viewport.contains(getLocalBounds()))
+            g.fillRect(m_viewport);
+        else
+            g.fillRoundedRectangle(m_viewport.toFloat(), 6.0f);
+    }
+    if (m_footer.bounds.getWidth() > 0 && m_footer.bounds.getHeight() > 0)
+        controls::PaintSkinPanel(g, m_footer);
 }
 
 bool PresetCabBundleExport::keyPressed(const juce::KeyPress& key)
@@ -199,5 +352,15 @@ bool PresetCabBundleExport::keyPressed(const juce::KeyPress& key)
         return false;
     Close();
     return true;
+}
+
+void PresetCabBundleExport::ApplyScale(bool applyTransform)
+{
+    skin::LUMResizableComponent::ApplyScale(applyTransform);
+    if (m_close != nullptr)
+    {
+        m_close->AdoptScaleOf(*this);
+        m_close->ApplyScale(false);
+    }
 }
 }

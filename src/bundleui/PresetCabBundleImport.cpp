@@ -1,6 +1,13 @@
 #include "bundleui/PresetCabBundleImport.h"
 #include "app/OperationStatusCodes.h"
 #include "app/UiPrompts.h"
+#include "controls/LabelBuilder.h"
+#include "controls/LabelProps.h"
+#include "controls/buttons/DrawableButtonProps.h"
+#include "controls/buttons/PaintedButtonBuilder.h"
+#include "skin/SkinManager.h"
+#include "skin/SkinValues.h"
+#include "bundleui/BundleTrace.h"
 #include "device/KvDeviceManager.h"
 #include "picker/PickerWindow.h"
 
@@ -8,37 +15,11 @@ namespace bundleui
 {
 namespace
 {
-constexpr int kPanelWidth = 1140;
-constexpr int kPanelHeight = 700;
 constexpr juce::uint32 kEveryCabBank = 0xFFFFFFFFu;
 const juce::Colour kImportVeil { 0x7F000000 };
 const juce::Colour kFrame { 0xFF444444 };
 const juce::Colour kContent { 0xFF2D2D2D };
-const juce::Colour kLabelText { 0xFFBEBEBE };
-
-const char* const kDescription = "This utility unpacks a Preset Bundle and saves it ready-for-use to your Kestrel.\n"
-                                 "A Preset Bundle contains one preset plus all of the User Cab impulse Response "
-                                 "(IRs) it requires.\n"
-                                 "To proceed, you must select a location to save each of the items listed below.\n"
-                                 "The preset will be updated automatically to refer to the location(s) you selected "
-                                 "for the Cab(s).";
-const char* const kDescriptionNam = "This utility unpacks a Preset Bundle and saves it ready-for-use to your Kestrel.\n"
-                                    "A Preset Bundle contains a preset plus any User Cab Impulse Responses (IRs) or "
-                                    "NAM models it requires.\n"
-                                    "To proceed, you must select a location to save each of the items listed below.\n"
-                                    "The preset will be updated automatically to refer to the location(s) you "
-                                    "selected for the Cab(s).";
-
-void Style(juce::Component& parent, juce::Label& label, const juce::String& text, juce::Rectangle<int> bounds,
-           float height, juce::Colour colour)
-{
-    label.setText(text, juce::dontSendNotification);
-    label.setFont(juce::Font(height));
-    label.setJustificationType(juce::Justification::centredLeft);
-    label.setColour(juce::Label::textColourId, colour);
-    label.setBounds(bounds);
-    parent.addAndMakeVisible(label);
-}
+constexpr int kTitleHeight = 28;
 
 void StartWhenIdle(device::NexoDeviceManager& device, int operation, juce::uint32 argument)
 {
@@ -55,7 +36,10 @@ PresetCabBundleImport::PresetCabBundleImport(const ImportDialogLinks& links) : m
     m_model.device = links.device;
     m_model.effects = links.effects;
     m_model.settings = links.settings;
+    if (paramctrl::ReadCabPickerSettings(links.skin, m_cabIcons))
+        m_model.cabIcons = &m_cabIcons;
     setBounds(0, 0, kWidth, kHeight);
+    m_unscaledBounds = getBounds();
     setWantsKeyboardFocus(true);
     setFocusContainerType(FocusContainerType::keyboardFocusContainer);
     Build();
@@ -63,45 +47,14 @@ PresetCabBundleImport::PresetCabBundleImport(const ImportDialogLinks& links) : m
 
 PresetCabBundleImport::~PresetCabBundleImport()
 {
+    AwaitPresetNames(false);
     Listen(false);
     m_table.setModel(nullptr);
 }
 
 void PresetCabBundleImport::Build()
 {
-    m_panel = { (kWidth - kPanelWidth) / 2, (kHeight - kPanelHeight) / 2, kPanelWidth, kPanelHeight };
-    m_content = { m_panel.getX() + 1, m_panel.getY() + 27, kPanelWidth - 2, kPanelHeight - 28 };
-    const auto at = [this](int x, int y, int w, int h) {
-        return juce::Rectangle<int>(x, y, w, h) + m_content.getPosition();
-    };
-
-    Style(*this, m_title, "Import Preset Bundle", m_panel.withHeight(28), 17.0f, juce::Colours::white);
-    m_title.setJustificationType(juce::Justification::centred);
-    Style(*this, m_description, kDescription, at(20, 10, 1100, 75), 17.0f, kLabelText);
-    Style(*this, m_itemCount, {}, at(18, 110, 100, 20), 15.0f, kLabelText);
-    Style(*this, m_itemsSelected, {}, at(120, 110, 380, 20), 15.0f, kLabelText);
-    Style(*this, m_importHelp,
-          "Import button remains disabled until you set a SAVE TO location for at least one item above.",
-          at(18, 610, 700, 20), 15.0f, kLabelText);
-
-    m_close.setBounds(m_panel.getRight() - 30, m_panel.getY() + 4, 22, 20);
-    m_close.setTooltip("Close");
-    m_close.setWantsKeyboardFocus(false);
-    m_autoPick.setBounds(at(520, 110, 80, 20));
-    m_autoPick.setTooltip("Chooses the first available EMPTY slot for each item.");
-    m_useCurrent.setBounds(at(620, 110, 100, 20));
-    m_useCurrent.setTooltip("Use the currently selected SAVE TO locations.");
-    m_cancel.setBounds(at(944, 618, 83, 35));
-    m_import.setBounds(at(1037, 618, 83, 35));
-    m_close.onClick = [this] { Close(); };
-    m_cancel.onClick = [this] { Close(); };
-    m_autoPick.onClick = [this] { AutoPick(); };
-    m_useCurrent.onClick = [this] { ConfirmUseCurrent(); };
-    m_import.onClick = [this] { BeginImport(); };
-    for (auto* button : { &m_close, &m_autoPick, &m_useCurrent, &m_cancel, &m_import })
-        addAndMakeVisible(*button);
-    m_close.setAlwaysOnTop(true);
-
+    const auto* section = m_links.skin != nullptr ? m_links.skin->FindSection("PresetCabBundleImport") : nullptr;
     auto& header = m_table.getHeader();
     const auto columnFlags = juce::TableHeaderComponent::visible | juce::TableHeaderComponent::resizable;
     header.addColumn("ITEM", kItemColumn, 100, 30, -1, columnFlags);
@@ -109,9 +62,114 @@ void PresetCabBundleImport::Build()
     header.addColumn("PICK", kPickColumn, 80, 30, -1, columnFlags);
     header.addColumn("SAVE TO", kSaveToColumn, 100, 30, -1, columnFlags);
     header.addColumn("CURRENT CONTENTS (Will be Overwritten)", kContentsColumn, 400, 30, -1, columnFlags);
-    m_table.setBounds(at(20, 135, 1100, 465));
-    m_table.setModel(&m_model);
-    addAndMakeVisible(m_table);
+    if (section == nullptr)
+        return;
+    // The panel is centred on the content; the widgets below its title strip are placed from its content area.
+    const int width = section->getIntAttribute("width");
+    const int height = section->getIntAttribute("height");
+    m_panel = { kWidth / 2 - width / 2, kHeight / 2 - height / 2, width, height };
+    m_content = { m_panel.getX() + 1, m_panel.getY() + kTitleHeight - 1, width - 2, height - kTitleHeight };
+    for (const auto* widget : section->getChildIterator())
+        if (widget->getTagName().equalsIgnoreCase("Widget"))
+            BuildWidget(*widget);
+}
+
+void PresetCabBundleImport::BuildWidget(const juce::XmlElement& widget)
+{
+    const auto name = widget.getStringAttribute("name");
+    const auto origin = m_content.getPosition();
+    juce::Component* made = nullptr;
+    if (name == "btnClose")
+    {
+        controls::DrawableButtonProps props;
+        controls::ReadDrawableButtonProps(m_links.skin, &widget, props);
+        m_close = CreateDrawableButton(props);
+        m_close->setTopLeftPosition(
+            m_panel.getPosition()
+            + juce::Point<int>(widget.getIntAttribute("positionX"), widget.getIntAttribute("positionY")));
+        m_close->setWantsKeyboardFocus(false);
+        m_close->setAlwaysOnTop(true);
+        m_close->onClick = [this] { Close(); };
+        made = m_close.get();
+    }
+    else if (name == "labelTitle" || name == "labelDescription" || name == "labelItemCount"
+             || name == "labelItemsSelected" || name == "labelImportHelp")
+    {
+        controls::LabelProps props;
+        controls::ReadLabelProps(m_links.skin, &widget, props);
+        auto label = controls::CreateLabel(props);
+        if (name == "labelTitle")
+            label->setBounds(m_panel.withHeight(kTitleHeight));
+        else
+            label->setBounds(label->getBounds() + origin);
+        if (name == "labelDescription")
+        {
+            m_descriptionText = label->getText();
+            m_descriptionNam = widget.getStringAttribute("textNAM", m_descriptionText);
+        }
+        made = label.get();
+        (name == "labelTitle"           ? m_title
+         : name == "labelDescription"   ? m_description
+         : name == "labelItemCount"     ? m_itemCount
+         : name == "labelItemsSelected" ? m_itemsSelected
+                                        : m_importHelp) = std::move(label);
+    }
+    else if (name == "btnAutoPick" || name == "btnUnlock" || name == "btnCancel" || name == "btnImport")
+    {
+        auto button = controls::BuildPaintedButtonFromWidget(m_links.skin, &widget);
+        if (button == nullptr)
+            return;
+        button->setBounds(button->getBounds() + origin);
+        button->onClick = name == "btnAutoPick" ? std::function<void()>([this] { AutoPick(); })
+                          : name == "btnUnlock" ? std::function<void()>([this] { ConfirmUseCurrent(); })
+                          : name == "btnCancel" ? std::function<void()>([this] { Close(); })
+                                                : std::function<void()>([this] { BeginImport(); });
+        made = button.get();
+        (name == "btnAutoPick" ? m_autoPick
+         : name == "btnUnlock" ? m_useCurrent
+         : name == "btnCancel" ? m_cancel
+                               : m_import) = std::move(button);
+    }
+    else if (name == "itemTable")
+    {
+        m_table.setBounds(juce::Rectangle<int>::fromString(widget.getStringAttribute("bounds")) + origin);
+        m_table.setModel(&m_model);
+        made = &m_table;
+    }
+    else if (name == "tableModel")
+        ReadTableLook(widget);
+    if (made != nullptr)
+        addAndMakeVisible(made);
+}
+
+void PresetCabBundleImport::ReadTableLook(const juce::XmlElement& widget)
+{
+    const std::pair<const char*, juce::Colour*> colours[] = {
+        { "rowColorEven", &m_model.rowColorEven },           { "rowColorOdd", &m_model.rowColorOdd },
+        { "rowColorSelected", &m_model.rowColorSelected },   { "pickClrLockBg", &m_model.pickClrLockBg },
+        { "pickClrLockName", &m_model.pickClrLockName },     { "pickClrUnlockBg", &m_model.pickClrUnlockBg },
+        { "pickClrUnlockName", &m_model.pickClrUnlockName }, { "fontColor", &m_model.fontColor },
+    };
+    for (const auto& [attribute, colour] : colours)
+        if (widget.hasAttribute(attribute))
+            *colour = skin::GetSkinColour(widget.getStringAttribute(attribute));
+    const auto font = widget.getStringAttribute("font");
+    if (font.isNotEmpty() && m_links.skin != nullptr)
+        if (const auto typeface = m_links.skin->GetTypeface(font))
+            m_model.font = juce::Font(typeface).withHeight(m_model.font.getHeight());
+    const auto size = widget.getStringAttribute("fontSize");
+    if (size.isNotEmpty())
+        m_model.font.setHeight(static_cast<float>(size.getIntValue()));
+}
+
+void PresetCabBundleImport::ApplyScale(bool applyTransform)
+{
+    skin::LUMResizableComponent::ApplyScale(applyTransform);
+    if (m_close != nullptr)
+    {
+        m_close->AdoptScaleOf(*this);
+        m_close->ApplyScale(false);
+    }
 }
 
 app::UiPrompts& PresetCabBundleImport::Prompts() const
@@ -131,7 +189,8 @@ void PresetCabBundleImport::Listen(bool on)
     }
     else
     {
-        m_links.device->removeChangeListener(this);
+        if (!m_presetNamesAwaited)
+            m_links.device->removeChangeListener(this);
         m_links.device->removeChangeListener(&m_model);
     }
 }
@@ -156,7 +215,8 @@ void PresetCabBundleImport::SetBundle(const bundle::BUNDLE_DATA* source)
         };
     }
     Listen(true);
-    m_description.setText(facts.namSupported ? kDescriptionNam : kDescription, juce::dontSendNotification);
+    if (m_description != nullptr)
+        m_description->setText(facts.namSupported ? m_descriptionNam : m_descriptionText, juce::dontSendNotification);
 
     m_model.bundle.Clear();
     if (source != nullptr)
@@ -172,11 +232,15 @@ void PresetCabBundleImport::SetBundle(const bundle::BUNDLE_DATA* source)
 
     m_table.updateContent();
     m_table.repaint();
-    m_itemCount.setText(juce::String::formatted("ITEMS: %d", m_model.rows.size()), juce::dontSendNotification);
+    const auto count = juce::String::formatted("ITEMS: %d", m_model.rows.size());
+    if (m_itemCount != nullptr)
+        m_itemCount->setText(count, juce::dontSendNotification);
     ShowSelectionCount();
     setVisible(true);
     toFront(false);
-    m_cancel.grabKeyboardFocus();
+    if (m_cancel != nullptr && isShowing())
+        m_cancel->grabKeyboardFocus();
+    AnnounceBundle("import shows " + count);
 }
 
 void PresetCabBundleImport::Close()
@@ -187,6 +251,7 @@ void PresetCabBundleImport::Close()
         setVisible(false);
         setWantsKeyboardFocus(true);
     }
+    AwaitPresetNames(false);
     Listen(false);
 }
 
@@ -224,6 +289,7 @@ void PresetCabBundleImport::AutoPick()
         return name.isEmpty() || name == bundle::kEmptySlotName;
     });
     m_table.repaint();
+    AnnounceBundle(juce::String::formatted("import auto picked %d of %d", bundle::CountPicked(rows), rows.size()));
 }
 
 void PresetCabBundleImport::ConfirmUseCurrent()
@@ -249,15 +315,20 @@ void PresetCabBundleImport::BeginImport()
         return;
     *m_links.record = m_model.bundle;
     device->StartOperation(&device->GetOperation(device::OP_IMPORT_PRESET_BUNDLE));
+    AnnounceBundle("import started");
 }
 
 void PresetCabBundleImport::FinishImport()
 {
     m_table.repaint();
     Close();
+    AnnounceBundle("import finished");
     auto* device = m_links.device;
     if (device == nullptr)
         return;
+    // The refreshed list says what the device now holds where the preset went.
+    if (m_model.bundle.importPreset)
+        AwaitPresetNames(true);
     StartWhenIdle(*device, device::OP_REFRESH_PRESET_NAMES, 0);
     if (bundle::AnyCabSelected(m_model.bundle))
         StartWhenIdle(*device, device::OP_REFRESH_CAB_NAMES, kEveryCabBank);
@@ -276,8 +347,10 @@ void PresetCabBundleImport::UpdateSelectionCount(juce::uint32 nowMs, juce::uint3
 void PresetCabBundleImport::ShowSelectionCount()
 {
     const auto picked = bundle::CountPicked(m_model.rows);
-    m_itemsSelected.setText(juce::String::formatted("LOCATIONS SELECTED: %d", picked), juce::dontSendNotification);
-    m_import.setEnabled(picked > 0);
+    if (m_itemsSelected != nullptr)
+        m_itemsSelected->setText(juce::String::formatted("LOCATIONS SELECTED: %d", picked), juce::dontSendNotification);
+    if (m_import != nullptr)
+        m_import->setEnabled(picked > 0);
 }
 
 void PresetCabBundleImport::changeListenerCallback(juce::ChangeBroadcaster* source)
@@ -287,8 +360,30 @@ void PresetCabBundleImport::changeListenerCallback(juce::ChangeBroadcaster* sour
     const auto status = m_links.device->GetOperationStatus(nullptr, nullptr);
     if (status == app::kStatusRefreshNamModelsEnd)
         m_table.repaint();
-    else if (status == app::kStatusImportPresetBundleEnd)
+    else if (status == app::kStatusImportPresetBundleEnd && isVisible())
         FinishImport();
+    else if (status == app::kStatusRefreshPresetNamesEnd && m_presetNamesAwaited)
+        AnnounceImportedPreset();
+}
+
+void PresetCabBundleImport::AwaitPresetNames(bool on)
+{
+    if (m_links.device == nullptr || on == m_presetNamesAwaited)
+        return;
+    m_presetNamesAwaited = on;
+    if (on)
+        m_links.device->addChangeListener(this);
+    else if (!m_listening)
+        m_links.device->removeChangeListener(this);
+}
+
+void PresetCabBundleImport::AnnounceImportedPreset()
+{
+    AwaitPresetNames(false);
+    juce::StringArray names;
+    m_links.device->GetPresetNames(names, true);
+    const auto location = m_model.bundle.location;
+    AnnounceBundle("preset " + juce::String(location) + " reads " + names[location].trim());
 }
 
 void PresetCabBundleImport::paint(juce::Graphics& g)

@@ -80,8 +80,28 @@ TEST(ExportRows, EffectIdNamesFollowTheTable)
     for (const auto& [name, id] : names)
         EXPECT_EQ(bundleui::EffectIdOfName(name), id) << name;
     EXPECT_EQ(bundleui::EffectNameOfId(63), "ID_CAB2");
-    EXPECT_EQ(bundleui::ExportBlocks(false).size(), 4u);
-    EXPECT_EQ(bundleui::ExportBlocks(true).size(), 6u);
+}
+
+// The blocks come from the section's "Block" elements; an unknown effect name gives a block never present.
+TEST(ExportRows, BlocksComeFromTheSkinSection)
+{
+    const auto section = juce::parseXML(R"(<S><Block text="Cab 1" bounds="36,160,394,480" effectId="ID_CAB1"
+        channelCount="4" slotCount="4" rowHeight="24" channelSpacing="10"/><Widget name="x"/>
+        <Block text="Odd" bounds="1,2,3,4" effectId="ID_NOPE" slotCount="1"/></S>)");
+    ASSERT_NE(section, nullptr);
+    const auto blocks = bundleui::ReadExportBlocks(*section, 26);
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_EQ(blocks[0].title, "Cab 1");
+    EXPECT_EQ(blocks[0].effectId, 62u);
+    EXPECT_EQ(blocks[0].channels, 4);
+    EXPECT_EQ(blocks[0].slots, 4);
+    EXPECT_EQ(blocks[0].rowHeight, 24);
+    EXPECT_EQ(blocks[0].channelSpacing, 10);
+    EXPECT_EQ(blocks[0].bounds, juce::Rectangle<int>(36, 160, 394, 480));
+    EXPECT_EQ(blocks[1].effectId, 0xFFFFFFFFu);
+    EXPECT_EQ(blocks[1].channels, 0) << "absent counts are 0";
+    EXPECT_EQ(blocks[1].rowHeight, 26) << "the check box's height + 2 by default";
+    EXPECT_EQ(blocks[1].channelSpacing, 0);
 }
 
 TEST(ExportRows, UntickedItemsAreLeftOut)

@@ -1,5 +1,7 @@
 #include "app/UiPrompts.h"
 #include "bundleui/PresetCabBundleImport.h"
+#include "skin/KvSkinManager.h"
+#include "skin/SkinArchive.h"
 #include <gtest/gtest.h>
 
 using namespace bundleui;
@@ -26,13 +28,22 @@ bundle::BUNDLE_DATA TwoIrsAndAModel()
     return bundle;
 }
 
-// The dialog without a device: the table, the prompts and the selection count are its own.
+const skin::KvSkinManager& EditorSkin()
+{
+    static skin::KvSkinManager manager;
+    static const bool loaded = skin::LoadEditorSkin(manager).wasOk();
+    EXPECT_TRUE(loaded);
+    return manager;
+}
+
+// The dialog from our skin without a device: the table, the prompts and the selection count are its own.
 class ImportDialog : public ::testing::Test
 {
 protected:
     ImportDialog()
     {
         links.prompts = &prompts;
+        links.skin = &EditorSkin();
         dialog = std::make_unique<PresetCabBundleImport>(links);
     }
 
@@ -51,7 +62,7 @@ TEST_F(ImportDialog, AnEmptyBundleShowsThePresetRowOnly)
     EXPECT_EQ(dialog->GetModel().CellText(0, kItemColumn), "  1 Preset");
     EXPECT_EQ(dialog->GetModel().CellText(0, kSaveToColumn), "0000");
     EXPECT_EQ(dialog->GetSelectedCountText(), "LOCATIONS SELECTED: 0");
-    EXPECT_FALSE(dialog->GetImportButton().isEnabled());
+    EXPECT_FALSE(dialog->GetImportButton()->isEnabled());
 }
 
 // Without a device nothing is writable, every IR row moves nowhere (no bank) and the NAM model is dropped.
@@ -93,7 +104,7 @@ TEST_F(ImportDialog, UseCurrentAsksAndTheCountFollowsOnTheHeartbeat)
     EXPECT_EQ(dialog->GetSelectedCountText(), "LOCATIONS SELECTED: 0") << "polling off";
     dialog->UpdateSelectionCount(1000, 100);
     EXPECT_EQ(dialog->GetSelectedCountText(), "LOCATIONS SELECTED: 3");
-    EXPECT_TRUE(dialog->GetImportButton().isEnabled());
+    EXPECT_TRUE(dialog->GetImportButton()->isEnabled());
 }
 
 TEST_F(ImportDialog, ImportWarnsWhenRowsAreNotPickedAndEscapeCloses)
@@ -108,4 +119,37 @@ TEST_F(ImportDialog, ImportWarnsWhenRowsAreNotPickedAndEscapeCloses)
     EXPECT_FALSE(dialog->keyPressed(juce::KeyPress('a')));
     EXPECT_TRUE(dialog->keyPressed(juce::KeyPress(juce::KeyPress::escapeKey)));
     EXPECT_FALSE(dialog->isVisible());
+}
+
+// The skin places every widget; a skin without the section gives a dialog without widgets that still takes a bundle.
+TEST_F(ImportDialog, TheSkinSectionPlacesTheWidgets)
+{
+    const struct
+    {
+        juce::Component* widget;
+        juce::Rectangle<int> bounds;
+    } placed[] = {
+        { dialog->GetAutoPickButton(), { 591, 253, 80, 20 } }, { dialog->GetUseCurrentButton(), { 691, 253, 100, 20 } },
+        { dialog->GetCancelButton(), { 1015, 761, 83, 35 } },  { dialog->GetImportButton(), { 1108, 761, 83, 35 } },
+        { &dialog->GetTable(), { 91, 278, 1100, 465 } },
+    };
+    for (const auto& p : placed)
+    {
+        ASSERT_NE(p.widget, nullptr);
+        EXPECT_EQ(p.widget->getBounds(), p.bounds);
+        EXPECT_EQ(p.widget->getParentComponent(), dialog.get());
+    }
+    ASSERT_NE(dialog->GetCloseButton(), nullptr);
+    EXPECT_EQ(dialog->GetCloseButton()->getPosition(), juce::Point<int>(1180, 122));
+    EXPECT_EQ(dialog->GetModel().rowColorEven, juce::Colour(0xFFE6E8EB));
+    EXPECT_EQ(dialog->GetModel().font.getHeight(), 15.0f);
+
+    ImportDialogLinks bare;
+    bare.prompts = &prompts;
+    PresetCabBundleImport unskinned(bare);
+    EXPECT_EQ(unskinned.GetImportButton(), nullptr);
+    unskinned.SetBundle(nullptr);
+    EXPECT_TRUE(unskinned.isVisible());
+    EXPECT_EQ(unskinned.GetItemCountText(), "");
+    EXPECT_EQ(unskinned.GetModel().rows.size(), 1);
 }
