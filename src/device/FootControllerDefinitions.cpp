@@ -11,15 +11,17 @@ using Names = std::vector<juce::String>;
 
 // The blocks of the newest list in its order, each name with how many numbered instances it has (0: unnumbered).
 const std::pair<const char*, int> kBlockNameGroups[] = {
-    { "Amp", 2 },      { "Cab", 2 },      { "Chorus", 2 },    { "Comp", 4 },        { "Controllers", 0 },
-    { "Delay", 4 },    { "Drive", 4 },    { "Dyn Dist", 2 },  { "Enhance", 2 },     { "FB Rtn", 2 },
-    { "FB Send", 2 },  { "Filter", 4 },   { "Flanger", 2 },   { "Formant", 2 },     { "Gate", 4 },
-    { "GEQ", 4 },      { "In", 4 },       { "In USB", 0 },    { "IR Player", 2 },   { "Looper", 0 },
-    { "Megatap", 2 },  { "Mixer", 4 },    { "MultCmp", 2 },   { "MultDly", 2 },     { "MultPlx", 2 },
-    { "NAM", 2 },      { "Out", 4 },      { "PEQ", 4 },       { "Phaser", 2 },      { "Pitch", 2 },
-    { "Plex", 2 },     { "Realtime Analyzer", 1 },            { "Reso", 2 },        { "Reverb", 2 },
-    { "RingMod", 1 },  { "Rotary", 2 },   { "Scene MIDI", 0 }, { "Synth", 2 },      { "Ten-Tap", 2 },
-    { "Tonematch", 0 }, { "TremPan", 2 }, { "Vocoder", 0 },   { "Vol/Pan", 4 },     { "Wah", 2 },
+    { "Amp", 2 },         { "Cab", 2 },     { "Chorus", 2 },    { "Comp", 4 },
+    { "Controllers", 0 }, { "Delay", 4 },   { "Drive", 4 },     { "Dyn Dist", 2 },
+    { "Enhance", 2 },     { "FB Rtn", 2 },  { "FB Send", 2 },   { "Filter", 4 },
+    { "Flanger", 2 },     { "Formant", 2 }, { "Gate", 4 },      { "GEQ", 4 },
+    { "In", 4 },          { "In USB", 0 },  { "IR Player", 2 }, { "Looper", 0 },
+    { "Megatap", 2 },     { "Mixer", 4 },   { "MultCmp", 2 },   { "MultDly", 2 },
+    { "MultPlx", 2 },     { "NAM", 2 },     { "Out", 4 },       { "PEQ", 4 },
+    { "Phaser", 2 },      { "Pitch", 2 },   { "Plex", 2 },      { "Realtime Analyzer", 1 },
+    { "Reso", 2 },        { "Reverb", 2 },  { "RingMod", 1 },   { "Rotary", 2 },
+    { "Scene MIDI", 0 },  { "Synth", 2 },   { "Ten-Tap", 2 },   { "Tonematch", 0 },
+    { "TremPan", 2 },     { "Vocoder", 0 }, { "Vol/Pan", 4 },   { "Wah", 2 },
     { "X-Over", 2 },
 };
 
@@ -57,9 +59,10 @@ Names BlockNames(FcBand band, bool bypass)
     Names names;
     for (const int id : FcBlockEffectIds(band))
     {
-        const bool hidden = bypass
-                            && (Contains(std::begin(kNeverBypassed), std::end(kNeverBypassed), id)
-                                || (!older && Contains(std::begin(kBypassedBefore1902), std::end(kBypassedBefore1902), id)));
+        const bool hidden =
+            bypass
+            && (Contains(std::begin(kNeverBypassed), std::end(kNeverBypassed), id)
+                || (!older && Contains(std::begin(kBypassedBefore1902), std::end(kBypassedBefore1902), id)));
         names.push_back(hidden ? juce::String() : BlockNamesById().at(id));
     }
     return names;
@@ -169,7 +172,8 @@ std::vector<CategoryDefinitions> NewestDefinitions()
         CategoryDefinitions(6, FcFunctionDefinition { kFunctionDisplays, {} }),
         { { { "--" }, { Listed(Prefixed("PP# ", 1, 24), 1, 1) } } },
         { { { "Destination", "Custom" }, { kView } },
-          { { "Action", "Destination #", "Custom" }, { Steps(1, 1), kWrap, Numeric(1, 2, 1, 1), Numeric(1, 2, 2, 1) } } },
+          { { "Action", "Destination #", "Custom" },
+            { Steps(1, 1), kWrap, Numeric(1, 2, 1, 1), Numeric(1, 2, 2, 1) } } },
         { { kSelectDisplays, { Numbers(1, 4, 1), kSongLoad } },
           { kToggleDisplays, { Numbers(1, 4, 1), Numbers(1, 4, 2), kSongLoad } },
           { kIncDecDisplays, { Steps(1, 1), kWrap, Numbers(1, 4, 1), Numbers(1, 4, 4, 1), kSongLoad } } },
@@ -185,8 +189,9 @@ std::vector<CategoryDefinitions> NewestDefinitions()
 void DropCurrentDisplays(FcFunctionDefinition& definition)
 {
     auto& names = definition.displayNames;
-    names.erase(std::remove_if(names.begin(), names.end(), [](const juce::String& name) { return name.startsWith("Current"); }),
-                names.end());
+    names.erase(
+        std::remove_if(names.begin(), names.end(), [](const juce::String& name) { return name.startsWith("Current"); }),
+        names.end());
 }
 
 // Makes the newest definitions into those of an older band: what the older firmware lacked is taken out.
@@ -268,7 +273,8 @@ const FcFunctionDefinition* FcFunctionDefinitionOf(FcBand band, int category, in
     if (record == nullptr || !juce::isPositiveAndBelow(function, static_cast<int>(record->FunctionCount())))
         return nullptr;
     const auto& functions = DefinitionsOf(band)[static_cast<size_t>(category)];
-    return juce::isPositiveAndBelow(function, static_cast<int>(functions.size())) ? &functions[static_cast<size_t>(function)]
-                                                                                    : nullptr;
+    return juce::isPositiveAndBelow(function, static_cast<int>(functions.size()))
+               ? &functions[static_cast<size_t>(function)]
+               : nullptr;
 }
 }

@@ -84,6 +84,17 @@ void StoreFootControllerValue(DeviceState& state, int paramId, int shown)
     state.deviceBlocks[kFootControllerEffect].values[0][paramId] = static_cast<float>(shown);
 }
 
+DeviceCommand PlainFootControllerStep(const DeviceState& state, const DeviceCommand& request)
+{
+    const int current = FootControllerValue(state, static_cast<int>(request.arg2));
+    const bool up = request.commandId == 10 || request.commandId == 12;
+    const int next = request.commandId == 15 ? 0 : current + (up ? 1 : -1);
+    auto set = request;
+    set.commandId = 9;
+    set.arg3 = FloatBits(static_cast<float>(next));
+    return set;
+}
+
 void SeedFactoryLayouts(DeviceState& state)
 {
     struct FactorySwitch

@@ -1,4 +1,5 @@
 #pragma once
+#include "emulator/DeviceCommand.h"
 #include "emulator/DeviceState.h"
 #include "emulator/EffectCatalogue.h"
 
@@ -10,6 +11,10 @@ namespace emulator
 bool IsPlainFootControllerField(int effectId, int paramId);
 int FootControllerValue(const DeviceState& state, int paramId);
 void StoreFootControllerValue(DeviceState& state, int paramId, int shown);
+
+// A step (commands 10 to 13) or reset (15) of a layout field as the plain set it amounts to: one up or down,
+// or back to 0.
+DeviceCommand PlainFootControllerStep(const DeviceState& state, const DeviceCommand& request);
 
 // A new device's layouts: layout 1 holds scene, tuner, tempo and looper switches and every layout a name.
 void SeedFactoryLayouts(DeviceState& state);

@@ -45,15 +45,15 @@ struct ValueCase
 TEST(FootControllerDefinitions, ValueSpotChecksPerBand)
 {
     const ValueCase cases[] = {
-        { FcBand::E, 1, 0, 0, 0, 51, 0, 0, nullptr, nullptr },                  // bank, typed
-        { FcBand::E, 1, 2, 3, 0, 51, 51, 1, nullptr, nullptr },                 // upper bank limit, flagged
-        { FcBand::E, 2, 4, 3, 0, 511, 511, 1, nullptr, nullptr },               // preset limit
-        { FcBand::E, 3, 2, 0, -4, 4, 1, 0, "-4", "+4" },                        // signed steps
-        { FcBand::E, 4, 0, 0, 0, 103, 0, 0, "Amp 1", "X-Over 2" },              // 104 blocks
-        { FcBand::D, 4, 0, 0, 0, 101, 0, 0, "Amp 1", "X-Over 2" },              // without NAM
-        { FcBand::C, 4, 1, 0, 0, 99, 0, 0, "Amp 1", "X-Over 2" },               // without Dyn Dist either
+        { FcBand::E, 1, 0, 0, 0, 51, 0, 0, nullptr, nullptr }, // bank, typed
+        { FcBand::E, 1, 2, 3, 0, 51, 51, 1, nullptr, nullptr }, // upper bank limit, flagged
+        { FcBand::E, 2, 4, 3, 0, 511, 511, 1, nullptr, nullptr }, // preset limit
+        { FcBand::E, 3, 2, 0, -4, 4, 1, 0, "-4", "+4" }, // signed steps
+        { FcBand::E, 4, 0, 0, 0, 103, 0, 0, "Amp 1", "X-Over 2" }, // 104 blocks
+        { FcBand::D, 4, 0, 0, 0, 101, 0, 0, "Amp 1", "X-Over 2" }, // without NAM
+        { FcBand::C, 4, 1, 0, 0, 99, 0, 0, "Amp 1", "X-Over 2" }, // without Dyn Dist either
         { FcBand::E, 4, 1, 2, 0, 2, 0, 0, "Off", "Previous Channel" },
-        { FcBand::B, 4, 1, 2, 0, 1, 0, 0, "ON", "OFF" },                        // "Smart Bypass" before 19.02
+        { FcBand::B, 4, 1, 2, 0, 1, 0, 0, "ON", "OFF" }, // "Smart Bypass" before 19.02
         { FcBand::E, 4, 3, 3, 0, 4, 0, 1, "A", "E" },
         { FcBand::E, 4, 3, 4, 1, 3, 3, 0, "B", "D" },
         { FcBand::B, 4, 3, 4, 1, 4, 4, 1, "B", "E" },
@@ -61,7 +61,7 @@ TEST(FootControllerDefinitions, ValueSpotChecksPerBand)
         { FcBand::A, 5, 2, 1, 0, 3, 0, 0, "-2 dB", "+2 dB" },
         { FcBand::E, 6, 0, 0, 1, 9, 0, 0, "Layout 1", "Layout 9" },
         { FcBand::E, 9, 0, 0, 1, 24, 1, 0, "PP# 1", "PP# 24" },
-        { FcBand::E, 11, 2, 2, 1, 4, 1, 0, "1", "4" },                          // lower limit unflagged
+        { FcBand::E, 11, 2, 2, 1, 4, 1, 0, "1", "4" }, // lower limit unflagged
         { FcBand::E, 12, 2, 3, 1, 32, 32, 1, "1", "32" },
     };
     for (const auto& c : cases)
@@ -106,7 +106,8 @@ TEST(FootControllerDefinitions, DisplayChoicesPerBand)
     {
         const auto* definition = device::FcFunctionDefinitionOf(c.band, c.category, c.function);
         ASSERT_NE(definition, nullptr);
-        EXPECT_EQ(definition->displayNames, c.names) << static_cast<int>(c.band) << " " << c.category << "/" << c.function;
+        EXPECT_EQ(definition->displayNames, c.names)
+            << static_cast<int>(c.band) << " " << c.category << "/" << c.function;
     }
 }
 
@@ -121,10 +122,18 @@ struct BlockNameCase
 TEST(FootControllerDefinitions, BlockListsNameTheirEntries)
 {
     const BlockNameCase cases[] = {
-        { FcBand::E, 0, 10, "" },          { FcBand::E, 1, 10, "Controllers" }, { FcBand::E, 0, 25, "" },
-        { FcBand::E, 2, 25, "FB Send 1" }, { FcBand::E, 0, 63, "NAM 1" },        { FcBand::D, 0, 63, "Out 1" },
-        { FcBand::C, 0, 19, "Enhance 1" }, { FcBand::B, 0, 23, "FB Send 1" },    { FcBand::B, 0, 75, "Realtime Analyzer 1" },
-        { FcBand::B, 0, 83, "Scene MIDI" }, { FcBand::B, 0, 51, "" },            { FcBand::E, 0, 84, "RingMod 1" },
+        { FcBand::E, 0, 10, "" },
+        { FcBand::E, 1, 10, "Controllers" },
+        { FcBand::E, 0, 25, "" },
+        { FcBand::E, 2, 25, "FB Send 1" },
+        { FcBand::E, 0, 63, "NAM 1" },
+        { FcBand::D, 0, 63, "Out 1" },
+        { FcBand::C, 0, 19, "Enhance 1" },
+        { FcBand::B, 0, 23, "FB Send 1" },
+        { FcBand::B, 0, 75, "Realtime Analyzer 1" },
+        { FcBand::B, 0, 83, "Scene MIDI" },
+        { FcBand::B, 0, 51, "" },
+        { FcBand::E, 0, 84, "RingMod 1" },
     };
     for (const auto& c : cases)
     {

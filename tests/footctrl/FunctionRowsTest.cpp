@@ -120,7 +120,8 @@ TEST(FunctionRows, ChannelRuleUsesTheTableSetsList)
         int effectId;
     };
     const Case cases[] = {
-        { FcBand::E, 63, 206 }, { FcBand::D, 63, 42 }, { FcBand::C, 63, 44 }, { FcBand::D, 101, 143 }, { FcBand::E, 103, 143 },
+        { FcBand::E, 63, 206 },  { FcBand::D, 63, 42 },   { FcBand::C, 63, 44 },
+        { FcBand::D, 101, 143 }, { FcBand::E, 103, 143 },
     };
     for (const auto& c : cases)
         EXPECT_EQ(footctrl::BlockChannelCount(c.band, c.index),

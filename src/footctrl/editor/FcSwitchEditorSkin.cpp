@@ -208,6 +208,8 @@ void FcSwitchEditor::BuildFunctionsGroup(const juce::XmlElement& entry)
 {
     if (entry.getStringAttribute("name") == "fieldBackground")
         controls::ReadPanelProps(&entry, m_functionsField);
+    else
+        BuildFunctionRow(entry);
 }
 
 void FcSwitchEditor::CreateSwitches(const juce::XmlElement& footSwitchSection)

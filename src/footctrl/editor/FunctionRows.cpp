@@ -127,7 +127,8 @@ FunctionRowsFill FillFunctionRows(const RowsContext& context, int category, int 
 int BlockChannelCount(device::FcBand band, int blockIndex)
 {
     const auto& ids = device::FcBlockEffectIds(band);
-    if (!juce::isPositiveAndBelow(blockIndex, static_cast<int>(ids.size())) || ids[static_cast<size_t>(blockIndex)] == 0)
+    if (!juce::isPositiveAndBelow(blockIndex, static_cast<int>(ids.size()))
+        || ids[static_cast<size_t>(blockIndex)] == 0)
         return -1;
     return effects::Model16BlockTables().ChannelCount(static_cast<std::uint32_t>(ids[static_cast<size_t>(blockIndex)]));
 }
@@ -176,9 +177,9 @@ int EffectiveRingColour(const RingSources& sources)
     if (sources.presetOverride >= 0)
     {
         const int colour = presetColour(sources.presetOverride);
-        return colour != kRingDefault
-                   ? colour
-                   : DefaultRingColour(sources.overridingCategory, sources.overridingFunction, sources.categoryDefaults);
+        return colour != kRingDefault ? colour
+                                      : DefaultRingColour(sources.overridingCategory, sources.overridingFunction,
+                                                          sources.categoryDefaults);
     }
     if (sources.tapCategory == kPlaceholderCategory)
         return sources.tapValue1 >= 1 && sources.tapValue1 <= kPerPresetSwitches ? presetColour(sources.tapValue1 - 1)
