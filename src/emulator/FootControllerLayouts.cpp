@@ -122,6 +122,15 @@ void SeedFactoryLayouts(DeviceState& state)
     }
 }
 
+void SeedNoOverrides(PresetContent& preset)
+{
+    constexpr int kFirstOverride = 960;
+    constexpr int kOverrides = 9 * kSwitches;
+    auto& values = preset.blocks[200].values[0];
+    for (int i = 0; i < kOverrides; ++i)
+        values[kFirstOverride + i] = -1.0f;
+}
+
 bool IsLcdTextsRead(uint32_t effectId, uint32_t paramId)
 {
     return effectId == kFootControllerEffect && paramId >= kFirstLcdParam && paramId < kFirstLcdParam + kSwitches;

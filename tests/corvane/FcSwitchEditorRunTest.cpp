@@ -97,6 +97,15 @@ constexpr int kValueOneTop = kEditorTop + 448;
 const juce::Point<int> kValueOneCaption { 16 + 60, kValueOneTop + 11 };
 const juce::Point<int> kValueOnePanel { 146 + 200, kValueOneTop + 11 };
 
+// A selected switch has a yellow frame.
+bool SwitchSelected(Display* display, const FcArea& area, int sw)
+{
+    const int x = 208 + 150 * (sw % 6) + 1;
+    const int y = kEditorTop + (sw < 6 ? 235 : 123) + 51;
+    const auto pixel = editortest::ScreenPixel(display, area.ToScreen(x, y));
+    return pixel.getRed() > 200 && pixel.getGreen() > 140 && pixel.getGreen() < 230 && pixel.getBlue() < 90;
+}
+
 bool ValueOneShown(Display* display, const FcArea& area)
 {
     const auto pixel = editortest::ScreenPixel(display, area.ToScreen(kValueOnePanel.x, kValueOnePanel.y));
@@ -143,15 +152,16 @@ TEST_F(EditorRun, FcButtonShowsTheLayoutWithTheDevicesDisplayTexts)
     const auto editedBefore = TapPicture(display, area, kEdited);
     const auto sceneThree = TapPicture(display, area, 2);
     ASSERT_GT(Distance(editedBefore, sceneThree), 1.0f);
-    const bool filled = editortest::PollFor(
+    const bool selected = editortest::PollFor(
         [&] {
-            if (ValueOneShown(display, area))
+            if (SwitchSelected(display, area, kEdited))
                 return true;
             editortest::ClickAt(display, SwitchCentre(area, kEdited));
-            return editortest::PollFor([&] { return ValueOneShown(display, area); }, 15000);
+            return editortest::PollFor([&] { return SwitchSelected(display, area, kEdited); }, 15000);
         },
         kStartLimitMs);
-    ASSERT_TRUE(filled) << EditorLog();
+    ASSERT_TRUE(selected) << EditorLog();
+    ASSERT_TRUE(editortest::PollFor([&] { return ValueOneShown(display, area); }, kStartLimitMs)) << EditorLog();
     const auto showsSceneThree = [&] {
         const auto now = TapPicture(display, area, kEdited);
         return Distance(now, sceneThree) < Distance(now, editedBefore);

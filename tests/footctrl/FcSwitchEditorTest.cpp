@@ -4,6 +4,7 @@
 #include "emulator/EmulatorEngineFixture.h"
 #include "emulator/FootControllerLayouts.h"
 #include "footctrl/editor/FcSwitchEditor.h"
+#include "footctrl/editor/RingPalette.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
@@ -162,9 +163,9 @@ TEST_F(LayoutEditor, NoCycleWithALongQueueHiddenOrUnderADialog)
     editor->RefreshFromDevice(100, 0, 0, false);
     EXPECT_EQ(reads(), 0);
     editor->RefreshFromDevice(100, 500, 19, false);
-    EXPECT_EQ(reads(), 1 + 11 + 4 + 4 + 9 + 12 + 12 + 2 + 12)
+    EXPECT_EQ(reads(), 1 + 11 + 4 + 4 + 9 + 12 + 12 + 2 + 12 * 3)
         << "bank size, default rings, tap and hold rows without the hidden values, names, displays, rings, EZ mode "
-           "and layout, overrides";
+           "and layout, each switch's override, tap category and function";
     EXPECT_EQ(tally.CommandCount(9, 199, 5602), 1) << "the layout reported before its displays were read";
 }
 
@@ -510,6 +511,21 @@ TEST_F(LayoutEditor, RowsFollowTheClickedSwitchAndWriteTheDevice)
     ASSERT_TRUE(BeatUntil([&] { return editor->GetRingSwatch(1)->getToggleState(); }));
     EXPECT_EQ(editor->GetSwitch(3)->GetRingColour(), juce::Colour(0xFFE0302A));
     EXPECT_FALSE(editor->GetRingSwatch(0)->getToggleState());
+}
+
+// Default rings show the category's colour: the looper's by function, a placeholder the per-preset switch's.
+TEST_F(LayoutEditor, DefaultRingsShowTheirCategorysColour)
+{
+    SetEmulated(fcparam::TapCategory(0, 0), 9);
+    SetEmulated(fcparam::TapValue(0, 0, 0), 3);
+    SetPresetOverride(1069 + 2, 6);
+    SetPresetOverride(fcparam::Override(0, 1), 2);
+    editor->ShowEditor();
+    ASSERT_TRUE(BeatUntil([&] { return editor->GetSwitch(0)->GetRingColour() == RingColourOf(6); }))
+        << "placeholder for PP# 3, cyan";
+    EXPECT_EQ(editor->GetSwitch(1)->GetRingColour(), RingColourOf(6)) << "overridden by PP# 3";
+    EXPECT_EQ(editor->GetSwitch(10)->GetRingColour(), RingColourOf(1)) << "looper Record, red";
+    EXPECT_EQ(editor->GetSwitch(11)->GetRingColour(), RingColourOf(4)) << "looper Play/Stop, green";
 }
 
 // A category change refills the function rows; a category the tables lack leaves them as they were.

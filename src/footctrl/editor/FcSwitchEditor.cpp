@@ -136,12 +136,12 @@ void FcSwitchEditor::OnParamValue(const comm::ParamValueEntry& entry)
 
 void FcSwitchEditor::OnCommandReply27(const comm::ParamValueEntry& entry)
 {
+    // The current switch's tap category and function feed both its rows and its ring.
     const auto rowReply = m_rows.ApplyValueReply(entry.effectId, entry.parameterId, entry.integerValue);
     if (rowReply.what != RowReply::None)
-    {
         OnRowReply(rowReply);
-        return;
-    }
+    if (rowReply.what == RowReply::CategoryColour)
+        RefreshSwitchWidgets();
     if (!m_mirror.ApplyValueReply(entry.effectId, entry.parameterId, entry.integerValue))
         return;
     if (entry.parameterId == fcparam::EzMode || entry.parameterId == fcparam::EzLayout)
@@ -169,6 +169,8 @@ juce::String FcSwitchEditor::GetShownLayoutName() const
 
 void FcSwitchEditor::RefreshSwitchWidgets()
 {
+    int defaults[CategoryRingColours::kCount] = {};
+    m_rows.GetCategoryColours(defaults);
     for (int sw = 0; sw < fcparam::kSwitchCount; ++sw)
     {
         auto* footSwitch = m_switches[static_cast<size_t>(sw)].get();
@@ -176,7 +178,7 @@ void FcSwitchEditor::RefreshSwitchWidgets()
             continue;
         const auto& summary = m_mirror.GetSwitch(sw);
         footSwitch->SetTexts(summary.lcd.text, summary.lcd.secondText);
-        footSwitch->SetRingColour(summary.ringColour.replyCount > 0 ? RingColourOf(summary.ringColour.value)
+        footSwitch->SetRingColour(summary.ringColour.replyCount > 0 ? RingColourOf(m_mirror.EffectiveRing(sw, defaults))
                                                                     : juce::Colours::transparentBlack);
         const auto& presetOverride = summary.presetOverride;
         footSwitch->SetOverrideText(presetOverride.replyCount > 0 && presetOverride.value >= 0

@@ -195,9 +195,8 @@ RowsContext FcSwitchEditor::CurrentRowsContext() const
 // The category lists name what the device's own definition of the first tap and hold categories names.
 void FcSwitchEditor::FillCategoryLists()
 {
-    const auto definition = m_links.effects != nullptr
-                                ? m_links.effects->FindParamDef(fcparam::kFootControllerEffect, 0)
-                                : nullptr;
+    const auto definition =
+        m_links.effects != nullptr ? m_links.effects->FindParamDef(fcparam::kFootControllerEffect, 0) : nullptr;
     RowList categories;
     if (definition != nullptr)
     {
