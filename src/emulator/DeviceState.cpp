@@ -103,7 +103,6 @@ PresetContent FactoryPreset(int presetNumber)
     PlaceBlock(preset, kGridColumns - 1, 42);
     // Give each factory preset its own amp model.
     preset.blocks[58].values[0][0] = static_cast<float>(presetNumber % 12) / 11.0f;
-    SeedNoOverrides(preset);
     return preset;
 }
 

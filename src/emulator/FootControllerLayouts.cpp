@@ -122,13 +122,11 @@ void SeedFactoryLayouts(DeviceState& state)
     }
 }
 
-void SeedNoOverrides(PresetContent& preset)
+float UnwrittenPlainValue(int effectId, int paramId)
 {
     constexpr int kFirstOverride = 960;
     constexpr int kOverrides = 9 * kSwitches;
-    auto& values = preset.blocks[200].values[0];
-    for (int i = 0; i < kOverrides; ++i)
-        values[kFirstOverride + i] = -1.0f;
+    return effectId == 200 && paramId >= kFirstOverride && paramId < kFirstOverride + kOverrides ? -1.0f : 0.0f;
 }
 
 bool IsLcdTextsRead(uint32_t effectId, uint32_t paramId)

@@ -19,8 +19,9 @@ DeviceCommand PlainFootControllerStep(const DeviceState& state, const DeviceComm
 // A new device's layouts: layout 1 holds scene, tuner, tempo and looper switches and every layout a name.
 void SeedFactoryLayouts(DeviceState& state);
 
-// A new preset's per-preset overrides (effect 200, 960 to 1067): none (-1) on every layout switch.
-void SeedNoOverrides(PresetContent& preset);
+// What a plain setting never written reads as: the per-preset overrides (effect 200, 960 to 1067) none (-1),
+// everything else 0.
+float UnwrittenPlainValue(int effectId, int paramId);
 
 // Whether the read asks for one switch's mini-display texts (parameters 5603 to 5614).
 bool IsLcdTextsRead(uint32_t effectId, uint32_t paramId);
