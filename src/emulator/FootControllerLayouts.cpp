@@ -84,6 +84,17 @@ void StoreFootControllerValue(DeviceState& state, int paramId, int shown)
     state.deviceBlocks[kFootControllerEffect].values[0][paramId] = static_cast<float>(shown);
 }
 
+DeviceCommand PlainFootControllerStep(const DeviceState& state, const DeviceCommand& request)
+{
+    const int current = FootControllerValue(state, static_cast<int>(request.arg2));
+    const bool up = request.commandId == 10 || request.commandId == 12;
+    const int next = request.commandId == 15 ? 0 : current + (up ? 1 : -1);
+    auto set = request;
+    set.commandId = 9;
+    set.arg3 = FloatBits(static_cast<float>(next));
+    return set;
+}
+
 void SeedFactoryLayouts(DeviceState& state)
 {
     struct FactorySwitch
@@ -109,6 +120,13 @@ void SeedFactoryLayouts(DeviceState& state)
         for (int c = 0; c < name.length(); ++c)
             StoreFootControllerValue(state, LayoutNameChar(layout, c), static_cast<int>(name[c]));
     }
+}
+
+float UnwrittenPlainValue(int effectId, int paramId)
+{
+    constexpr int kFirstOverride = 960;
+    constexpr int kOverrides = 9 * kSwitches;
+    return effectId == 200 && paramId >= kFirstOverride && paramId < kFirstOverride + kOverrides ? -1.0f : 0.0f;
 }
 
 bool IsLcdTextsRead(uint32_t effectId, uint32_t paramId)

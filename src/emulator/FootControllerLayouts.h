@@ -1,4 +1,5 @@
 #pragma once
+#include "emulator/DeviceCommand.h"
 #include "emulator/DeviceState.h"
 #include "emulator/EffectCatalogue.h"
 
@@ -11,8 +12,16 @@ bool IsPlainFootControllerField(int effectId, int paramId);
 int FootControllerValue(const DeviceState& state, int paramId);
 void StoreFootControllerValue(DeviceState& state, int paramId, int shown);
 
+// A step (commands 10 to 13) or reset (15) of a layout field as the plain set it amounts to: one up or down,
+// or back to 0.
+DeviceCommand PlainFootControllerStep(const DeviceState& state, const DeviceCommand& request);
+
 // A new device's layouts: layout 1 holds scene, tuner, tempo and looper switches and every layout a name.
 void SeedFactoryLayouts(DeviceState& state);
+
+// What a plain setting never written reads as: the per-preset overrides (effect 200, 960 to 1067) none (-1),
+// everything else 0.
+float UnwrittenPlainValue(int effectId, int paramId);
 
 // Whether the read asks for one switch's mini-display texts (parameters 5603 to 5614).
 bool IsLcdTextsRead(uint32_t effectId, uint32_t paramId);

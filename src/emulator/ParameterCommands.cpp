@@ -223,7 +223,8 @@ DeviceCommand CommandProcessor::ReadPlainSetting(const DeviceCommand& request, c
 {
     const auto paramId = static_cast<int>(request.arg2);
     const auto found = block.values[0].find(paramId);
-    const float value = found == block.values[0].end() ? 0.0f : found->second;
+    const float value =
+        found == block.values[0].end() ? UnwrittenPlainValue(static_cast<int>(request.arg1), paramId) : found->second;
     auto reply = ReplyTo(request);
     if (request.commandId == 27)
     {

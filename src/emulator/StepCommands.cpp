@@ -1,4 +1,5 @@
 #include "emulator/CommandProcessor.h"
+#include "emulator/FootControllerLayouts.h"
 #include "emulator/ParamValues.h"
 
 namespace emulator
@@ -22,6 +23,12 @@ DeviceCommand CommandProcessor::StepOrReset(const DeviceCommand& request)
 {
     const int effectId = static_cast<int>(request.arg1);
     const int paramId = static_cast<int>(request.arg2);
+    if (IsPlainFootControllerField(effectId, paramId))
+    {
+        auto reply = SetValue(PlainFootControllerStep(m_state, request));
+        reply.commandId = request.commandId;
+        return reply;
+    }
     const auto* param = m_catalogue.FindParam(effectId, paramId);
     if (param == nullptr)
         return SetValue(request);

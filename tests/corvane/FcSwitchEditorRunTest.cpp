@@ -91,6 +91,28 @@ void DragBetween(Display* display, juce::Point<int> from, juce::Point<int> to)
     XSync(display, False);
 }
 
+// The tap column's Value 1 row: its caption on the left, its value on a dark grey panel that shows only while the
+// switch's function has a first value.
+constexpr int kValueOneTop = kEditorTop + 448;
+const juce::Point<int> kValueOneCaption { 16 + 60, kValueOneTop + 11 };
+const juce::Point<int> kValueOnePanel { 146 + 200, kValueOneTop + 11 };
+
+// A selected switch has a yellow frame.
+bool SwitchSelected(Display* display, const FcArea& area, int sw)
+{
+    const int x = 208 + 150 * (sw % 6) + 1;
+    const int y = kEditorTop + (sw < 6 ? 235 : 123) + 51;
+    const auto pixel = editortest::ScreenPixel(display, area.ToScreen(x, y));
+    return pixel.getRed() > 200 && pixel.getGreen() > 140 && pixel.getGreen() < 230 && pixel.getBlue() < 90;
+}
+
+bool ValueOneShown(Display* display, const FcArea& area)
+{
+    const auto pixel = editortest::ScreenPixel(display, area.ToScreen(kValueOnePanel.x, kValueOnePanel.y));
+    return std::abs(pixel.getRed() - 0x30) <= 6 && std::abs(pixel.getGreen() - 0x30) <= 6
+           && std::abs(pixel.getBlue() - 0x30) <= 6;
+}
+
 // Opens the layout editor with the control bar's FC button; a click the busy editor lost is repeated only once
 // the editor is seen not to show.
 bool OpenEditor(Display* display, const FcArea& area, int limitMs)
@@ -122,6 +144,40 @@ TEST_F(EditorRun, FcButtonShowsTheLayoutWithTheDevicesDisplayTexts)
         EXPECT_TRUE(editortest::PollFor([&] { return TapTextShown(display, area, sw); }, kStartLimitMs))
             << "switch " << sw + 1 << "\n"
             << EditorLog();
+
+    // Switch 4 (a scene select of scene 4) fills the tap rows; Value 1 stepped up to "3" goes to the device, and
+    // the switch's display reads back as switch 3's ("Scene 3"). A lost key is pressed again only while the display
+    // still shows its old text.
+    constexpr int kEdited = 3;
+    const auto editedBefore = TapPicture(display, area, kEdited);
+    const auto sceneThree = TapPicture(display, area, 2);
+    ASSERT_GT(Distance(editedBefore, sceneThree), 1.0f);
+    const bool selected = editortest::PollFor(
+        [&] {
+            if (SwitchSelected(display, area, kEdited))
+                return true;
+            editortest::ClickAt(display, SwitchCentre(area, kEdited));
+            return editortest::PollFor([&] { return SwitchSelected(display, area, kEdited); }, 15000);
+        },
+        kStartLimitMs);
+    ASSERT_TRUE(selected) << EditorLog();
+    ASSERT_TRUE(editortest::PollFor([&] { return ValueOneShown(display, area); }, kStartLimitMs)) << EditorLog();
+    const auto showsSceneThree = [&] {
+        const auto now = TapPicture(display, area, kEdited);
+        return Distance(now, sceneThree) < Distance(now, editedBefore);
+    };
+    const bool written = editortest::PollFor(
+        [&] {
+            if (showsSceneThree())
+                return true;
+            if (Distance(TapPicture(display, area, kEdited), editedBefore) > 1.0f)
+                return false; // on its way: wait for the device's answer rather than step again
+            editortest::ClickAt(display, area.ToScreen(kValueOneCaption.x, kValueOneCaption.y));
+            editortest::PressKey(display, XK_Up);
+            return editortest::PollFor(showsSceneThree, 15000);
+        },
+        kStartLimitMs * 2);
+    EXPECT_TRUE(written) << EditorLog();
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }
 

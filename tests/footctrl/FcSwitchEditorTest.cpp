@@ -4,6 +4,7 @@
 #include "emulator/EmulatorEngineFixture.h"
 #include "emulator/FootControllerLayouts.h"
 #include "footctrl/editor/FcSwitchEditor.h"
+#include "footctrl/editor/RingPalette.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
@@ -162,7 +163,9 @@ TEST_F(LayoutEditor, NoCycleWithALongQueueHiddenOrUnderADialog)
     editor->RefreshFromDevice(100, 0, 0, false);
     EXPECT_EQ(reads(), 0);
     editor->RefreshFromDevice(100, 500, 19, false);
-    EXPECT_EQ(reads(), 9 + 12 + 12 + 2 + 12) << "names, displays, rings, EZ mode and layout, overrides";
+    EXPECT_EQ(reads(), 1 + 11 + 4 + 4 + 9 + 12 + 12 + 2 + 12 * 3)
+        << "bank size, default rings, tap and hold rows without the hidden values, names, displays, rings, EZ mode "
+           "and layout, each switch's override, tap category and function";
     EXPECT_EQ(tally.CommandCount(9, 199, 5602), 1) << "the layout reported before its displays were read";
 }
 
@@ -461,4 +464,131 @@ TEST_F(LayoutEditor, LayoutFilesExportAndImportThroughTheMenu)
     EXPECT_EQ(operations.started.size(), startedBefore);
     for (const auto& shown : prompts.shown)
         EXPECT_NE(shown.message, "Unknown Error");
+}
+
+namespace
+{
+juce::StringArray ItemTexts(const LUMPaintedDropDown& dropDown)
+{
+    juce::StringArray texts;
+    for (const auto* item : dropDown.GetItems())
+        texts.add(item->text);
+    return texts;
+}
+
+juce::String ChoiceOf(LUMPaintedDropDown& dropDown)
+{
+    juce::String text;
+    dropDown.GetChoiceText(text);
+    return text;
+}
+}
+
+// Clicking switch 4 fills the tap rows from the device; choosing Value 1 "3" writes parameter 342 and the switch's
+// display follows; the Red swatch writes 1 to the switch's ring colour.
+TEST_F(LayoutEditor, RowsFollowTheClickedSwitchAndWriteTheDevice)
+{
+    editor->ShowEditor();
+    Click(*editor->GetSwitch(3));
+    const auto& tap = editor->GetColumn(true);
+    ASSERT_NE(tap.values[0], nullptr);
+    ASSERT_TRUE(BeatUntil([&] { return tap.values[0]->isVisible() && ChoiceOf(*tap.values[0]) == "4"; }));
+    EXPECT_EQ(editor->GetRows().Column(true).category.value, 3) << "Scene";
+    EXPECT_EQ(ChoiceOf(*tap.function), "Select");
+    EXPECT_EQ(ItemTexts(*tap.function), juce::StringArray({ "Select", "Toggle", "Inc / Dec" }));
+    EXPECT_TRUE(tap.values[1]->isVisible()) << "2nd Press = Prev. Scene";
+    EXPECT_FALSE(tap.values[2]->isVisible());
+    EXPECT_EQ(ItemTexts(*editor->GetColumn(false).function), juce::StringArray({ "--" })) << "hold: none";
+
+    tap.values[0]->SetSelectedId(3, true);
+    ASSERT_TRUE(BeatUntil([&] { return EmulatedValue(342) == 3; }));
+    EXPECT_EQ(EmulatedValue(3), 3);
+    EXPECT_EQ(EmulatedValue(111), 0);
+    ASSERT_TRUE(BeatUntil([&] { return editor->GetSwitch(3)->GetTapText() == "Scene 3"; }));
+
+    Click(*editor->GetRingSwatch(1));
+    ASSERT_TRUE(BeatUntil([&] { return EmulatedValue(4621) == 1; }));
+    ASSERT_TRUE(BeatUntil([&] { return editor->GetRingSwatch(1)->getToggleState(); }));
+    EXPECT_EQ(editor->GetSwitch(3)->GetRingColour(), juce::Colour(0xFFE0302A));
+    EXPECT_FALSE(editor->GetRingSwatch(0)->getToggleState());
+}
+
+// Default rings show the category's colour: the looper's by function, a placeholder the per-preset switch's.
+TEST_F(LayoutEditor, DefaultRingsShowTheirCategorysColour)
+{
+    SetEmulated(fcparam::TapCategory(0, 0), 9);
+    SetEmulated(fcparam::TapValue(0, 0, 0), 3);
+    SetPresetOverride(1069 + 2, 6);
+    SetPresetOverride(fcparam::Override(0, 1), 2);
+    editor->ShowEditor();
+    ASSERT_TRUE(BeatUntil([&] { return editor->GetSwitch(0)->GetRingColour() == RingColourOf(6); }))
+        << "placeholder for PP# 3, cyan";
+    EXPECT_EQ(editor->GetSwitch(1)->GetRingColour(), RingColourOf(6)) << "overridden by PP# 3";
+    EXPECT_EQ(editor->GetSwitch(10)->GetRingColour(), RingColourOf(1)) << "looper Record, red";
+    EXPECT_EQ(editor->GetSwitch(11)->GetRingColour(), RingColourOf(4)) << "looper Play/Stop, green";
+}
+
+// A category change refills the function rows; a category the tables lack leaves them as they were.
+TEST_F(LayoutEditor, CategoryChangeRefillsTheRows)
+{
+    editor->ShowEditor();
+    const auto& tap = editor->GetColumn(true);
+    ASSERT_TRUE(BeatUntil([&] { return ChoiceOf(*tap.function) == "Select"; }));
+    SetEmulated(fcparam::TapCategory(0, 0), 8);
+    SetEmulated(fcparam::TapFunction(0, 0), 2);
+    ASSERT_TRUE(BeatUntil([&] { return ChoiceOf(*tap.function) == "Reverse"; }));
+    EXPECT_EQ(ItemTexts(*tap.function).size(), 6);
+    EXPECT_FALSE(tap.values[0]->isVisible()) << "the looper functions have no values";
+
+    SetEmulated(fcparam::TapCategory(0, 0), 14);
+    ASSERT_TRUE(BeatUntil([&] { return editor->GetRows().Column(true).category.value == 14; }));
+    EXPECT_EQ(ItemTexts(*tap.function).size(), 6) << "kept";
+}
+
+// The function clipboard: paste before a copy only warns; a tap function copied on layout 1 and pasted into the
+// hold function of layout 3, switch 6, goes as 20 parameters to that switch's hold addresses; a reset asks first
+// and then resets nine parameters, leaving the custom label.
+TEST_F(LayoutEditor, FunctionCopyPasteAndReset)
+{
+    auto& tally = Device().Emulator().Tally();
+    editor->ShowEditor();
+    editor->PasteFunction(false);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].message, "Function clipboard has no data.");
+
+    SetEmulated(fcparam::TapCustom(0, 0, 0), 'H');
+    SetEmulated(fcparam::TapCustom(0, 0, 1), 'i');
+    ASSERT_TRUE(BeatUntil([&] { return editor->GetRows().Column(true).custom.text == "Hi"; }));
+    ASSERT_TRUE(BeatUntil([&] { return editor->GetRows().Column(true).values[0].replyCount > 0; }));
+    editor->CopyFunction(true);
+    Click(*editor->GetLayoutButton(2));
+    Click(*editor->GetSwitch(5));
+    testsupport::WaitUntilEngineIdle(*engine);
+    tally.Reset();
+    editor->PasteFunction(false);
+    testsupport::WaitUntilEngineIdle(*engine, 2000);
+    EXPECT_EQ(tally.CommandCount(9), 20);
+    for (const int parameter : { 1001, 1109, 1217 })
+        EXPECT_EQ(tally.CommandCount(9, 199, static_cast<std::uint32_t>(parameter)), 1) << parameter;
+    for (int parameter = 3748; parameter <= 3758; ++parameter)
+        EXPECT_EQ(tally.CommandCount(9, 199, static_cast<std::uint32_t>(parameter)), 1) << parameter;
+    for (int parameter = 1470; parameter <= 1475; ++parameter)
+        EXPECT_EQ(tally.CommandCount(9, 199, static_cast<std::uint32_t>(parameter)), 1) << parameter;
+    EXPECT_EQ(EmulatedValue(1001), 3);
+    EXPECT_EQ(EmulatedValue(1470), 1);
+    EXPECT_EQ(EmulatedValue(3748), 'H');
+    EXPECT_EQ(EmulatedValue(3750), 0);
+
+    prompts.okCancelAnswers = { false, true };
+    tally.Reset();
+    editor->ResetFunction(false);
+    testsupport::WaitUntilEngineIdle(*engine, 2000);
+    EXPECT_EQ(tally.CommandCount(15), 0) << "cancelled";
+    editor->ResetFunction(false);
+    testsupport::WaitUntilEngineIdle(*engine, 2000);
+    EXPECT_EQ(tally.CommandCount(15), 9);
+    EXPECT_EQ(prompts.shown.back().message, "Reset hold function for switch 6?");
+    EXPECT_EQ(EmulatedValue(1001), 0);
+    EXPECT_EQ(EmulatedValue(1470), 0);
+    EXPECT_EQ(EmulatedValue(3748), 'H') << "the custom label stays";
 }

@@ -42,6 +42,7 @@ void FcSwitchEditor::ShowEditor()
 {
     setVisible(true);
     toFront(true);
+    FillCategoryLists();
     SelectLayout(m_mirror.GetLayout());
 }
 
@@ -58,6 +59,8 @@ void FcSwitchEditor::HideEditor()
 void FcSwitchEditor::SelectLayout(int layout)
 {
     m_mirror.SelectLayout(layout);
+    m_rows.Bind(m_mirror.GetLayout(), m_currentSwitch);
+    ClearFunctionRows();
     m_refreshAll = true;
     m_lastCycleMs = 0;
     // The displays the device reports are those of the layout it was last told of.
@@ -89,6 +92,7 @@ void FcSwitchEditor::RefreshFromDevice(std::uint32_t nowMs, std::uint32_t pollIn
     if (cycleDue)
     {
         m_lastCycleMs = nowMs == 0 ? 1 : nowMs;
+        RequestValues(m_rows.TakeDueRequests(nowMs, m_refreshAll, ShownValueRows(true), ShownValueRows(false)));
         RequestValues(m_mirror.TakeDueRequests(nowMs, m_refreshAll));
         RequestValues(m_mirror.TakeDueOverrideRequests(nowMs, m_refreshAll));
         m_refreshAll = false;
@@ -110,6 +114,18 @@ void FcSwitchEditor::RequestValues(const std::vector<FcRequest>& requests)
 
 void FcSwitchEditor::OnParamValue(const comm::ParamValueEntry& entry)
 {
+    // The reply to a paste's last parameter: the whole switch is read back.
+    if (entry.effectId == fcparam::kFootControllerEffect && entry.parameterId == m_awaitedPasteParameter)
+    {
+        m_awaitedPasteParameter = -1;
+        m_refreshAll = true;
+    }
+    const auto rowReply = m_rows.ApplyTextReply(entry.effectId, entry.parameterId, entry.text);
+    if (rowReply.what != RowReply::None)
+    {
+        OnRowReply(rowReply);
+        return;
+    }
     if (m_mirror.ApplyTextReply(entry.effectId, entry.parameterId, entry.text, entry.label,
                                 static_cast<int>(sizeof(entry.label))))
     {
@@ -120,6 +136,12 @@ void FcSwitchEditor::OnParamValue(const comm::ParamValueEntry& entry)
 
 void FcSwitchEditor::OnCommandReply27(const comm::ParamValueEntry& entry)
 {
+    // The current switch's tap category and function feed both its rows and its ring.
+    const auto rowReply = m_rows.ApplyValueReply(entry.effectId, entry.parameterId, entry.integerValue);
+    if (rowReply.what != RowReply::None)
+        OnRowReply(rowReply);
+    if (rowReply.what == RowReply::CategoryColour)
+        RefreshSwitchWidgets();
     if (!m_mirror.ApplyValueReply(entry.effectId, entry.parameterId, entry.integerValue))
         return;
     if (entry.parameterId == fcparam::EzMode || entry.parameterId == fcparam::EzLayout)
@@ -147,6 +169,8 @@ juce::String FcSwitchEditor::GetShownLayoutName() const
 
 void FcSwitchEditor::RefreshSwitchWidgets()
 {
+    int defaults[CategoryRingColours::kCount] = {};
+    m_rows.GetCategoryColours(defaults);
     for (int sw = 0; sw < fcparam::kSwitchCount; ++sw)
     {
         auto* footSwitch = m_switches[static_cast<size_t>(sw)].get();
@@ -154,13 +178,14 @@ void FcSwitchEditor::RefreshSwitchWidgets()
             continue;
         const auto& summary = m_mirror.GetSwitch(sw);
         footSwitch->SetTexts(summary.lcd.text, summary.lcd.secondText);
-        footSwitch->SetRingColour(summary.ringColour.replyCount > 0 ? RingColourOf(summary.ringColour.value)
+        footSwitch->SetRingColour(summary.ringColour.replyCount > 0 ? RingColourOf(m_mirror.EffectiveRing(sw, defaults))
                                                                     : juce::Colours::transparentBlack);
         const auto& presetOverride = summary.presetOverride;
         footSwitch->SetOverrideText(presetOverride.replyCount > 0 && presetOverride.value >= 0
                                         ? "Override: PP# " + juce::String(presetOverride.value + 1)
                                         : juce::String());
     }
+    RefreshRingSwatches();
 }
 
 FootswitchCtrl* FcSwitchEditor::GetSwitch(int index) const

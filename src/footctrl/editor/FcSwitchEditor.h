@@ -5,12 +5,15 @@
 #include "controls/PanelProps.h"
 #include "footctrl/editor/FcOperations.h"
 #include "footctrl/editor/FootswitchCtrl.h"
+#include "footctrl/editor/FunctionRows.h"
 #include "footctrl/editor/LayoutClipboards.h"
 #include "footctrl/editor/LayoutMirror.h"
+#include "footctrl/editor/RowMirror.h"
 #include "footctrl/files/LayoutFile.h"
 #include <array>
 
 class LUMPaintedButton;
+class LUMPaintedDropDown;
 
 namespace app
 {
@@ -82,9 +85,32 @@ public:
     int GetLayout() const { return m_mirror.GetLayout(); }
     void SetSwitchDisplayMode(bool lcd);
 
-    // The switch the switch menu and the function rows act on (0..11).
+    // The switch the switch menu and the function rows act on (0..11): the rows are bound to it and read again.
     void SelectSwitch(int sw);
     int GetCurrentSwitch() const { return m_currentSwitch; }
+
+    // The tap (true) or hold column of the function rows: what each row shows and the widgets showing it.
+    struct FunctionColumn
+    {
+        LUMPaintedDropDown* category = nullptr;
+        LUMPaintedDropDown* function = nullptr;
+        LUMPaintedDropDown* display = nullptr;
+        LUMLabelComponent* custom = nullptr;
+        std::array<LUMPaintedDropDown*, fcparam::kValueCount> values {};
+        FunctionRowsFill fill;
+    };
+    const FunctionColumn& GetColumn(bool tap) const { return m_columns[tap ? 0 : 1]; }
+    const RowMirror& GetRows() const { return m_rows; }
+    // The function clipboard shared by both columns: copy takes the column's values as last read; paste writes
+    // them to the current switch (20 parameters, the last one awaited); reset asks, then resets the column's
+    // category, function, display and six values on the device.
+    void CopyFunction(bool tap);
+    void PasteFunction(bool tap);
+    void ResetFunction(bool tap);
+    bool HasFunctionClipboard() const { return m_functionClipboard.valid; }
+    // The ring colour swatches: writes colour (0 Default .. 12 Off) to the current switch.
+    void SetRingColour(int colour);
+    juce::Button* GetRingSwatch(int colour) const;
 
     // The layout chooser, the layout edit menu and the switch menu; at the button, or at the mouse for none.
     void ShowLayoutChooser();
@@ -136,7 +162,30 @@ private:
         std::unique_ptr<LUMPaintedButton> button;
     };
 
+    struct FunctionClipboard
+    {
+        bool valid = false;
+        int category = 0, function = 0, display = 0;
+        juce::String custom;
+        std::array<int, fcparam::kValueCount> values {};
+    };
+
     void SwitchDropped(FootswitchCtrl* source, FootswitchCtrl* target, DropMode mode) override;
+    void BuildFunctionRow(const juce::XmlElement& entry);
+    LUMPaintedDropDown* AddRowDropDown(const juce::XmlElement& entry);
+    void CreateRingSwatches(const juce::XmlElement& entry);
+    void ClearFunctionRows();
+    void FillColumn(bool tap);
+    void ShowValueRows(bool tap);
+    int ShownValueRows(bool tap) const;
+    void FillCategoryLists();
+    void LimitChannels(bool tap);
+    void OnRowReply(const RowReplyInfo& reply);
+    void OnRowControlChanged(LUMPaintedDropDown* dropDown);
+    void SendCustomLabel(bool tap, const juce::String& text);
+    void SendValue(int parameterId, int value, bool coalesce);
+    void RefreshRingSwatches();
+    RowsContext CurrentRowsContext() const;
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     void WriteOverride(int value);
     // What the player is told of an import; empty after a success or a declined question.
@@ -185,5 +234,12 @@ private:
     LUMLabelComponent* m_ezModeLabel = nullptr;
     LUMLabelComponent* m_ezModeHelp = nullptr;
     std::array<std::unique_ptr<FootswitchCtrl>, fcparam::kSwitchCount> m_switches;
+    RowMirror m_rows;
+    std::array<FunctionColumn, 2> m_columns;
+    std::vector<std::unique_ptr<LUMPaintedDropDown>> m_dropDowns;
+    std::vector<std::unique_ptr<juce::Button>> m_swatches;
+    FunctionClipboard m_functionClipboard;
+    // The last parameter a paste wrote: its reply makes the next cycle read the whole switch again.
+    int m_awaitedPasteParameter = -1;
 };
 }

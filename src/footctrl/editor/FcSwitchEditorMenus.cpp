@@ -53,9 +53,16 @@ void FcSwitchEditor::SelectSwitch(int sw)
 {
     if (sw < 0 || sw >= fcparam::kSwitchCount)
         return;
-    m_currentSwitch = sw;
     if (auto* footSwitch = GetSwitch(sw))
         footSwitch->setToggleState(true, juce::dontSendNotification);
+    if (sw == m_currentSwitch && sw == m_rows.GetSwitch())
+        return;
+    m_currentSwitch = sw;
+    m_rows.Bind(m_mirror.GetLayout(), sw);
+    ClearFunctionRows();
+    RefreshRingSwatches();
+    m_refreshAll = true;
+    m_lastCycleMs = 0;
 }
 
 juce::Button* FcSwitchEditor::AddMenuButton(const juce::XmlElement& entry)
@@ -217,8 +224,14 @@ void FcSwitchEditor::SwitchDropped(FootswitchCtrl* source, FootswitchCtrl* targe
     m_clipboards->DropSwitch(m_mirror.GetLayout(), source->GetIndex(), target->GetIndex(), mode);
 }
 
-void FcSwitchEditor::changeListenerCallback(juce::ChangeBroadcaster*)
+void FcSwitchEditor::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
+    for (const auto& dropDown : m_dropDowns)
+        if (source == dropDown.get())
+        {
+            OnRowControlChanged(dropDown.get());
+            return;
+        }
     if (m_links.device != nullptr)
         OnOperationStatus(m_links.device->GetOperationStatus(nullptr, nullptr));
 }

@@ -1,5 +1,6 @@
 #include "controls/LabelBuilder.h"
 #include "controls/buttons/LUMPaintedButton.h"
+#include "controls/dropdown/LUMPaintedDropDown.h"
 #include "footctrl/editor/FcSwitchEditor.h"
 #include "skin/SkinManager.h"
 
@@ -208,6 +209,8 @@ void FcSwitchEditor::BuildFunctionsGroup(const juce::XmlElement& entry)
 {
     if (entry.getStringAttribute("name") == "fieldBackground")
         controls::ReadPanelProps(&entry, m_functionsField);
+    else
+        BuildFunctionRow(entry);
 }
 
 void FcSwitchEditor::CreateSwitches(const juce::XmlElement& footSwitchSection)
@@ -249,6 +252,20 @@ void FcSwitchEditor::SetFocusOrder()
         order.push_back(m_switches[static_cast<size_t>(i)].get());
     for (int i = 0; i < kSwitchesPerRow; ++i)
         order.push_back(m_switches[static_cast<size_t>(i)].get());
+    for (const bool tap : { true, false })
+    {
+        const auto& column = m_columns[tap ? 0 : 1];
+        for (auto* row : { column.category, column.function })
+            order.push_back(row);
+        for (auto* row : column.values)
+            order.push_back(row);
+        order.push_back(column.display);
+        order.push_back(column.custom);
+        for (const auto* command : { "Copy", "Paste", "Clear" })
+            order.push_back(GetWidgetButton(juce::String("btn") + (tap ? "Tap" : "Hold") + command));
+    }
+    for (auto& swatch : m_swatches)
+        order.push_back(swatch.get());
     int next = 1;
     for (auto* component : order)
         if (component != nullptr)

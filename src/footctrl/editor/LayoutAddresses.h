@@ -84,6 +84,13 @@ constexpr int EzSelectedSwitch = 2234;
 constexpr int ControllerCount = 2236;
 constexpr int EzLayout = 4617;
 constexpr int EzView = 5652;
+// Effect 200: the 24 per-preset switches' ring colours, and the category (S) and function (24 + S) of the per-preset
+// switch that overrides switch S.
+constexpr int kPerPresetCount = 24;
+constexpr int kPresetColours = 1069;
+constexpr int kOverridingFunctions = 24;
+// The tap category that stands for a per-preset switch (its value 1 names it, 1..24).
+constexpr int kPlaceholder = 9;
 // Effect 200: the per-preset override of a layout switch (-1 none, 0..23 "PP# 1".."PP# 24").
 constexpr int Override(int layout, int sw)
 {

@@ -1,4 +1,5 @@
 #include "footctrl/editor/LayoutMirror.h"
+#include "footctrl/editor/FunctionRows.h"
 
 namespace footctrl
 {
@@ -62,11 +63,54 @@ std::vector<FcRequest> LayoutMirror::TakeDueRequests(std::uint32_t nowMs, bool e
 
 std::vector<FcRequest> LayoutMirror::TakeDueOverrideRequests(std::uint32_t nowMs, bool everything)
 {
+    using namespace fcparam;
     std::vector<FcRequest> requests;
-    for (int sw = 0; sw < fcparam::kSwitchCount; ++sw)
-        AskFor(requests, nowMs, everything, m_switches[static_cast<size_t>(sw)].presetOverride, false,
-               fcparam::kPresetFcEffect, fcparam::Override(m_layout, sw));
+    const auto ask = [&](TrackedValue& value, std::uint16_t effectId, int parameterId) {
+        AskFor(requests, nowMs, everything, value, false, effectId, parameterId);
+    };
+    const auto askPresetColour = [&](int index) {
+        if (juce::isPositiveAndBelow(index, kPerPresetCount))
+            ask(m_presetColours[static_cast<size_t>(index)], kPresetFcEffect, kPresetColours + index);
+    };
+    for (int sw = 0; sw < kSwitchCount; ++sw)
+    {
+        auto& summary = m_switches[static_cast<size_t>(sw)];
+        ask(summary.presetOverride, kPresetFcEffect, Override(m_layout, sw));
+        const int presetOverride = summary.presetOverride.value;
+        if (summary.presetOverride.replyCount > 0 && juce::isPositiveAndBelow(presetOverride, kPerPresetCount))
+        {
+            ask(summary.overridingCategory, kPresetFcEffect, sw);
+            ask(summary.overridingFunction, kPresetFcEffect, kOverridingFunctions + sw);
+            askPresetColour(presetOverride);
+        }
+        ask(summary.tapCategory, kFootControllerEffect, TapCategory(m_layout, sw));
+        if (summary.tapCategory.value == kPlaceholder)
+        {
+            ask(summary.tapValue1, kFootControllerEffect, TapValue(m_layout, sw, 0));
+            askPresetColour(summary.tapValue1.value - 1);
+        }
+        ask(summary.tapFunction, kFootControllerEffect, TapFunction(m_layout, sw));
+    }
     return requests;
+}
+
+int LayoutMirror::EffectiveRing(int sw, const int* categoryDefaults) const
+{
+    const auto& summary = m_switches[static_cast<size_t>(juce::jlimit(0, fcparam::kSwitchCount - 1, sw))];
+    int presetColours[fcparam::kPerPresetCount] = {};
+    for (size_t i = 0; i < m_presetColours.size(); ++i)
+        presetColours[i] = m_presetColours[i].value;
+    RingSources sources;
+    sources.ownColour = summary.ringColour.value;
+    sources.tapCategory = summary.tapCategory.value;
+    sources.tapFunction = summary.tapFunction.value;
+    sources.tapValue1 = summary.tapValue1.value;
+    sources.presetOverride = summary.presetOverride.replyCount > 0 ? summary.presetOverride.value : -1;
+    sources.overridingCategory = summary.overridingCategory.value;
+    sources.overridingFunction = summary.overridingFunction.value;
+    sources.presetColours = presetColours;
+    sources.categoryDefaults = categoryDefaults;
+    return EffectiveRingColour(sources);
 }
 
 bool LayoutMirror::ApplyTextReply(std::uint16_t effectId, std::uint16_t parameterId, const juce::String& text,
@@ -104,8 +148,23 @@ bool LayoutMirror::ApplyValueReply(std::uint16_t effectId, std::uint16_t paramet
         m_switches[static_cast<size_t>(id - Override(m_layout, 0))].presetOverride.TakeReply(SignedWord(value));
         return true;
     }
+    if (effectId == kPresetFcEffect)
+        return ApplyPresetFcReply(id, value);
     if (effectId != kFootControllerEffect)
         return false;
+    for (int sw = 0; sw < kSwitchCount; ++sw)
+    {
+        auto& summary = m_switches[static_cast<size_t>(sw)];
+        auto* target = id == TapCategory(m_layout, sw)   ? &summary.tapCategory
+                       : id == TapFunction(m_layout, sw) ? &summary.tapFunction
+                       : id == TapValue(m_layout, sw, 0) ? &summary.tapValue1
+                                                         : nullptr;
+        if (target != nullptr)
+        {
+            target->TakeReply(SignedWord(value));
+            return true;
+        }
+    }
     if (id == EzMode || id == EzLayout)
     {
         (id == EzMode ? m_ezMode : m_ezLayout).TakeReply(value);
@@ -114,6 +173,29 @@ bool LayoutMirror::ApplyValueReply(std::uint16_t effectId, std::uint16_t paramet
     if (id >= RingColour(0, 0) && id < RingColour(kLayoutCount, 0) && LayoutOfParameter(id) == m_layout)
     {
         m_switches[static_cast<size_t>((id - RingColour(0, 0)) % kSwitchCount)].ringColour.TakeReply(value);
+        return true;
+    }
+    return false;
+}
+
+// The per-preset switches' colours, and the category and function of the one overriding each switch (only for
+// the twelve switches of a layout).
+bool LayoutMirror::ApplyPresetFcReply(int parameterId, int value)
+{
+    using namespace fcparam;
+    if (parameterId >= kPresetColours && parameterId < kPresetColours + kPerPresetCount)
+    {
+        m_presetColours[static_cast<size_t>(parameterId - kPresetColours)].TakeReply(value);
+        return true;
+    }
+    if (juce::isPositiveAndBelow(parameterId, kSwitchCount))
+    {
+        m_switches[static_cast<size_t>(parameterId)].overridingCategory.TakeReply(value);
+        return true;
+    }
+    if (parameterId >= kOverridingFunctions && parameterId < kOverridingFunctions + kSwitchCount)
+    {
+        m_switches[static_cast<size_t>(parameterId - kOverridingFunctions)].overridingFunction.TakeReply(value);
         return true;
     }
     return false;

@@ -15,6 +15,10 @@ struct SwitchSummary
     TrackedValue presetOverride;
     // The layout whose LCD texts the last request for them asked for; a reply for another layout is stale.
     int lcdRequestLayout = -1;
+    // What the ring shows where the switch asks for Default: its tap function (and, for a placeholder, the
+    // per-preset switch its value 1 names), or the function of the per-preset switch overriding it.
+    TrackedValue tapCategory, tapFunction, tapValue1;
+    TrackedValue overridingCategory, overridingFunction;
 };
 
 // One request of a refresh cycle: a text read (command 26) or a value read (command 27).
@@ -43,7 +47,9 @@ public:
     // asked for when everything is due or when it waits for no answer (a request older than its time-out no
     // longer counts); each one asked for is marked requested.
     std::vector<FcRequest> TakeDueRequests(std::uint32_t nowMs, bool everything);
-    // The same for the twelve switches' per-preset overrides of the current layout.
+    // The same for what each switch's ring depends on: its per-preset override (and the overriding per-preset
+    // switch's category, function and colour), its tap category and function (and for a placeholder its value 1
+    // and that per-preset switch's colour).
     std::vector<FcRequest> TakeDueOverrideRequests(std::uint32_t nowMs, bool everything);
 
     // A text reply (command 26): a layout name or a switch's LCD texts; data holds the reply's data area.
@@ -57,15 +63,20 @@ public:
     const TrackedValue& GetLayoutName(int layout) const { return m_layoutNames[static_cast<size_t>(layout)]; }
     const TrackedValue& GetEzMode() const { return m_ezMode; }
     const TrackedValue& GetEzLayout() const { return m_ezLayout; }
+    // The ring colour switch sw shows (FS_COLOR), Default resolved with the categories' default colours.
+    int EffectiveRing(int sw, const int* categoryDefaults) const;
 
     // The two LCD texts of a reply's data area: eleven bytes each, each ending early at a zero byte.
     static void SplitLcdTexts(const char* data, int dataSize, juce::String& tap, juce::String& hold);
 
 private:
+    bool ApplyPresetFcReply(int parameterId, int value);
+
     int m_layout = 0;
     std::array<TrackedValue, fcparam::kLayoutCount> m_layoutNames;
     std::array<SwitchSummary, fcparam::kSwitchCount> m_switches;
     TrackedValue m_ezMode;
     TrackedValue m_ezLayout;
+    std::array<TrackedValue, 24> m_presetColours; // effect 200: the per-preset switches' ring colours
 };
 }
