@@ -38,7 +38,8 @@ static void BM_HandleFullResolutionFetch(benchmark::State& state)
     for (auto _ : state)
     {
         auto walked = ircapturejobs::WalkCaptureReplies(replies);
-        const auto widened = ircapturejobs::CaptureSamplesOf(std::move(walked.words), ircapturejobs::kLumenCaptureWords);
+        const auto widened =
+            ircapturejobs::CaptureSamplesOf(std::move(walked.words), ircapturejobs::kLumenCaptureWords);
         samples = widened.size();
         benchmark::DoNotOptimize(widened.data());
     }
