@@ -25,5 +25,9 @@ void IrCaptureDialog::ShowValue(const comm::ParamValueEntry& entry)
         if (m_graphs[2] != nullptr)
             m_graphs[2]->setVisible(lumen);
     }
+    if (entry.parameterId == ircapturejobs::kCaptureMethodParam)
+        for (int method = 0; method < 2; ++method)
+            if (auto* image = m_methodImages[method].get())
+                image->setVisible((entry.integerValue != 0) == (method == 1));
 }
 }

@@ -3,7 +3,9 @@
 #include "appui/PanelCommContext.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "device/NexoDeviceManager.h"
+#include "blockeditor/cabs/CabSlots.h"
 #include "ir/CaptureCipher.h"
+#include "ircapture/IrCaptureTrace.h"
 #include "panels/paramrequests/ParamChangeRequests.h"
 #include "picker/PickerWindow.h"
 
@@ -33,6 +35,7 @@ IrCaptureDialog::IrCaptureDialog(const IrCaptureLinks& links) : m_links(links), 
 
 IrCaptureDialog::~IrCaptureDialog()
 {
+    ListenToDevice(false);
     m_controls.Clear();
     PickerWindow::ClearPickerItems(m_pickerItems, m_pickerBanks);
     if (m_exit != nullptr)
@@ -49,6 +52,7 @@ void IrCaptureDialog::Open(PickerWindow* picker)
         m_session.GetCodec().model = device->GetModelId();
     m_session.Open();
     m_keyNoticeShown = false;
+    ListenToDevice(true);
     // The five capture parameters of the "IRCapture" layout's page for the device's firmware.
     m_controls.Build({ m_links.layouts, m_links.controls, m_links.device }, kestrel::kBlockTypeIrCapture,
                      [this](juce::Component& control) { AddWidget(control, true); });
@@ -67,13 +71,16 @@ bool IrCaptureDialog::CloseDialog()
     JUCE_ASSERT_MESSAGE_THREAD
     if (m_controls.IsValueEditorOpen())
         return false;
-    if (m_picker != nullptr && m_picker->isVisible())
-        m_picker->Close();
+    ClosePicker();
     PickerWindow::ClearPickerItems(m_pickerItems, m_pickerBanks);
     setWantsKeyboardFocus(false);
     setVisible(false);
     m_current = nullptr;
     m_controls.Clear();
+    ListenToDevice(false);
+    // The capture went to scratchpad 1: the cab lists read its name again.
+    if (m_links.device != nullptr && m_links.device->IsVersionKnown())
+        blockeditor::cabs::StartCabNamesRefresh(m_links.device, blockeditor::cabs::kScratchpadCabBanks);
     return true;
 }
 
@@ -151,9 +158,10 @@ int IrCaptureDialog::ControlValue(juce::uint16 parameterId) const
 
 void IrCaptureDialog::ShowHelp(HelpTopic topic)
 {
+    const auto text = HelpText(topic, juce::jmax(0, ControlValue(ircapturejobs::kCaptureMethodParam)));
+    TraceCapture("help " + text.upToFirstOccurrenceOf("\n", false, false));
     auto& prompts = m_links.prompts != nullptr ? *m_links.prompts : app::UiPrompts::System();
-    prompts.ShowMessage(app::UiPrompts::Icon::Info, "Corvane",
-                        HelpText(topic, juce::jmax(0, ControlValue(ircapturejobs::kCaptureMethodParam))), this);
+    prompts.ShowMessage(app::UiPrompts::Icon::Info, "Corvane", text, this);
 }
 
 void IrCaptureDialog::ShowCurve(int curve, const std::array<float, ircapturejobs::kCurveValueCount>& values)
@@ -216,6 +224,11 @@ void IrCaptureDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
     if (m_picker != nullptr && source == static_cast<juce::ChangeBroadcaster*>(m_picker))
     {
         HandlePickerResult();
+        return;
+    }
+    if (m_links.device != nullptr && source == static_cast<juce::ChangeBroadcaster*>(m_links.device))
+    {
+        OnDeviceChange();
         return;
     }
     for (auto& control : m_controls.Get())

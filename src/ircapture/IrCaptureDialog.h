@@ -2,6 +2,7 @@
 #include "appui/PanelServices.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/PanelProps.h"
+#include "controls/buttons/LUMDrawableButton.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "controls/graph/LUMProgressBar.h"
 #include "controls/list/SLC_ITEM.h"
@@ -57,7 +58,8 @@ public:
     // Shows the wizard with its controls built for the connected device; the shared picker (may be null) lists
     // the slots a capture is saved to.
     void Open(PickerWindow* picker);
-    // Hides the wizard; false, and nothing changes, while a control's editor or popup is open.
+    // Hides the wizard; false, and nothing changes, while a control's editor or popup is open. The cab names
+    // of the scratchpads are read again afterwards, as a capture leaves its result in scratchpad 1.
     bool CloseDialog();
 
     // One heartbeat: the polls, the fetch and the replies, then which buttons and controls are enabled.
@@ -88,6 +90,9 @@ public:
     KestrelReadout* GetNameField() const { return m_name.get(); }
     LUMProgressBar* GetProgressBar() const { return m_progress.get(); }
     paramctrl::KvGraphCtrl* GetGraph(int index) const { return m_graphs[static_cast<size_t>(index)].get(); }
+    LUMDrawableButton* GetHelpButton(HelpTopic topic) const { return m_helpButtons[static_cast<size_t>(topic)].get(); }
+    // The wiring diagram of a capture method: 0 Mic Only, 1 Mic + DI.
+    LUMLabelComponent* GetMethodImage(int method) const { return m_methodImages[method != 0 ? 1 : 0].get(); }
     juce::Component* GetCurrentControl() const { return m_current; }
 
 private:
@@ -100,6 +105,9 @@ private:
     void ShowCurve(int curve, const std::array<float, ircapturejobs::kCurveValueCount>& values);
     void UpdateEnabling();
     void HandlePickerResult();
+    void ListenToDevice(bool listen);
+    void OnDeviceChange();
+    void ClosePicker();
     void RecordStoredName(const juce::String& name, juce::uint32 value);
     int ControlValue(juce::uint16 parameterId) const;
     juce::String NameText() const;
@@ -111,6 +119,8 @@ private:
     juce::Array<PICKER_BANK> m_pickerBanks;
     juce::Component* m_current = nullptr;
     bool m_keyNoticeShown = false;
+    bool m_listeningToDevice = false;
+    bool m_slotListShown = false; // the shared picker shows the slot list, not a control's popup
     std::map<juce::uint16, int> m_values; // the last integer value of each capture parameter
 
     std::array<controls::PanelProps, 3> m_fields;
@@ -119,6 +129,7 @@ private:
     std::unique_ptr<LUMLabelComponent> m_exit;
     std::unique_ptr<LUMLabelComponent> m_methodImages[2];
     std::unique_ptr<LUMPaintedButton> m_test, m_capture, m_save, m_export;
+    std::array<std::unique_ptr<LUMDrawableButton>, kHelpTopicCount> m_helpButtons;
     std::unique_ptr<KestrelReadout> m_name;
     std::unique_ptr<LUMProgressBar> m_progress;
     // Frequency, time and full-resolution time.

@@ -1,4 +1,5 @@
 #include "controls/LabelBuilder.h"
+#include "controls/buttons/DrawableButtonProps.h"
 #include "controls/buttons/PaintedButtonBuilder.h"
 #include "controls/readout/EditFieldProps.h"
 #include "ircapture/IrCaptureDialog.h"
@@ -41,6 +42,7 @@ void IrCaptureDialog::ReadSkin()
     const juce::StringArray fields { "fieldSetup", "fieldCapture", "fieldSave" };
     const juce::StringArray circles { "circle1", "circle2", "circle3" };
     const juce::StringArray graphs { "graphFreq", "graphTime", "graphTimeLumen" };
+    const juce::StringArray methodImages { "imageMethod0", "imageMethod1" };
     for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
     {
         const auto name = widget->getStringAttribute("name");
@@ -71,7 +73,30 @@ void IrCaptureDialog::ReadSkin()
             control->setInterceptsMouseClicks(false, false);
             AddWidget(*control, true, graph != 2);
         }
-        else if (name.startsWith("btn") && !name.startsWith("btnHelp"))
+        else if (const int topic = HelpTopicOfButton(name); topic >= 0)
+        {
+            controls::DrawableButtonProps props;
+            controls::ReadDrawableButtonProps(skin, widget, props);
+            auto button = CreateDrawableButton(props);
+            button->rightClickEnabled = false;
+            button->setWantsKeyboardFocus(false);
+            button->onClick = [this, topic] { ShowHelp(static_cast<HelpTopic>(topic)); };
+            AddWidget(*button, true);
+            m_helpButtons[static_cast<size_t>(topic)] = std::move(button);
+        }
+        else if (const int method = StepOf(name, methodImages); method >= 0)
+        {
+            // The wiring diagrams wait for the capture method's value.
+            controls::LabelProps props;
+            controls::ReadLabelProps(skin, widget, props);
+            auto label = controls::CreateLabel(props);
+            if (label == nullptr)
+                continue;
+            label->setInterceptsMouseClicks(false, false);
+            AddWidget(*label, true, false);
+            m_methodImages[method] = std::move(label);
+        }
+        else if (name.startsWith("btn"))
         {
             auto button = controls::BuildPaintedButtonFromWidget(skin, widget);
             if (button == nullptr)

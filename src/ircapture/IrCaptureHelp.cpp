@@ -10,6 +10,16 @@ juce::String Message(const char* heading, const char* body)
 }
 }
 
+int HelpTopicOfButton(const juce::String& widgetName)
+{
+    // In the order of the topics.
+    static const juce::StringArray names { "btnHelpMethod", "btnHelpType",    "btnHelpProcessing", "btnHelpDeconv",
+                                           "btnHelpDelay",  "btnHelpDiagram", "btnHelpPlotFreq",   "btnHelpPlotTime",
+                                           "btnHelpName",   "btnHelpTest",    "btnHelpCapture",    "btnHelpSave",
+                                           "btnHelpExport" };
+    return names.indexOf(widgetName);
+}
+
 juce::String HelpText(HelpTopic topic, int captureMethod)
 {
     switch (topic)
@@ -72,11 +82,13 @@ juce::String HelpText(HelpTopic topic, int captureMethod)
                            "scratchpad 1 lets you audition it at once.");
         case HelpTopic::Save:
             return Message("SAVE CAB TO KESTREL",
-                           "Stores the capture in a user cab slot of the Kestrel under its name.");
+                           "Corvane can save a captured IR directly to any internal User Cab memory of the "
+                           "Kestrel.");
         case HelpTopic::Export:
             return Message("SAVE FILES TO COMPUTER",
-                           "Saves the capture as a .syx cab file, which can be sent to the Kestrel like any cab, and "
-                           "the raw capture as an .ir file, which can be processed again later.");
+                           "Saves a .SYX file of the cab, which can be sent to the Kestrel with Manage Cabs or Pakrun, "
+                           "and a second .IR file of the raw capture data, for processing again or mixing with "
+                           "Kelbrook, the companion utility.");
     }
     return {};
 }

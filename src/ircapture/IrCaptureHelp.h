@@ -20,6 +20,10 @@ enum class HelpTopic
     Save,
     Export
 };
+constexpr int kHelpTopicCount = 13;
+
+// The topic of an info button of the skin ("btnHelpMethod" ... "btnHelpExport"), or -1 for another name.
+int HelpTopicOfButton(const juce::String& widgetName);
 
 // The help message: the heading, an empty line and the body. The diagram's text follows the capture method
 // (0 Mic Only, any other value Mic + DI).

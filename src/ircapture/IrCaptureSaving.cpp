@@ -1,42 +1,93 @@
 #include "app/KvGlobalConfiguration.h"
+#include "app/OperationStatusCodes.h"
+#include "blockeditor/cabs/CabSlots.h"
 #include "device/KvDeviceManager.h"
 #include "ir/CaptureCipher.h"
 #include "ircapture/IrCaptureDialog.h"
 #include "ircapture/IrCaptureSlotList.h"
 #include "ircapturejobs/CaptureExport.h"
+#include "ircapture/IrCaptureTrace.h"
+#include "paramctrl/NexoControlManager.h"
 #include "picker/PickerWindow.h"
 
 namespace ircapture
 {
+namespace
+{
+// The colour tags cab lists share.
+constexpr int kCabColourTagKind = 11;
+}
+
 // The slot list in the shared picker, the slot saved last selected.
 void IrCaptureDialog::ShowSaveSlotPicker()
 {
     const auto* cabs = dynamic_cast<const device::KvDeviceManager*>(m_links.device);
     if (m_picker == nullptr || cabs == nullptr)
         return;
-    FillCaptureSlotList(*cabs, IsLumenCapture(), m_pickerItems, m_pickerBanks);
+    const auto* icons = m_links.controls != nullptr && m_links.controls->hasCabPickerSettings
+                            ? &m_links.controls->cabPickerSettings
+                            : nullptr;
+    FillCaptureSlotList(*cabs, IsLumenCapture(), icons, m_pickerItems, m_pickerBanks);
     const auto chosen = m_session.GetChosenSlot();
     m_picker->Show(this, m_pickerItems, m_pickerBanks, chosen ? static_cast<int>(chosen->RowNumber() & 0xFFFF) : 0,
                    false, {});
     m_picker->ShowManageButton(false);
-    if (auto* save = m_picker->GetSaveButton())
-        save->setVisible(true);
-    if (auto* cancel = m_picker->GetCancelButton())
-        cancel->setVisible(true);
+    m_picker->SetExtraButtonsVisible(true);
+    m_picker->SetColorAssignment(true, kCabColourTagKind);
+    m_slotListShown = true;
+    TraceCapture("slot list shows " + juce::String(m_pickerItems.size()) + " rows");
+}
+
+void IrCaptureDialog::ClosePicker()
+{
+    if (m_slotListShown && m_picker != nullptr && m_picker->isVisible())
+        m_picker->Close();
+    m_slotListShown = false;
 }
 
 void IrCaptureDialog::HandlePickerResult()
 {
     int number = 0;
-    const auto result = m_picker->GetSelectedItem(number);
-    if (result == PickerCancelled)
-        m_picker->Close();
-    else if (result == PickerAccepted && m_links.device != nullptr)
+    switch (m_picker->GetSelectedItem(number))
     {
-        m_picker->Close();
-        m_session.SaveTo(ircapturejobs::CaptureSlot::OfRowNumber(static_cast<juce::uint32>(number)), NameText(),
-                         m_links.device->GetFirmware().major);
+        case PickerCancelled: ClosePicker(); break;
+        case PickerAccepted:
+            if (m_links.device == nullptr)
+                break;
+            ClosePicker();
+            TraceCapture("saving to slot row " + juce::String(number));
+            m_session.SaveTo(ircapturejobs::CaptureSlot::OfRowNumber(static_cast<juce::uint32>(number)), NameText(),
+                             m_links.device->GetFirmware().major);
+            break;
+        case PickerRefresh:
+            if (m_links.device != nullptr && m_links.device->IsVersionKnown())
+                blockeditor::cabs::StartCabNamesRefresh(m_links.device, blockeditor::cabs::kAllCabBanks);
+            break;
+        case PickerManage:
+        case PickerUndecided: break;
     }
+}
+
+// While the wizard is open it hears the device model: the end of a cab-name refresh rebuilds an open slot list.
+void IrCaptureDialog::ListenToDevice(bool listen)
+{
+    if (m_links.device == nullptr || listen == m_listeningToDevice)
+        return;
+    if (listen)
+        m_links.device->addChangeListener(this);
+    else
+        m_links.device->removeChangeListener(this);
+    m_listeningToDevice = listen;
+}
+
+void IrCaptureDialog::OnDeviceChange()
+{
+    if (m_links.device->GetOperationStatus(nullptr, nullptr) != app::kStatusRefreshCabNamesEnd)
+        return;
+    if (!m_slotListShown || m_picker == nullptr || !m_picker->isVisible())
+        return;
+    ClosePicker();
+    ShowSaveSlotPicker();
 }
 
 // The name the device reads back from the slot goes into every cab list of the editor.
@@ -47,6 +98,8 @@ void IrCaptureDialog::RecordStoredName(const juce::String& name, juce::uint32 va
     if (!chosen || cabs == nullptr)
         return;
     cabs->SetCabName(chosen->bank, chosen->slot, name, cabs->MapCabSlotType(value));
+    TraceCapture("stored " + name.trim() + " in bank " + juce::String(chosen->bank) + " slot "
+                 + juce::String(chosen->slot + 1));
 }
 
 // "Save Files to Computer": the capture dump as a .syx file and the enciphered raw capture as an .ir file

@@ -1,6 +1,7 @@
 #include "ircapture/IrCaptureSlotList.h"
 #include "app/StringHelpers.h"
 #include "device/KvDeviceManager.h"
+#include "paramctrl/records/CabPickerBadges.h"
 #include "picker/PickerWindow.h"
 
 namespace ircapture
@@ -12,8 +13,8 @@ const juce::Colour kEmptySlotColour { 0xFF666666 };
 constexpr int kCentredNumbers = 36;
 }
 
-void FillCaptureSlotList(const device::KvDeviceManager& device, bool lumen, juce::Array<SLC_ITEM*>& items,
-                         juce::Array<PICKER_BANK>& banks)
+void FillCaptureSlotList(const device::KvDeviceManager& device, bool lumen, const paramctrl::CabPickerSettings* icons,
+                         juce::Array<SLC_ITEM*>& items, juce::Array<PICKER_BANK>& banks)
 {
     PickerWindow::ClearPickerItems(items, banks);
     juce::Array<juce::uint32> deviceBanks;
@@ -42,6 +43,8 @@ void FillCaptureSlotList(const device::KvDeviceManager& device, bool lumen, juce
                 item->hasNumberColour = item->hasNameColour = true;
                 item->numberColour = item->nameColour = kEmptySlotColour;
             }
+            else if (i < types.size())
+                paramctrl::ApplyPickerIcon(icons, item, static_cast<int>(types[i]));
             items.add(item);
         }
     }

@@ -76,6 +76,7 @@ bool WalkCaptureData(const std::vector<juce::MidiMessage>& replies, std::vector<
 }
 }
 
+// A failure anywhere gives nothing back: capture data walked before a later bad message is not handed out.
 CaptureReplies WalkCaptureReplies(const std::vector<juce::MidiMessage>& replies)
 {
     CaptureReplies result;
@@ -86,22 +87,19 @@ CaptureReplies WalkCaptureReplies(const std::vector<juce::MidiMessage>& replies)
             case comm::FN_LUMEN_IR_HEADER:
             case comm::FN_CAB_HEADER:
                 if (!WholeDumpParses(replies))
-                    return result;
+                    return {};
                 break;
             case comm::FN_STATUS:
             {
                 comm::StatusReply status;
                 if (!comm::ParseStatusReply(reply, status))
-                    return result;
+                    return {};
                 result.status = status.result;
                 break;
             }
             case comm::FN_IR_CAPTURE_HEADER:
                 if (!WalkCaptureData(replies, result.words))
-                {
-                    result.words.clear();
-                    return result;
-                }
+                    return {};
                 result.hasCaptureData = true;
                 break;
             default: break;

@@ -18,7 +18,7 @@ struct CaptureReplies
 // Walks the replies in order and stops at the first failure: a standard (0x7A) or full-resolution (0x5A) dump
 // must parse as a whole; a capture-data run (0x67 header, 0x68 data, 0x69 end) must parse message by message,
 // hold no other function than 0x64 besides, and its words must XOR to the end message's checksum. Other
-// functions pass.
+// functions pass. A failed walk gives an empty record.
 CaptureReplies WalkCaptureReplies(const std::vector<juce::MidiMessage>& replies);
 
 // The captured samples of checked capture data: the words must number exactly wordCount; they are deciphered

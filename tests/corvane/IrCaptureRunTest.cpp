@@ -13,6 +13,45 @@ const juce::Point<int> kNameField { 755, 187 };
 const juce::Point<int> kCaptureButton { 822, 252 };
 const juce::Point<int> kProgressBar { 680, 287 };
 const juce::Point<int> kSaveButton { 1030, 192 };
+const juce::Point<int> kNameHelpButton { 794, 216 };
+constexpr unsigned long kPickerTitleFill = 0x2C2C2C;
+// The picker's Refresh button, in its 1234-wide dialog's own points.
+const juce::Point<int> kPickerRefresh { 815, 776 };
+const juce::Point<int> kThirdSlotRow { 72, 133 };
+const juce::Point<int> kPickerSave { 1045, 778 };
+
+// The shared picker's dialog in a window picture: the first row on which its title bar's fill spans more than
+// half of the window, inside a margin on both sides.
+bool FindPicker(const editortest::WindowPicture& picture, juce::Point<int>& topLeft, double& scale)
+{
+    for (int y = 0; y < picture.Height(); ++y)
+    {
+        int count = 0, first = -1, last = -1;
+        for (int x = 0; x < picture.Width(); ++x)
+            if (picture.At(x, y) == kPickerTitleFill)
+            {
+                ++count;
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        if (count * 2 > picture.Width() && first >= 8 && last < picture.Width() - 8)
+        {
+            topLeft = { first, y };
+            scale = (last - first + 1) / 1234.0;
+            return true;
+        }
+    }
+    return false;
+}
+
+// How often the editor announced a line starting with prefix.
+int CountAnnounced(const juce::String& log, const juce::String& prefix)
+{
+    int count = 0;
+    for (const auto& line : juce::StringArray::fromLines(log.removeCharacters("\a")))
+        count += line.startsWith(prefix) ? 1 : 0;
+    return count;
+}
 
 // The frames' dark grey fill.
 bool WizardShown(Display* display, const editortest::ContentArea& area)
@@ -36,7 +75,10 @@ void TypeLowercase(Display* display, const char* text)
 }
 
 // Tools > "IR Capture..." opens the wizard over the editor; with a name typed, Capture shows the progress bar
-// while the emulated Kestrel is busy, then the fetched capture enables Save; Escape closes the wizard.
+// while the emulated Kestrel is busy, then the fetched capture enables Save. The name's info button shows its
+// help in a message box that Escape closes. Save lists the user cab slots in the shared picker; its Refresh reads
+// the device's cab names again and the list is shown afresh; the third slot chosen there stores the capture in
+// it, and the name the emulated Kestrel reads back is announced. Escape closes the wizard.
 TEST_F(EditorRun, IrCaptureWizardCapturesFromTheDevice)
 {
     using namespace ircapturerun;
@@ -92,6 +134,79 @@ TEST_F(EditorRun, IrCaptureWizardCapturesFromTheDevice)
         kStartLimitMs))
         << "Save was not enabled by the capture\n"
         << EditorLog();
+
+    // The name's info button: the IR NAME help in a message box, closed with Escape.
+    Window message = 0;
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            if (!Announced("IR Capture: help IR NAME"))
+                editortest::ClickAt(display, area.ToScreen(kNameHelpButton.x, kNameHelpButton.y));
+            message = editortest::WaitForNewWindow(finder, m_pid, main, {}, 5000);
+            return message != 0;
+        },
+        60000, 0))
+        << "the name's info button showed no message\n"
+        << EditorLog();
+    EXPECT_TRUE(Announced("IR Capture: help IR NAME")) << EditorLog();
+    ASSERT_TRUE(editortest::EnsureFocus(display, message, 20000)) << EditorLog();
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::PressKey(display, XK_Escape);
+            return editortest::PollFor([&] { return !editortest::IsListed(finder, m_pid, message); }, 3000);
+        },
+        20000, 0))
+        << "Escape did not close the help\n"
+        << EditorLog();
+    XSetInputFocus(display, main, RevertToParent, CurrentTime);
+    ASSERT_TRUE(WizardShown(display, area)) << "closing the help closed the wizard\n" << EditorLog();
+
+    // Save: the slot list in the shared picker.
+    const auto slotLists = [&] { return CountAnnounced(EditorLog(), "IR Capture: slot list shows "); };
+    juce::Point<int> picker;
+    double pickerScale = 1.0;
+    const auto pickerShown = [&] { return FindPicker(editortest::WindowPicture(display, main), picker, pickerScale); };
+    const auto inPicker = [&](juce::Point<int> point) {
+        return OnScreen(
+            picker
+            + juce::Point<int>(juce::roundToInt(point.x * pickerScale), juce::roundToInt(point.y * pickerScale)));
+    };
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            if (slotLists() == 0)
+                editortest::ClickAt(display, area.ToScreen(kSaveButton.x, kSaveButton.y));
+            return editortest::PollFor([&] { return slotLists() > 0 && pickerShown(); }, 5000);
+        },
+        60000, 0))
+        << "Save showed no slot list\n"
+        << EditorLog();
+
+    // Refresh: the device's cab names are read again, and their end shows the list afresh.
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            if (pickerShown())
+                editortest::ClickAt(display, inPicker(kPickerRefresh));
+            return editortest::PollFor([&] { return slotLists() > 1 && pickerShown(); }, 8000);
+        },
+        60000, 0))
+        << "the slot list was not shown again after Refresh\n"
+        << EditorLog();
+
+    // A click selects U1.0003 (the third row of the first column) and the picker's Save stores the capture there;
+    // a click lost under load leaves the picker open, and only then are both sent again.
+    const juce::String stored = "IR Capture: stored runcab in bank 2 slot ";
+    EXPECT_TRUE(editortest::PollFor(
+        [&] {
+            if (pickerShown())
+            {
+                editortest::ClickAt(display, inPicker(kThirdSlotRow));
+                editortest::ClickAt(display, inPicker(kPickerSave));
+            }
+            return editortest::PollFor([&] { return CountAnnounced(EditorLog(), stored) > 0; }, 5000);
+        },
+        kStartLimitMs, 0))
+        << "the capture was not stored in a user cab slot\n"
+        << EditorLog();
+    EXPECT_TRUE(Announced(stored + "3")) << EditorLog();
 
     const bool closed = editortest::PollFor(
         [&] {

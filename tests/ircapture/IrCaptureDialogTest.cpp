@@ -110,3 +110,64 @@ TEST_F(CaptureWizard, EscapeCloses)
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_FALSE(dialog->keyPressed(juce::KeyPress('a')));
 }
+
+// Each of the thirteen info buttons sits in the body and shows its own help; the diagram's help and the wiring
+// diagram shown follow the capture method the device reports.
+TEST_F(CaptureWizard, InfoButtonsShowTheirHelpAndTheMethodPicksTheDiagram)
+{
+    using ircapture::HelpTopic;
+    const std::pair<HelpTopic, const char*> headings[] = {
+        { HelpTopic::Method, "CAPTURE METHOD" },
+        { HelpTopic::Type, "IR TYPE" },
+        { HelpTopic::Processing, "IR PROCESSING" },
+        { HelpTopic::Deconvolution, "DECONVOLUTION" },
+        { HelpTopic::Delay, "DELAY COMPENSATION" },
+        { HelpTopic::Diagram, "MIC ONLY" },
+        { HelpTopic::PlotFrequency, "FREQUENCY PLOT" },
+        { HelpTopic::PlotTime, "TIME PLOT" },
+        { HelpTopic::Name, "IR NAME" },
+        { HelpTopic::Test, "TEST" },
+        { HelpTopic::Capture, "CAPTURE" },
+        { HelpTopic::Save, "SAVE CAB TO KESTREL" },
+        { HelpTopic::Export, "SAVE FILES TO COMPUTER" },
+    };
+    const juce::Rectangle<int> body(ircapture::IrCaptureDialog::kBodyX, ircapture::IrCaptureDialog::kBodyY, 1278, 904);
+    for (const auto& [topic, heading] : headings)
+    {
+        auto* button = dialog->GetHelpButton(topic);
+        ASSERT_NE(button, nullptr) << heading;
+        EXPECT_TRUE(button->isVisible()) << heading;
+        EXPECT_TRUE(body.contains(button->getBounds())) << heading;
+        EXPECT_NE(button->getNormalImage(), nullptr) << "the info icon is missing from the skin";
+        prompts.shown.clear();
+        button->triggerClick();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
+        ASSERT_EQ(prompts.shown.size(), 1u) << heading;
+        EXPECT_TRUE(prompts.shown[0].message.startsWith(juce::String(heading) + "\n\n")) << prompts.shown[0].message;
+    }
+
+    const auto reportMethod = [&](int method) {
+        comm::ParamValueEntry entry;
+        entry.effectId = ircapturejobs::kGlobalEffectId;
+        entry.parameterId = ircapturejobs::kCaptureMethodParam;
+        entry.integerValue = method;
+        dialog->GetSession().OnParamValue(entry);
+    };
+    ASSERT_NE(dialog->GetMethodImage(0), nullptr);
+    ASSERT_NE(dialog->GetMethodImage(1), nullptr);
+    EXPECT_FALSE(dialog->GetMethodImage(0)->isVisible()) << "no diagram before the device reports its method";
+    EXPECT_EQ(dialog->GetMethodImage(1)->getBounds(), juce::Rectangle<int>(41, 321, 518, 570));
+    for (const int method : { 0, 1 })
+        EXPECT_NE(dialog->GetMethodImage(method)->icon, nullptr) << "the skin has no diagram " << method;
+    for (const int method : { 1, 0, 2 })
+    {
+        reportMethod(method);
+        EXPECT_EQ(dialog->GetMethodImage(0)->isVisible(), method == 0) << method;
+        EXPECT_EQ(dialog->GetMethodImage(1)->isVisible(), method != 0) << method;
+        prompts.shown.clear();
+        dialog->GetHelpButton(HelpTopic::Diagram)->triggerClick();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        EXPECT_TRUE(prompts.shown[0].message.startsWith(method == 0 ? "MIC ONLY\n\n" : "MIC + DI\n\n")) << method;
+    }
+}
