@@ -274,8 +274,8 @@ bool DumpService::StorePreset(const Frames& frames)
         preset = &m_state.presets[static_cast<size_t>(location1 * 128 + location2)];
     if (preset == nullptr)
         return false;
-    preset->name = PresetNameFromImage(words);
-    TakeGridFromImage(words, *preset);
+    // The dump is kept as it came; a whole image that passes its checksum also becomes the preset's content.
+    TakePresetFromImage(words, *preset);
     preset->uploadedDump = JoinFrames(frames);
     if (preset == &m_state.working)
         m_state.edited = true;
