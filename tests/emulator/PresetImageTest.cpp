@@ -98,11 +98,32 @@ TEST_F(PresetImages, ImagesThatFailTheirChecksAreStoredButNotApplied)
         const char* what;
         std::vector<uint16_t> words;
     } cases[] = {
-        { "checksum off by one", [&] { auto w = good; ++w[2]; return w; }() },
-        { "a body byte changed after sealing", [&] { auto w = good; w[40] ^= 0x10; return w; }() },
-        { "no stored-preset marker", [&] { auto w = good; w[1] = 0; return resealed(w); }() },
+        { "checksum off by one",
+          [&] {
+              auto w = good;
+              ++w[2];
+              return w;
+          }() },
+        { "a body byte changed after sealing",
+          [&] {
+              auto w = good;
+              w[40] ^= 0x10;
+              return w;
+          }() },
+        { "no stored-preset marker",
+          [&] {
+              auto w = good;
+              w[1] = 0;
+              return resealed(w);
+          }() },
         { "a short image", std::vector<uint16_t>(good.begin(), good.begin() + 3000) },
-        { "a coded body that does not decode", [&] { auto w = good; w[36] = 60000; std::fill(w.begin() + 38, w.begin() + 60, 0xFFFF); return resealed(w); }() },
+        { "a coded body that does not decode",
+          [&] {
+              auto w = good;
+              w[36] = 60000;
+              std::fill(w.begin() + 38, w.begin() + 60, 0xFFFF);
+              return resealed(w);
+          }() },
     };
     for (const auto& c : cases)
     {
