@@ -312,3 +312,21 @@ TEST_F(EditorPanel, TheParametricEqCurveFollowsABandsGain)
     EXPECT_GT(*std::max_element(boosted.begin(), boosted.end()), *std::max_element(flat.begin(), flat.end()))
         << "a full first-band boost raises the curve";
 }
+
+// A page chosen by a parameter's value: the Global block's "Out 1 EQ" tab shows the page of its EQ type, and
+// another type polled from the device brings that type's page.
+TEST_F(EditorPanel, TheGlobalOut1EqPageFollowsTheEqType)
+{
+    constexpr juce::uint16 global = 1;
+    constexpr int eq1Type = 8370; // GLOBAL_EQ1_TYPE: None, Graphic, Parametric
+    OpenOnPage(global, 4);
+    const auto* nonePage = editor->GetPage();
+    ASSERT_EQ(nonePage->name, "Out 1 EQ");
+    EXPECT_TRUE(nonePage->values.contains(0));
+
+    SetEmulatorValue(global, eq1Type, 0, 0.5f);
+    EXPECT_TRUE(RefreshUntil([&] { return editor->GetPage() != nonePage; })) << "the page follows the type";
+    ASSERT_NE(editor->GetPage(), nullptr);
+    EXPECT_EQ(editor->GetPage()->pageNumber, 4) << "on the same tab";
+    EXPECT_TRUE(editor->GetPage()->values.contains(1)) << "the Graphic type's page";
+}
