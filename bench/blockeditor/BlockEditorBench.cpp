@@ -107,6 +107,24 @@ public:
 
     int ControlCount() const { return editor->GetParamControls().size(); }
 
+    // One heartbeat of the editor's polls on the message thread, with the clock a heartbeat further on.
+    void Heartbeat()
+    {
+        clock.Advance(33);
+        editor->RefreshFromDevice();
+    }
+
+    // Lets the engine and the emulated device answer everything the editor has asked.
+    bool LetTheDeviceAnswer()
+    {
+        return PumpUntil([this] {
+            for (const auto& transaction : editor->GetPending())
+                if (transaction->GetState() == comm::SysExTransaction::Pending)
+                    return false;
+            return true;
+        });
+    }
+
 private:
     // Bounded in real time; yields to the engine thread between pumps.
     bool PumpUntil(const std::function<bool()>& done)
@@ -144,6 +162,7 @@ public:
 
 constexpr juce::uint16 kAmp = 58; // in the emulated preset, like the reverb
 constexpr juce::uint16 kReverb = 66;
+constexpr juce::uint16 kCompressor = 46; // its page holds the gain-reduction meter and the curve
 
 // Opens the first page of `effectId`, switching away to `otherId` between openings so that every iteration
 // builds the page again. A block the emulated preset lacks goes into its empty first cell.
@@ -190,5 +209,41 @@ void OpenReverbPage(benchmark::State& state)
     OpenPage(state, kReverb, kAmp, false);
 }
 BENCHMARK(OpenReverbPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A page with a meter and a graph among its controls: selecting that block must feel immediate (under 30 ms).
+void OpenCompressorPage(benchmark::State& state)
+{
+    OpenPage(state, kCompressor, kReverb, true);
+}
+BENCHMARK(OpenCompressorPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The message thread's share of one heartbeat with the compressor's page open and its meter running: taking
+// the previous heartbeat's answers and sending what is due (under 1 ms). The device answers between beats,
+// outside the measured time.
+void HeartbeatPollsWithMeters(benchmark::State& state)
+{
+    static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
+    juce::ignoreUnused(juceRuntime);
+    EditorOverEmulator rig;
+    if (!rig.Start(kCompressor, 0) || !rig.Open(kCompressor))
+    {
+        state.SkipWithError("the editor did not start against the emulated Kestrel");
+        return;
+    }
+    for (auto _ : state)
+    {
+        rig.Heartbeat();
+        state.PauseTiming();
+        const bool answered = rig.LetTheDeviceAnswer();
+        state.ResumeTiming();
+        if (!answered)
+        {
+            state.SkipWithError("the device did not answer the editor's polls");
+            return;
+        }
+    }
+    state.counters["controls"] = rig.ControlCount();
+}
+BENCHMARK(HeartbeatPollsWithMeters)->Unit(benchmark::kMicrosecond)->UseRealTime();
 }
 }

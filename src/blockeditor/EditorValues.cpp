@@ -1,5 +1,6 @@
 #include "blockeditor/EffectEditorContent.h"
 #include "blockeditor/DependentControls.h"
+#include "blockeditor/PageTabPlan.h"
 #include "blockeditor/library/HeaderWidgets.h"
 #include "blockeditor/nammodel/NamModelChoice.h"
 #include "blockeditor/remote/EditorRemotePage.h"
@@ -7,6 +8,7 @@
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
 #include "effects/EffectTypes.h"
+#include "effects/layouts/EffectLayoutManager.h"
 #include "paramctrl/widgets/KvGraphCtrl.h"
 #include <set>
 
@@ -237,8 +239,11 @@ void EffectEditorContent::OnParamValue(const comm::ParamValueEntry& received)
         m_services.effects->StoreChannelValue(channel, stored);
     }
     UpdateControlsFromValue(nullptr, entry);
+    const auto* layout =
+        m_services.layouts != nullptr ? m_services.layouts->FindEffectLayout(static_cast<int>(m_blockType)) : nullptr;
     if (entry.effectId == m_effectId && entry.parameterId != 0xFFFF
-        && (entry.parameterId == m_typeParamId || entry.parameterId == m_typeSelectorParamId))
+        && (entry.parameterId == m_typeParamId || entry.parameterId == m_typeSelectorParamId
+            || ChoosesPages(layout, entry.parameterId)))
         UpdatePageTabs();
     if (textChanged && entry.effectId == m_effectId)
         UpdateDependentControls(entry.parameterId);

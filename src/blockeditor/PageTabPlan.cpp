@@ -49,6 +49,17 @@ std::vector<std::uint16_t> LayoutParameterIds(const effects::EffectLayout* layou
     return { ids.begin(), ids.end() };
 }
 
+bool ChoosesPages(const effects::EffectLayout* layout, std::uint16_t paramId)
+{
+    if (layout == nullptr || paramId == effects::kNoParameter)
+        return false;
+    for (const auto& variant : layout->variants)
+        for (const auto& page : variant->pages)
+            if (page->controllingParameterId == paramId)
+                return true;
+    return false;
+}
+
 int TabToSelect(int remembered, int filled)
 {
     return filled <= remembered || remembered < 0 ? 0 : remembered;

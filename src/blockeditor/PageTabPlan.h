@@ -25,6 +25,9 @@ PageTabPlan PlanPageTabs(const effects::EffectLayout* layout, effects::FirmwareV
 // Every parameter of the block itself that a control of any variant or page of the layout shows, ascending.
 std::vector<std::uint16_t> LayoutParameterIds(const effects::EffectLayout* layout);
 
+// Whether the parameter decides which of the layout's pages a tab shows (a page's controlling parameter).
+bool ChoosesPages(const effects::EffectLayout* layout, std::uint16_t paramId);
+
 // The tab to select: the remembered one, or 0 when no more than that many tabs were filled.
 int TabToSelect(int remembered, int filled);
 }

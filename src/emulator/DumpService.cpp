@@ -274,8 +274,10 @@ bool DumpService::StorePreset(const Frames& frames)
         preset = &m_state.presets[static_cast<size_t>(location1 * 128 + location2)];
     if (preset == nullptr)
         return false;
+    // The dump is kept as it came and names the preset; a whole image that passes its checksum and whose body
+    // decodes also becomes the preset's grid and blocks.
     preset->name = PresetNameFromImage(words);
-    TakeGridFromImage(words, *preset);
+    TakePresetFromImage(words, *preset);
     preset->uploadedDump = JoinFrames(frames);
     if (preset == &m_state.working)
         m_state.edited = true;

@@ -1,8 +1,12 @@
 #include "EditorRig.h"
 #include "effects/EffectNames.h"
 #include "effects/EffectTypes.h"
+#include "emulator/CurveShapes.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
+#include "paramctrl/widgets/KvGraphCtrl.h"
+#include "paramctrl/widgets/KvMeterCtrl.h"
 #include "paramctrl/widgets/KvRotaryKnob.h"
+#include <set>
 
 using blockeditortest::EditorRig;
 
@@ -30,6 +34,27 @@ protected:
     }
 
     static juce::Image Render(juce::Component& c) { return c.createComponentSnapshot(c.getLocalBounds(), true, 1.0f); }
+
+    // Opens the block on its page with that page number, as a click on the tab does.
+    void OpenOnPage(juce::uint16 effectId, int pageNumber)
+    {
+        editor->SelectBlock(effectId, true);
+        auto* tab = editor->GetPageTab(pageNumber);
+        ASSERT_NE(tab, nullptr);
+        ASSERT_TRUE(tab->isVisible());
+        tab->PostChange(Activated, true, 0);
+        ASSERT_NE(editor->GetPage(), nullptr);
+        ASSERT_EQ(editor->GetPage()->pageNumber, pageNumber);
+    }
+
+    static std::vector<float> FirstCurve(const paramctrl::KvGraphCtrl& graph)
+    {
+        const auto* display = graph.GetDisplay();
+        if (display == nullptr || display->curves.isEmpty())
+            return {};
+        const auto* curve = display->curves[0];
+        return std::vector<float>(curve->values.get(), curve->values.get() + curve->Usable());
+    }
 };
 }
 
@@ -240,4 +265,68 @@ TEST_F(EditorPanel, ChannelTypeNamesComeFromTheBlockDump)
     EXPECT_TRUE(text.isEmpty());
     editor->GetChannelTypeName(static_cast<juce::uint16>(first + 1), 0, text);
     EXPECT_TRUE(text.isEmpty()) << "another block";
+}
+
+// Live controls: a meter polled with the heartbeat moves, and a curve follows the parameters that shape it.
+TEST_F(EditorPanel, TheCompressorsMeterMovesFromPollToPoll)
+{
+    constexpr juce::uint16 compressor = 46; // in the emulated preset
+    OpenOnPage(compressor, 2); // its "Meter" page
+    std::set<float> levels;
+    paramctrl::KvMeterCtrl* meter = nullptr;
+    EXPECT_TRUE(RefreshUntil([&] {
+        meter = FindControl<paramctrl::KvMeterCtrl>();
+        if (meter != nullptr && meter->GetMeter() != nullptr)
+            levels.insert(meter->GetMeter()->GetLevel());
+        return levels.size() >= 2;
+    })) << "levels seen: "
+        << levels.size();
+    ASSERT_NE(meter, nullptr) << "the compressor's page shows its gain-reduction meter";
+    EXPECT_TRUE(meter->isVisible());
+}
+
+TEST_F(EditorPanel, TheParametricEqCurveFollowsABandsGain)
+{
+    constexpr juce::uint16 eq = 54; // placed in an empty cell of the emulated preset
+    constexpr int gain1 = 10; // PEQ_GAIN1
+    Device().Emulator().WithState([](emulator::DeviceState& state) {
+        state.working.grid[static_cast<size_t>(2 + emulator::kGridRows * 8)].effectId = eq;
+        state.working.blocks[eq] = emulator::BlockState {};
+    });
+    OpenOnPage(eq, 2); // its "Graph" page
+    paramctrl::KvGraphCtrl* graph = nullptr;
+    std::vector<float> flat;
+    ASSERT_TRUE(RefreshUntil([&] {
+        graph = FindControl<paramctrl::KvGraphCtrl>();
+        flat = graph != nullptr ? FirstCurve(*graph) : std::vector<float>();
+        return flat.size() == static_cast<size_t>(emulator::kCurvePoints);
+    })) << "the whole curve arrives, every point of it";
+
+    SetEmulatorValue(eq, gain1, 0, 1.0f);
+    std::vector<float> boosted;
+    EXPECT_TRUE(RefreshUntil([&] {
+        boosted = FirstCurve(*graph);
+        return boosted.size() == flat.size() && boosted != flat;
+    })) << "the curve follows the band's gain on a later poll";
+    ASSERT_EQ(boosted.size(), flat.size());
+    EXPECT_GT(*std::max_element(boosted.begin(), boosted.end()), *std::max_element(flat.begin(), flat.end()))
+        << "a full first-band boost raises the curve";
+}
+
+// A page chosen by a parameter's value: the Global block's "Out 1 EQ" tab shows the page of its EQ type, and
+// another type polled from the device brings that type's page.
+TEST_F(EditorPanel, TheGlobalOut1EqPageFollowsTheEqType)
+{
+    constexpr juce::uint16 global = 1;
+    constexpr int eq1Type = 8370; // GLOBAL_EQ1_TYPE: None, Graphic, Parametric
+    OpenOnPage(global, 4);
+    const auto* nonePage = editor->GetPage();
+    ASSERT_EQ(nonePage->name, "Out 1 EQ");
+    EXPECT_TRUE(nonePage->values.contains(0));
+
+    SetEmulatorValue(global, eq1Type, 0, 0.5f);
+    EXPECT_TRUE(RefreshUntil([&] { return editor->GetPage() != nonePage; })) << "the page follows the type";
+    ASSERT_NE(editor->GetPage(), nullptr);
+    EXPECT_EQ(editor->GetPage()->pageNumber, 4) << "on the same tab";
+    EXPECT_TRUE(editor->GetPage()->values.contains(1)) << "the Graphic type's page";
 }

@@ -24,6 +24,14 @@ bool TableHolds(int blockType, std::uint16_t paramId)
     return false;
 }
 
+// The meters that turn the device's ratio into decibels over the range the layout gives them.
+bool MeasuresInDecibels(int kind)
+{
+    namespace k = effects::ControlKind;
+    return kind == k::kMeterVuVert || kind == k::kMeterGainVert || kind == k::kMeterGainVertNoReadout
+           || kind == k::kMeterGainVertShort || kind == k::kMeterGainHeadroom;
+}
+
 // What the compiled-in layouts hold, counted as the editor reads them.
 struct LayoutCensus
 {
@@ -53,6 +61,9 @@ struct LayoutCensus
             const int type = control->hasEffectId ? effects::EffectIdToBlockType(control->effectId) : blockType;
             const auto named = where + " / " + control->name;
             CheckParameter(named, type, control->parameterId);
+            const auto* kv = dynamic_cast<const effects::KvEditorControl*>(control.get());
+            if (MeasuresInDecibels(control->kind) && (kv == nullptr || !(kv->minDb < kv->maxDb)))
+                faults.push_back(named + ": a decibel meter without its min_dB to max_dB range shows a fixed bar");
             if (control->hasControllingParameter)
                 CheckParameter(named + " (controlling)", type, control->controllingParameterId);
         }
