@@ -259,17 +259,22 @@ void FcOverlayDialog::Refresh(juce::uint32 nowMs, juce::uint32 intervalMs)
     JUCE_ASSERT_MESSAGE_THREAD
     if (isVisible() && intervalMs != 0 && nowMs - m_lastRefreshMs > intervalMs)
     {
-        for (auto* control : m_controls)
-            if (control->paramId != kUnbound && control->valueRequest.ShouldSend(nowMs))
-            {
-                if (ReadsValueOnly(*control))
-                    SendCommand27(control->effectId, control->paramId);
-                else
-                    SendCommand26(control->effectId, control->paramId);
-            }
+        ReadDueValues(nowMs);
         FlushCoalescing();
         m_lastRefreshMs = nowMs;
     }
     PollTransactions();
+}
+
+void FcOverlayDialog::ReadDueValues(juce::uint32 nowMs)
+{
+    for (auto* control : m_controls)
+        if (control->paramId != kUnbound && control->valueRequest.ShouldSend(nowMs))
+        {
+            if (ReadsValueOnly(*control))
+                SendCommand27(control->effectId, control->paramId);
+            else
+                SendCommand26(control->effectId, control->paramId);
+        }
 }
 }

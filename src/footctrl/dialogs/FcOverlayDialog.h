@@ -73,6 +73,8 @@ protected:
     void OpenWithVariant(const juce::String& variantName);
     // Whether the refresh reads the control's value alone (command 27) rather than its value and text (26).
     virtual bool ReadsValueOnly(const LUMEffectParam&) const { return false; }
+    // The refresh's reads: every bound control whose value is due.
+    virtual void ReadDueValues(juce::uint32 nowMs);
 
     // Shows the dialog with the focus and a refresh due on the next heartbeat.
     void ShowFrame();
@@ -81,7 +83,8 @@ protected:
     void AddControl(std::unique_ptr<LUMEffectParam> created);
     // The keyboard order of the controls, and the focus to the first one that is not a label.
     void NumberControls();
-    bool AnyControlEditing() const;
+    // A control whose value is being typed keeps the dialog open.
+    virtual bool AnyControlEditing() const;
 
     FcDialogLinks m_links;
     DialogFrame m_frame;
