@@ -114,6 +114,7 @@ class FcSwitchEditor;
 class PPSwitchEditor;
 class FcConfigDlg;
 class FcCsMidiDlg;
+class FcLayoutLinksDlg;
 class FcDevicesDlg;
 }
 
@@ -255,6 +256,7 @@ public:
     footctrl::FcConfigDlg* GetFcConfigDlg() const { return m_fcConfigDlg.get(); }
     footctrl::FcDevicesDlg* GetFcDevicesDlg() const { return m_fcDevicesDlg.get(); }
     footctrl::FcCsMidiDlg* GetFcCsMidiDlg() const { return m_fcCsMidiDlg.get(); }
+    footctrl::FcLayoutLinksDlg* GetFcLayoutLinksDlg() const { return m_fcLayoutLinksDlg.get(); }
 
     // Command 1300 "Pakrun...": opens the transfer tool over the editor once the current message is handled;
     // nothing while it is open.
@@ -382,6 +384,8 @@ private:
     std::unique_ptr<requests::FcDialogVisit> m_fcConfigVisit;
     std::unique_ptr<footctrl::FcCsMidiDlg> m_fcCsMidiDlg;
     std::unique_ptr<requests::FcDialogVisit> m_fcCsMidiVisit;
+    std::unique_ptr<footctrl::FcLayoutLinksDlg> m_fcLayoutLinksDlg;
+    std::unique_ptr<requests::FcDialogVisit> m_fcLayoutLinksVisit;
     std::unique_ptr<filebrowser::BrowserChooserDlg> m_browserScan;
     std::unique_ptr<manager::TulvarManageDialog> m_manager;
     std::unique_ptr<requests::ManagerVisit> m_managerVisit;

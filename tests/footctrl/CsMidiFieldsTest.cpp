@@ -1,7 +1,6 @@
 #include "footctrl/dialogs/CsMidiFields.h"
 #include <gtest/gtest.h>
 
-
 // Each field of each command of each switch has its own Global parameter, and the parameter names the cell back.
 TEST(CsMidiFields, CellsAndEnablesMapToTheirParameters)
 {
@@ -79,13 +78,20 @@ TEST(CsMidiFields, EntriesSendTheirValueOffOrNothing)
         std::optional<float> sent;
     };
     const Case cases[] = {
-        { CsMidiField::OnValue, true, "--", 0, -1.0f },   { CsMidiField::OffValue, true, " -- ", 0, -1.0f },
-        { CsMidiField::OnValue, true, "64", 64, 64.0f },  { CsMidiField::OffValue, true, "0", 0, 0.0f },
-        { CsMidiField::OnValue, true, "127", 127, 127.0f }, { CsMidiField::OnValue, true, "-5", -5, std::nullopt },
-        { CsMidiField::OnValue, true, "999", 999, std::nullopt }, { CsMidiField::OnValue, true, "128", 128, std::nullopt },
-        { CsMidiField::OffValue, true, "", -1, std::nullopt },  { CsMidiField::OffValue, true, "-", 0, std::nullopt },
-        { CsMidiField::Number, true, "--", 0, std::nullopt },   { CsMidiField::Number, true, "12", 12, 12.0f },
-        { CsMidiField::Type, false, "Note On-Off", 3, 3.0f },   { CsMidiField::Channel, false, "--", 5, 5.0f },
+        { CsMidiField::OnValue, true, "--", 0, -1.0f },
+        { CsMidiField::OffValue, true, " -- ", 0, -1.0f },
+        { CsMidiField::OnValue, true, "64", 64, 64.0f },
+        { CsMidiField::OffValue, true, "0", 0, 0.0f },
+        { CsMidiField::OnValue, true, "127", 127, 127.0f },
+        { CsMidiField::OnValue, true, "-5", -5, std::nullopt },
+        { CsMidiField::OnValue, true, "999", 999, std::nullopt },
+        { CsMidiField::OnValue, true, "128", 128, std::nullopt },
+        { CsMidiField::OffValue, true, "", -1, std::nullopt },
+        { CsMidiField::OffValue, true, "-", 0, std::nullopt },
+        { CsMidiField::Number, true, "--", 0, std::nullopt },
+        { CsMidiField::Number, true, "12", 12, 12.0f },
+        { CsMidiField::Type, false, "Note On-Off", 3, 3.0f },
+        { CsMidiField::Channel, false, "--", 5, 5.0f },
     };
     for (const auto& c : cases)
         EXPECT_EQ(footctrl::CsMidiSentValue(c.field, c.typed, c.text, c.chosen), c.sent) << "\"" << c.text << "\"";

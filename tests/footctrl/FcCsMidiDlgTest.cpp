@@ -20,7 +20,7 @@ protected:
     static juce::String Shown(paramctrl::KvDropDownCtrl* dropDown)
     {
         return dropDown != nullptr && dropDown->GetValueLabel() != nullptr ? dropDown->GetValueLabel()->getText()
-                                                                            : juce::String();
+                                                                           : juce::String();
     }
     // Types into a cell's value field as the player does.
     static void Type(paramctrl::KvDropDownCtrl* cell, const juce::String& text)
@@ -32,7 +32,8 @@ protected:
     {
         SetGlobalValue(kSelector, static_cast<float>(controlSwitch));
         dialog->Open();
-        return BeatUntil([&] { return dialog->GetControlSwitch() == controlSwitch && Shown(dialog->GetSelector()).isNotEmpty(); });
+        return BeatUntil(
+            [&] { return dialog->GetControlSwitch() == controlSwitch && Shown(dialog->GetSelector()).isNotEmpty(); });
     }
     void Reply(int paramId, int value)
     {

@@ -15,8 +15,8 @@ namespace
 constexpr juce::uint16 kGlobalEffect = 1;
 constexpr int kMaxLabels = 9;
 constexpr int kLabelPadding = 4;
-constexpr CsMidiField kFields[kCsMidiFields] = { CsMidiField::Type, CsMidiField::Channel, CsMidiField::Number,
-                                                 CsMidiField::OnValue, CsMidiField::OffValue };
+constexpr CsMidiField kCsMidiFieldOrder[kCsMidiFields] = { CsMidiField::Type, CsMidiField::Channel, CsMidiField::Number,
+                                                           CsMidiField::OnValue, CsMidiField::OffValue };
 const char* const kMenuTip = "Click to show menu.";
 const char* const kNumberTip = "Click to enter value.";
 const char* const kOnOffTip = "Click to enter a value of 0-127 or \"--\" for OFF.";
@@ -108,7 +108,8 @@ void FcCsMidiDlg::ReadSkinWidgets()
         label->setText(text, juce::dontSendNotification);
         const int width = juce::roundToInt(label->getFont().getStringWidthFloat(text))
                           + label->getBorderSize().getLeftAndRight() + kLabelPadding;
-        label->setBounds(juce::Rectangle<int>(width, labelLook.bounds.getHeight()).withPosition(PositionOf(*widget) + body));
+        label->setBounds(
+            juce::Rectangle<int>(width, labelLook.bounds.getHeight()).withPosition(PositionOf(*widget) + body));
         label->setWantsKeyboardFocus(false);
         addAndMakeVisible(*label);
         m_labels.push_back(std::move(label));
@@ -126,13 +127,13 @@ void FcCsMidiDlg::ReadSkinWidgets()
     }
 }
 
-std::unique_ptr<paramctrl::KvDropDownCtrl> FcCsMidiDlg::MakeDropDown(const juce::XmlElement& props,
-                                                                     juce::Point<int> at, const juce::String& name)
+std::unique_ptr<paramctrl::KvDropDownCtrl> FcCsMidiDlg::MakeDropDown(const juce::XmlElement& props, juce::Point<int> at,
+                                                                     const juce::String& name)
 {
     paramctrl::DropDownKindProps look;
     paramctrl::ReadDropDownCtrlProps(m_links.skin, &props, look);
-    auto dropDown = paramctrl::CreateDropDownCtrl(look, m_links.prompts != nullptr ? *m_links.prompts
-                                                                                    : appui::SystemPrompts());
+    auto dropDown =
+        paramctrl::CreateDropDownCtrl(look, m_links.prompts != nullptr ? *m_links.prompts : appui::SystemPrompts());
     dropDown->setTopLeftPosition(at);
     dropDown->effectId = kGlobalEffect;
     dropDown->SetParamName(name);
@@ -182,7 +183,7 @@ void FcCsMidiDlg::SelectControlSwitch(int controlSwitch)
         m_enable->valueRequest.Clear();
     }
     for (int command = 0; command < kCsMidiCommands; ++command)
-        for (auto field : kFields)
+        for (auto field : kCsMidiFieldOrder)
             if (auto* cell = GetCell(command, field))
             {
                 cell->paramId = CsMidiCellParam(controlSwitch, command, field);
@@ -204,7 +205,7 @@ void FcCsMidiDlg::FillDropDown(paramctrl::KvDropDownCtrl& dropDown, juce::uint16
 void FcCsMidiDlg::PrepareCells()
 {
     for (int command = 0; command < kCsMidiCommands; ++command)
-        for (auto field : kFields)
+        for (auto field : kCsMidiFieldOrder)
             if (auto* cell = GetCell(command, field))
             {
                 if (IsTyped(field))
@@ -216,9 +217,7 @@ void FcCsMidiDlg::PrepareCells()
                     }
                     cell->numericMode = 1;
                 }
-                cell->setTooltip(field == CsMidiField::Number ? kNumberTip
-                                 : IsTyped(field)            ? kOnOffTip
-                                                             : kMenuTip);
+                cell->setTooltip(field == CsMidiField::Number ? kNumberTip : IsTyped(field) ? kOnOffTip : kMenuTip);
                 FillDropDown(*cell, CsMidiCellParam(0, 0, field));
             }
 }
@@ -282,7 +281,7 @@ void FcCsMidiDlg::OnCommandReply27(const comm::ParamValueEntry& entry)
         return;
     if (cell->field == CsMidiField::Type)
     {
-        for (auto field : kFields)
+        for (auto field : kCsMidiFieldOrder)
             if (auto* other = GetCell(cell->command, field); other != nullptr && field != CsMidiField::Type)
                 other->setEnabled(CsMidiFieldEnabled(value, field));
     }
@@ -323,13 +322,15 @@ void FcCsMidiDlg::SendEntry(paramctrl::KvDropDownCtrl& dropDown)
 
 void FcCsMidiDlg::AskAndResetSwitch()
 {
-    const auto question = juce::String::formatted("Reset all the commands for CS%d External MIDI?", m_controlSwitch + 1);
+    const auto question =
+        juce::String::formatted("Reset all the commands for CS%d External MIDI?", m_controlSwitch + 1);
     if (m_links.prompts == nullptr
         || !m_links.prompts->AskOkCancel(app::UiPrompts::Icon::Warning, "Corvane", question, "OK", "Cancel", this))
         return;
     for (auto* dropDown : DropDowns())
         if (dropDown != m_selector.get() && dropDown->paramId != kUnbound)
-            SetParameter({ dropDown->effectId, dropDown->paramId, comm::CommandIds::kResetValue, 0.0f }, false, nullptr);
+            SetParameter({ dropDown->effectId, dropDown->paramId, comm::CommandIds::kResetValue, 0.0f }, false,
+                         nullptr);
 }
 
 bool FcCsMidiDlg::AnyControlEditing() const
