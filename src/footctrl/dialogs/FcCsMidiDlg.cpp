@@ -13,6 +13,7 @@ namespace footctrl
 namespace
 {
 constexpr juce::uint16 kGlobalEffect = 1;
+constexpr juce::uint16 kWatchedEffects[] = { 1, 199, 200 };
 constexpr int kMaxLabels = 9;
 constexpr int kLabelPadding = 4;
 constexpr CsMidiField kCsMidiFieldOrder[kCsMidiFields] = { CsMidiField::Type, CsMidiField::Channel, CsMidiField::Number,
@@ -43,6 +44,7 @@ FcCsMidiDlg::FcCsMidiDlg(const FcDialogLinks& links) : FcOverlayDialog(links, "F
 {
     setFocusContainerType(juce::Component::FocusContainerType::keyboardFocusContainer);
     ReadSkinWidgets();
+    ForgetReadValues();
     SelectControlSwitch(0);
     int order = 1;
     for (auto* dropDown : DropDowns())
@@ -189,6 +191,14 @@ void FcCsMidiDlg::SelectControlSwitch(int controlSwitch)
                 cell->paramId = CsMidiCellParam(controlSwitch, command, field);
                 cell->valueRequest.Clear();
             }
+    ForgetReadValues();
+}
+
+void FcCsMidiDlg::ForgetReadValues()
+{
+    m_watched.Clear();
+    for (auto id : kWatchedEffects)
+        m_watched.Add(id);
 }
 
 void FcCsMidiDlg::FillDropDown(paramctrl::KvDropDownCtrl& dropDown, juce::uint16 paramId)
@@ -247,8 +257,7 @@ void FcCsMidiDlg::ReadDueValues(juce::uint32 nowMs)
 {
     if (m_selector != nullptr && m_selector->paramId != kUnbound)
     {
-        const bool due = m_selector->valueRequest.ShouldSend(nowMs);
-        if (due || m_forceSelectorRead)
+        if (IsDue(*m_selector) || m_forceSelectorRead)
         {
             m_forceSelectorRead = false;
             m_selector->valueRequest.pending = true;
@@ -257,8 +266,12 @@ void FcCsMidiDlg::ReadDueValues(juce::uint32 nowMs)
         }
     }
     for (auto* dropDown : DropDowns())
-        if (dropDown != m_selector.get() && dropDown->paramId != kUnbound && dropDown->valueRequest.ShouldSend(nowMs))
+        if (dropDown != m_selector.get() && dropDown->paramId != kUnbound && IsDue(*dropDown))
+        {
+            dropDown->valueRequest.pending = true;
+            dropDown->valueRequest.stampMs = nowMs;
             SendCommand27(dropDown->effectId, dropDown->paramId);
+        }
 }
 
 void FcCsMidiDlg::OnCommandReply27(const comm::ParamValueEntry& entry)
@@ -314,7 +327,7 @@ void FcCsMidiDlg::SendEntry(paramctrl::KvDropDownCtrl& dropDown)
     const auto value = CsMidiSentValue(field, typed, dropDown.numericText, dropDown.GetChosenId());
     if (!value)
     {
-        dropDown.valueRequest.Clear();
+        ForgetReadValues();
         return;
     }
     SetParameter({ dropDown.effectId, dropDown.paramId, comm::CommandIds::kSetValue, *value }, true, nullptr);

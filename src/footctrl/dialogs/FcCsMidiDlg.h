@@ -48,6 +48,8 @@ private:
     void FillDropDown(paramctrl::KvDropDownCtrl& dropDown, juce::uint16 paramId);
     void PrepareCells();
     void AskAndResetSwitch();
+    // Every field counts as not yet read, so the next refresh reads them all.
+    void ForgetReadValues();
     void SendEntry(paramctrl::KvDropDownCtrl& dropDown);
     paramctrl::KvDropDownCtrl* FindDropDown(juce::uint16 paramId) const;
     // The selector, the enable, then the table row by row; missing ones left out.

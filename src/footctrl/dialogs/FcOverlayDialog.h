@@ -4,7 +4,9 @@
 #include "controls/LUMLabelComponent.h"
 #include "controls/ParamBinding.h"
 #include "controls/buttons/LUMDrawableButton.h"
+#include "device/undo/BlockValueQueryLink.h"
 #include "device/undo/EffectModelLink.h"
+#include "effects/BlockSetCnt.h"
 #include "footctrl/dialogs/DialogFrame.h"
 #include "skin/LUMResizableComponent.h"
 
@@ -75,6 +77,10 @@ protected:
     virtual bool ReadsValueOnly(const LUMEffectParam&) const { return false; }
     // The refresh's reads: every bound control whose value is due.
     virtual void ReadDueValues(juce::uint32 nowMs);
+    // Whether the refresh reads a control's value again: always while its modifier is enabled; where the device
+    // keeps change counters, when its block's counter moved since the last refresh; otherwise when no read of it
+    // is awaited, or the awaited one timed out.
+    bool IsDue(LUMEffectParam& control);
 
     // Shows the dialog with the focus and a refresh due on the next heartbeat.
     void ShowFrame();
@@ -88,6 +94,9 @@ protected:
 
     FcDialogLinks m_links;
     DialogFrame m_frame;
+    // The blocks of the controls, whose change counters the refresh follows.
+    effects::BlockSetCnt m_watched;
+    device::BlockValueQueryLink m_watchedQueries { m_watched };
 
 private:
     void ReadSkin(const juce::String& sectionName);

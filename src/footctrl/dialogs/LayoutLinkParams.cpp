@@ -30,8 +30,8 @@ LinkParam LayoutLinkParam(LinkKind kind, int controller, int layout, int switchI
 {
     const auto k = static_cast<int>(kind);
     if (layout < 0)
-        return { kLinkPresetFcEffect,
-                 static_cast<juce::uint16>(kPerPresetBases[k] + kPerPresetControllerStride * controller + switchIndex) };
+        return { kLinkPresetFcEffect, static_cast<juce::uint16>(
+                                          kPerPresetBases[k] + kPerPresetControllerStride * controller + switchIndex) };
     return { kestrel::kEffectIdFootController,
              static_cast<juce::uint16>(kLayoutBases[k] + kLayoutControllerStride * controller
                                        + kSwitchesPerLayout * layout + switchIndex) };
