@@ -4,6 +4,7 @@
 #include "emulator/ControllerStatus.h"
 #include "emulator/CurveShapes.h"
 #include "emulator/DeviceRename.h"
+#include "emulator/ExternalMidi.h"
 #include "emulator/FootControllerLayouts.h"
 #include "emulator/IrCaptureService.h"
 #include "emulator/MeterReadings.h"
@@ -130,6 +131,19 @@ DeviceCommand CommandProcessor::SetValue(const DeviceCommand& request)
     }
     const auto* param = m_catalogue.FindParam(effectId, paramId);
     auto* block = FindBlock(effectId);
+    if (param != nullptr && block != nullptr && IsExternalMidiField(effectId, paramId))
+    {
+        const int value = request.commandId == 9
+                              ? ExternalMidiValueFromSent(*param, paramId, BitsToFloat(request.arg3))
+                              : ExternalMidiValueFromSent(
+                                  *param, paramId, static_cast<float>(DisplayValue(*param, BitsToFloat(request.arg3))));
+        block->values[0][paramId] = static_cast<float>(value);
+        NoteBlockChanged(m_state, *block);
+        auto reply = ReplyTo(request);
+        reply.arg3 = FloatBits(static_cast<float>(value));
+        reply.payload = TextPayload(ExternalMidiText(*param, paramId, value));
+        return reply;
+    }
     // The device name's characters are stored as sent, whatever the catalogue says of the array's first id.
     if (block != nullptr
         && (param == nullptr || IsDeviceNameCharacter(effectId, paramId) || IsPerformRecordParameter(effectId, paramId)
@@ -186,6 +200,18 @@ DeviceCommand CommandProcessor::ReadValue(const DeviceCommand& request)
         return reply;
     }
     const auto* param = m_catalogue.FindParam(effectId, paramId);
+    if (param != nullptr && IsExternalMidiField(effectId, paramId) && FindBlock(effectId) != nullptr)
+    {
+        const int value = ExternalMidiValue(*FindBlock(effectId), *param, paramId);
+        if (request.commandId == 27)
+        {
+            reply.arg3 = static_cast<uint32_t>(value);
+            return reply;
+        }
+        reply.arg3 = FloatBits(static_cast<float>(value));
+        reply.payload = TextPayload(ExternalMidiText(*param, paramId, value));
+        return reply;
+    }
     if ((param == nullptr || IsPerformRecordParameter(effectId, paramId)
          || IsPlainFootControllerField(effectId, paramId))
         && IsPlainSetting(effectId, paramId))

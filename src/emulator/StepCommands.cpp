@@ -1,4 +1,5 @@
 #include "emulator/CommandProcessor.h"
+#include "emulator/ExternalMidi.h"
 #include "emulator/FootControllerLayouts.h"
 #include "emulator/ParamValues.h"
 
@@ -32,6 +33,16 @@ DeviceCommand CommandProcessor::StepOrReset(const DeviceCommand& request)
     const auto* param = m_catalogue.FindParam(effectId, paramId);
     if (param == nullptr)
         return SetValue(request);
+    if (const auto* block = FindBlock(effectId); block != nullptr && IsExternalMidiField(effectId, paramId))
+    {
+        auto whole = request;
+        whole.commandId = 9;
+        whole.arg3 = FloatBits(static_cast<float>(
+            ExternalMidiValueAfter(request.commandId, *param, paramId, ExternalMidiValue(*block, *param, paramId))));
+        auto reply = SetValue(whole);
+        reply.commandId = request.commandId;
+        return reply;
+    }
     const float current = StoredValue(effectId, paramId, CurrentChannel(effectId));
     auto absolute = request;
     absolute.commandId = 82;

@@ -32,6 +32,8 @@
 #include "mainwindow/requests/SwitchEditorVisit.h"
 #include "mainwindow/requests/FcDialogVisit.h"
 #include "footctrl/dialogs/FcConfigDlg.h"
+#include "footctrl/dialogs/FcCsMidiDlg.h"
+#include "footctrl/dialogs/FcLayoutLinksDlg.h"
 #include "footctrl/dialogs/FcDevicesDlg.h"
 #include "mainwindow/requests/SongSetListVisit.h"
 #include "mainwindow/requests/PanelVisitList.h"
@@ -80,6 +82,10 @@ MainContentComponent::~MainContentComponent()
     m_sceneManager.reset();
     m_fcConfigVisit.reset();
     m_fcConfigDlg.reset();
+    m_fcCsMidiVisit.reset();
+    m_fcCsMidiDlg.reset();
+    m_fcLayoutLinksVisit.reset();
+    m_fcLayoutLinksDlg.reset();
     m_fcDevicesVisit.reset();
     m_fcDevicesDlg.reset();
     m_fcSwitchEditorVisit.reset();
@@ -477,12 +483,24 @@ void MainContentComponent::BuildFcDialogs()
     m_fcConfigDlg = std::make_unique<footctrl::FcConfigDlg>(links);
     addChildComponent(*m_fcConfigDlg);
     m_fcConfigVisit = std::make_unique<requests::FcDialogVisit>(*m_fcConfigDlg);
+    m_fcCsMidiDlg = std::make_unique<footctrl::FcCsMidiDlg>(links);
+    addChildComponent(*m_fcCsMidiDlg);
+    m_fcCsMidiVisit = std::make_unique<requests::FcDialogVisit>(*m_fcCsMidiDlg);
+    m_fcLayoutLinksDlg = std::make_unique<footctrl::FcLayoutLinksDlg>(links);
+    addChildComponent(*m_fcLayoutLinksDlg);
+    m_fcLayoutLinksVisit = std::make_unique<requests::FcDialogVisit>(*m_fcLayoutLinksDlg);
     if (m_fcSwitchEditor == nullptr)
         return;
     if (auto* button = m_fcSwitchEditor->GetWidgetButton("btnDevices"))
         button->onClick = [dialog = m_fcDevicesDlg.get()] { dialog->Open(); };
     if (auto* button = m_fcSwitchEditor->GetWidgetButton("btnFSConfig"))
         button->onClick = [dialog = m_fcConfigDlg.get()] { dialog->Open(); };
+    if (auto* button = m_fcSwitchEditor->GetWidgetButton("btnCsMidi"))
+        button->onClick = [dialog = m_fcCsMidiDlg.get()] { dialog->Open(); };
+    if (auto* button = m_fcSwitchEditor->GetWidgetButton("btnLayoutLinks"))
+        button->onClick = [dialog = m_fcLayoutLinksDlg.get(), editor = m_fcSwitchEditor.get()] {
+            dialog->Show(editor->GetLayout(), editor->GetCurrentSwitch());
+        };
 }
 
 void MainContentComponent::ShowFcSwitchEditor()
@@ -718,6 +736,8 @@ void MainContentComponent::RegisterVisits(requests::PanelVisitList& visits)
     visits.Register(requests::VisitSlot::FcSwitchEditor, m_fcSwitchEditorVisit.get());
     visits.Register(requests::VisitSlot::FcDevicesDlg, m_fcDevicesVisit.get());
     visits.Register(requests::VisitSlot::FcConfigDlg, m_fcConfigVisit.get());
+    visits.Register(requests::VisitSlot::FcCsMidiDlg, m_fcCsMidiVisit.get());
+    visits.Register(requests::VisitSlot::FcLayoutLinksDlg, m_fcLayoutLinksVisit.get());
     visits.Register(requests::VisitSlot::PPSwitchEditor, m_ppSwitchEditorVisit.get());
     visits.Register(requests::VisitSlot::IrCaptureDlg, m_irCaptureVisit.get());
     visits.Register(requests::VisitSlot::Manager, m_managerVisit.get());
@@ -741,6 +761,8 @@ void MainContentComponent::UnregisterVisits(requests::PanelVisitList& visits)
     visits.Unregister(requests::VisitSlot::FcSwitchEditor, m_fcSwitchEditorVisit.get());
     visits.Unregister(requests::VisitSlot::FcDevicesDlg, m_fcDevicesVisit.get());
     visits.Unregister(requests::VisitSlot::FcConfigDlg, m_fcConfigVisit.get());
+    visits.Unregister(requests::VisitSlot::FcCsMidiDlg, m_fcCsMidiVisit.get());
+    visits.Unregister(requests::VisitSlot::FcLayoutLinksDlg, m_fcLayoutLinksVisit.get());
     visits.Unregister(requests::VisitSlot::PPSwitchEditor, m_ppSwitchEditorVisit.get());
     visits.Unregister(requests::VisitSlot::IrCaptureDlg, m_irCaptureVisit.get());
     visits.Unregister(requests::VisitSlot::Manager, m_managerVisit.get());
@@ -837,6 +859,16 @@ void MainContentComponent::RegisterDialogs()
     if (auto* fcConfig = m_fcConfigDlg.get())
         m_dialogs.AddDialog(fcConfig, [fcConfig] {
             fcConfig->CloseDialog();
+            return true;
+        });
+    if (auto* fcCsMidi = m_fcCsMidiDlg.get())
+        m_dialogs.AddDialog(fcCsMidi, [fcCsMidi] {
+            fcCsMidi->CloseDialog();
+            return true;
+        });
+    if (auto* fcLayoutLinks = m_fcLayoutLinksDlg.get())
+        m_dialogs.AddDialog(fcLayoutLinks, [fcLayoutLinks] {
+            fcLayoutLinks->CloseDialog();
             return true;
         });
     if (auto* library = m_libraryDialog.get())

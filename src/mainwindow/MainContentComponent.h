@@ -113,6 +113,8 @@ namespace footctrl
 class FcSwitchEditor;
 class PPSwitchEditor;
 class FcConfigDlg;
+class FcCsMidiDlg;
+class FcLayoutLinksDlg;
 class FcDevicesDlg;
 }
 
@@ -253,6 +255,8 @@ public:
     bool HidePPSwitchEditor();
     footctrl::FcConfigDlg* GetFcConfigDlg() const { return m_fcConfigDlg.get(); }
     footctrl::FcDevicesDlg* GetFcDevicesDlg() const { return m_fcDevicesDlg.get(); }
+    footctrl::FcCsMidiDlg* GetFcCsMidiDlg() const { return m_fcCsMidiDlg.get(); }
+    footctrl::FcLayoutLinksDlg* GetFcLayoutLinksDlg() const { return m_fcLayoutLinksDlg.get(); }
 
     // Command 1300 "Pakrun...": opens the transfer tool over the editor once the current message is handled;
     // nothing while it is open.
@@ -378,6 +382,10 @@ private:
     std::unique_ptr<requests::FcDialogVisit> m_fcDevicesVisit;
     std::unique_ptr<footctrl::FcConfigDlg> m_fcConfigDlg;
     std::unique_ptr<requests::FcDialogVisit> m_fcConfigVisit;
+    std::unique_ptr<footctrl::FcCsMidiDlg> m_fcCsMidiDlg;
+    std::unique_ptr<requests::FcDialogVisit> m_fcCsMidiVisit;
+    std::unique_ptr<footctrl::FcLayoutLinksDlg> m_fcLayoutLinksDlg;
+    std::unique_ptr<requests::FcDialogVisit> m_fcLayoutLinksVisit;
     std::unique_ptr<filebrowser::BrowserChooserDlg> m_browserScan;
     std::unique_ptr<manager::TulvarManageDialog> m_manager;
     std::unique_ptr<requests::ManagerVisit> m_managerVisit;

@@ -20,6 +20,13 @@ const juce::Rectangle<int> kCs1Switch { 245 + 24 + 13 + 4, 231 + 28 + 286 + 4, 2
 const juce::Point<int> kDevicesButton { 1144 + 54, 143 + 13 + 11 };
 const juce::Point<int> kDevicesTitleStrip { 310 + 12, 346 + 4 };
 const juce::Rectangle<int> kFirstStatus { 310 + 504, 346 + 28 + 12, 140, 36 };
+// "CS MIDI" stands at 1144, 43 in the layout editor; its dialog's 550 x 300 panel is centred, its body's corner at
+// 366, 343. Command 1's type cell stands at 113, 116 on the body: pressed left of its text it takes the keyboard
+// focus without opening its list. Command 1's channel cell (198, 116) shows its field's colour right of its text.
+const juce::Point<int> kCsMidiButton { 1144 + 54, 143 + 43 + 11 };
+const juce::Point<int> kCsMidiTitleStrip { 365 + 12, 316 + 4 };
+const juce::Point<int> kFirstTypeEdge { 366 + 113 + 2, 343 + 116 + 14 };
+const juce::Point<int> kFirstChannelField { 366 + 198 + 62, 343 + 116 + 7 };
 // Outside the panel, over the veil.
 const juce::Point<int> kOutside { 120, 800 };
 
@@ -72,6 +79,14 @@ bool SteadyLook(Display* display, const ConfigArea& area, int limitMs)
     return on;
 }
 
+// An enabled cell's field is lighter than a disabled one's.
+bool FirstChannelEnabled(Display* display, const ConfigArea& area)
+{
+    const auto pixel = editortest::ScreenPixel(display, area.ToScreen(kFirstChannelField.x, kFirstChannelField.y));
+    return std::abs(pixel.getRed() - 0x30) <= 6 && std::abs(pixel.getGreen() - 0x34) <= 6
+           && std::abs(pixel.getBlue() - 0x3B) <= 6;
+}
+
 void MoveAway(Display* display, const ConfigArea& area)
 {
     const auto away = area.ToScreen(kOutside.x, kOutside.y);
@@ -82,7 +97,9 @@ void MoveAway(Display* display, const ConfigArea& area)
 
 // FC Edit, then the layout editor's "FC Config" button on the running editor opens the foot-controller settings
 // over the emulated Kestrel; a switched setting reaches the device: the dialog opened again reads it back from
-// there. Its "Devices" button opens the controller list with the first controller's status.
+// there. Its "Devices" button opens the controller list with the first controller's status. "CS MIDI" opens the
+// control switches' External MIDI: Command 1's type changed with the keyboard reaches the device, whose value,
+// read back, enables or disables the command's other cells.
 TEST_F(EditorRun, FcConfigAndDevicesButtonsOpenTheirDialogsOverTheDevice)
 {
     using namespace fcconfigrun;
@@ -137,6 +154,29 @@ TEST_F(EditorRun, FcConfigAndDevicesButtonsOpenTheirDialogsOverTheDevice)
         kStartLimitMs))
         << "no status shows\n"
         << EditorLog();
-    EXPECT_TRUE(clickUntil(kOutside, [&] { return !DialogShown(display, area, kDevicesTitleStrip); })) << EditorLog();
+    ASSERT_TRUE(clickUntil(kOutside, [&] { return !DialogShown(display, area, kDevicesTitleStrip); })) << EditorLog();
+
+    // Command 1 is off on the device at first, so its channel is disabled; a type chosen with the arrow keys is
+    // written and read back, which enables the row, and the way back to "Off" disables it again.
+    ASSERT_TRUE(clickUntil(kCsMidiButton, [&] { return DialogShown(display, area, kCsMidiTitleStrip); }))
+        << EditorLog();
+    MoveAway(display, area);
+    ASSERT_TRUE(editortest::PollFor([&] { return !FirstChannelEnabled(display, area); }, kStartLimitMs)) << EditorLog();
+    const auto pressUntil = [&](KeySym key, const std::function<bool()>& shown) {
+        return editortest::PollFor(
+            [&] {
+                if (shown())
+                    return true;
+                editortest::ClickAt(display, area.ToScreen(kFirstTypeEdge.x, kFirstTypeEdge.y));
+                MoveAway(display, area);
+                editortest::EnsureFocus(display, main);
+                editortest::PressKey(display, key);
+                return editortest::PollFor(shown, 15000);
+            },
+            kStartLimitMs);
+    };
+    ASSERT_TRUE(pressUntil(XK_Down, [&] { return FirstChannelEnabled(display, area); })) << EditorLog();
+    ASSERT_TRUE(pressUntil(XK_Up, [&] { return !FirstChannelEnabled(display, area); })) << EditorLog();
+    EXPECT_TRUE(clickUntil(kOutside, [&] { return !DialogShown(display, area, kCsMidiTitleStrip); })) << EditorLog();
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

@@ -197,9 +197,7 @@ TEST_F(LayoutEditor, SwitchButtonsViewsAndBlinking)
     footSwitch.SetBlinking(false);
     EXPECT_FALSE(footSwitch.IsBlinking());
 
-    ASSERT_NE(editor->GetWidgetButton("btnCsMidi"), nullptr);
-    EXPECT_FALSE(editor->GetWidgetButton("btnCsMidi")->isEnabled()) << "it waits for its panel";
-    for (auto* name : { "btnDevices", "btnFSConfig" })
+    for (auto* name : { "btnDevices", "btnCsMidi", "btnFSConfig" })
     {
         ASSERT_NE(editor->GetWidgetButton(name), nullptr) << name;
         EXPECT_TRUE(editor->GetWidgetButton(name)->isEnabled()) << name << ": its dialog opens from it";

@@ -22,11 +22,22 @@ comm::CommContext DialogContextOf(const appui::PanelServices& services)
     context.clock = services.clock;
     return context;
 }
+
+effects::BlockSetCnt::CounterSupportQuery CountersOf(const device::NexoDeviceManager* device)
+{
+    return [device]() -> std::optional<bool> {
+        if (device == nullptr || !device->IsVersionKnown())
+            return std::nullopt;
+        return device->SupportsFw1405();
+    };
+}
 }
 
 FcOverlayDialog::FcOverlayDialog(const FcDialogLinks& links, const juce::String& sectionName)
-    : comm::KvComponentComm(DialogContextOf(links)), m_links(links)
+    : comm::KvComponentComm(DialogContextOf(links)), m_links(links),
+      m_watched(CountersOf(links.device), links.clock != nullptr ? *links.clock : app::Clock::System())
 {
+    SetBlockValueQueries(&m_watchedQueries);
     if (links.effects != nullptr)
     {
         m_effectLink = std::make_unique<device::EffectModelLink>(*links.effects);
@@ -88,6 +99,7 @@ void FcOverlayDialog::OpenWithVariant(const juce::String& variantName)
     JUCE_ASSERT_MESSAGE_THREAD
     CloseDialog();
     CancelPending();
+    m_watched.Clear();
     effects::FirmwareVersion firmware;
     if (m_links.device != nullptr)
     {
@@ -124,6 +136,7 @@ void FcOverlayDialog::AddControl(std::unique_ptr<LUMEffectParam> created)
         return;
     auto* control = created.release();
     control->addChangeListener(this);
+    m_watched.Add(control->effectId);
     m_controls.add(control);
     if (auto* zoomable = dynamic_cast<skin::LUMResizableComponent*>(control))
         zoomable->AdoptScaleOf(*this);
@@ -259,17 +272,39 @@ void FcOverlayDialog::Refresh(juce::uint32 nowMs, juce::uint32 intervalMs)
     JUCE_ASSERT_MESSAGE_THREAD
     if (isVisible() && intervalMs != 0 && nowMs - m_lastRefreshMs > intervalMs)
     {
-        for (auto* control : m_controls)
-            if (control->paramId != kUnbound && control->valueRequest.ShouldSend(nowMs))
-            {
-                if (ReadsValueOnly(*control))
-                    SendCommand27(control->effectId, control->paramId);
-                else
-                    SendCommand26(control->effectId, control->paramId);
-            }
+        ReadDueValues(nowMs);
+        m_watched.MarkAllSeen();
+        QueryBlockValues();
         FlushCoalescing();
         m_lastRefreshMs = nowMs;
     }
     PollTransactions();
+}
+
+bool FcOverlayDialog::IsDue(LUMEffectParam& control)
+{
+    if (control.modifierEnabled != 0)
+        return true;
+    effects::MirroredValue polled;
+    polled.pending = control.valueRequest.pending;
+    polled.requestTime = control.valueRequest.stampMs;
+    polled.timeoutMs = control.valueRequest.timeoutMs;
+    const bool due = m_watched.IsExpiredFlag(control.effectId, polled);
+    control.valueRequest.pending = polled.pending;
+    return due;
+}
+
+void FcOverlayDialog::ReadDueValues(juce::uint32 nowMs)
+{
+    for (auto* control : m_controls)
+        if (control->paramId != kUnbound && IsDue(*control))
+        {
+            control->valueRequest.pending = true;
+            control->valueRequest.stampMs = nowMs;
+            if (ReadsValueOnly(*control))
+                SendCommand27(control->effectId, control->paramId);
+            else
+                SendCommand26(control->effectId, control->paramId);
+        }
 }
 }

@@ -4,7 +4,9 @@
 #include "controls/LUMLabelComponent.h"
 #include "controls/ParamBinding.h"
 #include "controls/buttons/LUMDrawableButton.h"
+#include "device/undo/BlockValueQueryLink.h"
 #include "device/undo/EffectModelLink.h"
+#include "effects/BlockSetCnt.h"
 #include "footctrl/dialogs/DialogFrame.h"
 #include "skin/LUMResizableComponent.h"
 
@@ -73,6 +75,12 @@ protected:
     void OpenWithVariant(const juce::String& variantName);
     // Whether the refresh reads the control's value alone (command 27) rather than its value and text (26).
     virtual bool ReadsValueOnly(const LUMEffectParam&) const { return false; }
+    // The refresh's reads: every bound control whose value is due.
+    virtual void ReadDueValues(juce::uint32 nowMs);
+    // Whether the refresh reads a control's value again: always while its modifier is enabled; where the device
+    // keeps change counters, when its block's counter moved since the last refresh; otherwise when no read of it
+    // is awaited, or the awaited one timed out.
+    bool IsDue(LUMEffectParam& control);
 
     // Shows the dialog with the focus and a refresh due on the next heartbeat.
     void ShowFrame();
@@ -81,10 +89,14 @@ protected:
     void AddControl(std::unique_ptr<LUMEffectParam> created);
     // The keyboard order of the controls, and the focus to the first one that is not a label.
     void NumberControls();
-    bool AnyControlEditing() const;
+    // A control whose value is being typed keeps the dialog open.
+    virtual bool AnyControlEditing() const;
 
     FcDialogLinks m_links;
     DialogFrame m_frame;
+    // The blocks of the controls, whose change counters the refresh follows.
+    effects::BlockSetCnt m_watched;
+    device::BlockValueQueryLink m_watchedQueries { m_watched };
 
 private:
     void ReadSkin(const juce::String& sectionName);

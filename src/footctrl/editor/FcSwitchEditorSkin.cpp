@@ -22,8 +22,6 @@ const char* const kLayoutButtonNames[] = { "btnEZMode", "btnDevices", "btnCsMidi
 const char* const kSwitchesButtonNames[] = { "btnFunctionLcd", "btnFunctionFuncs" };
 const char* const kLayoutLabelNames[] = { "labelTitle" };
 const char* const kSwitchesLabelNames[] = { "labelTitle", "labelShowFunction" };
-// Buttons whose panels are still to come: built, shown, and disabled until they have a handler.
-const char* const kAwaitingButtons[] = { "btnCsMidi" };
 
 // The 95 printable ASCII characters, space to tilde.
 juce::String PrintableCharacters()
@@ -74,7 +72,6 @@ LUMPaintedButton* FcSwitchEditor::AddButton(const juce::XmlElement& entry, const
         return nullptr;
     button->setWantsKeyboardFocus(true);
     button->setHasFocusOutline(true);
-    button->setEnabled(!IsOneOf(name, kAwaitingButtons));
     addAndMakeVisible(*button);
     auto* raw = button.get();
     m_buttons.push_back({ name, std::move(button) });
