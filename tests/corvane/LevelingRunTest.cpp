@@ -65,12 +65,20 @@ void DragKnobUp(Display* display, juce::Point<int> origin)
 }
 
 // Ctrl-L on the running editor opens the preset leveling window; dragging Output 1's level knob changes the
-// device's value, which the knob then shows, and lights the edited lamp; Save puts it out again.
+// device's value, which the knob then shows, and lights the edited lamp; Save puts it out again; Ctrl-8 and
+// Ctrl-2 in the window select scenes 8 and 2 on the device, as the main window's scene buttons show.
 TEST_F(EditorRun, LevelingKeyShowsTheKnobsAndSaveClearsTheEditedLamp)
 {
     using namespace levelingrun;
-    if (!StartForInput())
+    // The leveling window opens low on the screen, clear of the main window's scene buttons.
+    juce::StringPairArray seed;
+    seed.set("LEVELING_WINDOW_STATE", "40 620 788 416");
+    if (!StartForInput(seed))
         return;
+    editortest::ContentArea area;
+    int windowTop = 0;
+    ASSERT_TRUE(editortest::FindContentColumns(display, main, area, windowTop));
+    ASSERT_TRUE(editortest::WaitForContentTop(display, area, windowTop, kStartLimitMs)) << EditorLog();
     ASSERT_TRUE(WaitForConnected()) << EditorLog();
     // The command is enabled once the device is initialised; a press the busy editor ignored is repeated.
     const bool opened = editortest::PollFor(
@@ -120,6 +128,18 @@ TEST_F(EditorRun, LevelingKeyShowsTheKnobsAndSaveClearsTheEditedLamp)
 
     editortest::ClickAt(display, origin + juce::Point<int>(700, 380));
     ASSERT_TRUE(editortest::WaitForFocus(display, leveling));
+    // A scene key the busy editor lost is pressed again once the device's scene has not followed.
+    const auto selectScene = [&](KeySym key, int scene) {
+        return editortest::PollFor(
+            [&] {
+                editortest::PressWithControl(display, key);
+                return editortest::PollFor([&] { return editortest::SceneButtonLooksOn(display, area, scene); }, 5000);
+            },
+            kStartLimitMs);
+    };
+    EXPECT_TRUE(selectScene(XK_8, 7)) << "Ctrl-8 did not select scene 8\n" << EditorLog();
+    EXPECT_TRUE(selectScene(XK_2, 1)) << "Ctrl-2 did not select scene 2\n" << EditorLog();
+    EXPECT_FALSE(editortest::SceneButtonLooksOn(display, area, 7)) << "scene 8 stayed lit";
     editortest::PressKey(display, XK_Escape);
     EXPECT_TRUE(editortest::PollFor([&] { return LevelingWindowOf(finder, m_pid) == 0; }, 20000)) << EditorLog();
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();

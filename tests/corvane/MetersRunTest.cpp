@@ -42,7 +42,8 @@ int LitInstrumentPixels(Display* display, Window window)
 }
 
 // Tools > "I/O Meters" on the running editor opens the meters window, whose ANALOG IN bars follow the emulated
-// Kestrel's levels; Escape closes it and the menu opens it again where it was.
+// Kestrel's levels and go dark when the group is switched off; Escape closes it and the menu opens it again where
+// it was.
 TEST_F(EditorRun, IoMetersShowMovingInputLevelsAndReopenInPlace)
 {
     using namespace metersrun;
@@ -86,6 +87,18 @@ TEST_F(EditorRun, IoMetersShowMovingInputLevelsAndReopenInPlace)
         },
         kStartLimitMs))
         << "the INST bar stood still\n"
+        << EditorLog();
+
+    // The ANALOG IN group's switch (panel 213, 20, 34 x 20) turns the group off and its bars go dark; a click the
+    // busy window did not take is repeated.
+    const auto groupSwitch = ScreenOrigin(display, meters) + juce::Point<int>(230, 30);
+    EXPECT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::ClickAt(display, groupSwitch);
+            return editortest::PollFor([&] { return LitInstrumentPixels(display, meters) == 0; }, 10000);
+        },
+        kStartLimitMs))
+        << "the ANALOG IN bars stayed lit\n"
         << EditorLog();
 
     const auto placed = ScreenOrigin(display, meters);

@@ -2,6 +2,7 @@
 #include "controls/buttons/LUMPaintedButton.h"
 #include "controls/knobs/LUMRotaryKnob.h"
 #include "panels/leveling/LevelingLayout.h"
+#include "panels/leveling/SceneKeys.h"
 #include "panels/paramrequests/ParamChangeRequests.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
 #include "paramctrl/widgets/KvToggleCtrl.h"
@@ -120,4 +121,27 @@ TEST(LevelingLayout, MissingPartsFallBack)
     const auto none = ReadLevelingLayouts(nullptr, {}, {});
     EXPECT_FALSE(none.standard.valid);
     EXPECT_EQ(none.Choose(true), nullptr);
+}
+
+// Command-1 to Command-8 choose scenes 1 to 8; X11's DEL for Control-8 is scene 8 too; nothing else is a scene.
+TEST(LevelingKeys, SceneOfCommandDigits)
+{
+    const auto command = juce::ModifierKeys::commandModifier;
+    const struct
+    {
+        juce::KeyPress key;
+        int scene;
+    } cases[] = {
+        { juce::KeyPress('1', command, 0), 0 },
+        { juce::KeyPress('2', command, 0), 1 },
+        { juce::KeyPress('8', command, 0), 7 },
+        { juce::KeyPress(0x7F, command, 0), 7 },
+        { juce::KeyPress('9', command, 0), -1 },
+        { juce::KeyPress('0', command, 0), -1 },
+        { juce::KeyPress('8'), -1 },
+        { juce::KeyPress(0x7F), -1 },
+        { juce::KeyPress('L', command, 0), -1 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SceneOfKey(c.key), c.scene) << c.key.getTextDescription();
 }

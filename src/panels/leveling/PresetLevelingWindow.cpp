@@ -1,5 +1,6 @@
 #include "panels/leveling/PresetLevelingWindow.h"
 #include "app/NexoGlobalConfiguration.h"
+#include "panels/leveling/SceneKeys.h"
 
 namespace panels::leveling
 {
@@ -74,8 +75,8 @@ bool PresetLevelingWindow::keyPressed(const juce::KeyPress& key)
         closeButtonPressed();
         return true;
     }
-    const int scene = key.getKeyCode() - '1';
-    if (!mods.isCommandDown() || scene < 0 || scene > 7)
+    const int scene = SceneOfKey(key);
+    if (scene < 0)
         return false;
     if (m_commandTarget != nullptr)
     {

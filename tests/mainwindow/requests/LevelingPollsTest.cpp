@@ -112,9 +112,9 @@ protected:
 
 using levelingpolls::LevelingPolls;
 
-// On the manual clock: the controls' values are asked every 100 ms and the modifiers every 600 ms, only while
-// the window shows.
-TEST_F(LevelingPolls, ValuesAndModifiersAtTheirIntervals)
+// On the manual clock: the controls' values are asked every 100 ms, the modifiers every 600 ms and the meters
+// every 33 ms, only while the window shows.
+TEST_F(LevelingPolls, ValuesModifiersAndMetersAtTheirIntervals)
 {
     Device().Emulator().Tally().Reset();
     Tick(1000);
@@ -124,13 +124,17 @@ TEST_F(LevelingPolls, ValuesAndModifiersAtTheirIntervals)
     ASSERT_FALSE(Controls(false).empty());
     ASSERT_FALSE(Controls(true).empty());
     Tick(1000);
-    const int values = Requests(26), modifiers = Requests(57);
+    const int values = Requests(26), modifiers = Requests(57), meters = Requests(25);
     EXPECT_GT(values, 0);
     EXPECT_GT(modifiers, 0);
+    // The value poll runs first and asks the meters too; their request then waits for its answer, so the meter
+    // poll of the same tick leaves them out.
+    EXPECT_EQ(meters, 0) << "the meters' first request is the value poll's";
 
     Tick(1034);
     EXPECT_EQ(Requests(26), values) << "34 ms after the value poll";
     EXPECT_EQ(Requests(57), modifiers);
+    EXPECT_GT(Requests(25), meters) << "past the meters' 33 ms";
 
     Tick(1101);
     EXPECT_GT(Requests(26), values) << "past the values' 100 ms";
@@ -161,4 +165,8 @@ TEST_F(LevelingPolls, AnOutputMissingFromThePresetReadsZeroAndIsDisabled)
     EXPECT_FALSE(output2Meters.empty());
     for (auto* meter : output2Meters)
         EXPECT_EQ(dynamic_cast<paramctrl::KvMeterCtrl*>(meter)->GetMeter()->GetLevel(), 0.0f);
+    float output1Level = 0.0f;
+    for (auto* meter : Controls(true, kestrel::kEffectIdOutput1))
+        output1Level = std::max(output1Level, dynamic_cast<paramctrl::KvMeterCtrl*>(meter)->GetMeter()->GetLevel());
+    EXPECT_GT(output1Level, 0.0f) << "Output 1's meters move";
 }
