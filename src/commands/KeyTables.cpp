@@ -163,4 +163,16 @@ std::optional<juce::KeyPress> DefaultKeyFor(int commandId)
         return std::nullopt;
     return ToKeyPress(*shortcut);
 }
+
+std::optional<juce::KeyPress> X11AliasFor(const juce::KeyPress& key)
+{
+#if JUCE_LINUX || JUCE_BSD
+    constexpr int kControlEight = 0x7F;
+    if (key.getKeyCode() == '8' && key.getModifiers().isCtrlDown())
+        return juce::KeyPress(kControlEight, key.getModifiers(), 0);
+#else
+    juce::ignoreUnused(key);
+#endif
+    return std::nullopt;
+}
 }

@@ -38,4 +38,7 @@ juce::KeyPress ToKeyPress(const KeyShortcutDef& shortcut);
 // Where Command and Control are one key, "Save Snapshot" (1000) takes Ctrl + Alt + Shift + S, since
 // Ctrl + Shift + S is "Save a Copy..."'s. Otherwise the first of DefaultKeyTable, then DefaultKeyTable2.
 std::optional<juce::KeyPress> DefaultKeyFor(int commandId);
+
+// X11 reports Ctrl + 8 as DEL (0x7F), not as the digit: the press that also stands for key there, if any.
+std::optional<juce::KeyPress> X11AliasFor(const juce::KeyPress& key);
 }

@@ -106,7 +106,11 @@ void NexoCommandTarget::getCommandInfo(juce::CommandID id, juce::ApplicationComm
 {
     const auto texts = CommandTextsFor(id);
     if (const auto key = DefaultKeyFor(id))
+    {
         info.addDefaultKeypress(key->getKeyCode(), key->getModifiers());
+        if (const auto alias = X11AliasFor(*key))
+            info.addDefaultKeypress(alias->getKeyCode(), alias->getModifiers());
+    }
     if (!texts)
         return;
 

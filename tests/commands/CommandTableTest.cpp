@@ -146,3 +146,15 @@ TEST(CommandTable, DefaultKeysUseCtrlForTheCommandKey)
     EXPECT_FALSE(commands::DefaultKeyFor(1102).has_value());
     EXPECT_EQ(commands::DefaultKeyFor(1118)->getTextDescription(), "ctrl + S");
 }
+
+// Ctrl + 8 ("Select Scene 8") reaches the program from X11 as DEL; no other default key gains a second press.
+TEST(CommandTable, CtrlEightAlsoAnswersToTheDelX11Reports)
+{
+    const auto eight = commands::DefaultKeyFor(1116);
+    ASSERT_TRUE(eight.has_value());
+    const auto alias = commands::X11AliasFor(*eight);
+    ASSERT_TRUE(alias.has_value());
+    EXPECT_EQ(*alias, juce::KeyPress(0x7F, juce::ModifierKeys::commandModifier, 0));
+    for (const int id : { 1109, 1115, 1118, 1100 })
+        EXPECT_FALSE(commands::X11AliasFor(*commands::DefaultKeyFor(id)).has_value()) << id;
+}

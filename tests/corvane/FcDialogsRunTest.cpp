@@ -27,6 +27,9 @@ const juce::Point<int> kCsMidiButton { 1144 + 54, 143 + 43 + 11 };
 const juce::Point<int> kCsMidiTitleStrip { 365 + 12, 316 + 4 };
 const juce::Point<int> kFirstTypeEdge { 366 + 113 + 2, 343 + 116 + 14 };
 const juce::Point<int> kFirstChannelField { 366 + 198 + 62, 343 + 116 + 7 };
+// "Edit Links" stands at 1112, 368 in the layout editor, 70 x 20; the links dialog's 430 x 370 panel is centred.
+const juce::Point<int> kLinksButton { 1112 + 35, 143 + 368 + 10 };
+const juce::Point<int> kLinksTitleStrip { 425 + 12, 281 + 4 };
 // Outside the panel, over the veil.
 const juce::Point<int> kOutside { 120, 800 };
 
@@ -99,7 +102,7 @@ void MoveAway(Display* display, const ConfigArea& area)
 // over the emulated Kestrel; a switched setting reaches the device: the dialog opened again reads it back from
 // there. Its "Devices" button opens the controller list with the first controller's status. "CS MIDI" opens the
 // control switches' External MIDI: Command 1's type changed with the keyboard reaches the device, whose value,
-// read back, enables or disables the command's other cells.
+// read back, enables or disables the command's other cells. "Edit Links" opens the switch's layout links.
 TEST_F(EditorRun, FcConfigAndDevicesButtonsOpenTheirDialogsOverTheDevice)
 {
     using namespace fcconfigrun;
@@ -178,5 +181,9 @@ TEST_F(EditorRun, FcConfigAndDevicesButtonsOpenTheirDialogsOverTheDevice)
     ASSERT_TRUE(pressUntil(XK_Down, [&] { return FirstChannelEnabled(display, area); })) << EditorLog();
     ASSERT_TRUE(pressUntil(XK_Up, [&] { return !FirstChannelEnabled(display, area); })) << EditorLog();
     EXPECT_TRUE(clickUntil(kOutside, [&] { return !DialogShown(display, area, kCsMidiTitleStrip); })) << EditorLog();
+
+    // "Edit Links" opens the chosen switch's links to the controllers' layouts.
+    EXPECT_TRUE(clickUntil(kLinksButton, [&] { return DialogShown(display, area, kLinksTitleStrip); })) << EditorLog();
+    EXPECT_TRUE(clickUntil(kOutside, [&] { return !DialogShown(display, area, kLinksTitleStrip); })) << EditorLog();
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

@@ -197,7 +197,7 @@ TEST_F(LayoutEditor, SwitchButtonsViewsAndBlinking)
     footSwitch.SetBlinking(false);
     EXPECT_FALSE(footSwitch.IsBlinking());
 
-    for (auto* name : { "btnDevices", "btnCsMidi", "btnFSConfig" })
+    for (auto* name : { "btnDevices", "btnCsMidi", "btnFSConfig", "btnLayoutLinks" })
     {
         ASSERT_NE(editor->GetWidgetButton(name), nullptr) << name;
         EXPECT_TRUE(editor->GetWidgetButton(name)->isEnabled()) << name << ": its dialog opens from it";

@@ -73,8 +73,10 @@ void FcSwitchEditor::BuildFunctionRow(const juce::XmlElement& entry)
     const bool tap = name.contains("Tap");
     auto& column = m_columns[tap ? 0 : 1];
     const auto part = name.fromFirstOccurrenceOf(tap ? "Tap" : "Hold", false, false);
-    if (name == "labelTapTitle" || name == "labelHoldTitle" || name == "labelColor")
+    if (name == "labelTapTitle" || name == "labelHoldTitle" || name == "labelColor" || name == "labelLayoutLinks")
         AddLabel(entry, false, true);
+    else if (name == "btnLayoutLinks")
+        AddButton(entry, name); // the main content opens its links dialog from it
     else if (name == "btnSwatch")
         CreateRingSwatches(entry);
     else if (name.startsWith("btn") && (part == "Copy" || part == "Paste" || part == "Clear"))
