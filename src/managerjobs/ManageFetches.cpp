@@ -1,4 +1,5 @@
 #include "device/KvDeviceManager.h"
+#include "comm/engine/TransactionDump.h"
 #include "managerjobs/TulvarManageThread.h"
 #include "nam/NamSysEx.h"
 
@@ -29,15 +30,7 @@ bool TulvarManageThread::FetchDump(const comm::DumpRequest& request,
     bool fetched = false;
     m_requests.Transact(request.request, request.expectedReplies, kFetchTimeoutMs,
                         [&](const comm::SysExTransaction& transaction) {
-                            comm::CompletedDump dump;
-                            dump.request = transaction.request;
-                            dump.expectedReplies = transaction.GetExpectedReplies();
-                            for (int i = 0; i < transaction.GetReplyCount(); ++i)
-                            {
-                                juce::MidiMessage reply;
-                                if (transaction.GetReply(i, reply))
-                                    dump.replies.push_back(reply);
-                            }
+                            const auto dump = comm::CompletedDumpOf(transaction);
                             if (!accept(dump))
                                 return;
                             data.reset();

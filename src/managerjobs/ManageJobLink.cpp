@@ -1,8 +1,10 @@
 #include "managerjobs/ManageJobLink.h"
+#include "comm/engine/TransactionDump.h"
 #include "comm/wire/CommandIds.h"
 #include "comm/wire/CommandMessage.h"
 #include "comm/wire/DumpCollectors.h"
 #include "comm/wire/DumpRequests.h"
+#include "device/jobs/CommandExchange.h"
 #include "device/worker/BlockStatePayload.h"
 #include "effects/EffectManager.h"
 
@@ -17,26 +19,11 @@ bool ManageJobLink::MayCarryModifier(uint16_t effectId, uint32_t paramId) const
 device::jobs::CommandReply ManageJobLink::Command(uint32_t commandId, uint32_t arg1, uint32_t arg2, uint32_t arg3,
                                                   const std::vector<uint8_t>& payload)
 {
-    device::jobs::CommandReply result;
-    juce::MidiMessage reply;
-    const auto fill = [&](comm::CommandRecord& record) {
-        record.arg1 = arg1;
-        record.arg2 = arg2;
-        record.arg3 = arg3;
-        record.payloadLength = static_cast<uint32_t>(juce::jmin(payload.size(), record.payload.size()));
-        std::copy_n(payload.begin(), record.payloadLength, record.payload.begin());
-    };
-    result.completed = m_requests.RequestReply(commandId, fill, reply);
-    comm::CommandRecord decoded;
-    if (!result.completed || !comm::DecodeCommandMessage(reply, decoded))
-    {
-        result.status = 1;
-        return result;
-    }
-    result.status = decoded.status;
-    result.arg3 = decoded.arg3;
-    result.payload.assign(decoded.payload.begin(), decoded.payload.begin() + decoded.payloadLength);
-    return result;
+    return device::jobs::ExchangeCommand(
+        [this](juce::uint32 id, const std::function<void(comm::CommandRecord&)>& fill, juce::MidiMessage& reply) {
+            return m_requests.RequestReply(id, fill, reply);
+        },
+        commandId, arg1, arg2, arg3, payload);
 }
 
 bool ManageJobLink::QueryCurrentState(bool, device::PresetStateBlock& out)
@@ -72,15 +59,7 @@ bool ManageJobLink::ReadBlockDump(uint16_t effectId, juce::MemoryBlock& bytes)
     bool parsed = false;
     m_requests.Transact(request.request, request.expectedReplies, device::WorkerRequests::kRequestTimeoutMs,
                         [&](const comm::SysExTransaction& transaction) {
-                            comm::CompletedDump dump;
-                            dump.request = transaction.request;
-                            dump.expectedReplies = transaction.GetExpectedReplies();
-                            for (int i = 0; i < transaction.GetReplyCount(); ++i)
-                            {
-                                juce::MidiMessage reply;
-                                if (transaction.GetReply(i, reply))
-                                    dump.replies.push_back(reply);
-                            }
+                            const auto dump = comm::CompletedDumpOf(transaction);
                             comm::BlockDumpImage header;
                             header.blockId = effectId;
                             parsed = comm::ParseBlockDump(dump, header);

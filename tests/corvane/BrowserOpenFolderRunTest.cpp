@@ -16,24 +16,7 @@ constexpr int kManagerDialogWidth = 1234;
 // scale it is drawn at.
 bool FindManager(const editortest::WindowPicture& picture, juce::Point<int>& topLeft, double& scale)
 {
-    for (int y = 0; y < picture.Height(); ++y)
-    {
-        int count = 0, first = -1, last = -1;
-        for (int x = 0; x < picture.Width(); ++x)
-            if (picture.At(x, y) == kManagerDialogFill)
-            {
-                ++count;
-                first = first < 0 ? x : first;
-                last = x;
-            }
-        if (count * 2 > picture.Width() && first >= 8 && last < picture.Width() - 8)
-        {
-            topLeft = { first, y };
-            scale = (last - first + 1) / static_cast<double>(kManagerDialogWidth);
-            return true;
-        }
-    }
-    return false;
+    return editortest::FindDialogBand(picture, kManagerDialogFill, kManagerDialogWidth, topLeft, scale);
 }
 
 // An ".ir" file: its name field and resolution word, then a few samples.

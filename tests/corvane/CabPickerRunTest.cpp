@@ -17,29 +17,11 @@ bool FindPageField(const editortest::WindowPicture& picture, int& left, int& top
            && bottom - top > 100;
 }
 
-// A 1234-wide dialog: the first row on which its fill spans more than half of the window, inside its margins.
+// A 1234-wide dialog over the editor, by its fill.
 bool FindDialogOf(const editortest::WindowPicture& picture, unsigned long fill, juce::Point<int>& topLeft,
                   double& scale)
 {
-    for (int y = 0; y < picture.Height(); ++y)
-    {
-        int count = 0, first = -1, last = -1;
-        for (int x = 0; x < picture.Width(); ++x)
-            if (picture.At(x, y) == fill)
-            {
-                ++count;
-                first = first < 0 ? x : first;
-                last = x;
-            }
-        // The editor's own bars span the whole window; a dialog leaves a margin on both sides.
-        if (count * 2 > picture.Width() && first >= 8 && last < picture.Width() - 8)
-        {
-            topLeft = { first, y };
-            scale = (last - first + 1) / 1234.0;
-            return true;
-        }
-    }
-    return false;
+    return editortest::FindDialogBand(picture, fill, 1234, topLeft, scale);
 }
 
 // The picker's dialog, by its title bar.

@@ -20,28 +20,10 @@ const juce::Point<int> kPickerRefresh { 815, 776 };
 const juce::Point<int> kThirdSlotRow { 72, 133 };
 const juce::Point<int> kPickerSave { 1045, 778 };
 
-// The shared picker's dialog in a window picture: the first row on which its title bar's fill spans more than
-// half of the window, inside a margin on both sides.
+// The shared picker's dialog (1234 wide) in a window picture, by its title bar's fill.
 bool FindPicker(const editortest::WindowPicture& picture, juce::Point<int>& topLeft, double& scale)
 {
-    for (int y = 0; y < picture.Height(); ++y)
-    {
-        int count = 0, first = -1, last = -1;
-        for (int x = 0; x < picture.Width(); ++x)
-            if (picture.At(x, y) == kPickerTitleFill)
-            {
-                ++count;
-                first = first < 0 ? x : first;
-                last = x;
-            }
-        if (count * 2 > picture.Width() && first >= 8 && last < picture.Width() - 8)
-        {
-            topLeft = { first, y };
-            scale = (last - first + 1) / 1234.0;
-            return true;
-        }
-    }
-    return false;
+    return editortest::FindDialogBand(picture, kPickerTitleFill, 1234, topLeft, scale);
 }
 
 // How often the editor announced a line starting with prefix.

@@ -17,25 +17,7 @@ constexpr int kDialogWidth = 1234;
 // Where the manager's dialog lies in the main window's picture, and its scale; false while it is not shown.
 inline bool FindDialog(const editortest::WindowPicture& picture, juce::Point<int>& topLeft, double& scale)
 {
-    for (int y = 0; y < picture.Height(); ++y)
-    {
-        int count = 0, first = -1, last = -1;
-        for (int x = 0; x < picture.Width(); ++x)
-            if (picture.At(x, y) == kDialogFill)
-            {
-                ++count;
-                first = first < 0 ? x : first;
-                last = x;
-            }
-        // The editor's own bars span the whole window; the dialog leaves a margin on both sides.
-        if (count * 2 > picture.Width() && first >= 8 && last < picture.Width() - 8)
-        {
-            topLeft = { first, y };
-            scale = (last - first + 1) / static_cast<double>(kDialogWidth);
-            return true;
-        }
-    }
-    return false;
+    return editortest::FindDialogBand(picture, kDialogFill, kDialogWidth, topLeft, scale);
 }
 
 // The bounds of the selected cell's fill inside area; empty when no cell is selected.

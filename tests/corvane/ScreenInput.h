@@ -63,6 +63,32 @@ private:
     XImage* m_image = nullptr;
 };
 
+// A dialog of the given unscaled width drawn over the editor: the first row on which its fill spans more than
+// half of the picture inside a margin on both sides (the editor's own bars span the whole window), its top left
+// corner and its scale.
+inline bool FindDialogBand(const WindowPicture& picture, unsigned long fill, int dialogWidth, juce::Point<int>& topLeft,
+                           double& scale)
+{
+    for (int y = 0; y < picture.Height(); ++y)
+    {
+        int count = 0, first = -1, last = -1;
+        for (int x = 0; x < picture.Width(); ++x)
+            if (picture.At(x, y) == fill)
+            {
+                ++count;
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        if (count * 2 > picture.Width() && first >= 8 && last < picture.Width() - 8)
+        {
+            topLeft = { first, y };
+            scale = (last - first + 1) / static_cast<double>(dialogWidth);
+            return true;
+        }
+    }
+    return false;
+}
+
 // The lowest band of rows in which runs of colour fill more than a quarter of the picture's width (sampled every
 // second pixel), and its bounds; the block editor's parameter field is found so, below the control bar's strip of
 // the same colour. Only runs of at least kMinRun samples count: a lone antialiased pixel that happens to take the

@@ -111,6 +111,9 @@ TEST_F(ManagerOverRig, DoubleClickAuditionsPresetsAndNamModels)
     ShowFilled(0);
     auto* autoAudition = dynamic_cast<juce::Button*>(manager->FindWidget("btnAutoAudition"));
     ASSERT_NE(autoAudition, nullptr);
+    // The window's controls take clicks once the connection's reads have ended.
+    ASSERT_TRUE(
+        mwtest::EmulatedRig::RunUntil([&] { return autoAudition->isEnabled(); }, [this] { BeatWithMessages(); }));
     autoAudition->triggerClick();
     ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([this] { return manager->GetSnapshot().autoAudition; },
                                               [this] { BeatWithMessages(); }));

@@ -1,4 +1,5 @@
 #include "comm/engine/MidiProcessing.h"
+#include "comm/engine/TransactionDump.h"
 #include "comm/wire/CommandIds.h"
 #include "comm/wire/CommandMessage.h"
 #include "comm/wire/DumpCollectors.h"
@@ -145,15 +146,7 @@ bool DeviceManagerThread::ReadBlockDump(juce::uint16 effectId, comm::BlockDumpIm
         bool parsed = false;
         m_requests.Transact(dumpRequest.request, dumpRequest.expectedReplies, kRequestTimeoutMs,
                             [&](const SysExTransaction& transaction) {
-                                comm::CompletedDump dump;
-                                dump.request = transaction.request;
-                                dump.expectedReplies = transaction.GetExpectedReplies();
-                                for (int i = 0; i < transaction.GetReplyCount(); ++i)
-                                {
-                                    juce::MidiMessage reply;
-                                    if (transaction.GetReply(i, reply))
-                                        dump.replies.push_back(reply);
-                                }
+                                const auto dump = comm::CompletedDumpOf(transaction);
                                 parsed = comm::ParseBlockDump(dump, header);
                                 if (parsed && buffer != nullptr)
                                     transaction.CollectReplies(*buffer);
@@ -171,14 +164,7 @@ bool DeviceManagerThread::RequestDump(const comm::DumpRequest& request, juce::ui
     bytes.reset();
     const int state = m_requests.Transact(request.request, request.expectedReplies, timeoutMs,
                                           [&](const SysExTransaction& transaction) {
-                                              dump.request = transaction.request;
-                                              dump.expectedReplies = transaction.GetExpectedReplies();
-                                              for (int i = 0; i < transaction.GetReplyCount(); ++i)
-                                              {
-                                                  juce::MidiMessage reply;
-                                                  if (transaction.GetReply(i, reply))
-                                                      dump.replies.push_back(reply);
-                                              }
+                                              dump = comm::CompletedDumpOf(transaction);
                                               transaction.CollectReplies(bytes);
                                           });
     return state == SysExTransaction::Complete;

@@ -1,6 +1,7 @@
 #include "device/worker/WorkerJobLink.h"
 #include "comm/wire/CommandMessage.h"
 #include "device/NexoDeviceManager.h"
+#include "device/jobs/CommandExchange.h"
 #include "device/worker/DeviceManagerThread.h"
 #include "effects/EffectManager.h"
 
@@ -36,26 +37,9 @@ bool WorkerJobLink::MayCarryModifier(uint16_t effectId, uint32_t paramId) const
 jobs::CommandReply WorkerJobLink::Command(uint32_t commandId, uint32_t arg1, uint32_t arg2, uint32_t arg3,
                                           const std::vector<uint8_t>& payload)
 {
-    jobs::CommandReply result;
-    juce::MidiMessage reply;
-    const auto fill = [&](comm::CommandRecord& record) {
-        record.arg1 = arg1;
-        record.arg2 = arg2;
-        record.arg3 = arg3;
-        record.payloadLength = static_cast<uint32_t>(juce::jmin(payload.size(), record.payload.size()));
-        std::copy_n(payload.begin(), record.payloadLength, record.payload.begin());
-    };
-    result.completed = m_worker.RequestReply(commandId, fill, reply);
-    comm::CommandRecord decoded;
-    if (!result.completed || !comm::DecodeCommandMessage(reply, decoded))
-    {
-        result.status = 1;
-        return result;
-    }
-    result.status = decoded.status;
-    result.arg3 = decoded.arg3;
-    result.payload.assign(decoded.payload.begin(), decoded.payload.begin() + decoded.payloadLength);
-    return result;
+    return jobs::ExchangeCommand([this](juce::uint32 id, const std::function<void(comm::CommandRecord&)>& fill,
+                                        juce::MidiMessage& reply) { return m_worker.RequestReply(id, fill, reply); },
+                                 commandId, arg1, arg2, arg3, payload);
 }
 
 bool WorkerJobLink::QueryCurrentState(bool force, PresetStateBlock& out)
