@@ -53,8 +53,11 @@ TEST_F(EditorRun, ExchangeListsTheSitesPresetsAndAuditionsOne)
     // "Tulvar-Change" is the nineteenth enabled entry of "Tools", below "Quick Build" and "FC Per-Preset".
     constexpr int kExchangeEntry = 19;
     const auto initial = menuBar.WindowsNow();
+    // While the device runs an operation (the names refresh after a store among them) the menu's entries are
+    // disabled, so the entry is counted wrongly: the way is taken again until the window shows.
     const auto openExchange = [&] {
-        for (int attempt = 0; attempt < 4; ++attempt)
+        const auto deadline = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(kStartLimitMs);
+        while (juce::Time::getMillisecondCounter() < deadline)
         {
             menuBar.CloseMenus(initial);
             auto seen = initial;
@@ -62,7 +65,7 @@ TEST_F(EditorRun, ExchangeListsTheSitesPresetsAndAuditionsOne)
             if (tools == 0 || !menuBar.StepDown(tools, kExchangeEntry))
                 continue;
             editortest::PressKey(display, XK_Return);
-            if (editortest::PollFor([&] { return ExchangeWindowOf(finder, m_pid) != 0; }, 5000, 20))
+            if (editortest::PollFor([&] { return ExchangeWindowOf(finder, m_pid) != 0; }, 10000, 20))
                 return true;
         }
         return false;

@@ -8,8 +8,7 @@ namespace device::jobs
 {
 // A requester's way to the device: the outgoing record filled by fill is sent for the command; true when the
 // request completed, reply then being its first reply.
-using RequestReplyFn = std::function<bool(juce::uint32 commandId,
-                                          const std::function<void(comm::CommandRecord&)>& fill,
+using RequestReplyFn = std::function<bool(juce::uint32 commandId, const std::function<void(comm::CommandRecord&)>& fill,
                                           juce::MidiMessage& reply)>;
 
 // One command with its three arguments and payload (cut to the record's size) through requestReply, its reply
