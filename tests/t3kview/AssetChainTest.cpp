@@ -6,6 +6,7 @@
 #include "t3kview/ScrollArea.h"
 #include "t3kview/SearchBar.h"
 #include "t3kview/ToneList.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace t3kviewtest
@@ -194,9 +195,12 @@ TEST_F(ToneChain, ATagSearchesFromTheTop)
     EXPECT_EQ(view->GetPage(), Tone3000View::kResultsPage);
     EXPECT_EQ(view->GetSearchBar().GetQuery(), "Rock");
     EXPECT_EQ(view->GetScrollArea().getViewPositionY(), 0);
+    // The tone page's own requests may reach the site after the search: any request counts, not only the last.
     ASSERT_TRUE(t3ktest::pumpUntil([&] {
-        const auto last = server.requests().back();
-        return last.path == "/api/v1/tones/search" && last.target.contains("query=Rock");
+        const auto requests = server.requests();
+        return std::any_of(requests.begin(), requests.end(), [](const auto& request) {
+            return request.path == "/api/v1/tones/search" && request.target.contains("query=Rock");
+        });
     }));
 }
 
