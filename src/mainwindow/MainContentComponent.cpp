@@ -435,6 +435,7 @@ void MainContentComponent::BuildFcSwitchEditor()
     links.imageDepot = m_links.imageDepot;
     links.settings = m_links.settings;
     links.language = m_links.language;
+    links.editPerPresetSwitch = [this](int perPresetSwitch) { EditPerPresetSwitch(perPresetSwitch); };
     m_fcSwitchEditor = std::make_unique<footctrl::FcSwitchEditor>(links);
     m_fcSwitchEditor->InitializeSkinComponents();
     addChildComponent(*m_fcSwitchEditor);
@@ -460,6 +461,16 @@ void MainContentComponent::ShowPPSwitchEditor()
         CloseAllDialogs(true, true);
     HidePopups(false);
     m_ppSwitchEditor->ShowEditor();
+}
+
+// The layout editor's "Edit" buttons: the per-preset editor over it, on that per-preset switch's definition.
+void MainContentComponent::EditPerPresetSwitch(int perPresetSwitch)
+{
+    if (m_ppSwitchEditor == nullptr)
+        return;
+    m_ppSwitchEditor->SetViewMode(footctrl::PPSwitchEditor::View::Definitions);
+    m_ppSwitchEditor->SelectSwitch(perPresetSwitch);
+    ShowPPSwitchEditor();
 }
 
 bool MainContentComponent::HidePPSwitchEditor()

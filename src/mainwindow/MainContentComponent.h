@@ -252,6 +252,8 @@ public:
     footctrl::PPSwitchEditor* GetPPSwitchEditor() const { return m_ppSwitchEditor.get(); }
     // Shows the per-preset switch editor; HidePPSwitchEditor hides it and returns whether it was shown.
     void ShowPPSwitchEditor();
+    // Shows the per-preset switch editor on per-preset switch n (0..23).
+    void EditPerPresetSwitch(int perPresetSwitch);
     bool HidePPSwitchEditor();
     footctrl::FcConfigDlg* GetFcConfigDlg() const { return m_fcConfigDlg.get(); }
     footctrl::FcDevicesDlg* GetFcDevicesDlg() const { return m_fcDevicesDlg.get(); }

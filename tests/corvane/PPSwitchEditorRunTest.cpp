@@ -40,6 +40,69 @@ bool SwatchOn(Display* display, const PPArea& area, int ringColour)
     return Near(editortest::ScreenPixel(display, frame), 0xFFF2D418);
 }
 
+// The layout editor stands at 0,143: switch 1's tap display (light blue) shows it; its override note is the green
+// text along the switch's foot.
+constexpr int kLayoutEditorTop = 143;
+const juce::Point<int> kFcButton { 966 + 50, 121 + 11 };
+const juce::Rectangle<int> kSwitchOneOverride { 208, kLayoutEditorTop + 235 + 82, 129, 18 };
+const juce::Point<int> kOverrideCaption { 896 + 30, kLayoutEditorTop + 434 + 11 };
+const juce::Point<int> kOverrideEdit { 1134 + 28, kLayoutEditorTop + 435 + 10 };
+
+bool LayoutEditorShown(Display* display, const PPArea& area)
+{
+    const auto pixel = editortest::ScreenPixel(display, area.ToScreen(208 + 13 + 4, kLayoutEditorTop + 235 + 16));
+    return Near(pixel, 0xFFA1BCCC);
+}
+
+// The green pixels of switch 1's override note, as the screen shows them now (none without an override).
+std::vector<bool> OverrideNote(Display* display, const PPArea& area)
+{
+    const auto topLeft = area.ToScreen(kSwitchOneOverride.getX(), kSwitchOneOverride.getY());
+    const editortest::WindowPicture screen(display, DefaultRootWindow(display));
+    std::vector<bool> note;
+    for (int y = 0; y < kSwitchOneOverride.getHeight(); ++y)
+        for (int x = 0; x < kSwitchOneOverride.getWidth(); ++x)
+        {
+            const juce::Colour pixel(static_cast<juce::uint32>(0xff000000 | screen.At(topLeft.x + x, topLeft.y + y)));
+            note.push_back(pixel.getGreen() > 120 && pixel.getGreen() > pixel.getRed() + 40
+                           && pixel.getGreen() > pixel.getBlue() + 60);
+        }
+    return note;
+}
+
+bool HasNote(const std::vector<bool>& note)
+{
+    return std::find(note.begin(), note.end(), true) != note.end();
+}
+
+// The per-preset editor's switch button sw (0-based) has its yellow frame: it is the switch being edited.
+bool PerPresetSwitchSelected(Display* display, const PPArea& area, int sw)
+{
+    const int x = 16 + (1061 - 16) * (sw % 8) / 7;
+    const int y = 30 + (267 - 30) * (sw / 8) / 2;
+    return Near(editortest::ScreenPixel(display, area.ToScreen(x + 1, kEditorTop + y + 51)), 0xFFF2D418);
+}
+
+// Steps the layout editor's override list down once and waits for switch 1's note to change; a key the busy
+// editor lost is pressed again only once the note is seen not to change for a long while.
+bool StepOverrideDown(Display* display, const PPArea& area, int limitMs)
+{
+    const auto before = OverrideNote(display, area);
+    const auto changed = [&] {
+        const auto now = OverrideNote(display, area);
+        return HasNote(now) && now != before;
+    };
+    return editortest::PollFor(
+        [&] {
+            if (changed())
+                return true;
+            editortest::ClickAt(display, area.ToScreen(kOverrideCaption.x, kOverrideCaption.y));
+            editortest::PressKey(display, XK_Down);
+            return editortest::PollFor(changed, 15000);
+        },
+        limitMs);
+}
+
 // Opens the editor with the control bar's "FC Per-Preset" button; a click the busy editor lost is repeated only
 // once the editor is seen not to show.
 bool OpenEditor(Display* display, const PPArea& area, int limitMs)
@@ -56,7 +119,8 @@ bool OpenEditor(Display* display, const PPArea& area, int limitMs)
 }
 
 // The control bar's "FC Per-Preset" button shows the per-preset editor with PP# 1's ring colour as the emulated
-// Kestrel holds it (Default); the player picks Blue, and the editor reads Blue back from the device.
+// Kestrel holds it (Default); the player picks Blue, and the editor reads Blue back from the device. Then the layout
+// editor's override row makes PP# 2 override switch 1, and its "Edit" opens the per-preset editor on PP# 2.
 TEST_F(EditorRun, PerPresetEditorShowsAndWritesTheDevicesRingColour)
 {
     using namespace ppeditrun;
@@ -79,5 +143,33 @@ TEST_F(EditorRun, PerPresetEditorShowsAndWritesTheDevicesRingColour)
         kStartLimitMs * 2);
     EXPECT_TRUE(written) << EditorLog();
     EXPECT_FALSE(SwatchOn(display, area, 0));
+
+    // The layout editor (the control bar's FC button) on layout 1, switch 1: its override list stepped from None to
+    // PP# 1 and on to PP# 2 (1 on parameter 960) shows "Override: PP# 2" on the switch; the override's "Edit" then
+    // brings the per-preset editor back with PP# 2 selected.
+    const bool fcShown = editortest::PollFor(
+        [&] {
+            if (LayoutEditorShown(display, area))
+                return true;
+            editortest::ClickAt(display, area.ToScreen(kFcButton.x, kFcButton.y));
+            return editortest::PollFor([&] { return LayoutEditorShown(display, area); }, 15000);
+        },
+        kStartLimitMs);
+    ASSERT_TRUE(fcShown) << EditorLog();
+    ASSERT_FALSE(HasNote(OverrideNote(display, area))) << "the emulated Kestrel starts without overrides";
+    ASSERT_TRUE(StepOverrideDown(display, area, kStartLimitMs)) << "PP# 1\n" << EditorLog();
+    ASSERT_TRUE(StepOverrideDown(display, area, kStartLimitMs)) << "PP# 2\n" << EditorLog();
+    const bool edited = editortest::PollFor(
+        [&] {
+            if (EditorShown(display, area))
+                return true;
+            editortest::ClickAt(display, area.ToScreen(kOverrideEdit.x, kOverrideEdit.y));
+            return editortest::PollFor([&] { return EditorShown(display, area); }, 15000);
+        },
+        kStartLimitMs);
+    ASSERT_TRUE(edited) << EditorLog();
+    EXPECT_TRUE(editortest::PollFor([&] { return PerPresetSwitchSelected(display, area, 1); }, kStartLimitMs))
+        << EditorLog();
+    EXPECT_FALSE(PerPresetSwitchSelected(display, area, 0));
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

@@ -6,6 +6,7 @@
 #include "footctrl/editor/FcSwitchEditor.h"
 #include "footctrl/editor/RingPalette.h"
 #include "controls/buttons/LUMPaintedButton.h"
+#include "controls/dropdown/LUMPaintedDropDown.h"
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
 #include "app/LanguageManager.h"
@@ -42,6 +43,7 @@ protected:
         links.engine = engine.get();
         links.clock = &clock;
         links.operations = &operations;
+        links.editPerPresetSwitch = [this](int perPresetSwitch) { editedPerPresetSwitches.push_back(perPresetSwitch); };
         editor = std::make_unique<FcSwitchEditor>(links);
         editor->GetCodec().model = 16;
         editor->InitializeSkinComponents();
@@ -105,6 +107,7 @@ protected:
     fctest::FakeFcOperations operations;
     app::NexoGlobalConfiguration settings { "", "", "colors.xml", prompts,
                                             app::SettingsLocations { temp.child("config"), temp.child("docs") } };
+    std::vector<int> editedPerPresetSwitches;
     std::unique_ptr<FcSwitchEditor> editor;
 };
 }
@@ -589,4 +592,182 @@ TEST_F(LayoutEditor, FunctionCopyPasteAndReset)
     EXPECT_EQ(EmulatedValue(1001), 0);
     EXPECT_EQ(EmulatedValue(1470), 0);
     EXPECT_EQ(EmulatedValue(3748), 'H') << "the custom label stays";
+}
+
+// "Show As" Treadle-6 (kept in the settings): view 2 shows switches 7-9 on the lower row and 10-12 above, read
+// from the device; Treadle-12 shows all twelve again and needs no view buttons.
+TEST_F(LayoutEditor, ShowAsArrangesTheSwitchesAsTheControllerShowsThem)
+{
+    editor->ShowEditor();
+    ASSERT_TRUE(BeatUntil([&] { return editor->GetSwitch(11)->GetTapText() == "Play/Stop"; }));
+    auto* showAs = editor->GetShowAsList();
+    ASSERT_NE(showAs, nullptr);
+    EXPECT_EQ(showAs->GetSelectedIndex(), 1) << "Treadle-12, the settings' FC_DEVICE";
+    for (const auto* name : { "btnView1", "btnView2" })
+        EXPECT_FALSE(editor->GetWidgetButton(name)->isEnabled()) << name;
+
+    // The player steps the list up to Treadle-6.
+    showAs->keyPressed(juce::KeyPress(juce::KeyPress::upKey));
+    EXPECT_EQ(editor->GetShowAs(), ShowAs::Six);
+    EXPECT_EQ(showAs->GetSelectedIndex(), 0);
+    EXPECT_EQ(settings.m_fcDevice, 6);
+    EXPECT_EQ(editor->GetView(), 0);
+    for (const auto* name : { "btnView1", "btnView2" })
+        EXPECT_TRUE(editor->GetWidgetButton(name)->isEnabled()) << name;
+
+    Click(*editor->GetWidgetButton("btnView2"));
+    EXPECT_EQ(editor->GetView(), 1);
+    EXPECT_TRUE(editor->GetWidgetButton("btnView2")->getToggleState());
+    EXPECT_FALSE(editor->GetWidgetButton("btnView1")->getToggleState());
+    const char* const lower[] = { "Scene 7", "Scene 8", "Tuner" };
+    for (int w = 3; w < 6; ++w)
+    {
+        auto* widget = editor->GetWidget(w);
+        EXPECT_TRUE(widget->isVisible()) << "widget " << w;
+        EXPECT_EQ(widget->GetIndex(), w + 3);
+        EXPECT_TRUE(BeatUntil([&] { return widget->GetTapText() == lower[w - 3]; })) << "widget " << w;
+    }
+    EXPECT_EQ(editor->GetWidget(9)->GetIndex(), 9);
+    for (int w : { 0, 1, 2, 6, 7, 8 })
+        EXPECT_FALSE(editor->GetWidget(w)->isVisible()) << "widget " << w;
+
+    // A click on the widget showing switch 8 selects switch 8.
+    Click(*editor->GetWidget(4));
+    EXPECT_EQ(editor->GetCurrentSwitch(), 7);
+
+    editor->SetShowAs(ShowAs::Twelve);
+    EXPECT_EQ(settings.m_fcDevice, 12);
+    EXPECT_EQ(editor->GetView(), 0);
+    for (int w = 0; w < 12; ++w)
+    {
+        EXPECT_TRUE(editor->GetWidget(w)->isVisible());
+        EXPECT_EQ(editor->GetWidget(w)->GetIndex(), w);
+    }
+    EXPECT_FALSE(editor->GetWidgetButton("btnView2")->isEnabled());
+}
+
+// "Show Edits On" FC1: the layout shown goes to the controller's layout (2237) at once and at each layout change;
+// the echoes of the editor's own sends do not move it, a later change reported for the controller does.
+TEST_F(LayoutEditor, ShowEditsTellsTheControllerAndFollowsIt)
+{
+    auto& tally = Device().Emulator().Tally();
+    editor->ShowEditor();
+    Click(*editor->GetWidgetButton("btnShowEdits1"));
+    testsupport::WaitUntilEngineIdle(*engine, 2000);
+    EXPECT_EQ(tally.CommandCount(9, 199, 2237), 1);
+    EXPECT_EQ(tally.CommandCount(9, 199, 2238), 0);
+    Click(*editor->GetLayoutButton(2));
+    testsupport::WaitUntilEngineIdle(*engine, 2000);
+    EXPECT_EQ(tally.CommandCount(9, 199, 2237), 2);
+    EXPECT_EQ(editor->GetLayout(), 2);
+
+    // Whatever echoes arrived, the first reply the test sends is still taken for one; a later one moves the editor.
+    comm::ParamValueEntry reply;
+    reply.effectId = fcparam::kFootControllerEffect;
+    reply.parameterId = 2237;
+    reply.integerValue = 5;
+    editor->OnCommandReply27(reply);
+    EXPECT_EQ(editor->GetLayout(), 2) << "an echo";
+    for (int i = 0; i < ShowEditsFollow::kEchoAllowance && editor->GetLayout() == 2; ++i)
+        editor->OnCommandReply27(reply);
+    EXPECT_EQ(editor->GetLayout(), 4) << "the controller moved to layout 5";
+
+    // Off again: the editor neither sends nor follows.
+    Click(*editor->GetWidgetButton("btnShowEdits1"));
+    Click(*editor->GetLayoutButton(0));
+    testsupport::WaitUntilEngineIdle(*engine, 2000);
+    EXPECT_EQ(tally.CommandCount(9, 199, 2237), 2);
+    for (int i = 0; i < 3; ++i)
+        editor->OnCommandReply27(reply);
+    EXPECT_EQ(editor->GetLayout(), 0);
+}
+
+// The help buttons of "Show As" and "Show Edits On" show their texts.
+TEST_F(LayoutEditor, HelpButtonsShowTheirTexts)
+{
+    const std::pair<const char*, const char*> buttons[] = {
+        { "btnShowAsHelp", "Any layout can be used on any connected Treadle-6 or Treadle-12 controller(s). Change "
+                           "\"Show As\" to show how a layout will work on the selected device. This is for reference "
+                           "only." },
+        { "btnShowEditsHelp", "These options can be turned on to cause more foot controllers to follow along as you "
+                              "change layouts or views in the editor." },
+    };
+    for (const auto& [name, text] : buttons)
+    {
+        auto* button = editor->GetHelpButton(name);
+        ASSERT_NE(button, nullptr) << name;
+        prompts.shown.clear();
+        Click(*button);
+        ASSERT_EQ(prompts.shown.size(), 1u) << name;
+        EXPECT_EQ(prompts.shown[0].title, "Corvane");
+        EXPECT_EQ(prompts.shown[0].message, text);
+    }
+}
+
+// The override row follows the current switch's override on the device: the list, the help text, Edit (the
+// per-preset editor on PP# 2) and Reset, and the note over the rows until "Edit the Global Switch".
+TEST_F(LayoutEditor, OverrideRowEditsResetsAndChoosesTheOverride)
+{
+    SetPresetOverride(fcparam::Override(0, 0), 1);
+    editor->ShowEditor();
+    auto* list = editor->GetOverrideList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(BeatUntil([&] { return list->GetSelectedIndex() == 2; }));
+    EXPECT_EQ(editor->GetSwitch(0)->GetOverrideText(), "Override: PP# 2");
+    EXPECT_EQ(editor->GetOverrideHelp()->getText(), "Don't forget to save the preset after making any changes!");
+    auto* edit = editor->GetWidgetButton("btnOverrideEdit");
+    auto* reset = editor->GetWidgetButton("btnOverrideClear");
+    EXPECT_TRUE(edit->isEnabled());
+    EXPECT_TRUE(reset->isEnabled());
+    EXPECT_TRUE(editor->GetOverrideOverlay()->isVisible());
+
+    Click(*edit);
+    EXPECT_EQ(editedPerPresetSwitches, std::vector<int> { 1 }) << "PP# 2";
+
+    editor->DismissOverrideOverlay();
+    EXPECT_FALSE(editor->GetOverrideOverlay()->isVisible());
+    auto& tally = Device().Emulator().Tally();
+    const int reads = tally.CommandCount(27, fcparam::kPresetFcEffect, fcparam::Override(0, 0));
+    ASSERT_TRUE(
+        BeatUntil([&] { return tally.CommandCount(27, fcparam::kPresetFcEffect, fcparam::Override(0, 0)) > reads; }));
+    int beats = 0;
+    BeatUntil([&] { return ++beats > 3; }); // its reply taken
+    EXPECT_FALSE(editor->GetOverrideOverlay()->isVisible()) << "the same override read again";
+
+    Click(*reset);
+    ASSERT_TRUE(BeatUntil([&] { return EmulatedOverride(fcparam::Override(0, 0)) == -1; }));
+    ASSERT_TRUE(BeatUntil([&] { return list->GetSelectedIndex() == 0; }));
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_FALSE(reset->isEnabled());
+    EXPECT_FALSE(editor->GetOverrideOverlay()->isVisible());
+    EXPECT_EQ(editor->GetOverrideHelp()->getText(), "Select a Per-Preset Switch # above to enable the current preset "
+                                                    "to override this footswitch with custom settings.");
+    Click(*edit);
+    EXPECT_EQ(editedPerPresetSwitches.size(), 1u) << "no override, nothing to edit";
+
+    // The player steps the list down from None to PP# 1: a new override shows the note again.
+    list->keyPressed(juce::KeyPress(juce::KeyPress::downKey));
+    ASSERT_TRUE(BeatUntil([&] { return EmulatedOverride(fcparam::Override(0, 0)) == 0; }));
+    ASSERT_TRUE(BeatUntil([&] { return editor->GetOverrideOverlay()->isVisible(); }));
+}
+
+// A placeholder's "Edit" shows with category 9 and opens the per-preset switch its value 1 names; the other
+// column's stays hidden.
+TEST_F(LayoutEditor, PlaceholderEditOpensItsPerPresetSwitch)
+{
+    SetEmulated(fcparam::TapCategory(0, 2), fcparam::kPlaceholder);
+    SetEmulated(fcparam::TapFunction(0, 2), 0);
+    SetEmulated(fcparam::TapValue(0, 2, 0), 3);
+    editor->ShowEditor();
+    auto* tapEdit = editor->GetWidgetButton("btnTapPPEdit");
+    auto* holdEdit = editor->GetWidgetButton("btnHoldPPEdit");
+    EXPECT_FALSE(tapEdit->isVisible());
+    Click(*editor->GetSwitch(2));
+    ASSERT_TRUE(BeatUntil([&] { return tapEdit->isVisible() && tapEdit->isEnabled(); }));
+    EXPECT_FALSE(holdEdit->isVisible());
+    Click(*tapEdit);
+    EXPECT_EQ(editedPerPresetSwitches, std::vector<int> { 2 }) << "PP# 3";
+
+    Click(*editor->GetSwitch(3));
+    EXPECT_FALSE(tapEdit->isVisible());
 }

@@ -2,6 +2,7 @@
 #include "appui/PanelCommContext.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "device/NexoDeviceManager.h"
+#include "effects/EffectManager.h"
 #include "footctrl/editor/RingPalette.h"
 
 namespace footctrl
@@ -43,6 +44,9 @@ void FcSwitchEditor::ShowEditor()
     setVisible(true);
     toFront(true);
     FillCategoryLists();
+    m_rows.ReadControllerNumbering(
+        m_links.effects != nullptr
+        && m_links.effects->FindParamDef(RowMirror::kGlobalEffect, RowMirror::kControllerNumbering) != nullptr);
     SelectLayout(m_mirror.GetLayout());
 }
 
@@ -61,6 +65,8 @@ void FcSwitchEditor::SelectLayout(int layout)
     m_mirror.SelectLayout(layout);
     m_rows.Bind(m_mirror.GetLayout(), m_currentSwitch);
     ClearFunctionRows();
+    m_overlayDismissed = false;
+    m_overlayOverride = -2;
     m_refreshAll = true;
     m_lastCycleMs = 0;
     // The displays the device reports are those of the layout it was last told of.
@@ -114,6 +120,8 @@ void FcSwitchEditor::RequestValues(const std::vector<FcRequest>& requests)
 
 void FcSwitchEditor::OnParamValue(const comm::ParamValueEntry& entry)
 {
+    if (entry.effectId == fcparam::kFootControllerEffect)
+        FollowShowEdits(entry.parameterId, entry.integerValue);
     // The reply to a paste's last parameter: the whole switch is read back.
     if (entry.effectId == fcparam::kFootControllerEffect && entry.parameterId == m_awaitedPasteParameter)
     {
@@ -136,10 +144,15 @@ void FcSwitchEditor::OnParamValue(const comm::ParamValueEntry& entry)
 
 void FcSwitchEditor::OnCommandReply27(const comm::ParamValueEntry& entry)
 {
+    if (entry.effectId == fcparam::kFootControllerEffect)
+        FollowShowEdits(entry.parameterId, entry.integerValue);
     // The current switch's tap category and function feed both its rows and its ring.
     const auto rowReply = m_rows.ApplyValueReply(entry.effectId, entry.parameterId, entry.integerValue);
     if (rowReply.what != RowReply::None)
+    {
         OnRowReply(rowReply);
+        RefreshPlaceholderButtons();
+    }
     if (rowReply.what == RowReply::CategoryColour)
         RefreshSwitchWidgets();
     if (!m_mirror.ApplyValueReply(entry.effectId, entry.parameterId, entry.integerValue))
@@ -171,11 +184,12 @@ void FcSwitchEditor::RefreshSwitchWidgets()
 {
     int defaults[CategoryRingColours::kCount] = {};
     m_rows.GetCategoryColours(defaults);
-    for (int sw = 0; sw < fcparam::kSwitchCount; ++sw)
+    for (auto& widget : m_switches)
     {
-        auto* footSwitch = m_switches[static_cast<size_t>(sw)].get();
+        auto* footSwitch = widget.get();
         if (footSwitch == nullptr)
             continue;
+        const int sw = footSwitch->GetIndex();
         const auto& summary = m_mirror.GetSwitch(sw);
         footSwitch->SetTexts(summary.lcd.text, summary.lcd.secondText);
         footSwitch->SetRingColour(summary.ringColour.replyCount > 0 ? RingColourOf(m_mirror.EffectiveRing(sw, defaults))
@@ -186,11 +200,16 @@ void FcSwitchEditor::RefreshSwitchWidgets()
                                         : juce::String());
     }
     RefreshRingSwatches();
+    RefreshOverrideRow();
 }
 
-FootswitchCtrl* FcSwitchEditor::GetSwitch(int index) const
+// The widget that shows switch sw in the current arrangement.
+FootswitchCtrl* FcSwitchEditor::GetSwitch(int sw) const
 {
-    return index >= 0 && index < fcparam::kSwitchCount ? m_switches[static_cast<size_t>(index)].get() : nullptr;
+    for (const auto& widget : m_switches)
+        if (widget != nullptr && widget->GetIndex() == sw)
+            return widget.get();
+    return nullptr;
 }
 
 LUMPaintedButton* FcSwitchEditor::GetLayoutButton(int layout) const

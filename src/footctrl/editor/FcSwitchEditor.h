@@ -9,6 +9,8 @@
 #include "footctrl/editor/LayoutClipboards.h"
 #include "footctrl/editor/LayoutMirror.h"
 #include "footctrl/editor/RowMirror.h"
+#include "footctrl/editor/ShowEditsFollow.h"
+#include "footctrl/editor/SwitchArrangement.h"
 #include "footctrl/files/LayoutFile.h"
 #include <array>
 
@@ -38,6 +40,9 @@ struct FcSwitchEditorLinks : appui::PanelServices
     app::LanguageManager* language = nullptr;
     // The whole-layout and whole-switch operations; when null, those of the device model.
     FcOperations* operations = nullptr;
+    // Shows the per-preset switch editor with per-preset switch n (0..23) selected; the override's and the
+    // placeholders' "Edit" buttons stay disabled without it.
+    std::function<void(int)> editPerPresetSwitch;
 };
 
 // The foot-controller layout editor: one of the nine layouts of twelve switches as a foot controller shows it,
@@ -84,6 +89,37 @@ public:
     bool IsEzMode() const { return m_mirror.GetEzMode().value == 1; }
     int GetLayout() const { return m_mirror.GetLayout(); }
     void SetSwitchDisplayMode(bool lcd);
+
+    // "Show As": the switch widgets show the layout as a foot controller of 3, 6, 9 or 12 switches would (the
+    // settings keep the choice); the view returns to 1 and the layout is read again.
+    void SetShowAs(ShowAs mode);
+    ShowAs GetShowAs() const { return m_showAs; }
+    // One of the controller's views (0..3): another part of the layout on the shown switches.
+    void SelectView(int view);
+    int GetView() const { return m_view; }
+    // A view button: in EZ mode the device is asked to change its view; otherwise the view shows.
+    void ViewButtonClicked(int view);
+    // The widget (0..11, two rows of six, the lower first) and the switch it shows.
+    FootswitchCtrl* GetWidget(int widget) const;
+    // "Show Edits On" FC1-FC4: the chosen controllers are told the layout and view the editor shows.
+    void ToggleShowEdits();
+    // The help texts of "Show Edits On" (125) and "Show As" (124), in an information alert.
+    void ShowHelp(juce::uint32 textId);
+    // "btnShowAsHelp" or "btnShowEditsHelp".
+    juce::Button* GetHelpButton(const juce::String& name) const;
+
+    // The override row: the current switch's per-preset override, its "Edit" (the per-preset editor on that
+    // per-preset switch) and "Reset" (none); the placeholders' "Edit" does the same for a tap or hold column's
+    // per-preset switch.
+    void EditOverride();
+    void ClearOverride();
+    void EditPlaceholder(bool tap);
+    // "Edit the Global Switch": hides the note that a per-preset override controls the switch.
+    void DismissOverrideOverlay();
+    LUMPaintedDropDown* GetOverrideList() const { return m_overrideList; }
+    LUMPaintedDropDown* GetShowAsList() const { return m_showAsList; }
+    LUMLabelComponent* GetOverrideHelp() const { return m_overrideHelp; }
+    LUMLabelComponent* GetOverrideOverlay() const { return m_overrideOverlay; }
 
     // The switch the switch menu and the function rows act on (0..11): the rows are bound to it and read again.
     void SelectSwitch(int sw);
@@ -210,6 +246,18 @@ private:
     void RefreshLayoutWidgets();
     void RefreshEzMode();
     juce::String Translate(juce::uint32 textId) const;
+    void ChooseLayout(int target);
+    void ArrangeSwitches();
+    void PushShowEdits();
+    void FollowShowEdits(int parameterId, int value);
+    void RefreshViewButtons();
+    static bool IsOverrideRowEntry(const juce::String& name);
+    void BuildOverrideRow(const juce::XmlElement& entry);
+    void BuildViewControls(const juce::XmlElement& entry);
+    void RefreshOverrideRow();
+    void RefreshPlaceholderButtons();
+    void OnOverrideChosen();
+    void OnShowAsChosen();
 
     FcSwitchEditorLinks m_links;
     std::unique_ptr<FcOperations> m_deviceOperations;
@@ -220,6 +268,19 @@ private:
     int m_exportPending = -1;
     bool m_refreshAll = true;
     bool m_lcdView = true;
+    ShowAs m_showAs = ShowAs::Twelve;
+    int m_view = 0;
+    ShowEditsFollow m_showEdits;
+    juce::Button* m_showAsHelp = nullptr;
+    juce::Button* m_showEditsHelp = nullptr;
+    LUMPaintedDropDown* m_showAsList = nullptr;
+    LUMPaintedDropDown* m_overrideList = nullptr;
+    LUMLabelComponent* m_overrideHelp = nullptr;
+    LUMLabelComponent* m_overrideOverlay = nullptr;
+    std::unique_ptr<LUMPaintedButton> m_overlayDismiss;
+    // The overlay stays hidden once dismissed until another switch or another override shows.
+    bool m_overlayDismissed = false;
+    int m_overlayOverride = -2;
     std::uint32_t m_lastCycleMs = 0;
     controls::PanelProps m_layoutField, m_layoutNameField, m_switchesField, m_functionsField;
     std::array<std::unique_ptr<LUMPaintedButton>, fcparam::kLayoutCount> m_layoutButtons;

@@ -23,6 +23,13 @@ void FcSwitchEditor::ChangeLayout(int layout)
         RefreshLayoutWidgets();
         return;
     }
+    ChooseLayout(target);
+    PushShowEdits();
+}
+
+// Outside EZ mode: the Master Layout asks first (unless the settings say not to).
+void FcSwitchEditor::ChooseLayout(int target)
+{
     const bool ask = m_links.settings == nullptr || m_links.settings->m_promptFcMlm;
     if (target == kMasterLayout && target != m_mirror.GetLayout() && ask && m_links.prompts != nullptr
         && !m_links.prompts->AskOkCancel(app::UiPrompts::Icon::Warning, "Corvane", Translate(kMasterLayoutWarning),
@@ -73,6 +80,7 @@ void FcSwitchEditor::RefreshEzMode()
             footSwitch->setEnabled(!ez);
             footSwitch->SetBlinking(ez);
         }
+    RefreshViewButtons();
     const auto& ezLayout = m_mirror.GetEzLayout();
     if (ez && ezLayout.replyCount > 0 && ezLayout.value >= 0 && ezLayout.value < fcparam::kLayoutCount
         && ezLayout.value != m_mirror.GetLayout())

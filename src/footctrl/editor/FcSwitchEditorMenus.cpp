@@ -60,7 +60,10 @@ void FcSwitchEditor::SelectSwitch(int sw)
     m_currentSwitch = sw;
     m_rows.Bind(m_mirror.GetLayout(), sw);
     ClearFunctionRows();
+    m_overlayDismissed = false;
+    m_overlayOverride = -2;
     RefreshRingSwatches();
+    RefreshOverrideRow();
     m_refreshAll = true;
     m_lastCycleMs = 0;
 }
@@ -226,6 +229,16 @@ void FcSwitchEditor::SwitchDropped(FootswitchCtrl* source, FootswitchCtrl* targe
 
 void FcSwitchEditor::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
+    if (source == m_overrideList)
+    {
+        OnOverrideChosen();
+        return;
+    }
+    if (source == m_showAsList)
+    {
+        OnShowAsChosen();
+        return;
+    }
     for (const auto& dropDown : m_dropDowns)
         if (source == dropDown.get())
         {

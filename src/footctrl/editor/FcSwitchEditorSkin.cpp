@@ -2,6 +2,7 @@
 #include "controls/buttons/LUMPaintedButton.h"
 #include "controls/dropdown/LUMPaintedDropDown.h"
 #include "footctrl/editor/FcSwitchEditor.h"
+#include "app/NexoGlobalConfiguration.h"
 #include "skin/SkinManager.h"
 
 namespace footctrl
@@ -16,12 +17,16 @@ constexpr juce::Point<int> kLowerRowOffset { 200, 119 };
 constexpr int kUpperRowY = 7;
 constexpr int kLayoutNumberLength = 3;
 constexpr int kSwitchColumnStep = 150;
+constexpr juce::uint32 kShowAsHelp = 124;
+constexpr juce::uint32 kShowEditsHelp = 125;
 
 // The widgets each group builds; other names are skipped.
 const char* const kLayoutButtonNames[] = { "btnEZMode", "btnDevices", "btnCsMidi", "btnFSConfig" };
 const char* const kSwitchesButtonNames[] = { "btnFunctionLcd", "btnFunctionFuncs" };
-const char* const kLayoutLabelNames[] = { "labelTitle" };
-const char* const kSwitchesLabelNames[] = { "labelTitle", "labelShowFunction" };
+const char* const kLayoutLabelNames[] = { "labelTitle", "labelShowEdits" };
+const char* const kSwitchesLabelNames[] = { "labelTitle", "labelShowFunction", "labelShowCount", "labelShowView" };
+const char* const kShowEditsButtonNames[] = { "btnShowEdits1", "btnShowEdits2", "btnShowEdits3", "btnShowEdits4" };
+const char* const kViewButtonNames[] = { "btnView1", "btnView2", "btnView3", "btnView4" };
 
 // The 95 printable ASCII characters, space to tilde.
 juce::String PrintableCharacters()
@@ -60,6 +65,11 @@ void FcSwitchEditor::InitializeSkinComponents()
     SetSwitchDisplayMode(true);
     if (auto* first = m_switches[0].get())
         first->setToggleState(true, juce::dontSendNotification);
+    m_showAs = ShowAsOfSetting(m_links.settings != nullptr ? m_links.settings->m_fcDevice : SwitchCountOf(m_showAs));
+    if (m_showAsList != nullptr)
+        m_showAsList->SetSelectedId(static_cast<std::uint32_t>(m_showAs), false);
+    RefreshViewButtons();
+    SelectView(0);
     RefreshLayoutWidgets();
 }
 
@@ -126,6 +136,20 @@ void FcSwitchEditor::BuildLayoutGroup(const juce::XmlElement& entry)
         m_ezModeLabel = AddLabel(entry, false, false);
     else if (name == "labelEzModeHelp")
         m_ezModeHelp = AddLabel(entry, false, false);
+    else if (IsOneOf(name, kShowEditsButtonNames))
+    {
+        if (auto* button = AddButton(entry, name))
+        {
+            button->setClickingTogglesState(true);
+            button->onClick = [this] { ToggleShowEdits(); };
+        }
+    }
+    else if (name == "btnShowEditsHelp")
+    {
+        m_showEditsHelp = AddMenuButton(entry);
+        if (m_showEditsHelp != nullptr)
+            m_showEditsHelp->onClick = [this] { ShowHelp(kShowEditsHelp); };
+    }
     else if (IsOneOf(name, kLayoutButtonNames))
     {
         auto* button = AddButton(entry, name);
@@ -200,12 +224,40 @@ void FcSwitchEditor::BuildSwitchesGroup(const juce::XmlElement& entry)
         if (button != nullptr)
             button->onClick = [this, lcd = name == "btnFunctionLcd"] { SetSwitchDisplayMode(lcd); };
     }
+    else
+        BuildViewControls(entry);
+}
+
+// Show As, its help and the view buttons.
+void FcSwitchEditor::BuildViewControls(const juce::XmlElement& entry)
+{
+    const auto name = entry.getStringAttribute("name");
+    if (name == "ddShowAs")
+    {
+        m_showAsList = AddRowDropDown(entry);
+        m_showAsList->SetItems({ "Treadle-6", "Treadle-12" }, { "Treadle-6", "Treadle-12" },
+                               { static_cast<int>(ShowAs::Six), static_cast<int>(ShowAs::Twelve) }, {}, -1);
+        m_showAsList->setTooltip("Click to show menu.");
+    }
+    else if (name == "btnShowAsHelp")
+    {
+        m_showAsHelp = AddMenuButton(entry);
+        if (m_showAsHelp != nullptr)
+            m_showAsHelp->onClick = [this] { ShowHelp(kShowAsHelp); };
+    }
+    for (int view = 0; view < kViewCount; ++view)
+        if (name == kViewButtonNames[view])
+            if (auto* button = AddButton(entry, name))
+                button->onClick = [this, view] { ViewButtonClicked(view); };
 }
 
 void FcSwitchEditor::BuildFunctionsGroup(const juce::XmlElement& entry)
 {
-    if (entry.getStringAttribute("name") == "fieldBackground")
+    const auto name = entry.getStringAttribute("name");
+    if (name == "fieldBackground")
         controls::ReadPanelProps(&entry, m_functionsField);
+    else if (IsOverrideRowEntry(name))
+        BuildOverrideRow(entry);
     else
         BuildFunctionRow(entry);
 }
@@ -225,7 +277,7 @@ void FcSwitchEditor::CreateSwitches(const juce::XmlElement& footSwitchSection)
         footSwitch->setRadioGroupId(kSwitchRadioGroup);
         footSwitch->setTriggeredOnMouseDown(true);
         footSwitch->setHasFocusOutline(true);
-        footSwitch->onClick = [this, i] { SelectSwitch(i); };
+        footSwitch->onClick = [this, widget = footSwitch.get()] { SelectSwitch(widget->GetIndex()); };
         footSwitch->SetDragListener(this);
         footSwitch->addMouseListener(this, false);
         const int column = i % kSwitchesPerRow;
@@ -242,8 +294,12 @@ void FcSwitchEditor::SetFocusOrder()
     std::vector<juce::Component*> order;
     for (auto& button : m_layoutButtons)
         order.push_back(button.get());
-    for (const auto* name :
-         { "btnEZMode", "btnDevices", "btnCsMidi", "btnFSConfig", "btnFunctionLcd", "btnFunctionFuncs" })
+    for (const auto* name : kShowEditsButtonNames)
+        order.push_back(GetWidgetButton(name));
+    for (const auto* name : { "btnEZMode", "btnDevices", "btnCsMidi", "btnFSConfig" })
+        order.push_back(GetWidgetButton(name));
+    order.push_back(m_showAsList);
+    for (const auto* name : { "btnFunctionLcd", "btnFunctionFuncs" })
         order.push_back(GetWidgetButton(name));
     for (int i = kSwitchesPerRow; i < fcparam::kSwitchCount; ++i)
         order.push_back(m_switches[static_cast<size_t>(i)].get());
@@ -256,6 +312,7 @@ void FcSwitchEditor::SetFocusOrder()
             order.push_back(row);
         for (auto* row : column.values)
             order.push_back(row);
+        order.push_back(GetWidgetButton(tap ? "btnTapPPEdit" : "btnHoldPPEdit"));
         order.push_back(column.display);
         order.push_back(column.custom);
         for (const auto* command : { "Copy", "Paste", "Clear" })
@@ -263,6 +320,10 @@ void FcSwitchEditor::SetFocusOrder()
     }
     for (auto& swatch : m_swatches)
         order.push_back(swatch.get());
+    order.push_back(GetWidgetButton("btnLayoutLinks"));
+    order.push_back(m_overrideList);
+    for (const auto* name : { "btnOverrideEdit", "btnOverrideClear" })
+        order.push_back(GetWidgetButton(name));
     int next = 1;
     for (auto* component : order)
         if (component != nullptr)

@@ -51,6 +51,8 @@ std::vector<FcRequest> RowMirror::TakeDueRequests(std::uint32_t nowMs, bool ever
         AskForRow(requests, nowMs, everything, value, text, effectId, parameterId);
     };
     ask(m_presetsPerBank, false, kGlobalEffect, kPresetsPerBank);
+    if (m_readNumbering)
+        ask(m_controllerNumbering, false, kGlobalEffect, kControllerNumbering);
     for (int i = 0; i < CategoryRingColours::kCount; ++i)
         ask(m_categoryColours.colours[i], false, kGlobalEffect, CategoryRingColours::kParameters[i]);
     for (const bool tap : { true, false })
@@ -77,6 +79,11 @@ RowReplyInfo RowMirror::ApplyValueReply(std::uint16_t effectId, std::uint16_t pa
         {
             m_presetsPerBank.TakeReply(value);
             return { RowReply::PresetsPerBank };
+        }
+        if (id == kControllerNumbering)
+        {
+            m_controllerNumbering.TakeReply(value);
+            return { RowReply::ControllerNumbering };
         }
         for (int i = 0; i < CategoryRingColours::kCount; ++i)
             if (id == CategoryRingColours::kParameters[i])

@@ -13,6 +13,7 @@ enum class RowReply
     Custom,
     Value,
     PresetsPerBank,
+    ControllerNumbering,
     CategoryColour
 };
 
@@ -30,13 +31,17 @@ class RowMirror
 public:
     static constexpr std::uint16_t kGlobalEffect = 1;
     static constexpr int kPresetsPerBank = 67;
+    // How the device numbers a six-switch controller's switches (from firmware 6.05).
+    static constexpr int kControllerNumbering = 7499;
 
     // Binds the rows to a switch of a layout: every row value is forgotten and read again.
     void Bind(int layout, int sw);
     int GetLayout() const { return m_layout; }
     int GetSwitch() const { return m_switch; }
 
-    // The requests of one cycle: presets per bank, the default ring colours, then the tap and the hold rows
+    // Whether the cycles read the controller numbering: only where the device defines it.
+    void ReadControllerNumbering(bool read) { m_readNumbering = read; }
+    // The requests of one cycle: presets per bank, the controller numbering, the default ring colours, then the tap and the hold rows
     // (category, function, display, custom label, then the values whose rows show: tapValues and holdValues
     // of them).
     std::vector<FcRequest> TakeDueRequests(std::uint32_t nowMs, bool everything, int tapValues, int holdValues);
@@ -46,6 +51,7 @@ public:
 
     const FunctionValueSet& Column(bool tap) const { return tap ? m_tap : m_hold; }
     const TrackedValue& GetPresetsPerBank() const { return m_presetsPerBank; }
+    const TrackedValue& GetControllerNumbering() const { return m_controllerNumbering; }
     // The default ring colours of categories 1-7, 10, 11, 12 and 13 as last reported (0 before a reply).
     void GetCategoryColours(int (&colours)[CategoryRingColours::kCount]) const;
 
@@ -61,6 +67,8 @@ private:
     int m_switch = 0;
     FunctionValueSet m_tap, m_hold;
     TrackedValue m_presetsPerBank;
+    TrackedValue m_controllerNumbering;
+    bool m_readNumbering = false;
     CategoryRingColours m_categoryColours;
 };
 }
