@@ -635,6 +635,18 @@ TEST_F(LayoutEditor, ShowAsArrangesTheSwitchesAsTheControllerShowsThem)
     Click(*editor->GetWidget(4));
     EXPECT_EQ(editor->GetCurrentSwitch(), 7);
 
+    // The device numbers its Treadle-6 switches straight through (numbering 1): the arrangement is applied again
+    // from view 1, and view 2 shows switches 4-6 on the lower row.
+    comm::ParamValueEntry numbering;
+    numbering.effectId = RowMirror::kGlobalEffect;
+    numbering.parameterId = RowMirror::kControllerNumbering;
+    numbering.integerValue = 1;
+    editor->OnCommandReply27(numbering);
+    EXPECT_EQ(editor->GetView(), 0);
+    Click(*editor->GetWidgetButton("btnView2"));
+    for (int w = 3; w < 6; ++w)
+        EXPECT_EQ(editor->GetWidget(w)->GetIndex(), w) << "widget " << w;
+
     editor->SetShowAs(ShowAs::Twelve);
     EXPECT_EQ(settings.m_fcDevice, 12);
     EXPECT_EQ(editor->GetView(), 0);

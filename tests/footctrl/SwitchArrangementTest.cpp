@@ -70,7 +70,7 @@ TEST(SwitchArrangement, TreadleSixSecondViewAndEveryWidgetOnce)
 TEST(SwitchArrangement, SettingAndViewButtons)
 {
     const std::pair<int, ShowAs> settings[] = {
-        { 3, ShowAs::Three }, { 6, ShowAs::Six }, { 9, ShowAs::Nine }, { 12, ShowAs::Twelve },
+        { 3, ShowAs::Three },  { 6, ShowAs::Six },    { 9, ShowAs::Nine },    { 12, ShowAs::Twelve },
         { 0, ShowAs::Twelve }, { 7, ShowAs::Twelve }, { -6, ShowAs::Twelve },
     };
     for (const auto& [count, mode] : settings)

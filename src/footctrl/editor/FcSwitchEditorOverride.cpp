@@ -82,9 +82,8 @@ void FcSwitchEditor::RefreshOverrideRow()
     const bool known = presetOverride.replyCount > 0;
     const bool overridden = known && presetOverride.value >= 0;
     if (m_overrideList != nullptr)
-        m_overrideList->SetSelectedItemIndex(known ? juce::jlimit(0, ppparam::kSwitchCount, presetOverride.value + 1)
-                                                   : -1,
-                                             false);
+        m_overrideList->SetSelectedItemIndex(
+            known ? juce::jlimit(0, ppparam::kSwitchCount, presetOverride.value + 1) : -1, false);
     if (m_overrideHelp != nullptr)
         m_overrideHelp->setText(known ? (overridden ? kOverrideSetHelp : kOverrideNoneHelp) : "",
                                 juce::dontSendNotification);
@@ -118,8 +117,8 @@ void FcSwitchEditor::RefreshPlaceholderButtons()
 void FcSwitchEditor::OnOverrideChosen()
 {
     if (m_overrideList->GetChangeCode() == ParamChangeCode::ValueChanged)
-        WriteOverride(juce::jlimit(ppparam::kNoOverride, ppparam::kSwitchCount - 1,
-                                   m_overrideList->GetChosenIndex() - 1));
+        WriteOverride(
+            juce::jlimit(ppparam::kNoOverride, ppparam::kSwitchCount - 1, m_overrideList->GetChosenIndex() - 1));
 }
 
 void FcSwitchEditor::EditOverride()

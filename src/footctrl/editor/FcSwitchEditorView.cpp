@@ -95,7 +95,8 @@ FootswitchCtrl* FcSwitchEditor::GetWidget(int widget) const
 void FcSwitchEditor::OnShowAsChosen()
 {
     const int chosen = m_showAsList->GetChosenId();
-    if (m_showAsList->GetChangeCode() == ParamChangeCode::ValueChanged && chosen >= 0 && chosen <= static_cast<int>(ShowAs::Twelve) && chosen != static_cast<int>(m_showAs))
+    if (m_showAsList->GetChangeCode() == ParamChangeCode::ValueChanged && chosen >= 0
+        && chosen <= static_cast<int>(ShowAs::Twelve) && chosen != static_cast<int>(m_showAs))
         SetShowAs(static_cast<ShowAs>(chosen));
 }
 

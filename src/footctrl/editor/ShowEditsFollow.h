@@ -18,10 +18,7 @@ public:
     {
         int parameterId = 0;
         int value = 0;
-        bool operator==(const Send& other) const
-        {
-            return parameterId == other.parameterId && value == other.value;
-        }
+        bool operator==(const Send& other) const { return parameterId == other.parameterId && value == other.value; }
     };
 
     // What a reply asks of the editor: nothing, or show layout / view (0-based).
