@@ -255,6 +255,91 @@ TEST_F(ManagerOverRig, StatusLineFollowsTheSelectionOnTheHeartbeat)
     list->SetCellSelected(3, false, false, false);
     BeatWithMessages();
     EXPECT_EQ(status.message, "Nothing selected");
+
+    // Once the browser pane's list has the keys the line describes its selection, also while the search field
+    // has them; hiding the pane brings back the device list's.
+    auto* browser = manager->GetBrowser();
+    ASSERT_NE(browser, nullptr);
+    auto record = std::make_unique<BROWSER_DATA>();
+    record->name = "Browsed Preset";
+    record->kind = BrowserKindPresetSyx;
+    browser->AddEntry(BrowserListComponent::kPresetList, std::move(record));
+    browser->SortList(filebrowser::BrowserSortNone);
+    browser->list->SetCellSelected(0, true, true, false);
+    browser->list->grabKeyboardFocus();
+    BeatWithMessages();
+    EXPECT_EQ(status.nameText, "Browsed Preset");
+    manager->GetSearchField().grabKeyboardFocus();
+    BeatWithMessages();
+    EXPECT_EQ(status.nameText, "Browsed Preset");
+    manager->ToggleBrowserPanel();
+    BeatWithMessages();
+    EXPECT_EQ(status.message, "Nothing selected");
+}
+
+// FC Banks groups the presets by the foot controller's bank: every other bank striped, whole banks in a column,
+// the cells' pending edits kept. Showing a tab turns it off; without a bank size it only clears the marks.
+TEST_F(ManagerOverRig, FcBanksStripesThePresetsByBankUntilATabIsShown)
+{
+    Connect();
+    rig->settings->m_fcBankSize = 4;
+    ShowFilled(0);
+    auto* banks = dynamic_cast<LUMPaintedButton*>(manager->FindWidget("btnFcBank"));
+    ASSERT_NE(banks, nullptr);
+    EXPECT_TRUE(banks->isVisible());
+    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return banks->isEnabled(); }, [this] { BeatWithMessages(); }));
+    auto* list = manager->GetList();
+    ASSERT_GT(manager->GetTabState(0).items.size(), 12);
+    list->SetCellSelected(5, true, true, false);
+    manager->ClearSelected();
+    const auto click = [&](bool on) {
+        banks->triggerClick();
+        return mwtest::EmulatedRig::RunUntil([&] { return (manager->GetFcBankSize() != 0) == on; },
+                                             [this] { BeatWithMessages(); });
+    };
+    const auto striped = [list](int first, int last) {
+        bool all = true;
+        for (int i = first; i <= last; ++i)
+            all = all && list->ItemAt(i)->hasBackground;
+        return all;
+    };
+    const auto plain = [list](int first, int last) {
+        bool none = true;
+        for (int i = first; i <= last; ++i)
+            none = none && !list->ItemAt(i)->hasBackground;
+        return none;
+    };
+
+    ASSERT_TRUE(click(true));
+    EXPECT_TRUE(banks->getToggleState());
+    EXPECT_EQ(manager->GetFcBankSize(), 4);
+    EXPECT_TRUE(striped(0, 3) && plain(4, 7) && striped(8, 11));
+    EXPECT_EQ(list->ItemAt(0)->backgroundColour, juce::Colour(0xFF222A2Cu)) << "the skin's stripe colour";
+    EXPECT_EQ(list->layoutMode, (int) controls::ListLayoutMode::FixedRows);
+    EXPECT_GE(list->layoutCount, 4);
+    EXPECT_EQ(list->layoutCount % 4, 0) << "whole banks in a column";
+    EXPECT_EQ(list->ItemAt(5)->name, "<EMPTY>");
+    EXPECT_TRUE(manager->ShowsPending(5));
+
+    ASSERT_TRUE(click(false));
+    EXPECT_TRUE(plain(0, 11));
+    EXPECT_EQ(list->layoutMode, (int) controls::ListLayoutMode::FitRows);
+
+    ASSERT_TRUE(click(true));
+    ShowFilled(1);
+    EXPECT_FALSE(banks->isVisible()) << "presets only";
+    ShowFilled(0);
+    EXPECT_TRUE(banks->isVisible());
+    EXPECT_FALSE(banks->getToggleState());
+    EXPECT_EQ(manager->GetFcBankSize(), 0);
+    EXPECT_TRUE(plain(0, 11));
+
+    rig->settings->m_fcBankSize = 0;
+    banks->triggerClick();
+    BeatWithMessages();
+    EXPECT_EQ(manager->GetFcBankSize(), 0);
+    EXPECT_TRUE(plain(0, 11));
+    EXPECT_EQ(list->layoutMode, (int) controls::ListLayoutMode::FitRows);
 }
 
 // The help button asks the owner for the help command; the help then names the shown tab's kind of audition.
