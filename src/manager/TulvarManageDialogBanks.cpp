@@ -31,7 +31,8 @@ void TulvarManageDialog::UpdateItemMarks(bool bankView)
     if (m_list == nullptr)
         return;
     for (int i = 0; i < items.size(); ++i)
-        m_list->UpdateItem(i, [i, stripedSize, stripe](SLC_ITEM& item) { SetBankStripe(item, i, stripedSize, stripe); });
+        m_list->UpdateItem(i,
+                           [i, stripedSize, stripe](SLC_ITEM& item) { SetBankStripe(item, i, stripedSize, stripe); });
     if (on)
     {
         m_list->layoutMode = (int) controls::ListLayoutMode::FixedRows;

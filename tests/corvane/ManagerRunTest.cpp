@@ -87,7 +87,15 @@ TEST_F(EditorRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
                                                juce::roundToInt(1232 * scale), juce::roundToInt(694 * scale))
                           + dialog;
     const auto fcBanks = dialog + juce::Point<int>(juce::roundToInt(551 * scale), juce::roundToInt(776 * scale));
-    const auto striped = [&] { return editortest::WindowPicture(display, main).Contains(listArea, kFcBankStripe); };
+    // Whole cells in the stripe colour, not the few pixels of a near colour's antialiased edge.
+    const auto striped = [&] {
+        const editortest::WindowPicture picture(display, main);
+        int count = 0;
+        for (int y = listArea.getY(); y < listArea.getBottom(); ++y)
+            for (int x = listArea.getX(); x < listArea.getRight(); ++x)
+                count += picture.At(x, y) == kFcBankStripe ? 1 : 0;
+        return count > 2000;
+    };
     ASSERT_FALSE(striped());
     ASSERT_TRUE(editortest::PollFor(
         [&] {

@@ -260,6 +260,9 @@ TEST_F(ManagerOverRig, StatusLineFollowsTheSelectionOnTheHeartbeat)
     // has them; hiding the pane brings back the device list's.
     auto* browser = manager->GetBrowser();
     ASSERT_NE(browser, nullptr);
+    if (browser->getWidth() == 0)
+        manager->ToggleBrowserPanel();
+    ASSERT_GT(browser->getWidth(), 0);
     auto record = std::make_unique<BROWSER_DATA>();
     record->name = "Browsed Preset";
     record->kind = BrowserKindPresetSyx;
@@ -273,6 +276,7 @@ TEST_F(ManagerOverRig, StatusLineFollowsTheSelectionOnTheHeartbeat)
     BeatWithMessages();
     EXPECT_EQ(status.nameText, "Browsed Preset");
     manager->ToggleBrowserPanel();
+    ASSERT_EQ(browser->getWidth(), 0);
     BeatWithMessages();
     EXPECT_EQ(status.message, "Nothing selected");
 }
