@@ -2,6 +2,8 @@
 #include "../../tests/ir/IrTestWav.h"
 #include "filebrowser/BrowserRows.h"
 #include "filebrowser/BrowserScan.h"
+#include "skin/SkinArchive.h"
+#include "skin/SkinManager.h"
 #include "filebrowser/BrowserListComponent.h"
 #include <benchmark/benchmark.h>
 
@@ -61,19 +63,30 @@ constexpr Scan kScans[] = { { "presets", filebrowser::ScanPresets },
                             { "cabs", filebrowser::ScanCabs },
                             { "nam", filebrowser::ScanNamModels } };
 
+// Argument: the kind's sub-folder (0 presets, 1 cabs and WAVs, 2 ".nam"), 3 all three.
+std::vector<const Scan*> ScansOf(benchmark::State& state)
+{
+    std::vector<const Scan*> scans;
+    for (int i = 0; i < 3; ++i)
+        if (state.range(0) == 3 || state.range(0) == i)
+            scans.push_back(&kScans[i]);
+    return scans;
+}
+
 void BM_ScanLibraryFolder(benchmark::State& state)
 {
     const auto& root = LibraryFolder();
+    const auto scans = ScansOf(state);
     int found = 0;
     for (auto _ : state)
     {
         found = 0;
-        for (const auto& scan : kScans)
+        for (const auto* scan : scans)
         {
             filebrowser::BrowserScanOptions options;
-            options.scanType = scan.type;
+            options.scanType = scan->type;
             filebrowser::ScanPaths(
-                { root.getChildFile(scan.folder).getFullPathName() }, options, [] { return false; },
+                { root.getChildFile(scan->folder).getFullPathName() }, options, [] { return false; },
                 [&found](std::unique_ptr<BROWSER_DATA> record, const juce::String&) {
                     found += record != nullptr ? 1 : 0;
                 });
@@ -82,12 +95,14 @@ void BM_ScanLibraryFolder(benchmark::State& state)
     }
     state.counters["records"] = found;
 }
-BENCHMARK(BM_ScanLibraryFolder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanLibraryFolder)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
-// The floor of a scan: every file of the folder read into memory, nothing parsed.
+// The floor of a scan: every file of the same folders read into memory, nothing parsed.
 void BM_ReadSameBytes(benchmark::State& state)
 {
-    const auto files = LibraryFolder().findChildFiles(juce::File::findFiles, true, "*");
+    juce::Array<juce::File> files;
+    for (const auto* scan : ScansOf(state))
+        files.addArray(LibraryFolder().getChildFile(scan->folder).findChildFiles(juce::File::findFiles, true, "*"));
     for (auto _ : state)
     {
         size_t bytes = 0;
@@ -101,7 +116,7 @@ void BM_ReadSameBytes(benchmark::State& state)
     }
     state.counters["files"] = files.size();
 }
-BENCHMARK(BM_ReadSameBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSameBytes)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 std::unique_ptr<BROWSER_DATA> Entry(int i, const juce::String& path)
 {
@@ -116,7 +131,9 @@ std::unique_ptr<BROWSER_DATA> Entry(int i, const juce::String& path)
 void BM_RebuildRowsOf5000(benchmark::State& state)
 {
     EnsureJuce();
-    BrowserListComponent browser(nullptr);
+    skin::SkinManager skinManager;
+    skin::LoadEditorSkin(skinManager);
+    BrowserListComponent browser(&skinManager);
     browser.setBounds(0, 0, 400, 700);
     for (int i = 0; i < kListEntries; ++i)
         browser.AddEntry(BrowserListComponent::kPresetList, Entry(i, {}));
