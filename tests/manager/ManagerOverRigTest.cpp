@@ -282,7 +282,8 @@ TEST_F(ManagerOverRig, StatusLineFollowsTheSelectionOnTheHeartbeat)
 }
 
 // FC Banks groups the presets by the foot controller's bank: every other bank striped, whole banks in a column,
-// the cells' pending edits kept. Showing a tab turns it off; without a bank size it only clears the marks.
+// the cells' pending edits kept. Showing a tab turns it off; without a bank size it only clears the marks. The
+// control bar's poll may replace the bank size with the device's while the test runs: the size in use counts.
 TEST_F(ManagerOverRig, FcBanksStripesThePresetsByBankUntilATabIsShown)
 {
     Connect();
@@ -293,13 +294,20 @@ TEST_F(ManagerOverRig, FcBanksStripesThePresetsByBankUntilATabIsShown)
     EXPECT_TRUE(banks->isVisible());
     ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return banks->isEnabled(); }, [this] { BeatWithMessages(); }));
     auto* list = manager->GetList();
-    ASSERT_GT(manager->GetTabState(0).items.size(), 12);
+    ASSERT_GT(manager->GetTabState(0).items.size(), 40);
     list->SetCellSelected(5, true, true, false);
     manager->ClearSelected();
+    // A click while a device operation holds the controls disabled is dropped, and only then made again.
     const auto click = [&](bool on) {
-        banks->triggerClick();
-        return mwtest::EmulatedRig::RunUntil([&] { return (manager->GetFcBankSize() != 0) == on; },
-                                             [this] { BeatWithMessages(); });
+        return mwtest::EmulatedRig::RunUntil(
+            [&] {
+                if ((manager->GetFcBankSize() != 0) == on)
+                    return true;
+                if (banks->isEnabled())
+                    banks->triggerClick();
+                return false;
+            },
+            [this] { BeatWithMessages(); });
     };
     const auto striped = [list](int first, int last) {
         bool all = true;
@@ -316,17 +324,18 @@ TEST_F(ManagerOverRig, FcBanksStripesThePresetsByBankUntilATabIsShown)
 
     ASSERT_TRUE(click(true));
     EXPECT_TRUE(banks->getToggleState());
-    EXPECT_EQ(manager->GetFcBankSize(), 4);
-    EXPECT_TRUE(striped(0, 3) && plain(4, 7) && striped(8, 11));
+    const int size = manager->GetFcBankSize();
+    ASSERT_TRUE(size >= 1 && size <= 10) << size;
+    EXPECT_TRUE(striped(0, size - 1) && plain(size, 2 * size - 1) && striped(2 * size, 3 * size - 1)) << size;
     EXPECT_EQ(list->ItemAt(0)->backgroundColour, juce::Colour(0xFF222A2Cu)) << "the skin's stripe colour";
     EXPECT_EQ(list->layoutMode, (int) controls::ListLayoutMode::FixedRows);
-    EXPECT_GE(list->layoutCount, 4);
-    EXPECT_EQ(list->layoutCount % 4, 0) << "whole banks in a column";
+    EXPECT_GE(list->layoutCount, size);
+    EXPECT_EQ(list->layoutCount % size, 0) << "whole banks in a column";
     EXPECT_EQ(list->ItemAt(5)->name, "<EMPTY>");
     EXPECT_TRUE(manager->ShowsPending(5));
 
     ASSERT_TRUE(click(false));
-    EXPECT_TRUE(plain(0, 11));
+    EXPECT_TRUE(plain(0, 40));
     EXPECT_EQ(list->layoutMode, (int) controls::ListLayoutMode::FitRows);
 
     ASSERT_TRUE(click(true));
@@ -336,13 +345,13 @@ TEST_F(ManagerOverRig, FcBanksStripesThePresetsByBankUntilATabIsShown)
     EXPECT_TRUE(banks->isVisible());
     EXPECT_FALSE(banks->getToggleState());
     EXPECT_EQ(manager->GetFcBankSize(), 0);
-    EXPECT_TRUE(plain(0, 11));
+    EXPECT_TRUE(plain(0, 40));
 
+    // The button's handler at once, before a poll can answer.
     rig->settings->m_fcBankSize = 0;
-    banks->triggerClick();
-    BeatWithMessages();
+    manager->UpdateItemMarks(true);
     EXPECT_EQ(manager->GetFcBankSize(), 0);
-    EXPECT_TRUE(plain(0, 11));
+    EXPECT_TRUE(plain(0, 40));
     EXPECT_EQ(list->layoutMode, (int) controls::ListLayoutMode::FitRows);
 }
 
