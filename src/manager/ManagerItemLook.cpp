@@ -1,5 +1,7 @@
 #include "manager/ManagerItemLook.h"
 #include "picker/PickerColorStore.h"
+#include "picker/PickerItemLook.h"
+#include "picker/PickerListBuilder.h"
 
 namespace manager
 {
@@ -35,20 +37,9 @@ SLC_ITEM MakeManagerItem(const managerjobs::ManagerEntry& entry, int tab, const 
     item.allowedNameCharacters = kPrintableAscii;
     const auto colour =
         look.colours != nullptr ? picker::LookupColour(*look.colours, ColourKindOfTab(tab), entry.name) : 0u;
-    item.hasNumberBox = true;
-    item.numberBoxColour = juce::Colour(colour);
-    if (tab == kCabTab && entry.cabResolution >= 0)
-    {
-        paramctrl::PickerIconInfo badge;
-        if (paramctrl::GetPickerIconInfo(look.cabBadges, entry.cabResolution, badge))
-        {
-            item.showBadge = true;
-            item.badgeText = badge.badgeLetter;
-            item.badgeColour = badge.badgeColor;
-            item.badgeDescription = badge.badgeText;
-            item.badgeValue = badge.resolution;
-        }
-    }
+    SetColourMark(item, true, colour);
+    if (tab == kCabTab)
+        SetCabBadge(item, entry.cabResolution, look.cabBadges);
     if (tab == kNamTab)
     {
         SLC_COLUMN type;
@@ -58,6 +49,30 @@ SLC_ITEM MakeManagerItem(const managerjobs::ManagerEntry& entry, int tab, const 
         item.columns.push_back(icons);
     }
     return item;
+}
+
+void SetCabBadge(SLC_ITEM& item, int resolution, const paramctrl::CabPickerSettings* badges)
+{
+    paramctrl::PickerIconInfo badge;
+    item.showBadge = resolution >= 0 && paramctrl::GetPickerIconInfo(badges, resolution, badge);
+    item.badgeText = item.showBadge ? badge.badgeLetter : juce::String();
+    item.badgeColour = item.showBadge ? badge.badgeColor : juce::Colour();
+    item.badgeDescription = item.showBadge ? badge.badgeText : juce::String();
+    item.badgeValue = item.showBadge ? badge.resolution : -1;
+}
+
+void SetColourMark(SLC_ITEM& item, bool hasColour, juce::uint32 colour)
+{
+    item.hasNumberBox = hasColour;
+    item.numberBoxColour = juce::Colour(colour);
+}
+
+void SetBankStripe(SLC_ITEM& item, int position, int stripedBankSize, juce::Colour stripe)
+{
+    item.hasBackground = false;
+    item.backgroundColour = {};
+    if (picker::InStripedBank(position, stripedBankSize))
+        picker::SetStripe(item, stripe);
 }
 
 juce::String SelectionMessage(int selectedCount)

@@ -27,6 +27,16 @@ int ColourKindOfTab(int tab);
 // the gear-type text and icon columns.
 SLC_ITEM MakeManagerItem(const managerjobs::ManagerEntry& entry, int tab, const ManagerItemLook& look);
 
+// The cab resolution badge of an item: the settings' badge for a resolution of 0 or more, else none.
+void SetCabBadge(SLC_ITEM& item, int resolution, const paramctrl::CabPickerSettings* badges);
+
+// An item's assigned colour, drawn as its number box; colour 0 shows no mark.
+void SetColourMark(SLC_ITEM& item, bool hasColour, juce::uint32 colour);
+
+// The foot-controller bank stripe of the item at position: with a striped bank size of 1 or more, the first bank
+// of items, the third and so on take the stripe colour; every other item, and every item with size 0, none.
+void SetBankStripe(SLC_ITEM& item, int position, int stripedBankSize, juce::Colour stripe);
+
 // "Nothing selected", "1 item selected", "%d items selected".
 juce::String SelectionMessage(int selectedCount);
 }

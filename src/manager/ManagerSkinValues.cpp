@@ -25,6 +25,7 @@ ManagerSkinValues ReadManagerSkinValues(const juce::XmlElement& s)
         { "nameSearchMatchColor", &v.nameSearchMatchColor },
         { "numbersColor", &v.numbersColor },
         { "stripeColor", &v.stripeColor },
+        { "bankOutlineColor", &v.bankOutlineColor },
         { "emptyNameColor", &v.emptyNameColor },
         { "pendingColor", &v.pendingColor },
         { "savedColor", &v.savedColor },
@@ -43,6 +44,7 @@ ManagerSkinValues ReadManagerSkinValues(const juce::XmlElement& s)
     v.cellFillInset = s.getIntAttribute("cellFillInset", v.cellFillInset);
     v.cellFillRadius = static_cast<float>(s.getDoubleAttribute("cellFillRadius", v.cellFillRadius));
     v.cellRightPadding = s.getIntAttribute("cellRightPadding", v.cellRightPadding);
+    v.bankOutlineRadius = static_cast<float>(s.getDoubleAttribute("bankOutlineRadius", v.bankOutlineRadius));
     v.selectionAccentWidth = s.getIntAttribute("selectionAccentWidth", v.selectionAccentWidth);
     return v;
 }

@@ -14,6 +14,9 @@ struct ManagerSkinValues
     juce::Colour nameSearchMatchColor { 0xFF0000FF };
     juce::Colour numbersColor { 0xFF808080 };
     juce::Colour stripeColor { 0xFFD3D3D3 };
+    // FC Banks outlines each bank in this colour when it is given; without it the banks are striped.
+    juce::Colour bankOutlineColor;
+    float bankOutlineRadius = 4.0f;
     juce::Colour emptyNameColor { 0xFF666666 };
     juce::Colour pendingColor { 0xFFFF0000 };
     juce::Colour savedColor { 0xFF008000 };

@@ -203,6 +203,8 @@ void TulvarManageDialog::BuildWidget(const juce::XmlElement& widget)
         m_help = paintedButton();
     else if (name == "btnAutoAudition" && m_browser != nullptr)
         m_autoAudition = paintedButton();
+    else if (name == "btnFcBank")
+        m_fcBanks = paintedButton();
     else if (name == "cab_scratchpad" && m_browser != nullptr)
         m_scratchpadButton = paintedButton();
     else if (name == "btnBrowserMenu" && m_browser != nullptr)
@@ -338,10 +340,10 @@ void TulvarManageDialog::focusOfChildComponentChanged(FocusChangeType)
 
 void TulvarManageDialog::SetControlsEnabled(bool enabled)
 {
-    juce::Component* controls[] = { m_list.get(),   &m_search,
-                                    &m_searchClear, m_closeX.get(),
-                                    m_save.get(),   m_autoAudition.get(),
-                                    m_help.get(),   m_scratchpadButton.get() };
+    juce::Component* controls[] = {
+        m_list.get(),         &m_search,    &m_searchClear,           m_closeX.get(), m_save.get(),
+        m_autoAudition.get(), m_help.get(), m_scratchpadButton.get(), m_fcBanks.get()
+    };
     for (auto* control : controls)
         if (control != nullptr)
             control->setEnabled(enabled);
@@ -371,6 +373,8 @@ void TulvarManageDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
         return SetAutoAudition(m_autoAudition->getToggleState());
     if (clicked(m_scratchpadButton.get()))
         return ShowScratchpadMenu();
+    if (clicked(m_fcBanks.get()))
+        return OnFcBanksToggled();
     if (m_splitter != nullptr && source == static_cast<juce::ChangeBroadcaster*>(m_splitter.get()))
     {
         LayoutPanes();

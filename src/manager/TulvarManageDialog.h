@@ -172,9 +172,17 @@ public:
     void ClearSearch();
     void FindNextMatch(bool forward);
     void UpdateTabButtons();
-    // The status line under the list: the single selected cell's number, name and resolution, else how many
-    // cells are selected. The heartbeat calls it while the window shows.
+    // The status line under the lists: the single selected row's number, name and resolution, else how many rows
+    // are selected, of the device list or of the browser pane, whichever last had the keys while the pane shows.
+    // The heartbeat calls it while the window shows.
     void UpdateSelectionStatus();
+    // FC Banks: the presets list grouped by foot-controller bank while the button is on.
+    void OnFcBanksToggled();
+    // The bank view on (with a bank size in the settings) or off: the entries' stripes, or the list's bank
+    // outlines when the skin gives their colour, and whole banks per column.
+    void UpdateItemMarks(bool bankView);
+    // The bank size the list is grouped by; 0 while the bank view is off.
+    int GetFcBankSize() const { return m_fcBankSize; }
     void SetControlsEnabled(bool enabled);
     // Gives the keys back to the window once its top-level window has them again (after a message box).
     void RestoreKeyboardFocus();
@@ -256,6 +264,10 @@ private:
     bool IsCabTab() const { return m_currentTab == 1 || m_currentTab == 2; }
     void ShowLocation(int index);
     void ClearCellState(int index);
+    // The standard cab tab's resolution badge of a cell after its slot changed; an empty slot shows none.
+    void UpdateCellBadge(int index);
+    // The slot as the tab listed it: its name, colour mark and cab resolution, nothing pending.
+    void ListLocation(ManageDialogState& state, int index);
     void MakeEmptyImages();
     void Warn(const juce::String& text);
     bool Ask(const juce::String& text);
@@ -273,6 +285,7 @@ private:
     void AddSaveJobs(managerjobs::TulvarManageThread& worker);
     void timerCallback() override;
     void MarkFinishedJobs();
+    void RecordRenamedColour(const managerjobs::MemoryLocationList& locations, int index);
     void SaveCreatedBlocks();
     void EndWorker();
     // Device setting 114: the device holds still while the manager writes.
@@ -307,6 +320,11 @@ private:
     // Auto-Audition, and the cab scratchpad auditions go to (cab tabs only).
     std::unique_ptr<LUMPaintedButton> m_autoAudition;
     std::unique_ptr<LUMPaintedButton> m_scratchpadButton;
+    // FC Banks (presets tab only) and the bank size in use, 0 while off.
+    std::unique_ptr<LUMPaintedButton> m_fcBanks;
+    int m_fcBankSize = 0;
+    // Whether the status line last described the browser pane's list.
+    bool m_statusFromBrowser = false;
     juce::Label m_titleLabel;
     juce::Label m_searchStatus;
     SLCStatusLine m_statusLine;

@@ -83,9 +83,9 @@ void TulvarManageDialog::PlaceSplitterForTab()
         m_browser->currentList = m_currentTab;
         m_browser->favouritesOnly = false;
         m_browser->SortList(filebrowser::BrowserSortNone);
-        // Auditions belong to the tab they were asked on.
+        // Auditions belong to the tab they were asked on; a shown tab starts with Auto-Audition off.
         m_auditionPending = false;
-        SetAutoAudition(m_browser->autoAudition);
+        SetAutoAudition(false);
         SetScratchpadIndex(m_links.settings != nullptr ? m_links.settings->m_browserScratchpad : 0);
         filebrowser::AnnounceBrowser("pane shows list " + juce::String(m_currentTab));
     }

@@ -5,6 +5,7 @@
 #include "device/KvDeviceManager.h"
 #include "controls/menus/MenuItemDef.h"
 #include "ir/CabSysex.h"
+#include "manager/ManagerItemLook.h"
 #include "manager/TulvarManageDialog.h"
 #include "managerjobs/ManagerMenuRules.h"
 #include "nam/NamSysEx.h"
@@ -245,12 +246,9 @@ void TulvarManageDialog::RevertSelected(bool all, bool ask)
         rows = SelectedLocations();
     for (const int index : rows)
     {
-        auto* location = state.locations.Get(index);
-        if (location == nullptr || index >= static_cast<int>(state.entries.size()))
+        if (state.locations.Get(index) == nullptr || index >= static_cast<int>(state.entries.size()))
             continue;
-        location->Empty();
-        location->name = state.entries[(size_t) index].name.trim();
-        location->cabResolution = state.entries[(size_t) index].cabResolution;
+        ListLocation(state, index);
         ShowLocation(index);
     }
 }
@@ -523,16 +521,30 @@ void TulvarManageDialog::ShowLocation(int index)
         return;
     const auto name = location->name.isEmpty() ? kEmptyName : location->name;
     const bool hasColour = location->hasColour;
-    const auto colour = juce::Colour(location->colour);
+    const auto colour = location->colour;
     m_list->UpdateItem(index, [&name, hasColour, colour](SLC_ITEM& item) {
         item.name = name;
-        item.hasNameBox = hasColour;
-        item.nameBoxColour = colour;
+        SetColourMark(item, hasColour, colour);
     });
     if (location->flags != 0)
         ShowCellState(index, true);
     else
         ClearCellState(index);
+    UpdateCellBadge(index);
+}
+
+// An empty or cleared slot loses the badge of the cab it held; a filled one shows the badge of its content.
+void TulvarManageDialog::UpdateCellBadge(int index)
+{
+    if (m_currentTab != 1 || m_list == nullptr)
+        return;
+    auto& locations = m_tabStates[(size_t) m_currentTab].locations;
+    const auto* location = locations.Get(index);
+    const bool empty =
+        location == nullptr || location->name.isEmpty() || location->name == kEmptyName || location->name == "EMPTY";
+    const int resolution = empty ? -1 : locations.ResolveCabResolution(index);
+    const auto* badges = m_hasCabBadges ? &m_cabBadges : nullptr;
+    m_list->UpdateItem(index, [resolution, badges](SLC_ITEM& item) { SetCabBadge(item, resolution, badges); });
 }
 
 void TulvarManageDialog::Warn(const juce::String& text)

@@ -5,7 +5,9 @@
 #include "comm/engine/MidiProcessing.h"
 #include "device/KvDeviceManager.h"
 #include "ir/CabImage.h"
+#include "manager/ManagerItemLook.h"
 #include "manager/TulvarManageDialog.h"
+#include "picker/PickerColorStore.h"
 
 namespace manager
 {
@@ -143,6 +145,18 @@ void TulvarManageDialog::timerCallback()
     EndWorker();
 }
 
+// A renamed slot keeps its colour: the colour is filed under the saved name, where the lists look it up.
+void TulvarManageDialog::RecordRenamedColour(const managerjobs::MemoryLocationList& locations, int index)
+{
+    const auto* location = locations.Get(index);
+    if (m_links.settings == nullptr || location == nullptr
+        || (locations.ReadFlags(index) & managerjobs::LOCATION_NAME_CHANGED) == 0 || !location->hasColour
+        || location->colour == 0)
+        return;
+    picker::AssignColour(m_links.settings->m_colorAssignments, ColourKindOfTab(m_currentTab), location->name,
+                         location->colour);
+}
+
 // Slots whose jobs succeeded are no longer pending: they show as saved.
 void TulvarManageDialog::MarkFinishedJobs()
 {
@@ -153,6 +167,7 @@ void TulvarManageDialog::MarkFinishedJobs()
     {
         if (!m_worker->IsListIndexDone(static_cast<juce::uint32>(index)))
             continue;
+        RecordRenamedColour(state.locations, index);
         state.locations.MarkSaved(index);
         ShowCellState(index, false);
         state.listWritten = true;

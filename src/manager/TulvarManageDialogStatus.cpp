@@ -8,12 +8,29 @@
 
 namespace manager
 {
+namespace
+{
+bool HoldsFocus(const juce::Component* list, const juce::Component* focused)
+{
+    return list != nullptr && focused != nullptr && (focused == list || list->isParentOf(focused));
+}
+}
+
+// With the keys elsewhere (the search field, a button) the list that last had them stays described.
 void TulvarManageDialog::UpdateSelectionStatus()
 {
     if (m_list == nullptr)
         return;
-    const auto selected = m_list->GetSelectedIndices();
-    const auto* item = selected.size() == 1 ? m_list->ItemAt(selected.getFirst()) : nullptr;
+    const auto* browserList = m_browser != nullptr ? m_browser->list.get() : nullptr;
+    const auto* focused = juce::Component::getCurrentlyFocusedComponent();
+    if (HoldsFocus(m_list.get(), focused))
+        m_statusFromBrowser = false;
+    else if (HoldsFocus(browserList, focused))
+        m_statusFromBrowser = true;
+    const bool paneShows = browserList != nullptr && m_browser->isVisible() && m_browser->getWidth() > 0;
+    auto* list = m_statusFromBrowser && paneShows ? m_browser->list.get() : m_list.get();
+    const auto selected = list->GetSelectedIndices();
+    const auto* item = selected.size() == 1 ? list->ItemAt(selected.getFirst()) : nullptr;
     if (item != nullptr && !item->IsBlank())
         m_statusLine.SetTexts(item->numberText, item->name, picker::DescriptionOf(*item));
     else

@@ -43,6 +43,9 @@ void TulvarManageDialog::ShowTab(commands::ManagerListener* listener, int tab)
     if (m_list != nullptr)
     {
         m_list->SetItems(items);
+        if (m_fcBanks != nullptr)
+            m_fcBanks->setToggleState(false, juce::dontSendNotification);
+        UpdateItemMarks(false);
         m_search.setText({}, juce::dontSendNotification);
         Search({});
         UpdateSearchClearButton();
@@ -86,12 +89,21 @@ void TulvarManageDialog::FillTab(int tab)
     m_titleLabel.setText(m_title, juce::dontSendNotification);
     MakeItems(state, tab);
     state.locations.Resize(static_cast<juce::uint32>(tab), static_cast<int>(state.entries.size()));
-    for (size_t i = 0; i < state.entries.size(); ++i)
-    {
-        auto* location = state.locations.Get(static_cast<int>(i));
-        location->name = state.entries[i].name.trim();
-        location->cabResolution = state.entries[i].cabResolution;
-    }
+    for (int i = 0; i < static_cast<int>(state.entries.size()); ++i)
+        ListLocation(state, i);
+}
+
+void TulvarManageDialog::ListLocation(ManageDialogState& state, int index)
+{
+    auto* location = state.locations.Get(index);
+    const auto* item = state.items[index];
+    if (location == nullptr || item == nullptr || index >= static_cast<int>(state.entries.size()))
+        return;
+    location->Empty();
+    location->name = state.entries[(size_t) index].name.trim();
+    location->hasColour = item->hasNumberBox;
+    location->colour = item->numberBoxColour.getARGB();
+    location->cabResolution = state.entries[(size_t) index].cabResolution;
 }
 
 void TulvarManageDialog::FillPresetTab(ManageDialogState& state)
@@ -211,6 +223,8 @@ void TulvarManageDialog::UpdateTabButtons()
         m_autoAudition->setVisible(m_currentTab != 3 || nam);
     if (m_scratchpadButton != nullptr)
         m_scratchpadButton->setVisible(m_currentTab == 1 || m_currentTab == 2);
+    if (m_fcBanks != nullptr)
+        m_fcBanks->setVisible(m_currentTab == 0);
 }
 
 void TulvarManageDialog::FillJumpTo()

@@ -99,6 +99,16 @@ bool MemoryLocationList::IsFlaggedCab(int index) const
     return ir::ParseCabSysex(bytes, size, words) && IsVelvetImage(words);
 }
 
+int MemoryLocationList::ResolveCabResolution(int index)
+{
+    auto* entry = m_entries[index];
+    if (entry == nullptr)
+        return -1;
+    if (entry->cabResolution < 0 && !entry->data.isEmpty())
+        entry->cabResolution = IsFlaggedCab(index) ? 1 : 0;
+    return entry->cabResolution;
+}
+
 int CompareLocationNames(const juce::String& a, const juce::String& b)
 {
     const bool aPlaceholder = IsPlaceholderName(a);

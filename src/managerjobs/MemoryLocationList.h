@@ -59,6 +59,9 @@ public:
     void MarkSaved(int index);
     // True when the slot holds one Velvet cab, as a decoded image or as a cab dump.
     bool IsFlaggedCab(int index) const;
+    // The slot's cab resolution: the known one, else, for a slot holding data, 1 (Velvet) or 0 (standard) worked
+    // out from it and kept; -1 for an unknown slot without data or outside the list.
+    int ResolveCabResolution(int index);
 
 private:
     juce::uint32 m_kind = KIND_PRESETS;

@@ -103,12 +103,15 @@ int ComparePickerItemNames(const SLC_ITEM* a, const SLC_ITEM* b)
     return nameA.compareNatural(nameB, false);
 }
 
+bool InStripedBank(int position, int bankSize)
+{
+    return bankSize >= 1 && (position / bankSize) % 2 == 0;
+}
+
 void StripeBanks(BuiltList& list, int bankSize, juce::Colour stripe)
 {
-    if (bankSize < 1)
-        return;
     for (size_t p = 0; p < list.items.size(); ++p)
-        if (((int) p / bankSize) % 2 == 0)
+        if (InStripedBank((int) p, bankSize))
             SetStripe(*list.items[p], stripe);
 }
 

@@ -41,6 +41,9 @@ BuiltList BuildList(const juce::Array<SLC_ITEM*>& items, ItemRange range, const 
 // Name order of Sort A-Z: natural and case-insensitive, empty names and "<EMPTY>" last; 0 when either is null.
 int ComparePickerItemNames(const SLC_ITEM* a, const SLC_ITEM* b);
 
+// Whether the item at position lies in a striped bank: the first run of bankSize items, the third, and so on.
+bool InStripedBank(int position, int bankSize);
+
 // Stripes every other run of bankSize items.
 void StripeBanks(BuiltList& list, int bankSize, juce::Colour stripe);
 

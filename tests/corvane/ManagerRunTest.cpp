@@ -6,9 +6,14 @@
 
 using editortest::EditorRun;
 
+namespace
+{
+constexpr unsigned long kFcBankStripe = 0x222A2C; // the manager skin's "stripeColor"
+}
+
 // The running editor over the emulated Kestrel: Tools > Manage Presets (ctrl + M) opens the manager over the
 // device's presets with the current one selected; its context menu's Save All Blocks to Library writes the
-// preset's blocks into the block library.
+// preset's blocks into the block library, and FC Banks stripes the list by foot-controller bank.
 TEST_F(EditorRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
 {
     const auto library = m_home.child("Library");
@@ -75,6 +80,31 @@ TEST_F(EditorRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
     EXPECT_TRUE(files.getFirst().getParentDirectory().getFileName().startsWith("0000_")
                 || files.getFirst().getParentDirectory().getFileName().startsWith("0001_"))
         << files.getFirst().getFullPathName();
+
+    // FC Banks (dialog area 506, 762, 90 x 28) stripes every other foot-controller bank of the list in the
+    // skin's stripe colour. A click lost under load shows no stripes, and only then is it tried again.
+    const auto listArea = juce::Rectangle<int>(juce::roundToInt(1 * scale), juce::roundToInt(56 * scale),
+                                               juce::roundToInt(1232 * scale), juce::roundToInt(694 * scale))
+                          + dialog;
+    const auto fcBanks = dialog + juce::Point<int>(juce::roundToInt(551 * scale), juce::roundToInt(776 * scale));
+    // Whole cells in the stripe colour, not the few pixels of a near colour's antialiased edge.
+    const auto striped = [&] {
+        const editortest::WindowPicture picture(display, main);
+        int count = 0;
+        for (int y = listArea.getY(); y < listArea.getBottom(); ++y)
+            for (int x = listArea.getX(); x < listArea.getRight(); ++x)
+                count += picture.At(x, y) == kFcBankStripe ? 1 : 0;
+        return count > 2000;
+    };
+    ASSERT_FALSE(striped());
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::ClickAt(display, OnScreen(fcBanks));
+            return editortest::PollFor(striped, 15000);
+        },
+        60000, 0))
+        << "FC Banks striped no bank\n"
+        << log();
 
     EXPECT_EQ(QuitAndWait(), 0) << log();
 }

@@ -121,9 +121,14 @@ TEST_F(ManagerOverRig, DoubleClickAuditionsPresetsAndNamModels)
     autoAudition->triggerClick();
     ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([this] { return !manager->GetSnapshot().autoAudition; },
                                               [this] { BeatWithMessages(); }));
+    // Left on (here by the Browser menu's command), it is switched off, button and all, when a tab is shown.
+    manager->RunBrowserCommand(2212);
+    ASSERT_TRUE(manager->GetSnapshot().autoAudition);
+    ASSERT_TRUE(autoAudition->getToggleState());
     for (const auto& c : cases)
     {
         ShowFilled(c.tab);
+        EXPECT_FALSE(autoAudition->getToggleState()) << "tab " << c.tab;
         auto* browser = manager->GetBrowser();
         ASSERT_NE(browser, nullptr);
         auto record = std::make_unique<BROWSER_DATA>();

@@ -2,6 +2,9 @@
 #include "controls/list/ListChangeCode.h"
 #include "comm/wire/SysExFileClassifier.h"
 #include "managerjobs/ManagerMenuRules.h"
+#include "../filebrowser/ScanFixtures.h"
+#include "ir/CabImage.h"
+#include "picker/PickerColorStore.h"
 
 using managerrig::ManagerOverRig;
 
@@ -176,6 +179,8 @@ TEST_F(ManagerEditingOverRig, EmptyCabsRefuseARenameAndClearedCabsAreErasedBySav
     ASSERT_EQ(state.entries[1].location, kUserCab);
     ASSERT_EQ(CellName(*manager, 1).trim(), "Room Mic");
     ASSERT_EQ(CellName(*manager, 2).trim(), "<EMPTY>");
+    const auto badged = [this](int index) { return manager->GetList()->ItemAt(index)->showBadge; };
+    EXPECT_TRUE(badged(1)) << "a listed cab shows its resolution";
 
     Select(*manager, { 2 });
     EXPECT_FALSE(manager->RenameSelected());
@@ -185,6 +190,7 @@ TEST_F(ManagerEditingOverRig, EmptyCabsRefuseARenameAndClearedCabsAreErasedBySav
     EXPECT_TRUE(manager->keyPressed(kDelete));
     EXPECT_TRUE(manager->IsLocationBlocked(1));
     EXPECT_TRUE(manager->ShowsUnchanged(2)) << "an empty cab is not cleared again";
+    EXPECT_FALSE(badged(1)) << "a cleared cab keeps no badge of what it held";
     rig->prompts.okCancelAnswers.push_back(true);
     manager->CommitChanges();
     FinishWorker();
@@ -286,4 +292,91 @@ TEST_F(ManagerEditingOverRig, ResetAmpBlocksSoftResetsTheStoredAmpChannels)
         for (size_t channel = 0; channel < 2; ++channel)
             EXPECT_EQ(amp.values[channel].count(1), 0u) << "channel " << channel;
     });
+}
+
+// A colour mark travels with its preset and leaves the slot it was moved from; a renamed preset keeps its colour,
+// filed under the saved name, so that the next listing still shows it.
+TEST_F(ManagerEditingOverRig, ColourMarksMoveWithTheirPresetsAndARenameKeepsItsColour)
+{
+    using namespace managerediting;
+    constexpr juce::uint32 kRed = 0xFFCC2020u, kBlue = 0xFF2020CCu;
+    Connect();
+    ShowFilled(0);
+    const auto moved = Listed(3), renamed = Listed(6);
+    ASSERT_TRUE(moved.isNotEmpty() && renamed.isNotEmpty() && moved != renamed);
+    auto& colours = rig->settings->m_colorAssignments;
+    picker::AssignColour(colours, 0, moved, kRed);
+    picker::AssignColour(colours, 0, renamed, kBlue);
+    ShowFilled(0);
+    const auto mark = [this](int index) {
+        const auto* item = manager->GetList()->ItemAt(index);
+        return item->hasNumberBox ? item->numberBoxColour.getARGB() : 0u;
+    };
+    ASSERT_EQ(mark(3), kRed);
+    ASSERT_EQ(mark(6), kBlue);
+
+    auto* list = manager->GetList();
+    list->draggedIndices = { 3 };
+    list->dropTargetIndex = 10;
+    list->sourceIsThisList = true;
+    manager->HandleListDrop(controls::ListMoveDropped);
+    FinishWorker();
+    EXPECT_EQ(mark(10), kRed);
+    EXPECT_EQ(mark(3), 0u);
+    RenameInPlace(*manager, 6, "Blue Renamed");
+    EXPECT_EQ(mark(6), kBlue);
+
+    rig->prompts.okCancelAnswers.push_back(true);
+    manager->CommitChanges();
+    FinishWorker();
+    EXPECT_EQ(picker::LookupColour(colours, 0, "Blue Renamed"), kBlue);
+    EXPECT_EQ(picker::LookupColour(colours, 0, moved), kRed) << "a move keeps the name, and its colour";
+    ShowFilled(0);
+    EXPECT_EQ(mark(6), kBlue);
+    EXPECT_EQ(mark(10), kRed);
+}
+
+// On the standard cab tab a cell's badge follows what its slot holds: a placed cab's resolution, a pasted Velvet
+// cab's worked out from its image, none once cleared, and the listing's again after a revert.
+TEST_F(ManagerEditingOverRig, CabCellsBadgeTheResolutionOfWhatTheyHold)
+{
+    using namespace managerediting;
+    Connect();
+    rig->settings->m_irOutputFormat = 1;
+    ShowFilled(1);
+    auto& state = manager->GetTabState(1);
+    ASSERT_GT(state.locations.GetCount(), 6);
+    for (const int empty : { 3, 5 })
+        ASSERT_EQ(CellName(*manager, empty).trim(), "<EMPTY>") << empty;
+    const auto badge = [this](int index) {
+        const auto* item = manager->GetList()->ItemAt(index);
+        return item->showBadge ? item->badgeText : juce::String();
+    };
+    BROWSER_DATA record;
+    record.name = "Placed Cab";
+    record.kind = BrowserKindCabSyx;
+    record.data = scantest::CabDump(16, "Placed Cab", false);
+    ASSERT_TRUE(manager->PlaceFileInLocation(record, 3));
+    EXPECT_EQ(badge(3), "S");
+
+    // The placed image marked Velvet, then copied and pasted: the pasted slot works its resolution out anew.
+    auto* placed = state.locations.Get(3);
+    ASSERT_GE(placed->data.getSize(), (size_t) ir::kCabHeaderBytes);
+    static_cast<juce::uint8*>(placed->data.getData())[ir::kCabMarkerByte] = ir::MARKER_VELVET;
+    Select(*manager, { 3 });
+    EXPECT_TRUE(manager->keyPressed(kCopy));
+    FinishWorker();
+    Select(*manager, { 5 });
+    EXPECT_TRUE(manager->keyPressed(kPaste));
+    EXPECT_EQ(CellName(*manager, 5).trim(), "Placed Cab");
+    EXPECT_EQ(badge(5), "V");
+    EXPECT_EQ(state.locations.Get(5)->cabResolution, 1);
+
+    Select(*manager, { 5 });
+    EXPECT_TRUE(manager->keyPressed(kDelete));
+    EXPECT_EQ(badge(5), "");
+    EXPECT_TRUE(manager->keyPressed(kRevert));
+    EXPECT_EQ(CellName(*manager, 5).trim(), "<EMPTY>");
+    EXPECT_EQ(badge(5), "") << "the listed empty slot";
+    EXPECT_EQ(state.locations.ReadFlags(5), 0u);
 }

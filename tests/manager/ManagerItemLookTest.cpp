@@ -112,6 +112,47 @@ TEST(ManagerItemLook, StandardCabsCarryTheirResolutionBadge)
     EXPECT_FALSE(manager::MakeManagerItem(Entry("4x12 Green", 1), 1, {}).showBadge) << "no skin badges";
 }
 
+// A cell whose slot changed takes the badge of its new content, and none when it is empty: an old badge never stays.
+TEST(ManagerItemLook, ABadgeFollowsTheResolutionAndClearsWithout)
+{
+    const auto badges = Badges();
+    auto item = manager::MakeManagerItem(Entry("4x12 Green", 0), 1, { nullptr, &badges, {} });
+    manager::SetCabBadge(item, 1, &badges);
+    EXPECT_TRUE(item.showBadge);
+    EXPECT_EQ(item.badgeText, "V");
+    EXPECT_EQ(item.badgeValue, 1);
+    manager::SetCabBadge(item, -1, &badges);
+    EXPECT_FALSE(item.showBadge);
+    EXPECT_EQ(item.badgeText, "");
+    EXPECT_EQ(item.badgeDescription, "");
+    EXPECT_EQ(item.badgeValue, -1);
+}
+
+// FC Banks with 4 switches a bank stripes entries 1-4, 9-12, ...; size 0 (the view off) takes every stripe away.
+TEST(ManagerItemLook, BankStripesMarkEveryOtherBank)
+{
+    const juce::Colour stripe(0xFF222A2Cu);
+    struct Case
+    {
+        int bankSize;
+        const char* striped; // by position, '1' striped
+    };
+    const Case cases[] = { { 4, "111100001111000011" }, { 1, "101010101010101010" }, { 0, "000000000000000000" } };
+    for (const auto& c : cases)
+    {
+        const juce::String striped(c.striped);
+        for (int position = 0; position < striped.length(); ++position)
+        {
+            SLC_ITEM item;
+            manager::SetBankStripe(item, position, 4, stripe); // any earlier stripe is replaced
+            manager::SetBankStripe(item, position, c.bankSize, stripe);
+            const bool expected = striped[position] == '1';
+            EXPECT_EQ(item.hasBackground, expected) << c.bankSize << " @" << position;
+            EXPECT_EQ(item.backgroundColour, expected ? stripe : juce::Colour()) << c.bankSize << " @" << position;
+        }
+    }
+}
+
 TEST(ManagerItemLook, NamSlotsShowTheGearTypeAndItsIcons)
 {
     manager::ManagerItemLook look;

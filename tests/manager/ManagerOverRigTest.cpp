@@ -255,6 +255,104 @@ TEST_F(ManagerOverRig, StatusLineFollowsTheSelectionOnTheHeartbeat)
     list->SetCellSelected(3, false, false, false);
     BeatWithMessages();
     EXPECT_EQ(status.message, "Nothing selected");
+
+    // Once the browser pane's list has the keys the line describes its selection, also while the search field
+    // has them; hiding the pane brings back the device list's.
+    auto* browser = manager->GetBrowser();
+    ASSERT_NE(browser, nullptr);
+    if (browser->getWidth() == 0)
+        manager->ToggleBrowserPanel();
+    ASSERT_GT(browser->getWidth(), 0);
+    auto record = std::make_unique<BROWSER_DATA>();
+    record->name = "Browsed Preset";
+    record->kind = BrowserKindPresetSyx;
+    browser->AddEntry(BrowserListComponent::kPresetList, std::move(record));
+    browser->SortList(filebrowser::BrowserSortNone);
+    browser->list->SetCellSelected(0, true, true, false);
+    browser->list->grabKeyboardFocus();
+    BeatWithMessages();
+    EXPECT_EQ(status.nameText, "Browsed Preset");
+    manager->GetSearchField().grabKeyboardFocus();
+    BeatWithMessages();
+    EXPECT_EQ(status.nameText, "Browsed Preset");
+    manager->ToggleBrowserPanel();
+    ASSERT_EQ(browser->getWidth(), 0);
+    BeatWithMessages();
+    EXPECT_EQ(status.message, "Nothing selected");
+}
+
+// FC Banks groups the presets by the foot controller's bank: every other bank striped, whole banks in a column,
+// the cells' pending edits kept. Showing a tab turns it off; without a bank size it only clears the marks. The
+// control bar's poll may replace the bank size with the device's while the test runs: the size in use counts.
+TEST_F(ManagerOverRig, FcBanksStripesThePresetsByBankUntilATabIsShown)
+{
+    Connect();
+    rig->settings->m_fcBankSize = 4;
+    ShowFilled(0);
+    auto* banks = dynamic_cast<LUMPaintedButton*>(manager->FindWidget("btnFcBank"));
+    ASSERT_NE(banks, nullptr);
+    EXPECT_TRUE(banks->isVisible());
+    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return banks->isEnabled(); }, [this] { BeatWithMessages(); }));
+    auto* list = manager->GetList();
+    ASSERT_GT(manager->GetTabState(0).items.size(), 40);
+    list->SetCellSelected(5, true, true, false);
+    manager->ClearSelected();
+    // A click while a device operation holds the controls disabled is dropped, and only then made again.
+    const auto click = [&](bool on) {
+        return mwtest::EmulatedRig::RunUntil(
+            [&] {
+                if ((manager->GetFcBankSize() != 0) == on)
+                    return true;
+                if (banks->isEnabled())
+                    banks->triggerClick();
+                return false;
+            },
+            [this] { BeatWithMessages(); });
+    };
+    const auto striped = [list](int first, int last) {
+        bool all = true;
+        for (int i = first; i <= last; ++i)
+            all = all && list->ItemAt(i)->hasBackground;
+        return all;
+    };
+    const auto plain = [list](int first, int last) {
+        bool none = true;
+        for (int i = first; i <= last; ++i)
+            none = none && !list->ItemAt(i)->hasBackground;
+        return none;
+    };
+
+    ASSERT_TRUE(click(true));
+    EXPECT_TRUE(banks->getToggleState());
+    const int size = manager->GetFcBankSize();
+    ASSERT_TRUE(size >= 1 && size <= 10) << size;
+    EXPECT_TRUE(striped(0, size - 1) && plain(size, 2 * size - 1) && striped(2 * size, 3 * size - 1)) << size;
+    EXPECT_EQ(list->ItemAt(0)->backgroundColour, juce::Colour(0xFF222A2Cu)) << "the skin's stripe colour";
+    EXPECT_EQ(list->layoutMode, (int) controls::ListLayoutMode::FixedRows);
+    EXPECT_GE(list->layoutCount, size);
+    EXPECT_EQ(list->layoutCount % size, 0) << "whole banks in a column";
+    EXPECT_EQ(list->ItemAt(5)->name, "<EMPTY>");
+    EXPECT_TRUE(manager->ShowsPending(5));
+
+    ASSERT_TRUE(click(false));
+    EXPECT_TRUE(plain(0, 40));
+    EXPECT_EQ(list->layoutMode, (int) controls::ListLayoutMode::FitRows);
+
+    ASSERT_TRUE(click(true));
+    ShowFilled(1);
+    EXPECT_FALSE(banks->isVisible()) << "presets only";
+    ShowFilled(0);
+    EXPECT_TRUE(banks->isVisible());
+    EXPECT_FALSE(banks->getToggleState());
+    EXPECT_EQ(manager->GetFcBankSize(), 0);
+    EXPECT_TRUE(plain(0, 40));
+
+    // The button's handler at once, before a poll can answer.
+    rig->settings->m_fcBankSize = 0;
+    manager->UpdateItemMarks(true);
+    EXPECT_EQ(manager->GetFcBankSize(), 0);
+    EXPECT_TRUE(plain(0, 40));
+    EXPECT_EQ(list->layoutMode, (int) controls::ListLayoutMode::FitRows);
 }
 
 // The help button asks the owner for the help command; the help then names the shown tab's kind of audition.

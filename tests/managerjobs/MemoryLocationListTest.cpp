@@ -103,3 +103,30 @@ TEST(MemoryLocationList, VelvetCabsAreToldByTheImageMarker)
     EXPECT_FALSE(list.IsFlaggedCab(4)) << "no data";
     EXPECT_FALSE(list.IsFlaggedCab(5)) << "outside the list";
 }
+
+// A slot's resolution is worked out from its data only while it is unknown, and then kept.
+TEST(MemoryLocationList, CabResolutionComesFromTheDataOnlyWhileUnknown)
+{
+    struct Case
+    {
+        int known;
+        juce::uint8 marker; // 0: no data
+        int expected;
+    };
+    const Case cases[] = {
+        { -1, ir::MARKER_VELVET, 1 },  { -1, ir::MARKER_STANDARD, 0 }, { -1, 0, -1 },
+        { 2, ir::MARKER_STANDARD, 2 }, // a Lumen cab the device listed
+        { 0, ir::MARKER_VELVET, 0 },
+    };
+    for (const auto& c : cases)
+    {
+        MemoryLocationList list;
+        list.Resize(managerjobs::KIND_CABS, 1);
+        list.Get(0)->cabResolution = c.known;
+        if (c.marker != 0)
+            list.Get(0)->data = CabImage(c.marker);
+        EXPECT_EQ(list.ResolveCabResolution(0), c.expected) << c.known << "/" << (int) c.marker;
+        EXPECT_EQ(list.Get(0)->cabResolution, c.expected) << "kept";
+        EXPECT_EQ(list.ResolveCabResolution(1), -1) << "outside the list";
+    }
+}
