@@ -92,7 +92,6 @@ TulvarChange::TulvarChange(const ExchangeLinks& links)
     m_setupButton.onClick = [this] { ShowSetupMenu(); };
     m_productButton.onClick = [this] { ShowProductMenu(); };
     m_helpButton.onClick = [this] { ShowSetupHelp(); };
-    m_helpButton.setTooltip(online::exchange::kSetupHelpTitle);
     for (auto* button : { &m_fieldButton, &m_setupButton, &m_productButton, &m_helpButton })
         m_controls.addAndMakeVisible(*button);
     UpdateChoiceTexts();
