@@ -1,5 +1,6 @@
 #include "app/GlobalConfiguration.h"
 #include "app/StringHelpers.h"
+#include "app/UiPrompts.h"
 #include "device/KvDeviceManager.h"
 #include "onlineui/exchange/KvTulvarChangeDlg.h"
 #include "picker/PickerWindow.h"
@@ -10,6 +11,8 @@ namespace
 {
 constexpr const char* kEmptyLocation = "<EMPTY>";
 const juce::Colour kEmptyLocationText { 0xFF666666 };
+const char* const kNoUserCabLocations = "The Kestrel's user cab locations are not known yet. Nothing was stored.\n"
+                                        "Save again once the cab names have been read.";
 }
 
 void KvTulvarChangeDlg::BuildLocationPicker(const ExchangeLinks& links)
@@ -65,6 +68,11 @@ void KvTulvarChangeDlg::ShowCabLocations()
         app::FillNumberedList(1, count, "U" + juce::String(k) + ".", "  ", numbers);
         banks.add({ "User " + juce::String(k), count });
     }
+    if (names.isEmpty())
+    {
+        Prompts().ShowMessage(app::UiPrompts::Icon::Warning, "Tulvar-Change", kNoUserCabLocations, this);
+        return;
+    }
     juce::Array<SLC_ITEM*> items;
     for (int i = 0; i < names.size() && i < numbers.size(); ++i)
     {
@@ -82,7 +90,7 @@ void KvTulvarChangeDlg::ShowCabLocations()
         items.add(item);
     }
     m_pickingFor = ItemKind::cab;
-    ShowLocations(items, banks, locations.isEmpty() ? 0 : locations[0], false);
+    ShowLocations(items, banks, locations[0], false);
 }
 
 void KvTulvarChangeDlg::ShowLocations(juce::Array<SLC_ITEM*> items, juce::Array<PICKER_BANK> banks, int current,

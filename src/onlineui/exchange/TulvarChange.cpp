@@ -2,6 +2,7 @@
 #include "app/GlobalConfiguration.h"
 #include "app/UiPrompts.h"
 #include "online/exchange/Paging.h"
+#include "online/exchange/SearchChoices.h"
 
 namespace onlineui::exchange
 {
@@ -10,6 +11,31 @@ namespace
 using online::exchange::ItemKind;
 
 const int kPageSizes[] = { 15, 30, 50, 100, 200, online::exchange::kAllResults };
+
+// Where the details pane starts without a splitter, and the pane sizes around it.
+constexpr int kDefaultSplitTop = 472;
+constexpr int kSplitGap = 8;
+constexpr int kPagingHeight = 30;
+constexpr int kTablesTop = 84;
+constexpr int kMargin = 10;
+
+// The chosen id from a menu of choices, 0 when dismissed.
+int ChooseFrom(app::UiPrompts& prompts, const std::vector<std::pair<int, juce::String>>& choices, int current,
+               juce::Component& at)
+{
+    juce::PopupMenu menu;
+    for (const auto& [id, text] : choices)
+        menu.addItem(id, text, true, id == current);
+    return prompts.ShowMenu(menu, &at);
+}
+
+std::vector<std::pair<int, juce::String>> Listed(const std::vector<online::exchange::SearchChoice>& choices)
+{
+    std::vector<std::pair<int, juce::String>> listed;
+    for (const auto& choice : choices)
+        listed.emplace_back(choice.id, choice.text);
+    return listed;
+}
 
 juce::String PageSizeText(int size)
 {
@@ -35,6 +61,17 @@ private:
     TulvarChange& m_dialog;
 };
 
+// Lays the panes out again whenever the splitter moves.
+class TulvarChange::SplitterWatcher : public juce::ChangeListener
+{
+public:
+    explicit SplitterWatcher(TulvarChange& dialog) : m_dialog(dialog) {}
+    void changeListenerCallback(juce::ChangeBroadcaster*) override { m_dialog.LayOutPanes(); }
+
+private:
+    TulvarChange& m_dialog;
+};
+
 TulvarChange::TulvarChange(const ExchangeLinks& links)
     : m_links(links), m_client(std::make_unique<online::exchange::ExchangeClient>(links.timeoutMs))
 {
@@ -51,6 +88,13 @@ TulvarChange::TulvarChange(const ExchangeLinks& links)
     m_searchEditor.setTextToShowWhenEmpty("Enter Search Terms", juce::Colours::grey);
     m_searchButton.onClick = [this] { SearchBothTabs(); };
     m_controls.addAndMakeVisible(m_searchButton);
+    m_fieldButton.onClick = [this] { ShowFieldMenu(); };
+    m_setupButton.onClick = [this] { ShowSetupMenu(); };
+    m_productButton.onClick = [this] { ShowProductMenu(); };
+    m_helpButton.onClick = [this] { ShowSetupHelp(); };
+    for (auto* button : { &m_fieldButton, &m_setupButton, &m_productButton, &m_helpButton })
+        m_controls.addAndMakeVisible(*button);
+    UpdateChoiceTexts();
 
     const ItemKind kinds[] = { ItemKind::preset, ItemKind::cab };
     for (const auto kind : kinds)
@@ -84,6 +128,12 @@ TulvarChange::TulvarChange(const ExchangeLinks& links)
     m_escapeCloser = std::make_unique<EscapeCloser>(*this);
     addKeyListener(m_escapeCloser.get());
     setWantsKeyboardFocus(true);
+    ApplySkin();
+    if (m_splitter != nullptr)
+    {
+        m_splitterWatcher = std::make_unique<SplitterWatcher>(*this);
+        m_splitter->addChangeListener(m_splitterWatcher.get());
+    }
     setSize(kWidth, kHeight);
     SelectTab(ItemKind::preset);
 }
@@ -91,6 +141,8 @@ TulvarChange::TulvarChange(const ExchangeLinks& links)
 TulvarChange::~TulvarChange()
 {
     removeKeyListener(m_escapeCloser.get());
+    if (m_splitter != nullptr)
+        m_splitter->removeChangeListener(m_splitterWatcher.get());
     m_client.reset();
 }
 
@@ -117,6 +169,7 @@ void TulvarChange::OnCommand(int modelId, int scratchpads)
 {
     if (m_terms.product == 0)
         m_terms.product = modelId;
+    UpdateChoiceTexts();
     m_details.SetScratchpadCount(scratchpads);
     if (!SiteKnown())
         return;
@@ -146,6 +199,7 @@ void TulvarChange::ResetSearchState()
         m_tabButtons[Index(kind)].setButtonText(kind == ItemKind::preset ? "Presets (0)" : "Cabs (0)");
     }
     m_terms = {};
+    UpdateChoiceTexts();
     m_sortKey.clear();
     m_sortForwards = false;
     m_lastFilter.clear();
@@ -161,6 +215,57 @@ void TulvarChange::SetControlsEnabled(bool enabled)
 {
     m_controlsEnabled = enabled;
     UpdateEnablement();
+}
+
+void TulvarChange::SetProducts(std::vector<int> modelIds)
+{
+    m_products = std::move(modelIds);
+    m_productButton.setVisible(m_currentTab == ItemKind::preset && !m_products.empty());
+}
+
+// ---------------------------------------------------------------- field, setup and product
+
+void TulvarChange::ShowFieldMenu()
+{
+    const int chosen = ChooseFrom(Prompts(), Listed(online::exchange::FieldChoices()), m_terms.field, m_fieldButton);
+    if (chosen > 0)
+        m_terms.field = chosen;
+    UpdateChoiceTexts();
+}
+
+void TulvarChange::ShowSetupMenu()
+{
+    const int chosen = ChooseFrom(Prompts(), Listed(online::exchange::SetupChoices()), m_terms.setup, m_setupButton);
+    if (chosen > 0)
+        m_terms.setup = chosen;
+    UpdateChoiceTexts();
+}
+
+void TulvarChange::ShowProductMenu()
+{
+    const auto products = online::exchange::NamedProducts(m_products);
+    if (products.empty())
+        return;
+    const int chosen = ChooseFrom(Prompts(), products, m_terms.product, m_productButton);
+    if (chosen > 0)
+        m_terms.product = chosen;
+    UpdateChoiceTexts();
+}
+
+void TulvarChange::ShowSetupHelp()
+{
+    Prompts().ShowMessage(app::UiPrompts::Icon::Info, online::exchange::kSetupHelpTitle,
+                          online::exchange::SetupHelpText(), this);
+}
+
+void TulvarChange::UpdateChoiceTexts()
+{
+    m_fieldButton.setButtonText(online::exchange::ChoiceText(online::exchange::FieldChoices(), m_terms.field));
+    m_setupButton.setButtonText(online::exchange::ChoiceText(online::exchange::SetupChoices(), m_terms.setup));
+    // Product 0 is no product.
+    const auto named = online::exchange::NamedProducts({ m_terms.product });
+    m_productButton.setButtonText(m_terms.product == 0 || named.empty() ? juce::String("All Products")
+                                                                        : named.front().second);
 }
 
 void TulvarChange::UpdateEnablement()
@@ -301,6 +406,7 @@ void TulvarChange::SelectTab(ItemKind kind)
         m_tabButtons[Index(each)].setToggleState(each == kind, juce::dontSendNotification);
     }
     m_details.SetAuditionTargetVisible(kind == ItemKind::cab);
+    m_productButton.setVisible(kind == ItemKind::preset && !m_products.empty());
     UpdatePaging();
     ShowSelection();
 }
@@ -534,13 +640,18 @@ void TulvarChange::textEditorFocusLost(juce::TextEditor& editor)
 void TulvarChange::resized()
 {
     m_controls.setBounds(getLocalBounds());
-    auto area = getLocalBounds().reduced(10);
+    auto area = getLocalBounds().reduced(kMargin);
     auto top = area.removeFromTop(30);
-    m_searchEditor.setBounds(top.removeFromLeft(420));
-    top.removeFromLeft(8);
-    m_searchButton.setBounds(top.removeFromLeft(100));
-    top.removeFromLeft(12);
-    m_status.setBounds(top);
+    m_searchEditor.setBounds(top.removeFromLeft(330));
+    top.removeFromLeft(6);
+    m_fieldButton.setBounds(top.removeFromLeft(140));
+    top.removeFromLeft(4);
+    m_setupButton.setBounds(top.removeFromLeft(140));
+    top.removeFromLeft(2);
+    m_helpButton.setBounds(top.removeFromLeft(26));
+    top.removeFromLeft(6);
+    m_productButton.setBounds(top.removeFromLeft(120));
+    m_searchButton.setBounds(top.removeFromRight(100));
     area.removeFromTop(8);
     auto tabs = area.removeFromTop(30);
     m_tabButtons[0].setBounds(tabs.removeFromLeft(140));
@@ -551,19 +662,31 @@ void TulvarChange::resized()
     tabs.removeFromLeft(20);
     m_perPageCaption.setBounds(tabs.removeFromLeft(120));
     m_perPage.setBounds(tabs.removeFromLeft(80).reduced(0, 2));
-    area.removeFromTop(6);
-    auto details = area.removeFromBottom(190);
-    m_details.setBounds(details);
-    auto paging = area.removeFromBottom(30);
+    LayOutPanes();
+}
+
+void TulvarChange::LayOutPanes()
+{
+    const auto area = getLocalBounds().reduced(kMargin).withTop(kTablesTop);
+    const int splitTop = m_splitter != nullptr ? m_splitter->getY() : kDefaultSplitTop;
+    const int splitBottom = m_splitter != nullptr ? m_splitter->getBottom() : kDefaultSplitTop + kSplitGap;
+    m_details.setBounds(area.withTop(splitBottom));
+    auto upper = area.withBottom(splitTop);
+    auto paging = upper.removeFromBottom(kPagingHeight);
     m_pageBack.setBounds(paging.removeFromLeft(40).reduced(0, 3));
     m_pageLabel.setBounds(paging.removeFromLeft(140));
     m_pageForward.setBounds(paging.removeFromLeft(40).reduced(0, 3));
+    m_status.setBounds(paging.withTrimmedLeft(20));
     for (auto& table : m_tables)
-        table->setBounds(area);
+        table->setBounds(upper);
 }
 
 void TulvarChange::paint(juce::Graphics& g)
 {
-    g.fillAll(juce::Colour(0xFF1E2023));
+    g.fillAll(m_backgroundColour);
+    if (m_backgroundArt != nullptr)
+        m_backgroundArt->drawWithin(g, getLocalBounds().toFloat(), juce::RectanglePlacement::stretchToFit, 1.0f);
+    if (m_logo != nullptr)
+        m_logo->drawWithin(g, m_logoBounds.toFloat(), juce::RectanglePlacement::centred, 1.0f);
 }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "appui/PanelServices.h"
+#include "controls/layout/LUMWindowSplitter.h"
 #include "online/exchange/ExchangeClient.h"
 #include "onlineui/exchange/ExchangeDetails.h"
 #include "onlineui/exchange/ExchangeTable.h"
@@ -44,6 +45,8 @@ public:
     virtual void ResetSearchState();
     // Enables or disables every control; the device side enables them when an audition has ended.
     void SetControlsEnabled(bool enabled);
+    // The device models the product menu offers; with none the product choice is hidden.
+    void SetProducts(std::vector<int> modelIds);
 
     // --- what the player does, also for tests ---
     void SearchBothTabs();
@@ -55,10 +58,17 @@ public:
     void AuditionSelected();
     void SaveSelectedToDisk();
     void SaveSelectedToDevice();
+    // The field, setup and product drop-downs: a choice is kept for the next search, which they do not start.
+    void ShowFieldMenu();
+    void ShowSetupMenu();
+    void ShowProductMenu();
+    void ShowSetupHelp();
     ExchangeTable& TableOf(ItemKind kind) { return *m_tables[Index(kind)]; }
     ExchangeDetails& GetDetails() { return m_details; }
     juce::TextEditor& GetSearchEditor() { return m_searchEditor; }
     juce::TextEditor& GetFilterEditor() { return m_filterEditor; }
+    // The bar between the tables and the details; null when the skin has none.
+    LUMWindowSplitter* GetSplitter() const { return m_splitter.get(); }
 
     // --- what it shows ---
     ItemKind CurrentTab() const { return m_currentTab; }
@@ -69,6 +79,11 @@ public:
     juce::String CountText(ItemKind kind) const { return m_tabButtons[Index(kind)].getButtonText(); }
     bool IsBusy() const { return m_client != nullptr && m_client->IsBusy(); }
     bool AreControlsEnabled() const { return m_controlsEnabled; }
+    const online::exchange::SearchTerms& Terms() const { return m_terms; }
+    juce::String FieldText() const { return m_fieldButton.getButtonText(); }
+    juce::String SetupText() const { return m_setupButton.getButtonText(); }
+    juce::String ProductText() const { return m_productButton.getButtonText(); }
+    bool IsProductChoiceShown() const { return m_productButton.isVisible(); }
 
     void resized() override;
     void paint(juce::Graphics& g) override;
@@ -120,15 +135,22 @@ private:
     void UpdatePaging();
     void UpdateEnablement();
     bool SiteKnown();
+    void UpdateChoiceTexts();
+    // The tables above the splitter, the details below it.
+    void LayOutPanes();
+    // The section "TulvarChangeDlg": colours, art and the splitter (TulvarChangeSkin.cpp).
+    void ApplySkin();
 
     void textEditorReturnKeyPressed(juce::TextEditor& editor) override;
     void textEditorFocusLost(juce::TextEditor& editor) override;
 
     class EscapeCloser;
+    class SplitterWatcher;
 
     ExchangeLinks m_links;
     ExchangeTrace m_trace;
     std::unique_ptr<EscapeCloser> m_escapeCloser;
+    std::unique_ptr<SplitterWatcher> m_splitterWatcher;
     std::unique_ptr<online::exchange::ExchangeClient> m_client;
     std::optional<online::exchange::ExchangeSite> m_site;
     std::deque<PendingSearch> m_queue;
@@ -143,11 +165,13 @@ private:
     bool m_suppressAudition = false;
     bool m_controlsEnabled = true;
     juce::String m_sentItemName;
+    std::vector<int> m_products;
     juce::uint32 m_generation = 0;
 
     juce::Component m_controls;
     juce::TextEditor m_searchEditor, m_filterEditor;
     juce::TextButton m_searchButton { "SEARCH" };
+    juce::TextButton m_fieldButton, m_setupButton, m_productButton, m_helpButton { "?" };
     juce::TextButton m_tabButtons[2];
     juce::Label m_filterCaption { {}, "Filter Results" }, m_perPageCaption { {}, "Results per Page" };
     juce::ComboBox m_perPage;
@@ -156,5 +180,12 @@ private:
     juce::TextButton m_pageBack { "<" }, m_pageForward { ">" };
     juce::Label m_pageLabel;
     ExchangeDetails m_details;
+    std::unique_ptr<LUMWindowSplitter> m_splitter;
+
+    // From the skin; without one a plain background.
+    juce::Colour m_backgroundColour { 0xFF1E2023 };
+    const juce::Drawable* m_backgroundArt = nullptr;
+    const juce::Drawable* m_logo = nullptr;
+    juce::Rectangle<int> m_logoBounds;
 };
 }

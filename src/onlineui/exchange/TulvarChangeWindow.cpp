@@ -1,5 +1,6 @@
 #include "onlineui/exchange/TulvarChangeWindow.h"
 #include "app/GlobalConfiguration.h"
+#include "online/exchange/SearchChoices.h"
 
 namespace onlineui::exchange
 {
@@ -33,6 +34,7 @@ void TulvarChangeWindow::Open(juce::Component& host, int modelId, int scratchpad
         centreAroundComponent(top != nullptr ? const_cast<juce::Component*>(top) : &host, getWidth(), getHeight());
     }
     m_openedSinceReset = true;
+    m_dialog.SetProducts(online::exchange::OfferedProducts());
     m_dialog.OnCommand(modelId, scratchpads);
     // Built hidden with the content; a window of its own on the desktop from its first opening.
     if (!isOnDesktop())
@@ -56,6 +58,7 @@ void TulvarChangeWindow::closeButtonPressed()
     if (m_settings != nullptr)
         m_settings->m_tulvarChangeWindowState = getWindowStateAsString();
     m_dialog.Hidden();
+    m_dialog.SetProducts({});
     setVisible(false);
 }
 }

@@ -1,4 +1,5 @@
 #include "controls/ParamChangeCode.h"
+#include "device/CabBanks.h"
 #include "device/DeviceTestFixture.h"
 #include "emulator/DumpWriter.h"
 #include "emulator/PresetImage.h"
@@ -237,17 +238,28 @@ TEST_F(ExchangeSaveToDevice, ASaveThatDoesNotGoThroughWritesNothing)
         int row;
         std::function<void()> inPicker; // null: the picker must not open
         const char* message;
+        std::function<void()> before = {};
     } cases[] = {
         { "Cancel", ItemKind::preset, 0, [this] { Press(Picker().GetCancelButton()); }, "" },
         { "window closed", ItemKind::preset, 0, [this] { dialog->Hidden(); }, "" },
         { "device gone", ItemKind::cab, 0, [this] { dialog->ResetSearchState(); }, "" },
         { "404", ItemKind::preset, 1, nullptr, "" },
         { "not a cab", ItemKind::cab, 1, nullptr, "The cab file could not be read. Nothing was stored." },
+        // Last: the user banks' names stay unknown.
+        { "user cab locations unknown", ItemKind::cab, 0, nullptr,
+          "The Kestrel's user cab locations are not known yet. Nothing was stored.\n"
+          "Save again once the cab names have been read.",
+          [this] {
+              for (const auto bank : { device::CAB_BANK_USER_1, device::CAB_BANK_USER_2 })
+                  effects.ClearValueLists(device::kCabNamesEffectId, device::CabNameListOf(bank));
+          } },
     };
     const auto presetBefore = StoredPresetName(kStoredPreset);
     for (const auto& c : cases)
     {
         prompts.shown.clear();
+        if (c.before)
+            c.before();
         if (c.inPicker)
         {
             ASSERT_TRUE(OpenPickerFor(c.kind, c.row)) << c.what;

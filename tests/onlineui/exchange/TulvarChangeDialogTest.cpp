@@ -2,6 +2,8 @@
 #include "app/GlobalConfiguration.h"
 #include "app/UiPrompts.h"
 #include "onlineui/exchange/KvTulvarChangeDlg.h"
+#include "skin/KvSkinManager.h"
+#include "skin/SkinArchive.h"
 #include "support/ExchangeStandIn.h"
 #include "support/TempFolder.h"
 #include <gtest/gtest.h>
@@ -196,4 +198,94 @@ TEST_F(TulvarChangeDialog, SaveToDiskAsksForTheFinalName)
     }
     EXPECT_EQ(settings.m_mruDirectory, folder.getFullPathName() + "/");
     EXPECT_FALSE(folder.getChildFile("plain").exists());
+}
+
+// The field, setup and product choices wait for the next search, which sends them to both tabs; the product
+// choice shows on the presets tab only, and only with products to offer; a reset puts every choice back.
+TEST_F(TulvarChangeDialog, SearchChoicesWaitForTheNextSearch)
+{
+    dialog->SetProducts({ 16, 17, 18 });
+    dialog->OnCommand(16, 4);
+    ASSERT_TRUE(Settle([this] { return Searches().size() == 2; }));
+    EXPECT_EQ(dialog->ProductText(), "Kestrel");
+    EXPECT_TRUE(dialog->IsProductChoiceShown());
+
+    prompts.menuAnswers = { 4, 0, 7, 17 };
+    dialog->ShowFieldMenu(); // "Author"
+    dialog->ShowSetupMenu(); // dismissed
+    EXPECT_EQ(dialog->SetupText(), "All Setups");
+    dialog->ShowSetupMenu(); // "Guitar Amp Input"
+    dialog->ShowProductMenu(); // the Osprey
+    Settle();
+    EXPECT_EQ(Searches().size(), 2u) << "a choice searches nothing";
+    EXPECT_EQ(dialog->FieldText(), "Author");
+    EXPECT_EQ(dialog->SetupText(), "Guitar Amp Input");
+    EXPECT_EQ(dialog->ProductText(), "Osprey");
+
+    dialog->SearchBothTabs();
+    ASSERT_TRUE(Settle([this] { return Searches().size() == 4; }));
+    for (size_t i = 2; i < 4; ++i)
+    {
+        EXPECT_EQ(Searches()[i]["field"], "3") << i;
+        EXPECT_EQ(Searches()[i]["setup"], "6") << i;
+    }
+    EXPECT_EQ(Searches()[2]["searchType"], "cab");
+    EXPECT_EQ(Searches()[2]["product"], "0");
+    EXPECT_EQ(Searches()[3]["product"], "12");
+
+    dialog->SelectTab(ItemKind::cab);
+    EXPECT_FALSE(dialog->IsProductChoiceShown());
+    dialog->SelectTab(ItemKind::preset);
+    EXPECT_TRUE(dialog->IsProductChoiceShown());
+    dialog->SetProducts({});
+    EXPECT_FALSE(dialog->IsProductChoiceShown());
+    prompts.menuAnswers = { 16 };
+    dialog->ShowProductMenu();
+    EXPECT_EQ(prompts.menuAnswers.size(), 1u) << "no product menu without products";
+    prompts.menuAnswers.clear();
+
+    dialog->ResetSearchState();
+    EXPECT_EQ(dialog->FieldText(), "All Fields");
+    EXPECT_EQ(dialog->SetupText(), "All Setups");
+    EXPECT_EQ(dialog->ProductText(), "All Products");
+
+    dialog->ShowSetupHelp();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].title, "Determining Your Setup");
+    EXPECT_TRUE(prompts.shown[0].message.startsWith("The \"Setup\" filter helps you"));
+    EXPECT_TRUE(prompts.shown[0].message.endsWith("\n\n\"Cab\" search results ignore the settings of this filter."));
+}
+
+// With our skin a splitter divides the tables from the details: wherever it goes, the tables end the same
+// distance above it and the details start at its bottom, their own bottom kept.
+TEST_F(TulvarChangeDialog, TheSplitterDividesTablesFromDetails)
+{
+    static skin::KvSkinManager skin;
+    static const bool loaded = skin::LoadEditorSkin(skin).wasOk();
+    ASSERT_TRUE(loaded);
+    onlineui::exchange::ExchangeLinks links;
+    links.prompts = &prompts;
+    links.settingsFile = &settingsFile;
+    links.skin = &skin;
+    dialog = std::make_unique<onlineui::exchange::KvTulvarChangeDlg>(links, nullptr, [] { return false; });
+    auto* splitter = dialog->GetSplitter();
+    ASSERT_NE(splitter, nullptr);
+    auto& table = dialog->TableOf(ItemKind::preset);
+    auto& details = dialog->GetDetails();
+    const int gap = splitter->getY() - table.getBottom();
+    const int bottom = details.getBottom();
+    EXPECT_GT(gap, 0);
+    EXPECT_EQ(details.getY(), splitter->getBottom());
+
+    for (const double fraction : { 0.0, 1.0, 0.5 })
+    {
+        const int target = splitter->PositionForFraction(fraction).y;
+        splitter->SetPosition(true, fraction);
+        ASSERT_TRUE(Settle([&] { return table.getBottom() == target - gap; })) << fraction;
+        EXPECT_EQ(dialog->TableOf(ItemKind::cab).getBottom(), table.getBottom()) << fraction;
+        EXPECT_EQ(details.getY(), splitter->getBottom()) << fraction;
+        EXPECT_EQ(details.getBottom(), bottom) << fraction;
+        EXPECT_GT(table.getHeight(), 100) << fraction;
+        EXPECT_GT(details.getHeight(), 100) << fraction;
+    }
 }
