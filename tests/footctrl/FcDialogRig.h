@@ -47,7 +47,13 @@ protected:
             return manager->GetActiveOperationCount() == 0;
         }));
         PublishDefinitions();
-        dialog = std::make_unique<Dialog>(Links(&DialogSkin()));
+        dialog = MakeDialog(Links(&DialogSkin()));
+    }
+
+    // A dialog that needs more than the shared links builds them here.
+    virtual std::unique_ptr<Dialog> MakeDialog(const footctrl::FcDialogLinks& links)
+    {
+        return std::make_unique<Dialog>(links);
     }
 
     void TearDown() override
