@@ -9,6 +9,7 @@
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
 #include "support/EngineIdle.h"
+#include <type_traits>
 
 namespace fcdialogtest
 {
@@ -53,7 +54,10 @@ protected:
     // A dialog that needs more than the shared links builds them here.
     virtual std::unique_ptr<Dialog> MakeDialog(const footctrl::FcDialogLinks& links)
     {
-        return std::make_unique<Dialog>(links);
+        if constexpr (std::is_constructible_v<Dialog, const footctrl::FcDialogLinks&>)
+            return std::make_unique<Dialog>(links);
+        else
+            return nullptr;
     }
 
     void TearDown() override

@@ -248,7 +248,9 @@ TEST_F(SequencerRig, UndoStepsBreakOnAPauseAMouseReleaseOrAnotherParameter)
     dialog->GetUndoManager().clearUndoHistory();
     ReleaseMouse();
     SetEmulatorValue(kControllers, seq::kFirstStepParam, 0.125f);
-    ASSERT_TRUE(BeatUntil([&] { return Step(0)->GetValue() == 0.125f; })) << Step(0)->GetValue();
+    ASSERT_TRUE(BeatUntil([&] {
+        return effects.GetChannelValue(kControllers, seq::kFirstStepParam, 0, read) && read.value == 0.125f;
+    })) << read.value;
     MoveStep(0, 0.75f);
     ASSERT_TRUE(BeatUntil([&] { return StepValue(0) == 0.75f; }));
     ASSERT_TRUE(dialog->GetUndoManager().undo());

@@ -57,15 +57,15 @@ void SequencerDialog::Open(const effects::EffectPage& page, const paramctrl::Pag
     {
         juce::StringArray texts { "Off" };
         juce::Array<int> values { 0 };
-        juce::Array<bool> flags { false };
+        juce::Array<bool> itemFlags { false };
         for (int every = 1; every <= sequencer::kMaxGridHighlight; ++every)
         {
             texts.add(juce::String(every));
             values.add(every);
-            flags.add(false);
+            itemFlags.add(false);
         }
         grid->Configure(m_links.controls != nullptr ? m_links.controls->GetPicker() : nullptr, texts, texts, values,
-                        flags, 0);
+                        itemFlags, 0);
     }
     SetGridHighlight(m_gridHighlight);
     NumberControls();
