@@ -164,22 +164,28 @@ TEST_F(SequencerRig, GridHighlightMarksEveryNthStepWithoutTouchingTheDevice)
     Open();
     auto* grid = dynamic_cast<paramctrl::KvDropDownCtrl*>(Local(seq::kGridHighlightParam));
     ASSERT_NE(grid, nullptr);
-    ASSERT_EQ(grid->GetItems().size(), 1 + seq::kMaxGridHighlight);
+    // The choices: "Off", then every 2nd to every 16th step.
+    ASSERT_EQ(grid->GetItems().size(), 16);
+    const auto choose = [&](int every) {
+        for (int i = 0; i < grid->GetItems().size(); ++i)
+            if (grid->GetItems()[i]->id == every)
+                grid->SetChosenIndex(i);
+    };
     const auto marked = [&](int step) { return !Step(step)->GetHighlightColour().isTransparent(); };
     const struct
     {
         int every;
         juce::uint32 code;
-    } cases[] = { { 4, ValueChanged }, { 1, StepUp }, { 0, ValueChanged } };
+    } cases[] = { { 4, ValueChanged }, { 2, StepUp }, { 0, ValueChanged } };
     for (const auto& c : cases)
     {
-        grid->SetChosenIndex(c.every);
+        choose(c.every);
         grid->PostChange(c.code, true, 0);
         EXPECT_EQ(dialog->GetGridHighlight(), c.every);
         for (int step = 0; step < seq::kStepCount; ++step)
             EXPECT_EQ(marked(step), c.every != 0 && step % c.every == 0) << "every " << c.every << ", step " << step;
     }
-    grid->SetChosenIndex(4);
+    choose(4);
     grid->PostChange(ValueChanged, true, 0);
     grid->PostChange(DoubleClick, true, 0);
     EXPECT_EQ(dialog->GetGridHighlight(), 0);

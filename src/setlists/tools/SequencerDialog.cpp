@@ -51,22 +51,6 @@ void SequencerDialog::Open(const effects::EffectPage& page, const paramctrl::Pag
             if (auto* component = dynamic_cast<juce::Component*>(control))
                 component->addMouseListener(this, true);
         }
-    if (auto* grid =
-            dynamic_cast<paramctrl::KvDropDownCtrl*>(FindControl(sequencer::kEffectId, sequencer::kGridHighlightParam));
-        grid != nullptr && grid->GetItems().isEmpty())
-    {
-        juce::StringArray texts { "Off" };
-        juce::Array<int> values { 0 };
-        juce::Array<bool> itemFlags { false };
-        for (int every = 1; every <= sequencer::kMaxGridHighlight; ++every)
-        {
-            texts.add(juce::String(every));
-            values.add(every);
-            itemFlags.add(false);
-        }
-        grid->Configure(m_links.controls != nullptr ? m_links.controls->GetPicker() : nullptr, texts, texts, values,
-                        itemFlags, 0);
-    }
     SetGridHighlight(m_gridHighlight);
     NumberControls();
 }

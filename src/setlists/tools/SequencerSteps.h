@@ -16,8 +16,6 @@ constexpr juce::uint16 kGridHighlightParam = 65530;
 constexpr juce::uint16 kFirstLocalParam = kSetAllParam;
 constexpr float kDimmedAlpha = 0.66f;
 constexpr juce::uint32 kHighlightArgb = 0xFF393939;
-// The Grid Highlight choices: 0 marks nothing, n every n-th step.
-constexpr int kMaxGridHighlight = 16;
 
 // The step a parameter holds (0 to 31), or -1 for any other parameter.
 int StepOfParam(juce::uint16 paramId);
