@@ -36,8 +36,8 @@ bool DialogShown(Display* display, const SequencerArea& area)
            && std::abs(pixel.getBlue() - 0x44) <= 3;
 }
 
-// Where step's handle shows, as the fraction of its travel (1 at the top), found by its light line; -1 when
-// the line is not seen.
+// Where step's handle shows, as the fraction of its travel (1 at the top), found by its light line, which steps
+// beyond the stage count show dimmed; -1 when the line is not seen.
 float HandleFraction(Display* display, const SequencerArea& area, int step)
 {
     const auto column = StepColumn(step);
@@ -46,7 +46,7 @@ float HandleFraction(Display* display, const SequencerArea& area, int step)
     {
         const auto at = area.ToScreen(column.x, column.y + y);
         const auto pixel = juce::Colour(static_cast<juce::uint32>(0xff000000 | screen.At(at.x, at.y)));
-        if (pixel.getRed() > 0xD0 && pixel.getGreen() > 0xD0 && pixel.getBlue() > 0xD0)
+        if (pixel.getRed() > 0x90 && pixel.getGreen() > 0x90 && pixel.getBlue() > 0x90)
             return static_cast<float>(kHandleTravelBottom - (y - 6)) / (kHandleTravelBottom - kHandleTravelTop);
     }
     return -1.0f;
