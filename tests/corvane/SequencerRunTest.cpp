@@ -147,13 +147,20 @@ TEST_F(EditorRun, SequencerDialogEditsTheStepsWithItsOwnUndo)
                 return false;
         return true;
     };
+    // Keys typed before the value's editor shows (white) are lost: the whole entry is tried again.
+    const auto editing = [&] {
+        const auto pixel = editortest::ScreenPixel(display, area.ToScreen(kSetAllValue.x - 24, kSetAllValue.y));
+        return pixel.getRed() > 0xF0 && pixel.getGreen() > 0xF0 && pixel.getBlue() > 0xF0;
+    };
     ASSERT_TRUE(editortest::PollFor(
         [&] {
             editortest::ClickAt(display, area.ToScreen(kSetAllValue.x, kSetAllValue.y));
-            editortest::PollFor([] { return false; }, 300, 300);
+            if (!editortest::PollFor(editing, 10000))
+                return false;
             for (const auto key : { XK_BackSpace, XK_BackSpace, XK_BackSpace, XK_BackSpace, XK_5, XK_0, XK_Return })
                 editortest::PressKey(display, static_cast<KeySym>(key));
-            editortest::PollFor([] { return false; }, 300, 300);
+            if (!editortest::PollFor([&] { return !editing(); }, 10000))
+                return false;
             editortest::ClickAt(display, area.ToScreen(kSetAllButton.x, kSetAllButton.y));
             return editortest::PollFor(allAtHalf, 15000);
         },
