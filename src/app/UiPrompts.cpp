@@ -99,8 +99,10 @@ bool ScriptedUiPrompts::ChooseFile(ChooserMode, const juce::String& title, const
     return TakeFront(fileAnswers, chosen);
 }
 
-int ScriptedUiPrompts::ShowMenu(const juce::PopupMenu&, juce::Component*)
+int ScriptedUiPrompts::ShowMenu(const juce::PopupMenu& menu, juce::Component*)
 {
+    if (onMenu)
+        onMenu(menu, {});
     int answer = 0;
     TakeFront(menuAnswers, answer);
     return answer;

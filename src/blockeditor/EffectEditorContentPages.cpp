@@ -151,6 +151,7 @@ void EffectEditorContent::PopulatePage()
             CreatePageControls(*layout, m_page->mixerControls, true);
         }
         m_remotePage->ShowPanel();
+        m_remotePage->OpenSequencer(*layout);
         m_mixerDividerShown = m_skin.hasMixerDivider && layout->mixerX != 0;
         m_mixerDividerX = static_cast<int>(m_skin.mixerDivider.bounds.getX()) + layout->mixerX;
     }

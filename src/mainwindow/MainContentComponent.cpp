@@ -22,6 +22,9 @@
 #include "mainwindow/requests/CallbackVisit.h"
 #include "mainwindow/requests/EditorIndicators.h"
 #include "mainwindow/requests/ModifierDialogVisit.h"
+#include "mainwindow/requests/SequencerDialogVisit.h"
+#include "blockeditor/remote/EditorRemotePage.h"
+#include "paramctrl/PageLayout.h"
 #include "mainwindow/requests/AmpInfoVisit.h"
 #include "mainwindow/requests/SceneManagerVisit.h"
 #include "mainwindow/requests/ManagerVisit.h"
@@ -86,6 +89,10 @@ MainContentComponent::~MainContentComponent()
     m_fcCsMidiDlg.reset();
     m_fcLayoutLinksVisit.reset();
     m_fcLayoutLinksDlg.reset();
+    if (m_blockEditor != nullptr)
+        m_blockEditor->GetRemotePage().SetSequencerOpener(nullptr);
+    m_sequencerVisit.reset();
+    m_sequencerDialog.reset();
     m_fcDevicesVisit.reset();
     m_fcDevicesDlg.reset();
     m_fcSwitchEditorVisit.reset();
@@ -161,6 +168,7 @@ void MainContentComponent::InitializeSkinComponents()
     BuildFcSwitchEditor();
     BuildPPSwitchEditor();
     BuildFcDialogs();
+    BuildSequencerDialog();
     BuildManager();
     BuildPreferences();
     BuildTuner();
@@ -500,6 +508,9 @@ void MainContentComponent::BuildFcDialogs()
     m_fcLayoutLinksDlg = std::make_unique<footctrl::FcLayoutLinksDlg>(links);
     addChildComponent(*m_fcLayoutLinksDlg);
     m_fcLayoutLinksVisit = std::make_unique<requests::FcDialogVisit>(*m_fcLayoutLinksDlg);
+    if (m_ppSwitchEditor != nullptr)
+        m_ppSwitchEditor->SetLinksOpener(
+            [dialog = m_fcLayoutLinksDlg.get()](int switchIndex) { dialog->Show(-1, switchIndex); });
     if (m_fcSwitchEditor == nullptr)
         return;
     if (auto* button = m_fcSwitchEditor->GetWidgetButton("btnDevices"))
@@ -512,6 +523,27 @@ void MainContentComponent::BuildFcDialogs()
         button->onClick = [dialog = m_fcLayoutLinksDlg.get(), editor = m_fcSwitchEditor.get()] {
             dialog->Show(editor->GetLayout(), editor->GetCurrentSwitch());
         };
+}
+
+// The sequencer dialog covers the whole content; the block editor opens it when it shows the controllers
+// block's "Sequencer" page.
+void MainContentComponent::BuildSequencerDialog()
+{
+    setlists::SequencerLinks links;
+    static_cast<appui::PanelServices&>(links) = m_links;
+    links.layouts = m_links.layouts;
+    links.controls = m_links.controls;
+    links.modifierDialog = m_modifierDialog.get();
+    links.performMenu = commands::PerformMenuTable;
+    links.commandManager = m_links.commandManager;
+    m_sequencerDialog = std::make_unique<setlists::SequencerDialog>(links);
+    addChildComponent(*m_sequencerDialog);
+    m_sequencerVisit = std::make_unique<requests::SequencerDialogVisit>(*m_sequencerDialog);
+    if (m_blockEditor != nullptr)
+        m_blockEditor->GetRemotePage().SetSequencerOpener(
+            [dialog = m_sequencerDialog.get()](const effects::EffectPage& page, const paramctrl::KvPageLayout& layout) {
+                dialog->Open(page, &layout);
+            });
 }
 
 void MainContentComponent::ShowFcSwitchEditor()
@@ -740,6 +772,7 @@ void MainContentComponent::RegisterVisits(requests::PanelVisitList& visits)
     visits.Register(requests::VisitSlot::BlockEditor, m_blockEditorVisit.get());
     visits.Register(requests::VisitSlot::Tuner, m_tunerVisit.get());
     visits.Register(requests::VisitSlot::ModifierDialog, m_modifierDialogVisit.get());
+    visits.Register(requests::VisitSlot::SequencerDialog, m_sequencerVisit.get());
     visits.Register(requests::VisitSlot::AmpInfoPopup, m_ampInfoVisit.get());
     visits.Register(requests::VisitSlot::SceneManager, m_sceneManagerVisit.get());
     visits.Register(requests::VisitSlot::PerformPanel, m_performPanelVisit.get());
@@ -765,6 +798,7 @@ void MainContentComponent::UnregisterVisits(requests::PanelVisitList& visits)
     visits.Unregister(requests::VisitSlot::BlockEditor, m_blockEditorVisit.get());
     visits.Unregister(requests::VisitSlot::Tuner, m_tunerVisit.get());
     visits.Unregister(requests::VisitSlot::ModifierDialog, m_modifierDialogVisit.get());
+    visits.Unregister(requests::VisitSlot::SequencerDialog, m_sequencerVisit.get());
     visits.Unregister(requests::VisitSlot::AmpInfoPopup, m_ampInfoVisit.get());
     visits.Unregister(requests::VisitSlot::SceneManager, m_sceneManagerVisit.get());
     visits.Unregister(requests::VisitSlot::PerformPanel, m_performPanelVisit.get());
@@ -882,6 +916,11 @@ void MainContentComponent::RegisterDialogs()
             fcLayoutLinks->CloseDialog();
             return true;
         });
+    if (auto* sequencer = m_sequencerDialog.get())
+        m_dialogs.AddDialog(sequencer, [sequencer] {
+            sequencer->CloseDialog();
+            return true;
+        });
     if (auto* library = m_libraryDialog.get())
         m_dialogs.AddDialog(library, [library] {
             library->Close();
@@ -925,6 +964,8 @@ void MainContentComponent::RegisterDialogs()
         m_dialogs.AddPopup(footController, [footController] { footController->HideEditor(); });
     if (auto* perPreset = m_ppSwitchEditor.get())
         m_dialogs.AddPopup(perPreset, [perPreset] { perPreset->HideEditor(); });
+    if (auto* sequencer = m_sequencerDialog.get())
+        m_dialogs.AddUndoHolder(sequencer, &sequencer->GetUndoManager());
     if (auto* editor = m_blockEditor.get())
         m_dialogs.AddUndoHolder(editor, &editor->GetUndoManager());
 }

@@ -74,6 +74,7 @@ class BrowserChooserDlg;
 namespace setlists
 {
 class SongSetListDlg;
+class SequencerDialog;
 class SceneManagerPanel;
 class PerformCtrlsPanel;
 class QuickBuildPanel;
@@ -149,6 +150,7 @@ class LevelingVisit;
 template <typename Editor>
 class SwitchEditorVisit;
 class FcDialogVisit;
+class SequencerDialogVisit;
 class IrCaptureVisit;
 }
 class DeviceEnumerator;
@@ -259,6 +261,7 @@ public:
     footctrl::FcDevicesDlg* GetFcDevicesDlg() const { return m_fcDevicesDlg.get(); }
     footctrl::FcCsMidiDlg* GetFcCsMidiDlg() const { return m_fcCsMidiDlg.get(); }
     footctrl::FcLayoutLinksDlg* GetFcLayoutLinksDlg() const { return m_fcLayoutLinksDlg.get(); }
+    setlists::SequencerDialog* GetSequencerDialog() const { return m_sequencerDialog.get(); }
 
     // Command 1300 "Pakrun...": opens the transfer tool over the editor once the current message is handled;
     // nothing while it is open.
@@ -334,6 +337,7 @@ private:
     void BuildFcSwitchEditor();
     void BuildPPSwitchEditor();
     void BuildFcDialogs();
+    void BuildSequencerDialog();
     void BuildPreferences();
     void BuildTuner();
     void BuildLevelingWindow();
@@ -388,6 +392,8 @@ private:
     std::unique_ptr<requests::FcDialogVisit> m_fcCsMidiVisit;
     std::unique_ptr<footctrl::FcLayoutLinksDlg> m_fcLayoutLinksDlg;
     std::unique_ptr<requests::FcDialogVisit> m_fcLayoutLinksVisit;
+    std::unique_ptr<setlists::SequencerDialog> m_sequencerDialog;
+    std::unique_ptr<requests::SequencerDialogVisit> m_sequencerVisit;
     std::unique_ptr<filebrowser::BrowserChooserDlg> m_browserScan;
     std::unique_ptr<manager::TulvarManageDialog> m_manager;
     std::unique_ptr<requests::ManagerVisit> m_managerVisit;

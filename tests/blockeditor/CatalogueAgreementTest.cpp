@@ -156,7 +156,7 @@ TEST_F(CatalogueAgreement, ParametersMeanWhatTheirNamesSay)
         { 2, 1, "CONTROLLERS_LFO1FREQ", "LFO 1 Rate", emulator::ParamKind::Knob, "Hz" },
         { 2, 4, "CONTROLLERS_LFO1PHASE", "LFO 1 Phase", emulator::ParamKind::Knob, "deg" },
         { 2, 32, "CONTROLLERS_TEMPO", "Tempo", emulator::ParamKind::Knob, "BPM" },
-        { 2, 38, "CONTROLLERS_SEQ1", "Sequencer Step 1", emulator::ParamKind::Knob, "%" },
+        { 2, 38, "CONTROLLERS_SEQ1", "Sequencer Step 1", emulator::ParamKind::Knob, "" },
         { 3, 6, "MOD_SLOPE", "Slope", emulator::ParamKind::Knob, "" },
         { 7, 0, "COMP_THRESH", "Threshold", emulator::ParamKind::Knob, "dB" },
         { 9, 5, "PEQ_Q1", "Q 1", emulator::ParamKind::Knob, "" },

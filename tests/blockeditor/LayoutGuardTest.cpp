@@ -98,7 +98,6 @@ const std::set<juce::String> kKindsNoPageUses = {
     "knobMiniReadout2",
     "knobMiniTight",
     "knobPerform",
-    "sliderMiniB",
     "labelSliderTicks",
     "sliderExpert",
     "toggleHorz",

@@ -192,17 +192,21 @@ TEST_F(SpecialPages, ARemoteControlSetsTheGlobalParameterAndATabSwitchFlushesWai
     ASSERT_TRUE(RefreshUntil([&] { return EmulatorValue(1, 1287, 0) == 7.0f; }));
 }
 
-TEST_F(SpecialPages, TheControllersSequencerPageAddsNoControlsToThePanel)
+TEST_F(SpecialPages, TheControllersSequencerPageOpensTheSequencerDialogInsteadOfControls)
 {
     const auto* layout = layouts.FindEffectLayout(effects::EffectIdToBlockType(2));
     ASSERT_NE(layout, nullptr);
     auto& page = *layout->variants.front()->pages.front();
     ASSERT_FALSE(page.parameterControls.empty());
     page.name = "Sequencer";
+    std::vector<const effects::EffectPage*> opened;
+    editor->GetRemotePage().SetSequencerOpener(
+        [&](const effects::EffectPage& shown, const paramctrl::KvPageLayout&) { opened.push_back(&shown); });
     editor->SelectBlock(2, true);
     ASSERT_EQ(editor->GetPage(), &page);
     EXPECT_TRUE(editor->GetRemotePage().IsSequencerPage());
     EXPECT_TRUE(editor->GetParamControls().isEmpty()) << "its controls belong to the sequencer dialog";
+    EXPECT_EQ(opened, std::vector<const effects::EffectPage*>({ &page })) << "showing the page opens the dialog";
 
     page.name = "Main";
     editor->SelectBlock(1, true);

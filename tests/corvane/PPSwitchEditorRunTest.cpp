@@ -13,6 +13,10 @@ constexpr int kEditorTop = 147;
 constexpr int kSwatchTop = kEditorTop + 432;
 constexpr int kSwatchHeight = 30;
 const juce::Point<int> kPerPresetButton { 648 + 50, 121 + 11 };
+// "Edit Links" stands at 1112, 400 in the editor, 70 x 20; the links dialog's 430 x 370 panel is centred on the
+// content, its title strip at the top.
+const juce::Point<int> kLinksButton { 1112 + 35, kEditorTop + 400 + 10 };
+const juce::Point<int> kLinksTitleStrip { 425 + 12, 281 + 4 };
 
 int SwatchLeft(int ringColour)
 {
@@ -24,6 +28,12 @@ bool Near(juce::Colour pixel, juce::uint32 argb)
     const juce::Colour wanted(argb);
     return std::abs(pixel.getRed() - wanted.getRed()) <= 10 && std::abs(pixel.getGreen() - wanted.getGreen()) <= 10
            && std::abs(pixel.getBlue() - wanted.getBlue()) <= 10;
+}
+
+// The links dialog's title strip paints its grey over the editor.
+bool LinksShown(Display* display, const PPArea& area)
+{
+    return Near(editortest::ScreenPixel(display, area.ToScreen(kLinksTitleStrip.x, kLinksTitleStrip.y)), 0xFF444444);
 }
 
 // The Red swatch shows in its red.
@@ -120,7 +130,8 @@ bool OpenEditor(Display* display, const PPArea& area, int limitMs)
 
 // The control bar's "FC Per-Preset" button shows the per-preset editor with PP# 1's ring colour as the emulated
 // Kestrel holds it (Default); the player picks Blue, and the editor reads Blue back from the device. Then the layout
-// editor's override row makes PP# 2 override switch 1, and its "Edit" opens the per-preset editor on PP# 2.
+// editor's override row makes PP# 2 override switch 1, and its "Edit" opens the per-preset editor on PP# 2, whose
+// "Edit Links" opens the switch's layout links.
 TEST_F(EditorRun, PerPresetEditorShowsAndWritesTheDevicesRingColour)
 {
     using namespace ppeditrun;
@@ -171,5 +182,14 @@ TEST_F(EditorRun, PerPresetEditorShowsAndWritesTheDevicesRingColour)
     EXPECT_TRUE(editortest::PollFor([&] { return PerPresetSwitchSelected(display, area, 1); }, kStartLimitMs))
         << EditorLog();
     EXPECT_FALSE(PerPresetSwitchSelected(display, area, 0));
+    const bool links = editortest::PollFor(
+        [&] {
+            if (LinksShown(display, area))
+                return true;
+            editortest::ClickAt(display, area.ToScreen(kLinksButton.x, kLinksButton.y));
+            return editortest::PollFor([&] { return LinksShown(display, area); }, 15000);
+        },
+        kStartLimitMs);
+    EXPECT_TRUE(links) << EditorLog();
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

@@ -9,6 +9,7 @@
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
 #include "support/EngineIdle.h"
+#include <type_traits>
 
 namespace fcdialogtest
 {
@@ -47,7 +48,16 @@ protected:
             return manager->GetActiveOperationCount() == 0;
         }));
         PublishDefinitions();
-        dialog = std::make_unique<Dialog>(Links(&DialogSkin()));
+        dialog = MakeDialog(Links(&DialogSkin()));
+    }
+
+    // A dialog that needs more than the shared links builds them here.
+    virtual std::unique_ptr<Dialog> MakeDialog(const footctrl::FcDialogLinks& links)
+    {
+        if constexpr (std::is_constructible_v<Dialog, const footctrl::FcDialogLinks&>)
+            return std::make_unique<Dialog>(links);
+        else
+            return nullptr;
     }
 
     void TearDown() override

@@ -221,3 +221,20 @@ TEST_F(PerPresetEditor, DefinitionsShowCaptionsAndWriteTheRingColour)
         EXPECT_EQ(editor->GetSwatch(colour)->getToggleState(), colour == 9) << colour;
     EXPECT_EQ(editor->GetSwitch(6)->GetRingColour(), juce::Colour(0xFFF27AC8)) << "pink";
 }
+
+// "Edit Links" stays disabled until the editor can open the links dialog, then opens it for the current switch.
+TEST_F(PerPresetEditor, EditLinksOpensTheCurrentSwitchsLinks)
+{
+    auto* button = editor->GetLinksButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getParentComponent(), &editor->GetDefinitionsView());
+    EXPECT_FALSE(button->isEnabled());
+
+    std::vector<int> opened;
+    editor->SetLinksOpener([&](int switchIndex) { opened.push_back(switchIndex); });
+    EXPECT_TRUE(button->isEnabled());
+    editor->SelectSwitch(5);
+    ASSERT_TRUE(button->onClick != nullptr);
+    button->onClick();
+    EXPECT_EQ(opened, std::vector<int>({ 5 }));
+}

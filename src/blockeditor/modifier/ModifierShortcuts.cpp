@@ -67,25 +67,30 @@ void ModifierShortcuts::EditControlModifier(LUMEffectParam* control)
     OpenModifierDialog(control->effectId != 0 ? control->effectId : m_editor.GetEffectId(), control->paramId, name);
 }
 
-void ModifierShortcuts::OpenModifierDialog(juce::uint16 effectId, juce::uint16 paramId, juce::String text)
+juce::String EditModifierTitle(juce::uint16 effectId, const juce::String& paramText)
 {
     juce::String title = "Edit Modifier";
-    if (m_dialog == nullptr)
-        return;
     juce::String blockName;
     effects::GetEffectName(effectId, blockName);
+    if (blockName.isNotEmpty())
+        title << ": " << blockName;
+    if (paramText.isNotEmpty())
+        title << " - " << paramText;
+    return title;
+}
+
+void ModifierShortcuts::OpenModifierDialog(juce::uint16 effectId, juce::uint16 paramId, juce::String text)
+{
+    if (m_dialog == nullptr)
+        return;
     if (text.isEmpty() && m_editor.GetServices().effects != nullptr)
     {
         effects::ChannelParamValue stored;
         if (m_editor.GetServices().effects->GetChannelValue(effectId, paramId, 0, stored))
             text = stored.valueText;
     }
-    if (blockName.isNotEmpty())
-        title << ": " << blockName;
-    if (text.isNotEmpty())
-        title << " - " << text;
     const auto* device = m_editor.GetServices().device;
     const auto model = device != nullptr ? device->GetModelId() : m_editor.GetCodec().model;
-    m_dialog->Show(model, effectId, paramId, title);
+    m_dialog->Show(model, effectId, paramId, EditModifierTitle(effectId, text));
 }
 }

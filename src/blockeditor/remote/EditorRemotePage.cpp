@@ -48,6 +48,12 @@ void EditorRemotePage::ShowPanel()
     ShowTabValues();
 }
 
+void EditorRemotePage::OpenSequencer(const paramctrl::KvPageLayout& layout) const
+{
+    if (IsSequencerPage() && m_openSequencer)
+        m_openSequencer(*m_editor.GetPage(), layout);
+}
+
 void EditorRemotePage::DropPanel()
 {
     if (m_panel == nullptr)

@@ -34,6 +34,17 @@ effects::BlockSetCnt::CounterSupportQuery CountersOf(const device::NexoDeviceMan
 }
 
 FcOverlayDialog::FcOverlayDialog(const FcDialogLinks& links, const juce::String& sectionName)
+    : FcOverlayDialog(links, sectionName, nullptr)
+{
+}
+
+FcOverlayDialog::FcOverlayDialog(const FcDialogLinks& links, const juce::String& sectionName, const DialogFrame& frame)
+    : FcOverlayDialog(links, sectionName, &frame)
+{
+}
+
+FcOverlayDialog::FcOverlayDialog(const FcDialogLinks& links, const juce::String& sectionName,
+                                 const DialogFrame* fixedFrame)
     : comm::KvComponentComm(DialogContextOf(links)), m_links(links),
       m_watched(CountersOf(links.device), links.clock != nullptr ? *links.clock : app::Clock::System())
 {
@@ -46,7 +57,9 @@ FcOverlayDialog::FcOverlayDialog(const FcDialogLinks& links, const juce::String&
     m_unscaledBounds = { 0, 0, DialogFrame::kContentWidth, DialogFrame::kContentHeight };
     setBounds(m_unscaledBounds);
     setWantsKeyboardFocus(false);
-    ReadSkin(sectionName);
+    if (fixedFrame != nullptr)
+        m_frame = *fixedFrame;
+    ReadSkin(sectionName, fixedFrame != nullptr);
     setVisible(false);
 }
 
@@ -57,12 +70,13 @@ FcOverlayDialog::~FcOverlayDialog()
         m_closeButton->removeListener(this);
 }
 
-void FcOverlayDialog::ReadSkin(const juce::String& sectionName)
+void FcOverlayDialog::ReadSkin(const juce::String& sectionName, bool fixedFrame)
 {
     const auto* section = m_links.skin != nullptr ? m_links.skin->FindSection(sectionName) : nullptr;
     if (section == nullptr)
         return;
-    m_frame = DialogFrame::Centred(section->getIntAttribute("width"), section->getIntAttribute("height"));
+    if (!fixedFrame)
+        m_frame = DialogFrame::Centred(section->getIntAttribute("width"), section->getIntAttribute("height"));
     const auto& panel = m_frame.panel;
     for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
     {

@@ -43,6 +43,8 @@ public:
     static constexpr juce::uint16 kUnbound = 0xFFFF;
 
     FcOverlayDialog(const FcDialogLinks& links, const juce::String& sectionName);
+    // A dialog of a fixed panel: the skin section's size is not read.
+    FcOverlayDialog(const FcDialogLinks& links, const juce::String& sectionName, const DialogFrame& frame);
     ~FcOverlayDialog() override;
 
     // Hides the dialog and deletes its controls.
@@ -99,7 +101,8 @@ protected:
     device::BlockValueQueryLink m_watchedQueries { m_watched };
 
 private:
-    void ReadSkin(const juce::String& sectionName);
+    FcOverlayDialog(const FcDialogLinks& links, const juce::String& sectionName, const DialogFrame* fixedFrame);
+    void ReadSkin(const juce::String& sectionName, bool fixedFrame);
     void DestroyControls();
     void DismissUnlessEditing();
 

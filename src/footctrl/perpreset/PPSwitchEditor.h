@@ -7,6 +7,7 @@
 #include "footctrl/perpreset/RingSwatch.h"
 #include "skin/LUMResizableComponent.h"
 #include <array>
+#include <functional>
 
 class LUMLabelComponent;
 class LUMPaintedButton;
@@ -55,6 +56,9 @@ public:
     void SendOverride(int slot, int value);
     // Writes the current switch's ring colour (0 Default .. 12 Off).
     void SendRingColour(int ringColour);
+    // Opens the layout links of a per-preset switch; without an opener "Edit Links" stays disabled.
+    void SetLinksOpener(std::function<void(int switchIndex)> open);
+    LUMPaintedButton* GetLinksButton() const { return m_btnLayoutLinks.get(); }
     void CopyAllOverrides();
     void PasteAllOverrides();
     void ClearAllOverrides();
@@ -120,7 +124,9 @@ private:
     std::array<std::unique_ptr<LUMPaintedDropDown>, ppparam::kOverrideCount> m_overrideChoosers;
     std::array<std::unique_ptr<LUMPaintedButton>, ppparam::kOverrideCount> m_overrideLinks;
     std::array<std::unique_ptr<PPFootSwitchCtrl>, ppparam::kSwitchCount> m_switches;
-    std::unique_ptr<LUMLabelComponent> m_colourTitle;
+    std::unique_ptr<LUMLabelComponent> m_colourTitle, m_linksTitle;
+    std::unique_ptr<LUMPaintedButton> m_btnLayoutLinks;
+    std::function<void(int switchIndex)> m_openLinks;
     std::vector<std::unique_ptr<RingSwatch>> m_swatches;
 };
 }

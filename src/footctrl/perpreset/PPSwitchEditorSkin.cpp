@@ -219,6 +219,26 @@ void PPSwitchEditor::BuildFunctionsGroup(const juce::XmlElement& entry)
         m_colourTitle = MakeLabel(m_services.skin, entry, {}, m_parentDefinitions);
     else if (name == "btnSwatch")
         CreateSwatches(entry);
+    else if (name == "labelLayoutLinks")
+        m_linksTitle = MakeLabel(m_services.skin, entry, {}, m_parentDefinitions);
+    else if (name == "btnLayoutLinks")
+    {
+        m_btnLayoutLinks = MakeButton(entry, m_parentDefinitions);
+        if (m_btnLayoutLinks == nullptr)
+            return;
+        m_btnLayoutLinks->setEnabled(m_openLinks != nullptr);
+        m_btnLayoutLinks->onClick = [this] {
+            if (m_openLinks)
+                m_openLinks(m_currentSwitch);
+        };
+    }
+}
+
+void PPSwitchEditor::SetLinksOpener(std::function<void(int switchIndex)> open)
+{
+    m_openLinks = std::move(open);
+    if (m_btnLayoutLinks != nullptr)
+        m_btnLayoutLinks->setEnabled(m_openLinks != nullptr);
 }
 
 // The swatches in the order a player reads them: Default, the eleven colours, Off.

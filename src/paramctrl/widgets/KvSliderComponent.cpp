@@ -4,9 +4,19 @@ namespace paramctrl
 {
 void KvSliderComponent::paint(juce::Graphics& g)
 {
+    if (!m_highlight.isTransparent())
+        g.fillAll(m_highlight);
     LUMSliderComponent::paint(g);
     if (modifierAssignable)
         controls::PaintOnOffStyle(g, modifierStyle, modifierEnabled != 0);
+}
+
+void KvSliderComponent::SetHighlightColour(juce::Colour colour)
+{
+    if (colour == m_highlight)
+        return;
+    m_highlight = colour;
+    repaint();
 }
 
 std::unique_ptr<KvSliderComponent> CreateSliderCtrl(const SliderKindProps& kind, const juce::String& parameterName)

@@ -11,7 +11,14 @@ class KvSliderComponent : public LUMSliderComponent
 public:
     void paint(juce::Graphics& g) override;
 
+    // The mark drawn behind the slider (a transparent colour draws none); repaints only when it changes.
+    void SetHighlightColour(juce::Colour colour);
+    juce::Colour GetHighlightColour() const { return m_highlight; }
+
     controls::OnOffStyle modifierStyle;
+
+private:
+    juce::Colour m_highlight { juce::Colours::transparentBlack };
 };
 
 // A slider of the kind's look named parameterName, or null when the record was never loaded.

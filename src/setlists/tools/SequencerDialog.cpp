@@ -1,0 +1,236 @@
+#include "setlists/tools/SequencerDialog.h"
+#include "device/NexoDeviceManager.h"
+#include "effects/EffectManager.h"
+#include "footctrl/dialogs/ConfigPageChoice.h"
+#include "paramctrl/NexoControlManager.h"
+#include "paramctrl/widgets/DropDownCtrl.h"
+#include "paramctrl/widgets/KvSliderComponent.h"
+#include "panels/paramrequests/ParamChangeRequests.h"
+#include "setlists/tools/SequencerSteps.h"
+
+namespace setlists
+{
+SequencerDialog::SequencerDialog(const SequencerLinks& links)
+    : footctrl::FcOverlayDialog(links, "SequencerDialog", Frame()), m_sequencerLinks(links)
+{
+    // The undo steps read the block's channel from the device model.
+    m_context.device = links.device;
+}
+
+footctrl::DialogFrame SequencerDialog::Frame()
+{
+    footctrl::DialogFrame frame;
+    frame.panel = { 38, 229, 1204, 475 };
+    frame.body = { 39, 256, 1202, 447 };
+    return frame;
+}
+
+void SequencerDialog::Open(const effects::EffectPage& page, const paramctrl::PageLayout* layout)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    CloseDialog();
+    CancelPending();
+    m_watched.Clear();
+    effects::FirmwareVersion firmware;
+    if (auto* device = m_links.device)
+    {
+        firmware = effects::FirmwareVersion::FromDevice(device->GetFirmware().major, device->GetFirmware().minor);
+        if (device->IsVersionKnown())
+            GetCodec().model = device->GetModelId();
+    }
+    m_lastModifierPollMs = 0;
+    ShowFrame();
+    if (m_links.controls != nullptr)
+        for (const auto* entry : footctrl::EntriesShown(page, firmware))
+        {
+            auto created = m_links.controls->CreateParameterCtrl(sequencer::kEffectId, entry, layout, false);
+            if (created == nullptr)
+                continue;
+            auto* control = created.get();
+            AddControl(std::move(created));
+            if (auto* component = dynamic_cast<juce::Component*>(control))
+                component->addMouseListener(this, true);
+        }
+    SetGridHighlight(m_gridHighlight);
+    NumberControls();
+}
+
+void SequencerDialog::Visit(juce::uint32 nowMs, juce::uint32 valueIntervalMs, juce::uint32 modifierIntervalMs)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (isVisible() && modifierIntervalMs != 0 && nowMs - m_lastModifierPollMs > modifierIntervalMs)
+    {
+        ReadModifierStates(nowMs);
+        m_lastModifierPollMs = nowMs;
+    }
+    Refresh(nowMs, valueIntervalMs);
+}
+
+// The dialog's own parameters are never read from the device.
+void SequencerDialog::ReadDueValues(juce::uint32 nowMs)
+{
+    for (auto* control : GetControls())
+        if (control->paramId < sequencer::kFirstLocalParam && IsDue(*control))
+        {
+            control->valueRequest.pending = true;
+            control->valueRequest.stampMs = nowMs;
+            SendCommand26(sequencer::kEffectId, control->paramId);
+        }
+}
+
+void SequencerDialog::ReadModifierStates(juce::uint32 nowMs)
+{
+    for (auto* control : GetControls())
+        if (control->paramId < sequencer::kFirstLocalParam && control->modifierAssignable != 0
+            && control->modifierRequest.ShouldSend(nowMs))
+            SendCommand57(sequencer::kEffectId, control->paramId);
+}
+
+void SequencerDialog::mouseUp(const juce::MouseEvent&)
+{
+    m_undo.beginNewTransaction();
+}
+
+void SequencerDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
+{
+    auto* control = dynamic_cast<LUMEffectParam*>(source);
+    if (control == nullptr || !GetControls().contains(control) || control->paramId == kUnbound)
+        return;
+    const auto code = control->GetChangeCode();
+    switch (code)
+    {
+        case ModifierRequested: EditModifier(*control); return;
+        case ContextMenuRequested: ShowContextMenu(*control); return;
+        default: break;
+    }
+    switch (control->paramId)
+    {
+        case sequencer::kGridHighlightParam:
+            if (code == DoubleClick)
+                SetGridHighlight(0);
+            else if (code == ButtonClicked || (code >= ValueChanged && code <= StepDownAlternate))
+                SetGridHighlight(static_cast<int>(control->GetWireValue().value));
+            return;
+        case sequencer::kSetAllParam:
+            if (code == ButtonClicked || code == ValueChanged)
+                SetAll();
+            return;
+        case sequencer::kSetAllValueParam:
+            if (code == ValueTyped)
+                StoreSetAllValue(control->GetNumericValue());
+            return;
+        default:
+            if (control->paramId < sequencer::kFirstLocalParam)
+                SendChange(*control);
+            return;
+    }
+}
+
+void SequencerDialog::SendChange(LUMEffectParam& control)
+{
+    const auto request = panels::RequestForControlChange(control, m_links.effects);
+    if (request)
+        SetParameter({ sequencer::kEffectId, control.paramId, request->command, request->value }, request->coalesce,
+                     &m_undo);
+}
+
+int SequencerDialog::CurrentChannel() const
+{
+    int channel = 0;
+    if (m_links.device == nullptr || !m_links.device->GetBlockChannel(sequencer::kEffectId, channel))
+        channel = 0;
+    return channel;
+}
+
+void SequencerDialog::StoreSetAllValue(float typed)
+{
+    if (m_links.effects == nullptr)
+        return;
+    effects::ChannelParamValue stored;
+    stored.effectId = sequencer::kEffectId;
+    stored.paramId = sequencer::kSetAllValueParam;
+    stored.value = typed / 100.0f;
+    m_links.effects->StoreChannelValue(static_cast<std::uint32_t>(CurrentChannel()), stored);
+}
+
+void SequencerDialog::SetAll()
+{
+    effects::ChannelParamValue stored;
+    if (m_links.effects == nullptr
+        || !m_links.effects->GetChannelValue(sequencer::kEffectId, sequencer::kSetAllValueParam,
+                                             static_cast<std::uint32_t>(CurrentChannel()), stored))
+        return;
+    for (int step = 0; step < sequencer::kStepCount; ++step)
+        SetParameter({ sequencer::kEffectId, static_cast<juce::uint16>(sequencer::kFirstStepParam + step),
+                       comm::CommandIds::kSetValue, stored.value },
+                     false, &m_undo);
+}
+
+void SequencerDialog::SetGridHighlight(int every)
+{
+    m_gridHighlight = juce::jmax(0, every);
+    if (auto* grid =
+            dynamic_cast<paramctrl::KvDropDownCtrl*>(FindControl(sequencer::kEffectId, sequencer::kGridHighlightParam)))
+        grid->SetSelectedId(static_cast<uint32_t>(m_gridHighlight), false);
+    if (m_links.effects != nullptr)
+    {
+        effects::ChannelParamValue stored;
+        stored.effectId = sequencer::kEffectId;
+        stored.paramId = sequencer::kGridHighlightParam;
+        stored.integerValue = m_gridHighlight;
+        stored.value = static_cast<float>(m_gridHighlight);
+        m_links.effects->StoreChannelValue(0, stored);
+    }
+    for (int step = 0; step < sequencer::kStepCount; ++step)
+        if (auto* slider = dynamic_cast<paramctrl::KvSliderComponent*>(FindStep(step)))
+            slider->SetHighlightColour(sequencer::StepHighlight(step, m_gridHighlight));
+}
+
+LUMEffectParam* SequencerDialog::FindStep(int step) const
+{
+    return FindControl(sequencer::kEffectId, static_cast<juce::uint16>(sequencer::kFirstStepParam + step));
+}
+
+void SequencerDialog::DimStepsFrom(int stages)
+{
+    for (int step = 0; step < sequencer::kStepCount; ++step)
+        if (auto* slider = dynamic_cast<paramctrl::KvSliderComponent*>(FindStep(step)))
+        {
+            const float alpha = sequencer::StepAlpha(step, stages);
+            slider->enabledAlpha = alpha;
+            if (slider->isEnabled())
+                slider->setAlpha(alpha);
+        }
+}
+
+void SequencerDialog::OnParamValue(const comm::ParamValueEntry& entry)
+{
+    if (m_links.effects != nullptr)
+    {
+        effects::ChannelParamValue stored;
+        stored.effectId = entry.effectId;
+        stored.paramId = entry.parameterId;
+        stored.valueText = entry.text;
+        stored.value = entry.value;
+        stored.integerValue = entry.integerValue;
+        m_links.effects->StoreChannelValue(static_cast<std::uint32_t>(CurrentChannel()), stored);
+    }
+    footctrl::FcOverlayDialog::OnParamValue(entry);
+    if (entry.effectId == sequencer::kEffectId && entry.parameterId == sequencer::kStagesParam)
+        DimStepsFrom(entry.integerValue != 0 || entry.text.isEmpty() ? entry.integerValue : entry.text.getIntValue());
+}
+
+void SequencerDialog::OnCommandReply57(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 state)
+{
+    auto* control = FindControl(static_cast<juce::uint16>(effectId), static_cast<juce::uint16>(paramId));
+    if (control == nullptr)
+        return;
+    const juce::uint8 enabled = state != 0 ? 1 : 0;
+    if (control->modifierEnabled != enabled)
+    {
+        control->modifierEnabled = enabled;
+        control->OnModifierEnabledChanged();
+    }
+    control->modifierRequest.Clear();
+}
+}

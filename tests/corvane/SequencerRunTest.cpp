@@ -1,0 +1,148 @@
+#include "MenuBarDriver.h"
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+using editortest::EditorRun;
+
+namespace sequencerrun
+{
+using SequencerArea = editortest::ContentArea;
+
+// The block editor stands at 0, 518 in the content; its page tabs stand at 12, 90, 98 x 26 each, one below the
+// other: the controllers block's "Sequencer" page is the ninth.
+const juce::Point<int> kSequencerTab { 12 + 49, 518 + 90 + 8 * 26 + 13 };
+// The dialog's 1204 x 475 panel stands at 38, 229; its controls are placed from 38, 257.
+const juce::Point<int> kTitleStrip { 38 + 12, 229 + 4 };
+constexpr int kPageLeft = 38;
+constexpr int kPageTop = 257;
+// Step n's slider stands at 25 + 36 (n - 1), 24 on the page; its handle travels from 18 (top) to 86, and the
+// handle's light line lies 6 pixels below its top, at the slider's centre column 18.
+constexpr int kHandleTravelTop = 18;
+constexpr int kHandleTravelBottom = 86;
+juce::Point<int> StepColumn(int step)
+{
+    return { kPageLeft + 25 + 36 * step + 18, kPageTop + 24 };
+}
+
+// The dialog's title strip paints its grey over the block editor.
+bool DialogShown(Display* display, const SequencerArea& area)
+{
+    const auto pixel = editortest::ScreenPixel(display, area.ToScreen(kTitleStrip.x, kTitleStrip.y));
+    return std::abs(pixel.getRed() - 0x44) <= 3 && std::abs(pixel.getGreen() - 0x44) <= 3
+           && std::abs(pixel.getBlue() - 0x44) <= 3;
+}
+
+// Where step's handle shows, as the fraction of its travel (1 at the top), found by its light line, which steps
+// beyond the stage count show dimmed; -1 when the line is not seen.
+float HandleFraction(Display* display, const SequencerArea& area, int step)
+{
+    const auto column = StepColumn(step);
+    const editortest::WindowPicture screen(display, DefaultRootWindow(display));
+    for (int y = kHandleTravelTop; y <= kHandleTravelBottom + 12; ++y)
+    {
+        const auto at = area.ToScreen(column.x, column.y + y);
+        const auto pixel = juce::Colour(static_cast<juce::uint32>(0xff000000 | screen.At(at.x, at.y)));
+        if (pixel.getRed() > 0x90 && pixel.getGreen() > 0x90 && pixel.getBlue() > 0x90)
+            return static_cast<float>(kHandleTravelBottom - (y - 6)) / (kHandleTravelBottom - kHandleTravelTop);
+    }
+    return -1.0f;
+}
+
+bool HandleNear(Display* display, const SequencerArea& area, int step, float fraction)
+{
+    return std::abs(HandleFraction(display, area, step) - fraction) < 0.06f;
+}
+
+// Drags step's handle from the bottom of its travel to the top with the left button, in small steps.
+void DragStepUp(Display* display, const SequencerArea& area, int step)
+{
+    const auto column = StepColumn(step);
+    const auto start = area.ToScreen(column.x, column.y + kHandleTravelBottom + 6);
+    const auto end = area.ToScreen(column.x, column.y + kHandleTravelTop + 6);
+    XTestFakeMotionEvent(display, -1, start.x, start.y, CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XFlush(display);
+    for (int i = 1; i <= 10; ++i)
+    {
+        XTestFakeMotionEvent(display, -1, start.x, start.y + (end.y - start.y) * i / 10, CurrentTime);
+        XFlush(display);
+        editortest::PollFor([] { return false; }, 20, 20);
+    }
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XFlush(display);
+}
+}
+
+// Tools > "Controllers" shows the controllers block; its "Sequencer" tab opens the sequencer dialog with the
+// emulated Kestrel's 32 steps. Step 1 dragged to the top reaches the device, which the slider then shows; Ctrl-Z
+// puts the device's value back. Escape closes the dialog.
+TEST_F(EditorRun, SequencerDialogEditsTheStepsWithItsOwnUndo)
+{
+    using namespace sequencerrun;
+    if (!StartForInput())
+        return;
+    SequencerArea area;
+    ASSERT_TRUE(editortest::WaitForControls(display, main, area, kStartLimitMs)) << EditorLog();
+    ASSERT_TRUE(WaitForConnected()) << EditorLog();
+
+    const editortest::MenuBarDriver menuBar(finder, display, m_pid, main);
+    constexpr int kTools = 2;
+    // "Controllers" is the eleventh enabled entry of "Tools", below "IR Capture..." and "Setup".
+    constexpr int kControllersEntry = 11;
+    const auto initial = menuBar.WindowsNow();
+    const bool opened = editortest::PollFor(
+        [&] {
+            if (DialogShown(display, area))
+                return true;
+            menuBar.CloseMenus(initial);
+            auto seen = initial;
+            const auto tools = menuBar.OpenMenu(kTools, seen);
+            if (tools == 0 || !menuBar.StepDown(tools, kControllersEntry))
+                return false;
+            editortest::PressKey(display, XK_Return);
+            editortest::PollFor([&] { return menuBar.WindowsNow() == initial; }, 5000, 20);
+            editortest::ClickAt(display, area.ToScreen(kSequencerTab.x, kSequencerTab.y));
+            return editortest::PollFor([&] { return DialogShown(display, area); }, 15000);
+        },
+        kStartLimitMs * 2);
+    ASSERT_TRUE(opened) << EditorLog();
+
+    // All 32 steps show the device's values: at the bottom.
+    for (int step = 0; step < 32; ++step)
+        ASSERT_TRUE(editortest::PollFor([&] { return HandleNear(display, area, step, 0.0f); }, kStartLimitMs))
+            << "step " << step + 1 << " at " << HandleFraction(display, area, step) << "\n"
+            << EditorLog();
+
+    // Dragged to the top, step 1 stays there: the device took the value and the refresh reads it back.
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            if (HandleNear(display, area, 0, 1.0f))
+                return true;
+            DragStepUp(display, area, 0);
+            return editortest::PollFor([&] { return HandleNear(display, area, 0, 1.0f); }, 10000);
+        },
+        kStartLimitMs))
+        << HandleFraction(display, area, 0) << "\n"
+        << EditorLog();
+
+    // Ctrl-Z sends the value from before the drag: the slider follows the device back down.
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::PressWithControl(display, XK_z);
+            return editortest::PollFor([&] { return HandleNear(display, area, 0, 0.0f); }, 10000);
+        },
+        kStartLimitMs))
+        << HandleFraction(display, area, 0) << "\n"
+        << EditorLog();
+
+    // Escape closes the dialog.
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::PressKey(display, XK_Escape);
+            return editortest::PollFor([&] { return !DialogShown(display, area); }, 5000);
+        },
+        kStartLimitMs))
+        << EditorLog();
+    EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
+}

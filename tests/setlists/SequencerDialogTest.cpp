@@ -1,0 +1,287 @@
+#include "commands/MenuTables.h"
+#include "controls/readout/KestrelReadout.h"
+#include "effects/EffectTypes.h"
+#include "footctrl/FcDialogRig.h"
+#include "paramctrl/widgets/DropDownCtrl.h"
+#include "paramctrl/widgets/KvSliderComponent.h"
+#include "setlists/tools/SequencerDialog.h"
+#include "setlists/tools/SequencerSteps.h"
+
+namespace sequencertest
+{
+namespace seq = setlists::sequencer;
+constexpr juce::uint16 kControllers = 2;
+
+class SequencerRig : public fcdialogtest::FcDialogRig<setlists::SequencerDialog>
+{
+protected:
+    std::unique_ptr<setlists::SequencerDialog> MakeDialog(const footctrl::FcDialogLinks& links) override
+    {
+        setlists::SequencerLinks sequencer;
+        static_cast<footctrl::FcDialogLinks&>(sequencer) = links;
+        sequencer.performMenu = commands::PerformMenuTable;
+        return std::make_unique<setlists::SequencerDialog>(sequencer);
+    }
+
+    // Opens the dialog with the controllers block's "Sequencer" page of our layouts.
+    void Open()
+    {
+        const auto* layout = layouts.FindEffectLayout(effects::EffectIdToBlockType(kControllers));
+        ASSERT_NE(layout, nullptr);
+        for (const auto& variant : layout->variants)
+            for (const auto& page : variant->pages)
+                if (page->name == "Sequencer")
+                {
+                    dialog->Open(*page, nullptr);
+                    return;
+                }
+        FAIL() << "no Sequencer page";
+    }
+
+    paramctrl::KvSliderComponent* Step(int step) const
+    {
+        return dynamic_cast<paramctrl::KvSliderComponent*>(
+            dialog->FindControl(kControllers, static_cast<juce::uint16>(seq::kFirstStepParam + step)));
+    }
+    LUMEffectParam* Local(juce::uint16 paramId) const { return dialog->FindControl(kControllers, paramId); }
+
+    // Drags a step to a fraction of its travel, as the slider posts it.
+    void MoveStep(int step, float fraction)
+    {
+        Step(step)->SetValue(fraction);
+        Step(step)->PostChange(ValueChanged, true, 0);
+    }
+
+    void TypeSetAllValue(const juce::String& text)
+    {
+        auto* readout = dynamic_cast<KestrelReadout*>(Local(seq::kSetAllValueParam));
+        ASSERT_NE(readout, nullptr);
+        readout->enteredText = text;
+        readout->PostChange(ValueTyped, true, 0);
+    }
+
+public:
+    void AdvanceClock(int ms) { clock.Advance(ms); }
+    void ReleaseMouse()
+    {
+        const juce::MouseEvent release(juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 0.0f, 0.0f, 0.0f,
+                                       0.0f, 0.0f, dialog.get(), dialog.get(), juce::Time::getCurrentTime(), {},
+                                       juce::Time::getCurrentTime(), 1, false);
+        dialog->mouseUp(release);
+    }
+
+protected:
+    int UndoSteps() { return dialog->GetUndoManager().getUndoDescriptions().size(); }
+    float StepValue(int step) { return EmulatorValue(kControllers, seq::kFirstStepParam + step); }
+};
+}
+
+using sequencertest::kControllers;
+using sequencertest::SequencerRig;
+namespace seq = setlists::sequencer;
+
+TEST(SequencerSteps, StepsDimBeyondTheStagesAndEveryNthIsMarked)
+{
+    const struct
+    {
+        int step, stages;
+        float alpha;
+    } dimming[] = { { 7, 8, 1.0f }, { 8, 8, seq::kDimmedAlpha }, { 0, 0, seq::kDimmedAlpha }, { 31, 32, 1.0f } };
+    for (const auto& c : dimming)
+        EXPECT_EQ(seq::StepAlpha(c.step, c.stages), c.alpha) << c.step << " of " << c.stages;
+
+    const struct
+    {
+        int step, every;
+        bool marked;
+    } marks[] = { { 0, 4, true },   { 4, 4, true },  { 28, 4, true }, { 1, 4, false },
+                  { 31, 4, false }, { 17, 1, true }, { 0, 0, false }, { 0, -3, false } };
+    for (const auto& c : marks)
+        EXPECT_EQ(seq::StepHighlight(c.step, c.every),
+                  c.marked ? juce::Colour(0xFF393939) : juce::Colours::transparentBlack)
+            << c.step << " every " << c.every;
+    EXPECT_EQ(seq::StepOfParam(38), 0);
+    EXPECT_EQ(seq::StepOfParam(69), 31);
+    EXPECT_EQ(seq::StepOfParam(37), -1);
+    EXPECT_EQ(seq::StepOfParam(70), -1);
+}
+
+// The fixed panel below its title strip; 32 step sliders in two alternating looks, placed from the page's origin
+// at (38, 257); Escape closes; a press outside the panel does not.
+TEST_F(SequencerRig, OpensWithThirtyTwoStepSlidersOnItsFixedPanel)
+{
+    ASSERT_NE(dialog->GetTitleLabel(), nullptr);
+    EXPECT_EQ(dialog->GetTitleLabel()->getBounds(), juce::Rectangle<int>(38, 229, 1204, 28));
+    EXPECT_EQ(dialog->GetFrame().body, juce::Rectangle<int>(39, 256, 1202, 447));
+    Open();
+    EXPECT_TRUE(dialog->isVisible());
+    for (int step = 0; step < seq::kStepCount; ++step)
+    {
+        ASSERT_NE(Step(step), nullptr) << step;
+        EXPECT_EQ(Step(step)->getPosition(), juce::Point<int>(38 + 25 + 36 * step, 257 + 24)) << step;
+    }
+    EXPECT_NE(Local(seq::kSetAllParam), nullptr);
+    EXPECT_NE(dynamic_cast<paramctrl::KvDropDownCtrl*>(Local(seq::kGridHighlightParam)), nullptr);
+    EXPECT_NE(dynamic_cast<paramctrl::KvDropDownCtrl*>(Local(37)), nullptr) << "Run is a drop-down from 16.04";
+
+    const juce::MouseEvent outside(juce::Desktop::getInstance().getMainMouseSource(), { 5.0f, 5.0f }, {}, 0.0f, 0.0f,
+                                   0.0f, 0.0f, 0.0f, dialog.get(), dialog.get(), juce::Time::getCurrentTime(),
+                                   { 5.0f, 5.0f }, juce::Time::getCurrentTime(), 1, false);
+    dialog->mouseDown(outside);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->keyPressed(juce::KeyPress(juce::KeyPress::escapeKey)));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(dialog->GetControls().isEmpty());
+}
+
+// The stage count's reply dims the steps it leaves out.
+TEST_F(SequencerRig, TheStageCountDimsTheStepsBeyondIt)
+{
+    Open();
+    const struct
+    {
+        int stages, firstDimmed;
+    } cases[] = { { 8, 8 }, { 0, 0 }, { 32, 32 } };
+    for (const auto& c : cases)
+    {
+        comm::ParamValueEntry entry;
+        entry.effectId = kControllers;
+        entry.parameterId = seq::kStagesParam;
+        entry.integerValue = c.stages;
+        entry.text = juce::String(c.stages);
+        dialog->OnParamValue(entry);
+        for (int step = 0; step < seq::kStepCount; ++step)
+            // The component keeps its opacity in 256 steps.
+            EXPECT_NEAR(Step(step)->getAlpha(), step < c.firstDimmed ? 1.0f : seq::kDimmedAlpha, 0.005f)
+                << "stages " << c.stages << ", step " << step + 1;
+    }
+}
+
+// Grid Highlight marks the first step of every group; a keyboard step on it applies it and sends nothing; a
+// double click clears it.
+TEST_F(SequencerRig, GridHighlightMarksEveryNthStepWithoutTouchingTheDevice)
+{
+    Open();
+    auto* grid = dynamic_cast<paramctrl::KvDropDownCtrl*>(Local(seq::kGridHighlightParam));
+    ASSERT_NE(grid, nullptr);
+    // The choices: "Off", then every 2nd to every 16th step.
+    ASSERT_EQ(grid->GetItems().size(), 16);
+    const auto choose = [&](int every) {
+        for (int i = 0; i < grid->GetItems().size(); ++i)
+            if (grid->GetItems()[i]->id == every)
+                grid->SetChosenIndex(i);
+    };
+    const auto marked = [&](int step) { return !Step(step)->GetHighlightColour().isTransparent(); };
+    const struct
+    {
+        int every;
+        juce::uint32 code;
+    } cases[] = { { 4, ValueChanged }, { 2, StepUp }, { 0, ValueChanged } };
+    for (const auto& c : cases)
+    {
+        choose(c.every);
+        grid->PostChange(c.code, true, 0);
+        EXPECT_EQ(dialog->GetGridHighlight(), c.every);
+        for (int step = 0; step < seq::kStepCount; ++step)
+            EXPECT_EQ(marked(step), c.every != 0 && step % c.every == 0) << "every " << c.every << ", step " << step;
+    }
+    choose(4);
+    grid->PostChange(ValueChanged, true, 0);
+    grid->PostChange(DoubleClick, true, 0);
+    EXPECT_EQ(dialog->GetGridHighlight(), 0);
+    EXPECT_FALSE(marked(0));
+    EXPECT_TRUE(dialog->GetPending().empty()) << "the highlight is the editor's own";
+    EXPECT_EQ(UndoSteps(), 0);
+}
+
+// Set All before any value was typed sends nothing; 50 typed puts 0.5 on all 32 steps, one undo step each.
+TEST_F(SequencerRig, SetAllSendsTheTypedValueToEveryStepAndNothingBeforeAValueIsTyped)
+{
+    for (int step = 0; step < seq::kStepCount; ++step)
+        SetEmulatorValue(kControllers, seq::kFirstStepParam + step, 0.3f);
+    Open();
+    auto* setAll = Local(seq::kSetAllParam);
+    ASSERT_NE(setAll, nullptr);
+    setAll->PostChange(ButtonClicked, true, 0);
+    EXPECT_EQ(UndoSteps(), 0);
+    EXPECT_TRUE(dialog->GetPending().empty());
+
+    TypeSetAllValue("50");
+    EXPECT_TRUE(dialog->GetPending().empty()) << "the value itself is never sent";
+    setAll->PostChange(ButtonClicked, true, 0);
+    ASSERT_TRUE(BeatUntil([&] {
+        for (int step = 0; step < seq::kStepCount; ++step)
+            if (StepValue(step) != 0.5f)
+                return false;
+        return true;
+    })) << StepValue(0)
+        << " " << StepValue(31);
+    EXPECT_EQ(UndoSteps(), seq::kStepCount);
+}
+
+// One drag of a step is one undo step; a pause of 100 ms, a mouse release or another step starts the next; undo
+// puts the device's value back.
+TEST_F(SequencerRig, UndoStepsBreakOnAPauseAMouseReleaseOrAnotherParameter)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(SequencerRig&)> between;
+        int secondStep, undoSteps;
+    } cases[] = {
+        { "changes 50 ms apart", [](SequencerRig& rig) { rig.AdvanceClock(50); }, 0, 1 },
+        { "a pause of 100 ms", [](SequencerRig& rig) { rig.AdvanceClock(100); }, 0, 2 },
+        { "a mouse release", [](SequencerRig& rig) { rig.ReleaseMouse(); }, 0, 2 },
+        { "another step", [](SequencerRig& rig) { rig.AdvanceClock(10); }, 1, 2 },
+    };
+    SetEmulatorValue(kControllers, seq::kFirstStepParam, 0.0f);
+    SetEmulatorValue(kControllers, seq::kFirstStepParam + 1, 0.0f);
+    Open();
+    effects::ChannelParamValue read;
+    ASSERT_TRUE(BeatUntil([&] { return effects.GetChannelValue(kControllers, seq::kFirstStepParam, 0, read); }));
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        dialog->GetUndoManager().clearUndoHistory();
+        ReleaseMouse();
+        MoveStep(0, 0.25f);
+        c.between(*this);
+        MoveStep(c.secondStep, 0.5f);
+        EXPECT_EQ(UndoSteps(), c.undoSteps);
+        ASSERT_TRUE(BeatUntil([&] { return StepValue(c.secondStep) == 0.5f; }));
+    }
+
+    dialog->GetUndoManager().clearUndoHistory();
+    ReleaseMouse();
+    SetEmulatorValue(kControllers, seq::kFirstStepParam, 0.125f);
+    ASSERT_TRUE(BeatUntil([&] {
+        return effects.GetChannelValue(kControllers, seq::kFirstStepParam, 0, read) && read.value == 0.125f;
+    })) << read.value;
+    MoveStep(0, 0.75f);
+    ASSERT_TRUE(BeatUntil([&] { return StepValue(0) == 0.75f; }));
+    ASSERT_TRUE(dialog->GetUndoManager().undo());
+    ASSERT_TRUE(BeatUntil([&] { return StepValue(0) == 0.125f; })) << StepValue(0);
+}
+
+// A right click offers the performance-control submenus and "Edit Modifier...", disabled for a parameter that
+// takes no modifier.
+TEST_F(SequencerRig, TheContextMenuOffersPerformanceSlotsAndTheModifier)
+{
+    Open();
+    juce::StringArray titles;
+    bool editEnabled = true;
+    prompts.onMenu = [&](const juce::PopupMenu& menu, const app::UiPrompts::MenuPlacement&) {
+        for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
+        {
+            titles.add(it.getItem().text);
+            if (it.getItem().itemID == -1)
+                editEnabled = it.getItem().isEnabled;
+        }
+    };
+    prompts.menuAnswers.push_back(0);
+    ASSERT_EQ(Step(0)->modifierAssignable, 0);
+    Step(0)->PostChange(ContextMenuRequested, true, 0);
+    EXPECT_EQ(titles, juce::StringArray({ "Add Performance Controls: Per-Preset", "Add Performance Controls: Global",
+                                          "Edit Modifier..." }));
+    EXPECT_FALSE(editEnabled);
+}
