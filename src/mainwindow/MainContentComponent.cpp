@@ -7,6 +7,7 @@
 #include "blockeditor/EditorDeviceFollower.h"
 #include "blockeditor/ampinfo/AmpInfoPopup.h"
 #include "blockeditor/KvEffectEditorContent.h"
+#include "blockeditor/cabs/CabSlots.h"
 #include "blockeditor/library/BlockLibrarySaveDlg.h"
 #include "blockeditor/library/EditorLibrary.h"
 #include "blockeditor/library/HeaderWidgets.h"

@@ -160,8 +160,8 @@ TEST_F(EditorRun, PerformButtonShowsThePanelAndAKnobDraggedOntoTopAIsKept)
             editortest::PressKey(display, XK_Escape);
     }
     ASSERT_TRUE(asked) << "the library's name dialog never opened\n" << EditorLog();
-    for (const KeySym key : { XK_s, XK_t, XK_a, XK_g, XK_e, XK_Return })
-        editortest::PressKey(display, key);
+    for (const int key : { XK_s, XK_t, XK_a, XK_g, XK_e, XK_Return })
+        editortest::PressKey(display, static_cast<KeySym>(key));
     EXPECT_TRUE(editortest::PollFor([&] { return performe2e::CountBlockFiles(library) == 1; }, 60000)) << EditorLog();
     EXPECT_TRUE(editortest::PollFor([&] { return !performe2e::LibraryDialogShown(display, area); }, 60000));
 

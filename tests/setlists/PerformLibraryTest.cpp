@@ -3,6 +3,8 @@
 #include "comm/wire/BlockTypeIds.h"
 #include "effects/library/BlockLibraryManager.h"
 #include "setlists/perform/PerformCtrlsPanel.h"
+#include "skin/KvSkinManager.h"
+#include "skin/SkinArchive.h"
 #include "support/EngineIdle.h"
 #include "support/TempFolder.h"
 
@@ -19,9 +21,10 @@ class PerformLibrary : public emutest::EmulatorThroughEngine
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(skin::LoadEditorSkin(skinManager).wasOk());
         library.SetLibraryFolder(folder.get());
         library.SetPrompts(&prompts);
-        dialog = blockeditor::library::CreateBlockLibrarySaveDlg(nullptr, &library, { 0, 0, 1280, 932 });
+        dialog = blockeditor::library::CreateBlockLibrarySaveDlg(&skinManager, &library, { 0, 0, 1280, 932 });
         PerformPanelLinks links;
         links.engine = engine.get();
         links.prompts = &prompts;
@@ -81,6 +84,7 @@ protected:
     int FileCount() const { return folder.get().findChildFiles(juce::File::findFiles, true, "*.blk").size(); }
 
     app::ScriptedUiPrompts prompts;
+    skin::KvSkinManager skinManager;
     testsupport::TempFolder folder;
     effects::KvBlockLibraryManager library;
     std::unique_ptr<BlockLibrarySaveDlg> dialog;
