@@ -1,3 +1,4 @@
+#include "../panels/QuietXErrors.h"
 #include "app/Clock.h"
 #include "app/UiPrompts.h"
 #include "device/KvDeviceManager.h"
@@ -58,6 +59,7 @@ struct ShownSceneManager
         panel = std::make_unique<setlists::SceneManagerPanel>(links);
         if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
             return;
+        panelsbench::InstallQuietXErrorHandler();
         panel->addToDesktop(juce::ComponentPeer::windowIsTemporary);
         panel->setVisible(true);
         panel->RefreshFromDevice(kNowMs, kIntervalMs, true);
