@@ -33,14 +33,23 @@ struct PresetModel
         model = std::make_unique<device::KvDeviceManager>(links);
     }
 
-    // Every one of the 84 cells holds a block: the catalogue's blocks from firstId on, shunts never.
+    // Every one of the 84 cells holds a block: the catalogue's blocks from firstId on, shunts never; each block
+    // has its four-channel state record, as the device model keeps them once read.
     void TakeFullGrid(juce::uint16 firstId)
     {
         device::PresetStateBlock block;
+        juce::Array<device::BlockStateRecord> states;
         for (size_t i = 0; i < block.cells.size(); ++i)
-            block.cells[i] = { static_cast<juce::uint16>(firstId + i % 96),
-                               static_cast<juce::uint16>(i >= 6 ? 0x3F : 0) };
+        {
+            const auto effectId = static_cast<juce::uint16>(firstId + i % 96);
+            block.cells[i] = { effectId, static_cast<juce::uint16>(i >= 6 ? 0x3F : 0) };
+            device::BlockStateRecord state;
+            state.SetWord(0, effectId);
+            state.SetWord(24, 4);
+            states.add(state);
+        }
         model->TakePresetState(block);
+        model->TakeBlockStates(states);
     }
 
     app::ScriptedUiPrompts prompts;
