@@ -15,7 +15,7 @@ EditorDeviceFollower::EditorDeviceFollower(EffectEditorContent& editor, device::
 {
 }
 
-void EditorDeviceFollower::Tick()
+void EditorDeviceFollower::Tick(bool covered)
 {
     const bool online = m_device.IsDeviceOnline() && m_device.IsPresetValid()
                         && !m_device.IsOperationRunning(device::OP_INITIALIZATION);
@@ -32,7 +32,7 @@ void EditorDeviceFollower::Tick()
     // block until the grid is known.
     if (!m_device.GetGridCells(cells))
     {
-        m_editor.RefreshFromDevice();
+        m_editor.RefreshFromDevice(covered);
         return;
     }
     const auto edited = m_editor.GetEffectId();
@@ -43,6 +43,6 @@ void EditorDeviceFollower::Tick()
     // A preset without the edited block leaves the editor without a block: it shows the preset's header.
     if (edited != 0 && !inGrid && !fixedBlock)
         m_editor.SelectBlock(0, false);
-    m_editor.RefreshFromDevice();
+    m_editor.RefreshFromDevice(covered);
 }
 }

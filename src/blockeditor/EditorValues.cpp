@@ -72,12 +72,9 @@ void EffectEditorContent::UpdateControlsFromValue(LUMEffectParam* control, const
                 { entry.parameterId, entry.value, entry.integerValue, entry.text, UnitFromValueText(entry.text) });
             SetNamTarget(element, entry.integerValue, m_services.device);
         }
-        if (m_valueBubble != nullptr && m_valueBubble->paramId == entry.parameterId
-            && m_valueBubble->valueText != entry.text)
-        {
-            m_valueBubble->valueText = entry.text;
-            m_valueBubble->repaint();
-        }
+        if (m_valueBubble != nullptr)
+            m_valueBubble->TakeValueText(static_cast<juce::uint16>(entry.effectId),
+                                         static_cast<juce::uint16>(entry.parameterId), entry.text);
         UpdateCabSlots(element, entry);
         UpdateControlVisibility(element);
     }
@@ -170,7 +167,7 @@ void EffectEditorContent::RequestPageValues()
     m_valuesRequested = true;
 }
 
-void EffectEditorContent::RefreshFromDevice()
+void EffectEditorContent::RefreshFromDevice(bool covered)
 {
     JUCE_ASSERT_MESSAGE_THREAD
     PollTransactions();
@@ -188,6 +185,8 @@ void EffectEditorContent::RefreshFromDevice()
         return;
 
     UpdateChannelButtons();
+    if (covered)
+        return;
     if (m_effectId != m_refreshedEffectId || m_channel != m_refreshedChannel)
     {
         // Another block or channel: what the page shows is stale until the device answers.

@@ -404,17 +404,12 @@ void EffectEditorContent::paint(juce::Graphics& g)
 void EffectEditorContent::mouseEnter(const juce::MouseEvent& e)
 {
     auto* knob = dynamic_cast<LUMRotaryKnob*>(e.eventComponent);
-    if (knob == nullptr || m_valueBubble == nullptr || ClockMs() - m_lastKnobMouseUpMs < 11)
+    if (knob == nullptr || m_valueBubble == nullptr
+        || ClockMs() - m_lastKnobMouseUpMs < paramctrl::ParamValueBubble::kQuietAfterMouseUpMs)
         return;
-    const auto knobBounds = getLocalArea(knob->getParentComponent(), knob->getBounds());
-    m_valueBubble->setTopLeftPosition(knobBounds.getCentreX() - m_valueBubble->getWidth() / 2,
-                                      knobBounds.getY() - m_valueBubble->getHeight());
     m_valueBubble->setAlwaysOnTop(true);
-    m_valueBubble->toFront(false);
-    m_valueBubble->paramText.clear();
-    m_valueBubble->valueText = knob->valueText;
-    m_valueBubble->paramId = knob->paramId;
-    m_valueBubble->RequestVisibility(knob->valueText.isNotEmpty());
+    m_valueBubble->ShowForKnob(*knob, knob->effectId != 0 ? knob->effectId : m_effectId,
+                               getLocalArea(knob->getParentComponent(), knob->getBounds()));
 }
 
 void EffectEditorContent::mouseExit(const juce::MouseEvent& e)

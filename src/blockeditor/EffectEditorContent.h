@@ -68,7 +68,8 @@ public:
 
     // The periodic refresh (the main window's request handling calls it with the heartbeat): takes the panel's
     // replies, re-reads the block's state from the device model and asks for the page's values when due.
-    void RefreshFromDevice();
+    // covered: a dialog or panel hides the editor, which then follows the preset but polls no values.
+    void RefreshFromDevice(bool covered = false);
 
     // Header.
     void UpdateTypeDropdowns(juce::uint16 effectId);

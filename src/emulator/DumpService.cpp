@@ -4,6 +4,7 @@
 #include "emulator/BlockTypes.h"
 #include "emulator/NamStore.h"
 #include "emulator/ParamValues.h"
+#include "emulator/PerformRecords.h"
 #include "emulator/PresetImage.h"
 #include <cmath>
 
@@ -67,6 +68,21 @@ Bytes WithPresetLocation(Bytes header, int location1, int location2)
 }
 
 // Checks that the data messages hold the header's count of values and that they XOR to the footer's value.
+// The values a block dump carries per channel: every catalogue parameter, and the whole performance-record
+// range of the performance block, whose records are kept as sent.
+int DumpedParameterCount(int effectId, const CatalogueBlock& definition)
+{
+    constexpr int kPerformBlock = 201;
+    constexpr int kRecordParameters = 350;
+    return effectId == kPerformBlock ? std::max(definition.ParameterCount(), kRecordParameters)
+                                     : definition.ParameterCount();
+}
+
+uint16_t RawRecordWord(float stored)
+{
+    return static_cast<uint16_t>(juce::jlimit(0L, 65535L, std::lround(stored)));
+}
+
 bool ValuesConsistent(const Frames& frames, size_t countOffset, int countGroups, int groupsPerValue, int footerGroups,
                       uint32_t maxCount, std::vector<uint32_t>* valuesOut = nullptr)
 {
@@ -195,11 +211,16 @@ Frames DumpService::BlockDump(const Bytes& request)
     const int channels = ChannelCountOfType(definition->blockType);
     // Every id below the parameter count has its place in each channel; ids without a parameter read 0.
     for (int channel = 0; channel < channels; ++channel)
-        for (int id = 0; id < definition->ParameterCount(); ++id)
+        for (int id = 0; id < DumpedParameterCount(effectId, *definition); ++id)
         {
             const auto* param = definition->Find(id);
             const auto& stored = block->values[static_cast<size_t>(channel)];
             const auto found = stored.find(id);
+            if (IsPerformRecordParameter(effectId, id))
+            {
+                values.push_back(found == stored.end() ? uint16_t { 0 } : RawRecordWord(found->second));
+                continue;
+            }
             const float value = param == nullptr        ? 0.0f
                                 : found == stored.end() ? param->DefaultNormalized()
                                                         : found->second;
@@ -328,13 +349,20 @@ bool DumpService::StoreBlock(const Frames& frames)
         return false;
     const auto params = OrderedParams(*definition);
     const size_t channels = static_cast<size_t>(ChannelCountOfType(definition->blockType));
-    const auto count = static_cast<size_t>(definition->ParameterCount());
+    const auto count = static_cast<size_t>(DumpedParameterCount(effectId, *definition));
     if (values.size() != count * channels)
         return false;
     for (size_t channel = 0; channel < channels; ++channel)
+    {
         for (const auto* param : params)
-            block->values[channel][param->id] =
-                NormalizedFromDumpWord(*param, values[channel * count + static_cast<size_t>(param->id)]);
+            if (!IsPerformRecordParameter(effectId, param->id))
+                block->values[channel][param->id] =
+                    NormalizedFromDumpWord(*param, values[channel * count + static_cast<size_t>(param->id)]);
+        for (size_t id = 0; id < count; ++id)
+            if (IsPerformRecordParameter(effectId, static_cast<int>(id)))
+                block->values[channel][static_cast<int>(id)] =
+                    static_cast<float>(values[channel * count + id] & 0xFFFF);
+    }
     NoteBlockChanged(m_state, *block);
     m_state.MarkEdited();
     return true;

@@ -7,6 +7,7 @@
 #include "blockeditor/EditorDeviceFollower.h"
 #include "blockeditor/ampinfo/AmpInfoPopup.h"
 #include "blockeditor/KvEffectEditorContent.h"
+#include "blockeditor/cabs/CabSlots.h"
 #include "blockeditor/library/BlockLibrarySaveDlg.h"
 #include "blockeditor/library/EditorLibrary.h"
 #include "blockeditor/library/HeaderWidgets.h"
@@ -207,10 +208,66 @@ void MainContentComponent::BuildControlBar()
             m_blockEditor->SetNameMask(mask);
     };
     m_controlBar->blockInformationShown = [this] { return m_grid != nullptr && m_grid->IsBlockInformationShown(); };
+    m_controlBar->toolPanels = [this] {
+        const auto shows = [](const juce::Component* panel) { return panel != nullptr && panel->isVisible(); };
+        ToolPanelState panels;
+        panels.quickBuild = shows(m_quickBuild.get());
+        panels.perform = shows(m_performPanel.get());
+        panels.footControl = shows(m_fcSwitchEditor.get());
+        panels.perPresetFc = shows(m_ppSwitchEditor.get());
+        panels.sceneManager = shows(m_sceneManager.get());
+        panels.setlists = shows(m_songSetListDlg.get());
+        panels.editorEffectId = m_blockEditor != nullptr ? static_cast<int>(m_blockEditor->GetEffectId()) : 0;
+        return panels;
+    };
     m_controlBar->InitializeSkinComponents();
     addAndMakeVisible(*m_controlBar);
     if (m_links.device != nullptr)
         m_links.device->addChangeListener(m_controlBar.get());
+}
+
+// A command id with its argument in the upper 16 bits, run as a menu choice.
+void MainContentComponent::PerformMenuCommand(juce::uint32 id) const
+{
+    juce::ApplicationCommandTarget::InvocationInfo info(static_cast<juce::CommandID>(id));
+    info.invocationMethod = juce::ApplicationCommandTarget::InvocationInfo::fromMenu;
+    if (m_links.commandTarget != nullptr)
+        m_links.commandTarget->perform(info);
+}
+
+// What hides the block editor: the content's dialogs (the shared picker only when it serves another than the
+// editor's own cab slot) and the panels drawn over it.
+requests::EditorCoverState MainContentComponent::EditorCover() const
+{
+    using requests::CoverDialog;
+    const auto shows = [](const juce::Component* component) { return component != nullptr && component->isVisible(); };
+    requests::EditorCoverState cover;
+    const std::pair<CoverDialog, const juce::Component*> dialogs[] = {
+        { CoverDialog::Picker, m_sharedPicker },
+        { CoverDialog::Preferences, m_preferences.get() },
+        { CoverDialog::Tuner, m_tuner.get() },
+        { CoverDialog::ModifierDialog, m_modifierDialog.get() },
+        { CoverDialog::Manager, m_manager.get() },
+        { CoverDialog::BrowserChooser, m_browserScan.get() },
+        { CoverDialog::BlockLibrarySaveDlg, m_libraryDialog.get() },
+        { CoverDialog::FcDevicesDlg, m_fcDevicesDlg.get() },
+        { CoverDialog::FcConfigDlg, m_fcConfigDlg.get() },
+        { CoverDialog::FcCsMidiDlg, m_fcCsMidiDlg.get() },
+        { CoverDialog::FcLayoutLinksDlg, m_fcLayoutLinksDlg.get() },
+        { CoverDialog::IrCaptureDlg, m_irCaptureDialog.get() },
+        { CoverDialog::BundleExportDlg, m_bundleExport.get() },
+        { CoverDialog::BundleImportDlg, m_bundleImport.get() },
+        { CoverDialog::DevicePicker, m_devicePicker.get() },
+        { CoverDialog::SongSetListDlg, m_songSetListDlg.get() },
+    };
+    for (const auto& [which, dialog] : dialogs)
+        cover.dialogVisible[static_cast<size_t>(which)] = shows(dialog);
+    if (auto* kestrel = dynamic_cast<blockeditor::KvEffectEditorContent*>(m_blockEditor.get()))
+        cover.pickerParamId = kestrel->GetCabSlots().PickerParam();
+    cover.quickBuildVisible = shows(m_quickBuild.get());
+    cover.fcSwitchEditorVisible = shows(m_fcSwitchEditor.get());
+    cover.sceneManagerVisible = shows(m_sceneManager.get());
+    return cover;
 }
 
 // What the block editor and the modifier dialog work with.
@@ -240,12 +297,7 @@ void MainContentComponent::BuildBlockEditor()
     library.commandManager = m_links.commandManager;
     library.libraryMenu = commands::BlocksLibraryMenuTable;
     library.showBubble = [this](const juce::String& text, int timeMs) { ShowBubbleMessage(text, timeMs); };
-    library.performCommand = [this](juce::uint32 id) {
-        juce::ApplicationCommandTarget::InvocationInfo info(static_cast<juce::CommandID>(id));
-        info.invocationMethod = juce::ApplicationCommandTarget::InvocationInfo::fromMenu;
-        if (m_links.commandTarget != nullptr)
-            m_links.commandTarget->perform(info);
-    };
+    library.performCommand = [this](juce::uint32 id) { PerformMenuCommand(id); };
     m_blockEditor->GetLibrary()->SetLinks(library);
     blockeditor::library::HeaderLinks header;
     header.commandManager = m_links.commandManager;
@@ -260,8 +312,9 @@ void MainContentComponent::BuildBlockEditor()
     if (auto* kestrel = dynamic_cast<blockeditor::KvEffectEditorContent*>(m_blockEditor.get()))
         kestrel->isAnyDialogVisible = [this] { return IsAnyDialogVisible(this); };
     // The follower also sees the device go, so it runs offline too; the global-block control shows the link.
-    auto follow = [follower = m_blockEditorFollower.get(), editor = m_blockEditor.get(), device = m_links.device] {
-        follower->Tick();
+    auto follow = [this, follower = m_blockEditorFollower.get(), editor = m_blockEditor.get(),
+                   device = m_links.device] {
+        follower->Tick(requests::IsEditorCovered(EditorCover()));
         device::BlockStateRecord state;
         const auto id = editor->GetEffectId();
         const int number = device->GetBlockState(id, state) && state.EffectId() == id ? state.GlobalLink() : -1;
@@ -352,6 +405,9 @@ void MainContentComponent::BuildPerformPanel()
         if (m_blockEditor != nullptr)
             m_blockEditor->AssignToPerformSlot(slot, global, widget.effectId, widget.paramId);
     };
+    links.library = m_links.library;
+    links.libraryDialog = m_libraryDialog.get();
+    links.performCommand = [this](juce::uint32 id) { PerformMenuCommand(id); };
     m_performPanel = std::make_unique<setlists::PerformCtrlsPanel>(links);
     addChildComponent(*m_performPanel);
     if (m_blockEditor != nullptr)

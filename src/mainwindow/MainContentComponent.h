@@ -7,6 +7,7 @@
 #include "mainwindow/ContentDialogList.h"
 #include "mainwindow/ContentSkinSettings.h"
 #include "mainwindow/KvBubbleMessage.h"
+#include "mainwindow/requests/EditorCover.h"
 #include <memory>
 
 class LUMProgressBar;
@@ -334,6 +335,8 @@ private:
     void BuildSceneManager();
     void BuildPerformPanel();
     void BuildQuickBuild();
+    void PerformMenuCommand(juce::uint32 id) const;
+    requests::EditorCoverState EditorCover() const;
     void BuildFcSwitchEditor();
     void BuildPPSwitchEditor();
     void BuildFcDialogs();

@@ -2,6 +2,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
+#include <set>
 
 using editortest::EditorRun;
 
@@ -50,6 +51,19 @@ bool FindFirstKnob(Display* display, Window main, juce::Point<int>& knob, int li
         limitMs);
 }
 
+// The block library's name dialog over the content: its grey title strip left of the title.
+bool LibraryDialogShown(Display* display, const Area& area)
+{
+    const auto pixel = editortest::ScreenPixel(display, area.ToScreen(420, 345));
+    return std::abs(pixel.getRed() - 0x44) <= 3 && std::abs(pixel.getGreen() - 0x44) <= 3
+           && std::abs(pixel.getBlue() - 0x44) <= 3;
+}
+
+int CountBlockFiles(const juce::File& folder)
+{
+    return folder.findChildFiles(juce::File::findFiles, true, "*.blk").size();
+}
+
 // Drags with the first button from one screen point to another in small steps.
 void DragOnScreen(Display* display, juce::Point<int> from, juce::Point<int> to)
 {
@@ -68,12 +82,17 @@ void DragOnScreen(Display* display, juce::Point<int> from, juce::Point<int> to)
 }
 }
 
-// The running editor over the emulated Kestrel: the control bar's Perform button shows the performance panel;
-// the block editor's first knob dragged onto Top A is stored on the device and read back with its captions;
+// The running editor over the emulated Kestrel: the control bar's Perform button shows the performance panel
+// and is lit while it shows; the block editor's first knob dragged onto Top A is stored on the device and read
+// back with its captions; the library menu by the per-preset caption saves the set to the block library;
 // Backspace on the selected slot empties it again.
 TEST_F(EditorRun, PerformButtonShowsThePanelAndAKnobDraggedOntoTopAIsKept)
 {
-    if (!StartForInput())
+    const auto library = m_home.child("Library");
+    ASSERT_TRUE(library.createDirectory().wasOk());
+    juce::StringPairArray seed;
+    seed.set("BLOCKS_DEFS_DIR", library.getFullPathName());
+    if (!StartForInput(seed))
         return;
     ASSERT_TRUE(WaitForConnected()) << EditorLog();
     performe2e::Area area;
@@ -94,6 +113,7 @@ TEST_F(EditorRun, PerformButtonShowsThePanelAndAKnobDraggedOntoTopAIsKept)
 
     // A click the busy editor ignored is repeated once the panel still does not show.
     ASSERT_FALSE(performe2e::PanelShown(display, area));
+    EXPECT_FALSE(editortest::BarButtonLooksOn(display, area, editortest::kPerformButton));
     const bool opened = editortest::PollFor(
         [&] {
             editortest::ClickAt(display, area.ToScreen(542 + 50, 121 + 11));
@@ -102,6 +122,13 @@ TEST_F(EditorRun, PerformButtonShowsThePanelAndAKnobDraggedOntoTopAIsKept)
         kStartLimitMs);
     ASSERT_TRUE(opened) << EditorLog();
     EXPECT_FALSE(performe2e::TopAHasCaptions(display, area)) << "the emulated Kestrel starts with empty slots";
+    // Off the button, whose look under the mouse is grey whatever its state.
+    const auto aside = area.ToScreen(640, 147 + 300);
+    XTestFakeMotionEvent(display, -1, aside.x, aside.y, CurrentTime);
+    XFlush(display);
+    EXPECT_TRUE(editortest::PollFor(
+        [&] { return editortest::BarButtonLooksOn(display, area, editortest::kPerformButton); }, 60000))
+        << "the Perform button is lit while the panel shows";
 
     // The slot shows the control only once the device has kept it and answered the slot's re-read. A drag the
     // busy editor lost, or took before the page stopped taking the mouse, is repeated.
@@ -113,6 +140,30 @@ TEST_F(EditorRun, PerformButtonShowsThePanelAndAKnobDraggedOntoTopAIsKept)
         },
         kStartLimitMs);
     ASSERT_TRUE(assigned) << EditorLog();
+
+    // "Save to library...", the first item of the menu by the per-preset caption, reads the performance block
+    // and asks for its name; the named set is filed in the library folder. A menu opened by a click takes keys
+    // once its window shows.
+    bool asked = false;
+    for (int attempt = 0; attempt < 3 && !asked; ++attempt)
+    {
+        std::set<Window> known;
+        for (const auto& window : finder.WindowsOf(m_pid))
+            known.insert(window.first);
+        editortest::ClickAt(display, area.ToScreen(420 + 6, 147 + 79 + 6));
+        if (editortest::WaitForNewWindow(finder, m_pid, main, known) == 0)
+            continue;
+        editortest::PressKey(display, XK_Down);
+        editortest::PressKey(display, XK_Return);
+        asked = editortest::PollFor([&] { return performe2e::LibraryDialogShown(display, area); }, 20000);
+        if (!asked)
+            editortest::PressKey(display, XK_Escape);
+    }
+    ASSERT_TRUE(asked) << "the library's name dialog never opened\n" << EditorLog();
+    for (const int key : { XK_s, XK_t, XK_a, XK_g, XK_e, XK_Return })
+        editortest::PressKey(display, static_cast<KeySym>(key));
+    EXPECT_TRUE(editortest::PollFor([&] { return performe2e::CountBlockFiles(library) == 1; }, 60000)) << EditorLog();
+    EXPECT_TRUE(editortest::PollFor([&] { return !performe2e::LibraryDialogShown(display, area); }, 60000));
 
     // A click on the slot's corner selects it and gives it the keyboard; Backspace empties it on the device.
     const bool emptied = editortest::PollFor(

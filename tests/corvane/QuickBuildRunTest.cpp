@@ -77,7 +77,11 @@ TEST_F(EditorRun, QuickBuildKeyShowsThePaletteAndADraggedBlockEntersTheGrid)
     ASSERT_TRUE(shown.found) << "the grid never showed the preset\n" << EditorLog();
 
     ASSERT_FALSE(quickbuilde2e::PaletteShown(display, area)) << "the block editor shows before the key";
+    EXPECT_FALSE(editortest::BarButtonLooksOn(display, area, editortest::kQuickBuildButton));
     ASSERT_TRUE(quickbuilde2e::PressQUntil(display, area, true, kStartLimitMs)) << EditorLog();
+    EXPECT_TRUE(editortest::PollFor(
+        [&] { return editortest::BarButtonLooksOn(display, area, editortest::kQuickBuildButton); }, 60000))
+        << "the Quick Build button is lit while the palette shows";
 
     // The Kestrel's palette: nine inputs and outputs, then by name "Amp 1" ... "Delay 1", "Delay 2" at index 22,
     // the fifth cell of the second row. The grid may still be busy: drag again until the block has come back.
@@ -93,5 +97,7 @@ TEST_F(EditorRun, QuickBuildKeyShowsThePaletteAndADraggedBlockEntersTheGrid)
     ASSERT_TRUE(inserted.found) << "the dragged block did not enter the grid\n" << EditorLog();
 
     EXPECT_TRUE(quickbuilde2e::PressQUntil(display, area, false, kStartLimitMs)) << EditorLog();
+    EXPECT_TRUE(editortest::PollFor(
+        [&] { return !editortest::BarButtonLooksOn(display, area, editortest::kQuickBuildButton); }, 60000));
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

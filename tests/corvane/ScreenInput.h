@@ -245,12 +245,22 @@ inline juce::Colour ScreenPixel(Display* display, juce::Point<int> at)
                         static_cast<juce::uint8>(pixel & 0xFF));
 }
 
-// A scene button toggled on takes the skin's teal "down" fill; off it is grey.
-inline bool SceneButtonLooksOn(Display* display, const ContentArea& area, int scene)
+// A control-bar button toggled on takes the skin's teal "down" fill; off, or under the mouse, it is grey.
+// topLeft is the button's corner in content pixels.
+inline bool BarButtonLooksOn(Display* display, const ContentArea& area, juce::Point<int> topLeft)
 {
-    const auto pixel = ScreenPixel(display, area.ToScreen(742 + (scene % 4) * 48 + 6, 26 + (scene / 4) * 40 + 6));
+    const auto pixel = ScreenPixel(display, area.ToScreen(topLeft.x + 6, topLeft.y + 6));
     return pixel.getBlue() > pixel.getRed() + 20;
 }
+
+inline bool SceneButtonLooksOn(Display* display, const ContentArea& area, int scene)
+{
+    return BarButtonLooksOn(display, area, { 742 + (scene % 4) * 48, 26 + (scene / 4) * 40 });
+}
+
+// The tool buttons of the control bar: lit while their panel shows.
+constexpr juce::Point<int> kQuickBuildButton { 224, 121 };
+constexpr juce::Point<int> kPerformButton { 542, 121 };
 
 // The content's top, below the title and menu bars of a window whose top is at windowTop: the first scene is lit
 // once the bar follows the device's current state, and the first row down the window that shows it lit is the

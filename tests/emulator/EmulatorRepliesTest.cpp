@@ -611,6 +611,41 @@ TEST_F(EmulatorReplies, BlockDumpsCarryWholeNumbersAsNumbers)
     EXPECT_EQ(JoinFrames(device.Respond(request)), JoinFrames(BuildBlockDump(16, 62, changed)));
 }
 
+// The performance block's dump carries its slot records as they were sent (an effect id, a parameter id, caption
+// characters), and uploading it puts them back: the library keeps a preset's performance controls this way.
+TEST_F(EmulatorReplies, PerformanceBlockDumpCarriesTheSlotRecords)
+{
+    struct Field
+    {
+        uint32_t param;
+        float value;
+    };
+    const Field fields[] = { { 0, 1.0f }, { 10, 58.0f }, { 20, 1234.0f }, { 30, 'G' }, { 31, 'a' }, { 349, 'z' } };
+    for (const auto& field : fields)
+        ASSERT_EQ(Ask(device, 9, 201, field.param, Bits(field.value)).status, 0u);
+
+    const auto request = Frame(0x1F, { 201 & 0x7F, 201 >> 7 });
+    const auto dump = device.Respond(request);
+    std::vector<uint32_t> values;
+    for (size_t i = 1; i + 1 < dump.size(); ++i)
+    {
+        std::vector<uint32_t> part;
+        ASSERT_TRUE(ReadDataValues(dump[i], 3, part));
+        values.insert(values.end(), part.begin(), part.end());
+    }
+    ASSERT_GE(values.size(), 350u);
+    for (const auto& field : fields)
+        EXPECT_EQ(values[field.param], static_cast<uint32_t>(field.value)) << "parameter " << field.param;
+
+    for (const auto& field : fields)
+        ASSERT_EQ(Ask(device, 9, 201, field.param, Bits(0.0f)).status, 0u);
+    std::vector<uint16_t> saved(values.begin(), values.end());
+    for (const auto& message : BuildBlockDump(16, 201, saved))
+        EXPECT_EQ(device.Respond(message)[0], Frame(0x64, { message[5], 0 }));
+    EXPECT_FLOAT_EQ(AsFloat(Ask(device, 26, 201, 20).arg3), 1234.0f);
+    EXPECT_EQ(PayloadText(Ask(device, 26, 201, 30)), juce::String("Ga"));
+}
+
 // The block values request (86) is acknowledged for a catalogued block, the performance block 201 included,
 // with either code the editor sends, and refused otherwise.
 TEST_F(EmulatorReplies, BlockValuesRequestTakesTheEditorsCodes)

@@ -45,6 +45,8 @@ public:
     // Closes an open cab picker and opens it again for the same parameter, with the device's current names.
     void ReopenPicker(bool keepState);
     bool IsPickerOpen() const { return m_pickerParam != kNoPickerParam; }
+    // The parameter the open cab picker serves; kNoPickerParam when none.
+    juce::uint16 PickerParam() const { return m_pickerParam; }
     // The location number of the edited block's cab in the picker's slot: bank x 1024 + number.
     juce::uint32 CurrentPickerNumber() const;
 

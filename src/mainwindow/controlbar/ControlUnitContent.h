@@ -138,6 +138,8 @@ public:
     std::function<void(bool)> maskOtherNames;
     // Set by the content: the grid shows block information, which lights "btnBlockInfo".
     std::function<bool()> blockInformationShown;
+    // Set by the content: which tool panel shows and which block the editor shows, for the lit tool button.
+    std::function<ToolPanelState()> toolPanels;
     // Set by the content: opens the bundle export dialog once an export has read the preset.
     std::function<void()> showBundleExport;
 

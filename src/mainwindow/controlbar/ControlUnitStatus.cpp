@@ -141,8 +141,7 @@ void ControlUnitContent::ResetAmpTexts()
 
 void ControlUnitContent::UpdateToolButtons()
 {
-    // No tool panel of the main window is open yet: the rule leaves every tool button off.
-    const auto active = ActiveToolButton({});
+    const auto active = ActiveToolButton(toolPanels ? toolPanels() : ToolPanelState {});
     for (const char* name : { "btnQuickBuild", "btnPerform", "btnFootControl", "btnPerPresetFc", "btnSceneManager",
                               "btnSetlists", "btnControllers", "btnSetup" })
         if (auto* button = Find<juce::Button>(name))

@@ -1,5 +1,5 @@
 #include "paramctrl/widgets/ParamValueBubble.h"
-
+#include "controls/knobs/LUMRotaryKnob.h"
 #include "skin/SkinValues.h"
 
 namespace paramctrl
@@ -85,6 +85,30 @@ void ParamValueBubble::ApplyPendingVisibility()
         juce::Desktop::getInstance().getAnimator().fadeIn(this, fadeInTime);
     else
         setVisible(true);
+}
+
+void ParamValueBubble::ShowForKnob(LUMRotaryKnob& knob, juce::uint16 knobEffectId, juce::Rectangle<int> anchor)
+{
+    const bool show = knob.valueText.isNotEmpty() && !knob.IsValueEditorOpen();
+    if (show)
+    {
+        setTopLeftPosition(anchor.getCentreX() - getWidth() / 2, anchor.getY() - getHeight());
+        toFront(false);
+        paramText.clear();
+        valueText = knob.valueText;
+        effectId = knobEffectId;
+        paramId = knob.paramId;
+        repaint();
+    }
+    RequestVisibility(show);
+}
+
+void ParamValueBubble::TakeValueText(juce::uint16 replyEffectId, juce::uint16 replyParamId, const juce::String& text)
+{
+    if (effectId != replyEffectId || paramId != replyParamId || valueText == text)
+        return;
+    valueText = text;
+    repaint();
 }
 
 void ParamValueBubble::mouseDown(const juce::MouseEvent&)

@@ -2,6 +2,8 @@
 #include "skin/SkinManager.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 
+class LUMRotaryKnob;
+
 namespace paramctrl
 {
 // The value bubble's skin record.
@@ -42,8 +44,18 @@ public:
     void mouseDown(const juce::MouseEvent& e) override;
     void paint(juce::Graphics& g) override;
 
-    static constexpr int kRequestDelayMs = 250;
+    // Shows the knob's value centred above anchor (in the bubble's parent), or asks it hidden when the knob
+    // has no value to show or its value is being typed; the bubble then follows the knob's parameter of
+    // knobEffectId (the block a knob without its own effect id belongs to).
+    void ShowForKnob(LUMRotaryKnob& knob, juce::uint16 knobEffectId, juce::Rectangle<int> anchor);
+    // A value reply: the bubble showing that parameter takes its text.
+    void TakeValueText(juce::uint16 replyEffectId, juce::uint16 replyParamId, const juce::String& text);
 
+    static constexpr int kRequestDelayMs = 250;
+    // A knob entered this soon after a mouse-up on a knob shows no bubble.
+    static constexpr juce::uint32 kQuietAfterMouseUpMs = 11;
+
+    juce::uint16 effectId = 0;
     juce::uint16 paramId = 0xFFFF;
     juce::String paramText, valueText;
 

@@ -52,6 +52,12 @@ PerformCtrlsPanel::PerformCtrlsPanel(const PerformPanelLinks& links)
     setBounds(UnscaledBounds());
     setWantsKeyboardFocus(false);
     BuildWidgets();
+    BuildLibraryArrow();
+    paramctrl::SkinFontSet bubble;
+    paramctrl::ReadParamValueBubbleProps(
+        links.skin, links.skin != nullptr ? links.skin->FindSection("ParamValueBubble") : nullptr, bubble);
+    m_bubble = paramctrl::CreateParamValueBubble(bubble);
+    addChildComponent(*m_bubble);
     m_watched.Add(kPerformPresetEffect);
     m_watched.Add(kPerformGlobalEffect);
     SetBlockValueQueries(&m_watchedQueries);
@@ -64,6 +70,8 @@ PerformCtrlsPanel::~PerformCtrlsPanel()
     if (m_links.device != nullptr)
         m_links.device->removeChangeListener(this);
     ForEachCtrl([](PerformCtrl& ctrl) { ctrl.SetListener(nullptr); });
+    if (m_pendingLibraryBlock != nullptr)
+        HideLibraryDialog();
     CancelPending();
 }
 
@@ -125,6 +133,9 @@ void PerformCtrlsPanel::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
     if (m_links.device != nullptr && source == m_links.device)
         OnDeviceStatus(m_links.device->GetOperationStatus(nullptr, nullptr));
+    else if (m_libraryArrow != nullptr && source == m_libraryArrow.get()
+             && m_libraryArrow->GetChangeCode() == Activated)
+        ShowLibraryMenu();
 }
 
 void PerformCtrlsPanel::OnDeviceStatus(juce::uint32 status)
@@ -145,6 +156,7 @@ void PerformCtrlsPanel::Open()
 
 void PerformCtrlsPanel::Close()
 {
+    m_bubble->setVisible(false);
     setVisible(false);
 }
 
@@ -254,8 +266,7 @@ void PerformCtrlsPanel::CopySet(bool toGlobal)
             GetCtrl(toGlobal, slot).AssignRecord(source.CurrentRecord());
     }
     ResetAllWatches();
-    m_gate.StartHoldOff(
-        static_cast<std::uint32_t>((m_links.clock != nullptr ? *m_links.clock : app::Clock::System()).NowMs()));
+    m_gate.StartHoldOff(NowMs());
 }
 
 void PerformCtrlsPanel::ClearSet(bool global)
@@ -267,8 +278,7 @@ void PerformCtrlsPanel::ClearSet(bool global)
     for (auto& ctrl : m_ctrls[global ? 1 : 0])
         ctrl->Clear(true);
     ResetAllWatches();
-    m_gate.StartHoldOff(
-        static_cast<std::uint32_t>((m_links.clock != nullptr ? *m_links.clock : app::Clock::System()).NowMs()));
+    m_gate.StartHoldOff(NowMs());
 }
 
 void PerformCtrlsPanel::ResetLabel(PerformCtrl& ctrl)

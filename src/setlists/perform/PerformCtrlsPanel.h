@@ -1,6 +1,8 @@
 #pragma once
+#include "blockeditor/library/BlockLibrarySaveDlg.h"
 #include "effects/BlockSetCnt.h"
 #include "device/undo/BlockValueQueryLink.h"
+#include "paramctrl/widgets/ParamValueBubble.h"
 #include "setlists/perform/PerformCtrl.h"
 #include "skin/LUMResizableComponent.h"
 #include <functional>
@@ -12,6 +14,11 @@ struct PerformPanelLinks : PerformLinks
 {
     // Writes the record of a block-editor widget into a slot; none when null.
     std::function<void(std::uint32_t slot, bool global, LUMEffectParam& widget)> assignFromEditor;
+    // The block library with its name dialog, and the menu commands of the command target (the id with its
+    // argument in the upper 16 bits); without the library and the dialog the library menu stays disabled.
+    effects::BlockLibraryManager* library = nullptr;
+    BlockLibrarySaveDlg* libraryDialog = nullptr;
+    std::function<void(juce::uint32)> performCommand;
 };
 
 // The "Perform View": the ten per-preset and ten global performance-control slots as tiles, filled by
@@ -22,7 +29,8 @@ class PerformCtrlsPanel : public juce::Component,
                           public juce::DragAndDropContainer,
                           public skin::LUMResizableComponent,
                           public comm::KvComponentComm,
-                          public PerformCtrl::PerformListener
+                          public PerformCtrl::PerformListener,
+                          public BlockLibrarySaveDlg::Listener
 {
 public:
     // Over the signal-chain grid, in unscaled content pixels.
@@ -71,6 +79,26 @@ public:
         ButtonCount
     };
 
+    // The per-preset set in the block library, from the arrow by the set's caption: "Save to library..." (1700)
+    // reads the performance block and asks for a name; "Load from library" lists the saved performance blocks
+    // (the entry's index in the upper 16 bits of 2002); "Refresh library" (1705) and "Show Folder" (1704).
+    static constexpr int kSaveToLibraryItem = 1700;
+    juce::PopupMenu BuildLibraryMenu() const;
+    void ShowLibraryMenu();
+    void RunLibraryMenuItem(int itemId);
+    void OnBlockData(juce::uint16 effectId, const comm::BlockDumpImage& image, const juce::MemoryBlock& data) override;
+    void LibraryNameAccepted() override;
+    void LibraryNameCancelled() override;
+    LUMLabelComponent* GetLibraryArrow() const { return m_libraryArrow.get(); }
+    const effects::BlockRecord* GetPendingLibraryBlock() const { return m_pendingLibraryBlock.get(); }
+
+    // The value bubble over a hosted knob: shown when the mouse enters the knob (not within 11 ms of a mouse-up
+    // on a knob), hidden when it leaves; it follows the knob's value replies.
+    void mouseEnter(const juce::MouseEvent& e) override;
+    void mouseExit(const juce::MouseEvent& e) override;
+    void mouseUp(const juce::MouseEvent& e) override;
+    paramctrl::ParamValueBubble* GetValueBubble() const { return m_bubble.get(); }
+
     // The end of a block paste (status 80) may have replaced the preset's performance block: the device is
     // asked for its values again and every record is read anew.
     void OnDeviceStatus(juce::uint32 status);
@@ -80,13 +108,17 @@ public:
     void ApplyScale(bool apply) override;
 
     void AssignFromEditor(std::uint32_t slot, bool global, LUMEffectParam& widget) override;
-    void ValueReply(const comm::ParamValueEntry&) override {}
+    void ValueReply(const comm::ParamValueEntry& reply) override;
     void ResetWatch(std::uint16_t effectId) override;
     void Unwatch(std::uint16_t effectId) override;
     void Watch(std::uint16_t effectId) override;
 
 private:
     void BuildWidgets();
+    void BuildLibraryArrow();
+    void ShowValueBubble(bool show, LUMRotaryKnob& knob);
+    juce::uint32 NowMs() const;
+    void HideLibraryDialog();
     void UpdateButtons();
     void ResetAllWatches();
     bool IsRecordChanged(std::uint16_t effectId) const;
@@ -111,5 +143,9 @@ private:
     std::array<std::array<std::unique_ptr<PerformCtrl>, kPerformSlotCount>, kSetCount> m_ctrls;
     std::array<std::unique_ptr<juce::TextButton>, ButtonCount> m_buttons;
     std::vector<std::unique_ptr<juce::Label>> m_labels;
+    std::unique_ptr<LUMLabelComponent> m_libraryArrow;
+    std::unique_ptr<effects::BlockRecord> m_pendingLibraryBlock;
+    std::unique_ptr<paramctrl::ParamValueBubble> m_bubble;
+    juce::uint32 m_knobMouseUpMs = 0;
 };
 }

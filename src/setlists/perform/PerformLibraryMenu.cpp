@@ -1,0 +1,121 @@
+#include "blockeditor/library/LibraryList.h"
+#include "blockeditor/library/LibraryNameAnswer.h"
+#include "comm/wire/BlockTypeIds.h"
+#include "effects/EffectTypes.h"
+#include "paramctrl/NexoControlManager.h"
+#include "setlists/perform/PerformCtrlsPanel.h"
+
+namespace setlists
+{
+namespace
+{
+constexpr int kLoadLibraryBlockCommand = 2002;
+constexpr int kShowFolderItem = 1704;
+constexpr int kRefreshLibraryItem = 1705;
+// By the per-preset set's caption, in panel pixels.
+constexpr juce::Point<int> kArrowPosition { 420, 79 };
+
+const char* const kOverwriteText =
+    "The name you provided is already in use for this block type.\nDo you want to overwrite the existing block entry?";
+}
+
+void PerformCtrlsPanel::BuildLibraryArrow()
+{
+    if (m_links.controls == nullptr)
+        return;
+    m_libraryArrow = m_links.controls->CreateMenuArrowLabel(nullptr);
+    m_libraryArrow->setTopLeftPosition(kArrowPosition);
+    m_libraryArrow->setTitle("Performance library menu");
+    m_libraryArrow->setName("Performance library menu");
+    m_libraryArrow->setEnabled(m_links.library != nullptr && m_links.libraryDialog != nullptr);
+    m_libraryArrow->addChangeListener(this);
+    addAndMakeVisible(*m_libraryArrow);
+}
+
+juce::PopupMenu PerformCtrlsPanel::BuildLibraryMenu() const
+{
+    juce::PopupMenu menu;
+    menu.addItem(kSaveToLibraryItem, "Save to library...");
+    juce::PopupMenu load;
+    if (m_links.library != nullptr)
+        for (const auto& entry :
+             blockeditor::library::BuildLibraryList(*m_links.library, kestrel::kBlockTypePerformance))
+            load.addItem((static_cast<int>(entry.id) << 16) | kLoadLibraryBlockCommand, entry.name);
+    menu.addSubMenu("Load from library", load, load.getNumItems() > 0);
+    menu.addSeparator();
+    menu.addItem(kRefreshLibraryItem, "Refresh library");
+    menu.addSeparator();
+    menu.addItem(kShowFolderItem, "Show Folder");
+    return menu;
+}
+
+void PerformCtrlsPanel::ShowLibraryMenu()
+{
+    if (m_links.library == nullptr || m_links.libraryDialog == nullptr)
+        return;
+    auto& prompts = m_links.prompts != nullptr ? *m_links.prompts : app::UiPrompts::System();
+    RunLibraryMenuItem(prompts.ShowMenu(BuildLibraryMenu(), m_libraryArrow.get()));
+}
+
+void PerformCtrlsPanel::RunLibraryMenuItem(int itemId)
+{
+    if (itemId == kSaveToLibraryItem)
+        RequestBlockData(kPerformPresetEffect);
+    else if ((itemId == kShowFolderItem || itemId == kRefreshLibraryItem
+              || (itemId & 0xFFFF) == kLoadLibraryBlockCommand)
+             && m_links.performCommand)
+        m_links.performCommand(static_cast<juce::uint32>(itemId));
+}
+
+// The performance block as read from the device waits for its name in the library's dialog.
+void PerformCtrlsPanel::OnBlockData(juce::uint16 effectId, const comm::BlockDumpImage&, const juce::MemoryBlock& data)
+{
+    if (effectId != kPerformPresetEffect || m_links.libraryDialog == nullptr)
+        return;
+    m_pendingLibraryBlock = std::make_unique<effects::BlockRecord>();
+    m_pendingLibraryBlock->blockType = static_cast<juce::uint32>(kestrel::kBlockTypePerformance);
+    m_pendingLibraryBlock->blockId = kPerformPresetEffect;
+    m_pendingLibraryBlock->SetBuffer(data);
+    juce::String name;
+    effects::GetBlockTypeName(effects::EffectIdToBlockType(kPerformPresetEffect), name);
+    m_links.libraryDialog->Show(this, static_cast<juce::uint32>(blockeditor::library::LibraryDialogMode::Save),
+                                juce::Uuid::null(), name);
+    // The dialog was built before this panel and would stand behind it.
+    m_links.libraryDialog->toFront(false);
+}
+
+void PerformCtrlsPanel::LibraryNameAccepted()
+{
+    auto* dialog = m_links.libraryDialog;
+    if (dialog == nullptr || m_links.library == nullptr || m_pendingLibraryBlock == nullptr)
+        return;
+    blockeditor::library::LibraryNameRequest request;
+    request.mode = blockeditor::library::LibraryDialogMode::Save;
+    request.name = dialog->GetName().trim();
+    request.currentChannelOnly = false;
+    request.pendingEffectId = kPerformPresetEffect;
+    request.overwriteText = kOverwriteText;
+    request.title = "Corvane";
+    auto& prompts = m_links.prompts != nullptr ? *m_links.prompts : app::UiPrompts::System();
+    if (blockeditor::library::AnswerLibraryName(*m_links.library, prompts, request, m_pendingLibraryBlock)
+        == blockeditor::library::LibraryNameOutcome::KeepOpen)
+    {
+        dialog->SelectNameText();
+        return;
+    }
+    HideLibraryDialog();
+    m_links.library->SaveModifiedBlocks();
+}
+
+void PerformCtrlsPanel::LibraryNameCancelled()
+{
+    HideLibraryDialog();
+}
+
+void PerformCtrlsPanel::HideLibraryDialog()
+{
+    m_pendingLibraryBlock.reset();
+    if (m_links.libraryDialog != nullptr)
+        m_links.libraryDialog->Close();
+}
+}
