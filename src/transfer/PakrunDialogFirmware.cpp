@@ -266,7 +266,8 @@ void PakrunDialog::OnFirmwareDownloadDone()
         ShowSheetMessage(juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle, problem, "OK", this);
         return;
     }
-    SetSendMode(true);
+    // The firmware is the block to send: the send page shows it, uncovered.
+    panelShowSendMode();
     SetSendData(*data, {}, true);
     if (m_sendIsFirmware)
         m_trace.Announce("firmware downloaded " + m_latestName);
@@ -342,11 +343,23 @@ void PakrunDialog::panelStopTransfer()
         m_cancelRequested = true;
 }
 
-void PakrunDialog::panelClose()
+void PakrunDialog::CloseAllPanels()
 {
     CloseFirmwarePanels();
     if (m_device != nullptr && m_device->GetBackupPanel() != nullptr)
         removeChildComponent(m_device->GetBackupPanel());
+}
+
+void PakrunDialog::panelShowSendMode()
+{
+    CloseAllPanels();
+    SetSendMode(true);
+    m_trace.Announce("send page shown");
+}
+
+void PakrunDialog::panelClose()
+{
+    CloseAllPanels();
     SetSendMode(false);
 }
 
