@@ -8,6 +8,7 @@
 #include "transfer/PakrunDialog.h"
 #include "transfer/PakrunSettings.h"
 #include "transfer/TransferTexts.h"
+#include "transfer/pkBackupPanel.h"
 #include "transfer/pkDevice.h"
 #include "transfer/pkDownloadPopup.h"
 #include "transfer/pkFirmwarePanel.h"
