@@ -1,5 +1,6 @@
 // Feeds arbitrary text to the filter fields' term rules and to the guidance card's rich-text reader. The terms
 // must come out not empty and without repeats; the reader must lay out any text without failing.
+#include "app/Utf8Text.h"
 #include "t3b/SearchTerms.h"
 #include "t3kview/GuidancePanel.h"
 #include <cstddef>
@@ -7,10 +8,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size > 4096
-        || !juce::CharPointer_UTF8::isValidString(reinterpret_cast<const char*>(data), static_cast<int>(size)))
+    if (size > 4096)
         return 0;
-    const auto text = juce::String::fromUTF8(reinterpret_cast<const char*>(data), static_cast<int>(size));
+    // Text reaches the fields through the program's UTF-8 door: JUCE's own check passes overlong forms (C0 80),
+    // which its string functions then write past the end of their buffers.
+    const auto text = app::TextFromUtf8(data, size);
     const auto terms = t3b::SplitTerms(text);
     for (int i = 0; i < terms.size(); ++i)
     {

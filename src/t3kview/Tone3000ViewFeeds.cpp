@@ -1,4 +1,6 @@
 #include "t3kview/DiscoverPage.h"
+#include "t3kview/Tone3000View.h"
+#include "t3k/Errors.h"
 
 namespace
 {

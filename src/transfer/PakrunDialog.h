@@ -102,6 +102,7 @@ public:
     void ResetPorts(bool forgetDevice);
     void ResetDeviceState();
     void SetSendMode(bool send);
+    bool IsSendMode() const { return m_sendMode; }
     // The device menu's models and the device objects that take them (not owned), in menu order.
     void SetModelTable(const juce::Array<DeviceModelEntry>& models, const std::vector<pkDevice*>& devices);
 
@@ -119,6 +120,7 @@ public:
     void panelCancel(pkPanel* panel) override;
     void panelSendFirmware(const juce::MemoryBlock& block) override;
     void panelStopTransfer() override;
+    void panelShowSendMode() override;
     void panelClose() override;
     // One step of a running backup: collects a finished request, re-sends a failed one, writes the files.
     void PollBackup();
@@ -223,6 +225,8 @@ private:
     void StartFirmwareDownload();
     void ShowMultiFirmwarePanel(const juce::MemoryBlock& package);
     void CloseFirmwarePanels();
+    // Every panel over the main page: the backup selection and the firmware panels.
+    void CloseAllPanels();
     void RefreshMultiFirmwarePanel();
     void SaveDownloadedFirmware();
     // The firmware panels' OK and cancel; false for another panel.

@@ -8,6 +8,7 @@
 #include "transfer/PakrunDialog.h"
 #include "transfer/PakrunSettings.h"
 #include "transfer/TransferTexts.h"
+#include "transfer/pkBackupPanel.h"
 #include "transfer/pkDevice.h"
 #include "transfer/pkDownloadPopup.h"
 #include "transfer/pkFirmwarePanel.h"
@@ -266,7 +267,8 @@ void PakrunDialog::OnFirmwareDownloadDone()
         ShowSheetMessage(juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle, problem, "OK", this);
         return;
     }
-    SetSendMode(true);
+    // The firmware is the block to send: the send page shows it, uncovered.
+    panelShowSendMode();
     SetSendData(*data, {}, true);
     if (m_sendIsFirmware)
         m_trace.Announce("firmware downloaded " + m_latestName);
@@ -342,11 +344,23 @@ void PakrunDialog::panelStopTransfer()
         m_cancelRequested = true;
 }
 
-void PakrunDialog::panelClose()
+void PakrunDialog::CloseAllPanels()
 {
     CloseFirmwarePanels();
     if (m_device != nullptr && m_device->GetBackupPanel() != nullptr)
         removeChildComponent(m_device->GetBackupPanel());
+}
+
+void PakrunDialog::panelShowSendMode()
+{
+    CloseAllPanels();
+    SetSendMode(true);
+    m_trace.Announce("send page shown");
+}
+
+void PakrunDialog::panelClose()
+{
+    CloseAllPanels();
     SetSendMode(false);
 }
 

@@ -1,6 +1,7 @@
 #include "comm/engine/MidiProcessing.h"
 #include "comm/engine/SysExMultiMsgTimer.h"
 #include "transfer/PakrunDialog.h"
+#include "transfer/PakrunSettings.h"
 #include "transfer/pkDevice.h"
 #include "transfer/pkLinkButton.h"
 #include "transfer/pkUpdateNotice.h"

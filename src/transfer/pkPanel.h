@@ -17,6 +17,8 @@ public:
         // One firmware file to send now.
         virtual void panelSendFirmware(const juce::MemoryBlock& block) = 0;
         virtual void panelStopTransfer() = 0;
+        // Closes the panels and shows the send page.
+        virtual void panelShowSendMode() = 0;
         // Closes the panels and shows the receive page.
         virtual void panelClose() = 0;
     };

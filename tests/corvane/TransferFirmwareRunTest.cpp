@@ -26,7 +26,7 @@ std::string SyntheticFirmware()
 }
 
 // The maker's feed (a stand-in site) offers firmware 33.03 for the emulated Kestrel at 33.02: Pakrun shows the
-// notice; its click opens "NEW FIRMWARE AVAILABLE", Return downloads the firmware, Begin sends it and the
+// notice; its click opens "NEW FIRMWARE AVAILABLE", Return downloads the firmware onto the send page, Begin sends it and the
 // emulated Kestrel acknowledges the whole upload, which the tool tells as complete.
 TEST_F(EditorRun, TransferToolInstallsOfferedFirmware)
 {
@@ -88,6 +88,7 @@ TEST_F(EditorRun, TransferToolInstallsOfferedFirmware)
     ASSERT_TRUE(downloading) << EditorLog();
     ASSERT_TRUE(editortest::PollFor([&] { return Announced("Pakrun: firmware downloaded 33.03"); }, 30000, 50))
         << EditorLog();
+    EXPECT_TRUE(Announced("Pakrun: send page shown")) << EditorLog();
     EXPECT_EQ(site.count("GET", "/fw/kestrel-33.03.syx"), 1);
 
     // Begin (289, 388) sends it.

@@ -241,6 +241,29 @@ TEST_F(BackupRig, BanksAndSystemGoToTheirFilesAndComeBackIdentical)
     EXPECT_EQ(bankAAgain, bankA);
 }
 
+// A panel's request for the send page closes the backup selection (which no longer answers for the window) and
+// leaves the window in send mode with the Send tab's page live again.
+TEST_F(BackupRig, ShowSendModeClosesTheSelection)
+{
+    Open(false, folder.child("rcv"));
+    dialog->StartTransfer();
+    ASSERT_TRUE(dialog->IsBackupPanelShown());
+    dialog->Tick();
+    EXPECT_FALSE(FindWidget("btnTabSend")->isEnabled());
+
+    dialog->panelShowSendMode();
+    EXPECT_FALSE(dialog->IsBackupPanelShown());
+    EXPECT_EQ(Panel().getParentComponent(), nullptr);
+    EXPECT_TRUE(dialog->IsSendMode());
+    dialog->Tick();
+    EXPECT_TRUE(FindWidget("btnTabRecv")->isEnabled());
+    EXPECT_TRUE(FindWidget("btnTabSend")->isEnabled());
+    EXPECT_TRUE(FindWidget("btnBrowse")->isEnabled());
+    // Nothing to send yet: Begin waits for a file instead of opening a backup.
+    EXPECT_FALSE(FindWidget("btnBegin")->isEnabled());
+    EXPECT_FALSE(dialog->IsBusy());
+}
+
 // Every way a backup can end: a reply dropped for good, a cancel, a folder that cannot be written.
 TEST_F(BackupRig, RetriesCancelAndWriteErrors)
 {

@@ -317,6 +317,12 @@ TEST_F(FirmwareRig, PackageRowsAndTheMarkIGuard)
         panel->GetRow(1)->beginButton.triggerClick();
         ASSERT_TRUE(TickUntil([&] { return Device().GetFirmwareUploads().finished == before + 2; }));
         EXPECT_EQ(Device().GetFirmwareUploads().dataMessages, 2);
+        // The send page closes the package's panel.
+        ASSERT_TRUE(TickUntil([&] { return !dialog->IsBusy(); }));
+        dialog->panelShowSendMode();
+        EXPECT_EQ(dialog->GetMultiFirmwarePanel(), nullptr);
+        EXPECT_EQ(panel->getParentComponent(), nullptr);
+        EXPECT_TRUE(dialog->IsSendMode());
         dialog.reset();
     }
 }
