@@ -1,6 +1,7 @@
 #include "footctrl/editor/FcSwitchEditor.h"
 #include "appui/PanelCommContext.h"
 #include "controls/buttons/LUMPaintedButton.h"
+#include "controls/dropdown/LUMPaintedDropDown.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
 #include "footctrl/editor/RingPalette.h"

@@ -2,6 +2,7 @@
 #include "controls/buttons/LUMPaintedButton.h"
 #include "footctrl/editor/FcSwitchEditor.h"
 #include "app/OperationStatusCodes.h"
+#include "controls/dropdown/LUMPaintedDropDown.h"
 #include "device/NexoDeviceManager.h"
 
 namespace footctrl
