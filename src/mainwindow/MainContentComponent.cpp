@@ -20,6 +20,8 @@
 #include "mainwindow/DeviceEnumerator.h"
 #include "mainwindow/GridCommandSelection.h"
 #include "mainwindow/requests/CallbackVisit.h"
+#include "mainwindow/requests/BlockEditorVisit.h"
+#include "mainwindow/requests/EditorCover.h"
 #include "mainwindow/requests/EditorIndicators.h"
 #include "mainwindow/requests/ModifierDialogVisit.h"
 #include "mainwindow/requests/AmpInfoVisit.h"
@@ -260,7 +262,8 @@ void MainContentComponent::BuildBlockEditor()
         const auto link = requests::LinkIndicatorFor(id, number);
         editor->GetHeader()->ShowGlobalLink(link.visible, number, link.text, link.on);
     };
-    m_blockEditorVisit = std::make_unique<requests::CallbackVisit>(follow, follow);
+    m_blockEditorVisit =
+        std::make_unique<requests::BlockEditorVisit>(*m_blockEditor, follow, [this] { return IsBlockEditorCovered(); });
 }
 
 // The modifier dialog: an overlay over the whole content, opened from the block editor's controls.
@@ -989,6 +992,35 @@ void MainContentComponent::CloseDeviceViews()
 juce::UndoManager* MainContentComponent::GetActiveUndoManager() const
 {
     return m_dialogs.ActiveUndoManager();
+}
+
+bool MainContentComponent::IsBlockEditorCovered() const
+{
+    using requests::CoverDialog;
+    requests::EditorCoverState state;
+    auto note = [&state](CoverDialog dialog, const juce::Component* component) {
+        state.dialogVisible[static_cast<size_t>(dialog)] = component != nullptr && component->isVisible();
+    };
+    note(CoverDialog::Picker, m_sharedPicker);
+    note(CoverDialog::Preferences, m_preferences.get());
+    note(CoverDialog::Tuner, m_tuner.get());
+    note(CoverDialog::ModifierDialog, m_modifierDialog.get());
+    note(CoverDialog::Manager, m_manager.get());
+    note(CoverDialog::BrowserChooser, m_browserScan.get());
+    note(CoverDialog::BlockLibrarySaveDlg, m_libraryDialog.get());
+    note(CoverDialog::FcDevicesDlg, m_fcDevicesDlg.get());
+    note(CoverDialog::FcConfigDlg, m_fcConfigDlg.get());
+    note(CoverDialog::FcCsMidiDlg, m_fcCsMidiDlg.get());
+    note(CoverDialog::FcLayoutLinksDlg, m_fcLayoutLinksDlg.get());
+    note(CoverDialog::IrCaptureDlg, m_irCaptureDialog.get());
+    note(CoverDialog::BundleExportDlg, m_bundleExport.get());
+    note(CoverDialog::BundleImportDlg, m_bundleImport.get());
+    note(CoverDialog::DevicePicker, m_devicePicker.get());
+    note(CoverDialog::SongSetListDlg, m_songSetListDlg.get());
+    state.quickBuildVisible = m_quickBuild != nullptr && m_quickBuild->isVisible();
+    state.fcSwitchEditorVisible = m_fcSwitchEditor != nullptr && m_fcSwitchEditor->isVisible();
+    state.sceneManagerVisible = m_sceneManager != nullptr && m_sceneManager->isVisible();
+    return requests::IsEditorCovered(state);
 }
 
 bool MainContentComponent::IsAnyDialogVisible(const MainContentComponent* content)
