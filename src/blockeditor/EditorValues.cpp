@@ -248,6 +248,15 @@ void EffectEditorContent::OnParamValue(const comm::ParamValueEntry& received)
     }
 }
 
+void EffectEditorContent::OnCommandReply27(const comm::ParamValueEntry& received)
+{
+    auto entry = received;
+    if (entry.text.isEmpty() && m_services.effects != nullptr)
+        if (const auto definition = m_services.effects->FindParamDef(entry.effectId, entry.parameterId))
+            definition->GetValueText(entry.integerValue, entry.text);
+    OnParamValue(entry);
+}
+
 void EffectEditorContent::OnCommandReply25(const comm::ParamValueEntry& entry)
 {
     OnParamValue(entry);

@@ -221,7 +221,8 @@ private:
     // Reply hooks: the engine calls them through the requests base when RefreshFromDevice polls.
     void OnParamValue(const comm::ParamValueEntry& entry) override;
     void OnCommandReply25(const comm::ParamValueEntry& entry) override;
-    void OnCommandReply27(const comm::ParamValueEntry& entry) override { OnParamValue(entry); }
+    // Command 27 answers with the value's index alone: it shows as the parameter's list item.
+    void OnCommandReply27(const comm::ParamValueEntry& entry) override;
     void OnCommandReply34(juce::uint32 effectId, juce::uint32 curve, juce::uint32 value) override;
     void OnCommandReply35(juce::uint32 effectId, juce::uint32 curve, const juce::uint8* values, int count) override;
     void OnCommandReply57(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 attached) override;

@@ -104,15 +104,16 @@ protected:
         for (const auto& [target, count] : bindings)
         {
             const auto [effectId, paramId] = target;
-            const int reads = Tally().CommandCount(26, static_cast<uint32_t>(effectId), static_cast<uint32_t>(paramId))
-                              + Tally().CommandCount(27, static_cast<uint32_t>(effectId), static_cast<uint32_t>(paramId));
+            const int reads =
+                Tally().CommandCount(26, static_cast<uint32_t>(effectId), static_cast<uint32_t>(paramId))
+                + Tally().CommandCount(27, static_cast<uint32_t>(effectId), static_cast<uint32_t>(paramId));
             seen.fewestReads = std::min(seen.fewestReads, reads / count);
             seen.mostReads = std::max(seen.mostReads, (reads + count - 1) / count);
         }
         if (auto* meter = FindControl<paramctrl::KvMeterCtrl>())
             seen.meterReads = Tally().CommandCount(25, kCompressor, meter->paramId);
-        seen.counterReads = Tally().CommandCount(comm::CommandIds::QueryBlockValues.For(comm::MODEL_KESTREL),
-                                                 kCompressor, 0);
+        seen.counterReads =
+            Tally().CommandCount(comm::CommandIds::QueryBlockValues.For(comm::MODEL_KESTREL), kCompressor, 0);
         return seen;
     }
 };

@@ -11,8 +11,7 @@ namespace mainwindow::requests
 {
 namespace
 {
-void Send(blockeditor::EffectEditorContent& editor, ValueRequest command, juce::uint16 effectId,
-          juce::uint16 paramId)
+void Send(blockeditor::EffectEditorContent& editor, ValueRequest command, juce::uint16 effectId, juce::uint16 paramId)
 {
     if (command == ValueRequest::Command27)
         editor.SendCommand27(effectId, paramId);
@@ -103,8 +102,8 @@ void BlockEditorVisit::PollParameters(juce::uint32 nowMs)
 
 void BlockEditorVisit::PollValueOf(LUMEffectParam& binding, juce::uint32 nowMs)
 {
-    const auto value = PolledValueOf(m_editor.GetEffectId(), binding.effectId, binding.paramId,
-                                     IsDropDownChoice(binding));
+    const auto value =
+        PolledValueOf(m_editor.GetEffectId(), binding.effectId, binding.paramId, IsDropDownChoice(binding));
     if (value.command != ValueRequest::NoRequest && IsDue(value.effectId, binding))
     {
         Send(m_editor, value.command, value.effectId, value.paramId);
