@@ -2,6 +2,8 @@
 #include "blockeditor/EffectEditorContent.h"
 #include "blockeditor/library/HeaderWidgets.h"
 #include "blockeditor/remote/EditorRemotePage.h"
+#include "comm/wire/BlockTypeIds.h"
+#include "device/NexoDeviceManager.h"
 #include "mainwindow/requests/EditorPollTable.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
 #include "paramctrl/widgets/KvMeterCtrl.h"
@@ -25,6 +27,22 @@ bool IsDropDownChoice(LUMEffectParam& binding)
     return binding.valueKind == 1 && binding.modifierEnabled == 0
            && dynamic_cast<paramctrl::KvDropDownCtrl*>(&binding) != nullptr;
 }
+
+// Whether the device keeps the block now: the blocks that live outside the grid always, the others while
+// the current grid holds them (or while the grid is not known yet). The device answers no block-data request
+// for a block the preset lacks, and the unanswered request would hold up every request behind it.
+bool IsBlockOnDevice(const device::NexoDeviceManager* device, juce::uint16 block)
+{
+    if (device == nullptr || block <= kestrel::kEffectIdIrCapture || block >= kestrel::kEffectIdFootController)
+        return true;
+    juce::Array<device::GridCell> cells;
+    if (!device->GetGridCells(cells))
+        return true;
+    for (const auto& cell : cells)
+        if (cell.effectId == block)
+            return true;
+    return false;
+}
 }
 
 BlockEditorVisit::BlockEditorVisit(blockeditor::EffectEditorContent& editor, std::function<void()> follow,
@@ -41,7 +59,7 @@ void BlockEditorVisit::VisitConnected(const VisitTick& tick)
         m_follow();
     const auto polls = m_schedule.Due(tick.nowMs, tick.intervals, queued, covered, m_editor.GetEffectId());
     if (polls.parameters)
-        PollParameters(tick.nowMs);
+        PollParameters(tick.nowMs, IsBlockOnDevice(tick.device, m_editor.GetEffectId()));
     if (polls.modifiers)
         PollModifiers(tick.nowMs);
     if (polls.meters)
@@ -63,7 +81,7 @@ bool BlockEditorVisit::IsDue(juce::uint16 effectId, LUMEffectParam& binding)
     return IsBindingDue(blocks, effectId, binding);
 }
 
-void BlockEditorVisit::PollParameters(juce::uint32 nowMs)
+void BlockEditorVisit::PollParameters(juce::uint32 nowMs, bool blockOnDevice)
 {
     const auto block = m_editor.GetEffectId();
     auto& blocks = m_editor.GetWatchedBlocks();
@@ -74,7 +92,7 @@ void BlockEditorVisit::PollParameters(juce::uint32 nowMs)
             m_editor.SendCommand26(block, typeDropDown->paramId);
             MarkSent(typeDropDown->valueRequest, nowMs);
         }
-    if (UsesBlockData(BlockTypeOfEffect(block)))
+    if (blockOnDevice && UsesBlockData(BlockTypeOfEffect(block)))
     {
         auto& request = m_editor.GetBlockDataPoll();
         blocks.Add(block);

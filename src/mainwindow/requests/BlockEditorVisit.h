@@ -28,7 +28,8 @@ public:
     void CollectReplies() override;
 
 private:
-    void PollParameters(juce::uint32 nowMs);
+    // blockOnDevice: the device keeps the shown block now, so its block data can be asked for.
+    void PollParameters(juce::uint32 nowMs, bool blockOnDevice);
     void PollValueOf(LUMEffectParam& binding, juce::uint32 nowMs);
     void PollModifiers(juce::uint32 nowMs);
     void PollMeters(juce::uint32 nowMs);
