@@ -12,6 +12,7 @@
 #include "effects/layouts/LayoutStartup.h"
 #include "emulator/DeviceState.h"
 #include "emulator/VirtualKestrelBackend.h"
+#include "mainwindow/requests/BlockEditorVisit.h"
 #include "paramctrl/KvControlManager.h"
 #include "paramctrl/widgets/KvRotaryKnob.h"
 #include "skin/KvSkinManager.h"
@@ -74,11 +75,14 @@ public:
         services.clock = &clock;
         editor = std::make_unique<blockeditor::KvEffectEditorContent>(services);
         editor->setSize(1200, 400);
+        visit = std::make_unique<mainwindow::requests::BlockEditorVisit>(
+            *editor, [this] { editor->RefreshFromDevice(); }, nullptr);
         return true;
     }
 
     ~EditorOverEmulator()
     {
+        visit.reset();
         editor.reset();
         if (manager != nullptr)
             manager->StopThreads();
@@ -86,13 +90,13 @@ public:
         engine.reset();
     }
 
-    // Selects the block and refreshes as the heartbeat does until every knob of its page shows a value.
+    // Selects the block and visits it as the heartbeat does until every knob of its page shows a value.
     bool Open(juce::uint16 effectId)
     {
         editor->SelectBlock(effectId, true);
         return PumpUntil([this] {
             engine->notify();
-            editor->RefreshFromDevice();
+            Heartbeat();
             int knobs = 0;
             for (auto* control : editor->GetParamControls())
                 if (dynamic_cast<LUMRotaryKnob*>(control) != nullptr)
@@ -107,11 +111,19 @@ public:
 
     int ControlCount() const { return editor->GetParamControls().size(); }
 
-    // One heartbeat of the editor's polls on the message thread, with the clock a heartbeat further on.
+    // One heartbeat's visit of the editor on the message thread (the intervals at refresh factor 1), with the
+    // clock a heartbeat further on.
     void Heartbeat()
     {
         clock.Advance(33);
-        editor->RefreshFromDevice();
+        mainwindow::requests::VisitTick tick;
+        tick.nowMs = static_cast<juce::uint32>(clock.NowMs());
+        tick.intervals.paramPollMs = 100;
+        tick.intervals.meterPollMs = 33;
+        tick.intervals.modifierPollMs = 600;
+        tick.device = manager.get();
+        tick.engine = engine.get();
+        visit->VisitConnected(tick);
     }
 
     // Lets the engine and the emulated device answer everything the editor has asked.
@@ -158,6 +170,7 @@ private:
 
 public:
     std::unique_ptr<blockeditor::KvEffectEditorContent> editor;
+    std::unique_ptr<mainwindow::requests::BlockEditorVisit> visit;
 };
 
 constexpr juce::uint16 kAmp = 58; // in the emulated preset, like the reverb

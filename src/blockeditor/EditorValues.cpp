@@ -143,28 +143,38 @@ void EffectEditorContent::RequestGraphData(bool force)
 
 void EffectEditorContent::ClearBlockInfo()
 {
-    m_blockDataState.pending = false;
-    m_lastRefreshMs = 0;
+    m_blockDataPoll.pending = false;
     m_channelTypeNames.clear();
     m_channelTypeNames.minimiseStorageOverheads();
 }
 
 void EffectEditorContent::RequestPageValues()
 {
+    // Blocks watched afresh count as changed until their counters have been read, so the next parameter poll
+    // reads them again; the page asks for its values at once, so that it shows them without waiting for it.
+    m_watchedBlocks.Clear();
+    if (m_effectId != 0)
+        m_watchedBlocks.Add(m_effectId);
+    const auto now = ClockMs();
     std::set<std::pair<juce::uint16, juce::uint16>> asked;
-    for (auto* list : { &m_paramControls, &m_valueHolders })
+    const std::initializer_list<const juce::Array<LUMEffectParam*>*> lists { &m_paramControls, &m_valueHolders,
+                                                                             &m_remotePage->TabControls() };
+    for (const auto* list : lists)
         for (auto* control : *list)
         {
             const auto id = control->effectId != 0 ? control->effectId : m_effectId;
-            if (id == 0 || control->paramId == 0xFFFF || !asked.insert({ id, control->paramId }).second)
+            if (id == 0 || control->paramId == 0xFFFF)
+                continue;
+            m_watchedBlocks.Add(id);
+            control->valueRequest.pending = true;
+            control->valueRequest.stampMs = now;
+            if (!asked.insert({ id, control->paramId }).second)
                 continue;
             SendCommand26(id, control->paramId);
             // Whether a modifier drives the parameter: the control's modifier mark.
-            if (control->modifierAssignable != 0 && control->modifierRequest.ShouldSend(ClockMs()))
+            if (control->modifierAssignable != 0 && control->modifierRequest.ShouldSend(now))
                 SendCommand57(id, control->paramId);
         }
-    m_lastRefreshMs = ClockMs();
-    m_valuesRequested = true;
 }
 
 void EffectEditorContent::RefreshFromDevice(bool covered)
@@ -195,23 +205,7 @@ void EffectEditorContent::RefreshFromDevice(bool covered)
         ClearBlockInfo();
         UpdatePageTabs();
         RequestPageValues();
-        RequestBlockDump();
-        return;
     }
-    const auto now = ClockMs();
-    if (GetPending().empty() && now - m_lastRefreshMs >= kValueRefreshMs)
-        RequestPageValues();
-    RequestGraphData(false);
-}
-
-void EffectEditorContent::RequestBlockDump()
-{
-    const auto now = ClockMs();
-    if (m_blockDataState.pending && now - m_blockDataState.requestMs <= m_blockDataState.timeoutMs)
-        return;
-    m_blockDataState.pending = true;
-    m_blockDataState.requestMs = now;
-    RequestBlockData(m_effectId);
 }
 
 void EffectEditorContent::OnParamValue(const comm::ParamValueEntry& received)
@@ -251,6 +245,15 @@ void EffectEditorContent::OnParamValue(const comm::ParamValueEntry& received)
         m_refreshPending = false;
         RequestGraphData(true);
     }
+}
+
+void EffectEditorContent::OnCommandReply27(const comm::ParamValueEntry& received)
+{
+    auto entry = received;
+    if (entry.text.isEmpty() && m_services.effects != nullptr)
+        if (const auto definition = m_services.effects->FindParamDef(entry.effectId, entry.parameterId))
+            definition->GetValueText(entry.integerValue, entry.text);
+    OnParamValue(entry);
 }
 
 void EffectEditorContent::OnCommandReply25(const comm::ParamValueEntry& entry)
@@ -342,7 +345,8 @@ void EffectEditorContent::OnCommandReply28(juce::uint32 effectId, juce::uint32 p
 void EffectEditorContent::OnBlockData(juce::uint16 effectId, const comm::BlockDumpImage& image,
                                       const juce::MemoryBlock&)
 {
-    m_blockDataState.pending = false;
+    if (effectId == m_effectId)
+        m_blockDataPoll.pending = false;
     m_channelTypeNames.clear();
     if (effectId == 0 || effects::IsShuntBlockId(effectId) || m_services.effects == nullptr
         || m_services.device == nullptr)

@@ -11,6 +11,7 @@
 #include "blockeditor/remote/EditorRemotePage.h"
 #include "controls/LabelBuilder.h"
 #include "device/NexoDeviceManager.h"
+#include "device/undo/BlockCounterSupport.h"
 #include "effects/EffectManager.h"
 #include "effects/EffectNames.h"
 #include "effects/EffectTypes.h"
@@ -52,6 +53,8 @@ void EffectEditorContent::SetNameMask(bool mask)
 
 EffectEditorContent::EffectEditorContent(const EditorServices& services)
     : comm::KvComponentComm(appui::CommContextOf(services)), m_services(services),
+      m_watchedBlocks(device::CounterSupportOf(services.device),
+                      services.clock != nullptr ? *services.clock : app::Clock::System()),
       m_paramActions(std::make_unique<ParamActions>(*this)),
       m_modifierShortcuts(std::make_unique<ModifierShortcuts>(*this, *m_paramActions)),
       m_namModels(std::make_unique<EditorNamModels>(*this)), m_remotePage(std::make_unique<EditorRemotePage>(*this))
@@ -62,6 +65,7 @@ EffectEditorContent::EffectEditorContent(const EditorServices& services)
         m_effectLink = m_ownedEffectLink.get();
         m_context.effects = m_effectLink;
     }
+    SetBlockValueQueries(&m_watchedQueries);
     setWantsKeyboardFocus(false);
     setFocusContainerType(juce::Component::FocusContainerType::keyboardFocusContainer);
     m_unscaledBounds = { 0, 518, 1280, 414 };

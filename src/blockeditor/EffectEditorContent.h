@@ -5,7 +5,9 @@
 #include "comm/engine/KvComponentComm.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/buttons/LUMPaintedButton.h"
+#include "device/undo/BlockValueQueryLink.h"
 #include "device/undo/EffectModelLink.h"
+#include "effects/BlockSetCnt.h"
 #include "effects/layouts/LayoutSelection.h"
 #include "paramctrl/NexoControlManager.h"
 #include "paramctrl/widgets/ParamValueBubble.h"
@@ -48,7 +50,8 @@ struct EditorServices : appui::PanelServices
 
 // The panel that edits one block of the current preset: header, channel buttons, page tabs and the page's
 // parameter controls. Every control change is sent to the device through the panel's own requests; the
-// device's replies come back through the reply hooks when RefreshFromDevice polls them. Message thread only.
+// heartbeat's block editor visit asks for the values the page shows, and the device's replies come back
+// through the reply hooks when the panel's transactions are polled. Message thread only.
 class EffectEditorContent : public juce::Component,
                             public juce::ChangeListener,
                             public skin::LUMResizableComponent,
@@ -57,7 +60,6 @@ class EffectEditorContent : public juce::Component,
 public:
     static constexpr int kTabCount = effects::kPageSlotCount;
     static constexpr int kSceneCount = 8;
-    static constexpr juce::uint32 kValueRefreshMs = 250;
     static constexpr int kShortQueue = 50;
 
     explicit EffectEditorContent(const EditorServices& services);
@@ -66,9 +68,10 @@ public:
     // Makes a block the edited one; with requestValues the device is asked for the page's values.
     virtual void SelectBlock(juce::uint16 effectId, bool requestValues) = 0;
 
-    // The periodic refresh (the main window's request handling calls it with the heartbeat): takes the panel's
-    // replies, re-reads the block's state from the device model and asks for the page's values when due.
-    // covered: a dialog or panel hides the editor, which then follows the preset but polls no values.
+    // The heartbeat's follow-up (the main window's request handling calls it on each tick): takes the panel's
+    // replies, re-reads the preset and the block's header from the device model, and builds the page again
+    // for another block or channel. covered: a dialog or panel hides the editor, which then follows the preset
+    // but asks for no values until it shows again.
     void RefreshFromDevice(bool covered = false);
 
     // Header.
@@ -103,8 +106,16 @@ public:
     LUMEffectParam* FindParamControl(juce::uint16 effectId, juce::uint16 paramId) const;
     void RequestGraphData(bool force);
     void ClearBlockInfo();
-    // Asks the device for the value of every parameter shown or held on the page.
+    // Asks the device for the value of every parameter shown or held on the page, and has the next parameter
+    // poll read them again whatever the device's change counters say.
     void RequestPageValues();
+
+    // What the heartbeat's polls read besides the page's controls: the blocks whose change counters decide
+    // which values are read again, the bindings of the block's parameters that have no control on the page,
+    // and the block-data request of the edited block.
+    effects::BlockSetCnt& GetWatchedBlocks() { return m_watchedBlocks; }
+    const juce::Array<LUMEffectParam*>& GetHiddenParams() const { return m_valueHolders; }
+    effects::POLL_STATE& GetBlockDataPoll() { return m_blockDataPoll; }
 
     // Sending.
     void SendControlValue(LUMEffectParam* control);
@@ -126,6 +137,9 @@ public:
     virtual void CabNamesChanged(bool /*imported*/) {}
     virtual void UpdateCabSlots(LUMEffectParam*, const comm::ParamValueEntry&) {}
     virtual void GetPageName(const effects::EffectPage* page, juce::String& name) const;
+    // Parameters of the edited block that the page needs besides those the layouts name; their values are
+    // held whether or not a control shows them.
+    virtual void AddHeldParameters(std::vector<juce::uint16>&) const {}
     virtual void HandleActionButton(LUMEffectParam*) {}
     virtual void ControlHookA(LUMEffectParam*) {}
     virtual void ControlHookC(LUMEffectParam*) {}
@@ -195,8 +209,6 @@ protected:
     bool m_isOnline = false;
     bool m_pageFrameVisible = false;
     bool m_refreshPending = false;
-    bool m_valuesRequested = false;
-    juce::uint32 m_lastRefreshMs = 0;
 
 private:
     // Component and change-listener overrides: JUCE calls them through the bases.
@@ -210,7 +222,8 @@ private:
     // Reply hooks: the engine calls them through the requests base when RefreshFromDevice polls.
     void OnParamValue(const comm::ParamValueEntry& entry) override;
     void OnCommandReply25(const comm::ParamValueEntry& entry) override;
-    void OnCommandReply27(const comm::ParamValueEntry& entry) override { OnParamValue(entry); }
+    // Command 27 answers with the value's index alone: it shows as the parameter's list item.
+    void OnCommandReply27(const comm::ParamValueEntry& entry) override;
     void OnCommandReply34(juce::uint32 effectId, juce::uint32 curve, juce::uint32 value) override;
     void OnCommandReply35(juce::uint32 effectId, juce::uint32 curve, const juce::uint8* values, int count) override;
     void OnCommandReply57(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 attached) override;
@@ -224,12 +237,6 @@ private:
         std::unique_ptr<LUMLabelComponent> tab;
         const effects::EffectPage* page = nullptr;
     };
-    struct BlockDataState
-    {
-        bool pending = false;
-        juce::uint32 requestMs = 0;
-        juce::uint32 timeoutMs = 3000;
-    };
 
     void InitializeSkinComponents();
     void CreatePageTabs();
@@ -242,7 +249,6 @@ private:
     void HandleDeviceStatus();
     void ChannelButtonClicked(int channel);
     void UpdateControlVisibility(LUMEffectParam* control);
-    void RequestBlockDump();
     const paramctrl::KvPageLayout* FindPageLayout(int layoutId) const;
     bool IsPageTab(const LUMEffectParam* control) const;
     juce::Array<paramctrl::KvGraphCtrl*> GraphControls() const;
@@ -275,7 +281,9 @@ private:
     juce::uint32 m_presetNumber = 0;
     juce::String m_presetName;
     juce::StringArray m_sceneNames;
-    BlockDataState m_blockDataState;
+    effects::BlockSetCnt m_watchedBlocks;
+    device::BlockValueQueryLink m_watchedQueries { m_watchedBlocks };
+    effects::POLL_STATE m_blockDataPoll;
     juce::StringArray m_channelTypeNames;
     juce::uint32 m_lastKnobMouseUpMs = 0;
 

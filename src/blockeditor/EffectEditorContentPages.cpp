@@ -161,6 +161,7 @@ void EffectEditorContent::PopulatePage()
     const auto* blockLayout =
         m_services.layouts != nullptr ? m_services.layouts->FindEffectLayout(static_cast<int>(m_blockType)) : nullptr;
     auto heldIds = LayoutParameterIds(blockLayout);
+    AddHeldParameters(heldIds);
     if (m_typeParamId != 0xFFFF)
         heldIds.push_back(m_typeParamId);
     for (const auto id : heldIds)

@@ -3,6 +3,7 @@
 #include "blockeditor/DeviceBlockRules.h"
 #include "blockeditor/ParamSending.h"
 #include "blockeditor/UnknownParameters.h"
+#include "blockeditor/cabs/CabSlotRules.h"
 #include "blockeditor/cabs/CabSlots.h"
 #include "blockeditor/globalscale/ScaleFlow.h"
 #include "blockeditor/library/EditorLibrary.h"
@@ -198,6 +199,16 @@ void KvEffectEditorContent::SelectBlock(juce::uint16 effectId, bool requestValue
     if (effectId != 0 && requestValues)
         RequestPageValues();
     repaint();
+}
+
+void KvEffectEditorContent::AddHeldParameters(std::vector<juce::uint16>& ids) const
+{
+    if (static_cast<int>(m_blockType) != kestrel::kBlockTypeCabinet)
+        return;
+    for (int slot = 1; slot <= cabs::kCabSlotCount; ++slot)
+        for (const auto id : { cabs::CabBankParam(slot), cabs::CabNumberParam(slot) })
+            if (std::find(ids.begin(), ids.end(), id) == ids.end())
+                ids.push_back(id);
 }
 
 void KvEffectEditorContent::CabNamesChanged(bool imported)

@@ -28,6 +28,8 @@ public:
     void SelectBlock(juce::uint16 effectId, bool requestValues) override;
     void GetPageName(const effects::EffectPage* page, juce::String& name) const override;
     void UpdateCabSlots(LUMEffectParam* control, const comm::ParamValueEntry& reply) override;
+    // The Cabinet's cab name fields show the cab their slot's bank and number choose.
+    void AddHeldParameters(std::vector<juce::uint16>& ids) const override;
     void HandleActionButton(LUMEffectParam* control) override;
     void ControlHookA(LUMEffectParam* control) override;
     void ControlHookC(LUMEffectParam* control) override;

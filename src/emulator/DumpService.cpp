@@ -1,5 +1,6 @@
 #include "emulator/DumpService.h"
 #include "emulator/UploadedCabDump.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "emulator/BlockChangeCounters.h"
 #include "emulator/BlockTypes.h"
 #include "emulator/NamStore.h"
@@ -328,7 +329,13 @@ bool DumpService::StoreFullResIr(const Frames& frames)
 
 bool DumpService::StoreNam(const Frames& frames)
 {
-    return StoreNamUpload(m_state, frames);
+    if (!StoreNamUpload(m_state, frames))
+        return false;
+    // The NAM Players name the models of their slots: their shown values change with a slot's model.
+    for (auto& entry : m_state.working.blocks)
+        if (BlockTypeOfEffect(entry.first) == kestrel::kBlockTypeNamPlayer)
+            NoteBlockChanged(m_state, entry.second);
+    return true;
 }
 
 bool DumpService::StoreSystem(const Frames& frames)

@@ -21,6 +21,8 @@
 #include "mainwindow/DeviceEnumerator.h"
 #include "mainwindow/GridCommandSelection.h"
 #include "mainwindow/requests/CallbackVisit.h"
+#include "mainwindow/requests/BlockEditorVisit.h"
+#include "mainwindow/requests/EditorCover.h"
 #include "mainwindow/requests/EditorIndicators.h"
 #include "mainwindow/requests/ModifierDialogVisit.h"
 #include "mainwindow/requests/SequencerDialogVisit.h"
@@ -314,14 +316,15 @@ void MainContentComponent::BuildBlockEditor()
     // The follower also sees the device go, so it runs offline too; the global-block control shows the link.
     auto follow = [this, follower = m_blockEditorFollower.get(), editor = m_blockEditor.get(),
                    device = m_links.device] {
-        follower->Tick(requests::IsEditorCovered(EditorCover()));
+        follower->Tick(IsBlockEditorCovered());
         device::BlockStateRecord state;
         const auto id = editor->GetEffectId();
         const int number = device->GetBlockState(id, state) && state.EffectId() == id ? state.GlobalLink() : -1;
         const auto link = requests::LinkIndicatorFor(id, number);
         editor->GetHeader()->ShowGlobalLink(link.visible, number, link.text, link.on);
     };
-    m_blockEditorVisit = std::make_unique<requests::CallbackVisit>(follow, follow);
+    m_blockEditorVisit =
+        std::make_unique<requests::BlockEditorVisit>(*m_blockEditor, follow, [this] { return IsBlockEditorCovered(); });
 }
 
 // The modifier dialog: an overlay over the whole content, opened from the block editor's controls.
@@ -1097,6 +1100,11 @@ void MainContentComponent::CloseDeviceViews()
 juce::UndoManager* MainContentComponent::GetActiveUndoManager() const
 {
     return m_dialogs.ActiveUndoManager();
+}
+
+bool MainContentComponent::IsBlockEditorCovered() const
+{
+    return requests::IsEditorCovered(EditorCover());
 }
 
 bool MainContentComponent::IsAnyDialogVisible(const MainContentComponent* content)

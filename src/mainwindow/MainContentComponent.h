@@ -135,6 +135,7 @@ namespace mainwindow
 {
 namespace requests
 {
+class BlockEditorVisit;
 class CallbackVisit;
 class ModifierDialogVisit;
 class AmpInfoVisit;
@@ -323,6 +324,8 @@ public:
     void UnregisterVisits(requests::PanelVisitList& visits);
 
 private:
+    // Whether a dialog or panel hides the block editor, which then polls nothing.
+    bool IsBlockEditorCovered() const;
     // Runs the transfer tool modally.
     void handleAsyncUpdate() override;
     void BuildControlBar();
@@ -368,7 +371,7 @@ private:
     std::unique_ptr<BlockLibrarySaveDlg> m_libraryDialog;
     std::unique_ptr<blockeditor::EffectEditorContent> m_blockEditor;
     std::unique_ptr<blockeditor::EditorDeviceFollower> m_blockEditorFollower;
-    std::unique_ptr<requests::CallbackVisit> m_blockEditorVisit;
+    std::unique_ptr<requests::BlockEditorVisit> m_blockEditorVisit;
     std::unique_ptr<blockeditor::ModifierDialog> m_modifierDialog;
     std::unique_ptr<requests::ModifierDialogVisit> m_modifierDialogVisit;
     std::unique_ptr<GridCommandSelection> m_gridSelection;

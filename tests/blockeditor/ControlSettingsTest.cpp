@@ -18,7 +18,7 @@ protected:
         settings.Load();
         auto services = Services();
         services.settings = &settings;
-        editor = std::make_unique<blockeditor::KvEffectEditorContent>(services);
+        MakeEditor(services);
         preferences.addChangeListener(editor.get());
         editor->SetControlSettingsSource(&preferences);
         editor->SelectBlock(blockeditortest::FirstBlockOfPreset(*manager), true);

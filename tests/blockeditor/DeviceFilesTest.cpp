@@ -1,4 +1,5 @@
 #include "EditorRig.h"
+#include "blockeditor/cabs/CabSlotRules.h"
 #include "blockeditor/nammodel/EditorNamModels.h"
 #include "blockeditor/nammodel/NamModelChoice.h"
 #include "device/CabBanks.h"
@@ -199,6 +200,50 @@ TEST_F(DeviceFiles, ACabImportedByTheCabLabelLandsInTheSlotAndExportsAsTheDevice
     ASSERT_TRUE(target.withFileExtension(".syx").loadFileAsData(written));
     const auto* bytes = static_cast<const uint8_t*>(written.getData());
     EXPECT_EQ(emulator::Bytes(bytes, bytes + written.getSize()), held) << "the device's bytes, unchanged";
+}
+
+// The Cabinet's "Cabinet" page names the cabs its four slots play; an impulse response dropped on a slot's
+// name, once the device reports a user bank for that slot, is imported into the slot the name shows.
+TEST_F(DeviceFiles, TheCabinetPageNamesItsFourSlotsAndADroppedWavFillsTheUserSlotOfOne)
+{
+    const auto cabinet = static_cast<juce::uint16>(effects::FirstEffectIdOfBlockType(11));
+    editor->SelectBlock(cabinet, true);
+    auto* cabinetTab = editor->GetPageTab(2); // the "Cabinet" page
+    ASSERT_NE(cabinetTab, nullptr);
+    cabinetTab->PostChange(Activated, true, 0);
+    juce::Array<paramctrl::CabNameLabel*> names;
+    ASSERT_TRUE(RefreshUntil([&] {
+        names.clearQuick();
+        for (int slot = 1; slot <= blockeditor::cabs::kCabSlotCount; ++slot)
+            if (auto* label = dynamic_cast<paramctrl::CabNameLabel*>(
+                    editor->FindParamControl(cabinet, blockeditor::cabs::CabNameLabelParam(slot)));
+                label != nullptr && label->isVisible() && label->bank >= 0 && label->getText().isNotEmpty())
+                names.add(label);
+        return names.size() == blockeditor::cabs::kCabSlotCount;
+    })) << names.size()
+        << " slot names shown";
+
+    // The device reports User 1, cab 9 for the second slot (its bank is parameter 1, its number parameter 5).
+    for (const auto& [paramId, value] : { std::pair<juce::uint16, int> { 1, device::CAB_BANK_USER_1 }, { 5, 9 } })
+    {
+        comm::ParamValueEntry entry;
+        entry.effectId = cabinet;
+        entry.parameterId = paramId;
+        entry.integerValue = value;
+        entry.text = juce::String(value);
+        editor->UpdateControlsFromValue(nullptr, entry);
+    }
+    auto* second = names[1];
+    ASSERT_EQ(second->bank, static_cast<int>(device::CAB_BANK_USER_1));
+    ASSERT_EQ(second->slot, 9);
+
+    const auto wav = folder.child("Dropped Room.wav");
+    WriteImpulseWav(wav);
+    ASSERT_TRUE(second->isInterestedInFileDrag({ wav.getFullPathName() }));
+    second->filesDropped({ wav.getFullPathName() }, 3, 3);
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.shown.back().message;
+    ASSERT_TRUE(TransfersEnded());
+    EXPECT_TRUE(HasUpload(device::CAB_BANK_USER_1, 9)) << "the emulator holds the dropped cab";
 }
 
 TEST_F(DeviceFiles, TheNamPlayersPageAimsItsModelDropDownAtTheSlotItShows)

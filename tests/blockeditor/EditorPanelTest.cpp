@@ -162,8 +162,11 @@ TEST_F(EditorPanel, AValueChangedOnTheDeviceShowsWithinOnePoll)
     SetEmulatorValue(first, knob->paramId, editor->GetChannel(), 0.9f);
     const auto start = clock.NowMs();
     ASSERT_TRUE(RefreshUntil([&] { return std::abs(KnobFraction(*knob) - 0.9f) < 1e-3f; }));
-    EXPECT_LE(clock.NowMs() - start, static_cast<juce::int64>(blockeditor::EffectEditorContent::kValueRefreshMs) + 66)
-        << "the value showed after the first poll that asked for it";
+    // One parameter poll asks for the block's change counter, the next reads the changed value; each poll
+    // runs on the first 33 ms beat past its interval.
+    const auto pollPeriod = static_cast<juce::int64>(blockeditortest::HeartbeatIntervals().paramPollMs) + 33;
+    EXPECT_LE(clock.NowMs() - start, 2 * pollPeriod + 66)
+        << "the value showed at the first poll after the counter query that saw the change";
     EXPECT_TRUE(knob->valueText.isNotEmpty());
 }
 

@@ -5,6 +5,7 @@
 #include "effects/layouts/KvEffectLayoutManager.h"
 #include "effects/layouts/LayoutStartup.h"
 #include "emulator/DeviceState.h"
+#include "mainwindow/requests/BlockEditorVisit.h"
 #include "paramctrl/KvControlManager.h"
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
@@ -23,6 +24,19 @@ inline juce::uint16 FirstBlockOfPreset(const device::NexoDeviceManager& device)
     return 0;
 }
 
+// The heartbeat's poll intervals at refresh factor 1.
+inline mainwindow::requests::PollIntervals HeartbeatIntervals()
+{
+    mainwindow::requests::PollIntervals intervals;
+    intervals.paramPollMs = 100;
+    intervals.meterPollMs = 33;
+    intervals.fastPollMs = 33;
+    intervals.modifierPollMs = 600;
+    intervals.panelPollMs = 100;
+    intervals.songPollMs = 500;
+    return intervals;
+}
+
 // Our editor skin, loaded once per test program.
 inline skin::KvSkinManager& EditorSkin()
 {
@@ -38,7 +52,8 @@ class EditorRig : public devicetest::DeviceModelFixture
 protected:
     void SetUp() override
     {
-        UseModelWithSharedDefinitions();
+        if (shareDefinitions)
+            UseModelWithSharedDefinitions();
         effects::LoadEffectLayouts(layouts, effects::CompiledInLayouts(), prompts);
         paramctrl::ControlManagerServices services;
         services.skin = &EditorSkin();
@@ -58,11 +73,21 @@ protected:
                    && manager->GetActiveOperationCount() == 0;
         }));
         PublishDefinitions();
-        editor = std::make_unique<blockeditor::KvEffectEditorContent>(Services());
+        MakeEditor(Services());
+    }
+
+    // The editor over these services, with the heartbeat's visit of it.
+    void MakeEditor(const blockeditor::EditorServices& services)
+    {
+        visit.reset();
+        editor = std::make_unique<blockeditor::KvEffectEditorContent>(services);
+        visit = std::make_unique<mainwindow::requests::BlockEditorVisit>(
+            *editor, [this] { editor->RefreshFromDevice(); }, [this] { return covered; });
     }
 
     void TearDown() override
     {
+        visit.reset();
         editor.reset();
         manager->StopThreads();
     }
@@ -81,14 +106,27 @@ protected:
         return services;
     }
 
-    // Refreshes the editor as the heartbeat does, 33 ms apart, until done() holds (bounded in real time).
+    // One heartbeat's visit of the editor, connected, at the clock's time. As the heartbeat does, the polls
+    // pause while the device model runs an operation.
+    void VisitEditor()
+    {
+        mainwindow::requests::VisitTick tick;
+        tick.nowMs = static_cast<juce::uint32>(clock.NowMs());
+        if (manager->GetActiveOperationCount() == 0)
+            tick.intervals = HeartbeatIntervals();
+        tick.device = manager.get();
+        tick.engine = engine.get();
+        visit->VisitConnected(tick);
+    }
+
+    // Visits the editor as the heartbeat does, 33 ms apart, until done() holds (bounded in real time).
     bool RefreshUntil(const std::function<bool()>& done)
     {
         return PumpUntil([&] {
             clock.Advance(33);
             testsupport::WaitUntilEngineIdle(*engine);
             juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
-            editor->RefreshFromDevice();
+            VisitEditor();
             return done();
         });
     }
@@ -131,5 +169,10 @@ protected:
     effects::KvEffectLayoutManager layouts;
     std::unique_ptr<paramctrl::KvControlManager> controls;
     std::unique_ptr<blockeditor::KvEffectEditorContent> editor;
+    std::unique_ptr<mainwindow::requests::BlockEditorVisit> visit;
+    // Whether the visit finds a dialog over the editor.
+    bool covered = false;
+    // Whether the rig starts from the definitions the rigs share; a rig over another firmware reads its own.
+    bool shareDefinitions = true;
 };
 }

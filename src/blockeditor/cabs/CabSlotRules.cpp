@@ -36,6 +36,16 @@ juce::uint16 CabMuteParam(int slot)
     return SlotParam(slot, 24);
 }
 
+juce::uint16 CabBankParam(int slot)
+{
+    return SlotParam(slot, 0);
+}
+
+juce::uint16 CabNumberParam(int slot)
+{
+    return SlotParam(slot, 4);
+}
+
 juce::uint16 CabNameLabelParam(int slot)
 {
     return SlotParam(slot, 65284);

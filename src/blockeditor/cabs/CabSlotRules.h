@@ -22,6 +22,9 @@ int CabSlotOfBank(juce::uint16 paramId);
 int CabSlotOfNumber(juce::uint16 paramId);
 int CabSlotOfMute(juce::uint16 paramId);
 juce::uint16 CabMuteParam(int slot);
+// The parameters that say which cab a slot (1 to 4) plays: its bank and its number in the bank.
+juce::uint16 CabBankParam(int slot);
+juce::uint16 CabNumberParam(int slot);
 juce::uint16 CabNameLabelParam(int slot);
 juce::uint16 CabCaptionParam(int slot);
 juce::uint16 CabMuteButtonParam(int slot);

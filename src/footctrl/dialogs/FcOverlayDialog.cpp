@@ -2,6 +2,7 @@
 #include "comm/wire/BlockTypeIds.h"
 #include "controls/LabelBuilder.h"
 #include "device/NexoDeviceManager.h"
+#include "device/undo/BlockCounterSupport.h"
 #include "effects/layouts/EffectLayoutManager.h"
 #include "footctrl/dialogs/ConfigPageChoice.h"
 #include "paramctrl/NexoControlManager.h"
@@ -22,15 +23,6 @@ comm::CommContext DialogContextOf(const appui::PanelServices& services)
     context.clock = services.clock;
     return context;
 }
-
-effects::BlockSetCnt::CounterSupportQuery CountersOf(const device::NexoDeviceManager* device)
-{
-    return [device]() -> std::optional<bool> {
-        if (device == nullptr || !device->IsVersionKnown())
-            return std::nullopt;
-        return device->SupportsFw1405();
-    };
-}
 }
 
 FcOverlayDialog::FcOverlayDialog(const FcDialogLinks& links, const juce::String& sectionName)
@@ -46,7 +38,7 @@ FcOverlayDialog::FcOverlayDialog(const FcDialogLinks& links, const juce::String&
 FcOverlayDialog::FcOverlayDialog(const FcDialogLinks& links, const juce::String& sectionName,
                                  const DialogFrame* fixedFrame)
     : comm::KvComponentComm(DialogContextOf(links)), m_links(links),
-      m_watched(CountersOf(links.device), links.clock != nullptr ? *links.clock : app::Clock::System())
+      m_watched(device::CounterSupportOf(links.device), links.clock != nullptr ? *links.clock : app::Clock::System())
 {
     SetBlockValueQueries(&m_watchedQueries);
     if (links.effects != nullptr)

@@ -11,6 +11,7 @@
 #include "controls/buttons/LUMPaintedButton.h"
 #include "controls/readout/EditFieldProps.h"
 #include "device/NexoDeviceManager.h"
+#include "device/undo/BlockCounterSupport.h"
 #include "mainwindow/controlbar/ControlBarWidgets.h"
 #include "mainwindow/controlbar/ControlUnitContent.h"
 #include "paramctrl/PositionedImage.h"
@@ -36,16 +37,6 @@ std::unique_ptr<device::DeviceSettingsLink> SettingsLinkOf(app::KvGlobalConfigur
     if (settings == nullptr)
         return nullptr;
     return std::make_unique<device::DeviceSettingsLink>(*settings);
-}
-
-// The firmware of the connected device keeps change counters (14.05 or later); unknown without a device model.
-effects::BlockSetCnt::CounterSupportQuery CounterSupportOf(device::NexoDeviceManager* device)
-{
-    return [device]() -> std::optional<bool> {
-        if (device == nullptr || !device->IsVersionKnown())
-            return std::nullopt;
-        return device->SupportsFw1405();
-    };
 }
 
 const juce::XmlElement* FindBarSection(const skin::SkinManager* skin)
@@ -77,7 +68,7 @@ constexpr FieldRestriction kFieldRestrictions[] = {
 ControlUnitContent::ControlUnitContent(const ControlBarLinks& links)
     : KvComponentComm(BarCommContext(links)), m_links(links),
       m_prompts(links.prompts != nullptr ? *links.prompts : app::UiPrompts::System()),
-      m_settingsLink(SettingsLinkOf(links.settings)), m_blocks(CounterSupportOf(links.device), ClockOf(links))
+      m_settingsLink(SettingsLinkOf(links.settings)), m_blocks(device::CounterSupportOf(links.device), ClockOf(links))
 {
     m_context.settings = m_settingsLink.get();
     SetBlockValueQueries(&m_blockQueries);

@@ -68,14 +68,9 @@ void LevelingVisit::PollValues(juce::uint32 nowMs, int queued, const LevelingPre
         {
             if (control->paramId == kNoParam)
                 continue;
-            effects::POLL_STATE state { control->valueRequest.pending, control->valueRequest.stampMs,
-                                        control->valueRequest.timeoutMs };
-            const bool due = control->modifierEnabled != 0 || blocks.IsUpdateDueForId(control->effectId, &state);
-            control->valueRequest.pending = state.pending;
-            if (!due)
+            if (!IsBindingDue(blocks, control->effectId, *control))
                 continue;
-            control->valueRequest.pending = true;
-            control->valueRequest.stampMs = nowMs;
+            MarkSent(control->valueRequest, nowMs);
             m_panel.SendCommand26(control->effectId, control->paramId);
         }
         ClosePass(blocks, m_panel);

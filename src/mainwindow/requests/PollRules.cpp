@@ -1,7 +1,7 @@
 #include "mainwindow/requests/PollRules.h"
 #include "comm/engine/KvComponentComm.h"
 #include "comm/engine/MidiProcessing.h"
-#include "device/NexoDeviceManager.h"
+#include "controls/ParamBinding.h"
 
 namespace mainwindow::requests
 {
@@ -36,6 +36,23 @@ void MarkSent(effects::POLL_STATE& state, juce::uint32 nowMs)
         state.limit = kPollRequestTimeoutMs;
 }
 
+bool IsBindingDue(effects::ObjectSetCnt& set, juce::uint16 effectId, LUMEffectParam& binding)
+{
+    if (binding.modifierEnabled != 0)
+        return true;
+    auto& request = binding.valueRequest;
+    effects::POLL_STATE state { request.pending, request.stampMs, request.timeoutMs };
+    const bool due = set.IsUpdateDueForId(effectId, &state);
+    request.pending = state.pending;
+    return due;
+}
+
+void MarkSent(ParamRequestTrack& request, juce::uint32 nowMs)
+{
+    request.pending = true;
+    request.stampMs = nowMs;
+}
+
 bool QueueGatePasses(int queued, int limit)
 {
     return queued < limit;
@@ -50,14 +67,5 @@ void ClosePass(effects::ObjectSetCnt& set, comm::KvComponentComm& requests)
 {
     set.MarkAllSeen();
     requests.QueryBlockValues();
-}
-
-effects::BlockSetCnt::CounterSupportQuery CounterSupportOf(const device::NexoDeviceManager* device)
-{
-    return [device]() -> std::optional<bool> {
-        if (device == nullptr || !device->IsVersionKnown())
-            return std::nullopt;
-        return device->SupportsFw1405();
-    };
 }
 }

@@ -1,15 +1,15 @@
 #pragma once
+#include "device/undo/BlockCounterSupport.h"
 #include "effects/BlockSetCnt.h"
 #include <juce_core/juce_core.h>
+
+class LUMEffectParam;
+struct ParamRequestTrack;
 
 namespace comm
 {
 class KvComponentComm;
 class MidiProcessing;
-}
-namespace device
-{
-class NexoDeviceManager;
 }
 
 namespace mainwindow::requests
@@ -38,6 +38,13 @@ bool IsTimedDue(effects::POLL_STATE& state, juce::uint32 nowMs);
 // After a request for the record went out: pending since now, with the default time-out when it has none.
 void MarkSent(effects::POLL_STATE& state, juce::uint32 nowMs);
 
+// The due test of a binding's value: always while a modifier drives it; else by the change counter of its
+// block (effectId) in the set, or, where the firmware keeps no counters, by the binding's own pending request
+// and its time-out.
+bool IsBindingDue(effects::ObjectSetCnt& set, juce::uint16 effectId, LUMEffectParam& binding);
+// After a request for the binding's value went out: pending since now.
+void MarkSent(ParamRequestTrack& request, juce::uint32 nowMs);
+
 // The queue gate: fewer than limit transactions wait in the engine.
 bool QueueGatePasses(int queued, int limit);
 // Transactions waiting in the engine; 0 without one.
@@ -46,7 +53,5 @@ int QueuedTransactions(const comm::MidiProcessing* engine);
 // Closing a pass: every block of the set counts as seen, then the block change counters are asked for.
 void ClosePass(effects::ObjectSetCnt& set, comm::KvComponentComm& requests);
 
-// The question a panel's change set asks to choose between counting and timed polling: unknown while there
-// is no device model or its firmware is not known yet, else whether the firmware keeps change counters.
-effects::BlockSetCnt::CounterSupportQuery CounterSupportOf(const device::NexoDeviceManager* device);
+using device::CounterSupportOf;
 }

@@ -6,6 +6,7 @@
 #include "controls/knobs/KnobMaths.h"
 #include "controls/knobs/LUMRotaryKnob.h"
 #include "device/NexoDeviceManager.h"
+#include "device/undo/BlockCounterSupport.h"
 #include "effects/EffectManager.h"
 #include "effects/layouts/EffectLayoutManager.h"
 #include "panels/paramrequests/ParamChangeRequests.h"
@@ -20,15 +21,6 @@ namespace
 constexpr int kSavePresetCommand = 1118;
 constexpr int kControlsTop = 28;
 const juce::Colour kBackground { 0xFF2A2A2A };
-
-effects::BlockSetCnt::CounterSupportQuery CountersOf(const device::NexoDeviceManager* device)
-{
-    return [device]() -> std::optional<bool> {
-        if (device == nullptr || !device->IsVersionKnown())
-            return std::nullopt;
-        return device->SupportsFw1405();
-    };
-}
 
 const app::Clock& LevelingClockOf(const LevelingLinks& links)
 {
@@ -47,7 +39,7 @@ juce::uint32 UnitOfText(const juce::String& text)
 
 LevelingPanel::LevelingPanel(const LevelingLinks& links)
     : comm::KvComponentComm(appui::CommContextOf(links)), m_links(links),
-      m_blocks(CountersOf(links.device), LevelingClockOf(links))
+      m_blocks(device::CounterSupportOf(links.device), LevelingClockOf(links))
 {
     SetBlockValueQueries(&m_blockQueries);
     ReadSkin();

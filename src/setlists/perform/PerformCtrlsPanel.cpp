@@ -4,6 +4,7 @@
 #include "app/UiPrompts.h"
 #include "appui/PanelCommContext.h"
 #include "device/NexoDeviceManager.h"
+#include "device/undo/BlockCounterSupport.h"
 #include "effects/EffectManager.h"
 #include "effects/EffectNames.h"
 
@@ -17,15 +18,6 @@ const juce::Colour kTitleColour { 0xFFBBBBBB };
 const juce::Rectangle<int> kPresetField { 108, 70, 465, 290 };
 const juce::Rectangle<int> kGlobalField { 708, 70, 465, 290 };
 constexpr int kTileX = 5, kTileY = 42, kSpacingX = 92, kSpacingY = 124;
-
-effects::BlockSetCnt::CounterSupportQuery PerformCountersOf(const device::NexoDeviceManager* device)
-{
-    return [device]() -> std::optional<bool> {
-        if (device == nullptr || !device->IsVersionKnown())
-            return std::nullopt;
-        return device->SupportsFw1405();
-    };
-}
 
 struct ButtonSpec
 {
@@ -46,7 +38,7 @@ const std::array<ButtonSpec, PerformCtrlsPanel::ButtonCount> kButtonSpecs { {
 
 PerformCtrlsPanel::PerformCtrlsPanel(const PerformPanelLinks& links)
     : comm::KvComponentComm(appui::CommContextOf(links)), m_links(links),
-      m_watched(PerformCountersOf(links.device), links.clock != nullptr ? *links.clock : app::Clock::System())
+      m_watched(device::CounterSupportOf(links.device), links.clock != nullptr ? *links.clock : app::Clock::System())
 {
     setComponentID("PerformCtrlsPanel");
     setBounds(UnscaledBounds());

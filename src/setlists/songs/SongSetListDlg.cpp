@@ -1,6 +1,7 @@
 #include "setlists/songs/SongSetListDlg.h"
 #include "appui/PanelCommContext.h"
 #include "device/NexoDeviceManager.h"
+#include "device/undo/BlockCounterSupport.h"
 
 namespace setlists
 {
@@ -22,20 +23,11 @@ void RestrictEntry(juce::Label& label, int maxLength, const juce::String& allowe
             editor->setInputRestrictions(maxLength, allowed);
     };
 }
-
-effects::BlockSetCnt::CounterSupportQuery CountersOf(const device::NexoDeviceManager* device)
-{
-    return [device]() -> std::optional<bool> {
-        if (device == nullptr || !device->IsVersionKnown())
-            return std::nullopt;
-        return device->SupportsFw1405();
-    };
-}
 }
 
 SongSetListDlg::SongSetListDlg(const SongDialogLinks& links)
     : comm::KvComponentComm(appui::CommContextOf(links)), m_services(links), m_skin(ReadSongDialogSkin(links.skin)),
-      m_watched(CountersOf(links.device), links.clock != nullptr ? *links.clock : app::Clock::System())
+      m_watched(device::CounterSupportOf(links.device), links.clock != nullptr ? *links.clock : app::Clock::System())
 {
     setBounds(0, 0, kWidth, kHeight);
     setWantsKeyboardFocus(false);

@@ -1,0 +1,14 @@
+#include "device/undo/BlockCounterSupport.h"
+#include "device/NexoDeviceManager.h"
+
+namespace device
+{
+effects::BlockSetCnt::CounterSupportQuery CounterSupportOf(const NexoDeviceManager* device)
+{
+    return [device]() -> std::optional<bool> {
+        if (device == nullptr || !device->IsVersionKnown())
+            return std::nullopt;
+        return device->SupportsFw1405();
+    };
+}
+}
