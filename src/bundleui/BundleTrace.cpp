@@ -1,15 +1,10 @@
 #include "bundleui/BundleTrace.h"
-#include <cstdio>
-#include <cstdlib>
+#include "app/TraceLine.h"
 
 namespace bundleui
 {
 void AnnounceBundle(const juce::String& line)
 {
-    static const bool enabled = std::getenv("CORVANE_STARTUP_TRACE") != nullptr;
-    if (!enabled)
-        return;
-    std::printf("Bundle: %s\n", line.toRawUTF8());
-    std::fflush(stdout);
+    app::AnnounceTrace("Bundle", line);
 }
 }

@@ -188,6 +188,7 @@ public:
     void ImportPresetData(const juce::MemoryBlock* image);
 
 private:
+    void SetDeviceIdle(bool idle, juce::uint32 status);
     // The window's action for a command, or null.
     const std::function<void()>* WindowActionFor(int id) const;
     // The program's state as the command rules read it now.

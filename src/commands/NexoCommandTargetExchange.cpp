@@ -1,4 +1,5 @@
 #include "commands/NexoCommandTarget.h"
+#include "app/TraceLine.h"
 #include "device/NexoDeviceManager.h"
 
 namespace commands
@@ -21,6 +22,8 @@ void NexoCommandTarget::ShowTulvarChange()
         m_windowActions.showExchange();
         return;
     }
+    app::AnnounceTrace("Tulvar-Change", juce::String("reading the preset names first (") + juce::String(names.size())
+                                            + " of " + juce::String(GetPresetCount()) + ")");
     m_exchangePending = true;
     if (!m_deviceManager->IsOperationRunning(device::OP_REFRESH_PRESET_NAMES))
         m_deviceManager->StartOperation(&m_deviceManager->GetOperation(device::OP_REFRESH_PRESET_NAMES));

@@ -1,4 +1,5 @@
 #include "commands/NexoCommandTarget.h"
+#include "app/TraceLine.h"
 #include "app/KvGlobalConfiguration.h"
 #include "app/OperationStatus.h"
 #include "device/NexoDeviceManager.h"
@@ -74,7 +75,7 @@ void NexoCommandTarget::HandleDeviceStatus(juce::uint32 status)
             m_versionKnown = m_deviceManager->IsVersionKnown();
             m_firmwareVersion = m_deviceManager->GetFirmware();
             m_deviceInfo = m_deviceManager->GetDeviceInfo();
-            m_deviceIdle = true;
+            SetDeviceIdle(true, status);
             return;
         case app::kStatusQueryAllParamDefinitionsEnd:
         case app::kStatusRefreshCabNamesEnd: FinishCabRefresh(); break;
@@ -97,22 +98,31 @@ void NexoCommandTarget::HandleDeviceStatus(juce::uint32 status)
                         target.m_windowActions.showExchange();
                 });
             }
-            m_deviceIdle = true;
+            SetDeviceIdle(true, status);
             return;
         case app::kStatusRefreshNamModelsEnd: return;
         case app::kStatusListPresetSceneNamesEnd:
             Later([](NexoCommandTarget& target) { target.ExportPresetSceneList(); });
-            m_deviceIdle = true;
+            SetDeviceIdle(true, status);
             return;
         default: break;
     }
 
     switch (app::EdgeOfStatus(status, kTrackedStartCodes))
     {
-        case app::StatusEdge::Started: m_deviceIdle = false; break;
-        case app::StatusEdge::Ended: m_deviceIdle = true; break;
+        case app::StatusEdge::Started: SetDeviceIdle(false, status); break;
+        case app::StatusEdge::Ended: SetDeviceIdle(true, status); break;
         case app::StatusEdge::None: break;
     }
+}
+
+// While the device works nearly every command is disabled; the trace shows when and why.
+void NexoCommandTarget::SetDeviceIdle(bool idle, juce::uint32 status)
+{
+    if (idle != m_deviceIdle)
+        app::AnnounceTrace("Commands", juce::String(idle ? "device idle" : "device busy") + " (status "
+                                           + juce::String(status) + ")");
+    m_deviceIdle = idle;
 }
 
 void NexoCommandTarget::FinishCabRefresh()

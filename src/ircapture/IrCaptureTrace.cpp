@@ -1,15 +1,10 @@
 #include "ircapture/IrCaptureTrace.h"
-#include <cstdio>
-#include <cstdlib>
+#include "app/TraceLine.h"
 
 namespace ircapture
 {
 void TraceCapture(const juce::String& line)
 {
-    static const bool enabled = std::getenv("CORVANE_STARTUP_TRACE") != nullptr;
-    if (!enabled)
-        return;
-    std::printf("IR Capture: %s\n", line.replace("\n", " ").toRawUTF8());
-    std::fflush(stdout);
+    app::AnnounceTrace("IR Capture", line.replace("\n", " "));
 }
 }

@@ -1,10 +1,10 @@
 #include "mainwindow/StartupTrace.h"
+#include "app/TraceLine.h"
 #include <cstdio>
-#include <cstdlib>
 
 namespace mainwindow
 {
-StartupTrace::StartupTrace() : m_enabled(std::getenv("CORVANE_STARTUP_TRACE") != nullptr) {}
+StartupTrace::StartupTrace() : m_enabled(app::IsTraceEnabled()) {}
 
 void StartupTrace::Painted()
 {

@@ -1,7 +1,6 @@
 #include "mainwindow/Tone3000Listener.h"
+#include "app/TraceLine.h"
 #include "paramctrl/nam/NamGearTypes.h"
-#include <cstdio>
-#include <cstdlib>
 
 namespace mainwindow
 {
@@ -21,7 +20,7 @@ juce::String NoNamDeviceQuestion(const juce::StringArray& names)
 }
 
 Tone3000Listener::Tone3000Listener(Tone3000View& view, const Links& links)
-    : m_view(view), m_traced(std::getenv("CORVANE_STARTUP_TRACE") != nullptr), m_device(links.device),
+    : m_view(view), m_device(links.device),
       m_prompts(links.prompts != nullptr ? *links.prompts : app::UiPrompts::System())
 {
     m_picker = std::make_unique<PickerWindow>(kViewWidth, kViewHeight, "PickerWindow", links.skin);
@@ -112,9 +111,6 @@ void Tone3000Listener::componentVisibilityChanged(juce::Component& component)
 
 void Tone3000Listener::Announce(const juce::String& line) const
 {
-    if (!m_traced)
-        return;
-    std::printf("TONE3000: %s\n", line.replace("\n", " ").toRawUTF8());
-    std::fflush(stdout);
+    app::AnnounceTrace("TONE3000", line.replace("\n", " "));
 }
 }

@@ -57,7 +57,6 @@ private:
     void Announce(const juce::String& line) const;
 
     Tone3000View& m_view;
-    bool m_traced = false;
     LUM_NAM::NamDevice* m_device;
     app::UiPrompts& m_prompts;
     std::unique_ptr<PickerWindow> m_picker;

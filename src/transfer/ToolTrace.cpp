@@ -1,11 +1,8 @@
 #include "transfer/ToolTrace.h"
-#include <cstdio>
-#include <cstdlib>
+#include "app/TraceLine.h"
 
 namespace transfer
 {
-ToolTrace::ToolTrace() : m_enabled(std::getenv("CORVANE_STARTUP_TRACE") != nullptr) {}
-
 void ToolTrace::ConnectionLine(const juce::String& text)
 {
     if (text == m_lastLine)
@@ -24,9 +21,6 @@ void ToolTrace::EyesShown()
 
 void ToolTrace::Announce(const juce::String& line) const
 {
-    if (!m_enabled)
-        return;
-    std::printf("Pakrun: %s\n", line.toRawUTF8());
-    std::fflush(stdout);
+    app::AnnounceTrace("Pakrun", line);
 }
 }

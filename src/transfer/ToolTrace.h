@@ -9,15 +9,12 @@ namespace transfer
 class ToolTrace
 {
 public:
-    ToolTrace();
-
     void ConnectionLine(const juce::String& text);
     void EyesShown();
     // Any other step the player takes or sees (a file chosen, a send started).
     void Announce(const juce::String& line) const;
 
 private:
-    bool m_enabled = false;
     juce::String m_lastLine;
     bool m_eyesAnnounced = false;
 };

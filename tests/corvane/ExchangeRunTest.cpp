@@ -55,6 +55,8 @@ TEST_F(EditorRun, ExchangeListsTheSitesPresetsAndAuditionsOne)
     const auto initial = menuBar.WindowsNow();
     // While the device runs an operation (the names refresh after a store among them) the menu's entries are
     // disabled, so the entry is counted wrongly: the way is taken again until the window shows.
+    // What each attempt that did not show the window left open instead, for the failure's message.
+    juce::StringArray missed;
     const auto openExchange = [&] {
         const auto deadline = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(kStartLimitMs);
         while (juce::Time::getMillisecondCounter() < deadline)
@@ -63,14 +65,22 @@ TEST_F(EditorRun, ExchangeListsTheSitesPresetsAndAuditionsOne)
             auto seen = initial;
             const auto tools = menuBar.OpenMenu(kTools, seen);
             if (tools == 0 || !menuBar.StepDown(tools, kExchangeEntry))
+            {
+                missed.add(tools == 0 ? "no Tools menu" : "the Tools menu took no step");
                 continue;
+            }
             editortest::PressKey(display, XK_Return);
             if (editortest::PollFor([&] { return ExchangeWindowOf(finder, m_pid) != 0; }, 10000, 20))
                 return true;
+            juce::StringArray titles;
+            for (const auto& window : finder.WindowsOf(m_pid))
+                if (initial.count(window.first) == 0)
+                    titles.add("\"" + juce::String(window.second) + "\"");
+            missed.add("open instead: " + titles.joinIntoString(", "));
         }
         return false;
     };
-    ASSERT_TRUE(openExchange()) << EditorLog();
+    ASSERT_TRUE(openExchange()) << missed.joinIntoString("\n") << "\n" << EditorLog();
     const Window exchange = ExchangeWindowOf(finder, m_pid);
     ASSERT_TRUE(editortest::WaitUntilPainted(display, exchange));
     ASSERT_TRUE(editortest::PollFor([&] { return Announced("Tulvar-Change: listed 2 presets"); }, kStartLimitMs))
@@ -145,7 +155,7 @@ TEST_F(EditorRun, ExchangeListsTheSitesPresetsAndAuditionsOne)
         editortest::PollFor([&] { return ExchangeWindowOf(finder, m_pid) == 0; }, 4000, 20);
     }
     ASSERT_EQ(ExchangeWindowOf(finder, m_pid), 0u) << "the exchange window stays open";
-    ASSERT_TRUE(openExchange()) << EditorLog();
+    ASSERT_TRUE(openExchange()) << missed.joinIntoString("\n") << "\n" << EditorLog();
     const Window again = ExchangeWindowOf(finder, m_pid);
     ASSERT_TRUE(editortest::WaitUntilPainted(display, again));
     int x2 = 0, y2 = 0;

@@ -55,13 +55,20 @@ public:
         // The bar lies below the title bar: step down the window's left edge until "Preset" opens. Each wait is
         // longer than a double-click, so the title bar is never double-clicked. A busy editor may open the menu
         // only after the next click has closed it again: each sweep that found nothing waits longer per click.
+        // Once found, the bar's height is tried first: a sweep that misses the bar can take minutes.
         Window menu = 0;
+        const auto clickBarAt = [&](int y, int waitMs) {
+            ClickAt(m_display, { left + 16, top + y });
+            menu = NewMenu(seen, waitMs);
+            if (menu != 0)
+                m_barY = y;
+        };
         for (const int waitMs : { 450, 1500, 4000 })
-            for (int y = top + 2; y < top + 160 && menu == 0; y += 5)
-            {
-                ClickAt(m_display, { left + 16, y });
-                menu = NewMenu(seen, waitMs);
-            }
+            if (m_barY >= 0 && menu == 0)
+                clickBarAt(m_barY, waitMs);
+        for (const int waitMs : { 450, 1500, 4000 })
+            for (int y = 2; y < 160 && menu == 0; y += 5)
+                clickBarAt(y, waitMs);
         if (menu == 0)
             return 0;
         // A pointer resting on the bar would pull the open menu back to "Preset".
@@ -144,5 +151,7 @@ private:
     Display* m_display;
     pid_t m_pid;
     Window m_main;
+    // Where a click on the window's left edge last opened "Preset", below the window's top; -1 until then.
+    mutable int m_barY = -1;
 };
 }

@@ -72,11 +72,12 @@ protected:
     }
     ~DeviceModelFixture() override { manager.reset(); }
 
-    // Pumps like the heartbeat until done() holds (bounded in real time). While moveClock() holds, the
-    // manual clock moves on so that unanswered requests time out.
+    // Pumps like the heartbeat until done() holds (bounded in real time: two minutes, enough for a session's
+    // reads on a machine loaded with sanitizer builds). While moveClock() holds, the manual clock moves on so that
+    // unanswered requests time out.
     bool PumpUntil(const std::function<bool()>& done, const std::function<bool()>& moveClock = {})
     {
-        const auto end = juce::Time::getMillisecondCounter() + 20000;
+        const auto end = juce::Time::getMillisecondCounter() + 120000;
         while (!done() && juce::Time::getMillisecondCounter() < end)
         {
             if (moveClock && moveClock())

@@ -73,10 +73,12 @@ struct EmulatedRig
             testsupport::PublishDefinitionsCache(temp.child("definitions"));
     }
 
-    // Repeats step until done() holds or 60 s of real time have passed; step moves the manual clocks on.
+    // Repeats step until done() holds or five minutes of real time have passed; step moves the manual clocks on.
+    // The limit only ends a wait that will never succeed: a loaded machine running sanitizer builds side by side
+    // can take more than a minute to read a whole session's definitions.
     static bool RunUntil(const std::function<bool()>& done, const std::function<void()>& step)
     {
-        const auto end = juce::Time::getMillisecondCounter() + 60000;
+        const auto end = juce::Time::getMillisecondCounter() + 300000;
         while (!done())
         {
             if (juce::Time::getMillisecondCounter() > end)

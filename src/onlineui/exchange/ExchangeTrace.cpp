@@ -1,16 +1,15 @@
 #include "onlineui/exchange/ExchangeTrace.h"
-#include <cstdio>
-#include <cstdlib>
+#include "app/TraceLine.h"
 
 namespace onlineui::exchange
 {
-ExchangeTrace::ExchangeTrace() : m_enabled(std::getenv("CORVANE_STARTUP_TRACE") != nullptr) {}
+bool ExchangeTrace::IsEnabled() const
+{
+    return app::IsTraceEnabled();
+}
 
 void ExchangeTrace::Announce(const juce::String& line) const
 {
-    if (!m_enabled)
-        return;
-    std::printf("Tulvar-Change: %s\n", line.toRawUTF8());
-    std::fflush(stdout);
+    app::AnnounceTrace("Tulvar-Change", line);
 }
 }

@@ -9,11 +9,7 @@ namespace onlineui::exchange
 class ExchangeTrace
 {
 public:
-    ExchangeTrace();
-    bool IsEnabled() const { return m_enabled; }
+    bool IsEnabled() const;
     void Announce(const juce::String& line) const;
-
-private:
-    bool m_enabled = false;
 };
 }

@@ -162,19 +162,10 @@ protected:
         rig.WaitForAnswers();
     }
 
-    // Ticks until done() holds or a minute of real time has passed: a whole session, with the definitions
-    // read from the device, runs inside one wait.
+    // Ticks until done() holds: a whole session, with the definitions read from the device, runs inside one wait.
     bool TickUntil(const std::function<bool()>& done)
     {
-        const auto end = juce::Time::getMillisecondCounter() + 60000;
-        while (!done())
-        {
-            if (juce::Time::getMillisecondCounter() > end)
-                return false;
-            Tick();
-            juce::Thread::yield();
-        }
-        return true;
+        return mwtest::EmulatedRig::RunUntil(done, [this] { Tick(); });
     }
 
     // Connects, identifies and initialises the emulated Kestrel until the current preset is known.
