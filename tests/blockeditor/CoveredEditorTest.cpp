@@ -4,25 +4,35 @@ namespace coveredtest
 {
 using CoveredEditor = blockeditortest::EditorRig;
 
-// While a dialog or panel covers the block editor it follows the device but reads no values; uncovered, its
-// next refreshes read the page again.
+// While a dialog or panel covers the block editor it follows the device but reads no values, not even the page of
+// a block chosen meanwhile; uncovered, its next refreshes read that page.
 TEST_F(CoveredEditor, ReadsNoValuesWhileCovered)
 {
-    editor->SelectBlock(blockeditortest::FirstBlockOfPreset(*manager), true);
+    const auto first = blockeditortest::FirstBlockOfPreset(*manager);
+    juce::Array<device::GridCell> cells;
+    ASSERT_TRUE(manager->GetGridCells(cells));
+    juce::uint16 second = 0;
+    for (const auto& cell : cells)
+        if (cell.effectId != 0 && cell.effectId < 1024 && cell.effectId != first)
+            second = cell.effectId;
+    ASSERT_NE(second, 0) << "the preset holds a second block";
+    editor->SelectBlock(first, true);
     ASSERT_TRUE(RefreshUntil([&] { return editor->GetPending().empty(); }));
     auto& tally = Device().Emulator().Tally();
     const auto valueReads = [&] { return tally.CommandCount(26) + tally.CommandCount(27); };
 
-    for (const bool covered : { true, false })
+    editor->SelectBlock(second, false);
+    for (const bool hidden : { true, false })
     {
+        covered = hidden;
         tally.Reset();
         for (int beat = 0; beat < 30; ++beat)
         {
             clock.Advance(33);
             testsupport::WaitUntilEngineIdle(*engine);
-            editor->RefreshFromDevice(covered);
+            VisitEditor();
         }
-        if (covered)
+        if (hidden)
             EXPECT_EQ(valueReads(), 0) << "a second of beats while covered";
         else
             EXPECT_GT(valueReads(), 0) << "a second of beats uncovered";

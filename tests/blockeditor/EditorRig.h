@@ -82,7 +82,7 @@ protected:
         visit.reset();
         editor = std::make_unique<blockeditor::KvEffectEditorContent>(services);
         visit = std::make_unique<mainwindow::requests::BlockEditorVisit>(
-            *editor, [this] { editor->RefreshFromDevice(); }, [this] { return covered; });
+            *editor, [this] { editor->RefreshFromDevice(covered); }, [this] { return covered; });
     }
 
     void TearDown() override

@@ -1,4 +1,4 @@
-#include "MenuBarDriver.h"
+#include "ExchangeWindowWay.h"
 #include "support/ExchangeStandIn.h"
 #include <gtest/gtest.h>
 
@@ -6,7 +6,6 @@ using editortest::EditorRun;
 
 namespace exchangechoicesrun
 {
-const std::string kTitle = "Tulvar-Change";
 const std::string kHelpTitle = "Determining Your Setup";
 
 Window WindowTitled(editortest::WindowFinder& finder, pid_t pid, const std::string& title)
@@ -42,24 +41,11 @@ TEST_F(EditorRun, ExchangeSearchesByTheChosenSetupAndExplainsTheSetups)
         return;
     ASSERT_TRUE(WaitForConnected()) << EditorLog();
 
-    // Tools > "Tulvar-Change", the nineteenth enabled entry, taken again until the window shows.
     const editortest::MenuBarDriver menuBar(finder, display, m_pid, main);
-    constexpr int kTools = 2;
-    constexpr int kExchangeEntry = 19;
-    const auto initial = menuBar.WindowsNow();
-    const auto deadline = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(kStartLimitMs);
-    while (WindowTitled(finder, m_pid, kTitle) == 0 && juce::Time::getMillisecondCounter() < deadline)
-    {
-        menuBar.CloseMenus(initial);
-        auto seen = initial;
-        const auto tools = menuBar.OpenMenu(kTools, seen);
-        if (tools == 0 || !menuBar.StepDown(tools, kExchangeEntry))
-            continue;
-        editortest::PressKey(display, XK_Return);
-        editortest::PollFor([&] { return WindowTitled(finder, m_pid, kTitle) != 0; }, 10000, 20);
-    }
-    const Window exchange = WindowTitled(finder, m_pid, kTitle);
-    ASSERT_NE(exchange, 0u) << EditorLog();
+    juce::StringArray missed;
+    const Window exchange =
+        editortest::OpenExchangeWindow(menuBar, finder, display, m_pid, menuBar.WindowsNow(), kStartLimitMs, missed);
+    ASSERT_NE(exchange, 0u) << missed.joinIntoString("\n") << "\n" << EditorLog();
     ASSERT_TRUE(editortest::WaitUntilPainted(display, exchange));
     ASSERT_TRUE(editortest::PollFor([&] { return Announced("Tulvar-Change: listed 1 presets"); }, kStartLimitMs))
         << EditorLog();

@@ -1,15 +1,15 @@
-#include "MenuBarDriver.h"
+#include "ExchangeWindowWay.h"
 #include "emulator/DumpWriter.h"
 #include "emulator/PresetImage.h"
 #include "support/ExchangeStandIn.h"
 #include <gtest/gtest.h>
 
 using editortest::EditorRun;
+using editortest::ExchangeWindowOf;
+using editortest::OpenExchangeWindow;
 
 namespace exchangerun
 {
-const std::string kTitle = "Tulvar-Change";
-
 // A stored preset named name, as a dump the Kestrel takes.
 std::string PresetFile(const juce::String& name)
 {
@@ -19,13 +19,6 @@ std::string PresetFile(const juce::String& name)
     return std::string(bytes.begin(), bytes.end());
 }
 
-Window ExchangeWindowOf(editortest::WindowFinder& finder, pid_t pid)
-{
-    for (const auto& window : finder.WindowsOf(pid))
-        if (window.second == kTitle)
-            return window.first;
-    return 0;
-}
 }
 
 // Tools > "Tulvar-Change" opens the exchange window, which lists the stand-in site's presets; a double click on
@@ -49,39 +42,10 @@ TEST_F(EditorRun, ExchangeListsTheSitesPresetsAndAuditionsOne)
     ASSERT_TRUE(WaitForConnected()) << EditorLog();
 
     const editortest::MenuBarDriver menuBar(finder, display, m_pid, main);
-    constexpr int kTools = 2;
-    // "Tulvar-Change" is the nineteenth enabled entry of "Tools", below "Quick Build" and "FC Per-Preset".
-    constexpr int kExchangeEntry = 19;
     const auto initial = menuBar.WindowsNow();
-    // While the device runs an operation (the names refresh after a store among them) the menu's entries are
-    // disabled, so the entry is counted wrongly: the way is taken again until the window shows.
-    // What each attempt that did not show the window left open instead, for the failure's message.
     juce::StringArray missed;
-    const auto openExchange = [&] {
-        const auto deadline = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(kStartLimitMs);
-        while (juce::Time::getMillisecondCounter() < deadline)
-        {
-            menuBar.CloseMenus(initial);
-            auto seen = initial;
-            const auto tools = menuBar.OpenMenu(kTools, seen);
-            if (tools == 0 || !menuBar.StepDown(tools, kExchangeEntry))
-            {
-                missed.add(tools == 0 ? "no Tools menu" : "the Tools menu took no step");
-                continue;
-            }
-            editortest::PressKey(display, XK_Return);
-            if (editortest::PollFor([&] { return ExchangeWindowOf(finder, m_pid) != 0; }, 10000, 20))
-                return true;
-            juce::StringArray titles;
-            for (const auto& window : finder.WindowsOf(m_pid))
-                if (initial.count(window.first) == 0)
-                    titles.add("\"" + juce::String(window.second) + "\"");
-            missed.add("open instead: " + titles.joinIntoString(", "));
-        }
-        return false;
-    };
-    ASSERT_TRUE(openExchange()) << missed.joinIntoString("\n") << "\n" << EditorLog();
-    const Window exchange = ExchangeWindowOf(finder, m_pid);
+    const Window exchange = OpenExchangeWindow(menuBar, finder, display, m_pid, initial, kStartLimitMs, missed);
+    ASSERT_NE(exchange, 0u) << missed.joinIntoString("\n") << "\n" << EditorLog();
     ASSERT_TRUE(editortest::WaitUntilPainted(display, exchange));
     ASSERT_TRUE(editortest::PollFor([&] { return Announced("Tulvar-Change: listed 2 presets"); }, kStartLimitMs))
         << EditorLog();
@@ -155,8 +119,8 @@ TEST_F(EditorRun, ExchangeListsTheSitesPresetsAndAuditionsOne)
         editortest::PollFor([&] { return ExchangeWindowOf(finder, m_pid) == 0; }, 4000, 20);
     }
     ASSERT_EQ(ExchangeWindowOf(finder, m_pid), 0u) << "the exchange window stays open";
-    ASSERT_TRUE(openExchange()) << missed.joinIntoString("\n") << "\n" << EditorLog();
-    const Window again = ExchangeWindowOf(finder, m_pid);
+    const Window again = OpenExchangeWindow(menuBar, finder, display, m_pid, initial, kStartLimitMs, missed);
+    ASSERT_NE(again, 0u) << missed.joinIntoString("\n") << "\n" << EditorLog();
     ASSERT_TRUE(editortest::WaitUntilPainted(display, again));
     int x2 = 0, y2 = 0;
     XTranslateCoordinates(display, again, DefaultRootWindow(display), 0, 0, &x2, &y2, &child);
