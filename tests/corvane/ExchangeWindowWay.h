@@ -13,23 +13,23 @@ inline Window ExchangeWindowOf(WindowFinder& finder, pid_t pid)
     return 0;
 }
 
-// Tools > "Tulvar-Change", the nineteenth enabled entry of "Tools" (below "Quick Build" and "FC Per-Preset"),
-// taken again until the exchange window shows or limitMs has passed. While the device runs an operation (the
-// names refresh after a store among them) the menu's entries are disabled and the count lands elsewhere; missed
-// collects what each attempt that went wrong left open instead, for the failure's message. initial: the windows
-// the editor had before the menus were used.
+// Tools > "Tulvar-Change", the fourth enabled entry from the bottom of "Tools" (above "Show Available
+// Devices...", "Export As Text" and "Get Sysex File Information..."), taken again until the exchange window shows
+// or limitMs has passed. While the device runs an operation the menu's entries are disabled and no step is taken;
+// missed collects what each attempt that went wrong left open instead, for the failure's message. initial: the
+// windows the editor had before the menus were used.
 inline Window OpenExchangeWindow(const MenuBarDriver& menuBar, WindowFinder& finder, Display* display, pid_t pid,
                                  const std::set<Window>& initial, int limitMs, juce::StringArray& missed)
 {
     constexpr int kTools = 2;
-    constexpr int kExchangeEntry = 19;
+    constexpr int kExchangeEntryFromTheBottom = 4;
     const auto deadline = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(limitMs);
     while (juce::Time::getMillisecondCounter() < deadline)
     {
         menuBar.CloseMenus(initial);
         auto seen = initial;
         const auto tools = menuBar.OpenMenu(kTools, seen);
-        if (tools == 0 || !menuBar.StepDown(tools, kExchangeEntry))
+        if (tools == 0 || !menuBar.StepUp(tools, kExchangeEntryFromTheBottom))
         {
             missed.add(tools == 0 ? "no Tools menu" : "the Tools menu took no step");
             continue;

@@ -92,15 +92,21 @@ public:
     }
 
     // Moves the open menu's highlight down to its downs-th enabled entry; false when a press took no effect.
-    bool StepDown(Window menu, int downs) const
+    bool StepDown(Window menu, int downs) const { return Step(menu, downs, XK_Down); }
+
+    // Moves the open menu's highlight up to its ups-th enabled entry from the bottom; false when a press took no
+    // effect. Fewer steps for an entry near the bottom, so fewer chances for a busy editor to take one twice.
+    bool StepUp(Window menu, int ups) const { return Step(menu, ups, XK_Up); }
+
+private:
+    bool Step(Window menu, int count, KeySym key) const
     {
-        for (int i = 0; i < downs; ++i)
-            if (!PressKeyUntilRepainted(m_display, menu, XK_Down))
+        for (int i = 0; i < count; ++i)
+            if (!PressKeyUntilRepainted(m_display, menu, key))
                 return false;
         return true;
     }
 
-private:
     // A window opened since seen that paints and stays: a menu. A tooltip or bubble that comes and goes meanwhile
     // is passed over (and added to seen), and the look goes on at once for a menu that opened beside it.
     Window NewMenu(std::set<Window>& seen, int waitMs) const
