@@ -43,8 +43,7 @@ TEST_F(EditorRun, ExchangeSearchesByTheChosenSetupAndExplainsTheSetups)
 
     const editortest::MenuBarDriver menuBar(finder, display, m_pid, main);
     juce::StringArray missed;
-    const Window exchange =
-        editortest::OpenExchangeWindow(menuBar, finder, display, m_pid, menuBar.WindowsNow(), kStartLimitMs, missed);
+    const Window exchange = editortest::OpenExchangeWindow(menuBar, finder, m_pid, kStartLimitMs, missed);
     ASSERT_NE(exchange, 0u) << missed.joinIntoString("\n") << "\n" << EditorLog();
     ASSERT_TRUE(editortest::WaitUntilPainted(display, exchange));
     ASSERT_TRUE(editortest::PollFor([&] { return Announced("Tulvar-Change: listed 1 presets"); }, kStartLimitMs))

@@ -42,9 +42,8 @@ TEST_F(EditorRun, ExchangeListsTheSitesPresetsAndAuditionsOne)
     ASSERT_TRUE(WaitForConnected()) << EditorLog();
 
     const editortest::MenuBarDriver menuBar(finder, display, m_pid, main);
-    const auto initial = menuBar.WindowsNow();
     juce::StringArray missed;
-    const Window exchange = OpenExchangeWindow(menuBar, finder, display, m_pid, initial, kStartLimitMs, missed);
+    const Window exchange = OpenExchangeWindow(menuBar, finder, m_pid, kStartLimitMs, missed);
     ASSERT_NE(exchange, 0u) << missed.joinIntoString("\n") << "\n" << EditorLog();
     ASSERT_TRUE(editortest::WaitUntilPainted(display, exchange));
     ASSERT_TRUE(editortest::PollFor([&] { return Announced("Tulvar-Change: listed 2 presets"); }, kStartLimitMs))
@@ -119,7 +118,7 @@ TEST_F(EditorRun, ExchangeListsTheSitesPresetsAndAuditionsOne)
         editortest::PollFor([&] { return ExchangeWindowOf(finder, m_pid) == 0; }, 4000, 20);
     }
     ASSERT_EQ(ExchangeWindowOf(finder, m_pid), 0u) << "the exchange window stays open";
-    const Window again = OpenExchangeWindow(menuBar, finder, display, m_pid, initial, kStartLimitMs, missed);
+    const Window again = OpenExchangeWindow(menuBar, finder, m_pid, kStartLimitMs, missed);
     ASSERT_NE(again, 0u) << missed.joinIntoString("\n") << "\n" << EditorLog();
     ASSERT_TRUE(editortest::WaitUntilPainted(display, again));
     int x2 = 0, y2 = 0;

@@ -13,36 +13,16 @@ inline Window ExchangeWindowOf(WindowFinder& finder, pid_t pid)
     return 0;
 }
 
-// Tools > "Tulvar-Change", the fourth enabled entry from the bottom of "Tools" (above "Show Available
-// Devices...", "Export As Text" and "Get Sysex File Information..."), taken again until the exchange window shows
-// or limitMs has passed. While the device runs an operation the menu's entries are disabled and no step is taken;
-// missed collects what each attempt that went wrong left open instead, for the failure's message. initial: the
-// windows the editor had before the menus were used.
-inline Window OpenExchangeWindow(const MenuBarDriver& menuBar, WindowFinder& finder, Display* display, pid_t pid,
-                                 const std::set<Window>& initial, int limitMs, juce::StringArray& missed)
+// Tools > "Tulvar-Change", the fourth entry from the bottom of "Tools" (above "Show Available Devices...",
+// "Export As Text" and "Get Sysex File Information..."), chosen again until the exchange window shows or limitMs
+// has passed; missed collects what each attempt that went wrong left open, for the failure's message.
+inline Window OpenExchangeWindow(const MenuBarDriver& menuBar, WindowFinder& finder, pid_t pid, int limitMs,
+                                 juce::StringArray& missed)
 {
     constexpr int kTools = 2;
-    constexpr int kExchangeEntryFromTheBottom = 4;
-    const auto deadline = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(limitMs);
-    while (juce::Time::getMillisecondCounter() < deadline)
-    {
-        menuBar.CloseMenus(initial);
-        auto seen = initial;
-        const auto tools = menuBar.OpenMenu(kTools, seen);
-        if (tools == 0 || !menuBar.StepUp(tools, kExchangeEntryFromTheBottom))
-        {
-            missed.add(tools == 0 ? "no Tools menu" : "the Tools menu took no step");
-            continue;
-        }
-        PressKey(display, XK_Return);
-        if (PollFor([&] { return ExchangeWindowOf(finder, pid) != 0; }, 10000, 20))
-            return ExchangeWindowOf(finder, pid);
-        juce::StringArray titles;
-        for (const auto& window : finder.WindowsOf(pid))
-            if (initial.count(window.first) == 0)
-                titles.add("\"" + juce::String(window.second) + "\"");
-        missed.add("open instead: " + titles.joinIntoString(", "));
-    }
-    return 0;
+    constexpr int kExchangeEntry = -4;
+    menuBar.ChooseEntry(
+        kTools, kExchangeEntry, [&] { return ExchangeWindowOf(finder, pid) != 0; }, 10000, limitMs, missed);
+    return ExchangeWindowOf(finder, pid);
 }
 }

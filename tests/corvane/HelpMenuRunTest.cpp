@@ -39,7 +39,7 @@ TEST_F(EditorRun, HelpMenuShowsReleaseNotesAndTheLogs)
         menuBar.CloseMenus(initial);
         auto seen = initial;
         const auto help = menuBar.OpenMenu(kHelp, seen);
-        if (help == 0 || !menuBar.StepDown(help, 3))
+        if (help == 0 || !menuBar.HighlightEntry(help, 2))
             continue;
         editortest::PressKey(display, XK_Return);
         notesShown = WaitForTitle(finder, m_pid, "Release Notes");
@@ -66,7 +66,7 @@ TEST_F(EditorRun, HelpMenuShowsReleaseNotesAndTheLogs)
         menuBar.CloseMenus(before);
         auto seen = before;
         const auto help = menuBar.OpenMenu(kHelp, seen);
-        if (help == 0 || !menuBar.StepDown(help, 5))
+        if (help == 0 || !menuBar.HighlightEntry(help, 4))
             continue;
         const auto logMenu = editortest::StepToNextMenu(finder, display, m_pid, main, help, seen);
         if (logMenu == 0)

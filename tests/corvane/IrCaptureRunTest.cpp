@@ -76,21 +76,13 @@ TEST_F(EditorRun, IrCaptureWizardCapturesFromTheDevice)
 
     const editortest::MenuBarDriver menuBar(finder, display, m_pid, main);
     constexpr int kTools = 2;
-    // "IR Capture..." is the ninth enabled entry of "Tools", below "TONE3000" and "I/O Meters".
-    constexpr int kIrCaptureEntry = 9;
+    // "IR Capture..." is the ninth entry of "Tools", below "TONE3000" and "I/O Meters".
+    constexpr int kIrCaptureEntry = 8;
     const auto initial = menuBar.WindowsNow();
-    bool opened = false;
-    for (int attempt = 0; attempt < 4 && !opened; ++attempt)
-    {
-        menuBar.CloseMenus(initial);
-        auto seen = initial;
-        const auto tools = menuBar.OpenMenu(kTools, seen);
-        if (tools == 0 || !menuBar.StepDown(tools, kIrCaptureEntry))
-            continue;
-        editortest::PressKey(display, XK_Return);
-        opened = editortest::PollFor([&] { return WizardShown(display, area); }, 10000);
-    }
-    ASSERT_TRUE(opened) << EditorLog();
+    juce::StringArray missed;
+    const bool opened = menuBar.ChooseEntry(
+        kTools, kIrCaptureEntry, [&] { return WizardShown(display, area); }, 10000, kStartLimitMs, missed);
+    ASSERT_TRUE(opened) << "missed: " << missed.joinIntoString("; ") << "\n" << EditorLog();
 
     // Save stays disabled until a capture has been fetched; the device's first result is an empty one.
     const auto saveBefore = editortest::ScreenPixel(display, area.ToScreen(kSaveButton.x, kSaveButton.y));

@@ -72,7 +72,7 @@ inline bool OpenFromToolsMenu(const editortest::MenuBarDriver& driver, Display* 
             std::set<Window> seen;
             const auto before = driver.WindowsNow();
             const auto menu = driver.OpenMenu(2, seen);
-            if (menu != 0 && driver.StepDown(menu, 2))
+            if (menu != 0 && driver.HighlightEntry(menu, 1))
                 editortest::PressKey(display, XK_Return);
             if (editortest::PollFor([&] { return manager.Find(display, main); }, 10000))
                 return true;

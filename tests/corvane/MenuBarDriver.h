@@ -1,13 +1,16 @@
 #pragma once
+#include "MenuHighlight.h"
 #include "ScreenInput.h"
 #include <algorithm>
+#include <functional>
 #include <iterator>
 
 namespace editortest
 {
 // Drives the main window's menu bar as a player does with keys: a click on the bar opens the first menu, the
-// arrow keys step to another menu and down its entries. Each step waits for the editor's answer and sends a key
-// again only when it was lost, so a busy editor neither loses nor skips a step.
+// arrow keys step to another menu and along its entries. Each step waits for the editor's answer, and an entry is
+// chosen only once the menu's picture shows the highlight on it, so a busy editor that took a key late, twice or
+// not at all is made good by the next steps.
 class MenuBarDriver
 {
 public:
@@ -91,22 +94,70 @@ public:
         return 0;
     }
 
-    // Moves the open menu's highlight down to its downs-th enabled entry; false when a press took no effect.
-    bool StepDown(Window menu, int downs) const { return Step(menu, downs, XK_Down); }
-
-    // Moves the open menu's highlight up to its ups-th enabled entry from the bottom; false when a press took no
-    // effect. Fewer steps for an entry near the bottom, so fewer chances for a busy editor to take one twice.
-    bool StepUp(Window menu, int ups) const { return Step(menu, ups, XK_Up); }
-
-private:
-    bool Step(Window menu, int count, KeySym key) const
+    // Moves the highlight of an open menu that shows one (a submenu opened by a key) down by downs enabled
+    // entries; false when a press took no effect.
+    bool StepDown(Window menu, int downs) const
     {
-        for (int i = 0; i < count; ++i)
-            if (!PressKeyUntilRepainted(m_display, menu, key))
+        for (int i = 0; i < downs; ++i)
+            if (!PressKeyUntilRepainted(m_display, menu, XK_Down))
                 return false;
         return true;
     }
 
+    // Moves the open menu's highlight onto its entry at index, counted from the top (0 the first) or, when index
+    // is negative, from the bottom (-1 the last), separators aside; false when it did not get there.
+    bool HighlightEntry(Window menu, int index) const
+    {
+        const MenuHighlight highlight(m_display, menu);
+        const int entry = index >= 0 ? index : highlight.EntryCount() + index;
+        if (entry < 0 || entry >= highlight.EntryCount())
+            return false;
+        const bool fromTop = index >= 0;
+        for (int press = 0; press < 2 * highlight.EntryCount() + 8; ++press)
+        {
+            WaitUntilPainted(m_display, menu);
+            const int against = highlight.HighlightAgainst(entry);
+            if (against == 0)
+                return true;
+            const bool down = against == MenuHighlight::kNone ? fromTop : against < 0;
+            const auto before = PicturePixels(m_display, menu);
+            PressKey(m_display, down ? XK_Down : XK_Up);
+            PollFor([&] { return PicturePixels(m_display, menu) != before; }, 10000, 20);
+        }
+        return false;
+    }
+
+    // Chooses the entry at index (as HighlightEntry counts) of the bar's menu at menuIndex with Return, again
+    // until shown() holds or limitMs has passed; each choice waits up to waitMs for it. missed collects what each
+    // attempt that went wrong left open, for the failure's message.
+    bool ChooseEntry(int menuIndex, int index, const std::function<bool()>& shown, int waitMs, int limitMs,
+                     juce::StringArray& missed) const
+    {
+        const auto initial = WindowsNow();
+        const auto deadline = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(limitMs);
+        while (juce::Time::getMillisecondCounter() < deadline)
+        {
+            CloseMenus(initial);
+            auto seen = initial;
+            const auto menu = OpenMenu(menuIndex, seen);
+            if (menu == 0 || !HighlightEntry(menu, index))
+            {
+                missed.add(menu == 0 ? "no menu opened" : "the highlight did not reach the entry");
+                continue;
+            }
+            PressKey(m_display, XK_Return);
+            if (PollFor(shown, waitMs, 20))
+                return true;
+            juce::StringArray titles;
+            for (const auto& window : m_finder.WindowsOf(m_pid))
+                if (initial.count(window.first) == 0)
+                    titles.add("\"" + juce::String(window.second) + "\"");
+            missed.add("open instead: " + titles.joinIntoString(", "));
+        }
+        return shown();
+    }
+
+private:
     // A window opened since seen that paints and stays: a menu. A tooltip or bubble that comes and goes meanwhile
     // is passed over (and added to seen), and the look goes on at once for a menu that opened beside it.
     Window NewMenu(std::set<Window>& seen, int waitMs) const

@@ -52,28 +52,15 @@ TEST_F(EditorRun, IoMetersShowMovingInputLevelsAndReopenInPlace)
     ASSERT_TRUE(WaitForConnected()) << EditorLog();
     const editortest::MenuBarDriver menuBar(finder, display, m_pid, main);
     constexpr int kTools = 2;
-    // Opens "Tools" and picks its downs-th enabled entry.
-    const auto pickTools = [&](std::set<Window>& seen, int downs) {
-        const auto tools = menuBar.OpenMenu(kTools, seen);
-        if (tools == 0 || !menuBar.StepDown(tools, downs))
-            return false;
-        editortest::PressKey(display, XK_Return);
-        return true;
-    };
-    // "I/O Meters" is the eighth enabled entry of "Tools", below "Pakrun...", the three manager entries,
-    // "TONE3000", "Tuner" and "Preset Leveling".
-    constexpr int kMetersEntry = 8;
-    const auto initial = menuBar.WindowsNow();
+    // "I/O Meters" is the eighth entry of "Tools", below "Pakrun...", the three manager entries, "TONE3000",
+    // "Tuner" and "Preset Leveling".
+    constexpr int kMetersEntry = 7;
     const auto openMeters = [&] {
-        for (int attempt = 0; attempt < 4; ++attempt)
-        {
-            menuBar.CloseMenus(initial);
-            auto seen = initial;
-            if (pickTools(seen, kMetersEntry)
-                && editortest::PollFor([&] { return MetersWindowOf(finder, m_pid) != 0; }, 5000, 20))
-                return true;
-        }
-        return false;
+        juce::StringArray missed;
+        const bool opened = menuBar.ChooseEntry(
+            kTools, kMetersEntry, [&] { return MetersWindowOf(finder, m_pid) != 0; }, 5000, kStartLimitMs, missed);
+        return opened ? ::testing::AssertionSuccess()
+                      : ::testing::AssertionFailure() << "missed: " << missed.joinIntoString("; ");
     };
     ASSERT_TRUE(openMeters()) << EditorLog();
     const Window meters = MetersWindowOf(finder, m_pid);

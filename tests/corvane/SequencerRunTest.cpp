@@ -88,8 +88,8 @@ TEST_F(EditorRun, SequencerDialogEditsTheStepsWithItsOwnUndo)
 
     const editortest::MenuBarDriver menuBar(finder, display, m_pid, main);
     constexpr int kTools = 2;
-    // "Controllers" is the eleventh enabled entry of "Tools", below "IR Capture..." and "Setup".
-    constexpr int kControllersEntry = 11;
+    // "Controllers" is the eleventh entry of "Tools", below "IR Capture..." and "Setup".
+    constexpr int kControllersEntry = 10;
     const auto initial = menuBar.WindowsNow();
     const bool opened = editortest::PollFor(
         [&] {
@@ -98,7 +98,7 @@ TEST_F(EditorRun, SequencerDialogEditsTheStepsWithItsOwnUndo)
             menuBar.CloseMenus(initial);
             auto seen = initial;
             const auto tools = menuBar.OpenMenu(kTools, seen);
-            if (tools == 0 || !menuBar.StepDown(tools, kControllersEntry))
+            if (tools == 0 || !menuBar.HighlightEntry(tools, kControllersEntry))
                 return false;
             editortest::PressKey(display, XK_Return);
             editortest::PollFor([&] { return menuBar.WindowsNow() == initial; }, 5000, 20);

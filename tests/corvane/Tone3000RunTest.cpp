@@ -116,26 +116,17 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
 
     const editortest::MenuBarDriver menuBar(finder, display, m_pid, main);
     constexpr int kTools = 2;
-    // "TONE3000" is the fifth enabled entry of "Tools", below "Pakrun..." and the three manager entries.
-    constexpr int kTone3000Entry = 5;
-    const auto initial = menuBar.WindowsNow();
+    // "TONE3000" is the fifth entry of "Tools", below "Pakrun..." and the three manager entries. The first
+    // opening builds the browser, which takes a while on a busy machine; choosing the entry again meanwhile would
+    // close it once it shows.
+    constexpr int kTone3000Entry = 4;
+    juce::StringArray missed;
     const auto openBrowser = [&] {
-        for (int attempt = 0; attempt < 8; ++attempt)
-        {
-            menuBar.CloseMenus(initial);
-            auto seen = initial;
-            const auto tools = menuBar.OpenMenu(kTools, seen);
-            if (tools == 0 || !menuBar.StepDown(tools, kTone3000Entry))
-                continue;
-            editortest::PressKey(display, XK_Return);
-            // The first opening builds the browser, which takes a while on a busy machine; choosing the entry
-            // again meanwhile would close it once it shows.
-            if (editortest::PollFor([&] { return Tone3000WindowOf(finder, m_pid) != 0; }, 20000, 50))
-                return true;
-        }
-        return false;
+        return menuBar.ChooseEntry(
+            kTools, kTone3000Entry, [&] { return Tone3000WindowOf(finder, m_pid) != 0; }, 20000, kStartLimitMs * 2,
+            missed);
     };
-    ASSERT_TRUE(openBrowser()) << EditorLog();
+    ASSERT_TRUE(openBrowser()) << "missed: " << missed.joinIntoString("; ") << "\n" << EditorLog();
     const Window browser = Tone3000WindowOf(finder, m_pid);
     ASSERT_TRUE(editortest::WaitUntilPainted(display, browser));
 
@@ -309,7 +300,7 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     ASSERT_TRUE(editortest::PollFor([&] { return Tone3000WindowOf(finder, m_pid) == 0; }, 10000, 20)) << EditorLog();
     const auto asked = server.requests().size();
 
-    ASSERT_TRUE(openBrowser()) << EditorLog();
+    ASSERT_TRUE(openBrowser()) << "missed: " << missed.joinIntoString("; ") << "\n" << EditorLog();
     const Window again = Tone3000WindowOf(finder, m_pid);
     ASSERT_TRUE(editortest::WaitUntilPainted(display, again));
     EXPECT_TRUE(editortest::WaitForPicture(display, again, RowsDrawn, kStartLimitMs));

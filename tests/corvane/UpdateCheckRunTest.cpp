@@ -64,7 +64,7 @@ TEST_F(EditorRun, UpdateChecksAnswerFromTheSite)
             menuBar.CloseMenus(initial);
             auto seen = initial;
             const auto help = menuBar.OpenMenu(kHelp, seen);
-            if (help == 0 || !menuBar.StepDown(help, 1))
+            if (help == 0 || !menuBar.HighlightEntry(help, 0))
                 continue;
             editortest::PressKey(display, XK_Return);
             editortest::PollFor([&] { return site.count("GET", kFeed) >= asked; }, 10000, 20);
@@ -129,7 +129,7 @@ TEST_F(EditorRun, FirmwareCheckShowsTheFinalVersionNotice)
         menuBar.CloseMenus(initial);
         auto seen = initial;
         const auto help = menuBar.OpenMenu(kHelp, seen);
-        if (help == 0 || !menuBar.StepDown(help, 2))
+        if (help == 0 || !menuBar.HighlightEntry(help, 1))
             continue;
         editortest::PressKey(display, XK_Return);
         editortest::PollFor([&] { return site.count("GET", kFirmwareFeed) > 0; }, 10000, 20);

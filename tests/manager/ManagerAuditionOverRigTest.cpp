@@ -111,16 +111,9 @@ TEST_F(ManagerOverRig, DoubleClickAuditionsPresetsAndNamModels)
     ShowFilled(0);
     auto* autoAudition = dynamic_cast<juce::Button*>(manager->FindWidget("btnAutoAudition"));
     ASSERT_NE(autoAudition, nullptr);
-    // The window's controls take clicks once the connection's reads have ended.
-    ASSERT_TRUE(
-        mwtest::EmulatedRig::RunUntil([&] { return autoAudition->isEnabled(); }, [this] { BeatWithMessages(); }));
-    autoAudition->triggerClick();
-    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([this] { return manager->GetSnapshot().autoAudition; },
-                                              [this] { BeatWithMessages(); }));
+    ASSERT_TRUE(ClickUntil(*autoAudition, [this] { return manager->GetSnapshot().autoAudition; }));
     EXPECT_TRUE(autoAudition->getToggleState());
-    autoAudition->triggerClick();
-    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([this] { return !manager->GetSnapshot().autoAudition; },
-                                              [this] { BeatWithMessages(); }));
+    ASSERT_TRUE(ClickUntil(*autoAudition, [this] { return !manager->GetSnapshot().autoAudition; }));
     // Left on (here by the Browser menu's command), it is switched off, button and all, when a tab is shown.
     manager->RunBrowserCommand(2212);
     ASSERT_TRUE(manager->GetSnapshot().autoAudition);

@@ -105,6 +105,23 @@ protected:
         juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
     }
 
+    // Clicks button as a player does, again until done() holds: a click that arrives while a device operation
+    // holds the window's controls disabled is dropped. Each click is answered before the next is made, so none
+    // is taken twice.
+    bool ClickUntil(juce::Button& button, const std::function<bool()>& done)
+    {
+        auto answered = std::make_shared<bool>(true);
+        return mwtest::EmulatedRig::RunUntil(done, [&] {
+            if (*answered && button.isEnabled())
+            {
+                *answered = false;
+                button.triggerClick();
+                juce::MessageManager::callAsync([answered] { *answered = true; });
+            }
+            BeatWithMessages();
+        });
+    }
+
     RefreshingListener listener;
 
     std::unique_ptr<mwtest::EmulatedRig> rig;

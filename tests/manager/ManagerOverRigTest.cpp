@@ -297,17 +297,8 @@ TEST_F(ManagerOverRig, FcBanksStripesThePresetsByBankUntilATabIsShown)
     ASSERT_GT(manager->GetTabState(0).items.size(), 40);
     list->SetCellSelected(5, true, true, false);
     manager->ClearSelected();
-    // A click while a device operation holds the controls disabled is dropped, and only then made again.
     const auto click = [&](bool on) {
-        return mwtest::EmulatedRig::RunUntil(
-            [&] {
-                if ((manager->GetFcBankSize() != 0) == on)
-                    return true;
-                if (banks->isEnabled())
-                    banks->triggerClick();
-                return false;
-            },
-            [this] { BeatWithMessages(); });
+        return ClickUntil(*banks, [&] { return (manager->GetFcBankSize() != 0) == on; });
     };
     const auto striped = [list](int first, int last) {
         bool all = true;
