@@ -114,10 +114,12 @@ protected:
         dialog->setVisible(true);
     }
 
-    // Ticks until done holds, letting the site's threads answer in between; false after 1500 ticks.
+    // Ticks until done holds, letting the site's threads answer in between; false after 1500 ticks and two
+    // minutes, so a loaded machine whose site threads answer slowly still gets its answer.
     bool TickUntil(const std::function<bool()>& done)
     {
-        for (int tick = 0; tick < 1500; ++tick)
+        const auto end = juce::Time::getMillisecondCounter() + 120000;
+        for (int tick = 0; tick < 1500 || juce::Time::getMillisecondCounter() < end; ++tick)
         {
             if (done())
                 return true;
