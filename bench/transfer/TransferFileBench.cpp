@@ -39,7 +39,8 @@ struct ConnectedDevice
         transfer::RegisterSheetHost(nullptr, &skin);
         transfer::pkSheet::SetScript([](transfer::pkSheet& sheet) {
             for (auto* child : sheet.getChildren())
-                if (auto* banks = dynamic_cast<juce::ComboBox*>(child); banks != nullptr && child->getName() == "bankChooser")
+                if (auto* banks = dynamic_cast<juce::ComboBox*>(child);
+                    banks != nullptr && child->getName() == "bankChooser")
                     banks->setSelectedId(1, juce::sendNotificationSync);
             return 1;
         });
