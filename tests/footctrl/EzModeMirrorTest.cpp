@@ -50,9 +50,9 @@ TEST(EzModeMirror, RepliesAreKeptAndOnlyModeAndLayoutMoveTheDisplay)
         int parameterId;
         R expected;
     } cases[] = {
-        { 199, 2232, R::Display }, { 199, 4617, R::Display }, { 199, 2233, R::Stored }, { 199, 2236, R::Stored },
-        { 199, 5652, R::Stored },  { 199, 2234, R::Stored },  { 199, 4726 + 1, R::Stored },
-        { 199, 4726, R::None },    { 199, 2235, R::None },    { 200, 2232, R::None },   { 199, 2237, R::None },
+        { 199, 2232, R::Display }, { 199, 4617, R::Display }, { 199, 2233, R::Stored },     { 199, 2236, R::Stored },
+        { 199, 5652, R::Stored },  { 199, 2234, R::Stored },  { 199, 4726 + 1, R::Stored }, { 199, 4726, R::None },
+        { 199, 2235, R::None },    { 200, 2232, R::None },    { 199, 2237, R::None },
     };
     Reply(mirror, fcparam::EzController, 1);
     for (const auto& c : cases)

@@ -52,9 +52,9 @@ EzModeMirror::Reply EzModeMirror::ApplyValueReply(std::uint16_t effectId, std::u
         return Reply::Display;
     }
     // A switch count belongs to the controller making the selections as last reported.
-    auto* stored = id == ControllerCount  ? &m_controllerCount
-                   : id == EzController   ? &m_controller
-                   : id == EzView         ? &m_view
+    auto* stored = id == ControllerCount             ? &m_controllerCount
+                   : id == EzController              ? &m_controller
+                   : id == EzView                    ? &m_view
                    : id == m_selectedSwitchParameter ? &m_selectedSwitch
                    : juce::isPositiveAndBelow(m_controller.value, kControllerSlots)
                            && id == ControllerSwitchCount(m_controller.value)

@@ -37,8 +37,8 @@ public:
 
     enum class Reply
     {
-        None,    // not an EZ value
-        Stored,  // kept for the next display
+        None, // not an EZ value
+        Stored, // kept for the next display
         Display, // EZ mode or the EZ layout: the display follows
     };
     Reply ApplyValueReply(std::uint16_t effectId, std::uint16_t parameterId, int value);
