@@ -65,12 +65,13 @@ void ChangeLayout(benchmark::State& state)
 }
 BENCHMARK(ChangeLayout)->Unit(benchmark::kMicrosecond);
 
-// One refresh cycle's requests with every value due: the rows with all six values shown, the layout and the
-// overrides (budget 1 ms).
+// One refresh cycle's requests with every value due: the rows with all six values shown, the layout, the
+// overrides and the EZ values (budget 1 ms).
 void RefreshCycleRequests(benchmark::State& state)
 {
     footctrl::RowMirror rows;
     footctrl::LayoutMirror layout;
+    footctrl::EzModeMirror ez;
     rows.Bind(2, 5);
     layout.SelectLayout(2);
     std::uint32_t now = 1;
@@ -79,7 +80,8 @@ void RefreshCycleRequests(benchmark::State& state)
     {
         now += 1000;
         count = rows.TakeDueRequests(now, true, footctrl::fcparam::kValueCount, footctrl::fcparam::kValueCount).size()
-                + layout.TakeDueRequests(now, true).size() + layout.TakeDueOverrideRequests(now, true).size();
+                + layout.TakeDueRequests(now, true).size() + layout.TakeDueOverrideRequests(now, true).size()
+                + ez.TakeDueRequests(now, true).size();
         benchmark::DoNotOptimize(count);
     }
     state.counters["requests"] = static_cast<double>(count);

@@ -8,4 +8,7 @@ namespace emulator
 // is connected. Read only.
 bool IsControllerStatusRead(int effectId, int paramId);
 uint32_t ControllerStatusWord(const DeviceState& state, int paramId);
+// The number of connected controllers (parameter 2236, what EZ mode counts the controllers by). Read only.
+bool IsControllerCountRead(int effectId, int paramId);
+int ConnectedControllerCount(const DeviceState& state);
 }

@@ -120,6 +120,10 @@ void SeedFactoryLayouts(DeviceState& state)
         for (int c = 0; c < name.length(); ++c)
             StoreFootControllerValue(state, LayoutNameChar(layout, c), static_cast<int>(name[c]));
     }
+    constexpr int kEzSelectedSwitch = 2234, kEzSelectedSwitchFw0605 = 2235, kFirstSwitchCount = 4726;
+    StoreFootControllerValue(state, kEzSelectedSwitch, kSwitches);
+    StoreFootControllerValue(state, kEzSelectedSwitchFw0605, kSwitches);
+    StoreFootControllerValue(state, kFirstSwitchCount, kSwitches);
 }
 
 float UnwrittenPlainValue(int effectId, int paramId)

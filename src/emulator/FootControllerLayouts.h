@@ -16,7 +16,8 @@ void StoreFootControllerValue(DeviceState& state, int paramId, int shown);
 // or back to 0.
 DeviceCommand PlainFootControllerStep(const DeviceState& state, const DeviceCommand& request);
 
-// A new device's layouts: layout 1 holds scene, tuner, tempo and looper switches and every layout a name.
+// A new device's layouts: layout 1 holds scene, tuner, tempo and looper switches and every layout a name. The first
+// controller has twelve switches and none of them is selected in EZ mode.
 void SeedFactoryLayouts(DeviceState& state);
 
 // What a plain setting never written reads as: the per-preset overrides (effect 200, 960 to 1067) none (-1),

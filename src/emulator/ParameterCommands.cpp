@@ -194,6 +194,12 @@ DeviceCommand CommandProcessor::ReadValue(const DeviceCommand& request)
         reply.arg3 = request.commandId == 27 ? word : FloatBits(static_cast<float>(word));
         return reply;
     }
+    if (IsControllerCountRead(effectId, paramId))
+    {
+        const auto count = static_cast<uint32_t>(ConnectedControllerCount(m_state));
+        reply.arg3 = request.commandId == 27 ? count : FloatBits(static_cast<float>(count));
+        return reply;
+    }
     if (IsLcdTextsRead(request.arg1, request.arg2))
     {
         reply.payload = LcdTextsPayload(m_state, m_catalogue, paramId);

@@ -113,6 +113,24 @@ bool ValueOneShown(Display* display, const FcArea& area)
            && std::abs(pixel.getBlue() - 0x30) <= 6;
 }
 
+// "Next Layout" and "Previous Layout", the two arrows left of the layout number.
+const juce::Point<int> kNextLayout { 455 + 11, kEditorTop + 42 + 7 };
+const juce::Point<int> kPreviousLayout { 455 + 11, kEditorTop + 57 + 7 };
+
+// Clicks the arrow until switch 1's display reads as wanted, again only once a click is seen to have been lost.
+bool StepLayoutUntil(Display* display, const FcArea& area, juce::Point<int> arrow, const std::function<bool()>& wanted,
+                     int limitMs)
+{
+    return editortest::PollFor(
+        [&] {
+            if (wanted())
+                return true;
+            editortest::ClickAt(display, area.ToScreen(arrow.x, arrow.y));
+            return editortest::PollFor(wanted, 15000);
+        },
+        limitMs);
+}
+
 // Opens the layout editor with the control bar's FC button; a click the busy editor lost is repeated only once
 // the editor is seen not to show.
 bool OpenEditor(Display* display, const FcArea& area, int limitMs)
@@ -129,7 +147,7 @@ bool OpenEditor(Display* display, const FcArea& area, int limitMs)
 }
 
 // The control bar's FC button on the running editor shows the layout editor with the emulated Kestrel's display
-// texts on all twelve switches.
+// texts on all twelve switches; the layout arrows step to layout 2 and back.
 TEST_F(EditorRun, FcButtonShowsTheLayoutWithTheDevicesDisplayTexts)
 {
     using namespace fceditrun;
@@ -178,6 +196,15 @@ TEST_F(EditorRun, FcButtonShowsTheLayoutWithTheDevicesDisplayTexts)
         },
         kStartLimitMs * 2);
     EXPECT_TRUE(written) << EditorLog();
+
+    // "Next Layout" shows layout 2, whose switch 1 has no function ("--"); "Previous Layout" brings layout 1 back.
+    const auto layoutOne = TapPicture(display, area, 0);
+    const auto otherLayout = [&] {
+        return TapTextShown(display, area, 0) && Distance(TapPicture(display, area, 0), layoutOne) > 1.0f;
+    };
+    EXPECT_TRUE(StepLayoutUntil(display, area, kNextLayout, otherLayout, kStartLimitMs)) << EditorLog();
+    const auto backOnLayoutOne = [&] { return Distance(TapPicture(display, area, 0), layoutOne) < 1.0f; };
+    EXPECT_TRUE(StepLayoutUntil(display, area, kPreviousLayout, backOnLayoutOne, kStartLimitMs)) << EditorLog();
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }
 

@@ -166,9 +166,10 @@ TEST_F(LayoutEditor, NoCycleWithALongQueueHiddenOrUnderADialog)
     editor->RefreshFromDevice(100, 0, 0, false);
     EXPECT_EQ(reads(), 0);
     editor->RefreshFromDevice(100, 500, 19, false);
-    EXPECT_EQ(reads(), 1 + 11 + 4 + 4 + 9 + 12 + 12 + 2 + 12 * 3)
-        << "bank size, default rings, tap and hold rows without the hidden values, names, displays, rings, EZ mode "
-           "and layout, each switch's override, tap category and function";
+    EXPECT_EQ(reads(), 1 + 11 + 4 + 4 + 9 + 12 + 12 + 12 * 3 + 6)
+        << "bank size, default rings, tap and hold rows without the hidden values, names, displays, rings, each "
+           "switch's override, tap category and function, then EZ mode, the controllers, EZ view, layout and switch "
+           "(the controller's switch count once its index is known)";
     EXPECT_EQ(tally.CommandCount(9, 199, 5602), 1) << "the layout reported before its displays were read";
 }
 
@@ -230,12 +231,58 @@ TEST_F(LayoutEditor, MasterLayoutAsksFirst)
     EXPECT_EQ(prompts.shown.size(), 2u);
 }
 
-// The EZ Mode button turns the device's EZ mode on: the switches blink and take no clicks, and a layout button
-// then asks the device to change its layout, which the editor follows once the device reports it.
+// "Next Layout" and "Previous Layout" step through the layouts and are disabled at either end; stepping onto layout 9
+// asks the Master Layout question first, and Cancel stays.
+TEST_F(LayoutEditor, NextAndPreviousLayoutStepAndStopAtEitherEnd)
+{
+    editor->ShowEditor();
+    auto* next = editor->GetNextLayoutButton();
+    auto* previous = editor->GetPreviousLayoutButton();
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(previous, nullptr);
+    EXPECT_EQ(next->getTooltip(), "Next Layout");
+    EXPECT_EQ(previous->getTooltip(), "Previous Layout");
+    prompts.okCancelAnswers = { false, true };
+    const struct
+    {
+        juce::Button* button;
+        int layout;
+        size_t questions;
+    } steps[] = {
+        { next, 1, 0 },
+        { next, 2, 0 },
+        { previous, 1, 0 },
+        { previous, 0, 0 },
+    };
+    EXPECT_FALSE(previous->isEnabled()) << "nothing before layout 1";
+    for (const auto& step : steps)
+    {
+        Click(*step.button);
+        EXPECT_EQ(editor->GetLayout(), step.layout);
+        EXPECT_TRUE(editor->GetLayoutButton(step.layout)->getToggleState());
+        EXPECT_EQ(editor->GetLayoutNumberField()->getText(), juce::String(step.layout + 1));
+    }
+    EXPECT_FALSE(previous->isEnabled());
+    EXPECT_TRUE(next->isEnabled());
+
+    Click(*editor->GetLayoutButton(7));
+    Click(*next);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_TRUE(prompts.shown[0].message.startsWith("Layout 9 is the \"Master Layout Menu\""));
+    EXPECT_EQ(editor->GetLayout(), 7) << "Cancel stays on layout 8";
+    Click(*next);
+    EXPECT_EQ(editor->GetLayout(), 8);
+    EXPECT_FALSE(next->isEnabled()) << "nothing after layout 9";
+    EXPECT_TRUE(previous->isEnabled());
+    EXPECT_TRUE(BeatUntil([&] { return EmulatedValue(fcparam::LcdLayout) == 8; }));
+}
+
+// The EZ Mode button turns the device's EZ mode on: the switches blink and take no clicks, and a layout button or
+// "Next Layout" then asks the device to change its layout, which the editor follows once the device reports it.
 TEST_F(LayoutEditor, EzModeBlinksAndFollowsTheDevice)
 {
     editor->ShowEditor();
-    ASSERT_TRUE(BeatUntil([&] { return editor->GetMirror().GetEzMode().replyCount > 0; }));
+    ASSERT_TRUE(BeatUntil([&] { return editor->GetEz().GetOn().replyCount > 0; }));
     Click(*editor->GetWidgetButton("btnEZMode"));
     ASSERT_TRUE(BeatUntil([&] { return editor->IsEzMode(); }));
     EXPECT_EQ(EmulatedValue(fcparam::EzMode), 1);
@@ -247,14 +294,71 @@ TEST_F(LayoutEditor, EzModeBlinksAndFollowsTheDevice)
     EXPECT_EQ(editor->GetLayout(), 0) << "not before the device reports it";
     ASSERT_TRUE(BeatUntil([&] { return editor->GetLayout() == 4; }));
     EXPECT_EQ(EmulatedValue(fcparam::EzLayout), 4);
+    Click(*editor->GetNextLayoutButton());
+    EXPECT_EQ(editor->GetLayout(), 4);
+    ASSERT_TRUE(BeatUntil([&] { return editor->GetLayout() == 5; }));
+    EXPECT_EQ(EmulatedValue(fcparam::EzLayout), 5);
 
     SetEmulated(fcparam::EzLayout, 9);
     for (int beat = 0; beat < 40; ++beat)
         BeatUntil([] { return true; });
-    EXPECT_EQ(editor->GetLayout(), 4) << "an EZ layout out of range is ignored";
+    EXPECT_EQ(editor->GetLayout(), 5) << "an EZ layout out of range is ignored";
 
     editor->HideEditor();
     EXPECT_TRUE(BeatUntil([&] { return EmulatedValue(fcparam::EzMode) == 0; })) << "hiding turns EZ mode off";
+}
+
+// In EZ mode the editor shows which controller makes the selections and follows its switch count, view and
+// selected switch; a switch count that stays the same is not applied again (the layout is not read anew each
+// cycle). Off, the selections are forgotten and apply again when EZ mode is back on.
+TEST_F(LayoutEditor, EzModeFollowsTheControllersSelections)
+{
+    auto& tally = Device().Emulator().Tally();
+    SetEmulated(fcparam::EzSelectedSwitch, 4);
+    editor->ShowEditor();
+    Click(*editor->GetWidgetButton("btnEZMode"));
+    ASSERT_TRUE(BeatUntil([&] { return editor->GetCurrentSwitch() == 4; }));
+    EXPECT_TRUE(editor->GetSwitch(4)->getToggleState());
+    auto* label = editor->GetEzModeLabel();
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->getText(), "(FC# 1 of 1)") << "the emulator's one controller";
+    EXPECT_EQ(editor->GetShowAs(), ShowAs::Twelve);
+
+    // The player uses a six-switch controller and its second view; then no switch is selected on it.
+    SetEmulated(fcparam::ControllerSwitchCount(0), 6);
+    SetEmulated(fcparam::EzView, 1);
+    ASSERT_TRUE(BeatUntil([&] { return editor->GetShowAs() == ShowAs::Six && editor->GetView() == 1; }));
+    SetEmulated(fcparam::EzSelectedSwitch, 12);
+    ASSERT_TRUE(BeatUntil([&] {
+        for (int w = 0; w < 12; ++w)
+            if (editor->GetWidget(w)->getToggleState())
+                return false;
+        return true;
+    }));
+    testsupport::WaitUntilEngineIdle(*engine, 2000);
+    const auto layoutReports = tally.CommandCount(9, 199, fcparam::LcdLayout);
+    const auto cycles = tally.CommandCount(27, 199, fcparam::EzMode);
+    ASSERT_TRUE(BeatUntil([&] { return tally.CommandCount(27, 199, fcparam::EzMode) >= cycles + 4; }));
+    EXPECT_EQ(tally.CommandCount(9, 199, fcparam::LcdLayout), layoutReports) << "no layout read anew";
+    EXPECT_EQ(editor->GetView(), 1);
+
+    // Out-of-range values change nothing.
+    SetEmulated(fcparam::ControllerSwitchCount(0), 7);
+    SetEmulated(fcparam::EzView, 2);
+    const auto stable = tally.CommandCount(27, 199, fcparam::EzMode);
+    ASSERT_TRUE(BeatUntil([&] { return tally.CommandCount(27, 199, fcparam::EzMode) >= stable + 3; }));
+    EXPECT_EQ(editor->GetShowAs(), ShowAs::Six);
+    EXPECT_EQ(editor->GetView(), 1);
+
+    Click(*editor->GetWidgetButton("btnEZMode"));
+    ASSERT_TRUE(BeatUntil([&] { return !editor->IsEzMode(); }));
+    EXPECT_FALSE(label->isVisible());
+    editor->SelectSwitch(2);
+    SetEmulated(fcparam::EzSelectedSwitch, 6);
+    Click(*editor->GetWidgetButton("btnEZMode"));
+    ASSERT_TRUE(BeatUntil([&] { return editor->IsEzMode() && editor->GetCurrentSwitch() == 6; }));
+    EXPECT_TRUE(editor->GetSwitch(6)->getToggleState());
 }
 
 // A name typed into the layout name field reaches the device one character a parameter, trimmed, with 0 after its
@@ -732,6 +836,13 @@ TEST_F(LayoutEditor, OverrideRowEditsResetsAndChoosesTheOverride)
     EXPECT_TRUE(edit->isEnabled());
     EXPECT_TRUE(reset->isEnabled());
     EXPECT_TRUE(editor->GetOverrideOverlay()->isVisible());
+    // The row's title and choice in their selected colour while the switch is overridden, else in their own.
+    const juce::Colour overriddenColour { 0xFF66CC33 };
+    const auto shownColours = [&] {
+        return std::make_pair(editor->GetOverrideTitle()->findColour(juce::Label::textColourId),
+                              list->GetValueLabel()->findColour(juce::Label::textColourId));
+    };
+    EXPECT_EQ(shownColours(), std::make_pair(overriddenColour, overriddenColour));
 
     Click(*edit);
     EXPECT_EQ(editedPerPresetSwitches, std::vector<int> { 1 }) << "PP# 2";
@@ -754,6 +865,7 @@ TEST_F(LayoutEditor, OverrideRowEditsResetsAndChoosesTheOverride)
     EXPECT_FALSE(editor->GetOverrideOverlay()->isVisible());
     EXPECT_EQ(editor->GetOverrideHelp()->getText(), "Select a Per-Preset Switch # above to enable the current preset "
                                                     "to override this footswitch with custom settings.");
+    EXPECT_EQ(shownColours(), std::make_pair(juce::Colour(0xFFA8A8A8), juce::Colours::white));
     Click(*edit);
     EXPECT_EQ(editedPerPresetSwitches.size(), 1u) << "no override, nothing to edit";
 
@@ -761,6 +873,7 @@ TEST_F(LayoutEditor, OverrideRowEditsResetsAndChoosesTheOverride)
     list->keyPressed(juce::KeyPress(juce::KeyPress::downKey));
     ASSERT_TRUE(BeatUntil([&] { return EmulatedOverride(fcparam::Override(0, 0)) == 0; }));
     ASSERT_TRUE(BeatUntil([&] { return editor->GetOverrideOverlay()->isVisible(); }));
+    EXPECT_EQ(shownColours(), std::make_pair(overriddenColour, overriddenColour)) << "PP# 1 is an override too";
 }
 
 // A placeholder's "Edit" shows with category 9 and opens the per-preset switch its value 1 names; the other

@@ -23,21 +23,20 @@ bool ApplyDisplays(LayoutMirror& mirror, int sw, const char* tap, const char* ho
 }
 }
 
-// The first cycle asks for the nine names, the twelve displays, the current layout's twelve ring colours, the
-// EZ mode and the EZ layout, in that order; values awaiting their answer are not asked for again until their time-out.
+// The first cycle asks for the nine names, the twelve displays and the current layout's twelve ring colours, in
+// that order; values awaiting their answer are not asked for again until their time-out.
 TEST(LayoutMirror, CycleAsksInOrderAndOnlyForWhatIsDue)
 {
     LayoutMirror mirror;
     mirror.SelectLayout(2);
     const auto first = mirror.TakeDueRequests(1000, false);
-    ASSERT_EQ(first.size(), 9u + 12u + 12u + 2u);
+    ASSERT_EQ(first.size(), 9u + 12u + 12u);
     EXPECT_EQ(first[0], (FcRequest { true, 199, 1944 }));
     EXPECT_EQ(first[8], (FcRequest { true, 199, 1944 + 32 * 8 }));
     EXPECT_EQ(first[9], (FcRequest { true, 199, 5603 }));
     EXPECT_EQ(first[20], (FcRequest { true, 199, 5614 }));
     EXPECT_EQ(first[21], (FcRequest { false, 199, static_cast<std::uint16_t>(fcparam::RingColour(2, 0)) }));
-    EXPECT_EQ(first[33], (FcRequest { false, 199, 2232 }));
-    EXPECT_EQ(first[34], (FcRequest { false, 199, 4617 }));
+    EXPECT_EQ(first[32], (FcRequest { false, 199, static_cast<std::uint16_t>(fcparam::RingColour(2, 11)) }));
 
     EXPECT_TRUE(mirror.TakeDueRequests(1500, false).empty()) << "everything still awaits its answer";
     EXPECT_EQ(mirror.TakeDueRequests(1500, true).size(), first.size()) << "a full pass asks again";

@@ -45,6 +45,12 @@ void FcSwitchEditor::ShowEditor()
     setVisible(true);
     toFront(true);
     FillCategoryLists();
+    juce::uint16 numberingEffect = 0, numberingParameter = 0, selectedEffect = 0, selectedParameter = 0;
+    const bool fw0605 =
+        m_links.device != nullptr
+        && m_links.device->GetRangesFw0605(numberingEffect, numberingParameter, selectedEffect, selectedParameter);
+    m_ez.SetSelectedSwitchParameter(
+        fw0605 && selectedEffect == fcparam::kFootControllerEffect ? selectedParameter : fcparam::EzSelectedSwitch);
     m_rows.ReadControllerNumbering(
         m_links.effects != nullptr
         && m_links.effects->FindParamDef(RowMirror::kGlobalEffect, RowMirror::kControllerNumbering) != nullptr);
@@ -102,6 +108,7 @@ void FcSwitchEditor::RefreshFromDevice(std::uint32_t nowMs, std::uint32_t pollIn
         RequestValues(m_rows.TakeDueRequests(nowMs, m_refreshAll, ShownValueRows(true), ShownValueRows(false)));
         RequestValues(m_mirror.TakeDueRequests(nowMs, m_refreshAll));
         RequestValues(m_mirror.TakeDueOverrideRequests(nowMs, m_refreshAll));
+        RequestValues(m_ez.TakeDueRequests(nowMs, m_refreshAll));
         m_refreshAll = false;
         FlushCoalescing();
     }
@@ -156,11 +163,11 @@ void FcSwitchEditor::OnCommandReply27(const comm::ParamValueEntry& entry)
     }
     if (rowReply.what == RowReply::CategoryColour)
         RefreshSwitchWidgets();
-    if (!m_mirror.ApplyValueReply(entry.effectId, entry.parameterId, entry.integerValue))
-        return;
-    if (entry.parameterId == fcparam::EzMode || entry.parameterId == fcparam::EzLayout)
+    const auto ezReply = m_ez.ApplyValueReply(entry.effectId, entry.parameterId, entry.integerValue);
+    if (ezReply == EzModeMirror::Reply::Display)
         RefreshEzMode();
-    else
+    else if (ezReply == EzModeMirror::Reply::None
+             && m_mirror.ApplyValueReply(entry.effectId, entry.parameterId, entry.integerValue))
         RefreshSwitchWidgets();
 }
 
@@ -170,6 +177,10 @@ void FcSwitchEditor::RefreshLayoutWidgets()
     for (int i = 0; i < fcparam::kLayoutCount; ++i)
         if (auto* button = m_layoutButtons[static_cast<size_t>(i)].get())
             button->setToggleState(i == layout, juce::dontSendNotification);
+    if (m_nextLayout != nullptr)
+        m_nextLayout->setEnabled(layout < fcparam::kLayoutCount - 1);
+    if (m_previousLayout != nullptr)
+        m_previousLayout->setEnabled(layout > 0);
     if (m_layoutNumber != nullptr)
         m_layoutNumber->setText(juce::String(layout + 1), juce::dontSendNotification);
     if (m_layoutName != nullptr)

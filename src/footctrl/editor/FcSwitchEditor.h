@@ -3,6 +3,7 @@
 #include "comm/engine/KvComponentComm.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/PanelProps.h"
+#include "footctrl/editor/EzModeMirror.h"
 #include "footctrl/editor/FcOperations.h"
 #include "footctrl/editor/FootswitchCtrl.h"
 #include "footctrl/editor/FunctionRows.h"
@@ -86,7 +87,8 @@ public:
     void SendLayoutName(const juce::String& name);
     // The EZ Mode button: switches the device's EZ mode.
     void ToggleEzMode();
-    bool IsEzMode() const { return m_mirror.GetEzMode().value == 1; }
+    bool IsEzMode() const { return m_ez.IsOn(); }
+    const EzModeMirror& GetEz() const { return m_ez; }
     int GetLayout() const { return m_mirror.GetLayout(); }
     void SetSwitchDisplayMode(bool lcd);
 
@@ -118,6 +120,7 @@ public:
     void DismissOverrideOverlay();
     LUMPaintedDropDown* GetOverrideList() const { return m_overrideList; }
     LUMPaintedDropDown* GetShowAsList() const { return m_showAsList; }
+    LUMLabelComponent* GetOverrideTitle() const { return m_overrideTitle; }
     LUMLabelComponent* GetOverrideHelp() const { return m_overrideHelp; }
     LUMLabelComponent* GetOverrideOverlay() const { return m_overrideOverlay; }
 
@@ -158,6 +161,9 @@ public:
     juce::Button* GetLayoutEditMenuButton() const { return m_layoutEditMenu; }
     juce::Button* GetLayoutChooserButton() const { return m_layoutChooser; }
     juce::Button* GetSwitchEditMenuButton() const { return m_switchEditMenu; }
+    // "Next Layout" and "Previous Layout": the layout after or before the shown one, disabled at either end.
+    juce::Button* GetNextLayoutButton() const { return m_nextLayout; }
+    juce::Button* GetPreviousLayoutButton() const { return m_previousLayout; }
     // What the chosen item of each menu does.
     void RunLayoutMenuItem(int id);
     void RunSwitchMenuItem(int id);
@@ -182,6 +188,7 @@ public:
     juce::String GetShownLayoutName() const;
     LUMLabelComponent* GetLayoutNameField() const { return m_layoutName; }
     LUMLabelComponent* GetLayoutNumberField() const { return m_layoutNumber; }
+    LUMLabelComponent* GetEzModeLabel() const { return m_ezModeLabel; }
 
     void paint(juce::Graphics& g) override;
     void mouseDown(const juce::MouseEvent& e) override;
@@ -228,7 +235,7 @@ private:
     juce::String ImportLayouts(bool allLayouts, const juce::File& file);
     void SaveExportedLayouts();
     void Warn(const juce::String& message);
-    juce::Button* AddMenuButton(const juce::XmlElement& entry);
+    juce::Button* AddImageButton(const juce::XmlElement& entry);
     static void AttachMenu(juce::Button* button, const std::function<void(juce::Button*)>& show);
     void RequestValues(const std::vector<FcRequest>& requests);
     app::UiPrompts& Prompts() const;
@@ -245,6 +252,7 @@ private:
     void RefreshSwitchWidgets();
     void RefreshLayoutWidgets();
     void RefreshEzMode();
+    void FollowEzSelections(const EzDisplay& display);
     juce::String Translate(juce::uint32 textId) const;
     void ChooseLayout(int target);
     void ArrangeSwitches();
@@ -263,6 +271,7 @@ private:
     std::unique_ptr<FcOperations> m_deviceOperations;
     std::unique_ptr<LayoutClipboards> m_clipboards;
     LayoutMirror m_mirror;
+    EzModeMirror m_ez;
     int m_currentSwitch = 0;
     // The layout being exported (kExportAll for all of them) while the copy for it runs; -1 for none.
     int m_exportPending = -1;
@@ -275,6 +284,7 @@ private:
     juce::Button* m_showEditsHelp = nullptr;
     LUMPaintedDropDown* m_showAsList = nullptr;
     LUMPaintedDropDown* m_overrideList = nullptr;
+    LUMLabelComponent* m_overrideTitle = nullptr;
     LUMLabelComponent* m_overrideHelp = nullptr;
     LUMLabelComponent* m_overrideOverlay = nullptr;
     std::unique_ptr<LUMPaintedButton> m_overlayDismiss;
@@ -289,6 +299,8 @@ private:
     juce::Button* m_layoutEditMenu = nullptr;
     juce::Button* m_layoutChooser = nullptr;
     juce::Button* m_switchEditMenu = nullptr;
+    juce::Button* m_nextLayout = nullptr;
+    juce::Button* m_previousLayout = nullptr;
     std::vector<std::unique_ptr<LUMLabelComponent>> m_labels;
     LUMLabelComponent* m_layoutNumber = nullptr;
     LUMLabelComponent* m_layoutName = nullptr;

@@ -64,11 +64,16 @@ void FcSwitchEditor::ToggleEzMode()
                  false, nullptr);
 }
 
-// In EZ mode the switches blink and follow the controller's own choices; the player's switch and layout buttons
-// then only ask the device.
+// In EZ mode the switches blink and follow the selections made on the controller; the player's switch and
+// layout buttons then only ask the device.
 void FcSwitchEditor::RefreshEzMode()
 {
     const bool ez = IsEzMode();
+    if (!ez)
+        m_ez.ForgetSelections();
+    const auto display = m_ez.Display();
+    if (m_ezModeLabel != nullptr)
+        m_ezModeLabel->setText(ez ? display.label : juce::String(), juce::dontSendNotification);
     if (auto* button = GetWidgetButton("btnEZMode"))
         button->setToggleState(ez, juce::dontSendNotification);
     for (auto* label : { m_ezModeLabel, m_ezModeHelp })
@@ -81,10 +86,33 @@ void FcSwitchEditor::RefreshEzMode()
             footSwitch->SetBlinking(ez);
         }
     RefreshViewButtons();
-    const auto& ezLayout = m_mirror.GetEzLayout();
-    if (ez && ezLayout.replyCount > 0 && ezLayout.value >= 0 && ezLayout.value < fcparam::kLayoutCount
-        && ezLayout.value != m_mirror.GetLayout())
-        SelectLayout(ezLayout.value);
+    if (ez)
+        FollowEzSelections(display);
+}
+
+// The controller's arrangement applies only when it changes: applied on every report it would read the whole
+// layout again and clear the rows twice a second.
+void FcSwitchEditor::FollowEzSelections(const EzDisplay& display)
+{
+    if (display.showAs.has_value() && *display.showAs != m_showAs)
+        SetShowAs(*display.showAs);
+    if (display.layout.has_value() && *display.layout != m_mirror.GetLayout())
+        SelectLayout(*display.layout);
+    if (display.view.has_value() && *display.view != m_view)
+        SelectView(*display.view);
+    if (!display.selectedSwitch.has_value())
+        return;
+    if (*display.selectedSwitch == EzDisplay::kNoSwitch)
+    {
+        for (auto& footSwitch : m_switches)
+            if (footSwitch != nullptr)
+                footSwitch->setToggleState(false, juce::dontSendNotification);
+    }
+    else if (*display.selectedSwitch != m_currentSwitch)
+    {
+        if (auto* widget = GetSwitch(*display.selectedSwitch))
+            widget->setToggleState(true, juce::sendNotificationSync);
+    }
 }
 
 juce::String FcSwitchEditor::Translate(juce::uint32 textId) const

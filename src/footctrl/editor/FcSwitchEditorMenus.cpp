@@ -69,7 +69,7 @@ void FcSwitchEditor::SelectSwitch(int sw)
     m_lastCycleMs = 0;
 }
 
-juce::Button* FcSwitchEditor::AddMenuButton(const juce::XmlElement& entry)
+juce::Button* FcSwitchEditor::AddImageButton(const juce::XmlElement& entry)
 {
     controls::DrawableButtonProps props;
     controls::ReadDrawableButtonProps(m_links.skin, &entry, props);

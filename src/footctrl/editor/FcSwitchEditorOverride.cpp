@@ -26,7 +26,7 @@ void FcSwitchEditor::BuildOverrideRow(const juce::XmlElement& entry)
 {
     const auto name = entry.getStringAttribute("name");
     if (name == "labelOverride")
-        AddLabel(entry, false, true);
+        m_overrideTitle = AddLabel(entry, false, true);
     else if (name == "labelOverrideHelp")
         m_overrideHelp = AddLabel(entry, false, true);
     else if (name == "ddOverride")
@@ -84,6 +84,14 @@ void FcSwitchEditor::RefreshOverrideRow()
     if (m_overrideList != nullptr)
         m_overrideList->SetSelectedItemIndex(
             known ? juce::jlimit(0, ppparam::kSwitchCount, presetOverride.value + 1) : -1, false);
+    // An overridden switch shows the row's title and choice in their selected colour.
+    for (auto* label : { m_overrideTitle, m_overrideList != nullptr ? m_overrideList->GetValueLabel() : nullptr })
+        if (label != nullptr && label->selected != overridden)
+        {
+            label->selected = overridden;
+            label->UpdateColours();
+            label->repaint();
+        }
     if (m_overrideHelp != nullptr)
         m_overrideHelp->setText(known ? (overridden ? kOverrideSetHelp : kOverrideNoneHelp) : "",
                                 juce::dontSendNotification);

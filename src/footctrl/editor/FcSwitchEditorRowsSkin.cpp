@@ -13,7 +13,7 @@ const char* const kSwatchNames[] = { "Default", "Red",   "Orange", "Yellow", "Gr
                                      "Purple",  "White", "Pink",   "Teal",   "Yellow-Green", "Off" };
 const char* const kValueRowNames[] = { "Value1", "Value2", "Value3", "Value4", "Value5", "Value6" };
 
-// The skin entry of a row with its bounds and font colour replaced: the value part of a caption-and-value row.
+// The skin entry of a row with its bounds and font colours replaced: the value part of a caption-and-value row.
 juce::XmlElement ValuePartOf(const juce::XmlElement& entry)
 {
     juce::XmlElement part(entry);
@@ -21,6 +21,8 @@ juce::XmlElement ValuePartOf(const juce::XmlElement& entry)
     const int captionWidth = entry.getIntAttribute("captionWidth");
     part.setAttribute("bounds", bounds.withTrimmedLeft(captionWidth).toString());
     part.setAttribute("fontColor", entry.getStringAttribute("valueColor", "white"));
+    if (entry.hasAttribute("valueSelectedColor"))
+        part.setAttribute("selectedTextColor", entry.getStringAttribute("valueSelectedColor"));
     part.setAttribute("text", juce::String());
     part.setAttribute("radius", 4);
     return part;

@@ -146,7 +146,7 @@ void FcSwitchEditor::BuildLayoutGroup(const juce::XmlElement& entry)
     }
     else if (name == "btnShowEditsHelp")
     {
-        m_showEditsHelp = AddMenuButton(entry);
+        m_showEditsHelp = AddImageButton(entry);
         if (m_showEditsHelp != nullptr)
             m_showEditsHelp->onClick = [this] { ShowHelp(kShowEditsHelp); };
     }
@@ -160,12 +160,20 @@ void FcSwitchEditor::BuildLayoutGroup(const juce::XmlElement& entry)
         CreateLayoutButtons(entry);
     else if (name == "btnEditMenu")
     {
-        m_layoutEditMenu = AddMenuButton(entry);
+        m_layoutEditMenu = AddImageButton(entry);
         AttachMenu(m_layoutEditMenu, [this](juce::Button*) { ShowLayoutMenu(); });
+    }
+    else if (name == "btnLayoutUp" || name == "btnLayoutDown")
+    {
+        const int step = name == "btnLayoutUp" ? 1 : -1;
+        auto* button = AddImageButton(entry);
+        if (button != nullptr)
+            button->onClick = [this, step] { ChangeLayout(m_mirror.GetLayout() + step); };
+        (step > 0 ? m_nextLayout : m_previousLayout) = button;
     }
     else if (name == "btnLayoutMenu")
     {
-        m_layoutChooser = AddMenuButton(entry);
+        m_layoutChooser = AddImageButton(entry);
         AttachMenu(m_layoutChooser, [this](juce::Button*) { ShowLayoutChooser(); });
     }
     else if (name == "btnLayoutMaster")
@@ -215,7 +223,7 @@ void FcSwitchEditor::BuildSwitchesGroup(const juce::XmlElement& entry)
         AddLabel(entry, true, true);
     else if (name == "btnEditMenu")
     {
-        m_switchEditMenu = AddMenuButton(entry);
+        m_switchEditMenu = AddImageButton(entry);
         AttachMenu(m_switchEditMenu, [this](juce::Button* button) { ShowSwitchMenu(button); });
     }
     else if (IsOneOf(name, kSwitchesButtonNames))
@@ -241,7 +249,7 @@ void FcSwitchEditor::BuildViewControls(const juce::XmlElement& entry)
     }
     else if (name == "btnShowAsHelp")
     {
-        m_showAsHelp = AddMenuButton(entry);
+        m_showAsHelp = AddImageButton(entry);
         if (m_showAsHelp != nullptr)
             m_showAsHelp->onClick = [this] { ShowHelp(kShowAsHelp); };
     }

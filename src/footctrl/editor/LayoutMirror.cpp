@@ -25,11 +25,8 @@ void LayoutMirror::SelectLayout(int layout)
     m_switches = {};
 }
 
-namespace
-{
-// Asks for the value unless a request for it is still awaited (or everything is due), marking it requested.
-bool AskFor(std::vector<FcRequest>& requests, std::uint32_t nowMs, bool everything, TrackedValue& value, bool text,
-            std::uint16_t effectId, int parameterId)
+bool AskForValue(std::vector<FcRequest>& requests, std::uint32_t nowMs, bool everything, TrackedValue& value, bool text,
+                 std::uint16_t effectId, int parameterId)
 {
     if (!everything && value.IsPending(nowMs))
         return false;
@@ -37,13 +34,12 @@ bool AskFor(std::vector<FcRequest>& requests, std::uint32_t nowMs, bool everythi
     requests.push_back({ text, effectId, static_cast<std::uint16_t>(parameterId) });
     return true;
 }
-}
 
 std::vector<FcRequest> LayoutMirror::TakeDueRequests(std::uint32_t nowMs, bool everything)
 {
     std::vector<FcRequest> requests;
     const auto ask = [&](TrackedValue& value, bool text, std::uint16_t effectId, int parameterId) {
-        return AskFor(requests, nowMs, everything, value, text, effectId, parameterId);
+        return AskForValue(requests, nowMs, everything, value, text, effectId, parameterId);
     };
     using namespace fcparam;
     for (int layout = 0; layout < kLayoutCount; ++layout)
@@ -56,8 +52,6 @@ std::vector<FcRequest> LayoutMirror::TakeDueRequests(std::uint32_t nowMs, bool e
     }
     for (int sw = 0; sw < kSwitchCount; ++sw)
         ask(m_switches[static_cast<size_t>(sw)].ringColour, false, kFootControllerEffect, RingColour(m_layout, sw));
-    ask(m_ezMode, false, kFootControllerEffect, EzMode);
-    ask(m_ezLayout, false, kFootControllerEffect, EzLayout);
     return requests;
 }
 
@@ -66,7 +60,7 @@ std::vector<FcRequest> LayoutMirror::TakeDueOverrideRequests(std::uint32_t nowMs
     using namespace fcparam;
     std::vector<FcRequest> requests;
     const auto ask = [&](TrackedValue& value, std::uint16_t effectId, int parameterId) {
-        AskFor(requests, nowMs, everything, value, false, effectId, parameterId);
+        AskForValue(requests, nowMs, everything, value, false, effectId, parameterId);
     };
     const auto askPresetColour = [&](int index) {
         if (juce::isPositiveAndBelow(index, kPerPresetCount))
@@ -164,11 +158,6 @@ bool LayoutMirror::ApplyValueReply(std::uint16_t effectId, std::uint16_t paramet
             target->TakeReply(SignedWord(value));
             return true;
         }
-    }
-    if (id == EzMode || id == EzLayout)
-    {
-        (id == EzMode ? m_ezMode : m_ezLayout).TakeReply(value);
-        return true;
     }
     if (id >= RingColour(0, 0) && id < RingColour(kLayoutCount, 0) && LayoutOfParameter(id) == m_layout)
     {

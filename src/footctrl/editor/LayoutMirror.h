@@ -34,6 +34,11 @@ struct FcRequest
     }
 };
 
+// Adds the request for a value unless one is still awaited (or everything is due), marking it requested; true
+// when it was added.
+bool AskForValue(std::vector<FcRequest>& requests, std::uint32_t nowMs, bool everything, TrackedValue& value, bool text,
+                 std::uint16_t effectId, int parameterId);
+
 // The layout editor's cached device values of the layout it shows, with the rules that fill them from replies
 // and pick what a refresh cycle asks for. Pure logic; message thread only.
 class LayoutMirror
@@ -43,7 +48,7 @@ public:
     void SelectLayout(int layout);
     int GetLayout() const { return m_layout; }
 
-    // The requests of one cycle at nowMs, in order: layout names, LCD texts, ring colours, EZ mode and layout. A value is
+    // The requests of one cycle at nowMs, in order: layout names, LCD texts and ring colours. A value is
     // asked for when everything is due or when it waits for no answer (a request older than its time-out no
     // longer counts); each one asked for is marked requested.
     std::vector<FcRequest> TakeDueRequests(std::uint32_t nowMs, bool everything);
@@ -56,13 +61,11 @@ public:
     // False when the reply was not for this editor or belongs to a layout no longer shown.
     bool ApplyTextReply(std::uint16_t effectId, std::uint16_t parameterId, const juce::String& text, const char* data,
                         int dataSize);
-    // A value reply (command 27): a ring colour or override of the current layout, the EZ mode or the EZ layout.
+    // A value reply (command 27): a ring colour or override of the current layout, or what a ring depends on.
     bool ApplyValueReply(std::uint16_t effectId, std::uint16_t parameterId, int value);
 
     const SwitchSummary& GetSwitch(int sw) const { return m_switches[static_cast<size_t>(sw)]; }
     const TrackedValue& GetLayoutName(int layout) const { return m_layoutNames[static_cast<size_t>(layout)]; }
-    const TrackedValue& GetEzMode() const { return m_ezMode; }
-    const TrackedValue& GetEzLayout() const { return m_ezLayout; }
     // The ring colour switch sw shows (FS_COLOR), Default resolved with the categories' default colours.
     int EffectiveRing(int sw, const int* categoryDefaults) const;
 
@@ -75,8 +78,6 @@ private:
     int m_layout = 0;
     std::array<TrackedValue, fcparam::kLayoutCount> m_layoutNames;
     std::array<SwitchSummary, fcparam::kSwitchCount> m_switches;
-    TrackedValue m_ezMode;
-    TrackedValue m_ezLayout;
     std::array<TrackedValue, 24> m_presetColours; // effect 200: the per-preset switches' ring colours
 };
 }

@@ -2,19 +2,6 @@
 
 namespace footctrl
 {
-namespace
-{
-// Asks for the value unless a request for it is still awaited (or everything is due), marking it requested.
-void AskForRow(std::vector<FcRequest>& requests, std::uint32_t nowMs, bool everything, TrackedValue& value, bool text,
-               std::uint16_t effectId, int parameterId)
-{
-    if (!everything && value.IsPending(nowMs))
-        return;
-    value.MarkRequested(nowMs);
-    requests.push_back({ text, effectId, static_cast<std::uint16_t>(parameterId) });
-}
-}
-
 int RowMirror::CategoryParameter(bool tap, int layout, int sw)
 {
     return tap ? fcparam::TapCategory(layout, sw) : fcparam::HoldCategory(layout, sw);
@@ -48,7 +35,7 @@ std::vector<FcRequest> RowMirror::TakeDueRequests(std::uint32_t nowMs, bool ever
 {
     std::vector<FcRequest> requests;
     const auto ask = [&](TrackedValue& value, bool text, std::uint16_t effectId, int parameterId) {
-        AskForRow(requests, nowMs, everything, value, text, effectId, parameterId);
+        AskForValue(requests, nowMs, everything, value, text, effectId, parameterId);
     };
     ask(m_presetsPerBank, false, kGlobalEffect, kPresetsPerBank);
     if (m_readNumbering)
