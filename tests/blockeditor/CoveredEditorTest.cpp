@@ -17,7 +17,10 @@ TEST_F(CoveredEditor, ReadsNoValuesWhileCovered)
             second = cell.effectId;
     ASSERT_NE(second, 0) << "the preset holds a second block";
     editor->SelectBlock(first, true);
-    ASSERT_TRUE(RefreshUntil([&] { return editor->GetPending().empty(); }));
+    // The polls pause while the device model runs an operation (with definitions from the cache, the reads that
+    // follow the connection may still be running): the beats below begin once none runs.
+    ASSERT_TRUE(RefreshUntil(
+        [&] { return editor->GetPending().empty() && manager->GetActiveOperationCount() == 0; }));
     auto& tally = Device().Emulator().Tally();
     const auto valueReads = [&] { return tally.CommandCount(26) + tally.CommandCount(27); };
 
@@ -30,6 +33,7 @@ TEST_F(CoveredEditor, ReadsNoValuesWhileCovered)
         {
             clock.Advance(33);
             testsupport::WaitUntilEngineIdle(*engine);
+            juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
             VisitEditor();
         }
         if (hidden)
