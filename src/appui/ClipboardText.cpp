@@ -8,10 +8,7 @@ namespace
 class TextDoorFilter : public juce::TextEditor::InputFilter
 {
 public:
-    TextDoorFilter(int maxLength, const juce::String& allowedCharacters)
-        : m_limits(maxLength, allowedCharacters)
-    {
-    }
+    TextDoorFilter(int maxLength, const juce::String& allowedCharacters) : m_limits(maxLength, allowedCharacters) {}
 
     juce::String filterNewText(juce::TextEditor& editor, const juce::String& newInput) override
     {

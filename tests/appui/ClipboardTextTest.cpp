@@ -29,8 +29,9 @@ TEST(ClipboardText, PastedBytesPassTheTextDoorBeforeTheEditorsLimits)
         { "\xED\xA0\x80z", 0, "", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDz" }, // a surrogate
         { "ab\xF0"
           "cdef",
-          4, "", "ab\xEF\xBF\xBD"
-                 "c" }, // the length limit counts the replacement as one character
+          4, "",
+          "ab\xEF\xBF\xBD"
+          "c" }, // the length limit counts the replacement as one character
         { "a\xFF"
           "b\xE2\x82",
           0, "ab", "ab" }, // the character limit drops what was replaced
