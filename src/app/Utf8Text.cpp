@@ -75,4 +75,10 @@ juce::String TextFromUtf8(const void* data, size_t size)
         return {};
     return juce::String::fromUTF8(text.data(), static_cast<int>(text.size()));
 }
+
+juce::String ValidText(const juce::String& text)
+{
+    const char* bytes = text.toRawUTF8();
+    return TextFromUtf8(bytes, std::strlen(bytes));
+}
 }

@@ -8,4 +8,8 @@ namespace app
 // bytes into a juce::String unchecked and its readers step over a lead byte by its declared length, so raw
 // bytes would let them read past the end.
 juce::String TextFromUtf8(const void* data, size_t size);
+
+// The same door for a juce::String that a JUCE reader filled with outside bytes unchecked (the X clipboard):
+// its bytes up to the terminator, made valid.
+juce::String ValidText(const juce::String& text);
 }

@@ -222,15 +222,7 @@ void EffectEditorContent::OnParamValue(const comm::ParamValueEntry& received)
         textChanged = held.valueText != entry.text;
     }
     if (m_services.effects != nullptr)
-    {
-        effects::ChannelParamValue stored;
-        stored.effectId = entry.effectId;
-        stored.paramId = entry.parameterId;
-        stored.valueText = entry.text;
-        stored.value = entry.value;
-        stored.integerValue = entry.integerValue;
-        m_services.effects->StoreChannelValue(channel, stored);
-    }
+        m_services.effects->StoreChannelValue(channel, effects::ChannelValueFromReply(entry));
     UpdateControlsFromValue(nullptr, entry);
     const auto* layout =
         m_services.layouts != nullptr ? m_services.layouts->FindEffectLayout(static_cast<int>(m_blockType)) : nullptr;

@@ -1,4 +1,5 @@
 #include "controls/LUMLabelComponent.h"
+#include "appui/ClipboardText.h"
 #include "controls/ColourAlpha.h"
 #include "controls/LabelGroupLines.h"
 
@@ -186,7 +187,9 @@ juce::TextEditor* LUMLabelComponent::createEditorComponent()
 {
     auto* created = juce::Label::createEditorComponent();
     if (restrictInput)
-        created->setInputRestrictions(maxTextLength, allowedCharacters);
+        appui::GuardTextInput(*created, maxTextLength, allowedCharacters);
+    else
+        appui::GuardTextInput(*created);
     return created;
 }
 

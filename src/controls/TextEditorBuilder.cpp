@@ -1,4 +1,5 @@
 #include "controls/TextEditorBuilder.h"
+#include "appui/ClipboardText.h"
 #include "controls/WidgetSkinReader.h"
 
 namespace controls
@@ -28,6 +29,7 @@ std::unique_ptr<juce::TextEditor> BuildTextEditorFromWidget(const skin::SkinMana
     editor->setMultiLine(multiline, multiline);
     editor->setCaretVisible(read.Bool("caretVisible"));
     editor->setReadOnly(read.Bool("readOnly"));
+    appui::GuardTextInput(*editor);
     editor->setSelectAllWhenFocused(read.Bool("selectAllWhenFocused"));
     editor->setTabKeyUsedAsCharacter(false);
     editor->setEscapeAndReturnKeysConsumed(false);

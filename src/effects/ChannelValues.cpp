@@ -4,6 +4,17 @@
 
 namespace effects
 {
+ChannelParamValue ChannelValueFromReply(const comm::ParamValueEntry& reply)
+{
+    ChannelParamValue value;
+    value.effectId = reply.effectId;
+    value.paramId = reply.parameterId;
+    value.valueText = reply.text;
+    value.value = reply.value;
+    value.integerValue = reply.integerValue;
+    return value;
+}
+
 const ChannelBlockValues* ChannelValueStore::FindBlock(std::uint32_t effectId) const
 {
     for (const auto& block : m_blocks)

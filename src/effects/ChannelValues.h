@@ -1,4 +1,5 @@
 #pragma once
+#include "comm/engine/ParamSetRequest.h"
 #include <juce_core/juce_core.h>
 #include <array>
 #include <cstdint>
@@ -22,6 +23,9 @@ struct ChannelParamValue
     float value = 0.0f;
     std::int32_t integerValue = 0; // for enumerated parameters, the index into the value texts
 };
+
+// The channel value a parameter-value reply carries: its text, its value and its index.
+ChannelParamValue ChannelValueFromReply(const comm::ParamValueEntry& reply);
 
 struct ChannelBlockValues
 {

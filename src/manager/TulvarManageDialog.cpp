@@ -1,4 +1,5 @@
 #include "manager/TulvarManageDialog.h"
+#include "appui/ClipboardText.h"
 #include "app/LanguageManager.h"
 #include "app/OperationStatusCodes.h"
 #include "app/UiPrompts.h"
@@ -116,7 +117,7 @@ void TulvarManageDialog::InitializeSkinComponents()
         UpdateSearchClearButton();
     };
     m_search.onReturnKey = [this] { FindNextMatch(true); };
-    m_search.setInputRestrictions(kSearchMaxLength);
+    appui::GuardTextInput(m_search, kSearchMaxLength);
     for (juce::Button* button :
          { (juce::Button*) &m_searchClear, (juce::Button*) &m_previous, (juce::Button*) &m_next })
         button->addListener(this);

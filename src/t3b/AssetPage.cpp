@@ -1,4 +1,5 @@
 #include "t3b/AssetPage.h"
+#include "appui/ClipboardText.h"
 #include "t3b/AssetPageModels.h"
 
 namespace t3b
@@ -410,7 +411,7 @@ void AssetPage::CopyLink()
 {
     if (m_tone.url.isEmpty())
         return;
-    juce::SystemClipboard::copyTextToClipboard(m_tone.url);
+    appui::CopyTextToClipboard(m_tone.url);
     m_linkCopiedUntil = juce::Time::currentTimeMillis() + 1600;
     startTimer(1650);
     repaint();

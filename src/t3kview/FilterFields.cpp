@@ -1,4 +1,5 @@
 #include "t3kview/FilterFields.h"
+#include "appui/ClipboardText.h"
 #include "t3kview/BrowserColours.h"
 
 namespace t3kview
@@ -14,6 +15,7 @@ FilterFields::FilterFields(app::Clock& clock, app::UiPrompts& prompts) : m_clock
         field->setTitle(titles[i]);
         field->setTextToShowWhenEmpty(placeholders[i], colours::textMuted);
         field->setFont(14.0f);
+        appui::GuardTextInput(*field);
         field->setIndents(10, 8);
         field->setColour(juce::TextEditor::backgroundColourId, colours::panel);
         field->setColour(juce::TextEditor::textColourId, colours::text);

@@ -1,4 +1,5 @@
 #include "t3kview/SearchBar.h"
+#include "appui/ClipboardText.h"
 #include "t3kview/BrowserColours.h"
 
 namespace t3kview
@@ -33,6 +34,7 @@ SearchBar::SearchBar(app::Clock& clock, app::UiPrompts& prompts) : m_filters(clo
 {
     m_field.setTextToShowWhenEmpty("Search NAM captures", colours::textMuted);
     m_field.setFont(18.0f);
+    appui::GuardTextInput(m_field);
     m_field.setColour(juce::TextEditor::backgroundColourId, colours::panel);
     m_field.setColour(juce::TextEditor::textColourId, colours::text);
     m_field.setColour(juce::TextEditor::outlineColourId, colours::rowLine);

@@ -1,4 +1,5 @@
 #include "transfer/LUMSpinControl.h"
+#include "appui/ClipboardText.h"
 
 namespace transfer
 {
@@ -10,7 +11,7 @@ int DigitCount(int number)
 LUMSpinControl::LUMSpinControl(int minimum, int maximum, int initial, int padDigits)
     : m_minimum(minimum), m_maximum(maximum), m_padDigits(padDigits)
 {
-    setInputRestrictions(juce::jmax(padDigits, DigitCount(maximum)), "1234567890");
+    appui::GuardTextInput(*this, juce::jmax(padDigits, DigitCount(maximum)), "1234567890");
     setJustification(juce::Justification::centred);
     SetNumber(initial);
 }
@@ -19,7 +20,7 @@ void LUMSpinControl::SetRange(int minimum, int maximum)
 {
     m_minimum = minimum;
     m_maximum = maximum;
-    setInputRestrictions(juce::jmax(m_padDigits, DigitCount(maximum)), "1234567890");
+    appui::GuardTextInput(*this, juce::jmax(m_padDigits, DigitCount(maximum)), "1234567890");
 }
 
 int LUMSpinControl::GetNumber() const

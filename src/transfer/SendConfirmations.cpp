@@ -1,4 +1,5 @@
 #include "comm/wire/DeviceNaming.h"
+#include "appui/ClipboardText.h"
 #include "transfer/TransferTexts.h"
 #include "transfer/pkDevice.h"
 #include "transfer/pkSheet.h"
@@ -74,7 +75,7 @@ private:
                 text->onEditorShow = [text] {
                     if (auto* editor = text->getCurrentTextEditor())
                     {
-                        editor->setInputRestrictions(4, "0123456789");
+                        appui::GuardTextInput(*editor, 4, "0123456789");
                         editor->clear();
                     }
                 };

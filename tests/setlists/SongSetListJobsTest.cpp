@@ -80,6 +80,25 @@ TEST_F(SongSetListJobs, CountsRefusedRequests)
     EXPECT_EQ(worker->setlists[0].slots[0], 0u);
 }
 
+// A song's reads go out together; each answer still lands in its own field, a refused one leaving it empty.
+TEST_F(SongSetListJobs, ReadSongPutsEachAnswerInItsField)
+{
+    Device().Faults().refusedCommand = 27;
+    auto worker = Run(SongSetListThread::JOB_READ_SONG, [](SongSetListThread& w) { w.song = 0; });
+    EXPECT_EQ(worker->GetFailedRequests(), 12) << "six presets and six scenes";
+    EXPECT_EQ(worker->songRecord.name, "Opener");
+    EXPECT_EQ(worker->songRecord.sections[1].name, "Verse 1");
+    EXPECT_EQ(worker->songRecord.sections[0].presetValue, 0);
+    EXPECT_EQ(worker->songRecord.sections[1].sceneValue, 0);
+
+    Device().Faults().refusedCommand = -1;
+    auto again = Run(SongSetListThread::JOB_READ_SONG, [](SongSetListThread& w) { w.song = 0; });
+    EXPECT_EQ(again->GetFailedRequests(), 0);
+    EXPECT_EQ(again->songRecord.sections[0].presetValue, 1);
+    EXPECT_EQ(again->songRecord.sections[1].sceneValue, 2);
+    EXPECT_EQ(again->songRecord.sections[1].name, "Verse 1");
+}
+
 // A swap whose reads were refused writes nothing: neither section takes a value that was never read.
 TEST_F(SongSetListJobs, SwapSkipsPairsWhoseReadsFailed)
 {

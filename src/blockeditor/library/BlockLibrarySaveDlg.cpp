@@ -1,4 +1,5 @@
 #include "blockeditor/library/BlockLibrarySaveDlg.h"
+#include "appui/ClipboardText.h"
 #include "controls/LabelBuilder.h"
 #include "controls/LabelProps.h"
 #include "controls/TextEditorBuilder.h"
@@ -99,7 +100,7 @@ void BlockLibrarySaveDlg::InitializeSkinComponents()
             m_editBox = controls::BuildTextEditorFromWidget(m_skin, widget, name);
             if (m_editBox == nullptr)
                 continue;
-            m_editBox->setInputRestrictions(kMaxNameLength, kPrintableAscii);
+            appui::GuardTextInput(*m_editBox, kMaxNameLength, kPrintableAscii);
             // The edit box keeps Return and Escape to itself; they answer the dialog.
             m_editBox->onReturnKey = [this] { Accept(); };
             m_editBox->onEscapeKey = [this] { Cancel(); };

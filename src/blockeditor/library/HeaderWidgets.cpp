@@ -1,4 +1,5 @@
 #include "blockeditor/library/HeaderWidgets.h"
+#include "appui/ClipboardText.h"
 #include "blockeditor/EffectEditorContent.h"
 #include "blockeditor/library/SortedNameEntries.h"
 #include "controls/menus/BuildMenuFromTable.h"
@@ -360,7 +361,7 @@ void HeaderWidgets::CloseNameEditors()
 
 void HeaderWidgets::editorShown(juce::Label*, juce::TextEditor& editor)
 {
-    editor.setInputRestrictions(kHeaderNameLength, kHeaderNameCharacters);
+    appui::GuardTextInput(editor, kHeaderNameLength, kHeaderNameCharacters);
 }
 
 void HeaderWidgets::labelTextChanged(juce::Label* label)

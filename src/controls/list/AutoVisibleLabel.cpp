@@ -1,10 +1,11 @@
 #include "controls/list/AutoVisibleLabel.h"
+#include "appui/ClipboardText.h"
 #include "controls/list/LumScrollableListCtrl.h"
 
 void AutoVisibleLabel::editorShown(juce::TextEditor* shown)
 {
     if (shown != nullptr)
-        shown->setInputFilter(new juce::TextEditor::LengthAndCharacterRestriction(maxLength, allowedCharacters), true);
+        appui::GuardTextInput(*shown, maxLength, allowedCharacters);
     setVisible(true);
     juce::Label::editorShown(shown);
 }

@@ -1,4 +1,5 @@
 #include "controls/readout/KestrelReadout.h"
+#include "appui/ClipboardText.h"
 #include "controls/ColourAlpha.h"
 
 // The in-place label; it tells the readout of Escape before it closes its editor, so the close commits nothing.
@@ -132,8 +133,7 @@ void KestrelReadout::SetInputRestrictions(int length, const juce::String& charac
 void KestrelReadout::InstallInputFilter()
 {
     if (auto* editor = GetEditor())
-        editor->setInputFilter(new juce::TextEditor::LengthAndCharacterRestriction(maxLength, acceptedCharacters),
-                               true);
+        appui::GuardTextInput(*editor, maxLength, acceptedCharacters);
 }
 
 void KestrelReadout::editorShown(juce::Label*, juce::TextEditor& editor)

@@ -1,4 +1,5 @@
 #include "controls/slider/SliderBarLookAndFeel.h"
+#include "appui/ClipboardText.h"
 #include "controls/ColourAlpha.h"
 #include "controls/slider/SliderBarRules.h"
 
@@ -82,7 +83,7 @@ juce::Slider::SliderLayout SliderBarLookAndFeel::getSliderLayout(juce::Slider&)
 
 void SliderBarLookAndFeel::editorShown(juce::Label*, juce::TextEditor& editor)
 {
-    editor.setInputFilter(new juce::TextEditor::LengthAndCharacterRestriction(8, ".-0123456789"), true);
+    appui::GuardTextInput(editor, 8, ".-0123456789");
     editor.setColour(juce::TextEditor::backgroundColourId, style.textEditBackgroundColour);
     editor.setColour(juce::TextEditor::textColourId, style.textEditColour);
     editor.setColour(juce::TextEditor::highlightColourId, style.textEditHighlightColour);

@@ -16,9 +16,16 @@ CommandReply ExchangeCommand(const RequestReplyFn& requestReply, uint32_t comman
         record.payloadLength = static_cast<uint32_t>(juce::jmin(payload.size(), record.payload.size()));
         std::copy_n(payload.begin(), record.payloadLength, record.payload.begin());
     };
-    result.completed = requestReply(commandId, fill, reply);
+    const bool completed = requestReply(commandId, fill, reply);
+    return DecodeReply(completed, reply);
+}
+
+CommandReply DecodeReply(bool completed, const juce::MidiMessage& reply)
+{
+    CommandReply result;
+    result.completed = completed;
     comm::CommandRecord decoded;
-    if (!result.completed || !comm::DecodeCommandMessage(reply, decoded))
+    if (!completed || !comm::DecodeCommandMessage(reply, decoded))
     {
         result.status = 1;
         return result;

@@ -11,6 +11,9 @@ namespace device::jobs
 using RequestReplyFn = std::function<bool(juce::uint32 commandId, const std::function<void(comm::CommandRecord&)>& fill,
                                           juce::MidiMessage& reply)>;
 
+// A request's end as a reply record: status 1 when no reply came (completed false) or it could not be read.
+CommandReply DecodeReply(bool completed, const juce::MidiMessage& reply);
+
 // One command with its three arguments and payload (cut to the record's size) through requestReply, its reply
 // decoded: status 1 when no reply came or it could not be read.
 CommandReply ExchangeCommand(const RequestReplyFn& requestReply, uint32_t commandId, uint32_t arg1, uint32_t arg2,

@@ -24,12 +24,17 @@ bool GetParamValue(JobLink& link, uint32_t effectId, uint32_t paramId, float& va
     if (!reply.Ok())
         return false;
     value = comm::WordToFloat(reply.arg3);
+    text = ReplyText(reply);
+    return true;
+}
+
+juce::String ReplyText(const CommandReply& reply)
+{
     juce::String read;
     for (size_t i = 0; i < reply.payload.size() && i < kNameFieldSize - 1 && reply.payload[i] != 0; ++i)
         read +=
             juce::String::charToString(reply.payload[i] > 127 ? ' ' : static_cast<juce::juce_wchar>(reply.payload[i]));
-    text = read;
-    return true;
+    return read;
 }
 
 bool SendCommand(JobLink& link, uint32_t arg1, uint32_t arg2, uint32_t command, float value)

@@ -83,6 +83,8 @@ public:
     bool SendCommand(juce::uint32 arg1, juce::uint32 arg2, juce::uint32 command, float value);
     bool GetLayoutValue(juce::uint32 arg1, juce::uint32 arg2, juce::uint32& value);
     bool GetParamValue(juce::uint32 effectId, juce::uint32 paramId, float& value, juce::String& text);
+    // Many reads at once, each answer in the records' order (see WorkerRequests::ExchangeCommands).
+    std::vector<jobs::CommandReply> ExchangeCommands(const std::vector<comm::CommandRecord>& records);
     void SetSceneName(juce::uint32 scene, const juce::String& name);
     bool GetModifierId(juce::uint32 effectId, juce::uint32 paramId, juce::uint32& id);
     bool ReadBlockDump(juce::uint16 effectId, comm::BlockDumpImage& header, juce::MemoryBlock* buffer);

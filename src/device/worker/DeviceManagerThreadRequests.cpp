@@ -124,6 +124,11 @@ bool DeviceManagerThread::GetParamValue(juce::uint32 effectId, juce::uint32 para
     return jobs::GetParamValue(link, effectId, paramId, value, text);
 }
 
+std::vector<jobs::CommandReply> DeviceManagerThread::ExchangeCommands(const std::vector<comm::CommandRecord>& records)
+{
+    return m_requests.ExchangeCommands(records, kRequestTimeoutMs);
+}
+
 void DeviceManagerThread::SetSceneName(juce::uint32 scene, const juce::String& name)
 {
     WorkerJobLink link(*this);

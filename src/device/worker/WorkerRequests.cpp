@@ -3,6 +3,7 @@
 #include "comm/engine/SysExMultiMsgTimer.h"
 #include "comm/wire/CommandIds.h"
 #include "comm/wire/CommandMessage.h"
+#include "device/jobs/CommandExchange.h"
 
 namespace device
 {
@@ -112,6 +113,39 @@ bool WorkerRequests::RequestCommand(juce::uint32 commandId, const std::function<
     juce::MidiMessage reply;
     return RequestReply(commandId, fill, reply, timeoutMs) && comm::DecodeCommandMessage(reply, m_codec.reply)
            && m_codec.reply.status == 0;
+}
+
+std::vector<jobs::CommandReply> WorkerRequests::ExchangeCommands(const std::vector<comm::CommandRecord>& records,
+                                                                 juce::uint32 timeoutMs)
+{
+    std::vector<jobs::CommandReply> replies(records.size(), jobs::DecodeReply(false, {}));
+    if (m_engine == nullptr)
+        return replies;
+    std::vector<std::shared_ptr<SysExTransaction>> submitted(records.size());
+    for (size_t i = 0; i < records.size(); ++i)
+    {
+        auto record = records[i];
+        record.commandId = ModelCommandId(record.commandId);
+        juce::MidiMessage request;
+        if (!comm::EncodeCommandMessage(m_codec, request, record))
+            continue;
+        submitted[i] = std::make_shared<SysExTransaction>(timeoutMs);
+        submitted[i]->request = request;
+        m_engine->SubmitTransaction(submitted[i]);
+    }
+    for (size_t i = 0; i < submitted.size(); ++i)
+    {
+        auto* transaction = submitted[i].get();
+        if (transaction == nullptr)
+            continue;
+        juce::MidiMessage reply;
+        const bool completed =
+            WaitForReply(transaction) == SysExTransaction::Complete && transaction->GetReply(0, reply);
+        if (transaction->GetState() == SysExTransaction::Pending)
+            m_engine->AbandonTransaction(transaction);
+        replies[i] = jobs::DecodeReply(completed, reply);
+    }
+    return replies;
 }
 
 bool WorkerRequests::ChangePreset(juce::uint32 preset)

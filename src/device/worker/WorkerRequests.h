@@ -1,6 +1,7 @@
 #pragma once
 #include "comm/engine/SysExTransaction.h"
 #include "comm/wire/CommandRecord.h"
+#include "device/jobs/JobLink.h"
 #include <functional>
 #include <optional>
 
@@ -38,6 +39,11 @@ public:
     // The same, decoded into the codec's reply record: true when the reply's status is 0.
     bool RequestCommand(juce::uint32 commandId, const std::function<void(comm::CommandRecord&)>& fill,
                         juce::uint32 timeoutMs = kRequestTimeoutMs);
+    // Hands every record (command id and arguments) to the engine at once, then waits for each in turn: the
+    // engine sends the next the moment the last is answered, without this thread's wake-up in between. The
+    // replies come in the records' order; told to exit, the requests not yet answered are withdrawn.
+    std::vector<jobs::CommandReply> ExchangeCommands(const std::vector<comm::CommandRecord>& records,
+                                                     juce::uint32 timeoutMs = kRequestTimeoutMs);
     bool ChangePreset(juce::uint32 preset);
     bool SavePreset(juce::uint32 preset, juce::uint32 timeoutMs = kRequestTimeoutMs);
     // Sends a block of SysEx messages through the engine's paced sender, each waiting for the acknowledgement of

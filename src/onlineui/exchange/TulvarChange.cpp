@@ -1,4 +1,5 @@
 #include "onlineui/exchange/TulvarChange.h"
+#include "appui/ClipboardText.h"
 #include "app/GlobalConfiguration.h"
 #include "app/UiPrompts.h"
 #include "online/exchange/Paging.h"
@@ -83,6 +84,7 @@ TulvarChange::TulvarChange(const ExchangeLinks& links)
     {
         editor->addListener(this);
         editor->setSelectAllWhenFocused(editor == &m_searchEditor);
+        appui::GuardTextInput(*editor);
         m_controls.addAndMakeVisible(*editor);
     }
     m_searchEditor.setTextToShowWhenEmpty("Enter Search Terms", juce::Colours::grey);

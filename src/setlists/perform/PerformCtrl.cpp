@@ -1,4 +1,5 @@
 #include "setlists/perform/PerformCtrl.h"
+#include "appui/ClipboardText.h"
 #include "app/Clock.h"
 #include "appui/PanelCommContext.h"
 #include "controls/knobs/LUMRotaryKnob.h"
@@ -61,7 +62,7 @@ PerformCtrl::PerformCtrl(const PerformLinks& links, std::uint32_t slot, bool glo
         label->addMouseListener(this, true);
         label->onEditorShow = [raw = label.get()] {
             if (auto* editor = raw->getCurrentTextEditor())
-                editor->setInputRestrictions(static_cast<int>(kPerformCaptionLength), [] {
+                appui::GuardTextInput(*editor, static_cast<int>(kPerformCaptionLength), [] {
                     juce::String printable;
                     for (juce::juce_wchar c = 0x20; c <= 0x7E; ++c)
                         printable << juce::String::charToString(c);

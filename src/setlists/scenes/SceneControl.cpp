@@ -1,4 +1,5 @@
 #include "setlists/scenes/SceneControl.h"
+#include "appui/ClipboardText.h"
 #include "app/Clock.h"
 #include "appui/PanelCommContext.h"
 #include "device/NexoDeviceManager.h"
@@ -64,7 +65,7 @@ void SceneControl::BuildWidgets()
     m_name->setColour(juce::Label::textWhenEditingColourId, juce::Colours::black);
     m_name->onEditorShow = [this] {
         if (auto* editor = m_name->getCurrentTextEditor())
-            editor->setInputRestrictions(kTypedSceneNameLength, kPrintableAscii);
+            appui::GuardTextInput(*editor, kTypedSceneNameLength, kPrintableAscii);
     };
     m_name->onTextChange = [this] { NameEdited(); };
     addAndMakeVisible(*m_name);

@@ -1,4 +1,5 @@
 #include "setlists/songs/SongSetListDlg.h"
+#include "appui/ClipboardText.h"
 #include "appui/PanelCommContext.h"
 #include "device/NexoDeviceManager.h"
 #include "device/undo/BlockCounterSupport.h"
@@ -20,7 +21,7 @@ void RestrictEntry(juce::Label& label, int maxLength, const juce::String& allowe
 {
     label.onEditorShow = [&label, maxLength, allowed] {
         if (auto* editor = label.getCurrentTextEditor())
-            editor->setInputRestrictions(maxLength, allowed);
+            appui::GuardTextInput(*editor, maxLength, allowed);
     };
 }
 }
@@ -174,6 +175,7 @@ void SongSetListDlg::BuildSongsArea()
     m_search->setBounds(m_skin.Of("editSearch"));
     m_search->setTextToShowWhenEmpty("Search", juce::Colour(0x66000000));
     m_search->setIndents(4, 6);
+    appui::GuardTextInput(*m_search);
     m_search->setColour(juce::TextEditor::outlineColourId, juce::Colour(0xFF303030));
     m_search->setColour(juce::TextEditor::focusedOutlineColourId, juce::Colour(0x66000000));
     m_search->onTextChange = [this] { ApplySongFilter(); };

@@ -1,6 +1,7 @@
 #include "setlists/songs/SongSetListThread.h"
 #include "comm/wire/CommandIds.h"
 #include "comm/wire/FloatWord.h"
+#include "device/jobs/JobRequests.h"
 
 namespace setlists
 {
@@ -109,19 +110,38 @@ void SongSetListThread::ReadSong(int songIndex, SONG_DATA& record)
 {
     record = {};
     record.songNumber = static_cast<juce::uint32>(songIndex);
-    juce::String text;
-    if (ReadText(SongNameId(songIndex), text))
-        record.name = text;
+    // The song's nineteen reads go to the engine together, which sends each the moment the last is answered.
+    std::vector<comm::CommandRecord> reads;
+    const auto read = [&reads](juce::uint32 commandId, juce::uint32 id) {
+        comm::CommandRecord request;
+        request.commandId = commandId;
+        request.arg1 = kStoreEffectId;
+        request.arg2 = id;
+        reads.push_back(request);
+    };
+    read(comm::CommandIds::kGetValue, SongNameId(songIndex));
+    for (int section = 0; section < kSectionCount; ++section)
+    {
+        read(comm::CommandIds::kGetValue, SectionNameId(songIndex, section));
+        read(comm::CommandIds::kGetInteger, SectionPresetId(songIndex, section));
+        read(comm::CommandIds::kGetInteger, SectionSceneId(songIndex, section));
+    }
+    const auto replies = ExchangeCommands(reads);
+    for (const auto& reply : replies)
+        if (!reply.Ok())
+            ++m_failedRequests;
+    if (replies[0].Ok())
+        record.name = device::jobs::ReplyText(replies[0]);
     for (int section = 0; section < kSectionCount; ++section)
     {
         auto& entry = record.sections[static_cast<size_t>(section)];
-        if (ReadText(SectionNameId(songIndex, section), text))
-            entry.name = text;
-        juce::uint32 value = 0;
-        if (Read(SectionPresetId(songIndex, section), value))
-            entry.presetValue = static_cast<juce::int32>(value);
-        if (Read(SectionSceneId(songIndex, section), value))
-            entry.sceneValue = static_cast<juce::int32>(value);
+        const auto* sectionReplies = &replies[1 + 3 * static_cast<size_t>(section)];
+        if (sectionReplies[0].Ok())
+            entry.name = device::jobs::ReplyText(sectionReplies[0]);
+        if (sectionReplies[1].Ok())
+            entry.presetValue = static_cast<juce::int32>(sectionReplies[1].arg3);
+        if (sectionReplies[2].Ok())
+            entry.sceneValue = static_cast<juce::int32>(sectionReplies[2].arg3);
     }
 }
 

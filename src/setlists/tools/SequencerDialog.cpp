@@ -206,15 +206,8 @@ void SequencerDialog::DimStepsFrom(int stages)
 void SequencerDialog::OnParamValue(const comm::ParamValueEntry& entry)
 {
     if (m_links.effects != nullptr)
-    {
-        effects::ChannelParamValue stored;
-        stored.effectId = entry.effectId;
-        stored.paramId = entry.parameterId;
-        stored.valueText = entry.text;
-        stored.value = entry.value;
-        stored.integerValue = entry.integerValue;
-        m_links.effects->StoreChannelValue(static_cast<std::uint32_t>(CurrentChannel()), stored);
-    }
+        m_links.effects->StoreChannelValue(static_cast<std::uint32_t>(CurrentChannel()),
+                                           effects::ChannelValueFromReply(entry));
     footctrl::FcOverlayDialog::OnParamValue(entry);
     if (entry.effectId == sequencer::kEffectId && entry.parameterId == sequencer::kStagesParam)
         DimStepsFrom(entry.integerValue != 0 || entry.text.isEmpty() ? entry.integerValue : entry.text.getIntValue());
