@@ -52,6 +52,24 @@ void TulvarManageDialog::ClearSearch()
     UpdateSearchClearButton();
 }
 
+// F3 moves the typing between the window's search field and the browser's (Shift+F3); the window's clear button
+// stays hidden until its field's text changes.
+void TulvarManageDialog::SwitchSearchField(bool toBrowser)
+{
+    if (toBrowser)
+    {
+        if (m_search.hasKeyboardFocus(false))
+            m_search.giveAwayKeyboardFocus();
+        if (m_browser != nullptr)
+            m_browser->SetSearchEditing(true);
+        return;
+    }
+    if (m_browser != nullptr)
+        m_browser->SetSearchEditing(false);
+    m_search.grabKeyboardFocus();
+    m_searchClear.setVisible(false);
+}
+
 void TulvarManageDialog::UpdateSearchClearButton()
 {
     m_searchClear.setVisible(!m_hideClearWhenEmpty || m_search.getText().isNotEmpty());
