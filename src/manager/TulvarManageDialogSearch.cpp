@@ -1,4 +1,5 @@
 #include "manager/TulvarManageDialog.h"
+#include "filebrowser/BrowserTrace.h"
 #include "app/GlobalConfiguration.h"
 #include "app/KvGlobalConfiguration.h"
 #include "managerjobs/ManagerSearch.h"
@@ -62,12 +63,14 @@ void TulvarManageDialog::SwitchSearchField(bool toBrowser)
             m_search.giveAwayKeyboardFocus();
         if (m_browser != nullptr)
             m_browser->SetSearchEditing(true);
+        filebrowser::AnnounceBrowser("search typing in the browser");
         return;
     }
     if (m_browser != nullptr)
         m_browser->SetSearchEditing(false);
     m_search.grabKeyboardFocus();
     m_searchClear.setVisible(false);
+    filebrowser::AnnounceBrowser("search typing in the window, clear button hidden");
 }
 
 void TulvarManageDialog::UpdateSearchClearButton()
