@@ -60,6 +60,10 @@ bool IsSafeJsonText(const juce::String& text)
             inString = true;
             quote = c;
         }
+        // JUCE's number reader takes the character after a minus as a digit without looking: at the end of
+        // the text it reads past it.
+        else if (c == '-' && !p.isDigit())
+            return false;
         else if (c == '{' || c == '[')
         {
             if (++depth > kMaxJsonDepth)

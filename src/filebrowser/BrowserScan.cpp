@@ -247,11 +247,14 @@ void ReadScanBytes(const juce::String& path, const juce::MemoryBlock& bytes, con
 
 void ReadScanFile(const juce::File& file, const BrowserScanOptions& options, const FoundItemSink& sink)
 {
-    const auto size = file.getSize();
-    if (!file.existsAsFile() || size > kMaxScanFileBytes)
+    // One open and one status read per file: a folder of small files costs as much in file system calls as
+    // in reading. A folder opens but reads nothing, so it is skipped as before.
+    juce::FileInputStream stream(file);
+    const auto size = stream.openedOk() ? stream.getTotalLength() : -1;
+    if (size < 0 || size > kMaxScanFileBytes)
         return;
-    juce::MemoryBlock bytes;
-    if (!file.loadFileAsData(bytes))
+    juce::MemoryBlock bytes(static_cast<size_t>(size));
+    if (size > 0 && stream.read(bytes.getData(), static_cast<int>(size)) != static_cast<int>(size))
         return;
     ReadScanBytes(file.getFullPathName(), bytes, options, sink);
 }

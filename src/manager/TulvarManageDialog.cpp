@@ -312,6 +312,11 @@ bool TulvarManageDialog::keyPressed(const juce::KeyPress& key)
     }
     if (HandleEditingKey(key))
         return true;
+    if (key.getKeyCode() == juce::KeyPress::F3Key && !key.getModifiers().isCommandDown())
+    {
+        SwitchSearchField(key.getModifiers().isShiftDown());
+        return true;
+    }
     if (key == juce::KeyPress('f', juce::ModifierKeys::commandModifier, 0))
     {
         m_search.grabKeyboardFocus();

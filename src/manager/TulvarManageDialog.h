@@ -241,6 +241,7 @@ private:
 
     // Search.
     void UpdateSearchClearButton();
+    void SwitchSearchField(bool toBrowser);
     void ColourCell(int index, bool matched);
 
     void HandleListChange();

@@ -1,4 +1,5 @@
 #include "manager/TulvarManageDialog.h"
+#include "filebrowser/BrowserTrace.h"
 #include "app/GlobalConfiguration.h"
 #include "app/KvGlobalConfiguration.h"
 #include "managerjobs/ManagerSearch.h"
@@ -50,6 +51,26 @@ void TulvarManageDialog::ClearSearch()
     m_search.setText({}, juce::dontSendNotification);
     Search({});
     UpdateSearchClearButton();
+}
+
+// F3 moves the typing between the window's search field and the browser's (Shift+F3); the window's clear button
+// stays hidden until its field's text changes.
+void TulvarManageDialog::SwitchSearchField(bool toBrowser)
+{
+    if (toBrowser)
+    {
+        if (m_search.hasKeyboardFocus(false))
+            m_search.giveAwayKeyboardFocus();
+        if (m_browser != nullptr)
+            m_browser->SetSearchEditing(true);
+        filebrowser::AnnounceBrowser("search typing in the browser");
+        return;
+    }
+    if (m_browser != nullptr)
+        m_browser->SetSearchEditing(false);
+    m_search.grabKeyboardFocus();
+    m_searchClear.setVisible(false);
+    filebrowser::AnnounceBrowser("search typing in the window, clear button hidden");
 }
 
 void TulvarManageDialog::UpdateSearchClearButton()

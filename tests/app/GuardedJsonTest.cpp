@@ -67,6 +67,10 @@ TEST(GuardedJson, ParsesOnlyDocumentsWithinTheLimits)
         { "exponent of 10 digits", "[1E+1234567890]", false },
         { "long fraction", "[0.12345678901234567890123456789]", true },
         { "long digit run inside a string", "[\"12345678901234567890123\"]", true },
+        { "minus at the end", "{\"a\": [1, -", false },
+        { "minus before a zero byte", std::string("{\"a\": [1, -\0 1]}", 16), false },
+        { "minus before a space", "[1, - 1]", false },
+        { "minus inside a string", "[\"-\", -1, 1e-5]", true },
     };
     for (const auto& c : cases)
     {

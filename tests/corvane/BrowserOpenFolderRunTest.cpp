@@ -46,7 +46,8 @@ void PressManageCabs(Display* display)
 
 // The player fills the cab browser from a folder: Manage Cabs (ctrl + shift + M), the Browser button's menu,
 // Open Folder..., Choose Folder, the chooser's Open at the folder it starts in; the scan counts the folder's IRs
-// and WAV channels and OK shows them in the browser pane; Show / Hide of the same menu then collapses the pane.
+// and WAV channels and OK shows them in the browser pane; Shift+F3 and F3 move the search typing between the
+// browser and the window; Show / Hide of the same menu then collapses the pane.
 TEST_F(EditorRun, BrowserOpenFolderListsTheFoldersCabs)
 {
     const auto folder = ConfigHome().getSiblingFile("browsercabs");
@@ -152,6 +153,26 @@ TEST_F(EditorRun, BrowserOpenFolderListsTheFoldersCabs)
         30000, 0))
         << "OK never filled the browser\n"
         << log();
+
+    // Shift+F3 hands the search typing to the browser's field, F3 takes it back to the window's.
+    const auto pressF3 = [&](bool shift, const char* announced) {
+        return editortest::PollFor(
+            [&] {
+                const auto shiftKey = XKeysymToKeycode(display, XK_Shift_L);
+                const auto f3 = XKeysymToKeycode(display, XK_F3);
+                if (shift)
+                    XTestFakeKeyEvent(display, shiftKey, True, CurrentTime);
+                XTestFakeKeyEvent(display, f3, True, CurrentTime);
+                XTestFakeKeyEvent(display, f3, False, CurrentTime);
+                if (shift)
+                    XTestFakeKeyEvent(display, shiftKey, False, CurrentTime);
+                XFlush(display);
+                return editortest::PollFor([&] { return Announced(announced); }, 3000);
+            },
+            30000, 0);
+    };
+    EXPECT_TRUE(pressF3(true, "Browser: search typing in the browser")) << log();
+    EXPECT_TRUE(pressF3(false, "Browser: search typing in the window, clear button hidden")) << log();
 
     // Browser > Show / Hide collapses the pane.
     EXPECT_TRUE(chooseFromBrowserMenu(1, "Browser: pane hidden")) << "Show / Hide left the pane open\n" << log();

@@ -77,6 +77,27 @@ TEST_F(ManagerOverRig, SearchStepsThroughMatchesAndSavingNothingSaysSo)
     ASSERT_FALSE(rig->prompts.shown.empty());
     EXPECT_EQ(rig->prompts.shown.back().message, "Nothing to save.");
 
+    // F3 types into the window's field and hides its clear button; Shift+F3 hands the typing to the browser's.
+    auto* clear = manager->FindWidget("btnSearchClear");
+    ASSERT_NE(clear, nullptr);
+    auto* browser = manager->GetBrowser();
+    ASSERT_NE(browser, nullptr);
+    if (browser->getWidth() == 0)
+        manager->ToggleBrowserPanel();
+    ASSERT_NE(browser->searchField, nullptr);
+    manager->GetSearchField().clear();
+    manager->GetSearchField().insertTextAtCaret(word);
+    EXPECT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return clear->isVisible(); }, [this] { BeatWithMessages(); }))
+        << "typing shows it";
+    EXPECT_TRUE(manager->keyPressed(juce::KeyPress(juce::KeyPress::F3Key, juce::ModifierKeys::shiftModifier, 0)));
+    EXPECT_TRUE(browser->searchField->IsEditing());
+    EXPECT_FALSE(manager->GetSearchField().hasKeyboardFocus(false));
+    EXPECT_TRUE(manager->keyPressed(juce::KeyPress(juce::KeyPress::F3Key)));
+    EXPECT_FALSE(browser->searchField->IsEditing());
+    EXPECT_TRUE(manager->GetSearchField().hasKeyboardFocus(false));
+    EXPECT_FALSE(clear->isVisible());
+    EXPECT_FALSE(manager->keyPressed(juce::KeyPress(juce::KeyPress::F3Key, juce::ModifierKeys::commandModifier, 0)));
+
     manager->ClearSearch();
     EXPECT_EQ(manager->GetSearchStatus(), "");
     EXPECT_TRUE(manager->GetMatches().isEmpty());

@@ -58,9 +58,11 @@ bool ParsePresetDumpData(const ByteSpan& message, juce::MemoryBlock& words)
     const size_t oldSize = words.getSize();
     words.setSize(oldSize + count * 2);
     auto* out = static_cast<uint8_t*>(words.getData()) + oldSize;
-    for (uint32_t i = 0; i < count; ++i)
+    // The body holds every group (checked above), so the words are decoded in place, as Word16 reads them.
+    const uint8_t* in = reader.Data() + kWordsOffset;
+    for (uint32_t i = 0; i < count; ++i, in += kBytesPerWord)
     {
-        const uint16_t word = reader.Word16(kWordsOffset + i * kBytesPerWord);
+        const auto word = static_cast<uint16_t>((in[0] & 0x7F) | ((in[1] & 0x7F) << 7) | (in[2] << 14));
         *out++ = static_cast<uint8_t>(word & 0xFF);
         *out++ = static_cast<uint8_t>(word >> 8);
     }
