@@ -1,3 +1,4 @@
+#include "MenuBarDriver.h"
 #include "ScreenInput.h"
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -59,6 +60,41 @@ bool LibraryDialogShown(Display* display, const Area& area)
            && std::abs(pixel.getBlue() - 0x44) <= 3;
 }
 
+// The screen's pixels between two screen points.
+std::vector<unsigned long> ScreenPixels(Display* display, juce::Point<int> topLeft, juce::Point<int> bottomRight)
+{
+    const editortest::WindowPicture screen(display, DefaultRootWindow(display));
+    std::vector<unsigned long> pixels;
+    for (int y = topLeft.y; y < bottomRight.y; ++y)
+        for (int x = topLeft.x; x < bottomRight.x; ++x)
+            pixels.push_back(screen.At(x, y));
+    return pixels;
+}
+
+std::vector<unsigned long> ScreenArea(Display* display, const Area& area, juce::Point<int> from, juce::Point<int> to)
+{
+    return ScreenPixels(display, area.ToScreen(from.x, from.y), area.ToScreen(to.x, to.y));
+}
+
+// Top A's hosted knob, inside the tile's border.
+std::vector<unsigned long> TopAKnob(Display* display, const Area& area)
+{
+    return ScreenArea(display, area, kTopA + juce::Point<int>(13, 8), kTopA + juce::Point<int>(73, 68));
+}
+
+// The value bubble stands centred above Top A: its blue outline, blended into its grey fill, shows between the
+// tile's top and 48 pixels up.
+bool BubbleAboveTopA(Display* display, const Area& area)
+{
+    const auto pixels = ScreenArea(display, area, kTopA + juce::Point<int>(0, -50), kTopA + juce::Point<int>(85, 0));
+    return std::count_if(pixels.begin(), pixels.end(),
+                         [](unsigned long pixel) {
+                             const juce::Colour colour(static_cast<juce::uint32>(0xff000000 | pixel));
+                             return colour.getBlue() > colour.getRed() + 100 && colour.getGreen() > 0x80;
+                         })
+           > 40;
+}
+
 int CountBlockFiles(const juce::File& folder)
 {
     return folder.findChildFiles(juce::File::findFiles, true, "*.blk").size();
@@ -85,7 +121,9 @@ void DragOnScreen(Display* display, juce::Point<int> from, juce::Point<int> to)
 // The running editor over the emulated Kestrel: the control bar's Perform button shows the performance panel
 // and is lit while it shows; the block editor's first knob dragged onto Top A is stored on the device and read
 // back with its captions; the library menu by the per-preset caption saves the set to the block library;
-// Backspace on the selected slot empties it again.
+// Backspace on the selected slot empties it again and "Load from library" puts the saved set back, the knob
+// showing the device's value; the mouse over the knob shows its value bubble, and a drag on the knob turns the
+// device's value, which the block editor's knob follows.
 TEST_F(EditorRun, PerformButtonShowsThePanelAndAKnobDraggedOntoTopAIsKept)
 {
     const auto library = m_home.child("Library");
@@ -166,6 +204,7 @@ TEST_F(EditorRun, PerformButtonShowsThePanelAndAKnobDraggedOntoTopAIsKept)
     EXPECT_TRUE(editortest::PollFor([&] { return !performe2e::LibraryDialogShown(display, area); }, 60000));
 
     // A click on the slot's corner selects it and gives it the keyboard; Backspace empties it on the device.
+    const auto knobShown = performe2e::TopAKnob(display, area);
     const bool emptied = editortest::PollFor(
         [&] {
             editortest::ClickAt(display, area.ToScreen(performe2e::kTopA.x + 80, performe2e::kTopA.y + 4));
@@ -173,6 +212,71 @@ TEST_F(EditorRun, PerformButtonShowsThePanelAndAKnobDraggedOntoTopAIsKept)
             return editortest::PollFor([&] { return !performe2e::TopAHasCaptions(display, area); }, 10000);
         },
         kStartLimitMs);
-    EXPECT_TRUE(emptied) << EditorLog();
+    ASSERT_TRUE(emptied) << EditorLog();
+
+    // "Load from library", the menu's second entry, lists the saved set; its one entry, highlighted as its submenu
+    // opens, pastes the set onto the device and the slot is read back. A step the busy editor missed closes what
+    // opened and starts again.
+    const editortest::MenuBarDriver menus(finder, display, m_pid, main);
+    const auto initial = menus.WindowsNow();
+    juce::StringArray missed;
+    const bool loaded = editortest::PollFor(
+        [&] {
+            menus.CloseMenus(initial);
+            auto seen = initial;
+            editortest::ClickAt(display, area.ToScreen(420 + 6, 147 + 79 + 6));
+            const auto menu = editortest::WaitForNewWindow(finder, m_pid, main, seen);
+            if (menu == 0 || !editortest::WaitUntilPainted(display, menu) || !menus.HighlightEntry(menu, 1))
+            {
+                missed.add(menu == 0 ? "no menu opened" : "the highlight did not reach the entry");
+                return false;
+            }
+            // The submenu of one entry is lower than what WaitForNewWindow takes for a menu.
+            const auto open = menus.WindowsNow().size();
+            editortest::PressKey(display, XK_Right);
+            if (!editortest::PollFor([&] { return menus.WindowsNow().size() > open; }, 10000, 20))
+            {
+                missed.add("no submenu opened");
+                return false;
+            }
+            editortest::PressKey(display, XK_Return);
+            if (editortest::PollFor([&] { return performe2e::TopAHasCaptions(display, area); }, 20000))
+                return true;
+            missed.add("chosen, but the slot stayed empty");
+            return false;
+        },
+        kStartLimitMs);
+    ASSERT_TRUE(loaded) << "the saved set never came back: " << missed.joinIntoString("; ") << "\n" << EditorLog();
+    EXPECT_TRUE(editortest::PollFor([&] { return performe2e::TopAKnob(display, area) == knobShown; }, 60000))
+        << "the loaded slot's knob does not show the value it showed before";
+
+    // The mouse on the knob shows its value bubble above the tile; a drag up turns the value on the device, and
+    // the block editor's knob, which reads the device, follows.
+    EXPECT_FALSE(performe2e::BubbleAboveTopA(display, area));
+    const auto topAKnob = area.ToScreen(performe2e::kTopA.x + 43, performe2e::kTopA.y + 38);
+    XTestFakeMotionEvent(display, -1, topAKnob.x, topAKnob.y, CurrentTime);
+    XFlush(display);
+    EXPECT_TRUE(editortest::PollFor([&] { return performe2e::BubbleAboveTopA(display, area); }, 60000))
+        << "no value bubble over the knob\n"
+        << EditorLog();
+    const auto editorKnob = [&] {
+        const auto centre = OnScreen(knob);
+        return performe2e::ScreenPixels(display, centre - juce::Point<int>(20, 20), centre + juce::Point<int>(20, 20));
+    };
+    const auto editorKnobBefore = editorKnob();
+    // The knob keeps the mouse while its button is held, so the bubble stays through the drag.
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    for (int up = 1; up <= 60; up += 3)
+    {
+        XTestFakeMotionEvent(display, -1, topAKnob.x, topAKnob.y - up, CurrentTime);
+        XSync(display, False);
+    }
+    EXPECT_TRUE(editortest::PollFor([&] { return performe2e::BubbleAboveTopA(display, area); }, 60000))
+        << "the bubble stays while the knob is dragged";
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+    EXPECT_TRUE(editortest::PollFor([&] { return editorKnob() != editorKnobBefore; }, 60000))
+        << "the block editor's knob did not follow the drag\n"
+        << EditorLog();
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

@@ -109,3 +109,16 @@ TEST_F(PerformValueBubble, QuietJustAfterAMouseUpOnAKnob)
     panel->mouseEnter(On(knob));
     EXPECT_FALSE(Shown());
 }
+
+// The mouse often enters a knob through one of its own parts (its caption): that shows the knob's bubble too,
+// and leaving the part hides it.
+TEST_F(PerformValueBubble, EnteringAPartOfTheKnobShowsItsBubble)
+{
+    juce::Component caption;
+    knob.addAndMakeVisible(caption);
+    panel->mouseEnter(On(caption));
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(Bubble().valueText, "4.20");
+    panel->mouseExit(On(caption));
+    EXPECT_FALSE(Shown());
+}

@@ -1,6 +1,7 @@
 #include "blockeditor/library/EditorLibrary.h"
 #include "app/OperationStatusCodes.h"
 #include "app/LanguageManager.h"
+#include "app/Launcher.h"
 #include "blockeditor/EffectEditorContent.h"
 #include "blockeditor/library/DefinitionReactions.h"
 #include "blockeditor/library/ExportStatusText.h"
@@ -296,9 +297,11 @@ void EditorLibrary::ShowLibraryFolder()
         if (const auto* entry = m_links.library->FindByIndex(SelectedItemId()))
             path = entry->filePath;
     }
-    if (path.isEmpty() || !juce::File::isAbsolutePath(path) || !juce::File(path).exists())
+    if (path.isEmpty() || !juce::File::isAbsolutePath(path))
         return;
-    juce::File(path).revealToUser();
+    // Through the launcher: the path is never read by a shell.
+    auto& launcher = m_links.launcher != nullptr ? *m_links.launcher : app::Launcher::System();
+    launcher.RevealInFolder(juce::File(path));
 }
 
 void EditorLibrary::InsertLibrarySelection()

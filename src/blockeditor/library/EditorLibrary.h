@@ -8,6 +8,7 @@
 namespace app
 {
 class LanguageManager;
+class Launcher;
 class NexoGlobalConfiguration;
 }
 namespace device
@@ -34,6 +35,8 @@ struct LibraryLinks
     std::function<void(const juce::String&, int)> showBubble;
     // Performs a command id (with its argument in the upper 16 bits) as from a menu.
     std::function<void(juce::uint32)> performCommand;
+    // Opens the folder of Show Folder; the system's launcher when null.
+    app::Launcher* launcher = nullptr;
 };
 
 // The editor's block library: the library drop-down and its menu arrow in the block header, the "Blocks

@@ -4,6 +4,17 @@
 
 namespace setlists
 {
+namespace
+{
+// The knob the mouse is over: the event's component or the knob holding it (its caption or switch).
+LUMRotaryKnob* KnobUnder(const juce::MouseEvent& e)
+{
+    if (auto* knob = dynamic_cast<LUMRotaryKnob*>(e.eventComponent))
+        return knob;
+    return e.eventComponent != nullptr ? e.eventComponent->findParentComponentOfClass<LUMRotaryKnob>() : nullptr;
+}
+}
+
 juce::uint32 PerformCtrlsPanel::NowMs() const
 {
     return static_cast<juce::uint32>((m_links.clock != nullptr ? *m_links.clock : app::Clock::System()).NowMs());
@@ -11,7 +22,7 @@ juce::uint32 PerformCtrlsPanel::NowMs() const
 
 void PerformCtrlsPanel::mouseEnter(const juce::MouseEvent& e)
 {
-    auto* knob = dynamic_cast<LUMRotaryKnob*>(e.eventComponent);
+    auto* knob = KnobUnder(e);
     if (knob == nullptr || m_bubble == nullptr
         || NowMs() - m_knobMouseUpMs < paramctrl::ParamValueBubble::kQuietAfterMouseUpMs)
         return;
@@ -20,13 +31,13 @@ void PerformCtrlsPanel::mouseEnter(const juce::MouseEvent& e)
 
 void PerformCtrlsPanel::mouseExit(const juce::MouseEvent& e)
 {
-    if (auto* knob = dynamic_cast<LUMRotaryKnob*>(e.eventComponent); knob != nullptr && m_bubble != nullptr)
+    if (auto* knob = KnobUnder(e); knob != nullptr && m_bubble != nullptr)
         ShowValueBubble(false, *knob);
 }
 
 void PerformCtrlsPanel::mouseUp(const juce::MouseEvent& e)
 {
-    m_knobMouseUpMs = dynamic_cast<LUMRotaryKnob*>(e.eventComponent) != nullptr ? NowMs() : 0;
+    m_knobMouseUpMs = KnobUnder(e) != nullptr ? NowMs() : 0;
 }
 
 // Centred above the tile that hosts the knob.

@@ -218,9 +218,9 @@ void SceneControl::Poll(SceneColumn& column, juce::uint32 nowMs)
     }
 }
 
-void SceneControl::UpdateFromDevice(bool presetValid, juce::uint32 nowMs, juce::uint32 pollIntervalMs)
+void SceneControl::UpdateFromDevice(bool presetShown, juce::uint32 nowMs, juce::uint32 pollIntervalMs)
 {
-    if (presetValid && isShowing())
+    if (presetShown && isVisible())
     {
         for (int c = 0; c < kSceneColumnCount; ++c)
             FillChannelItems(c);

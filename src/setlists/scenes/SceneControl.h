@@ -52,8 +52,9 @@ public:
     void SendBypass(std::uint32_t scene, std::uint32_t effectId, std::uint32_t state);
     void SendChannel(std::uint32_t scene, std::uint32_t effectId, std::uint32_t channel);
     void SetColumnBlock(int column, std::uint32_t effectId);
-    // The row's heartbeat: channel items once the block state is known, then at most one poll per interval.
-    void UpdateFromDevice(bool presetValid, juce::uint32 nowMs, juce::uint32 pollIntervalMs);
+    // The row's heartbeat: while the panel shows a valid preset (presetShown), channel items once the block
+    // state is known, then at most one poll per interval; the replies always.
+    void UpdateFromDevice(bool presetShown, juce::uint32 nowMs, juce::uint32 pollIntervalMs);
     void FillChannelItems(int column);
 
     // Writes the device's name unless the player is editing it.

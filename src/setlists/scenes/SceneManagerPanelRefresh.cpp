@@ -1,4 +1,5 @@
 #include "setlists/scenes/SceneManagerPanel.h"
+#include "appui/ShownInWindow.h"
 #include "device/NexoDeviceManager.h"
 #include "setlists/scenes/SceneMessageEncoding.h"
 
@@ -112,7 +113,9 @@ void SceneManagerPanel::SetTracking(bool tracking)
 
 void SceneManagerPanel::RefreshFromDevice(juce::uint32 nowMs, juce::uint32 pollIntervalMs, bool queueGatePasses)
 {
-    if (isShowing())
+    // Asked once a beat, without a round trip to the window system.
+    const bool shown = appui::IsShownInWindow(*this);
+    if (shown)
     {
         TakePresetState();
         if (m_presetValid)
@@ -127,7 +130,7 @@ void SceneManagerPanel::RefreshFromDevice(juce::uint32 nowMs, juce::uint32 pollI
     }
     if (queueGatePasses)
         for (auto& row : m_rows)
-            row->UpdateFromDevice(m_presetValid, nowMs, pollIntervalMs);
+            row->UpdateFromDevice(shown && m_presetValid, nowMs, pollIntervalMs);
     PollTransactions();
 }
 

@@ -1,4 +1,5 @@
 #include "blockeditor/EditorRig.h"
+#include "app/Launcher.h"
 #include "blockeditor/library/EditorLibrary.h"
 #include "support/TempFolder.h"
 
@@ -23,6 +24,7 @@ protected:
         links.showBubble = [this](const juce::String& text, int timeMs) {
             bubbles.add(text + "@" + juce::String(timeMs));
         };
+        links.launcher = &launcher;
         editor->GetLibrary()->SetLinks(links);
         block = blockeditortest::FirstBlockOfPreset(*manager);
         editor->SelectBlock(block, true);
@@ -67,6 +69,7 @@ protected:
     std::unique_ptr<BlockLibrarySaveDlg> dialog;
     juce::uint16 block = 0;
     juce::StringArray bubbles;
+    app::RecordingLauncher launcher;
 };
 
 TEST_F(LibraryFlow, ToneMatchExportSuccessGoesToTheBubbleAFailureToAnAlert)
@@ -135,6 +138,17 @@ TEST_F(LibraryFlow, SaveSaveAsRenameAndDeleteKeepFilesListAndLinksInStep)
     // An edit marks the block as changed against its entry.
     Library().MarkLibraryBlockChanged();
     EXPECT_EQ(dropDown->GetValueLabel()->normalTextColor, Library().GetChangeColour());
+
+    // Show Folder opens the folder holding the selected entry's file, through the launcher.
+    juce::String entryPath;
+    {
+        const juce::ScopedLock lock(library.GetLock());
+        const auto* entry = library.FindByIndex(static_cast<juce::uint16>(dropDown->GetItems()[0]->id));
+        ASSERT_NE(entry, nullptr);
+        entryPath = entry->filePath;
+    }
+    Library().PerformCommand(1704);
+    EXPECT_EQ(launcher.opened, juce::StringArray(juce::File(entryPath).getParentDirectory().getFullPathName()));
 
     // Delete asks, then removes the selected entry's file and every link to it.
     const auto cleanId = static_cast<juce::uint16>(dropDown->GetItems()[0]->id);
