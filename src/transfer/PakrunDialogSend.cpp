@@ -1,3 +1,4 @@
+#include "app/Launcher.h"
 #include "app/UiPrompts.h"
 #include "comm/engine/MidiProcessing.h"
 #include "comm/engine/SysExMultiMsgTimer.h"
@@ -203,7 +204,8 @@ void PakrunDialog::ShowFolder()
         return;
     }
     const juce::File folder(m_settings->ReadFolder(m_sendMode));
+    // Opened with xdg-open given the folder as its one argument: no shell sees the path.
     if (folder.isDirectory())
-        folder.revealToUser();
+        app::Launcher::System().OpenFile(folder);
 }
 }
