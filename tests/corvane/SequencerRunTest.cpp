@@ -57,11 +57,14 @@ bool HandleNear(Display* display, const SequencerArea& area, int step, float fra
     return std::abs(HandleFraction(display, area, step) - fraction) < 0.06f;
 }
 
-// Drags step's handle from the bottom of its travel to the top with the left button, in small steps.
-void DragStepUp(Display* display, const SequencerArea& area, int step)
+// Drags step's handle from where it shows (a fraction of its travel, 1 at the top) to the top with the left
+// button, in small steps.
+void DragStepUp(Display* display, const SequencerArea& area, int step, float from)
 {
     const auto column = StepColumn(step);
-    const auto start = area.ToScreen(column.x, column.y + kHandleTravelBottom + 6);
+    const int handleTop = kHandleTravelBottom
+                          - juce::roundToInt(juce::jlimit(0.0f, 1.0f, from) * (kHandleTravelBottom - kHandleTravelTop));
+    const auto start = area.ToScreen(column.x, column.y + handleTop + 6);
     const auto end = area.ToScreen(column.x, column.y + kHandleTravelTop + 6);
     XTestFakeMotionEvent(display, -1, start.x, start.y, CurrentTime);
     XTestFakeButtonEvent(display, 1, True, CurrentTime);
@@ -123,7 +126,8 @@ TEST_F(EditorRun, SequencerDialogEditsTheStepsWithItsOwnUndo)
         [&] {
             if (HandleNear(display, area, 0, 1.0f))
                 return true;
-            DragStepUp(display, area, 0);
+            // A drag the busy editor ended short of the top is made again from where the handle stands.
+            DragStepUp(display, area, 0, juce::jmax(0.0f, HandleFraction(display, area, 0)));
             return editortest::PollFor([&] { return HandleNear(display, area, 0, 1.0f); }, 10000);
         },
         kStartLimitMs))
