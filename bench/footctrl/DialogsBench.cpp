@@ -22,6 +22,7 @@ namespace fcdialogsbench
 namespace
 {
 constexpr juce::uint16 kControllers = 2;
+constexpr juce::uint32 kRefreshIntervalMs = 100;
 
 // The overlay dialogs over the device model of an identified emulated Kestrel, as the program runs them: the real
 // engine, the emulator answering at once, the heartbeat driven by hand.
@@ -82,12 +83,16 @@ public:
         engine.reset();
     }
 
-    // Heartbeats until every bound control of the dialog shows the device's value.
+    // One heartbeat past the refresh interval reads the dialog's values; then the replies are collected until every
+    // bound control shows the device's value. The clock stands still while the emulator answers in real time: a
+    // clock run on by each pump would time the requests out before their replies came, and with the block's
+    // change counter unchanged nothing would read them again.
     bool ShowFirstValues(footctrl::FcOverlayDialog& dialog)
     {
+        clock.Advance(kRefreshIntervalMs + 1);
+        dialog.Refresh(static_cast<juce::uint32>(clock.NowMs()), kRefreshIntervalMs);
         return PumpUntil([&] {
-            clock.Advance(33);
-            dialog.Refresh(static_cast<juce::uint32>(clock.NowMs()), 100);
+            dialog.CollectReplies();
             for (auto* control : dialog.GetControls())
                 if (control->paramId < 65528 && control->valueRequest.pending)
                     return false;

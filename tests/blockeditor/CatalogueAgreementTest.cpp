@@ -1,4 +1,5 @@
 #include "effects/ParamNameTables.h"
+#include "effects/layouts/ControlKinds.h"
 #include "effects/layouts/KvEffectLayoutManager.h"
 #include "effects/layouts/LayoutHeaderCheck.h"
 #include "effects/layouts/LayoutStartup.h"
@@ -156,7 +157,9 @@ TEST_F(CatalogueAgreement, ParametersMeanWhatTheirNamesSay)
         { 2, 1, "CONTROLLERS_LFO1FREQ", "LFO 1 Rate", emulator::ParamKind::Knob, "Hz" },
         { 2, 4, "CONTROLLERS_LFO1PHASE", "LFO 1 Phase", emulator::ParamKind::Knob, "deg" },
         { 2, 32, "CONTROLLERS_TEMPO", "Tempo", emulator::ParamKind::Knob, "BPM" },
+        { 2, 37, "CONTROLLERS_SEQRUN", "Sequencer Run", emulator::ParamKind::Switch, "" },
         { 2, 38, "CONTROLLERS_SEQ1", "Sequencer Step 1", emulator::ParamKind::Knob, "" },
+        { 2, 175, "CONTROLLERS_SEQ_STEP", "Sequencer Step", emulator::ParamKind::Switch, "" },
         { 3, 6, "MOD_SLOPE", "Slope", emulator::ParamKind::Knob, "" },
         { 7, 0, "COMP_THRESH", "Threshold", emulator::ParamKind::Knob, "dB" },
         { 9, 5, "PEQ_Q1", "Q 1", emulator::ParamKind::Knob, "" },
@@ -203,6 +206,13 @@ TEST_F(CatalogueAgreement, LayoutControlsAreLabelledByTheirParameter)
                         const auto* param = Param(blockType, control->parameterId);
                         ASSERT_NE(param, nullptr) << layout->name << ": " << control->name;
                         EXPECT_EQ(control->name, param->label) << layout->name << ": " << param->name;
+                        // A toggle shows off and on: its parameter has those two values.
+                        if (control->kind == effects::ControlKind::kToggle)
+                        {
+                            EXPECT_TRUE(param->kind == emulator::ParamKind::Switch
+                                        || param->kind == emulator::ParamKind::Toggle)
+                                << layout->name << ": " << param->name;
+                        }
                         ++checked;
                     }
         EXPECT_GT(checked, 0) << layout->name;

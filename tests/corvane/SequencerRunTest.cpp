@@ -24,6 +24,9 @@ juce::Point<int> StepColumn(int step)
 {
     return { kPageLeft + 25 + 36 * step + 18, kPageTop + 24 };
 }
+// The Set All value field (680, 238, 56 x 20) and the Set All button (746, 236, 80 x 24).
+const juce::Point<int> kSetAllValue { kPageLeft + 680 + 28, kPageTop + 238 + 10 };
+const juce::Point<int> kSetAllButton { kPageLeft + 746 + 40, kPageTop + 236 + 12 };
 
 // The dialog's title strip paints its grey over the block editor.
 bool DialogShown(Display* display, const SequencerArea& area)
@@ -54,11 +57,14 @@ bool HandleNear(Display* display, const SequencerArea& area, int step, float fra
     return std::abs(HandleFraction(display, area, step) - fraction) < 0.06f;
 }
 
-// Drags step's handle from the bottom of its travel to the top with the left button, in small steps.
-void DragStepUp(Display* display, const SequencerArea& area, int step)
+// Drags step's handle from where it shows (a fraction of its travel, 1 at the top) to the top with the left
+// button, in small steps.
+void DragStepUp(Display* display, const SequencerArea& area, int step, float from)
 {
     const auto column = StepColumn(step);
-    const auto start = area.ToScreen(column.x, column.y + kHandleTravelBottom + 6);
+    const int handleTop = kHandleTravelBottom
+                          - juce::roundToInt(juce::jlimit(0.0f, 1.0f, from) * (kHandleTravelBottom - kHandleTravelTop));
+    const auto start = area.ToScreen(column.x, column.y + handleTop + 6);
     const auto end = area.ToScreen(column.x, column.y + kHandleTravelTop + 6);
     XTestFakeMotionEvent(display, -1, start.x, start.y, CurrentTime);
     XTestFakeButtonEvent(display, 1, True, CurrentTime);
@@ -76,7 +82,8 @@ void DragStepUp(Display* display, const SequencerArea& area, int step)
 
 // Tools > "Controllers" shows the controllers block; its "Sequencer" tab opens the sequencer dialog with the
 // emulated Kestrel's 32 steps. Step 1 dragged to the top reaches the device, which the slider then shows; Ctrl-Z
-// puts the device's value back. Escape closes the dialog.
+// puts the device's value back. 50 typed into the Set All value, then Set All, puts half of the range on every
+// step. Escape closes the dialog.
 TEST_F(EditorRun, SequencerDialogEditsTheStepsWithItsOwnUndo)
 {
     using namespace sequencerrun;
@@ -119,7 +126,8 @@ TEST_F(EditorRun, SequencerDialogEditsTheStepsWithItsOwnUndo)
         [&] {
             if (HandleNear(display, area, 0, 1.0f))
                 return true;
-            DragStepUp(display, area, 0);
+            // A drag the busy editor ended short of the top is made again from where the handle stands.
+            DragStepUp(display, area, 0, juce::jmax(0.0f, HandleFraction(display, area, 0)));
             return editortest::PollFor([&] { return HandleNear(display, area, 0, 1.0f); }, 10000);
         },
         kStartLimitMs))
@@ -134,6 +142,35 @@ TEST_F(EditorRun, SequencerDialogEditsTheStepsWithItsOwnUndo)
         },
         kStartLimitMs))
         << HandleFraction(display, area, 0) << "\n"
+        << EditorLog();
+
+    // 50 typed into the Set All value, then Set All: every step goes to half of its range.
+    const auto allAtHalf = [&] {
+        for (int step = 0; step < 32; ++step)
+            if (!HandleNear(display, area, step, 0.5f))
+                return false;
+        return true;
+    };
+    // Keys typed before the value's editor shows are lost: the whole entry is tried again. The open editor is
+    // white, seen at the field's right end, which its left-aligned number leaves blank.
+    const auto editing = [&] {
+        const auto pixel = editortest::ScreenPixel(display, area.ToScreen(kSetAllValue.x + 24, kSetAllValue.y));
+        return pixel.getRed() > 0xF0 && pixel.getGreen() > 0xF0 && pixel.getBlue() > 0xF0;
+    };
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::ClickAt(display, area.ToScreen(kSetAllValue.x, kSetAllValue.y));
+            if (!editortest::PollFor(editing, 10000))
+                return false;
+            for (const auto key : { XK_BackSpace, XK_BackSpace, XK_BackSpace, XK_BackSpace, XK_5, XK_0, XK_Return })
+                editortest::PressKey(display, static_cast<KeySym>(key));
+            if (!editortest::PollFor([&] { return !editing(); }, 10000))
+                return false;
+            editortest::ClickAt(display, area.ToScreen(kSetAllButton.x, kSetAllButton.y));
+            return editortest::PollFor(allAtHalf, 15000);
+        },
+        kStartLimitMs))
+        << HandleFraction(display, area, 0) << " " << HandleFraction(display, area, 31) << "\n"
         << EditorLog();
 
     // Escape closes the dialog.

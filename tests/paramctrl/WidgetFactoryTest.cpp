@@ -1,3 +1,4 @@
+#include "controls/ReadoutTestKeys.h"
 #include "paramctrl/KvControlManager.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
 #include "paramctrl/widgets/KvPaintedButton.h"
@@ -157,4 +158,31 @@ TEST_F(EditorSkinFactory, ReadoutInputRules)
     cabNumber->GetReadout()->SetText("12");
     EXPECT_EQ(cab->GetRawValue(), 11);
     EXPECT_FLOAT_EQ(cab->GetNumericValue(), 11.0f);
+}
+
+// A number field opens its editor on "0", not on the binding's name: the number typed over it is what it reports.
+TEST_F(EditorSkinFactory, NumberFieldsAreTypedOverTheirZero)
+{
+    const struct
+    {
+        int kind;
+        const char* typed;
+        float reported;
+    } cases[] = { { K::kReadoutValueFloat, "50", 50.0f },
+                  { K::kReadoutValueFloat, "2.5", 2.5f },
+                  { K::kReadoutValueInt, "-12", -12.0f } };
+    for (const auto& c : cases)
+    {
+        auto widget = Make(c.kind, "Set All Value");
+        auto* field = dynamic_cast<KestrelReadout*>(widget.get());
+        ASSERT_NE(field, nullptr) << effects::ControlKindName(c.kind);
+        EXPECT_EQ(field->GetText(), "0") << effects::ControlKindName(c.kind);
+        field->ShowEditor();
+        auto* editor = field->GetEditor();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->getText(), "0");
+        editor->insertTextAtCaret(c.typed);
+        readouttest::Press(*field, juce::KeyPress::returnKey);
+        EXPECT_FLOAT_EQ(widget->GetNumericValue(), c.reported) << c.typed;
+    }
 }

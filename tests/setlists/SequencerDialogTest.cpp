@@ -194,7 +194,8 @@ TEST_F(SequencerRig, GridHighlightMarksEveryNthStepWithoutTouchingTheDevice)
     EXPECT_EQ(UndoSteps(), 0);
 }
 
-// Set All before any value was typed sends nothing; 50 typed puts 0.5 on all 32 steps, one undo step each.
+// Set All before any value was typed sends nothing; 50 typed puts 0.5 on all 32 steps, one undo step each, and
+// the sliders show it.
 TEST_F(SequencerRig, SetAllSendsTheTypedValueToEveryStepAndNothingBeforeAValueIsTyped)
 {
     for (int step = 0; step < seq::kStepCount; ++step)
@@ -217,6 +218,14 @@ TEST_F(SequencerRig, SetAllSendsTheTypedValueToEveryStepAndNothingBeforeAValueIs
     })) << StepValue(0)
         << " " << StepValue(31);
     EXPECT_EQ(UndoSteps(), seq::kStepCount);
+    // The sliders follow the device's values read back: half-way, not at the bottom.
+    ASSERT_TRUE(BeatUntil([&] {
+        for (int step = 0; step < seq::kStepCount; ++step)
+            if (std::abs(Step(step)->GetValue() - 0.5f) > 0.02f)
+                return false;
+        return true;
+    })) << Step(0)->GetValue()
+        << " " << Step(31)->GetValue();
 }
 
 // One drag of a step is one undo step; a pause of 100 ms, a mouse release or another step starts the next; undo

@@ -278,10 +278,15 @@ void LUMSliderComponent::paint(juce::Graphics& g)
 
 void LUMSliderComponent::ShowDeviceValue(const ParamDeviceValue& received)
 {
+    ShowValue(received.fraction, received.text);
+}
+
+void LUMSliderComponent::ShowValue(float fraction, const juce::String& text)
+{
     const bool held = handle != nullptr && handle->dragging;
     if (!held && holdPosition == 0)
-        SetValue(controls::ClampFraction(received.fraction));
+        SetValue(controls::ClampFraction(fraction));
     if (auto* shown = GetReadout())
-        shown->SetText(received.text);
+        shown->SetText(text);
     repaint();
 }

@@ -39,6 +39,9 @@ public:
 
     // Clamps to 0..1, snaps to the steps and moves the handle; posts nothing.
     void SetValue(float v);
+    // A device value: the handle goes to the fraction of the range unless the player holds it; the readout shows
+    // the text.
+    void ShowValue(float fraction, const juce::String& text);
     float GetValue() const { return value; }
     // Moves the handle so its grab point is at a pointer coordinate; whether the handle moved.
     bool MoveHandleTo(int c);

@@ -1,6 +1,7 @@
 #include "panels/paramrequests/ParamValueReplies.h"
 #include "controls/knobs/KnobMaths.h"
 #include "controls/knobs/LUMRotaryKnob.h"
+#include "controls/knobs/LUMSliderComponent.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
 
 namespace panels
@@ -18,6 +19,10 @@ void ShowValueReply(LUMEffectParam& control, const comm::ParamValueEntry& entry)
         }
         knob->SetValueText(entry.text);
     }
+    // A slider stands at the normalised value, as a knob does: its integer value is the value as shown (0 for a
+    // step at 0.5), not a position.
+    else if (auto* slider = dynamic_cast<LUMSliderComponent*>(&control))
+        slider->ShowValue(entry.value, entry.text);
     else if (auto* dropDown = dynamic_cast<paramctrl::KvDropDownCtrl*>(&control))
         dropDown->SetSelectedId(static_cast<juce::uint32>(entry.integerValue), false);
     else

@@ -173,18 +173,22 @@ std::unique_ptr<LUMEffectParam> MakeEditField(const controls::EditFieldProps& re
     auto field = controls::CreateReadout(record);
     switch (kind)
     {
-        case K::kReadoutValueFloat:
-            field->SetText("0");
-            field->SetInputRestrictions(4, ".-0123456789");
-            break;
-        case K::kReadoutValueInt:
-            field->SetText("0");
-            field->SetInputRestrictions(4, "-0123456789");
-            break;
+        case K::kReadoutValueFloat: field->SetInputRestrictions(4, ".-0123456789"); break;
+        case K::kReadoutValueInt: field->SetInputRestrictions(4, "-0123456789"); break;
         case K::kReadoutMidiBlock: field->SetInputRestrictions(3, "0123456789"); break;
         default: break;
     }
     return Placed(std::move(field), position);
+}
+
+// A number field shows the text it is edited from, so its "0" goes in after the binding's name, which the field
+// would otherwise show.
+void ShowInitialNumber(LUMEffectParam& widget, int kind)
+{
+    if (kind != K::kReadoutValueFloat && kind != K::kReadoutValueInt)
+        return;
+    if (auto* field = dynamic_cast<KestrelReadout*>(&widget))
+        field->SetText("0");
 }
 }
 
@@ -341,6 +345,8 @@ std::unique_ptr<LUMEffectParam> NexoControlManager::CreateParameterCtrl(juce::ui
     if (widget == nullptr)
         return nullptr;
     SetUpBinding(*widget, *entry, *plan, facts);
+    if (plan->widget == WidgetClass::editField)
+        ShowInitialNumber(*widget, entry->kind);
     return widget;
 }
 }
