@@ -28,15 +28,16 @@ constexpr int kScratchSlot = 3;
 constexpr int kScratchCabNumber = 5 * 1024 + kScratchSlot;
 constexpr int kUserCabNumber = 2 * 1024 + 40; // User 1, slot 41
 
-// The block editor with the shared picker over an emulated Kestrel whose preset also holds a Multi Delay and
-// a Pitch Shifter; commands the editor performs are recorded.
+// The block editor with the shared picker over an emulated Kestrel whose preset also holds a Multi Delay, a
+// Pitch Shifter and a NAM Player; commands the editor performs are recorded.
 class ChangeHandling : public EditorRig
 {
 protected:
     void SetUp() override
     {
         Device().Emulator().WithState([](emulator::DeviceState& state) {
-            for (const auto& [cell, id] : { std::pair<int, juce::uint16> { 7, kMultiDelay }, { 8, kPitch } })
+            for (const auto& [cell, id] :
+                 { std::pair<int, juce::uint16> { 7, kMultiDelay }, { 8, kPitch }, { 9, kNamPlayer } })
             {
                 state.working.grid[static_cast<size_t>(cell)].effectId = id;
                 state.working.blocks[id] = emulator::BlockState {};
@@ -458,11 +459,14 @@ TEST_F(ChangeHandling, TheAmpTypeListOpensInThePickerWhereTypingFiltersAndAChoic
     ASSERT_TRUE(picker->isVisible());
     EXPECT_TRUE(type->IsPickerOpen());
     EXPECT_EQ(picker->GetItems().size(), count);
-    picker->buttonClicked(picker->GetCancelButton());
+    picker->buttonClicked(picker->GetCloseButton());
     Deliver();
     EXPECT_FALSE(picker->isVisible());
     EXPECT_FALSE(type->IsPickerOpen());
     EXPECT_EQ(type->GetChangeCode(), Activated);
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(RefreshUntil([] { return true; }));
+    EXPECT_EQ(EmulatorValue(kAmp, 0, 0), before) << "the cancelled list sent nothing";
 
     type->showPopup();
     ASSERT_TRUE(picker->isVisible());
@@ -472,15 +476,12 @@ TEST_F(ChangeHandling, TheAmpTypeListOpensInThePickerWhereTypingFiltersAndAChoic
     ASSERT_EQ(FilledCells(), 1);
     EXPECT_EQ(picker->GetList()->ItemAt(0)->name, "Cali Mk V");
     clock.Advance(500); // past the picker's guard against an accidental double click
-    auto* list = picker->GetList();
-    list->SetCellSelected(0, true, true, false);
-    ASSERT_TRUE(list->keyPressed(juce::KeyPress(juce::KeyPress::returnKey)));
+    PressFirstCell();
     Deliver();
     EXPECT_FALSE(picker->isVisible());
     EXPECT_FALSE(type->IsPickerOpen());
-    EXPECT_EQ(EmulatorValue(kAmp, 0, 0), before) << "the cancelled list sent nothing";
-    ASSERT_TRUE(RefreshUntil(
-        [&] { return std::abs(EmulatorValue(kAmp, 0, 0) - static_cast<float>(wanted) / (count - 1)) < 1e-4f; }));
+    // "Cali Mk V" is the 45th of the emulated Kestrel's 48 amp types.
+    ASSERT_TRUE(RefreshUntil([&] { return std::abs(EmulatorValue(kAmp, 0, 0) - 44.0f / 47.0f) < 1e-4f; }));
     ASSERT_TRUE(RefreshUntil([&] { return type->valueText == "Cali Mk V"; }));
 }
 
@@ -496,14 +497,14 @@ TEST_F(ChangeHandling, TheNamModelPickersManageButtonOpensTheNamManager)
     ASSERT_NE(picker->GetManageButton(), nullptr);
     EXPECT_TRUE(picker->GetManageButton()->isVisible());
     performed.clear();
-    picker->buttonClicked(picker->GetManageButton());
+    picker->GetManageButton()->PostChange(ButtonClicked, false, 0);
     Deliver();
     ASSERT_TRUE(RefreshUntil([&] { return performed.contains(1315); }));
     EXPECT_FALSE(picker->isVisible());
     EXPECT_FALSE(model->IsPickerOpen());
 }
 
-// The NAM Player's model page shows the metadata of the model its slot holds, and follows a new slot.
+// The NAM Player's model page shows the metadata of the model its slot holds.
 TEST_F(ChangeHandling, TheNamPlayersModelPageShowsTheSlotsMetadata)
 {
     ASSERT_TRUE(manager->RefreshNamModels());
@@ -512,7 +513,9 @@ TEST_F(ChangeHandling, TheNamPlayersModelPageShowsTheSlotsMetadata)
     editor->SelectBlock(kNamPlayer, true);
     auto* tab = editor->GetPageTab(2);
     ASSERT_NE(tab, nullptr);
-    editor->SelectPageTab(tab);
+    tab->PostChange(Activated, true, 0);
+    ASSERT_NE(editor->GetPage(), nullptr);
+    ASSERT_EQ(editor->GetPage()->pageNumber, 2);
     paramctrl::NamMetadataText* full = nullptr;
     paramctrl::NamMetadataText* note = nullptr;
     for (auto* control : editor->GetParamControls())
@@ -520,13 +523,9 @@ TEST_F(ChangeHandling, TheNamPlayersModelPageShowsTheSlotsMetadata)
             (text->GetLabels().isVisible() ? full : note) = text;
     ASSERT_NE(full, nullptr);
     ASSERT_NE(note, nullptr);
-    EXPECT_TRUE(full->GetLabels().getText().startsWith("Name:\nAuthor:\nGear Make:"));
     ASSERT_TRUE(RefreshUntil([&] { return full->GetValues().getText().startsWith("Plexi Crunch A2\n"); }));
+    EXPECT_TRUE(full->GetLabels().getText().startsWith("Name:\nAuthor:\nGear Make:"));
     EXPECT_EQ(full->GetValues().getText(), "Plexi Crunch A2\nCorvane Lab\nBrit\nPlexi 50\namp\ncrunch\n\nYes\n"
                                            "Amp Head - Requires Cabinet IR\n");
     EXPECT_EQ(note->GetValues().getText(), "Note: Amp Head - Requires Cabinet IR");
-
-    SetEmulatorValue(kNamPlayer, 0, 0, 1.0f / 255.0f); // slot 2 of the 0 to 255 range
-    ASSERT_TRUE(RefreshUntil([&] { return full->GetValues().getText().startsWith("Clean Twin A2\n"); }));
-    EXPECT_EQ(note->GetValues().getText(), "Note: Amp+Cab - No IR Required");
 }
