@@ -28,16 +28,15 @@ constexpr int kScratchSlot = 3;
 constexpr int kScratchCabNumber = 5 * 1024 + kScratchSlot;
 constexpr int kUserCabNumber = 2 * 1024 + 40; // User 1, slot 41
 
-// The block editor with the shared picker over an emulated Kestrel whose preset also holds a Multi Delay, a
-// Pitch Shifter and a NAM Player; commands the editor performs are recorded.
+// The block editor with the shared picker over an emulated Kestrel whose preset also holds a Multi Delay and
+// a Pitch Shifter; commands the editor performs are recorded.
 class ChangeHandling : public EditorRig
 {
 protected:
     void SetUp() override
     {
         Device().Emulator().WithState([](emulator::DeviceState& state) {
-            for (const auto& [cell, id] :
-                 { std::pair<int, juce::uint16> { 7, kMultiDelay }, { 8, kPitch }, { 9, kNamPlayer } })
+            for (const auto& [cell, id] : { std::pair<int, juce::uint16> { 7, kMultiDelay }, { 8, kPitch } })
             {
                 state.working.grid[static_cast<size_t>(cell)].effectId = id;
                 state.working.blocks[id] = emulator::BlockState {};
@@ -509,8 +508,7 @@ TEST_F(ChangeHandling, TheNamPlayersModelPageShowsTheSlotsMetadata)
 {
     ASSERT_TRUE(manager->RefreshNamModels());
     ASSERT_TRUE(RunsToEnd(device::OP_REFRESH_NAM_MODELS));
-    SetEmulatorValue(kNamPlayer, 0, 0, 0.0f);
-    editor->SelectBlock(kNamPlayer, true);
+    editor->SelectBlock(kNamPlayer, true); // slot 1
     auto* tab = editor->GetPageTab(2);
     ASSERT_NE(tab, nullptr);
     tab->PostChange(Activated, true, 0);
