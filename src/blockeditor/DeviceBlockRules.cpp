@@ -97,6 +97,7 @@ PageReaction ReactionTo(int blockType, int replyType, juce::uint16 paramId, int 
             if (p < 64)
                 return PageReaction::SceneMidiRow;
             return p >= 128 && p <= 255 ? PageReaction::SceneMidiNumber : PageReaction::None;
+        case kestrel::kBlockTypeNamPlayer: return p == 0 ? PageReaction::NamModel : PageReaction::None;
         default: return PageReaction::None;
     }
 }

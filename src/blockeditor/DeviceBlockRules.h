@@ -42,7 +42,8 @@ enum class PageReaction
     LooperThreshold,
     LooperTrim,
     SceneMidiRow,
-    SceneMidiNumber
+    SceneMidiNumber,
+    NamModel // the metadata views show the chosen model's metadata
 };
 
 // The reaction of the edited block's page (blockType) to a reply for a parameter of a block of replyType.

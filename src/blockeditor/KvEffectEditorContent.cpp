@@ -17,6 +17,8 @@
 #include "device/undo/ParamBatchSetter.h"
 #include "effects/EffectManager.h"
 #include "effects/EffectTypes.h"
+#include "naminstall/NamInfoRecords.h"
+#include "paramctrl/nam/NamMetadataText.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
 #include "paramctrl/widgets/KvGraphCtrl.h"
 #include "paramctrl/widgets/KvMeterCtrl.h"
@@ -431,6 +433,14 @@ void KvEffectEditorContent::ReactToReply(LUMEffectParam* control, const comm::Pa
         case PageReaction::SceneMidiNumber:
             if (auto* readout = dynamic_cast<KestrelReadout*>(control))
                 readout->SetText(juce::String(index));
+            break;
+        case PageReaction::NamModel:
+            // The metadata views bound to the model slot show the metadata of the model it names.
+            if (auto* text = dynamic_cast<paramctrl::NamMetadataText*>(control))
+            {
+                text->fallbackName = reply.text;
+                text->SetMetadata(LUM_NAM::NamMetadataOfSlot(m_services.device, index));
+            }
             break;
     }
 }

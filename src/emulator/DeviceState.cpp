@@ -2,6 +2,9 @@
 #include "emulator/BlockTypes.h"
 #include "emulator/FootControllerLayouts.h"
 #include "emulator/SongStoreNames.h"
+#include "nam/NamModel.h"
+#include <algorithm>
+#include <cstring>
 
 namespace emulator
 {
@@ -21,7 +24,28 @@ const char* const kCabNames[] = {
     "2x12 Class-A Silver", "4x12 Recto V30",   "1x12 Jazz Open",    "2x10 Blackface",
 };
 
-const char* const kNamModels[] = { "Plexi Crunch A2", "Clean Twin A2", "High Gain 5150 A2", "Tweed Breakup A2" };
+// The factory NAM models: name, author, gear make, gear model, gear type, tone type.
+const char* const kNamModels[][6] = {
+    { "Plexi Crunch A2", "Corvane Lab", "Brit", "Plexi 50", "amp", "crunch" },
+    { "Clean Twin A2", "Corvane Lab", "Tweed", "Twin", "amp_cab", "clean" },
+    { "High Gain 5150 A2", "Corvane Lab", "Modern", "Hi-Gain", "amp", "hi_gain" },
+    { "Tweed Breakup A2", "Corvane Lab", "Tweed", "Deluxe", "pedal", "overdrive" },
+};
+
+// A slot's name record: the metadata's texts in their 32-byte fields, the input level set (calibrated).
+Bytes NamRecordOf(const char* const (&texts)[6])
+{
+    LUM_NAM::NAM_METADATA metadata {};
+    char* const fields[] = { metadata.name,      metadata.modeledBy, metadata.gearMake,
+                             metadata.gearModel, metadata.gearType,  metadata.toneType };
+    for (size_t k = 0; k < 6; ++k)
+        std::memcpy(fields[k], texts[k], std::min(std::strlen(texts[k]), LUM_NAM::kNamTextSize));
+    metadata.inputLevelDbu = 12.0f;
+    static_assert(sizeof(metadata) == kNamRecordSize);
+    Bytes record(kNamRecordSize, 0);
+    std::memcpy(record.data(), &metadata, record.size());
+    return record;
+}
 
 void PlaceBlock(PresetContent& preset, int column, uint16_t effectId)
 {
@@ -128,12 +152,7 @@ void DeviceState::ResetToFactory()
     SeedFactorySongs(*this);
     SeedFactoryLayouts(*this);
     for (int slot = 0; slot < 4; ++slot)
-    {
-        Bytes record(kNamRecordSize, 0);
-        const juce::String name(kNamModels[slot]);
-        std::copy_n(name.toRawUTF8(), name.getNumBytesAsUTF8(), record.begin());
-        namRecords[slot] = record;
-    }
+        namRecords[slot] = NamRecordOf(kNamModels[slot]);
 }
 
 void DeviceState::MarkEdited()

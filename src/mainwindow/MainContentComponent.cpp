@@ -28,6 +28,8 @@
 #include "mainwindow/requests/SequencerDialogVisit.h"
 #include "blockeditor/remote/EditorRemotePage.h"
 #include "paramctrl/PageLayout.h"
+#include "paramctrl/NexoControlManager.h"
+#include "paramctrl/widgets/PickerWindowRoute.h"
 #include "mainwindow/requests/AmpInfoVisit.h"
 #include "mainwindow/requests/SceneManagerVisit.h"
 #include "mainwindow/requests/ManagerVisit.h"
@@ -125,6 +127,8 @@ MainContentComponent::~MainContentComponent()
     m_modifierDialog.reset();
     if (m_links.device != nullptr)
         m_links.device->SetWaitView(nullptr);
+    if (m_links.controls != nullptr && m_pickerRoute != nullptr && m_links.controls->GetPicker() == m_pickerRoute.get())
+        m_links.controls->SetPicker(nullptr);
 }
 
 void MainContentComponent::LoadSkinSettings()
@@ -1083,6 +1087,10 @@ void MainContentComponent::AdoptSharedPicker(PickerWindow& picker)
         picker.Close();
         return true;
     });
+    if (m_links.controls == nullptr)
+        return;
+    m_pickerRoute = std::make_unique<paramctrl::PickerWindowRoute>(picker);
+    m_links.controls->SetPicker(m_pickerRoute.get());
 }
 
 void MainContentComponent::CloseDeviceViews()

@@ -47,6 +47,7 @@ class BlockLibraryManager;
 namespace paramctrl
 {
 class NexoControlManager;
+class ListPicker;
 }
 namespace blockeditor
 {
@@ -210,7 +211,8 @@ public:
     // Closes the open dialogs; false when one was kept open by the user.
     bool CloseAllDialogs(bool closePreferences, bool closeDevicePicker);
     void HidePopups(bool hidePerformPanel);
-    // The application's shared picker, a child of the content: it joins the dialogs the content closes.
+    // The application's shared picker, a child of the content: it joins the dialogs the content closes, and the
+    // long lists of drop-downs open in it.
     void AdoptSharedPicker(PickerWindow& picker);
     // While the device is away: the shared picker closes and the amp info pop-up hides.
     void CloseDeviceViews();
@@ -358,6 +360,8 @@ private:
     juce::String Translate(juce::uint32 id) const;
 
     ContentLinks m_links;
+    // The shared picker as the control manager's list picker; outlives every drop-down of the content.
+    std::unique_ptr<paramctrl::ListPicker> m_pickerRoute;
     BubbleSettings m_bubble;
     juce::Rectangle<int> m_progressBarBounds;
 

@@ -8,7 +8,9 @@
 #include "device/KvDeviceManager.h"
 #include "emulator/DumpWriter.h"
 #include "controls/ParamChangeCode.h"
+#include "paramctrl/nam/NamMetadataText.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
+#include "paramctrl/widgets/PickerWindowRoute.h"
 #include "picker/PickerWindow.h"
 
 using blockeditortest::EditorRig;
@@ -19,6 +21,7 @@ constexpr juce::uint16 kCab = 62;
 constexpr juce::uint16 kMultiDelay = 74;
 constexpr juce::uint16 kPitch = 110;
 constexpr juce::uint16 kNamPlayer = 206;
+constexpr juce::uint16 kAmp = 58;
 constexpr juce::uint16 kCabSlot3Picker = 65282;
 constexpr juce::uint16 kCabLevel1 = 8; // shown on the Cabinet's first page
 constexpr int kScratchSlot = 3;
@@ -46,6 +49,8 @@ protected:
         owner.setSize(1280, 932);
         owner.addChildComponent(*picker);
         editor->SetSharedPicker(picker.get());
+        route = std::make_unique<paramctrl::PickerWindowRoute>(*picker);
+        controls->SetPicker(route.get());
         blockeditor::library::HeaderLinks links;
         links.performCommand = [this](juce::uint32 id) { performed.add(id); };
         editor->GetHeader()->SetLinks(links);
@@ -53,6 +58,8 @@ protected:
 
     void TearDown() override
     {
+        editor->SelectBlock(0, false);
+        controls->SetPicker(nullptr);
         editor->SetSharedPicker(nullptr);
         owner.removeAllChildren();
         picker.reset();
@@ -131,7 +138,18 @@ protected:
         return RefreshUntil([&] { return !manager->IsOperationRunning(operation) && ++after > 2; });
     }
 
+    // The number of filled cells the picker's list shows.
+    int FilledCells() const
+    {
+        int n = 0;
+        for (int i = 0; i < picker->GetList()->cells.size(); ++i)
+            n += picker->GetList()->ItemAt(i)->IsBlank() ? 0 : 1;
+        return n;
+    }
+
     std::unique_ptr<PickerWindow> picker;
+    // The shared picker as the control manager's list picker, as the main window wires it.
+    std::unique_ptr<paramctrl::PickerWindowRoute> route;
     juce::Component owner;
     juce::Array<juce::uint32> performed;
 };
@@ -417,4 +435,95 @@ TEST_F(ChangeHandling, AnOpenAmpInfoPopupTakesTheNamesOfReadDefinitions)
         EXPECT_EQ(popup.GetLine(0)->getText().startsWith("Amp 1: (A) "), shown) << popup.GetLine(0)->getText();
     }
     owner.removeChildComponent(&popup);
+}
+
+// The amp's type list is long: the header's type drop-down opens it in the shared picker instead of a menu.
+// Cancelling sends nothing; typing narrows the cells, and the chosen cell sets the amp's type on the device.
+TEST_F(ChangeHandling, TheAmpTypeListOpensInThePickerWhereTypingFiltersAndAChoiceSetsTheType)
+{
+    editor->SelectBlock(kAmp, true);
+    auto* type = editor->GetHeader()->GetTypeDropDown();
+    ASSERT_NE(type, nullptr);
+    ASSERT_TRUE(RefreshUntil([&] { return type->isVisible() && type->valueText.isNotEmpty(); }));
+    const int count = type->GetItems().size();
+    ASSERT_GE(count, 40);
+    int wanted = -1;
+    for (int i = 0; i < count; ++i)
+        if (type->GetItems()[i]->text == "Cali Mk V")
+            wanted = i;
+    ASSERT_GE(wanted, 0);
+    const float before = EmulatorValue(kAmp, 0, 0);
+
+    type->showPopup();
+    ASSERT_TRUE(picker->isVisible());
+    EXPECT_TRUE(type->IsPickerOpen());
+    EXPECT_EQ(picker->GetItems().size(), count);
+    picker->buttonClicked(picker->GetCloseButton());
+    Deliver();
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_FALSE(type->IsPickerOpen());
+    EXPECT_EQ(type->GetChangeCode(), Activated);
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(RefreshUntil([] { return true; }));
+    EXPECT_EQ(EmulatorValue(kAmp, 0, 0), before) << "the cancelled list sent nothing";
+
+    type->showPopup();
+    ASSERT_TRUE(picker->isVisible());
+    picker->RebuildList("cali mk", 0);
+    EXPECT_EQ(FilledCells(), 4); // Cali Mk I, IIC, IV and V
+    picker->RebuildList("Cali Mk V", 0);
+    ASSERT_EQ(FilledCells(), 1);
+    EXPECT_EQ(picker->GetList()->ItemAt(0)->name, "Cali Mk V");
+    clock.Advance(500); // past the picker's guard against an accidental double click
+    PressFirstCell();
+    Deliver();
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_FALSE(type->IsPickerOpen());
+    // "Cali Mk V" is the 45th of the emulated Kestrel's 48 amp types.
+    ASSERT_TRUE(RefreshUntil([&] { return std::abs(EmulatorValue(kAmp, 0, 0) - 44.0f / 47.0f) < 1e-4f; }));
+    ASSERT_TRUE(RefreshUntil([&] { return type->valueText == "Cali Mk V"; }));
+}
+
+// The NAM Player's model list opens in the picker with its manage button, which opens "Manage NAM".
+TEST_F(ChangeHandling, TheNamModelPickersManageButtonOpensTheNamManager)
+{
+    ShowBlock(kNamPlayer, 0, 0);
+    auto* model = DropDown(kNamPlayer, 0);
+    ASSERT_NE(model, nullptr);
+    ASSERT_GE(model->GetItems().size(), 40);
+    model->showPopup();
+    ASSERT_TRUE(picker->isVisible());
+    ASSERT_NE(picker->GetManageButton(), nullptr);
+    EXPECT_TRUE(picker->GetManageButton()->isVisible());
+    performed.clear();
+    picker->GetManageButton()->PostChange(ButtonClicked, false, 0);
+    Deliver();
+    ASSERT_TRUE(RefreshUntil([&] { return performed.contains(1315); }));
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_FALSE(model->IsPickerOpen());
+}
+
+// The NAM Player's model page shows the metadata of the model its slot holds.
+TEST_F(ChangeHandling, TheNamPlayersModelPageShowsTheSlotsMetadata)
+{
+    ASSERT_TRUE(manager->RefreshNamModels());
+    ASSERT_TRUE(RunsToEnd(device::OP_REFRESH_NAM_MODELS));
+    editor->SelectBlock(kNamPlayer, true); // slot 1
+    auto* tab = editor->GetPageTab(2);
+    ASSERT_NE(tab, nullptr);
+    tab->PostChange(Activated, true, 0);
+    ASSERT_NE(editor->GetPage(), nullptr);
+    ASSERT_EQ(editor->GetPage()->pageNumber, 2);
+    paramctrl::NamMetadataText* full = nullptr;
+    paramctrl::NamMetadataText* note = nullptr;
+    for (auto* control : editor->GetParamControls())
+        if (auto* text = dynamic_cast<paramctrl::NamMetadataText*>(control))
+            (text->GetLabels().isVisible() ? full : note) = text;
+    ASSERT_NE(full, nullptr);
+    ASSERT_NE(note, nullptr);
+    ASSERT_TRUE(RefreshUntil([&] { return full->GetValues().getText().startsWith("Plexi Crunch A2\n"); }));
+    EXPECT_TRUE(full->GetLabels().getText().startsWith("Name:\nAuthor:\nGear Make:"));
+    EXPECT_EQ(full->GetValues().getText(), "Plexi Crunch A2\nCorvane Lab\nBrit\nPlexi 50\namp\ncrunch\n\nYes\n"
+                                           "Amp Head - Requires Cabinet IR\n");
+    EXPECT_EQ(note->GetValues().getText(), "Note: Amp Head - Requires Cabinet IR");
 }

@@ -85,6 +85,8 @@ TEST(PageReactions, FollowTheReplyTable)
         { 53, 53, 64, 33, PageReaction::None },
         { 53, 53, 128, 33, PageReaction::SceneMidiNumber },
         { 53, 53, 255, 33, PageReaction::SceneMidiNumber },
+        { 60, 60, 0, 33, PageReaction::NamModel },
+        { 60, 60, 1, 33, PageReaction::None },
         { 7, 7, 0, 33, PageReaction::None },
     };
     for (const auto& c : cases)

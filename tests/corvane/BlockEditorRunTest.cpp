@@ -4,6 +4,12 @@
 
 using editortest::EditorRun;
 
+namespace blockeditore2e
+{
+constexpr unsigned long kTypeFieldFill = 0x262930; // the header's type field
+constexpr unsigned long kPickerTitleFill = 0x2C2C2C; // the picker dialog's title bar
+}
+
 namespace
 {
 std::vector<unsigned long> Area(const editortest::WindowPicture& picture, int cx, int cy, int radius)
@@ -18,6 +24,7 @@ std::vector<unsigned long> Area(const editortest::WindowPicture& picture, int cx
 
 // In the running editor a click on the preset's first block shows its page; arrow keys on its first knob reach
 // the emulated Kestrel, whose answers turn the knob. Ctrl+Z undoes the turn on the device and Ctrl+Y redoes it.
+// The amp's long type list opens in the picker, where typing narrows it.
 TEST_F(EditorRun, BlockEditorKnobChangesTheEmulatedDeviceAndUndoes)
 {
     if (!StartForInput())
@@ -141,5 +148,68 @@ TEST_F(EditorRun, BlockEditorKnobChangesTheEmulatedDeviceAndUndoes)
     };
     EXPECT_TRUE(pressUntilTurned(XK_z)) << "Ctrl+Z did not turn the knob back\n" << EditorLog();
     EXPECT_TRUE(pressUntilTurned(XK_y)) << "Ctrl+Y did not turn the knob again\n" << EditorLog();
+
+    // The amp (row 2, column 3) has a long type list: a click on the header's type field (panel point 810, 31)
+    // opens it in the picker, where typing into the search field leaves one cell.
+    ASSERT_TRUE(editortest::SelectBlockInGrid(display, main, OnScreen(grid.Centre(2, 3)), kStartLimitMs))
+        << EditorLog();
+    juce::Point<int> typeField;
+    const auto ampPage = [&] {
+        const editortest::WindowPicture picture(display, main);
+        int left = 0, top = 0, right = 0, bottom = 0;
+        if (!editortest::FindLowestBand(picture, editortest::kFieldFill, left, top, right, bottom)
+            || right - left <= 400)
+            return false;
+        const double s = (right - left + 2) / 1160.0;
+        typeField = { left + juce::roundToInt((810 - 111) * s), top - juce::roundToInt((85 - 31) * s) };
+        // Above the value's text, in the field's fill.
+        return picture.At(typeField.x - juce::roundToInt(100 * s), typeField.y - juce::roundToInt(8 * s))
+               == blockeditore2e::kTypeFieldFill;
+    };
+    ASSERT_TRUE(editortest::PollFor(ampPage, kStartLimitMs)) << "the amp's type field never showed\n" << EditorLog();
+    juce::Point<int> dialog;
+    double dialogScale = 1.0;
+    const auto pickerShown = [&] {
+        return editortest::FindDialogBand(editortest::WindowPicture(display, main), blockeditore2e::kPickerTitleFill,
+                                          1234, dialog, dialogScale);
+    };
+    const auto dialogPoint = [&](int x, int y) {
+        return dialog + juce::Point<int>(juce::roundToInt(x * dialogScale), juce::roundToInt(y * dialogScale));
+    };
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            if (pickerShown())
+                return true;
+            editortest::ClickAt(display, OnScreen(typeField));
+            return editortest::PollFor(pickerShown, 12000);
+        },
+        kStartLimitMs, 0))
+        << "the amp type list never opened in the picker\n"
+        << EditorLog();
+    // The list's first row (dialog y 72 to 88) draws its names on the list's own fill: the first column from
+    // x 20 to 240, the second from 260 to 480; the list's fill shows at 700, 90, right of both.
+    const auto namesIn = [&](int fromX, int toX) {
+        const editortest::WindowPicture picture(display, main);
+        const auto fill = picture.At(dialogPoint(700, 90));
+        for (int y = 72; y <= 88; y += 2)
+            for (int x = fromX; x <= toX; x += 2)
+                if (picture.At(dialogPoint(x, y)) != fill)
+                    return true;
+        return false;
+    };
+    const auto oneCellLeft = [&] { return namesIn(20, 240) && !namesIn(260, 480); };
+    ASSERT_TRUE(editortest::PollFor([&] { return namesIn(20, 240) && namesIn(260, 480); }, 20000))
+        << "the picker did not show the amp types in two columns\n"
+        << EditorLog();
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::ClickAt(display, OnScreen(dialogPoint(1082, 28))); // the search field
+            for (const auto key : { XK_c, XK_a, XK_l, XK_i, XK_space, XK_m, XK_k, XK_space, XK_v })
+                editortest::PressKey(display, static_cast<KeySym>(key));
+            return editortest::PollFor(oneCellLeft, 10000);
+        },
+        kStartLimitMs, 0))
+        << "typing into the search field did not narrow the list to one amp type\n"
+        << EditorLog();
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

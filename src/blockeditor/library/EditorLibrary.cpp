@@ -10,6 +10,7 @@
 #include "controls/menus/BuildMenuFromTable.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectTypes.h"
+#include "paramctrl/NexoControlManager.h"
 #include "paramctrl/records/KindRecords.h"
 #include "skin/SkinValues.h"
 
@@ -206,7 +207,8 @@ void EditorLibrary::RefillLibraryDropDown()
         item->flag = entry.channelOnly;
         pointers.add(item);
     }
-    m_dropDown->SetItemsFromList(nullptr, pointers, -1);
+    const auto* controls = m_editor.GetServices().controls;
+    m_dropDown->SetItemsFromList(controls != nullptr ? controls->GetPicker() : nullptr, pointers, -1);
     if (selected == 0)
         m_dropDown->SetSelectedItemIndex(-1, false);
     else

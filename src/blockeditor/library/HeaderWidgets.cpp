@@ -220,7 +220,7 @@ void HeaderWidgets::UpdateTypeDropDown(juce::uint16 effectId, juce::uint16 typeP
     juce::Array<int> values;
     juce::Array<bool> flags;
     m_controls->GetValueList(effectId, typeParamId, labels, texts, values, flags);
-    m_typeDropDown->Configure(nullptr, labels, texts, values, flags, -1);
+    m_typeDropDown->Configure(m_controls->GetPicker(), labels, texts, values, flags, -1);
     m_typeDropDown->effectId = effectId;
     m_typeDropDown->paramId = typeParamId;
     m_typeDropDown->setVisible(true);
