@@ -98,22 +98,28 @@ TEST_F(EditorRun, SequencerDialogEditsTheStepsWithItsOwnUndo)
     // "Controllers" is the eleventh entry of "Tools", below "IR Capture..." and "Setup".
     constexpr int kControllersEntry = 10;
     const auto initial = menuBar.WindowsNow();
+    juce::StringArray missed;
+    // A busy editor may still be selecting the block, which shows its first page again and closes the dialog,
+    // when the tab is clicked: the tab is clicked again until the dialog shows and stays, and every third miss
+    // chooses the block again.
+    int misses = 0;
     const bool opened = editortest::PollFor(
         [&] {
-            if (DialogShown(display, area))
+            if (DialogShown(display, area) && !editortest::PollFor([&] { return !DialogShown(display, area); }, 3000))
                 return true;
-            menuBar.CloseMenus(initial);
-            auto seen = initial;
-            const auto tools = menuBar.OpenMenu(kTools, seen);
-            if (tools == 0 || !menuBar.HighlightEntry(tools, kControllersEntry))
+            if (misses % 3 == 0
+                && !menuBar.ChooseEntry(
+                    kTools, kControllersEntry, [&] { return menuBar.WindowsNow() == initial; }, 5000, 60000, missed))
                 return false;
-            editortest::PressKey(display, XK_Return);
-            editortest::PollFor([&] { return menuBar.WindowsNow() == initial; }, 5000, 20);
             editortest::ClickAt(display, area.ToScreen(kSequencerTab.x, kSequencerTab.y));
-            return editortest::PollFor([&] { return DialogShown(display, area); }, 15000);
+            if (editortest::PollFor([&] { return DialogShown(display, area); }, 15000)
+                && !editortest::PollFor([&] { return !DialogShown(display, area); }, 3000))
+                return true;
+            ++misses;
+            return false;
         },
         kStartLimitMs * 2);
-    ASSERT_TRUE(opened) << EditorLog();
+    ASSERT_TRUE(opened) << "missed: " << missed.joinIntoString("; ") << "\n" << EditorLog();
 
     // All 32 steps show the device's values: at the bottom.
     for (int step = 0; step < 32; ++step)
