@@ -69,8 +69,8 @@ inline bool OpenFromToolsMenu(const editortest::MenuBarDriver& driver, Display* 
 {
     return editortest::PollFor(
         [&] {
-            std::set<Window> seen;
             const auto before = driver.WindowsNow();
+            auto seen = before;
             const auto menu = driver.OpenMenu(2, seen);
             if (menu != 0 && driver.HighlightEntry(menu, 1))
                 editortest::PressKey(display, XK_Return);

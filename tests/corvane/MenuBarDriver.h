@@ -105,7 +105,9 @@ public:
     }
 
     // Moves the open menu's highlight onto its entry at index, counted from the top (0 the first) or, when index
-    // is negative, from the bottom (-1 the last), separators aside; false when it did not get there.
+    // is negative, from the bottom (-1 the last), separators aside; false when it did not get there, or when
+    // three keys in a row changed nothing (the menu closed, or another one takes the keys): the caller opens the
+    // menu again.
     bool HighlightEntry(Window menu, int index) const
     {
         const MenuHighlight highlight(m_display, menu);
@@ -113,7 +115,8 @@ public:
         if (entry < 0 || entry >= highlight.EntryCount())
             return false;
         const bool fromTop = index >= 0;
-        for (int press = 0; press < 2 * highlight.EntryCount() + 8; ++press)
+        int unanswered = 0;
+        for (int press = 0; press < 2 * highlight.EntryCount() + 8 && unanswered < 3; ++press)
         {
             WaitUntilPainted(m_display, menu);
             const int against = highlight.HighlightAgainst(entry);
@@ -122,7 +125,8 @@ public:
             const bool down = against == MenuHighlight::kNone ? fromTop : against < 0;
             const auto before = PicturePixels(m_display, menu);
             PressKey(m_display, down ? XK_Down : XK_Up);
-            PollFor([&] { return PicturePixels(m_display, menu) != before; }, 10000, 20);
+            unanswered =
+                PollFor([&] { return PicturePixels(m_display, menu) != before; }, 10000, 20) ? 0 : unanswered + 1;
         }
         return false;
     }

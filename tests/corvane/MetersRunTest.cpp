@@ -64,7 +64,13 @@ TEST_F(EditorRun, IoMetersShowMovingInputLevelsAndReopenInPlace)
     };
     ASSERT_TRUE(openMeters()) << EditorLog();
     const Window meters = MetersWindowOf(finder, m_pid);
-    ASSERT_TRUE(editortest::WaitUntilPainted(display, meters));
+    // The window's bars move all the time, so its picture never holds still: painted is enough.
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            const auto pixels = editortest::PicturePixels(display, meters);
+            return std::any_of(pixels.begin(), pixels.end(), [](unsigned long p) { return p != 0; });
+        },
+        kStartLimitMs));
 
     std::set<int> heights;
     EXPECT_TRUE(editortest::PollFor(
@@ -97,7 +103,13 @@ TEST_F(EditorRun, IoMetersShowMovingInputLevelsAndReopenInPlace)
 
     ASSERT_TRUE(openMeters()) << EditorLog();
     const Window again = MetersWindowOf(finder, m_pid);
-    ASSERT_TRUE(editortest::WaitUntilPainted(display, again));
+    // The window's bars move all the time, so its picture never holds still: painted is enough.
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            const auto pixels = editortest::PicturePixels(display, again);
+            return std::any_of(pixels.begin(), pixels.end(), [](unsigned long p) { return p != 0; });
+        },
+        kStartLimitMs));
     EXPECT_EQ(ScreenOrigin(display, again), placed) << "the window reopens where it was closed";
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }
