@@ -1,4 +1,5 @@
 #include "MenuBarDriver.h"
+#include <algorithm>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -23,6 +24,17 @@ juce::Point<int> ScreenOrigin(Display* display, Window window)
     int x = 0, y = 0;
     XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
     return { x, y };
+}
+
+// The window's bars move all the time, so its picture never holds still: any painted pixel is enough.
+bool WaitUntilAnythingPainted(Display* display, Window window, int limitMs)
+{
+    return editortest::PollFor(
+        [&] {
+            const auto pixels = editortest::PicturePixels(display, window);
+            return std::any_of(pixels.begin(), pixels.end(), [](unsigned long p) { return p != 0; });
+        },
+        limitMs);
 }
 
 // How many pixels of the INST meter (panel 40, 56, 20 x 120) are lit in the input colour.
@@ -64,13 +76,7 @@ TEST_F(EditorRun, IoMetersShowMovingInputLevelsAndReopenInPlace)
     };
     ASSERT_TRUE(openMeters()) << EditorLog();
     const Window meters = MetersWindowOf(finder, m_pid);
-    // The window's bars move all the time, so its picture never holds still: painted is enough.
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            const auto pixels = editortest::PicturePixels(display, meters);
-            return std::any_of(pixels.begin(), pixels.end(), [](unsigned long p) { return p != 0; });
-        },
-        kStartLimitMs));
+    ASSERT_TRUE(WaitUntilAnythingPainted(display, meters, kStartLimitMs));
 
     std::set<int> heights;
     EXPECT_TRUE(editortest::PollFor(
@@ -103,13 +109,7 @@ TEST_F(EditorRun, IoMetersShowMovingInputLevelsAndReopenInPlace)
 
     ASSERT_TRUE(openMeters()) << EditorLog();
     const Window again = MetersWindowOf(finder, m_pid);
-    // The window's bars move all the time, so its picture never holds still: painted is enough.
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            const auto pixels = editortest::PicturePixels(display, again);
-            return std::any_of(pixels.begin(), pixels.end(), [](unsigned long p) { return p != 0; });
-        },
-        kStartLimitMs));
+    ASSERT_TRUE(WaitUntilAnythingPainted(display, again, kStartLimitMs));
     EXPECT_EQ(ScreenOrigin(display, again), placed) << "the window reopens where it was closed";
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }
