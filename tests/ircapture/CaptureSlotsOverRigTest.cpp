@@ -1,0 +1,194 @@
+#include "blockeditor/cabs/CabPickerBanks.h"
+#include "comm/wire/CurrentSysExModel.h"
+#include "device/CabBanks.h"
+#include "device/DeviceTestFixture.h"
+#include "emulator/DeviceState.h"
+#include "ircapture/IrCaptureDialog.h"
+#include "ir/CaptureCipher.h"
+#include "ircapture/IrCaptureSlotList.h"
+#include "paramctrl/records/CabPickerBadges.h"
+#include "picker/PickerWindow.h"
+#include "mainwindow/EditorSkin.h"
+#include "support/EngineIdle.h"
+#include <gtest/gtest.h>
+
+namespace
+{
+// The wizard's slot list and closing over an identified emulated Kestrel.
+class CaptureSlotsOverRig : public devicetest::DeviceModelFixture
+{
+protected:
+    void SetUp() override
+    {
+        comm::SetCurrentSysExModel(16);
+        UseModelWithSharedDefinitions();
+        ASSERT_TRUE(Identify());
+        ASSERT_TRUE(manager->OnDeviceIdentified());
+        ASSERT_TRUE(PumpUntil([this] { return manager->GetActiveOperationCount() == 0; }));
+        PublishDefinitions();
+    }
+
+    device::KvDeviceManager& Kv() { return dynamic_cast<device::KvDeviceManager&>(*manager); }
+};
+
+struct Items
+{
+    ~Items() { PickerWindow::ClearPickerItems(items, banks); }
+    const SLC_ITEM* At(int number) const
+    {
+        for (const auto* item : items)
+            if (item != nullptr && item->number == number)
+                return item;
+        return nullptr;
+    }
+    juce::Array<SLC_ITEM*> items;
+    juce::Array<PICKER_BANK> banks;
+};
+}
+
+// In the standard slot list a stored cab shows the badge of its resolution, an empty slot none and grey numbers
+// and names.
+TEST_F(CaptureSlotsOverRig, StoredSlotsCarryTheirResolutionBadgeAndEmptyOnesAreGrey)
+{
+    paramctrl::CabPickerSettings icons;
+    ASSERT_TRUE(paramctrl::ReadCabPickerSettings(&mainwindowtest::EditorSkin(), icons));
+    const struct
+    {
+        int slot;
+        const char* name;
+        juce::uint32 type;
+        const char* badge; // "": unmarked and grey
+    } slots[] = {
+        { 0, "Standard IR", 0, "S" },
+        { 1, "Velvet IR", 1, "V" },
+        { 2, "Lumen IR", 2, "L" },
+        { 3, "<EMPTY>", 255, "" },
+    };
+    for (const auto& s : slots)
+        Kv().SetCabName(device::CAB_BANK_USER_1, s.slot, s.name, s.type);
+
+    Items list;
+    ircapture::FillCaptureSlotList(Kv(), false, &icons, list.items, list.banks);
+    ASSERT_FALSE(list.banks.isEmpty());
+    EXPECT_EQ(list.banks[0].name, "User 1");
+    for (const auto& s : slots)
+    {
+        const auto* item = list.At(static_cast<int>(device::CAB_BANK_USER_1) * 1024 + s.slot);
+        ASSERT_NE(item, nullptr) << s.name;
+        EXPECT_EQ(item->name, s.name);
+        const bool stored = juce::String(s.badge).isNotEmpty();
+        EXPECT_EQ(item->showBadge, stored) << s.name;
+        EXPECT_EQ(item->badgeText, s.badge) << s.name;
+        EXPECT_EQ(item->hasNameColour, !stored) << s.name;
+        EXPECT_EQ(item->hasNumberColour, !stored) << s.name;
+    }
+}
+
+// Closing the wizard reads the scratchpad names again (the device left its capture in scratchpad 1); before the
+// device's version is known nothing is asked.
+TEST_F(CaptureSlotsOverRig, ClosingReadsTheScratchpadNamesAgainOnceTheDeviceIsKnown)
+{
+    app::ScriptedUiPrompts wizardPrompts;
+    ircapture::IrCaptureLinks links;
+    links.skin = &mainwindowtest::EditorSkin();
+    links.prompts = &wizardPrompts;
+    links.device = manager.get();
+    juce::Component parent;
+    parent.setSize(ircapture::IrCaptureDialog::kWidth, ircapture::IrCaptureDialog::kHeight);
+    {
+        ircapture::IrCaptureDialog dialog(links);
+        parent.addChildComponent(dialog);
+
+        Device().Emulator().WithState(
+            [](emulator::DeviceState& state) { state.cabNames[device::CAB_BANK_SCRATCHPAD * 1024] = "Fresh Capture"; });
+        dialog.Open(nullptr);
+        ASSERT_TRUE(dialog.isVisible());
+        ASSERT_FALSE(manager->IsOperationRunning(device::OP_REFRESH_CAB_NAMES));
+        ASSERT_TRUE(dialog.CloseDialog());
+        EXPECT_FALSE(dialog.isVisible());
+        ASSERT_TRUE(manager->IsOperationRunning(device::OP_REFRESH_CAB_NAMES));
+        EXPECT_EQ(manager->GetOperation(device::OP_REFRESH_CAB_NAMES).m_argumentA, 0xFFFFFFFEu)
+            << "the scratchpads only";
+        ASSERT_TRUE(RunToEnd(device::OP_REFRESH_CAB_NAMES));
+        juce::String name;
+        juce::uint32 type = 0;
+        ASSERT_TRUE(Kv().GetCabBankInfo(device::CAB_BANK_SCRATCHPAD, 0, name, type));
+        EXPECT_EQ(name, "Fresh Capture");
+    }
+
+    ircapture::IrCaptureLinks unknown = links;
+    UseModel<device::KvDeviceManager>(); // a device model that has not heard from the device yet
+    unknown.device = manager.get();
+    ircapture::IrCaptureDialog early(unknown);
+    parent.addChildComponent(early);
+    early.Open(nullptr);
+    ASSERT_TRUE(early.CloseDialog());
+    EXPECT_FALSE(manager->IsOperationRunning(device::OP_REFRESH_CAB_NAMES));
+    EXPECT_EQ(manager->GetActiveOperationCount(), 0);
+}
+
+// A capture saved to U1.0003 takes the name the device reads back into the device model, where the block
+// editor's cab picker for a Cabinet slot lists it.
+TEST_F(CaptureSlotsOverRig, ASavedCaptureIsListedByNameInTheBlockEditorsCabPicker)
+{
+    struct TestKey
+    {
+        TestKey() { ir::SetCaptureCipherKey(ir::CipherKey { 0x0BADCAFEu, 0x12345678u, 0x9ABCDEF0u, 0x0F1E2D3Cu }); }
+        ~TestKey() { ir::SetCaptureCipherKey(std::nullopt); }
+    } key;
+    ircapture::IrCaptureLinks links;
+    links.skin = &mainwindowtest::EditorSkin();
+    links.device = manager.get();
+    links.engine = engine.get();
+    links.clock = &clock;
+    links.prompts = &prompts;
+    juce::Component parent;
+    parent.setSize(ircapture::IrCaptureDialog::kWidth, ircapture::IrCaptureDialog::kHeight);
+    ircapture::IrCaptureDialog dialog(links);
+    parent.addChildComponent(dialog);
+    dialog.Open(nullptr);
+    auto& session = dialog.GetSession();
+    // Heartbeats of the wizard until done() holds (bounded).
+    const auto beatUntil = [&](const std::function<bool()>& done) {
+        for (int beat = 0; beat < 200 && !done(); ++beat)
+        {
+            clock.Advance(101);
+            dialog.Refresh(static_cast<juce::uint32>(clock.NowMs()));
+            testsupport::WaitUntilEngineIdle(*engine, 5000);
+            dialog.CollectReplies();
+        }
+        return done();
+    };
+    ASSERT_TRUE(
+        beatUntil([&] { return session.GetStatus() == 0 && session.GetState() == ircapturejobs::CaptureState::Idle; }));
+    session.StartTestOrCapture(true);
+    ASSERT_TRUE(beatUntil([&] { return !session.GetSamples().empty(); }));
+
+    constexpr int kThirdUserSlot = device::CAB_BANK_USER_1 * 1024 + 2;
+    session.SaveTo(ircapturejobs::CaptureSlot::OfRowNumber(kThirdUserSlot), "  My Capture ",
+                   manager->GetFirmware().major);
+    juce::String stored;
+    juce::uint32 type = 0;
+    ASSERT_TRUE(beatUntil([&] {
+        return Kv().GetCabBankInfo(device::CAB_BANK_USER_1, 2, stored, type) && stored == "My Capture";
+    })) << stored;
+
+    // The Cabinet's first slot picker, as the block editor builds it from the device model.
+    namespace cabs = blockeditor::cabs;
+    const auto context = cabs::CabPickerContextFor(11, 65280, Kv().SupportsFw17A());
+    cabs::CabDeviceFacts facts;
+    facts.user2Present = Kv().IsCabBankPresent(device::CAB_BANK_USER_2);
+    facts.largeMemory = Kv().SupportsFw17LargeMemory();
+    facts.fw1701 = Kv().SupportsFw1701();
+    Items list;
+    cabs::BuildCabPickerItems(
+        cabs::PlanCabBanks(context.flags, facts),
+        [this](juce::uint32 bank, juce::StringArray& n, juce::Array<juce::uint32>& t, juce::Array<juce::uint16>& l) {
+            return Kv().GetCabNames(bank, n, t, l);
+        },
+        0, nullptr, list.items, list.banks);
+    const auto* item = list.At(kThirdUserSlot);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->name, "My Capture");
+    EXPECT_EQ(item->numberText.trim(), "U1.0003");
+}
