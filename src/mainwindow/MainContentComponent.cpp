@@ -253,6 +253,7 @@ requests::EditorCoverState MainContentComponent::EditorCover() const
         { CoverDialog::Preferences, m_preferences.get() },
         { CoverDialog::Tuner, m_tuner.get() },
         { CoverDialog::ModifierDialog, m_modifierDialog.get() },
+        { CoverDialog::SequencerDialog, m_sequencerDialog.get() },
         { CoverDialog::Manager, m_manager.get() },
         { CoverDialog::BrowserChooser, m_browserScan.get() },
         { CoverDialog::BlockLibrarySaveDlg, m_libraryDialog.get() },

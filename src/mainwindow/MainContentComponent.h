@@ -325,9 +325,10 @@ public:
     void RegisterVisits(requests::PanelVisitList& visits);
     void UnregisterVisits(requests::PanelVisitList& visits);
 
-private:
     // Whether a dialog or panel hides the block editor, which then polls nothing.
     bool IsBlockEditorCovered() const;
+
+private:
     // Runs the transfer tool modally.
     void handleAsyncUpdate() override;
     void BuildControlBar();

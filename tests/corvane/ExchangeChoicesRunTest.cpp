@@ -28,12 +28,16 @@ std::vector<juce::String> SetupsSent(standin::Server& site)
 }
 
 // In the exchange window the setup drop-down offers the setups: "Direct/FRFR", chosen, is sent by the next
-// SEARCH (and not before); the "?" beside it opens the "Determining Your Setup" help.
+// SEARCH (and not before); the "?" beside it opens the "Determining Your Setup" help; the page button "2" shows
+// the second page of results.
 TEST_F(EditorRun, ExchangeSearchesByTheChosenSetupAndExplainsTheSetups)
 {
     using namespace exchangechoicesrun;
     standin::ExchangeCatalogue catalogue;
     catalogue.entries = { { "preset", 7, "Exchange Crunch", "Ann", "crunch.syx" } };
+    // Sixteen presets: two pages of fifteen.
+    for (int i = 1; i <= 15; ++i)
+        catalogue.entries.push_back({ "preset", 100 + i, "Filler " + juce::String(i), "Bo", "filler.syx" });
     standin::Server site([&](const standin::Recorded& request) { return catalogue.Serve(request); }, 600000);
     juce::StringPairArray seed;
     seed.set("EXCHANGE_SITE_URL", site.baseUrl());
@@ -46,7 +50,7 @@ TEST_F(EditorRun, ExchangeSearchesByTheChosenSetupAndExplainsTheSetups)
     const Window exchange = editortest::OpenExchangeWindow(menuBar, finder, m_pid, kStartLimitMs, missed);
     ASSERT_NE(exchange, 0u) << missed.joinIntoString("\n") << "\n" << EditorLog();
     ASSERT_TRUE(editortest::WaitUntilPainted(display, exchange));
-    ASSERT_TRUE(editortest::PollFor([&] { return Announced("Tulvar-Change: listed 1 presets"); }, kStartLimitMs))
+    ASSERT_TRUE(editortest::PollFor([&] { return Announced("Tulvar-Change: listed 15 presets"); }, kStartLimitMs))
         << EditorLog();
     ASSERT_EQ(SetupsSent(site), (std::vector<juce::String> { "0", "0" }));
 
@@ -60,6 +64,8 @@ TEST_F(EditorRun, ExchangeSearchesByTheChosenSetupAndExplainsTheSetups)
     const auto setupDropDown = dialog + juce::Point<int>(560, 25);
     const auto help = dialog + juce::Point<int>(645, 25);
     const auto search = dialog + juce::Point<int>(940, 25);
+    // The page buttons sit right of the status line above the splitter; "2" is the second number.
+    const auto pageTwo = dialog + juce::Point<int>(885, 457);
 
     // "Direct/FRFR" is the second entry of the setup menu.
     const auto withExchange = menuBar.WindowsNow();
@@ -101,5 +107,22 @@ TEST_F(EditorRun, ExchangeSearchesByTheChosenSetupAndExplainsTheSetups)
         editortest::PollFor([&] { return WindowTitled(finder, m_pid, kHelpTitle) == 0; }, 10000, 20);
     }
     EXPECT_EQ(WindowTitled(finder, m_pid, kHelpTitle), 0u) << "the help stays open";
+
+    // The page buttons: "2" asks the site for the second page, which holds the sixteenth preset.
+    const auto pagesAsked = [&] {
+        juce::StringArray pages;
+        for (const auto& request : site.requests())
+            if (request.path == "/corvane/search2.php")
+                pages.add(standin::parseForm(request.body)["pageNumber"]);
+        return pages;
+    };
+    for (int attempt = 0; attempt < 4 && !pagesAsked().contains("2"); ++attempt)
+    {
+        editortest::ClickAt(display, pageTwo);
+        editortest::PollFor([&] { return pagesAsked().contains("2"); }, 5000, 20);
+    }
+    ASSERT_TRUE(pagesAsked().contains("2")) << pagesAsked().joinIntoString(" ") << "\n" << EditorLog();
+    EXPECT_TRUE(editortest::PollFor([&] { return Announced("Tulvar-Change: listed 1 presets"); }, kStartLimitMs))
+        << EditorLog();
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

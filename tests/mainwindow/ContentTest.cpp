@@ -1,15 +1,23 @@
 #include <gtest/gtest.h>
 #include "EditorSkin.h"
 #include "blockeditor/EffectEditorContent.h"
+#include "blockeditor/modifier/ModifierDialog.h"
 #include "support/Display.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "controls/graph/LUMProgressBar.h"
+#include "footctrl/editor/FcSwitchEditor.h"
 #include "grid/GridUnitContent.h"
 #include "mainwindow/ContentSkinSettings.h"
 #include "mainwindow/DeviceEnumerator.h"
 #include "mainwindow/controlbar/KvControlUnitContent.h"
 #include "mainwindow/MainContentComponent.h"
 #include "mainwindow/PausedCommContent.h"
+#include "panels/preferences/PreferencesDialog.h"
+#include "panels/tuner/TunerContent.h"
+#include "setlists/perform/PerformCtrlsPanel.h"
+#include "setlists/scenes/SceneManagerPanel.h"
+#include "setlists/tools/QuickBuildPanel.h"
+#include "setlists/tools/SequencerDialog.h"
 #include "skin/KvImageDepot.h"
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
@@ -226,6 +234,35 @@ TEST(DevicePickerRows, NameModelFirmwareAndPorts)
     device.name = "Stage rig";
     EXPECT_TRUE(mainwindow::DeviceEnumerator::FormatDeviceRow(device).startsWith("Stage rig - Kestrel ("));
 }
+}
+
+// The block editor stops polling while a dialog or a panel drawn over it shows; the performance panel sits
+// beside it and does not cover it.
+TEST_F(Content, DialogsAndPanelsOverTheEditorCoverIt)
+{
+    const std::pair<const char*, juce::Component*> rows[] = {
+        { "sequencer dialog", content->GetSequencerDialog() },
+        { "modifier dialog", content->GetModifierDialog() },
+        { "tuner", content->GetTuner() },
+        { "preferences", content->GetPreferences() },
+        { "quick build", content->GetQuickBuild() },
+        { "scene manager", content->GetSceneManager() },
+        { "foot-controller layout editor", content->GetFcSwitchEditor() },
+    };
+    EXPECT_FALSE(content->IsBlockEditorCovered());
+    for (const auto& [name, panel] : rows)
+    {
+        ASSERT_NE(panel, nullptr) << name;
+        panel->setVisible(true);
+        EXPECT_TRUE(content->IsBlockEditorCovered()) << name;
+        panel->setVisible(false);
+        EXPECT_FALSE(content->IsBlockEditorCovered()) << name;
+    }
+    auto* perform = content->GetPerformPanel();
+    ASSERT_NE(perform, nullptr);
+    perform->setVisible(true);
+    EXPECT_FALSE(content->IsBlockEditorCovered()) << "performance panel";
+    perform->setVisible(false);
 }
 
 // The bar's "Block Information" button is lit exactly while the grid shows block information.

@@ -1,8 +1,10 @@
 #pragma once
 #include "support/Display.h"
 #include <juce_gui_basics/juce_gui_basics.h>
-// After JUCE's GUI headers, whose names the X11 macros would break.
+// After JUCE's GUI headers, whose names the X11 macros would break; KeyPress also names a JUCE class that
+// later headers use.
 #include <X11/Xlib.h>
+#undef KeyPress
 
 namespace onlineuitest
 {

@@ -1,4 +1,5 @@
 #include "mainwindow/requests/LevelingVisit.h"
+#include "appui/ShownInWindow.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "device/NexoDeviceManager.h"
 #include "mainwindow/requests/PollRules.h"
@@ -42,7 +43,7 @@ void LevelingVisit::VisitConnected(const VisitTick& tick)
     const auto preset = LevelingPresetOf(valid, state);
     m_panel.SetOutputCells(preset.output1Cell, preset.output2Cell);
     const int queued = QueuedTransactions(tick.engine);
-    if (m_panel.isShowing())
+    if (appui::IsShownInWindow(m_panel))
     {
         auto& times = m_panel.PollTimes();
         if (IntervalPassed(tick.nowMs, times.values, tick.intervals.paramPollMs))

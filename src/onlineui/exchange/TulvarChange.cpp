@@ -62,15 +62,16 @@ private:
     TulvarChange& m_dialog;
 };
 
-// Lays the panes out again whenever the splitter moves.
-class TulvarChange::SplitterWatcher : public juce::ChangeListener
+// Hands a widget's change message to the dialog: the splitter lays the panes out again, the page buttons turn
+// the page.
+class TulvarChange::ChangeRelay : public juce::ChangeListener
 {
 public:
-    explicit SplitterWatcher(TulvarChange& dialog) : m_dialog(dialog) {}
-    void changeListenerCallback(juce::ChangeBroadcaster*) override { m_dialog.LayOutPanes(); }
+    explicit ChangeRelay(std::function<void()> onChange) : m_onChange(std::move(onChange)) {}
+    void changeListenerCallback(juce::ChangeBroadcaster*) override { m_onChange(); }
 
 private:
-    TulvarChange& m_dialog;
+    std::function<void()> m_onChange;
 };
 
 TulvarChange::TulvarChange(const ExchangeLinks& links)
@@ -110,7 +111,7 @@ TulvarChange::TulvarChange(const ExchangeLinks& links)
         m_tables[Index(kind)]->onEvent = [this, kind](int code) { OnTableEvent(kind, code); };
         m_controls.addChildComponent(*m_tables[Index(kind)]);
     }
-    for (auto* label : { &m_filterCaption, &m_perPageCaption, &m_status, &m_pageLabel })
+    for (auto* label : { &m_filterCaption, &m_perPageCaption, &m_status })
     {
         label->setColour(juce::Label::textColourId, juce::Colours::white);
         m_controls.addAndMakeVisible(*label);
@@ -120,10 +121,6 @@ TulvarChange::TulvarChange(const ExchangeLinks& links)
     m_perPage.setSelectedId(online::exchange::kDefaultPageSize, juce::dontSendNotification);
     m_perPage.onChange = [this] { SetResultsPerPage(m_perPage.getSelectedId()); };
     m_controls.addAndMakeVisible(m_perPage);
-    m_pageBack.onClick = [this] { GoToPage(CurrentTabState().request.pageNumber - 1); };
-    m_pageForward.onClick = [this] { GoToPage(CurrentTabState().request.pageNumber + 1); };
-    m_controls.addAndMakeVisible(m_pageBack);
-    m_controls.addAndMakeVisible(m_pageForward);
     m_details.onAction = [this](int action) { OnDetailsAction(action); };
     m_controls.addAndMakeVisible(m_details);
 
@@ -133,8 +130,13 @@ TulvarChange::TulvarChange(const ExchangeLinks& links)
     ApplySkin();
     if (m_splitter != nullptr)
     {
-        m_splitterWatcher = std::make_unique<SplitterWatcher>(*this);
+        m_splitterWatcher = std::make_unique<ChangeRelay>([this] { LayOutPanes(); });
         m_splitter->addChangeListener(m_splitterWatcher.get());
+    }
+    if (m_pager != nullptr)
+    {
+        m_pagerWatcher = std::make_unique<ChangeRelay>([this] { OnPagerEvent(); });
+        m_pager->addChangeListener(m_pagerWatcher.get());
     }
     setSize(kWidth, kHeight);
     SelectTab(ItemKind::preset);
@@ -387,13 +389,26 @@ void TulvarChange::UpdatePaging()
     const auto& tab = CurrentTabState();
     const int pages = online::exchange::PageCount(tab.total, tab.request.pageSize);
     const int page = juce::jlimit(1, pages, tab.request.pageNumber);
-    const bool shown = pages > 1;
-    m_pageLabel.setText(shown ? "Page " + juce::String(page) + " of " + juce::String(pages) : juce::String(),
-                        juce::dontSendNotification);
-    m_pageBack.setVisible(shown);
-    m_pageForward.setVisible(shown);
-    m_pageBack.setEnabled(page > 1);
-    m_pageForward.setEnabled(page < pages);
+    if (m_pager == nullptr)
+        return;
+    auto& pager = *m_pager;
+    pager.totalItems = tab.total;
+    pager.itemsPerPage = tab.request.pageSize > online::exchange::kAllResults ? tab.request.pageSize : tab.total;
+    pager.pageCount = pages;
+    pager.currentPage = page;
+    pager.setVisible(pages > 1);
+    pager.LayoutButtons();
+    pager.UpdateEnabledStates();
+    pager.Update();
+}
+
+void TulvarChange::OnPagerEvent()
+{
+    int code = 0, page = 0;
+    m_pager->GetEvent(code, page);
+    m_pager->ResetEvent();
+    if (code != LUMPaginationComponent::NoEvent)
+        GoToPage(page);
 }
 
 void TulvarChange::SelectTab(ItemKind kind)
@@ -675,10 +690,15 @@ void TulvarChange::LayOutPanes()
     m_details.setBounds(area.withTop(splitBottom));
     auto upper = area.withBottom(splitTop);
     auto paging = upper.removeFromBottom(kPagingHeight);
-    m_pageBack.setBounds(paging.removeFromLeft(40).reduced(0, 3));
-    m_pageLabel.setBounds(paging.removeFromLeft(140));
-    m_pageForward.setBounds(paging.removeFromLeft(40).reduced(0, 3));
-    m_status.setBounds(paging.withTrimmedLeft(20));
+    if (m_pager != nullptr)
+    {
+        // The page buttons keep the skin's size at the row's right end; their width follows the captions.
+        const auto& row = m_pager->rowBounds;
+        m_pager->rowBounds =
+            paging.removeFromRight(row.getWidth()).withSizeKeepingCentre(row.getWidth(), row.getHeight());
+        m_pager->Update();
+    }
+    m_status.setBounds(paging);
     for (auto& table : m_tables)
         table->setBounds(upper);
 }
@@ -690,5 +710,7 @@ void TulvarChange::paint(juce::Graphics& g)
         m_backgroundArt->drawWithin(g, getLocalBounds().toFloat(), juce::RectanglePlacement::stretchToFit, 1.0f);
     if (m_logo != nullptr)
         m_logo->drawWithin(g, m_logoBounds.toFloat(), juce::RectanglePlacement::centred, 1.0f);
+    if (m_searchHeader != nullptr)
+        m_searchHeader->drawWithin(g, m_searchHeaderBounds.toFloat(), juce::RectanglePlacement::stretchToFit, 1.0f);
 }
 }

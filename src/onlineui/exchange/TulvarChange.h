@@ -1,5 +1,6 @@
 #pragma once
 #include "appui/PanelServices.h"
+#include "controls/layout/LUMPaginationComponent.h"
 #include "controls/layout/LUMWindowSplitter.h"
 #include "online/exchange/ExchangeClient.h"
 #include "onlineui/exchange/ExchangeDetails.h"
@@ -69,6 +70,9 @@ public:
     juce::TextEditor& GetFilterEditor() { return m_filterEditor; }
     // The bar between the tables and the details; null when the skin has none.
     LUMWindowSplitter* GetSplitter() const { return m_splitter.get(); }
+    // The page buttons, shown while the current tab's results span more than one page; null when the skin has
+    // none.
+    LUMPaginationComponent* GetPager() const { return m_pager.get(); }
 
     // --- what it shows ---
     ItemKind CurrentTab() const { return m_currentTab; }
@@ -138,19 +142,21 @@ private:
     void UpdateChoiceTexts();
     // The tables above the splitter, the details below it.
     void LayOutPanes();
-    // The section "TulvarChangeDlg": colours, art and the splitter (TulvarChangeSkin.cpp).
+    // The section "TulvarChangeDlg": colours, art, the splitter and the page buttons (TulvarChangeSkin.cpp).
     void ApplySkin();
+    // The page the player picked on the page buttons.
+    void OnPagerEvent();
 
     void textEditorReturnKeyPressed(juce::TextEditor& editor) override;
     void textEditorFocusLost(juce::TextEditor& editor) override;
 
     class EscapeCloser;
-    class SplitterWatcher;
+    class ChangeRelay;
 
     ExchangeLinks m_links;
     ExchangeTrace m_trace;
     std::unique_ptr<EscapeCloser> m_escapeCloser;
-    std::unique_ptr<SplitterWatcher> m_splitterWatcher;
+    std::unique_ptr<ChangeRelay> m_splitterWatcher, m_pagerWatcher;
     std::unique_ptr<online::exchange::ExchangeClient> m_client;
     std::optional<online::exchange::ExchangeSite> m_site;
     std::deque<PendingSearch> m_queue;
@@ -177,15 +183,17 @@ private:
     juce::ComboBox m_perPage;
     juce::Label m_status;
     std::unique_ptr<ExchangeTable> m_tables[2];
-    juce::TextButton m_pageBack { "<" }, m_pageForward { ">" };
-    juce::Label m_pageLabel;
     ExchangeDetails m_details;
     std::unique_ptr<LUMWindowSplitter> m_splitter;
+    std::unique_ptr<LUMPaginationComponent> m_pager;
 
     // From the skin; without one a plain background.
     juce::Colour m_backgroundColour { 0xFF1E2023 };
     const juce::Drawable* m_backgroundArt = nullptr;
     const juce::Drawable* m_logo = nullptr;
     juce::Rectangle<int> m_logoBounds;
+    // The strip behind the tabs and the tables' column headers.
+    const juce::Drawable* m_searchHeader = nullptr;
+    juce::Rectangle<int> m_searchHeaderBounds;
 };
 }

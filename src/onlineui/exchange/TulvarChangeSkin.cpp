@@ -13,6 +13,19 @@ void TulvarChange::ApplySkin()
     in.Drawable("backgroundTulvarChange", m_backgroundArt);
     in.Drawable("logoTulvarChange", m_logo);
     m_logoBounds = { in.Int("logoPositionX"), in.Int("logoPositionY"), in.Int("logoWidth"), in.Int("logoHeight") };
+    if (const auto* header = section->getChildByAttribute("name", "searchHeader"))
+    {
+        const controls::WidgetSkinReader art(m_links.skin, header);
+        art.Drawable("image", m_searchHeader);
+        m_searchHeaderBounds = { art.Int("positionX"), art.Int("positionY"), art.Int("width"), art.Int("height") };
+    }
+
+    m_pager = controls::BuildPaginationFromWidget(m_links.skin, section->getChildByName("PaginationWidget"));
+    if (m_pager != nullptr)
+    {
+        m_pager->setName("PaginationWidget");
+        m_controls.addChildComponent(*m_pager);
+    }
 
     m_splitter = controls::BuildWindowSplitterFromWidget(section->getChildByAttribute("name", "windowSplitter"));
     if (m_splitter == nullptr)

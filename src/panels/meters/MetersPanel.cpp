@@ -1,4 +1,5 @@
 #include "panels/meters/MetersPanel.h"
+#include "appui/ShownInWindow.h"
 #include "app/NexoGlobalConfiguration.h"
 #include "appui/PanelCommContext.h"
 #include "panels/meters/MeterWire.h"
@@ -240,7 +241,8 @@ void MetersPanel::changeListenerCallback(juce::ChangeBroadcaster* source)
 
 void MetersPanel::PollMeters(juce::uint32 nowMs, juce::uint32 intervalMs, int queuedTransactions)
 {
-    if (isShowing() && intervalMs != 0 && nowMs - m_lastPollMs > intervalMs && queuedTransactions < kQueueLimit)
+    if (appui::IsShownInWindow(*this) && intervalMs != 0 && nowMs - m_lastPollMs > intervalMs
+        && queuedTransactions < kQueueLimit)
     {
         SendCycle();
         m_lastPollMs = nowMs;

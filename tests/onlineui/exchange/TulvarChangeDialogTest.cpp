@@ -44,6 +44,20 @@ protected:
         return false;
     }
 
+    // Builds the dialog again from our editor skin.
+    void UseOurSkin()
+    {
+        static skin::KvSkinManager skin;
+        static const bool loaded = skin::LoadEditorSkin(skin).wasOk();
+        ASSERT_TRUE(loaded);
+        onlineui::exchange::ExchangeLinks links;
+        links.prompts = &prompts;
+        links.settingsFile = &settingsFile;
+        links.skin = &skin;
+        links.timeoutMs = 400;
+        dialog = std::make_unique<onlineui::exchange::KvTulvarChangeDlg>(links, nullptr, [] { return false; });
+    }
+
     std::vector<juce::StringPairArray> Searches()
     {
         std::vector<juce::StringPairArray> forms;
@@ -260,14 +274,7 @@ TEST_F(TulvarChangeDialog, SearchChoicesWaitForTheNextSearch)
 // distance above it and the details start at its bottom, their own bottom kept.
 TEST_F(TulvarChangeDialog, TheSplitterDividesTablesFromDetails)
 {
-    static skin::KvSkinManager skin;
-    static const bool loaded = skin::LoadEditorSkin(skin).wasOk();
-    ASSERT_TRUE(loaded);
-    onlineui::exchange::ExchangeLinks links;
-    links.prompts = &prompts;
-    links.settingsFile = &settingsFile;
-    links.skin = &skin;
-    dialog = std::make_unique<onlineui::exchange::KvTulvarChangeDlg>(links, nullptr, [] { return false; });
+    UseOurSkin();
     auto* splitter = dialog->GetSplitter();
     ASSERT_NE(splitter, nullptr);
     auto& table = dialog->TableOf(ItemKind::preset);
@@ -288,4 +295,59 @@ TEST_F(TulvarChangeDialog, TheSplitterDividesTablesFromDetails)
         EXPECT_GT(table.getHeight(), 100) << fraction;
         EXPECT_GT(details.getHeight(), 100) << fraction;
     }
+}
+
+// With our skin the page buttons show while the results span pages: the numbers past the last page and the
+// ends that lead nowhere are disabled, a click searches the page it names, and All results hides them.
+TEST_F(TulvarChangeDialog, ThePageButtonsTurnThePages)
+{
+    UseOurSkin();
+    dialog->OnCommand(16, 4);
+    ASSERT_TRUE(Settle([this] { return Searches().size() == 2; }));
+    auto* pager = dialog->GetPager();
+    ASSERT_NE(pager, nullptr);
+    const auto click = [&](LUMPaintedButton& button) {
+        button.PostChange(ButtonClicked, true, 0);
+        pager->dispatchPendingMessages();
+    };
+    const auto enabled = [&] {
+        juce::String out;
+        for (auto* button : { pager->firstButton.get(), pager->prevButton.get() })
+            out << (button->isEnabled() ? "+" : "-");
+        out << " ";
+        for (auto* button : pager->pageButtons)
+            out << button->paramName << (button->isEnabled() ? "+" : "-");
+        out << " ";
+        for (auto* button : { pager->nextButton.get(), pager->lastButton.get() })
+            out << (button->isEnabled() ? "+" : "-");
+        return out;
+    };
+    EXPECT_TRUE(pager->isVisible()) << "31 results, 15 a page";
+    EXPECT_EQ(enabled(), "-- 1+2+3+4-5- ++");
+
+    const struct
+    {
+        LUMPaintedButton* button;
+        int page;
+        const char* enabledAfter;
+    } clicks[] = {
+        { pager->lastButton.get(), 3, "++ 1+2+3+4-5- --" },
+        { pager->pageButtons[1], 2, "++ 1+2+3+4-5- ++" },
+        { pager->firstButton.get(), 1, "-- 1+2+3+4-5- ++" },
+        { pager->nextButton.get(), 2, "++ 1+2+3+4-5- ++" },
+    };
+    for (const auto& c : clicks)
+    {
+        click(*c.button);
+        ASSERT_TRUE(Settle([&] { return Searches().back()["pageNumber"] == juce::String(c.page); })) << c.page;
+        ASSERT_TRUE(Settle([&] { return dialog->PageOf(ItemKind::preset) == c.page; })) << c.page;
+        EXPECT_EQ(enabled(), c.enabledAfter) << "page " << c.page;
+    }
+
+    dialog->SetResultsPerPage(online::exchange::kAllResults);
+    ASSERT_TRUE(Settle([this] { return dialog->ItemsOf(ItemKind::preset).size() == 31u; }));
+    EXPECT_FALSE(pager->isVisible()) << "All results";
+    dialog->SelectTab(ItemKind::cab);
+    dialog->SelectTab(ItemKind::preset);
+    EXPECT_FALSE(pager->isVisible()) << "All results, after switching tabs";
 }
