@@ -1088,10 +1088,11 @@ void MainContentComponent::AdoptSharedPicker(PickerWindow& picker)
         picker.Close();
         return true;
     });
-    if (m_links.controls == nullptr)
-        return;
     m_pickerRoute = std::make_unique<paramctrl::PickerWindowRoute>(picker);
-    m_links.controls->SetPicker(m_pickerRoute.get());
+    if (m_fcSwitchEditor != nullptr)
+        m_fcSwitchEditor->SetPresetPicker(m_pickerRoute.get());
+    if (m_links.controls != nullptr)
+        m_links.controls->SetPicker(m_pickerRoute.get());
 }
 
 void MainContentComponent::CloseDeviceViews()

@@ -190,6 +190,44 @@ TEST_F(RequestMixIn, FlushSendsTheWaitingValueAndFreesTheSlot)
     EXPECT_FLOAT_EQ(ValueOf(Sent(2)), 0.6f);
 }
 
+// A value sent at once (an undo, a reset, a typed value) while an older value of its parameter waits to be merged
+// replaces that value: sent after it, the older one would undo it on the device. Another parameter's waiting value
+// still goes out.
+TEST_F(RequestMixIn, AValueSentAtOnceReplacesTheWaitingValueOfItsParameter)
+{
+    const struct
+    {
+        const char* name;
+        ParamSetRequest immediate;
+    } cases[] = {
+        { "undo with the drag's command", { 5, 7, 82, 0.0f } },
+        { "reset", { 5, 7, 15, 0.0f } },
+        { "another parameter", { 5, 8, 82, 0.9f } },
+    };
+    EchoCommands();
+    int sentBefore = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        comm->SetParameter({ 5, 7, 82, 0.1f }, true, nullptr);
+        comm->SetParameter({ 5, 7, 82, 0.4f }, true, nullptr);
+        comm->SetParameter(c.immediate, false, nullptr);
+        WaitUntilAllEnded();
+        comm->PollTransactions();
+        WaitUntilAllEnded();
+        comm->PollTransactions();
+        const auto sent = backend->SentMessages();
+        const bool sameParameter = c.immediate.parameterId == 7;
+        ASSERT_EQ(sent.size(), sentBefore + (sameParameter ? 2 : 3)) << "the waiting value is sent only for another";
+        const auto last = Decoded(sent.getLast());
+        EXPECT_EQ(last.arg2, 7u);
+        EXPECT_FLOAT_EQ(ValueOf(sent.getLast()), sameParameter ? c.immediate.value : 0.4f);
+        EXPECT_EQ(last.commandId, sameParameter ? c.immediate.commandId : 82u);
+        EXPECT_EQ(settings.suspend, 0);
+        sentBefore = sent.size();
+    }
+}
+
 TEST_F(RequestMixIn, TimedOutSlotRequestFreesTheSlot)
 {
     comm->QueueParameterSet({ 5, 7, 15, 0.1f }, 1);

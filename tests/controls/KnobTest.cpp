@@ -81,6 +81,21 @@ TEST_F(KnobFixture, LinearDragTurnsAndStopsAtLimits)
     EXPECT_FLOAT_EQ(knob.GetAngle(), held);
 }
 
+// A drag posts its changes for the message loop; letting go delivers the last one at once, while device values still
+// leave the knob alone, so that the angle let go at is the one read.
+TEST_F(KnobFixture, LettingGoDeliversTheDragsChangeAtOnce)
+{
+    CodeRecorder rec(knob);
+    knob.SetPosition(0);
+    knob.mouseDown(MouseAt(knob, { 50, 50 }));
+    knob.dispatchPendingMessages();
+    rec.codes.clear();
+    knob.mouseDrag(MouseAt(knob, { 70, 50 }));
+    EXPECT_TRUE(rec.codes.empty()) << "posted for the message loop while dragging";
+    knob.mouseUp(MouseAt(knob, { 70, 50 }));
+    EXPECT_EQ(rec.codes, std::vector<uint32_t>({ ValueChanged })) << "delivered on letting go";
+}
+
 TEST_F(KnobFixture, CircularDragFollowsPointerAngle)
 {
     knob.dragMode = LUMRotaryKnob::CircularDrag;

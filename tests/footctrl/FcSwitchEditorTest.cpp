@@ -1,6 +1,7 @@
 #include "FakeFcOperations.h"
 #include "app/OperationStatusCodes.h"
 #include "device/DeviceOperation.h"
+#include "device/GateModel.h"
 #include "emulator/EmulatorEngineFixture.h"
 #include "emulator/FootControllerLayouts.h"
 #include "footctrl/editor/FcSwitchEditor.h"
@@ -35,6 +36,12 @@ protected:
     {
         language.SetLanguage(1);
         language.SetTables(app::LanguageKeyTable, app::LanguageDefaultTextTable);
+        Build(Links());
+    }
+    ~LayoutEditor() override { editor.reset(); }
+
+    FcSwitchEditorLinks Links()
+    {
         FcSwitchEditorLinks links;
         links.skin = &EditorSkin();
         links.prompts = &prompts;
@@ -44,11 +51,16 @@ protected:
         links.clock = &clock;
         links.operations = &operations;
         links.editPerPresetSwitch = [this](int perPresetSwitch) { editedPerPresetSwitches.push_back(perPresetSwitch); };
+        return links;
+    }
+
+    void Build(const FcSwitchEditorLinks& links)
+    {
+        editor.reset();
         editor = std::make_unique<FcSwitchEditor>(links);
         editor->GetCodec().model = 16;
         editor->InitializeSkinComponents();
     }
-    ~LayoutEditor() override { editor.reset(); }
 
     // A click as the player's: the button reports it through the message loop.
     static void Click(juce::Button& button)
@@ -361,6 +373,37 @@ TEST_F(LayoutEditor, EzModeFollowsTheControllersSelections)
     EXPECT_TRUE(editor->GetSwitch(6)->getToggleState());
 }
 
+// From firmware 6.05 the device model names the parameter that reports the switch selected on the controller
+// (2235); before, it is 2234. With both set differently on the device, EZ mode follows the one of the firmware.
+TEST_F(LayoutEditor, EzModeReadsTheSelectedSwitchFromTheFirmwaresParameter)
+{
+    const struct
+    {
+        juce::uint32 major, minor;
+        int parameter, followed;
+    } cases[] = { { 6, 4, fcparam::EzSelectedSwitch, 3 }, { 6, 5, 2235, 7 }, { 33, 2, 2235, 7 } };
+    SetEmulated(fcparam::EzSelectedSwitch, 3);
+    SetEmulated(2235, 7);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(juce::String(c.major) + "." + juce::String(c.minor));
+        devicetest::GateModel model;
+        model.Identify(c.major, c.minor);
+        auto links = Links();
+        links.device = &model;
+        Build(links);
+        editor->ShowEditor();
+        EXPECT_EQ(editor->GetEz().GetSelectedSwitchParameter(), c.parameter);
+        Click(*editor->GetWidgetButton("btnEZMode"));
+        ASSERT_TRUE(BeatUntil([&] { return editor->IsEzMode() && editor->GetCurrentSwitch() == c.followed; }))
+            << editor->GetCurrentSwitch();
+        EXPECT_TRUE(editor->GetSwitch(c.followed)->getToggleState());
+        Click(*editor->GetWidgetButton("btnEZMode"));
+        ASSERT_TRUE(BeatUntil([&] { return !editor->IsEzMode(); }));
+        editor.reset();
+    }
+}
+
 // A name typed into the layout name field reaches the device one character a parameter, trimmed, with 0 after its
 // end; a number typed into the layout number field shows that layout, clamped to 1 to 9.
 TEST_F(LayoutEditor, TypedNameAndNumberReachTheDevice)
@@ -380,6 +423,50 @@ TEST_F(LayoutEditor, TypedNameAndNumberReachTheDevice)
     editor->GetLayoutNumberField()->setText("12", juce::sendNotificationSync);
     EXPECT_EQ(editor->GetLayout(), 8) << "past the last layout: the Master Layout, after its question";
     EXPECT_EQ(editor->GetLayoutNumberField()->getText(), "9");
+}
+
+// Over the layout number's open editor the wheel steps the typed number by one within 1 to 9 (up for a positive
+// delta); Return then shows that layout. Over the closed field, the wheel changes nothing.
+TEST_F(LayoutEditor, WheelStepsTheTypedLayoutNumber)
+{
+    editor->ShowEditor();
+    auto* number = editor->GetLayoutNumberField();
+    ASSERT_NE(number, nullptr);
+    const auto wheelOver = [&](juce::Component& target, float deltaY) {
+        juce::MouseWheelDetails wheel {};
+        wheel.deltaY = deltaY;
+        const juce::MouseEvent event(juce::Desktop::getInstance().getMainMouseSource(), { 2.0f, 2.0f }, {}, 0.0f, 0.0f,
+                                     0.0f, 0.0f, 0.0f, &target, &target, juce::Time::getCurrentTime(), {},
+                                     juce::Time::getCurrentTime(), 0, false);
+        target.mouseWheelMove(event, wheel);
+    };
+    wheelOver(*number, 1.0f);
+    EXPECT_EQ(number->getText(), "1") << "closed";
+    EXPECT_EQ(number->getCurrentTextEditor(), nullptr);
+
+    const struct
+    {
+        const char* typed;
+        float deltaY;
+        const char* stepped;
+    } cases[] = { { "3", 0.5f, "4" }, { "3", -0.5f, "2" }, { "1", -1.0f, "1" }, { "9", 1.0f, "9" }, { "", 1.0f, "" } };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(juce::String(c.typed) + " by " + juce::String(c.deltaY));
+        number->showEditor();
+        auto* typing = number->getCurrentTextEditor();
+        ASSERT_NE(typing, nullptr);
+        typing->setText(c.typed, false);
+        wheelOver(*typing, c.deltaY);
+        EXPECT_EQ(typing->getText(), c.stepped);
+        number->hideEditor(true);
+    }
+
+    number->showEditor();
+    number->getCurrentTextEditor()->setText("5", false);
+    wheelOver(*number->getCurrentTextEditor(), 1.0f);
+    number->hideEditor(false);
+    EXPECT_EQ(editor->GetLayout(), 5) << "layout 6 shows";
 }
 
 namespace

@@ -32,7 +32,8 @@ TEST(FunctionRows, PresetFunctionsTakeTheirListsFromTheDevice)
     for (const auto& list : byNumber.values)
     {
         EXPECT_TRUE(list.presets);
-        EXPECT_EQ(list.texts, Texts({ "0  Clean", "1  Crunch", "2  Lead" }));
+        EXPECT_EQ(list.texts, Texts({ "Clean", "Crunch", "Lead" }));
+        EXPECT_EQ(list.shortTexts, Texts({ "0  ", "1  ", "2  " })) << "numbered from the first preset number";
         EXPECT_EQ(list.ids, juce::Array<int>({ 0, 1, 2 }));
     }
     const auto limits = FillFunctionRows(context, 2, 4); // "Inc / Dec": the limits are presets

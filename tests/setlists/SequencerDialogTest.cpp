@@ -1,4 +1,5 @@
 #include "commands/MenuTables.h"
+#include "controls/knobs/LUMSliderComponent.h"
 #include "controls/readout/KestrelReadout.h"
 #include "effects/EffectTypes.h"
 #include "footctrl/FcDialogRig.h"
@@ -270,6 +271,55 @@ TEST_F(SequencerRig, UndoStepsBreakOnAPauseAMouseReleaseOrAnotherParameter)
     ASSERT_TRUE(BeatUntil([&] { return StepValue(0) == 0.75f; }));
     ASSERT_TRUE(dialog->GetUndoManager().undo());
     ASSERT_TRUE(BeatUntil([&] { return StepValue(0) == 0.125f; })) << StepValue(0);
+}
+
+// A drag ends where the player lets go, however busy the editor: a reply to an earlier value of the drag handled
+// before the release's posted change is delivered does not become the value sent, and an undo made while the
+// drag's last value still waits to be sent is not overtaken by that value.
+TEST_F(SequencerRig, TheValueLetGoAtAndAnUndoRightAfterReachTheDevice)
+{
+    SetEmulatorValue(kControllers, seq::kFirstStepParam, 0.0f);
+    Open();
+    effects::ChannelParamValue read;
+    ASSERT_TRUE(BeatUntil([&] { return effects.GetChannelValue(kControllers, seq::kFirstStepParam, 0, read); }));
+    auto* slider = Step(0);
+    LUMSliderButton* handle = nullptr;
+    for (auto* child : slider->getChildren())
+        if (auto* button = dynamic_cast<LUMSliderButton*>(child))
+            handle = button;
+    ASSERT_NE(handle, nullptr);
+
+    // Dragged to the top and let go there; the reply to an earlier value of the drag comes in before the
+    // message loop runs again.
+    const auto atTop = [&] {
+        return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), { 10.0f, -1000.0f }, {}, 0.0f, 0.0f,
+                                0.0f, 0.0f, 0.0f, slider, handle, juce::Time::getCurrentTime(), {},
+                                juce::Time::getCurrentTime(), 1, true);
+    };
+    handle->mouseDrag(atTop());
+    handle->mouseUp(atTop());
+    comm::ParamValueEntry earlier;
+    earlier.effectId = kControllers;
+    earlier.parameterId = static_cast<juce::uint16>(seq::kFirstStepParam);
+    earlier.value = 0.81f;
+    dialog->OnParamValue(earlier);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
+    ASSERT_TRUE(BeatUntil([&] { return StepValue(0) == 1.0f && Step(0)->GetValue() == 1.0f; }))
+        << StepValue(0) << " on the device, " << Step(0)->GetValue() << " shown";
+
+    // A second drag whose last value waits behind its first, then an undo before the heartbeat sends it: once
+    // everything sent is answered, the device holds the value from before the drag.
+    ASSERT_TRUE(BeatUntil(
+        [&] { return effects.GetChannelValue(kControllers, seq::kFirstStepParam, 0, read) && read.value == 1.0f; }));
+    ReleaseMouse();
+    MoveStep(0, 0.25f);
+    MoveStep(0, 0.75f);
+    ReleaseMouse();
+    ASSERT_TRUE(dialog->GetUndoManager().undo());
+    // Each heartbeat waits for the engine to be idle, so ten of them see every request answered.
+    int beats = 0;
+    ASSERT_TRUE(BeatUntil([&] { return ++beats >= 10; }));
+    EXPECT_EQ(StepValue(0), 1.0f);
 }
 
 // A right click offers the performance-control submenus and "Edit Modifier...", disabled for a parameter that

@@ -219,6 +219,11 @@ void KvComponentComm::SendOrQueue(const ParamSetRequest& request, Slot& slot)
 
 void KvComponentComm::SendAndOccupy(const ParamSetRequest& request, Slot& slot)
 {
+    // A value of the same parameter still waiting to be merged is older than this one: sent after it, it would
+    // undo it on the device (an undo or a reset right after a drag).
+    if (slot.queued.effectId != 0 && slot.queued.effectId == request.effectId
+        && slot.queued.parameterId == request.parameterId)
+        DropQueuedValue(slot);
     auto* transaction = SendParameter(request);
     if (slot.inFlight == nullptr && transaction != nullptr)
     {
@@ -241,9 +246,14 @@ void KvComponentComm::QueueOnSlot(const ParamSetRequest& request, Slot& slot)
 void KvComponentComm::SendQueuedValue(Slot& slot)
 {
     const auto request = slot.queued;
-    slot.queued = { 0, 0xFFFF, 0, 0.0f };
+    DropQueuedValue(slot);
     slot.inFlight = SendParameter(request);
     slot.inFlightRequest = request;
+}
+
+void KvComponentComm::DropQueuedValue(Slot& slot)
+{
+    slot.queued = { 0, 0xFFFF, 0, 0.0f };
     if (slot.counted)
     {
         if (auto* settings = m_context.settings)

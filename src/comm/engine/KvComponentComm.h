@@ -112,6 +112,8 @@ private:
     void SendAndOccupy(const ParamSetRequest& request, Slot& slot);
     void QueueOnSlot(const ParamSetRequest& request, Slot& slot);
     void SendQueuedValue(Slot& slot);
+    // Forgets the slot's waiting value and gives back its hold on the refresh.
+    void DropQueuedValue(Slot& slot);
     void RecordUndoable(const ParamSetRequest& request, bool coalesce, juce::UndoManager& undoManager);
     void HandleFinished(SysExTransaction* transaction, int state);
     void ReleaseTransaction(SysExTransaction* transaction);

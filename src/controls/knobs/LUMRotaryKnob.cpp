@@ -208,6 +208,9 @@ void LUMRotaryKnob::mouseDown(const juce::MouseEvent& e)
 
 void LUMRotaryKnob::mouseUp(const juce::MouseEvent&)
 {
+    // The angle let go at goes out now, while device replies still leave the knob alone: the posted change reads
+    // the angle when it is delivered, and a reply handled before that would have turned it.
+    dispatchPendingMessages();
     dragging = false;
 }
 

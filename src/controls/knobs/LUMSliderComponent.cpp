@@ -37,6 +37,9 @@ void LUMSliderButton::mouseUp(const juce::MouseEvent& e)
         return;
     if (isEnabled())
         MoveTo(e);
+    // The value let go at goes out now, while device replies still leave the handle alone: the posted change
+    // reads the handle when it is delivered, and a reply handled before that would have moved it.
+    slider.dispatchPendingMessages();
     dragging = false;
 }
 

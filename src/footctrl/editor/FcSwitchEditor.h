@@ -24,6 +24,10 @@ class NexoGlobalConfiguration;
 class LanguageManager;
 }
 
+namespace paramctrl
+{
+class ListPicker;
+}
 namespace skin
 {
 class ImageDepot;
@@ -189,9 +193,14 @@ public:
     LUMLabelComponent* GetLayoutNameField() const { return m_layoutName; }
     LUMLabelComponent* GetLayoutNumberField() const { return m_layoutNumber; }
     LUMLabelComponent* GetEzModeLabel() const { return m_ezModeLabel; }
+    // The shared list picker in which the preset rows are chosen (not owned; null: their own menu). Rows filled
+    // before take it when they are filled next.
+    void SetPresetPicker(paramctrl::ListPicker* picker) { m_presetPicker = picker; }
 
     void paint(juce::Graphics& g) override;
     void mouseDown(const juce::MouseEvent& e) override;
+    // Over the layout number's open editor the wheel steps the typed number within 1 to 9.
+    void mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
     bool keyPressed(const juce::KeyPress& key) override;
     void ApplyScale(bool apply) override;
 
@@ -268,6 +277,7 @@ private:
     void OnShowAsChosen();
 
     FcSwitchEditorLinks m_links;
+    paramctrl::ListPicker* m_presetPicker = nullptr;
     std::unique_ptr<FcOperations> m_deviceOperations;
     std::unique_ptr<LayoutClipboards> m_clipboards;
     LayoutMirror m_mirror;

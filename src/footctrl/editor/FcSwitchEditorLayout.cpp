@@ -3,6 +3,7 @@
 #include "app/UiPrompts.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "footctrl/editor/FcSwitchEditor.h"
+#include "controls/readout/ReadoutText.h"
 
 namespace footctrl
 {
@@ -121,5 +122,21 @@ juce::String FcSwitchEditor::Translate(juce::uint32 textId) const
     if (m_links.language != nullptr)
         m_links.language->Translate(textId, text);
     return text;
+}
+
+void FcSwitchEditor::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
+{
+    auto* typing = m_layoutNumber != nullptr ? m_layoutNumber->getCurrentTextEditor() : nullptr;
+    if (typing == nullptr || (e.originalComponent != typing && e.originalComponent != m_layoutNumber))
+        return juce::Component::mouseWheelMove(e, wheel);
+    controls::NumericEntry layouts;
+    layouts.rangeCheck = true;
+    layouts.allowDecimal = false;
+    layouts.clamp = true;
+    layouts.minimum = 1.0f;
+    layouts.maximum = static_cast<float>(fcparam::kLayoutCount);
+    juce::String stepped;
+    if (wheel.deltaY != 0.0f && controls::WheelSteppedText(typing->getText(), layouts, wheel.deltaY > 0.0f, stepped))
+        typing->setText(stepped, true);
 }
 }

@@ -5,6 +5,7 @@
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
 #include "footctrl/editor/FcSwitchEditor.h"
+#include "paramctrl/widgets/DropDownCtrl.h"
 
 namespace footctrl
 {
@@ -13,19 +14,25 @@ namespace
 constexpr int kBlockFunctionCategory = 4;
 const char* const kCustomHint = "To use custom display text, set Mini-Display Label to \"Custom\".";
 
-void ShowList(LUMPaintedDropDown* dropDown, const RowList& list, int selected)
+// A preset list is chosen in the preset picker when there is one, showing the chosen preset's number with its name
+// as the tooltip; any other list in the drop-down's own menu.
+void ShowList(LUMPaintedDropDown* dropDown, const RowList& list, int selected,
+              paramctrl::ListPicker* presetPicker = nullptr)
 {
     if (dropDown == nullptr)
         return;
     dropDown->numericMode = list.numeric ? 1 : 0;
-    dropDown->ClearItems();
+    dropDown->showShortText = list.presets;
+    const auto& shortTexts = list.presets ? list.shortTexts : list.texts;
+    auto* pickable = dynamic_cast<paramctrl::KvDropDownCtrl*>(dropDown);
+    if (pickable != nullptr)
+        pickable->Configure(list.presets ? presetPicker : nullptr, shortTexts, list.texts, list.ids, {}, -1);
+    else
+        dropDown->SetItems(shortTexts, list.texts, list.ids, {}, -1);
     if (list.numeric)
         dropDown->setTooltip("Double-click to enter value.");
-    else
-    {
-        dropDown->SetItems(list.texts, list.texts, list.ids, {}, -1);
+    else if (!list.presets)
         dropDown->setTooltip("Click to show menu.");
-    }
     dropDown->SetSelectedId(static_cast<std::uint32_t>(selected), false);
 }
 
@@ -34,6 +41,8 @@ void ClearList(LUMPaintedDropDown* dropDown)
     if (dropDown == nullptr)
         return;
     dropDown->numericMode = 0;
+    if (auto* pickable = dynamic_cast<paramctrl::KvDropDownCtrl*>(dropDown))
+        pickable->Configure(nullptr, {}, {}, {}, {}, -1);
     dropDown->ClearItems();
     dropDown->SetSelectedItemIndex(-1, false);
 }
@@ -122,7 +131,7 @@ void FcSwitchEditor::FillColumn(bool tap)
     column.fill = std::move(fill);
     ShowList(column.display, column.fill.displays, values.display.value);
     for (size_t k = 0; k < column.fill.values.size() && k < column.values.size(); ++k)
-        ShowList(column.values[k], column.fill.values[k], values.values[k].value);
+        ShowList(column.values[k], column.fill.values[k], values.values[k].value, m_presetPicker);
     LimitChannels(tap);
     ShowValueRows(tap);
 }
@@ -161,7 +170,7 @@ void FcSwitchEditor::LimitChannels(bool tap)
     const auto band = CurrentRowsContext().band;
     LimitChannelRows(values.function.value, BlockChannelCount(band, values.values[0].value), column.fill);
     for (size_t k = 1; k < column.fill.values.size() && k < column.values.size(); ++k)
-        ShowList(column.values[k], column.fill.values[k], values.values[k].value);
+        ShowList(column.values[k], column.fill.values[k], values.values[k].value, m_presetPicker);
 }
 
 void FcSwitchEditor::OnRowReply(const RowReplyInfo& reply)

@@ -3,6 +3,7 @@
 #include "controls/dropdown/LUMPaintedDropDown.h"
 #include "footctrl/editor/FcSwitchEditor.h"
 #include "footctrl/perpreset/RingSwatch.h"
+#include "paramctrl/widgets/DropDownCtrl.h"
 
 namespace footctrl
 {
@@ -90,7 +91,9 @@ void FcSwitchEditor::BuildFunctionRow(const juce::XmlElement& entry)
 LUMPaintedDropDown* FcSwitchEditor::AddRowDropDown(const juce::XmlElement& entry)
 {
     const auto bounds = juce::Rectangle<int>::fromString(entry.getStringAttribute("bounds"));
-    auto dropDown = std::make_unique<LUMPaintedDropDown>(Prompts());
+    auto dropDown = std::make_unique<paramctrl::KvDropDownCtrl>(Prompts());
+    // A preset list opens in the picker whatever its length.
+    dropDown->pickerThreshold = 0;
     const auto caption = CaptionPartOf(entry);
     const auto value = ValuePartOf(entry);
     controls::LabelProps captionProps, valueProps;

@@ -31,7 +31,8 @@ RowList PresetList(const RowsContext& context)
     list.presets = true;
     for (int i = 0; i < context.presetNames.size(); ++i)
     {
-        list.texts.add(numbers[i] + context.presetNames[i]);
+        list.shortTexts.add(numbers[i]);
+        list.texts.add(context.presetNames[i]);
         list.ids.add(i);
     }
     return list;

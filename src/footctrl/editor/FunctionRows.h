@@ -12,6 +12,8 @@ struct RowList
     // The entries come from the preset names, and the row chooses them in the shared preset picker.
     bool presets = false;
     juce::StringArray texts;
+    // The presets' numbers: the field shows the chosen one's, with its name as the tooltip.
+    juce::StringArray shortTexts;
     juce::Array<int> ids;
 };
 
