@@ -1,6 +1,7 @@
 #include "app/KvGlobalConfiguration.h"
 #include "app/SecretStore.h"
 #include "app/SettingsLocations.h"
+#include "app/TraceLine.h"
 #include "mainwindow/MainContentComponent.h"
 #include "mainwindow/NamScratchPadSelection.h"
 #include "mainwindow/Tone3000Listener.h"
@@ -26,7 +27,11 @@ void MainContentComponent::ShowTone3000()
         host.prompts = m_links.prompts;
         host.skin = m_links.skin;
         host.clock = m_links.clock;
-        host.onScratchPadLoaded = [this] { SelectNamScratchPad(GetBlockEditor(), m_links.device, m_links.effects); };
+        host.onScratchPadLoaded = [this] {
+            const bool pointed = SelectNamScratchPad(GetBlockEditor(), m_links.device, m_links.effects);
+            app::AnnounceTrace("TONE3000", pointed ? "NAM Player 1 set to the scratch pad"
+                                                   : "NAM Player 1 left as it was (not in the preset, or set already)");
+        };
         m_tone3000Listener = std::make_unique<Tone3000Listener>(m_tone3000Window->GetView(), host);
     }
     m_tone3000Window->ShowNear(*this);

@@ -27,14 +27,19 @@ std::optional<comm::ParamSetRequest> ScratchPadSelection(juce::uint32 slotCount,
                                    static_cast<float>(slotCount) };
 }
 
-void SelectNamScratchPad(blockeditor::EffectEditorContent* editor, device::NexoDeviceManager* device,
+bool SelectNamScratchPad(blockeditor::EffectEditorContent* editor, device::NexoDeviceManager* device,
                          const effects::EffectManager* effects)
 {
     if (editor == nullptr)
-        return;
+        return false;
+    bool sent = false;
     if (device != nullptr && effects != nullptr && device->IsNamAvailable())
         if (const auto request = ScratchPadSelection(device->GetNamSlotCount(), *device, *effects))
+        {
             editor->SetParameter(*request, false, &editor->GetUndoManager());
+            sent = true;
+        }
     editor->RequestPageValues();
+    return sent;
 }
 }

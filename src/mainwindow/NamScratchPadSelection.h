@@ -25,7 +25,8 @@ std::optional<comm::ParamSetRequest> ScratchPadSelection(juce::uint32 slotCount,
                                                          const effects::EffectManager& effects);
 
 // After an audition: sends that request through the block editor, undoable there, and lets the editor read its
-// page again. Nothing without an editor; no request without a device that has NAM available.
-void SelectNamScratchPad(blockeditor::EffectEditorContent* editor, device::NexoDeviceManager* device,
+// page again. Nothing without an editor; no request without a device that has NAM available. True when the
+// request was sent.
+bool SelectNamScratchPad(blockeditor::EffectEditorContent* editor, device::NexoDeviceManager* device,
                          const effects::EffectManager* effects);
 }

@@ -56,7 +56,8 @@ void TextBlock::Layout(const juce::String& text, const Options& options)
                 x += space;
             else
                 endLine();
-            ++index;
+            // Link ranges index the text itself, so a CR LF break counts two characters.
+            index += text[index] == '\r' && text[index + 1] == '\n' ? 2 : 1;
         }
         const auto& paragraph = paragraphs[p];
         int i = 0;

@@ -90,7 +90,8 @@ std::vector<juce::String> Searches(t3ktest::StandInServer& server)
 
 // Tools > "TONE3000" with tokens from an earlier sign-in opens the browser's window, which searches the
 // stand-in service and lists its tones with their thumbnails; its Discover tab loads the feeds once; its sort menu
-// searches again with the chosen sort; a row opens its tone page with its models and BACK returns to the list;
+// searches again with the chosen sort; a row opens its tone page with its models, whose Install and Audition pills
+// write it to the emulated Kestrel, and BACK returns to the list;
 // closing and opening it again asks nothing new, and quitting while it shows stores its place.
 TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
 {
@@ -280,6 +281,48 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
         editortest::PressKey(display, XK_Return);
         editortest::PollFor([&] { return !editortest::IsListed(finder, m_pid, report); }, 3000, 20);
     }
+
+    // The model row's Audition pill, left of its Install pill, shows the guidance card: its shade dims the row's
+    // pills, and its note box shows in the primary colour across the view's centre. The card's Audition button
+    // holds the keyboard, so Return downloads the model again, into the emulated Kestrel's scratch pad; then the
+    // host points NAM Player 1 at it where the preset holds one (the emulated factory presets hold none).
+    juce::Rectangle<int> installPill;
+    ASSERT_TRUE(editortest::WaitForPicture(
+        display, browser, [&](const auto& picture) { return !(installPill = InstallPillIn(picture)).isEmpty(); },
+        kStartLimitMs))
+        << "the Install pill shows again once the report is closed";
+    const auto cardShown = [&](const editortest::WindowPicture& picture) {
+        return picture.At(installPill.getCentreX(), installPill.getCentreY()) != 0x0D1B2E
+               && picture.Contains({ 639, picture.Height() - 1 - 932, 3, 932 }, 0x0D1B2E);
+    };
+    const auto auditionDownloaded = [&] { return server.count("GET", "/models/11.nam") == 2; };
+    const auto alerts = [&] {
+        int count = 0;
+        for (const auto& line : juce::StringArray::fromLines(EditorLog()))
+            count += line.contains("TONE3000: alert") ? 1 : 0;
+        return count;
+    };
+    const auto alertsBefore = alerts();
+    for (int attempt = 0; attempt < 4 && !auditionDownloaded(); ++attempt)
+    {
+        if (!cardShown(editortest::WindowPicture(display, browser)))
+        {
+            editortest::ClickAt(display, { x + installPill.getX() - 24, y + installPill.getCentreY() });
+            if (!editortest::WaitForPicture(display, browser, cardShown, 10000))
+                continue;
+        }
+        editortest::EnsureFocus(display, browser, 5000);
+        editortest::PressKey(display, XK_Return);
+        editortest::PollFor(auditionDownloaded, 5000, 20);
+    }
+    ASSERT_TRUE(auditionDownloaded()) << EditorLog();
+    ASSERT_TRUE(editortest::PollFor([&] { return Announced("TONE3000: scratch pad loaded"); }, 60000, 50))
+        << EditorLog();
+    EXPECT_TRUE(Announced("TONE3000: NAM Player 1 left as it was (not in the preset, or set already)")) << EditorLog();
+    EXPECT_EQ(alerts(), alertsBefore) << "the audition reports nothing" << EditorLog();
+    EXPECT_TRUE(editortest::WaitForPicture(
+        display, browser, [&](const auto& picture) { return !cardShown(picture); }, kStartLimitMs))
+        << "the card has gone";
 
     // BACK (view 472, 24, 100 x 32).
     for (int attempt = 0; attempt < 4; ++attempt)

@@ -200,6 +200,44 @@ TEST_F(Tone3000Host, AnAuditionLoadsTheScratchPadAndReportsIt)
     ASSERT_TRUE(manager->GetNamModelInfo(128, info)) << "the device model knows the scratch pad's model";
 }
 
+// A download that is no usable model, installed or auditioned: one clear alert, no slot chosen, nothing written.
+TEST_F(Tone3000Host, AMalformedModelIsReportedAndWritesNothing)
+{
+    const auto whole = ModelFile("Crunch", 5);
+    const juce::MemoryBlock cut(whole.getData(), whole.getSize() / 2);
+    const juce::String html = "<html><body>Service unavailable</body></html>";
+    const juce::MemoryBlock page(html.toRawUTF8(), html.getNumBytesAsUTF8());
+    const auto slotBefore = DumpOf(0, 5);
+    const auto scratchBefore = DumpOf(127, 0);
+    const struct
+    {
+        const char* body;
+        juce::MemoryBlock data;
+        bool audition;
+    } cases[] = {
+        { "cut off, installed", cut, false },
+        { "cut off, auditioned", cut, true },
+        { "a web page, installed", page, false },
+        { "a web page, auditioned", page, true },
+    };
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.body);
+        prompts.shown.clear();
+        if (row.audition)
+            host->OnAuditionModel(view, "Crunch", row.data);
+        else
+            ASSERT_TRUE(host->OnInstallModels(view, { "Crunch" }, { row.data })) << "the device takes models";
+        ASSERT_TRUE(RunInstaller());
+        EXPECT_FALSE(host->GetPicker().isVisible()) << "no slot is asked for";
+        EXPECT_EQ(Messages(), juce::StringArray("Corvane: The file does not contain a valid NAM A2 model."));
+        EXPECT_EQ(host->GetInstaller().GetState(), LUM_NAM::NamModelInstaller::Idle);
+    }
+    EXPECT_EQ(DumpOf(0, 5), slotBefore);
+    EXPECT_EQ(DumpOf(127, 0), scratchBefore);
+    EXPECT_EQ(scratchPadLoads, 0);
+}
+
 TEST_F(Tone3000Host, WithoutANamDeviceItAsksToSaveInsteadAndAuditionsNothing)
 {
     host = MakeHost(nullptr);

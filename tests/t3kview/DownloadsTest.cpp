@@ -173,6 +173,37 @@ TEST_F(Downloads, OneModelIsNamedAndBusyAndAnEmptyAuditionReachesNobody)
     EXPECT_EQ(server.count("GET", "/models/4.nam"), 0);
 }
 
+// A download that breaks off and a server error: each is one failed line naming the model, and nothing reaches
+// the host.
+TEST_F(Downloads, ABrokenDownloadIsReportedAndReachesNobody)
+{
+    standin::Reply cut { 200, juce::String::repeatedString("NAM-MODEL-BYTES ", 64), {}, 0 };
+    cut.closeAfterBytes = 100;
+    const standin::Reply failing { 500, "{\"message\":\"Storage unavailable\"}", {}, 0 };
+    const struct
+    {
+        const char* what;
+        const standin::Reply* reply;
+        const char* line;
+    } cases[] = {
+        { "cut off after 100 of 1024 bytes", &cut, "\"Lead\": The reply from 127.0.0.1 was cut off." },
+        { "a 500", &failing, "\"Lead\": Download failed (HTTP 500)" },
+    };
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.what);
+        prompts.shown.clear();
+        view->DownloadAudition(model("Lead", 5, row.reply));
+        ASSERT_TRUE(pumpUntil([&] { return idle(); }));
+        EXPECT_EQ(view->GetDownloadPanel(), nullptr);
+        const auto lines = juce::StringArray::fromLines(lastAlert());
+        ASSERT_EQ(lines.size(), 2) << lastAlert();
+        EXPECT_EQ(lines[0], "Could not download from TONE3000:");
+        EXPECT_TRUE(lines[1].startsWith(row.line)) << lines[1];
+        EXPECT_TRUE(host.auditions.empty());
+    }
+}
+
 TEST_F(Downloads, CancelByButtonOrEscapeDropsTheRunAtOnce)
 {
     view->setVisible(true);
