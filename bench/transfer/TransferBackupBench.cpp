@@ -27,11 +27,14 @@ void BM_TransferBackupBankThroughTheWindow(benchmark::State& state)
     ReceiveFolder().createDirectory();
     window.dialog->SetReceiveFolder(ReceiveFolder());
     // The mode switch lets go of the ports; the window takes them back and identifies the unit again.
-    window.TickUntil([&] { return window.dialog->IsIdentified() && window.dialog->FindWidget("btnBegin")->isEnabled(); });
+    window.TickUntil(
+        [&] { return window.dialog->IsIdentified() && window.dialog->FindWidget("btnBegin")->isEnabled(); });
     auto* panel = dynamic_cast<transfer::KestrelBackupDialog*>(window.device.GetBackupPanel());
     int64_t incomplete = 0;
     for (auto _ : state)
     {
+        // Opening the selection is the player's part, not the backup's.
+        state.PauseTiming();
         window.notices.clear();
         window.dialog->StartTransfer();
         if (!window.dialog->IsBackupPanelShown())
@@ -42,6 +45,7 @@ void BM_TransferBackupBankThroughTheWindow(benchmark::State& state)
         panel->SetAll(0);
         if (auto* toggle = dynamic_cast<juce::ToggleButton*>(panel->FindPart("PresetBankAToggle")))
             toggle->setToggleState(true, juce::dontSendNotification);
+        state.ResumeTiming();
         panel->buttonClicked(panel->FindFrameButton("OK"));
         // The poll every 2 ms, as the window's poll timer runs it, and the window's tick every 100 ms.
         const auto limit = juce::Time::getMillisecondCounter() + 60000;
