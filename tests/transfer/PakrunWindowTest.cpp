@@ -178,3 +178,20 @@ TEST_F(PakrunWindow, HelpLinksOpenTheirAddresses)
         EXPECT_EQ(launcher.opened, c.opened != nullptr ? juce::StringArray(c.opened) : juce::StringArray());
     }
 }
+
+// The footer's release-notes link shows the tool's notes on a sheet over the window.
+TEST_F(PakrunWindow, ReleaseNotesLinkShowsTheNotes)
+{
+    juce::StringArray shown;
+    pkSheet::SetScript([&](pkSheet& sheet) {
+        for (const auto& block : sheet.GetBlocks())
+            shown.add(block.text);
+        return 1;
+    });
+    auto* link = dynamic_cast<juce::Button*>(dialog->FindWidget("btnCopyright"));
+    ASSERT_NE(link, nullptr);
+    link->triggerClick();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
+    pkSheet::SetScript({});
+    EXPECT_TRUE(shown.contains("PAKRUN 3.1.0")) << shown.joinIntoString(" | ");
+}
