@@ -1,6 +1,7 @@
 #include "comm/wire/SysExScanner.h"
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include "transfer/pkDevice.h"
 
 namespace transfer
@@ -24,11 +25,11 @@ bool CountFunctionCodes(const juce::MemoryBlock& block, juce::Array<pkDevice::CO
     open.fill(-1);
     for (const auto header : kDumpHeaders)
         open[header] = 0;
-    bool lastEnded = true;
-    size_t offset = 0, length = 0;
+    size_t offset = 0, length = 0, lastOffset = 0, lastLength = 0;
     while (scanner.NextRange(offset, length))
     {
-        lastEnded = scanner.Data()[offset + length - 1] == 0xF7;
+        lastOffset = offset;
+        lastLength = length;
         if (length < 6)
             continue;
         const auto code = scanner.Data()[offset + 5];
@@ -45,6 +46,10 @@ bool CountFunctionCodes(const juce::MemoryBlock& block, juce::Array<pkDevice::CO
         else if (code >= 2 && open[code - 2u] > 0)
             --open[code - 2u];
     }
+    // The last message runs to the end of the block: it ended when an F7 follows its header (bytes after it, a
+    // line end some tools add, do not count against it).
+    const bool lastEnded =
+        lastLength == 0 || std::memchr(scanner.Data() + lastOffset + 1, 0xF7, lastLength - 1) != nullptr;
     return lastEnded && std::all_of(open.begin(), open.end(), [](int dumps) { return dumps <= 0; });
 }
 

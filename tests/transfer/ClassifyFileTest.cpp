@@ -218,5 +218,10 @@ TEST(ClassifyFile, FilesCutShortAreRefused)
             EXPECT_EQ(text, "The selected file is incomplete and can not be sent. It may have been cut short "
                             "while it was saved or copied.");
         }
+        // A line end some tools add after the last message leaves the file whole.
+        auto withLineEnd = bank;
+        withLineEnd.append("\r\n", 2);
+        juce::String text;
+        EXPECT_EQ(device.ClassifyFile(withLineEnd, text), pkDevice::FT_PRESET_BANK) << text;
     }
 }
