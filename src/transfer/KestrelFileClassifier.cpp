@@ -41,10 +41,18 @@ int KestrelDevice::ClassifyFile(const juce::MemoryBlock& block, juce::String& te
     const auto device = RevisionName();
     juce::String fileModelName;
     comm::LookUpDeviceModelName(fileModel, fileModelName);
-    CountFunctionCodes(block, m_codeCounts);
+    const bool wholeDumps = CountFunctionCodes(block, m_codeCounts);
     const auto refuse = [&](const juce::String& why) {
         text = why;
         m_kind = FT_REFUSED;
+        return m_kind;
+    };
+    // A dump cut off part-way would leave its slot on the device half-written.
+    const auto accept = [&](int kind) {
+        if (!wholeDumps)
+            return refuse("The selected file is incomplete and can not be sent. It may have been cut short while "
+                          "it was saved or copied.");
+        m_kind = kind;
         return m_kind;
     };
 
@@ -59,8 +67,7 @@ int KestrelDevice::ClassifyFile(const juce::MemoryBlock& block, juce::String& te
         if (standardCabs > kMaxCabBankSize)
             return refuse("The " + device + " does not support Cab bank files with more than "
                           + juce::String(kMaxCabBankSize) + " IRs.");
-        m_kind = standardCabs == 1 ? FT_CAB : FT_CAB_BANK;
-        return m_kind;
+        return accept(standardCabs == 1 ? FT_CAB : FT_CAB_BANK);
     }
     if (lumenCabs > 0)
     {
@@ -72,8 +79,7 @@ int KestrelDevice::ClassifyFile(const juce::MemoryBlock& block, juce::String& te
                           + " does not support Lumen(tm) IR files. Please install firmware 17.00 or greater.");
         if (lumenCabs > 1 && !m_lumenBankSupported)
             return refuse("The " + device + " does not support Lumen(tm) Bank files.");
-        m_kind = lumenCabs == 1 ? FT_CAB : FT_CAB_BANK;
-        return m_kind;
+        return accept(lumenCabs == 1 ? FT_CAB : FT_CAB_BANK);
     }
 
     int kind = FT_NONE;
@@ -109,6 +115,8 @@ int KestrelDevice::ClassifyFile(const juce::MemoryBlock& block, juce::String& te
         text = "The selected file is for the " + fileModelName + " and is not valid for the " + device + ".";
         kind = FT_OTHER_MODEL;
     }
+    else if (kind >= FT_PRESET)
+        return accept(kind);
     m_kind = kind;
     return m_kind;
 }

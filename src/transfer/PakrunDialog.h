@@ -18,6 +18,7 @@ class RectTextButton;
 namespace app
 {
 class Clock;
+class Launcher;
 }
 namespace skin
 {
@@ -58,6 +59,8 @@ struct PakrunLinks
     juce::PropertySet* siteSettings = nullptr;
     // Shows a notice of the window; a message sheet over the window when empty.
     std::function<void(const juce::String&)> showNotice;
+    // Opens the help links and shows folders; the desktop's launcher when null.
+    app::Launcher* launcher = nullptr;
 };
 
 // The transfer tool's window content. Its 100 ms tick supervises everything: port readiness, identifying the
@@ -252,6 +255,8 @@ private:
     void PlaceFooterLink();
     void ShowReleaseNotes();
     void WireButtons();
+    void WireHelpLinks();
+    app::Launcher& GetLauncher() const;
     void ShowDeviceMenu();
     void ShowPortMenu(bool input);
     void ChooseModel(const DeviceModelEntry& entry);

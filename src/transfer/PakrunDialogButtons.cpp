@@ -1,7 +1,10 @@
+#include "app/Launcher.h"
 #include "app/UiPrompts.h"
 #include "comm/engine/MidiProcessing.h"
 #include "comm/wire/CurrentSysExModel.h"
+#include "transfer/HelpLinks.h"
 #include "transfer/PakrunDialog.h"
+#include "transfer/PakrunSettings.h"
 #include "transfer/pkDevice.h"
 #include "transfer/pkMenuHeading.h"
 
@@ -28,6 +31,24 @@ void PakrunDialog::WireButtons()
     wire("btnShowFile", [this] { ShowFolder(); });
     wire("btnBegin", [this] { StartTransfer(); });
     wire("btnCancel", [this] { CancelTransfer(); });
+    WireHelpLinks();
+}
+
+void PakrunDialog::WireHelpLinks()
+{
+    for (const auto& help : HelpLinks())
+        if (auto* link = Widget<juce::Button>(help.widget))
+        {
+            const auto address = m_settings->ReadAddress(help.settingKey, help.defaultAddress);
+            // An address that is no web page (a mistyped setting, a file, a command) leaves its link dead.
+            link->setEnabled(app::IsLaunchableUrl(address));
+            link->onClick = [this, address] { GetLauncher().OpenUrl(address); };
+        }
+}
+
+app::Launcher& PakrunDialog::GetLauncher() const
+{
+    return m_links.launcher != nullptr ? *m_links.launcher : app::Launcher::System();
 }
 
 void PakrunDialog::SetModelTable(const juce::Array<DeviceModelEntry>& models, const std::vector<pkDevice*>& devices)

@@ -206,6 +206,6 @@ void PakrunDialog::ShowFolder()
     const juce::File folder(m_settings->ReadFolder(m_sendMode));
     // Opened with xdg-open given the folder as its one argument: no shell sees the path.
     if (folder.isDirectory())
-        app::Launcher::System().OpenFile(folder);
+        GetLauncher().OpenFile(folder);
 }
 }

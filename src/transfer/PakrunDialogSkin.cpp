@@ -150,6 +150,8 @@ void PakrunDialog::BuildWidget(const juce::XmlElement& widget)
     if (component == nullptr)
         return;
     component->setName(name);
+    if (widget.hasAttribute("accessibleName"))
+        component->setTitle(widget.getStringAttribute("accessibleName"));
     addChildComponent(*component);
     component->setVisible(!widget.getBoolAttribute("hidden", false));
     m_widgetsByName[name] = component.get();

@@ -27,6 +27,11 @@ void PakrunSettings::WriteFolder(bool send, const juce::String& path)
     m_file.setValue(send ? kSendFolderKey : kReceiveFolderKey, path);
 }
 
+juce::String PakrunSettings::ReadAddress(const juce::String& key, const juce::String& fallback) const
+{
+    return m_file.getValue(key, fallback);
+}
+
 std::vector<SkipEntry> PakrunSettings::ReadSkipList() const
 {
     return ParseSkipList(m_file.getValue(kSkipListKey));

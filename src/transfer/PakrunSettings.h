@@ -19,6 +19,9 @@ public:
     juce::String ReadFolder(bool send) const;
     void WriteFolder(bool send, const juce::String& path);
 
+    // The address a help link opens: the setting named key, or fallback when it is not set.
+    juce::String ReadAddress(const juce::String& key, const juce::String& fallback) const;
+
     std::vector<SkipEntry> ReadSkipList() const;
     void WriteSkipList(const std::vector<SkipEntry>& entries);
     // Drops "HIDE_LEGACY", which only lives while the window is open.

@@ -176,8 +176,10 @@ protected:
 };
 
 // Counts the messages of every code in counts (set to 0 first); a message starts at each header of the maker
-// and runs to the F7 before the next one.
-void CountFunctionCodes(const juce::MemoryBlock& block, juce::Array<pkDevice::CODE_COUNT>& counts);
+// and runs to the F7 before the next one. Returns whether the block holds whole dumps only: every dump it opens
+// (a header of function h, data of h + 1) is closed by its footer (h + 2) and its last message ends with F7. A
+// file cut short while it was saved or copied does not.
+bool CountFunctionCodes(const juce::MemoryBlock& block, juce::Array<pkDevice::CODE_COUNT>& counts);
 
 // The empty SysEx message F0 F7: nothing to send.
 juce::MidiMessage EmptySysExMessage();

@@ -60,14 +60,14 @@ TEST(ClassifyFile, KindsAndRefusalsOnEveryFirmware)
                                                           "for the "
                                                               + RevisionOf(c) + "." };
           } },
-        { "1024 cabs", Messages(0x7A, 1024), always(pkDevice::FT_CAB_BANK) },
-        { "1 cab of model 17", Messages(0x7A, 1, 17), always(pkDevice::FT_CAB) },
-        { "1025 cabs", Messages(0x7A, 1025),
+        { "1024 cabs", sendblocks::Dumps(0x7A, 1024), always(pkDevice::FT_CAB_BANK) },
+        { "1 cab of model 17", sendblocks::Dumps(0x7A, 1, 17), always(pkDevice::FT_CAB) },
+        { "1025 cabs", sendblocks::Dumps(0x7A, 1025),
           [](const Connected& c) {
               return Expected { pkDevice::FT_REFUSED,
                                 "The " + RevisionOf(c) + " does not support Cab bank files with more than 1024 IRs." };
           } },
-        { "1 Lumen IR", Messages(0x5A, 1),
+        { "1 Lumen IR", sendblocks::Dumps(0x5A, 1),
           [](const Connected& c) {
               if (c.major >= 17)
                   return Expected { pkDevice::FT_CAB, {} };
@@ -77,27 +77,28 @@ TEST(ClassifyFile, KindsAndRefusalsOnEveryFirmware)
                       + " does not support Lumen(tm) IR files. Please install firmware 17.00 or greater."
               };
           } },
-        { "2 Lumen IRs", Messages(0x5A, 2),
+        { "2 Lumen IRs", sendblocks::Dumps(0x5A, 2),
           [](const Connected& c) {
               if (c.major >= 17 && c.markII)
                   return Expected { pkDevice::FT_CAB_BANK, {} };
               return Expected { pkDevice::FT_REFUSED,
                                 "The " + RevisionOf(c) + " does not support Lumen(tm) Bank files." };
           } },
-        { "64 Lumen IRs", Messages(0x5A, 64),
+        { "64 Lumen IRs", sendblocks::Dumps(0x5A, 64),
           [](const Connected& c) {
               if (c.major >= 17 && c.markII)
                   return Expected { pkDevice::FT_CAB_BANK, {} };
               return Expected { pkDevice::FT_REFUSED,
                                 "The " + RevisionOf(c) + " does not support Lumen(tm) Bank files." };
           } },
-        { "65 Lumen IRs", Messages(0x5A, 65),
+        { "65 Lumen IRs", sendblocks::Dumps(0x5A, 65),
           [](const Connected& c) {
               return Expected { pkDevice::FT_REFUSED,
                                 "The " + RevisionOf(c)
                                     + " does not support Lumen(tm) IR bank files with more than 64 IRs." };
           } },
-        { "mixed cabs", sendblocks::Join({ Messages(0x7A, 2), Messages(0x5A, 2) }), always(pkDevice::FT_REFUSED) },
+        { "mixed cabs", sendblocks::Join({ sendblocks::Dumps(0x7A, 2), sendblocks::Dumps(0x5A, 2) }),
+          always(pkDevice::FT_REFUSED) },
         { "0x46 with presets", sendblocks::Join({ sendblocks::Presets(2), Messages(0x46, 1) }),
           [](const Connected&) {
               return Expected { pkDevice::FT_REFUSED, "The selected file is not supported by Pakrun. Please use "
@@ -111,12 +112,12 @@ TEST(ClassifyFile, KindsAndRefusalsOnEveryFirmware)
                                                           + " version does not support PivotCab(tm) files. Please "
                                                             "install firmware 22.00 or greater." };
           } },
-        { "system with presets", sendblocks::Join({ sendblocks::Presets(2), Messages(0x51, 1) }),
+        { "system with presets", sendblocks::Join({ sendblocks::Presets(2), sendblocks::Dumps(0x51, 1) }),
           always(pkDevice::FT_SYSTEM) },
         { "firmware", sendblocks::Firmware(0x7D, 2), always(pkDevice::FT_FIRMWARE) },
         { "update", sendblocks::Firmware(0x6D, 2), always(pkDevice::FT_FIRMWARE_6D) },
         { "foot controller", Messages(0x04, 3), always(pkDevice::FT_FOOT_CONTROLLER_FIRMWARE) },
-        { "1 NAM model", Messages(0x54, 1),
+        { "1 NAM model", sendblocks::Dumps(0x54, 1),
           [](const Connected& c) {
               if (c.major >= 33)
                   return Expected { pkDevice::FT_NAM_MODEL, {} };
@@ -124,7 +125,7 @@ TEST(ClassifyFile, KindsAndRefusalsOnEveryFirmware)
                                                           + " version does not support NAM files. Please install "
                                                             "firmware 33.00 or greater." };
           } },
-        { "129 NAM models", Messages(0x54, 129),
+        { "129 NAM models", sendblocks::Dumps(0x54, 129),
           [](const Connected& c) {
               if (c.major < 33)
                   return Expected { pkDevice::FT_REFUSED,
@@ -165,9 +166,62 @@ TEST(ClassifyFile, MixedCabBankTextAsWritten)
     KestrelDevice device;
     sendblocks::Connect(device, 33, true);
     juce::String text;
-    device.ClassifyFile(sendblocks::Join({ sendblocks::Messages(0x7A, 1), sendblocks::Messages(0x5A, 1) }), text);
+    device.ClassifyFile(sendblocks::Join({ sendblocks::Dumps(0x7A, 1), sendblocks::Dumps(0x5A, 1) }), text);
     EXPECT_EQ(text, "The seleted Cab Bank file contains both standard and Lumen IRs. This file can not be imported.");
     EXPECT_EQ(device.CountOf(0x7A), 1);
     EXPECT_EQ(device.CountOf(0x5A), 1);
     EXPECT_EQ(device.CountOf(0x30), -1);
+}
+
+// A file cut short, inside a message or between two, would leave a slot half-written: each is refused with one
+// text, whatever its kind, on every unit.
+TEST(ClassifyFile, FilesCutShortAreRefused)
+{
+    const auto cut = [](const juce::MemoryBlock& block, size_t dropped) {
+        return juce::MemoryBlock(block.getData(), block.getSize() - dropped);
+    };
+    // Without its last message: the file ends where a message boundary falls.
+    const auto withoutLast = [](const juce::MemoryBlock& block) {
+        const auto* bytes = static_cast<const juce::uint8*>(block.getData());
+        size_t last = block.getSize() - 1;
+        while (last > 0 && bytes[last] != 0xF0)
+            --last;
+        return juce::MemoryBlock(block.getData(), last);
+    };
+    const auto bank = sendblocks::Presets(128);
+    struct Case
+    {
+        const char* name;
+        juce::MemoryBlock block;
+    };
+    const Case cases[] = {
+        { "bank cut inside its last message", cut(bank, 3) },
+        { "bank without its last footer", withoutLast(bank) },
+        { "preset without its footer", withoutLast(sendblocks::Presets(1)) },
+        { "cab bank cut inside a message", cut(sendblocks::Cabs(3, false), 40) },
+        { "Lumen IR without its footer", withoutLast(sendblocks::Cabs(1, true)) },
+        { "NAM model without its footer", withoutLast(sendblocks::NamModels(1)) },
+        { "NAM bank cut inside a message", cut(sendblocks::NamModels(3), 1) },
+        { "firmware without its closing message", withoutLast(sendblocks::Firmware(0x7D, 4)) },
+        { "system without its footer", withoutLast(sendblocks::Dumps(0x51, 1)) },
+        { "foot-controller firmware cut inside a message", cut(sendblocks::Messages(0x04, 3), 1) },
+    };
+    KestrelDevice device;
+    for (const bool markII : { false, true })
+    {
+        sendblocks::Connect(device, 33, markII);
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(testing::Message() << c.name << (markII ? " on a Mark II" : " on a Mark I"));
+            juce::String text;
+            EXPECT_EQ(device.ClassifyFile(c.block, text), pkDevice::FT_REFUSED);
+            EXPECT_EQ(text, "The selected file is incomplete and can not be sent. It may have been cut short "
+                            "while it was saved or copied.");
+        }
+        // A line end some tools add after the last message leaves the file whole.
+        auto withLineEnd = bank;
+        withLineEnd.append("\r\n", 2);
+        juce::String text;
+        EXPECT_EQ(device.ClassifyFile(withLineEnd, text), pkDevice::FT_PRESET_BANK) << text;
+    }
 }

@@ -210,8 +210,8 @@ TEST_F(FirmwareRig, OfferIsDownloadedAndSent)
 }
 
 // Cancel with "checkSkip" ticked hides that version at the next check; an offer not newer is not shown; a
-// download answered with an error says "Download error." and leaves nothing to send; a downloaded file that is
-// not one firmware upload for the unit is refused.
+// download answered with an error or cut off part-way says "Download error." and leaves nothing to send; a
+// downloaded file that is not one firmware upload for the unit is refused.
 TEST_F(FirmwareRig, SkippedFailedAndBadDownloads)
 {
     Firmware(33, 2, true);
@@ -233,10 +233,21 @@ TEST_F(FirmwareRig, SkippedFailedAndBadDownloads)
     dialog->ResetDeviceState();
     ASSERT_TRUE(Checked());
     ASSERT_TRUE(dialog->IsFirmwareOffered());
-    site.script("GET", "/fw/kestrel.syx", { 404, "gone", {}, 0 });
-    ASSERT_TRUE(Download());
-    EXPECT_EQ(sheets.joinIntoString("\n"), "Download error.");
-    EXPECT_TRUE(dialog->GetSendData().isEmpty());
+    // Refused by the site, or cut off part-way through the file: nothing half-downloaded is kept to send.
+    const auto whole = sendblocks::Firmware(0x7D, 6);
+    const std::pair<const char*, standin::Reply> failures[] = {
+        { "refused", { 404, "gone", {}, 0 } },
+        { "cut off", { 200, {}, {}, 0, true, static_cast<int>(whole.getSize() / 2), -1, 0, ReplyBytesOf(whole) } },
+    };
+    for (const auto& [name, reply] : failures)
+    {
+        SCOPED_TRACE(name);
+        sheets.clear();
+        site.script("GET", "/fw/kestrel.syx", reply);
+        ASSERT_TRUE(Download());
+        EXPECT_EQ(sheets.joinIntoString("\n"), "Download error.");
+        EXPECT_TRUE(dialog->GetSendData().isEmpty());
+    }
 
     sheets.clear();
     const auto otherModel = sendblocks::Join(

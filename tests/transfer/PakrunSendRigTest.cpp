@@ -249,11 +249,14 @@ TEST_F(SendRig, RefusedFilesLeaveNothingToSend)
         const char* text;
     };
     const juce::uint8 notSysEx[] = { 1, 2, 3, 4, 5, 6, 7 };
+    const auto bank = sendblocks::Presets(128);
+    const juce::MemoryBlock cutBank(bank.getData(), bank.getSize() / 2 + 7);
     const Case cases[] = {
         { "not SysEx", juce::MemoryBlock(notSysEx, sizeof(notSysEx)),
           "The selected file is not valid for the connected device." },
         { "editor-only", sendblocks::Messages(0x46, 1),
           "The selected file is not supported by Pakrun. Please use Corvane to transfer this file." },
+        { "bank cut short", cutBank, "The selected file is incomplete and can not be sent." },
     };
     for (const auto& c : cases)
     {

@@ -1,7 +1,9 @@
+#include "app/Launcher.h"
 #include "support/TempFolder.h"
 #include "transfer/PakrunButtonBuilder.h"
 #include "transfer/PakrunDialog.h"
 #include "transfer/PakrunLookAndFeel.h"
+#include "transfer/PakrunSettings.h"
 #include "transfer/TransferSkin.h"
 #include "transfer/pkSheet.h"
 #include <gtest/gtest.h>
@@ -129,4 +131,67 @@ TEST_F(PakrunWindow, SkipListRoundTripsThroughTheSettingsFile)
     PakrunDialog again(links);
     ASSERT_EQ(again.GetSkipList().size(), 1u);
     EXPECT_EQ(again.GetSkipList()[0].major, 33);
+}
+
+// The four help links open their web addresses through the launcher: the built-in ones, or those the settings
+// file gives. A setting that is no web address leaves its link disabled, so a click opens nothing.
+TEST_F(PakrunWindow, HelpLinksOpenTheirAddresses)
+{
+    dialog.reset();
+    {
+        app::XmlPropertiesFile settings(PakrunSettings::FileUnder(folder.get()), 0);
+        settings.setValue("HELP_FORUM_URL", "file:///etc/passwd");
+        settings.setValue("HELP_SUPPORT_URL", "https://help.quillon.example/kestrel");
+        ASSERT_TRUE(settings.Save());
+    }
+    app::RecordingLauncher launcher;
+    PakrunLinks links;
+    links.skin = &skin;
+    links.look = &look;
+    links.applicationData = folder.get();
+    links.launcher = &launcher;
+    dialog = std::make_unique<PakrunDialog>(links);
+    struct Case
+    {
+        const char* widget;
+        const char* accessibleName;
+        const char* opened;
+    };
+    const Case cases[] = {
+        { "btnManual", "Read this manual. (Web link)", "https://www.quillon.example/pakrun/manual.pdf" },
+        { "btnVideo", "Watch this video. (Web link)", "https://www.quillon.example/pakrun/video" },
+        { "btnForum", "Try our forum. (Web link)", nullptr },
+        { "btnSupport", "Contact support. (Web link)", "https://help.quillon.example/kestrel" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.widget);
+        auto* link = dynamic_cast<juce::Button*>(dialog->FindWidget(c.widget));
+        ASSERT_NE(link, nullptr);
+        EXPECT_TRUE(link->isVisible());
+        EXPECT_EQ(link->getTitle(), c.accessibleName);
+        EXPECT_EQ(link->isEnabled(), c.opened != nullptr);
+        launcher.opened.clear();
+        // A click as the player makes it: refused by a disabled button.
+        link->triggerClick();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
+        EXPECT_EQ(launcher.opened, c.opened != nullptr ? juce::StringArray(c.opened) : juce::StringArray());
+    }
+}
+
+// The footer's release-notes link shows the tool's notes on a sheet over the window.
+TEST_F(PakrunWindow, ReleaseNotesLinkShowsTheNotes)
+{
+    juce::StringArray shown;
+    pkSheet::SetScript([&](pkSheet& sheet) {
+        for (const auto& block : sheet.GetBlocks())
+            shown.add(block.text);
+        return 1;
+    });
+    auto* link = dynamic_cast<juce::Button*>(dialog->FindWidget("btnCopyright"));
+    ASSERT_NE(link, nullptr);
+    link->triggerClick();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
+    pkSheet::SetScript({});
+    EXPECT_TRUE(shown.contains("PAKRUN 3.1.0")) << shown.joinIntoString(" | ");
 }

@@ -27,6 +27,20 @@ inline juce::MemoryBlock Messages(juce::uint8 function, int count, juce::uint8 m
     return block;
 }
 
+// count whole dumps of the header function given: each a header, one data message and the footer (header + 2).
+inline juce::MemoryBlock Dumps(juce::uint8 header, int count, juce::uint8 model = 16)
+{
+    juce::MemoryBlock block;
+    for (int i = 0; i < count; ++i)
+        for (const juce::uint8 function :
+             { header, static_cast<juce::uint8>(header + 1), static_cast<juce::uint8>(header + 2) })
+        {
+            const auto frame = emulator::BuildFrame(model, function, { static_cast<uint8_t>(i & 0x7F), 1, 2 });
+            block.append(frame.data(), frame.size());
+        }
+    return block;
+}
+
 // count presets as a bank file stores them: numbered from 0, named "Preset <n>".
 inline juce::MemoryBlock Presets(int count, juce::uint8 model = 16)
 {

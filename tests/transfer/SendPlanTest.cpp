@@ -164,8 +164,7 @@ TEST_F(SendPlans, PresetBanksAreRenumberedInPlace)
 
 TEST_F(SendPlans, DecliningLeavesNothingToSend)
 {
-    const juce::MemoryBlock blocks[] = { sendblocks::Presets(3), sendblocks::NamModels(2),
-                                         sendblocks::Join({ sendblocks::Messages(0x51, 1) }) };
+    const juce::MemoryBlock blocks[] = { sendblocks::Presets(3), sendblocks::NamModels(2), sendblocks::Dumps(0x51, 1) };
     for (const auto& block : blocks)
     {
         steps.push_back([](pkSheet&) { return 0; });
@@ -311,11 +310,11 @@ TEST_F(SendPlans, SlotCheckAndUnconvertibleCab)
     EXPECT_EQ(shown.size(), 5);
     EXPECT_TRUE(shown[1].contains("Please enter a slot between 1 and 1024.")) << shown[1];
 
-    // A header with nothing a cab needs after it.
+    // A header and footer with nothing a cab needs between them.
     shown.clear();
     steps.push_back([](pkSheet&) { return 1; });
     steps.push_back([](pkSheet&) { return 1; });
-    EXPECT_FALSE(Plan(sendblocks::Messages(0x7A, 1), plan));
+    EXPECT_FALSE(Plan(sendblocks::Join({ sendblocks::Messages(0x7A, 1), sendblocks::Messages(0x7C, 1) }), plan));
     EXPECT_TRUE(plan.data.isEmpty());
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown[1].contains("The cab file could not be converted for the connected device.")) << shown[1];
