@@ -36,6 +36,7 @@ class IrResampler;
 namespace effects
 {
 class BlockLibraryManager;
+class EffectLayoutManager;
 }
 
 namespace manager
@@ -55,6 +56,8 @@ struct ManagerLinks : appui::PanelServices
     app::Launcher* launcher = nullptr;
     // Save All Blocks to Library adds its blocks here; without one nothing is saved.
     effects::BlockLibraryManager* library = nullptr;
+    // The amps' editor layouts, for Reset Amp Blocks before the device's own amp soft reset.
+    const effects::EffectLayoutManager* layouts = nullptr;
 };
 
 // The librarian window over the device's memory: four tabs (presets, standard and Velvet user cabs, Lumen user
@@ -148,6 +151,8 @@ public:
     void ExportSelected();
     // Soft-resets every amp channel of the selected presets on the device and stores them.
     void ResetAmpBlocks();
+    // The worker operation Reset Amp Blocks runs; MANAGE_NONE when it cannot run.
+    int AmpResetOperation() const;
     // Saves every block of the selected presets, read from the device, to the block library.
     void SaveBlocksToLibrary();
     // Audition to Scratchpad: the one selected cab is sent to the chosen cab scratchpad.

@@ -63,7 +63,7 @@ void TulvarManageDialog::HandleContextMenu()
     facts.selected = selected.size();
     facts.contiguous = !selected.isEmpty() && selected.getLast() - selected.getFirst() + 1 == selected.size();
     facts.clipboardFilled = !state.clipboard.empty();
-    facts.ampSoftReset = m_links.device != nullptr && m_links.device->IsAmpSoftResetSupported();
+    facts.ampReset = AmpResetOperation() != managerjobs::MANAGE_NONE;
     for (const int index : selected)
     {
         const auto* item = m_list->ItemAt(index);
@@ -296,12 +296,24 @@ void TulvarManageDialog::AlphabetizeSelected()
     FetchAndComplete();
 }
 
-// The selected presets are queued for the worker's amp soft reset; each is marked saved once stored again.
+// The device's own soft reset of amp channels where its firmware has one; before that, the worker captures each
+// channel's settings by the amp's editor layout, resets the channel and writes them back.
+int TulvarManageDialog::AmpResetOperation() const
+{
+    if (m_links.device == nullptr)
+        return managerjobs::MANAGE_NONE;
+    if (m_links.device->IsAmpSoftResetSupported())
+        return managerjobs::MANAGE_SOFT_RESET_AMPS;
+    return m_links.layouts != nullptr ? managerjobs::MANAGE_UPDATE_AMP_CHANNELS : managerjobs::MANAGE_NONE;
+}
+
+// The selected presets are queued for the worker's amp reset; each is marked saved once stored again.
 void TulvarManageDialog::ResetAmpBlocks()
 {
-    if (m_links.device == nullptr || !m_links.device->IsAmpSoftResetSupported())
+    const int operation = AmpResetOperation();
+    if (operation == managerjobs::MANAGE_NONE)
         return;
-    StartPresetJobs(managerjobs::MANAGE_SOFT_RESET_AMPS, "The \"Resets Amp Blocks\" operation can not be run.");
+    StartPresetJobs(operation, "The \"Resets Amp Blocks\" operation can not be run.");
 }
 
 // Every block of the selected presets, read from the device, goes into the block library.
