@@ -15,7 +15,6 @@ namespace manager
 {
 namespace
 {
-const juce::String kEmptyName { "<EMPTY>" };
 constexpr int kLargeOperation = 11;
 constexpr int kFetchTimerMs = 33;
 
@@ -157,7 +156,7 @@ bool TulvarManageDialog::IsLocationBlocked(int index) const
     if (m_currentTab == 0 || index < 0 || index >= state.locations.GetCount())
         return false;
     const auto* item = m_list != nullptr ? m_list->ItemAt(index) : nullptr;
-    if (item != nullptr && item->name.trim() == kEmptyName)
+    if (item != nullptr && item->name.trim() == managerjobs::kEmptyName)
         return true;
     const auto slotFlags = state.locations.ReadFlags(index);
     if ((slotFlags & managerjobs::LOCATION_CLEARED) != 0)
@@ -531,7 +530,7 @@ void TulvarManageDialog::ShowLocation(int index)
     const auto* location = m_tabStates[(size_t) m_currentTab].locations.Get(index);
     if (location == nullptr || m_list == nullptr)
         return;
-    const auto name = location->name.isEmpty() ? kEmptyName : location->name;
+    const auto name = location->name.isEmpty() ? managerjobs::kEmptyName : location->name;
     const bool hasColour = location->hasColour;
     const auto colour = location->colour;
     m_list->UpdateItem(index, [&name, hasColour, colour](SLC_ITEM& item) {
@@ -552,8 +551,8 @@ void TulvarManageDialog::UpdateCellBadge(int index)
         return;
     auto& locations = m_tabStates[(size_t) m_currentTab].locations;
     const auto* location = locations.Get(index);
-    const bool empty =
-        location == nullptr || location->name.isEmpty() || location->name == kEmptyName || location->name == "EMPTY";
+    const bool empty = location == nullptr || location->name.isEmpty() || location->name == managerjobs::kEmptyName
+                       || location->name == "EMPTY";
     const int resolution = empty ? -1 : locations.ResolveCabResolution(index);
     const auto* badges = m_hasCabBadges ? &m_cabBadges : nullptr;
     m_list->UpdateItem(index, [resolution, badges](SLC_ITEM& item) { SetCabBadge(item, resolution, badges); });

@@ -58,8 +58,8 @@ std::vector<AmpSetting> AmpSettingsToCapture(const effects::EffectLayoutManager&
                                              int ampType, effects::FirmwareVersion firmware)
 {
     std::vector<AmpSetting> settings;
-    const auto* variant = effects::ChooseVariant(
-        layouts.FindEffectLayout(layouts.EffectIdToBlockType(ampEffectId)), firmware, ampType);
+    const auto* variant =
+        effects::ChooseVariant(layouts.FindEffectLayout(layouts.EffectIdToBlockType(ampEffectId)), firmware, ampType);
     if (variant == nullptr)
         return settings;
     for (const auto& page : variant->pages)

@@ -72,8 +72,8 @@ bool TulvarManageThread::SetChannel(juce::uint32 effectId, juce::uint32 channel)
     });
 }
 
-juce::String TulvarManageThread::AmpChannelStatus(const char* action, const MANAGE_JOB& job,
-                                                  juce::uint32 ampEffectId, int channel) const
+juce::String TulvarManageThread::AmpChannelStatus(const char* action, const MANAGE_JOB& job, juce::uint32 ampEffectId,
+                                                  int channel) const
 {
     return juce::String::formatted("Preset %d: %s AMP%d channel %c",
                                    static_cast<int>(job.location) + m_links.presetDisplayOffset, action,
@@ -139,8 +139,8 @@ bool TulvarManageThread::UpdateAmpChannel(juce::uint32 ampEffectId)
         return false;
     std::vector<comm::CommandRecord> reads;
     for (const auto& s : settings)
-        reads.push_back(ParameterRecord(s.kind == AmpValueKind::Integer ? ids::kGetInteger : ids::kGetValue,
-                                        s.effectId, s.parameterId, 0));
+        reads.push_back(ParameterRecord(s.kind == AmpValueKind::Integer ? ids::kGetInteger : ids::kGetValue, s.effectId,
+                                        s.parameterId, 0));
     const auto values = m_requests.ExchangeCommands(reads);
     for (size_t i = 0; i < settings.size(); ++i)
     {
@@ -163,11 +163,11 @@ bool TulvarManageThread::UpdateAmpChannel(juce::uint32 ampEffectId)
         return false;
     std::vector<comm::CommandRecord> writes;
     for (const auto& s : settings)
-        writes.push_back(s.kind == AmpValueKind::Float
-                             ? ParameterRecord(ids::kSetValueAsPanel, s.effectId, s.parameterId,
-                                               comm::FloatToWord(s.floatValue))
-                             : ParameterRecord(ids::kSetValue, s.effectId, s.parameterId,
-                                               comm::FloatToWord(static_cast<float>(s.intValue))));
+        writes.push_back(
+            s.kind == AmpValueKind::Float
+                ? ParameterRecord(ids::kSetValueAsPanel, s.effectId, s.parameterId, comm::FloatToWord(s.floatValue))
+                : ParameterRecord(ids::kSetValue, s.effectId, s.parameterId,
+                                  comm::FloatToWord(static_cast<float>(s.intValue))));
     const auto written = m_requests.ExchangeCommands(writes);
     return std::all_of(written.begin(), written.end(), [](const device::jobs::CommandReply& r) { return r.Ok(); });
 }

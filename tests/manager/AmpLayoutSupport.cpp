@@ -30,9 +30,8 @@ bool FindAmpSettings(const effects::EffectLayoutManager& layouts, effects::Firmw
     hidden = -1;
     for (int id = 1; id < 1024 && hidden < 0; ++id)
         if (emulator::EffectCatalogue::BuiltIn().FindParam(kAmp1, id) != nullptr
-            && std::none_of(captured.begin(), captured.end(), [id](const managerjobs::AmpSetting& a) {
-                   return static_cast<int>(a.parameterId) == id;
-               }))
+            && std::none_of(captured.begin(), captured.end(),
+                            [id](const managerjobs::AmpSetting& a) { return static_cast<int>(a.parameterId) == id; }))
             hidden = id;
     return hidden > 0 && shownKnobs.size() >= 2;
 }
