@@ -46,8 +46,7 @@ void TulvarManageDialog::LayOutNamPanel()
     if (m_splitter != nullptr)
     {
         m_splitter->setBounds(m_splitter->getX(), m_listArea.getY(), m_splitter->getWidth(), m_listArea.getHeight());
-        m_splitter->windowBounds =
-            m_splitter->windowBounds.withY(m_listArea.getY()).withHeight(m_listArea.getHeight());
+        m_splitter->windowBounds = m_splitter->windowBounds.withY(m_listArea.getY()).withHeight(m_listArea.getHeight());
     }
     else if (m_list != nullptr)
         m_list->setBounds(m_listArea);
@@ -112,8 +111,7 @@ void TulvarManageDialog::UpdateNamMetadataPanel()
         return;
     NamSelectionInfo selection;
     const auto selected = m_list->GetSelectedIndices();
-    const auto browserIds =
-        m_browser != nullptr ? m_browser->SelectedEntryIds() : std::vector<juce::uint32>();
+    const auto browserIds = m_browser != nullptr ? m_browser->SelectedEntryIds() : std::vector<juce::uint32>();
     if (selected.size() == 1 && selected.getFirst() < m_tabStates[3].locations.GetCount())
         GetSelectedNamMetadata(selected.getFirst(), selection);
     else if (browserIds.size() == 1)
