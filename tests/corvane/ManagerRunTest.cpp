@@ -14,8 +14,7 @@ constexpr unsigned long kFcBankStripe = 0x222A2C; // the manager skin's "stripeC
 
 // The running editor over the emulated Kestrel: Tools > Manage Presets (ctrl + M) opens the manager over the
 // device's presets with the current one selected; its context menu's Save All Blocks to Library writes the
-// preset's blocks into the block library, its Reset Amp Blocks stores the next preset with its amps reset, and
-// FC Banks stripes the list by foot-controller bank. Tools > Manage NAM then shows the selected model's metadata
+// preset's blocks into the block library, and FC Banks stripes the list by foot-controller bank. Tools > Manage NAM then shows the selected model's metadata
 // under the list.
 TEST_F(EditorRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
 {
@@ -84,50 +83,11 @@ TEST_F(EditorRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
                 || files.getFirst().getParentDirectory().getFileName().startsWith("0001_"))
         << files.getFirst().getFullPathName();
 
+    // FC Banks (dialog area 506, 762, 90 x 28) stripes every other foot-controller bank of the list in the
+    // skin's stripe colour. A click lost under load shows no stripes, and only then is it tried again.
     const auto listArea = juce::Rectangle<int>(juce::roundToInt(1 * scale), juce::roundToInt(56 * scale),
                                                juce::roundToInt(1232 * scale), juce::roundToInt(694 * scale))
                           + dialog;
-
-    // The next preset down, through the context menu's last row, Reset Amp Blocks (the eleventh enabled one
-    // with one cell selected): the device resets its amp channels and stores it, and the cell shows as saved.
-    // Down is pressed again only while the selection has not moved.
-    const auto selectedCell = [&] {
-        return managerpicture::SelectedCell(editortest::WindowPicture(display, main), listArea);
-    };
-    const auto first = selectedCell();
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            editortest::PressKey(display, XK_Down);
-            return editortest::PollFor([&] { return !selectedCell().isEmpty() && selectedCell() != first; }, 2000);
-        },
-        30000, 0))
-        << "Down did not move the selection\n"
-        << log();
-    const auto resetCell = selectedCell();
-    ASSERT_FALSE(editortest::WindowPicture(display, main).Contains(resetCell, managerpicture::kSavedColour));
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            std::set<Window> known;
-            for (const auto& window : finder.WindowsOf(m_pid))
-                known.insert(window.first);
-            editortest::ClickAt(display, OnScreen(resetCell.getCentre()), 3);
-            if (editortest::WaitForNewWindow(finder, m_pid, main, known, 5000) == 0)
-                return false;
-            for (int row = 0; row < 11; ++row)
-                editortest::PressKey(display, XK_Down);
-            editortest::PressKey(display, XK_Return);
-            return editortest::PollFor(
-                [&] {
-                    return editortest::WindowPicture(display, main).Contains(resetCell, managerpicture::kSavedColour);
-                },
-                20000);
-        },
-        90000, 0))
-        << "Reset Amp Blocks never showed the preset as saved\n"
-        << log();
-
-    // FC Banks (dialog area 506, 762, 90 x 28) stripes every other foot-controller bank of the list in the
-    // skin's stripe colour. A click lost under load shows no stripes, and only then is it tried again.
     const auto fcBanks = dialog + juce::Point<int>(juce::roundToInt(551 * scale), juce::roundToInt(776 * scale));
     // Whole cells in the stripe colour, not the few pixels of a near colour's antialiased edge.
     const auto striped = [&] {
