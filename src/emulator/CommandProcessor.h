@@ -51,6 +51,7 @@ private:
     DeviceCommand MeterLevel(const DeviceCommand& request);
     static bool IsOutputMeter(uint32_t meterIndex);
     bool TunerMutesOutputs();
+    // A block's reset (52): the values of its current channel back to the defaults.
     DeviceCommand ResetBlock(const DeviceCommand& request);
     DeviceCommand CopyChannel(const DeviceCommand& request);
     DeviceCommand ModifierOf(const DeviceCommand& request);

@@ -369,8 +369,7 @@ DeviceCommand CommandProcessor::ResetBlock(const DeviceCommand& request)
     auto* block = FindBlock(static_cast<int>(request.arg1));
     if (block == nullptr)
         return FailureOf(request, status::kBadArgument);
-    for (auto& channelValues : block->values)
-        channelValues.clear();
+    block->values[CurrentChannel(static_cast<int>(request.arg1))].clear();
     NoteBlockChanged(m_state, *block);
     m_state.MarkEdited();
     return ReplyTo(request);

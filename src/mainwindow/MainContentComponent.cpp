@@ -916,6 +916,7 @@ void MainContentComponent::BuildManager()
     links.showBubble = [this](const juce::String& text) { ShowBubbleMessage(text); };
     links.commandManager = m_links.commandManager;
     links.library = m_links.library;
+    links.layouts = m_links.layouts;
     filebrowser::ChooserLinks chooser;
     chooser.skin = m_links.skin;
     chooser.settings = m_links.settings;

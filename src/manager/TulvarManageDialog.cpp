@@ -20,7 +20,8 @@ namespace
 {
 constexpr const char* kSectionName = "Tulvar-Manage-Dialog";
 const char* const kTabNames[TulvarManageDialog::kTabCount] = { "tabPresets", "tabCabs", "tabCabsFR", "tabNAMProfiles" };
-const juce::Rectangle<int> kDialogBounds { TulvarManageDialog::kDialogX, TulvarManageDialog::kDialogY, 1234, 808 };
+const juce::Rectangle<int> kDialogBounds { TulvarManageDialog::kDialogX, TulvarManageDialog::kDialogY,
+                                           TulvarManageDialog::kDialogWidth, TulvarManageDialog::kDialogHeight };
 const juce::Rectangle<int> kListArea { 25, 146, 1232, 694 };
 constexpr int kSearchMaxLength = 31;
 constexpr int kAuditionHelpCommand = 2214;
@@ -248,6 +249,7 @@ void TulvarManageDialog::BuildWidget(const juce::XmlElement& widget)
         m_statusLine.messageColour = skin::GetSkinColour(colour);
         m_statusLine.setInterceptsMouseClicks(false, false);
         place(m_statusLine);
+        m_statusLineSkinBounds = bounds;
     }
     else if (name == "editSearch")
     {
@@ -274,6 +276,8 @@ void TulvarManageDialog::BuildWidget(const juce::XmlElement& widget)
         place(m_progress);
         m_progress.setVisible(false);
     }
+    else if (name == "namMetadataPanel")
+        BuildNamPanel(widget);
     else if (name == "btnSearchPrevious")
         place(m_previous);
     else if (name == "btnSearchNext")

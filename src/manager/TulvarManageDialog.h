@@ -12,6 +12,9 @@
 #include "manager/ManagerSkinValues.h"
 #include "managerjobs/TulvarManageThread.h"
 #include "paramctrl/nam/NamGearTypes.h"
+#include "paramctrl/nam/NamMetadataInfo.h"
+#include "device/DeviceRecords.h"
+#include "nam/NamModel.h"
 #include "paramctrl/records/CabPickerBadges.h"
 #include "filebrowser/BrowserChooserDlg.h"
 #include "filebrowser/BrowserData.h"
@@ -36,6 +39,7 @@ class IrResampler;
 namespace effects
 {
 class BlockLibraryManager;
+class EffectLayoutManager;
 }
 
 namespace manager
@@ -55,6 +59,31 @@ struct ManagerLinks : appui::PanelServices
     app::Launcher* launcher = nullptr;
     // Save All Blocks to Library adds its blocks here; without one nothing is saved.
     effects::BlockLibraryManager* library = nullptr;
+    // The amps' editor layouts, for Reset Amp Blocks before the device's own amp soft reset.
+    const effects::EffectLayoutManager* layouts = nullptr;
+};
+
+// What the NAM metadata panel describes: one device slot of the NAM tab or one browser row.
+struct NamSelectionInfo
+{
+    enum class Source
+    {
+        Device,
+        Browser,
+    };
+    Source source = Source::Device;
+    bool valid = false;
+    // The slot's list index, or the browser entry's id.
+    int index = -1;
+    juce::String name;
+    juce::uint32 flags = 0;
+    size_t dataSize = 0;
+    // The device's record of the slot, when it has one.
+    bool hasInfo = false;
+    device::NamModelInfo info;
+
+    bool operator==(const NamSelectionInfo& other) const;
+    bool operator!=(const NamSelectionInfo& other) const { return !(*this == other); }
 };
 
 // The librarian window over the device's memory: four tabs (presets, standard and Velvet user cabs, Lumen user
@@ -74,6 +103,8 @@ public:
     // relative to its top-left corner.
     static constexpr int kDialogX = 24;
     static constexpr int kDialogY = 90;
+    static constexpr int kDialogWidth = 1234;
+    static constexpr int kDialogHeight = 808;
 
     explicit TulvarManageDialog(const ManagerLinks& links);
     ~TulvarManageDialog() override;
@@ -148,6 +179,8 @@ public:
     void ExportSelected();
     // Soft-resets every amp channel of the selected presets on the device and stores them.
     void ResetAmpBlocks();
+    // The worker operation Reset Amp Blocks runs; MANAGE_NONE when it cannot run.
+    int AmpResetOperation() const;
     // Saves every block of the selected presets, read from the device, to the block library.
     void SaveBlocksToLibrary();
     // Audition to Scratchpad: the one selected cab is sent to the chosen cab scratchpad.
@@ -176,6 +209,15 @@ public:
     // are selected, of the device list or of the browser pane, whichever last had the keys while the pane shows.
     // The heartbeat calls it while the window shows.
     void UpdateSelectionStatus();
+    // The NAM tab's metadata panel describes the single selected slot, else the single selected browser row; the
+    // heartbeat calls it while the window shows, and it refills the panel only when that changed.
+    void UpdateNamMetadataPanel();
+    // The record of the slot at that list index of the current tab; invalid for a negative index.
+    void GetSelectedNamMetadata(int index, NamSelectionInfo& selection) const;
+    // The model metadata of what the record names: the slot's own data when it holds one, else the device's
+    // record of the slot; the browser row's file. False when there is none.
+    bool GetNamMetadata(const NamSelectionInfo& selection, LUM_NAM::NAM_METADATA& metadata);
+    const paramctrl::NamMetadataInfo* GetNamPanel() const { return m_namPanel.get(); }
     // FC Banks: the presets list grouped by foot-controller bank while the button is on.
     void OnFcBanksToggled();
     // The bank view on (with a bank size in the settings) or off: the entries' stripes, or the list's bank
@@ -202,6 +244,9 @@ public:
     BrowserListComponent* GetBrowser() const { return m_browser.get(); }
     // Places the browser and the device list on either side of the splitter.
     void LayoutPanes();
+    void BuildNamPanel(const juce::XmlElement& widget);
+    // The NAM panel shown under the lists on the NAM tab, the lists' area and the status line made room for it.
+    void LayOutNamPanel();
     // The Browser menu at its button; its command items run through the command manager.
     void ShowBrowserMenu();
 
@@ -329,6 +374,14 @@ private:
     juce::Label m_titleLabel;
     juce::Label m_searchStatus;
     SLCStatusLine m_statusLine;
+    juce::Rectangle<int> m_statusLineSkinBounds;
+    // The NAM tab's metadata panel under the lists, made when the skin gives it room (its "panelHeight").
+    std::unique_ptr<paramctrl::NamMetadataInfo> m_namPanel;
+    juce::Rectangle<int> m_namPanelSkinBounds;
+    int m_namPanelHeight = 0;
+    int m_namStatusOffsetY = 0;
+    NamSelectionInfo m_lastNamSelection;
+    bool m_namPanelStale = true;
     juce::TextEditor m_search;
     juce::TextButton m_searchClear { juce::String::fromUTF8("\xc3\x97") };
     juce::ArrowButton m_previous { "Previous", 0.5f, juce::Colour(0xFFC8CCD2) };
@@ -342,6 +395,8 @@ private:
     std::unique_ptr<paramctrl::KvBrowserList> m_browser;
     std::unique_ptr<LUMPaintedButton> m_browserMenu;
     juce::Rectangle<int> m_listArea;
+    // The lists' area the skin gives; the NAM panel takes the bottom of it on the NAM tab.
+    juce::Rectangle<int> m_skinListArea;
     juce::Point<int> m_browserInset;
     // The cells shown as pending and as saved, by index, on the current tab.
     std::set<int> m_pendingCells;

@@ -28,6 +28,7 @@ double* SplitterSetting(app::KvGlobalConfiguration* settings, int tab)
 void TulvarManageDialog::BuildBrowserPane(const juce::XmlElement& section)
 {
     m_listArea = m_list != nullptr ? m_list->getBounds() : juce::Rectangle<int>();
+    m_skinListArea = m_listArea;
     const auto* widget = section.getChildByAttribute("name", "windowSplitter");
     m_splitter = controls::BuildWindowSplitterFromWidget(widget);
     if (m_splitter == nullptr)

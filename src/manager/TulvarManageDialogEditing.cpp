@@ -15,7 +15,6 @@ namespace manager
 {
 namespace
 {
-const juce::String kEmptyName { "<EMPTY>" };
 constexpr int kLargeOperation = 11;
 constexpr int kFetchTimerMs = 33;
 
@@ -63,7 +62,7 @@ void TulvarManageDialog::HandleContextMenu()
     facts.selected = selected.size();
     facts.contiguous = !selected.isEmpty() && selected.getLast() - selected.getFirst() + 1 == selected.size();
     facts.clipboardFilled = !state.clipboard.empty();
-    facts.ampSoftReset = m_links.device != nullptr && m_links.device->IsAmpSoftResetSupported();
+    facts.ampReset = AmpResetOperation() != managerjobs::MANAGE_NONE;
     for (const int index : selected)
     {
         const auto* item = m_list->ItemAt(index);
@@ -157,7 +156,7 @@ bool TulvarManageDialog::IsLocationBlocked(int index) const
     if (m_currentTab == 0 || index < 0 || index >= state.locations.GetCount())
         return false;
     const auto* item = m_list != nullptr ? m_list->ItemAt(index) : nullptr;
-    if (item != nullptr && item->name.trim() == kEmptyName)
+    if (item != nullptr && item->name.trim() == managerjobs::kEmptyName)
         return true;
     const auto slotFlags = state.locations.ReadFlags(index);
     if ((slotFlags & managerjobs::LOCATION_CLEARED) != 0)
@@ -296,12 +295,24 @@ void TulvarManageDialog::AlphabetizeSelected()
     FetchAndComplete();
 }
 
-// The selected presets are queued for the worker's amp soft reset; each is marked saved once stored again.
+// The device's own soft reset of amp channels where its firmware has one; before that, the worker captures each
+// channel's settings by the amp's editor layout, resets the channel and writes them back.
+int TulvarManageDialog::AmpResetOperation() const
+{
+    if (m_links.device == nullptr)
+        return managerjobs::MANAGE_NONE;
+    if (m_links.device->IsAmpSoftResetSupported())
+        return managerjobs::MANAGE_SOFT_RESET_AMPS;
+    return m_links.layouts != nullptr ? managerjobs::MANAGE_UPDATE_AMP_CHANNELS : managerjobs::MANAGE_NONE;
+}
+
+// The selected presets are queued for the worker's amp reset; each is marked saved once stored again.
 void TulvarManageDialog::ResetAmpBlocks()
 {
-    if (m_links.device == nullptr || !m_links.device->IsAmpSoftResetSupported())
+    const int operation = AmpResetOperation();
+    if (operation == managerjobs::MANAGE_NONE)
         return;
-    StartPresetJobs(managerjobs::MANAGE_SOFT_RESET_AMPS, "The \"Resets Amp Blocks\" operation can not be run.");
+    StartPresetJobs(operation, "The \"Resets Amp Blocks\" operation can not be run.");
 }
 
 // Every block of the selected presets, read from the device, goes into the block library.
@@ -519,7 +530,7 @@ void TulvarManageDialog::ShowLocation(int index)
     const auto* location = m_tabStates[(size_t) m_currentTab].locations.Get(index);
     if (location == nullptr || m_list == nullptr)
         return;
-    const auto name = location->name.isEmpty() ? kEmptyName : location->name;
+    const auto name = location->name.isEmpty() ? managerjobs::kEmptyName : location->name;
     const bool hasColour = location->hasColour;
     const auto colour = location->colour;
     m_list->UpdateItem(index, [&name, hasColour, colour](SLC_ITEM& item) {
@@ -540,8 +551,8 @@ void TulvarManageDialog::UpdateCellBadge(int index)
         return;
     auto& locations = m_tabStates[(size_t) m_currentTab].locations;
     const auto* location = locations.Get(index);
-    const bool empty =
-        location == nullptr || location->name.isEmpty() || location->name == kEmptyName || location->name == "EMPTY";
+    const bool empty = location == nullptr || location->name.isEmpty() || location->name == managerjobs::kEmptyName
+                       || location->name == "EMPTY";
     const int resolution = empty ? -1 : locations.ResolveCabResolution(index);
     const auto* badges = m_hasCabBadges ? &m_cabBadges : nullptr;
     m_list->UpdateItem(index, [resolution, badges](SLC_ITEM& item) { SetCabBadge(item, resolution, badges); });

@@ -48,6 +48,10 @@ managerjobs::ManageLinks TulvarManageDialog::WorkerLinks() const
     links.device = dynamic_cast<device::KvDeviceManager*>(m_links.device);
     links.presetDisplayOffset = m_links.settings != nullptr ? m_links.settings->m_presetDisplayOffset : 0;
     links.effects = m_links.effects;
+    links.layouts = m_links.layouts;
+    if (m_links.device != nullptr)
+        links.firmware = effects::FirmwareVersion::FromDevice(m_links.device->GetFirmware().major,
+                                                              m_links.device->GetFirmware().minor);
     return links;
 }
 

@@ -28,6 +28,7 @@ void TulvarManageDialog::ShowTab(commands::ManagerListener* listener, int tab)
     m_savedCells.clear();
     MakeEmptyImages();
     FillTab(m_currentTab);
+    LayOutNamPanel();
     PlaceSplitterForTab();
     LayOutTabStrip();
     UpdateTabButtons();

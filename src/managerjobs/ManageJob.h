@@ -14,6 +14,8 @@ enum ManageOperation : int
     MANAGE_EXPORT_PRESETS = 4,
     MANAGE_EXPORT_CABS = 5,
     MANAGE_EXPORT_NAM_MODELS = 6,
+    // Captures every amp channel's settings of each preset, resets the channel, writes them back and stores it.
+    MANAGE_UPDATE_AMP_CHANNELS = 7,
     // Soft-resets every channel of both amp blocks of each preset and stores it (device worker only).
     MANAGE_SOFT_RESET_AMPS = 8,
     // Reads every block of each preset, with its modifiers, into records for the block library.

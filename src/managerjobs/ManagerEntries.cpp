@@ -1,5 +1,6 @@
 #include "managerjobs/ManagerEntries.h"
 #include "app/StringHelpers.h"
+#include "managerjobs/MemoryLocationList.h"
 
 namespace managerjobs
 {
@@ -8,7 +9,6 @@ namespace
 constexpr int kSlotsPerBank = 1024;
 constexpr size_t kGearTypeOffset = 128;
 constexpr size_t kNamTextBytes = 32;
-const juce::String kEmptyName { "<EMPTY>" };
 
 juce::StringArray NumberTexts(int first, int count, const juce::String& prefix, const juce::String& separator)
 {

@@ -20,7 +20,7 @@ bool IsMenuItemEnabled(int item, const MenuSelection& s)
         case MENU_IMPORT: return s.selected == 1;
         case MENU_LOAD: return s.tab == 0 && s.selected == 1 && s.firstValid && !s.firstChanged;
         case MENU_REVERT: return s.selected >= 1;
-        case MENU_RESET_AMPS: return s.tab == 0 && s.selected >= 1 && s.ampSoftReset;
+        case MENU_RESET_AMPS: return s.tab == 0 && s.selected >= 1 && s.ampReset;
         case MENU_ALPHABETIZE: return s.selected >= 2 && s.contiguous;
         default: return false;
     }

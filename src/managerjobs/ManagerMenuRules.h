@@ -40,10 +40,11 @@ struct MenuSelection
     // Selected cells whose cab or NAM slot is empty or cleared (cab and NAM tabs).
     int blocked = 0;
     bool clipboardFilled = false;
-    // The device soft-resets amp channels (the only amp reset this window runs).
-    bool ampSoftReset = false;
+    // An amp reset can run: the device soft-resets amp channels, or the amps' editor layouts are known for the
+    // capture, reset and restore of each channel.
+    bool ampReset = false;
 };
 
-// Whether the item is enabled for that selection. Reset Amp Blocks needs the device's soft reset of amp channels.
+// Whether the item is enabled for that selection. Reset Amp Blocks needs a way to reset amps.
 bool IsMenuItemEnabled(int item, const MenuSelection& s);
 }

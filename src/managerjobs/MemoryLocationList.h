@@ -3,6 +3,9 @@
 
 namespace managerjobs
 {
+// The name the device gives a slot that holds nothing.
+inline const juce::String kEmptyName { "<EMPTY>" };
+
 // The pending changes of one slot since its list was last filled from the device.
 enum LocationFlags : juce::uint32
 {

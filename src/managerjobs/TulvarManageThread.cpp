@@ -120,6 +120,7 @@ void TulvarManageThread::run()
         case MANAGE_EXPORT_PRESETS: FetchPresets(); break;
         case MANAGE_EXPORT_CABS: FetchCabs(); break;
         case MANAGE_EXPORT_NAM_MODELS: FetchNamModels(); break;
+        case MANAGE_UPDATE_AMP_CHANNELS: UpdateAmpChannels(); break;
         case MANAGE_SOFT_RESET_AMPS: RunPresetJob(); break;
         case MANAGE_EXPORT_PRESET_BLOCKS: ExportPresetBlocks(); break;
         default: break;

@@ -3,6 +3,7 @@
 #include "comm/wire/DumpCollectors.h"
 #include "comm/wire/DumpRequests.h"
 #include "device/worker/WorkerRequests.h"
+#include "effects/layouts/VersionControl.h"
 #include "effects/library/BlockRecord.h"
 #include "managerjobs/ManageJob.h"
 #include <juce_core/juce_core.h>
@@ -17,6 +18,7 @@ class KvDeviceManager;
 }
 namespace effects
 {
+class EffectLayoutManager;
 class EffectManager;
 }
 
@@ -31,6 +33,10 @@ struct ManageLinks
     const effects::EffectManager* effects = nullptr;
     // Added to preset numbers where they are shown.
     int presetDisplayOffset = 0;
+    // The amps' editor layouts and the connected firmware choose which settings of an amp channel survive its
+    // reset; without layouts no amp channel is updated.
+    const effects::EffectLayoutManager* layouts = nullptr;
+    effects::FirmwareVersion firmware;
 };
 
 // The manager's worker: runs one bulk operation over its jobs against the device and ends. The window fills the
@@ -80,6 +86,19 @@ protected:
     const ManageLinks& Links() const { return m_links; }
     device::WorkerRequests& Requests() { return m_requests; }
     comm::SysExCodec& Codec() { return m_codec; }
+    // The amp blocks (AMP 1, AMP 2) the current preset's grid holds, from its state record; false when it could
+    // not be read. The device refuses to select the channels of an amp the preset does not hold.
+    bool ReadPresetAmps(std::vector<juce::uint32>& amps);
+    // The block's current channel and its number of channels.
+    bool QueryChannels(juce::uint32 effectId, juce::uint32& current, int& count);
+    bool SetChannel(juce::uint32 effectId, juce::uint32 channel);
+    juce::String AmpChannelStatus(const char* action, const MANAGE_JOB& job, juce::uint32 ampEffectId,
+                                  int channel) const;
+
+    static constexpr juce::uint32 kFirstAmp = 58;
+    // Where the current preset's state record holds its grid.
+    static constexpr size_t kGridOffset = 304;
+    static constexpr size_t kGridCells = 84;
 
 private:
     void run() override;
@@ -93,6 +112,9 @@ private:
     void FetchCabs();
     void FetchNamModels();
     void ExportPresetBlocks();
+    void UpdateAmpChannels();
+    bool UpdateAmp(juce::uint32 ampEffectId, const MANAGE_JOB& job, double progress);
+    bool UpdateAmpChannel(juce::uint32 ampEffectId);
     // Sends a dump request and collects its replies into data when collect accepts them.
     bool FetchDump(const comm::DumpRequest& request, const std::function<bool(const comm::CompletedDump&)>& accept,
                    juce::MemoryBlock& data);

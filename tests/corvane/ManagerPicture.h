@@ -62,17 +62,18 @@ struct ShownManager
     juce::Rectangle<int> ListArea() const { return Scaled({ 1, 56, 1232, 694 }); }
 };
 
-// Tools > Manage Presets, the menu's second entry, until the manager shows; a menu that opened without leading
-// there is closed before the next try. False when it never showed within limitMs.
+// Tools > Manage Presets, the menu's second entry (or the entry given: 2 Manage Cabs, 3 Manage NAM), until the
+// manager shows; a menu that opened without leading there is closed before the next try. False when it never
+// showed within limitMs.
 inline bool OpenFromToolsMenu(const editortest::MenuBarDriver& driver, Display* display, Window main,
-                              ShownManager& manager, int limitMs)
+                              ShownManager& manager, int limitMs, int entry = 1)
 {
     return editortest::PollFor(
         [&] {
             const auto before = driver.WindowsNow();
             auto seen = before;
             const auto menu = driver.OpenMenu(2, seen);
-            if (menu != 0 && driver.HighlightEntry(menu, 1))
+            if (menu != 0 && driver.HighlightEntry(menu, entry))
                 editortest::PressKey(display, XK_Return);
             if (editortest::PollFor([&] { return manager.Find(display, main); }, 10000))
                 return true;

@@ -1,4 +1,5 @@
 #include "ManagerPicture.h"
+#include "MenuBarDriver.h"
 #include "ScreenInput.h"
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -13,7 +14,8 @@ constexpr unsigned long kFcBankStripe = 0x222A2C; // the manager skin's "stripeC
 
 // The running editor over the emulated Kestrel: Tools > Manage Presets (ctrl + M) opens the manager over the
 // device's presets with the current one selected; its context menu's Save All Blocks to Library writes the
-// preset's blocks into the block library, and FC Banks stripes the list by foot-controller bank.
+// preset's blocks into the block library, and FC Banks stripes the list by foot-controller bank. Tools > Manage NAM then shows the selected model's metadata
+// under the list.
 TEST_F(EditorRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
 {
     const auto library = m_home.child("Library");
@@ -104,6 +106,42 @@ TEST_F(EditorRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
         },
         60000, 0))
         << "FC Banks striped no bank\n"
+        << log();
+
+    // Escape closes the manager; Tools > Manage NAM opens it on the NAM models with none selected, and Down
+    // selects the first: the metadata panel under the list (dialog area 340, 676, 860 x 80) shows its values in
+    // white.
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::PressKey(display, XK_Escape);
+            return editortest::PollFor([&] { return !shown(); }, 3000);
+        },
+        20000, 0))
+        << "Escape did not close the manager\n"
+        << log();
+    managerpicture::ShownManager nam;
+    const editortest::MenuBarDriver driver(finder, display, m_pid, main);
+    ASSERT_TRUE(managerpicture::OpenFromToolsMenu(driver, display, main, nam, kStartLimitMs, 3))
+        << "Tools > Manage NAM never opened the manager\n"
+        << log();
+    ASSERT_TRUE(editortest::WaitUntilPainted(display, main)) << log();
+    const auto panelArea = nam.Scaled({ 340, 676, 860, 80 });
+    const auto panelWhite = [&] {
+        const editortest::WindowPicture picture(display, main);
+        int count = 0;
+        for (int y = panelArea.getY(); y < panelArea.getBottom(); ++y)
+            for (int x = panelArea.getX(); x < panelArea.getRight(); ++x)
+                count += picture.At(x, y) == 0xFFFFFF ? 1 : 0;
+        return count;
+    };
+    ASSERT_EQ(panelWhite(), 0) << "the panel describes nothing before a model is selected";
+    EXPECT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::PressKey(display, XK_Down);
+            return editortest::PollFor([&] { return panelWhite() > 30; }, 5000);
+        },
+        60000, 0))
+        << "the NAM metadata panel never described the selected model\n"
         << log();
 
     EXPECT_EQ(QuitAndWait(), 0) << log();

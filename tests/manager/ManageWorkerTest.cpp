@@ -28,12 +28,15 @@ protected:
             Beat();
     }
 
-    std::unique_ptr<TulvarManageThread> MakeWorker(int operation)
+    std::unique_ptr<TulvarManageThread> MakeWorker(int operation, const effects::EffectLayoutManager* layouts = nullptr)
     {
         HoldPolls();
         managerjobs::ManageLinks links;
         links.engine = rig->engine.get();
         links.device = rig->device.get();
+        links.layouts = layouts;
+        links.firmware =
+            effects::FirmwareVersion::FromDevice(rig->device->GetFirmware().major, rig->device->GetFirmware().minor);
         auto worker = std::make_unique<TulvarManageThread>(links, juce::uint8 { 16 });
         worker->SetOperation(operation);
         return worker;
@@ -261,4 +264,63 @@ TEST_F(ManageWorker, PauseHoldsAtTheJobBoundaryAndExitEndsTheWait)
     for (const auto command : { 38u, 39u, 40u })
         EXPECT_EQ(Emulator().Tally().CommandCount(command), 0) << command;
     EXPECT_NE(StoredPresetName(8), "Never");
+}
+
+// Before the device's own soft reset, each channel of the amp a preset holds keeps the settings its editor shows
+// through the reset, loses the others and is stored; a refused read, reset or write-back stores nothing and
+// leaves the job undone.
+TEST_F(ManageWorker, AmpUpdateKeepsTheShownSettingsThroughEachChannelsResetOrStoresNothing)
+{
+    constexpr int kAmp1 = 58;
+    struct Row
+    {
+        int refused;
+        bool updated;
+    } const rows[] = { { -1, true }, { 26, false }, { 52, false }, { 9, false } };
+    for (const auto& row : rows)
+    {
+        SetUp();
+        Emulator().SetFirmware(28, 5);
+        Connect();
+        const auto& layouts = managerrig::CompiledLayouts(rig->prompts);
+        int hidden = -1;
+        std::vector<int> shown;
+        ASSERT_TRUE(managerrig::FindAmpSettings(layouts, effects::FirmwareVersion::FromDevice(28, 5), hidden, shown));
+        int preset = -1;
+        Emulator().WithState([&](emulator::DeviceState& s) {
+            for (size_t n = 4; n < s.presets.size() && preset < 0; ++n)
+                if (emulator::GridHolds(s.presets[n], kAmp1))
+                    preset = static_cast<int>(n);
+            if (preset < 0)
+                return;
+            auto& amp = s.presets[(size_t) preset].blocks[kAmp1];
+            for (size_t channel = 0; channel < 2; ++channel)
+            {
+                amp.values[channel][0] = 0.0f; // the amp type the settings were chosen for
+                amp.values[channel][shown[0]] = 0.25f + 0.5f * (float) channel;
+                amp.values[channel][shown[1]] = 0.625f;
+                amp.values[channel][hidden] = 0.375f;
+            }
+        });
+        ASSERT_GE(preset, 0);
+        Emulator().Faults().refusedCommand = row.refused;
+        auto worker = MakeWorker(managerjobs::MANAGE_UPDATE_AMP_CHANNELS, &layouts);
+        worker->AddEmptyJob(0, (juce::uint32) preset);
+        ASSERT_TRUE(Run(*worker));
+        EXPECT_EQ(worker->IsListIndexDone(0), row.updated) << row.refused;
+        Emulator().WithState([&](emulator::DeviceState& s) {
+            const auto& amp = s.presets[(size_t) preset].blocks[kAmp1];
+            for (size_t channel = 0; channel < 2; ++channel)
+            {
+                const auto value = [&](int id) {
+                    const auto at = amp.values[channel].find(id);
+                    return at != amp.values[channel].end() ? at->second : -1.0f;
+                };
+                EXPECT_EQ(value(shown[0]), 0.25f + 0.5f * (float) channel) << row.refused << " channel " << channel;
+                EXPECT_EQ(value(shown[1]), 0.625f) << row.refused << " channel " << channel;
+                EXPECT_EQ(value(hidden), row.updated ? -1.0f : 0.375f) << row.refused << " channel " << channel;
+            }
+        });
+        TearDown();
+    }
 }

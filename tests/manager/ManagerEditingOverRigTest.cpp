@@ -251,47 +251,95 @@ TEST_F(ManagerEditingOverRig, ExportWritesEachSelectedPresetToItsOwnFile)
     EXPECT_FALSE(folder.getChildFile("006_" + juce::File::createLegalFileName(Listed(6)) + ".syx").existsAsFile());
 }
 
-// Reset Amp Blocks soft-resets every channel of the preset's amps on the device and stores it: the values set on
-// its channels are gone from the stored preset, and the cell shows as saved. With a change pending it refuses.
-TEST_F(ManagerEditingOverRig, ResetAmpBlocksSoftResetsTheStoredAmpChannels)
+// Reset Amp Blocks resets every channel of the preset's amps on the device and stores it: by the device's soft
+// reset from firmware 28.06, before that by capturing each channel's shown settings, resetting the channel and
+// writing them back. Either way a setting the amp's first page does not show is gone from the stored preset and
+// the cell shows as saved. Before 28.06 without the amps' layouts the item is disabled; with a change pending
+// it refuses.
+TEST_F(ManagerEditingOverRig, ResetAmpBlocksResetsTheStoredAmpChannelsByFirmware)
 {
     using namespace managerediting;
     constexpr int kAmp1 = 58;
-    int kPreset = -1;
-    rig->backend->Device(1).Emulator().WithState([&](emulator::DeviceState& s) {
-        for (size_t n = 4; n < s.presets.size() && kPreset < 0; ++n)
-            if (emulator::GridHolds(s.presets[n], kAmp1))
-                kPreset = static_cast<int>(n);
-        if (kPreset >= 0)
+    struct Row
+    {
+        int minor;
+        bool layouts;
+        int operation;
+    } const rows[] = { { 6, false, managerjobs::MANAGE_SOFT_RESET_AMPS },
+                       { 5, true, managerjobs::MANAGE_UPDATE_AMP_CHANNELS },
+                       { 5, false, managerjobs::MANAGE_NONE } };
+    for (const auto& row : rows)
+    {
+        SetUp();
+        auto& layouts = managerrig::CompiledLayouts(rig->prompts);
+        int hidden = -1;
+        std::vector<int> shown;
+        ASSERT_TRUE(managerrig::FindAmpSettings(
+            layouts, effects::FirmwareVersion::FromDevice(28, (juce::uint32) row.minor), hidden, shown));
+        int kPreset = -1;
+        rig->backend->Device(1).Emulator().SetFirmware(28, row.minor);
+        rig->backend->Device(1).Emulator().WithState([&](emulator::DeviceState& s) {
+            for (size_t n = 4; n < s.presets.size() && kPreset < 0; ++n)
+                if (emulator::GridHolds(s.presets[n], kAmp1))
+                    kPreset = static_cast<int>(n);
+            if (kPreset >= 0)
+                for (size_t channel = 0; channel < 2; ++channel)
+                {
+                    s.presets[(size_t) kPreset].blocks[kAmp1].values[channel][0] = 0.0f;
+                    s.presets[(size_t) kPreset].blocks[kAmp1].values[channel][hidden] = 0.25f;
+                    s.presets[(size_t) kPreset].blocks[kAmp1].values[channel][shown[0]] = 0.75f;
+                }
+        });
+        ASSERT_GE(kPreset, 0) << "a factory preset carries AMP 1 (and no AMP 2, which is left alone)";
+        Connect(nullptr, false, row.layouts ? &layouts : nullptr);
+        ShowFilled(0);
+
+        RenameInPlace(*manager, 3, "Pending");
+        Select(*manager, { kPreset });
+        const auto shownBefore = rig->prompts.shown.size();
+        bool offered = false;
+        rig->prompts.onMenu = [&offered](const juce::PopupMenu& menu, const app::UiPrompts::MenuPlacement&) {
+            for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
+                if (it.getItem().itemID == managerjobs::MENU_RESET_AMPS)
+                    offered = it.getItem().isEnabled;
+        };
+        rig->prompts.menuAnswers.push_back(managerjobs::MENU_RESET_AMPS);
+        manager->HandleContextMenu();
+        rig->prompts.onMenu = nullptr;
+        EXPECT_EQ(offered, row.operation != managerjobs::MANAGE_NONE) << row.minor;
+        EXPECT_EQ(manager->GetWorker(), nullptr);
+        if (row.operation == managerjobs::MANAGE_NONE)
+        {
+            EXPECT_EQ(rig->prompts.shown.size(), shownBefore) << "the disabled item does nothing";
+            TearDown();
+            continue;
+        }
+        EXPECT_TRUE(
+            rig->prompts.shown.back().message.startsWith("The \"Resets Amp Blocks\" operation can not be run."));
+
+        manager->RevertSelected(true, false);
+        Select(*manager, { kPreset });
+        rig->prompts.menuAnswers.push_back(managerjobs::MENU_RESET_AMPS);
+        manager->HandleContextMenu();
+        ASSERT_NE(manager->GetWorker(), nullptr) << row.minor;
+        EXPECT_EQ(manager->GetWorker()->GetOperation(), row.operation);
+        EXPECT_TRUE(manager->ShowsPending(kPreset));
+        FinishWorker();
+        EXPECT_TRUE(manager->ShowsSaved(kPreset)) << row.minor;
+        EXPECT_FALSE(manager->GetTabState(0).locations.HasPending());
+        rig->backend->Device(1).Emulator().WithState([&](emulator::DeviceState& s) {
+            const auto& amp = s.presets[(size_t) kPreset].blocks[kAmp1];
             for (size_t channel = 0; channel < 2; ++channel)
-                s.presets[(size_t) kPreset].blocks[kAmp1].values[channel][1] = 0.25f;
-    });
-    ASSERT_GE(kPreset, 0) << "a factory preset carries AMP 1 (and no AMP 2, which is left alone)";
-    Connect();
-    ShowFilled(0);
-
-    RenameInPlace(*manager, 3, "Pending");
-    Select(*manager, { kPreset });
-    rig->prompts.menuAnswers.push_back(managerjobs::MENU_RESET_AMPS);
-    manager->HandleContextMenu();
-    EXPECT_EQ(manager->GetWorker(), nullptr);
-    EXPECT_TRUE(rig->prompts.shown.back().message.startsWith("The \"Resets Amp Blocks\" operation can not be run."));
-
-    manager->RevertSelected(true, false);
-    Select(*manager, { kPreset });
-    rig->prompts.menuAnswers.push_back(managerjobs::MENU_RESET_AMPS);
-    manager->HandleContextMenu();
-    ASSERT_NE(manager->GetWorker(), nullptr);
-    EXPECT_EQ(manager->GetWorker()->GetOperation(), managerjobs::MANAGE_SOFT_RESET_AMPS);
-    EXPECT_TRUE(manager->ShowsPending(kPreset));
-    FinishWorker();
-    EXPECT_TRUE(manager->ShowsSaved(kPreset));
-    EXPECT_FALSE(manager->GetTabState(0).locations.HasPending());
-    rig->backend->Device(1).Emulator().WithState([&](emulator::DeviceState& s) {
-        const auto& amp = s.presets[(size_t) kPreset].blocks[kAmp1];
-        for (size_t channel = 0; channel < 2; ++channel)
-            EXPECT_EQ(amp.values[channel].count(1), 0u) << "channel " << channel;
-    });
+            {
+                EXPECT_EQ(amp.values[channel].count(hidden), 0u) << row.minor << " channel " << channel;
+                const auto kept = amp.values[channel].find(shown[0]);
+                EXPECT_EQ(kept != amp.values[channel].end() && kept->second == 0.75f,
+                          row.operation == managerjobs::MANAGE_UPDATE_AMP_CHANNELS)
+                    << row.minor << " channel " << channel;
+            }
+        });
+        TearDown();
+    }
 }
 
 // A colour mark travels with its preset and leaves the slot it was moved from; a renamed preset keeps its colour,

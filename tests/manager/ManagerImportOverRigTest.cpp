@@ -182,3 +182,81 @@ TEST_F(ManagerImportOverRig, DroppedWavFilesBecomeCabsAndRefusedFilesPlaceNothin
     Drop(0, { "nam/model.nam" });
     EXPECT_EQ(CellText(*manager, 0), "Fixture Amp");
 }
+
+// The NAM tab's metadata panel takes the bottom of the lists' area, with the status line beside it; on the
+// heartbeat it describes the selected slot by the device's record, a slot holding a dropped model by that model,
+// and a browser row by its file. Other tabs hide it and give the lists their whole area back.
+TEST_F(ManagerImportOverRig, NamMetadataPanelDescribesTheSelectedSlotOrBrowserRow)
+{
+    using namespace managerimport;
+    rig->StopSharingDefinitions();
+    Connect();
+    ShowFilled(1);
+    const auto* panel = manager->GetNamPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isVisible());
+    auto* list = manager->GetList();
+    const auto listBounds = list->getBounds();
+    const auto statusBounds = manager->GetStatusLine().getBounds();
+
+    // The NAM slots' records come with the definitions read.
+    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
+        [this] {
+            juce::Array<device::NamModelInfo> models;
+            rig->device->GetNamModelList(models);
+            return models.size() > 1 && static_cast<juce::uint32>(models.size()) == rig->device->GetNamSlotCount();
+        },
+        [this] { BeatWithMessages(); }));
+    manager->ShowTab(&listener, 3);
+    ASSERT_GT(manager->GetTabState(3).locations.GetCount(), 1);
+    EXPECT_TRUE(panel->isVisible());
+    const int panelTop = manager::TulvarManageDialog::kDialogY + manager::TulvarManageDialog::kDialogHeight - 136;
+    EXPECT_EQ(list->getBottom(), panelTop);
+    EXPECT_EQ(panel->getY(), panelTop + 4);
+    EXPECT_EQ(manager->GetStatusLine().getY(), panelTop + 3);
+    EXPECT_EQ(manager->GetStatusLine().getRight(), panel->getX() - 10);
+
+    const auto shows = [&](const juce::String& name) {
+        return mwtest::EmulatedRig::RunUntil(
+            [&] { return panel->column1Values.size() == 4 && panel->column1Values[0] == name; },
+            [this] { BeatWithMessages(); });
+    };
+    list->SetCellSelected(1, true, true, false);
+    ASSERT_TRUE(shows("Clean Twin A2"));
+    EXPECT_EQ(panel->column1Labels, juce::StringArray({ "Name:", "Gear Make:", "Gear Model:", "Gear Type:" }));
+    EXPECT_EQ(panel->column1Values[1], "Tweed");
+    EXPECT_EQ(panel->column2Labels, juce::StringArray({ "Author:", "Trainer:", "Tone Type:", "Calibrated:", "Note:" }));
+    EXPECT_EQ(panel->column2Values[0], "Corvane Lab");
+    EXPECT_EQ(panel->column2Values[3], "Yes");
+
+    Drop(0, { "nam/model.nam" });
+    ASSERT_EQ(CellText(*manager, 0), "Fixture Amp");
+    list->SetCellSelected(0, true, true, false);
+    ASSERT_TRUE(shows("Fixture Amp")) << "the dropped model's own metadata";
+
+    std::vector<std::unique_ptr<BROWSER_DATA>> scanned;
+    filebrowser::BrowserScanOptions options;
+    options.scanType = filebrowser::ScanNamModels;
+    filebrowser::ReadScanFile(
+        folder.getChildFile("nam/model.nam"), options,
+        [&](std::unique_ptr<BROWSER_DATA> record, const juce::String&) { scanned.push_back(std::move(record)); });
+    ASSERT_EQ(scanned.size(), 1u);
+    scanned.front()->name = "Scanned";
+    auto* browser = manager->GetBrowser();
+    browser->UpdateFromScan(std::move(scanned), false);
+    BeatWithMessages();
+    list->SetCellSelected(-1, false, false, false);
+    ASSERT_TRUE(
+        mwtest::EmulatedRig::RunUntil([&] { return panel->column1Values.isEmpty(); }, [this] { BeatWithMessages(); }))
+        << "nothing selected, nothing described";
+    browser->list->SetCellSelected(0, true, true, false);
+    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
+        [&] { return panel->column1Values.size() == 4 && panel->column1Values[0] == "Fixture Amp"; },
+        [this] { BeatWithMessages(); }));
+    EXPECT_EQ(manager->GetNamPanel()->column2Values.size(), 5);
+
+    ShowFilled(0);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(list->getBounds().getHeight(), listBounds.getHeight());
+    EXPECT_EQ(manager->GetStatusLine().getBounds(), statusBounds);
+}

@@ -4,6 +4,7 @@
 #include "app/LanguageManager.h"
 #include "device/DeviceOperation.h"
 #include "device/NexoDeviceManager.h"
+#include "effects/layouts/EffectLayoutManager.h"
 #include "effects/library/BlockLibraryManager.h"
 #include "mainwindow/MainAppWindow.h"
 #include "mainwindow/MainContentComponent.h"
@@ -33,6 +34,14 @@ struct RefreshingListener : commands::ManagerListener
     int closed = 0;
 };
 
+// The program's editor layouts, read once for every test that needs them.
+effects::EffectLayoutManager& CompiledLayouts(app::UiPrompts& prompts);
+
+// A setting of AMP 1 of that amp type its editor's first page does not show (so an amp update does not keep
+// it), and two knobs it shows (kept); false when the amp has none.
+bool FindAmpSettings(const effects::EffectLayoutManager& layouts, effects::FirmwareVersion firmware, int& hidden,
+                     std::vector<int>& shownKnobs);
+
 // The main window over the emulated Kestrel, initialised, with its manager window.
 class ManagerOverRig : public ::testing::Test
 {
@@ -54,10 +63,12 @@ protected:
 
     // Opens the window and beats it until the device's start-up operations have ended; the window's panels take
     // the language table when one is given, and the fixture's block library and the rig's effects when asked.
-    void Connect(app::LanguageManager* language = nullptr, bool withLibrary = false)
+    void Connect(app::LanguageManager* language = nullptr, bool withLibrary = false,
+                 effects::EffectLayoutManager* layouts = nullptr)
     {
         auto links = mwtest::WindowLinksOf(*rig);
         links.language = language;
+        links.layouts = layouts;
         if (withLibrary)
         {
             links.library = &library;

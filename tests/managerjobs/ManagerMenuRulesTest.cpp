@@ -31,7 +31,7 @@ TEST(ManagerMenuRules, ItemsFollowTheSelectionAndTheBlockedCells)
     MenuSelection blockedNam = blockedCab;
     blockedNam.tab = 3;
     MenuSelection resettable = run;
-    resettable.ampSoftReset = true;
+    resettable.ampReset = true;
     MenuSelection resettableCab = resettable;
     resettableCab.tab = 1;
     MenuSelection fixedCell = run;

@@ -4,7 +4,7 @@
 
 namespace mainwindow::requests
 {
-// The manager window's heartbeat visit: while it shows, its status line follows the list's selection and an
+// The manager window's heartbeat visit: while it shows, its status line and the NAM metadata panel follow the selection and an
 // audition the browser asked for goes to the device. The window sends its requests through its own worker and
 // the device model, so there are no replies to collect.
 class ManagerVisit : public PanelVisit
@@ -17,6 +17,7 @@ public:
         if (!m_manager.isVisible())
             return;
         m_manager.UpdateSelectionStatus();
+        m_manager.UpdateNamMetadataPanel();
         m_manager.ServeAuditionRequest();
     }
     void CollectReplies() override {}
