@@ -39,9 +39,12 @@ int ScrollableListCell::GetAction(bool& inHotArea) const
     return GetChangeCode();
 }
 
+// The list hears a gesture at once: a press and its release that arrive in one burst of window events (a quick
+// click on a busy editor) would merge into one message that kept only the release. A rename is left to the
+// message loop, as its owner may rebuild the list, and this cell with it.
 void ScrollableListCell::Post(int code, bool inHotArea)
 {
-    PostChangeOf(code, inHotArea);
+    PostChangeOf(code, inHotArea, code != CellNameEdited);
 }
 
 bool ScrollableListCell::InHotArea(juce::Point<int> p) const
