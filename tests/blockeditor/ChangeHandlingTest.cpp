@@ -28,15 +28,16 @@ constexpr int kScratchSlot = 3;
 constexpr int kScratchCabNumber = 5 * 1024 + kScratchSlot;
 constexpr int kUserCabNumber = 2 * 1024 + 40; // User 1, slot 41
 
-// The block editor with the shared picker over an emulated Kestrel whose preset also holds a Multi Delay and
-// a Pitch Shifter; commands the editor performs are recorded.
+// The block editor with the shared picker over an emulated Kestrel whose preset also holds a Multi Delay, a Pitch
+// Shifter and a NAM Player; commands the editor performs are recorded.
 class ChangeHandling : public EditorRig
 {
 protected:
     void SetUp() override
     {
         Device().Emulator().WithState([](emulator::DeviceState& state) {
-            for (const auto& [cell, id] : { std::pair<int, juce::uint16> { 7, kMultiDelay }, { 8, kPitch } })
+            for (const auto& [cell, id] :
+                 { std::pair<int, juce::uint16> { 7, kMultiDelay }, { 8, kPitch }, { 9, kNamPlayer } })
             {
                 state.working.grid[static_cast<size_t>(cell)].effectId = id;
                 state.working.blocks[id] = emulator::BlockState {};
@@ -503,7 +504,7 @@ TEST_F(ChangeHandling, TheNamModelPickersManageButtonOpensTheNamManager)
     EXPECT_FALSE(model->IsPickerOpen());
 }
 
-// The NAM Player's model page shows the metadata of the model its slot holds.
+// The NAM Player's model page shows the metadata of the model its slot holds, also after the slot changes.
 TEST_F(ChangeHandling, TheNamPlayersModelPageShowsTheSlotsMetadata)
 {
     ASSERT_TRUE(manager->RefreshNamModels());
@@ -526,4 +527,33 @@ TEST_F(ChangeHandling, TheNamPlayersModelPageShowsTheSlotsMetadata)
     EXPECT_EQ(full->GetValues().getText(), "Plexi Crunch A2\nCorvane Lab\nBrit\nPlexi 50\namp\ncrunch\n\nYes\n"
                                            "Amp Head - Requires Cabinet IR\n");
     EXPECT_EQ(note->GetValues().getText(), "Note: Amp Head - Requires Cabinet IR");
+
+    // Slot 3 chosen in the model list: the device holds it and the metadata page shows its model.
+    editor->SelectPageTab(editor->GetPageTab(0));
+    paramctrl::KvDropDownCtrl* model = nullptr;
+    ASSERT_TRUE(RefreshUntil([&] {
+        model = DropDown(kNamPlayer, 0);
+        return model != nullptr && model->valueText.isNotEmpty();
+    }));
+    model->showPopup();
+    ASSERT_TRUE(picker->isVisible());
+    picker->RebuildList("High Gain 5150", 0);
+    ASSERT_EQ(FilledCells(), 1);
+    clock.Advance(500);
+    PressFirstCell();
+    Deliver();
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_EQ(model->GetChosenId(), 2);
+    ASSERT_TRUE(RefreshUntil([&] { return std::abs(EmulatorValue(kNamPlayer, 0, 0) - 2.0f / 256.0f) < 1e-4f; }))
+        << EmulatorValue(kNamPlayer, 0, 0);
+    tab->PostChange(Activated, true, 0);
+    ASSERT_EQ(editor->GetPage()->pageNumber, 2);
+    full = nullptr;
+    for (auto* control : editor->GetParamControls())
+        if (auto* text = dynamic_cast<paramctrl::NamMetadataText*>(control);
+            text != nullptr && text->GetLabels().isVisible())
+            full = text;
+    ASSERT_NE(full, nullptr);
+    EXPECT_TRUE(RefreshUntil([&] { return full->GetValues().getText().startsWith("High Gain 5150 A2\n"); }))
+        << full->GetValues().getText();
 }

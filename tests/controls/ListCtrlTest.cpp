@@ -138,6 +138,22 @@ TEST(ListCtrl, CellActionsReachTheOwnerAsCodes)
     EXPECT_EQ(owner.Deliver(), std::vector<int>({ ListCellClicked }));
     EXPECT_TRUE(list->cells[6]->selected);
     EXPECT_FALSE(list->cells[1]->selected);
+
+    // A quick double click on a busy editor: both presses reach the cell before the message loop runs again.
+    // The first still selects the cell before the second activates it.
+    const auto press = [](ScrollableListCell* cell, int clicks) {
+        const auto at = cell->getLocalBounds().getCentre().toFloat();
+        const auto time = juce::Time::getCurrentTime();
+        cell->mouseDown(juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), at,
+                                         juce::ModifierKeys::leftButtonModifier,
+                                         juce::MouseInputSource::defaultPressure, 0.0f, 0.0f, 0.0f, 0.0f, cell, cell,
+                                         time, at, time, clicks, false));
+    };
+    press(list->cells[2], 1);
+    press(list->cells[2], 2);
+    EXPECT_EQ(owner.Deliver(), std::vector<int>({ ListCellActivated }));
+    EXPECT_FALSE(list->cells[6]->selected);
+    EXPECT_TRUE(list->cells[2]->selected);
 }
 
 TEST(ListCtrl, KeysMoveTheSelectionAndNotify)

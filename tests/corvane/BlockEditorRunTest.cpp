@@ -24,7 +24,8 @@ std::vector<unsigned long> Area(const editortest::WindowPicture& picture, int cx
 
 // In the running editor a click on the preset's first block shows its page; arrow keys on its first knob reach
 // the emulated Kestrel, whose answers turn the knob. Ctrl+Z undoes the turn on the device and Ctrl+Y redoes it.
-// The amp's long type list opens in the picker, where typing narrows it.
+// The amp's long type list opens in the picker, where typing narrows it and a click on the cell left sets the type
+// on the device.
 TEST_F(EditorRun, BlockEditorKnobChangesTheEmulatedDeviceAndUndoes)
 {
     if (!StartForInput())
@@ -154,6 +155,7 @@ TEST_F(EditorRun, BlockEditorKnobChangesTheEmulatedDeviceAndUndoes)
     ASSERT_TRUE(editortest::SelectBlockInGrid(display, main, OnScreen(grid.Centre(2, 3)), kStartLimitMs))
         << EditorLog();
     juce::Point<int> typeField;
+    double pageScale = 1.0;
     const auto ampPage = [&] {
         const editortest::WindowPicture picture(display, main);
         int left = 0, top = 0, right = 0, bottom = 0;
@@ -161,12 +163,51 @@ TEST_F(EditorRun, BlockEditorKnobChangesTheEmulatedDeviceAndUndoes)
             || right - left <= 400)
             return false;
         const double s = (right - left + 2) / 1160.0;
+        pageScale = s;
         typeField = { left + juce::roundToInt((810 - 111) * s), top - juce::roundToInt((85 - 31) * s) };
         // Above the value's text, in the field's fill.
         return picture.At(typeField.x - juce::roundToInt(100 * s), typeField.y - juce::roundToInt(8 * s))
                == blockeditore2e::kTypeFieldFill;
     };
     ASSERT_TRUE(editortest::PollFor(ampPage, kStartLimitMs)) << "the amp's type field never showed\n" << EditorLog();
+    // The type's name in the middle of the field, the pointer resting away from it; taken once two pictures in a
+    // row agree.
+    const auto restPointer = [&] {
+        XTestFakeMotionEvent(display, -1, rest.x, rest.y, CurrentTime);
+        XFlush(display);
+    };
+    const auto typeName = [&] {
+        const editortest::WindowPicture picture(display, main);
+        std::vector<unsigned long> pixels;
+        for (int y = -6; y <= 6; ++y)
+            for (int x = -90; x <= 90; ++x)
+                pixels.push_back(picture.At(typeField.x + juce::roundToInt(x * pageScale),
+                                            typeField.y + juce::roundToInt(y * pageScale)));
+        return pixels;
+    };
+    const auto settledName = [&] {
+        auto last = typeName();
+        editortest::PollFor(
+            [&] {
+                const auto now = typeName();
+                const bool still = now == last;
+                last = now;
+                return still;
+            },
+            10000, 200);
+        return last;
+    };
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            const auto pixels = typeName();
+            return std::any_of(pixels.begin(), pixels.end(),
+                               [](unsigned long pixel) { return pixel != blockeditore2e::kTypeFieldFill; });
+        },
+        kStartLimitMs))
+        << "the amp's type field never showed a type\n"
+        << EditorLog();
+    restPointer();
+    const auto shownName = settledName();
     juce::Point<int> dialog;
     double dialogScale = 1.0;
     const auto pickerShown = [&] {
@@ -210,6 +251,23 @@ TEST_F(EditorRun, BlockEditorKnobChangesTheEmulatedDeviceAndUndoes)
         },
         kStartLimitMs, 0))
         << "typing into the search field did not narrow the list to one amp type\n"
+        << EditorLog();
+    // A click on the one cell left chooses it: the picker closes, and the header shows the new type once the
+    // emulated Kestrel has taken it and answered the editor's read of the type (the field shows the device's
+    // value, never the one merely picked). A click the busy editor lost leaves the picker open and is repeated.
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            if (!pickerShown())
+                return true;
+            editortest::ClickAt(display, OnScreen(dialogPoint(130, 80)));
+            return editortest::PollFor([&] { return !pickerShown(); }, 10000);
+        },
+        kStartLimitMs, 0))
+        << "choosing the amp type left the picker open\n"
+        << EditorLog();
+    restPointer();
+    EXPECT_TRUE(editortest::PollFor([&] { return settledName() != shownName; }, kStartLimitMs))
+        << "the header's type field still shows the type from before the choice\n"
         << EditorLog();
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

@@ -196,7 +196,7 @@ TEST_F(EmulatorReplies, DefinitionsMarkTheParametersThatTakeModifiers)
         { 46, 11, true, false }, // its Mix
         { 46, 12, false, true }, // its Type, a list
         { 46, 6, false, true }, // its Auto, a switch
-        { 206, 0, false, false }, // NAM Player 1 Model Slot, a knob the catalogue excludes
+        { 206, 0, false, false }, // NAM Player 1 Model Slot, a list named from the NAM model list
         { 1, 1, false, false }, // Global Reverb Mix, a knob outside the grid
         { 2, 1, false, false }, // Controllers LFO 1 Rate
         { 3, 1, false, false }, // Modifier 1 Min

@@ -39,9 +39,14 @@ int ScrollableListCell::GetAction(bool& inHotArea) const
     return GetChangeCode();
 }
 
+// The list hears a click, a double click or Return at once: a press and its release that arrive in one burst of
+// window events (a quick click on a busy editor) would otherwise merge into one message that kept only the
+// release. Drops, renames and re-layouts reach it from the message loop, as their handling may rebuild the list.
 void ScrollableListCell::Post(int code, bool inHotArea)
 {
-    PostChangeOf(code, inHotArea);
+    const bool gesture = code == CellPress || code == CellRelease || code == CellActivate || code == CellMenuPress
+                         || code == CellMenuRelease;
+    PostChangeOf(code, inHotArea, gesture);
 }
 
 bool ScrollableListCell::InHotArea(juce::Point<int> p) const
