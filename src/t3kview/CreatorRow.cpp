@@ -34,8 +34,7 @@ void CreatorRow::resized()
 
 void CreatorRow::mouseUp(const juce::MouseEvent& e)
 {
-    if (e.mouseWasDraggedSinceMouseDown() || e.mods.isPopupMenu() || e.mods.isCtrlDown()
-        || !contains(e.getPosition()))
+    if (e.mouseWasDraggedSinceMouseDown() || e.mods.isPopupMenu() || e.mods.isCtrlDown() || !contains(e.getPosition()))
         return;
     if (onClick)
         onClick(*this);
@@ -45,7 +44,8 @@ bool CreatorRow::keyPressed(const juce::KeyPress& key)
 {
     const auto modifiers = juce::ModifierKeys::shiftModifier | juce::ModifierKeys::ctrlModifier
                            | juce::ModifierKeys::altModifier | juce::ModifierKeys::commandModifier;
-    const bool activates = key.getKeyCode() == juce::KeyPress::spaceKey || key.getKeyCode() == juce::KeyPress::returnKey;
+    const bool activates =
+        key.getKeyCode() == juce::KeyPress::spaceKey || key.getKeyCode() == juce::KeyPress::returnKey;
     if (!activates || key.getModifiers().testFlags(modifiers))
         return false;
     if (onClick)

@@ -90,7 +90,9 @@ void CreatorsPage::paint(juce::Graphics& g)
     {
         const char* title;
         int x, width;
-    } columns[] = { { "Tones", 690, 106 }, { "Models", 820, 106 }, { "Downloads", 950, 126 }, { "Favorites", 1100, 126 } };
+    } columns[] = {
+        { "Tones", 690, 106 }, { "Models", 820, 106 }, { "Downloads", 950, 126 }, { "Favorites", 1100, 126 }
+    };
     for (const auto& column : columns)
         g.drawText(column.title, x0 + column.x, y0, column.width, kHeaderHeight, juce::Justification::centredRight);
     g.setColour(colours::rowLine);

@@ -106,7 +106,20 @@ void SearchBar::SetTab(int tab)
 {
     if (tab < 0 || tab >= kTabCount)
         return;
+    const int kind = SearchKindOf(tab);
+    const int oldKind = SearchKindOf(m_tab);
     m_tab = tab;
+    if (kind != oldKind)
+    {
+        m_savedQueries[(size_t) oldKind] = m_field.getText();
+        m_field.setText(m_savedQueries[(size_t) kind], false);
+        static const char* const placeholders[] = { "Search NAM captures", "Search creators", "Search your tones" };
+        static const char* const titles[] = { "Search", "Search creators", "Search your tones" };
+        m_field.setTextToShowWhenEmpty(placeholders[kind], colours::textMuted);
+        m_field.setTitle(titles[kind]);
+        m_field.repaint();
+    }
+    m_filters.setVisible(tab != 2);
     for (int k = 0; k < kTabCount; ++k)
         m_tabs[(size_t) k]->setToggleState(k == tab, juce::dontSendNotification);
     for (auto& chip : m_creatorSortChips)

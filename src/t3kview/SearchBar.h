@@ -2,6 +2,7 @@
 #include "t3kview/FilterFields.h"
 #include "t3kview/SearchTexts.h"
 #include <juce_gui_basics/juce_gui_basics.h>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -35,8 +36,10 @@ public:
     std::function<void()> onSort;
     std::function<void()> onAccount;
 
-    // Selects a tab's button; any other number changes nothing.
+    // Selects a tab's button; any other number changes nothing. The field keeps one text per kind of search:
+    // tones (tabs 0 and 1), creators (tab 2) and your tones (tab 3); the creators have no filter fields.
     void SetTab(int tab);
+    static int SearchKindOf(int tab) { return tab == 2 ? 1 : tab == 3 ? 2 : 0; }
     int GetTab() const { return m_tab; }
     juce::TextButton& GetTabButton(int tab) { return *m_tabs[(size_t) tab]; }
     static constexpr int kTabCount = 4;
@@ -76,6 +79,7 @@ private:
     std::vector<std::unique_ptr<juce::TextButton>> m_tabs;
     std::vector<std::unique_ptr<juce::TextButton>> m_creatorSortChips;
     int m_creatorSort = 0;
+    std::array<juce::String, 3> m_savedQueries;
     bool m_summaryShown = true;
     FilterFields m_filters;
     MenuButton m_sortBox { "Sort By" };

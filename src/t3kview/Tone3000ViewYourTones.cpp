@@ -75,7 +75,7 @@ void Tone3000View::OnYourTonesReply(t3k::Result<t3k::Page<t3k::Tone>> result, in
 
 void Tone3000View::UpdateYourTonesSummary()
 {
-    m_yourTones->summary = t3kview::YourTonesSummary(m_yourTonesPaging.loaded, m_yourTonesPaging.total,
-                                                     m_yourTonesPaging.morePages, {});
+    m_yourTones->summary =
+        t3kview::YourTonesSummary(m_yourTonesPaging.loaded, m_yourTonesPaging.total, m_yourTonesPaging.morePages, {});
     m_yourTones->repaint(0, 16, m_yourTones->getWidth(), 40);
 }

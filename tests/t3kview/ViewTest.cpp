@@ -357,19 +357,25 @@ TEST_F(View, CreatorsAndYourTonesAskTheirExactPaths)
           },
           "/api/v1/tones/downloaded", "/api/v1/tones/downloaded?page=1&page_size=25&query=clean" },
         { "creators tab", [&] { bar.GetTabButton(2).onClick(); }, "/api/v1/users",
-          "/api/v1/users?page=1&page_size=25&sort=tones&query=clean" },
+          "/api/v1/users?page=1&page_size=25&sort=tones" },
         { "Most downloads", [&] { bar.GetCreatorSortChip(1).onClick(); }, "/api/v1/users",
-          "/api/v1/users?page=1&page_size=25&sort=downloads&query=clean" },
-        { "Most favorites", [&] { bar.GetCreatorSortChip(2).onClick(); }, "/api/v1/users",
-          "/api/v1/users?page=1&page_size=25&sort=favorites&query=clean" },
+          "/api/v1/users?page=1&page_size=25&sort=downloads" },
         { "search on creators",
           [&] {
-              bar.SetQuery({});
+              bar.SetQuery("ana");
               bar.GetSearchButton().onClick();
           },
-          "/api/v1/users", "/api/v1/users?page=1&page_size=25&sort=favorites" },
+          "/api/v1/users", "/api/v1/users?page=1&page_size=25&sort=downloads&query=ana" },
+        { "Most favorites", [&] { bar.GetCreatorSortChip(2).onClick(); }, "/api/v1/users",
+          "/api/v1/users?page=1&page_size=25&sort=favorites&query=ana" },
         { "Most models", [&] { bar.GetCreatorSortChip(3).onClick(); }, "/api/v1/users",
-          "/api/v1/users?page=1&page_size=25&sort=models" },
+          "/api/v1/users?page=1&page_size=25&sort=models&query=ana" },
+        { "your tones keep their own text",
+          [&] {
+              bar.GetTabButton(3).onClick();
+              bar.GetSearchButton().onClick();
+          },
+          "/api/v1/tones/downloaded", "/api/v1/tones/downloaded?page=1&page_size=25&query=clean" },
     };
     for (const auto& c : cases)
     {
@@ -377,10 +383,17 @@ TEST_F(View, CreatorsAndYourTonesAskTheirExactPaths)
         c.act();
         EXPECT_EQ(NextTarget(server, c.path, before), c.target) << c.what;
     }
-    EXPECT_EQ(view->GetPage(), Tone3000View::kCreatorsPage);
-    EXPECT_TRUE(bar.GetCreatorSortChip(3).isVisible());
-    bar.GetTabButton(3).onClick();
+    EXPECT_EQ(view->GetPage(), Tone3000View::kYourTonesPage);
+    EXPECT_EQ(bar.GetQuery(), "clean");
     EXPECT_FALSE(bar.GetCreatorSortChip(3).isVisible());
+    bar.GetTabButton(2).onClick();
+    EXPECT_EQ(bar.GetQuery(), "ana");
+    EXPECT_EQ(bar.GetField().getTextToShowWhenEmpty(), "Search creators");
+    EXPECT_TRUE(bar.GetCreatorSortChip(3).isVisible());
+    EXPECT_FALSE(bar.GetFilters().isVisible());
+    bar.GetTabButton(1).onClick();
+    EXPECT_EQ(bar.GetQuery(), "") << "the tones' own text, empty so far";
+    EXPECT_TRUE(bar.GetFilters().isVisible());
     EXPECT_EQ(server.count("GET", "/api/v1/tones/search"), 0) << "no tab here searches the tones";
 }
 
