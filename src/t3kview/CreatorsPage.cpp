@@ -40,6 +40,14 @@ void CreatorsPage::SetLoading()
     m_errorText.clear();
 }
 
+void CreatorsPage::Clear()
+{
+    m_rows.clear();
+    m_loading = false;
+    m_empty = false;
+    m_errorText.clear();
+}
+
 void CreatorsPage::SetError(const juce::String& text)
 {
     m_errorText = text;

@@ -21,6 +21,8 @@ public:
 
     void SetUsers(const juce::Array<t3k::PublicUser>& users);
     void SetLoading();
+    // No rows and no state: the header alone.
+    void Clear();
     // An empty text changes nothing.
     void SetError(const juce::String& text);
     // Places the rows and the footer; the panel starts at (21, 16) and the page is 40 higher than it.

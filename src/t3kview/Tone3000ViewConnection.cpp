@@ -65,7 +65,7 @@ void Tone3000View::ResetLists()
     m_discover->Layout();
     m_creatorsScope = t3k::AsyncScope();
     m_creatorsLoaded = false;
-    m_creators->SetUsers({});
+    m_creators->Clear();
     m_creators->Layout();
     m_yourTonesScope = t3k::AsyncScope();
     m_yourTonesLoaded = false;

@@ -223,6 +223,12 @@ TEST_F(View, ARefusedRefreshEndsTheSessionAndEmptiesTheList)
 {
     seedTokens();
     makeView();
+    view->ShowCreatorsTab();
+    view->ShowYourTonesTab();
+    ASSERT_TRUE(pumpUntil([&] {
+        return view->GetCreators().RowCount() == 1 && view->GetYourTones().List().RowCount() == 2
+               && view->GetYourTones().summary.isNotEmpty();
+    }));
     view->NewSearch();
     ASSERT_TRUE(pumpUntil([&] { return settled() && results().RowCount() == 2; }));
 
@@ -235,6 +241,12 @@ TEST_F(View, ARefusedRefreshEndsTheSessionAndEmptiesTheList)
     EXPECT_EQ(view->GetPage(), Tone3000View::kMessagePage);
     EXPECT_EQ(results().RowCount(), 0);
     EXPECT_EQ(view->GetSearchBar().GetSummaryLine(), "");
+    auto& creators = view->GetCreators();
+    EXPECT_EQ(creators.RowCount(), 0);
+    EXPECT_FALSE(creators.IsEmpty() || creators.IsLoading()) << "no empty text over a list nobody asked for";
+    EXPECT_EQ(creators.GetPanelBounds().getHeight(), 40);
+    EXPECT_EQ(view->GetYourTones().List().RowCount(), 0);
+    EXPECT_EQ(view->GetYourTones().summary, "");
     EXPECT_FALSE(store.Contains("Quillon/TONE3000", "oauth-tokens") && view->IsConnected());
 }
 
