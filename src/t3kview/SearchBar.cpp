@@ -52,9 +52,10 @@ SearchBar::SearchBar(app::Clock& clock, app::UiPrompts& prompts) : m_filters(clo
     };
     addAndMakeVisible(m_field);
     addAndMakeVisible(m_button);
-    int number = 0;
-    for (auto* tab : { &m_searchTab, &m_discoverTab })
+    for (const char* name : { "Search", "Discover", "Creators", "Your Tones" })
     {
+        const int number = (int) m_tabs.size();
+        auto tab = std::make_unique<juce::TextButton>(name);
         tab->setClickingTogglesState(false);
         tab->setColour(juce::TextButton::buttonColourId, juce::Colours::transparentBlack);
         tab->setColour(juce::TextButton::buttonOnColourId, colours::panel);
@@ -65,7 +66,20 @@ SearchBar::SearchBar(app::Clock& clock, app::UiPrompts& prompts) : m_filters(clo
                 onTab(number);
         };
         addAndMakeVisible(*tab);
-        ++number;
+        m_tabs.push_back(std::move(tab));
+    }
+    for (int index = 0; index < kCreatorSortCount; ++index)
+    {
+        auto chip = std::make_unique<juce::TextButton>(CreatorSortText(index));
+        chip->setClickingTogglesState(false);
+        chip->setColour(juce::TextButton::buttonColourId, colours::panel);
+        chip->setColour(juce::TextButton::buttonOnColourId, colours::accent);
+        chip->setColour(juce::TextButton::textColourOffId, colours::textMuted);
+        chip->setColour(juce::TextButton::textColourOnId, colours::text);
+        chip->setToggleState(index == 0, juce::dontSendNotification);
+        chip->onClick = [this, index] { ChooseCreatorSort(index); };
+        addChildComponent(*chip);
+        m_creatorSortChips.push_back(std::move(chip));
     }
     m_filters.onSearch = [this] {
         if (onSearch)
@@ -90,11 +104,44 @@ SearchBar::SearchBar(app::Clock& clock, app::UiPrompts& prompts) : m_filters(clo
 
 void SearchBar::SetTab(int tab)
 {
-    if (tab < 0 || tab > 1)
+    if (tab < 0 || tab >= kTabCount)
         return;
+    const int kind = SearchKindOf(tab);
+    const int oldKind = SearchKindOf(m_tab);
     m_tab = tab;
-    m_searchTab.setToggleState(tab == 0, juce::dontSendNotification);
-    m_discoverTab.setToggleState(tab == 1, juce::dontSendNotification);
+    if (kind != oldKind)
+    {
+        m_savedQueries[(size_t) oldKind] = m_field.getText();
+        m_field.setText(m_savedQueries[(size_t) kind], false);
+        static const char* const placeholders[] = { "Search NAM captures", "Search creators", "Search your tones" };
+        static const char* const titles[] = { "Search", "Search creators", "Search your tones" };
+        m_field.setTextToShowWhenEmpty(placeholders[kind], colours::textMuted);
+        m_field.setTitle(titles[kind]);
+        m_field.repaint();
+    }
+    m_filters.setVisible(tab != 2);
+    for (int k = 0; k < kTabCount; ++k)
+        m_tabs[(size_t) k]->setToggleState(k == tab, juce::dontSendNotification);
+    for (auto& chip : m_creatorSortChips)
+        chip->setVisible(tab == 2);
+    repaint();
+}
+
+void SearchBar::ChooseCreatorSort(int index)
+{
+    if (index < 0 || index >= kCreatorSortCount || index == m_creatorSort)
+        return;
+    m_creatorSort = index;
+    for (int k = 0; k < kCreatorSortCount; ++k)
+        m_creatorSortChips[(size_t) k]->setToggleState(k == index, juce::dontSendNotification);
+    if (onCreatorSort)
+        onCreatorSort();
+}
+
+void SearchBar::ShowSummary(bool shown)
+{
+    m_summaryShown = shown;
+    repaint();
 }
 
 void SearchBar::SetSortIndex(int index)
@@ -127,13 +174,16 @@ void SearchBar::paint(juce::Graphics& g)
     g.drawText("TONE3000", 40, 20, 300, 40, juce::Justification::centredLeft);
     g.setFont(15.0f);
     g.setColour(colours::textMuted);
-    g.drawText(m_summary.Line(), 40, 126, getWidth() - 80 - 280, 24, juce::Justification::centredLeft, true);
+    if (m_summaryShown)
+        g.drawText(m_summary.Line(), 40, 126, getWidth() - 80 - 280, 24, juce::Justification::centredLeft, true);
 }
 
 void SearchBar::resized()
 {
-    m_searchTab.setBounds(240, 24, 110, 32);
-    m_discoverTab.setBounds(356, 24, 110, 32);
+    for (int k = 0; k < kTabCount; ++k)
+        m_tabs[(size_t) k]->setBounds(240 + 116 * k, 24, 110, 32);
+    for (int k = 0; k < kCreatorSortCount; ++k)
+        m_creatorSortChips[(size_t) k]->setBounds(40 + 156 * k, 122, 148, 32);
     m_accountButton.setBounds(getWidth() - 40 - 240, 24, 240, 32);
     m_field.setBounds(40, 72, 520, 44);
     m_filters.setBounds(568, 72, getWidth() - 40 - 120 - 8 - 568, 44);

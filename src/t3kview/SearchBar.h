@@ -2,6 +2,9 @@
 #include "t3kview/FilterFields.h"
 #include "t3kview/SearchTexts.h"
 #include <juce_gui_basics/juce_gui_basics.h>
+#include <array>
+#include <memory>
+#include <vector>
 
 namespace t3kview
 {
@@ -25,16 +28,28 @@ public:
 
     // Return in the field or the button.
     std::function<void()> onSearch;
-    // A tab button: 0 search, 1 discover.
+    // A tab button: 0 search, 1 discover, 2 creators, 3 your tones.
     std::function<void(int tab)> onTab;
+    // A creators sort chip other than the chosen one (shown on the creators tab only).
+    std::function<void()> onCreatorSort;
     // The sort box and the account button.
     std::function<void()> onSort;
     std::function<void()> onAccount;
 
-    // Selects a tab's button; any other number changes nothing.
+    // Selects a tab's button; any other number changes nothing. The field keeps one text per kind of search:
+    // tones (tabs 0 and 1), creators (tab 2) and your tones (tab 3); the creators have no filter fields.
     void SetTab(int tab);
+    static int SearchKindOf(int tab) { return tab == 2 ? 1 : tab == 3 ? 2 : 0; }
     int GetTab() const { return m_tab; }
-    juce::TextButton& GetTabButton(int tab) { return tab == 0 ? m_searchTab : m_discoverTab; }
+    juce::TextButton& GetTabButton(int tab) { return *m_tabs[(size_t) tab]; }
+    static constexpr int kTabCount = 4;
+
+    // The creators sort chip in force (0 to 3); choosing another calls onCreatorSort.
+    int GetCreatorSortIndex() const { return m_creatorSort; }
+    void ChooseCreatorSort(int index);
+    juce::TextButton& GetCreatorSortChip(int index) { return *m_creatorSortChips[(size_t) index]; }
+    // The summary shows only beside the search results.
+    void ShowSummary(bool shown);
 
     juce::String GetQuery() const { return m_field.getText().trim(); }
     void SetQuery(const juce::String& text) { m_field.setText(text, false); }
@@ -61,8 +76,11 @@ public:
 private:
     juce::TextEditor m_field;
     juce::TextButton m_button { "Search" };
-    juce::TextButton m_searchTab { "Search" };
-    juce::TextButton m_discoverTab { "Discover" };
+    std::vector<std::unique_ptr<juce::TextButton>> m_tabs;
+    std::vector<std::unique_ptr<juce::TextButton>> m_creatorSortChips;
+    int m_creatorSort = 0;
+    std::array<juce::String, 3> m_savedQueries;
+    bool m_summaryShown = true;
     FilterFields m_filters;
     MenuButton m_sortBox { "Sort By" };
     MenuButton m_accountButton { "Account" };

@@ -18,6 +18,31 @@ constexpr SortOption kSortOptions[kSortOptionCount] = {
     { "Most Downloads (All Time)", "downloads-all-time" },
 };
 
+struct YourTonesKind
+{
+    const char* chip;
+    const char* segment;
+    const char* noun;
+};
+
+constexpr YourTonesKind kYourTonesKinds[kYourTonesKindCount] = {
+    { "Favorites", "favorited", "favorite" },
+    { "Created", "created", "created" },
+    { "Downloaded", "downloaded", "downloaded" },
+};
+
+const YourTonesKind& YourTonesKindAt(int kind)
+{
+    return kYourTonesKinds[kind >= 0 && kind < kYourTonesKindCount ? kind : 0];
+}
+
+constexpr SortOption kCreatorSorts[kCreatorSortCount] = {
+    { "Most tones", "tones" },
+    { "Most downloads", "downloads" },
+    { "Most favorites", "favorites" },
+    { "Most models", "models" },
+};
+
 const SortOption& SortOptionAt(int index)
 {
     return kSortOptions[index >= 0 && index < kSortOptionCount ? index : 0];
@@ -54,6 +79,45 @@ juce::String SortKey(int index)
 juce::String SortText(int index)
 {
     return SortOptionAt(index).text;
+}
+
+juce::String YourTonesChipText(int kind)
+{
+    return YourTonesKindAt(kind).chip;
+}
+
+const char* YourTonesSegment(int kind)
+{
+    return YourTonesKindAt(kind).segment;
+}
+
+juce::String YourTonesEmptyText(int kind, bool filtered)
+{
+    return juce::String("No ") + YourTonesKindAt(kind).noun
+           + (filtered ? " tones match these filters." : " tones yet.");
+}
+
+juce::String YourTonesSummary(int loaded, int total, bool morePages, const juce::String& gearLabel)
+{
+    if (loaded < 1)
+        return {};
+    juce::String text;
+    if (morePages)
+        text << "Showing " << FormatThousands(loaded) << " of ";
+    text << FormatThousands(total) << (total == 1 ? " tone" : " tones");
+    if (gearLabel.isNotEmpty())
+        text << " in " << gearLabel;
+    return text;
+}
+
+juce::String CreatorSortText(int index)
+{
+    return kCreatorSorts[index >= 0 && index < kCreatorSortCount ? index : 0].text;
+}
+
+juce::String CreatorSortKey(int index)
+{
+    return kCreatorSorts[index >= 0 && index < kCreatorSortCount ? index : 0].key;
 }
 
 juce::StringArray NamGearKeys()
@@ -99,13 +163,14 @@ SearchSummary SearchSummaryOf(int loaded, int total, bool morePages, const juce:
     return summary;
 }
 
-void PagingState::Merge(int pageNumber, int pageTotal, int n)
+void PagingState::Merge(int pageNumber, int pageTotal, int received, int kept)
 {
     if (pageNumber == 1)
         total = pageTotal;
-    loaded += n;
+    total = juce::jmax(0, total - received + kept);
+    loaded += kept;
     ++nextPage;
-    morePages = n != 0 && loaded < total;
+    morePages = received != 0 && loaded < total;
 }
 
 bool ShouldAskNextPage(const PagingState& paging, bool listLoading, int rows, int listTop, int visibleBottom)

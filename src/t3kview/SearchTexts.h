@@ -30,6 +30,20 @@ struct SearchSummary
 SearchSummary SearchSummaryOf(int loaded, int total, bool morePages, const juce::String& query,
                               const juce::String& gearLabel);
 
+// The your-tones lists: 0 favourites, 1 created, 2 downloaded; any other index reads as 0.
+constexpr int kYourTonesKindCount = 3;
+juce::String YourTonesChipText(int kind);
+const char* YourTonesSegment(int kind);
+// "No favorite tones yet." or, with a query or a gear, "No favorite tones match these filters."
+juce::String YourTonesEmptyText(int kind, bool filtered);
+// "[Showing n of ]total tone[s][ in Gear]"; empty while nothing is shown.
+juce::String YourTonesSummary(int loaded, int total, bool morePages, const juce::String& gearLabel);
+
+// The creators' sort chips: index 0 to 3; any other index reads as 0.
+constexpr int kCreatorSortCount = 4;
+juce::String CreatorSortText(int index);
+juce::String CreatorSortKey(int index);
+
 // A list asks for its next page when its end comes within 300 pixels of the visible bottom.
 struct PagingState
 {
@@ -40,8 +54,10 @@ struct PagingState
     bool inFlight = false;
 
     void Reset() { *this = PagingState(); }
-    // Merges a successful page of n tones; the total is taken from page 1.
-    void Merge(int pageNumber, int pageTotal, int n);
+    // Merges a successful page that brought `received` tones, of which `kept` are shown; the total is taken
+    // from page 1 and loses the tones left out, so the list still ends.
+    void Merge(int pageNumber, int pageTotal, int received, int kept);
+    void Merge(int pageNumber, int pageTotal, int n) { Merge(pageNumber, pageTotal, n, n); }
 };
 constexpr int kRowHeight = 56;
 constexpr int kPageSize = 25;

@@ -2,6 +2,7 @@
 #include "t3b/AssetPage.h"
 #include "t3b/Flyout.h"
 #include "t3kview/BrowserColours.h"
+#include "t3kview/CreatorsPage.h"
 #include "t3kview/DiscoverPage.h"
 #include "t3kview/DownloadPanel.h"
 #include "t3kview/GuidancePanel.h"
@@ -10,6 +11,7 @@
 #include "t3kview/SearchBar.h"
 #include "t3kview/ToneList.h"
 #include "t3kview/WindowRules.h"
+#include "t3kview/YourTonesPage.h"
 
 Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
     : m_client(links.service, *links.store),
@@ -22,10 +24,8 @@ Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
 
     m_searchBar =
         std::make_unique<t3kview::SearchBar>(links.clock != nullptr ? *links.clock : app::Clock::System(), m_prompts);
-    m_searchBar->onSearch = [this] {
-        m_searchBar->SetTab(0);
-        NewSearch();
-    };
+    m_searchBar->onSearch = [this] { SearchOnTab(); };
+    m_searchBar->onCreatorSort = [this] { LoadCreators(); };
     m_searchBar->onTab = [this](int tab) { OnTab(tab); };
     m_searchBar->onSort = [this] { ShowSortMenu(); };
     m_searchBar->onAccount = [this] { ShowAccountMenu(); };
@@ -60,6 +60,19 @@ Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
             LoadLatest();
     };
 
+    m_creators = std::make_unique<t3kview::CreatorsPage>();
+    m_creators->onRetry = [this] { LoadCreators(); };
+    m_creators->onOpenCreator = [this](const t3k::PublicUser& creator) { OpenCreator(creator); };
+
+    m_yourTones = std::make_unique<t3kview::YourTonesPage>();
+    m_yourTones->onFilterChanged = [this] { ReloadYourTones(); };
+    WireToneList(m_yourTones->List());
+    m_yourTones->List().onRetry = [this] {
+        m_yourTones->List().SetLoading(true);
+        m_yourTones->Layout();
+        RequestYourTonesBatch();
+    };
+
     m_messagePanel = std::make_unique<MessagePanel>();
     addChildComponent(*m_messagePanel);
 
@@ -90,23 +103,37 @@ Tone3000View::~Tone3000View()
     m_searchScope.reset();
     m_trendingScope.reset();
     m_latestScope.reset();
+    m_creatorsScope.reset();
+    m_yourTonesScope.reset();
     m_downloadScope.reset();
 }
 
 void Tone3000View::ShowPage(int page)
 {
-    if (page != kResultsPage && m_page == kResultsPage)
-        m_savedScroll0 = m_scrollArea->getViewPositionY();
-    else if (page != kDiscoverPage && m_page == kDiscoverPage)
-        m_savedScroll1 = m_scrollArea->getViewPositionY();
+    if (page != m_page)
+    {
+        const int offset = m_scrollArea->getViewPositionY();
+        if (m_page == kResultsPage)
+            m_savedScroll0 = offset;
+        else if (m_page == kDiscoverPage)
+            m_savedScroll1 = offset;
+        else if (m_page == kCreatorsPage)
+            m_savedScroll2 = offset;
+        else if (m_page == kYourTonesPage)
+            m_savedScroll4 = offset;
+    }
     m_page = page;
     m_backButton->setVisible(page == kAssetPage);
     m_breadcrumb->setVisible(page == kAssetPage);
-    if (page == kResultsPage || page == kDiscoverPage || (page == kAssetPage && m_assetPage != nullptr))
+    m_searchBar->ShowSummary(page == kResultsPage);
+    juce::Component* shown = page == kResultsPage     ? static_cast<juce::Component*>(m_results.get())
+                             : page == kDiscoverPage  ? static_cast<juce::Component*>(m_discover.get())
+                             : page == kCreatorsPage  ? static_cast<juce::Component*>(m_creators.get())
+                             : page == kYourTonesPage ? static_cast<juce::Component*>(m_yourTones.get())
+                             : page == kAssetPage     ? static_cast<juce::Component*>(m_assetPage.get())
+                                                      : nullptr;
+    if (shown != nullptr)
     {
-        juce::Component* shown = page == kResultsPage ? static_cast<juce::Component*>(m_results.get())
-                                 : page == kAssetPage ? static_cast<juce::Component*>(m_assetPage.get())
-                                                      : m_discover.get();
         if (m_scrollArea->getViewedComponent() != shown)
             m_scrollArea->setViewedComponent(shown, false);
         m_scrollArea->setVisible(true);
@@ -139,54 +166,89 @@ void Tone3000View::resized()
     const juce::Rectangle<int> pageArea(0, barHeight, 1278, 900 - barHeight);
     m_scrollArea->setBounds(pageArea);
     m_messagePanel->setBounds(pageArea);
-    m_backButton->setBounds(472, 24, 100, 32);
-    m_breadcrumb->setBounds(584, 24, 360, 32);
+    // On the status row of the bar, where the search summary shows beside the results.
+    m_backButton->setBounds(40, 122, 100, 32);
+    m_breadcrumb->setBounds(148, 122, 560, 32);
     m_results->setBounds(m_results->getX(), m_results->getY(), 1264, juce::jmax(1, m_results->getHeight()));
     m_results->Layout();
     m_discover->setBounds(m_discover->getX(), m_discover->getY(), 1264, juce::jmax(1, m_discover->getHeight()));
     m_discover->Layout();
+    m_creators->setBounds(m_creators->getX(), m_creators->getY(), 1264, juce::jmax(1, m_creators->getHeight()));
+    m_creators->Layout();
+    m_yourTones->setBounds(m_yourTones->getX(), m_yourTones->getY(), 1264, juce::jmax(1, m_yourTones->getHeight()));
+    m_yourTones->Layout();
     HandleScroll();
 }
 
 void Tone3000View::OnTab(int tab)
 {
+    HidePreview();
     if (!m_connected)
     {
         UpdateConnection();
         return;
     }
-    if (tab == 1)
-        ShowDiscoverTab();
-    else
+    if (tab == 0)
         ShowSearchTab();
+    else if (tab == 1)
+        ShowDiscoverTab();
+    else if (tab == 2)
+        ShowCreatorsTab();
+    else
+        ShowYourTonesTab();
+}
+
+void Tone3000View::SearchOnTab()
+{
+    const int tab = m_searchBar->GetTab();
+    if (tab == 3)
+    {
+        ShowYourTonesTab();
+        ReloadYourTones();
+    }
+    else if (tab == 2)
+        LoadCreators();
+    else
+        NewSearch();
+}
+
+void Tone3000View::ShowTab(int tab, int page, int savedScroll, bool& loaded, const std::function<void()>& firstLoad)
+{
+    m_searchBar->SetTab(tab);
+    if (!m_connected || m_page == page)
+        return;
+    ShowPage(page);
+    m_scrollArea->setViewPosition(0, savedScroll);
+    CloseAsset();
+    if (!loaded)
+        firstLoad();
 }
 
 void Tone3000View::ShowSearchTab()
 {
-    m_searchBar->SetTab(0);
-    if (!m_connected || m_page == kResultsPage)
-        return;
-    ShowPage(kResultsPage);
-    m_scrollArea->setViewPosition(0, m_savedScroll0);
-    CloseAsset();
-    if (!m_searchRun)
-        NewSearch();
+    ShowTab(0, kResultsPage, m_savedScroll0, m_searchRun, [this] { NewSearch(); });
 }
 
 void Tone3000View::ShowDiscoverTab()
 {
-    m_searchBar->SetTab(1);
-    if (!m_connected || m_page == kDiscoverPage)
-        return;
-    ShowPage(kDiscoverPage);
-    m_scrollArea->setViewPosition(0, m_savedScroll1);
-    CloseAsset();
-    if (!m_discoverLoaded)
-    {
+    ShowTab(1, kDiscoverPage, m_savedScroll1, m_discoverLoaded, [this] {
         m_discoverLoaded = true;
         LoadTrending();
         LoadLatest();
-    }
+    });
+}
+
+void Tone3000View::ShowCreatorsTab()
+{
+    ShowTab(2, kCreatorsPage, m_savedScroll2, m_creatorsLoaded, [this] {
+        m_creatorsLoaded = true;
+        LoadCreators();
+    });
+}
+
+void Tone3000View::ShowYourTonesTab()
+{
+    ShowTab(3, kYourTonesPage, m_savedScroll4, m_yourTonesLoaded, [this] { ReloadYourTones(); });
 }
 
 void Tone3000View::paint(juce::Graphics& g)

@@ -21,12 +21,14 @@ class Flyout;
 
 namespace t3kview
 {
+class CreatorsPage;
 class DiscoverPage;
 class DownloadPanel;
 class GuidancePanel;
 class SearchBar;
 class ToneList;
 class ToneRow;
+class YourTonesPage;
 }
 
 // The TONE3000 browser as one component, laid out at 1280 x 932 (its window scales it): the search bar, and
@@ -69,9 +71,10 @@ public:
         app::Clock* clock = nullptr;
     };
 
-    // Pages: the results list, the discover feeds, or the message page.
+    // Pages: the results list, the discover feeds, the creators, a tone, your tones, or the message page.
     static constexpr int kResultsPage = 0;
     static constexpr int kDiscoverPage = 1;
+    static constexpr int kCreatorsPage = 2;
     static constexpr int kAssetPage = 3;
     static constexpr int kYourTonesPage = 4;
     static constexpr int kMessagePage = 5;
@@ -99,8 +102,17 @@ public:
     // The bar's tabs: each shows its page as it was left, loading it the first time.
     void ShowSearchTab();
     void ShowDiscoverTab();
+    void ShowCreatorsTab();
+    void ShowYourTonesTab();
     void LoadTrending();
     void LoadLatest();
+    // The creators by the bar's creators sort, filtered by the search field; one page.
+    void LoadCreators();
+    // A creator's tones: the search tab with only the creators field filled, from its top.
+    void OpenCreator(const t3k::PublicUser& creator);
+    // The chosen list of the user's own tones from its first page, and its next page.
+    void ReloadYourTones();
+    void RequestYourTonesBatch();
     // Hides the view (and through onHide its window) and tells the listener.
     void CloseView();
     // The tone page's Install and Audition: download the models and hand them to the listener.
@@ -152,6 +164,9 @@ public:
     t3kview::SearchBar& GetSearchBar() { return *m_searchBar; }
     t3kview::ToneList& GetResults() { return *m_results; }
     t3kview::DiscoverPage& GetDiscover() { return *m_discover; }
+    t3kview::CreatorsPage& GetCreators() { return *m_creators; }
+    t3kview::YourTonesPage& GetYourTones() { return *m_yourTones; }
+    const t3kview::PagingState& GetYourTonesPaging() const { return m_yourTonesPaging; }
     ScrollArea& GetScrollArea() { return *m_scrollArea; }
     const t3kview::PagingState& GetSearchPaging() const { return m_searchPaging; }
 
@@ -167,6 +182,12 @@ private:
     void FinishSignIn(t3k::FlowResult result);
     void OnSearchReply(t3k::Result<t3k::Page<t3k::Tone>> result);
     void UpdateSearchSummary();
+    void OnYourTonesReply(t3k::Result<t3k::Page<t3k::Tone>> result, int kind, bool filtered);
+    void UpdateYourTonesSummary();
+    // The bar's search: by its tab, the creators, your tones or the tones.
+    void SearchOnTab();
+    // Shows a tab's page where it was left; firstLoad runs on its first showing.
+    void ShowTab(int tab, int page, int savedScroll, bool& loaded, const std::function<void()>& firstLoad);
     t3k::SearchQuery BuildQuery() const;
     void OnSortChosen(int id);
     void EndDownload();
@@ -188,6 +209,8 @@ private:
     std::unique_ptr<ScrollArea> m_scrollArea;
     std::unique_ptr<t3kview::ToneList> m_results;
     std::unique_ptr<t3kview::DiscoverPage> m_discover;
+    std::unique_ptr<t3kview::CreatorsPage> m_creators;
+    std::unique_ptr<t3kview::YourTonesPage> m_yourTones;
     std::unique_ptr<MessagePanel> m_messagePanel;
     int m_page = kMessagePage;
     bool m_connected = false;
@@ -197,6 +220,11 @@ private:
     int m_savedScroll0 = 0;
     bool m_discoverLoaded = false;
     int m_savedScroll1 = 0;
+    bool m_creatorsLoaded = false;
+    int m_savedScroll2 = 0;
+    bool m_yourTonesLoaded = false;
+    int m_savedScroll4 = 0;
+    t3kview::PagingState m_yourTonesPaging;
     t3k::SearchQuery m_filters;
     juce::String m_gearLabel;
     t3kview::PagingState m_searchPaging;
@@ -222,6 +250,8 @@ private:
     t3k::AsyncScope m_searchScope;
     t3k::AsyncScope m_trendingScope;
     t3k::AsyncScope m_latestScope;
+    t3k::AsyncScope m_creatorsScope;
+    t3k::AsyncScope m_yourTonesScope;
     t3k::AsyncScope m_downloadScope;
     t3k::AsyncScope m_assetScope;
 

@@ -83,6 +83,11 @@ void Tone3000View::GoBack()
             ShowPage(kDiscoverPage);
             m_scrollArea->setViewPosition(0, m_savedScroll1);
         }
+        else if (m_returnPage == kYourTonesPage)
+        {
+            ShowPage(kYourTonesPage);
+            m_scrollArea->setViewPosition(0, m_savedScroll4);
+        }
         else
         {
             ShowPage(kResultsPage);
@@ -144,7 +149,7 @@ void Tone3000View::SetHoveredRow(t3kview::ToneRow& row, bool overArt)
 void Tone3000View::ShowPreview()
 {
     auto* row = m_hoveredRow.getComponent();
-    if (row == nullptr || (m_page != kResultsPage && m_page != kDiscoverPage))
+    if (row == nullptr || (m_page != kResultsPage && m_page != kDiscoverPage && m_page != kYourTonesPage))
         return;
     // Only a row of the page shown, within the visible part of the scroll area.
     auto* shown = m_scrollArea->getViewedComponent();

@@ -1,7 +1,9 @@
+#include "t3kview/CreatorsPage.h"
 #include "t3kview/DiscoverPage.h"
 #include "t3kview/MessagePanel.h"
 #include "t3kview/SearchBar.h"
 #include "t3kview/ToneList.h"
+#include "t3kview/YourTonesPage.h"
 
 void Tone3000View::UpdateConnection()
 {
@@ -27,6 +29,8 @@ void Tone3000View::UpdateConnection()
     ResetLists();
     ShowPage(kMessagePage);
     m_savedScroll1 = 0;
+    m_savedScroll2 = 0;
+    m_savedScroll4 = 0;
     if (m_authFlow != nullptr)
         return; // the waiting page stays
     m_messagePanel->SetContent(wasConnected ? "Your TONE3000 session has ended. Sign in again to search and install "
@@ -59,6 +63,16 @@ void Tone3000View::ResetLists()
     m_discover->Trending().Clear();
     m_discover->Latest().Clear();
     m_discover->Layout();
+    m_creatorsScope = t3k::AsyncScope();
+    m_creatorsLoaded = false;
+    m_creators->Clear();
+    m_creators->Layout();
+    m_yourTonesScope = t3k::AsyncScope();
+    m_yourTonesLoaded = false;
+    m_yourTonesPaging.Reset();
+    m_yourTones->List().Clear();
+    m_yourTones->summary.clear();
+    m_yourTones->Layout();
 }
 
 void Tone3000View::StartSignIn()

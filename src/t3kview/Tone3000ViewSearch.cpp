@@ -1,6 +1,7 @@
 #include "t3kview/ScrollArea.h"
 #include "t3kview/SearchBar.h"
 #include "t3kview/ToneList.h"
+#include "t3kview/YourTonesPage.h"
 
 t3k::SearchQuery Tone3000View::BuildQuery() const
 {
@@ -85,18 +86,26 @@ void Tone3000View::UpdateSearchSummary()
 
 void Tone3000View::LoadMoreIfNeeded()
 {
-    if (m_page != kResultsPage)
-        return;
     const int visibleBottom = m_scrollArea->getViewPositionY() + m_scrollArea->getViewHeight();
-    if (!t3kview::ShouldAskNextPage(m_searchPaging, m_results->loading, m_results->RowCount(), 0, visibleBottom))
-        return;
-    m_results->SetLoading(true);
-    RequestBatch();
+    if (m_page == kResultsPage
+        && t3kview::ShouldAskNextPage(m_searchPaging, m_results->loading, m_results->RowCount(), 0, visibleBottom))
+    {
+        m_results->SetLoading(true);
+        RequestBatch();
+    }
+    auto& yours = m_yourTones->List();
+    if (m_page == kYourTonesPage
+        && t3kview::ShouldAskNextPage(m_yourTonesPaging, yours.loading, yours.RowCount(), yours.getY(), visibleBottom))
+    {
+        yours.SetLoading(true);
+        m_yourTones->Layout();
+        RequestYourTonesBatch();
+    }
 }
 
 void Tone3000View::HandleScroll()
 {
-    if (m_page == kResultsPage)
+    if (m_page == kResultsPage || m_page == kYourTonesPage)
         LoadMoreIfNeeded();
     PinModelsToolbar();
 }

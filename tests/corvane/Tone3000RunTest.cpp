@@ -32,6 +32,23 @@ bool RowsDrawn(const editortest::WindowPicture& picture)
     return viewTop >= 0 && picture.Contains({ 20, viewTop + 216, 560, 112 }, 0xFFFFFF);
 }
 
+// The creators page with the stand-in's one creator: a name in the first row (view y 216 to 280), and nothing
+// white below it where a list of tones would have its second row.
+bool CreatorRowDrawn(const editortest::WindowPicture& picture)
+{
+    const int viewTop = picture.Height() - 1 - 932;
+    return viewTop >= 0 && picture.Contains({ 20, viewTop + 216, 560, 64 }, 0xFFFFFF)
+           && !picture.Contains({ 20, viewTop + 290, 560, 30 }, 0xFFFFFF);
+}
+
+// The your-tones page: its chosen chip's label (view y 176 to 216) and its rows below the list's header (from 272).
+bool YourTonesDrawn(const editortest::WindowPicture& picture)
+{
+    const int viewTop = picture.Height() - 1 - 932;
+    return viewTop >= 0 && picture.Contains({ 21, viewTop + 176, 400, 40 }, 0xFFFFFF)
+           && picture.Contains({ 20, viewTop + 272, 560, 112 }, 0xFFFFFF);
+}
+
 standin::Reply Picture(juce::Colour colour)
 {
     juce::Image image(juce::Image::RGB, 96, 64, true);
@@ -91,7 +108,8 @@ std::vector<juce::String> Searches(t3ktest::StandInServer& server)
 // Tools > "TONE3000" with tokens from an earlier sign-in opens the browser's window, which searches the
 // stand-in service and lists its tones with their thumbnails; its Discover tab loads the feeds once; its sort menu
 // searches again with the chosen sort; a row opens its tone page with its models, whose Install and Audition pills
-// write it to the emulated Kestrel, and BACK returns to the list;
+// write it to the emulated Kestrel, and BACK returns to the list; the Creators and Your Tones tabs ask for and show
+// their lists;
 // closing and opening it again asks nothing new, and quitting while it shows stores its place.
 TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
 {
@@ -324,16 +342,41 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
         display, browser, [&](const auto& picture) { return !cardShown(picture); }, kStartLimitMs))
         << "the card has gone";
 
-    // BACK (view 472, 24, 100 x 32).
+    // BACK (view 40, 122, 100 x 32).
     for (int attempt = 0; attempt < 4; ++attempt)
     {
-        editortest::ClickAt(display, { x + 522, viewTop + 40 });
+        editortest::ClickAt(display, { x + 90, viewTop + 138 });
         if (editortest::WaitForPicture(
                 display, browser, [](const auto& picture) { return RowsDrawn(picture) && !ModelRowsDrawn(picture); },
                 5000))
             break;
     }
     EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs)) << "BACK shows the list";
+
+    // The Creators tab (view 472, 24) asks the stand-in for its creators and shows the one it has; the Your Tones
+    // tab (view 588, 24) asks for the favourite tones and shows them under its chips; back on Search.
+    const struct
+    {
+        const char* tab;
+        int tabX;
+        const char* path;
+        bool (*shown)(const editortest::WindowPicture&);
+    } tabs[] = {
+        { "Creators", 527, "/api/v1/users", CreatorRowDrawn },
+        { "Your Tones", 643, "/api/v1/tones/favorited", YourTonesDrawn },
+    };
+    for (const auto& tab : tabs)
+    {
+        for (int attempt = 0; attempt < 4 && server.count("GET", tab.path) == 0; ++attempt)
+        {
+            editortest::ClickAt(display, { x + tab.tabX, viewTop + 40 });
+            editortest::PollFor([&] { return server.count("GET", tab.path) > 0; }, 5000, 20);
+        }
+        EXPECT_EQ(server.count("GET", tab.path), 1) << tab.tab << EditorLog();
+        EXPECT_TRUE(editortest::WaitForPicture(display, browser, tab.shown, kStartLimitMs)) << tab.tab;
+    }
+    editortest::ClickAt(display, { x + 295, viewTop + 40 });
+    EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs)) << "the Search tab again";
 
     // Escape in the window hides it; the menu shows it again with its list, asking nothing new.
     // A click on the view's footer strip gives the window the keyboard.

@@ -103,4 +103,53 @@ TEST(SearchTexts, PagingMergesAndAsksWithin300Pixels)
     empty.Merge(1, 40, 0);
     EXPECT_FALSE(empty.morePages) << "an empty page ends the list";
 }
+
+TEST(SearchTexts, YourTonesAndCreatorsTexts)
+{
+    const struct
+    {
+        int kind;
+        const char* segment;
+        const char* empty;
+        const char* filtered;
+    } kinds[] = {
+        { 0, "favorited", "No favorite tones yet.", "No favorite tones match these filters." },
+        { 1, "created", "No created tones yet.", "No created tones match these filters." },
+        { 2, "downloaded", "No downloaded tones yet.", "No downloaded tones match these filters." },
+        { 3, "favorited", "No favorite tones yet.", "No favorite tones match these filters." },
+    };
+    for (const auto& k : kinds)
+    {
+        EXPECT_STREQ(YourTonesSegment(k.kind), k.segment) << k.kind;
+        EXPECT_EQ(YourTonesEmptyText(k.kind, false), k.empty) << k.kind;
+        EXPECT_EQ(YourTonesEmptyText(k.kind, true), k.filtered) << k.kind;
+    }
+    EXPECT_EQ(YourTonesSummary(0, 10, true, {}), "");
+    EXPECT_EQ(YourTonesSummary(25, 1200, true, {}), "Showing 25 of 1,200 tones");
+    EXPECT_EQ(YourTonesSummary(1, 1, false, "Pedal"), "1 tone in Pedal");
+    EXPECT_EQ(CreatorSortKey(0), "tones");
+    EXPECT_EQ(CreatorSortKey(3), "models");
+    EXPECT_EQ(CreatorSortText(1), "Most downloads");
+    EXPECT_EQ(CreatorSortKey(4), "tones");
+}
+
+TEST(SearchTexts, PagingLeavesOutTonesOfOtherFormatsFromTheTotal)
+{
+    PagingState paging;
+    paging.Merge(1, 27, 25, 23);
+    EXPECT_EQ(paging.total, 25);
+    EXPECT_EQ(paging.loaded, 23);
+    EXPECT_TRUE(paging.morePages);
+    paging.Merge(2, 27, 2, 2);
+    EXPECT_EQ(paging.total, 25) << "later pages keep the corrected total";
+    EXPECT_FALSE(paging.morePages);
+
+    PagingState none;
+    none.Merge(1, 1, 1, 0);
+    EXPECT_EQ(none.total, 0);
+    EXPECT_FALSE(none.morePages);
+    PagingState skipped;
+    skipped.Merge(1, 30, 25, 0);
+    EXPECT_TRUE(skipped.morePages) << "a page of IRs alone goes on to the next";
+}
 }

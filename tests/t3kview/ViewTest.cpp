@@ -1,11 +1,13 @@
 #include "support/t3k/FakeBrowser.h"
 #include "support/t3k/Pump.h"
 #include "support/t3k/StandInServer.h"
+#include "t3kview/CreatorsPage.h"
 #include "t3kview/DiscoverPage.h"
 #include "t3kview/MessagePanel.h"
 #include "t3kview/ScrollArea.h"
 #include "t3kview/SearchBar.h"
 #include "t3kview/ToneList.h"
+#include "t3kview/YourTonesPage.h"
 #include <gtest/gtest.h>
 
 namespace t3kviewtest
@@ -221,6 +223,12 @@ TEST_F(View, ARefusedRefreshEndsTheSessionAndEmptiesTheList)
 {
     seedTokens();
     makeView();
+    view->ShowCreatorsTab();
+    view->ShowYourTonesTab();
+    ASSERT_TRUE(pumpUntil([&] {
+        return view->GetCreators().RowCount() == 1 && view->GetYourTones().List().RowCount() == 2
+               && view->GetYourTones().summary.isNotEmpty();
+    }));
     view->NewSearch();
     ASSERT_TRUE(pumpUntil([&] { return settled() && results().RowCount() == 2; }));
 
@@ -233,6 +241,12 @@ TEST_F(View, ARefusedRefreshEndsTheSessionAndEmptiesTheList)
     EXPECT_EQ(view->GetPage(), Tone3000View::kMessagePage);
     EXPECT_EQ(results().RowCount(), 0);
     EXPECT_EQ(view->GetSearchBar().GetSummaryLine(), "");
+    auto& creators = view->GetCreators();
+    EXPECT_EQ(creators.RowCount(), 0);
+    EXPECT_FALSE(creators.IsEmpty() || creators.IsLoading()) << "no empty text over a list nobody asked for";
+    EXPECT_EQ(creators.GetPanelBounds().getHeight(), 40);
+    EXPECT_EQ(view->GetYourTones().List().RowCount(), 0);
+    EXPECT_EQ(view->GetYourTones().summary, "");
     EXPECT_FALSE(store.Contains("Quillon/TONE3000", "oauth-tokens") && view->IsConnected());
 }
 
@@ -304,5 +318,195 @@ TEST_F(View, EscapeClosesTheViewAndTellsTheHost)
     EXPECT_FALSE(view->isVisible());
     EXPECT_EQ(hidden, 1);
     EXPECT_EQ(listener.closed, 1);
+}
+}
+
+namespace t3kviewtest
+{
+juce::String TonesPage(int total, int firstId, int namCount, int otherCount)
+{
+    juce::StringArray tones;
+    for (int i = 0; i < namCount + otherCount; ++i)
+        tones.add("{\"id\":" + juce::String(firstId + i) + ",\"title\":\"Mine " + juce::String(firstId + i)
+                  + "\",\"format\":\"" + (i < namCount ? "nam" : "ir") + "\"}");
+    return "{\"page\":1,\"total\":" + juce::String(total) + ",\"data\":[" + tones.joinIntoString(",") + "]}";
+}
+
+// The last target asked at path, once more requests of it than before arrived.
+juce::String NextTarget(StandInServer& server, const juce::String& path, int before)
+{
+    if (!pumpUntil([&] { return server.count("GET", path) > before; }))
+        return "(not asked)";
+    juce::String last;
+    for (const auto& request : server.requests())
+        if (request.path == path)
+            last = request.target;
+    return last;
+}
+
+TEST_F(View, CreatorsAndYourTonesAskTheirExactPaths)
+{
+    seedTokens();
+    makeView();
+    auto& bar = view->GetSearchBar();
+    const struct
+    {
+        const char* what;
+        std::function<void()> act;
+        const char* path;
+        const char* target;
+    } cases[] = {
+        { "your tones tab", [&] { bar.GetTabButton(3).onClick(); }, "/api/v1/tones/favorited",
+          "/api/v1/tones/favorited?page=1&page_size=25" },
+        { "Created chip", [&] { view->GetYourTones().GetChip(1).onClick(); }, "/api/v1/tones/created",
+          "/api/v1/tones/created?page=1&page_size=25" },
+        { "Downloaded chip", [&] { view->GetYourTones().GetChip(2).onClick(); }, "/api/v1/tones/downloaded",
+          "/api/v1/tones/downloaded?page=1&page_size=25" },
+        { "search on your tones",
+          [&] {
+              bar.SetQuery(" clean ");
+              bar.GetSearchButton().onClick();
+          },
+          "/api/v1/tones/downloaded", "/api/v1/tones/downloaded?page=1&page_size=25&query=clean" },
+        { "creators tab", [&] { bar.GetTabButton(2).onClick(); }, "/api/v1/users",
+          "/api/v1/users?page=1&page_size=25&sort=tones" },
+        { "Most downloads", [&] { bar.GetCreatorSortChip(1).onClick(); }, "/api/v1/users",
+          "/api/v1/users?page=1&page_size=25&sort=downloads" },
+        { "search on creators",
+          [&] {
+              bar.SetQuery("ana");
+              bar.GetSearchButton().onClick();
+          },
+          "/api/v1/users", "/api/v1/users?page=1&page_size=25&sort=downloads&query=ana" },
+        { "Most favorites", [&] { bar.GetCreatorSortChip(2).onClick(); }, "/api/v1/users",
+          "/api/v1/users?page=1&page_size=25&sort=favorites&query=ana" },
+        { "Most models", [&] { bar.GetCreatorSortChip(3).onClick(); }, "/api/v1/users",
+          "/api/v1/users?page=1&page_size=25&sort=models&query=ana" },
+        { "your tones keep their own text",
+          [&] {
+              bar.GetTabButton(3).onClick();
+              bar.GetSearchButton().onClick();
+          },
+          "/api/v1/tones/downloaded", "/api/v1/tones/downloaded?page=1&page_size=25&query=clean" },
+    };
+    for (const auto& c : cases)
+    {
+        const int before = server.count("GET", c.path);
+        c.act();
+        EXPECT_EQ(NextTarget(server, c.path, before), c.target) << c.what;
+    }
+    EXPECT_EQ(view->GetPage(), Tone3000View::kYourTonesPage);
+    EXPECT_EQ(bar.GetQuery(), "clean");
+    EXPECT_FALSE(bar.GetCreatorSortChip(3).isVisible());
+    bar.GetTabButton(2).onClick();
+    EXPECT_EQ(bar.GetQuery(), "ana");
+    EXPECT_EQ(bar.GetField().getTextToShowWhenEmpty(), "Search creators");
+    EXPECT_TRUE(bar.GetCreatorSortChip(3).isVisible());
+    EXPECT_FALSE(bar.GetFilters().isVisible());
+    bar.GetTabButton(1).onClick();
+    EXPECT_EQ(bar.GetQuery(), "") << "the tones' own text, empty so far";
+    EXPECT_TRUE(bar.GetFilters().isVisible());
+    EXPECT_EQ(server.count("GET", "/api/v1/tones/search"), 0) << "no tab here searches the tones";
+}
+
+TEST_F(View, CreatorsPageShowsItsStatesAndACreatorOpensTheirSearch)
+{
+    seedTokens();
+    makeView();
+    auto& creators = view->GetCreators();
+    server.script("GET", "/api/v1/users", { 503, "{}", {}, 0 });
+    view->ShowCreatorsTab();
+    EXPECT_TRUE(creators.IsLoading());
+    EXPECT_EQ(creators.GetPanelBounds(), juce::Rectangle<int>(21, 16, 1238, 360)) << "40 + five placeholders";
+    ASSERT_TRUE(pumpUntil([&] { return !creators.IsLoading(); }));
+    EXPECT_EQ(creators.GetErrorText(), "Loading creators failed (HTTP 503)");
+    EXPECT_EQ(creators.GetPanelBounds().getHeight(), 136);
+    EXPECT_TRUE(creators.GetRetryButton().isVisible());
+    EXPECT_EQ(creators.GetRetryButton().getY(), 16 + 80);
+
+    server.script("GET", "/api/v1/users", { 200, "{\"data\":[]}", {}, 0 });
+    creators.GetRetryButton().onClick();
+    ASSERT_TRUE(pumpUntil([&] { return creators.IsEmpty(); }));
+    EXPECT_EQ(creators.GetPanelBounds().getHeight(), 136);
+    EXPECT_FALSE(creators.GetRetryButton().isVisible());
+
+    server.script("GET", "/api/v1/users",
+                  { 200,
+                    "{\"data\":[{\"id\":\"a\",\"username\":\"ana\",\"display_name\":\"Ana\",\"is_verified\":true,"
+                    "\"tones_count\":1234567},{\"id\":\"b\",\"username\":\"bo\"},{\"id\":\"c\",\"username\":\"cy\"}]}",
+                    {},
+                    0 });
+    creators.GetRetryButton().onClick();
+    ASSERT_TRUE(pumpUntil([&] { return creators.RowCount() == 3; }));
+    EXPECT_EQ(creators.GetPanelBounds().getHeight(), 232);
+    EXPECT_EQ(creators.getHeight(), 272);
+    for (int k = 0; k < 3; ++k)
+    {
+        EXPECT_EQ(creators.RowAt(k)->getY(), 16 + 40 + 64 * k);
+        EXPECT_EQ(creators.RowAt(k)->isLast, k == 2);
+    }
+    EXPECT_EQ(creators.RowAt(0)->NameText(), "Ana");
+    EXPECT_EQ(creators.RowAt(1)->NameText(), "bo") << "no display name: the username";
+    EXPECT_EQ(creators.RowAt(1)->HandleText(), "@bo");
+
+    // Right and control clicks, and keys with a modifier, open nothing; Return does.
+    auto* row = creators.RowAt(1);
+    EXPECT_FALSE(row->keyPressed(juce::KeyPress(juce::KeyPress::returnKey, juce::ModifierKeys::shiftModifier, 0)));
+    EXPECT_EQ(view->GetPage(), Tone3000View::kCreatorsPage);
+    view->GetSearchBar().SetQuery("old words");
+    EXPECT_TRUE(row->keyPressed(juce::KeyPress(juce::KeyPress::returnKey)));
+    EXPECT_EQ(view->GetPage(), Tone3000View::kResultsPage);
+    EXPECT_EQ(view->GetSearchBar().GetTab(), 0);
+    EXPECT_EQ(view->GetSearchBar().GetQuery(), "");
+    EXPECT_EQ(view->GetSearchBar().GetFilters().Field(t3b::CREATORS).getText(), "bo");
+    ASSERT_TRUE(pumpUntil([&] { return searches().size() == 1; }));
+    EXPECT_TRUE(searches()[0].contains("&creators=bo&")) << searches()[0];
+    EXPECT_EQ(view->GetScrollArea().getViewPositionY(), 0);
+}
+
+TEST_F(View, YourTonesKeepOnlyNamCapturesAndPageToTheirEnd)
+{
+    seedTokens();
+    makeView();
+    auto& page = view->GetYourTones();
+    auto& list = page.List();
+    const auto settledYours = [&] { return !view->GetYourTonesPaging().inFlight && !list.loading; };
+    // 27 tones, two of them IRs on the first page: 25 NAM captures in all.
+    server.script("GET", "/api/v1/tones/favorited", { 200, TonesPage(27, 1, 23, 2), {}, 0 });
+    view->ShowYourTonesTab();
+    ASSERT_TRUE(pumpUntil([&] { return settledYours() && list.RowCount() == 23; }));
+    EXPECT_EQ(page.summary, "Showing 23 of 25 tones");
+    EXPECT_EQ(server.count("GET", "/api/v1/tones/favorited"), 1) << "the first page fills the view";
+
+    server.script("GET", "/api/v1/tones/favorited", { 200, TonesPage(27, 26, 2, 0), {}, 0 });
+    view->GetScrollArea().setViewPosition(0, page.getHeight());
+    ASSERT_TRUE(pumpUntil([&] { return settledYours() && list.RowCount() == 25; }));
+    EXPECT_EQ(NextTarget(server, "/api/v1/tones/favorited", 1), "/api/v1/tones/favorited?page=2&page_size=25");
+    EXPECT_EQ(page.summary, "25 tones");
+    EXPECT_EQ(list.FooterText(), "End of results");
+
+    // A list of IRs only is an empty list; a failure shows its text, and Retry asks again.
+    server.script("GET", "/api/v1/tones/created", { 200, TonesPage(1, 5, 0, 1), {}, 0 });
+    page.GetChip(1).onClick();
+    ASSERT_TRUE(pumpUntil([&] { return settledYours() && list.FooterText().isNotEmpty(); }));
+    EXPECT_EQ(list.FooterText(), "No created tones yet.");
+    EXPECT_EQ(page.summary, "");
+
+    server.script("GET", "/api/v1/tones/downloaded", { 429, "{}", {}, 0 });
+    page.GetChip(2).onClick();
+    ASSERT_TRUE(pumpUntil([&] { return settledYours() && list.FooterText().isNotEmpty(); }));
+    EXPECT_EQ(list.FooterText(), "Too many requests. Wait a moment and try again.");
+    list.GetRetryButton().onClick();
+    ASSERT_TRUE(pumpUntil([&] { return settledYours() && list.RowCount() == 2; }));
+    EXPECT_EQ(server.count("GET", "/api/v1/tones/downloaded"), 2);
+
+    // Leaving the tab and coming back asks nothing.
+    const auto asked = server.requests().size();
+    view->ShowSearchTab();
+    ASSERT_TRUE(pumpUntil([&] { return settled() && results().RowCount() == 2; }));
+    view->GetSearchBar().GetTabButton(3).onClick();
+    EXPECT_EQ(view->GetPage(), Tone3000View::kYourTonesPage);
+    pumpUntil([] { return false; }, 200);
+    EXPECT_EQ(server.requests().size(), asked + 1) << "only the first search";
 }
 }
