@@ -239,8 +239,10 @@ TEST_F(EditorRun, IrCaptureWizardCapturesFromTheDevice)
     EXPECT_EQ(irBytes.getSize(), ir::kIrFileSamplesOffset + 4 * count);
     EXPECT_EQ(irName.trim(), "runcab");
 
+    // The chooser took the keyboard focus: a click on the wizard's frame gives it back, as the player would.
     const bool closed = editortest::PollFor(
         [&] {
+            editortest::ClickAt(display, area.ToScreen(kSaveFrame.x, kSaveFrame.y));
             editortest::PressKey(display, XK_Escape);
             return editortest::PollFor([&] { return !WizardShown(display, area); }, 3000);
         },
