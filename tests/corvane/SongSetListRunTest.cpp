@@ -271,7 +271,14 @@ TEST_F(EditorRun, SetlistsButtonOpensTheSongsDialogRenamesASongAndEscapeClosesIt
         << "\n"
         << EditorLog();
 
-    editortest::PressKey(display, XK_Escape);
-    EXPECT_TRUE(editortest::PollFor([&] { return !songse2e::DialogShown(display, area); }, 20000));
+    // The chooser and the question took the keyboard focus: a click on the dialog's panel gives it back, as the
+    // player would, before Escape.
+    EXPECT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::ClickAt(display, area.ToScreen(30, 600));
+            editortest::PressKey(display, XK_Escape);
+            return editortest::PollFor([&] { return !songse2e::DialogShown(display, area); }, 3000);
+        },
+        20000));
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }
