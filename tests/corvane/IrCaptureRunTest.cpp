@@ -1,4 +1,6 @@
 #include "MenuBarDriver.h"
+#include "ir/CaptureCipher.h"
+#include "ir/IrFile.h"
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -14,6 +16,8 @@ const juce::Point<int> kCaptureButton { 822, 252 };
 const juce::Point<int> kProgressBar { 680, 287 };
 const juce::Point<int> kSaveButton { 1030, 192 };
 const juce::Point<int> kNameHelpButton { 794, 216 };
+const juce::Point<int> kExportButton { 1078, 269 };
+constexpr const char* kCipherKey = "0123456789ABCDEF0123456789ABCDEF";
 constexpr unsigned long kPickerTitleFill = 0x2C2C2C;
 // The picker's Refresh button, in its 1234-wide dialog's own points.
 const juce::Point<int> kPickerRefresh { 815, 776 };
@@ -60,12 +64,16 @@ void TypeLowercase(Display* display, const char* text)
 // while the emulated Kestrel is busy, then the fetched capture enables Save. The name's info button shows its
 // help in a message box that Escape closes. Save lists the user cab slots in the shared picker; its Refresh reads
 // the device's cab names again and the list is shown afresh; the third slot chosen there stores the capture in
-// it, and the name the emulated Kestrel reads back is announced. Escape closes the wizard.
+// it, and the name the emulated Kestrel reads back is announced. "Save Files to Computer" writes the capture's
+// .syx and .ir files under the name the chooser offers in the last folder. Escape closes the wizard.
 TEST_F(EditorRun, IrCaptureWizardCapturesFromTheDevice)
 {
     using namespace ircapturerun;
+    const auto folder = ConfigHome().getSiblingFile("captures");
+    ASSERT_TRUE(folder.createDirectory());
     juce::StringPairArray seed;
-    seed.set("IR_CIPHER_KEY", "0123456789ABCDEF0123456789ABCDEF");
+    seed.set("IR_CIPHER_KEY", kCipherKey);
+    seed.set("MRU_DIRECTORY", folder.getFullPathName());
     if (!StartForInput(seed))
         return;
     editortest::ContentArea area;
@@ -182,8 +190,59 @@ TEST_F(EditorRun, IrCaptureWizardCapturesFromTheDevice)
         << EditorLog();
     EXPECT_TRUE(Announced(stored + "3")) << EditorLog();
 
+    // "Save Files to Computer": the chooser ("Save") offers runcab.syx; Return writes it and runcab.ir beside it.
+    const auto chooserOpen = [&] {
+        for (const auto& window : finder.WindowsOf(m_pid))
+            if (window.second == "Save")
+                return window.first;
+        return Window { 0 };
+    };
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            if (WizardShown(display, area))
+                editortest::ClickAt(display, area.ToScreen(kExportButton.x, kExportButton.y));
+            return editortest::PollFor([&] { return chooserOpen() != 0; }, 5000);
+        },
+        60000, 0))
+        << "Save Files to Computer never asked for a file\n"
+        << EditorLog();
+    const auto saver = chooserOpen();
+    ASSERT_TRUE(editortest::WaitUntilPainted(display, saver)) << EditorLog();
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            if (!editortest::IsListed(finder, m_pid, saver))
+                return true;
+            editortest::EnsureFocus(display, saver, 5000);
+            editortest::PressKey(display, XK_Return);
+            return editortest::PollFor([&] { return !editortest::IsListed(finder, m_pid, saver); }, 5000);
+        },
+        60000, 0))
+        << EditorLog();
+    XSetInputFocus(display, main, RevertToParent, CurrentTime);
+    const auto syx = folder.getChildFile("runcab.syx");
+    const auto irFile = folder.getChildFile("runcab.ir");
+    ASSERT_TRUE(editortest::PollFor([&] { return syx.existsAsFile() && irFile.existsAsFile(); }, 30000)) << EditorLog();
+    juce::MemoryBlock dump;
+    ASSERT_TRUE(syx.loadFileAsData(dump));
+    ASSERT_GT(dump.getSize(), 2u);
+    EXPECT_EQ(static_cast<juce::uint8>(dump[0]), 0xF0);
+    EXPECT_EQ(static_cast<juce::uint8>(dump[dump.getSize() - 1]), 0xF7);
+    juce::MemoryBlock irBytes, samples;
+    ASSERT_TRUE(irFile.loadFileAsData(irBytes));
+    ir::SetCaptureCipherKey(ir::ParseCipherKeyText(kCipherKey));
+    uint32_t count = 0;
+    uint8_t flag = 0;
+    juce::String irName;
+    EXPECT_TRUE(ir::DecipherIrFile(irBytes, samples, &count, &flag, irName));
+    ir::SetCaptureCipherKey(std::nullopt);
+    EXPECT_GT(count, 0u);
+    EXPECT_EQ(irBytes.getSize(), ir::kIrFileSamplesOffset + 4 * count);
+    EXPECT_EQ(irName.trim(), "runcab");
+
+    // The chooser took the keyboard focus: a click on the wizard's frame gives it back, as the player would.
     const bool closed = editortest::PollFor(
         [&] {
+            editortest::ClickAt(display, area.ToScreen(kSaveFrame.x, kSaveFrame.y));
             editortest::PressKey(display, XK_Escape);
             return editortest::PollFor([&] { return !WizardShown(display, area); }, 3000);
         },

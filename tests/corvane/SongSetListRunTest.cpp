@@ -1,4 +1,7 @@
-#include "ScreenInput.h"
+// The songs file reader comes before the X headers, whose macros its headers must not meet.
+#include "setlists/songs/SongFiles.h"
+#include "MenuBarDriver.h"
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 using editortest::EditorRun;
@@ -77,15 +80,31 @@ bool FirstSongHasText(Display* display, const Area& area)
 {
     return FirstSongInk(display, area) > 0;
 }
+
+// The keys that type a file name.
+void TypeFileName(Display* display, const juce::String& name)
+{
+    for (const auto c : name)
+        editortest::PressKey(display, c == '.'   ? XK_period
+                                      : c == '-' ? XK_minus
+                                                 : XStringToKeysym(juce::String::charToString(c).toRawUTF8()));
+}
 }
 
 // The running editor over the emulated Kestrel: the control bar's Setlists button opens the songs and setlists
-// dialog on the device's songs, a name typed for the first song comes back from the device into the songs table,
-// the song dragged onto a setlist slot comes back from the device, the setlist buttons show the device's
-// setlists, and Escape closes the dialog.
+// dialog on the device's songs; the songs menu's "Export All Songs..." saves them to a file under the name the
+// chooser offers; a name typed for the first song comes back from the device into the songs table, the song
+// dragged onto a setlist slot comes back from the device, the setlist buttons show the device's setlists;
+// "Import All Songs..." of the exported file writes the songs back, restoring the first song's name, and Escape
+// closes the dialog.
 TEST_F(EditorRun, SetlistsButtonOpensTheSongsDialogRenamesASongAndEscapeClosesIt)
 {
-    if (!StartForInput())
+    const auto folder = ConfigHome().getSiblingFile("songfiles");
+    ASSERT_TRUE(folder.createDirectory());
+    juce::StringPairArray seed;
+    seed.set("MRU_DIRECTORY", folder.getFullPathName());
+    seed.set("MRU_DIR_IMPORT", folder.getFullPathName());
+    if (!StartForInput(seed))
         return;
     songse2e::Area area;
     int y = 0;
@@ -106,6 +125,70 @@ TEST_F(EditorRun, SetlistsButtonOpensTheSongsDialogRenamesASongAndEscapeClosesIt
     ASSERT_TRUE(opened) << EditorLog();
     ASSERT_TRUE(editortest::PollFor([&] { return songse2e::FirstSongHasText(display, area); }, kStartLimitMs))
         << EditorLog();
+
+    // The arrow beside "Songs" opens the songs menu; its entry is chosen with keys until done says it took effect.
+    const editortest::MenuBarDriver menus(finder, display, m_pid, main);
+    const auto withDialogOnly = menus.WindowsNow();
+    const auto chooseSongsEntry = [&](int entry, const std::function<bool()>& done) {
+        for (int attempt = 0; attempt < 4 && !done(); ++attempt)
+        {
+            menus.CloseMenus(withDialogOnly);
+            editortest::ClickAt(display, area.ToScreen(514 + 8, 40 + 8));
+            const auto menu = editortest::WaitForNewWindow(finder, m_pid, main, withDialogOnly, 10000);
+            if (menu == 0 || !editortest::WaitUntilPainted(display, menu) || !menus.HighlightEntry(menu, entry))
+                continue;
+            editortest::PressKey(display, XK_Return);
+            editortest::PollFor(done, 60000, 50);
+        }
+        return done();
+    };
+    const auto windowTitled = [&](const std::string& title) -> Window {
+        for (const auto& window : finder.WindowsOf(m_pid))
+            if (window.second == title)
+                return window.first;
+        return 0;
+    };
+    // A chooser or message box: focused, then answered until it has gone.
+    const auto answer = [&](Window window, const std::function<void()>& keys) {
+        return editortest::PollFor(
+            [&] {
+                if (!editortest::IsListed(finder, m_pid, window))
+                    return true;
+                editortest::EnsureFocus(display, window, 5000);
+                keys();
+                return editortest::PollFor([&] { return !editortest::IsListed(finder, m_pid, window); }, 5000);
+            },
+            60000, 0);
+    };
+
+    // The name box runs along a chooser's foot, above its buttons: a name typed there and Return take it.
+    const auto typeName = [&](Window chooser, const juce::String& name) {
+        XWindowAttributes size {};
+        if (XGetWindowAttributes(display, chooser, &size) == 0)
+            return;
+        editortest::ClickAt(display,
+                            WindowOrigin(display, chooser) + juce::Point<int>(size.width / 2, size.height - 61));
+        editortest::PressWithControl(display, XK_a);
+        songse2e::TypeFileName(display, name);
+        editortest::PressKey(display, XK_Return);
+    };
+
+    // Export: the songs are read from the device, then the chooser asks for a file in the last folder; the file
+    // written holds every song by name.
+    ASSERT_TRUE(chooseSongsEntry(0, [&] { return windowTitled("Export Songs") != 0; }))
+        << "Export All Songs... never asked for a file\n"
+        << EditorLog();
+    const auto saver = windowTitled("Export Songs");
+    ASSERT_TRUE(editortest::WaitUntilPainted(display, saver)) << EditorLog();
+    const auto exported = folder.getChildFile(juce::String("exported") + setlists::kSongsExtension);
+    ASSERT_TRUE(answer(saver, [&] { typeName(saver, exported.getFileName()); })) << EditorLog();
+    ASSERT_TRUE(editortest::PollFor([&] { return exported.existsAsFile(); }, 30000)) << EditorLog();
+    const auto read = setlists::ReadSongsFile(exported);
+    ASSERT_EQ(read.error, "") << exported.getFullPathName();
+    ASSERT_FALSE(read.records.empty());
+    const auto firstSongName = read.records.front().name;
+    EXPECT_TRUE(firstSongName.isNotEmpty());
+    EXPECT_NE(firstSongName, "mmmmmmmmmm");
 
     // The song name field edits on one click; the table shows the name only once the device has answered its
     // read-back. A click or key that was lost is sent again once the table shows no new name.
@@ -169,7 +252,33 @@ TEST_F(EditorRun, SetlistsButtonOpensTheSongsDialogRenamesASongAndEscapeClosesIt
     EXPECT_TRUE(showsSetlist(1, [&] { return showsRenamedSong(kSlotThree) && showsRenamedSong(kSlotFive); }))
         << EditorLog();
 
-    editortest::PressKey(display, XK_Escape);
-    EXPECT_TRUE(editortest::PollFor([&] { return !songse2e::DialogShown(display, area); }, 20000));
+    // Import: the chooser opens in the import folder and takes the exported file's name; OK to the question
+    // writes its songs to the device, and the first song shows its exported name again once read back.
+    ASSERT_TRUE(chooseSongsEntry(1, [&] { return windowTitled("Import Songs") != 0; }))
+        << "Import All Songs... never opened the chooser\n"
+        << EditorLog();
+    const auto opener = windowTitled("Import Songs");
+    ASSERT_TRUE(editortest::WaitUntilPainted(display, opener)) << EditorLog();
+    const auto beforeQuestion = menus.WindowsNow();
+    ASSERT_TRUE(answer(opener, [&] { typeName(opener, exported.getFileName()); })) << EditorLog();
+    const auto question = editortest::WaitForNewWindow(finder, m_pid, main, beforeQuestion, 30000);
+    ASSERT_NE(question, 0u) << "the import asked nothing\n" << EditorLog();
+    ASSERT_TRUE(editortest::WaitUntilPainted(display, question)) << EditorLog();
+    ASSERT_TRUE(answer(question, [&] { editortest::PressKey(display, XK_Return); })) << EditorLog();
+    EXPECT_TRUE(editortest::PollFor(
+        [&] { return std::abs(songse2e::FirstSongInk(display, area) - inkBefore) <= inkBefore / 8; }, kStartLimitMs))
+        << "the imported name was not shown: ink " << songse2e::FirstSongInk(display, area) << " against " << inkBefore
+        << "\n"
+        << EditorLog();
+
+    // The chooser and the question took the keyboard focus: a click on the dialog's panel gives it back, as the
+    // player would, before Escape.
+    EXPECT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::ClickAt(display, area.ToScreen(30, 600));
+            editortest::PressKey(display, XK_Escape);
+            return editortest::PollFor([&] { return !songse2e::DialogShown(display, area); }, 3000);
+        },
+        20000));
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

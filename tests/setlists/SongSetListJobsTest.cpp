@@ -78,6 +78,13 @@ TEST_F(SongSetListJobs, CountsRefusedRequests)
     EXPECT_EQ(worker->GetFailedRequests(), 33);
     ASSERT_EQ(worker->setlists.size(), 1u);
     EXPECT_EQ(worker->setlists[0].slots[0], 0u);
+
+    // An imported song's writes go out together; each one refused is counted.
+    SONG_DATA song;
+    song.songNumber = 1;
+    song.name = "Refused";
+    auto import = Run(SongSetListThread::JOB_IMPORT_SONGS, [&](SongSetListThread& w) { w.songs = { song }; });
+    EXPECT_EQ(import->GetFailedRequests(), kNameIds + kSectionCount * (kNameIds + 2));
 }
 
 // A song's reads go out together; each answer still lands in its own field, a refused one leaving it empty.

@@ -147,14 +147,32 @@ void SongSetListThread::ReadSong(int songIndex, SONG_DATA& record)
 
 void SongSetListThread::WriteSong(int songIndex, const SONG_DATA& record)
 {
-    SendName(SongNameId(songIndex), record.name);
+    // The song's writes go to the engine together, in the order of single writes, as its reads do.
+    std::vector<comm::CommandRecord> writes;
+    const auto write = [&writes](juce::uint32 id, float value) {
+        comm::CommandRecord request;
+        request.commandId = comm::CommandIds::kSetValue;
+        request.arg1 = kStoreEffectId;
+        request.arg2 = id;
+        request.arg3 = comm::FloatToWord(value);
+        writes.push_back(request);
+    };
+    const auto writeName = [&write](juce::uint32 firstId, const juce::String& name) {
+        const auto values = PackName(name);
+        for (size_t i = 0; i < values.size(); ++i)
+            write(firstId + static_cast<juce::uint32>(i), static_cast<float>(values[i]));
+    };
+    writeName(SongNameId(songIndex), record.name);
     for (int section = 0; section < kSectionCount; ++section)
     {
         const auto& entry = record.sections[static_cast<size_t>(section)];
-        SendName(SectionNameId(songIndex, section), entry.name);
-        Set(SectionPresetId(songIndex, section), static_cast<float>(entry.presetValue));
-        Set(SectionSceneId(songIndex, section), static_cast<float>(entry.sceneValue));
+        writeName(SectionNameId(songIndex, section), entry.name);
+        write(SectionPresetId(songIndex, section), static_cast<float>(entry.presetValue));
+        write(SectionSceneId(songIndex, section), static_cast<float>(entry.sceneValue));
     }
+    for (const auto& reply : ExchangeCommands(writes))
+        if (!reply.Ok())
+            ++m_failedRequests;
 }
 
 void SongSetListThread::CopyValue(juce::uint32 from, juce::uint32 to)
