@@ -250,6 +250,59 @@ TEST_F(EditorRun, PerformButtonShowsThePanelAndAKnobDraggedOntoTopAIsKept)
     EXPECT_TRUE(editortest::PollFor([&] { return performe2e::TopAKnob(display, area) == knobShown; }, 60000))
         << "the loaded slot's knob does not show the value it showed before";
 
+    // "Refresh library", the menu's third entry, reads the library folder again: with the saved set moved out of
+    // the folder "Load from library" has nothing to offer and takes no highlight; moved back, it does again.
+    // ("Show Folder" hands the folder to the desktop's file manager, which a run does not watch.)
+    const auto openLibraryMenu = [&] {
+        menus.CloseMenus(initial);
+        auto seen = initial;
+        editortest::ClickAt(display, area.ToScreen(420 + 6, 147 + 79 + 6));
+        const auto menu = editortest::WaitForNewWindow(finder, m_pid, main, seen);
+        return menu != 0 && editortest::WaitUntilPainted(display, menu) ? menu : Window { 0 };
+    };
+    const auto refreshLibrary = [&] {
+        return editortest::PollFor(
+            [&] {
+                const auto menu = openLibraryMenu();
+                if (menu == 0 || !menus.HighlightEntry(menu, 2))
+                    return false;
+                editortest::PressKey(display, XK_Return);
+                return editortest::PollFor([&] { return menus.WindowsNow() == initial; }, 10000, 20);
+            },
+            kStartLimitMs);
+    };
+    // Asked of a menu that still answers keys: its "Refresh library" takes the highlight after the question.
+    const auto loadOffered = [&](bool wanted) {
+        return editortest::PollFor(
+            [&] {
+                const auto menu = openLibraryMenu();
+                if (menu == 0)
+                    return false;
+                const bool offered = menus.HighlightEntry(menu, 1);
+                return menus.HighlightEntry(menu, 2) && offered == wanted;
+            },
+            kStartLimitMs);
+    };
+    const auto setAside = m_home.child("Aside");
+    ASSERT_TRUE(setAside.createDirectory().wasOk());
+    const auto moveSets = [](const juce::File& from, const juce::File& to) {
+        for (const auto& file : from.findChildFiles(juce::File::findFiles, true, "*.blk"))
+        {
+            const auto target = to.getChildFile(file.getRelativePathFrom(from));
+            ASSERT_TRUE(target.getParentDirectory().createDirectory().wasOk());
+            ASSERT_TRUE(file.moveFileTo(target));
+        }
+    };
+    moveSets(library, setAside);
+    ASSERT_EQ(performe2e::CountBlockFiles(library), 0);
+    ASSERT_TRUE(refreshLibrary()) << EditorLog();
+    EXPECT_TRUE(loadOffered(false)) << "the refreshed library still offers the set moved away\n" << EditorLog();
+    moveSets(setAside, library);
+    ASSERT_EQ(performe2e::CountBlockFiles(library), 1);
+    ASSERT_TRUE(refreshLibrary()) << EditorLog();
+    EXPECT_TRUE(loadOffered(true)) << "the refreshed library does not offer the set moved back\n" << EditorLog();
+    menus.CloseMenus(initial);
+
     // The mouse on the knob shows its value bubble above the tile; a drag up turns the value on the device, and
     // the block editor's knob, which reads the device, follows.
     EXPECT_FALSE(performe2e::BubbleAboveTopA(display, area));

@@ -13,12 +13,17 @@ using online::exchange::ItemKind;
 
 const int kPageSizes[] = { 15, 30, 50, 100, 200, online::exchange::kAllResults };
 
-// Where the details pane starts without a splitter, and the pane sizes around it.
-constexpr int kDefaultSplitTop = 472;
-constexpr int kSplitGap = 8;
+// The row of the status line and the page buttons, at the foot of the tables.
 constexpr int kPagingHeight = 30;
-constexpr int kTablesTop = 84;
-constexpr int kMargin = 10;
+
+// Lets the skin's art show through a widget placed over it.
+void SeeThrough(juce::Component& component)
+{
+    for (const int id : { +juce::TextButton::buttonColourId, +juce::TextButton::buttonOnColourId,
+                          +juce::ComboBox::outlineColourId, +juce::TextEditor::backgroundColourId,
+                          +juce::TextEditor::outlineColourId, +juce::TextEditor::focusedOutlineColourId })
+        component.setColour(id, juce::Colours::transparentBlack);
+}
 
 // The chosen id from a menu of choices, 0 when dismissed.
 int ChooseFrom(app::UiPrompts& prompts, const std::vector<std::pair<int, juce::String>>& choices, int current,
@@ -103,8 +108,9 @@ TulvarChange::TulvarChange(const ExchangeLinks& links)
     for (const auto kind : kinds)
     {
         auto& button = m_tabButtons[Index(kind)];
-        button.setButtonText(kind == ItemKind::preset ? "Presets (0)" : "Cabs (0)");
+        button.setTitle(kind == ItemKind::preset ? "Presets" : "Cabs");
         button.setClickingTogglesState(false);
+        SeeThrough(button);
         button.onClick = [this, kind] { SelectTab(kind); };
         m_controls.addAndMakeVisible(button);
         m_tables[Index(kind)] = std::make_unique<ExchangeTable>(kind);
@@ -127,7 +133,18 @@ TulvarChange::TulvarChange(const ExchangeLinks& links)
     m_escapeCloser = std::make_unique<EscapeCloser>(*this);
     addKeyListener(m_escapeCloser.get());
     setWantsKeyboardFocus(true);
+    setSize(kWidth, kHeight);
     ApplySkin();
+    const std::pair<const char*, juce::Component*> overArt[] = {
+        { "searchBackground", &m_searchEditor },          { "filterBackground", &m_filterEditor },
+        { "searchFieldsBackground", &m_fieldButton },     { "searchSetupsBackground", &m_setupButton },
+        { "searchProductsBackground", &m_productButton },
+    };
+    for (const auto& [art, widget] : overArt)
+        if (m_art.count(art) != 0)
+            SeeThrough(*widget);
+    ShowFieldFace(m_searchEditor);
+    ShowFieldFace(m_filterEditor);
     if (m_splitter != nullptr)
     {
         m_splitterWatcher = std::make_unique<ChangeRelay>([this] { LayOutPanes(); });
@@ -138,7 +155,7 @@ TulvarChange::TulvarChange(const ExchangeLinks& links)
         m_pagerWatcher = std::make_unique<ChangeRelay>([this] { OnPagerEvent(); });
         m_pager->addChangeListener(m_pagerWatcher.get());
     }
-    setSize(kWidth, kHeight);
+    resized();
     SelectTab(ItemKind::preset);
 }
 
@@ -200,7 +217,7 @@ void TulvarChange::ResetSearchState()
     {
         m_tables[Index(kind)]->SetResults(&m_tabs[Index(kind)].items);
         m_tables[Index(kind)]->deselectAllRows();
-        m_tabButtons[Index(kind)].setButtonText(kind == ItemKind::preset ? "Presets (0)" : "Cabs (0)");
+        SetTabCount(kind, 0);
     }
     m_terms = {};
     UpdateChoiceTexts();
@@ -208,6 +225,7 @@ void TulvarChange::ResetSearchState()
     m_sortForwards = false;
     m_lastFilter.clear();
     m_searchEditor.clear();
+    ShowFieldFace(m_searchEditor);
     m_filterEditor.clear();
     m_searched = false;
     m_suppressAudition = false;
@@ -344,8 +362,7 @@ void TulvarChange::ApplyReply(const PendingSearch& search, const online::exchang
             table.scrollToEnsureRowIsOnscreen(0);
     }
     table.PostEvent(ExchangeTable::SelectionChanged);
-    m_tabButtons[Index(search.kind)].setButtonText(juce::String(search.kind == ItemKind::preset ? "Presets" : "Cabs")
-                                                   + " (" + juce::String(tab.total) + ")");
+    SetTabCount(search.kind, tab.total);
     m_searched = true;
     m_trace.Announce("listed " + juce::String(static_cast<int>(tab.items.size()))
                      + (search.kind == ItemKind::preset ? " presets" : " cabs"));
@@ -416,6 +433,7 @@ void TulvarChange::SelectTab(ItemKind kind)
     m_currentTab = kind;
     const auto& tab = CurrentTabState();
     m_filterEditor.setText(tab.request.filterText, false);
+    ShowFieldFace(m_filterEditor);
     m_perPage.setSelectedId(tab.request.pageSize, juce::dontSendNotification);
     for (const auto each : { ItemKind::preset, ItemKind::cab })
     {
@@ -424,6 +442,7 @@ void TulvarChange::SelectTab(ItemKind kind)
     }
     m_details.SetAuditionTargetVisible(kind == ItemKind::cab);
     m_productButton.setVisible(kind == ItemKind::preset && !m_products.empty());
+    repaint();
     UpdatePaging();
     ShowSelection();
 }
@@ -646,10 +665,85 @@ void TulvarChange::textEditorReturnKeyPressed(juce::TextEditor& editor)
 
 void TulvarChange::textEditorFocusLost(juce::TextEditor& editor)
 {
-    if (&editor != &m_filterEditor || m_filterEditor.getText() == m_lastFilter || !m_searched)
+    ShowFieldFace(editor);
+    if (&editor == &m_filterEditor)
+        ApplyFilter();
+}
+
+void TulvarChange::ApplyFilter()
+{
+    if (m_filterEditor.getText() == m_lastFilter || !m_searched)
         return;
     m_lastFilter = m_filterEditor.getText();
     QueueSearch(m_currentTab, 1, 0);
+}
+
+void TulvarChange::StartEditing(juce::TextEditor& editor)
+{
+    auto* face = SkinLabel(&editor == &m_searchEditor ? "labelSearchText" : "labelFilterText");
+    auto* clear = SkinLabel(&editor == &m_searchEditor ? "labelClearSearchText" : "labelClearFilterText");
+    if (face == nullptr)
+        return;
+    face->setVisible(false);
+    if (clear != nullptr)
+        clear->setVisible(false);
+    editor.setVisible(true);
+    if (editor.isShowing())
+        editor.grabKeyboardFocus();
+}
+
+void TulvarChange::ShowFieldFace(juce::TextEditor& editor)
+{
+    const bool search = &editor == &m_searchEditor;
+    auto* face = SkinLabel(search ? "labelSearchText" : "labelFilterText");
+    if (face == nullptr)
+        return;
+    // The filter's placeholder is its skin text, kept from the first time.
+    if (face->getProperties()["placeholder"].isVoid())
+        face->getProperties().set("placeholder", search ? m_searchPlaceholder : face->getText());
+    const auto placeholder = face->getProperties()["placeholder"].toString();
+    const bool empty = editor.isEmpty();
+    face->setText(empty ? placeholder : editor.getText(), juce::dontSendNotification);
+    face->SetNormalTextColour(empty ? m_placeholderColour : search ? m_searchTypingColour : m_filterTypingColour);
+    face->setVisible(true);
+    if (auto* clear = SkinLabel(search ? "labelClearSearchText" : "labelClearFilterText"))
+        clear->setVisible(true);
+    editor.setVisible(false);
+}
+
+void TulvarChange::ClearField(juce::TextEditor& editor)
+{
+    editor.clear();
+    ShowFieldFace(editor);
+    if (&editor == &m_filterEditor)
+        ApplyFilter();
+}
+
+void TulvarChange::SetTabCount(ItemKind kind, int total)
+{
+    m_tabCounts[Index(kind)] = "(" + juce::String(total) + ")";
+    if (auto* label = SkinLabel(kind == ItemKind::preset ? "labelTabNumPresets" : "labelTabNumCabs"))
+        label->setText(m_tabCounts[Index(kind)], juce::dontSendNotification);
+}
+
+void TulvarChange::mouseDown(const juce::MouseEvent& event)
+{
+    const auto* clicked = event.eventComponent;
+    const auto at = event.getEventRelativeTo(this).getPosition();
+    const auto onArt = [&](const char* name) {
+        const auto art = m_art.find(name);
+        return clicked == this && art != m_art.end() && art->second.bounds.contains(at);
+    };
+    if (!isEnabled() || !m_controlsEnabled)
+        return;
+    if (clicked == SkinLabel("labelSearchText") || onArt("searchBackground"))
+        StartEditing(m_searchEditor);
+    else if (clicked == SkinLabel("labelFilterText") || onArt("filterBackground"))
+        StartEditing(m_filterEditor);
+    else if (clicked == SkinLabel("labelClearSearchText"))
+        ClearField(m_searchEditor);
+    else if (clicked == SkinLabel("labelClearFilterText"))
+        ClearField(m_filterEditor);
 }
 
 // ---------------------------------------------------------------- layout
@@ -657,38 +751,15 @@ void TulvarChange::textEditorFocusLost(juce::TextEditor& editor)
 void TulvarChange::resized()
 {
     m_controls.setBounds(getLocalBounds());
-    auto area = getLocalBounds().reduced(kMargin);
-    auto top = area.removeFromTop(30);
-    m_searchEditor.setBounds(top.removeFromLeft(330));
-    top.removeFromLeft(6);
-    m_fieldButton.setBounds(top.removeFromLeft(140));
-    top.removeFromLeft(4);
-    m_setupButton.setBounds(top.removeFromLeft(140));
-    top.removeFromLeft(2);
-    m_helpButton.setBounds(top.removeFromLeft(26));
-    top.removeFromLeft(6);
-    m_productButton.setBounds(top.removeFromLeft(120));
-    m_searchButton.setBounds(top.removeFromRight(100));
-    area.removeFromTop(8);
-    auto tabs = area.removeFromTop(30);
-    m_tabButtons[0].setBounds(tabs.removeFromLeft(140));
-    m_tabButtons[1].setBounds(tabs.removeFromLeft(140));
-    tabs.removeFromLeft(20);
-    m_filterCaption.setBounds(tabs.removeFromLeft(90));
-    m_filterEditor.setBounds(tabs.removeFromLeft(200).reduced(0, 2));
-    tabs.removeFromLeft(20);
-    m_perPageCaption.setBounds(tabs.removeFromLeft(120));
-    m_perPage.setBounds(tabs.removeFromLeft(80).reduced(0, 2));
     LayOutPanes();
 }
 
 void TulvarChange::LayOutPanes()
 {
-    const auto area = getLocalBounds().reduced(kMargin).withTop(kTablesTop);
-    const int splitTop = m_splitter != nullptr ? m_splitter->getY() : kDefaultSplitTop;
-    const int splitBottom = m_splitter != nullptr ? m_splitter->getBottom() : kDefaultSplitTop + kSplitGap;
-    m_details.setBounds(area.withTop(splitBottom));
-    auto upper = area.withBottom(splitTop);
+    const int splitTop = m_splitter != nullptr ? m_splitter->getY() : m_detailsArea.getY();
+    const int splitBottom = m_splitter != nullptr ? m_splitter->getBottom() : m_detailsArea.getY();
+    m_details.setBounds(m_detailsArea.withTop(splitBottom));
+    auto upper = m_tablesArea.withBottom(splitTop);
     auto paging = upper.removeFromBottom(kPagingHeight);
     if (m_pager != nullptr)
     {
@@ -712,5 +783,19 @@ void TulvarChange::paint(juce::Graphics& g)
         m_logo->drawWithin(g, m_logoBounds.toFloat(), juce::RectanglePlacement::centred, 1.0f);
     if (m_searchHeader != nullptr)
         m_searchHeader->drawWithin(g, m_searchHeaderBounds.toFloat(), juce::RectanglePlacement::stretchToFit, 1.0f);
+    // The current tab's front art covers its back art.
+    const bool presets = m_currentTab == ItemKind::preset;
+    for (const char* name : { "tabPresetBack", "tabCabBack", presets ? "tabPreset" : "tabCab", "iconPresets",
+                              "iconCabs", "searchBackground", "filterBackground", "searchFieldsBackground",
+                              "searchSetupsBackground", "searchProductsBackground" })
+    {
+        const auto art = m_art.find(name);
+        const bool hidden = juce::String(name) == "searchProductsBackground" && !m_productButton.isVisible();
+        if (art != m_art.end() && art->second.image != nullptr && !hidden)
+            art->second.image->drawWithin(g, art->second.bounds.toFloat(), juce::RectanglePlacement::stretchToFit,
+                                          1.0f);
+    }
+    g.setColour(m_scrollbarColour);
+    g.fillRect(m_scrollbarBackground);
 }
 }

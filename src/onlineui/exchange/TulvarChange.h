@@ -1,5 +1,6 @@
 #pragma once
 #include "appui/PanelServices.h"
+#include "controls/LUMLabelComponent.h"
 #include "controls/layout/LUMPaginationComponent.h"
 #include "controls/layout/LUMWindowSplitter.h"
 #include "online/exchange/ExchangeClient.h"
@@ -7,6 +8,7 @@
 #include "onlineui/exchange/ExchangeTable.h"
 #include "onlineui/exchange/ExchangeTrace.h"
 #include <deque>
+#include <map>
 
 namespace app
 {
@@ -33,6 +35,7 @@ class TulvarChange : public juce::Component, private juce::TextEditor::Listener
 {
 public:
     using ItemKind = online::exchange::ItemKind;
+    // The size without a skin; the skin's "backgroudBounds" gives it otherwise.
     static constexpr int kWidth = 1000;
     static constexpr int kHeight = 680;
 
@@ -73,6 +76,11 @@ public:
     // The page buttons, shown while the current tab's results span more than one page; null when the skin has
     // none.
     LUMPaginationComponent* GetPager() const { return m_pager.get(); }
+    // A label the skin section made, by its skin name ("labelSearchText", "labelTabNumCabs"...); null when the
+    // skin has none.
+    LUMLabelComponent* SkinLabel(const juce::String& name) const;
+    // The component the skin name places (the editors, drop-downs, buttons, tables, details); null for others.
+    juce::Component* PlacedBySkin(const juce::String& name);
 
     // --- what it shows ---
     ItemKind CurrentTab() const { return m_currentTab; }
@@ -80,7 +88,11 @@ public:
     int TotalOf(ItemKind kind) const { return m_tabs[Index(kind)].total; }
     int PageOf(ItemKind kind) const { return m_tabs[Index(kind)].request.pageNumber; }
     juce::String StatusText() const { return m_status.getText(); }
-    juce::String CountText(ItemKind kind) const { return m_tabButtons[Index(kind)].getButtonText(); }
+    // The tab's caption and its count of results, "Presets (31)".
+    juce::String CountText(ItemKind kind) const
+    {
+        return juce::String(kind == ItemKind::preset ? "Presets " : "Cabs ") + m_tabCounts[Index(kind)];
+    }
     bool IsBusy() const { return m_client != nullptr && m_client->IsBusy(); }
     bool AreControlsEnabled() const { return m_controlsEnabled; }
     const online::exchange::SearchTerms& Terms() const { return m_terms; }
@@ -91,6 +103,10 @@ public:
 
     void resized() override;
     void paint(juce::Graphics& g) override;
+    void mouseDown(const juce::MouseEvent& event) override;
+
+    // The colour the hosting window fills around the dialog ("dlgColor").
+    juce::Colour DialogColour() const { return m_dlgColour; }
 
     // Closes the hosting window (Escape).
     std::function<void()> onClose;
@@ -142,8 +158,18 @@ private:
     void UpdateChoiceTexts();
     // The tables above the splitter, the details below it.
     void LayOutPanes();
-    // The section "TulvarChangeDlg": colours, art, the splitter and the page buttons (TulvarChangeSkin.cpp).
+    // The section "TulvarChangeDlg": size, colours, art, labels, where each widget sits, the splitter and the
+    // page buttons (TulvarChangeSkin.cpp).
     void ApplySkin();
+    void PlaceSkinWidget(const juce::XmlElement& widget);
+    void SetTabCount(ItemKind kind, int total);
+    // The search and filter fields: a label shows the text (or the placeholder) until the field is clicked,
+    // then the editor takes the keys; it gives way to the label again when it loses the keyboard.
+    void StartEditing(juce::TextEditor& editor);
+    void ShowFieldFace(juce::TextEditor& editor);
+    void ClearField(juce::TextEditor& editor);
+    // Searches the current tab from page 1 when the filter text changed since the last search.
+    void ApplyFilter();
     // The page the player picked on the page buttons.
     void OnPagerEvent();
 
@@ -178,7 +204,9 @@ private:
     juce::TextEditor m_searchEditor, m_filterEditor;
     juce::TextButton m_searchButton { "SEARCH" };
     juce::TextButton m_fieldButton, m_setupButton, m_productButton, m_helpButton { "?" };
+    // The click areas over the tabs; their art, captions and counts come from the skin.
     juce::TextButton m_tabButtons[2];
+    juce::String m_tabCounts[2] { "(0)", "(0)" };
     juce::Label m_filterCaption { {}, "Filter Results" }, m_perPageCaption { {}, "Results per Page" };
     juce::ComboBox m_perPage;
     juce::Label m_status;
@@ -195,5 +223,23 @@ private:
     // The strip behind the tabs and the tables' column headers.
     const juce::Drawable* m_searchHeader = nullptr;
     juce::Rectangle<int> m_searchHeaderBounds;
+    // The colour of the window around the dialog ("dlgColor").
+    juce::Colour m_dlgColour { 0xFF000000 };
+    // Images painted by the dialog: the field and drop-down backgrounds, the tabs' art and icons.
+    struct Art
+    {
+        const juce::Drawable* image = nullptr;
+        juce::Rectangle<int> bounds;
+    };
+    std::map<juce::String, Art> m_art;
+    std::map<juce::String, std::unique_ptr<LUMLabelComponent>> m_labels;
+    juce::Rectangle<int> m_scrollbarBackground;
+    juce::Colour m_scrollbarColour;
+    // Where the skin puts the tables and the details; the splitter moves the edge between them.
+    juce::Rectangle<int> m_tablesArea, m_detailsArea;
+    // The search field's placeholder and its colours; the filter's placeholder keeps its skin text.
+    juce::String m_searchPlaceholder;
+    juce::Colour m_placeholderColour { 0xFF808080 }, m_searchTypingColour { 0xFFFFFFFF },
+        m_filterTypingColour { 0xFFFFFFFF };
 };
 }

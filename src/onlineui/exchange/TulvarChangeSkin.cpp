@@ -1,24 +1,82 @@
+#include "controls/LabelBuilder.h"
 #include "controls/WidgetSkinReader.h"
 #include "onlineui/exchange/TulvarChange.h"
 
 namespace onlineui::exchange
 {
+namespace
+{
+// The images the dialog paints behind its widgets, by skin name.
+const char* const kArtNames[] = { "searchBackground",
+                                  "filterBackground",
+                                  "searchFieldsBackground",
+                                  "searchSetupsBackground",
+                                  "searchProductsBackground",
+                                  "tabPreset",
+                                  "tabPresetBack",
+                                  "tabCab",
+                                  "tabCabBack",
+                                  "iconPresets",
+                                  "iconCabs" };
+
+// The labels the skin makes; the ones that take clicks get the dialog as their mouse listener.
+const char* const kLabelNames[] = { "labelSearchText",      "labelClearSearchText", "labelFilterText",
+                                    "labelClearFilterText", "labelTabPresets",      "labelTabCabs",
+                                    "labelTabNumPresets",   "labelTabNumCabs" };
+const char* const kClickedLabels[] = { "labelSearchText", "labelClearSearchText", "labelFilterText",
+                                       "labelClearFilterText" };
+
+template <size_t count>
+bool Listed(const juce::String& name, const char* const (&names)[count])
+{
+    return std::any_of(std::begin(names), std::end(names), [&](const char* each) { return name == each; });
+}
+}
+
+juce::Component* TulvarChange::PlacedBySkin(const juce::String& name)
+{
+    const std::pair<const char*, juce::Component*> placed[] = {
+        { "editSearchTerms", &m_searchEditor },
+        { "labelSearchFields", &m_fieldButton },
+        { "labelSearchSetups", &m_setupButton },
+        { "labelSearchProducts", &m_productButton },
+        { "helpSearch", &m_helpButton },
+        { "btnSearch", &m_searchButton },
+        { "labelTabOverlayPreset", &m_tabButtons[0] },
+        { "labelTabOverlayCab", &m_tabButtons[1] },
+        { "labelFilterResults", &m_filterCaption },
+        { "editFilterTerms", &m_filterEditor },
+        { "labelResultsPerPage", &m_perPageCaption },
+        { "ddResultsPerPage", &m_perPage },
+    };
+    for (const auto& [skinName, component] : placed)
+        if (name == skinName)
+            return component;
+    return nullptr;
+}
+
+LUMLabelComponent* TulvarChange::SkinLabel(const juce::String& name) const
+{
+    const auto found = m_labels.find(name);
+    return found != m_labels.end() ? found->second.get() : nullptr;
+}
+
 void TulvarChange::ApplySkin()
 {
     const auto* section = m_links.skin != nullptr ? m_links.skin->FindSection("TulvarChangeDlg") : nullptr;
     if (section == nullptr)
         return;
     const controls::WidgetSkinReader in(m_links.skin, section);
+    juce::Rectangle<int> bounds;
+    if (in.Rect("backgroudBounds", bounds) && !bounds.isEmpty())
+        setSize(bounds.getWidth(), bounds.getHeight());
     in.Colour("backgroundColor", m_backgroundColour);
+    in.Colour("dlgColor", m_dlgColour);
     in.Drawable("backgroundTulvarChange", m_backgroundArt);
     in.Drawable("logoTulvarChange", m_logo);
     m_logoBounds = { in.Int("logoPositionX"), in.Int("logoPositionY"), in.Int("logoWidth"), in.Int("logoHeight") };
-    if (const auto* header = section->getChildByAttribute("name", "searchHeader"))
-    {
-        const controls::WidgetSkinReader art(m_links.skin, header);
-        art.Drawable("image", m_searchHeader);
-        m_searchHeaderBounds = { art.Int("positionX"), art.Int("positionY"), art.Int("width"), art.Int("height") };
-    }
+    for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
+        PlaceSkinWidget(*widget);
 
     m_pager = controls::BuildPaginationFromWidget(m_links.skin, section->getChildByName("PaginationWidget"));
     if (m_pager != nullptr)
@@ -33,5 +91,56 @@ void TulvarChange::ApplySkin()
     m_splitter->setName("windowSplitter");
     m_splitter->SetPosition(false, m_splitter->defaultPosition);
     m_controls.addAndMakeVisible(*m_splitter);
+}
+
+void TulvarChange::PlaceSkinWidget(const juce::XmlElement& widget)
+{
+    const auto name = widget.getStringAttribute("name");
+    const controls::WidgetSkinReader in(m_links.skin, &widget);
+    if (auto* placed = PlacedBySkin(name))
+        placed->setBounds(in.BoundsOrPosition());
+    else if (name == "tableListBoxPresets" || name == "tableListBoxCabs")
+        m_tablesArea = in.BoundsOrPosition();
+    else if (name == "detailsComponent")
+        m_detailsArea = in.BoundsOrPosition();
+    else if (name == "searchHeader")
+    {
+        in.Drawable("image", m_searchHeader);
+        m_searchHeaderBounds = { in.Int("positionX"), in.Int("positionY"), in.Int("width"), in.Int("height") };
+    }
+    else if (name == "scrollbarBackground")
+    {
+        in.Rect("bounds", m_scrollbarBackground);
+        in.Colour("color", m_scrollbarColour);
+    }
+    else if (Listed(name, kArtNames))
+    {
+        Art art;
+        in.Drawable("image", art.image);
+        art.bounds = in.BoundsOrPosition();
+        m_art[name] = art;
+    }
+    else if (Listed(name, kLabelNames))
+    {
+        controls::LabelProps props;
+        controls::ReadLabelProps(m_links.skin, &widget, props);
+        auto label = controls::CreateLabel(props);
+        label->setName(name);
+        label->setBounds(props.bounds);
+        if (Listed(name, kClickedLabels))
+            label->addMouseListener(this, false);
+        else
+            label->setInterceptsMouseClicks(false, false);
+        if (name == "labelSearchText")
+        {
+            in.Colour("defaultTextColor", m_placeholderColour);
+            in.Colour("fontColor", m_searchTypingColour);
+            m_searchPlaceholder = in.Text("defaultText");
+        }
+        else if (name == "labelFilterText")
+            in.Colour("fontColor", m_filterTypingColour);
+        m_controls.addAndMakeVisible(*label);
+        m_labels[name] = std::move(label);
+    }
 }
 }

@@ -9,6 +9,7 @@ TulvarChangeWindow::TulvarChangeWindow(const ExchangeLinks& links, device::KvDev
     : juce::DocumentWindow("Tulvar-Change", juce::Colour(0xFF000000), juce::DocumentWindow::closeButton, false),
       m_settings(links.settings), m_dialog(links, device, std::move(promptWhenEdited))
 {
+    setBackgroundColour(m_dialog.DialogColour());
     setUsingNativeTitleBar(false);
     setResizable(false, false);
     setContentNonOwned(&m_dialog, true);

@@ -55,7 +55,25 @@ protected:
         links.settingsFile = &settingsFile;
         links.skin = &skin;
         links.timeoutMs = 400;
+        ourSkin = &skin;
         dialog = std::make_unique<onlineui::exchange::KvTulvarChangeDlg>(links, nullptr, [] { return false; });
+    }
+
+    // The "bounds" of a Widget of our skin's exchange section.
+    juce::Rectangle<int> SkinBounds(const juce::String& name) const
+    {
+        const auto* section = ourSkin->FindSection("TulvarChangeDlg");
+        const auto* widget = section != nullptr ? section->getChildByAttribute("name", name) : nullptr;
+        return widget != nullptr ? juce::Rectangle<int>::fromString(widget->getStringAttribute("bounds"))
+                                 : juce::Rectangle<int>();
+    }
+
+    // A press on a component of the dialog, as the dialog hears it.
+    void PressOn(juce::Component& target)
+    {
+        const juce::MouseEvent event(juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 1.0f, 0.0f, 0.0f, 0.0f,
+                                     0.0f, &target, &target, juce::Time(), {}, juce::Time(), 1, false);
+        dialog->mouseDown(event);
     }
 
     std::vector<juce::StringPairArray> Searches()
@@ -72,6 +90,7 @@ protected:
     juce::PropertySet settingsFile;
     app::ScriptedUiPrompts prompts;
     std::unique_ptr<onlineui::exchange::KvTulvarChangeDlg> dialog;
+    const skin::KvSkinManager* ourSkin = nullptr;
 };
 }
 
@@ -350,4 +369,99 @@ TEST_F(TulvarChangeDialog, ThePageButtonsTurnThePages)
     dialog->SelectTab(ItemKind::cab);
     dialog->SelectTab(ItemKind::preset);
     EXPECT_FALSE(pager->isVisible()) << "All results, after switching tabs";
+}
+
+// With our skin every widget sits where the skin's section puts it, the dialog takes the section's size, and
+// the tables and the details keep the skin's sides while the splitter sets the edge between them.
+TEST_F(TulvarChangeDialog, TheSkinPlacesTheWidgets)
+{
+    UseOurSkin();
+    EXPECT_EQ(dialog->getLocalBounds(), juce::Rectangle<int>(0, 0, 1000, 680)) << "from \"backgroudBounds\"";
+    EXPECT_NE(dialog->DialogColour(), juce::Colour(0xFF000000)) << "from \"dlgColor\"";
+    const char* const placed[] = { "editSearchTerms",       "labelSearchFields",   "labelSearchSetups",
+                                   "labelSearchProducts",   "helpSearch",          "btnSearch",
+                                   "labelTabOverlayPreset", "labelTabOverlayCab",  "labelFilterResults",
+                                   "editFilterTerms",       "labelResultsPerPage", "ddResultsPerPage" };
+    for (const char* name : placed)
+    {
+        auto* widget = dialog->PlacedBySkin(name);
+        ASSERT_NE(widget, nullptr) << name;
+        EXPECT_FALSE(SkinBounds(name).isEmpty()) << name << " is missing from our skin";
+        EXPECT_EQ(widget->getBounds(), SkinBounds(name)) << name;
+    }
+    const char* const labels[] = { "labelSearchText",      "labelClearSearchText", "labelFilterText",
+                                   "labelClearFilterText", "labelTabPresets",      "labelTabCabs",
+                                   "labelTabNumPresets",   "labelTabNumCabs" };
+    for (const char* name : labels)
+    {
+        auto* label = dialog->SkinLabel(name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->getBounds(), SkinBounds(name)) << name;
+        EXPECT_TRUE(label->isVisible()) << name;
+    }
+    EXPECT_EQ(dialog->SkinLabel("labelTabPresets")->getText(), "Presets");
+    EXPECT_EQ(dialog->SkinLabel("labelTabNumCabs")->getText(), "(0)");
+
+    for (const auto kind : { ItemKind::preset, ItemKind::cab })
+    {
+        const auto& table = dialog->TableOf(kind);
+        const auto skin = SkinBounds(kind == ItemKind::preset ? "tableListBoxPresets" : "tableListBoxCabs");
+        EXPECT_EQ(table.getPosition(), skin.getPosition());
+        EXPECT_EQ(table.getWidth(), skin.getWidth());
+        EXPECT_LT(table.getBottom(), dialog->GetSplitter()->getY());
+    }
+    const auto details = SkinBounds("detailsComponent");
+    EXPECT_EQ(dialog->GetDetails().getX(), details.getX());
+    EXPECT_EQ(dialog->GetDetails().getWidth(), details.getWidth());
+    EXPECT_EQ(dialog->GetDetails().getBottom(), details.getBottom());
+}
+
+// With our skin the search and filter fields show a label until they are clicked: the placeholder while empty,
+// the text typed once the editor gives up the keys; the "x" empties a field, and the filter's searches again.
+// The tab counts show each tab's number of results.
+TEST_F(TulvarChangeDialog, TheFieldsShowTheirTextUntilClicked)
+{
+    UseOurSkin();
+    dialog->OnCommand(16, 4);
+    ASSERT_TRUE(Settle([this] { return Searches().size() == 2; }));
+    EXPECT_EQ(dialog->SkinLabel("labelTabNumPresets")->getText(), "(31)");
+    EXPECT_EQ(dialog->SkinLabel("labelTabNumCabs")->getText(), "(1)");
+
+    const struct
+    {
+        juce::TextEditor& editor;
+        const char* face;
+        const char* clear;
+        const char* placeholder;
+        size_t searchesOnClear;
+    } fields[] = {
+        { dialog->GetSearchEditor(), "labelSearchText", "labelClearSearchText", "Enter Search Terms", 0 },
+        { dialog->GetFilterEditor(), "labelFilterText", "labelClearFilterText", "Type to filter", 1 },
+    };
+    for (const auto& field : fields)
+    {
+        auto* face = dialog->SkinLabel(field.face);
+        auto* clear = dialog->SkinLabel(field.clear);
+        EXPECT_FALSE(field.editor.isVisible()) << field.face;
+        EXPECT_EQ(face->getText(), field.placeholder);
+
+        PressOn(*face);
+        EXPECT_TRUE(field.editor.isVisible()) << field.face;
+        EXPECT_FALSE(face->isVisible());
+        EXPECT_FALSE(clear->isVisible());
+        field.editor.setText("Preset 3", false);
+        field.editor.focusLost(juce::Component::focusChangedDirectly);
+        ASSERT_TRUE(Settle());
+        EXPECT_FALSE(field.editor.isVisible()) << field.face;
+        EXPECT_EQ(face->getText(), "Preset 3");
+        EXPECT_TRUE(clear->isVisible());
+
+        const auto before = Searches().size();
+        PressOn(*clear);
+        ASSERT_TRUE(Settle([&] { return Searches().size() >= before + field.searchesOnClear; }));
+        EXPECT_EQ(Searches().size(), before + field.searchesOnClear) << field.clear;
+        EXPECT_TRUE(field.editor.isEmpty());
+        EXPECT_EQ(face->getText(), field.placeholder);
+    }
+    EXPECT_EQ(Searches().back()["filterText"], "") << "the cleared filter searches without it";
 }
