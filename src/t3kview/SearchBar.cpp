@@ -1,5 +1,4 @@
 #include "t3kview/SearchBar.h"
-#include "appui/ClipboardText.h"
 #include "t3kview/BrowserColours.h"
 
 namespace t3kview
@@ -30,17 +29,29 @@ void MenuButton::paintButton(juce::Graphics& g, bool highlighted, bool down)
     g.strokePath(chevron, juce::PathStrokeType(1.5f));
 }
 
-SearchBar::SearchBar(app::Clock& clock, app::UiPrompts& prompts) : m_filters(clock, prompts)
+namespace
 {
-    m_field.setTextToShowWhenEmpty("Search NAM captures", colours::textMuted);
-    m_field.setFont(18.0f);
-    appui::GuardTextInput(m_field);
-    m_field.setColour(juce::TextEditor::backgroundColourId, colours::panel);
-    m_field.setColour(juce::TextEditor::textColourId, colours::text);
-    m_field.setColour(juce::TextEditor::outlineColourId, colours::rowLine);
-    m_field.setIndents(16, 12);
-    m_field.setTitle("Search");
-    m_field.onReturnKey = [this] {
+t3b::TextField::Style SearchFieldStyle()
+{
+    t3b::TextField::Style style;
+    style.backgroundColour = colours::background;
+    style.outlineColour = juce::Colour(0xFF111111);
+    style.editingOutlineColour = juce::Colour(0xFF4A5056);
+    style.textColour = juce::Colour(0xFFEEEEEE);
+    style.placeholderColour = juce::Colour(0xFF8B9196);
+    style.fontHeight = 17.0f;
+    style.cornerRadius = 18.0f;
+    style.leftInset = 20;
+    style.rightInset = 20;
+    style.showClear = false;
+    return style;
+}
+}
+
+SearchBar::SearchBar(app::Clock& clock, app::UiPrompts& prompts)
+    : m_field(SearchFieldStyle(), "Search TONE3000", "Search"), m_filters(clock, prompts)
+{
+    m_field.onSubmit = [this] {
         if (onSearch)
             onSearch();
     };
@@ -95,6 +106,12 @@ void SearchBar::SetTab(int tab)
     m_tab = tab;
     m_searchTab.setToggleState(tab == 0, juce::dontSendNotification);
     m_discoverTab.setToggleState(tab == 1, juce::dontSendNotification);
+}
+
+void SearchBar::SetQuery(const juce::String& text)
+{
+    m_field.GetEditor().setText(text, false);
+    m_field.repaint();
 }
 
 void SearchBar::SetSortIndex(int index)

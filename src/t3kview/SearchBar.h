@@ -1,4 +1,5 @@
 #pragma once
+#include "t3b/TextField.h"
 #include "t3kview/FilterFields.h"
 #include "t3kview/SearchTexts.h"
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -36,14 +37,14 @@ public:
     int GetTab() const { return m_tab; }
     juce::TextButton& GetTabButton(int tab) { return tab == 0 ? m_searchTab : m_discoverTab; }
 
-    juce::String GetQuery() const { return m_field.getText().trim(); }
-    void SetQuery(const juce::String& text) { m_field.setText(text, false); }
+    juce::String GetQuery() const { return m_field.GetEditor().getText().trim(); }
+    void SetQuery(const juce::String& text);
     void SetAccount(bool signedIn, const juce::String& name);
     void SetSummary(const SearchSummary& summary);
     juce::String GetSummaryLine() const { return m_summary.Line(); }
     const juce::String& GetAccountText() const { return m_account; }
 
-    juce::TextEditor& GetField() { return m_field; }
+    t3b::TextField& GetField() { return m_field; }
     juce::TextButton& GetSearchButton() { return m_button; }
     MenuButton& GetSortBox() { return m_sortBox; }
     MenuButton& GetAccountButton() { return m_accountButton; }
@@ -59,7 +60,7 @@ public:
     static constexpr int kHeight = 160;
 
 private:
-    juce::TextEditor m_field;
+    t3b::TextField m_field;
     juce::TextButton m_button { "Search" };
     juce::TextButton m_searchTab { "Search" };
     juce::TextButton m_discoverTab { "Discover" };
