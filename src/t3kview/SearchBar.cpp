@@ -1,5 +1,6 @@
 #include "t3kview/SearchBar.h"
 #include "t3kview/BrowserColours.h"
+#include "t3b/Assets.h"
 
 namespace t3kview
 {
@@ -131,6 +132,25 @@ void SearchBar::SetAccount(bool signedIn, const juce::String& name)
     repaint();
 }
 
+void SearchBar::SetSite(app::Launcher& launcher, const juce::String& url)
+{
+    m_launcher = &launcher;
+    m_siteUrl = url;
+}
+
+void SearchBar::mouseMove(const juce::MouseEvent& e)
+{
+    const bool overMark = kWordMark.contains(e.position);
+    setTooltip(overMark ? m_siteUrl : juce::String());
+    setMouseCursor(overMark ? juce::MouseCursor::PointingHandCursor : juce::MouseCursor::NormalCursor);
+}
+
+void SearchBar::mouseUp(const juce::MouseEvent& e)
+{
+    if (!e.mouseWasDraggedSinceMouseDown() && kWordMark.contains(e.position))
+        t3b::OpenLink(m_launcher, m_siteUrl);
+}
+
 void SearchBar::SetSummary(const SearchSummary& summary)
 {
     m_summary = summary;
@@ -139,9 +159,7 @@ void SearchBar::SetSummary(const SearchSummary& summary)
 
 void SearchBar::paint(juce::Graphics& g)
 {
-    g.setColour(colours::text);
-    g.setFont(juce::Font(26.0f, juce::Font::bold));
-    g.drawText("TONE3000", 40, 20, 300, 40, juce::Justification::centredLeft);
+    t3b::DrawAsset(g, "logo", kWordMark, juce::Colours::black);
     g.setFont(15.0f);
     g.setColour(colours::textMuted);
     g.drawText(m_summary.Line(), 40, 126, getWidth() - 80 - 280, 24, juce::Justification::centredLeft, true);

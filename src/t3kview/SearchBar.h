@@ -1,4 +1,5 @@
 #pragma once
+#include "app/Launcher.h"
 #include "t3b/TextField.h"
 #include "t3kview/FilterFields.h"
 #include "t3kview/SearchTexts.h"
@@ -19,7 +20,7 @@ public:
 
 // The bar across the top of the browser: the search field with its filter fields and button, the account
 // button, the sort box and the summary of the shown results.
-class SearchBar : public juce::Component
+class SearchBar : public juce::Component, public juce::SettableTooltipClient
 {
 public:
     SearchBar(app::Clock& clock, app::UiPrompts& prompts);
@@ -40,6 +41,8 @@ public:
     juce::String GetQuery() const { return m_field.GetEditor().getText().trim(); }
     void SetQuery(const juce::String& text);
     void SetAccount(bool signedIn, const juce::String& name);
+    // The service's web site, which the word mark names in its tooltip and opens when clicked.
+    void SetSite(app::Launcher& launcher, const juce::String& url);
     void SetSummary(const SearchSummary& summary);
     juce::String GetSummaryLine() const { return m_summary.Line(); }
     const juce::String& GetAccountText() const { return m_account; }
@@ -56,8 +59,12 @@ public:
 
     void paint(juce::Graphics& g) override;
     void resized() override;
+    void mouseMove(const juce::MouseEvent& e) override;
+    void mouseUp(const juce::MouseEvent& e) override;
 
     static constexpr int kHeight = 160;
+    // Where the service's word mark is drawn.
+    static inline const juce::Rectangle<float> kWordMark { 544.0f, 17.5f, 192.0f, 29.0f };
 
 private:
     t3b::TextField m_field;
@@ -70,6 +77,8 @@ private:
     int m_sortIndex = 0;
     int m_tab = 0;
     juce::String m_account;
+    app::Launcher* m_launcher = nullptr;
+    juce::String m_siteUrl;
     SearchSummary m_summary;
 };
 }

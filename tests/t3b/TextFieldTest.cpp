@@ -60,10 +60,7 @@ struct TextEntry : ::testing::Test
         window.toFront(false);
     }
 
-    void ClickAt(float x)
-    {
-        field.mouseDown(MouseAt(field, { x, 19.0f }));
-    }
+    void ClickAt(float x) { field.mouseDown(MouseAt(field, { x, 19.0f })); }
 
     juce::Colour PixelAt(int x, int y)
     {
@@ -151,8 +148,12 @@ TEST_F(TextEntry, TheTextAreaShrinksToNothingInANarrowField)
         bool showClear;
         int width;
         int textWidth;
-    } cases[] = { { true, 300, 300 - 14 - 8 - 24 }, { false, 300, 300 - 14 - 8 }, { true, 40, 0 },
-                  { false, 20, 0 },                 { false, 10, 0 },              { true, 10, 0 } };
+    } cases[] = { { true, 300, 300 - 14 - 8 - 24 },
+                  { false, 300, 300 - 14 - 8 },
+                  { true, 40, 0 },
+                  { false, 20, 0 },
+                  { false, 10, 0 },
+                  { true, 10, 0 } };
     for (const auto& row : cases)
     {
         SCOPED_TRACE(juce::String(row.width) + (row.showClear ? " with the glyph" : ""));
