@@ -76,11 +76,12 @@ Picture WordMark()
 
 Picture Verified()
 {
-    return { { 0.0f, 0.0f, 32.0f, 33.0f },
-             { { Svg("M6.82 19.28 L2 21.23 L10.75 32.50 L30 9.91 L19.98 13.96 L10.93 24.58Z"), juce::Colour(0xFF0000FF) },
-               { Svg("M6.82 9.87 L2 11.82 L10.75 23.09 L30 0.50 L19.98 4.55 L10.93 15.17Z"), juce::Colour(0xFFFF0000) },
-               { Svg("M6.82 14.58 L2 16.53 L10.75 27.79 L30 5.21 L19.98 9.26 L10.93 19.87Z"),
-                 juce::Colour(0xFFFFFF00) } } };
+    return {
+        { 0.0f, 0.0f, 32.0f, 33.0f },
+        { { Svg("M6.82 19.28 L2 21.23 L10.75 32.50 L30 9.91 L19.98 13.96 L10.93 24.58Z"), juce::Colour(0xFF0000FF) },
+          { Svg("M6.82 9.87 L2 11.82 L10.75 23.09 L30 0.50 L19.98 4.55 L10.93 15.17Z"), juce::Colour(0xFFFF0000) },
+          { Svg("M6.82 14.58 L2 16.53 L10.75 27.79 L30 5.21 L19.98 9.26 L10.93 19.87Z"), juce::Colour(0xFFFFFF00) } }
+    };
 }
 
 Picture DefaultAvatar()
@@ -110,10 +111,11 @@ std::map<juce::String, Picture> MakePictures()
     pictures["verified"] = Verified();
     pictures["defaultAvatar"] = DefaultAvatar();
     pictures["guitar"] = Guitar();
-    pictures["gear-amp-cab"] = { { 0.0f, 0.0f, 56.0f, 56.0f },
-                                 { { EvenOdd({ Rect(6, 5, 44, 16), Circle(15, 13, 2.5f), Circle(23, 13, 2.5f),
-                                               Circle(31, 13, 2.5f), Rect(6, 24, 44, 28), Circle(18, 38, 8),
-                                               Circle(38, 38, 8) }) } } };
+    pictures["gear-amp-cab"] = {
+        { 0.0f, 0.0f, 56.0f, 56.0f },
+        { { EvenOdd({ Rect(6, 5, 44, 16), Circle(15, 13, 2.5f), Circle(23, 13, 2.5f), Circle(31, 13, 2.5f),
+                      Rect(6, 24, 44, 28), Circle(18, 38, 8), Circle(38, 38, 8) }) } }
+    };
     pictures["gear-amp"] = { { 0.0f, 0.0f, 128.0f, 128.0f },
                              { { EvenOdd({ Rect(40, 16, 48, 16), Rect(48, 22, 32, 10), Rect(10, 32, 108, 76),
                                            Rect(20, 44, 88, 22), Circle(34, 55, 5), Circle(52, 55, 5),
@@ -121,13 +123,15 @@ std::map<juce::String, Picture> MakePictures()
     pictures["gear-cabinet"] = { { 0.0f, 0.0f, 20.0f, 20.0f },
                                  { { EvenOdd({ Rect(2, 2, 16, 16), Circle(6.5f, 6.5f, 2.5f), Circle(13.5f, 6.5f, 2.5f),
                                                Circle(6.5f, 13.5f, 2.5f), Circle(13.5f, 13.5f, 2.5f) }) } } };
-    pictures["gear-pedal"]
-        = { { 0.0f, 0.0f, 56.0f, 56.0f },
-            { { EvenOdd({ Svg("M13 4h30a4 4 0 0 1 4 4v40a4 4 0 0 1-4 4H13a4 4 0 0 1-4-4V8a4 4 0 0 1 4-4Z"),
-                          Circle(20, 14, 4), Circle(36, 14, 4), Circle(28, 38, 7), Circle(28, 38, 4) }) } } };
-    pictures["gear-outboard"] = { { 0.0f, 0.0f, 40.0f, 40.0f },
-                                  { { EvenOdd({ Rect(2, 12, 36, 16), Circle(9, 20, 3), Circle(17, 20, 3),
-                                                Rect(24, 18, 11, 4) }) } } };
+    pictures["gear-pedal"] = {
+        { 0.0f, 0.0f, 56.0f, 56.0f },
+        { { EvenOdd({ Svg("M13 4h30a4 4 0 0 1 4 4v40a4 4 0 0 1-4 4H13a4 4 0 0 1-4-4V8a4 4 0 0 1 4-4Z"),
+                      Circle(20, 14, 4), Circle(36, 14, 4), Circle(28, 38, 7), Circle(28, 38, 4) }) } }
+    };
+    pictures["gear-outboard"] = {
+        { 0.0f, 0.0f, 40.0f, 40.0f },
+        { { EvenOdd({ Rect(2, 12, 36, 16), Circle(9, 20, 3), Circle(17, 20, 3), Rect(24, 18, 11, 4) }) } }
+    };
     pictures["gear-spaces"] = { { 0.0f, 0.0f, 20.0f, 20.0f },
                                 { { Svg("M3 17V6L10 2.5L17 6V17M2 17H18M8 17V11H12V17"), std::nullopt, 1.2f } } };
     // Two orbits crossed at right angles around a dot.
@@ -138,10 +142,10 @@ std::map<juce::String, Picture> MakePictures()
         return p;
     };
     const float eighth = juce::MathConstants<float>::pi / 4.0f;
-    pictures["gear-experimental"] = { { 0.0f, 0.0f, 20.0f, 20.0f },
-                                      { { Circle(10, 10, 1.6f) },
-                                        { orbit(eighth), std::nullopt, 1.2f },
-                                        { orbit(-eighth), std::nullopt, 1.2f } } };
+    pictures["gear-experimental"] = {
+        { 0.0f, 0.0f, 20.0f, 20.0f },
+        { { Circle(10, 10, 1.6f) }, { orbit(eighth), std::nullopt, 1.2f }, { orbit(-eighth), std::nullopt, 1.2f } }
+    };
     // Strokes become outlines once, so drawing only fills.
     for (auto& [name, picture] : pictures)
         for (auto& layer : picture.layers)
@@ -176,8 +180,8 @@ void DrawAsset(juce::Graphics& g, const char* name, juce::Rectangle<float> area,
     const auto* picture = Find(name);
     if (picture == nullptr || area.isEmpty())
         return;
-    const auto fit = juce::RectanglePlacement(juce::RectanglePlacement::centred)
-                         .getTransformToFit(picture->viewBox, area);
+    const auto fit =
+        juce::RectanglePlacement(juce::RectanglePlacement::centred).getTransformToFit(picture->viewBox, area);
     for (const auto& layer : picture->layers)
     {
         g.setColour(layer.colour.value_or(colour).withAlpha(1.0f));

@@ -40,17 +40,26 @@ TEST(Assets, PicturesKeepTheirOwnColoursOrTakeTheAskedOneOpaque)
         float x, y;
         juce::uint32 expected;
     } cases[] = {
-        { "verified", 0xFF000000, 28.0f, 1.8f, 0xFFFF0000 },      { "verified", 0xFF000000, 10.8f, 25.0f, 0xFFFFFF00 },
-        { "verified", 0xFF00FF00, 10.75f, 31.0f, 0xFF0000FF },    { "logo", 0xFF00FF00, 11.0f, 17.0f, 0xFF0000FF },
-        { "logo", 0xFF00FF00, 130.0f, 17.0f, 0xFFFF0000 },        { "defaultAvatar", 0xFFFFFFFF, 5.0f, 5.0f, 0xFF8D8D92 },
+        { "verified", 0xFF000000, 28.0f, 1.8f, 0xFFFF0000 },
+        { "verified", 0xFF000000, 10.8f, 25.0f, 0xFFFFFF00 },
+        { "verified", 0xFF00FF00, 10.75f, 31.0f, 0xFF0000FF },
+        { "logo", 0xFF00FF00, 11.0f, 17.0f, 0xFF0000FF },
+        { "logo", 0xFF00FF00, 130.0f, 17.0f, 0xFFFF0000 },
+        { "defaultAvatar", 0xFFFFFFFF, 5.0f, 5.0f, 0xFF8D8D92 },
         { "defaultAvatar", 0xFFFFFFFF, 226.5f, 183.0f, 0xFF000000 },
         { "defaultAvatar", 0xFFFFFFFF, 226.5f, 350.0f, 0xFF000000 },
-        { "guitar", 0xFF000000, 11.0f, 12.5f, 0xFFBBC0CA },       { "gear-amp", 0xFF141414, 12.0f, 100.0f, 0xFF141414 },
-        { "gear-cabinet", 0x80FF8000, 3.0f, 3.0f, 0xFFFF8000 },   { "gear-cabinet", 0xFFFF8000, 6.5f, 6.5f, 0x00000000 },
-        { "gear-amp-cab", 0xFF202020, 8.0f, 50.0f, 0xFF202020 },  { "gear-amp-cab", 0xFF202020, 18.0f, 38.0f, 0x00000000 },
-        { "gear-pedal", 0xFF202020, 12.0f, 45.0f, 0xFF202020 },   { "gear-pedal", 0xFF202020, 28.0f, 38.0f, 0xFF202020 },
-        { "gear-outboard", 0xFF202020, 4.0f, 14.0f, 0xFF202020 }, { "gear-outboard", 0xFF202020, 29.0f, 20.0f, 0x00000000 },
-        { "gear-spaces", 0xFF202020, 3.0f, 12.0f, 0xFF202020 },   { "gear-spaces", 0xFF202020, 6.0f, 12.0f, 0x00000000 },
+        { "guitar", 0xFF000000, 11.0f, 12.5f, 0xFFBBC0CA },
+        { "gear-amp", 0xFF141414, 12.0f, 100.0f, 0xFF141414 },
+        { "gear-cabinet", 0x80FF8000, 3.0f, 3.0f, 0xFFFF8000 },
+        { "gear-cabinet", 0xFFFF8000, 6.5f, 6.5f, 0x00000000 },
+        { "gear-amp-cab", 0xFF202020, 8.0f, 50.0f, 0xFF202020 },
+        { "gear-amp-cab", 0xFF202020, 18.0f, 38.0f, 0x00000000 },
+        { "gear-pedal", 0xFF202020, 12.0f, 45.0f, 0xFF202020 },
+        { "gear-pedal", 0xFF202020, 28.0f, 38.0f, 0xFF202020 },
+        { "gear-outboard", 0xFF202020, 4.0f, 14.0f, 0xFF202020 },
+        { "gear-outboard", 0xFF202020, 29.0f, 20.0f, 0x00000000 },
+        { "gear-spaces", 0xFF202020, 3.0f, 12.0f, 0xFF202020 },
+        { "gear-spaces", 0xFF202020, 6.0f, 12.0f, 0x00000000 },
         { "gear-experimental", 0xFF202020, 10.0f, 10.0f, 0xFF202020 },
     };
     for (const auto& row : cases)
@@ -68,10 +77,10 @@ TEST(Assets, EveryPictureHasItsViewBoxAndDrawsAndNoOtherNameDoes)
     {
         const char* name;
         float width, height;
-    } pictures[] = { { "logo", 210, 32 },         { "verified", 32, 33 },      { "defaultAvatar", 454, 458 },
-                     { "guitar", 23, 23 },        { "gear-amp-cab", 56, 56 }, { "gear-amp", 128, 128 },
-                     { "gear-cabinet", 20, 20 },  { "gear-pedal", 56, 56 },   { "gear-outboard", 40, 40 },
-                     { "gear-spaces", 20, 20 },   { "gear-experimental", 20, 20 } };
+    } pictures[] = { { "logo", 210, 32 },        { "verified", 32, 33 },         { "defaultAvatar", 454, 458 },
+                     { "guitar", 23, 23 },       { "gear-amp-cab", 56, 56 },     { "gear-amp", 128, 128 },
+                     { "gear-cabinet", 20, 20 }, { "gear-pedal", 56, 56 },       { "gear-outboard", 40, 40 },
+                     { "gear-spaces", 20, 20 },  { "gear-experimental", 20, 20 } };
     for (const auto& row : pictures)
     {
         SCOPED_TRACE(row.name);
