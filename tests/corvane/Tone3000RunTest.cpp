@@ -134,6 +134,22 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     ASSERT_TRUE(editortest::PollFor([&] { return !Searches(server).empty(); }, kStartLimitMs)) << EditorLog();
     EXPECT_EQ(Searches(server).front(), kFirstSearch);
     EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs)) << "no rows drawn";
+    // The stand-in's odd tones have a verified creator: the badge's blue shows after the name (view x 600 on).
+    EXPECT_TRUE(editortest::WaitForPicture(
+        display, browser,
+        [](const editortest::WindowPicture& picture) {
+            const int viewTop = picture.Height() - 1 - 932;
+            for (int y = viewTop + 216; y < viewTop + 328; ++y)
+                for (int x = 600; x < 700; ++x)
+                {
+                    const auto pixel = picture.At(x, y);
+                    if ((pixel & 0xFF) > 200 && ((pixel >> 8) & 0xFF) < 80 && ((pixel >> 16) & 0xFF) < 80)
+                        return true;
+                }
+            return false;
+        },
+        kStartLimitMs))
+        << "no verified badge drawn";
     EXPECT_TRUE(editortest::PollFor(
         [&] {
             return server.count("GET", t3ktest::StandInServer::imagePath(1)) == 1
@@ -356,7 +372,7 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
             found += target.contains("fuzz") ? 1 : 0;
         return found;
     };
-    for (const KeySym key : { XK_f, XK_u, XK_z, XK_z, XK_Return })
+    for (const KeySym key : std::initializer_list<KeySym> { XK_f, XK_u, XK_z, XK_z, XK_Return })
         editortest::PressKey(display, key);
     EXPECT_TRUE(editortest::PollFor([&] { return queried() == 1; }, kStartLimitMs)) << EditorLog();
     EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs));
