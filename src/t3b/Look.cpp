@@ -88,6 +88,12 @@ juce::Path GlyphOf(Icon icon)
             p.lineTo(16.0f, 12.0f);
             p.lineTo(9.0f, 19.0f);
             break;
+        case Icon::Close:
+            p.startNewSubPath(18.0f, 6.0f);
+            p.lineTo(6.0f, 18.0f);
+            p.startNewSubPath(6.0f, 6.0f);
+            p.lineTo(18.0f, 18.0f);
+            break;
         case Icon::None: break;
     }
     return p;

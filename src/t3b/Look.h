@@ -33,7 +33,8 @@ enum class Icon
     Waveform,
     Chip,
     Headphones,
-    ChevronRight
+    ChevronRight,
+    Close
 };
 // Draws a glyph in area, stroked or filled.
 void DrawIcon(juce::Graphics& g, Icon icon, juce::Rectangle<float> area, juce::Colour colour, bool filled = false);

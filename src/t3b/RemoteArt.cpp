@@ -1,4 +1,5 @@
 #include "t3b/RemoteArt.h"
+#include "t3b/Assets.h"
 #include <cmath>
 
 namespace t3b
@@ -87,7 +88,10 @@ void RemoteArt::PaintPlaceholder(juce::Graphics& g)
 {
     switch (kind)
     {
-        case Avatar: g.fillAll(juce::Colour(0xFF8D8D92)); break;
+        case Avatar:
+            g.fillAll(juce::Colour(0xFF8D8D92));
+            DrawAsset(g, "defaultAvatar", getLocalBounds().toFloat(), juce::Colours::black);
+            break;
         case Cover:
             g.fillAll(juce::Colour(0xFF161616));
             if (!m_loading)

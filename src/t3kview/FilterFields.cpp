@@ -1,9 +1,26 @@
 #include "t3kview/FilterFields.h"
-#include "appui/ClipboardText.h"
-#include "t3kview/BrowserColours.h"
 
 namespace t3kview
 {
+namespace
+{
+t3b::TextField::Style FilterFieldStyle()
+{
+    t3b::TextField::Style style;
+    style.backgroundColour = juce::Colour(0xFF121417);
+    style.outlineColour = juce::Colour(0xFF2A2E33);
+    style.editingOutlineColour = juce::Colour(0xFF4A5056);
+    style.textColour = juce::Colour(0xFFE6E6E6);
+    style.placeholderColour = juce::Colour(0xFF8B9196);
+    style.fontHeight = 15.0f;
+    style.cornerRadius = 8.0f;
+    style.leftInset = 14;
+    style.rightInset = 8;
+    style.showClear = true;
+    return style;
+}
+}
+
 FilterFields::FilterFields(app::Clock& clock, app::UiPrompts& prompts) : m_clock(clock), m_prompts(prompts)
 {
     const char* placeholders[] = { "Type to find tags...", "Type to find makes/models...", "Type to find creators..." };
@@ -11,17 +28,9 @@ FilterFields::FilterFields(app::Clock& clock, app::UiPrompts& prompts) : m_clock
     for (int i = 0; i < 3; ++i)
     {
         auto& field = m_fields[static_cast<size_t>(i)];
-        field = std::make_unique<juce::TextEditor>(titles[i]);
-        field->setTitle(titles[i]);
-        field->setTextToShowWhenEmpty(placeholders[i], colours::textMuted);
-        field->setFont(14.0f);
-        appui::GuardTextInput(*field);
-        field->setIndents(10, 8);
-        field->setColour(juce::TextEditor::backgroundColourId, colours::panel);
-        field->setColour(juce::TextEditor::textColourId, colours::text);
-        field->setColour(juce::TextEditor::outlineColourId, colours::rowLine);
-        field->onTextChange = [this, i] { TextChangedByUser(i); };
-        field->onReturnKey = [this] {
+        field = std::make_unique<t3b::TextField>(FilterFieldStyle(), placeholders[i], titles[i]);
+        field->onChange = [this, i] { TextChangedByUser(i); };
+        field->onSubmit = field->onClear = [this] {
             if (onSearch)
                 onSearch();
         };
@@ -31,7 +40,7 @@ FilterFields::FilterFields(app::Clock& clock, app::UiPrompts& prompts) : m_clock
 
 juce::StringArray FilterFields::Terms(int field) const
 {
-    return t3b::SplitTerms(m_fields[static_cast<size_t>(field)]->getText());
+    return t3b::SplitTerms(m_fields[static_cast<size_t>(field)]->GetEditor().getText());
 }
 
 void FilterFields::TextChangedByUser(int field)
@@ -52,7 +61,7 @@ void FilterFields::timerCallback()
     stopTimer();
     const int field = m_suggestField;
     m_suggestField = -1;
-    if (field < 0 || field > 2 || !onSuggestionsRequested || !Field(field).isShowing())
+    if (field < 0 || field > 2 || !onSuggestionsRequested || !Box(field).isShowing())
         return;
     const auto term = t3b::CurrentTerm(Field(field).getText());
     auto& last = m_lastTerms[static_cast<size_t>(field)];
@@ -66,7 +75,7 @@ void FilterFields::timerCallback()
 
 void FilterFields::OnReply(int field, const juce::String& term, const juce::Array<t3b::SUGGESTION>& list)
 {
-    if (t3b::CurrentTerm(Field(field).getText()) != term || !Field(field).isShowing() || list.isEmpty()
+    if (t3b::CurrentTerm(Field(field).getText()) != term || !Box(field).isShowing() || list.isEmpty()
         || m_suggestionsOpen)
         return;
     ShowSuggestions(field, list);
@@ -85,7 +94,7 @@ void FilterFields::ShowSuggestions(int field, const juce::Array<t3b::SUGGESTION>
     auto* bar = getParentComponent();
     juce::Component* parent = bar != nullptr && bar->getParentComponent() != nullptr ? bar->getParentComponent()
                                                                                      : (bar != nullptr ? bar : this);
-    const auto fieldArea = parent->getLocalArea(&editor, editor.getLocalBounds());
+    const auto fieldArea = parent->getLocalArea(&Box(field), Box(field).getLocalBounds());
     const auto strip = parent->localAreaToGlobal(
         juce::Rectangle<int>(fieldArea.getX(), fieldArea.getBottom() + 4, fieldArea.getWidth(), 1));
     app::UiPrompts::MenuPlacement placement;
@@ -108,9 +117,13 @@ void FilterFields::Choose(int field, const juce::Array<t3b::SUGGESTION>& list, i
     const auto& chosen = list.getReference(id - 1);
     auto& editor = Field(field);
     editor.setText(t3b::TextWithChoice(editor.getText(), chosen.text), false);
-    editor.repaint();
+    Box(field).repaint();
     m_lastTerms[static_cast<size_t>(field)] = chosen.text;
-    editor.grabKeyboardFocus();
+    // Typing goes on in the field: its editor takes the keys again, or the box starts editing.
+    if (Box(field).IsEditing())
+        editor.grabKeyboardFocus();
+    else
+        Box(field).grabKeyboardFocus();
     if (onSearch)
         onSearch();
 }

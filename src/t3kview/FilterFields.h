@@ -2,6 +2,7 @@
 #include "app/Clock.h"
 #include "app/UiPrompts.h"
 #include "t3b/SearchTerms.h"
+#include "t3b/TextField.h"
 #include "t3k/AsyncScope.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <array>
@@ -10,7 +11,7 @@ namespace t3kview
 {
 // The three filter fields of the bar (tags, makes and models, creators). A pause of 250 ms in typing asks the
 // provider for suggestions for the term being typed; they pop up under the field, and a choice is written into
-// the field and searches again. Message thread only.
+// the field and searches again, as does the clear glyph. Message thread only.
 class FilterFields : public juce::Component, private juce::Timer
 {
 public:
@@ -23,7 +24,9 @@ public:
     // A chosen suggestion searches again.
     std::function<void()> onSearch;
 
-    juce::TextEditor& Field(int field) { return *m_fields[static_cast<size_t>(field)]; }
+    // A field's box and the editor that holds its text.
+    t3b::TextField& Box(int field) { return *m_fields[static_cast<size_t>(field)]; }
+    juce::TextEditor& Field(int field) { return Box(field).GetEditor(); }
     juce::StringArray Terms(int field) const;
 
     // What the field's editor calls on each change the user makes; the wait restarts with every change.
@@ -43,7 +46,7 @@ private:
 
     app::Clock& m_clock;
     app::UiPrompts& m_prompts;
-    std::array<std::unique_ptr<juce::TextEditor>, 3> m_fields;
+    std::array<std::unique_ptr<t3b::TextField>, 3> m_fields;
     int m_suggestField = -1;
     juce::int64 m_dueMs = 0;
     std::array<juce::String, 3> m_lastTerms;

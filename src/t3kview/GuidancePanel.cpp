@@ -1,4 +1,5 @@
 #include "t3kview/GuidancePanel.h"
+#include "t3b/Assets.h"
 
 namespace t3kview
 {
@@ -219,6 +220,7 @@ void GuidancePanel::paint(juce::Graphics& g)
     g.setColour(juce::Colour(0xFF333333));
     g.drawRoundedRectangle(fx - 339.5f, ftop + 0.5f, 679.0f, static_cast<float>(juce::jmax(0, m.total - 1)), 8.0f,
                            1.0f);
+    t3b::DrawAsset(g, "guitar", { fx - 26.0f, ftop + 26.0f, 52.0f, 52.0f }, juce::Colour(0xFF000000));
     DrawText(g, "Audition a capture", true, 26.0f, guide::textPrimary, { cx - 340, m.top + 92, 680, 32 },
              juce::Justification::centred);
     DrawText(g, "Try tones in your current preset.", false, 17.0f, guide::textSecondary,

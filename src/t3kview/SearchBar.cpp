@@ -1,6 +1,6 @@
 #include "t3kview/SearchBar.h"
-#include "appui/ClipboardText.h"
 #include "t3kview/BrowserColours.h"
+#include "t3b/Assets.h"
 
 namespace t3kview
 {
@@ -30,17 +30,29 @@ void MenuButton::paintButton(juce::Graphics& g, bool highlighted, bool down)
     g.strokePath(chevron, juce::PathStrokeType(1.5f));
 }
 
-SearchBar::SearchBar(app::Clock& clock, app::UiPrompts& prompts) : m_filters(clock, prompts)
+namespace
 {
-    m_field.setTextToShowWhenEmpty("Search NAM captures", colours::textMuted);
-    m_field.setFont(18.0f);
-    appui::GuardTextInput(m_field);
-    m_field.setColour(juce::TextEditor::backgroundColourId, colours::panel);
-    m_field.setColour(juce::TextEditor::textColourId, colours::text);
-    m_field.setColour(juce::TextEditor::outlineColourId, colours::rowLine);
-    m_field.setIndents(16, 12);
-    m_field.setTitle("Search");
-    m_field.onReturnKey = [this] {
+t3b::TextField::Style SearchFieldStyle()
+{
+    t3b::TextField::Style style;
+    style.backgroundColour = colours::background;
+    style.outlineColour = juce::Colour(0xFF111111);
+    style.editingOutlineColour = juce::Colour(0xFF4A5056);
+    style.textColour = juce::Colour(0xFFEEEEEE);
+    style.placeholderColour = juce::Colour(0xFF8B9196);
+    style.fontHeight = 17.0f;
+    style.cornerRadius = 18.0f;
+    style.leftInset = 20;
+    style.rightInset = 20;
+    style.showClear = false;
+    return style;
+}
+}
+
+SearchBar::SearchBar(app::Clock& clock, app::UiPrompts& prompts)
+    : m_field(SearchFieldStyle(), "Search TONE3000", "Search"), m_filters(clock, prompts)
+{
+    m_field.onSubmit = [this] {
         if (onSearch)
             onSearch();
     };
@@ -144,6 +156,12 @@ void SearchBar::ShowSummary(bool shown)
     repaint();
 }
 
+void SearchBar::SetQuery(const juce::String& text)
+{
+    m_field.GetEditor().setText(text, false);
+    m_field.repaint();
+}
+
 void SearchBar::SetSortIndex(int index)
 {
     m_sortIndex = index >= 0 && index < kSortOptionCount ? index : 0;
@@ -161,6 +179,25 @@ void SearchBar::SetAccount(bool signedIn, const juce::String& name)
     repaint();
 }
 
+void SearchBar::SetSite(app::Launcher& launcher, const juce::String& url)
+{
+    m_launcher = &launcher;
+    m_siteUrl = url;
+}
+
+void SearchBar::mouseMove(const juce::MouseEvent& e)
+{
+    const bool overMark = kWordMark.contains(e.position);
+    setTooltip(overMark ? m_siteUrl : juce::String());
+    setMouseCursor(overMark ? juce::MouseCursor::PointingHandCursor : juce::MouseCursor::NormalCursor);
+}
+
+void SearchBar::mouseUp(const juce::MouseEvent& e)
+{
+    if (!e.mouseWasDraggedSinceMouseDown() && kWordMark.contains(e.position))
+        t3b::OpenLink(m_launcher, m_siteUrl);
+}
+
 void SearchBar::SetSummary(const SearchSummary& summary)
 {
     m_summary = summary;
@@ -169,9 +206,7 @@ void SearchBar::SetSummary(const SearchSummary& summary)
 
 void SearchBar::paint(juce::Graphics& g)
 {
-    g.setColour(colours::text);
-    g.setFont(juce::Font(26.0f, juce::Font::bold));
-    g.drawText("TONE3000", 40, 20, 300, 40, juce::Justification::centredLeft);
+    t3b::DrawAsset(g, "logo", kWordMark, juce::Colours::black);
     g.setFont(15.0f);
     g.setColour(colours::textMuted);
     if (m_summaryShown)

@@ -1,4 +1,6 @@
 #pragma once
+#include "app/Launcher.h"
+#include "t3b/TextField.h"
 #include "t3kview/FilterFields.h"
 #include "t3kview/SearchTexts.h"
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -21,7 +23,7 @@ public:
 
 // The bar across the top of the browser: the search field with its filter fields and button, the account
 // button, the sort box and the summary of the shown results.
-class SearchBar : public juce::Component
+class SearchBar : public juce::Component, public juce::SettableTooltipClient
 {
 public:
     SearchBar(app::Clock& clock, app::UiPrompts& prompts);
@@ -51,14 +53,16 @@ public:
     // The summary shows only beside the search results.
     void ShowSummary(bool shown);
 
-    juce::String GetQuery() const { return m_field.getText().trim(); }
-    void SetQuery(const juce::String& text) { m_field.setText(text, false); }
+    juce::String GetQuery() const { return m_field.GetEditor().getText().trim(); }
+    void SetQuery(const juce::String& text);
     void SetAccount(bool signedIn, const juce::String& name);
+    // The service's web site, which the word mark names in its tooltip and opens when clicked.
+    void SetSite(app::Launcher& launcher, const juce::String& url);
     void SetSummary(const SearchSummary& summary);
     juce::String GetSummaryLine() const { return m_summary.Line(); }
     const juce::String& GetAccountText() const { return m_account; }
 
-    juce::TextEditor& GetField() { return m_field; }
+    t3b::TextField& GetField() { return m_field; }
     juce::TextButton& GetSearchButton() { return m_button; }
     MenuButton& GetSortBox() { return m_sortBox; }
     MenuButton& GetAccountButton() { return m_accountButton; }
@@ -70,11 +74,15 @@ public:
 
     void paint(juce::Graphics& g) override;
     void resized() override;
+    void mouseMove(const juce::MouseEvent& e) override;
+    void mouseUp(const juce::MouseEvent& e) override;
 
     static constexpr int kHeight = 160;
+    // Where the service's word mark is drawn.
+    static inline const juce::Rectangle<float> kWordMark { 544.0f, 17.5f, 192.0f, 29.0f };
 
 private:
-    juce::TextEditor m_field;
+    t3b::TextField m_field;
     juce::TextButton m_button { "Search" };
     std::vector<std::unique_ptr<juce::TextButton>> m_tabs;
     std::vector<std::unique_ptr<juce::TextButton>> m_creatorSortChips;
@@ -87,6 +95,8 @@ private:
     int m_sortIndex = 0;
     int m_tab = 0;
     juce::String m_account;
+    app::Launcher* m_launcher = nullptr;
+    juce::String m_siteUrl;
     SearchSummary m_summary;
 };
 }

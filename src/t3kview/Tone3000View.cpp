@@ -27,6 +27,7 @@ Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
     m_searchBar->onSearch = [this] { SearchOnTab(); };
     m_searchBar->onCreatorSort = [this] { LoadCreators(); };
     m_searchBar->onTab = [this](int tab) { OnTab(tab); };
+    m_searchBar->SetSite(m_launcher, m_client.baseUrl());
     m_searchBar->onSort = [this] { ShowSortMenu(); };
     m_searchBar->onAccount = [this] { ShowAccountMenu(); };
     m_searchBar->GetFilters().onSuggestionsRequested = [this](t3b::MORE_FIELD field, const juce::String& term,

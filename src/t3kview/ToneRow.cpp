@@ -11,11 +11,38 @@ ToneRow::ToneRow(const t3k::Tone& tone) : m_tone(tone)
     addAndMakeVisible(m_art);
     if (!tone.images.isEmpty())
         m_art.SetUrl(tone.images[0]);
+    addChildComponent(m_verifiedMark);
+    m_verifiedMark.setVisible(tone.user.is_verified);
+}
+
+namespace
+{
+constexpr int kCreatorX = 600;
+constexpr int kCreatorWidth = 240;
+// The badge sits this far after the name, which gives up room for it.
+constexpr int kMarkGap = 7;
+juce::Font CreatorFont()
+{
+    return juce::Font(15.0f);
+}
+
+int CreatorWidth(const juce::String& name, bool verified)
+{
+    const int room = verified ? kCreatorWidth - kMarkGap - t3b::VerifiedMark::kSize : kCreatorWidth;
+    return juce::jmin((int) std::ceil(CreatorFont().getStringWidthFloat(name)), room);
+}
+}
+
+juce::String ToneRow::CreatorName() const
+{
+    return m_tone.user.username.isNotEmpty() ? m_tone.user.username : m_tone.user.display_name;
 }
 
 void ToneRow::resized()
 {
     m_art.setBounds(24, 8, getHeight() - 16, getHeight() - 16);
+    m_verifiedMark.setTopLeftPosition(kCreatorX + CreatorWidth(CreatorName(), true) + kMarkGap,
+                                      (getHeight() - t3b::VerifiedMark::kSize) / 2);
 }
 
 void ToneRow::mouseMove(const juce::MouseEvent& e)
@@ -66,13 +93,13 @@ void ToneRow::paint(juce::Graphics& g)
     g.setColour(colours::rowLine);
     g.fillRect(0, getHeight() - 1, getWidth(), 1);
 
-    const auto creator = m_tone.user.username.isNotEmpty() ? m_tone.user.username : m_tone.user.display_name;
     g.setColour(colours::text);
     g.setFont(juce::Font(16.0f, juce::Font::bold));
     g.drawText(m_tone.title, 80, 0, 504, getHeight(), juce::Justification::centredLeft, true);
-    g.setFont(15.0f);
+    g.setFont(CreatorFont());
     g.setColour(colours::textMuted);
-    g.drawText(creator, 600, 0, 240, getHeight(), juce::Justification::centredLeft, true);
+    g.drawText(CreatorName(), kCreatorX, 0, CreatorWidth(CreatorName(), m_tone.user.is_verified), getHeight(),
+               juce::Justification::centredLeft, true);
     g.drawText(GearText(), 856, 0, 160, getHeight(), juce::Justification::centredLeft, true);
     g.drawText(CountText(), 1032, 0, getWidth() - 1056, getHeight(), juce::Justification::centredRight, true);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "t3b/Assets.h"
 #include "t3b/RemoteArt.h"
 #include "t3k/Records.h"
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -20,6 +21,9 @@ public:
     juce::String GearText() const;
     juce::String CountText() const;
     t3b::RemoteArt& GetArt() { return m_art; }
+    // Shown after the creator's name when the creator is verified.
+    t3b::VerifiedMark& GetVerifiedMark() { return m_verifiedMark; }
+    juce::String CreatorName() const;
 
     void paint(juce::Graphics& g) override;
     void resized() override;
@@ -31,6 +35,7 @@ public:
 private:
     t3k::Tone m_tone;
     t3b::RemoteArt m_art;
+    t3b::VerifiedMark m_verifiedMark;
     bool m_overArt = false;
 };
 }

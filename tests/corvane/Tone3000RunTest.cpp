@@ -152,6 +152,22 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     ASSERT_TRUE(editortest::PollFor([&] { return !Searches(server).empty(); }, kStartLimitMs)) << EditorLog();
     EXPECT_EQ(Searches(server).front(), kFirstSearch);
     EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs)) << "no rows drawn";
+    // The stand-in's odd tones have a verified creator: the badge's blue shows after the name (view x 600 on).
+    EXPECT_TRUE(editortest::WaitForPicture(
+        display, browser,
+        [](const editortest::WindowPicture& picture) {
+            const int viewTop = picture.Height() - 1 - 932;
+            for (int y = viewTop + 216; y < viewTop + 328; ++y)
+                for (int x = 600; x < 700; ++x)
+                {
+                    const auto pixel = picture.At(x, y);
+                    if ((pixel & 0xFF) > 200 && ((pixel >> 8) & 0xFF) < 80 && ((pixel >> 16) & 0xFF) < 80)
+                        return true;
+                }
+            return false;
+        },
+        kStartLimitMs))
+        << "no verified badge drawn";
     EXPECT_TRUE(editortest::PollFor(
         [&] {
             return server.count("GET", t3ktest::StandInServer::imagePath(1)) == 1
@@ -378,6 +394,32 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     editortest::ClickAt(display, { x + 295, viewTop + 40 });
     EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs)) << "the Search tab again";
 
+    // The search field (view 40, 72, 520 x 44) is a painted box: a click brings up its editor, drawn with the
+    // editing outline (0x4A5056) along its top; typed text and Return search the stand-in for it.
+    const auto fieldEditing = [&](const editortest::WindowPicture& picture) {
+        const int top = picture.Height() - 1 - 932 + 72;
+        for (int row = top - 1; row <= top + 1; ++row)
+            if (picture.At(300, row) == 0x4A5056)
+                return true;
+        return false;
+    };
+    for (int attempt = 0; attempt < 4 && !fieldEditing(editortest::WindowPicture(display, browser)); ++attempt)
+    {
+        editortest::ClickAt(display, { x + 300, viewTop + 94 });
+        editortest::WaitForPicture(display, browser, fieldEditing, 5000);
+    }
+    ASSERT_TRUE(fieldEditing(editortest::WindowPicture(display, browser))) << "the field is being edited";
+    const auto queried = [&] {
+        int found = 0;
+        for (const auto& target : Searches(server))
+            found += target.contains("fuzz") ? 1 : 0;
+        return found;
+    };
+    for (const KeySym key : std::initializer_list<KeySym> { XK_f, XK_u, XK_z, XK_z, XK_Return })
+        editortest::PressKey(display, key);
+    EXPECT_TRUE(editortest::PollFor([&] { return queried() == 1; }, kStartLimitMs)) << EditorLog();
+    EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs));
+
     // Escape in the window hides it; the menu shows it again with its list, asking nothing new.
     // A click on the view's footer strip gives the window the keyboard.
     editortest::ClickAt(display, { x + 40, y + attributes.height - 12 });
@@ -391,7 +433,7 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     ASSERT_TRUE(editortest::WaitUntilPainted(display, again));
     EXPECT_TRUE(editortest::WaitForPicture(display, again, RowsDrawn, kStartLimitMs));
     EXPECT_EQ(server.requests().size(), asked) << "the list comes back as it was left";
-    EXPECT_EQ(Searches(server).size(), 2u);
+    EXPECT_EQ(Searches(server).size(), 3u);
 
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
     EXPECT_TRUE(OpenSettings()->getValue("TONE3000_WINDOW_STATE").isNotEmpty()) << "the place is stored on quit";

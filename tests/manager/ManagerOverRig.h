@@ -10,12 +10,10 @@
 #include "mainwindow/MainContentComponent.h"
 #include "manager/TulvarManageDialog.h"
 #include "comm/engine/SysExMultiMsgTimer.h"
+#include "support/QuietXErrors.h"
 
 namespace managerrig
 {
-// An application's windows ignore X errors; JUCE installs that handler only for applications.
-void InstallQuietXErrorHandler();
-
 // Stands in for the command target: starts the refresh the manager asks for and remembers the tab to reopen.
 struct RefreshingListener : commands::ManagerListener
 {
@@ -50,7 +48,7 @@ protected:
     {
         if (std::getenv("DISPLAY") == nullptr)
             GTEST_SKIP() << "no X display";
-        InstallQuietXErrorHandler();
+        testsupport::InstallQuietXErrorHandler();
         rig = std::make_unique<mwtest::EmulatedRig>(1);
         rig->ShareDefinitionsCache();
     }

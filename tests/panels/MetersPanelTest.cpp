@@ -1,4 +1,4 @@
-#include "QuietXErrors.h"
+#include "support/QuietXErrors.h"
 #include "app/NexoGlobalConfiguration.h"
 #include "emulator/EmulatorEngineFixture.h"
 #include "panels/meters/MetersWindow.h"
@@ -28,7 +28,7 @@ protected:
     {
         if (!testsupport::HasDisplay())
             GTEST_SKIP() << "needs an X display";
-        panelstest::InstallQuietXErrorHandler();
+        testsupport::InstallQuietXErrorHandler();
         settings = std::make_unique<app::NexoGlobalConfiguration>(
             "", "", "colors.xml", prompts, app::SettingsLocations { temp.child("config"), temp.child("docs") });
         appui::PanelServices services;

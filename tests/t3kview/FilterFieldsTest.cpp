@@ -153,3 +153,24 @@ TEST_F(Filters, AChoiceIsWrittenIntoTheFieldAndSearches)
     EXPECT_TRUE(asked.empty());
 }
 }
+
+namespace filterfieldstest
+{
+// The clear glyph empties the field and searches once; the emptied field asks for no suggestions.
+TEST_F(Filters, TheClearGlyphEmptiesTheFieldAndSearchesOnce)
+{
+    type(t3b::MAKES, "marsh", 10);
+    auto& box = fields.Box(t3b::MAKES);
+    const auto clear = box.ClearArea();
+    ASSERT_FALSE(clear.isEmpty());
+    const auto at = clear.getCentre().toFloat();
+    const auto now = juce::Time::getCurrentTime();
+    box.mouseDown(juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), at, {}, 0.0f, 0.0f, 0.0f, 0.0f,
+                                   0.0f, &box, &box, now, at, now, 1, false));
+    EXPECT_EQ(fields.Field(t3b::MAKES).getText(), "");
+    EXPECT_EQ(searches, 1);
+    pause();
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(box.ClearArea().isEmpty());
+}
+}

@@ -17,12 +17,15 @@ Reply json(int status, const juce::String& body)
 }
 
 // A tone as the service sends it: a nested user with a UUID id, created_at and updated_at but no
-// published_at, and is_public null on even ids.
+// published_at, and is_public null on even ids; the creator counts as verified on odd ids.
 juce::String toneJson(int id)
 {
     return "{\"id\":" + juce::String(id) + ",\"title\":\"Tone " + juce::String(id)
            + "\",\"gear\":\"amp\",\"format\":\"nam\",\"user\":{\"id\":\"" + StandInServer::creatorId
-           + "\",\"username\":\"ana\",\"avatar_url\":null,\"url\":\"https://www.tone3000.example/ana\"},"
+           + "\",\"username\":\"ana\",\"avatar_url\":null,\"url\":\"https://www.tone3000.example/ana\","
+             "\"is_verified\":"
+           + (id % 2 == 0 ? "false" : "true")
+           + "},"
              "\"created_at\":\"2025-03-02T10:15:00.000Z\",\"updated_at\":\"2025-04-01T08:00:00.000Z\","
              "\"is_public\":"
            + (id % 2 == 0 ? "null" : "true") + ",\"makes\":[{\"id\":3,\"name\":\"Marsh\"}],\"models_count\":1}";

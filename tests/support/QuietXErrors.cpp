@@ -1,7 +1,7 @@
-#include "QuietXErrors.h"
+#include "support/QuietXErrors.h"
 #include <X11/Xlib.h>
 
-namespace panelstest
+namespace testsupport
 {
 void InstallQuietXErrorHandler()
 {

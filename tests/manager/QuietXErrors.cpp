@@ -1,9 +1,0 @@
-#include <X11/Xlib.h>
-
-namespace managerrig
-{
-void InstallQuietXErrorHandler()
-{
-    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-}
-}
