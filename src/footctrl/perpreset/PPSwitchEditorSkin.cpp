@@ -221,6 +221,10 @@ void PPSwitchEditor::BuildFunctionsGroup(const juce::XmlElement& entry)
         CreateSwatches(entry);
     else if (name == "labelLayoutLinks")
         m_linksTitle = MakeLabel(m_services.skin, entry, {}, m_parentDefinitions);
+    else if (name == "labelTapTitle" || name == "labelHoldTitle")
+        m_rowLabels.push_back(MakeLabel(m_services.skin, entry, {}, m_parentDefinitions));
+    else if (name.startsWith("ddTap") || name.startsWith("ddHold"))
+        BuildFunctionRow(entry);
     else if (name == "btnLayoutLinks")
     {
         m_btnLayoutLinks = MakeButton(entry, m_parentDefinitions);
@@ -232,6 +236,45 @@ void PPSwitchEditor::BuildFunctionsGroup(const juce::XmlElement& entry)
                 m_openLinks(m_currentSwitch);
         };
     }
+}
+
+// A row of the tap or hold column: a drop-down bound to the current switch's parameter, or the custom label's
+// field. Value rows show only while the function labels them.
+void PPSwitchEditor::BuildFunctionRow(const juce::XmlElement& entry)
+{
+    const auto name = entry.getStringAttribute("name");
+    const bool tap = name.startsWith("ddTap");
+    auto& column = m_rowsView.Column(tap);
+    const auto part = name.fromFirstOccurrenceOf(tap ? "ddTap" : "ddHold", false, false);
+    if (part == "Custom")
+    {
+        m_rowLabels.push_back(MakeLabel(m_services.skin, CaptionPartOf(entry), {}, m_parentDefinitions));
+        auto field = MakeLabel(m_services.skin, ValuePartOf(entry), {}, m_parentDefinitions);
+        field->setInterceptsMouseClicks(true, true);
+        field->setEditable(false, true, false);
+        field->SetInputRestrictions(fcparam::kCustomLabelLength, {});
+        field->setTitle(entry.getStringAttribute("text"));
+        field->onTextChange = [this, tap] { SendCustomLabel(tap, m_rowsView.Column(tap).custom->getText()); };
+        column.custom = field.get();
+        m_rowLabels.push_back(std::move(field));
+        return;
+    }
+    auto dropDown = MakeRowDropDown(m_services.skin, Prompts(), entry);
+    dropDown->addChangeListener(this);
+    m_parentDefinitions.addAndMakeVisible(*dropDown);
+    if (part == "Category")
+        column.category = dropDown.get();
+    else if (part == "Function")
+        column.function = dropDown.get();
+    else if (part == "Display")
+        column.display = dropDown.get();
+    for (int k = 0; k < fcparam::kValueCount; ++k)
+        if (part == "Value" + juce::String(k + 1))
+        {
+            column.values[static_cast<size_t>(k)] = dropDown.get();
+            dropDown->setVisible(false);
+        }
+    m_rowDropDowns.push_back(std::move(dropDown));
 }
 
 void PPSwitchEditor::SetLinksOpener(std::function<void(int switchIndex)> open)
