@@ -236,7 +236,7 @@ std::pair<int, bool> FunctionRowsView::ParameterOf(const LUMPaintedDropDown* dro
 }
 
 std::optional<std::pair<comm::ParamSetRequest, bool>>
-    FunctionRowsView::RowChangeRequest(const LUMPaintedDropDown* dropDown) const
+FunctionRowsView::RowChangeRequest(const LUMPaintedDropDown* dropDown) const
 {
     const int parameter = ParameterOf(dropDown).first;
     if (parameter < 0)
