@@ -286,3 +286,41 @@ TEST_F(PerPresetEditor, FunctionRowsFollowTheClickedSwitchAndWriteTheDevice)
     ASSERT_TRUE(BeatUntil([&] { return ChoiceOf(*tap.function) == "Reverse"; }));
     EXPECT_FALSE(tap.values[0]->isVisible()) << "the looper functions have no values";
 }
+
+// The function clipboard: Paste before a Copy only warns; PP# 3's tap function copied and pasted into PP# 6's hold
+// function goes to that switch's hold parameters; Reset asks first, then resets the tap function.
+TEST_F(PerPresetEditor, FunctionCopyPasteAndReset)
+{
+    SetEmulated(ppparam::TapCategory(2), 3.0f);
+    SetEmulated(ppparam::TapValue(2, 0), 4.0f);
+    SetEmulated(ppparam::TapCategory(5), 8.0f);
+    SetEmulated(ppparam::TapFunction(5), 2.0f);
+    auto* copy = editor->GetRowButton("btnTapCopy");
+    auto* paste = editor->GetRowButton("btnHoldPaste");
+    auto* reset = editor->GetRowButton("btnTapClear");
+    ASSERT_TRUE(copy != nullptr && paste != nullptr && reset != nullptr);
+    EXPECT_EQ(copy->getParentComponent(), &editor->GetDefinitionsView());
+    editor->ShowEditor();
+    paste->onClick();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].message, "Function clipboard has no data.");
+
+    editor->SelectSwitch(2);
+    ASSERT_TRUE(BeatUntil([&] { return editor->GetRows().Column(true).values[0].value == 4; }));
+    copy->onClick();
+    editor->SelectSwitch(5);
+    paste->onClick();
+    ASSERT_TRUE(BeatUntil([&] { return Emulated(ppparam::HoldValue(5, 0)) == 4.0f; }));
+    EXPECT_EQ(Emulated(ppparam::HoldCategory(5)), 3.0f);
+    EXPECT_EQ(Emulated(ppparam::TapCategory(5)), 8.0f) << "the tap function untouched";
+    ASSERT_TRUE(BeatUntil([&] { return editor->GetRows().Column(false).category.value == 3; })) << "read back";
+
+    prompts.okCancelAnswers = { false, true };
+    reset->onClick();
+    EXPECT_EQ(prompts.shown.back().message, "Reset tap function for switch 6?");
+    testsupport::WaitUntilEngineIdle(*engine, 2000);
+    EXPECT_EQ(Emulated(ppparam::TapCategory(5)), 8.0f) << "cancelled";
+    reset->onClick();
+    ASSERT_TRUE(BeatUntil([&] { return Emulated(ppparam::TapCategory(5)) == 0.0f; }));
+    EXPECT_EQ(Emulated(ppparam::HoldCategory(5)), 3.0f) << "the hold function untouched";
+}

@@ -204,14 +204,6 @@ private:
         std::unique_ptr<LUMPaintedButton> button;
     };
 
-    struct FunctionClipboard
-    {
-        bool valid = false;
-        int category = 0, function = 0, display = 0;
-        juce::String custom;
-        std::array<int, fcparam::kValueCount> values {};
-    };
-
     void SwitchDropped(FootswitchCtrl* source, FootswitchCtrl* target, DropMode mode) override;
     void BuildFunctionRow(const juce::XmlElement& entry);
     LUMPaintedDropDown* AddRowDropDown(const juce::XmlElement& entry);

@@ -277,6 +277,49 @@ std::vector<std::pair<int, int>> FunctionRowsView::CustomLabelValues(bool tap, c
     return values;
 }
 
+FunctionClipboard FunctionRowsView::CopyFunction(bool tap) const
+{
+    const auto& values = m_rows.Column(tap);
+    FunctionClipboard copied;
+    copied.valid = true;
+    copied.category = values.category.value;
+    copied.function = values.function.value;
+    copied.display = values.display.value;
+    copied.custom = values.custom.text;
+    for (int k = 0; k < fcparam::kValueCount; ++k)
+        copied.values[static_cast<size_t>(k)] = values.values[k].value;
+    return copied;
+}
+
+std::vector<comm::ParamSetRequest> FunctionRowsView::PasteRequests(bool tap, const FunctionClipboard& copied) const
+{
+    std::vector<comm::ParamSetRequest> requests;
+    const auto set = [&](int parameter, int value) {
+        requests.push_back({ m_rows.GetEffect(), static_cast<juce::uint16>(parameter), comm::CommandIds::kSetValue,
+                             static_cast<float>(value) });
+    };
+    set(m_rows.BoundCategory(tap), copied.category);
+    set(m_rows.BoundFunction(tap), copied.function);
+    set(m_rows.BoundDisplay(tap), copied.display);
+    for (const auto& [parameter, code] : CustomLabelValues(tap, copied.custom))
+        set(parameter, code);
+    for (int k = 0; k < fcparam::kValueCount; ++k)
+        set(m_rows.BoundValue(tap, k), copied.values[static_cast<size_t>(k)]);
+    return requests;
+}
+
+std::vector<comm::ParamSetRequest> FunctionRowsView::ResetRequests(bool tap) const
+{
+    std::vector<int> parameters = { m_rows.BoundCategory(tap), m_rows.BoundFunction(tap), m_rows.BoundDisplay(tap) };
+    for (int k = 0; k < fcparam::kValueCount; ++k)
+        parameters.push_back(m_rows.BoundValue(tap, k));
+    std::vector<comm::ParamSetRequest> requests;
+    for (const int parameter : parameters)
+        requests.push_back(
+            { m_rows.GetEffect(), static_cast<juce::uint16>(parameter), comm::CommandIds::kResetValue, 0.0f });
+    return requests;
+}
+
 juce::XmlElement ValuePartOf(const juce::XmlElement& entry)
 {
     juce::XmlElement part(entry);

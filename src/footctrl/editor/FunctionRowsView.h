@@ -36,6 +36,15 @@ struct FunctionColumn
     FunctionRowsFill fill;
 };
 
+// One tap or hold function as copied, for either row to paste.
+struct FunctionClipboard
+{
+    bool valid = false;
+    int category = 0, function = 0, display = 0;
+    juce::String custom;
+    std::array<int, fcparam::kValueCount> values {};
+};
+
 // The tap and hold function rows of a switch editor kept in line with the values its RowMirror holds: the lists
 // the tables offer for the connected firmware, the value rows the function labels, the channels of a block
 // function and the custom label's field. The widgets belong to the editor. Message thread only.
@@ -63,6 +72,12 @@ public:
     // What a row the player changed asks of the bound switch: the choice, a step or a reset of its parameter, and
     // whether the set may merge with the next one; none for another widget or change.
     std::optional<std::pair<comm::ParamSetRequest, bool>> RowChangeRequest(const LUMPaintedDropDown* dropDown) const;
+    // The function clipboard: a column's values as last read; the sets that paste a copy into a column of the bound
+    // switch (category, function, display, the custom label's characters, then the six values, the last one to
+    // await); the resets of its category, function, display and six values (the custom label stays).
+    FunctionClipboard CopyFunction(bool tap) const;
+    std::vector<comm::ParamSetRequest> PasteRequests(bool tap, const FunctionClipboard& copied) const;
+    std::vector<comm::ParamSetRequest> ResetRequests(bool tap) const;
     // A custom label as the values of its eleven character parameters: printable ASCII ("?" for any other
     // character), 0 after the end.
     std::vector<std::pair<int, int>> CustomLabelValues(bool tap, const juce::String& text) const;

@@ -197,6 +197,11 @@ void PPSwitchEditor::ClearAllOverrides()
 
 void PPSwitchEditor::OnParamValue(const comm::ParamValueEntry& entry)
 {
+    if (entry.effectId == fcparam::kPresetFcEffect && entry.parameterId == m_awaitedPasteParameter)
+    {
+        m_awaitedPasteParameter = -1;
+        m_refreshNeeded = true;
+    }
     OnRowReply(m_rows.ApplyTextReply(entry.effectId, entry.parameterId, entry.text));
     Apply(m_mirror.ApplyTextReply(entry.effectId, entry.parameterId, entry.integerValue, entry.text));
 }

@@ -72,6 +72,12 @@ public:
     // The tap (true) and hold function rows of the switch being edited, and the values behind them.
     const FunctionColumn& GetColumn(bool tap) const { return m_rowsView.Column(tap); }
     const RowMirror& GetRows() const { return m_rows; }
+    // The rows' Copy, Paste and Reset buttons ("btnTapCopy" .. "btnHoldClear").
+    LUMPaintedButton* GetRowButton(const juce::String& name) const;
+    // Pastes the copied function into a row of the current switch; the whole function is read back after.
+    void PasteFunction(bool tap);
+    // Asks first; then the row's category, function, display and values go back to their defaults.
+    void ResetFunction(bool tap);
     void CopyAllOverrides();
     void PasteAllOverrides();
     void ClearAllOverrides();
@@ -151,5 +157,9 @@ private:
     std::vector<std::unique_ptr<RingSwatch>> m_swatches;
     std::vector<std::unique_ptr<LUMLabelComponent>> m_rowLabels;
     std::vector<std::unique_ptr<LUMPaintedDropDown>> m_rowDropDowns;
+    std::vector<std::unique_ptr<LUMPaintedButton>> m_rowButtons;
+    FunctionClipboard m_functionClipboard;
+    // The last parameter a paste wrote: its answer has the next pass read the whole function again.
+    int m_awaitedPasteParameter = -1;
 };
 }

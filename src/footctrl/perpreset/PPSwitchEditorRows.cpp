@@ -1,4 +1,6 @@
 #include "app/NexoGlobalConfiguration.h"
+#include "app/UiPrompts.h"
+#include "controls/buttons/LUMPaintedButton.h"
 #include "controls/dropdown/LUMPaintedDropDown.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
@@ -40,5 +42,35 @@ void PPSwitchEditor::SendCustomLabel(bool tap, const juce::String& text)
         SetParameter({ fcparam::kPresetFcEffect, static_cast<juce::uint16>(parameter), comm::CommandIds::kSetValue,
                        static_cast<float>(code) },
                      false, nullptr);
+}
+void PPSwitchEditor::PasteFunction(bool tap)
+{
+    if (!m_functionClipboard.valid)
+    {
+        Prompts().ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", "Function clipboard has no data.", this);
+        return;
+    }
+    const auto requests = m_rowsView.PasteRequests(tap, m_functionClipboard);
+    for (const auto& request : requests)
+        SetParameter(request, false, nullptr);
+    m_awaitedPasteParameter = requests.back().parameterId;
+}
+
+void PPSwitchEditor::ResetFunction(bool tap)
+{
+    const auto question = juce::String(tap ? "Reset tap function for switch %d?" : "Reset hold function for switch %d?")
+                              .replace("%d", juce::String(m_currentSwitch + 1));
+    if (!Prompts().AskOkCancel(app::UiPrompts::Icon::Warning, "Corvane", question, "OK", "Cancel", this))
+        return;
+    for (const auto& request : m_rowsView.ResetRequests(tap))
+        SetParameter(request, false, nullptr);
+}
+
+LUMPaintedButton* PPSwitchEditor::GetRowButton(const juce::String& name) const
+{
+    for (const auto& button : m_rowButtons)
+        if (button->getName() == name)
+            return button.get();
+    return nullptr;
 }
 }

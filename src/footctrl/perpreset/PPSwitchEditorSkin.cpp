@@ -225,6 +225,24 @@ void PPSwitchEditor::BuildFunctionsGroup(const juce::XmlElement& entry)
         m_rowLabels.push_back(MakeLabel(m_services.skin, entry, {}, m_parentDefinitions));
     else if (name.startsWith("ddTap") || name.startsWith("ddHold"))
         BuildFunctionRow(entry);
+    else if (name.startsWith("btnTap") || name.startsWith("btnHold"))
+    {
+        const bool tap = name.startsWith("btnTap");
+        const auto action = name.fromFirstOccurrenceOf(tap ? "btnTap" : "btnHold", false, false);
+        auto button = MakeButton(entry, m_parentDefinitions);
+        if (button == nullptr)
+            return;
+        button->setName(name);
+        button->onClick = [this, tap, action] {
+            if (action == "Copy")
+                m_functionClipboard = m_rowsView.CopyFunction(tap);
+            else if (action == "Paste")
+                PasteFunction(tap);
+            else if (action == "Clear")
+                ResetFunction(tap);
+        };
+        m_rowButtons.push_back(std::move(button));
+    }
     else if (name == "btnLayoutLinks")
     {
         m_btnLayoutLinks = MakeButton(entry, m_parentDefinitions);
