@@ -262,6 +262,17 @@ TEST_F(PerPresetEditor, FunctionRowsFollowTheClickedSwitchAndWriteTheDevice)
     for (const auto* row : tap.values)
         ASSERT_NE(row, nullptr);
     EXPECT_EQ(tap.category->getParentComponent(), &editor->GetDefinitionsView());
+    // Keyboard focus runs through each row's buttons, then its drop-downs and its custom label, then "Edit Links".
+    const std::pair<juce::Component*, int> focusOrder[] = { { tap.category, 1 },
+                                                            { tap.values[5], 8 },
+                                                            { tap.display, 9 },
+                                                            { tap.custom, 10 },
+                                                            { editor->GetRowButton("btnHoldCopy"), 11 },
+                                                            { hold.custom, 23 },
+                                                            { editor->GetLinksButton(), 24 } };
+    const int first = editor->GetRowButton("btnTapClear")->getExplicitFocusOrder();
+    for (const auto& [component, offset] : focusOrder)
+        EXPECT_EQ(component->getExplicitFocusOrder(), first + offset) << offset;
     ASSERT_TRUE(BeatUntil([&] { return tap.values[0]->isVisible() && ChoiceOf(*tap.values[0]) == "4"; }));
     EXPECT_EQ(editor->GetRows().GetEffect(), fcparam::kPresetFcEffect);
     EXPECT_EQ(ChoiceOf(*tap.function), "Select");

@@ -74,6 +74,22 @@ void PPSwitchEditor::InitializeSkinComponents()
         button->setExplicitFocusOrder(order++);
     for (auto& swatch : m_swatches)
         swatch->setExplicitFocusOrder(order++);
+    for (const bool tap : { true, false })
+    {
+        for (const char* action : { "Copy", "Paste", "Clear" })
+            if (auto* button = GetRowButton(juce::String(tap ? "btnTap" : "btnHold") + action))
+                button->setExplicitFocusOrder(order++);
+        const auto& column = m_rowsView.Column(tap);
+        std::vector<juce::Component*> rows = { column.category, column.function };
+        rows.insert(rows.end(), column.values.begin(), column.values.end());
+        rows.push_back(column.display);
+        rows.push_back(column.custom);
+        for (auto* row : rows)
+            if (row != nullptr)
+                row->setExplicitFocusOrder(order++);
+    }
+    if (m_btnLayoutLinks != nullptr)
+        m_btnLayoutLinks->setExplicitFocusOrder(order++);
     SetViewMode(View::Definitions);
     SelectSwitch(0);
 }
