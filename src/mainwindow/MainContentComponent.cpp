@@ -519,6 +519,7 @@ void MainContentComponent::BuildFcSwitchEditor()
 void MainContentComponent::BuildPPSwitchEditor()
 {
     m_ppSwitchEditor = std::make_unique<footctrl::PPSwitchEditor>(m_links);
+    m_ppSwitchEditor->SetPresetNumbering(m_links.settings);
     m_ppSwitchEditor->InitializeSkinComponents();
     addChildComponent(*m_ppSwitchEditor);
     m_ppSwitchEditorVisit = std::make_unique<requests::SwitchEditorVisit<footctrl::PPSwitchEditor>>(
@@ -1092,6 +1093,8 @@ void MainContentComponent::AdoptSharedPicker(PickerWindow& picker)
     m_pickerRoute = std::make_unique<paramctrl::PickerWindowRoute>(picker);
     if (m_fcSwitchEditor != nullptr)
         m_fcSwitchEditor->SetPresetPicker(m_pickerRoute.get());
+    if (m_ppSwitchEditor != nullptr)
+        m_ppSwitchEditor->SetPresetPicker(m_pickerRoute.get());
     if (m_links.controls != nullptr)
         m_links.controls->SetPicker(m_pickerRoute.get());
 }

@@ -7,15 +7,18 @@ namespace ppeditrun
 {
 using PPArea = editortest::ContentArea;
 
-// The per-preset editor stands at 0,147 in the content; its ring-colour row starts at 16,432: "Default" two
+// The per-preset editor stands at 0,147 in the content; its ring-colour row starts at 16,722: "Default" two
 // places wide, then Red to Yellow-Green one place (46 pixels) each, then "Off".
 constexpr int kEditorTop = 147;
-constexpr int kSwatchTop = kEditorTop + 432;
+constexpr int kSwatchTop = kEditorTop + 722;
 constexpr int kSwatchHeight = 30;
 const juce::Point<int> kPerPresetButton { 648 + 50, 121 + 11 };
-// "Edit Links" stands at 1112, 400 in the editor, 70 x 20; the links dialog's 430 x 370 panel is centred on the
+// "Edit Links" stands at 1112, 398 in the editor, 70 x 20; the links dialog's 430 x 370 panel is centred on the
 // content, its title strip at the top.
-const juce::Point<int> kLinksButton { 1112 + 35, kEditorTop + 400 + 10 };
+const juce::Point<int> kLinksButton { 1112 + 35, kEditorTop + 398 + 10 };
+// The tap rows: "Category" at 16,426 (380 x 22, its caption 130 wide), "Value 1" two rows lower.
+const juce::Point<int> kTapCategoryCaption { 16 + 30, kEditorTop + 426 + 11 };
+const juce::Point<int> kTapValueOneField { 16 + 380 - 30, kEditorTop + 478 + 11 };
 const juce::Point<int> kLinksTitleStrip { 425 + 12, 281 + 4 };
 
 int SwatchLeft(int ringColour)
@@ -85,6 +88,12 @@ bool HasNote(const std::vector<bool>& note)
     return std::find(note.begin(), note.end(), true) != note.end();
 }
 
+// The tap "Value 1" row shows its field: the function being edited has a first value.
+bool TapValueOneShown(Display* display, const PPArea& area)
+{
+    return Near(editortest::ScreenPixel(display, area.ToScreen(kTapValueOneField.x, kTapValueOneField.y)), 0xFF303030);
+}
+
 // The per-preset editor's switch button sw (0-based) has its yellow frame: it is the switch being edited.
 bool PerPresetSwitchSelected(Display* display, const PPArea& area, int sw)
 {
@@ -131,7 +140,8 @@ bool OpenEditor(Display* display, const PPArea& area, int limitMs)
 // The control bar's "FC Per-Preset" button shows the per-preset editor with PP# 1's ring colour as the emulated
 // Kestrel holds it (Default); the player picks Blue, and the editor reads Blue back from the device. Then the layout
 // editor's override row makes PP# 2 override switch 1, and its "Edit" opens the per-preset editor on PP# 2, whose
-// "Edit Links" opens the switch's layout links.
+// tap category, stepped from None to Bank with the keyboard, goes to the device and the rows, filled again from its
+// answer, show Bank's first value; its "Edit Links" opens the switch's layout links.
 TEST_F(EditorRun, PerPresetEditorShowsAndWritesTheDevicesRingColour)
 {
     using namespace ppeditrun;
@@ -182,6 +192,17 @@ TEST_F(EditorRun, PerPresetEditorShowsAndWritesTheDevicesRingColour)
     EXPECT_TRUE(editortest::PollFor([&] { return PerPresetSwitchSelected(display, area, 1); }, kStartLimitMs))
         << EditorLog();
     EXPECT_FALSE(PerPresetSwitchSelected(display, area, 0));
+    EXPECT_FALSE(TapValueOneShown(display, area)) << "no tap function: no value rows";
+    const bool stepped = editortest::PollFor(
+        [&] {
+            if (TapValueOneShown(display, area))
+                return true;
+            editortest::ClickAt(display, area.ToScreen(kTapCategoryCaption.x, kTapCategoryCaption.y));
+            editortest::PressKey(display, XK_Down);
+            return editortest::PollFor([&] { return TapValueOneShown(display, area); }, 15000);
+        },
+        kStartLimitMs);
+    EXPECT_TRUE(stepped) << EditorLog();
     const bool links = editortest::PollFor(
         [&] {
             if (LinksShown(display, area))

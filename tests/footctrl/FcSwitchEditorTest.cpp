@@ -2,6 +2,7 @@
 #include "app/OperationStatusCodes.h"
 #include "device/DeviceOperation.h"
 #include "device/GateModel.h"
+#include "DropDownTexts.h"
 #include "emulator/EmulatorEngineFixture.h"
 #include "emulator/FootControllerLayouts.h"
 #include "footctrl/editor/FcSwitchEditor.h"
@@ -658,23 +659,8 @@ TEST_F(LayoutEditor, LayoutFilesExportAndImportThroughTheMenu)
         EXPECT_NE(shown.message, "Unknown Error");
 }
 
-namespace
-{
-juce::StringArray ItemTexts(const LUMPaintedDropDown& dropDown)
-{
-    juce::StringArray texts;
-    for (const auto* item : dropDown.GetItems())
-        texts.add(item->text);
-    return texts;
-}
-
-juce::String ChoiceOf(LUMPaintedDropDown& dropDown)
-{
-    juce::String text;
-    dropDown.GetChoiceText(text);
-    return text;
-}
-}
+using footctrltest::ChoiceOf;
+using footctrltest::ItemTexts;
 
 // Clicking switch 4 fills the tap rows from the device; choosing Value 1 "3" writes parameter 342 and the switch's
 // display follows; the Red swatch writes 1 to the switch's ring colour.

@@ -1,3 +1,4 @@
+#include "DropDownTexts.h"
 #include "app/UiPrompts.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/buttons/LUMPaintedButton.h"
@@ -237,4 +238,100 @@ TEST_F(PerPresetEditor, EditLinksOpensTheCurrentSwitchsLinks)
     ASSERT_TRUE(button->onClick != nullptr);
     button->onClick();
     EXPECT_EQ(opened, std::vector<int>({ 5 }));
+}
+
+// Clicking PP# 3 fills its tap and hold rows from the device; choosing Value 1 "3" writes parameter 84, a custom
+// label goes as its first eleven characters from 454, and clicking PP# 6 binds the rows to that switch.
+TEST_F(PerPresetEditor, FunctionRowsFollowTheClickedSwitchAndWriteTheDevice)
+{
+    using footctrltest::ChoiceOf;
+    using footctrltest::ItemTexts;
+    SetEmulated(ppparam::TapCategory(2), 3.0f); // Scene
+    SetEmulated(ppparam::TapFunction(2), 0.0f); // Select
+    SetEmulated(ppparam::TapValue(2, 0), 4.0f);
+    SetEmulated(ppparam::HoldCategory(2), 0.0f);
+    SetEmulated(ppparam::TapCategory(5), 8.0f); // Looper
+    SetEmulated(ppparam::TapFunction(5), 2.0f); // Reverse
+    editor->ShowEditor();
+    editor->GetSwitch(2)->triggerClick();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+    ASSERT_EQ(editor->GetCurrentSwitch(), 2);
+    const auto& tap = editor->GetColumn(true);
+    const auto& hold = editor->GetColumn(false);
+    ASSERT_TRUE(tap.category != nullptr && tap.function != nullptr && tap.display != nullptr && tap.custom != nullptr);
+    for (const auto* row : tap.values)
+        ASSERT_NE(row, nullptr);
+    EXPECT_EQ(tap.category->getParentComponent(), &editor->GetDefinitionsView());
+    // Keyboard focus runs through each row's buttons, then its drop-downs and its custom label, then "Edit Links".
+    const std::pair<juce::Component*, int> focusOrder[] = { { tap.category, 1 },
+                                                            { tap.values[5], 8 },
+                                                            { tap.display, 9 },
+                                                            { tap.custom, 10 },
+                                                            { editor->GetRowButton("btnHoldCopy"), 11 },
+                                                            { hold.custom, 23 },
+                                                            { editor->GetLinksButton(), 24 } };
+    const int first = editor->GetRowButton("btnTapClear")->getExplicitFocusOrder();
+    for (const auto& [component, offset] : focusOrder)
+        EXPECT_EQ(component->getExplicitFocusOrder(), first + offset) << offset;
+    ASSERT_TRUE(BeatUntil([&] { return tap.values[0]->isVisible() && ChoiceOf(*tap.values[0]) == "4"; }));
+    EXPECT_EQ(editor->GetRows().GetEffect(), fcparam::kPresetFcEffect);
+    EXPECT_EQ(ChoiceOf(*tap.function), "Select");
+    EXPECT_EQ(ItemTexts(*tap.function), juce::StringArray({ "Select", "Toggle", "Inc / Dec" }));
+    EXPECT_TRUE(tap.values[1]->isVisible());
+    EXPECT_FALSE(tap.values[2]->isVisible());
+    ASSERT_TRUE(BeatUntil([&] { return ItemTexts(*hold.function) == juce::StringArray({ "--" }); })) << "hold: none";
+
+    tap.values[0]->SetSelectedId(3, true);
+    ASSERT_TRUE(BeatUntil([&] { return Emulated(ppparam::TapValue(2, 0)) == 3.0f; }));
+    EXPECT_EQ(Emulated(ppparam::TapValue(2, 1)), 0.0f) << "its neighbour untouched";
+    ASSERT_TRUE(BeatUntil([&] { return ChoiceOf(*tap.values[0]) == "3"; })) << "read back";
+
+    tap.custom->setText("PresetBoost123", juce::sendNotificationSync);
+    ASSERT_TRUE(BeatUntil([&] { return Emulated(ppparam::TapCustom(2, 10)) == static_cast<float>('t'); }));
+    EXPECT_EQ(Emulated(ppparam::TapCustom(2, 0)), static_cast<float>('P'));
+    EXPECT_EQ(Emulated(ppparam::TapCustom(3, 0)), 0.0f) << "the next switch's label untouched";
+
+    editor->GetSwitch(5)->triggerClick();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+    EXPECT_EQ(editor->GetRows().GetSwitch(), 5);
+    ASSERT_TRUE(BeatUntil([&] { return ChoiceOf(*tap.function) == "Reverse"; }));
+    EXPECT_FALSE(tap.values[0]->isVisible()) << "the looper functions have no values";
+}
+
+// The function clipboard: Paste before a Copy only warns; PP# 3's tap function copied and pasted into PP# 6's hold
+// function goes to that switch's hold parameters; Reset asks first, then resets the tap function.
+TEST_F(PerPresetEditor, FunctionCopyPasteAndReset)
+{
+    SetEmulated(ppparam::TapCategory(2), 3.0f);
+    SetEmulated(ppparam::TapValue(2, 0), 4.0f);
+    SetEmulated(ppparam::TapCategory(5), 8.0f);
+    SetEmulated(ppparam::TapFunction(5), 2.0f);
+    auto* copy = editor->GetRowButton("btnTapCopy");
+    auto* paste = editor->GetRowButton("btnHoldPaste");
+    auto* reset = editor->GetRowButton("btnTapClear");
+    ASSERT_TRUE(copy != nullptr && paste != nullptr && reset != nullptr);
+    EXPECT_EQ(copy->getParentComponent(), &editor->GetDefinitionsView());
+    editor->ShowEditor();
+    paste->onClick();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].message, "Function clipboard has no data.");
+
+    editor->SelectSwitch(2);
+    ASSERT_TRUE(BeatUntil([&] { return editor->GetRows().Column(true).values[0].value == 4; }));
+    copy->onClick();
+    editor->SelectSwitch(5);
+    paste->onClick();
+    ASSERT_TRUE(BeatUntil([&] { return Emulated(ppparam::HoldValue(5, 0)) == 4.0f; }));
+    EXPECT_EQ(Emulated(ppparam::HoldCategory(5)), 3.0f);
+    EXPECT_EQ(Emulated(ppparam::TapCategory(5)), 8.0f) << "the tap function untouched";
+    ASSERT_TRUE(BeatUntil([&] { return editor->GetRows().Column(false).category.value == 3; })) << "read back";
+
+    prompts.okCancelAnswers = { false, true };
+    reset->onClick();
+    EXPECT_EQ(prompts.shown.back().message, "Reset tap function for switch 6?");
+    testsupport::WaitUntilEngineIdle(*engine, 2000);
+    EXPECT_EQ(Emulated(ppparam::TapCategory(5)), 8.0f) << "cancelled";
+    reset->onClick();
+    ASSERT_TRUE(BeatUntil([&] { return Emulated(ppparam::TapCategory(5)) == 0.0f; }));
+    EXPECT_EQ(Emulated(ppparam::HoldCategory(5)), 3.0f) << "the hold function untouched";
 }

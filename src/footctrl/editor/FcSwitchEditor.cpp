@@ -105,7 +105,8 @@ void FcSwitchEditor::RefreshFromDevice(std::uint32_t nowMs, std::uint32_t pollIn
     if (cycleDue)
     {
         m_lastCycleMs = nowMs == 0 ? 1 : nowMs;
-        RequestValues(m_rows.TakeDueRequests(nowMs, m_refreshAll, ShownValueRows(true), ShownValueRows(false)));
+        RequestValues(m_rows.TakeDueRequests(nowMs, m_refreshAll, m_rowsView.ShownValueRows(true),
+                                             m_rowsView.ShownValueRows(false)));
         RequestValues(m_mirror.TakeDueRequests(nowMs, m_refreshAll));
         RequestValues(m_mirror.TakeDueOverrideRequests(nowMs, m_refreshAll));
         RequestValues(m_ez.TakeDueRequests(nowMs, m_refreshAll));

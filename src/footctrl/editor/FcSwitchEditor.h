@@ -6,7 +6,7 @@
 #include "footctrl/editor/EzModeMirror.h"
 #include "footctrl/editor/FcOperations.h"
 #include "footctrl/editor/FootswitchCtrl.h"
-#include "footctrl/editor/FunctionRows.h"
+#include "footctrl/editor/FunctionRowsView.h"
 #include "footctrl/editor/LayoutClipboards.h"
 #include "footctrl/editor/LayoutMirror.h"
 #include "footctrl/editor/RowMirror.h"
@@ -132,17 +132,7 @@ public:
     void SelectSwitch(int sw);
     int GetCurrentSwitch() const { return m_currentSwitch; }
 
-    // The tap (true) or hold column of the function rows: what each row shows and the widgets showing it.
-    struct FunctionColumn
-    {
-        LUMPaintedDropDown* category = nullptr;
-        LUMPaintedDropDown* function = nullptr;
-        LUMPaintedDropDown* display = nullptr;
-        LUMLabelComponent* custom = nullptr;
-        std::array<LUMPaintedDropDown*, fcparam::kValueCount> values {};
-        FunctionRowsFill fill;
-    };
-    const FunctionColumn& GetColumn(bool tap) const { return m_columns[tap ? 0 : 1]; }
+    const FunctionColumn& GetColumn(bool tap) const { return m_rowsView.Column(tap); }
     const RowMirror& GetRows() const { return m_rows; }
     // The function clipboard shared by both columns: copy takes the column's values as last read; paste writes
     // them to the current switch (20 parameters, the last one awaited); reset asks, then resets the column's
@@ -195,7 +185,7 @@ public:
     LUMLabelComponent* GetEzModeLabel() const { return m_ezModeLabel; }
     // The shared list picker in which the preset rows are chosen (not owned; null: their own menu). Rows filled
     // before take it when they are filled next.
-    void SetPresetPicker(paramctrl::ListPicker* picker) { m_presetPicker = picker; }
+    void SetPresetPicker(paramctrl::ListPicker* picker) { m_rowsView.SetPresetPicker(picker); }
 
     void paint(juce::Graphics& g) override;
     void mouseDown(const juce::MouseEvent& e) override;
@@ -214,24 +204,12 @@ private:
         std::unique_ptr<LUMPaintedButton> button;
     };
 
-    struct FunctionClipboard
-    {
-        bool valid = false;
-        int category = 0, function = 0, display = 0;
-        juce::String custom;
-        std::array<int, fcparam::kValueCount> values {};
-    };
-
     void SwitchDropped(FootswitchCtrl* source, FootswitchCtrl* target, DropMode mode) override;
     void BuildFunctionRow(const juce::XmlElement& entry);
     LUMPaintedDropDown* AddRowDropDown(const juce::XmlElement& entry);
     void CreateRingSwatches(const juce::XmlElement& entry);
     void ClearFunctionRows();
-    void FillColumn(bool tap);
-    void ShowValueRows(bool tap);
-    int ShownValueRows(bool tap) const;
     void FillCategoryLists();
-    void LimitChannels(bool tap);
     void OnRowReply(const RowReplyInfo& reply);
     void OnRowControlChanged(LUMPaintedDropDown* dropDown);
     void SendCustomLabel(bool tap, const juce::String& text);
@@ -277,7 +255,6 @@ private:
     void OnShowAsChosen();
 
     FcSwitchEditorLinks m_links;
-    paramctrl::ListPicker* m_presetPicker = nullptr;
     std::unique_ptr<FcOperations> m_deviceOperations;
     std::unique_ptr<LayoutClipboards> m_clipboards;
     LayoutMirror m_mirror;
@@ -318,7 +295,7 @@ private:
     LUMLabelComponent* m_ezModeHelp = nullptr;
     std::array<std::unique_ptr<FootswitchCtrl>, fcparam::kSwitchCount> m_switches;
     RowMirror m_rows;
-    std::array<FunctionColumn, 2> m_columns;
+    FunctionRowsView m_rowsView { m_rows, [this] { return CurrentRowsContext(); } };
     std::vector<std::unique_ptr<LUMPaintedDropDown>> m_dropDowns;
     std::vector<std::unique_ptr<juce::Button>> m_swatches;
     FunctionClipboard m_functionClipboard;

@@ -3,7 +3,6 @@
 #include "controls/dropdown/LUMPaintedDropDown.h"
 #include "footctrl/editor/FcSwitchEditor.h"
 #include "footctrl/perpreset/RingSwatch.h"
-#include "paramctrl/widgets/DropDownCtrl.h"
 
 namespace footctrl
 {
@@ -14,36 +13,13 @@ const char* const kSwatchNames[] = { "Default", "Red",   "Orange", "Yellow", "Gr
                                      "Purple",  "White", "Pink",   "Teal",   "Yellow-Green", "Off" };
 const char* const kValueRowNames[] = { "Value1", "Value2", "Value3", "Value4", "Value5", "Value6" };
 
-// The skin entry of a row with its bounds and font colours replaced: the value part of a caption-and-value row.
-juce::XmlElement ValuePartOf(const juce::XmlElement& entry)
-{
-    juce::XmlElement part(entry);
-    const auto bounds = juce::Rectangle<int>::fromString(entry.getStringAttribute("bounds"));
-    const int captionWidth = entry.getIntAttribute("captionWidth");
-    part.setAttribute("bounds", bounds.withTrimmedLeft(captionWidth).toString());
-    part.setAttribute("fontColor", entry.getStringAttribute("valueColor", "white"));
-    if (entry.hasAttribute("valueSelectedColor"))
-        part.setAttribute("selectedTextColor", entry.getStringAttribute("valueSelectedColor"));
-    part.setAttribute("text", juce::String());
-    part.setAttribute("radius", 4);
-    return part;
-}
-
-juce::XmlElement CaptionPartOf(const juce::XmlElement& entry)
-{
-    juce::XmlElement part(entry);
-    const auto bounds = juce::Rectangle<int>::fromString(entry.getStringAttribute("bounds"));
-    part.setAttribute("bounds", bounds.withWidth(entry.getIntAttribute("captionWidth")).toString());
-    part.setAttribute("textJustify", "centredLeft");
-    return part;
-}
 }
 
 void FcSwitchEditor::BuildFunctionRow(const juce::XmlElement& entry)
 {
     const auto name = entry.getStringAttribute("name");
     const bool tap = name.contains("Tap");
-    auto& column = m_columns[tap ? 0 : 1];
+    auto& column = m_rowsView.Column(tap);
     const auto part = name.fromFirstOccurrenceOf(tap ? "Tap" : "Hold", false, false);
     if (name == "labelTapTitle" || name == "labelHoldTitle" || name == "labelColor" || name == "labelLayoutLinks")
         AddLabel(entry, false, true);
@@ -68,7 +44,7 @@ void FcSwitchEditor::BuildFunctionRow(const juce::XmlElement& entry)
         AddLabel(CaptionPartOf(entry), false, true);
         column.custom = AddEntryField(ValuePartOf(entry), fcparam::kCustomLabelLength, {});
         column.custom->setTitle(entry.getStringAttribute("text"));
-        column.custom->onTextChange = [this, tap] { SendCustomLabel(tap, m_columns[tap ? 0 : 1].custom->getText()); };
+        column.custom->onTextChange = [this, tap] { SendCustomLabel(tap, m_rowsView.Column(tap).custom->getText()); };
     }
     else if (name.startsWith("dd"))
     {
@@ -90,26 +66,7 @@ void FcSwitchEditor::BuildFunctionRow(const juce::XmlElement& entry)
 
 LUMPaintedDropDown* FcSwitchEditor::AddRowDropDown(const juce::XmlElement& entry)
 {
-    const auto bounds = juce::Rectangle<int>::fromString(entry.getStringAttribute("bounds"));
-    auto dropDown = std::make_unique<paramctrl::KvDropDownCtrl>(Prompts());
-    // A preset list opens in the picker whatever its length.
-    dropDown->pickerThreshold = 0;
-    const auto caption = CaptionPartOf(entry);
-    const auto value = ValuePartOf(entry);
-    controls::LabelProps captionProps, valueProps;
-    controls::ReadLabelProps(m_links.skin, &caption, captionProps);
-    controls::ReadLabelProps(m_links.skin, &value, valueProps);
-    captionProps.bounds -= bounds.getPosition();
-    valueProps.bounds -= bounds.getPosition();
-    dropDown->SetCaptionLabel(captionProps);
-    dropDown->SetValueLabel(valueProps);
-    controls::ReadPanelProps(&value, dropDown->panel);
-    dropDown->panel.bounds = valueProps.bounds.toFloat();
-    dropDown->SetParamName(entry.getStringAttribute("text"));
-    dropDown->setTitle(entry.getStringAttribute("name"));
-    dropDown->setBounds(bounds);
-    dropDown->synchronousPost = true;
-    dropDown->setWantsKeyboardFocus(true);
+    auto dropDown = MakeRowDropDown(m_links.skin, Prompts(), entry);
     dropDown->addChangeListener(this);
     addAndMakeVisible(*dropDown);
     m_dropDowns.push_back(std::move(dropDown));

@@ -315,7 +315,7 @@ void FcSwitchEditor::SetFocusOrder()
         order.push_back(m_switches[static_cast<size_t>(i)].get());
     for (const bool tap : { true, false })
     {
-        const auto& column = m_columns[tap ? 0 : 1];
+        const auto& column = m_rowsView.Column(tap);
         for (auto* row : { column.category, column.function })
             order.push_back(row);
         for (auto* row : column.values)

@@ -1,4 +1,5 @@
 #include "footctrl/editor/RowMirror.h"
+#include "footctrl/perpreset/PerPresetMap.h"
 
 namespace footctrl
 {
@@ -23,8 +24,57 @@ int RowMirror::ValueParameter(bool tap, int layout, int sw, int value)
     return tap ? fcparam::TapValue(layout, sw, value) : fcparam::HoldValue(layout, sw, value);
 }
 
+namespace
+{
+bool IsPerPresetEffect(std::uint16_t effect)
+{
+    return effect == fcparam::kPresetFcEffect;
+}
+}
+
+int RowMirror::BoundCategory(bool tap) const
+{
+    if (IsPerPresetEffect(m_effect))
+        return tap ? ppparam::TapCategory(m_switch) : ppparam::HoldCategory(m_switch);
+    return CategoryParameter(tap, m_layout, m_switch);
+}
+int RowMirror::BoundFunction(bool tap) const
+{
+    if (IsPerPresetEffect(m_effect))
+        return tap ? ppparam::TapFunction(m_switch) : ppparam::HoldFunction(m_switch);
+    return FunctionParameter(tap, m_layout, m_switch);
+}
+int RowMirror::BoundDisplay(bool tap) const
+{
+    if (IsPerPresetEffect(m_effect))
+        return tap ? ppparam::TapDisplay(m_switch) : ppparam::HoldDisplay(m_switch);
+    return DisplayParameter(tap, m_layout, m_switch);
+}
+int RowMirror::BoundCustom(bool tap, int character) const
+{
+    if (IsPerPresetEffect(m_effect))
+        return tap ? ppparam::TapCustom(m_switch, character) : ppparam::HoldCustom(m_switch, character);
+    return CustomParameter(tap, m_layout, m_switch, character);
+}
+int RowMirror::BoundValue(bool tap, int value) const
+{
+    if (IsPerPresetEffect(m_effect))
+        return tap ? ppparam::TapValue(m_switch, value) : ppparam::HoldValue(m_switch, value);
+    return ValueParameter(tap, m_layout, m_switch, value);
+}
+
+void RowMirror::BindPerPreset(int sw)
+{
+    m_effect = fcparam::kPresetFcEffect;
+    m_layout = 0;
+    m_switch = juce::jlimit(0, ppparam::kSwitchCount - 1, sw);
+    m_tap.Clear();
+    m_hold.Clear();
+}
+
 void RowMirror::Bind(int layout, int sw)
 {
+    m_effect = fcparam::kFootControllerEffect;
     m_layout = juce::jlimit(0, fcparam::kLayoutCount - 1, layout);
     m_switch = juce::jlimit(0, fcparam::kSwitchCount - 1, sw);
     m_tap.Clear();
@@ -45,14 +95,13 @@ std::vector<FcRequest> RowMirror::TakeDueRequests(std::uint32_t nowMs, bool ever
     for (const bool tap : { true, false })
     {
         auto& column = tap ? m_tap : m_hold;
-        const auto effect = fcparam::kFootControllerEffect;
-        ask(column.category, false, effect, CategoryParameter(tap, m_layout, m_switch));
-        ask(column.function, false, effect, FunctionParameter(tap, m_layout, m_switch));
-        ask(column.display, false, effect, DisplayParameter(tap, m_layout, m_switch));
-        ask(column.custom, true, effect, CustomParameter(tap, m_layout, m_switch));
+        ask(column.category, false, m_effect, BoundCategory(tap));
+        ask(column.function, false, m_effect, BoundFunction(tap));
+        ask(column.display, false, m_effect, BoundDisplay(tap));
+        ask(column.custom, true, m_effect, BoundCustom(tap));
         const int shown = juce::jlimit(0, FunctionValueSet::kValueCount, tap ? tapValues : holdValues);
         for (int k = 0; k < shown; ++k)
-            ask(column.values[k], false, effect, ValueParameter(tap, m_layout, m_switch, k));
+            ask(column.values[k], false, m_effect, BoundValue(tap, k));
     }
     return requests;
 }
@@ -80,27 +129,27 @@ RowReplyInfo RowMirror::ApplyValueReply(std::uint16_t effectId, std::uint16_t pa
             }
         return {};
     }
-    if (effectId != fcparam::kFootControllerEffect)
+    if (effectId != m_effect)
         return {};
     for (const bool tap : { true, false })
     {
         auto& column = tap ? m_tap : m_hold;
-        if (id == CategoryParameter(tap, m_layout, m_switch))
+        if (id == BoundCategory(tap))
         {
             column.category.TakeReply(value);
             return { RowReply::Category, tap };
         }
-        if (id == FunctionParameter(tap, m_layout, m_switch))
+        if (id == BoundFunction(tap))
         {
             column.function.TakeReply(value);
             return { RowReply::Function, tap };
         }
-        if (id == DisplayParameter(tap, m_layout, m_switch))
+        if (id == BoundDisplay(tap))
         {
             column.display.TakeReply(value);
             return { RowReply::Display, tap };
         }
-        const int first = ValueParameter(tap, m_layout, m_switch, 0);
+        const int first = BoundValue(tap, 0);
         if (id >= first && id < first + FunctionValueSet::kValueCount)
         {
             column.values[id - first].TakeReply(SignedWord(value));
@@ -112,10 +161,10 @@ RowReplyInfo RowMirror::ApplyValueReply(std::uint16_t effectId, std::uint16_t pa
 
 RowReplyInfo RowMirror::ApplyTextReply(std::uint16_t effectId, std::uint16_t parameterId, const juce::String& text)
 {
-    if (effectId != fcparam::kFootControllerEffect)
+    if (effectId != m_effect)
         return {};
     for (const bool tap : { true, false })
-        if (parameterId == CustomParameter(tap, m_layout, m_switch))
+        if (parameterId == BoundCustom(tap))
         {
             auto& custom = (tap ? m_tap : m_hold).custom;
             custom.TakeReply(0, text);

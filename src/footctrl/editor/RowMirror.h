@@ -24,7 +24,8 @@ struct RowReplyInfo
     int valueIndex = 0;
 };
 
-// The cached device values behind the tap and hold rows of the switch being edited, with the global values the
+// The cached device values behind the tap and hold rows of the switch being edited (a layout switch, or a
+// per-preset switch of the current preset), with the global values the
 // rows and rings depend on (presets per bank, the categories' default ring colours). Pure logic; message thread.
 class RowMirror
 {
@@ -36,8 +37,19 @@ public:
 
     // Binds the rows to a switch of a layout: every row value is forgotten and read again.
     void Bind(int layout, int sw);
+    // Binds the rows to per-preset switch sw (0..23) of the current preset.
+    void BindPerPreset(int sw);
     int GetLayout() const { return m_layout; }
     int GetSwitch() const { return m_switch; }
+    // The block the bound switch lives in: the layouts (199) or the current preset's switches (200).
+    std::uint16_t GetEffect() const { return m_effect; }
+
+    // The parameters of the bound switch's rows.
+    int BoundCategory(bool tap) const;
+    int BoundFunction(bool tap) const;
+    int BoundDisplay(bool tap) const;
+    int BoundCustom(bool tap, int character = 0) const;
+    int BoundValue(bool tap, int value) const;
 
     // Whether the cycles read the controller numbering: only where the device defines it.
     void ReadControllerNumbering(bool read) { m_readNumbering = read; }
@@ -63,6 +75,7 @@ public:
     static int ValueParameter(bool tap, int layout, int sw, int value);
 
 private:
+    std::uint16_t m_effect = fcparam::kFootControllerEffect;
     int m_layout = 0;
     int m_switch = 0;
     FunctionValueSet m_tap, m_hold;

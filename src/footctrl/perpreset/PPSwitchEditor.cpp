@@ -24,6 +24,7 @@ PPSwitchEditor::PPSwitchEditor(const appui::PanelServices& services)
     setWantsKeyboardFocus(true);
     addChildComponent(m_parentOverrides);
     addChildComponent(m_parentDefinitions);
+    m_rows.BindPerPreset(0);
 }
 
 PPSwitchEditor::~PPSwitchEditor()
@@ -45,6 +46,7 @@ void PPSwitchEditor::ShowEditor()
     m_lastPassMs = 0;
     if (m_services.device != nullptr)
         m_services.device->addChangeListener(this);
+    FillCategoryLists();
     setVisible(true);
     toFront(true);
 }
@@ -71,6 +73,8 @@ void PPSwitchEditor::NotePreset()
     if (!first)
     {
         m_mirror.ForgetPreset();
+        m_rows.BindPerPreset(m_currentSwitch);
+        m_rowsView.Clear();
         m_refreshNeeded = true;
     }
 }
@@ -87,7 +91,12 @@ void PPSwitchEditor::RefreshFromDevice(std::uint32_t nowMs, std::uint32_t pollIn
             m_lastPassMs = nowMs == 0 ? 1 : nowMs;
             if (queuedRequests <= kQueueLimit)
             {
-                for (const auto& request : m_mirror.TakeDueRequests(m_viewMode, nowMs, m_refreshNeeded))
+                auto requests = m_mirror.TakeDueRequests(m_viewMode, nowMs, m_refreshNeeded);
+                if (m_viewMode == View::Definitions)
+                    for (const auto& request : m_rows.TakeDueRequests(
+                             nowMs, m_refreshNeeded, m_rowsView.ShownValueRows(true), m_rowsView.ShownValueRows(false)))
+                        requests.push_back(request);
+                for (const auto& request : requests)
                 {
                     if (request.text)
                         SendCommand26(request.effectId, request.parameterId);
@@ -122,6 +131,9 @@ void PPSwitchEditor::SelectSwitch(int sw)
     m_currentSwitch = juce::jlimit(0, ppparam::kSwitchCount - 1, sw);
     if (auto* button = GetSwitch(m_currentSwitch))
         button->setToggleState(true, juce::dontSendNotification);
+    // The rows follow the chosen switch: everything of it is read afresh.
+    m_rows.BindPerPreset(m_currentSwitch);
+    m_rowsView.Clear();
     m_refreshNeeded = true;
     m_lastPassMs = 0;
     RefreshSwatches();
@@ -185,11 +197,18 @@ void PPSwitchEditor::ClearAllOverrides()
 
 void PPSwitchEditor::OnParamValue(const comm::ParamValueEntry& entry)
 {
+    if (entry.effectId == fcparam::kPresetFcEffect && entry.parameterId == m_awaitedPasteParameter)
+    {
+        m_awaitedPasteParameter = -1;
+        m_refreshNeeded = true;
+    }
+    OnRowReply(m_rows.ApplyTextReply(entry.effectId, entry.parameterId, entry.text));
     Apply(m_mirror.ApplyTextReply(entry.effectId, entry.parameterId, entry.integerValue, entry.text));
 }
 
 void PPSwitchEditor::OnCommandReply27(const comm::ParamValueEntry& entry)
 {
+    OnRowReply(m_rows.ApplyValueReply(entry.effectId, entry.parameterId, entry.integerValue));
     Apply(m_mirror.ApplyValueReply(entry.effectId, entry.parameterId, entry.integerValue));
 }
 
@@ -255,6 +274,11 @@ void PPSwitchEditor::changeListenerCallback(juce::ChangeBroadcaster* source)
         if (status == app::kStatusChangePresetBegin || status == app::kStatusRevertPresetBegin
             || status == app::kStatusClearPresetBegin)
             CancelPending();
+        return;
+    }
+    if (const auto request = m_rowsView.RowChangeRequest(dynamic_cast<LUMPaintedDropDown*>(source)))
+    {
+        SetParameter(request->first, request->second, nullptr);
         return;
     }
     for (int slot = 0; slot < ppparam::kOverrideCount; ++slot)

@@ -2,6 +2,7 @@
 #include "appui/PanelServices.h"
 #include "comm/engine/KvComponentComm.h"
 #include "controls/PanelProps.h"
+#include "footctrl/editor/FunctionRowsView.h"
 #include "footctrl/perpreset/PPFootSwitchCtrl.h"
 #include "footctrl/perpreset/PerPresetMirror.h"
 #include "footctrl/perpreset/RingSwatch.h"
@@ -12,6 +13,11 @@
 class LUMLabelComponent;
 class LUMPaintedButton;
 class LUMPaintedDropDown;
+
+namespace app
+{
+class NexoGlobalConfiguration;
+}
 
 namespace footctrl
 {
@@ -59,6 +65,19 @@ public:
     // Opens the layout links of a per-preset switch; without an opener "Edit Links" stays disabled.
     void SetLinksOpener(std::function<void(int switchIndex)> open);
     LUMPaintedButton* GetLinksButton() const { return m_btnLayoutLinks.get(); }
+    // The first preset number the preset rows show (not owned; null: 0) and the shared list picker in which they
+    // are chosen (not owned; null: their own menu).
+    void SetPresetNumbering(const app::NexoGlobalConfiguration* settings) { m_settings = settings; }
+    void SetPresetPicker(paramctrl::ListPicker* picker) { m_rowsView.SetPresetPicker(picker); }
+    // The tap (true) and hold function rows of the switch being edited, and the values behind them.
+    const FunctionColumn& GetColumn(bool tap) const { return m_rowsView.Column(tap); }
+    const RowMirror& GetRows() const { return m_rows; }
+    // The rows' Copy, Paste and Reset buttons ("btnTapCopy" .. "btnHoldClear").
+    LUMPaintedButton* GetRowButton(const juce::String& name) const;
+    // Pastes the copied function into a row of the current switch; the whole function is read back after.
+    void PasteFunction(bool tap);
+    // Asks first; then the row's category, function, display and values go back to their defaults.
+    void ResetFunction(bool tap);
     void CopyAllOverrides();
     void PasteAllOverrides();
     void ClearAllOverrides();
@@ -104,9 +123,17 @@ private:
                             const juce::XmlElement& link);
     void CreateSwitches();
     void CreateSwatches(const juce::XmlElement& entry);
+    void BuildFunctionRow(const juce::XmlElement& entry);
+    void FillCategoryLists();
+    RowsContext CurrentRowsContext() const;
+    void OnRowReply(const RowReplyInfo& reply);
+    void SendCustomLabel(bool tap, const juce::String& text);
 
     appui::PanelServices m_services;
     PerPresetMirror m_mirror;
+    RowMirror m_rows;
+    FunctionRowsView m_rowsView { m_rows, [this] { return CurrentRowsContext(); } };
+    const app::NexoGlobalConfiguration* m_settings = nullptr;
     std::optional<std::array<int, ppparam::kOverrideCount>> m_overridesClipboard;
     View m_viewMode = View::Definitions;
     int m_currentSwitch = 0;
@@ -128,5 +155,11 @@ private:
     std::unique_ptr<LUMPaintedButton> m_btnLayoutLinks;
     std::function<void(int switchIndex)> m_openLinks;
     std::vector<std::unique_ptr<RingSwatch>> m_swatches;
+    std::vector<std::unique_ptr<LUMLabelComponent>> m_rowLabels;
+    std::vector<std::unique_ptr<LUMPaintedDropDown>> m_rowDropDowns;
+    std::vector<std::unique_ptr<LUMPaintedButton>> m_rowButtons;
+    FunctionClipboard m_functionClipboard;
+    // The last parameter a paste wrote: its answer has the next pass read the whole function again.
+    int m_awaitedPasteParameter = -1;
 };
 }

@@ -74,6 +74,22 @@ void PPSwitchEditor::InitializeSkinComponents()
         button->setExplicitFocusOrder(order++);
     for (auto& swatch : m_swatches)
         swatch->setExplicitFocusOrder(order++);
+    for (const bool tap : { true, false })
+    {
+        for (const char* action : { "Copy", "Paste", "Clear" })
+            if (auto* button = GetRowButton(juce::String(tap ? "btnTap" : "btnHold") + action))
+                button->setExplicitFocusOrder(order++);
+        const auto& column = m_rowsView.Column(tap);
+        std::vector<juce::Component*> rows = { column.category, column.function };
+        rows.insert(rows.end(), column.values.begin(), column.values.end());
+        rows.push_back(column.display);
+        rows.push_back(column.custom);
+        for (auto* row : rows)
+            if (row != nullptr)
+                row->setExplicitFocusOrder(order++);
+    }
+    if (m_btnLayoutLinks != nullptr)
+        m_btnLayoutLinks->setExplicitFocusOrder(order++);
     SetViewMode(View::Definitions);
     SelectSwitch(0);
 }
@@ -221,6 +237,28 @@ void PPSwitchEditor::BuildFunctionsGroup(const juce::XmlElement& entry)
         CreateSwatches(entry);
     else if (name == "labelLayoutLinks")
         m_linksTitle = MakeLabel(m_services.skin, entry, {}, m_parentDefinitions);
+    else if (name == "labelTapTitle" || name == "labelHoldTitle")
+        m_rowLabels.push_back(MakeLabel(m_services.skin, entry, {}, m_parentDefinitions));
+    else if (name.startsWith("ddTap") || name.startsWith("ddHold"))
+        BuildFunctionRow(entry);
+    else if (name.startsWith("btnTap") || name.startsWith("btnHold"))
+    {
+        const bool tap = name.startsWith("btnTap");
+        const auto action = name.fromFirstOccurrenceOf(tap ? "btnTap" : "btnHold", false, false);
+        auto button = MakeButton(entry, m_parentDefinitions);
+        if (button == nullptr)
+            return;
+        button->setName(name);
+        button->onClick = [this, tap, action] {
+            if (action == "Copy")
+                m_functionClipboard = m_rowsView.CopyFunction(tap);
+            else if (action == "Paste")
+                PasteFunction(tap);
+            else if (action == "Clear")
+                ResetFunction(tap);
+        };
+        m_rowButtons.push_back(std::move(button));
+    }
     else if (name == "btnLayoutLinks")
     {
         m_btnLayoutLinks = MakeButton(entry, m_parentDefinitions);
@@ -232,6 +270,45 @@ void PPSwitchEditor::BuildFunctionsGroup(const juce::XmlElement& entry)
                 m_openLinks(m_currentSwitch);
         };
     }
+}
+
+// A row of the tap or hold column: a drop-down bound to the current switch's parameter, or the custom label's
+// field. Value rows show only while the function labels them.
+void PPSwitchEditor::BuildFunctionRow(const juce::XmlElement& entry)
+{
+    const auto name = entry.getStringAttribute("name");
+    const bool tap = name.startsWith("ddTap");
+    auto& column = m_rowsView.Column(tap);
+    const auto part = name.fromFirstOccurrenceOf(tap ? "ddTap" : "ddHold", false, false);
+    if (part == "Custom")
+    {
+        m_rowLabels.push_back(MakeLabel(m_services.skin, CaptionPartOf(entry), {}, m_parentDefinitions));
+        auto field = MakeLabel(m_services.skin, ValuePartOf(entry), {}, m_parentDefinitions);
+        field->setInterceptsMouseClicks(true, true);
+        field->setEditable(false, true, false);
+        field->SetInputRestrictions(fcparam::kCustomLabelLength, {});
+        field->setTitle(entry.getStringAttribute("text"));
+        field->onTextChange = [this, tap] { SendCustomLabel(tap, m_rowsView.Column(tap).custom->getText()); };
+        column.custom = field.get();
+        m_rowLabels.push_back(std::move(field));
+        return;
+    }
+    auto dropDown = MakeRowDropDown(m_services.skin, Prompts(), entry);
+    dropDown->addChangeListener(this);
+    m_parentDefinitions.addAndMakeVisible(*dropDown);
+    if (part == "Category")
+        column.category = dropDown.get();
+    else if (part == "Function")
+        column.function = dropDown.get();
+    else if (part == "Display")
+        column.display = dropDown.get();
+    for (int k = 0; k < fcparam::kValueCount; ++k)
+        if (part == "Value" + juce::String(k + 1))
+        {
+            column.values[static_cast<size_t>(k)] = dropDown.get();
+            dropDown->setVisible(false);
+        }
+    m_rowDropDowns.push_back(std::move(dropDown));
 }
 
 void PPSwitchEditor::SetLinksOpener(std::function<void(int switchIndex)> open)

@@ -25,6 +25,32 @@ constexpr int HoldFunction(int sw)
 {
     return 240 + sw;
 }
+constexpr int TapDisplay(int sw)
+{
+    return 48 + sw;
+}
+constexpr int HoldDisplay(int sw)
+{
+    return 264 + sw;
+}
+// Value k (0..5) of a function.
+constexpr int TapValue(int sw, int k)
+{
+    return 72 + 6 * sw + k;
+}
+constexpr int HoldValue(int sw, int k)
+{
+    return 288 + 6 * sw + k;
+}
+// Character c (0..10) of a function's custom label.
+constexpr int TapCustom(int sw, int c = 0)
+{
+    return 432 + 11 * sw + c;
+}
+constexpr int HoldCustom(int sw, int c = 0)
+{
+    return 696 + 11 * sw + c;
+}
 constexpr int RingColour(int sw)
 {
     return 1069 + sw;
