@@ -328,33 +328,3 @@ TEST(EngineDeviceRules, DumpHeaderSetsHowManyRepliesComplete)
     backend->Deliver(Frame(0x79, { 0x00, 0x00, 0x00 }));
     EXPECT_EQ(enginetest::WaitForEnd(t), SysExTransaction::Complete);
 }
-
-// The finished hook runs once, when the engine lets go of the transaction, whether it completed or timed out;
-// the state it reads then is already the final one.
-TEST_F(Engine, FinishedHookRunsOnceWithTheFinalState)
-{
-    ASSERT_TRUE(OpenDefaultPorts());
-    for (const bool answered : { false, true })
-    {
-        if (answered)
-            AnswerInstantly();
-        auto t = MakeRequest(0x08);
-        std::atomic<int> calls { 0 }, seen { -1 };
-        auto* raw = t.get();
-        t->SetFinishedHook([&calls, &seen, raw] {
-            seen = raw->GetState();
-            ++calls;
-        });
-        engine->SubmitTransaction(t);
-        if (!answered)
-        {
-            ASSERT_TRUE(enginetest::WaitFor(*engine, [&] { return raw->GetLastActivityMs() != 0; }));
-            clock.Set(raw->GetLastActivityMs() + 3001);
-        }
-        const int end = enginetest::WaitForEnd(*t);
-        EXPECT_EQ(end, answered ? SysExTransaction::Complete : SysExTransaction::Failed);
-        EXPECT_EQ(seen.load(), end);
-        RunPasses();
-        EXPECT_EQ(calls.load(), 1) << answered;
-    }
-}

@@ -40,7 +40,7 @@ void PostFromAnotherThread(const std::function<void()>& hook, int times)
 
 // Posts from another thread reach the message thread; several before the call runs count once, a post after it
 // runs asks again, and nothing runs once the owner has detached or gone.
-TEST(MessageThreadWakeup, PostsFromAnotherThreadRunOnTheMessageThreadUntilDetached)
+TEST(MessageThreadWakeupConcurrency, PostsFromAnotherThreadRunOnTheMessageThreadUntilDetached)
 {
     int calls = 0;
     bool onMessageThread = true;
