@@ -3,8 +3,9 @@
 #include <benchmark/benchmark.h>
 
 // Backing up one preset bank (128 requests of 18 replies) from an emulated Kestrel that answers at once: the
-// window's backup, its poll run every 2 ms as the window's poll timer runs it and its tick every 100 ms, against
-// the same requests made back to back through the engine alone. Budget: the window within 1.3x of the engine.
+// window's backup, run by the message loop as the editor runs the window (its tick, its poll timer and the wake-up
+// of a finished request), against the same requests made back to back through the engine alone. Budget: the
+// window within 1.3x of the engine.
 namespace
 {
 juce::File ReceiveFolder()
@@ -47,18 +48,10 @@ void BM_TransferBackupBankThroughTheWindow(benchmark::State& state)
             toggle->setToggleState(true, juce::dontSendNotification);
         state.ResumeTiming();
         panel->buttonClicked(panel->FindFrameButton("OK"));
-        // The poll every 2 ms, as the window's poll timer runs it, and the window's tick every 100 ms.
+        // The window's own timers and wake-ups run from the message loop, as in the editor's modal run of the
+        // window; the end is told through that loop too.
         const auto limit = juce::Time::getMillisecondCounter() + 60000;
-        for (int step = 1; window.dialog->IsBusy() && juce::Time::getMillisecondCounter() < limit; ++step)
-        {
-            juce::Thread::sleep(transfer::PakrunDialog::kBackupPollMs);
-            if (step % 50 == 0)
-                window.dialog->Tick();
-            else
-                window.dialog->PollBackup();
-        }
-        // The end is told through the message loop.
-        for (int turn = 0; turn < 100 && window.notices.isEmpty(); ++turn)
+        while ((window.dialog->IsBusy() || window.notices.isEmpty()) && juce::Time::getMillisecondCounter() < limit)
             juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
         incomplete += window.notices.contains("Backup complete.") ? 0 : 1;
     }

@@ -36,6 +36,7 @@ PakrunDialog::~PakrunDialog()
 {
     stopTimer();
     m_backupPollTimer.stopTimer();
+    m_backupWakeup->Detach();
     CancelBackupRequest();
     CloseFirmwarePanels();
     if (m_device != nullptr && m_device->GetBackupPanel() != nullptr)

@@ -4,6 +4,7 @@
 #include "transfer/ComponentComm.h"
 #include "transfer/FirmwareOffer.h"
 #include "transfer/DeviceModelEntry.h"
+#include "transfer/MessageThreadWakeup.h"
 #include "transfer/SkipList.h"
 #include "transfer/TimedFlag.h"
 #include "transfer/pkPanel.h"
@@ -201,14 +202,16 @@ private:
     {
     public:
         explicit BackupPollTimer(PakrunDialog& owner) : m_owner(owner) {}
-        void timerCallback() override { m_owner.OnBackupPollTimer(); }
+        void timerCallback() override { m_owner.RunBackupPoll(); }
 
     private:
         PakrunDialog& m_owner;
     };
 
     void timerCallback() override { Tick(); }
-    void OnBackupPollTimer();
+    // The poll step while a backup request is outstanding: from the poll timer, and at once when the engine ends
+    // the request.
+    void RunBackupPoll();
     bool BackupPollWanted() const;
     void StartBackupPoll();
     void SendBackupRequest();
@@ -346,6 +349,8 @@ private:
     bool m_cancelRequested = false;
     bool m_backupBusy = false;
     BackupPollTimer m_backupPollTimer { *this };
+    // The engine's thread ends a backup request through this, so its reply is taken without waiting for the poll.
+    std::shared_ptr<MessageThreadWakeup> m_backupWakeup = MessageThreadWakeup::Create([this] { RunBackupPoll(); });
 
     // The firmware offer.
     static constexpr juce::uint32 kFirmwareCheckHoldMs = 10000;

@@ -93,7 +93,7 @@ void PakrunDialog::StartBackupPoll()
         m_backupPollTimer.startTimer(kBackupPollMs);
 }
 
-void PakrunDialog::OnBackupPollTimer()
+void PakrunDialog::RunBackupPoll()
 {
     if (!BackupPollWanted())
     {
@@ -117,6 +117,7 @@ void PakrunDialog::SendBackupRequest()
         m_backupRequest = std::make_shared<comm::SysExTransaction>(ComponentComm::kRequestTimeoutMs);
         m_backupRequest->request = m_backupMessage;
         m_backupRequest->SetExpectedReplies(m_backupExpectedReplies);
+        m_backupRequest->SetFinishedHook(m_backupWakeup->PostHook());
         engine->SubmitTransaction(m_backupRequest);
         return;
     }
@@ -134,6 +135,7 @@ void PakrunDialog::SendBackupRequest()
         return;
     m_backupMessage = m_backupRequest->request;
     m_backupExpectedReplies = m_backupRequest->GetExpectedReplies();
+    m_backupRequest->SetFinishedHook(m_backupWakeup->PostHook());
     if (IsRealSysEx(m_backupMessage))
         engine->SubmitTransaction(m_backupRequest);
     else

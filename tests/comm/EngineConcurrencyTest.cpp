@@ -132,6 +132,38 @@ TEST_F(EngineConcurrency, PortsChangeWhileRequestsFlow)
     EXPECT_EQ(completed.load(), 60);
 }
 
+// The finished hook runs once, when the engine lets go of the transaction, whether it completed or timed out;
+// the state it reads then is already the final one.
+TEST_F(EngineConcurrency, FinishedHookRunsOnceWithTheFinalState)
+{
+    ASSERT_TRUE(OpenDefaultPorts());
+    for (const bool answered : { false, true })
+    {
+        if (answered)
+            AnswerInstantly();
+        auto t = MakeRequest(0x08);
+        std::atomic<int> calls { 0 }, seen { -1 };
+        auto* raw = t.get();
+        t->SetFinishedHook([&calls, &seen, raw] {
+            seen = raw->GetState();
+            ++calls;
+        });
+        engine->SubmitTransaction(t);
+        if (!answered)
+        {
+            ASSERT_TRUE(enginetest::WaitFor(*engine, [&] { return raw->GetLastActivityMs() != 0; }));
+            clock.Set(raw->GetLastActivityMs() + 3001);
+        }
+        const int end = enginetest::WaitForEnd(*t);
+        EXPECT_EQ(end, answered ? SysExTransaction::Complete : SysExTransaction::Failed);
+        // The state shows before the hook has run: wait for the hook itself.
+        ASSERT_TRUE(enginetest::WaitFor(*engine, [&] { return calls.load() > 0; }));
+        EXPECT_EQ(seen.load(), end);
+        RunPasses();
+        EXPECT_EQ(calls.load(), 1) << answered;
+    }
+}
+
 TEST(EngineSingleton, CreatedOnceAndNeverAgainAfterDeletion)
 {
     auto backend = std::make_shared<comm::ScriptedMidiPortBackend>();

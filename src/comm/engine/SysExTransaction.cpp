@@ -59,6 +59,8 @@ bool SysExTransaction::IsInEngine() const
 void SysExTransaction::Finish(int finalState)
 {
     Update(kStateMask | kInEngineBit, (juce::uint32) finalState);
+    if (m_finishedHook)
+        m_finishedHook();
 }
 
 void SysExTransaction::AddReply(const juce::MidiMessage& reply, juce::int64 nowMs)

@@ -1,6 +1,7 @@
 #pragma once
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace comm
@@ -47,6 +48,9 @@ public:
     bool IsInEngine() const;
     // Stores the final state and leaves the engine in one step, so a waiter never sees one without the other.
     void Finish(int finalState);
+    // Called by Finish, on the thread that ends the transaction (the engine's, under its locks): it may only pass
+    // the news on, never block or call the engine. Set before submission.
+    void SetFinishedHook(std::function<void()> hook) { m_finishedHook = std::move(hook); }
 
     // Stores the reply unless already complete; completes when the count reaches the expected one,
     // otherwise restarts the time-out from nowMs.
@@ -97,6 +101,7 @@ private:
     std::atomic<juce::uint32> m_word { kCancellableBit };
     std::atomic<juce::uint32> m_timeoutMs;
     juce::WaitableEvent m_event;
+    std::function<void()> m_finishedHook;
 
     // Guards the replies, the expected count and the time of the last activity, which change together.
     juce::CriticalSection m_lock;

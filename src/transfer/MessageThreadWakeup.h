@@ -1,0 +1,31 @@
+#pragma once
+#include <atomic>
+#include <functional>
+#include <memory>
+
+namespace transfer
+{
+// Lets another thread ask for a call on the message thread: asks made before the call runs count once, and
+// nothing is called after the owner detaches. Other threads reach it through a weak reference, so the owner may
+// go away first.
+class MessageThreadWakeup : public std::enable_shared_from_this<MessageThreadWakeup>
+{
+public:
+    static std::shared_ptr<MessageThreadWakeup> Create(std::function<void()> call);
+
+    // Any thread.
+    void Post();
+    // A hook for another thread that posts while this object lives and does nothing afterwards.
+    std::function<void()> PostHook();
+    // Message thread: the call is never made after this.
+    void Detach();
+
+private:
+    explicit MessageThreadWakeup(std::function<void()> call) : m_call(std::move(call)) {}
+    void Deliver();
+
+    // Message thread only.
+    std::function<void()> m_call;
+    std::atomic<bool> m_posted { false };
+};
+}
