@@ -35,6 +35,13 @@ TextField::TextField(const Style& style, const juce::String& placeholder, const 
     addChildComponent(m_editor);
 }
 
+void TextField::SetPlaceholder(const juce::String& placeholder)
+{
+    m_placeholder = placeholder;
+    m_editor.setTextToShowWhenEmpty(placeholder, m_style.placeholderColour);
+    repaint();
+}
+
 TextField::~TextField()
 {
     m_editor.removeListener(this);

@@ -34,6 +34,8 @@ public:
     juce::TextEditor& GetEditor() { return m_editor; }
     const juce::TextEditor& GetEditor() const { return m_editor; }
     bool IsEditing() const { return m_editing; }
+    // The text shown while the field is empty, painted and in the editor alike.
+    void SetPlaceholder(const juce::String& placeholder);
     const Style& GetStyle() const { return m_style; }
 
     // Where the text goes, and the clear glyph's area (empty while no glyph shows).

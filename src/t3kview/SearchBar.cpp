@@ -123,13 +123,12 @@ void SearchBar::SetTab(int tab)
     m_tab = tab;
     if (kind != oldKind)
     {
-        m_savedQueries[(size_t) oldKind] = m_field.getText();
-        m_field.setText(m_savedQueries[(size_t) kind], false);
-        static const char* const placeholders[] = { "Search NAM captures", "Search creators", "Search your tones" };
+        m_savedQueries[(size_t) oldKind] = m_field.GetEditor().getText();
+        m_field.GetEditor().setText(m_savedQueries[(size_t) kind], false);
+        static const char* const placeholders[] = { "Search TONE3000", "Search creators", "Search your tones" };
         static const char* const titles[] = { "Search", "Search creators", "Search your tones" };
-        m_field.setTextToShowWhenEmpty(placeholders[kind], colours::textMuted);
+        m_field.SetPlaceholder(placeholders[kind]);
         m_field.setTitle(titles[kind]);
-        m_field.repaint();
     }
     m_filters.setVisible(tab != 2);
     for (int k = 0; k < kTabCount; ++k)

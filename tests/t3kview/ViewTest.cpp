@@ -400,7 +400,7 @@ TEST_F(View, CreatorsAndYourTonesAskTheirExactPaths)
     EXPECT_FALSE(bar.GetCreatorSortChip(3).isVisible());
     bar.GetTabButton(2).onClick();
     EXPECT_EQ(bar.GetQuery(), "ana");
-    EXPECT_EQ(bar.GetField().getTextToShowWhenEmpty(), "Search creators");
+    EXPECT_EQ(bar.GetField().GetEditor().getTextToShowWhenEmpty(), "Search creators");
     EXPECT_TRUE(bar.GetCreatorSortChip(3).isVisible());
     EXPECT_FALSE(bar.GetFilters().isVisible());
     bar.GetTabButton(1).onClick();
