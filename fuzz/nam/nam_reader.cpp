@@ -1,6 +1,9 @@
-// Fuzzes the ".nam" reader: any text must give a read model or a refusal with a reset record.
+// Fuzzes the ".nam" reader: any text must give a read model or a refusal with a reset record, the same record as
+// the whole text through JUCE's JSON parser gives, and a number read ahead of the parser must be the parser's.
+#include "app/GuardedJson.h"
 #include "app/Utf8Text.h"
 #include "nam/NamFileReader.h"
+#include "nam/NamWeightLists.h"
 #include <cstring>
 #include <memory>
 
@@ -12,5 +15,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool ok = LUM_NAM::ReadNamA2Model(text, *model, &code);
     if (ok != (code == 0) || code > 2 || (ok && model->valid != 1))
         __builtin_trap();
+
+    auto whole = std::make_unique<LUM_NAM::NAM_MODEL>();
+    juce::uint32 wholeCode = 8;
+    const bool wholeOk = LUM_NAM::ReadNamA2Document(app::ParseJson(text), *whole, &wholeCode);
+    if (wholeOk != ok || wholeCode != code || std::memcmp(model.get(), whole.get(), sizeof(LUM_NAM::NAM_MODEL)) != 0)
+        __builtin_trap();
+
+    const auto listed = text + "]";
+    const char* raw = listed.toRawUTF8();
+    const char* end = raw + std::strlen(raw);
+    const char* at = raw;
+    double value = 0.0;
+    if (LUM_NAM::ReadPlainJsonNumber(at, end, value) && at == end - 1)
+    {
+        const auto list = app::ParseJson("[" + text + "]");
+        const double parsed = list.size() == 1 ? static_cast<double>(list[0]) : 1.5;
+        if (std::memcmp(&parsed, &value, sizeof(double)) != 0)
+            __builtin_trap();
+    }
     return 0;
 }

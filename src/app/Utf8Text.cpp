@@ -64,6 +64,13 @@ juce::String TextFromUtf8(const void* data, size_t size)
     text.reserve(size);
     for (size_t at = 0; at < size;)
     {
+        // Runs of ASCII, most of any text, are taken whole.
+        size_t ascii = at;
+        while (ascii < size && bytes[ascii] < 0x80)
+            ++ascii;
+        text.append(reinterpret_cast<const char*>(bytes + at), ascii - at);
+        if ((at = ascii) == size)
+            break;
         const auto step = NextSequence(bytes + at, size - at);
         if (step.valid)
             text.append(reinterpret_cast<const char*>(bytes + at), step.length);

@@ -1,6 +1,7 @@
 #include "nam/NamFileReader.h"
 #include "app/GuardedJson.h"
 #include "app/Utf8Text.h"
+#include "nam/NamWeightLists.h"
 #include <juce_cryptography/juce_cryptography.h>
 #include <algorithm>
 #include <cmath>
@@ -47,29 +48,64 @@ void AppendLittleEndian(juce::OutputStream& stream, const void* bytes, size_t si
     stream.write(buffer, size);
 }
 
-bool CheckLeaf(const juce::var& modelObject, juce::OutputStream& stream)
+// A leaf's "weights": a list read ahead of the JSON parser, or the parser's array.
+class WeightsView
 {
-    const auto* weights = NonEmptyArray(modelObject["weights"]);
-    if (weights == nullptr)
-        return false;
-    const int64_t count = weights->size();
-    AppendLittleEndian(stream, &count, sizeof(count));
-    for (const auto& element : *weights)
+public:
+    WeightsView(const juce::var& value, const NamWeightLists* lists)
+        : read(lists != nullptr ? FindWeightList(value, *lists) : nullptr), array(value.getArray())
     {
-        if (!IsNumber(element))
+    }
+
+    int Size() const
+    {
+        if (read != nullptr)
+            return static_cast<int>(read->size());
+        return array != nullptr ? array->size() : 0;
+    }
+
+    bool IsNumberAt(int i) const { return read != nullptr || IsNumber(array->getReference(i)); }
+    double At(int i) const
+    {
+        return read != nullptr ? (*read)[static_cast<size_t>(i)] : static_cast<double>(array->getReference(i));
+    }
+
+private:
+    const std::vector<double>* read;
+    const juce::Array<juce::var>* array;
+};
+
+bool CheckArchitecture(const juce::var& modelObject, const NamWeightLists* lists, juce::OutputStream& stream);
+
+bool CheckLeaf(const juce::var& modelObject, const NamWeightLists* lists, juce::OutputStream& stream)
+{
+    const WeightsView weights(modelObject["weights"], lists);
+    const int count = weights.Size();
+    if (count == 0)
+        return false;
+    const int64_t count64 = count;
+    AppendLittleEndian(stream, &count64, sizeof(count64));
+    std::vector<float> singles(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+    {
+        if (!weights.IsNumberAt(i))
             return false;
-        const double value = element;
+        const double value = weights.At(i);
         float single = static_cast<float>(value);
         if (!std::isfinite(value) || !std::isfinite(single))
             return false;
-        if (single == 0.0f)
-            single = 0.0f;
-        AppendLittleEndian(stream, &single, sizeof(single));
+        singles[static_cast<size_t>(i)] = single == 0.0f ? 0.0f : single;
     }
+#if JUCE_BIG_ENDIAN
+    for (auto& single : singles)
+        AppendLittleEndian(stream, &single, sizeof(single));
+#else
+    stream.write(singles.data(), singles.size() * sizeof(float));
+#endif
     return true;
 }
 
-bool CheckContainer(const juce::var& modelObject, juce::OutputStream& stream)
+bool CheckContainer(const juce::var& modelObject, const NamWeightLists* lists, juce::OutputStream& stream)
 {
     const auto* submodels = NonEmptyArray(modelObject["config"]["submodels"]);
     if (submodels == nullptr)
@@ -85,20 +121,42 @@ bool CheckContainer(const juce::var& modelObject, juce::OutputStream& stream)
         if (static_cast<double>(ordered[i - 1]["max_value"]) == static_cast<double>(ordered[i]["max_value"]))
             return false;
     for (const auto& submodel : ordered)
-        if (!CheckNamA2Architecture(submodel["model"], stream))
+        if (!CheckArchitecture(submodel["model"], lists, stream))
             return false;
     return true;
 }
 
-bool CheckSequence(const juce::var& modelObject, juce::OutputStream& stream)
+bool CheckSequence(const juce::var& modelObject, const NamWeightLists* lists, juce::OutputStream& stream)
 {
     const auto* models = NonEmptyArray(modelObject["config"]["models"]);
     if (models == nullptr)
         return false;
     for (const auto& part : *models)
-        if (!CheckNamA2Architecture(part, stream))
+        if (!CheckArchitecture(part, lists, stream))
             return false;
     return true;
+}
+
+bool CheckArchitecture(const juce::var& modelObject, const NamWeightLists* lists, juce::OutputStream& stream)
+{
+    if (!modelObject.isObject())
+        return false;
+    const auto architecture = modelObject["architecture"].toString();
+    if (architecture == kContainer)
+        return CheckContainer(modelObject, lists, stream);
+    if (architecture == kSequential)
+        return CheckSequence(modelObject, lists, stream);
+    return CheckLeaf(modelObject, lists, stream);
+}
+
+juce::String ContentTag(const juce::var& document, const NamWeightLists* lists)
+{
+    juce::MemoryOutputStream stream;
+    stream.write(kContentPrefix, std::strlen(kContentPrefix) + 1);
+    if (!CheckArchitecture(document, lists, stream))
+        return {};
+    const juce::SHA256 digest(stream.getData(), stream.getDataSize());
+    return juce::String(kContentPrefix) + ":" + digest.toHexString();
 }
 
 int HexDigit(juce::juce_wchar c)
@@ -113,11 +171,11 @@ int HexDigit(juce::juce_wchar c)
 }
 
 // Copies the first count elements, rounded to single precision; false when one is not finite there.
-bool CopyWeights(const juce::Array<juce::var>& source, float* target, size_t count)
+bool CopyWeights(const WeightsView& source, float* target, size_t count)
 {
     for (size_t i = 0; i < count; ++i)
     {
-        target[i] = static_cast<float>(static_cast<double>(source.getReference(static_cast<int>(i))));
+        target[i] = static_cast<float>(source.At(static_cast<int>(i)));
         if (!std::isfinite(target[i]))
             return false;
     }
@@ -131,12 +189,10 @@ bool Refuse(NAM_MODEL& model, juce::uint32* code, juce::uint32 value)
         *code = value;
     return false;
 }
-}
 
-bool ReadNamA2Model(const juce::String& text, NAM_MODEL& model, juce::uint32* code)
+bool ReadDocument(const juce::var& document, const NamWeightLists* lists, NAM_MODEL& model, juce::uint32* code)
 {
     ResetNamModel(model);
-    const auto document = app::ParseJson(text);
     if (!document.isObject())
         return Refuse(model, code, NAM_READ_UNUSABLE);
 
@@ -158,23 +214,23 @@ bool ReadNamA2Model(const juce::String& text, NAM_MODEL& model, juce::uint32* co
         if (value >= static_cast<double>(submodels->getReference(largest)["max_value"]))
             largest = i;
     }
-    const auto* smallSource = submodels->getReference(smallest)["model"]["weights"].getArray();
-    const auto* largeSource = submodels->getReference(largest)["model"]["weights"].getArray();
+    const WeightsView smallSource(submodels->getReference(smallest)["model"]["weights"], lists);
+    const WeightsView largeSource(submodels->getReference(largest)["model"]["weights"], lists);
     const juce::var metadata =
         HasLevels(document["metadata"]) ? document["metadata"] : submodels->getReference(largest)["model"]["metadata"];
-    if (!HasLevels(metadata) || smallSource == nullptr || smallSource->size() < static_cast<int>(kSmallWeightCount)
-        || largeSource == nullptr || largeSource->size() < static_cast<int>(kLargeWeightCount))
+    if (!HasLevels(metadata) || smallSource.Size() < static_cast<int>(kSmallWeightCount)
+        || largeSource.Size() < static_cast<int>(kLargeWeightCount))
         return Refuse(model, code, NAM_READ_UNUSABLE);
 
     // Weights that do not fit a single-precision value would reach the device as infinities.
-    if (!CopyWeights(*smallSource, model.smallWeights, kSmallWeightCount)
-        || !CopyWeights(*largeSource, model.largeWeights, kLargeWeightCount))
+    if (!CopyWeights(smallSource, model.smallWeights, kSmallWeightCount)
+        || !CopyWeights(largeSource, model.largeWeights, kLargeWeightCount))
         return Refuse(model, code, NAM_READ_UNUSABLE);
 
     ReadNamFileMetadata(metadata, model);
     if (!ParseNamWeightsHash(document["weights_hash"].toString(), model.metadata.weightsHash))
     {
-        const auto tag = ComputeNamContentTag(document);
+        const auto tag = ContentTag(document, lists);
         if (tag.isNotEmpty())
             ParseNamWeightsHash(tag, model.metadata.weightsHash);
     }
@@ -182,6 +238,23 @@ bool ReadNamA2Model(const juce::String& text, NAM_MODEL& model, juce::uint32* co
     if (code != nullptr)
         *code = NAM_READ_OK;
     return true;
+}
+}
+
+bool ReadNamA2Model(const juce::String& text, NAM_MODEL& model, juce::uint32* code)
+{
+    // The stored bytes up to the terminating zero pass the JSON door: a juce::String may hold raw bytes.
+    const char* raw = text.toRawUTF8();
+    const auto size = std::strlen(raw);
+    if (size > app::kMaxJsonBytes)
+        return Refuse(model, code, NAM_READ_UNUSABLE);
+    const auto lists = ReadAheadWeightLists(raw, size);
+    return ReadDocument(app::ParseJson(lists.rest.data(), lists.rest.size()), &lists, model, code);
+}
+
+bool ReadNamA2Document(const juce::var& document, NAM_MODEL& model, juce::uint32* code)
+{
+    return ReadDocument(document, nullptr, model, code);
 }
 
 bool ReadNamA2Model(const juce::MemoryBlock& bytes, NAM_MODEL& model, juce::uint32* code)
@@ -255,24 +328,12 @@ bool ParseNamWeightsHash(const juce::String& text, juce::uint8 hash[kNamHashSize
 
 bool CheckNamA2Architecture(const juce::var& modelObject, juce::OutputStream& stream)
 {
-    if (!modelObject.isObject())
-        return false;
-    const auto architecture = modelObject["architecture"].toString();
-    if (architecture == kContainer)
-        return CheckContainer(modelObject, stream);
-    if (architecture == kSequential)
-        return CheckSequence(modelObject, stream);
-    return CheckLeaf(modelObject, stream);
+    return CheckArchitecture(modelObject, nullptr, stream);
 }
 
 juce::String ComputeNamContentTag(const juce::var& document)
 {
-    juce::MemoryOutputStream stream;
-    stream.write(kContentPrefix, std::strlen(kContentPrefix) + 1);
-    if (!CheckNamA2Architecture(document, stream))
-        return {};
-    const juce::SHA256 digest(stream.getData(), stream.getDataSize());
-    return juce::String(kContentPrefix) + ":" + digest.toHexString();
+    return ContentTag(document, nullptr);
 }
 
 juce::String ReportNotNamA2Model(const juce::File& file)

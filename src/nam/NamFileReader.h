@@ -16,6 +16,8 @@ enum NamReadCode : juce::uint32
 bool ReadNamA2Model(const juce::String& text, NAM_MODEL& model, juce::uint32* code);
 // The same for the file's bytes, which pass the text door; unreadable bytes read as no JSON.
 bool ReadNamA2Model(const juce::MemoryBlock& bytes, NAM_MODEL& model, juce::uint32* code);
+// The same for a document already parsed by the program's JSON door.
+bool ReadNamA2Document(const juce::var& document, NAM_MODEL& model, juce::uint32* code);
 // The same for a file; a missing file or one larger than the JSON the program parses gives code 1.
 bool ReadNamA2File(const juce::File& file, NAM_MODEL& model, juce::uint32* code);
 

@@ -1,0 +1,155 @@
+#include "NamFixtures.h"
+#include "app/GuardedJson.h"
+#include "app/Utf8Text.h"
+#include "nam/NamFileReader.h"
+#include "nam/NamWeightLists.h"
+#include "support/TempFolder.h"
+#include <gtest/gtest.h>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <random>
+
+using namespace LUM_NAM;
+
+namespace
+{
+// The double JUCE's parser reads for one token, through the program's JSON door.
+bool ParsedByJuce(const juce::String& token, double& value)
+{
+    const auto list = app::ParseJson("[" + token + "]");
+    if (list.size() != 1 || !(list[0].isInt() || list[0].isInt64() || list[0].isDouble()))
+        return false;
+    value = list[0];
+    return true;
+}
+
+std::uint64_t Bits(double value)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof(bits));
+    return bits;
+}
+
+// Reads text with its lists read ahead and with the whole text through JUCE's parser; both must agree in
+// result, code and every byte of the record.
+void ExpectSameReads(const juce::String& label, const juce::String& text)
+{
+    SCOPED_TRACE(label.toStdString());
+    auto ahead = std::make_unique<NAM_MODEL>();
+    auto whole = std::make_unique<NAM_MODEL>();
+    juce::uint32 aheadCode = 99, wholeCode = 98;
+    const bool aheadOk = ReadNamA2Model(text, *ahead, &aheadCode);
+    const bool wholeOk = ReadNamA2Document(app::ParseJson(text), *whole, &wholeCode);
+    EXPECT_EQ(aheadOk, wholeOk);
+    EXPECT_EQ(aheadCode, wholeCode);
+    EXPECT_EQ(std::memcmp(ahead.get(), whole.get(), sizeof(NAM_MODEL)), 0);
+}
+
+size_t ListsReadAhead(const juce::String& text)
+{
+    const char* raw = text.toRawUTF8();
+    return ReadAheadWeightLists(raw, std::strlen(raw)).lists.size();
+}
+}
+
+TEST(NamWeightLists, NumbersReadToTheSameDoubleAsJuceReadsThem)
+{
+    std::vector<juce::String> tokens { "0", "-0", "7", "-7", "007", "2147483647", "2147483648", "-2147483649",
+                                       "123456789012345678", "-999999999999999999", "0.0", "-0.0", "0.1", "-0.5",
+                                       "1.5e3", "1E-3", "2e+2", "1e0", "5e-324", "1e-400", "1e400", "-1e400",
+                                       "1.7976931348623157e308", "9007199254740993.0", "9007199254740993e-2",
+                                       "0.000000000000000000012345", "123456789012345678.9", "1.234567890123456789",
+                                       "12345678901234567e-30", "00000000000000000.5", "3.4028235e38",
+                                       "3.4028236e38", "1e22", "1e23", "4.35e-22", "100e-309" };
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> spread(-1.0, 1.0);
+    for (int i = 0; i < 20000; ++i)
+    {
+        char text[40];
+        // Fixed-point texts keep within the door's 18 whole digits.
+        const int exponent = i % 3 == 2 ? i % 25 - 12 : i % 41 - 20;
+        const double value = spread(random) * std::pow(10.0, static_cast<double>(exponent));
+        std::snprintf(text, sizeof(text), i % 3 == 0 ? "%.17g" : (i % 3 == 1 ? "%.9g" : "%.6f"), value);
+        tokens.emplace_back(text);
+    }
+    for (const auto& token : tokens)
+    {
+        SCOPED_TRACE(token.toStdString());
+        // As in a list: the number ends before the end of the text.
+        const auto listed = token + "]";
+        const char* raw = listed.toRawUTF8();
+        const char* at = raw;
+        double read = 0.0, parsed = 0.0;
+        ASSERT_TRUE(ParsedByJuce(token, parsed));
+        ASSERT_TRUE(ReadPlainJsonNumber(at, raw + std::strlen(raw), read));
+        EXPECT_EQ(at, raw + token.getNumBytesAsUTF8());
+        EXPECT_EQ(Bits(read), Bits(parsed));
+    }
+
+    // Tokens of any other form, and digit runs the door refuses, are left to the parser.
+    for (const char* token : { "1.", ".5", "1e", "1e+", "-", "+1", "-.5", "1234567890123456789",
+                               "1e1234567890", "nan", "- 1" })
+    {
+        SCOPED_TRACE(token);
+        const char* at = token;
+        double value = 0.0;
+        EXPECT_FALSE(ReadPlainJsonNumber(at, token + std::strlen(token), value));
+        EXPECT_EQ(at, token);
+    }
+}
+
+TEST(NamWeightLists, ReadsAheadOnlyWhatTheWholeParserWouldReadAlike)
+{
+    const auto standard = namtest::StandardA2().ToJson();
+    EXPECT_EQ(ListsReadAhead(standard), 2u);
+    ExpectSameReads("standard", standard);
+
+    const auto replaced = [&standard](const char* from, const juce::String& to) {
+        return standard.replaceFirstOccurrenceOf(from, to);
+    };
+    // A member nested so that its list is the deepest level the door takes, and one level deeper.
+    const auto withDeepMember = [&standard](int levels) {
+        return standard.dropLastCharacters(1) + ", \"deep\": " + juce::String::repeatedString("[", levels)
+               + "{\"weights\": [1]}" + juce::String::repeatedString("]", levels) + "}";
+    };
+    struct Case
+    {
+        const char* name;
+        juce::String text;
+        size_t readAhead;
+    };
+    const Case cases[] = {
+        { "marker lead in a string", replaced("\"Fixture Amp\"", "\"Fixture\x01 Amp\""), 0 },
+        { "escaped marker lead", replaced("\"Fixture Amp\"", "\"Fixture\\u0001 Amp\""), 0 },
+        { "a marker given as weights", "{\"weights\": \"\\u00010\", \"architecture\": \"SlimmableContainer\"}", 0 },
+        { "a hexadecimal element", replaced("\"weights\": [", "\"weights\": [0x10, "), 1 },
+        { "string element", replaced("\"weights\": [", "\"weights\": [\"0.5\", "), 1 },
+        { "boolean element", replaced("\"weights\": [", "\"weights\": [true, "), 1 },
+        { "trailing comma", standard.replaceFirstOccurrenceOf("]}", ",]}"), 1 },
+        { "spaces everywhere", replaced("\"weights\": [", "\"weights\"\r\n :\t[ 1 ,\n"), 2 },
+        { "weights as a value", "[\"weights\": [1, 2]]", 1 },
+        { "a number the door refuses", replaced("\"weights\": [", "\"weights\": [1e1234567890, "), 1 },
+        { "a dropped digit", replaced("\"weights\": [", "\"weights\": [0.0000000000000000001234, "), 2 },
+        { "a second weights key", replaced("\"weights\": [", "\"weights\": [1], \"weights\": ["), 3 },
+        { "cut off in a list", standard.substring(0, standard.length() / 2), 1 },
+        { "deepest list the door takes", withDeepMember(125), 3 },
+        { "one level too deep", withDeepMember(126), 2 },
+    };
+    for (const auto& [name, text, readAhead] : cases)
+    {
+        EXPECT_EQ(ListsReadAhead(text), readAhead) << name;
+        ExpectSameReads(name, text);
+    }
+
+    for (const auto& row : namtest::EdgeCaseRows())
+        ExpectSameReads(row.fileName, row.text);
+    for (const auto& file : testsupport::sourceRoot().getChildFile("fuzz/nam/corpus/nam_reader").findChildFiles(
+             juce::File::findFiles, false))
+    {
+        juce::MemoryBlock bytes;
+        ASSERT_TRUE(file.loadFileAsData(bytes));
+        ExpectSameReads(file.getFileName(), app::TextFromUtf8(bytes.getData(), bytes.getSize()));
+    }
+}
