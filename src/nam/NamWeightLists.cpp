@@ -198,8 +198,8 @@ NamWeightLists ReadAheadWeightLists(const char* text, size_t size)
         if (c == '"' || c == '\'')
         {
             const char* stringEnd = SkipString(at, end);
-            const bool isKey = static_cast<size_t>(stringEnd - at) == keyLength
-                               && std::memcmp(at, kWeightsKey, keyLength) == 0;
+            const bool isKey =
+                static_cast<size_t>(stringEnd - at) == keyLength && std::memcmp(at, kWeightsKey, keyLength) == 0;
             at = stringEnd;
             if (!isKey || depth + 1 > app::kMaxJsonDepth)
                 continue;

@@ -56,13 +56,15 @@ size_t ListsReadAhead(const juce::String& text)
 
 TEST(NamWeightLists, NumbersReadToTheSameDoubleAsJuceReadsThem)
 {
-    std::vector<juce::String> tokens { "0", "-0", "7", "-7", "007", "2147483647", "2147483648", "-2147483649",
-                                       "123456789012345678", "-999999999999999999", "0.0", "-0.0", "0.1", "-0.5",
-                                       "1.5e3", "1E-3", "2e+2", "1e0", "5e-324", "1e-400", "1e400", "-1e400",
-                                       "1.7976931348623157e308", "9007199254740993.0", "9007199254740993e-2",
-                                       "0.000000000000000000012345", "123456789012345678.9", "1.234567890123456789",
-                                       "12345678901234567e-30", "00000000000000000.5", "3.4028235e38",
-                                       "3.4028236e38", "1e22", "1e23", "4.35e-22", "100e-309" };
+    // Whole numbers in and out of 32 bits, signed zeros, exponents at the edges of a double and a float, more
+    // significant digits than JUCE keeps, and mantissas just past 53 bits.
+    const auto edges = juce::StringArray::fromTokens(
+        "0 -0 7 -7 007 2147483647 2147483648 -2147483649 123456789012345678 -999999999999999999 0.0 -0.0 0.1 -0.5 "
+        "1.5e3 1E-3 2e+2 1e0 5e-324 1e-400 1e400 -1e400 1.7976931348623157e308 9007199254740993.0 "
+        "9007199254740993e-2 0.000000000000000000012345 123456789012345678.9 1.234567890123456789 "
+        "12345678901234567e-30 00000000000000000.5 3.4028235e38 3.4028236e38 1e22 1e23 4.35e-22 100e-309",
+        false);
+    std::vector<juce::String> tokens(edges.begin(), edges.end());
     std::mt19937_64 random(7);
     std::uniform_real_distribution<double> spread(-1.0, 1.0);
     for (int i = 0; i < 20000; ++i)
@@ -89,8 +91,8 @@ TEST(NamWeightLists, NumbersReadToTheSameDoubleAsJuceReadsThem)
     }
 
     // Tokens of any other form, and digit runs the door refuses, are left to the parser.
-    for (const char* token : { "1.", ".5", "1e", "1e+", "-", "+1", "-.5", "1234567890123456789",
-                               "1e1234567890", "nan", "- 1" })
+    for (const char* token :
+         { "1.", ".5", "1e", "1e+", "-", "+1", "-.5", "1234567890123456789", "1e1234567890", "nan", "- 1" })
     {
         SCOPED_TRACE(token);
         const char* at = token;
@@ -145,8 +147,9 @@ TEST(NamWeightLists, ReadsAheadOnlyWhatTheWholeParserWouldReadAlike)
 
     for (const auto& row : namtest::EdgeCaseRows())
         ExpectSameReads(row.fileName, row.text);
-    for (const auto& file : testsupport::sourceRoot().getChildFile("fuzz/nam/corpus/nam_reader").findChildFiles(
-             juce::File::findFiles, false))
+    for (const auto& file : testsupport::sourceRoot()
+                                .getChildFile("fuzz/nam/corpus/nam_reader")
+                                .findChildFiles(juce::File::findFiles, false))
     {
         juce::MemoryBlock bytes;
         ASSERT_TRUE(file.loadFileAsData(bytes));
