@@ -19,13 +19,14 @@ void KvTulvarManageThread::RunPresetJob()
     const double steps = n + 1.0;
     for (int i = 0; i < n && !threadShouldExit(); ++i)
     {
-        WaitWhilePaused();
-        if (threadShouldExit())
+        bool current = false;
+        auto* started = StartPresetJob(i, current);
+        if (started == nullptr)
             return;
-        auto& job = *JobAt(i);
+        auto& job = *started;
         const double progress = (i + 1) / steps;
         std::vector<juce::uint32> amps;
-        bool ok = Requests().ChangePreset(job.location) && !threadShouldExit() && ReadPresetAmps(amps);
+        bool ok = current && ReadPresetAmps(amps);
         for (size_t a = 0; a < amps.size() && ok && !threadShouldExit(); ++a)
             ok = ResetAmp(amps[a], job, progress);
         if (ok && !threadShouldExit() && Requests().SavePreset(job.location))

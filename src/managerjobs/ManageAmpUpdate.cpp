@@ -4,6 +4,7 @@
 #include "device/DeviceRecords.h"
 #include "device/worker/BlockStatePayload.h"
 #include "managerjobs/AmpChannelSettings.h"
+#include "managerjobs/ManageJobLink.h"
 #include "managerjobs/TulvarManageThread.h"
 
 namespace managerjobs
@@ -24,25 +25,13 @@ comm::CommandRecord ParameterRecord(juce::uint32 commandId, juce::uint32 effectI
 
 bool TulvarManageThread::ReadPresetAmps(std::vector<juce::uint32>& amps)
 {
-    if (!m_requests.RequestCommand(comm::CommandIds::kCurrentState, [](comm::CommandRecord& r) {
-            r.arg1 = 0;
-            r.arg2 = 0;
-            r.arg3 = 0;
-            r.payloadLength = 0;
-        }))
+    device::PresetStateBlock state;
+    if (!ManageJobLink(*this, m_requests, m_links.effects).QueryCurrentState(false, state))
         return false;
-    const auto& reply = m_codec.reply;
     for (juce::uint32 amp = kFirstAmp; amp < kFirstAmp + 2; ++amp)
-        for (size_t cell = 0; cell < kGridCells; ++cell)
-        {
-            const size_t at = kGridOffset + 4 * cell;
-            if (at + 2 <= reply.payloadLength
-                && static_cast<juce::uint32>(reply.payload[at] | (reply.payload[at + 1] << 8)) == amp)
-            {
-                amps.push_back(amp);
-                break;
-            }
-        }
+        if (std::any_of(state.cells.begin(), state.cells.end(),
+                        [amp](const device::GridCell& cell) { return cell.effectId == amp; }))
+            amps.push_back(amp);
     return true;
 }
 
@@ -90,13 +79,14 @@ void TulvarManageThread::UpdateAmpChannels()
     const int n = m_jobs.size();
     for (int i = 0; i < n && !threadShouldExit(); ++i)
     {
-        WaitWhilePaused();
-        if (threadShouldExit())
+        bool current = false;
+        auto* started = StartPresetJob(i, current);
+        if (started == nullptr)
             return;
-        auto& job = *m_jobs[i];
+        auto& job = *started;
         const double progress = (i + 1.0) / (n + 1.0);
         std::vector<juce::uint32> amps;
-        bool ok = m_requests.ChangePreset(job.location) && !threadShouldExit() && ReadPresetAmps(amps);
+        bool ok = current && ReadPresetAmps(amps);
         for (size_t a = 0; a < amps.size() && ok && !threadShouldExit(); ++a)
             ok = UpdateAmp(amps[a], job, progress);
         if (ok && !threadShouldExit() && m_requests.SavePreset(job.location))

@@ -31,12 +31,13 @@ void TulvarManageThread::ExportPresetBlocks()
     const int n = m_jobs.size();
     for (int i = 0; i < n && !threadShouldExit(); ++i)
     {
-        WaitWhilePaused();
-        if (threadShouldExit())
+        bool current = false;
+        auto* started = StartPresetJob(i, current);
+        if (started == nullptr)
             return;
-        auto& job = *m_jobs[i];
-        if (!m_requests.ChangePreset(job.location) || threadShouldExit())
+        if (!current)
             continue;
+        auto& job = *started;
         // A preset whose state cannot be read is saved as far as known: no name, no grid blocks.
         device::PresetStateBlock state;
         link.QueryCurrentState(true, state);

@@ -101,6 +101,16 @@ void TulvarManageThread::WaitWhilePaused()
         wait(kPausePollMs);
 }
 
+MANAGE_JOB* TulvarManageThread::StartPresetJob(int index, bool& current)
+{
+    WaitWhilePaused();
+    if (threadShouldExit())
+        return nullptr;
+    auto* job = m_jobs[index];
+    current = m_requests.ChangePreset(job->location) && !threadShouldExit();
+    return job;
+}
+
 void TulvarManageThread::MarkDone(MANAGE_JOB& job)
 {
     const juce::ScopedLock hold(m_jobLock);

@@ -80,6 +80,9 @@ protected:
 
     void Publish(double progress, const juce::String& status);
     void WaitWhilePaused();
+    // The head of every job over a stored preset: waits while paused, then makes the job's preset the current
+    // one. Null when the worker is to exit; otherwise the job, current telling whether its preset now is.
+    MANAGE_JOB* StartPresetJob(int index, bool& current);
     void MarkDone(MANAGE_JOB& job);
     int JobCount() const { return m_jobs.size(); }
     MANAGE_JOB* JobAt(int index) const { return m_jobs[index]; }
@@ -96,9 +99,6 @@ protected:
                                   int channel) const;
 
     static constexpr juce::uint32 kFirstAmp = 58;
-    // Where the current preset's state record holds its grid.
-    static constexpr size_t kGridOffset = 304;
-    static constexpr size_t kGridCells = 84;
 
 private:
     void run() override;
