@@ -24,9 +24,7 @@ constexpr juce::uint8 kAnyModelOfMaker = 254;
 // Only a plain file (or a link to one) is read: a pipe or a device would block the window until someone writes.
 bool IsPlainFile(const juce::File& file)
 {
-    struct stat info
-    {
-    };
+    struct stat info;
     return ::stat(file.getFullPathName().toRawUTF8(), &info) == 0 && S_ISREG(info.st_mode);
 }
 }
