@@ -8,6 +8,7 @@
 #include "transfer/TransferTexts.h"
 #include "transfer/pkDevice.h"
 #include "transfer/pkSheet.h"
+#include <sys/stat.h>
 
 namespace transfer
 {
@@ -16,13 +17,28 @@ namespace
 const char* const kNotValidText = "The selected file is not valid for the connected device.";
 const char* const kTooLargeText = "The selected file is too large to be sent to the device.";
 const char* const kNotNamText = "The selected file is not a NAM A2 model.";
+const char* const kNotReadableText = "The selected file can not be read. Choose a file of data, not a folder, a "
+                                     "link to a missing file or a pipe.";
 constexpr juce::uint8 kAnyModelOfMaker = 254;
+
+// Only a plain file (or a link to one) is read: a pipe or a device would block the window until someone writes.
+bool IsPlainFile(const juce::File& file)
+{
+    struct stat info;
+    return ::stat(file.getFullPathName().toRawUTF8(), &info) == 0 && S_ISREG(info.st_mode);
+}
 }
 
 void PakrunDialog::OpenSendFile(const juce::File& file)
 {
-    if (file.getFullPathName().isEmpty() || !file.existsAsFile())
+    if (file.getFullPathName().isEmpty())
         return;
+    // Nothing is chosen from what cannot be read; the file chosen before stays.
+    const auto refuseUnreadable = [this] {
+        ShowSheetMessage(juce::MessageBoxIconType::InfoIcon, kTransferNoticeTitle, kNotReadableText, "OK", this);
+    };
+    if (!IsPlainFile(file))
+        return refuseUnreadable();
     if (file.getSize() > kMaxSendFileBytes)
     {
         ShowSheetMessage(juce::MessageBoxIconType::InfoIcon, kTransferNoticeTitle, kTooLargeText, "OK", this);
@@ -41,7 +57,7 @@ void PakrunDialog::OpenSendFile(const juce::File& file)
         }
     }
     else if (!file.loadFileAsData(data))
-        return;
+        return refuseUnreadable();
     SetSendData(data, file.getFullPathName(), false);
 }
 

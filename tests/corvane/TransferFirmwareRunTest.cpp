@@ -1,29 +1,9 @@
 #include "support/StandInSite.h"
 #include "ScreenInput.h"
+#include "SyntheticFirmware.h"
 #include <gtest/gtest.h>
 
 using editortest::EditorRun;
-
-namespace
-{
-// One firmware upload for the Kestrel: its opening message, data and its closing message, each with the
-// maker's header, model 16 and its checksum (the XOR of the bytes before it, 7 bits).
-std::string SyntheticFirmware()
-{
-    std::string bytes;
-    for (const char function : { '\x7D', '\x7E', '\x7E', '\x7E', '\x7F' })
-    {
-        std::string frame { '\xF0', '\x00', '\x6E', '\x2B', '\x10', function, 1, 2, 3, 4 };
-        char sum = 0;
-        for (const char byte : frame)
-            sum = static_cast<char>(sum ^ byte);
-        frame += static_cast<char>(sum & 0x7F);
-        frame += '\xF7';
-        bytes += frame;
-    }
-    return bytes;
-}
-}
 
 // The maker's feed (a stand-in site) offers firmware 33.03 for the emulated Kestrel at 33.02: Pakrun shows the
 // notice; its click opens "NEW FIRMWARE AVAILABLE", Return downloads the firmware onto the send page, Begin sends it and the
@@ -38,7 +18,7 @@ TEST_F(EditorRun, TransferToolInstallsOfferedFirmware)
                       + site.baseUrl() + "/fw/kestrel-33.03.syx'/></VERSION></PRODUCT></firmware>",
                   {},
                   0 });
-    site.script("GET", "/fw/kestrel-33.03.syx", { 200, {}, {}, 0, true, -1, -1, 0, SyntheticFirmware() });
+    site.script("GET", "/fw/kestrel-33.03.syx", { 200, {}, {}, 0, true, -1, -1, 0, editortest::SyntheticFirmware() });
     juce::StringPairArray seed;
     seed.set("UPDATE_SITE_URL", site.baseUrl());
     seed.set("CHECK_FOR_UPDATE", "0");

@@ -2,6 +2,7 @@
 #include "emulator/DumpWriter.h"
 #include "MenuBarDriver.h"
 #include "ScreenInput.h"
+#include "SyntheticFirmware.h"
 #include <gtest/gtest.h>
 
 using editortest::EditorRun;
@@ -58,10 +59,15 @@ void TypePath(Display* display, const juce::String& text)
 
 // The player sends a preset bank with Pakrun: F10 opens the tool, Browse's chooser takes the bank's path, Begin
 // asks where it goes, the arrow keys pick bank C and Return sends it; the progress runs and the completion is
-// told. Closing the tool makes the editor read its preset names again.
-TEST_F(EditorRun, TransferToolSendsAPresetBankToBankC)
+// told. Closing the tool makes the editor read its preset names again. Then a firmware file opened with Import
+// Preset... is handed to Pakrun, which installs it.
+TEST_F(EditorRun, TransferToolSendsABankToBankCAndFirmwareFromImportPreset)
 {
-    if (!StartForInput())
+    // Import Preset...'s chooser opens in the folder of the files the player holds.
+    juce::StringPairArray seed;
+    seed.set("MRU_DIRECTORY", ConfigHome().getParentDirectory().getFullPathName());
+    seed.set("MRU_DIR_IMPORT", ConfigHome().getParentDirectory().getFullPathName());
+    if (!StartForInput(seed))
         return;
     ASSERT_TRUE(WaitForConnected()) << EditorLog();
     const auto bank = ConfigHome().getSiblingFile("bank.syx");
@@ -150,5 +156,73 @@ TEST_F(EditorRun, TransferToolSendsAPresetBankToBankC)
     ASSERT_TRUE(closed) << EditorLog();
     EXPECT_TRUE(editortest::PollFor([&] { return Announced("Pakrun: refreshing preset names"); }, 20000, 50))
         << EditorLog();
+
+    // A firmware file chosen with Preset > Import Preset... (the sixth entry from the menu's foot): the editor
+    // says what it found, and OK opens Pakrun with the file ready to send; Begin installs it.
+    const auto firmware = ConfigHome().getSiblingFile("kestrel-33.03.syx");
+    const auto image = editortest::SyntheticFirmware();
+    ASSERT_TRUE(firmware.replaceWithData(image.data(), image.size()));
+    const editortest::MenuBarDriver menuBar(finder, display, m_pid, main);
+    juce::StringArray missed;
+    ASSERT_TRUE(menuBar.ChooseEntry(
+        0, -6, [&] { return windowTitled("Import File") != 0; }, 20000, 120000, missed))
+        << "Import Preset... never opened the chooser: " << missed.joinIntoString("; ") << "\n"
+        << EditorLog();
+    const auto opener = windowTitled("Import File");
+    ASSERT_TRUE(editortest::WaitUntilPainted(display, opener));
+    XWindowAttributes openerSize {};
+    ASSERT_NE(XGetWindowAttributes(display, opener, &openerSize), 0);
+    // Its name box runs along its foot, above the buttons; the file's name typed there and Return open it.
+    const auto openerName =
+        WindowOrigin(display, opener) + juce::Point<int>(openerSize.width / 2, openerSize.height - 61);
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            if (!editortest::IsListed(finder, m_pid, opener))
+                return true;
+            editortest::WaitForFocus(display, opener, 5000);
+            editortest::ClickAt(display, openerName);
+            TypePath(display, firmware.getFileName());
+            editortest::PressKey(display, XK_Return);
+            return editortest::PollFor([&] { return !editortest::IsListed(finder, m_pid, opener); }, 5000);
+        },
+        60000, 0))
+        << EditorLog();
+    // The question ("A firmware file was detected...") has a window of its own; Return answers OK.
+    const auto question = editortest::WaitForNewWindow(finder, m_pid, main, {}, 60000);
+    ASSERT_NE(question, 0u) << "the firmware file was never offered to Pakrun\n" << EditorLog();
+    ASSERT_TRUE(editortest::WaitForFocus(display, question, 20000)) << EditorLog();
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            if (editortest::IsListed(finder, m_pid, question))
+                editortest::PressKey(display, XK_Return);
+            return editortest::PollFor([&] { return windowTitled("Pakrun") != 0; }, 3000);
+        },
+        60000, 0))
+        << "OK never opened Pakrun\n"
+        << EditorLog();
+    ASSERT_TRUE(editortest::PollFor([&] { return Announced("Pakrun: file kestrel-33.03.syx"); }, 20000, 50))
+        << EditorLog();
+    const auto handedTo = windowTitled("Pakrun");
+    ASSERT_TRUE(editortest::WaitUntilPainted(display, handedTo));
+    // The tool opens again where it likes; Begin keeps its place in the content.
+    ASSERT_NE(XGetWindowAttributes(display, handedTo, &attributes), 0);
+    const auto handedOrigin =
+        WindowOrigin(display, handedTo) + juce::Point<int>(border, attributes.height - 538 - border);
+    const auto completions = [&] {
+        int count = 0;
+        for (const auto& line : juce::StringArray::fromLines(EditorLog().removeCharacters("\a")))
+            count += line == "Pakrun: notice TRANSFER COMPLETE" ? 1 : 0;
+        return count;
+    };
+    bool installing = false;
+    for (int attempt = 0; attempt < 4 && !installing; ++attempt)
+    {
+        ASSERT_TRUE(editortest::WaitForFocus(display, handedTo));
+        editortest::ClickAt(display, handedOrigin + juce::Point<int>(339, 401));
+        installing =
+            editortest::PollFor([&] { return EditorLog().contains("Pakrun: sending kestrel-33.03.syx"); }, 5000, 20);
+    }
+    ASSERT_TRUE(installing) << EditorLog();
+    ASSERT_TRUE(editortest::PollFor([&] { return completions() == 2; }, 120000, 50)) << EditorLog();
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

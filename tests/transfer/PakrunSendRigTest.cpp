@@ -11,6 +11,8 @@
 #include "transfer/TransferTexts.h"
 #include "transfer/pkSheet.h"
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using transfer::PakrunDialog;
 using transfer::pkDevice;
@@ -280,6 +282,43 @@ TEST_F(SendRig, RefusedFilesLeaveNothingToSend)
     ASSERT_EQ(sheets.size(), 1);
     EXPECT_TRUE(sheets[0].contains("too large")) << sheets[0];
     EXPECT_TRUE(dialog->GetSendData().isEmpty());
+}
+
+// Browse choosing what cannot be read as a file (a folder named like one, a link to nothing, a pipe nobody
+// writes to) says so at once and keeps the file chosen before; nothing else is sent.
+TEST_F(SendRig, UnreadableChoicesSayWhyAndKeepTheEarlierFile)
+{
+    auto& previous = app::UiPrompts::System();
+    app::ScriptedUiPrompts prompts;
+    app::UiPrompts::InstallSystem(prompts);
+    const auto earlier = folder.child("earlier.syx");
+    ASSERT_TRUE(earlier.replaceWithData(sendblocks::Presets(1).getData(), sendblocks::Presets(1).getSize()));
+    prompts.fileAnswers.push_back(earlier);
+    dialog->Browse();
+    ASSERT_FALSE(dialog->GetSendData().isEmpty());
+    const auto chosenBytes = dialog->GetSendData();
+
+    const auto folderNamedSyx = folder.child("bank.syx");
+    ASSERT_TRUE(folderNamedSyx.createDirectory());
+    const auto dangling = folder.child("gone.syx");
+    ASSERT_EQ(
+        ::symlink(folder.child("missing.syx").getFullPathName().toRawUTF8(), dangling.getFullPathName().toRawUTF8()),
+        0);
+    const auto pipe = folder.child("pipe.syx");
+    ASSERT_EQ(::mkfifo(pipe.getFullPathName().toRawUTF8(), 0600), 0);
+    for (const auto& unreadable : { folderNamedSyx, dangling, pipe })
+    {
+        SCOPED_TRACE(unreadable.getFileName());
+        sheets.clear();
+        prompts.fileAnswers.push_back(unreadable);
+        dialog->Browse();
+        ASSERT_EQ(sheets.size(), 1);
+        EXPECT_TRUE(sheets[0].contains("The selected file can not be read.")) << sheets[0];
+        EXPECT_EQ(dialog->GetSendData(), chosenBytes);
+        dialog->Tick();
+        EXPECT_TRUE(dialog->FindWidget("btnBegin")->isEnabled());
+    }
+    app::UiPrompts::InstallSystem(previous);
 }
 
 // Only one file at a time, and only while the output is open and nothing is being sent.
