@@ -3,6 +3,7 @@
 #include "bundle/BundleMap.h"
 #include "bundle/BundleMemberNames.h"
 #include "ir/CabImage.h"
+#include "app/PlainFile.h"
 #include <map>
 
 namespace bundle
@@ -147,6 +148,8 @@ juce::String ReadBundleFile(const juce::File& file, BUNDLE_DATA& bundle)
         return "File does not exist";
     if (file.getSize() > kMaxBundleFileBytes)
         return "The bundle file is larger than " + juce::String(kMaxBundleFileBytes / (1024 * 1024)) + " MB";
+    if (!app::IsPlainFile(file))
+        return "Unable to open the bundle file: it is not a plain file";
     juce::FileInputStream in(file);
     if (in.failedToOpen())
         return "Unable to open the bundle file: " + in.getStatus().getErrorMessage();

@@ -13,6 +13,7 @@
 #include "device/NexoDeviceManager.h"
 #include "effects/presets/PresetTranslator.h"
 #include "picker/PickerWindow.h"
+#include "app/PlainFile.h"
 
 namespace commands
 {
@@ -80,7 +81,7 @@ bool NexoCommandTarget::OpenFile(const juce::File& file, bool rememberFolder)
         return RefuseFile("Unable to import.\nThe selected file is larger than "
                           + juce::String(kMaxImportFileBytes / (1024 * 1024)) + " MB.");
     juce::MemoryBlock blob;
-    if (!file.loadFileAsData(blob))
+    if (!app::IsPlainFile(file) || !file.loadFileAsData(blob))
         return RefuseFile("Unable to locate file: " + file.getFullPathName());
 
     const auto model = SysExModelId(blob);

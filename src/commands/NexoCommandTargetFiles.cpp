@@ -6,6 +6,7 @@
 #include "app/UiPrompts.h"
 #include "commands/FileInformation.h"
 #include "commands/SysExImport.h"
+#include "app/PlainFile.h"
 
 namespace commands
 {
@@ -36,7 +37,7 @@ void NexoCommandTarget::ShowSysExFileInfo()
     if (m_config != nullptr)
         m_config->m_mruSysExInfo = chosen.getParentDirectory().getFullPathName() + juce::File::getSeparatorString();
     juce::MemoryBlock bytes;
-    if (!chosen.existsAsFile() || chosen.getSize() > kMaxImportFileBytes || !chosen.loadFileAsData(bytes))
+    if (!app::IsPlainFile(chosen) || chosen.getSize() > kMaxImportFileBytes || !chosen.loadFileAsData(bytes))
         return;
     m_prompts->ShowMessage(app::UiPrompts::Icon::Info, "Sysex Information",
                            SysExFileInfoText(chosen.getFullPathName(), bytes), m_content);

@@ -6,6 +6,7 @@
 #include "ir/CaptureCipher.h"
 #include "ir/IrFileImport.h"
 #include "comm/wire/SysExFunction.h"
+#include "app/PlainFile.h"
 
 namespace device
 {
@@ -86,7 +87,7 @@ bool ImportUserCabFromFile(KvDeviceManager& device, ir::IrResampler& resampler, 
         record.Source = ir::IR_SOURCE_WAV;
         resampler.ReadWavIr(file, record);
     }
-    else if (!file.loadFileAsData(bytes))
+    else if (!app::IsPlainFile(file) || !file.loadFileAsData(bytes))
     {
         error = "Unable to read " + file.getFullPathName();
         return false;

@@ -7,6 +7,7 @@
 #include "ir/CabSysex.h"
 #include "nam/NamFileReader.h"
 #include "nam/NamSysEx.h"
+#include "app/PlainFile.h"
 #include <juce_audio_formats/juce_audio_formats.h>
 
 namespace filebrowser
@@ -247,8 +248,10 @@ void ReadScanBytes(const juce::String& path, const juce::MemoryBlock& bytes, con
 
 void ReadScanFile(const juce::File& file, const BrowserScanOptions& options, const FoundItemSink& sink)
 {
-    // One open and one status read per file: a folder of small files costs as much in file system calls as
-    // in reading. A folder opens but reads nothing, so it is skipped as before.
+    // One status read and one open per file: a folder of small files costs as much in file system calls as
+    // in reading. A folder, a pipe or a device is skipped before it is opened.
+    if (!app::IsPlainFile(file))
+        return;
     juce::FileInputStream stream(file);
     const auto size = stream.openedOk() ? stream.getTotalLength() : -1;
     if (size < 0 || size > kMaxScanFileBytes)

@@ -1,4 +1,5 @@
 #include "ir/IrResampler.h"
+#include "app/PlainFile.h"
 #include <juce_audio_formats/juce_audio_formats.h>
 
 namespace ir
@@ -24,8 +25,8 @@ void Resample(juce::MemoryBlock& block, int32_t count, const double* table, doub
 
 void IrResampler::ReadWavIr(const juce::File& file, IR_IMPORT& record)
 {
-    auto stream = std::make_unique<juce::FileInputStream>(file);
-    if (!stream->openedOk())
+    auto stream = app::IsPlainFile(file) ? std::make_unique<juce::FileInputStream>(file) : nullptr;
+    if (stream != nullptr && !stream->openedOk())
         stream.reset();
     ReadWavIr(std::move(stream), file.getFileNameWithoutExtension(), record);
 }

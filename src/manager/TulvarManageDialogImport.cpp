@@ -12,6 +12,7 @@
 #include "manager/TulvarManageDialog.h"
 #include "nam/NamFileReader.h"
 #include "nam/NamSysEx.h"
+#include "app/PlainFile.h"
 #include <juce_audio_formats/juce_audio_formats.h>
 
 namespace manager
@@ -44,12 +45,14 @@ std::unique_ptr<BROWSER_DATA> MakeFileRecord(const juce::String& path, const juc
 // A file's bytes, refused when missing, a folder or larger than any file the manager places.
 bool LoadWholeFile(const juce::File& file, juce::MemoryBlock& data)
 {
-    return file.existsAsFile() && file.getSize() <= filebrowser::kMaxScanFileBytes && file.loadFileAsData(data);
+    return app::IsPlainFile(file) && file.getSize() <= filebrowser::kMaxScanFileBytes && file.loadFileAsData(data);
 }
 
 // The channels of a WAV file, 0 when it does not read as one.
 int WavChannels(const juce::File& file)
 {
+    if (!app::IsPlainFile(file))
+        return 0;
     juce::WavAudioFormat format;
     auto stream = file.createInputStream();
     if (stream == nullptr)
@@ -135,7 +138,7 @@ bool TulvarManageDialog::ReadDroppedPath(const juce::String& path, bool several,
         auto model = std::make_unique<LUM_NAM::NAM_MODEL>();
         LUM_NAM::ResetNamModel(*model);
         juce::uint32 code = 1;
-        if (file.getSize() > filebrowser::kMaxNamFileBytes
+        if (!app::IsPlainFile(file) || file.getSize() > filebrowser::kMaxNamFileBytes
             || !LUM_NAM::ReadNamA2Model(file.loadFileAsString(), *model, &code))
             return refuse(code == 2 ? LUM_NAM::ReportNotNamA2Model(file)
                                     : Quoted(path, " does not contain a valid NAM model."));

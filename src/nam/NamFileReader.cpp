@@ -2,6 +2,7 @@
 #include "app/GuardedJson.h"
 #include "app/Utf8Text.h"
 #include "nam/NamWeightLists.h"
+#include "app/PlainFile.h"
 #include <juce_cryptography/juce_cryptography.h>
 #include <algorithm>
 #include <cmath>
@@ -265,7 +266,7 @@ bool ReadNamA2Model(const juce::MemoryBlock& bytes, NAM_MODEL& model, juce::uint
 bool ReadNamA2File(const juce::File& file, NAM_MODEL& model, juce::uint32* code)
 {
     juce::MemoryBlock bytes;
-    if (!file.existsAsFile() || file.getSize() > static_cast<juce::int64>(app::kMaxJsonBytes)
+    if (!app::IsPlainFile(file) || file.getSize() > static_cast<juce::int64>(app::kMaxJsonBytes)
         || !file.loadFileAsData(bytes))
         return Refuse(model, code, NAM_READ_UNUSABLE);
     return ReadNamA2Model(bytes, model, code);

@@ -8,6 +8,7 @@
 #include "comm/wire/SysExFunction.h"
 #include "comm/wire/SysExScanner.h"
 #include "comm/wire/WordChecksums.h"
+#include "app/PlainFile.h"
 #include <array>
 #include <cstring>
 
@@ -279,7 +280,7 @@ bool RetargetNamModelSyx(const juce::uint8* data, size_t size, int bank, int slo
 bool LoadNamModelForSlot(const juce::File& file, int bank, int modelByte, juce::MemoryBlock& out, juce::uint32* code)
 {
     juce::MemoryBlock bytes;
-    if (file.existsAsFile() && file.getSize() <= kMaxNamFileBytes)
+    if (app::IsPlainFile(file) && file.getSize() <= kMaxNamFileBytes)
         file.loadFileAsData(bytes);
     const auto text = app::TextFromUtf8(bytes.getData(), bytes.getSize());
     auto model = std::make_unique<NAM_MODEL>();

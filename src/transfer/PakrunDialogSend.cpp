@@ -8,7 +8,7 @@
 #include "transfer/TransferTexts.h"
 #include "transfer/pkDevice.h"
 #include "transfer/pkSheet.h"
-#include <sys/stat.h>
+#include "app/PlainFile.h"
 
 namespace transfer
 {
@@ -20,13 +20,6 @@ const char* const kNotNamText = "The selected file is not a NAM A2 model.";
 const char* const kNotReadableText = "The selected file can not be read. Choose a file of data, not a folder, a "
                                      "link to a missing file or a pipe.";
 constexpr juce::uint8 kAnyModelOfMaker = 254;
-
-// Only a plain file (or a link to one) is read: a pipe or a device would block the window until someone writes.
-bool IsPlainFile(const juce::File& file)
-{
-    struct stat info;
-    return ::stat(file.getFullPathName().toRawUTF8(), &info) == 0 && S_ISREG(info.st_mode);
-}
 }
 
 void PakrunDialog::OpenSendFile(const juce::File& file)
@@ -37,7 +30,7 @@ void PakrunDialog::OpenSendFile(const juce::File& file)
     const auto refuseUnreadable = [this] {
         ShowSheetMessage(juce::MessageBoxIconType::InfoIcon, kTransferNoticeTitle, kNotReadableText, "OK", this);
     };
-    if (!IsPlainFile(file))
+    if (!app::IsPlainFile(file))
         return refuseUnreadable();
     if (file.getSize() > kMaxSendFileBytes)
     {

@@ -4,6 +4,7 @@
 #include "nam/NamModel.h"
 #include "support/TempFolder.h"
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace filebrowser;
 
@@ -162,6 +163,18 @@ TEST_F(BrowserScan, FilesOverTheSizeCapAreSkippedUnread)
     grow.writeByte(0);
     grow.flush();
     EXPECT_EQ(Found({ big.getFullPathName() }, options).size(), 0);
+}
+
+// A pipe opened for reading waits for a writer: a folder holding one must still be scanned to its end.
+TEST_F(BrowserScan, PipesAreSkippedUnopened)
+{
+    ASSERT_EQ(::mkfifo(folder.child("cabs/pipe.ir").getFullPathName().toRawUTF8(), 0600), 0);
+    BrowserScanOptions options;
+    options.scanType = ScanCabs;
+    const auto withPipe = Found({ Path("cabs") }, options);
+    EXPECT_TRUE(Found({ folder.child("cabs/pipe.ir").getFullPathName() }, options).isEmpty());
+    ASSERT_TRUE(folder.child("cabs/pipe.ir").deleteFile());
+    EXPECT_EQ(withPipe, Found({ Path("cabs") }, options));
 }
 
 TEST_F(BrowserScan, StopEndsTheWalkBeforeTheNextFile)

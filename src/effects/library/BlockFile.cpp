@@ -1,5 +1,6 @@
 #include "effects/library/BlockFile.h"
 #include "comm/wire/SysExFrame.h"
+#include "app/PlainFile.h"
 #include <cstring>
 
 namespace effects
@@ -334,6 +335,8 @@ juce::int32 ReadBlockFile(const juce::String& path, BlockRecord& record)
 
     if (file.getSize() > kMaxBlockFileSize)
         return kBlockLoadInvalidFormat;
+    if (!app::IsPlainFile(file))
+        return kBlockLoadCannotOpen;
     juce::FileInputStream stream(file);
     if (!stream.openedOk())
         return kBlockLoadCannotOpen;

@@ -3,6 +3,7 @@
 #include "nam/NamFileReader.h"
 #include "nam/NamSysEx.h"
 #include "skin/DrawDashedRectangle.h"
+#include "app/PlainFile.h"
 
 namespace paramctrl
 {
@@ -21,7 +22,7 @@ bool IsModelFile(const juce::File& file)
 // Reads at most limit bytes; false for a file that is missing, unreadable or larger.
 bool LoadCapped(const juce::File& file, juce::int64 limit, juce::MemoryBlock& data)
 {
-    if (!file.existsAsFile() || file.getSize() > limit)
+    if (!app::IsPlainFile(file) || file.getSize() > limit)
         return false;
     return file.loadFileAsData(data) && (juce::int64) data.getSize() <= limit;
 }

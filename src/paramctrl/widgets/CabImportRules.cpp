@@ -1,5 +1,6 @@
 #include "paramctrl/widgets/CabImportRules.h"
 #include "ir/IrFileImport.h"
+#include "app/PlainFile.h"
 
 namespace paramctrl
 {
@@ -54,7 +55,7 @@ bool ReadCabImportFile(ir::IrResampler& importer, const juce::File& file, ir::IR
     if (extension == ".syx" || extension == ".ir")
     {
         record.Source = extension == ".syx" ? ir::IR_SOURCE_SYSEX : ir::IR_SOURCE_IR_FILE;
-        if (!file.loadFileAsData(bytes))
+        if (!app::IsPlainFile(file) || !file.loadFileAsData(bytes))
             record.Ok = false;
         else if (record.Source == ir::IR_SOURCE_SYSEX)
             importer.ImportCabSysex(bytes, record);

@@ -1,5 +1,6 @@
 #include "setlists/songs/SongFiles.h"
 #include "app/GuardedXml.h"
+#include "app/PlainFile.h"
 #include <cstdlib>
 
 namespace setlists
@@ -82,6 +83,8 @@ juce::MemoryBlock LoadCapped(const juce::File& file, juce::String& error)
     juce::MemoryBlock bytes;
     if (!file.existsAsFile())
         error = "The file does not exist.";
+    else if (!app::IsPlainFile(file))
+        error = "The file could not be read.";
     else if (file.getSize() > kMaxSongFileBytes)
         error = "The file is too large.";
     else if (!file.loadFileAsData(bytes))
