@@ -270,6 +270,13 @@ DeviceCommand CommandProcessor::ReadPlainSetting(const DeviceCommand& request, c
 
 DeviceCommand CommandProcessor::Definition(const DeviceCommand& request)
 {
+    if (const auto* perPreset = request.arg1 == 200 ? FindBlock(200) : nullptr)
+        if (const auto list = PerPresetFunctionList(*perPreset, m_catalogue, static_cast<int>(request.arg2)))
+        {
+            auto reply = ReplyTo(request);
+            reply.payload = DefinitionPayload(*list, false);
+            return reply;
+        }
     const auto* block = m_catalogue.FindBlockOfEffect(static_cast<int>(request.arg1));
     const auto* param = block != nullptr ? block->Find(static_cast<int>(request.arg2)) : nullptr;
     if (param == nullptr)

@@ -3,6 +3,7 @@
 #include "controls/LUMLabelComponent.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "controls/dropdown/LUMPaintedDropDown.h"
+#include "effects/KvEffectManager.h"
 #include "emulator/EmulatorEngineFixture.h"
 #include "emulator/FootControllerLayouts.h"
 #include "footctrl/perpreset/PPSwitchEditor.h"
@@ -33,6 +34,7 @@ protected:
         services.prompts = &prompts;
         services.engine = engine.get();
         services.clock = &clock;
+        services.effects = &effects;
         editor = std::make_unique<PPSwitchEditor>(services);
         editor->GetCodec().model = 16;
         editor->InitializeSkinComponents();
@@ -55,6 +57,19 @@ protected:
         return false;
     }
 
+    // The effect model's definitions of these per-preset parameters, as the running editor has them from the
+    // connection: only with them do the text replies carry the numbers of categories and functions.
+    bool ReadDefinitions(std::initializer_list<int> paramIds)
+    {
+        for (const int id : paramIds)
+            editor->SendCommand28(fcparam::kPresetFcEffect, static_cast<juce::uint32>(id));
+        return BeatUntil([&] {
+            return std::all_of(paramIds.begin(), paramIds.end(), [&](int id) {
+                return effects.FindParamDef(fcparam::kPresetFcEffect, static_cast<std::uint32_t>(id)) != nullptr;
+            });
+        });
+    }
+
     float Emulated(int paramId)
     {
         float value = 0;
@@ -62,6 +77,12 @@ protected:
             value = state.working.blocks[fcparam::kPresetFcEffect].values[0][paramId];
         });
         return value;
+    }
+
+    // PP# 1's tap category, which the device keeps as a fraction of its list of 14 like any catalogued list.
+    void SetEmulatedFirstCategory(int category)
+    {
+        SetEmulated(ppparam::TapCategory(0), static_cast<float>(category) / 13.0f);
     }
 
     void SetEmulated(int paramId, float value)
@@ -72,6 +93,7 @@ protected:
     }
 
     app::ScriptedUiPrompts prompts;
+    effects::KvEffectManager effects;
     std::unique_ptr<PPSwitchEditor> editor;
 };
 }
@@ -196,11 +218,14 @@ TEST_F(PerPresetEditor, CopyClearAndPasteAllOverrides)
     EXPECT_EQ(prompts.shown.back().message, "Are you sure you want to overwrite all the overrides?");
 }
 
-// The Definitions view shows each switch's captions and ring from the device; a swatch writes the current
-// switch's ring colour, and the swatch of the colour read back is the one on.
+// The Definitions view shows each switch's captions and ring from the device, a Default ring in its tap
+// category's colour; a swatch writes the current switch's ring colour, and the swatch of the colour read back is
+// the one on.
 TEST_F(PerPresetEditor, DefinitionsShowCaptionsAndWriteTheRingColour)
 {
     SetEmulated(1069 + 2, 5.0f);
+    SetEmulatedFirstCategory(8); // Looper, Record
+    ASSERT_TRUE(ReadDefinitions({ ppparam::TapCategory(0) }));
     editor->ShowEditor();
     // The replies come in request order, the last switch's hold captions last.
     ASSERT_TRUE(BeatUntil([&] {
@@ -208,6 +233,8 @@ TEST_F(PerPresetEditor, DefinitionsShowCaptionsAndWriteTheRingColour)
                && editor->GetSwitch(23)->GetHoldCaption().isNotEmpty();
     }));
     EXPECT_EQ(editor->GetSwitch(2)->GetRingColour(), juce::Colour(0xFF2F6BEA)) << "blue";
+    ASSERT_EQ(Emulated(1069), 0.0f);
+    EXPECT_EQ(editor->GetSwitch(0)->GetRingColour(), juce::Colour(0xFFE0302A)) << "Default: the looper's red";
     EXPECT_TRUE(editor->GetSwitch(23)->GetTapCaption().startsWith("TAP: "));
     EXPECT_TRUE(editor->GetSwitch(23)->GetHoldCaption().startsWith("HOLD: "));
 
@@ -221,6 +248,22 @@ TEST_F(PerPresetEditor, DefinitionsShowCaptionsAndWriteTheRingColour)
     for (int colour = 0; colour <= 12; ++colour)
         EXPECT_EQ(editor->GetSwatch(colour)->getToggleState(), colour == 9) << colour;
     EXPECT_EQ(editor->GetSwitch(6)->GetRingColour(), juce::Colour(0xFFF27AC8)) << "pink";
+}
+
+// A switch's tap category turned to the looper on the device has the effect model read that switch's tap function
+// definition again: the looper's list.
+TEST_F(PerPresetEditor, TapCategoryTurnedToTheLooperRereadsTheFunctionList)
+{
+    SetEmulatedFirstCategory(3); // Scene
+    ASSERT_TRUE(ReadDefinitions({ ppparam::TapCategory(0) }));
+    editor->ShowEditor();
+    ASSERT_TRUE(BeatUntil([&] { return editor->GetMirror().GetSwitch(0).tapCategory.value == 3; }));
+    EXPECT_EQ(effects.FindParamDef(fcparam::kPresetFcEffect, ppparam::TapFunction(0)), nullptr);
+    SetEmulatedFirstCategory(8);
+    ASSERT_TRUE(
+        BeatUntil([&] { return effects.FindParamDef(fcparam::kPresetFcEffect, ppparam::TapFunction(0)) != nullptr; }));
+    EXPECT_EQ(effects.FindParamDef(fcparam::kPresetFcEffect, ppparam::TapFunction(0))->GetInfo().maximum, 5.0f)
+        << "the looper's six functions";
 }
 
 // "Edit Links" stays disabled until the editor can open the links dialog, then opens it for the current switch.

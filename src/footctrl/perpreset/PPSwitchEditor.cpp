@@ -19,6 +19,12 @@ const char* const kPromptTitle = "Corvane";
 PPSwitchEditor::PPSwitchEditor(const appui::PanelServices& services)
     : comm::KvComponentComm(appui::CommContextOf(services)), m_services(services)
 {
+    // Value lists read again (command 28) go to the effect model.
+    if (services.effects != nullptr)
+    {
+        m_effectLink = std::make_unique<device::EffectModelLink>(*services.effects);
+        m_context.effects = m_effectLink.get();
+    }
     m_unscaledBounds = UnscaledBounds();
     setBounds(m_unscaledBounds);
     setWantsKeyboardFocus(true);
@@ -98,7 +104,9 @@ void PPSwitchEditor::RefreshFromDevice(std::uint32_t nowMs, std::uint32_t pollIn
                         requests.push_back(request);
                 for (const auto& request : requests)
                 {
-                    if (request.text)
+                    if (request.definition)
+                        SendCommand28(request.effectId, request.parameterId);
+                    else if (request.text)
                         SendCommand26(request.effectId, request.parameterId);
                     else
                         SendCommand27(request.effectId, request.parameterId);
@@ -251,8 +259,11 @@ void PPSwitchEditor::RefreshSwitch(int sw)
     const auto& summary = m_mirror.GetSwitch(sw);
     button->SetCaptions(summary.tapCategory.text, summary.tapFunction.text, summary.holdCategory.text,
                         summary.holdFunction.text);
-    button->SetRingColour(summary.ringColour.replyCount > 0 ? RingColourOf(summary.ringColour.value)
-                                                            : juce::Colours::transparentBlack);
+    int categoryDefaults[CategoryRingColours::kCount] = {};
+    m_rows.GetCategoryColours(categoryDefaults);
+    const int shown = PerPresetRingColour(summary.ringColour.value, summary.tapCategory.value,
+                                          summary.tapFunction.value, categoryDefaults);
+    button->SetRingColour(summary.ringColour.replyCount > 0 ? RingColourOf(shown) : juce::Colours::transparentBlack);
     if (sw == m_currentSwitch)
         RefreshSwatches();
 }

@@ -2,6 +2,7 @@
 #include "appui/PanelServices.h"
 #include "comm/engine/KvComponentComm.h"
 #include "controls/PanelProps.h"
+#include "device/undo/EffectModelLink.h"
 #include "footctrl/editor/FunctionRowsView.h"
 #include "footctrl/perpreset/PPFootSwitchCtrl.h"
 #include "footctrl/perpreset/PerPresetMirror.h"
@@ -130,6 +131,7 @@ private:
     void SendCustomLabel(bool tap, const juce::String& text);
 
     appui::PanelServices m_services;
+    std::unique_ptr<device::EffectModelLink> m_effectLink;
     PerPresetMirror m_mirror;
     RowMirror m_rows;
     FunctionRowsView m_rowsView { m_rows, [this] { return CurrentRowsContext(); } };
