@@ -154,12 +154,11 @@ std::optional<CatalogueParam> PerPresetFunctionList(const BlockState& perPreset,
         categoryParam = kHoldCategories + paramId - kHoldFunctions;
     if (categoryParam < 0)
         return std::nullopt;
-    // A catalogued category is stored as a fraction of its range, the others as the number itself.
+    // The categories are catalogued lists, stored as fractions of their range.
+    const auto* categories = catalogue.FindParam(kPerPresetEffect, categoryParam);
     const auto found = perPreset.values[0].find(categoryParam);
-    const float stored = found == perPreset.values[0].end() ? 0.0f : found->second;
-    const auto* listed = catalogue.FindParam(kPerPresetEffect, categoryParam);
-    const int category = listed != nullptr ? IntegerValue(*listed, stored) : static_cast<int>(std::lround(stored));
-    if (category != kLooperCategory)
+    if (categories == nullptr
+        || IntegerValue(*categories, found == perPreset.values[0].end() ? 0.0f : found->second) != kLooperCategory)
         return std::nullopt;
     CatalogueParam list;
     list.id = paramId;

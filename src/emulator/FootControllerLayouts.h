@@ -32,7 +32,7 @@ bool IsLcdTextsRead(uint32_t effectId, uint32_t paramId);
 Bytes LcdTextsPayload(const DeviceState& state, const EffectCatalogue& catalogue, int paramId);
 // The value list a per-preset switch's tap or hold function (effect 200, parameters 24 to 47 and 240 to 263)
 // reports as its definition: the looper's functions while that function's category is the looper. None for
-// any other category, whose function lists the emulated Kestrel does not keep.
+// any other category, whose function lists the emulated Kestrel does not keep; such a function is a plain number.
 std::optional<CatalogueParam> PerPresetFunctionList(const BlockState& perPreset, const EffectCatalogue& catalogue,
                                                     int paramId);
 // What a switch function shows on its mini display.

@@ -79,11 +79,10 @@ protected:
         return value;
     }
 
-    // PP# 1's tap category, which the device keeps as a fraction of its list of 14 like any catalogued list.
-    void SetEmulatedFirstCategory(int category)
-    {
-        SetEmulated(ppparam::TapCategory(0), static_cast<float>(category) / 13.0f);
-    }
+    // A tap or hold category, which the device keeps as a fraction of its list of 14 like any catalogued list.
+    void SetEmulatedCategory(int paramId, int category) { SetEmulated(paramId, static_cast<float>(category) / 13.0f); }
+
+    int EmulatedCategory(int paramId) { return juce::roundToInt(Emulated(paramId) * 13.0f); }
 
     void SetEmulated(int paramId, float value)
     {
@@ -224,8 +223,11 @@ TEST_F(PerPresetEditor, CopyClearAndPasteAllOverrides)
 TEST_F(PerPresetEditor, DefinitionsShowCaptionsAndWriteTheRingColour)
 {
     SetEmulated(1069 + 2, 5.0f);
-    SetEmulatedFirstCategory(8); // Looper, Record
-    ASSERT_TRUE(ReadDefinitions({ ppparam::TapCategory(0) }));
+    SetEmulatedCategory(ppparam::TapCategory(4), 8); // Looper
+    SetEmulated(ppparam::TapFunction(4), 1.0f); // Play/Stop
+    SetEmulatedCategory(ppparam::TapCategory(7), 9); // Placeholder
+    SetEmulatedCategory(ppparam::TapCategory(8), 0); // None
+    ASSERT_TRUE(ReadDefinitions({ ppparam::TapCategory(0), ppparam::TapFunction(4) }));
     editor->ShowEditor();
     // The replies come in request order, the last switch's hold captions last.
     ASSERT_TRUE(BeatUntil([&] {
@@ -233,8 +235,11 @@ TEST_F(PerPresetEditor, DefinitionsShowCaptionsAndWriteTheRingColour)
                && editor->GetSwitch(23)->GetHoldCaption().isNotEmpty();
     }));
     EXPECT_EQ(editor->GetSwitch(2)->GetRingColour(), juce::Colour(0xFF2F6BEA)) << "blue";
-    ASSERT_EQ(Emulated(1069), 0.0f);
-    EXPECT_EQ(editor->GetSwitch(0)->GetRingColour(), juce::Colour(0xFFE0302A)) << "Default: the looper's red";
+    ASSERT_EQ(Emulated(1069 + 4), 0.0f);
+    EXPECT_EQ(editor->GetSwitch(4)->GetTapCaption(), "TAP: Looper, Play/Stop");
+    EXPECT_EQ(editor->GetSwitch(4)->GetRingColour(), juce::Colour(0xFF3CC83C)) << "Default: the looper's green";
+    EXPECT_EQ(editor->GetSwitch(7)->GetRingColour(), juce::Colour(0xFF5A5A5A)) << "Default: the Default ring";
+    EXPECT_EQ(editor->GetSwitch(8)->GetRingColour(), juce::Colour(0xFF303030)) << "Default: Off";
     EXPECT_TRUE(editor->GetSwitch(23)->GetTapCaption().startsWith("TAP: "));
     EXPECT_TRUE(editor->GetSwitch(23)->GetHoldCaption().startsWith("HOLD: "));
 
@@ -254,12 +259,12 @@ TEST_F(PerPresetEditor, DefinitionsShowCaptionsAndWriteTheRingColour)
 // definition again: the looper's list.
 TEST_F(PerPresetEditor, TapCategoryTurnedToTheLooperRereadsTheFunctionList)
 {
-    SetEmulatedFirstCategory(3); // Scene
+    SetEmulatedCategory(ppparam::TapCategory(0), 3); // Scene
     ASSERT_TRUE(ReadDefinitions({ ppparam::TapCategory(0) }));
     editor->ShowEditor();
     ASSERT_TRUE(BeatUntil([&] { return editor->GetMirror().GetSwitch(0).tapCategory.value == 3; }));
     EXPECT_EQ(effects.FindParamDef(fcparam::kPresetFcEffect, ppparam::TapFunction(0)), nullptr);
-    SetEmulatedFirstCategory(8);
+    SetEmulatedCategory(ppparam::TapCategory(0), 8);
     ASSERT_TRUE(
         BeatUntil([&] { return effects.FindParamDef(fcparam::kPresetFcEffect, ppparam::TapFunction(0)) != nullptr; }));
     EXPECT_EQ(effects.FindParamDef(fcparam::kPresetFcEffect, ppparam::TapFunction(0))->GetInfo().maximum, 5.0f)
@@ -289,11 +294,11 @@ TEST_F(PerPresetEditor, FunctionRowsFollowTheClickedSwitchAndWriteTheDevice)
 {
     using footctrltest::ChoiceOf;
     using footctrltest::ItemTexts;
-    SetEmulated(ppparam::TapCategory(2), 3.0f); // Scene
+    SetEmulatedCategory(ppparam::TapCategory(2), 3); // Scene
     SetEmulated(ppparam::TapFunction(2), 0.0f); // Select
     SetEmulated(ppparam::TapValue(2, 0), 4.0f);
-    SetEmulated(ppparam::HoldCategory(2), 0.0f);
-    SetEmulated(ppparam::TapCategory(5), 8.0f); // Looper
+    SetEmulatedCategory(ppparam::HoldCategory(2), 0);
+    SetEmulatedCategory(ppparam::TapCategory(5), 8); // Looper
     SetEmulated(ppparam::TapFunction(5), 2.0f); // Reverse
     editor->ShowEditor();
     editor->GetSwitch(2)->triggerClick();
@@ -345,9 +350,9 @@ TEST_F(PerPresetEditor, FunctionRowsFollowTheClickedSwitchAndWriteTheDevice)
 // function goes to that switch's hold parameters; Reset asks first, then resets the tap function.
 TEST_F(PerPresetEditor, FunctionCopyPasteAndReset)
 {
-    SetEmulated(ppparam::TapCategory(2), 3.0f);
+    SetEmulatedCategory(ppparam::TapCategory(2), 3);
     SetEmulated(ppparam::TapValue(2, 0), 4.0f);
-    SetEmulated(ppparam::TapCategory(5), 8.0f);
+    SetEmulatedCategory(ppparam::TapCategory(5), 8);
     SetEmulated(ppparam::TapFunction(5), 2.0f);
     auto* copy = editor->GetRowButton("btnTapCopy");
     auto* paste = editor->GetRowButton("btnHoldPaste");
@@ -365,16 +370,16 @@ TEST_F(PerPresetEditor, FunctionCopyPasteAndReset)
     editor->SelectSwitch(5);
     paste->onClick();
     ASSERT_TRUE(BeatUntil([&] { return Emulated(ppparam::HoldValue(5, 0)) == 4.0f; }));
-    EXPECT_EQ(Emulated(ppparam::HoldCategory(5)), 3.0f);
-    EXPECT_EQ(Emulated(ppparam::TapCategory(5)), 8.0f) << "the tap function untouched";
+    EXPECT_EQ(EmulatedCategory(ppparam::HoldCategory(5)), 3);
+    EXPECT_EQ(EmulatedCategory(ppparam::TapCategory(5)), 8) << "the tap function untouched";
     ASSERT_TRUE(BeatUntil([&] { return editor->GetRows().Column(false).category.value == 3; })) << "read back";
 
     prompts.okCancelAnswers = { false, true };
     reset->onClick();
     EXPECT_EQ(prompts.shown.back().message, "Reset tap function for switch 6?");
     testsupport::WaitUntilEngineIdle(*engine, 2000);
-    EXPECT_EQ(Emulated(ppparam::TapCategory(5)), 8.0f) << "cancelled";
+    EXPECT_EQ(EmulatedCategory(ppparam::TapCategory(5)), 8) << "cancelled";
     reset->onClick();
-    ASSERT_TRUE(BeatUntil([&] { return Emulated(ppparam::TapCategory(5)) == 0.0f; }));
-    EXPECT_EQ(Emulated(ppparam::HoldCategory(5)), 3.0f) << "the hold function untouched";
+    ASSERT_TRUE(BeatUntil([&] { return EmulatedCategory(ppparam::TapCategory(5)) == 0; }));
+    EXPECT_EQ(EmulatedCategory(ppparam::HoldCategory(5)), 3) << "the hold function untouched";
 }
