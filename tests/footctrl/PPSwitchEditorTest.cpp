@@ -1,4 +1,5 @@
 #include "DropDownTexts.h"
+#include "FakeFcOperations.h"
 #include "app/UiPrompts.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/buttons/LUMPaintedButton.h"
@@ -35,7 +36,7 @@ protected:
         services.engine = engine.get();
         services.clock = &clock;
         services.effects = &effects;
-        editor = std::make_unique<PPSwitchEditor>(services);
+        editor = std::make_unique<PPSwitchEditor>(services, &operations);
         editor->GetCodec().model = 16;
         editor->InitializeSkinComponents();
         Device().Emulator().WithState([](emulator::DeviceState& state) { emulator::SeedFactoryLayouts(state); });
@@ -93,6 +94,7 @@ protected:
 
     app::ScriptedUiPrompts prompts;
     effects::KvEffectManager effects;
+    fctest::FakeFcOperations operations;
     std::unique_ptr<PPSwitchEditor> editor;
 };
 }
@@ -382,4 +384,69 @@ TEST_F(PerPresetEditor, FunctionCopyPasteAndReset)
     reset->onClick();
     ASSERT_TRUE(BeatUntil([&] { return EmulatedCategory(ppparam::TapCategory(5)) == 0; }));
     EXPECT_EQ(EmulatedCategory(ppparam::HoldCategory(5)), 3) << "the hold function untouched";
+}
+
+// A right click on a switch button offers the switch menu, which works on the switch being edited: "Copy Switch"
+// starts the per-preset copy and its end fills the clipboard; "Paste Switch" hands the copy over and starts the
+// paste, "Paste All Switches" wants two or more; the resets ask first; a running operation is not started again.
+TEST_F(PerPresetEditor, SwitchMenuCopiesPastesAndResetsTheEditedSwitch)
+{
+    using Item = PPSwitchEditor::SwitchMenuItem;
+    using Op = fctest::FakeFcOperations::Started;
+    const auto enabled = [&](int item) {
+        const auto menu = editor->BuildSwitchMenu();
+        for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
+            if (it.getItem().itemID == item)
+                return it.getItem().isEnabled;
+        return false;
+    };
+    editor->ShowEditor();
+    editor->SelectSwitch(2);
+    EXPECT_FALSE(enabled(Item::Paste));
+    EXPECT_FALSE(enabled(Item::PasteAll));
+    editor->RunSwitchMenuItem(Item::Paste);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].message, "Switch clipboard has no data.");
+
+    prompts.menuAnswers.push_back(Item::Copy);
+    const auto mods = juce::ModifierKeys(juce::ModifierKeys::rightButtonModifier);
+    auto& clicked = *editor->GetSwitch(9);
+    const juce::MouseEvent rightClick(juce::Desktop::getInstance().getMainMouseSource(), { 2.0f, 2.0f }, mods, 0.0f,
+                                      0.0f, 0.0f, 0.0f, 0.0f, &clicked, &clicked, juce::Time::getCurrentTime(),
+                                      { 2.0f, 2.0f }, juce::Time::getCurrentTime(), 1, false);
+    editor->mouseDown(rightClick);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(50);
+    ASSERT_EQ(operations.started, std::vector<Op>({ { 55, 2 } })) << "the edited switch, not the clicked one";
+    device::FcSwitchRecord copied;
+    copied.tap.valid = copied.hold.valid = true;
+    copied.tap.values = { 3u, 0u, 0u };
+    operations.copiedSwitches = { copied };
+    editor->OnOperationStatus(108);
+    ASSERT_EQ(editor->GetSwitchClipboard().size(), 1);
+    EXPECT_TRUE(enabled(Item::Paste));
+    EXPECT_FALSE(enabled(Item::PasteAll));
+
+    editor->SelectSwitch(5);
+    editor->RunSwitchMenuItem(Item::Paste);
+    EXPECT_EQ(operations.started.back(), (Op { 56, 5 }));
+    EXPECT_EQ(operations.givenSwitches.size(), 1);
+    editor->RunSwitchMenuItem(Item::PasteAll);
+    EXPECT_EQ(prompts.shown.back().message, "Switch clipboard has no data.");
+    operations.running = { 56 };
+    editor->RunSwitchMenuItem(Item::Paste);
+    EXPECT_EQ(operations.started.size(), 2u) << "a paste already running";
+
+    prompts.okCancelAnswers = { false, true, true };
+    editor->RunSwitchMenuItem(Item::Reset);
+    EXPECT_EQ(prompts.shown.back().message, "Are you sure you want to reset the tap and hold in the current switch?");
+    EXPECT_EQ(operations.started.size(), 2u) << "cancelled";
+    editor->RunSwitchMenuItem(Item::Reset);
+    EXPECT_EQ(operations.started.back(), (Op { 54, 5 }));
+    editor->RunSwitchMenuItem(Item::ResetAll);
+    EXPECT_EQ(prompts.shown.back().message, "Are you sure you want to reset the tap and hold of all switches?");
+    EXPECT_EQ(operations.started.back(), (Op { 54, 0xFFFFFFFFu }));
+
+    editor->RunSwitchMenuItem(Item::CopyAll);
+    EXPECT_EQ(operations.started.back(), (Op { 55, 0xFFFFFFFFu }));
+    EXPECT_TRUE(editor->GetSwitchClipboard().isEmpty()) << "emptied until the copy ends";
 }

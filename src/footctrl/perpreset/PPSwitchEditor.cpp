@@ -16,14 +16,19 @@ const juce::Colour kPerPresetFill { 0xFF2A2A2A };
 const char* const kPromptTitle = "Corvane";
 }
 
-PPSwitchEditor::PPSwitchEditor(const appui::PanelServices& services)
-    : comm::KvComponentComm(appui::CommContextOf(services)), m_services(services)
+PPSwitchEditor::PPSwitchEditor(const appui::PanelServices& services, FcOperations* operations)
+    : comm::KvComponentComm(appui::CommContextOf(services)), m_services(services), m_operations(operations)
 {
     // Value lists read again (command 28) go to the effect model.
     if (services.effects != nullptr)
     {
         m_effectLink = std::make_unique<device::EffectModelLink>(*services.effects);
         m_context.effects = m_effectLink.get();
+    }
+    if (m_operations == nullptr && services.device != nullptr)
+    {
+        m_deviceOperations = MakeDeviceOperations(*services.device);
+        m_operations = m_deviceOperations.get();
     }
     m_unscaledBounds = UnscaledBounds();
     setBounds(m_unscaledBounds);
@@ -282,6 +287,7 @@ void PPSwitchEditor::changeListenerCallback(juce::ChangeBroadcaster* source)
     {
         // A preset being changed, reverted or cleared: what is queued would read the old one.
         const auto status = m_services.device->GetOperationStatus(nullptr, nullptr);
+        OnOperationStatus(status);
         if (status == app::kStatusChangePresetBegin || status == app::kStatusRevertPresetBegin
             || status == app::kStatusClearPresetBegin)
             CancelPending();
