@@ -1,4 +1,5 @@
 #include "emulator/FootControllerLayouts.h"
+#include "emulator/ParamValues.h"
 #include <cmath>
 
 namespace emulator
@@ -136,6 +137,36 @@ float UnwrittenPlainValue(int effectId, int paramId)
 bool IsLcdTextsRead(uint32_t effectId, uint32_t paramId)
 {
     return effectId == kFootControllerEffect && paramId >= kFirstLcdParam && paramId < kFirstLcdParam + kSwitches;
+}
+
+std::optional<CatalogueParam> PerPresetFunctionList(const BlockState& perPreset, const EffectCatalogue& catalogue,
+                                                    int paramId)
+{
+    constexpr int kPerPresetEffect = 200;
+    constexpr int kPerPresetSwitches = 24;
+    constexpr int kTapFunctions = 24;
+    constexpr int kHoldCategories = 216;
+    constexpr int kHoldFunctions = 240;
+    int categoryParam = -1;
+    if (paramId >= kTapFunctions && paramId < kTapFunctions + kPerPresetSwitches)
+        categoryParam = paramId - kTapFunctions;
+    else if (paramId >= kHoldFunctions && paramId < kHoldFunctions + kPerPresetSwitches)
+        categoryParam = kHoldCategories + paramId - kHoldFunctions;
+    if (categoryParam < 0)
+        return std::nullopt;
+    // The categories are catalogued lists, stored as fractions of their range.
+    const auto* categories = catalogue.FindParam(kPerPresetEffect, categoryParam);
+    const auto found = perPreset.values[0].find(categoryParam);
+    if (categories == nullptr
+        || IntegerValue(*categories, found == perPreset.values[0].end() ? 0.0f : found->second) != kLooperCategory)
+        return std::nullopt;
+    CatalogueParam list;
+    list.id = paramId;
+    list.kind = ParamKind::List;
+    list.maximum = static_cast<double>(std::size(kLooperNames) - 1);
+    for (const auto* name : kLooperNames)
+        list.values.add(name);
+    return list;
 }
 
 juce::String LcdTextOf(const EffectCatalogue& catalogue, int category, int function, int value1)

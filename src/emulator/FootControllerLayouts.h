@@ -2,6 +2,7 @@
 #include "emulator/DeviceCommand.h"
 #include "emulator/DeviceState.h"
 #include "emulator/EffectCatalogue.h"
+#include <optional>
 
 namespace emulator
 {
@@ -29,6 +30,11 @@ bool IsLcdTextsRead(uint32_t effectId, uint32_t paramId);
 // The reply to such a read: the switch's two mini-display texts in the layout parameter 5602 names, eleven
 // bytes each, zero-padded.
 Bytes LcdTextsPayload(const DeviceState& state, const EffectCatalogue& catalogue, int paramId);
+// The value list a per-preset switch's tap or hold function (effect 200, parameters 24 to 47 and 240 to 263)
+// reports as its definition: the looper's functions while that function's category is the looper. None for
+// any other category, whose function lists the emulated Kestrel does not keep; such a function is a plain number.
+std::optional<CatalogueParam> PerPresetFunctionList(const BlockState& perPreset, const EffectCatalogue& catalogue,
+                                                    int paramId);
 // What a switch function shows on its mini display.
 juce::String LcdTextOf(const EffectCatalogue& catalogue, int category, int function, int value1);
 }

@@ -263,6 +263,14 @@ DeviceCommand CommandProcessor::ReadPlainSetting(const DeviceCommand& request, c
         reply.arg3 = static_cast<uint32_t>(static_cast<int32_t>(std::lround(value)));
         return reply;
     }
+    // A function whose list is known answers like any list: a fraction of it and the function's name.
+    if (const auto list = request.arg1 == 200 ? PerPresetFunctionList(block, m_catalogue, paramId) : std::nullopt)
+    {
+        const float normalized = NormalizedFromDisplay(*list, value);
+        reply.arg3 = FloatBits(normalized);
+        reply.payload = TextPayload(DisplayText(*list, normalized));
+        return reply;
+    }
     reply.arg3 = FloatBits(value);
     reply.payload = TextPayload(PlainSettingText(block, static_cast<int>(request.arg1), paramId));
     return reply;
@@ -270,6 +278,13 @@ DeviceCommand CommandProcessor::ReadPlainSetting(const DeviceCommand& request, c
 
 DeviceCommand CommandProcessor::Definition(const DeviceCommand& request)
 {
+    if (const auto* perPreset = request.arg1 == 200 ? FindBlock(200) : nullptr)
+        if (const auto list = PerPresetFunctionList(*perPreset, m_catalogue, static_cast<int>(request.arg2)))
+        {
+            auto reply = ReplyTo(request);
+            reply.payload = DefinitionPayload(*list, false);
+            return reply;
+        }
     const auto* block = m_catalogue.FindBlockOfEffect(static_cast<int>(request.arg1));
     const auto* param = block != nullptr ? block->Find(static_cast<int>(request.arg2)) : nullptr;
     if (param == nullptr)

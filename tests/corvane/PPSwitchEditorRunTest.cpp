@@ -102,6 +102,14 @@ bool PerPresetSwitchSelected(Display* display, const PPArea& area, int sw)
     return Near(editortest::ScreenPixel(display, area.ToScreen(x + 1, kEditorTop + y + 51)), 0xFFF2D418);
 }
 
+// The LED ring of the per-preset editor's switch button sw (0-based): the left of its stroke, 99,17 in the button.
+bool PerPresetRingIs(Display* display, const PPArea& area, int sw, juce::uint32 argb)
+{
+    const int x = 16 + (1061 - 16) * (sw % 8) / 7;
+    const int y = 30 + (267 - 30) * (sw / 8) / 2;
+    return Near(editortest::ScreenPixel(display, area.ToScreen(x + 99, kEditorTop + y + 17)), argb);
+}
+
 // Steps the layout editor's override list down once and waits for switch 1's note to change; a key the busy
 // editor lost is pressed again only once the note is seen not to change for a long while.
 bool StepOverrideDown(Display* display, const PPArea& area, int limitMs)
@@ -141,7 +149,8 @@ bool OpenEditor(Display* display, const PPArea& area, int limitMs)
 // Kestrel holds it (Default); the player picks Blue, and the editor reads Blue back from the device. Then the layout
 // editor's override row makes PP# 2 override switch 1, and its "Edit" opens the per-preset editor on PP# 2, whose
 // tap category, stepped from None to Bank with the keyboard, goes to the device and the rows, filled again from its
-// answer, show Bank's first value; its "Edit Links" opens the switch's layout links.
+// answer, show Bank's first value, and its Default ring turns from Off to Bank's colour; its "Edit Links" opens the
+// switch's layout links.
 TEST_F(EditorRun, PerPresetEditorShowsAndWritesTheDevicesRingColour)
 {
     using namespace ppeditrun;
@@ -193,6 +202,11 @@ TEST_F(EditorRun, PerPresetEditorShowsAndWritesTheDevicesRingColour)
         << EditorLog();
     EXPECT_FALSE(PerPresetSwitchSelected(display, area, 0));
     EXPECT_FALSE(TapValueOneShown(display, area)) << "no tap function: no value rows";
+    // PP# 2's ring is Default: dark (Off) while its tap category is None, the Default ring's grey once it is Bank,
+    // whose default colour the emulated Kestrel leaves at Default.
+    constexpr juce::uint32 kOffRing = 0xFF303030, kDefaultRing = 0xFF5A5A5A;
+    EXPECT_TRUE(editortest::PollFor([&] { return PerPresetRingIs(display, area, 1, kOffRing); }, kStartLimitMs))
+        << EditorLog();
     const bool stepped = editortest::PollFor(
         [&] {
             if (TapValueOneShown(display, area))
@@ -203,6 +217,8 @@ TEST_F(EditorRun, PerPresetEditorShowsAndWritesTheDevicesRingColour)
         },
         kStartLimitMs);
     EXPECT_TRUE(stepped) << EditorLog();
+    EXPECT_TRUE(editortest::PollFor([&] { return PerPresetRingIs(display, area, 1, kDefaultRing); }, kStartLimitMs))
+        << EditorLog();
     const bool links = editortest::PollFor(
         [&] {
             if (LinksShown(display, area))

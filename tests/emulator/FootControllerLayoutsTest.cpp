@@ -69,3 +69,25 @@ TEST_F(FootControllerLayouts, ValuesAreSignedAndTheCategoriesNamed)
         EXPECT_NE(Ask(device, 31, 199, first, 14).status, 0u) << "no category 14";
     }
 }
+
+// A per-preset switch's tap or hold function reports a definition while its category is the looper, whether that
+// category is catalogued (PP# 1) or a plain number (the others); no other category's list is kept.
+TEST_F(FootControllerLayouts, PerPresetFunctionsDefineTheLoopersList)
+{
+    struct Case
+    {
+        uint32_t categoryParam, functionParam;
+        float category;
+        bool defined;
+    };
+    const Case cases[] = {
+        { 0, 24, 8.0f, true },  { 5, 29, 8.0f, true },  { 216 + 2, 240 + 2, 8.0f, true },
+        { 0, 24, 3.0f, false }, { 6, 30, 3.0f, false }, { 216 + 3, 240 + 3, 0.0f, false },
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_EQ(Ask(device, 9, 200, c.categoryParam, Bits(c.category)).status, 0u);
+        EXPECT_EQ(Ask(device, 28, 200, c.functionParam).status == 0, c.defined) << c.functionParam << " " << c.category;
+    }
+    EXPECT_NE(Ask(device, 28, 200, 48).status, 0u) << "a display label";
+}

@@ -176,3 +176,32 @@ TEST(FunctionRows, RingColourResolvesDefault)
     }
 }
 }
+
+// A per-preset switch's button: its own colour as it is; Default as its tap category's colour, where a placeholder
+// or an unknown category keeps the Default ring.
+TEST(FunctionRows, PerPresetRingResolvesDefaultByTheTapCategory)
+{
+    int categoryDefaults[11] = { 1, 2, 3, 4, 5, 6, 7, 10, 11, 8, 9 };
+    struct Case
+    {
+        const char* what;
+        int own, tapCategory, tapFunction, expected;
+    };
+    const Case cases[] = {
+        { "own colour on a looper", 5, 8, 1, 5 },
+        { "looper Play/Stop", 0, 8, 1, 4 },
+        { "looper Half Speed", 0, 8, 5, 9 },
+        { "looper past its functions", 0, 8, 6, 12 },
+        { "none", 0, 0, 0, 12 },
+        { "placeholder", 0, 9, 0, 0 },
+        { "scene", 0, 3, 0, 3 },
+        { "view", 0, 10, 0, 10 },
+        { "song section", 0, 13, 0, 9 },
+        { "past the categories", 0, 14, 0, 0 },
+        { "a negative category", 0, -1, 0, 0 },
+        { "Off stays Off", 12, 3, 0, 12 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(footctrl::PerPresetRingColour(c.own, c.tapCategory, c.tapFunction, categoryDefaults), c.expected)
+            << c.what;
+}

@@ -1,8 +1,10 @@
 #include "DropDownTexts.h"
+#include "FakeFcOperations.h"
 #include "app/UiPrompts.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "controls/dropdown/LUMPaintedDropDown.h"
+#include "effects/KvEffectManager.h"
 #include "emulator/EmulatorEngineFixture.h"
 #include "emulator/FootControllerLayouts.h"
 #include "footctrl/perpreset/PPSwitchEditor.h"
@@ -33,7 +35,8 @@ protected:
         services.prompts = &prompts;
         services.engine = engine.get();
         services.clock = &clock;
-        editor = std::make_unique<PPSwitchEditor>(services);
+        services.effects = &effects;
+        editor = std::make_unique<PPSwitchEditor>(services, &operations);
         editor->GetCodec().model = 16;
         editor->InitializeSkinComponents();
         Device().Emulator().WithState([](emulator::DeviceState& state) { emulator::SeedFactoryLayouts(state); });
@@ -55,6 +58,19 @@ protected:
         return false;
     }
 
+    // The effect model's definitions of these per-preset parameters, as the running editor has them from the
+    // connection: only with them do the text replies carry the numbers of categories and functions.
+    bool ReadDefinitions(std::initializer_list<int> paramIds)
+    {
+        for (const int id : paramIds)
+            editor->SendCommand28(fcparam::kPresetFcEffect, static_cast<juce::uint32>(id));
+        return BeatUntil([&] {
+            return std::all_of(paramIds.begin(), paramIds.end(), [&](int id) {
+                return effects.FindParamDef(fcparam::kPresetFcEffect, static_cast<std::uint32_t>(id)) != nullptr;
+            });
+        });
+    }
+
     float Emulated(int paramId)
     {
         float value = 0;
@@ -64,6 +80,11 @@ protected:
         return value;
     }
 
+    // A tap or hold category, which the device keeps as a fraction of its list of 14 like any catalogued list.
+    void SetEmulatedCategory(int paramId, int category) { SetEmulated(paramId, static_cast<float>(category) / 13.0f); }
+
+    int EmulatedCategory(int paramId) { return juce::roundToInt(Emulated(paramId) * 13.0f); }
+
     void SetEmulated(int paramId, float value)
     {
         Device().Emulator().WithState([&](emulator::DeviceState& state) {
@@ -72,6 +93,8 @@ protected:
     }
 
     app::ScriptedUiPrompts prompts;
+    effects::KvEffectManager effects;
+    fctest::FakeFcOperations operations;
     std::unique_ptr<PPSwitchEditor> editor;
 };
 }
@@ -196,11 +219,17 @@ TEST_F(PerPresetEditor, CopyClearAndPasteAllOverrides)
     EXPECT_EQ(prompts.shown.back().message, "Are you sure you want to overwrite all the overrides?");
 }
 
-// The Definitions view shows each switch's captions and ring from the device; a swatch writes the current
-// switch's ring colour, and the swatch of the colour read back is the one on.
+// The Definitions view shows each switch's captions and ring from the device, a Default ring in its tap
+// category's colour; a swatch writes the current switch's ring colour, and the swatch of the colour read back is
+// the one on.
 TEST_F(PerPresetEditor, DefinitionsShowCaptionsAndWriteTheRingColour)
 {
     SetEmulated(1069 + 2, 5.0f);
+    SetEmulatedCategory(ppparam::TapCategory(4), 8); // Looper
+    SetEmulated(ppparam::TapFunction(4), 1.0f); // Play/Stop
+    SetEmulatedCategory(ppparam::TapCategory(7), 9); // Placeholder
+    SetEmulatedCategory(ppparam::TapCategory(8), 0); // None
+    ASSERT_TRUE(ReadDefinitions({ ppparam::TapCategory(0), ppparam::TapFunction(4) }));
     editor->ShowEditor();
     // The replies come in request order, the last switch's hold captions last.
     ASSERT_TRUE(BeatUntil([&] {
@@ -208,6 +237,11 @@ TEST_F(PerPresetEditor, DefinitionsShowCaptionsAndWriteTheRingColour)
                && editor->GetSwitch(23)->GetHoldCaption().isNotEmpty();
     }));
     EXPECT_EQ(editor->GetSwitch(2)->GetRingColour(), juce::Colour(0xFF2F6BEA)) << "blue";
+    ASSERT_EQ(Emulated(1069 + 4), 0.0f);
+    EXPECT_EQ(editor->GetSwitch(4)->GetTapCaption(), "TAP: Looper, Play/Stop");
+    EXPECT_EQ(editor->GetSwitch(4)->GetRingColour(), juce::Colour(0xFF3CC83C)) << "Default: the looper's green";
+    EXPECT_EQ(editor->GetSwitch(7)->GetRingColour(), juce::Colour(0xFF5A5A5A)) << "Default: the Default ring";
+    EXPECT_EQ(editor->GetSwitch(8)->GetRingColour(), juce::Colour(0xFF303030)) << "Default: Off";
     EXPECT_TRUE(editor->GetSwitch(23)->GetTapCaption().startsWith("TAP: "));
     EXPECT_TRUE(editor->GetSwitch(23)->GetHoldCaption().startsWith("HOLD: "));
 
@@ -221,6 +255,22 @@ TEST_F(PerPresetEditor, DefinitionsShowCaptionsAndWriteTheRingColour)
     for (int colour = 0; colour <= 12; ++colour)
         EXPECT_EQ(editor->GetSwatch(colour)->getToggleState(), colour == 9) << colour;
     EXPECT_EQ(editor->GetSwitch(6)->GetRingColour(), juce::Colour(0xFFF27AC8)) << "pink";
+}
+
+// A switch's tap category turned to the looper on the device has the effect model read that switch's tap function
+// definition again: the looper's list.
+TEST_F(PerPresetEditor, TapCategoryTurnedToTheLooperRereadsTheFunctionList)
+{
+    SetEmulatedCategory(ppparam::TapCategory(0), 3); // Scene
+    ASSERT_TRUE(ReadDefinitions({ ppparam::TapCategory(0) }));
+    editor->ShowEditor();
+    ASSERT_TRUE(BeatUntil([&] { return editor->GetMirror().GetSwitch(0).tapCategory.value == 3; }));
+    EXPECT_EQ(effects.FindParamDef(fcparam::kPresetFcEffect, ppparam::TapFunction(0)), nullptr);
+    SetEmulatedCategory(ppparam::TapCategory(0), 8);
+    ASSERT_TRUE(
+        BeatUntil([&] { return effects.FindParamDef(fcparam::kPresetFcEffect, ppparam::TapFunction(0)) != nullptr; }));
+    EXPECT_EQ(effects.FindParamDef(fcparam::kPresetFcEffect, ppparam::TapFunction(0))->GetInfo().maximum, 5.0f)
+        << "the looper's six functions";
 }
 
 // "Edit Links" stays disabled until the editor can open the links dialog, then opens it for the current switch.
@@ -246,11 +296,11 @@ TEST_F(PerPresetEditor, FunctionRowsFollowTheClickedSwitchAndWriteTheDevice)
 {
     using footctrltest::ChoiceOf;
     using footctrltest::ItemTexts;
-    SetEmulated(ppparam::TapCategory(2), 3.0f); // Scene
+    SetEmulatedCategory(ppparam::TapCategory(2), 3); // Scene
     SetEmulated(ppparam::TapFunction(2), 0.0f); // Select
     SetEmulated(ppparam::TapValue(2, 0), 4.0f);
-    SetEmulated(ppparam::HoldCategory(2), 0.0f);
-    SetEmulated(ppparam::TapCategory(5), 8.0f); // Looper
+    SetEmulatedCategory(ppparam::HoldCategory(2), 0);
+    SetEmulatedCategory(ppparam::TapCategory(5), 8); // Looper
     SetEmulated(ppparam::TapFunction(5), 2.0f); // Reverse
     editor->ShowEditor();
     editor->GetSwitch(2)->triggerClick();
@@ -302,9 +352,9 @@ TEST_F(PerPresetEditor, FunctionRowsFollowTheClickedSwitchAndWriteTheDevice)
 // function goes to that switch's hold parameters; Reset asks first, then resets the tap function.
 TEST_F(PerPresetEditor, FunctionCopyPasteAndReset)
 {
-    SetEmulated(ppparam::TapCategory(2), 3.0f);
+    SetEmulatedCategory(ppparam::TapCategory(2), 3);
     SetEmulated(ppparam::TapValue(2, 0), 4.0f);
-    SetEmulated(ppparam::TapCategory(5), 8.0f);
+    SetEmulatedCategory(ppparam::TapCategory(5), 8);
     SetEmulated(ppparam::TapFunction(5), 2.0f);
     auto* copy = editor->GetRowButton("btnTapCopy");
     auto* paste = editor->GetRowButton("btnHoldPaste");
@@ -322,16 +372,81 @@ TEST_F(PerPresetEditor, FunctionCopyPasteAndReset)
     editor->SelectSwitch(5);
     paste->onClick();
     ASSERT_TRUE(BeatUntil([&] { return Emulated(ppparam::HoldValue(5, 0)) == 4.0f; }));
-    EXPECT_EQ(Emulated(ppparam::HoldCategory(5)), 3.0f);
-    EXPECT_EQ(Emulated(ppparam::TapCategory(5)), 8.0f) << "the tap function untouched";
+    EXPECT_EQ(EmulatedCategory(ppparam::HoldCategory(5)), 3);
+    EXPECT_EQ(EmulatedCategory(ppparam::TapCategory(5)), 8) << "the tap function untouched";
     ASSERT_TRUE(BeatUntil([&] { return editor->GetRows().Column(false).category.value == 3; })) << "read back";
 
     prompts.okCancelAnswers = { false, true };
     reset->onClick();
     EXPECT_EQ(prompts.shown.back().message, "Reset tap function for switch 6?");
     testsupport::WaitUntilEngineIdle(*engine, 2000);
-    EXPECT_EQ(Emulated(ppparam::TapCategory(5)), 8.0f) << "cancelled";
+    EXPECT_EQ(EmulatedCategory(ppparam::TapCategory(5)), 8) << "cancelled";
     reset->onClick();
-    ASSERT_TRUE(BeatUntil([&] { return Emulated(ppparam::TapCategory(5)) == 0.0f; }));
-    EXPECT_EQ(Emulated(ppparam::HoldCategory(5)), 3.0f) << "the hold function untouched";
+    ASSERT_TRUE(BeatUntil([&] { return EmulatedCategory(ppparam::TapCategory(5)) == 0; }));
+    EXPECT_EQ(EmulatedCategory(ppparam::HoldCategory(5)), 3) << "the hold function untouched";
+}
+
+// A right click on a switch button offers the switch menu, which works on the switch being edited: "Copy Switch"
+// starts the per-preset copy and its end fills the clipboard; "Paste Switch" hands the copy over and starts the
+// paste, "Paste All Switches" wants two or more; the resets ask first; a running operation is not started again.
+TEST_F(PerPresetEditor, SwitchMenuCopiesPastesAndResetsTheEditedSwitch)
+{
+    using Item = PPSwitchEditor::SwitchMenuItem;
+    using Op = fctest::FakeFcOperations::Started;
+    const auto enabled = [&](int item) {
+        const auto menu = editor->BuildSwitchMenu();
+        for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
+            if (it.getItem().itemID == item)
+                return it.getItem().isEnabled;
+        return false;
+    };
+    editor->ShowEditor();
+    editor->SelectSwitch(2);
+    EXPECT_FALSE(enabled(Item::Paste));
+    EXPECT_FALSE(enabled(Item::PasteAll));
+    editor->RunSwitchMenuItem(Item::Paste);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].message, "Switch clipboard has no data.");
+
+    prompts.menuAnswers.push_back(Item::Copy);
+    const auto mods = juce::ModifierKeys(juce::ModifierKeys::rightButtonModifier);
+    auto& clicked = *editor->GetSwitch(9);
+    const juce::MouseEvent rightClick(juce::Desktop::getInstance().getMainMouseSource(), { 2.0f, 2.0f }, mods, 0.0f,
+                                      0.0f, 0.0f, 0.0f, 0.0f, &clicked, &clicked, juce::Time::getCurrentTime(),
+                                      { 2.0f, 2.0f }, juce::Time::getCurrentTime(), 1, false);
+    editor->mouseDown(rightClick);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(50);
+    ASSERT_EQ(operations.started, std::vector<Op>({ { 55, 2 } })) << "the edited switch, not the clicked one";
+    device::FcSwitchRecord copied;
+    copied.tap.valid = copied.hold.valid = true;
+    copied.tap.values = { 3u, 0u, 0u };
+    operations.copiedSwitches = { copied };
+    editor->OnOperationStatus(108);
+    ASSERT_EQ(editor->GetSwitchClipboard().size(), 1);
+    EXPECT_TRUE(enabled(Item::Paste));
+    EXPECT_FALSE(enabled(Item::PasteAll));
+
+    editor->SelectSwitch(5);
+    editor->RunSwitchMenuItem(Item::Paste);
+    EXPECT_EQ(operations.started.back(), (Op { 56, 5 }));
+    EXPECT_EQ(operations.givenSwitches.size(), 1);
+    editor->RunSwitchMenuItem(Item::PasteAll);
+    EXPECT_EQ(prompts.shown.back().message, "Switch clipboard has no data.");
+    operations.running = { 56 };
+    editor->RunSwitchMenuItem(Item::Paste);
+    EXPECT_EQ(operations.started.size(), 2u) << "a paste already running";
+
+    prompts.okCancelAnswers = { false, true, true };
+    editor->RunSwitchMenuItem(Item::Reset);
+    EXPECT_EQ(prompts.shown.back().message, "Are you sure you want to reset the tap and hold in the current switch?");
+    EXPECT_EQ(operations.started.size(), 2u) << "cancelled";
+    editor->RunSwitchMenuItem(Item::Reset);
+    EXPECT_EQ(operations.started.back(), (Op { 54, 5 }));
+    editor->RunSwitchMenuItem(Item::ResetAll);
+    EXPECT_EQ(prompts.shown.back().message, "Are you sure you want to reset the tap and hold of all switches?");
+    EXPECT_EQ(operations.started.back(), (Op { 54, 0xFFFFFFFFu }));
+
+    editor->RunSwitchMenuItem(Item::CopyAll);
+    EXPECT_EQ(operations.started.back(), (Op { 55, 0xFFFFFFFFu }));
+    EXPECT_TRUE(editor->GetSwitchClipboard().isEmpty()) << "emptied until the copy ends";
 }

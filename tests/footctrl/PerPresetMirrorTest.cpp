@@ -143,3 +143,41 @@ TEST(PerPresetMirror, CopyClearAndPasteAllOverrides)
     mirror.ForgetPreset();
     EXPECT_FALSE(mirror.CopyOverrides().has_value()) << "another preset's overrides are read again";
 }
+
+// A switch's tap category turning to the looper has the next Definitions pass read the tap function's value list
+// once (command 28), after its function; a first reading of 8, another category or a repeated 8 does not.
+TEST(PerPresetMirror, TapCategoryTurnedToTheLooperRereadsTheFunctionList)
+{
+    using View = PerPresetMirror::View;
+    struct Case
+    {
+        const char* what;
+        int first, second;
+        bool rereads;
+    };
+    const Case cases[] = {
+        { "Scene to Looper", 3, 8, true },
+        { "Looper read twice", 8, 8, false },
+        { "Looper to Scene", 8, 3, false },
+        { "None to Bank", 0, 1, false },
+    };
+    const FcRequest listOfSwitch4 { false, kPresetFc, 24 + 4, true };
+    for (const auto& c : cases)
+    {
+        PerPresetMirror mirror;
+        mirror.ApplyTextReply(kPresetFc, 4, c.first, "first");
+        mirror.ApplyTextReply(kPresetFc, 4, c.second, "second");
+        std::uint32_t now = 1000;
+        const auto pass = mirror.TakeDueRequests(View::Overrides, now, true);
+        EXPECT_EQ(std::count(pass.begin(), pass.end(), listOfSwitch4), 0) << c.what << ": not in the Overrides view";
+        const auto definitions = mirror.TakeDueRequests(View::Definitions, now += 100, true);
+        const auto list = std::find(definitions.begin(), definitions.end(), listOfSwitch4);
+        EXPECT_EQ(list != definitions.end(), c.rereads) << c.what;
+        if (list != definitions.end())
+        {
+            EXPECT_EQ(*(list - 1), (FcRequest { true, kPresetFc, 24 + 4 })) << c.what << ": after the function";
+        }
+        const auto next = mirror.TakeDueRequests(View::Definitions, now += 100, true);
+        EXPECT_EQ(std::count(next.begin(), next.end(), listOfSwitch4), 0) << c.what << ": once";
+    }
+}

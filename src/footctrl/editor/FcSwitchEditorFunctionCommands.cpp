@@ -11,25 +11,14 @@ void FcSwitchEditor::CopyFunction(bool tap)
 // Either column pastes whatever column was copied, into the switch being edited.
 void FcSwitchEditor::PasteFunction(bool tap)
 {
-    if (!m_functionClipboard.valid)
-    {
-        Warn("Function clipboard has no data.");
-        return;
-    }
-    const auto requests = m_rowsView.PasteRequests(tap, m_functionClipboard);
-    for (const auto& request : requests)
-        SetParameter(request, false, nullptr);
-    m_awaitedPasteParameter = requests.back().parameterId;
+    const int awaited = m_rowsView.PasteFunction(tap, m_functionClipboard, *this, Prompts(), this);
+    if (awaited >= 0)
+        m_awaitedPasteParameter = awaited;
 }
 
 // Asks first; the device then resets the category, function, display and six values (not the custom label).
 void FcSwitchEditor::ResetFunction(bool tap)
 {
-    const auto question = juce::String(tap ? "Reset tap function for switch %d?" : "Reset hold function for switch %d?")
-                              .replace("%d", juce::String(m_rows.GetSwitch() + 1));
-    if (!Prompts().AskOkCancel(app::UiPrompts::Icon::Warning, "Corvane", question, "OK", "Cancel", nullptr))
-        return;
-    for (const auto& request : m_rowsView.ResetRequests(tap))
-        SetParameter(request, false, nullptr);
+    m_rowsView.ResetFunction(tap, *this, Prompts(), nullptr);
 }
 }

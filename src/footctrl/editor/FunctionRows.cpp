@@ -7,7 +7,6 @@ namespace footctrl
 namespace
 {
 constexpr int kPresetCategory = 2;
-constexpr int kLooperCategory = 8;
 constexpr int kPlaceholderCategory = 9;
 constexpr int kPerPresetSwitches = 24;
 
@@ -166,6 +165,15 @@ int DefaultRingColour(int category, int function, const int* categoryDefaults)
     if (category >= 10 && category <= 13)
         return categoryDefaults[category - 3];
     return kRingOff;
+}
+
+int PerPresetRingColour(int ringColour, int tapCategory, int tapFunction, const int* categoryDefaults)
+{
+    if (ringColour != kRingDefault)
+        return ringColour;
+    if (tapCategory == kPlaceholderCategory || !juce::isPositiveAndBelow(tapCategory, device::kFcCategoryCount))
+        return kRingDefault;
+    return DefaultRingColour(tapCategory, tapFunction, categoryDefaults);
 }
 
 int EffectiveRingColour(const RingSources& sources)

@@ -65,9 +65,13 @@ struct RingSources
 };
 
 constexpr int kRingDefault = 0;
+constexpr int kLooperCategory = 8;
 constexpr int kRingOff = 12;
 
 int EffectiveRingColour(const RingSources& sources);
 // A category's own colour where a switch asks for Default: the looper's by function, Off where there is none.
 int DefaultRingColour(int category, int function, const int* categoryDefaults);
+// The ring a per-preset switch's button shows for its colour: Default takes its tap category's colour, except
+// that a placeholder or a category past the known ones shows the Default ring itself.
+int PerPresetRingColour(int ringColour, int tapCategory, int tapFunction, const int* categoryDefaults);
 }

@@ -1,5 +1,7 @@
 #include "footctrl/editor/FunctionRowsView.h"
+#include "app/UiPrompts.h"
 #include "controls/LUMLabelComponent.h"
+#include "comm/engine/KvComponentComm.h"
 #include "comm/wire/CommandIds.h"
 #include "controls/LabelBuilder.h"
 #include "controls/ParamChangeCode.h"
@@ -306,6 +308,31 @@ std::vector<comm::ParamSetRequest> FunctionRowsView::PasteRequests(bool tap, con
     for (int k = 0; k < fcparam::kValueCount; ++k)
         set(m_rows.BoundValue(tap, k), copied.values[static_cast<size_t>(k)]);
     return requests;
+}
+
+int FunctionRowsView::PasteFunction(bool tap, const FunctionClipboard& copied, comm::KvComponentComm& editor,
+                                    app::UiPrompts& prompts, juce::Component* owner) const
+{
+    if (!copied.valid)
+    {
+        prompts.ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", "Function clipboard has no data.", owner);
+        return -1;
+    }
+    const auto requests = PasteRequests(tap, copied);
+    for (const auto& request : requests)
+        editor.SetParameter(request, false, nullptr);
+    return requests.back().parameterId;
+}
+
+void FunctionRowsView::ResetFunction(bool tap, comm::KvComponentComm& editor, app::UiPrompts& prompts,
+                                     juce::Component* owner) const
+{
+    const auto question = juce::String(tap ? "Reset tap function for switch %d?" : "Reset hold function for switch %d?")
+                              .replace("%d", juce::String(m_rows.GetSwitch() + 1));
+    if (!prompts.AskOkCancel(app::UiPrompts::Icon::Warning, "Corvane", question, "OK", "Cancel", owner))
+        return;
+    for (const auto& request : ResetRequests(tap))
+        editor.SetParameter(request, false, nullptr);
 }
 
 std::vector<comm::ParamSetRequest> FunctionRowsView::ResetRequests(bool tap) const

@@ -14,6 +14,10 @@ namespace app
 {
 class UiPrompts;
 }
+namespace comm
+{
+class KvComponentComm;
+}
 namespace paramctrl
 {
 class ListPicker;
@@ -72,17 +76,23 @@ public:
     // What a row the player changed asks of the bound switch: the choice, a step or a reset of its parameter, and
     // whether the set may merge with the next one; none for another widget or change.
     std::optional<std::pair<comm::ParamSetRequest, bool>> RowChangeRequest(const LUMPaintedDropDown* dropDown) const;
-    // The function clipboard: a column's values as last read; the sets that paste a copy into a column of the bound
-    // switch (category, function, display, the custom label's characters, then the six values, the last one to
-    // await); the resets of its category, function, display and six values (the custom label stays).
+    // The function clipboard: a column's values as last read.
     FunctionClipboard CopyFunction(bool tap) const;
-    std::vector<comm::ParamSetRequest> PasteRequests(bool tap, const FunctionClipboard& copied) const;
-    std::vector<comm::ParamSetRequest> ResetRequests(bool tap) const;
+    // Pastes a copy into a column of the bound switch through the editor's requests, unmerged: category,
+    // function, display, the custom label's characters, then the six values. Without a copy it only warns (over
+    // owner). Returns the parameter whose answer ends the paste, -1 when nothing was sent.
+    int PasteFunction(bool tap, const FunctionClipboard& copied, comm::KvComponentComm& editor, app::UiPrompts& prompts,
+                      juce::Component* owner) const;
+    // Asks "Reset tap function for switch n?" (over owner); on OK has the device reset the column's category,
+    // function, display and six values (the custom label stays).
+    void ResetFunction(bool tap, comm::KvComponentComm& editor, app::UiPrompts& prompts, juce::Component* owner) const;
     // A custom label as the values of its eleven character parameters: printable ASCII ("?" for any other
     // character), 0 after the end.
     std::vector<std::pair<int, int>> CustomLabelValues(bool tap, const juce::String& text) const;
 
 private:
+    std::vector<comm::ParamSetRequest> PasteRequests(bool tap, const FunctionClipboard& copied) const;
+    std::vector<comm::ParamSetRequest> ResetRequests(bool tap) const;
     void ShowValueRows(bool tap);
     void LimitChannels(bool tap);
 

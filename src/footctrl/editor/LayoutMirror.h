@@ -21,16 +21,19 @@ struct SwitchSummary
     TrackedValue overridingCategory, overridingFunction;
 };
 
-// One request of a refresh cycle: a text read (command 26) or a value read (command 27).
+// One request of a refresh cycle: a text read (command 26), a value read (command 27) or, with definition set,
+// a read of the parameter's value list (command 28) into the effect model.
 struct FcRequest
 {
     bool text = false;
     std::uint16_t effectId = 0;
     std::uint16_t parameterId = 0;
+    bool definition = false;
 
     bool operator==(const FcRequest& other) const
     {
-        return text == other.text && effectId == other.effectId && parameterId == other.parameterId;
+        return text == other.text && effectId == other.effectId && parameterId == other.parameterId
+               && definition == other.definition;
     }
 };
 

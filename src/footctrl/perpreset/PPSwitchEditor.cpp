@@ -16,9 +16,20 @@ const juce::Colour kPerPresetFill { 0xFF2A2A2A };
 const char* const kPromptTitle = "Corvane";
 }
 
-PPSwitchEditor::PPSwitchEditor(const appui::PanelServices& services)
-    : comm::KvComponentComm(appui::CommContextOf(services)), m_services(services)
+PPSwitchEditor::PPSwitchEditor(const appui::PanelServices& services, FcOperations* operations)
+    : comm::KvComponentComm(appui::CommContextOf(services)), m_services(services), m_operations(operations)
 {
+    // Value lists read again (command 28) go to the effect model.
+    if (services.effects != nullptr)
+    {
+        m_effectLink = std::make_unique<device::EffectModelLink>(*services.effects);
+        m_context.effects = m_effectLink.get();
+    }
+    if (m_operations == nullptr && services.device != nullptr)
+    {
+        m_deviceOperations = MakeDeviceOperations(*services.device);
+        m_operations = m_deviceOperations.get();
+    }
     m_unscaledBounds = UnscaledBounds();
     setBounds(m_unscaledBounds);
     setWantsKeyboardFocus(true);
@@ -98,7 +109,9 @@ void PPSwitchEditor::RefreshFromDevice(std::uint32_t nowMs, std::uint32_t pollIn
                         requests.push_back(request);
                 for (const auto& request : requests)
                 {
-                    if (request.text)
+                    if (request.definition)
+                        SendCommand28(request.effectId, request.parameterId);
+                    else if (request.text)
                         SendCommand26(request.effectId, request.parameterId);
                     else
                         SendCommand27(request.effectId, request.parameterId);
@@ -251,8 +264,11 @@ void PPSwitchEditor::RefreshSwitch(int sw)
     const auto& summary = m_mirror.GetSwitch(sw);
     button->SetCaptions(summary.tapCategory.text, summary.tapFunction.text, summary.holdCategory.text,
                         summary.holdFunction.text);
-    button->SetRingColour(summary.ringColour.replyCount > 0 ? RingColourOf(summary.ringColour.value)
-                                                            : juce::Colours::transparentBlack);
+    int categoryDefaults[CategoryRingColours::kCount] = {};
+    m_rows.GetCategoryColours(categoryDefaults);
+    const int shown = PerPresetRingColour(summary.ringColour.value, summary.tapCategory.value,
+                                          summary.tapFunction.value, categoryDefaults);
+    button->SetRingColour(summary.ringColour.replyCount > 0 ? RingColourOf(shown) : juce::Colours::transparentBlack);
     if (sw == m_currentSwitch)
         RefreshSwatches();
 }
@@ -271,6 +287,7 @@ void PPSwitchEditor::changeListenerCallback(juce::ChangeBroadcaster* source)
     {
         // A preset being changed, reverted or cleared: what is queued would read the old one.
         const auto status = m_services.device->GetOperationStatus(nullptr, nullptr);
+        OnOperationStatus(status);
         if (status == app::kStatusChangePresetBegin || status == app::kStatusRevertPresetBegin
             || status == app::kStatusClearPresetBegin)
             CancelPending();

@@ -2,6 +2,8 @@
 #include "appui/PanelServices.h"
 #include "comm/engine/KvComponentComm.h"
 #include "controls/PanelProps.h"
+#include "device/undo/EffectModelLink.h"
+#include "footctrl/editor/FcOperations.h"
 #include "footctrl/editor/FunctionRowsView.h"
 #include "footctrl/perpreset/PPFootSwitchCtrl.h"
 #include "footctrl/perpreset/PerPresetMirror.h"
@@ -37,7 +39,8 @@ public:
     // No request pass runs while more requests than this wait in the engine.
     static constexpr int kQueueLimit = 19;
 
-    explicit PPSwitchEditor(const appui::PanelServices& services);
+    // The per-preset switch operations run through operations; when null, through those of the device model.
+    explicit PPSwitchEditor(const appui::PanelServices& services, FcOperations* operations = nullptr);
     ~PPSwitchEditor() override;
 
     // Builds every widget from the skin; once, before the editor is first shown.
@@ -78,6 +81,23 @@ public:
     void PasteFunction(bool tap);
     // Asks first; then the row's category, function, display and values go back to their defaults.
     void ResetFunction(bool tap);
+    // The switch menu (a right click on a switch button) on the switch being edited: copies, pastes and resets
+    // through the device model's per-preset operations.
+    enum SwitchMenuItem
+    {
+        Copy = 1,
+        Paste,
+        Reset,
+        CopyAll,
+        PasteAll,
+        ResetAll
+    };
+    juce::PopupMenu BuildSwitchMenu() const;
+    void RunSwitchMenuItem(int item);
+    const device::FcSwitchList& GetSwitchClipboard() const { return m_switchClipboard; }
+    // The device model's status after an operation step: a clear or a paste ending has everything read again, a
+    // copy ending fills the switch clipboard.
+    void OnOperationStatus(juce::uint32 status);
     void CopyAllOverrides();
     void PasteAllOverrides();
     void ClearAllOverrides();
@@ -96,6 +116,7 @@ public:
     juce::Component& GetDefinitionsView() { return m_parentDefinitions; }
 
     void paint(juce::Graphics& g) override;
+    void mouseDown(const juce::MouseEvent& e) override;
     bool keyPressed(const juce::KeyPress& key) override;
     void ApplyScale(bool apply) override;
 
@@ -130,6 +151,10 @@ private:
     void SendCustomLabel(bool tap, const juce::String& text);
 
     appui::PanelServices m_services;
+    std::unique_ptr<device::EffectModelLink> m_effectLink;
+    std::unique_ptr<FcOperations> m_deviceOperations;
+    FcOperations* m_operations = nullptr;
+    device::FcSwitchList m_switchClipboard;
     PerPresetMirror m_mirror;
     RowMirror m_rows;
     FunctionRowsView m_rowsView { m_rows, [this] { return CurrentRowsContext(); } };

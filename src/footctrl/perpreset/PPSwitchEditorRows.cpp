@@ -32,6 +32,10 @@ void PPSwitchEditor::FillCategoryLists()
 
 void PPSwitchEditor::OnRowReply(const RowReplyInfo& reply)
 {
+    // A switch set to Default lights in its category's colour.
+    if (reply.what == RowReply::CategoryColour)
+        for (int sw = 0; sw < ppparam::kSwitchCount; ++sw)
+            RefreshSwitch(sw);
     if (m_rowsView.OnRowReply(reply))
         m_refreshNeeded = true;
 }
@@ -43,27 +47,17 @@ void PPSwitchEditor::SendCustomLabel(bool tap, const juce::String& text)
                        static_cast<float>(code) },
                      false, nullptr);
 }
+
 void PPSwitchEditor::PasteFunction(bool tap)
 {
-    if (!m_functionClipboard.valid)
-    {
-        Prompts().ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", "Function clipboard has no data.", this);
-        return;
-    }
-    const auto requests = m_rowsView.PasteRequests(tap, m_functionClipboard);
-    for (const auto& request : requests)
-        SetParameter(request, false, nullptr);
-    m_awaitedPasteParameter = requests.back().parameterId;
+    const int awaited = m_rowsView.PasteFunction(tap, m_functionClipboard, *this, Prompts(), this);
+    if (awaited >= 0)
+        m_awaitedPasteParameter = awaited;
 }
 
 void PPSwitchEditor::ResetFunction(bool tap)
 {
-    const auto question = juce::String(tap ? "Reset tap function for switch %d?" : "Reset hold function for switch %d?")
-                              .replace("%d", juce::String(m_currentSwitch + 1));
-    if (!Prompts().AskOkCancel(app::UiPrompts::Icon::Warning, "Corvane", question, "OK", "Cancel", this))
-        return;
-    for (const auto& request : m_rowsView.ResetRequests(tap))
-        SetParameter(request, false, nullptr);
+    m_rowsView.ResetFunction(tap, *this, Prompts(), this);
 }
 
 LUMPaintedButton* PPSwitchEditor::GetRowButton(const juce::String& name) const

@@ -221,6 +221,7 @@ void PPSwitchEditor::CreateSwitches()
         auto button = std::make_unique<PPFootSwitchCtrl>(sw);
         button->setTopLeftPosition(SwitchPosition(sw));
         button->onClick = [this, sw] { SelectSwitch(sw); };
+        button->addMouseListener(this, false);
         m_parentDefinitions.addAndMakeVisible(*button);
         m_switches[static_cast<size_t>(sw)] = std::move(button);
     }

@@ -1,4 +1,5 @@
 #include "footctrl/perpreset/PerPresetMirror.h"
+#include "footctrl/editor/FunctionRows.h"
 
 namespace footctrl
 {
@@ -31,6 +32,12 @@ std::vector<FcRequest> PerPresetMirror::TakeDueRequests(View view, std::uint32_t
             ask(summary.ringColour, false, kPresetEffect, ppparam::RingColour(sw));
             ask(summary.tapCategory, true, kPresetEffect, ppparam::TapCategory(sw));
             ask(summary.tapFunction, true, kPresetEffect, ppparam::TapFunction(sw));
+            if (summary.functionListStale)
+            {
+                summary.functionListStale = false;
+                requests.push_back(
+                    { false, kPresetEffect, static_cast<std::uint16_t>(ppparam::TapFunction(sw)), true });
+            }
             ask(summary.holdCategory, true, kPresetEffect, ppparam::HoldCategory(sw));
             ask(summary.holdFunction, true, kPresetEffect, ppparam::HoldFunction(sw));
         }
@@ -87,7 +94,12 @@ PerPresetMirror::Change PerPresetMirror::ApplyTextReply(std::uint16_t effectId, 
         if (Within(p, field.base, ppparam::kSwitchCount))
         {
             const int sw = p - field.base;
-            (m_switches[static_cast<size_t>(sw)].*field.member).TakeReply(value, text);
+            auto& summary = m_switches[static_cast<size_t>(sw)];
+            auto& tracked = summary.*field.member;
+            tracked.TakeReply(value, text);
+            if (field.member == &PerPresetSummary::tapCategory && tracked.value == kLooperCategory
+                && tracked.IsChanged())
+                summary.functionListStale = true;
             return { Kind::Switch, sw };
         }
     return {};

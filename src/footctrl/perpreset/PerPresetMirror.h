@@ -13,6 +13,8 @@ struct PerPresetSummary
     TrackedValue ringColour;
     TrackedValue tapCategory, tapFunction; // their display texts in text
     TrackedValue holdCategory, holdFunction;
+    // The tap category turned to the looper: the value list of the tap function is read again.
+    bool functionListStale = false;
 };
 
 // One layout switch in the Overrides view: its tap function as the layout has it, and the preset's override.
