@@ -1,5 +1,6 @@
 #include "MenuBarDriver.h"
 #include "app/FileSecretStore.h"
+#include "support/t3k/FakeBrowser.h"
 #include "support/t3k/StandInServer.h"
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -103,14 +104,47 @@ std::vector<juce::String> Searches(t3ktest::StandInServer& server)
             found.push_back(request.target);
     return found;
 }
+
+// Stands in for the desktop's opener on the editor's PATH: every address the editor hands to xdg-open is
+// written to a file, one a line, and opens nothing.
+class RecordingOpener
+{
+public:
+    RecordingOpener()
+    {
+        auto script = m_folder.getChildFile("xdg-open");
+        m_folder.createDirectory();
+        script.replaceWithText("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + Log().getFullPathName() + "'\n");
+        script.setExecutePermission(true);
+        const char* path = std::getenv("PATH");
+        m_path = path != nullptr ? path : "";
+        setenv("PATH", (m_folder.getFullPathName() + ":" + juce::String(m_path)).toRawUTF8(), 1);
+    }
+    ~RecordingOpener()
+    {
+        setenv("PATH", m_path.c_str(), 1);
+        m_folder.deleteRecursively();
+    }
+
+    juce::StringArray Opened() const { return juce::StringArray::fromLines(Log().loadFileAsString().trimEnd()); }
+
+private:
+    juce::File Log() const { return m_folder.getChildFile("opened.txt"); }
+
+    juce::File m_folder =
+        juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("corvane-opener", "", false);
+    std::string m_path;
+};
 }
 
 // Tools > "TONE3000" with tokens from an earlier sign-in opens the browser's window, which searches the
 // stand-in service and lists its tones with their thumbnails; its Discover tab loads the feeds once; its sort menu
 // searches again with the chosen sort; a row opens its tone page with its models, whose Install and Audition pills
 // write it to the emulated Kestrel, and BACK returns to the list; the Creators and Your Tones tabs ask for and show
-// their lists;
-// closing and opening it again asks nothing new, and quitting while it shows stores its place.
+// their lists; the word mark opens the service's site in the desktop's browser; the account menu's Log Out
+// forgets the tokens and shows the signed-out page, and the account button then signs in again through the
+// browser, after which the list comes back; closing and opening it again asks nothing new, and quitting while it
+// shows stores its place.
 TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
 {
     using namespace tone3000run;
@@ -129,6 +163,7 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     juce::StringPairArray seed;
     seed.set("TONE3000_API_BASE", server.baseUrl());
     seed.set("TONE3000_CLIENT_ID", t3ktest::StandInServer::clientId);
+    const RecordingOpener opener;
     if (!StartForInput(seed))
         return;
     ASSERT_TRUE(WaitForConnected()) << EditorLog();
@@ -420,6 +455,64 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     EXPECT_TRUE(editortest::PollFor([&] { return queried() == 1; }, kStartLimitMs)) << EditorLog();
     EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs));
 
+    // The word mark's free strip right of the tabs (view 698 to 736, 17 to 46) opens the service's site.
+    const auto siteOpened = [&] { return opener.Opened().contains(server.baseUrl()); };
+    for (int attempt = 0; attempt < 4 && !siteOpened(); ++attempt)
+    {
+        editortest::ClickAt(display, { x + 717, viewTop + 35 });
+        editortest::PollFor(siteOpened, 5000, 20);
+    }
+    EXPECT_TRUE(siteOpened()) << opener.Opened().joinIntoString("\n") << EditorLog();
+
+    // The account button (view 1000, 24, 240 x 32) opens its menu under its right end: "Profile" from view y 65,
+    // a separator, then "Log Out" (view y 97 to 119), the menu covering the Search button's top (view y 76). Log
+    // Out forgets the tokens, and the view shows its signed-out page instead of the list.
+    const auto accountLookY = attributes.height - 1 - 932 + 76;
+    ASSERT_TRUE(editortest::WaitUntilPainted(display, browser));
+    const auto accountClosedLook = editortest::WindowPicture(display, browser).At(1150, accountLookY);
+    const auto accountMenuShown = [&](const editortest::WindowPicture& picture) {
+        return picture.At(1150, accountLookY) != accountClosedLook;
+    };
+    const auto loggedOut = [&] { return secrets.Load("Quillon/TONE3000", "oauth-tokens").isEmpty(); };
+    for (int attempt = 0; attempt < 12 && !loggedOut(); ++attempt)
+    {
+        if (!accountMenuShown(editortest::WindowPicture(display, browser)))
+        {
+            editortest::ClickAt(display, { x + 1120, viewTop + 40 });
+            editortest::WaitForPicture(display, browser, accountMenuShown, 5000);
+            continue;
+        }
+        editortest::ClickAt(display, { x + 1150, viewTop + 108 });
+        editortest::PollFor(loggedOut, 3000, 50);
+    }
+    ASSERT_TRUE(loggedOut()) << EditorLog();
+    EXPECT_TRUE(editortest::WaitForPicture(
+        display, browser, [](const auto& picture) { return !RowsDrawn(picture); }, kStartLimitMs))
+        << "the signed-out page replaces the list";
+
+    // Signed out, the account button signs in: the editor hands the stand-in's sign-in page to the desktop's
+    // browser, played here by the test, which follows the page's redirect back to the editor. The editor then
+    // holds new tokens and searches again.
+    const auto signInPage = [&] {
+        for (const auto& url : opener.Opened())
+            if (url.startsWith(server.baseUrl() + "/api/v1/oauth/authorize?"))
+                return url;
+        return juce::String();
+    };
+    for (int attempt = 0; attempt < 4 && signInPage().isEmpty(); ++attempt)
+    {
+        editortest::ClickAt(display, { x + 1120, viewTop + 40 });
+        editortest::PollFor([&] { return signInPage().isNotEmpty(); }, 5000, 20);
+    }
+    ASSERT_TRUE(signInPage().isNotEmpty()) << opener.Opened().joinIntoString("\n") << EditorLog();
+    juce::String callback, body;
+    ASSERT_EQ(t3ktest::fetch(signInPage(), callback, body), 302) << body;
+    ASSERT_TRUE(callback.startsWith("http://127.0.0.1:")) << callback;
+    EXPECT_EQ(t3ktest::fetch(callback, callback, body), 200) << body;
+    EXPECT_TRUE(editortest::PollFor([&] { return !loggedOut(); }, kStartLimitMs)) << "the new tokens are stored";
+    EXPECT_TRUE(editortest::PollFor([&] { return Searches(server).size() == 4u; }, kStartLimitMs)) << EditorLog();
+    EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs)) << "signed in, the list";
+
     // Escape in the window hides it; the menu shows it again with its list, asking nothing new.
     // A click on the view's footer strip gives the window the keyboard.
     editortest::ClickAt(display, { x + 40, y + attributes.height - 12 });
@@ -433,7 +526,7 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     ASSERT_TRUE(editortest::WaitUntilPainted(display, again));
     EXPECT_TRUE(editortest::WaitForPicture(display, again, RowsDrawn, kStartLimitMs));
     EXPECT_EQ(server.requests().size(), asked) << "the list comes back as it was left";
-    EXPECT_EQ(Searches(server).size(), 3u);
+    EXPECT_EQ(Searches(server).size(), 4u);
 
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
     EXPECT_TRUE(OpenSettings()->getValue("TONE3000_WINDOW_STATE").isNotEmpty()) << "the place is stored on quit";
