@@ -84,8 +84,12 @@ TEST(Chips, KeysSkipUnavailableChipsAndAreConsumedAtTheEnds)
         { "Home on chip 0", {}, 0, juce::KeyPress(juce::KeyPress::homeKey), true, 0 },
         { "End skips an unavailable last chip", { 4 }, 1, juce::KeyPress(juce::KeyPress::endKey), true, 3 },
         { "End on the last chip", {}, 4, juce::KeyPress(juce::KeyPress::endKey), true, 4 },
-        { "right with Shift", {}, 0, juce::KeyPress(juce::KeyPress::rightKey, juce::ModifierKeys::shiftModifier, 0),
-          false, 0 },
+        { "right with Shift",
+          {},
+          0,
+          juce::KeyPress(juce::KeyPress::rightKey, juce::ModifierKeys::shiftModifier, 0),
+          false,
+          0 },
         { "Return", {}, 0, juce::KeyPress(juce::KeyPress::returnKey), false, 0 },
     };
     for (const auto& c : cases)
@@ -166,7 +170,9 @@ TEST(Chips, TheGearTableNamesItsRowsByChipIndex)
     {
         const char* key;
         const char* name;
-    } names[] = { { "amp", "Amp Only" }, { "full-rig", "Amp & Cab" }, { "ir", "Impulse Response" }, { "banjo", "banjo" } };
+    } names[] = {
+        { "amp", "Amp Only" }, { "full-rig", "Amp & Cab" }, { "ir", "Impulse Response" }, { "banjo", "banjo" }
+    };
     for (const auto& row : names)
         EXPECT_EQ(GearDisplayName(row.key), row.name) << row.key;
     ASSERT_NE(FindGearRow("full-rig"), nullptr);

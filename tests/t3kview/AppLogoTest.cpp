@@ -36,31 +36,44 @@ TEST(AppLogo, TheFirstLogoWidgetWithADrawableGivesTheLogoAndItsSize)
         juce::uint32 colour; // at the drawable's centre; 0 for none
         juce::Point<int> size;
     } cases[] = {
-        { "nested two levels deep", "<A><B><Widget name=\"labelLogo\" backgroundSvg=\"green.svg\" "
-                                    "bounds=\"10,20,120,40\"/></B></A>",
-          0xFF00FF00, { 120, 40 } },
+        { "nested two levels deep",
+          "<A><B><Widget name=\"labelLogo\" backgroundSvg=\"green.svg\" "
+          "bounds=\"10,20,120,40\"/></B></A>",
+          0xFF00FF00,
+          { 120, 40 } },
         { "the first in document order wins",
           "<A><Widget name=\"labelLogo\" backgroundSvg=\"red.svg\" bounds=\"0,0,30,31\"/></A>"
           "<Widget name=\"labelLogo\" backgroundSvg=\"green.svg\" bounds=\"0,0,50,51\"/>",
-          0xFFFF0000, { 30, 31 } },
+          0xFFFF0000,
+          { 30, 31 } },
         { "a logo widget without a drawable is searched into",
           "<Widget name=\"labelLogo\" bounds=\"0,0,99,99\"><Widget name=\"labelLogo\" backgroundSvg=\"green.svg\" "
           "bounds=\" 1, 2, +64 ,-8px\"/></Widget>",
-          0xFF00FF00, { 64, -8 } },
+          0xFF00FF00,
+          { 64, -8 } },
         { "other widgets and tags are passed by",
           "<Widget name=\"btnLogo\" backgroundSvg=\"red.svg\" bounds=\"0,0,9,9\"/>"
           "<Item name=\"labelLogo\" backgroundSvg=\"red.svg\" bounds=\"0,0,9,9\"/>"
           "<S><Widget name=\"labelLogo\" backgroundSvg=\"green.svg\" bounds=\"0,0,12,13\"/></S>",
-          0xFF00FF00, { 12, 13 } },
-        { "three numbers", "<Widget name=\"labelLogo\" backgroundSvg=\"green.svg\" bounds=\"10,20,120\"/>",
-          0xFF00FF00, { 0, 0 } },
-        { "five numbers", "<Widget name=\"labelLogo\" backgroundSvg=\"green.svg\" bounds=\"1,2,3,4,5\"/>", 0xFF00FF00,
+          0xFF00FF00,
+          { 12, 13 } },
+        { "three numbers",
+          "<Widget name=\"labelLogo\" backgroundSvg=\"green.svg\" bounds=\"10,20,120\"/>",
+          0xFF00FF00,
           { 0, 0 } },
-        { "blanks between the numbers", "<Widget name=\"labelLogo\" backgroundSvg=\"green.svg\" bounds=\"1 2 3 4\"/>",
-          0xFF00FF00, { 0, 0 } },
+        { "five numbers",
+          "<Widget name=\"labelLogo\" backgroundSvg=\"green.svg\" bounds=\"1,2,3,4,5\"/>",
+          0xFF00FF00,
+          { 0, 0 } },
+        { "blanks between the numbers",
+          "<Widget name=\"labelLogo\" backgroundSvg=\"green.svg\" bounds=\"1 2 3 4\"/>",
+          0xFF00FF00,
+          { 0, 0 } },
         { "no bounds", "<Widget name=\"labelLogo\" backgroundSvg=\"green.svg\"/>", 0xFF00FF00, { 0, 0 } },
         { "a drawable the skin lacks",
-          "<Widget name=\"labelLogo\" backgroundSvg=\"missing.svg\" bounds=\"0,0,20,21\"/>", 0, { 20, 21 } },
+          "<Widget name=\"labelLogo\" backgroundSvg=\"missing.svg\" bounds=\"0,0,20,21\"/>",
+          0,
+          { 20, 21 } },
         { "no logo widget", "<Widget name=\"labelLogo\" bounds=\"0,0,20,21\"/>", 0, { 0, 0 } },
     };
     for (const auto& row : cases)
@@ -69,7 +82,8 @@ TEST(AppLogo, TheFirstLogoWidgetWithADrawableGivesTheLogoAndItsSize)
         skin::SkinManager skin;
         paramctrltest::LoadSkinXml(skin, row.body);
         juce::ZipFile::Builder builder;
-        for (const auto& [name, content] : { std::pair { "green.svg", kGreenSquare }, std::pair { "red.svg", kRedSquare } })
+        for (const auto& [name, content] :
+             { std::pair { "green.svg", kGreenSquare }, std::pair { "red.svg", kRedSquare } })
             builder.addEntry(new juce::MemoryInputStream(content, strlen(content), true), 6, name,
                              juce::Time(2024, 0, 1, 12, 0));
         juce::MemoryOutputStream zipBytes;
