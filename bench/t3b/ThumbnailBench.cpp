@@ -11,8 +11,8 @@ const juce::MemoryBlock& Jpeg()
     static const juce::MemoryBlock bytes = [] {
         juce::Image image(juce::Image::RGB, 2048, 2048, false);
         juce::Graphics g(image);
-        g.setGradientFill(juce::ColourGradient(juce::Colours::orange, 0.0f, 0.0f, juce::Colours::teal, 2048.0f,
-                                               2048.0f, false));
+        g.setGradientFill(
+            juce::ColourGradient(juce::Colours::orange, 0.0f, 0.0f, juce::Colours::teal, 2048.0f, 2048.0f, false));
         g.fillAll();
         juce::Random random(7);
         for (int i = 0; i < 400; ++i)
