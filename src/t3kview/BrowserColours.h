@@ -22,5 +22,6 @@ inline const juce::Colour optionsFill { 0xFF1F1F1F };
 inline const juce::Colour navDivider { 0xFF2A2A2A };
 inline const juce::Colour optionsLabel { 0xFFAAAAAA };
 inline const juce::Colour chipText { 0xFFDDDDDD };
+inline const juce::Colour navLinkText { 0xFFCFCFCF };
 inline const juce::Colour textSecondary { 0xFFBDBDBD };
 }

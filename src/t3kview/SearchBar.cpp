@@ -52,6 +52,7 @@ t3b::TextField::Style SearchFieldStyle()
 
 SearchBar::SearchBar(app::Clock& clock, app::UiPrompts& prompts)
     : m_field(SearchFieldStyle(), "Search TONE3000", "Search"),
+      m_helpButton("Help", colours::navLinkText, juce::Colours::white, 18.0f),
       m_moreButton("More", colours::chipText, juce::Colours::white, 17.0f), m_filters(clock, prompts)
 {
     m_field.onSubmit = [this] {
@@ -81,6 +82,11 @@ SearchBar::SearchBar(app::Clock& clock, app::UiPrompts& prompts)
         addAndMakeVisible(*tab);
         m_tabs.push_back(std::move(tab));
     }
+    m_helpButton.onClick = [this] {
+        if (onHelp)
+            onHelp();
+    };
+    addAndMakeVisible(m_helpButton);
     addAndMakeVisible(m_field);
     addAndMakeVisible(m_button);
 
@@ -327,6 +333,8 @@ void SearchBar::resized()
     m_accountButton.setBounds(1223 - accountWidth, 14, accountWidth + 37, 36);
     for (int k = 0; k < kTabCount; ++k)
         m_tabs[(size_t) k]->setBounds(21 + 157 * k, 64, 148, 36);
+    const int helpWidth = m_helpButton.GetIdealWidth();
+    m_helpButton.setBounds(1259 - helpWidth, 64, helpWidth, 36);
 
     m_formatChips.setSize(m_formatChips.getWidth(), 40);
     const int formatWidth = m_formatChips.Layout(11);

@@ -41,6 +41,8 @@ public:
     std::function<void()> onCreatorSort;
     // The gear chips' selection changed.
     std::function<void()> onGearChanged;
+    // The "Help" link right of the tabs.
+    std::function<void()> onHelp;
     // The bar's height changed (the More toggle, or a tab that hides the filter row).
     std::function<void()> onHeightChanged;
     // The sort box and the account button.
@@ -69,6 +71,7 @@ public:
 
     // The More toggle: opens or closes the row of filter fields.
     t3b::TextButton& GetMoreButton() { return m_moreButton; }
+    t3b::TextButton& GetHelpButton() { return m_helpButton; }
     bool IsMoreOpen() const { return m_moreOpen; }
     void ToggleMore();
     // 342 while the filter row shows (open, and not on the creators tab), else 282.
@@ -117,6 +120,7 @@ private:
     t3b::TextField m_field;
     juce::TextButton m_button { "Search" };
     std::vector<std::unique_ptr<juce::TextButton>> m_tabs;
+    t3b::TextButton m_helpButton;
     t3b::ChipGroup m_formatChips;
     t3b::ChipGroup m_gearChips;
     t3b::TextButton m_moreButton;

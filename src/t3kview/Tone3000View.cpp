@@ -30,6 +30,8 @@ Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
     m_searchBar->onHeightChanged = [this] { resized(); };
     m_searchBar->onTab = [this](int tab) { OnTab(tab); };
     m_searchBar->SetSite(m_launcher, m_client.baseUrl());
+    // Help is the service's own site.
+    m_searchBar->onHelp = [this] { t3b::OpenLink(&m_launcher, m_client.baseUrl()); };
     m_searchBar->SetLogo(t3kview::LoadAppLogo(links.skin));
     m_searchBar->onSort = [this] { ShowSortMenu(); };
     m_searchBar->onAccount = [this] { ShowAccountMenu(); };

@@ -143,10 +143,10 @@ private:
 // stand-in service and lists its tones with their thumbnails; its Discover tab loads the feeds once; its sort menu
 // searches again with the chosen sort; a row opens its tone page with its models, whose Install and Audition pills
 // write it to the emulated Kestrel, and BACK returns to the list; the Creators and Your Tones tabs ask for and show
-// their lists; a gear chip searches for that gear alone, and More opens the filter row; the word mark opens the service's site in the desktop's browser; the account menu's Log Out
-// forgets the tokens and shows the signed-out page, and the account button then signs in again through the
-// browser, after which the list comes back; closing and opening it again asks nothing new, and quitting while it
-// shows stores its place.
+// their lists; a gear chip searches for that gear alone, and More opens the filter row; the word mark and "Help"
+// open the service's site in the desktop's browser; the account menu's Log Out forgets the tokens and shows the
+// signed-out page, and the account button then signs in again through the browser, after which the list comes
+// back; closing and opening it again asks nothing new, and quitting while it shows stores its place.
 TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
 {
     using namespace tone3000run;
@@ -521,6 +521,14 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
         editortest::PollFor(siteOpened, 5000, 20);
     }
     EXPECT_TRUE(siteOpened()) << opener.Opened().joinIntoString("\n") << EditorLog();
+    // "Help", right of the tabs (view y 64 to 100, ending at view x 1259), opens the site too.
+    const auto helpOpened = [&] { return opener.Opened().size() >= 2 && opener.Opened()[1] == server.baseUrl(); };
+    for (int attempt = 0; attempt < 4 && !helpOpened(); ++attempt)
+    {
+        editortest::ClickAt(display, { x + 1240, viewTop + 82 });
+        editortest::PollFor(helpOpened, 5000, 20);
+    }
+    EXPECT_TRUE(helpOpened()) << opener.Opened().joinIntoString("\n");
 
     // The account button (view y 14 to 50, ending at view x 1260) opens its menu under its right end: "Profile"
     // from view y 59, a separator, then "Log Out" (view y 91 to 113). Log Out forgets the tokens, and the view
