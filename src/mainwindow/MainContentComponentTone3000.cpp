@@ -21,6 +21,7 @@ void MainContentComponent::ShowTone3000()
             links.service.clientId = settings->m_tone3000ClientId;
         }
         links.store = m_tone3000Secrets.get();
+        links.skin = m_links.skin;
         m_tone3000Window = std::make_unique<Tone3000Window>("Corvane", links, m_links.settings);
         Tone3000Listener::Links host;
         host.device = m_links.device;

@@ -86,7 +86,7 @@ void OnJpegError(j_common_ptr info)
 void IgnoreJpegMessage(j_common_ptr) {}
 
 // Decodes into rgb (allocated here with malloc so no destructor is skipped by a longjmp).
-bool DecodeJpegRows(const void* data, size_t size, unsigned char*& rgb, int& width, int& height)
+bool DecodeJpegRows(const void* data, size_t size, int minimumSide, unsigned char*& rgb, int& width, int& height)
 {
     jpeg_decompress_struct info;
     JpegErrorManager errors;
@@ -110,6 +110,15 @@ bool DecodeJpegRows(const void* data, size_t size, unsigned char*& rgb, int& wid
         return false;
     }
     info.out_color_space = JCS_RGB;
+    if (minimumSide > 0)
+    {
+        const auto shorter = juce::jmin(info.image_width, info.image_height);
+        unsigned int denominator = 1;
+        while (denominator < 8 && shorter / (denominator * 2) >= (unsigned int) minimumSide)
+            denominator *= 2;
+        info.scale_num = 1;
+        info.scale_denom = denominator;
+    }
     jpeg_start_decompress(&info);
     width = (int) info.output_width;
     height = (int) info.output_height;
@@ -134,11 +143,11 @@ bool DecodeJpegRows(const void* data, size_t size, unsigned char*& rgb, int& wid
     return true;
 }
 
-juce::Image DecodeJpeg(const void* data, size_t size)
+juce::Image DecodeJpeg(const void* data, size_t size, int minimumSide)
 {
     unsigned char* rgb = nullptr;
     int width = 0, height = 0;
-    if (!DecodeJpegRows(data, size, rgb, width, height))
+    if (!DecodeJpegRows(data, size, minimumSide, rgb, width, height))
         return {};
     juce::Image image(juce::Image::RGB, width, height, false);
     {
@@ -146,8 +155,10 @@ juce::Image DecodeJpeg(const void* data, size_t size)
         for (int y = 0; y < height; ++y)
         {
             const auto* src = rgb + (size_t) y * (size_t) width * 3;
+            auto* line = bitmap.getLinePointer(y);
             for (int x = 0; x < width; ++x, src += 3)
-                bitmap.setPixelColour(x, y, juce::Colour(src[0], src[1], src[2]));
+                reinterpret_cast<juce::PixelRGB*>(line + (size_t) x * (size_t) bitmap.pixelStride)
+                    ->setARGB(0xFF, src[0], src[1], src[2]);
         }
     }
     std::free(rgb);
@@ -266,12 +277,12 @@ bool LooksLikeImage(const void* data, size_t size)
     return KindOf(data, size) != Kind::None;
 }
 
-juce::Image DecodeSkinImage(const void* data, size_t size)
+juce::Image DecodeSkinImage(const void* data, size_t size, int minimumSide)
 {
     switch (KindOf(data, size))
     {
         case Kind::Png: return DecodePng(data, size);
-        case Kind::Jpeg: return DecodeJpeg(data, size);
+        case Kind::Jpeg: return DecodeJpeg(data, size, minimumSide);
         case Kind::Gif: return DecodeGif(data, size);
         case Kind::None: break;
     }

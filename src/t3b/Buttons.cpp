@@ -90,14 +90,27 @@ TextButton::TextButton(const juce::String& caption, juce::Colour normal, juce::C
 int TextButton::GetIdealWidth() const
 {
     const auto caption = getButtonText();
-    return (caption.isEmpty() ? 0 : TextWidth(UiFont(fontStyle, fontHeight), caption)) + 2;
+    return (caption.isEmpty() ? 0 : TextWidth(UiFont(fontStyle, fontHeight), caption)) + 2 + (showChevron ? 18 : 0);
 }
 
 void TextButton::paintButton(juce::Graphics& g, bool highlighted, bool down)
 {
     g.setColour(highlighted || down ? hoverColour : normalColour);
     g.setFont(UiFont(fontStyle, fontHeight));
-    g.drawText(getButtonText(), getLocalBounds(), juce::Justification::centredLeft, true);
+    const int chevronWidth = showChevron ? 18 : 0;
+    g.drawText(getButtonText(), getLocalBounds().withTrimmedRight(chevronWidth), juce::Justification::centredLeft,
+               true);
+    if (showChevron)
+    {
+        const float cx = (float) getWidth() - 7.0f;
+        const float cy = (float) getHeight() / 2.0f;
+        const float turn = chevronOpen ? -1.0f : 1.0f;
+        juce::Path chevron;
+        chevron.startNewSubPath(cx - 4.0f, cy - 2.0f * turn);
+        chevron.lineTo(cx, cy + 2.0f * turn);
+        chevron.lineTo(cx + 4.0f, cy - 2.0f * turn);
+        g.strokePath(chevron, juce::PathStrokeType(1.5f));
+    }
     if (hasKeyboardFocus(false))
     {
         g.setColour(kFocus);

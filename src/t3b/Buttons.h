@@ -41,6 +41,9 @@ public:
     juce::Colour hoverColour;
     float fontHeight;
     int fontStyle = Plain;
+    // A disclosure chevron after the text, pointing up while open.
+    bool showChevron = false;
+    bool chevronOpen = false;
 
     int GetIdealWidth() const;
     void paintButton(juce::Graphics& g, bool highlighted, bool down) override;

@@ -37,6 +37,6 @@ juce::Image DecodeThumbnail(const void* data, size_t bytes, int size)
 {
     if (!IsPngOrJpeg(data, bytes))
         return {};
-    return MakeThumbnail(skin::DecodeSkinImage(data, bytes), size);
+    return MakeThumbnail(skin::DecodeSkinImage(data, bytes, size), size);
 }
 }

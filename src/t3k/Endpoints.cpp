@@ -165,7 +165,8 @@ void Client::downloadModelData(const Model& model, std::function<void(Result<juc
 {
     const auto path = pathAndQuery(juce::URL(model.model_url));
     addRequestJob([this, path, callback = std::move(callback)] {
-        // Capped in size; a reply outside 200 to 299 is an error, never model data.
+        // Capped in size; a reply outside 200 to 299 is an error, never model data: the service's own words
+        // from its error body say why.
         auto sent = sendWithLimit("GET", path, {}, kMaxModelBytes);
         Result<juce::MemoryBlock> result;
         if (sent.errorStatus != 0 || sent.errorMessage.isNotEmpty())
@@ -178,7 +179,7 @@ void Client::downloadModelData(const Model& model, std::function<void(Result<juc
         else
         {
             result.status = sent.response.status;
-            result.message = "Model download";
+            result.message = parseErrorBody(sent.response.body.getData(), sent.response.body.getSize());
         }
         post(std::move(callback), std::move(result));
     });

@@ -130,8 +130,10 @@ void FilterFields::Choose(int field, const juce::Array<t3b::SUGGESTION>& list, i
 
 void FilterFields::resized()
 {
-    const int width = (getWidth() - 16) / 3;
+    // Three equal fields across the row, about 11 pixels apart.
+    const int width = (getWidth() - 22) / 3;
+    const int lefts[] = { 0, (getWidth() - width) / 2, getWidth() - width };
     for (int i = 0; i < 3; ++i)
-        m_fields[static_cast<size_t>(i)]->setBounds(i * (width + 8), 0, width, getHeight());
+        m_fields[static_cast<size_t>(i)]->setBounds(lefts[i], 0, width, getHeight());
 }
 }

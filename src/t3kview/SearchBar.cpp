@@ -1,6 +1,7 @@
 #include "t3kview/SearchBar.h"
 #include "t3kview/BrowserColours.h"
 #include "t3b/Assets.h"
+#include "t3b/GearTable.h"
 
 namespace t3kview
 {
@@ -50,27 +51,28 @@ t3b::TextField::Style SearchFieldStyle()
 }
 
 SearchBar::SearchBar(app::Clock& clock, app::UiPrompts& prompts)
-    : m_field(SearchFieldStyle(), "Search TONE3000", "Search"), m_filters(clock, prompts)
+    : m_field(SearchFieldStyle(), "Search TONE3000", "Search"),
+      m_helpButton("Help", colours::navLinkText, juce::Colours::white, 18.0f),
+      m_moreButton("More", colours::chipText, juce::Colours::white, 17.0f), m_filters(clock, prompts)
 {
     m_field.onSubmit = [this] {
         if (onSearch)
             onSearch();
     };
-    m_button.setColour(juce::TextButton::buttonColourId, colours::accent);
-    m_button.setColour(juce::TextButton::textColourOffId, colours::text);
+    m_button.setColour(juce::TextButton::buttonColourId, juce::Colour(0xFF4A3335));
+    m_button.setColour(juce::TextButton::textColourOffId, juce::Colour(0xFFF3E6E6));
     m_button.onClick = [this] {
         if (onSearch)
             onSearch();
     };
-    addAndMakeVisible(m_field);
-    addAndMakeVisible(m_button);
     for (const char* name : { "Search", "Discover", "Creators", "Your Tones" })
     {
         const int number = (int) m_tabs.size();
         auto tab = std::make_unique<juce::TextButton>(name);
         tab->setClickingTogglesState(false);
         tab->setColour(juce::TextButton::buttonColourId, juce::Colours::transparentBlack);
-        tab->setColour(juce::TextButton::buttonOnColourId, colours::panel);
+        tab->setColour(juce::TextButton::buttonOnColourId, juce::Colours::transparentBlack);
+        tab->setColour(juce::ComboBox::outlineColourId, juce::Colours::transparentBlack);
         tab->setColour(juce::TextButton::textColourOffId, colours::textMuted);
         tab->setColour(juce::TextButton::textColourOnId, colours::text);
         tab->onClick = [this, number] {
@@ -80,24 +82,51 @@ SearchBar::SearchBar(app::Clock& clock, app::UiPrompts& prompts)
         addAndMakeVisible(*tab);
         m_tabs.push_back(std::move(tab));
     }
-    for (int index = 0; index < kCreatorSortCount; ++index)
-    {
-        auto chip = std::make_unique<juce::TextButton>(CreatorSortText(index));
-        chip->setClickingTogglesState(false);
-        chip->setColour(juce::TextButton::buttonColourId, colours::panel);
-        chip->setColour(juce::TextButton::buttonOnColourId, colours::accent);
-        chip->setColour(juce::TextButton::textColourOffId, colours::textMuted);
-        chip->setColour(juce::TextButton::textColourOnId, colours::text);
-        chip->setToggleState(index == 0, juce::dontSendNotification);
-        chip->onClick = [this, index] { ChooseCreatorSort(index); };
-        addChildComponent(*chip);
-        m_creatorSortChips.push_back(std::move(chip));
-    }
+    m_helpButton.onClick = [this] {
+        if (onHelp)
+            onHelp();
+    };
+    addAndMakeVisible(m_helpButton);
+    addAndMakeVisible(m_field);
+    addAndMakeVisible(m_button);
+
+    // Only NAM A2 captures can be searched for so far.
+    m_formatChips.setTitle("Capture type");
+    m_formatChips.AddChip(new t3b::Chip("NAM A2 Captures", nullptr, juce::Colour(0xFFB8B8B8), true, true));
+    m_formatChips.AddChip(new t3b::Chip("Impulse Responses", nullptr, juce::Colour(0xFFB8B8B8), true, false));
+    addAndMakeVisible(m_formatChips);
+
+    m_gearChips.setTitle("GEAR");
+    m_gearChips.reselectSelectsFirst = true;
+    m_gearChips.AddChip(new t3b::Chip("All", nullptr, {}, false, true));
+    for (const auto& row : t3b::GearRows())
+        m_gearChips.AddChip(new t3b::Chip(row.label, row.asset, row.accent, true, row.available));
+    m_gearChips.onChange = [this] {
+        if (onGearChanged)
+            onGearChanged();
+    };
+    addAndMakeVisible(m_gearChips);
+
+    m_moreButton.setTitle("More search options");
+    m_moreButton.showChevron = true;
+    m_moreButton.onClick = [this] { ToggleMore(); };
+    addAndMakeVisible(m_moreButton);
+
     m_filters.onSearch = [this] {
         if (onSearch)
             onSearch();
     };
-    addAndMakeVisible(m_filters);
+    addChildComponent(m_filters);
+
+    m_creatorSortChips.setTitle("Sort creators");
+    for (int index = 0; index < kCreatorSortCount; ++index)
+        m_creatorSortChips.AddChip(new t3b::Chip(CreatorSortText(index), nullptr, {}, false, true));
+    m_creatorSortChips.onChange = [this] {
+        if (onCreatorSort)
+            onCreatorSort();
+    };
+    addChildComponent(m_creatorSortChips);
+
     m_sortBox.onClick = [this] {
         if (onSort)
             onSort();
@@ -118,6 +147,7 @@ void SearchBar::SetTab(int tab)
 {
     if (tab < 0 || tab >= kTabCount)
         return;
+    const int before = GetHeightNeeded();
     const int kind = SearchKindOf(tab);
     const int oldKind = SearchKindOf(m_tab);
     m_tab = tab;
@@ -130,23 +160,52 @@ void SearchBar::SetTab(int tab)
         m_field.SetPlaceholder(placeholders[kind]);
         m_field.setTitle(titles[kind]);
     }
-    m_filters.setVisible(tab != 2);
     for (int k = 0; k < kTabCount; ++k)
         m_tabs[(size_t) k]->setToggleState(k == tab, juce::dontSendNotification);
-    for (auto& chip : m_creatorSortChips)
-        chip->setVisible(tab == 2);
+    UpdateVisibility();
+    resized();
     repaint();
+    if (GetHeightNeeded() != before && onHeightChanged)
+        onHeightChanged();
 }
 
-void SearchBar::ChooseCreatorSort(int index)
+void SearchBar::UpdateVisibility()
 {
-    if (index < 0 || index >= kCreatorSortCount || index == m_creatorSort)
-        return;
-    m_creatorSort = index;
-    for (int k = 0; k < kCreatorSortCount; ++k)
-        m_creatorSortChips[(size_t) k]->setToggleState(k == index, juce::dontSendNotification);
-    if (onCreatorSort)
-        onCreatorSort();
+    m_gearChips.setVisible(m_tab != 2);
+    m_moreButton.setVisible(m_tab != 2);
+    m_filters.setVisible(m_moreOpen && m_tab != 2);
+    m_creatorSortChips.setVisible(m_tab == 2);
+}
+
+void SearchBar::ToggleMore()
+{
+    const int before = GetHeightNeeded();
+    m_moreOpen = !m_moreOpen;
+    m_moreButton.chevronOpen = m_moreOpen;
+    m_moreButton.repaint();
+    UpdateVisibility();
+    resized();
+    repaint();
+    if (GetHeightNeeded() != before && onHeightChanged)
+        onHeightChanged();
+}
+
+juce::String SearchBar::GetGearKey() const
+{
+    return t3b::GearKey(m_gearChips.selected);
+}
+
+juce::String SearchBar::GetGearLabel() const
+{
+    return t3b::GearName(m_gearChips.selected);
+}
+
+int SearchBar::SortBoxWidth()
+{
+    int widest = 230;
+    for (int i = 0; i < kSortOptionCount; ++i)
+        widest = juce::jmax(widest, t3b::TextWidth(t3b::UiFont(t3b::Plain, 16.0f), SortText(i)) + 54);
+    return widest;
 }
 
 void SearchBar::ShowSummary(bool shown)
@@ -174,7 +233,9 @@ void SearchBar::SetSortIndex(int index)
 void SearchBar::SetAccount(bool signedIn, const juce::String& name)
 {
     m_account = signedIn ? (name.isNotEmpty() ? "Signed in as " + name : juce::String("Signed in")) : "Not signed in";
+    m_signedIn = signedIn;
     m_accountButton.setButtonText(m_account);
+    resized();
     repaint();
 }
 
@@ -182,6 +243,12 @@ void SearchBar::SetSite(app::Launcher& launcher, const juce::String& url)
 {
     m_launcher = &launcher;
     m_siteUrl = url;
+}
+
+void SearchBar::SetLogo(AppLogo logo)
+{
+    m_logo = std::move(logo);
+    repaint();
 }
 
 void SearchBar::mouseMove(const juce::MouseEvent& e)
@@ -205,23 +272,89 @@ void SearchBar::SetSummary(const SearchSummary& summary)
 
 void SearchBar::paint(juce::Graphics& g)
 {
+    if (m_logo.drawable != nullptr)
+    {
+        const juce::Rectangle<int> area(20, (64 - m_logo.size.y) / 2, m_logo.size.x, m_logo.size.y);
+        m_logo.drawable->drawWithin(g, area.toFloat(), juce::RectanglePlacement::xLeft | juce::RectanglePlacement::yMid,
+                                    1.0f);
+    }
     t3b::DrawAsset(g, "logo", kWordMark, juce::Colours::black);
-    g.setFont(15.0f);
-    g.setColour(colours::textMuted);
+
+    // The inactive tabs, then the active one joined to the search panel under the tabs.
+    g.setColour(colours::tabFill);
+    for (int k = 0; k < kTabCount; ++k)
+        if (k != m_tab)
+        {
+            juce::Path tabShape;
+            tabShape.addRoundedRectangle(21.0f + 157.0f * (float) k, 64.0f, 148.0f, 36.0f, 8.0f, 8.0f, true, true,
+                                         false, false);
+            g.fillPath(tabShape);
+        }
+    juce::Path active;
+    active.addRoundedRectangle(21.0f + 157.0f * (float) m_tab, 64.0f, 148.0f, 38.0f, 8.0f, 8.0f, true, true, false,
+                               false);
+    active.addRoundedRectangle(21.0f, 100.0f, 1238.0f, 69.0f, 8.0f, 8.0f, m_tab != 0, true, false, false);
+    g.setColour(colours::tabActiveFill);
+    g.fillPath(active);
+
+    // The options area under the panel, with the filter row below a divider while it shows.
+    const bool rowShown = m_moreOpen && m_tab != 2;
+    juce::Path options;
+    options.addRoundedRectangle(21.0f, 167.0f, 1238.0f, (rowShown ? 296.0f : 236.0f) - 167.0f, 8.0f, 8.0f, false, false,
+                                true, true);
+    g.setColour(colours::optionsFill);
+    g.fillPath(options);
+    if (rowShown)
+    {
+        g.setColour(colours::navDivider);
+        g.fillRect(21, 236, 1238, 1);
+    }
+    g.setColour(colours::optionsLabel);
+    g.setFont(t3b::UiFont(t3b::Bold, 21.0f));
+    if (m_tab == 2)
+        g.drawText("SORT BY", 39, 167, m_creatorSortChips.getX() - 39, 69, juce::Justification::centredLeft, true);
+    else
+        g.drawText("GEAR", 39, 167, 120, 69, juce::Justification::centredLeft, true);
+
     if (m_summaryShown)
-        g.drawText(m_summary.Line(), 40, 126, getWidth() - 80 - 280, 24, juce::Justification::centredLeft, true);
+    {
+        const int sortWidth = SortBoxWidth();
+        g.setFont(t3b::UiFont(t3b::Plain, 16.0f));
+        g.setColour(colours::textSecondary);
+        g.drawText(m_summary.Line(), 45 + sortWidth, GetStatusRowTop(), 1190 - 2 * sortWidth, 22,
+                   juce::Justification::centred, true);
+    }
 }
 
 void SearchBar::resized()
 {
+    const int accountWidth =
+        juce::jmin(t3b::TextWidth(t3b::UiFont(t3b::Plain, 17.0f), m_account), 260) + (m_signedIn ? 24 : 0);
+    m_accountButton.setBounds(1223 - accountWidth, 14, accountWidth + 37, 36);
     for (int k = 0; k < kTabCount; ++k)
-        m_tabs[(size_t) k]->setBounds(240 + 116 * k, 24, 110, 32);
-    for (int k = 0; k < kCreatorSortCount; ++k)
-        m_creatorSortChips[(size_t) k]->setBounds(40 + 156 * k, 122, 148, 32);
-    m_accountButton.setBounds(getWidth() - 40 - 240, 24, 240, 32);
-    m_field.setBounds(40, 72, 520, 44);
-    m_filters.setBounds(568, 72, getWidth() - 40 - 120 - 8 - 568, 44);
-    m_button.setBounds(getWidth() - 40 - 120, 72, 120, 44);
-    m_sortBox.setBounds(getWidth() - 40 - 260, 122, 260, 32);
+        m_tabs[(size_t) k]->setBounds(21 + 157 * k, 64, 148, 36);
+    const int helpWidth = m_helpButton.GetIdealWidth();
+    m_helpButton.setBounds(1259 - helpWidth, 64, helpWidth, 36);
+
+    m_formatChips.setSize(m_formatChips.getWidth(), 40);
+    const int formatWidth = m_formatChips.Layout(11);
+    m_formatChips.setBounds(1240 - formatWidth, 113, formatWidth, 40);
+    const int buttonWidth = t3b::TextWidth(t3b::UiFont(t3b::Bold, 18.0f), m_button.getButtonText()) + 40;
+    m_button.setBounds(m_formatChips.getX() - buttonWidth - 24, 117, buttonWidth, 32);
+    m_field.setBounds(40, 115, juce::jmin(m_button.getX(), 788) - 58, 36);
+
+    m_gearChips.setSize(m_gearChips.getWidth(), 40);
+    const int gearWidth = m_gearChips.Layout(11);
+    m_gearChips.setBounds(t3b::TextWidth(t3b::UiFont(t3b::Bold, 21.0f), "GEAR") + 57, 181, gearWidth, 40);
+    const int moreWidth = m_moreButton.GetIdealWidth();
+    m_moreButton.setBounds(1241 - moreWidth, 186, moreWidth, 30);
+    m_creatorSortChips.setSize(m_creatorSortChips.getWidth(), 40);
+    const int sortChipsWidth = m_creatorSortChips.Layout(8);
+    m_creatorSortChips.setBounds(t3b::TextWidth(t3b::UiFont(t3b::Bold, 21.0f), "SORT BY") + 57, 181, sortChipsWidth,
+                                 40);
+    m_filters.setBounds(39, 247, 1202, 38);
+
+    const int sortWidth = SortBoxWidth();
+    m_sortBox.setBounds(1259 - sortWidth, GetStatusRowTop() - 6, sortWidth, 34);
 }
 }

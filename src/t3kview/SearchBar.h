@@ -1,5 +1,8 @@
 #pragma once
 #include "app/Launcher.h"
+#include "t3b/Buttons.h"
+#include "t3b/Chips.h"
+#include "t3kview/AppLogo.h"
 #include "t3b/TextField.h"
 #include "t3kview/FilterFields.h"
 #include "t3kview/SearchTexts.h"
@@ -21,8 +24,10 @@ public:
     void paintButton(juce::Graphics& g, bool highlighted, bool down) override;
 };
 
-// The bar across the top of the browser: the search field with its filter fields and button, the account
-// button, the sort box and the summary of the shown results.
+// The bar across the top of the browser: the logo, the service's word mark and the account button; the tabs; the
+// search field with its button and the capture-type chips; the gear chips with the More toggle that opens a row
+// of filter fields (the creators sort chips instead on the creators tab); the status row with the summary of
+// the shown results and the sort box. 282 pixels high, 342 while the filter row shows.
 class SearchBar : public juce::Component, public juce::SettableTooltipClient
 {
 public:
@@ -34,6 +39,12 @@ public:
     std::function<void(int tab)> onTab;
     // A creators sort chip other than the chosen one (shown on the creators tab only).
     std::function<void()> onCreatorSort;
+    // The gear chips' selection changed.
+    std::function<void()> onGearChanged;
+    // The "Help" link right of the tabs.
+    std::function<void()> onHelp;
+    // The bar's height changed (the More toggle, or a tab that hides the filter row).
+    std::function<void()> onHeightChanged;
     // The sort box and the account button.
     std::function<void()> onSort;
     std::function<void()> onAccount;
@@ -47,9 +58,28 @@ public:
     static constexpr int kTabCount = 4;
 
     // The creators sort chip in force (0 to 3); choosing another calls onCreatorSort.
-    int GetCreatorSortIndex() const { return m_creatorSort; }
-    void ChooseCreatorSort(int index);
-    juce::TextButton& GetCreatorSortChip(int index) { return *m_creatorSortChips[(size_t) index]; }
+    int GetCreatorSortIndex() const { return m_creatorSortChips.selected; }
+    void ChooseCreatorSort(int index) { m_creatorSortChips.Select(index); }
+    t3b::Chip& GetCreatorSortChip(int index) { return *m_creatorSortChips.chips[(size_t) index]; }
+    t3b::ChipGroup& GetCreatorSortChips() { return m_creatorSortChips; }
+
+    // The chosen gear: chip 0 "All", chip i the gear table's row i - 1; its key and label are empty for "All".
+    t3b::ChipGroup& GetGearChips() { return m_gearChips; }
+    juce::String GetGearKey() const;
+    juce::String GetGearLabel() const;
+    t3b::ChipGroup& GetFormatChips() { return m_formatChips; }
+
+    // The More toggle: opens or closes the row of filter fields.
+    t3b::TextButton& GetMoreButton() { return m_moreButton; }
+    t3b::TextButton& GetHelpButton() { return m_helpButton; }
+    bool IsMoreOpen() const { return m_moreOpen; }
+    void ToggleMore();
+    // 342 while the filter row shows (open, and not on the creators tab), else 282.
+    int GetHeightNeeded() const { return m_moreOpen && m_tab != 2 ? kOpenHeight : kHeight; }
+    // The top of the status row, where the summary, the sort box and the tone page's BACK show.
+    int GetStatusRowTop() const { return GetHeightNeeded() - 34; }
+    // The sort box's width: room for the longest sort text.
+    static int SortBoxWidth();
     // The summary shows only beside the search results.
     void ShowSummary(bool shown);
 
@@ -58,6 +88,8 @@ public:
     void SetAccount(bool signedIn, const juce::String& name);
     // The service's web site, which the word mark names in its tooltip and opens when clicked.
     void SetSite(app::Launcher& launcher, const juce::String& url);
+    // The program's logo, drawn at the left end of the header line, vertically centred on it.
+    void SetLogo(AppLogo logo);
     void SetSummary(const SearchSummary& summary);
     juce::String GetSummaryLine() const { return m_summary.Line(); }
     const juce::String& GetAccountText() const { return m_account; }
@@ -77,16 +109,23 @@ public:
     void mouseMove(const juce::MouseEvent& e) override;
     void mouseUp(const juce::MouseEvent& e) override;
 
-    static constexpr int kHeight = 160;
+    static constexpr int kHeight = 282;
+    static constexpr int kOpenHeight = 342;
     // Where the service's word mark is drawn.
     static inline const juce::Rectangle<float> kWordMark { 544.0f, 17.5f, 192.0f, 29.0f };
 
 private:
+    void UpdateVisibility();
+
     t3b::TextField m_field;
     juce::TextButton m_button { "Search" };
     std::vector<std::unique_ptr<juce::TextButton>> m_tabs;
-    std::vector<std::unique_ptr<juce::TextButton>> m_creatorSortChips;
-    int m_creatorSort = 0;
+    t3b::TextButton m_helpButton;
+    t3b::ChipGroup m_formatChips;
+    t3b::ChipGroup m_gearChips;
+    t3b::TextButton m_moreButton;
+    bool m_moreOpen = false;
+    t3b::ChipGroup m_creatorSortChips;
     std::array<juce::String, 3> m_savedQueries;
     bool m_summaryShown = true;
     FilterFields m_filters;
@@ -95,8 +134,10 @@ private:
     int m_sortIndex = 0;
     int m_tab = 0;
     juce::String m_account;
+    bool m_signedIn = false;
     app::Launcher* m_launcher = nullptr;
     juce::String m_siteUrl;
+    AppLogo m_logo;
     SearchSummary m_summary;
 };
 }

@@ -26,8 +26,13 @@ Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
         std::make_unique<t3kview::SearchBar>(links.clock != nullptr ? *links.clock : app::Clock::System(), m_prompts);
     m_searchBar->onSearch = [this] { SearchOnTab(); };
     m_searchBar->onCreatorSort = [this] { LoadCreators(); };
+    m_searchBar->onGearChanged = [this] { OnGearChanged(); };
+    m_searchBar->onHeightChanged = [this] { resized(); };
     m_searchBar->onTab = [this](int tab) { OnTab(tab); };
     m_searchBar->SetSite(m_launcher, m_client.baseUrl());
+    // Help is the service's own site.
+    m_searchBar->onHelp = [this] { t3b::OpenLink(&m_launcher, m_client.baseUrl()); };
+    m_searchBar->SetLogo(t3kview::LoadAppLogo(links.skin));
     m_searchBar->onSort = [this] { ShowSortMenu(); };
     m_searchBar->onAccount = [this] { ShowAccountMenu(); };
     m_searchBar->GetFilters().onSuggestionsRequested = [this](t3b::MORE_FIELD field, const juce::String& term,
@@ -162,14 +167,15 @@ void Tone3000View::CloseView()
 
 void Tone3000View::resized()
 {
-    const int barHeight = t3kview::SearchBar::kHeight;
+    const int barHeight = m_searchBar->GetHeightNeeded();
     m_searchBar->setBounds(0, 0, t3kview::kDesignWidth, barHeight);
     const juce::Rectangle<int> pageArea(0, barHeight, 1278, 900 - barHeight);
     m_scrollArea->setBounds(pageArea);
     m_messagePanel->setBounds(pageArea);
     // On the status row of the bar, where the search summary shows beside the results.
-    m_backButton->setBounds(40, 122, 100, 32);
-    m_breadcrumb->setBounds(148, 122, 560, 32);
+    const int rowTop = m_searchBar->GetStatusRowTop();
+    m_backButton->setBounds(40, rowTop - 5, 100, 32);
+    m_breadcrumb->setBounds(148, rowTop - 5, 560, 32);
     m_results->setBounds(m_results->getX(), m_results->getY(), 1264, juce::jmax(1, m_results->getHeight()));
     m_results->Layout();
     m_discover->setBounds(m_discover->getX(), m_discover->getY(), 1264, juce::jmax(1, m_discover->getHeight()));
@@ -197,6 +203,23 @@ void Tone3000View::OnTab(int tab)
         ShowCreatorsTab();
     else
         ShowYourTonesTab();
+}
+
+void Tone3000View::OnGearChanged()
+{
+    const int tab = m_searchBar->GetTab();
+    if (tab == 3)
+    {
+        ShowYourTonesTab();
+        ReloadYourTones();
+    }
+    else if (tab == 1)
+    {
+        ShowDiscoverTab();
+        LoadTrending();
+    }
+    else
+        NewSearch();
 }
 
 void Tone3000View::SearchOnTab()

@@ -13,6 +13,11 @@
 #include <memory>
 #include <vector>
 
+namespace skin
+{
+class SkinManager;
+}
+
 namespace t3b
 {
 class AssetPage;
@@ -69,6 +74,8 @@ public:
         // The menus and choosers, and the time of the suggestion delay; the system's when null.
         app::UiPrompts* prompts = nullptr;
         app::Clock* clock = nullptr;
+        // The program's logo, drawn at the bar's left end; none when null.
+        const skin::SkinManager* skin = nullptr;
     };
 
     // Pages: the results list, the discover feeds, the creators, a tone, your tones, or the message page.
@@ -92,6 +99,8 @@ public:
     const t3k::User& GetUser() const { return m_user; }
 
     void UpdateConnection();
+    // A new gear searches again on the tab that shows: your tones, the trending feed, or the search results.
+    void OnGearChanged();
     void StartSignIn();
     // Rebuilds the query from the bar and loads its first page; nothing while signed out.
     void NewSearch();

@@ -41,11 +41,12 @@ void Tone3000View::LoadTrending()
     list.Clear();
     list.SetLoading(true);
     m_discover->Layout();
-    m_client.trendingTones({}, m_trendingScope.wrap([this](t3k::Result<juce::Array<t3k::Tone>> result) {
-        ShowFeed(m_discover->Trending(), result, "Loading trending tones", "No trending tones.");
-        m_discover->Layout();
-        HandleScroll();
-    }));
+    m_client.trendingTones(m_searchBar->GetGearKey(),
+                           m_trendingScope.wrap([this](t3k::Result<juce::Array<t3k::Tone>> result) {
+                               ShowFeed(m_discover->Trending(), result, "Loading trending tones", "No trending tones.");
+                               m_discover->Layout();
+                               HandleScroll();
+                           }));
 }
 
 void Tone3000View::LoadLatest()

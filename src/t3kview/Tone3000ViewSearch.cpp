@@ -13,7 +13,9 @@ t3k::SearchQuery Tone3000View::BuildQuery() const
     query.tags = filters.Terms(t3b::TAGS);
     query.makes = filters.Terms(t3b::MAKES);
     query.creators = filters.Terms(t3b::CREATORS);
-    query.gears = t3kview::NamGearKeys();
+    // One chosen gear, or every kind a NAM capture can be of.
+    const auto gear = m_searchBar->GetGearKey();
+    query.gears = gear.isNotEmpty() ? juce::StringArray(gear) : t3kview::NamGearKeys();
     query.format = "nam";
     query.architecture = 2;
     return query;
@@ -26,7 +28,7 @@ void Tone3000View::NewSearch()
     m_searchScope = t3k::AsyncScope();
     m_searchBar->SetTab(0);
     m_filters = BuildQuery();
-    m_gearLabel.clear();
+    m_gearLabel = m_searchBar->GetGearLabel();
     m_searchPaging.Reset();
     m_searchRun = true;
     m_results->Clear();

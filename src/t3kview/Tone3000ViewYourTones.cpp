@@ -33,6 +33,7 @@ void Tone3000View::RequestYourTonesBatch()
     query.page = m_yourTonesPaging.nextPage;
     query.page_size = t3kview::kPageSize;
     query.query = m_searchBar->GetQuery();
+    query.gear = m_searchBar->GetGearKey();
     const int kind = m_yourTones->GetKind();
     const bool filtered = query.query.isNotEmpty() || query.gear.isNotEmpty();
     const int page = query.page;

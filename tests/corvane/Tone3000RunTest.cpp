@@ -1,5 +1,6 @@
 #include "MenuBarDriver.h"
 #include "app/FileSecretStore.h"
+#include "support/t3k/FakeBrowser.h"
 #include "support/t3k/StandInServer.h"
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -24,29 +25,29 @@ Window Tone3000WindowOf(editortest::WindowFinder& finder, pid_t pid)
     return 0;
 }
 
-// Whether the first two result rows (view y 216 to 328, below the bar and the column header) show white titles;
-// the view sits unscaled at the bottom of the window, above its one-pixel frame.
+// Whether the first two result rows (view y 338 to 450, below the 282-pixel bar and the column header) show white
+// titles; the view sits unscaled at the bottom of the window, above its one-pixel frame.
 bool RowsDrawn(const editortest::WindowPicture& picture)
 {
     const int viewTop = picture.Height() - 1 - 932;
-    return viewTop >= 0 && picture.Contains({ 20, viewTop + 216, 560, 112 }, 0xFFFFFF);
+    return viewTop >= 0 && picture.Contains({ 20, viewTop + 338, 560, 112 }, 0xFFFFFF);
 }
 
-// The creators page with the stand-in's one creator: a name in the first row (view y 216 to 280), and nothing
+// The creators page with the stand-in's one creator: a name in the first row (view y 338 to 402), and nothing
 // white below it where a list of tones would have its second row.
 bool CreatorRowDrawn(const editortest::WindowPicture& picture)
 {
     const int viewTop = picture.Height() - 1 - 932;
-    return viewTop >= 0 && picture.Contains({ 20, viewTop + 216, 560, 64 }, 0xFFFFFF)
-           && !picture.Contains({ 20, viewTop + 290, 560, 30 }, 0xFFFFFF);
+    return viewTop >= 0 && picture.Contains({ 20, viewTop + 338, 560, 64 }, 0xFFFFFF)
+           && !picture.Contains({ 20, viewTop + 412, 560, 30 }, 0xFFFFFF);
 }
 
-// The your-tones page: its chosen chip's label (view y 176 to 216) and its rows below the list's header (from 272).
+// The your-tones page: its chosen chip's label (view y 298 to 338) and its rows below the list's header (from 394).
 bool YourTonesDrawn(const editortest::WindowPicture& picture)
 {
     const int viewTop = picture.Height() - 1 - 932;
-    return viewTop >= 0 && picture.Contains({ 21, viewTop + 176, 400, 40 }, 0xFFFFFF)
-           && picture.Contains({ 20, viewTop + 272, 560, 112 }, 0xFFFFFF);
+    return viewTop >= 0 && picture.Contains({ 21, viewTop + 298, 400, 40 }, 0xFFFFFF)
+           && picture.Contains({ 20, viewTop + 394, 560, 112 }, 0xFFFFFF);
 }
 
 standin::Reply Picture(juce::Colour colour)
@@ -65,7 +66,7 @@ standin::Reply Picture(juce::Colour colour)
 bool ModelRowsDrawn(const editortest::WindowPicture& picture)
 {
     const int viewTop = picture.Height() - 1 - 932;
-    return viewTop >= 0 && picture.Contains({ 0, viewTop + 160, 1278, 740 }, 0x0D1B2E);
+    return viewTop >= 0 && picture.Contains({ 0, viewTop + 282, 1278, 618 }, 0x0D1B2E);
 }
 
 std::vector<juce::String> ToneAndModelTargets(t3ktest::StandInServer& server)
@@ -82,7 +83,7 @@ juce::Rectangle<int> InstallPillIn(const editortest::WindowPicture& picture)
 {
     const int viewTop = picture.Height() - 1 - 932;
     int left = picture.Width(), top = -1, right = -1, bottom = -1;
-    for (int y = juce::jmax(0, viewTop + 160); y < picture.Height() - 1 && (top < 0 || y <= top + 36); ++y)
+    for (int y = juce::jmax(0, viewTop + 282); y < picture.Height() - 1 && (top < 0 || y <= top + 36); ++y)
         for (int x = 0; x < picture.Width(); ++x)
             if (picture.At(x, y) == 0x0D1B2E)
             {
@@ -103,14 +104,49 @@ std::vector<juce::String> Searches(t3ktest::StandInServer& server)
             found.push_back(request.target);
     return found;
 }
+
+// Stands in for the desktop's opener on the editor's PATH: every address the editor hands to xdg-open is
+// written to a file, one a line, and opens nothing.
+class RecordingOpener
+{
+public:
+    RecordingOpener()
+    {
+        auto script = m_folder.getChildFile("xdg-open");
+        m_folder.createDirectory();
+        // Unix line ends: a carriage return would end up in the interpreter's name.
+        script.replaceWithText("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + Log().getFullPathName() + "'\n", false, false,
+                               "\n");
+        script.setExecutePermission(true);
+        const char* path = std::getenv("PATH");
+        m_path = path != nullptr ? path : "";
+        setenv("PATH", (m_folder.getFullPathName() + ":" + juce::String(m_path)).toRawUTF8(), 1);
+    }
+    ~RecordingOpener()
+    {
+        setenv("PATH", m_path.c_str(), 1);
+        m_folder.deleteRecursively();
+    }
+
+    juce::StringArray Opened() const { return juce::StringArray::fromLines(Log().loadFileAsString().trimEnd()); }
+
+private:
+    juce::File Log() const { return m_folder.getChildFile("opened.txt"); }
+
+    juce::File m_folder =
+        juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("corvane-opener", "", false);
+    std::string m_path;
+};
 }
 
 // Tools > "TONE3000" with tokens from an earlier sign-in opens the browser's window, which searches the
 // stand-in service and lists its tones with their thumbnails; its Discover tab loads the feeds once; its sort menu
 // searches again with the chosen sort; a row opens its tone page with its models, whose Install and Audition pills
 // write it to the emulated Kestrel, and BACK returns to the list; the Creators and Your Tones tabs ask for and show
-// their lists;
-// closing and opening it again asks nothing new, and quitting while it shows stores its place.
+// their lists; a gear chip searches for that gear alone, and More opens the filter row; the word mark and "Help"
+// open the service's site in the desktop's browser; the account menu's Log Out forgets the tokens and shows the
+// signed-out page, and the account button then signs in again through the browser, after which the list comes
+// back; closing and opening it again asks nothing new, and quitting while it shows stores its place.
 TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
 {
     using namespace tone3000run;
@@ -129,6 +165,7 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     juce::StringPairArray seed;
     seed.set("TONE3000_API_BASE", server.baseUrl());
     seed.set("TONE3000_CLIENT_ID", t3ktest::StandInServer::clientId);
+    const RecordingOpener opener;
     if (!StartForInput(seed))
         return;
     ASSERT_TRUE(WaitForConnected()) << EditorLog();
@@ -157,7 +194,7 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
         display, browser,
         [](const editortest::WindowPicture& picture) {
             const int viewTop = picture.Height() - 1 - 932;
-            for (int y = viewTop + 216; y < viewTop + 328; ++y)
+            for (int y = viewTop + 338; y < viewTop + 450; ++y)
                 for (int x = 600; x < 700; ++x)
                 {
                     const auto pixel = picture.At(x, y);
@@ -183,23 +220,24 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     XTranslateCoordinates(display, browser, DefaultRootWindow(display), 0, 0, &x, &y, &child);
     const int viewTop = y + attributes.height - 1 - 932;
 
-    // The Discover tab (view 356, 24, 110 x 32) loads the trending and latest feeds once.
+    // The Discover tab (view 178, 64, 148 x 36) loads the trending and latest feeds once.
     const auto feedsAsked = [&] {
         return server.count("GET", "/api/v1/tones/trending") + server.count("GET", "/api/v1/tones/latest");
     };
     for (int attempt = 0; attempt < 4 && feedsAsked() == 0; ++attempt)
     {
-        editortest::ClickAt(display, { x + 410, viewTop + 40 });
+        editortest::ClickAt(display, { x + 252, viewTop + 82 });
         editortest::PollFor([&] { return feedsAsked() == 2; }, 5000, 20);
     }
     EXPECT_TRUE(editortest::PollFor([&] { return feedsAsked() == 2; }, kStartLimitMs)) << EditorLog();
     EXPECT_EQ(server.count("GET", "/api/v1/tones/trending"), 1);
-    // Back on the Search tab (view 240, 24), the list shows as it was left.
-    editortest::ClickAt(display, { x + 295, viewTop + 40 });
+    // Back on the Search tab (view 21, 64), the list shows as it was left.
+    editortest::ClickAt(display, { x + 95, viewTop + 82 });
     EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs));
 
-    // The sort box (view 980, 122, 260 x 32) opens the sort menu inside the view, under the box; its second
-    // item, "Newest" (22 pixels a row from view y 161), searches the stand-in again with that sort. The menu
+    // The sort box (on the status row, view y 242 to 276, ending at view x 1259) opens the sort menu inside the
+    // view, under the box; its second item, "Newest" (22 pixels a row from view y 283), searches the stand-in
+    // again with that sort. The menu
     // takes no click in its first moments, so a click on the item repeats while the menu stays open.
     const auto sortedSearches = [&] {
         int found = 0;
@@ -208,21 +246,21 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
         return found;
     };
     // The closed look is taken once the list holds still, so no repaint in progress passes for the menu.
-    const int newestY = attributes.height - 1 - 932 + 194;
+    const int newestY = attributes.height - 1 - 932 + 316;
     ASSERT_TRUE(editortest::WaitUntilPainted(display, browser));
-    const auto closedLook = editortest::WindowPicture(display, browser).At(1110, newestY);
+    const auto closedLook = editortest::WindowPicture(display, browser).At(1200, newestY);
     const auto menuShown = [&](const editortest::WindowPicture& picture) {
-        return picture.At(1110, newestY) != closedLook;
+        return picture.At(1200, newestY) != closedLook;
     };
     for (int attempt = 0; attempt < 12 && sortedSearches() == 0; ++attempt)
     {
         if (!menuShown(editortest::WindowPicture(display, browser)))
         {
-            editortest::ClickAt(display, { x + 1110, viewTop + 138 });
+            editortest::ClickAt(display, { x + 1200, viewTop + 259 });
             editortest::WaitForPicture(display, browser, menuShown, 5000);
             continue;
         }
-        editortest::ClickAt(display, { x + 1110, viewTop + 194 });
+        editortest::ClickAt(display, { x + 1200, viewTop + 316 });
         const auto menuClosed = [&] { return !menuShown(editortest::WindowPicture(display, browser)); };
         if (editortest::PollFor([&] { return sortedSearches() > 0 || menuClosed(); }, 3000, 50))
             break; // taken: the search follows
@@ -230,12 +268,12 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     ASSERT_TRUE(editortest::PollFor([&] { return sortedSearches() == 1; }, kStartLimitMs)) << EditorLog();
     EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs));
 
-    // A click on the first row (view y 216 to 272) opens its page: the tone and then its models are asked, and the
+    // A click on the first row (view y 338 to 394) opens its page: the tone and then its models are asked, and the
     // model rows are drawn with their Install pills; the favourite pill sends its PUT; BACK returns to the list.
     const auto toneAsked = [&] { return server.count("GET", "/api/v1/tones/1"); };
     for (int attempt = 0; attempt < 4 && toneAsked() == 0; ++attempt)
     {
-        editortest::ClickAt(display, { x + 700, viewTop + 244 });
+        editortest::ClickAt(display, { x + 700, viewTop + 366 });
         editortest::PollFor([&] { return toneAsked() == 1; }, 5000, 20);
     }
     ASSERT_TRUE(editortest::PollFor([&] { return server.count("GET", "/api/v1/models") == 1; }, kStartLimitMs))
@@ -248,7 +286,7 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     const auto favouriteSent = [&] { return server.count("PUT", "/api/v1/tones/1/favorite"); };
     for (int attempt = 0; attempt < 4 && favouriteSent() == 0; ++attempt)
     {
-        editortest::ClickAt(display, { x + 966, viewTop + 160 + 79 });
+        editortest::ClickAt(display, { x + 966, viewTop + 282 + 79 });
         editortest::PollFor([&] { return favouriteSent() == 1; }, 5000, 20);
     }
     EXPECT_EQ(favouriteSent(), 1) << EditorLog();
@@ -358,10 +396,10 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
         display, browser, [&](const auto& picture) { return !cardShown(picture); }, kStartLimitMs))
         << "the card has gone";
 
-    // BACK (view 40, 122, 100 x 32).
+    // BACK (view 40, 243, 100 x 32, on the status row).
     for (int attempt = 0; attempt < 4; ++attempt)
     {
-        editortest::ClickAt(display, { x + 90, viewTop + 138 });
+        editortest::ClickAt(display, { x + 90, viewTop + 259 });
         if (editortest::WaitForPicture(
                 display, browser, [](const auto& picture) { return RowsDrawn(picture) && !ModelRowsDrawn(picture); },
                 5000))
@@ -369,8 +407,8 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     }
     EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs)) << "BACK shows the list";
 
-    // The Creators tab (view 472, 24) asks the stand-in for its creators and shows the one it has; the Your Tones
-    // tab (view 588, 24) asks for the favourite tones and shows them under its chips; back on Search.
+    // The Creators tab (view 335, 64) asks the stand-in for its creators and shows the one it has; the Your Tones
+    // tab (view 492, 64) asks for the favourite tones and shows them under its chips; back on Search.
     const struct
     {
         const char* tab;
@@ -378,26 +416,26 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
         const char* path;
         bool (*shown)(const editortest::WindowPicture&);
     } tabs[] = {
-        { "Creators", 527, "/api/v1/users", CreatorRowDrawn },
-        { "Your Tones", 643, "/api/v1/tones/favorited", YourTonesDrawn },
+        { "Creators", 409, "/api/v1/users", CreatorRowDrawn },
+        { "Your Tones", 566, "/api/v1/tones/favorited", YourTonesDrawn },
     };
     for (const auto& tab : tabs)
     {
         for (int attempt = 0; attempt < 4 && server.count("GET", tab.path) == 0; ++attempt)
         {
-            editortest::ClickAt(display, { x + tab.tabX, viewTop + 40 });
+            editortest::ClickAt(display, { x + tab.tabX, viewTop + 82 });
             editortest::PollFor([&] { return server.count("GET", tab.path) > 0; }, 5000, 20);
         }
         EXPECT_EQ(server.count("GET", tab.path), 1) << tab.tab << EditorLog();
         EXPECT_TRUE(editortest::WaitForPicture(display, browser, tab.shown, kStartLimitMs)) << tab.tab;
     }
-    editortest::ClickAt(display, { x + 295, viewTop + 40 });
+    editortest::ClickAt(display, { x + 95, viewTop + 82 });
     EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs)) << "the Search tab again";
 
-    // The search field (view 40, 72, 520 x 44) is a painted box: a click brings up its editor, drawn with the
+    // The search field (view 40, 115, 36 high) is a painted box: a click brings up its editor, drawn with the
     // editing outline (0x4A5056) along its top; typed text and Return search the stand-in for it.
     const auto fieldEditing = [&](const editortest::WindowPicture& picture) {
-        const int top = picture.Height() - 1 - 932 + 72;
+        const int top = picture.Height() - 1 - 932 + 115;
         for (int row = top - 1; row <= top + 1; ++row)
             if (picture.At(300, row) == 0x4A5056)
                 return true;
@@ -405,7 +443,7 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     };
     for (int attempt = 0; attempt < 4 && !fieldEditing(editortest::WindowPicture(display, browser)); ++attempt)
     {
-        editortest::ClickAt(display, { x + 300, viewTop + 94 });
+        editortest::ClickAt(display, { x + 300, viewTop + 133 });
         editortest::WaitForPicture(display, browser, fieldEditing, 5000);
     }
     ASSERT_TRUE(fieldEditing(editortest::WindowPicture(display, browser))) << "the field is being edited";
@@ -420,6 +458,127 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     EXPECT_TRUE(editortest::PollFor([&] { return queried() == 1; }, kStartLimitMs)) << EditorLog();
     EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs));
 
+    // The gear chips (view y 181 to 221) filter the search: the Pedal chip, found by its green circle, searches
+    // for pedals alone; clicking it again returns to every gear a NAM capture can be of.
+    const auto pedalChip = [&] {
+        const editortest::WindowPicture picture(display, browser);
+        const int rowY = picture.Height() - 1 - 932 + 201;
+        for (int px = 100; px < 1100; ++px)
+            for (int dy = -8; dy <= 8; ++dy)
+                if (picture.At(px, rowY + dy) == 0x6FBF73)
+                    return juce::Point<int>(px, rowY + dy);
+        return juce::Point<int>();
+    };
+    const auto searchesWith = [&](const char* part) {
+        int found = 0;
+        for (const auto& target : Searches(server))
+            found += target.contains(part) ? 1 : 0;
+        return found;
+    };
+    const auto allGears = "&gears=amp_amp-cab_pedal_outboard_experimental&";
+    const struct
+    {
+        const char* part;
+        int count;
+    } gearSearches[] = { { "&gears=pedal&", 1 }, { allGears, 4 } };
+    for (const auto& gearSearch : gearSearches)
+    {
+        const char* part = gearSearch.part;
+        const int count = gearSearch.count;
+        for (int attempt = 0; attempt < 4 && searchesWith(part) < count; ++attempt)
+        {
+            juce::Point<int> chip;
+            editortest::PollFor([&] { return !(chip = pedalChip()).isOrigin(); }, 5000, 50);
+            editortest::ClickAt(display, { x + chip.x, y + chip.y });
+            editortest::PollFor([&] { return searchesWith(part) == count; }, 5000, 20);
+        }
+        EXPECT_EQ(searchesWith(part), count) << part << "\n" << EditorLog();
+        EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs));
+    }
+
+    // More (at the right end of the gear row) opens the filter row: the bar grows to 342 pixels and draws its
+    // divider at view y 236; More again closes it.
+    const auto filterRowShown = [](const editortest::WindowPicture& picture) {
+        return picture.At(600, picture.Height() - 1 - 932 + 236) == 0x2A2A2A;
+    };
+    for (const bool open : { true, false })
+    {
+        for (int attempt = 0; attempt < 4 && filterRowShown(editortest::WindowPicture(display, browser)) != open;
+             ++attempt)
+        {
+            editortest::ClickAt(display, { x + 1228, viewTop + 201 });
+            editortest::WaitForPicture(
+                display, browser, [&](const auto& picture) { return filterRowShown(picture) == open; }, 5000);
+        }
+        EXPECT_EQ(filterRowShown(editortest::WindowPicture(display, browser)), open) << "More, open: " << open;
+    }
+
+    // The word mark (view 544 to 736, 17 to 46) opens the service's site.
+    const auto siteOpened = [&] { return opener.Opened().contains(server.baseUrl()); };
+    for (int attempt = 0; attempt < 4 && !siteOpened(); ++attempt)
+    {
+        editortest::ClickAt(display, { x + 640, viewTop + 32 });
+        editortest::PollFor(siteOpened, 5000, 20);
+    }
+    EXPECT_TRUE(siteOpened()) << opener.Opened().joinIntoString("\n") << EditorLog();
+    // "Help", right of the tabs (view y 64 to 100, ending at view x 1259), opens the site too.
+    const auto helpOpened = [&] { return opener.Opened().size() >= 2 && opener.Opened()[1] == server.baseUrl(); };
+    for (int attempt = 0; attempt < 4 && !helpOpened(); ++attempt)
+    {
+        editortest::ClickAt(display, { x + 1240, viewTop + 82 });
+        editortest::PollFor(helpOpened, 5000, 20);
+    }
+    EXPECT_TRUE(helpOpened()) << opener.Opened().joinIntoString("\n");
+
+    // The account button (view y 14 to 50, ending at view x 1260) opens its menu under its right end: "Profile"
+    // from view y 59, a separator, then "Log Out" (view y 91 to 113). Log Out forgets the tokens, and the view
+    // shows its signed-out page instead of the list.
+    const auto accountLookY = attributes.height - 1 - 932 + 70;
+    ASSERT_TRUE(editortest::WaitUntilPainted(display, browser));
+    const auto accountClosedLook = editortest::WindowPicture(display, browser).At(1150, accountLookY);
+    const auto accountMenuShown = [&](const editortest::WindowPicture& picture) {
+        return picture.At(1150, accountLookY) != accountClosedLook;
+    };
+    const auto loggedOut = [&] { return secrets.Load("Quillon/TONE3000", "oauth-tokens").isEmpty(); };
+    for (int attempt = 0; attempt < 12 && !loggedOut(); ++attempt)
+    {
+        if (!accountMenuShown(editortest::WindowPicture(display, browser)))
+        {
+            editortest::ClickAt(display, { x + 1240, viewTop + 32 });
+            editortest::WaitForPicture(display, browser, accountMenuShown, 5000);
+            continue;
+        }
+        editortest::ClickAt(display, { x + 1150, viewTop + 102 });
+        editortest::PollFor(loggedOut, 3000, 50);
+    }
+    ASSERT_TRUE(loggedOut()) << EditorLog();
+    EXPECT_TRUE(editortest::WaitForPicture(
+        display, browser, [](const auto& picture) { return !RowsDrawn(picture); }, kStartLimitMs))
+        << "the signed-out page replaces the list";
+
+    // Signed out, the account button signs in: the editor hands the stand-in's sign-in page to the desktop's
+    // browser, played here by the test, which follows the page's redirect back to the editor. The editor then
+    // holds new tokens and searches again.
+    const auto signInPage = [&] {
+        for (const auto& url : opener.Opened())
+            if (url.startsWith(server.baseUrl() + "/api/v1/oauth/authorize?"))
+                return url;
+        return juce::String();
+    };
+    for (int attempt = 0; attempt < 4 && signInPage().isEmpty(); ++attempt)
+    {
+        editortest::ClickAt(display, { x + 1240, viewTop + 32 });
+        editortest::PollFor([&] { return signInPage().isNotEmpty(); }, 5000, 20);
+    }
+    ASSERT_TRUE(signInPage().isNotEmpty()) << opener.Opened().joinIntoString("\n") << EditorLog();
+    juce::String callback, body;
+    ASSERT_EQ(t3ktest::fetch(signInPage(), callback, body), 302) << body;
+    ASSERT_TRUE(callback.startsWith("http://127.0.0.1:")) << callback;
+    EXPECT_EQ(t3ktest::fetch(callback, callback, body), 200) << body;
+    EXPECT_TRUE(editortest::PollFor([&] { return !loggedOut(); }, kStartLimitMs)) << "the new tokens are stored";
+    EXPECT_TRUE(editortest::PollFor([&] { return Searches(server).size() == 6u; }, kStartLimitMs)) << EditorLog();
+    EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs)) << "signed in, the list";
+
     // Escape in the window hides it; the menu shows it again with its list, asking nothing new.
     // A click on the view's footer strip gives the window the keyboard.
     editortest::ClickAt(display, { x + 40, y + attributes.height - 12 });
@@ -433,7 +592,7 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     ASSERT_TRUE(editortest::WaitUntilPainted(display, again));
     EXPECT_TRUE(editortest::WaitForPicture(display, again, RowsDrawn, kStartLimitMs));
     EXPECT_EQ(server.requests().size(), asked) << "the list comes back as it was left";
-    EXPECT_EQ(Searches(server).size(), 3u);
+    EXPECT_EQ(Searches(server).size(), 6u);
 
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
     EXPECT_TRUE(OpenSettings()->getValue("TONE3000_WINDOW_STATE").isNotEmpty()) << "the place is stored on quit";

@@ -1,3 +1,4 @@
+#include "skin/ImageDecoder.h"
 #include "t3b/RemoteArt.h"
 #include "t3b/Thumbnail.h"
 #include <gtest/gtest.h>
@@ -54,6 +55,30 @@ TEST(Thumbnail, BytesThatAreNoPictureGiveNone)
     ASSERT_TRUE(juce::JPEGImageFormat().writeImageToStream(Striped(2048, 1024), jpeg));
     EXPECT_EQ(ui::DecodeThumbnail(jpeg.getData(), jpeg.getDataSize(), 512).getWidth(), 512);
     EXPECT_FALSE(ui::DecodeThumbnail(jpeg.getData(), jpeg.getDataSize() / 3, 512).getWidth() > 512);
+}
+
+// A large JPEG is scaled while it decodes, by the halvings the thumbnail would make and no more, so the
+// thumbnail keeps its size and its picture.
+TEST(Thumbnail, AJpegIsDecodedNoLargerThanTheThumbnailNeeds)
+{
+    juce::MemoryOutputStream jpeg;
+    ASSERT_TRUE(juce::JPEGImageFormat().writeImageToStream(Striped(2048, 1024), jpeg));
+    const struct
+    {
+        int minimumSide;
+        int width, height;
+    } cases[] = { { 0, 2048, 1024 }, { 1024, 2048, 1024 }, { 512, 1024, 512 }, { 300, 1024, 512 },
+                  { 256, 512, 256 }, { 100, 256, 128 },    { 1, 256, 128 } };
+    for (const auto& c : cases)
+    {
+        const auto image = skin::DecodeSkinImage(jpeg.getData(), jpeg.getDataSize(), c.minimumSide);
+        EXPECT_EQ(image.getWidth(), c.width) << c.minimumSide;
+        EXPECT_EQ(image.getHeight(), c.height) << c.minimumSide;
+    }
+    const auto thumb = ui::DecodeThumbnail(jpeg.getData(), jpeg.getDataSize(), 100);
+    ASSERT_EQ(thumb.getWidth(), 100);
+    EXPECT_GT(thumb.getPixelAt(50, 50).getGreen(), 200) << "the centre square's green middle";
+    EXPECT_GT(thumb.getPixelAt(2, 50).getRed(), 200);
 }
 
 TEST(Thumbnail, PaintCropFillsTheBox)

@@ -207,7 +207,7 @@ TEST_F(Requests, ModelDownloadsGoToTheApiAndAreChecked)
     result = download();
     EXPECT_FALSE(result.value);
     EXPECT_EQ(result.status, 403);
-    EXPECT_EQ(result.message, "Model download");
+    EXPECT_EQ(result.message, "no") << "the service's reason from the error body";
 
     server.script("GET", "/models/11.nam", { 200, "", {}, 0 });
     result = download();

@@ -173,13 +173,14 @@ TEST_F(Downloads, OneModelIsNamedAndBusyAndAnEmptyAuditionReachesNobody)
     EXPECT_EQ(server.count("GET", "/models/4.nam"), 0);
 }
 
-// A download that breaks off and a server error: each is one failed line naming the model, and nothing reaches
+// A download that breaks off and server errors (the service's reason shown when it gives one): each is one failed line naming the model, and nothing reaches
 // the host.
 TEST_F(Downloads, ABrokenDownloadIsReportedAndReachesNobody)
 {
     standin::Reply cut { 200, juce::String::repeatedString("NAM-MODEL-BYTES ", 64), {}, 0 };
     cut.closeAfterBytes = 100;
     const standin::Reply failing { 500, "{\"message\":\"Storage unavailable\"}", {}, 0 };
+    const standin::Reply refused { 403, "{\"error\":\"This tone is private.\"}", {}, 0 };
     const struct
     {
         const char* what;
@@ -188,6 +189,7 @@ TEST_F(Downloads, ABrokenDownloadIsReportedAndReachesNobody)
     } cases[] = {
         { "cut off after 100 of 1024 bytes", &cut, "\"Lead\": The reply from 127.0.0.1 was cut off." },
         { "a 500", &failing, "\"Lead\": Download failed (HTTP 500)" },
+        { "a 403 with the service's reason", &refused, "\"Lead\": Download failed (HTTP 403): This tone is private." },
     };
     for (const auto& row : cases)
     {

@@ -125,6 +125,20 @@ TEST_F(Menus, FilterTermsGoIntoTheSearch)
     EXPECT_TRUE(searches()[0].contains("creators=ana")) << searches()[0];
 }
 
+// "Help", right of the tabs, opens the service's site in the system browser and asks the service nothing.
+TEST_F(Menus, HelpOpensTheServicesSite)
+{
+    browser.follow = false;
+    const auto asked = server.requests().size();
+    auto& help = view->GetSearchBar().GetHelpButton();
+    EXPECT_EQ(help.getRight(), 1259);
+    EXPECT_EQ(help.getY(), 64);
+    help.onClick();
+    std::lock_guard<std::mutex> lock(browser.lock);
+    EXPECT_EQ(browser.opened, juce::StringArray(server.baseUrl()));
+    EXPECT_EQ(server.requests().size(), asked);
+}
+
 TEST_F(Menus, AccountMenuLogsOutAndHasNoProfileWithoutAnAddress)
 {
     prompts.menuAnswers.push_back(1); // "Profile", disabled: a real menu would not answer it

@@ -397,16 +397,72 @@ TEST_F(View, CreatorsAndYourTonesAskTheirExactPaths)
     }
     EXPECT_EQ(view->GetPage(), Tone3000View::kYourTonesPage);
     EXPECT_EQ(bar.GetQuery(), "clean");
-    EXPECT_FALSE(bar.GetCreatorSortChip(3).isVisible());
+    EXPECT_FALSE(bar.GetCreatorSortChips().isVisible());
+    bar.GetMoreButton().onClick();
     bar.GetTabButton(2).onClick();
     EXPECT_EQ(bar.GetQuery(), "ana");
     EXPECT_EQ(bar.GetField().GetEditor().getTextToShowWhenEmpty(), "Search creators");
-    EXPECT_TRUE(bar.GetCreatorSortChip(3).isVisible());
-    EXPECT_FALSE(bar.GetFilters().isVisible());
+    EXPECT_TRUE(bar.GetCreatorSortChips().isVisible());
+    EXPECT_FALSE(bar.GetFilters().isVisible()) << "the creators have no filter fields, More open or not";
+    EXPECT_FALSE(bar.GetGearChips().isVisible());
     bar.GetTabButton(1).onClick();
     EXPECT_EQ(bar.GetQuery(), "") << "the tones' own text, empty so far";
-    EXPECT_TRUE(bar.GetFilters().isVisible());
+    EXPECT_TRUE(bar.GetFilters().isVisible()) << "More is still open";
+    EXPECT_TRUE(bar.GetGearChips().isVisible());
     EXPECT_EQ(server.count("GET", "/api/v1/tones/search"), 0) << "no tab here searches the tones";
+}
+
+// The gear chips filter the list of the tab that shows: the search results (one gear, or every NAM gear for
+// "All"), the trending feed and your tones; an unavailable gear asks nothing, and the chosen gear names the
+// results in the summary.
+TEST_F(View, GearChipsFilterTheListOfTheTabThatShows)
+{
+    server.holdSearchTones(3);
+    seedTokens();
+    makeView();
+    view->NewSearch();
+    ASSERT_TRUE(pumpUntil([&] { return settled() && results().RowCount() == 3; }));
+    auto& bar = view->GetSearchBar();
+    auto& gears = bar.GetGearChips();
+    const juce::String allNamGears = "&gears=amp_amp-cab_pedal_outboard_experimental&";
+    const struct
+    {
+        const char* what;
+        int tab;
+        int chip;
+        const char* path;
+        const char* part; // of the newest request's target; null when the click asks nothing
+    } cases[] = {
+        { "Pedal on the search tab", 0, 3, "/api/v1/tones/search", "&gears=pedal&" },
+        { "Pedal again returns to All", 0, 3, "/api/v1/tones/search", allNamGears.toRawUTF8() },
+        { "Cab is not available yet", 0, 6, "/api/v1/tones/search", nullptr },
+        { "Amp Only on the discover tab", 1, 1, "/api/v1/tones/trending", "/api/v1/tones/trending?gear=amp" },
+        { "Outboard on your tones", 3, 4, "/api/v1/tones/favorited", "&gear=outboard" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        if (bar.GetTab() != c.tab)
+            bar.GetTabButton(c.tab).onClick();
+        ASSERT_TRUE(pumpUntil([&] { return server.count("GET", c.path) > 0 || c.tab == 0; }));
+        const int before = server.count("GET", c.path);
+        gears.chips[(size_t) c.chip]->onClick();
+        if (c.part == nullptr)
+        {
+            pumpUntil([] { return false; }, 50);
+            EXPECT_EQ(server.count("GET", c.path), before);
+            EXPECT_EQ(gears.selected, 0);
+            continue;
+        }
+        ASSERT_TRUE(pumpUntil([&] { return server.count("GET", c.path) == before + 1; }));
+        EXPECT_TRUE(NextTarget(server, c.path, 0).contains(c.part)) << NextTarget(server, c.path, 0);
+    }
+
+    bar.GetTabButton(0).onClick();
+    gears.chips[3]->onClick();
+    ASSERT_TRUE(pumpUntil([&] { return settled() && results().RowCount() == 3; }));
+    EXPECT_EQ(bar.GetGearLabel(), "Pedal");
+    EXPECT_EQ(bar.GetSummaryLine(), "3 NAM captures in Pedal");
 }
 
 TEST_F(View, CreatorsPageShowsItsStatesAndACreatorOpensTheirSearch)

@@ -19,6 +19,15 @@ int LookValueReader::Integer(const char* attribute) const
     return ReadSkinInt(Text(attribute));
 }
 
+juce::Rectangle<int> LookValueReader::Bounds(const char* attribute) const
+{
+    juce::StringArray parts;
+    parts.addTokens(Text(attribute), ",", {});
+    if (parts.size() != 4)
+        return {};
+    return { ReadSkinInt(parts[0]), ReadSkinInt(parts[1]), ReadSkinInt(parts[2]), ReadSkinInt(parts[3]) };
+}
+
 juce::Font LookValueReader::Font(const char* attribute, const juce::Font& previous) const
 {
     return MakeSkinFont(&m_skin, Text(attribute), previous);

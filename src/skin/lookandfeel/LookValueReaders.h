@@ -15,6 +15,10 @@ public:
     float Size(const char* attribute) const;
     int Integer(const char* attribute) const;
 
+    // "x,y,width,height": four parts split at commas, each read as Integer reads; any other count of parts
+    // gives an empty rectangle at the origin.
+    juce::Rectangle<int> Bounds(const char* attribute) const;
+
     // A font of the named typeface, or the previous font when the skin has no such typeface.
     juce::Font Font(const char* attribute, const juce::Font& previous) const;
 

@@ -1,0 +1,127 @@
+#include "t3kview/SearchBar.h"
+#include "t3b/Look.h"
+#include <gtest/gtest.h>
+
+namespace t3kview
+{
+namespace
+{
+struct Bar : ::testing::Test
+{
+    app::ManualClock clock;
+    app::ScriptedUiPrompts prompts;
+    SearchBar bar { clock, prompts };
+    int heightChanges = 0;
+    int tabs = 0;
+
+    Bar()
+    {
+        bar.onHeightChanged = [this] { ++heightChanges; };
+        bar.onTab = [this](int) { ++tabs; };
+    }
+};
+}
+
+TEST_F(Bar, ANewBarShowsTheSearchTabWithEveryChoiceAtItsFirst)
+{
+    EXPECT_EQ(bar.getBounds(), juce::Rectangle<int>(0, 0, 1280, 282));
+    EXPECT_EQ(bar.GetTab(), 0);
+    EXPECT_EQ(bar.GetSortBox().getButtonText(), "Best Match");
+    EXPECT_EQ(bar.GetSortBox().getTitle(), "Sort By: Best Match");
+    EXPECT_EQ(bar.GetGearChips().selected, 0);
+    EXPECT_EQ(bar.GetGearChips().chips[0]->getButtonText(), "All");
+    EXPECT_EQ(bar.GetGearChips().chips.size(), 8u) << "All and the seven gears";
+    EXPECT_EQ(bar.GetFormatChips().chips[0]->getButtonText(), "NAM A2 Captures");
+    EXPECT_TRUE(bar.GetFormatChips().chips[0]->getToggleState());
+    EXPECT_FALSE(bar.GetFormatChips().chips[1]->available) << "Impulse Responses, not available yet";
+    EXPECT_FALSE(bar.IsMoreOpen());
+    EXPECT_FALSE(bar.GetFilters().isVisible());
+    EXPECT_EQ(bar.GetGearKey(), "");
+
+    for (const int tab : { 5, -1 })
+    {
+        bar.SetTab(tab);
+        EXPECT_EQ(bar.GetTab(), 0);
+    }
+    EXPECT_EQ(heightChanges, 0);
+    // Clicking the chosen capture type, or the one not available yet, changes nothing.
+    bar.GetFormatChips().chips[1]->onClick();
+    bar.GetFormatChips().chips[0]->onClick();
+    EXPECT_EQ(bar.GetFormatChips().selected, 0);
+}
+
+// The filter row opens under the gear row and makes the bar 342 high, and the status row moves down with it;
+// the creators tab has neither row, so leaving it or coming back changes the height too.
+TEST_F(Bar, MoreOpensTheFilterRowAndTheHeightFollowsTheTab)
+{
+    const struct
+    {
+        const char* what;
+        std::function<void(SearchBar&)> act;
+        int height;
+        int changes;
+        bool filters;
+        bool gears;
+    } steps[] = {
+        { "More", [](SearchBar& b) { b.GetMoreButton().onClick(); }, 342, 1, true, true },
+        { "the discover tab", [](SearchBar& b) { b.SetTab(1); }, 342, 1, true, true },
+        { "the creators tab", [](SearchBar& b) { b.SetTab(2); }, 282, 2, false, false },
+        { "More on the creators tab stays hidden", [](SearchBar& b) { b.ToggleMore(); }, 282, 2, false, false },
+        { "back on the search tab, More closed", [](SearchBar& b) { b.SetTab(0); }, 282, 2, false, true },
+        { "More again", [](SearchBar& b) { b.ToggleMore(); }, 342, 3, true, true },
+        { "More closes", [](SearchBar& b) { b.GetMoreButton().onClick(); }, 282, 4, false, true },
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        step.act(bar);
+        EXPECT_EQ(bar.GetHeightNeeded(), step.height);
+        EXPECT_EQ(heightChanges, step.changes);
+        EXPECT_EQ(bar.GetFilters().isVisible(), step.filters);
+        EXPECT_EQ(bar.GetGearChips().isVisible(), step.gears);
+        EXPECT_EQ(bar.GetMoreButton().chevronOpen, bar.IsMoreOpen());
+        EXPECT_EQ(bar.GetSortBox().getY(), step.height - 34 - 6) << "the status row's sort box";
+    }
+    EXPECT_EQ(tabs, 0) << "SetTab tells no one";
+}
+
+TEST_F(Bar, TheAccountButtonGrowsLeftFromTheRightEdge)
+{
+    const int shortName = t3b::TextWidth(t3b::UiFont(t3b::Plain, 17.0f), "Not signed in");
+    EXPECT_EQ(bar.GetAccountButton().getBounds(), juce::Rectangle<int>(1223 - shortName, 14, shortName + 37, 36));
+    bar.SetAccount(true, juce::String::repeatedString("W", 80));
+    EXPECT_EQ(bar.GetAccountButton().getWidth(), 260 + 24 + 37);
+    EXPECT_EQ(bar.GetAccountButton().getRight(), 1260);
+}
+
+// Drawn: the gear row's circles in their colours, those not available yet at 45 %; the More toggle at the right
+// end of the gear row; the filter row's divider only while it shows.
+TEST_F(Bar, TheGearRowIsDrawnAndTheFilterRowBelowItWhenOpen)
+{
+    auto& gears = bar.GetGearChips();
+    const auto pixel = [&](juce::Point<int> at) {
+        return bar.createComponentSnapshot(bar.getLocalBounds(), true, 1.0f).getPixelAt(at.x, at.y);
+    };
+    const auto circleOf = [&](int chip) {
+        // Inside the circle (8, 9, 22, 22), left of the gear's picture in its middle.
+        return gears.getPosition() + gears.chips[(size_t) chip]->getPosition() + juce::Point<int>(10, 20);
+    };
+    EXPECT_EQ(gears.getY(), 181);
+    EXPECT_EQ(pixel(circleOf(1)).getARGB(), 0xFFC9893Du) << "Amp Only";
+    EXPECT_EQ(pixel(circleOf(3)).getARGB(), 0xFF6FBF73u) << "Pedal";
+    const auto cab = pixel(circleOf(6));
+    const auto expected = juce::Colour(0xFF1F1F1F).interpolatedWith(juce::Colour(0xFFD6B84A), 0.45f);
+    EXPECT_NEAR(cab.getRed(), expected.getRed(), 3) << "Cab, dimmed over the options area";
+    EXPECT_NEAR(cab.getGreen(), expected.getGreen(), 3);
+    EXPECT_EQ(bar.GetMoreButton().getRight(), 1241);
+    EXPECT_LT(gears.getRight(), bar.GetMoreButton().getX()) << "the row fits before More";
+
+    EXPECT_EQ(pixel({ 600, 235 }).getARGB(), 0xFF1F1F1Fu) << "the options area";
+    EXPECT_NE(pixel({ 600, 236 }).getARGB(), 0xFF2A2A2Au) << "no divider while closed";
+    bar.ToggleMore();
+    bar.setSize(1280, bar.GetHeightNeeded());
+    EXPECT_EQ(pixel({ 600, 236 }).getARGB(), 0xFF2A2A2Au) << "the divider";
+    EXPECT_EQ(bar.GetFilters().getBounds(), juce::Rectangle<int>(39, 247, 1202, 38));
+    EXPECT_EQ(bar.GetFilters().Box(1).getBounds(), juce::Rectangle<int>(404, 0, 393, 38));
+}
+}
