@@ -1,4 +1,6 @@
 #include "ManagerPicture.h"
+#include "effects/EffectDefinitionSet.h"
+#include "effects/library/BlockFile.h"
 #include "MenuBarDriver.h"
 #include "ScreenInput.h"
 #include <X11/keysym.h>
@@ -14,8 +16,9 @@ constexpr unsigned long kFcBankStripe = 0x222A2C; // the manager skin's "stripeC
 
 // The running editor over the emulated Kestrel: Tools > Manage Presets (ctrl + M) opens the manager over the
 // device's presets with the current one selected; its context menu's Save All Blocks to Library writes the
-// preset's blocks into the block library, and FC Banks stripes the list by foot-controller bank. Tools > Manage NAM then shows the selected model's metadata
-// under the list.
+// preset's blocks into the block library, after which Down selects the next preset, whose Reset Amp Blocks
+// stores it with its amps reset, and FC Banks stripes the list by foot-controller bank. Tools > Manage NAM then
+// shows the selected model's metadata under the list.
 TEST_F(EditorRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
 {
     const auto library = m_home.child("Library");
@@ -53,27 +56,37 @@ TEST_F(EditorRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
     };
     ASSERT_TRUE(editortest::PollFor(currentSelected, 10000)) << "no preset was selected\n" << log();
 
-    // A right click on the selected cell opens the context menu; its eighth enabled row, after Cut, Copy, Clear,
-    // Rename, Import..., Export... and Load, is Save All Blocks to Library. A menu takes keys once its window shows.
+    const auto listArea = juce::Rectangle<int>(juce::roundToInt(1 * scale), juce::roundToInt(56 * scale),
+                                               juce::roundToInt(1232 * scale), juce::roundToInt(694 * scale))
+                          + dialog;
+    const auto selectedCell = [&] {
+        return managerpicture::SelectedCell(editortest::WindowPicture(display, main), listArea);
+    };
+    // A right click on the selected cell opens the context menu; a menu takes keys once its window shows, and
+    // Down steps over its enabled rows only. False when no menu opened.
+    const auto chooseFromMenu = [&](int enabledRow) {
+        const auto cell = selectedCell();
+        if (cell.isEmpty())
+            return false;
+        std::set<Window> known;
+        for (const auto& window : finder.WindowsOf(m_pid))
+            known.insert(window.first);
+        editortest::ClickAt(display, OnScreen(cell.getCentre()), 3);
+        if (editortest::WaitForNewWindow(finder, m_pid, main, known, 5000) == 0)
+            return false;
+        for (int row = 0; row < enabledRow; ++row)
+            editortest::PressKey(display, XK_Down);
+        editortest::PressKey(display, XK_Return);
+        return true;
+    };
+    // The eighth enabled row, after Cut, Copy, Clear, Rename, Import..., Export... and Load, is Save All Blocks
+    // to Library; the eleventh, the last, Reset Amp Blocks.
+    constexpr int kSaveAllBlocksRow = 8;
+    constexpr int kResetAmpBlocksRow = 11;
     const auto blockFiles = [&] { return library.findChildFiles(juce::File::findFiles, true, "*.blk").size(); };
     ASSERT_TRUE(editortest::PollFor(
         [&] {
-            const auto listArea = juce::Rectangle<int>(juce::roundToInt(1 * scale), juce::roundToInt(56 * scale),
-                                                       juce::roundToInt(1232 * scale), juce::roundToInt(694 * scale))
-                                  + dialog;
-            const auto cell = managerpicture::SelectedCell(editortest::WindowPicture(display, main), listArea);
-            if (cell.isEmpty())
-                return false;
-            std::set<Window> known;
-            for (const auto& window : finder.WindowsOf(m_pid))
-                known.insert(window.first);
-            editortest::ClickAt(display, OnScreen(cell.getCentre()), 3);
-            if (editortest::WaitForNewWindow(finder, m_pid, main, known, 5000) == 0)
-                return false;
-            for (int row = 0; row < 8; ++row)
-                editortest::PressKey(display, XK_Down);
-            editortest::PressKey(display, XK_Return);
-            return editortest::PollFor([&] { return blockFiles() > 0; }, 20000);
+            return chooseFromMenu(kSaveAllBlocksRow) && editortest::PollFor([&] { return blockFiles() > 0; }, 20000);
         },
         90000, 0))
         << "Save All Blocks to Library wrote no block file\n"
@@ -83,11 +96,83 @@ TEST_F(EditorRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
                 || files.getFirst().getParentDirectory().getFileName().startsWith("0001_"))
         << files.getFirst().getFullPathName();
 
+    // Once the job has ended the list takes keys again: Down selects the next preset.
+    const auto first = selectedCell();
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::PressKey(display, XK_Down);
+            return editortest::PollFor([&] { return !selectedCell().isEmpty() && selectedCell() != first; }, 2000);
+        },
+        60000, 0))
+        << "after Save All Blocks to Library Down did not move the selection\n"
+        << log();
+
+    // The device's AMP 1 and its neighbour block (effect 46) as the library files of the next export hold them,
+    // known by their block types; false until that export's files of both are written.
+    constexpr juce::uint16 kAmp1 = 58;
+    constexpr juce::uint16 kNeighbour = 46;
+    std::set<juce::String> seen;
+    for (const auto& file : library.findChildFiles(juce::File::findFiles, true, "*.blk"))
+        seen.insert(file.getFullPathName());
+    struct ExportedBlocks
+    {
+        juce::MemoryBlock amp, neighbour;
+    };
+    const auto takeExport = [&](ExportedBlocks& out) {
+        out = {};
+        for (const auto& file : library.findChildFiles(juce::File::findFiles, true, "*.blk"))
+        {
+            if (seen.count(file.getFullPathName()) != 0)
+                continue;
+            effects::BlockRecord record;
+            if (effects::ReadBlockFile(file.getFullPathName(), record) != effects::kBlockLoadOk
+                || record.blockDumps.empty())
+                continue;
+            if (record.blockType == static_cast<juce::uint32>(effects::StoreBlockTypeOf(kAmp1).value_or(-1)))
+                out.amp = record.blockDumps.front();
+            else if (record.blockType == static_cast<juce::uint32>(effects::StoreBlockTypeOf(kNeighbour).value_or(-1)))
+                out.neighbour = record.blockDumps.front();
+        }
+        return !out.amp.isEmpty() && !out.neighbour.isEmpty();
+    };
+    const auto markSeen = [&] {
+        for (const auto& file : library.findChildFiles(juce::File::findFiles, true, "*.blk"))
+            seen.insert(file.getFullPathName());
+    };
+    ExportedBlocks before;
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            return chooseFromMenu(kSaveAllBlocksRow) && editortest::PollFor([&] { return takeExport(before); }, 20000);
+        },
+        90000, 0))
+        << "Save All Blocks to Library wrote no AMP 1 of the next preset\n"
+        << log();
+    markSeen();
+
+    // Reset Amp Blocks resets every channel of the preset's amps on the device and stores the preset; its blocks
+    // saved to the library again show the stored AMP 1 changed and the block beside it as it was. A menu choice
+    // lost under load changes nothing, and only then is the reset tried again.
+    ExportedBlocks after;
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            if (!chooseFromMenu(kResetAmpBlocksRow))
+                return false;
+            const bool exported = editortest::PollFor(
+                [&] {
+                    return chooseFromMenu(kSaveAllBlocksRow)
+                           && editortest::PollFor([&] { return takeExport(after); }, 20000);
+                },
+                60000, 0);
+            markSeen();
+            return exported && after.amp != before.amp;
+        },
+        120000, 0))
+        << "the stored preset's AMP 1 never showed the reset\n"
+        << log();
+    EXPECT_EQ(after.neighbour, before.neighbour) << "the reset changed a block other than the amps";
+
     // FC Banks (dialog area 506, 762, 90 x 28) stripes every other foot-controller bank of the list in the
     // skin's stripe colour. A click lost under load shows no stripes, and only then is it tried again.
-    const auto listArea = juce::Rectangle<int>(juce::roundToInt(1 * scale), juce::roundToInt(56 * scale),
-                                               juce::roundToInt(1232 * scale), juce::roundToInt(694 * scale))
-                          + dialog;
     const auto fcBanks = dialog + juce::Point<int>(juce::roundToInt(551 * scale), juce::roundToInt(776 * scale));
     // Whole cells in the stripe colour, not the few pixels of a near colour's antialiased edge.
     const auto striped = [&] {
