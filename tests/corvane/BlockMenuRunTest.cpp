@@ -7,13 +7,12 @@ namespace blockmenue2e
 {
 constexpr int kBlockMenu = 1;
 
-// The Block menu's entries from its bottom, counting only those a selected block enables: "Library", "Insert",
-// "All Scenes", "Channel", "Bypass/Engage", "Move", "Disconnect All" (while the block has cables), "Reset Current
-// Channel", "Delete".
+// The Block menu's entries from its bottom, as its picture shows them (disabled ones too): "Library", "Insert",
+// "All Scenes", "Channel", "Bypass/Engage", "Move", "Disconnect All", "Reset Current Channel", "Delete".
 constexpr int kAllScenesFromBottom = 3;
 constexpr int kChannelFromBottom = 4;
 constexpr int kDisconnectFromBottom = 7;
-constexpr int kDeleteWithoutCablesFromBottom = 8;
+constexpr int kDeleteFromBottom = 9;
 }
 
 // With no block selected the block editor shows the preset's header; a block clicked in the grid is edited, and
@@ -61,18 +60,18 @@ TEST_F(EditorRun, BlockMenuActsOnTheSelectedBlockAndTheHeaderShowsWithoutOne)
         });
     };
 
-    // Chooses a Block menu entry: ups steps up from the menu's bottom; with downs at 0 or more, Right opens that
-    // entry's submenu on its first entry and Down steps on. A menu that went wrong is closed and tried again.
+    // Chooses a Block menu entry: the highlight is moved onto the entry fromBottom places up from the menu's bottom
+    // (read from the menu's picture, so a key taken late or twice is made good); with downs at 0 or more, Right
+    // opens that entry's submenu on its first entry and Down steps on. A menu that went wrong is closed and tried
+    // again.
     const editortest::MenuBarDriver menuBar(finder, display, m_pid, main);
-    const auto choose = [&](int ups, int downs) {
+    const auto choose = [&](int fromBottom, int downs) {
         const auto keep = menuBar.WindowsNow();
         for (int attempt = 0; attempt < 3; ++attempt)
         {
             std::set<Window> seen = keep;
             const auto menu = menuBar.OpenMenu(kBlockMenu, seen);
-            bool ready = menu != 0;
-            for (int i = 0; ready && i < ups; ++i)
-                ready = editortest::PressKeyUntilRepainted(display, menu, XK_Up);
+            bool ready = menu != 0 && menuBar.HighlightEntry(menu, -fromBottom);
             if (ready && downs >= 0)
             {
                 editortest::PressKey(display, XK_Right);
@@ -91,9 +90,9 @@ TEST_F(EditorRun, BlockMenuActsOnTheSelectedBlockAndTheHeaderShowsWithoutOne)
     };
     // Each entry chosen here does the same when chosen twice: one whose effect never shows (its Return lost on a
     // loaded machine) is chosen once more.
-    const auto chooseUntil = [&](int ups, int downs, const std::function<bool()>& done) {
+    const auto chooseUntil = [&](int fromBottom, int downs, const std::function<bool()>& done) {
         for (int attempt = 0; attempt < 2; ++attempt)
-            if (choose(ups, downs) && done())
+            if (choose(fromBottom, downs) && done())
                 return true;
         return false;
     };
@@ -132,7 +131,7 @@ TEST_F(EditorRun, BlockMenuActsOnTheSelectedBlockAndTheHeaderShowsWithoutOne)
                             }))
         << "Block > Disconnect All left the Cabinet's cables\n"
         << log();
-    EXPECT_TRUE(chooseUntil(kDeleteWithoutCablesFromBottom, -1,
+    EXPECT_TRUE(chooseUntil(kDeleteFromBottom, -1,
                             [&] {
                                 return waitFor([&](const editortest::WindowPicture& p) {
                                     return p.At(grid.Centre(2, 4)) == editortest::kEmptyCellFill;
