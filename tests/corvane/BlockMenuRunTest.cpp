@@ -63,21 +63,31 @@ TEST_F(EditorRun, BlockMenuActsOnTheSelectedBlockAndTheHeaderShowsWithoutOne)
     // Chooses a Block menu entry: the highlight is moved onto the entry fromBottom places up from the menu's bottom
     // (read from the menu's picture, so a key taken late or twice is made good); with downs at 0 or more, Right
     // opens that entry's submenu on its first entry and Down steps on. A menu that went wrong is closed and tried
-    // again.
+    // again; missed collects what went wrong, for the failure's message.
     const editortest::MenuBarDriver menuBar(finder, display, m_pid, main);
+    juce::StringArray missed;
     const auto choose = [&](int fromBottom, int downs) {
         const auto keep = menuBar.WindowsNow();
         for (int attempt = 0; attempt < 3; ++attempt)
         {
             std::set<Window> seen = keep;
             const auto menu = menuBar.OpenMenu(kBlockMenu, seen);
-            bool ready = menu != 0 && menuBar.HighlightEntry(menu, -fromBottom);
+            if (menu == 0)
+            {
+                missed.add("the Block menu did not open; open: " + menuBar.OpenBeyond(keep));
+                menuBar.CloseMenus(keep);
+                continue;
+            }
+            bool ready = menuBar.HighlightEntry(menu, -fromBottom);
+            if (!ready)
+                missed.add("the highlight did not reach entry " + juce::String(fromBottom) + " from the bottom");
             if (ready && downs >= 0)
             {
-                editortest::PressKey(display, XK_Right);
-                const auto submenu = editortest::WaitForNewWindow(finder, m_pid, main, seen);
-                ready =
-                    submenu != 0 && editortest::WaitUntilPainted(display, submenu) && menuBar.StepDown(submenu, downs);
+                const auto submenu = menuBar.OpenSubmenu(menu, seen);
+                ready = submenu != 0 && menuBar.StepDown(submenu, downs);
+                if (!ready)
+                    missed.add("Right opened no submenu of entry " + juce::String(fromBottom)
+                               + "; open: " + menuBar.OpenBeyond(keep));
             }
             if (ready)
             {
@@ -96,13 +106,14 @@ TEST_F(EditorRun, BlockMenuActsOnTheSelectedBlockAndTheHeaderShowsWithoutOne)
                 return true;
         return false;
     };
+    const auto report = [&] { return missed.joinIntoString("\n") + "\n" + log(); };
 
-    EXPECT_TRUE(chooseUntil(kChannelFromBottom, 2, [&] { return showsChannel(2); }))
+    ASSERT_TRUE(chooseUntil(kChannelFromBottom, 2, [&] { return showsChannel(2); }))
         << "Block > Channel > Channel C did not switch the amp to channel C\n"
-        << log();
-    EXPECT_TRUE(chooseUntil(kAllScenesFromBottom, 3, [&] { return showsChannel(1); }))
+        << report();
+    ASSERT_TRUE(chooseUntil(kAllScenesFromBottom, 3, [&] { return showsChannel(1); }))
         << "Block > All Scenes > Set to B did not switch the amp to channel B\n"
-        << log();
+        << report();
 
     // A click on an empty cell leaves no block selected: the editor shows the preset's header again.
     ASSERT_TRUE(editortest::PollFor(
@@ -130,7 +141,7 @@ TEST_F(EditorRun, BlockMenuActsOnTheSelectedBlockAndTheHeaderShowsWithoutOne)
                                 });
                             }))
         << "Block > Disconnect All left the Cabinet's cables\n"
-        << log();
+        << report();
     EXPECT_TRUE(chooseUntil(kDeleteFromBottom, -1,
                             [&] {
                                 return waitFor([&](const editortest::WindowPicture& p) {
@@ -138,7 +149,7 @@ TEST_F(EditorRun, BlockMenuActsOnTheSelectedBlockAndTheHeaderShowsWithoutOne)
                                 });
                             }))
         << "Block > Delete left the Cabinet\n"
-        << log();
+        << report();
 
     EXPECT_TRUE(waitFor([](const editortest::WindowPicture& p) { return !editortest::ShowsBlockPage(p); }))
         << "the deleted block's page stayed\n"
