@@ -20,8 +20,8 @@ struct StoredSlot
 
     bool operator==(const StoredSlot& other) const
     {
-        return kind == other.kind && effectId == other.effectId && paramId == other.paramId
-               && label1 == other.label1 && label2 == other.label2;
+        return kind == other.kind && effectId == other.effectId && paramId == other.paramId && label1 == other.label1
+               && label2 == other.label2;
     }
 };
 
@@ -72,8 +72,7 @@ protected:
     {
         StoredSlot stored;
         Device().Emulator().WithState([&](emulator::DeviceState& state) {
-            const auto& values =
-                global ? state.deviceBlocks[1].values[0] : state.working.blocks[201].values[0];
+            const auto& values = global ? state.deviceBlocks[1].values[0] : state.working.blocks[201].values[0];
             const int base = global ? 7148 : 0;
             const auto at = [&](int id) {
                 const auto found = values.find(id);
@@ -122,19 +121,29 @@ TEST_F(PerformAssign, TheChosenControlIsWrittenIntoTheSlotOfItsSet)
     };
     const auto untouchedGlobal = Stored(3, true);
     const Case cases[] = {
-        { "explicit ids, per-preset", 3, false, [] {}, true,
-          { 1, block, knob->paramId, EffectName(block), knobName } },
+        { "explicit ids, per-preset", 3, false, [] {}, true, { 1, block, knob->paramId, EffectName(block), knobName } },
         { "explicit ids, Global", 7, true, [] {}, true, { 1, block, knob->paramId, EffectName(block), knobName } },
-        { "the offered step, per-preset", 1, false, [&] { editor->SetPerformMenuControl(step); }, false,
+        { "the offered step, per-preset",
+          1,
+          false,
+          [&] { editor->SetPerformMenuControl(step); },
+          false,
           { 1, kControllersEffect, kSecondStep, EffectName(kControllersEffect), "Step 2" } },
-        { "the offered step, Global", 0, true, [&] { editor->SetPerformMenuControl(step); }, false,
+        { "the offered step, Global",
+          0,
+          true,
+          [&] { editor->SetPerformMenuControl(step); },
+          false,
           { 1, kControllersEffect, kSecondStep, EffectName(kControllersEffect), "Step 2" } },
-        { "a page control touched after the offer", 9, false,
+        { "a page control touched after the offer",
+          9,
+          false,
           [&] {
               editor->SetPerformMenuControl(step);
               knob->PostChange(ValueChanged, true, 0);
           },
-          false, { 1, block, knob->paramId, EffectName(block), knobName } },
+          false,
+          { 1, block, knob->paramId, EffectName(block), knobName } },
     };
     for (const auto& c : cases)
     {
@@ -147,8 +156,9 @@ TEST_F(PerformAssign, TheChosenControlIsWrittenIntoTheSlotOfItsSet)
         EXPECT_TRUE(RefreshUntil([&] {
             stored = Stored(c.slot, c.global);
             return stored == c.expected;
-        })) << c.what << ": kind " << stored.kind << ", effect " << stored.effectId << ", parameter "
-            << stored.paramId << ", captions \"" << stored.label1 << "\", \"" << stored.label2 << "\"";
+        })) << c.what
+            << ": kind " << stored.kind << ", effect " << stored.effectId << ", parameter " << stored.paramId
+            << ", captions \"" << stored.label1 << "\", \"" << stored.label2 << "\"";
     }
     EXPECT_TRUE(Stored(3, true) == untouchedGlobal) << "the per-preset slot's write left the global set alone";
 }

@@ -66,9 +66,10 @@ TEST_F(EditorRun, BlockMenuActsOnTheSelectedBlockAndTheHeaderShowsWithoutOne)
     // again; missed collects what went wrong, for the failure's message.
     const editortest::MenuBarDriver menuBar(finder, display, m_pid, main);
     juce::StringArray missed;
-    const auto choose = [&](int fromBottom, int downs) {
+    const auto now = [] { return juce::Time::getMillisecondCounterHiRes(); };
+    const auto choose = [&](int fromBottom, int downs, double deadline) {
         const auto keep = menuBar.WindowsNow();
-        for (int attempt = 0; attempt < 3; ++attempt)
+        for (int attempt = 0; attempt < 3 && now() < deadline; ++attempt)
         {
             std::set<Window> seen = keep;
             const auto menu = menuBar.OpenMenu(kBlockMenu, seen);
@@ -99,11 +100,15 @@ TEST_F(EditorRun, BlockMenuActsOnTheSelectedBlockAndTheHeaderShowsWithoutOne)
         return false;
     };
     // Each entry chosen here does the same when chosen twice: one whose effect never shows (its Return lost on a
-    // loaded machine) is chosen once more.
+    // loaded machine) is chosen once more. No attempt starts after kChoiceLimitMs, so a run whose menus keep
+    // going wrong fails with what went wrong in time for its second run.
+    constexpr double kChoiceLimitMs = 90000;
     const auto chooseUntil = [&](int fromBottom, int downs, const std::function<bool()>& done) {
-        for (int attempt = 0; attempt < 2; ++attempt)
-            if (choose(fromBottom, downs) && done())
+        const auto deadline = now() + kChoiceLimitMs;
+        for (int attempt = 0; attempt < 2 && now() < deadline; ++attempt)
+            if (choose(fromBottom, downs, deadline) && done())
                 return true;
+        missed.add("no attempt left after " + juce::String(kChoiceLimitMs / 1000.0) + " s");
         return false;
     };
     const auto report = [&] { return missed.joinIntoString("\n") + "\n" + log(); };

@@ -131,8 +131,8 @@ TEST(PerformPanelSkin, ThePanelPaintsTheSkinsColours)
         { "the selected tile's outline, 2 pixels wide", middleLeft(tile) + juce::Point<int>(1, 0), 0xFFFFBC00 },
     };
     for (const auto& pixel : pixels)
-        EXPECT_EQ(at(pixel.at.x, pixel.at.y), pixel.colour)
-            << pixel.what << " at " << pixel.at.toString() << ": " << juce::String::toHexString(at(pixel.at.x, pixel.at.y));
+        EXPECT_EQ(at(pixel.at.x, pixel.at.y), pixel.colour) << pixel.what << " at " << pixel.at.toString() << ": "
+                                                            << juce::String::toHexString(at(pixel.at.x, pixel.at.y));
 }
 
 // Without the skin's sections the panel has no tiles or buttons, and what would act on them does nothing.
