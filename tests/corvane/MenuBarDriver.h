@@ -44,6 +44,8 @@ public:
 
     // How long one attempt at opening a menu, or at moving its highlight, may take before it is given up.
     static constexpr int kAttemptLimitMs = 60000;
+    // How long a key that went unanswered may still come late.
+    static constexpr int kLateKeyMs = 5000;
 
     // Opens the bar's menu at index (0 "Preset" to 4 "Help"); seen collects the windows it opened on the way.
     // The open menu, painted, or 0 when a menu did not open within kAttemptLimitMs: the caller closes what opened
@@ -115,9 +117,11 @@ public:
 
     // Moves the open menu's highlight onto its entry at index, counted from the top (0 the first) or, when index
     // is negative, from the bottom (-1 the last), separators aside; false when it did not get there within
-    // kAttemptLimitMs, or when a key changed nothing: the caller opens the menu again. A key is pressed only once
-    // the one before it has shown: a key pressed again after one the editor took late would move the highlight
-    // on after it was seen on the entry, and Return or Right would then act on its neighbour.
+    // kAttemptLimitMs, or when three keys in a row changed nothing (the menu closed, or another one takes the
+    // keys): the caller opens the menu again. A key that changed nothing is pressed again, as the first key
+    // after a menu opened is often lost; but it may only have been taken late, and then moves the highlight on
+    // after it was seen on the entry, where Return or Right would act on its neighbour. So once a key went
+    // unanswered, the highlight counts as on the entry only when it then holds there.
     bool HighlightEntry(Window menu, int index) const
     {
         const auto deadline = juce::Time::getMillisecondCounterHiRes() + kAttemptLimitMs;
@@ -126,19 +130,28 @@ public:
         if (entry < 0 || entry >= highlight.EntryCount())
             return false;
         const bool fromTop = index >= 0;
-        for (int press = 0; press < 2 * highlight.EntryCount() + 8; ++press)
+        int unanswered = 0;
+        bool anyUnanswered = false;
+        for (int press = 0; press < 2 * highlight.EntryCount() + 8 && unanswered < 3; ++press)
         {
             WaitUntilPainted(m_display, menu);
             const int against = highlight.HighlightAgainst(entry);
             if (against == 0)
-                return true;
+            {
+                const auto reached = PicturePixels(m_display, menu);
+                if (!anyUnanswered
+                    || !PollFor([&] { return PicturePixels(m_display, menu) != reached; }, kLateKeyMs, 20))
+                    return true;
+                continue;
+            }
             if (juce::Time::getMillisecondCounterHiRes() >= deadline)
                 return false;
             const bool down = against == MenuHighlight::kNone ? fromTop : against < 0;
             const auto before = PicturePixels(m_display, menu);
             PressKey(m_display, down ? XK_Down : XK_Up);
-            if (!PollFor([&] { return PicturePixels(m_display, menu) != before; }, 15000, 20))
-                return false;
+            unanswered =
+                PollFor([&] { return PicturePixels(m_display, menu) != before; }, 10000, 20) ? 0 : unanswered + 1;
+            anyUnanswered = anyUnanswered || unanswered > 0;
         }
         return false;
     }
