@@ -84,7 +84,10 @@ void EffectEditorContent::DispatchParamChange(LUMEffectParam* control)
     if (control->paramId == 0xFFFF && !tab)
         return;
     if (!tab)
+    {
         m_selectedControl = control;
+        m_performMenuControl = nullptr;
+    }
     switch (code)
     {
         case Activated:

@@ -91,8 +91,11 @@ public:
     void HideTabButtons();
     static int GetControlKind(LUMEffectParam* control);
     // Writes the record of one of the page's controls into a performance slot: the control bound to effectId
-    // and paramId, or with -1 for both the control last used; nothing for a control a slot cannot show.
+    // and paramId, or with -1 for both the control whose context menu offered the slots (while it lives and no
+    // page control was used since), else the control last used; nothing for a control a slot cannot show.
     void AssignToPerformSlot(std::uint32_t slot, bool global, int effectId, int paramId);
+    // A control outside the page (a sequencer step) whose context menu offers the performance slots.
+    void SetPerformMenuControl(LUMEffectParam& control);
     // While the performance panel shows, dragging a page control over it starts through startDrag, which
     // answers whether the drag began.
     void SetPerformDrag(std::function<bool(juce::Component&)> startDrag);
@@ -268,6 +271,7 @@ private:
     juce::Array<LUMEffectParam*> m_paramControls;
     juce::Array<LUMEffectParam*> m_valueHolders;
     LUMEffectParam* m_selectedControl = nullptr;
+    juce::Component::SafePointer<juce::Component> m_performMenuControl;
     // The drag of a page control to the performance panel.
     LUMEffectParam* PerformControlAt(juce::Point<int> position) const;
     std::function<bool(juce::Component&)> m_startPerformDrag;

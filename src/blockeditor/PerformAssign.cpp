@@ -53,11 +53,17 @@ void EffectEditorContent::mouseDrag(const juce::MouseEvent& e)
     m_performDragStarted = m_startPerformDrag(*component);
 }
 
+void EffectEditorContent::SetPerformMenuControl(LUMEffectParam& control)
+{
+    m_performMenuControl = dynamic_cast<juce::Component*>(&control);
+}
+
 void EffectEditorContent::AssignToPerformSlot(std::uint32_t slot, bool global, int effectId, int paramId)
 {
     if (!isShowing())
         return;
-    LUMEffectParam* control = m_selectedControl;
+    auto* offered = dynamic_cast<LUMEffectParam*>(m_performMenuControl.getComponent());
+    LUMEffectParam* control = offered != nullptr ? offered : m_selectedControl;
     if (effectId != -1 && paramId != -1)
     {
         control = nullptr;

@@ -601,6 +601,10 @@ void MainContentComponent::BuildSequencerDialog()
     links.modifierDialog = m_modifierDialog.get();
     links.performMenu = commands::PerformMenuTable;
     links.commandManager = m_links.commandManager;
+    links.offerToPerform = [this](LUMEffectParam& step) {
+        if (m_blockEditor != nullptr)
+            m_blockEditor->SetPerformMenuControl(step);
+    };
     m_sequencerDialog = std::make_unique<setlists::SequencerDialog>(links);
     addChildComponent(*m_sequencerDialog);
     m_sequencerVisit = std::make_unique<requests::SequencerDialogVisit>(*m_sequencerDialog);

@@ -7,13 +7,12 @@ namespace blockmenue2e
 {
 constexpr int kBlockMenu = 1;
 
-// The Block menu's entries from its bottom, counting only those a selected block enables: "Library", "Insert",
-// "All Scenes", "Channel", "Bypass/Engage", "Move", "Disconnect All" (while the block has cables), "Reset Current
-// Channel", "Delete".
+// The Block menu's entries from its bottom, as its picture shows them (disabled ones too): "Library", "Insert",
+// "All Scenes", "Channel", "Bypass/Engage", "Move", "Disconnect All", "Reset Current Channel", "Delete".
 constexpr int kAllScenesFromBottom = 3;
 constexpr int kChannelFromBottom = 4;
 constexpr int kDisconnectFromBottom = 7;
-constexpr int kDeleteWithoutCablesFromBottom = 8;
+constexpr int kDeleteFromBottom = 9;
 }
 
 // With no block selected the block editor shows the preset's header; a block clicked in the grid is edited, and
@@ -61,24 +60,35 @@ TEST_F(EditorRun, BlockMenuActsOnTheSelectedBlockAndTheHeaderShowsWithoutOne)
         });
     };
 
-    // Chooses a Block menu entry: ups steps up from the menu's bottom; with downs at 0 or more, Right opens that
-    // entry's submenu on its first entry and Down steps on. A menu that went wrong is closed and tried again.
+    // Chooses a Block menu entry: the highlight is moved onto the entry fromBottom places up from the menu's bottom
+    // (read from the menu's picture, so a key taken late or twice is made good); with downs at 0 or more, Right
+    // opens that entry's submenu on its first entry and Down steps on. A menu that went wrong is closed and tried
+    // again; missed collects what went wrong, for the failure's message.
     const editortest::MenuBarDriver menuBar(finder, display, m_pid, main);
-    const auto choose = [&](int ups, int downs) {
+    juce::StringArray missed;
+    const auto now = [] { return juce::Time::getMillisecondCounterHiRes(); };
+    const auto choose = [&](int fromBottom, int downs, double deadline) {
         const auto keep = menuBar.WindowsNow();
-        for (int attempt = 0; attempt < 3; ++attempt)
+        for (int attempt = 0; attempt < 3 && now() < deadline; ++attempt)
         {
             std::set<Window> seen = keep;
             const auto menu = menuBar.OpenMenu(kBlockMenu, seen);
-            bool ready = menu != 0;
-            for (int i = 0; ready && i < ups; ++i)
-                ready = editortest::PressKeyUntilRepainted(display, menu, XK_Up);
+            if (menu == 0)
+            {
+                missed.add("the Block menu did not open; open: " + menuBar.OpenBeyond(keep));
+                menuBar.CloseMenus(keep);
+                continue;
+            }
+            bool ready = menuBar.HighlightEntry(menu, -fromBottom);
+            if (!ready)
+                missed.add("the highlight did not reach entry " + juce::String(fromBottom) + " from the bottom");
             if (ready && downs >= 0)
             {
-                editortest::PressKey(display, XK_Right);
-                const auto submenu = editortest::WaitForNewWindow(finder, m_pid, main, seen);
-                ready =
-                    submenu != 0 && editortest::WaitUntilPainted(display, submenu) && menuBar.StepDown(submenu, downs);
+                const auto submenu = menuBar.OpenSubmenu(menu, seen);
+                ready = submenu != 0 && menuBar.StepDown(submenu, downs);
+                if (!ready)
+                    missed.add("Right opened no submenu of entry " + juce::String(fromBottom)
+                               + "; open: " + menuBar.OpenBeyond(keep));
             }
             if (ready)
             {
@@ -90,20 +100,25 @@ TEST_F(EditorRun, BlockMenuActsOnTheSelectedBlockAndTheHeaderShowsWithoutOne)
         return false;
     };
     // Each entry chosen here does the same when chosen twice: one whose effect never shows (its Return lost on a
-    // loaded machine) is chosen once more.
-    const auto chooseUntil = [&](int ups, int downs, const std::function<bool()>& done) {
-        for (int attempt = 0; attempt < 2; ++attempt)
-            if (choose(ups, downs) && done())
+    // loaded machine) is chosen once more. No attempt starts after kChoiceLimitMs, so a run whose menus keep
+    // going wrong fails with what went wrong in time for its second run.
+    constexpr double kChoiceLimitMs = 90000;
+    const auto chooseUntil = [&](int fromBottom, int downs, const std::function<bool()>& done) {
+        const auto deadline = now() + kChoiceLimitMs;
+        for (int attempt = 0; attempt < 2 && now() < deadline; ++attempt)
+            if (choose(fromBottom, downs, deadline) && done())
                 return true;
+        missed.add("no attempt left after " + juce::String(kChoiceLimitMs / 1000.0) + " s");
         return false;
     };
+    const auto report = [&] { return missed.joinIntoString("\n") + "\n" + log(); };
 
-    EXPECT_TRUE(chooseUntil(kChannelFromBottom, 2, [&] { return showsChannel(2); }))
+    ASSERT_TRUE(chooseUntil(kChannelFromBottom, 2, [&] { return showsChannel(2); }))
         << "Block > Channel > Channel C did not switch the amp to channel C\n"
-        << log();
-    EXPECT_TRUE(chooseUntil(kAllScenesFromBottom, 3, [&] { return showsChannel(1); }))
+        << report();
+    ASSERT_TRUE(chooseUntil(kAllScenesFromBottom, 3, [&] { return showsChannel(1); }))
         << "Block > All Scenes > Set to B did not switch the amp to channel B\n"
-        << log();
+        << report();
 
     // A click on an empty cell leaves no block selected: the editor shows the preset's header again.
     ASSERT_TRUE(editortest::PollFor(
@@ -131,15 +146,15 @@ TEST_F(EditorRun, BlockMenuActsOnTheSelectedBlockAndTheHeaderShowsWithoutOne)
                                 });
                             }))
         << "Block > Disconnect All left the Cabinet's cables\n"
-        << log();
-    EXPECT_TRUE(chooseUntil(kDeleteWithoutCablesFromBottom, -1,
+        << report();
+    EXPECT_TRUE(chooseUntil(kDeleteFromBottom, -1,
                             [&] {
                                 return waitFor([&](const editortest::WindowPicture& p) {
                                     return p.At(grid.Centre(2, 4)) == editortest::kEmptyCellFill;
                                 });
                             }))
         << "Block > Delete left the Cabinet\n"
-        << log();
+        << report();
 
     EXPECT_TRUE(waitFor([](const editortest::WindowPicture& p) { return !editortest::ShowsBlockPage(p); }))
         << "the deleted block's page stayed\n"

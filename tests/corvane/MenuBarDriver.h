@@ -42,13 +42,20 @@ public:
         }
     }
 
+    // How long one attempt at opening a menu, or at moving its highlight, may take before it is given up.
+    static constexpr int kAttemptLimitMs = 60000;
+    // How long a key that went unanswered may still come late.
+    static constexpr int kLateKeyMs = 5000;
+
     // Opens the bar's menu at index (0 "Preset" to 4 "Help"); seen collects the windows it opened on the way.
-    // The open menu, painted, or 0 when a menu did not open: the caller closes what opened and tries again.
-    // A busy editor may take an arrow key late, or lose it, so a step can skip a menu: each menu is known by
-    // where it opens (below its name on the bar, left to right), and the walk goes round to the right until the
-    // wanted one is open.
+    // The open menu, painted, or 0 when a menu did not open within kAttemptLimitMs: the caller closes what opened
+    // and tries again. A busy editor may take an arrow key late, or lose it, so a step can skip a menu: each menu
+    // is known by where it opens (below its name on the bar, left to right), and the walk goes round to the right
+    // until the wanted one is open.
     Window OpenMenu(int index, std::set<Window>& seen) const
     {
+        const auto deadline = juce::Time::getMillisecondCounterHiRes() + kAttemptLimitMs;
+        const auto inTime = [&] { return juce::Time::getMillisecondCounterHiRes() < deadline; };
         XWindowAttributes attributes {};
         Window child = 0;
         int left = 0, top = 0;
@@ -66,12 +73,16 @@ public:
             if (menu != 0)
                 m_barY = y;
         };
-        for (const int waitMs : { 450, 1500, 4000 })
-            if (m_barY >= 0 && menu == 0)
-                clickBarAt(m_barY, waitMs);
-        for (const int waitMs : { 450, 1500, 4000 })
-            for (int y = 2; y < 160 && menu == 0; y += 5)
-                clickBarAt(y, waitMs);
+        // Once the bar was found a click on it that opens nothing means the editor does not take it (a modal
+        // window is up): sweeping again would only take minutes.
+        if (m_barY >= 0)
+            for (const int waitMs : { 450, 1500, 4000 })
+                if (menu == 0)
+                    clickBarAt(m_barY, waitMs);
+        if (m_barY < 0)
+            for (const int waitMs : { 450, 1500, 4000 })
+                for (int y = 2; y < 160 && menu == 0 && inTime(); y += 5)
+                    clickBarAt(y, waitMs);
         if (menu == 0)
             return 0;
         // A pointer resting on the bar would pull the open menu back to "Preset".
@@ -80,7 +91,7 @@ public:
         if (index == 0)
             return WaitUntilPainted(m_display, menu) ? menu : Window { 0 };
         std::set<int> places { LeftEdge(menu) };
-        for (int step = 0; step < 4 * kMenuCount; ++step)
+        for (int step = 0; step < 4 * kMenuCount && inTime(); ++step)
         {
             const auto place = places.find(LeftEdge(menu));
             if (places.size() == kMenuCount && std::distance(places.begin(), place) == index)
@@ -105,30 +116,68 @@ public:
     }
 
     // Moves the open menu's highlight onto its entry at index, counted from the top (0 the first) or, when index
-    // is negative, from the bottom (-1 the last), separators aside; false when it did not get there, or when
-    // three keys in a row changed nothing (the menu closed, or another one takes the keys): the caller opens the
-    // menu again.
+    // is negative, from the bottom (-1 the last), separators aside; false when it did not get there within
+    // kAttemptLimitMs, or when three keys in a row changed nothing (the menu closed, or another one takes the
+    // keys): the caller opens the menu again. A key that changed nothing is pressed again, as the first key
+    // after a menu opened is often lost; but it may only have been taken late, and then moves the highlight on
+    // after it was seen on the entry, where Return or Right would act on its neighbour. So once a key went
+    // unanswered, the highlight counts as on the entry only when it then holds there.
     bool HighlightEntry(Window menu, int index) const
     {
+        const auto deadline = juce::Time::getMillisecondCounterHiRes() + kAttemptLimitMs;
         const MenuHighlight highlight(m_display, menu);
         const int entry = index >= 0 ? index : highlight.EntryCount() + index;
         if (entry < 0 || entry >= highlight.EntryCount())
             return false;
         const bool fromTop = index >= 0;
         int unanswered = 0;
+        bool anyUnanswered = false;
         for (int press = 0; press < 2 * highlight.EntryCount() + 8 && unanswered < 3; ++press)
         {
             WaitUntilPainted(m_display, menu);
             const int against = highlight.HighlightAgainst(entry);
             if (against == 0)
-                return true;
+            {
+                const auto reached = PicturePixels(m_display, menu);
+                if (!anyUnanswered
+                    || !PollFor([&] { return PicturePixels(m_display, menu) != reached; }, kLateKeyMs, 20))
+                    return true;
+                continue;
+            }
+            if (juce::Time::getMillisecondCounterHiRes() >= deadline)
+                return false;
             const bool down = against == MenuHighlight::kNone ? fromTop : against < 0;
             const auto before = PicturePixels(m_display, menu);
             PressKey(m_display, down ? XK_Down : XK_Up);
             unanswered =
                 PollFor([&] { return PicturePixels(m_display, menu) != before; }, 10000, 20) ? 0 : unanswered + 1;
+            anyUnanswered = anyUnanswered || unanswered > 0;
         }
         return false;
+    }
+
+    // Right on the open menu's highlighted entry opens that entry's submenu beside the menu: the submenu,
+    // painted, or 0 when none opened. On an entry without a submenu Right moves to the bar's next menu, which
+    // closes this one: that is no submenu either.
+    Window OpenSubmenu(Window menu, std::set<Window>& seen) const
+    {
+        PressKey(m_display, XK_Right);
+        const auto opened = WaitForNewWindow(m_finder, m_pid, m_main, seen);
+        if (opened == 0)
+            return 0;
+        seen.insert(opened);
+        const bool painted = WaitUntilPainted(m_display, opened);
+        return painted && IsListed(m_finder, m_pid, menu) ? opened : Window { 0 };
+    }
+
+    // The titles of the editor's windows open beyond keep, for a failure's message.
+    juce::String OpenBeyond(const std::set<Window>& keep) const
+    {
+        juce::StringArray titles;
+        for (const auto& window : m_finder.WindowsOf(m_pid))
+            if (keep.count(window.first) == 0 && window.first != m_main)
+                titles.add("\"" + juce::String(window.second) + "\"");
+        return titles.isEmpty() ? juce::String("none") : titles.joinIntoString(", ");
     }
 
     // Chooses the entry at index (as HighlightEntry counts) of the bar's menu at menuIndex with Return, again
@@ -152,11 +201,7 @@ public:
             PressKey(m_display, XK_Return);
             if (PollFor(shown, waitMs, 20))
                 return true;
-            juce::StringArray titles;
-            for (const auto& window : m_finder.WindowsOf(m_pid))
-                if (initial.count(window.first) == 0)
-                    titles.add("\"" + juce::String(window.second) + "\"");
-            missed.add("open instead: " + titles.joinIntoString(", "));
+            missed.add("open instead: " + OpenBeyond(initial));
         }
         return shown();
     }

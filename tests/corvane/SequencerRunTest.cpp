@@ -28,6 +28,15 @@ juce::Point<int> StepColumn(int step)
 const juce::Point<int> kSetAllValue { kPageLeft + 680 + 28, kPageTop + 238 + 10 };
 const juce::Point<int> kSetAllButton { kPageLeft + 746 + 40, kPageTop + 236 + 12 };
 
+// The performance panel's per-preset Top B tile (panel at 0, 147 of the content): its captions' grey text once
+// it shows a control.
+constexpr juce::Point<int> kTopB { 113 + 92, 147 + 112 };
+bool TopBHasCaptions(Display* display, const SequencerArea& area)
+{
+    return editortest::LightPixelIn(display, area, kTopB + juce::Point<int>(6, 72), kTopB + juce::Point<int>(79, 108),
+                                    0.45f);
+}
+
 // The dialog's title strip paints its grey over the block editor.
 bool DialogShown(Display* display, const SequencerArea& area)
 {
@@ -83,7 +92,8 @@ void DragStepUp(Display* display, const SequencerArea& area, int step, float fro
 // Tools > "Controllers" shows the controllers block; its "Sequencer" tab opens the sequencer dialog with the
 // emulated Kestrel's 32 steps. Step 1 dragged to the top reaches the device, which the slider then shows; Ctrl-Z
 // puts the device's value back. 50 typed into the Set All value, then Set All, puts half of the range on every
-// step. Escape closes the dialog.
+// step. Step 2's context menu, "Add Performance Controls: Per-Preset" > "Top B", keeps the step in that slot on
+// the device. Escape closes the dialog, and the Perform button shows the performance panel with the step in Top B.
 TEST_F(EditorRun, SequencerDialogEditsTheStepsWithItsOwnUndo)
 {
     using namespace sequencerrun;
@@ -179,6 +189,33 @@ TEST_F(EditorRun, SequencerDialogEditsTheStepsWithItsOwnUndo)
         << HandleFraction(display, area, 0) << " " << HandleFraction(display, area, 31) << "\n"
         << EditorLog();
 
+    // A right click on step 2 opens its menu; its first entry's submenu takes Return on its second entry, "Top B".
+    // A step the busy editor missed closes what opened and starts again.
+    const auto stepTwo = area.ToScreen(StepColumn(1).x, StepColumn(1).y + 50);
+    const bool chosen = editortest::PollFor(
+        [&] {
+            menuBar.CloseMenus(initial);
+            editortest::ClickAt(display, stepTwo, 3);
+            const auto menu = editortest::WaitForNewWindow(finder, m_pid, main, initial);
+            if (menu == 0 || !editortest::WaitUntilPainted(display, menu) || !menuBar.HighlightEntry(menu, 0))
+            {
+                missed.add(menu == 0 ? "no step menu opened" : "the highlight did not reach the submenu");
+                return false;
+            }
+            const auto open = menuBar.WindowsNow();
+            editortest::PressKey(display, XK_Right);
+            const auto submenu = editortest::WaitForNewWindow(finder, m_pid, main, open);
+            if (submenu == 0 || !editortest::WaitUntilPainted(display, submenu) || !menuBar.HighlightEntry(submenu, 1))
+            {
+                missed.add(submenu == 0 ? "no submenu opened" : "the highlight did not reach Top B");
+                return false;
+            }
+            editortest::PressKey(display, XK_Return);
+            return editortest::PollFor([&] { return menuBar.WindowsNow() == initial; }, 10000, 20);
+        },
+        kStartLimitMs);
+    ASSERT_TRUE(chosen) << "missed: " << missed.joinIntoString("; ") << "\n" << EditorLog();
+
     // Escape closes the dialog.
     ASSERT_TRUE(editortest::PollFor(
         [&] {
@@ -186,6 +223,23 @@ TEST_F(EditorRun, SequencerDialogEditsTheStepsWithItsOwnUndo)
             return editortest::PollFor([&] { return !DialogShown(display, area); }, 5000);
         },
         kStartLimitMs))
+        << EditorLog();
+
+    // The Perform button shows the panel, which reads its slots from the device: Top B shows the step. The button
+    // is lit while the panel shows, seen with the mouse off it; a click the busy editor missed is repeated.
+    const auto aside = area.ToScreen(640, 147 + 300);
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            XTestFakeMotionEvent(display, -1, aside.x, aside.y, CurrentTime);
+            XFlush(display);
+            if (!editortest::PollFor(
+                    [&] { return editortest::BarButtonLooksOn(display, area, editortest::kPerformButton); }, 3000))
+                editortest::ClickAt(
+                    display, area.ToScreen(editortest::kPerformButton.x + 50, editortest::kPerformButton.y + 11));
+            return editortest::PollFor([&] { return TopBHasCaptions(display, area); }, 10000);
+        },
+        kStartLimitMs))
+        << "Top B never showed the step\n"
         << EditorLog();
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

@@ -96,6 +96,35 @@ juce::Rectangle<int> InstallPillIn(const editortest::WindowPicture& picture)
                                         : juce::Rectangle<int>(left, top, right - left, bottom - top);
 }
 
+// Pixels in the stand-in's two picture colours: the rows' thumbnails, and the hover preview's larger picture.
+int PicturePixels(const editortest::WindowPicture& picture)
+{
+    int count = 0;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+        {
+            const auto pixel = picture.At(x, y) & 0xFFFFFF;
+            count += pixel == 0xFFA500 || pixel == 0x008080 ? 1 : 0;
+        }
+    return count;
+}
+
+// The first result row's thumbnail (view y 338 to 394, from the row's left), in window pixels; empty until drawn.
+juce::Rectangle<int> FirstRowPicture(const editortest::WindowPicture& picture)
+{
+    const int viewTop = picture.Height() - 1 - 932;
+    juce::Rectangle<int> found;
+    for (int y = juce::jmax(0, viewTop + 338); y < viewTop + 394; ++y)
+        for (int x = 0; x < 200; ++x)
+        {
+            const auto pixel = picture.At(x, y) & 0xFFFFFF;
+            if (pixel == 0xFFA500 || pixel == 0x008080)
+                found = found.isEmpty() ? juce::Rectangle<int>(x, y, 1, 1)
+                                        : found.getUnion(juce::Rectangle<int>(x, y, 1, 1));
+        }
+    return found.getWidth() >= 20 && found.getHeight() >= 20 ? found : juce::Rectangle<int>();
+}
+
 std::vector<juce::String> Searches(t3ktest::StandInServer& server)
 {
     std::vector<juce::String> found;
@@ -141,7 +170,8 @@ private:
 
 // Tools > "TONE3000" with tokens from an earlier sign-in opens the browser's window, which searches the
 // stand-in service and lists its tones with their thumbnails; its Discover tab loads the feeds once; its sort menu
-// searches again with the chosen sort; a row opens its tone page with its models, whose Install and Audition pills
+// searches again with the chosen sort; the mouse resting on a row's thumbnail shows it larger beside the list until it
+// moves off; a row opens its tone page with its models, whose Install and Audition pills
 // write it to the emulated Kestrel, and BACK returns to the list; the Creators and Your Tones tabs ask for and show
 // their lists; a gear chip searches for that gear alone, and More opens the filter row; the word mark and "Help"
 // open the service's site in the desktop's browser; the account menu's Log Out forgets the tokens and shows the
@@ -267,6 +297,36 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     }
     ASSERT_TRUE(editortest::PollFor([&] { return sortedSearches() == 1; }, kStartLimitMs)) << EditorLog();
     EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs));
+
+    // Resting the mouse on the first row's thumbnail shows the picture larger beside the list (a 278 x 250
+    // preview); moved along the row off the thumbnail, the preview goes. A move the busy editor took before the
+    // row showed is made again.
+    juce::Rectangle<int> thumbnail;
+    ASSERT_TRUE(editortest::WaitForPicture(
+        display, browser, [&](const auto& picture) { return !(thumbnail = FirstRowPicture(picture)).isEmpty(); },
+        kStartLimitMs))
+        << "the first row shows no thumbnail";
+    const int picturesAlone = PicturePixels(editortest::WindowPicture(display, browser));
+    const auto previewShown = [&](const editortest::WindowPicture& picture) {
+        return PicturePixels(picture) > picturesAlone + 40000;
+    };
+    bool previewed = false;
+    for (int attempt = 0; attempt < 4 && !previewed; ++attempt)
+    {
+        const auto centre = juce::Point<int>(x, y) + thumbnail.getCentre();
+        XTestFakeMotionEvent(display, -1, centre.x - 3, centre.y - 3, CurrentTime);
+        XSync(display, False);
+        XTestFakeMotionEvent(display, -1, centre.x, centre.y, CurrentTime);
+        XSync(display, False);
+        previewed = editortest::WaitForPicture(display, browser, previewShown, 10000);
+    }
+    EXPECT_TRUE(previewed) << "no preview beside the list\n" << EditorLog();
+    XTestFakeMotionEvent(display, -1, x + 700, y + thumbnail.getCentreY(), CurrentTime);
+    XSync(display, False);
+    EXPECT_TRUE(editortest::WaitForPicture(
+        display, browser, [&](const auto& picture) { return PicturePixels(picture) < picturesAlone + 10000; },
+        kStartLimitMs))
+        << "the preview stays once the mouse has left the thumbnail";
 
     // A click on the first row (view y 338 to 394) opens its page: the tone and then its models are asked, and the
     // model rows are drawn with their Install pills; the favourite pill sends its PUT; BACK returns to the list.

@@ -29,6 +29,7 @@ protected:
         links.engine = engine.get();
         links.prompts = &prompts;
         links.clock = &clock;
+        links.skin = &skinManager;
         links.library = &library;
         links.libraryDialog = dialog.get();
         links.performCommand = [this](juce::uint32 id) { commands.push_back(id); };

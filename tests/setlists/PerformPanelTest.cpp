@@ -2,6 +2,8 @@
 #include "app/UiPrompts.h"
 #include "device/KvDeviceManager.h"
 #include "setlists/perform/PerformCtrlsPanel.h"
+#include "skin/KvSkinManager.h"
+#include "skin/SkinArchive.h"
 #include "support/EngineIdle.h"
 
 using namespace setlists;
@@ -19,6 +21,7 @@ protected:
         links.engine = engine.get();
         links.prompts = &prompts;
         links.clock = &clock;
+        links.skin = &Skin();
         return std::make_unique<PerformCtrlsPanel>(links);
     }
 
@@ -51,6 +54,15 @@ protected:
         record.textA = label1;
         record.textB = label2;
         return record;
+    }
+
+    // Our editor skin, which places the tiles and buttons; loaded once per test program.
+    static skin::KvSkinManager& Skin()
+    {
+        static skin::KvSkinManager manager;
+        static const bool loaded = skin::LoadEditorSkin(manager).wasOk();
+        EXPECT_TRUE(loaded);
+        return manager;
     }
 
     app::ScriptedUiPrompts prompts;

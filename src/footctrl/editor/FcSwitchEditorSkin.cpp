@@ -290,8 +290,8 @@ void FcSwitchEditor::CreateSwitches(const juce::XmlElement& footSwitchSection)
         footSwitch->addMouseListener(this, false);
         const int column = i % kSwitchesPerRow;
         const int top = i < kSwitchesPerRow ? y + kLowerRowOffset.y : y + kUpperRowY;
-        footSwitch->setBounds(x + kLowerRowOffset.x + kSwitchColumnStep * column, top, props.bounds.getWidth(),
-                              props.bounds.getHeight());
+        footSwitch->setBounds(x + kLowerRowOffset.x + kSwitchColumnStep * column, top, props.frame.bounds.getWidth(),
+                              props.frame.bounds.getHeight());
         addAndMakeVisible(*footSwitch);
         m_switches[static_cast<size_t>(i)] = std::move(footSwitch);
     }

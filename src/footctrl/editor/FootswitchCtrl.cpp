@@ -153,27 +153,13 @@ juce::String FootswitchCtrl::GetHoldText() const
 void FootswitchCtrl::paintButton(juce::Graphics& g, bool highlighted, bool down)
 {
     const bool selected = getToggleState();
-    int borderWidth = m_props.borderWidth;
-    juce::Colour borderColour = m_props.borderColor;
+    const auto* border = &m_props.frame.normal;
     const bool pressedStyle = (m_blinking && selected) ? m_blink.IsLit() : (down || selected);
     if (pressedStyle)
-    {
-        borderWidth = m_props.borderWidthDown;
-        borderColour = m_props.borderColorDown;
-    }
+        border = &m_props.frame.down;
     else if (highlighted && !(m_blinking && selected))
-    {
-        borderWidth = m_props.borderWidthOver;
-        borderColour = m_props.borderColorOver;
-    }
-    const auto width = static_cast<float>(getWidth());
-    const auto height = static_cast<float>(getHeight());
-    g.setColour(m_props.fillColor);
-    g.fillRoundedRectangle(0.0f, 0.0f, width, height, m_props.borderRadius);
-    const auto w = static_cast<float>(borderWidth);
-    g.setColour(borderColour);
-    g.drawRoundedRectangle(w / 2.0f, w / 2.0f, juce::jmax(0.0f, width - w), juce::jmax(0.0f, height - w),
-                           m_props.borderRadius, w);
+        border = &m_props.frame.over;
+    controls::PaintTileFrame(g, m_props.frame, *border, getLocalBounds().toFloat());
     if (m_lcdView)
     {
         controls::PaintSkinPanel(g, m_props.lcdTap.field);

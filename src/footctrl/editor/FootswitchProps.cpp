@@ -5,14 +5,6 @@ namespace footctrl
 {
 namespace
 {
-void ReadBorder(const controls::WidgetSkinReader& in, const char* width, const char* colour, int& widthOut,
-                juce::Colour& colourOut)
-{
-    widthOut = in.Int(width);
-    colourOut = juce::Colour();
-    in.Colour(colour, colourOut);
-}
-
 void ReadLcdEntry(const skin::SkinManager* skin, const juce::XmlElement& entry, FootswitchProps& props)
 {
     const auto name = entry.getStringAttribute("name");
@@ -49,12 +41,7 @@ void ReadFootswitchProps(const skin::SkinManager* skin, const juce::XmlElement* 
     if (section == nullptr)
         return;
     const controls::WidgetSkinReader in(skin, section);
-    in.Rect("bounds", props.bounds);
-    ReadBorder(in, "borderWidth", "borderColor", props.borderWidth, props.borderColor);
-    ReadBorder(in, "borderWidthOver", "borderColorOver", props.borderWidthOver, props.borderColorOver);
-    ReadBorder(in, "borderWidthDown", "borderColorDown", props.borderWidthDown, props.borderColorDown);
-    props.borderRadius = static_cast<float>(in.Decimal("borderRadius"));
-    in.Colour("fillColor", props.fillColor);
+    controls::ReadTileFrameProps(in, props.frame);
     in.Rect("boundsLedRingLcd", props.boundsLedRingLcd);
     in.Rect("boundsLedRingFunc", props.boundsLedRingFunc);
     for (const auto* entry : section->getChildIterator())

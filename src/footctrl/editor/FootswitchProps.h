@@ -1,6 +1,7 @@
 #pragma once
 #include "controls/LabelProps.h"
 #include "controls/PanelProps.h"
+#include "controls/TileFrame.h"
 
 namespace footctrl
 {
@@ -14,15 +15,7 @@ struct LcdFieldProps
 // The look every foot-switch button shares, from the skin section "FcFootSwitch".
 struct FootswitchProps
 {
-    juce::Rectangle<int> bounds;
-    int borderWidth = 0;
-    juce::Colour borderColor;
-    int borderWidthOver = 0;
-    juce::Colour borderColorOver;
-    int borderWidthDown = 0;
-    juce::Colour borderColorDown;
-    float borderRadius = 0.0f;
-    juce::Colour fillColor;
+    controls::TileFrameProps frame;
     juce::Rectangle<int> boundsLedRingLcd;
     juce::Rectangle<int> boundsLedRingFunc;
     LcdFieldProps lcdTap;

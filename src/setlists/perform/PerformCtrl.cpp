@@ -2,6 +2,7 @@
 #include "appui/ClipboardText.h"
 #include "app/Clock.h"
 #include "appui/PanelCommContext.h"
+#include "controls/LabelBuilder.h"
 #include "controls/knobs/LUMRotaryKnob.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectTypes.h"
@@ -16,47 +17,32 @@ namespace setlists
 {
 namespace
 {
-const juce::Colour kTileFill { 0xFF141414 };
-const juce::Colour kBorderNormal { 0xFF444444 };
-const juce::Colour kBorderOver { juce::Colours::white };
-const juce::Colour kBorderDown { 0xFFF2C500 };
-const juce::Colour kCaptionColour { 0xFF888888 };
-constexpr float kCornerRadius = 6.0f;
-
-// Where each kind of widget sits on the tile, and the layout kind the control factory builds it from.
-struct WidgetPlacement
-{
-    int layoutKind;
-    int x, y;
-};
-
-std::optional<WidgetPlacement> PlacementOf(int kind)
+// The layout kind the control factory builds each kind of hosted widget from.
+std::optional<int> LayoutKindOf(int kind)
 {
     switch (kind)
     {
-        case PerformKnob: return WidgetPlacement { effects::ControlKind::kKnobPerform, 13, 8 };
-        case PerformDropDown: return WidgetPlacement { effects::ControlKind::kDropdownPerform, 3, 19 };
-        case PerformToggle: return WidgetPlacement { effects::ControlKind::kTogglePerform, 8, 0 };
+        case PerformKnob: return effects::ControlKind::kKnobPerform;
+        case PerformDropDown: return effects::ControlKind::kDropdownPerform;
+        case PerformToggle: return effects::ControlKind::kTogglePerform;
         default: return std::nullopt;
     }
 }
 }
 
-PerformCtrl::PerformCtrl(const PerformLinks& links, std::uint32_t slot, bool global)
-    : juce::Button("Perform Ctrl"), comm::KvComponentComm(appui::CommContextOf(links)), m_links(links),
+PerformCtrl::PerformCtrl(const PerformLinks& links, const PerformCtrlProps& props, std::uint32_t slot, bool global)
+    : juce::Button("Perform Ctrl"), comm::KvComponentComm(appui::CommContextOf(links)), m_links(links), m_props(props),
       m_ids(PerformSlotIdsOf(slot, global)), m_slot(slot), m_global(global)
 {
-    setSize(kWidth, kHeight);
+    setSize(props.frame.bounds.getWidth(), props.frame.bounds.getHeight());
     setClickingTogglesState(true);
     setRadioGroupId(kRadioGroup);
     setTriggeredOnMouseDown(true);
     setWantsKeyboardFocus(true);
     Forget();
-    const auto makeCaption = [this](int y) {
-        auto label = std::make_unique<juce::Label>();
-        label->setBounds(0, y, kWidth, 20);
-        label->setJustificationType(juce::Justification::centred);
-        label->setColour(juce::Label::textColourId, kCaptionColour);
+    const auto makeCaption = [this](const controls::LabelProps& captionProps) {
+        std::unique_ptr<juce::Label> label = controls::CreateLabel(captionProps);
+        label->setInterceptsMouseClicks(true, true);
         label->setEditable(false, true, false);
         label->addListener(this);
         label->addMouseListener(this, true);
@@ -72,8 +58,8 @@ PerformCtrl::PerformCtrl(const PerformLinks& links, std::uint32_t slot, bool glo
         addAndMakeVisible(*label);
         return label;
     };
-    m_label1 = makeCaption(70);
-    m_label2 = makeCaption(90);
+    m_label1 = makeCaption(props.label1);
+    m_label2 = makeCaption(props.label2);
 }
 
 PerformCtrl::~PerformCtrl()
@@ -234,18 +220,21 @@ void PerformCtrl::RebuildWidget()
     const int effectId = m_bindings[EffectBinding].value;
     const int parameterId = m_bindings[ParameterBinding].value;
     Clear(false);
-    const auto placement = PlacementOf(kind);
-    if (!placement || !ShowsPerformWidget(kind, effectId, parameterId) || m_links.controls == nullptr)
+    const auto layoutKind = LayoutKindOf(kind);
+    if (!layoutKind || !ShowsPerformWidget(kind, effectId, parameterId) || m_links.controls == nullptr)
         return;
     effects::KvEditorControl entry;
-    entry.kind = placement->layoutKind;
+    const auto placement = kind == PerformKnob       ? m_props.knobPlacement
+                           : kind == PerformDropDown ? m_props.dropDownPlacement
+                                                     : m_props.togglePlacement;
+    entry.kind = *layoutKind;
     entry.hasEffectId = true;
     entry.effectId = static_cast<std::uint16_t>(effectId);
     entry.hasParameterId = true;
     entry.parameterId = static_cast<std::uint16_t>(parameterId);
     entry.hasExactPosition = true;
-    entry.exactX = placement->x;
-    entry.exactY = placement->y;
+    entry.exactX = placement.x;
+    entry.exactY = placement.y;
     m_widget = m_links.controls->CreateParameterCtrl(static_cast<std::uint16_t>(effectId), &entry, nullptr, false);
     auto* component = dynamic_cast<juce::Component*>(m_widget.get());
     if (component == nullptr)
@@ -254,7 +243,7 @@ void PerformCtrl::RebuildWidget()
         return;
     }
     m_widget->addChangeListener(this);
-    component->setTopLeftPosition(placement->x, placement->y);
+    component->setTopLeftPosition(placement);
     component->setMouseCursor(getMouseCursor());
     component->addMouseListener(this, true);
     if (auto* parent = getParentComponent())
@@ -313,20 +302,9 @@ void PerformCtrl::labelTextChanged(juce::Label* label)
 
 void PerformCtrl::paintButton(juce::Graphics& g, bool highlighted, bool down)
 {
-    auto colour = kBorderNormal;
-    float width = 1.0f;
-    if (down || getToggleState())
-        colour = kBorderDown, width = 2.0f;
-    else if (highlighted || m_dragHover)
-        colour = kBorderOver, width = 2.0f;
-    const auto bounds = getLocalBounds().toFloat();
-    g.setColour(kTileFill);
-    g.fillRoundedRectangle(bounds, kCornerRadius);
-    g.setColour(colour);
-    const auto inner = bounds.reduced(width / 2.0f);
-    g.drawRoundedRectangle(
-        inner.withWidth(juce::jmax(0.0f, inner.getWidth())).withHeight(juce::jmax(0.0f, inner.getHeight())),
-        kCornerRadius, width);
+    const auto& frame = m_props.frame;
+    const auto& border = down || getToggleState() ? frame.down : highlighted || m_dragHover ? frame.over : frame.normal;
+    controls::PaintTileFrame(g, frame, border, getLocalBounds().toFloat());
 }
 
 bool PerformCtrl::IsEnabledWithAncestors() const

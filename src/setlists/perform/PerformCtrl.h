@@ -2,6 +2,7 @@
 #include "appui/PanelServices.h"
 #include "comm/engine/KvComponentComm.h"
 #include "effects/MirroredValue.h"
+#include "setlists/perform/PerformCtrlProps.h"
 #include "setlists/perform/PerformRecords.h"
 #include <memory>
 
@@ -28,8 +29,6 @@ class PerformCtrl : public juce::Button,
                     public comm::KvComponentComm
 {
 public:
-    static constexpr int kWidth = 85;
-    static constexpr int kHeight = 112;
     static constexpr int kRadioGroup = 7;
     static inline const juce::String kDragDescription = "PERFORM_TO_PERFORM";
     static inline const juce::String kEditorDragDescription = "EFFECT_TO_PERFORM";
@@ -62,7 +61,8 @@ public:
         virtual void Watch(std::uint16_t effectId) = 0;
     };
 
-    PerformCtrl(const PerformLinks& links, std::uint32_t slot, bool global);
+    // Sized and painted by the skin's tile record; placed by the panel.
+    PerformCtrl(const PerformLinks& links, const PerformCtrlProps& props, std::uint32_t slot, bool global);
     ~PerformCtrl() override;
 
     void SetListener(PerformListener* listener) { m_listener = listener; }
@@ -114,6 +114,7 @@ private:
     PerformTarget TargetOf(const LUMEffectParam& widget) const;
 
     PerformLinks m_links;
+    PerformCtrlProps m_props;
     std::array<effects::MirroredValue, BindingCount> m_bindings;
     PerformSlotIds m_ids;
     PerformListener* m_listener = nullptr;

@@ -1,5 +1,7 @@
 #include "setlists/perform/PerformCtrlsPanel.h"
 #include "app/OperationStatusCodes.h"
+#include "controls/LabelBuilder.h"
+#include "skin/SkinWidgets.h"
 #include "app/Clock.h"
 #include "app/UiPrompts.h"
 #include "appui/PanelCommContext.h"
@@ -13,27 +15,12 @@ namespace setlists
 namespace
 {
 const juce::Colour kPanelFill { 0xFF2A2A2A };
-const juce::Colour kFieldFill { 0xFF1E1E1E };
-const juce::Colour kTitleColour { 0xFFBBBBBB };
-const juce::Rectangle<int> kPresetField { 108, 70, 465, 290 };
-const juce::Rectangle<int> kGlobalField { 708, 70, 465, 290 };
-constexpr int kTileX = 5, kTileY = 42, kSpacingX = 92, kSpacingY = 124;
+constexpr int kSlotsPerRow = 5;
 
-struct ButtonSpec
-{
-    const char* text;
-    juce::Rectangle<int> bounds;
+// The skin's names of the buttons, in the order of ButtonIndex.
+const std::array<const char*, PerformCtrlsPanel::ButtonCount> kButtonNames {
+    "btnCopy", "btnPaste", "btnCopyToGlobal", "btnCopyToPP", "btnClearPPs", "btnClearGlobals", "btnReset", "btnResetAll"
 };
-const std::array<ButtonSpec, PerformCtrlsPanel::ButtonCount> kButtonSpecs { {
-    { "Copy", { 8, 112, 92, 26 } },
-    { "Paste", { 8, 144, 92, 26 } },
-    { "Copy >>", { 590, 180, 100, 26 } },
-    { "Copy <<", { 590, 212, 100, 26 } },
-    { "Clear Per-Preset", { 443, 76, 124, 24 } },
-    { "Clear Global", { 1043, 76, 124, 24 } },
-    { "Reset Label", { 8, 236, 92, 26 } },
-    { "Reset All Labels", { 8, 268, 92, 40 } },
-} };
 }
 
 PerformCtrlsPanel::PerformCtrlsPanel(const PerformPanelLinks& links)
@@ -44,7 +31,6 @@ PerformCtrlsPanel::PerformCtrlsPanel(const PerformPanelLinks& links)
     setBounds(UnscaledBounds());
     setWantsKeyboardFocus(false);
     BuildWidgets();
-    BuildLibraryArrow();
     paramctrl::SkinFontSet bubble;
     paramctrl::ReadParamValueBubbleProps(
         links.skin, links.skin != nullptr ? links.skin->FindSection("ParamValueBubble") : nullptr, bubble);
@@ -69,56 +55,110 @@ PerformCtrlsPanel::~PerformCtrlsPanel()
 
 void PerformCtrlsPanel::BuildWidgets()
 {
-    const auto addLabel = [this](const juce::String& text, juce::Rectangle<int> bounds, float height) {
-        auto label = std::make_unique<juce::Label>(juce::String(), text);
-        label->setBounds(bounds);
-        label->setFont(juce::Font(height));
-        label->setJustificationType(juce::Justification::centred);
-        label->setColour(juce::Label::textColourId, kTitleColour);
-        label->setInterceptsMouseClicks(false, false);
-        addAndMakeVisible(*label);
-        m_labels.push_back(std::move(label));
-    };
-    addLabel("Drag a control from the block editor below onto a slot to add it.", { 240, 10, 800, 22 }, 17.0f);
-    addLabel("Double-click a caption to edit it.", { 240, 34, 800, 20 }, 15.0f);
-    addLabel("Per-Preset Performance Controls", kPresetField.withHeight(30).withTrimmedRight(130), 16.0f);
-    addLabel("Global Performance Controls", kGlobalField.withHeight(30).withTrimmedRight(130), 16.0f);
-
-    for (size_t set = 0; set < m_ctrls.size(); ++set)
+    const auto* skin = m_links.skin;
+    PerformCtrlProps tile;
+    ReadPerformCtrlProps(skin, skin != nullptr ? skin->FindSection("PerformCtrl") : nullptr, tile);
+    for (const auto* widget : skin::WidgetsOfSection(skin, "PerformCtrlsPanel"))
     {
-        const bool global = set == 1;
-        const auto origin = (global ? kGlobalField : kPresetField).getTopLeft() + juce::Point<int>(kTileX, kTileY);
-        for (std::uint32_t slot = 0; slot < kPerformSlotCount; ++slot)
+        const auto name = widget->getStringAttribute("name");
+        const auto button = std::find_if(kButtonNames.begin(), kButtonNames.end(),
+                                         [&name](const char* buttonName) { return name == buttonName; });
+        if (name == "fieldGrid")
+            controls::ReadPanelProps(widget, m_gridField);
+        else if (name == "fieldPreset")
+            controls::ReadPanelProps(widget, m_setFields[0]);
+        else if (name == "fieldGlobal")
+            controls::ReadPanelProps(widget, m_setFields[1]);
+        else if (name == "labelTitle1" || name == "labelTitle2")
         {
-            auto ctrl = std::make_unique<PerformCtrl>(m_links, slot, global);
-            const int row = static_cast<int>(slot / 5), column = static_cast<int>(slot % 5);
-            ctrl->setTopLeftPosition(origin + juce::Point<int>(column * kSpacingX, row * kSpacingY));
-            ctrl->SetListener(this);
-            addAndMakeVisible(*ctrl);
-            m_ctrls[set][slot] = std::move(ctrl);
+            auto& label = AddLabel(*widget);
+            label.setTopLeftPosition(getWidth() / 2 - label.getWidth() / 2, label.getY());
         }
+        else if (name == "labelPreset" || name == "labelGlobal")
+            AddLabel(*widget);
+        else if (name == "labelTitleArrow")
+            BuildTitleArrow(*widget);
+        else if (name == "labelPresetArrow")
+            BuildLibraryArrow(*widget);
+        else if (name == "ctrlPlacement")
+        {
+            const juce::Point<int> offset { widget->getIntAttribute("x"), widget->getIntAttribute("y") };
+            const juce::Point<int> spacing { widget->getIntAttribute("xSpacing"), widget->getIntAttribute("ySpacing") };
+            CreateCtrls(tile, false, offset, spacing);
+            CreateCtrls(tile, true, offset, spacing);
+        }
+        else if (button != kButtonNames.end())
+            AddButton(*widget, static_cast<size_t>(std::distance(kButtonNames.begin(), button)));
     }
 
+    const std::array<std::function<void()>, ButtonCount> actions { [this] { CopySelected(); },
+                                                                   [this] { Paste(); },
+                                                                   [this] { CopySet(true); },
+                                                                   [this] { CopySet(false); },
+                                                                   [this] { ClearSet(false); },
+                                                                   [this] { ClearSet(true); },
+                                                                   [this] {
+                                                                       if (auto* ctrl = FindCtrl())
+                                                                           ResetLabel(*ctrl);
+                                                                       ResetAllWatches();
+                                                                   },
+                                                                   [this] { ResetAllLabels(); } };
     for (size_t i = 0; i < m_buttons.size(); ++i)
-    {
-        auto button = std::make_unique<juce::TextButton>(kButtonSpecs[i].text);
-        button->setBounds(kButtonSpecs[i].bounds);
-        addAndMakeVisible(*button);
-        m_buttons[i] = std::move(button);
-    }
-    m_buttons[CopyButton]->onClick = [this] { CopySelected(); };
-    m_buttons[PasteButton]->onClick = [this] { Paste(); };
-    m_buttons[CopyToGlobalButton]->onClick = [this] { CopySet(true); };
-    m_buttons[CopyToPresetButton]->onClick = [this] { CopySet(false); };
-    m_buttons[ClearPresetButton]->onClick = [this] { ClearSet(false); };
-    m_buttons[ClearGlobalButton]->onClick = [this] { ClearSet(true); };
-    m_buttons[ResetButton]->onClick = [this] {
-        if (auto* ctrl = FindCtrl())
-            ResetLabel(*ctrl);
-        ResetAllWatches();
-    };
-    m_buttons[ResetAllButton]->onClick = [this] { ResetAllLabels(); };
+        if (m_buttons[i] != nullptr)
+            m_buttons[i]->onClick = actions[i];
     UpdateButtons();
+}
+
+LUMLabelComponent& PerformCtrlsPanel::AddLabel(const juce::XmlElement& widget)
+{
+    controls::LabelProps props;
+    controls::ReadLabelProps(m_links.skin, &widget, props);
+    auto label = controls::CreateLabel(props);
+    label->setInterceptsMouseClicks(false, false);
+    addAndMakeVisible(*label);
+    m_labels.push_back(std::move(label));
+    return *m_labels.back();
+}
+
+void PerformCtrlsPanel::BuildTitleArrow(const juce::XmlElement& widget)
+{
+    if (m_links.controls == nullptr)
+        return;
+    controls::LabelProps props;
+    controls::ReadLabelProps(m_links.skin, &widget, props);
+    auto arrow = m_links.controls->CreateMenuArrowLabel(&props);
+    arrow->setInterceptsMouseClicks(false, false);
+    addAndMakeVisible(*arrow);
+    m_labels.push_back(std::move(arrow));
+}
+
+void PerformCtrlsPanel::AddButton(const juce::XmlElement& widget, size_t index)
+{
+    controls::PaintedButtonProps props;
+    controls::ReadPaintedButtonProps(m_links.skin, &widget, props);
+    auto button = CreatePaintedButton(props);
+    if (button == nullptr)
+        return;
+    button->setWantsKeyboardFocus(true);
+    addAndMakeVisible(*button);
+    m_buttons[index] = std::move(button);
+}
+
+void PerformCtrlsPanel::CreateCtrls(const PerformCtrlProps& tile, bool global, juce::Point<int> offset,
+                                    juce::Point<int> spacing)
+{
+    const auto origin = m_setFields[global ? 1 : 0].bounds.getTopLeft().toInt() + offset;
+    for (std::uint32_t slot = 0; slot < kPerformSlotCount; ++slot)
+    {
+        auto& place = m_ctrls[global ? 1 : 0][slot];
+        if (place != nullptr)
+            removeChildComponent(place.get());
+        place = std::make_unique<PerformCtrl>(m_links, tile, slot, global);
+        const int row = static_cast<int>(slot) / kSlotsPerRow, column = static_cast<int>(slot) % kSlotsPerRow;
+        place->setTopLeftPosition(origin + juce::Point<int>(column * spacing.x, row * spacing.y));
+        place->SetListener(this);
+        addAndMakeVisible(*place);
+    }
 }
 
 void PerformCtrlsPanel::changeListenerCallback(juce::ChangeBroadcaster* source)
@@ -156,7 +196,7 @@ PerformCtrl* PerformCtrlsPanel::FindCtrl() const
 {
     for (const auto& set : m_ctrls)
         for (const auto& ctrl : set)
-            if (ctrl->getToggleState())
+            if (ctrl != nullptr && ctrl->getToggleState())
                 return ctrl.get();
     return nullptr;
 }
@@ -186,7 +226,8 @@ void PerformCtrlsPanel::RefreshFromDevice(juce::uint32 nowMs, juce::uint32 pollI
                         continue;
                     m_forceRecords[set] = false;
                     for (auto& ctrl : m_ctrls[set])
-                        ctrl->RequestRecord();
+                        if (ctrl != nullptr)
+                            ctrl->RequestRecord();
                 }
                 PollValues(nowMs);
                 m_watched.MarkAllSeen();
@@ -224,9 +265,13 @@ void PerformCtrlsPanel::PollValues(juce::uint32 nowMs)
 void PerformCtrlsPanel::UpdateButtons()
 {
     const auto* selected = FindCtrl();
-    m_buttons[ResetButton]->setEnabled(selected != nullptr);
-    m_buttons[CopyButton]->setEnabled(selected != nullptr && selected->GetWidget() != nullptr);
-    m_buttons[PasteButton]->setEnabled(selected != nullptr && m_clipboardValid);
+    const auto enable = [this](ButtonIndex index, bool enabled) {
+        if (auto* button = GetButton(index))
+            button->setEnabled(enabled);
+    };
+    enable(ResetButton, selected != nullptr);
+    enable(CopyButton, selected != nullptr && selected->GetWidget() != nullptr);
+    enable(PasteButton, selected != nullptr && m_clipboardValid);
 }
 
 void PerformCtrlsPanel::CopySelected()
@@ -253,9 +298,10 @@ void PerformCtrlsPanel::CopySet(bool toGlobal)
 {
     for (std::uint32_t slot = 0; slot < kPerformSlotCount; ++slot)
     {
-        const auto& source = GetCtrl(!toGlobal, slot);
-        if (source.GetWidget() != nullptr)
-            GetCtrl(toGlobal, slot).AssignRecord(source.CurrentRecord());
+        const auto* source = FindSlot(!toGlobal, slot);
+        auto* target = FindSlot(toGlobal, slot);
+        if (source != nullptr && target != nullptr && source->GetWidget() != nullptr)
+            target->AssignRecord(source->CurrentRecord());
     }
     ResetAllWatches();
     m_gate.StartHoldOff(NowMs());
@@ -268,7 +314,8 @@ void PerformCtrlsPanel::ClearSet(bool global)
     if (!prompts.AskOkCancel(app::UiPrompts::Icon::Info, "Corvane", message, "Yes", "Cancel", this))
         return;
     for (auto& ctrl : m_ctrls[global ? 1 : 0])
-        ctrl->Clear(true);
+        if (ctrl != nullptr)
+            ctrl->Clear(true);
     ResetAllWatches();
     m_gate.StartHoldOff(NowMs());
 }
@@ -353,9 +400,9 @@ void PerformCtrlsPanel::Watch(std::uint16_t effectId)
 void PerformCtrlsPanel::paint(juce::Graphics& g)
 {
     g.fillAll(kPanelFill);
-    g.setColour(kFieldFill);
-    g.fillRoundedRectangle(kPresetField.toFloat(), 8.0f);
-    g.fillRoundedRectangle(kGlobalField.toFloat(), 8.0f);
+    controls::PaintSkinPanel(g, m_gridField);
+    for (const auto& field : m_setFields)
+        controls::PaintSkinPanel(g, field);
 }
 
 void PerformCtrlsPanel::ApplyScale(bool apply)

@@ -1,5 +1,7 @@
 #pragma once
 #include "blockeditor/library/BlockLibrarySaveDlg.h"
+#include "controls/PanelProps.h"
+#include "controls/buttons/LUMPaintedButton.h"
 #include "effects/BlockSetCnt.h"
 #include "device/undo/BlockValueQueryLink.h"
 #include "paramctrl/widgets/ParamValueBubble.h"
@@ -49,10 +51,12 @@ public:
     void RefreshFromDevice(juce::uint32 nowMs, juce::uint32 pollIntervalMs, bool overlaysHidden);
 
     PerformCtrl* FindCtrl() const;
-    PerformCtrl& GetCtrl(bool global, std::uint32_t slot) const
+    // The tile of a slot; null when the skin placed no tiles.
+    PerformCtrl* FindSlot(bool global, std::uint32_t slot) const
     {
-        return *m_ctrls[global ? 1 : 0][static_cast<size_t>(slot)];
+        return m_ctrls[global ? 1 : 0][static_cast<size_t>(slot)].get();
     }
+    PerformCtrl& GetCtrl(bool global, std::uint32_t slot) const { return *FindSlot(global, slot); }
     bool IsHoldingOff() const { return m_gate.IsBusy(); }
     bool IsClipboardValid() const { return m_clipboardValid; }
 
@@ -65,7 +69,8 @@ public:
     void ResetLabel(PerformCtrl& ctrl);
     void ResetAllLabels();
 
-    juce::TextButton& GetButton(int index) { return *m_buttons[static_cast<size_t>(index)]; }
+    // A button the skin made; null when the skin has none of that name.
+    LUMPaintedButton* GetButton(int index) const { return m_buttons[static_cast<size_t>(index)].get(); }
     enum ButtonIndex
     {
         CopyButton,
@@ -114,8 +119,15 @@ public:
     void Watch(std::uint16_t effectId) override;
 
 private:
+    // Builds the fields, captions, tiles and buttons from the skin sections "PerformCtrlsPanel" and
+    // "PerformCtrl"; what the skin leaves out stays absent.
     void BuildWidgets();
-    void BuildLibraryArrow();
+    LUMLabelComponent& AddLabel(const juce::XmlElement& widget);
+    void BuildTitleArrow(const juce::XmlElement& widget);
+    void BuildLibraryArrow(const juce::XmlElement& widget);
+    void AddButton(const juce::XmlElement& widget, size_t index);
+    // Places a set's ten tiles in two rows of five from its field's top-left corner plus offset, spacing apart.
+    void CreateCtrls(const PerformCtrlProps& tile, bool global, juce::Point<int> offset, juce::Point<int> spacing);
     void ShowValueBubble(bool show, LUMRotaryKnob& knob);
     juce::uint32 NowMs() const;
     void HideLibraryDialog();
@@ -128,7 +140,8 @@ private:
     {
         for (const auto& set : m_ctrls)
             for (const auto& ctrl : set)
-                fn(*ctrl);
+                if (ctrl != nullptr)
+                    fn(*ctrl);
     }
 
     PerformPanelLinks m_links;
@@ -141,8 +154,10 @@ private:
     comm::PerformCtrlRecord m_clipboard;
 
     std::array<std::array<std::unique_ptr<PerformCtrl>, kPerformSlotCount>, kSetCount> m_ctrls;
-    std::array<std::unique_ptr<juce::TextButton>, ButtonCount> m_buttons;
-    std::vector<std::unique_ptr<juce::Label>> m_labels;
+    controls::PanelProps m_gridField;
+    std::array<controls::PanelProps, kSetCount> m_setFields;
+    std::array<std::unique_ptr<LUMPaintedButton>, ButtonCount> m_buttons;
+    std::vector<std::unique_ptr<LUMLabelComponent>> m_labels;
     std::unique_ptr<LUMLabelComponent> m_libraryArrow;
     std::unique_ptr<effects::BlockRecord> m_pendingLibraryBlock;
     std::unique_ptr<paramctrl::ParamValueBubble> m_bubble;

@@ -12,19 +12,17 @@ namespace
 constexpr int kLoadLibraryBlockCommand = 2002;
 constexpr int kShowFolderItem = 1704;
 constexpr int kRefreshLibraryItem = 1705;
-// By the per-preset set's caption, in panel pixels.
-constexpr juce::Point<int> kArrowPosition { 420, 79 };
 
 const char* const kOverwriteText =
     "The name you provided is already in use for this block type.\nDo you want to overwrite the existing block entry?";
 }
 
-void PerformCtrlsPanel::BuildLibraryArrow()
+void PerformCtrlsPanel::BuildLibraryArrow(const juce::XmlElement& widget)
 {
     if (m_links.controls == nullptr)
         return;
     m_libraryArrow = m_links.controls->CreateMenuArrowLabel(nullptr);
-    m_libraryArrow->setTopLeftPosition(kArrowPosition);
+    m_libraryArrow->setTopLeftPosition(widget.getIntAttribute("positionX"), widget.getIntAttribute("positionY"));
     m_libraryArrow->setTitle("Performance library menu");
     m_libraryArrow->setName("Performance library menu");
     m_libraryArrow->setEnabled(m_links.library != nullptr && m_links.libraryDialog != nullptr);

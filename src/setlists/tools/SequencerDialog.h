@@ -23,6 +23,8 @@ struct SequencerLinks : footctrl::FcDialogLinks
     blockeditor::ModifierDialog* modifierDialog = nullptr; // "Edit Modifier..." does nothing without it
     const controls::MenuItemDef* performMenu = nullptr; // the context menu's performance-control submenus
     juce::ApplicationCommandManager* commandManager = nullptr;
+    // Hands the step whose context menu opens to the performance-slot commands that menu offers.
+    std::function<void(LUMEffectParam&)> offerToPerform;
 };
 
 // The controllers block's step sequencer in a large dialog over the main window: 32 step sliders, the

@@ -22,10 +22,12 @@ void SequencerDialog::EditModifier(LUMEffectParam& control)
                  blockeditor::EditModifierTitle(sequencer::kEffectId, text));
 }
 
-// The performance-control commands run through the command manager when chosen; "Edit Modifier..." opens the
-// modifier dialog.
+// The performance-control commands run through the command manager when chosen and put the step into the chosen
+// slot; "Edit Modifier..." opens the modifier dialog.
 void SequencerDialog::ShowContextMenu(LUMEffectParam& control)
 {
+    if (m_sequencerLinks.offerToPerform)
+        m_sequencerLinks.offerToPerform(control);
     juce::PopupMenu menu;
     controls::BuildMenuFromTable(&menu, m_sequencerLinks.performMenu, m_sequencerLinks.commandManager, {});
     juce::PopupMenu::Item edit("Edit Modifier...");

@@ -1,0 +1,181 @@
+#include "EditorRig.h"
+#include "controls/knobs/LUMRotaryKnob.h"
+#include "effects/EffectNames.h"
+#include "support/Display.h"
+#include "support/QuietXErrors.h"
+#include <gtest/gtest.h>
+
+namespace performassigntest
+{
+constexpr int kCaptionLength = 16;
+constexpr juce::uint16 kControllersEffect = 2;
+constexpr juce::uint16 kSecondStep = 39;
+
+// What the emulated Kestrel holds of one performance slot: the per-preset set in the performance block (effect
+// 201), the global set from parameter 7148 of the Global block.
+struct StoredSlot
+{
+    int kind = -1, effectId = -1, paramId = -1;
+    juce::String label1, label2;
+
+    bool operator==(const StoredSlot& other) const
+    {
+        return kind == other.kind && effectId == other.effectId && paramId == other.paramId && label1 == other.label1
+               && label2 == other.label2;
+    }
+};
+
+juce::String EffectName(int effectId)
+{
+    juce::String name;
+    effects::GetEffectName(static_cast<std::uint32_t>(effectId), name);
+    return name;
+}
+
+// The block editor shown in a window (it answers the slot commands only while shown) over the emulated Kestrel,
+// with the preset's first block selected.
+class PerformAssign : public blockeditortest::EditorRig
+{
+protected:
+    void SetUp() override
+    {
+        EditorRig::SetUp();
+        if (HasFatalFailure())
+            return;
+        if (!testsupport::HasDisplay())
+            GTEST_SKIP() << "no X display";
+        testsupport::InstallQuietXErrorHandler();
+        editor->setBounds(0, 0, 1280, 420);
+        editor->addToDesktop(juce::ComponentPeer::windowIsTemporary);
+        editor->setVisible(true);
+        block = blockeditortest::FirstBlockOfPreset(*manager);
+        editor->SelectBlock(block, true);
+        knob = PageKnob();
+        ASSERT_NE(knob, nullptr) << "the first block's page has a knob";
+    }
+
+    LUMRotaryKnob* PageKnob() const
+    {
+        for (auto* control : editor->GetParamControls())
+            if (auto* found = dynamic_cast<LUMRotaryKnob*>(control);
+                found != nullptr && EffectOf(*found) == block && found->paramId != 0xFFFF)
+                return found;
+        return nullptr;
+    }
+
+    juce::uint16 EffectOf(const LUMEffectParam& control) const
+    {
+        return control.effectId != 0 ? control.effectId : block;
+    }
+
+    StoredSlot Stored(std::uint32_t slot, bool global)
+    {
+        StoredSlot stored;
+        Device().Emulator().WithState([&](emulator::DeviceState& state) {
+            const auto& values = global ? state.deviceBlocks[1].values[0] : state.working.blocks[201].values[0];
+            const int base = global ? 7148 : 0;
+            const auto at = [&](int id) {
+                const auto found = values.find(id);
+                return found == values.end() ? 0 : static_cast<int>(found->second);
+            };
+            const auto text = [&](int first) {
+                juce::String caption;
+                for (int k = 0; k < kCaptionLength && at(first + k) != 0; ++k)
+                    caption << juce::String::charToString(static_cast<juce::juce_wchar>(at(first + k)));
+                return caption;
+            };
+            const int index = static_cast<int>(slot);
+            stored = { at(base + index), at(base + 10 + index), at(base + 20 + index),
+                       text(base + 30 + kCaptionLength * index), text(base + 190 + kCaptionLength * index) };
+        });
+        return stored;
+    }
+
+    juce::uint16 block = 0;
+    LUMRotaryKnob* knob = nullptr;
+};
+}
+
+using namespace performassigntest;
+
+// "Add Performance Controls" writes the slot's record: the kind of widget, its block and parameter and two
+// captions (the block's name and the control's, 15 characters at most), into the per-preset set or the Global
+// block's. With explicit ids the page control of those ids is written; without, a control outside the page
+// (a sequencer step) whose menu offered the slots, until a page control is touched, which then is.
+TEST_F(PerformAssign, TheChosenControlIsWrittenIntoTheSlotOfItsSet)
+{
+    LUMRotaryKnob step;
+    step.effectId = kControllersEffect;
+    step.paramId = kSecondStep;
+    step.displayName = "Step 2";
+    const auto knobName = (knob->displayName.isNotEmpty() ? knob->displayName : knob->paramName).substring(0, 15);
+
+    struct Case
+    {
+        const char* what;
+        std::uint32_t slot;
+        bool global;
+        std::function<void()> before;
+        bool explicitIds;
+        StoredSlot expected;
+    };
+    const auto untouchedGlobal = Stored(3, true);
+    const Case cases[] = {
+        { "explicit ids, per-preset", 3, false, [] {}, true, { 1, block, knob->paramId, EffectName(block), knobName } },
+        { "explicit ids, Global", 7, true, [] {}, true, { 1, block, knob->paramId, EffectName(block), knobName } },
+        { "the offered step, per-preset",
+          1,
+          false,
+          [&] { editor->SetPerformMenuControl(step); },
+          false,
+          { 1, kControllersEffect, kSecondStep, EffectName(kControllersEffect), "Step 2" } },
+        { "the offered step, Global",
+          0,
+          true,
+          [&] { editor->SetPerformMenuControl(step); },
+          false,
+          { 1, kControllersEffect, kSecondStep, EffectName(kControllersEffect), "Step 2" } },
+        { "a page control touched after the offer",
+          9,
+          false,
+          [&] {
+              editor->SetPerformMenuControl(step);
+              knob->PostChange(ValueChanged, true, 0);
+          },
+          false,
+          { 1, block, knob->paramId, EffectName(block), knobName } },
+    };
+    for (const auto& c : cases)
+    {
+        c.before();
+        if (c.explicitIds)
+            editor->AssignToPerformSlot(c.slot, c.global, EffectOf(*knob), knob->paramId);
+        else
+            editor->AssignToPerformSlot(c.slot, c.global, -1, -1);
+        StoredSlot stored;
+        EXPECT_TRUE(RefreshUntil([&] {
+            stored = Stored(c.slot, c.global);
+            return stored == c.expected;
+        })) << c.what
+            << ": kind " << stored.kind << ", effect " << stored.effectId << ", parameter " << stored.paramId
+            << ", captions \"" << stored.label1 << "\", \"" << stored.label2 << "\"";
+    }
+    EXPECT_TRUE(Stored(3, true) == untouchedGlobal) << "the per-preset slot's write left the global set alone";
+}
+
+// Nothing is written for a control the slots cannot show, nor for ids no page control has.
+TEST_F(PerformAssign, NothingIsWrittenWithoutAControlToShow)
+{
+    const auto before4 = Stored(4, false), before5 = Stored(5, false);
+    editor->AssignToPerformSlot(4, false, EffectOf(*knob), 0xFFFE);
+    LUMRotaryKnob beyond;
+    beyond.effectId = kControllersEffect;
+    beyond.paramId = 0xFFFE;
+    editor->SetPerformMenuControl(beyond);
+    editor->AssignToPerformSlot(5, false, -1, -1);
+    // A later write in the same queue shows that the two before it went through the engine too.
+    editor->AssignToPerformSlot(6, false, EffectOf(*knob), knob->paramId);
+    ASSERT_TRUE(RefreshUntil([&] { return Stored(6, false).paramId == knob->paramId; }));
+    EXPECT_TRUE(Stored(4, false) == before4);
+    EXPECT_TRUE(Stored(5, false) == before5);
+}
