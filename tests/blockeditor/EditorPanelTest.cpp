@@ -333,3 +333,55 @@ TEST_F(EditorPanel, TheGlobalOut1EqPageFollowsTheEqType)
     EXPECT_EQ(editor->GetPage()->pageNumber, 4) << "on the same tab";
     EXPECT_TRUE(editor->GetPage()->values.contains(1)) << "the Graphic type's page";
 }
+
+// The block's type chooses its variant: a type with parameters of its own brings the variant that adds a page for
+// them, and another type polled from the device brings its own variant and page.
+TEST_F(EditorPanel, TheBlocksTypeChoosesItsVariantWithThatTypesPage)
+{
+    struct Case
+    {
+        int blockType;
+        int typeParam;
+        int typeCount;
+        int typeIndex;
+        const char* variant;
+        int pageNumber;
+        const char* page;
+    };
+    const Case cases[] = {
+        { 12, 0, 10, 6, "Spring", 3, "Spring" }, // Reverb: Deep Spring shares Spring's variant
+        { 12, 0, 10, 4, "Plate", 3, "Plate" },
+        { 13, 0, 8, 4, "Tape", 3, "Tape" }, // Delay: its model chooses
+        { 25, 0, 10, 3, "Fuzz Face", 2, "Fuzz" }, // Drive
+        { 25, 0, 10, 9, "Tube Screamer", 2, "Tone Stack" },
+    };
+    int cell = 0;
+    for (const auto& c : cases)
+    {
+        const auto effectId = static_cast<juce::uint16>(effects::FirstEffectIdOfBlockType(c.blockType));
+        SCOPED_TRACE(juce::String(effectId) + " type " + juce::String(c.typeIndex));
+        Device().Emulator().WithState([&](emulator::DeviceState& state) {
+            if (emulator::FindLiveBlock(state, effectId) != nullptr)
+                return;
+            state.working.grid[static_cast<size_t>(3 + emulator::kGridRows * (9 + cell))].effectId = effectId;
+            state.working.blocks[effectId] = emulator::BlockState {};
+        });
+        ++cell;
+        editor->SelectBlock(effectId, true);
+        SetEmulatorValue(effectId, c.typeParam, 0,
+                         static_cast<float>(c.typeIndex) / static_cast<float>(c.typeCount - 1));
+        EXPECT_TRUE(RefreshUntil([&] {
+            return editor->GetVariant() != nullptr && editor->GetVariant()->name == c.variant;
+        })) << "the variant of the type polled from the device";
+        ASSERT_NE(editor->GetVariant(), nullptr);
+        EXPECT_EQ(editor->GetVariant()->name, c.variant);
+        auto* tab = editor->GetPageTab(c.pageNumber);
+        ASSERT_NE(tab, nullptr);
+        EXPECT_TRUE(tab->isVisible());
+        EXPECT_EQ(tab->getText(), c.page);
+        tab->PostChange(Activated, true, 0);
+        ASSERT_NE(editor->GetPage(), nullptr);
+        EXPECT_EQ(editor->GetPage()->name, c.page);
+        EXPECT_FALSE(editor->GetParamControls().isEmpty()) << "the type's own controls";
+    }
+}

@@ -1,3 +1,4 @@
+#include "app/GuardedXml.h"
 #include "effects/EffectTypes.h"
 #include "effects/ParamNameTables.h"
 #include "effects/layouts/ControlKinds.h"
@@ -36,6 +37,8 @@ bool MeasuresInDecibels(int kind)
 struct LayoutCensus
 {
     int variants = 0;
+    int typeChosenVariants = 0; // chosen by values of the block's type parameter
+    int typeChosenValues = 0;
     int pages = 0;
     int controls = 0;
     std::map<int, int> controlsPerKind;
@@ -69,11 +72,33 @@ struct LayoutCensus
         }
     }
 
+    // A variant chosen by the block's type names types the device has, and no type is claimed by two variants
+    // (the later one could never be chosen).
+    void CheckTypeValues(const effects::EffectLayout& layout)
+    {
+        const auto* info = effects::FindBlockTypeInfo(layout.blockType);
+        const auto* block = emulator::EffectCatalogue::BuiltIn().FindBlockType(layout.blockType);
+        const auto* typeParam = info != nullptr && block != nullptr ? block->Find(info->typeParam) : nullptr;
+        std::map<int, juce::String> claimed;
+        for (const auto& variant : layout.variants)
+            for (const int value : variant->values)
+            {
+                const auto where = layout.name + " / " + variant->name + ": type " + juce::String(value);
+                if (typeParam == nullptr || value < 0 || value >= typeParam->values.size())
+                    faults.push_back(where + " is not a type of the block");
+                else if (!claimed.emplace(value, variant->name).second)
+                    faults.push_back(where + " is already chosen by " + claimed[value]);
+                ++typeChosenValues;
+            }
+    }
+
     void Take(const effects::EffectLayout& layout)
     {
+        CheckTypeValues(layout);
         for (const auto& variant : layout.variants)
         {
             ++variants;
+            typeChosenVariants += variant->values.isEmpty() ? 0 : 1;
             Count(layout.name + " / " + variant->name, layout.blockType, variant->controls);
             for (const auto& page : variant->pages)
             {
@@ -162,11 +187,22 @@ TEST(LayoutGuard, CompiledInLayoutsNameKnownParametersAndPlaceTheKinds)
     layoutguard::LayoutCensus census;
     for (const auto& layout : layouts.Layouts())
         census.Take(*layout);
+    // The reader keeps the first variant of a name within a block type: a written variant that shares its name
+    // with an earlier one would be dropped without a word.
+    int written = 0;
+    for (const auto& [name, text] : effects::CompiledInLayouts())
+        if (const auto root = app::ParseXml(text); root != nullptr && root->getChildByName("EffectLayouts") != nullptr)
+            for (auto* layout : root->getChildByName("EffectLayouts")->getChildIterator())
+                for (auto* list : layout->getChildWithTagNameIterator("EffectVariants"))
+                    for (auto* variant : list->getChildWithTagNameIterator("EffectVariant"))
+                        written += variant != nullptr ? 1 : 0;
+    EXPECT_EQ(census.variants, written) << "variants written but not read";
     for (const auto& fault : census.faults)
         ADD_FAILURE() << fault;
 
-    std::cout << "layouts: " << layouts.Layouts().size() << " block types, " << census.variants << " variants, "
-              << census.pages << " pages, " << census.controls << " controls\n";
+    std::cout << "layouts: " << layouts.Layouts().size() << " block types, " << census.variants << " variants ("
+              << census.typeChosenVariants << " chosen by " << census.typeChosenValues << " types), " << census.pages
+              << " pages, " << census.controls << " controls\n";
     std::set<juce::String> unused;
     for (int kind = 1; kind <= effects::ControlKind::kCount; ++kind)
     {

@@ -140,7 +140,7 @@ TEST(ListCtrl, CellActionsReachTheOwnerAsCodes)
     EXPECT_FALSE(list->cells[1]->selected);
 
     // A quick double click on a busy editor: both presses reach the cell before the message loop runs again.
-    // The first still selects the cell before the second activates it.
+    // The first still selects the cell and is told as a click before the second activates it.
     const auto press = [](ScrollableListCell* cell, int clicks) {
         const auto at = cell->getLocalBounds().getCentre().toFloat();
         const auto time = juce::Time::getCurrentTime();
@@ -151,9 +151,16 @@ TEST(ListCtrl, CellActionsReachTheOwnerAsCodes)
     };
     press(list->cells[2], 1);
     press(list->cells[2], 2);
-    EXPECT_EQ(owner.Deliver(), std::vector<int>({ ListCellActivated }));
+    EXPECT_EQ(owner.Deliver(), std::vector<int>({ ListCellClicked, ListCellActivated }));
     EXPECT_FALSE(list->cells[6]->selected);
     EXPECT_TRUE(list->cells[2]->selected);
+
+    // Told on release instead: Return in the same burst as the click's release does not swallow the click.
+    list->notifyOnMouseDown = false;
+    press(list->cells[4], 1);
+    list->CellReleased(list->cells[4], false);
+    EXPECT_TRUE(list->cells[4]->keyPressed(juce::KeyPress(juce::KeyPress::returnKey)));
+    EXPECT_EQ(owner.Deliver(), std::vector<int>({ ListCellClicked, ListCellActivated }));
 }
 
 TEST(ListCtrl, KeysMoveTheSelectionAndNotify)

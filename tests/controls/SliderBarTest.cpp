@@ -246,3 +246,35 @@ TEST(SliderBar, RendersBarTrackAndModifierDot)
     const auto plain = bar->createComponentSnapshot(bar->getLocalBounds(), false);
     EXPECT_NE(plain.getPixelAt(9, 11), juce::Colour(0xFFFFBC00)) << "no dot without a modifier";
 }
+
+TEST(SliderBar, TheTrackGrowsFromItsDirectionsEndToTheValue)
+{
+    if (!testsupport::HasDisplay())
+        GTEST_SKIP() << "no display";
+    const auto track = juce::Colour(0xFF1387FF), none = juce::Colour(0xFF000000);
+    struct Case
+    {
+        BarDirection direction;
+        float value;
+        juce::Colour at20, at70, at120, at160; // the bar is 186 pixels wide; its middle at 93
+    };
+    const Case cases[] = {
+        { BarDirection::forward, 0.25f, track, none, none, none },
+        { BarDirection::reverse, 0.25f, none, track, track, track },
+        { BarDirection::bipolar, 0.25f, none, track, none, none },
+        { BarDirection::bipolar, 0.75f, none, none, track, none },
+    };
+    for (const auto& c : cases)
+    {
+        auto bar = CreateSlider(ExpertRow());
+        bar->SetDirection(c.direction);
+        EXPECT_EQ(bar->GetDirection(), c.direction);
+        bar->UpdateFromDevice(c.value, "");
+        const auto image = bar->createComponentSnapshot(bar->getLocalBounds(), false);
+        const auto trace = "direction " + std::to_string((int) c.direction) + " at " + std::to_string(c.value);
+        EXPECT_EQ(image.getPixelAt(180 + 20, 11), c.at20) << trace;
+        EXPECT_EQ(image.getPixelAt(180 + 70, 11), c.at70) << trace;
+        EXPECT_EQ(image.getPixelAt(180 + 120, 11), c.at120) << trace;
+        EXPECT_EQ(image.getPixelAt(180 + 160, 11), c.at160) << trace;
+    }
+}

@@ -24,8 +24,8 @@ std::vector<unsigned long> Area(const editortest::WindowPicture& picture, int cx
 
 // In the running editor a click on the preset's first block shows its page; arrow keys on its first knob reach
 // the emulated Kestrel, whose answers turn the knob. Ctrl+Z undoes the turn on the device and Ctrl+Y redoes it.
-// The amp's long type list opens in the picker, where typing narrows it and a click on the cell left sets the type
-// on the device.
+// The amp's long type list opens in the picker, where typing narrows it and a quick double click on the cell left
+// sets the type on the device.
 TEST_F(EditorRun, BlockEditorKnobChangesTheEmulatedDeviceAndUndoes)
 {
     if (!StartForInput())
@@ -252,14 +252,15 @@ TEST_F(EditorRun, BlockEditorKnobChangesTheEmulatedDeviceAndUndoes)
         kStartLimitMs, 0))
         << "typing into the search field did not narrow the list to one amp type\n"
         << EditorLog();
-    // A click on the one cell left chooses it: the picker closes, and the header shows the new type once the
-    // emulated Kestrel has taken it and answered the editor's read of the type (the field shows the device's
-    // value, never the one merely picked). A click the busy editor lost leaves the picker open and is repeated.
+    // A quick double click on the one cell left chooses it (its first click does; the picker has no Save button):
+    // the picker closes, and the header shows the new type once the emulated Kestrel has taken it and answered the
+    // editor's read of the type (the field shows the device's value, never the one merely picked). A double click
+    // the busy editor lost leaves the picker open and is repeated.
     ASSERT_TRUE(editortest::PollFor(
         [&] {
             if (!pickerShown())
                 return true;
-            editortest::ClickAt(display, OnScreen(dialogPoint(130, 80)));
+            editortest::DoubleClickAt(display, OnScreen(dialogPoint(130, 80)));
             return editortest::PollFor([&] { return !pickerShown(); }, 10000);
         },
         kStartLimitMs, 0))

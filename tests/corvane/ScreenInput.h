@@ -319,6 +319,18 @@ inline void ClickAt(Display* display, juce::Point<int> at, unsigned int button =
     XFlush(display);
 }
 
+// A quick double click at a screen point: both clicks reach the editor together.
+inline void DoubleClickAt(Display* display, juce::Point<int> at)
+{
+    XTestFakeMotionEvent(display, -1, at.x, at.y, CurrentTime);
+    for (int click = 0; click < 2; ++click)
+    {
+        XTestFakeButtonEvent(display, 1, True, CurrentTime);
+        XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    }
+    XFlush(display);
+}
+
 // Whether the block editor shows a block's page: its parameter field spans the lower part of the window. With no
 // block selected it shows the preset's header instead.
 inline bool ShowsBlockPage(const WindowPicture& picture)

@@ -1,4 +1,5 @@
 #include "controls/ReadoutTestKeys.h"
+#include "controls/slider/LUMSliderBar.h"
 #include "paramctrl/KvControlManager.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
 #include "paramctrl/widgets/KvPaintedButton.h"
@@ -29,7 +30,8 @@ struct EditorSkinFactory : public ::testing::Test
         delete skin;
     }
 
-    std::unique_ptr<LUMEffectParam> Make(int kind, const juce::String& name = "Gain")
+    std::unique_ptr<LUMEffectParam> Make(int kind, const juce::String& name = "Gain",
+                                         const std::function<void(effects::KvEditorControl&)>& adjust = {})
     {
         effects::KvEditorControl entry;
         entry.kind = kind;
@@ -40,6 +42,8 @@ struct EditorSkinFactory : public ::testing::Test
         entry.exactX = 10;
         entry.exactY = 20;
         entry.text = "Some [font_size=20]help";
+        if (adjust)
+            adjust(entry);
         return manager->CreateParameterCtrl(0, &entry, nullptr, false);
     }
 
@@ -116,6 +120,56 @@ TEST_F(EditorSkinFactory, KnobArcFollowsTheValue)
     const auto high = Render(*knob).getPixelAt(top.x, top.y);
     EXPECT_NE(low, high);
     EXPECT_GT(high.getBlue(), high.getRed()) << "the value arc's blue";
+}
+
+// "ctrl_label_color" colours a knob's name, also after the pointer has passed over it; "knobDirection" sets where
+// an expert slider's track grows from.
+TEST_F(EditorSkinFactory, TheLayoutColoursAKnobsNameAndDirectsAnExpertSlider)
+{
+    const auto redPixelsOfName = [](LUMLabelComponent& label) {
+        const auto image = Render(label);
+        int count = 0;
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+            {
+                const auto pixel = image.getPixelAt(x, y);
+                count += pixel.getRed() > 200 && pixel.getGreen() < 60 && pixel.getBlue() < 60 ? 1 : 0;
+            }
+        return count;
+    };
+    auto plain = Make(K::kKnob);
+    auto coloured = Make(K::kKnob, "Gain", [](effects::KvEditorControl& entry) {
+        entry.hasLabelColour = true;
+        entry.labelColour = 0xFFFF0000;
+    });
+    auto* plainKnob = dynamic_cast<KvRotaryKnob*>(plain.get());
+    auto* colouredKnob = dynamic_cast<KvRotaryKnob*>(coloured.get());
+    ASSERT_TRUE(plainKnob != nullptr && colouredKnob != nullptr);
+    ASSERT_TRUE(plainKnob->captionLabel != nullptr && colouredKnob->captionLabel != nullptr);
+    auto& label = *colouredKnob->captionLabel;
+    EXPECT_EQ(redPixelsOfName(*plainKnob->captionLabel), 0) << "the skin's colour without the layout's";
+    EXPECT_GT(redPixelsOfName(label), 0);
+    const auto now = juce::Time::getCurrentTime();
+    const juce::MouseEvent over(juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                                &label, &label, now, {}, now, 0, false);
+    label.mouseEnter(over);
+    label.mouseExit(over);
+    EXPECT_EQ(label.findColour(juce::Label::textColourId), juce::Colour(0xFFFF0000)) << "after a hover";
+
+    struct Case
+    {
+        int knobDirection;
+        controls::BarDirection bar;
+    };
+    for (const auto c : { Case { 0, controls::BarDirection::forward }, Case { -1, controls::BarDirection::reverse },
+                          Case { 1, controls::BarDirection::bipolar } })
+    {
+        auto widget = Make(K::kSliderExpert, "Gain",
+                           [&](effects::KvEditorControl& entry) { entry.knobDirection = c.knobDirection; });
+        auto* bar = dynamic_cast<LUMSliderBar*>(widget.get());
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->GetDirection(), c.bar) << "knobDirection " << c.knobDirection;
+    }
 }
 
 TEST_F(EditorSkinFactory, ModifierMarkShowsWhenAssignable)

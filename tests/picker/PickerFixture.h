@@ -58,15 +58,27 @@ protected:
     // A mouse press on the list's cell at position index, carried through the cell's and the list's messages.
     void PressCell(int index, int clicks = 1)
     {
-        auto* list = picker->GetList();
-        auto* cell = list->cells[index];
+        PressCellInBurst(index, clicks);
+        DeliverBurst();
+    }
+
+    // A mouse press on a cell whose messages wait, as for events that arrive in one burst before the message loop
+    // runs again; DeliverBurst carries them on.
+    void PressCellInBurst(int index, int clicks)
+    {
+        auto* cell = picker->GetList()->cells[index];
         const auto at = cell->getLocalBounds().getCentre().toFloat();
         const auto time = juce::Time::getCurrentTime();
         const juce::MouseEvent press(juce::Desktop::getInstance().getMainMouseSource(), at,
                                      juce::ModifierKeys::leftButtonModifier, juce::MouseInputSource::defaultPressure,
                                      0.0f, 0.0f, 0.0f, 0.0f, cell, cell, time, at, time, clicks, false);
         cell->mouseDown(press);
-        cell->dispatchPendingMessages();
+    }
+    void DeliverBurst()
+    {
+        auto* list = picker->GetList();
+        for (auto* cell : list->cells)
+            cell->dispatchPendingMessages();
         list->dispatchPendingMessages();
         Deliver();
     }

@@ -97,6 +97,26 @@ TEST_F(PickerProtocol, WithoutSaveADoubleClickSendsNothingMore)
     EXPECT_EQ(listener.messages.size(), 1u);
 }
 
+// A player's quick double click whose events reach the editor together, before its message loop runs again.
+TEST_F(PickerProtocol, AQuickDoubleClickInOneBurstChoosesTheCellOnce)
+{
+    for (const bool saveShown : { false, true })
+    {
+        SCOPED_TRACE(saveShown ? "Save shown" : "Save hidden");
+        listener.messages.clear();
+        ShowItems(20, 0);
+        picker->SetExtraButtonsVisible(saveShown);
+        clock.Advance(300);
+        PressCellInBurst(9, 1);
+        PressCellInBurst(9, 2);
+        DeliverBurst();
+        ASSERT_EQ(listener.messages.size(), 1u);
+        EXPECT_EQ(listener.messages[0].state, PickerAccepted);
+        EXPECT_EQ(listener.messages[0].ids, juce::Array<int>({ 9 }));
+        picker->Close();
+    }
+}
+
 TEST_F(PickerProtocol, SaveWithNothingSelectedAlerts)
 {
     ShowItems(20, 99); // the current id is not in the list: nothing starts selected

@@ -13,6 +13,11 @@ ListSelectionModel::Keys HeldKeys()
 
 void LumScrollableListCtrl::Notify(int code)
 {
+    // A click still waiting for the message loop is told before another code replaces it: when the events of a
+    // quick double click arrive in one burst, the owner hears the click, then the double click.
+    const auto pending = GetChangeCode();
+    if ((pending == ListCellClicked || pending == ListCellAction) && code != pending)
+        dispatchPendingMessages();
     // A rename is told at once: a synchronous message also drops a pending asynchronous one.
     PostChangeOf(code, 0, code == ListCellRenamed);
 }

@@ -74,6 +74,16 @@ void LUMSliderBar::sliderValueChanged(juce::Slider* s)
     PostChange(ValueChanged, false, 0);
 }
 
+void LUMSliderBar::SetDirection(controls::BarDirection direction)
+{
+    if (lookAndFeel.direction == direction)
+        return;
+    lookAndFeel.direction = direction;
+    if (slider != nullptr)
+        slider->repaint();
+    repaint();
+}
+
 void LUMSliderBar::UpdateFromDevice(float newProportion, const juce::String& text)
 {
     const bool dragging = slider != nullptr && slider->getThumbBeingDragged() >= 0;

@@ -43,6 +43,10 @@ public:
     void focusGained(FocusChangeType cause) override;
     std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
 
+    // Where the filled track grows from; a change repaints the bar.
+    void SetDirection(controls::BarDirection direction);
+    controls::BarDirection GetDirection() const { return lookAndFeel.direction; }
+
     // Replaces the caption label and the slider (the bar owns both).
     void SetCaptionLabel(std::unique_ptr<LUMLabelComponent> label);
     void SetSlider(std::unique_ptr<LUMSlider> newSlider);

@@ -51,7 +51,8 @@ void SliderBarLookAndFeel::drawLinearSlider(juce::Graphics& g, int x, int y, int
     g.setColour(style.backgroundColour);
     g.fillRect(x, y, width, height);
     g.setColour(style.trackColour);
-    g.fillRect(juce::Rectangle<float>((float) x, (float) y, sliderPos - (float) x, (float) height));
+    const auto track = controls::TrackSpan((float) x, (float) width, sliderPos, direction);
+    g.fillRect(juce::Rectangle<float>(track.getStart(), (float) y, track.getLength(), (float) height));
     g.setColour(style.borderColour);
     g.drawRect(juce::Rectangle<float>((float) x, (float) y, (float) width, (float) height), style.borderLineThickness);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/slider/SliderBarRules.h"
 #include "controls/slider/SliderProps.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -19,4 +20,5 @@ public:
 
     controls::SliderBarStyle style;
     juce::String unitText;
+    controls::BarDirection direction = controls::BarDirection::forward;
 };

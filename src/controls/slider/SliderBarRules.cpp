@@ -24,6 +24,14 @@ juce::uint32 SliderStepCode(bool up, juce::uint32 stepMode, bool fineHeld)
     return small ? StepDown : StepDownAlternate;
 }
 
+juce::Range<float> TrackSpan(float x, float width, float valueX, BarDirection direction)
+{
+    const auto origin = direction == BarDirection::reverse   ? x + width
+                        : direction == BarDirection::bipolar ? x + width * 0.5f
+                                                             : x;
+    return juce::Range<float>::between(origin, valueX);
+}
+
 bool MarkerDisables(const juce::String& text, juce::juce_wchar marker)
 {
     return text.indexOfChar(marker) == 0;

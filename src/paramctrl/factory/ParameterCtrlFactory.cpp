@@ -127,8 +127,11 @@ std::unique_ptr<LUMEffectParam> MakeGraph(const GraphKindProps& record, const ef
 }
 
 // The layout's knob settings, the user's tracking and contrast preferences and the arc origin.
-void SetUpKnob(KvRotaryKnob& knob, const ControlPlan& plan, const app::GlobalConfiguration* settings)
+void SetUpKnob(KvRotaryKnob& knob, const effects::KvEditorControl& entry, const ControlPlan& plan,
+               const app::GlobalConfiguration* settings)
 {
+    if (entry.hasLabelColour && knob.captionLabel != nullptr)
+        knob.captionLabel->SetNormalTextColour(juce::Colour(entry.labelColour));
     knob.SetRotationRange(300.0f);
     if (settings != nullptr)
     {
@@ -148,6 +151,18 @@ void SetUpKnob(KvRotaryKnob& knob, const ControlPlan& plan, const app::GlobalCon
         case ArcOrigin::end: knob.SetArcOrigin(knob.GetArcEnd()); break;
         case ArcOrigin::top: knob.SetArcOrigin(0.0f); break;
     }
+}
+
+// An expert slider's track grows from where a knob's arc would: the left end, the right end or the middle.
+controls::BarDirection SliderDirectionOf(int knobDirection)
+{
+    switch (ArcOriginOfDirection(knobDirection))
+    {
+        case ArcOrigin::end: return controls::BarDirection::reverse;
+        case ArcOrigin::top: return controls::BarDirection::bipolar;
+        case ArcOrigin::start: break;
+    }
+    return controls::BarDirection::forward;
 }
 
 // The 95 printable ASCII characters a name readout accepts.
@@ -265,8 +280,8 @@ std::unique_ptr<LUMEffectParam> NexoControlManager::CreateParameterCtrl(juce::ui
             const bool globalMix = plan->withGlobalMix;
             auto knob = CreateRotaryKnobCtrl(*Knob(entry->kind), entry->name, globalMix,
                                              globalMix ? plan->globalMixParamId : effects::kNoParameter);
-            if (knob != nullptr && dynamic_cast<const effects::KvEditorControl*>(entry) != nullptr)
-                SetUpKnob(*knob, *plan, m_services.settings);
+            if (const auto* kv = dynamic_cast<const effects::KvEditorControl*>(entry); knob != nullptr && kv != nullptr)
+                SetUpKnob(*knob, *kv, *plan, m_services.settings);
             widget = Placed(std::move(knob), plan->position);
             break;
         }
@@ -307,6 +322,8 @@ std::unique_ptr<LUMEffectParam> NexoControlManager::CreateParameterCtrl(juce::ui
             auto slider = controls::CreateSlider(sliderExpert);
             if (auto* bar = slider->GetSlider())
                 bar->setScrollWheelEnabled(false);
+            if (const auto* kv = dynamic_cast<const effects::KvEditorControl*>(entry))
+                slider->SetDirection(SliderDirectionOf(kv->knobDirection));
             widget = Placed(std::move(slider), plan->position);
             break;
         }
