@@ -1,5 +1,6 @@
 #include "ScreenInput.h"
 #include <gtest/gtest.h>
+#include <set>
 
 using editortest::EditorRun;
 
@@ -41,18 +42,37 @@ bool TapTextShown(Display* display, const FcArea& area, int sw)
     return false;
 }
 
+// The colour of each pixel of a rectangle of the content, as the screen shows it now.
+std::vector<juce::Colour> AreaColours(Display* display, const FcArea& area, juce::Rectangle<int> shown)
+{
+    const auto topLeft = area.ToScreen(shown.getX(), shown.getY());
+    const auto bottomRight = area.ToScreen(shown.getRight(), shown.getBottom());
+    const editortest::WindowPicture screen(display, DefaultRootWindow(display));
+    std::vector<juce::Colour> colours;
+    for (int y = topLeft.y; y < bottomRight.y; ++y)
+        for (int x = topLeft.x; x < bottomRight.x; ++x)
+            colours.emplace_back(static_cast<juce::uint32>(0xff000000 | screen.At(x, y)));
+    return colours;
+}
+
+std::vector<float> AreaPicture(Display* display, const FcArea& area, juce::Rectangle<int> shown)
+{
+    std::vector<float> picture;
+    for (const auto& colour : AreaColours(display, area, shown))
+        picture.push_back(colour.getBrightness());
+    return picture;
+}
+
 // The brightness of each pixel of a switch's tap display text, as the screen shows it now.
 std::vector<float> TapPicture(Display* display, const FcArea& area, int sw)
 {
-    const auto field = TapFieldOf(sw).reduced(8, 4);
-    const auto topLeft = area.ToScreen(field.getX(), field.getY());
-    const auto bottomRight = area.ToScreen(field.getRight(), field.getBottom());
-    const editortest::WindowPicture screen(display, DefaultRootWindow(display));
-    std::vector<float> picture;
-    for (int y = topLeft.y; y < bottomRight.y; ++y)
-        for (int x = topLeft.x; x < bottomRight.x; ++x)
-            picture.push_back(juce::Colour(static_cast<juce::uint32>(0xff000000 | screen.At(x, y))).getBrightness());
-    return picture;
+    return AreaPicture(display, area, TapFieldOf(sw).reduced(8, 4));
+}
+
+// How many dark text pixels a picture holds: "--" far fewer than a function's name.
+int InkOf(const std::vector<float>& picture)
+{
+    return static_cast<int>(std::count_if(picture.begin(), picture.end(), [](float b) { return b < 0.35f; }));
 }
 
 float Distance(const std::vector<float>& a, const std::vector<float>& b)
@@ -90,6 +110,29 @@ void DragBetween(Display* display, juce::Point<int> from, juce::Point<int> to)
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
     XSync(display, False);
 }
+
+// A key (Shift, Ctrl) held down for the life of the object: the editor reads the keys of a drop when it handles
+// it, which under load is long after the button was let go.
+class HeldKey
+{
+public:
+    HeldKey(Display* display, KeySym key) : m_display(display), m_code(XKeysymToKeycode(display, key))
+    {
+        XTestFakeKeyEvent(m_display, m_code, True, CurrentTime);
+        XSync(m_display, False);
+    }
+    ~HeldKey()
+    {
+        XTestFakeKeyEvent(m_display, m_code, False, CurrentTime);
+        XSync(m_display, False);
+    }
+    HeldKey(const HeldKey&) = delete;
+    HeldKey& operator=(const HeldKey&) = delete;
+
+private:
+    Display* m_display;
+    KeyCode m_code;
+};
 
 // The tap column's Value 1 row: its caption on the left, its value on a dark grey panel that shows only while the
 // switch's function has a first value.
@@ -131,6 +174,76 @@ bool StepLayoutUntil(Display* display, const FcArea& area, juce::Point<int> arro
         limitMs);
 }
 
+// The tap column's command buttons and the Red ring swatch.
+const juce::Point<int> kTapCopy { 232 + 26, kEditorTop + 368 + 10 };
+const juce::Point<int> kTapPaste { 288 + 26, kEditorTop + 368 + 10 };
+const juce::Point<int> kTapClear { 344 + 26, kEditorTop + 368 + 10 };
+const juce::Point<int> kRedSwatch { 16 + 2 * 46 + 20, kEditorTop + 694 + 15 };
+
+// Pixels of a switch's LED ring drawn in the Red swatch's colour.
+int RedRingPixels(Display* display, const FcArea& area, int sw)
+{
+    const juce::Rectangle<int> ring { 208 + 150 * (sw % 6) + 52, kEditorTop + (sw < 6 ? 235 : 123) + 55, 24, 24 };
+    const auto colours = AreaColours(display, area, ring);
+    return static_cast<int>(std::count_if(colours.begin(), colours.end(), [](const juce::Colour& c) {
+        return c.getRed() > 180 && c.getGreen() < 100 && c.getBlue() < 100;
+    }));
+}
+
+// The layout area: the Master Layout button, the help of "Show Edits On", EZ Mode with its yellow caption.
+const juce::Point<int> kMasterLayout { 257 + 55, kEditorTop + 73 + 11 };
+const juce::Point<int> kShowEditsHelp { 770 + 9, kEditorTop + 79 + 9 };
+const juce::Point<int> kEzMode { 998 + 54, kEditorTop + 44 + 11 };
+const juce::Rectangle<int> kEzCaption { 998, kEditorTop + 12, 109, 20 };
+
+int YellowPixels(Display* display, const FcArea& area, juce::Rectangle<int> shown)
+{
+    const auto colours = AreaColours(display, area, shown);
+    return static_cast<int>(std::count_if(colours.begin(), colours.end(), [](const juce::Colour& c) {
+        return c.getRed() > 180 && c.getGreen() > 140 && c.getBlue() < 100;
+    }));
+}
+
+// The editor's windows by id, to see a new one (an alert, a menu) come.
+std::set<Window> WindowsOf(editortest::WindowFinder& finder, pid_t pid)
+{
+    std::set<Window> windows;
+    for (const auto& window : finder.WindowsOf(pid))
+        windows.insert(window.first);
+    return windows;
+}
+
+// Clicks a screen point with a button until a new window of the editor shows, which it returns (0 for none). A
+// click is repeated only when no window came within a long wait.
+Window ClickForWindow(editortest::WindowFinder& finder, Display* display, pid_t pid, Window main, juce::Point<int> at,
+                      unsigned int button, int limitMs)
+{
+    Window found = 0;
+    editortest::PollFor(
+        [&] {
+            const auto known = WindowsOf(finder, pid);
+            editortest::ClickAt(display, at, button);
+            found = editortest::WaitForNewWindow(finder, pid, main, known, 15000);
+            return found != 0;
+        },
+        limitMs, 0);
+    return found;
+}
+
+// Answers an alert with a key (Return for OK, Escape for Cancel) until it has gone.
+bool Answer(editortest::WindowFinder& finder, Display* display, pid_t pid, Window alert, KeySym key)
+{
+    return editortest::PollFor(
+        [&] {
+            if (!editortest::IsListed(finder, pid, alert))
+                return true;
+            editortest::EnsureFocus(display, alert);
+            editortest::PressKey(display, key);
+            return editortest::PollFor([&] { return !editortest::IsListed(finder, pid, alert); }, 10000);
+        },
+        60000, 0);
+}
+
 // Opens the layout editor with the control bar's FC button; a click the busy editor lost is repeated only once
 // the editor is seen not to show.
 bool OpenEditor(Display* display, const FcArea& area, int limitMs)
@@ -147,7 +260,8 @@ bool OpenEditor(Display* display, const FcArea& area, int limitMs)
 }
 
 // The control bar's FC button on the running editor shows the layout editor with the emulated Kestrel's display
-// texts on all twelve switches; the layout arrows step to layout 2 and back.
+// texts on all twelve switches; the layout arrows step to layout 2 and back; the help of "Show Edits On" shows;
+// the Master Layout asks first; EZ Mode goes on and off on the device.
 TEST_F(EditorRun, FcButtonShowsTheLayoutWithTheDevicesDisplayTexts)
 {
     using namespace fceditrun;
@@ -205,12 +319,47 @@ TEST_F(EditorRun, FcButtonShowsTheLayoutWithTheDevicesDisplayTexts)
     EXPECT_TRUE(StepLayoutUntil(display, area, kNextLayout, otherLayout, kStartLimitMs)) << EditorLog();
     const auto backOnLayoutOne = [&] { return Distance(TapPicture(display, area, 0), layoutOne) < 1.0f; };
     EXPECT_TRUE(StepLayoutUntil(display, area, kPreviousLayout, backOnLayoutOne, kStartLimitMs)) << EditorLog();
+
+    // The help of "Show Edits On" shows in an alert that Return closes.
+    auto alert = ClickForWindow(finder, display, m_pid, main, area.ToScreen(kShowEditsHelp.x, kShowEditsHelp.y), 1,
+                                kStartLimitMs);
+    ASSERT_NE(alert, 0u) << "no help\n" << EditorLog();
+    EXPECT_TRUE(Answer(finder, display, m_pid, alert, XK_Return)) << EditorLog();
+
+    // The Master Layout asks first: Cancel keeps layout 1, OK shows layout 9.
+    alert =
+        ClickForWindow(finder, display, m_pid, main, area.ToScreen(kMasterLayout.x, kMasterLayout.y), 1, kStartLimitMs);
+    ASSERT_NE(alert, 0u) << "layout 9 did not ask\n" << EditorLog();
+    EXPECT_TRUE(Answer(finder, display, m_pid, alert, XK_Escape)) << EditorLog();
+    EXPECT_LT(Distance(TapPicture(display, area, 0), layoutOne), 1.0f);
+    alert =
+        ClickForWindow(finder, display, m_pid, main, area.ToScreen(kMasterLayout.x, kMasterLayout.y), 1, kStartLimitMs);
+    ASSERT_NE(alert, 0u) << "layout 9 did not ask again\n" << EditorLog();
+    EXPECT_TRUE(Answer(finder, display, m_pid, alert, XK_Return)) << EditorLog();
+    EXPECT_TRUE(editortest::PollFor(otherLayout, kStartLimitMs)) << EditorLog();
+
+    // EZ Mode: once the device has switched it on, the yellow EZ caption shows; a second click switches it off.
+    for (const bool on : { true, false })
+    {
+        const auto shows = [&] { return (YellowPixels(display, area, kEzCaption) > 20) == on; };
+        const bool switched = editortest::PollFor(
+            [&] {
+                if (shows())
+                    return true;
+                editortest::ClickAt(display, area.ToScreen(kEzMode.x, kEzMode.y));
+                return editortest::PollFor(shows, 15000);
+            },
+            kStartLimitMs);
+        EXPECT_TRUE(switched) << (on ? "on" : "off") << "\n" << EditorLog();
+    }
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }
 
-// Switch 3 dragged onto switch 10 in the layout editor swaps the two on the emulated Kestrel: the editor reads
-// each one's display text back from the device in the other's place.
-TEST_F(EditorRun, FcSwitchDraggedOntoAnotherSwapsThemOnTheDevice)
+// The switch commands of the layout editor change the emulated Kestrel's layout 1, and each change shows in the
+// display texts the editor reads back from the device: a plain drag swaps two switches, a Shift drag copies, a
+// Ctrl drag moves; the tap column's Copy and Paste copy a tap function and its Clear resets it after a question;
+// the Red swatch lights the switch's ring red.
+TEST_F(EditorRun, FcSwitchDropsAndFunctionCommandsChangeTheDevicesLayout)
 {
     using namespace fceditrun;
     if (!StartForInput())
@@ -246,5 +395,98 @@ TEST_F(EditorRun, FcSwitchDraggedOntoAnotherSwapsThemOnTheDevice)
         },
         kStartLimitMs * 2);
     EXPECT_TRUE(done) << EditorLog();
+
+    // Pictures of what each switch shows now: switches 1, 2, 4 and 7 select their scenes.
+    std::vector<std::vector<float>> shown;
+    for (int sw = 0; sw < 12; ++sw)
+    {
+        ASSERT_TRUE(editortest::PollFor([&] { return TapTextShown(display, area, sw); }, kStartLimitMs))
+            << "switch " << sw + 1 << "\n"
+            << EditorLog();
+        shown.push_back(TapPicture(display, area, sw));
+    }
+    const auto showsAsBefore = [&](int sw, int before) {
+        const auto now = TapPicture(display, area, sw);
+        return Distance(now, shown[static_cast<size_t>(before)]) < Distance(now, shown[static_cast<size_t>(sw)]);
+    };
+    // A reset switch shows "--": some dark text, far less of it than a scene's name.
+    const auto showsNoFunction = [&](int sw) {
+        const int ink = InkOf(TapPicture(display, area, sw));
+        return ink > 0 && ink * 3 < InkOf(shown[0]);
+    };
+    // A drag with a key held, again only when its effect was not seen after a long wait.
+    const auto dragWithKey = [&](int from, int to, KeySym key, const std::function<bool()>& seen) {
+        const HeldKey held(display, key);
+        return editortest::PollFor(
+            [&] {
+                if (seen())
+                    return true;
+                DragBetween(display, SwitchCentre(area, from), SwitchCentre(area, to));
+                return editortest::PollFor(seen, 30000);
+            },
+            kStartLimitMs * 2);
+    };
+    // Shift: switch 1 copied onto switch 5, switch 1 kept.
+    EXPECT_TRUE(dragWithKey(0, 4, XK_Shift_L, [&] { return showsAsBefore(4, 0); })) << EditorLog();
+    EXPECT_LT(Distance(TapPicture(display, area, 0), shown[0]), 1.0f);
+    // Ctrl: switch 2 moved onto switch 6, switch 2 left without a function.
+    EXPECT_TRUE(dragWithKey(1, 5, XK_Control_L, [&] { return showsAsBefore(5, 1) && showsNoFunction(1); }))
+        << EditorLog();
+
+    // Clicks a switch until it shows selected.
+    const auto select = [&](int sw) {
+        return editortest::PollFor(
+            [&] {
+                if (SwitchSelected(display, area, sw))
+                    return true;
+                editortest::ClickAt(display, SwitchCentre(area, sw));
+                return editortest::PollFor([&] { return SwitchSelected(display, area, sw); }, 15000);
+            },
+            kStartLimitMs);
+    };
+    // The tap column: Copy on switch 7 (once its rows are read), Paste on switch 4, then Clear there with its
+    // question. A copy lost under load makes the paste warn of an empty clipboard: the warning is closed and both
+    // are done again.
+    const bool pasted = editortest::PollFor(
+        [&] {
+            if (showsAsBefore(3, 6))
+                return true;
+            if (!select(6) || !editortest::PollFor([&] { return ValueOneShown(display, area); }, kStartLimitMs))
+                return false;
+            editortest::ClickAt(display, area.ToScreen(kTapCopy.x, kTapCopy.y));
+            if (!select(3))
+                return false;
+            const auto before = WindowsOf(finder, m_pid);
+            editortest::ClickAt(display, area.ToScreen(kTapPaste.x, kTapPaste.y));
+            Window warning = 0;
+            editortest::PollFor(
+                [&] {
+                    warning = editortest::WaitForNewWindow(finder, m_pid, main, before, 0);
+                    return warning != 0 || showsAsBefore(3, 6);
+                },
+                15000);
+            if (warning != 0)
+                Answer(finder, display, m_pid, warning, XK_Return);
+            return showsAsBefore(3, 6);
+        },
+        kStartLimitMs * 2, 0);
+    EXPECT_TRUE(pasted) << EditorLog();
+    const auto question =
+        ClickForWindow(finder, display, m_pid, main, area.ToScreen(kTapClear.x, kTapClear.y), 1, kStartLimitMs);
+    ASSERT_NE(question, 0u) << "Clear asks first\n" << EditorLog();
+    EXPECT_TRUE(Answer(finder, display, m_pid, question, XK_Return)) << EditorLog();
+    EXPECT_TRUE(editortest::PollFor([&] { return showsNoFunction(3); }, kStartLimitMs)) << EditorLog();
+
+    // The Red swatch: switch 4's ring turns red once the device has taken the colour.
+    ASSERT_LT(RedRingPixels(display, area, 3), 10);
+    const bool red = editortest::PollFor(
+        [&] {
+            if (RedRingPixels(display, area, 3) > 30)
+                return true;
+            editortest::ClickAt(display, area.ToScreen(kRedSwatch.x, kRedSwatch.y));
+            return editortest::PollFor([&] { return RedRingPixels(display, area, 3) > 30; }, 15000);
+        },
+        kStartLimitMs);
+    EXPECT_TRUE(red) << EditorLog();
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }
