@@ -18,8 +18,8 @@ TEST(PlainFile, OnlyPlainFilesAndLinksToThemAreRead)
               0);
 
     const std::pair<const char*, bool> cases[] = {
-        { "bank.syx", true },      { "link.syx", true },     { "folder.syx", false },
-        { "pipe.syx", false },     { "dangling.syx", false }, { "missing.syx", false },
+        { "bank.syx", true },  { "link.syx", true },      { "folder.syx", false },
+        { "pipe.syx", false }, { "dangling.syx", false }, { "missing.syx", false },
     };
     for (const auto& [name, plainFile] : cases)
         EXPECT_EQ(app::IsPlainFile(temp.child(name)), plainFile) << name;
