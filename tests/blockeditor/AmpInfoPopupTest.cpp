@@ -55,7 +55,7 @@ protected:
         window.addAndMakeVisible(other);
         window.addAndMakeVisible(launcher);
         appui::PanelServices services;
-        services.skin = &blockeditortest::EditorSkin();
+        services.skin = &testsupport::EditorSkin();
         popup = std::make_unique<AmpInfoPopup>(services);
         popup->nowMs = [this] { return now; };
         window.addChildComponent(*popup);

@@ -44,7 +44,7 @@ protected:
             }
         });
         EditorRig::SetUp();
-        picker = std::make_unique<PickerWindow>(1280, 932, "PickerWindow", &blockeditortest::EditorSkin());
+        picker = std::make_unique<PickerWindow>(1280, 932, "PickerWindow", &testsupport::EditorSkin());
         picker->SetClock(clock);
         picker->SetPrompts(prompts);
         owner.setSize(1280, 932);
@@ -417,7 +417,7 @@ TEST_F(ChangeHandling, AnOpenAmpInfoPopupTakesTheNamesOfReadDefinitions)
     services.device = manager.get();
     services.effects = &effects;
     services.prompts = &prompts;
-    services.skin = &blockeditortest::EditorSkin();
+    services.skin = &testsupport::EditorSkin();
     blockeditor::ampinfo::AmpInfoPopup popup(services);
     owner.addChildComponent(popup);
     for (const bool shown : { false, true })

@@ -10,6 +10,7 @@
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
 #include "support/EngineIdle.h"
+#include "support/EditorSkin.h"
 
 namespace blockeditortest
 {
@@ -37,15 +38,6 @@ inline mainwindow::requests::PollIntervals HeartbeatIntervals()
     return intervals;
 }
 
-// Our editor skin, loaded once per test program.
-inline skin::KvSkinManager& EditorSkin()
-{
-    static skin::KvSkinManager manager;
-    static const bool loaded = skin::LoadEditorSkin(manager).wasOk();
-    EXPECT_TRUE(loaded);
-    return manager;
-}
-
 // The block editor over the device model of an identified, initialised emulated Kestrel.
 class EditorRig : public devicetest::DeviceModelFixture
 {
@@ -56,12 +48,12 @@ protected:
             UseModelWithSharedDefinitions();
         effects::LoadEffectLayouts(layouts, effects::CompiledInLayouts(), prompts);
         paramctrl::ControlManagerServices services;
-        services.skin = &EditorSkin();
+        services.skin = &testsupport::EditorSkin();
         services.effects = &effects;
         services.layouts = &layouts;
         services.device = manager.get();
         controls = std::make_unique<paramctrl::KvControlManager>(services);
-        controls->LoadGenericControls(&EditorSkin());
+        controls->LoadGenericControls(&testsupport::EditorSkin());
         ASSERT_TRUE(Identify());
         ASSERT_TRUE(
             manager->OnDeviceIdentified()); // initialization, the polling job and the definitions (read or cached)
@@ -95,7 +87,7 @@ protected:
     blockeditor::EditorServices Services()
     {
         blockeditor::EditorServices services;
-        services.skin = &EditorSkin();
+        services.skin = &testsupport::EditorSkin();
         services.device = manager.get();
         services.effects = &effects;
         services.layouts = &layouts;

@@ -2,24 +2,14 @@
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
 #include <gtest/gtest.h>
-
-namespace
-{
-const skin::KvSkinManager& ExportSkin()
-{
-    static skin::KvSkinManager manager;
-    static const bool loaded = skin::LoadEditorSkin(manager).wasOk();
-    EXPECT_TRUE(loaded);
-    return manager;
-}
-}
+#include "support/EditorSkin.h"
 
 // Without a device the dialog takes our skin's first layout: four blocks whose boxes carry their channel and slot,
 // all disabled since no block is in a grid; the widgets sit in the centred box below its title strip.
 TEST(ExportDialog, TheFirstLayoutComesFromTheSkin)
 {
     bundleui::ExportDialogLinks links;
-    links.skin = &ExportSkin();
+    links.skin = &testsupport::EditorSkin();
     bundle::BUNDLE_DATA record;
     record.location = 11;
     record.name = "Lead";

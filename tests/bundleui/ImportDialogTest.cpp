@@ -3,6 +3,7 @@
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
 #include <gtest/gtest.h>
+#include "support/EditorSkin.h"
 
 using namespace bundleui;
 
@@ -28,14 +29,6 @@ bundle::BUNDLE_DATA TwoIrsAndAModel()
     return bundle;
 }
 
-const skin::KvSkinManager& EditorSkin()
-{
-    static skin::KvSkinManager manager;
-    static const bool loaded = skin::LoadEditorSkin(manager).wasOk();
-    EXPECT_TRUE(loaded);
-    return manager;
-}
-
 // The dialog from our skin without a device: the table, the prompts and the selection count are its own.
 class ImportDialog : public ::testing::Test
 {
@@ -43,7 +36,7 @@ protected:
     ImportDialog()
     {
         links.prompts = &prompts;
-        links.skin = &EditorSkin();
+        links.skin = &testsupport::EditorSkin();
         dialog = std::make_unique<PresetCabBundleImport>(links);
     }
 

@@ -3,7 +3,7 @@
 #include "device/DeviceTestFixture.h"
 #include "emulator/DeviceState.h"
 #include "picker/PickerWindow.h"
-#include "mainwindow/EditorSkin.h"
+#include "support/EditorSkin.h"
 #include <gtest/gtest.h>
 
 using namespace bundleui;
@@ -26,14 +26,14 @@ protected:
         ASSERT_TRUE(PumpUntil([this] { return manager->GetActiveOperationCount() == 0; }));
         PublishDefinitions();
 
-        picker = std::make_unique<PickerWindow>(1280, 932, "PickerWindow", &mainwindowtest::EditorSkin());
+        picker = std::make_unique<PickerWindow>(1280, 932, "PickerWindow", &testsupport::EditorSkin());
         picker->SetClock(clock);
         picker->SetPrompts(prompts);
         owner.setSize(1280, 932);
         owner.addChildComponent(*picker);
         ImportDialogLinks links;
         links.prompts = &prompts;
-        links.skin = &mainwindowtest::EditorSkin();
+        links.skin = &testsupport::EditorSkin();
         links.device = manager.get();
         links.effects = &effects;
         dialog = std::make_unique<PresetCabBundleImport>(links);

@@ -10,18 +10,11 @@
 #include "skin/SkinArchive.h"
 #include "support/EngineIdle.h"
 #include <type_traits>
+#include "support/EditorSkin.h"
 
 namespace fcdialogtest
 {
 constexpr juce::uint16 kGlobal = 1;
-
-inline skin::KvSkinManager& DialogSkin()
-{
-    static skin::KvSkinManager manager;
-    static const bool loaded = skin::LoadEditorSkin(manager).wasOk();
-    EXPECT_TRUE(loaded);
-    return manager;
-}
 
 // A foot-controller dialog over the device model of an identified emulated Kestrel (firmware 33.02), with our
 // skin and layouts.
@@ -34,12 +27,12 @@ protected:
         UseModelWithSharedDefinitions();
         effects::LoadEffectLayouts(layouts, effects::CompiledInLayouts(), prompts);
         paramctrl::ControlManagerServices services;
-        services.skin = &DialogSkin();
+        services.skin = &testsupport::EditorSkin();
         services.effects = &effects;
         services.layouts = &layouts;
         services.device = manager.get();
         controls = std::make_unique<paramctrl::KvControlManager>(services);
-        controls->LoadGenericControls(&DialogSkin());
+        controls->LoadGenericControls(&testsupport::EditorSkin());
         ASSERT_TRUE(Identify());
         ASSERT_TRUE(manager->OnDeviceIdentified()); // the definitions give the controls their ranges
         ASSERT_TRUE(PumpUntil([this] {
@@ -48,7 +41,7 @@ protected:
             return manager->GetActiveOperationCount() == 0;
         }));
         PublishDefinitions();
-        dialog = MakeDialog(Links(&DialogSkin()));
+        dialog = MakeDialog(Links(&testsupport::EditorSkin()));
     }
 
     // A dialog that needs more than the shared links builds them here.

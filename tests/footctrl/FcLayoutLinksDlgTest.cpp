@@ -97,7 +97,7 @@ TEST_F(FcLayoutLinksRig, OlderFirmwareLeavesTheViewsOut)
 {
     devicetest::GateModel older;
     older.Identify(12, 5);
-    auto links = Links(&fcdialogtest::DialogSkin());
+    auto links = Links(&testsupport::EditorSkin());
     links.device = &older;
     FcLayoutLinksDlg olderDialog(links);
     olderDialog.Show(2, 0);

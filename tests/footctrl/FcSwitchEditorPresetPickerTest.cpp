@@ -17,7 +17,7 @@ protected:
     {
         FcDialogRig::SetUp();
         FcSwitchEditorLinks links;
-        links.skin = &fcdialogtest::DialogSkin();
+        links.skin = &testsupport::EditorSkin();
         links.device = manager.get();
         links.effects = &effects;
         links.engine = engine.get();

@@ -16,19 +16,12 @@
 #include "app/NexoGlobalConfiguration.h"
 #include "support/EngineIdle.h"
 #include "support/TempFolder.h"
+#include "support/EditorSkin.h"
 
 using namespace footctrl;
 
 namespace
 {
-skin::KvSkinManager& EditorSkin()
-{
-    static skin::KvSkinManager manager;
-    static const bool loaded = skin::LoadEditorSkin(manager).wasOk();
-    EXPECT_TRUE(loaded);
-    return manager;
-}
-
 // The layout editor built from our skin, talking to one emulated Kestrel through the real engine.
 class LayoutEditor : public emutest::EmulatorThroughEngine
 {
@@ -44,7 +37,7 @@ protected:
     FcSwitchEditorLinks Links()
     {
         FcSwitchEditorLinks links;
-        links.skin = &EditorSkin();
+        links.skin = &testsupport::EditorSkin();
         links.prompts = &prompts;
         links.language = &language;
         links.settings = &settings;

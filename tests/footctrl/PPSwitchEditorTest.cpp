@@ -11,19 +11,12 @@
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
 #include "support/EngineIdle.h"
+#include "support/EditorSkin.h"
 
 using namespace footctrl;
 
 namespace
 {
-skin::KvSkinManager& PerPresetSkin()
-{
-    static skin::KvSkinManager manager;
-    static const bool loaded = skin::LoadEditorSkin(manager).wasOk();
-    EXPECT_TRUE(loaded);
-    return manager;
-}
-
 // The per-preset editor built from our skin, talking to one emulated Kestrel through the real engine.
 class PerPresetEditor : public emutest::EmulatorThroughEngine
 {
@@ -31,7 +24,7 @@ protected:
     PerPresetEditor()
     {
         appui::PanelServices services;
-        services.skin = &PerPresetSkin();
+        services.skin = &testsupport::EditorSkin();
         services.prompts = &prompts;
         services.engine = engine.get();
         services.clock = &clock;

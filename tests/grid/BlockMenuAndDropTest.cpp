@@ -10,17 +10,10 @@
 #include "support/Display.h"
 #include "support/TempFolder.h"
 #include <gtest/gtest.h>
+#include "support/EditorSkin.h"
 
 namespace gridmenutest
 {
-const skin::KvSkinManager& MenuTestSkin()
-{
-    static skin::KvSkinManager manager;
-    static const bool loaded = skin::LoadEditorSkin(manager).wasOk();
-    EXPECT_TRUE(loaded);
-    return manager;
-}
-
 // A grid over the fake device whose block buttons report to recorded application services.
 class BlockButtons : public ::testing::Test
 {
@@ -36,7 +29,7 @@ protected:
 
         grid::GridLinks links;
         links.model = &device;
-        links.skin = &MenuTestSkin();
+        links.skin = &testsupport::EditorSkin();
         links.imageDepot = &depot;
         links.prompts = &prompts;
         view = std::make_unique<grid::GridUnitContent>(links);
@@ -229,7 +222,7 @@ TEST(GridWithoutCommandTarget, StartsItsColumnMovesItself)
     skin::KvImageDepot depot;
     grid::GridLinks links;
     links.model = &device;
-    links.skin = &MenuTestSkin();
+    links.skin = &testsupport::EditorSkin();
     links.imageDepot = &depot;
     grid::GridUnitContent view(links);
     view.SetDeviceConnected(true);

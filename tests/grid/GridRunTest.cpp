@@ -1,4 +1,4 @@
-#include "mainwindow/EditorSkin.h"
+#include "support/EditorSkin.h"
 #include "mainwindow/WindowOverRig.h"
 #include "mainwindow/EmulatedRig.h"
 #include "blockeditor/EffectEditorContent.h"

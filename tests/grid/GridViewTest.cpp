@@ -7,18 +7,11 @@
 #include "skin/SkinArchive.h"
 #include "support/Display.h"
 #include <gtest/gtest.h>
+#include "support/EditorSkin.h"
 
 namespace
 {
 using gridtest::FakeGridDevice;
-
-const skin::KvSkinManager& GridTestSkin()
-{
-    static skin::KvSkinManager manager;
-    static const bool loaded = skin::LoadEditorSkin(manager).wasOk();
-    EXPECT_TRUE(loaded);
-    return manager;
-}
 
 // A grid built from the editor skin, showing the fake device's record.
 class GridView : public ::testing::Test
@@ -37,7 +30,7 @@ protected:
         device.bypassed.add(70);
         grid::GridLinks links;
         links.model = &device;
-        links.skin = &GridTestSkin();
+        links.skin = &testsupport::EditorSkin();
         links.imageDepot = &depot;
         links.prompts = &prompts;
         links.performCommand = [this](juce::uint32 id) {

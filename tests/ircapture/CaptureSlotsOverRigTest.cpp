@@ -8,7 +8,7 @@
 #include "ircapture/IrCaptureSlotList.h"
 #include "paramctrl/records/CabPickerBadges.h"
 #include "picker/PickerWindow.h"
-#include "mainwindow/EditorSkin.h"
+#include "support/EditorSkin.h"
 #include "support/EngineIdle.h"
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ struct Items
 TEST_F(CaptureSlotsOverRig, StoredSlotsCarryTheirResolutionBadgeAndEmptyOnesAreGrey)
 {
     paramctrl::CabPickerSettings icons;
-    ASSERT_TRUE(paramctrl::ReadCabPickerSettings(&mainwindowtest::EditorSkin(), icons));
+    ASSERT_TRUE(paramctrl::ReadCabPickerSettings(&testsupport::EditorSkin(), icons));
     const struct
     {
         int slot;
@@ -90,7 +90,7 @@ TEST_F(CaptureSlotsOverRig, ClosingReadsTheScratchpadNamesAgainOnceTheDeviceIsKn
 {
     app::ScriptedUiPrompts wizardPrompts;
     ircapture::IrCaptureLinks links;
-    links.skin = &mainwindowtest::EditorSkin();
+    links.skin = &testsupport::EditorSkin();
     links.prompts = &wizardPrompts;
     links.device = manager.get();
     juce::Component parent;
@@ -137,7 +137,7 @@ TEST_F(CaptureSlotsOverRig, ASavedCaptureIsListedByNameInTheBlockEditorsCabPicke
         ~TestKey() { ir::SetCaptureCipherKey(std::nullopt); }
     } key;
     ircapture::IrCaptureLinks links;
-    links.skin = &mainwindowtest::EditorSkin();
+    links.skin = &testsupport::EditorSkin();
     links.device = manager.get();
     links.engine = engine.get();
     links.clock = &clock;

@@ -5,17 +5,10 @@
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
 #include <gtest/gtest.h>
+#include "support/EditorSkin.h"
 
 namespace
 {
-skin::KvSkinManager& Skin()
-{
-    static skin::KvSkinManager manager;
-    static const bool loaded = skin::LoadEditorSkin(manager).wasOk();
-    EXPECT_TRUE(loaded);
-    return manager;
-}
-
 // The wizard from our skin, without an engine or a device: nothing leaves it.
 class CaptureWizard : public ::testing::Test
 {
@@ -24,7 +17,7 @@ protected:
     {
         comm::SetCurrentSysExModel(16);
         ircapture::IrCaptureLinks links;
-        links.skin = &Skin();
+        links.skin = &testsupport::EditorSkin();
         links.prompts = &prompts;
         dialog = std::make_unique<ircapture::IrCaptureDialog>(links);
         parent.setSize(ircapture::IrCaptureDialog::kWidth, ircapture::IrCaptureDialog::kHeight);

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "EditorSkin.h"
+#include "support/EditorSkin.h"
 #include "blockeditor/EffectEditorContent.h"
 #include "blockeditor/modifier/ModifierDialog.h"
 #include "support/Display.h"
@@ -45,7 +45,7 @@ protected:
         if (!testsupport::HasDisplay())
             GTEST_SKIP() << "no X display";
         mainwindow::ContentLinks links;
-        links.skin = &mainwindowtest::EditorSkin();
+        links.skin = &testsupport::EditorSkin();
         links.prompts = &prompts;
         links.imageDepot = &depot;
         content = std::make_unique<MainContentComponent>(links);
@@ -62,7 +62,7 @@ protected:
 TEST(ContentSkinSettings, BubbleLookFromTheSkin)
 {
     mainwindow::BubbleSettings settings;
-    mainwindow::ReadBubbleSettings(mainwindowtest::EditorSkin(), settings);
+    mainwindow::ReadBubbleSettings(testsupport::EditorSkin(), settings);
     EXPECT_EQ(settings.fontSize, 20.0f);
     EXPECT_EQ(settings.popTimeMs, 3000);
     EXPECT_EQ(settings.textColour, 0xff222222u);
@@ -106,7 +106,7 @@ TEST(ContentSkinSettings, OldFilterColoursMoveToTheirNewColours)
     set.groups.push_back({ 0xFF123456, juce::StringArray { "Own" } });
     assignments.sets.push_back(set);
 
-    mainwindow::MigrateFilterColours(mainwindowtest::EditorSkin(), assignments);
+    mainwindow::MigrateFilterColours(testsupport::EditorSkin(), assignments);
     const auto& groups = assignments.sets[0].groups;
     EXPECT_EQ(groups[0].id, 0xFF611215u);
     EXPECT_EQ(groups[1].id, 0x00000000u) << "an entry without previousColor migrates nothing";
@@ -121,8 +121,8 @@ TEST_F(Content, LibraryMenuEntryIconsComeFromTheSkin)
 
     // Reading the section again replaces the copies it holds.
     const auto* before = depot.m_menuBlock.get();
-    depot.LoadLibraryMenuDrawables(mainwindowtest::EditorSkin(),
-                                   *mainwindowtest::EditorSkin().FindSection("BlockLibraryMenu"));
+    depot.LoadLibraryMenuDrawables(testsupport::EditorSkin(),
+                                   *testsupport::EditorSkin().FindSection("BlockLibraryMenu"));
     EXPECT_NE(depot.m_menuBlock.get(), before);
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include "WindowOverRig.h"
-#include "EditorSkin.h"
+#include "support/EditorSkin.h"
 #include "EmulatedRig.h"
 #include "controls/LUMMeter.h"
 #include "controls/buttons/LUMPaintedButton.h"
@@ -237,7 +237,7 @@ TEST_F(ControlBarRun, DrawsTheBarAndItsSceneButtonsFromTheSkin)
 
 TEST(ControlBarSkin, OurSkinNamesEveryWidgetOfTheBar)
 {
-    const auto* section = mainwindowtest::EditorSkin().FindSection("ControlUnitSkin");
+    const auto* section = testsupport::EditorSkin().FindSection("ControlUnitSkin");
     ASSERT_NE(section, nullptr);
     juce::StringArray names;
     for (const auto* widget : section->getChildIterator())

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include "WindowOverRig.h"
-#include "EditorSkin.h"
+#include "support/EditorSkin.h"
 #include "EmulatedRig.h"
 #include "device/DeviceOperation.h"
 #include "mainwindow/DeviceEnumerator.h"

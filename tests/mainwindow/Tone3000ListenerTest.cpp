@@ -1,4 +1,4 @@
-#include "EditorSkin.h"
+#include "support/EditorSkin.h"
 #include "app/SecretStore.h"
 #include "comm/wire/CommandIds.h"
 #include "controls/ParamChangeCode.h"
@@ -57,7 +57,7 @@ protected:
         Tone3000Listener::Links links;
         links.device = device;
         links.prompts = &prompts;
-        links.skin = &mainwindowtest::EditorSkin();
+        links.skin = &testsupport::EditorSkin();
         links.clock = &clock;
         links.onScratchPadLoaded = [this] { ++scratchPadLoads; };
         return std::make_unique<Tone3000Listener>(view, links);

@@ -1,5 +1,5 @@
 #pragma once
-#include "EditorSkin.h"
+#include "support/EditorSkin.h"
 #include "EmulatedRig.h"
 #include "mainwindow/MainAppWindow.h"
 
@@ -9,7 +9,7 @@ namespace mwtest
 inline mainwindow::WindowLinks WindowLinksOf(EmulatedRig& rig)
 {
     mainwindow::WindowLinks links;
-    links.skin = &mainwindowtest::EditorSkin();
+    links.skin = &testsupport::EditorSkin();
     links.settings = rig.settings.get();
     links.device = rig.device.get();
     links.engine = rig.engine.get();

@@ -12,20 +12,13 @@
 
 // Last: it brings the X11 headers.
 #include "QuietDisplay.h"
+#include "support/EditorSkin.h"
 
 using namespace onlineui;
 
 namespace
 {
 constexpr const char* kFirmwareFeed = "/rss/firmware/firmware.xml";
-
-const skin::KvSkinManager& EditorSkin()
-{
-    static skin::KvSkinManager manager;
-    static const bool loaded = skin::LoadEditorSkin(manager).wasOk();
-    EXPECT_TRUE(loaded);
-    return manager;
-}
 
 juce::String KestrelFeed(const juce::String& versionAttributes)
 {
@@ -64,7 +57,7 @@ struct FirmwareNoticeRun : ::testing::Test
         UpdateJobs::Links links;
         links.settings = &settings;
         links.prompts = &prompts;
-        links.skin = &EditorSkin();
+        links.skin = &testsupport::EditorSkin();
         links.finished = [this](int code) { finished.push_back(code); };
         notice = std::make_unique<FirmwareNoticeJob>(links, &launcher);
     }
@@ -259,7 +252,7 @@ TEST(LUMFirmwareUpdate, TheDownloadIsWatchedEachTick)
     site.script("GET", "/fw.bin", { 200, body, {}, 0 });
     site.script("GET", "/fw.bin", stalling);
 
-    LUMFirmwareUpdate update(&EditorSkin(), 16, 32, 4, "32.04", nullptr);
+    LUMFirmwareUpdate update(&testsupport::EditorSkin(), 16, 32, 4, "32.04", nullptr);
     ASSERT_NE(update.GetProgressLabel(), nullptr);
     ASSERT_NE(update.GetProgressBar(), nullptr);
     ASSERT_NE(update.GetProgressCancelButton(), nullptr);

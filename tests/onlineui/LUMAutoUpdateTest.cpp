@@ -6,23 +6,16 @@
 
 // Last: it brings the X11 headers.
 #include "QuietDisplay.h"
+#include "support/EditorSkin.h"
 
 using onlineui::LUMAutoUpdate;
 
 namespace
 {
-const skin::KvSkinManager& Skin()
-{
-    static skin::KvSkinManager manager;
-    static const bool loaded = skin::LoadEditorSkin(manager).wasOk();
-    EXPECT_TRUE(loaded);
-    return manager;
-}
-
 // The editor's component; its dialog only counts how often it was asked for.
 struct CountingUpdate : LUMAutoUpdate
 {
-    CountingUpdate() : LUMAutoUpdate(&Skin(), 0, { 1, 15, 3 }, "Corvane") {}
+    CountingUpdate() : LUMAutoUpdate(&testsupport::EditorSkin(), 0, { 1, 15, 3 }, "Corvane") {}
     bool ShowInfoDialog() override
     {
         ++dialogs;
@@ -124,7 +117,7 @@ TEST(LUMAutoUpdate, TheDialogEndsWithItsButtons)
         GTEST_SKIP() << "no X display";
     for (const bool ok : { true, false })
     {
-        LUMAutoUpdate update(&Skin(), 0, { 1, 15, 3 }, "Corvane");
+        LUMAutoUpdate update(&testsupport::EditorSkin(), 0, { 1, 15, 3 }, "Corvane");
         update.m_props = Offer(1, 16, 0, true, false);
         juce::String title;
         // Clicks once the dialog is up: a timer keeps running inside the modal loop.

@@ -9,20 +9,10 @@
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
 #include <gtest/gtest.h>
+#include "support/EditorSkin.h"
 
 using namespace panels;
 using namespace panels::leveling;
-
-namespace
-{
-const skin::KvSkinManager& LevelingSkin()
-{
-    static skin::KvSkinManager manager;
-    static const bool loaded = skin::LoadEditorSkin(manager).wasOk();
-    EXPECT_TRUE(loaded);
-    return manager;
-}
-}
 
 // What a value change of each kind of control sends: positions with 82, indexes and entry values with 9.
 TEST(ParamChangeRequests, ValueOfEachControlKind)
@@ -93,7 +83,7 @@ TEST(ParamChangeRequests, ChangeCodes)
 // Our skin's two layouts: the standard one and the wider one of devices with the NAM Player block.
 TEST(LevelingLayout, OurSkinGivesBothLayouts)
 {
-    const auto* section = LevelingSkin().FindSection("LevelingPanel");
+    const auto* section = testsupport::EditorSkin().FindSection("LevelingPanel");
     ASSERT_NE(section, nullptr);
     const auto layouts = ReadLevelingLayouts(section, { 24, 360, 98, 30 }, { 22.0f, 358.0f, 102.0f, 34.0f });
     ASSERT_TRUE(layouts.standard.valid);

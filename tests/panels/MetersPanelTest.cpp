@@ -7,19 +7,12 @@
 #include "support/Display.h"
 #include "support/EngineIdle.h"
 #include "support/TempFolder.h"
+#include "support/EditorSkin.h"
 
 using namespace panels::meters;
 
 namespace
 {
-skin::KvSkinManager& MetersSkin()
-{
-    static skin::KvSkinManager manager;
-    static const bool loaded = skin::LoadEditorSkin(manager).wasOk();
-    EXPECT_TRUE(loaded);
-    return manager;
-}
-
 // The meters window of our skin on the display, asking the emulated Kestrel through the real engine.
 class MetersRig : public emutest::EmulatorThroughEngine
 {
@@ -32,7 +25,7 @@ protected:
         settings = std::make_unique<app::NexoGlobalConfiguration>(
             "", "", "colors.xml", prompts, app::SettingsLocations { temp.child("config"), temp.child("docs") });
         appui::PanelServices services;
-        services.skin = &MetersSkin();
+        services.skin = &testsupport::EditorSkin();
         services.engine = engine.get();
         services.clock = &clock;
         window = std::make_unique<MetersWindow>("Corvane", services, settings.get());
@@ -115,7 +108,7 @@ TEST_F(MetersRig, ClosingStoresThePlaceAndEscapeCloses)
     EXPECT_TRUE(settings->m_metersWindowState.isNotEmpty());
 
     appui::PanelServices services;
-    services.skin = &MetersSkin();
+    services.skin = &testsupport::EditorSkin();
     MetersWindow reopened("Corvane", services, settings.get());
     reopened.Show(16);
     EXPECT_EQ(reopened.getScreenPosition(), window->getScreenPosition()) << "opens where it was closed";

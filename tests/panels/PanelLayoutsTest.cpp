@@ -12,6 +12,7 @@
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
 #include <gtest/gtest.h>
+#include "support/EditorSkin.h"
 
 namespace panellayouts
 {
@@ -106,27 +107,16 @@ TEST_F(PanelLayouts, TunerSettingsPage)
     Check(page, { 10, 0 }, current);
 }
 
-namespace
-{
-const skin::KvSkinManager& TunerSettingsSkin()
-{
-    static skin::KvSkinManager manager;
-    static const bool loaded = skin::LoadEditorSkin(manager).wasOk();
-    EXPECT_TRUE(loaded);
-    return manager;
-}
-}
-
 // "Settings" swaps the readings for the page's controls and back; closing the tuner leaves none behind.
 TEST_F(PanelLayouts, TunerSettingsButtonBuildsAndRemovesTheControls)
 {
     paramctrl::ControlManagerServices services;
-    services.skin = const_cast<skin::KvSkinManager*>(&TunerSettingsSkin());
+    services.skin = &testsupport::EditorSkin();
     services.layouts = &layouts;
     paramctrl::KvControlManager controls(services);
     controls.LoadGenericControls(services.skin);
     appui::PanelServices panelServices;
-    panelServices.skin = &TunerSettingsSkin();
+    panelServices.skin = &testsupport::EditorSkin();
     panels::tuner::TunerContent tuner(panelServices, &layouts, &controls);
     auto* button = tuner.GetSettingsButton();
     ASSERT_NE(button, nullptr) << "our skin gives the Settings button";

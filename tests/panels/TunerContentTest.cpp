@@ -2,19 +2,12 @@
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
 #include <gtest/gtest.h>
+#include "support/EditorSkin.h"
 
 using namespace panels::tuner;
 
 namespace
 {
-skin::KvSkinManager& Skin()
-{
-    static skin::KvSkinManager manager;
-    static const bool loaded = skin::LoadEditorSkin(manager).wasOk();
-    EXPECT_TRUE(loaded);
-    return manager;
-}
-
 // The tuner from our skin, without an engine: its switch messages go nowhere.
 class TunerPanel : public ::testing::Test
 {
@@ -22,7 +15,7 @@ protected:
     TunerPanel()
     {
         appui::PanelServices services;
-        services.skin = &Skin();
+        services.skin = &testsupport::EditorSkin();
         tuner = std::make_unique<TunerContent>(services);
         parent.setSize(TunerContent::kWidth, TunerContent::kHeight);
         parent.addChildComponent(*tuner);

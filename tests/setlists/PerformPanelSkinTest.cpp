@@ -4,19 +4,12 @@
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
 #include <gtest/gtest.h>
+#include "support/EditorSkin.h"
 
 using namespace setlists;
 
 namespace
 {
-skin::KvSkinManager& PanelSkin()
-{
-    static skin::KvSkinManager manager;
-    static const bool loaded = skin::LoadEditorSkin(manager).wasOk();
-    EXPECT_TRUE(loaded);
-    return manager;
-}
-
 std::unique_ptr<PerformCtrlsPanel> MakePanel(const skin::SkinManager* skin, app::UiPrompts& prompts)
 {
     PerformPanelLinks links;
@@ -40,7 +33,7 @@ const LUMLabelComponent* FindCaption(const PerformCtrlsPanel& panel, const juce:
 TEST(PerformPanelSkin, TheSkinPlacesTilesButtonsAndCaptions)
 {
     app::ScriptedUiPrompts prompts;
-    auto panel = MakePanel(&PanelSkin(), prompts);
+    auto panel = MakePanel(&testsupport::EditorSkin(), prompts);
     const struct
     {
         bool global;
@@ -108,7 +101,7 @@ TEST(PerformPanelSkin, TheSkinPlacesTilesButtonsAndCaptions)
 TEST(PerformPanelSkin, ThePanelPaintsTheSkinsColours)
 {
     app::ScriptedUiPrompts prompts;
-    auto panel = MakePanel(&PanelSkin(), prompts);
+    auto panel = MakePanel(&testsupport::EditorSkin(), prompts);
     auto& tile = *panel->FindSlot(false, 0);
     tile.setToggleState(true, juce::dontSendNotification);
     const auto picture = panel->createComponentSnapshot(panel->getLocalBounds(), true, 1.0f);

@@ -5,6 +5,7 @@
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
 #include "support/EngineIdle.h"
+#include "support/EditorSkin.h"
 
 using namespace setlists;
 
@@ -21,7 +22,7 @@ protected:
         links.engine = engine.get();
         links.prompts = &prompts;
         links.clock = &clock;
-        links.skin = &Skin();
+        links.skin = &testsupport::EditorSkin();
         return std::make_unique<PerformCtrlsPanel>(links);
     }
 
@@ -54,15 +55,6 @@ protected:
         record.textA = label1;
         record.textB = label2;
         return record;
-    }
-
-    // Our editor skin, which places the tiles and buttons; loaded once per test program.
-    static skin::KvSkinManager& Skin()
-    {
-        static skin::KvSkinManager manager;
-        static const bool loaded = skin::LoadEditorSkin(manager).wasOk();
-        EXPECT_TRUE(loaded);
-        return manager;
     }
 
     app::ScriptedUiPrompts prompts;

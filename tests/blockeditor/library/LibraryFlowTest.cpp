@@ -16,8 +16,8 @@ protected:
             return;
         library.SetLibraryFolder(folder.get());
         library.SetPrompts(&prompts);
-        dialog = blockeditor::library::CreateBlockLibrarySaveDlg(&blockeditortest::EditorSkin(), &library,
-                                                                 { 0, 0, 1280, 932 });
+        dialog =
+            blockeditor::library::CreateBlockLibrarySaveDlg(&testsupport::EditorSkin(), &library, { 0, 0, 1280, 932 });
         blockeditor::library::LibraryLinks links;
         links.library = &library;
         links.dialog = dialog.get();

@@ -16,8 +16,8 @@ class NameDialog : public ::testing::Test
 protected:
     void SetUp() override
     {
-        dialog = blockeditor::library::CreateBlockLibrarySaveDlg(&blockeditortest::EditorSkin(), nullptr,
-                                                                 { 0, 0, 1280, 932 });
+        dialog =
+            blockeditor::library::CreateBlockLibrarySaveDlg(&testsupport::EditorSkin(), nullptr, { 0, 0, 1280, 932 });
         ASSERT_NE(dialog->GetEditBox(), nullptr);
         ASSERT_NE(dialog->GetSaveButton(), nullptr);
         ASSERT_NE(dialog->GetCurrentChannelBox(), nullptr);

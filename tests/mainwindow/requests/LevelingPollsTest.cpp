@@ -18,17 +18,10 @@
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
 #include "support/EngineIdle.h"
+#include "support/EditorSkin.h"
 
 namespace levelingpolls
 {
-skin::KvSkinManager& LevelingSkin()
-{
-    static skin::KvSkinManager manager;
-    static const bool loaded = skin::LoadEditorSkin(manager).wasOk();
-    EXPECT_TRUE(loaded);
-    return manager;
-}
-
 // The leveling window of our skin over the device model of an identified, initialised emulated Kestrel; the
 // heartbeat's ticks carry the test's own time.
 class LevelingPolls : public devicetest::DeviceModelFixture
@@ -42,12 +35,12 @@ protected:
         UseModelWithSharedDefinitions();
         effects::LoadEffectLayouts(layouts, effects::CompiledInLayouts(), prompts);
         paramctrl::ControlManagerServices services;
-        services.skin = &LevelingSkin();
+        services.skin = &testsupport::EditorSkin();
         services.effects = &effects;
         services.layouts = &layouts;
         services.device = manager.get();
         controls = std::make_unique<paramctrl::KvControlManager>(services);
-        controls->LoadGenericControls(&LevelingSkin());
+        controls->LoadGenericControls(&testsupport::EditorSkin());
         ASSERT_TRUE(Identify());
         ASSERT_TRUE(manager->OnDeviceIdentified());
         ASSERT_TRUE(PumpUntil([this] {
@@ -57,7 +50,7 @@ protected:
         }));
         PublishDefinitions();
         panels::leveling::LevelingLinks links;
-        links.skin = &LevelingSkin();
+        links.skin = &testsupport::EditorSkin();
         links.device = manager.get();
         links.effects = &effects;
         links.engine = engine.get();

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 // After JUCE's GUI headers, whose names the X11 macros would break.
 #include "../QuietDisplay.h"
+#include "support/EditorSkin.h"
 
 namespace savetodevicetest
 {
@@ -43,14 +44,6 @@ std::string CabFile()
     return std::string(static_cast<const char*>(packed.getData()), packed.getSize());
 }
 
-skin::KvSkinManager& Skin()
-{
-    static skin::KvSkinManager manager;
-    static const bool loaded = skin::LoadEditorSkin(manager).wasOk();
-    EXPECT_TRUE(loaded);
-    return manager;
-}
-
 // The exchange dialog over the device model of an identified emulated Kestrel, on the stand-in site, with our
 // skin's location picker.
 class ExchangeSaveToDevice : public devicetest::DeviceModelFixture
@@ -73,7 +66,7 @@ protected:
         catalogue.files["cabs/notacab.syx"] = std::string("\xF0\x00\x01\x74\x10\x7F\x00\xF7", 8);
         settingsFile.setValue(online::exchange::kExchangeSiteKey, site.baseUrl());
         onlineui::exchange::ExchangeLinks links;
-        links.skin = &Skin();
+        links.skin = &testsupport::EditorSkin();
         links.prompts = &prompts;
         links.clock = &clock;
         links.settingsFile = &settingsFile;

@@ -7,22 +7,14 @@
 #include "skin/SkinArchive.h"
 #include "support/TempFolder.h"
 #include <gtest/gtest.h>
+#include "support/EditorSkin.h"
 
 namespace preferencestest
 {
-// Our editor skin, loaded once per test program.
-inline skin::KvSkinManager& EditorSkin()
-{
-    static skin::KvSkinManager manager;
-    static const bool loaded = skin::LoadEditorSkin(manager).wasOk();
-    EXPECT_TRUE(loaded);
-    return manager;
-}
-
 // The editor skin's description without the named sections (no images or fonts).
 inline std::unique_ptr<skin::SkinManager> EditorSkinWithout(const juce::StringArray& sections)
 {
-    auto root = std::make_unique<juce::XmlElement>(*EditorSkin().GetRoot());
+    auto root = std::make_unique<juce::XmlElement>(*testsupport::EditorSkin().GetRoot());
     for (const auto& name : sections)
         if (auto* section = root->getChildByName(name))
             root->removeChildElement(section, true);
@@ -112,7 +104,7 @@ protected:
     app::ScriptedUiPrompts prompts;
     app::LanguageManager language { temp.child("languages") };
     RecordingTarget commands;
-    const skin::SkinManager* skin = &EditorSkin();
+    const skin::SkinManager* skin = &testsupport::EditorSkin();
     std::unique_ptr<app::KvGlobalConfiguration> settings;
     std::unique_ptr<panels::preferences::PreferencesDialog> dialog;
 };

@@ -51,7 +51,7 @@ protected:
         language.SetTables(app::LanguageKeyTable, app::LanguageDefaultTextTable);
         settings.Load();
         PreferencesLinks links;
-        links.skin = &preferencestest::EditorSkin();
+        links.skin = &testsupport::EditorSkin();
         links.device = manager.get();
         links.engine = engine.get();
         links.prompts = &prompts;

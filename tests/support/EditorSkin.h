@@ -3,10 +3,10 @@
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
 
-namespace mainwindowtest
+namespace testsupport
 {
 // Our editor skin, loaded once per test program.
-inline const skin::KvSkinManager& EditorSkin()
+inline skin::KvSkinManager& EditorSkin()
 {
     static skin::KvSkinManager manager;
     static const bool loaded = skin::LoadEditorSkin(manager).wasOk();
