@@ -93,6 +93,16 @@ int TextButton::GetIdealWidth() const
     return (caption.isEmpty() ? 0 : TextWidth(UiFont(fontStyle, fontHeight), caption)) + 2 + (showChevron ? 18 : 0);
 }
 
+void DrawChevron(juce::Graphics& g, juce::Point<float> centre, bool open)
+{
+    const float turn = open ? -1.0f : 1.0f;
+    juce::Path chevron;
+    chevron.startNewSubPath(centre.x - 4.0f, centre.y - 2.0f * turn);
+    chevron.lineTo(centre.x, centre.y + 2.0f * turn);
+    chevron.lineTo(centre.x + 4.0f, centre.y - 2.0f * turn);
+    g.strokePath(chevron, juce::PathStrokeType(1.5f));
+}
+
 void TextButton::paintButton(juce::Graphics& g, bool highlighted, bool down)
 {
     g.setColour(highlighted || down ? hoverColour : normalColour);
@@ -102,14 +112,7 @@ void TextButton::paintButton(juce::Graphics& g, bool highlighted, bool down)
                true);
     if (showChevron)
     {
-        const float cx = (float) getWidth() - 7.0f;
-        const float cy = (float) getHeight() / 2.0f;
-        const float turn = chevronOpen ? -1.0f : 1.0f;
-        juce::Path chevron;
-        chevron.startNewSubPath(cx - 4.0f, cy - 2.0f * turn);
-        chevron.lineTo(cx, cy + 2.0f * turn);
-        chevron.lineTo(cx + 4.0f, cy - 2.0f * turn);
-        g.strokePath(chevron, juce::PathStrokeType(1.5f));
+        DrawChevron(g, { (float) getWidth() - 7.0f, (float) getHeight() / 2.0f }, chevronOpen);
     }
     if (hasKeyboardFocus(false))
     {

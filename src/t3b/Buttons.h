@@ -49,6 +49,10 @@ public:
     void paintButton(juce::Graphics& g, bool highlighted, bool down) override;
 };
 
+// A disclosure chevron 8 pixels wide centred on centre, pointing down while closed and up while open, in the
+// current colour.
+void DrawChevron(juce::Graphics& g, juce::Point<float> centre, bool open);
+
 // A square tick box that can also show a mixed state.
 class CheckBox : public juce::Button
 {

@@ -1,6 +1,7 @@
 #include "t3kview/SearchBar.h"
 #include "t3kview/BrowserColours.h"
 #include "t3b/Assets.h"
+#include "t3b/Buttons.h"
 #include "t3b/GearTable.h"
 
 namespace t3kview
@@ -21,14 +22,7 @@ void MenuButton::paintButton(juce::Graphics& g, bool highlighted, bool down)
     g.setColour(colours::text);
     g.setFont(14.0f);
     g.drawText(getButtonText(), 12, 0, getWidth() - 36, getHeight(), juce::Justification::centredLeft, true);
-    const float cx = static_cast<float>(getWidth()) - 18.0f;
-    const float cy = static_cast<float>(getHeight()) / 2.0f;
-    const float turn = open ? -1.0f : 1.0f;
-    juce::Path chevron;
-    chevron.startNewSubPath(cx - 4.0f, cy - 2.0f * turn);
-    chevron.lineTo(cx, cy + 2.0f * turn);
-    chevron.lineTo(cx + 4.0f, cy - 2.0f * turn);
-    g.strokePath(chevron, juce::PathStrokeType(1.5f));
+    t3b::DrawChevron(g, { static_cast<float>(getWidth()) - 18.0f, static_cast<float>(getHeight()) / 2.0f }, open);
 }
 
 namespace

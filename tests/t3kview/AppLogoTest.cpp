@@ -81,16 +81,7 @@ TEST(AppLogo, TheFirstLogoWidgetWithADrawableGivesTheLogoAndItsSize)
         SCOPED_TRACE(row.what);
         skin::SkinManager skin;
         paramctrltest::LoadSkinXml(skin, row.body);
-        juce::ZipFile::Builder builder;
-        for (const auto& [name, content] :
-             { std::pair { "green.svg", kGreenSquare }, std::pair { "red.svg", kRedSquare } })
-            builder.addEntry(new juce::MemoryInputStream(content, strlen(content), true), 6, name,
-                             juce::Time(2024, 0, 1, 12, 0));
-        juce::MemoryOutputStream zipBytes;
-        builder.writeToStream(zipBytes, nullptr);
-        juce::MemoryInputStream stream(zipBytes.getMemoryBlock(), true);
-        juce::ZipFile zip(stream);
-        ASSERT_TRUE(skin.LoadResources(zip).wasOk());
+        paramctrltest::LoadEntries(skin, { { "green.svg", kGreenSquare }, { "red.svg", kRedSquare } });
 
         const auto logo = LoadAppLogo(&skin);
         EXPECT_EQ(CentreOf(logo.drawable.get()), row.colour);
