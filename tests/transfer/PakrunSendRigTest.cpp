@@ -216,6 +216,8 @@ TEST_F(SendRig, SendsAndTheirEnds)
         c.arrange();
         bankItem = c.bank;
         EXPECT_EQ(Send(c.block), c.notice());
+        // The window turns transfer mode off as it tells the end: look once the device has had its say on that.
+        EXPECT_TRUE(TickUntil([&] { return engine->IsIdle(); }));
         Device().WithState(c.check);
     }
     faults.Clear();
