@@ -1,6 +1,7 @@
 #pragma once
 #include "app/KvGlobalConfiguration.h"
 #include "app/UiPrompts.h"
+#include "comm/engine/DeviceInUseLock.h"
 #include "comm/engine/MidiProcessing.h"
 #include "comm/wire/CurrentSysExModel.h"
 #include "comm/wire/SysExFunction.h"
@@ -21,6 +22,10 @@ struct EmulatedRig
         : backend(std::make_shared<emulator::VirtualKestrelBackend>(deviceCount, clock))
     {
         comm::SetCurrentSysExModel(comm::MODEL_KESTREL);
+        // The device lock is named for this process, as the editor does for its emulated Kestrels: test
+        // processes running side by side would otherwise find each other's lock taken.
+        for (const auto& name : backend->PortNames())
+            comm::KeepDeviceLockInProcess(name);
         settings = std::make_unique<app::KvGlobalConfiguration>(
             prompts, app::SettingsLocations { temp.child("config"), temp.child("docs") });
         settings->m_midiIn = "Kestrel Virtual 1";

@@ -119,10 +119,13 @@ TEST_F(ExchangeWindow, AuditionsReachTheKestrelAndADisconnectClosesTheWindow)
         return rig.device->GetCurrentPreset(current) && current.presetName == "Exchange Crunch";
     })) << "the control bar's preset name follows the edit buffer";
 
+    // The download count's refresh may still be on its way, and it fills the tables anew: choose the cab after it.
     Dialog().SelectTab(ItemKind::cab);
+    ASSERT_TRUE(BeatUntil([this] { return !Dialog().IsBusy() && !Dialog().ItemsOf(ItemKind::cab).empty(); }));
     Dialog().TableOf(ItemKind::cab).selectRow(0);
     Dialog().AuditionSelected();
-    ASSERT_TRUE(BeatUntil([this] { return site.count("GET", "/cabs/refused.syx") == 1 && !Dialog().IsBusy(); }));
+    ASSERT_TRUE(BeatUntil([this] { return site.count("GET", "/cabs/refused.syx") >= 1 && !Dialog().IsBusy(); }));
+    EXPECT_EQ(site.count("GET", "/cabs/refused.syx"), 1);
     EXPECT_TRUE(Dialog().AreControlsEnabled()) << "a refused cab gives the controls back at once";
 
     rig.backend->Device(1).SetVanished(true);

@@ -144,8 +144,9 @@ protected:
         auto* panel = dialog->GetFirmwarePanel();
         if (panel == nullptr || panel->GetDownloadButton() == nullptr)
             return false;
-        panel->GetDownloadButton()->triggerClick();
-        juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+        // Clicked at once rather than through a posted message: a quick refusal could otherwise end the
+        // download before this looks for it.
+        panel->buttonClicked(panel->GetDownloadButton());
         return dialog->IsFirmwareDownloading() && TickUntil([&] { return !dialog->IsFirmwareDownloading(); });
     }
 
