@@ -1,5 +1,6 @@
 #include "IdleTransferWindow.h"
 #include "transfer/KestrelBackupDialog.h"
+#include "transfer/PromptModalLoop.h"
 #include <benchmark/benchmark.h>
 
 // Backing up one preset bank (128 requests of 18 replies) from an emulated Kestrel that answers at once: the
@@ -48,11 +49,11 @@ void BM_TransferBackupBankThroughTheWindow(benchmark::State& state)
             toggle->setToggleState(true, juce::dontSendNotification);
         state.ResumeTiming();
         panel->buttonClicked(panel->FindFrameButton("OK"));
-        // The window's own timers and wake-ups run from the message loop, as in the editor's modal run of the
-        // window; the end is told through that loop too.
+        // The window's own timers and wake-ups run from the message loop, each pass the one the editor's modal
+        // run of the window makes; the end is told through that loop too.
         const auto limit = juce::Time::getMillisecondCounter() + 60000;
         while ((window.dialog->IsBusy() || window.notices.isEmpty()) && juce::Time::getMillisecondCounter() < limit)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
+            transfer::DispatchPromptly(1);
         incomplete += window.notices.contains("Backup complete.") ? 0 : 1;
     }
     state.counters["incomplete"] = static_cast<double>(incomplete);

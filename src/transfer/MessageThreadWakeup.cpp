@@ -1,4 +1,5 @@
 #include "transfer/MessageThreadWakeup.h"
+#include "transfer/PromptModalLoop.h"
 #include <juce_events/juce_events.h>
 
 namespace transfer
@@ -18,6 +19,8 @@ void MessageThreadWakeup::Post()
     });
     if (!posted)
         m_posted = false;
+    else
+        WakePromptModalLoop();
 }
 
 std::function<void()> MessageThreadWakeup::PostHook()

@@ -13,7 +13,7 @@ class MessageThreadWakeup : public std::enable_shared_from_this<MessageThreadWak
 public:
     static std::shared_ptr<MessageThreadWakeup> Create(std::function<void()> call);
 
-    // Any thread.
+    // Any thread; wakes the transfer window's modal loop so the call runs at once.
     void Post();
     // A hook for another thread that posts while this object lives and does nothing afterwards.
     std::function<void()> PostHook();

@@ -5,6 +5,7 @@
 #include "transfer/KestrelDevice.h"
 #include "transfer/PakrunDialog.h"
 #include "transfer/PakrunLookAndFeel.h"
+#include "transfer/PromptModalLoop.h"
 #include "transfer/TransferSkin.h"
 
 namespace transfer
@@ -81,9 +82,7 @@ TransferToolOutcome RunTransferTool(comm::MidiProcessing* engine, const app::Clo
     options.useNativeTitleBar = false;
     options.resizable = false;
     options.componentToCentreAround = juce::TopLevelWindow::getActiveTopLevelWindow();
-#if JUCE_MODAL_LOOPS_PERMITTED
-    options.runModal();
-#endif
+    RunPromptModalLoop(*options.launchAsync());
     if (onOpen)
         onOpen(nullptr);
     outcome.presetsChanged = dialog->PresetsChanged();
