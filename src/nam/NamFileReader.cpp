@@ -3,7 +3,7 @@
 #include "app/Utf8Text.h"
 #include "nam/NamWeightLists.h"
 #include "app/PlainFile.h"
-#include <juce_cryptography/juce_cryptography.h>
+#include "app/Sha256.h"
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -150,14 +150,34 @@ bool CheckArchitecture(const juce::var& modelObject, const NamWeightLists* lists
     return CheckLeaf(modelObject, lists, stream);
 }
 
+// The content stream goes straight into the hash; it is never held whole.
+class HashingStream : public juce::OutputStream
+{
+public:
+    bool write(const void* data, size_t size) override
+    {
+        hash.Add(data, size);
+        position += static_cast<juce::int64>(size);
+        return true;
+    }
+    void flush() override {}
+    bool setPosition(juce::int64) override { return false; }
+    juce::int64 getPosition() override { return position; }
+
+    app::Sha256 hash;
+
+private:
+    juce::int64 position = 0;
+};
+
 juce::String ContentTag(const juce::var& document, const NamWeightLists* lists)
 {
-    juce::MemoryOutputStream stream;
+    HashingStream stream;
     stream.write(kContentPrefix, std::strlen(kContentPrefix) + 1);
     if (!CheckArchitecture(document, lists, stream))
         return {};
-    const juce::SHA256 digest(stream.getData(), stream.getDataSize());
-    return juce::String(kContentPrefix) + ":" + digest.toHexString();
+    const auto digest = stream.hash.Finish();
+    return juce::String(kContentPrefix) + ":" + juce::String::toHexString(digest.data(), (int) digest.size(), 0);
 }
 
 int HexDigit(juce::juce_wchar c)
