@@ -260,17 +260,22 @@ bool ReadDocument(const juce::var& document, const NamWeightLists* lists, NAM_MO
         *code = NAM_READ_OK;
     return true;
 }
+
+// A document of size bytes of UTF-8: its weight lists read ahead, the rest through the JSON door.
+bool ReadText(const char* text, size_t size, NAM_MODEL& model, juce::uint32* code)
+{
+    if (size > app::kMaxJsonBytes)
+        return Refuse(model, code, NAM_READ_UNUSABLE);
+    const auto lists = ReadAheadWeightLists(text, size);
+    return ReadDocument(app::ParseJson(lists.rest.data(), lists.rest.size()), &lists, model, code);
+}
 }
 
 bool ReadNamA2Model(const juce::String& text, NAM_MODEL& model, juce::uint32* code)
 {
     // The stored bytes up to the terminating zero pass the JSON door: a juce::String may hold raw bytes.
     const char* raw = text.toRawUTF8();
-    const auto size = std::strlen(raw);
-    if (size > app::kMaxJsonBytes)
-        return Refuse(model, code, NAM_READ_UNUSABLE);
-    const auto lists = ReadAheadWeightLists(raw, size);
-    return ReadDocument(app::ParseJson(lists.rest.data(), lists.rest.size()), &lists, model, code);
+    return ReadText(raw, std::strlen(raw), model, code);
 }
 
 bool ReadNamA2Document(const juce::var& document, NAM_MODEL& model, juce::uint32* code)
@@ -280,6 +285,9 @@ bool ReadNamA2Document(const juce::var& document, NAM_MODEL& model, juce::uint32
 
 bool ReadNamA2Model(const juce::MemoryBlock& bytes, NAM_MODEL& model, juce::uint32* code)
 {
+    // Bytes the text door passes unchanged are read where they lie; others are read as the door gives them.
+    if (bytes.getSize() > 0 && app::PassesTextDoorUnchanged(bytes.getData(), bytes.getSize()))
+        return ReadText(static_cast<const char*>(bytes.getData()), bytes.getSize(), model, code);
     return ReadNamA2Model(app::TextFromUtf8(bytes.getData(), bytes.getSize()), model, code);
 }
 

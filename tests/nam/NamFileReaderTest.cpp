@@ -1,4 +1,5 @@
 #include "NamFixtures.h"
+#include "app/Utf8Text.h"
 #include "nam/NamFileReader.h"
 #include "support/TempFolder.h"
 #include <gtest/gtest.h>
@@ -250,6 +251,34 @@ TEST(NamFileReader, FilesAndBytesPassTheTextDoor)
     code = 99;
     EXPECT_FALSE(ReadNamA2File(temp.child("missing.nam"), *model, &code));
     EXPECT_EQ(code, 1u);
+
+    // Bytes that the door passes unchanged are read where they lie; they must read as the door's text does,
+    // and so must bytes it changes.
+    auto named = namtest::StandardA2();
+    named.metadata = "\"name\": \"@\", \"loudness\": -18.5, \"gain\": 0.6";
+    const auto document = named.ToJson().toStdString();
+    const auto at = document.find('@');
+    const struct
+    {
+        const char* label;
+        std::string bytes;
+    } cases[] = {
+        { "plain", document },
+        { "two-byte letter", document.substr(0, at) + "\xC3\xA9" + document.substr(at + 1) },
+        { "invalid byte", document.substr(0, at) + "\xFF" + document.substr(at + 1) },
+        { "zero byte after the document", document + std::string("\0\xFF", 2) },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        auto asBytes = std::make_unique<NAM_MODEL>();
+        auto asText = std::make_unique<NAM_MODEL>();
+        juce::uint32 bytesCode = 99, textCode = 98;
+        EXPECT_TRUE(ReadNamA2Model(juce::MemoryBlock(c.bytes.data(), c.bytes.size()), *asBytes, &bytesCode));
+        EXPECT_TRUE(ReadNamA2Model(app::TextFromUtf8(c.bytes.data(), c.bytes.size()), *asText, &textCode));
+        EXPECT_EQ(bytesCode, textCode);
+        EXPECT_EQ(std::memcmp(asBytes.get(), asText.get(), sizeof(NAM_MODEL)), 0);
+    }
 }
 
 TEST(NamFileReader, WeightsHashTexts)
