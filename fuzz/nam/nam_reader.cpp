@@ -1,5 +1,6 @@
 // Fuzzes the ".nam" reader: any text must give a read model or a refusal with a reset record, the same record as
-// the whole text through JUCE's JSON parser gives, and a number read ahead of the parser must be the parser's.
+// the whole text through JUCE's JSON parser gives and as the raw bytes give (read where they lie when the text
+// door would not change them), and a number read ahead of the parser must be the parser's.
 #include "app/GuardedJson.h"
 #include "app/Utf8Text.h"
 #include "nam/NamFileReader.h"
@@ -14,6 +15,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     juce::uint32 code = 7;
     const bool ok = LUM_NAM::ReadNamA2Model(text, *model, &code);
     if (ok != (code == 0) || code > 2 || (ok && model->valid != 1))
+        __builtin_trap();
+
+    auto fromBytes = std::make_unique<LUM_NAM::NAM_MODEL>();
+    juce::uint32 bytesCode = 9;
+    const bool bytesOk = LUM_NAM::ReadNamA2Model(juce::MemoryBlock(data, size), *fromBytes, &bytesCode);
+    if (bytesOk != ok || bytesCode != code
+        || std::memcmp(model.get(), fromBytes.get(), sizeof(LUM_NAM::NAM_MODEL)) != 0)
         __builtin_trap();
 
     auto whole = std::make_unique<LUM_NAM::NAM_MODEL>();

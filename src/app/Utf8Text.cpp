@@ -1,4 +1,5 @@
 #include "app/Utf8Text.h"
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -81,6 +82,37 @@ juce::String TextFromUtf8(const void* data, size_t size)
     if (text.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
         return {};
     return juce::String::fromUTF8(text.data(), static_cast<int>(text.size()));
+}
+
+bool PassesTextDoorUnchanged(const void* data, size_t size)
+{
+    const auto* bytes = static_cast<const juce::uint8*>(data);
+    for (size_t at = 0; at < size;)
+    {
+        // Eight bytes at a time while all are ASCII and none is zero: a zero byte is the only one that its
+        // word's byte-wise "minus one" turns from a clear top bit to a set one.
+        constexpr std::uint64_t kOnes = 0x0101010101010101u, kTopBits = 0x8080808080808080u;
+        for (std::uint64_t word = 0; size - at >= 8; at += 8)
+        {
+            std::memcpy(&word, bytes + at, sizeof(word));
+            if ((word | ((word - kOnes) & ~word)) & kTopBits)
+                break;
+        }
+        if (at == size)
+            break;
+        if (bytes[at] == 0)
+            return false;
+        if (bytes[at] < 0x80)
+        {
+            ++at;
+            continue;
+        }
+        const auto step = NextSequence(bytes + at, size - at);
+        if (!step.valid)
+            return false;
+        at += step.length;
+    }
+    return true;
 }
 
 juce::String ValidText(const juce::String& text)

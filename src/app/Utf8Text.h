@@ -9,6 +9,10 @@ namespace app
 // bytes would let them read past the end.
 juce::String TextFromUtf8(const void* data, size_t size);
 
+// True when the door would pass the bytes unchanged (valid UTF-8 without a zero byte), so that a reader may
+// take them where they lie instead of a copy.
+bool PassesTextDoorUnchanged(const void* data, size_t size);
+
 // The same door for a juce::String that a JUCE reader filled with outside bytes unchecked (the X clipboard):
 // its bytes up to the terminator, made valid.
 juce::String ValidText(const juce::String& text);

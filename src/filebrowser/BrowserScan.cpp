@@ -203,8 +203,9 @@ void ReadNam(const juce::String& path, const juce::MemoryBlock& image, const Fou
         LUM_NAM::SetNamText(model->metadata.name, baseName);
         name = baseName;
     }
-    const juce::MemoryBlock record(model.get(), sizeof(LUM_NAM::NAM_MODEL));
-    sink(MakeRecord(path, name, BrowserKindNam, &record), fileName);
+    auto record = MakeRecord(path, name, BrowserKindNam, nullptr);
+    record->data.replaceAll(model.get(), sizeof(LUM_NAM::NAM_MODEL)); // the model's one copy
+    sink(std::move(record), fileName);
 }
 }
 

@@ -3,7 +3,7 @@
 #include "app/Utf8Text.h"
 #include "nam/NamWeightLists.h"
 #include "app/PlainFile.h"
-#include <juce_cryptography/juce_cryptography.h>
+#include "app/Sha256.h"
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -150,14 +150,34 @@ bool CheckArchitecture(const juce::var& modelObject, const NamWeightLists* lists
     return CheckLeaf(modelObject, lists, stream);
 }
 
+// The content stream goes straight into the hash; it is never held whole.
+class HashingStream : public juce::OutputStream
+{
+public:
+    bool write(const void* data, size_t size) override
+    {
+        hash.Add(data, size);
+        position += static_cast<juce::int64>(size);
+        return true;
+    }
+    void flush() override {}
+    bool setPosition(juce::int64) override { return false; }
+    juce::int64 getPosition() override { return position; }
+
+    app::Sha256 hash;
+
+private:
+    juce::int64 position = 0;
+};
+
 juce::String ContentTag(const juce::var& document, const NamWeightLists* lists)
 {
-    juce::MemoryOutputStream stream;
+    HashingStream stream;
     stream.write(kContentPrefix, std::strlen(kContentPrefix) + 1);
     if (!CheckArchitecture(document, lists, stream))
         return {};
-    const juce::SHA256 digest(stream.getData(), stream.getDataSize());
-    return juce::String(kContentPrefix) + ":" + digest.toHexString();
+    const auto digest = stream.hash.Finish();
+    return juce::String(kContentPrefix) + ":" + juce::String::toHexString(digest.data(), (int) digest.size(), 0);
 }
 
 int HexDigit(juce::juce_wchar c)
@@ -240,17 +260,22 @@ bool ReadDocument(const juce::var& document, const NamWeightLists* lists, NAM_MO
         *code = NAM_READ_OK;
     return true;
 }
+
+// A document of size bytes of UTF-8: its weight lists read ahead, the rest through the JSON door.
+bool ReadText(const char* text, size_t size, NAM_MODEL& model, juce::uint32* code)
+{
+    if (size > app::kMaxJsonBytes)
+        return Refuse(model, code, NAM_READ_UNUSABLE);
+    const auto lists = ReadAheadWeightLists(text, size);
+    return ReadDocument(app::ParseJson(lists.rest.data(), lists.rest.size()), &lists, model, code);
+}
 }
 
 bool ReadNamA2Model(const juce::String& text, NAM_MODEL& model, juce::uint32* code)
 {
     // The stored bytes up to the terminating zero pass the JSON door: a juce::String may hold raw bytes.
     const char* raw = text.toRawUTF8();
-    const auto size = std::strlen(raw);
-    if (size > app::kMaxJsonBytes)
-        return Refuse(model, code, NAM_READ_UNUSABLE);
-    const auto lists = ReadAheadWeightLists(raw, size);
-    return ReadDocument(app::ParseJson(lists.rest.data(), lists.rest.size()), &lists, model, code);
+    return ReadText(raw, std::strlen(raw), model, code);
 }
 
 bool ReadNamA2Document(const juce::var& document, NAM_MODEL& model, juce::uint32* code)
@@ -260,6 +285,9 @@ bool ReadNamA2Document(const juce::var& document, NAM_MODEL& model, juce::uint32
 
 bool ReadNamA2Model(const juce::MemoryBlock& bytes, NAM_MODEL& model, juce::uint32* code)
 {
+    // Bytes the text door passes unchanged are read where they lie; others are read as the door gives them.
+    if (bytes.getSize() > 0 && app::PassesTextDoorUnchanged(bytes.getData(), bytes.getSize()))
+        return ReadText(static_cast<const char*>(bytes.getData()), bytes.getSize(), model, code);
     return ReadNamA2Model(app::TextFromUtf8(bytes.getData(), bytes.getSize()), model, code);
 }
 

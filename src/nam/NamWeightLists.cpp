@@ -48,22 +48,43 @@ constexpr std::uint64_t kLargestExactMantissa = std::uint64_t { 1 } << 53;
 // point on, zeros included.
 constexpr int kJuceSignificantDigits = 18;
 
-// The decimal digits of a number between first and pointEnd, without its point, as JUCE's reader counts and
-// keeps them. False when it would drop one (the value then is JUCE's to give).
-bool KeptDigits(const char* first, const char* point, const char* fractionEnd, std::uint64_t& mantissa,
-                int& fractionDigits)
+// True for eight ASCII digits at p, then value holds them as a number. The eight bytes are taken as one
+// little-endian word and joined in three steps instead of eight: digit pairs, then groups of four, then all.
+bool EightDigits(const char* p, std::uint64_t& value)
 {
-    mantissa = 0;
-    int kept = 0;
-    const char* at = first;
-    while (at < point && *at == '0')
-        ++at;
-    for (; at < point; ++at, ++kept)
+    std::uint64_t word = 0;
+    std::memcpy(&word, p, sizeof(word));
+#if JUCE_BIG_ENDIAN
+    word = juce::ByteOrder::swap(word);
+#endif
+    // A byte below '0' borrows into its top bit when '0' is taken away; one above '9' carries into it when 0x46
+    // is added. Either mark in any byte, or a byte of 0x80 or more, is a byte that is no digit.
+    constexpr std::uint64_t kZeros = 0x3030303030303030u, kTopBits = 0x8080808080808080u;
+    if (((word + 0x4646464646464646u) | (word - kZeros)) & kTopBits)
+        return false;
+    std::uint64_t digits = word - kZeros; // the first digit in the lowest byte
+    digits = digits * 10 + (digits >> 8); // bytes 0, 2, 4, 6: the pairs 12, 34, 56, 78
+    // Pairs 0 and 2 times 1,000,000 and 100, pairs 1 and 3 times 10,000 and 1, summed in the upper half.
+    constexpr std::uint64_t kPairs = 0x000000FF000000FFu;
+    constexpr std::uint64_t kFirstAndThird = 100 + (std::uint64_t { 1000000 } << 32);
+    constexpr std::uint64_t kSecondAndFourth = 1 + (std::uint64_t { 10000 } << 32);
+    value = ((digits & kPairs) * kFirstAndThird + ((digits >> 16) & kPairs) * kSecondAndFourth) >> 32;
+    return true;
+}
+
+// Takes the digits from at on into mantissa (ten times it plus the digit, for each) and returns where they end.
+// Past 19 digits mantissa wraps; the caller counts digits before it uses the value.
+const char* AccumulateDigits(const char* at, const char* end, std::uint64_t& mantissa)
+{
+    std::uint64_t eight = 0;
+    while (end - at >= 8 && EightDigits(at, eight))
+    {
+        mantissa = mantissa * 100000000u + eight;
+        at += 8;
+    }
+    for (; at < end && IsDigit(*at); ++at)
         mantissa = mantissa * 10 + static_cast<std::uint64_t>(*at - '0');
-    fractionDigits = 0;
-    for (at = point < fractionEnd ? point + 1 : fractionEnd; at < fractionEnd; ++at, ++kept, ++fractionDigits)
-        mantissa = mantissa * 10 + static_cast<std::uint64_t>(*at - '0');
-    return kept <= kJuceSignificantDigits;
+    return at;
 }
 
 // The double nearest to mantissa times ten to the power exponent when both are exact in a double, so that one
@@ -118,16 +139,18 @@ const char* SkipString(const char* at, const char* end)
 
 bool ReadPlainJsonNumber(const char*& at, const char* end, double& value)
 {
+    // One pass: the digits before and after the point are summed into one mantissa as they are skipped.
     const bool negative = at < end && *at == '-';
     const char* first = negative ? at + 1 : at;
-    const char* point = SkipDigits(first, end);
+    std::uint64_t mantissa = 0;
+    const char* point = AccumulateDigits(first, end, mantissa);
     const auto integerDigits = point - first;
     if (integerDigits == 0 || integerDigits > app::kMaxJsonIntegerDigits)
         return false;
     const char* fractionEnd = point;
     if (point < end && *point == '.')
     {
-        fractionEnd = SkipDigits(point + 1, end);
+        fractionEnd = AccumulateDigits(point + 1, end, mantissa);
         if (fractionEnd == point + 1)
             return false;
     }
@@ -149,20 +172,21 @@ bool ReadPlainJsonNumber(const char*& at, const char* end, double& value)
 
     if (numberEnd == point)
     {
-        // A whole number: JUCE sums its digits into 64 bits.
-        std::int64_t whole = 0;
-        for (const char* d = first; d < point; ++d)
-            whole = whole * 10 + (*d - '0');
+        // A whole number: JUCE sums its digits into 64 bits, which at most 18 digits fit.
+        const auto whole = static_cast<std::int64_t>(mantissa);
         value = static_cast<double>(negative ? -whole : whole);
         at = numberEnd;
         return true;
     }
 
-    std::uint64_t mantissa = 0;
-    int fractionDigits = 0;
+    // JUCE's reader keeps the digits from the first non-zero one before the point, and every one after it.
+    const char* significant = first;
+    while (significant < point && *significant == '0')
+        ++significant;
+    const int fractionDigits = fractionEnd > point ? static_cast<int>(fractionEnd - point - 1) : 0;
+    const auto keptDigits = (point - significant) + fractionDigits;
     double magnitude = 0.0;
-    if (!KeptDigits(first, point, fractionEnd, mantissa, fractionDigits)
-        || !ExactDecimal(mantissa, exponent - fractionDigits, magnitude))
+    if (keptDigits > kJuceSignificantDigits || !ExactDecimal(mantissa, exponent - fractionDigits, magnitude))
     {
         // JUCE's reader stops at the first byte that does not continue the number; it must lie before end.
         if (numberEnd == end)

@@ -1,5 +1,5 @@
 #include "t3k/Pkce.h"
-#include <juce_cryptography/juce_cryptography.h>
+#include "app/Sha256.h"
 #include <cerrno>
 #include <sys/random.h>
 
@@ -45,7 +45,7 @@ juce::String randomBytes(size_t n)
 
 juce::String pkceChallenge(const juce::String& verifier)
 {
-    const juce::SHA256 digest(verifier.toRawUTF8(), verifier.getNumBytesAsUTF8());
-    return base64UrlEncode(digest.getRawData());
+    const auto digest = app::Sha256Of(verifier.toRawUTF8(), verifier.getNumBytesAsUTF8());
+    return base64UrlEncode(juce::MemoryBlock(digest.data(), digest.size()));
 }
 }

@@ -1,8 +1,9 @@
 #include "NamFixtures.h"
-#include "Sha256Reference.h"
+#include "app/Utf8Text.h"
 #include "nam/NamFileReader.h"
 #include "support/TempFolder.h"
 #include <gtest/gtest.h>
+#include <juce_cryptography/juce_cryptography.h>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -17,6 +18,11 @@ std::unique_ptr<NAM_MODEL> Read(const juce::String& text, juce::uint32& code, bo
     code = 99;
     ok = ReadNamA2Model(text, *model, &code);
     return model;
+}
+
+juce::String Hex(const uint8_t* bytes, size_t count)
+{
+    return juce::String::toHexString(bytes, static_cast<int>(count), 0);
 }
 
 bool IsReset(const NAM_MODEL& model)
@@ -78,20 +84,16 @@ TEST(NamFileReader, EdgeCaseTable)
         {
             ASSERT_TRUE(ParseNamWeightsHash(row.document.weightsHash.toLowerCase(), expected.data()));
         }
-        EXPECT_EQ(namtest::ToHex(model->metadata.weightsHash, 32), namtest::ToHex(expected.data(), 32));
+        EXPECT_EQ(Hex(model->metadata.weightsHash, 32), Hex(expected.data(), 32));
     }
 }
 
 TEST(NamFileReader, ComputedTagIsTheSha256OfTheContentStream)
 {
     const auto document = namtest::StandardA2();
-    const auto digest = namtest::Sha256(namtest::ContentStream(document.root));
+    const auto stream = namtest::ContentStream(document.root);
     EXPECT_EQ(ComputeNamContentTag(juce::JSON::parse(document.ToJson())),
-              "nam-content-v1:" + juce::String(namtest::ToHex(digest.data(), digest.size())));
-    // The reference implementation itself, on the standard's own example.
-    const std::vector<uint8_t> abc { 'a', 'b', 'c' };
-    const auto abcDigest = namtest::Sha256(abc);
-    EXPECT_EQ(namtest::ToHex(abcDigest.data(), 32), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+              "nam-content-v1:" + juce::SHA256(stream.data(), stream.size()).toHexString());
 }
 
 TEST(NamFileReader, NegativeZeroHashesLikeZero)
@@ -249,6 +251,34 @@ TEST(NamFileReader, FilesAndBytesPassTheTextDoor)
     code = 99;
     EXPECT_FALSE(ReadNamA2File(temp.child("missing.nam"), *model, &code));
     EXPECT_EQ(code, 1u);
+
+    // Bytes that the door passes unchanged are read where they lie; they must read as the door's text does,
+    // and so must bytes it changes.
+    auto named = namtest::StandardA2();
+    named.metadata = "\"name\": \"@\", \"loudness\": -18.5, \"gain\": 0.6";
+    const auto document = named.ToJson().toStdString();
+    const auto at = document.find('@');
+    const struct
+    {
+        const char* label;
+        std::string bytes;
+    } cases[] = {
+        { "plain", document },
+        { "two-byte letter", document.substr(0, at) + "\xC3\xA9" + document.substr(at + 1) },
+        { "invalid byte", document.substr(0, at) + "\xFF" + document.substr(at + 1) },
+        { "zero byte after the document", document + std::string("\0\xFF", 2) },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        auto asBytes = std::make_unique<NAM_MODEL>();
+        auto asText = std::make_unique<NAM_MODEL>();
+        juce::uint32 bytesCode = 99, textCode = 98;
+        EXPECT_TRUE(ReadNamA2Model(juce::MemoryBlock(c.bytes.data(), c.bytes.size()), *asBytes, &bytesCode));
+        EXPECT_TRUE(ReadNamA2Model(app::TextFromUtf8(c.bytes.data(), c.bytes.size()), *asText, &textCode));
+        EXPECT_EQ(bytesCode, textCode);
+        EXPECT_EQ(std::memcmp(asBytes.get(), asText.get(), sizeof(NAM_MODEL)), 0);
+    }
 }
 
 TEST(NamFileReader, WeightsHashTexts)

@@ -1,5 +1,5 @@
 #include "NamFixtures.h"
-#include "Sha256Reference.h"
+#include <juce_cryptography/juce_cryptography.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -133,7 +133,11 @@ std::vector<uint8_t> ContentStream(const NamNode& root)
 
 std::array<uint8_t, 32> ContentHash(const NamNode& root)
 {
-    return Sha256(ContentStream(root));
+    const auto stream = ContentStream(root);
+    const auto digest = juce::SHA256(stream.data(), stream.size()).getRawData();
+    std::array<uint8_t, 32> hash {};
+    std::memcpy(hash.data(), digest.getData(), hash.size());
+    return hash;
 }
 
 std::vector<FixtureRow> EdgeCaseRows()

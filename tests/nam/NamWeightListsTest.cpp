@@ -102,6 +102,36 @@ TEST(NamWeightLists, NumbersReadToTheSameDoubleAsJuceReadsThem)
     }
 }
 
+// Digits are taken eight at a time where eight remain: every run length, with a stray byte at each place of an
+// eight-byte window and with the number flush against the end of the bytes (held in a buffer of exactly that
+// size, so a read past it is caught under the address sanitizer).
+TEST(NamWeightLists, DigitRunsOfEveryLengthEndWhereTheyEnd)
+{
+    const std::string digits = "98765432109876543210";
+    for (size_t length = 1; length <= 17; ++length)
+        for (const char* shape : { "%s", "0.%s", "-%s.5", "1.%se-3" })
+            for (const std::string after : { "", "]", ",", " ", "/", ":", "\x80", "x1234567" })
+            {
+                char token[64];
+                std::snprintf(token, sizeof(token), shape, digits.substr(0, length).c_str());
+                const std::string text = std::string(token) + after;
+                SCOPED_TRACE(text);
+                const std::vector<char> bytes(text.begin(), text.end());
+                const char* at = bytes.data();
+                double read = 0.0, parsed = 0.0;
+                ASSERT_TRUE(ParsedByJuce(token, parsed));
+                const bool ok = ReadPlainJsonNumber(at, bytes.data() + bytes.size(), read);
+                // Past 2^53 the value is JUCE's to give, which needs a byte after the number.
+                if (!ok)
+                {
+                    EXPECT_TRUE(after.empty() && length >= 15);
+                    continue;
+                }
+                EXPECT_EQ(at, bytes.data() + std::strlen(token));
+                EXPECT_EQ(Bits(read), Bits(parsed));
+            }
+}
+
 TEST(NamWeightLists, ReadsAheadOnlyWhatTheWholeParserWouldReadAlike)
 {
     const auto standard = namtest::StandardA2().ToJson();
