@@ -25,7 +25,9 @@ std::vector<unsigned long> Area(const editortest::WindowPicture& picture, int cx
 // In the running editor a click on the preset's first block shows its page; arrow keys on its first knob reach
 // the emulated Kestrel, whose answers turn the knob. Ctrl+Z undoes the turn on the device and Ctrl+Y redoes it.
 // The amp's long type list opens in the picker, where typing narrows it and a quick double click on the cell left
-// sets the type on the device.
+// sets the type on the device. Shift opens the drive's short type list in the picker too; the type chosen there
+// comes back from the device with the page of its own, in a tab the player opens to find the layout's coloured knob
+// name and an expert slider that fills from its right end.
 TEST_F(EditorRun, BlockEditorKnobChangesTheEmulatedDeviceAndUndoes)
 {
     if (!StartForInput())
@@ -269,6 +271,131 @@ TEST_F(EditorRun, BlockEditorKnobChangesTheEmulatedDeviceAndUndoes)
     restPointer();
     EXPECT_TRUE(editortest::PollFor([&] { return settledName() != shownName; }, kStartLimitMs))
         << "the header's type field still shows the type from before the choice\n"
+        << EditorLog();
+
+    // The drive (row 2, column 2) starts as a Tube Screamer, whose own page "Tone Stack" fills the third tab (skin
+    // rectangle 12, 142 to 110, 168 of the panel). Shift opens its short type list in the picker too; typing "face"
+    // leaves the Fuzz Face, and once the emulated Kestrel has taken that type and the editor has read it back, the
+    // third tab names the Fuzz Face's own page instead.
+    ASSERT_TRUE(editortest::SelectBlockInGrid(display, main, OnScreen(grid.Centre(2, 2)), kStartLimitMs))
+        << EditorLog();
+    ASSERT_TRUE(editortest::PollFor(ampPage, kStartLimitMs)) << "the drive's type field never showed\n" << EditorLog();
+    int fieldLeft = 0, fieldTop = 0;
+    const auto panelPoint = [&](int x, int y) {
+        return juce::Point<int>(fieldLeft + juce::roundToInt((x - 111) * pageScale),
+                                fieldTop + juce::roundToInt((y - 85) * pageScale));
+    };
+    {
+        const editortest::WindowPicture picture(display, main);
+        int right = 0, bottom = 0;
+        ASSERT_TRUE(editortest::FindLowestBand(picture, editortest::kFieldFill, fieldLeft, fieldTop, right, bottom));
+    }
+    const auto pixelsIn = [&](juce::Point<int> from, juce::Point<int> to) {
+        const editortest::WindowPicture picture(display, main);
+        std::vector<unsigned long> pixels;
+        for (int y = from.y; y <= to.y; ++y)
+            for (int x = from.x; x <= to.x; ++x)
+                pixels.push_back(picture.At(x, y));
+        return pixels;
+    };
+    const auto thirdTab = [&] { return pixelsIn(panelPoint(18, 146), panelPoint(104, 164)); };
+    const auto settledTab = [&] {
+        auto last = thirdTab();
+        editortest::PollFor(
+            [&] {
+                const auto now = thirdTab();
+                const bool still = now == last;
+                last = now;
+                return still;
+            },
+            10000, 200);
+        return last;
+    };
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            const auto pixels = thirdTab();
+            return std::any_of(pixels.begin(), pixels.end(),
+                               [&](unsigned long pixel) { return pixel != pixels.front(); });
+        },
+        kStartLimitMs))
+        << "the Tube Screamer's own page never had its tab\n"
+        << EditorLog();
+    restPointer();
+    const auto toneStackTab = settledTab();
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            if (pickerShown())
+                return true;
+            return editortest::ClickWithShiftUntil(display, OnScreen(typeField), pickerShown, 12000);
+        },
+        kStartLimitMs, 0))
+        << "Shift and a click on the drive's type did not open the picker\n"
+        << EditorLog();
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::ClickAt(display, OnScreen(dialogPoint(1082, 28)));
+            for (const auto key : { XK_f, XK_a, XK_c, XK_e })
+                editortest::PressKey(display, static_cast<KeySym>(key));
+            return editortest::PollFor(oneCellLeft, 10000);
+        },
+        kStartLimitMs, 0))
+        << "typing into the search field did not narrow the drive types to one\n"
+        << EditorLog();
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            if (!pickerShown())
+                return true;
+            editortest::DoubleClickAt(display, OnScreen(dialogPoint(130, 80)));
+            return editortest::PollFor([&] { return !pickerShown(); }, 10000);
+        },
+        kStartLimitMs, 0))
+        << "choosing the drive type left the picker open\n"
+        << EditorLog();
+    restPointer();
+    ASSERT_TRUE(editortest::PollFor([&] { return settledTab() != toneStackTab; }, kStartLimitMs))
+        << "the third tab still names the Tube Screamer's page\n"
+        << EditorLog();
+
+    // A click on that tab shows the Fuzz Face's page: the name of its first knob (panel 132, 100 to 204, 114) in
+    // the layout's warm red, and the expert slider "Bias" (its bar from panel 396 to 520, 271 to 291) filled from
+    // its right end, where the layout directs it, to the device's middle value.
+    const auto redPixels = [&] {
+        int count = 0;
+        for (const auto pixel : pixelsIn(panelPoint(132, 100), panelPoint(204, 114)))
+        {
+            const int r = static_cast<int>((pixel >> 16) & 0xFF), g = static_cast<int>((pixel >> 8) & 0xFF),
+                      b = static_cast<int>(pixel & 0xFF);
+            count += r > 100 && r > g + 50 && r > b + 50 ? 1 : 0;
+        }
+        return count;
+    };
+    const auto trackSpan = [&] {
+        constexpr unsigned long kTrack = 0x4FB3FF;
+        const editortest::WindowPicture picture(display, main);
+        const auto from = panelPoint(390, 274), to = panelPoint(526, 288);
+        juce::Range<int> span;
+        for (int y = from.y; y <= to.y; ++y)
+            for (int x = from.x; x <= to.x; ++x)
+                if (picture.At(x, y) == kTrack)
+                    span = span.isEmpty() ? juce::Range<int>(x, x + 1) : span.getUnionWith({ x, x + 1 });
+        return span;
+    };
+    const auto barMiddle = panelPoint(458, 0).x, barEnd = panelPoint(520, 0).x;
+    const auto fuzzPage = [&] {
+        const auto track = trackSpan();
+        return redPixels() > 0 && !track.isEmpty() && std::abs(track.getStart() - barMiddle) <= 8 * pageScale
+               && track.getEnd() >= barEnd - 4 * pageScale;
+    };
+    EXPECT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::ClickAt(display, OnScreen(panelPoint(61, 155)));
+            restPointer();
+            return editortest::PollFor(fuzzPage, 10000);
+        },
+        kStartLimitMs, 0))
+        << "the Fuzz Face's page did not show its red knob name and its slider filled from the right (" << redPixels()
+        << " red pixels, track " << trackSpan().getStart() << " to " << trackSpan().getEnd() << ", bar middle "
+        << barMiddle << ", end " << barEnd << ")\n"
         << EditorLog();
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

@@ -359,6 +359,19 @@ inline void PressKey(Display* display, KeySym key)
     XFlush(display);
 }
 
+// A click at a screen point with Shift held until done() holds (the editor may act on the click later), polled
+// for at most limitMs.
+inline bool ClickWithShiftUntil(Display* display, juce::Point<int> at, const std::function<bool()>& done, int limitMs)
+{
+    const auto shift = XKeysymToKeycode(display, XK_Shift_L);
+    XTestFakeKeyEvent(display, shift, True, CurrentTime);
+    ClickAt(display, at);
+    const bool result = PollFor(done, limitMs);
+    XTestFakeKeyEvent(display, shift, False, CurrentTime);
+    XFlush(display);
+    return result;
+}
+
 // A key pressed with Ctrl held.
 inline void PressWithControl(Display* display, KeySym key)
 {
