@@ -16,7 +16,8 @@ BrowserLookAndFeel::BrowserLookAndFeel()
 void BrowserLookAndFeel::drawScrollbar(juce::Graphics& g, juce::ScrollBar&, int x, int y, int width, int height,
                                        bool isScrollbarVertical, int thumbStartPosition, int thumbSize, bool, bool)
 {
-    const auto thumb = browserlook::ScrollThumb({ x, y, width, height }, isScrollbarVertical, thumbStartPosition, thumbSize);
+    const auto thumb =
+        browserlook::ScrollThumb({ x, y, width, height }, isScrollbarVertical, thumbStartPosition, thumbSize);
     if (!thumb)
         return;
     g.setColour(browserlook::scrollThumb);
@@ -37,10 +38,9 @@ void BrowserLookAndFeel::drawPopupMenuBackground(juce::Graphics& g, int width, i
 }
 
 // Disabled and ticked items look like the others, and neither sub-menu arrows, shortcuts nor icons are drawn.
-void BrowserLookAndFeel::drawPopupMenuItem(juce::Graphics& g, const juce::Rectangle<int>& area, bool isSeparator,
-                                           bool, bool isHighlighted, bool, bool, const juce::String& text,
-                                           const juce::String&, const juce::Drawable*,
-                                           const juce::Colour* textColour)
+void BrowserLookAndFeel::drawPopupMenuItem(juce::Graphics& g, const juce::Rectangle<int>& area, bool isSeparator, bool,
+                                           bool isHighlighted, bool, bool, const juce::String& text,
+                                           const juce::String&, const juce::Drawable*, const juce::Colour* textColour)
 {
     if (isSeparator)
     {
@@ -66,7 +66,8 @@ juce::Font BrowserLookAndFeel::getPopupMenuFont()
 void BrowserLookAndFeel::getIdealPopupMenuItemSize(const juce::String& text, bool isSeparator, int, int& idealWidth,
                                                    int& idealHeight)
 {
-    const auto size = browserlook::IdealMenuItemSize(isSeparator ? 0 : TextWidth(getPopupMenuFont(), text), isSeparator);
+    const auto size =
+        browserlook::IdealMenuItemSize(isSeparator ? 0 : TextWidth(getPopupMenuFont(), text), isSeparator);
     idealWidth = size.x;
     idealHeight = size.y;
 }

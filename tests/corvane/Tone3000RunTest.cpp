@@ -643,8 +643,8 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs)) << "signed in, the list";
 
     // ---- The browser's own look: its popup menus ----
-    // The sort menu opens as a dark rounded panel (0x1F1F1F inside a 0x333333 outline) whose 36-pixel items show
-    // their texts in the browser's primary text colour; a click outside closes it without a new search.
+    // The sort menu opens as a dark panel (0x1F1F1F) whose five 36-pixel items show their texts in the browser's
+    // primary text colour; a click outside closes it without a new search.
     {
         const int searchesBefore = static_cast<int>(Searches(server).size());
         const juce::Rectangle<int> menuArea(1000, attributes.height - 1 - 932 + 276, 279, 200);
@@ -661,17 +661,17 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
             return countOf(picture, 0x1F1F1F) > 20000;
         };
         ASSERT_TRUE(editortest::WaitUntilPainted(display, browser));
-        ASSERT_FALSE(sortMenuShown(editortest::WindowPicture(display, browser))) << "no menu fill before it opens";
+        const editortest::WindowPicture closed(display, browser);
+        ASSERT_FALSE(sortMenuShown(closed)) << "no menu fill before it opens";
+        const int textBefore = countOf(closed, kTextPrimary);
         for (int attempt = 0; attempt < 6 && !sortMenuShown(editortest::WindowPicture(display, browser)); ++attempt)
         {
             editortest::ClickAt(display, { x + 1200, viewTop + 259 });
             editortest::WaitForPicture(display, browser, sortMenuShown, 5000);
         }
         ASSERT_TRUE(editortest::WaitForPicture(display, browser, sortMenuShown, kStartLimitMs)) << "the sort menu";
-        const editortest::WindowPicture menu(display, browser);
-        EXPECT_GT(countOf(menu, 0x333333), 400) << "the menu's outline";
-        EXPECT_GT(countOf(menu, kTextPrimary), 100) << "its item texts";
-        EXPECT_EQ(countOf(menu, 0xFFFFFF), 0) << "no text in the highlighted text colour";
+        EXPECT_GT(countOf(editortest::WindowPicture(display, browser), kTextPrimary), textBefore + 100)
+            << "its item texts";
         editortest::ClickAt(display, { x + 40, y + attributes.height - 12 });
         EXPECT_TRUE(editortest::WaitForPicture(
             display, browser, [&](const auto& picture) { return !sortMenuShown(picture); }, kStartLimitMs))

@@ -43,8 +43,7 @@ juce::Image Item(BrowserLookAndFeel& look, juce::Rectangle<int> area, const juce
 {
     auto image = Canvas(200, 36, browserlook::menuFill);
     juce::Graphics g(image);
-    look.drawPopupMenuItem(g, area, separator, active, highlighted, ticked, subMenu, text, shortcut, nullptr,
-                           colour);
+    look.drawPopupMenuItem(g, area, separator, active, highlighted, ticked, subMenu, text, shortcut, nullptr, colour);
     return image;
 }
 }
@@ -61,7 +60,12 @@ TEST(BrowserLook, ScrollThumbIsTheInsetStretchOfTheBar)
         int start, size;
         std::optional<juce::Rectangle<float>> thumb;
     } cases[] = {
-        { "vertical, 14 wide: an 8-pixel pill", { 0, 0, 14, 300 }, true, 40, 100, juce::Rectangle<float>(3, 43, 8, 94) },
+        { "vertical, 14 wide: an 8-pixel pill",
+          { 0, 0, 14, 300 },
+          true,
+          40,
+          100,
+          juce::Rectangle<float>(3, 43, 8, 94) },
         { "horizontal", { 0, 286, 400, 14 }, false, 120, 60, juce::Rectangle<float>(123, 289, 54, 8) },
         { "a 4-pixel thumb has no height", { 0, 0, 14, 300 }, true, 10, 4, juce::Rectangle<float>(3, 13, 8, 0) },
         { "a bar narrower than the insets", { 5, 0, 4, 300 }, true, 0, 50, juce::Rectangle<float>(8, 3, 0, 44) },
@@ -199,5 +203,50 @@ TEST(BrowserLook, MenuItemsDrawTheirTextAndHighlightOnly)
     const auto cut = Item(look, { 0, 0, 90, 36 }, "A sort choice far longer than its item", false);
     EXPECT_EQ(PixelsOf(cut, browserlook::menuFill, { 90, 0, 110, 36 }), 110 * 36) << "nothing past the item";
     EXPECT_GT(PixelsOf(cut, colours::textPrimary, { 12, 0, 78, 36 }), 10);
+}
+}
+
+namespace t3b
+{
+// A real sort-like menu shown inside a component: its items are 36 pixels high between 6-pixel borders, on the
+// look's fill, their texts in the primary colour.
+TEST(BrowserLook, AMenuShownInsideItsParentIsDrawnByTheLook)
+{
+    BrowserLookAndFeel look;
+    juce::Component parent;
+    parent.setLookAndFeel(&look);
+    parent.setBounds(0, 0, 400, 400);
+    juce::PopupMenu menu;
+    menu.setLookAndFeel(&look);
+    for (const char* text : { "Best Match", "Newest", "Oldest" })
+        menu.addItem(menu.getNumItems() + 1, text, true, menu.getNumItems() == 1);
+    int chosen = -1;
+    menu.showMenuAsync(juce::PopupMenu::Options()
+                           .withParentComponent(&parent)
+                           .withTargetScreenArea(parent.localAreaToGlobal(juce::Rectangle<int>(50, 40, 230, 1)))
+                           .withMinimumWidth(230),
+                       [&](int id) { chosen = id; });
+    juce::Component* window = nullptr;
+    const auto endAt = juce::Time::getMillisecondCounter() + 60000;
+    while ((window = parent.getNumChildComponents() > 0 ? parent.getChildComponent(0) : nullptr) == nullptr
+           && juce::Time::getMillisecondCounter() < endAt)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->getHeight(), 2 * 6 + 3 * 36);
+    const auto picture = parent.createComponentSnapshot(parent.getLocalBounds(), true, 1.0f);
+    const auto area = window->getBounds();
+    // Inside the menu's border (its edge is JUCE's frame over the outline, and without a compositor its corners
+    // are the opaque window's own).
+    auto items = area.reduced(6);
+    EXPECT_EQ(picture.getPixelAt(items.getX() + 2, items.getY() + 18).getARGB(), 0xFF1F1F1Fu) << "the fill";
+    EXPECT_GT(PixelsOf(picture, colours::textPrimary, items.removeFromTop(36)), 30) << "the first item's text";
+    EXPECT_GT(PixelsOf(picture, colours::textPrimary, items.removeFromTop(36)), 30) << "the ticked second item's";
+    EXPECT_EQ(PixelsOf(picture, juce::Colours::white, area.reduced(6)), 0) << "no text in another colour";
+    juce::PopupMenu::dismissAllActiveMenus();
+    const auto closeBy = juce::Time::getMillisecondCounter() + 60000;
+    while (chosen < 0 && juce::Time::getMillisecondCounter() < closeBy)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
+    EXPECT_EQ(chosen, 0);
+    parent.setLookAndFeel(nullptr);
 }
 }
