@@ -453,7 +453,11 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     ASSERT_TRUE(auditionDownloaded()) << EditorLog();
     ASSERT_TRUE(editortest::PollFor([&] { return Announced("TONE3000: scratch pad loaded"); }, 60000, 50))
         << EditorLog();
-    EXPECT_TRUE(Announced("TONE3000: NAM Player 1 left as it was (not in the preset, or set already)")) << EditorLog();
+    // The player's report follows the scratch pad's in its own message.
+    EXPECT_TRUE(editortest::PollFor(
+        [&] { return Announced("TONE3000: NAM Player 1 left as it was (not in the preset, or set already)"); }, 60000,
+        50))
+        << EditorLog();
     EXPECT_EQ(alerts(), alertsBefore) << "the audition reports nothing" << EditorLog();
     EXPECT_TRUE(editortest::WaitForPicture(
         display, browser, [&](const auto& picture) { return !cardShown(picture); }, kStartLimitMs))
