@@ -1,4 +1,5 @@
 #include "t3b/AssetPage.h"
+#include "t3b/Colours.h"
 #include "appui/ClipboardText.h"
 #include "t3b/AssetPageModels.h"
 
@@ -6,11 +7,6 @@ namespace t3b
 {
 namespace
 {
-const juce::Colour kPrimaryText { 0xFFF2F2F2 };
-const juce::Colour kSecondaryText { 0xFFBDBDBD };
-const juce::Colour kMutedText { 0xFF8A8A8A };
-const juce::Colour kRule { 0xFF2A2A2A };
-
 juce::Font SmallFont()
 {
     return UiFont(Plain, 13.0f);
@@ -24,9 +20,9 @@ int DrawBadge(juce::Graphics& g, const juce::String& text, int x, int centreY)
     const auto font = SmallFont();
     const int w = TextWidth(font, text) + 16;
     const juce::Rectangle<float> r((float) x, (float) centreY - 11.0f, (float) w, 22.0f);
-    g.setColour(juce::Colour(0xFF2C2C2C));
+    g.setColour(colours::chipFill);
     g.fillRoundedRectangle(r, 11.0f);
-    g.setColour(juce::Colour(0xFFDDDDDD));
+    g.setColour(colours::chipText);
     g.setFont(font);
     g.drawText(text, r, juce::Justification::centred, true);
     return w;
@@ -110,7 +106,7 @@ void AssetPage::SetTone(const t3k::Tone& tone)
     box.launcher = launcher;
     TextBlock::Options textOptions;
     textOptions.font = UiFont(Plain, 15.0f);
-    textOptions.colour = kSecondaryText;
+    textOptions.colour = colours::textSecondary;
     textOptions.maxWidth = 760.0f;
     textOptions.lineHeight = 24.0f;
     textOptions.detectLinks = true;
@@ -123,7 +119,7 @@ void AssetPage::SetTone(const t3k::Tone& tone)
         row.url = url;
         TextBlock::Options options;
         options.font = UiFont(Plain, 15.0f);
-        options.colour = juce::Colour(0xFF0099CC);
+        options.colour = colours::accent;
         options.maxWidth = 732.0f;
         options.lineHeight = 26.0f;
         options.singleLine = true;
@@ -205,7 +201,7 @@ int AssetPage::LayoutHeader(int x, int y, int width, bool apply)
 
     TextBlock::Options creator;
     creator.font = UiFont(Plain, 16.0f);
-    creator.colour = kPrimaryText;
+    creator.colour = colours::textPrimary;
     creator.maxWidth = (float) (juce::jmax(width, 104) - 103);
     creator.lineHeight = 34.0f;
     creator.singleLine = true;
@@ -310,26 +306,26 @@ void AssetPage::paint(juce::Graphics& g)
     m_creatorLayout.Draw(g, m_creatorArea.getPosition().toFloat());
     if (m_creatorHovered)
     {
-        g.setColour(kPrimaryText);
+        g.setColour(colours::textPrimary);
         g.fillRect(m_creatorArea.getX(), m_creatorArea.getY() + m_creatorArea.getHeight() / 2 + 9,
                    m_creatorArea.getWidth(), 1);
     }
     g.setFont(small);
     if (age.isNotEmpty())
     {
-        g.setColour(kMutedText);
+        g.setColour(colours::textMuted);
         g.drawText("(" + age + ")", m_ageArea, juce::Justification::centredLeft, true);
     }
 
     const int x = m_headerX;
-    DrawIcon(g, Icon::Download, { (float) x, (float) m_statsY + 2.0f, 14.0f, 14.0f }, kSecondaryText);
+    DrawIcon(g, Icon::Download, { (float) x, (float) m_statsY + 2.0f, 14.0f, 14.0f }, colours::textSecondary);
     const auto downloads = DownloadsText(m_tone.downloads_count) + Separator();
     const int downloadsWidth = TextWidth(small, downloads);
-    g.setColour(kSecondaryText);
+    g.setColour(colours::textSecondary);
     g.drawText(downloads, x + 16, m_statsY, downloadsWidth + 1, 18, juce::Justification::centredLeft, true);
     const int x2 = x + 16 + downloadsWidth;
-    DrawIcon(g, Icon::Star, { (float) x2, (float) m_statsY + 2.0f, 14.0f, 14.0f }, kSecondaryText);
-    g.setColour(kSecondaryText);
+    DrawIcon(g, Icon::Star, { (float) x2, (float) m_statsY + 2.0f, 14.0f, 14.0f }, colours::textSecondary);
+    g.setColour(colours::textSecondary);
     g.drawText(FavoritesText(m_tone.favorites_count, CapturesText(m_tone.raw)), x2 + 16, m_statsY, 1006 - x2, 18,
                juce::Justification::centredLeft, true);
     g.drawText(LicenceLine(m_tone.license, date), m_headerX, m_licenseY, 1022 - m_headerX, 18,
@@ -342,23 +338,23 @@ void AssetPage::paint(juce::Graphics& g)
         const auto share = m_shareButton.getBounds();
         const juce::Rectangle<float> r((float) (share.getRight() - w - 16), (float) (share.getBottom() + 6),
                                        (float) (w + 16), 24.0f);
-        g.setColour(juce::Colour(0xFF0D1B2E));
+        g.setColour(colours::infoFill);
         g.fillRoundedRectangle(r, 4.0f);
-        g.setColour(juce::Colour(0xFF24426A));
+        g.setColour(colours::infoBorder);
         g.drawRoundedRectangle(r.getX() + 0.5f, r.getY() + 0.5f, juce::jmax(0.0f, r.getWidth() - 1.0f), 23.0f, 4.0f,
                                1.0f);
-        g.setColour(juce::Colour(0xFFDBE8F7));
+        g.setColour(colours::infoText);
         g.drawText(notice, r, juce::Justification::centred, true);
     }
 
-    g.setColour(kRule);
+    g.setColour(colours::panelBorder);
     if (m_tagsRuleY >= 0)
         g.fillRect(262, m_tagsRuleY, 760, 1);
     if (m_modelsRuleY >= 0)
         g.fillRect(262, m_modelsRuleY, 760, 1);
     if (m_descriptionHeadingY >= 0)
     {
-        g.setColour(kPrimaryText);
+        g.setColour(colours::textPrimary);
         g.setFont(UiFont(Bold, 16.0f));
         g.drawText("Description", 262, m_descriptionHeadingY, 760, 20, juce::Justification::centredLeft, true);
     }

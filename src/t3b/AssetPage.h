@@ -1,5 +1,6 @@
 #pragma once
 #include "t3b/AssetRules.h"
+#include "t3b/Colours.h"
 #include "t3b/Buttons.h"
 #include "t3b/RemoteArt.h"
 #include "t3b/TextBlock.h"
@@ -92,7 +93,7 @@ private:
     bool m_creatorHovered = false;
     std::vector<std::unique_ptr<TagChip>> m_tagChips;
     std::unique_ptr<DescriptionBox> m_descriptionBox;
-    TextButton m_showMoreButton { "SHOW MORE", juce::Colour(0xFF0099CC), juce::Colour(0xFF33B3E0), 15.0f };
+    TextButton m_showMoreButton { "SHOW MORE", colours::accent, colours::accentHover, 15.0f };
     std::unique_ptr<ModelsPanel> m_modelsPanel;
     // Last: the favourite reply does nothing once the page is gone.
     t3k::AsyncScope m_asyncScope;

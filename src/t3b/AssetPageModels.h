@@ -1,5 +1,6 @@
 #pragma once
 #include "t3b/AssetPage.h"
+#include "t3b/Colours.h"
 
 namespace t3b
 {
@@ -45,7 +46,7 @@ private:
     std::unique_ptr<Box> m_box;
     std::unique_ptr<Toolbar> m_toolbar;
     CheckBox m_selectAllBox { "Select all" };
-    TextButton m_selectAllLabel { "Select all", juce::Colour(0xFFBDBDBD), juce::Colour(0xFFF2F2F2), 15.0f };
+    TextButton m_selectAllLabel { "Select all", colours::textSecondary, colours::textPrimary, 15.0f };
     PillButton m_expandButton { "Expand all", 0, Icon::None };
     PillButton m_installButton { "Install selected", 2, Icon::Chip };
     std::vector<std::unique_ptr<ModelRow>> m_rows;

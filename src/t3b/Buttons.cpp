@@ -1,11 +1,10 @@
 #include "t3b/Buttons.h"
+#include "t3b/Colours.h"
 
 namespace t3b
 {
 namespace
 {
-const juce::Colour kFocus { 0xFF7FB0FF };
-
 struct PillLook
 {
     juce::Colour fill, outline, content;
@@ -14,12 +13,12 @@ struct PillLook
 PillLook PillLookOf(int variant, bool hovered)
 {
     if (variant == 1)
-        return hovered ? PillLook { juce::Colour(0xFF132640), juce::Colour(0xFF2E5584), juce::Colour(0xFFDBE8F7) }
-                       : PillLook { juce::Colour(0xFF0D1B2E), juce::Colour(0xFF24426A), juce::Colour(0xFFDBE8F7) };
+        return hovered ? PillLook { colours::infoFillHover, colours::infoBorderHover, colours::infoText }
+                       : PillLook { colours::infoFill, colours::infoBorder, colours::infoText };
     if (variant == 2)
         return { juce::Colour(0xFF141414), juce::Colour(0xFF2A2A2A), juce::Colour(0xFF5A5A5A) };
-    return hovered ? PillLook { juce::Colour(0xFF1F1F1F), juce::Colour(0xFF555555), juce::Colour(0xFFE6E6E6) }
-                   : PillLook { juce::Colour(0xFF141414), juce::Colour(0xFF3A3A3A), juce::Colour(0xFFE6E6E6) };
+    return hovered ? PillLook { colours::pillFillHover, colours::pillBorderHover, colours::pillText }
+                   : PillLook { colours::pillFill, colours::pillBorder, colours::pillText };
 }
 }
 
@@ -56,7 +55,7 @@ void PillButton::paintButton(juce::Graphics& g, bool highlighted, bool down)
     const auto r = getLocalBounds().toFloat().reduced(0.5f);
     g.setColour(fill);
     g.fillRoundedRectangle(r, cornerRadius);
-    g.setColour(hasKeyboardFocus(false) ? kFocus : outline);
+    g.setColour(hasKeyboardFocus(false) ? colours::focusRing : outline);
     g.drawRoundedRectangle(r, cornerRadius, 1.0f);
 
     const auto caption = getButtonText();
@@ -116,7 +115,7 @@ void TextButton::paintButton(juce::Graphics& g, bool highlighted, bool down)
     }
     if (hasKeyboardFocus(false))
     {
-        g.setColour(kFocus);
+        g.setColour(colours::focusRing);
         g.drawRect(getLocalBounds());
     }
 }
@@ -141,11 +140,13 @@ void CheckBox::paintButton(juce::Graphics& g, bool highlighted, bool)
 {
     const auto r = getLocalBounds().toFloat().reduced(3.5f);
     const bool on = getToggleState() || m_mixed;
-    g.setColour(on ? juce::Colour(0xFF24426A) : juce::Colour(0xFF141414));
+    g.setColour(on ? colours::infoBorder : colours::pillFill);
     g.fillRoundedRectangle(r, 4.0f);
-    g.setColour(hasKeyboardFocus(false) ? kFocus : highlighted ? juce::Colour(0xFF555555) : juce::Colour(0xFF3A3A3A));
+    g.setColour(hasKeyboardFocus(false) ? colours::focusRing
+                : highlighted           ? colours::pillBorderHover
+                                        : colours::pillBorder);
     g.drawRoundedRectangle(r, 4.0f, 1.0f);
-    g.setColour(juce::Colour(0xFFDBE8F7));
+    g.setColour(colours::infoText);
     if (m_mixed)
         g.fillRect(r.reduced(4.0f, r.getHeight() / 2.0f - 1.0f));
     else if (getToggleState())

@@ -1,17 +1,12 @@
 #include "t3b/Chips.h"
 #include "t3b/Assets.h"
+#include "t3b/Colours.h"
 #include "t3b/Look.h"
 
 namespace t3b
 {
 namespace
 {
-const juce::Colour kChipFill { 0xFF2C2C2C };
-const juce::Colour kChipHoverFill { 0xFF353535 };
-const juce::Colour kChipSelectedOutline { 0xFFCFCFCF };
-const juce::Colour kChipGlyph { 0xFF141414 };
-const juce::Colour kChipText { 0xFFDDDDDD };
-const juce::Colour kFocusRing { 0xFF7FB0FF };
 constexpr float kUnavailableOpacity = 0.45f;
 constexpr int kChipHeight = 40;
 }
@@ -43,12 +38,12 @@ void Chip::paintButton(juce::Graphics& g, bool highlighted, bool down)
         g.beginTransparencyLayer(kUnavailableOpacity);
     if (getToggleState())
     {
-        g.setColour(kChipSelectedOutline);
+        g.setColour(colours::chipBorderSelected);
         g.drawRoundedRectangle(body, corner, 1.0f);
     }
     else
     {
-        g.setColour((highlighted || down) && available ? kChipHoverFill : kChipFill);
+        g.setColour((highlighted || down) && available ? colours::chipFillHover : colours::chipFill);
         g.fillRoundedRectangle(body, corner);
     }
     int textX = 16;
@@ -58,17 +53,17 @@ void Chip::paintButton(juce::Graphics& g, bool highlighted, bool down)
         g.setColour(colour);
         g.fillEllipse(8.0f, cy, 22.0f, 22.0f);
         if (assetName.isNotEmpty())
-            DrawAsset(g, assetName.toRawUTF8(), { 12.5f, cy + 4.5f, 13.0f, 13.0f }, kChipGlyph);
+            DrawAsset(g, assetName.toRawUTF8(), { 12.5f, cy + 4.5f, 13.0f, 13.0f }, colours::chipIcon);
         textX = 38;
     }
-    g.setColour(getToggleState() ? juce::Colours::white : kChipText);
+    g.setColour(getToggleState() ? juce::Colours::white : colours::chipText);
     g.setFont(UiFont(Plain, 16.0f));
     g.drawText(getButtonText(), textX, 0, getWidth() - textX, getHeight(), juce::Justification::centredLeft, true);
     if (!available)
         g.endTransparencyLayer();
     if (focused)
     {
-        g.setColour(kFocusRing);
+        g.setColour(colours::focusRing);
         g.drawRoundedRectangle({ 1.0f, 1.0f, juce::jmax(w - 2.0f, 0.0f), juce::jmax(h - 2.0f, 0.0f) }, corner, 2.0f);
     }
 }

@@ -1,4 +1,5 @@
 #include "t3b/RemoteArt.h"
+#include "t3b/Colours.h"
 #include "t3b/Assets.h"
 #include <cmath>
 
@@ -103,7 +104,7 @@ void RemoteArt::PaintPlaceholder(juce::Graphics& g)
             }
             break;
         case Preview:
-            g.fillAll(juce::Colour(0xFF333333));
+            g.fillAll(colours::artPlaceholder);
             if (!m_loading)
             {
                 g.setColour(juce::Colour(0xFF8A8A8A));
@@ -112,7 +113,7 @@ void RemoteArt::PaintPlaceholder(juce::Graphics& g)
             }
             break;
         case Thumbnail:
-        default: g.fillAll(juce::Colour(0xFF333333)); break;
+        default: g.fillAll(colours::artPlaceholder); break;
     }
 }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "t3b/Colours.h"
 #include <juce_graphics/juce_graphics.h>
 #include <vector>
 
@@ -13,8 +14,8 @@ public:
     {
         juce::Font font;
         juce::Colour colour;
-        juce::Colour linkColour { 0xFF0099CC };
-        juce::Colour linkHoverColour { 0xFF33B3E0 };
+        juce::Colour linkColour = colours::accent;
+        juce::Colour linkHoverColour = colours::accentHover;
         float maxWidth = 0.0f; // 0 or less: no limit
         float lineHeight = 20.0f;
         bool singleLine = false;

@@ -1,5 +1,5 @@
 #include "t3kview/CreatorRow.h"
-#include "t3kview/BrowserColours.h"
+#include "t3b/Colours.h"
 #include "t3kview/SearchTexts.h"
 
 namespace t3kview
@@ -7,7 +7,7 @@ namespace t3kview
 namespace
 {
 const juce::Colour kVerified { 0xFF4DA3FF };
-const juce::Colour kFocusRing { 0xFF7FB0FF };
+const juce::Colour kCreatorRowHover { 0xFF202020 };
 }
 
 CreatorRow::CreatorRow(const t3k::PublicUser& user) : m_user(user)
@@ -57,16 +57,16 @@ void CreatorRow::paint(juce::Graphics& g)
 {
     const int h = getHeight();
     if (isMouseOver(true) || hasKeyboardFocus(false))
-        g.fillAll(colours::rowHover);
+        g.fillAll(kCreatorRowHover);
     if (!isLast)
     {
-        g.setColour(colours::rowLine);
+        g.setColour(t3b::colours::rowDivider);
         g.fillRect(0, h - 1, getWidth(), 1);
     }
     const juce::Font nameFont(16.0f, juce::Font::bold);
     const int nameLimit = m_user.is_verified ? 557 : 582;
     const int nameWidth = juce::jmin(nameLimit, nameFont.getStringWidth(NameText()));
-    g.setColour(colours::text);
+    g.setColour(t3b::colours::textPrimary);
     g.setFont(nameFont);
     g.drawText(NameText(), 84, h / 2 - 20, nameLimit, 20, juce::Justification::centredLeft, true);
     if (m_user.is_verified)
@@ -74,7 +74,7 @@ void CreatorRow::paint(juce::Graphics& g)
         g.setColour(kVerified);
         g.fillEllipse((float) (91 + nameWidth), (float) (h / 2 - 17), 16.0f, 16.0f);
     }
-    g.setColour(colours::textMuted);
+    g.setColour(t3b::colours::textMuted);
     g.setFont(14.0f);
     g.drawText(HandleText(), 84, h / 2 + 2, 582, 18, juce::Justification::centredLeft, true);
     g.setFont(15.0f);
@@ -89,7 +89,7 @@ void CreatorRow::paint(juce::Graphics& g)
         g.drawText(FormatThousands(column.count), column.x, 0, column.width, h, juce::Justification::centredRight);
     if (hasKeyboardFocus(false))
     {
-        g.setColour(kFocusRing);
+        g.setColour(t3b::colours::focusRing);
         g.drawRect(0, 0, getWidth(), h, 1);
     }
 }

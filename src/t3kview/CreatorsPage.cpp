@@ -1,5 +1,5 @@
 #include "t3kview/CreatorsPage.h"
-#include "t3kview/BrowserColours.h"
+#include "t3b/Colours.h"
 
 namespace t3kview
 {
@@ -87,9 +87,9 @@ void CreatorsPage::Layout()
 
 void CreatorsPage::paint(juce::Graphics& g)
 {
-    g.setColour(colours::panel);
+    g.setColour(t3b::colours::panelFill);
     g.fillRoundedRectangle(m_panel.toFloat(), 10.0f);
-    g.setColour(colours::textMuted);
+    g.setColour(t3b::colours::textMuted);
     g.setFont(juce::Font(14.0f, juce::Font::bold));
     const int x0 = m_panel.getX();
     const int y0 = m_panel.getY();
@@ -103,19 +103,19 @@ void CreatorsPage::paint(juce::Graphics& g)
     };
     for (const auto& column : columns)
         g.drawText(column.title, x0 + column.x, y0, column.width, kHeaderHeight, juce::Justification::centredRight);
-    g.setColour(colours::rowLine);
+    g.setColour(t3b::colours::rowDivider);
     g.fillRect(x0, y0 + kHeaderHeight - 1, kPanelWidth, 1);
 
     const int below = y0 + kHeaderHeight + CreatorRow::kHeight * RowCount();
     if (m_errorText.isNotEmpty())
     {
-        g.setColour(colours::error);
+        g.setColour(t3b::colours::textSecondary);
         g.setFont(15.0f);
         g.drawText(m_errorText, x0, below + 8, kPanelWidth, 28, juce::Justification::centred, true);
     }
     else if (m_loading)
     {
-        g.setColour(colours::rowLine);
+        g.setColour(t3b::colours::rowDivider);
         for (int i = 0; i < 5; ++i)
         {
             const float c = (float) (below + CreatorRow::kHeight * i + 32);
@@ -127,7 +127,7 @@ void CreatorsPage::paint(juce::Graphics& g)
     }
     else if (m_empty)
     {
-        g.setColour(colours::textMuted);
+        g.setColour(t3b::colours::textMuted);
         g.setFont(16.0f);
         g.drawText("No creators found.", x0, below, kPanelWidth, 96, juce::Justification::centred);
     }

@@ -1,5 +1,5 @@
 #include "t3kview/DiscoverPage.h"
-#include "t3kview/BrowserColours.h"
+#include "t3b/Colours.h"
 
 namespace t3kview
 {
@@ -30,7 +30,7 @@ void DiscoverPage::Layout()
 
 void DiscoverPage::paint(juce::Graphics& g)
 {
-    g.setColour(colours::text);
+    g.setColour(t3b::colours::textPrimary);
     g.setFont(juce::Font(22.0f, juce::Font::bold));
     g.drawText("Trending", 24, 0, 400, kHeadingHeight, juce::Justification::centredLeft);
     g.drawText("Latest", 24, m_trending.getBottom(), 400, kHeadingHeight, juce::Justification::centredLeft);

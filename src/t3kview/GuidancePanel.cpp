@@ -1,28 +1,11 @@
 #include "t3kview/GuidancePanel.h"
 #include "t3b/Assets.h"
+#include "t3b/Colours.h"
 
 namespace t3kview
 {
 namespace
 {
-namespace guide
-{
-const juce::Colour textPrimary { 0xFFF2F2F2 };
-const juce::Colour textSecondary { 0xFFBDBDBD };
-const juce::Colour accent { 0xFF0099CC };
-const juce::Colour panelBorder { 0xFF2A2A2A };
-const juce::Colour pillFill { 0xFF141414 };
-const juce::Colour pillBorder { 0xFF3A3A3A };
-const juce::Colour pillText { 0xFFE6E6E6 };
-const juce::Colour pillFillHover { 0xFF1F1F1F };
-const juce::Colour infoFill { 0xFF0D1B2E };
-const juce::Colour infoBorder { 0xFF24426A };
-const juce::Colour infoText { 0xFFDBE8F7 };
-const juce::Colour infoFillHover { 0xFF132640 };
-const juce::Colour infoBorderHover { 0xFF2E5584 };
-const juce::Colour focusRing { 0xFF7FB0FF };
-}
-
 juce::Font GuideFont(bool bold, float height)
 {
     return juce::Font("Arial", height, bold ? juce::Font::bold : juce::Font::plain);
@@ -38,9 +21,9 @@ void DrawText(juce::Graphics& g, const juce::String& text, bool bold, float heig
 
 void StylePill(juce::TextButton& button, bool blue)
 {
-    button.setColour(juce::TextButton::buttonColourId, blue ? guide::infoFill : guide::pillFill);
-    button.setColour(juce::TextButton::textColourOffId, blue ? guide::infoText : guide::pillText);
-    button.setColour(juce::ComboBox::outlineColourId, blue ? guide::infoBorder : guide::pillBorder);
+    button.setColour(juce::TextButton::buttonColourId, blue ? t3b::colours::infoFill : t3b::colours::pillFill);
+    button.setColour(juce::TextButton::textColourOffId, blue ? t3b::colours::infoText : t3b::colours::pillText);
+    button.setColour(juce::ComboBox::outlineColourId, blue ? t3b::colours::infoBorder : t3b::colours::pillBorder);
     button.setWantsKeyboardFocus(true);
 }
 }
@@ -77,7 +60,7 @@ void LayoutRichText(juce::TextLayout& layout, const juce::String& text)
             p = rest.length();
         if (p > 0)
             attributed.append(rest.substring(0, p), GuideFont(bold, 15.0f),
-                              bold ? guide::textPrimary : guide::textSecondary);
+                              bold ? t3b::colours::textPrimary : t3b::colours::textSecondary);
         rest = rest.substring(p);
         rest = rest.containsChar('>') ? rest.fromFirstOccurrenceOf(">", false, false) : juce::String();
         bold = !bold;
@@ -101,17 +84,19 @@ void GuidancePanel::ChoiceButton::paintButton(juce::Graphics& g, bool highlighte
     const bool on = getToggleState();
     const juce::Rectangle<float> r(0.5f, 0.5f, juce::jmax(0.0f, static_cast<float>(getWidth()) - 1.0f),
                                    juce::jmax(0.0f, static_cast<float>(getHeight()) - 1.0f));
-    const auto fill = on ? (hot ? guide::infoFillHover : guide::infoFill)
-                         : (hot ? guide::pillFillHover : juce::Colours::transparentBlack);
-    auto outline = on ? (hot ? guide::infoBorderHover : guide::infoBorder) : juce::Colours::transparentBlack;
+    const auto fill = on ? (hot ? t3b::colours::infoFillHover : t3b::colours::infoFill)
+                         : (hot ? t3b::colours::pillFillHover : juce::Colours::transparentBlack);
+    auto outline =
+        on ? (hot ? t3b::colours::infoBorderHover : t3b::colours::infoBorder) : juce::Colours::transparentBlack;
     if (hasKeyboardFocus(false))
-        outline = guide::focusRing;
+        outline = t3b::colours::focusRing;
     g.setColour(fill);
     g.fillRoundedRectangle(r, 6.0f);
     g.setColour(outline);
     g.drawRoundedRectangle(r, 6.0f, 1.0f);
-    DrawText(g, getButtonText(), false, 16.0f, on ? guide::infoText : (hot ? juce::Colours::white : guide::pillText),
-             getLocalBounds(), juce::Justification::centred);
+    DrawText(g, getButtonText(), false, 16.0f,
+             on ? t3b::colours::infoText : (hot ? juce::Colours::white : t3b::colours::pillText), getLocalBounds(),
+             juce::Justification::centred);
 }
 
 GuidancePanel::GuidancePanel()
@@ -221,43 +206,43 @@ void GuidancePanel::paint(juce::Graphics& g)
     g.drawRoundedRectangle(fx - 339.5f, ftop + 0.5f, 679.0f, static_cast<float>(juce::jmax(0, m.total - 1)), 8.0f,
                            1.0f);
     t3b::DrawAsset(g, "guitar", { fx - 26.0f, ftop + 26.0f, 52.0f, 52.0f }, juce::Colour(0xFF000000));
-    DrawText(g, "Audition a capture", true, 26.0f, guide::textPrimary, { cx - 340, m.top + 92, 680, 32 },
+    DrawText(g, "Audition a capture", true, 26.0f, t3b::colours::textPrimary, { cx - 340, m.top + 92, 680, 32 },
              juce::Justification::centred);
-    DrawText(g, "Try tones in your current preset.", false, 17.0f, guide::textSecondary,
+    DrawText(g, "Try tones in your current preset.", false, 17.0f, t3b::colours::textSecondary,
              { cx - 340, m.top + 126, 680, 22 }, juce::Justification::centred);
 
     const int heights[] = { m.hA, m.hB, m.hC };
     int y = m.top + 174;
     for (size_t k = 0; k < 3; ++k)
     {
-        g.setColour(guide::accent);
+        g.setColour(t3b::colours::accent);
         g.drawEllipse(fx - 307.0f, static_cast<float>(y + 1), 38.0f, 38.0f, 2.0f);
-        DrawText(g, juce::String(static_cast<int>(k) + 1), true, 18.0f, guide::accent, { cx - 308, y, 40, 40 },
+        DrawText(g, juce::String(static_cast<int>(k) + 1), true, 18.0f, t3b::colours::accent, { cx - 308, y, 40, 40 },
                  juce::Justification::centred);
-        DrawText(g, m_sections[k].title, true, 18.0f, guide::textPrimary, { cx - 248, y, 556, 24 },
+        DrawText(g, m_sections[k].title, true, 18.0f, t3b::colours::textPrimary, { cx - 248, y, 556, 24 },
                  juce::Justification::centredLeft);
         m_sections[k].layout.draw(
             g, { fx - 248.0f, static_cast<float>(y + 28), 556.0f, m_sections[k].layout.getHeight() });
         y += heights[k] + 46;
     }
     const int yn = y - 46 + 40;
-    g.setColour(guide::infoFill);
+    g.setColour(t3b::colours::infoFill);
     g.fillRoundedRectangle(fx - 308.0f, static_cast<float>(yn), 616.0f, 46.0f, 7.0f);
-    g.setColour(guide::infoBorder);
+    g.setColour(t3b::colours::infoBorder);
     g.drawRoundedRectangle(fx - 307.5f, static_cast<float>(yn) + 0.5f, 615.0f, 45.0f, 7.0f, 1.0f);
-    g.setColour(guide::accent);
+    g.setColour(t3b::colours::accent);
     g.fillEllipse(fx - 292.0f, static_cast<float>(yn + 13), 20.0f, 20.0f);
-    DrawText(g, "i", true, 14.0f, guide::infoFill, { cx - 292, yn + 13, 20, 20 }, juce::Justification::centred);
-    DrawText(g, "You can keep this window open while working in Corvane.", false, 15.0f, guide::infoText,
+    DrawText(g, "i", true, 14.0f, t3b::colours::infoFill, { cx - 292, yn + 13, 20, 20 }, juce::Justification::centred);
+    DrawText(g, "You can keep this window open while working in Corvane.", false, 15.0f, t3b::colours::infoText,
              { cx - 260, yn, 552, 46 }, juce::Justification::centredLeft);
-    g.setColour(guide::panelBorder);
+    g.setColour(t3b::colours::panelBorder);
     g.fillRect(cx - 308, m.top + m.H + 364, 616, 1);
-    DrawText(g, "Show this guidance", false, 16.0f, guide::textPrimary, { cx - 308, m.top + m.H + 381, 616, 22 },
+    DrawText(g, "Show this guidance", false, 16.0f, t3b::colours::textPrimary, { cx - 308, m.top + m.H + 381, 616, 22 },
              juce::Justification::centredLeft);
     const auto row = m_choiceRowBounds.toFloat();
-    g.setColour(guide::pillFill);
+    g.setColour(t3b::colours::pillFill);
     g.fillRoundedRectangle(row, 7.0f);
-    g.setColour(guide::pillBorder);
+    g.setColour(t3b::colours::pillBorder);
     g.drawRoundedRectangle(row.getX() + 0.5f, row.getY() + 0.5f, juce::jmax(0.0f, row.getWidth() - 1.0f),
                            juce::jmax(0.0f, row.getHeight() - 1.0f), 7.0f, 1.0f);
 }

@@ -1,10 +1,10 @@
 #include "t3kview/MessagePanel.h"
-#include "t3kview/BrowserColours.h"
+#include "t3b/Colours.h"
 
 Tone3000View::MessagePanel::MessagePanel()
 {
     setInterceptsMouseClicks(false, true);
-    m_button.setColour(juce::TextButton::buttonColourId, t3kview::colours::accent);
+    m_button.setColour(juce::TextButton::buttonColourId, t3b::colours::accent);
     m_button.setColour(juce::TextButton::textColourOffId, juce::Colours::white);
     m_button.onClick = [this] {
         if (m_action)
@@ -26,7 +26,7 @@ void Tone3000View::MessagePanel::SetContent(const juce::String& text, const juce
 
 void Tone3000View::MessagePanel::paint(juce::Graphics& g)
 {
-    g.setColour(t3kview::colours::text);
+    g.setColour(t3b::colours::textPrimary);
     g.setFont(18.0f);
     g.drawFittedText(m_text, getLocalBounds().withSizeKeepingCentre(juce::jmin(getWidth(), 640), 80).translated(0, -40),
                      juce::Justification::centred, 3);

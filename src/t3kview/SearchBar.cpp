@@ -1,11 +1,18 @@
 #include "t3kview/SearchBar.h"
-#include "t3kview/BrowserColours.h"
+#include "t3b/Colours.h"
 #include "t3b/Assets.h"
 #include "t3b/Buttons.h"
 #include "t3b/GearTable.h"
 
 namespace t3kview
 {
+namespace
+{
+const juce::Colour kOutline { 0xFF4A4A4A };
+const juce::Colour kOutlineLit { 0xFF6A6A6A };
+const juce::Colour kOptionsLabel { 0xFFAAAAAA };
+}
+
 MenuButton::MenuButton(const juce::String& title) : juce::Button(title)
 {
     setTitle(title);
@@ -14,15 +21,22 @@ MenuButton::MenuButton(const juce::String& title) : juce::Button(title)
 
 void MenuButton::paintButton(juce::Graphics& g, bool highlighted, bool down)
 {
-    const auto area = getLocalBounds().toFloat().reduced(0.5f);
-    g.setColour(open || down ? colours::rowHover : (highlighted ? colours::rowHover : colours::panel));
-    g.fillRoundedRectangle(area, 6.0f);
-    g.setColour(hasKeyboardFocus(false) ? colours::accent : colours::rowLine);
-    g.drawRoundedRectangle(area, 6.0f, 1.0f);
-    g.setColour(colours::text);
-    g.setFont(14.0f);
-    g.drawText(getButtonText(), 12, 0, getWidth() - 36, getHeight(), juce::Justification::centredLeft, true);
+    const juce::Rectangle<float> body(0.5f, 0.5f, juce::jmax(getWidth() - 1.0f, 0.0f),
+                                      juce::jmax(getHeight() - 1.0f, 0.0f));
+    g.setColour(t3b::colours::background);
+    g.fillRoundedRectangle(body, 8.0f);
+    g.setColour(open || down || highlighted ? kOutlineLit : kOutline);
+    g.drawRoundedRectangle(body, 8.0f, 1.0f);
+    g.setColour(t3b::colours::textPrimary);
+    g.setFont(t3b::UiFont(t3b::Plain, 16.0f));
+    g.drawText(getButtonText(), 16, 0, juce::jmax(getWidth() - 16, 38) - 38, getHeight(),
+               juce::Justification::centredLeft, true);
     t3b::DrawChevron(g, { static_cast<float>(getWidth()) - 18.0f, static_cast<float>(getHeight()) / 2.0f }, open);
+    if (hasKeyboardFocus(false))
+    {
+        g.setColour(t3b::colours::focusRing);
+        g.drawRoundedRectangle(body, 8.0f, 1.0f);
+    }
 }
 
 namespace
@@ -30,7 +44,7 @@ namespace
 t3b::TextField::Style SearchFieldStyle()
 {
     t3b::TextField::Style style;
-    style.backgroundColour = colours::background;
+    style.backgroundColour = t3b::colours::background;
     style.outlineColour = juce::Colour(0xFF111111);
     style.editingOutlineColour = juce::Colour(0xFF4A5056);
     style.textColour = juce::Colour(0xFFEEEEEE);
@@ -46,8 +60,8 @@ t3b::TextField::Style SearchFieldStyle()
 
 SearchBar::SearchBar(app::Clock& clock, app::UiPrompts& prompts)
     : m_field(SearchFieldStyle(), "Search TONE3000", "Search"),
-      m_helpButton("Help", colours::navLinkText, juce::Colours::white, 18.0f),
-      m_moreButton("More", colours::chipText, juce::Colours::white, 17.0f), m_filters(clock, prompts)
+      m_helpButton("Help", t3b::colours::navLinkText, juce::Colours::white, 18.0f),
+      m_moreButton("More", t3b::colours::chipText, juce::Colours::white, 17.0f), m_filters(clock, prompts)
 {
     m_field.onSubmit = [this] {
         if (onSearch)
@@ -67,8 +81,8 @@ SearchBar::SearchBar(app::Clock& clock, app::UiPrompts& prompts)
         tab->setColour(juce::TextButton::buttonColourId, juce::Colours::transparentBlack);
         tab->setColour(juce::TextButton::buttonOnColourId, juce::Colours::transparentBlack);
         tab->setColour(juce::ComboBox::outlineColourId, juce::Colours::transparentBlack);
-        tab->setColour(juce::TextButton::textColourOffId, colours::textMuted);
-        tab->setColour(juce::TextButton::textColourOnId, colours::text);
+        tab->setColour(juce::TextButton::textColourOffId, t3b::colours::tabText);
+        tab->setColour(juce::TextButton::textColourOnId, t3b::colours::tabTextActive);
         tab->onClick = [this, number] {
             if (onTab)
                 onTab(number);
@@ -275,7 +289,7 @@ void SearchBar::paint(juce::Graphics& g)
     t3b::DrawAsset(g, "logo", kWordMark, juce::Colours::black);
 
     // The inactive tabs, then the active one joined to the search panel under the tabs.
-    g.setColour(colours::tabFill);
+    g.setColour(t3b::colours::tabFill);
     for (int k = 0; k < kTabCount; ++k)
         if (k != m_tab)
         {
@@ -288,7 +302,7 @@ void SearchBar::paint(juce::Graphics& g)
     active.addRoundedRectangle(21.0f + 157.0f * (float) m_tab, 64.0f, 148.0f, 38.0f, 8.0f, 8.0f, true, true, false,
                                false);
     active.addRoundedRectangle(21.0f, 100.0f, 1238.0f, 69.0f, 8.0f, 8.0f, m_tab != 0, true, false, false);
-    g.setColour(colours::tabActiveFill);
+    g.setColour(t3b::colours::tabActiveFill);
     g.fillPath(active);
 
     // The options area under the panel, with the filter row below a divider while it shows.
@@ -296,14 +310,14 @@ void SearchBar::paint(juce::Graphics& g)
     juce::Path options;
     options.addRoundedRectangle(21.0f, 167.0f, 1238.0f, (rowShown ? 296.0f : 236.0f) - 167.0f, 8.0f, 8.0f, false, false,
                                 true, true);
-    g.setColour(colours::optionsFill);
+    g.setColour(t3b::colours::optionsFill);
     g.fillPath(options);
     if (rowShown)
     {
-        g.setColour(colours::navDivider);
+        g.setColour(t3b::colours::navDivider);
         g.fillRect(21, 236, 1238, 1);
     }
-    g.setColour(colours::optionsLabel);
+    g.setColour(kOptionsLabel);
     g.setFont(t3b::UiFont(t3b::Bold, 21.0f));
     if (m_tab == 2)
         g.drawText("SORT BY", 39, 167, m_creatorSortChips.getX() - 39, 69, juce::Justification::centredLeft, true);
@@ -314,7 +328,7 @@ void SearchBar::paint(juce::Graphics& g)
     {
         const int sortWidth = SortBoxWidth();
         g.setFont(t3b::UiFont(t3b::Plain, 16.0f));
-        g.setColour(colours::textSecondary);
+        g.setColour(t3b::colours::textSecondary);
         g.drawText(m_summary.Line(), 45 + sortWidth, GetStatusRowTop(), 1190 - 2 * sortWidth, 22,
                    juce::Justification::centred, true);
     }

@@ -1,7 +1,7 @@
 #include "t3kview/Tone3000View.h"
 #include "t3b/AssetPage.h"
 #include "t3b/Flyout.h"
-#include "t3kview/BrowserColours.h"
+#include "t3b/Colours.h"
 #include "t3kview/CreatorsPage.h"
 #include "t3kview/DiscoverPage.h"
 #include "t3kview/DownloadPanel.h"
@@ -21,6 +21,7 @@ Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
     jassert(links.store != nullptr);
     setWantsKeyboardFocus(true);
     setOpaque(true);
+    setLookAndFeel(&m_lookAndFeel);
 
     m_searchBar =
         std::make_unique<t3kview::SearchBar>(links.clock != nullptr ? *links.clock : app::Clock::System(), m_prompts);
@@ -98,6 +99,7 @@ Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
 
 Tone3000View::~Tone3000View()
 {
+    setLookAndFeel(nullptr);
     m_client.removeChangeListener(this);
     if (m_authFlow != nullptr)
         m_authFlow->cancel();
@@ -278,17 +280,17 @@ void Tone3000View::ShowYourTonesTab()
 void Tone3000View::paint(juce::Graphics& g)
 {
     using namespace t3kview;
-    g.fillAll(colours::background);
+    g.fillAll(t3b::colours::background);
     {
         juce::Graphics::ScopedSaveState state(g);
         g.addTransform(juce::AffineTransform::scale(1.0f, 1.0888889f));
-        g.setGradientFill(
-            juce::ColourGradient(colours::backgroundGlow, 640.0f, 0.0f, colours::background, 1090.0f, 0.0f, true));
+        g.setGradientFill(juce::ColourGradient(t3b::colours::backgroundGlow, 640.0f, 0.0f, t3b::colours::background,
+                                               1090.0f, 0.0f, true));
         g.fillRect(juce::Rectangle<float>(190.0f, 0.0f, 900.0f, 450.0f));
     }
-    g.setColour(colours::footerFill);
+    g.setColour(t3b::colours::footerFill);
     g.fillRect(0, 900, kDesignWidth, 32);
-    g.setColour(colours::footerLine);
+    g.setColour(t3b::colours::footerLine);
     g.fillRect(0, 900, kDesignWidth, 1);
     g.setColour(juce::Colour(0xFF6A6A6A));
     g.drawLine(1272.0f, 928.0f, 1276.0f, 924.0f, 1.0f);

@@ -3,6 +3,7 @@
 #include "app/Launcher.h"
 #include "app/SecretStore.h"
 #include "app/UiPrompts.h"
+#include "t3b/BrowserLookAndFeel.h"
 #include "t3b/ImageLoader.h"
 #include "t3k/AuthFlow.h"
 #include "t3b/SearchTerms.h"
@@ -44,6 +45,7 @@ class Tone3000View : public juce::Component, private juce::ChangeListener
 public:
     class MessagePanel;
     class ScrollArea;
+    using BrowserLookAndFeel = t3b::BrowserLookAndFeel;
 
     // The host's interface.
     class Listener
@@ -177,6 +179,7 @@ public:
     t3kview::YourTonesPage& GetYourTones() { return *m_yourTones; }
     const t3kview::PagingState& GetYourTonesPaging() const { return m_yourTonesPaging; }
     ScrollArea& GetScrollArea() { return *m_scrollArea; }
+    BrowserLookAndFeel& GetBrowserLook() { return m_lookAndFeel; }
     const t3kview::PagingState& GetSearchPaging() const { return m_searchPaging; }
 
     void paint(juce::Graphics& g) override;
@@ -214,6 +217,8 @@ private:
     app::Launcher& m_launcher;
     app::UiPrompts& m_prompts;
     juce::String m_appName;
+    // Every child paints through it, and the view's menus are given it; it outlives them.
+    BrowserLookAndFeel m_lookAndFeel;
     std::unique_ptr<t3kview::SearchBar> m_searchBar;
     std::unique_ptr<ScrollArea> m_scrollArea;
     std::unique_ptr<t3kview::ToneList> m_results;

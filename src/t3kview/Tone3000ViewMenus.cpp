@@ -25,7 +25,7 @@ void Tone3000View::ShowSortMenu()
         return;
     auto& box = m_searchBar->GetSortBox();
     juce::PopupMenu menu;
-    menu.setLookAndFeel(&getLookAndFeel());
+    menu.setLookAndFeel(&m_lookAndFeel);
     for (int i = 0; i < t3kview::kSortOptionCount; ++i)
         menu.addItem(i + 1, t3kview::SortText(i), true, i == m_searchBar->GetSortIndex());
     const auto area = getLocalArea(&box, box.getLocalBounds());
@@ -59,7 +59,7 @@ void Tone3000View::ShowAccountMenu()
     if (m_accountMenuOpen)
         return;
     juce::PopupMenu menu;
-    menu.setLookAndFeel(&getLookAndFeel());
+    menu.setLookAndFeel(&m_lookAndFeel);
     menu.addItem(1, "Profile", m_user.url.isNotEmpty());
     menu.addSeparator();
     juce::PopupMenu::Item logOut("Log Out");

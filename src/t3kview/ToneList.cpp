@@ -1,5 +1,5 @@
 #include "t3kview/ToneList.h"
-#include "t3kview/BrowserColours.h"
+#include "t3b/Colours.h"
 #include "t3kview/SearchTexts.h"
 
 namespace t3kview
@@ -90,9 +90,9 @@ void ToneList::Layout()
 
 void ToneList::paint(juce::Graphics& g)
 {
-    g.setColour(colours::panel);
+    g.setColour(t3b::colours::panelFill);
     g.fillRect(0, 0, getWidth(), kHeaderHeight);
-    g.setColour(colours::textMuted);
+    g.setColour(t3b::colours::textMuted);
     g.setFont(13.0f);
     g.drawText("NAME", 24, 0, 200, kHeaderHeight, juce::Justification::centredLeft);
     g.drawText("CREATOR", 600, 0, 200, kHeaderHeight, juce::Justification::centredLeft);
@@ -102,7 +102,7 @@ void ToneList::paint(juce::Graphics& g)
     if (footer.isEmpty())
         return;
     const int top = kHeaderHeight + kRowHeight * RowCount();
-    g.setColour(footer == errorText ? colours::error : colours::textMuted);
+    g.setColour(footer == errorText ? t3b::colours::textSecondary : t3b::colours::textMuted);
     g.setFont(15.0f);
     g.drawText(footer, 0, top, getWidth(), kRowHeight, juce::Justification::centred, true);
 }

@@ -1,8 +1,13 @@
 #include "t3kview/ToneRow.h"
-#include "t3kview/BrowserColours.h"
+#include "t3b/Colours.h"
 
 namespace t3kview
 {
+namespace
+{
+const juce::Colour kToneRowHover { 0xFF202020 };
+}
+
 ToneRow::ToneRow(const t3k::Tone& tone) : m_tone(tone)
 {
     setTitle(tone.title);
@@ -89,15 +94,15 @@ juce::String ToneRow::CountText() const
 void ToneRow::paint(juce::Graphics& g)
 {
     if (isMouseOver(true))
-        g.fillAll(colours::rowHover);
-    g.setColour(colours::rowLine);
+        g.fillAll(kToneRowHover);
+    g.setColour(t3b::colours::rowDivider);
     g.fillRect(0, getHeight() - 1, getWidth(), 1);
 
-    g.setColour(colours::text);
+    g.setColour(t3b::colours::textPrimary);
     g.setFont(juce::Font(16.0f, juce::Font::bold));
     g.drawText(m_tone.title, 80, 0, 504, getHeight(), juce::Justification::centredLeft, true);
     g.setFont(CreatorFont());
-    g.setColour(colours::textMuted);
+    g.setColour(t3b::colours::textMuted);
     g.drawText(CreatorName(), kCreatorX, 0, CreatorWidth(CreatorName(), m_tone.user.is_verified), getHeight(),
                juce::Justification::centredLeft, true);
     g.drawText(GearText(), 856, 0, 160, getHeight(), juce::Justification::centredLeft, true);

@@ -1,5 +1,5 @@
 #include "t3kview/YourTonesPage.h"
-#include "t3kview/BrowserColours.h"
+#include "t3b/Colours.h"
 #include "t3kview/SearchTexts.h"
 
 namespace t3kview
@@ -11,10 +11,10 @@ YourTonesPage::YourTonesPage()
     {
         auto chip = std::make_unique<juce::TextButton>(YourTonesChipText(kind));
         chip->setClickingTogglesState(false);
-        chip->setColour(juce::TextButton::buttonColourId, colours::panel);
-        chip->setColour(juce::TextButton::buttonOnColourId, colours::accent);
-        chip->setColour(juce::TextButton::textColourOffId, colours::textMuted);
-        chip->setColour(juce::TextButton::textColourOnId, colours::text);
+        chip->setColour(juce::TextButton::buttonColourId, t3b::colours::panelFill);
+        chip->setColour(juce::TextButton::buttonOnColourId, t3b::colours::accent);
+        chip->setColour(juce::TextButton::textColourOffId, t3b::colours::textMuted);
+        chip->setColour(juce::TextButton::textColourOnId, t3b::colours::textPrimary);
         chip->setToggleState(kind == 0, juce::dontSendNotification);
         chip->onClick = [this, kind] { ChooseKind(kind); };
         addAndMakeVisible(*chip);
@@ -58,7 +58,7 @@ void YourTonesPage::paint(juce::Graphics& g)
     if (summary.isEmpty())
         return;
     const int x = m_chips.back()->getRight() + 24;
-    g.setColour(colours::textMuted);
+    g.setColour(t3b::colours::textMuted);
     g.setFont(16.0f);
     g.drawText(summary, x, 16, 1259 - x, 40, juce::Justification::centredRight, true);
 }

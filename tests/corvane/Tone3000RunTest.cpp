@@ -25,29 +25,32 @@ Window Tone3000WindowOf(editortest::WindowFinder& finder, pid_t pid)
     return 0;
 }
 
-// Whether the first two result rows (view y 338 to 450, below the 282-pixel bar and the column header) show white
+// The browser's primary text colour: titles, names and the chosen chip's label.
+constexpr unsigned long kTextPrimary = 0xF2F2F2;
+
+// Whether the first two result rows (view y 338 to 450, below the 282-pixel bar and the column header) show their
 // titles; the view sits unscaled at the bottom of the window, above its one-pixel frame.
 bool RowsDrawn(const editortest::WindowPicture& picture)
 {
     const int viewTop = picture.Height() - 1 - 932;
-    return viewTop >= 0 && picture.Contains({ 20, viewTop + 338, 560, 112 }, 0xFFFFFF);
+    return viewTop >= 0 && picture.Contains({ 20, viewTop + 338, 560, 112 }, kTextPrimary);
 }
 
-// The creators page with the stand-in's one creator: a name in the first row (view y 338 to 402), and nothing
-// white below it where a list of tones would have its second row.
+// The creators page with the stand-in's one creator: a name in the first row (view y 338 to 402), and no title
+// below it where a list of tones would have its second row.
 bool CreatorRowDrawn(const editortest::WindowPicture& picture)
 {
     const int viewTop = picture.Height() - 1 - 932;
-    return viewTop >= 0 && picture.Contains({ 20, viewTop + 338, 560, 64 }, 0xFFFFFF)
-           && !picture.Contains({ 20, viewTop + 412, 560, 30 }, 0xFFFFFF);
+    return viewTop >= 0 && picture.Contains({ 20, viewTop + 338, 560, 64 }, kTextPrimary)
+           && !picture.Contains({ 20, viewTop + 412, 560, 30 }, kTextPrimary);
 }
 
 // The your-tones page: its chosen chip's label (view y 298 to 338) and its rows below the list's header (from 394).
 bool YourTonesDrawn(const editortest::WindowPicture& picture)
 {
     const int viewTop = picture.Height() - 1 - 932;
-    return viewTop >= 0 && picture.Contains({ 21, viewTop + 298, 400, 40 }, 0xFFFFFF)
-           && picture.Contains({ 20, viewTop + 394, 560, 112 }, 0xFFFFFF);
+    return viewTop >= 0 && picture.Contains({ 21, viewTop + 298, 400, 40 }, kTextPrimary)
+           && picture.Contains({ 20, viewTop + 394, 560, 112 }, kTextPrimary);
 }
 
 standin::Reply Picture(juce::Colour colour)
@@ -266,7 +269,7 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs));
 
     // The sort box (on the status row, view y 242 to 276, ending at view x 1259) opens the sort menu inside the
-    // view, under the box; its second item, "Newest" (22 pixels a row from view y 283), searches the stand-in
+    // view, under the box; its second item, "Newest" (36 pixels a row from view y 286), searches the stand-in
     // again with that sort. The menu
     // takes no click in its first moments, so a click on the item repeats while the menu stays open.
     const auto sortedSearches = [&] {
@@ -290,7 +293,7 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
             editortest::WaitForPicture(display, browser, menuShown, 5000);
             continue;
         }
-        editortest::ClickAt(display, { x + 1200, viewTop + 316 });
+        editortest::ClickAt(display, { x + 1200, viewTop + 340 });
         const auto menuClosed = [&] { return !menuShown(editortest::WindowPicture(display, browser)); };
         if (editortest::PollFor([&] { return sortedSearches() > 0 || menuClosed(); }, 3000, 50))
             break; // taken: the search follows
@@ -450,7 +453,11 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     ASSERT_TRUE(auditionDownloaded()) << EditorLog();
     ASSERT_TRUE(editortest::PollFor([&] { return Announced("TONE3000: scratch pad loaded"); }, 60000, 50))
         << EditorLog();
-    EXPECT_TRUE(Announced("TONE3000: NAM Player 1 left as it was (not in the preset, or set already)")) << EditorLog();
+    // The player's report follows the scratch pad's in its own message.
+    EXPECT_TRUE(editortest::PollFor(
+        [&] { return Announced("TONE3000: NAM Player 1 left as it was (not in the preset, or set already)"); }, 60000,
+        50))
+        << EditorLog();
     EXPECT_EQ(alerts(), alertsBefore) << "the audition reports nothing" << EditorLog();
     EXPECT_TRUE(editortest::WaitForPicture(
         display, browser, [&](const auto& picture) { return !cardShown(picture); }, kStartLimitMs))
@@ -591,7 +598,7 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     EXPECT_TRUE(helpOpened()) << opener.Opened().joinIntoString("\n");
 
     // The account button (view y 14 to 50, ending at view x 1260) opens its menu under its right end: "Profile"
-    // from view y 59, a separator, then "Log Out" (view y 91 to 113). Log Out forgets the tokens, and the view
+    // from view y 62, a separator, then "Log Out" (view y 107 to 143). Log Out forgets the tokens, and the view
     // shows its signed-out page instead of the list.
     const auto accountLookY = attributes.height - 1 - 932 + 70;
     ASSERT_TRUE(editortest::WaitUntilPainted(display, browser));
@@ -608,7 +615,7 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
             editortest::WaitForPicture(display, browser, accountMenuShown, 5000);
             continue;
         }
-        editortest::ClickAt(display, { x + 1150, viewTop + 102 });
+        editortest::ClickAt(display, { x + 1150, viewTop + 125 });
         editortest::PollFor(loggedOut, 3000, 50);
     }
     ASSERT_TRUE(loggedOut()) << EditorLog();
@@ -638,6 +645,44 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     EXPECT_TRUE(editortest::PollFor([&] { return !loggedOut(); }, kStartLimitMs)) << "the new tokens are stored";
     EXPECT_TRUE(editortest::PollFor([&] { return Searches(server).size() == 6u; }, kStartLimitMs)) << EditorLog();
     EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs)) << "signed in, the list";
+
+    // ---- The browser's own look: its popup menus ----
+    // The sort menu opens as a dark panel (0x1F1F1F) whose five 36-pixel items show their texts in the browser's
+    // primary text colour; a click outside closes it without a new search.
+    {
+        const int searchesBefore = static_cast<int>(Searches(server).size());
+        const juce::Rectangle<int> menuArea(1000, attributes.height - 1 - 932 + 276, 279, 200);
+        const auto countOf = [&](const editortest::WindowPicture& picture, unsigned long colour) {
+            int found = 0;
+            for (int py = menuArea.getY(); py < menuArea.getBottom(); ++py)
+                for (int px = menuArea.getX(); px < menuArea.getRight(); ++px)
+                    found += picture.At(px, py) == colour ? 1 : 0;
+            return found;
+        };
+        // Five items of 36 pixels over a box at least 230 wide: far more of the menu's fill than anything else
+        // of the view shows there.
+        const auto sortMenuShown = [&](const editortest::WindowPicture& picture) {
+            return countOf(picture, 0x1F1F1F) > 20000;
+        };
+        ASSERT_TRUE(editortest::WaitUntilPainted(display, browser));
+        const editortest::WindowPicture closed(display, browser);
+        ASSERT_FALSE(sortMenuShown(closed)) << "no menu fill before it opens";
+        const int textBefore = countOf(closed, kTextPrimary);
+        for (int attempt = 0; attempt < 6 && !sortMenuShown(editortest::WindowPicture(display, browser)); ++attempt)
+        {
+            editortest::ClickAt(display, { x + 1200, viewTop + 259 });
+            editortest::WaitForPicture(display, browser, sortMenuShown, 5000);
+        }
+        ASSERT_TRUE(editortest::WaitForPicture(display, browser, sortMenuShown, kStartLimitMs)) << "the sort menu";
+        EXPECT_GT(countOf(editortest::WindowPicture(display, browser), kTextPrimary), textBefore + 100)
+            << "its item texts";
+        editortest::ClickAt(display, { x + 40, y + attributes.height - 12 });
+        EXPECT_TRUE(editortest::WaitForPicture(
+            display, browser, [&](const auto& picture) { return !sortMenuShown(picture); }, kStartLimitMs))
+            << "a click outside closes the menu";
+        EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs));
+        EXPECT_EQ(static_cast<int>(Searches(server).size()), searchesBefore) << "closing it searches nothing";
+    }
 
     // Escape in the window hides it; the menu shows it again with its list, asking nothing new.
     // A click on the view's footer strip gives the window the keyboard.

@@ -124,4 +124,31 @@ TEST_F(Bar, TheGearRowIsDrawnAndTheFilterRowBelowItWhenOpen)
     EXPECT_EQ(bar.GetFilters().getBounds(), juce::Rectangle<int>(39, 247, 1202, 38));
     EXPECT_EQ(bar.GetFilters().Box(1).getBounds(), juce::Rectangle<int>(404, 0, 393, 38));
 }
+
+// The sort box is a black rounded panel with its text in the primary colour; its outline lightens while its menu
+// shows and darkens again after.
+TEST(SortBox, OutlineLightensWhileItsMenuShows)
+{
+    MenuButton box("Sort By");
+    box.setButtonText("Best Match");
+    box.setSize(230, 34);
+    const auto painted = [&] { return box.createComponentSnapshot(box.getLocalBounds(), true, 1.0f); };
+    const auto countOf = [](const juce::Image& image, juce::uint32 argb) {
+        int found = 0;
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                found += image.getPixelAt(x, y).getARGB() == argb ? 1 : 0;
+        return found;
+    };
+    const auto closed = painted();
+    EXPECT_EQ(closed.getPixelAt(150, 17).getARGB(), 0xFF000000u) << "the panel";
+    EXPECT_EQ(closed.getPixelAt(115, 0).getARGB(), 0xFF4A4A4Au) << "the outline";
+    EXPECT_GT(countOf(closed, 0xFFF2F2F2u), 10) << "the text";
+    box.open = true;
+    const auto open = painted();
+    EXPECT_EQ(open.getPixelAt(115, 0).getARGB(), 0xFF6A6A6Au);
+    EXPECT_EQ(open.getPixelAt(150, 17).getARGB(), 0xFF000000u);
+    box.open = false;
+    EXPECT_EQ(painted().getPixelAt(115, 0).getARGB(), 0xFF4A4A4Au);
+}
 }

@@ -120,6 +120,46 @@ TEST_F(View, PagesArriveAsTheListScrollsToItsEnd)
     EXPECT_TRUE(results().endOfResults);
 }
 
+// The view paints through the browser's look: the list's 14-pixel scroll bar shows only its thin grey thumb, and
+// the list and its rows take the palette's colours.
+TEST_F(View, TheListScrollsWithTheBrowsersThinThumbInThePalettesColours)
+{
+    server.holdSearchTones(25);
+    seedTokens();
+    makeView();
+    EXPECT_EQ(&view->getLookAndFeel(), &view->GetBrowserLook());
+    view->NewSearch();
+    ASSERT_TRUE(pumpUntil([&] { return settled() && results().RowCount() == 25; }));
+    auto& bar = view->GetScrollArea().getVerticalScrollBar();
+    ASSERT_TRUE(bar.isVisible());
+    EXPECT_EQ(&bar.getLookAndFeel(), &view->GetBrowserLook());
+    const auto barArea = view->getLocalArea(&bar, bar.getLocalBounds());
+    EXPECT_EQ(barArea.getWidth(), 14);
+
+    const auto picture = view->createComponentSnapshot(view->getLocalBounds(), true, 1.0f);
+    const auto thumbColumn = [&](int x) {
+        int found = 0;
+        for (int y = barArea.getY(); y < barArea.getBottom(); ++y)
+            found += picture.getPixelAt(x, y).getARGB() == 0xFF3A3A3Au ? 1 : 0;
+        return found;
+    };
+    EXPECT_GT(thumbColumn(barArea.getCentreX()), 20) << "the thumb";
+    EXPECT_EQ(thumbColumn(barArea.getX() + 1), 0) << "an 8-pixel pill in the middle of the bar";
+    EXPECT_EQ(picture.getPixelAt(barArea.getCentreX(), barArea.getBottom() - 2),
+              picture.getPixelAt(barArea.getX() - 40, barArea.getBottom() - 2))
+        << "no track below the thumb: the view's background shows";
+
+    // The list's header strip and the first row's title.
+    const auto list = view->getLocalArea(&results(), results().getLocalBounds());
+    EXPECT_EQ(picture.getPixelAt(list.getX() + 3, list.getY() + 3).getARGB(), 0xFF191919u) << "the header";
+    const auto row = view->getLocalArea(results().RowAt(0), results().RowAt(0)->getLocalBounds());
+    bool titleDrawn = false;
+    for (int y = row.getY(); y < row.getBottom() && !titleDrawn; ++y)
+        for (int x = row.getX(); x < row.getX() + 560 && !titleDrawn; ++x)
+            titleDrawn = picture.getPixelAt(x, y).getARGB() == 0xFFF2F2F2u;
+    EXPECT_TRUE(titleDrawn) << "the title in the primary text colour";
+}
+
 TEST_F(View, QueryTextAndEmptyResults)
 {
     server.holdSearchTones(0);
