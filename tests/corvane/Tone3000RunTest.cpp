@@ -137,6 +137,14 @@ int AvatarPixels(const editortest::WindowPicture& picture)
     return count;
 }
 
+// The download panel's box, 520 x 172 in 0x1F1F1F, centred on the view.
+bool DownloadPanelShown(const editortest::WindowPicture& picture)
+{
+    const int viewTop = picture.Height() - 1 - 932;
+    return picture.At(639 - 250, viewTop + 466 - 60) == 0x1F1F1F
+           && picture.At(639 + 250, viewTop + 466 + 60) == 0x1F1F1F;
+}
+
 std::vector<juce::String> Searches(t3ktest::StandInServer& server)
 {
     std::vector<juce::String> found;
@@ -192,7 +200,7 @@ private:
 // stand-in service and lists its tones with their thumbnails; its Discover tab loads the feeds once; its sort menu
 // searches again with the chosen sort; the mouse resting on a row's thumbnail shows it larger beside the list until it
 // moves off; a row opens its tone page with its models, whose Install and Audition pills
-// write it to the emulated Kestrel, and BACK returns to the list; the Creators and Your Tones tabs ask for and show
+// write it to the emulated Kestrel, Escape cancels a download under way, and BACK returns to the list; the Creators and Your Tones tabs ask for and show
 // their lists; a gear chip searches for that gear alone, and More opens the filter row, whose Tags field suggests
 // tags as the player types and searches with the one chosen; the word mark and "Help" open the service's site in
 // the desktop's browser; the account button shows the user's picture, its menu's Profile opens the user's page and
@@ -484,6 +492,49 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     EXPECT_TRUE(editortest::WaitForPicture(
         display, browser, [&](const auto& picture) { return !cardShown(picture); }, kStartLimitMs))
         << "the card has gone";
+
+    // Install again, with the download held back by the stand-in: the download panel covers the page; Escape cancels the download at once and the tone page stays.
+    {
+        standin::Reply held;
+        held.delayMs = 20000;
+        held.body = "held";
+        server.script("GET", "/models/11.nam", held);
+    }
+    const auto heldAsked = [&] { return server.count("GET", "/models/11.nam") == 3; };
+    for (int attempt = 0; attempt < 4 && !heldAsked(); ++attempt)
+    {
+        if (!editortest::WaitForPicture(
+                display, browser,
+                [&](const auto& picture) { return !(installPill = InstallPillIn(picture)).isEmpty(); }, 5000))
+            continue;
+        editortest::ClickAt(display, { x + installPill.getCentreX(), y + installPill.getCentreY() });
+        editortest::PollFor(heldAsked, 10000, 20);
+    }
+    ASSERT_TRUE(heldAsked()) << EditorLog();
+    ASSERT_TRUE(editortest::WaitForPicture(display, browser, DownloadPanelShown, kStartLimitMs)) << "no download panel";
+    // The mouse leaves the pill, whose hovered fill would hide it from ModelRowsDrawn. A second Escape would leave
+    // the page, so it is sent again only when the panel stayed for long.
+    XTestFakeMotionEvent(display, -1, x + 40, y + attributes.height - 12, CurrentTime);
+    XSync(display, False);
+    const auto panelGone = [&](const editortest::WindowPicture& picture) { return !DownloadPanelShown(picture); };
+    for (int attempt = 0; attempt < 4 && !panelGone(editortest::WindowPicture(display, browser)); ++attempt)
+    {
+        editortest::EnsureFocus(display, browser, 5000);
+        editortest::PressKey(display, XK_Escape);
+        editortest::WaitForPicture(display, browser, panelGone, 15000);
+    }
+    EXPECT_TRUE(panelGone(editortest::WindowPicture(display, browser))) << "Escape ends the download";
+    EXPECT_TRUE(editortest::WaitForPicture(display, browser, ModelRowsDrawn, kStartLimitMs)) << "the page stays";
+    // The stand-in serves one request at a time: once it answers again, the held download has been answered too,
+    // and its late answer reports nothing (its body is no model).
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            juce::String location, body;
+            return t3ktest::fetch(server.baseUrl() + t3ktest::StandInServer::imagePath(1), location, body) == 200;
+        },
+        kStartLimitMs))
+        << "the stand-in answers again";
+    EXPECT_EQ(alerts(), alertsBefore) << "a cancelled download reports nothing" << EditorLog();
 
     // BACK (view 40, 243, 100 x 32, on the status row).
     for (int attempt = 0; attempt < 4; ++attempt)
