@@ -147,7 +147,7 @@ SearchBar::SearchBar(app::Clock& clock, app::UiPrompts& prompts)
     addAndMakeVisible(m_accountButton);
     SetSortIndex(0);
     SetTab(0);
-    SetAccount(false, {});
+    SetAccount(false, {}, {});
     setSize(1280, kHeight);
 }
 
@@ -238,11 +238,9 @@ void SearchBar::SetSortIndex(int index)
     m_sortBox.repaint();
 }
 
-void SearchBar::SetAccount(bool signedIn, const juce::String& name)
+void SearchBar::SetAccount(bool signedIn, const juce::String& name, const juce::String& avatarUrl)
 {
-    m_account = signedIn ? (name.isNotEmpty() ? "Signed in as " + name : juce::String("Signed in")) : "Not signed in";
-    m_signedIn = signedIn;
-    m_accountButton.setButtonText(m_account);
+    m_accountButton.SetAccount(signedIn, name, avatarUrl);
     resized();
     repaint();
 }
@@ -336,9 +334,8 @@ void SearchBar::paint(juce::Graphics& g)
 
 void SearchBar::resized()
 {
-    const int accountWidth =
-        juce::jmin(t3b::TextWidth(t3b::UiFont(t3b::Plain, 17.0f), m_account), 260) + (m_signedIn ? 24 : 0);
-    m_accountButton.setBounds(1223 - accountWidth, 14, accountWidth + 37, 36);
+    const int accountWidth = m_accountButton.GetIdealWidth();
+    m_accountButton.setBounds(1260 - accountWidth, 14, accountWidth, 36);
     for (int k = 0; k < kTabCount; ++k)
         m_tabs[(size_t) k]->setBounds(21 + 157 * k, 64, 148, 36);
     const int helpWidth = m_helpButton.GetIdealWidth();

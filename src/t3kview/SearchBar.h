@@ -1,5 +1,6 @@
 #pragma once
 #include "app/Launcher.h"
+#include "t3kview/AccountButton.h"
 #include "t3b/Buttons.h"
 #include "t3b/Chips.h"
 #include "t3kview/AppLogo.h"
@@ -85,19 +86,20 @@ public:
 
     juce::String GetQuery() const { return m_field.GetEditor().getText().trim(); }
     void SetQuery(const juce::String& text);
-    void SetAccount(bool signedIn, const juce::String& name);
+    // Signed in: the name and the address of the user's picture; signed out both are ignored.
+    void SetAccount(bool signedIn, const juce::String& name, const juce::String& avatarUrl);
     // The service's web site, which the word mark names in its tooltip and opens when clicked.
     void SetSite(app::Launcher& launcher, const juce::String& url);
     // The program's logo, drawn at the left end of the header line, vertically centred on it.
     void SetLogo(AppLogo logo);
     void SetSummary(const SearchSummary& summary);
     juce::String GetSummaryLine() const { return m_summary.Line(); }
-    const juce::String& GetAccountText() const { return m_account; }
+    const juce::String& GetAccountText() const { return m_accountButton.GetLabel(); }
 
     t3b::TextField& GetField() { return m_field; }
     juce::TextButton& GetSearchButton() { return m_button; }
     MenuButton& GetSortBox() { return m_sortBox; }
-    MenuButton& GetAccountButton() { return m_accountButton; }
+    AccountButton& GetAccountButton() { return m_accountButton; }
     FilterFields& GetFilters() { return m_filters; }
 
     // The sort option in force (0 to 4); setting it shows its text in the sort box.
@@ -130,11 +132,9 @@ private:
     bool m_summaryShown = true;
     FilterFields m_filters;
     MenuButton m_sortBox { "Sort By" };
-    MenuButton m_accountButton { "Account" };
+    AccountButton m_accountButton;
     int m_sortIndex = 0;
     int m_tab = 0;
-    juce::String m_account;
-    bool m_signedIn = false;
     app::Launcher* m_launcher = nullptr;
     juce::String m_siteUrl;
     AppLogo m_logo;

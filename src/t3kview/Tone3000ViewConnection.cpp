@@ -11,7 +11,7 @@ void Tone3000View::UpdateConnection()
     m_connected = m_client.isConnected();
     if (m_connected)
     {
-        m_searchBar->SetAccount(true, m_user.username);
+        m_searchBar->SetAccount(true, m_user.username, m_user.avatar_url);
         if (!wasConnected)
             FetchUser();
         if (m_page == kMessagePage)
@@ -25,7 +25,7 @@ void Tone3000View::UpdateConnection()
     }
 
     m_user = {};
-    m_searchBar->SetAccount(false, {});
+    m_searchBar->SetAccount(false, {}, {});
     ResetLists();
     ShowPage(kMessagePage);
     m_savedScroll1 = 0;
@@ -45,7 +45,8 @@ void Tone3000View::FetchUser()
         if (!result.value)
             return;
         m_user = *result.value;
-        m_searchBar->SetAccount(true, m_user.username.isNotEmpty() ? m_user.username : m_user.display_name);
+        m_searchBar->SetAccount(true, m_user.username.isNotEmpty() ? m_user.username : m_user.display_name,
+                                m_user.avatar_url);
     }));
 }
 

@@ -69,7 +69,7 @@ void Tone3000View::ShowAccountMenu()
     auto& button = m_searchBar->GetAccountButton();
     const auto area = getLocalArea(&button, button.getLocalBounds());
     m_accountMenuOpen = true;
-    button.open = true;
+    button.menuOpen = true;
     button.repaint();
     m_prompts.ShowMenuAsync(menu, PlacementBelow(*this, { area.getRight() - 180, area.getBottom() + 6, 180, 1 }, 180),
                             m_connectionScope.wrap([this](int id) { OnAccountChosen(id); }));
@@ -79,7 +79,7 @@ void Tone3000View::OnAccountChosen(int id)
 {
     m_accountMenuOpen = false;
     auto& button = m_searchBar->GetAccountButton();
-    button.open = false;
+    button.menuOpen = false;
     button.repaint();
     if (id == 1)
     {

@@ -128,6 +128,26 @@ juce::Rectangle<int> FirstRowPicture(const editortest::WindowPicture& picture)
     return found.getWidth() >= 20 && found.getHeight() >= 20 ? found : juce::Rectangle<int>();
 }
 
+// Pixels in the stand-in's avatar colour on the account button (view y 14 to 50, from view x 900 to its right end
+// at 1260).
+int AvatarPixels(const editortest::WindowPicture& picture)
+{
+    const int viewTop = picture.Height() - 1 - 932;
+    int count = 0;
+    for (int y = juce::jmax(0, viewTop + 14); y < viewTop + 50; ++y)
+        for (int x = 900; x < 1260; ++x)
+            count += (picture.At(x, y) & 0xFFFFFF) == 0xFF00FF ? 1 : 0;
+    return count;
+}
+
+// The download panel's box, 520 x 172 in 0x1F1F1F, centred on the view.
+bool DownloadPanelShown(const editortest::WindowPicture& picture)
+{
+    const int viewTop = picture.Height() - 1 - 932;
+    return picture.At(639 - 250, viewTop + 466 - 60) == 0x1F1F1F
+           && picture.At(639 + 250, viewTop + 466 + 60) == 0x1F1F1F;
+}
+
 std::vector<juce::String> Searches(t3ktest::StandInServer& server)
 {
     std::vector<juce::String> found;
@@ -135,6 +155,14 @@ std::vector<juce::String> Searches(t3ktest::StandInServer& server)
         if (request.path == "/api/v1/tones/search")
             found.push_back(request.target);
     return found;
+}
+
+juce::String SearchesText(t3ktest::StandInServer& server)
+{
+    juce::String text;
+    for (const auto& target : Searches(server))
+        text << target << "\n";
+    return text;
 }
 
 // Stands in for the desktop's opener on the editor's PATH: every address the editor hands to xdg-open is
@@ -175,11 +203,13 @@ private:
 // stand-in service and lists its tones with their thumbnails; its Discover tab loads the feeds once; its sort menu
 // searches again with the chosen sort; the mouse resting on a row's thumbnail shows it larger beside the list until it
 // moves off; a row opens its tone page with its models, whose Install and Audition pills
-// write it to the emulated Kestrel, and BACK returns to the list; the Creators and Your Tones tabs ask for and show
-// their lists; a gear chip searches for that gear alone, and More opens the filter row; the word mark and "Help"
-// open the service's site in the desktop's browser; the account menu's Log Out forgets the tokens and shows the
-// signed-out page, and the account button then signs in again through the browser, after which the list comes
-// back; closing and opening it again asks nothing new, and quitting while it shows stores its place.
+// write it to the emulated Kestrel, Escape cancels a download under way, and BACK returns to the list; the Creators and Your Tones tabs ask for and show
+// their lists; a gear chip searches for that gear alone, and More opens the filter row, whose Tags field suggests
+// tags as the player types and searches with the one chosen; the word mark and "Help" open the service's site in
+// the desktop's browser; the account button shows the user's picture, its menu's Profile opens the user's page and
+// its Log Out forgets the tokens and shows the signed-out page, and the account button then signs in again through
+// the browser, after which the list and the picture come back; closing and opening it again asks nothing new, and
+// quitting while it shows stores its place.
 TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
 {
     using namespace tone3000run;
@@ -189,6 +219,8 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     server.servePicture(t3ktest::StandInServer::imagePath(1), Picture(juce::Colours::orange));
     server.servePicture(t3ktest::StandInServer::imagePath(2), Picture(juce::Colours::teal));
     server.serveValidModels(true);
+    server.fillUserProfile(true);
+    server.servePicture(t3ktest::StandInServer::avatarPath(), Picture(juce::Colours::magenta));
     // Without a session bus the editor keeps its tokens in files under its settings folder.
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
     app::FileSecretStore secrets(SettingsFile().getParentDirectory().getChildFile("secrets"));
@@ -252,6 +284,11 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     int x = 0, y = 0;
     XTranslateCoordinates(display, browser, DefaultRootWindow(display), 0, 0, &x, &y, &child);
     const int viewTop = y + attributes.height - 1 - 932;
+
+    // The account button shows the signed-in user's round picture left of the name, fetched once.
+    const auto avatarShown = [](const editortest::WindowPicture& picture) { return AvatarPixels(picture) > 300; };
+    EXPECT_TRUE(editortest::WaitForPicture(display, browser, avatarShown, kStartLimitMs)) << "no avatar drawn";
+    EXPECT_EQ(server.count("GET", t3ktest::StandInServer::avatarPath()), 1);
 
     // The Discover tab (view 178, 64, 148 x 36) loads the trending and latest feeds once.
     const auto feedsAsked = [&] {
@@ -463,6 +500,49 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
         display, browser, [&](const auto& picture) { return !cardShown(picture); }, kStartLimitMs))
         << "the card has gone";
 
+    // Install again, with the download held back by the stand-in: the download panel covers the page; Escape cancels the download at once and the tone page stays.
+    {
+        standin::Reply held;
+        held.delayMs = 20000;
+        held.body = "held";
+        server.script("GET", "/models/11.nam", held);
+    }
+    const auto heldAsked = [&] { return server.count("GET", "/models/11.nam") == 3; };
+    for (int attempt = 0; attempt < 4 && !heldAsked(); ++attempt)
+    {
+        if (!editortest::WaitForPicture(
+                display, browser,
+                [&](const auto& picture) { return !(installPill = InstallPillIn(picture)).isEmpty(); }, 5000))
+            continue;
+        editortest::ClickAt(display, { x + installPill.getCentreX(), y + installPill.getCentreY() });
+        editortest::PollFor(heldAsked, 10000, 20);
+    }
+    ASSERT_TRUE(heldAsked()) << EditorLog();
+    ASSERT_TRUE(editortest::WaitForPicture(display, browser, DownloadPanelShown, kStartLimitMs)) << "no download panel";
+    // The mouse leaves the pill, whose hovered fill would hide it from ModelRowsDrawn. A second Escape would leave
+    // the page, so it is sent again only when the panel stayed for long.
+    XTestFakeMotionEvent(display, -1, x + 40, y + attributes.height - 12, CurrentTime);
+    XSync(display, False);
+    const auto panelGone = [&](const editortest::WindowPicture& picture) { return !DownloadPanelShown(picture); };
+    for (int attempt = 0; attempt < 4 && !panelGone(editortest::WindowPicture(display, browser)); ++attempt)
+    {
+        editortest::EnsureFocus(display, browser, 5000);
+        editortest::PressKey(display, XK_Escape);
+        editortest::WaitForPicture(display, browser, panelGone, 15000);
+    }
+    EXPECT_TRUE(panelGone(editortest::WindowPicture(display, browser))) << "Escape ends the download";
+    EXPECT_TRUE(editortest::WaitForPicture(display, browser, ModelRowsDrawn, kStartLimitMs)) << "the page stays";
+    // The stand-in serves one request at a time: once it answers again, the held download has been answered too,
+    // and its late answer reports nothing (its body is no model).
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            juce::String location, body;
+            return t3ktest::fetch(server.baseUrl() + t3ktest::StandInServer::imagePath(1), location, body) == 200;
+        },
+        kStartLimitMs))
+        << "the stand-in answers again";
+    EXPECT_EQ(alerts(), alertsBefore) << "a cancelled download reports nothing" << EditorLog();
+
     // BACK (view 40, 243, 100 x 32, on the status row).
     for (int attempt = 0; attempt < 4; ++attempt)
     {
@@ -552,12 +632,15 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     {
         const char* part = gearSearch.part;
         const int count = gearSearch.count;
+        // A click toggles the chip, so it is made again only when no search at all followed it: clicking again
+        // after a slow search would toggle the chip back and search once more.
         for (int attempt = 0; attempt < 4 && searchesWith(part) < count; ++attempt)
         {
             juce::Point<int> chip;
             editortest::PollFor([&] { return !(chip = pedalChip()).isOrigin(); }, 5000, 50);
+            const auto before = Searches(server).size();
             editortest::ClickAt(display, { x + chip.x, y + chip.y });
-            editortest::PollFor([&] { return searchesWith(part) == count; }, 5000, 20);
+            editortest::PollFor([&] { return Searches(server).size() > before; }, 20000, 20);
         }
         EXPECT_EQ(searchesWith(part), count) << part << "\n" << EditorLog();
         EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs));
@@ -580,6 +663,57 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
         EXPECT_EQ(filterRowShown(editortest::WindowPicture(display, browser)), open) << "More, open: " << open;
     }
 
+    // With the filter row open again, typing in its Tags field (view 39, 247, 393 x 38) asks the stand-in for tags
+    // after a pause; they pop up under the field (22 pixels a row from view y 292), and choosing the first, "Marsh",
+    // writes it into the field and searches with it. More then closes the row; the tag stays in the search.
+    const auto toggleMore = [&](bool open) {
+        for (int attempt = 0; attempt < 4 && filterRowShown(editortest::WindowPicture(display, browser)) != open;
+             ++attempt)
+        {
+            editortest::ClickAt(display, { x + 1228, viewTop + 201 });
+            editortest::WaitForPicture(
+                display, browser, [&](const auto& picture) { return filterRowShown(picture) == open; }, 5000);
+        }
+        return filterRowShown(editortest::WindowPicture(display, browser)) == open;
+    };
+    ASSERT_TRUE(toggleMore(true));
+    const auto tagsEditing = [](const editortest::WindowPicture& picture) {
+        const int top = picture.Height() - 1 - 932 + 247;
+        for (int row = top - 1; row <= top + 1; ++row)
+            if (picture.At(200, row) == 0x4A5056)
+                return true;
+        return false;
+    };
+    for (int attempt = 0; attempt < 4 && !tagsEditing(editortest::WindowPicture(display, browser)); ++attempt)
+    {
+        editortest::ClickAt(display, { x + 200, viewTop + 266 });
+        editortest::WaitForPicture(display, browser, tagsEditing, 5000);
+    }
+    ASSERT_TRUE(tagsEditing(editortest::WindowPicture(display, browser))) << "the Tags field is being edited";
+    const int suggestionY = attributes.height - 1 - 932 + 303;
+    const auto noSuggestions = editortest::WindowPicture(display, browser).At(200, suggestionY);
+    for (const KeySym key : std::initializer_list<KeySym> { XK_m, XK_a })
+        editortest::PressKey(display, key);
+    ASSERT_TRUE(editortest::PollFor([&] { return server.count("GET", "/api/v1/tags") > 0; }, kStartLimitMs))
+        << EditorLog();
+    const auto tagSearched = [&] { return searchesWith("&tags=Marsh&") > 0; };
+    const auto suggestionsShown = [&](const editortest::WindowPicture& picture) {
+        return picture.At(200, suggestionY) != noSuggestions;
+    };
+    EXPECT_TRUE(editortest::WaitForPicture(display, browser, suggestionsShown, kStartLimitMs)) << "no suggestions";
+    for (int attempt = 0; attempt < 12 && !tagSearched(); ++attempt)
+    {
+        if (!editortest::WaitForPicture(display, browser, suggestionsShown, 5000))
+            break;
+        editortest::ClickAt(display, { x + 200, viewTop + 303 });
+        editortest::PollFor(
+            [&] { return tagSearched() || !suggestionsShown(editortest::WindowPicture(display, browser)); }, 3000, 50);
+    }
+    EXPECT_TRUE(editortest::PollFor(tagSearched, kStartLimitMs)) << SearchesText(server) << EditorLog();
+    EXPECT_EQ(searchesWith("&tags=Marsh&"), 1);
+    EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs));
+    EXPECT_TRUE(toggleMore(false));
+
     // The word mark (view 544 to 736, 17 to 46) opens the service's site.
     const auto siteOpened = [&] { return opener.Opened().contains(server.baseUrl()); };
     for (int attempt = 0; attempt < 4 && !siteOpened(); ++attempt)
@@ -598,14 +732,33 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     EXPECT_TRUE(helpOpened()) << opener.Opened().joinIntoString("\n");
 
     // The account button (view y 14 to 50, ending at view x 1260) opens its menu under its right end: "Profile"
-    // from view y 62, a separator, then "Log Out" (view y 107 to 143). Log Out forgets the tokens, and the view
-    // shows its signed-out page instead of the list.
+    // (view y 62 to 98), a separator, then "Log Out" (view y 107 to 143). Profile opens the user's page on the
+    // service's site. The menu takes no click in its first moments, so a click on an item repeats while it shows.
     const auto accountLookY = attributes.height - 1 - 932 + 70;
     ASSERT_TRUE(editortest::WaitUntilPainted(display, browser));
     const auto accountClosedLook = editortest::WindowPicture(display, browser).At(1150, accountLookY);
     const auto accountMenuShown = [&](const editortest::WindowPicture& picture) {
         return picture.At(1150, accountLookY) != accountClosedLook;
     };
+    const auto profileOpened = [&] { return opener.Opened().contains(t3ktest::StandInServer::profileUrl); };
+    for (int attempt = 0; attempt < 12 && !profileOpened(); ++attempt)
+    {
+        if (!accountMenuShown(editortest::WindowPicture(display, browser)))
+        {
+            editortest::ClickAt(display, { x + 1240, viewTop + 32 });
+            editortest::WaitForPicture(display, browser, accountMenuShown, 5000);
+            continue;
+        }
+        editortest::ClickAt(display, { x + 1150, viewTop + 70 });
+        editortest::PollFor(profileOpened, 3000, 50);
+    }
+    EXPECT_TRUE(profileOpened()) << opener.Opened().joinIntoString("\n") << EditorLog();
+    EXPECT_TRUE(editortest::WaitForPicture(
+        display, browser, [&](const auto& picture) { return !accountMenuShown(picture); }, kStartLimitMs))
+        << "the menu closes";
+
+    // Log Out forgets the tokens, and the view shows its signed-out page instead of the list, and the account
+    // button the default avatar.
     const auto loggedOut = [&] { return secrets.Load("Quillon/TONE3000", "oauth-tokens").isEmpty(); };
     for (int attempt = 0; attempt < 12 && !loggedOut(); ++attempt)
     {
@@ -622,6 +775,10 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     EXPECT_TRUE(editortest::WaitForPicture(
         display, browser, [](const auto& picture) { return !RowsDrawn(picture); }, kStartLimitMs))
         << "the signed-out page replaces the list";
+    EXPECT_TRUE(editortest::WaitForPicture(
+        display, browser, [](const auto& picture) { return AvatarPixels(picture) == 0; }, kStartLimitMs))
+        << "signed out, the default avatar";
+    const auto searchesSignedOut = Searches(server).size();
 
     // Signed out, the account button signs in: the editor hands the stand-in's sign-in page to the desktop's
     // browser, played here by the test, which follows the page's redirect back to the editor. The editor then
@@ -643,8 +800,13 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     ASSERT_TRUE(callback.startsWith("http://127.0.0.1:")) << callback;
     EXPECT_EQ(t3ktest::fetch(callback, callback, body), 200) << body;
     EXPECT_TRUE(editortest::PollFor([&] { return !loggedOut(); }, kStartLimitMs)) << "the new tokens are stored";
-    EXPECT_TRUE(editortest::PollFor([&] { return Searches(server).size() == 6u; }, kStartLimitMs)) << EditorLog();
+    EXPECT_TRUE(editortest::PollFor([&] { return Searches(server).size() == searchesSignedOut + 1; }, kStartLimitMs))
+        << SearchesText(server) << EditorLog();
     EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs)) << "signed in, the list";
+
+    // Signed in again, the account button shows the picture again from the image loader's cache.
+    EXPECT_TRUE(editortest::WaitForPicture(display, browser, avatarShown, kStartLimitMs)) << "no avatar drawn";
+    EXPECT_EQ(server.count("GET", t3ktest::StandInServer::avatarPath()), 1);
 
     // ---- The browser's own look: its popup menus ----
     // The sort menu opens as a dark panel (0x1F1F1F) whose five 36-pixel items show their texts in the browser's
@@ -697,7 +859,8 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     ASSERT_TRUE(editortest::WaitUntilPainted(display, again));
     EXPECT_TRUE(editortest::WaitForPicture(display, again, RowsDrawn, kStartLimitMs));
     EXPECT_EQ(server.requests().size(), asked) << "the list comes back as it was left";
-    EXPECT_EQ(Searches(server).size(), 6u);
+    EXPECT_EQ(Searches(server).size(), searchesSignedOut + 1) << "one search after signing in again\n"
+                                                              << SearchesText(server);
 
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
     EXPECT_TRUE(OpenSettings()->getValue("TONE3000_WINDOW_STATE").isNotEmpty()) << "the place is stored on quit";

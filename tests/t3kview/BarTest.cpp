@@ -85,13 +85,47 @@ TEST_F(Bar, MoreOpensTheFilterRowAndTheHeightFollowsTheTab)
     EXPECT_EQ(tabs, 0) << "SetTab tells no one";
 }
 
-TEST_F(Bar, TheAccountButtonGrowsLeftFromTheRightEdge)
+// The account button ends at the bar's right edge and is as wide as its label (cut at 260), its picture and, signed
+// in, its chevron; signed out it shows "Sign in" and asks for no picture, even when given an address.
+TEST_F(Bar, TheAccountButtonShowsTheAccountAndGrowsLeftFromTheRightEdge)
 {
-    const int shortName = t3b::TextWidth(t3b::UiFont(t3b::Plain, 17.0f), "Not signed in");
-    EXPECT_EQ(bar.GetAccountButton().getBounds(), juce::Rectangle<int>(1223 - shortName, 14, shortName + 37, 36));
-    bar.SetAccount(true, juce::String::repeatedString("W", 80));
-    EXPECT_EQ(bar.GetAccountButton().getWidth(), 260 + 24 + 37);
-    EXPECT_EQ(bar.GetAccountButton().getRight(), 1260);
+    const auto labelWidth = [](const juce::String& text) {
+        return juce::jmin(t3b::TextWidth(t3b::UiFont(t3b::Plain, 17.0f), text), 260);
+    };
+    const juce::String longName = juce::String::repeatedString("W", 80);
+    const struct
+    {
+        bool signedIn;
+        juce::String name, avatarUrl, label, title, shownUrl;
+        int width;
+    } cases[] = {
+        { false, {}, {}, "Sign in", "Sign in to TONE3000", {}, labelWidth("Sign in") + 37 },
+        { true, "Ana", "https://img.example/ana.png", "Ana", "Account: Ana", "https://img.example/ana.png",
+          labelWidth("Ana") + 37 + 24 },
+        { true, longName, {}, longName, "Account: " + longName, {}, 260 + 37 + 24 },
+        { false,
+          "Ana",
+          "https://img.example/ana.png",
+          "Sign in",
+          "Sign in to TONE3000",
+          {},
+          labelWidth("Sign in") + 37 },
+    };
+    auto& button = bar.GetAccountButton();
+    for (const auto& step : cases)
+    {
+        bar.SetAccount(step.signedIn, step.name, step.avatarUrl);
+        EXPECT_EQ(button.GetLabel(), step.label);
+        EXPECT_EQ(button.getTitle(), step.title);
+        EXPECT_EQ(button.IsSignedIn(), step.signedIn);
+        EXPECT_EQ(button.avatar.GetUrl(), step.shownUrl) << step.label;
+        EXPECT_EQ(button.getBounds(), juce::Rectangle<int>(1260 - step.width, 14, step.width, 36)) << step.label;
+        EXPECT_EQ(button.avatar.getBounds(), juce::Rectangle<int>(0, 4, 28, 28));
+        EXPECT_TRUE(button.avatar.circular);
+        bool clicks = true, childClicks = true;
+        button.avatar.getInterceptsMouseClicks(clicks, childClicks);
+        EXPECT_FALSE(clicks || childClicks) << "a click on the picture is the button's";
+    }
 }
 
 // Drawn: the gear row's circles in their colours, those not available yet at 45 %; the More toggle at the right

@@ -34,6 +34,11 @@ struct Menus : ::testing::Test
                     items.emplace_back(it.getItem().text, it.getItem().isEnabled);
             menus.push_back(items);
         };
+        makeView();
+    }
+
+    void makeView()
+    {
         Tone3000View::Links links;
         links.service.baseUrl = server.baseUrl();
         links.service.clientId = StandInServer::clientId;
@@ -143,7 +148,7 @@ TEST_F(Menus, AccountMenuLogsOutAndHasNoProfileWithoutAnAddress)
 {
     prompts.menuAnswers.push_back(1); // "Profile", disabled: a real menu would not answer it
     view->GetSearchBar().GetAccountButton().onClick();
-    EXPECT_TRUE(view->GetSearchBar().GetAccountButton().open);
+    EXPECT_TRUE(view->GetSearchBar().GetAccountButton().menuOpen);
     ASSERT_TRUE(pumpUntil([&] { return !view->IsAccountMenuOpen(); }));
     ASSERT_EQ(menus.size(), 1u);
     ASSERT_EQ(menus[0].size(), 2u);
@@ -160,7 +165,7 @@ TEST_F(Menus, AccountMenuLogsOutAndHasNoProfileWithoutAnAddress)
     EXPECT_FALSE(store.Contains("Quillon/TONE3000", "oauth-tokens"));
     EXPECT_EQ(view->GetPage(), Tone3000View::kMessagePage);
     EXPECT_EQ(view->GetMessagePanel().GetButton().getButtonText(), "Sign in");
-    EXPECT_FALSE(view->GetSearchBar().GetAccountButton().open);
+    EXPECT_FALSE(view->GetSearchBar().GetAccountButton().menuOpen);
 
     // Signed out, the button signs in instead of showing a menu.
     browser.follow = false;
@@ -168,6 +173,32 @@ TEST_F(Menus, AccountMenuLogsOutAndHasNoProfileWithoutAnAddress)
     EXPECT_EQ(menus.size(), 2u);
     EXPECT_FALSE(view->IsAccountMenuOpen());
     EXPECT_EQ(view->GetMessagePanel().GetButton().getButtonText(), "Cancel");
+}
+
+// A user with a profile page and a picture: the account button asks the image loader for the picture (the
+// stand-in has none to give, so the default avatar stays), and "Profile" opens the page in the system browser.
+TEST_F(Menus, AccountMenuOpensTheProfileAndTheButtonAsksForThePicture)
+{
+    view.reset();
+    server.fillUserProfile(true);
+    makeView();
+    auto& button = view->GetSearchBar().GetAccountButton();
+    EXPECT_EQ(button.GetLabel(), "ana");
+    EXPECT_EQ(button.avatar.GetUrl(), server.baseUrl() + StandInServer::avatarPath());
+    ASSERT_TRUE(pumpUntil([&] { return !button.avatar.IsLoading(); }));
+    EXPECT_EQ(server.count("GET", StandInServer::avatarPath()), 1);
+    EXPECT_FALSE(button.avatar.GetImage().isValid()) << "a picture that cannot be had leaves the default avatar";
+
+    browser.follow = false;
+    prompts.menuAnswers.push_back(1);
+    button.onClick();
+    ASSERT_TRUE(pumpUntil([&] { return !view->IsAccountMenuOpen(); }));
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0][0], std::make_pair(juce::String("Profile"), true));
+    EXPECT_FALSE(button.menuOpen);
+    std::lock_guard<std::mutex> lock(browser.lock);
+    EXPECT_EQ(browser.opened, juce::StringArray(StandInServer::profileUrl));
+    EXPECT_TRUE(view->IsConnected()) << "Profile signs nobody out";
 }
 
 TEST_F(Menus, MenuAnswersAfterTheViewWentDoNothing)

@@ -91,7 +91,7 @@ TEST_F(View, StoredTokensFetchTheUserOnceAndSearchOnlyWhenAsked)
     EXPECT_EQ(view->GetPage(), Tone3000View::kResultsPage);
     ASSERT_TRUE(pumpUntil([&] { return view->GetUser().username == "ana"; }));
     EXPECT_TRUE(searches().isEmpty()) << "a hidden view does not search";
-    EXPECT_EQ(view->GetSearchBar().GetAccountText(), "Signed in as ana");
+    EXPECT_EQ(view->GetSearchBar().GetAccountText(), "ana");
 
     view->NewSearch();
     ASSERT_TRUE(pumpUntil([&] { return settled() && results().RowCount() == 2; }));

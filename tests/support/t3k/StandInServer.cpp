@@ -87,6 +87,12 @@ void StandInServer::servePicture(const juce::String& path, Reply reply)
     m_pictures[path] = std::move(reply);
 }
 
+void StandInServer::fillUserProfile(bool fill)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_userProfile = fill;
+}
+
 void StandInServer::serveValidModels(bool valid)
 {
     std::lock_guard<std::mutex> lock(m_lock);
@@ -197,9 +203,15 @@ Reply StandInServer::api(const Recorded& request)
     if (method != "GET")
         return json(405, "{\"error\":\"method_not_allowed\"}");
     if (path == "/api/v1/user")
+    {
+        const auto profile = m_userProfile ? ",\"avatar_url\":\"" + baseUrl() + avatarPath() + "\",\"url\":\""
+                                                 + juce::String(profileUrl) + "\""
+                                           : juce::String();
         return json(200, "{\"id\":\"" + juce::String(currentUserId)
                              + "\",\"username\":\"ana\",\"display_name\":\"Ana\",\"is_verified\":true,\"links\":["
-                               "\"https://a.example\"]}");
+                               "\"https://a.example\"]"
+                             + profile + "}");
+    }
     if (path == "/api/v1/users")
         return json(200,
                     pageJson("{\"id\":\"" + juce::String(creatorId) + "\",\"username\":\"ana\",\"tones_count\":4}"));

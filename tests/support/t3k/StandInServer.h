@@ -37,6 +37,11 @@ public:
     void nameToneImages(bool name);
     static juce::String imagePath(int toneId) { return "/images/" + juce::String(toneId) + ".png"; }
     void servePicture(const juce::String& path, Reply reply);
+    // The signed-in user's record names a picture at avatarPath (served as servePicture says) and the profile
+    // page profileUrl; otherwise it has neither.
+    void fillUserProfile(bool fill);
+    static juce::String avatarPath() { return "/images/avatar.png"; }
+    static constexpr const char* profileUrl = "https://www.tone3000.example/ana";
     // Model files (/models/<id>.nam) as valid NAM A2 models named "Stand-In <id>", from the NAM fixture
     // generator; otherwise they hold "NAM-MODEL-BYTES".
     void serveValidModels(bool valid);
@@ -67,6 +72,7 @@ private:
     bool m_omitRefresh = false;
     int m_searchTotal = 2;
     bool m_nameImages = false;
+    bool m_userProfile = false;
     bool m_validModels = false;
     std::map<juce::String, Reply> m_pictures;
     int m_issued = 0;
