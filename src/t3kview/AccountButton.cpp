@@ -1,7 +1,7 @@
 #include "t3kview/AccountButton.h"
 #include "t3b/Buttons.h"
 #include "t3b/Look.h"
-#include "t3kview/BrowserColours.h"
+#include "t3b/Colours.h"
 
 namespace t3kview
 {
@@ -47,17 +47,17 @@ void AccountButton::resized()
 void AccountButton::paintButton(juce::Graphics& g, bool highlighted, bool down)
 {
     const int labelWidth = juce::jmax(getWidth() - 37 - (m_signedIn ? 24 : 0), 1);
-    g.setColour(colours::text);
+    g.setColour(t3b::colours::textPrimary);
     g.setFont(LabelFont());
     g.drawText(m_label, 37, (getHeight() - 22) / 2, labelWidth, 22, juce::Justification::centredLeft, true);
     if (m_signedIn)
     {
-        g.setColour(highlighted || down ? juce::Colours::white : colours::navLinkText);
+        g.setColour(highlighted || down ? t3b::colours::textPrimary : t3b::colours::navLinkText);
         t3b::DrawChevron(g, { (float) getWidth() - 6.0f, (float) getHeight() / 2.0f }, menuOpen);
     }
     if (hasKeyboardFocus(false))
     {
-        g.setColour(colours::accent);
+        g.setColour(t3b::colours::focusRing);
         g.drawRect(getLocalBounds(), 1);
     }
 }
