@@ -40,11 +40,11 @@ int RunPromptModalLoop(juce::Component& modal)
         bool finished = false;
     };
     auto outcome = std::make_shared<Outcome>();
-    juce::ModalComponentManager::getInstance()->attachCallback(&modal,
-                                                               juce::ModalCallbackFunction::create([outcome](int value) {
-                                                                   outcome->result = value;
-                                                                   outcome->finished = true;
-                                                               }));
+    juce::ModalComponentManager::getInstance()->attachCallback(
+        &modal, juce::ModalCallbackFunction::create([outcome](int value) {
+            outcome->result = value;
+            outcome->finished = true;
+        }));
     while (!outcome->finished && DispatchPromptly(1))
     {
     }

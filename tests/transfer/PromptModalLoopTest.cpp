@@ -72,7 +72,8 @@ TEST(PromptModalLoop, RunsPostsAndTimersAndEndsWithTheModalResult)
             ++calls;
         });
         std::thread poster(wakeup->PostHook());
-        ExitWhen finisher(*modal, [&] { return calls.load() > 0; }, 7);
+        ExitWhen finisher(
+            *modal, [&] { return calls.load() > 0; }, 7);
 
         EXPECT_EQ(transfer::RunPromptModalLoop(*modal), 7);
         poster.join();
