@@ -22,6 +22,18 @@ CommandLineOptions CommandLineOptions::Parse(const juce::StringArray& arguments)
             if (IsCount(arguments[i + 1]))
                 options.virtualKestrelCount = juce::jlimit(1, kMaxVirtualKestrels, arguments[++i].getIntValue());
         }
+        else if (argument.startsWith("--virtual-kestrel-firmware="))
+        {
+            const auto value = argument.fromFirstOccurrenceOf("=", false, false);
+            const auto major = value.upToFirstOccurrenceOf(".", false, false);
+            const auto minor = value.fromFirstOccurrenceOf(".", false, false);
+            if (IsCount(major) && IsCount(minor) && major.length() <= 2 && minor.length() <= 2
+                && juce::isPositiveAndBelow(major.getIntValue() - 1, 63))
+            {
+                options.virtualKestrelFirmwareMajor = major.getIntValue();
+                options.virtualKestrelFirmwareMinor = minor.getIntValue();
+            }
+        }
         else if (argument.startsWith("--virtual-kestrel="))
         {
             const auto value = argument.fromFirstOccurrenceOf("=", false, false);

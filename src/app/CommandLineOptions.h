@@ -11,6 +11,10 @@ struct CommandLineOptions
 
     // Number of emulated Kestrel port pairs to offer ("--virtual-kestrel [N]"); 0 when not asked for.
     int virtualKestrelCount = 0;
+    // The firmware version the emulated Kestrels report ("--virtual-kestrel-firmware=MAJOR.MINOR", major 1 to 63,
+    // minor 0 to 99); major 0 when not asked for: they report their own.
+    int virtualKestrelFirmwareMajor = 0;
+    int virtualKestrelFirmwareMinor = 0;
     // "--virtual-kestrel" alone offers one pair; N is limited to 1..kMaxVirtualKestrels. Other arguments
     // are ignored.
     static CommandLineOptions Parse(const juce::StringArray& arguments);

@@ -78,9 +78,10 @@ std::optional<DeviceModelMenuSource> MenuSourceOf(const device::NexoDeviceManage
 CorvaneApplication::CorvaneApplication()
     : NexoApplication(&m_singletons, appui::SystemPrompts()),
       m_commandLine(app::CommandLineOptions::Parse(getCommandLineParameterArray())),
-      m_emulatedKestrels(m_commandLine.virtualKestrelCount > 0
-                             ? emulator::CreateVirtualKestrelBackend(m_commandLine.virtualKestrelCount)
-                             : nullptr),
+      m_emulatedKestrels(m_commandLine.virtualKestrelCount > 0 ? emulator::CreateVirtualKestrelBackend(
+                             m_commandLine.virtualKestrelCount, m_commandLine.virtualKestrelFirmwareMajor,
+                             m_commandLine.virtualKestrelFirmwareMinor)
+                                                               : nullptr),
       m_singletons(std::move(m_emulatedKestrels)), m_settings(m_singletons.m_settings),
       m_language(m_singletons.m_language)
 {

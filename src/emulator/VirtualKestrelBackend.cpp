@@ -20,11 +20,14 @@ VirtualKestrelBackend::VirtualKestrelBackend(int deviceCount, app::Clock& clock,
 {
 }
 
-VirtualKestrelBackend::VirtualKestrelBackend(PoweringUp, int deviceCount)
+VirtualKestrelBackend::VirtualKestrelBackend(PoweringUp, int deviceCount, int firmwareMajor, int firmwareMinor)
     : m_deviceCount(juce::jlimit(1, kMaxDevices, deviceCount))
 {
-    m_poweredUp = std::async(std::launch::async, [this] {
+    m_poweredUp = std::async(std::launch::async, [this, firmwareMajor, firmwareMinor] {
                       m_devices = CreateDevices(m_deviceCount, app::Clock::System(), EffectCatalogue::BuiltIn());
+                      if (firmwareMajor > 0)
+                          for (auto& device : m_devices)
+                              device->Emulator().SetFirmware(firmwareMajor, firmwareMinor);
                   }).share();
 }
 
@@ -78,8 +81,10 @@ std::unique_ptr<comm::OpenMidiOutput> VirtualKestrelBackend::OpenOutput(const ju
     return nullptr;
 }
 
-std::unique_ptr<VirtualKestrelBackend> CreateVirtualKestrelBackend(int deviceCount)
+std::unique_ptr<VirtualKestrelBackend> CreateVirtualKestrelBackend(int deviceCount, int firmwareMajor,
+                                                                   int firmwareMinor)
 {
-    return std::make_unique<VirtualKestrelBackend>(VirtualKestrelBackend::PoweringUp {}, deviceCount);
+    return std::make_unique<VirtualKestrelBackend>(VirtualKestrelBackend::PoweringUp {}, deviceCount, firmwareMajor,
+                                                   firmwareMinor);
 }
 }

@@ -16,7 +16,8 @@ public:
     struct PoweringUp
     {
     };
-    VirtualKestrelBackend(PoweringUp, int deviceCount);
+    // firmwareMajor above 0: every device reports that firmware version instead of its own.
+    VirtualKestrelBackend(PoweringUp, int deviceCount, int firmwareMajor = 0, int firmwareMinor = 0);
 
     int DeviceCount() const { return m_deviceCount; }
     // Devices are numbered from 1, as their ports are.
@@ -40,6 +41,8 @@ private:
     std::shared_future<void> m_poweredUp;
 };
 
-// For "--virtual-kestrel [N]": the backend with N devices (1 to 16; other counts are clamped), powering up.
-std::unique_ptr<VirtualKestrelBackend> CreateVirtualKestrelBackend(int deviceCount = 1);
+// For "--virtual-kestrel [N]": the backend with N devices (1 to 16; other counts are clamped), powering up;
+// with a firmware major above 0 they report that firmware version.
+std::unique_ptr<VirtualKestrelBackend> CreateVirtualKestrelBackend(int deviceCount = 1, int firmwareMajor = 0,
+                                                                   int firmwareMinor = 0);
 }

@@ -22,6 +22,29 @@ TEST(CommandLineOptions, VirtualKestrel)
         EXPECT_EQ(app::CommandLineOptions::Parse(c.first).virtualKestrelCount, c.second) << c.first.joinIntoString(" ");
 }
 
+TEST(CommandLineOptions, VirtualKestrelFirmware)
+{
+    struct Case
+    {
+        const char* argument;
+        int major, minor;
+    };
+    const Case cases[] = {
+        { "--virtual-kestrel-firmware=28.05", 28, 5 },  { "--virtual-kestrel-firmware=9.0", 9, 0 },
+        { "--virtual-kestrel-firmware=63.99", 63, 99 }, { "--virtual-kestrel-firmware=64.00", 0, 0 },
+        { "--virtual-kestrel-firmware=0.10", 0, 0 },    { "--virtual-kestrel-firmware=28", 0, 0 },
+        { "--virtual-kestrel-firmware=28.100", 0, 0 },  { "--virtual-kestrel-firmware=-1.2", 0, 0 },
+        { "--virtual-kestrel-firmware=", 0, 0 },        { "--virtual-kestrel", 0, 0 },
+    };
+    for (const auto& c : cases)
+    {
+        const auto options = app::CommandLineOptions::Parse({ "--virtual-kestrel", c.argument });
+        EXPECT_EQ(options.virtualKestrelFirmwareMajor, c.major) << c.argument;
+        EXPECT_EQ(options.virtualKestrelFirmwareMinor, c.minor) << c.argument;
+        EXPECT_EQ(options.virtualKestrelCount, 1) << c.argument;
+    }
+}
+
 TEST(QuitSignalWatcher, SignalBecomesOneQuitRequest)
 {
     int requests = 0;

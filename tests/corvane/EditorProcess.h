@@ -220,15 +220,17 @@ protected:
             envp.push_back(v.data());
         envp.push_back(nullptr);
         std::string path = CORVANE_EDITOR_PATH;
-        std::string option = "--virtual-kestrel";
-        char* argv[] = { path.data(), option.data(), nullptr };
+        std::vector<char*> argv { path.data() };
+        for (auto& option : editorOptions)
+            argv.push_back(option.data());
+        argv.push_back(nullptr);
         // The editor's output goes to a log, never to the pipes of the test runner.
         const std::string log = m_home.child("editor.log").getFullPathName().toStdString();
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        const bool started = posix_spawn(&m_pid, path.c_str(), &actions, nullptr, argv, envp.data()) == 0;
+        const bool started = posix_spawn(&m_pid, path.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0;
         posix_spawn_file_actions_destroy(&actions);
         return started;
     }
@@ -340,6 +342,8 @@ protected:
     WindowFinder finder;
     Display* display = nullptr;
     Window main = 0;
+    // The editor's command line after its path; a run adds options before it starts the editor.
+    std::vector<std::string> editorOptions { "--virtual-kestrel" };
 
     testsupport::TempFolder m_home;
     pid_t m_pid = -1;

@@ -232,12 +232,15 @@ TEST_F(EditorRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
     EXPECT_EQ(QuitAndWait(), 0) << log();
 }
 
-// The player renames the current preset in the manager (F2, a new name, Return): its cell shows as pending, and
-// Escape then asks before the change is discarded.
+// Over an emulated Kestrel with firmware older than the amps' soft reset, the context menu's Reset Amp Blocks
+// resets the current preset's amps channel by channel and stores it: its cell shows as saved. The player then
+// renames the preset in the manager (F2, a new name, Return): its cell shows as pending, and Escape asks before
+// the change is discarded.
 TEST_F(EditorRun, ManagerRenameInPlaceMarksThePresetPending)
 {
     juce::StringPairArray seed;
     seed.set("PROMPT_MANAGER_LOAD", "0");
+    editorOptions.push_back("--virtual-kestrel-firmware=28.05");
     if (!StartForInput(seed))
         return;
     const auto log = [this] { return EditorLog(); };
@@ -267,6 +270,27 @@ TEST_F(EditorRun, ManagerRenameInPlaceMarksThePresetPending)
         return editortest::WindowPicture(display, main).Contains(listArea, colour);
     };
     ASSERT_TRUE(editortest::PollFor([&] { return listShows(managerpicture::kSelectedCellFill); }, 20000)) << log();
+
+    // Reset Amp Blocks is the context menu's last row: Up from the top reaches it. A menu lost under load shows no
+    // saved mark, and only then is the reset asked again.
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            const auto cell = managerpicture::SelectedCell(editortest::WindowPicture(display, main), listArea);
+            if (cell.isEmpty())
+                return false;
+            std::set<Window> known;
+            for (const auto& window : finder.WindowsOf(m_pid))
+                known.insert(window.first);
+            editortest::ClickAt(display, OnScreen(cell.getCentre()), 3);
+            if (editortest::WaitForNewWindow(finder, m_pid, main, known, 5000) == 0)
+                return false;
+            editortest::PressKey(display, XK_Up);
+            editortest::PressKey(display, XK_Return);
+            return editortest::PollFor([&] { return listShows(managerpicture::kSavedColour); }, 60000);
+        },
+        180000, 0))
+        << "Reset Amp Blocks never stored the preset\n"
+        << log();
 
     // F2 opens the name editor on the selected (current) preset; the typed name replaces the old one. A key lost
     // under load leaves the cell unchanged, and only then is the rename tried again.

@@ -215,6 +215,7 @@ int ListSelectionModel::FinishMove(int row, int column, int start)
     if (m_blank[(size_t) target])
         return target;
     SetSelected(target, true, true, true);
+    anchorIndex = target;
     m_cellToShow = target;
     return target;
 }

@@ -52,8 +52,8 @@ public:
     void Release(int index, Keys keys, bool inHotArea);
     void MenuPress(int index);
 
-    // Arrow-key moves: the index of the cell the move ends on (-1 when there is none); sets the selection when
-    // that cell is not blank. The moved-to cell is remembered in CellToShow().
+    // Arrow-key moves: the index of the cell the move ends on (-1 when there is none); sets the selection and the
+    // anchor of Shift ranges when that cell is not blank. The moved-to cell is remembered in CellToShow().
     int MoveAcross(bool forward);
     int MoveAlong(bool forward);
 
