@@ -76,6 +76,7 @@ void PickerWindow::Show(juce::ChangeListener* listener, const juce::Array<SLC_IT
                         const juce::Array<PICKER_BANK>& banks, int currentId, bool showQuickJump,
                         const juce::String& searchText)
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     juce::MouseCursor::showWaitCursor();
     removeAllChangeListeners();
     if (listener != nullptr)
@@ -167,6 +168,7 @@ void PickerWindow::FillBankDropDown()
 
 void PickerWindow::Close()
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     if (!isVisible())
         return;
     DeleteItems();
@@ -198,14 +200,14 @@ void PickerWindow::Close()
 
 PickerResult PickerWindow::GetSelectedItem(int& out) const
 {
-    const juce::ScopedLock sl(m_lock);
+    JUCE_ASSERT_MESSAGE_THREAD
     out = m_selection.isEmpty() ? 0 : m_selection.getFirst();
     return (PickerResult) m_state;
 }
 
 PickerResult PickerWindow::GetSelectedItems(juce::Array<int>& out) const
 {
-    const juce::ScopedLock sl(m_lock);
+    JUCE_ASSERT_MESSAGE_THREAD
     if (&out != &m_selection)
         out = m_selection;
     return (PickerResult) m_state;
@@ -213,11 +215,9 @@ PickerResult PickerWindow::GetSelectedItems(juce::Array<int>& out) const
 
 void PickerWindow::WriteResult(PickerResult state)
 {
-    {
-        const juce::ScopedLock sl(m_lock);
-        m_state = state;
-        m_selection.clear();
-    }
+    JUCE_ASSERT_MESSAGE_THREAD
+    m_state = state;
+    m_selection.clear();
     sendChangeMessage();
 }
 

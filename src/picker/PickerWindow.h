@@ -21,7 +21,7 @@
 
 // The shared modal list picker: an overlay over its owner with a dialog holding a grid of numbered cells.
 // A caller shows it with its items, hears its change message, reads the result with GetSelectedItem(s) and closes
-// it unless it is pinned.
+// it unless it is pinned. Everything happens on the message thread: the result holds no lock.
 class PickerWindow : public juce::Component,
                      public juce::ChangeListener,
                      public juce::ChangeBroadcaster,
@@ -154,10 +154,9 @@ private:
     int SelectedBankId() const;
     void Alert(app::UiPrompts::Icon icon, const juce::String& text);
 
-    // Result, guarded by m_lock.
+    // The result, written and read on the message thread.
     int m_state = PickerUndecided;
     juce::Array<int> m_selection;
-    juce::CriticalSection m_lock;
 
     juce::Array<SLC_ITEM*> m_items;
     juce::Array<PICKER_BANK> m_banks;

@@ -20,6 +20,7 @@ int PickerWindow::FilledCellCount() const
 
 void PickerWindow::AcceptSelection(int mode)
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     if (m_list == nullptr || !picker::AcceptanceAllowed(m_shownAt, m_clock->NowMs()))
         return;
     const auto selected = m_list->GetSelectedIndices();
@@ -29,11 +30,8 @@ void PickerWindow::AcceptSelection(int mode)
         for (auto index : selected)
             if (!m_list->ItemAt(index)->IsBlank())
                 ids.add(m_list->ItemAt(index)->number);
-        {
-            const juce::ScopedLock sl(m_lock);
-            m_state = PickerAccepted;
-            m_selection = ids;
-        }
+        m_state = PickerAccepted;
+        m_selection = ids;
         sendChangeMessage();
         return;
     }
@@ -45,12 +43,9 @@ void PickerWindow::AcceptSelection(int mode)
         return;
     const auto id = first->number & 0xFFFF;
     m_currentId = id;
-    {
-        const juce::ScopedLock sl(m_lock);
-        m_state = PickerAccepted;
-        m_selection.clearQuick();
-        m_selection.add(id);
-    }
+    m_state = PickerAccepted;
+    m_selection.clearQuick();
+    m_selection.add(id);
     sendChangeMessage();
     m_list->SelectNumber(id, false);
 }

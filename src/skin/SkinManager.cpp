@@ -47,6 +47,7 @@ SkinManager::~SkinManager() = default;
 
 juce::Result SkinManager::LoadSkin(const juce::MemoryBlock* data)
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     m_skinXml.reset();
     if (data == nullptr)
     {
@@ -89,13 +90,13 @@ juce::Result SkinManager::LoadResources(std::unique_ptr<juce::ZipFile> archive)
     if (archive == nullptr)
         return juce::Result::fail(kNotValid);
     auto result = ReadResources(*archive, true);
-    const juce::ScopedLock lock(m_lazyLock);
     m_archive = std::move(archive);
     return result;
 }
 
 juce::Result SkinManager::ReadResources(juce::ZipFile& zip, bool typefacesOnFirstUse)
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     if (zip.getNumEntries() <= 0)
         return juce::Result::fail(kNotValid);
 
@@ -108,7 +109,6 @@ juce::Result SkinManager::ReadResources(juce::ZipFile& zip, bool typefacesOnFirs
         const bool typeface = HasSuffix(name, ".stf") || HasSuffix(name, ".ttf") || HasSuffix(name, ".otf");
         if (typeface && typefacesOnFirstUse)
         {
-            const juce::ScopedLock lock(m_lazyLock);
             m_typefaces.push_back({ name, index, nullptr });
             continue;
         }
@@ -121,15 +121,9 @@ juce::Result SkinManager::ReadResources(juce::ZipFile& zip, bool typefacesOnFirs
             AddImage(name, DecodeSkinImage(bytes.getData(), bytes.getSize()));
         }
         else if (HasSuffix(name, ".svg"))
-        {
-            const juce::ScopedLock lock(m_lazyLock);
             m_drawables.push_back({ name, std::move(bytes), nullptr });
-        }
         else if (typeface)
-        {
-            const juce::ScopedLock lock(m_lazyLock);
             m_typefaces.push_back({ name, -1, MakeTypefaceFont(name, bytes) });
-        }
     }
     return juce::Result::ok();
 }
@@ -165,7 +159,7 @@ std::unique_ptr<juce::Font> SkinManager::MakeTypefaceFont(const juce::String& na
 
 juce::Drawable* SkinManager::GetDrawable(const juce::String& name, bool makeCopy) const
 {
-    const juce::ScopedLock lock(m_lazyLock);
+    JUCE_ASSERT_MESSAGE_THREAD
     for (auto& slot : m_drawables)
     {
         if (slot.name != name)
@@ -193,7 +187,6 @@ juce::Image SkinManager::GetImage(juce::int64 key) const
 
 juce::Typeface::Ptr SkinManager::FindTypeface(const juce::String& name) const
 {
-    const juce::ScopedLock lock(m_lazyLock);
     for (auto& slot : m_typefaces)
     {
         if (slot.name != name)
@@ -212,6 +205,7 @@ juce::Typeface::Ptr SkinManager::FindTypeface(const juce::String& name) const
 
 juce::Typeface::Ptr SkinManager::GetTypeface(const juce::String& name) const
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     if (auto typeface = FindTypeface(name))
         return typeface;
     return FindTypeface(kMissingFont);

@@ -5,6 +5,7 @@ namespace skin
 {
 // The in-memory skin: the parsed "__components.xml" and every resource of the skin archive, decoded once and
 // then served by name. Skins are compiled into the program; there is no file-based loading.
+// Loaded and read on the message thread only: the lazily decoded drawables and typefaces hold no lock.
 class SkinManager
 {
 public:
@@ -72,6 +73,5 @@ private:
     std::unique_ptr<juce::ZipFile> m_archive;
     mutable std::vector<DrawableSlot> m_drawables;
     mutable std::vector<TypefaceSlot> m_typefaces;
-    juce::CriticalSection m_lazyLock;
 };
 }

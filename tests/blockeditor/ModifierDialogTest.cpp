@@ -1,6 +1,7 @@
 #include "EditorRig.h"
 #include "blockeditor/modifier/ModifierShortcuts.h"
 #include "blockeditor/modifier/ModifierDialog.h"
+#include "controls/knobs/LUMRotaryKnob.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
 
 using blockeditor::ModifierDialog;
@@ -185,6 +186,64 @@ TEST_F(ModifierDialogRig, ShowingAgainDoesNotDuplicateControls)
     EXPECT_TRUE(dialog->GetControls().isEmpty());
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->GetState(), ModifierDialog::Closed);
+}
+
+// A value the device reports reaches the control it names: a knob turns to it unless the player holds it (by
+// dragging or by its hold setting) and shows its text either way; the source drop-down shows the item; each
+// keeps the value and the unit of the text.
+TEST_F(ModifierDialogRig, ReportedValuesShowOnTheirControlsAndAHeldKnobStays)
+{
+    dialog->Show(16, kAmp, kDrive, "Edit Modifier");
+    auto* knob = dynamic_cast<LUMRotaryKnob*>(dialog->FindControl(ModifierDialog::kMinParam));
+    auto* source = dynamic_cast<paramctrl::KvDropDownCtrl*>(dialog->FindControl(ModifierDialog::kSourceParam));
+    ASSERT_NE(knob, nullptr);
+    ASSERT_NE(source, nullptr);
+    ASSERT_NE(knob->GetReadout(), nullptr);
+
+    const auto report = [&](juce::uint16 paramId, float value, int integerValue, const juce::String& text) {
+        comm::ParamValueEntry entry;
+        entry.effectId = ModifierDialog::kFirstModifierId;
+        entry.parameterId = paramId;
+        entry.value = value;
+        entry.integerValue = integerValue;
+        entry.text = text;
+        knob->valueRequest.pending = true;
+        dialog->OnParamValue(entry);
+    };
+    struct Case
+    {
+        bool dragging;
+        juce::uint8 hold;
+        float value;
+        const char* text;
+        float angle; // as a fraction of the knob's travel
+    };
+    const Case cases[] = { { false, 0, 1.0f, "100.0 %", 1.0f },
+                           { false, 0, 0.25f, "25.0 %", 0.25f },
+                           { true, 0, 0.75f, "75.0 %", 0.25f },
+                           { false, 1, 0.5f, "50.0 dB", 0.25f },
+                           { false, 0, 1.5f, "150.0 %", 1.0f } };
+    for (const auto& c : cases)
+    {
+        knob->dragging = c.dragging;
+        knob->holdPosition = c.hold;
+        report(ModifierDialog::kMinParam, c.value, static_cast<int>(c.value * 1000.0f), c.text);
+        const auto where = juce::String(c.text);
+        EXPECT_NEAR(knob->GetAngle(), knob->minAngle + c.angle * (knob->maxAngle - knob->minAngle), 1.0e-5f) << where;
+        EXPECT_EQ(knob->GetReadout()->GetText(), where);
+        EXPECT_EQ(knob->storedValue, static_cast<juce::uint16>(c.value * 1000.0f)) << where;
+        EXPECT_EQ(knob->unitText, where.fromLastOccurrenceOf(" ", false, false)) << where;
+        EXPECT_FALSE(knob->valueRequest.pending) << where;
+    }
+    knob->dragging = false;
+    knob->holdPosition = 0;
+
+    const auto& items = source->GetItems();
+    ASSERT_GT(items.size(), 2);
+    const int item = items[2]->id;
+    report(ModifierDialog::kSourceParam, 0.0f, item, "");
+    EXPECT_EQ(source->GetSelectedIndex(), 2);
+    EXPECT_EQ(source->storedValue, static_cast<juce::uint16>(item));
 }
 
 // The panel from the skin: 750 x 575 centred on the 1280 x 932 content, its close button and title.

@@ -463,25 +463,9 @@ void ModifierDialog::OnParamValue(const comm::ParamValueEntry& entry)
     auto* control = FindControl(entry.parameterId);
     if (control == nullptr)
         return;
-    control->valueRequest.Clear();
-    control->SetUnit(UnitFromValueText(entry.text));
-    if (auto* knob = dynamic_cast<LUMRotaryKnob*>(control))
-    {
-        if (!knob->dragging && knob->holdPosition == 0)
-        {
-            const float position =
-                knob->minAngle + controls::ClampFraction(entry.value) * (knob->maxAngle - knob->minAngle);
-            if (position != knob->GetAngle())
-            {
-                knob->SetAngle(position);
-                knob->repaint();
-            }
-        }
-        knob->SetValueText(entry.text);
-    }
-    else if (auto* dropDown = dynamic_cast<paramctrl::KvDropDownCtrl*>(control))
-        dropDown->SetSelectedId(static_cast<uint32_t>(entry.integerValue), false);
-    control->storedValue = static_cast<uint16_t>(entry.integerValue);
+    // As in the block editor: the widget keeps the value and shows it its own way (a held knob stays put).
+    control->ReceiveDeviceValue(
+        { entry.parameterId, entry.value, entry.integerValue, entry.text, UnitFromValueText(entry.text) });
 }
 
 paramctrl::KvGraphCtrl* ModifierDialog::FirstGraphRequesting(size_t curve) const

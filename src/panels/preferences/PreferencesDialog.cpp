@@ -293,16 +293,14 @@ void PreferencesDialog::EnableAllCategories()
 
 void PreferencesDialog::SetLockedState(int code)
 {
-    {
-        const juce::ScopedLock hold(m_lock);
-        m_changedSetting = code;
-    }
+    JUCE_ASSERT_MESSAGE_THREAD
+    m_changedSetting = code;
     sendChangeMessage();
 }
 
 int PreferencesDialog::GetLockedState() const
 {
-    const juce::ScopedLock hold(m_lock);
+    JUCE_ASSERT_MESSAGE_THREAD
     return m_changedSetting;
 }
 

@@ -55,7 +55,7 @@ public:
     void Close();
 
     void EnableAllCategories();
-    // Stores the changed-setting code and tells the listeners (asynchronously).
+    // Stores the changed-setting code and tells the listeners (asynchronously); both on the message thread.
     void SetLockedState(int code);
     int GetLockedState() const;
 
@@ -111,7 +111,6 @@ private:
     bool m_built = false;
     std::optional<bool> m_portsOpen;
     int m_changedSetting = NothingChanged;
-    juce::CriticalSection m_lock;
     std::vector<CategoryItem> m_items;
     controls::PanelProps m_categoryPanel;
     bool m_hasCategoryPanel = false;
