@@ -359,6 +359,16 @@ inline void PressKey(Display* display, KeySym key)
     XFlush(display);
 }
 
+// Types text of lower-case letters, digits, spaces, dots and dashes, one key each.
+inline void TypeText(Display* display, const juce::String& text)
+{
+    for (const auto c : text)
+        PressKey(display, c == '.'   ? XK_period
+                          : c == '-' ? XK_minus
+                          : c == ' ' ? XK_space
+                                     : XStringToKeysym(juce::String::charToString(c).toRawUTF8()));
+}
+
 // A key pressed with Ctrl held.
 inline void PressWithControl(Display* display, KeySym key)
 {
