@@ -274,9 +274,16 @@ juce::Rectangle<int> ShowEditsButton(int controller)
     return { 570 + 50 * controller, kEditorTop + 78, 38, 20 };
 }
 
-// Where the pointer rests while a menu is worked with keys: on the editor's background between the layout and
-// switch areas, clear of the menus and of any tooltip.
+// Where the pointer rests while a menu is worked with keys or a button's look is read: on the editor's background
+// between the layout and switch areas, clear of the menus and of any tooltip.
 const juce::Point<int> kPointerRest { 1260, kEditorTop + 110 };
+
+void RestPointer(Display* display, const FcArea& area)
+{
+    const auto rest = area.ToScreen(kPointerRest.x, kPointerRest.y);
+    XTestFakeMotionEvent(display, -1, rest.x, rest.y, CurrentTime);
+    XFlush(display);
+}
 
 // Opens a pop-up menu with open() (a click on a menu arrow, a right click on a switch: the menu hangs from what was
 // clicked) and chooses its entry at index, separators aside, with the keys once the menu's picture shows the
@@ -295,9 +302,7 @@ bool ChooseFromMenu(editortest::WindowFinder& finder, Display* display, pid_t pi
             tried = true;
             menus.CloseMenus(keep);
             open();
-            const auto rest = area.ToScreen(kPointerRest.x, kPointerRest.y);
-            XTestFakeMotionEvent(display, -1, rest.x, rest.y, CurrentTime);
-            XFlush(display);
+            RestPointer(display, area);
             const auto menu = editortest::WaitForNewWindow(finder, pid, main, keep, 15000);
             if (menu == 0 || !editortest::WaitUntilPainted(display, menu) || !menus.HighlightEntry(menu, index))
                 return false;
@@ -392,7 +397,8 @@ TEST_F(EditorRun, FcButtonShowsTheLayoutWithTheDevicesDisplayTexts)
     EXPECT_TRUE(StepLayoutUntil(display, area, kPreviousLayout, backOnLayoutOne, kStartLimitMs)) << EditorLog();
 
     // "Show Edits On": FC1 to FC4 light yellow when clicked on; the arrows still step the layout while the
-    // controllers follow it, and the buttons go dark when clicked again.
+    // controllers follow it, and the buttons go dark when clicked again. A button under the pointer shows its hover
+    // look, so the pointer leaves it after each click.
     const auto setShowEdits = [&](bool on) {
         for (int fc = 0; fc < 4; ++fc)
         {
@@ -403,6 +409,7 @@ TEST_F(EditorRun, FcButtonShowsTheLayoutWithTheDevicesDisplayTexts)
                     if (lit())
                         return true;
                     editortest::ClickAt(display, area.ToScreen(centre.x, centre.y));
+                    RestPointer(display, area);
                     return editortest::PollFor(lit, 15000);
                 },
                 kStartLimitMs);
