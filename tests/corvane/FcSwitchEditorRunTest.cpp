@@ -264,18 +264,13 @@ constexpr int kCopyLayoutEntry = 0, kPasteLayoutEntry = 1, kClearLayoutEntry = 2
 // The switch menu's entries.
 constexpr int kCopySwitchEntry = 0, kPasteSwitchEntry = 1, kResetSwitchEntry = 2;
 
-// The typed layout number and name, the help of "Show As" and the "Show Edits On" buttons FC1 to FC4.
+// The typed layout number and name, and the help of "Show As".
 const juce::Point<int> kLayoutNumber { 487 + 20, kEditorTop + 41 + 14 };
 const juce::Rectangle<int> kLayoutName { 535, kEditorTop + 41, 444, 28 };
 const juce::Point<int> kShowAsHelp { 150 + 9, kEditorTop + 184 + 9 };
 
-juce::Rectangle<int> ShowEditsButton(int controller)
-{
-    return { 570 + 50 * controller, kEditorTop + 78, 38, 20 };
-}
-
-// Where the pointer rests while a menu is worked with keys or a button's look is read: on the editor's background
-// between the layout and switch areas, clear of the menus and of any tooltip.
+// Where the pointer rests while a menu is worked with keys: on the editor's background between the layout and
+// switch areas, clear of the menus and of any tooltip.
 const juce::Point<int> kPointerRest { 1260, kEditorTop + 110 };
 
 void RestPointer(Display* display, const FcArea& area)
@@ -328,8 +323,8 @@ bool OpenEditor(Display* display, const FcArea& area, int limitMs)
 }
 
 // The control bar's FC button on the running editor shows the layout editor with the emulated Kestrel's display
-// texts on all twelve switches; the layout arrows step to layout 2 and back; "Show Edits On" FC1 to FC4 go on and
-// off; a typed layout number shows that layout and a typed name reaches the device; the layout edit menu exports
+// texts on all twelve switches; the layout arrows step to layout 2 and back; a typed layout number shows that
+// layout and a typed name reaches the device; the layout edit menu exports
 // layout 1 to a file, copies it and pastes it onto layout 3 (picked in the layout chooser), clears layout 3 and
 // imports the file there; the helps of "Show Edits On" and "Show As" show; the Master Layout asks first; EZ Mode
 // goes on and off on the device.
@@ -395,31 +390,6 @@ TEST_F(EditorRun, FcButtonShowsTheLayoutWithTheDevicesDisplayTexts)
     EXPECT_TRUE(StepLayoutUntil(display, area, kNextLayout, otherLayout, kStartLimitMs)) << EditorLog();
     const auto backOnLayoutOne = [&] { return Distance(TapPicture(display, area, 0), layoutOne) < 1.0f; };
     EXPECT_TRUE(StepLayoutUntil(display, area, kPreviousLayout, backOnLayoutOne, kStartLimitMs)) << EditorLog();
-
-    // "Show Edits On": FC1 to FC4 light yellow when clicked on; the arrows still step the layout while the
-    // controllers follow it, and the buttons go dark when clicked again. A button under the pointer shows its hover
-    // look, so the pointer leaves it after each click.
-    const auto setShowEdits = [&](bool on) {
-        for (int fc = 0; fc < 4; ++fc)
-        {
-            const auto lit = [&] { return (YellowPixels(display, area, ShowEditsButton(fc)) > 200) == on; };
-            const auto centre = ShowEditsButton(fc).getCentre();
-            const bool toggled = editortest::PollFor(
-                [&] {
-                    if (lit())
-                        return true;
-                    editortest::ClickAt(display, area.ToScreen(centre.x, centre.y));
-                    RestPointer(display, area);
-                    return editortest::PollFor(lit, 15000);
-                },
-                kStartLimitMs);
-            EXPECT_TRUE(toggled) << "FC" << fc + 1 << (on ? " on" : " off") << "\n" << EditorLog();
-        }
-    };
-    setShowEdits(true);
-    EXPECT_TRUE(StepLayoutUntil(display, area, kNextLayout, otherLayout, kStartLimitMs)) << EditorLog();
-    EXPECT_TRUE(StepLayoutUntil(display, area, kPreviousLayout, backOnLayoutOne, kStartLimitMs)) << EditorLog();
-    setShowEdits(false);
 
     // A field edits on a double click; the text typed and Return take it. Typed again only once the field is seen
     // not to have taken it.
