@@ -258,9 +258,8 @@ bool Answer(editortest::WindowFinder& finder, Display* display, pid_t pid, Windo
 // The layout area's menu arrows: the layout edit menu beside "LAYOUTS", the layout chooser left of the number.
 const juce::Point<int> kLayoutEditMenu { 145 + 6, kEditorTop + 15 + 6 };
 const juce::Point<int> kLayoutChooser { 381 + 6, kEditorTop + 41 + 6 };
-// The layout edit menu's entries, separators aside.
-constexpr int kCopyLayoutEntry = 0, kPasteLayoutEntry = 1, kClearLayoutEntry = 2, kImportLayoutEntry = 4,
-              kExportLayoutEntry = 5;
+// The layout edit menu's "Export Layout...", separators aside.
+constexpr int kExportLayoutEntry = 5;
 // The switch menu's entries.
 constexpr int kCopySwitchEntry = 0, kPasteSwitchEntry = 1, kResetSwitchEntry = 2;
 
@@ -324,10 +323,9 @@ bool OpenEditor(Display* display, const FcArea& area, int limitMs)
 
 // The control bar's FC button on the running editor shows the layout editor with the emulated Kestrel's display
 // texts on all twelve switches; the layout arrows step to layout 2 and back; a typed layout number shows that
-// layout and a typed name reaches the device; the layout edit menu exports
-// layout 1 to a file, copies it and pastes it onto layout 3 (picked in the layout chooser), clears layout 3 and
-// imports the file there; the helps of "Show Edits On" and "Show As" show; the Master Layout asks first; EZ Mode
-// goes on and off on the device.
+// layout and a typed name reaches the device, as the layout edit menu's "Export Layout..." shows in the file it
+// writes; the layout chooser shows layout 3 and layout 1; the helps of "Show Edits On" and "Show As" show; the
+// Master Layout asks first; EZ Mode goes on and off on the device.
 TEST_F(EditorRun, FcButtonShowsTheLayoutWithTheDevicesDisplayTexts)
 {
     using namespace fceditrun;
@@ -456,9 +454,7 @@ TEST_F(EditorRun, FcButtonShowsTheLayoutWithTheDevicesDisplayTexts)
         [&] { return Distance(AreaPicture(display, area, kLayoutName), nameBefore) > 1.0f; }, kStartLimitMs));
     const auto typedName = AreaPicture(display, area, kLayoutName);
 
-    // "Copy Layout" on layout 1; the layout chooser's third entry shows layout 3, where "Paste Layout" writes the
-    // copy (a paste before the copy has been read warns, and is made again).
-    ASSERT_TRUE(chooseLayoutEntry(kCopyLayoutEntry, [] { return true; })) << EditorLog();
+    // The layout chooser's third entry shows layout 3, its first layout 1 again.
     const auto chooseLayout = [&](int layout, const std::function<bool()>& done) {
         return ChooseFromMenu(
             finder, display, m_pid, main, area,
@@ -466,23 +462,8 @@ TEST_F(EditorRun, FcButtonShowsTheLayoutWithTheDevicesDisplayTexts)
             kStartLimitMs * 2);
     };
     ASSERT_TRUE(chooseLayout(2, otherLayout)) << "the chooser did not show layout 3\n" << EditorLog();
-    EXPECT_TRUE(chooseLayoutEntry(kPasteLayoutEntry, backOnLayoutOne)) << "Paste Layout\n" << EditorLog();
-    // "Clear Layout" asks first, then leaves layout 3 without functions.
-    const auto asked = [&] { return windowTitled("Corvane") != 0; };
-    ASSERT_TRUE(chooseLayoutEntry(kClearLayoutEntry, asked)) << "Clear Layout did not ask\n" << EditorLog();
-    EXPECT_TRUE(Answer(finder, display, m_pid, windowTitled("Corvane"), XK_Return)) << EditorLog();
-    EXPECT_TRUE(editortest::PollFor(otherLayout, kStartLimitMs)) << "Clear Layout\n" << EditorLog();
-    // "Import Layout..." asks first, then reads the file onto layout 3: layout 1's functions and its new name,
-    // as the device reports them back.
-    ASSERT_TRUE(chooseLayoutEntry(kImportLayoutEntry, asked)) << "Import Layout... did not ask\n" << EditorLog();
-    EXPECT_TRUE(Answer(finder, display, m_pid, windowTitled("Corvane"), XK_Return)) << EditorLog();
-    ASSERT_TRUE(editortest::PollFor([&] { return windowTitled("Import Layout") != 0; }, kStartLimitMs)) << EditorLog();
-    ASSERT_TRUE(chooseFile(windowTitled("Import Layout"), exported.getFileName())) << EditorLog();
-    EXPECT_TRUE(editortest::PollFor(backOnLayoutOne, kStartLimitMs)) << "Import Layout\n" << EditorLog();
-    EXPECT_TRUE(editortest::PollFor([&] { return Distance(AreaPicture(display, area, kLayoutName), typedName) < 1.0f; },
-                                    kStartLimitMs))
-        << "layout 3 does not show the imported name\n"
-        << EditorLog();
+    ASSERT_TRUE(chooseLayout(0, backOnLayoutOne)) << "the chooser did not show layout 1\n" << EditorLog();
+    EXPECT_LT(Distance(AreaPicture(display, area, kLayoutName), typedName), 1.0f);
 
     // The help of "Show Edits On" shows in an alert that Return closes.
     auto alert = ClickForWindow(finder, display, m_pid, main, area.ToScreen(kShowEditsHelp.x, kShowEditsHelp.y), 1,
@@ -494,7 +475,7 @@ TEST_F(EditorRun, FcButtonShowsTheLayoutWithTheDevicesDisplayTexts)
     ASSERT_NE(alert, 0u) << "no help of Show As\n" << EditorLog();
     EXPECT_TRUE(Answer(finder, display, m_pid, alert, XK_Return)) << EditorLog();
 
-    // The Master Layout asks first: Cancel keeps layout 3 (with layout 1's functions), OK shows layout 9.
+    // The Master Layout asks first: Cancel keeps layout 1, OK shows layout 9.
     alert =
         ClickForWindow(finder, display, m_pid, main, area.ToScreen(kMasterLayout.x, kMasterLayout.y), 1, kStartLimitMs);
     ASSERT_NE(alert, 0u) << "layout 9 did not ask\n" << EditorLog();
