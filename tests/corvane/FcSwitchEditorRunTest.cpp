@@ -463,7 +463,11 @@ TEST_F(EditorRun, FcButtonShowsTheLayoutWithTheDevicesDisplayTexts)
     };
     ASSERT_TRUE(chooseLayout(2, otherLayout)) << "the chooser did not show layout 3\n" << EditorLog();
     ASSERT_TRUE(chooseLayout(0, backOnLayoutOne)) << "the chooser did not show layout 1\n" << EditorLog();
-    EXPECT_LT(Distance(AreaPicture(display, area, kLayoutName), typedName), 1.0f);
+    // Layout 1's name shows once read from the device again.
+    EXPECT_TRUE(editortest::PollFor([&] { return Distance(AreaPicture(display, area, kLayoutName), typedName) < 1.0f; },
+                                    kStartLimitMs))
+        << "layout 1 does not show its new name\n"
+        << EditorLog();
 
     // The help of "Show Edits On" shows in an alert that Return closes.
     auto alert = ClickForWindow(finder, display, m_pid, main, area.ToScreen(kShowEditsHelp.x, kShowEditsHelp.y), 1,
