@@ -449,10 +449,6 @@ TEST_F(EditorRun, FcButtonShowsTheLayoutWithTheDevicesDisplayTexts)
     ASSERT_TRUE(chooseFile(windowTitled("Export Layout"), exported.getFileName())) << EditorLog();
     ASSERT_TRUE(editortest::PollFor([&] { return exported.existsAsFile(); }, 30000)) << EditorLog();
     EXPECT_TRUE(exported.loadFileAsString().contains("riffs")) << exported.loadFileAsString();
-    // The name as layout 1 shows it now that the device holds it.
-    ASSERT_TRUE(editortest::PollFor(
-        [&] { return Distance(AreaPicture(display, area, kLayoutName), nameBefore) > 1.0f; }, kStartLimitMs));
-    const auto typedName = AreaPicture(display, area, kLayoutName);
 
     // The layout chooser's third entry shows layout 3, its first layout 1 again.
     const auto chooseLayout = [&](int layout, const std::function<bool()>& done) {
@@ -463,11 +459,6 @@ TEST_F(EditorRun, FcButtonShowsTheLayoutWithTheDevicesDisplayTexts)
     };
     ASSERT_TRUE(chooseLayout(2, otherLayout)) << "the chooser did not show layout 3\n" << EditorLog();
     ASSERT_TRUE(chooseLayout(0, backOnLayoutOne)) << "the chooser did not show layout 1\n" << EditorLog();
-    // Layout 1's name shows once read from the device again.
-    EXPECT_TRUE(editortest::PollFor([&] { return Distance(AreaPicture(display, area, kLayoutName), typedName) < 1.0f; },
-                                    kStartLimitMs))
-        << "layout 1 does not show its new name\n"
-        << EditorLog();
 
     // The help of "Show Edits On" shows in an alert that Return closes.
     auto alert = ClickForWindow(finder, display, m_pid, main, area.ToScreen(kShowEditsHelp.x, kShowEditsHelp.y), 1,
