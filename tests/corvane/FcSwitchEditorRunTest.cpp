@@ -1,3 +1,4 @@
+#include "MenuBarDriver.h"
 #include "ScreenInput.h"
 #include <gtest/gtest.h>
 #include <set>
@@ -213,6 +214,16 @@ std::set<Window> WindowsOf(editortest::WindowFinder& finder, pid_t pid)
     return windows;
 }
 
+// The editor's window with that title other than its main window (the questions and messages are titled as the
+// main window is), or 0.
+Window WindowTitled(editortest::WindowFinder& finder, pid_t pid, Window main, const std::string& title)
+{
+    for (const auto& window : finder.WindowsOf(pid))
+        if (window.first != main && window.second == title)
+            return window.first;
+    return 0;
+}
+
 // Clicks a screen point with a button until a new window of the editor shows, which it returns (0 for none). A
 // click is repeated only when no window came within a long wait.
 Window ClickForWindow(editortest::WindowFinder& finder, Display* display, pid_t pid, Window main, juce::Point<int> at,
@@ -244,6 +255,57 @@ bool Answer(editortest::WindowFinder& finder, Display* display, pid_t pid, Windo
         60000, 0);
 }
 
+// The layout area's menu arrows: the layout edit menu beside "LAYOUTS", the layout chooser left of the number.
+const juce::Point<int> kLayoutEditMenu { 145 + 6, kEditorTop + 15 + 6 };
+const juce::Point<int> kLayoutChooser { 381 + 6, kEditorTop + 41 + 6 };
+// The layout edit menu's "Export Layout...", separators aside.
+constexpr int kExportLayoutEntry = 5;
+// The switch menu's entries.
+constexpr int kCopySwitchEntry = 0, kPasteSwitchEntry = 1, kResetSwitchEntry = 2;
+
+// The typed layout number and name, and the help of "Show As".
+const juce::Point<int> kLayoutNumber { 487 + 20, kEditorTop + 41 + 14 };
+const juce::Rectangle<int> kLayoutName { 535, kEditorTop + 41, 444, 28 };
+const juce::Point<int> kShowAsHelp { 150 + 9, kEditorTop + 184 + 9 };
+
+// Where the pointer rests while a menu is worked with keys: on the editor's background between the layout and
+// switch areas, clear of the menus and of any tooltip.
+const juce::Point<int> kPointerRest { 1260, kEditorTop + 110 };
+
+void RestPointer(Display* display, const FcArea& area)
+{
+    const auto rest = area.ToScreen(kPointerRest.x, kPointerRest.y);
+    XTestFakeMotionEvent(display, -1, rest.x, rest.y, CurrentTime);
+    XFlush(display);
+}
+
+// Opens a pop-up menu with open() (a click on a menu arrow, a right click on a switch: the menu hangs from what was
+// clicked) and chooses its entry at index, separators aside, with the keys once the menu's picture shows the
+// highlight on it; again until done() holds (an entry whose effect does not show, a copy, is chosen once). Each
+// attempt first closes what the last one left open (a menu, the warning of a paste that came too early).
+bool ChooseFromMenu(editortest::WindowFinder& finder, Display* display, pid_t pid, Window main, const FcArea& area,
+                    const std::function<void()>& open, int index, const std::function<bool()>& done, int limitMs)
+{
+    const editortest::MenuBarDriver menus(finder, display, pid, main);
+    const auto keep = menus.WindowsNow();
+    bool tried = false;
+    return editortest::PollFor(
+        [&] {
+            if (tried && done())
+                return true;
+            tried = true;
+            menus.CloseMenus(keep);
+            open();
+            RestPointer(display, area);
+            const auto menu = editortest::WaitForNewWindow(finder, pid, main, keep, 15000);
+            if (menu == 0 || !editortest::WaitUntilPainted(display, menu) || !menus.HighlightEntry(menu, index))
+                return false;
+            editortest::PressKey(display, XK_Return);
+            return editortest::PollFor(done, 30000);
+        },
+        limitMs, 0);
+}
+
 // Opens the layout editor with the control bar's FC button; a click the busy editor lost is repeated only once
 // the editor is seen not to show.
 bool OpenEditor(Display* display, const FcArea& area, int limitMs)
@@ -260,12 +322,19 @@ bool OpenEditor(Display* display, const FcArea& area, int limitMs)
 }
 
 // The control bar's FC button on the running editor shows the layout editor with the emulated Kestrel's display
-// texts on all twelve switches; the layout arrows step to layout 2 and back; the help of "Show Edits On" shows;
-// the Master Layout asks first; EZ Mode goes on and off on the device.
+// texts on all twelve switches; the layout arrows step to layout 2 and back; a typed layout number shows that
+// layout and a typed name reaches the device, as the layout edit menu's "Export Layout..." shows in the file it
+// writes; the layout chooser shows layout 3 and layout 1; the helps of "Show Edits On" and "Show As" show; the
+// Master Layout asks first; EZ Mode goes on and off on the device.
 TEST_F(EditorRun, FcButtonShowsTheLayoutWithTheDevicesDisplayTexts)
 {
     using namespace fceditrun;
-    if (!StartForInput())
+    const auto folder = ConfigHome().getSiblingFile("layoutfiles");
+    ASSERT_TRUE(folder.createDirectory());
+    juce::StringPairArray seed;
+    seed.set("MRU_DIRECTORY", folder.getFullPathName());
+    seed.set("MRU_DIR_IMPORT", folder.getFullPathName());
+    if (!StartForInput(seed))
         return;
     FcArea area;
     ASSERT_TRUE(editortest::WaitForControls(display, main, area, kStartLimitMs)) << EditorLog();
@@ -320,10 +389,85 @@ TEST_F(EditorRun, FcButtonShowsTheLayoutWithTheDevicesDisplayTexts)
     const auto backOnLayoutOne = [&] { return Distance(TapPicture(display, area, 0), layoutOne) < 1.0f; };
     EXPECT_TRUE(StepLayoutUntil(display, area, kPreviousLayout, backOnLayoutOne, kStartLimitMs)) << EditorLog();
 
+    // A field edits on a double click; the text typed and Return take it. Typed again only once the field is seen
+    // not to have taken it.
+    const auto typeInto = [&](juce::Point<int> field, const juce::String& text, const std::function<bool()>& taken) {
+        return editortest::PollFor(
+            [&] {
+                if (taken())
+                    return true;
+                editortest::DoubleClickAt(display, area.ToScreen(field.x, field.y));
+                editortest::TypeText(display, text);
+                editortest::PressKey(display, XK_Return);
+                return editortest::PollFor(taken, 15000);
+            },
+            kStartLimitMs);
+    };
+    // The typed layout number 3 shows layout 3 (no functions), 1 brings layout 1 back.
+    EXPECT_TRUE(typeInto(kLayoutNumber, "3", otherLayout)) << EditorLog();
+    EXPECT_TRUE(typeInto(kLayoutNumber, "1", backOnLayoutOne)) << EditorLog();
+    // A new name for layout 1; that it reached the device shows in the exported file and on the layout it is
+    // imported into.
+    const auto nameBefore = AreaPicture(display, area, kLayoutName);
+    ASSERT_TRUE(typeInto(kLayoutName.getCentre().translated(100, 0), "riffs", [&] {
+        return Distance(AreaPicture(display, area, kLayoutName), nameBefore) > 1.0f;
+    })) << EditorLog();
+
+    const auto chooseLayoutEntry = [&](int entry, const std::function<bool()>& done) {
+        return ChooseFromMenu(
+            finder, display, m_pid, main, area,
+            [&] { editortest::ClickAt(display, area.ToScreen(kLayoutEditMenu.x, kLayoutEditMenu.y)); }, entry, done,
+            kStartLimitMs * 2);
+    };
+    const auto windowTitled = [&](const std::string& title) { return WindowTitled(finder, m_pid, main, title); };
+    // A file chooser: its name box runs along its foot, above its buttons; the name typed there and Return take it.
+    const auto chooseFile = [&](Window chooser, const juce::String& name) {
+        return editortest::PollFor(
+            [&] {
+                if (!editortest::IsListed(finder, m_pid, chooser))
+                    return true;
+                XWindowAttributes size {};
+                if (!editortest::WaitUntilPainted(display, chooser)
+                    || XGetWindowAttributes(display, chooser, &size) == 0)
+                    return false;
+                editortest::EnsureFocus(display, chooser, 5000);
+                editortest::ClickAt(display, WindowOrigin(display, chooser)
+                                                 + juce::Point<int>(size.width / 2, size.height - 61));
+                editortest::PressWithControl(display, XK_a);
+                editortest::TypeText(display, name);
+                editortest::PressKey(display, XK_Return);
+                return editortest::PollFor([&] { return !editortest::IsListed(finder, m_pid, chooser); }, 10000);
+            },
+            60000, 0);
+    };
+
+    // "Export Layout...": layout 1 is read from the device and saved where the player says, under its new name.
+    ASSERT_TRUE(chooseLayoutEntry(kExportLayoutEntry, [&] { return windowTitled("Export Layout") != 0; }))
+        << "Export Layout... never asked for a file\n"
+        << EditorLog();
+    const auto exported = folder.getChildFile("riffs.fclayout");
+    ASSERT_TRUE(chooseFile(windowTitled("Export Layout"), exported.getFileName())) << EditorLog();
+    ASSERT_TRUE(editortest::PollFor([&] { return exported.existsAsFile(); }, 30000)) << EditorLog();
+    EXPECT_TRUE(exported.loadFileAsString().contains("riffs")) << exported.loadFileAsString();
+
+    // The layout chooser's third entry shows layout 3, its first layout 1 again.
+    const auto chooseLayout = [&](int layout, const std::function<bool()>& done) {
+        return ChooseFromMenu(
+            finder, display, m_pid, main, area,
+            [&] { editortest::ClickAt(display, area.ToScreen(kLayoutChooser.x, kLayoutChooser.y)); }, layout, done,
+            kStartLimitMs * 2);
+    };
+    ASSERT_TRUE(chooseLayout(2, otherLayout)) << "the chooser did not show layout 3\n" << EditorLog();
+    ASSERT_TRUE(chooseLayout(0, backOnLayoutOne)) << "the chooser did not show layout 1\n" << EditorLog();
+
     // The help of "Show Edits On" shows in an alert that Return closes.
     auto alert = ClickForWindow(finder, display, m_pid, main, area.ToScreen(kShowEditsHelp.x, kShowEditsHelp.y), 1,
                                 kStartLimitMs);
     ASSERT_NE(alert, 0u) << "no help\n" << EditorLog();
+    EXPECT_TRUE(Answer(finder, display, m_pid, alert, XK_Return)) << EditorLog();
+    // So does the help of "Show As".
+    alert = ClickForWindow(finder, display, m_pid, main, area.ToScreen(kShowAsHelp.x, kShowAsHelp.y), 1, kStartLimitMs);
+    ASSERT_NE(alert, 0u) << "no help of Show As\n" << EditorLog();
     EXPECT_TRUE(Answer(finder, display, m_pid, alert, XK_Return)) << EditorLog();
 
     // The Master Layout asks first: Cancel keeps layout 1, OK shows layout 9.
@@ -358,7 +502,8 @@ TEST_F(EditorRun, FcButtonShowsTheLayoutWithTheDevicesDisplayTexts)
 // The switch commands of the layout editor change the emulated Kestrel's layout 1, and each change shows in the
 // display texts the editor reads back from the device: a plain drag swaps two switches, a Shift drag copies, a
 // Ctrl drag moves; the tap column's Copy and Paste copy a tap function and its Clear resets it after a question;
-// the Red swatch lights the switch's ring red.
+// the Red swatch lights the switch's ring red; the switch menu (a right click) copies a switch, pastes it onto
+// another and resets it after a question.
 TEST_F(EditorRun, FcSwitchDropsAndFunctionCommandsChangeTheDevicesLayout)
 {
     using namespace fceditrun;
@@ -488,5 +633,21 @@ TEST_F(EditorRun, FcSwitchDropsAndFunctionCommandsChangeTheDevicesLayout)
         },
         kStartLimitMs);
     EXPECT_TRUE(red) << EditorLog();
+
+    // The switch menu, a right click on a switch: "Copy Switch" on switch 7, "Paste Switch" on switch 2 (whose
+    // function was moved away above), then "Reset Switch" there with its question. Each right click selects its
+    // switch; "Paste Switch" can be chosen once the copy has been read from the device.
+    const auto rightClick = [&](int sw) {
+        return [&, sw] { editortest::ClickAt(display, SwitchCentre(area, sw), 3); };
+    };
+    const auto chooseSwitchEntry = [&](int sw, int entry, const std::function<bool()>& effect) {
+        return ChooseFromMenu(finder, display, m_pid, main, area, rightClick(sw), entry, effect, kStartLimitMs * 2);
+    };
+    ASSERT_TRUE(chooseSwitchEntry(6, kCopySwitchEntry, [] { return true; })) << EditorLog();
+    EXPECT_TRUE(chooseSwitchEntry(1, kPasteSwitchEntry, [&] { return showsAsBefore(1, 6); })) << EditorLog();
+    const auto asked = [&] { return WindowTitled(finder, m_pid, main, "Corvane") != 0; };
+    ASSERT_TRUE(chooseSwitchEntry(1, kResetSwitchEntry, asked)) << "Reset Switch did not ask\n" << EditorLog();
+    EXPECT_TRUE(Answer(finder, display, m_pid, WindowTitled(finder, m_pid, main, "Corvane"), XK_Return)) << EditorLog();
+    EXPECT_TRUE(editortest::PollFor([&] { return showsNoFunction(1); }, kStartLimitMs)) << EditorLog();
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

@@ -60,6 +60,7 @@ const juce::Point<int> kFcButton { 966 + 50, 121 + 11 };
 const juce::Rectangle<int> kSwitchOneOverride { 208, kLayoutEditorTop + 235 + 82, 129, 18 };
 const juce::Point<int> kOverrideCaption { 896 + 30, kLayoutEditorTop + 434 + 11 };
 const juce::Point<int> kOverrideEdit { 1134 + 28, kLayoutEditorTop + 435 + 10 };
+const juce::Point<int> kOverrideReset { 1198 + 28, kLayoutEditorTop + 435 + 10 };
 
 bool LayoutEditorShown(Display* display, const PPArea& area)
 {
@@ -147,10 +148,10 @@ bool OpenEditor(Display* display, const PPArea& area, int limitMs)
 
 // The control bar's "FC Per-Preset" button shows the per-preset editor with PP# 1's ring colour as the emulated
 // Kestrel holds it (Default); the player picks Blue, and the editor reads Blue back from the device. Then the layout
-// editor's override row makes PP# 2 override switch 1, and its "Edit" opens the per-preset editor on PP# 2, whose
-// tap category, stepped from None to Bank with the keyboard, goes to the device and the rows, filled again from its
-// answer, show Bank's first value, and its Default ring turns from Off to Bank's colour; its "Edit Links" opens the
-// switch's layout links.
+// editor's override row makes PP# 1 override switch 1, its "Reset" takes that off, the row then makes PP# 2
+// override it, and its "Edit" opens the per-preset editor on PP# 2, whose tap category, stepped from None to Bank
+// with the keyboard, goes to the device and the rows, filled again from its answer, show Bank's first value, and
+// its Default ring turns from Off to Bank's colour; its "Edit Links" opens the switch's layout links.
 TEST_F(EditorRun, PerPresetEditorShowsAndWritesTheDevicesRingColour)
 {
     using namespace ppeditrun;
@@ -188,6 +189,17 @@ TEST_F(EditorRun, PerPresetEditorShowsAndWritesTheDevicesRingColour)
     ASSERT_TRUE(fcShown) << EditorLog();
     ASSERT_FALSE(HasNote(OverrideNote(display, area))) << "the emulated Kestrel starts without overrides";
     ASSERT_TRUE(StepOverrideDown(display, area, kStartLimitMs)) << "PP# 1\n" << EditorLog();
+    // The override's "Reset" takes it off the device again: the note goes once the device has answered.
+    const bool reset = editortest::PollFor(
+        [&] {
+            if (!HasNote(OverrideNote(display, area)))
+                return true;
+            editortest::ClickAt(display, area.ToScreen(kOverrideReset.x, kOverrideReset.y));
+            return editortest::PollFor([&] { return !HasNote(OverrideNote(display, area)); }, 15000);
+        },
+        kStartLimitMs);
+    ASSERT_TRUE(reset) << EditorLog();
+    ASSERT_TRUE(StepOverrideDown(display, area, kStartLimitMs)) << "PP# 1 again\n" << EditorLog();
     ASSERT_TRUE(StepOverrideDown(display, area, kStartLimitMs)) << "PP# 2\n" << EditorLog();
     const bool edited = editortest::PollFor(
         [&] {

@@ -372,6 +372,16 @@ inline bool ClickWithShiftUntil(Display* display, juce::Point<int> at, const std
     return result;
 }
 
+// Types text of lower-case letters, digits, spaces, dots and dashes, one key each.
+inline void TypeText(Display* display, const juce::String& text)
+{
+    for (const auto c : text)
+        PressKey(display, c == '.'   ? XK_period
+                          : c == '-' ? XK_minus
+                          : c == ' ' ? XK_space
+                                     : XStringToKeysym(juce::String::charToString(c).toRawUTF8()));
+}
+
 // A key pressed with Ctrl held.
 inline void PressWithControl(Display* display, KeySym key)
 {

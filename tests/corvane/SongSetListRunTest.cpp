@@ -80,15 +80,6 @@ bool FirstSongHasText(Display* display, const Area& area)
 {
     return FirstSongInk(display, area) > 0;
 }
-
-// The keys that type a file name.
-void TypeFileName(Display* display, const juce::String& name)
-{
-    for (const auto c : name)
-        editortest::PressKey(display, c == '.'   ? XK_period
-                                      : c == '-' ? XK_minus
-                                                 : XStringToKeysym(juce::String::charToString(c).toRawUTF8()));
-}
 }
 
 // The running editor over the emulated Kestrel: the control bar's Setlists button opens the songs and setlists
@@ -169,7 +160,7 @@ TEST_F(EditorRun, SetlistsButtonOpensTheSongsDialogRenamesASongAndEscapeClosesIt
         editortest::ClickAt(display,
                             WindowOrigin(display, chooser) + juce::Point<int>(size.width / 2, size.height - 61));
         editortest::PressWithControl(display, XK_a);
-        songse2e::TypeFileName(display, name);
+        editortest::TypeText(display, name);
         editortest::PressKey(display, XK_Return);
     };
 

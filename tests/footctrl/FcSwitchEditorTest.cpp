@@ -419,6 +419,37 @@ TEST_F(LayoutEditor, TypedNameAndNumberReachTheDevice)
     EXPECT_EQ(editor->GetLayoutNumberField()->getText(), "9");
 }
 
+// The display texts the refresh cycle reads go on arriving while the player types a layout name or number: the
+// typing stays open and keeps its text, and Return then sends what was typed.
+TEST_F(LayoutEditor, TypingALayoutNameOrNumberOutlastsTheDevicesReplies)
+{
+    editor->ShowEditor();
+    ASSERT_TRUE(BeatUntil([&] { return editor->GetShownLayoutName() == "Scenes and Looper"; }));
+    struct Typing
+    {
+        LUMLabelComponent* field;
+        const char* typed;
+        int sceneShownMeanwhile;
+    };
+    for (const auto& typing :
+         { Typing { editor->GetLayoutNameField(), "Riffs", 5 }, Typing { editor->GetLayoutNumberField(), "4", 2 } })
+    {
+        SCOPED_TRACE(typing.typed);
+        typing.field->showEditor();
+        ASSERT_NE(typing.field->getCurrentTextEditor(), nullptr);
+        typing.field->getCurrentTextEditor()->setText(typing.typed);
+        SetEmulated(fcparam::TapValue(0, 0, 0), typing.sceneShownMeanwhile);
+        const auto sceneText = "Scene " + juce::String(typing.sceneShownMeanwhile);
+        ASSERT_TRUE(BeatUntil([&] { return editor->GetSwitch(0)->GetTapText() == sceneText; }));
+        ASSERT_TRUE(typing.field->isBeingEdited());
+        EXPECT_EQ(typing.field->getCurrentTextEditor()->getText(), typing.typed);
+        typing.field->hideEditor(false);
+    }
+    EXPECT_EQ(editor->GetLayout(), 3);
+    EXPECT_EQ(EmulatedValue(fcparam::LayoutName(0, 0)), 'R');
+    EXPECT_EQ(EmulatedValue(fcparam::LayoutName(0, 5)), 0);
+}
+
 // Over the layout number's open editor the wheel steps the typed number by one within 1 to 9 (up for a positive
 // delta); Return then shows that layout. Over the closed field, the wheel changes nothing.
 TEST_F(LayoutEditor, WheelStepsTheTypedLayoutNumber)

@@ -182,10 +182,14 @@ void FcSwitchEditor::RefreshLayoutWidgets()
         m_nextLayout->setEnabled(layout < fcparam::kLayoutCount - 1);
     if (m_previousLayout != nullptr)
         m_previousLayout->setEnabled(layout > 0);
-    if (m_layoutNumber != nullptr)
-        m_layoutNumber->setText(juce::String(layout + 1), juce::dontSendNotification);
-    if (m_layoutName != nullptr)
-        m_layoutName->setText(GetShownLayoutName(), juce::dontSendNotification);
+    // The device's replies come several times a second, and setting a label's text closes its editor: a field the
+    // player is typing in keeps the typing until Return.
+    const auto show = [](LUMLabelComponent* field, const juce::String& text) {
+        if (field != nullptr && !field->isBeingEdited())
+            field->setText(text, juce::dontSendNotification);
+    };
+    show(m_layoutNumber, juce::String(layout + 1));
+    show(m_layoutName, GetShownLayoutName());
 }
 
 juce::String FcSwitchEditor::GetShownLayoutName() const

@@ -146,8 +146,8 @@ public:
     juce::Button* GetRingSwatch(int colour) const;
 
     // The layout chooser, the layout edit menu and the switch menu; at the button, or at the mouse for none.
-    void ShowLayoutChooser();
-    void ShowLayoutMenu();
+    void ShowLayoutChooser(juce::Component* at);
+    void ShowLayoutMenu(juce::Component* at);
     void ShowSwitchMenu(juce::Component* at);
     // The switch menu's items, enabled as the clipboards and the current switch allow.
     juce::PopupMenu BuildSwitchMenu() const;

@@ -83,7 +83,7 @@ juce::Button* FcSwitchEditor::AddImageButton(const juce::XmlElement& entry)
     return m_menuButtons.back().get();
 }
 
-// The edit menus' buttons lose their pressed look once their menu has closed.
+// The menu buttons' menus hang from their button; the buttons lose their pressed look once their menu has closed.
 void FcSwitchEditor::AttachMenu(juce::Button* button, const std::function<void(juce::Button*)>& show)
 {
     if (button == nullptr)
@@ -95,18 +95,18 @@ void FcSwitchEditor::AttachMenu(juce::Button* button, const std::function<void(j
     };
 }
 
-void FcSwitchEditor::ShowLayoutChooser()
+void FcSwitchEditor::ShowLayoutChooser(juce::Component* at)
 {
     juce::PopupMenu menu;
     for (int layout = 0; layout < fcparam::kLayoutCount; ++layout)
         menu.addItem(layout + 1, "Layout " + juce::String(layout + 1) + ": " + m_mirror.GetLayoutName(layout).text,
                      true, layout == m_mirror.GetLayout());
-    const int chosen = Prompts().ShowMenu(menu, nullptr);
+    const int chosen = Prompts().ShowMenu(menu, at);
     if (chosen >= 1 && chosen <= fcparam::kLayoutCount)
         ChangeLayout(chosen - 1);
 }
 
-void FcSwitchEditor::ShowLayoutMenu()
+void FcSwitchEditor::ShowLayoutMenu(juce::Component* at)
 {
     const bool filesReady = m_clipboards != nullptr;
     juce::PopupMenu menu;
@@ -121,7 +121,7 @@ void FcSwitchEditor::ShowLayoutMenu()
     menu.addSeparator();
     menu.addItem(kImportAllLayouts, "Import All Layouts...", filesReady);
     menu.addItem(kExportAllLayouts, "Export All Layouts...", filesReady);
-    RunLayoutMenuItem(Prompts().ShowMenu(menu, nullptr));
+    RunLayoutMenuItem(Prompts().ShowMenu(menu, at));
 }
 
 void FcSwitchEditor::RunLayoutMenuItem(int id)
@@ -213,11 +213,13 @@ void FcSwitchEditor::mouseDown(const juce::MouseEvent& e)
     if (footSwitch == nullptr || !e.mods.isPopupMenu() || !IsShownEnabled(*this))
         return;
     SelectSwitch(footSwitch->GetIndex());
-    // The menu opens once the click has been handled, not inside it.
+    // The menu opens once the click has been handled, not inside it, and hangs from the switch: opened under the
+    // pointer, its first entry would be highlighted at once and taken by a right click held a moment longer.
     juce::Component::SafePointer<FcSwitchEditor> self(this);
-    juce::MessageManager::callAsync([self] {
+    juce::Component::SafePointer<juce::Component> clicked(footSwitch);
+    juce::MessageManager::callAsync([self, clicked] {
         if (self != nullptr)
-            self->ShowSwitchMenu(nullptr);
+            self->ShowSwitchMenu(clicked.getComponent());
     });
 }
 

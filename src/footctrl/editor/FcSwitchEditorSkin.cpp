@@ -161,7 +161,7 @@ void FcSwitchEditor::BuildLayoutGroup(const juce::XmlElement& entry)
     else if (name == "btnEditMenu")
     {
         m_layoutEditMenu = AddImageButton(entry);
-        AttachMenu(m_layoutEditMenu, [this](juce::Button*) { ShowLayoutMenu(); });
+        AttachMenu(m_layoutEditMenu, [this](juce::Button* button) { ShowLayoutMenu(button); });
     }
     else if (name == "btnLayoutUp" || name == "btnLayoutDown")
     {
@@ -174,7 +174,7 @@ void FcSwitchEditor::BuildLayoutGroup(const juce::XmlElement& entry)
     else if (name == "btnLayoutMenu")
     {
         m_layoutChooser = AddImageButton(entry);
-        AttachMenu(m_layoutChooser, [this](juce::Button*) { ShowLayoutChooser(); });
+        AttachMenu(m_layoutChooser, [this](juce::Button* button) { ShowLayoutChooser(button); });
     }
     else if (name == "btnLayoutMaster")
     {

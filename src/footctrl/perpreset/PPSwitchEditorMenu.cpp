@@ -75,13 +75,16 @@ void PPSwitchEditor::RunSwitchMenuItem(int item)
 
 void PPSwitchEditor::mouseDown(const juce::MouseEvent& e)
 {
-    if (dynamic_cast<PPFootSwitchCtrl*>(e.eventComponent) == nullptr || !e.mods.isPopupMenu() || !isEnabled())
+    auto* footSwitch = dynamic_cast<PPFootSwitchCtrl*>(e.eventComponent);
+    if (footSwitch == nullptr || !e.mods.isPopupMenu() || !isEnabled())
         return;
-    // The menu opens once the click has been handled, not inside it.
+    // The menu opens once the click has been handled, not inside it, and hangs from the switch: opened under the
+    // pointer, its first entry would be highlighted at once and taken by a right click held a moment longer.
     juce::Component::SafePointer<PPSwitchEditor> self(this);
-    juce::MessageManager::callAsync([self] {
+    juce::Component::SafePointer<juce::Component> clicked(footSwitch);
+    juce::MessageManager::callAsync([self, clicked] {
         if (self != nullptr)
-            self->RunSwitchMenuItem(self->Prompts().ShowMenu(self->BuildSwitchMenu(), nullptr));
+            self->RunSwitchMenuItem(self->Prompts().ShowMenu(self->BuildSwitchMenu(), clicked.getComponent()));
     });
 }
 
