@@ -244,30 +244,34 @@ TEST_F(EditorRun, BlockEditorKnobChangesTheEmulatedDeviceAndUndoes)
     ASSERT_TRUE(editortest::PollFor([&] { return namesIn(20, 240) && namesIn(260, 480); }, 20000))
         << "the picker did not show the amp types in two columns\n"
         << EditorLog();
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            editortest::ClickAt(display, OnScreen(dialogPoint(1082, 28))); // the search field
-            for (const auto key : { XK_c, XK_a, XK_l, XK_i, XK_space, XK_m, XK_k, XK_space, XK_v })
-                editortest::PressKey(display, static_cast<KeySym>(key));
-            return editortest::PollFor(oneCellLeft, 10000);
-        },
-        kStartLimitMs, 0))
-        << "typing into the search field did not narrow the list to one amp type\n"
-        << EditorLog();
-    // A quick double click on the one cell left chooses it (its first click does; the picker has no Save button):
-    // the picker closes, and the header shows the new type once the emulated Kestrel has taken it and answered the
-    // editor's read of the type (the field shows the device's value, never the one merely picked). A double click
-    // the busy editor lost leaves the picker open and is repeated.
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            if (!pickerShown())
-                return true;
-            editortest::DoubleClickAt(display, OnScreen(dialogPoint(130, 80)));
-            return editortest::PollFor([&] { return !pickerShown(); }, 10000);
-        },
-        kStartLimitMs, 0))
-        << "choosing the amp type left the picker open\n"
-        << EditorLog();
+    // Typing into the search field leaves one cell; a quick double click on it chooses it (its first click does;
+    // the picker has no Save button): the picker closes, and the header shows the new type once the emulated
+    // Kestrel has taken it and answered the editor's read of the type (the field shows the device's value, never
+    // the one merely picked). Typing or a double click the busy editor lost is repeated.
+    const auto typeAndChooseTheOneCell = [&](const juce::String& text) {
+        if (!editortest::PollFor(
+                [&] {
+                    editortest::ClickAt(display, OnScreen(dialogPoint(1082, 28))); // the search field
+                    editortest::TypeText(display, text);
+                    return editortest::PollFor(oneCellLeft, 10000);
+                },
+                kStartLimitMs, 0))
+            return juce::String("typing \"" + text + "\" into the search field did not narrow the list to one cell");
+        if (!editortest::PollFor(
+                [&] {
+                    if (!pickerShown())
+                        return true;
+                    editortest::DoubleClickAt(display, OnScreen(dialogPoint(130, 80)));
+                    return editortest::PollFor([&] { return !pickerShown(); }, 10000);
+                },
+                kStartLimitMs, 0))
+            return juce::String("choosing the one cell left the picker open");
+        return juce::String();
+    };
+    {
+        const auto failure = typeAndChooseTheOneCell("cali mk v");
+        ASSERT_TRUE(failure.isEmpty()) << failure << "\n" << EditorLog();
+    }
     restPointer();
     EXPECT_TRUE(editortest::PollFor([&] { return settledName() != shownName; }, kStartLimitMs))
         << "the header's type field still shows the type from before the choice\n"
@@ -331,26 +335,10 @@ TEST_F(EditorRun, BlockEditorKnobChangesTheEmulatedDeviceAndUndoes)
         kStartLimitMs, 0))
         << "Shift and a click on the drive's type did not open the picker\n"
         << EditorLog();
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            editortest::ClickAt(display, OnScreen(dialogPoint(1082, 28)));
-            for (const auto key : { XK_f, XK_a, XK_c, XK_e })
-                editortest::PressKey(display, static_cast<KeySym>(key));
-            return editortest::PollFor(oneCellLeft, 10000);
-        },
-        kStartLimitMs, 0))
-        << "typing into the search field did not narrow the drive types to one\n"
-        << EditorLog();
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            if (!pickerShown())
-                return true;
-            editortest::DoubleClickAt(display, OnScreen(dialogPoint(130, 80)));
-            return editortest::PollFor([&] { return !pickerShown(); }, 10000);
-        },
-        kStartLimitMs, 0))
-        << "choosing the drive type left the picker open\n"
-        << EditorLog();
+    {
+        const auto failure = typeAndChooseTheOneCell("face");
+        ASSERT_TRUE(failure.isEmpty()) << failure << "\n" << EditorLog();
+    }
     restPointer();
     ASSERT_TRUE(editortest::PollFor([&] { return settledTab() != toneStackTab; }, kStartLimitMs))
         << "the third tab still names the Tube Screamer's page\n"

@@ -12,6 +12,17 @@ using editortest::EditorRun;
 namespace
 {
 constexpr unsigned long kFcBankStripe = 0x222A2C; // the manager skin's "stripeColor"
+
+// A right click on a cell of the list at a screen point opens its context menu, which takes keys once its window
+// shows. False when no menu opened.
+bool OpenContextMenu(editortest::WindowFinder& finder, Display* display, pid_t pid, Window main, juce::Point<int> at)
+{
+    std::set<Window> known;
+    for (const auto& window : finder.WindowsOf(pid))
+        known.insert(window.first);
+    editortest::ClickAt(display, at, 3);
+    return editortest::WaitForNewWindow(finder, pid, main, known, 5000) != 0;
+}
 }
 
 // The running editor over the emulated Kestrel: Tools > Manage Presets (ctrl + M) opens the manager over the
@@ -66,13 +77,7 @@ TEST_F(EditorRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
     // Down steps over its enabled rows only. False when no menu opened.
     const auto chooseFromMenu = [&](int enabledRow) {
         const auto cell = selectedCell();
-        if (cell.isEmpty())
-            return false;
-        std::set<Window> known;
-        for (const auto& window : finder.WindowsOf(m_pid))
-            known.insert(window.first);
-        editortest::ClickAt(display, OnScreen(cell.getCentre()), 3);
-        if (editortest::WaitForNewWindow(finder, m_pid, main, known, 5000) == 0)
+        if (cell.isEmpty() || !OpenContextMenu(finder, display, m_pid, main, OnScreen(cell.getCentre())))
             return false;
         for (int row = 0; row < enabledRow; ++row)
             editortest::PressKey(display, XK_Down);
@@ -276,13 +281,7 @@ TEST_F(EditorRun, ManagerRenameInPlaceMarksThePresetPending)
     ASSERT_TRUE(editortest::PollFor(
         [&] {
             const auto cell = managerpicture::SelectedCell(editortest::WindowPicture(display, main), listArea);
-            if (cell.isEmpty())
-                return false;
-            std::set<Window> known;
-            for (const auto& window : finder.WindowsOf(m_pid))
-                known.insert(window.first);
-            editortest::ClickAt(display, OnScreen(cell.getCentre()), 3);
-            if (editortest::WaitForNewWindow(finder, m_pid, main, known, 5000) == 0)
+            if (cell.isEmpty() || !OpenContextMenu(finder, display, m_pid, main, OnScreen(cell.getCentre())))
                 return false;
             editortest::PressKey(display, XK_Up);
             editortest::PressKey(display, XK_Return);

@@ -2,6 +2,7 @@
 #include "skin/SkinArchive.h"
 #include "skin/lookandfeel/LumLookAndFeel.h"
 #include <gtest/gtest.h>
+#include "support/SameImage.h"
 
 using namespace skin;
 
@@ -281,21 +282,13 @@ juce::Image DrawPopupItem(LumLookAndFeel& look, const juce::String& shortcut)
     return image;
 }
 
-bool SameImage(const juce::Image& a, const juce::Image& b)
-{
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-            if (a.getPixelAt(x, y) != b.getPixelAt(x, y))
-                return false;
-    return true;
-}
 }
 
 TEST_F(EditorLook, PopupShortcutDescriptionShowsOnlyTheKey)
 {
     const auto plain = DrawPopupItem(m_look, "Q");
-    EXPECT_TRUE(SameImage(DrawPopupItem(m_look, "shortcut: 'Q'"), plain));
-    EXPECT_FALSE(SameImage(DrawPopupItem(m_look, "ctrl + Q"), plain));
+    EXPECT_TRUE(testsupport::SameImage(DrawPopupItem(m_look, "shortcut: 'Q'"), plain));
+    EXPECT_FALSE(testsupport::SameImage(DrawPopupItem(m_look, "ctrl + Q"), plain));
 }
 
 TEST_F(EditorLook, TableHeaderColumnDrawsItsDivider)

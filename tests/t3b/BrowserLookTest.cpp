@@ -3,6 +3,7 @@
 #include "t3b/Colours.h"
 #include "t3b/Look.h"
 #include <gtest/gtest.h>
+#include "support/SameImage.h"
 
 namespace t3b
 {
@@ -15,15 +16,6 @@ juce::Image Canvas(int width, int height, juce::Colour under = juce::Colour(kUnd
     juce::Image image(juce::Image::ARGB, width, height, true);
     juce::Graphics(image).fillAll(under);
     return image;
-}
-
-bool SameImage(const juce::Image& a, const juce::Image& b)
-{
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-            if (a.getPixelAt(x, y) != b.getPixelAt(x, y))
-                return false;
-    return true;
 }
 
 // Pixels of exactly this colour in the area: the fully covered ones of a text or a shape.
@@ -148,9 +140,9 @@ TEST(BrowserLook, ScrollBarPaintsOnlyItsThumb)
     EXPECT_EQ(plain.getPixelAt(1, 70).getARGB(), kUnder) << "3 pixels in from the bar's side";
     EXPECT_EQ(plain.getPixelAt(12, 70).getARGB(), kUnder);
     EXPECT_EQ(PixelsOf(plain, juce::Colour(0xFF3A3A3A), { 0, 23, 14, 1 }), 0) << "its ends are rounded";
-    EXPECT_TRUE(SameImage(paint(100, true, false), plain)) << "under the mouse";
-    EXPECT_TRUE(SameImage(paint(100, true, true), plain)) << "dragged";
-    EXPECT_TRUE(SameImage(paint(0, false, false), Canvas(14, 200))) << "no thumb";
+    EXPECT_TRUE(testsupport::SameImage(paint(100, true, false), plain)) << "under the mouse";
+    EXPECT_TRUE(testsupport::SameImage(paint(100, true, true), plain)) << "dragged";
+    EXPECT_TRUE(testsupport::SameImage(paint(0, false, false), Canvas(14, 200))) << "no thumb";
 }
 
 // The menu's background: a dark rounded fill with a lighter one-pixel outline, its corners left as they were.
@@ -193,12 +185,12 @@ TEST(BrowserLook, MenuItemsDrawTheirTextAndHighlightOnly)
     EXPECT_EQ(PixelsOf(coloured, colours::textPrimary, area), 0);
 
     const auto marked = Item(look, area, "Newest", false, nullptr, false, false, true, true, "Ctrl+N");
-    EXPECT_TRUE(SameImage(marked, plain)) << "disabled, ticked, with a sub-menu and a shortcut";
+    EXPECT_TRUE(testsupport::SameImage(marked, plain)) << "disabled, ticked, with a sub-menu and a shortcut";
 
     const auto separator = Item(look, area, "", false, nullptr, true);
     EXPECT_EQ(PixelsOf(separator, juce::Colour(0xFF2E2E2E), { 0, 18, 200, 1 }), 200) << "the line at the middle";
     EXPECT_EQ(PixelsOf(separator, browserlook::menuFill, area), 200 * 35) << "nothing else";
-    EXPECT_TRUE(SameImage(Item(look, area, "", true, nullptr, true), separator)) << "highlighted alike";
+    EXPECT_TRUE(testsupport::SameImage(Item(look, area, "", true, nullptr, true), separator)) << "highlighted alike";
 
     const auto cut = Item(look, { 0, 0, 90, 36 }, "A sort choice far longer than its item", false);
     EXPECT_EQ(PixelsOf(cut, browserlook::menuFill, { 90, 0, 110, 36 }), 110 * 36) << "nothing past the item";
