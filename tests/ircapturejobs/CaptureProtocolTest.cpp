@@ -146,9 +146,11 @@ TEST_F(CaptureOverEngine, ACurveIsFetchedOnlyWhenItsRevisionChanges)
     session->onCurve = [&](int curve, const std::array<float, ircapturejobs::kCurveValueCount>& values) {
         curves[curve] = values;
     };
-    const auto first = Cycle();
-    EXPECT_EQ(capturetest::CommandCount(first, 35), 2) << "the first revision always fetches";
-    Cycle(1);
+    // The first revision always fetches, once per curve; a revision answered late fetches in the next cycle.
+    int firstFetches = capturetest::CommandCount(Cycle(), 35);
+    for (int i = 0; i < 10 && curves.size() < 2; ++i)
+        firstFetches += capturetest::CommandCount(Cycle(1), 35);
+    EXPECT_EQ(firstFetches, 2) << "the first revision always fetches";
     ASSERT_EQ(curves.size(), 2u);
     const auto expected = emulator::CaptureSamples(0, ircapturejobs::kCurveValueCount);
     EXPECT_EQ(curves[1][5], expected[5]);

@@ -94,7 +94,13 @@ TEST_F(ManagerOverRig, SearchStepsThroughMatchesAndSavingNothingSaysSo)
     EXPECT_FALSE(manager->GetSearchField().hasKeyboardFocus(false));
     EXPECT_TRUE(manager->keyPressed(juce::KeyPress(juce::KeyPress::F3Key)));
     EXPECT_FALSE(browser->searchField->IsEditing());
-    EXPECT_TRUE(manager->GetSearchField().hasKeyboardFocus(false));
+    // The field has the keyboard once the display gives the window the focus, which another window on a shared
+    // display can hold for a moment: F3 asks again until it comes.
+    EXPECT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return manager->GetSearchField().hasKeyboardFocus(false); },
+                                              [&] {
+                                                  manager->keyPressed(juce::KeyPress(juce::KeyPress::F3Key));
+                                                  BeatWithMessages();
+                                              }));
     EXPECT_FALSE(clear->isVisible());
     EXPECT_FALSE(manager->keyPressed(juce::KeyPress(juce::KeyPress::F3Key, juce::ModifierKeys::commandModifier, 0)));
 
