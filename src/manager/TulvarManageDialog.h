@@ -333,6 +333,7 @@ private:
     void MarkFinishedJobs();
     void RecordRenamedColour(const managerjobs::MemoryLocationList& locations, int index);
     void SaveCreatedBlocks();
+    void DropUnfinishedJobs();
     void EndWorker();
     // Device setting 114: the device holds still while the manager writes.
     void SendSaveSetting(bool on);

@@ -129,9 +129,11 @@ void TulvarManageDialog::timerCallback()
     const int operation = m_worker->GetOperation();
     const bool fetch =
         operation >= managerjobs::MANAGE_EXPORT_PRESETS && operation <= managerjobs::MANAGE_EXPORT_NAM_MODELS;
+    // Read before the finished jobs are: a worker that has ended has marked every job it finished.
+    const bool running = m_worker->isThreadRunning();
     if (!fetch)
         MarkFinishedJobs();
-    if (m_worker->isThreadRunning())
+    if (running)
     {
         SetControlsEnabled(false);
         double fraction = 0.0;
@@ -190,8 +192,22 @@ void TulvarManageDialog::SaveCreatedBlocks()
     library->SaveModifiedBlocks();
 }
 
+// A slot queued for a job that did not finish (it failed, or the worker was stopped) keeps only the changes it had
+// before: a queued mark left behind would count as pending and refuse every later job.
+void TulvarManageDialog::DropUnfinishedJobs()
+{
+    auto& state = m_tabStates[(size_t) m_currentTab];
+    juce::Array<int> pending;
+    state.locations.GetPendingIndices(pending);
+    for (const int index : pending)
+        if ((state.locations.ReadFlags(index) & managerjobs::LOCATION_JOB_QUEUED) != 0
+            && state.locations.DropQueuedJob(index) == 0)
+            ClearCellState(index);
+}
+
 void TulvarManageDialog::EndWorker()
 {
+    DropUnfinishedJobs();
     stopTimer();
     SetControlsEnabled(true);
     SendSaveSetting(false);

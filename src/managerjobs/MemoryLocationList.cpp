@@ -66,6 +66,16 @@ void MemoryLocationList::MarkSaved(int index)
         entry->flags = 0;
 }
 
+juce::uint32 MemoryLocationList::DropQueuedJob(int index)
+{
+    const juce::ScopedLock hold(m_lock);
+    auto* entry = m_entries[index];
+    if (entry == nullptr)
+        return 0;
+    entry->flags &= ~static_cast<juce::uint32>(LOCATION_JOB_QUEUED);
+    return entry->flags;
+}
+
 void MemoryLocationList::GetPendingIndices(juce::Array<int>& out) const
 {
     const int count = m_entries.size();

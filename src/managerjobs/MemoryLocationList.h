@@ -60,6 +60,8 @@ public:
     juce::uint32 ReadFlags(int index) const;
     // Clears the slot's flags under the lock: its job has written it.
     void MarkSaved(int index);
+    // Takes the queued mark off a slot whose job ended without finishing; the flags left, read under the lock.
+    juce::uint32 DropQueuedJob(int index);
     // True when the slot holds one Velvet cab, as a decoded image or as a cab dump.
     bool IsFlaggedCab(int index) const;
     // The slot's cab resolution: the known one, else, for a slot holding data, 1 (Velvet) or 0 (standard) worked

@@ -12,17 +12,6 @@ using editortest::EditorRun;
 namespace
 {
 constexpr unsigned long kFcBankStripe = 0x222A2C; // the manager skin's "stripeColor"
-
-// A right click on a cell of the list at a screen point opens its context menu, which takes keys once its window
-// shows. False when no menu opened.
-bool OpenContextMenu(editortest::WindowFinder& finder, Display* display, pid_t pid, Window main, juce::Point<int> at)
-{
-    std::set<Window> known;
-    for (const auto& window : finder.WindowsOf(pid))
-        known.insert(window.first);
-    editortest::ClickAt(display, at, 3);
-    return editortest::WaitForNewWindow(finder, pid, main, known, 5000) != 0;
-}
 }
 
 // The running editor over the emulated Kestrel: Tools > Manage Presets (ctrl + M) opens the manager over the
@@ -73,21 +62,17 @@ TEST_F(EditorRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
     const auto selectedCell = [&] {
         return managerpicture::SelectedCell(editortest::WindowPicture(display, main), listArea);
     };
-    // A right click on the selected cell opens the context menu; a menu takes keys once its window shows, and
-    // Down steps over its enabled rows only. False when no menu opened.
-    const auto chooseFromMenu = [&](int enabledRow) {
+    // A right click on the selected cell opens the context menu, whose entry is chosen once highlighted: a key
+    // lost under load never chooses its neighbour (Clear would leave the preset pending and refuse every job).
+    const editortest::MenuBarDriver driver(finder, display, m_pid, main);
+    const auto chooseFromMenu = [&](int entry) {
         const auto cell = selectedCell();
-        if (cell.isEmpty() || !OpenContextMenu(finder, display, m_pid, main, OnScreen(cell.getCentre())))
-            return false;
-        for (int row = 0; row < enabledRow; ++row)
-            editortest::PressKey(display, XK_Down);
-        editortest::PressKey(display, XK_Return);
-        return true;
+        return !cell.isEmpty() && driver.ChooseFromContextMenu(OnScreen(cell.getCentre()), entry);
     };
-    // The eighth enabled row, after Cut, Copy, Clear, Rename, Import..., Export... and Load, is Save All Blocks
-    // to Library; the eleventh, the last, Reset Amp Blocks.
-    constexpr int kSaveAllBlocksRow = 8;
-    constexpr int kResetAmpBlocksRow = 11;
+    // The tenth entry, after Cut, Copy, Paste, Clear, Rename, Alphabetize selected, Import..., Export... and
+    // Load, is Save All Blocks to Library; the last, Reset Amp Blocks.
+    constexpr int kSaveAllBlocksRow = 9;
+    constexpr int kResetAmpBlocksRow = -1;
     const auto blockFiles = [&] { return library.findChildFiles(juce::File::findFiles, true, "*.blk").size(); };
     ASSERT_TRUE(editortest::PollFor(
         [&] {
@@ -210,7 +195,6 @@ TEST_F(EditorRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
         << "Escape did not close the manager\n"
         << log();
     managerpicture::ShownManager nam;
-    const editortest::MenuBarDriver driver(finder, display, m_pid, main);
     ASSERT_TRUE(managerpicture::OpenFromToolsMenu(driver, display, main, nam, kStartLimitMs, 3))
         << "Tools > Manage NAM never opened the manager\n"
         << log();
@@ -276,15 +260,14 @@ TEST_F(EditorRun, ManagerRenameInPlaceMarksThePresetPending)
     };
     ASSERT_TRUE(editortest::PollFor([&] { return listShows(managerpicture::kSelectedCellFill); }, 20000)) << log();
 
-    // Reset Amp Blocks is the context menu's last row: Up from the top reaches it. A menu lost under load shows no
-    // saved mark, and only then is the reset asked again.
+    // Reset Amp Blocks is the context menu's last entry. A menu lost under load shows no saved mark, and only then
+    // is the reset asked again.
+    const editortest::MenuBarDriver driver(finder, display, m_pid, main);
     ASSERT_TRUE(editortest::PollFor(
         [&] {
             const auto cell = managerpicture::SelectedCell(editortest::WindowPicture(display, main), listArea);
-            if (cell.isEmpty() || !OpenContextMenu(finder, display, m_pid, main, OnScreen(cell.getCentre())))
+            if (cell.isEmpty() || !driver.ChooseFromContextMenu(OnScreen(cell.getCentre()), -1))
                 return false;
-            editortest::PressKey(display, XK_Up);
-            editortest::PressKey(display, XK_Return);
             return editortest::PollFor([&] { return listShows(managerpicture::kSavedColour); }, 60000);
         },
         180000, 0))

@@ -170,6 +170,23 @@ public:
         return painted && IsListed(m_finder, m_pid, menu) ? opened : Window { 0 };
     }
 
+    // A right click at a screen point opens a context menu whose entry at index (as HighlightEntry counts) is
+    // chosen with Return once the highlight shows on it. False when no menu opened or the highlight did not get
+    // there: what opened is closed again, and nothing was chosen.
+    bool ChooseFromContextMenu(juce::Point<int> at, int index) const
+    {
+        const auto before = WindowsNow();
+        ClickAt(m_display, at, 3);
+        const auto menu = WaitForNewWindow(m_finder, m_pid, m_main, before, 5000);
+        if (menu == 0 || !WaitUntilPainted(m_display, menu) || !HighlightEntry(menu, index))
+        {
+            CloseMenus(before);
+            return false;
+        }
+        PressKey(m_display, XK_Return);
+        return true;
+    }
+
     // The titles of the editor's windows open beyond keep, for a failure's message.
     juce::String OpenBeyond(const std::set<Window>& keep) const
     {

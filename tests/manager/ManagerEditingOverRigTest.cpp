@@ -1,5 +1,6 @@
 #include "ManagerOverRig.h"
 #include "controls/list/ListChangeCode.h"
+#include "comm/wire/CommandIds.h"
 #include "comm/wire/SysExFileClassifier.h"
 #include "managerjobs/ManagerMenuRules.h"
 #include "../filebrowser/ScanFixtures.h"
@@ -340,6 +341,42 @@ TEST_F(ManagerEditingOverRig, ResetAmpBlocksResetsTheStoredAmpChannelsByFirmware
         });
         TearDown();
     }
+}
+
+// A reset the device refuses stores nothing: the preset's cell shows unchanged again and nothing is left pending,
+// so the next job runs (a queued mark left behind would refuse every later job as a pending change).
+TEST_F(ManagerEditingOverRig, AResetTheDeviceRefusedLeavesNothingPending)
+{
+    using namespace managerediting;
+    constexpr int kAmp1 = 58;
+    int kPreset = -1;
+    rig->backend->Device(1).Emulator().SetFirmware(28, 6);
+    rig->backend->Device(1).Emulator().WithState([&](emulator::DeviceState& s) {
+        for (size_t n = 4; n < s.presets.size() && kPreset < 0; ++n)
+            if (emulator::GridHolds(s.presets[n], kAmp1))
+                kPreset = static_cast<int>(n);
+    });
+    ASSERT_GE(kPreset, 0);
+    Connect();
+    ShowFilled(0);
+    auto& faults = rig->backend->Device(1).Faults();
+    faults.refusedCommand = static_cast<int>(comm::CommandIds::kAmpChannelSoftReset);
+    Select(*manager, { kPreset });
+    rig->prompts.menuAnswers.push_back(managerjobs::MENU_RESET_AMPS);
+    manager->HandleContextMenu();
+    ASSERT_NE(manager->GetWorker(), nullptr);
+    FinishWorker();
+    EXPECT_TRUE(manager->ShowsUnchanged(kPreset));
+    EXPECT_FALSE(manager->GetTabState(0).locations.HasPending());
+
+    faults.refusedCommand = -1;
+    const auto shownBefore = rig->prompts.shown.size();
+    rig->prompts.menuAnswers.push_back(managerjobs::MENU_BLOCKS_TO_LIBRARY);
+    manager->HandleContextMenu();
+    EXPECT_EQ(rig->prompts.shown.size(), shownBefore) << "no pending change refused the job";
+    ASSERT_NE(manager->GetWorker(), nullptr);
+    FinishWorker();
+    EXPECT_TRUE(manager->ShowsSaved(kPreset));
 }
 
 // A colour mark travels with its preset and leaves the slot it was moved from; a renamed preset keeps its colour,
