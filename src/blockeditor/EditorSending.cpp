@@ -194,7 +194,7 @@ void EffectEditorContent::SendTypedValue(LUMEffectParam* control)
         definition.known = true;
         definition.unitKind = paramDef->GetInfo().ValueKind();
     }
-    const bool firmware31 = m_services.device != nullptr && m_services.device->SupportsFw31A();
+    const bool firmware31 = m_services.device != nullptr && m_services.device->Features().SupportsFw31A();
     const auto outcome = ResolveTypedValue(blockType, control->paramId, number, definition, firmware31);
     switch (outcome.kind)
     {

@@ -135,18 +135,6 @@ public:
     // Applies the knob mode, ring brightness and mouse wheel settings to the controls shown now.
     void ApplyControlSettings();
 
-    // Hooks of the device-specific panel.
-    // The device's cab names changed (imported: by a cab import): an open cab picker follows them.
-    virtual void CabNamesChanged(bool /*imported*/) {}
-    virtual void UpdateCabSlots(LUMEffectParam*, const comm::ParamValueEntry&) {}
-    virtual void GetPageName(const effects::EffectPage* page, juce::String& name) const;
-    // Parameters of the edited block that the page needs besides those the layouts name; their values are
-    // held whether or not a control shows them.
-    virtual void AddHeldParameters(std::vector<juce::uint16>&) const {}
-    virtual void HandleActionButton(LUMEffectParam*) {}
-    virtual void ControlHookA(LUMEffectParam*) {}
-    virtual void ControlHookC(LUMEffectParam*) {}
-
     // The editor's parts: special parameters, modifier shortcuts, NAM models and the remote page.
     ParamActions& GetParamActions() const { return *m_paramActions; }
     ModifierShortcuts& GetModifierShortcuts() const { return *m_modifierShortcuts; }
@@ -154,8 +142,6 @@ public:
     EditorRemotePage& GetRemotePage() const { return *m_remotePage; }
     // After the device's definitions were read: a page built without them is built again.
     void RebuildPageForDefinitions();
-    // The device-specific panel's answer to an editor action; false when it has none.
-    virtual bool HandleEditorAction(LUMEffectParam*, PseudoAction) { return false; }
     // A control's context request (right click).
     virtual void ShowControlMenu(LUMEffectParam*) {}
 
@@ -174,7 +160,6 @@ public:
     void SetNameMask(bool mask);
     paramctrl::ParamValueBubble* GetValueBubble() const { return m_valueBubble.get(); }
     int GetRememberedTab(int blockType) const { return m_tabPerBlockType[static_cast<size_t>(blockType)]; }
-    const std::vector<std::unique_ptr<paramctrl::KvPageLayout>>& GetPageLayouts() const { return m_pageLayouts; }
     juce::UndoManager& GetUndoManager() { return m_undoManager; }
     bool IsPanelEnabled() const { return m_panelEnabled; }
     // The block library part of the header and its commands.
@@ -192,6 +177,20 @@ public:
     void SendPlain(juce::uint16 effectId, juce::uint16 paramId, juce::uint32 command, float value);
 
 protected:
+    // Hooks of the device-specific panel.
+    // The device's cab names changed (imported: by a cab import): an open cab picker follows them.
+    virtual void CabNamesChanged(bool /*imported*/) {}
+    virtual void UpdateCabSlots(LUMEffectParam*, const comm::ParamValueEntry&) {}
+    virtual void GetPageName(const effects::EffectPage* page, juce::String& name) const;
+    // Parameters of the edited block that the page needs besides those the layouts name; their values are
+    // held whether or not a control shows them.
+    virtual void AddHeldParameters(std::vector<juce::uint16>&) const {}
+    virtual void HandleActionButton(LUMEffectParam*) {}
+    virtual void ControlHookA(LUMEffectParam*) {}
+    virtual void ControlHookC(LUMEffectParam*) {}
+    // The device-specific panel's answer to an editor action; false when it has none.
+    virtual bool HandleEditorAction(LUMEffectParam*, PseudoAction) { return false; }
+
     // Makes the edited block effectId: its type, selector and header; the page is not built.
     void SetEditedBlock(juce::uint16 effectId);
     effects::FirmwareVersion Firmware() const;

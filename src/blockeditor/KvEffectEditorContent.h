@@ -26,6 +26,20 @@ public:
     ~KvEffectEditorContent() override;
 
     void SelectBlock(juce::uint16 effectId, bool requestValues) override;
+    void PollTransactions() override;
+
+    const juce::Array<juce::uint16>& GetPendingBlockRefresh() const { return m_pendingBlockRefresh; }
+
+    // The control menu of a right-clicked control.
+    void ShowControlMenu(LUMEffectParam* control) override;
+    // The main window's shared picker (not owned), for the cab picker and set in multiple presets.
+    void SetSharedPicker(PickerWindow* picker);
+    cabs::CabSlots& GetCabSlots() { return *m_cabSlots; }
+    // After a cab import: the edited Cabinet block's values are read again unless a dialog covers the window.
+    void RefreshCabAfterImport();
+    std::function<bool()> isAnyDialogVisible;
+
+protected:
     void GetPageName(const effects::EffectPage* page, juce::String& name) const override;
     void UpdateCabSlots(LUMEffectParam* control, const comm::ParamValueEntry& reply) override;
     // The Cabinet's cab name fields show the cab their slot's bank and number choose.
@@ -33,22 +47,10 @@ public:
     void HandleActionButton(LUMEffectParam* control) override;
     void ControlHookA(LUMEffectParam* control) override;
     void ControlHookC(LUMEffectParam* control) override;
-    void PollTransactions() override;
-
-    const juce::Array<juce::uint16>& GetPendingBlockRefresh() const { return m_pendingBlockRefresh; }
-
-    // Cab slots, cab picker, global-scale files and the control menu.
+    // Cab slots, cab picker and global-scale files.
     bool HandleEditorAction(LUMEffectParam* control, PseudoAction action) override;
-    void ShowControlMenu(LUMEffectParam* control) override;
-    // The main window's shared picker (not owned), for the cab picker and set in multiple presets.
-    void SetSharedPicker(PickerWindow* picker);
-    cabs::CabSlots& GetCabSlots() { return *m_cabSlots; }
     void CabNamesChanged(bool imported) override;
-    // After a cab import: the edited Cabinet block's values are read again unless a dialog covers the window.
-    void RefreshCabAfterImport();
-    std::function<bool()> isAnyDialogVisible;
 
-protected:
     // The Tone Match export location as the cab slots show it.
     juce::String m_toneMatchBankText, m_toneMatchSlotText, m_toneMatchCabName { "<EMPTY>" };
     bool m_toneMatchNameEdited = false;

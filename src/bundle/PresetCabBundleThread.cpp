@@ -112,7 +112,7 @@ void PresetCabBundleThread::run()
 void PresetCabBundleThread::RunExport()
 {
     SetProgressText("Preset Bundle: initializing");
-    m_pivotCab = m_model.IsPivotCabSupported();
+    m_pivotCab = m_model.Features().IsPivotCabSupported();
     if (!QueryCurrentState(true) || ShouldExit())
         return;
     const auto raw = GetHeldState();

@@ -12,7 +12,7 @@ namespace commands
 bool NexoCommandTarget::OpenBundleFile(const juce::File& file)
 {
     juce::String refusal;
-    if (!m_deviceManager->IsPresetBundleSupported(refusal))
+    if (!m_deviceManager->Features().IsPresetBundleSupported(refusal))
         return RefuseFile(refusal);
 
     bundle::BUNDLE_DATA read;

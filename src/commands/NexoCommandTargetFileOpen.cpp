@@ -167,7 +167,7 @@ bool NexoCommandTarget::ImportParameterScript(const juce::File& file)
                 info = definition->GetInfo();
         return info;
     };
-    lookups.firmware31 = m_deviceManager->SupportsFw31A();
+    lookups.firmware31 = m_deviceManager->Features().SupportsFw31A();
     std::vector<ScriptParameterSet> sets;
     if (!ReadParameterScript(*root, lookups, sets))
         return RefuseFile(unsupported);

@@ -182,7 +182,7 @@ void NexoCommandTarget::StartPresetFileOperation(int mode)
         case 5:
         {
             juce::String refusal;
-            if (!m_deviceManager->IsPresetBundleSupported(refusal))
+            if (!m_deviceManager->Features().IsPresetBundleSupported(refusal))
             {
                 if (m_prompts != nullptr)
                     m_prompts->ShowMessage(app::UiPrompts::Icon::Info, "Corvane", refusal, m_content);

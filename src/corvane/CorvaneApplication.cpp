@@ -55,7 +55,7 @@ public:
         return m_device.CanInsertBlock(effectId, presentIds);
     }
 
-    bool SupportsFw20() const override { return m_device.SupportsFw20(); }
+    bool SupportsFw20() const override { return m_device.Features().SupportsFw20(); }
 
     // A block of that type the device has, not yet in the grid, that the device accepts.
     bool HasInsertableEffectIdOfType(int blockType) const override

@@ -4,40 +4,6 @@
 
 namespace device
 {
-namespace
-{
-bool Refuse(juce::String& text, const char* message)
-{
-    text = message;
-    return false;
-}
-}
-
-bool GenericFeatureGates::IsLayoutLinkViewSupported(juce::String& text)
-{
-    return Refuse(text, "Layout View Links are not supported by this firmware.");
-}
-bool GenericFeatureGates::IsSceneManagerSupported(juce::String& text)
-{
-    return Refuse(text, "Scene Manager is not supported.");
-}
-bool GenericFeatureGates::IsSceneSwapSupported(juce::String& text)
-{
-    return Refuse(text, "Scene Swap is not supported by this firmware.");
-}
-bool GenericFeatureGates::IsPerformanceViewSupported(juce::String& text)
-{
-    return Refuse(text, "Performance View is not supported by this firmware.");
-}
-bool GenericFeatureGates::IsPresetBundleSupported(juce::String& text)
-{
-    return Refuse(text, "Preset Bundle is not supported by this firmware.");
-}
-bool GenericFeatureGates::IsSetlistsSupported(juce::String& text)
-{
-    return Refuse(text, "Setlists/Songs is not supported by this firmware.");
-}
-
 bool KestrelFeatureGates::AtLeast(juce::uint32 major, juce::uint32 minor) const
 {
     return m_identity.IsKnown() && FirmwareAtLeast(m_identity.firmware, major, minor);

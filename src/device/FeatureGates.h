@@ -1,50 +1,45 @@
 #pragma once
+#include "device/DeviceFeatures.h"
 #include "device/DeviceIdentification.h"
-#include "device/FootControllerTables.h"
 #include <array>
 
 namespace device
 {
-// The features a device without firmware gates refuses, each with its generic text.
-struct GenericFeatureGates
-{
-    static bool IsLayoutLinkViewSupported(juce::String& text);
-    static bool IsSceneManagerSupported(juce::String& text);
-    static bool IsSceneSwapSupported(juce::String& text);
-    static bool IsPerformanceViewSupported(juce::String& text);
-    static bool IsPresetBundleSupported(juce::String& text);
-    static bool IsSetlistsSupported(juce::String& text);
-};
-
 // The Kestrel's feature gates, by the firmware version (beta bit masked off), model byte and memory size of
 // the identified device. Every gate answers no before the device is known.
-class KestrelFeatureGates
+class KestrelFeatureGates : public DeviceFeatures
 {
 public:
     explicit KestrelFeatureGates(const DeviceIdentification& identity) : m_identity(identity) {}
 
-    bool SupportsFw1405() const { return AtLeast(14, 5); }
-    bool GetRangeFw10(juce::uint16& a, juce::uint16& b) const;
-    bool GetRangesFw0605(juce::uint16& a, juce::uint16& b, juce::uint16& c, juce::uint16& d) const;
-    bool GetVersionedTableText(int category, int function, int parameter, juce::String& text) const;
-    const FcCategoryRecord* GetVersionedTableValue(int category) const;
-    bool IsLayoutLinkViewSupported(juce::String& text) const;
-    bool IsSceneManagerSupported(juce::String& text) const;
-    bool IsSceneSwapSupported(juce::String& text) const;
-    bool IsPerformanceViewSupported() const { return m_identity.IsKnown(); }
-    bool IsPresetBundleSupported(juce::String& text) const;
-    bool IsSetlistsSupported(juce::String& text) const;
-    bool SupportsFw17LargeMemory() const { return AtLeast(17, 0) && m_identity.largerMemory; }
-    bool SupportsFw17A() const { return AtLeast(17, 0); }
-    bool SupportsFw1701() const { return AtLeast(17, 1); }
-    bool SupportsFw20() const { return AtLeast(20, 0); }
-    bool IsPivotCabSupported() const { return AtLeast(22, 0) && m_identity.model == 16; }
-    bool IsNamSupported() const { return AtLeast(33, 0) && m_identity.model == 16; }
-    juce::uint32 GetNamSlotCount() const;
-    bool IsAmpSoftResetSupported() const { return AtLeast(28, 6); }
-    bool GetRangeFw2808(juce::uint16& effect, juce::uint16& parameter) const;
-    bool SupportsFw31A() const { return AtLeast(31, 0); }
-    bool GetConstantFw1204(juce::uint16& value) const;
+    bool SupportsFw1405() const override { return AtLeast(14, 5); }
+    bool SupportsFw1405B() const override { return SupportsFw1405(); }
+    bool SupportsFw17LargeMemory() const override { return AtLeast(17, 0) && m_identity.largerMemory; }
+    bool SupportsFw17A() const override { return AtLeast(17, 0); }
+    bool SupportsFw17B() const override { return SupportsFw17A(); }
+    bool SupportsFw1701() const override { return AtLeast(17, 1); }
+    bool SupportsFw20() const override { return AtLeast(20, 0); }
+    bool SupportsFw31A() const override { return AtLeast(31, 0); }
+    bool SupportsFw31B() const override { return SupportsFw31A(); }
+
+    bool GetRangeFw10(juce::uint16& a, juce::uint16& b) const override;
+    bool GetRangesFw0605(juce::uint16& a, juce::uint16& b, juce::uint16& c, juce::uint16& d) const override;
+    bool GetRangeFw2808(juce::uint16& effect, juce::uint16& parameter) const override;
+    bool GetConstantFw1204(juce::uint16& value) const override;
+    bool GetVersionedTableText(int category, int function, int parameter, juce::String& text) const override;
+    const FcCategoryRecord* GetVersionedTableValue(int category) const override;
+
+    bool IsLayoutLinkViewSupported(juce::String& text) const override;
+    bool IsSceneManagerSupported(juce::String& text) const override;
+    bool IsSceneSwapSupported(juce::String& text) const override;
+    bool IsPerformanceViewSupported(juce::String&) const override { return m_identity.IsKnown(); }
+    bool IsPresetBundleSupported(juce::String& text) const override;
+    bool IsSetlistsSupported(juce::String& text) const override;
+
+    bool IsPivotCabSupported() const override { return AtLeast(22, 0) && m_identity.model == 16; }
+    bool IsAmpSoftResetSupported() const override { return AtLeast(28, 6); }
+    bool IsNamSupported() const override { return AtLeast(33, 0) && m_identity.model == 16; }
+    juce::uint32 GetNamSlotCount() const override;
     // Blocks 195 and 196 exist from firmware 1.15 on (the major compared with its flag bit).
     bool HasBlocks195And196() const;
 

@@ -21,7 +21,7 @@ void KvDeviceManager::SendResetCommand(juce::uint16 argument)
 void KvDeviceManager::SoftResetAmpChannel(juce::uint16 argument)
 {
     juce::MidiMessage message;
-    if (IsAmpSoftResetSupported()
+    if (Features().IsAmpSoftResetSupported()
         && BuildCommand(comm::CommandIds::kAmpChannelSoftReset, argument, kAmpSoftResetConfirmation, 0, message))
         SendRequest(message, 0, 3000);
 }

@@ -22,49 +22,10 @@ public:
     void SendResetCommand(juce::uint16 argument) override;
     void SoftResetAmpChannel(juce::uint16 argument) override;
 
-    // Feature gates (FeatureGates.h).
-    bool SupportsFw1405() const override { return m_gates.SupportsFw1405(); }
-    bool GetRangeFw10(juce::uint16& a, juce::uint16& b) const override { return m_gates.GetRangeFw10(a, b); }
-    bool GetRangesFw0605(juce::uint16& a, juce::uint16& b, juce::uint16& c, juce::uint16& d) const override
-    {
-        return m_gates.GetRangesFw0605(a, b, c, d);
-    }
-    bool GetVersionedTableText(int category, int function, int parameter, juce::String& text) const override
-    {
-        return m_gates.GetVersionedTableText(category, function, parameter, text);
-    }
-    const FcCategoryRecord* GetVersionedTableValue(int category) const override
-    {
-        return m_gates.GetVersionedTableValue(category);
-    }
-    bool IsLayoutLinkViewSupported(juce::String& text) const override
-    {
-        return m_gates.IsLayoutLinkViewSupported(text);
-    }
-    bool IsSceneManagerSupported(juce::String& text) const override { return m_gates.IsSceneManagerSupported(text); }
-    bool IsSceneSwapSupported(juce::String& text) const override { return m_gates.IsSceneSwapSupported(text); }
-    bool IsPerformanceViewSupported(juce::String&) const override { return m_gates.IsPerformanceViewSupported(); }
-    bool IsPresetBundleSupported(juce::String& text) const override { return m_gates.IsPresetBundleSupported(text); }
-    bool IsSetlistsSupported(juce::String& text) const override { return m_gates.IsSetlistsSupported(text); }
-    bool SupportsFw17LargeMemory() const override { return m_gates.SupportsFw17LargeMemory(); }
-    bool SupportsFw17A() const override { return m_gates.SupportsFw17A(); }
-    bool SupportsFw1701() const override { return m_gates.SupportsFw1701(); }
-    bool SupportsFw1405B() const override { return m_gates.SupportsFw1405(); }
-    bool SupportsFw17B() const override { return m_gates.SupportsFw17A(); }
-    bool SupportsFw20() const override { return m_gates.SupportsFw20(); }
-    bool IsPivotCabSupported() const override { return m_gates.IsPivotCabSupported(); }
-    bool IsNamSupported() const override { return m_gates.IsNamSupported(); }
-    juce::uint32 GetNamSlotCount() const override { return m_gates.GetNamSlotCount(); }
-    bool IsAmpSoftResetSupported() const override { return m_gates.IsAmpSoftResetSupported(); }
-    bool GetRangeFw2808(juce::uint16& effect, juce::uint16& parameter) const override
-    {
-        return m_gates.GetRangeFw2808(effect, parameter);
-    }
-    bool SupportsFw31A() const override { return m_gates.SupportsFw31A(); }
-    bool SupportsFw31B() const override { return m_gates.SupportsFw31A(); }
-    bool GetConstantFw1204(juce::uint16& value) const override { return m_gates.GetConstantFw1204(value); }
+    // The Kestrel's feature gates (FeatureGates.h).
+    const DeviceFeatures& Features() const override { return m_gates; }
     void InitCapabilities() override;
-    bool IsNamAvailable() const override { return IsNamSupported(); }
+    bool IsNamAvailable() const override { return m_gates.IsNamSupported(); }
     void TakeScratchpadCabNames() override;
     std::unique_ptr<DeviceJobWorker> CreateDeviceThread(const juce::String& name) override;
     bool DescribeWorkers(WorkerLinks& links, comm::FirmwareVersionInfo& facts) override;

@@ -33,7 +33,7 @@ bool KvDeviceManager::AreCabNamesAvailable() const
 {
     return CabNameList(CAB_BANK_USER_1) != nullptr
            && (CabNameList(CAB_BANK_USER_2) != nullptr || !IsCabBankPresent(CAB_BANK_USER_2))
-           && (!SupportsFw17LargeMemory() || CabNameList(CAB_BANK_USER_3_LM) != nullptr);
+           && (!Features().SupportsFw17LargeMemory() || CabNameList(CAB_BANK_USER_3_LM) != nullptr);
 }
 
 bool KvDeviceManager::GetCabBankInfo(juce::uint32 bank, int slot, juce::String& name, juce::uint32& type) const

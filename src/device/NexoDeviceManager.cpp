@@ -1,4 +1,5 @@
 #include "device/NexoDeviceManager.h"
+#include "device/FeatureGates.h"
 #include "comm/engine/MidiProcessing.h"
 #include "comm/engine/SysExMultiMsgTimer.h"
 #include "comm/wire/CommandEncoders.h"
@@ -331,6 +332,6 @@ bool NexoDeviceManager::CanInsertBlock(juce::uint16 effectId, const juce::Array<
 
 void NexoDeviceManager::InitCapabilities()
 {
-    FillEffectPool(m_effectIdFlags, SupportsFw20(), IsNamSupported());
+    FillEffectPool(m_effectIdFlags, Features().SupportsFw20(), IsNamSupported());
 }
 }

@@ -14,7 +14,7 @@
 #include "device/DeviceSettingsLink.h"
 #include "device/DeviceJobWorker.h"
 #include "device/FcRecords.h"
-#include "device/FeatureGates.h"
+#include "device/DeviceFeatures.h"
 #include "effects/library/BlockRecord.h"
 #include "device/DeviceOperation.h"
 #include "device/DeviceRecords.h"
@@ -91,7 +91,7 @@ struct DeviceManagerLinks
 
 // The live picture of the connected device and the front of its named operations. The operations run in
 // the OperationRunner, the device's identity is kept by DeviceIdentification, and the Kestrel's feature
-// gates live in KestrelFeatureGates. Operations are advanced by Pump(), which the main window's heartbeat
+// gates are asked of Features(). Operations are advanced by Pump(), which the main window's heartbeat
 // calls on the message thread; its change listeners are called on the message thread.
 class NexoDeviceManager : public juce::ChangeBroadcaster,
                           public LUM_NAM::NamDevice,
@@ -276,55 +276,13 @@ public:
     // Stores the records by effect id into the cells of the current grid (the polling job's records).
     void TakeBlockStates(const juce::Array<BlockStateRecord>& records);
 
-    // --- feature gates: the generic answers ---
+    // --- feature gates ---
+    // What the connected device's firmware supports; the generic answers refuse every feature.
+    virtual const DeviceFeatures& Features() const { return m_genericFeatures; }
+    bool IsNamSupported() const override { return Features().IsNamSupported(); }
+    juce::uint32 GetNamSlotCount() const override { return Features().GetNamSlotCount(); }
     virtual void SendResetCommand(juce::uint16) {}
     virtual void SoftResetAmpChannel(juce::uint16) {}
-    virtual bool SupportsFw1405() const { return false; }
-    virtual bool GateAlwaysOffA() const { return false; }
-    virtual bool GetRangeFw10(juce::uint16&, juce::uint16&) const { return false; }
-    virtual bool GetRangesFw0605(juce::uint16&, juce::uint16&, juce::uint16&, juce::uint16&) const { return false; }
-    virtual bool IsLayoutLinkViewSupported(juce::String& text) const
-    {
-        return GenericFeatureGates::IsLayoutLinkViewSupported(text);
-    }
-    virtual bool GetVersionedTableText(int, int, int, juce::String&) const { return false; }
-    virtual const FcCategoryRecord* GetVersionedTableValue(int) const { return nullptr; }
-    virtual bool IsSceneManagerSupported(juce::String& text) const
-    {
-        return GenericFeatureGates::IsSceneManagerSupported(text);
-    }
-    virtual bool IsSceneSwapSupported(juce::String& text) const
-    {
-        return GenericFeatureGates::IsSceneSwapSupported(text);
-    }
-    virtual bool IsPerformanceViewSupported(juce::String& text) const
-    {
-        return GenericFeatureGates::IsPerformanceViewSupported(text);
-    }
-    virtual bool GateAlwaysOn() const { return true; }
-    virtual bool IsPresetBundleSupported(juce::String& text) const
-    {
-        return GenericFeatureGates::IsPresetBundleSupported(text);
-    }
-    virtual bool IsSetlistsSupported(juce::String& text) const
-    {
-        return GenericFeatureGates::IsSetlistsSupported(text);
-    }
-    virtual bool SupportsFw17LargeMemory() const { return false; }
-    virtual bool SupportsFw17A() const { return false; }
-    virtual bool SupportsFw1701() const { return false; }
-    virtual bool SupportsFw1405B() const { return false; }
-    virtual bool SupportsFw17B() const { return false; }
-    virtual bool SupportsFw20() const { return false; }
-    virtual bool IsPivotCabSupported() const { return false; }
-    virtual bool GateAlwaysOffB() const { return false; }
-    bool IsNamSupported() const override { return false; }
-    juce::uint32 GetNamSlotCount() const override { return 0; }
-    virtual bool IsAmpSoftResetSupported() const { return false; }
-    virtual bool GetRangeFw2808(juce::uint16&, juce::uint16&) const { return false; }
-    virtual bool SupportsFw31A() const { return false; }
-    virtual bool SupportsFw31B() const { return false; }
-    virtual bool GetConstantFw1204(juce::uint16&) const { return false; }
     bool CanInsertBlock(juce::uint16 effectId, const juce::Array<juce::uint16>& presentIds) const;
     // Whether the effect model holds the name lists of the device's user cab banks.
     virtual bool AreCabNamesAvailable() const { return false; }
@@ -459,6 +417,7 @@ private:
     bool m_editorRefresh = false;
 
     DeviceClipboards m_clipboards;
+    const DeviceFeatures m_genericFeatures {};
     juce::String m_presetSceneNames;
 
     juce::MemoryBlock m_lastPresetImage;

@@ -70,7 +70,7 @@ bool NexoDeviceManager::LoadDefinitionsCache()
     device.firmwareMinor = GetFirmware().minor;
     device.firmwareName = FirmwareNameOf(GetFirmware());
     juce::uint16 effect = 0, parameter = 0;
-    device.reportsDefinitionChanges = GetRangeFw2808(effect, parameter);
+    device.reportsDefinitionChanges = Features().GetRangeFw2808(effect, parameter);
     DeviceDefinitionsHooks hooks(*this, m_settingsLink != nullptr ? &m_settingsLink->Settings() : nullptr);
     return effects::CheckDefinitions(*Effects(), folder, device, hooks);
 }

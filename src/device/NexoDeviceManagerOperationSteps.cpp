@@ -128,14 +128,14 @@ void NexoDeviceManager::ExecuteOperationStep(PresetStateMachine& op, juce::uint3
             }
             return;
         case STEP_QUERY_NAME:
-            if (idle && SupportsFw1405B())
+            if (idle && Features().SupportsFw1405B())
                 SendCommand(CommandIdFor(m_codec.model, 26), 1, 1334, 0);
             return;
         case STEP_QUERY_EDITOR_REFRESH:
         case STEP_CLEAR_EDITOR_REFRESH:
         {
             juce::uint16 effect = 0, parameter = 0;
-            if (idle && GetRangeFw2808(effect, parameter))
+            if (idle && Features().GetRangeFw2808(effect, parameter))
             {
                 if (step == STEP_QUERY_EDITOR_REFRESH)
                     SendCommand(CommandIdFor(m_codec.model, 26), effect, parameter, 0);

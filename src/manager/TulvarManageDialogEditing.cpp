@@ -301,7 +301,7 @@ int TulvarManageDialog::AmpResetOperation() const
 {
     if (m_links.device == nullptr)
         return managerjobs::MANAGE_NONE;
-    if (m_links.device->IsAmpSoftResetSupported())
+    if (m_links.device->Features().IsAmpSoftResetSupported())
         return managerjobs::MANAGE_SOFT_RESET_AMPS;
     return m_links.layouts != nullptr ? managerjobs::MANAGE_UPDATE_AMP_CHANNELS : managerjobs::MANAGE_NONE;
 }

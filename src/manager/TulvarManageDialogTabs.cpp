@@ -187,7 +187,7 @@ void TulvarManageDialog::LayOutTabStrip()
 {
     auto* presets = m_tabs[0].get();
     int x = presets != nullptr ? presets->getRight() + kTabGap : 0;
-    const bool lumen = m_links.device != nullptr && m_links.device->SupportsFw17LargeMemory();
+    const bool lumen = m_links.device != nullptr && m_links.device->Features().SupportsFw17LargeMemory();
     const bool nam = m_links.device != nullptr && m_links.device->IsNamSupported();
     const auto place = [&x](LUMPaintedButton* tab) {
         if (tab == nullptr)
@@ -204,7 +204,7 @@ void TulvarManageDialog::LayOutTabStrip()
 
 void TulvarManageDialog::UpdateTabButtons()
 {
-    const bool lumen = m_links.device != nullptr && m_links.device->SupportsFw17LargeMemory();
+    const bool lumen = m_links.device != nullptr && m_links.device->Features().SupportsFw17LargeMemory();
     const bool nam = m_links.device != nullptr && m_links.device->IsNamSupported();
     for (int tab = 0; tab < kTabCount; ++tab)
         if (auto* button = m_tabs[(size_t) tab].get())

@@ -115,7 +115,7 @@ void TulvarManageThread::ReadBackPresetName(MANAGE_JOB& job)
 
 void TulvarManageThread::WriteCabs()
 {
-    const bool useEraseRequest = m_links.device != nullptr && m_links.device->SupportsFw17B();
+    const bool useEraseRequest = m_links.device != nullptr && m_links.device->Features().SupportsFw17B();
     const double step = 1.0 / (kCabSteps * juce::jmax(1, m_jobs.size()));
     for (int i = 0; i < m_jobs.size() && !threadShouldExit(); ++i)
     {

@@ -52,7 +52,7 @@ bool KvControlManager::GetValueList(juce::uint16 effectId, juce::uint16 paramId,
             return names;
         };
     }
-    inputs.largeMemory = deviceManager->SupportsFw17LargeMemory();
+    inputs.largeMemory = deviceManager->Features().SupportsFw17LargeMemory();
     inputs.namSlotCount = deviceManager->GetNamSlotCount();
     inputs.namAvailable = deviceManager->IsNamAvailable();
 

@@ -27,8 +27,8 @@ TEST(FeatureGates, FirmwareVersionByGate)
         GateModel model;
         model.Identify(c.major, c.minor);
         juce::String text;
-        EXPECT_EQ(model.IsLayoutLinkViewSupported(text), c.layoutLink) << c.major << "." << c.minor;
-        EXPECT_EQ(model.IsSetlistsSupported(text), c.setlists) << c.major << "." << c.minor;
+        EXPECT_EQ(model.Features().IsLayoutLinkViewSupported(text), c.layoutLink) << c.major << "." << c.minor;
+        EXPECT_EQ(model.Features().IsSetlistsSupported(text), c.setlists) << c.major << "." << c.minor;
         EXPECT_EQ(model.IsNamSupported(), c.nam) << c.major << "." << c.minor;
     }
 }
@@ -38,11 +38,11 @@ TEST(FeatureGates, RefusalTexts)
     GateModel model;
     model.Identify(12, 5);
     juce::String text;
-    EXPECT_FALSE(model.IsLayoutLinkViewSupported(text));
+    EXPECT_FALSE(model.Features().IsLayoutLinkViewSupported(text));
     EXPECT_EQ(text, "Please install Kestrel firmware 12.06 or greater for Layout Link View support.");
-    EXPECT_FALSE(model.IsPresetBundleSupported(text));
+    EXPECT_FALSE(model.Features().IsPresetBundleSupported(text));
     EXPECT_EQ(text, "Please install Kestrel firmware 17.00 or greater for Preset Bundle support.");
-    EXPECT_TRUE(model.IsSceneSwapSupported(text));
+    EXPECT_TRUE(model.Features().IsSceneSwapSupported(text));
 }
 
 TEST(FeatureGates, UnknownDeviceAnswersNoAndLeavesTheText)
@@ -50,10 +50,10 @@ TEST(FeatureGates, UnknownDeviceAnswersNoAndLeavesTheText)
     GateModel model;
     model.Identify(40, 0, 1024, false);
     juce::String text = "untouched";
-    EXPECT_FALSE(model.IsLayoutLinkViewSupported(text));
-    EXPECT_FALSE(model.IsPerformanceViewSupported(text));
+    EXPECT_FALSE(model.Features().IsLayoutLinkViewSupported(text));
+    EXPECT_FALSE(model.Features().IsPerformanceViewSupported(text));
     EXPECT_EQ(text, "untouched");
-    EXPECT_FALSE(model.SupportsFw1405());
+    EXPECT_FALSE(model.Features().SupportsFw1405());
     EXPECT_EQ(model.GetNamSlotCount(), 0u);
 }
 
@@ -64,7 +64,7 @@ TEST(FeatureGates, GenericModelRefusesWithItsText)
     links.prompts = &prompts;
     device::NexoDeviceManager generic(links);
     juce::String text;
-    EXPECT_FALSE(generic.IsSetlistsSupported(text));
+    EXPECT_FALSE(generic.Features().IsSetlistsSupported(text));
     EXPECT_EQ(text, "Setlists/Songs is not supported by this firmware.");
 }
 

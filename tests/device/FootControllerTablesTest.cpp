@@ -40,7 +40,7 @@ TEST(FootControllerTables, LabelsByFirmwareBand)
         GateModel model;
         model.Identify(c.major, c.minor);
         juce::String text = "stale";
-        EXPECT_EQ(model.GetVersionedTableText(c.category, c.function, c.parameter, text), c.answered)
+        EXPECT_EQ(model.Features().GetVersionedTableText(c.category, c.function, c.parameter, text), c.answered)
             << c.major << "." << c.minor << " " << c.category << "/" << c.function << "/" << c.parameter;
         EXPECT_EQ(text, c.label) << c.major << "." << c.minor << " " << c.category << "/" << c.function;
     }
@@ -49,26 +49,26 @@ TEST(FootControllerTables, LabelsByFirmwareBand)
 TEST(FootControllerTables, CategoryRecordsByBand)
 {
     GateModel model;
-    EXPECT_EQ(model.GetVersionedTableValue(1), nullptr); // before the device is known
+    EXPECT_EQ(model.Features().GetVersionedTableValue(1), nullptr); // before the device is known
 
     model.Identify(33, 0);
-    const auto* reveal = model.GetVersionedTableValue(5);
+    const auto* reveal = model.Features().GetVersionedTableValue(5);
     ASSERT_NE(reveal, nullptr);
     EXPECT_EQ(reveal->categoryId, 5u);
     ASSERT_EQ(reveal->FunctionCount(), 5u);
     EXPECT_STREQ(reveal->functionNames[4], "Scene Level+Save");
-    const auto* looper = model.GetVersionedTableValue(8);
+    const auto* looper = model.Features().GetVersionedTableValue(8);
     ASSERT_NE(looper, nullptr);
     EXPECT_EQ(looper->FunctionCount(), 6u);
-    EXPECT_EQ(model.GetVersionedTableValue(14), nullptr);
+    EXPECT_EQ(model.Features().GetVersionedTableValue(14), nullptr);
 
     model.Identify(12, 3);
-    ASSERT_NE(model.GetVersionedTableValue(5), nullptr);
-    EXPECT_EQ(model.GetVersionedTableValue(5)->FunctionCount(), 4u);
-    EXPECT_EQ(model.GetVersionedTableValue(10), nullptr);
-    EXPECT_EQ(model.GetVersionedTableValue(11), nullptr);
+    ASSERT_NE(model.Features().GetVersionedTableValue(5), nullptr);
+    EXPECT_EQ(model.Features().GetVersionedTableValue(5)->FunctionCount(), 4u);
+    EXPECT_EQ(model.Features().GetVersionedTableValue(10), nullptr);
+    EXPECT_EQ(model.Features().GetVersionedTableValue(11), nullptr);
     model.Identify(12, 4);
-    EXPECT_NE(model.GetVersionedTableValue(10), nullptr);
+    EXPECT_NE(model.Features().GetVersionedTableValue(10), nullptr);
 }
 
 struct AddressCase
@@ -92,18 +92,18 @@ TEST(FeatureGates, DeviceParameterAddressesByFirmware)
         GateModel model;
         model.Identify(c.major, c.minor);
         juce::uint16 a = 9, b = 9, d = 9, e = 9;
-        EXPECT_EQ(model.GetRangeFw10(a, b), c.fw10);
+        EXPECT_EQ(model.Features().GetRangeFw10(a, b), c.fw10);
         EXPECT_EQ(a, c.fw10 ? 1 : 0);
         EXPECT_EQ(b, c.fw10 ? 7500 : 0);
         a = b = 9;
-        EXPECT_EQ(model.GetRangesFw0605(a, b, d, e), c.fw0605);
+        EXPECT_EQ(model.Features().GetRangesFw0605(a, b, d, e), c.fw0605);
         EXPECT_EQ(juce::Array<int>({ a, b, d, e }),
                   c.fw0605 ? juce::Array<int>({ 1, 7499, 199, 2235 }) : juce::Array<int>({ 9, 9, 9, 9 }));
         juce::uint16 constant = 9;
-        EXPECT_EQ(model.GetConstantFw1204(constant), c.fw1204);
+        EXPECT_EQ(model.Features().GetConstantFw1204(constant), c.fw1204);
         EXPECT_EQ(constant, c.fw1204 ? 5648 : 9);
         juce::uint16 effect = 9, parameter = 9;
-        EXPECT_EQ(model.GetRangeFw2808(effect, parameter), c.fw2808);
+        EXPECT_EQ(model.Features().GetRangeFw2808(effect, parameter), c.fw2808);
         EXPECT_EQ(parameter, c.fw2808 ? 14654 : 9);
     }
 }
@@ -111,15 +111,15 @@ TEST(FeatureGates, DeviceParameterAddressesByFirmware)
 TEST(FeatureGates, SecondaryGatesFollowTheirTwins)
 {
     GateModel model;
-    EXPECT_TRUE(model.GateAlwaysOn());
-    EXPECT_FALSE(model.GateAlwaysOffA());
-    EXPECT_FALSE(model.GateAlwaysOffB());
+    EXPECT_TRUE(model.Features().GateAlwaysOn());
+    EXPECT_FALSE(model.Features().GateAlwaysOffA());
+    EXPECT_FALSE(model.Features().GateAlwaysOffB());
     model.Identify(31, 0);
-    EXPECT_TRUE(model.SupportsFw31B());
-    EXPECT_TRUE(model.SupportsFw17B());
-    EXPECT_TRUE(model.SupportsFw1405B());
+    EXPECT_TRUE(model.Features().SupportsFw31B());
+    EXPECT_TRUE(model.Features().SupportsFw17B());
+    EXPECT_TRUE(model.Features().SupportsFw1405B());
     model.Identify(14, 4);
-    EXPECT_FALSE(model.SupportsFw1405B());
-    EXPECT_FALSE(model.SupportsFw17B());
+    EXPECT_FALSE(model.Features().SupportsFw1405B());
+    EXPECT_FALSE(model.Features().SupportsFw17B());
 }
 }

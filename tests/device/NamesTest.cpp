@@ -108,7 +108,7 @@ TEST_F(Names, CabJobsReadTheChosenBanks)
     {
         auto worker = MakeWorker();
         ASSERT_TRUE(RunJob(*worker, device::JOB_READ_CAB_NAMES, device::CAB_BANK_LEGACY));
-        EXPECT_EQ(worker->m_cabList.size(), manager->SupportsFw1701() ? 199 : 189);
+        EXPECT_EQ(worker->m_cabList.size(), manager->Features().SupportsFw1701() ? 199 : 189);
         EXPECT_EQ(store.FindParamDef(device::kCabNamesEffectId, 65522), nullptr); // no pseudo-parameter changes
     }
     {
@@ -116,7 +116,7 @@ TEST_F(Names, CabJobsReadTheChosenBanks)
         store.AppendValueText(device::kCabNamesEffectId, 65524, "stale");
         Tally().Reset();
         ASSERT_TRUE(RunJob(*worker, device::JOB_READ_CAB_NAMES, device::kCabJobUserAndScratchpad));
-        const int user3 = manager->SupportsFw17LargeMemory() ? 64 : 0;
+        const int user3 = manager->Features().SupportsFw17LargeMemory() ? 64 : 0;
         EXPECT_EQ(Tally().CommandCount(75), 1024 + user3 + 16);
         EXPECT_EQ(worker->m_cabList.size(), 16); // the scratchpad stays in the list
         EXPECT_EQ(store.FindParamDef(device::kCabNamesEffectId, 65523)->GetValueTextCount(), 1024);

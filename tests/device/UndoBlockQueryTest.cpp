@@ -22,8 +22,9 @@ protected:
 
 TEST_F(UndoBlockQuery, CountersOfDueBlocksAreAskedForAndStored)
 {
-    effects::BlockSetCnt blocks([this]() -> std::optional<bool> { return manager->SupportsFw1405(); }, clock);
-    ASSERT_TRUE(manager->SupportsFw1405());
+    effects::BlockSetCnt blocks([this]() -> std::optional<bool> { return manager->Features().SupportsFw1405(); },
+                                clock);
+    ASSERT_TRUE(manager->Features().SupportsFw1405());
     device::BlockValueQueryLink link(blocks);
     comm::CommContext context;
     context.engine = engine.get();

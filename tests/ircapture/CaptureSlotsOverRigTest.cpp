@@ -175,11 +175,11 @@ TEST_F(CaptureSlotsOverRig, ASavedCaptureIsListedByNameInTheBlockEditorsCabPicke
 
     // The Cabinet's first slot picker, as the block editor builds it from the device model.
     namespace cabs = blockeditor::cabs;
-    const auto context = cabs::CabPickerContextFor(11, 65280, Kv().SupportsFw17A());
+    const auto context = cabs::CabPickerContextFor(11, 65280, Kv().Features().SupportsFw17A());
     cabs::CabDeviceFacts facts;
     facts.user2Present = Kv().IsCabBankPresent(device::CAB_BANK_USER_2);
-    facts.largeMemory = Kv().SupportsFw17LargeMemory();
-    facts.fw1701 = Kv().SupportsFw1701();
+    facts.largeMemory = Kv().Features().SupportsFw17LargeMemory();
+    facts.fw1701 = Kv().Features().SupportsFw1701();
     Items list;
     cabs::BuildCabPickerItems(
         cabs::PlanCabBanks(context.flags, facts),

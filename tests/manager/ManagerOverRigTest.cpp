@@ -136,7 +136,7 @@ TEST_F(ManagerOverRig, TabsTheFirmwareLacksAreHidden)
         auto* nam = manager->FindWidget("tabNAMProfiles");
         ASSERT_NE(lumen, nullptr);
         ASSERT_NE(nam, nullptr);
-        EXPECT_EQ(lumen->isVisible(), rig->device->SupportsFw17LargeMemory()) << major;
+        EXPECT_EQ(lumen->isVisible(), rig->device->Features().SupportsFw17LargeMemory()) << major;
         EXPECT_EQ(nam->isVisible(), rig->device->IsNamSupported()) << major;
         if (major < 17)
         {

@@ -202,7 +202,7 @@ void CabSlots::ShowCabPicker(juce::uint16 paramId)
 {
     if (m_picker == nullptr)
         return;
-    const bool fw17 = m_device != nullptr && m_device->SupportsFw17A();
+    const bool fw17 = m_device != nullptr && m_device->Features().SupportsFw17A();
     m_pickerContext = CabPickerContextFor(m_editor.GetBlockType(), paramId, fw17);
     m_pickerEffectId = m_editor.GetEffectId();
     const auto current = CurrentPickerNumber();
@@ -211,8 +211,8 @@ void CabSlots::ShowCabPicker(juce::uint16 paramId)
     if (m_device != nullptr)
     {
         facts.user2Present = m_device->IsCabBankPresent(device::CAB_BANK_USER_2);
-        facts.largeMemory = m_device->SupportsFw17LargeMemory();
-        facts.fw1701 = m_device->SupportsFw1701();
+        facts.largeMemory = m_device->Features().SupportsFw17LargeMemory();
+        facts.fw1701 = m_device->Features().SupportsFw1701();
     }
     CabNameSource names;
     if (m_device != nullptr)

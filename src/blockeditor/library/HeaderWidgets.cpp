@@ -290,7 +290,7 @@ juce::PopupMenu HeaderWidgets::BuildChannelMenu() const
     const auto* table = known && state.ChannelCount() > 4 ? m_links.channelMenu : m_links.channel4Menu;
     if (table != nullptr)
         controls::BuildMenuFromTable(&menu, table, m_links.commandManager, {});
-    if (m_device != nullptr && m_device->IsAmpSoftResetSupported()
+    if (m_device != nullptr && m_device->Features().IsAmpSoftResetSupported()
         && m_editor.GetBlockType() == kestrel::kBlockTypeAmplifier && m_links.commandManager != nullptr)
         menu.addCommandItem(m_links.commandManager, static_cast<juce::CommandID>(kSoftResetAmpCommand));
     menu.addSeparator();

@@ -8,7 +8,7 @@ effects::BlockSetCnt::CounterSupportQuery CounterSupportOf(const NexoDeviceManag
     return [device]() -> std::optional<bool> {
         if (device == nullptr || !device->IsVersionKnown())
             return std::nullopt;
-        return device->SupportsFw1405();
+        return device->Features().SupportsFw1405();
     };
 }
 }

@@ -71,7 +71,7 @@ void KvDeviceManagerThread::ReadCabBankNames(juce::uint32 bank)
         case CAB_BANK_FACTORY_2:
         case CAB_BANK_USER_1: slots = kSlotsPerBank; break;
         case CAB_BANK_USER_2: slots = IsUser2BankPresent() ? kSlotsPerBank : 0; break;
-        case CAB_BANK_LEGACY: slots = model != nullptr && model->SupportsFw1701() ? 199u : 189u; break;
+        case CAB_BANK_LEGACY: slots = model != nullptr && model->Features().SupportsFw1701() ? 199u : 189u; break;
         case CAB_BANK_SCRATCHPAD: slots = (juce::uint32) kScratchpadCabSlots; break;
         case CAB_BANK_USER_3_LM: slots = 64; break;
         default: return;
@@ -110,7 +110,7 @@ void KvDeviceManagerThread::RefreshCabList(juce::uint32 bank)
 void KvDeviceManagerThread::ReadAllCabNames(bool userBanks, bool scratchpad)
 {
     const auto* model = Links().deviceModel;
-    const bool largeMemory = model != nullptr && model->SupportsFw17LargeMemory();
+    const bool largeMemory = model != nullptr && model->Features().SupportsFw17LargeMemory();
     const bool user2 = IsUser2BankPresent();
     const auto readInto = [this](juce::uint32 bank) {
         m_cabList.clearQuick();

@@ -24,7 +24,7 @@ bool WorkerJobLink::IsLayoutLinkViewSupported() const
 {
     auto* model = m_worker.Links().deviceModel;
     juce::String text;
-    return model != nullptr && model->IsLayoutLinkViewSupported(text);
+    return model != nullptr && model->Features().IsLayoutLinkViewSupported(text);
 }
 
 bool WorkerJobLink::MayCarryModifier(uint16_t effectId, uint32_t paramId) const

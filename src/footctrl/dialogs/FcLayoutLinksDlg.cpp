@@ -153,7 +153,7 @@ void FcLayoutLinksDlg::Show(int layout, int switchIndex)
     if (m_links.device != nullptr)
     {
         GetCodec().model = m_links.device->GetModelId();
-        viewsSupported = m_links.device->IsLayoutLinkViewSupported(gateMessage);
+        viewsSupported = m_links.device->Features().IsLayoutLinkViewSupported(gateMessage);
     }
     for (int kind = 0; kind < kLinkKinds; ++kind)
         for (int controller = 0; controller < kLinkControllers; ++controller)

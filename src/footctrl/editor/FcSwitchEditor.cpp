@@ -46,9 +46,9 @@ void FcSwitchEditor::ShowEditor()
     toFront(true);
     FillCategoryLists();
     juce::uint16 numberingEffect = 0, numberingParameter = 0, selectedEffect = 0, selectedParameter = 0;
-    const bool fw0605 =
-        m_links.device != nullptr
-        && m_links.device->GetRangesFw0605(numberingEffect, numberingParameter, selectedEffect, selectedParameter);
+    const bool fw0605 = m_links.device != nullptr
+                        && m_links.device->Features().GetRangesFw0605(numberingEffect, numberingParameter,
+                                                                      selectedEffect, selectedParameter);
     m_ez.SetSelectedSwitchParameter(
         fw0605 && selectedEffect == fcparam::kFootControllerEffect ? selectedParameter : fcparam::EzSelectedSwitch);
     m_rows.ReadControllerNumbering(

@@ -107,7 +107,7 @@ void FcSwitchEditor::ToggleShowEdits()
         if (auto* button = GetWidgetButton(ShowEditsButtonName(n)))
             followed[static_cast<size_t>(n)] = button->getToggleState();
     juce::uint16 viewBase = 0;
-    if (m_links.device == nullptr || !m_links.device->GetConstantFw1204(viewBase))
+    if (m_links.device == nullptr || !m_links.device->Features().GetConstantFw1204(viewBase))
         viewBase = 0;
     m_showEdits.Bind(followed, viewBase);
     PushShowEdits();

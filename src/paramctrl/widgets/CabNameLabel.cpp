@@ -81,7 +81,7 @@ void CabNameLabel::ImportCabFile(const juce::File& file)
     CabImportTarget target;
     target.lumenBank = m_device->IsLumenBank((juce::uint32) bank);
     target.scratchpadBank = m_device->IsScratchpadBank((juce::uint32) bank);
-    target.firmware17 = m_device->SupportsFw17A();
+    target.firmware17 = m_device->Features().SupportsFw17A();
     target.secondaryParamId = secondaryParamId;
     const bool lumen = ChooseCabImportPath(*record, target) == CabImportPath::lumen;
 

@@ -276,7 +276,7 @@ void PerformCtrl::SendChange()
     std::optional<comm::ParamSetRequest> request;
     if (code == ValueTyped)
         request = PerformTypedRequest(target, widget.effectId, widget.GetNumericValue(), m_links.effects,
-                                      m_links.device != nullptr && m_links.device->SupportsFw31A());
+                                      m_links.device != nullptr && m_links.device->Features().SupportsFw31A());
     else
         request = PerformChangeRequest(target, widget.effectId, code, widget.GetWireValue());
     if (!request)

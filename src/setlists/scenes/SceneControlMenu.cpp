@@ -23,7 +23,7 @@ void SceneControl::ShowSceneMenu()
     if (m_links.prompts == nullptr)
         return;
     juce::String refusal;
-    const bool swapSupported = m_links.device != nullptr && m_links.device->IsSceneSwapSupported(refusal);
+    const bool swapSupported = m_links.device != nullptr && m_links.device->Features().IsSceneSwapSupported(refusal);
 
     juce::PopupMenu copy;
     for (int n = 1; n <= kSceneCount; ++n)
