@@ -5,7 +5,12 @@ namespace emulator
 {
 bool IsMeterParameter(const CatalogueParam& param)
 {
-    return param.name.endsWith("GAINMONITOR") || param.name.endsWith("METER") || param.name.startsWith("OUTPUT_VU");
+    // A gain monitor is named "..._GAINMONITOR", or "..._GAINMON<band>" where a block has one per band.
+    const auto afterGainMon = param.name.fromLastOccurrenceOf("_GAINMON", false, false);
+    const bool gainMonitor =
+        param.name.contains("_GAINMON")
+        && (afterGainMon == "ITOR" || (afterGainMon.isNotEmpty() && afterGainMon.containsOnly("0123456789")));
+    return gainMonitor || param.name.endsWith("METER") || param.name.startsWith("OUTPUT_VU");
 }
 
 float MeterReading(uint32_t readCount, int paramId)

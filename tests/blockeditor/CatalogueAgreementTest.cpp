@@ -4,6 +4,7 @@
 #include "effects/layouts/LayoutHeaderCheck.h"
 #include "effects/layouts/LayoutStartup.h"
 #include "emulator/EffectCatalogue.h"
+#include "support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <map>
 
@@ -220,4 +221,39 @@ TEST_F(CatalogueAgreement, LayoutControlsAreLabelledByTheirParameter)
     }
     EXPECT_GT(blocks, 40);
     EXPECT_TRUE(prompts.shown.empty());
+}
+
+// Every parameter the tables name carries a label of whole words: each word a number, an abbreviation with a
+// number (CS1) or a word of the known list, and no word cut in two ("Number Step S" for "Number of Steps").
+TEST_F(CatalogueAgreement, EveryTableParameterIsLabelledInWholeWords)
+{
+    juce::StringArray known;
+    for (const auto& line : juce::StringArray::fromLines(
+             testsupport::sourceRoot().getChildFile("tests/blockeditor/label_words.txt").loadFileAsString()))
+        if (!line.startsWith("#"))
+            known.addTokens(line, " ", "");
+    known.removeEmptyStrings();
+    ASSERT_GT(known.size(), 300);
+    const auto isKnown = [&known](const juce::String& word) { return known.contains(word); };
+    int checked = 0;
+    for (int blockType = 1; blockType <= 60; ++blockType)
+        for (const auto& [id, name] : catalogueagreement::TableNamesById(blockType))
+        {
+            const auto* param = Param(blockType, id);
+            ASSERT_NE(param, nullptr) << name;
+            const auto words = juce::StringArray::fromTokens(param->label, " ", "");
+            for (int i = 0; i < words.size(); ++i)
+            {
+                const auto& word = words[i];
+                EXPECT_TRUE(word.containsAnyOf("0123456789") || isKnown(word))
+                    << name << ": \"" << param->label << "\" has \"" << word << "\"";
+                if (i > 0 && word.length() == 1)
+                {
+                    EXPECT_FALSE(known.contains(words[i - 1] + word, true))
+                        << name << ": \"" << param->label << "\" cuts \"" << words[i - 1] + word << "\"";
+                }
+            }
+            ++checked;
+        }
+    EXPECT_GT(checked, 2000);
 }

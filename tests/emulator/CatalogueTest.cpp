@@ -1,5 +1,6 @@
 #include "emulator/BlockTypes.h"
 #include "emulator/CatalogueParser.h"
+#include "emulator/MeterReadings.h"
 #include "support/TempFolder.h"
 #include <gtest/gtest.h>
 
@@ -192,5 +193,31 @@ TEST(Catalogue, RawBytesMustBePlainAscii)
         juce::String error;
         EXPECT_FALSE(ParseCatalogueBytes(c.bytes.data(), c.bytes.size(), catalogue, error));
         EXPECT_TRUE(error.startsWith(c.expected)) << error;
+    }
+}
+
+// The levels the device measures read as meters; settings that only resemble them by name stay settings.
+TEST(Catalogue, MeasuredLevelsAreMeters)
+{
+    const struct
+    {
+        int blockType;
+        const char* name;
+        bool meter;
+    } cases[] = {
+        { 7, "COMP_GAINMONITOR", true }, { 37, "MULTICOMP_GAINMON1", true }, { 37, "MULTICOMP_GAINMON3", true },
+        { 11, "CABINET_VUMETER", true }, { 7, "COMP_THRESH", false },        { 37, "MULTICOMP_THRESH1", false },
+    };
+    const auto& catalogue = EffectCatalogue::BuiltIn();
+    for (const auto& c : cases)
+    {
+        const auto* block = catalogue.FindBlockType(c.blockType);
+        ASSERT_NE(block, nullptr) << c.name;
+        const CatalogueParam* found = nullptr;
+        for (const auto& [id, param] : block->params)
+            if (param.name == c.name)
+                found = &param;
+        ASSERT_NE(found, nullptr) << c.name;
+        EXPECT_EQ(IsMeterParameter(*found), c.meter) << c.name;
     }
 }
