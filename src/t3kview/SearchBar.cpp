@@ -272,7 +272,11 @@ void SearchBar::mouseUp(const juce::MouseEvent& e)
 
 void SearchBar::SetSummary(const SearchSummary& summary)
 {
+    const auto old = m_summary.Line();
     m_summary = summary;
+    const auto line = m_summary.Line();
+    if (line != old && line.isNotEmpty())
+        m_announcer->Announce(line);
     repaint();
 }
 

@@ -7,6 +7,7 @@
 #include "t3b/TextField.h"
 #include "t3kview/FilterFields.h"
 #include "t3kview/SearchTexts.h"
+#include "t3kview/StatusAnnouncer.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <array>
 #include <memory>
@@ -92,7 +93,9 @@ public:
     void SetSite(app::Launcher& launcher, const juce::String& url);
     // The program's logo, drawn at the left end of the header line, vertically centred on it.
     void SetLogo(AppLogo logo);
+    // A new, non-empty line is announced once, whole.
     void SetSummary(const SearchSummary& summary);
+    void SetAnnouncer(StatusAnnouncer& announcer) { m_announcer = &announcer; }
     juce::String GetSummaryLine() const { return m_summary.Line(); }
     const juce::String& GetAccountText() const { return m_accountButton.GetLabel(); }
 
@@ -139,5 +142,6 @@ private:
     juce::String m_siteUrl;
     AppLogo m_logo;
     SearchSummary m_summary;
+    StatusAnnouncer* m_announcer = &StatusAnnouncer::System();
 };
 }

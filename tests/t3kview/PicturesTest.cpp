@@ -89,10 +89,11 @@ namespace t3kview
 {
 namespace
 {
-juce::MouseEvent MouseAt(juce::Component& component, juce::Point<float> at, juce::Point<float> pressedAt, bool dragged)
+juce::MouseEvent MouseAt(juce::Component& component, juce::Point<float> at, juce::Point<float> pressedAt, bool dragged,
+                         juce::ModifierKeys mods = {})
 {
     const auto now = juce::Time::getCurrentTime();
-    return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), at, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), at, mods, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
                             &component, &component, now, pressedAt, now, 1, dragged);
 }
 }
@@ -134,6 +135,60 @@ TEST(Pictures, TheWordMarkOpensTheSiteOnAPlainClickOnly)
         {
             EXPECT_EQ(launcher.opened[0], "https://www.tone3000.example");
         }
+    }
+}
+// A tone row opens on a plain click, and, once it has the keyboard, on Space or Return; a pop-up click, a
+// Ctrl-click, a drag, a release off the row and a key with a modifier open nothing.
+TEST(Pictures, AToneRowOpensOnAPlainClickSpaceOrReturn)
+{
+    t3k::Tone tone;
+    tone.title = "Plexi";
+    ToneRow row(tone);
+    row.setSize(1232, 56);
+    EXPECT_TRUE(row.getWantsKeyboardFocus());
+    int opened = 0;
+    row.onOpen = [&] { ++opened; };
+    const juce::Point<float> on(700.0f, 28.0f), off(700.0f, 80.0f);
+    const auto left = juce::ModifierKeys::leftButtonModifier;
+    const struct
+    {
+        const char* name;
+        juce::Point<float> releasedAt;
+        bool dragged;
+        juce::ModifierKeys mods;
+        int opened;
+    } clicks[] = {
+        { "plain click", on, false, left, 1 },
+        { "right click", on, false, juce::ModifierKeys::rightButtonModifier, 0 },
+        { "Ctrl-click", on, false, juce::ModifierKeys(left | juce::ModifierKeys::ctrlModifier), 0 },
+        { "drag", on, true, left, 0 },
+        { "released off the row", off, false, left, 0 },
+    };
+    for (const auto& click : clicks)
+    {
+        SCOPED_TRACE(click.name);
+        opened = 0;
+        row.mouseUp(MouseAt(row, click.releasedAt, on, click.dragged, click.mods));
+        EXPECT_EQ(opened, click.opened);
+    }
+    const struct
+    {
+        const char* name;
+        juce::KeyPress key;
+        bool opens;
+    } keys[] = {
+        { "Space", juce::KeyPress(juce::KeyPress::spaceKey), true },
+        { "Return", juce::KeyPress(juce::KeyPress::returnKey), true },
+        { "Shift+Return", juce::KeyPress(juce::KeyPress::returnKey, juce::ModifierKeys::shiftModifier, 0), false },
+        { "Ctrl+Space", juce::KeyPress(juce::KeyPress::spaceKey, juce::ModifierKeys::ctrlModifier, 0), false },
+        { "a letter", juce::KeyPress('a'), false },
+    };
+    for (const auto& key : keys)
+    {
+        SCOPED_TRACE(key.name);
+        opened = 0;
+        EXPECT_EQ(row.keyPressed(key.key), key.opens) << "taken";
+        EXPECT_EQ(opened, key.opens ? 1 : 0);
     }
 }
 }
