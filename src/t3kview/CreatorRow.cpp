@@ -1,4 +1,5 @@
 #include "t3kview/CreatorRow.h"
+#include "t3kview/RowKeys.h"
 #include "t3b/Colours.h"
 #include "t3kview/SearchTexts.h"
 
@@ -34,19 +35,13 @@ void CreatorRow::resized()
 
 void CreatorRow::mouseUp(const juce::MouseEvent& e)
 {
-    if (e.mouseWasDraggedSinceMouseDown() || e.mods.isPopupMenu() || e.mods.isCtrlDown() || !contains(e.getPosition()))
-        return;
-    if (onClick)
+    if (OpensRow(e, *this) && onClick)
         onClick(*this);
 }
 
 bool CreatorRow::keyPressed(const juce::KeyPress& key)
 {
-    const auto modifiers = juce::ModifierKeys::shiftModifier | juce::ModifierKeys::ctrlModifier
-                           | juce::ModifierKeys::altModifier | juce::ModifierKeys::commandModifier;
-    const bool activates =
-        key.getKeyCode() == juce::KeyPress::spaceKey || key.getKeyCode() == juce::KeyPress::returnKey;
-    if (!activates || key.getModifiers().testFlags(modifiers))
+    if (!OpensRow(key))
         return false;
     if (onClick)
         onClick(*this);

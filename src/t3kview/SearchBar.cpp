@@ -260,7 +260,9 @@ void SearchBar::SetLogo(AppLogo logo)
 void SearchBar::mouseMove(const juce::MouseEvent& e)
 {
     const bool overMark = kWordMark.contains(e.position);
-    setTooltip(overMark ? m_siteUrl : juce::String());
+    const bool overCutSummary = m_summaryShown && m_shownSummary != m_summary.Line() && e.x >= 0 && e.x < 1280
+                                && e.y >= GetStatusRowTop() && e.y < GetStatusRowTop() + 22;
+    setTooltip(overMark ? m_siteUrl : overCutSummary ? m_summary.query : juce::String());
     setMouseCursor(overMark ? juce::MouseCursor::PointingHandCursor : juce::MouseCursor::NormalCursor);
 }
 
@@ -272,7 +274,11 @@ void SearchBar::mouseUp(const juce::MouseEvent& e)
 
 void SearchBar::SetSummary(const SearchSummary& summary)
 {
+    const auto old = m_shownSummary;
     m_summary = summary;
+    m_shownSummary = summary.Fitted(t3b::UiFont(t3b::Plain, 16.0f), 1190 - 2 * SortBoxWidth());
+    if (m_shownSummary != old && m_shownSummary.isNotEmpty())
+        m_announcer->Announce(summary.Line());
     repaint();
 }
 
@@ -327,7 +333,7 @@ void SearchBar::paint(juce::Graphics& g)
         const int sortWidth = SortBoxWidth();
         g.setFont(t3b::UiFont(t3b::Plain, 16.0f));
         g.setColour(t3b::colours::textSecondary);
-        g.drawText(m_summary.Line(), 45 + sortWidth, GetStatusRowTop(), 1190 - 2 * sortWidth, 22,
+        g.drawText(m_shownSummary, 45 + sortWidth, GetStatusRowTop(), 1190 - 2 * sortWidth, 22,
                    juce::Justification::centred, true);
     }
 }

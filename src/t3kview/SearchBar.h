@@ -7,6 +7,7 @@
 #include "t3b/TextField.h"
 #include "t3kview/FilterFields.h"
 #include "t3kview/SearchTexts.h"
+#include "t3kview/StatusAnnouncer.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <array>
 #include <memory>
@@ -92,8 +93,12 @@ public:
     void SetSite(app::Launcher& launcher, const juce::String& url);
     // The program's logo, drawn at the left end of the header line, vertically centred on it.
     void SetLogo(AppLogo logo);
+    // The row shows the line fitted beside the sort box, with the whole query as its tooltip when cut; a new,
+    // non-empty line is announced once, whole.
     void SetSummary(const SearchSummary& summary);
+    void SetAnnouncer(StatusAnnouncer& announcer) { m_announcer = &announcer; }
     juce::String GetSummaryLine() const { return m_summary.Line(); }
+    const juce::String& GetShownSummary() const { return m_shownSummary; }
     const juce::String& GetAccountText() const { return m_accountButton.GetLabel(); }
 
     t3b::TextField& GetField() { return m_field; }
@@ -139,5 +144,7 @@ private:
     juce::String m_siteUrl;
     AppLogo m_logo;
     SearchSummary m_summary;
+    juce::String m_shownSummary;
+    StatusAnnouncer* m_announcer = &StatusAnnouncer::System();
 };
 }

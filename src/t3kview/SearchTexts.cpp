@@ -1,4 +1,5 @@
 #include "t3kview/SearchTexts.h"
+#include "t3b/Look.h"
 
 namespace t3kview
 {
@@ -142,6 +143,29 @@ juce::String SearchEmptyText(const juce::String& gearLabel, const juce::String& 
 juce::String SearchSummary::Line() const
 {
     return query.isEmpty() ? text + suffix : text + Quoted(query) + suffix;
+}
+
+juce::String SearchSummary::Fitted(const juce::Font& font, int width) const
+{
+    const auto fits = [&](const juce::String& line) { return t3b::TextWidth(font, line) <= width; };
+    const auto whole = Line();
+    if (query.isEmpty() || fits(whole))
+        return whole;
+    const auto cut = [&](int length) {
+        return text
+               + Quoted(query.substring(0, length).trimEnd() + juce::String(juce::CharPointer_UTF8("\xe2\x80\xa6")))
+               + suffix;
+    };
+    int lo = 0, hi = query.length();
+    while (lo < hi)
+    {
+        const int mid = (lo + hi + 1) / 2;
+        if (fits(cut(mid)))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return cut(lo);
 }
 
 SearchSummary SearchSummaryOf(int loaded, int total, bool morePages, const juce::String& query,

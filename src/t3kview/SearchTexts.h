@@ -1,5 +1,5 @@
 #pragma once
-#include <juce_core/juce_core.h>
+#include <juce_graphics/juce_graphics.h>
 
 namespace t3kview
 {
@@ -24,8 +24,11 @@ struct SearchSummary
     juce::String query;
     juce::String suffix;
 
-    // The whole line as the bar shows it.
+    // The whole line.
     juce::String Line() const;
+    // The line as it fits in `width` pixels of `font`: the query cut inside its quotes and ended with "…" (the
+    // quotes hold "…" alone when nothing of it fits); the whole line when it fits or has no query.
+    juce::String Fitted(const juce::Font& font, int width) const;
 };
 SearchSummary SearchSummaryOf(int loaded, int total, bool morePages, const juce::String& query,
                               const juce::String& gearLabel);

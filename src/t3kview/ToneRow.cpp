@@ -1,4 +1,5 @@
 #include "t3kview/ToneRow.h"
+#include "t3kview/RowKeys.h"
 #include "t3b/Colours.h"
 
 namespace t3kview
@@ -11,6 +12,7 @@ const juce::Colour kToneRowHover { 0xFF202020 };
 ToneRow::ToneRow(const t3k::Tone& tone) : m_tone(tone)
 {
     setTitle(tone.title);
+    setWantsKeyboardFocus(true);
     m_art.kind = t3b::RemoteArt::Thumbnail;
     m_art.cornerRadius = 6.0f;
     addAndMakeVisible(m_art);
@@ -72,8 +74,17 @@ void ToneRow::mouseExit(const juce::MouseEvent&)
 
 void ToneRow::mouseUp(const juce::MouseEvent& e)
 {
-    if (!e.mouseWasDraggedSinceMouseDown() && contains(e.getPosition()) && onOpen)
+    if (OpensRow(e, *this) && onOpen)
         onOpen();
+}
+
+bool ToneRow::keyPressed(const juce::KeyPress& key)
+{
+    if (!OpensRow(key))
+        return false;
+    if (onOpen)
+        onOpen();
+    return true;
 }
 
 juce::String ToneRow::GearText() const
@@ -93,7 +104,7 @@ juce::String ToneRow::CountText() const
 
 void ToneRow::paint(juce::Graphics& g)
 {
-    if (isMouseOver(true))
+    if (isMouseOver(true) || hasKeyboardFocus(false))
         g.fillAll(kToneRowHover);
     g.setColour(t3b::colours::rowDivider);
     g.fillRect(0, getHeight() - 1, getWidth(), 1);

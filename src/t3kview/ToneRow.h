@@ -6,13 +6,14 @@
 
 namespace t3kview
 {
-// One tone of a list: its picture, its title, its creator, its gear and its capture count.
+// One tone of a list: its picture, its title, its creator, its gear and its capture count. A click, Space or
+// Return opens the tone.
 class ToneRow : public juce::Component
 {
 public:
     explicit ToneRow(const t3k::Tone& tone);
 
-    // A click on the row; the mouse entered (true) or left (false) its picture.
+    // The row was opened; the mouse entered (true) or left (false) its picture.
     std::function<void()> onOpen;
     std::function<void(bool overArt)> onArtHover;
 
@@ -31,6 +32,9 @@ public:
     void mouseExit(const juce::MouseEvent&) override;
     void mouseMove(const juce::MouseEvent& e) override;
     void mouseUp(const juce::MouseEvent& e) override;
+    bool keyPressed(const juce::KeyPress& key) override;
+    void focusGained(FocusChangeType) override { repaint(); }
+    void focusLost(FocusChangeType) override { repaint(); }
 
 private:
     t3k::Tone m_tone;

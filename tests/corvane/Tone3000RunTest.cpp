@@ -204,7 +204,8 @@ private:
 // searches again with the chosen sort; the mouse resting on a row's thumbnail shows it larger beside the list until it
 // moves off; a row opens its tone page with its models, whose Install and Audition pills
 // write it to the emulated Kestrel, Escape cancels a download under way, and BACK returns to the list; the Creators and Your Tones tabs ask for and show
-// their lists; a gear chip searches for that gear alone, and More opens the filter row, whose Tags field suggests
+// their lists; a search the service fails once shows "Retry", which lists the tones and announces the status row's
+// new line; Tab reaches a row and Space opens it; a gear chip searches for that gear alone, and More opens the filter row, whose Tags field suggests
 // tags as the player types and searches with the one chosen; the word mark and "Help" open the service's site in
 // the desktop's browser; the account button shows the user's picture, its menu's Profile opens the user's page and
 // its Log Out forgets the tokens and shows the signed-out page, and the account button then signs in again through
@@ -544,15 +545,18 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     EXPECT_EQ(alerts(), alertsBefore) << "a cancelled download reports nothing" << EditorLog();
 
     // BACK (view 40, 243, 100 x 32, on the status row).
-    for (int attempt = 0; attempt < 4; ++attempt)
-    {
-        editortest::ClickAt(display, { x + 90, viewTop + 259 });
-        if (editortest::WaitForPicture(
-                display, browser, [](const auto& picture) { return RowsDrawn(picture) && !ModelRowsDrawn(picture); },
-                5000))
-            break;
-    }
-    EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs)) << "BACK shows the list";
+    const auto goBack = [&] {
+        for (int attempt = 0; attempt < 4; ++attempt)
+        {
+            editortest::ClickAt(display, { x + 90, viewTop + 259 });
+            if (editortest::WaitForPicture(
+                    display, browser,
+                    [](const auto& picture) { return RowsDrawn(picture) && !ModelRowsDrawn(picture); }, 5000))
+                break;
+        }
+        EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs)) << "BACK shows the list";
+    };
+    goBack();
 
     // The Creators tab (view 335, 64) asks the stand-in for its creators and shows the one it has; the Your Tones
     // tab (view 492, 64) asks for the favourite tones and shows them under its chips; back on Search.
@@ -600,10 +604,57 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
             found += target.contains("fuzz") ? 1 : 0;
         return found;
     };
+    // The stand-in fails that search once: the list shows the error line and "Retry" (view 582 to 682, 394 to
+    // 426, one row below the column header), which searches again and lists the tones.
+    {
+        standin::Reply failed;
+        failed.status = 500;
+        failed.body = "{\"message\":\"down for a moment\"}";
+        server.script("GET", "/api/v1/tones/search", failed);
+    }
     for (const KeySym key : std::initializer_list<KeySym> { XK_f, XK_u, XK_z, XK_z, XK_Return })
         editortest::PressKey(display, key);
     EXPECT_TRUE(editortest::PollFor([&] { return queried() == 1; }, kStartLimitMs)) << EditorLog();
+    for (int attempt = 0; attempt < 8 && queried() < 2; ++attempt)
+    {
+        editortest::ClickAt(display, { x + 632, viewTop + 410 });
+        editortest::PollFor([&] { return queried() == 2; }, 5000, 20);
+    }
+    EXPECT_EQ(queried(), 2) << "Retry searches again\n" << SearchesText(server) << EditorLog();
     EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs));
+    // The status row's new line is announced to the screen reader once, with the query.
+    const auto statusLines = [&] {
+        juce::StringArray found;
+        for (const auto& line : juce::StringArray::fromLines(EditorLog()))
+            if (line.startsWith("TONE3000: status ") && line.contains("fuzz"))
+                found.add(line);
+        return found;
+    };
+    EXPECT_TRUE(editortest::PollFor([&] { return !statusLines().isEmpty(); }, kStartLimitMs)) << EditorLog();
+    EXPECT_EQ(statusLines().size(), 1) << statusLines().joinIntoString("\n");
+
+    // Tab moves the keyboard along the window to the first row, which then shows its hover fill (view 590, 342,
+    // between its title and its creator); Space opens its page, and BACK returns to the list.
+    const auto rowSpotY = attributes.height - 1 - 932 + 342;
+    const auto unfocusedRow = editortest::WindowPicture(display, browser).At(590, rowSpotY);
+    const auto firstRowFocused = [&](const editortest::WindowPicture& picture) {
+        return picture.At(590, rowSpotY) != unfocusedRow;
+    };
+    for (int press = 0; press < 40 && !firstRowFocused(editortest::WindowPicture(display, browser)); ++press)
+    {
+        editortest::EnsureFocus(display, browser, 5000);
+        editortest::PressKey(display, XK_Tab);
+        editortest::WaitForPicture(display, browser, firstRowFocused, 1000);
+    }
+    ASSERT_TRUE(firstRowFocused(editortest::WindowPicture(display, browser))) << "Tab reaches the first row";
+    const auto modelsAsked = server.count("GET", "/api/v1/models");
+    for (int attempt = 0; attempt < 4 && server.count("GET", "/api/v1/models") == modelsAsked; ++attempt)
+    {
+        editortest::PressKey(display, XK_space);
+        editortest::PollFor([&] { return server.count("GET", "/api/v1/models") > modelsAsked; }, 5000, 20);
+    }
+    EXPECT_TRUE(editortest::WaitForPicture(display, browser, ModelRowsDrawn, kStartLimitMs)) << "Space opens the tone";
+    goBack();
 
     // The gear chips (view y 181 to 221) filter the search: the Pedal chip, found by its green circle, searches
     // for pedals alone; clicking it again returns to every gear a NAM capture can be of.
@@ -622,12 +673,13 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
             found += target.contains(part) ? 1 : 0;
         return found;
     };
+    // Every gear: the first search, the newest sort, "fuzz" and its retry, and the chip's second click.
     const auto allGears = "&gears=amp_amp-cab_pedal_outboard_experimental&";
     const struct
     {
         const char* part;
         int count;
-    } gearSearches[] = { { "&gears=pedal&", 1 }, { allGears, 4 } };
+    } gearSearches[] = { { "&gears=pedal&", 1 }, { allGears, 5 } };
     for (const auto& gearSearch : gearSearches)
     {
         const char* part = gearSearch.part;

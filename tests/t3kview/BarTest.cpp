@@ -185,4 +185,40 @@ TEST(SortBox, OutlineLightensWhileItsMenuShows)
     box.open = false;
     EXPECT_EQ(painted().getPixelAt(115, 0).getARGB(), 0xFF4A4A4Au);
 }
+// The status row tells the screen reader of each new line once, with the whole text; an empty line says nothing.
+TEST(StatusRow, ANewSummaryIsAnnouncedOnceAndWhole)
+{
+    struct Recording : StatusAnnouncer
+    {
+        juce::StringArray said;
+        void Announce(const juce::String& text) override { said.add(text); }
+    } announcer;
+    app::ManualClock clock;
+    app::ScriptedUiPrompts prompts;
+    SearchBar bar(clock, prompts);
+    bar.SetAnnouncer(announcer);
+    const auto longQuery = juce::String::repeatedString("plexi ", 60).trimEnd();
+    const auto longSummary = SearchSummaryOf(25, 3000, true, longQuery, {});
+    const struct
+    {
+        const char* name;
+        SearchSummary summary;
+        juce::StringArray said;
+    } steps[] = {
+        { "nothing shown", {}, {} },
+        { "a first line", SearchSummaryOf(2, 2, false, "", ""), { "2 NAM captures" } },
+        { "the same again", SearchSummaryOf(2, 2, false, "", ""), {} },
+        { "a long query", longSummary, { longSummary.Line() } },
+        { "cleared", {}, {} },
+        { "the first line again", SearchSummaryOf(2, 2, false, "", ""), { "2 NAM captures" } },
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        announcer.said.clear();
+        bar.SetSummary(step.summary);
+        EXPECT_EQ(announcer.said, step.said);
+    }
+    EXPECT_TRUE(longSummary.Line().contains(longQuery)) << "the query is announced whole";
+}
 }

@@ -1,6 +1,7 @@
 #include "t3kview/GuidancePanel.h"
 #include "t3kview/SearchBar.h"
 #include "t3kview/ToneRow.h"
+#include "t3b/Look.h"
 #include <gtest/gtest.h>
 
 namespace t3kview
@@ -89,10 +90,11 @@ namespace t3kview
 {
 namespace
 {
-juce::MouseEvent MouseAt(juce::Component& component, juce::Point<float> at, juce::Point<float> pressedAt, bool dragged)
+juce::MouseEvent MouseAt(juce::Component& component, juce::Point<float> at, juce::Point<float> pressedAt, bool dragged,
+                         juce::ModifierKeys mods = {})
 {
     const auto now = juce::Time::getCurrentTime();
-    return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), at, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), at, mods, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
                             &component, &component, now, pressedAt, now, 1, dragged);
 }
 }
@@ -135,5 +137,119 @@ TEST(Pictures, TheWordMarkOpensTheSiteOnAPlainClickOnly)
             EXPECT_EQ(launcher.opened[0], "https://www.tone3000.example");
         }
     }
+}
+// A tone row opens on a plain click, and, once it has the keyboard, on Space or Return; a pop-up click, a
+// Ctrl-click, a drag, a release off the row and a key with a modifier open nothing.
+TEST(Pictures, AToneRowOpensOnAPlainClickSpaceOrReturn)
+{
+    t3k::Tone tone;
+    tone.title = "Plexi";
+    ToneRow row(tone);
+    row.setSize(1232, 56);
+    EXPECT_TRUE(row.getWantsKeyboardFocus());
+    int opened = 0;
+    row.onOpen = [&] { ++opened; };
+    const juce::Point<float> on(700.0f, 28.0f), off(700.0f, 80.0f);
+    const auto left = juce::ModifierKeys::leftButtonModifier;
+    const struct
+    {
+        const char* name;
+        juce::Point<float> releasedAt;
+        bool dragged;
+        juce::ModifierKeys mods;
+        int opened;
+    } clicks[] = {
+        { "plain click", on, false, left, 1 },
+        { "right click", on, false, juce::ModifierKeys::rightButtonModifier, 0 },
+        { "Ctrl-click", on, false, juce::ModifierKeys(left | juce::ModifierKeys::ctrlModifier), 0 },
+        { "drag", on, true, left, 0 },
+        { "released off the row", off, false, left, 0 },
+    };
+    for (const auto& click : clicks)
+    {
+        SCOPED_TRACE(click.name);
+        opened = 0;
+        row.mouseUp(MouseAt(row, click.releasedAt, on, click.dragged, click.mods));
+        EXPECT_EQ(opened, click.opened);
+    }
+    const struct
+    {
+        const char* name;
+        juce::KeyPress key;
+        bool opens;
+    } keys[] = {
+        { "Space", juce::KeyPress(juce::KeyPress::spaceKey), true },
+        { "Return", juce::KeyPress(juce::KeyPress::returnKey), true },
+        { "Shift+Return", juce::KeyPress(juce::KeyPress::returnKey, juce::ModifierKeys::shiftModifier, 0), false },
+        { "Ctrl+Space", juce::KeyPress(juce::KeyPress::spaceKey, juce::ModifierKeys::ctrlModifier, 0), false },
+        { "a letter", juce::KeyPress('a'), false },
+    };
+    for (const auto& key : keys)
+    {
+        SCOPED_TRACE(key.name);
+        opened = 0;
+        EXPECT_EQ(row.keyPressed(key.key), key.opens) << "taken";
+        EXPECT_EQ(opened, key.opens ? 1 : 0);
+    }
+}
+
+// The status row fits its line beside the sort box by cutting the query inside its quotes, as long as a cut
+// fits, and names the whole query in its tooltip while cut; the announcement keeps the whole line.
+TEST(Pictures, TheStatusRowCutsALongQueryInsideItsQuotes)
+{
+    app::ManualClock clock;
+    app::ScriptedUiPrompts prompts;
+    SearchBar bar(clock, prompts);
+    bar.ShowSummary(true);
+    const int avail = 1190 - 2 * SearchBar::SortBoxWidth();
+    const auto font = t3b::UiFont(t3b::Plain, 16.0f);
+    const juce::String open(juce::CharPointer_UTF8("\xe2\x80\x9c")), close(juce::CharPointer_UTF8("\xe2\x80\x9d")),
+        ellipsis(juce::CharPointer_UTF8("\xe2\x80\xa6"));
+    const auto longQuery = juce::String::repeatedString("W", 300);
+    const struct
+    {
+        const char* name;
+        juce::String query, gear;
+        bool cut;
+    } cases[] = {
+        { "a short query, whole", "fuzz", "", false },
+        { "a long query, cut", longQuery, "", true },
+        { "no room for the query", "fuzz", juce::String::repeatedString("Gear ", 80), true },
+        { "no query, never cut", "", juce::String::repeatedString("Gear ", 80), false },
+    };
+    const juce::Point<float> onRow(600.0f, (float) bar.GetStatusRowTop() + 10.0f);
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.name);
+        const auto summary = SearchSummaryOf(25, 3000, true, row.query, row.gear);
+        bar.SetSummary(summary);
+        const auto shown = bar.GetShownSummary();
+        bar.mouseMove(MouseAt(bar, onRow, onRow, false));
+        if (!row.cut)
+        {
+            EXPECT_EQ(shown, summary.Line());
+            EXPECT_EQ(bar.getTooltip(), "");
+            continue;
+        }
+        EXPECT_EQ(bar.getTooltip(), row.query) << "the whole query";
+        ASSERT_TRUE(shown.startsWith(summary.text + open)) << shown;
+        ASSERT_TRUE(shown.endsWith(ellipsis + close + summary.suffix)) << shown;
+        const auto kept = shown.substring(summary.text.length() + 1, shown.length() - summary.suffix.length() - 2);
+        EXPECT_TRUE(row.query.startsWith(kept));
+        const auto withNext =
+            summary.text + open + row.query.substring(0, kept.length() + 1) + ellipsis + close + summary.suffix;
+        if (row.gear.isEmpty())
+        {
+            EXPECT_GT(kept.length(), 10) << "as much of the query as fits";
+            EXPECT_LE(t3b::TextWidth(font, shown), avail);
+        }
+        else
+        {
+            EXPECT_EQ(kept, "") << "the quotes hold the ellipsis alone";
+        }
+        EXPECT_GT(t3b::TextWidth(font, withNext), avail) << "one character more would not fit";
+    }
+    bar.mouseMove(MouseAt(bar, { 600.0f, 10.0f }, { 600.0f, 10.0f }, false));
+    EXPECT_EQ(bar.getTooltip(), "") << "above the row";
 }
 }
