@@ -1,6 +1,7 @@
 #include "t3kview/GuidancePanel.h"
 #include "t3kview/SearchBar.h"
 #include "t3kview/ToneRow.h"
+#include "t3b/Look.h"
 #include <gtest/gtest.h>
 
 namespace t3kview
@@ -40,7 +41,7 @@ TEST(Pictures, AVerifiedCreatorsRowShowsTheBadgeAfterTheName)
         bool verified;
         int nameWidth;
     } cases[] = {
-        { "verified", "ana", true, (int) std::ceil(juce::Font(15.0f).getStringWidthFloat("ana")) },
+        { "verified", "ana", true, t3b::TextWidth(t3b::UiFont(t3b::Plain, 15.0f), "ana") },
         { "verified, long name", longName, true, 240 - 7 - 18 },
         { "not verified", "ana", false, -1 },
     };
