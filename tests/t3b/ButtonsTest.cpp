@@ -24,8 +24,8 @@ juce::Image PaintedBox(CheckBox& box, bool highlighted)
 bool NearColour(juce::Colour seen, juce::Colour wanted, int tolerance)
 {
     return std::abs(seen.getRed() - wanted.getRed()) <= tolerance
-        && std::abs(seen.getGreen() - wanted.getGreen()) <= tolerance
-        && std::abs(seen.getBlue() - wanted.getBlue()) <= tolerance && seen.getAlpha() == 0xFF;
+           && std::abs(seen.getGreen() - wanted.getGreen()) <= tolerance
+           && std::abs(seen.getBlue() - wanted.getBlue()) <= tolerance && seen.getAlpha() == 0xFF;
 }
 }
 
