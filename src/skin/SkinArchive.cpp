@@ -1,5 +1,6 @@
 #include "skin/SkinArchive.h"
 #include "skin/ArchiveMember.h"
+#include "skin/FontDataCheck.h"
 #include "EditorSkinData.h"
 
 namespace skin
@@ -34,6 +35,17 @@ juce::Result LoadSkinFromArchive(SkinManager& manager, const void* archiveData, 
 SkinArchiveBytes GetEditorSkinArchive()
 {
     return { EditorSkinData::editor_skin_zip, (size_t) EditorSkinData::editor_skin_zipSize };
+}
+
+juce::Typeface::Ptr ReadEditorSkinTypeface(const juce::String& entryName)
+{
+    const auto archive = GetEditorSkinArchive();
+    juce::ZipFile zip(new juce::MemoryInputStream(archive.data, archive.size, false), true);
+    const int index = zip.getIndexOfFileName(entryName);
+    juce::MemoryBlock bytes;
+    if (index < 0 || !ReadArchiveMember(zip, index, bytes) || !IsUsableFontData(bytes.getData(), bytes.getSize()))
+        return nullptr;
+    return juce::Typeface::createSystemTypefaceFor(bytes.getData(), bytes.getSize());
 }
 
 juce::Result LoadEditorSkin(SkinManager& manager)

@@ -17,6 +17,10 @@ struct SkinArchiveBytes
 // The editor skin archive compiled into the program.
 SkinArchiveBytes GetEditorSkinArchive();
 
+// A typeface read from the named entry of the editor skin archive ("Fonts/LiberationSans-Regular.ttf"); null when
+// the entry is missing or holds no usable font data. Each call reads the entry again: callers keep the result.
+juce::Typeface::Ptr ReadEditorSkinTypeface(const juce::String& entryName);
+
 // Start-up: loads the compiled-in editor skin into the manager; the caller reports a failure
 // ("Unable to load application resources.").
 juce::Result LoadEditorSkin(SkinManager& manager);

@@ -1,4 +1,5 @@
 #include "t3b/AssetPageModels.h"
+#include "t3b/Colours.h"
 
 namespace t3b
 {
@@ -98,8 +99,8 @@ void AssetPage::ModelRow::paint(juce::Graphics& g)
     const int w = getWidth();
     const bool hovered = isMouseOver(true);
     g.setColour(m_selectBox.getToggleState() ? juce::Colour(0xFF0D1B2E)
-                : expanded || hovered        ? juce::Colour(0xFF1C1C1C)
-                                             : juce::Colour(0xFF191919));
+                : expanded || hovered        ? colours::modelRowFill
+                                             : colours::panelFill);
     if (isLast)
     {
         juce::Path shape;
@@ -109,7 +110,7 @@ void AssetPage::ModelRow::paint(juce::Graphics& g)
     else
     {
         g.fillAll();
-        g.setColour(juce::Colour(0xFF242424));
+        g.setColour(colours::rowDivider);
         g.fillRect(0, getHeight() - 1, w, 1);
     }
     m_logsLinkArea = {};
@@ -197,12 +198,12 @@ void AssetPage::ModelRow::NameBox::paintButton(juce::Graphics& g, bool highlight
     const int h = getHeight();
     if (highlighted || down)
     {
-        g.setColour(selected ? juce::Colour(0xFF132640) : juce::Colour(0xFF262626));
+        g.setColour(selected ? juce::Colour(0xFF132640) : colours::nameBoxFill);
         g.fillRoundedRectangle(getLocalBounds().toFloat(), 7.0f);
     }
     if (hasKeyboardFocus(false))
     {
-        g.setColour(juce::Colour(0xFF7FB0FF));
+        g.setColour(colours::focusRing);
         g.drawRoundedRectangle(0.5f, 0.5f, (float) getWidth() - 1.0f, (float) h - 1.0f, 7.0f, 1.0f);
     }
     const float top = (float) (h - 16) / 2.0f;
@@ -211,7 +212,7 @@ void AssetPage::ModelRow::NameBox::paintButton(juce::Graphics& g, bool highlight
         if (m_row.expanded)
             g.addTransform(juce::AffineTransform::rotation(juce::MathConstants<float>::halfPi, 12.0f, top + 8.0f));
         DrawIcon(g, Icon::ChevronRight, { 4.0f, top, 16.0f, 16.0f },
-                 selected ? juce::Colour(0xFF8FB6E6) : juce::Colour(0xFF8A8A8A));
+                 selected ? colours::nameBoxTextActive : colours::textMuted);
     }
     nameLayout.Draw(g, { 28.0f, 0.0f });
 }

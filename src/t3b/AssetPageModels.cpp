@@ -1,4 +1,5 @@
 #include "t3b/AssetPageModels.h"
+#include "t3b/Colours.h"
 
 namespace t3b
 {
@@ -198,13 +199,13 @@ void AssetPage::ModelsPanel::paint(juce::Graphics& g)
 
 void AssetPage::ModelsPanel::Box::paint(juce::Graphics& g)
 {
-    g.setColour(juce::Colour(0xFF191919));
+    g.setColour(colours::panelFill);
     g.fillRoundedRectangle(getLocalBounds().toFloat(), 12.0f);
 }
 
 void AssetPage::ModelsPanel::Box::paintOverChildren(juce::Graphics& g)
 {
-    g.setColour(juce::Colour(0xFF2E2E2E));
+    g.setColour(colours::modelsBoxBorder);
     g.drawRoundedRectangle(0.5f, 0.5f, juce::jmax(0.0f, (float) getWidth() - 1.0f),
                            juce::jmax(0.0f, (float) getHeight() - 1.0f), 12.0f, 1.0f);
 }
@@ -216,9 +217,9 @@ void AssetPage::ModelsPanel::Toolbar::paint(juce::Graphics& g)
     juce::Path shape;
     shape.addRoundedRectangle(r.getX(), r.getY(), r.getWidth(), r.getHeight(), corner, corner, true, true, false,
                               false);
-    g.setColour(juce::Colour(0xFF191919));
+    g.setColour(colours::panelFill);
     g.fillPath(shape);
-    g.setColour(juce::Colour(0xFF2E2E2E));
+    g.setColour(colours::modelsBoxBorder);
     g.fillRect(0, getHeight() - 1, getWidth(), 1);
     if (stuck)
     {

@@ -124,6 +124,7 @@ CheckBox::CheckBox(const juce::String& title) : juce::Button(title)
 {
     setTitle(title);
     setClickingTogglesState(true);
+    setWantsKeyboardFocus(true);
     setMouseCursor(juce::MouseCursor::PointingHandCursor);
 }
 
@@ -138,24 +139,37 @@ void CheckBox::SetMixed(bool mixed)
 
 void CheckBox::paintButton(juce::Graphics& g, bool highlighted, bool)
 {
-    const auto r = getLocalBounds().toFloat().reduced(3.5f);
-    const bool on = getToggleState() || m_mixed;
-    g.setColour(on ? colours::infoBorder : colours::pillFill);
-    g.fillRoundedRectangle(r, 4.0f);
-    g.setColour(hasKeyboardFocus(false) ? colours::focusRing
-                : highlighted           ? colours::pillBorderHover
-                                        : colours::pillBorder);
-    g.drawRoundedRectangle(r, 4.0f, 1.0f);
-    g.setColour(colours::infoText);
-    if (m_mixed)
-        g.fillRect(r.reduced(4.0f, r.getHeight() / 2.0f - 1.0f));
-    else if (getToggleState())
+    const juce::Rectangle<float> box { ((float) getWidth() - 16.0f) / 2.0f, ((float) getHeight() - 16.0f) / 2.0f, 16.0f,
+                                       16.0f };
+    const float x = box.getX();
+    const float y = box.getY();
+    if (getToggleState() || m_mixed)
     {
-        juce::Path tick;
-        tick.startNewSubPath(r.getX() + 4.0f, r.getCentreY());
-        tick.lineTo(r.getX() + r.getWidth() * 0.42f, r.getBottom() - 4.0f);
-        tick.lineTo(r.getRight() - 3.5f, r.getY() + 4.0f);
-        g.strokePath(tick, juce::PathStrokeType(2.0f));
+        g.setColour(colours::checkBoxMark);
+        g.fillRoundedRectangle(box, 3.0f);
+        g.setColour(juce::Colours::white);
+        if (m_mixed)
+            g.fillRoundedRectangle(x + 4.0f, y + 7.0f, 8.0f, 2.0f, 1.0f);
+        else
+        {
+            juce::Path tick;
+            tick.startNewSubPath(x + 3.5f, y + 8.0f);
+            tick.lineTo(x + 6.5f, y + 11.0f);
+            tick.lineTo(x + 12.5f, y + 4.5f);
+            g.strokePath(tick, juce::PathStrokeType(2.0f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+        }
+    }
+    else
+    {
+        g.setColour(colours::pillFill);
+        g.fillRoundedRectangle(box, 3.0f);
+        g.setColour(highlighted ? colours::textMuted : juce::Colour(0xFF6B6B6B));
+        g.drawRoundedRectangle(x + 0.5f, y + 0.5f, 15.0f, 15.0f, 3.0f, 1.0f);
+    }
+    if (hasKeyboardFocus(false))
+    {
+        g.setColour(colours::focusRing);
+        g.drawRoundedRectangle(x - 2.0f, y - 2.0f, 20.0f, 20.0f, 4.0f, 1.0f);
     }
 }
 }

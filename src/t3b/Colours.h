@@ -43,4 +43,11 @@ inline const juce::Colour infoFillHover { 0xFF132640 };
 inline const juce::Colour infoBorderHover { 0xFF2E5584 };
 // The one-pixel outline of the control that holds the keyboard focus.
 inline const juce::Colour focusRing { 0xFF7FB0FF };
+// The asset page's own: the ticked check box, the models toolbar and box outline, a highlighted model row, and the
+// model name box under the mouse and its active text.
+inline const juce::Colour checkBoxMark { 0xFF3B82D6 };
+inline const juce::Colour modelsBoxBorder { 0xFF2E2E2E };
+inline const juce::Colour modelRowFill { 0xFF1C1C1C };
+inline const juce::Colour nameBoxFill { 0xFF262626 };
+inline const juce::Colour nameBoxTextActive { 0xFF8FB6E6 };
 }

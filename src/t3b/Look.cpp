@@ -1,9 +1,18 @@
 #include "t3b/Look.h"
+#include "skin/SkinArchive.h"
 
 namespace t3b
 {
 namespace
 {
+// Read once, on first use, and kept for the life of the process.
+juce::Typeface::Ptr BrowserFace(bool bold)
+{
+    static const juce::Typeface::Ptr regular = skin::ReadEditorSkinTypeface("Fonts/LiberationSans-Regular.ttf");
+    static const juce::Typeface::Ptr boldFace = skin::ReadEditorSkinTypeface("Fonts/LiberationSans-Bold.ttf");
+    return bold ? boldFace : regular;
+}
+
 // Each glyph is drawn in a 24 x 24 box and scaled into the area.
 juce::Path GlyphOf(Icon icon)
 {
@@ -98,6 +107,15 @@ juce::Path GlyphOf(Icon icon)
     }
     return p;
 }
+}
+
+juce::Font UiFont(int style, float height)
+{
+    const bool bold = (style & juce::Font::bold) != 0;
+    const auto face = BrowserFace(bold);
+    const auto font = face != nullptr ? juce::Font(face).withHeight(height)
+                                      : juce::Font(height, bold ? juce::Font::bold : juce::Font::plain);
+    return font.withPointHeight(height);
 }
 
 void DrawIcon(juce::Graphics& g, Icon icon, juce::Rectangle<float> area, juce::Colour colour, bool filled)

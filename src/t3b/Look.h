@@ -10,10 +10,9 @@ enum FontStyle
     Plain = 0,
     Bold = 1
 };
-inline juce::Font UiFont(int style, float height)
-{
-    return juce::Font(height, style == Bold ? juce::Font::bold : juce::Font::plain);
-}
+// The browser's one family: Liberation Sans (Arial's metrics) from the editor skin's faces, so that texts measure
+// the same on every machine; bold with the bold flag. height is the size in points, not JUCE's pixel height.
+juce::Font UiFont(int style, float height);
 inline int TextWidth(const juce::Font& font, const juce::String& text)
 {
     return (int) std::ceil(font.getStringWidthFloat(text));

@@ -1,4 +1,5 @@
 #include "t3b/RemoteArt.h"
+#include "t3b/Look.h"
 #include "t3b/Colours.h"
 #include "t3b/Assets.h"
 #include <cmath>
@@ -98,7 +99,7 @@ void RemoteArt::PaintPlaceholder(juce::Graphics& g)
             if (!m_loading)
             {
                 g.setColour(juce::Colour(0xFF5A5A5A));
-                g.setFont(13.0f);
+                g.setFont(UiFont(Plain, 13.0f));
                 g.drawText("No image", 0, (int) (getHeight() / 2.0f + 8.0f) + 6, getWidth(), 18,
                            juce::Justification::centred);
             }
@@ -108,7 +109,7 @@ void RemoteArt::PaintPlaceholder(juce::Graphics& g)
             if (!m_loading)
             {
                 g.setColour(juce::Colour(0xFF8A8A8A));
-                g.setFont(13.0f);
+                g.setFont(UiFont(Plain, 13.0f));
                 g.drawText("No image", getLocalBounds(), juce::Justification::centred);
             }
             break;

@@ -1,5 +1,6 @@
 #include "t3kview/CreatorRow.h"
 #include "t3kview/RowKeys.h"
+#include "t3b/Look.h"
 #include "t3b/Colours.h"
 #include "t3kview/SearchTexts.h"
 
@@ -58,7 +59,7 @@ void CreatorRow::paint(juce::Graphics& g)
         g.setColour(t3b::colours::rowDivider);
         g.fillRect(0, h - 1, getWidth(), 1);
     }
-    const juce::Font nameFont(16.0f, juce::Font::bold);
+    const auto nameFont = t3b::UiFont(t3b::Bold, 16.0f);
     const int nameLimit = m_user.is_verified ? 557 : 582;
     const int nameWidth = juce::jmin(nameLimit, nameFont.getStringWidth(NameText()));
     g.setColour(t3b::colours::textPrimary);
@@ -70,9 +71,9 @@ void CreatorRow::paint(juce::Graphics& g)
         g.fillEllipse((float) (91 + nameWidth), (float) (h / 2 - 17), 16.0f, 16.0f);
     }
     g.setColour(t3b::colours::textMuted);
-    g.setFont(14.0f);
+    g.setFont(t3b::UiFont(t3b::Plain, 14.0f));
     g.drawText(HandleText(), 84, h / 2 + 2, 582, 18, juce::Justification::centredLeft, true);
-    g.setFont(15.0f);
+    g.setFont(t3b::UiFont(t3b::Plain, 15.0f));
     const struct
     {
         int count, x, width;

@@ -1,4 +1,5 @@
 #include "t3kview/CreatorsPage.h"
+#include "t3b/Look.h"
 #include "t3b/Colours.h"
 
 namespace t3kview
@@ -90,7 +91,7 @@ void CreatorsPage::paint(juce::Graphics& g)
     g.setColour(t3b::colours::panelFill);
     g.fillRoundedRectangle(m_panel.toFloat(), 10.0f);
     g.setColour(t3b::colours::textMuted);
-    g.setFont(juce::Font(14.0f, juce::Font::bold));
+    g.setFont(t3b::UiFont(t3b::Bold, 14.0f));
     const int x0 = m_panel.getX();
     const int y0 = m_panel.getY();
     g.drawText("Creator", x0 + 84, y0, 582, kHeaderHeight, juce::Justification::centredLeft);
@@ -110,7 +111,7 @@ void CreatorsPage::paint(juce::Graphics& g)
     if (m_errorText.isNotEmpty())
     {
         g.setColour(t3b::colours::textSecondary);
-        g.setFont(15.0f);
+        g.setFont(t3b::UiFont(t3b::Plain, 15.0f));
         g.drawText(m_errorText, x0, below + 8, kPanelWidth, 28, juce::Justification::centred, true);
     }
     else if (m_loading)
@@ -128,7 +129,7 @@ void CreatorsPage::paint(juce::Graphics& g)
     else if (m_empty)
     {
         g.setColour(t3b::colours::textMuted);
-        g.setFont(16.0f);
+        g.setFont(t3b::UiFont(t3b::Plain, 16.0f));
         g.drawText("No creators found.", x0, below, kPanelWidth, 96, juce::Justification::centred);
     }
 }

@@ -1,4 +1,5 @@
 #include "t3kview/DiscoverPage.h"
+#include "t3b/Look.h"
 #include "t3b/Colours.h"
 
 namespace t3kview
@@ -31,7 +32,7 @@ void DiscoverPage::Layout()
 void DiscoverPage::paint(juce::Graphics& g)
 {
     g.setColour(t3b::colours::textPrimary);
-    g.setFont(juce::Font(22.0f, juce::Font::bold));
+    g.setFont(t3b::UiFont(t3b::Bold, 22.0f));
     g.drawText("Trending", 24, 0, 400, kHeadingHeight, juce::Justification::centredLeft);
     g.drawText("Latest", 24, m_trending.getBottom(), 400, kHeadingHeight, juce::Justification::centredLeft);
 }

@@ -1,4 +1,5 @@
 #include "t3kview/DownloadPanel.h"
+#include "t3b/Look.h"
 
 namespace t3kview
 {
@@ -35,7 +36,7 @@ void DownloadPanel::paint(juce::Graphics& g)
     g.setColour(juce::Colour(0xFF333333));
     g.drawRoundedRectangle(cx - 259.5f, cy - 85.5f, 519.0f, 171.0f, 8.0f, 1.0f);
     g.setColour(juce::Colour(0xFFF2F2F2));
-    g.setFont(juce::Font("Arial", 16.0f, juce::Font::plain));
+    g.setFont(t3b::UiFont(t3b::Plain, 16.0f));
     g.drawFittedText(statusText, juce::roundToInt(cx) - 240, juce::roundToInt(cy) - 70, 480, 48,
                      juce::Justification::centred, 2);
 }

@@ -1,4 +1,5 @@
 #include "t3kview/GuidancePanel.h"
+#include "t3b/Look.h"
 #include "t3b/Assets.h"
 #include "t3b/Colours.h"
 
@@ -8,7 +9,7 @@ namespace
 {
 juce::Font GuideFont(bool bold, float height)
 {
-    return juce::Font("Arial", height, bold ? juce::Font::bold : juce::Font::plain);
+    return t3b::UiFont(bold ? t3b::Bold : t3b::Plain, height);
 }
 
 void DrawText(juce::Graphics& g, const juce::String& text, bool bold, float height, juce::Colour colour,

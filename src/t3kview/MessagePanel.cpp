@@ -1,11 +1,10 @@
 #include "t3kview/MessagePanel.h"
 #include "t3b/Colours.h"
+#include "t3b/Look.h"
 
 Tone3000View::MessagePanel::MessagePanel()
 {
     setInterceptsMouseClicks(false, true);
-    m_button.setColour(juce::TextButton::buttonColourId, t3b::colours::accent);
-    m_button.setColour(juce::TextButton::textColourOffId, juce::Colours::white);
     m_button.onClick = [this] {
         if (m_action)
             m_action();
@@ -18,7 +17,12 @@ void Tone3000View::MessagePanel::SetContent(const juce::String& text, const juce
 {
     m_text = text;
     m_action = std::move(action);
-    m_button.setButtonText(buttonText);
+    if (m_button.getButtonText() != buttonText)
+    {
+        m_button.setButtonText(buttonText);
+        m_button.repaint();
+    }
+    m_button.setTitle(buttonText);
     m_button.setVisible(buttonText.isNotEmpty());
     resized();
     repaint();
@@ -26,14 +30,13 @@ void Tone3000View::MessagePanel::SetContent(const juce::String& text, const juce
 
 void Tone3000View::MessagePanel::paint(juce::Graphics& g)
 {
-    g.setColour(t3b::colours::textPrimary);
-    g.setFont(18.0f);
-    g.drawFittedText(m_text, getLocalBounds().withSizeKeepingCentre(juce::jmin(getWidth(), 640), 80).translated(0, -40),
-                     juce::Justification::centred, 3);
+    g.setColour(t3b::colours::textSecondary);
+    g.setFont(t3b::UiFont(t3b::Plain, 17.0f));
+    g.drawText(m_text, 0, 60, getWidth(), 28, juce::Justification::centred, true);
 }
 
 void Tone3000View::MessagePanel::resized()
 {
-    const auto width = juce::jmax(120, m_button.getBestWidthForHeight(40) + 32);
-    m_button.setBounds(getLocalBounds().withSizeKeepingCentre(width, 40).translated(0, 40));
+    const int width = m_button.GetIdealWidth();
+    m_button.setBounds((getWidth() - width) / 2, 108, width, 36);
 }

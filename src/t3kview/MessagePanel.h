@@ -1,7 +1,9 @@
 #pragma once
+#include "t3b/Buttons.h"
 #include "t3kview/Tone3000View.h"
 
-// Stands in for the pages while the view has a message instead of a list: a centred text and one button.
+// Stands in for the pages while the view has a message instead of a list: a centred line of text and one blue
+// pill under it.
 class Tone3000View::MessagePanel : public juce::Component
 {
 public:
@@ -11,13 +13,13 @@ public:
     void SetContent(const juce::String& text, const juce::String& buttonText, std::function<void()> action);
 
     const juce::String& GetText() const { return m_text; }
-    juce::TextButton& GetButton() { return m_button; }
+    t3b::PillButton& GetButton() { return m_button; }
 
     void paint(juce::Graphics& g) override;
     void resized() override;
 
 private:
     juce::String m_text;
-    juce::TextButton m_button;
+    t3b::PillButton m_button { {}, 1, t3b::Icon::None };
     std::function<void()> m_action;
 };

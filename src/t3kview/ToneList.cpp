@@ -1,5 +1,6 @@
 #include "t3kview/ToneList.h"
 #include "t3b/Colours.h"
+#include "t3b/Look.h"
 #include "t3kview/SearchTexts.h"
 
 namespace t3kview
@@ -90,10 +91,19 @@ void ToneList::Layout()
 
 void ToneList::paint(juce::Graphics& g)
 {
+    // The rounded list panel, its header band with square bottom corners and the line under it.
+    const auto bounds = getLocalBounds().toFloat();
     g.setColour(t3b::colours::panelFill);
-    g.fillRect(0, 0, getWidth(), kHeaderHeight);
-    g.setColour(t3b::colours::textMuted);
-    g.setFont(13.0f);
+    g.fillRoundedRectangle(bounds, kPanelCorner);
+    juce::Path header;
+    header.addRoundedRectangle(0.0f, 0.0f, bounds.getWidth(), (float) kHeaderHeight, kPanelCorner, kPanelCorner, true,
+                               true, false, false);
+    g.setColour(kHeaderFill);
+    g.fillPath(header);
+    g.setColour(kHeaderLine);
+    g.fillRect(0, kHeaderHeight - 1, getWidth(), 1);
+    g.setColour(t3b::colours::textSecondary);
+    g.setFont(t3b::UiFont(t3b::Bold, 14.0f));
     g.drawText("NAME", 24, 0, 200, kHeaderHeight, juce::Justification::centredLeft);
     g.drawText("CREATOR", 600, 0, 200, kHeaderHeight, juce::Justification::centredLeft);
     g.drawText("GEAR", 856, 0, 160, kHeaderHeight, juce::Justification::centredLeft);
@@ -103,7 +113,14 @@ void ToneList::paint(juce::Graphics& g)
         return;
     const int top = kHeaderHeight + kRowHeight * RowCount();
     g.setColour(footer == errorText ? t3b::colours::textSecondary : t3b::colours::textMuted);
-    g.setFont(15.0f);
+    g.setFont(t3b::UiFont(t3b::Plain, 15.0f));
     g.drawText(footer, 0, top, getWidth(), kRowHeight, juce::Justification::centred, true);
+}
+
+void ToneList::paintOverChildren(juce::Graphics& g)
+{
+    g.setColour(t3b::colours::panelBorder);
+    g.drawRoundedRectangle(0.5f, 0.5f, juce::jmax(0.0f, (float) getWidth() - 1.0f),
+                           juce::jmax(0.0f, (float) getHeight() - 1.0f), kPanelCorner, 1.0f);
 }
 }

@@ -35,9 +35,14 @@ public:
     juce::String FooterText() const;
     juce::TextButton& GetRetryButton() { return m_retry; }
 
+    // The list sits in a rounded panel whose outline is drawn over the rows.
     void paint(juce::Graphics& g) override;
+    void paintOverChildren(juce::Graphics& g) override;
 
     static constexpr int kHeaderHeight = 56;
+    static constexpr float kPanelCorner = 10.0f;
+    static inline const juce::Colour kHeaderFill { 0xFF222222 };
+    static inline const juce::Colour kHeaderLine { 0xFF333333 };
 
 private:
     std::vector<std::unique_ptr<ToneRow>> m_rows;

@@ -1,5 +1,6 @@
 #include "t3kview/ToneRow.h"
 #include "t3kview/RowKeys.h"
+#include "t3b/Look.h"
 #include "t3b/Colours.h"
 
 namespace t3kview
@@ -30,7 +31,7 @@ constexpr int kCreatorWidth = 240;
 constexpr int kMarkGap = 7;
 juce::Font CreatorFont()
 {
-    return juce::Font(15.0f);
+    return t3b::UiFont(t3b::Plain, 15.0f);
 }
 
 int CreatorWidth(const juce::String& name, bool verified)
@@ -110,7 +111,7 @@ void ToneRow::paint(juce::Graphics& g)
     g.fillRect(0, getHeight() - 1, getWidth(), 1);
 
     g.setColour(t3b::colours::textPrimary);
-    g.setFont(juce::Font(16.0f, juce::Font::bold));
+    g.setFont(t3b::UiFont(t3b::Bold, 16.0f));
     g.drawText(m_tone.title, 80, 0, 504, getHeight(), juce::Justification::centredLeft, true);
     g.setFont(CreatorFont());
     g.setColour(t3b::colours::textMuted);

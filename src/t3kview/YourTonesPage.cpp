@@ -1,4 +1,5 @@
 #include "t3kview/YourTonesPage.h"
+#include "t3b/Look.h"
 #include "t3b/Colours.h"
 #include "t3kview/SearchTexts.h"
 
@@ -40,7 +41,7 @@ void YourTonesPage::Layout()
 {
     const int width = getWidth() > 0 ? getWidth() : 1280;
     int x = 21;
-    const juce::Font font(16.0f);
+    const auto font = t3b::UiFont(t3b::Plain, 16.0f);
     for (auto& chip : m_chips)
     {
         const int w = (int) std::ceil(font.getStringWidthFloat(chip->getButtonText())) + 32;
@@ -59,7 +60,7 @@ void YourTonesPage::paint(juce::Graphics& g)
         return;
     const int x = m_chips.back()->getRight() + 24;
     g.setColour(t3b::colours::textMuted);
-    g.setFont(16.0f);
+    g.setFont(t3b::UiFont(t3b::Plain, 16.0f));
     g.drawText(summary, x, 16, 1259 - x, 40, juce::Justification::centredRight, true);
 }
 }

@@ -306,6 +306,18 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     editortest::ClickAt(display, { x + 95, viewTop + 82 });
     EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs));
 
+    // The list sits in a rounded panel (from view y 282): its outline down its left edge beside the first row with
+    // the panel inside it, the header band over the rows, and no panel in its rounded top-left corner.
+    const auto panelDrawn = [](const editortest::WindowPicture& picture) {
+        const int listTop = picture.Height() - 1 - 932 + 282;
+        int edge = 0;
+        while (edge < 40 && picture.At(edge, listTop + 84) != 0x2A2A2Aul)
+            ++edge;
+        return edge < 40 && picture.At(edge + 1, listTop + 84) == 0x191919ul
+               && picture.At(400, listTop + 8) == 0x222222ul && picture.At(edge, listTop) != 0x222222ul;
+    };
+    EXPECT_TRUE(editortest::WaitForPicture(display, browser, panelDrawn, kStartLimitMs)) << "no rounded list panel";
+
     // The sort box (on the status row, view y 242 to 276, ending at view x 1259) opens the sort menu inside the
     // view, under the box; its second item, "Newest" (36 pixels a row from view y 286), searches the stand-in
     // again with that sort. The menu

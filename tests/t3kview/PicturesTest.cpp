@@ -41,7 +41,7 @@ TEST(Pictures, AVerifiedCreatorsRowShowsTheBadgeAfterTheName)
         bool verified;
         int nameWidth;
     } cases[] = {
-        { "verified", "ana", true, (int) std::ceil(juce::Font(15.0f).getStringWidthFloat("ana")) },
+        { "verified", "ana", true, t3b::TextWidth(t3b::UiFont(t3b::Plain, 15.0f), "ana") },
         { "verified, long name", longName, true, 240 - 7 - 18 },
         { "not verified", "ana", false, -1 },
     };

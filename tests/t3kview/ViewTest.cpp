@@ -146,12 +146,17 @@ TEST_F(View, TheListScrollsWithTheBrowsersThinThumbInThePalettesColours)
     EXPECT_GT(thumbColumn(barArea.getCentreX()), 20) << "the thumb";
     EXPECT_EQ(thumbColumn(barArea.getX() + 1), 0) << "an 8-pixel pill in the middle of the bar";
     EXPECT_EQ(picture.getPixelAt(barArea.getCentreX(), barArea.getBottom() - 2),
-              picture.getPixelAt(barArea.getX() - 40, barArea.getBottom() - 2))
+              picture.getPixelAt(view->getWidth() - 1, barArea.getBottom() - 2))
         << "no track below the thumb: the view's background shows";
 
-    // The list's header strip and the first row's title.
+    // The list's rounded panel: its header band, the panel under the rows, its outline and no panel in the corner;
+    // then the first row's title.
     const auto list = view->getLocalArea(&results(), results().getLocalBounds());
-    EXPECT_EQ(picture.getPixelAt(list.getX() + 3, list.getY() + 3).getARGB(), 0xFF191919u) << "the header";
+    EXPECT_EQ(picture.getPixelAt(list.getX() + 40, list.getY() + 3).getARGB(), 0xFF222222u) << "the header";
+    EXPECT_EQ(picture.getPixelAt(list.getX() + 40, list.getY() + 55).getARGB(), 0xFF333333u) << "the header's line";
+    EXPECT_EQ(picture.getPixelAt(list.getX(), list.getY() + 100).getARGB(), 0xFF2A2A2Au) << "the outline";
+    EXPECT_EQ(picture.getPixelAt(list.getX() + 1, list.getY() + 100).getARGB(), 0xFF191919u) << "the panel";
+    EXPECT_NE(picture.getPixelAt(list.getX(), list.getY()).getARGB(), 0xFF222222u) << "the rounded corner";
     const auto row = view->getLocalArea(results().RowAt(0), results().RowAt(0)->getLocalBounds());
     bool titleDrawn = false;
     for (int y = row.getY(); y < row.getBottom() && !titleDrawn; ++y)
