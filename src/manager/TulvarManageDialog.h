@@ -408,6 +408,8 @@ private:
     double m_browserFraction = 0.0;
     juce::uint32 m_auditionEntryId = 0;
     bool m_auditionPending = false;
+    // The list's context menu is showing (its own loop runs).
+    bool m_contextMenuShowing = false;
     // The model byte the tabs' empty images were made for.
     juce::uint8 m_emptyImagesModel = 0;
 };

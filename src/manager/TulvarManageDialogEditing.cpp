@@ -49,11 +49,13 @@ juce::Array<int> TulvarManageDialog::SelectedLocations() const
     return indices;
 }
 
-// The right-click menu of the device list: the tab's table, enabled by what is selected.
+// The right-click menu of the device list: the tab's table, enabled by what is selected. The menu runs its own
+// loop: a right click meanwhile opens no second menu, and a choice made while a job started, or after the window
+// went, does nothing.
 void TulvarManageDialog::HandleContextMenu()
 {
     const auto* table = MenuTableOf(m_currentTab);
-    if (table == nullptr || m_list == nullptr || m_worker != nullptr)
+    if (table == nullptr || m_list == nullptr || m_worker != nullptr || m_contextMenuShowing)
         return;
     auto& state = m_tabStates[(size_t) m_currentTab];
     const auto selected = m_list->GetSelectedIndices();
@@ -94,8 +96,15 @@ void TulvarManageDialog::HandleContextMenu()
         }
     }
     menu.setLookAndFeel(&m_popupLookAndFeel);
-    const int chosen = m_links.prompts != nullptr ? m_links.prompts->ShowMenu(menu, this) : 0;
-    if (chosen == 0 || !managerjobs::IsMenuItemEnabled(chosen, facts))
+    if (m_links.prompts == nullptr)
+        return;
+    const juce::Component::SafePointer<TulvarManageDialog> alive(this);
+    m_contextMenuShowing = true;
+    const int chosen = m_links.prompts->ShowMenu(menu, this);
+    if (alive == nullptr)
+        return;
+    m_contextMenuShowing = false;
+    if (chosen == 0 || m_worker != nullptr || !managerjobs::IsMenuItemEnabled(chosen, facts))
         return;
     RunMenuItem(chosen);
 }

@@ -65,12 +65,13 @@ TEST_F(EditorRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
     // A right click on the selected cell opens the context menu, whose entry is chosen once highlighted: a key
     // lost under load never chooses its neighbour (Clear would leave the preset pending and refuse every job).
     const editortest::MenuBarDriver driver(finder, display, m_pid, main);
+    constexpr int kMenuEntries = 13;
     const auto chooseFromMenu = [&](int entry) {
         const auto cell = selectedCell();
-        return !cell.isEmpty() && driver.ChooseFromContextMenu(OnScreen(cell.getCentre()), entry);
+        return !cell.isEmpty() && driver.ChooseFromContextMenu(OnScreen(cell.getCentre()), entry, kMenuEntries);
     };
-    // The tenth entry, after Cut, Copy, Paste, Clear, Rename, Alphabetize selected, Import..., Export... and
-    // Load, is Save All Blocks to Library; the last, Reset Amp Blocks.
+    // Of the menu's thirteen entries the tenth, after Cut, Copy, Paste, Clear, Rename, Alphabetize selected,
+    // Import..., Export... and Load, is Save All Blocks to Library; the last, Reset Amp Blocks.
     constexpr int kSaveAllBlocksRow = 9;
     constexpr int kResetAmpBlocksRow = -1;
     const auto blockFiles = [&] { return library.findChildFiles(juce::File::findFiles, true, "*.blk").size(); };
@@ -260,13 +261,13 @@ TEST_F(EditorRun, ManagerRenameInPlaceMarksThePresetPending)
     };
     ASSERT_TRUE(editortest::PollFor([&] { return listShows(managerpicture::kSelectedCellFill); }, 20000)) << log();
 
-    // Reset Amp Blocks is the context menu's last entry. A menu lost under load shows no saved mark, and only then
+    // Reset Amp Blocks is the last of the context menu's thirteen entries. A menu lost under load shows no saved mark, and only then
     // is the reset asked again.
     const editortest::MenuBarDriver driver(finder, display, m_pid, main);
     ASSERT_TRUE(editortest::PollFor(
         [&] {
             const auto cell = managerpicture::SelectedCell(editortest::WindowPicture(display, main), listArea);
-            if (cell.isEmpty() || !driver.ChooseFromContextMenu(OnScreen(cell.getCentre()), -1))
+            if (cell.isEmpty() || !driver.ChooseFromContextMenu(OnScreen(cell.getCentre()), -1, 13))
                 return false;
             return editortest::PollFor([&] { return listShows(managerpicture::kSavedColour); }, 60000);
         },

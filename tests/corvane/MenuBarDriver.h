@@ -29,11 +29,17 @@ public:
         return windows;
     }
 
-    // Escape closes what an attempt that went wrong left open, until only keep is. Other windows of the editor
-    // (its bubble message) come and go on their own: an Escape that closed nothing ends the closing.
+    // Escape closes what an attempt that went wrong left open, until no window beyond keep is. Other windows of the
+    // editor (its bubble message) come and go on their own: an Escape that closed nothing ends the closing. A kept
+    // window that has gone (a menu still closing when keep was taken) asks for no Escape: the key would reach the
+    // editor's panel, which an Escape closes.
     void CloseMenus(const std::set<Window>& keep) const
     {
-        for (int i = 0; i < 6 && WindowsNow() != keep; ++i)
+        const auto beyondKeep = [&] {
+            const auto now = WindowsNow();
+            return std::any_of(now.begin(), now.end(), [&](Window window) { return keep.count(window) == 0; });
+        };
+        for (int i = 0; i < 6 && beyondKeep(); ++i)
         {
             const auto open = WindowsNow().size();
             PressKey(m_display, XK_Escape);
@@ -170,17 +176,26 @@ public:
         return painted && IsListed(m_finder, m_pid, menu) ? opened : Window { 0 };
     }
 
-    // A right click at a screen point opens a context menu whose entry at index (as HighlightEntry counts) is
-    // chosen with Return once the highlight shows on it. False when no menu opened or the highlight did not get
-    // there: what opened is closed again, and nothing was chosen.
-    bool ChooseFromContextMenu(juce::Point<int> at, int index) const
+    // A right click at a screen point opens a context menu of entries entries whose entry at index (as
+    // HighlightEntry counts) is chosen with Return once the highlight shows on it. False when no menu opened, its
+    // picture did not show all its entries or the highlight did not get there: what opened is closed again, and
+    // nothing was chosen. The menu must still be open for Return: on the window beneath, Return may act itself.
+    bool ChooseFromContextMenu(juce::Point<int> at, int index, int entries) const
     {
         const auto before = WindowsNow();
         ClickAt(m_display, at, 3);
         const auto menu = WaitForNewWindow(m_finder, m_pid, m_main, before, 5000);
-        if (menu == 0 || !WaitUntilPainted(m_display, menu) || !HighlightEntry(menu, index))
+        if (menu == 0)
+            return false;
+        if (!WaitUntilPainted(m_display, menu) || MenuHighlight(m_display, menu).EntryCount() != entries
+            || !HighlightEntry(menu, index) || !IsListed(m_finder, m_pid, menu))
         {
-            CloseMenus(before);
+            // Only this menu is closed: an Escape once it has gone would close the panel beneath.
+            for (int i = 0; i < 3 && IsListed(m_finder, m_pid, menu); ++i)
+            {
+                PressKey(m_display, XK_Escape);
+                PollFor([&] { return !IsListed(m_finder, m_pid, menu); }, 2000, 20);
+            }
             return false;
         }
         PressKey(m_display, XK_Return);

@@ -379,6 +379,36 @@ TEST_F(ManagerEditingOverRig, AResetTheDeviceRefusedLeavesNothingPending)
     EXPECT_TRUE(manager->ShowsSaved(kPreset));
 }
 
+// The list's menu runs its own loop. A right click meanwhile opens no second menu, and a choice made after a job
+// started meanwhile (here the copy's read of the preset) does nothing: the cell is not cleared under the job.
+TEST_F(ManagerEditingOverRig, AMenuOverAnOpenMenuOrAStartedJobDoesNothing)
+{
+    using namespace managerediting;
+    Connect();
+    ShowFilled(0);
+    Select(*manager, { 4 });
+    int menus = 0;
+    rig->prompts.onMenu = [&](const juce::PopupMenu&, const app::UiPrompts::MenuPlacement&) {
+        if (++menus == 1)
+            manager->HandleContextMenu();
+    };
+    rig->prompts.menuAnswers.push_back(managerjobs::MENU_SELECT_ALL);
+    manager->HandleContextMenu();
+    EXPECT_EQ(menus, 1) << "no second menu over the open one";
+
+    Select(*manager, { 4 });
+    rig->prompts.onMenu = [&](const juce::PopupMenu&, const app::UiPrompts::MenuPlacement&) {
+        EXPECT_TRUE(manager->keyPressed(kCopy));
+    };
+    rig->prompts.menuAnswers = { managerjobs::MENU_CLEAR };
+    manager->HandleContextMenu();
+    rig->prompts.onMenu = nullptr;
+    ASSERT_NE(manager->GetWorker(), nullptr) << "the copy reads the preset";
+    FinishWorker();
+    EXPECT_TRUE(manager->ShowsUnchanged(4));
+    EXPECT_FALSE(manager->GetTabState(0).locations.HasPending());
+}
+
 // A colour mark travels with its preset and leaves the slot it was moved from; a renamed preset keeps its colour,
 // filed under the saved name, so that the next listing still shows it.
 TEST_F(ManagerEditingOverRig, ColourMarksMoveWithTheirPresetsAndARenameKeepsItsColour)
