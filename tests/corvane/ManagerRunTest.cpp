@@ -66,8 +66,15 @@ TEST_F(EditorRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
     // lost under load never chooses its neighbour (Clear would leave the preset pending and refuse every job).
     const editortest::MenuBarDriver driver(finder, display, m_pid, main);
     constexpr int kMenuEntries = 13;
+    // The selected cell under the pointer is drawn in the hover colour: the pointer rests on the status line
+    // (dialog area 20, 776) while the cell is looked for.
     const auto chooseFromMenu = [&](int entry) {
-        const auto cell = selectedCell();
+        const auto away =
+            OnScreen(dialog + juce::Point<int>(juce::roundToInt(20 * scale), juce::roundToInt(776 * scale)));
+        XTestFakeMotionEvent(display, -1, away.x, away.y, CurrentTime);
+        XFlush(display);
+        juce::Rectangle<int> cell;
+        editortest::PollFor([&] { return !(cell = selectedCell()).isEmpty(); }, 3000);
         return !cell.isEmpty() && driver.ChooseFromContextMenu(OnScreen(cell.getCentre()), entry, kMenuEntries);
     };
     // Of the menu's thirteen entries the tenth, after Cut, Copy, Paste, Clear, Rename, Alphabetize selected,
