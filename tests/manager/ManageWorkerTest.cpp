@@ -18,14 +18,20 @@ class ManageWorker : public managerrig::ManagerOverRig
 protected:
     // The worker runs only while its window shows, and the window holds the device's polls meanwhile: here too,
     // so that the emulator counts the worker's requests alone. A poll pass under way when the hold came is
-    // answered before the worker starts.
+    // answered before the worker starts: the emulator hears nothing for ten beats in a row (a busy machine may
+    // take many beats to end the pass).
     void HoldPolls()
     {
         if (rig->device->IsManagerActive())
             return;
         rig->device->SetManagerActive(true);
-        for (int beat = 0; beat < 10; ++beat)
+        int quiet = 0;
+        for (int beat = 0; beat < 3000 && quiet < 10; ++beat)
+        {
+            const auto heard = Emulator().Tally().Total();
             Beat();
+            quiet = Emulator().Tally().Total() == heard ? quiet + 1 : 0;
+        }
     }
 
     std::unique_ptr<TulvarManageThread> MakeWorker(int operation, const effects::EffectLayoutManager* layouts = nullptr)
