@@ -200,8 +200,7 @@ void TulvarManageDialog::DropUnfinishedJobs()
     juce::Array<int> pending;
     state.locations.GetPendingIndices(pending);
     for (const int index : pending)
-        if ((state.locations.ReadFlags(index) & managerjobs::LOCATION_JOB_QUEUED) != 0
-            && state.locations.DropQueuedJob(index) == 0)
+        if (state.locations.DropQueuedJob(index) == 0)
             ClearCellState(index);
 }
 

@@ -432,6 +432,12 @@ TEST_F(ChangeHandling, AnOpenAmpInfoPopupTakesTheNamesOfReadDefinitions)
         manager->StartOperation(&read);
         read.m_argumentA = 0xFFFFFFFFu;
         ASSERT_TRUE(RunsToEnd(device::OP_QUERY_ALL_PARAM_DEFINITIONS));
+        // The amp's channel stride comes from the preset's block state, which a busy heartbeat may still be
+        // reading back.
+        ASSERT_TRUE(RefreshUntil([&] {
+            device::BlockStateRecord state;
+            return manager->IsPresetValid() && manager->GetBlockState(kAmp, state);
+        }));
         popup.UpdateAmpInfo(58, { 0 });
         EXPECT_EQ(popup.GetLine(0)->getText().startsWith("Amp 1: (A) "), shown) << popup.GetLine(0)->getText();
     }
