@@ -102,7 +102,7 @@ bool KvEffectEditorContent::HandleEditorAction(LUMEffectParam* control, PseudoAc
             links.controls = GetParamControls();
             if (m_services.device != nullptr)
             {
-                const auto& firmware = m_services.device->GetFirmware();
+                const auto& firmware = m_services.device->Identity().firmware;
                 links.device = { m_services.device->GetModelId(), static_cast<int>(firmware.major),
                                  static_cast<int>(firmware.minor) };
             }

@@ -45,7 +45,7 @@ SLC_ITEM* NewItem(juce::OwnedArray<SLC_ITEM>& items, int id, const juce::String&
 
 void StartIfIdle(device::NexoDeviceManager& device, int operation, juce::uint32 argument)
 {
-    if (!device.IsIdentified() || device.IsOperationRunning(operation))
+    if (!device.Identity().identified || device.IsOperationRunning(operation))
         return;
     auto& op = device.GetOperation(operation);
     device.StartOperation(&op);
@@ -308,7 +308,7 @@ void BundleModel::StartRefresh()
         StartIfIdle(*device, device::OP_REFRESH_PRESET_NAMES, 0);
     else if (juce::isPositiveAndBelow(m_pickRow, rows.size()) && bundle::IsNamRow(rows.getReference(m_pickRow)))
     {
-        if (device->IsIdentified())
+        if (device->Identity().identified)
             device->RefreshNamModels();
     }
     else

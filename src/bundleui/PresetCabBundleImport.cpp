@@ -23,7 +23,7 @@ constexpr int kTitleHeight = 28;
 
 void StartWhenIdle(device::NexoDeviceManager& device, int operation, juce::uint32 argument)
 {
-    if (!device.IsIdentified() || device.IsOperationRunning(operation))
+    if (!device.Identity().identified || device.IsOperationRunning(operation))
         return;
     auto& op = device.GetOperation(operation);
     device.StartOperation(&op);
@@ -202,8 +202,8 @@ void PresetCabBundleImport::SetBundle(const bundle::BUNDLE_DATA* source)
     bundle::ImportDeviceFacts facts;
     if (device != nullptr)
     {
-        facts.slotIndexLimit = bundle::SlotIndexLimitOf(device->IsIdentified(), device->GetModelId());
-        facts.namSupported = device->IsNamSupported() && device->IsIdentified();
+        facts.slotIndexLimit = bundle::SlotIndexLimitOf(device->Identity().identified, device->GetModelId());
+        facts.namSupported = device->IsNamSupported() && device->Identity().identified;
         facts.namSlotCount = device->GetNamSlotCount();
     }
     if (kestrel != nullptr)

@@ -165,13 +165,10 @@ public:
     juce::uint32 GetOperationStatus(juce::uint8* statusNew, juce::uint8* running) const;
 
     // --- device facts ---
-    bool IsVersionKnown() const { return m_identity.versionKnown; }
-    bool IsIdentified() const { return m_identity.identified; }
-    const comm::FirmwareVersionInfo& GetFirmware() const { return m_identity.firmware; }
-    const comm::DeviceInfoRecord& GetDeviceInfo() const { return m_identity.deviceInfo; }
-    bool IsLargerMemory() const { return m_identity.largerMemory; }
+    // Who the connected device is: its model byte, firmware version, information record, memory size and
+    // name, and whether its version and identity are known yet.
+    const DeviceIdentification& Identity() const { return m_identity; }
     juce::uint8 GetModelId() const override { return m_identity.model; }
-    juce::String GetDeviceText() const { return m_identity.deviceText; }
     bool GetEditorRefreshFlag() const;
     // All reply bytes of the last complete preset or cab dump.
     const juce::MemoryBlock& GetLastPresetImage() const { return m_lastPresetImage; }
@@ -204,14 +201,10 @@ public:
     bool FindInsertableEffectId(int blockType, juce::uint16* effectId) const;
 
     // --- clipboards ---
-    // The block, channel, multi-block and foot-controller clipboards the copy operations fill.
-    const DeviceClipboards& GetClipboards() const { return m_clipboards; }
-    // The layouts "Paste Layout" and the switches "Paste Switch" write next.
-    void SetFcLayouts(const FcLayoutList& layouts) { m_clipboards.SetLayouts(layouts); }
-    void SetFcSwitches(const FcSwitchList& switches) { m_clipboards.SetSwitches(switches); }
-    juce::String GetPresetSceneNames() const { return m_presetSceneNames; }
-    // True (the paste is skipped) when enabled and the block was refused by the last insert.
-    bool ForgetRefusedBlock(juce::uint8 enable, juce::uint16 effectId) const;
+    // The block, channel, multi-block and foot-controller clipboards the copy operations fill, and the
+    // layouts "Paste Layout" and the switches "Paste Switch" write next.
+    const DeviceClipboards& Clipboards() const { return m_clipboards; }
+    DeviceClipboards& Clipboards() { return m_clipboards; }
 
     // --- starters: each ignores the call while its operation runs ---
     // The record (or, when null, the block or channel clipboard) is pasted into the block; mode enables the
@@ -307,7 +300,7 @@ protected:
     virtual bool ParseReply(comm::SysExTransaction* transaction);
     // Both version and identity are known.
     bool IsDeviceKnown() const { return m_identity.IsKnown(); }
-    DeviceIdentification& Identity() { return m_identity; }
+    DeviceIdentification& EditIdentity() { return m_identity; }
     // The settings store's display offset of preset numbers; 0 without a store.
     int PresetDisplayOffset() const;
     // The polling job's intervals, kept current from the settings store.
@@ -345,6 +338,8 @@ private:
                        const std::function<void(DeviceJobInputs&)>& giveData = {});
     // The steps that fill or hand over a clipboard; false for any other step.
     bool RunClipboardStep(PresetStateMachine& op, juce::uint32 step);
+    // True (the paste is skipped) when enabled and the block was refused by the last insert.
+    bool ForgetRefusedBlock(juce::uint8 enable, juce::uint16 effectId) const;
     std::function<void(DeviceJobInputs&)> GiveBatchSetInputs();
     // Runs the bundle worker for the export step; without one the step fails with a message. The import has no
     // worker yet and is refused.
@@ -418,7 +413,6 @@ private:
 
     DeviceClipboards m_clipboards;
     const DeviceFeatures m_genericFeatures {};
-    juce::String m_presetSceneNames;
 
     juce::MemoryBlock m_lastPresetImage;
     juce::MemoryBlock m_lastCabImage;

@@ -71,7 +71,7 @@ bool NexoDeviceManager::SetNamScratchpadInfo(const NamModelInfo& info)
 bool NexoDeviceManager::RefreshNamModels()
 {
     auto& op = GetOperation(OP_REFRESH_NAM_MODELS);
-    if (op.m_active || !IsVersionKnown())
+    if (op.m_active || !Identity().versionKnown)
         return false;
     StartOperation(&op);
     return true;
@@ -80,7 +80,7 @@ bool NexoDeviceManager::RefreshNamModels()
 void NexoDeviceManager::SendBooleanSetting(bool on)
 {
     const auto model = GetModelId();
-    if (!IsVersionKnown() || !(model == 18 || (model == 16 && FirmwareAtLeast(GetFirmware(), 1, 14))))
+    if (!Identity().versionKnown || !(model == 18 || (model == 16 && FirmwareAtLeast(Identity().firmware, 1, 14))))
         return;
     juce::MidiMessage message;
     if (BuildCommand(comm::CommandIds::kSetValue, kestrel::kEffectIdGlobal, 114, comm::FloatToWord(on ? 1.0f : 0.0f),

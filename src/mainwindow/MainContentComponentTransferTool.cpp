@@ -70,7 +70,7 @@ void MainContentComponent::RefreshAfterTransfer(const transfer::TransferToolOutc
         return;
     transfer::ToolTrace trace;
     const auto start = [device, &trace](int operation, juce::uint32 argument, const char* announcement) {
-        if (device->IsOperationRunning(operation) || !device->IsVersionKnown())
+        if (device->IsOperationRunning(operation) || !device->Identity().versionKnown)
             return;
         auto& op = device->GetOperation(operation);
         device->StartOperation(&op);

@@ -50,8 +50,8 @@ managerjobs::ManageLinks TulvarManageDialog::WorkerLinks() const
     links.effects = m_links.effects;
     links.layouts = m_links.layouts;
     if (m_links.device != nullptr)
-        links.firmware = effects::FirmwareVersion::FromDevice(m_links.device->GetFirmware().major,
-                                                              m_links.device->GetFirmware().minor);
+        links.firmware = effects::FirmwareVersion::FromDevice(m_links.device->Identity().firmware.major,
+                                                              m_links.device->Identity().firmware.minor);
     return links;
 }
 

@@ -114,9 +114,9 @@ void TulvarManageDialog::FillPresetTab(ManageDialogState& state)
         return;
     juce::StringArray names;
     m_links.device->GetPresetNames(names, false);
-    const auto& firmware = m_links.device->GetFirmware();
+    const auto& firmware = m_links.device->Identity().firmware;
     const int expected = commands::PresetCountFor(m_links.device->GetModelId(), firmware.major, firmware.minor,
-                                                  m_links.device->GetDeviceInfo().MemorySize());
+                                                  m_links.device->Identity().deviceInfo.MemorySize());
     if (names.size() != expected && m_listener != nullptr && !state.refreshAsked)
     {
         state.refreshAsked = true;

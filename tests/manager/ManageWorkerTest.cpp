@@ -42,7 +42,7 @@ protected:
         links.device = rig->device.get();
         links.layouts = layouts;
         links.firmware =
-            effects::FirmwareVersion::FromDevice(rig->device->GetFirmware().major, rig->device->GetFirmware().minor);
+            effects::FirmwareVersion::FromDevice(rig->device->Identity().firmware.major, rig->device->Identity().firmware.minor);
         auto worker = std::make_unique<TulvarManageThread>(links, juce::uint8 { 16 });
         worker->SetOperation(operation);
         return worker;

@@ -26,7 +26,7 @@ juce::String ReadingDefinitionsText()
 void AfterInitialization(device::NexoDeviceManager& device, const app::NexoGlobalConfiguration* settings,
                          effects::BlockLibraryManager* library)
 {
-    if (!device.IsIdentified())
+    if (!device.Identity().identified)
         return;
     // The read is queued at identification exactly when the cached definitions could not be trusted.
     const bool trusted = !device.IsOperationRunning(device::OP_QUERY_ALL_PARAM_DEFINITIONS);
@@ -40,7 +40,7 @@ void AfterInitialization(device::NexoDeviceManager& device, const app::NexoGloba
     device.RefreshNamModels();
     if (library == nullptr)
         return;
-    const auto& firmware = device.GetFirmware();
+    const auto& firmware = device.Identity().firmware;
     effects::BlockDeviceVersion version;
     version.deviceModel = device.GetModelId();
     version.firmwareMajor = static_cast<juce::uint8>(firmware.major & 0xFF);

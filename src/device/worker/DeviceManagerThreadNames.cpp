@@ -23,7 +23,7 @@ const char* const kEmptyPresetName = "<EMPTY>";
 
 juce::uint32 DevicePresetCount(const NexoDeviceManager* model)
 {
-    return model != nullptr ? model->GetDeviceInfo().MemorySize() : 0;
+    return model != nullptr ? model->Identity().deviceInfo.MemorySize() : 0;
 }
 
 // A 32-byte name field of the current-state block: bytes of 0x80 and above read as spaces, trimmed.
@@ -81,7 +81,7 @@ void DeviceManagerThread::ReadPresetSceneNames()
     const auto count = NameJobPresetCount(m_facts, DevicePresetCount(model));
     const int offset = m_links.presetDisplayOffset;
     const bool fourDigits = DevicePresetCount(model) > (juce::uint32) kLargestThreeDigitCount;
-    bool goOn = model != nullptr && model->IsIdentified();
+    bool goOn = model != nullptr && model->Identity().identified;
     juce::uint32 startPreset = 0;
     if (goOn && !threadShouldExit())
     {

@@ -133,8 +133,8 @@ void LevelingPanel::BuildControls()
         return;
     effects::FirmwareVersion firmware;
     if (m_links.device != nullptr)
-        firmware = effects::FirmwareVersion::FromDevice(m_links.device->GetFirmware().major,
-                                                        m_links.device->GetFirmware().minor);
+        firmware = effects::FirmwareVersion::FromDevice(m_links.device->Identity().firmware.major,
+                                                        m_links.device->Identity().firmware.minor);
     const effects::EffectPage* page = nullptr;
     for (const auto& candidate : variant->pages)
         if (candidate->AppliesTo(firmware))
