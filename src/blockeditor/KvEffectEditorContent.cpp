@@ -439,7 +439,7 @@ void KvEffectEditorContent::ReactToReply(LUMEffectParam* control, const comm::Pa
             if (auto* text = dynamic_cast<paramctrl::NamMetadataText*>(control))
             {
                 text->fallbackName = reply.text;
-                text->SetMetadata(LUM_NAM::NamMetadataOfSlot(m_services.device, index));
+                text->SetMetadata(LUM_NAM::NamMetadataOfSlot(device::NamOf(m_services.device), index));
             }
             break;
     }

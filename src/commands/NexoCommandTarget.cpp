@@ -131,7 +131,7 @@ void NexoCommandTarget::getCommandInfo(juce::CommandID id, juce::ApplicationComm
 bool NexoCommandTarget::IsCommandAvailable(int id)
 {
     if (id == 2551 || id == 1315)
-        return m_deviceManager != nullptr && m_deviceManager->IsNamSupported();
+        return m_deviceManager != nullptr && m_deviceManager->Features().IsNamSupported();
     return true;
 }
 

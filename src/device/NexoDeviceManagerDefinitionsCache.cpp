@@ -16,7 +16,7 @@ public:
     {
     }
 
-    void ClearNamModelList() override { m_device.ClearNamModels(); }
+    void ClearNamModelList() override { m_device.Nam().Clear(); }
     bool AreCabNamesAvailable() override { return m_device.AreCabNamesAvailable(); }
     bool IsEditorVersionCurrent() override
     {
@@ -80,8 +80,8 @@ void NexoDeviceManager::SaveDefinitionsIfChanged()
     const auto folder = DefinitionsCacheFolder();
     if (Effects() == nullptr || !KeepsDefinitionsCache() || !Effects()->HasChangedDefinitions())
         return;
-    const auto result =
-        effects::SaveDefinitionsCache(*Effects(), folder, GetModelId(), Identity().firmware.major, Identity().firmware.minor);
+    const auto result = effects::SaveDefinitionsCache(*Effects(), folder, GetModelId(), Identity().firmware.major,
+                                                      Identity().firmware.minor);
     if (!result.saved)
         m_prompts.ShowMessage(app::UiPrompts::Icon::Warning, effects::kDefinitionsCacheAlertTitle, result.errorMessage);
 }

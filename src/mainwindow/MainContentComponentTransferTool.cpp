@@ -81,7 +81,7 @@ void MainContentComponent::RefreshAfterTransfer(const transfer::TransferToolOutc
         start(device::OP_REFRESH_PRESET_NAMES, 0, "refreshing preset names");
     if (outcome.cabsChanged)
         start(device::OP_REFRESH_CAB_NAMES, 0xFFFFFFFFu, "refreshing cab names");
-    if (outcome.namModelsChanged && device->IsNamSupported())
-        device->RefreshNamModels();
+    if (outcome.namModelsChanged && device->Features().IsNamSupported())
+        device->Nam().RefreshNamModels();
 }
 }

@@ -501,7 +501,7 @@ void TulvarManageDialog::RefreshWrittenLists()
         && !device->IsOperationRunning(device::OP_REFRESH_PRESET_NAMES))
         device->StartOperation(&device->GetOperation(device::OP_REFRESH_PRESET_NAMES));
     if (m_tabStates[3].listWritten)
-        device->RefreshNamModels();
+        device->Nam().RefreshNamModels();
 }
 
 void TulvarManageDialog::LoadSelectedPreset()

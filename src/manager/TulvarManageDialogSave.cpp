@@ -224,7 +224,7 @@ void TulvarManageDialog::EndWorker()
 void TulvarManageDialog::SendSaveSetting(bool on)
 {
     if (m_links.device != nullptr && (m_links.engine == nullptr || m_links.engine->IsConnected()))
-        m_links.device->SendBooleanSetting(on);
+        m_links.device->Nam().SendBooleanSetting(on);
 }
 
 // The worker holds at its next job boundary while the user decides; false when the save goes on.

@@ -33,7 +33,7 @@ TEST_P(DeviceIdentification, QueryVersionThenInitializationFillTheModel)
     EXPECT_EQ(manager->Identity().firmware.minor, (juce::uint32) identity.minor);
     EXPECT_TRUE(manager->Identity().identified);
     EXPECT_EQ(manager->Identity().largerMemory, identity.markII);
-    EXPECT_EQ(manager->GetNamSlotCount(), identity.major >= 33 ? (identity.markII ? 256u : 128u) : 0u);
+    EXPECT_EQ(manager->Features().GetNamSlotCount(), identity.major >= 33 ? (identity.markII ? 256u : 128u) : 0u);
     EXPECT_EQ(manager->Identity().deviceText, identity.major > 14 ? "Kestrel" : "");
     EXPECT_TRUE(prompts.shown.empty());
 

@@ -176,8 +176,8 @@ TEST_F(Names, PresetSceneNamesNeedAKnownCurrentPreset)
 
 TEST_F(Names, NamModelNamesCoverEverySlotAndTheScratchpad)
 {
-    ASSERT_TRUE(manager->IsNamSupported());
-    const auto slots = (int) manager->GetNamSlotCount();
+    ASSERT_TRUE(manager->Features().IsNamSupported());
+    const auto slots = (int) manager->Features().GetNamSlotCount();
     auto worker = MakeWorker();
     Tally().Reset();
     ASSERT_TRUE(RunJob(*worker, device::JOB_READ_NAM_NAMES));

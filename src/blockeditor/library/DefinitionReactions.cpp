@@ -37,7 +37,7 @@ void AfterInitialization(device::NexoDeviceManager& device, const app::NexoGloba
         if (settings->m_readCabsAtStartup)
             StartIfIdle(device, device::OP_REFRESH_CAB_NAMES, 0xFFFFFFFFu);
     }
-    device.RefreshNamModels();
+    device.Nam().RefreshNamModels();
     if (library == nullptr)
         return;
     const auto& firmware = device.Identity().firmware;

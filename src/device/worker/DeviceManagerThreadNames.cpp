@@ -123,7 +123,7 @@ void DeviceManagerThread::ReadNamModelNames()
 {
     m_namList.clearQuick();
     auto* model = m_links.deviceModel;
-    const auto count = model != nullptr ? model->GetNamSlotCount() : 0u;
+    const auto count = model != nullptr ? model->Features().GetNamSlotCount() : 0u;
     auto* store = m_links.effects;
     if (store != nullptr)
         store->ClearValueLists(kNamNamesEffectId, kNamNamesParam);
@@ -150,7 +150,7 @@ void DeviceManagerThread::ReadNamModelNames()
         SetProgressText(juce::String::formatted("Reading NAM Model name %d of %d...", (int) i + 1, (int) count));
         readSlot(i, kUnknownName);
     }
-    if (threadShouldExit() || model == nullptr || !model->IsNamSupported())
+    if (threadShouldExit() || model == nullptr || !model->Features().IsNamSupported())
         return;
     SetProgressText("Reading NAM Scratchpad name...");
     readSlot(count, {});

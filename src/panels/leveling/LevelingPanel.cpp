@@ -105,7 +105,7 @@ void LevelingPanel::Fill(juce::uint8 deviceModel)
     m_pollTimes.values = 0;
     m_pollTimes.meters = 0;
     m_blocks.Clear();
-    const bool nam = m_links.device != nullptr && m_links.device->IsNamSupported();
+    const bool nam = m_links.device != nullptr && m_links.device->Features().IsNamSupported();
     if (const auto* layout = m_layouts.Choose(nam))
         ApplyLayout(*layout);
     setWantsKeyboardFocus(true);

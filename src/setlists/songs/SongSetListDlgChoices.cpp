@@ -29,7 +29,8 @@ juce::StringArray SongSetListDlg::PresetNames() const
 void SongSetListDlg::RefreshPresetNamesIfMissing()
 {
     auto* device = m_services.device;
-    if (device == nullptr || !device->Identity().versionKnown || device->IsOperationRunning(device::OP_REFRESH_PRESET_NAMES))
+    if (device == nullptr || !device->Identity().versionKnown
+        || device->IsOperationRunning(device::OP_REFRESH_PRESET_NAMES))
         return;
     if (PresetNames().size() != PresetCount())
         device->StartOperation(&device->GetOperation(device::OP_REFRESH_PRESET_NAMES));

@@ -34,7 +34,8 @@ void SequencerDialog::Open(const effects::EffectPage& page, const paramctrl::Pag
     effects::FirmwareVersion firmware;
     if (auto* device = m_links.device)
     {
-        firmware = effects::FirmwareVersion::FromDevice(device->Identity().firmware.major, device->Identity().firmware.minor);
+        firmware =
+            effects::FirmwareVersion::FromDevice(device->Identity().firmware.major, device->Identity().firmware.minor);
         if (device->Identity().versionKnown)
             GetCodec().model = device->GetModelId();
     }
