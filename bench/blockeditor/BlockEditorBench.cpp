@@ -49,7 +49,7 @@ public:
         manager = std::make_unique<device::KvDeviceManager>(links);
         manager->AddIdentificationCandidate(16);
         manager->SetOnline(true);
-        if (!PumpUntil([this] { return manager->GetActiveOperationCount() == 0 && manager->IsVersionKnown(); })
+        if (!PumpUntil([this] { return manager->GetActiveOperationCount() == 0 && manager->Identity().versionKnown; })
             || !manager->OnDeviceIdentified())
             return false;
         if (!PumpUntil([this] {

@@ -70,7 +70,7 @@ void EffectEditorContent::UpdateControlsFromValue(LUMEffectParam* control, const
         {
             element->ReceiveDeviceValue(
                 { entry.parameterId, entry.value, entry.integerValue, entry.text, UnitFromValueText(entry.text) });
-            SetNamTarget(element, entry.integerValue, m_services.device);
+            SetNamTarget(element, entry.integerValue, device::NamOf(m_services.device));
         }
         if (m_valueBubble != nullptr)
             m_valueBubble->TakeValueText(static_cast<juce::uint16>(entry.effectId),

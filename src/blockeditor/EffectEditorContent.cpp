@@ -182,7 +182,7 @@ effects::FirmwareVersion EffectEditorContent::Firmware() const
 {
     if (m_services.device == nullptr)
         return {};
-    const auto& firmware = m_services.device->GetFirmware();
+    const auto& firmware = m_services.device->Identity().firmware;
     return effects::FirmwareVersion::FromDevice(firmware.major, firmware.minor);
 }
 

@@ -102,7 +102,7 @@ bool KvEffectEditorContent::HandleEditorAction(LUMEffectParam* control, PseudoAc
             links.controls = GetParamControls();
             if (m_services.device != nullptr)
             {
-                const auto& firmware = m_services.device->GetFirmware();
+                const auto& firmware = m_services.device->Identity().firmware;
                 links.device = { m_services.device->GetModelId(), static_cast<int>(firmware.major),
                                  static_cast<int>(firmware.minor) };
             }
@@ -439,7 +439,7 @@ void KvEffectEditorContent::ReactToReply(LUMEffectParam* control, const comm::Pa
             if (auto* text = dynamic_cast<paramctrl::NamMetadataText*>(control))
             {
                 text->fallbackName = reply.text;
-                text->SetMetadata(LUM_NAM::NamMetadataOfSlot(m_services.device, index));
+                text->SetMetadata(LUM_NAM::NamMetadataOfSlot(device::NamOf(m_services.device), index));
             }
             break;
     }

@@ -283,7 +283,7 @@ void PresetCabBundleThread::ReadCabData(BUNDLE_CAB_DATA& entry)
 void PresetCabBundleThread::AddNamEntry(const BlockValues& block, int channel)
 {
     const int slot = block.At(channel, kNamSlotParam, -1);
-    if (slot < 0 || slot >= static_cast<int>(m_model.GetNamSlotCount()))
+    if (slot < 0 || slot >= static_cast<int>(m_model.Features().GetNamSlotCount()))
         return;
     std::unique_ptr<BUNDLE_NAM_DATA> entry;
     for (const auto* earlier : m_bundle.nams)
@@ -305,7 +305,7 @@ void PresetCabBundleThread::AddNamEntry(const BlockValues& block, int channel)
 std::unique_ptr<BUNDLE_NAM_DATA> PresetCabBundleThread::ReadNamModel(int slot)
 {
     device::NamModelInfo info;
-    if (m_model.GetNamModelInfo(slot, info) && IsEmptyName(info.Name()))
+    if (m_model.Nam().GetNamModelInfo(slot, info) && IsEmptyName(info.Name()))
         return nullptr;
     comm::CompletedDump dump;
     juce::MemoryBlock bytes;

@@ -43,7 +43,7 @@ void PresetCabBundleThread::RunImport()
 
 void PresetCabBundleThread::WriteNamModels()
 {
-    const int slotCount = static_cast<int>(m_model.GetNamSlotCount());
+    const int slotCount = static_cast<int>(m_model.Features().GetNamSlotCount());
     for (int i = 0; i < m_bundle.nams.size() && !ShouldExit(); ++i)
     {
         const auto& entry = *m_bundle.nams[i];
@@ -89,7 +89,7 @@ void PresetCabBundleThread::ReadBackNamRecord(int slot)
         return;
     device::NamModelInfo info;
     info.Parse(reply.payload.data(), reply.payloadLength);
-    m_model.SetNamModelInfo(slot, info);
+    m_model.Nam().SetNamModelInfo(slot, info);
 }
 
 // The preset goes into the edit buffer of its destination; only once it is there are its references pointed at

@@ -45,7 +45,7 @@ SLC_ITEM* NewItem(juce::OwnedArray<SLC_ITEM>& items, int id, const juce::String&
 
 void StartIfIdle(device::NexoDeviceManager& device, int operation, juce::uint32 argument)
 {
-    if (!device.IsIdentified() || device.IsOperationRunning(operation))
+    if (!device.Identity().identified || device.IsOperationRunning(operation))
         return;
     auto& op = device.GetOperation(operation);
     device.StartOperation(&op);
@@ -118,7 +118,7 @@ juce::String BundleModel::CellText(int row, int columnId) const
                 return name;
             }
             device::NamModelInfo info;
-            if (device != nullptr && nam != nullptr && device->GetNamModelInfo(nam->slot, info))
+            if (device != nullptr && nam != nullptr && device->Nam().GetNamModelInfo(nam->slot, info))
                 return NamNameOrEmpty(info);
             return {};
         }
@@ -233,7 +233,7 @@ void BundleModel::ShowCabPicker(const bundle::BUNDLE_CAB_DATA& cab)
 void BundleModel::ShowNamPicker(const bundle::BUNDLE_NAM_DATA& nam)
 {
     juce::Array<device::NamModelInfo> slots;
-    device->GetNamModelList(slots);
+    device->Nam().GetNamModelList(slots);
     juce::StringArray numbers;
     app::FillNumberedList(1, slots.size(), {}, "  ", numbers);
     juce::OwnedArray<SLC_ITEM> items;
@@ -308,8 +308,8 @@ void BundleModel::StartRefresh()
         StartIfIdle(*device, device::OP_REFRESH_PRESET_NAMES, 0);
     else if (juce::isPositiveAndBelow(m_pickRow, rows.size()) && bundle::IsNamRow(rows.getReference(m_pickRow)))
     {
-        if (device->IsIdentified())
-            device->RefreshNamModels();
+        if (device->Identity().identified)
+            device->Nam().RefreshNamModels();
     }
     else
         StartIfIdle(*device, device::OP_REFRESH_CAB_NAMES, kAllCabBanks);

@@ -217,8 +217,8 @@ void PresetCabBundleExport::BuildBlocks(const juce::XmlElement& section)
 
 void PresetCabBundleExport::Open()
 {
-    const bool withNam = m_links.device != nullptr && m_links.device->IsNamSupported() && m_links.skin != nullptr
-                         && m_links.skin->FindSection(kExportNamSection) != nullptr;
+    const bool withNam = m_links.device != nullptr && m_links.device->Features().IsNamSupported()
+                         && m_links.skin != nullptr && m_links.skin->FindSection(kExportNamSection) != nullptr;
     const juce::String section = withNam ? kExportNamSection : kExportSection;
     if (section != m_section)
         Build(section);

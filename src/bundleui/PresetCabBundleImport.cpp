@@ -23,7 +23,7 @@ constexpr int kTitleHeight = 28;
 
 void StartWhenIdle(device::NexoDeviceManager& device, int operation, juce::uint32 argument)
 {
-    if (!device.IsIdentified() || device.IsOperationRunning(operation))
+    if (!device.Identity().identified || device.IsOperationRunning(operation))
         return;
     auto& op = device.GetOperation(operation);
     device.StartOperation(&op);
@@ -202,9 +202,9 @@ void PresetCabBundleImport::SetBundle(const bundle::BUNDLE_DATA* source)
     bundle::ImportDeviceFacts facts;
     if (device != nullptr)
     {
-        facts.slotIndexLimit = bundle::SlotIndexLimitOf(device->IsIdentified(), device->GetModelId());
-        facts.namSupported = device->IsNamSupported() && device->IsIdentified();
-        facts.namSlotCount = device->GetNamSlotCount();
+        facts.slotIndexLimit = bundle::SlotIndexLimitOf(device->Identity().identified, device->GetModelId());
+        facts.namSupported = device->Features().IsNamSupported() && device->Identity().identified;
+        facts.namSlotCount = device->Features().GetNamSlotCount();
     }
     if (kestrel != nullptr)
     {
@@ -225,9 +225,9 @@ void PresetCabBundleImport::SetBundle(const bundle::BUNDLE_DATA* source)
     if (device != nullptr && facts.namSupported && !m_model.bundle.nams.isEmpty())
     {
         juce::Array<device::NamModelInfo> models;
-        device->GetNamModelList(models);
+        device->Nam().GetNamModelList(models);
         if (static_cast<juce::uint32>(models.size()) != facts.namSlotCount)
-            device->RefreshNamModels();
+            device->Nam().RefreshNamModels();
     }
 
     m_table.updateContent();
@@ -281,9 +281,9 @@ void PresetCabBundleImport::AutoPick()
             bundle::AutoPickCabs(bundle, rows, full, banks, firstEmpty);
         }
     }
-    bundle::AutoPickNams(bundle, rows, device->GetNamSlotCount(), [device](int slot) {
+    bundle::AutoPickNams(bundle, rows, device->Features().GetNamSlotCount(), [device](int slot) {
         device::NamModelInfo info;
-        if (!device->GetNamModelInfo(slot, info))
+        if (!device->Nam().GetNamModelInfo(slot, info))
             return false;
         const auto name = info.Name();
         return name.isEmpty() || name == bundle::kEmptySlotName;
@@ -332,8 +332,8 @@ void PresetCabBundleImport::FinishImport()
     StartWhenIdle(*device, device::OP_REFRESH_PRESET_NAMES, 0);
     if (bundle::AnyCabSelected(m_model.bundle))
         StartWhenIdle(*device, device::OP_REFRESH_CAB_NAMES, kEveryCabBank);
-    if (bundle::AnyNamSelected(m_model.bundle) && device->IsNamSupported())
-        device->RefreshNamModels();
+    if (bundle::AnyNamSelected(m_model.bundle) && device->Features().IsNamSupported())
+        device->Nam().RefreshNamModels();
 }
 
 void PresetCabBundleImport::UpdateSelectionCount(juce::uint32 nowMs, juce::uint32 intervalMs)

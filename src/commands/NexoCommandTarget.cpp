@@ -61,8 +61,8 @@ CommandSnapshot NexoCommandTarget::TakeSnapshot() const
     {
         state.deviceModel = m_deviceManager->GetModelId();
         state.currentScene = static_cast<int>(m_deviceManager->GetCurrentScene());
-        state.blockClipboardType = static_cast<int>(m_deviceManager->GetClipboards().Block().blockType);
-        state.channelClipboardType = static_cast<int>(m_deviceManager->GetClipboards().Channel().blockType);
+        state.blockClipboardType = static_cast<int>(m_deviceManager->Clipboards().Block().blockType);
+        state.channelClipboardType = static_cast<int>(m_deviceManager->Clipboards().Channel().blockType);
     }
     state.performancePanelShown = m_windowActions.isPerformPanelShown && m_windowActions.isPerformPanelShown();
     state.editorEffectId = EditorEffectId();
@@ -131,7 +131,7 @@ void NexoCommandTarget::getCommandInfo(juce::CommandID id, juce::ApplicationComm
 bool NexoCommandTarget::IsCommandAvailable(int id)
 {
     if (id == 2551 || id == 1315)
-        return m_deviceManager != nullptr && m_deviceManager->IsNamSupported();
+        return m_deviceManager != nullptr && m_deviceManager->Features().IsNamSupported();
     return true;
 }
 

@@ -149,7 +149,7 @@ void NexoCommandTarget::FinishPendingCut()
         return;
     m_cutPending = false;
     if (m_deviceManager->GetOperation(device::OP_BLOCK_COPY).m_result == app::kStateMachineCompleted
-        && m_deviceManager->GetClipboards().Block().blockType != kestrel::kBlockTypeNull && m_grid != nullptr)
+        && m_deviceManager->Clipboards().Block().blockType != kestrel::kBlockTypeNull && m_grid != nullptr)
         m_grid->DeleteSelectedBlocks();
 }
 
@@ -166,7 +166,7 @@ void NexoCommandTarget::PasteBlock()
     else
         return;
 
-    const int clipboardType = (int) m_deviceManager->GetClipboards().Block().blockType;
+    const int clipboardType = (int) m_deviceManager->Clipboards().Block().blockType;
     if (clipboardType == 0)
         return;
     juce::uint32 inserted = 0;
@@ -316,7 +316,7 @@ void NexoCommandTarget::PasteChannelClipboard()
     if (m_deviceManager == nullptr)
         return;
     const auto block = EditorFirstBlock();
-    if ((int) m_deviceManager->GetClipboards().Channel().blockType != BlockTypeForCommands(block))
+    if ((int) m_deviceManager->Clipboards().Channel().blockType != BlockTypeForCommands(block))
     {
         if (m_prompts != nullptr)
             m_prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Corvane",

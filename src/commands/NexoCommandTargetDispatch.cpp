@@ -186,7 +186,7 @@ void NexoCommandTarget::SwapScenes(juce::uint32 destinationScene)
 {
     if (m_deviceManager == nullptr)
         return;
-    const auto& firmware = m_deviceManager->GetFirmware();
+    const auto& firmware = m_deviceManager->Identity().firmware;
     const auto refusal = SceneSwapRefusal(m_deviceManager->GetModelId(), firmware.major, firmware.minor);
     if (refusal.isNotEmpty())
     {

@@ -60,7 +60,7 @@ void NexoCommandTarget::RequestManagerRefresh(int kind)
         return;
     if (kind == kRefreshNamModels)
     {
-        if (m_deviceManager->RefreshNamModels())
+        if (m_deviceManager->Nam().RefreshNamModels())
             m_managerRefreshTab = kNamTab;
         return;
     }

@@ -72,9 +72,9 @@ void NexoCommandTarget::HandleDeviceStatus(juce::uint32 status)
         case app::kStatusQueryDeviceVersionEnd:
             if (m_deviceManager == nullptr)
                 break;
-            m_versionKnown = m_deviceManager->IsVersionKnown();
-            m_firmwareVersion = m_deviceManager->GetFirmware();
-            m_deviceInfo = m_deviceManager->GetDeviceInfo();
+            m_versionKnown = m_deviceManager->Identity().versionKnown;
+            m_firmwareVersion = m_deviceManager->Identity().firmware;
+            m_deviceInfo = m_deviceManager->Identity().deviceInfo;
             SetDeviceIdle(true, status);
             return;
         case app::kStatusQueryAllParamDefinitionsEnd:

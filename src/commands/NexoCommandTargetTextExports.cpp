@@ -72,7 +72,7 @@ void NexoCommandTarget::ExportPresetSceneList()
 {
     if (m_deviceManager == nullptr)
         return;
-    WriteList("Export Preset-Scene Names", "preset-scene_names.txt", m_deviceManager->GetPresetSceneNames());
+    WriteList("Export Preset-Scene Names", "preset-scene_names.txt", m_deviceManager->Clipboards().PresetSceneNames());
 }
 
 void NexoCommandTarget::ExportCabList(bool factory)

@@ -25,7 +25,7 @@ bool KvDeviceManager::PrepareCabUpload(juce::uint32 bank, int slot, const juce::
     ir::GetCabIrName(words, name);
     juce::uint8 marker = static_cast<const juce::uint8*>(image.getData())[ir::kCabMarkerByte];
 
-    const auto& firmware = GetFirmware();
+    const auto& firmware = Identity().firmware;
     const bool lumenPacking = bank == CAB_BANK_USER_3_LM || marker == ir::MARKER_LUMEN
                               || (firmware.model == comm::MODEL_KESTREL && ir::FirmwareMajor(firmware) >= 22);
     bool packed = false;
@@ -45,7 +45,7 @@ bool KvDeviceManager::PrepareCabUpload(juce::uint32 bank, int slot, const juce::
         if (kind == 0)
             return false;
         packed = ir::PackCabSysexData(words, image.getSize(), kind, static_cast<juce::uint16>(location), firmware,
-                                      GetDeviceInfo().values.data(), sysex);
+                                      Identity().deviceInfo.values.data(), sysex);
     }
     else
     {

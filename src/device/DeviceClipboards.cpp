@@ -51,6 +51,12 @@ void DeviceClipboards::TakeSwitches(const DeviceJobResults* results)
         m_switches = results->GetSwitches();
 }
 
+void DeviceClipboards::TakePresetSceneNames(const DeviceJobResults* results)
+{
+    if (results != nullptr)
+        m_presetSceneNames = results->GetResultText();
+}
+
 void DeviceClipboards::PrepareBlockPaste(const effects::BlockRecord* record)
 {
     m_pasteBuffer = record != nullptr ? *record : m_block;

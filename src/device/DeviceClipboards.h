@@ -8,8 +8,9 @@
 namespace device
 {
 // The device model's clipboards: one block, one channel, the blocks of a library copy, the paste
-// buffer handed to a paste job, and the layouts and switches of the foot-controller editors. Filled from
-// the results of a finished job. Message thread only.
+// buffer handed to a paste job, the layouts and switches of the foot-controller editors, and the preset and
+// scene names "Export Preset-Scene Names" writes. Filled from the results of a finished job. Message thread
+// only.
 class DeviceClipboards
 {
 public:
@@ -18,6 +19,7 @@ public:
     const effects::BlockRecord& PasteBuffer() const { return m_pasteBuffer; }
     const FcLayoutList& Layouts() const { return m_layouts; }
     const FcSwitchList& Switches() const { return m_switches; }
+    const juce::String& PresetSceneNames() const { return m_presetSceneNames; }
     // Appends a deep copy of every block of the multi-block clipboard.
     void CopyBlocks(juce::OwnedArray<effects::BlockRecord>& out) const;
 
@@ -29,6 +31,8 @@ public:
     void TakeChannel(const DeviceJobResults* results, juce::uint32 channel);
     void TakeLayouts(const DeviceJobResults* results);
     void TakeSwitches(const DeviceJobResults* results);
+    // The text of the preset and scene names the job read; unchanged without results.
+    void TakePresetSceneNames(const DeviceJobResults* results);
     // What the next layout or switch paste writes.
     void SetLayouts(const FcLayoutList& layouts) { m_layouts = layouts; }
     void SetSwitches(const FcSwitchList& switches) { m_switches = switches; }
@@ -46,5 +50,6 @@ private:
     std::vector<std::unique_ptr<effects::BlockRecord>> m_blocks;
     FcLayoutList m_layouts;
     FcSwitchList m_switches;
+    juce::String m_presetSceneNames;
 };
 }

@@ -8,7 +8,7 @@ void KvDeviceManager::SendResetCommand(juce::uint16 argument)
 {
     if (!IsDeviceKnown())
         return;
-    const auto& firmware = GetFirmware();
+    const auto& firmware = Identity().firmware;
     const bool current = FirmwareAtLeast(firmware, 11, 2);
     if (current && argument == 1)
         return;
@@ -38,8 +38,8 @@ bool KvDeviceManager::ParseDeviceInfoReply(comm::SysExTransaction* transaction)
     if (!NexoDeviceManager::ParseDeviceInfoReply(transaction))
         return false;
     if (IsDeviceKnown())
-        Identity().largerMemory =
-            GetDeviceInfo().MemorySize() == comm::DeviceInfoRecord::kLargeMemorySize && GetModelId() == 16;
+        EditIdentity().largerMemory =
+            Identity().deviceInfo.MemorySize() == comm::DeviceInfoRecord::kLargeMemorySize && GetModelId() == 16;
     return true;
 }
 }

@@ -25,11 +25,7 @@ public:
     // The Kestrel's feature gates (FeatureGates.h).
     const DeviceFeatures& Features() const override { return m_gates; }
     void InitCapabilities() override;
-    bool IsNamAvailable() const override { return m_gates.IsNamSupported(); }
-    void TakeScratchpadCabNames() override;
     std::unique_ptr<DeviceJobWorker> CreateDeviceThread(const juce::String& name) override;
-    bool DescribeWorkers(WorkerLinks& links, comm::FirmwareVersionInfo& facts) override;
-    void OnWorkerEnded(DeviceJobWorker& worker) override;
 
     // Cab banks.
     bool IsCabBankPresent(juce::uint32 bank) const;
@@ -60,6 +56,9 @@ public:
 protected:
     bool ParseDeviceInfoReply(comm::SysExTransaction* transaction) override;
     void OnOperationEnded(const PresetStateMachine& op) override;
+    void TakeScratchpadCabNames() override;
+    bool DescribeWorkers(WorkerLinks& links, comm::FirmwareVersionInfo& facts) override;
+    void OnWorkerEnded(DeviceJobWorker& worker) override;
 
 private:
     // The bank's name list of the effect model, or null when it is not defined.

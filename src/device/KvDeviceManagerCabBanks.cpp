@@ -16,9 +16,9 @@ bool KvDeviceManager::IsCabBankPresent(juce::uint32 bank) const
         return false;
     if (bank != CAB_BANK_USER_2)
         return true;
-    const bool olderOrOther = (GetFirmware().major & ~0x40u) < 33 || GetModelId() != 16;
-    return IsVersionKnown() && (IsIdentified() || olderOrOther)
-           && (olderOrOther || GetDeviceInfo().MemorySize() == comm::DeviceInfoRecord::kLargeMemorySize);
+    const bool olderOrOther = (Identity().firmware.major & ~0x40u) < 33 || GetModelId() != 16;
+    return Identity().versionKnown && (Identity().identified || olderOrOther)
+           && (olderOrOther || Identity().deviceInfo.MemorySize() == comm::DeviceInfoRecord::kLargeMemorySize);
 }
 
 std::shared_ptr<effects::ParamDefinition> KvDeviceManager::CabNameList(juce::uint32 bank) const
@@ -161,7 +161,7 @@ juce::uint32 KvDeviceManager::MapCabSlotType(juce::uint32 value) const
 {
     if (!IsDeviceKnown())
         return 255;
-    if ((GetFirmware().major & ~0x40u) >= 17)
+    if ((Identity().firmware.major & ~0x40u) >= 17)
         return value < 3 ? value : 255;
     if ((value & 0x30) != 0)
         return 1;

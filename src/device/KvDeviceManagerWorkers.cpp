@@ -12,7 +12,7 @@ bool KvDeviceManager::DescribeWorkers(WorkerLinks& links, comm::FirmwareVersionI
     links.library = Links().library;
     links.polling = Polling();
     links.presetDisplayOffset = PresetDisplayOffset();
-    facts = GetFirmware();
+    facts = Identity().firmware;
     facts.model = GetModelId();
     return true;
 }

@@ -40,7 +40,8 @@ NexoDeviceManager::NexoDeviceManager(const DeviceManagerLinks& links)
       m_prompts(links.prompts != nullptr ? *links.prompts : app::UiPrompts::System()),
       m_settingsLink(MakeSettingsLink(links)),
       m_runner(*this, links.engine, m_settingsLink != nullptr ? m_settingsLink.get() : links.settings, m_prompts,
-               m_clock)
+               m_clock),
+      m_nam(*this, links.effects)
 {
     m_codec.model = m_identity.model;
     if (m_settingsLink != nullptr)
@@ -115,11 +116,6 @@ comm::SysExMultiMsgTimer* NexoDeviceManager::Sender() const
 juce::uint32 NexoDeviceManager::GetOperationStatus(juce::uint8* statusNew, juce::uint8* running) const
 {
     return m_runner.GetStatus(statusNew, running);
-}
-
-void NexoDeviceManager::RunOperationStep(PresetStateMachine* op)
-{
-    m_runner.RunStep(op);
 }
 
 // ---------------------------------------------------------------- completed requests
@@ -241,7 +237,7 @@ void NexoDeviceManager::ResetDeviceState()
 {
     m_identity.Reset();
     m_presetState.Invalidate();
-    ClearNamModels();
+    m_nam.Clear();
 }
 
 void NexoDeviceManager::StopPollingWorker(int timeoutMs)
@@ -327,11 +323,11 @@ double NexoDeviceManager::GetDownloadProgress() const
 
 bool NexoDeviceManager::CanInsertBlock(juce::uint16 effectId, const juce::Array<juce::uint16>& presentIds) const
 {
-    return CanInsertBlockWith(effectId, presentIds, IsNamSupported());
+    return CanInsertBlockWith(effectId, presentIds, Features().IsNamSupported());
 }
 
 void NexoDeviceManager::InitCapabilities()
 {
-    FillEffectPool(m_effectIdFlags, Features().SupportsFw20(), IsNamSupported());
+    FillEffectPool(m_effectIdFlags, Features().SupportsFw20(), Features().IsNamSupported());
 }
 }

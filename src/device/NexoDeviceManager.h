@@ -19,7 +19,7 @@
 #include "device/DeviceOperation.h"
 #include "device/DeviceRecords.h"
 #include "device/FootControllerTables.h"
-#include "device/NamDevice.h"
+#include "device/DeviceNamModels.h"
 #include "device/OperationRunner.h"
 #include "device/OperationWaitView.h"
 #include "device/PolledStateSource.h"
@@ -90,13 +90,10 @@ struct DeviceManagerLinks
 };
 
 // The live picture of the connected device and the front of its named operations. The operations run in
-// the OperationRunner, the device's identity is kept by DeviceIdentification, and the Kestrel's feature
-// gates are asked of Features(). Operations are advanced by Pump(), which the main window's heartbeat
+// the OperationRunner, the device's identity is kept by DeviceIdentification, the Kestrel's feature
+// gates are asked of Features(), and the NAM models of Nam(). Operations are advanced by Pump(), which the main window's heartbeat
 // calls on the message thread; its change listeners are called on the message thread.
-class NexoDeviceManager : public juce::ChangeBroadcaster,
-                          public LUM_NAM::NamDevice,
-                          public comm::CommDeviceModel,
-                          private OperationHost
+class NexoDeviceManager : public juce::ChangeBroadcaster, public comm::CommDeviceModel, private OperationHost
 {
 public:
     static constexpr int kEffectIdCount = kestrel::kEffectIdCount;
@@ -109,10 +106,8 @@ public:
     // Queues a request whose reply the appliers take; the pointer stays valid while it is queued.
     comm::SysExTransaction* SendRequest(const juce::MidiMessage& request, juce::uint32 flags, juce::uint32 timeoutMs,
                                         int expectedReplies = 1);
-    void RunOperationStep(PresetStateMachine* op);
     // The main window's progress bar and wait cursor; null shows nothing.
     void SetWaitView(OperationWaitView* view) { m_runner.SetWaitView(view); }
-    virtual void ProcessCompletedRequest();
     // One heartbeat: announces status changes, runs one step of the oldest operation, processes one reply.
     void Pump();
     PresetStateMachine& GetOperation(int number) { return m_runner.Get(number); }
@@ -124,9 +119,8 @@ public:
     // --- connection ---
     // The main window's connected state; a connect starts "Query device version".
     void SetOnline(bool online);
-    bool IsDeviceOnline() const override;
+    bool IsDeviceOnline() const;
     void AddIdentificationCandidate(juce::uint8 model) { m_identity.AddCandidate(model); }
-    void ResetDeviceState();
     void StartInitialization();
     // While the tuner shows, the polling worker leaves the device to it: both the state and the block polls
     // pause, in the running worker and in one that a later initialization starts. Message thread.
@@ -144,19 +138,10 @@ public:
     // 11000 ms. Safe at shut-down while the engine still runs; a worker that has not stopped is left to the
     // destructor.
     void StopThreads();
-    // Stops the polling and job workers and waits until both have ended (each wait of a job is bounded). The
-    // most derived model calls it first in its destructor: the workers read the model while they run.
-    void JoinWorkers();
 
     // --- settings ---
-    // Loads the connected device's definitions cache into the effect model; true when it can be trusted.
-    bool LoadDefinitionsCache();
     // Writes the definitions cache when a definition carries its changed flag.
     void SaveDefinitionsIfChanged();
-    // Whether a settings store or the link's cache folder keeps the definitions cache, and its folder: the
-    // store's EFFECT_DEFS_DIR, else the link's folder.
-    bool KeepsDefinitionsCache() const;
-    juce::String DefinitionsCacheFolder() const;
     // PRESET_MRU: the recent-preset list from the settings store (at start) and back to it (at quit).
     void RestoreRecentPresets();
     void StoreRecentPresets();
@@ -165,13 +150,10 @@ public:
     juce::uint32 GetOperationStatus(juce::uint8* statusNew, juce::uint8* running) const;
 
     // --- device facts ---
-    bool IsVersionKnown() const { return m_identity.versionKnown; }
-    bool IsIdentified() const { return m_identity.identified; }
-    const comm::FirmwareVersionInfo& GetFirmware() const { return m_identity.firmware; }
-    const comm::DeviceInfoRecord& GetDeviceInfo() const { return m_identity.deviceInfo; }
-    bool IsLargerMemory() const { return m_identity.largerMemory; }
-    juce::uint8 GetModelId() const override { return m_identity.model; }
-    juce::String GetDeviceText() const { return m_identity.deviceText; }
+    // Who the connected device is: its model byte, firmware version, information record, memory size and
+    // name, and whether its version and identity are known yet.
+    const DeviceIdentification& Identity() const { return m_identity; }
+    juce::uint8 GetModelId() const { return m_identity.model; }
     bool GetEditorRefreshFlag() const;
     // All reply bytes of the last complete preset or cab dump.
     const juce::MemoryBlock& GetLastPresetImage() const { return m_lastPresetImage; }
@@ -204,14 +186,10 @@ public:
     bool FindInsertableEffectId(int blockType, juce::uint16* effectId) const;
 
     // --- clipboards ---
-    // The block, channel, multi-block and foot-controller clipboards the copy operations fill.
-    const DeviceClipboards& GetClipboards() const { return m_clipboards; }
-    // The layouts "Paste Layout" and the switches "Paste Switch" write next.
-    void SetFcLayouts(const FcLayoutList& layouts) { m_clipboards.SetLayouts(layouts); }
-    void SetFcSwitches(const FcSwitchList& switches) { m_clipboards.SetSwitches(switches); }
-    juce::String GetPresetSceneNames() const { return m_presetSceneNames; }
-    // True (the paste is skipped) when enabled and the block was refused by the last insert.
-    bool ForgetRefusedBlock(juce::uint8 enable, juce::uint16 effectId) const;
+    // The block, channel, multi-block and foot-controller clipboards the copy operations fill, and the
+    // layouts "Paste Layout" and the switches "Paste Switch" write next.
+    const DeviceClipboards& Clipboards() const { return m_clipboards; }
+    DeviceClipboards& Clipboards() { return m_clipboards; }
 
     // --- starters: each ignores the call while its operation runs ---
     // The record (or, when null, the block or channel clipboard) is pasted into the block; mode enables the
@@ -230,7 +208,7 @@ public:
     bool InsertBlocks(const juce::Array<juce::uint32>& entries);
     void InsertBlockAt(juce::uint8 cell, juce::uint16 effectId);
     void SwapBlocks(juce::uint16 effectId, juce::uint32 sourceCell, juce::uint32 targetCell, juce::uint8 flag);
-    bool StartDownload(const juce::MemoryBlock* data) override;
+    bool StartDownload(const juce::MemoryBlock* data);
     // Reads the cab at location (bank base + slot) back from the device into the last cab image.
     bool StartCabExport(juce::uint32 location);
     // Uploads a cab already packed as SysEx.
@@ -249,24 +227,11 @@ public:
     bool CheckSysExHeader(juce::MemoryBlock& data);
     // Writes the destination into the preset dump header at the start of data.
     bool SetPresetDestination(juce::uint16 bank, juce::uint16 number, juce::MemoryBlock& data);
-    bool IsDownloadRunning() const override { return IsOperationRunning(OP_DOWNLOAD); }
-    double GetDownloadProgress() const override;
 
     // --- NAM models ---
-    bool GetNamModelInfo(int slot, NamModelInfo& info) const override;
-    void GetNamModelList(juce::Array<NamModelInfo>& list) const override;
-    bool SetNamModelInfo(int slot, const NamModelInfo& info);
-    bool SetNamScratchpadInfo(const NamModelInfo& info) override;
-    bool RefreshNamModels() override;
-    void SendBooleanSetting(bool on) override;
-    bool IsNamAvailable() const override { return false; }
-    bool UploadNamModel(const LUM_NAM::NAM_MODEL& model) override;
-    bool UploadNamModelFromFile(const juce::File& file, juce::uint32* code) override;
-    bool UploadNamModelFromData(const juce::MemoryBlock& data) override;
-    bool DidLastDownloadComplete() const override;
-    void ClearNamModels();
-    // After the NAM-name job: the worker's list becomes the model's, an extra last entry the scratchpad.
-    void TakeNamModels();
+    // The names in the device's NAM slots and scratchpad, their refresh and the model uploads.
+    DeviceNamModels& Nam() { return m_nam; }
+    const DeviceNamModels& Nam() const { return m_nam; }
 
     // --- block states ---
     // Id 0: a zeroed record; 2, 199, 201: their own record; others: the record of the cell holding the id.
@@ -279,14 +244,19 @@ public:
     // --- feature gates ---
     // What the connected device's firmware supports; the generic answers refuse every feature.
     virtual const DeviceFeatures& Features() const { return m_genericFeatures; }
-    bool IsNamSupported() const override { return Features().IsNamSupported(); }
-    juce::uint32 GetNamSlotCount() const override { return Features().GetNamSlotCount(); }
     virtual void SendResetCommand(juce::uint16) {}
     virtual void SoftResetAmpChannel(juce::uint16) {}
     bool CanInsertBlock(juce::uint16 effectId, const juce::Array<juce::uint16>& presentIds) const;
     // Whether the effect model holds the name lists of the device's user cab banks.
     virtual bool AreCabNamesAvailable() const { return false; }
     virtual void InitCapabilities();
+
+protected:
+    // Takes the oldest answered request off the queue and applies its reply.
+    virtual void ProcessCompletedRequest();
+    // Stops the polling and job workers and waits until both have ended (each wait of a job is bounded). The
+    // most derived model calls it first in its destructor: the workers read the model while they run.
+    void JoinWorkers();
     // After a cab-name job, on the message thread: the scratchpad cab names from the worker.
     virtual void TakeScratchpadCabNames() {}
     // Called on the message thread once an operation has ended, with its result set and after it left
@@ -298,8 +268,6 @@ public:
     virtual bool DescribeWorkers(WorkerLinks&, comm::FirmwareVersionInfo&) { return false; }
     // On the message thread when a job worker has ended, before its results are taken and it is deleted.
     virtual void OnWorkerEnded(DeviceJobWorker&) {}
-
-protected:
     // Fills the outgoing command record (no payload) and encodes it.
     bool BuildCommand(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2, juce::uint32 arg3,
                       juce::MidiMessage& message);
@@ -307,7 +275,7 @@ protected:
     virtual bool ParseReply(comm::SysExTransaction* transaction);
     // Both version and identity are known.
     bool IsDeviceKnown() const { return m_identity.IsKnown(); }
-    DeviceIdentification& Identity() { return m_identity; }
+    DeviceIdentification& EditIdentity() { return m_identity; }
     // The settings store's display offset of preset numbers; 0 without a store.
     int PresetDisplayOffset() const;
     // The polling job's intervals, kept current from the settings store.
@@ -319,7 +287,17 @@ protected:
     std::array<juce::uint8, kEffectIdCount> m_effectIdFlags {};
 
 private:
+    // Builds its NAM setting command and reads the progress of its uploads.
+    friend class DeviceNamModels;
+
     bool ArePollsHeld() const { return m_tunerActive || m_managerActive; }
+    void ResetDeviceState();
+    // Loads the connected device's definitions cache into the effect model; true when it can be trusted.
+    bool LoadDefinitionsCache();
+    // Whether a settings store or the link's cache folder keeps the definitions cache, and its folder: the
+    // store's EFFECT_DEFS_DIR, else the link's folder.
+    bool KeepsDefinitionsCache() const;
+    juce::String DefinitionsCacheFolder() const;
     // OperationHost
     void ExecuteOperationStep(PresetStateMachine& op, juce::uint32 step) override;
     void OperationEnded(const PresetStateMachine& op) override;
@@ -345,6 +323,8 @@ private:
                        const std::function<void(DeviceJobInputs&)>& giveData = {});
     // The steps that fill or hand over a clipboard; false for any other step.
     bool RunClipboardStep(PresetStateMachine& op, juce::uint32 step);
+    // True (the paste is skipped) when enabled and the block was refused by the last insert.
+    bool ForgetRefusedBlock(juce::uint8 enable, juce::uint16 effectId) const;
     std::function<void(DeviceJobInputs&)> GiveBatchSetInputs();
     // Runs the bundle worker for the export step; without one the step fails with a message. The import has no
     // worker yet and is refused.
@@ -362,6 +342,8 @@ private:
     void ApplyParamValueReply(const juce::MidiMessage& reply);
     void ApplyValueReply(const juce::MidiMessage& reply);
     comm::SysExMultiMsgTimer* Sender() const;
+    // The share of the running download's messages sent, 0 to 1.
+    double GetDownloadProgress() const;
     // Takes the refresh periods and the refresh rate of the settings store.
     void FollowSettings();
     // After the definitions read and the name refreshes: the cache is written, and a completed read makes
@@ -406,10 +388,7 @@ private:
 
     PresetStateCache m_presetState;
 
-    juce::CriticalSection m_namLock;
-    juce::Array<NamModelInfo> m_namModels;
-    NamModelInfo m_scratchpadModel;
-    bool m_scratchpadValid = false;
+    DeviceNamModels m_nam;
 
     juce::CriticalSection m_sysExFileLock;
 
@@ -418,7 +397,6 @@ private:
 
     DeviceClipboards m_clipboards;
     const DeviceFeatures m_genericFeatures {};
-    juce::String m_presetSceneNames;
 
     juce::MemoryBlock m_lastPresetImage;
     juce::MemoryBlock m_lastCabImage;
@@ -427,4 +405,10 @@ private:
     juce::uint32 m_insertStatus = 0;
     juce::Array<juce::uint16> m_refusedEffectIds;
 };
+
+// The NAM side of a device model that may be absent; null without one.
+inline DeviceNamModels* NamOf(NexoDeviceManager* device)
+{
+    return device != nullptr ? &device->Nam() : nullptr;
+}
 }

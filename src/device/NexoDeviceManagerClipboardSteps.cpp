@@ -18,10 +18,8 @@ bool NexoDeviceManager::RunClipboardStep(PresetStateMachine& op, juce::uint32 st
     switch (step)
     {
         case STEP_PATCH_SCENE_NAMES:
-            RunWorkerStep(op, JOB_READ_PRESET_SCENE_NAMES, 0, [this] {
-                if (const auto* results = JobResults())
-                    m_presetSceneNames = results->GetResultText();
-            });
+            RunWorkerStep(op, JOB_READ_PRESET_SCENE_NAMES, 0,
+                          [this] { m_clipboards.TakePresetSceneNames(JobResults()); });
             return true;
         case STEP_BLOCK_TO_LIBRARY:
             RunWorkerStep(op, JOB_COPY_BLOCKS, op.m_effectId, [this] { m_clipboards.TakeBlocks(JobResults()); });

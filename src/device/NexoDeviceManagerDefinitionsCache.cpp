@@ -16,7 +16,7 @@ public:
     {
     }
 
-    void ClearNamModelList() override { m_device.ClearNamModels(); }
+    void ClearNamModelList() override { m_device.Nam().Clear(); }
     bool AreCabNamesAvailable() override { return m_device.AreCabNamesAvailable(); }
     bool IsEditorVersionCurrent() override
     {
@@ -62,13 +62,13 @@ bool NexoDeviceManager::LoadDefinitionsCache()
 {
     JUCE_ASSERT_MESSAGE_THREAD
     const auto folder = DefinitionsCacheFolder();
-    if (Effects() == nullptr || !KeepsDefinitionsCache() || !IsVersionKnown())
+    if (Effects() == nullptr || !KeepsDefinitionsCache() || !Identity().versionKnown)
         return false;
     effects::ConnectedDevice device;
     device.model = GetModelId();
-    device.firmwareMajor = GetFirmware().major;
-    device.firmwareMinor = GetFirmware().minor;
-    device.firmwareName = FirmwareNameOf(GetFirmware());
+    device.firmwareMajor = Identity().firmware.major;
+    device.firmwareMinor = Identity().firmware.minor;
+    device.firmwareName = FirmwareNameOf(Identity().firmware);
     juce::uint16 effect = 0, parameter = 0;
     device.reportsDefinitionChanges = Features().GetRangeFw2808(effect, parameter);
     DeviceDefinitionsHooks hooks(*this, m_settingsLink != nullptr ? &m_settingsLink->Settings() : nullptr);
@@ -80,8 +80,8 @@ void NexoDeviceManager::SaveDefinitionsIfChanged()
     const auto folder = DefinitionsCacheFolder();
     if (Effects() == nullptr || !KeepsDefinitionsCache() || !Effects()->HasChangedDefinitions())
         return;
-    const auto result =
-        effects::SaveDefinitionsCache(*Effects(), folder, GetModelId(), GetFirmware().major, GetFirmware().minor);
+    const auto result = effects::SaveDefinitionsCache(*Effects(), folder, GetModelId(), Identity().firmware.major,
+                                                      Identity().firmware.minor);
     if (!result.saved)
         m_prompts.ShowMessage(app::UiPrompts::Icon::Warning, effects::kDefinitionsCacheAlertTitle, result.errorMessage);
 }

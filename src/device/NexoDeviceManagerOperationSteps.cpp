@@ -260,10 +260,13 @@ void NexoDeviceManager::ExecuteOperationStep(PresetStateMachine& op, juce::uint3
                           [this] { TakeScratchpadCabNames(); });
             return;
         case STEP_NAM_MODELS:
-            if (IsNamSupported())
-                RunWorkerStep(op, JOB_READ_NAM_NAMES, op.m_argumentA, [this] { TakeNamModels(); });
+            if (Features().IsNamSupported())
+                RunWorkerStep(op, JOB_READ_NAM_NAMES, op.m_argumentA, [this] {
+                    if (JobWorker() != nullptr)
+                        m_nam.Take(JobResults());
+                });
             else
-                ClearNamModels();
+                m_nam.Clear();
             return;
         case STEP_PATCH_REVERT: RunWorkerStep(op, JOB_REVERT_PRESET, m_presetState.PresetNumber()); return;
         case STEP_BLOCK_CONNECT:

@@ -12,7 +12,7 @@ void NexoDeviceManager::BuildPresetMenu(juce::Array<PresetMenuItem>& menu, int n
     }
     juce::StringArray names;
     GetPresetNames(names, false);
-    const char* format = GetDeviceInfo().MemorySize() > 999 ? "%04d: " : "%03d: ";
+    const char* format = Identity().deviceInfo.MemorySize() > 999 ? "%04d: " : "%03d: ";
     for (auto preset : recent)
     {
         const auto text = juce::String::formatted(format, static_cast<int>(preset) + numberOffset)

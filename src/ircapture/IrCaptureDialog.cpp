@@ -48,7 +48,7 @@ void IrCaptureDialog::Open(PickerWindow* picker)
 {
     JUCE_ASSERT_MESSAGE_THREAD
     m_picker = picker;
-    if (const auto* device = m_links.device; device != nullptr && device->IsVersionKnown())
+    if (const auto* device = m_links.device; device != nullptr && device->Identity().versionKnown)
         m_session.GetCodec().model = device->GetModelId();
     m_session.Open();
     m_keyNoticeShown = false;
@@ -79,7 +79,7 @@ bool IrCaptureDialog::CloseDialog()
     m_controls.Clear();
     ListenToDevice(false);
     // The capture went to scratchpad 1: the cab lists read its name again.
-    if (m_links.device != nullptr && m_links.device->IsVersionKnown())
+    if (m_links.device != nullptr && m_links.device->Identity().versionKnown)
         blockeditor::cabs::StartCabNamesRefresh(m_links.device, blockeditor::cabs::kScratchpadCabBanks);
     return true;
 }
@@ -248,6 +248,6 @@ void IrCaptureDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
     }
     if (m_name != nullptr && source == static_cast<juce::ChangeBroadcaster*>(m_name.get())
         && m_name->GetChangeCode() == ValueTyped && m_links.device != nullptr)
-        m_session.CommitName(NameText(), m_links.device->GetFirmware().major);
+        m_session.CommitName(NameText(), m_links.device->Identity().firmware.major);
 }
 }

@@ -57,10 +57,10 @@ void IrCaptureDialog::HandlePickerResult()
             ClosePicker();
             TraceCapture("saving to slot row " + juce::String(number));
             m_session.SaveTo(ircapturejobs::CaptureSlot::OfRowNumber(static_cast<juce::uint32>(number)), NameText(),
-                             m_links.device->GetFirmware().major);
+                             m_links.device->Identity().firmware.major);
             break;
         case PickerRefresh:
-            if (m_links.device != nullptr && m_links.device->IsVersionKnown())
+            if (m_links.device != nullptr && m_links.device->Identity().versionKnown)
                 blockeditor::cabs::StartCabNamesRefresh(m_links.device, blockeditor::cabs::kAllCabBanks);
             break;
         case PickerManage:

@@ -32,9 +32,9 @@ HeartbeatLinks HeartbeatLinksOf(const WindowLinks& links)
 // The device's firmware as the update check compares it: the major without its beta bit, or unknown.
 online::VersionTriple FirmwareForUpdateCheck(const device::NexoDeviceManager* device)
 {
-    if (device == nullptr || !device->IsVersionKnown())
+    if (device == nullptr || !device->Identity().versionKnown)
         return { online::kUnknownFirmwareMajor, 0, 0 };
-    const auto& firmware = device->GetFirmware();
+    const auto& firmware = device->Identity().firmware;
     return { firmware.major & ~0x40u, firmware.minor, 0 };
 }
 
@@ -42,9 +42,9 @@ online::VersionTriple FirmwareForUpdateCheck(const device::NexoDeviceManager* de
 onlineui::FirmwareNoticeJob::Device FirmwareForNotice(const device::NexoDeviceManager* device)
 {
     onlineui::FirmwareNoticeJob::Device facts;
-    if (device == nullptr || !device->IsVersionKnown())
+    if (device == nullptr || !device->Identity().versionKnown)
         return facts;
-    const auto& firmware = device->GetFirmware();
+    const auto& firmware = device->Identity().firmware;
     facts.known = true;
     facts.modelId = device->GetModelId();
     facts.major = firmware.major;

@@ -23,7 +23,7 @@ void MainContentComponent::ShowExchange()
         return;
     auto* device = m_links.device;
     const int model = device != nullptr ? device->GetModelId() : 0;
-    const int scratchpads = device != nullptr ? device->GetDeviceInfo().values[3] : 0;
+    const int scratchpads = device != nullptr ? device->Identity().deviceInfo.values[3] : 0;
     m_exchangeWindow->Open(*this, model, scratchpads);
 }
 }

@@ -2,6 +2,7 @@
 #include "app/SecretStore.h"
 #include "app/SettingsLocations.h"
 #include "app/TraceLine.h"
+#include "device/NexoDeviceManager.h"
 #include "mainwindow/MainContentComponent.h"
 #include "mainwindow/NamScratchPadSelection.h"
 #include "mainwindow/Tone3000Listener.h"
@@ -24,7 +25,7 @@ void MainContentComponent::ShowTone3000()
         links.skin = m_links.skin;
         m_tone3000Window = std::make_unique<Tone3000Window>("Corvane", links, m_links.settings);
         Tone3000Listener::Links host;
-        host.device = m_links.device;
+        host.device = device::NamOf(m_links.device);
         host.prompts = m_links.prompts;
         host.skin = m_links.skin;
         host.clock = m_links.clock;

@@ -70,7 +70,7 @@ void MainContentComponent::RefreshAfterTransfer(const transfer::TransferToolOutc
         return;
     transfer::ToolTrace trace;
     const auto start = [device, &trace](int operation, juce::uint32 argument, const char* announcement) {
-        if (device->IsOperationRunning(operation) || !device->IsVersionKnown())
+        if (device->IsOperationRunning(operation) || !device->Identity().versionKnown)
             return;
         auto& op = device->GetOperation(operation);
         device->StartOperation(&op);
@@ -81,7 +81,7 @@ void MainContentComponent::RefreshAfterTransfer(const transfer::TransferToolOutc
         start(device::OP_REFRESH_PRESET_NAMES, 0, "refreshing preset names");
     if (outcome.cabsChanged)
         start(device::OP_REFRESH_CAB_NAMES, 0xFFFFFFFFu, "refreshing cab names");
-    if (outcome.namModelsChanged && device->IsNamSupported())
-        device->RefreshNamModels();
+    if (outcome.namModelsChanged && device->Features().IsNamSupported())
+        device->Nam().RefreshNamModels();
 }
 }

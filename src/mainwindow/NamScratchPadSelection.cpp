@@ -33,8 +33,8 @@ bool SelectNamScratchPad(blockeditor::EffectEditorContent* editor, device::NexoD
     if (editor == nullptr)
         return false;
     bool sent = false;
-    if (device != nullptr && effects != nullptr && device->IsNamAvailable())
-        if (const auto request = ScratchPadSelection(device->GetNamSlotCount(), *device, *effects))
+    if (device != nullptr && effects != nullptr && device->Nam().IsNamAvailable())
+        if (const auto request = ScratchPadSelection(device->Features().GetNamSlotCount(), *device, *effects))
         {
             editor->SetParameter(*request, false, &editor->GetUndoManager());
             sent = true;

@@ -497,11 +497,11 @@ void TulvarManageDialog::RefreshWrittenLists()
     auto* device = m_links.device;
     if (device == nullptr)
         return;
-    if (m_tabStates[0].listWritten && device->IsIdentified()
+    if (m_tabStates[0].listWritten && device->Identity().identified
         && !device->IsOperationRunning(device::OP_REFRESH_PRESET_NAMES))
         device->StartOperation(&device->GetOperation(device::OP_REFRESH_PRESET_NAMES));
     if (m_tabStates[3].listWritten)
-        device->RefreshNamModels();
+        device->Nam().RefreshNamModels();
 }
 
 void TulvarManageDialog::LoadSelectedPreset()

@@ -236,7 +236,7 @@ bool TulvarManageDialog::CanAudition() const
 {
     if (m_currentTab >= 0 && m_currentTab <= 2)
         return true;
-    return m_currentTab == 3 && m_links.device != nullptr && m_links.device->IsNamAvailable();
+    return m_currentTab == 3 && m_links.device != nullptr && m_links.device->Nam().IsNamAvailable();
 }
 
 bool TulvarManageDialog::BrowserSelectionChanged()
@@ -270,7 +270,7 @@ void TulvarManageDialog::ServeAuditionRequest()
         return;
     auto* device = m_links.device;
     // A running NAM transfer finishes before the next model goes.
-    if (m_currentTab == 3 && device->IsDownloadRunning())
+    if (m_currentTab == 3 && device->Nam().IsDownloadRunning())
         return;
     m_auditionPending = false;
     const auto* entry = m_browser->FindEntry(m_auditionEntryId);
@@ -282,10 +282,10 @@ void TulvarManageDialog::ServeAuditionRequest()
         {
             LUM_NAM::NAM_MODEL model;
             std::memcpy(&model, entry->data.getData(), LUM_NAM::kNamModelSize);
-            device->UploadNamModel(model);
+            device->Nam().UploadNamModel(model);
         }
         else if (entry->kind == BrowserKindNamSyx)
-            device->UploadNamModelFromData(entry->data);
+            device->Nam().UploadNamModelFromData(entry->data);
         return;
     }
     juce::MemoryBlock data;

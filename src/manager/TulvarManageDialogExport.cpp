@@ -113,8 +113,8 @@ juce::MemoryBlock TulvarManageDialog::ExportImage(const juce::MemoryBlock& data)
     const auto* words = static_cast<const uint32_t*>(data.getData());
     if (m_currentTab == 1)
     {
-        ir::PackCabSysexData(words, data.getSize(), 0, 0, device->GetFirmware(), device->GetDeviceInfo().values.data(),
-                             packed);
+        ir::PackCabSysexData(words, data.getSize(), 0, 0, device->Identity().firmware,
+                             device->Identity().deviceInfo.values.data(), packed);
         return packed;
     }
     juce::Array<juce::uint32> banks;

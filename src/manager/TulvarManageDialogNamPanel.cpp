@@ -85,7 +85,7 @@ void TulvarManageDialog::GetSelectedNamMetadata(int index, NamSelectionInfo& sel
     }
     if (selection.name != managerjobs::kEmptyName && selection.dataSize == 0
         && (selection.flags & managerjobs::LOCATION_CLEARED) == 0 && m_links.device != nullptr)
-        selection.hasInfo = m_links.device->GetNamModelInfo(index, selection.info);
+        selection.hasInfo = m_links.device->Nam().GetNamModelInfo(index, selection.info);
 }
 
 bool TulvarManageDialog::GetNamMetadata(const NamSelectionInfo& selection, LUM_NAM::NAM_METADATA& metadata)

@@ -50,8 +50,8 @@ managerjobs::ManageLinks TulvarManageDialog::WorkerLinks() const
     links.effects = m_links.effects;
     links.layouts = m_links.layouts;
     if (m_links.device != nullptr)
-        links.firmware = effects::FirmwareVersion::FromDevice(m_links.device->GetFirmware().major,
-                                                              m_links.device->GetFirmware().minor);
+        links.firmware = effects::FirmwareVersion::FromDevice(m_links.device->Identity().firmware.major,
+                                                              m_links.device->Identity().firmware.minor);
     return links;
 }
 
@@ -223,7 +223,7 @@ void TulvarManageDialog::EndWorker()
 void TulvarManageDialog::SendSaveSetting(bool on)
 {
     if (m_links.device != nullptr && (m_links.engine == nullptr || m_links.engine->IsConnected()))
-        m_links.device->SendBooleanSetting(on);
+        m_links.device->Nam().SendBooleanSetting(on);
 }
 
 // The worker holds at its next job boundary while the user decides; false when the save goes on.

@@ -114,9 +114,9 @@ void TulvarManageDialog::FillPresetTab(ManageDialogState& state)
         return;
     juce::StringArray names;
     m_links.device->GetPresetNames(names, false);
-    const auto& firmware = m_links.device->GetFirmware();
+    const auto& firmware = m_links.device->Identity().firmware;
     const int expected = commands::PresetCountFor(m_links.device->GetModelId(), firmware.major, firmware.minor,
-                                                  m_links.device->GetDeviceInfo().MemorySize());
+                                                  m_links.device->Identity().deviceInfo.MemorySize());
     if (names.size() != expected && m_listener != nullptr && !state.refreshAsked)
     {
         state.refreshAsked = true;
@@ -160,9 +160,9 @@ void TulvarManageDialog::FillNamTab(ManageDialogState& state)
     if (m_links.device == nullptr)
         return;
     juce::Array<device::NamModelInfo> models;
-    m_links.device->GetNamModelList(models);
-    if (static_cast<juce::uint32>(models.size()) != m_links.device->GetNamSlotCount() && m_listener != nullptr
-        && !state.refreshAsked)
+    m_links.device->Nam().GetNamModelList(models);
+    if (static_cast<juce::uint32>(models.size()) != m_links.device->Features().GetNamSlotCount()
+        && m_listener != nullptr && !state.refreshAsked)
     {
         state.refreshAsked = true;
         m_listener->RequestManagerRefresh(kRefreshNamModels);
@@ -188,7 +188,7 @@ void TulvarManageDialog::LayOutTabStrip()
     auto* presets = m_tabs[0].get();
     int x = presets != nullptr ? presets->getRight() + kTabGap : 0;
     const bool lumen = m_links.device != nullptr && m_links.device->Features().SupportsFw17LargeMemory();
-    const bool nam = m_links.device != nullptr && m_links.device->IsNamSupported();
+    const bool nam = m_links.device != nullptr && m_links.device->Features().IsNamSupported();
     const auto place = [&x](LUMPaintedButton* tab) {
         if (tab == nullptr)
             return;
@@ -205,7 +205,7 @@ void TulvarManageDialog::LayOutTabStrip()
 void TulvarManageDialog::UpdateTabButtons()
 {
     const bool lumen = m_links.device != nullptr && m_links.device->Features().SupportsFw17LargeMemory();
-    const bool nam = m_links.device != nullptr && m_links.device->IsNamSupported();
+    const bool nam = m_links.device != nullptr && m_links.device->Features().IsNamSupported();
     for (int tab = 0; tab < kTabCount; ++tab)
         if (auto* button = m_tabs[(size_t) tab].get())
         {

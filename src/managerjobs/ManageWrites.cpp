@@ -255,6 +255,6 @@ void TulvarManageThread::ReadBackNamMetadata(juce::uint32 location)
     if (reply.payloadLength == device::NamModelInfo::kRecordSize)
         info.Parse(reply.payload.data(), reply.payloadLength);
     if (m_links.device != nullptr)
-        m_links.device->SetNamModelInfo(static_cast<int>(location % kJobSlotsPerBank), info);
+        m_links.device->Nam().SetNamModelInfo(static_cast<int>(location % kJobSlotsPerBank), info);
 }
 }

@@ -53,8 +53,8 @@ bool KvControlManager::GetValueList(juce::uint16 effectId, juce::uint16 paramId,
         };
     }
     inputs.largeMemory = deviceManager->Features().SupportsFw17LargeMemory();
-    inputs.namSlotCount = deviceManager->GetNamSlotCount();
-    inputs.namAvailable = deviceManager->IsNamAvailable();
+    inputs.namSlotCount = deviceManager->Features().GetNamSlotCount();
+    inputs.namAvailable = deviceManager->Nam().IsNamAvailable();
 
     ValueList list;
     if (!BuildValueList(inputs, list))

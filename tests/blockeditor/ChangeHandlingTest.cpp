@@ -513,7 +513,7 @@ TEST_F(ChangeHandling, TheNamModelPickersManageButtonOpensTheNamManager)
 // The NAM Player's model page shows the metadata of the model its slot holds, also after the slot changes.
 TEST_F(ChangeHandling, TheNamPlayersModelPageShowsTheSlotsMetadata)
 {
-    ASSERT_TRUE(manager->RefreshNamModels());
+    ASSERT_TRUE(manager->Nam().RefreshNamModels());
     ASSERT_TRUE(RunsToEnd(device::OP_REFRESH_NAM_MODELS));
     editor->SelectBlock(kNamPlayer, true); // slot 1
     auto* tab = editor->GetPageTab(2);

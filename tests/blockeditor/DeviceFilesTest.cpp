@@ -120,7 +120,7 @@ using namespace devicefilestest;
 TEST_F(DeviceFiles, ANamFileDroppedOnTheModelDropDownIsInstalledInItsSlot)
 {
     auto dropDown = MakeNamDropDown();
-    blockeditor::SetNamTarget(dropDown.get(), 4, manager.get());
+    blockeditor::SetNamTarget(dropDown.get(), 4, &manager->Nam());
     ASSERT_EQ(dropDown->targetBank, 0);
     ASSERT_EQ(dropDown->targetSlot, 4);
     const auto model = NamedModel("Dropped Amp");
@@ -132,14 +132,14 @@ TEST_F(DeviceFiles, ANamFileDroppedOnTheModelDropDownIsInstalledInItsSlot)
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].message, "Model: Dropped Amp\nInstall to slot 5?");
     ASSERT_TRUE(TransfersEnded());
-    EXPECT_TRUE(manager->DidLastDownloadComplete());
+    EXPECT_TRUE(manager->Nam().DidLastDownloadComplete());
     EXPECT_EQ(NamDump(0, 4), Packed(model, 0, 4)) << "the slot dumps back what was dropped";
 }
 
 TEST_F(DeviceFiles, TheScratchPadEntryAuditionsADroppedFile)
 {
     auto dropDown = MakeNamDropDown();
-    blockeditor::SetNamTarget(dropDown.get(), static_cast<int>(manager->GetNamSlotCount()), manager.get());
+    blockeditor::SetNamTarget(dropDown.get(), static_cast<int>(manager->Features().GetNamSlotCount()), &manager->Nam());
     ASSERT_EQ(dropDown->targetBank, LUM_NAM::kNamScratchPadBank);
     ASSERT_EQ(dropDown->targetSlot, 0);
     const auto model = NamedModel("Audition");
@@ -154,18 +154,18 @@ TEST_F(DeviceFiles, TheScratchPadEntryAuditionsADroppedFile)
 TEST_F(DeviceFiles, ARefusedOrCancelledNamFileChangesNothing)
 {
     auto dropDown = MakeNamDropDown();
-    blockeditor::SetNamTarget(dropDown.get(), 6, manager.get());
+    blockeditor::SetNamTarget(dropDown.get(), 6, &manager->Nam());
     const auto before = NamDump(0, 6);
     auto leaf = NamedModel("Leaf");
     leaf.root = namtest::LeafNode(12146, 3); // no A2 container
 
     dropDown->filesDropped({ WriteModel(leaf, "Leaf.nam").getFullPathName() }, 3, 3);
     ASSERT_EQ(prompts.shown.size(), 1u) << "the refusal is shown";
-    EXPECT_FALSE(manager->IsDownloadRunning());
+    EXPECT_FALSE(manager->Nam().IsDownloadRunning());
 
     prompts.okCancelAnswers = { false };
     dropDown->filesDropped({ WriteModel(NamedModel("Kept Out"), "Kept Out.nam").getFullPathName() }, 3, 3);
-    EXPECT_FALSE(manager->IsDownloadRunning()) << "cancelled at the question";
+    EXPECT_FALSE(manager->Nam().IsDownloadRunning()) << "cancelled at the question";
     ASSERT_TRUE(TransfersEnded());
     EXPECT_EQ(NamDump(0, 6), before);
 }
@@ -257,7 +257,8 @@ TEST_F(DeviceFiles, TheNamPlayersPageAimsItsModelDropDownAtTheSlotItShows)
     {
         int value;
         int bank, slot;
-    } cases[] = { { 3, 0, 3 }, { static_cast<int>(manager->GetNamSlotCount()), LUM_NAM::kNamScratchPadBank, 0 } };
+    } cases[] = { { 3, 0, 3 },
+                  { static_cast<int>(manager->Features().GetNamSlotCount()), LUM_NAM::kNamScratchPadBank, 0 } };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.value);
@@ -275,21 +276,21 @@ TEST_F(DeviceFiles, TheNamPlayersPageAimsItsModelDropDownAtTheSlotItShows)
 TEST_F(DeviceFiles, AModelSentWhileADownloadRunsIsRefusedAndChangesNothing)
 {
     auto first = MakeNamDropDown();
-    blockeditor::SetNamTarget(first.get(), 4, manager.get());
+    blockeditor::SetNamTarget(first.get(), 4, &manager->Nam());
     auto second = MakeNamDropDown();
-    blockeditor::SetNamTarget(second.get(), 5, manager.get());
+    blockeditor::SetNamTarget(second.get(), 5, &manager->Nam());
     const auto untouched = NamDump(0, 5);
     const auto model = NamedModel("First In");
 
     prompts.okCancelAnswers = { true, true };
     first->filesDropped({ WriteModel(model, "First In.nam").getFullPathName() }, 3, 3);
-    ASSERT_TRUE(manager->IsDownloadRunning());
+    ASSERT_TRUE(manager->Nam().IsDownloadRunning());
     second->filesDropped({ WriteModel(NamedModel("Too Late"), "Too Late.nam").getFullPathName() }, 3, 3);
     ASSERT_EQ(prompts.shown.size(), 3u) << "two questions, then the refusal";
     EXPECT_EQ(prompts.shown[2].message, blockeditor::kNamDownloadRunningText);
 
     ASSERT_TRUE(TransfersEnded());
-    EXPECT_TRUE(manager->DidLastDownloadComplete());
+    EXPECT_TRUE(manager->Nam().DidLastDownloadComplete());
     EXPECT_EQ(NamDump(0, 4), Packed(model, 0, 4)) << "the running download finished as it was";
     EXPECT_EQ(NamDump(0, 5), untouched) << "the refused model was never sent";
 }
@@ -304,12 +305,12 @@ TEST_F(DeviceFiles, ARefreshedNamListRenamesTheNamPlayersModel)
     ASSERT_NE(shown, nullptr);
 
     auto dropDown = MakeNamDropDown();
-    blockeditor::SetNamTarget(dropDown.get(), 0, manager.get());
+    blockeditor::SetNamTarget(dropDown.get(), 0, &manager->Nam());
     prompts.okCancelAnswers = { true };
     dropDown->filesDropped({ WriteModel(NamedModel("Fresh Amp"), "Fresh Amp.nam").getFullPathName() }, 3, 3);
     ASSERT_TRUE(TransfersEnded());
 
-    ASSERT_TRUE(manager->RefreshNamModels());
+    ASSERT_TRUE(manager->Nam().RefreshNamModels());
     EXPECT_TRUE(RefreshUntil([&] {
         return manager->GetActiveOperationCount() == 0 && shown->valueText.contains("Fresh Amp");
     })) << shown->valueText;

@@ -51,7 +51,7 @@ TEST_F(SpecialParams, RenamingTheDeviceChangesItsName)
         }));
         EXPECT_EQ(EmulatorName(), c.name);
         // The device's name reply carries at most 31 characters.
-        EXPECT_EQ(manager->GetDeviceText(), juce::String(c.name).substring(0, 31));
+        EXPECT_EQ(manager->Identity().deviceText, juce::String(c.name).substring(0, 31));
     }
     // 32 characters and 32 read-backs per name; a short name is padded with zeros.
     EXPECT_EQ(Tally().CommandCount(9, 1, 1334 + 31), 3);

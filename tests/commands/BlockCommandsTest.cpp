@@ -64,7 +64,7 @@ protected:
 TEST_F(BlockCommands, CopyThenPasteIntoAnEmptyCellReproducesTheBlock)
 {
     CopySelectedAmp(1201);
-    ASSERT_EQ(manager->GetClipboards().Block().blockType, 10u);
+    ASSERT_EQ(manager->Clipboards().Block().blockType, 10u);
 
     grid.Select(0, 4, 4);
     target->perform(MenuCommand(1202));
@@ -351,7 +351,7 @@ TEST_F(BlockCommands, ChannelClipboard)
     editorEffectId = commandstest::kAmpBlock;
     target->perform(MenuCommand(2509));
     RunAll();
-    EXPECT_EQ(manager->GetClipboards().Channel().blockType, 10u);
+    EXPECT_EQ(manager->Clipboards().Channel().blockType, 10u);
 
     // Onto a Cabinet block, or with no block chosen, the clipboard does not fit.
     for (juce::uint16 block : { juce::uint16(62), juce::uint16(0) })

@@ -139,6 +139,6 @@ TEST_F(NameListExport, PresetSceneListIsWrittenWhenItsJobEnds)
     ASSERT_TRUE(manager->IsOperationRunning(device::OP_LIST_PRESET_SCENE_NAMES));
     RunAll();
     ASSERT_TRUE(file.existsAsFile());
-    EXPECT_EQ(file.loadFileAsString(), manager->GetPresetSceneNames());
+    EXPECT_EQ(file.loadFileAsString(), manager->Clipboards().PresetSceneNames());
     EXPECT_TRUE(file.loadFileAsString().contains("Rhythm"));
 }

@@ -35,12 +35,12 @@ TEST_F(ClipboardSteps, CopiesFillTheClipboardsAndPastesHandThemOver)
 {
     script.blocks = { NamedBlock("Drive", 70), NamedBlock("Delay", 78) };
     Run(device::OP_BLOCK_COPY, [](auto& op) { op.m_effectId = 70; });
-    EXPECT_EQ(manager->GetClipboards().Block().name, "Drive");
+    EXPECT_EQ(manager->Clipboards().Block().name, "Drive");
     EXPECT_TRUE(script.startedJobs.contains({ 13u, 70u }));
 
     Run(5, [](auto& op) { op.m_effectId = 70; }); // library query
     juce::OwnedArray<effects::BlockRecord> copies;
-    manager->GetClipboards().CopyBlocks(copies);
+    manager->Clipboards().CopyBlocks(copies);
     ASSERT_EQ(copies.size(), 2);
     EXPECT_EQ(copies[1]->name, "Delay");
 
@@ -48,8 +48,8 @@ TEST_F(ClipboardSteps, CopiesFillTheClipboardsAndPastesHandThemOver)
         op.m_effectId = 70;
         op.m_channel = 2;
     });
-    EXPECT_EQ(manager->GetClipboards().Channel().channel, 2u);
-    EXPECT_TRUE(manager->GetClipboards().Channel().channelFlag);
+    EXPECT_EQ(manager->Clipboards().Channel().channel, 2u);
+    EXPECT_TRUE(manager->Clipboards().Channel().channelFlag);
 
     manager->PasteChannel(70, 3, nullptr, 0);
     ASSERT_TRUE(RunToEnd(device::OP_CHANNEL_PASTE));
@@ -75,8 +75,8 @@ TEST_F(ClipboardSteps, LayoutsAndSwitchesRoundTrip)
     script.switches = { fcSwitch };
 
     Run(48, [](auto& op) { op.m_argumentA = 2; });
-    ASSERT_EQ(manager->GetClipboards().Layouts().size(), 1);
-    EXPECT_EQ(manager->GetClipboards().Layouts()[0].switches[3].tap.name, "Boost");
+    ASSERT_EQ(manager->Clipboards().Layouts().size(), 1);
+    EXPECT_EQ(manager->Clipboards().Layouts()[0].switches[3].tap.name, "Boost");
     Run(49);
     ASSERT_TRUE(script.givenLayouts.has_value());
     EXPECT_EQ((*script.givenLayouts)[0].name, "Live");
@@ -84,8 +84,8 @@ TEST_F(ClipboardSteps, LayoutsAndSwitchesRoundTrip)
     for (const int copy : { 51, 55 })
     {
         Run(copy);
-        ASSERT_EQ(manager->GetClipboards().Switches().size(), 1);
-        EXPECT_EQ(manager->GetClipboards().Switches()[0].presetOverride, 5);
+        ASSERT_EQ(manager->Clipboards().Switches().size(), 1);
+        EXPECT_EQ(manager->Clipboards().Switches()[0].presetOverride, 5);
     }
     Run(56);
     ASSERT_TRUE(script.givenSwitches.has_value());
@@ -103,7 +103,7 @@ TEST_F(ClipboardSteps, FailedCopyKeepsTheClipboard)
     script.blocks = { NamedBlock("Half", 70) };
     script.succeeds = false;
     Run(device::OP_BLOCK_COPY, [](auto& op) { op.m_effectId = 70; });
-    EXPECT_EQ(manager->GetClipboards().Block().name, "Drive");
+    EXPECT_EQ(manager->Clipboards().Block().name, "Drive");
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_TRUE(prompts.shown[0].message.contains("Block Copy : block_copy_to_clipboard"));
 }
@@ -129,6 +129,6 @@ TEST_F(ClipboardSteps, PresetAndSceneNamesText)
 {
     script.resultText = "001: Clean";
     Run(60);
-    EXPECT_EQ(manager->GetPresetSceneNames(), "001: Clean");
+    EXPECT_EQ(manager->Clipboards().PresetSceneNames(), "001: Clean");
 }
 }

@@ -89,8 +89,8 @@ protected:
     {
         effects::ConnectedDevice device;
         device.model = manager->GetModelId();
-        device.firmwareMajor = manager->GetFirmware().major;
-        device.firmwareMinor = manager->GetFirmware().minor;
+        device.firmwareMajor = manager->Identity().firmware.major;
+        device.firmwareMinor = manager->Identity().firmware.minor;
         return device;
     }
 

@@ -29,12 +29,12 @@ TEST_P(DeviceIdentification, QueryVersionThenInitializationFillTheModel)
 
     ASSERT_TRUE(Identify());
     EXPECT_EQ(Status(), 4u);
-    EXPECT_EQ(manager->GetFirmware().major, (juce::uint32) identity.major);
-    EXPECT_EQ(manager->GetFirmware().minor, (juce::uint32) identity.minor);
-    EXPECT_TRUE(manager->IsIdentified());
-    EXPECT_EQ(manager->IsLargerMemory(), identity.markII);
-    EXPECT_EQ(manager->GetNamSlotCount(), identity.major >= 33 ? (identity.markII ? 256u : 128u) : 0u);
-    EXPECT_EQ(manager->GetDeviceText(), identity.major > 14 ? "Kestrel" : "");
+    EXPECT_EQ(manager->Identity().firmware.major, (juce::uint32) identity.major);
+    EXPECT_EQ(manager->Identity().firmware.minor, (juce::uint32) identity.minor);
+    EXPECT_TRUE(manager->Identity().identified);
+    EXPECT_EQ(manager->Identity().largerMemory, identity.markII);
+    EXPECT_EQ(manager->Features().GetNamSlotCount(), identity.major >= 33 ? (identity.markII ? 256u : 128u) : 0u);
+    EXPECT_EQ(manager->Identity().deviceText, identity.major > 14 ? "Kestrel" : "");
     EXPECT_TRUE(prompts.shown.empty());
 
     manager->StartInitialization();
@@ -111,7 +111,7 @@ TEST_F(DeviceModelFixture, ProbeFallbackAsksTheCandidate)
     ASSERT_TRUE(RunToEnd(device::OP_QUERY_DEVICE_VERSION,
                          [&query] { return query.CurrentStepId() == device::STEP_QUERY_MODEL; }));
     EXPECT_EQ(query.m_result, app::kStateMachineCompleted);
-    EXPECT_TRUE(manager->IsVersionKnown());
+    EXPECT_TRUE(manager->Identity().versionKnown);
     EXPECT_EQ(manager->GetModelId(), 16);
 }
 
@@ -124,7 +124,7 @@ TEST_F(DeviceModelFixture, NoAnsweringCandidateFailsWithTheAlert)
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_TRUE(prompts.shown[0].message.contains(
         "Unable to complete the following communication request: Query device version : query_device_version"));
-    EXPECT_FALSE(manager->IsVersionKnown());
+    EXPECT_FALSE(manager->Identity().versionKnown);
     EXPECT_EQ(Status(), app::kStatusOperationEnded);
 }
 }

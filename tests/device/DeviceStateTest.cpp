@@ -209,7 +209,7 @@ protected:
 
     bool Refresh()
     {
-        if (!manager->RefreshNamModels())
+        if (!manager->Nam().RefreshNamModels())
             return false;
         return RunToEnd(device::OP_REFRESH_NAM_MODELS);
     }
@@ -217,27 +217,27 @@ protected:
 
 TEST_F(NamModels, RefreshTakesTheSlotsAndTheScratchpad)
 {
-    ASSERT_TRUE(manager->RefreshNamModels());
-    EXPECT_FALSE(manager->RefreshNamModels()) << "a running refresh is not restarted";
+    ASSERT_TRUE(manager->Nam().RefreshNamModels());
+    EXPECT_FALSE(manager->Nam().RefreshNamModels()) << "a running refresh is not restarted";
     ASSERT_TRUE(RunToEnd(device::OP_REFRESH_NAM_MODELS));
     EXPECT_EQ(manager->GetOperation(device::OP_REFRESH_NAM_MODELS).m_result, app::kStateMachineCompleted);
     EXPECT_TRUE(script.startedJobs.contains({ 34u, 0u }));
 
     juce::Array<device::NamModelInfo> list;
-    manager->GetNamModelList(list);
+    manager->Nam().GetNamModelList(list);
     ASSERT_EQ(list.size(), 256);
     device::NamModelInfo info;
-    ASSERT_TRUE(manager->GetNamModelInfo(256, info));
+    ASSERT_TRUE(manager->Nam().GetNamModelInfo(256, info));
     EXPECT_EQ(info.Name(), "Model 256");
-    EXPECT_FALSE(manager->GetNamModelInfo(257, info));
-    EXPECT_FALSE(manager->GetNamModelInfo(-1, info));
+    EXPECT_FALSE(manager->Nam().GetNamModelInfo(257, info));
+    EXPECT_FALSE(manager->Nam().GetNamModelInfo(-1, info));
 
-    EXPECT_TRUE(manager->SetNamScratchpadInfo(MakeNamModel("  Fresh  ")));
-    ASSERT_TRUE(manager->GetNamModelInfo(256, info));
+    EXPECT_TRUE(manager->Nam().SetNamScratchpadInfo(MakeNamModel("  Fresh  ")));
+    ASSERT_TRUE(manager->Nam().GetNamModelInfo(256, info));
     EXPECT_EQ(info.Name(), "Fresh");
-    EXPECT_TRUE(manager->SetNamModelInfo(3, MakeNamModel("Three")));
-    EXPECT_FALSE(manager->SetNamModelInfo(256, MakeNamModel("Past the end")));
-    ASSERT_TRUE(manager->GetNamModelInfo(3, info));
+    EXPECT_TRUE(manager->Nam().SetNamModelInfo(3, MakeNamModel("Three")));
+    EXPECT_FALSE(manager->Nam().SetNamModelInfo(256, MakeNamModel("Past the end")));
+    ASSERT_TRUE(manager->Nam().GetNamModelInfo(3, info));
     EXPECT_EQ(info.Name(), "Three");
 }
 
@@ -246,8 +246,8 @@ TEST_F(NamModels, NoScratchpadWithoutAnExtraEntry)
     script.namModels.removeLast();
     ASSERT_TRUE(Refresh());
     device::NamModelInfo info;
-    EXPECT_FALSE(manager->GetNamModelInfo(256, info));
-    EXPECT_FALSE(manager->SetNamScratchpadInfo(MakeNamModel("Fresh")));
+    EXPECT_FALSE(manager->Nam().GetNamModelInfo(256, info));
+    EXPECT_FALSE(manager->Nam().SetNamScratchpadInfo(MakeNamModel("Fresh")));
 }
 
 TEST_F(NamModels, FailedJobFailsTheRefreshAndKeepsTheList)
@@ -260,7 +260,7 @@ TEST_F(NamModels, FailedJobFailsTheRefreshAndKeepsTheList)
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_TRUE(prompts.shown[0].message.contains("Refresh NAM Models : "));
     juce::Array<device::NamModelInfo> list;
-    manager->GetNamModelList(list);
+    manager->Nam().GetNamModelList(list);
     EXPECT_EQ(list.size(), 256);
 }
 
@@ -275,7 +275,7 @@ TEST_F(NamModels, OlderFirmwareClearsTheList)
     ASSERT_TRUE(Refresh());
     EXPECT_EQ(script.startedJobs.size(), jobsBefore) << "no NAM job below firmware 33";
     juce::Array<device::NamModelInfo> list;
-    manager->GetNamModelList(list);
+    manager->Nam().GetNamModelList(list);
     EXPECT_TRUE(list.isEmpty());
 }
 }

@@ -68,7 +68,7 @@ protected:
             return false;
         for (int slot = 0; slot <= 128; ++slot)
             script.namModels.add(MakeNamModel(slot == 3 ? "Factory Model" : "<EMPTY>"));
-        return manager->RefreshNamModels() && RunToEnd(device::OP_REFRESH_NAM_MODELS);
+        return manager->Nam().RefreshNamModels() && RunToEnd(device::OP_REFRESH_NAM_MODELS);
     }
     ~DeviceModelFixture() override { manager.reset(); }
 

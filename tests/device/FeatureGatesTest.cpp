@@ -29,7 +29,7 @@ TEST(FeatureGates, FirmwareVersionByGate)
         juce::String text;
         EXPECT_EQ(model.Features().IsLayoutLinkViewSupported(text), c.layoutLink) << c.major << "." << c.minor;
         EXPECT_EQ(model.Features().IsSetlistsSupported(text), c.setlists) << c.major << "." << c.minor;
-        EXPECT_EQ(model.IsNamSupported(), c.nam) << c.major << "." << c.minor;
+        EXPECT_EQ(model.Features().IsNamSupported(), c.nam) << c.major << "." << c.minor;
     }
 }
 
@@ -54,7 +54,7 @@ TEST(FeatureGates, UnknownDeviceAnswersNoAndLeavesTheText)
     EXPECT_FALSE(model.Features().IsPerformanceViewSupported(text));
     EXPECT_EQ(text, "untouched");
     EXPECT_FALSE(model.Features().SupportsFw1405());
-    EXPECT_EQ(model.GetNamSlotCount(), 0u);
+    EXPECT_EQ(model.Features().GetNamSlotCount(), 0u);
 }
 
 TEST(FeatureGates, GenericModelRefusesWithItsText)
@@ -72,11 +72,11 @@ TEST(FeatureGates, NamSlotsFollowMemorySize)
 {
     GateModel model;
     model.Identify(33, 0, 1024);
-    EXPECT_EQ(model.GetNamSlotCount(), 256u);
+    EXPECT_EQ(model.Features().GetNamSlotCount(), 256u);
     model.Identify(33, 0, 512);
-    EXPECT_EQ(model.GetNamSlotCount(), 128u);
+    EXPECT_EQ(model.Features().GetNamSlotCount(), 128u);
     model.Identify(32, 9, 1024);
-    EXPECT_EQ(model.GetNamSlotCount(), 0u);
+    EXPECT_EQ(model.Features().GetNamSlotCount(), 0u);
 }
 
 TEST(FeatureGates, InsertRuleUsesNamSupport)

@@ -12,7 +12,7 @@ public:
 
     void Identify(juce::uint32 major, juce::uint32 minor, juce::uint16 presets = 512, bool known = true)
     {
-        auto& identity = Identity();
+        auto& identity = EditIdentity();
         identity.firmware.major = major;
         identity.firmware.minor = minor;
         identity.deviceInfo.values[4] = presets;

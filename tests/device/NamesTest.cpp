@@ -96,7 +96,7 @@ TEST_F(Names, ALargerDeviceHasAThousandAndTwentyFourNames)
     Device().Emulator().SetMarkII(true);
     manager->SetOnline(false);
     ASSERT_TRUE(Identify());
-    ASSERT_EQ(manager->GetDeviceInfo().MemorySize(), 1024);
+    ASSERT_EQ(manager->Identity().deviceInfo.MemorySize(), 1024);
     auto worker = MakeWorker();
     ASSERT_TRUE(RunJob(*worker, device::JOB_READ_PRESET_NAMES));
     EXPECT_EQ(worker->m_presetNames.size(), 1024);
@@ -176,8 +176,8 @@ TEST_F(Names, PresetSceneNamesNeedAKnownCurrentPreset)
 
 TEST_F(Names, NamModelNamesCoverEverySlotAndTheScratchpad)
 {
-    ASSERT_TRUE(manager->IsNamSupported());
-    const auto slots = (int) manager->GetNamSlotCount();
+    ASSERT_TRUE(manager->Features().IsNamSupported());
+    const auto slots = (int) manager->Features().GetNamSlotCount();
     auto worker = MakeWorker();
     Tally().Reset();
     ASSERT_TRUE(RunJob(*worker, device::JOB_READ_NAM_NAMES));

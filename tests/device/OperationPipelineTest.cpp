@@ -75,7 +75,7 @@ TEST_F(OperationPipeline, DroppedReplyFailsWithTheAlertAndChangesNothing)
                            "Change Preset : patch_change\n\nPlease check the selected ports in the Settings / "
                            "Preferences dialog and try again.");
     EXPECT_EQ(Status(), app::kStatusOperationEnded);
-    EXPECT_EQ(manager->GetFirmware().major, 33u);
+    EXPECT_EQ(manager->Identity().firmware.major, 33u);
     EXPECT_FALSE(manager->IsPresetValid());
 }
 
@@ -99,7 +99,7 @@ TEST_F(OperationPipeline, RefusedAcknowledgementFailsTheDownload)
     auto& download = manager->GetOperation(device::OP_DOWNLOAD);
     EXPECT_EQ(download.m_result, app::kStateMachineFailed);
     EXPECT_TRUE(LastAlert().contains("Download : multimsg_timer_check"));
-    EXPECT_EQ(manager->GetFirmware().major, 33u);
+    EXPECT_EQ(manager->Identity().firmware.major, 33u);
 }
 
 TEST_F(OperationPipeline, EmptyDownloadDoesNotStart)

@@ -44,7 +44,7 @@ TEST_F(OperationStarters, EachStarterRunsItsOperationToTheEnd)
         { "scene name", [](auto& m) { m.SetSceneName(1, "Verse"); }, device::OP_SET_SCENE_NAME, 52 },
         { "channel all scenes", [](auto& m) { m.SetChannel(58, 3, true); }, device::OP_SET_CHANNEL_ALL_SCENES, 66 },
         { "swap", [](auto& m) { m.SwapBlocks(58, 0, 6, 1); }, device::OP_SWAP_BLOCKS, 72 },
-        { "nam refresh", [](auto& m) { m.RefreshNamModels(); }, device::OP_REFRESH_NAM_MODELS, 24 },
+        { "nam refresh", [](auto& m) { m.Nam().RefreshNamModels(); }, device::OP_REFRESH_NAM_MODELS, 24 },
     };
     for (const auto& c : cases)
     {

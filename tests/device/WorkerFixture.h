@@ -22,7 +22,7 @@ protected:
         links.deviceModel = manager.get();
         links.clock = &clock;
         links.polling = std::make_shared<device::PollingIntervals>(polling.StateMs(), polling.BlockMs());
-        auto facts = manager->GetFirmware();
+        auto facts = manager->Identity().firmware;
         facts.model = manager->GetModelId();
         return std::make_unique<device::KvDeviceManagerThread>(links, facts, name);
     }

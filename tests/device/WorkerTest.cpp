@@ -137,7 +137,7 @@ TEST_F(Worker, AWorkerWithoutAnEngineRunsNothing)
 {
     device::WorkerLinks links;
     links.effects = &store;
-    device::KvDeviceManagerThread worker(links, manager->GetFirmware());
+    device::KvDeviceManagerThread worker(links, manager->Identity().firmware);
     const auto requests = Tally().Total();
     ASSERT_TRUE(RunJob(worker, device::JOB_READ_PRESET_NAMES));
     EXPECT_TRUE(worker.m_presetNames.isEmpty());

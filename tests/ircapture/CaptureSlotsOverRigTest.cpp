@@ -166,7 +166,7 @@ TEST_F(CaptureSlotsOverRig, ASavedCaptureIsListedByNameInTheBlockEditorsCabPicke
 
     constexpr int kThirdUserSlot = device::CAB_BANK_USER_1 * 1024 + 2;
     session.SaveTo(ircapturejobs::CaptureSlot::OfRowNumber(kThirdUserSlot), "  My Capture ",
-                   manager->GetFirmware().major);
+                   manager->Identity().firmware.major);
     juce::String stored;
     juce::uint32 type = 0;
     ASSERT_TRUE(beatUntil([&] {

@@ -114,9 +114,9 @@ TEST_F(MainWindowRun, IdentifiesAndInitialisesTheEmulatedKestrel)
     ASSERT_TRUE(BeatUntil([this] { return Initialized(); }));
     rig->PublishDefinitionsCache();
     EXPECT_TRUE(window->IsConnected());
-    EXPECT_TRUE(rig->device->IsVersionKnown());
-    EXPECT_EQ(rig->device->GetFirmware().model, 16);
-    EXPECT_GE(rig->device->GetFirmware().major, 3u);
+    EXPECT_TRUE(rig->device->Identity().versionKnown);
+    EXPECT_EQ(rig->device->Identity().firmware.model, 16);
+    EXPECT_GE(rig->device->Identity().firmware.major, 3u);
     EXPECT_TRUE(rig->prompts.shown.empty()) << rig->prompts.shown.front().message;
 }
 

@@ -26,8 +26,8 @@ protected:
 // the scratch pad's index as the model slot (not the tone type).
 TEST_F(NamScratchPadRig, AnAuditionPointsNamPlayer1AtTheScratchPad)
 {
-    ASSERT_TRUE(manager->IsNamAvailable());
-    const auto scratchPad = static_cast<int>(manager->GetNamSlotCount());
+    ASSERT_TRUE(manager->Nam().IsNamAvailable());
+    const auto scratchPad = static_cast<int>(manager->Features().GetNamSlotCount());
     ASSERT_GT(scratchPad, 0);
     ASSERT_NE(DeviceSlot(), scratchPad);
     const float toneType = EmulatorValue(kestrel::kFirstEffectIdNamPlayer, 9, 0);

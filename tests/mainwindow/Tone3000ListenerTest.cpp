@@ -47,7 +47,7 @@ protected:
     {
         ASSERT_TRUE(IdentifyWithOneFactoryNamModel());
         view.setSize(1280, 932);
-        host = MakeHost(manager.get());
+        host = MakeHost(&manager->Nam());
     }
 
     void TearDown() override { host.reset(); }
@@ -197,7 +197,7 @@ TEST_F(Tone3000Host, AnAuditionLoadsTheScratchPadAndReportsIt)
     EXPECT_FALSE(host->GetPicker().isVisible()) << "no slot to choose";
     EXPECT_EQ(DumpOf(127, 0), Packed(model, 127, 0));
     device::NamModelInfo info;
-    ASSERT_TRUE(manager->GetNamModelInfo(128, info)) << "the device model knows the scratch pad's model";
+    ASSERT_TRUE(manager->Nam().GetNamModelInfo(128, info)) << "the device model knows the scratch pad's model";
 }
 
 // A download that is no usable model, installed or auditioned: one clear alert, no slot chosen, nothing written.

@@ -41,8 +41,8 @@ protected:
         links.engine = rig->engine.get();
         links.device = rig->device.get();
         links.layouts = layouts;
-        links.firmware =
-            effects::FirmwareVersion::FromDevice(rig->device->GetFirmware().major, rig->device->GetFirmware().minor);
+        links.firmware = effects::FirmwareVersion::FromDevice(rig->device->Identity().firmware.major,
+                                                              rig->device->Identity().firmware.minor);
         auto worker = std::make_unique<TulvarManageThread>(links, juce::uint8 { 16 });
         worker->SetOperation(operation);
         return worker;
@@ -183,15 +183,15 @@ TEST_F(ManageWorker, ARefusedRequestLeavesItsJobUndoneAndTheNextRuns)
 TEST_F(ManageWorker, NamRenameWritesAtMost31CharactersAndDataThatIsNoModelFails)
 {
     Connect();
-    ASSERT_TRUE(rig->device->IsNamSupported());
+    ASSERT_TRUE(rig->device->Features().IsNamSupported());
     // The device model's NAM list, which the worker updates with the metadata it reads back.
     const auto namListed = [this] {
         juce::Array<device::NamModelInfo> models;
-        rig->device->GetNamModelList(models);
+        rig->device->Nam().GetNamModelList(models);
         return models.size() > 2;
     };
     if (!namListed())
-        rig->device->RefreshNamModels();
+        rig->device->Nam().RefreshNamModels();
     ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(namListed, [this] { mwtest::BeatWindow(*rig, *window); }));
     auto worker = MakeWorker(managerjobs::MANAGE_WRITE_NAM_MODELS);
     const juce::String longName = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd";
@@ -208,7 +208,7 @@ TEST_F(ManageWorker, NamRenameWritesAtMost31CharactersAndDataThatIsNoModelFails)
     });
     EXPECT_EQ(stored, longName.substring(0, 31));
     device::NamModelInfo info;
-    ASSERT_TRUE(rig->device->GetNamModelInfo(2, info));
+    ASSERT_TRUE(rig->device->Nam().GetNamModelInfo(2, info));
     EXPECT_EQ(info.Name(), longName.substring(0, 31)) << "the metadata was read back";
 }
 

@@ -203,8 +203,9 @@ TEST_F(ManagerImportOverRig, NamMetadataPanelDescribesTheSelectedSlotOrBrowserRo
     ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
         [this] {
             juce::Array<device::NamModelInfo> models;
-            rig->device->GetNamModelList(models);
-            return models.size() > 1 && static_cast<juce::uint32>(models.size()) == rig->device->GetNamSlotCount();
+            rig->device->Nam().GetNamModelList(models);
+            return models.size() > 1
+                   && static_cast<juce::uint32>(models.size()) == rig->device->Features().GetNamSlotCount();
         },
         [this] { BeatWithMessages(); }));
     manager->ShowTab(&listener, 3);

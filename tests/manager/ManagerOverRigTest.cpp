@@ -137,7 +137,7 @@ TEST_F(ManagerOverRig, TabsTheFirmwareLacksAreHidden)
         ASSERT_NE(lumen, nullptr);
         ASSERT_NE(nam, nullptr);
         EXPECT_EQ(lumen->isVisible(), rig->device->Features().SupportsFw17LargeMemory()) << major;
-        EXPECT_EQ(nam->isVisible(), rig->device->IsNamSupported()) << major;
+        EXPECT_EQ(nam->isVisible(), rig->device->Features().IsNamSupported()) << major;
         if (major < 17)
         {
             EXPECT_FALSE(lumen->isVisible());

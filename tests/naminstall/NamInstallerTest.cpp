@@ -129,7 +129,7 @@ TEST_F(NamInstaller, InstallsTheA2FilesIntoTheChosenSlotsAndReportsTheOther)
     const auto third = Named("Third Amp", 33);
     auto leaf = first;
     leaf.root = namtest::LeafNode(12146, 3);
-    NamModelInstaller installer(manager.get(), &picker, ui, {});
+    NamModelInstaller installer(&manager->Nam(), &picker, ui, {});
     std::vector<juce::MemoryBlock> data { FileData(first), FileData(leaf), FileData(third) };
     ASSERT_TRUE(installer.Start({ "first.nam", "leaf.nam", "third.nam" }, std::move(data), false));
     ASSERT_TRUE(RunInstaller(installer));
@@ -162,7 +162,7 @@ TEST_F(NamInstaller, ARefusalMidWayIsReportedAsAFailure)
 {
     const auto first = Named("First Amp", 41);
     const auto second = Named("Second Amp", 42);
-    NamModelInstaller installer(manager.get(), &picker, ui, {});
+    NamModelInstaller installer(&manager->Nam(), &picker, ui, {});
     ASSERT_TRUE(installer.Start({ "a.nam", "b.nam" }, { FileData(first), FileData(second) }, false));
     ASSERT_TRUE(RunInstaller(installer));
     ASSERT_EQ(installer.GetState(), NamModelInstaller::Choosing);
@@ -185,7 +185,7 @@ TEST_F(NamInstaller, ARefusalMidWayIsReportedAsAFailure)
 
 TEST_F(NamInstaller, CancelledPickerWritesNothing)
 {
-    NamModelInstaller installer(manager.get(), &picker, ui, {});
+    NamModelInstaller installer(&manager->Nam(), &picker, ui, {});
     ASSERT_TRUE(installer.Start({ "a.nam" }, { FileData(Named("Only", 5)) }, false));
     ASSERT_TRUE(RunInstaller(installer));
     EXPECT_EQ(picker.prompt, "Select a location to save 1 capture.");
@@ -199,7 +199,7 @@ TEST_F(NamInstaller, CancelledPickerWritesNothing)
 TEST_F(NamInstaller, AuditionWritesTheScratchPad)
 {
     int completions = 0;
-    NamModelInstaller installer(manager.get(), &picker, ui, [&] { ++completions; });
+    NamModelInstaller installer(&manager->Nam(), &picker, ui, [&] { ++completions; });
     auto unnamed = Named("", 9);
     juce::StringArray names;
     names.add(juce::String::fromUTF8("Cr\xc3\xa8me.nam"));
@@ -221,20 +221,20 @@ TEST_F(NamInstaller, DeviceUploadsGoToTheScratchPad)
     const auto file = folder.child("model.nam");
     file.replaceWithText(document.ToJson());
     juce::uint32 code = 9;
-    ASSERT_TRUE(manager->UploadNamModelFromFile(file, &code));
+    ASSERT_TRUE(manager->Nam().UploadNamModelFromFile(file, &code));
     ASSERT_TRUE(RunToEnd(device::OP_DOWNLOAD));
-    EXPECT_TRUE(manager->DidLastDownloadComplete());
+    EXPECT_TRUE(manager->Nam().DidLastDownloadComplete());
     EXPECT_EQ(DumpOf(127, 0), Packed(document, 127, 0));
 
     const auto other = Packed(Named("From Data", 13), 0, 77);
-    ASSERT_TRUE(manager->UploadNamModelFromData(juce::MemoryBlock(other.data(), other.size())));
+    ASSERT_TRUE(manager->Nam().UploadNamModelFromData(juce::MemoryBlock(other.data(), other.size())));
     ASSERT_TRUE(RunToEnd(device::OP_DOWNLOAD));
     EXPECT_EQ(DumpOf(127, 0), Packed(Named("From Data", 13), 127, 0));
 
-    EXPECT_FALSE(manager->UploadNamModelFromData(juce::MemoryBlock("junk", 4)));
+    EXPECT_FALSE(manager->Nam().UploadNamModelFromData(juce::MemoryBlock("junk", 4)));
     Device().Emulator().SetFirmware(32, 0);
     manager->SetOnline(false);
     manager->Pump();
     ASSERT_TRUE(Identify());
-    EXPECT_FALSE(manager->UploadNamModelFromFile(file, &code)) << "no NAM before firmware 33";
+    EXPECT_FALSE(manager->Nam().UploadNamModelFromFile(file, &code)) << "no NAM before firmware 33";
 }

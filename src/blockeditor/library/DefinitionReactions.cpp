@@ -26,7 +26,7 @@ juce::String ReadingDefinitionsText()
 void AfterInitialization(device::NexoDeviceManager& device, const app::NexoGlobalConfiguration* settings,
                          effects::BlockLibraryManager* library)
 {
-    if (!device.IsIdentified())
+    if (!device.Identity().identified)
         return;
     // The read is queued at identification exactly when the cached definitions could not be trusted.
     const bool trusted = !device.IsOperationRunning(device::OP_QUERY_ALL_PARAM_DEFINITIONS);
@@ -37,10 +37,10 @@ void AfterInitialization(device::NexoDeviceManager& device, const app::NexoGloba
         if (settings->m_readCabsAtStartup)
             StartIfIdle(device, device::OP_REFRESH_CAB_NAMES, 0xFFFFFFFFu);
     }
-    device.RefreshNamModels();
+    device.Nam().RefreshNamModels();
     if (library == nullptr)
         return;
-    const auto& firmware = device.GetFirmware();
+    const auto& firmware = device.Identity().firmware;
     effects::BlockDeviceVersion version;
     version.deviceModel = device.GetModelId();
     version.firmwareMajor = static_cast<juce::uint8>(firmware.major & 0xFF);

@@ -342,7 +342,7 @@ void EditorLibrary::FinishLibrarySave()
         return;
     juce::OwnedArray<effects::BlockRecord> blocks;
     if (m_device != nullptr)
-        m_device->GetClipboards().CopyBlocks(blocks);
+        m_device->Clipboards().CopyBlocks(blocks);
     m_pendingLibraryBlock.reset(blocks.isEmpty() ? nullptr : blocks.removeAndReturn(0));
     if (m_pendingLibraryId == 0 || m_pendingLibraryBlock == nullptr || m_links.library == nullptr)
         return ClearPending();
@@ -368,7 +368,7 @@ void EditorLibrary::FinishSaveAllBlocks()
     if (m_links.library == nullptr || m_device == nullptr)
         return;
     juce::OwnedArray<effects::BlockRecord> blocks;
-    m_device->GetClipboards().CopyBlocks(blocks);
+    m_device->Clipboards().CopyBlocks(blocks);
     FileAllBlocks(*m_links.library, blocks, PresetName(), [this](juce::uint16 id) { return ChannelOf(id); });
     RefillLibraryDropDown();
     m_links.library->SaveModifiedBlocks();

@@ -297,7 +297,7 @@ juce::PopupMenu HeaderWidgets::BuildChannelMenu() const
     juce::String clipboard = "[Clipboard empty]";
     if (m_device != nullptr)
     {
-        const auto& held = m_device->GetClipboards().Channel();
+        const auto& held = m_device->Clipboards().Channel();
         if (!held.blockDumps.empty())
             clipboard = "[Clipboard: " + EffectNameOf(held.blockId)
                         + juce::String::formatted("-%c", static_cast<char>('A' + static_cast<int>(held.channel))) + "]";

@@ -180,8 +180,8 @@ void ModifierDialog::BuildControls()
         return;
     effects::FirmwareVersion firmware;
     if (m_services.device != nullptr)
-        firmware = effects::FirmwareVersion::FromDevice(m_services.device->GetFirmware().major,
-                                                        m_services.device->GetFirmware().minor);
+        firmware = effects::FirmwareVersion::FromDevice(m_services.device->Identity().firmware.major,
+                                                        m_services.device->Identity().firmware.minor);
     const effects::EffectPage* page = nullptr;
     for (const auto& candidate : variant->pages)
         if (candidate != nullptr && candidate->pageNumber == 0 && candidate->AppliesTo(firmware))

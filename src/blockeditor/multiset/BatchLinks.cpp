@@ -100,9 +100,9 @@ juce::StringArray DeviceBatchLink::GetPresetNames() const
 
 int DeviceBatchLink::GetPresetCount() const
 {
-    auto facts = m_device.GetFirmware();
+    auto facts = m_device.Identity().firmware;
     facts.model = m_device.GetModelId();
-    return static_cast<int>(device::NameJobPresetCount(facts, m_device.GetDeviceInfo().MemorySize()));
+    return static_cast<int>(device::NameJobPresetCount(facts, m_device.Identity().deviceInfo.MemorySize()));
 }
 
 bool DeviceBatchLink::GetCurrentPresetNumber(juce::uint32& preset) const
@@ -121,7 +121,7 @@ juce::uint32 DeviceBatchLink::GetOperationStatus() const
 
 bool DeviceBatchLink::IsVersionKnown() const
 {
-    return m_device.IsVersionKnown() && m_device.IsDeviceOnline();
+    return m_device.Identity().versionKnown && m_device.IsDeviceOnline();
 }
 
 bool DeviceBatchLink::IsPresetNameRefreshRunning() const

@@ -31,7 +31,7 @@ void EditorNamModels::NamModelChosen(paramctrl::NamModelDropdown* dropDown)
 {
     const auto& services = m_editor.GetServices();
     if (dropDown != nullptr && services.device != nullptr)
-        SendChosenNamModel(*dropDown, *services.device,
+        SendChosenNamModel(*dropDown, services.device->Nam(),
                            services.prompts != nullptr ? *services.prompts : app::UiPrompts::System());
 }
 

@@ -6,7 +6,7 @@ namespace device
 effects::BlockSetCnt::CounterSupportQuery CounterSupportOf(const NexoDeviceManager* device)
 {
     return [device]() -> std::optional<bool> {
-        if (device == nullptr || !device->IsVersionKnown())
+        if (device == nullptr || !device->Identity().versionKnown)
             return std::nullopt;
         return device->Features().SupportsFw1405();
     };

@@ -23,7 +23,7 @@ const char* const kEmptyPresetName = "<EMPTY>";
 
 juce::uint32 DevicePresetCount(const NexoDeviceManager* model)
 {
-    return model != nullptr ? model->GetDeviceInfo().MemorySize() : 0;
+    return model != nullptr ? model->Identity().deviceInfo.MemorySize() : 0;
 }
 
 // A 32-byte name field of the current-state block: bytes of 0x80 and above read as spaces, trimmed.
@@ -81,7 +81,7 @@ void DeviceManagerThread::ReadPresetSceneNames()
     const auto count = NameJobPresetCount(m_facts, DevicePresetCount(model));
     const int offset = m_links.presetDisplayOffset;
     const bool fourDigits = DevicePresetCount(model) > (juce::uint32) kLargestThreeDigitCount;
-    bool goOn = model != nullptr && model->IsIdentified();
+    bool goOn = model != nullptr && model->Identity().identified;
     juce::uint32 startPreset = 0;
     if (goOn && !threadShouldExit())
     {
@@ -123,7 +123,7 @@ void DeviceManagerThread::ReadNamModelNames()
 {
     m_namList.clearQuick();
     auto* model = m_links.deviceModel;
-    const auto count = model != nullptr ? model->GetNamSlotCount() : 0u;
+    const auto count = model != nullptr ? model->Features().GetNamSlotCount() : 0u;
     auto* store = m_links.effects;
     if (store != nullptr)
         store->ClearValueLists(kNamNamesEffectId, kNamNamesParam);
@@ -150,7 +150,7 @@ void DeviceManagerThread::ReadNamModelNames()
         SetProgressText(juce::String::formatted("Reading NAM Model name %d of %d...", (int) i + 1, (int) count));
         readSlot(i, kUnknownName);
     }
-    if (threadShouldExit() || model == nullptr || !model->IsNamSupported())
+    if (threadShouldExit() || model == nullptr || !model->Features().IsNamSupported())
         return;
     SetProgressText("Reading NAM Scratchpad name...");
     readSlot(count, {});

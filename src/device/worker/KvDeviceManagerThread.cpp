@@ -53,12 +53,12 @@ bool KvDeviceManagerThread::ShouldReadParam(juce::uint32 blockType, juce::uint32
 bool KvDeviceManagerThread::IsUser2BankPresent() const
 {
     const auto* model = dynamic_cast<const KvDeviceManager*>(Links().deviceModel);
-    if (model == nullptr || !model->IsVersionKnown())
+    if (model == nullptr || !model->Identity().versionKnown)
         return false;
-    const auto& firmware = model->GetFirmware();
+    const auto& firmware = model->Identity().firmware;
     return firmware.model != 16 || (firmware.major & ~0x40u) < kFirmwareWithoutUser2
-           || (model->IsIdentified()
-               && model->GetDeviceInfo().MemorySize() == comm::DeviceInfoRecord::kLargeMemorySize);
+           || (model->Identity().identified
+               && model->Identity().deviceInfo.MemorySize() == comm::DeviceInfoRecord::kLargeMemorySize);
 }
 
 void KvDeviceManagerThread::ReadCabBankNames(juce::uint32 bank)

@@ -109,7 +109,7 @@ void FcOverlayDialog::OpenWithVariant(const juce::String& variantName)
     effects::FirmwareVersion firmware;
     if (m_links.device != nullptr)
     {
-        const auto& info = m_links.device->GetFirmware();
+        const auto& info = m_links.device->Identity().firmware;
         firmware = effects::FirmwareVersion::FromDevice(info.major, info.minor);
         GetCodec().model = m_links.device->GetModelId();
     }

@@ -23,10 +23,10 @@ public:
         return true;
     }
 
-    void SetLayouts(const device::FcLayoutList& layouts) override { m_device.SetFcLayouts(layouts); }
-    void SetSwitches(const device::FcSwitchList& switches) override { m_device.SetFcSwitches(switches); }
-    device::FcLayoutList GetLayouts() const override { return m_device.GetClipboards().Layouts(); }
-    device::FcSwitchList GetSwitches() const override { return m_device.GetClipboards().Switches(); }
+    void SetLayouts(const device::FcLayoutList& layouts) override { m_device.Clipboards().SetLayouts(layouts); }
+    void SetSwitches(const device::FcSwitchList& switches) override { m_device.Clipboards().SetSwitches(switches); }
+    device::FcLayoutList GetLayouts() const override { return m_device.Clipboards().Layouts(); }
+    device::FcSwitchList GetSwitches() const override { return m_device.Clipboards().Switches(); }
 
 private:
     device::NexoDeviceManager& m_device;

@@ -28,9 +28,9 @@ LayoutFileHeader FcSwitchEditor::ConnectedDevice()
 {
     LayoutFileHeader header;
     header.deviceId = GetCodec().model;
-    if (m_links.device != nullptr && m_links.device->IsVersionKnown())
+    if (m_links.device != nullptr && m_links.device->Identity().versionKnown)
     {
-        const auto& firmware = m_links.device->GetFirmware();
+        const auto& firmware = m_links.device->Identity().firmware;
         header.deviceId = firmware.model;
         header.major = static_cast<int>(firmware.major & ~64u);
         header.minor = static_cast<int>(firmware.minor);

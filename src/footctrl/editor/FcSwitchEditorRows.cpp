@@ -24,8 +24,8 @@ void FcSwitchEditor::SetRingColour(int colour)
 RowsContext FcSwitchEditor::CurrentRowsContext() const
 {
     RowsContext context;
-    if (m_links.device != nullptr && m_links.device->IsVersionKnown())
-        context.band = device::FcBandOf(m_links.device->GetFirmware());
+    if (m_links.device != nullptr && m_links.device->Identity().versionKnown)
+        context.band = device::FcBandOf(m_links.device->Identity().firmware);
     context.presetsPerBank = m_rows.GetPresetsPerBank().value;
     if (m_links.device != nullptr)
         m_links.device->GetPresetNames(context.presetNames, false);

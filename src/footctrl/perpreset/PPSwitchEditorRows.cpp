@@ -11,8 +11,8 @@ namespace footctrl
 RowsContext PPSwitchEditor::CurrentRowsContext() const
 {
     RowsContext context;
-    if (m_services.device != nullptr && m_services.device->IsVersionKnown())
-        context.band = device::FcBandOf(m_services.device->GetFirmware());
+    if (m_services.device != nullptr && m_services.device->Identity().versionKnown)
+        context.band = device::FcBandOf(m_services.device->Identity().firmware);
     context.presetsPerBank = m_rows.GetPresetsPerBank().value;
     if (m_services.device != nullptr)
         m_services.device->GetPresetNames(context.presetNames, false);

@@ -23,11 +23,11 @@ void ControlUnitContent::SetDeviceText(bool useText, const juce::String& text)
     else if (m_facts.identified && m_links.device != nullptr)
     {
         juce::String model, firmware;
-        const auto& info = m_links.device->GetDeviceInfo();
-        if (comm::DescribeDeviceModel(m_links.device->GetFirmware(), model, firmware,
+        const auto& info = m_links.device->Identity().deviceInfo;
+        if (comm::DescribeDeviceModel(m_links.device->Identity().firmware, model, firmware,
                                       m_facts.infoKnown ? &info : nullptr))
         {
-            const auto name = m_links.device->GetDeviceText();
+            const auto name = m_links.device->Identity().deviceText;
             if (name.isNotEmpty())
                 shown << name << ": ";
             shown << model << " FW: " << firmware;
@@ -41,13 +41,13 @@ void ControlUnitContent::UpdateDeviceInfo()
     if (m_links.device == nullptr)
         return;
     const auto& device = *m_links.device;
-    const auto& firmware = device.GetFirmware();
-    m_facts.identified = device.IsVersionKnown();
-    m_facts.infoKnown = device.IsIdentified();
+    const auto& firmware = device.Identity().firmware;
+    m_facts.identified = device.Identity().versionKnown;
+    m_facts.infoKnown = device.Identity().identified;
     m_facts.model = device.GetModelId();
     m_facts.firmwareMajor = static_cast<int>(firmware.major & 0x3Fu);
     m_facts.firmwareMinor = static_cast<int>(firmware.minor);
-    m_facts.presetSlots = device.GetDeviceInfo().MemorySize();
+    m_facts.presetSlots = device.Identity().deviceInfo.MemorySize();
     if (m_facts.identified)
         GetCodec().model = device.GetModelId();
     SetDeviceText(false, {});

@@ -105,7 +105,7 @@ void LevelingPanel::Fill(juce::uint8 deviceModel)
     m_pollTimes.values = 0;
     m_pollTimes.meters = 0;
     m_blocks.Clear();
-    const bool nam = m_links.device != nullptr && m_links.device->IsNamSupported();
+    const bool nam = m_links.device != nullptr && m_links.device->Features().IsNamSupported();
     if (const auto* layout = m_layouts.Choose(nam))
         ApplyLayout(*layout);
     setWantsKeyboardFocus(true);
@@ -133,8 +133,8 @@ void LevelingPanel::BuildControls()
         return;
     effects::FirmwareVersion firmware;
     if (m_links.device != nullptr)
-        firmware = effects::FirmwareVersion::FromDevice(m_links.device->GetFirmware().major,
-                                                        m_links.device->GetFirmware().minor);
+        firmware = effects::FirmwareVersion::FromDevice(m_links.device->Identity().firmware.major,
+                                                        m_links.device->Identity().firmware.minor);
     const effects::EffectPage* page = nullptr;
     for (const auto& candidate : variant->pages)
         if (candidate->AppliesTo(firmware))

@@ -18,8 +18,8 @@ bool LayoutPageControls::Build(const LayoutPageSources& sources, juce::uint16 bl
         return false;
     effects::FirmwareVersion firmware;
     if (sources.device != nullptr)
-        firmware = effects::FirmwareVersion::FromDevice(sources.device->GetFirmware().major,
-                                                        sources.device->GetFirmware().minor);
+        firmware = effects::FirmwareVersion::FromDevice(sources.device->Identity().firmware.major,
+                                                        sources.device->Identity().firmware.minor);
     const effects::EffectPage* page = nullptr;
     for (const auto& candidate : variant->pages)
         if (candidate->pageNumber == 0 && candidate->AppliesTo(firmware))

@@ -162,7 +162,7 @@ void PrefsCacheContent::Refresh(RefreshButton which)
                                                               : device::OP_QUERY_ALL_PARAM_DEFINITIONS;
     if (which == RefreshButton::None || device->IsOperationRunning(operation))
         return;
-    if (which != RefreshButton::BlockDefinitions && !device->IsVersionKnown())
+    if (which != RefreshButton::BlockDefinitions && !device->Identity().versionKnown)
         return;
     auto& op = device->GetOperation(operation);
     device->StartOperation(&op);

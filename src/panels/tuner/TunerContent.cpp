@@ -52,9 +52,9 @@ void TunerContent::Open()
 {
     JUCE_ASSERT_MESSAGE_THREAD
     DisplayModeParam displayMode;
-    if (const auto* device = m_services.device; device != nullptr && device->IsVersionKnown())
+    if (const auto* device = m_services.device; device != nullptr && device->Identity().versionKnown)
     {
-        displayMode = DisplayModeParamOf(device->GetModelId(), device->GetFirmware().major);
+        displayMode = DisplayModeParamOf(device->GetModelId(), device->Identity().firmware.major);
         GetCodec().model = device->GetModelId();
     }
     // The device model's own polls would compete with the readings while the tuner shows.

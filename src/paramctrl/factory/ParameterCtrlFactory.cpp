@@ -228,7 +228,7 @@ std::unique_ptr<LUMEffectParam> NexoControlManager::MakeNamDropDown(const effect
         dropDown->modelByte = deviceModel->GetModelId();
         SetNamFilter(dropDown.get(), [deviceModel](int slot, LUM_NAM::NAM_METADATA& metadata) {
             device::NamModelInfo info;
-            if (!deviceModel->GetNamModelInfo(slot, info))
+            if (!deviceModel->Nam().GetNamModelInfo(slot, info))
                 return false;
             metadata = LUM_NAM::MetadataOf(info);
             return true;

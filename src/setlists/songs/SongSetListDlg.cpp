@@ -409,7 +409,7 @@ comm::FirmwareVersionInfo SongSetListDlg::DeviceFacts() const
     comm::FirmwareVersionInfo facts;
     if (m_services.device != nullptr)
     {
-        facts = m_services.device->GetFirmware();
+        facts = m_services.device->Identity().firmware;
         facts.model = m_services.device->GetModelId();
     }
     if (facts.model == 0)

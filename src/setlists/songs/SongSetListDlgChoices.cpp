@@ -7,9 +7,9 @@ namespace setlists
 {
 int SongSetListDlg::PresetCount() const
 {
-    if (m_services.device == nullptr || !m_services.device->IsVersionKnown())
+    if (m_services.device == nullptr || !m_services.device->Identity().versionKnown)
         return kPresetSummaryCount;
-    const auto count = device::NameJobPresetCount(DeviceFacts(), m_services.device->GetDeviceInfo().MemorySize());
+    const auto count = device::NameJobPresetCount(DeviceFacts(), m_services.device->Identity().deviceInfo.MemorySize());
     return juce::jlimit(0, kPresetSummaryCount, static_cast<int>(count));
 }
 
@@ -29,7 +29,8 @@ juce::StringArray SongSetListDlg::PresetNames() const
 void SongSetListDlg::RefreshPresetNamesIfMissing()
 {
     auto* device = m_services.device;
-    if (device == nullptr || !device->IsVersionKnown() || device->IsOperationRunning(device::OP_REFRESH_PRESET_NAMES))
+    if (device == nullptr || !device->Identity().versionKnown
+        || device->IsOperationRunning(device::OP_REFRESH_PRESET_NAMES))
         return;
     if (PresetNames().size() != PresetCount())
         device->StartOperation(&device->GetOperation(device::OP_REFRESH_PRESET_NAMES));

@@ -34,8 +34,9 @@ void SequencerDialog::Open(const effects::EffectPage& page, const paramctrl::Pag
     effects::FirmwareVersion firmware;
     if (auto* device = m_links.device)
     {
-        firmware = effects::FirmwareVersion::FromDevice(device->GetFirmware().major, device->GetFirmware().minor);
-        if (device->IsVersionKnown())
+        firmware =
+            effects::FirmwareVersion::FromDevice(device->Identity().firmware.major, device->Identity().firmware.minor);
+        if (device->Identity().versionKnown)
             GetCodec().model = device->GetModelId();
     }
     m_lastModifierPollMs = 0;

@@ -174,7 +174,7 @@ protected:
         rig.clock.Advance(1001);
         heartbeat.Tick(host);
         ASSERT_TRUE(TickUntil([this] {
-            return rig.device->IsVersionKnown() && rig.device->GetActiveOperationCount() == 0
+            return rig.device->Identity().versionKnown && rig.device->GetActiveOperationCount() == 0
                    && rig.device->IsPresetValid();
         }));
     }

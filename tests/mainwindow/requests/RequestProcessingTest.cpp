@@ -133,7 +133,8 @@ protected:
     {
         TickAfter(1001);
         ASSERT_TRUE(TickUntil([this] {
-            return rig.device->IsVersionKnown() && !rig.device->IsOperationRunning(device::OP_QUERY_DEVICE_VERSION);
+            return rig.device->Identity().versionKnown
+                   && !rig.device->IsOperationRunning(device::OP_QUERY_DEVICE_VERSION);
         }));
         ASSERT_EQ(rig.device->GetActiveOperationCount(), 0);
     }
