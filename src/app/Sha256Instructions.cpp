@@ -21,8 +21,7 @@ bool HasShaInstructions()
 // The instructions keep the state as the words ABEF and CDGH, and take each group of four schedule words
 // already added to their round constants: two rounds per instruction.
 __attribute__((target("sha,ssse3,sse4.1"))) void CompressBlocksWithShaInstructions(uint32_t state[8],
-                                                                                     const uint8_t* blocks,
-                                                                                     size_t count)
+                                                                                   const uint8_t* blocks, size_t count)
 {
     const __m128i byteOrder = _mm_set_epi64x(0x0c0d0e0f08090a0bLL, 0x0405060700010203LL);
     const __m128i dcba = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(state)), 0xB1);
@@ -39,8 +38,8 @@ __attribute__((target("sha,ssse3,sse4.1"))) void CompressBlocksWithShaInstructio
         {
             __m128i& words = w[group & 3];
             if (group < 4)
-                words = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(blocks + 16 * group)),
-                                         byteOrder);
+                words =
+                    _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(blocks + 16 * group)), byteOrder);
             else
             {
                 const __m128i& previous = w[(group - 1) & 3];
