@@ -137,18 +137,40 @@ private:
     device::WorkerRequests m_requests;
 };
 
+// One write of the 64 presets by bare requests; returns how many were written.
+int WriteThroughTheEngine(WriteRig& rig)
+{
+    BareWrites writes(*rig.engine);
+    writes.startThread();
+    rig.PumpWhile([&writes] { return writes.isThreadRunning(); });
+    return writes.done;
+}
+
+// One write of the 64 presets by the manager's worker (SAVE's operation 1); returns how many it marked done.
+int WriteByTheWorker(WriteRig& rig)
+{
+    managerjobs::ManageLinks links;
+    links.engine = rig.engine.get();
+    links.device = rig.device.get();
+    managerjobs::TulvarManageThread worker(links, 16);
+    worker.SetOperation(managerjobs::MANAGE_WRITE_PRESETS);
+    for (int i = 0; i < kPresets; ++i)
+        worker.AddJob(static_cast<juce::uint32>(i), static_cast<juce::uint32>(i), Dumps()[(size_t) i], false, {});
+    worker.startThread();
+    rig.PumpWhile([&worker] { return worker.isThreadRunning(); });
+    int done = 0;
+    for (int i = 0; i < kPresets; ++i)
+        done += worker.IsListIndexDone(static_cast<juce::uint32>(i)) ? 1 : 0;
+    return done;
+}
+
 void BM_Write64PresetsThroughTheEngine(benchmark::State& state)
 {
     auto& rig = Rig();
     Dumps();
     int done = 0;
     for (auto _ : state)
-    {
-        BareWrites writes(*rig.engine);
-        writes.startThread();
-        rig.PumpWhile([&writes] { return writes.isThreadRunning(); });
-        done = writes.done;
-    }
+        done = WriteThroughTheEngine(rig);
     state.counters["written"] = done;
 }
 BENCHMARK(BM_Write64PresetsThroughTheEngine)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -156,24 +178,36 @@ BENCHMARK(BM_Write64PresetsThroughTheEngine)->Unit(benchmark::kMillisecond)->Use
 void BM_Write64PresetsByTheWorker(benchmark::State& state)
 {
     auto& rig = Rig();
-    const auto& dumps = Dumps();
-    managerjobs::ManageLinks links;
-    links.engine = rig.engine.get();
-    links.device = rig.device.get();
+    Dumps();
     int done = 0;
     for (auto _ : state)
-    {
-        managerjobs::TulvarManageThread worker(links, 16);
-        worker.SetOperation(managerjobs::MANAGE_WRITE_PRESETS);
-        for (int i = 0; i < kPresets; ++i)
-            worker.AddJob(static_cast<juce::uint32>(i), static_cast<juce::uint32>(i), dumps[(size_t) i], false, {});
-        worker.startThread();
-        rig.PumpWhile([&worker] { return worker.isThreadRunning(); });
-        done = 0;
-        for (int i = 0; i < kPresets; ++i)
-            done += worker.IsListIndexDone(static_cast<juce::uint32>(i)) ? 1 : 0;
-    }
+        done = WriteByTheWorker(rig);
     state.counters["written"] = done;
 }
 BENCHMARK(BM_Write64PresetsByTheWorker)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Both writes in turn within each iteration, so that a machine whose load changes during the run weighs on both
+// alike: "ratio" is the worker's total time over the bare requests' (goal: at most 1.2).
+void BM_Write64PresetsWorkerOverEngineInTurn(benchmark::State& state)
+{
+    auto& rig = Rig();
+    Dumps();
+    double engineMs = 0.0, workerMs = 0.0;
+    int written = 0;
+    for (auto _ : state)
+    {
+        const double start = juce::Time::getMillisecondCounterHiRes();
+        written = WriteThroughTheEngine(rig);
+        const double between = juce::Time::getMillisecondCounterHiRes();
+        written = juce::jmin(written, WriteByTheWorker(rig));
+        workerMs += juce::Time::getMillisecondCounterHiRes() - between;
+        engineMs += between - start;
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["engine_ms"] = engineMs / iterations;
+    state.counters["worker_ms"] = workerMs / iterations;
+    state.counters["ratio"] = engineMs > 0.0 ? workerMs / engineMs : 0.0;
+    state.counters["written"] = written;
+}
+BENCHMARK(BM_Write64PresetsWorkerOverEngineInTurn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 }

@@ -1,6 +1,8 @@
 #include "nam/NamWeightLists.h"
 #include "app/GuardedJson.h"
+#include <charconv>
 #include <cstdint>
+#include <limits>
 #include <cstring>
 #include <string_view>
 
@@ -98,6 +100,24 @@ bool ExactDecimal(std::uint64_t mantissa, long exponent, double& value)
     return true;
 }
 
+// JUCE's reader hands its kept digits to the C library's reader, which rounds correctly, as std::from_chars does;
+// only its own shortcuts differ: a written exponent below this gives zero and one above the next infinity
+// without that reader.
+constexpr long kJuceSmallestExponent = std::numeric_limits<double>::min_exponent10 - 1;
+constexpr long kJuceLargestExponent = std::numeric_limits<double>::max_exponent10 + 1;
+
+// The correctly rounded double of the plain number from first to end (no sign), where it lies within a double's
+// range; false for a number that overflows or underflows, which is left to JUCE's reader.
+bool CorrectlyRounded(const char* first, const char* end, double& value)
+{
+    double read = 0.0;
+    const auto result = std::from_chars(first, end, read);
+    if (result.ec != std::errc() || result.ptr != end)
+        return false;
+    value = read;
+    return true;
+}
+
 // A list of plain numbers from just after its "[" to just after its "]"; false for any other list.
 bool ReadList(const char*& at, const char* end, std::vector<double>& list)
 {
@@ -191,6 +211,15 @@ bool ReadPlainJsonNumber(const char*& at, const char* end, double& value)
         // JUCE's reader stops at the first byte that does not continue the number; it must lie before end.
         if (numberEnd == end)
             return false;
+        // Up to 18 kept digits (a trainer writes 17) JUCE's reader keeps them all and rounds once.
+        const bool keptWhole = keptDigits <= kJuceSignificantDigits && exponent >= kJuceSmallestExponent
+                               && exponent <= kJuceLargestExponent;
+        if (keptWhole && CorrectlyRounded(first, numberEnd, magnitude))
+        {
+            value = negative ? -magnitude : magnitude;
+            at = numberEnd;
+            return true;
+        }
         juce::CharPointer_UTF8 reader(first);
         magnitude = juce::CharacterFunctions::readDoubleValue(reader);
         if (reader.getAddress() != numberEnd)

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include "app/Sha256.h"
+#include "app/Sha256Blocks.h"
 #include <juce_cryptography/juce_cryptography.h>
 #include <string>
+#include <algorithm>
 
 namespace
 {
@@ -81,4 +83,30 @@ TEST(Sha256, FinishStartsTheNextHashFromNothing)
     hash.Add(nullptr, 0);
     EXPECT_EQ(Hex(hash.Finish()), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     EXPECT_EQ(Hex(hash.Finish()), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+}
+
+// The processor's SHA instructions and the plain C++ rounds leave the same state after one block and after many
+// in one call, from the initial state and from a state of arbitrary words; the whole-hash tests above take only
+// whichever form this processor runs.
+TEST(Sha256, ShaInstructionsCompressBlocksAsThePortableRoundsDo)
+{
+    if (!app::HasShaInstructions())
+        GTEST_SKIP() << "this processor has no SHA instructions";
+    const auto blocks = Message(64 * 37);
+    const uint32_t initial[8] = { 0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
+                                  0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19 };
+    const uint32_t arbitrary[8] = { 0xdeadbeef, 0x01234567, 0x89abcdef, 0xfedcba98,
+                                    0x76543210, 0x0badf00d, 0xffffffff, 0x00000000 };
+    for (const auto* start : { initial, arbitrary })
+        for (const size_t count : { size_t { 1 }, size_t { 2 }, size_t { 37 } })
+        {
+            SCOPED_TRACE(count);
+            uint32_t portable[8], instructions[8];
+            std::copy(start, start + 8, portable);
+            std::copy(start, start + 8, instructions);
+            const auto* bytes = reinterpret_cast<const uint8_t*>(blocks.data());
+            app::CompressBlocksPortable(portable, bytes, count);
+            app::CompressBlocksWithShaInstructions(instructions, bytes, count);
+            EXPECT_TRUE(std::equal(portable, portable + 8, instructions));
+        }
 }
