@@ -55,10 +55,10 @@ juce::String BackupContentName(const juce::MemoryBlock& data)
 }
 
 juce::File BackupFilePath(const juce::File& folder, const juce::String& fileName, const juce::String& prefix,
-                          const juce::MemoryBlock& data, bool partial)
+                          const void* data, size_t size, bool partial)
 {
-    const auto base =
-        fileName.isNotEmpty() ? juce::File::createLegalFileName(fileName) : prefix + BackupContentName(data);
+    const auto base = fileName.isNotEmpty() ? juce::File::createLegalFileName(fileName)
+                                            : prefix + BackupContentName(juce::MemoryBlock(data, size));
     if (fileName.isNotEmpty())
     {
         auto name = base;
@@ -69,13 +69,13 @@ juce::File BackupFilePath(const juce::File& folder, const juce::String& fileName
     return folder.getNonexistentChildFile(partial ? base + "-partial" : base, ".syx", true);
 }
 
-juce::String WriteFileSafely(const juce::File& file, const juce::MemoryBlock& data)
+juce::String WriteFileSafely(const juce::File& file, const void* data, size_t size)
 {
     const auto folder = file.getParentDirectory();
     if (!folder.isDirectory() && folder.createDirectory().failed())
         return "Could not create the folder " + folder.getFullPathName();
     juce::TemporaryFile temporary(file);
-    if (!temporary.getFile().replaceWithData(data.getData(), data.getSize()))
+    if (!temporary.getFile().replaceWithData(data, size))
         return "Could not write the file " + file.getFullPathName();
     if (!temporary.overwriteTargetFileWithTemporary())
         return "Could not write the file " + file.getFullPathName();

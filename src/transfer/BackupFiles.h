@@ -11,9 +11,9 @@ juce::String BackupContentName(const juce::MemoryBlock& data);
 // prefix + the content's name with a bracketed number if that file exists. A partial file gets "-partial"
 // before its ".syx".
 juce::File BackupFilePath(const juce::File& folder, const juce::String& fileName, const juce::String& prefix,
-                          const juce::MemoryBlock& data, bool partial);
+                          const void* data, size_t size, bool partial);
 
 // Writes data to file through a temporary file beside it that then replaces it, so the file is either its old
 // self or the whole new data. Creates the folder when needed; the error text, empty on success.
-juce::String WriteFileSafely(const juce::File& file, const juce::MemoryBlock& data);
+juce::String WriteFileSafely(const juce::File& file, const void* data, size_t size);
 }

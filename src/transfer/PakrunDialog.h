@@ -1,6 +1,7 @@
 #pragma once
 #include "comm/engine/DeviceInUseLock.h"
 #include "online/FirmwareUpdateInfo.h"
+#include "transfer/BackupFileStream.h"
 #include "transfer/ComponentComm.h"
 #include "transfer/FirmwareOffer.h"
 #include "transfer/DeviceModelEntry.h"
@@ -339,7 +340,9 @@ private:
     int m_backupExpectedReplies = 1;
     juce::String m_backupFileName;
     juce::String m_backupPrefix;
-    juce::MemoryBlock m_backupData;
+    // Grows by steps rather than by each reply, so a bank of several megabytes is not copied over and over.
+    juce::MemoryOutputStream m_backupData;
+    BackupFileStream m_backupFile;
     bool m_backupFileDone = false;
     bool m_retryPending = false;
     int m_retryCount = 0;

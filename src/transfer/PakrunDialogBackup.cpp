@@ -65,6 +65,7 @@ void PakrunDialog::panelOkay(pkPanel* panel)
     m_device->SetDeviceInfo(m_deviceEntry.model, m_version, m_deviceInfo);
     m_device->PrepareBackup(selection, juce::Time::getCurrentTime());
     m_backupData.reset();
+    m_backupFile.Discard();
     m_retryPending = false;
     m_retryCount = 0;
     m_cancelRequested = false;
@@ -184,7 +185,7 @@ void PakrunDialog::PollBackup()
     {
         juce::MemoryBlock replies;
         m_backupRequest->CollectReplies(replies);
-        m_backupData.append(replies.getData(), replies.getSize());
+        m_backupData.write(replies.getData(), replies.getSize());
         if (m_backupFileDone)
         {
             m_backupFileDone = false;
@@ -195,7 +196,7 @@ void PakrunDialog::PollBackup()
         {
             m_cancelRequested = false;
             m_backupRequest.reset();
-            const bool partial = !m_backupData.isEmpty();
+            const bool partial = m_backupData.getDataSize() > 0;
             if (partial && !WriteBackupFile(true))
                 return;
             EndBackup(partial ? juce::String("Backup has been cancelled.") + kPartialNote
@@ -205,6 +206,8 @@ void PakrunDialog::PollBackup()
         SendBackupRequest();
         if (m_backupRequest != nullptr)
         {
+            // The device is busy with the next request: the time to put what came so far on disk.
+            m_backupFile.CatchUp(GetReceiveFolder(), m_backupData);
             m_backupBusy = true;
             return;
         }
@@ -222,7 +225,7 @@ void PakrunDialog::PollBackup()
     }
     juce::String message = "Message timeout: " + m_requestText;
     m_backupRequest.reset();
-    if (!m_backupData.isEmpty())
+    if (m_backupData.getDataSize() > 0)
     {
         if (!WriteBackupFile(true))
             return;
@@ -239,8 +242,11 @@ bool PakrunDialog::WriteBackupFile(bool partial)
         error = "No folder is chosen to receive the backup.";
     else
     {
-        const auto file = BackupFilePath(folder, m_backupFileName, m_backupPrefix, m_backupData, partial);
-        error = WriteFileSafely(file, m_backupData);
+        const auto* data = m_backupData.getData();
+        const auto size = m_backupData.getDataSize();
+        const auto file = BackupFilePath(folder, m_backupFileName, m_backupPrefix, data, size, partial);
+        if (!m_backupFile.Commit(file, m_backupData))
+            error = WriteFileSafely(file, data, size);
         if (error.isEmpty())
             m_trace.Announce("wrote " + file.getFileName());
     }
@@ -258,6 +264,7 @@ bool PakrunDialog::WriteBackupFile(bool partial)
 
 void PakrunDialog::EndBackup(const juce::String& message)
 {
+    m_backupFile.Discard();
     m_backupBusy = false;
     m_backupProgress = -1.0;
     m_backupPollTimer.stopTimer();

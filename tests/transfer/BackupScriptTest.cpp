@@ -1,8 +1,10 @@
 #include "SendBlocks.h"
 #include "comm/wire/CurrentSysExModel.h"
 #include "support/TempFolder.h"
+#include "transfer/BackupFileStream.h"
 #include "transfer/BackupFiles.h"
 #include "transfer/KestrelDevice.h"
+#include <functional>
 #include <gtest/gtest.h>
 
 using transfer::BACKUP_SELECTION;
@@ -243,16 +245,22 @@ TEST(BackupFiles, NamesAndPartialFiles)
     std::vector<uint16_t> words(64, 0);
     sendblocks::Append(preset, emulator::BuildPresetDump(16, 0, 0, words));
 
-    EXPECT_EQ(transfer::BackupFilePath(dir, "KS-1-bank-A.syx", "", preset, false).getFileName(), "KS-1-bank-A.syx");
-    EXPECT_EQ(transfer::BackupFilePath(dir, "KS-1-bank-A.syx", "", preset, true).getFileName(),
-              "KS-1-bank-A-partial.syx");
-    EXPECT_EQ(transfer::BackupFilePath(dir, "odd", "", preset, true).getFileName(), "odd-partial.syx");
+    EXPECT_EQ(
+        transfer::BackupFilePath(dir, "KS-1-bank-A.syx", "", preset.getData(), preset.getSize(), false).getFileName(),
+        "KS-1-bank-A.syx");
+    EXPECT_EQ(
+        transfer::BackupFilePath(dir, "KS-1-bank-A.syx", "", preset.getData(), preset.getSize(), true).getFileName(),
+        "KS-1-bank-A-partial.syx");
+    EXPECT_EQ(transfer::BackupFilePath(dir, "odd", "", preset.getData(), preset.getSize(), true).getFileName(),
+              "odd-partial.syx");
     juce::MemoryBlock foreign("\xF0\x01\x02\x03\x04\x05\xF7", 7);
-    EXPECT_EQ(transfer::BackupFilePath(dir, "", "KS-", foreign, false).getFileName(), "KS-Unnamed.syx");
+    EXPECT_EQ(transfer::BackupFilePath(dir, "", "KS-", foreign.getData(), foreign.getSize(), false).getFileName(),
+              "KS-Unnamed.syx");
 
-    const auto first = transfer::BackupFilePath(dir, "", "KS-", foreign, false);
-    EXPECT_TRUE(transfer::WriteFileSafely(first, foreign).isEmpty());
-    EXPECT_EQ(transfer::BackupFilePath(dir, "", "KS-", foreign, false).getFileName(), "KS-Unnamed(2).syx");
+    const auto first = transfer::BackupFilePath(dir, "", "KS-", foreign.getData(), foreign.getSize(), false);
+    EXPECT_TRUE(transfer::WriteFileSafely(first, foreign.getData(), foreign.getSize()).isEmpty());
+    EXPECT_EQ(transfer::BackupFilePath(dir, "", "KS-", foreign.getData(), foreign.getSize(), false).getFileName(),
+              "KS-Unnamed(2).syx");
     juce::MemoryBlock read;
     ASSERT_TRUE(first.loadFileAsData(read));
     EXPECT_EQ(read, foreign);
@@ -262,5 +270,78 @@ TEST(BackupFiles, NamesAndPartialFiles)
     // A file where the folder should be: the error is told and nothing is written.
     const auto blocked = folder.child("blocked");
     ASSERT_TRUE(blocked.replaceWithText("x"));
-    EXPECT_FALSE(transfer::WriteFileSafely(blocked.getChildFile("a.syx"), foreign).isEmpty());
+    EXPECT_FALSE(
+        transfer::WriteFileSafely(blocked.getChildFile("a.syx"), foreign.getData(), foreign.getSize()).isEmpty());
+}
+
+// A backup file written while the backup runs: the target keeps its old bytes until the whole file is moved over
+// it, and no temporary file is left whatever the end (committed, discarded, the folder changed or missing).
+TEST(BackupFiles, StreamedFileReplacesTheTargetOnlyWhenWhole)
+{
+    testsupport::TempFolder folder;
+    const auto dir = folder.child("rcv");
+    ASSERT_TRUE(dir.createDirectory());
+    const auto target = dir.getChildFile("KS-1-bank-A.syx");
+    ASSERT_TRUE(target.replaceWithText("old"));
+    const auto filesIn = [](const juce::File& in) { return in.getNumberOfChildFiles(juce::File::findFiles); };
+
+    juce::MemoryOutputStream data;
+    transfer::BackupFileStream stream;
+    data.write("\xF0\x01\xF7", 3);
+    stream.CatchUp(dir, data);
+    EXPECT_EQ(filesIn(dir), 2);
+    data.write("\xF0\x02\x03\xF7", 4);
+    stream.CatchUp(dir, data);
+    EXPECT_EQ(target.loadFileAsString(), "old");
+    data.write("\xF0\x04\xF7", 3);
+    ASSERT_TRUE(stream.Commit(target, data));
+    juce::MemoryBlock read;
+    ASSERT_TRUE(target.loadFileAsData(read));
+    EXPECT_EQ(read, data.getMemoryBlock());
+    EXPECT_EQ(filesIn(dir), 1);
+
+    struct Case
+    {
+        const char* name;
+        std::function<void(transfer::BackupFileStream&, const juce::MemoryOutputStream&)> run;
+    };
+    const auto other = folder.child("other");
+    ASSERT_TRUE(other.createDirectory());
+    const Case cases[] = {
+        { "discarded",
+          [&](auto& s, auto& d) {
+              s.CatchUp(dir, d);
+              s.Discard();
+          } },
+        { "streamed to another folder",
+          [&](auto& s, auto& d) {
+              s.CatchUp(other, d);
+              EXPECT_FALSE(s.Commit(target, d));
+          } },
+        { "folder missing",
+          [&](auto& s, auto& d) {
+              s.CatchUp(folder.child("gone"), d);
+              EXPECT_FALSE(s.Commit(target, d));
+          } },
+        { "nothing written", [&](auto& s, auto&) { EXPECT_FALSE(s.Commit(target, juce::MemoryOutputStream())); } },
+        { "owner gone",
+          [&](auto&, auto& d) {
+              transfer::BackupFileStream gone;
+              gone.CatchUp(dir, d);
+          } },
+    };
+    juce::MemoryOutputStream otherBytes;
+    otherBytes.write("\xF0\x05\xF7", 3);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        transfer::BackupFileStream s;
+        c.run(s, otherBytes);
+        s.Discard();
+        juce::MemoryBlock kept;
+        ASSERT_TRUE(target.loadFileAsData(kept));
+        EXPECT_EQ(kept, data.getMemoryBlock());
+        EXPECT_EQ(filesIn(dir), 1);
+        EXPECT_EQ(filesIn(other), 0);
+    }
 }

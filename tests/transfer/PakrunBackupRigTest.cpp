@@ -334,6 +334,18 @@ TEST_F(BackupRig, RetriesCancelAndWriteErrors)
     EXPECT_LT(CountOf(partial, 0x77), 128);
     files[0].deleteFile();
 
+    // The window closed in the middle of a bank: what was on its way to disk is not left in the folder.
+    notices.clear();
+    dialog->StartTransfer();
+    ASSERT_TRUE(dialog->IsBackupPanelShown());
+    Panel().SetAll(0);
+    Toggle("PresetBankDToggle").setToggleState(true, juce::dontSendNotification);
+    Panel().buttonClicked(Panel().FindFrameButton("OK"));
+    ASSERT_TRUE(RunUntil([&] { return RequestIndex() >= 6; }, 2000));
+    dialog.reset();
+    EXPECT_EQ(Files(dir).size(), 0);
+    Open(false, dir);
+
     // A receive folder that cannot be made: the error ends the backup, never "Backup complete.".
     const auto blocked = folder.child("blocked");
     ASSERT_TRUE(blocked.replaceWithText("a file, not a folder"));

@@ -88,9 +88,17 @@ bool SysExTransaction::GetReply(int index, juce::MidiMessage& reply) const
 void SysExTransaction::CollectReplies(juce::MemoryBlock& block) const
 {
     const juce::ScopedLock sl(m_lock);
+    // One resize for all the replies: growing the block reply by reply copies it again each time.
+    size_t offset = block.getSize(), total = 0;
+    for (const auto& reply : m_replies)
+        total += (size_t) juce::jmax(0, reply.getRawDataSize());
+    block.setSize(offset + total);
     for (const auto& reply : m_replies)
         if (reply.getRawDataSize() > 0)
-            block.append(reply.getRawData(), (size_t) reply.getRawDataSize());
+        {
+            block.copyFrom(reply.getRawData(), (int) offset, (size_t) reply.getRawDataSize());
+            offset += (size_t) reply.getRawDataSize();
+        }
 }
 
 int SysExTransaction::GetReplyCount() const

@@ -1,0 +1,34 @@
+#pragma once
+#include <juce_core/juce_core.h>
+#include <memory>
+
+namespace transfer
+{
+// Writes a backup file while the backup runs: the bytes received so far go to a hidden temporary file in the
+// receive folder between requests, so the file is written while the device prepares its next answer, and the
+// file's end only moves the temporary file into place. The target is never half-written: until Commit it is
+// untouched, and a temporary file that is not committed is deleted. Message thread only.
+class BackupFileStream
+{
+public:
+    BackupFileStream() = default;
+    ~BackupFileStream();
+    BackupFileStream(const BackupFileStream&) = delete;
+    BackupFileStream& operator=(const BackupFileStream&) = delete;
+
+    // Writes the bytes of data past those written before to the temporary file in folder, opening it first. After
+    // a failure, or with another folder, it writes nothing more until Discard.
+    void CatchUp(const juce::File& folder, const juce::MemoryOutputStream& data);
+    // Catches up, then moves the temporary file over target. False, with target untouched and the temporary file
+    // deleted, when the file could not be written whole: the caller then writes the bytes another way.
+    bool Commit(const juce::File& target, const juce::MemoryOutputStream& data);
+    // Closes and deletes the temporary file.
+    void Discard();
+
+private:
+    juce::File m_temporary;
+    std::unique_ptr<juce::FileOutputStream> m_stream;
+    size_t m_written = 0;
+    bool m_failed = false;
+};
+}
