@@ -409,6 +409,7 @@ void MainContentComponent::BuildPerformPanel()
     setlists::PerformPanelLinks links;
     static_cast<appui::PanelServices&>(links) = m_links;
     links.controls = m_links.controls;
+    links.imageDepot = m_links.imageDepot;
     links.assignFromEditor = [this](std::uint32_t slot, bool global, LUMEffectParam& widget) {
         if (m_blockEditor != nullptr)
             m_blockEditor->AssignToPerformSlot(slot, global, widget.effectId, widget.paramId);

@@ -3,27 +3,14 @@
 #include "effects/EffectNames.h"
 #include "support/Display.h"
 #include "support/QuietXErrors.h"
+#include "support/StoredPerformSlot.h"
 #include <gtest/gtest.h>
 
 namespace performassigntest
 {
-constexpr int kCaptionLength = 16;
 constexpr juce::uint16 kControllersEffect = 2;
 constexpr juce::uint16 kSecondStep = 39;
-
-// What the emulated Kestrel holds of one performance slot: the per-preset set in the performance block (effect
-// 201), the global set from parameter 7148 of the Global block.
-struct StoredSlot
-{
-    int kind = -1, effectId = -1, paramId = -1;
-    juce::String label1, label2;
-
-    bool operator==(const StoredSlot& other) const
-    {
-        return kind == other.kind && effectId == other.effectId && paramId == other.paramId && label1 == other.label1
-               && label2 == other.label2;
-    }
-};
+using StoredSlot = testsupport::StoredPerformSlot;
 
 juce::String EffectName(int effectId)
 {
@@ -70,25 +57,7 @@ protected:
 
     StoredSlot Stored(std::uint32_t slot, bool global)
     {
-        StoredSlot stored;
-        Device().Emulator().WithState([&](emulator::DeviceState& state) {
-            const auto& values = global ? state.deviceBlocks[1].values[0] : state.working.blocks[201].values[0];
-            const int base = global ? 7148 : 0;
-            const auto at = [&](int id) {
-                const auto found = values.find(id);
-                return found == values.end() ? 0 : static_cast<int>(found->second);
-            };
-            const auto text = [&](int first) {
-                juce::String caption;
-                for (int k = 0; k < kCaptionLength && at(first + k) != 0; ++k)
-                    caption << juce::String::charToString(static_cast<juce::juce_wchar>(at(first + k)));
-                return caption;
-            };
-            const int index = static_cast<int>(slot);
-            stored = { at(base + index), at(base + 10 + index), at(base + 20 + index),
-                       text(base + 30 + kCaptionLength * index), text(base + 190 + kCaptionLength * index) };
-        });
-        return stored;
+        return testsupport::ReadStoredPerformSlot(Device().Emulator(), slot, global);
     }
 
     juce::uint16 block = 0;
@@ -101,7 +70,8 @@ using namespace performassigntest;
 // "Add Performance Controls" writes the slot's record: the kind of widget, its block and parameter and two
 // captions (the block's name and the control's, 15 characters at most), into the per-preset set or the Global
 // block's. With explicit ids the page control of those ids is written; without, a control outside the page
-// (a sequencer step) whose menu offered the slots, until a page control is touched, which then is.
+// (a sequencer step) whose menu offered the slots, until a page control is touched, which then is, as it is
+// while nothing is offered.
 TEST_F(PerformAssign, TheChosenControlIsWrittenIntoTheSlotOfItsSet)
 {
     LUMRotaryKnob step;
@@ -144,6 +114,12 @@ TEST_F(PerformAssign, TheChosenControlIsWrittenIntoTheSlotOfItsSet)
           },
           false,
           { 1, block, knob->paramId, EffectName(block), knobName } },
+        { "nothing offered: the control last used, Global",
+          8,
+          true,
+          [] {},
+          false,
+          { 1, block, knob->paramId, EffectName(block), knobName } },
     };
     for (const auto& c : cases)
     {
@@ -157,16 +133,17 @@ TEST_F(PerformAssign, TheChosenControlIsWrittenIntoTheSlotOfItsSet)
             stored = Stored(c.slot, c.global);
             return stored == c.expected;
         })) << c.what
-            << ": kind " << stored.kind << ", effect " << stored.effectId << ", parameter " << stored.paramId
-            << ", captions \"" << stored.label1 << "\", \"" << stored.label2 << "\"";
+            << ": " << stored.Describe();
     }
     EXPECT_TRUE(Stored(3, true) == untouchedGlobal) << "the per-preset slot's write left the global set alone";
 }
 
-// Nothing is written for a control the slots cannot show, nor for ids no page control has.
+// Nothing is written without a control: none offered and none used yet, ids no page control has, or a control
+// the slots cannot show.
 TEST_F(PerformAssign, NothingIsWrittenWithoutAControlToShow)
 {
-    const auto before4 = Stored(4, false), before5 = Stored(5, false);
+    const auto before3 = Stored(3, false), before4 = Stored(4, false), before5 = Stored(5, false);
+    editor->AssignToPerformSlot(3, false, -1, -1);
     editor->AssignToPerformSlot(4, false, EffectOf(*knob), 0xFFFE);
     LUMRotaryKnob beyond;
     beyond.effectId = kControllersEffect;
@@ -176,6 +153,7 @@ TEST_F(PerformAssign, NothingIsWrittenWithoutAControlToShow)
     // A later write in the same queue shows that the two before it went through the engine too.
     editor->AssignToPerformSlot(6, false, EffectOf(*knob), knob->paramId);
     ASSERT_TRUE(RefreshUntil([&] { return Stored(6, false).paramId == knob->paramId; }));
+    EXPECT_TRUE(Stored(3, false) == before3);
     EXPECT_TRUE(Stored(4, false) == before4);
     EXPECT_TRUE(Stored(5, false) == before5);
 }

@@ -22,12 +22,17 @@ bool PanelShown(Display* display, const Area& area)
            && near(editortest::ScreenPixel(display, area.ToScreen(570, 147 + 355)), 0x1E);
 }
 
-// The per-preset slot Top A: its captions' grey text once it shows a control.
+// The per-preset slots Top A and Top B: their captions' grey text once they show a control.
 constexpr juce::Point<int> kTopA { 113, 147 + 112 };
+constexpr juce::Point<int> kTopB { 113 + 92, 147 + 112 };
+bool TileHasCaptions(Display* display, const Area& area, juce::Point<int> tile)
+{
+    return editortest::LightPixelIn(display, area, tile + juce::Point<int>(6, 72), tile + juce::Point<int>(79, 108),
+                                    0.45f);
+}
 bool TopAHasCaptions(Display* display, const Area& area)
 {
-    return editortest::LightPixelIn(display, area, kTopA + juce::Point<int>(6, 72), kTopA + juce::Point<int>(79, 108),
-                                    0.45f);
+    return TileHasCaptions(display, area, kTopA);
 }
 
 // The block editor's first knob, in window points, once the page holds still: the field spans 1160 skin pixels
@@ -76,6 +81,12 @@ std::vector<unsigned long> ScreenArea(Display* display, const Area& area, juce::
     return ScreenPixels(display, area.ToScreen(from.x, from.y), area.ToScreen(to.x, to.y));
 }
 
+// The upper part of a tile's upper caption, above the hosted knob's value readout, inside the tile's border.
+std::vector<unsigned long> UpperCaption(Display* display, const Area& area, juce::Point<int> tile)
+{
+    return ScreenArea(display, area, tile + juce::Point<int>(6, 70), tile + juce::Point<int>(79, 82));
+}
+
 // Top A's hosted knob, inside the tile's border.
 std::vector<unsigned long> TopAKnob(Display* display, const Area& area)
 {
@@ -100,9 +111,12 @@ int CountBlockFiles(const juce::File& folder)
     return folder.findChildFiles(juce::File::findFiles, true, "*.blk").size();
 }
 
-// Drags with the first button from one screen point to another in small steps.
-void DragOnScreen(Display* display, juce::Point<int> from, juce::Point<int> to)
+// Drags with the first button from one screen point to another in small steps, with Ctrl held when asked.
+void DragOnScreen(Display* display, juce::Point<int> from, juce::Point<int> to, bool withControl = false)
 {
+    const auto control = XKeysymToKeycode(display, XK_Control_L);
+    if (withControl)
+        XTestFakeKeyEvent(display, control, True, CurrentTime);
     XTestFakeMotionEvent(display, -1, from.x, from.y, CurrentTime);
     XTestFakeButtonEvent(display, 1, True, CurrentTime);
     XSync(display, False);
@@ -114,6 +128,8 @@ void DragOnScreen(Display* display, juce::Point<int> from, juce::Point<int> to)
         XSync(display, False);
     }
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    if (withControl)
+        XTestFakeKeyEvent(display, control, False, CurrentTime);
     XSync(display, False);
 }
 }
@@ -123,7 +139,8 @@ void DragOnScreen(Display* display, juce::Point<int> from, juce::Point<int> to)
 // back with its captions; the library menu by the per-preset caption saves the set to the block library;
 // Backspace on the selected slot empties it again and "Load from library" puts the saved set back, the knob
 // showing the device's value; the mouse over the knob shows its value bubble, and a drag on the knob turns the
-// device's value, which the block editor's knob follows.
+// device's value, which the block editor's knob follows. A double-clicked caption takes a new text; a tile
+// dragged by its caption onto another swaps the two slots, and with Ctrl held moves its slot there.
 TEST_F(EditorRun, PerformButtonShowsThePanelAndAKnobDraggedOntoTopAIsKept)
 {
     const auto library = m_home.child("Library");
@@ -330,6 +347,80 @@ TEST_F(EditorRun, PerformButtonShowsThePanelAndAKnobDraggedOntoTopAIsKept)
     XSync(display, False);
     EXPECT_TRUE(editortest::PollFor([&] { return editorKnob() != editorKnobBefore; }, 60000))
         << "the block editor's knob did not follow the drag\n"
+        << EditorLog();
+
+    // Top B takes the same knob; its upper caption, double-clicked, takes "z" for the block's name. The caption's
+    // editor shows as a change of the caption; keys it lost leave the old caption, and the edit starts again.
+    const auto captionA = [&] { return performe2e::UpperCaption(display, area, performe2e::kTopA); };
+    const auto captionB = [&] { return performe2e::UpperCaption(display, area, performe2e::kTopB); };
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            performe2e::DragOnScreen(display, OnScreen(knob),
+                                     area.ToScreen(performe2e::kTopB.x + 42, performe2e::kTopB.y + 40));
+            return editortest::PollFor(
+                [&] {
+                    return performe2e::TileHasCaptions(display, area, performe2e::kTopB) && captionB() == captionA();
+                },
+                10000);
+        },
+        kStartLimitMs))
+        << "Top B never showed the knob with Top A's captions\n"
+        << EditorLog();
+    const auto blockCaption = captionA();
+    // Captions are taken at their left end, beside the hosted knob.
+    const auto onCaptionB = area.ToScreen(performe2e::kTopB.x + 8, performe2e::kTopB.y + 78);
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::DoubleClickAt(display, onCaptionB);
+            if (!editortest::PollFor([&] { return captionB() != blockCaption; }, 5000))
+                return false;
+            const auto editing = captionB();
+            editortest::PressKey(display, XK_z);
+            editortest::PressKey(display, XK_Return);
+            return editortest::PollFor(
+                [&] {
+                    const auto shown = captionB();
+                    return shown != blockCaption && shown != editing;
+                },
+                5000);
+        },
+        kStartLimitMs))
+        << "Top B's caption was never edited\n"
+        << EditorLog();
+    // A click on the panel's grey keeps an edit whose Return was lost, as the caption loses the keyboard.
+    editortest::ClickAt(display, aside);
+
+    // Top A dragged by its lower caption onto Top B: the two slots change places, Top B showing the block's
+    // caption and Top A the typed one. A drag the busy editor lost is made again only once the swap has not shown.
+    const auto onCaptionA = area.ToScreen(performe2e::kTopA.x + 8, performe2e::kTopA.y + 104);
+    const auto swapped = [&] {
+        return performe2e::TopAHasCaptions(display, area) && captionA() != blockCaption && captionB() == blockCaption;
+    };
+    EXPECT_TRUE(editortest::PollFor(
+        [&] {
+            if (swapped())
+                return true;
+            performe2e::DragOnScreen(display, onCaptionA, onCaptionB);
+            return editortest::PollFor(swapped, 20000);
+        },
+        kStartLimitMs))
+        << "the plain drop did not swap Top A and Top B\n"
+        << EditorLog();
+
+    // With Ctrl held the drag moves Top A's slot onto Top B and leaves Top A empty.
+    const auto moved = [&] {
+        return !performe2e::TopAHasCaptions(display, area)
+               && performe2e::TileHasCaptions(display, area, performe2e::kTopB) && captionB() != blockCaption;
+    };
+    EXPECT_TRUE(editortest::PollFor(
+        [&] {
+            if (moved())
+                return true;
+            performe2e::DragOnScreen(display, onCaptionA, onCaptionB, true);
+            return editortest::PollFor(moved, 20000);
+        },
+        kStartLimitMs))
+        << "the Ctrl drop did not move Top A onto Top B\n"
         << EditorLog();
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

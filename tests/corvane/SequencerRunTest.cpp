@@ -37,6 +37,14 @@ bool TopBHasCaptions(Display* display, const SequencerArea& area)
                                     0.45f);
 }
 
+// The global set's Bottom E tile, the last of its second row (field at 708, 70 of the panel; spacing 92, 124).
+constexpr juce::Point<int> kGlobalBottomE { 713 + 4 * 92, 147 + 112 + 124 };
+bool GlobalBottomEHasCaptions(Display* display, const SequencerArea& area)
+{
+    return editortest::LightPixelIn(display, area, kGlobalBottomE + juce::Point<int>(6, 72),
+                                    kGlobalBottomE + juce::Point<int>(79, 108), 0.45f);
+}
+
 // The dialog's title strip paints its grey over the block editor.
 bool DialogShown(Display* display, const SequencerArea& area)
 {
@@ -93,7 +101,8 @@ void DragStepUp(Display* display, const SequencerArea& area, int step, float fro
 // emulated Kestrel's 32 steps. Step 1 dragged to the top reaches the device, which the slider then shows; Ctrl-Z
 // puts the device's value back. 50 typed into the Set All value, then Set All, puts half of the range on every
 // step. Step 2's context menu, "Add Performance Controls: Per-Preset" > "Top B", keeps the step in that slot on
-// the device. Escape closes the dialog, and the Perform button shows the performance panel with the step in Top B.
+// the device, and "Add Performance Controls: Global" > "Bottom E" in the global set's last slot. Escape closes the
+// dialog, and the Perform button shows the performance panel with the step in both slots.
 TEST_F(EditorRun, SequencerDialogEditsTheStepsWithItsOwnUndo)
 {
     using namespace sequencerrun;
@@ -189,32 +198,39 @@ TEST_F(EditorRun, SequencerDialogEditsTheStepsWithItsOwnUndo)
         << HandleFraction(display, area, 0) << " " << HandleFraction(display, area, 31) << "\n"
         << EditorLog();
 
-    // A right click on step 2 opens its menu; its first entry's submenu takes Return on its second entry, "Top B".
-    // A step the busy editor missed closes what opened and starts again.
+    // A right click on step 2 opens its menu; the submenu of one of its first two entries takes Return on the
+    // slot's entry: "Add Performance Controls: Per-Preset" > "Top B", then "Add Performance Controls: Global" >
+    // "Bottom E". A step the busy editor missed closes what opened and starts again.
     const auto stepTwo = area.ToScreen(StepColumn(1).x, StepColumn(1).y + 50);
-    const bool chosen = editortest::PollFor(
-        [&] {
-            menuBar.CloseMenus(initial);
-            editortest::ClickAt(display, stepTwo, 3);
-            const auto menu = editortest::WaitForNewWindow(finder, m_pid, main, initial);
-            if (menu == 0 || !editortest::WaitUntilPainted(display, menu) || !menuBar.HighlightEntry(menu, 0))
-            {
-                missed.add(menu == 0 ? "no step menu opened" : "the highlight did not reach the submenu");
-                return false;
-            }
-            const auto open = menuBar.WindowsNow();
-            editortest::PressKey(display, XK_Right);
-            const auto submenu = editortest::WaitForNewWindow(finder, m_pid, main, open);
-            if (submenu == 0 || !editortest::WaitUntilPainted(display, submenu) || !menuBar.HighlightEntry(submenu, 1))
-            {
-                missed.add(submenu == 0 ? "no submenu opened" : "the highlight did not reach Top B");
-                return false;
-            }
-            editortest::PressKey(display, XK_Return);
-            return editortest::PollFor([&] { return menuBar.WindowsNow() == initial; }, 10000, 20);
-        },
-        kStartLimitMs);
-    ASSERT_TRUE(chosen) << "missed: " << missed.joinIntoString("; ") << "\n" << EditorLog();
+    const auto chooseSlot = [&](int set, int slotEntry) {
+        return editortest::PollFor(
+            [&] {
+                menuBar.CloseMenus(initial);
+                editortest::ClickAt(display, stepTwo, 3);
+                const auto menu = editortest::WaitForNewWindow(finder, m_pid, main, initial);
+                if (menu == 0 || !editortest::WaitUntilPainted(display, menu) || !menuBar.HighlightEntry(menu, set))
+                {
+                    missed.add(menu == 0 ? "no step menu opened" : "the highlight did not reach the submenu");
+                    return false;
+                }
+                const auto open = menuBar.WindowsNow();
+                editortest::PressKey(display, XK_Right);
+                const auto submenu = editortest::WaitForNewWindow(finder, m_pid, main, open);
+                if (submenu == 0 || !editortest::WaitUntilPainted(display, submenu)
+                    || !menuBar.HighlightEntry(submenu, slotEntry))
+                {
+                    missed.add(submenu == 0 ? "no submenu opened" : "the highlight did not reach the slot");
+                    return false;
+                }
+                editortest::PressKey(display, XK_Return);
+                return editortest::PollFor([&] { return menuBar.WindowsNow() == initial; }, 10000, 20);
+            },
+            kStartLimitMs);
+    };
+    ASSERT_TRUE(chooseSlot(0, 1)) << "Per-Preset > Top B; missed: " << missed.joinIntoString("; ") << "\n"
+                                  << EditorLog();
+    ASSERT_TRUE(chooseSlot(1, -1)) << "Global > Bottom E; missed: " << missed.joinIntoString("; ") << "\n"
+                                   << EditorLog();
 
     // Escape closes the dialog.
     ASSERT_TRUE(editortest::PollFor(
@@ -240,6 +256,9 @@ TEST_F(EditorRun, SequencerDialogEditsTheStepsWithItsOwnUndo)
         },
         kStartLimitMs))
         << "Top B never showed the step\n"
+        << EditorLog();
+    EXPECT_TRUE(editortest::PollFor([&] { return GlobalBottomEHasCaptions(display, area); }, kStartLimitMs))
+        << "the global Bottom E never showed the step\n"
         << EditorLog();
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

@@ -1,24 +1,49 @@
 #include "emulator/EmulatorEngineFixture.h"
 #include "app/UiPrompts.h"
+#include "controls/knobs/LUMRotaryKnob.h"
+#include "paramctrl/NexoControlManager.h"
 #include "device/KvDeviceManager.h"
 #include "setlists/perform/PerformCtrlsPanel.h"
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
 #include "support/EngineIdle.h"
 #include "support/EditorSkin.h"
+#include "support/StoredPerformSlot.h"
 
 using namespace setlists;
 
 namespace
 {
-// The performance panel over one emulated Kestrel (no control factory: tiles show no widget); prompts answer
-// from their script.
+// A control factory whose every perform widget is a plain knob bound to the entry's parameter.
+class KnobFactory : public paramctrl::NexoControlManager
+{
+public:
+    KnobFactory() : paramctrl::NexoControlManager(paramctrl::ControlManagerServices {}) {}
+    std::unique_ptr<LUMEffectParam> CreateParameterCtrl(juce::uint16 effectId, const effects::EditorControl* entry,
+                                                        const paramctrl::PageLayout*, bool) override
+    {
+        auto knob = std::make_unique<LUMRotaryKnob>();
+        knob->effectId = effectId;
+        knob->paramId = entry->parameterId;
+        knob->setSize(60, 60);
+        return knob;
+    }
+    bool GetValueList(juce::uint16, juce::uint16, juce::StringArray&, juce::StringArray&, juce::Array<int>&,
+                      juce::Array<bool>&) override
+    {
+        return false;
+    }
+};
+
+// The performance panel over one emulated Kestrel (without a control factory its tiles show no widget);
+// prompts answer from their script.
 class PerformPanel : public emutest::EmulatorThroughEngine
 {
 protected:
-    std::unique_ptr<PerformCtrlsPanel> MakePanel()
+    std::unique_ptr<PerformCtrlsPanel> MakePanel(paramctrl::NexoControlManager* controls = nullptr)
     {
         PerformPanelLinks links;
+        links.controls = controls;
         links.engine = engine.get();
         links.prompts = &prompts;
         links.clock = &clock;
@@ -148,6 +173,119 @@ TEST_F(PerformPanel, ClipboardNeedsASelectedSlot)
     panel->Paste();
     Settle(*panel);
     EXPECT_EQ(tally.Total(), 0);
+}
+
+// "Copy >>" copies only the filled per-preset slots onto the global slots of the same index, the rest of the
+// global set keeping what it had, and holds off the reads; Paste writes the clipboard into the selected slot of
+// the other set, whatever slot it was copied from.
+TEST_F(PerformPanel, CopiesAndPastesReachTheOtherSet)
+{
+    using testsupport::StoredPerformSlot;
+    KnobFactory knobs;
+    auto panel = MakePanel(&knobs);
+    const StoredPerformSlot amp { PerformKnob, 58, 3, "Amp 1", "Gain" }, delay { PerformKnob, 70, 4, "Delay 1", "Mix" },
+        reverb { PerformKnob, 66, 2, "Reverb 1", "Time" }, empty { 0, 0, 0, "", "" };
+    const auto write = [&](bool global, std::uint32_t slot, const StoredPerformSlot& record) {
+        panel->GetCtrl(global, slot)
+            .AssignRecord(Record(record.kind, record.effectId, record.paramId, record.label1, record.label2));
+    };
+    write(false, 0, amp);
+    write(false, 3, delay);
+    write(true, 1, reverb);
+    Settle(*panel);
+    panel->Open();
+    clock.Set(10000);
+    panel->RefreshFromDevice(10000, 100, true);
+    Settle(*panel);
+    ASSERT_NE(panel->GetCtrl(false, 3).GetWidget(), nullptr) << "the filled slots were read back";
+
+    panel->CopySet(true);
+    Settle(*panel);
+    EXPECT_TRUE(panel->IsHoldingOff());
+    const std::vector<StoredPerformSlot> globals {
+        amp, reverb, empty, delay, empty, empty, empty, empty, empty, empty
+    };
+    for (std::uint32_t slot = 0; slot < globals.size(); ++slot)
+    {
+        const auto stored = testsupport::ReadStoredPerformSlot(Device().Emulator(), slot, true);
+        EXPECT_TRUE(stored == globals[slot]) << "global slot " << slot << ": " << stored.Describe();
+    }
+
+    panel->GetCtrl(true, 1).setToggleState(true, juce::dontSendNotification);
+    panel->CopySelected();
+    ASSERT_TRUE(panel->IsClipboardValid());
+    panel->GetCtrl(false, 7).setToggleState(true, juce::dontSendNotification);
+    panel->Paste();
+    Settle(*panel);
+    const auto pasted = testsupport::ReadStoredPerformSlot(Device().Emulator(), 7, false);
+    EXPECT_TRUE(pasted == reverb) << pasted.Describe();
+    EXPECT_TRUE(testsupport::ReadStoredPerformSlot(Device().Emulator(), 1, true) == reverb) << "the copy is kept";
+}
+
+// A tile dragged by a caption onto another: a plain drop swaps the two slots on the device, a drop with Ctrl
+// held moves the record there and empties the source; Ctrl pressed or let go during the drag decides, and a
+// drop may cross from one set into the other.
+TEST_F(PerformPanel, ACaptionDropSwapsOrWithCtrlMovesTheSlot)
+{
+    using testsupport::StoredPerformSlot;
+    const StoredPerformSlot amp { PerformKnob, 58, 3, "Amp 1", "Gain" };
+    const StoredPerformSlot delay { PerformToggle, 70, 1, "Delay 1", "Bypass" };
+    const StoredPerformSlot empty { 0, 0, 0, "", "" };
+    struct Case
+    {
+        const char* what;
+        bool sourceGlobal;
+        std::uint32_t sourceSlot;
+        bool targetGlobal;
+        std::uint32_t targetSlot;
+        bool ctrlAtStart, ctrlAtDrop;
+        StoredPerformSlot source, target;
+    };
+    const Case cases[] = {
+        { "plain drop", false, 0, false, 1, false, false, delay, amp },
+        { "Ctrl drop", false, 0, false, 1, true, true, empty, amp },
+        { "Ctrl pressed during the drag, into the global set", false, 2, true, 2, false, true, empty, amp },
+        { "Ctrl let go during the drag, into the per-preset set", true, 4, false, 4, true, false, delay, amp },
+    };
+    auto panel = MakePanel();
+    juce::uint32 now = 1000;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        auto& source = panel->GetCtrl(c.sourceGlobal, c.sourceSlot);
+        auto& target = panel->GetCtrl(c.targetGlobal, c.targetSlot);
+        source.AssignRecord(Record(amp.kind, amp.effectId, amp.paramId, amp.label1, amp.label2));
+        target.AssignRecord(Record(delay.kind, delay.effectId, delay.paramId, delay.label1, delay.label2));
+        Settle(*panel);
+        panel->Open();
+        panel->RefreshFromDevice(now += 1000, 100, true);
+        Settle(*panel);
+        ASSERT_EQ(source.CurrentRecord().mainWord, PerformKnob) << "the source was read back";
+
+        const auto mods = [](bool ctrl) {
+            return ctrl ? juce::ModifierKeys(juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::leftButtonModifier)
+                        : juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier);
+        };
+        auto& caption = source.GetCaption(0);
+        const auto onCaption = [&](bool ctrl) {
+            const auto time = juce::Time::getCurrentTime();
+            return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), { 20.0f, 5.0f }, mods(ctrl),
+                                    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &caption, &caption, time, { 2.0f, 5.0f }, time, 1,
+                                    true);
+        };
+        source.mouseDrag(onCaption(c.ctrlAtStart));
+        if (c.ctrlAtDrop != c.ctrlAtStart)
+            source.modifierKeysChanged(mods(c.ctrlAtDrop));
+        EXPECT_EQ(source.GetDragCursor(), c.ctrlAtDrop ? PerformCtrl::DragCursor::Move : PerformCtrl::DragCursor::Swap);
+        target.itemDropped({ juce::var(PerformCtrl::kDragDescription), &source, {} });
+        source.mouseUp(onCaption(c.ctrlAtDrop));
+        Settle(*panel);
+
+        const auto storedSource = testsupport::ReadStoredPerformSlot(Device().Emulator(), c.sourceSlot, c.sourceGlobal);
+        const auto storedTarget = testsupport::ReadStoredPerformSlot(Device().Emulator(), c.targetSlot, c.targetGlobal);
+        EXPECT_TRUE(storedSource == c.source) << "source: " << storedSource.Describe();
+        EXPECT_TRUE(storedTarget == c.target) << "target: " << storedTarget.Describe();
+    }
 }
 
 namespace

@@ -12,6 +12,7 @@
 #include "paramctrl/widgets/DropDownCtrl.h"
 #include "paramctrl/widgets/KvPaintedButton.h"
 #include "paramctrl/widgets/KvToggleCtrl.h"
+#include "skin/ImageDepot.h"
 
 namespace setlists
 {
@@ -329,6 +330,8 @@ void PerformCtrl::mouseDrag(const juce::MouseEvent& e)
             return;
         container->startDragging(kDragDescription, this, juce::ScaledImage(), false);
         m_dragging = true;
+        // The last drag's choice stays readable until its drop; a new drag shows its cursor afresh.
+        m_dragCursor = DragCursor::None;
     }
     SetDragCursor(e.mods.isCommandDown() ? DragCursor::Move : DragCursor::Swap);
 }
@@ -354,12 +357,18 @@ void PerformCtrl::SetDragCursor(DragCursor wanted)
 {
     if (wanted == m_dragCursor && wanted != DragCursor::None)
         return;
-    if (wanted != DragCursor::None)
-        m_dragCursor = wanted;
-    const auto shape = wanted == DragCursor::Move   ? juce::MouseCursor::DraggingHandCursor
-                       : wanted == DragCursor::Swap ? juce::MouseCursor::CopyingCursor
-                                                    : juce::MouseCursor::NormalCursor;
-    setMouseCursor(shape);
+    if (wanted == DragCursor::None)
+    {
+        setMouseCursor(juce::MouseCursor::NormalCursor);
+        return;
+    }
+    m_dragCursor = wanted;
+    if (m_links.imageDepot == nullptr)
+        return;
+    const auto& shape =
+        wanted == DragCursor::Move ? m_links.imageDepot->m_cursorMove : m_links.imageDepot->m_cursorSwap;
+    if (shape != nullptr)
+        setMouseCursor(*shape);
 }
 
 bool PerformCtrl::keyPressed(const juce::KeyPress& key)

@@ -11,6 +11,10 @@ namespace paramctrl
 {
 class NexoControlManager;
 }
+namespace skin
+{
+class ImageDepot;
+}
 
 namespace setlists
 {
@@ -18,6 +22,8 @@ namespace setlists
 struct PerformLinks : appui::PanelServices
 {
     paramctrl::NexoControlManager* controls = nullptr;
+    // The skin's Move and Swap cursors shown while a tile is dragged; the drag keeps the tile's cursor when null.
+    const skin::ImageDepot* imageDepot = nullptr;
 };
 
 // One performance-control slot: a selectable tile that mirrors the slot's record on the device, hosts the
