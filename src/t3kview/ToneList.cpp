@@ -1,10 +1,20 @@
 #include "t3kview/ToneList.h"
 #include "t3b/Colours.h"
 #include "t3b/Look.h"
-#include "t3kview/SearchTexts.h"
+#include "t3kview/ToneColumns.h"
 
 namespace t3kview
 {
+namespace
+{
+const juce::Colour kHeaderFill { 0xFF222222 };
+const juce::Colour kHeaderLine { 0xFF333333 };
+const juce::Colour kEndText { 0xFF6F6F6F };
+constexpr int kPulseMs = 33;
+// One pulse takes 48 ticks.
+constexpr float kPulseStep = juce::MathConstants<float>::twoPi / 48.0f;
+}
+
 ToneList::ToneList()
 {
     m_retry.onClick = [this] {
@@ -22,6 +32,7 @@ void ToneList::Clear()
     endOfResults = false;
     errorText.clear();
     message.clear();
+    stopTimer();
     Layout();
 }
 
@@ -49,7 +60,12 @@ void ToneList::SetLoading(bool on)
 {
     loading = on;
     if (on)
+    {
         errorText.clear();
+        startTimer(kPulseMs);
+    }
+    else
+        stopTimer();
     Layout();
 }
 
@@ -61,12 +77,12 @@ void ToneList::SetMessage(const juce::String& text)
 
 juce::String ToneList::FooterText() const
 {
-    if (m_rows.empty() && message.isNotEmpty())
+    if (m_rows.empty() && message.isNotEmpty() && !loading && errorText.isEmpty())
         return message;
-    if (loading)
-        return "Loading...";
     if (errorText.isNotEmpty())
         return errorText;
+    if (loading)
+        return {};
     if (endOfResults)
         return "End of results";
     return {};
@@ -80,13 +96,49 @@ void ToneList::Layout()
         row->setBounds(0, y, getWidth(), kRowHeight);
         y += kRowHeight;
     }
-    const bool failed = !loading && errorText.isNotEmpty();
+    const bool failed = errorText.isNotEmpty();
     m_retry.setVisible(failed);
     if (failed)
-        m_retry.setBounds(getWidth() / 2 - 50, y + kRowHeight, 100, 32);
-    const int footer = FooterText().isEmpty() ? 0 : (failed ? 2 * kRowHeight : kRowHeight);
+    {
+        const int width = m_retry.GetIdealWidth();
+        m_retry.setBounds((getWidth() - width) / 2, y + 40, width, 36);
+    }
+    int footer = 0;
+    if (failed)
+        footer = kErrorFooterHeight;
+    else if (loading)
+        footer = kPlaceholderRows * kRowHeight;
+    else if (endOfResults || (m_rows.empty() && message.isNotEmpty()))
+        footer = kEndFooterHeight;
     setSize(getWidth(), y + footer);
     repaint();
+}
+
+void ToneList::timerCallback()
+{
+    m_pulsePhase += kPulseStep;
+    if (m_pulsePhase > juce::MathConstants<float>::twoPi)
+        m_pulsePhase -= juce::MathConstants<float>::twoPi;
+    const int top = kHeaderHeight + kRowHeight * RowCount();
+    repaint(0, top, getWidth(), juce::jmin(getHeight(), top + kPlaceholderRows * kRowHeight) - top);
+}
+
+juce::Colour ToneList::PlaceholderColour() const
+{
+    const float factor = 0.55f + 0.45f * (0.5f + 0.5f * std::sin(m_pulsePhase));
+    const auto fill = t3b::colours::skeletonFill;
+    return fill.withAlpha((juce::uint8) juce::jmin(255, (int) std::nearbyint(fill.getAlpha() * factor)));
+}
+
+void ToneList::PaintPlaceholders(juce::Graphics& g, int top) const
+{
+    g.setColour(PlaceholderColour());
+    for (int k = 0; k < kPlaceholderRows; ++k)
+    {
+        const float centre = (float) (top + kRowHeight * k) + kRowHeight / 2.0f;
+        for (const auto& bar : PlaceholderBars())
+            g.fillRoundedRectangle(bar.x, centre + bar.y, bar.width, bar.height, bar.corner);
+    }
 }
 
 void ToneList::paint(juce::Graphics& g)
@@ -104,17 +156,24 @@ void ToneList::paint(juce::Graphics& g)
     g.fillRect(0, kHeaderHeight - 1, getWidth(), 1);
     g.setColour(t3b::colours::textSecondary);
     g.setFont(t3b::UiFont(t3b::Bold, 14.0f));
-    g.drawText("NAME", 24, 0, 200, kHeaderHeight, juce::Justification::centredLeft);
-    g.drawText("CREATOR", 600, 0, 200, kHeaderHeight, juce::Justification::centredLeft);
-    g.drawText("GEAR", 856, 0, 160, kHeaderHeight, juce::Justification::centredLeft);
+    for (const auto& column : ToneColumns())
+        g.drawText(column.title, column.textX, 0, column.textWidth, kHeaderHeight,
+                   column.rightAligned ? juce::Justification::centredRight : juce::Justification::centredLeft, true);
 
+    const int top = kHeaderHeight + kRowHeight * RowCount();
+    if (errorText.isEmpty() && loading)
+    {
+        PaintPlaceholders(g, top);
+        return;
+    }
     const auto footer = FooterText();
     if (footer.isEmpty())
         return;
-    const int top = kHeaderHeight + kRowHeight * RowCount();
-    g.setColour(footer == errorText ? t3b::colours::textSecondary : t3b::colours::textMuted);
-    g.setFont(t3b::UiFont(t3b::Plain, 15.0f));
-    g.drawText(footer, 0, top, getWidth(), kRowHeight, juce::Justification::centred, true);
+    const bool failed = footer == errorText;
+    g.setColour(failed ? t3b::colours::textSecondary : footer == message ? t3b::colours::textSecondary : kEndText);
+    g.setFont(t3b::UiFont(t3b::Plain, failed ? 15.0f : footer == message ? 16.0f : 13.0f));
+    g.drawText(footer, 0, failed ? top + 8 : top, getWidth(), failed ? 28 : kEndFooterHeight,
+               juce::Justification::centred, true);
 }
 
 void ToneList::paintOverChildren(juce::Graphics& g)
