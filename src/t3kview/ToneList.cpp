@@ -11,18 +11,82 @@ const juce::Colour kHeaderFill { 0xFF222222 };
 const juce::Colour kHeaderLine { 0xFF333333 };
 const juce::Colour kEndText { 0xFF6F6F6F };
 constexpr int kPulseMs = 33;
+constexpr float kHeaderCorner = 10.0f;
 // One pulse takes 48 ticks.
 constexpr float kPulseStep = juce::MathConstants<float>::twoPi / 48.0f;
 }
 
-ToneList::ToneList()
+// The column titles over the list; clicks pass through to the rows under it.
+class ToneList::Header : public juce::Component
 {
+public:
+    Header() { setInterceptsMouseClicks(false, false); }
+
+    bool stuck = false;
+
+    void paint(juce::Graphics& g) override
+    {
+        juce::Path band;
+        const float corner = stuck ? 0.0f : kHeaderCorner;
+        band.addRoundedRectangle(0.0f, 0.0f, (float) getWidth(), (float) getHeight(), corner, corner, true, true, false,
+                                 false);
+        g.setColour(kHeaderFill);
+        g.fillPath(band);
+        g.setColour(kHeaderLine);
+        g.fillRect(0, getHeight() - 1, getWidth(), 1);
+        g.setColour(t3b::colours::textSecondary);
+        g.setFont(t3b::UiFont(t3b::Bold, 14.0f));
+        for (const auto& column : ToneColumns())
+            g.drawText(column.title, column.textX, 0, column.textWidth, getHeight(),
+                       column.rightAligned ? juce::Justification::centredRight : juce::Justification::centredLeft,
+                       true);
+    }
+};
+
+ToneList::ToneList() : m_header(std::make_unique<Header>())
+{
+    addAndMakeVisible(*m_header);
     m_retry.onClick = [this] {
         if (onRetry)
             onRetry();
     };
     addChildComponent(m_retry);
     setSize(1264, kHeaderHeight);
+}
+
+ToneList::~ToneList() = default;
+
+juce::Component& ToneList::GetHeader()
+{
+    return *m_header;
+}
+
+bool ToneList::HeaderStuck() const
+{
+    return m_header->stuck;
+}
+
+void ToneList::PinHeader(int viewTop)
+{
+    m_viewTop = viewTop;
+    PlaceHeader();
+}
+
+void ToneList::PlaceHeader()
+{
+    const int top = m_viewTop < 0 ? 0 : juce::jmin(m_viewTop, juce::jmax(getHeight(), kHeaderHeight) - kHeaderHeight);
+    m_header->setBounds(0, top, getWidth(), kHeaderHeight);
+    if (m_header->stuck != (top > 0))
+    {
+        m_header->stuck = top > 0;
+        m_header->repaint();
+    }
+    m_header->toFront(false);
+}
+
+void ToneList::resized()
+{
+    PlaceHeader();
 }
 
 void ToneList::Clear()
@@ -111,6 +175,7 @@ void ToneList::Layout()
     else if (endOfResults || (m_rows.empty() && message.isNotEmpty()))
         footer = kEndFooterHeight;
     setSize(getWidth(), y + footer);
+    PlaceHeader();
     repaint();
 }
 
@@ -120,7 +185,9 @@ void ToneList::timerCallback()
     if (m_pulsePhase > juce::MathConstants<float>::twoPi)
         m_pulsePhase -= juce::MathConstants<float>::twoPi;
     const int top = kHeaderHeight + kRowHeight * RowCount();
-    repaint(0, top, getWidth(), juce::jmin(getHeight(), top + kPlaceholderRows * kRowHeight) - top);
+    const int height = juce::jmin(getHeight(), top + kPlaceholderRows * kRowHeight) - top;
+    if (getWidth() > 0 && height > 0)
+        repaint(0, top, getWidth(), height);
 }
 
 juce::Colour ToneList::PlaceholderColour() const
@@ -143,22 +210,9 @@ void ToneList::PaintPlaceholders(juce::Graphics& g, int top) const
 
 void ToneList::paint(juce::Graphics& g)
 {
-    // The rounded list panel, its header band with square bottom corners and the line under it.
-    const auto bounds = getLocalBounds().toFloat();
+    // The rounded list panel; the header and the rows are drawn over it.
     g.setColour(t3b::colours::panelFill);
-    g.fillRoundedRectangle(bounds, kPanelCorner);
-    juce::Path header;
-    header.addRoundedRectangle(0.0f, 0.0f, bounds.getWidth(), (float) kHeaderHeight, kPanelCorner, kPanelCorner, true,
-                               true, false, false);
-    g.setColour(kHeaderFill);
-    g.fillPath(header);
-    g.setColour(kHeaderLine);
-    g.fillRect(0, kHeaderHeight - 1, getWidth(), 1);
-    g.setColour(t3b::colours::textSecondary);
-    g.setFont(t3b::UiFont(t3b::Bold, 14.0f));
-    for (const auto& column : ToneColumns())
-        g.drawText(column.title, column.textX, 0, column.textWidth, kHeaderHeight,
-                   column.rightAligned ? juce::Justification::centredRight : juce::Justification::centredLeft, true);
+    g.fillRoundedRectangle(getLocalBounds().toFloat(), kPanelCorner);
 
     const int top = kHeaderHeight + kRowHeight * RowCount();
     if (errorText.isEmpty() && loading)

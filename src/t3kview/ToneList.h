@@ -12,6 +12,7 @@ class ToneList : public juce::Component, private juce::Timer
 {
 public:
     ToneList();
+    ~ToneList() override;
 
     std::function<void()> onRetry;
     // A row was clicked; the mouse entered or left a row's picture.
@@ -30,18 +31,25 @@ public:
     void SetMessage(const juce::String& text);
     // Places the rows and the footer and sets the list's own height.
     void Layout();
+    // The top of the owner's scroll viewport, in the list's coordinates: the column header stays pinned below it
+    // while the list scrolls under it, and stops 40 pixels above the list's bottom.
+    void PinHeader(int viewTop);
 
     int RowCount() const { return (int) m_rows.size(); }
     ToneRow* RowAt(int index) const { return m_rows[(size_t) index].get(); }
     // What the footer says now; empty when it shows nothing or its placeholder rows.
     juce::String FooterText() const;
     t3b::PillButton& GetRetryButton() { return m_retry; }
+    juce::Component& GetHeader();
+    // The header sits below its resting place, with square top corners.
+    bool HeaderStuck() const;
     // The placeholder rows' fill at the current point of the pulse.
     juce::Colour PlaceholderColour() const;
 
     // The list sits in a rounded panel whose outline is drawn over the rows.
     void paint(juce::Graphics& g) override;
     void paintOverChildren(juce::Graphics& g) override;
+    void resized() override;
 
     static constexpr int kHeaderHeight = 40;
     static constexpr int kPlaceholderRows = 5;
@@ -50,11 +58,16 @@ public:
     static constexpr float kPanelCorner = 10.0f;
 
 private:
+    class Header;
+
     void timerCallback() override;
+    void PlaceHeader();
     void PaintPlaceholders(juce::Graphics& g, int top) const;
 
+    std::unique_ptr<Header> m_header;
     std::vector<std::unique_ptr<ToneRow>> m_rows;
     t3b::PillButton m_retry { "Retry", 0, t3b::Icon::None };
     float m_pulsePhase = 0.0f;
+    int m_viewTop = 0;
 };
 }

@@ -484,8 +484,8 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     EXPECT_EQ(favouriteSent(), 1) << EditorLog();
 
     // The tone page's links open through the desktop's opener: the creator's name beside the default avatar
-    // (0x8D8D92, the tone's creator has no picture) opens the creator's page, and the model row's "Logs" (in
-    // 0x7FB0FF on its details line) the model's training log.
+    // (0x8D8D92, the tone's creator has no picture) opens the creator's page, and the expanded model row's "Logs"
+    // (in 0x7FB0FF on its details line) the model's training log.
     const auto openedAfterClick = [&](juce::Rectangle<int> (*find)(const editortest::WindowPicture&), int dx,
                                       const juce::String& address) {
         for (int attempt = 0; attempt < 4 && !opener.Opened().contains(address); ++attempt)
@@ -501,6 +501,22 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     };
     EXPECT_TRUE(openedAfterClick(&PageAreaOf<0x8D8D92>, 16, "https://www.tone3000.example/ana"))
         << opener.Opened().joinIntoString("\n") << EditorLog();
+    // "Logs" shows once the row is expanded by a click on its name box (left of its Audition and Install pills).
+    const auto logsShown = [](const editortest::WindowPicture& picture) {
+        const auto pill = InstallPillIn(picture);
+        return !pill.isEmpty() && PageAreaOf<0x7FB0FF>(picture).getY() > pill.getBottom();
+    };
+    for (int attempt = 0; attempt < 4 && !logsShown(editortest::WindowPicture(display, browser)); ++attempt)
+    {
+        juce::Rectangle<int> pill;
+        if (!editortest::WaitForPicture(
+                display, browser, [&](const auto& picture) { return !(pill = InstallPillIn(picture)).isEmpty(); },
+                5000))
+            continue;
+        editortest::ClickAt(display, { x + pill.getX() - 250, y + pill.getCentreY() });
+        editortest::WaitForPicture(display, browser, logsShown, 10000);
+    }
+    EXPECT_TRUE(logsShown(editortest::WindowPicture(display, browser))) << "the row expanded shows its details";
     EXPECT_TRUE(openedAfterClick(&PageAreaOf<0x7FB0FF>, -4, "https://www.tone3000.example/logs/11"))
         << opener.Opened().joinIntoString("\n") << EditorLog();
 

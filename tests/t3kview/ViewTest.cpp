@@ -167,6 +167,47 @@ TEST_F(View, TheListScrollsWithTheBrowsersThinThumbInThePalettesColours)
         for (int x = row.getX(); x < row.getX() + 560 && !titleDrawn; ++x)
             titleDrawn = picture.getPixelAt(x, y).getARGB() == 0xFFF2F2F2u;
     EXPECT_TRUE(titleDrawn) << "the title in the primary text colour";
+
+    // Scrolled, the column header stays at the top of the scroll area over the rows, square at its top.
+    view->GetScrollArea().setViewPosition(0, 300);
+    EXPECT_EQ(results().GetHeader().getY(), 300);
+    EXPECT_TRUE(results().HeaderStuck());
+    view->GetScrollArea().setViewPosition(0, 0);
+    EXPECT_EQ(results().GetHeader().getY(), 0);
+    EXPECT_FALSE(results().HeaderStuck());
+}
+
+// The pinned header follows the viewport's top down the list and stops 40 pixels above its end; it takes no clicks,
+// so a row under it still opens.
+TEST_F(View, TheToneListsHeaderStaysPinnedAboveItsEnd)
+{
+    t3kview::ToneList list;
+    list.setSize(1264, 1);
+    juce::Array<t3k::Tone> tones;
+    for (int i = 0; i < 3; ++i)
+        tones.add({});
+    list.AddTones(tones);
+    list.endOfResults = true;
+    list.Layout();
+    ASSERT_EQ(list.getHeight(), 256);
+    const struct
+    {
+        int viewTop, headerY;
+        bool stuck;
+    } cases[] = { { -16, 0, false }, { 0, 0, false }, { 100, 100, true }, { 500, 216, true } };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.viewTop);
+        list.PinHeader(c.viewTop);
+        EXPECT_EQ(list.GetHeader().getBounds(), juce::Rectangle<int>(0, c.headerY, 1264, 40));
+        EXPECT_EQ(list.HeaderStuck(), c.stuck);
+    }
+    list.PinHeader(100);
+    list.setVisible(true);
+    EXPECT_EQ(list.getComponentAt(400, 110), list.RowAt(1)) << "the row under the header takes the click";
+    list.AddTones(tones);
+    EXPECT_EQ(list.getIndexOfChildComponent(&list.GetHeader()), list.getNumChildComponents() - 1)
+        << "the header stays over rows added later";
 }
 
 // The list's header is 40 pixels with the grid's seven titles; its footer follows its state: five placeholder rows
