@@ -154,13 +154,16 @@ juce::String ToneList::FooterText() const
 
 void ToneList::Layout()
 {
+    const bool failed = errorText.isNotEmpty();
+    const bool footerFollows = failed || loading || endOfResults;
     int y = kHeaderHeight;
     for (auto& row : m_rows)
     {
         row->setBounds(0, y, getWidth(), kRowHeight);
+        row->isLast = row == m_rows.back() && !footerFollows;
+        row->repaint();
         y += kRowHeight;
     }
-    const bool failed = errorText.isNotEmpty();
     m_retry.setVisible(failed);
     if (failed)
     {

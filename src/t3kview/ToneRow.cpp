@@ -109,9 +109,19 @@ juce::String ToneRow::CountText() const
 void ToneRow::paint(juce::Graphics& g)
 {
     if (isMouseOver(true) || hasKeyboardFocus(false))
-        g.fillAll(t3b::colours::rowHover);
-    g.setColour(t3b::colours::rowDivider);
-    g.fillRect(0, getHeight() - 1, getWidth(), 1);
+    {
+        const float corner = isLast ? 10.0f : 0.0f;
+        juce::Path fill;
+        fill.addRoundedRectangle(0.0f, 0.0f, (float) getWidth(), (float) getHeight(), corner, corner, false, false,
+                                 true, true);
+        g.setColour(t3b::colours::rowHover);
+        g.fillPath(fill);
+    }
+    if (!isLast)
+    {
+        g.setColour(t3b::colours::rowDivider);
+        g.fillRect(0, getHeight() - 1, getWidth(), 1);
+    }
 
     const auto drawIn = [&](ToneColumnIndex index, const juce::String& text, int maxLines) {
         const auto& column = Column(index);

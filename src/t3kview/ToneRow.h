@@ -16,6 +16,9 @@ public:
     // The row was opened; the mouse entered (true) or left (false) its picture.
     std::function<void()> onOpen;
     std::function<void(bool overArt)> onArtHover;
+    // The list's final row with nothing under it: no divider, and its highlight rounds its bottom corners as the
+    // list's panel does.
+    bool isLast = false;
 
     const t3k::Tone& GetTone() const { return m_tone; }
     // The texts of the gear and model (or IR) count columns.

@@ -212,6 +212,7 @@ TEST_F(View, TheToneListsHeaderStaysPinnedAboveItsEnd)
 
 // The list's header is 40 pixels with the grid's seven titles; its footer follows its state: five placeholder rows
 // while loading, the error line over a centred plain "Retry" pill 40 pixels below the last row, "End of results".
+// Only a final row with nothing under it goes without its divider.
 TEST_F(View, TheToneListsHeaderAndFooterFollowTheColumnGridAndItsState)
 {
     const auto tones = [](int count) {
@@ -232,13 +233,14 @@ TEST_F(View, TheToneListsHeaderAndFooterFollowTheColumnGridAndItsState)
         const char* error;
         int height;
         juce::String footer;
+        int lastRow;
     } cases[] = {
-        { "new", 0, false, false, "", 40, "" },
-        { "loading", 0, true, false, "", 40 + 280, "" },
-        { "three rows at the end", 3, false, true, "", 40 + 168 + 48, "End of results" },
-        { "three rows, nothing pending", 3, false, false, "", 40 + 168, "" },
+        { "new", 0, false, false, "", 40, "", -1 },
+        { "loading", 0, true, false, "", 40 + 280, "", -1 },
+        { "three rows at the end", 3, false, true, "", 40 + 168 + 48, "End of results", -1 },
+        { "three rows, nothing pending", 3, false, false, "", 40 + 168, "", 2 },
         { "an error under two rows", 2, false, false, "Search failed (HTTP 500)", 40 + 112 + 96,
-          "Search failed (HTTP 500)" },
+          "Search failed (HTTP 500)", -1 },
     };
     for (const auto& c : cases)
     {
@@ -252,8 +254,17 @@ TEST_F(View, TheToneListsHeaderAndFooterFollowTheColumnGridAndItsState)
         list.Layout();
         EXPECT_EQ(list.getHeight(), c.height);
         EXPECT_EQ(list.FooterText(), c.footer);
+        const auto picture = list.createComponentSnapshot(list.getLocalBounds(), true, 1.0f);
         for (int i = 0; i < c.rows; ++i)
+        {
             EXPECT_EQ(list.RowAt(i)->getBounds(), juce::Rectangle<int>(0, 40 + 56 * i, 1264, 56));
+            EXPECT_EQ(list.RowAt(i)->isLast, i == c.lastRow) << "row " << i;
+            auto& row = *list.RowAt(i);
+            EXPECT_EQ(row.createComponentSnapshot(row.getLocalBounds(), true, 1.0f).getPixelAt(600, 55)
+                          == t3b::colours::rowDivider,
+                      i != c.lastRow)
+                << "the divider under row " << i << " only with something below it";
+        }
         auto& retry = list.GetRetryButton();
         EXPECT_EQ(retry.isVisible(), juce::String(c.error).isNotEmpty());
         if (!retry.isVisible())
@@ -261,7 +272,6 @@ TEST_F(View, TheToneListsHeaderAndFooterFollowTheColumnGridAndItsState)
         const int width = retry.GetIdealWidth();
         EXPECT_EQ(retry.getBounds(), juce::Rectangle<int>((1264 - width) / 2, 40 + 112 + 40, width, 36));
         EXPECT_EQ(retry.GetVariant(), 0) << "the plain pill";
-        const auto picture = list.createComponentSnapshot(list.getLocalBounds(), true, 1.0f);
         EXPECT_EQ(picture.getPixelAt(retry.getX() + 8, retry.getBounds().getCentreY()).getARGB(), 0xFF141414u)
             << "the pill's fill";
         list.SetLoading(true);
