@@ -395,7 +395,7 @@ void AssetPage::ToggleFavorite()
 void AssetPage::UpdateFavoriteButton()
 {
     const bool favourite = m_tone.is_favorite;
-    m_favoriteButton.fillColour = juce::Colour(favourite ? 0xFF1F1A0B : 0xFF141414);
+    m_favoriteButton.fillColour = favourite ? juce::Colour(0xFF1F1A0B) : colours::pillFill;
     m_favoriteButton.outlineColour = juce::Colour(favourite ? 0xFF5A4A1A : 0xFF333333);
     m_favoriteButton.contentColour = juce::Colour(favourite ? 0xFFF2C94C : 0xFFCFCFCF);
     m_favoriteButton.iconFilled = favourite;

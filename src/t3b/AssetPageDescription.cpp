@@ -1,4 +1,5 @@
 #include "t3b/AssetPage.h"
+#include "t3b/Colours.h"
 
 namespace t3b
 {
@@ -63,7 +64,7 @@ void AssetPage::DescriptionBox::paint(juce::Graphics& g)
     {
         const auto& row = rows[i];
         const int y = top + 26 * (int) i;
-        DrawIcon(g, row.icon, { 0.0f, (float) y + 4.0f, 18.0f, 18.0f }, juce::Colour(0xFFBDBDBD));
+        DrawIcon(g, row.icon, { 0.0f, (float) y + 4.0f, 18.0f, 18.0f }, colours::textSecondary);
         if ((int) i != hoverRow)
         {
             row.layout.Draw(g, { 28.0f, (float) y });
@@ -72,13 +73,13 @@ void AssetPage::DescriptionBox::paint(juce::Graphics& g)
         TextBlock hovered;
         TextBlock::Options options;
         options.font = UiFont(Plain, 15.0f);
-        options.colour = juce::Colour(0xFF33B3E0);
+        options.colour = colours::accentHover;
         options.maxWidth = (float) (w - 28);
         options.lineHeight = 26.0f;
         options.singleLine = true;
         hovered.Layout(row.label, options);
         hovered.Draw(g, { 28.0f, (float) y });
-        g.setColour(juce::Colour(0xFF33B3E0));
+        g.setColour(colours::accentHover);
         g.fillRect(28.0f, (float) y + 22.0f, juce::jmin((float) (w - 28), hovered.Width()), 1.0f);
     }
     if (!expanded && ContentHeight() > kCollapsedDescription)

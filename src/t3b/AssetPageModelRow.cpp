@@ -5,14 +5,13 @@ namespace t3b
 {
 namespace
 {
-const juce::Colour kDetailText { 0xFFBDBDBD };
 const juce::Colour kLogsLink { 0xFF7FB0FF };
 
 TextBlock::Options NameOptions(float maxWidth)
 {
     TextBlock::Options options;
     options.font = UiFont(Bold, 15.0f);
-    options.colour = juce::Colour(0xFFF2F2F2);
+    options.colour = colours::textPrimary;
     options.maxWidth = maxWidth;
     options.lineHeight = 36.0f;
     options.singleLine = true;
@@ -85,10 +84,10 @@ int AssetPage::ModelRow::DrawEsrPill(juce::Graphics& g, int x, const juce::Strin
     const int vw = TextWidth(mono, valueText);
     g.setColour(juce::Colour(0xFF262626));
     g.fillRoundedRectangle((float) x, 48.0f, (float) (lw + vw + 14), 22.0f, 4.0f);
-    g.setColour(kDetailText);
+    g.setColour(colours::textSecondary);
     g.setFont(font);
     g.drawText(label, x + 7, 45, lw + 1, 28, juce::Justification::centredLeft, true);
-    g.setColour(juce::Colour(0xFFF2F2F2));
+    g.setColour(colours::textPrimary);
     g.setFont(mono);
     g.drawText(valueText, x + 7 + lw, 45, vw + 1, 28, juce::Justification::centredLeft, true);
     return x + lw + vw + 14;
@@ -98,7 +97,7 @@ void AssetPage::ModelRow::paint(juce::Graphics& g)
 {
     const int w = getWidth();
     const bool hovered = isMouseOver(true);
-    g.setColour(m_selectBox.getToggleState() ? juce::Colour(0xFF0D1B2E)
+    g.setColour(m_selectBox.getToggleState() ? colours::infoFill
                 : expanded || hovered        ? colours::modelRowFill
                                              : colours::panelFill);
     if (isLast)
@@ -132,10 +131,10 @@ void AssetPage::ModelRow::paint(juce::Graphics& g)
     };
     const auto item = [&](Icon icon, const juce::String& text) {
         separator();
-        DrawIcon(g, icon, { (float) x, 52.0f, 14.0f, 14.0f }, kDetailText);
+        DrawIcon(g, icon, { (float) x, 52.0f, 14.0f, 14.0f }, colours::textSecondary);
         x += 19;
         const int tw = TextWidth(font, text);
-        g.setColour(kDetailText);
+        g.setColour(colours::textSecondary);
         g.setFont(font);
         g.drawText(text, x, 45, tw + 1, 28, juce::Justification::centredLeft, true);
         x += tw;
@@ -166,7 +165,7 @@ void AssetPage::ModelRow::paint(juce::Graphics& g)
     }
     if (count == 0)
     {
-        g.setColour(juce::Colour(0xFF8A8A8A));
+        g.setColour(colours::textMuted);
         g.setFont(font);
         g.drawText("No training details from TONE3000.", x0, 45, w - x0 - 40, 28, juce::Justification::centredLeft,
                    true);
@@ -198,7 +197,7 @@ void AssetPage::ModelRow::NameBox::paintButton(juce::Graphics& g, bool highlight
     const int h = getHeight();
     if (highlighted || down)
     {
-        g.setColour(selected ? juce::Colour(0xFF132640) : colours::nameBoxFill);
+        g.setColour(selected ? colours::infoFillHover : colours::nameBoxFill);
         g.fillRoundedRectangle(getLocalBounds().toFloat(), 7.0f);
     }
     if (hasKeyboardFocus(false))

@@ -188,11 +188,11 @@ void AssetPage::ModelsPanel::paint(juce::Graphics& g)
 {
     if (m_message.isNotEmpty())
     {
-        g.setColour(juce::Colour(0xFFBDBDBD));
+        g.setColour(colours::textSecondary);
         g.setFont(UiFont(Plain, 15.0f));
         g.drawText(m_message, 0, 48, getWidth(), 40, juce::Justification::centredLeft, true);
     }
-    g.setColour(juce::Colour(0xFFF2F2F2));
+    g.setColour(colours::textPrimary);
     g.setFont(UiFont(Bold, 18.0f));
     g.drawText(HeadingText(), 0, 0, getWidth(), 36, juce::Justification::centredLeft, true);
 }

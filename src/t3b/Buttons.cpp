@@ -16,7 +16,7 @@ PillLook PillLookOf(int variant, bool hovered)
         return hovered ? PillLook { colours::infoFillHover, colours::infoBorderHover, colours::infoText }
                        : PillLook { colours::infoFill, colours::infoBorder, colours::infoText };
     if (variant == 2)
-        return { juce::Colour(0xFF141414), juce::Colour(0xFF2A2A2A), juce::Colour(0xFF5A5A5A) };
+        return { colours::pillFill, juce::Colour(0xFF2A2A2A), juce::Colour(0xFF5A5A5A) };
     return hovered ? PillLook { colours::pillFillHover, colours::pillBorderHover, colours::pillText }
                    : PillLook { colours::pillFill, colours::pillBorder, colours::pillText };
 }

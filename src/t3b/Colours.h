@@ -41,6 +41,11 @@ inline const juce::Colour infoBorder { 0xFF24426A };
 inline const juce::Colour infoText { 0xFFDBE8F7 };
 inline const juce::Colour infoFillHover { 0xFF132640 };
 inline const juce::Colour infoBorderHover { 0xFF2E5584 };
+// A list row under the mouse or holding the keyboard focus (tone and creator rows).
+inline const juce::Colour rowHover { 0xFF202020 };
+// The search and filter fields while being edited, and their placeholder text.
+inline const juce::Colour fieldOutlineEditing { 0xFF4A5056 };
+inline const juce::Colour fieldPlaceholder { 0xFF8B9196 };
 // The one-pixel outline of the control that holds the keyboard focus.
 inline const juce::Colour focusRing { 0xFF7FB0FF };
 // The asset page's own: the ticked check box, the models toolbar and box outline, a highlighted model row, and the

@@ -108,7 +108,7 @@ void RemoteArt::PaintPlaceholder(juce::Graphics& g)
             g.fillAll(colours::artPlaceholder);
             if (!m_loading)
             {
-                g.setColour(juce::Colour(0xFF8A8A8A));
+                g.setColour(colours::textMuted);
                 g.setFont(UiFont(Plain, 13.0f));
                 g.drawText("No image", getLocalBounds(), juce::Justification::centred);
             }

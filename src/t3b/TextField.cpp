@@ -24,10 +24,10 @@ TextField::TextField(const Style& style, const juce::String& placeholder, const 
     m_editor.setBorder({});
     for (const int id : { juce::TextEditor::backgroundColourId, juce::TextEditor::outlineColourId,
                           juce::TextEditor::focusedOutlineColourId, juce::TextEditor::shadowColourId })
-        m_editor.setColour(id, juce::Colour(0x00000000));
+        m_editor.setColour(id, juce::Colours::transparentBlack);
     m_editor.setColour(juce::TextEditor::textColourId, style.textColour);
     m_editor.setColour(juce::TextEditor::highlightColourId, juce::Colour(0xFF24426A));
-    m_editor.setColour(juce::TextEditor::highlightedTextColourId, juce::Colour(0xFFFFFFFF));
+    m_editor.setColour(juce::TextEditor::highlightedTextColourId, juce::Colours::white);
     m_editor.setColour(juce::CaretComponent::caretColourId, style.textColour);
     m_editor.setTextToShowWhenEmpty(placeholder, style.placeholderColour);
     appui::GuardTextInput(m_editor);

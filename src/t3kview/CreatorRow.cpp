@@ -9,7 +9,6 @@ namespace t3kview
 namespace
 {
 const juce::Colour kVerified { 0xFF4DA3FF };
-const juce::Colour kCreatorRowHover { 0xFF202020 };
 }
 
 CreatorRow::CreatorRow(const t3k::PublicUser& user) : m_user(user)
@@ -53,7 +52,7 @@ void CreatorRow::paint(juce::Graphics& g)
 {
     const int h = getHeight();
     if (isMouseOver(true) || hasKeyboardFocus(false))
-        g.fillAll(kCreatorRowHover);
+        g.fillAll(t3b::colours::rowHover);
     if (!isLast)
     {
         g.setColour(t3b::colours::rowDivider);

@@ -1,4 +1,5 @@
 #include "t3kview/FilterFields.h"
+#include "t3b/Colours.h"
 
 namespace t3kview
 {
@@ -9,9 +10,9 @@ t3b::TextField::Style FilterFieldStyle()
     t3b::TextField::Style style;
     style.backgroundColour = juce::Colour(0xFF121417);
     style.outlineColour = juce::Colour(0xFF2A2E33);
-    style.editingOutlineColour = juce::Colour(0xFF4A5056);
+    style.editingOutlineColour = t3b::colours::fieldOutlineEditing;
     style.textColour = juce::Colour(0xFFE6E6E6);
-    style.placeholderColour = juce::Colour(0xFF8B9196);
+    style.placeholderColour = t3b::colours::fieldPlaceholder;
     style.fontHeight = 15.0f;
     style.cornerRadius = 8.0f;
     style.leftInset = 14;

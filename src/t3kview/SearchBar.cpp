@@ -46,9 +46,9 @@ t3b::TextField::Style SearchFieldStyle()
     t3b::TextField::Style style;
     style.backgroundColour = t3b::colours::background;
     style.outlineColour = juce::Colour(0xFF111111);
-    style.editingOutlineColour = juce::Colour(0xFF4A5056);
+    style.editingOutlineColour = t3b::colours::fieldOutlineEditing;
     style.textColour = juce::Colour(0xFFEEEEEE);
-    style.placeholderColour = juce::Colour(0xFF8B9196);
+    style.placeholderColour = t3b::colours::fieldPlaceholder;
     style.fontHeight = 17.0f;
     style.cornerRadius = 18.0f;
     style.leftInset = 20;

@@ -208,6 +208,8 @@ private:
     void SearchFromTag(const juce::String& tag);
     void OnToneWithModels(t3k::Result<t3k::ToneWithModels> result);
     void PinModelsToolbar();
+    // Keeps each tone list's column header below the top of the scroll area while its list scrolls.
+    void PinListHeaders();
     void ShowPreview();
     void WireToneList(t3kview::ToneList& list);
 

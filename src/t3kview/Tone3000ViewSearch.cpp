@@ -1,3 +1,4 @@
+#include "t3kview/DiscoverPage.h"
 #include "t3kview/ScrollArea.h"
 #include "t3kview/SearchBar.h"
 #include "t3kview/ToneList.h"
@@ -109,5 +110,20 @@ void Tone3000View::HandleScroll()
 {
     if (m_page == kResultsPage || m_page == kYourTonesPage)
         LoadMoreIfNeeded();
+    PinListHeaders();
     PinModelsToolbar();
+}
+
+void Tone3000View::PinListHeaders()
+{
+    // The viewport moves the page it shows, so a list's top in the viewport's terms is its place on its page; the
+    // lists of hidden pages rest.
+    const int viewTop = m_scrollArea->getViewPositionY();
+    const auto pin = [viewTop](t3kview::ToneList& list, bool shown, int listTop) {
+        list.PinHeader(shown ? viewTop - listTop : 0);
+    };
+    pin(*m_results, m_page == kResultsPage, 0);
+    for (auto* list : { &m_discover->Trending(), &m_discover->Latest() })
+        pin(*list, m_page == kDiscoverPage, list->getY());
+    pin(m_yourTones->List(), m_page == kYourTonesPage, m_yourTones->List().getY());
 }

@@ -1,10 +1,11 @@
 #include "t3kview/Tone3000Window.h"
+#include "t3b/Colours.h"
 #include "app/GlobalConfiguration.h"
 #include "t3kview/GuidancePanel.h"
 
 Tone3000Window::Tone3000Window(const juce::String& appName, const Tone3000View::Links& links,
                                app::GlobalConfiguration* settings)
-    : juce::DocumentWindow("TONE3000", juce::Colour(0xFF000000), juce::DocumentWindow::allButtons, true),
+    : juce::DocumentWindow("TONE3000", t3b::colours::background, juce::DocumentWindow::allButtons, true),
       m_view(appName, links), m_settings(settings)
 {
     setResizable(false, false);
@@ -106,7 +107,7 @@ Tone3000Window::ScaledContent::ScaledContent(juce::Component& view, int designWi
 
 void Tone3000Window::ScaledContent::paint(juce::Graphics& g)
 {
-    g.fillAll(juce::Colour(0xFF000000));
+    g.fillAll(t3b::colours::background);
 }
 
 void Tone3000Window::ScaledContent::resized()

@@ -1,16 +1,18 @@
 #pragma once
+#include "t3b/Buttons.h"
 #include "t3kview/ToneRow.h"
 #include <memory>
 #include <vector>
 
 namespace t3kview
 {
-// A paged list of tones: a column header, one row per tone and a footer that shows loading, an error with
-// "Retry", the end of the results or a message in place of the rows.
-class ToneList : public juce::Component
+// A paged list of tones: a column header, one row per tone and a footer that shows pulsing placeholder rows while
+// a batch loads, an error with "Retry", the end of the results or a message in place of the rows.
+class ToneList : public juce::Component, private juce::Timer
 {
 public:
     ToneList();
+    ~ToneList() override;
 
     std::function<void()> onRetry;
     // A row was clicked; the mouse entered or left a row's picture.
@@ -24,28 +26,48 @@ public:
 
     void Clear();
     void AddTones(const juce::Array<t3k::Tone>& tones);
+    // While loading the footer pulses; starting clears an earlier error.
     void SetLoading(bool on);
     void SetMessage(const juce::String& text);
     // Places the rows and the footer and sets the list's own height.
     void Layout();
+    // The top of the owner's scroll viewport, in the list's coordinates: the column header stays pinned below it
+    // while the list scrolls under it, and stops 40 pixels above the list's bottom.
+    void PinHeader(int viewTop);
 
     int RowCount() const { return (int) m_rows.size(); }
     ToneRow* RowAt(int index) const { return m_rows[(size_t) index].get(); }
-    // What the footer says now; empty when it shows nothing.
+    // What the footer says now; empty when it shows nothing or its placeholder rows.
     juce::String FooterText() const;
-    juce::TextButton& GetRetryButton() { return m_retry; }
+    t3b::PillButton& GetRetryButton() { return m_retry; }
+    juce::Component& GetHeader();
+    // The header sits below its resting place, with square top corners.
+    bool HeaderStuck() const;
+    // The placeholder rows' fill at the current point of the pulse.
+    juce::Colour PlaceholderColour() const;
 
     // The list sits in a rounded panel whose outline is drawn over the rows.
     void paint(juce::Graphics& g) override;
     void paintOverChildren(juce::Graphics& g) override;
+    void resized() override;
 
-    static constexpr int kHeaderHeight = 56;
+    static constexpr int kHeaderHeight = 40;
+    static constexpr int kPlaceholderRows = 5;
+    static constexpr int kEndFooterHeight = 48;
+    static constexpr int kErrorFooterHeight = 96;
     static constexpr float kPanelCorner = 10.0f;
-    static inline const juce::Colour kHeaderFill { 0xFF222222 };
-    static inline const juce::Colour kHeaderLine { 0xFF333333 };
 
 private:
+    class Header;
+
+    void timerCallback() override;
+    void PlaceHeader();
+    void PaintPlaceholders(juce::Graphics& g, int top) const;
+
+    std::unique_ptr<Header> m_header;
     std::vector<std::unique_ptr<ToneRow>> m_rows;
-    juce::TextButton m_retry { "Retry" };
+    t3b::PillButton m_retry { "Retry", 0, t3b::Icon::None };
+    float m_pulsePhase = 0.0f;
+    int m_viewTop = 0;
 };
 }

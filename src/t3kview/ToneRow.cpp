@@ -1,13 +1,15 @@
 #include "t3kview/ToneRow.h"
 #include "t3kview/RowKeys.h"
-#include "t3b/Look.h"
+#include "t3b/AssetRules.h"
 #include "t3b/Colours.h"
+#include "t3b/Look.h"
+#include "t3kview/ToneColumns.h"
 
 namespace t3kview
 {
 namespace
 {
-const juce::Colour kToneRowHover { 0xFF202020 };
+const juce::Colour kCreatorText { 0xFFCFCFCF };
 }
 
 ToneRow::ToneRow(const t3k::Tone& tone) : m_tone(tone)
@@ -25,8 +27,10 @@ ToneRow::ToneRow(const t3k::Tone& tone) : m_tone(tone)
 
 namespace
 {
-constexpr int kCreatorX = 600;
-constexpr int kCreatorWidth = 240;
+const ToneColumn& Column(ToneColumnIndex index)
+{
+    return ToneColumns()[(size_t) index];
+}
 // The badge sits this far after the name, which gives up room for it.
 constexpr int kMarkGap = 7;
 juce::Font CreatorFont()
@@ -36,7 +40,8 @@ juce::Font CreatorFont()
 
 int CreatorWidth(const juce::String& name, bool verified)
 {
-    const int room = verified ? kCreatorWidth - kMarkGap - t3b::VerifiedMark::kSize : kCreatorWidth;
+    const int width = Column(kCreatorColumn).textWidth;
+    const int room = verified ? width - kMarkGap - t3b::VerifiedMark::kSize : width;
     return juce::jmin((int) std::ceil(CreatorFont().getStringWidthFloat(name)), room);
 }
 }
@@ -48,8 +53,8 @@ juce::String ToneRow::CreatorName() const
 
 void ToneRow::resized()
 {
-    m_art.setBounds(24, 8, getHeight() - 16, getHeight() - 16);
-    m_verifiedMark.setTopLeftPosition(kCreatorX + CreatorWidth(CreatorName(), true) + kMarkGap,
+    m_art.setBounds(12, (getHeight() - 48) / 2, 53, 48);
+    m_verifiedMark.setTopLeftPosition(Column(kCreatorColumn).textX + CreatorWidth(CreatorName(), true) + kMarkGap,
                                       (getHeight() - t3b::VerifiedMark::kSize) / 2);
 }
 
@@ -98,26 +103,44 @@ juce::String ToneRow::GearText() const
 // IR sets count their impulse responses, everything else its models.
 juce::String ToneRow::CountText() const
 {
-    if (m_tone.format == "ir")
-        return t3k::countText(m_tone.irs_count, "IR", "IRs");
-    return t3k::countText(m_tone.models_count, "model", "models");
+    return t3b::FormatThousands(m_tone.format == "ir" ? m_tone.irs_count : m_tone.models_count);
 }
 
 void ToneRow::paint(juce::Graphics& g)
 {
     if (isMouseOver(true) || hasKeyboardFocus(false))
-        g.fillAll(kToneRowHover);
-    g.setColour(t3b::colours::rowDivider);
-    g.fillRect(0, getHeight() - 1, getWidth(), 1);
+    {
+        const float corner = isLast ? 10.0f : 0.0f;
+        juce::Path fill;
+        fill.addRoundedRectangle(0.0f, 0.0f, (float) getWidth(), (float) getHeight(), corner, corner, false, false,
+                                 true, true);
+        g.setColour(t3b::colours::rowHover);
+        g.fillPath(fill);
+    }
+    if (!isLast)
+    {
+        g.setColour(t3b::colours::rowDivider);
+        g.fillRect(0, getHeight() - 1, getWidth(), 1);
+    }
 
+    const auto drawIn = [&](ToneColumnIndex index, const juce::String& text, int maxLines) {
+        const auto& column = Column(index);
+        g.drawFittedText(text, column.textX, 0, column.textWidth, getHeight(),
+                         column.rightAligned ? juce::Justification::centredRight : juce::Justification::centredLeft,
+                         maxLines, 1.0f);
+    };
     g.setColour(t3b::colours::textPrimary);
     g.setFont(t3b::UiFont(t3b::Bold, 16.0f));
-    g.drawText(m_tone.title, 80, 0, 504, getHeight(), juce::Justification::centredLeft, true);
+    drawIn(kNameColumn, m_tone.title, 2);
     g.setFont(CreatorFont());
-    g.setColour(t3b::colours::textMuted);
-    g.drawText(CreatorName(), kCreatorX, 0, CreatorWidth(CreatorName(), m_tone.user.is_verified), getHeight(),
-               juce::Justification::centredLeft, true);
-    g.drawText(GearText(), 856, 0, 160, getHeight(), juce::Justification::centredLeft, true);
-    g.drawText(CountText(), 1032, 0, getWidth() - 1056, getHeight(), juce::Justification::centredRight, true);
+    g.setColour(kCreatorText);
+    g.drawText(CreatorName(), Column(kCreatorColumn).textX, 0, CreatorWidth(CreatorName(), m_tone.user.is_verified),
+               getHeight(), juce::Justification::centredLeft, true);
+    g.setColour(t3b::colours::textSecondary);
+    drawIn(kTypeColumn, GearText(), 1);
+    drawIn(kFormatColumn, t3k::formatLabel(m_tone.format), 1);
+    drawIn(kDownloadsColumn, t3b::FormatThousands(m_tone.downloads_count), 1);
+    drawIn(kFavoritesColumn, t3b::FormatThousands(m_tone.favorites_count), 1);
+    drawIn(kModelsColumn, CountText(), 1);
 }
 }

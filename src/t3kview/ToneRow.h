@@ -6,8 +6,8 @@
 
 namespace t3kview
 {
-// One tone of a list: its picture, its title, its creator, its gear and its capture count. A click, Space or
-// Return opens the tone.
+// One tone of a list on the list's column grid: its picture, its title, its creator, its gear, its format and its
+// download, favourite and model (or IR) counts. A click, Space or Return opens the tone.
 class ToneRow : public juce::Component
 {
 public:
@@ -16,9 +16,12 @@ public:
     // The row was opened; the mouse entered (true) or left (false) its picture.
     std::function<void()> onOpen;
     std::function<void(bool overArt)> onArtHover;
+    // The list's final row with nothing under it: no divider, and its highlight rounds its bottom corners as the
+    // list's panel does.
+    bool isLast = false;
 
     const t3k::Tone& GetTone() const { return m_tone; }
-    // The texts of the gear and count columns.
+    // The texts of the gear and model (or IR) count columns.
     juce::String GearText() const;
     juce::String CountText() const;
     t3b::RemoteArt& GetArt() { return m_art; }

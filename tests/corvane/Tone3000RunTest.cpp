@@ -2,6 +2,7 @@
 #include "app/FileSecretStore.h"
 #include "support/t3k/FakeBrowser.h"
 #include "support/t3k/StandInServer.h"
+#include "t3kview/ToneColumns.h"
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <cstdlib>
@@ -28,12 +29,12 @@ Window Tone3000WindowOf(editortest::WindowFinder& finder, pid_t pid)
 // The browser's primary text colour: titles, names and the chosen chip's label.
 constexpr unsigned long kTextPrimary = 0xF2F2F2;
 
-// Whether the first two result rows (view y 338 to 450, below the 282-pixel bar and the column header) show their
+// Whether the first two result rows (view y 322 to 434, below the 282-pixel bar and the 40-pixel column header) show their
 // titles; the view sits unscaled at the bottom of the window, above its one-pixel frame.
 bool RowsDrawn(const editortest::WindowPicture& picture)
 {
     const int viewTop = picture.Height() - 1 - 932;
-    return viewTop >= 0 && picture.Contains({ 20, viewTop + 338, 560, 112 }, kTextPrimary);
+    return viewTop >= 0 && picture.Contains({ 20, viewTop + 322, 560, 112 }, kTextPrimary);
 }
 
 // The creators page with the stand-in's one creator: a name in the first row (view y 338 to 402), and no title
@@ -45,12 +46,67 @@ bool CreatorRowDrawn(const editortest::WindowPicture& picture)
            && !picture.Contains({ 20, viewTop + 412, 560, 30 }, kTextPrimary);
 }
 
-// The your-tones page: its chosen chip's label (view y 298 to 338) and its rows below the list's header (from 394).
+// The your-tones page: its chosen chip's label (view y 298 to 338) and its rows below the list's header (from 378).
 bool YourTonesDrawn(const editortest::WindowPicture& picture)
 {
     const int viewTop = picture.Height() - 1 - 932;
     return viewTop >= 0 && picture.Contains({ 21, viewTop + 298, 400, 40 }, kTextPrimary)
-           && picture.Contains({ 20, viewTop + 394, 560, 112 }, kTextPrimary);
+           && picture.Contains({ 20, viewTop + 378, 560, 112 }, kTextPrimary);
+}
+
+// The results list's left edge: its header band (0x222222, from view y 282 for 40 pixels) starts one pixel in.
+int ListLeft(const editortest::WindowPicture& picture)
+{
+    const int y = picture.Height() - 1 - 932 + 302;
+    for (int x = 0; x < 60; ++x)
+        if (picture.At(x, y) == 0x222222)
+            return x - 1;
+    return -1;
+}
+
+// How many of the list's seven column titles show in their columns of the header, in the secondary text colour.
+int ColumnTitlesDrawn(const editortest::WindowPicture& picture)
+{
+    const int left = ListLeft(picture);
+    if (left < 0)
+        return 0;
+    int drawn = 0;
+    for (const auto& column : t3kview::ToneColumns())
+        drawn +=
+            picture.Contains({ left + column.textX, picture.Height() - 1 - 932 + 282, column.textWidth, 40 }, 0xBDBDBD)
+                ? 1
+                : 0;
+    return drawn;
+}
+
+// The first placeholder row under the header (centred on view y 350): its name bar, a grey between the panel's and
+// the palette's placeholder fill as it pulses, over 70 per cent of the name column, and the panel beyond it.
+bool PlaceholdersDrawn(const editortest::WindowPicture& picture)
+{
+    const int left = ListLeft(picture);
+    const int centre = picture.Height() - 1 - 932 + 350;
+    if (left < 0)
+        return false;
+    int bar = 0;
+    for (int y = centre - 5; y < centre + 5; ++y)
+        for (int x = left + 100; x < left + 320; ++x)
+        {
+            const auto pixel = picture.At(x, y);
+            const auto grey = pixel & 0xFF;
+            bar += pixel == grey * 0x010101ul && grey >= 0x1E && grey <= 0x2A ? 1 : 0;
+        }
+    return bar > 2000 && picture.At(left + 400, centre) == 0x191919;
+}
+
+// The plain "Retry" pill (0x141414) centred under the error line, view y 362 to 398.
+bool RetryPillDrawn(const editortest::WindowPicture& picture)
+{
+    const int viewTop = picture.Height() - 1 - 932;
+    int fill = 0;
+    for (int y = viewTop + 366; y < viewTop + 394; ++y)
+        for (int x = 560; x < 704; ++x)
+            fill += picture.At(x, y) == 0x141414 ? 1 : 0;
+    return fill > 500;
 }
 
 standin::Reply Picture(juce::Colour colour)
@@ -99,6 +155,29 @@ juce::Rectangle<int> InstallPillIn(const editortest::WindowPicture& picture)
                                         : juce::Rectangle<int>(left, top, right - left, bottom - top);
 }
 
+// The bounds of the lowest group of pixels of one colour on the page below the bar (from view y 282): those within
+// 24 rows of the lowest one, in window pixels; empty when there are fewer than 8.
+template <unsigned long colour>
+juce::Rectangle<int> PageAreaOf(const editortest::WindowPicture& picture)
+{
+    const int viewTop = picture.Height() - 1 - 932;
+    int lowest = -1;
+    for (int y = picture.Height() - 2; y >= juce::jmax(0, viewTop + 282) && lowest < 0; --y)
+        for (int x = 0; x < picture.Width() && lowest < 0; ++x)
+            lowest = picture.At(x, y) == colour ? y : -1;
+    juce::Rectangle<int> found;
+    int count = 0;
+    for (int y = juce::jmax(0, lowest - 23); lowest >= 0 && y <= lowest; ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            if (picture.At(x, y) == colour)
+            {
+                ++count;
+                found = found.isEmpty() ? juce::Rectangle<int>(x, y, 1, 1)
+                                        : found.getUnion(juce::Rectangle<int>(x, y, 1, 1));
+            }
+    return count < 8 ? juce::Rectangle<int>() : found;
+}
+
 // Pixels in the stand-in's two picture colours: the rows' thumbnails, and the hover preview's larger picture.
 int PicturePixels(const editortest::WindowPicture& picture)
 {
@@ -112,12 +191,12 @@ int PicturePixels(const editortest::WindowPicture& picture)
     return count;
 }
 
-// The first result row's thumbnail (view y 338 to 394, from the row's left), in window pixels; empty until drawn.
+// The first result row's thumbnail (view y 322 to 378, from the row's left), in window pixels; empty until drawn.
 juce::Rectangle<int> FirstRowPicture(const editortest::WindowPicture& picture)
 {
     const int viewTop = picture.Height() - 1 - 932;
     juce::Rectangle<int> found;
-    for (int y = juce::jmax(0, viewTop + 338); y < viewTop + 394; ++y)
+    for (int y = juce::jmax(0, viewTop + 322); y < viewTop + 378; ++y)
         for (int x = 0; x < 200; ++x)
         {
             const auto pixel = picture.At(x, y) & 0xFFFFFF;
@@ -255,13 +334,13 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     ASSERT_TRUE(editortest::PollFor([&] { return !Searches(server).empty(); }, kStartLimitMs)) << EditorLog();
     EXPECT_EQ(Searches(server).front(), kFirstSearch);
     EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs)) << "no rows drawn";
-    // The stand-in's odd tones have a verified creator: the badge's blue shows after the name (view x 600 on).
+    // The stand-in's odd tones have a verified creator: the badge's blue shows after the name (view x 456 on).
     EXPECT_TRUE(editortest::WaitForPicture(
         display, browser,
         [](const editortest::WindowPicture& picture) {
             const int viewTop = picture.Height() - 1 - 932;
-            for (int y = viewTop + 338; y < viewTop + 450; ++y)
-                for (int x = 600; x < 700; ++x)
+            for (int y = viewTop + 322; y < viewTop + 434; ++y)
+                for (int x = 456; x < 660; ++x)
                 {
                     const auto pixel = picture.At(x, y);
                     if ((pixel & 0xFF) > 200 && ((pixel >> 8) & 0xFF) < 80 && ((pixel >> 16) & 0xFF) < 80)
@@ -381,7 +460,7 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
         kStartLimitMs))
         << "the preview stays once the mouse has left the thumbnail";
 
-    // A click on the first row (view y 338 to 394) opens its page: the tone and then its models are asked, and the
+    // A click on the first row (view y 322 to 378) opens its page: the tone and then its models are asked, and the
     // model rows are drawn with their Install pills; the favourite pill sends its PUT; BACK returns to the list.
     const auto toneAsked = [&] { return server.count("GET", "/api/v1/tones/1"); };
     for (int attempt = 0; attempt < 4 && toneAsked() == 0; ++attempt)
@@ -403,6 +482,43 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
         editortest::PollFor([&] { return favouriteSent() == 1; }, 5000, 20);
     }
     EXPECT_EQ(favouriteSent(), 1) << EditorLog();
+
+    // The tone page's links open through the desktop's opener: the creator's name beside the default avatar
+    // (0x8D8D92, the tone's creator has no picture) opens the creator's page, and the expanded model row's "Logs"
+    // (in 0x7FB0FF on its details line) the model's training log.
+    const auto openedAfterClick = [&](juce::Rectangle<int> (*find)(const editortest::WindowPicture&), int dx,
+                                      const juce::String& address) {
+        for (int attempt = 0; attempt < 4 && !opener.Opened().contains(address); ++attempt)
+        {
+            juce::Rectangle<int> spot;
+            if (!editortest::WaitForPicture(
+                    display, browser, [&](const auto& picture) { return !(spot = find(picture)).isEmpty(); }, 5000))
+                continue;
+            editortest::ClickAt(display, { x + spot.getRight() + dx, y + spot.getCentreY() });
+            editortest::PollFor([&] { return opener.Opened().contains(address); }, 5000, 20);
+        }
+        return opener.Opened().contains(address);
+    };
+    EXPECT_TRUE(openedAfterClick(&PageAreaOf<0x8D8D92>, 16, "https://www.tone3000.example/ana"))
+        << opener.Opened().joinIntoString("\n") << EditorLog();
+    // "Logs" shows once the row is expanded by a click on its name box (left of its Audition and Install pills).
+    const auto logsShown = [](const editortest::WindowPicture& picture) {
+        const auto pill = InstallPillIn(picture);
+        return !pill.isEmpty() && PageAreaOf<0x7FB0FF>(picture).getY() > pill.getBottom();
+    };
+    for (int attempt = 0; attempt < 4 && !logsShown(editortest::WindowPicture(display, browser)); ++attempt)
+    {
+        juce::Rectangle<int> pill;
+        if (!editortest::WaitForPicture(
+                display, browser, [&](const auto& picture) { return !(pill = InstallPillIn(picture)).isEmpty(); },
+                5000))
+            continue;
+        editortest::ClickAt(display, { x + pill.getX() - 250, y + pill.getCentreY() });
+        editortest::WaitForPicture(display, browser, logsShown, 10000);
+    }
+    EXPECT_TRUE(logsShown(editortest::WindowPicture(display, browser))) << "the row expanded shows its details";
+    EXPECT_TRUE(openedAfterClick(&PageAreaOf<0x7FB0FF>, -4, "https://www.tone3000.example/logs/11"))
+        << opener.Opened().joinIntoString("\n") << EditorLog();
 
     // The model row's Install pill: the model downloads from the stand-in and, checked, asks for its slot in the
     // picker laid over the browser, which lists the emulated Kestrel's NAM slots. The first slot (view 141, 180)
@@ -616,20 +732,25 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
             found += target.contains("fuzz") ? 1 : 0;
         return found;
     };
-    // The stand-in fails that search once: the list shows the error line and "Retry" (view 582 to 682, 394 to
-    // 426, one row below the column header), which searches again and lists the tones.
+    // The stand-in fails that search once: the list shows the error line and "Retry", a plain pill (centred on
+    // view x 632, 362 to 398, 40 pixels below the column header), which searches again and lists the tones.
+    // The failure is held back for a while, and meanwhile the list pulses five placeholder rows under its header.
     {
         standin::Reply failed;
         failed.status = 500;
         failed.body = "{\"message\":\"down for a moment\"}";
+        failed.delayMs = 15000;
         server.script("GET", "/api/v1/tones/search", failed);
     }
     for (const KeySym key : std::initializer_list<KeySym> { XK_f, XK_u, XK_z, XK_z, XK_Return })
         editortest::PressKey(display, key);
     EXPECT_TRUE(editortest::PollFor([&] { return queried() == 1; }, kStartLimitMs)) << EditorLog();
+    EXPECT_TRUE(editortest::WaitForPicture(display, browser, PlaceholdersDrawn, 14000)) << "no placeholder rows";
+    EXPECT_TRUE(editortest::WaitForPicture(display, browser, RetryPillDrawn, kStartLimitMs)) << "no Retry pill";
+    EXPECT_EQ(ColumnTitlesDrawn(editortest::WindowPicture(display, browser)), 7) << "the header's seven titles";
     for (int attempt = 0; attempt < 8 && queried() < 2; ++attempt)
     {
-        editortest::ClickAt(display, { x + 632, viewTop + 410 });
+        editortest::ClickAt(display, { x + 632, viewTop + 380 });
         editortest::PollFor([&] { return queried() == 2; }, 5000, 20);
     }
     EXPECT_EQ(queried(), 2) << "Retry searches again\n" << SearchesText(server) << EditorLog();
@@ -787,7 +908,12 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     }
     EXPECT_TRUE(siteOpened()) << opener.Opened().joinIntoString("\n") << EditorLog();
     // "Help", right of the tabs (view y 64 to 100, ending at view x 1259), opens the site too.
-    const auto helpOpened = [&] { return opener.Opened().size() >= 2 && opener.Opened()[1] == server.baseUrl(); };
+    const auto helpOpened = [&] {
+        int site = 0;
+        for (const auto& address : opener.Opened())
+            site += address == server.baseUrl() ? 1 : 0;
+        return site == 2;
+    };
     for (int attempt = 0; attempt < 4 && !helpOpened(); ++attempt)
     {
         editortest::ClickAt(display, { x + 1240, viewTop + 82 });

@@ -1,5 +1,6 @@
 #include "t3kview/GuidancePanel.h"
 #include "t3kview/SearchBar.h"
+#include "t3kview/ToneColumns.h"
 #include "t3kview/ToneRow.h"
 #include "t3b/Look.h"
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ TEST(Pictures, AVerifiedCreatorsRowShowsTheBadgeAfterTheName)
         int nameWidth;
     } cases[] = {
         { "verified", "ana", true, t3b::TextWidth(t3b::UiFont(t3b::Plain, 15.0f), "ana") },
-        { "verified, long name", longName, true, 240 - 7 - 18 },
+        { "verified, long name", longName, true, ToneColumns()[kCreatorColumn].textWidth - 7 - 18 },
         { "not verified", "ana", false, -1 },
     };
     for (const auto& row : cases)
@@ -58,7 +59,8 @@ TEST(Pictures, AVerifiedCreatorsRowShowsTheBadgeAfterTheName)
         EXPECT_EQ(mark.isVisible(), row.verified);
         if (!row.verified)
             continue;
-        EXPECT_EQ(mark.getBounds(), juce::Rectangle<int>(600 + row.nameWidth + 7, 19, 18, 18));
+        EXPECT_EQ(mark.getBounds(),
+                  juce::Rectangle<int>(ToneColumns()[kCreatorColumn].textX + row.nameWidth + 7, 19, 18, 18));
         const auto picture = toneRow.createComponentSnapshot(mark.getBounds(), true, 1.0f);
         int blue = 0;
         for (int y = 0; y < picture.getHeight(); ++y)

@@ -1,14 +1,18 @@
 #include "support/t3k/FakeBrowser.h"
 #include "support/t3k/Pump.h"
 #include "support/t3k/StandInServer.h"
+#include "t3b/Colours.h"
+#include "t3b/Look.h"
 #include "t3kview/CreatorsPage.h"
 #include "t3kview/DiscoverPage.h"
 #include "t3kview/MessagePanel.h"
 #include "t3kview/ScrollArea.h"
 #include "t3kview/SearchBar.h"
+#include "t3kview/ToneColumns.h"
 #include "t3kview/ToneList.h"
 #include "t3kview/YourTonesPage.h"
 #include <gtest/gtest.h>
+#include <set>
 
 namespace t3kviewtest
 {
@@ -153,7 +157,7 @@ TEST_F(View, TheListScrollsWithTheBrowsersThinThumbInThePalettesColours)
     // then the first row's title.
     const auto list = view->getLocalArea(&results(), results().getLocalBounds());
     EXPECT_EQ(picture.getPixelAt(list.getX() + 40, list.getY() + 3).getARGB(), 0xFF222222u) << "the header";
-    EXPECT_EQ(picture.getPixelAt(list.getX() + 40, list.getY() + 55).getARGB(), 0xFF333333u) << "the header's line";
+    EXPECT_EQ(picture.getPixelAt(list.getX() + 40, list.getY() + 39).getARGB(), 0xFF333333u) << "the header's line";
     EXPECT_EQ(picture.getPixelAt(list.getX(), list.getY() + 100).getARGB(), 0xFF2A2A2Au) << "the outline";
     EXPECT_EQ(picture.getPixelAt(list.getX() + 1, list.getY() + 100).getARGB(), 0xFF191919u) << "the panel";
     EXPECT_NE(picture.getPixelAt(list.getX(), list.getY()).getARGB(), 0xFF222222u) << "the rounded corner";
@@ -163,6 +167,177 @@ TEST_F(View, TheListScrollsWithTheBrowsersThinThumbInThePalettesColours)
         for (int x = row.getX(); x < row.getX() + 560 && !titleDrawn; ++x)
             titleDrawn = picture.getPixelAt(x, y).getARGB() == 0xFFF2F2F2u;
     EXPECT_TRUE(titleDrawn) << "the title in the primary text colour";
+
+    // Scrolled, the column header stays at the top of the scroll area over the rows, square at its top.
+    view->GetScrollArea().setViewPosition(0, 300);
+    EXPECT_EQ(results().GetHeader().getY(), 300);
+    EXPECT_TRUE(results().HeaderStuck());
+    view->GetScrollArea().setViewPosition(0, 0);
+    EXPECT_EQ(results().GetHeader().getY(), 0);
+    EXPECT_FALSE(results().HeaderStuck());
+}
+
+// The pinned header follows the viewport's top down the list and stops 40 pixels above its end; it takes no clicks,
+// so a row under it still opens.
+TEST_F(View, TheToneListsHeaderStaysPinnedAboveItsEnd)
+{
+    t3kview::ToneList list;
+    list.setSize(1264, 1);
+    juce::Array<t3k::Tone> tones;
+    for (int i = 0; i < 3; ++i)
+        tones.add({});
+    list.AddTones(tones);
+    list.endOfResults = true;
+    list.Layout();
+    ASSERT_EQ(list.getHeight(), 256);
+    const struct
+    {
+        int viewTop, headerY;
+        bool stuck;
+    } cases[] = { { -16, 0, false }, { 0, 0, false }, { 100, 100, true }, { 500, 216, true } };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.viewTop);
+        list.PinHeader(c.viewTop);
+        EXPECT_EQ(list.GetHeader().getBounds(), juce::Rectangle<int>(0, c.headerY, 1264, 40));
+        EXPECT_EQ(list.HeaderStuck(), c.stuck);
+    }
+    list.PinHeader(100);
+    list.setVisible(true);
+    EXPECT_EQ(list.getComponentAt(400, 110), list.RowAt(1)) << "the row under the header takes the click";
+    list.AddTones(tones);
+    EXPECT_EQ(list.getIndexOfChildComponent(&list.GetHeader()), list.getNumChildComponents() - 1)
+        << "the header stays over rows added later";
+}
+
+// The list's header is 40 pixels with the grid's seven titles; its footer follows its state: five placeholder rows
+// while loading, the error line over a centred plain "Retry" pill 40 pixels below the last row, "End of results".
+// Only a final row with nothing under it goes without its divider.
+TEST_F(View, TheToneListsHeaderAndFooterFollowTheColumnGridAndItsState)
+{
+    const auto tones = [](int count) {
+        juce::Array<t3k::Tone> list;
+        for (int i = 0; i < count; ++i)
+        {
+            t3k::Tone tone;
+            tone.title = "Tone " + juce::String(i + 1);
+            list.add(tone);
+        }
+        return list;
+    };
+    const struct
+    {
+        const char* name;
+        int rows;
+        bool loading, end;
+        const char* error;
+        int height;
+        juce::String footer;
+        int lastRow;
+    } cases[] = {
+        { "new", 0, false, false, "", 40, "", -1 },
+        { "loading", 0, true, false, "", 40 + 280, "", -1 },
+        { "three rows at the end", 3, false, true, "", 40 + 168 + 48, "End of results", -1 },
+        { "three rows, nothing pending", 3, false, false, "", 40 + 168, "", 2 },
+        { "an error under two rows", 2, false, false, "Search failed (HTTP 500)", 40 + 112 + 96,
+          "Search failed (HTTP 500)", -1 },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        t3kview::ToneList list;
+        list.setSize(1264, 1);
+        list.AddTones(tones(c.rows));
+        list.SetLoading(c.loading);
+        list.endOfResults = c.end;
+        list.errorText = c.error;
+        list.Layout();
+        EXPECT_EQ(list.getHeight(), c.height);
+        EXPECT_EQ(list.FooterText(), c.footer);
+        const auto picture = list.createComponentSnapshot(list.getLocalBounds(), true, 1.0f);
+        for (int i = 0; i < c.rows; ++i)
+        {
+            EXPECT_EQ(list.RowAt(i)->getBounds(), juce::Rectangle<int>(0, 40 + 56 * i, 1264, 56));
+            EXPECT_EQ(list.RowAt(i)->isLast, i == c.lastRow) << "row " << i;
+            auto& row = *list.RowAt(i);
+            EXPECT_EQ(row.createComponentSnapshot(row.getLocalBounds(), true, 1.0f).getPixelAt(600, 55)
+                          == t3b::colours::rowDivider,
+                      i != c.lastRow)
+                << "the divider under row " << i << " only with something below it";
+        }
+        auto& retry = list.GetRetryButton();
+        EXPECT_EQ(retry.isVisible(), juce::String(c.error).isNotEmpty());
+        if (!retry.isVisible())
+            continue;
+        const int width = retry.GetIdealWidth();
+        EXPECT_EQ(retry.getBounds(), juce::Rectangle<int>((1264 - width) / 2, 40 + 112 + 40, width, 36));
+        EXPECT_EQ(retry.GetVariant(), 0) << "the plain pill";
+        EXPECT_EQ(picture.getPixelAt(retry.getX() + 8, retry.getBounds().getCentreY()).getARGB(), 0xFF141414u)
+            << "the pill's fill";
+        list.SetLoading(true);
+        EXPECT_TRUE(list.errorText.isEmpty());
+        EXPECT_FALSE(retry.isVisible()) << "loading again starts from a clean footer";
+    }
+}
+
+// The header draws each of the seven titles inside its own column, right-aligned ones at their column's end, and
+// nothing between the columns; while loading, each placeholder row draws its bars where the row's texts go, in a
+// fill whose alpha pulses from 55 to 100 per cent of the palette's.
+TEST_F(View, TheToneListsTitlesAndPlaceholdersSitOnTheGrid)
+{
+    t3kview::ToneList list;
+    list.setSize(1264, 1);
+    list.SetLoading(true);
+    const auto picture = list.createComponentSnapshot(list.getLocalBounds(), true, 1.0f);
+    const auto inked = [&](int x0, int x1, int y0, int y1, juce::Colour ground) {
+        int found = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                found += picture.getPixelAt(x, y) != ground ? 1 : 0;
+        return found;
+    };
+    const juce::Colour headerFill(0xFF222222);
+    int previousEnd = 12;
+    for (const auto& column : t3kview::ToneColumns())
+    {
+        SCOPED_TRACE(column.title);
+        const int width = t3b::TextWidth(t3b::UiFont(t3b::Bold, 14.0f), column.title);
+        const int left = column.rightAligned ? column.textX + column.textWidth - width : column.textX;
+        EXPECT_GT(inked(left, left + width, 2, 37, headerFill), 20) << "the title in its place";
+        EXPECT_EQ(inked(previousEnd, column.textX, 2, 37, headerFill), 0) << "nothing before the column";
+        EXPECT_EQ(inked(left + width + 1, column.textX + column.textWidth, 2, 37, headerFill), 0)
+            << "nothing after the title";
+        previousEnd = column.textX + column.textWidth;
+    }
+
+    const auto panel = t3b::colours::panelFill;
+    for (int k = 0; k < t3kview::ToneList::kPlaceholderRows; ++k)
+    {
+        const int centre = 40 + 56 * k + 28;
+        EXPECT_GT(inked(12, 65, centre - 20, centre + 20, panel), 53 * 40 - 10) << "the picture's bar, row " << k;
+        EXPECT_EQ(inked(66, 89, centre - 20, centre + 20, panel), 0) << "no bar between picture and name";
+        for (const auto& bar : t3kview::PlaceholderBars())
+            EXPECT_GT(inked((int) bar.x + 4, (int) (bar.x + bar.width) - 4, centre - 4, centre + 4, panel), 0)
+                << "a bar at " << bar.x;
+        EXPECT_EQ(inked(90 + 242, 456, centre - 6, centre + 6, panel), 0) << "the name bar ends at 70 per cent";
+    }
+    EXPECT_EQ(list.PlaceholderColour().getAlpha(), 198) << "0.775 of the opaque fill before the first tick";
+    std::set<int> alphas;
+    ASSERT_TRUE(t3ktest::pumpUntil(
+        [&] {
+            alphas.insert(list.PlaceholderColour().getAlpha());
+            return *alphas.rbegin() > 250;
+        },
+        60000))
+        << "the pulse reaches full alpha";
+    ASSERT_TRUE(t3ktest::pumpUntil(
+        [&] {
+            alphas.insert(list.PlaceholderColour().getAlpha());
+            return *alphas.begin() < 145;
+        },
+        60000))
+        << "and falls to 55 per cent";
+    EXPECT_GE(*alphas.begin(), 140);
 }
 
 TEST_F(View, QueryTextAndEmptyResults)
