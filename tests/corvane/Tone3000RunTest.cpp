@@ -197,6 +197,37 @@ private:
         juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("corvane-opener", "", false);
     std::string m_path;
 };
+
+// Tokens of an earlier sign-in, valid for a day, where the editor keeps them without a session bus: in files
+// under its settings folder.
+bool StoreSignIn(app::FileSecretStore& secrets)
+{
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    return secrets.Save("Quillon/TONE3000", "oauth-tokens",
+                        "{\"access_token\":\"access-0\",\"refresh_token\":\"refresh-0\",\"expires_at\":"
+                            + juce::String(juce::Time::currentTimeMillis() + 24 * 3600000LL) + "}");
+}
+
+// The editor's settings that point the browser at the stand-in.
+juce::StringPairArray ServiceSettings(t3ktest::StandInServer& server)
+{
+    juce::StringPairArray seed;
+    seed.set("TONE3000_API_BASE", server.baseUrl());
+    seed.set("TONE3000_CLIENT_ID", t3ktest::StandInServer::clientId);
+    return seed;
+}
+
+// Tools > "TONE3000", the fifth entry of "Tools", below "Pakrun..." and the three manager entries. The first
+// opening builds the browser, which takes a while on a busy machine; choosing the entry again meanwhile would
+// close it once it shows.
+bool OpenBrowser(const editortest::MenuBarDriver& menuBar, editortest::WindowFinder& finder, pid_t pid, int limitMs,
+                 juce::StringArray& missed)
+{
+    constexpr int kTools = 2;
+    constexpr int kTone3000Entry = 4;
+    return menuBar.ChooseEntry(
+        kTools, kTone3000Entry, [&] { return Tone3000WindowOf(finder, pid) != 0; }, 20000, limitMs, missed);
+}
 }
 
 // Tools > "TONE3000" with tokens from an earlier sign-in opens the browser's window, which searches the
@@ -222,32 +253,44 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     server.serveValidModels(true);
     server.fillUserProfile(true);
     server.servePicture(t3ktest::StandInServer::avatarPath(), Picture(juce::Colours::magenta));
-    // Without a session bus the editor keeps its tokens in files under its settings folder.
-    unsetenv("DBUS_SESSION_BUS_ADDRESS");
     app::FileSecretStore secrets(SettingsFile().getParentDirectory().getChildFile("secrets"));
-    ASSERT_TRUE(secrets.Save("Quillon/TONE3000", "oauth-tokens",
-                             "{\"access_token\":\"access-0\",\"refresh_token\":\"refresh-0\",\"expires_at\":"
-                                 + juce::String(juce::Time::currentTimeMillis() + 24 * 3600000LL) + "}"));
-    juce::StringPairArray seed;
-    seed.set("TONE3000_API_BASE", server.baseUrl());
-    seed.set("TONE3000_CLIENT_ID", t3ktest::StandInServer::clientId);
+    ASSERT_TRUE(StoreSignIn(secrets));
     const RecordingOpener opener;
-    if (!StartForInput(seed))
+    if (!StartForInput(ServiceSettings(server)))
         return;
     ASSERT_TRUE(WaitForConnected()) << EditorLog();
 
+    // The emulated Kestrel's second factory preset holds NAM Player 1: "Next Preset" (Ctrl+Page Up, the key going to
+    // the window under the pointer) moves there from the first. A press the busy editor ignored is repeated once the
+    // preset number has stayed for long.
+    {
+        editortest::ContentArea area;
+        int windowTop = 0;
+        ASSERT_TRUE(editortest::FindContentColumns(display, main, area, windowTop));
+        ASSERT_TRUE(editortest::WaitForContentTop(display, area, windowTop, kStartLimitMs)) << EditorLog();
+        const auto centre = area.ToScreen(640, 466);
+        XTestFakeMotionEvent(display, -1, centre.x, centre.y, CurrentTime);
+        XFlush(display);
+        std::vector<bool> first;
+        ASSERT_TRUE(editortest::PollFor(
+            [&] { return editortest::AnyLit(first = editortest::PresetNumberDigits(display, area)); }, kStartLimitMs))
+            << "no preset number shown\n"
+            << EditorLog();
+        const auto stepped = [&] {
+            const auto now = editortest::PresetNumberDigits(display, area);
+            return editortest::AnyLit(now) && now != first;
+        };
+        for (int attempt = 0; attempt < 4 && !stepped(); ++attempt)
+        {
+            editortest::PressWithControl(display, XK_Page_Up);
+            editortest::PollFor(stepped, 20000, 100);
+        }
+        ASSERT_TRUE(stepped()) << "the preset number never changed\n" << EditorLog();
+    }
+
     const editortest::MenuBarDriver menuBar(finder, display, m_pid, main);
-    constexpr int kTools = 2;
-    // "TONE3000" is the fifth entry of "Tools", below "Pakrun..." and the three manager entries. The first
-    // opening builds the browser, which takes a while on a busy machine; choosing the entry again meanwhile would
-    // close it once it shows.
-    constexpr int kTone3000Entry = 4;
     juce::StringArray missed;
-    const auto openBrowser = [&] {
-        return menuBar.ChooseEntry(
-            kTools, kTone3000Entry, [&] { return Tone3000WindowOf(finder, m_pid) != 0; }, 20000, kStartLimitMs * 2,
-            missed);
-    };
+    const auto openBrowser = [&] { return OpenBrowser(menuBar, finder, m_pid, kStartLimitMs * 2, missed); };
     ASSERT_TRUE(openBrowser()) << "missed: " << missed.joinIntoString("; ") << "\n" << EditorLog();
     const Window browser = Tone3000WindowOf(finder, m_pid);
     ASSERT_TRUE(editortest::WaitUntilPainted(display, browser));
@@ -470,7 +513,7 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     // The model row's Audition pill, left of its Install pill, shows the guidance card: its shade dims the row's
     // pills, and its note box shows in the primary colour across the view's centre. The card's Audition button
     // holds the keyboard, so Return downloads the model again, into the emulated Kestrel's scratch pad; then the
-    // host points NAM Player 1 at it where the preset holds one (the emulated factory presets hold none).
+    // host points the preset's NAM Player 1 at it.
     juce::Rectangle<int> installPill;
     ASSERT_TRUE(editortest::WaitForPicture(
         display, browser, [&](const auto& picture) { return !(installPill = InstallPillIn(picture)).isEmpty(); },
@@ -504,9 +547,8 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     ASSERT_TRUE(editortest::PollFor([&] { return Announced("TONE3000: scratch pad loaded"); }, 60000, 50))
         << EditorLog();
     // The player's report follows the scratch pad's in its own message.
-    EXPECT_TRUE(editortest::PollFor(
-        [&] { return Announced("TONE3000: NAM Player 1 left as it was (not in the preset, or set already)"); }, 60000,
-        50))
+    EXPECT_TRUE(
+        editortest::PollFor([&] { return Announced("TONE3000: NAM Player 1 set to the scratch pad"); }, 60000, 50))
         << EditorLog();
     EXPECT_EQ(alerts(), alertsBefore) << "the audition reports nothing" << EditorLog();
     EXPECT_TRUE(editortest::WaitForPicture(
@@ -645,6 +687,86 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     EXPECT_TRUE(editortest::PollFor([&] { return !statusLines().isEmpty(); }, kStartLimitMs)) << EditorLog();
     EXPECT_EQ(statusLines().size(), 1) << statusLines().joinIntoString("\n");
 
+    // A query too long for the status row: typed after "fuzz", it is searched for whole and announced whole, while
+    // the row (view y 248 to 270, between BACK and the sort box) cuts it inside its quotes and so spans its whole
+    // width, where the short line before stood in its middle; the mouse resting on the row shows the whole query as
+    // its tooltip, a box far wider than anything else of the window says there.
+    {
+        const auto statusSpan = [](const editortest::WindowPicture& picture) {
+            const int rowTop = picture.Height() - 1 - 932 + 248;
+            int left = picture.Width(), right = -1;
+            for (int py = juce::jmax(0, rowTop); py < rowTop + 22; ++py)
+                for (int px = 150; px < 1029; ++px)
+                    if (picture.At(px, py) == 0xBDBDBD)
+                    {
+                        left = juce::jmin(left, px);
+                        right = juce::jmax(right, px);
+                    }
+            return right < 0 ? 0 : right - left;
+        };
+        ASSERT_TRUE(editortest::WaitUntilPainted(display, browser));
+        const int shortSpan = statusSpan(editortest::WindowPicture(display, browser));
+        EXPECT_GT(shortSpan, 100) << "the short line shows";
+        for (int attempt = 0; attempt < 4 && !fieldEditing(editortest::WindowPicture(display, browser)); ++attempt)
+        {
+            editortest::ClickAt(display, { x + 300, viewTop + 133 });
+            editortest::WaitForPicture(display, browser, fieldEditing, 5000);
+        }
+        ASSERT_TRUE(fieldEditing(editortest::WindowPicture(display, browser))) << "the field is being edited again";
+        editortest::PressKey(display, XK_End);
+        const auto longQuery = "fuzz" + juce::String::repeatedString("w", 100);
+        editortest::TypeText(display, longQuery.substring(4));
+        editortest::PressKey(display, XK_Return);
+        const auto longSearched = [&] {
+            for (const auto& target : Searches(server))
+                if (target.contains("query=" + longQuery + "&"))
+                    return true;
+            return false;
+        };
+        ASSERT_TRUE(editortest::PollFor(longSearched, kStartLimitMs)) << SearchesText(server) << EditorLog();
+        const auto longAnnounced = [&] {
+            for (const auto& line : statusLines())
+                if (line.contains(longQuery))
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(editortest::PollFor(longAnnounced, kStartLimitMs)) << statusLines().joinIntoString("\n");
+        EXPECT_TRUE(editortest::WaitForPicture(
+            display, browser, [&](const auto& picture) { return statusSpan(picture) > shortSpan + 200; },
+            kStartLimitMs))
+            << "the cut line spans the row: " << statusSpan(editortest::WindowPicture(display, browser)) << " against "
+            << shortSpan;
+
+        std::set<Window> before;
+        for (const auto& window : finder.WindowsOf(m_pid))
+            before.insert(window.first);
+        Window tip = 0;
+        for (int attempt = 0; attempt < 4 && tip == 0; ++attempt)
+        {
+            XTestFakeMotionEvent(display, -1, x + 630, viewTop + 257, CurrentTime);
+            XSync(display, False);
+            XTestFakeMotionEvent(display, -1, x + 640, viewTop + 259, CurrentTime);
+            XSync(display, False);
+            // One line of text: lower than the menus' shadows that WaitForNewWindow leaves out.
+            editortest::PollFor(
+                [&] {
+                    for (const auto& window : finder.WindowsOf(m_pid))
+                        if (before.count(window.first) == 0)
+                            tip = window.first;
+                    return tip != 0;
+                },
+                10000, 20);
+        }
+        ASSERT_NE(tip, 0u) << "no tooltip over the cut line";
+        XWindowAttributes tipSize {};
+        ASSERT_NE(XGetWindowAttributes(display, tip, &tipSize), 0);
+        EXPECT_GT(tipSize.width, 350) << "the tooltip holds the whole query";
+        XTestFakeMotionEvent(display, -1, x + 40, y + attributes.height - 12, CurrentTime);
+        XSync(display, False);
+        EXPECT_TRUE(editortest::PollFor([&] { return !editortest::IsListed(finder, m_pid, tip); }, kStartLimitMs))
+            << "the tooltip goes with the mouse";
+    }
+
     // Tab moves the keyboard along the window to the first row, which then shows its hover fill (view 590, 342,
     // between its title and its creator); Space opens its page, and BACK returns to the list.
     const auto rowSpotY = attributes.height - 1 - 932 + 342;
@@ -685,13 +807,14 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
             found += target.contains(part) ? 1 : 0;
         return found;
     };
-    // Every gear: the first search, the newest sort, "fuzz" and its retry, and the chip's second click.
+    // Every gear: the first search, the newest sort, "fuzz" and its retry, the long query, and the chip's second
+    // click.
     const auto allGears = "&gears=amp_amp-cab_pedal_outboard_experimental&";
     const struct
     {
         const char* part;
         int count;
-    } gearSearches[] = { { "&gears=pedal&", 1 }, { allGears, 5 } };
+    } gearSearches[] = { { "&gears=pedal&", 1 }, { allGears, 6 } };
     for (const auto& gearSearch : gearSearches)
     {
         const char* part = gearSearch.part;
@@ -928,4 +1051,146 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
 
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
     EXPECT_TRUE(OpenSettings()->getValue("TONE3000_WINDOW_STATE").isNotEmpty()) << "the place is stored on quit";
+}
+
+// With a Kestrel whose firmware has no NAM slots (the emulated one as firmware 32.0), Install asks whether to save
+// the model as a file instead, and Cancel saves nothing; Install selected with both of a tone's models asks about
+// the two, and "Save to File" asks for a folder, which opens in the Downloads folder, where both are written
+// under new names beside the file already there.
+TEST_F(EditorRun, Tone3000WithoutANamDeviceSavesTheModelsAsFiles)
+{
+    using namespace tone3000run;
+    t3ktest::StandInServer server(10 * 60 * 1000);
+    server.grant("access-0", "refresh-0");
+    server.serveValidModels(true);
+    server.holdModelsPerTone(2);
+    app::FileSecretStore secrets(SettingsFile().getParentDirectory().getChildFile("secrets"));
+    ASSERT_TRUE(StoreSignIn(secrets));
+    const auto downloads = ConfigHome().getParentDirectory().getChildFile("Downloads");
+    ASSERT_TRUE(downloads.createDirectory());
+    const auto earlier = downloads.getChildFile("Crunch.nam");
+    ASSERT_TRUE(earlier.replaceWithText("an earlier download"));
+    editorOptions.push_back("--virtual-kestrel-firmware=32.0");
+    if (!StartForInput(ServiceSettings(server)))
+        return;
+    ASSERT_TRUE(WaitForConnected()) << EditorLog();
+
+    const editortest::MenuBarDriver menuBar(finder, display, m_pid, main);
+    juce::StringArray missed;
+    ASSERT_TRUE(OpenBrowser(menuBar, finder, m_pid, kStartLimitMs * 2, missed))
+        << "missed: " << missed.joinIntoString("; ") << "\n"
+        << EditorLog();
+    const Window browser = Tone3000WindowOf(finder, m_pid);
+    ASSERT_TRUE(editortest::WaitUntilPainted(display, browser));
+    ASSERT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs)) << "no rows drawn";
+    XWindowAttributes attributes {};
+    XGetWindowAttributes(display, browser, &attributes);
+    Window child = 0;
+    int x = 0, y = 0;
+    XTranslateCoordinates(display, browser, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    const int viewTop = y + attributes.height - 1 - 932;
+
+    // The first row (view y 338 to 394) opens its tone page with its two model rows.
+    for (int attempt = 0; attempt < 4 && server.count("GET", "/api/v1/models") == 0; ++attempt)
+    {
+        editortest::ClickAt(display, { x + 700, viewTop + 366 });
+        editortest::PollFor([&] { return server.count("GET", "/api/v1/models") == 1; }, 5000, 20);
+    }
+    ASSERT_EQ(server.count("GET", "/api/v1/models"), 1) << EditorLog();
+    XTestFakeMotionEvent(display, -1, x + 40, y + attributes.height - 12, CurrentTime);
+    XSync(display, False);
+    juce::Rectangle<int> pill;
+    ASSERT_TRUE(editortest::WaitForPicture(
+        display, browser, [&](const auto& picture) { return !(pill = InstallPillIn(picture)).isEmpty(); },
+        kStartLimitMs))
+        << "no Install pill drawn";
+
+    const auto windowsNow = [&] {
+        std::set<Window> windows;
+        for (const auto& window : finder.WindowsOf(m_pid))
+            windows.insert(window.first);
+        return windows;
+    };
+    // A question box: answered with key until it has gone.
+    const auto answer = [&](Window box, KeySym key) {
+        for (int attempt = 0; attempt < 8 && box != 0 && editortest::IsListed(finder, m_pid, box); ++attempt)
+        {
+            editortest::WaitForFocus(display, box, 5000);
+            editortest::PressKey(display, key);
+            editortest::PollFor([&] { return !editortest::IsListed(finder, m_pid, box); }, 3000, 20);
+        }
+        return box != 0 && !editortest::IsListed(finder, m_pid, box);
+    };
+
+    // The first row's Install pill: the one model downloads, and the editor asks about it by name; Cancel (Escape)
+    // saves nothing.
+    const auto askedAbout = [&](const juce::String& question) {
+        return Announced("TONE3000: question Install NAM Model: No connected device supports NAM models, so "
+                         + question);
+    };
+    const auto singular = "\"Crunch\" can't be installed.  Save the model to a file instead?";
+    auto known = windowsNow();
+    for (int attempt = 0; attempt < 4 && !askedAbout(singular); ++attempt)
+    {
+        editortest::ClickAt(display, { x + pill.getCentreX(), y + pill.getCentreY() });
+        editortest::PollFor([&] { return askedAbout(singular); }, 10000, 20);
+    }
+    ASSERT_TRUE(askedAbout(singular)) << EditorLog();
+    EXPECT_EQ(server.count("GET", "/models/11.nam"), 1);
+    ASSERT_TRUE(answer(editortest::WaitForNewWindow(finder, m_pid, browser, known, kStartLimitMs), XK_Escape))
+        << "the question is answered";
+    EXPECT_EQ(downloads.findChildFiles(juce::File::findFiles, false).size(), 1) << "Cancel saves nothing";
+
+    // "Select all" (on the models' toolbar, 34 pixels above the first row's pills, 718 pixels left of their right
+    // end) ticks both rows; "Install selected" (ending where the pills end) downloads both models, and the editor
+    // asks about the two.
+    const juce::Point<int> selectAll(x + pill.getRight() - 718, y + pill.getY() - 34);
+    const auto ticked = [&](const editortest::WindowPicture& picture) {
+        return picture.At(selectAll.x - x, selectAll.y - y) == 0x3B82D6;
+    };
+    for (int attempt = 0; attempt < 4 && !ticked(editortest::WindowPicture(display, browser)); ++attempt)
+    {
+        editortest::ClickAt(display, selectAll);
+        editortest::WaitForPicture(display, browser, ticked, 5000);
+    }
+    ASSERT_TRUE(ticked(editortest::WindowPicture(display, browser))) << "Select all ticks";
+    const auto plural = "the 2 models can't be installed.  Save the models to files instead?";
+    known = windowsNow();
+    for (int attempt = 0; attempt < 4 && !askedAbout(plural); ++attempt)
+    {
+        editortest::ClickAt(display, { x + pill.getRight() - 20, y + pill.getY() - 34 });
+        editortest::PollFor([&] { return askedAbout(plural); }, 10000, 20);
+    }
+    ASSERT_TRUE(askedAbout(plural)) << EditorLog();
+    EXPECT_EQ(server.count("GET", "/models/11.nam"), 2);
+    EXPECT_EQ(server.count("GET", "/models/12.nam"), 1);
+
+    // "Save to File" (Return) asks for a folder: the chooser opens in the Downloads folder, and its Choose button
+    // (bottom right) takes it.
+    const auto chooserOpen = [&] { return finder.HasWindow(m_pid, "Choose a folder for the NAM models"); };
+    ASSERT_TRUE(answer(editortest::WaitForNewWindow(finder, m_pid, browser, known, kStartLimitMs), XK_Return))
+        << "the question is answered";
+    ASSERT_TRUE(editortest::PollFor(chooserOpen, kStartLimitMs)) << EditorLog();
+    Window chooser = 0;
+    for (const auto& window : finder.WindowsOf(m_pid))
+        if (window.second == "Choose a folder for the NAM models")
+            chooser = window.first;
+    ASSERT_TRUE(editortest::WaitUntilPainted(display, chooser));
+    XWindowAttributes chooserSize {};
+    ASSERT_NE(XGetWindowAttributes(display, chooser, &chooserSize), 0);
+    const auto choose =
+        WindowOrigin(display, chooser) + juce::Point<int>(chooserSize.width - 50, chooserSize.height - 24);
+    const auto saved = [&] { return downloads.findChildFiles(juce::File::findFiles, false).size() == 3; };
+    for (int attempt = 0; attempt < 6 && chooserOpen(); ++attempt)
+    {
+        editortest::ClickAt(display, choose);
+        editortest::PollFor([&] { return !chooserOpen(); }, 5000, 20);
+    }
+    ASSERT_FALSE(chooserOpen()) << "Choose takes the folder";
+    ASSERT_TRUE(editortest::PollFor(saved, kStartLimitMs)) << downloads.getFullPathName();
+    EXPECT_EQ(earlier.loadFileAsString(), "an earlier download") << "nothing is overwritten";
+    for (const auto* name : { "Crunch2.nam", "Crunch3.nam" })
+        EXPECT_TRUE(downloads.getChildFile(name).loadFileAsString().contains("\"Stand-In 1")) << name;
+
+    EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }
