@@ -99,12 +99,6 @@ void StandInServer::serveValidModels(bool valid)
     m_validModels = valid;
 }
 
-void StandInServer::holdModelsPerTone(int count)
-{
-    std::lock_guard<std::mutex> lock(m_lock);
-    m_modelsPerTone = count;
-}
-
 void StandInServer::omitRefreshToken(bool omit)
 {
     std::lock_guard<std::mutex> lock(m_lock);
@@ -222,18 +216,14 @@ Reply StandInServer::api(const Recorded& request)
         return json(200,
                     pageJson("{\"id\":\"" + juce::String(creatorId) + "\",\"username\":\"ana\",\"tones_count\":4}"));
     if (path == "/api/v1/models")
-    {
-        const auto toneId = parseForm(request.target.fromFirstOccurrenceOf("?", false, false))["tone_id"];
-        juce::StringArray models;
-        for (int id = 11; id < 11 + m_modelsPerTone; ++id)
-            models.add("{\"id\":" + juce::String(id) + ",\"tone_id\":" + toneId
-                       + ",\"name\":\"Crunch\",\"model_url\":\"https://files.example/models/" + juce::String(id)
-                       + ".nam?sig=a%20b\",\"size\":12,\"calibrated\":true,\"training_epochs\":800,\"input_type\":"
-                         "\"standard\",\"esr\":0.0123,\"esr_lite\":0.02,\"log_url\":\"https://www.tone3000.example/"
-                         "logs/"
-                       + juce::String(id) + "\"}");
-        return json(200, pageJson(models.joinIntoString(",")));
-    }
+        return json(
+            200,
+            pageJson(
+                "{\"id\":11,\"tone_id\":"
+                + parseForm(request.target.fromFirstOccurrenceOf("?", false, false))["tone_id"]
+                + ",\"name\":\"Crunch\",\"model_url\":\"https://files.example/models/11.nam?sig=a%20b\",\"size\":12,"
+                  "\"calibrated\":true,\"training_epochs\":800,\"input_type\":\"standard\",\"esr\":0.0123,"
+                  "\"esr_lite\":0.02,\"log_url\":\"https://www.tone3000.example/logs/11\"}"));
     if (path == "/api/v1/tones/trending" || path == "/api/v1/tones/latest")
         return json(200, "{\"page\":4,\"data\":[" + toneJson(1) + "," + toneJson(2) + "]}");
     if (path == "/api/v1/tones/search")
