@@ -11,6 +11,9 @@ namespace emulator
 namespace
 {
 constexpr int kNamedFactoryPresets = 128;
+// The factory preset that plays a NAM model: NAM Player 1 after its chain's last block.
+constexpr int kNamFactoryPreset = 1;
+constexpr uint16_t kNamPlayer1 = 206;
 
 const char* const kPresetNames[] = {
     "Glass Clean",   "Brit Crunch",  "Molten Lead",  "Tweed Edge",     "Ambient Swell", "Funk Quack",
@@ -122,6 +125,8 @@ PresetContent FactoryPreset(int presetNumber)
     int column = 0;
     for (auto id : chain)
         PlaceBlock(preset, column++, id);
+    if (presetNumber == kNamFactoryPreset)
+        PlaceBlock(preset, column++, kNamPlayer1);
     for (; column < kGridColumns - 1; ++column)
         PlaceBlock(preset, column, static_cast<uint16_t>(kFirstShuntId + column - 7));
     PlaceBlock(preset, kGridColumns - 1, 42);

@@ -5,35 +5,12 @@
 
 using editortest::EditorRun;
 
-namespace presetkeye2e
-{
-// The light digits of the control bar's preset number (content 288, 20 to 318, 42), one flag a pixel.
-std::vector<bool> PresetNumberDigits(Display* display, const editortest::ContentArea& area)
-{
-    const editortest::WindowPicture screen(display, DefaultRootWindow(display));
-    const auto topLeft = area.ToScreen(288, 20);
-    const auto bottomRight = area.ToScreen(318, 42);
-    std::vector<bool> digits;
-    for (int y = topLeft.y; y < bottomRight.y; ++y)
-        for (int x = topLeft.x; x < bottomRight.x; ++x)
-        {
-            const auto pixel = screen.At(x, y);
-            digits.push_back(((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF) > 3 * 150);
-        }
-    return digits;
-}
-
-bool AnyLit(const std::vector<bool>& digits)
-{
-    return std::find(digits.begin(), digits.end(), true) != digits.end();
-}
-}
-
 // "Next Preset" by its key on the running editor moves the emulated Kestrel to another preset; the device
 // model reports the presets it saw in the recent-preset list it stores at quit.
 TEST_F(EditorRun, NextPresetKeyStepsTheEmulatedDevice)
 {
-    using namespace presetkeye2e;
+    using editortest::AnyLit;
+    using editortest::PresetNumberDigits;
     juce::StringPairArray seed;
     seed.set("PRESET_MRU", "");
     if (!StartForInput(seed))

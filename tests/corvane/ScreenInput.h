@@ -2,8 +2,10 @@
 #include "EditorProcess.h"
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <algorithm>
 #include <functional>
 #include <set>
+#include <vector>
 
 // Reading the running editor's windows and sending it synthetic input, for the end-to-end tests.
 namespace editortest
@@ -280,6 +282,27 @@ inline bool WaitForContentTop(Display* display, ContentArea& area, int windowTop
         return false;
     area.top += juce::roundToInt(6 * area.scale);
     return true;
+}
+
+// The light digits of the control bar's preset number (content 288, 20 to 318, 42), one flag a pixel.
+inline std::vector<bool> PresetNumberDigits(Display* display, const ContentArea& area)
+{
+    const WindowPicture screen(display, DefaultRootWindow(display));
+    const auto topLeft = area.ToScreen(288, 20);
+    const auto bottomRight = area.ToScreen(318, 42);
+    std::vector<bool> digits;
+    for (int y = topLeft.y; y < bottomRight.y; ++y)
+        for (int x = topLeft.x; x < bottomRight.x; ++x)
+        {
+            const auto pixel = screen.At(x, y);
+            digits.push_back(((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF) > 3 * 150);
+        }
+    return digits;
+}
+
+inline bool AnyLit(const std::vector<bool>& digits)
+{
+    return std::find(digits.begin(), digits.end(), true) != digits.end();
 }
 
 // Whether any pixel of the screen area between content points from and to is lighter than brightness.

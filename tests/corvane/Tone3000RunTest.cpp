@@ -276,6 +276,37 @@ private:
         juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("corvane-opener", "", false);
     std::string m_path;
 };
+
+// Tokens of an earlier sign-in, valid for a day, where the editor keeps them without a session bus: in files
+// under its settings folder.
+bool StoreSignIn(app::FileSecretStore& secrets)
+{
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    return secrets.Save("Quillon/TONE3000", "oauth-tokens",
+                        "{\"access_token\":\"access-0\",\"refresh_token\":\"refresh-0\",\"expires_at\":"
+                            + juce::String(juce::Time::currentTimeMillis() + 24 * 3600000LL) + "}");
+}
+
+// The editor's settings that point the browser at the stand-in.
+juce::StringPairArray ServiceSettings(t3ktest::StandInServer& server)
+{
+    juce::StringPairArray seed;
+    seed.set("TONE3000_API_BASE", server.baseUrl());
+    seed.set("TONE3000_CLIENT_ID", t3ktest::StandInServer::clientId);
+    return seed;
+}
+
+// Tools > "TONE3000", the fifth entry of "Tools", below "Pakrun..." and the three manager entries. The first
+// opening builds the browser, which takes a while on a busy machine; choosing the entry again meanwhile would
+// close it once it shows.
+bool OpenBrowser(const editortest::MenuBarDriver& menuBar, editortest::WindowFinder& finder, pid_t pid, int limitMs,
+                 juce::StringArray& missed)
+{
+    constexpr int kTools = 2;
+    constexpr int kTone3000Entry = 4;
+    return menuBar.ChooseEntry(
+        kTools, kTone3000Entry, [&] { return Tone3000WindowOf(finder, pid) != 0; }, 20000, limitMs, missed);
+}
 }
 
 // Tools > "TONE3000" with tokens from an earlier sign-in opens the browser's window, which searches the
@@ -301,32 +332,44 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     server.serveValidModels(true);
     server.fillUserProfile(true);
     server.servePicture(t3ktest::StandInServer::avatarPath(), Picture(juce::Colours::magenta));
-    // Without a session bus the editor keeps its tokens in files under its settings folder.
-    unsetenv("DBUS_SESSION_BUS_ADDRESS");
     app::FileSecretStore secrets(SettingsFile().getParentDirectory().getChildFile("secrets"));
-    ASSERT_TRUE(secrets.Save("Quillon/TONE3000", "oauth-tokens",
-                             "{\"access_token\":\"access-0\",\"refresh_token\":\"refresh-0\",\"expires_at\":"
-                                 + juce::String(juce::Time::currentTimeMillis() + 24 * 3600000LL) + "}"));
-    juce::StringPairArray seed;
-    seed.set("TONE3000_API_BASE", server.baseUrl());
-    seed.set("TONE3000_CLIENT_ID", t3ktest::StandInServer::clientId);
+    ASSERT_TRUE(StoreSignIn(secrets));
     const RecordingOpener opener;
-    if (!StartForInput(seed))
+    if (!StartForInput(ServiceSettings(server)))
         return;
     ASSERT_TRUE(WaitForConnected()) << EditorLog();
 
+    // The emulated Kestrel's second factory preset holds NAM Player 1: "Next Preset" (Ctrl+Page Up, the key going to
+    // the window under the pointer) moves there from the first. A press the busy editor ignored is repeated once the
+    // preset number has stayed for long.
+    {
+        editortest::ContentArea area;
+        int windowTop = 0;
+        ASSERT_TRUE(editortest::FindContentColumns(display, main, area, windowTop));
+        ASSERT_TRUE(editortest::WaitForContentTop(display, area, windowTop, kStartLimitMs)) << EditorLog();
+        const auto centre = area.ToScreen(640, 466);
+        XTestFakeMotionEvent(display, -1, centre.x, centre.y, CurrentTime);
+        XFlush(display);
+        std::vector<bool> first;
+        ASSERT_TRUE(editortest::PollFor(
+            [&] { return editortest::AnyLit(first = editortest::PresetNumberDigits(display, area)); }, kStartLimitMs))
+            << "no preset number shown\n"
+            << EditorLog();
+        const auto stepped = [&] {
+            const auto now = editortest::PresetNumberDigits(display, area);
+            return editortest::AnyLit(now) && now != first;
+        };
+        for (int attempt = 0; attempt < 4 && !stepped(); ++attempt)
+        {
+            editortest::PressWithControl(display, XK_Page_Up);
+            editortest::PollFor(stepped, 20000, 100);
+        }
+        ASSERT_TRUE(stepped()) << "the preset number never changed\n" << EditorLog();
+    }
+
     const editortest::MenuBarDriver menuBar(finder, display, m_pid, main);
-    constexpr int kTools = 2;
-    // "TONE3000" is the fifth entry of "Tools", below "Pakrun..." and the three manager entries. The first
-    // opening builds the browser, which takes a while on a busy machine; choosing the entry again meanwhile would
-    // close it once it shows.
-    constexpr int kTone3000Entry = 4;
     juce::StringArray missed;
-    const auto openBrowser = [&] {
-        return menuBar.ChooseEntry(
-            kTools, kTone3000Entry, [&] { return Tone3000WindowOf(finder, m_pid) != 0; }, 20000, kStartLimitMs * 2,
-            missed);
-    };
+    const auto openBrowser = [&] { return OpenBrowser(menuBar, finder, m_pid, kStartLimitMs * 2, missed); };
     ASSERT_TRUE(openBrowser()) << "missed: " << missed.joinIntoString("; ") << "\n" << EditorLog();
     const Window browser = Tone3000WindowOf(finder, m_pid);
     ASSERT_TRUE(editortest::WaitUntilPainted(display, browser));
@@ -586,7 +629,7 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     // The model row's Audition pill, left of its Install pill, shows the guidance card: its shade dims the row's
     // pills, and its note box shows in the primary colour across the view's centre. The card's Audition button
     // holds the keyboard, so Return downloads the model again, into the emulated Kestrel's scratch pad; then the
-    // host points NAM Player 1 at it where the preset holds one (the emulated factory presets hold none).
+    // host points the preset's NAM Player 1 at it.
     juce::Rectangle<int> installPill;
     ASSERT_TRUE(editortest::WaitForPicture(
         display, browser, [&](const auto& picture) { return !(installPill = InstallPillIn(picture)).isEmpty(); },
@@ -620,9 +663,8 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     ASSERT_TRUE(editortest::PollFor([&] { return Announced("TONE3000: scratch pad loaded"); }, 60000, 50))
         << EditorLog();
     // The player's report follows the scratch pad's in its own message.
-    EXPECT_TRUE(editortest::PollFor(
-        [&] { return Announced("TONE3000: NAM Player 1 left as it was (not in the preset, or set already)"); }, 60000,
-        50))
+    EXPECT_TRUE(
+        editortest::PollFor([&] { return Announced("TONE3000: NAM Player 1 set to the scratch pad"); }, 60000, 50))
         << EditorLog();
     EXPECT_EQ(alerts(), alertsBefore) << "the audition reports nothing" << EditorLog();
     EXPECT_TRUE(editortest::WaitForPicture(
@@ -766,6 +808,86 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     EXPECT_TRUE(editortest::PollFor([&] { return !statusLines().isEmpty(); }, kStartLimitMs)) << EditorLog();
     EXPECT_EQ(statusLines().size(), 1) << statusLines().joinIntoString("\n");
 
+    // A query too long for the status row: typed after "fuzz", it is searched for whole and announced whole, while
+    // the row (view y 248 to 270, between BACK and the sort box) cuts it inside its quotes and so spans its whole
+    // width, where the short line before stood in its middle; the mouse resting on the row shows the whole query as
+    // its tooltip, a box far wider than anything else of the window says there.
+    {
+        const auto statusSpan = [](const editortest::WindowPicture& picture) {
+            const int rowTop = picture.Height() - 1 - 932 + 248;
+            int left = picture.Width(), right = -1;
+            for (int py = juce::jmax(0, rowTop); py < rowTop + 22; ++py)
+                for (int px = 150; px < 1029; ++px)
+                    if (picture.At(px, py) == 0xBDBDBD)
+                    {
+                        left = juce::jmin(left, px);
+                        right = juce::jmax(right, px);
+                    }
+            return right < 0 ? 0 : right - left;
+        };
+        ASSERT_TRUE(editortest::WaitUntilPainted(display, browser));
+        const int shortSpan = statusSpan(editortest::WindowPicture(display, browser));
+        EXPECT_GT(shortSpan, 100) << "the short line shows";
+        for (int attempt = 0; attempt < 4 && !fieldEditing(editortest::WindowPicture(display, browser)); ++attempt)
+        {
+            editortest::ClickAt(display, { x + 300, viewTop + 133 });
+            editortest::WaitForPicture(display, browser, fieldEditing, 5000);
+        }
+        ASSERT_TRUE(fieldEditing(editortest::WindowPicture(display, browser))) << "the field is being edited again";
+        editortest::PressKey(display, XK_End);
+        const auto longQuery = "fuzz" + juce::String::repeatedString("w", 100);
+        editortest::TypeText(display, longQuery.substring(4));
+        editortest::PressKey(display, XK_Return);
+        const auto longSearched = [&] {
+            for (const auto& target : Searches(server))
+                if (target.contains("query=" + longQuery + "&"))
+                    return true;
+            return false;
+        };
+        ASSERT_TRUE(editortest::PollFor(longSearched, kStartLimitMs)) << SearchesText(server) << EditorLog();
+        const auto longAnnounced = [&] {
+            for (const auto& line : statusLines())
+                if (line.contains(longQuery))
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(editortest::PollFor(longAnnounced, kStartLimitMs)) << statusLines().joinIntoString("\n");
+        EXPECT_TRUE(editortest::WaitForPicture(
+            display, browser, [&](const auto& picture) { return statusSpan(picture) > shortSpan + 200; },
+            kStartLimitMs))
+            << "the cut line spans the row: " << statusSpan(editortest::WindowPicture(display, browser)) << " against "
+            << shortSpan;
+
+        std::set<Window> before;
+        for (const auto& window : finder.WindowsOf(m_pid))
+            before.insert(window.first);
+        Window tip = 0;
+        for (int attempt = 0; attempt < 4 && tip == 0; ++attempt)
+        {
+            XTestFakeMotionEvent(display, -1, x + 630, viewTop + 257, CurrentTime);
+            XSync(display, False);
+            XTestFakeMotionEvent(display, -1, x + 640, viewTop + 259, CurrentTime);
+            XSync(display, False);
+            // One line of text: lower than the menus' shadows that WaitForNewWindow leaves out.
+            editortest::PollFor(
+                [&] {
+                    for (const auto& window : finder.WindowsOf(m_pid))
+                        if (before.count(window.first) == 0)
+                            tip = window.first;
+                    return tip != 0;
+                },
+                10000, 20);
+        }
+        ASSERT_NE(tip, 0u) << "no tooltip over the cut line";
+        XWindowAttributes tipSize {};
+        ASSERT_NE(XGetWindowAttributes(display, tip, &tipSize), 0);
+        EXPECT_GT(tipSize.width, 350) << "the tooltip holds the whole query";
+        XTestFakeMotionEvent(display, -1, x + 40, y + attributes.height - 12, CurrentTime);
+        XSync(display, False);
+        EXPECT_TRUE(editortest::PollFor([&] { return !editortest::IsListed(finder, m_pid, tip); }, kStartLimitMs))
+            << "the tooltip goes with the mouse";
+    }
+
     // Tab moves the keyboard along the window to the first row, which then shows its hover fill (view 590, 342,
     // between its title and its creator); Space opens its page, and BACK returns to the list.
     const auto rowSpotY = attributes.height - 1 - 932 + 342;
@@ -806,13 +928,14 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
             found += target.contains(part) ? 1 : 0;
         return found;
     };
-    // Every gear: the first search, the newest sort, "fuzz" and its retry, and the chip's second click.
+    // Every gear: the first search, the newest sort, "fuzz" and its retry, the long query, and the chip's second
+    // click.
     const auto allGears = "&gears=amp_amp-cab_pedal_outboard_experimental&";
     const struct
     {
         const char* part;
         int count;
-    } gearSearches[] = { { "&gears=pedal&", 1 }, { allGears, 5 } };
+    } gearSearches[] = { { "&gears=pedal&", 1 }, { allGears, 6 } };
     for (const auto& gearSearch : gearSearches)
     {
         const char* part = gearSearch.part;
