@@ -375,6 +375,8 @@ private:
     juce::Label m_titleLabel;
     juce::Label m_searchStatus;
     SLCStatusLine m_statusLine;
+    // The status line's text as last announced to the trace.
+    juce::String m_announcedStatus;
     juce::Rectangle<int> m_statusLineSkinBounds;
     // The NAM tab's metadata panel under the lists, made when the skin gives it room (its "panelHeight").
     std::unique_ptr<paramctrl::NamMetadataInfo> m_namPanel;

@@ -3,6 +3,7 @@
 #include "app/LanguageManager.h"
 #include "app/UiPrompts.h"
 #include "manager/ManagerItemLook.h"
+#include "manager/ManagerTrace.h"
 #include "manager/TulvarManageDialog.h"
 #include "picker/PickerItemLook.h"
 
@@ -35,6 +36,10 @@ void TulvarManageDialog::UpdateSelectionStatus()
         m_statusLine.SetTexts(item->numberText, item->name, picker::DescriptionOf(*item));
     else
         m_statusLine.SetMessage(SelectionMessage(selected.size()));
+    const auto text = StatusLineText(m_statusLine.message, m_statusLine.numberText, m_statusLine.nameText,
+                                     m_statusLine.descriptionText);
+    if (text != m_announcedStatus)
+        AnnounceManager("status " + (m_announcedStatus = text));
 }
 
 commands::ManagerSnapshot TulvarManageDialog::GetSnapshot() const

@@ -1,0 +1,201 @@
+#include "ManagerPicture.h"
+#include "MenuBarDriver.h"
+#include "ScreenInput.h"
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+using editortest::EditorRun;
+
+namespace managerlibrarianrun
+{
+// The presets tab's context menu, thirteen entries (separators aside), and the rows used here.
+constexpr int kPresetMenuEntries = 13;
+constexpr int kCutRow = 0;
+constexpr int kPasteRow = 2;
+constexpr int kAlphabetizeRow = 5;
+constexpr int kExportRow = 7;
+// The name an empty slot's cell shows.
+const juce::String kEmptyName { "<EMPTY>" };
+
+// The text after prefix on the log's last line that starts with it; empty when none does.
+juce::String LastAnnounced(const juce::String& log, const juce::String& prefix)
+{
+    const auto lines = juce::StringArray::fromLines(log.removeCharacters("\a"));
+    for (int i = lines.size(); --i >= 0;)
+        if (lines[i].startsWith(prefix))
+            return lines[i].substring(prefix.length());
+    return {};
+}
+}
+
+// The player works the manager as a librarian, reading each cell's name from the status line under the list:
+// Export... of the context menu writes the current preset to the file the save chooser offers; a Shift range of
+// three presets is alphabetised; Cut and Paste move a preset one cell on, leaving its cell empty.
+TEST_F(EditorRun, ManagerCutExportsAndAlphabetizesFromTheContextMenu)
+{
+    using namespace managerlibrarianrun;
+    const auto folder = ConfigHome().getSiblingFile("exports");
+    ASSERT_TRUE(folder.createDirectory());
+    juce::StringPairArray seed;
+    seed.set("PROMPT_MANAGER_LOAD", "0");
+    seed.set("MRU_DIRECTORY", folder.getFullPathName());
+    if (!StartForInput(seed))
+        return;
+    const auto log = [this] { return EditorLog(); };
+    ASSERT_TRUE(WaitForConnected()) << log();
+    ASSERT_TRUE(editortest::WaitUntilPainted(display, main)) << log();
+
+    managerpicture::ShownManager manager;
+    const editortest::MenuBarDriver driver(finder, display, m_pid, main);
+    ASSERT_TRUE(managerpicture::OpenFromToolsMenu(driver, display, main, manager, kStartLimitMs))
+        << "Tools > Manage Presets never opened the manager\n"
+        << log();
+    const auto listArea = manager.ListArea();
+    const auto status = [&] { return LastAnnounced(log(), "Manager: status "); };
+    const auto selectedCell = [&] {
+        return managerpicture::SelectedCell(editortest::WindowPicture(display, main), listArea);
+    };
+    // The selected cell under the pointer is drawn in the hover colour: the pointer rests on the status line
+    // while a cell is looked for.
+    const auto park = [&] {
+        const auto away = OnScreen(manager.Scaled({ 20, 776, 1, 1 }).getPosition());
+        XTestFakeMotionEvent(display, -1, away.x, away.y, CurrentTime);
+        XFlush(display);
+    };
+
+    // The current preset, the emulated Kestrel's first, is selected and the status line names it.
+    park();
+    ASSERT_TRUE(editortest::PollFor([&] { return !selectedCell().isEmpty(); }, 20000)) << log();
+    ASSERT_TRUE(editortest::PollFor([&] { return status().contains("Glass Clean"); }, 20000))
+        << "the status line does not name the current preset: " << status() << "\n"
+        << log();
+    const auto first = selectedCell();
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::PressKey(display, XK_Down);
+            return editortest::PollFor([&] { return selectedCell() != first && !selectedCell().isEmpty(); }, 2000);
+        },
+        30000, 0))
+        << "Down did not move the selection\n"
+        << log();
+    const auto pitch = selectedCell().getY() - first.getY();
+    ASSERT_GT(pitch, 0);
+    const auto cellAt = [&](int k) { return OnScreen(first.translated(0, k * pitch).getCentre()); };
+    // A click on the k-th cell of the column, until the status line gives its number and the preset wanted there.
+    const auto select = [&](int k, const juce::String& name) {
+        const auto wanted = juce::String(k).paddedLeft('0', 3) + " " + name;
+        return editortest::PollFor(
+            [&] {
+                editortest::ClickAt(display, cellAt(k));
+                park();
+                return editortest::PollFor([&] { return status() == wanted; }, 3000);
+            },
+            30000, 0);
+    };
+    const auto choose = [&](int k, int row) {
+        return driver.ChooseFromContextMenu(cellAt(k), row, kPresetMenuEntries);
+    };
+
+    // Export... asks for a file in the last folder under the cell's number and name; Return takes it, and the
+    // preset's dump is written there.
+    ASSERT_TRUE(select(0, "Glass Clean")) << log();
+    const auto exported = [&] { return folder.findChildFiles(juce::File::findFiles, false, "*.syx"); };
+    // The chooser is known by its title: the context menu may still be closing when it opens.
+    Window saver = 0;
+    const auto chooserShown = [&] {
+        for (const auto& window : finder.WindowsOf(m_pid))
+            if (juce::String(window.second).containsIgnoreCase("Export"))
+                saver = window.first;
+        return saver != 0;
+    };
+    ASSERT_TRUE(editortest::PollFor(
+        [&] { return choose(0, kExportRow) && editortest::PollFor(chooserShown, 20000); },
+        90000, 0))
+        << "Export... never asked for a file; windows: " << driver.OpenBeyond({ main }) << "\n"
+        << log();
+    ASSERT_TRUE(editortest::WaitUntilPainted(display, saver)) << log();
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            if (editortest::IsListed(finder, m_pid, saver))
+            {
+                editortest::WaitForFocus(display, saver, 5000);
+                editortest::PressKey(display, XK_Return);
+            }
+            return editortest::PollFor([&] { return !exported().isEmpty(); }, 5000);
+        },
+        60000, 0))
+        << "the export wrote no file\n"
+        << log();
+    const auto file = exported().getFirst();
+    EXPECT_TRUE(file.getFileName().contains("Glass Clean")) << file.getFullPathName();
+    juce::MemoryBlock dump;
+    ASSERT_TRUE(editortest::PollFor([&] { return file.loadFileAsData(dump) && dump.getSize() > 2; }, 20000));
+    EXPECT_EQ(static_cast<juce::uint8>(dump[0]), 0xF0);
+    EXPECT_EQ(static_cast<juce::uint8>(dump[dump.getSize() - 1]), 0xF7);
+
+    // Click and Shift+click select the first three presets, which the status line counts; Alphabetize selected
+    // sorts them by name.
+    ASSERT_TRUE(select(0, "Glass Clean")) << log();
+    ASSERT_TRUE(editortest::ClickWithShiftUntil(
+        display, cellAt(2), [&] { return status() == "3 items selected"; }, 60000))
+        << "the status line does not count the range: " << status() << "\n"
+        << log();
+    park();
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            return choose(2, kAlphabetizeRow)
+                   && editortest::PollFor(
+                       [&] {
+                           return editortest::WindowPicture(display, main).Contains(listArea,
+                                                                                     managerpicture::kPendingColour);
+                       },
+                       10000);
+        },
+        90000, 0))
+        << "Alphabetize selected changed nothing\n"
+        << log();
+    ASSERT_TRUE(select(3, "Tweed Edge")) << log();
+    EXPECT_TRUE(select(0, "Brit Crunch")) << status() << "\n" << log();
+    EXPECT_TRUE(select(1, "Glass Clean")) << status() << "\n" << log();
+    EXPECT_TRUE(select(2, "Molten Lead")) << status() << "\n" << log();
+
+    // Cut empties the fourth cell; Paste on the fifth puts its preset there.
+    ASSERT_TRUE(select(3, "Tweed Edge")) << log();
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            return choose(3, kCutRow)
+                   && editortest::PollFor([&] { return status().contains(kEmptyName); }, 10000);
+        },
+        90000, 0))
+        << "Cut left the preset in its cell: " << status() << "\n"
+        << log();
+    ASSERT_TRUE(select(4, "Ambient Swell")) << log();
+    ASSERT_TRUE(editortest::PollFor(
+        [&] { return choose(4, kPasteRow) && editortest::PollFor([&] { return status().contains("Tweed Edge"); }, 10000); },
+        90000, 0))
+        << "Paste did not put the cut preset in the cell: " << status() << "\n"
+        << log();
+
+    // Escape asks before the pending changes are discarded; Return answers OK and the manager closes.
+    const auto closeDiscarding = [&](managerpicture::ShownManager& shown) {
+        return editortest::PollFor(
+            [&] {
+                Window question = 0;
+                if (shown.Find(display, main))
+                {
+                    editortest::PressKey(display, XK_Escape);
+                    question = editortest::WaitForNewWindow(finder, m_pid, main, {}, 5000);
+                }
+                if (question != 0)
+                {
+                    editortest::WaitForFocus(display, question, 5000);
+                    editortest::PressKey(display, XK_Return);
+                }
+                return editortest::PollFor([&] { return !shown.Find(display, main); }, 5000);
+            },
+            60000, 0);
+    };
+    ASSERT_TRUE(closeDiscarding(manager)) << "the manager stayed open\n" << log();
+
+    EXPECT_EQ(QuitAndWait(), 0) << log();
+}
