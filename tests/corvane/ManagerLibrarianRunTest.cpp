@@ -108,9 +108,8 @@ TEST_F(EditorRun, ManagerCutExportsAndAlphabetizesFromTheContextMenu)
                 saver = window.first;
         return saver != 0;
     };
-    ASSERT_TRUE(editortest::PollFor(
-        [&] { return choose(0, kExportRow) && editortest::PollFor(chooserShown, 20000); },
-        90000, 0))
+    ASSERT_TRUE(editortest::PollFor([&] { return choose(0, kExportRow) && editortest::PollFor(chooserShown, 20000); },
+                                    90000, 0))
         << "Export... never asked for a file; windows: " << driver.OpenBeyond({ main }) << "\n"
         << log();
     ASSERT_TRUE(editortest::WaitUntilPainted(display, saver)) << log();
@@ -146,8 +145,8 @@ TEST_F(EditorRun, ManagerCutExportsAndAlphabetizesFromTheContextMenu)
             return choose(2, kAlphabetizeRow)
                    && editortest::PollFor(
                        [&] {
-                           return editortest::WindowPicture(display, main).Contains(listArea,
-                                                                                     managerpicture::kPendingColour);
+                           return editortest::WindowPicture(display, main)
+                               .Contains(listArea, managerpicture::kPendingColour);
                        },
                        10000);
         },
@@ -162,16 +161,15 @@ TEST_F(EditorRun, ManagerCutExportsAndAlphabetizesFromTheContextMenu)
     // Cut empties the fourth cell; Paste on the fifth puts its preset there.
     ASSERT_TRUE(select(3, "Tweed Edge")) << log();
     ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            return choose(3, kCutRow)
-                   && editortest::PollFor([&] { return status().contains(kEmptyName); }, 10000);
-        },
+        [&] { return choose(3, kCutRow) && editortest::PollFor([&] { return status().contains(kEmptyName); }, 10000); },
         90000, 0))
         << "Cut left the preset in its cell: " << status() << "\n"
         << log();
     ASSERT_TRUE(select(4, "Ambient Swell")) << log();
     ASSERT_TRUE(editortest::PollFor(
-        [&] { return choose(4, kPasteRow) && editortest::PollFor([&] { return status().contains("Tweed Edge"); }, 10000); },
+        [&] {
+            return choose(4, kPasteRow) && editortest::PollFor([&] { return status().contains("Tweed Edge"); }, 10000);
+        },
         90000, 0))
         << "Paste did not put the cut preset in the cell: " << status() << "\n"
         << log();

@@ -776,18 +776,21 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     };
     // The stand-in fails that search once: the list shows the error line and "Retry", a plain pill (centred on
     // view x 632, 362 to 398, 40 pixels below the column header), which searches again and lists the tones.
-    // The failure is held back for a while, and meanwhile the list pulses five placeholder rows under its header.
+    // The failure is held back until the list has been seen pulsing five placeholder rows under its header.
+    const auto failureHeld = std::make_shared<juce::WaitableEvent>(true);
     {
         standin::Reply failed;
         failed.status = 500;
         failed.body = "{\"message\":\"down for a moment\"}";
-        failed.delayMs = 15000;
+        failed.heldUntil = failureHeld;
         server.script("GET", "/api/v1/tones/search", failed);
     }
     for (const KeySym key : std::initializer_list<KeySym> { XK_f, XK_u, XK_z, XK_z, XK_Return })
         editortest::PressKey(display, key);
     EXPECT_TRUE(editortest::PollFor([&] { return queried() == 1; }, kStartLimitMs)) << EditorLog();
-    EXPECT_TRUE(editortest::WaitForPicture(display, browser, PlaceholdersDrawn, 14000)) << "no placeholder rows";
+    EXPECT_TRUE(editortest::WaitForPicture(display, browser, PlaceholdersDrawn, kStartLimitMs))
+        << "no placeholder rows";
+    failureHeld->signal();
     EXPECT_TRUE(editortest::WaitForPicture(display, browser, RetryPillDrawn, kStartLimitMs)) << "no Retry pill";
     EXPECT_EQ(ColumnTitlesDrawn(editortest::WindowPicture(display, browser)), 7) << "the header's seven titles";
     for (int attempt = 0; attempt < 8 && queried() < 2; ++attempt)

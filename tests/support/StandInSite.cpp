@@ -158,6 +158,10 @@ void Server::serve(juce::StreamingSocket& connection)
 
     if (reply.delayMs > 0 && m_stopped.wait(reply.delayMs))
         return;
+    if (reply.heldUntil != nullptr)
+        while (!reply.heldUntil->wait(20))
+            if (m_stopped.wait(0))
+                return;
 
     const bool binary = !reply.bytes.empty();
     const char* body = binary ? reply.bytes.data() : reply.body.toRawUTF8();

@@ -4,6 +4,7 @@
 #include <string>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -35,6 +36,8 @@ struct Reply
     int pauseMs = 0;
     // Binary content; sent in place of body when not empty.
     std::string bytes {};
+    // When set, nothing is sent until the test signals it (or the site stops).
+    std::shared_ptr<juce::WaitableEvent> heldUntil {};
 };
 
 // A web site on 127.0.0.1 for tests: it records every request, serves scripted replies in order and answers the
