@@ -85,6 +85,7 @@ TEST_F(ClipboardsOverDevice, CopiedLayoutReachesTheDevicesOtherLayout)
     };
     for (int sw = 0; sw < kSwitchCount; ++sw)
         for (size_t field = 0; field < 3; ++field)
-            EXPECT_EQ(Value(tapOf(2, sw)[field]), Value(tapOf(0, sw)[field])) << "switch " << sw + 1 << " field " << field;
+            EXPECT_EQ(Value(tapOf(2, sw)[field]), Value(tapOf(0, sw)[field]))
+                << "switch " << sw + 1 << " field " << field;
     EXPECT_NE(Value(TapCategory(2, 0)), 0) << "layout 1's switch 1 has a function";
 }
