@@ -207,8 +207,8 @@ public:
     // The block, channel, multi-block and foot-controller clipboards the copy operations fill.
     const DeviceClipboards& GetClipboards() const { return m_clipboards; }
     // The layouts "Paste Layout" and the switches "Paste Switch" write next.
-    void SetFcLayouts(const FcLayoutList& layouts) { m_clipboards.SetLayouts(layouts); }
-    void SetFcSwitches(const FcSwitchList& switches) { m_clipboards.SetSwitches(switches); }
+    void SetFcLayouts(const FcLayoutList& layouts) { m_clipboards.SetLayoutsToPaste(layouts); }
+    void SetFcSwitches(const FcSwitchList& switches) { m_clipboards.SetSwitchesToPaste(switches); }
     juce::String GetPresetSceneNames() const { return m_presetSceneNames; }
     // True (the paste is skipped) when enabled and the block was refused by the last insert.
     bool ForgetRefusedBlock(juce::uint8 enable, juce::uint16 effectId) const;

@@ -89,3 +89,39 @@ TEST_F(ClipboardsOverDevice, CopiedLayoutReachesTheDevicesOtherLayout)
                 << "switch " << sw + 1 << " field " << field;
     EXPECT_NE(Value(TapCategory(2, 0)), 0) << "layout 1's switch 1 has a function";
 }
+
+// A paste waits behind a copy that is still running (an export's): the copy's end leaves what the paste writes
+// alone, so layout 3 takes the pasted layout 2, not the layout 1 the export read.
+TEST_F(ClipboardsOverDevice, APasteQueuedBehindAnotherCopyWritesWhatWasPasted)
+{
+    using namespace footctrl::fcparam;
+    // Layout 2 is named "Solo" and holds layout 1's switches shifted by one, so that each differs from layout 1's.
+    Device().Emulator().WithState([](emulator::DeviceState& state) {
+        const juce::String name = "Solo";
+        for (int c = 0; c < name.length(); ++c)
+            emulator::StoreFootControllerValue(state, LayoutName(1, c), static_cast<int>(name[c]));
+        for (int sw = 0; sw < kSwitchCount; ++sw)
+            for (const auto field : { TapCategory, TapFunction })
+                emulator::StoreFootControllerValue(state, field(1, sw),
+                                                   emulator::FootControllerValue(state, field(0, (sw + 1) % 12)));
+        for (int sw = 0; sw < kSwitchCount; ++sw)
+            emulator::StoreFootControllerValue(state, TapValue(1, sw, 0),
+                                               emulator::FootControllerValue(state, TapValue(0, (sw + 1) % 12, 0)));
+    });
+    clipboards->CopyLayout(1);
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(clipboards->HasLayout());
+
+    ASSERT_TRUE(operations->Start(device::OP_FC_COPY_LAYOUT, 0));
+    clipboards->PasteLayout(2);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(prompts.shown.empty());
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(Value(LayoutName(2, c)), Value(LayoutName(1, c))) << "name character " << c;
+    for (int sw = 0; sw < kSwitchCount; ++sw)
+    {
+        EXPECT_EQ(Value(TapCategory(2, sw)), Value(TapCategory(1, sw))) << "switch " << sw + 1;
+        EXPECT_EQ(Value(TapFunction(2, sw)), Value(TapFunction(1, sw))) << "switch " << sw + 1;
+        EXPECT_EQ(Value(TapValue(2, sw, 0)), Value(TapValue(1, sw, 0))) << "switch " << sw + 1;
+    }
+}
