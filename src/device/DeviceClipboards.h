@@ -17,8 +17,13 @@ public:
     const effects::BlockRecord& Block() const { return m_block; }
     const effects::BlockRecord& Channel() const { return m_channel; }
     const effects::BlockRecord& PasteBuffer() const { return m_pasteBuffer; }
+    // What the last layout (switch) copy read.
     const FcLayoutList& Layouts() const { return m_layouts; }
     const FcSwitchList& Switches() const { return m_switches; }
+    // What the next layout (switch) paste writes: apart from the copies' results, so that a copy ending while a
+    // paste waits its turn does not change what the paste writes.
+    const FcLayoutList& LayoutsToPaste() const { return m_layoutsToPaste; }
+    const FcSwitchList& SwitchesToPaste() const { return m_switchesToPaste; }
     const juce::String& PresetSceneNames() const { return m_presetSceneNames; }
     // Appends a deep copy of every block of the multi-block clipboard.
     void CopyBlocks(juce::OwnedArray<effects::BlockRecord>& out) const;
@@ -33,9 +38,9 @@ public:
     void TakeSwitches(const DeviceJobResults* results);
     // The text of the preset and scene names the job read; unchanged without results.
     void TakePresetSceneNames(const DeviceJobResults* results);
-    // What the next layout or switch paste writes.
-    void SetLayouts(const FcLayoutList& layouts) { m_layouts = layouts; }
-    void SetSwitches(const FcSwitchList& switches) { m_switches = switches; }
+    // What the next layout (switch) paste writes.
+    void SetLayoutsToPaste(const FcLayoutList& layouts) { m_layoutsToPaste = layouts; }
+    void SetSwitchesToPaste(const FcSwitchList& switches) { m_switchesToPaste = switches; }
 
     // The paste buffer becomes the record, or the block (channel) clipboard when it is null.
     void PrepareBlockPaste(const effects::BlockRecord* record);
@@ -50,6 +55,8 @@ private:
     std::vector<std::unique_ptr<effects::BlockRecord>> m_blocks;
     FcLayoutList m_layouts;
     FcSwitchList m_switches;
+    FcLayoutList m_layoutsToPaste;
+    FcSwitchList m_switchesToPaste;
     juce::String m_presetSceneNames;
 };
 }

@@ -13,7 +13,7 @@ const DeviceJobResults* NexoDeviceManager::JobResults() const
 
 bool NexoDeviceManager::RunClipboardStep(PresetStateMachine& op, juce::uint32 step)
 {
-    const auto giveSwitches = [this](DeviceJobInputs& inputs) { inputs.SetSwitches(m_clipboards.Switches()); };
+    const auto giveSwitches = [this](DeviceJobInputs& inputs) { inputs.SetSwitches(m_clipboards.SwitchesToPaste()); };
     const auto takeSwitches = [this] { m_clipboards.TakeSwitches(JobResults()); };
     switch (step)
     {
@@ -46,7 +46,7 @@ bool NexoDeviceManager::RunClipboardStep(PresetStateMachine& op, juce::uint32 st
             return true;
         case STEP_FC_PASTE_LAYOUT:
             RunWorkerStep(op, JOB_PASTE_LAYOUTS, op.m_argumentA, {},
-                          [this](DeviceJobInputs& inputs) { inputs.SetLayouts(m_clipboards.Layouts()); });
+                          [this](DeviceJobInputs& inputs) { inputs.SetLayouts(m_clipboards.LayoutsToPaste()); });
             return true;
         case STEP_FC_COPY_SWITCH: RunWorkerStep(op, JOB_COPY_LAYOUT_SWITCH, op.m_argumentA, takeSwitches); return true;
         case STEP_PP_COPY_SWITCH:

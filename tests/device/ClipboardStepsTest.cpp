@@ -77,6 +77,7 @@ TEST_F(ClipboardSteps, LayoutsAndSwitchesRoundTrip)
     Run(48, [](auto& op) { op.m_argumentA = 2; });
     ASSERT_EQ(manager->Clipboards().Layouts().size(), 1);
     EXPECT_EQ(manager->Clipboards().Layouts()[0].switches[3].tap.name, "Boost");
+    manager->Clipboards().SetLayoutsToPaste(manager->Clipboards().Layouts());
     Run(49);
     ASSERT_TRUE(script.givenLayouts.has_value());
     EXPECT_EQ((*script.givenLayouts)[0].name, "Live");
@@ -87,6 +88,7 @@ TEST_F(ClipboardSteps, LayoutsAndSwitchesRoundTrip)
         ASSERT_EQ(manager->Clipboards().Switches().size(), 1);
         EXPECT_EQ(manager->Clipboards().Switches()[0].presetOverride, 5);
     }
+    manager->Clipboards().SetSwitchesToPaste(manager->Clipboards().Switches());
     Run(56);
     ASSERT_TRUE(script.givenSwitches.has_value());
     EXPECT_EQ((*script.givenSwitches)[0].presetOverride, 5);

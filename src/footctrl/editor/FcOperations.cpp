@@ -23,8 +23,8 @@ public:
         return true;
     }
 
-    void SetLayouts(const device::FcLayoutList& layouts) override { m_device.Clipboards().SetLayouts(layouts); }
-    void SetSwitches(const device::FcSwitchList& switches) override { m_device.Clipboards().SetSwitches(switches); }
+    void SetLayouts(const device::FcLayoutList& layouts) override { m_device.Clipboards().SetLayoutsToPaste(layouts); }
+    void SetSwitches(const device::FcSwitchList& switches) override { m_device.Clipboards().SetSwitchesToPaste(switches); }
     device::FcLayoutList GetLayouts() const override { return m_device.Clipboards().Layouts(); }
     device::FcSwitchList GetSwitches() const override { return m_device.Clipboards().Switches(); }
 
