@@ -1181,3 +1181,329 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
     EXPECT_TRUE(OpenSettings()->getValue("TONE3000_WINDOW_STATE").isNotEmpty()) << "the place is stored on quit";
 }
+
+namespace tone3000run
+{
+const juce::String kToneAddress = "https://www.tone3000.example/tones/1";
+const juce::String kRigAddress = "https://www.tone3000.example/rig";
+
+standin::Reply JsonReply(const juce::String& body)
+{
+    standin::Reply reply;
+    reply.body = body;
+    reply.headers.set("Content-Type", "application/json");
+    return reply;
+}
+
+// Tone 1 with two tags, a web address and a description of ten lines (taller than the page shows collapsed)
+// that starts with an address.
+standin::Reply FullTone()
+{
+    juce::String description = kRigAddress + " shows the rig.\\n\\n";
+    for (int line = 1; line <= 8; ++line)
+        description << "Line " << line << " of the notes.\\n";
+    return JsonReply("{\"id\":1,\"title\":\"Tone 1\",\"gear\":\"amp\",\"format\":\"nam\",\"user\":{\"id\":\""
+                     + juce::String(t3ktest::StandInServer::creatorId)
+                     + "\",\"username\":\"ana\",\"avatar_url\":null,\"url\":\"https://www.tone3000.example/ana\"},"
+                       "\"created_at\":\"2025-03-02T10:15:00.000Z\",\"is_public\":true,"
+                       "\"makes\":[{\"id\":3,\"name\":\"Marsh\"}],\"models_count\":3,"
+                       "\"tags\":[{\"id\":5,\"name\":\"crunch\"},{\"id\":6,\"name\":\"blues\"}],\"url\":\""
+                     + kToneAddress + "\",\"description\":\"" + description + "\"}");
+}
+
+standin::Reply ThreeModels()
+{
+    juce::StringArray models;
+    for (const int id : { 11, 12, 13 })
+        models.add("{\"id\":" + juce::String(id) + ",\"tone_id\":1,\"name\":\"Take " + juce::String(id)
+                   + "\",\"model_url\":\"https://files.example/models/" + juce::String(id)
+                   + ".nam?sig=a%20b\",\"size\":12,\"calibrated\":true,\"training_epochs\":800,"
+                     "\"input_type\":\"standard\",\"esr\":0.0123,\"esr_lite\":0.02}");
+    return JsonReply("{\"page\":1,\"page_size\":100,\"total\":3,\"total_pages\":1,\"data\":["
+                     + models.joinIntoString(",") + "]}");
+}
+
+// The pills in the Install fill on the page below the bar, top to bottom, in window pixels.
+std::vector<juce::Rectangle<int>> InstallPills(const editortest::WindowPicture& picture)
+{
+    std::vector<juce::Rectangle<int>> pills;
+    const int viewTop = picture.Height() - 1 - 932;
+    int open = -1, left = 0, right = 0;
+    for (int y = juce::jmax(0, viewTop + 282); y < picture.Height() - 1; ++y)
+    {
+        int rowLeft = -1, rowRight = -1;
+        for (int x = 0; x < picture.Width(); ++x)
+            if (picture.At(x, y) == 0x0D1B2E)
+            {
+                rowLeft = rowLeft < 0 ? x : rowLeft;
+                rowRight = x;
+            }
+        if (rowLeft >= 0 && open < 0)
+        {
+            open = y;
+            left = rowLeft;
+            right = rowRight;
+        }
+        else if (rowLeft >= 0)
+        {
+            left = juce::jmin(left, rowLeft);
+            right = juce::jmax(right, rowRight);
+        }
+        else if (open >= 0)
+        {
+            if (y - open >= 20 && right - left >= 20)
+                pills.emplace_back(left, open, right - left + 1, y - open);
+            open = -1;
+        }
+    }
+    return pills;
+}
+
+// Reads the CLIPBOARD selection as UTF-8 text, as a pasting program would; empty when nobody answers.
+juce::String ClipboardText(Display* display)
+{
+    const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    const Atom property = XInternAtom(display, "CORVANE_PASTE", False);
+    XConvertSelection(display, clipboard, utf8, property, window, CurrentTime);
+    XFlush(display);
+    XEvent event {};
+    const bool answered = editortest::PollFor(
+        [&] { return XCheckTypedWindowEvent(display, window, SelectionNotify, &event) == True; }, 10000, 20);
+    juce::String text;
+    if (answered && event.xselection.property != None)
+    {
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0, left = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, window, property, 0, 1 << 16, True, AnyPropertyType, &type, &format, &items,
+                               &left, &data)
+                == Success
+            && data != nullptr)
+        {
+            text = juce::String::fromUTF8(reinterpret_cast<const char*>(data), (int) items);
+            XFree(data);
+        }
+    }
+    XDestroyWindow(display, window);
+    return text;
+}
+}
+
+// A tone with tags, a long description, a web address and three models: its page shows the tags as chips, and a
+// chip searches for its tag; SHOW MORE unfolds the description, whose address opens in the desktop's browser as
+// the view pill opens the tone's page; the share pill copies that address to the clipboard and says so; two ticked
+// models go to the emulated Kestrel through "Install selected", the slot picker and Save.
+TEST_F(EditorRun, Tone3000TonePageShowsTagsDescriptionAndInstallsSelectedModels)
+{
+    using namespace tone3000run;
+    t3ktest::StandInServer server(10 * 60 * 1000);
+    server.grant("access-0", "refresh-0");
+    server.serveValidModels(true);
+    for (int opening = 0; opening < 2; ++opening)
+    {
+        server.script("GET", "/api/v1/tones/1", FullTone());
+        server.script("GET", "/api/v1/models", ThreeModels());
+    }
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    app::FileSecretStore secrets(SettingsFile().getParentDirectory().getChildFile("secrets"));
+    ASSERT_TRUE(secrets.Save("Quillon/TONE3000", "oauth-tokens",
+                             "{\"access_token\":\"access-0\",\"refresh_token\":\"refresh-0\",\"expires_at\":"
+                                 + juce::String(juce::Time::currentTimeMillis() + 24 * 3600000LL) + "}"));
+    juce::StringPairArray seed;
+    seed.set("TONE3000_API_BASE", server.baseUrl());
+    seed.set("TONE3000_CLIENT_ID", t3ktest::StandInServer::clientId);
+    const RecordingOpener opener;
+    if (!StartForInput(seed))
+        return;
+    ASSERT_TRUE(WaitForConnected()) << EditorLog();
+
+    const editortest::MenuBarDriver menuBar(finder, display, m_pid, main);
+    juce::StringArray missed;
+    ASSERT_TRUE(menuBar.ChooseEntry(
+        2, 4, [&] { return Tone3000WindowOf(finder, m_pid) != 0; }, 20000, kStartLimitMs * 2, missed))
+        << "missed: " << missed.joinIntoString("; ") << "\n"
+        << EditorLog();
+    const Window browser = Tone3000WindowOf(finder, m_pid);
+    ASSERT_TRUE(editortest::WaitUntilPainted(display, browser));
+    ASSERT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs)) << EditorLog();
+    XWindowAttributes attributes {};
+    XGetWindowAttributes(display, browser, &attributes);
+    Window child = 0;
+    int x = 0, y = 0;
+    XTranslateCoordinates(display, browser, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    const int viewTop = y + attributes.height - 1 - 932;
+    // Page y p shows at window y pageTop + p until the page scrolls.
+    const int pageTop = attributes.height - 1 - 932 + 282;
+
+    // The tag chips (0x16181B) on their row under the header, from page x 262.
+    const auto firstChip = [&](const editortest::WindowPicture& picture) {
+        for (int px = 262; px < 1022; ++px)
+            if (picture.At(px, pageTop + 281) == 0x16181B)
+                return px;
+        return -1;
+    };
+    const auto openTone = [&](int opening) {
+        for (int attempt = 0; attempt < 4 && server.count("GET", "/api/v1/tones/1") < opening; ++attempt)
+        {
+            editortest::ClickAt(display, { x + 700, viewTop + 366 });
+            editortest::PollFor([&] { return server.count("GET", "/api/v1/tones/1") == opening; }, 5000, 20);
+        }
+        EXPECT_TRUE(
+            editortest::PollFor([&] { return server.count("GET", "/api/v1/models") == opening; }, kStartLimitMs))
+            << EditorLog();
+        return editortest::WaitForPicture(
+            display, browser, [&](const auto& picture) { return firstChip(picture) >= 0; }, kStartLimitMs);
+    };
+    ASSERT_TRUE(openTone(1)) << "no tag chips\n" << EditorLog();
+
+    // A chip searches for its tag and shows the results; the first row opens the tone again.
+    const auto tagSearched = [&] { return SearchesText(server).contains("crunch"); };
+    for (int attempt = 0; attempt < 4 && !tagSearched(); ++attempt)
+    {
+        int chip = -1;
+        editortest::WaitForPicture(
+            display, browser, [&](const auto& picture) { return (chip = firstChip(picture)) >= 0; }, 5000);
+        editortest::ClickAt(display, { x + chip + 12, viewTop + 282 + 281 });
+        editortest::PollFor(tagSearched, 5000, 20);
+    }
+    ASSERT_TRUE(tagSearched()) << SearchesText(server) << EditorLog();
+    ASSERT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs)) << "the tag's results";
+    ASSERT_TRUE(openTone(2)) << "the tone again\n" << EditorLog();
+
+    // SHOW MORE (page y 476 to 498, under the 120-pixel description) unfolds it: its sixth line then shows where
+    // the folded description ended (page y 466 to 476).
+    const auto unfolded = [&](const editortest::WindowPicture& picture) {
+        return picture.Contains({ 262, pageTop + 466, 760, 10 }, 0xBDBDBD);
+    };
+    ASSERT_FALSE(unfolded(editortest::WindowPicture(display, browser))) << "the description starts folded";
+    for (int attempt = 0; attempt < 4 && !unfolded(editortest::WindowPicture(display, browser)); ++attempt)
+    {
+        editortest::ClickAt(display, { x + 290, viewTop + 282 + 487 });
+        editortest::WaitForPicture(display, browser, unfolded, 5000);
+    }
+    EXPECT_TRUE(unfolded(editortest::WindowPicture(display, browser))) << "SHOW MORE unfolds the description";
+
+    // The address at the start of the description (page y 344 to 368) and the view pill (page 990 to 1022, 63 to
+    // 95) open in the desktop's browser.
+    const struct
+    {
+        juce::Point<int> at;
+        juce::String address;
+    } links[] = { { { 300, 356 }, kRigAddress }, { { 1006, 79 }, kToneAddress } };
+    for (const auto& link : links)
+    {
+        for (int attempt = 0; attempt < 4 && !opener.Opened().contains(link.address); ++attempt)
+        {
+            editortest::ClickAt(display, { x + link.at.x, viewTop + 282 + link.at.y });
+            editortest::PollFor([&] { return opener.Opened().contains(link.address); }, 5000, 20);
+        }
+        EXPECT_TRUE(opener.Opened().contains(link.address)) << link.address << "\n"
+                                                            << opener.Opened().joinIntoString("\n") << EditorLog();
+    }
+
+    // The share pill (page 950 to 982) copies the tone's address and shows "Link copied" for a moment under it
+    // (page y 101 to 125, in the notice fill); another program pastes the address.
+    const auto noticeShown = [&](const editortest::WindowPicture& picture) {
+        return picture.Contains({ 880, pageTop + 103, 142, 20 }, 0x0D1B2E);
+    };
+    bool noticed = false;
+    for (int attempt = 0; attempt < 4 && !noticed; ++attempt)
+    {
+        editortest::ClickAt(display, { x + 966, viewTop + 282 + 79 });
+        noticed = editortest::WaitForPicture(display, browser, noticeShown, 5000);
+    }
+    EXPECT_TRUE(noticed) << "no \"Link copied\" notice";
+    EXPECT_EQ(ClipboardText(display), kToneAddress);
+
+    // The wheel brings the three model rows into sight, each with its Install pill.
+    XTestFakeMotionEvent(display, -1, x + 640, viewTop + 600, CurrentTime);
+    XSync(display, False);
+    const auto rowsInSight = [&](const editortest::WindowPicture& picture) {
+        return InstallPills(picture).size() == 3;
+    };
+    for (int turn = 0; turn < 40 && !rowsInSight(editortest::WindowPicture(display, browser)); ++turn)
+    {
+        editortest::ClickAt(display, { x + 640, viewTop + 600 }, 5);
+        editortest::WaitForPicture(display, browser, rowsInSight, 500);
+    }
+    std::vector<juce::Rectangle<int>> pills;
+    ASSERT_TRUE(editortest::WaitForPicture(
+        display, browser, [&](const auto& picture) { return (pills = InstallPills(picture)).size() == 3; },
+        kStartLimitMs))
+        << "three model rows";
+    // A row's tick box sits 13 to 37 pixels in from the models box, whose right edge is 17 pixels right of the
+    // row's Install pill and which is centred on the page's column (x 262 to 1022).
+    const int boxRight = pills.front().getRight() + 17;
+    const int boxLeft = 1022 - boxRight + 262;
+    // Two ticks: the toolbar's "Install selected (2)" takes the Install fill above the rows.
+    const auto ticked = [&](const editortest::WindowPicture& picture) {
+        const auto shown = InstallPills(picture);
+        return shown.size() == 4 && shown.front().getBottom() < pills.front().getY();
+    };
+    for (int attempt = 0; attempt < 4 && !ticked(editortest::WindowPicture(display, browser)); ++attempt)
+    {
+        for (int row = 0; row < 2; ++row)
+        {
+            const auto spot = juce::Point<int>(boxLeft + 25, pills[(size_t) row].getCentreY());
+            if (editortest::WindowPicture(display, browser).At(spot.x, spot.y) != 0x3B82D6)
+                editortest::ClickAt(display, { x + spot.x, y + spot.y });
+        }
+        editortest::WaitForPicture(display, browser, ticked, 5000);
+    }
+    ASSERT_TRUE(ticked(editortest::WindowPicture(display, browser))) << "two rows ticked";
+
+    // "Install selected" downloads both and asks for their slots; the first slot and Save lead to the overwrite
+    // question, and OK writes both to the device.
+    const auto slotChoiceShown = [&] { return Announced("TONE3000: slot choice shown"); };
+    for (int attempt = 0; attempt < 4 && !slotChoiceShown(); ++attempt)
+    {
+        std::vector<juce::Rectangle<int>> shown;
+        if (!editortest::WaitForPicture(
+                display, browser, [&](const auto& picture) { return (shown = InstallPills(picture)).size() == 4; },
+                5000))
+            continue;
+        editortest::ClickAt(display, { x + shown.front().getCentreX(), y + shown.front().getCentreY() });
+        editortest::PollFor(slotChoiceShown, 10000, 20);
+    }
+    ASSERT_TRUE(editortest::PollFor(slotChoiceShown, kStartLimitMs)) << EditorLog();
+    EXPECT_EQ(server.count("GET", "/models/11.nam"), 1);
+    EXPECT_EQ(server.count("GET", "/models/12.nam"), 1);
+    EXPECT_EQ(server.count("GET", "/models/13.nam"), 0);
+    const auto questionAsked = [&] {
+        return EditorLog().contains("TONE3000: question Install NAM Model: Are you sure you want to overwrite");
+    };
+    const auto known = [&] {
+        std::set<Window> windows;
+        for (const auto& window : finder.WindowsOf(m_pid))
+            windows.insert(window.first);
+        return windows;
+    }();
+    for (int attempt = 0; attempt < 4 && !questionAsked(); ++attempt)
+    {
+        editortest::ClickAt(display, { x + 141, viewTop + 180 });
+        editortest::ClickAt(display, { x + 1068, viewTop + 866 });
+        editortest::PollFor(questionAsked, 5000, 20);
+    }
+    ASSERT_TRUE(editortest::PollFor(questionAsked, kStartLimitMs)) << EditorLog();
+    const auto answered = [&] { return Announced("TONE3000: answered OK"); };
+    const Window question = editortest::WaitForNewWindow(finder, m_pid, browser, known, 5000);
+    for (int attempt = 0; attempt < 8 && !answered(); ++attempt)
+    {
+        if (question != 0)
+            editortest::WaitForFocus(display, question, 5000);
+        editortest::PressKey(display, XK_Return);
+        editortest::PollFor(answered, 3000, 20);
+    }
+    ASSERT_TRUE(answered()) << EditorLog();
+    ASSERT_TRUE(editortest::PollFor(
+        [&] { return EditorLog().contains("TONE3000: alert Install NAM Model: 2 Captures successfully installed."); },
+        60000, 50))
+        << EditorLog();
+    for (const char* name : { "Stand-In 11", "Stand-In 12" })
+        EXPECT_TRUE(EditorLog().contains("TONE3000: progress Writing \"" + juce::String(name) + "\" to NAM slot "))
+            << name << "\n"
+            << EditorLog();
+}
