@@ -87,6 +87,12 @@ std::vector<unsigned long> UpperCaption(Display* display, const Area& area, juce
     return ScreenArea(display, area, tile + juce::Point<int>(6, 70), tile + juce::Point<int>(79, 82));
 }
 
+// A tile's face inside its border: the hosted knob, its value readout and both captions.
+std::vector<unsigned long> TileFace(Display* display, const Area& area, juce::Point<int> tile)
+{
+    return ScreenArea(display, area, tile + juce::Point<int>(6, 8), tile + juce::Point<int>(79, 108));
+}
+
 // Top A's hosted knob, inside the tile's border.
 std::vector<unsigned long> TopAKnob(Display* display, const Area& area)
 {
@@ -139,8 +145,9 @@ void DragOnScreen(Display* display, juce::Point<int> from, juce::Point<int> to, 
 // back with its captions; the library menu by the per-preset caption saves the set to the block library;
 // Backspace on the selected slot empties it again and "Load from library" puts the saved set back, the knob
 // showing the device's value; the mouse over the knob shows its value bubble, and a drag on the knob turns the
-// device's value, which the block editor's knob follows. A double-clicked caption takes a new text; a tile
-// dragged by its caption onto another swaps the two slots, and with Ctrl held moves its slot there.
+// device's value, which the block editor's knob follows, and Top B given the same knob shows what Top A shows.
+// A double-clicked caption takes a new text; a tile dragged by its caption onto another swaps the two slots,
+// and with Ctrl held moves its slot there.
 TEST_F(EditorRun, PerformButtonShowsThePanelAndAKnobDraggedOntoTopAIsKept)
 {
     const auto library = m_home.child("Library");
@@ -365,6 +372,16 @@ TEST_F(EditorRun, PerformButtonShowsThePanelAndAKnobDraggedOntoTopAIsKept)
         },
         kStartLimitMs))
         << "Top B never showed the knob with Top A's captions\n"
+        << EditorLog();
+    // Both tiles host one parameter: once the polls settle they show the device's value alike, knob and readout,
+    // Top A's drag included.
+    EXPECT_TRUE(editortest::PollFor(
+        [&] {
+            return performe2e::TileFace(display, area, performe2e::kTopA)
+                   == performe2e::TileFace(display, area, performe2e::kTopB);
+        },
+        60000))
+        << "Top A and Top B show the one parameter differently\n"
         << EditorLog();
     const auto blockCaption = captionA();
     // Captions are taken at their left end, beside the hosted knob.

@@ -6,7 +6,9 @@
 #include "setlists/perform/PerformCtrlsPanel.h"
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
+#include "support/Display.h"
 #include "support/EngineIdle.h"
+#include "support/QuietXErrors.h"
 #include "support/EditorSkin.h"
 #include "support/StoredPerformSlot.h"
 
@@ -26,6 +28,7 @@ public:
         knob->effectId = effectId;
         knob->paramId = entry->parameterId;
         knob->setSize(60, 60);
+        knob->pointerRect = { 0.0f, 0.0f, 60.0f, 60.0f };
         return knob;
     }
     bool GetValueList(juce::uint16, juce::uint16, juce::StringArray&, juce::StringArray&, juce::Array<int>&,
@@ -35,15 +38,29 @@ public:
     }
 };
 
+// A device model known to run a firmware that counts each block's changes, which the panel then watches.
+class CountingFirmware : public device::KvDeviceManager
+{
+public:
+    explicit CountingFirmware(const device::DeviceManagerLinks& links) : device::KvDeviceManager(links)
+    {
+        Identity().firmware.major = 20;
+        Identity().versionKnown = true;
+        Identity().identified = true;
+    }
+};
+
 // The performance panel over one emulated Kestrel (without a control factory its tiles show no widget);
 // prompts answer from their script.
 class PerformPanel : public emutest::EmulatorThroughEngine
 {
 protected:
-    std::unique_ptr<PerformCtrlsPanel> MakePanel(paramctrl::NexoControlManager* controls = nullptr)
+    std::unique_ptr<PerformCtrlsPanel> MakePanel(paramctrl::NexoControlManager* controls = nullptr,
+                                                 device::NexoDeviceManager* device = nullptr)
     {
         PerformPanelLinks links;
         links.controls = controls;
+        links.device = device;
         links.engine = engine.get();
         links.prompts = &prompts;
         links.clock = &clock;
@@ -286,6 +303,72 @@ TEST_F(PerformPanel, ACaptionDropSwapsOrWithCtrlMovesTheSlot)
         EXPECT_TRUE(storedSource == c.source) << "source: " << storedSource.Describe();
         EXPECT_TRUE(storedTarget == c.target) << "target: " << storedTarget.Describe();
     }
+}
+
+// Two tiles host one parameter and the first one's knob is dragged with the mouse, the panel polling while the
+// button is held. Once it is let go and the polls settle, the device holds the drag's last value and both tiles
+// show it, knob and readout alike.
+TEST_F(PerformPanel, AKnobDraggedWhileThePanelPollsShowsTheDevicesValueOnceLetGo)
+{
+    if (!testsupport::HasDisplay())
+        GTEST_SKIP() << "no X display";
+    testsupport::InstallQuietXErrorHandler();
+    KnobFactory knobs;
+    device::DeviceManagerLinks deviceLinks;
+    deviceLinks.prompts = &prompts;
+    CountingFirmware device(deviceLinks);
+    ASSERT_TRUE(device.Features().SupportsFw1405());
+    auto panel = MakePanel(&knobs, &device);
+    auto& topA = panel->GetCtrl(false, 0);
+    auto& topB = panel->GetCtrl(false, 1);
+    topA.AssignRecord(Record(PerformKnob, 58, 3, "Amp 1", "Gain"));
+    topB.AssignRecord(Record(PerformKnob, 58, 3, "Amp 1", "Gain"));
+    Settle(*panel);
+    panel->addToDesktop(juce::ComponentPeer::windowIsTemporary);
+    panel->setVisible(true);
+    panel->Open();
+    juce::uint32 now = 10000;
+    const auto poll = [&] {
+        clock.Set(now += 1000);
+        panel->RefreshFromDevice(now, 100, true);
+        Settle(*panel);
+    };
+    poll();
+    // The widgets built from the records read their value.
+    Settle(*panel);
+    auto* knobA = dynamic_cast<LUMRotaryKnob*>(topA.GetWidget());
+    auto* knobB = dynamic_cast<LUMRotaryKnob*>(topB.GetWidget());
+    auto* peer = panel->getPeer();
+    ASSERT_TRUE(knobA != nullptr && knobB != nullptr && peer != nullptr);
+    const auto before = knobA->valueText;
+    ASSERT_TRUE(before.isNotEmpty()) << "the tile read its value";
+
+    const auto centre = knobA->getLocalBounds().getCentre();
+    const auto mouse = [&](int rise, juce::ModifierKeys mods) {
+        const auto where = panel->getLocalPoint(knobA, centre.translated(0, -rise)).toFloat();
+        peer->handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse, where, mods,
+                               juce::MouseInputSource::defaultPressure, 0.0f, juce::Time::currentTimeMillis());
+    };
+    mouse(0, {});
+    mouse(0, juce::ModifierKeys::leftButtonModifier);
+    for (int rise = 10; rise <= 40; rise += 10)
+    {
+        mouse(rise, juce::ModifierKeys::leftButtonModifier);
+        knobA->dispatchPendingMessages();
+        Settle(*panel);
+        poll();
+    }
+    poll();
+    ASSERT_TRUE(knobA->isMouseButtonDown()) << "the button is still held";
+    const auto dragged = knobA->GetWireValue().value;
+    mouse(40, {});
+    for (int i = 0; i < 3; ++i)
+        poll();
+
+    EXPECT_FLOAT_EQ(Stored(58, 3), dragged) << "the device holds the drag's last value";
+    EXPECT_NE(knobA->valueText, before);
+    EXPECT_EQ(knobA->valueText, knobB->valueText);
+    EXPECT_FLOAT_EQ(knobA->GetWireValue().value, knobB->GetWireValue().value);
 }
 
 namespace

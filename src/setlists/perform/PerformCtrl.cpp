@@ -3,7 +3,6 @@
 #include "app/Clock.h"
 #include "appui/PanelCommContext.h"
 #include "controls/LabelBuilder.h"
-#include "controls/knobs/LUMRotaryKnob.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectTypes.h"
 #include "effects/layouts/ControlKinds.h"
@@ -196,9 +195,8 @@ void PerformCtrl::OnParamValue(const comm::ParamValueEntry& reply)
 
 void PerformCtrl::ShowValue(const comm::ParamValueEntry& reply)
 {
-    m_widget->valueRequest.Clear();
-    if (auto* knob = dynamic_cast<LUMRotaryKnob*>(m_widget.get()); knob != nullptr && knob->isMouseButtonDown())
-        return;
+    // A knob held by the mouse keeps its pointer but still takes the device's text: no later read is due once the
+    // device's counters have been seen, so a reply left out here would leave the readout behind for good.
     m_widget->ReceiveDeviceValue({ reply.parameterId, reply.value, reply.integerValue, reply.text, 0 });
 }
 
