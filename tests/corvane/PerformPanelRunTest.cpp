@@ -147,7 +147,7 @@ void DragOnScreen(Display* display, juce::Point<int> from, juce::Point<int> to, 
 // showing the device's value; the mouse over the knob shows its value bubble, and a drag on the knob turns the
 // device's value, which the block editor's knob follows, and Top B given the same knob shows what Top A shows.
 // A double-clicked caption takes a new text; a tile dragged by its caption onto another swaps the two slots,
-// and with Ctrl held moves its slot there.
+// and with Ctrl held moves its slot there; "Reset All Labels" gives the moved slot its block's caption again.
 TEST_F(EditorRun, PerformButtonShowsThePanelAndAKnobDraggedOntoTopAIsKept)
 {
     const auto library = m_home.child("Library");
@@ -438,6 +438,20 @@ TEST_F(EditorRun, PerformButtonShowsThePanelAndAKnobDraggedOntoTopAIsKept)
         },
         kStartLimitMs))
         << "the Ctrl drop did not move Top A onto Top B\n"
+        << EditorLog();
+
+    // "Reset All Labels" (panel area 8, 268, 92 x 40) names every slot after its block and parameter again: Top B's
+    // typed caption gives way to the block's. A click the busy editor lost is made again only then.
+    const auto resetAllLabels = area.ToScreen(8 + 46, 147 + 268 + 20);
+    EXPECT_TRUE(editortest::PollFor(
+        [&] {
+            if (captionB() == blockCaption)
+                return true;
+            editortest::ClickAt(display, resetAllLabels);
+            return editortest::PollFor([&] { return captionB() == blockCaption; }, 20000);
+        },
+        kStartLimitMs))
+        << "Reset All Labels left Top B's typed caption\n"
         << EditorLog();
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

@@ -44,9 +44,9 @@ class CountingFirmware : public device::KvDeviceManager
 public:
     explicit CountingFirmware(const device::DeviceManagerLinks& links) : device::KvDeviceManager(links)
     {
-        Identity().firmware.major = 20;
-        Identity().versionKnown = true;
-        Identity().identified = true;
+        EditIdentity().firmware.major = 20;
+        EditIdentity().versionKnown = true;
+        EditIdentity().identified = true;
     }
 };
 
