@@ -48,32 +48,4 @@ ManagerSkinValues ReadManagerSkinValues(const juce::XmlElement& s)
     v.selectionAccentWidth = s.getIntAttribute("selectionAccentWidth", v.selectionAccentWidth);
     return v;
 }
-
-void ManagePopupLookAndFeel::ReadColours(const juce::XmlElement* popupColours)
-{
-    if (popupColours == nullptr)
-        return;
-    const auto colour = [popupColours](const char* key, juce::Colour fallback) {
-        const auto text = popupColours->getStringAttribute(key);
-        return text.isNotEmpty() ? skin::GetSkinColour(text) : fallback;
-    };
-    const auto background = colour("background", findColour(juce::PopupMenu::backgroundColourId));
-    const auto text = colour("text", findColour(juce::PopupMenu::textColourId));
-    const auto highlight = colour("highlight", findColour(juce::PopupMenu::highlightedBackgroundColourId));
-    const auto highlightedText = colour("highlightedText", findColour(juce::PopupMenu::highlightedTextColourId));
-    const auto outline = colour("outline", findColour(juce::TooltipWindow::outlineColourId));
-    setColour(juce::PopupMenu::backgroundColourId, background);
-    setColour(juce::PopupMenu::textColourId, text);
-    setColour(juce::PopupMenu::highlightedBackgroundColourId, highlight);
-    setColour(juce::PopupMenu::highlightedTextColourId, highlightedText);
-    setColour(juce::TooltipWindow::backgroundColourId, background);
-    setColour(juce::TooltipWindow::textColourId, text);
-    setColour(juce::TooltipWindow::outlineColourId, outline);
-    setColour(juce::AlertWindow::backgroundColourId, background);
-    setColour(juce::AlertWindow::textColourId, text);
-    setColour(juce::AlertWindow::outlineColourId, outline);
-    setColour(juce::TextEditor::backgroundColourId, background);
-    setColour(juce::TextEditor::textColourId, text);
-    setColour(juce::TextEditor::highlightColourId, highlight);
-}
 }

@@ -36,11 +36,4 @@ struct ManagerSkinValues
 };
 
 ManagerSkinValues ReadManagerSkinValues(const juce::XmlElement& section);
-
-// The window's pop-up colours from the section's "PopupColours"; menus, tooltips and alerts of the window use them.
-class ManagePopupLookAndFeel : public juce::LookAndFeel_V4
-{
-public:
-    void ReadColours(const juce::XmlElement* popupColours);
-};
 }

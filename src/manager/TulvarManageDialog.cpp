@@ -105,9 +105,8 @@ void TulvarManageDialog::InitializeSkinComponents()
     if (section == nullptr)
         section = &empty;
     m_skinValues = ReadManagerSkinValues(*section);
-    m_popupLookAndFeel.ReadColours(section->getChildByName("PopupColours"));
-    setLookAndFeel(&m_popupLookAndFeel);
     BuildList(*section);
+    ReadPopupColours(section->getChildByName("PopupColours"));
     BuildBrowserPane(*section);
     for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
         BuildWidget(*widget);

@@ -9,6 +9,7 @@
 #include "controls/layout/LUMWindowSplitter.h"
 #include "controls/list/LumScrollableListCtrl.h"
 #include "manager/ManageDialogState.h"
+#include "manager/ManagePopupLookAndFeel.h"
 #include "manager/ManagerSkinValues.h"
 #include "managerjobs/TulvarManageThread.h"
 #include "paramctrl/nam/NamGearTypes.h"
@@ -108,6 +109,11 @@ public:
 
     explicit TulvarManageDialog(const ManagerLinks& links);
     ~TulvarManageDialog() override;
+    // Zoom: scales the whole window and lays its two panes out again at the splitter's current place.
+    void ApplyScale(bool applyTransform) override;
+    // The look of the window's menus and alerts; null when the skin has none.
+    ManagePopupLookAndFeel* GetPopupLookAndFeel() const { return m_popupLookAndFeel.get(); }
+    const PopupWindowColours& GetPopupWindowColours() const { return m_popupWindowColours; }
 
     // ManagerPanel.
     void ShowTab(commands::ManagerListener* listener, int tab) override;
@@ -335,6 +341,7 @@ private:
     void SaveCreatedBlocks();
     void DropUnfinishedJobs();
     void EndWorker();
+    void ReadPopupColours(const juce::XmlElement* popupColours);
     // Device setting 114: the device holds still while the manager writes.
     void SendSaveSetting(bool on);
     bool AskToStopWorker();
@@ -342,7 +349,9 @@ private:
 
     ManagerLinks m_links;
     ManagerSkinValues m_skinValues;
-    ManagePopupLookAndFeel m_popupLookAndFeel;
+    // Made from the section's "PopupColours"; without it the window's popups keep the editor's look.
+    std::unique_ptr<ManagePopupLookAndFeel> m_popupLookAndFeel;
+    PopupWindowColours m_popupWindowColours;
     paramctrl::CabPickerSettings m_cabBadges;
     bool m_hasCabBadges = false;
     paramctrl::CellIconSet m_namIcons;

@@ -153,7 +153,7 @@ void TulvarManageDialog::ShowBrowserMenu()
     if (m_links.prompts == nullptr)
         return;
     juce::PopupMenu menu;
-    menu.setLookAndFeel(&m_popupLookAndFeel);
+    menu.setLookAndFeel(m_popupLookAndFeel.get());
     const bool cabs = m_currentTab == 1 || m_currentTab == 2;
     controls::BuildMenuFromTable(&menu, cabs ? commands::CabBrowserMenuTable : commands::BrowserMenuTable,
                                  m_links.commandManager, {});

@@ -226,7 +226,7 @@ void TulvarManageDialog::ShowScratchpadMenu()
     juce::PopupMenu menu;
     for (int k = 1; k <= managerjobs::kScratchpadCount; ++k)
         menu.addItem(k, juce::String::formatted(" Scratchpad %d", k));
-    menu.setLookAndFeel(&m_popupLookAndFeel);
+    menu.setLookAndFeel(m_popupLookAndFeel.get());
     const int chosen = m_links.prompts->ShowMenu(menu, m_scratchpadButton.get());
     if (chosen >= 1 && m_listener != nullptr)
         m_listener->PerformManagerButtonCommand(managerjobs::CommandOfScratchpad(chosen - 1));

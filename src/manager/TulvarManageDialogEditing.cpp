@@ -95,7 +95,7 @@ void TulvarManageDialog::HandleContextMenu()
             menu.addItem(item);
         }
     }
-    menu.setLookAndFeel(&m_popupLookAndFeel);
+    menu.setLookAndFeel(m_popupLookAndFeel.get());
     if (m_links.prompts == nullptr)
         return;
     const juce::Component::SafePointer<TulvarManageDialog> alive(this);

@@ -76,6 +76,10 @@ public:
     std::unique_ptr<juce::Button> m_pauseButton;
     int m_netbookButtonX = 0;
 
+    // The 1-pixel outline drawn around every popup menu.
+    void SetPopupMenuBorderColour(juce::Colour colour) { m_popupMenuBorderColour = colour; }
+    juce::Colour GetPopupMenuBorderColour() const { return m_popupMenuBorderColour; }
+
     // Set only by the manager's popup look-and-feel.
     int m_tooltipPaddingX = 0;
     int m_tooltipPaddingY = 0;
