@@ -3,6 +3,7 @@
 #include <X11/keysym.h>
 #include <cstdlib>
 #include <functional>
+#include <set>
 
 // The preferences dialog as the editor runs reach it: its card over the content and its General page's port menus.
 namespace preferencesway
@@ -36,9 +37,13 @@ inline bool ChoosePort(Display* display, editortest::WindowFinder& finder, pid_t
 {
     return editortest::PollFor(
         [&] {
+            // Windows open before the click (another of the editor's windows) are not the menu.
+            std::set<Window> known;
+            for (const auto& window : finder.WindowsOf(pid))
+                known.insert(window.first);
             editortest::ClickAt(display, area.ToScreen(387 + 84 + 100, 294 + 30 + 34 * row + 14));
             away();
-            const auto menu = editortest::WaitForNewWindow(finder, pid, main, {}, 5000);
+            const auto menu = editortest::WaitForNewWindow(finder, pid, main, known, 5000);
             if (menu == 0 || !editortest::WaitUntilPainted(display, menu))
                 return false;
             // A key the menu took before it was ready would be lost: each step waits for the new highlight.

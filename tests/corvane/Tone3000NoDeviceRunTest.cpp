@@ -62,10 +62,11 @@ TEST_F(EditorRun, Tone3000WithoutANamDeviceSavesModelsAsFiles)
         kStartLimitMs))
         << "no Install pill drawn";
 
-    // The player brings the editor's window to the front (the window manager's part, done here by the run), opens
-    // the preferences (Ctrl+P, to the window under the pointer) and sets the input port to "<< none >>": the
+    // The player brings the editor's window to the front and gives it the keys (the window manager's part on a
+    // click, done here by the run), opens the preferences (Ctrl+P) and sets the input port to "<< none >>": the
     // device goes away while the browser stays open. The browser then comes to the front again.
     XRaiseWindow(display, main);
+    XSetInputFocus(display, main, RevertToPointerRoot, CurrentTime);
     XSync(display, False);
     const auto away = [&] {
         XTestFakeMotionEvent(display, -1, DisplayWidth(display, DefaultScreen(display)) - 4, 4, CurrentTime);
@@ -81,12 +82,12 @@ TEST_F(EditorRun, Tone3000WithoutANamDeviceSavesModelsAsFiles)
         },
         kStartLimitMs))
         << EditorLog();
-    ASSERT_TRUE(preferencesway::ChoosePort(display, finder, m_pid, main, area, 0, 1, away))
-        << "no input port menu\n"
-        << EditorLog();
+    ASSERT_TRUE(preferencesway::ChoosePort(display, finder, m_pid, main, area, 0, 1, away)) << "no input port menu\n"
+                                                                                            << EditorLog();
     ASSERT_TRUE(editortest::PollFor([&] { return preferencesway::ShowsConnected(display, area, false); }, 20000))
         << EditorLog();
     XRaiseWindow(display, browser);
+    XSetInputFocus(display, browser, RevertToPointerRoot, CurrentTime);
     XSync(display, False);
     ASSERT_TRUE(editortest::WaitForPicture(
         display, browser, [&](const auto& picture) { return !InstallPillIn(picture).isEmpty(); }, kStartLimitMs))

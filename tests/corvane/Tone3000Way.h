@@ -68,8 +68,8 @@ inline juce::StringPairArray ServiceSettings(t3ktest::StandInServer& server)
 // Tools > "TONE3000", the fifth entry of "Tools", below "Pakrun..." and the three manager entries. The first
 // opening builds the browser, which takes a while on a busy machine; choosing the entry again meanwhile would
 // close it once it shows.
-inline bool OpenBrowser(const editortest::MenuBarDriver& menuBar, editortest::WindowFinder& finder, pid_t pid, int limitMs,
-                        juce::StringArray& missed)
+inline bool OpenBrowser(const editortest::MenuBarDriver& menuBar, editortest::WindowFinder& finder, pid_t pid,
+                        int limitMs, juce::StringArray& missed)
 {
     constexpr int kTools = 2;
     constexpr int kTone3000Entry = 4;
