@@ -133,8 +133,9 @@ TEST_F(EditorRun, Tone3000WithoutANamDeviceSavesModelsAsFiles)
     // end) ticks both rows; "Install selected" (ending where the pills end) downloads both models, and the editor
     // asks about the two.
     const juce::Point<int> selectAll(x + pill.getRight() - 718, y + pill.getY() - 34);
+    // Ticked: the box's blue fill around the white tick.
     const auto ticked = [&](const editortest::WindowPicture& picture) {
-        return picture.At(selectAll.x - x, selectAll.y - y) == 0x3B82D6;
+        return picture.Contains({ selectAll.x - x - 10, selectAll.y - y - 10, 20, 20 }, 0x3B82D6);
     };
     for (int attempt = 0; attempt < 4 && !ticked(editortest::WindowPicture(display, browser)); ++attempt)
     {
