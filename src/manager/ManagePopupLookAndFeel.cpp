@@ -121,8 +121,8 @@ void ManagePopupLookAndFeel::drawTickBox(juce::Graphics& g, juce::Component& com
     tick.lineTo(0.78f, 0.28f);
     tick.applyTransform(
         juce::AffineTransform::scale(box.getWidth(), box.getHeight()).translated(box.getX(), box.getY()));
-    g.setColour(component.findColour(enabled ? juce::ToggleButton::tickColourId
-                                             : juce::ToggleButton::tickDisabledColourId));
+    g.setColour(
+        component.findColour(enabled ? juce::ToggleButton::tickColourId : juce::ToggleButton::tickDisabledColourId));
     g.strokePath(tick, juce::PathStrokeType(2.0f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
 }
 }

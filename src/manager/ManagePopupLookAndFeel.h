@@ -24,10 +24,10 @@ public:
     // key keeps its default. Returns the colours meant for the window.
     PopupWindowColours ReadColours(const juce::XmlElement& popupColours, const skin::SkinManager* skin);
 
-    void drawButtonBackground(juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
-                              bool highlighted, bool down) override;
-    void drawTickBox(juce::Graphics&, juce::Component&, float x, float y, float w, float h, bool ticked,
-                     bool enabled, bool highlighted, bool down) override;
+    void drawButtonBackground(juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour, bool highlighted,
+                              bool down) override;
+    void drawTickBox(juce::Graphics&, juce::Component&, float x, float y, float w, float h, bool ticked, bool enabled,
+                     bool highlighted, bool down) override;
 
     juce::Colour GetButtonBorderColour() const { return m_buttonBorderColour; }
     juce::Colour GetButtonFocusColour() const { return m_buttonFocusColour; }

@@ -1,4 +1,4 @@
-#include "ScreenInput.h"
+#include "PreferencesWay.h"
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -21,33 +21,11 @@ void PressWithControl(Display* display, KeySym key)
     XFlush(display);
 }
 
-bool Near(juce::Colour pixel, juce::uint32 argb, int tolerance = 6)
-{
-    const juce::Colour want(argb);
-    return std::abs(pixel.getRed() - want.getRed()) <= tolerance
-           && std::abs(pixel.getGreen() - want.getGreen()) <= tolerance
-           && std::abs(pixel.getBlue() - want.getBlue()) <= tolerance;
-}
-
-// The card's grey title band and its light body (the dialog's own paint).
-bool DialogShown(Display* display, const editortest::ContentArea& area)
-{
-    return Near(editortest::ScreenPixel(display, area.ToScreen(640, 224)), 0xFFCCCCCC)
-           && Near(editortest::ScreenPixel(display, area.ToScreen(700, 700)), 0xFFEDEDED);
-}
-
 // The green port mark of the General page beside the input (row 0) or output (row 1) menu.
 bool MarkShown(Display* display, const editortest::ContentArea& area, int row)
 {
     const auto pixel = editortest::ScreenPixel(display, area.ToScreen(387 + 352 + 3, 294 + 34 + 34 * row + 10));
     return pixel.getGreen() > pixel.getRed() + 40;
-}
-
-// The control bar's connection dot, darkened by the overlay: green connected, red disconnected.
-bool ShowsConnected(Display* display, const editortest::ContentArea& area, bool connected)
-{
-    const auto pixel = editortest::ScreenPixel(display, area.ToScreen(20, 58));
-    return connected ? pixel.getGreen() > pixel.getRed() + 20 : pixel.getRed() > pixel.getGreen() + 20;
 }
 
 // Dark text of the Options page's third box where no other page has any (its text runs past x 200).
@@ -108,7 +86,8 @@ bool BubbleShown(Display* display, const editortest::ContentArea& area)
     const auto from = area.ToScreen(400, 240), to = area.ToScreen(1060, 560);
     for (int y = from.y; y < to.y; y += 2)
         for (int x = from.x; x < to.x; x += 2)
-            if (Near(juce::Colour(static_cast<juce::uint32>(0xff000000 | screen.At(x, y))), 0xFF2F5D86, 4))
+            if (preferencesway::Near(juce::Colour(static_cast<juce::uint32>(0xff000000 | screen.At(x, y))), 0xFF2F5D86,
+                                     4))
                 return true;
     return false;
 }
@@ -142,7 +121,7 @@ TEST_F(EditorRun, PreferencesFollowThePortsAndKeepTheChoices)
     const bool opened = editortest::PollFor(
         [&] {
             preferencese2e::PressWithControl(display, XK_p);
-            return editortest::PollFor([&] { return preferencese2e::DialogShown(display, area); }, 5000);
+            return editortest::PollFor([&] { return preferencesway::DialogShown(display, area); }, 5000);
         },
         kStartLimitMs);
     ASSERT_TRUE(opened) << EditorLog();
@@ -150,34 +129,16 @@ TEST_F(EditorRun, PreferencesFollowThePortsAndKeepTheChoices)
         [&] { return preferencese2e::MarkShown(display, area, 0) && preferencese2e::MarkShown(display, area, 1); },
         20000));
 
-    // Chooses the entry below the top of a port menu by keys; retried until a menu opened.
     const auto choosePort = [&](int row, int downs) {
-        return editortest::PollFor(
-            [&] {
-                editortest::ClickAt(display, area.ToScreen(387 + 84 + 100, 294 + 30 + 34 * row + 14));
-                away();
-                const auto menu = editortest::WaitForNewWindow(finder, m_pid, main, {}, 5000);
-                if (menu == 0 || !editortest::WaitUntilPainted(display, menu))
-                    return false;
-                // A key the menu took before it was ready would be lost: each step waits for the new highlight.
-                for (int i = 0; i < downs; ++i)
-                    if (!editortest::PressKeyUntilRepainted(display, menu, XK_Down))
-                    {
-                        editortest::PressKey(display, XK_Escape);
-                        return false;
-                    }
-                editortest::PressKey(display, XK_Return);
-                return true;
-            },
-            30000);
+        return preferencesway::ChoosePort(display, finder, m_pid, main, area, row, downs, away);
     };
     ASSERT_TRUE(choosePort(0, 1)) << "no input port menu\n" << EditorLog(); // "<< none >>"
-    EXPECT_TRUE(editortest::PollFor([&] { return preferencese2e::ShowsConnected(display, area, false); }, 20000))
+    EXPECT_TRUE(editortest::PollFor([&] { return preferencesway::ShowsConnected(display, area, false); }, 20000))
         << EditorLog();
     EXPECT_TRUE(editortest::PollFor([&] { return !preferencese2e::MarkShown(display, area, 0); }, 20000));
-    EXPECT_TRUE(preferencese2e::DialogShown(display, area)) << "the preferences stay open while the device is away";
+    EXPECT_TRUE(preferencesway::DialogShown(display, area)) << "the preferences stay open while the device is away";
     ASSERT_TRUE(choosePort(0, 2)) << EditorLog(); // "Kestrel Virtual 1", past the separator
-    EXPECT_TRUE(editortest::PollFor([&] { return preferencese2e::ShowsConnected(display, area, true); }, kStartLimitMs))
+    EXPECT_TRUE(editortest::PollFor([&] { return preferencesway::ShowsConnected(display, area, true); }, kStartLimitMs))
         << EditorLog();
     EXPECT_TRUE(editortest::PollFor([&] { return preferencese2e::MarkShown(display, area, 0); }, 20000));
 
@@ -259,7 +220,7 @@ TEST_F(EditorRun, PreferencesFollowThePortsAndKeepTheChoices)
         << "no settings folder on the Workspace page";
 
     editortest::PressKey(display, XK_Escape);
-    EXPECT_TRUE(editortest::PollFor([&] { return !preferencese2e::DialogShown(display, area); }, 20000));
+    EXPECT_TRUE(editortest::PollFor([&] { return !preferencesway::DialogShown(display, area); }, 20000));
 
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
     auto settings = OpenSettings();

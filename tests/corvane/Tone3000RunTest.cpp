@@ -1,5 +1,4 @@
-#include "MenuBarDriver.h"
-#include "app/FileSecretStore.h"
+#include "Tone3000Way.h"
 #include "support/t3k/FakeBrowser.h"
 #include "support/t3k/StandInServer.h"
 #include "t3kview/ToneColumns.h"
@@ -14,28 +13,8 @@ using editortest::EditorRun;
 
 namespace tone3000run
 {
-const std::string kTitle = "TONE3000";
 const juce::String kFirstSearch = "/api/v1/tones/search?page=1&page_size=25&sort=best-match&gears=amp_amp-cab_pedal_"
                                   "outboard_experimental&format=nam&architecture=2";
-
-Window Tone3000WindowOf(editortest::WindowFinder& finder, pid_t pid)
-{
-    for (const auto& window : finder.WindowsOf(pid))
-        if (window.second == kTitle)
-            return window.first;
-    return 0;
-}
-
-// The browser's primary text colour: titles, names and the chosen chip's label.
-constexpr unsigned long kTextPrimary = 0xF2F2F2;
-
-// Whether the first two result rows (view y 322 to 434, below the 282-pixel bar and the 40-pixel column header) show their
-// titles; the view sits unscaled at the bottom of the window, above its one-pixel frame.
-bool RowsDrawn(const editortest::WindowPicture& picture)
-{
-    const int viewTop = picture.Height() - 1 - 932;
-    return viewTop >= 0 && picture.Contains({ 20, viewTop + 322, 560, 112 }, kTextPrimary);
-}
 
 // The creators page with the stand-in's one creator: a name in the first row (view y 338 to 402), and no title
 // below it where a list of tones would have its second row.
@@ -135,24 +114,6 @@ std::vector<juce::String> ToneAndModelTargets(t3ktest::StandInServer& server)
         if (request.path == "/api/v1/tones/1" || request.path == "/api/v1/models")
             found.push_back(request.target);
     return found;
-}
-
-// The Install pill of the first model row, the one place of the view in its unhovered fill; empty when not drawn.
-juce::Rectangle<int> InstallPillIn(const editortest::WindowPicture& picture)
-{
-    const int viewTop = picture.Height() - 1 - 932;
-    int left = picture.Width(), top = -1, right = -1, bottom = -1;
-    for (int y = juce::jmax(0, viewTop + 282); y < picture.Height() - 1 && (top < 0 || y <= top + 36); ++y)
-        for (int x = 0; x < picture.Width(); ++x)
-            if (picture.At(x, y) == 0x0D1B2E)
-            {
-                top = top < 0 ? y : top;
-                bottom = y;
-                left = juce::jmin(left, x);
-                right = juce::jmax(right, x);
-            }
-    return top < 0 || right - left < 20 ? juce::Rectangle<int>()
-                                        : juce::Rectangle<int>(left, top, right - left, bottom - top);
 }
 
 // The bounds of the lowest group of pixels of one colour on the page below the bar (from view y 282): those within
@@ -276,37 +237,6 @@ private:
         juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("corvane-opener", "", false);
     std::string m_path;
 };
-
-// Tokens of an earlier sign-in, valid for a day, where the editor keeps them without a session bus: in files
-// under its settings folder.
-bool StoreSignIn(app::FileSecretStore& secrets)
-{
-    unsetenv("DBUS_SESSION_BUS_ADDRESS");
-    return secrets.Save("Quillon/TONE3000", "oauth-tokens",
-                        "{\"access_token\":\"access-0\",\"refresh_token\":\"refresh-0\",\"expires_at\":"
-                            + juce::String(juce::Time::currentTimeMillis() + 24 * 3600000LL) + "}");
-}
-
-// The editor's settings that point the browser at the stand-in.
-juce::StringPairArray ServiceSettings(t3ktest::StandInServer& server)
-{
-    juce::StringPairArray seed;
-    seed.set("TONE3000_API_BASE", server.baseUrl());
-    seed.set("TONE3000_CLIENT_ID", t3ktest::StandInServer::clientId);
-    return seed;
-}
-
-// Tools > "TONE3000", the fifth entry of "Tools", below "Pakrun..." and the three manager entries. The first
-// opening builds the browser, which takes a while on a busy machine; choosing the entry again meanwhile would
-// close it once it shows.
-bool OpenBrowser(const editortest::MenuBarDriver& menuBar, editortest::WindowFinder& finder, pid_t pid, int limitMs,
-                 juce::StringArray& missed)
-{
-    constexpr int kTools = 2;
-    constexpr int kTone3000Entry = 4;
-    return menuBar.ChooseEntry(
-        kTools, kTone3000Entry, [&] { return Tone3000WindowOf(finder, pid) != 0; }, 20000, limitMs, missed);
-}
 }
 
 // Tools > "TONE3000" with tokens from an earlier sign-in opens the browser's window, which searches the

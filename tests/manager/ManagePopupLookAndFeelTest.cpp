@@ -111,8 +111,7 @@ TEST(ManagePopupLookAndFeel, ReadsOurSkinsColoursAndTheDefaultsOfMissingKeys)
 
 TEST(ManagePopupLookAndFeel, TextBorderAndCheckTickCarryToTheColoursThatFollowThem)
 {
-    const auto element =
-        Element({ { "text", "FF112233" }, { "border", "FF445566" }, { "checkTick", "FF102030" } });
+    const auto element = Element({ { "text", "FF112233" }, { "border", "FF445566" }, { "checkTick", "FF102030" } });
     ManagePopupLookAndFeel look;
     const auto window = look.ReadColours(*element, nullptr);
     for (const int id : { (int) juce::TooltipWindow::outlineColourId, (int) juce::AlertWindow::outlineColourId })

@@ -24,7 +24,10 @@ public:
     }
 
     void SetLayouts(const device::FcLayoutList& layouts) override { m_device.Clipboards().SetLayoutsToPaste(layouts); }
-    void SetSwitches(const device::FcSwitchList& switches) override { m_device.Clipboards().SetSwitchesToPaste(switches); }
+    void SetSwitches(const device::FcSwitchList& switches) override
+    {
+        m_device.Clipboards().SetSwitchesToPaste(switches);
+    }
     device::FcLayoutList GetLayouts() const override { return m_device.Clipboards().Layouts(); }
     device::FcSwitchList GetSwitches() const override { return m_device.Clipboards().Switches(); }
 

@@ -99,6 +99,19 @@ void StandInServer::serveValidModels(bool valid)
     m_validModels = valid;
 }
 
+juce::String StandInServer::validModel(int id)
+{
+    auto document = namtest::StandardA2();
+    document.metadata = "\"name\": \"Stand-In " + juce::String(id) + "\", \"gain\": 0.5, \"loudness\": -12";
+    return document.ToJson();
+}
+
+void StandInServer::holdModelsPerTone(int count)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_modelsPerTone = count;
+}
+
 void StandInServer::omitRefreshToken(bool omit)
 {
     std::lock_guard<std::mutex> lock(m_lock);
@@ -216,14 +229,18 @@ Reply StandInServer::api(const Recorded& request)
         return json(200,
                     pageJson("{\"id\":\"" + juce::String(creatorId) + "\",\"username\":\"ana\",\"tones_count\":4}"));
     if (path == "/api/v1/models")
-        return json(
-            200,
-            pageJson(
-                "{\"id\":11,\"tone_id\":"
-                + parseForm(request.target.fromFirstOccurrenceOf("?", false, false))["tone_id"]
-                + ",\"name\":\"Crunch\",\"model_url\":\"https://files.example/models/11.nam?sig=a%20b\",\"size\":12,"
-                  "\"calibrated\":true,\"training_epochs\":800,\"input_type\":\"standard\",\"esr\":0.0123,"
-                  "\"esr_lite\":0.02,\"log_url\":\"https://www.tone3000.example/logs/11\"}"));
+    {
+        const auto toneId = parseForm(request.target.fromFirstOccurrenceOf("?", false, false))["tone_id"];
+        juce::StringArray models;
+        for (int id = 11; id < 11 + m_modelsPerTone; ++id)
+            models.add("{\"id\":" + juce::String(id) + ",\"tone_id\":" + toneId
+                       + ",\"name\":\"Crunch\",\"model_url\":\"https://files.example/models/" + juce::String(id)
+                       + ".nam?sig=a%20b\",\"size\":12,\"calibrated\":true,\"training_epochs\":800,\"input_type\":"
+                         "\"standard\",\"esr\":0.0123,\"esr_lite\":0.02,\"log_url\":\"https://www.tone3000.example/"
+                         "logs/"
+                       + juce::String(id) + "\"}");
+        return json(200, pageJson(models.joinIntoString(",")));
+    }
     if (path == "/api/v1/tones/trending" || path == "/api/v1/tones/latest")
         return json(200, "{\"page\":4,\"data\":[" + toneJson(1) + "," + toneJson(2) + "]}");
     if (path == "/api/v1/tones/search")
@@ -239,11 +256,13 @@ Reply StandInServer::api(const Recorded& request)
     }
     if (path.startsWith("/models/") && m_validModels)
     {
-        auto document = namtest::StandardA2();
-        document.metadata = "\"name\": \"Stand-In "
-                            + path.fromLastOccurrenceOf("/", false, false).upToFirstOccurrenceOf(".", false, false)
-                            + "\", \"gain\": 0.5, \"loudness\": -12";
-        return { 200, document.ToJson(), {}, 0 };
+        return {
+            200,
+            validModel(
+                path.fromLastOccurrenceOf("/", false, false).upToFirstOccurrenceOf(".", false, false).getIntValue()),
+            {},
+            0
+        };
     }
     if (path.startsWith("/models/"))
         return { 200, "NAM-MODEL-BYTES", {}, 0 };

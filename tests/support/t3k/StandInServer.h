@@ -45,6 +45,10 @@ public:
     // Model files (/models/<id>.nam) as valid NAM A2 models named "Stand-In <id>", from the NAM fixture
     // generator; otherwise they hold "NAM-MODEL-BYTES".
     void serveValidModels(bool valid);
+    // The bytes served for model id when serving valid models.
+    static juce::String validModel(int id);
+    // How many models each tone has (1 at first): ids 11, 12 and on, each named "Crunch".
+    void holdModelsPerTone(int count);
 
     // The one tone id the service does not know: its tone answers 404 "Tone not found".
     static constexpr int unknownToneId = 999999;
@@ -74,6 +78,7 @@ private:
     bool m_nameImages = false;
     bool m_userProfile = false;
     bool m_validModels = false;
+    int m_modelsPerTone = 1;
     std::map<juce::String, Reply> m_pictures;
     int m_issued = 0;
     // Last, so it stops before the state its answers read goes.
