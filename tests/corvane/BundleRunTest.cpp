@@ -57,16 +57,6 @@ bool FindBox(const editortest::WindowPicture& picture, unsigned long colour, int
     }
     return false;
 }
-
-// The text after prefix on the log's last line that starts with it; empty when none does.
-juce::String LastAnnounced(const juce::String& log, const juce::String& prefix)
-{
-    const auto lines = juce::StringArray::fromLines(log.removeCharacters("\a"));
-    for (int i = lines.size(); --i >= 0;)
-        if (lines[i].startsWith(prefix))
-            return lines[i].substring(prefix.length());
-    return {};
-}
 }
 
 // The player exports the emulated Kestrel's current preset with Preset > Export Preset Bundle..., saves the bundle
@@ -142,11 +132,11 @@ TEST_F(EditorRun, BundleExportedFromTheDeviceImportsIntoAnEmptyLocation)
 
     // Export: the dialog shows what the bundle will hold; Export asks for a file, offering the preset's name in
     // the last folder, and Return takes it.
-    const auto exportShown = [&] { return LastAnnounced(log(), "Bundle: export shows ").isNotEmpty(); };
+    const auto exportShown = [&] { return LastAnnounced("Bundle: export shows ").isNotEmpty(); };
     ASSERT_TRUE(choosePresetEntry(kExportBundleFromFoot, exportShown))
         << "Export Preset Bundle... never showed the export dialog\n"
         << log();
-    EXPECT_TRUE(LastAnnounced(log(), "Bundle: export shows ").startsWith("To Export: Preset with ")) << log();
+    EXPECT_TRUE(LastAnnounced("Bundle: export shows ").startsWith("To Export: Preset with ")) << log();
     ASSERT_TRUE(
         clickUntil(kExportFill, kExportWidth, { 1067, 860 }, [&] { return windowTitled("Export Preset Bundle") != 0; }))
         << "Export never asked for a file\n"
@@ -154,9 +144,9 @@ TEST_F(EditorRun, BundleExportedFromTheDeviceImportsIntoAnEmptyLocation)
     const auto saver = windowTitled("Export Preset Bundle");
     ASSERT_TRUE(editortest::WaitUntilPainted(display, saver)) << log();
     ASSERT_TRUE(answerChooser(saver, [&] { editortest::PressKey(display, XK_Return); })) << log();
-    ASSERT_TRUE(editortest::PollFor([&] { return LastAnnounced(log(), "Bundle: export wrote ").isNotEmpty(); }, 30000))
+    ASSERT_TRUE(editortest::PollFor([&] { return LastAnnounced("Bundle: export wrote ").isNotEmpty(); }, 30000))
         << log();
-    const auto written = folder.getChildFile(LastAnnounced(log(), "Bundle: export wrote "));
+    const auto written = folder.getChildFile(LastAnnounced("Bundle: export wrote "));
     bundle::BUNDLE_DATA exported;
     ASSERT_EQ(bundle::ReadBundleFile(written, exported), "") << written.getFullPathName();
     EXPECT_FALSE(exported.data.isEmpty()) << "the preset's dump";
@@ -181,26 +171,25 @@ TEST_F(EditorRun, BundleExportedFromTheDeviceImportsIntoAnEmptyLocation)
                                  c == '.' ? XK_period : XStringToKeysym(juce::String::charToString(c).toRawUTF8()));
         editortest::PressKey(display, XK_Return);
     })) << log();
-    ASSERT_TRUE(editortest::PollFor([&] { return LastAnnounced(log(), "Bundle: import shows ").isNotEmpty(); }, 30000))
+    ASSERT_TRUE(editortest::PollFor([&] { return LastAnnounced("Bundle: import shows ").isNotEmpty(); }, 30000))
         << "the import dialog never opened\n"
         << log();
-    EXPECT_TRUE(LastAnnounced(log(), "Bundle: import shows ").startsWith("ITEMS: ")) << log();
+    EXPECT_TRUE(LastAnnounced("Bundle: import shows ").startsWith("ITEMS: ")) << log();
 
     // Auto Pick, then Import; the dialog closes and the names read again list the preset at its new place.
     ASSERT_TRUE(clickUntil(kImportTitleStrip, kImportWidth, { 561, 147 },
-                           [&] { return LastAnnounced(log(), "Bundle: import auto picked ").isNotEmpty(); }))
+                           [&] { return LastAnnounced("Bundle: import auto picked ").isNotEmpty(); }))
         << "Auto Pick never picked\n"
         << log();
-    const auto picked = LastAnnounced(log(), "Bundle: import auto picked ");
+    const auto picked = LastAnnounced("Bundle: import auto picked ");
     ASSERT_EQ(picked.upToFirstOccurrenceOf(" of ", false, false), picked.fromFirstOccurrenceOf(" of ", false, false))
         << "every item has an empty place";
     ASSERT_TRUE(clickUntil(kImportTitleStrip, kImportWidth, { 1079, 662 },
                            [&] { return Announced("Bundle: import finished"); }))
         << "Import never finished\n"
         << log();
-    ASSERT_TRUE(editortest::PollFor([&] { return LastAnnounced(log(), "Bundle: preset ").isNotEmpty(); }, 60000))
-        << log();
-    EXPECT_EQ(LastAnnounced(log(), "Bundle: preset "), "128 reads " + exported.name.trim()) << log();
+    ASSERT_TRUE(editortest::PollFor([&] { return LastAnnounced("Bundle: preset ").isNotEmpty(); }, 60000)) << log();
+    EXPECT_EQ(LastAnnounced("Bundle: preset "), "128 reads " + exported.name.trim()) << log();
 
     EXPECT_EQ(QuitAndWait(), 0) << log();
 }

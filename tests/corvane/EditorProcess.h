@@ -326,6 +326,16 @@ protected:
         return juce::StringArray::fromLines(EditorLog().removeCharacters("\a")).contains(line);
     }
 
+    // The rest of the newest line of the editor's log that starts with prefix; empty when none does.
+    juce::String LastAnnounced(const juce::String& prefix) const
+    {
+        const auto lines = juce::StringArray::fromLines(EditorLog().removeCharacters("\a"));
+        for (int i = lines.size(); --i >= 0;)
+            if (lines[i].startsWith(prefix))
+                return lines[i].substring(prefix.length());
+        return {};
+    }
+
     void RunOnce()
     {
         ASSERT_TRUE(Start());

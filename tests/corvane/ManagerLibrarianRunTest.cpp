@@ -16,16 +16,6 @@ constexpr int kAlphabetizeRow = 5;
 constexpr int kExportRow = 7;
 // The name an empty slot's cell shows.
 const juce::String kEmptyName { "<EMPTY>" };
-
-// The text after prefix on the log's last line that starts with it; empty when none does.
-juce::String LastAnnounced(const juce::String& log, const juce::String& prefix)
-{
-    const auto lines = juce::StringArray::fromLines(log.removeCharacters("\a"));
-    for (int i = lines.size(); --i >= 0;)
-        if (lines[i].startsWith(prefix))
-            return lines[i].substring(prefix.length());
-    return {};
-}
 }
 
 // The player works the manager as a librarian, reading each cell's name from the status line under the list:
@@ -51,7 +41,7 @@ TEST_F(EditorRun, ManagerCutExportsAndAlphabetizesFromTheContextMenu)
         << "Tools > Manage Presets never opened the manager\n"
         << log();
     const auto listArea = manager.ListArea();
-    const auto status = [&] { return LastAnnounced(log(), "Manager: status "); };
+    const auto status = [&] { return LastAnnounced("Manager: status "); };
     const auto selectedCell = [&] {
         return managerpicture::SelectedCell(editortest::WindowPicture(display, main), listArea);
     };
