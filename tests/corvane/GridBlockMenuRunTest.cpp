@@ -1,3 +1,4 @@
+#include "MenuBarDriver.h"
 #include "ScreenInput.h"
 #include <gtest/gtest.h>
 
@@ -37,30 +38,32 @@ TEST_F(EditorRun, GridBlockContextMenuSwitchesTheChannel)
     }
 
     // The right click selects the block and opens its menu: "Edit", "Move", "Bypass/Engage", then "Channel",
-    // whose first entry is "Channel A".
+    // whose submenu lists "Channel A", then "Channel B". Each key waits until the menu shows its effect: a key
+    // taken before the menu is ready would otherwise land on a neighbouring entry.
+    const editortest::MenuBarDriver menus(finder, display, m_pid, main);
     editortest::ShownGrid switched;
     bool menuShown = false;
-    for (int attempt = 0; attempt < 20 && !switched.found; ++attempt)
+    for (int attempt = 0; attempt < 10 && !switched.found; ++attempt)
     {
+        const auto before = menus.WindowsNow();
         editortest::ClickAt(display, OnScreen(shown.Centre(2, 3)), 3);
         // The pointer leaves before the menu shows, so no entry is highlighted by hovering.
         XTestFakeMotionEvent(display, -1, DisplayWidth(display, DefaultScreen(display)) - 4, 4, CurrentTime);
         XFlush(display);
         // The grid is disabled while the device model works: click again until a menu opens.
-        const auto menu = editortest::WaitForNewWindow(finder, m_pid, main, {});
+        const auto menu = editortest::WaitForNewWindow(finder, m_pid, main, before, 5000);
         if (menu == 0)
             continue;
         menuShown = true;
-        // The menu takes keys from the moment its window shows; "Right" opens the submenu in a window of its own.
-        for (int i = 0; i < 4; ++i)
-            editortest::PressKey(display, XK_Down);
-        editortest::PressKey(display, XK_Right);
-        if (editortest::WaitForNewWindow(finder, m_pid, main, { menu }) == 0)
+        auto seen = before;
+        seen.insert(menu);
+        const bool ready = editortest::WaitUntilPainted(display, menu) && menus.HighlightEntry(menu, 3);
+        const auto channels = ready ? menus.OpenSubmenu(menu, seen) : Window { 0 };
+        if (channels == 0 || !menus.HighlightEntry(channels, 1))
         {
-            editortest::PressKey(display, XK_Escape);
+            menus.CloseMenus(before);
             continue;
         }
-        editortest::PressKey(display, XK_Down);
         editortest::PressKey(display, XK_Return);
         switched = waitFor(
             [&](const editortest::WindowPicture& p, const editortest::ShownGrid& g) {

@@ -53,10 +53,16 @@ TEST_F(EditorRun, HelpMenuShowsReleaseNotesAndTheLogs)
             EXPECT_GE(notes.width, 800);
             EXPECT_GE(notes.height, 500);
         }
-    // Escape closes the notes window once it has the keyboard.
+    // Escape closes the notes window once it has the keyboard. A key that arrives while the window is still
+    // settling is lost, so it is pressed again until the window goes.
     EXPECT_TRUE(editortest::WaitForFocus(display, WindowTitled(finder, m_pid, "Release Notes")));
-    editortest::PressKey(display, XK_Escape);
-    EXPECT_TRUE(editortest::PollFor([&] { return !finder.HasWindow(m_pid, "Release Notes"); }, 10000, 20));
+    bool notesClosed = false;
+    for (int attempt = 0; attempt < 5 && !notesClosed; ++attempt)
+    {
+        editortest::PressKey(display, XK_Escape);
+        notesClosed = editortest::PollFor([&] { return !finder.HasWindow(m_pid, "Release Notes"); }, 4000, 50);
+    }
+    EXPECT_TRUE(notesClosed) << EditorLog();
 
     // "View Log" follows "About...": its first entry opens the block library log, not written yet.
     Window message = 0;

@@ -3,6 +3,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <vector>
@@ -26,6 +27,8 @@ public:
         if (XGetWindowAttributes(display, window, &attributes) != 0)
             m_image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
                                 static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+        const int nativeOrder = juce::ByteOrder::isBigEndian() ? MSBFirst : LSBFirst;
+        m_wordPixels = m_image != nullptr && m_image->bits_per_pixel == 32 && m_image->byte_order == nativeOrder;
     }
     ~WindowPicture()
     {
@@ -42,7 +45,20 @@ public:
     {
         if (m_image == nullptr || x < 0 || y < 0 || x >= Width() || y >= Height())
             return 0xffffffff;
+        if (const auto* row = Row(y))
+            return row[x] & 0xffffff;
         return XGetPixel(m_image, x, y) & 0xffffff;
+    }
+
+    // Row y's pixels as the server sent them, where they are 32-bit words in this machine's byte order (as
+    // an X server on this machine sends a 24-bit screen); null otherwise. Reading them in place spares a
+    // call per pixel, which a picture of the whole window would otherwise spend millions of.
+    const std::uint32_t* Row(int y) const
+    {
+        if (!m_wordPixels || y < 0 || y >= Height())
+            return nullptr;
+        return reinterpret_cast<const std::uint32_t*>(
+            m_image->data + static_cast<size_t>(y) * static_cast<size_t>(m_image->bytes_per_line));
     }
 
     // Whether any pixel of the area is within a small distance of colour (text is antialiased).
@@ -63,6 +79,7 @@ public:
 
 private:
     XImage* m_image = nullptr;
+    bool m_wordPixels = false;
 };
 
 // A dialog of the given unscaled width drawn over the editor: the first row on which its fill spans more than
@@ -493,27 +510,41 @@ inline Window StepToNextMenu(WindowFinder& finder, Display* display, pid_t pid, 
 inline std::vector<unsigned long> PicturePixels(Display* display, Window window)
 {
     const WindowPicture picture(display, window);
-    std::vector<unsigned long> pixels;
-    pixels.reserve(static_cast<size_t>(picture.Width() * picture.Height()));
+    std::vector<unsigned long> pixels(static_cast<size_t>(picture.Width() * picture.Height()));
+    auto out = pixels.begin();
     for (int y = 0; y < picture.Height(); ++y)
-        for (int x = 0; x < picture.Width(); ++x)
-            pixels.push_back(picture.At(x, y));
+    {
+        if (const auto* row = picture.Row(y))
+            out = std::transform(row, row + picture.Width(), out, [](std::uint32_t p) { return p & 0xffffffu; });
+        else
+            for (int x = 0; x < picture.Width(); ++x)
+                *out++ = picture.At(x, y);
+    }
     return pixels;
 }
 
-// Polls until window's picture is painted and holds still between two looks, at most limitMs.
+// Polls until window's picture is painted and has held still for kStillMs, at most limitMs. Two looks a moment
+// apart can catch a window between two of its paints (a menu draws its highlight after its entries).
+constexpr double kStillMs = 150.0;
+
 inline bool WaitUntilPainted(Display* display, Window window, int limitMs = 20000)
 {
     auto before = PicturePixels(display, window);
+    auto stillSince = juce::Time::getMillisecondCounterHiRes();
     return PollFor(
         [&] {
-            const auto now = PicturePixels(display, window);
-            const bool still =
-                now == before && std::any_of(now.begin(), now.end(), [](unsigned long p) { return p != 0; });
-            before = now;
-            return still;
+            auto now = PicturePixels(display, window);
+            const auto at = juce::Time::getMillisecondCounterHiRes();
+            if (now != before)
+            {
+                before = std::move(now);
+                stillSince = at;
+                return false;
+            }
+            return at - stillSince >= kStillMs
+                   && std::any_of(before.begin(), before.end(), [](unsigned long p) { return p != 0; });
         },
-        limitMs, 20);
+        limitMs, 30);
 }
 
 // Presses key on an open menu and waits until the menu shows its effect (a new highlight). A key that arrives
