@@ -156,5 +156,10 @@ void ToneRow::paint(juce::Graphics& g)
     drawIn(kDownloadsColumn, t3b::FormatThousands(m_tone.downloads_count), 1);
     drawIn(kFavoritesColumn, t3b::FormatThousands(m_tone.favorites_count), 1);
     drawIn(kModelsColumn, CountText(), 1);
+    if (hasKeyboardFocus(false))
+    {
+        g.setColour(t3b::colours::focusRing);
+        g.drawRect(getLocalBounds(), 1);
+    }
 }
 }

@@ -47,8 +47,8 @@ TEST(Badges, GearAndFormatBadgesTakeTheirLabelsColoursAndWidths)
         juce::Image image(juce::Image::ARGB, 200, 40, true);
         juce::Graphics g(image);
         const int x = 10;
-        const int width = c.gear ? DrawGearBadge(g, x, c.key, 24, 20.0f, 14.0f)
-                                 : DrawFormatBadge(g, x, c.key, 24, 20.0f, 14.0f);
+        const int width =
+            c.gear ? DrawGearBadge(g, x, c.key, 24, 20.0f, 14.0f) : DrawFormatBadge(g, x, c.key, 24, 20.0f, 14.0f);
         EXPECT_EQ(width, TextWidth(UiFont(Plain, 14.0f), c.label) + 20);
         EXPECT_EQ(image.getPixelAt(x + 4, 20), c.fill) << "the left padding";
         EXPECT_EQ(image.getPixelAt(x + width - 4, 20), c.fill) << "the right padding";

@@ -1,9 +1,11 @@
 #include "support/Display.h"
 #include "support/QuietXErrors.h"
+#include "support/t3k/Pump.h"
 #include "t3kview/GuidancePanel.h"
 #include "t3kview/SearchBar.h"
 #include "t3kview/ToneColumns.h"
 #include "t3kview/ToneRow.h"
+#include "t3b/Colours.h"
 #include "t3b/Look.h"
 #include <gtest/gtest.h>
 
@@ -161,7 +163,8 @@ TEST(Pictures, AToneRowDrawsItsGearAndFormatBadgesAtTheirColumns)
 }
 
 // The name column's tooltip is the whole title, from x 90 to 431 inclusive over the row's height; elsewhere,
-// over the picture too, there is none. The verified badge keeps a tooltip of its own.
+// over the picture too, there is none. The verified badge keeps a tooltip of its own. A row that holds the
+// keyboard focus is outlined.
 TEST(Pictures, AToneRowsTitleTooltipCoversTheNameColumnOnly)
 {
     t3k::Tone tone;
@@ -196,6 +199,16 @@ TEST(Pictures, AToneRowsTitleTooltipCoversTheNameColumnOnly)
     EXPECT_EQ(row.getTooltip(), tone.title);
     juce::Desktop::setMousePosition(origin + juce::Point<int>(432, 20));
     EXPECT_EQ(row.getTooltip(), "");
+
+    // Holding the keyboard focus, the row is highlighted and outlined in the focus ring's colour.
+    juce::Desktop::setMousePosition(origin + juce::Point<int>(600, 200));
+    row.grabKeyboardFocus();
+    ASSERT_TRUE(t3ktest::pumpUntil([&] { return row.hasKeyboardFocus(false); }));
+    const auto focused = row.createComponentSnapshot(row.getLocalBounds(), true, 1.0f);
+    EXPECT_EQ(focused.getPixelAt(0, 28), t3b::colours::focusRing);
+    EXPECT_EQ(focused.getPixelAt(1263, 28), t3b::colours::focusRing);
+    EXPECT_EQ(focused.getPixelAt(600, 0), t3b::colours::focusRing);
+    EXPECT_EQ(focused.getPixelAt(1, 28), t3b::colours::rowHover);
     row.removeFromDesktop();
 }
 
