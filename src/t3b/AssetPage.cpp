@@ -2,6 +2,7 @@
 #include "t3b/Colours.h"
 #include "appui/ClipboardText.h"
 #include "t3b/AssetPageModels.h"
+#include "t3b/Badges.h"
 
 namespace t3b
 {
@@ -10,29 +11,6 @@ namespace
 juce::Font SmallFont()
 {
     return UiFont(Plain, 13.0f);
-}
-
-// A rounded label of a tone's gear or format; returns its width.
-int DrawBadge(juce::Graphics& g, const juce::String& text, int x, int centreY)
-{
-    if (text.isEmpty())
-        return 0;
-    const auto font = SmallFont();
-    const int w = TextWidth(font, text) + 16;
-    const juce::Rectangle<float> r((float) x, (float) centreY - 11.0f, (float) w, 22.0f);
-    g.setColour(colours::chipFill);
-    g.fillRoundedRectangle(r, 11.0f);
-    g.setColour(colours::chipText);
-    g.setFont(font);
-    g.drawText(text, r, juce::Justification::centred, true);
-    return w;
-}
-
-juce::String GearLabel(const juce::String& gear)
-{
-    const auto& labels = t3k::gearLabels();
-    const auto found = labels.find(gear);
-    return found != labels.end() ? found->second : gear;
 }
 }
 
@@ -300,8 +278,9 @@ void AssetPage::paint(juce::Graphics& g)
         m_makesLayout.Draw(g, m_makesArea.getPosition().toFloat());
     }
 
-    const int gearWidth = DrawBadge(g, GearLabel(m_tone.gear), m_headerX, m_badgesY + 11);
-    DrawBadge(g, t3k::formatLabel(m_tone.format), m_headerX + gearWidth + (gearWidth > 0 ? 8 : 0), m_badgesY + 11);
+    const float badgesCentre = (float) m_badgesY + 11.0f;
+    const int gearWidth = DrawGearBadge(g, m_headerX, m_tone.gear, 22, badgesCentre, 13.0f);
+    DrawFormatBadge(g, m_headerX + gearWidth + 8, m_tone.format, 22, badgesCentre, 13.0f);
 
     m_creatorLayout.Draw(g, m_creatorArea.getPosition().toFloat());
     if (m_creatorHovered)

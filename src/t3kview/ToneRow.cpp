@@ -1,6 +1,7 @@
 #include "t3kview/ToneRow.h"
 #include "t3kview/RowKeys.h"
 #include "t3b/AssetRules.h"
+#include "t3b/Badges.h"
 #include "t3b/Colours.h"
 #include "t3b/Look.h"
 #include "t3kview/ToneColumns.h"
@@ -16,11 +17,16 @@ ToneRow::ToneRow(const t3k::Tone& tone) : m_tone(tone)
 {
     setTitle(tone.title);
     setWantsKeyboardFocus(true);
+    setMouseCursor(juce::MouseCursor::PointingHandCursor);
     m_art.kind = t3b::RemoteArt::Thumbnail;
     m_art.cornerRadius = 6.0f;
     addAndMakeVisible(m_art);
     if (!tone.images.isEmpty())
         m_art.SetUrl(tone.images[0]);
+    m_avatar.kind = t3b::RemoteArt::Avatar;
+    m_avatar.circular = true;
+    addAndMakeVisible(m_avatar);
+    m_avatar.SetUrl(tone.user.avatar_url);
     addChildComponent(m_verifiedMark);
     m_verifiedMark.setVisible(tone.user.is_verified);
 }
@@ -40,7 +46,7 @@ juce::Font CreatorFont()
 
 int CreatorWidth(const juce::String& name, bool verified)
 {
-    const int width = Column(kCreatorColumn).textWidth;
+    const int width = Column(kCreatorColumn).textWidth - ToneRow::kCreatorNameInset;
     const int room = verified ? width - kMarkGap - t3b::VerifiedMark::kSize : width;
     return juce::jmin((int) std::ceil(CreatorFont().getStringWidthFloat(name)), room);
 }
@@ -48,13 +54,27 @@ int CreatorWidth(const juce::String& name, bool verified)
 
 juce::String ToneRow::CreatorName() const
 {
-    return m_tone.user.username.isNotEmpty() ? m_tone.user.username : m_tone.user.display_name;
+    return m_tone.user.display_name.isNotEmpty() ? m_tone.user.display_name : m_tone.user.username;
+}
+
+juce::String ToneRow::TooltipAt(juce::Point<int> position) const
+{
+    const auto& name = Column(kNameColumn);
+    const bool overName = position.x >= name.textX && position.x < name.textX + name.textWidth && position.y >= 0
+                          && position.y < getHeight();
+    return overName ? m_tone.title : juce::String();
+}
+
+int ToneRow::CreatorNameX()
+{
+    return Column(kCreatorColumn).textX + kCreatorNameInset;
 }
 
 void ToneRow::resized()
 {
     m_art.setBounds(12, (getHeight() - 48) / 2, 53, 48);
-    m_verifiedMark.setTopLeftPosition(Column(kCreatorColumn).textX + CreatorWidth(CreatorName(), true) + kMarkGap,
+    m_avatar.setBounds(Column(kCreatorColumn).textX, (getHeight() - kAvatarSize) / 2, kAvatarSize, kAvatarSize);
+    m_verifiedMark.setTopLeftPosition(CreatorNameX() + CreatorWidth(CreatorName(), true) + kMarkGap,
                                       (getHeight() - t3b::VerifiedMark::kSize) / 2);
 }
 
@@ -93,13 +113,6 @@ bool ToneRow::keyPressed(const juce::KeyPress& key)
     return true;
 }
 
-juce::String ToneRow::GearText() const
-{
-    const auto& labels = t3k::gearLabels();
-    const auto found = labels.find(m_tone.gear);
-    return found != labels.end() ? found->second : m_tone.gear;
-}
-
 // IR sets count their impulse responses, everything else its models.
 juce::String ToneRow::CountText() const
 {
@@ -134,13 +147,19 @@ void ToneRow::paint(juce::Graphics& g)
     drawIn(kNameColumn, m_tone.title, 2);
     g.setFont(CreatorFont());
     g.setColour(kCreatorText);
-    g.drawText(CreatorName(), Column(kCreatorColumn).textX, 0, CreatorWidth(CreatorName(), m_tone.user.is_verified),
-               getHeight(), juce::Justification::centredLeft, true);
+    const float centre = (float) getHeight() * 0.5f;
+    g.drawText(CreatorName(), CreatorNameX(), (int) (centre - 10.0f),
+               CreatorWidth(CreatorName(), m_tone.user.is_verified), 20, juce::Justification::centredLeft, true);
+    t3b::DrawGearBadge(g, Column(kTypeColumn).textX, m_tone.gear, kBadgeHeight, centre, 14.0f);
+    t3b::DrawFormatBadge(g, Column(kFormatColumn).textX, m_tone.format, kBadgeHeight, centre, 14.0f);
     g.setColour(t3b::colours::textSecondary);
-    drawIn(kTypeColumn, GearText(), 1);
-    drawIn(kFormatColumn, t3k::formatLabel(m_tone.format), 1);
     drawIn(kDownloadsColumn, t3b::FormatThousands(m_tone.downloads_count), 1);
     drawIn(kFavoritesColumn, t3b::FormatThousands(m_tone.favorites_count), 1);
     drawIn(kModelsColumn, CountText(), 1);
+    if (hasKeyboardFocus(false))
+    {
+        g.setColour(t3b::colours::focusRing);
+        g.drawRect(getLocalBounds(), 1);
+    }
 }
 }

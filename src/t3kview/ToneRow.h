@@ -6,9 +6,10 @@
 
 namespace t3kview
 {
-// One tone of a list on the list's column grid: its picture, its title, its creator, its gear, its format and its
-// download, favourite and model (or IR) counts. A click, Space or Return opens the tone.
-class ToneRow : public juce::Component
+// One tone of a list on the list's column grid: its picture, its title, its creator's avatar and name, its gear and
+// format badges and its download, favourite and model (or IR) counts. A click, Space or Return opens the tone; the
+// name column's tooltip is the whole title.
+class ToneRow : public juce::Component, public juce::TooltipClient
 {
 public:
     explicit ToneRow(const t3k::Tone& tone);
@@ -21,13 +22,24 @@ public:
     bool isLast = false;
 
     const t3k::Tone& GetTone() const { return m_tone; }
-    // The texts of the gear and model (or IR) count columns.
-    juce::String GearText() const;
+    // The text of the model (or IR) count column.
     juce::String CountText() const;
     t3b::RemoteArt& GetArt() { return m_art; }
+    t3b::RemoteArt& GetAvatar() { return m_avatar; }
     // Shown after the creator's name when the creator is verified.
     t3b::VerifiedMark& GetVerifiedMark() { return m_verifiedMark; }
+    // The creator's display name, or the username when there is none.
     juce::String CreatorName() const;
+    // The name starts after the avatar, 9 pixels on from it.
+    static constexpr int kAvatarSize = 34;
+    static constexpr int kCreatorNameInset = kAvatarSize + 9;
+    static int CreatorNameX();
+    // The gear and format badges' height; they sit at their columns' text x, centred on the row.
+    static constexpr int kBadgeHeight = 24;
+
+    // The whole title while the mouse is over the name column, at the mouse's position rounded to pixels.
+    juce::String getTooltip() override { return TooltipAt(getMouseXYRelative()); }
+    juce::String TooltipAt(juce::Point<int> position) const;
 
     void paint(juce::Graphics& g) override;
     void resized() override;
@@ -42,6 +54,7 @@ public:
 private:
     t3k::Tone m_tone;
     t3b::RemoteArt m_art;
+    t3b::RemoteArt m_avatar;
     t3b::VerifiedMark m_verifiedMark;
     bool m_overArt = false;
 };

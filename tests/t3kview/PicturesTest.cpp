@@ -1,7 +1,11 @@
+#include "support/Display.h"
+#include "support/QuietXErrors.h"
+#include "support/t3k/Pump.h"
 #include "t3kview/GuidancePanel.h"
 #include "t3kview/SearchBar.h"
 #include "t3kview/ToneColumns.h"
 #include "t3kview/ToneRow.h"
+#include "t3b/Colours.h"
 #include "t3b/Look.h"
 #include <gtest/gtest.h>
 
@@ -31,7 +35,8 @@ TEST(Pictures, TheBarShowsTheWordMark)
     EXPECT_EQ(at(130.0f, 17.0f).getARGB(), 0xFFFF0000u) << "the 3's neighbour, a zero";
 }
 
-// A verified creator's badge follows the name 7 pixels after it; the name gives up room so the badge fits.
+// A verified creator's badge follows the name 7 pixels after it; the name, which starts at 499 after the avatar,
+// gives up room so the badge fits.
 TEST(Pictures, AVerifiedCreatorsRowShowsTheBadgeAfterTheName)
 {
     const juce::String longName = juce::String::repeatedString("W", 60);
@@ -43,7 +48,7 @@ TEST(Pictures, AVerifiedCreatorsRowShowsTheBadgeAfterTheName)
         int nameWidth;
     } cases[] = {
         { "verified", "ana", true, t3b::TextWidth(t3b::UiFont(t3b::Plain, 15.0f), "ana") },
-        { "verified, long name", longName, true, ToneColumns()[kCreatorColumn].textWidth - 7 - 18 },
+        { "verified, long name", longName, true, 118 },
         { "not verified", "ana", false, -1 },
     };
     for (const auto& row : cases)
@@ -59,8 +64,7 @@ TEST(Pictures, AVerifiedCreatorsRowShowsTheBadgeAfterTheName)
         EXPECT_EQ(mark.isVisible(), row.verified);
         if (!row.verified)
             continue;
-        EXPECT_EQ(mark.getBounds(),
-                  juce::Rectangle<int>(ToneColumns()[kCreatorColumn].textX + row.nameWidth + 7, 19, 18, 18));
+        EXPECT_EQ(mark.getBounds(), juce::Rectangle<int>(499 + row.nameWidth + 7, 19, 18, 18));
         const auto picture = toneRow.createComponentSnapshot(mark.getBounds(), true, 1.0f);
         int blue = 0;
         for (int y = 0; y < picture.getHeight(); ++y)
@@ -71,6 +75,141 @@ TEST(Pictures, AVerifiedCreatorsRowShowsTheBadgeAfterTheName)
             }
         EXPECT_GT(blue, 0) << "the badge drawn";
     }
+}
+
+// The creator's column starts with the avatar, a 34-pixel circle at the column's text x: the default avatar's grey
+// and black while the creator has no picture, nothing outside the circle. The name follows 9 pixels after it, the
+// display name when there is one.
+TEST(Pictures, AToneRowShowsTheCreatorsAvatarBeforeTheName)
+{
+    const struct
+    {
+        const char* name;
+        juce::String displayName, username, shown;
+    } cases[] = {
+        { "display name", "Ana Lopes", "ana", "Ana Lopes" },
+        { "no display name", "", "ana", "ana" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        t3k::Tone tone;
+        tone.title = "Plexi";
+        tone.user.display_name = c.displayName;
+        tone.user.username = c.username;
+        ToneRow row(tone);
+        row.setSize(1264, 56);
+        row.setVisible(true);
+        EXPECT_EQ(row.CreatorName(), c.shown);
+        auto& avatar = row.GetAvatar();
+        EXPECT_EQ(avatar.getBounds(), juce::Rectangle<int>(456, 11, 34, 34));
+        EXPECT_EQ(avatar.kind, t3b::RemoteArt::Avatar);
+        EXPECT_TRUE(avatar.circular);
+        EXPECT_EQ(avatar.GetUrl(), "");
+        EXPECT_EQ(row.getComponentAt(456 + 17, 28), &row) << "a click there reaches the row";
+
+        const auto picture = row.createComponentSnapshot(row.getLocalBounds(), true, 1.0f);
+        EXPECT_EQ(picture.getPixelAt(456 + 6, 11 + 14).getARGB(), 0xFF8D8D92u) << "the default avatar's grey";
+        EXPECT_EQ(picture.getPixelAt(456 + 17, 11 + 14).getARGB(), 0xFF000000u) << "its head";
+        EXPECT_EQ(picture.getPixelAt(456, 11).getAlpha(), 0) << "outside the circle";
+        const auto inked = [&](int x0, int x1) {
+            int found = 0;
+            for (int y = 18; y < 38; ++y)
+                for (int x = x0; x < x1; ++x)
+                    found += picture.getPixelAt(x, y).getAlpha() > 0 ? 1 : 0;
+            return found;
+        };
+        EXPECT_EQ(inked(490, 499), 0) << "between the avatar and the name";
+        const int nameWidth = t3b::TextWidth(t3b::UiFont(t3b::Plain, 15.0f), c.shown);
+        EXPECT_GT(inked(499, 499 + nameWidth), 20) << "the name";
+        EXPECT_EQ(inked(499 + nameWidth + 1, 654), 0) << "nothing after it";
+    }
+}
+
+// The gear and format columns show badges 24 high, centred on the row at the columns' text x: the gear in its
+// row's colours, the format in the neutral ones.
+TEST(Pictures, AToneRowDrawsItsGearAndFormatBadgesAtTheirColumns)
+{
+    t3k::Tone tone;
+    tone.title = "Plexi";
+    tone.gear = "pedal";
+    tone.format = "nam";
+    ToneRow row(tone);
+    row.setSize(1264, 56);
+    const auto picture = row.createComponentSnapshot(row.getLocalBounds(), true, 1.0f);
+    const auto font = t3b::UiFont(t3b::Plain, 14.0f);
+    const struct
+    {
+        const char* name;
+        ToneColumnIndex column;
+        int width;
+        juce::uint32 fill;
+    } badges[] = {
+        { "gear", kTypeColumn, t3b::TextWidth(font, "Pedal") + 20, 0xFF1F3A22u },
+        { "format", kFormatColumn, t3b::TextWidth(font, "NAM A2") + 20, 0xFF3A3A3Au },
+    };
+    for (const auto& badge : badges)
+    {
+        SCOPED_TRACE(badge.name);
+        const int x = ToneColumns()[badge.column].textX;
+        EXPECT_EQ(picture.getPixelAt(x + 4, 28).getARGB(), badge.fill);
+        EXPECT_EQ(picture.getPixelAt(x + badge.width - 4, 28).getARGB(), badge.fill);
+        EXPECT_EQ(picture.getPixelAt(x + 4, 17).getARGB(), badge.fill) << "from y 16";
+        EXPECT_EQ(picture.getPixelAt(x + 4, 38).getARGB(), badge.fill) << "to y 40";
+        EXPECT_EQ(picture.getPixelAt(x + 4, 14).getAlpha(), 0) << "above";
+        EXPECT_EQ(picture.getPixelAt(x - 2, 28).getAlpha(), 0) << "before";
+        EXPECT_EQ(picture.getPixelAt(x + badge.width + 1, 28).getAlpha(), 0) << "after";
+    }
+}
+
+// The name column's tooltip is the whole title, from x 90 to 431 inclusive over the row's height; elsewhere,
+// over the picture too, there is none. The verified badge keeps a tooltip of its own. A row that holds the
+// keyboard focus is outlined.
+TEST(Pictures, AToneRowsTitleTooltipCoversTheNameColumnOnly)
+{
+    t3k::Tone tone;
+    tone.title = juce::String::repeatedString("Very long title ", 12);
+    tone.user.username = "ana";
+    tone.user.is_verified = true;
+    ToneRow row(tone);
+    row.setSize(1264, 56);
+    row.setVisible(true);
+    const struct
+    {
+        int x, y;
+        bool title;
+    } cases[] = { { 90, 28, true }, { 431, 28, true }, { 432, 28, false }, { 89, 28, false },  { 40, 28, false },
+                  { 260, 0, true }, { 260, 55, true }, { 260, 56, false }, { 260, -1, false }, { 700, 28, false } };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(juce::String(c.x) + ", " + juce::String(c.y));
+        EXPECT_EQ(row.TooltipAt({ c.x, c.y }), c.title ? tone.title : juce::String());
+    }
+    auto& mark = row.GetVerifiedMark();
+    EXPECT_EQ(row.getComponentAt(mark.getBounds().getCentre()), &mark);
+    EXPECT_EQ(mark.getTooltip(), "Verified");
+
+    // Under the real pointer: the row on the display, the pointer moved over its name column and off it.
+    if (!testsupport::HasDisplay())
+        return;
+    testsupport::InstallQuietXErrorHandler();
+    row.addToDesktop(0);
+    const auto origin = row.getScreenPosition();
+    juce::Desktop::setMousePosition(origin + juce::Point<int>(431, 20));
+    EXPECT_EQ(row.getTooltip(), tone.title);
+    juce::Desktop::setMousePosition(origin + juce::Point<int>(432, 20));
+    EXPECT_EQ(row.getTooltip(), "");
+
+    // Holding the keyboard focus, the row is highlighted and outlined in the focus ring's colour.
+    juce::Desktop::setMousePosition(origin + juce::Point<int>(600, 200));
+    row.grabKeyboardFocus();
+    ASSERT_TRUE(t3ktest::pumpUntil([&] { return row.hasKeyboardFocus(false); }));
+    const auto focused = row.createComponentSnapshot(row.getLocalBounds(), true, 1.0f);
+    EXPECT_EQ(focused.getPixelAt(0, 28), t3b::colours::focusRing);
+    EXPECT_EQ(focused.getPixelAt(1263, 28), t3b::colours::focusRing);
+    EXPECT_EQ(focused.getPixelAt(600, 0), t3b::colours::focusRing);
+    EXPECT_EQ(focused.getPixelAt(1, 28), t3b::colours::rowHover);
+    row.removeFromDesktop();
 }
 
 // The guidance card's guitar, in its own grey, 26 pixels below the card's top.

@@ -19,6 +19,18 @@ namespace t3kviewtest
 using t3ktest::pumpUntil;
 using t3ktest::StandInServer;
 
+// A picture as the service serves one: a PNG in one colour.
+t3ktest::Reply PngOf(juce::Colour colour, int w, int h)
+{
+    juce::Image image(juce::Image::RGB, w, h, true);
+    juce::Graphics(image).fillAll(colour);
+    juce::MemoryOutputStream png;
+    juce::PNGImageFormat().writeImageToStream(image, png);
+    t3ktest::Reply reply;
+    reply.bytes.assign(static_cast<const char*>(png.getData()), png.getDataSize());
+    return reply;
+}
+
 const juce::String kSignInText = "Sign in to TONE3000 to search and install NAM captures.";
 const juce::String kEndedText = "Your TONE3000 session has ended. Sign in again to search and install NAM captures.";
 const juce::String kFirstSearch = "/api/v1/tones/search?page=1&page_size=25&sort=best-match&gears=amp_amp-cab_pedal_"
@@ -175,6 +187,30 @@ TEST_F(View, TheListScrollsWithTheBrowsersThinThumbInThePalettesColours)
     view->GetScrollArea().setViewPosition(0, 0);
     EXPECT_EQ(results().GetHeader().getY(), 0);
     EXPECT_FALSE(results().HeaderStuck());
+}
+
+// A creator's avatar comes through the view's image loader, asked once for the rows that share it, and fills
+// the circle before the creator's name.
+TEST_F(View, TheRowsShowTheirCreatorsAvatarFromTheService)
+{
+    server.nameCreatorAvatars(true);
+    server.servePicture(StandInServer::creatorAvatarPath(), PngOf(juce::Colours::magenta, 80, 60));
+    seedTokens();
+    makeView();
+    view->NewSearch();
+    ASSERT_TRUE(pumpUntil([&] { return settled() && results().RowCount() == 2; }));
+    const auto delivered = [&] {
+        return results().RowAt(0)->GetAvatar().GetImage().isValid()
+               && results().RowAt(1)->GetAvatar().GetImage().isValid();
+    };
+    ASSERT_TRUE(pumpUntil(delivered));
+    EXPECT_EQ(server.count("GET", StandInServer::creatorAvatarPath()), 1);
+    auto& row = *results().RowAt(0);
+    EXPECT_EQ(row.GetAvatar().GetUrl(), server.baseUrl() + StandInServer::creatorAvatarPath());
+    const auto picture = row.createComponentSnapshot(row.getLocalBounds(), true, 1.0f);
+    EXPECT_EQ(picture.getPixelAt(456 + 17, 28), juce::Colours::magenta) << "the middle of the circle";
+    EXPECT_EQ(picture.getPixelAt(456 + 3, 28), juce::Colours::magenta) << "its left side";
+    EXPECT_NE(picture.getPixelAt(456, 11), juce::Colours::magenta) << "its corner stays clear";
 }
 
 // The pinned header follows the viewport's top down the list and stops 40 pixels above its end; it takes no clicks,

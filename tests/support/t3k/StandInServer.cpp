@@ -81,6 +81,12 @@ void StandInServer::nameToneImages(bool name)
     m_nameImages = name;
 }
 
+void StandInServer::nameCreatorAvatars(bool name)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_nameAvatars = name;
+}
+
 void StandInServer::servePicture(const juce::String& path, Reply reply)
 {
     std::lock_guard<std::mutex> lock(m_lock);
@@ -194,6 +200,8 @@ Reply StandInServer::searchPage(const juce::StringPairArray& query)
     for (int id = (page - 1) * size + 1; id <= juce::jmin(m_searchTotal, page * size); ++id)
     {
         auto tone = toneJson(id);
+        if (m_nameAvatars)
+            tone = tone.replace("\"avatar_url\":null", "\"avatar_url\":\"" + baseUrl() + creatorAvatarPath() + "\"");
         if (m_nameImages)
             tone = tone.dropLastCharacters(1) + ",\"images\":[\"" + baseUrl() + imagePath(id) + "\"]}";
         tones.add(tone);

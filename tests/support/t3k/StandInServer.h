@@ -36,6 +36,9 @@ public:
     // (404 until then).
     void nameToneImages(bool name);
     static juce::String imagePath(int toneId) { return "/images/" + juce::String(toneId) + ".png"; }
+    // Searched tones' creator names an avatar at creatorAvatarPath (served as servePicture says); otherwise none.
+    void nameCreatorAvatars(bool name);
+    static juce::String creatorAvatarPath() { return "/images/creator.png"; }
     void servePicture(const juce::String& path, Reply reply);
     // The signed-in user's record names a picture at avatarPath (served as servePicture says) and the profile
     // page profileUrl; otherwise it has neither.
@@ -76,6 +79,7 @@ private:
     bool m_omitRefresh = false;
     int m_searchTotal = 2;
     bool m_nameImages = false;
+    bool m_nameAvatars = false;
     bool m_userProfile = false;
     bool m_validModels = false;
     int m_modelsPerTone = 1;
