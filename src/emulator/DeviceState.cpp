@@ -2,6 +2,7 @@
 #include "emulator/BlockTypes.h"
 #include "emulator/FootControllerLayouts.h"
 #include "emulator/SongStoreNames.h"
+#include "emulator/UserCabs.h"
 #include "nam/NamModel.h"
 #include <algorithm>
 #include <cstring>
@@ -150,6 +151,7 @@ void DeviceState::ResetToFactory()
     deviceBlocks.clear();
     cabNames.clear();
     cabDumps.clear();
+    SeedUserCabs(*this);
     fullResIrDumps.clear();
     namDumps.clear();
     namRecords.clear();

@@ -92,7 +92,8 @@ struct DeviceState
     std::optional<Bytes> systemDump;
     CaptureRecord capture; // the impulse-response capture
 
-    // Fills presets, cabs and NAM slots with the factory content for the identity's model.
+    // Fills presets, cabs and NAM slots with the factory content for the identity's model, and the first user bank
+    // with the user cabs of SeedUserCabs.
     void ResetToFactory();
 
     // Leaves the working preset changed and no longer equal to any received dump.

@@ -65,6 +65,7 @@ Frames CaptureDataFrames(std::vector<uint32_t> words, bool badChecksum)
     frames.push_back(BuildFrame(kKestrelModel, 0x69, footer));
     return frames;
 }
+}
 
 // The cab image of a capture: the name and format marker, then the samples as floats.
 std::vector<uint32_t> CaptureImage(uint32_t sweeps, bool lumen, const juce::String& name)
@@ -76,7 +77,6 @@ std::vector<uint32_t> CaptureImage(uint32_t sweeps, bool lumen, const juce::Stri
     ir::SetCabIrName(header, name);
     header[ir::kCabMarkerByte] = lumen ? ir::MARKER_LUMEN : ir::MARKER_STANDARD;
     return image;
-}
 }
 
 std::vector<float> CaptureSamples(uint32_t sweeps, uint32_t count)

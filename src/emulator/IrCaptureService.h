@@ -46,4 +46,8 @@ DeviceCommand CaptureCurveData(const CaptureRecord& capture, const DeviceCommand
 
 // The samples of a capture: a decaying tone that changes with every sweep.
 std::vector<float> CaptureSamples(uint32_t sweeps, uint32_t count);
+
+// A cab image as the device stores it: the name and format marker (standard or Lumen), then the capture samples
+// of the sweep count as floats.
+std::vector<uint32_t> CaptureImage(uint32_t sweeps, bool lumen, const juce::String& name);
 }

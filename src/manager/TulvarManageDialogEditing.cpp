@@ -6,6 +6,7 @@
 #include "controls/menus/MenuItemDef.h"
 #include "ir/CabSysex.h"
 #include "manager/ManagerItemLook.h"
+#include "manager/ManagerTrace.h"
 #include "manager/TulvarManageDialog.h"
 #include "managerjobs/ManagerMenuRules.h"
 #include "nam/NamSysEx.h"
@@ -292,8 +293,9 @@ void TulvarManageDialog::AuditionToScratchpad()
         return;
     juce::Array<juce::uint32> banks;
     cabs->GetCabBanks(false, false, true, banks);
-    if (!banks.isEmpty())
-        cabs->ImportUserCab(banks.getFirst(), m_browser != nullptr ? m_browser->scratchpadIndex : 0, location->data);
+    const int scratchpad = m_browser != nullptr ? m_browser->scratchpadIndex : 0;
+    if (!banks.isEmpty() && cabs->ImportUserCab(banks.getFirst(), scratchpad, location->data))
+        AnnounceManager("auditioning " + location->name + " in Scratchpad " + juce::String(scratchpad + 1));
 }
 
 void TulvarManageDialog::AlphabetizeSelected()

@@ -16,6 +16,12 @@ constexpr int kAlphabetizeRow = 5;
 constexpr int kExportRow = 7;
 // The name an empty slot's cell shows.
 const juce::String kEmptyName { "<EMPTY>" };
+// The cab tabs' context menu, eleven entries, with Audition to Scratchpad the ninth; Manage Cabs is the third entry
+// of the Tools menu. The emulated Kestrel holds its first user cab in the thirteenth slot of User 1.
+constexpr int kCabMenuEntries = 11;
+constexpr int kAuditionRow = 8;
+constexpr int kManageCabsEntry = 2;
+const juce::String kUserCab { "Greenback Room" };
 }
 
 // The player works the manager as a librarian, reading each cell's name from the status line under the list:
@@ -164,6 +170,40 @@ TEST_F(EditorRun, ManagerCutExportsAndAlphabetizesFromTheContextMenu)
         << "Paste did not put the cut preset in the cell: " << status() << "\n"
         << log();
 
+    // Dragged with Ctrl held, the sixth and seventh presets move onto the eighth and ninth cells and leave theirs
+    // empty. With Shift held, the drag copies: a range chosen by click and Shift+click is pressed on its last cell
+    // (Shift keeps the range from its anchor) and dropped on the third, which takes the first two presets while
+    // they stay where they were. A drop ends with nothing selected; a drag the editor missed leaves the range
+    // selected and is sent again.
+    const auto dragged = [&](int from, int onto, KeySym key) {
+        return editortest::PollFor(
+            [&] {
+                editortest::DragWithKeyHeld(display, cellAt(from), cellAt(onto), key);
+                park();
+                return editortest::PollFor([&] { return status() != "2 items selected"; }, 10000);
+            },
+            60000, 0);
+    };
+    const auto selectRange = [&](int from, const juce::String& name, int last) {
+        return select(from, name)
+               && editortest::ClickWithShiftUntil(
+                   display, cellAt(last), [&] { return status() == juce::String(last - from + 1) + " items selected"; },
+                   60000);
+    };
+    ASSERT_TRUE(selectRange(5, "Funk Quack", 6)) << status() << "\n" << log();
+    ASSERT_TRUE(dragged(5, 7, XK_Control_L)) << "the Ctrl drag moved nothing: " << status() << "\n" << log();
+    EXPECT_TRUE(select(7, "Funk Quack")) << status() << "\n" << log();
+    EXPECT_TRUE(select(8, "Desert Fuzz")) << status() << "\n" << log();
+    EXPECT_TRUE(select(5, kEmptyName)) << status() << "\n" << log();
+    EXPECT_TRUE(select(6, kEmptyName)) << status() << "\n" << log();
+
+    ASSERT_TRUE(selectRange(0, "Brit Crunch", 1)) << status() << "\n" << log();
+    ASSERT_TRUE(dragged(1, 2, XK_Shift_L)) << "the Shift drag changed nothing: " << status() << "\n" << log();
+    EXPECT_TRUE(select(0, "Brit Crunch")) << status() << "\n" << log();
+    EXPECT_TRUE(select(1, "Glass Clean")) << status() << "\n" << log();
+    EXPECT_TRUE(select(2, "Brit Crunch")) << status() << "\n" << log();
+    EXPECT_TRUE(select(3, "Glass Clean")) << status() << "\n" << log();
+
     // Escape asks before the pending changes are discarded; Return answers OK and the manager closes.
     const auto closeDiscarding = [&](managerpicture::ShownManager& shown) {
         return editortest::PollFor(
@@ -184,6 +224,42 @@ TEST_F(EditorRun, ManagerCutExportsAndAlphabetizesFromTheContextMenu)
             60000, 0);
     };
     ASSERT_TRUE(closeDiscarding(manager)) << "the manager stayed open\n" << log();
+
+    // Tools > Manage Cabs: Down walks the first user bank to its thirteenth slot, a cab the device holds, and
+    // Audition to Scratchpad of its context menu sends it to the first scratchpad.
+    managerpicture::ShownManager cabs;
+    ASSERT_TRUE(managerpicture::OpenFromToolsMenu(driver, display, main, cabs, kStartLimitMs, kManageCabsEntry))
+        << "Tools > Manage Cabs never opened the manager\n"
+        << log();
+    // Down is pressed again only once the last press has shown, so the walk never passes the cab.
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            if (status().contains(kUserCab))
+                return true;
+            const auto before = status();
+            editortest::PressKey(display, XK_Down);
+            editortest::PollFor([&] { return status() != before; }, 10000);
+            return status().contains(kUserCab);
+        },
+        180000, 0))
+        << "Down never reached the user cab: " << status() << "\n"
+        << log();
+    park();
+    const auto cabCell = [&] {
+        return managerpicture::SelectedCell(editortest::WindowPicture(display, main), cabs.ListArea());
+    };
+    ASSERT_TRUE(editortest::PollFor([&] { return !cabCell().isEmpty(); }, 20000)) << log();
+    const auto auditioned = [&] { return LastAnnounced("Manager: auditioning ").contains(kUserCab); };
+    EXPECT_TRUE(editortest::PollFor(
+        [&] {
+            return driver.ChooseFromContextMenu(OnScreen(cabCell().getCentre()), kAuditionRow, kCabMenuEntries)
+                   && editortest::PollFor(auditioned, 10000);
+        },
+        90000, 0))
+        << "Audition to Scratchpad sent nothing: " << LastAnnounced("Manager: auditioning ") << "\n"
+        << log();
+    EXPECT_TRUE(LastAnnounced("Manager: auditioning ").endsWith("in Scratchpad 1")) << log();
+    ASSERT_TRUE(closeDiscarding(cabs)) << "the cab manager stayed open\n" << log();
 
     EXPECT_EQ(QuitAndWait(), 0) << log();
 }

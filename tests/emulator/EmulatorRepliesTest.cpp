@@ -3,6 +3,7 @@
 #include "emulator/BlockTypes.h"
 #include "emulator/ParamValues.h"
 #include "emulator/PresetImage.h"
+#include "ir/CabImage.h"
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -353,6 +354,39 @@ TEST_F(EmulatorReplies, PresetDumpIsAWholeStoredImage)
     EXPECT_EQ(words[1], 0xAA55);
     EXPECT_EQ(words[2], PresetImageChecksum(words));
     EXPECT_EQ(PresetNameFromImage(words), "Molten Lead");
+}
+
+// The first user bank holds four named cabs between empty slots; each dumps as a standard cab image carrying its
+// name, so a cab copied from there (an audition into the scratchpad) keeps it.
+TEST_F(EmulatorReplies, UserCabsAnswerTheirNamesAndDumpsThatCarryThem)
+{
+    const struct
+    {
+        int slot;
+        const char* name; // empty: an empty slot
+    } slots[] = {
+        { 11, "" }, { 12, "Greenback Room" }, { 13, "V30 Close Mic" }, { 14, "Alnico Blend" }, { 15, "Ribbon Far" },
+        { 16, "" },
+    };
+    for (const auto& s : slots)
+    {
+        const int cabNumber = 2 * 1024 + s.slot;
+        const auto reply = Ask(device, 75, 0, 0, static_cast<uint32_t>(cabNumber));
+        EXPECT_EQ(PayloadText(reply), s.name) << s.slot;
+        EXPECT_EQ(reply.arg3, *s.name != 0 ? 1u : 0u) << s.slot;
+        if (*s.name == 0)
+            continue;
+        const auto request =
+            Frame(0x19, { static_cast<uint8_t>(cabNumber & 0x7F), static_cast<uint8_t>(cabNumber >> 7) });
+        comm::CabDumpImage image;
+        ASSERT_TRUE(comm::ParseCabDump(AsCompletedDump(request, device.Respond(request)), image)) << s.slot;
+        EXPECT_EQ(image.cabNumber, static_cast<uint32_t>(cabNumber));
+        ASSERT_EQ(image.data.getSize(), ir::kStandardImageWords * 4) << s.slot;
+        juce::String stored;
+        ASSERT_TRUE(ir::GetCabIrName(static_cast<const uint32_t*>(image.data.getData()), stored)) << s.slot;
+        EXPECT_EQ(stored.trim(), s.name);
+        EXPECT_EQ(static_cast<const uint8_t*>(image.data.getData())[ir::kCabMarkerByte], ir::MARKER_STANDARD);
+    }
 }
 
 TEST_F(EmulatorReplies, OtherDumpsParseWithTheEditorsCollectors)
