@@ -155,42 +155,17 @@ const char* SkipString(const char* at, const char* end)
     }
     return end;
 }
-
-// The common weight, a decimal fraction of at most 18 digits in all and no exponent ("-0.123456789"), read in one
-// short pass whose digits fit one mantissa: its double is that mantissa divided by a power of ten, both exact, so
-// one rounding gives what JUCE's reader gives (which keeps up to 18 digits). False, at unchanged, for any other
-// token, which the general reader below takes from its start.
-bool ReadShortDecimal(const char*& at, const char* end, double& value)
-{
-    const bool negative = at < end && *at == '-';
-    const char* p = negative ? at + 1 : at;
-    const char* const first = p;
-    std::uint64_t mantissa = 0;
-    for (; p < end && IsDigit(*p); ++p) // mostly the one "0"
-        mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
-    const auto integerDigits = p - first;
-    if (integerDigits == 0 || integerDigits > kJuceSignificantDigits || p == end || *p != '.')
-        return false;
-    const char* const point = p;
-    p = AccumulateDigits(point + 1, end, mantissa); // past 18 digits in all the wrapped mantissa is not used
-    const auto fractionDigits = p - point - 1;
-    if (fractionDigits == 0 || integerDigits + fractionDigits > kJuceSignificantDigits
-        || mantissa > kLargestExactMantissa || (p < end && (*p == 'e' || *p == 'E')))
-        return false;
-    const double magnitude = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
-    value = negative ? -magnitude : magnitude;
-    at = p;
-    return true;
 }
 
-// Any plain number, the short decimals above included.
-bool ReadAnyPlainNumber(const char*& at, const char* end, double& value)
+bool ReadPlainJsonNumber(const char*& at, const char* end, double& value)
 {
     // One pass: the digits before and after the point are summed into one mantissa as they are skipped.
     const bool negative = at < end && *at == '-';
     const char* first = negative ? at + 1 : at;
     std::uint64_t mantissa = 0;
-    const char* point = AccumulateDigits(first, end, mantissa);
+    const char* point = first;
+    for (; point < end && IsDigit(*point); ++point) // mostly the one "0" of a weight
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(*point - '0');
     const auto integerDigits = point - first;
     if (integerDigits == 0 || integerDigits > app::kMaxJsonIntegerDigits)
         return false;
@@ -200,6 +175,17 @@ bool ReadAnyPlainNumber(const char*& at, const char* end, double& value)
         fractionEnd = AccumulateDigits(point + 1, end, mantissa);
         if (fractionEnd == point + 1)
             return false;
+    }
+    // The common weight, a short decimal without an exponent ("-0.123456789"): at most 18 digits in all, so JUCE's
+    // reader keeps them all, and a mantissa and a power of ten both exact in a double, so one division rounds it.
+    const int fractionDigits = fractionEnd > point ? static_cast<int>(fractionEnd - point - 1) : 0;
+    if (fractionDigits > 0 && integerDigits + fractionDigits <= kJuceSignificantDigits
+        && mantissa <= kLargestExactMantissa && (fractionEnd == end || (*fractionEnd != 'e' && *fractionEnd != 'E')))
+    {
+        const double magnitude = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
+        value = negative ? -magnitude : magnitude;
+        at = fractionEnd;
+        return true;
     }
     const char* numberEnd = fractionEnd;
     long exponent = 0;
@@ -230,7 +216,6 @@ bool ReadAnyPlainNumber(const char*& at, const char* end, double& value)
     const char* significant = first;
     while (significant < point && *significant == '0')
         ++significant;
-    const int fractionDigits = fractionEnd > point ? static_cast<int>(fractionEnd - point - 1) : 0;
     const auto keptDigits = (point - significant) + fractionDigits;
     double magnitude = 0.0;
     if (keptDigits > kJuceSignificantDigits || !ExactDecimal(mantissa, exponent - fractionDigits, magnitude))
@@ -255,12 +240,6 @@ bool ReadAnyPlainNumber(const char*& at, const char* end, double& value)
     value = negative ? -magnitude : magnitude;
     at = numberEnd;
     return true;
-}
-}
-
-bool ReadPlainJsonNumber(const char*& at, const char* end, double& value)
-{
-    return ReadShortDecimal(at, end, value) || ReadAnyPlainNumber(at, end, value);
 }
 
 NamWeightLists ReadAheadWeightLists(const char* text, size_t size)
