@@ -163,7 +163,9 @@ bool ReadPlainJsonNumber(const char*& at, const char* end, double& value)
     const bool negative = at < end && *at == '-';
     const char* first = negative ? at + 1 : at;
     std::uint64_t mantissa = 0;
-    const char* point = AccumulateDigits(first, end, mantissa);
+    const char* point = first;
+    for (; point < end && IsDigit(*point); ++point) // mostly the one "0" of a weight
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(*point - '0');
     const auto integerDigits = point - first;
     if (integerDigits == 0 || integerDigits > app::kMaxJsonIntegerDigits)
         return false;
@@ -173,6 +175,17 @@ bool ReadPlainJsonNumber(const char*& at, const char* end, double& value)
         fractionEnd = AccumulateDigits(point + 1, end, mantissa);
         if (fractionEnd == point + 1)
             return false;
+    }
+    // The common weight, a short decimal without an exponent ("-0.123456789"): at most 18 digits in all, so JUCE's
+    // reader keeps them all, and a mantissa and a power of ten both exact in a double, so one division rounds it.
+    const int fractionDigits = fractionEnd > point ? static_cast<int>(fractionEnd - point - 1) : 0;
+    if (fractionDigits > 0 && integerDigits + fractionDigits <= kJuceSignificantDigits
+        && mantissa <= kLargestExactMantissa && (fractionEnd == end || (*fractionEnd != 'e' && *fractionEnd != 'E')))
+    {
+        const double magnitude = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
+        value = negative ? -magnitude : magnitude;
+        at = fractionEnd;
+        return true;
     }
     const char* numberEnd = fractionEnd;
     long exponent = 0;
@@ -203,7 +216,6 @@ bool ReadPlainJsonNumber(const char*& at, const char* end, double& value)
     const char* significant = first;
     while (significant < point && *significant == '0')
         ++significant;
-    const int fractionDigits = fractionEnd > point ? static_cast<int>(fractionEnd - point - 1) : 0;
     const auto keptDigits = (point - significant) + fractionDigits;
     double magnitude = 0.0;
     if (keptDigits > kJuceSignificantDigits || !ExactDecimal(mantissa, exponent - fractionDigits, magnitude))

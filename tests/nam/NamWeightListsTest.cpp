@@ -58,14 +58,17 @@ TEST(NamWeightLists, NumbersReadToTheSameDoubleAsJuceReadsThem)
 {
     // Whole numbers in and out of 32 bits, signed zeros, exponents at the edges of a double and a float, more
     // significant digits than JUCE keeps, mantissas just past 53 bits, 17-digit weights as a trainer writes them,
-    // and written exponents at JUCE's own limits, past which it gives zero or infinity by itself.
+    // written exponents at JUCE's own limits, past which it gives zero or infinity by itself, and short decimals at
+    // the edges of 18 digits in all and of a 53-bit mantissa.
     const auto edges = juce::StringArray::fromTokens(
         "0 -0 7 -7 007 2147483647 2147483648 -2147483649 123456789012345678 -999999999999999999 0.0 -0.0 0.1 -0.5 "
         "1.5e3 1E-3 2e+2 1e0 5e-324 1e-400 1e400 -1e400 1.7976931348623157e308 9007199254740993.0 "
         "9007199254740993e-2 0.000000000000000000012345 123456789012345678.9 1.234567890123456789 "
         "12345678901234567e-30 00000000000000000.5 3.4028235e38 3.4028236e38 1e22 1e23 4.35e-22 100e-309 "
         "0.12345678901234567 -0.012345678901234567 0.5e-308 2.2250738585072011e-308 4.9406564584124654e-308 "
-        "1.7976931348623159e308 9.9999999999999999e308 12345678901234567e292 1.2345678901234567e-309",
+        "1.7976931348623159e308 9.9999999999999999e308 12345678901234567e292 1.2345678901234567e-309 "
+        "0.9007199254740992 -0.9007199254740993 900719925474099.2 1234567.1234567 -0.000000000000000001 "
+        "0.00000000000000001 12345678901234567.8 1.00000000000000000",
         false);
     std::vector<juce::String> tokens(edges.begin(), edges.end());
     std::mt19937_64 random(7);
