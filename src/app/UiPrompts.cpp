@@ -21,13 +21,13 @@ bool TakeFront(std::deque<T>& queue, T& value)
 class HeadlessPrompts final : public UiPrompts
 {
 public:
-    void ShowMessage(Icon, const juce::String&, const juce::String&, juce::Component*) override {}
+    void ShowMessage(Icon, const juce::String&, const juce::String&, juce::Component*, Primary) override {}
     bool AskOkCancel(Icon, const juce::String&, const juce::String&, const juce::String&, const juce::String&,
-                     juce::Component*) override
+                     juce::Component*, Primary) override
     {
         return false;
     }
-    Answer AskYesNoCancel(Icon, const juce::String&, const juce::String&, juce::Component*) override
+    Answer AskYesNoCancel(Icon, const juce::String&, const juce::String&, juce::Component*, Primary) override
     {
         return Answer::Cancel;
     }
@@ -69,24 +69,25 @@ void UiPrompts::InstallSystem(UiPrompts& prompts)
     Installed().store(&prompts);
 }
 
-void ScriptedUiPrompts::ShowMessage(Icon icon, const juce::String& title, const juce::String& message, juce::Component*)
+void ScriptedUiPrompts::ShowMessage(Icon icon, const juce::String& title, const juce::String& message, juce::Component*,
+                                    Primary primary)
 {
-    shown.push_back({ icon, title, message });
+    shown.push_back({ icon, title, message, primary });
 }
 
 bool ScriptedUiPrompts::AskOkCancel(Icon icon, const juce::String& title, const juce::String& message,
-                                    const juce::String&, const juce::String&, juce::Component*)
+                                    const juce::String&, const juce::String&, juce::Component*, Primary primary)
 {
-    shown.push_back({ icon, title, message });
+    shown.push_back({ icon, title, message, primary });
     bool answer = false;
     TakeFront(okCancelAnswers, answer);
     return answer;
 }
 
 UiPrompts::Answer ScriptedUiPrompts::AskYesNoCancel(Icon icon, const juce::String& title, const juce::String& message,
-                                                    juce::Component*)
+                                                    juce::Component*, Primary primary)
 {
-    shown.push_back({ icon, title, message });
+    shown.push_back({ icon, title, message, primary });
     auto answer = Answer::Cancel;
     TakeFront(yesNoCancelAnswers, answer);
     return answer;

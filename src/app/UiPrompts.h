@@ -36,6 +36,16 @@ public:
         SaveFile,
         ChooseFolder
     };
+    // Which button of an alert is its primary one: none, or the first (OK, Yes). The owner names the primary
+    // button's colours through the two colour ids below (juce::Component::setColour on the owner or one of its
+    // parents); without them the primary button looks like the others.
+    enum class Primary
+    {
+        NoButton,
+        First
+    };
+    static constexpr int kPrimaryButtonFillColourId = 0x7C0A0001;
+    static constexpr int kPrimaryButtonTextColourId = 0x7C0A0002;
 
     virtual ~UiPrompts() = default;
 
@@ -46,14 +56,14 @@ public:
 
     // Shows a message box and returns at once.
     virtual void ShowMessage(Icon icon, const juce::String& title, const juce::String& message,
-                             juce::Component* owner = nullptr) = 0;
+                             juce::Component* owner = nullptr, Primary primary = Primary::NoButton) = 0;
 
     // Modal questions; the answer is known when they return.
     virtual bool AskOkCancel(Icon icon, const juce::String& title, const juce::String& message,
                              const juce::String& okText, const juce::String& cancelText,
-                             juce::Component* owner = nullptr) = 0;
+                             juce::Component* owner = nullptr, Primary primary = Primary::NoButton) = 0;
     virtual Answer AskYesNoCancel(Icon icon, const juce::String& title, const juce::String& message,
-                                  juce::Component* owner = nullptr) = 0;
+                                  juce::Component* owner = nullptr, Primary primary = Primary::NoButton) = 0;
 
     // False when the user cancelled; otherwise chosen holds the file or folder.
     virtual bool ChooseFile(ChooserMode mode, const juce::String& title, const juce::File& start,
@@ -94,6 +104,7 @@ public:
         Icon icon;
         juce::String title;
         juce::String message;
+        Primary primary = Primary::NoButton;
     };
 
     std::vector<Shown> shown;
@@ -106,12 +117,12 @@ public:
     // The chooser calls, in order; each is answered from fileAnswers.
     std::vector<ChooserMode> chooserModes;
 
-    void ShowMessage(Icon icon, const juce::String& title, const juce::String& message,
-                     juce::Component* owner) override;
+    void ShowMessage(Icon icon, const juce::String& title, const juce::String& message, juce::Component* owner,
+                     Primary primary) override;
     bool AskOkCancel(Icon icon, const juce::String& title, const juce::String& message, const juce::String& okText,
-                     const juce::String& cancelText, juce::Component* owner) override;
-    Answer AskYesNoCancel(Icon icon, const juce::String& title, const juce::String& message,
-                          juce::Component* owner) override;
+                     const juce::String& cancelText, juce::Component* owner, Primary primary) override;
+    Answer AskYesNoCancel(Icon icon, const juce::String& title, const juce::String& message, juce::Component* owner,
+                          Primary primary) override;
     bool ChooseFile(ChooserMode mode, const juce::String& title, const juce::File& start, const juce::String& patterns,
                     juce::File& chosen) override;
     int ShowMenu(const juce::PopupMenu& menu, juce::Component* target) override;

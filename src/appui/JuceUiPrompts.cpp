@@ -1,20 +1,10 @@
 #include "appui/JuceUiPrompts.h"
+#include "appui/PromptAlert.h"
 
 namespace appui
 {
 namespace
 {
-juce::MessageBoxIconType ToJuce(app::UiPrompts::Icon icon)
-{
-    switch (icon)
-    {
-        case app::UiPrompts::Icon::Info: return juce::MessageBoxIconType::InfoIcon;
-        case app::UiPrompts::Icon::Warning: return juce::MessageBoxIconType::WarningIcon;
-        case app::UiPrompts::Icon::Question: return juce::MessageBoxIconType::QuestionIcon;
-    }
-    return juce::MessageBoxIconType::NoIcon;
-}
-
 // Gives the keyboard focus back to where it was before a message box took it. Without a window manager (and
 // with some) nothing hands the focus back to the editor's window when the box closes, and the keys the player
 // types next would go nowhere.
@@ -51,27 +41,37 @@ app::UiPrompts& SystemPrompts()
 }
 
 void JuceUiPrompts::ShowMessage(Icon icon, const juce::String& title, const juce::String& message,
-                                juce::Component* owner)
+                                juce::Component* owner, Primary primary)
 {
     const FocusReturn focus(owner);
-    juce::AlertWindow::showMessageBoxAsync(ToJuce(icon), title, message, {}, owner,
-                                           juce::ModalCallbackFunction::create([focus](int) { focus.Restore(); }));
+    auto alert = CreatePromptAlert({ icon, title, message, { TRANS("OK") } }, owner, primary);
+    alert->enterModalState(true, juce::ModalCallbackFunction::create([focus](int) { focus.Restore(); }), true);
+    juce::ignoreUnused(alert.release()); // deleted when dismissed
 }
 
 bool JuceUiPrompts::AskOkCancel(Icon icon, const juce::String& title, const juce::String& message,
-                                const juce::String& okText, const juce::String& cancelText, juce::Component* owner)
+                                const juce::String& okText, const juce::String& cancelText, juce::Component* owner,
+                                Primary primary)
 {
     const FocusReturn focus(owner);
-    const bool ok = juce::AlertWindow::showOkCancelBox(ToJuce(icon), title, message, okText, cancelText, owner);
+    const auto alert = CreatePromptAlert(
+        { icon,
+          title,
+          message,
+          { okText.isEmpty() ? TRANS("OK") : okText, cancelText.isEmpty() ? TRANS("Cancel") : cancelText } },
+        owner, primary);
+    const bool ok = alert->runModalLoop() == 1;
     focus.Restore();
     return ok;
 }
 
 app::UiPrompts::Answer JuceUiPrompts::AskYesNoCancel(Icon icon, const juce::String& title, const juce::String& message,
-                                                     juce::Component* owner)
+                                                     juce::Component* owner, Primary primary)
 {
     const FocusReturn focus(owner);
-    const int answer = juce::AlertWindow::showYesNoCancelBox(ToJuce(icon), title, message, {}, {}, {}, owner);
+    const auto alert =
+        CreatePromptAlert({ icon, title, message, { TRANS("Yes"), TRANS("No"), TRANS("Cancel") } }, owner, primary);
+    const int answer = alert->runModalLoop();
     focus.Restore();
     switch (answer)
     {

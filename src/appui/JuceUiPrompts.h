@@ -5,16 +5,16 @@
 
 namespace appui
 {
-// The real dialogs of JUCE (modal where an answer is needed).
+// The real dialogs of JUCE (modal where an answer is needed); alerts come from CreatePromptAlert.
 class JuceUiPrompts final : public app::UiPrompts
 {
 public:
-    void ShowMessage(Icon icon, const juce::String& title, const juce::String& message,
-                     juce::Component* owner) override;
+    void ShowMessage(Icon icon, const juce::String& title, const juce::String& message, juce::Component* owner,
+                     Primary primary) override;
     bool AskOkCancel(Icon icon, const juce::String& title, const juce::String& message, const juce::String& okText,
-                     const juce::String& cancelText, juce::Component* owner) override;
-    Answer AskYesNoCancel(Icon icon, const juce::String& title, const juce::String& message,
-                          juce::Component* owner) override;
+                     const juce::String& cancelText, juce::Component* owner, Primary primary) override;
+    Answer AskYesNoCancel(Icon icon, const juce::String& title, const juce::String& message, juce::Component* owner,
+                          Primary primary) override;
     bool ChooseFile(ChooserMode mode, const juce::String& title, const juce::File& start, const juce::String& patterns,
                     juce::File& chosen) override;
     int ShowMenu(const juce::PopupMenu& menu, juce::Component* target) override;

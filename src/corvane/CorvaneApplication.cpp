@@ -179,6 +179,7 @@ void CorvaneApplication::CreateMainWindow()
     links.controls = m_singletons.m_controlManager.get();
     links.library = m_singletons.m_blockLibrary.get();
     links.bundleRecord = m_singletons.m_bundleRecord.get();
+    links.lendTooltipLook = [this](juce::LookAndFeel* look) { LendTooltipLook(look); };
     m_mainWindow = std::make_unique<mainwindow::MainAppWindow>(getApplicationName(), links);
     if (target != nullptr)
     {

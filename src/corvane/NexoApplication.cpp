@@ -43,5 +43,15 @@ void NexoApplication::UpdateTooltipWindow(bool show)
 void NexoApplication::EnsureTooltipWindow()
 {
     if (m_tooltipWindow == nullptr)
+    {
         m_tooltipWindow = std::make_unique<juce::TooltipWindow>(nullptr, 1250);
+        m_tooltipWindow->setLookAndFeel(m_tooltipLook.get());
+    }
+}
+
+void NexoApplication::LendTooltipLook(juce::LookAndFeel* look)
+{
+    m_tooltipLook = look;
+    if (m_tooltipWindow != nullptr)
+        m_tooltipWindow->setLookAndFeel(look);
 }

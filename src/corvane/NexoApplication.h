@@ -33,8 +33,11 @@ protected:
     void EnsureTooltipWindow();
     // Shows tooltips through the application's tooltip window, or deletes it.
     void UpdateTooltipWindow(bool show);
+    // The look the tooltip window takes, now and when made again; null gives it the application's look.
+    void LendTooltipLook(juce::LookAndFeel* look);
 
     app::SingletonContainer* m_container;
     app::UiPrompts& m_prompts;
     std::unique_ptr<juce::TooltipWindow> m_tooltipWindow;
+    juce::WeakReference<juce::LookAndFeel> m_tooltipLook;
 };

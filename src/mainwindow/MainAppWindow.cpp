@@ -95,6 +95,7 @@ MainAppWindow::MainAppWindow(const juce::String& title, const WindowLinks& links
     contentLinks.library = m_links.library;
     contentLinks.deviceLock = m_links.deviceLock;
     contentLinks.bundleRecord = m_links.bundleRecord;
+    contentLinks.lendTooltipLook = m_links.lendTooltipLook;
     auto content = std::make_unique<MainContentComponent>(contentLinks);
     content->LoadSkinSettings();
     content->InitializeSkinComponents();

@@ -70,6 +70,8 @@ struct WindowLinks
     effects::BlockLibraryManager* library = nullptr;
     // The device model's bundle record that the export dialog shows and the import dialog fills.
     bundle::BUNDLE_DATA* bundleRecord = nullptr;
+    // Lends the application's tooltip window a look while a window with its own look is shown.
+    std::function<void(juce::LookAndFeel*)> lendTooltipLook;
 };
 
 // The editor's document window: builds its content from the skin, runs the 33 ms heartbeat that drives the

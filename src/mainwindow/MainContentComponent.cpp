@@ -923,6 +923,7 @@ void MainContentComponent::BuildManager()
     links.commandManager = m_links.commandManager;
     links.library = m_links.library;
     links.layouts = m_links.layouts;
+    links.lendTooltipLook = m_links.lendTooltipLook;
     filebrowser::ChooserLinks chooser;
     chooser.skin = m_links.skin;
     chooser.settings = m_links.settings;

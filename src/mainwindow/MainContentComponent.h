@@ -183,6 +183,8 @@ struct ContentLinks : appui::PanelServices
     effects::BlockLibraryManager* library = nullptr;
     // The device model's bundle record that the export dialog shows and the import dialog fills.
     bundle::BUNDLE_DATA* bundleRecord = nullptr;
+    // Lends the application's tooltip window a look while a window with its own look is shown.
+    std::function<void(juce::LookAndFeel*)> lendTooltipLook;
 };
 
 // The main window's content: builds every panel and dialog from the skin once, keeps them for its lifetime,

@@ -125,4 +125,16 @@ void ManagePopupLookAndFeel::drawTickBox(juce::Graphics& g, juce::Component& com
         component.findColour(enabled ? juce::ToggleButton::tickColourId : juce::ToggleButton::tickDisabledColourId));
     g.strokePath(tick, juce::PathStrokeType(2.0f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
 }
+
+juce::AlertWindow* ManagePopupLookAndFeel::createAlertWindow(const juce::String& title, const juce::String& message,
+                                                             const juce::String& button1, const juce::String& button2,
+                                                             const juce::String& button3,
+                                                             juce::MessageBoxIconType iconType, int numButtons,
+                                                             juce::Component* associatedComponent)
+{
+    auto* alert = LumLookAndFeel::createAlertWindow(title, message, button1, button2, button3, iconType, numButtons,
+                                                    associatedComponent);
+    alert->setLookAndFeel(this);
+    return alert;
+}
 }

@@ -28,6 +28,11 @@ public:
                               bool down) override;
     void drawTickBox(juce::Graphics&, juce::Component&, float x, float y, float w, float h, bool ticked, bool enabled,
                      bool highlighted, bool down) override;
+    // The alerts it makes are drawn in this look too (JUCE draws a made alert in the application's look).
+    juce::AlertWindow* createAlertWindow(const juce::String& title, const juce::String& message,
+                                         const juce::String& button1, const juce::String& button2,
+                                         const juce::String& button3, juce::MessageBoxIconType iconType, int numButtons,
+                                         juce::Component* associatedComponent) override;
 
     juce::Colour GetButtonBorderColour() const { return m_buttonBorderColour; }
     juce::Colour GetButtonFocusColour() const { return m_buttonFocusColour; }

@@ -70,6 +70,8 @@ TulvarManageDialog::~TulvarManageDialog()
         m_links.scanDialog->removeChangeListener(this);
     if (m_list != nullptr)
         m_list->removeChangeListener(this);
+    if (isVisible())
+        LendTooltipLook(false);
     setLookAndFeel(nullptr);
 }
 
@@ -89,7 +91,7 @@ juce::String TulvarManageDialog::Translated(juce::uint32 id, const juce::String&
 void TulvarManageDialog::ShowMessage(const juce::String& text)
 {
     if (m_links.prompts != nullptr)
-        m_links.prompts->ShowMessage(app::UiPrompts::Icon::Info, m_title, text, this);
+        m_links.prompts->ShowMessage(app::UiPrompts::Icon::Info, m_title, text, this, app::UiPrompts::Primary::First);
 }
 
 juce::Component* TulvarManageDialog::FindWidget(const juce::String& name) const
@@ -465,7 +467,7 @@ bool TulvarManageDialog::Close()
         && !m_links.prompts->AskOkCancel(
             app::UiPrompts::Icon::Warning, m_title,
             Translated(56, "Warning: your unsaved changes will be discarded.\n\nDo you want to close?"), "OK", "Cancel",
-            this))
+            this, app::UiPrompts::Primary::First))
         return false;
     ClearSearch();
     setWantsKeyboardFocus(false);

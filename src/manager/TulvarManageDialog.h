@@ -62,6 +62,8 @@ struct ManagerLinks : appui::PanelServices
     effects::BlockLibraryManager* library = nullptr;
     // The amps' editor layouts, for Reset Amp Blocks before the device's own amp soft reset.
     const effects::EffectLayoutManager* layouts = nullptr;
+    // Lends the application's tooltip window a look (null: gives it its own look back).
+    std::function<void(juce::LookAndFeel*)> lendTooltipLook;
 };
 
 // What the NAM metadata panel describes: one device slot of the NAM tab or one browser row.
@@ -342,6 +344,9 @@ private:
     void DropUnfinishedJobs();
     void EndWorker();
     void ReadPopupColours(const juce::XmlElement* popupColours);
+    // The application's tooltips take the popup look while the window is shown.
+    void visibilityChanged() override;
+    void LendTooltipLook(bool lend);
     // Device setting 114: the device holds still while the manager writes.
     void SendSaveSetting(bool on);
     bool AskToStopWorker();

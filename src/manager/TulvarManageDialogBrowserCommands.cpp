@@ -136,7 +136,7 @@ void TulvarManageDialog::SaveBrowserAsBank()
         m_links.prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Corvane",
                                      Translated(115, "Banks can contain up to 128 entries. Please delete from the "
                                                      "browser all entries except those to be included in your bank."),
-                                     this);
+                                     this, app::UiPrompts::Primary::First);
         return;
     }
     juce::File chosen;
@@ -154,12 +154,14 @@ void TulvarManageDialog::SaveBrowserAsBank()
         filebrowser::BuildBankImage(shown, m_browser->currentList == BrowserListComponent::kNamList, model);
     if (image.invalidNamEntries > 0)
         m_links.prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Corvane",
-                                     filebrowser::InvalidNamEntriesMessage(image.invalidNamEntries), this);
+                                     filebrowser::InvalidNamEntriesMessage(image.invalidNamEntries), this,
+                                     app::UiPrompts::Primary::First);
     juce::String error;
     app::WriteMemoryBlockToFile(error, path, image.bytes);
     if (error.isNotEmpty())
     {
-        m_links.prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", error, this);
+        m_links.prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", error, this,
+                                     app::UiPrompts::Primary::First);
         return;
     }
     if (m_links.settings != nullptr)

@@ -346,7 +346,7 @@ void TulvarManageDialog::StartPresetJobs(int operation, const juce::String& refu
                                          refusal
                                              + "\n\nThere are presets marked for modifications. Please update the "
                                                "modified presets or revert their changes and try again.",
-                                         this);
+                                         this, app::UiPrompts::Primary::First);
         return;
     }
     const auto selected = SelectedLocations();
@@ -572,12 +572,14 @@ void TulvarManageDialog::UpdateCellBadge(int index)
 void TulvarManageDialog::Warn(const juce::String& text)
 {
     if (m_links.prompts != nullptr)
-        m_links.prompts->ShowMessage(app::UiPrompts::Icon::Warning, m_title, text, this);
+        m_links.prompts->ShowMessage(app::UiPrompts::Icon::Warning, m_title, text, this,
+                                     app::UiPrompts::Primary::First);
 }
 
 bool TulvarManageDialog::Ask(const juce::String& text)
 {
     return m_links.prompts != nullptr
-           && m_links.prompts->AskOkCancel(app::UiPrompts::Icon::Warning, m_title, text, "OK", "Cancel", this);
+           && m_links.prompts->AskOkCancel(app::UiPrompts::Icon::Warning, m_title, text, "OK", "Cancel", this,
+                                           app::UiPrompts::Primary::First);
 }
 }

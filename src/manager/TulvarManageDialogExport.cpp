@@ -90,7 +90,8 @@ void TulvarManageDialog::CompleteExport()
             app::WriteMemoryBlockToFile(error, path, data);
         if (error.isNotEmpty())
         {
-            m_links.prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", path + ": " + error, this);
+            m_links.prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", path + ": " + error, this,
+                                         app::UiPrompts::Primary::First);
             complete = false;
             break;
         }

@@ -328,7 +328,8 @@ bool TulvarManageDialog::ConvertFileToLocationData(const BROWSER_DATA& record, j
             out.reset();
             if (m_links.prompts != nullptr)
                 m_links.prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Corvane",
-                                             Quoted(record.path, " does not contain a NAM A2 model."), this);
+                                             Quoted(record.path, " does not contain a NAM A2 model."), this,
+                                             app::UiPrompts::Primary::First);
             return false;
         }
         case BrowserKindNamSyx: out = record.data; return false;

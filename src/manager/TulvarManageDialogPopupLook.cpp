@@ -1,4 +1,5 @@
 #include "manager/TulvarManageDialog.h"
+#include "app/UiPrompts.h"
 
 namespace manager
 {
@@ -6,11 +7,15 @@ void TulvarManageDialog::ReadPopupColours(const juce::XmlElement* popupColours)
 {
     if (popupColours == nullptr)
         return;
+    LendTooltipLook(false);
     setLookAndFeel(nullptr);
     m_popupLookAndFeel = std::make_unique<ManagePopupLookAndFeel>();
     m_popupWindowColours = m_popupLookAndFeel->ReadColours(*popupColours, m_links.skin);
-    // Alerts of the window take the look of the component they belong to.
+    // The window's alerts are made by its look, and the prompts draw their primary button in these colours.
     setLookAndFeel(m_popupLookAndFeel.get());
+    setColour(app::UiPrompts::kPrimaryButtonFillColourId, m_popupWindowColours.primaryButtonFill);
+    setColour(app::UiPrompts::kPrimaryButtonTextColourId, m_popupWindowColours.primaryButtonText);
+    LendTooltipLook(isVisible());
     if (m_list != nullptr && m_popupWindowColours.editColoursPresent)
     {
         const auto& c = m_popupWindowColours;
@@ -20,5 +25,16 @@ void TulvarManageDialog::ReadPopupColours(const juce::XmlElement* popupColours)
         m_list->SetEditorColour(juce::TextEditor::focusedOutlineColourId, c.editBorder);
         m_list->SetEditorColour(juce::TextEditor::highlightColourId, c.editHighlight);
     }
+}
+
+void TulvarManageDialog::visibilityChanged()
+{
+    LendTooltipLook(isVisible());
+}
+
+void TulvarManageDialog::LendTooltipLook(bool lend)
+{
+    if (m_links.lendTooltipLook && m_popupLookAndFeel != nullptr)
+        m_links.lendTooltipLook(lend ? m_popupLookAndFeel.get() : nullptr);
 }
 }

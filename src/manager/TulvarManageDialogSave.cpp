@@ -80,7 +80,7 @@ void TulvarManageDialog::CommitChanges()
             Translated(61, "Are you sure you want to save the changes?\n\nWARNING!\nTo avoid data loss, do not "
                            "operate the Kestrel front panel or a connected foot controller/MIDI device during "
                            "Manage save operations."),
-            "OK", "Cancel", this))
+            "OK", "Cancel", this, app::UiPrompts::Primary::First))
         return;
     m_worker = CreateManageThread();
     m_worker->ClearJobs();
@@ -239,7 +239,8 @@ bool TulvarManageDialog::AskToStopWorker()
               : Translated(70, "Manage save operation in progress.\nCanceling now will not undo any operations that "
                                "have already been completed.\n\nDo you want to stop operations and close now?");
     if (m_links.prompts != nullptr
-        && !m_links.prompts->AskOkCancel(app::UiPrompts::Icon::Warning, m_title, question, "OK", "Cancel", this))
+        && !m_links.prompts->AskOkCancel(app::UiPrompts::Icon::Warning, m_title, question, "OK", "Cancel", this,
+                                         app::UiPrompts::Primary::First))
     {
         SendSaveSetting(true);
         m_worker->SetPaused(false);

@@ -97,6 +97,6 @@ void TulvarManageDialog::ShowAuditionHelp()
             break;
         default: return;
     }
-    m_links.prompts->ShowMessage(app::UiPrompts::Icon::Info, title, text, this);
+    m_links.prompts->ShowMessage(app::UiPrompts::Icon::Info, title, text, this, app::UiPrompts::Primary::First);
 }
 }

@@ -71,7 +71,7 @@ void TulvarManageDialog::ShowTab(commands::ManagerListener* listener, int tab)
                 Translated(54, "This tool allows you to to cut/copy/paste, drag-and-drop, swap, import/export, clear, "
                                "rename, audition and more.\n\nMaking backups with Pakrun is recommended before "
                                "working with critical data."),
-                this);
+                this, app::UiPrompts::Primary::First);
     }
 }
 
@@ -248,7 +248,7 @@ void TulvarManageDialog::SwitchTab(int tab)
         && !m_links.prompts->AskOkCancel(
             app::UiPrompts::Icon::Warning, m_title,
             "Warning: your unsaved changes will be discarded when switching tabs.\n\nDo you want to switch tabs?", "OK",
-            "Cancel", this))
+            "Cancel", this, app::UiPrompts::Primary::First))
     {
         UpdateTabButtons();
         return;

@@ -47,13 +47,13 @@ struct CodeRecorder : juce::ChangeListener
 // Answers pop-up menus from a queue and keeps the last menu shown.
 struct MenuScript : app::UiPrompts
 {
-    void ShowMessage(Icon, const juce::String&, const juce::String&, juce::Component*) override {}
+    void ShowMessage(Icon, const juce::String&, const juce::String&, juce::Component*, Primary) override {}
     bool AskOkCancel(Icon, const juce::String&, const juce::String&, const juce::String&, const juce::String&,
-                     juce::Component*) override
+                     juce::Component*, Primary) override
     {
         return false;
     }
-    Answer AskYesNoCancel(Icon, const juce::String&, const juce::String&, juce::Component*) override
+    Answer AskYesNoCancel(Icon, const juce::String&, const juce::String&, juce::Component*, Primary) override
     {
         return Answer::Cancel;
     }

@@ -12,6 +12,8 @@ using editortest::EditorRun;
 namespace
 {
 constexpr unsigned long kFcBankStripe = 0x222A2C; // the manager skin's "stripeColor"
+constexpr unsigned long kAlertSurface = 0x2C2C2C; // its "PopupColours" "alertBackground"
+constexpr unsigned long kPrimaryButtonFill = 0x593B3D; // and "primaryButtonFill"
 }
 
 // The running editor over the emulated Kestrel: Tools > Manage Presets (ctrl + M) opens the manager over the
@@ -232,7 +234,7 @@ TEST_F(EditorRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
 // Over an emulated Kestrel with firmware older than the amps' soft reset, the context menu's Reset Amp Blocks
 // resets the current preset's amps channel by channel and stores it: its cell shows as saved. The player then
 // renames the preset in the manager (F2, a new name, Return): its cell shows as pending, and Escape asks before
-// the change is discarded.
+// the change is discarded, in the manager's look.
 TEST_F(EditorRun, ManagerRenameInPlaceMarksThePresetPending)
 {
     juce::StringPairArray seed;
@@ -309,6 +311,16 @@ TEST_F(EditorRun, ManagerRenameInPlaceMarksThePresetPending)
         },
         60000, 0))
         << "closing with a pending change asked nothing\n"
+        << log();
+    // The question takes the manager's look: its surface and, on its OK button, the primary fill.
+    EXPECT_TRUE(editortest::PollFor(
+        [&] {
+            const editortest::WindowPicture picture(display, question);
+            const juce::Rectangle<int> whole(0, 0, picture.Width(), picture.Height());
+            return picture.Contains(whole, kAlertSurface) && picture.Contains(whole, kPrimaryButtonFill);
+        },
+        5000))
+        << "the question is not drawn in the manager's look\n"
         << log();
     ASSERT_TRUE(editortest::PollFor(
         [&] {

@@ -1,5 +1,6 @@
 #include "ManagerOverRig.h"
 #include "manager/ManagePopupLookAndFeel.h"
+#include "appui/PromptAlert.h"
 #include "skin/SkinArchive.h"
 #include "skin/SkinManager.h"
 #include <gtest/gtest.h>
@@ -246,6 +247,103 @@ TEST_F(ManagerOverRig, WindowTakesThePopupLookOfItsSkin)
     EXPECT_EQ(look->GetPopupMenuBorderColour().getARGB(), 0xFF5A5A5Au);
     EXPECT_TRUE(manager->GetPopupWindowColours().editColoursPresent);
     EXPECT_EQ(manager->GetPopupWindowColours().primaryButtonFill.getARGB(), 0xFF593B3Du);
+}
+
+// The application's tooltips take the window's look while it is shown: its colours, its padding (4, 3) and its
+// offset; hidden, the window gives the tooltips the application's look back.
+TEST_F(ManagerOverRig, TooltipsTakeThePopupLookWhileTheWindowIsShown)
+{
+    juce::TooltipWindow tips(nullptr, 1250);
+    lendTooltipLook = [&tips](juce::LookAndFeel* look) { tips.setLookAndFeel(look); };
+    Connect();
+    auto* look = manager->GetPopupLookAndFeel();
+    ASSERT_NE(look, nullptr);
+    const juce::String tip = "Preset 001";
+    const juce::Point<int> pointer(600, 500);
+    const juce::Rectangle<int> screen(0, 0, 1920, 1080);
+    const auto plain = tips.getLookAndFeel().getTooltipBounds(tip, pointer, screen);
+    EXPECT_NE(&tips.getLookAndFeel(), look) << "hidden window lends nothing";
+
+    ShowFilled(0);
+    ASSERT_EQ(&tips.getLookAndFeel(), look);
+    const auto lent = tips.getLookAndFeel().getTooltipBounds(tip, pointer, screen);
+    EXPECT_EQ(lent.getWidth(), plain.getWidth() + 8);
+    EXPECT_EQ(lent.getHeight(), plain.getHeight() + 6);
+    EXPECT_EQ(lent.getY(), plain.getY() + 8) << "below the pointer, moved down by the offset";
+
+    tips.displayTip(pointer, tip);
+    ASSERT_GT(tips.getWidth(), 10);
+    juce::Image image(juce::Image::ARGB, tips.getWidth(), tips.getHeight(), true);
+    {
+        juce::Graphics g(image);
+        tips.paintEntireComponent(g, true);
+    }
+    tips.hideTip();
+    EXPECT_EQ(image.getPixelAt(0, tips.getHeight() / 2).getARGB(), 0xFF5A5A5Au) << "tooltipBorder";
+    EXPECT_EQ(image.getPixelAt(2, 2).getARGB(), 0xFF3C3C3Cu) << "tooltipBackground";
+
+    manager->setVisible(false);
+    EXPECT_NE(&tips.getLookAndFeel(), look);
+    EXPECT_EQ(tips.getLookAndFeel().getTooltipBounds(tip, pointer, screen), plain);
+}
+
+// The window's alerts are drawn in its look, and the button it names as primary in the primary colours of its
+// skin ("ff593b3d" on "ffccbeba"); other owners' alerts keep the application's look.
+TEST_F(ManagerOverRig, AlertsDrawTheWindowsLookAndItsPrimaryButton)
+{
+    using Primary = app::UiPrompts::Primary;
+    Connect();
+    auto* look = manager->GetPopupLookAndFeel();
+    ASSERT_NE(look, nullptr);
+    juce::Component elsewhere;
+    struct Case
+    {
+        const char* name;
+        juce::Component* owner;
+        Primary primary;
+        juce::uint32 okFill;
+        juce::uint32 okText;
+        juce::uint32 background;
+    };
+    const auto& appLook = juce::LookAndFeel::getDefaultLookAndFeel();
+    const Case cases[] = {
+        { "manager, primary", manager, Primary::First, 0xFF593B3D, 0xFFCCBEBA, 0xFF2C2C2C },
+        { "manager, no primary", manager, Primary::NoButton, 0xFF3C3C3C, 0xFFF0F0F0, 0xFF2C2C2C },
+        { "other owner, primary", &elsewhere, Primary::First,
+          appLook.findColour(juce::TextButton::buttonColourId).getARGB(),
+          appLook.findColour(juce::TextButton::textColourOffId).getARGB(),
+          appLook.findColour(juce::AlertWindow::backgroundColourId).getARGB() },
+    };
+    for (const auto& c : cases)
+    {
+        const auto alert = appui::CreatePromptAlert(
+            { app::UiPrompts::Icon::Warning, "Corvane", "Discard the changes?", { "OK", "Cancel" } }, c.owner,
+            c.primary);
+        EXPECT_EQ(&alert->getLookAndFeel() == look, c.owner == manager) << c.name;
+        juce::Array<juce::TextButton*> buttons;
+        for (auto* child : alert->getChildren())
+            if (auto* button = dynamic_cast<juce::TextButton*>(child))
+                buttons.add(button);
+        ASSERT_EQ(buttons.size(), 2) << c.name;
+        auto* ok = buttons[0];
+        EXPECT_EQ(ok->getButtonText(), "OK");
+        EXPECT_EQ(ok->findColour(juce::TextButton::buttonColourId).getARGB(), c.okFill) << c.name;
+        EXPECT_EQ(ok->findColour(juce::TextButton::textColourOnId).getARGB(), c.okText) << c.name;
+        EXPECT_EQ(ok->findColour(juce::TextButton::textColourOffId).getARGB(), c.okText) << c.name;
+        if (c.owner != manager)
+            continue;
+        // Drawn: the alert's surface, the OK button's fill left of its text and the Cancel button's own fill.
+        juce::Image image(juce::Image::ARGB, alert->getWidth(), alert->getHeight(), true);
+        {
+            juce::Graphics g(image);
+            alert->paintEntireComponent(g, true);
+        }
+        EXPECT_EQ(image.getPixelAt(alert->getWidth() - 6, 40).getARGB(), c.background) << c.name;
+        const auto okPixel = ok->getBounds().getPosition() + juce::Point<int>(6, ok->getHeight() / 2);
+        EXPECT_EQ(image.getPixelAt(okPixel.x, okPixel.y).getARGB(), c.okFill) << c.name;
+        const auto cancel = buttons[1]->getBounds().getPosition() + juce::Point<int>(6, buttons[1]->getHeight() / 2);
+        EXPECT_EQ(image.getPixelAt(cancel.x, cancel.y).getARGB(), 0xFF3C3C3Cu) << c.name;
+    }
 }
 
 // Zoom: the window follows the content's width as one scaled piece; its panes keep their places inside it.

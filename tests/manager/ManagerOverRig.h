@@ -67,6 +67,7 @@ protected:
         auto links = mwtest::WindowLinksOf(*rig);
         links.language = language;
         links.layouts = layouts;
+        links.lendTooltipLook = lendTooltipLook;
         if (withLibrary)
         {
             links.library = &library;
@@ -132,6 +133,8 @@ protected:
     }
 
     RefreshingListener listener;
+    // Where the window lends its look for the application's tooltips; set before Connect.
+    std::function<void(juce::LookAndFeel*)> lendTooltipLook;
 
     std::unique_ptr<mwtest::EmulatedRig> rig;
     // The block library of tests that connect with one; it outlives the window.

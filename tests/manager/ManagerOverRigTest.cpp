@@ -76,6 +76,7 @@ TEST_F(ManagerOverRig, SearchStepsThroughMatchesAndSavingNothingSaysSo)
     manager->CommitChanges();
     ASSERT_FALSE(rig->prompts.shown.empty());
     EXPECT_EQ(rig->prompts.shown.back().message, "Nothing to save.");
+    EXPECT_EQ(rig->prompts.shown.back().primary, app::UiPrompts::Primary::First) << "OK drawn as primary";
 
     // F3 types into the window's field and hides its clear button; Shift+F3 hands the typing to the browser's.
     auto* clear = manager->FindWidget("btnSearchClear");

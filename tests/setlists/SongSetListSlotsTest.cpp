@@ -13,13 +13,13 @@ namespace
 // Menus answered from a script that keep the texts and ticks of every menu shown; nothing else is asked.
 struct MenuRecordingPrompts : app::UiPrompts
 {
-    void ShowMessage(Icon, const juce::String&, const juce::String&, juce::Component*) override {}
+    void ShowMessage(Icon, const juce::String&, const juce::String&, juce::Component*, Primary) override {}
     bool AskOkCancel(Icon, const juce::String&, const juce::String&, const juce::String&, const juce::String&,
-                     juce::Component*) override
+                     juce::Component*, Primary) override
     {
         return false;
     }
-    Answer AskYesNoCancel(Icon, const juce::String&, const juce::String&, juce::Component*) override
+    Answer AskYesNoCancel(Icon, const juce::String&, const juce::String&, juce::Component*, Primary) override
     {
         return Answer::Cancel;
     }
