@@ -337,6 +337,23 @@ TEST_F(FootControllerJobs, LayoutCopyMarksUnreadableNames)
     EXPECT_EQ(link.progress[0], "Copying layout...");
 }
 
+// A layout one of whose switch functions cannot be read is as unread as one without its name: pasted, it would be
+// written in part. The tap of switch 1 and the hold of switch 12 on layout 5, one at a time.
+TEST_F(FootControllerJobs, LayoutCopyMarksUnreadableSwitchFunctions)
+{
+    for (const bool tap : { true, false })
+    {
+        const auto unread = LayoutSwitchParams(4, tap ? 0 : 11, tap).values[0];
+        EmulatorLink link(device);
+        link.dropReply = [unread](const jobstest::Sent& s) { return s.commandId == kGetInteger && s.arg2 == unread; };
+        FcLayoutList layouts;
+        CopyLayouts(link, kAllItems, layouts);
+        ASSERT_EQ(layouts.size(), 9);
+        EXPECT_FALSE(layouts[4].valid) << (tap ? "tap" : "hold");
+        EXPECT_TRUE(layouts[3].valid && layouts[5].valid) << (tap ? "tap" : "hold");
+    }
+}
+
 TEST_F(FootControllerJobs, LayoutPasteFillsConsecutiveLayouts)
 {
     const struct

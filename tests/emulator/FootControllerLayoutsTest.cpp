@@ -91,3 +91,23 @@ TEST_F(FootControllerLayouts, PerPresetFunctionsDefineTheLoopersList)
     }
     EXPECT_NE(Ask(device, 28, 200, 48).status, 0u) << "a display label";
 }
+
+// Each foot controller's shown layout (2237-2240) and view (5648-5651) are held as the editor sends them, one more
+// than the layout (1-9) or view (1-4): a new device holds 1, and the last layout and view are kept as sent.
+TEST_F(FootControllerLayouts, ControllersHoldTheShownLayoutAndViewPlusOne)
+{
+    struct Case
+    {
+        uint32_t firstParam;
+        float last;
+    };
+    const Case cases[] = { { 2237, 9.0f }, { 5648, 4.0f } };
+    for (const auto& c : cases)
+        for (uint32_t controller = 0; controller < 4; ++controller)
+        {
+            const uint32_t param = c.firstParam + controller;
+            EXPECT_EQ(static_cast<int32_t>(Ask(device, 27, 199, param).arg3), 1) << param;
+            ASSERT_EQ(Ask(device, 9, 199, param, Bits(c.last)).status, 0u) << param;
+            EXPECT_EQ(static_cast<int32_t>(Ask(device, 27, 199, param).arg3), static_cast<int32_t>(c.last)) << param;
+        }
+}

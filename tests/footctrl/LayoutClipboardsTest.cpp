@@ -117,6 +117,29 @@ TEST_F(Clipboards, EmptyClipboardsAndRunningOperationsWriteNothing)
     EXPECT_FALSE(clipboards.HasSwitch()) << "a new copy empties the clipboard first";
 }
 
+// A layout copy that could not read the whole layout says so when it ends, naming the layout, and leaves the clipboard
+// empty; so does one that brought no layout at all. A copy the clipboard did not start (an export's) says nothing.
+TEST_F(Clipboards, UnreadLayoutCopySaysSoAtOnce)
+{
+    device::FcLayoutRecord unread = NamedLayout("Gig");
+    unread.valid = false;
+    for (const auto& copied : { device::FcLayoutList { unread }, device::FcLayoutList {} })
+    {
+        prompts.shown.clear();
+        clipboards.CopyLayout(2);
+        operations.copiedLayouts = copied;
+        clipboards.OnOperationStatus(app::kStatusFcCopyLayoutEnd);
+        EXPECT_FALSE(clipboards.HasLayout());
+        ASSERT_EQ(prompts.shown.size(), 1u) << copied.size();
+        EXPECT_EQ(prompts.shown[0].message,
+                  "Layout 3 could not be read from the device, so nothing was copied. Try again.");
+        EXPECT_EQ(prompts.shown[0].icon, app::UiPrompts::Icon::Warning);
+    }
+    prompts.shown.clear();
+    clipboards.OnOperationStatus(app::kStatusFcCopyLayoutEnd);
+    EXPECT_TRUE(prompts.shown.empty()) << "no copy of the clipboard's own under way";
+}
+
 // Clearing asks first: Cancel starts nothing, OK clears the layout, the switch, or every layout (-1).
 TEST_F(Clipboards, ClearsAskFirst)
 {

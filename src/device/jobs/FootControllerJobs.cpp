@@ -61,12 +61,16 @@ void CopyLayout(JobLink& link, uint32_t layout, FcLayoutList& layouts)
         return;
     FcLayoutRecord record;
     float value = 0;
-    const bool named = GetParamValue(link, kFootControllerEffect, LayoutNameParam(layout), value, record.name);
+    bool read = GetParamValue(link, kFootControllerEffect, LayoutNameParam(layout), value, record.name);
     for (uint32_t s = 0; s < kFcLayoutSwitchCount && !link.ShouldExit(); ++s)
+    {
         record.switches[s] = ReadLayoutSwitch(link, layout, s);
-    // A layout whose name could not be read keeps its place as an invalid record: a paste leaves that layout
-    // alone instead of shifting every later one, and an export can name it.
-    record.valid = named;
+        read = read && record.switches[s].tap.valid && record.switches[s].hold.valid;
+    }
+    // A layout whose name or any switch function could not be read keeps its place as an invalid record: a paste
+    // leaves that layout alone instead of shifting every later one or writing it in part, and the copy or export
+    // can name it.
+    record.valid = read;
     layouts.add(record);
 }
 

@@ -1,6 +1,7 @@
 #include "footctrl/editor/LayoutClipboards.h"
 #include "app/OperationStatusCodes.h"
 #include "device/DeviceOperation.h"
+#include <utility>
 
 namespace footctrl
 {
@@ -27,7 +28,8 @@ bool LayoutClipboards::Ask(const juce::String& message)
 void LayoutClipboards::CopyLayout(int layout)
 {
     m_layout.Reset();
-    m_operations.Start(device::OP_FC_COPY_LAYOUT, static_cast<juce::uint32>(layout));
+    if (m_operations.Start(device::OP_FC_COPY_LAYOUT, static_cast<juce::uint32>(layout)))
+        m_copiedLayout = layout;
 }
 
 void LayoutClipboards::PasteLayout(int layout)
@@ -103,6 +105,11 @@ bool LayoutClipboards::OnOperationStatus(juce::uint32 status)
         return false;
     const auto layouts = m_operations.GetLayouts();
     m_layout = layouts.isEmpty() ? device::FcLayoutRecord {} : layouts.getReference(0);
+    // The player's copy ended without the whole layout: said now, not first at the paste.
+    const int copied = std::exchange(m_copiedLayout, -1);
+    if (!m_layout.valid && copied >= 0)
+        Warn("Layout " + juce::String(copied + 1)
+             + " could not be read from the device, so nothing was copied. Try again.");
     return true;
 }
 }

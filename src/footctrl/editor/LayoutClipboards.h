@@ -39,8 +39,8 @@ public:
     const device::FcLayoutRecord& GetLayout() const { return m_layout; }
     const device::FcSwitchRecord& GetSwitch() const { return m_switch; }
 
-    // The device model's status after an operation step: the end of a copy fills its clipboard. True when the
-    // layout clipboard was filled.
+    // The device model's status after an operation step: the end of a copy fills its clipboard, and a layout copy
+    // that could not read the whole layout says so. True when the layout clipboard was filled.
     bool OnOperationStatus(juce::uint32 status);
 
 private:
@@ -51,6 +51,8 @@ private:
     app::UiPrompts& m_prompts;
     juce::Component* m_owner;
     device::FcLayoutRecord m_layout;
+    // The layout of the player's copy under way, or -1.
+    int m_copiedLayout = -1;
     device::FcSwitchRecord m_switch;
     int m_overrideClipboard = kNoOverrideCopied;
 };
