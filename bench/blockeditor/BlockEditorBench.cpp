@@ -54,7 +54,7 @@ public:
             return false;
         if (!PumpUntil([this] {
                 clock.Advance(33);
-                return manager->IsPresetValid() && manager->GetActiveOperationCount() == 0;
+                return manager->CurrentPreset().IsValid() && manager->GetActiveOperationCount() == 0;
             }))
             return false;
         paramctrl::ControlManagerServices controlServices;

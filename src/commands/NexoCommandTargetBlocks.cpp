@@ -38,12 +38,12 @@ bool IsActingBlock(juce::uint32 effectId)
 std::optional<juce::uint32> OppositeBypassOfGrid(const device::NexoDeviceManager& device)
 {
     juce::Array<device::GridCell> cells;
-    device.GetGridCells(cells);
+    device.CurrentPreset().GetGridCells(cells);
     bool known = false;
     for (const auto& cell : cells)
     {
         device::BlockStateRecord record;
-        if (!device::IsSetByBypassAll(cell.effectId) || !device.GetBlockState(cell.effectId, record)
+        if (!device::IsSetByBypassAll(cell.effectId) || !device.CurrentPreset().GetBlockState(cell.effectId, record)
             || record.EffectId() != cell.effectId)
             continue;
         if (record.Bypass() == 0)
@@ -243,7 +243,7 @@ void NexoCommandTarget::SetBlockBypass(int mode, bool allScenes)
         // Bypass/Engage: the device is told the opposite of the state it last reported. Sent as it is, the
         // toggle would only ask the device for its state.
         device::BlockStateRecord record;
-        if (!m_deviceManager->GetBlockState(block, record))
+        if (!m_deviceManager->CurrentPreset().GetBlockState(block, record))
             return;
         mode = record.Bypass() != 0 ? 0 : 1;
     }
@@ -261,7 +261,7 @@ void NexoCommandTarget::NextChannel()
     if (block == 0)
         return;
     device::BlockStateRecord record;
-    if (!m_deviceManager->GetBlockState(block, record))
+    if (!m_deviceManager->CurrentPreset().GetBlockState(block, record))
         return;
     const auto count = record.ChannelCount();
     const auto effectId = record.EffectId();
@@ -304,7 +304,7 @@ void NexoCommandTarget::CopyChannelToClipboard()
         || m_deviceManager->IsOperationRunning(device::OP_CHANNEL_COPY))
         return;
     juce::uint32 channel = 0;
-    m_deviceManager->GetBlockChannel(block, &channel);
+    m_deviceManager->CurrentPreset().GetBlockChannel(block, channel);
     auto& op = m_deviceManager->GetOperation(device::OP_CHANNEL_COPY);
     m_deviceManager->StartOperation(&op);
     op.m_effectId = block;
@@ -326,7 +326,7 @@ void NexoCommandTarget::PasteChannelClipboard()
         return;
     }
     juce::uint32 channel = 0;
-    m_deviceManager->GetBlockChannel(block, &channel);
+    m_deviceManager->CurrentPreset().GetBlockChannel(block, channel);
     if (IsActingBlock(block))
         m_deviceManager->PasteChannel(block, (juce::uint16) channel, nullptr, 0);
 }
@@ -337,7 +337,7 @@ void NexoCommandTarget::CopyChannelToAll()
     if (m_deviceManager == nullptr || !IsActingBlock(block))
         return;
     juce::uint32 channel = 0;
-    m_deviceManager->GetBlockChannel(block, &channel);
+    m_deviceManager->CurrentPreset().GetBlockChannel(block, channel);
     StartWithArgument(device::OP_CHANNEL_COPY_TO_ALL, (channel << 16) | block);
 }
 

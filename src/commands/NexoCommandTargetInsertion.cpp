@@ -46,7 +46,7 @@ void NexoCommandTarget::InsertBlock(juce::uint32 effectId)
 {
     juce::Array<device::GridCell> cells;
     if (m_deviceManager != nullptr)
-        m_deviceManager->GetGridCells(cells);
+        m_deviceManager->CurrentPreset().GetGridCells(cells);
     if (m_content == nullptr)
         return;
     if (effects::IsNamedShuntId(effectId))
@@ -96,7 +96,7 @@ void NexoCommandTarget::InsertLibraryBlock(juce::uint16 libraryId)
         if (effects::IsNamedShuntId(target))
             return;
         juce::uint32 channel = 0;
-        m_deviceManager->GetBlockChannel(target, &channel);
+        m_deviceManager->CurrentPreset().GetBlockChannel(target, channel);
         const int pasteOperation = oneChannel ? device::OP_CHANNEL_PASTE : device::OP_BLOCK_PASTE;
         if (m_deviceManager->IsOperationRunning(pasteOperation))
             return;

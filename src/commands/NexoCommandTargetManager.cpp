@@ -31,7 +31,7 @@ bool NexoCommandTarget::PerformManagerCommand(int id)
 void NexoCommandTarget::ManagePresets()
 {
     device::PresetStateBlock preset;
-    if (m_deviceManager != nullptr && m_deviceManager->GetCurrentPreset(preset) && preset.edited != 0)
+    if (m_deviceManager != nullptr && m_deviceManager->CurrentPreset().Get(preset) && preset.edited != 0)
     {
         if (m_prompts == nullptr
             || !m_prompts->AskOkCancel(app::UiPrompts::Icon::Warning, Translated(98, "Manage Presets"),

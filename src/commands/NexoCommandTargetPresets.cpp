@@ -15,7 +15,7 @@ constexpr juce::uint32 kCurrentPresetLocation = 0x007F007F;
 device::PresetStateBlock CurrentPresetOf(const device::NexoDeviceManager& manager)
 {
     device::PresetStateBlock block;
-    if (!manager.GetCurrentPreset(block))
+    if (!manager.CurrentPreset().Get(block))
         block = {};
     return block;
 }
@@ -151,7 +151,7 @@ void NexoCommandTarget::SavePreset()
     if (m_windowActions.isPresetNameEditing && m_windowActions.isPresetNameEditing())
         return;
     device::PresetStateBlock current;
-    if (m_deviceManager != nullptr && m_deviceManager->GetCurrentPreset(current))
+    if (m_deviceManager != nullptr && m_deviceManager->CurrentPreset().Get(current))
         m_deviceManager->SavePreset(current.presetNumber);
 }
 

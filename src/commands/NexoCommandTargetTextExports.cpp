@@ -57,7 +57,7 @@ void NexoCommandTarget::PresetSceneList()
     if (m_deviceManager == nullptr)
         return;
     device::PresetStateBlock current;
-    if (m_deviceManager->GetCurrentPreset(current) && current.edited != 0
+    if (m_deviceManager->CurrentPreset().Get(current) && current.edited != 0
         && (m_prompts == nullptr
             || !m_prompts->AskOkCancel(app::UiPrompts::Icon::Info, "Create Preset-Scene List",
                                        "The current preset is edited.\n\nExecuting this command requires stepping "

@@ -41,7 +41,7 @@ public:
     juce::Array<juce::uint16> GetGridEffectIds() const override
     {
         juce::Array<device::GridCell> cells;
-        m_device.GetGridCells(cells);
+        m_device.CurrentPreset().GetGridCells(cells);
         juce::Array<juce::uint16> ids;
         for (const auto& cell : cells)
             ids.add(cell.effectId);

@@ -279,37 +279,10 @@ bool NexoDeviceManager::IsEffectIdAvailable(int effectId) const
     return juce::isPositiveAndBelow(effectId, kEffectIdCount) && m_effectIdFlags[(size_t) effectId] != 0;
 }
 
-bool NexoDeviceManager::IsPresetValid() const
-{
-    return m_presetState.IsValid();
-}
-
-bool NexoDeviceManager::GetCurrentPreset(PresetStateBlock& block) const
-{
-    return m_presetState.Get(block);
-}
-
 void NexoDeviceManager::TakePresetState(const PresetStateBlock& block)
 {
     // No change message: listeners hear the device model once per status change, from the heartbeat.
     m_presetState.Take(block);
-}
-
-bool NexoDeviceManager::GetGridCells(juce::Array<GridCell>& cells) const
-{
-    return m_presetState.GetGridCells(cells);
-}
-
-juce::uint32 NexoDeviceManager::GetCurrentScene() const
-{
-    PresetStateBlock block;
-    return m_presetState.Get(block) ? juce::jmin(block.scene, (juce::uint32)(kSceneCount - 1)) : 0;
-}
-
-void NexoDeviceManager::GetCellConnections(int index, juce::Array<juce::uint32>& inputs,
-                                           juce::Array<juce::uint32>& outputs) const
-{
-    m_presetState.GetCellConnections(index, inputs, outputs);
 }
 
 double NexoDeviceManager::GetDownloadProgress() const

@@ -163,19 +163,14 @@ public:
     juce::Array<juce::uint16> GetRefusedEffectIds() const { return m_refusedEffectIds; }
 
     // --- current preset ---
-    bool IsPresetValid() const;
-    bool GetCurrentPreset(PresetStateBlock& block) const;
+    // The current preset as the device last reported it: its state block, scene, grid cells, connections and
+    // block states.
+    const PresetStateCache& CurrentPreset() const { return m_presetState; }
     // Takes over a current-state block (the polling job's, or a command-46 reply).
     void TakePresetState(const PresetStateBlock& block);
     // The presets most recently loaded on the device; a current-state block of another preset adds to it.
     MostRecentPresetList& GetRecentPresets() { return m_presetState.RecentPresets(); }
     void BuildPresetMenu(juce::Array<PresetMenuItem>& menu, int numberOffset);
-    // Each cell of the current grid; false, with cells untouched, while no preset state is known (the worker
-    // can forget it between two calls).
-    bool GetGridCells(juce::Array<GridCell>& cells) const;
-    // The current preset's scene (0 to 7); 0 while no preset state is known.
-    juce::uint32 GetCurrentScene() const;
-    void GetCellConnections(int index, juce::Array<juce::uint32>& inputs, juce::Array<juce::uint32>& outputs) const;
 
     // Presets named by the device's list, "<EMPTY>" for an empty name; with the live name of an edited
     // current preset in its place.
@@ -234,9 +229,6 @@ public:
     const DeviceNamModels& Nam() const { return m_nam; }
 
     // --- block states ---
-    // Id 0: a zeroed record; 2, 199, 201: their own record; others: the record of the cell holding the id.
-    bool GetBlockState(juce::uint16 effectId, BlockStateRecord& record) const;
-    bool GetBlockChannel(juce::uint16 effectId, juce::uint32* channel) const;
     bool GetBlockChannel(juce::uint16 effectId, int& channel) const override;
     // Stores the records by effect id into the cells of the current grid (the polling job's records).
     void TakeBlockStates(const juce::Array<BlockStateRecord>& records);

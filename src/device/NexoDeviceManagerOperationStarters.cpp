@@ -17,7 +17,7 @@ void NexoDeviceManager::RequestPresetChange(juce::uint32 preset, bool prompt)
     if (IsOperationRunning(OP_CHANGE_PRESET))
         return;
     PresetStateBlock current;
-    const bool edited = GetCurrentPreset(current) && current.edited != 0;
+    const bool edited = m_presetState.Get(current) && current.edited != 0;
     if (prompt && edited && m_links.promptWhenEdited && m_links.promptWhenEdited()
         && !m_prompts.AskOkCancel(app::UiPrompts::Icon::Warning, "Corvane",
                                   "The current preset is edited.\nDo you want to change preset?", "OK", "Cancel"))
@@ -29,7 +29,7 @@ void NexoDeviceManager::RequestPresetChange(juce::uint32 preset, bool prompt)
 void NexoDeviceManager::RevertPreset()
 {
     PresetStateBlock current;
-    if (!GetCurrentPreset(current))
+    if (!m_presetState.Get(current))
         return;
     if (auto* op = StartIdleOperation(OP_REVERT_PRESET))
         op->m_argumentB = current.presetNumber;
@@ -42,7 +42,7 @@ void NexoDeviceManager::SavePreset(juce::uint32 preset)
         return;
     op->m_argumentB = preset;
     PresetStateBlock current;
-    if (Effects() == nullptr || !GetCurrentPreset(current))
+    if (Effects() == nullptr || !m_presetState.Get(current))
         return;
     if (const auto names = Effects()->FindParamDef(kestrel::kEffectIdGlobal, kPresetNamesParamId))
     {
@@ -163,7 +163,7 @@ void NexoDeviceManager::GetPresetNames(juce::StringArray& names, bool withLiveNa
             for (const auto& text : list->GetValueTexts())
                 names.add(text.trim().isEmpty() ? juce::String("<EMPTY>") : text.trim());
     PresetStateBlock current;
-    if (!withLiveName || !GetCurrentPreset(current) || current.edited == 0)
+    if (!withLiveName || !m_presetState.Get(current) || current.edited == 0)
         return;
     if ((int) current.presetNumber < names.size())
         names.set((int) current.presetNumber, current.presetName);
@@ -185,14 +185,14 @@ void NexoDeviceManager::SetListedPresetName(juce::uint32 preset, const juce::Str
 bool NexoDeviceManager::FindFreeEffectId(int blockType, juce::uint16* effectId) const
 {
     juce::Array<GridCell> cells;
-    GetGridCells(cells);
+    m_presetState.GetGridCells(cells);
     return FindEffectIdOfType(blockType, cells, false, effectId);
 }
 
 bool NexoDeviceManager::FindInsertableEffectId(int blockType, juce::uint16* effectId) const
 {
     juce::Array<GridCell> cells;
-    GetGridCells(cells);
+    m_presetState.GetGridCells(cells);
     return FindEffectIdOfType(blockType, cells, true, effectId);
 }
 

@@ -22,7 +22,7 @@ bool DeviceGridModel::IsConnected() const
 bool DeviceGridModel::GetGridRecord(PresetGridRecord& record) const
 {
     device::PresetStateBlock state;
-    if (!m_device.GetCurrentPreset(state))
+    if (!m_device.CurrentPreset().Get(state))
         return false;
     record = PresetGridRecord::FromState(state);
     return true;
@@ -30,13 +30,13 @@ bool DeviceGridModel::GetGridRecord(PresetGridRecord& record) const
 
 bool DeviceGridModel::GetBlockState(juce::uint16 effectId, device::BlockStateRecord& record) const
 {
-    return m_device.GetBlockState(effectId, record);
+    return m_device.CurrentPreset().GetBlockState(effectId, record);
 }
 
 void DeviceGridModel::GetCellConnections(int cellIndex, juce::Array<juce::uint32>& feeding,
                                          juce::Array<juce::uint32>& fed) const
 {
-    m_device.GetCellConnections(cellIndex, feeding, fed);
+    m_device.CurrentPreset().GetCellConnections(cellIndex, feeding, fed);
 }
 
 juce::uint32 DeviceGridModel::GetAddBlockResult() const

@@ -324,7 +324,8 @@ void MainContentComponent::BuildBlockEditor()
         follower->Tick(IsBlockEditorCovered());
         device::BlockStateRecord state;
         const auto id = editor->GetEffectId();
-        const int number = device->GetBlockState(id, state) && state.EffectId() == id ? state.GlobalLink() : -1;
+        const int number =
+            device->CurrentPreset().GetBlockState(id, state) && state.EffectId() == id ? state.GlobalLink() : -1;
         const auto link = requests::LinkIndicatorFor(id, number);
         editor->GetHeader()->ShowGlobalLink(link.visible, number, link.text, link.on);
     };

@@ -402,7 +402,7 @@ TEST_F(ChangeHandling, ALinkToAGlobalBlockIsAnsweredAndReadBack)
         editor->SendCommand(kCab, c.number, c.mode);
         EXPECT_TRUE(RefreshUntil([&] {
             device::BlockStateRecord state;
-            return manager->GetBlockState(kCab, state) && state.GlobalLink() == c.readBack;
+            return manager->CurrentPreset().GetBlockState(kCab, state) && state.GlobalLink() == c.readBack;
         })) << c.number;
     }
     EXPECT_TRUE(prompts.shown.empty()) << "no request failed";
@@ -436,7 +436,7 @@ TEST_F(ChangeHandling, AnOpenAmpInfoPopupTakesTheNamesOfReadDefinitions)
         // reading back.
         ASSERT_TRUE(RefreshUntil([&] {
             device::BlockStateRecord state;
-            return manager->IsPresetValid() && manager->GetBlockState(kAmp, state);
+            return manager->CurrentPreset().IsValid() && manager->CurrentPreset().GetBlockState(kAmp, state);
         }));
         popup.UpdateAmpInfo(58, { 0 });
         EXPECT_EQ(popup.GetLine(0)->getText().startsWith("Amp 1: (A) "), shown) << popup.GetLine(0)->getText();

@@ -10,7 +10,7 @@ TEST_F(CoveredEditor, ReadsNoValuesWhileCovered)
 {
     const auto first = blockeditortest::FirstBlockOfPreset(*manager);
     juce::Array<device::GridCell> cells;
-    ASSERT_TRUE(manager->GetGridCells(cells));
+    ASSERT_TRUE(manager->CurrentPreset().GetGridCells(cells));
     juce::uint16 second = 0;
     for (const auto& cell : cells)
         if (cell.effectId != 0 && cell.effectId < 1024 && cell.effectId != first)

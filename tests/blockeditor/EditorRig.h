@@ -18,7 +18,7 @@ namespace blockeditortest
 inline juce::uint16 FirstBlockOfPreset(const device::NexoDeviceManager& device)
 {
     juce::Array<device::GridCell> cells;
-    device.GetGridCells(cells);
+    device.CurrentPreset().GetGridCells(cells);
     for (const auto& cell : cells)
         if (cell.effectId != 0 && cell.effectId < 1024)
             return cell.effectId;
@@ -61,7 +61,7 @@ protected:
         ASSERT_TRUE(PumpUntil([this] {
             clock.Advance(33);
             testsupport::WaitUntilEngineIdle(*engine);
-            return manager->IsPresetValid() && blockeditortest::FirstBlockOfPreset(*manager) != 0
+            return manager->CurrentPreset().IsValid() && blockeditortest::FirstBlockOfPreset(*manager) != 0
                    && manager->GetActiveOperationCount() == 0;
         }));
         PublishDefinitions();

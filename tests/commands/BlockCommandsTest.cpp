@@ -249,7 +249,7 @@ TEST_F(BlockCommands, BypassStoresItsArguments)
 TEST_F(BlockCommands, BypassEngageOfEveryBlockSetsTheOppositeOfTheGrid)
 {
     juce::Array<device::GridCell> cells;
-    manager->GetGridCells(cells);
+    manager->CurrentPreset().GetGridCells(cells);
     juce::Array<juce::uint16> blocks;
     for (const auto& cell : cells)
         if (device::IsSetByBypassAll(cell.effectId))

@@ -75,7 +75,7 @@ protected:
 
     bool Connected()
     {
-        return rig.device->IsPresetValid() && !rig.device->IsOperationRunning(device::OP_INITIALIZATION)
+        return rig.device->CurrentPreset().IsValid() && !rig.device->IsOperationRunning(device::OP_INITIALIZATION)
                && rig.device->GetActiveOperationCount() == 0 && content->GetControlBar()->AreControlsEnabled();
     }
 

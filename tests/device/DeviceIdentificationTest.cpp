@@ -45,7 +45,7 @@ TEST_P(DeviceIdentification, QueryVersionThenInitializationFillTheModel)
     EXPECT_EQ(manager->IsEffectIdAvailable(206), identity.major >= 33);
     // The polling worker started by the initialization hands the device's current state to the model.
     device::PresetStateBlock block;
-    ASSERT_TRUE(PumpUntil([&] { return manager->GetCurrentPreset(block); }));
+    ASSERT_TRUE(PumpUntil([&] { return manager->CurrentPreset().Get(block); }));
     EXPECT_EQ(block.presetNumber, 12u);
     EXPECT_EQ(block.scene, 5u);
     EXPECT_EQ(block.cells[20].effectId, 58);
@@ -70,7 +70,7 @@ TEST_F(DeviceModelFixture, CurrentStateReplyFillsPresetSceneAndGrid)
         state.working.name = "Crunch";
     });
     ASSERT_TRUE(Identify());
-    ASSERT_FALSE(manager->IsPresetValid());
+    ASSERT_FALSE(manager->CurrentPreset().IsValid());
 
     juce::MidiMessage request;
     comm::SysExCodec codec;
@@ -78,17 +78,17 @@ TEST_F(DeviceModelFixture, CurrentStateReplyFillsPresetSceneAndGrid)
     record.commandId = 46;
     ASSERT_TRUE(comm::EncodeCommandMessage(codec, request, record));
     manager->SendRequest(request, 0, 3000);
-    ASSERT_TRUE(PumpUntil([this] { return manager->IsPresetValid(); }));
+    ASSERT_TRUE(PumpUntil([this] { return manager->CurrentPreset().IsValid(); }));
 
     device::PresetStateBlock block;
-    ASSERT_TRUE(manager->GetCurrentPreset(block));
+    ASSERT_TRUE(manager->CurrentPreset().Get(block));
     EXPECT_EQ(block.presetNumber, 7u);
     EXPECT_EQ(block.scene, 3u);
     EXPECT_EQ(block.presetName, "Crunch");
     EXPECT_EQ(block.cells[13].effectId, 58);
 
     juce::Array<juce::uint32> inputs, outputs;
-    manager->GetCellConnections(13, inputs, outputs);
+    manager->CurrentPreset().GetCellConnections(13, inputs, outputs);
     EXPECT_EQ(inputs, juce::Array<juce::uint32>({ 6u, 11u }));
 }
 

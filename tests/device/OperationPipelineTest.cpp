@@ -76,7 +76,7 @@ TEST_F(OperationPipeline, DroppedReplyFailsWithTheAlertAndChangesNothing)
                            "Preferences dialog and try again.");
     EXPECT_EQ(Status(), app::kStatusOperationEnded);
     EXPECT_EQ(manager->Identity().firmware.major, 33u);
-    EXPECT_FALSE(manager->IsPresetValid());
+    EXPECT_FALSE(manager->CurrentPreset().IsValid());
 }
 
 TEST_F(OperationPipeline, DownloadSendsEveryMessage)

@@ -76,7 +76,7 @@ protected:
         ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
             [this] {
                 device::PresetStateBlock current;
-                return rig->device->Identity().versionKnown && rig->device->GetCurrentPreset(current)
+                return rig->device->Identity().versionKnown && rig->device->CurrentPreset().Get(current)
                        && !rig->device->IsOperationRunning(device::OP_INITIALIZATION)
                        && !rig->device->IsOperationRunning(device::OP_REFRESH_PRESET_NAMES);
             },

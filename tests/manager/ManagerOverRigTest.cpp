@@ -25,7 +25,7 @@ TEST_F(ManagerOverRig, PresetsTabListsTheDevicePresetsWithTheCurrentOneSelected)
     rig->device->GetPresetNames(names, false);
     ASSERT_GT(names.size(), 100);
     device::PresetStateBlock current;
-    ASSERT_TRUE(rig->device->GetCurrentPreset(current));
+    ASSERT_TRUE(rig->device->CurrentPreset().Get(current));
 
     const auto& state = manager->GetTabState(0);
     ASSERT_EQ(state.entries.size(), static_cast<size_t>(names.size()));
@@ -161,7 +161,7 @@ TEST_F(ManagerOverRig, LoadChangesTheDeviceToTheSelectedPresetUnlessItsContentIs
     auto* list = manager->GetList();
     const auto currentPreset = [this] {
         device::PresetStateBlock current;
-        return rig->device->GetCurrentPreset(current) ? static_cast<int>(current.presetNumber) : -1;
+        return rig->device->CurrentPreset().Get(current) ? static_cast<int>(current.presetNumber) : -1;
     };
     const int target = currentPreset() == 7 ? 8 : 7;
 

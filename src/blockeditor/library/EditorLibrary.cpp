@@ -168,7 +168,7 @@ int EditorLibrary::ChannelOf(juce::uint16 effectId) const
 juce::String EditorLibrary::PresetName() const
 {
     device::PresetStateBlock block;
-    if (m_device == nullptr || !m_device->GetCurrentPreset(block))
+    if (m_device == nullptr || !m_device->CurrentPreset().Get(block))
         return {};
     return block.presetName.trim();
 }

@@ -108,7 +108,7 @@ int DeviceBatchLink::GetPresetCount() const
 bool DeviceBatchLink::GetCurrentPresetNumber(juce::uint32& preset) const
 {
     device::PresetStateBlock block;
-    if (!m_device.GetCurrentPreset(block))
+    if (!m_device.CurrentPreset().Get(block))
         return false;
     preset = block.presetNumber;
     return true;

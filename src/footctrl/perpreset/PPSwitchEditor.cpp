@@ -75,7 +75,7 @@ void PPSwitchEditor::NotePreset()
     if (m_services.device == nullptr)
         return;
     device::PresetStateBlock preset;
-    if (!m_services.device->GetCurrentPreset(preset) || preset.presetNumber == m_lastPreset)
+    if (!m_services.device->CurrentPreset().Get(preset) || preset.presetNumber == m_lastPreset)
         return;
     // Another preset: its per-preset block is refreshed on the device and read again.
     const bool first = m_lastPreset < 0;

@@ -259,7 +259,7 @@ void ControlUnitContent::HandleWidgetChange(juce::ChangeBroadcaster* source)
             else if (name == "editSceneNumber")
                 OnSceneNumberEntered(text);
             else if (name == "editSceneName" && m_links.device != nullptr)
-                m_links.device->SetSceneName(m_links.device->GetCurrentScene(), text);
+                m_links.device->SetSceneName(m_links.device->CurrentPreset().Scene(), text);
             else if (name == "editTempo")
                 OnTempoEntered();
         }

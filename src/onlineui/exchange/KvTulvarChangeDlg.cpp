@@ -52,7 +52,7 @@ void KvTulvarChangeDlg::Hidden()
 void KvTulvarChangeDlg::timerCallback()
 {
     device::PresetStateBlock current;
-    if (m_device == nullptr || !m_device->GetCurrentPreset(current) || current.presetName == m_lastPresetName)
+    if (m_device == nullptr || !m_device->CurrentPreset().Get(current) || current.presetName == m_lastPresetName)
         return;
     m_lastPresetName = current.presetName;
     Trace().Announce("current preset " + current.presetName);
@@ -81,7 +81,7 @@ bool KvTulvarChangeDlg::SendPresetToDevice(const juce::MemoryBlock& data, bool a
         return false;
     }
     device::PresetStateBlock current;
-    const bool edited = m_device->GetCurrentPreset(current) && current.edited != 0;
+    const bool edited = m_device->CurrentPreset().Get(current) && current.edited != 0;
     if (edited && m_promptWhenEdited && m_promptWhenEdited())
     {
         if (!Prompts().AskOkCancel(app::UiPrompts::Icon::Warning, "Corvane",

@@ -189,7 +189,8 @@ void SceneControl::FillChannelItems(int column)
     if (bound.effectId == 0 || bound.channelCount != 0 || m_links.device == nullptr)
         return;
     device::BlockStateRecord state;
-    if (!m_links.device->GetBlockState(static_cast<juce::uint16>(bound.effectId), state) || state.ChannelCount() == 0)
+    if (!m_links.device->CurrentPreset().GetBlockState(static_cast<juce::uint16>(bound.effectId), state)
+        || state.ChannelCount() == 0)
         return;
     bound.channelCount = juce::jmin(4u, state.ChannelCount());
     bound.channel.pending = false;

@@ -86,14 +86,14 @@ void SceneControl::RunSceneMenuItem(int itemId)
 void SceneControl::SendToAllBlocks(const std::function<void(const device::BlockStateRecord&)>& send)
 {
     device::PresetStateBlock preset;
-    if (m_links.device == nullptr || !m_links.device->GetCurrentPreset(preset))
+    if (m_links.device == nullptr || !m_links.device->CurrentPreset().Get(preset))
         return;
     for (const auto& cell : preset.cells)
     {
         if (cell.effectId < kFirstSceneBlockId || cell.effectId > kLastSceneBlockId)
             continue;
         device::BlockStateRecord state;
-        if (m_links.device->GetBlockState(cell.effectId, state) && state.EffectId() == cell.effectId)
+        if (m_links.device->CurrentPreset().GetBlockState(cell.effectId, state) && state.EffectId() == cell.effectId)
             send(state);
     }
 }

@@ -136,7 +136,7 @@ void QuickBuildPanel::RefreshAvailability()
     std::function<bool(juce::uint16, const juce::Array<juce::uint16>&)> canInsert;
     if (auto* device = m_links.device)
     {
-        device->GetGridCells(cells);
+        device->CurrentPreset().GetGridCells(cells);
         canInsert = [device](juce::uint16 id, const juce::Array<juce::uint16>& present) {
             return device->CanInsertBlock(id, present);
         };

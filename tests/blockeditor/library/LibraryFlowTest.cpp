@@ -98,7 +98,7 @@ TEST_F(LibraryFlow, SaveSaveAsRenameAndDeleteKeepFilesListAndLinksInStep)
     EXPECT_EQ(dialog->GetTitleText(), "Library: Save");
     EXPECT_TRUE(dialog->GetCurrentChannelBox()->isVisible());
     device::PresetStateBlock preset;
-    ASSERT_TRUE(manager->GetCurrentPreset(preset));
+    ASSERT_TRUE(manager->CurrentPreset().Get(preset));
     EXPECT_EQ(dialog->GetName(), preset.presetName.trim());
     dialog->GetEditBox()->setText("Crunch", false);
     Library().LibraryNameAccepted();
@@ -176,11 +176,11 @@ TEST_F(LibraryFlow, ASavedBlockPastedIntoAnotherPresetReproducesItsValues)
 
     // The same block in another preset, changed there, then loaded from the library.
     device::PresetStateBlock before;
-    ASSERT_TRUE(manager->GetCurrentPreset(before));
+    ASSERT_TRUE(manager->CurrentPreset().Get(before));
     manager->RequestPresetChange(before.presetNumber + 1);
     ASSERT_TRUE(RefreshUntil([&] {
         device::PresetStateBlock now;
-        return manager->GetCurrentPreset(now) && now.presetNumber == before.presetNumber + 1
+        return manager->CurrentPreset().Get(now) && now.presetNumber == before.presetNumber + 1
                && manager->GetActiveOperationCount() == 0;
     }));
     SetEmulatorValue(block, 1, channel, 0.5f);

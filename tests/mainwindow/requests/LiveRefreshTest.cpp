@@ -50,7 +50,7 @@ struct GridVisitDouble : PanelVisit
     void VisitConnected(const VisitTick&) override
     {
         device::PresetStateBlock block;
-        if (!m_model.GetCurrentPreset(block))
+        if (!m_model.CurrentPreset().Get(block))
             return;
         switch (m_follower.Take(block, false))
         {
@@ -96,7 +96,7 @@ public:
         if (m_stamp.Run(tick.nowMs, tick.intervals.panelPollMs))
         {
             device::PresetStateBlock block;
-            if (m_model.GetCurrentPreset(block))
+            if (m_model.CurrentPreset().Get(block))
             {
                 for (const auto& step : AmpInfoPlan(block.cells, true))
                 {
@@ -175,7 +175,7 @@ protected:
         heartbeat.Tick(host);
         ASSERT_TRUE(TickUntil([this] {
             return rig.device->Identity().versionKnown && rig.device->GetActiveOperationCount() == 0
-                   && rig.device->IsPresetValid();
+                   && rig.device->CurrentPreset().IsValid();
         }));
     }
 
