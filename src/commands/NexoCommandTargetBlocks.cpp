@@ -175,13 +175,13 @@ void NexoCommandTarget::PasteBlock()
     else
     {
         juce::uint16 freeId = 0;
-        if (!m_deviceManager->FindFreeEffectId(clipboardType, &freeId))
+        if (!m_deviceManager->EffectIds().FindFree(clipboardType, &freeId))
         {
             Refuse("Block Paste", "Unable to complete Block Paste.\nAll available " + BlockTypeName(clipboardType)
                                       + " blocks are in use.");
             return;
         }
-        if (!m_deviceManager->FindInsertableEffectId(clipboardType, &freeId))
+        if (!m_deviceManager->EffectIds().FindInsertable(clipboardType, &freeId))
         {
             Refuse("Block Paste", "Unable to complete Block Paste.\nThe preset has no more room for another "
                                       + BlockTypeName(clipboardType) + " block.");

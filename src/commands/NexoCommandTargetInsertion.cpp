@@ -111,13 +111,13 @@ void NexoCommandTarget::InsertLibraryBlock(juce::uint16 libraryId)
     }
 
     juce::uint16 freeId = 0;
-    if (!m_deviceManager->FindFreeEffectId(type, &freeId))
+    if (!m_deviceManager->EffectIds().FindFree(type, &freeId))
     {
         Refuse(kLibraryInsertTitle,
                "Unable to complete Library Insert.\nAll available " + TypeNameOf(type) + " blocks are in use.");
         return;
     }
-    if (!m_deviceManager->FindInsertableEffectId(type, &freeId))
+    if (!m_deviceManager->EffectIds().FindInsertable(type, &freeId))
     {
         Refuse(kLibraryInsertTitle, "Unable to complete Library Insert.\nThe preset has no more room for another "
                                         + TypeNameOf(type) + " block.");

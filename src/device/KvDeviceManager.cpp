@@ -29,7 +29,10 @@ void KvDeviceManager::SoftResetAmpChannel(juce::uint16 argument)
 void KvDeviceManager::InitCapabilities()
 {
     if (m_gates.HasBlocks195And196())
-        m_effectIdFlags[195] = m_effectIdFlags[196] = 1;
+    {
+        EditEffectIds().Offer(195);
+        EditEffectIds().Offer(196);
+    }
     NexoDeviceManager::InitCapabilities();
 }
 

@@ -12,7 +12,6 @@
 #include "comm/wire/DumpRequests.h"
 #include "comm/wire/SysExFrame.h"
 #include "comm/wire/SysExFunction.h"
-#include "device/BlockInsertRule.h"
 #include "device/DeviceJobResults.h"
 #include "comm/wire/FloatWord.h"
 #include "device/OperationTable.h"
@@ -274,11 +273,6 @@ void NexoDeviceManager::StartInitialization()
     m_pollingWorker = std::move(worker);
 }
 
-bool NexoDeviceManager::IsEffectIdAvailable(int effectId) const
-{
-    return juce::isPositiveAndBelow(effectId, kEffectIdCount) && m_effectIdFlags[(size_t) effectId] != 0;
-}
-
 void NexoDeviceManager::TakePresetState(const PresetStateBlock& block)
 {
     // No change message: listeners hear the device model once per status change, from the heartbeat.
@@ -294,13 +288,8 @@ double NexoDeviceManager::GetDownloadProgress() const
     return std::isfinite(progress) ? juce::jlimit(0.0, 1.0, progress) : 0.0;
 }
 
-bool NexoDeviceManager::CanInsertBlock(juce::uint16 effectId, const juce::Array<juce::uint16>& presentIds) const
-{
-    return CanInsertBlockWith(effectId, presentIds, Features().IsNamSupported());
-}
-
 void NexoDeviceManager::InitCapabilities()
 {
-    FillEffectPool(m_effectIdFlags, Features().SupportsFw20(), Features().IsNamSupported());
+    m_effectIds.OfferPool(Features().SupportsFw20(), Features().IsNamSupported());
 }
 }

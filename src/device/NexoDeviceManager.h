@@ -10,6 +10,7 @@
 #include "comm/wire/DumpRecords.h"
 #include "device/BundleWorker.h"
 #include "device/DeviceClipboards.h"
+#include "device/DeviceEffectIds.h"
 #include "device/DeviceIdentification.h"
 #include "device/DeviceSettingsLink.h"
 #include "device/DeviceJobWorker.h"
@@ -158,9 +159,6 @@ public:
     // All reply bytes of the last complete preset or cab dump.
     const juce::MemoryBlock& GetLastPresetImage() const { return m_lastPresetImage; }
     const juce::MemoryBlock& GetLastCabImage() const { return m_lastCabImage; }
-    bool IsEffectIdAvailable(int effectId) const;
-    juce::uint32 GetFirstRefusal() const { return m_firstRefusal; }
-    juce::Array<juce::uint16> GetRefusedEffectIds() const { return m_refusedEffectIds; }
 
     // --- current preset ---
     // The current preset as the device last reported it: its state block, scene, grid cells, connections and
@@ -177,8 +175,6 @@ public:
     void GetPresetNames(juce::StringArray& names, bool withLiveName) const;
     // Replaces one entry of the preset name list; a number past the list's end changes nothing.
     void SetListedPresetName(juce::uint32 preset, const juce::String& name);
-    bool FindFreeEffectId(int blockType, juce::uint16* effectId) const;
-    bool FindInsertableEffectId(int blockType, juce::uint16* effectId) const;
 
     // --- clipboards ---
     // The block, channel, multi-block and foot-controller clipboards the copy operations fill, and the
@@ -238,7 +234,8 @@ public:
     virtual const DeviceFeatures& Features() const { return m_genericFeatures; }
     virtual void SendResetCommand(juce::uint16) {}
     virtual void SoftResetAmpChannel(juce::uint16) {}
-    bool CanInsertBlock(juce::uint16 effectId, const juce::Array<juce::uint16>& presentIds) const;
+    // The effect ids the device offers, the insert rule, the search for a free id and the last refusals.
+    const DeviceEffectIds& EffectIds() const { return m_effectIds; }
     // Whether the effect model holds the name lists of the device's user cab banks.
     virtual bool AreCabNamesAvailable() const { return false; }
     virtual void InitCapabilities();
@@ -268,6 +265,7 @@ protected:
     // Both version and identity are known.
     bool IsDeviceKnown() const { return m_identity.IsKnown(); }
     DeviceIdentification& EditIdentity() { return m_identity; }
+    DeviceEffectIds& EditEffectIds() { return m_effectIds; }
     // The settings store's display offset of preset numbers; 0 without a store.
     int PresetDisplayOffset() const;
     // The polling job's intervals, kept current from the settings store.
@@ -275,8 +273,6 @@ protected:
     effects::EffectManager* Effects() const { return m_links.effects; }
     DeviceJobWorker* JobWorker() const { return m_jobWorker.get(); }
     const DeviceManagerLinks& Links() const { return m_links; }
-
-    std::array<juce::uint8, kEffectIdCount> m_effectIdFlags {};
 
 private:
     // Builds its NAM setting command and reads the progress of its uploads.
@@ -300,8 +296,6 @@ private:
     void SendCommand(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2, juce::uint32 arg3);
     void SendOperationRequest(const juce::MidiMessage& request, juce::uint32 timeoutMs = 3000, int expectedReplies = 1);
     PresetStateMachine* StartIdleOperation(int number) { return m_runner.StartIdle(number); }
-    bool FindEffectIdOfType(int blockType, const juce::Array<GridCell>& cells, bool checkInsertRule,
-                            juce::uint16* effectId) const;
     void ChooseModelAndQueryVersion(PresetStateMachine& op);
     void CheckDeviceNotInUse();
     void RunTransferStep(PresetStateMachine& op);
@@ -379,6 +373,7 @@ private:
     bool m_online = false;
 
     PresetStateCache m_presetState;
+    DeviceEffectIds m_effectIds { m_presetState, [this] { return Features().IsNamSupported(); } };
 
     DeviceNamModels m_nam;
 
@@ -392,10 +387,8 @@ private:
 
     juce::MemoryBlock m_lastPresetImage;
     juce::MemoryBlock m_lastCabImage;
-    juce::uint32 m_firstRefusal = 0;
     bool m_insertAccepted = false;
     juce::uint32 m_insertStatus = 0;
-    juce::Array<juce::uint16> m_refusedEffectIds;
 };
 
 // The NAM side of a device model that may be absent; null without one.

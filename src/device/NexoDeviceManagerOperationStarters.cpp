@@ -1,17 +1,11 @@
 #include "device/NexoDeviceManager.h"
 #include "comm/wire/BlockTypeIds.h"
-#include "device/BlockInsertRule.h"
 #include "device/FixedEffectIds.h"
 #include "effects/EffectManager.h"
 #include "effects/EffectTypes.h"
 
 namespace device
 {
-namespace
-{
-constexpr int kEffectIdSearchLimit = kestrel::kEffectIdCount;
-}
-
 void NexoDeviceManager::RequestPresetChange(juce::uint32 preset, bool prompt)
 {
     if (IsOperationRunning(OP_CHANGE_PRESET))
@@ -100,8 +94,7 @@ bool NexoDeviceManager::InsertBlocks(const juce::Array<juce::uint32>& entries)
     op->m_loopLimit = (juce::uint32) entries.size();
     op->m_cell = entries.getFirst() & 0xFF;
     op->m_effectId = entries.getFirst() >> 16;
-    m_firstRefusal = 0;
-    m_refusedEffectIds.clear();
+    m_effectIds.ForgetRefusals();
     return true;
 }
 
@@ -180,43 +173,5 @@ void NexoDeviceManager::SetListedPresetName(juce::uint32 preset, const juce::Str
         return;
     names->SetValueText(static_cast<int>(preset), name);
     names->SetChanged(true);
-}
-
-bool NexoDeviceManager::FindFreeEffectId(int blockType, juce::uint16* effectId) const
-{
-    juce::Array<GridCell> cells;
-    m_presetState.GetGridCells(cells);
-    return FindEffectIdOfType(blockType, cells, false, effectId);
-}
-
-bool NexoDeviceManager::FindInsertableEffectId(int blockType, juce::uint16* effectId) const
-{
-    juce::Array<GridCell> cells;
-    m_presetState.GetGridCells(cells);
-    return FindEffectIdOfType(blockType, cells, true, effectId);
-}
-
-// The first id of the type, in table order, that the device offers and no cell holds (and, when asked,
-// that the insert rule accepts next to the blocks of the grid).
-bool NexoDeviceManager::FindEffectIdOfType(int blockType, const juce::Array<GridCell>& cells, bool checkInsertRule,
-                                           juce::uint16* effectId) const
-{
-    juce::Array<juce::uint16> present;
-    for (const auto& cell : cells)
-        if (cell.effectId != 0)
-            present.add(cell.effectId);
-    for (int i = 0; effects::EffectTypeMap[i].blockType != effects::kEffectTypeMapEnd; ++i)
-    {
-        const auto& pair = effects::EffectTypeMap[i];
-        if ((int) pair.blockType != blockType || pair.effectId >= (juce::uint32) kEffectIdSearchLimit)
-            continue;
-        const auto id = (juce::uint16) pair.effectId;
-        if (!IsEffectIdAvailable(id) || present.contains(id) || (checkInsertRule && !CanInsertBlock(id, present)))
-            continue;
-        if (effectId != nullptr)
-            *effectId = id;
-        return true;
-    }
-    return false;
 }
 }

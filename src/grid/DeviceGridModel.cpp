@@ -41,7 +41,7 @@ void DeviceGridModel::GetCellConnections(int cellIndex, juce::Array<juce::uint32
 
 juce::uint32 DeviceGridModel::GetAddBlockResult() const
 {
-    return m_device.GetFirstRefusal();
+    return m_device.EffectIds().FirstRefusal();
 }
 
 bool DeviceGridModel::InsertBlocks(const juce::Array<juce::uint32>& entries)

@@ -116,7 +116,7 @@ TEST_F(ClipboardSteps, PasteOfARefusedBlockIsSkipped)
     manager->InsertBlockAt(0, 70);
     ASSERT_TRUE(RunToEnd(device::OP_INSERT_BLOCK));
     Device().Faults().Clear();
-    EXPECT_TRUE(manager->GetRefusedEffectIds().contains(70));
+    EXPECT_TRUE(manager->EffectIds().RefusedIds().contains(70));
 
     const auto jobs = script.startedJobs.size();
     manager->PasteBlock(70, nullptr, 1);

@@ -41,8 +41,8 @@ TEST_P(DeviceIdentification, QueryVersionThenInitializationFillTheModel)
     ASSERT_TRUE(RunToEnd(device::OP_INITIALIZATION));
     EXPECT_EQ(manager->GetOperation(device::OP_INITIALIZATION).m_result, app::kStateMachineCompleted);
     EXPECT_EQ(Status(), 8u);
-    EXPECT_TRUE(manager->IsEffectIdAvailable(58));
-    EXPECT_EQ(manager->IsEffectIdAvailable(206), identity.major >= 33);
+    EXPECT_TRUE(manager->EffectIds().IsAvailable(58));
+    EXPECT_EQ(manager->EffectIds().IsAvailable(206), identity.major >= 33);
     // The polling worker started by the initialization hands the device's current state to the model.
     device::PresetStateBlock block;
     ASSERT_TRUE(PumpUntil([&] { return manager->CurrentPreset().Get(block); }));

@@ -178,23 +178,23 @@ TEST(FreeEffectIds, FirstOfferedIdThatNoCellHoldsAndTheRuleAccepts)
     model.InitCapabilities();
     constexpr int kAmpType = 10;
     juce::uint16 id = 0;
-    ASSERT_TRUE(model.FindFreeEffectId(kAmpType, &id));
+    ASSERT_TRUE(model.EffectIds().FindFree(kAmpType, &id));
     EXPECT_EQ(id, 58) << "without a preset the first offered id";
 
     device::PresetStateBlock block;
     block.cells[0] = { 58, 0 };
     block.cells[6] = { 206, 1 };
     model.TakePresetState(block);
-    ASSERT_TRUE(model.FindFreeEffectId(kAmpType, &id));
+    ASSERT_TRUE(model.EffectIds().FindFree(kAmpType, &id));
     EXPECT_EQ(id, 59);
-    EXPECT_FALSE(model.FindInsertableEffectId(kAmpType, &id)) << "two amps never sit beside a NAM block";
+    EXPECT_FALSE(model.EffectIds().FindInsertable(kAmpType, &id)) << "two amps never sit beside a NAM block";
 
     block.cells[6] = {};
     model.TakePresetState(block);
-    ASSERT_TRUE(model.FindInsertableEffectId(kAmpType, &id));
+    ASSERT_TRUE(model.EffectIds().FindInsertable(kAmpType, &id));
     EXPECT_EQ(id, 59);
     block.cells[6] = { 59, 1 };
     model.TakePresetState(block);
-    EXPECT_FALSE(model.FindFreeEffectId(kAmpType, &id)) << "60 and 61 are not offered";
+    EXPECT_FALSE(model.EffectIds().FindFree(kAmpType, &id)) << "60 and 61 are not offered";
 }
 }

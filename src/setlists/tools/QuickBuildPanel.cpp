@@ -90,7 +90,7 @@ void QuickBuildPanel::Open()
 {
     std::vector<QuickBuildEntry> entries;
     if (auto* device = m_links.device)
-        entries = QuickBuildEntries([device](int id) { return device->IsEffectIdAvailable(id); });
+        entries = QuickBuildEntries([device](int id) { return device->EffectIds().IsAvailable(id); });
     Fill(entries);
     RefreshAvailability();
     setVisible(true);
@@ -138,7 +138,7 @@ void QuickBuildPanel::RefreshAvailability()
     {
         device->CurrentPreset().GetGridCells(cells);
         canInsert = [device](juce::uint16 id, const juce::Array<juce::uint16>& present) {
-            return device->CanInsertBlock(id, present);
+            return device->EffectIds().CanInsert(id, present);
         };
     }
     juce::Array<juce::uint16> present;
