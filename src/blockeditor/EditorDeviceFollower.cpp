@@ -18,7 +18,7 @@ EditorDeviceFollower::EditorDeviceFollower(EffectEditorContent& editor, device::
 void EditorDeviceFollower::Tick(bool covered)
 {
     const bool online = m_device.IsDeviceOnline() && m_device.CurrentPreset().IsValid()
-                        && !m_device.IsOperationRunning(device::OP_INITIALIZATION);
+                        && !m_device.Operations().IsRunning(device::OP_INITIALIZATION);
     if (online != m_online)
     {
         m_online = online;

@@ -121,10 +121,10 @@ void NexoCommandTarget::CopyBlock()
 {
     const auto block = EditorFirstBlock();
     if (IsActingBlock(block) && m_deviceManager != nullptr
-        && !m_deviceManager->IsOperationRunning(device::OP_BLOCK_COPY))
+        && !m_deviceManager->Operations().IsRunning(device::OP_BLOCK_COPY))
     {
-        auto& op = m_deviceManager->GetOperation(device::OP_BLOCK_COPY);
-        m_deviceManager->StartOperation(&op);
+        auto& op = m_deviceManager->Operations().Get(device::OP_BLOCK_COPY);
+        m_deviceManager->Operations().Start(&op);
         op.m_effectId = block;
     }
 }
@@ -135,27 +135,28 @@ void NexoCommandTarget::CutBlock()
     if (m_grid == nullptr || m_deviceManager == nullptr || m_cutPending)
         return;
     const auto block = m_grid->GetSelectedEffectId();
-    if (!IsActingBlock(block) || m_deviceManager->IsOperationRunning(device::OP_BLOCK_COPY))
+    if (!IsActingBlock(block) || m_deviceManager->Operations().IsRunning(device::OP_BLOCK_COPY))
         return;
-    auto& op = m_deviceManager->GetOperation(device::OP_BLOCK_COPY);
-    m_deviceManager->StartOperation(&op);
+    auto& op = m_deviceManager->Operations().Get(device::OP_BLOCK_COPY);
+    m_deviceManager->Operations().Start(&op);
     op.m_effectId = block;
     m_cutPending = true;
 }
 
 void NexoCommandTarget::FinishPendingCut()
 {
-    if (!m_cutPending || m_deviceManager == nullptr || m_deviceManager->IsOperationRunning(device::OP_BLOCK_COPY))
+    if (!m_cutPending || m_deviceManager == nullptr || m_deviceManager->Operations().IsRunning(device::OP_BLOCK_COPY))
         return;
     m_cutPending = false;
-    if (m_deviceManager->GetOperation(device::OP_BLOCK_COPY).m_result == app::kStateMachineCompleted
+    if (m_deviceManager->Operations().Get(device::OP_BLOCK_COPY).m_result == app::kStateMachineCompleted
         && m_deviceManager->Clipboards().Block().blockType != kestrel::kBlockTypeNull && m_grid != nullptr)
         m_grid->DeleteSelectedBlocks();
 }
 
 void NexoCommandTarget::PasteBlock()
 {
-    if (m_deviceManager == nullptr || m_grid == nullptr || m_deviceManager->IsOperationRunning(device::OP_BLOCK_PASTE))
+    if (m_deviceManager == nullptr || m_grid == nullptr
+        || m_deviceManager->Operations().IsRunning(device::OP_BLOCK_PASTE))
         return;
     int row = 0, column = 0;
     juce::uint16 target = 0;
@@ -187,7 +188,7 @@ void NexoCommandTarget::PasteBlock()
                                       + BlockTypeName(clipboardType) + " block.");
             return;
         }
-        if (m_deviceManager->IsOperationRunning(device::OP_INSERT_BLOCK))
+        if (m_deviceManager->Operations().IsRunning(device::OP_INSERT_BLOCK))
             return;
         m_grid->SetPasteTargetCell(row, column);
         const auto cell = CellIndex(row, column);
@@ -209,10 +210,10 @@ void NexoCommandTarget::ResetCurrentChannel()
         block = m_grid->GetFirstSelectedButtonEffectId();
     }
     if (!IsActingBlock(block) || m_deviceManager == nullptr
-        || m_deviceManager->IsOperationRunning(device::OP_RESET_BLOCK))
+        || m_deviceManager->Operations().IsRunning(device::OP_RESET_BLOCK))
         return;
-    auto& op = m_deviceManager->GetOperation(device::OP_RESET_BLOCK);
-    m_deviceManager->StartOperation(&op);
+    auto& op = m_deviceManager->Operations().Get(device::OP_RESET_BLOCK);
+    m_deviceManager->Operations().Start(&op);
     op.m_effectId = block;
 }
 
@@ -236,7 +237,7 @@ void NexoCommandTarget::SetBlockBypass(int mode, bool allScenes)
         StartWithArgument(device::OP_BYPASS_ALL_SCENES, ((juce::uint32) mode << 16) | block);
         return;
     }
-    if (m_deviceManager->IsOperationRunning(device::OP_BYPASS_BLOCK))
+    if (m_deviceManager->Operations().IsRunning(device::OP_BYPASS_BLOCK))
         return;
     if (mode > 1)
     {
@@ -247,8 +248,8 @@ void NexoCommandTarget::SetBlockBypass(int mode, bool allScenes)
             return;
         mode = record.Bypass() != 0 ? 0 : 1;
     }
-    auto& op = m_deviceManager->GetOperation(device::OP_BYPASS_BLOCK);
-    m_deviceManager->StartOperation(&op);
+    auto& op = m_deviceManager->Operations().Get(device::OP_BYPASS_BLOCK);
+    m_deviceManager->Operations().Start(&op);
     op.m_effectId = block;
     op.m_argumentB = (juce::uint32) mode;
 }
@@ -275,7 +276,7 @@ void NexoCommandTarget::MoveRowOrColumn(int direction)
 {
     int row = 0, column = 0;
     if (m_grid == nullptr || m_deviceManager == nullptr || !m_grid->GetSelectedCell(row, column)
-        || m_deviceManager->IsOperationRunning(device::OP_MOVE_BLOCK))
+        || m_deviceManager->Operations().IsRunning(device::OP_MOVE_BLOCK))
         return;
     const auto cell = CellIndex(row, column);
     if (m_prompts == nullptr
@@ -301,12 +302,12 @@ void NexoCommandTarget::CopyChannelToClipboard()
 {
     const auto block = EditorFirstBlock();
     if (m_deviceManager == nullptr || !IsActingBlock(block)
-        || m_deviceManager->IsOperationRunning(device::OP_CHANNEL_COPY))
+        || m_deviceManager->Operations().IsRunning(device::OP_CHANNEL_COPY))
         return;
     juce::uint32 channel = 0;
     m_deviceManager->CurrentPreset().GetBlockChannel(block, channel);
-    auto& op = m_deviceManager->GetOperation(device::OP_CHANNEL_COPY);
-    m_deviceManager->StartOperation(&op);
+    auto& op = m_deviceManager->Operations().Get(device::OP_CHANNEL_COPY);
+    m_deviceManager->Operations().Start(&op);
     op.m_effectId = block;
     op.m_channel = channel;
 }

@@ -164,10 +164,10 @@ juce::uint32 NexoCommandTarget::CurrentScene() const
 
 void NexoCommandTarget::StartWithArgument(int operation, juce::uint32 argument)
 {
-    if (m_deviceManager == nullptr || m_deviceManager->IsOperationRunning(operation))
+    if (m_deviceManager == nullptr || m_deviceManager->Operations().IsRunning(operation))
         return;
-    auto& op = m_deviceManager->GetOperation(operation);
-    m_deviceManager->StartOperation(&op);
+    auto& op = m_deviceManager->Operations().Get(operation);
+    m_deviceManager->Operations().Start(&op);
     op.m_argumentA = argument;
 }
 

@@ -39,8 +39,8 @@ void NexoCommandTarget::PresetList()
         return;
     }
     m_presetListPending = true;
-    if (m_versionKnown && !m_deviceManager->IsOperationRunning(device::OP_REFRESH_PRESET_NAMES))
-        m_deviceManager->StartOperation(&m_deviceManager->GetOperation(device::OP_REFRESH_PRESET_NAMES));
+    if (m_versionKnown && !m_deviceManager->Operations().IsRunning(device::OP_REFRESH_PRESET_NAMES))
+        m_deviceManager->Operations().Start(&m_deviceManager->Operations().Get(device::OP_REFRESH_PRESET_NAMES));
 }
 
 void NexoCommandTarget::ExportPresetList()

@@ -96,25 +96,9 @@ void NexoDeviceManager::OperationEnded(const PresetStateMachine& op)
 
 // ---------------------------------------------------------------- pipeline
 
-void NexoDeviceManager::StartOperation(PresetStateMachine* op)
-{
-    m_runner.Start(op);
-}
-
-SysExTransaction* NexoDeviceManager::SendRequest(const juce::MidiMessage& request, juce::uint32 flags,
-                                                 juce::uint32 timeoutMs, int expectedReplies)
-{
-    return m_runner.Submit(request, flags, timeoutMs, expectedReplies).get();
-}
-
 comm::SysExMultiMsgTimer* NexoDeviceManager::Sender() const
 {
     return m_links.engine != nullptr ? &m_links.engine->GetMultiMsgSender() : nullptr;
-}
-
-juce::uint32 NexoDeviceManager::GetOperationStatus(juce::uint8* statusNew, juce::uint8* running) const
-{
-    return m_runner.GetStatus(statusNew, running);
 }
 
 // ---------------------------------------------------------------- completed requests
@@ -216,13 +200,13 @@ void NexoDeviceManager::SetOnline(bool online)
         m_presetState.Clear();
         return;
     }
-    auto& query = GetOperation(OP_QUERY_DEVICE_VERSION);
+    auto& query = m_runner.Get(OP_QUERY_DEVICE_VERSION);
     if (query.m_active)
     {
         m_runner.RequestRestart();
         return;
     }
-    StartOperation(&query);
+    m_runner.Start(&query);
     ResetDeviceState();
 }
 
@@ -259,10 +243,10 @@ bool NexoDeviceManager::OnDeviceIdentified()
 
 void NexoDeviceManager::StartInitialization()
 {
-    auto& init = GetOperation(OP_INITIALIZATION);
+    auto& init = m_runner.Get(OP_INITIALIZATION);
     if (init.m_active)
         return;
-    StartOperation(&init);
+    m_runner.Start(&init);
     if (m_pollingWorker != nullptr && !m_pollingWorker->Stop(4000))
         return; // a worker that has not stopped is never deleted
     auto worker = CreateDeviceThread("PollingThread");

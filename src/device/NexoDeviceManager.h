@@ -21,6 +21,7 @@
 #include "device/DeviceRecords.h"
 #include "device/FootControllerTables.h"
 #include "device/DeviceNamModels.h"
+#include "device/DeviceOperations.h"
 #include "device/OperationRunner.h"
 #include "device/OperationWaitView.h"
 #include "device/PolledStateSource.h"
@@ -103,19 +104,11 @@ public:
     ~NexoDeviceManager() override;
 
     // --- pipeline ---
-    void StartOperation(PresetStateMachine* op);
-    // Queues a request whose reply the appliers take; the pointer stays valid while it is queued.
-    comm::SysExTransaction* SendRequest(const juce::MidiMessage& request, juce::uint32 flags, juce::uint32 timeoutMs,
-                                        int expectedReplies = 1);
-    // The main window's progress bar and wait cursor; null shows nothing.
-    void SetWaitView(OperationWaitView* view) { m_runner.SetWaitView(view); }
+    // The named operations: start, look at and count them, queue requests, read the status word.
+    DeviceOperations& Operations() { return m_operations; }
+    const DeviceOperations& Operations() const { return m_operations; }
     // One heartbeat: announces status changes, runs one step of the oldest operation, processes one reply.
     void Pump();
-    PresetStateMachine& GetOperation(int number) { return m_runner.Get(number); }
-    bool IsOperationRunning(int number) const { return m_runner.IsRunning(number); }
-    int GetActiveOperationCount() const { return m_runner.ActiveCount(); }
-    // Requests sent and not yet processed.
-    int GetQueuedRequestCount() const { return m_runner.QueuedRequestCount(); }
 
     // --- connection ---
     // The main window's connected state; a connect starts "Query device version".
@@ -146,9 +139,6 @@ public:
     // PRESET_MRU: the recent-preset list from the settings store (at start) and back to it (at quit).
     void RestoreRecentPresets();
     void StoreRecentPresets();
-
-    // --- status ---
-    juce::uint32 GetOperationStatus(juce::uint8* statusNew, juce::uint8* running) const;
 
     // --- device facts ---
     // Who the connected device is: its model byte, firmware version, information record, memory size and
@@ -356,6 +346,7 @@ private:
     std::unique_ptr<DeviceSettingsLink> m_settingsLink;
     DeviceIdentification m_identity;
     OperationRunner m_runner;
+    DeviceOperations m_operations { m_runner };
     std::shared_ptr<PollingIntervals> m_polling = std::make_shared<PollingIntervals>();
     std::unique_ptr<DeviceJobWorker> m_jobWorker;
     std::unique_ptr<DeviceJobWorker> m_pollingWorker;

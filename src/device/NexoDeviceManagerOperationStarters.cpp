@@ -8,7 +8,7 @@ namespace device
 {
 void NexoDeviceManager::RequestPresetChange(juce::uint32 preset, bool prompt)
 {
-    if (IsOperationRunning(OP_CHANGE_PRESET))
+    if (m_runner.IsRunning(OP_CHANGE_PRESET))
         return;
     PresetStateBlock current;
     const bool edited = m_presetState.Get(current) && current.edited != 0;
@@ -77,15 +77,15 @@ void NexoDeviceManager::SetChannel(juce::uint16 effectId, juce::uint16 channel, 
             op->m_argumentA = ((juce::uint32) channel << 16) | effectId;
         return;
     }
-    auto& op = GetOperation(OP_SET_CHANNEL);
+    auto& op = m_runner.Get(OP_SET_CHANNEL);
     if (!op.m_active)
-        StartOperation(&op);
+        m_runner.Start(&op);
     op.m_channelChanges.add(((juce::uint64) channel << 32) | effectId);
 }
 
 bool NexoDeviceManager::InsertBlocks(const juce::Array<juce::uint32>& entries)
 {
-    if (IsOperationRunning(OP_INSERT_BLOCK))
+    if (m_runner.IsRunning(OP_INSERT_BLOCK))
         return false;
     if (entries.isEmpty())
         return true;

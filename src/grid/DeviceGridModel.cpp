@@ -11,7 +11,7 @@ juce::ChangeBroadcaster* DeviceGridModel::GetBroadcaster()
 juce::uint32 DeviceGridModel::GetOperationStatus() const
 {
     juce::uint8 isNew = 0, running = 0;
-    return m_device.GetOperationStatus(&isNew, &running);
+    return m_device.Operations().CurrentStatus(&isNew, &running);
 }
 
 bool DeviceGridModel::IsConnected() const

@@ -62,7 +62,7 @@ protected:
             clock.Advance(33);
             testsupport::WaitUntilEngineIdle(*engine);
             return manager->CurrentPreset().IsValid() && blockeditortest::FirstBlockOfPreset(*manager) != 0
-                   && manager->GetActiveOperationCount() == 0;
+                   && manager->Operations().ActiveCount() == 0;
         }));
         PublishDefinitions();
         MakeEditor(Services());
@@ -104,7 +104,7 @@ protected:
     {
         mainwindow::requests::VisitTick tick;
         tick.nowMs = static_cast<juce::uint32>(clock.NowMs());
-        if (manager->GetActiveOperationCount() == 0)
+        if (manager->Operations().ActiveCount() == 0)
             tick.intervals = HeartbeatIntervals();
         tick.device = manager.get();
         tick.engine = engine.get();

@@ -22,8 +22,8 @@ protected:
     // Starts the operation the way its panel does and runs it to the end.
     void Run(int number, const std::function<void(device::PresetStateMachine&)>& arguments = {})
     {
-        auto& op = manager->GetOperation(number);
-        manager->StartOperation(&op);
+        auto& op = manager->Operations().Get(number);
+        manager->Operations().Start(&op);
         if (arguments)
             arguments(op);
         ASSERT_TRUE(RunToEnd(number));

@@ -36,8 +36,8 @@ protected:
         record.arg3 = arg3;
         juce::MidiMessage request;
         ASSERT_TRUE(comm::EncodeCommandMessage(codec, request, record));
-        manager->SendRequest(request, 0, 3000);
-        ASSERT_TRUE(PumpUntil([this] { return manager->GetQueuedRequestCount() == 0; }));
+        manager->Operations().SendRequest(request, 0, 3000);
+        ASSERT_TRUE(PumpUntil([this] { return manager->Operations().QueuedRequestCount() == 0; }));
     }
 
     juce::uint32 ChannelOf(juce::uint16 id)
@@ -221,7 +221,7 @@ TEST_F(NamModels, RefreshTakesTheSlotsAndTheScratchpad)
     ASSERT_TRUE(manager->Nam().RefreshNamModels());
     EXPECT_FALSE(manager->Nam().RefreshNamModels()) << "a running refresh is not restarted";
     ASSERT_TRUE(RunToEnd(device::OP_REFRESH_NAM_MODELS));
-    EXPECT_EQ(manager->GetOperation(device::OP_REFRESH_NAM_MODELS).m_result, app::kStateMachineCompleted);
+    EXPECT_EQ(manager->Operations().Get(device::OP_REFRESH_NAM_MODELS).m_result, app::kStateMachineCompleted);
     EXPECT_TRUE(script.startedJobs.contains({ 34u, 0u }));
 
     juce::Array<device::NamModelInfo> list;
@@ -257,7 +257,7 @@ TEST_F(NamModels, FailedJobFailsTheRefreshAndKeepsTheList)
     script.succeeds = false;
     script.namModels.clearQuick();
     ASSERT_TRUE(Refresh());
-    EXPECT_EQ(manager->GetOperation(device::OP_REFRESH_NAM_MODELS).m_result, app::kStateMachineFailed);
+    EXPECT_EQ(manager->Operations().Get(device::OP_REFRESH_NAM_MODELS).m_result, app::kStateMachineFailed);
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_TRUE(prompts.shown[0].message.contains("Refresh NAM Models : "));
     juce::Array<device::NamModelInfo> list;

@@ -42,8 +42,8 @@ protected:
         window = std::make_unique<mainwindow::MainAppWindow>("Corvane", mwtest::WindowLinksOf(rig));
         ASSERT_TRUE(BeatUntil([this] {
             return window->IsConnected() && rig.device->CurrentPreset().IsValid()
-                   && !rig.device->IsOperationRunning(device::OP_INITIALIZATION)
-                   && rig.device->GetActiveOperationCount() == 0;
+                   && !rig.device->Operations().IsRunning(device::OP_INITIALIZATION)
+                   && rig.device->Operations().ActiveCount() == 0;
         }));
         rig.PublishDefinitionsCache();
         exchange = window->GetContent()->GetExchangeWindow();

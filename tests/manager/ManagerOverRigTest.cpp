@@ -169,7 +169,7 @@ TEST_F(ManagerOverRig, LoadChangesTheDeviceToTheSelectedPresetUnlessItsContentIs
     manager->GetTabState(0).locations.Get(target)->flags = managerjobs::LOCATION_CHANGED;
     list->SetCellSelected(target, true, true, false);
     manager->LoadSelectedPreset();
-    EXPECT_FALSE(rig->device->IsOperationRunning(device::OP_CHANGE_PRESET));
+    EXPECT_FALSE(rig->device->Operations().IsRunning(device::OP_CHANGE_PRESET));
 
     // The device changes; the editor's own record follows once the window closes, as the polls wait while it
     // shows.

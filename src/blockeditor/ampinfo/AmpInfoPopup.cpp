@@ -144,7 +144,7 @@ void AmpInfoPopup::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
     if (m_device == nullptr || source != m_device)
         return;
-    if (isVisible() && ReactionToStatus(m_device->GetOperationStatus(nullptr, nullptr)).refreshAmpInfo)
+    if (isVisible() && ReactionToStatus(m_device->Operations().CurrentStatus(nullptr, nullptr)).refreshAmpInfo)
         RequestRefresh();
 }
 

@@ -286,7 +286,7 @@ void PPSwitchEditor::changeListenerCallback(juce::ChangeBroadcaster* source)
     if (m_services.device != nullptr && source == m_services.device)
     {
         // A preset being changed, reverted or cleared: what is queued would read the old one.
-        const auto status = m_services.device->GetOperationStatus(nullptr, nullptr);
+        const auto status = m_services.device->Operations().CurrentStatus(nullptr, nullptr);
         OnOperationStatus(status);
         if (status == app::kStatusChangePresetBegin || status == app::kStatusRevertPresetBegin
             || status == app::kStatusClearPresetBegin)

@@ -283,7 +283,7 @@ void SceneControl::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
     if (m_links.device == nullptr || source != m_links.device)
         return;
-    const auto status = m_links.device->GetOperationStatus(nullptr, nullptr);
+    const auto status = m_links.device->Operations().CurrentStatus(nullptr, nullptr);
     m_arrow->setEnabled(status != kCopySceneStartedStatus && status != kSwapScenesStartedStatus);
 }
 }

@@ -100,10 +100,10 @@ void SceneControl::SendToAllBlocks(const std::function<void(const device::BlockS
 
 void SceneControl::StartSceneOperation(int operation, std::uint32_t argument)
 {
-    if (m_links.device == nullptr || m_links.device->IsOperationRunning(operation))
+    if (m_links.device == nullptr || m_links.device->Operations().IsRunning(operation))
         return;
-    auto& op = m_links.device->GetOperation(operation);
-    m_links.device->StartOperation(&op);
+    auto& op = m_links.device->Operations().Get(operation);
+    m_links.device->Operations().Start(&op);
     op.m_argumentA = argument;
 }
 }

@@ -181,14 +181,14 @@ TEST_F(LibraryFlow, ASavedBlockPastedIntoAnotherPresetReproducesItsValues)
     ASSERT_TRUE(RefreshUntil([&] {
         device::PresetStateBlock now;
         return manager->CurrentPreset().Get(now) && now.presetNumber == before.presetNumber + 1
-               && manager->GetActiveOperationCount() == 0;
+               && manager->Operations().ActiveCount() == 0;
     }));
     SetEmulatorValue(block, 1, channel, 0.5f);
     SetEmulatorValue(block, 2, channel, 0.5f);
     if (EmulatorValue(block, 1, channel) < 0.0f)
         GTEST_SKIP() << "the next preset has no such block";
     manager->PasteBlock(block, record, 0);
-    ASSERT_TRUE(RefreshUntil([&] { return manager->GetActiveOperationCount() == 0; }));
+    ASSERT_TRUE(RefreshUntil([&] { return manager->Operations().ActiveCount() == 0; }));
     // A block dump carries values in 16 bits.
     EXPECT_NEAR(EmulatorValue(block, 1, channel), 0.25f, 1e-4f);
     EXPECT_NEAR(EmulatorValue(block, 2, channel), 0.75f, 1e-4f);

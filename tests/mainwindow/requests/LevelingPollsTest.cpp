@@ -46,7 +46,7 @@ protected:
         ASSERT_TRUE(PumpUntil([this] {
             clock.Advance(33);
             testsupport::WaitUntilEngineIdle(*engine);
-            return manager->CurrentPreset().IsValid() && manager->GetActiveOperationCount() == 0;
+            return manager->CurrentPreset().IsValid() && manager->Operations().ActiveCount() == 0;
         }));
         PublishDefinitions();
         panels::leveling::LevelingLinks links;

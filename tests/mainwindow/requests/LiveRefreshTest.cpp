@@ -35,7 +35,7 @@ struct SessionHost : mainwindow::HeartbeatHost, juce::ChangeListener
     void StartJob(int) override {}
     void changeListenerCallback(juce::ChangeBroadcaster*) override
     {
-        if (m_model.GetOperationStatus(nullptr, nullptr) == app::kStatusQueryDeviceVersionEnd)
+        if (m_model.Operations().CurrentStatus(nullptr, nullptr) == app::kStatusQueryDeviceVersionEnd)
             m_model.OnDeviceIdentified();
     }
 
@@ -174,7 +174,7 @@ protected:
         rig.clock.Advance(1001);
         heartbeat.Tick(host);
         ASSERT_TRUE(TickUntil([this] {
-            return rig.device->Identity().versionKnown && rig.device->GetActiveOperationCount() == 0
+            return rig.device->Identity().versionKnown && rig.device->Operations().ActiveCount() == 0
                    && rig.device->CurrentPreset().IsValid();
         }));
     }
