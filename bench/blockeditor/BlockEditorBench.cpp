@@ -49,12 +49,12 @@ public:
         manager = std::make_unique<device::KvDeviceManager>(links);
         manager->AddIdentificationCandidate(16);
         manager->SetOnline(true);
-        if (!PumpUntil([this] { return manager->GetActiveOperationCount() == 0 && manager->Identity().versionKnown; })
+        if (!PumpUntil([this] { return manager->Operations().ActiveCount() == 0 && manager->Identity().versionKnown; })
             || !manager->OnDeviceIdentified())
             return false;
         if (!PumpUntil([this] {
                 clock.Advance(33);
-                return manager->IsPresetValid() && manager->GetActiveOperationCount() == 0;
+                return manager->CurrentPreset().IsValid() && manager->Operations().ActiveCount() == 0;
             }))
             return false;
         paramctrl::ControlManagerServices controlServices;

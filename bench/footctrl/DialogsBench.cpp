@@ -45,10 +45,10 @@ public:
         manager = std::make_unique<device::KvDeviceManager>(links);
         manager->AddIdentificationCandidate(16);
         manager->SetOnline(true);
-        if (!PumpUntil([this] { return manager->GetActiveOperationCount() == 0 && manager->Identity().versionKnown; })
+        if (!PumpUntil([this] { return manager->Operations().ActiveCount() == 0 && manager->Identity().versionKnown; })
             || !manager->OnDeviceIdentified() || !PumpUntil([this] {
                    clock.Advance(33);
-                   return manager->GetActiveOperationCount() == 0;
+                   return manager->Operations().ActiveCount() == 0;
                }))
             return false;
         paramctrl::ControlManagerServices controlServices;

@@ -38,7 +38,7 @@ struct WriteRig
         device = std::make_unique<device::KvDeviceManager>(links);
         device->AddIdentificationCandidate(comm::MODEL_KESTREL);
         device->SetOnline(true);
-        PumpWhile([this] { return device->IsOperationRunning(device::OP_QUERY_DEVICE_VERSION); }, true);
+        PumpWhile([this] { return device->Operations().IsRunning(device::OP_QUERY_DEVICE_VERSION); }, true);
     }
 
     ~WriteRig()

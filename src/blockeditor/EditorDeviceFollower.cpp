@@ -17,8 +17,8 @@ EditorDeviceFollower::EditorDeviceFollower(EffectEditorContent& editor, device::
 
 void EditorDeviceFollower::Tick(bool covered)
 {
-    const bool online = m_device.IsDeviceOnline() && m_device.IsPresetValid()
-                        && !m_device.IsOperationRunning(device::OP_INITIALIZATION);
+    const bool online = m_device.IsDeviceOnline() && m_device.CurrentPreset().IsValid()
+                        && !m_device.Operations().IsRunning(device::OP_INITIALIZATION);
     if (online != m_online)
     {
         m_online = online;
@@ -30,7 +30,7 @@ void EditorDeviceFollower::Tick(bool covered)
     juce::Array<device::GridCell> cells;
     // The preset state can be forgotten since the check above (a preset being read again): the editor keeps its
     // block until the grid is known.
-    if (!m_device.GetGridCells(cells))
+    if (!m_device.CurrentPreset().GetGridCells(cells))
     {
         m_editor.RefreshFromDevice(covered);
         return;

@@ -44,7 +44,7 @@ void EffectEditorContent::changeListenerCallback(juce::ChangeBroadcaster* source
 
 void EffectEditorContent::HandleDeviceStatus()
 {
-    const auto status = m_services.device->GetOperationStatus(nullptr, nullptr);
+    const auto status = m_services.device->Operations().CurrentStatus(nullptr, nullptr);
     const auto reaction = ReactionToStatus(status);
     if (reaction.cancelPending)
         CancelPending();

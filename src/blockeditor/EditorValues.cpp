@@ -185,7 +185,7 @@ void EffectEditorContent::RefreshFromDevice(bool covered)
         return;
 
     device::PresetStateBlock preset;
-    const bool valid = m_services.device->GetCurrentPreset(preset);
+    const bool valid = m_services.device->CurrentPreset().Get(preset);
     juce::StringArray scenes;
     for (const auto& scene : preset.sceneNames)
         scenes.add(scene);
@@ -353,7 +353,7 @@ void EffectEditorContent::OnBlockData(juce::uint16 effectId, const comm::BlockDu
     if (typeParam < 0)
         return;
     device::BlockStateRecord state;
-    if (!m_services.device->GetBlockState(effectId, state))
+    if (!m_services.device->CurrentPreset().GetBlockState(effectId, state))
         return;
     const auto channels = static_cast<size_t>(state.ChannelCount());
     const auto stride = channels > 0 ? image.values.size() / channels : 0;

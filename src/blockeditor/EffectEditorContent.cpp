@@ -258,7 +258,8 @@ void EffectEditorContent::UpdateChannelButtons()
 {
     device::BlockStateRecord state;
     const bool known = m_effectId != 0 && m_services.device != nullptr
-                       && m_services.device->GetBlockState(m_effectId, state) && state.EffectId() == m_effectId;
+                       && m_services.device->CurrentPreset().GetBlockState(m_effectId, state)
+                       && state.EffectId() == m_effectId;
     if (!known)
     {
         for (auto& button : m_channelButtons)

@@ -156,7 +156,7 @@ void KvEffectEditorContent::ShowControlMenu(LUMEffectParam* control)
     links.batchSetter = [this] { return BatchSetter(); };
     device::PresetStateBlock preset;
     links.presetEdited =
-        m_services.device != nullptr && m_services.device->GetCurrentPreset(preset) && preset.edited != 0;
+        m_services.device != nullptr && m_services.device->CurrentPreset().Get(preset) && preset.edited != 0;
     multiset::ShowControlMenu(links, control, juce::ModifierKeys::currentModifiers.isShiftDown());
 }
 
@@ -242,7 +242,7 @@ void KvEffectEditorContent::GetPageName(const effects::EffectPage* page, juce::S
 
 int KvEffectEditorContent::CurrentScene() const
 {
-    return m_services.device != nullptr ? static_cast<int>(m_services.device->GetCurrentScene()) : 0;
+    return m_services.device != nullptr ? static_cast<int>(m_services.device->CurrentPreset().Scene()) : 0;
 }
 
 bool KvEffectEditorContent::ValueOf(juce::uint16 effectId, juce::uint16 paramId, effects::ChannelParamValue& out) const

@@ -45,10 +45,10 @@ SLC_ITEM* NewItem(juce::OwnedArray<SLC_ITEM>& items, int id, const juce::String&
 
 void StartIfIdle(device::NexoDeviceManager& device, int operation, juce::uint32 argument)
 {
-    if (!device.Identity().identified || device.IsOperationRunning(operation))
+    if (!device.Identity().identified || device.Operations().IsRunning(operation))
         return;
-    auto& op = device.GetOperation(operation);
-    device.StartOperation(&op);
+    auto& op = device.Operations().Get(operation);
+    device.Operations().Start(&op);
     op.m_argumentA = argument;
 }
 }
@@ -270,7 +270,7 @@ void BundleModel::changeListenerCallback(juce::ChangeBroadcaster* source)
     }
     if (device == nullptr || source != device)
         return;
-    const auto status = device->GetOperationStatus(nullptr, nullptr);
+    const auto status = device->Operations().CurrentStatus(nullptr, nullptr);
     // Only a picker that is open (and asked for the refresh) opens again with the new names.
     const bool refreshed = status == app::kStatusRefreshPresetNamesEnd || status == app::kStatusRefreshCabNamesEnd
                            || status == app::kStatusRefreshNamModelsEnd;

@@ -228,7 +228,7 @@ void PresetCabBundleExport::Open()
 
     juce::Array<device::GridCell> cells;
     if (m_links.device != nullptr)
-        m_links.device->GetGridCells(cells);
+        m_links.device->CurrentPreset().GetGridCells(cells);
     const auto present = [&cells](int effectId) {
         for (const auto& cell : cells)
             if (cell.effectId == effectId)

@@ -23,10 +23,10 @@ constexpr int kTitleHeight = 28;
 
 void StartWhenIdle(device::NexoDeviceManager& device, int operation, juce::uint32 argument)
 {
-    if (!device.Identity().identified || device.IsOperationRunning(operation))
+    if (!device.Identity().identified || device.Operations().IsRunning(operation))
         return;
-    auto& op = device.GetOperation(operation);
-    device.StartOperation(&op);
+    auto& op = device.Operations().Get(operation);
+    device.Operations().Start(&op);
     op.m_argumentA = argument;
 }
 }
@@ -311,10 +311,11 @@ void PresetCabBundleImport::BeginImport()
                                   "OK", "Cancel", this))
         return;
     auto* device = m_links.device;
-    if (device == nullptr || m_links.record == nullptr || device->IsOperationRunning(device::OP_IMPORT_PRESET_BUNDLE))
+    if (device == nullptr || m_links.record == nullptr
+        || device->Operations().IsRunning(device::OP_IMPORT_PRESET_BUNDLE))
         return;
     *m_links.record = m_model.bundle;
-    device->StartOperation(&device->GetOperation(device::OP_IMPORT_PRESET_BUNDLE));
+    device->Operations().Start(&device->Operations().Get(device::OP_IMPORT_PRESET_BUNDLE));
     AnnounceBundle("import started");
 }
 
@@ -357,7 +358,7 @@ void PresetCabBundleImport::changeListenerCallback(juce::ChangeBroadcaster* sour
 {
     if (m_links.device == nullptr || source != m_links.device)
         return;
-    const auto status = m_links.device->GetOperationStatus(nullptr, nullptr);
+    const auto status = m_links.device->Operations().CurrentStatus(nullptr, nullptr);
     if (status == app::kStatusRefreshNamModelsEnd)
         m_table.repaint();
     else if (status == app::kStatusImportPresetBundleEnd && isVisible())

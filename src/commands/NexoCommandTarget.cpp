@@ -60,7 +60,7 @@ CommandSnapshot NexoCommandTarget::TakeSnapshot() const
     if (m_deviceManager != nullptr)
     {
         state.deviceModel = m_deviceManager->GetModelId();
-        state.currentScene = static_cast<int>(m_deviceManager->GetCurrentScene());
+        state.currentScene = static_cast<int>(m_deviceManager->CurrentPreset().Scene());
         state.blockClipboardType = static_cast<int>(m_deviceManager->Clipboards().Block().blockType);
         state.channelClipboardType = static_cast<int>(m_deviceManager->Clipboards().Channel().blockType);
     }
@@ -79,7 +79,7 @@ CommandSnapshot NexoCommandTarget::TakeSnapshot() const
         device::BlockStateRecord record;
         state.block.effectId = block;
         state.block.blockType = effects::EffectIdToBlockType(block);
-        if (m_deviceManager->GetBlockState(block, record))
+        if (m_deviceManager->CurrentPreset().GetBlockState(block, record))
         {
             state.block.channel = (int) record.Channel();
             state.block.channelCount = (int) record.ChannelCount();
@@ -118,7 +118,7 @@ void NexoCommandTarget::getCommandInfo(juce::CommandID id, juce::ApplicationComm
     if (id >= 1109 && id <= 1116 && m_deviceManager != nullptr)
     {
         device::PresetStateBlock preset;
-        if (m_deviceManager->GetCurrentPreset(preset))
+        if (m_deviceManager->CurrentPreset().Get(preset))
             name = SceneCommandName(id - 1109, true, preset.sceneNames[(size_t) (id - 1109)]);
     }
     info.setInfo(name, texts->description, texts->category, 0);

@@ -38,12 +38,12 @@ bool IsActingBlock(juce::uint32 effectId)
 std::optional<juce::uint32> OppositeBypassOfGrid(const device::NexoDeviceManager& device)
 {
     juce::Array<device::GridCell> cells;
-    device.GetGridCells(cells);
+    device.CurrentPreset().GetGridCells(cells);
     bool known = false;
     for (const auto& cell : cells)
     {
         device::BlockStateRecord record;
-        if (!device::IsSetByBypassAll(cell.effectId) || !device.GetBlockState(cell.effectId, record)
+        if (!device::IsSetByBypassAll(cell.effectId) || !device.CurrentPreset().GetBlockState(cell.effectId, record)
             || record.EffectId() != cell.effectId)
             continue;
         if (record.Bypass() == 0)
@@ -121,10 +121,10 @@ void NexoCommandTarget::CopyBlock()
 {
     const auto block = EditorFirstBlock();
     if (IsActingBlock(block) && m_deviceManager != nullptr
-        && !m_deviceManager->IsOperationRunning(device::OP_BLOCK_COPY))
+        && !m_deviceManager->Operations().IsRunning(device::OP_BLOCK_COPY))
     {
-        auto& op = m_deviceManager->GetOperation(device::OP_BLOCK_COPY);
-        m_deviceManager->StartOperation(&op);
+        auto& op = m_deviceManager->Operations().Get(device::OP_BLOCK_COPY);
+        m_deviceManager->Operations().Start(&op);
         op.m_effectId = block;
     }
 }
@@ -135,27 +135,28 @@ void NexoCommandTarget::CutBlock()
     if (m_grid == nullptr || m_deviceManager == nullptr || m_cutPending)
         return;
     const auto block = m_grid->GetSelectedEffectId();
-    if (!IsActingBlock(block) || m_deviceManager->IsOperationRunning(device::OP_BLOCK_COPY))
+    if (!IsActingBlock(block) || m_deviceManager->Operations().IsRunning(device::OP_BLOCK_COPY))
         return;
-    auto& op = m_deviceManager->GetOperation(device::OP_BLOCK_COPY);
-    m_deviceManager->StartOperation(&op);
+    auto& op = m_deviceManager->Operations().Get(device::OP_BLOCK_COPY);
+    m_deviceManager->Operations().Start(&op);
     op.m_effectId = block;
     m_cutPending = true;
 }
 
 void NexoCommandTarget::FinishPendingCut()
 {
-    if (!m_cutPending || m_deviceManager == nullptr || m_deviceManager->IsOperationRunning(device::OP_BLOCK_COPY))
+    if (!m_cutPending || m_deviceManager == nullptr || m_deviceManager->Operations().IsRunning(device::OP_BLOCK_COPY))
         return;
     m_cutPending = false;
-    if (m_deviceManager->GetOperation(device::OP_BLOCK_COPY).m_result == app::kStateMachineCompleted
+    if (m_deviceManager->Operations().Get(device::OP_BLOCK_COPY).m_result == app::kStateMachineCompleted
         && m_deviceManager->Clipboards().Block().blockType != kestrel::kBlockTypeNull && m_grid != nullptr)
         m_grid->DeleteSelectedBlocks();
 }
 
 void NexoCommandTarget::PasteBlock()
 {
-    if (m_deviceManager == nullptr || m_grid == nullptr || m_deviceManager->IsOperationRunning(device::OP_BLOCK_PASTE))
+    if (m_deviceManager == nullptr || m_grid == nullptr
+        || m_deviceManager->Operations().IsRunning(device::OP_BLOCK_PASTE))
         return;
     int row = 0, column = 0;
     juce::uint16 target = 0;
@@ -175,19 +176,19 @@ void NexoCommandTarget::PasteBlock()
     else
     {
         juce::uint16 freeId = 0;
-        if (!m_deviceManager->FindFreeEffectId(clipboardType, &freeId))
+        if (!m_deviceManager->EffectIds().FindFree(clipboardType, &freeId))
         {
             Refuse("Block Paste", "Unable to complete Block Paste.\nAll available " + BlockTypeName(clipboardType)
                                       + " blocks are in use.");
             return;
         }
-        if (!m_deviceManager->FindInsertableEffectId(clipboardType, &freeId))
+        if (!m_deviceManager->EffectIds().FindInsertable(clipboardType, &freeId))
         {
             Refuse("Block Paste", "Unable to complete Block Paste.\nThe preset has no more room for another "
                                       + BlockTypeName(clipboardType) + " block.");
             return;
         }
-        if (m_deviceManager->IsOperationRunning(device::OP_INSERT_BLOCK))
+        if (m_deviceManager->Operations().IsRunning(device::OP_INSERT_BLOCK))
             return;
         m_grid->SetPasteTargetCell(row, column);
         const auto cell = CellIndex(row, column);
@@ -209,10 +210,10 @@ void NexoCommandTarget::ResetCurrentChannel()
         block = m_grid->GetFirstSelectedButtonEffectId();
     }
     if (!IsActingBlock(block) || m_deviceManager == nullptr
-        || m_deviceManager->IsOperationRunning(device::OP_RESET_BLOCK))
+        || m_deviceManager->Operations().IsRunning(device::OP_RESET_BLOCK))
         return;
-    auto& op = m_deviceManager->GetOperation(device::OP_RESET_BLOCK);
-    m_deviceManager->StartOperation(&op);
+    auto& op = m_deviceManager->Operations().Get(device::OP_RESET_BLOCK);
+    m_deviceManager->Operations().Start(&op);
     op.m_effectId = block;
 }
 
@@ -236,19 +237,19 @@ void NexoCommandTarget::SetBlockBypass(int mode, bool allScenes)
         StartWithArgument(device::OP_BYPASS_ALL_SCENES, ((juce::uint32) mode << 16) | block);
         return;
     }
-    if (m_deviceManager->IsOperationRunning(device::OP_BYPASS_BLOCK))
+    if (m_deviceManager->Operations().IsRunning(device::OP_BYPASS_BLOCK))
         return;
     if (mode > 1)
     {
         // Bypass/Engage: the device is told the opposite of the state it last reported. Sent as it is, the
         // toggle would only ask the device for its state.
         device::BlockStateRecord record;
-        if (!m_deviceManager->GetBlockState(block, record))
+        if (!m_deviceManager->CurrentPreset().GetBlockState(block, record))
             return;
         mode = record.Bypass() != 0 ? 0 : 1;
     }
-    auto& op = m_deviceManager->GetOperation(device::OP_BYPASS_BLOCK);
-    m_deviceManager->StartOperation(&op);
+    auto& op = m_deviceManager->Operations().Get(device::OP_BYPASS_BLOCK);
+    m_deviceManager->Operations().Start(&op);
     op.m_effectId = block;
     op.m_argumentB = (juce::uint32) mode;
 }
@@ -261,7 +262,7 @@ void NexoCommandTarget::NextChannel()
     if (block == 0)
         return;
     device::BlockStateRecord record;
-    if (!m_deviceManager->GetBlockState(block, record))
+    if (!m_deviceManager->CurrentPreset().GetBlockState(block, record))
         return;
     const auto count = record.ChannelCount();
     const auto effectId = record.EffectId();
@@ -275,7 +276,7 @@ void NexoCommandTarget::MoveRowOrColumn(int direction)
 {
     int row = 0, column = 0;
     if (m_grid == nullptr || m_deviceManager == nullptr || !m_grid->GetSelectedCell(row, column)
-        || m_deviceManager->IsOperationRunning(device::OP_MOVE_BLOCK))
+        || m_deviceManager->Operations().IsRunning(device::OP_MOVE_BLOCK))
         return;
     const auto cell = CellIndex(row, column);
     if (m_prompts == nullptr
@@ -301,12 +302,12 @@ void NexoCommandTarget::CopyChannelToClipboard()
 {
     const auto block = EditorFirstBlock();
     if (m_deviceManager == nullptr || !IsActingBlock(block)
-        || m_deviceManager->IsOperationRunning(device::OP_CHANNEL_COPY))
+        || m_deviceManager->Operations().IsRunning(device::OP_CHANNEL_COPY))
         return;
     juce::uint32 channel = 0;
-    m_deviceManager->GetBlockChannel(block, &channel);
-    auto& op = m_deviceManager->GetOperation(device::OP_CHANNEL_COPY);
-    m_deviceManager->StartOperation(&op);
+    m_deviceManager->CurrentPreset().GetBlockChannel(block, channel);
+    auto& op = m_deviceManager->Operations().Get(device::OP_CHANNEL_COPY);
+    m_deviceManager->Operations().Start(&op);
     op.m_effectId = block;
     op.m_channel = channel;
 }
@@ -326,7 +327,7 @@ void NexoCommandTarget::PasteChannelClipboard()
         return;
     }
     juce::uint32 channel = 0;
-    m_deviceManager->GetBlockChannel(block, &channel);
+    m_deviceManager->CurrentPreset().GetBlockChannel(block, channel);
     if (IsActingBlock(block))
         m_deviceManager->PasteChannel(block, (juce::uint16) channel, nullptr, 0);
 }
@@ -337,7 +338,7 @@ void NexoCommandTarget::CopyChannelToAll()
     if (m_deviceManager == nullptr || !IsActingBlock(block))
         return;
     juce::uint32 channel = 0;
-    m_deviceManager->GetBlockChannel(block, &channel);
+    m_deviceManager->CurrentPreset().GetBlockChannel(block, channel);
     StartWithArgument(device::OP_CHANNEL_COPY_TO_ALL, (channel << 16) | block);
 }
 

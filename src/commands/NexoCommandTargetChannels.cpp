@@ -37,10 +37,10 @@ void NexoCommandTarget::CopyChannel(int id)
         return;
     const auto block = EditorFirstBlock();
     if (block == 0 || effects::IsNamedShuntId(static_cast<std::uint32_t>(block))
-        || m_deviceManager->IsOperationRunning(device::OP_COPY_CHANNEL))
+        || m_deviceManager->Operations().IsRunning(device::OP_COPY_CHANNEL))
         return;
-    auto& op = m_deviceManager->GetOperation(device::OP_COPY_CHANNEL);
-    m_deviceManager->StartOperation(&op);
+    auto& op = m_deviceManager->Operations().Get(device::OP_COPY_CHANNEL);
+    m_deviceManager->Operations().Start(&op);
     op.m_effectId = block;
     op.m_copySource = block;
     op.m_copyArg1 = (juce::uint32) channels->first;

@@ -159,15 +159,15 @@ void NexoCommandTarget::ShowComingSoon(int commandId)
 
 juce::uint32 NexoCommandTarget::CurrentScene() const
 {
-    return m_deviceManager != nullptr ? m_deviceManager->GetCurrentScene() : 0;
+    return m_deviceManager != nullptr ? m_deviceManager->CurrentPreset().Scene() : 0;
 }
 
 void NexoCommandTarget::StartWithArgument(int operation, juce::uint32 argument)
 {
-    if (m_deviceManager == nullptr || m_deviceManager->IsOperationRunning(operation))
+    if (m_deviceManager == nullptr || m_deviceManager->Operations().IsRunning(operation))
         return;
-    auto& op = m_deviceManager->GetOperation(operation);
-    m_deviceManager->StartOperation(&op);
+    auto& op = m_deviceManager->Operations().Get(operation);
+    m_deviceManager->Operations().Start(&op);
     op.m_argumentA = argument;
 }
 
@@ -202,7 +202,7 @@ void NexoCommandTarget::StepPreset(bool next)
     if (m_deviceManager == nullptr || !m_versionKnown)
         return;
     device::PresetStateBlock preset;
-    if (!m_deviceManager->GetCurrentPreset(preset))
+    if (!m_deviceManager->CurrentPreset().Get(preset))
         return;
     m_deviceManager->RequestPresetChange(SteppedPreset(preset.presetNumber, GetPresetCount(), next), true);
 }

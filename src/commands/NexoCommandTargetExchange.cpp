@@ -25,7 +25,7 @@ void NexoCommandTarget::ShowTulvarChange()
     app::AnnounceTrace("Tulvar-Change", juce::String("reading the preset names first (") + juce::String(names.size())
                                             + " of " + juce::String(GetPresetCount()) + ")");
     m_exchangePending = true;
-    if (!m_deviceManager->IsOperationRunning(device::OP_REFRESH_PRESET_NAMES))
-        m_deviceManager->StartOperation(&m_deviceManager->GetOperation(device::OP_REFRESH_PRESET_NAMES));
+    if (!m_deviceManager->Operations().IsRunning(device::OP_REFRESH_PRESET_NAMES))
+        m_deviceManager->Operations().Start(&m_deviceManager->Operations().Get(device::OP_REFRESH_PRESET_NAMES));
 }
 }

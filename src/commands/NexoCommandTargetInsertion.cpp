@@ -46,7 +46,7 @@ void NexoCommandTarget::InsertBlock(juce::uint32 effectId)
 {
     juce::Array<device::GridCell> cells;
     if (m_deviceManager != nullptr)
-        m_deviceManager->GetGridCells(cells);
+        m_deviceManager->CurrentPreset().GetGridCells(cells);
     if (m_content == nullptr)
         return;
     if (effects::IsNamedShuntId(effectId))
@@ -96,36 +96,36 @@ void NexoCommandTarget::InsertLibraryBlock(juce::uint16 libraryId)
         if (effects::IsNamedShuntId(target))
             return;
         juce::uint32 channel = 0;
-        m_deviceManager->GetBlockChannel(target, &channel);
+        m_deviceManager->CurrentPreset().GetBlockChannel(target, channel);
         const int pasteOperation = oneChannel ? device::OP_CHANNEL_PASTE : device::OP_BLOCK_PASTE;
-        if (m_deviceManager->IsOperationRunning(pasteOperation))
+        if (m_deviceManager->Operations().IsRunning(pasteOperation))
             return;
         m_grid->SetPasteTargetBlock(target);
         if (oneChannel)
             m_deviceManager->PasteChannel(target, (juce::uint16) channel, block, 0);
         else
             m_deviceManager->PasteBlock(target, block, 0);
-        if (m_deviceManager->IsOperationRunning(pasteOperation))
+        if (m_deviceManager->Operations().IsRunning(pasteOperation))
             m_library->SetChannelBlock(target, oneChannel ? (juce::int32) channel : -1, libraryId);
         return;
     }
 
     juce::uint16 freeId = 0;
-    if (!m_deviceManager->FindFreeEffectId(type, &freeId))
+    if (!m_deviceManager->EffectIds().FindFree(type, &freeId))
     {
         Refuse(kLibraryInsertTitle,
                "Unable to complete Library Insert.\nAll available " + TypeNameOf(type) + " blocks are in use.");
         return;
     }
-    if (!m_deviceManager->FindInsertableEffectId(type, &freeId))
+    if (!m_deviceManager->EffectIds().FindInsertable(type, &freeId))
     {
         Refuse(kLibraryInsertTitle, "Unable to complete Library Insert.\nThe preset has no more room for another "
                                         + TypeNameOf(type) + " block.");
         return;
     }
     const int pasteOperation = oneChannel ? device::OP_CHANNEL_PASTE : device::OP_BLOCK_PASTE;
-    if (m_deviceManager->IsOperationRunning(device::OP_INSERT_BLOCK)
-        || m_deviceManager->IsOperationRunning(pasteOperation))
+    if (m_deviceManager->Operations().IsRunning(device::OP_INSERT_BLOCK)
+        || m_deviceManager->Operations().IsRunning(pasteOperation))
         return;
     const juce::uint32 cell = row < 6 && column < 14 ? (juce::uint32)(row + column * 6) : 0xFFu;
     m_grid->SetPasteTargetCell(row, column);
@@ -134,7 +134,7 @@ void NexoCommandTarget::InsertLibraryBlock(juce::uint16 libraryId)
         m_deviceManager->PasteChannel(freeId, 0, block, 1);
     else
         m_deviceManager->PasteBlock(freeId, block, 1);
-    if (m_deviceManager->IsOperationRunning(pasteOperation))
+    if (m_deviceManager->Operations().IsRunning(pasteOperation))
         m_library->SetChannelBlock(freeId, oneChannel ? 0 : -1, libraryId);
 }
 

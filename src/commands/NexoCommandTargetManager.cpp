@@ -31,7 +31,7 @@ bool NexoCommandTarget::PerformManagerCommand(int id)
 void NexoCommandTarget::ManagePresets()
 {
     device::PresetStateBlock preset;
-    if (m_deviceManager != nullptr && m_deviceManager->GetCurrentPreset(preset) && preset.edited != 0)
+    if (m_deviceManager != nullptr && m_deviceManager->CurrentPreset().Get(preset) && preset.edited != 0)
     {
         if (m_prompts == nullptr
             || !m_prompts->AskOkCancel(app::UiPrompts::Icon::Warning, Translated(98, "Manage Presets"),
@@ -65,10 +65,10 @@ void NexoCommandTarget::RequestManagerRefresh(int kind)
         return;
     }
     const int operation = kind == kRefreshPresetNames ? device::OP_REFRESH_PRESET_NAMES : device::OP_REFRESH_CAB_NAMES;
-    if (!m_versionKnown || m_deviceManager->IsOperationRunning(operation))
+    if (!m_versionKnown || m_deviceManager->Operations().IsRunning(operation))
         return;
     m_managerRefreshTab = kind == kRefreshPresetNames ? kPresetsTab : m_manager->GetCurrentTab();
-    m_deviceManager->StartOperation(&m_deviceManager->GetOperation(operation));
+    m_deviceManager->Operations().Start(&m_deviceManager->Operations().Get(operation));
 }
 
 void NexoCommandTarget::OnManageDialogClosed()

@@ -15,7 +15,7 @@ constexpr juce::uint32 kCurrentPresetLocation = 0x007F007F;
 device::PresetStateBlock CurrentPresetOf(const device::NexoDeviceManager& manager)
 {
     device::PresetStateBlock block;
-    if (!manager.GetCurrentPreset(block))
+    if (!manager.CurrentPreset().Get(block))
         block = {};
     return block;
 }
@@ -76,8 +76,8 @@ void NexoCommandTarget::ShowPresetPicker()
     {
         if (m_pickerPurpose == 1 || m_pickerPurpose == 3)
             m_pickerPurpose = m_pickerPurpose == 1 ? 2u : 4u;
-        if (m_versionKnown && !m_deviceManager->IsOperationRunning(device::OP_REFRESH_PRESET_NAMES))
-            m_deviceManager->StartOperation(&m_deviceManager->GetOperation(device::OP_REFRESH_PRESET_NAMES));
+        if (m_versionKnown && !m_deviceManager->Operations().IsRunning(device::OP_REFRESH_PRESET_NAMES))
+            m_deviceManager->Operations().Start(&m_deviceManager->Operations().Get(device::OP_REFRESH_PRESET_NAMES));
         return;
     }
 
@@ -139,11 +139,11 @@ void NexoCommandTarget::ClearBankPresets()
 void NexoCommandTarget::ClearPreset()
 {
     if (m_deviceManager == nullptr || m_prompts == nullptr
-        || m_deviceManager->IsOperationRunning(device::OP_CLEAR_PRESET))
+        || m_deviceManager->Operations().IsRunning(device::OP_CLEAR_PRESET))
         return;
     if (m_prompts->AskOkCancel(app::UiPrompts::Icon::Warning, "Corvane",
                                "Are you sure you want to clear the current preset?", "OK", "Cancel", m_content))
-        m_deviceManager->StartOperation(&m_deviceManager->GetOperation(device::OP_CLEAR_PRESET));
+        m_deviceManager->Operations().Start(&m_deviceManager->Operations().Get(device::OP_CLEAR_PRESET));
 }
 
 void NexoCommandTarget::SavePreset()
@@ -151,7 +151,7 @@ void NexoCommandTarget::SavePreset()
     if (m_windowActions.isPresetNameEditing && m_windowActions.isPresetNameEditing())
         return;
     device::PresetStateBlock current;
-    if (m_deviceManager != nullptr && m_deviceManager->GetCurrentPreset(current))
+    if (m_deviceManager != nullptr && m_deviceManager->CurrentPreset().Get(current))
         m_deviceManager->SavePreset(current.presetNumber);
 }
 
@@ -193,11 +193,11 @@ void NexoCommandTarget::StartPresetFileOperation(int mode)
         }
         default: break;
     }
-    if (m_deviceManager->IsOperationRunning(operation))
+    if (m_deviceManager->Operations().IsRunning(operation))
         return;
     StartWithArgument(operation, kCurrentPresetLocation);
     // The dump reads its location as bank and number.
-    auto& op = m_deviceManager->GetOperation(operation);
+    auto& op = m_deviceManager->Operations().Get(operation);
     op.m_location = (juce::uint16)(kCurrentPresetLocation >> 16);
     op.m_location2 = (juce::uint16)(kCurrentPresetLocation & 0xFFFF);
 }

@@ -40,7 +40,7 @@ void NexoCommandTarget::changeListenerCallback(juce::ChangeBroadcaster* source)
     if (m_deviceManager != nullptr && source == m_deviceManager)
     {
         FinishPendingCut();
-        HandleDeviceStatus(m_deviceManager->GetOperationStatus(nullptr, nullptr));
+        HandleDeviceStatus(m_deviceManager->Operations().CurrentStatus(nullptr, nullptr));
     }
     else if (m_picker != nullptr && source == m_picker)
         OnPickerResult();
@@ -177,8 +177,9 @@ void NexoCommandTarget::OnPickerResult()
             break;
         case PickerRefresh:
             if (m_versionKnown && m_deviceManager != nullptr
-                && !m_deviceManager->IsOperationRunning(device::OP_REFRESH_PRESET_NAMES))
-                m_deviceManager->StartOperation(&m_deviceManager->GetOperation(device::OP_REFRESH_PRESET_NAMES));
+                && !m_deviceManager->Operations().IsRunning(device::OP_REFRESH_PRESET_NAMES))
+                m_deviceManager->Operations().Start(
+                    &m_deviceManager->Operations().Get(device::OP_REFRESH_PRESET_NAMES));
             break;
         case PickerManage:
         {

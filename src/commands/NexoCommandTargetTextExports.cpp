@@ -39,8 +39,8 @@ void NexoCommandTarget::PresetList()
         return;
     }
     m_presetListPending = true;
-    if (m_versionKnown && !m_deviceManager->IsOperationRunning(device::OP_REFRESH_PRESET_NAMES))
-        m_deviceManager->StartOperation(&m_deviceManager->GetOperation(device::OP_REFRESH_PRESET_NAMES));
+    if (m_versionKnown && !m_deviceManager->Operations().IsRunning(device::OP_REFRESH_PRESET_NAMES))
+        m_deviceManager->Operations().Start(&m_deviceManager->Operations().Get(device::OP_REFRESH_PRESET_NAMES));
 }
 
 void NexoCommandTarget::ExportPresetList()
@@ -57,7 +57,7 @@ void NexoCommandTarget::PresetSceneList()
     if (m_deviceManager == nullptr)
         return;
     device::PresetStateBlock current;
-    if (m_deviceManager->GetCurrentPreset(current) && current.edited != 0
+    if (m_deviceManager->CurrentPreset().Get(current) && current.edited != 0
         && (m_prompts == nullptr
             || !m_prompts->AskOkCancel(app::UiPrompts::Icon::Info, "Create Preset-Scene List",
                                        "The current preset is edited.\n\nExecuting this command requires stepping "

@@ -41,18 +41,18 @@ public:
     juce::Array<juce::uint16> GetGridEffectIds() const override
     {
         juce::Array<device::GridCell> cells;
-        m_device.GetGridCells(cells);
+        m_device.CurrentPreset().GetGridCells(cells);
         juce::Array<juce::uint16> ids;
         for (const auto& cell : cells)
             ids.add(cell.effectId);
         return ids;
     }
 
-    bool HasEffect(int effectId) const override { return m_device.IsEffectIdAvailable(effectId); }
+    bool HasEffect(int effectId) const override { return m_device.EffectIds().IsAvailable(effectId); }
 
     bool CanInsertBlock(juce::uint16 effectId, const juce::Array<juce::uint16>& presentIds) const override
     {
-        return m_device.CanInsertBlock(effectId, presentIds);
+        return m_device.EffectIds().CanInsert(effectId, presentIds);
     }
 
     bool SupportsFw20() const override { return m_device.Features().SupportsFw20(); }
@@ -60,7 +60,7 @@ public:
     // A block of that type the device has, not yet in the grid, that the device accepts.
     bool HasInsertableEffectIdOfType(int blockType) const override
     {
-        return m_device.FindInsertableEffectId(blockType, nullptr);
+        return m_device.EffectIds().FindInsertable(blockType, nullptr);
     }
 
 private:

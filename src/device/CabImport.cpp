@@ -61,7 +61,7 @@ bool KvDeviceManager::PrepareCabUpload(juce::uint32 bank, int slot, const juce::
 
 bool KvDeviceManager::ImportUserCab(juce::uint32 bank, int slot, const juce::MemoryBlock& image)
 {
-    if (IsOperationRunning(OP_IMPORT_USER_CAB) || image.getSize() < kMinimumImageBytes)
+    if (Operations().IsRunning(OP_IMPORT_USER_CAB) || image.getSize() < kMinimumImageBytes)
         return false;
     juce::MemoryBlock sysex;
     // The slot's name changes only once the device has taken the whole upload.

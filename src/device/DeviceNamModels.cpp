@@ -48,7 +48,7 @@ bool DeviceNamModels::StartDownload(const juce::MemoryBlock* data)
 
 bool DeviceNamModels::IsDownloadRunning() const
 {
-    return m_device.IsOperationRunning(OP_DOWNLOAD);
+    return m_device.Operations().IsRunning(OP_DOWNLOAD);
 }
 
 double DeviceNamModels::GetDownloadProgress() const
@@ -117,10 +117,10 @@ bool DeviceNamModels::SetNamScratchpadInfo(const NamModelInfo& info)
 
 bool DeviceNamModels::RefreshNamModels()
 {
-    auto& op = m_device.GetOperation(OP_REFRESH_NAM_MODELS);
+    auto& op = m_device.Operations().Get(OP_REFRESH_NAM_MODELS);
     if (op.m_active || !m_device.Identity().versionKnown)
         return false;
-    m_device.StartOperation(&op);
+    m_device.Operations().Start(&op);
     return true;
 }
 
@@ -133,7 +133,7 @@ void DeviceNamModels::SendBooleanSetting(bool on)
     juce::MidiMessage message;
     if (m_device.BuildCommand(comm::CommandIds::kSetValue, kestrel::kEffectIdGlobal, 114,
                               comm::FloatToWord(on ? 1.0f : 0.0f), message))
-        m_device.SendRequest(message, 0, 3000);
+        m_device.Operations().SendRequest(message, 0, 3000);
 }
 
 bool DeviceNamModels::UploadNamModel(const LUM_NAM::NAM_MODEL& model)
@@ -168,7 +168,7 @@ bool DeviceNamModels::UploadNamModelFromData(const juce::MemoryBlock& data)
 
 bool DeviceNamModels::DidLastDownloadComplete() const
 {
-    const auto& op = m_device.GetOperation(OP_DOWNLOAD);
+    const auto& op = m_device.Operations().Get(OP_DOWNLOAD);
     return !op.m_active && op.m_result == app::kStateMachineCompleted;
 }
 

@@ -46,10 +46,10 @@ namespace
 {
 PresetStateMachine* StartIfIdle(NexoDeviceManager& device, int operation)
 {
-    if (device.IsOperationRunning(operation))
+    if (device.Operations().IsRunning(operation))
         return nullptr;
-    auto& op = device.GetOperation(operation);
-    device.StartOperation(&op);
+    auto& op = device.Operations().Get(operation);
+    device.Operations().Start(&op);
     return &op;
 }
 }

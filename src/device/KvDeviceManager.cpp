@@ -15,7 +15,7 @@ void KvDeviceManager::SendResetCommand(juce::uint16 argument)
     const juce::uint32 code = FirmwareAtLeast(firmware, 19, 6) ? 16301 : 10001;
     juce::MidiMessage message;
     if (BuildCommand(current ? 86 : 0, argument, code, 0, message))
-        SendRequest(message, 0, 3000);
+        Operations().SendRequest(message, 0, 3000);
 }
 
 void KvDeviceManager::SoftResetAmpChannel(juce::uint16 argument)
@@ -23,13 +23,16 @@ void KvDeviceManager::SoftResetAmpChannel(juce::uint16 argument)
     juce::MidiMessage message;
     if (Features().IsAmpSoftResetSupported()
         && BuildCommand(comm::CommandIds::kAmpChannelSoftReset, argument, kAmpSoftResetConfirmation, 0, message))
-        SendRequest(message, 0, 3000);
+        Operations().SendRequest(message, 0, 3000);
 }
 
 void KvDeviceManager::InitCapabilities()
 {
     if (m_gates.HasBlocks195And196())
-        m_effectIdFlags[195] = m_effectIdFlags[196] = 1;
+    {
+        EditEffectIds().Offer(195);
+        EditEffectIds().Offer(196);
+    }
     NexoDeviceManager::InitCapabilities();
 }
 

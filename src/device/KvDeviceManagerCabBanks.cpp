@@ -217,7 +217,7 @@ bool KvDeviceManager::ImportPackedUserCab(juce::uint32 bank, int slot, const juc
 
 void KvDeviceManager::OnOperationEnded(const PresetStateMachine& op)
 {
-    if (&op != &GetOperation(OP_IMPORT_USER_CAB) || !m_pendingCabName.has_value())
+    if (&op != &Operations().Get(OP_IMPORT_USER_CAB) || !m_pendingCabName.has_value())
         return;
     const auto pending = *m_pendingCabName;
     m_pendingCabName.reset();

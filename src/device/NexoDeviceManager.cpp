@@ -12,7 +12,6 @@
 #include "comm/wire/DumpRequests.h"
 #include "comm/wire/SysExFrame.h"
 #include "comm/wire/SysExFunction.h"
-#include "device/BlockInsertRule.h"
 #include "device/DeviceJobResults.h"
 #include "comm/wire/FloatWord.h"
 #include "device/OperationTable.h"
@@ -97,25 +96,9 @@ void NexoDeviceManager::OperationEnded(const PresetStateMachine& op)
 
 // ---------------------------------------------------------------- pipeline
 
-void NexoDeviceManager::StartOperation(PresetStateMachine* op)
-{
-    m_runner.Start(op);
-}
-
-SysExTransaction* NexoDeviceManager::SendRequest(const juce::MidiMessage& request, juce::uint32 flags,
-                                                 juce::uint32 timeoutMs, int expectedReplies)
-{
-    return m_runner.Submit(request, flags, timeoutMs, expectedReplies).get();
-}
-
 comm::SysExMultiMsgTimer* NexoDeviceManager::Sender() const
 {
     return m_links.engine != nullptr ? &m_links.engine->GetMultiMsgSender() : nullptr;
-}
-
-juce::uint32 NexoDeviceManager::GetOperationStatus(juce::uint8* statusNew, juce::uint8* running) const
-{
-    return m_runner.GetStatus(statusNew, running);
 }
 
 // ---------------------------------------------------------------- completed requests
@@ -217,13 +200,13 @@ void NexoDeviceManager::SetOnline(bool online)
         m_presetState.Clear();
         return;
     }
-    auto& query = GetOperation(OP_QUERY_DEVICE_VERSION);
+    auto& query = m_runner.Get(OP_QUERY_DEVICE_VERSION);
     if (query.m_active)
     {
         m_runner.RequestRestart();
         return;
     }
-    StartOperation(&query);
+    m_runner.Start(&query);
     ResetDeviceState();
 }
 
@@ -260,10 +243,10 @@ bool NexoDeviceManager::OnDeviceIdentified()
 
 void NexoDeviceManager::StartInitialization()
 {
-    auto& init = GetOperation(OP_INITIALIZATION);
+    auto& init = m_runner.Get(OP_INITIALIZATION);
     if (init.m_active)
         return;
-    StartOperation(&init);
+    m_runner.Start(&init);
     if (m_pollingWorker != nullptr && !m_pollingWorker->Stop(4000))
         return; // a worker that has not stopped is never deleted
     auto worker = CreateDeviceThread("PollingThread");
@@ -274,42 +257,10 @@ void NexoDeviceManager::StartInitialization()
     m_pollingWorker = std::move(worker);
 }
 
-bool NexoDeviceManager::IsEffectIdAvailable(int effectId) const
-{
-    return juce::isPositiveAndBelow(effectId, kEffectIdCount) && m_effectIdFlags[(size_t) effectId] != 0;
-}
-
-bool NexoDeviceManager::IsPresetValid() const
-{
-    return m_presetState.IsValid();
-}
-
-bool NexoDeviceManager::GetCurrentPreset(PresetStateBlock& block) const
-{
-    return m_presetState.Get(block);
-}
-
 void NexoDeviceManager::TakePresetState(const PresetStateBlock& block)
 {
     // No change message: listeners hear the device model once per status change, from the heartbeat.
     m_presetState.Take(block);
-}
-
-bool NexoDeviceManager::GetGridCells(juce::Array<GridCell>& cells) const
-{
-    return m_presetState.GetGridCells(cells);
-}
-
-juce::uint32 NexoDeviceManager::GetCurrentScene() const
-{
-    PresetStateBlock block;
-    return m_presetState.Get(block) ? juce::jmin(block.scene, (juce::uint32)(kSceneCount - 1)) : 0;
-}
-
-void NexoDeviceManager::GetCellConnections(int index, juce::Array<juce::uint32>& inputs,
-                                           juce::Array<juce::uint32>& outputs) const
-{
-    m_presetState.GetCellConnections(index, inputs, outputs);
 }
 
 double NexoDeviceManager::GetDownloadProgress() const
@@ -321,13 +272,8 @@ double NexoDeviceManager::GetDownloadProgress() const
     return std::isfinite(progress) ? juce::jlimit(0.0, 1.0, progress) : 0.0;
 }
 
-bool NexoDeviceManager::CanInsertBlock(juce::uint16 effectId, const juce::Array<juce::uint16>& presentIds) const
-{
-    return CanInsertBlockWith(effectId, presentIds, Features().IsNamSupported());
-}
-
 void NexoDeviceManager::InitCapabilities()
 {
-    FillEffectPool(m_effectIdFlags, Features().SupportsFw20(), Features().IsNamSupported());
+    m_effectIds.OfferPool(Features().SupportsFw20(), Features().IsNamSupported());
 }
 }

@@ -10,6 +10,7 @@
 #include "comm/wire/DumpRecords.h"
 #include "device/BundleWorker.h"
 #include "device/DeviceClipboards.h"
+#include "device/DeviceEffectIds.h"
 #include "device/DeviceIdentification.h"
 #include "device/DeviceSettingsLink.h"
 #include "device/DeviceJobWorker.h"
@@ -20,6 +21,7 @@
 #include "device/DeviceRecords.h"
 #include "device/FootControllerTables.h"
 #include "device/DeviceNamModels.h"
+#include "device/DeviceOperations.h"
 #include "device/OperationRunner.h"
 #include "device/OperationWaitView.h"
 #include "device/PolledStateSource.h"
@@ -102,19 +104,11 @@ public:
     ~NexoDeviceManager() override;
 
     // --- pipeline ---
-    void StartOperation(PresetStateMachine* op);
-    // Queues a request whose reply the appliers take; the pointer stays valid while it is queued.
-    comm::SysExTransaction* SendRequest(const juce::MidiMessage& request, juce::uint32 flags, juce::uint32 timeoutMs,
-                                        int expectedReplies = 1);
-    // The main window's progress bar and wait cursor; null shows nothing.
-    void SetWaitView(OperationWaitView* view) { m_runner.SetWaitView(view); }
+    // The named operations: start, look at and count them, queue requests, read the status word.
+    DeviceOperations& Operations() { return m_operations; }
+    const DeviceOperations& Operations() const { return m_operations; }
     // One heartbeat: announces status changes, runs one step of the oldest operation, processes one reply.
     void Pump();
-    PresetStateMachine& GetOperation(int number) { return m_runner.Get(number); }
-    bool IsOperationRunning(int number) const { return m_runner.IsRunning(number); }
-    int GetActiveOperationCount() const { return m_runner.ActiveCount(); }
-    // Requests sent and not yet processed.
-    int GetQueuedRequestCount() const { return m_runner.QueuedRequestCount(); }
 
     // --- connection ---
     // The main window's connected state; a connect starts "Query device version".
@@ -146,9 +140,6 @@ public:
     void RestoreRecentPresets();
     void StoreRecentPresets();
 
-    // --- status ---
-    juce::uint32 GetOperationStatus(juce::uint8* statusNew, juce::uint8* running) const;
-
     // --- device facts ---
     // Who the connected device is: its model byte, firmware version, information record, memory size and
     // name, and whether its version and identity are known yet.
@@ -158,32 +149,22 @@ public:
     // All reply bytes of the last complete preset or cab dump.
     const juce::MemoryBlock& GetLastPresetImage() const { return m_lastPresetImage; }
     const juce::MemoryBlock& GetLastCabImage() const { return m_lastCabImage; }
-    bool IsEffectIdAvailable(int effectId) const;
-    juce::uint32 GetFirstRefusal() const { return m_firstRefusal; }
-    juce::Array<juce::uint16> GetRefusedEffectIds() const { return m_refusedEffectIds; }
 
     // --- current preset ---
-    bool IsPresetValid() const;
-    bool GetCurrentPreset(PresetStateBlock& block) const;
+    // The current preset as the device last reported it: its state block, scene, grid cells, connections and
+    // block states.
+    const PresetStateCache& CurrentPreset() const { return m_presetState; }
     // Takes over a current-state block (the polling job's, or a command-46 reply).
     void TakePresetState(const PresetStateBlock& block);
     // The presets most recently loaded on the device; a current-state block of another preset adds to it.
     MostRecentPresetList& GetRecentPresets() { return m_presetState.RecentPresets(); }
     void BuildPresetMenu(juce::Array<PresetMenuItem>& menu, int numberOffset);
-    // Each cell of the current grid; false, with cells untouched, while no preset state is known (the worker
-    // can forget it between two calls).
-    bool GetGridCells(juce::Array<GridCell>& cells) const;
-    // The current preset's scene (0 to 7); 0 while no preset state is known.
-    juce::uint32 GetCurrentScene() const;
-    void GetCellConnections(int index, juce::Array<juce::uint32>& inputs, juce::Array<juce::uint32>& outputs) const;
 
     // Presets named by the device's list, "<EMPTY>" for an empty name; with the live name of an edited
     // current preset in its place.
     void GetPresetNames(juce::StringArray& names, bool withLiveName) const;
     // Replaces one entry of the preset name list; a number past the list's end changes nothing.
     void SetListedPresetName(juce::uint32 preset, const juce::String& name);
-    bool FindFreeEffectId(int blockType, juce::uint16* effectId) const;
-    bool FindInsertableEffectId(int blockType, juce::uint16* effectId) const;
 
     // --- clipboards ---
     // The block, channel, multi-block and foot-controller clipboards the copy operations fill, and the
@@ -234,9 +215,6 @@ public:
     const DeviceNamModels& Nam() const { return m_nam; }
 
     // --- block states ---
-    // Id 0: a zeroed record; 2, 199, 201: their own record; others: the record of the cell holding the id.
-    bool GetBlockState(juce::uint16 effectId, BlockStateRecord& record) const;
-    bool GetBlockChannel(juce::uint16 effectId, juce::uint32* channel) const;
     bool GetBlockChannel(juce::uint16 effectId, int& channel) const override;
     // Stores the records by effect id into the cells of the current grid (the polling job's records).
     void TakeBlockStates(const juce::Array<BlockStateRecord>& records);
@@ -246,7 +224,8 @@ public:
     virtual const DeviceFeatures& Features() const { return m_genericFeatures; }
     virtual void SendResetCommand(juce::uint16) {}
     virtual void SoftResetAmpChannel(juce::uint16) {}
-    bool CanInsertBlock(juce::uint16 effectId, const juce::Array<juce::uint16>& presentIds) const;
+    // The effect ids the device offers, the insert rule, the search for a free id and the last refusals.
+    const DeviceEffectIds& EffectIds() const { return m_effectIds; }
     // Whether the effect model holds the name lists of the device's user cab banks.
     virtual bool AreCabNamesAvailable() const { return false; }
     virtual void InitCapabilities();
@@ -276,6 +255,7 @@ protected:
     // Both version and identity are known.
     bool IsDeviceKnown() const { return m_identity.IsKnown(); }
     DeviceIdentification& EditIdentity() { return m_identity; }
+    DeviceEffectIds& EditEffectIds() { return m_effectIds; }
     // The settings store's display offset of preset numbers; 0 without a store.
     int PresetDisplayOffset() const;
     // The polling job's intervals, kept current from the settings store.
@@ -283,8 +263,6 @@ protected:
     effects::EffectManager* Effects() const { return m_links.effects; }
     DeviceJobWorker* JobWorker() const { return m_jobWorker.get(); }
     const DeviceManagerLinks& Links() const { return m_links; }
-
-    std::array<juce::uint8, kEffectIdCount> m_effectIdFlags {};
 
 private:
     // Builds its NAM setting command and reads the progress of its uploads.
@@ -308,8 +286,6 @@ private:
     void SendCommand(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2, juce::uint32 arg3);
     void SendOperationRequest(const juce::MidiMessage& request, juce::uint32 timeoutMs = 3000, int expectedReplies = 1);
     PresetStateMachine* StartIdleOperation(int number) { return m_runner.StartIdle(number); }
-    bool FindEffectIdOfType(int blockType, const juce::Array<GridCell>& cells, bool checkInsertRule,
-                            juce::uint16* effectId) const;
     void ChooseModelAndQueryVersion(PresetStateMachine& op);
     void CheckDeviceNotInUse();
     void RunTransferStep(PresetStateMachine& op);
@@ -370,6 +346,7 @@ private:
     std::unique_ptr<DeviceSettingsLink> m_settingsLink;
     DeviceIdentification m_identity;
     OperationRunner m_runner;
+    DeviceOperations m_operations { m_runner };
     std::shared_ptr<PollingIntervals> m_polling = std::make_shared<PollingIntervals>();
     std::unique_ptr<DeviceJobWorker> m_jobWorker;
     std::unique_ptr<DeviceJobWorker> m_pollingWorker;
@@ -387,6 +364,7 @@ private:
     bool m_online = false;
 
     PresetStateCache m_presetState;
+    DeviceEffectIds m_effectIds { m_presetState, [this] { return Features().IsNamSupported(); } };
 
     DeviceNamModels m_nam;
 
@@ -400,10 +378,8 @@ private:
 
     juce::MemoryBlock m_lastPresetImage;
     juce::MemoryBlock m_lastCabImage;
-    juce::uint32 m_firstRefusal = 0;
     bool m_insertAccepted = false;
     juce::uint32 m_insertStatus = 0;
-    juce::Array<juce::uint16> m_refusedEffectIds;
 };
 
 // The NAM side of a device model that may be absent; null without one.

@@ -6,7 +6,7 @@ namespace device
 bool NexoDeviceManager::StartBatchSet(const juce::Array<juce::uint32>& presets, juce::int32 channel,
                                       const comm::ParamSetRequest& setting)
 {
-    if (presets.isEmpty() || IsOperationRunning(OP_BATCH_SET_PARAMETER))
+    if (presets.isEmpty() || m_runner.IsRunning(OP_BATCH_SET_PARAMETER))
         return false;
     m_batchSet.presets = presets;
     m_batchSet.channel = channel;

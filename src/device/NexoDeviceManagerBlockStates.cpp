@@ -2,20 +2,10 @@
 
 namespace device
 {
-bool NexoDeviceManager::GetBlockState(juce::uint16 effectId, BlockStateRecord& record) const
-{
-    return m_presetState.GetBlockState(effectId, record);
-}
-
-bool NexoDeviceManager::GetBlockChannel(juce::uint16 effectId, juce::uint32* channel) const
-{
-    return channel != nullptr && m_presetState.GetBlockChannel(effectId, *channel);
-}
-
 bool NexoDeviceManager::GetBlockChannel(juce::uint16 effectId, int& channel) const
 {
     juce::uint32 value = 0;
-    if (!GetBlockChannel(effectId, &value))
+    if (!m_presetState.GetBlockChannel(effectId, value))
         return false;
     channel = (int) value;
     return true;
@@ -24,7 +14,7 @@ bool NexoDeviceManager::GetBlockChannel(juce::uint16 effectId, int& channel) con
 juce::uint32 NexoDeviceManager::ChannelOfBlock(juce::uint32 effectId) const
 {
     juce::uint32 channel = 0;
-    if (effectId > 0xFFFF || !GetBlockChannel((juce::uint16) effectId, &channel))
+    if (effectId > 0xFFFF || !m_presetState.GetBlockChannel((juce::uint16) effectId, channel))
         return 0;
     return channel;
 }

@@ -64,7 +64,7 @@ bool NexoDeviceManager::RunClipboardStep(PresetStateMachine& op, juce::uint32 st
 
 bool NexoDeviceManager::ForgetRefusedBlock(juce::uint8 enable, juce::uint16 effectId) const
 {
-    return enable != 0 && m_refusedEffectIds.contains(effectId);
+    return enable != 0 && m_effectIds.RefusedIds().contains(effectId);
 }
 
 void NexoDeviceManager::PasteBlock(juce::uint16 effectId, const effects::BlockRecord* record, juce::uint32 mode)

@@ -88,9 +88,9 @@ void NexoDeviceManager::SaveDefinitionsIfChanged()
 
 void NexoDeviceManager::SaveDefinitionsAfter(const PresetStateMachine& op)
 {
-    const bool read = &op == &GetOperation(OP_QUERY_ALL_PARAM_DEFINITIONS);
-    const bool cabNames = &op == &GetOperation(OP_REFRESH_CAB_NAMES);
-    if (!read && !cabNames && &op != &GetOperation(OP_REFRESH_PRESET_NAMES))
+    const bool read = &op == &m_runner.Get(OP_QUERY_ALL_PARAM_DEFINITIONS);
+    const bool cabNames = &op == &m_runner.Get(OP_REFRESH_CAB_NAMES);
+    if (!read && !cabNames && &op != &m_runner.Get(OP_REFRESH_PRESET_NAMES))
         return;
     SaveDefinitionsIfChanged();
     if ((read || cabNames) && op.m_result == app::kStateMachineCompleted && m_settingsLink != nullptr)

@@ -1,23 +1,17 @@
 #include "device/NexoDeviceManager.h"
 #include "comm/wire/BlockTypeIds.h"
-#include "device/BlockInsertRule.h"
 #include "device/FixedEffectIds.h"
 #include "effects/EffectManager.h"
 #include "effects/EffectTypes.h"
 
 namespace device
 {
-namespace
-{
-constexpr int kEffectIdSearchLimit = kestrel::kEffectIdCount;
-}
-
 void NexoDeviceManager::RequestPresetChange(juce::uint32 preset, bool prompt)
 {
-    if (IsOperationRunning(OP_CHANGE_PRESET))
+    if (m_runner.IsRunning(OP_CHANGE_PRESET))
         return;
     PresetStateBlock current;
-    const bool edited = GetCurrentPreset(current) && current.edited != 0;
+    const bool edited = m_presetState.Get(current) && current.edited != 0;
     if (prompt && edited && m_links.promptWhenEdited && m_links.promptWhenEdited()
         && !m_prompts.AskOkCancel(app::UiPrompts::Icon::Warning, "Corvane",
                                   "The current preset is edited.\nDo you want to change preset?", "OK", "Cancel"))
@@ -29,7 +23,7 @@ void NexoDeviceManager::RequestPresetChange(juce::uint32 preset, bool prompt)
 void NexoDeviceManager::RevertPreset()
 {
     PresetStateBlock current;
-    if (!GetCurrentPreset(current))
+    if (!m_presetState.Get(current))
         return;
     if (auto* op = StartIdleOperation(OP_REVERT_PRESET))
         op->m_argumentB = current.presetNumber;
@@ -42,7 +36,7 @@ void NexoDeviceManager::SavePreset(juce::uint32 preset)
         return;
     op->m_argumentB = preset;
     PresetStateBlock current;
-    if (Effects() == nullptr || !GetCurrentPreset(current))
+    if (Effects() == nullptr || !m_presetState.Get(current))
         return;
     if (const auto names = Effects()->FindParamDef(kestrel::kEffectIdGlobal, kPresetNamesParamId))
     {
@@ -83,15 +77,15 @@ void NexoDeviceManager::SetChannel(juce::uint16 effectId, juce::uint16 channel, 
             op->m_argumentA = ((juce::uint32) channel << 16) | effectId;
         return;
     }
-    auto& op = GetOperation(OP_SET_CHANNEL);
+    auto& op = m_runner.Get(OP_SET_CHANNEL);
     if (!op.m_active)
-        StartOperation(&op);
+        m_runner.Start(&op);
     op.m_channelChanges.add(((juce::uint64) channel << 32) | effectId);
 }
 
 bool NexoDeviceManager::InsertBlocks(const juce::Array<juce::uint32>& entries)
 {
-    if (IsOperationRunning(OP_INSERT_BLOCK))
+    if (m_runner.IsRunning(OP_INSERT_BLOCK))
         return false;
     if (entries.isEmpty())
         return true;
@@ -100,8 +94,7 @@ bool NexoDeviceManager::InsertBlocks(const juce::Array<juce::uint32>& entries)
     op->m_loopLimit = (juce::uint32) entries.size();
     op->m_cell = entries.getFirst() & 0xFF;
     op->m_effectId = entries.getFirst() >> 16;
-    m_firstRefusal = 0;
-    m_refusedEffectIds.clear();
+    m_effectIds.ForgetRefusals();
     return true;
 }
 
@@ -163,7 +156,7 @@ void NexoDeviceManager::GetPresetNames(juce::StringArray& names, bool withLiveNa
             for (const auto& text : list->GetValueTexts())
                 names.add(text.trim().isEmpty() ? juce::String("<EMPTY>") : text.trim());
     PresetStateBlock current;
-    if (!withLiveName || !GetCurrentPreset(current) || current.edited == 0)
+    if (!withLiveName || !m_presetState.Get(current) || current.edited == 0)
         return;
     if ((int) current.presetNumber < names.size())
         names.set((int) current.presetNumber, current.presetName);
@@ -180,43 +173,5 @@ void NexoDeviceManager::SetListedPresetName(juce::uint32 preset, const juce::Str
         return;
     names->SetValueText(static_cast<int>(preset), name);
     names->SetChanged(true);
-}
-
-bool NexoDeviceManager::FindFreeEffectId(int blockType, juce::uint16* effectId) const
-{
-    juce::Array<GridCell> cells;
-    GetGridCells(cells);
-    return FindEffectIdOfType(blockType, cells, false, effectId);
-}
-
-bool NexoDeviceManager::FindInsertableEffectId(int blockType, juce::uint16* effectId) const
-{
-    juce::Array<GridCell> cells;
-    GetGridCells(cells);
-    return FindEffectIdOfType(blockType, cells, true, effectId);
-}
-
-// The first id of the type, in table order, that the device offers and no cell holds (and, when asked,
-// that the insert rule accepts next to the blocks of the grid).
-bool NexoDeviceManager::FindEffectIdOfType(int blockType, const juce::Array<GridCell>& cells, bool checkInsertRule,
-                                           juce::uint16* effectId) const
-{
-    juce::Array<juce::uint16> present;
-    for (const auto& cell : cells)
-        if (cell.effectId != 0)
-            present.add(cell.effectId);
-    for (int i = 0; effects::EffectTypeMap[i].blockType != effects::kEffectTypeMapEnd; ++i)
-    {
-        const auto& pair = effects::EffectTypeMap[i];
-        if ((int) pair.blockType != blockType || pair.effectId >= (juce::uint32) kEffectIdSearchLimit)
-            continue;
-        const auto id = (juce::uint16) pair.effectId;
-        if (!IsEffectIdAvailable(id) || present.contains(id) || (checkInsertRule && !CanInsertBlock(id, present)))
-            continue;
-        if (effectId != nullptr)
-            *effectId = id;
-        return true;
-    }
-    return false;
 }
 }

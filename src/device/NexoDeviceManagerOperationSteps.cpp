@@ -145,7 +145,7 @@ void NexoDeviceManager::ExecuteOperationStep(PresetStateMachine& op, juce::uint3
             return;
         }
         case STEP_EFFECTS_POOL:
-            m_effectIdFlags.fill(0);
+            m_effectIds.Clear();
             InitCapabilities();
             return;
         case STEP_SET_TEMPO:
@@ -181,9 +181,7 @@ void NexoDeviceManager::ExecuteOperationStep(PresetStateMachine& op, juce::uint3
                 SendOperationRequest(message);
                 return;
             }
-            if (m_firstRefusal == 0)
-                m_firstRefusal = m_insertStatus;
-            m_refusedEffectIds.addIfNotAlreadyThere((juce::uint16) op.m_effectId);
+            m_effectIds.Refuse((juce::uint16) op.m_effectId, m_insertStatus);
             return;
         case STEP_PRESET_IMPORT: RunPresetPasteStep(op); return;
         case STEP_CAB_IMPORT:

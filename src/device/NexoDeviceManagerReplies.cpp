@@ -50,8 +50,8 @@ bool NexoDeviceManager::ParseReply(SysExTransaction* transaction)
             break;
         }
         case comm::CommandIds::kInsertBlock2:
-            if (comm::DecodeCommandMessage(reply, m_codec.reply) && m_firstRefusal == 0)
-                m_firstRefusal = m_codec.reply.status;
+            if (comm::DecodeCommandMessage(reply, m_codec.reply))
+                m_effectIds.NoteRefusal(m_codec.reply.status);
             break;
         default: break;
     }

@@ -28,6 +28,12 @@ bool PresetStateCache::Get(PresetStateBlock& block) const
     return true;
 }
 
+juce::uint32 PresetStateCache::Scene() const
+{
+    PresetStateBlock block;
+    return Get(block) ? juce::jmin(block.scene, (juce::uint32)(kSceneCount - 1)) : 0;
+}
+
 juce::uint32 PresetStateCache::PresetNumber() const
 {
     const juce::ScopedLock lock(m_presetLock);

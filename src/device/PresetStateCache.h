@@ -22,7 +22,11 @@ public:
     // Forgets the preset and every block state.
     void Clear();
 
-    // Each cell of the current grid; false, with cells untouched, without a valid preset.
+    // The current preset's scene (0 to 7); 0 without a valid preset.
+    juce::uint32 Scene() const;
+
+    // Each cell of the current grid; false, with cells untouched, without a valid preset (the polling worker
+    // can forget it between two calls).
     bool GetGridCells(juce::Array<GridCell>& cells) const;
     void GetCellConnections(int index, juce::Array<juce::uint32>& inputs, juce::Array<juce::uint32>& outputs) const;
 

@@ -11,7 +11,7 @@ juce::ChangeBroadcaster* DeviceGridModel::GetBroadcaster()
 juce::uint32 DeviceGridModel::GetOperationStatus() const
 {
     juce::uint8 isNew = 0, running = 0;
-    return m_device.GetOperationStatus(&isNew, &running);
+    return m_device.Operations().CurrentStatus(&isNew, &running);
 }
 
 bool DeviceGridModel::IsConnected() const
@@ -22,7 +22,7 @@ bool DeviceGridModel::IsConnected() const
 bool DeviceGridModel::GetGridRecord(PresetGridRecord& record) const
 {
     device::PresetStateBlock state;
-    if (!m_device.GetCurrentPreset(state))
+    if (!m_device.CurrentPreset().Get(state))
         return false;
     record = PresetGridRecord::FromState(state);
     return true;
@@ -30,18 +30,18 @@ bool DeviceGridModel::GetGridRecord(PresetGridRecord& record) const
 
 bool DeviceGridModel::GetBlockState(juce::uint16 effectId, device::BlockStateRecord& record) const
 {
-    return m_device.GetBlockState(effectId, record);
+    return m_device.CurrentPreset().GetBlockState(effectId, record);
 }
 
 void DeviceGridModel::GetCellConnections(int cellIndex, juce::Array<juce::uint32>& feeding,
                                          juce::Array<juce::uint32>& fed) const
 {
-    m_device.GetCellConnections(cellIndex, feeding, fed);
+    m_device.CurrentPreset().GetCellConnections(cellIndex, feeding, fed);
 }
 
 juce::uint32 DeviceGridModel::GetAddBlockResult() const
 {
-    return m_device.GetFirstRefusal();
+    return m_device.EffectIds().FirstRefusal();
 }
 
 bool DeviceGridModel::InsertBlocks(const juce::Array<juce::uint32>& entries)

@@ -82,7 +82,7 @@ void IrCaptureDialog::ListenToDevice(bool listen)
 
 void IrCaptureDialog::OnDeviceChange()
 {
-    if (m_links.device->GetOperationStatus(nullptr, nullptr) != app::kStatusRefreshCabNamesEnd)
+    if (m_links.device->Operations().CurrentStatus(nullptr, nullptr) != app::kStatusRefreshCabNamesEnd)
         return;
     if (!m_slotListShown || m_picker == nullptr || !m_picker->isVisible())
         return;

@@ -174,13 +174,13 @@ void Heartbeat::RequestPauseToggle()
 bool Heartbeat::IsOperationBetweenSteps() const
 {
     auto* device = m_links.device;
-    if (device->GetActiveOperationCount() == 0)
+    if (device->Operations().ActiveCount() == 0)
         return false;
     for (int number = 0; number < device::kOperationCount; ++number)
     {
-        if (!device->IsOperationRunning(number))
+        if (!device->Operations().IsRunning(number))
             continue;
-        const auto& op = device->GetOperation(number);
+        const auto& op = device->Operations().Get(number);
         if (op.m_stepIndex >= op.m_stepIds.size() || op.CurrentStepId() != device::STEP_BEGIN)
             return true;
     }

@@ -453,7 +453,7 @@ void MainAppWindow::changeListenerCallback(juce::ChangeBroadcaster* source)
 void MainAppWindow::HandleDeviceStatus()
 {
     auto* device = m_links.device;
-    const auto status = device->GetOperationStatus(nullptr, nullptr);
+    const auto status = device->Operations().CurrentStatus(nullptr, nullptr);
     if (status == app::kStatusDeviceInUse)
     {
         // The device model has told the user; the window lets go of the ports and offers the preferences.

@@ -126,7 +126,7 @@ MainContentComponent::~MainContentComponent()
     m_modifierDialogVisit.reset();
     m_modifierDialog.reset();
     if (m_links.device != nullptr)
-        m_links.device->SetWaitView(nullptr);
+        m_links.device->Operations().SetWaitView(nullptr);
     if (m_links.controls != nullptr && m_pickerRoute != nullptr && m_links.controls->GetPicker() == m_pickerRoute.get())
         m_links.controls->SetPicker(nullptr);
 }
@@ -324,7 +324,8 @@ void MainContentComponent::BuildBlockEditor()
         follower->Tick(IsBlockEditorCovered());
         device::BlockStateRecord state;
         const auto id = editor->GetEffectId();
-        const int number = device->GetBlockState(id, state) && state.EffectId() == id ? state.GlobalLink() : -1;
+        const int number =
+            device->CurrentPreset().GetBlockState(id, state) && state.EffectId() == id ? state.GlobalLink() : -1;
         const auto link = requests::LinkIndicatorFor(id, number);
         editor->GetHeader()->ShowGlobalLink(link.visible, number, link.text, link.on);
     };
@@ -753,7 +754,7 @@ void MainContentComponent::BuildBundleExport()
         if (m_links.device == nullptr)
             return;
         // A refused or stopped export has already said so; its record may still hold an earlier bundle.
-        const auto& op = m_links.device->GetOperation(device::OP_EXPORT_PRESET_BUNDLE);
+        const auto& op = m_links.device->Operations().Get(device::OP_EXPORT_PRESET_BUNDLE);
         if (op.m_result != app::kStateMachineCompleted)
             return;
         if (m_links.bundleRecord == nullptr || m_links.bundleRecord->data.isEmpty())
@@ -909,7 +910,7 @@ void MainContentComponent::BuildProgressBar()
     m_progressBar->setVisible(false);
     addChildComponent(*m_progressBar);
     if (m_links.device != nullptr)
-        m_links.device->SetWaitView(this);
+        m_links.device->Operations().SetWaitView(this);
 }
 
 // The preset, cab and NAM manager starts hidden over the whole content.

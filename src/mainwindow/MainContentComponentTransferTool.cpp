@@ -70,10 +70,10 @@ void MainContentComponent::RefreshAfterTransfer(const transfer::TransferToolOutc
         return;
     transfer::ToolTrace trace;
     const auto start = [device, &trace](int operation, juce::uint32 argument, const char* announcement) {
-        if (device->IsOperationRunning(operation) || !device->Identity().versionKnown)
+        if (device->Operations().IsRunning(operation) || !device->Identity().versionKnown)
             return;
-        auto& op = device->GetOperation(operation);
-        device->StartOperation(&op);
+        auto& op = device->Operations().Get(operation);
+        device->Operations().Start(&op);
         op.m_argumentA = argument;
         trace.Announce(announcement);
     };

@@ -421,7 +421,7 @@ void TulvarManageDialog::HandleDeviceChange()
 {
     if (!isVisible())
         return;
-    switch (m_links.device->GetOperationStatus(nullptr, nullptr))
+    switch (m_links.device->Operations().CurrentStatus(nullptr, nullptr))
     {
         case app::kStatusRefreshCabNamesBegin:
         case app::kStatusChangePresetBegin: SetControlsEnabled(false); break;
@@ -499,8 +499,8 @@ void TulvarManageDialog::RefreshWrittenLists()
     if (device == nullptr)
         return;
     if (m_tabStates[0].listWritten && device->Identity().identified
-        && !device->IsOperationRunning(device::OP_REFRESH_PRESET_NAMES))
-        device->StartOperation(&device->GetOperation(device::OP_REFRESH_PRESET_NAMES));
+        && !device->Operations().IsRunning(device::OP_REFRESH_PRESET_NAMES))
+        device->Operations().Start(&device->Operations().Get(device::OP_REFRESH_PRESET_NAMES));
     if (m_tabStates[3].listWritten)
         device->Nam().RefreshNamModels();
 }

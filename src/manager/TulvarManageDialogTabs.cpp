@@ -51,7 +51,7 @@ void TulvarManageDialog::ShowTab(commands::ManagerListener* listener, int tab)
         Search({});
         UpdateSearchClearButton();
         device::PresetStateBlock preset;
-        if (m_currentTab == 0 && m_links.device != nullptr && m_links.device->GetCurrentPreset(preset))
+        if (m_currentTab == 0 && m_links.device != nullptr && m_links.device->CurrentPreset().Get(preset))
             m_list->SelectNumber(static_cast<int>(preset.presetNumber), true);
         m_list->grabKeyboardFocus();
     }

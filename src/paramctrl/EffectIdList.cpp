@@ -7,7 +7,7 @@ namespace paramctrl
 void EffectIdList::Fill(const device::NexoDeviceManager& deviceManager)
 {
     cells.clear();
-    deviceManager.GetGridCells(cells);
+    deviceManager.CurrentPreset().GetGridCells(cells);
 }
 
 void EffectIdList::Clear()

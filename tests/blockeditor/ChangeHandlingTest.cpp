@@ -136,7 +136,7 @@ protected:
     bool RunsToEnd(int operation)
     {
         int after = 0;
-        return RefreshUntil([&] { return !manager->IsOperationRunning(operation) && ++after > 2; });
+        return RefreshUntil([&] { return !manager->Operations().IsRunning(operation) && ++after > 2; });
     }
 
     // The number of filled cells the picker's list shows.
@@ -269,7 +269,7 @@ TEST_F(ChangeHandling, RefreshedCabNamesReopenThePickerWithItsPin)
         [](emulator::DeviceState& state) { state.cabNames[kUserCabNumber] = "Renamed On Device"; });
     picker->buttonClicked(picker->GetRefreshButton());
     Deliver();
-    ASSERT_TRUE(manager->IsOperationRunning(device::OP_REFRESH_CAB_NAMES));
+    ASSERT_TRUE(manager->Operations().IsRunning(device::OP_REFRESH_CAB_NAMES));
     ASSERT_TRUE(RunsToEnd(device::OP_REFRESH_CAB_NAMES));
     EXPECT_EQ(PickerName(kUserCabNumber), "Renamed On Device") << "shown again with the device's names";
     EXPECT_TRUE(picker->isVisible());
@@ -314,7 +314,7 @@ TEST_F(ChangeHandling, CabPickerResultsCloseChooseRefreshOrManage)
         Deliver();
         EXPECT_EQ(editor->GetCabSlots().IsPickerOpen(), c.stillOpen) << c.result;
         EXPECT_EQ(picker->isVisible(), c.stillOpen) << c.result;
-        EXPECT_EQ(manager->IsOperationRunning(device::OP_REFRESH_CAB_NAMES), c.refreshStarted) << c.result;
+        EXPECT_EQ(manager->Operations().IsRunning(device::OP_REFRESH_CAB_NAMES), c.refreshStarted) << c.result;
         EXPECT_EQ(performed.isEmpty() ? 0u : performed[0], c.command) << c.result;
         editor->GetCabSlots().ClosePicker(false);
     }
@@ -402,7 +402,7 @@ TEST_F(ChangeHandling, ALinkToAGlobalBlockIsAnsweredAndReadBack)
         editor->SendCommand(kCab, c.number, c.mode);
         EXPECT_TRUE(RefreshUntil([&] {
             device::BlockStateRecord state;
-            return manager->GetBlockState(kCab, state) && state.GlobalLink() == c.readBack;
+            return manager->CurrentPreset().GetBlockState(kCab, state) && state.GlobalLink() == c.readBack;
         })) << c.number;
     }
     EXPECT_TRUE(prompts.shown.empty()) << "no request failed";
@@ -428,15 +428,15 @@ TEST_F(ChangeHandling, AnOpenAmpInfoPopupTakesTheNamesOfReadDefinitions)
         popup.UpdateAmpInfo(58, { 0 });
         ASSERT_EQ(popup.GetLine(0)->getText(), "") << "no amp names";
 
-        auto& read = manager->GetOperation(device::OP_QUERY_ALL_PARAM_DEFINITIONS);
-        manager->StartOperation(&read);
+        auto& read = manager->Operations().Get(device::OP_QUERY_ALL_PARAM_DEFINITIONS);
+        manager->Operations().Start(&read);
         read.m_argumentA = 0xFFFFFFFFu;
         ASSERT_TRUE(RunsToEnd(device::OP_QUERY_ALL_PARAM_DEFINITIONS));
         // The amp's channel stride comes from the preset's block state, which a busy heartbeat may still be
         // reading back.
         ASSERT_TRUE(RefreshUntil([&] {
             device::BlockStateRecord state;
-            return manager->IsPresetValid() && manager->GetBlockState(kAmp, state);
+            return manager->CurrentPreset().IsValid() && manager->CurrentPreset().GetBlockState(kAmp, state);
         }));
         popup.UpdateAmpInfo(58, { 0 });
         EXPECT_EQ(popup.GetLine(0)->getText().startsWith("Amp 1: (A) "), shown) << popup.GetLine(0)->getText();

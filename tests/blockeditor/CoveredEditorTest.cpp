@@ -10,7 +10,7 @@ TEST_F(CoveredEditor, ReadsNoValuesWhileCovered)
 {
     const auto first = blockeditortest::FirstBlockOfPreset(*manager);
     juce::Array<device::GridCell> cells;
-    ASSERT_TRUE(manager->GetGridCells(cells));
+    ASSERT_TRUE(manager->CurrentPreset().GetGridCells(cells));
     juce::uint16 second = 0;
     for (const auto& cell : cells)
         if (cell.effectId != 0 && cell.effectId < 1024 && cell.effectId != first)
@@ -19,7 +19,7 @@ TEST_F(CoveredEditor, ReadsNoValuesWhileCovered)
     editor->SelectBlock(first, true);
     // The polls pause while the device model runs an operation (with definitions from the cache, the reads that
     // follow the connection may still be running): the beats below begin once none runs.
-    ASSERT_TRUE(RefreshUntil([&] { return editor->GetPending().empty() && manager->GetActiveOperationCount() == 0; }));
+    ASSERT_TRUE(RefreshUntil([&] { return editor->GetPending().empty() && manager->Operations().ActiveCount() == 0; }));
     auto& tally = Device().Emulator().Tally();
     const auto valueReads = [&] { return tally.CommandCount(26) + tally.CommandCount(27); };
 

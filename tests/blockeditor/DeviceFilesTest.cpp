@@ -80,7 +80,7 @@ protected:
 
     bool TransfersEnded()
     {
-        return PumpUntil([this] { return manager->GetActiveOperationCount() == 0; });
+        return PumpUntil([this] { return manager->Operations().ActiveCount() == 0; });
     }
 
     // What the emulator answers to a cab dump request.
@@ -312,6 +312,6 @@ TEST_F(DeviceFiles, ARefreshedNamListRenamesTheNamPlayersModel)
 
     ASSERT_TRUE(manager->Nam().RefreshNamModels());
     EXPECT_TRUE(RefreshUntil([&] {
-        return manager->GetActiveOperationCount() == 0 && shown->valueText.contains("Fresh Amp");
+        return manager->Operations().ActiveCount() == 0 && shown->valueText.contains("Fresh Amp");
     })) << shown->valueText;
 }

@@ -174,7 +174,7 @@ TEST_F(EditorPanel, SwitchingChannelShowsTheOtherChannelsValues)
 {
     const auto first = SelectFirstBlock();
     device::BlockStateRecord state;
-    ASSERT_TRUE(manager->GetBlockState(first, state));
+    ASSERT_TRUE(manager->CurrentPreset().GetBlockState(first, state));
     if (state.ChannelCount() < 2)
         GTEST_SKIP() << "the first block has one channel";
     auto* knob = FindControl<LUMRotaryKnob>();

@@ -18,7 +18,7 @@ namespace blockeditortest
 inline juce::uint16 FirstBlockOfPreset(const device::NexoDeviceManager& device)
 {
     juce::Array<device::GridCell> cells;
-    device.GetGridCells(cells);
+    device.CurrentPreset().GetGridCells(cells);
     for (const auto& cell : cells)
         if (cell.effectId != 0 && cell.effectId < 1024)
             return cell.effectId;
@@ -61,8 +61,8 @@ protected:
         ASSERT_TRUE(PumpUntil([this] {
             clock.Advance(33);
             testsupport::WaitUntilEngineIdle(*engine);
-            return manager->IsPresetValid() && blockeditortest::FirstBlockOfPreset(*manager) != 0
-                   && manager->GetActiveOperationCount() == 0;
+            return manager->CurrentPreset().IsValid() && blockeditortest::FirstBlockOfPreset(*manager) != 0
+                   && manager->Operations().ActiveCount() == 0;
         }));
         PublishDefinitions();
         MakeEditor(Services());
@@ -104,7 +104,7 @@ protected:
     {
         mainwindow::requests::VisitTick tick;
         tick.nowMs = static_cast<juce::uint32>(clock.NowMs());
-        if (manager->GetActiveOperationCount() == 0)
+        if (manager->Operations().ActiveCount() == 0)
             tick.intervals = HeartbeatIntervals();
         tick.device = manager.get();
         tick.engine = engine.get();

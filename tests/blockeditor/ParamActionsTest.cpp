@@ -47,7 +47,7 @@ TEST_F(SpecialParams, RenamingTheDeviceChangesItsName)
     {
         TypeDeviceName(c.typed);
         ASSERT_TRUE(RefreshUntil([&] {
-            return editor->GetPending().empty() && !manager->IsOperationRunning(device::OP_QUERY_DEVICE_NAME);
+            return editor->GetPending().empty() && !manager->Operations().IsRunning(device::OP_QUERY_DEVICE_NAME);
         }));
         EXPECT_EQ(EmulatorName(), c.name);
         // The device's name reply carries at most 31 characters.

@@ -78,7 +78,7 @@ protected:
         ASSERT_TRUE(PumpUntil([&] {
             clock.Advance(33);
             juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
-            return !manager->IsOperationRunning(device::OP_BATCH_SET_PARAMETER) && !link.IsAwaitingBatchEnd();
+            return !manager->Operations().IsRunning(device::OP_BATCH_SET_PARAMETER) && !link.IsAwaitingBatchEnd();
         }));
     }
 };

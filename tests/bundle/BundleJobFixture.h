@@ -50,8 +50,8 @@ protected:
 
     bool Run(int operation)
     {
-        auto& op = manager->GetOperation(operation);
-        manager->StartOperation(&op);
+        auto& op = manager->Operations().Get(operation);
+        manager->Operations().Start(&op);
         return RunToEnd(operation) && op.m_result == app::kStateMachineCompleted;
     }
 

@@ -23,7 +23,7 @@ protected:
         UseModelWithSharedDefinitions();
         ASSERT_TRUE(Identify());
         ASSERT_TRUE(manager->OnDeviceIdentified());
-        ASSERT_TRUE(PumpUntil([this] { return manager->GetActiveOperationCount() == 0; }));
+        ASSERT_TRUE(PumpUntil([this] { return manager->Operations().ActiveCount() == 0; }));
         PublishDefinitions();
 
         picker = std::make_unique<PickerWindow>(1280, 932, "PickerWindow", &testsupport::EditorSkin());
@@ -84,8 +84,8 @@ protected:
 
     bool RefreshCabNames()
     {
-        auto& op = manager->GetOperation(device::OP_REFRESH_CAB_NAMES);
-        manager->StartOperation(&op);
+        auto& op = manager->Operations().Get(device::OP_REFRESH_CAB_NAMES);
+        manager->Operations().Start(&op);
         op.m_argumentA = 0xFFFFFFFFu;
         return RefreshEnds();
     }
@@ -154,7 +154,7 @@ TEST_F(ImportPicker, NameRefreshesReopenOnlyAnOpenPicker)
     });
     picker->buttonClicked(picker->GetRefreshButton());
     Deliver();
-    ASSERT_TRUE(manager->IsOperationRunning(device::OP_REFRESH_CAB_NAMES));
+    ASSERT_TRUE(manager->Operations().IsRunning(device::OP_REFRESH_CAB_NAMES));
     ASSERT_TRUE(RefreshEnds());
     EXPECT_TRUE(picker->isVisible());
     EXPECT_TRUE(model.IsPickerOpen());

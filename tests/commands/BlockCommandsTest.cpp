@@ -69,9 +69,9 @@ TEST_F(BlockCommands, CopyThenPasteIntoAnEmptyCellReproducesTheBlock)
     grid.Select(0, 4, 4);
     target->perform(MenuCommand(1202));
     EXPECT_EQ(grid.pasteTarget, "cell 4,4");
-    ASSERT_TRUE(manager->IsOperationRunning(device::OP_INSERT_BLOCK));
-    ASSERT_TRUE(manager->IsOperationRunning(device::OP_BLOCK_PASTE));
-    EXPECT_EQ(manager->GetOperation(device::OP_BLOCK_PASTE).m_pasteEnable, 1u);
+    ASSERT_TRUE(manager->Operations().IsRunning(device::OP_INSERT_BLOCK));
+    ASSERT_TRUE(manager->Operations().IsRunning(device::OP_BLOCK_PASTE));
+    EXPECT_EQ(manager->Operations().Get(device::OP_BLOCK_PASTE).m_pasteEnable, 1u);
     RunAll();
     EXPECT_EQ(DeviceCellHolding(commandstest::kSecondAmpBlock), 4 + 4 * 6);
     ExpectSameValues(DeviceValues(commandstest::kSecondAmpBlock), DeviceValues(commandstest::kAmpBlock));
@@ -88,8 +88,8 @@ TEST_F(BlockCommands, PasteOntoABlockOfTheSameTypeOverwritesIt)
     grid.Select(commandstest::kSecondAmpBlock, 0, 5);
     target->perform(MenuCommand(1202));
     EXPECT_EQ(grid.pasteTarget, "block 59");
-    EXPECT_FALSE(manager->IsOperationRunning(device::OP_INSERT_BLOCK));
-    EXPECT_EQ(manager->GetOperation(device::OP_BLOCK_PASTE).m_pasteEnable, 0u);
+    EXPECT_FALSE(manager->Operations().IsRunning(device::OP_INSERT_BLOCK));
+    EXPECT_EQ(manager->Operations().Get(device::OP_BLOCK_PASTE).m_pasteEnable, 0u);
     RunAll();
     EXPECT_NEAR(DeviceValues(commandstest::kSecondAmpBlock)[kParam + 1], 0.25f, 1e-4);
 
@@ -101,7 +101,7 @@ TEST_F(BlockCommands, PasteOntoABlockOfTheSameTypeOverwritesIt)
     grid.cellSelected = false;
     target->perform(MenuCommand(1202));
     EXPECT_EQ(grid.pasteTarget, "block 2");
-    EXPECT_EQ(manager->GetOperation(device::OP_BLOCK_PASTE).m_effectId, 2u);
+    EXPECT_EQ(manager->Operations().Get(device::OP_BLOCK_PASTE).m_effectId, 2u);
     RunAll();
 }
 
@@ -113,7 +113,7 @@ TEST_F(BlockCommands, PasteRefusesWhenEveryInstanceIsInUse)
     MirrorDevicePreset();
     grid.Select(0, 3, 3);
     target->perform(MenuCommand(1202));
-    EXPECT_FALSE(manager->IsOperationRunning(device::OP_BLOCK_PASTE));
+    EXPECT_FALSE(manager->Operations().IsRunning(device::OP_BLOCK_PASTE));
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].title, "Block Paste");
     EXPECT_EQ(prompts.shown[0].message, "Unable to complete Block Paste.\nAll available Amplifier blocks are in use.");
@@ -123,8 +123,8 @@ TEST_F(BlockCommands, CutDeletesAfterItsCopyAndThePasteGoesToTheChosenCell)
 {
     // The grid deletes its selection through the device, as the real grid does.
     grid.onDelete = [this] {
-        auto& op = manager->GetOperation(device::OP_DELETE_BLOCK);
-        manager->StartOperation(&op);
+        auto& op = manager->Operations().Get(device::OP_DELETE_BLOCK);
+        manager->Operations().Start(&op);
         op.m_deleteCells = { (juce::uint32)(kAmpRow + kAmpColumn * 6) };
         op.m_cell = (juce::uint32)(kAmpRow + kAmpColumn * 6);
         op.m_loopLimit = 1;
@@ -139,10 +139,10 @@ TEST_F(BlockCommands, CutDeletesAfterItsCopyAndThePasteGoesToTheChosenCell)
     grid.Select(0, 1, 8);
     target->perform(MenuCommand(1202));
     EXPECT_EQ(grid.pasteTarget, "cell 1,8");
-    ASSERT_TRUE(manager->IsOperationRunning(device::OP_INSERT_BLOCK));
-    EXPECT_EQ(manager->GetOperation(device::OP_INSERT_BLOCK).m_cell, 49u);
-    ASSERT_TRUE(manager->IsOperationRunning(device::OP_BLOCK_PASTE));
-    EXPECT_EQ(manager->GetOperation(device::OP_BLOCK_PASTE).m_pasteEnable, 1u);
+    ASSERT_TRUE(manager->Operations().IsRunning(device::OP_INSERT_BLOCK));
+    EXPECT_EQ(manager->Operations().Get(device::OP_INSERT_BLOCK).m_cell, 49u);
+    ASSERT_TRUE(manager->Operations().IsRunning(device::OP_BLOCK_PASTE));
+    EXPECT_EQ(manager->Operations().Get(device::OP_BLOCK_PASTE).m_pasteEnable, 1u);
     RunAll();
     // The cut block is back on the device, in the chosen cell, with its values.
     EXPECT_EQ(DeviceCellHolding(commandstest::kAmpBlock), 49);
@@ -189,7 +189,7 @@ TEST_F(CutWithFailingCopy, DeletesOnlyAfterAGoodCopy)
 
     script.succeeds = false;
     Cut();
-    EXPECT_EQ(manager->GetOperation(device::OP_BLOCK_COPY).m_result, app::kStateMachineFailed);
+    EXPECT_EQ(manager->Operations().Get(device::OP_BLOCK_COPY).m_result, app::kStateMachineFailed);
     EXPECT_EQ(grid.deletes, 0);
 
     script.succeeds = true;
@@ -199,7 +199,7 @@ TEST_F(CutWithFailingCopy, DeletesOnlyAfterAGoodCopy)
     // A shunt is neither copied nor deleted.
     grid.Select(0x400, 0, 9);
     target->perform(MenuCommand(1200));
-    EXPECT_FALSE(manager->IsOperationRunning(device::OP_BLOCK_COPY));
+    EXPECT_FALSE(manager->Operations().IsRunning(device::OP_BLOCK_COPY));
     EXPECT_EQ(grid.deletes, 1);
 }
 
@@ -218,8 +218,8 @@ TEST_F(BlockCommands, BypassStoresItsArguments)
     {
         grid.Select(c.block, 0, 0);
         target->perform(MenuCommand(c.command));
-        ASSERT_TRUE(manager->IsOperationRunning(c.operation)) << c.command;
-        EXPECT_EQ(manager->GetOperation(c.operation).m_argumentA, c.argument) << c.command;
+        ASSERT_TRUE(manager->Operations().IsRunning(c.operation)) << c.command;
+        EXPECT_EQ(manager->Operations().Get(c.operation).m_argumentA, c.argument) << c.command;
         RunAll();
     }
     // Bypass/Engage sets the opposite of the block's reported state.
@@ -230,9 +230,9 @@ TEST_F(BlockCommands, BypassStoresItsArguments)
         record.SetWord(20, reported);
         manager->TakeBlockStates({ record });
         target->perform(MenuCommand(1206));
-        ASSERT_TRUE(manager->IsOperationRunning(device::OP_BYPASS_BLOCK));
-        EXPECT_EQ(manager->GetOperation(device::OP_BYPASS_BLOCK).m_effectId, commandstest::kAmpBlock);
-        EXPECT_EQ(manager->GetOperation(device::OP_BYPASS_BLOCK).m_argumentB, 1u - reported);
+        ASSERT_TRUE(manager->Operations().IsRunning(device::OP_BYPASS_BLOCK));
+        EXPECT_EQ(manager->Operations().Get(device::OP_BYPASS_BLOCK).m_effectId, commandstest::kAmpBlock);
+        EXPECT_EQ(manager->Operations().Get(device::OP_BYPASS_BLOCK).m_argumentB, 1u - reported);
         RunAll();
     }
 
@@ -240,7 +240,7 @@ TEST_F(BlockCommands, BypassStoresItsArguments)
     {
         grid.Select(id, 0, 0);
         target->perform(MenuCommand(1206));
-        EXPECT_EQ(manager->GetActiveOperationCount(), 0) << id;
+        EXPECT_EQ(manager->Operations().ActiveCount(), 0) << id;
     }
 }
 
@@ -249,7 +249,7 @@ TEST_F(BlockCommands, BypassStoresItsArguments)
 TEST_F(BlockCommands, BypassEngageOfEveryBlockSetsTheOppositeOfTheGrid)
 {
     juce::Array<device::GridCell> cells;
-    manager->GetGridCells(cells);
+    manager->CurrentPreset().GetGridCells(cells);
     juce::Array<juce::uint16> blocks;
     for (const auto& cell : cells)
         if (device::IsSetByBypassAll(cell.effectId))
@@ -259,7 +259,7 @@ TEST_F(BlockCommands, BypassEngageOfEveryBlockSetsTheOppositeOfTheGrid)
     grid.Select(0xFFFF, 0, 0);
     manager->TakeBlockStates({});
     target->perform(MenuCommand(1206));
-    EXPECT_FALSE(manager->IsOperationRunning(device::OP_BYPASS_ALL_BLOCKS)) << "no block state is known yet";
+    EXPECT_FALSE(manager->Operations().IsRunning(device::OP_BYPASS_ALL_BLOCKS)) << "no block state is known yet";
 
     struct Case
     {
@@ -279,8 +279,8 @@ TEST_F(BlockCommands, BypassEngageOfEveryBlockSetsTheOppositeOfTheGrid)
         }
         manager->TakeBlockStates(records);
         target->perform(MenuCommand(1206));
-        ASSERT_TRUE(manager->IsOperationRunning(device::OP_BYPASS_ALL_BLOCKS)) << c.firstReports << c.othersReport;
-        EXPECT_EQ(manager->GetOperation(device::OP_BYPASS_ALL_BLOCKS).m_argumentA, c.sent);
+        ASSERT_TRUE(manager->Operations().IsRunning(device::OP_BYPASS_ALL_BLOCKS)) << c.firstReports << c.othersReport;
+        EXPECT_EQ(manager->Operations().Get(device::OP_BYPASS_ALL_BLOCKS).m_argumentA, c.sent);
         RunAll();
         Device().Emulator().WithState([&](emulator::DeviceState& s) {
             for (const auto id : blocks)
@@ -314,8 +314,8 @@ TEST_F(BlockCommands, NextChannelWrapsAround)
     manager->TakeBlockStates({ record });
     editorEffectId = commandstest::kAmpBlock;
     target->perform(MenuCommand(1207));
-    ASSERT_TRUE(manager->IsOperationRunning(device::OP_SET_CHANNEL));
-    const auto& changes = manager->GetOperation(device::OP_SET_CHANNEL).m_channelChanges;
+    ASSERT_TRUE(manager->Operations().IsRunning(device::OP_SET_CHANNEL));
+    const auto& changes = manager->Operations().Get(device::OP_SET_CHANNEL).m_channelChanges;
     ASSERT_EQ(changes.size(), 1);
     EXPECT_EQ(changes[0], (juce::uint64) commandstest::kAmpBlock);
     RunAll();
@@ -326,20 +326,20 @@ TEST_F(BlockCommands, MovesAskFirstAndPackTheirArguments)
     grid.Select(commandstest::kAmpBlock, 2, 3);
     prompts.okCancelAnswers = { false };
     target->perform(MenuCommand(1213));
-    EXPECT_FALSE(manager->IsOperationRunning(device::OP_MOVE_BLOCK));
+    EXPECT_FALSE(manager->Operations().IsRunning(device::OP_MOVE_BLOCK));
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_TRUE(prompts.shown[0].message.startsWith("Moving Rows or columns moves blocks"));
 
     prompts.okCancelAnswers = { true };
     target->perform(MenuCommand(1213));
-    ASSERT_TRUE(manager->IsOperationRunning(device::OP_MOVE_BLOCK));
-    EXPECT_EQ(manager->GetOperation(device::OP_MOVE_BLOCK).m_cell, 20u);
-    EXPECT_EQ(manager->GetOperation(device::OP_MOVE_BLOCK).m_argumentB, 5u);
+    ASSERT_TRUE(manager->Operations().IsRunning(device::OP_MOVE_BLOCK));
+    EXPECT_EQ(manager->Operations().Get(device::OP_MOVE_BLOCK).m_cell, 20u);
+    EXPECT_EQ(manager->Operations().Get(device::OP_MOVE_BLOCK).m_argumentB, 5u);
     RunAll();
 
     target->perform(MenuCommand(2001 | (0x5312 << 16)));
-    ASSERT_TRUE(manager->IsOperationRunning(device::OP_MOVE_BLOCK));
-    const auto& op = manager->GetOperation(device::OP_MOVE_BLOCK);
+    ASSERT_TRUE(manager->Operations().IsRunning(device::OP_MOVE_BLOCK));
+    const auto& op = manager->Operations().Get(device::OP_MOVE_BLOCK);
     EXPECT_EQ(op.m_cell, 0x12u);
     EXPECT_EQ(op.m_loopLimit, 3u);
     EXPECT_EQ(op.m_argumentB, 5u);
@@ -368,11 +368,11 @@ TEST_F(BlockCommands, ChannelClipboard)
 
     editorEffectId = commandstest::kAmpBlock;
     target->perform(MenuCommand(2510));
-    EXPECT_TRUE(manager->IsOperationRunning(device::OP_CHANNEL_PASTE));
+    EXPECT_TRUE(manager->Operations().IsRunning(device::OP_CHANNEL_PASTE));
     RunAll();
     target->perform(MenuCommand(2511));
-    ASSERT_TRUE(manager->IsOperationRunning(device::OP_CHANNEL_COPY_TO_ALL));
-    EXPECT_EQ(manager->GetOperation(device::OP_CHANNEL_COPY_TO_ALL).m_argumentA,
+    ASSERT_TRUE(manager->Operations().IsRunning(device::OP_CHANNEL_COPY_TO_ALL));
+    EXPECT_EQ(manager->Operations().Get(device::OP_CHANNEL_COPY_TO_ALL).m_argumentA,
               (juce::uint32) commandstest::kAmpBlock);
     RunAll();
 }
@@ -381,8 +381,8 @@ TEST_F(BlockCommands, ResetAndUndoReachTheirTargets)
 {
     grid.Select(commandstest::kAmpBlock, kAmpRow, kAmpColumn);
     target->perform(MenuCommand(1208));
-    ASSERT_TRUE(manager->IsOperationRunning(device::OP_RESET_BLOCK));
-    EXPECT_EQ(manager->GetOperation(device::OP_RESET_BLOCK).m_effectId, commandstest::kAmpBlock);
+    ASSERT_TRUE(manager->Operations().IsRunning(device::OP_RESET_BLOCK));
+    EXPECT_EQ(manager->Operations().Get(device::OP_RESET_BLOCK).m_effectId, commandstest::kAmpBlock);
     RunAll();
 
     // Without a focused undo panel nothing happens; with one, it undoes and redoes.

@@ -57,9 +57,9 @@ TEST_F(ChannelCommands, ChannelCommandsIgnoreBlocksWithoutChannels)
 {
     grid.Select(0x400, kChainRow, 0); // a shunt
     target->perform(MenuCommand(2410));
-    EXPECT_FALSE(manager->IsOperationRunning(device::OP_SET_CHANNEL));
+    EXPECT_FALSE(manager->Operations().IsRunning(device::OP_SET_CHANNEL));
     target->perform(MenuCommand(2433));
-    EXPECT_FALSE(manager->IsOperationRunning(device::OP_COPY_CHANNEL));
+    EXPECT_FALSE(manager->Operations().IsRunning(device::OP_COPY_CHANNEL));
 }
 
 // 2433 copies D to B: the editor's block is preferred over the grid's (here a shunt, which has no channels).
@@ -70,8 +70,8 @@ TEST_F(ChannelCommands, CopyChannelDToBCopiesTheValues)
     grid.Select(0x400, kChainRow, 0);
     editorEffectId = commandstest::kAmpBlock;
     target->perform(MenuCommand(2433));
-    ASSERT_TRUE(manager->IsOperationRunning(device::OP_COPY_CHANNEL));
-    const auto& op = manager->GetOperation(device::OP_COPY_CHANNEL);
+    ASSERT_TRUE(manager->Operations().IsRunning(device::OP_COPY_CHANNEL));
+    const auto& op = manager->Operations().Get(device::OP_COPY_CHANNEL);
     EXPECT_EQ(op.m_copySource, commandstest::kAmpBlock);
     EXPECT_EQ(op.m_copyArg1, 3u);
     EXPECT_EQ(op.m_copyArg2, 1u);

@@ -67,24 +67,24 @@ TEST_F(CommandDispatch, StartsTheOperationWithItsArgument)
     {
         OnScene(c.scene);
         EXPECT_TRUE(target->perform(Invocation(c.id)));
-        ASSERT_TRUE(manager->IsOperationRunning(c.operation)) << c.id;
-        EXPECT_EQ(manager->GetOperation(c.operation).m_argumentA, c.argument) << c.id;
+        ASSERT_TRUE(manager->Operations().IsRunning(c.operation)) << c.id;
+        EXPECT_EQ(manager->Operations().Get(c.operation).m_argumentA, c.argument) << c.id;
         ASSERT_TRUE(RunToEnd(c.operation)) << c.id;
     }
 
     // A scene change while one runs is dropped; the next one starts it.
     target->perform(Invocation(1111));
-    ASSERT_TRUE(manager->IsOperationRunning(device::OP_CHANGE_SCENE));
-    EXPECT_EQ(manager->GetOperation(device::OP_CHANGE_SCENE).m_argumentB, 2u);
+    ASSERT_TRUE(manager->Operations().IsRunning(device::OP_CHANGE_SCENE));
+    EXPECT_EQ(manager->Operations().Get(device::OP_CHANGE_SCENE).m_argumentB, 2u);
     target->perform(Invocation(1113));
-    EXPECT_EQ(manager->GetOperation(device::OP_CHANGE_SCENE).m_argumentB, 2u);
+    EXPECT_EQ(manager->Operations().Get(device::OP_CHANGE_SCENE).m_argumentB, 2u);
     ASSERT_TRUE(RunToEnd(device::OP_CHANGE_SCENE));
     Device().Emulator().WithState([](emulator::DeviceState& s) { EXPECT_EQ(s.currentScene, 2); });
 
     // "Refresh After New Firmware" asks for every definition.
     target->perform(Invocation(1405));
-    ASSERT_TRUE(manager->IsOperationRunning(device::OP_QUERY_ALL_PARAM_DEFINITIONS));
-    EXPECT_EQ(manager->GetOperation(device::OP_QUERY_ALL_PARAM_DEFINITIONS).m_argumentA, 0xFFFFFFFFu);
+    ASSERT_TRUE(manager->Operations().IsRunning(device::OP_QUERY_ALL_PARAM_DEFINITIONS));
+    EXPECT_EQ(manager->Operations().Get(device::OP_QUERY_ALL_PARAM_DEFINITIONS).m_argumentA, 0xFFFFFFFFu);
 }
 
 TEST_F(CommandDispatch, CopySceneReachesTheDevice)
@@ -95,7 +95,7 @@ TEST_F(CommandDispatch, CopySceneReachesTheDevice)
     OnScene(1);
     target->perform(Invocation(2484));
     ASSERT_TRUE(RunToEnd(device::OP_COPY_SCENE));
-    EXPECT_EQ(manager->GetOperation(device::OP_COPY_SCENE).m_result, app::kStateMachineCompleted);
+    EXPECT_EQ(manager->Operations().Get(device::OP_COPY_SCENE).m_result, app::kStateMachineCompleted);
     Device().Emulator().WithState([](emulator::DeviceState& s) {
         EXPECT_EQ(s.working.blocks[kAmp].channel[4], 3u);
         EXPECT_EQ(s.working.blocks[kAmp].channel[2], 0u);
@@ -130,7 +130,7 @@ TEST_F(CommandDispatch, SceneSwapNeedsItsFirmware)
     Device().Emulator().SetFirmware(7, 9);
     Connect();
     target->perform(Invocation(1605));
-    EXPECT_FALSE(manager->IsOperationRunning(device::OP_SWAP_SCENES));
+    EXPECT_FALSE(manager->Operations().IsRunning(device::OP_SWAP_SCENES));
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].message, "Scene swapping is available in firmware 8.00 or greater.");
 

@@ -128,7 +128,7 @@ protected:
         ASSERT_TRUE(PumpUntil(
             [this] {
                 target->changeListenerCallback(manager.get());
-                return manager->GetActiveOperationCount() == 0;
+                return manager->Operations().ActiveCount() == 0;
             },
             moveClock));
         target->changeListenerCallback(manager.get());

@@ -23,11 +23,11 @@ TEST_F(ExchangeCommand, OpensOnceThePresetNamesAreComplete)
     ConnectDevice();
     target->perform(MenuCommand(1310));
     EXPECT_EQ(opened, 0);
-    EXPECT_TRUE(manager->IsOperationRunning(device::OP_REFRESH_PRESET_NAMES)) << "the names are read first";
+    EXPECT_TRUE(manager->Operations().IsRunning(device::OP_REFRESH_PRESET_NAMES)) << "the names are read first";
     RunAll();
     EXPECT_EQ(opened, 1);
 
     target->perform(MenuCommand(1310));
     EXPECT_EQ(opened, 2);
-    EXPECT_FALSE(manager->IsOperationRunning(device::OP_REFRESH_PRESET_NAMES));
+    EXPECT_FALSE(manager->Operations().IsRunning(device::OP_REFRESH_PRESET_NAMES));
 }

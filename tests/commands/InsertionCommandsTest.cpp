@@ -84,8 +84,8 @@ TEST_F(InsertionCommands, LibraryBlockOfAnotherTypeNeedsAFreeInstance)
     grid.Select(0, 2, 6);
     target->perform(MenuCommand(2002 | (amp << 16)));
     EXPECT_EQ(grid.pasteTarget, "cell 2,6");
-    ASSERT_TRUE(manager->IsOperationRunning(device::OP_BLOCK_PASTE));
-    EXPECT_EQ(manager->GetOperation(device::OP_BLOCK_PASTE).m_effectId, commandstest::kSecondAmpBlock);
+    ASSERT_TRUE(manager->Operations().IsRunning(device::OP_BLOCK_PASTE));
+    EXPECT_EQ(manager->Operations().Get(device::OP_BLOCK_PASTE).m_effectId, commandstest::kSecondAmpBlock);
     const auto marks = library.GetChannelMarks();
     ASSERT_EQ(marks.size(), 1u);
     EXPECT_EQ(marks[0].blockId, commandstest::kSecondAmpBlock);
@@ -100,8 +100,8 @@ TEST_F(InsertionCommands, LibraryBlockOfTheSameTypeReplacesTheSelectedBlock)
     grid.Select(commandstest::kAmpBlock, 0, 3);
     target->perform(MenuCommand(2002 | (channel << 16)));
     EXPECT_EQ(grid.pasteTarget, "block 58");
-    EXPECT_FALSE(manager->IsOperationRunning(device::OP_INSERT_BLOCK));
-    ASSERT_TRUE(manager->IsOperationRunning(device::OP_CHANNEL_PASTE));
+    EXPECT_FALSE(manager->Operations().IsRunning(device::OP_INSERT_BLOCK));
+    ASSERT_TRUE(manager->Operations().IsRunning(device::OP_CHANNEL_PASTE));
     ASSERT_EQ(library.GetChannelMarks().size(), 1u);
     EXPECT_EQ(library.GetChannelMarks()[0].channel, 0);
 
@@ -121,9 +121,9 @@ TEST_F(InsertionCommands, UnlinkAllAsksFirst)
 {
     prompts.okCancelAnswers = { false, true };
     target->perform(MenuCommand(2544));
-    EXPECT_FALSE(manager->IsOperationRunning(device::OP_UNLINK_ALL_GLOBAL_BLOCKS));
+    EXPECT_FALSE(manager->Operations().IsRunning(device::OP_UNLINK_ALL_GLOBAL_BLOCKS));
     target->perform(MenuCommand(2544));
-    EXPECT_TRUE(manager->IsOperationRunning(device::OP_UNLINK_ALL_GLOBAL_BLOCKS));
+    EXPECT_TRUE(manager->Operations().IsRunning(device::OP_UNLINK_ALL_GLOBAL_BLOCKS));
     EXPECT_EQ(prompts.shown.back().message, "Are you sure you want to unlink all blocks in the current preset?");
     RunAll();
 }

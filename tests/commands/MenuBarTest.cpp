@@ -174,8 +174,8 @@ TEST_F(MenuBar, RecentPresets)
     EXPECT_EQ(recent[3].id, 2546);
 
     model->menuItemSelected((300 << 16) + 2545, 0);
-    ASSERT_TRUE(manager->IsOperationRunning(device::OP_CHANGE_PRESET));
-    EXPECT_EQ(manager->GetOperation(device::OP_CHANGE_PRESET).m_argumentB, 300u);
+    ASSERT_TRUE(manager->Operations().IsRunning(device::OP_CHANGE_PRESET));
+    EXPECT_EQ(manager->Operations().Get(device::OP_CHANGE_PRESET).m_argumentB, 300u);
     ASSERT_TRUE(RunToEnd(device::OP_CHANGE_PRESET));
 
     model->menuItemSelected(2546, 0);
@@ -204,7 +204,7 @@ TEST_F(MenuBar, NextPresetKeyStepsThePreset)
     OnPreset(static_cast<juce::uint32>(before));
     const juce::KeyPress nextPreset(juce::KeyPress::pageUpKey, juce::ModifierKeys::commandModifier, 0);
     ASSERT_TRUE(commandManager.getKeyMappings()->keyPressed(nextPreset, nullptr));
-    ASSERT_TRUE(DispatchUntil([this] { return manager->IsOperationRunning(device::OP_CHANGE_PRESET); }));
+    ASSERT_TRUE(DispatchUntil([this] { return manager->Operations().IsRunning(device::OP_CHANGE_PRESET); }));
     ASSERT_TRUE(RunToEnd(device::OP_CHANGE_PRESET));
     Device().Emulator().WithState([&](emulator::DeviceState& s) { EXPECT_EQ(s.currentPreset, before + 1); });
 }

@@ -117,7 +117,7 @@ TEST_F(NameListExport, PresetListWaitsForTheNamesAndWritesWhereTheUserChose)
     prompts.fileAnswers = { file };
 
     target->perform(MenuCommand(1304));
-    EXPECT_TRUE(manager->IsOperationRunning(device::OP_REFRESH_PRESET_NAMES)) << "the names are read first";
+    EXPECT_TRUE(manager->Operations().IsRunning(device::OP_REFRESH_PRESET_NAMES)) << "the names are read first";
     RunAll();
     const auto lines = juce::StringArray::fromLines(file.loadFileAsString().trimEnd());
     ASSERT_EQ(lines.size(), target->GetPresetCount());
@@ -127,7 +127,7 @@ TEST_F(NameListExport, PresetListWaitsForTheNamesAndWritesWhereTheUserChose)
 
     // Cancelling the dialog writes nothing; a second export runs at once now that the names are known.
     target->perform(MenuCommand(1304));
-    EXPECT_FALSE(manager->IsOperationRunning(device::OP_REFRESH_PRESET_NAMES));
+    EXPECT_FALSE(manager->Operations().IsRunning(device::OP_REFRESH_PRESET_NAMES));
 }
 
 TEST_F(NameListExport, PresetSceneListIsWrittenWhenItsJobEnds)
@@ -136,7 +136,7 @@ TEST_F(NameListExport, PresetSceneListIsWrittenWhenItsJobEnds)
     const auto file = folder.child("scenes.txt");
     prompts.fileAnswers = { file };
     target->perform(MenuCommand(1314));
-    ASSERT_TRUE(manager->IsOperationRunning(device::OP_LIST_PRESET_SCENE_NAMES));
+    ASSERT_TRUE(manager->Operations().IsRunning(device::OP_LIST_PRESET_SCENE_NAMES));
     RunAll();
     ASSERT_TRUE(file.existsAsFile());
     EXPECT_EQ(file.loadFileAsString(), manager->Clipboards().PresetSceneNames());

@@ -50,7 +50,7 @@ TEST_F(PresetCommands, ShowPresetListWaitsForTheNamesThenLoadsTheChosenPreset)
 {
     target->perform(MenuCommand(1117));
     EXPECT_FALSE(picker->isVisible());
-    EXPECT_TRUE(manager->IsOperationRunning(device::OP_REFRESH_PRESET_NAMES));
+    EXPECT_TRUE(manager->Operations().IsRunning(device::OP_REFRESH_PRESET_NAMES));
     RunAll();
     ASSERT_TRUE(picker->isVisible());
     EXPECT_EQ(ItemCount(), target->GetPresetCount());
@@ -83,7 +83,7 @@ TEST_F(PresetCommands, SaveACopyAsksBeforeReplacing)
     EXPECT_EQ(prompts.shown[0].title, "Confirm Save To");
     EXPECT_EQ(prompts.shown[0].message, "Are you sure you want to replace preset (007) \"Target\" with \"My Tone\"?");
     EXPECT_TRUE(picker->isVisible()) << "No leaves the picker open";
-    EXPECT_FALSE(manager->IsOperationRunning(device::OP_SAVE_PRESET));
+    EXPECT_FALSE(manager->Operations().IsRunning(device::OP_SAVE_PRESET));
 
     prompts.okCancelAnswers = { true };
     PressSave();
@@ -96,9 +96,9 @@ TEST_F(PresetCommands, ClearSaveAndLibraryQuestions)
 {
     prompts.okCancelAnswers = { false, true };
     target->perform(MenuCommand(1100));
-    EXPECT_FALSE(manager->IsOperationRunning(device::OP_CLEAR_PRESET));
+    EXPECT_FALSE(manager->Operations().IsRunning(device::OP_CLEAR_PRESET));
     target->perform(MenuCommand(1100));
-    ASSERT_TRUE(manager->IsOperationRunning(device::OP_CLEAR_PRESET));
+    ASSERT_TRUE(manager->Operations().IsRunning(device::OP_CLEAR_PRESET));
     RunAll();
     Device().Emulator().WithState([](emulator::DeviceState& s) { EXPECT_EQ(s.working.grid[3 * 6].effectId, 0); });
     EXPECT_EQ(prompts.shown[0].message, "Are you sure you want to clear the current preset?");
@@ -109,10 +109,10 @@ TEST_F(PresetCommands, ClearSaveAndLibraryQuestions)
     actions.isPresetNameEditing = [&typing] { return typing; };
     target->SetWindowActions(std::move(actions));
     target->perform(MenuCommand(1118));
-    EXPECT_FALSE(manager->IsOperationRunning(device::OP_SAVE_PRESET));
+    EXPECT_FALSE(manager->Operations().IsRunning(device::OP_SAVE_PRESET));
     typing = false;
     target->perform(MenuCommand(1118));
-    EXPECT_TRUE(manager->IsOperationRunning(device::OP_SAVE_PRESET));
+    EXPECT_TRUE(manager->Operations().IsRunning(device::OP_SAVE_PRESET));
     RunAll();
 
     // A blank preset name cannot name the library entries.
@@ -120,7 +120,7 @@ TEST_F(PresetCommands, ClearSaveAndLibraryQuestions)
     MirrorDevicePreset();
     prompts.shown.clear();
     target->perform(MenuCommand(1102));
-    EXPECT_FALSE(manager->IsOperationRunning(device::OP_LIBRARY_QUERY));
+    EXPECT_FALSE(manager->Operations().IsRunning(device::OP_LIBRARY_QUERY));
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].title, "Library");
     EXPECT_EQ(prompts.shown[0].message, "You must enter a valid preset name to run this command.");
@@ -139,16 +139,16 @@ TEST_F(PresetCommands, FileOperationsAndTheBundleGate)
     for (const auto& c : cases)
     {
         target->perform(MenuCommand(c.command));
-        ASSERT_TRUE(manager->IsOperationRunning(c.operation)) << c.command;
-        EXPECT_EQ(manager->GetOperation(c.operation).m_argumentA, 0x007F007Fu);
+        ASSERT_TRUE(manager->Operations().IsRunning(c.operation)) << c.command;
+        EXPECT_EQ(manager->Operations().Get(c.operation).m_argumentA, 0x007F007Fu);
         RunAll();
     }
 
     // A device model built without a bundle worker: the export fails with a message, never a silent success.
     target->perform(MenuCommand(1005));
-    ASSERT_TRUE(manager->IsOperationRunning(device::OP_EXPORT_PRESET_BUNDLE));
+    ASSERT_TRUE(manager->Operations().IsRunning(device::OP_EXPORT_PRESET_BUNDLE));
     RunAll();
-    EXPECT_EQ(manager->GetOperation(device::OP_EXPORT_PRESET_BUNDLE).m_result, app::kStateMachineFailed);
+    EXPECT_EQ(manager->Operations().Get(device::OP_EXPORT_PRESET_BUNDLE).m_result, app::kStateMachineFailed);
     ASSERT_FALSE(prompts.shown.empty());
     EXPECT_EQ(prompts.shown.back().message,
               "Unable to export the preset bundle.\nPreset bundles are not supported here.");
@@ -158,7 +158,7 @@ TEST_F(PresetCommands, FileOperationsAndTheBundleGate)
     ASSERT_TRUE(Identify());
     prompts.shown.clear();
     target->perform(MenuCommand(1005));
-    EXPECT_FALSE(manager->IsOperationRunning(device::OP_EXPORT_PRESET_BUNDLE));
+    EXPECT_FALSE(manager->Operations().IsRunning(device::OP_EXPORT_PRESET_BUNDLE));
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].message, "Please install Kestrel firmware 17.00 or greater for Preset Bundle support.");
 }
@@ -180,10 +180,10 @@ TEST_F(PresetCommands, AnImportedPresetIsPastedIntoTheCurrentPreset)
     MirrorDevicePreset();
     prompts.okCancelAnswers = { false, true };
     target->ImportPresetData(&image);
-    EXPECT_FALSE(manager->IsOperationRunning(device::OP_PASTE_PRESET));
+    EXPECT_FALSE(manager->Operations().IsRunning(device::OP_PASTE_PRESET));
     EXPECT_EQ(prompts.shown.back().message, "The current preset is edited.\nDo you want to import the preset?");
     target->ImportPresetData(&image);
-    ASSERT_TRUE(manager->IsOperationRunning(device::OP_PASTE_PRESET));
+    ASSERT_TRUE(manager->Operations().IsRunning(device::OP_PASTE_PRESET));
     RunAll();
     Device().Emulator().WithState([](emulator::DeviceState& s) {
         EXPECT_EQ(s.working.name, s.presets[9].name);

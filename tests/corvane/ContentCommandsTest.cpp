@@ -75,8 +75,8 @@ protected:
 
     bool Connected()
     {
-        return rig.device->IsPresetValid() && !rig.device->IsOperationRunning(device::OP_INITIALIZATION)
-               && rig.device->GetActiveOperationCount() == 0 && content->GetControlBar()->AreControlsEnabled();
+        return rig.device->CurrentPreset().IsValid() && !rig.device->Operations().IsRunning(device::OP_INITIALIZATION)
+               && rig.device->Operations().ActiveCount() == 0 && content->GetControlBar()->AreControlsEnabled();
     }
 
     void Perform(int id)
@@ -134,7 +134,7 @@ TEST_F(ContentCommands, ChannelAndDeleteActOnTheGridsBlock)
                == 2u;
     }));
 
-    ASSERT_TRUE(BeatUntil([this] { return rig.device->GetActiveOperationCount() == 0; }));
+    ASSERT_TRUE(BeatUntil([this] { return rig.device->Operations().ActiveCount() == 0; }));
     Perform(1203); // Delete
     ASSERT_TRUE(BeatUntil([this] {
         return Emulated<bool>([](emulator::DeviceState& s) {
@@ -210,7 +210,7 @@ TEST_F(ContentCommands, APresetDroppedOnTheBarIsImported)
         BeatUntil([this] { return Emulated<int>([](emulator::DeviceState& s) { return s.currentPreset; }) == 5; }));
     ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
     Perform(1002); // Export Preset...: the image stays with the device model
-    ASSERT_TRUE(BeatUntil([this] { return rig.device->GetActiveOperationCount() == 0; }));
+    ASSERT_TRUE(BeatUntil([this] { return rig.device->Operations().ActiveCount() == 0; }));
     const auto image = rig.device->GetLastPresetImage();
     ASSERT_FALSE(image.isEmpty());
     const auto file = rig.temp.child("dropped.syx");

@@ -74,7 +74,7 @@ protected:
 
     bool Connected()
     {
-        return rig.device->IsPresetValid() && rig.device->GetActiveOperationCount() == 0
+        return rig.device->CurrentPreset().IsValid() && rig.device->Operations().ActiveCount() == 0
                && content->GetControlBar()->AreControlsEnabled();
     }
 

@@ -84,7 +84,7 @@ TEST_F(CabExport, ExportedCabArrivesAsTheLastCabImage)
     ASSERT_TRUE(manager->ExportUserCab(device::CAB_BANK_USER_1, 0));
     EXPECT_FALSE(manager->ExportUserCab(device::CAB_BANK_USER_1, 1));
     ASSERT_TRUE(RunToEnd(device::OP_EXPORT_USER_CAB));
-    EXPECT_EQ(manager->GetOperation(device::OP_EXPORT_USER_CAB).m_result, app::kStateMachineCompleted);
+    EXPECT_EQ(manager->Operations().Get(device::OP_EXPORT_USER_CAB).m_result, app::kStateMachineCompleted);
     EXPECT_GT(manager->GetLastCabImage().getSize(), 0u);
 }
 
@@ -141,7 +141,7 @@ TEST_F(CabImport, AcceptedUploadNamesTheSlot)
     ASSERT_TRUE(Import());
     EXPECT_FALSE(Import()) << "an import is already running";
     ASSERT_TRUE(RunToEnd(device::OP_IMPORT_USER_CAB));
-    EXPECT_EQ(manager->GetOperation(device::OP_IMPORT_USER_CAB).m_result, app::kStateMachineCompleted);
+    EXPECT_EQ(manager->Operations().Get(device::OP_IMPORT_USER_CAB).m_result, app::kStateMachineCompleted);
     EXPECT_EQ(Status(), 82u);
     EXPECT_TRUE(DeviceHoldsTheCab());
     EXPECT_EQ(SlotName(), "Room Mic");
@@ -161,7 +161,7 @@ TEST_F(CabImport, RefusedOrDroppedUploadFailsWithTheAlertAndKeepsTheName)
             Device().Faults().dropReplies = true;
         ASSERT_TRUE(Import());
         ASSERT_TRUE(RunToEnd(device::OP_IMPORT_USER_CAB, [] { return true; }));
-        EXPECT_EQ(manager->GetOperation(device::OP_IMPORT_USER_CAB).m_result, app::kStateMachineFailed);
+        EXPECT_EQ(manager->Operations().Get(device::OP_IMPORT_USER_CAB).m_result, app::kStateMachineFailed);
         ASSERT_EQ(prompts.shown.size(), 1u);
         EXPECT_TRUE(prompts.shown[0].message.contains("Import User Cab : multimsg_timer_check"));
         EXPECT_EQ(SlotName(), "EMPTY");
@@ -174,6 +174,6 @@ TEST_F(CabImport, OnlyUserBanksTakeImports)
 {
     EXPECT_FALSE(manager->ImportPackedUserCab(device::CAB_BANK_FACTORY_1, 0, upload, "Factory", 2));
     EXPECT_FALSE(manager->ImportPackedUserCab(device::CAB_BANK_USER_1, 0, {}, "Nothing", 2));
-    EXPECT_EQ(manager->GetActiveOperationCount(), 0);
+    EXPECT_EQ(manager->Operations().ActiveCount(), 0);
 }
 }

@@ -74,7 +74,7 @@ TEST_F(CabImportFromIr, WavBecomesAFullResolutionUploadOnCurrentFirmware)
         << error;
     const juce::MemoryBlock image = resampler.ImageBuffer();
     ASSERT_TRUE(RunToEnd(device::OP_IMPORT_USER_CAB));
-    EXPECT_EQ(manager->GetOperation(device::OP_IMPORT_USER_CAB).m_result, app::kStateMachineCompleted);
+    EXPECT_EQ(manager->Operations().Get(device::OP_IMPORT_USER_CAB).m_result, app::kStateMachineCompleted);
     EXPECT_EQ(StoredWords(true, device::CAB_BANK_SCRATCHPAD * 16384 + kSlot), image);
 
     juce::String name;
@@ -94,7 +94,7 @@ TEST_F(CabImportFromIr, OlderFirmwareTakesAStandardDumpAndRefusesOtherBanks)
         << error;
     const juce::MemoryBlock image = resampler.ImageBuffer();
     ASSERT_TRUE(RunToEnd(device::OP_IMPORT_USER_CAB));
-    EXPECT_EQ(manager->GetOperation(device::OP_IMPORT_USER_CAB).m_result, app::kStateMachineCompleted);
+    EXPECT_EQ(manager->Operations().Get(device::OP_IMPORT_USER_CAB).m_result, app::kStateMachineCompleted);
     EXPECT_EQ(StoredWords(false, 2048 + kSlot), image);
 
     juce::MemoryBlock sysex;
@@ -113,6 +113,6 @@ TEST_F(CabImportFromIr, VelvetWithoutKeyIsRefusedBeforeAnyTraffic)
     EXPECT_FALSE(device::ImportUserCabFromFile(*manager, resampler, device::CAB_BANK_USER_1, 0,
                                                folder.child("none.syx"), ir::IR_MODE_NONE, ir::CAB_TYPE_STANDARD,
                                                error));
-    EXPECT_EQ(manager->GetActiveOperationCount(), 0);
+    EXPECT_EQ(manager->Operations().ActiveCount(), 0);
 }
 }

@@ -22,8 +22,8 @@ protected:
     // Starts the operation the way its panel does and runs it to the end.
     void Run(int number, const std::function<void(device::PresetStateMachine&)>& arguments = {})
     {
-        auto& op = manager->GetOperation(number);
-        manager->StartOperation(&op);
+        auto& op = manager->Operations().Get(number);
+        manager->Operations().Start(&op);
         if (arguments)
             arguments(op);
         ASSERT_TRUE(RunToEnd(number));
@@ -116,7 +116,7 @@ TEST_F(ClipboardSteps, PasteOfARefusedBlockIsSkipped)
     manager->InsertBlockAt(0, 70);
     ASSERT_TRUE(RunToEnd(device::OP_INSERT_BLOCK));
     Device().Faults().Clear();
-    EXPECT_TRUE(manager->GetRefusedEffectIds().contains(70));
+    EXPECT_TRUE(manager->EffectIds().RefusedIds().contains(70));
 
     const auto jobs = script.startedJobs.size();
     manager->PasteBlock(70, nullptr, 1);

@@ -39,13 +39,13 @@ TEST_P(DeviceIdentification, QueryVersionThenInitializationFillTheModel)
 
     manager->StartInitialization();
     ASSERT_TRUE(RunToEnd(device::OP_INITIALIZATION));
-    EXPECT_EQ(manager->GetOperation(device::OP_INITIALIZATION).m_result, app::kStateMachineCompleted);
+    EXPECT_EQ(manager->Operations().Get(device::OP_INITIALIZATION).m_result, app::kStateMachineCompleted);
     EXPECT_EQ(Status(), 8u);
-    EXPECT_TRUE(manager->IsEffectIdAvailable(58));
-    EXPECT_EQ(manager->IsEffectIdAvailable(206), identity.major >= 33);
+    EXPECT_TRUE(manager->EffectIds().IsAvailable(58));
+    EXPECT_EQ(manager->EffectIds().IsAvailable(206), identity.major >= 33);
     // The polling worker started by the initialization hands the device's current state to the model.
     device::PresetStateBlock block;
-    ASSERT_TRUE(PumpUntil([&] { return manager->GetCurrentPreset(block); }));
+    ASSERT_TRUE(PumpUntil([&] { return manager->CurrentPreset().Get(block); }));
     EXPECT_EQ(block.presetNumber, 12u);
     EXPECT_EQ(block.scene, 5u);
     EXPECT_EQ(block.cells[20].effectId, 58);
@@ -70,25 +70,25 @@ TEST_F(DeviceModelFixture, CurrentStateReplyFillsPresetSceneAndGrid)
         state.working.name = "Crunch";
     });
     ASSERT_TRUE(Identify());
-    ASSERT_FALSE(manager->IsPresetValid());
+    ASSERT_FALSE(manager->CurrentPreset().IsValid());
 
     juce::MidiMessage request;
     comm::SysExCodec codec;
     comm::CommandRecord record;
     record.commandId = 46;
     ASSERT_TRUE(comm::EncodeCommandMessage(codec, request, record));
-    manager->SendRequest(request, 0, 3000);
-    ASSERT_TRUE(PumpUntil([this] { return manager->IsPresetValid(); }));
+    manager->Operations().SendRequest(request, 0, 3000);
+    ASSERT_TRUE(PumpUntil([this] { return manager->CurrentPreset().IsValid(); }));
 
     device::PresetStateBlock block;
-    ASSERT_TRUE(manager->GetCurrentPreset(block));
+    ASSERT_TRUE(manager->CurrentPreset().Get(block));
     EXPECT_EQ(block.presetNumber, 7u);
     EXPECT_EQ(block.scene, 3u);
     EXPECT_EQ(block.presetName, "Crunch");
     EXPECT_EQ(block.cells[13].effectId, 58);
 
     juce::Array<juce::uint32> inputs, outputs;
-    manager->GetCellConnections(13, inputs, outputs);
+    manager->CurrentPreset().GetCellConnections(13, inputs, outputs);
     EXPECT_EQ(inputs, juce::Array<juce::uint32>({ 6u, 11u }));
 }
 
@@ -107,7 +107,7 @@ TEST_F(DeviceModelFixture, ProbeFallbackAsksTheCandidate)
     UseModel<device::KvDeviceManager>();
 
     manager->SetOnline(true);
-    const auto& query = manager->GetOperation(device::OP_QUERY_DEVICE_VERSION);
+    const auto& query = manager->Operations().Get(device::OP_QUERY_DEVICE_VERSION);
     ASSERT_TRUE(RunToEnd(device::OP_QUERY_DEVICE_VERSION,
                          [&query] { return query.CurrentStepId() == device::STEP_QUERY_MODEL; }));
     EXPECT_EQ(query.m_result, app::kStateMachineCompleted);
@@ -120,7 +120,7 @@ TEST_F(DeviceModelFixture, NoAnsweringCandidateFailsWithTheAlert)
     Device().Faults().dropReplies = true;
     manager->SetOnline(true);
     ASSERT_TRUE(RunToEnd(device::OP_QUERY_DEVICE_VERSION, [] { return true; }));
-    EXPECT_EQ(manager->GetOperation(device::OP_QUERY_DEVICE_VERSION).m_result, app::kStateMachineFailed);
+    EXPECT_EQ(manager->Operations().Get(device::OP_QUERY_DEVICE_VERSION).m_result, app::kStateMachineFailed);
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_TRUE(prompts.shown[0].message.contains(
         "Unable to complete the following communication request: Query device version : query_device_version"));

@@ -48,7 +48,7 @@ protected:
 
     bool RunAll()
     {
-        return PumpUntil([this] { return manager->GetActiveOperationCount() == 0; });
+        return PumpUntil([this] { return manager->Operations().ActiveCount() == 0; });
     }
 
     emulator::RequestTally& Tally() { return Device().Emulator().Tally(); }
@@ -56,7 +56,7 @@ protected:
     // An identified model that had its definitions cached: nothing is read from the device and nothing asked.
     void ExpectStartedFromTheCache()
     {
-        EXPECT_FALSE(manager->IsOperationRunning(device::OP_QUERY_ALL_PARAM_DEFINITIONS));
+        EXPECT_FALSE(manager->Operations().IsRunning(device::OP_QUERY_ALL_PARAM_DEFINITIONS));
         ASSERT_TRUE(RunAll());
         EXPECT_GT(effects.GetDefinitionCount(), 0);
         EXPECT_TRUE(manager->AreCabNamesAvailable());
@@ -76,9 +76,10 @@ TEST_F(DeviceSession, TheSecondStartReadsTheDefinitionsFromTheCache)
         StartModel(firstRun);
         ASSERT_TRUE(Identify());
         ASSERT_TRUE(manager->OnDeviceIdentified());
-        EXPECT_TRUE(manager->IsOperationRunning(device::OP_QUERY_ALL_PARAM_DEFINITIONS)); // nothing cached yet
+        EXPECT_TRUE(manager->Operations().IsRunning(device::OP_QUERY_ALL_PARAM_DEFINITIONS)); // nothing cached yet
         ASSERT_TRUE(RunAll());
-        EXPECT_EQ(manager->GetOperation(device::OP_QUERY_ALL_PARAM_DEFINITIONS).m_result, app::kStateMachineCompleted);
+        EXPECT_EQ(manager->Operations().Get(device::OP_QUERY_ALL_PARAM_DEFINITIONS).m_result,
+                  app::kStateMachineCompleted);
         EXPECT_GT(Tally().CommandCount(28), 0);
         EXPECT_EQ(settings->m_editorVersion, app::kEditorVersionNumber);
         manager.reset();
@@ -109,7 +110,7 @@ TEST_F(DeviceSession, AModelWithoutSettingsKeepsTheCacheInItsLinkedFolder)
     };
 
     start(firstRun);
-    EXPECT_TRUE(manager->IsOperationRunning(device::OP_QUERY_ALL_PARAM_DEFINITIONS)); // nothing cached yet
+    EXPECT_TRUE(manager->Operations().IsRunning(device::OP_QUERY_ALL_PARAM_DEFINITIONS)); // nothing cached yet
     ASSERT_TRUE(RunAll());
     manager.reset();
     EXPECT_EQ(folder.child("cache").getNumberOfChildFiles(juce::File::findFiles), 1);
@@ -137,7 +138,7 @@ TEST_P(FirmwareAcceptance, FirmwareOlderThan302IsRefused)
     StartModel(effects);
     ASSERT_TRUE(Identify());
     EXPECT_EQ(manager->OnDeviceIdentified(), c.accepted);
-    EXPECT_EQ(manager->IsOperationRunning(device::OP_INITIALIZATION), c.accepted);
+    EXPECT_EQ(manager->Operations().IsRunning(device::OP_INITIALIZATION), c.accepted);
     if (c.accepted)
     {
         EXPECT_TRUE(prompts.shown.empty());
@@ -281,9 +282,9 @@ TEST_F(DeviceSession, LibraryLoadScansTheLibraryFolder)
     manager->AddIdentificationCandidate(16);
     ASSERT_TRUE(Identify());
 
-    manager->StartOperation(&manager->GetOperation(device::OP_LIBRARY_LOAD));
+    manager->Operations().Start(&manager->Operations().Get(device::OP_LIBRARY_LOAD));
     ASSERT_TRUE(RunToEnd(device::OP_LIBRARY_LOAD));
-    EXPECT_EQ(manager->GetOperation(device::OP_LIBRARY_LOAD).m_result, app::kStateMachineCompleted);
+    EXPECT_EQ(manager->Operations().Get(device::OP_LIBRARY_LOAD).m_result, app::kStateMachineCompleted);
     EXPECT_TRUE(library.ErrorsLogged()); // the broken file was read and refused
     manager.reset(); // before the library goes
 }
@@ -299,7 +300,7 @@ TEST_F(DeviceSession, AnEditedPresetIsLeftOnlyAfterAskingWhenTheSettingSaysSo)
     settings->m_promptEdited = false;
     manager->RequestPresetChange(5, true);
     EXPECT_TRUE(prompts.shown.empty());
-    EXPECT_TRUE(manager->IsOperationRunning(device::OP_CHANGE_PRESET));
+    EXPECT_TRUE(manager->Operations().IsRunning(device::OP_CHANGE_PRESET));
     ASSERT_TRUE(Identify()); // runs the change as well
 
     settings->m_promptEdited = true;
@@ -307,7 +308,7 @@ TEST_F(DeviceSession, AnEditedPresetIsLeftOnlyAfterAskingWhenTheSettingSaysSo)
     manager->RequestPresetChange(6, true); // the scripted user cancels
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].message, "The current preset is edited.\nDo you want to change preset?");
-    EXPECT_FALSE(manager->IsOperationRunning(device::OP_CHANGE_PRESET));
+    EXPECT_FALSE(manager->Operations().IsRunning(device::OP_CHANGE_PRESET));
 }
 
 // Listeners hear the model once per status change: new preset data repeats no old status, and the same end
@@ -320,7 +321,7 @@ TEST_F(DeviceSession, EachStatusChangeIsHeardOnceAndPresetDataRepeatsNone)
         ~Heard() override { device.removeChangeListener(this); }
         void changeListenerCallback(juce::ChangeBroadcaster*) override
         {
-            statuses.push_back(device.GetOperationStatus(nullptr, nullptr));
+            statuses.push_back(device.Operations().CurrentStatus(nullptr, nullptr));
         }
         long Count(juce::uint32 status) const { return std::count(statuses.begin(), statuses.end(), status); }
         device::KvDeviceManager& device;
@@ -340,7 +341,7 @@ TEST_F(DeviceSession, EachStatusChangeIsHeardOnceAndPresetDataRepeatsNone)
     manager->Pump();
     EXPECT_TRUE(heard.statuses.empty()) << heard.statuses.front();
 
-    manager->StartOperation(&manager->GetOperation(device::OP_QUERY_DEVICE_VERSION));
+    manager->Operations().Start(&manager->Operations().Get(device::OP_QUERY_DEVICE_VERSION));
     ASSERT_TRUE(RunToEnd(device::OP_QUERY_DEVICE_VERSION));
     manager->Pump();
     EXPECT_EQ(heard.Count(app::kStatusQueryDeviceVersionEnd), 1) << "the second run's end is heard again";

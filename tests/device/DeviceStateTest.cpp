@@ -36,14 +36,14 @@ protected:
         record.arg3 = arg3;
         juce::MidiMessage request;
         ASSERT_TRUE(comm::EncodeCommandMessage(codec, request, record));
-        manager->SendRequest(request, 0, 3000);
-        ASSERT_TRUE(PumpUntil([this] { return manager->GetQueuedRequestCount() == 0; }));
+        manager->Operations().SendRequest(request, 0, 3000);
+        ASSERT_TRUE(PumpUntil([this] { return manager->Operations().QueuedRequestCount() == 0; }));
     }
 
     juce::uint32 ChannelOf(juce::uint16 id)
     {
         juce::uint32 channel = 99;
-        return manager->GetBlockChannel(id, &channel) ? channel : 99;
+        return manager->CurrentPreset().GetBlockChannel(id, channel) ? channel : 99;
     }
 };
 
@@ -94,19 +94,20 @@ TEST_F(DeviceState, ManagerAndTunerHoldThePollsTogether)
 
 TEST_F(DeviceState, HeartbeatTakesOverThePolledBlockAndRecords)
 {
-    EXPECT_FALSE(manager->IsPresetValid());
+    EXPECT_FALSE(manager->CurrentPreset().IsValid());
     EXPECT_EQ(ChannelOf(0x400), 99u) << "no channel before a preset is known";
     manager->Pump();
-    ASSERT_TRUE(manager->IsPresetValid());
+    ASSERT_TRUE(manager->CurrentPreset().IsValid());
 
     device::BlockStateRecord record;
-    ASSERT_TRUE(manager->GetBlockState(62, record));
+    ASSERT_TRUE(manager->CurrentPreset().GetBlockState(62, record));
     EXPECT_EQ(record.Channel(), 1u);
-    EXPECT_FALSE(manager->GetBlockState(77, record)) << "a record whose block sits in no cell is dropped";
-    ASSERT_TRUE(manager->GetBlockState(199, record));
+    EXPECT_FALSE(manager->CurrentPreset().GetBlockState(77, record))
+        << "a record whose block sits in no cell is dropped";
+    ASSERT_TRUE(manager->CurrentPreset().GetBlockState(199, record));
     EXPECT_EQ(record.Channel(), 3u);
     record.SetWord(16, 5);
-    ASSERT_TRUE(manager->GetBlockState(0, record));
+    ASSERT_TRUE(manager->CurrentPreset().GetBlockState(0, record));
     EXPECT_EQ(record, device::BlockStateRecord {});
 
     EXPECT_EQ(ChannelOf(58), 2u);
@@ -141,7 +142,7 @@ TEST_F(DeviceState, PresetChangeReplyMakesTheNextHeartbeatTakeOver)
     SendCommand(39, 0, 0, 4);
     manager->Pump();
     device::PresetStateBlock block;
-    ASSERT_TRUE(manager->GetCurrentPreset(block));
+    ASSERT_TRUE(manager->CurrentPreset().Get(block));
     EXPECT_EQ(block.presetNumber, 4u);
 }
 
@@ -151,9 +152,9 @@ TEST_F(DeviceState, DisconnectStopsPollingAndForgetsTheBlocks)
     const auto stopsBefore = script.stops;
     manager->SetOnline(false);
     EXPECT_GT(script.stops, stopsBefore);
-    EXPECT_FALSE(manager->IsPresetValid());
+    EXPECT_FALSE(manager->CurrentPreset().IsValid());
     device::BlockStateRecord record;
-    EXPECT_TRUE(manager->GetBlockState(199, record));
+    EXPECT_TRUE(manager->CurrentPreset().GetBlockState(199, record));
     EXPECT_EQ(record, device::BlockStateRecord {});
 }
 
@@ -220,7 +221,7 @@ TEST_F(NamModels, RefreshTakesTheSlotsAndTheScratchpad)
     ASSERT_TRUE(manager->Nam().RefreshNamModels());
     EXPECT_FALSE(manager->Nam().RefreshNamModels()) << "a running refresh is not restarted";
     ASSERT_TRUE(RunToEnd(device::OP_REFRESH_NAM_MODELS));
-    EXPECT_EQ(manager->GetOperation(device::OP_REFRESH_NAM_MODELS).m_result, app::kStateMachineCompleted);
+    EXPECT_EQ(manager->Operations().Get(device::OP_REFRESH_NAM_MODELS).m_result, app::kStateMachineCompleted);
     EXPECT_TRUE(script.startedJobs.contains({ 34u, 0u }));
 
     juce::Array<device::NamModelInfo> list;
@@ -256,7 +257,7 @@ TEST_F(NamModels, FailedJobFailsTheRefreshAndKeepsTheList)
     script.succeeds = false;
     script.namModels.clearQuick();
     ASSERT_TRUE(Refresh());
-    EXPECT_EQ(manager->GetOperation(device::OP_REFRESH_NAM_MODELS).m_result, app::kStateMachineFailed);
+    EXPECT_EQ(manager->Operations().Get(device::OP_REFRESH_NAM_MODELS).m_result, app::kStateMachineFailed);
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_TRUE(prompts.shown[0].message.contains("Refresh NAM Models : "));
     juce::Array<device::NamModelInfo> list;

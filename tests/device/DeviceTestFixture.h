@@ -95,7 +95,9 @@ protected:
     bool RunToEnd(int number, const std::function<bool()>& moveClock = {})
     {
         return PumpUntil(
-            [this, number] { return !manager->IsOperationRunning(number) && manager->GetActiveOperationCount() == 0; },
+            [this, number] {
+                return !manager->Operations().IsRunning(number) && manager->Operations().ActiveCount() == 0;
+            },
             moveClock);
     }
 
@@ -103,10 +105,10 @@ protected:
     {
         manager->SetOnline(true);
         return RunToEnd(device::OP_QUERY_DEVICE_VERSION)
-               && manager->GetOperation(device::OP_QUERY_DEVICE_VERSION).m_result == app::kStateMachineCompleted;
+               && manager->Operations().Get(device::OP_QUERY_DEVICE_VERSION).m_result == app::kStateMachineCompleted;
     }
 
-    juce::uint32 Status() const { return manager->GetOperationStatus(nullptr, nullptr); }
+    juce::uint32 Status() const { return manager->Operations().CurrentStatus(nullptr, nullptr); }
 
     app::ScriptedUiPrompts prompts;
     effects::KvEffectManager effects;

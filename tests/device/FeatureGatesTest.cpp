@@ -83,9 +83,9 @@ TEST(FeatureGates, InsertRuleUsesNamSupport)
 {
     GateModel model;
     model.Identify(33, 0);
-    EXPECT_FALSE(model.CanInsertBlock(206, { 58, 59 }));
+    EXPECT_FALSE(model.EffectIds().CanInsert(206, { 58, 59 }));
     model.Identify(32, 0);
-    EXPECT_TRUE(model.CanInsertBlock(206, { 58, 59 }));
+    EXPECT_TRUE(model.EffectIds().CanInsert(206, { 58, 59 }));
 }
 
 TEST(FeatureGates, EffectPoolByFirmware)
@@ -94,15 +94,15 @@ TEST(FeatureGates, EffectPoolByFirmware)
     model.Identify(33, 0);
     model.InitCapabilities();
     for (int id : { 0, 59, 62, 192, 195, 202, 206, 207 })
-        EXPECT_TRUE(model.IsEffectIdAvailable(id)) << id;
+        EXPECT_TRUE(model.EffectIds().IsAvailable(id)) << id;
     for (int id : { 60, 193, 204, 208, 209, 210 })
-        EXPECT_FALSE(model.IsEffectIdAvailable(id)) << id;
+        EXPECT_FALSE(model.EffectIds().IsAvailable(id)) << id;
 
     GateModel older;
     older.Identify(19, 0);
     older.InitCapabilities();
-    EXPECT_FALSE(older.IsEffectIdAvailable(202));
-    EXPECT_FALSE(older.IsEffectIdAvailable(206));
+    EXPECT_FALSE(older.EffectIds().IsAvailable(202));
+    EXPECT_FALSE(older.EffectIds().IsAvailable(206));
 }
 
 TEST(FeatureGates, RequestNamesForTheAlert)

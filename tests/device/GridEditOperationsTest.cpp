@@ -34,14 +34,14 @@ TEST_F(GridEditOperations, BlockConnectHandsItsEntriesToTheConnectionJob)
 TEST_F(GridEditOperations, MoveAndDeleteCarryTheirCellsAndCounts)
 {
     ASSERT_TRUE(device::StartMoveBlock(*manager, 18, 4, 3));
-    const auto& move = manager->GetOperation(device::OP_MOVE_BLOCK);
+    const auto& move = manager->Operations().Get(device::OP_MOVE_BLOCK);
     EXPECT_EQ(move.m_cell, 18u);
     EXPECT_EQ(move.m_argumentB, 4u);
     EXPECT_EQ(move.m_loopLimit, 3u);
     EXPECT_FALSE(device::StartMoveBlock(*manager, 0, 1, 1));
 
     ASSERT_TRUE(device::StartDeleteBlock(*manager, 8));
-    const auto& remove = manager->GetOperation(device::OP_DELETE_BLOCK);
+    const auto& remove = manager->Operations().Get(device::OP_DELETE_BLOCK);
     EXPECT_EQ(remove.m_deleteCells, juce::Array<juce::uint32> { 8u });
     EXPECT_EQ(remove.m_loopLimit, 1u);
 }

@@ -25,8 +25,8 @@ TEST_F(OperationPipeline, OneStepPerPumpAndTheNextOperationWaits)
 {
     manager->ChangeScene(2);
     manager->SetPresetName("Lead");
-    auto& scene = manager->GetOperation(device::OP_CHANGE_SCENE);
-    auto& name = manager->GetOperation(device::OP_SET_PRESET_NAME);
+    auto& scene = manager->Operations().Get(device::OP_CHANGE_SCENE);
+    auto& name = manager->Operations().Get(device::OP_SET_PRESET_NAME);
 
     manager->Pump(); // begin step of the first operation publishes its start code
     EXPECT_EQ(scene.m_stepIndex, 1);
@@ -57,15 +57,15 @@ TEST_F(OperationPipeline, StartingARunningOperationIsIgnored)
 {
     manager->RequestPresetChange(4);
     manager->RequestPresetChange(5);
-    EXPECT_EQ(manager->GetActiveOperationCount(), 1);
-    EXPECT_EQ(manager->GetOperation(device::OP_CHANGE_PRESET).m_argumentB, 4u);
+    EXPECT_EQ(manager->Operations().ActiveCount(), 1);
+    EXPECT_EQ(manager->Operations().Get(device::OP_CHANGE_PRESET).m_argumentB, 4u);
 }
 
 TEST_F(OperationPipeline, DroppedReplyFailsWithTheAlertAndChangesNothing)
 {
     Device().Faults().dropReplies = true;
     manager->RequestPresetChange(4);
-    auto& change = manager->GetOperation(device::OP_CHANGE_PRESET);
+    auto& change = manager->Operations().Get(device::OP_CHANGE_PRESET);
     ASSERT_TRUE(RunToEnd(device::OP_CHANGE_PRESET, [] { return true; }));
     EXPECT_EQ(change.m_result, app::kStateMachineFailed);
     EXPECT_EQ(change.m_endStep, (juce::uint32) device::STEP_PATCH_CHANGE);
@@ -76,7 +76,7 @@ TEST_F(OperationPipeline, DroppedReplyFailsWithTheAlertAndChangesNothing)
                            "Preferences dialog and try again.");
     EXPECT_EQ(Status(), app::kStatusOperationEnded);
     EXPECT_EQ(manager->Identity().firmware.major, 33u);
-    EXPECT_FALSE(manager->IsPresetValid());
+    EXPECT_FALSE(manager->CurrentPreset().IsValid());
 }
 
 TEST_F(OperationPipeline, DownloadSendsEveryMessage)
@@ -85,7 +85,7 @@ TEST_F(OperationPipeline, DownloadSendsEveryMessage)
     ASSERT_TRUE(manager->StartDownload(&upload));
     EXPECT_FALSE(manager->StartDownload(&upload));
     ASSERT_TRUE(RunToEnd(device::OP_DOWNLOAD));
-    EXPECT_EQ(manager->GetOperation(device::OP_DOWNLOAD).m_result, app::kStateMachineCompleted);
+    EXPECT_EQ(manager->Operations().Get(device::OP_DOWNLOAD).m_result, app::kStateMachineCompleted);
     EXPECT_TRUE(prompts.shown.empty());
     EXPECT_EQ(Status(), 112u);
 }
@@ -96,7 +96,7 @@ TEST_F(OperationPipeline, RefusedAcknowledgementFailsTheDownload)
     const auto upload = PresetUpload();
     ASSERT_TRUE(manager->StartDownload(&upload));
     ASSERT_TRUE(RunToEnd(device::OP_DOWNLOAD));
-    auto& download = manager->GetOperation(device::OP_DOWNLOAD);
+    auto& download = manager->Operations().Get(device::OP_DOWNLOAD);
     EXPECT_EQ(download.m_result, app::kStateMachineFailed);
     EXPECT_TRUE(LastAlert().contains("Download : multimsg_timer_check"));
     EXPECT_EQ(manager->Identity().firmware.major, 33u);
@@ -107,7 +107,7 @@ TEST_F(OperationPipeline, EmptyDownloadDoesNotStart)
     juce::MemoryBlock empty;
     EXPECT_FALSE(manager->StartDownload(&empty));
     EXPECT_FALSE(manager->StartDownload(nullptr));
-    EXPECT_EQ(manager->GetActiveOperationCount(), 0);
+    EXPECT_EQ(manager->Operations().ActiveCount(), 0);
 }
 
 TEST_F(OperationPipeline, OfflineDeviceCancelsTheOperation)
@@ -115,11 +115,11 @@ TEST_F(OperationPipeline, OfflineDeviceCancelsTheOperation)
     manager->RequestPresetChange(3);
     manager->SetOnline(false);
     manager->Pump();
-    auto& change = manager->GetOperation(device::OP_CHANGE_PRESET);
+    auto& change = manager->Operations().Get(device::OP_CHANGE_PRESET);
     EXPECT_FALSE(change.m_active);
     EXPECT_EQ(change.m_result, app::kStateMachineCancelled);
     EXPECT_EQ(Status(), app::kStatusOperationEnded);
-    EXPECT_EQ(manager->GetActiveOperationCount(), 0);
+    EXPECT_EQ(manager->Operations().ActiveCount(), 0);
     EXPECT_TRUE(prompts.shown.empty());
 }
 
@@ -128,7 +128,7 @@ TEST_F(OperationPipeline, DisconnectedEngineAbortsWithoutAlert)
     engine->Disconnect();
     manager->RequestPresetChange(3);
     ASSERT_TRUE(RunToEnd(device::OP_CHANGE_PRESET));
-    EXPECT_EQ(manager->GetOperation(device::OP_CHANGE_PRESET).m_result, app::kStateMachineAborted);
+    EXPECT_EQ(manager->Operations().Get(device::OP_CHANGE_PRESET).m_result, app::kStateMachineAborted);
     EXPECT_TRUE(prompts.shown.empty());
 }
 
@@ -145,7 +145,7 @@ TEST_F(OperationPipeline, ChannelChangesQueuedWhileRunningAreSentInOrder)
     manager->SetChannel(62, 1);
     manager->SetChannel(0, 1); // ignored
     ASSERT_TRUE(RunToEnd(device::OP_SET_CHANNEL));
-    EXPECT_EQ(manager->GetOperation(device::OP_SET_CHANNEL).m_result, app::kStateMachineCompleted);
+    EXPECT_EQ(manager->Operations().Get(device::OP_SET_CHANNEL).m_result, app::kStateMachineCompleted);
     uint32_t first = 9, second = 9;
     Device().Emulator().WithState([&](emulator::DeviceState& state) {
         first = state.working.blocks[58].channel[0];
@@ -182,7 +182,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Identify());
-        manager->SetWaitView(&view);
+        manager->Operations().SetWaitView(&view);
     }
 
     RecordingWaitView view;
@@ -206,8 +206,8 @@ TEST_F(WaitIndication, ShownAfterTheDelayAndHiddenAtTheEnd)
 
 TEST_F(WaitIndication, QuietOperationsShowNothing)
 {
-    auto& reset = manager->GetOperation(39);
-    manager->StartOperation(&reset);
+    auto& reset = manager->Operations().Get(39);
+    manager->Operations().Start(&reset);
     reset.m_effectId = 58;
     clock.Advance(200);
     ASSERT_TRUE(RunToEnd(39));
@@ -223,7 +223,7 @@ TEST_F(WaitIndication, OperationWoundDownOfflineHidesTheWait)
     manager->Pump();
     ASSERT_TRUE(view.visible);
     manager->SetOnline(false);
-    ASSERT_TRUE(PumpUntil([this] { return !manager->IsOperationRunning(device::OP_CHANGE_SCENE); }));
+    ASSERT_TRUE(PumpUntil([this] { return !manager->Operations().IsRunning(device::OP_CHANGE_SCENE); }));
     EXPECT_FALSE(view.visible);
     EXPECT_FALSE(view.cursor);
 }

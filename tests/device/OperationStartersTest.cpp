@@ -50,9 +50,9 @@ TEST_F(OperationStarters, EachStarterRunsItsOperationToTheEnd)
     {
         SCOPED_TRACE(c.name);
         c.start(*manager);
-        ASSERT_TRUE(manager->IsOperationRunning(c.operation));
+        ASSERT_TRUE(manager->Operations().IsRunning(c.operation));
         ASSERT_TRUE(RunToEnd(c.operation));
-        EXPECT_EQ(manager->GetOperation(c.operation).m_result, app::kStateMachineCompleted);
+        EXPECT_EQ(manager->Operations().Get(c.operation).m_result, app::kStateMachineCompleted);
         EXPECT_EQ(Status(), c.endStatus);
     }
     EXPECT_TRUE(script.startedJobs.contains({ 18u, 3u })) << "revert works on the current preset";
@@ -67,9 +67,9 @@ TEST_F(OperationStarters, StartersIgnoreBlocksWithoutAStateOfTheirOwn)
 {
     manager->SetChannel(0, 1, true);
     manager->SetChannel(0x401, 1, false);
-    EXPECT_EQ(manager->GetActiveOperationCount(), 0);
+    EXPECT_EQ(manager->Operations().ActiveCount(), 0);
     manager->RevertPreset(); // no current preset yet
-    EXPECT_EQ(manager->GetActiveOperationCount(), 0);
+    EXPECT_EQ(manager->Operations().ActiveCount(), 0);
 }
 
 TEST_F(OperationStarters, SavingNamesTheTargetAfterTheLivePreset)
@@ -112,7 +112,7 @@ TEST_F(OperationStarters, PresetChangeAsksBeforeLeavingAnEditedPreset)
         if (c.answer.has_value())
             prompts.okCancelAnswers.push_back(*c.answer);
         manager->RequestPresetChange(6, c.prompt);
-        EXPECT_EQ(manager->IsOperationRunning(device::OP_CHANGE_PRESET), c.starts)
+        EXPECT_EQ(manager->Operations().IsRunning(device::OP_CHANGE_PRESET), c.starts)
             << c.prompt << c.edited << c.settingOn;
         ASSERT_EQ(prompts.shown.size(), c.answer.has_value() ? 1u : 0u) << "asked exactly when expected";
         if (c.answer.has_value())
@@ -164,10 +164,11 @@ TEST_F(ResetCommand, SentByFirmware)
         manager->SetOnline(false);
         manager->Pump();
         ASSERT_TRUE(Identify());
-        const auto before = manager->GetQueuedRequestCount();
+        const auto before = manager->Operations().QueuedRequestCount();
         manager->SendResetCommand(c.argument);
-        EXPECT_EQ(manager->GetQueuedRequestCount() - before, c.sent) << c.major << "." << c.minor << " " << c.argument;
-        ASSERT_TRUE(PumpUntil([this] { return manager->GetQueuedRequestCount() == 0; }));
+        EXPECT_EQ(manager->Operations().QueuedRequestCount() - before, c.sent)
+            << c.major << "." << c.minor << " " << c.argument;
+        ASSERT_TRUE(PumpUntil([this] { return manager->Operations().QueuedRequestCount() == 0; }));
     }
 }
 
@@ -178,23 +179,23 @@ TEST(FreeEffectIds, FirstOfferedIdThatNoCellHoldsAndTheRuleAccepts)
     model.InitCapabilities();
     constexpr int kAmpType = 10;
     juce::uint16 id = 0;
-    ASSERT_TRUE(model.FindFreeEffectId(kAmpType, &id));
+    ASSERT_TRUE(model.EffectIds().FindFree(kAmpType, &id));
     EXPECT_EQ(id, 58) << "without a preset the first offered id";
 
     device::PresetStateBlock block;
     block.cells[0] = { 58, 0 };
     block.cells[6] = { 206, 1 };
     model.TakePresetState(block);
-    ASSERT_TRUE(model.FindFreeEffectId(kAmpType, &id));
+    ASSERT_TRUE(model.EffectIds().FindFree(kAmpType, &id));
     EXPECT_EQ(id, 59);
-    EXPECT_FALSE(model.FindInsertableEffectId(kAmpType, &id)) << "two amps never sit beside a NAM block";
+    EXPECT_FALSE(model.EffectIds().FindInsertable(kAmpType, &id)) << "two amps never sit beside a NAM block";
 
     block.cells[6] = {};
     model.TakePresetState(block);
-    ASSERT_TRUE(model.FindInsertableEffectId(kAmpType, &id));
+    ASSERT_TRUE(model.EffectIds().FindInsertable(kAmpType, &id));
     EXPECT_EQ(id, 59);
     block.cells[6] = { 59, 1 };
     model.TakePresetState(block);
-    EXPECT_FALSE(model.FindFreeEffectId(kAmpType, &id)) << "60 and 61 are not offered";
+    EXPECT_FALSE(model.EffectIds().FindFree(kAmpType, &id)) << "60 and 61 are not offered";
 }
 }

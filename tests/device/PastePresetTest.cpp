@@ -63,7 +63,7 @@ protected:
         return emulator::Bytes(bytes, bytes + data.getSize());
     }
 
-    device::PresetStateMachine& Paste() { return manager->GetOperation(device::OP_PASTE_PRESET); }
+    device::PresetStateMachine& Paste() { return manager->Operations().Get(device::OP_PASTE_PRESET); }
     comm::SysExMultiMsgTimer& Sender() { return engine->GetMultiMsgSender(); }
 
     CopyingTranslator translator;
@@ -135,11 +135,11 @@ TEST_F(PastePreset, DataThatCannotBePreparedIsReportedAndNothingIsSent)
 TEST_F(PastePreset, EmptyDataOrARunningPasteStartsNothing)
 {
     EXPECT_FALSE(manager->PastePreset(0, kSlot, {}));
-    EXPECT_EQ(manager->GetActiveOperationCount(), 0);
+    EXPECT_EQ(manager->Operations().ActiveCount(), 0);
 
     ASSERT_TRUE(manager->PastePreset(0, kSlot, PresetDump(16, 1)));
     EXPECT_FALSE(manager->PastePreset(1, 7, PresetDump(16, 2)));
-    EXPECT_EQ(manager->GetActiveOperationCount(), 1);
+    EXPECT_EQ(manager->Operations().ActiveCount(), 1);
     EXPECT_EQ(Paste().m_location2, kSlot);
     EXPECT_EQ(Paste().m_sendData, PresetDump(16, 1));
 }

@@ -68,20 +68,20 @@ TEST_F(PollingConcurrency, APresetChangedOnTheDeviceReachesTheModelAtTheNextPoll
 {
     manager->StartInitialization();
     ASSERT_TRUE(RunToEnd(device::OP_INITIALIZATION));
-    ASSERT_TRUE(PumpUntil([this] { return manager->IsPresetValid(); }));
+    ASSERT_TRUE(PumpUntil([this] { return manager->CurrentPreset().IsValid(); }));
 
     LoadPresetOnDevice(9);
     clock.Advance(751); // one state-poll interval
     device::PresetStateBlock block;
     const auto keepPolling = [] { return true; }; // the model takes the worker's state once per transfer interval
-    ASSERT_TRUE(PumpUntil([&] { return manager->GetCurrentPreset(block) && block.presetNumber == 9; }, keepPolling));
+    ASSERT_TRUE(PumpUntil([&] { return manager->CurrentPreset().Get(block) && block.presetNumber == 9; }, keepPolling));
     EXPECT_EQ(manager->GetRecentPresets().entries.getFirst(), 9u);
     ASSERT_TRUE(PumpUntil(
         [&] {
             for (const auto id : ExpectedBlockIds())
             {
                 BlockStateRecord record;
-                if (!manager->GetBlockState((juce::uint16) id, record) || record.EffectId() != id)
+                if (!manager->CurrentPreset().GetBlockState((juce::uint16) id, record) || record.EffectId() != id)
                     return false;
             }
             return true;
@@ -143,9 +143,9 @@ TEST_F(PollingConcurrency, ASilentDevicePublishesNoStateAndTheModelKeepsItsBlock
 {
     manager->StartInitialization();
     ASSERT_TRUE(RunToEnd(device::OP_INITIALIZATION));
-    ASSERT_TRUE(PumpUntil([this] { return manager->IsPresetValid(); }));
+    ASSERT_TRUE(PumpUntil([this] { return manager->CurrentPreset().IsValid(); }));
     device::PresetStateBlock before;
-    ASSERT_TRUE(manager->GetCurrentPreset(before));
+    ASSERT_TRUE(manager->CurrentPreset().Get(before));
 
     auto worker = MakeWorker();
     Faults().forcedStatus = 3;
@@ -161,7 +161,7 @@ TEST_F(PollingConcurrency, ASilentDevicePublishesNoStateAndTheModelKeepsItsBlock
     for (int i = 0; i < 20; ++i)
         manager->Pump();
     device::PresetStateBlock after;
-    ASSERT_TRUE(manager->GetCurrentPreset(after));
+    ASSERT_TRUE(manager->CurrentPreset().Get(after));
     EXPECT_EQ(after.presetNumber, before.presetNumber);
 }
 }

@@ -13,8 +13,8 @@ TEST_F(DeviceTeardown, TearingDownTheModelMidReadJoinsTheWorkerFirst)
     ASSERT_TRUE(Identify());
     auto& tally = Device().Emulator().Tally();
     const auto before = tally.CommandCount(comm::CommandIds::kCabName);
-    auto& op = manager->GetOperation(device::OP_REFRESH_CAB_NAMES);
-    manager->StartOperation(&op);
+    auto& op = manager->Operations().Get(device::OP_REFRESH_CAB_NAMES);
+    manager->Operations().Start(&op);
     op.m_argumentA = device::kCabJobUserAndScratchpad;
     ASSERT_TRUE(PumpUntil([&] { return tally.CommandCount(comm::CommandIds::kCabName) > before + 2; }));
     // The next replies come late, after the teardown has begun.

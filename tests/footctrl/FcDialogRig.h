@@ -38,7 +38,7 @@ protected:
         ASSERT_TRUE(PumpUntil([this] {
             clock.Advance(33);
             testsupport::WaitUntilEngineIdle(*engine);
-            return manager->GetActiveOperationCount() == 0;
+            return manager->Operations().ActiveCount() == 0;
         }));
         PublishDefinitions();
         dialog = MakeDialog(Links(&testsupport::EditorSkin()));

@@ -38,7 +38,7 @@ protected:
         return PumpUntil([this] {
             clock.Advance(33);
             testsupport::WaitUntilEngineIdle(*engine);
-            return manager->GetActiveOperationCount() == 0 && seen == Status();
+            return manager->Operations().ActiveCount() == 0 && seen == Status();
         });
     }
 

@@ -56,7 +56,7 @@ protected:
         return mwtest::EmulatedRig::RunUntil(done, [this] { Beat(); });
     }
 
-    bool Idle() const { return rig->device->GetActiveOperationCount() == 0; }
+    bool Idle() const { return rig->device->Operations().ActiveCount() == 0; }
 
     juce::uint16 IdAt(int row, int column) const { return view->GetBlock(row, column)->GetBlockId(); }
 

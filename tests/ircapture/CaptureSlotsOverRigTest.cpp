@@ -24,7 +24,7 @@ protected:
         UseModelWithSharedDefinitions();
         ASSERT_TRUE(Identify());
         ASSERT_TRUE(manager->OnDeviceIdentified());
-        ASSERT_TRUE(PumpUntil([this] { return manager->GetActiveOperationCount() == 0; }));
+        ASSERT_TRUE(PumpUntil([this] { return manager->Operations().ActiveCount() == 0; }));
         PublishDefinitions();
     }
 
@@ -103,11 +103,11 @@ TEST_F(CaptureSlotsOverRig, ClosingReadsTheScratchpadNamesAgainOnceTheDeviceIsKn
             [](emulator::DeviceState& state) { state.cabNames[device::CAB_BANK_SCRATCHPAD * 1024] = "Fresh Capture"; });
         dialog.Open(nullptr);
         ASSERT_TRUE(dialog.isVisible());
-        ASSERT_FALSE(manager->IsOperationRunning(device::OP_REFRESH_CAB_NAMES));
+        ASSERT_FALSE(manager->Operations().IsRunning(device::OP_REFRESH_CAB_NAMES));
         ASSERT_TRUE(dialog.CloseDialog());
         EXPECT_FALSE(dialog.isVisible());
-        ASSERT_TRUE(manager->IsOperationRunning(device::OP_REFRESH_CAB_NAMES));
-        EXPECT_EQ(manager->GetOperation(device::OP_REFRESH_CAB_NAMES).m_argumentA, 0xFFFFFFFEu)
+        ASSERT_TRUE(manager->Operations().IsRunning(device::OP_REFRESH_CAB_NAMES));
+        EXPECT_EQ(manager->Operations().Get(device::OP_REFRESH_CAB_NAMES).m_argumentA, 0xFFFFFFFEu)
             << "the scratchpads only";
         ASSERT_TRUE(RunToEnd(device::OP_REFRESH_CAB_NAMES));
         juce::String name;
@@ -123,8 +123,8 @@ TEST_F(CaptureSlotsOverRig, ClosingReadsTheScratchpadNamesAgainOnceTheDeviceIsKn
     parent.addChildComponent(early);
     early.Open(nullptr);
     ASSERT_TRUE(early.CloseDialog());
-    EXPECT_FALSE(manager->IsOperationRunning(device::OP_REFRESH_CAB_NAMES));
-    EXPECT_EQ(manager->GetActiveOperationCount(), 0);
+    EXPECT_FALSE(manager->Operations().IsRunning(device::OP_REFRESH_CAB_NAMES));
+    EXPECT_EQ(manager->Operations().ActiveCount(), 0);
 }
 
 // A capture saved to U1.0003 takes the name the device reads back into the device model, where the block

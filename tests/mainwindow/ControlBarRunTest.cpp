@@ -57,7 +57,7 @@ protected:
     bool Ready()
     {
         return bar->IsPresetStatusValid() && bar->AreControlsEnabled()
-               && !rig->device->IsOperationRunning(device::OP_INITIALIZATION);
+               && !rig->device->Operations().IsRunning(device::OP_INITIALIZATION);
     }
 
     juce::String Text(const char* name) const
@@ -164,7 +164,7 @@ TEST_F(ControlBarRun, SceneArrowsWrapAndTheDisplayOffsetComesFromTheDevice)
     ASSERT_TRUE(BeatUntil([this] { return Emulated<int>([](auto& s) { return s.currentScene; }) == 0; }));
 
     bar->OnPresetNumberEntered("0");
-    ASSERT_TRUE(BeatUntil([this] { return !rig->device->IsOperationRunning(device::OP_CHANGE_PRESET); }));
+    ASSERT_TRUE(BeatUntil([this] { return !rig->device->Operations().IsRunning(device::OP_CHANGE_PRESET); }));
     EXPECT_EQ(Emulated<int>([](auto& s) { return s.currentPreset; }), 0) << "below the offset gives preset 0";
 }
 

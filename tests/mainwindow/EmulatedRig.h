@@ -73,8 +73,8 @@ struct EmulatedRig
     void PublishDefinitionsCache() const
     {
         if (sharesDefinitions && device->AreCabNamesAvailable()
-            && !device->IsOperationRunning(device::OP_QUERY_ALL_PARAM_DEFINITIONS)
-            && !device->IsOperationRunning(device::OP_REFRESH_CAB_NAMES))
+            && !device->Operations().IsRunning(device::OP_QUERY_ALL_PARAM_DEFINITIONS)
+            && !device->Operations().IsRunning(device::OP_REFRESH_CAB_NAMES))
             testsupport::PublishDefinitionsCache(temp.child("definitions"));
     }
 

@@ -41,9 +41,9 @@ protected:
         rig.ShareDefinitionsCache();
         window = std::make_unique<mainwindow::MainAppWindow>("Corvane", mwtest::WindowLinksOf(rig));
         ASSERT_TRUE(BeatUntil([this] {
-            return window->IsConnected() && rig.device->IsPresetValid()
-                   && !rig.device->IsOperationRunning(device::OP_INITIALIZATION)
-                   && rig.device->GetActiveOperationCount() == 0;
+            return window->IsConnected() && rig.device->CurrentPreset().IsValid()
+                   && !rig.device->Operations().IsRunning(device::OP_INITIALIZATION)
+                   && rig.device->Operations().ActiveCount() == 0;
         }));
         rig.PublishDefinitionsCache();
         exchange = window->GetContent()->GetExchangeWindow();
@@ -116,7 +116,7 @@ TEST_F(ExchangeWindow, AuditionsReachTheKestrelAndADisconnectClosesTheWindow)
     EXPECT_EQ(site.count("POST", "/corvane/dl-count.php"), 1);
     EXPECT_TRUE(BeatUntil([this] {
         device::PresetStateBlock current;
-        return rig.device->GetCurrentPreset(current) && current.presetName == "Exchange Crunch";
+        return rig.device->CurrentPreset().Get(current) && current.presetName == "Exchange Crunch";
     })) << "the control bar's preset name follows the edit buffer";
 
     // The download count's refresh may still be on its way, and it fills the tables anew: choose the cab after it.

@@ -23,7 +23,7 @@ struct StatusLog : juce::ChangeListener
     ~StatusLog() override { device.removeChangeListener(this); }
     void changeListenerCallback(juce::ChangeBroadcaster*) override
     {
-        seen.push_back(device.GetOperationStatus(nullptr, nullptr));
+        seen.push_back(device.Operations().CurrentStatus(nullptr, nullptr));
     }
     bool Saw(juce::uint32 status) const { return std::find(seen.begin(), seen.end(), status) != seen.end(); }
 
@@ -77,7 +77,7 @@ protected:
     bool Initialized() const
     {
         return statuses->Saw(app::kStatusInitializationEnd)
-               && !rig->device->IsOperationRunning(device::OP_INITIALIZATION);
+               && !rig->device->Operations().IsRunning(device::OP_INITIALIZATION);
     }
 
     std::unique_ptr<mwtest::EmulatedRig> rig;
@@ -239,7 +239,7 @@ TEST_F(MainWindowRun, TheUpdateCheckFollowsItsSetting)
         EXPECT_EQ(site.count("GET", feed), check ? 1 : 0) << check;
         EXPECT_TRUE(rig->prompts.shown.empty()) << "an equal offer is not mentioned";
         // The device's worker must be idle before the rig goes.
-        ASSERT_TRUE(BeatUntil([this] { return rig->device->GetActiveOperationCount() == 0; }));
+        ASSERT_TRUE(BeatUntil([this] { return rig->device->Operations().ActiveCount() == 0; }));
         TearDown();
     }
 }

@@ -71,7 +71,7 @@ protected:
             juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
             if (installer.IsTicking())
                 installer.timerCallback();
-            return !installer.IsTicking() && manager->GetActiveOperationCount() == 0;
+            return !installer.IsTicking() && manager->Operations().ActiveCount() == 0;
         });
     }
 

@@ -21,7 +21,7 @@ struct RefreshingListener : commands::ManagerListener
     {
         asked.push_back(kind);
         const int operation = kind == 0 ? device::OP_REFRESH_PRESET_NAMES : device::OP_REFRESH_CAB_NAMES;
-        device->StartOperation(&device->GetOperation(operation));
+        device->Operations().Start(&device->Operations().Get(operation));
     }
     void OnManageDialogClosed() override { ++closed; }
     void PerformManagerButtonCommand(int commandId) override { commands.push_back(commandId); }
@@ -77,9 +77,9 @@ protected:
         ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
             [this] {
                 device::PresetStateBlock current;
-                return rig->device->Identity().versionKnown && rig->device->GetCurrentPreset(current)
-                       && !rig->device->IsOperationRunning(device::OP_INITIALIZATION)
-                       && !rig->device->IsOperationRunning(device::OP_REFRESH_PRESET_NAMES);
+                return rig->device->Identity().versionKnown && rig->device->CurrentPreset().Get(current)
+                       && !rig->device->Operations().IsRunning(device::OP_INITIALIZATION)
+                       && !rig->device->Operations().IsRunning(device::OP_REFRESH_PRESET_NAMES);
             },
             [this] { mwtest::BeatWindow(*rig, *window); }));
         rig->PublishDefinitionsCache();
@@ -100,8 +100,8 @@ protected:
                 juce::StringArray names;
                 rig->device->GetPresetNames(names, false);
                 return !names.isEmpty() && rig->device->AreCabNamesAvailable()
-                       && !rig->device->IsOperationRunning(device::OP_REFRESH_PRESET_NAMES)
-                       && !rig->device->IsOperationRunning(device::OP_REFRESH_CAB_NAMES);
+                       && !rig->device->Operations().IsRunning(device::OP_REFRESH_PRESET_NAMES)
+                       && !rig->device->Operations().IsRunning(device::OP_REFRESH_CAB_NAMES);
             },
             [this] { mwtest::BeatWindow(*rig, *window); }));
         manager->ShowTab(&listener, tab);

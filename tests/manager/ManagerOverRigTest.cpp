@@ -25,7 +25,7 @@ TEST_F(ManagerOverRig, PresetsTabListsTheDevicePresetsWithTheCurrentOneSelected)
     rig->device->GetPresetNames(names, false);
     ASSERT_GT(names.size(), 100);
     device::PresetStateBlock current;
-    ASSERT_TRUE(rig->device->GetCurrentPreset(current));
+    ASSERT_TRUE(rig->device->CurrentPreset().Get(current));
 
     const auto& state = manager->GetTabState(0);
     ASSERT_EQ(state.entries.size(), static_cast<size_t>(names.size()));
@@ -162,7 +162,7 @@ TEST_F(ManagerOverRig, LoadChangesTheDeviceToTheSelectedPresetUnlessItsContentIs
     auto* list = manager->GetList();
     const auto currentPreset = [this] {
         device::PresetStateBlock current;
-        return rig->device->GetCurrentPreset(current) ? static_cast<int>(current.presetNumber) : -1;
+        return rig->device->CurrentPreset().Get(current) ? static_cast<int>(current.presetNumber) : -1;
     };
     const int target = currentPreset() == 7 ? 8 : 7;
 
@@ -170,7 +170,7 @@ TEST_F(ManagerOverRig, LoadChangesTheDeviceToTheSelectedPresetUnlessItsContentIs
     manager->GetTabState(0).locations.Get(target)->flags = managerjobs::LOCATION_CHANGED;
     list->SetCellSelected(target, true, true, false);
     manager->LoadSelectedPreset();
-    EXPECT_FALSE(rig->device->IsOperationRunning(device::OP_CHANGE_PRESET));
+    EXPECT_FALSE(rig->device->Operations().IsRunning(device::OP_CHANGE_PRESET));
 
     // The device changes; the editor's own record follows once the window closes, as the polls wait while it
     // shows.

@@ -94,7 +94,7 @@ protected:
         return PumpUntil([&] {
             if (installer.IsTicking())
                 installer.timerCallback();
-            return !installer.IsTicking() && manager->GetActiveOperationCount() == 0;
+            return !installer.IsTicking() && manager->Operations().ActiveCount() == 0;
         });
     }
 

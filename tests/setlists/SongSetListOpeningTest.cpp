@@ -28,7 +28,7 @@ protected:
         manager->StopThreads();
     }
 
-    bool Refreshing() const { return manager->IsOperationRunning(device::OP_REFRESH_PRESET_NAMES); }
+    bool Refreshing() const { return manager->Operations().IsRunning(device::OP_REFRESH_PRESET_NAMES); }
 
     std::unique_ptr<setlists::SongSetListDlg> dialog;
 };

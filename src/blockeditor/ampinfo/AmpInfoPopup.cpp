@@ -108,16 +108,16 @@ void AmpInfoPopup::RequestRefresh()
 
 int AmpInfoPopup::AmpStride() const
 {
-    if (m_device == nullptr || !m_device->IsPresetValid())
+    if (m_device == nullptr || !m_device->CurrentPreset().IsValid())
         return 0;
     for (const auto amp : { kAmp1, kAmp2 })
     {
         device::BlockStateRecord state;
         juce::Array<device::GridCell> cells;
-        m_device->GetGridCells(cells);
+        m_device->CurrentPreset().GetGridCells(cells);
         const bool held =
             std::any_of(cells.begin(), cells.end(), [amp](const device::GridCell& c) { return c.effectId == amp; });
-        if (held && m_device->GetBlockState(amp, state))
+        if (held && m_device->CurrentPreset().GetBlockState(amp, state))
             return static_cast<int>(state.ParameterCount());
     }
     return 0;
@@ -144,7 +144,7 @@ void AmpInfoPopup::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
     if (m_device == nullptr || source != m_device)
         return;
-    if (isVisible() && ReactionToStatus(m_device->GetOperationStatus(nullptr, nullptr)).refreshAmpInfo)
+    if (isVisible() && ReactionToStatus(m_device->Operations().CurrentStatus(nullptr, nullptr)).refreshAmpInfo)
         RequestRefresh();
 }
 
@@ -153,10 +153,10 @@ void AmpInfoPopup::Poll(juce::uint32 now, juce::uint32 intervalMs)
     if (isVisible() && intervalMs != 0 && now - m_lastPollMs > intervalMs && m_device != nullptr)
     {
         m_lastPollMs = now;
-        if (m_device->IsPresetValid())
+        if (m_device->CurrentPreset().IsValid())
         {
             juce::Array<device::GridCell> cells;
-            m_device->GetGridCells(cells);
+            m_device->CurrentPreset().GetGridCells(cells);
             for (const auto amp : { kAmp1, kAmp2 })
             {
                 const bool held = std::any_of(cells.begin(), cells.end(),

@@ -288,11 +288,11 @@ void CabSlots::changeListenerCallback(juce::ChangeBroadcaster* source)
 
 void StartCabNamesRefresh(device::NexoDeviceManager* device, juce::uint32 banks)
 {
-    if (device == nullptr || !device->IsDeviceOnline() || device->IsOperationRunning(device::OP_REFRESH_CAB_NAMES))
+    if (device == nullptr || !device->IsDeviceOnline() || device->Operations().IsRunning(device::OP_REFRESH_CAB_NAMES))
         return;
     // Starting resets the operation's arguments: the banks go in after.
-    auto& op = device->GetOperation(device::OP_REFRESH_CAB_NAMES);
-    device->StartOperation(&op);
+    auto& op = device->Operations().Get(device::OP_REFRESH_CAB_NAMES);
+    device->Operations().Start(&op);
     op.m_argumentA = banks;
 }
 }

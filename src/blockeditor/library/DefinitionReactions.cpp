@@ -9,10 +9,10 @@ namespace
 {
 void StartIfIdle(device::NexoDeviceManager& device, int operation, juce::uint32 argument)
 {
-    if (device.IsOperationRunning(operation))
+    if (device.Operations().IsRunning(operation))
         return;
-    auto& op = device.GetOperation(operation);
-    device.StartOperation(&op);
+    auto& op = device.Operations().Get(operation);
+    device.Operations().Start(&op);
     op.m_argumentA = argument;
 }
 }
@@ -29,7 +29,7 @@ void AfterInitialization(device::NexoDeviceManager& device, const app::NexoGloba
     if (!device.Identity().identified)
         return;
     // The read is queued at identification exactly when the cached definitions could not be trusted.
-    const bool trusted = !device.IsOperationRunning(device::OP_QUERY_ALL_PARAM_DEFINITIONS);
+    const bool trusted = !device.Operations().IsRunning(device::OP_QUERY_ALL_PARAM_DEFINITIONS);
     if (trusted && settings != nullptr && device.IsDeviceOnline())
     {
         if (settings->m_readPresetsAtStartup)

@@ -168,7 +168,7 @@ int EditorLibrary::ChannelOf(juce::uint16 effectId) const
 juce::String EditorLibrary::PresetName() const
 {
     device::PresetStateBlock block;
-    if (m_device == nullptr || !m_device->GetCurrentPreset(block))
+    if (m_device == nullptr || !m_device->CurrentPreset().Get(block))
         return {};
     return block.presetName.trim();
 }
@@ -236,10 +236,10 @@ void EditorLibrary::SaveLibraryBlock(bool saveAs)
     if (m_pendingLibraryId == 0 || effects::IsNamedShuntId(m_pendingLibraryId))
         return;
     m_pendingLibraryMode = saveAs ? LibraryDialogMode::SaveAs : LibraryDialogMode::Save;
-    if (m_device == nullptr || m_device->IsOperationRunning(device::OP_LIBRARY_QUERY_FOR_EDITOR))
+    if (m_device == nullptr || m_device->Operations().IsRunning(device::OP_LIBRARY_QUERY_FOR_EDITOR))
         return;
-    auto& op = m_device->GetOperation(device::OP_LIBRARY_QUERY_FOR_EDITOR);
-    m_device->StartOperation(&op);
+    auto& op = m_device->Operations().Get(device::OP_LIBRARY_QUERY_FOR_EDITOR);
+    m_device->Operations().Start(&op);
     op.m_effectId = m_pendingLibraryId;
 }
 

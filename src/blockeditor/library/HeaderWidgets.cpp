@@ -286,7 +286,7 @@ juce::PopupMenu HeaderWidgets::BuildChannelMenu() const
     juce::PopupMenu menu;
     const auto effectId = m_editor.GetEffectId();
     device::BlockStateRecord state;
-    const bool known = m_device != nullptr && m_device->GetBlockState(effectId, state);
+    const bool known = m_device != nullptr && m_device->CurrentPreset().GetBlockState(effectId, state);
     const auto* table = known && state.ChannelCount() > 4 ? m_links.channelMenu : m_links.channel4Menu;
     if (table != nullptr)
         controls::BuildMenuFromTable(&menu, table, m_links.commandManager, {});
@@ -311,7 +311,7 @@ juce::PopupMenu HeaderWidgets::BuildBlockMenu() const
     std::vector<NameEntry> entries;
     juce::Array<device::GridCell> cells;
     if (m_device != nullptr)
-        m_device->GetGridCells(cells);
+        m_device->CurrentPreset().GetGridCells(cells);
     for (const auto& cell : cells)
         if (cell.effectId != 0 && !effects::IsShuntBlockId(cell.effectId))
             InsertSortedNameEntry(entries, { EffectNameOf(cell.effectId), cell.effectId });
@@ -337,7 +337,7 @@ void HeaderWidgets::ShowMenu(const juce::PopupMenu& menu, juce::Component* targe
     const auto effectId = static_cast<juce::uint16>(chosen >> 16);
     juce::Array<device::GridCell> cells;
     if (m_device != nullptr)
-        m_device->GetGridCells(cells);
+        m_device->CurrentPreset().GetGridCells(cells);
     const bool inGrid =
         std::any_of(cells.begin(), cells.end(), [effectId](const auto& cell) { return cell.effectId == effectId; });
     if (effectId == kestrel::kEffectIdGlobal || effectId == kestrel::kEffectIdControllers || inGrid)

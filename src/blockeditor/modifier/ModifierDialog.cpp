@@ -149,7 +149,7 @@ void ModifierDialog::Show(juce::uint8 model, juce::uint16 effectId, juce::uint16
 
     device::BlockStateRecord state;
     if (m_services.device != nullptr && m_services.effects != nullptr
-        && m_services.device->GetBlockState(effectId, state) && state.EffectId() == effectId)
+        && m_services.device->CurrentPreset().GetBlockState(effectId, state) && state.EffectId() == effectId)
         if (auto definition = m_services.effects->FindParamDef(kFirstModifierId, kChannelParam))
         {
             auto info = definition->GetInfo();

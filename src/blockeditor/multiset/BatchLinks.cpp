@@ -108,7 +108,7 @@ int DeviceBatchLink::GetPresetCount() const
 bool DeviceBatchLink::GetCurrentPresetNumber(juce::uint32& preset) const
 {
     device::PresetStateBlock block;
-    if (!m_device.GetCurrentPreset(block))
+    if (!m_device.CurrentPreset().Get(block))
         return false;
     preset = block.presetNumber;
     return true;
@@ -116,7 +116,7 @@ bool DeviceBatchLink::GetCurrentPresetNumber(juce::uint32& preset) const
 
 juce::uint32 DeviceBatchLink::GetOperationStatus() const
 {
-    return m_device.GetOperationStatus(nullptr, nullptr);
+    return m_device.Operations().CurrentStatus(nullptr, nullptr);
 }
 
 bool DeviceBatchLink::IsVersionKnown() const
@@ -126,17 +126,17 @@ bool DeviceBatchLink::IsVersionKnown() const
 
 bool DeviceBatchLink::IsPresetNameRefreshRunning() const
 {
-    return m_device.IsOperationRunning(device::OP_REFRESH_PRESET_NAMES);
+    return m_device.Operations().IsRunning(device::OP_REFRESH_PRESET_NAMES);
 }
 
 void DeviceBatchLink::StartPresetNameRefresh()
 {
-    m_device.StartOperation(&m_device.GetOperation(device::OP_REFRESH_PRESET_NAMES));
+    m_device.Operations().Start(&m_device.Operations().Get(device::OP_REFRESH_PRESET_NAMES));
 }
 
 bool DeviceBatchLink::IsBatchRunning() const
 {
-    return m_device.IsOperationRunning(device::OP_BATCH_SET_PARAMETER);
+    return m_device.Operations().IsRunning(device::OP_BATCH_SET_PARAMETER);
 }
 
 void DeviceBatchLink::StartBatch(const juce::Array<juce::uint32>& presets, juce::int32 channel,
@@ -149,7 +149,7 @@ void DeviceBatchLink::changeListenerCallback(juce::ChangeBroadcaster*)
 {
     // The status word may have moved on by the time the change message arrives: the batch has ended once its
     // operation no longer runs.
-    if (!m_batchStarted || m_device.IsOperationRunning(device::OP_BATCH_SET_PARAMETER))
+    if (!m_batchStarted || m_device.Operations().IsRunning(device::OP_BATCH_SET_PARAMETER))
         return;
     m_batchStarted = false;
     const auto outcome = m_device.GetBatchSetOutcome();

@@ -80,7 +80,7 @@ void ShowControlMenu(const ControlMenuLinks& links, LUMEffectParam* control, boo
     const auto effectId = control->effectId != 0 ? control->effectId : links.effectId;
     device::BlockStateRecord state;
     int channelCount = 0;
-    if (links.device != nullptr && links.device->GetBlockState(effectId, state))
+    if (links.device != nullptr && links.device->CurrentPreset().GetBlockState(effectId, state))
         channelCount = static_cast<int>(state.ChannelCount());
     const bool modifiable = control->modifierAssignable != 0;
     if (!shift)
@@ -117,7 +117,7 @@ void ShowControlMenu(const ControlMenuLinks& links, LUMEffectParam* control, boo
     if (links.effects != nullptr && links.device != nullptr)
     {
         juce::uint32 blockChannel = 0;
-        links.device->GetBlockChannel(effectId, &blockChannel);
+        links.device->CurrentPreset().GetBlockChannel(effectId, blockChannel);
         effects::ChannelParamValue value;
         if (links.effects->GetChannelValue(effectId, control->paramId, blockChannel, value))
             entry = { true, value.value, value.integerValue };

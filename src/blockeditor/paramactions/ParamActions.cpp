@@ -55,8 +55,8 @@ void ParamActions::SendDeviceName(LUMEffectParam* control)
                            0.0f);
     if (auto* device = m_editor.GetServices().device)
     {
-        if (!device->IsOperationRunning(device::OP_QUERY_DEVICE_NAME))
-            device->StartOperation(&device->GetOperation(device::OP_QUERY_DEVICE_NAME));
+        if (!device->Operations().IsRunning(device::OP_QUERY_DEVICE_NAME))
+            device->Operations().Start(&device->Operations().Get(device::OP_QUERY_DEVICE_NAME));
         juce::MidiMessage commit;
         comm::BuildSysExMessage(commit, kNameCommitFunction, &kNameCommitBody, 1, m_editor.GetCodec().model);
         m_editor.SendMessage(commit);

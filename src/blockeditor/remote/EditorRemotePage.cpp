@@ -35,7 +35,7 @@ void EditorRemotePage::ShowPanel()
         auto* device = m_editor.GetServices().device;
         const int model = device != nullptr ? device->GetModelId() : 0;
         m_panel->BuildRemoteControls(CollectRemoteBlocks(
-            model, [device](int id) { return device != nullptr && device->IsEffectIdAvailable(id); },
+            model, [device](int id) { return device != nullptr && device->EffectIds().IsAvailable(id); },
             [](int id) {
                 juce::String name;
                 effects::GetEffectName(static_cast<std::uint32_t>(id), name);

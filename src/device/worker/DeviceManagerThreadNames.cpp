@@ -86,7 +86,7 @@ void DeviceManagerThread::ReadPresetSceneNames()
     if (goOn && !threadShouldExit())
     {
         PresetStateBlock current;
-        goOn = model->GetCurrentPreset(current);
+        goOn = model->CurrentPreset().Get(current);
         startPreset = goOn ? current.presetNumber : 0;
     }
     m_presetSceneText.clear();

@@ -10,14 +10,14 @@ class DeviceOperations final : public FcOperations
 public:
     explicit DeviceOperations(device::NexoDeviceManager& device) : m_device(device) {}
 
-    bool IsRunning(int operation) const override { return m_device.IsOperationRunning(operation); }
+    bool IsRunning(int operation) const override { return m_device.Operations().IsRunning(operation); }
 
     bool Start(int operation, juce::uint32 argument) override
     {
-        if (m_device.IsOperationRunning(operation))
+        if (m_device.Operations().IsRunning(operation))
             return false;
-        auto& op = m_device.GetOperation(operation);
-        m_device.StartOperation(&op);
+        auto& op = m_device.Operations().Get(operation);
+        m_device.Operations().Start(&op);
         // The steps read it when the heartbeat runs them.
         op.m_argumentA = argument;
         return true;

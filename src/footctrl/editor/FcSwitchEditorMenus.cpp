@@ -249,7 +249,7 @@ void FcSwitchEditor::changeListenerCallback(juce::ChangeBroadcaster* source)
             return;
         }
     if (m_links.device != nullptr)
-        OnOperationStatus(m_links.device->GetOperationStatus(nullptr, nullptr));
+        OnOperationStatus(m_links.device->Operations().CurrentStatus(nullptr, nullptr));
 }
 
 void FcSwitchEditor::OnOperationStatus(juce::uint32 status)

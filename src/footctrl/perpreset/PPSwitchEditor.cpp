@@ -75,7 +75,7 @@ void PPSwitchEditor::NotePreset()
     if (m_services.device == nullptr)
         return;
     device::PresetStateBlock preset;
-    if (!m_services.device->GetCurrentPreset(preset) || preset.presetNumber == m_lastPreset)
+    if (!m_services.device->CurrentPreset().Get(preset) || preset.presetNumber == m_lastPreset)
         return;
     // Another preset: its per-preset block is refreshed on the device and read again.
     const bool first = m_lastPreset < 0;
@@ -286,7 +286,7 @@ void PPSwitchEditor::changeListenerCallback(juce::ChangeBroadcaster* source)
     if (m_services.device != nullptr && source == m_services.device)
     {
         // A preset being changed, reverted or cleared: what is queued would read the old one.
-        const auto status = m_services.device->GetOperationStatus(nullptr, nullptr);
+        const auto status = m_services.device->Operations().CurrentStatus(nullptr, nullptr);
         OnOperationStatus(status);
         if (status == app::kStatusChangePresetBegin || status == app::kStatusRevertPresetBegin
             || status == app::kStatusClearPresetBegin)

@@ -71,7 +71,7 @@ void ControlUnitContent::RunCommand(int commandId)
 
 bool ControlUnitContent::IsOperationRunning(int operation) const
 {
-    return m_links.device != nullptr && m_links.device->IsOperationRunning(operation);
+    return m_links.device != nullptr && m_links.device->Operations().IsRunning(operation);
 }
 
 juce::Array<juce::Button*> ControlUnitContent::ControlButtons() const
@@ -171,7 +171,7 @@ void ControlUnitContent::changeListenerCallback(juce::ChangeBroadcaster* source)
 
 void ControlUnitContent::HandleDeviceStatus()
 {
-    switch (StatusActionFor(m_links.device->GetOperationStatus(nullptr, nullptr)))
+    switch (StatusActionFor(m_links.device->Operations().CurrentStatus(nullptr, nullptr)))
     {
         case BarStatusAction::None: break;
         case BarStatusAction::Disable: EnableControls(false); break;
@@ -259,7 +259,7 @@ void ControlUnitContent::HandleWidgetChange(juce::ChangeBroadcaster* source)
             else if (name == "editSceneNumber")
                 OnSceneNumberEntered(text);
             else if (name == "editSceneName" && m_links.device != nullptr)
-                m_links.device->SetSceneName(m_links.device->GetCurrentScene(), text);
+                m_links.device->SetSceneName(m_links.device->CurrentPreset().Scene(), text);
             else if (name == "editTempo")
                 OnTempoEntered();
         }
@@ -328,8 +328,8 @@ void ControlUnitContent::OnTap()
     const auto tempo = m_tapTempo.Tap(static_cast<double>(NowMs()));
     if (!tempo.has_value() || m_links.device == nullptr || IsOperationRunning(device::OP_SET_TEMPO))
         return;
-    auto& op = m_links.device->GetOperation(device::OP_SET_TEMPO);
-    m_links.device->StartOperation(&op);
+    auto& op = m_links.device->Operations().Get(device::OP_SET_TEMPO);
+    m_links.device->Operations().Start(&op);
     op.m_tempo = static_cast<float>(*tempo);
 }
 

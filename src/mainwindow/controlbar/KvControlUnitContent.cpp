@@ -93,7 +93,7 @@ void KvControlUnitContent::Update()
 void KvControlUnitContent::TakePresetStatus()
 {
     device::PresetStateBlock fresh;
-    if (m_links.device == nullptr || !m_links.device->GetCurrentPreset(fresh))
+    if (m_links.device == nullptr || !m_links.device->CurrentPreset().Get(fresh))
     {
         if (m_presetValid)
         {
@@ -127,7 +127,7 @@ void KvControlUnitContent::TakePresetStatus()
     for (size_t i = 0; i < 2; ++i)
     {
         juce::uint32 channel = 0;
-        if (positions[i] >= 0 && m_links.device->GetBlockChannel(kAmpEffectIds[i], &channel))
+        if (positions[i] >= 0 && m_links.device->CurrentPreset().GetBlockChannel(kAmpEffectIds[i], channel))
             m_ampChannel[i] = channel;
     }
 }

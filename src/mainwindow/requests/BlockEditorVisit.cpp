@@ -36,7 +36,7 @@ bool IsBlockOnDevice(const device::NexoDeviceManager* device, juce::uint16 block
     if (device == nullptr || block <= kestrel::kEffectIdIrCapture || block >= kestrel::kEffectIdFootController)
         return true;
     juce::Array<device::GridCell> cells;
-    if (!device->GetGridCells(cells))
+    if (!device->CurrentPreset().GetGridCells(cells))
         return true;
     for (const auto& cell : cells)
         if (cell.effectId == block)

@@ -39,7 +39,7 @@ LevelingPreset LevelingPresetOf(bool valid, const device::PresetStateBlock& stat
 void LevelingVisit::VisitConnected(const VisitTick& tick)
 {
     device::PresetStateBlock state;
-    const bool valid = tick.device != nullptr && tick.device->GetCurrentPreset(state);
+    const bool valid = tick.device != nullptr && tick.device->CurrentPreset().Get(state);
     const auto preset = LevelingPresetOf(valid, state);
     m_panel.SetOutputCells(preset.output1Cell, preset.output2Cell);
     const int queued = QueuedTransactions(tick.engine);

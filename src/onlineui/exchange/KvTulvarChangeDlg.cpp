@@ -52,7 +52,7 @@ void KvTulvarChangeDlg::Hidden()
 void KvTulvarChangeDlg::timerCallback()
 {
     device::PresetStateBlock current;
-    if (m_device == nullptr || !m_device->GetCurrentPreset(current) || current.presetName == m_lastPresetName)
+    if (m_device == nullptr || !m_device->CurrentPreset().Get(current) || current.presetName == m_lastPresetName)
         return;
     m_lastPresetName = current.presetName;
     Trace().Announce("current preset " + current.presetName);
@@ -81,7 +81,7 @@ bool KvTulvarChangeDlg::SendPresetToDevice(const juce::MemoryBlock& data, bool a
         return false;
     }
     device::PresetStateBlock current;
-    const bool edited = m_device->GetCurrentPreset(current) && current.edited != 0;
+    const bool edited = m_device->CurrentPreset().Get(current) && current.edited != 0;
     if (edited && m_promptWhenEdited && m_promptWhenEdited())
     {
         if (!Prompts().AskOkCancel(app::UiPrompts::Icon::Warning, "Corvane",
@@ -176,7 +176,7 @@ void KvTulvarChangeDlg::OnPickerChoice()
 
 void KvTulvarChangeDlg::OnDeviceChange()
 {
-    const auto status = m_device->GetOperationStatus(nullptr, nullptr);
+    const auto status = m_device->Operations().CurrentStatus(nullptr, nullptr);
     const bool presetEnded = m_presetPending && status == app::kStatusPastePresetEnd;
     const bool cabEnded = m_cabPending && status == app::kStatusImportUserCabEnd;
     const bool stopped = IsTransferPending() && status == app::kStatusOperationEnded;
@@ -186,8 +186,8 @@ void KvTulvarChangeDlg::OnDeviceChange()
     {
         // Stored: the device switches to the new preset, and the preset list learns its name.
         m_device->RequestPresetChange(static_cast<juce::uint32>(m_storingPreset), true);
-        if (m_device->IsDeviceOnline() && !m_device->IsOperationRunning(device::OP_REFRESH_PRESET_NAMES))
-            m_device->StartOperation(&m_device->GetOperation(device::OP_REFRESH_PRESET_NAMES));
+        if (m_device->IsDeviceOnline() && !m_device->Operations().IsRunning(device::OP_REFRESH_PRESET_NAMES))
+            m_device->Operations().Start(&m_device->Operations().Get(device::OP_REFRESH_PRESET_NAMES));
     }
     if ((presetEnded && m_storingPreset >= 0) || (cabEnded && m_storingCab))
         Trace().Announce("stored " + SentItemName());

@@ -38,7 +38,7 @@ void KvTulvarChangeDlg::ShowPresetLocations()
     m_device->GetPresetNames(names, true);
     app::FillNumberedList(m_firstPresetNumber, names.size(), {}, "  ", numbers);
     device::PresetStateBlock current;
-    const int currentNumber = m_device->GetCurrentPreset(current) ? static_cast<int>(current.presetNumber) : 0;
+    const int currentNumber = m_device->CurrentPreset().Get(current) ? static_cast<int>(current.presetNumber) : 0;
     juce::Array<SLC_ITEM*> items;
     for (int i = 0; i < names.size(); ++i)
     {

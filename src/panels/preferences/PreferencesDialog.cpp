@@ -324,7 +324,7 @@ void PreferencesDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
     if (source == nullptr)
         return;
     if (m_links.device != nullptr && source == m_links.device)
-        return HandleDeviceStatus(m_links.device->GetOperationStatus(nullptr, nullptr));
+        return HandleDeviceStatus(m_links.device->Operations().CurrentStatus(nullptr, nullptr));
     for (const auto& item : m_items)
         if (source == static_cast<juce::ChangeBroadcaster*>(item.label))
             return SelectCategory(item.label->getComponentID().getIntValue());

@@ -137,7 +137,7 @@ void PrefsCacheContent::changeListenerCallback(juce::ChangeBroadcaster* source)
     if (source == nullptr)
         return;
     if (m_links.device != nullptr && source == m_links.device)
-        return HandleDeviceStatus(m_links.device->GetOperationStatus(nullptr, nullptr));
+        return HandleDeviceStatus(m_links.device->Operations().CurrentStatus(nullptr, nullptr));
     for (auto which : { RefreshButton::PresetNames, RefreshButton::CabNames, RefreshButton::BlockDefinitions })
     {
         auto* button = GetButton(which);
@@ -160,12 +160,12 @@ void PrefsCacheContent::Refresh(RefreshButton which)
     const int operation = which == RefreshButton::PresetNames ? device::OP_REFRESH_PRESET_NAMES
                           : which == RefreshButton::CabNames  ? device::OP_REFRESH_CAB_NAMES
                                                               : device::OP_QUERY_ALL_PARAM_DEFINITIONS;
-    if (which == RefreshButton::None || device->IsOperationRunning(operation))
+    if (which == RefreshButton::None || device->Operations().IsRunning(operation))
         return;
     if (which != RefreshButton::BlockDefinitions && !device->Identity().versionKnown)
         return;
-    auto& op = device->GetOperation(operation);
-    device->StartOperation(&op);
+    auto& op = device->Operations().Get(operation);
+    device->Operations().Start(&op);
     if (which != RefreshButton::PresetNames)
         op.m_argumentA = kAllItems;
 }

@@ -151,6 +151,6 @@ void PrefsPromptsContent::HandleDeviceStatus(juce::uint32 status)
 void PrefsPromptsContent::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
     if (source != nullptr && m_links.device != nullptr && source == m_links.device)
-        HandleDeviceStatus(m_links.device->GetOperationStatus(nullptr, nullptr));
+        HandleDeviceStatus(m_links.device->Operations().CurrentStatus(nullptr, nullptr));
 }
 }

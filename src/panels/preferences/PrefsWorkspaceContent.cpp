@@ -191,8 +191,8 @@ void PrefsWorkspaceContent::ChooseFolder(const Folder& folder)
     if (m_links.library != nullptr)
         m_links.library->SetLibraryFolder(chosen);
     auto* device = m_links.device;
-    if (device != nullptr && !device->IsOperationRunning(device::OP_LIBRARY_LOAD))
-        device->StartOperation(&device->GetOperation(device::OP_LIBRARY_LOAD));
+    if (device != nullptr && !device->Operations().IsRunning(device::OP_LIBRARY_LOAD))
+        device->Operations().Start(&device->Operations().Get(device::OP_LIBRARY_LOAD));
 }
 
 void PrefsWorkspaceContent::ShowSettingsFolder()

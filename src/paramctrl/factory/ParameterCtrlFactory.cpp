@@ -264,7 +264,7 @@ std::unique_ptr<LUMEffectParam> NexoControlManager::CreateParameterCtrl(juce::ui
     inputs.entry = entry;
     inputs.page = page;
     inputs.onMixerGrid = onMixerGrid;
-    inputs.currentScene = m_services.device != nullptr ? (int) m_services.device->GetCurrentScene() : 0;
+    inputs.currentScene = m_services.device != nullptr ? (int) m_services.device->CurrentPreset().Scene() : 0;
     inputs.mouseScrolling = m_services.settings != nullptr ? m_services.settings->m_mouseScrolling : 0;
     auto plan = PlanParameterCtrl(inputs);
     if (!plan)

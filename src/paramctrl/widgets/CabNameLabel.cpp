@@ -161,7 +161,7 @@ void CabNameLabel::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
     if (m_device == nullptr || source != m_device)
         return;
-    if (m_device->GetOperationStatus(nullptr, nullptr) == kExportEndStatus)
+    if (m_device->Operations().CurrentStatus(nullptr, nullptr) == kExportEndStatus)
         SaveExportedCab();
 }
 

@@ -164,7 +164,7 @@ void PerformCtrlsPanel::CreateCtrls(const PerformCtrlProps& tile, bool global, j
 void PerformCtrlsPanel::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
     if (m_links.device != nullptr && source == m_links.device)
-        OnDeviceStatus(m_links.device->GetOperationStatus(nullptr, nullptr));
+        OnDeviceStatus(m_links.device->Operations().CurrentStatus(nullptr, nullptr));
     else if (m_libraryArrow != nullptr && source == m_libraryArrow.get()
              && m_libraryArrow->GetChangeCode() == Activated)
         ShowLibraryMenu();

@@ -189,7 +189,8 @@ void SceneControl::FillChannelItems(int column)
     if (bound.effectId == 0 || bound.channelCount != 0 || m_links.device == nullptr)
         return;
     device::BlockStateRecord state;
-    if (!m_links.device->GetBlockState(static_cast<juce::uint16>(bound.effectId), state) || state.ChannelCount() == 0)
+    if (!m_links.device->CurrentPreset().GetBlockState(static_cast<juce::uint16>(bound.effectId), state)
+        || state.ChannelCount() == 0)
         return;
     bound.channelCount = juce::jmin(4u, state.ChannelCount());
     bound.channel.pending = false;
@@ -282,7 +283,7 @@ void SceneControl::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
     if (m_links.device == nullptr || source != m_links.device)
         return;
-    const auto status = m_links.device->GetOperationStatus(nullptr, nullptr);
+    const auto status = m_links.device->Operations().CurrentStatus(nullptr, nullptr);
     m_arrow->setEnabled(status != kCopySceneStartedStatus && status != kSwapScenesStartedStatus);
 }
 }

@@ -86,24 +86,24 @@ void SceneControl::RunSceneMenuItem(int itemId)
 void SceneControl::SendToAllBlocks(const std::function<void(const device::BlockStateRecord&)>& send)
 {
     device::PresetStateBlock preset;
-    if (m_links.device == nullptr || !m_links.device->GetCurrentPreset(preset))
+    if (m_links.device == nullptr || !m_links.device->CurrentPreset().Get(preset))
         return;
     for (const auto& cell : preset.cells)
     {
         if (cell.effectId < kFirstSceneBlockId || cell.effectId > kLastSceneBlockId)
             continue;
         device::BlockStateRecord state;
-        if (m_links.device->GetBlockState(cell.effectId, state) && state.EffectId() == cell.effectId)
+        if (m_links.device->CurrentPreset().GetBlockState(cell.effectId, state) && state.EffectId() == cell.effectId)
             send(state);
     }
 }
 
 void SceneControl::StartSceneOperation(int operation, std::uint32_t argument)
 {
-    if (m_links.device == nullptr || m_links.device->IsOperationRunning(operation))
+    if (m_links.device == nullptr || m_links.device->Operations().IsRunning(operation))
         return;
-    auto& op = m_links.device->GetOperation(operation);
-    m_links.device->StartOperation(&op);
+    auto& op = m_links.device->Operations().Get(operation);
+    m_links.device->Operations().Start(&op);
     op.m_argumentA = argument;
 }
 }

@@ -137,7 +137,7 @@ void SceneManagerPanel::RefreshFromDevice(juce::uint32 nowMs, juce::uint32 pollI
 void SceneManagerPanel::TakePresetState()
 {
     device::PresetStateBlock preset;
-    const bool valid = m_links.device != nullptr && m_links.device->GetCurrentPreset(preset);
+    const bool valid = m_links.device != nullptr && m_links.device->CurrentPreset().Get(preset);
     if (!valid)
     {
         if (m_presetValid)

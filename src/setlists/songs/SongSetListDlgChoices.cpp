@@ -30,10 +30,10 @@ void SongSetListDlg::RefreshPresetNamesIfMissing()
 {
     auto* device = m_services.device;
     if (device == nullptr || !device->Identity().versionKnown
-        || device->IsOperationRunning(device::OP_REFRESH_PRESET_NAMES))
+        || device->Operations().IsRunning(device::OP_REFRESH_PRESET_NAMES))
         return;
     if (PresetNames().size() != PresetCount())
-        device->StartOperation(&device->GetOperation(device::OP_REFRESH_PRESET_NAMES));
+        device->Operations().Start(&device->Operations().Get(device::OP_REFRESH_PRESET_NAMES));
 }
 
 void SongSetListDlg::SetSectionValue(juce::uint32 (*idOf)(int song, int section), int section, int value)

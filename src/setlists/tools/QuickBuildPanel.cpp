@@ -90,7 +90,7 @@ void QuickBuildPanel::Open()
 {
     std::vector<QuickBuildEntry> entries;
     if (auto* device = m_links.device)
-        entries = QuickBuildEntries([device](int id) { return device->IsEffectIdAvailable(id); });
+        entries = QuickBuildEntries([device](int id) { return device->EffectIds().IsAvailable(id); });
     Fill(entries);
     RefreshAvailability();
     setVisible(true);
@@ -136,9 +136,9 @@ void QuickBuildPanel::RefreshAvailability()
     std::function<bool(juce::uint16, const juce::Array<juce::uint16>&)> canInsert;
     if (auto* device = m_links.device)
     {
-        device->GetGridCells(cells);
+        device->CurrentPreset().GetGridCells(cells);
         canInsert = [device](juce::uint16 id, const juce::Array<juce::uint16>& present) {
-            return device->CanInsertBlock(id, present);
+            return device->EffectIds().CanInsert(id, present);
         };
     }
     juce::Array<juce::uint16> present;

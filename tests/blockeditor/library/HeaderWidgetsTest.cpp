@@ -69,7 +69,7 @@ TEST_F(HeaderRig, BlockMenuListsThePresetsBlocksSortedAndNeverTheEditedOne)
 TEST_F(HeaderRig, ChannelMenuByChannelCountEndsWithTheClipboardLine)
 {
     device::BlockStateRecord state;
-    ASSERT_TRUE(manager->GetBlockState(block, state));
+    ASSERT_TRUE(manager->CurrentPreset().GetBlockState(block, state));
     const auto texts = MenuTexts(Header().BuildChannelMenu());
     EXPECT_EQ(texts[0], state.ChannelCount() > 4 ? "Copy Current Channel to Clipboard" : "Channel A");
     EXPECT_EQ(texts[texts.size() - 1], "[Clipboard empty]");
@@ -90,7 +90,7 @@ TEST_F(HeaderRig, SceneNumbersSelectScenesAndNamesGoToTheDevice)
     presetName->setText("  Lead  ", juce::sendNotificationSync);
     ASSERT_TRUE(RefreshUntil([this] {
         device::PresetStateBlock preset;
-        return manager->GetCurrentPreset(preset) && preset.presetName.trim() == "Lead";
+        return manager->CurrentPreset().Get(preset) && preset.presetName.trim() == "Lead";
     }));
 }
 

@@ -98,7 +98,7 @@ TEST_F(LibraryFlow, SaveSaveAsRenameAndDeleteKeepFilesListAndLinksInStep)
     EXPECT_EQ(dialog->GetTitleText(), "Library: Save");
     EXPECT_TRUE(dialog->GetCurrentChannelBox()->isVisible());
     device::PresetStateBlock preset;
-    ASSERT_TRUE(manager->GetCurrentPreset(preset));
+    ASSERT_TRUE(manager->CurrentPreset().Get(preset));
     EXPECT_EQ(dialog->GetName(), preset.presetName.trim());
     dialog->GetEditBox()->setText("Crunch", false);
     Library().LibraryNameAccepted();
@@ -176,19 +176,19 @@ TEST_F(LibraryFlow, ASavedBlockPastedIntoAnotherPresetReproducesItsValues)
 
     // The same block in another preset, changed there, then loaded from the library.
     device::PresetStateBlock before;
-    ASSERT_TRUE(manager->GetCurrentPreset(before));
+    ASSERT_TRUE(manager->CurrentPreset().Get(before));
     manager->RequestPresetChange(before.presetNumber + 1);
     ASSERT_TRUE(RefreshUntil([&] {
         device::PresetStateBlock now;
-        return manager->GetCurrentPreset(now) && now.presetNumber == before.presetNumber + 1
-               && manager->GetActiveOperationCount() == 0;
+        return manager->CurrentPreset().Get(now) && now.presetNumber == before.presetNumber + 1
+               && manager->Operations().ActiveCount() == 0;
     }));
     SetEmulatorValue(block, 1, channel, 0.5f);
     SetEmulatorValue(block, 2, channel, 0.5f);
     if (EmulatorValue(block, 1, channel) < 0.0f)
         GTEST_SKIP() << "the next preset has no such block";
     manager->PasteBlock(block, record, 0);
-    ASSERT_TRUE(RefreshUntil([&] { return manager->GetActiveOperationCount() == 0; }));
+    ASSERT_TRUE(RefreshUntil([&] { return manager->Operations().ActiveCount() == 0; }));
     // A block dump carries values in 16 bits.
     EXPECT_NEAR(EmulatorValue(block, 1, channel), 0.25f, 1e-4f);
     EXPECT_NEAR(EmulatorValue(block, 2, channel), 0.75f, 1e-4f);

@@ -46,7 +46,7 @@ protected:
         ASSERT_TRUE(PumpUntil([this] {
             clock.Advance(33);
             testsupport::WaitUntilEngineIdle(*engine);
-            return manager->IsPresetValid() && manager->GetActiveOperationCount() == 0;
+            return manager->CurrentPreset().IsValid() && manager->Operations().ActiveCount() == 0;
         }));
         PublishDefinitions();
         panels::leveling::LevelingLinks links;
@@ -145,7 +145,7 @@ TEST_F(LevelingPolls, AnOutputMissingFromThePresetReadsZeroAndIsDisabled)
     for (juce::uint32 now = 1000; now < 1400; now += 34)
         Tick(now);
     device::PresetStateBlock state;
-    ASSERT_TRUE(manager->GetCurrentPreset(state));
+    ASSERT_TRUE(manager->CurrentPreset().Get(state));
     bool hasOutput2 = false;
     for (const auto& cell : state.cells)
         hasOutput2 = hasOutput2 || cell.effectId == kestrel::kEffectIdOutput2;

@@ -35,7 +35,7 @@ struct SessionHost : mainwindow::HeartbeatHost, juce::ChangeListener
     void StartJob(int) override {}
     void changeListenerCallback(juce::ChangeBroadcaster*) override
     {
-        if (m_model.GetOperationStatus(nullptr, nullptr) == app::kStatusQueryDeviceVersionEnd)
+        if (m_model.Operations().CurrentStatus(nullptr, nullptr) == app::kStatusQueryDeviceVersionEnd)
             m_model.OnDeviceIdentified();
     }
 
@@ -50,7 +50,7 @@ struct GridVisitDouble : PanelVisit
     void VisitConnected(const VisitTick&) override
     {
         device::PresetStateBlock block;
-        if (!m_model.GetCurrentPreset(block))
+        if (!m_model.CurrentPreset().Get(block))
             return;
         switch (m_follower.Take(block, false))
         {
@@ -96,7 +96,7 @@ public:
         if (m_stamp.Run(tick.nowMs, tick.intervals.panelPollMs))
         {
             device::PresetStateBlock block;
-            if (m_model.GetCurrentPreset(block))
+            if (m_model.CurrentPreset().Get(block))
             {
                 for (const auto& step : AmpInfoPlan(block.cells, true))
                 {
@@ -174,8 +174,8 @@ protected:
         rig.clock.Advance(1001);
         heartbeat.Tick(host);
         ASSERT_TRUE(TickUntil([this] {
-            return rig.device->Identity().versionKnown && rig.device->GetActiveOperationCount() == 0
-                   && rig.device->IsPresetValid();
+            return rig.device->Identity().versionKnown && rig.device->Operations().ActiveCount() == 0
+                   && rig.device->CurrentPreset().IsValid();
         }));
     }
 

@@ -134,9 +134,9 @@ protected:
         TickAfter(1001);
         ASSERT_TRUE(TickUntil([this] {
             return rig.device->Identity().versionKnown
-                   && !rig.device->IsOperationRunning(device::OP_QUERY_DEVICE_VERSION);
+                   && !rig.device->Operations().IsRunning(device::OP_QUERY_DEVICE_VERSION);
         }));
-        ASSERT_EQ(rig.device->GetActiveOperationCount(), 0);
+        ASSERT_EQ(rig.device->Operations().ActiveCount(), 0);
     }
 
     // The ports close and stay closed: no port is named any more.
@@ -147,13 +147,13 @@ protected:
         rig.engine->Disconnect();
     }
 
-    device::PresetStateMachine& Operation(int number) { return rig.device->GetOperation(number); }
+    device::PresetStateMachine& Operation(int number) { return rig.device->Operations().Get(number); }
 
     void StartSwapScenes()
     {
         auto& swap = Operation(device::OP_SWAP_SCENES);
         swap.m_argumentA = 0x00020004;
-        rig.device->StartOperation(&swap);
+        rig.device->Operations().Start(&swap);
     }
 
     juce::StringArray Alerts() const
@@ -208,7 +208,7 @@ TEST_F(RequestProcessing, FailedStepShowsTheAlertNamingTheOperationAndItsStep)
     EXPECT_EQ(shown.message, "Communication time-out:\n\nUnable to complete the following communication request: "
                              "Query device version : query_device_version\n\nPlease check the selected ports in the "
                              "Settings / Preferences dialog and try again.");
-    EXPECT_FALSE(rig.device->IsOperationRunning(device::OP_QUERY_DEVICE_VERSION));
+    EXPECT_FALSE(rig.device->Operations().IsRunning(device::OP_QUERY_DEVICE_VERSION));
     EXPECT_EQ(Operation(device::OP_QUERY_DEVICE_VERSION).m_result, app::kStateMachineFailed);
 }
 
@@ -218,7 +218,7 @@ TEST_F(RequestProcessing, StepKindWithoutANameIsShownByItsNumber)
     script.running = false;
     script.succeeds = false;
     StartSwapScenes();
-    ASSERT_TRUE(TickUntil([this] { return !rig.device->IsOperationRunning(device::OP_SWAP_SCENES); }));
+    ASSERT_TRUE(TickUntil([this] { return !rig.device->Operations().IsRunning(device::OP_SWAP_SCENES); }));
     ASSERT_EQ(Alerts().size(), 1);
     EXPECT_TRUE(Alerts()[0].contains("request: Swap Scenes : 25 <no user-readable text>\n")) << Alerts()[0];
 }
@@ -230,7 +230,7 @@ TEST_F(RequestProcessing, DisconnectAbandonsQueuedOperationsWithoutAlert)
     rig.device->ChangeScene(2);
     rig.device->SetPresetName("Lead");
     rig.device->RequestPresetChange(3);
-    ASSERT_EQ(rig.device->GetActiveOperationCount(), 3);
+    ASSERT_EQ(rig.device->Operations().ActiveCount(), 3);
     const std::vector<int> queued { device::OP_CHANGE_SCENE, device::OP_SET_PRESET_NAME, device::OP_CHANGE_PRESET };
     int holding = 0;
     for (const int number : queued)
@@ -240,7 +240,7 @@ TEST_F(RequestProcessing, DisconnectAbandonsQueuedOperationsWithoutAlert)
 
     Unplug();
     TickAfter(33);
-    EXPECT_EQ(rig.device->GetActiveOperationCount(), 0);
+    EXPECT_EQ(rig.device->Operations().ActiveCount(), 0);
     for (const int number : queued)
     {
         EXPECT_FALSE(Operation(number).m_active) << number;
@@ -261,15 +261,15 @@ TEST_F(RequestProcessing, RunningWorkerIsNeverDeletedAndIsLookedAtAgainOnLaterTi
     for (int i = 0; i < 3; ++i)
         TickAfter(33);
     EXPECT_FALSE(script.deleted) << "the worker still runs";
-    EXPECT_TRUE(rig.device->IsOperationRunning(device::OP_SWAP_SCENES)) << "its operation waits for it";
+    EXPECT_TRUE(rig.device->Operations().IsRunning(device::OP_SWAP_SCENES)) << "its operation waits for it";
     EXPECT_EQ(script.stopWaits, (std::vector<int> { 3000, 0, 0 })) << "one bounded wait, then only looks";
 
     script.stops = true;
     TickAfter(33);
     EXPECT_TRUE(script.deleted);
     EXPECT_FALSE(script.deletedWhileRunning);
-    EXPECT_FALSE(rig.device->IsOperationRunning(device::OP_SWAP_SCENES));
-    EXPECT_EQ(rig.device->GetActiveOperationCount(), 0) << "the ended operation left the list";
+    EXPECT_FALSE(rig.device->Operations().IsRunning(device::OP_SWAP_SCENES));
+    EXPECT_EQ(rig.device->Operations().ActiveCount(), 0) << "the ended operation left the list";
     EXPECT_TRUE(Alerts().isEmpty());
 }
 }

@@ -56,7 +56,7 @@ protected:
         ASSERT_TRUE(Identify());
         // The start-up reads the names the location pickers list.
         ASSERT_TRUE(manager->OnDeviceIdentified());
-        ASSERT_TRUE(Drive([this] { return manager->GetActiveOperationCount() == 0; }));
+        ASSERT_TRUE(Drive([this] { return manager->Operations().ActiveCount() == 0; }));
         catalogue.entries = { { "preset", 1, "Stored Lead", "Ann", "lead.syx" },
                               { "preset", 2, "Gone Missing", "Bo", "missing.syx" },
                               { "cab", 3, "Green 4x12", "Cy", "green.syx" },
@@ -195,7 +195,7 @@ TEST_F(ExchangeSaveToDevice, APresetLandsInTheChosenLocation)
         juce::StringArray names;
         manager->GetPresetNames(names, false);
         return current == kStoredPreset && names[kStoredPreset] == "Stored Lead"
-               && manager->GetActiveOperationCount() == 0;
+               && manager->Operations().ActiveCount() == 0;
     }));
 }
 
@@ -263,7 +263,7 @@ TEST_F(ExchangeSaveToDevice, ASaveThatDoesNotGoThroughWritesNothing)
         {
             EXPECT_FALSE(OpenPickerFor(c.kind, c.row)) << c.what;
         }
-        Drive([this] { return manager->GetActiveOperationCount() == 0; });
+        Drive([this] { return manager->Operations().ActiveCount() == 0; });
         EXPECT_FALSE(dialog->IsTransferPending()) << c.what;
         EXPECT_TRUE(dialog->AreControlsEnabled()) << c.what;
         EXPECT_EQ(StoredPresetName(kStoredPreset), presetBefore) << c.what;

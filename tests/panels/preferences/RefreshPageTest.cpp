@@ -75,7 +75,7 @@ protected:
         button.clicked(); // posts the click code, which reaches the page from the message loop
         static_cast<juce::ChangeBroadcaster&>(button).dispatchPendingMessages();
     }
-    bool Running(int operation) const { return manager->IsOperationRunning(operation); }
+    bool Running(int operation) const { return manager->Operations().IsRunning(operation); }
 
     testsupport::TempFolder temp;
     app::SettingsLocations locations { temp.child("config"), temp.child("docs") };
@@ -100,7 +100,7 @@ TEST_F(PrefsRefreshPage, ClicksStartTheirOperationsWhenAllowed)
     EXPECT_FALSE(Running(device::OP_REFRESH_CAB_NAMES));
     Click(RefreshButton::BlockDefinitions);
     EXPECT_TRUE(Running(device::OP_QUERY_ALL_PARAM_DEFINITIONS));
-    EXPECT_EQ(manager->GetOperation(device::OP_QUERY_ALL_PARAM_DEFINITIONS).m_argumentA, 0xFFFFFFFFu);
+    EXPECT_EQ(manager->Operations().Get(device::OP_QUERY_ALL_PARAM_DEFINITIONS).m_argumentA, 0xFFFFFFFFu);
     ASSERT_TRUE(RunToEnd(device::OP_QUERY_ALL_PARAM_DEFINITIONS));
 
     ASSERT_TRUE(Identify());
@@ -108,7 +108,7 @@ TEST_F(PrefsRefreshPage, ClicksStartTheirOperationsWhenAllowed)
     EXPECT_TRUE(Running(device::OP_REFRESH_PRESET_NAMES));
     Click(RefreshButton::CabNames);
     EXPECT_TRUE(Running(device::OP_REFRESH_CAB_NAMES));
-    EXPECT_EQ(manager->GetOperation(device::OP_REFRESH_CAB_NAMES).m_argumentA, 0xFFFFFFFFu);
+    EXPECT_EQ(manager->Operations().Get(device::OP_REFRESH_CAB_NAMES).m_argumentA, 0xFFFFFFFFu);
     ASSERT_TRUE(RunToEnd(device::OP_REFRESH_PRESET_NAMES));
     ASSERT_TRUE(RunToEnd(device::OP_REFRESH_CAB_NAMES));
 }
