@@ -16,16 +16,24 @@ constexpr unsigned long kGridPanelFill = 0x191919;
 constexpr unsigned long kFieldFill = 0x1B1D21; // the block editor's parameter field
 constexpr unsigned long kSelectedBorder = 0xffbc00;
 
-// A picture of a window taken once; pixels read as 0xRRGGBB, 0xffffffff outside it.
+// A picture of a window taken once; pixels read as 0xRRGGBB, 0xffffffff outside it. A picture of an area of the
+// window reads only that area, in the window's coordinates and with the window's size, and 0xffffffff elsewhere.
 class WindowPicture
 {
 public:
-    WindowPicture(Display* display, Window window)
+    WindowPicture(Display* display, Window window) : WindowPicture(display, window, {}) {}
+    WindowPicture(Display* display, Window window, juce::Rectangle<int> area)
     {
         XWindowAttributes attributes {};
-        if (XGetWindowAttributes(display, window, &attributes) != 0)
-            m_image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
-                                static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+        if (XGetWindowAttributes(display, window, &attributes) == 0)
+            return;
+        m_width = attributes.width;
+        m_height = attributes.height;
+        m_area = area.isEmpty() ? juce::Rectangle<int>(m_width, m_height)
+                                : area.getIntersection(juce::Rectangle<int>(m_width, m_height));
+        if (!m_area.isEmpty())
+            m_image = XGetImage(display, window, m_area.getX(), m_area.getY(), static_cast<unsigned>(m_area.getWidth()),
+                                static_cast<unsigned>(m_area.getHeight()), AllPlanes, ZPixmap);
     }
     ~WindowPicture()
     {
@@ -35,14 +43,14 @@ public:
     WindowPicture(const WindowPicture&) = delete;
     WindowPicture& operator=(const WindowPicture&) = delete;
 
-    int Width() const { return m_image != nullptr ? m_image->width : 0; }
-    int Height() const { return m_image != nullptr ? m_image->height : 0; }
+    int Width() const { return m_image != nullptr ? m_width : 0; }
+    int Height() const { return m_image != nullptr ? m_height : 0; }
     unsigned long At(juce::Point<int> p) const { return At(p.x, p.y); }
     unsigned long At(int x, int y) const
     {
-        if (m_image == nullptr || x < 0 || y < 0 || x >= Width() || y >= Height())
+        if (m_image == nullptr || !m_area.contains(x, y))
             return 0xffffffff;
-        return XGetPixel(m_image, x, y) & 0xffffff;
+        return XGetPixel(m_image, x - m_area.getX(), y - m_area.getY()) & 0xffffff;
     }
 
     // Whether any pixel of the area is within a small distance of colour (text is antialiased).
@@ -63,6 +71,8 @@ public:
 
 private:
     XImage* m_image = nullptr;
+    int m_width = 0, m_height = 0;
+    juce::Rectangle<int> m_area;
 };
 
 // A dialog of the given unscaled width drawn over the editor: the first row on which its fill spans more than
