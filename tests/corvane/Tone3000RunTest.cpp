@@ -1239,9 +1239,9 @@ juce::String ClipboardText(Display* display)
 // chip searches for its tag. Opened first with sixteen models, the page pins the models toolbar to the top while it
 // scrolls past, a row ticks under it, and the toolbar rests in its box again back at the top. The tag's results end
 // with "End of results" once scrolled to; text typed in the search field stays with the tone searches while the
-// Creators tab shows and searches when back. SHOW MORE unfolds the description, whose address opens in the desktop's browser as
-// the view pill opens the tone's page; the share pill copies that address to the clipboard and says so; two ticked
-// models go to the emulated Kestrel through "Install selected", the slot picker and Save.
+// Creators tab shows and searches when back. SHOW MORE unfolds the description, whose address opens in the desktop's
+// browser as the view pill opens the tone's page; the share pill copies that address to the clipboard and says so;
+// two ticked models go to the emulated Kestrel through "Install selected", the slot picker and Save.
 TEST_F(EditorRun, Tone3000TonePageShowsTagsDescriptionAndInstallsSelectedModels)
 {
     using namespace tone3000run;
