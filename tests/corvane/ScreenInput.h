@@ -17,16 +17,24 @@ constexpr unsigned long kGridPanelFill = 0x191919;
 constexpr unsigned long kFieldFill = 0x1B1D21; // the block editor's parameter field
 constexpr unsigned long kSelectedBorder = 0xffbc00;
 
-// A picture of a window taken once; pixels read as 0xRRGGBB, 0xffffffff outside it.
+// A picture of a window taken once; pixels read as 0xRRGGBB, 0xffffffff outside it. A picture of an area of the
+// window reads only that area, in the window's coordinates and with the window's size, and 0xffffffff elsewhere.
 class WindowPicture
 {
 public:
-    WindowPicture(Display* display, Window window)
+    WindowPicture(Display* display, Window window) : WindowPicture(display, window, {}) {}
+    WindowPicture(Display* display, Window window, juce::Rectangle<int> area)
     {
         XWindowAttributes attributes {};
-        if (XGetWindowAttributes(display, window, &attributes) != 0)
-            m_image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
-                                static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+        if (XGetWindowAttributes(display, window, &attributes) == 0)
+            return;
+        m_width = attributes.width;
+        m_height = attributes.height;
+        m_area = area.isEmpty() ? juce::Rectangle<int>(m_width, m_height)
+                                : area.getIntersection(juce::Rectangle<int>(m_width, m_height));
+        if (!m_area.isEmpty())
+            m_image = XGetImage(display, window, m_area.getX(), m_area.getY(), static_cast<unsigned>(m_area.getWidth()),
+                                static_cast<unsigned>(m_area.getHeight()), AllPlanes, ZPixmap);
         const int nativeOrder = juce::ByteOrder::isBigEndian() ? MSBFirst : LSBFirst;
         m_wordPixels = m_image != nullptr && m_image->bits_per_pixel == 32 && m_image->byte_order == nativeOrder;
     }
@@ -38,27 +46,22 @@ public:
     WindowPicture(const WindowPicture&) = delete;
     WindowPicture& operator=(const WindowPicture&) = delete;
 
-    int Width() const { return m_image != nullptr ? m_image->width : 0; }
-    int Height() const { return m_image != nullptr ? m_image->height : 0; }
+    int Width() const { return m_image != nullptr ? m_width : 0; }
+    int Height() const { return m_image != nullptr ? m_height : 0; }
     unsigned long At(juce::Point<int> p) const { return At(p.x, p.y); }
     unsigned long At(int x, int y) const
     {
-        if (m_image == nullptr || x < 0 || y < 0 || x >= Width() || y >= Height())
+        if (m_image == nullptr || !m_area.contains(x, y))
             return 0xffffffff;
-        if (const auto* row = Row(y))
-            return row[x] & 0xffffff;
-        return XGetPixel(m_image, x, y) & 0xffffff;
+        if (const auto* row = ImageRow(y - m_area.getY()))
+            return row[x - m_area.getX()] & 0xffffff;
+        return XGetPixel(m_image, x - m_area.getX(), y - m_area.getY()) & 0xffffff;
     }
 
-    // Row y's pixels as the server sent them, where they are 32-bit words in this machine's byte order (as
-    // an X server on this machine sends a 24-bit screen); null otherwise. Reading them in place spares a
-    // call per pixel, which a picture of the whole window would otherwise spend millions of.
+    // Row y of a picture of the whole window, indexed by x, where its pixels can be read in place; null otherwise.
     const std::uint32_t* Row(int y) const
     {
-        if (!m_wordPixels || y < 0 || y >= Height())
-            return nullptr;
-        return reinterpret_cast<const std::uint32_t*>(
-            m_image->data + static_cast<size_t>(y) * static_cast<size_t>(m_image->bytes_per_line));
+        return m_area == juce::Rectangle<int>(m_width, m_height) ? ImageRow(y) : nullptr;
     }
 
     // Whether any pixel of the area is within a small distance of colour (text is antialiased).
@@ -78,8 +81,21 @@ public:
     }
 
 private:
+    // Row y of the image as the server sent it, where its pixels are 32-bit words in this machine's byte order (as
+    // an X server on this machine sends a 24-bit screen); null otherwise. Reading them in place spares a call per
+    // pixel, which a picture of the whole window would otherwise spend millions of.
+    const std::uint32_t* ImageRow(int y) const
+    {
+        if (!m_wordPixels || y < 0 || y >= m_image->height)
+            return nullptr;
+        return reinterpret_cast<const std::uint32_t*>(
+            m_image->data + static_cast<size_t>(y) * static_cast<size_t>(m_image->bytes_per_line));
+    }
+
     XImage* m_image = nullptr;
     bool m_wordPixels = false;
+    int m_width = 0, m_height = 0;
+    juce::Rectangle<int> m_area;
 };
 
 // A dialog of the given unscaled width drawn over the editor: the first row on which its fill spans more than

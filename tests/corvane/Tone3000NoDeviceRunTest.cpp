@@ -8,8 +8,8 @@
 using editortest::EditorRun;
 
 // The browser shows a tone with two models when the player lets go of the Kestrel (Preferences, input port
-// "<< none >>"): Install then asks whether to save the model as a file instead, and Cancel saves nothing; Install
-// selected with both models asks about the two, and "Save to File" asks for a folder, which opens in the Downloads
+// "<< none >>"): Install then asks whether to save the model as a file instead, and Cancel saves nothing; asked
+// again, "Save to File" asks for a file name and saves the model whole under the name typed; Install selected with both models asks about the two, and "Save to File" asks for a folder, which opens in the Downloads
 // folder, where both are written whole under new names beside the file already there.
 TEST_F(EditorRun, Tone3000WithoutANamDeviceSavesModelsAsFiles)
 {
@@ -129,6 +129,54 @@ TEST_F(EditorRun, Tone3000WithoutANamDeviceSavesModelsAsFiles)
         << "the question is answered";
     EXPECT_EQ(downloads.findChildFiles(juce::File::findFiles, false).size(), 1) << "Cancel saves nothing";
 
+    // Install again, and "Save to File" (Return): the "Save NAM model" chooser offers the model as Crunch.nam in the
+    // Downloads folder; a new name typed over it in its name box (along its foot, above its buttons) and Return
+    // write the model whole under that name, beside the earlier file.
+    const auto timesAsked = [&](const juce::String& question) {
+        const auto log = EditorLog();
+        const auto line =
+            "TONE3000: question Install NAM Model: No connected device supports NAM models, so " + question;
+        int times = 0;
+        for (int at = log.indexOf(line); at >= 0; at = log.indexOf(at + 1, line))
+            ++times;
+        return times;
+    };
+    known = windowsNow();
+    for (int attempt = 0; attempt < 4 && timesAsked(singular) < 2; ++attempt)
+    {
+        editortest::ClickAt(display, { x + pill.getCentreX(), y + pill.getCentreY() });
+        editortest::PollFor([&] { return timesAsked(singular) == 2; }, 10000, 20);
+    }
+    ASSERT_EQ(timesAsked(singular), 2) << EditorLog();
+    ASSERT_TRUE(answer(editortest::WaitForNewWindow(finder, m_pid, browser, known, kStartLimitMs), XK_Return))
+        << "the question is answered";
+    const juce::String saverTitle = "Save NAM model";
+    ASSERT_TRUE(editortest::PollFor([&] { return finder.HasWindow(m_pid, saverTitle.toStdString()); }, kStartLimitMs))
+        << EditorLog();
+    Window saver = 0;
+    for (const auto& window : finder.WindowsOf(m_pid))
+        if (window.second == saverTitle.toStdString())
+            saver = window.first;
+    ASSERT_TRUE(editortest::WaitUntilPainted(display, saver));
+    XWindowAttributes saverSize {};
+    ASSERT_NE(XGetWindowAttributes(display, saver, &saverSize), 0);
+    const auto nameBox = WindowOrigin(display, saver) + juce::Point<int>(saverSize.width / 2, saverSize.height - 61);
+    for (int attempt = 0; attempt < 4 && editortest::IsListed(finder, m_pid, saver); ++attempt)
+    {
+        editortest::WaitForFocus(display, saver, 5000);
+        editortest::ClickAt(display, nameBox);
+        editortest::PressWithControl(display, XK_a);
+        editortest::TypeText(display, "single.nam");
+        editortest::PressKey(display, XK_Return);
+        editortest::PollFor([&] { return !editortest::IsListed(finder, m_pid, saver); }, 5000, 20);
+    }
+    ASSERT_FALSE(editortest::IsListed(finder, m_pid, saver)) << "Return saves";
+    const auto single = downloads.getChildFile("single.nam");
+    EXPECT_TRUE(editortest::PollFor([&] { return single.loadFileAsString() == t3ktest::StandInServer::validModel(11); },
+                                    kStartLimitMs))
+        << downloads.getFullPathName();
+    EXPECT_EQ(earlier.loadFileAsString(), "an earlier download") << "the offered name's file stays";
+
     // "Select all" (on the models' toolbar, 34 pixels above the first row's pills, 718 pixels left of their right
     // end) ticks both rows; "Install selected" (ending where the pills end) downloads both models, and the editor
     // asks about the two.
@@ -151,7 +199,7 @@ TEST_F(EditorRun, Tone3000WithoutANamDeviceSavesModelsAsFiles)
         editortest::PollFor([&] { return askedAbout(plural); }, 10000, 20);
     }
     ASSERT_TRUE(askedAbout(plural)) << EditorLog();
-    EXPECT_EQ(server.count("GET", "/models/11.nam"), 2);
+    EXPECT_EQ(server.count("GET", "/models/11.nam"), 3);
     EXPECT_EQ(server.count("GET", "/models/12.nam"), 1);
 
     // "Save to File" (Return) asks for a folder: the chooser opens in the Downloads folder, and its Choose button
@@ -169,7 +217,7 @@ TEST_F(EditorRun, Tone3000WithoutANamDeviceSavesModelsAsFiles)
     ASSERT_NE(XGetWindowAttributes(display, chooser, &chooserSize), 0);
     const auto choose =
         WindowOrigin(display, chooser) + juce::Point<int>(chooserSize.width - 50, chooserSize.height - 24);
-    const auto saved = [&] { return downloads.findChildFiles(juce::File::findFiles, false).size() == 3; };
+    const auto saved = [&] { return downloads.findChildFiles(juce::File::findFiles, false).size() == 4; };
     for (int attempt = 0; attempt < 6 && chooserOpen(); ++attempt)
     {
         editortest::ClickAt(display, choose);

@@ -684,14 +684,8 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     EXPECT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs)) << "the Search tab again";
 
     // The search field (view 40, 115, 36 high) is a painted box: a click brings up its editor, drawn with the
-    // editing outline (0x4A5056) along its top; typed text and Return search the stand-in for it.
-    const auto fieldEditing = [&](const editortest::WindowPicture& picture) {
-        const int top = picture.Height() - 1 - 932 + 115;
-        for (int row = top - 1; row <= top + 1; ++row)
-            if (picture.At(300, row) == 0x4A5056)
-                return true;
-        return false;
-    };
+    // editing outline along its top; typed text and Return search the stand-in for it.
+    const auto fieldEditing = FieldEditing;
     for (int attempt = 0; attempt < 4 && !fieldEditing(editortest::WindowPicture(display, browser)); ++attempt)
     {
         editortest::ClickAt(display, { x + 300, viewTop + 133 });
@@ -1141,16 +1135,35 @@ standin::Reply FullTone()
                      + kToneAddress + "\",\"description\":\"" + description + "\"}");
 }
 
-standin::Reply ThreeModels()
+// Models 11 and on, named "Take <id>".
+standin::Reply TakeModels(int count)
 {
     juce::StringArray models;
-    for (const int id : { 11, 12, 13 })
+    for (int id = 11; id < 11 + count; ++id)
         models.add("{\"id\":" + juce::String(id) + ",\"tone_id\":1,\"name\":\"Take " + juce::String(id)
                    + "\",\"model_url\":\"https://files.example/models/" + juce::String(id)
                    + ".nam?sig=a%20b\",\"size\":12,\"calibrated\":true,\"training_epochs\":800,"
                      "\"input_type\":\"standard\",\"esr\":0.0123,\"esr_lite\":0.02}");
-    return JsonReply("{\"page\":1,\"page_size\":100,\"total\":3,\"total_pages\":1,\"data\":["
+    return JsonReply("{\"page\":1,\"page_size\":100,\"total\":" + juce::String(count) + ",\"total_pages\":1,\"data\":["
                      + models.joinIntoString(",") + "]}");
+}
+
+// Twelve tones, all the search has: one page, so the list ends with them. The first has a title far longer than
+// its row shows.
+standin::Reply TwelveTones()
+{
+    juce::StringArray tones;
+    for (int id = 1; id <= 12; ++id)
+        tones.add("{\"id\":" + juce::String(id) + ",\"title\":\""
+                  + (id == 1 ? "Tone 1, a crunch captured through the whole chain at the edge of break-up, with the "
+                               "pedal in front and the room around it"
+                             : "Tone " + juce::String(id))
+                  + "\",\"gear\":\"amp\",\"format\":\"nam\",\"user\":{\"id\":\""
+                  + juce::String(t3ktest::StandInServer::creatorId)
+                  + "\",\"username\":\"ana\",\"avatar_url\":null},\"created_at\":\"2025-03-02T10:15:00.000Z\","
+                    "\"is_public\":true,\"models_count\":1}");
+    return JsonReply("{\"page\":1,\"page_size\":25,\"total\":12,\"total_pages\":1,\"data\":["
+                     + tones.joinIntoString(",") + "]}");
 }
 
 // The pills in the Install fill on the page below the bar, top to bottom, in window pixels.
@@ -1223,19 +1236,22 @@ juce::String ClipboardText(Display* display)
 }
 
 // A tone with tags, a long description, a web address and three models: its page shows the tags as chips, and a
-// chip searches for its tag; SHOW MORE unfolds the description, whose address opens in the desktop's browser as
-// the view pill opens the tone's page; the share pill copies that address to the clipboard and says so; two ticked
-// models go to the emulated Kestrel through "Install selected", the slot picker and Save.
+// chip searches for its tag. Opened first with sixteen models, the page pins the models toolbar to the top while it
+// scrolls past, a row ticks under it, and the toolbar rests in its box again back at the top. The tag's results end
+// with "End of results" once scrolled to; text typed in the search field stays with the tone searches while the
+// Creators tab shows and searches when back. SHOW MORE unfolds the description, whose address opens in the desktop's
+// browser as the view pill opens the tone's page; the share pill copies that address to the clipboard and says so;
+// two ticked models go to the emulated Kestrel through "Install selected", the slot picker and Save.
 TEST_F(EditorRun, Tone3000TonePageShowsTagsDescriptionAndInstallsSelectedModels)
 {
     using namespace tone3000run;
     t3ktest::StandInServer server(10 * 60 * 1000);
     server.grant("access-0", "refresh-0");
     server.serveValidModels(true);
-    for (int opening = 0; opening < 2; ++opening)
+    for (const int models : { 16, 3 })
     {
         server.script("GET", "/api/v1/tones/1", FullTone());
-        server.script("GET", "/api/v1/models", ThreeModels());
+        server.script("GET", "/api/v1/models", TakeModels(models));
     }
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
     app::FileSecretStore secrets(SettingsFile().getParentDirectory().getChildFile("secrets"));
@@ -1289,7 +1305,83 @@ TEST_F(EditorRun, Tone3000TonePageShowsTagsDescriptionAndInstallsSelectedModels)
     };
     ASSERT_TRUE(openTone(1)) << "no tag chips\n" << EditorLog();
 
+    // The wheel, with the mouse over the page's lower part.
+    const auto turnWheel = [&](unsigned int button) {
+        editortest::ClickAt(display, { x + 640, viewTop + 600 }, button);
+    };
+    // Sixteen models make the page far taller than the window. Scrolled past the top of the models box, the box's
+    // toolbar stays pinned to the top of the scroll area: its bottom line (0x2E2E2E, across the model column) at page
+    // y 56 and the rows' dividers under it, where the box's own top edge would have the toolbar's line 56 pixels
+    // lower. Pictures of the model column's top alone.
+    const juce::Rectangle<int> columnTop(262, pageTop, 760, 120);
+    const auto lineAcross = [](const editortest::WindowPicture& picture, int windowY) {
+        int count = 0;
+        for (int px = 262; px < 1022; ++px)
+            count += picture.At(px, windowY) == 0x2E2E2E ? 1 : 0;
+        return count > 600;
+    };
+    const auto toolbarPinned = [&](const editortest::WindowPicture& picture) {
+        return lineAcross(picture, pageTop + 56) && !lineAcross(picture, pageTop + 112);
+    };
+    bool pinned = false;
+    for (int turn = 0; turn < 40 && !pinned; ++turn)
+    {
+        turnWheel(5);
+        pinned = editortest::PollFor(
+            [&] { return toolbarPinned(editortest::WindowPicture(display, browser, columnTop)); }, 300, 100);
+    }
+    ASSERT_TRUE(pinned) << "the models toolbar pins to the top";
+    // A row ticked under the pinned toolbar (its tick box 25 pixels into the models box, whose right edge is 17
+    // pixels right of the row's Install pill): the toolbar's "Install selected (1)" takes the Install fill up there.
+    const juce::Rectangle<int> belowToolbar(262, pageTop + 57, 760, 900 - 282 - 57);
+    const auto pinnedPillShown = [&](const editortest::WindowPicture& picture) {
+        const auto shown = InstallPills(picture);
+        return toolbarPinned(picture) && !shown.empty() && shown.front().getBottom() <= pageTop + 57;
+    };
+    for (int attempt = 0; attempt < 4 && !pinnedPillShown(editortest::WindowPicture(display, browser, columnTop));
+         ++attempt)
+    {
+        juce::Rectangle<int> row;
+        for (const auto& pill : InstallPills(editortest::WindowPicture(display, browser, belowToolbar)))
+            if (row.isEmpty() && pill.getY() > pageTop + 70)
+                row = pill;
+        ASSERT_FALSE(row.isEmpty()) << "model rows under the pinned toolbar";
+        const auto tick = juce::Point<int>(1022 - (row.getRight() + 17) + 262 + 25, row.getCentreY());
+        if (editortest::WindowPicture(display, browser, { tick.x, tick.y, 1, 1 }).At(tick) != 0x3B82D6)
+            editortest::ClickAt(display, { x + tick.x, y + tick.y });
+        editortest::PollFor([&] { return pinnedPillShown(editortest::WindowPicture(display, browser, columnTop)); },
+                            5000, 100);
+    }
+    ASSERT_TRUE(pinnedPillShown(editortest::WindowPicture(display, browser, columnTop)))
+        << "\"Install selected (1)\" on the pinned toolbar";
+    // Scrolled back, the toolbar unpins and rests in its box above the rows: its pill, wider than the rows' Install
+    // pills, below the top of the scroll area. Then the page's top, with its tag chips in sight again.
+    const juce::Rectangle<int> pageArea(262, pageTop, 760, 900 - 282);
+    const auto restsInBox = [&](const editortest::WindowPicture& picture) {
+        const auto shown = InstallPills(picture);
+        return !toolbarPinned(picture) && shown.size() >= 2 && shown.front().getY() > pageTop + 57
+               && shown.front().getWidth() > shown[1].getWidth();
+    };
+    bool rests = false;
+    for (int turn = 0; turn < 40 && !rests; ++turn)
+    {
+        turnWheel(4);
+        rests = editortest::PollFor([&] { return restsInBox(editortest::WindowPicture(display, browser, pageArea)); },
+                                    300, 100);
+    }
+    ASSERT_TRUE(rests) << "the toolbar unpins and rests above the rows";
+    const juce::Rectangle<int> chipRow(262, pageTop + 281, 760, 1);
+    bool atTop = false;
+    for (int turn = 0; turn < 40 && !atTop; ++turn)
+    {
+        turnWheel(4);
+        atTop = editortest::PollFor(
+            [&] { return firstChip(editortest::WindowPicture(display, browser, chipRow)) >= 0; }, 300, 100);
+    }
+    ASSERT_TRUE(atTop) << "the wheel takes the page back to its top";
+
     // A chip searches for its tag and shows the results; the first row opens the tone again.
+    server.script("GET", "/api/v1/tones/search", TwelveTones());
     const auto tagSearched = [&] { return SearchesText(server).contains("crunch"); };
     for (int attempt = 0; attempt < 4 && !tagSearched(); ++attempt)
     {
@@ -1301,6 +1393,68 @@ TEST_F(EditorRun, Tone3000TonePageShowsTagsDescriptionAndInstallsSelectedModels)
     }
     ASSERT_TRUE(tagSearched()) << SearchesText(server) << EditorLog();
     ASSERT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs)) << "the tag's results";
+
+    // The tag's twelve tones reach below the scroll area (which ends at view y 900, above the footer strip). "End of
+    // results" (0x6F6F6F, centred in the 48 pixels under the last row, between the creator's name and the type
+    // column) shows once the wheel has brought the list's end into sight; the wheel then takes the list back to its
+    // top, where its header's top-left corner is rounded (square while pinned over scrolled rows).
+    const int viewTopInWindow = attributes.height - 1 - 932;
+    const juce::Rectangle<int> endLine(590, viewTopInWindow + 820, 70, 80);
+    const auto endShown = [&] {
+        return editortest::WindowPicture(display, browser, endLine).Contains(endLine, 0x6F6F6F);
+    };
+    EXPECT_FALSE(endShown()) << "the list's end is out of sight";
+    bool ended = false;
+    for (int turn = 0; turn < 12 && !ended; ++turn)
+    {
+        turnWheel(5);
+        ended = editortest::PollFor(endShown, 300, 100);
+    }
+    EXPECT_TRUE(ended) << "\"End of results\" under the last row";
+    const auto listAtTop = [&] {
+        const editortest::WindowPicture corner(display, browser, { 0, pageTop, 60, 21 });
+        const int left = ListLeft(corner);
+        return left >= 0 && corner.At(left + 1, pageTop) != 0x222222;
+    };
+    for (int turn = 0; turn < 12 && !listAtTop(); ++turn)
+    {
+        turnWheel(4);
+        editortest::PollFor(listAtTop, 300, 100);
+    }
+    ASSERT_TRUE(listAtTop()) << "the wheel takes the list back to its top";
+
+    // The search field keeps its text per kind of search: "marsh" typed over the tag in the Tones field stays out of
+    // the Creators tab's search (view 409, 82), and is back on the Search tab (view 95, 82), where Return searches
+    // for it.
+    const juce::Rectangle<int> fieldTop(300, attributes.height - 1 - 932 + 114, 1, 3);
+    const auto editField = [&] {
+        for (int attempt = 0; attempt < 4 && !FieldEditing(editortest::WindowPicture(display, browser, fieldTop));
+             ++attempt)
+        {
+            editortest::ClickAt(display, { x + 300, viewTop + 133 });
+            editortest::PollFor([&] { return FieldEditing(editortest::WindowPicture(display, browser, fieldTop)); },
+                                5000, 100);
+        }
+        return FieldEditing(editortest::WindowPicture(display, browser, fieldTop));
+    };
+    ASSERT_TRUE(editField()) << "the Tones field is being edited";
+    editortest::PressWithControl(display, XK_a);
+    editortest::TypeText(display, "marsh");
+    for (int attempt = 0; attempt < 4 && server.count("GET", "/api/v1/users") == 0; ++attempt)
+    {
+        editortest::ClickAt(display, { x + 409, viewTop + 82 });
+        editortest::PollFor([&] { return server.count("GET", "/api/v1/users") > 0; }, 5000, 20);
+    }
+    ASSERT_EQ(server.count("GET", "/api/v1/users"), 1) << EditorLog();
+    for (const auto& request : server.requests())
+        EXPECT_FALSE(request.path == "/api/v1/users" && request.target.contains("marsh")) << request.target;
+    editortest::ClickAt(display, { x + 95, viewTop + 82 });
+    ASSERT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs)) << "the Search tab again";
+    const auto marshSearched = [&] { return SearchesText(server).contains("query=marsh&"); };
+    ASSERT_TRUE(editField()) << "the Tones field is being edited again";
+    editortest::PressKey(display, XK_Return);
+    EXPECT_TRUE(editortest::PollFor(marshSearched, kStartLimitMs)) << SearchesText(server) << EditorLog();
+    ASSERT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs)) << "the text's results";
     ASSERT_TRUE(openTone(2)) << "the tone again\n" << EditorLog();
 
     // SHOW MORE (page y 476 to 498, under the 120-pixel description) unfolds it: its sixth line then shows where

@@ -28,6 +28,16 @@ inline bool RowsDrawn(const editortest::WindowPicture& picture)
     return viewTop >= 0 && picture.Contains({ 20, viewTop + 322, 560, 112 }, kTextPrimary);
 }
 
+// The search field (view 40, 115, 36 high) while its editor is up: the editing outline (0x4A5056) along its top.
+inline bool FieldEditing(const editortest::WindowPicture& picture)
+{
+    const int top = picture.Height() - 1 - 932 + 115;
+    for (int row = top - 1; row <= top + 1; ++row)
+        if (picture.At(300, row) == 0x4A5056)
+            return true;
+    return false;
+}
+
 // The Install pill of the first model row, the one place of the view in its unhovered fill; empty when not drawn.
 inline juce::Rectangle<int> InstallPillIn(const editortest::WindowPicture& picture)
 {
