@@ -127,6 +127,8 @@ const std::set<juce::String> kKindsNoPageUses = {
     "dropdownExpert",
     "dropdownExpertSmall",
     "labelExpertHeader",
+    // the Scene MIDI rows, built by their own page
+    "readoutMidiBlock",
     // the modifier dialog's curve and heading
     "labelModifier",
     "graph_modifier",

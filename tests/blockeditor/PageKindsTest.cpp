@@ -50,7 +50,7 @@ bool IsWidgetOfKind(LUMEffectParam* control, int kind)
 struct KindPage
 {
     int blockType;
-    bool firstType; // the block's type parameter (id 0) is set to its first type, whose variant holds the page
+    bool firstType; // the block's type parameter (id 0) is set to its first type, which the general variant serves
     int pageNumber;
     const char* pageName;
 };
@@ -72,8 +72,10 @@ protected:
         if (c.firstType)
         {
             SetEmulatorValue(effectId, 0, 0, 0.0f);
-            EXPECT_TRUE(RefreshUntil([&] { return editor->GetPageTab(c.pageNumber)->isVisible(); }))
-                << "the type's variant brings the page's tab";
+            EXPECT_TRUE(RefreshUntil([&] {
+                const auto* variant = editor->GetVariant();
+                return variant != nullptr && variant->values.isEmpty() && editor->GetPageTab(c.pageNumber)->isVisible();
+            })) << "the first type brings the block's general variant";
         }
         auto* tab = editor->GetPageTab(c.pageNumber);
         EXPECT_EQ(tab->getText(), c.pageName);
@@ -126,19 +128,46 @@ TEST_F(PageKinds, EachPlacedKindShowsOnItsPageAndWorksItsParameter)
         { 19, true, 3, "LFO" }, // Phaser: the 1.5 drop-down family and the wide graph
         { 24, true, 3, "Modulation" }, // Filter: thin, compact, mini and unlabelled drop-downs
         { 31, false, 4, "Voice Types" }, // Synth: left-label drop-downs and readouts, empty control, slider ticks
-        { 53, false, 0, "Settings" }, // Scene MIDI: the MIDI block readout
         { 2, false, 7, "Graphs" }, // Controllers: the small graph and the ADSR graph with its marker
     };
     const std::set<juce::String> kindsPlacedHere = {
-        "knobMiniWide",       "knobMiniReadout",     "knobMiniReadout2",          "knobMiniTight",
-        "labelSliderTicks",   "toggleHorz",          "toggle-halfwidth",          "btnSquareReverse",
-        "dropdown1mhz",       "dropdown1LFO",        "dropdown1LFO-Off",          "dropdown1Tight",
-        "dropdown1TightXtra", "dropdown1Tight1Line", "dropdown1p5",               "dropdown1p5Tight",
-        "dropdown1p5Mini",    "dropdown1p5NoLabel",  "dropdown1p5ThinTight1Line", "dropdownThin1Line",
-        "dropdownThin2Line",  "dropdownCompact",     "dropdownCompact2",          "dropdownCompact3",
-        "dropdownNoLabel",    "dropdownMini",        "dropdownMiniReadout",       "dropdownLeftLabel",
-        "dropdownLeftLabelShort", "dropdownLeftLabelLong", "graph3", "graph4", "graph_adsr_marker",
-        "readoutCtrl8",       "readoutValueInt",     "readoutMidiBlock",          "readoutLeftLabel",
+        "knobMiniWide",
+        "knobMiniReadout",
+        "knobMiniReadout2",
+        "knobMiniTight",
+        "labelSliderTicks",
+        "toggleHorz",
+        "toggle-halfwidth",
+        "btnSquareReverse",
+        "dropdown1mhz",
+        "dropdown1LFO",
+        "dropdown1LFO-Off",
+        "dropdown1Tight",
+        "dropdown1TightXtra",
+        "dropdown1Tight1Line",
+        "dropdown1p5",
+        "dropdown1p5Tight",
+        "dropdown1p5Mini",
+        "dropdown1p5NoLabel",
+        "dropdown1p5ThinTight1Line",
+        "dropdownThin1Line",
+        "dropdownThin2Line",
+        "dropdownCompact",
+        "dropdownCompact2",
+        "dropdownCompact3",
+        "dropdownNoLabel",
+        "dropdownMini",
+        "dropdownMiniReadout",
+        "dropdownLeftLabel",
+        "dropdownLeftLabelShort",
+        "dropdownLeftLabelLong",
+        "graph3",
+        "graph4",
+        "graph_adsr_marker",
+        "readoutCtrl8",
+        "readoutValueInt",
+
+        "readoutLeftLabel",
         "emptyControl",
     };
     std::set<juce::String> seen;
@@ -151,12 +180,12 @@ TEST_F(PageKinds, EachPlacedKindShowsOnItsPageAndWorksItsParameter)
         ASSERT_NE(page, nullptr);
         ASSERT_EQ(page->name, c.pageName);
         const auto& entries = page->parameterControls;
-        const auto& controls = editor->GetParamControls();
-        ASSERT_EQ(static_cast<size_t>(controls.size()), entries.size()) << "every entry of the page is made";
+        const auto& made = editor->GetParamControls();
+        ASSERT_EQ(static_cast<size_t>(made.size()), entries.size()) << "every entry of the page is made";
         for (size_t i = 0; i < entries.size(); ++i)
         {
             const auto& entry = *entries[i];
-            auto* control = controls[static_cast<int>(i)];
+            auto* control = made[static_cast<int>(i)];
             const juce::String kindName = effects::ControlKindName(entry.kind);
             SCOPED_TRACE(kindName + " " + entry.name);
             if (kindsPlacedHere.count(kindName) == 0)
@@ -175,9 +204,8 @@ TEST_F(PageKinds, EachPlacedKindShowsOnItsPageAndWorksItsParameter)
             EXPECT_TRUE(component->isVisible());
             if (paramctrl::WidgetClassOfKind(entry.kind) == paramctrl::WidgetClass::graph)
             {
-                EXPECT_TRUE(RefreshUntil([&] {
-                    return CurveLengths(control).count(emulator::kCurvePoints) == 1;
-                })) << "the graph shows a whole curve from the device";
+                EXPECT_TRUE(RefreshUntil([&] { return CurveLengths(control).count(emulator::kCurvePoints) == 1; }))
+                    << "the graph shows a whole curve from the device";
                 continue;
             }
             if (entry.parameterId == effects::kNoParameter)
