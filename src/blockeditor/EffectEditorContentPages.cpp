@@ -6,6 +6,7 @@
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
 #include "effects/EffectTypes.h"
+#include "effects/layouts/ControlKinds.h"
 #include "effects/layouts/EffectLayoutManager.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
 #include "paramctrl/widgets/KvPaintedButton.h"
@@ -231,7 +232,8 @@ void EffectEditorContent::CreatePageControls(const paramctrl::PageLayout& layout
             component->setEnabled(m_panelEnabled);
             if (BindsUnknownParameter(m_services.effects, m_effectId, *entry))
                 MarkUnknownParameter(*component);
-            component->setVisible(true);
+            // An empty control holds its parameter's place and shows nothing.
+            component->setVisible(entry->kind != effects::ControlKind::kEmptyControl);
             if (GetControlKind(control) != 0)
                 component->addMouseListener(this, true);
         }

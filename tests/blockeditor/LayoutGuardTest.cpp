@@ -115,55 +115,23 @@ struct LayoutCensus
     }
 };
 
-// Kinds that no page of our layouts places yet. Every kind not listed here must appear on some page, so a
-// layout change that drops the last control of a kind fails, and a kind that gains a page leaves this list.
+// Kinds that no page of our layouts places. Every kind not listed here must appear on some page, so a layout
+// change that drops the last control of a kind fails, and a kind that gains a page leaves this list. Those left
+// are made from entries that other panels build in code, not read from the layouts.
 const std::set<juce::String> kKindsNoPageUses = {
-    "knobMiniWide",
-    "knobMiniReadout",
-    "knobMiniReadout2",
-    "knobMiniTight",
+    // the performance panel's own entries, built from its slots
     "knobPerform",
-    "labelSliderTicks",
-    "toggleHorz",
-    "toggle-halfwidth",
     "togglePerform",
-    "btnSquareReverse",
-    "dropdown1mhz",
-    "dropdown1LFO",
-    "dropdown1LFO-Off",
-    "dropdown1Tight",
-    "dropdown1TightXtra",
-    "dropdown1Tight1Line",
-    "dropdown1p5",
-    "dropdown1p5Tight",
-    "dropdown1p5ThinTight1Line",
-    "dropdown1p5NoLabel",
-    "dropdown1p5Mini",
-    "dropdownThin1Line",
-    "dropdownThin2Line",
-    "dropdownCompact",
-    "dropdownCompact2",
-    "dropdownCompact3",
-    "dropdownNoLabel",
-    "dropdownMini",
-    "dropdownMiniReadout",
     "dropdownPerform",
-    "dropdownLeftLabel",
-    "dropdownLeftLabelShort",
-    "dropdownLeftLabelLong",
+    // the MIDI/Remote page's rows, built from the block list
     "dropdownExpert",
     "dropdownExpertSmall",
-    "labelModifier",
     "labelExpertHeader",
-    "graph3",
-    "graph4",
-    "graph_modifier",
-    "graph_adsr_marker",
-    "readoutCtrl8",
-    "readoutValueInt",
+    // the Scene MIDI rows, built by their own page
     "readoutMidiBlock",
-    "readoutLeftLabel",
-    "emptyControl",
+    // the modifier dialog's curve and heading
+    "labelModifier",
+    "graph_modifier",
 };
 }
 

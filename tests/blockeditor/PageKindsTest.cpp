@@ -1,0 +1,219 @@
+#include "EditorRig.h"
+#include "controls/LUMLabelComponent.h"
+#include "controls/knobs/LUMRotaryKnob.h"
+#include "controls/readout/KestrelReadout.h"
+#include "effects/EffectTypes.h"
+#include "effects/layouts/ControlKinds.h"
+#include "emulator/CurveShapes.h"
+#include "paramctrl/factory/ControlWidgetKinds.h"
+#include "paramctrl/widgets/DropDownCtrl.h"
+#include "paramctrl/widgets/KvGraphCtrl.h"
+#include "paramctrl/widgets/KvPaintedButton.h"
+#include "paramctrl/widgets/KvReadoutCtrl.h"
+#include "paramctrl/widgets/KvToggleCtrl.h"
+#include <gtest/gtest.h>
+#include <set>
+
+namespace pagekinds
+{
+// Whether the control is of the widget class that the kind makes.
+bool IsWidgetOfKind(LUMEffectParam* control, int kind)
+{
+    using paramctrl::WidgetClass;
+    switch (paramctrl::WidgetClassOfKind(kind))
+    {
+        case WidgetClass::rotaryKnob: return dynamic_cast<LUMRotaryKnob*>(control) != nullptr;
+        case WidgetClass::toggle: return dynamic_cast<paramctrl::KvToggleCtrl*>(control) != nullptr;
+        case WidgetClass::blockButton: return dynamic_cast<paramctrl::KvPaintedButton*>(control) != nullptr;
+        case WidgetClass::dropDown: return dynamic_cast<paramctrl::KvDropDownCtrl*>(control) != nullptr;
+        case WidgetClass::graph: return dynamic_cast<paramctrl::KvGraphCtrl*>(control) != nullptr;
+        case WidgetClass::readoutCtrl: return dynamic_cast<paramctrl::KvReadoutCtrl*>(control) != nullptr;
+        case WidgetClass::editField: return dynamic_cast<KestrelReadout*>(control) != nullptr;
+        case WidgetClass::label: return dynamic_cast<LUMLabelComponent*>(control) != nullptr;
+        case WidgetClass::none:
+        case WidgetClass::slider:
+        case WidgetClass::expertSlider:
+        case WidgetClass::paintedButton:
+        case WidgetClass::namDropDown:
+        case WidgetClass::meter:
+        case WidgetClass::menuArrowLabel:
+        case WidgetClass::cabNameLabel:
+        case WidgetClass::namText:
+        case WidgetClass::cabNumReadout:
+        case WidgetClass::pivotCab:
+        case WidgetClass::attributedLabel: return false;
+    }
+    return false;
+}
+
+// A page that places kinds no other page uses, on the block type and type value that show it.
+struct KindPage
+{
+    int blockType;
+    bool firstType; // the block's type parameter (id 0) is set to its first type, which the general variant serves
+    int pageNumber;
+    const char* pageName;
+};
+
+class PageKinds : public blockeditortest::EditorRig
+{
+protected:
+    // Puts a block of the type in the preset when it has none, sets its type and opens it on the page.
+    juce::uint16 OpenKindPage(const KindPage& c, int cell)
+    {
+        const auto effectId = static_cast<juce::uint16>(effects::FirstEffectIdOfBlockType(c.blockType));
+        Device().Emulator().WithState([&](emulator::DeviceState& state) {
+            if (emulator::FindLiveBlock(state, effectId) != nullptr)
+                return;
+            state.working.grid[static_cast<size_t>(4 + emulator::kGridRows * (2 + cell))].effectId = effectId;
+            state.working.blocks[effectId] = emulator::BlockState {};
+        });
+        editor->SelectBlock(effectId, true);
+        if (c.firstType)
+        {
+            SetEmulatorValue(effectId, 0, 0, 0.0f);
+            EXPECT_TRUE(RefreshUntil([&] {
+                const auto* variant = editor->GetVariant();
+                return variant != nullptr && variant->values.isEmpty() && editor->GetPageTab(c.pageNumber)->isVisible();
+            })) << "the first type brings the block's general variant";
+        }
+        auto* tab = editor->GetPageTab(c.pageNumber);
+        EXPECT_EQ(tab->getText(), c.pageName);
+        tab->PostChange(Activated, true, 0);
+        return effectId;
+    }
+
+    static std::set<int> CurveLengths(LUMEffectParam* control)
+    {
+        std::set<int> lengths;
+        if (const auto* display = dynamic_cast<paramctrl::KvGraphCtrl*>(control)->GetDisplay())
+            for (const auto* curve : display->curves)
+                lengths.insert(static_cast<int>(curve->Usable()));
+        return lengths;
+    }
+
+    // The controls of a parameter read the device's value, follow a change made on the device and send a step
+    // that the device keeps.
+    void ExpectLiveBinding(juce::uint16 effectId, LUMEffectParam& control, const juce::String& kindName)
+    {
+        const int channel = editor->GetChannel();
+        const int paramId = control.paramId;
+        EXPECT_TRUE(RefreshUntil([&] { return control.valueText.isNotEmpty(); }))
+            << kindName << " shows the device's value";
+        const auto before = control.valueText;
+        const float stored = EmulatorValue(effectId, paramId, channel);
+        SetEmulatorValue(effectId, paramId, channel, stored < 0.5f ? 1.0f : 0.0f);
+        EXPECT_TRUE(RefreshUntil([&] { return control.valueText != before; }))
+            << kindName << " follows a change made on the device";
+
+        const float moved = EmulatorValue(effectId, paramId, channel);
+        control.PostChange(static_cast<uint32_t>(moved > 0.5f ? StepDown : StepUp), true, 0);
+        EXPECT_TRUE(RefreshUntil([&] { return std::abs(EmulatorValue(effectId, paramId, channel) - moved) > 1e-6f; }))
+            << kindName << " steps the device's value";
+    }
+};
+}
+
+using pagekinds::KindPage;
+using pagekinds::PageKinds;
+
+// Every kind placed on these pages is made as its widget, shows inside the editor, and where it names a parameter
+// reads and writes that parameter on the emulated Kestrel; graphs show whole curves, and the empty control holds
+// its parameter without showing.
+TEST_F(PageKinds, EachPlacedKindShowsOnItsPageAndWorksItsParameter)
+{
+    const KindPage pages[] = {
+        { 16, true, 2, "LFO" }, // Chorus: mini knobs, LFO and tight drop-downs, horizontal toggle
+        { 17, true, 2, "LFO" }, // Flanger: the LFO-off and 1.5 drop-downs, half-width toggle, reversed button
+        { 19, true, 3, "LFO" }, // Phaser: the 1.5 drop-down family and the wide graph
+        { 24, true, 3, "Modulation" }, // Filter: thin, compact, mini and unlabelled drop-downs
+        { 31, false, 4, "Voice Types" }, // Synth: left-label drop-downs and readouts, empty control, slider ticks
+        { 2, false, 7, "Graphs" }, // Controllers: the small graph and the ADSR graph with its marker
+    };
+    const std::set<juce::String> kindsPlacedHere = {
+        "knobMiniWide",
+        "knobMiniReadout",
+        "knobMiniReadout2",
+        "knobMiniTight",
+        "labelSliderTicks",
+        "toggleHorz",
+        "toggle-halfwidth",
+        "btnSquareReverse",
+        "dropdown1mhz",
+        "dropdown1LFO",
+        "dropdown1LFO-Off",
+        "dropdown1Tight",
+        "dropdown1TightXtra",
+        "dropdown1Tight1Line",
+        "dropdown1p5",
+        "dropdown1p5Tight",
+        "dropdown1p5Mini",
+        "dropdown1p5NoLabel",
+        "dropdown1p5ThinTight1Line",
+        "dropdownThin1Line",
+        "dropdownThin2Line",
+        "dropdownCompact",
+        "dropdownCompact2",
+        "dropdownCompact3",
+        "dropdownNoLabel",
+        "dropdownMini",
+        "dropdownMiniReadout",
+        "dropdownLeftLabel",
+        "dropdownLeftLabelShort",
+        "dropdownLeftLabelLong",
+        "graph3",
+        "graph4",
+        "graph_adsr_marker",
+        "readoutCtrl8",
+        "readoutValueInt",
+
+        "readoutLeftLabel",
+        "emptyControl",
+    };
+    std::set<juce::String> seen;
+    int cell = 0;
+    for (const auto& c : pages)
+    {
+        SCOPED_TRACE(juce::String(c.blockType) + " " + c.pageName);
+        const auto effectId = OpenKindPage(c, cell++);
+        const auto* page = editor->GetPage();
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->name, c.pageName);
+        const auto& entries = page->parameterControls;
+        const auto& made = editor->GetParamControls();
+        ASSERT_EQ(static_cast<size_t>(made.size()), entries.size()) << "every entry of the page is made";
+        for (size_t i = 0; i < entries.size(); ++i)
+        {
+            const auto& entry = *entries[i];
+            auto* control = made[static_cast<int>(i)];
+            const juce::String kindName = effects::ControlKindName(entry.kind);
+            SCOPED_TRACE(kindName + " " + entry.name);
+            if (kindsPlacedHere.count(kindName) == 0)
+                continue;
+            seen.insert(kindName);
+            ASSERT_TRUE(pagekinds::IsWidgetOfKind(control, entry.kind));
+            auto* component = dynamic_cast<juce::Component*>(control);
+            ASSERT_NE(component, nullptr);
+            EXPECT_TRUE(editor->getLocalBounds().contains(component->getBounds()));
+            if (entry.kind == effects::ControlKind::kEmptyControl)
+            {
+                EXPECT_FALSE(component->isVisible()) << "an empty control holds its place and shows nothing";
+                EXPECT_EQ(control->paramId, entry.parameterId);
+                continue;
+            }
+            EXPECT_TRUE(component->isVisible());
+            if (paramctrl::WidgetClassOfKind(entry.kind) == paramctrl::WidgetClass::graph)
+            {
+                EXPECT_TRUE(RefreshUntil([&] { return CurveLengths(control).count(emulator::kCurvePoints) == 1; }))
+                    << "the graph shows a whole curve from the device";
+                continue;
+            }
+            if (entry.parameterId == effects::kNoParameter)
+                continue;
+            EXPECT_EQ(control->paramId, entry.parameterId);
+            ExpectLiveBinding(effectId, *control, kindName);
+        }
+    }
+    EXPECT_EQ(seen, kindsPlacedHere) << "every kind of the table is on one of the pages";
+    EXPECT_TRUE(prompts.shown.empty());
+}
