@@ -1238,8 +1238,8 @@ juce::String ClipboardText(Display* display)
 // A tone with tags, a long description, a web address and three models: its page shows the tags as chips, and a
 // chip searches for its tag. Opened first with sixteen models, the page pins the models toolbar to the top while it
 // scrolls past, a row ticks under it, and the toolbar rests in its box again back at the top. The tag's results end
-// with "End of results" once scrolled to; text typed in the search field stays with the tone searches while the
-// Creators tab shows and searches when back. SHOW MORE unfolds the description, whose address opens in the desktop's
+// with "End of results" once scrolled to, and a row's name shows the whole title as its tooltip; text typed in the
+// search field stays with the tone searches while the Creators tab shows and searches when back. SHOW MORE unfolds the description, whose address opens in the desktop's
 // browser as the view pill opens the tone's page; the share pill copies that address to the clipboard and says so;
 // two ticked models go to the emulated Kestrel through "Install selected", the slot picker and Save.
 TEST_F(EditorRun, Tone3000TonePageShowsTagsDescriptionAndInstallsSelectedModels)
@@ -1422,6 +1422,47 @@ TEST_F(EditorRun, Tone3000TonePageShowsTagsDescriptionAndInstallsSelectedModels)
         editortest::PollFor(listAtTop, 300, 100);
     }
     ASSERT_TRUE(listAtTop()) << "the wheel takes the list back to its top";
+
+    // The mouse resting on a row's name shows the whole title as its tooltip: the first row's, far longer than its
+    // two lines, on one line wider than 300 pixels; the second row's "Tone 2" in a small box.
+    const struct
+    {
+        int rowTop; // view y
+        bool (*fits)(int width, int height);
+    } names[] = {
+        { 322, [](int width, int height) { return width > 300 && height < 40; } },
+        { 378, [](int width, int height) { return width < 120 && height < 40; } },
+    };
+    for (const auto& name : names)
+    {
+        std::set<Window> before;
+        for (const auto& window : finder.WindowsOf(m_pid))
+            before.insert(window.first);
+        Window tip = 0;
+        for (int attempt = 0; attempt < 4 && tip == 0; ++attempt)
+        {
+            XTestFakeMotionEvent(display, -1, x + 150, viewTop + name.rowTop + 26, CurrentTime);
+            XSync(display, False);
+            XTestFakeMotionEvent(display, -1, x + 160, viewTop + name.rowTop + 28, CurrentTime);
+            XSync(display, False);
+            editortest::PollFor(
+                [&] {
+                    for (const auto& window : finder.WindowsOf(m_pid))
+                        if (before.count(window.first) == 0)
+                            tip = window.first;
+                    return tip != 0;
+                },
+                10000, 50);
+        }
+        ASSERT_NE(tip, 0u) << "no tooltip over the name at view y " << name.rowTop;
+        XWindowAttributes tipSize {};
+        ASSERT_NE(XGetWindowAttributes(display, tip, &tipSize), 0);
+        EXPECT_TRUE(name.fits(tipSize.width, tipSize.height)) << tipSize.width << " x " << tipSize.height;
+        XTestFakeMotionEvent(display, -1, x + 40, y + attributes.height - 12, CurrentTime);
+        XSync(display, False);
+        EXPECT_TRUE(editortest::PollFor([&] { return !editortest::IsListed(finder, m_pid, tip); }, kStartLimitMs))
+            << "the tooltip goes with the mouse";
+    }
 
     // The search field keeps its text per kind of search: "marsh" typed over the tag in the Tones field stays out of
     // the Creators tab's search (view 409, 82), and is back on the Search tab (view 95, 82), where Return searches
