@@ -785,26 +785,8 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
             << "the cut line spans the row: " << statusSpan(editortest::WindowPicture(display, browser)) << " against "
             << shortSpan;
 
-        std::set<Window> before;
-        for (const auto& window : finder.WindowsOf(m_pid))
-            before.insert(window.first);
-        Window tip = 0;
-        for (int attempt = 0; attempt < 4 && tip == 0; ++attempt)
-        {
-            XTestFakeMotionEvent(display, -1, x + 630, viewTop + 257, CurrentTime);
-            XSync(display, False);
-            XTestFakeMotionEvent(display, -1, x + 640, viewTop + 259, CurrentTime);
-            XSync(display, False);
-            // One line of text: lower than the menus' shadows that WaitForNewWindow leaves out.
-            editortest::PollFor(
-                [&] {
-                    for (const auto& window : finder.WindowsOf(m_pid))
-                        if (before.count(window.first) == 0)
-                            tip = window.first;
-                    return tip != 0;
-                },
-                10000, 20);
-        }
+        const Window tip =
+            tone3000run::RestForTooltip(finder, display, m_pid, { x + 630, viewTop + 257 }, { x + 640, viewTop + 259 });
         ASSERT_NE(tip, 0u) << "no tooltip over the cut line";
         XWindowAttributes tipSize {};
         ASSERT_NE(XGetWindowAttributes(display, tip, &tipSize), 0);
@@ -1435,25 +1417,8 @@ TEST_F(EditorRun, Tone3000TonePageShowsTagsDescriptionAndInstallsSelectedModels)
     };
     for (const auto& name : names)
     {
-        std::set<Window> before;
-        for (const auto& window : finder.WindowsOf(m_pid))
-            before.insert(window.first);
-        Window tip = 0;
-        for (int attempt = 0; attempt < 4 && tip == 0; ++attempt)
-        {
-            XTestFakeMotionEvent(display, -1, x + 150, viewTop + name.rowTop + 26, CurrentTime);
-            XSync(display, False);
-            XTestFakeMotionEvent(display, -1, x + 160, viewTop + name.rowTop + 28, CurrentTime);
-            XSync(display, False);
-            editortest::PollFor(
-                [&] {
-                    for (const auto& window : finder.WindowsOf(m_pid))
-                        if (before.count(window.first) == 0)
-                            tip = window.first;
-                    return tip != 0;
-                },
-                10000, 50);
-        }
+        const Window tip = tone3000run::RestForTooltip(finder, display, m_pid, { x + 150, viewTop + name.rowTop + 26 },
+                                                       { x + 160, viewTop + name.rowTop + 28 });
         ASSERT_NE(tip, 0u) << "no tooltip over the name at view y " << name.rowTop;
         XWindowAttributes tipSize {};
         ASSERT_NE(XGetWindowAttributes(display, tip, &tipSize), 0);

@@ -86,4 +86,31 @@ inline bool OpenBrowser(const editortest::MenuBarDriver& menuBar, editortest::Wi
     return menuBar.ChooseEntry(
         kTools, kTone3000Entry, [&] { return Tone3000WindowOf(finder, pid) != 0; }, 20000, limitMs, missed);
 }
+// The mouse moved to from, then rests at to until a tooltip window opens (moved there again when none came):
+// the tooltip's window, or 0. A tooltip is one line of text, lower than the menus' shadows that
+// WaitForNewWindow leaves out, so any new window counts.
+inline Window RestForTooltip(editortest::WindowFinder& finder, Display* display, pid_t pid, juce::Point<int> from,
+                             juce::Point<int> to)
+{
+    std::set<Window> before;
+    for (const auto& window : finder.WindowsOf(pid))
+        before.insert(window.first);
+    Window tip = 0;
+    for (int attempt = 0; attempt < 4 && tip == 0; ++attempt)
+    {
+        XTestFakeMotionEvent(display, -1, from.x, from.y, CurrentTime);
+        XSync(display, False);
+        XTestFakeMotionEvent(display, -1, to.x, to.y, CurrentTime);
+        XSync(display, False);
+        editortest::PollFor(
+            [&] {
+                for (const auto& window : finder.WindowsOf(pid))
+                    if (before.count(window.first) == 0)
+                        tip = window.first;
+                return tip != 0;
+            },
+            10000, 50);
+    }
+    return tip;
+}
 }
