@@ -250,8 +250,7 @@ void NexoDeviceManager::StartInitialization()
     if (m_pollingWorker != nullptr && !m_pollingWorker->Stop(4000))
         return; // a worker that has not stopped is never deleted
     auto worker = CreateDeviceThread("PollingThread");
-    if (auto* source = dynamic_cast<PolledStateSource*>(worker.get()))
-        source->SetPollingPaused(ArePollsHeld(), ArePollsHeld());
+    FollowPollHolds(worker.get());
     if (worker != nullptr && !worker->IsRunning())
         worker->StartJob(JOB_POLL_STATE, 0);
     m_pollingWorker = std::move(worker);

@@ -21,6 +21,7 @@
 #include "device/DeviceRecords.h"
 #include "device/FootControllerTables.h"
 #include "device/DeviceNamModels.h"
+#include "device/DevicePollHolds.h"
 #include "device/DeviceOperations.h"
 #include "device/OperationRunner.h"
 #include "device/OperationWaitView.h"
@@ -116,14 +117,10 @@ public:
     bool IsDeviceOnline() const;
     void AddIdentificationCandidate(juce::uint8 model) { m_identity.AddCandidate(model); }
     void StartInitialization();
-    // While the tuner shows, the polling worker leaves the device to it: both the state and the block polls
-    // pause, in the running worker and in one that a later initialization starts. Message thread.
-    void SetTunerActive(bool active);
-    bool IsTunerActive() const { return m_tunerActive; }
-    // While the manager window shows, its own requests have the device: the polls pause as for the tuner,
-    // and resume when neither holds them. Message thread.
-    void SetManagerActive(bool active);
-    bool IsManagerActive() const { return m_managerActive; }
+    // The tuner's and the manager window's holds on the polls: while either holds them, the running polling
+    // worker and one that a later initialization starts pause both the state and the block polls.
+    DevicePollHolds& PollHolds() { return m_pollHolds; }
+    const DevicePollHolds& PollHolds() const { return m_pollHolds; }
     // At the end of "Query device version" (status 4): when the device is a Kestrel with firmware 3.02 or
     // later, starts "Initialization", loads the definitions cache and, when the cache cannot be trusted,
     // starts "Query All Param Definitions", and returns true. Otherwise tells the user why and returns false.
@@ -268,7 +265,8 @@ private:
     // Builds its NAM setting command and reads the progress of its uploads.
     friend class DeviceNamModels;
 
-    bool ArePollsHeld() const { return m_tunerActive || m_managerActive; }
+    // Pauses or resumes the worker's polls as the holds say; a worker without polls is left alone.
+    void FollowPollHolds(DeviceJobWorker* worker) const;
     void ResetDeviceState();
     // Loads the connected device's definitions cache into the effect model; true when it can be trusted.
     bool LoadDefinitionsCache();
@@ -351,8 +349,7 @@ private:
     std::unique_ptr<DeviceJobWorker> m_jobWorker;
     std::unique_ptr<DeviceJobWorker> m_pollingWorker;
     std::unique_ptr<BundleWorker> m_bundleWorker;
-    bool m_tunerActive = false;
-    bool m_managerActive = false;
+    DevicePollHolds m_pollHolds { [this] { FollowPollHolds(m_pollingWorker.get()); } };
     bool m_transferDue = true;
     juce::int64 m_lastTransferMs = 0;
 

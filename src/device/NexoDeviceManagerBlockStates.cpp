@@ -24,20 +24,10 @@ void NexoDeviceManager::TakeBlockStates(const juce::Array<BlockStateRecord>& rec
     m_presetState.TakeBlockStates(records);
 }
 
-void NexoDeviceManager::SetTunerActive(bool active)
+void NexoDeviceManager::FollowPollHolds(DeviceJobWorker* worker) const
 {
-    JUCE_ASSERT_MESSAGE_THREAD
-    m_tunerActive = active;
-    if (auto* source = dynamic_cast<PolledStateSource*>(m_pollingWorker.get()))
-        source->SetPollingPaused(ArePollsHeld(), ArePollsHeld());
-}
-
-void NexoDeviceManager::SetManagerActive(bool active)
-{
-    JUCE_ASSERT_MESSAGE_THREAD
-    m_managerActive = active;
-    if (auto* source = dynamic_cast<PolledStateSource*>(m_pollingWorker.get()))
-        source->SetPollingPaused(ArePollsHeld(), ArePollsHeld());
+    if (auto* source = dynamic_cast<PolledStateSource*>(worker))
+        source->SetPollingPaused(m_pollHolds.AreHeld(), m_pollHolds.AreHeld());
 }
 
 // Moves what the polling worker published into the model, at most once per transfer interval (at once

@@ -63,7 +63,7 @@ TulvarManageDialog::~TulvarManageDialog()
     if (m_links.device != nullptr)
     {
         if (isVisible())
-            m_links.device->SetManagerActive(false);
+            m_links.device->PollHolds().SetManagerActive(false);
         m_links.device->removeChangeListener(this);
     }
     if (m_links.scanDialog != nullptr)
@@ -473,7 +473,7 @@ bool TulvarManageDialog::Close()
     setWantsKeyboardFocus(false);
     setVisible(false);
     if (m_links.device != nullptr)
-        m_links.device->SetManagerActive(false);
+        m_links.device->PollHolds().SetManagerActive(false);
     if (connected)
     {
         SendSaveSetting(false);

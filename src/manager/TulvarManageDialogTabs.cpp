@@ -58,7 +58,7 @@ void TulvarManageDialog::ShowTab(commands::ManagerListener* listener, int tab)
     FillJumpTo();
     // The device worker's polls wait while the window shows: its requests have the device to themselves.
     if (m_links.device != nullptr)
-        m_links.device->SetManagerActive(true);
+        m_links.device->PollHolds().SetManagerActive(true);
 
     if (!m_firstShown)
     {

@@ -58,9 +58,9 @@ TEST_F(DeviceState, InitializationStartsThePollingJobAndReadsScratchpadCabs)
 // starts while the tuner shows; closing the tuner resumes them.
 TEST_F(DeviceState, TunerActivityPausesTheStateAndBlockPolls)
 {
-    EXPECT_FALSE(manager->IsTunerActive());
-    manager->SetTunerActive(true);
-    EXPECT_TRUE(manager->IsTunerActive());
+    EXPECT_FALSE(manager->PollHolds().IsTunerActive());
+    manager->PollHolds().SetTunerActive(true);
+    EXPECT_TRUE(manager->PollHolds().IsTunerActive());
     EXPECT_TRUE(script.statePollingPaused);
     EXPECT_TRUE(script.blockPollingPaused);
 
@@ -71,8 +71,8 @@ TEST_F(DeviceState, TunerActivityPausesTheStateAndBlockPolls)
     EXPECT_TRUE(script.statePollingPaused) << "a new polling worker starts paused";
     EXPECT_TRUE(script.blockPollingPaused);
 
-    manager->SetTunerActive(false);
-    EXPECT_FALSE(manager->IsTunerActive());
+    manager->PollHolds().SetTunerActive(false);
+    EXPECT_FALSE(manager->PollHolds().IsTunerActive());
     EXPECT_FALSE(script.statePollingPaused);
     EXPECT_FALSE(script.blockPollingPaused);
 }
@@ -80,14 +80,14 @@ TEST_F(DeviceState, TunerActivityPausesTheStateAndBlockPolls)
 // The manager window holds the polls as the tuner does; they resume only when neither holds them.
 TEST_F(DeviceState, ManagerAndTunerHoldThePollsTogether)
 {
-    manager->SetManagerActive(true);
+    manager->PollHolds().SetManagerActive(true);
     EXPECT_TRUE(script.statePollingPaused);
     EXPECT_TRUE(script.blockPollingPaused);
-    manager->SetTunerActive(true);
-    manager->SetTunerActive(false);
+    manager->PollHolds().SetTunerActive(true);
+    manager->PollHolds().SetTunerActive(false);
     EXPECT_TRUE(script.statePollingPaused) << "the tuner closing leaves the manager's hold";
     EXPECT_TRUE(script.blockPollingPaused);
-    manager->SetManagerActive(false);
+    manager->PollHolds().SetManagerActive(false);
     EXPECT_FALSE(script.statePollingPaused);
     EXPECT_FALSE(script.blockPollingPaused);
 }

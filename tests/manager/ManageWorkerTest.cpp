@@ -22,9 +22,9 @@ protected:
     // take many beats to end the pass).
     void HoldPolls()
     {
-        if (rig->device->IsManagerActive())
+        if (rig->device->PollHolds().IsManagerActive())
             return;
-        rig->device->SetManagerActive(true);
+        rig->device->PollHolds().SetManagerActive(true);
         int quiet = 0;
         for (int beat = 0; beat < 3000 && quiet < 10; ++beat)
         {

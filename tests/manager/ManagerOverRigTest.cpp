@@ -10,10 +10,10 @@ TEST_F(ManagerOverRig, IsBuiltHiddenAndClosedWithTheOtherDialogs)
     EXPECT_EQ(manager->getParentComponent(), window->GetContent());
     manager->ShowTab(nullptr, 0);
     ASSERT_TRUE(manager->isVisible());
-    EXPECT_TRUE(rig->device->IsManagerActive()) << "the device worker's polls wait while the window shows";
+    EXPECT_TRUE(rig->device->PollHolds().IsManagerActive()) << "the device worker's polls wait while the window shows";
     EXPECT_TRUE(window->GetContent()->CloseAllDialogs(true, true));
     EXPECT_FALSE(manager->isVisible());
-    EXPECT_FALSE(rig->device->IsManagerActive());
+    EXPECT_FALSE(rig->device->PollHolds().IsManagerActive());
 }
 
 TEST_F(ManagerOverRig, PresetsTabListsTheDevicePresetsWithTheCurrentOneSelected)

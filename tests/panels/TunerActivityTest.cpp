@@ -31,15 +31,15 @@ using tuneractivity::TunerActivity;
 TEST_F(TunerActivity, OpenTunerPausesTheDeviceModelsPolls)
 {
     ASSERT_TRUE(Identify());
-    EXPECT_FALSE(manager->IsTunerActive());
+    EXPECT_FALSE(manager->PollHolds().IsTunerActive());
     tuner->Open();
-    EXPECT_TRUE(manager->IsTunerActive());
+    EXPECT_TRUE(manager->PollHolds().IsTunerActive());
     tuner->Close();
-    EXPECT_FALSE(manager->IsTunerActive());
+    EXPECT_FALSE(manager->PollHolds().IsTunerActive());
 
     tuner->Open();
     EXPECT_TRUE(tuner->keyPressed(juce::KeyPress(juce::KeyPress::escapeKey)));
-    EXPECT_FALSE(manager->IsTunerActive()) << "Escape";
+    EXPECT_FALSE(manager->PollHolds().IsTunerActive()) << "Escape";
     tuner->Close();
-    EXPECT_FALSE(manager->IsTunerActive()) << "closing a hidden tuner changes nothing";
+    EXPECT_FALSE(manager->PollHolds().IsTunerActive()) << "closing a hidden tuner changes nothing";
 }

@@ -59,7 +59,7 @@ void TunerContent::Open()
     }
     // The device model's own polls would compete with the readings while the tuner shows.
     if (m_services.device != nullptr)
-        m_services.device->SetTunerActive(true);
+        m_services.device->PollHolds().SetTunerActive(true);
     m_readings.Reset(displayMode);
     for (auto* label : { m_noteLabel.get(), m_stringLabel.get(), m_frequencyLabel.get(), m_centsLabel.get() })
         SetLabelText(label, {});
@@ -82,7 +82,7 @@ void TunerContent::Close()
     setWantsKeyboardFocus(false);
     SendSwitch(kTunerOffCode);
     if (m_services.device != nullptr)
-        m_services.device->SetTunerActive(false);
+        m_services.device->PollHolds().SetTunerActive(false);
 }
 
 void TunerContent::ShowSettings(bool show)
