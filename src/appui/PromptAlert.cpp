@@ -44,8 +44,8 @@ std::unique_ptr<juce::AlertWindow> CreatePromptAlert(const PromptAlertText& text
     jassert(text.buttons.size() >= 1 && text.buttons.size() <= 3);
     auto& look = owner != nullptr ? owner->getLookAndFeel() : juce::LookAndFeel::getDefaultLookAndFeel();
     std::unique_ptr<juce::AlertWindow> alert(look.createAlertWindow(text.title, text.message, text.buttons[0],
-                                                                    text.buttons[1], text.buttons[2],
-                                                                    IconOf(text.icon), text.buttons.size(), owner));
+                                                                    text.buttons[1], text.buttons[2], IconOf(text.icon),
+                                                                    text.buttons.size(), owner));
     const auto buttons = ButtonsOf(*alert);
     if (owner != nullptr && primary == app::UiPrompts::Primary::First && !buttons.isEmpty())
         PaintPrimary(*buttons.getFirst(), *owner);
