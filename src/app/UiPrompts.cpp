@@ -97,6 +97,8 @@ bool ScriptedUiPrompts::ChooseFile(ChooserMode, const juce::String& title, const
                                    juce::File& chosen)
 {
     shown.push_back({ Icon::Question, title, {} });
+    if (whileChooserOpen)
+        whileChooserOpen();
     return TakeFront(fileAnswers, chosen);
 }
 

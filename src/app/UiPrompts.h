@@ -116,6 +116,8 @@ public:
     std::function<void(const juce::PopupMenu&, const MenuPlacement&)> onMenu;
     // The chooser calls, in order; each is answered from fileAnswers.
     std::vector<ChooserMode> chooserModes;
+    // Runs while a blocking chooser is open, before it is answered: what the message loop would do meanwhile.
+    std::function<void()> whileChooserOpen;
 
     void ShowMessage(Icon icon, const juce::String& title, const juce::String& message, juce::Component* owner,
                      Primary primary) override;

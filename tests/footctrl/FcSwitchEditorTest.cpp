@@ -63,6 +63,13 @@ protected:
         juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
     }
 
+    // The copy's end as the device model announces it, then the next turn of the message loop.
+    void EndCopy()
+    {
+        editor->OnOperationStatus(app::kStatusFcCopyLayoutEnd);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
+    }
+
     // Heartbeats of 33 ms with the refresh interval of 500 ms until the condition holds (bounded).
     bool BeatUntil(const std::function<bool()>& condition, int queued = 0)
     {
@@ -624,7 +631,7 @@ TEST_F(LayoutEditor, LayoutFilesExportAndImportThroughTheMenu)
     choose(kExportAll);
     EXPECT_EQ(operations.started.back(), (Started { device::OP_FC_COPY_LAYOUT, kAllLayouts }));
     operations.copiedLayouts = nine;
-    editor->OnOperationStatus(app::kStatusFcCopyLayoutEnd);
+    EndCopy();
     EXPECT_EQ(lastMessage(), "Layouts 3, 6 could not be read from the device, so no file was written.");
 
     for (auto& record : nine)
@@ -633,7 +640,7 @@ TEST_F(LayoutEditor, LayoutFilesExportAndImportThroughTheMenu)
     choose(kExportAll);
     const auto file = temp.child("gig.fclayout");
     prompts.fileAnswers = { temp.child("gig") };
-    editor->OnOperationStatus(app::kStatusFcCopyLayoutEnd);
+    EndCopy();
     ASSERT_TRUE(file.existsAsFile()) << "the extension is added";
     EXPECT_FALSE(editor->GetClipboards().HasLayout()) << "an export leaves the layout clipboard alone";
 
@@ -681,6 +688,59 @@ TEST_F(LayoutEditor, LayoutFilesExportAndImportThroughTheMenu)
     EXPECT_EQ(operations.started.size(), startedBefore);
     for (const auto& shown : prompts.shown)
         EXPECT_NE(shown.message, "Unknown Error");
+}
+
+// An export's save chooser opens after the heartbeat that announced the copy's end has returned: opened inside
+// it, the chooser would hold the heartbeat (a beat reached from inside itself returns at once) until it closed.
+TEST_F(LayoutEditor, ExportChooserOpensOutsideTheHeartbeat)
+{
+    const struct
+    {
+        int item;
+        int layouts;
+        const char* file;
+    } cases[] = { { 6, 1, "one.fclayout" }, { 8, 9, "all.fclayout" } };
+    bool inBeat = false;
+    int beats = 0;
+    const auto beat = [&](juce::uint32 status) {
+        if (inBeat)
+            return;
+        const juce::ScopedValueSetter<bool> beating(inBeat, true);
+        ++beats;
+        if (status != 0)
+            editor->OnOperationStatus(status);
+        testsupport::WaitUntilEngineIdle(*engine);
+        clock.Advance(33);
+        editor->RefreshFromDevice(static_cast<std::uint32_t>(clock.NowMs()), 500, 0, false);
+    };
+    std::vector<bool> beatWhileOpen;
+    prompts.whileChooserOpen = [&] {
+        const int before = beats;
+        beat(0);
+        beatWhileOpen.push_back(beats > before);
+    };
+    editor->ShowEditor();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        beatWhileOpen.clear();
+        prompts.menuAnswers = { c.item };
+        Click(*editor->GetLayoutEditMenuButton());
+        operations.copiedLayouts.clearQuick();
+        for (int l = 0; l < c.layouts; ++l)
+        {
+            device::FcLayoutRecord record;
+            record.valid = true;
+            record.name = "Layout " + juce::String(l + 1);
+            operations.copiedLayouts.add(record);
+        }
+        prompts.fileAnswers = { temp.child(c.file) };
+        beat(app::kStatusFcCopyLayoutEnd);
+        EXPECT_TRUE(beatWhileOpen.empty()) << "no chooser inside the beat";
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
+        EXPECT_EQ(beatWhileOpen, std::vector<bool> { true });
+        EXPECT_TRUE(temp.child(c.file).existsAsFile());
+    }
 }
 
 using footctrltest::ChoiceOf;

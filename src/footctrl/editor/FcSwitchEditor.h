@@ -220,7 +220,10 @@ private:
     void WriteOverride(int value);
     // What the player is told of an import; empty after a success or a declined question.
     juce::String ImportLayouts(bool allLayouts, const juce::File& file);
-    void SaveExportedLayouts();
+    // The copy for an export has ended: the layouts it read are saved where the player says, after the status
+    // broadcast has returned, so the heartbeat that sent it keeps beating while the chooser is open.
+    void SaveExportedLayoutsLater();
+    void SaveExportedLayouts(int pending, const device::FcLayoutList& layouts);
     void Warn(const juce::String& message);
     juce::Button* AddImageButton(const juce::XmlElement& entry);
     static void AttachMenu(juce::Button* button, const std::function<void(juce::Button*)>& show);

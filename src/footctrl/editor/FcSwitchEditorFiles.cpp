@@ -96,11 +96,19 @@ void FcSwitchEditor::ExportLayoutFile(bool allLayouts)
         m_exportPending = layout;
 }
 
-// The copy for an export has ended: unless a layout could not be read, the layouts go where the player says.
-void FcSwitchEditor::SaveExportedLayouts()
+void FcSwitchEditor::SaveExportedLayoutsLater()
 {
-    const int pending = std::exchange(m_exportPending, -1);
-    const auto layouts = m_links.operations->GetLayouts();
+    juce::Component::SafePointer<FcSwitchEditor> self(this);
+    juce::MessageManager::callAsync(
+        [self, pending = std::exchange(m_exportPending, -1), layouts = m_links.operations->GetLayouts()] {
+            if (self != nullptr)
+                self->SaveExportedLayouts(pending, layouts);
+        });
+}
+
+// Unless a layout could not be read, the layouts go where the player says.
+void FcSwitchEditor::SaveExportedLayouts(int pending, const device::FcLayoutList& layouts)
+{
     const int expected = pending == kExportAll ? fcparam::kLayoutCount : 1;
     juce::StringArray unread;
     for (int i = 0; i < expected; ++i)

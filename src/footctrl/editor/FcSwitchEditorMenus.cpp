@@ -255,7 +255,7 @@ void FcSwitchEditor::changeListenerCallback(juce::ChangeBroadcaster* source)
 void FcSwitchEditor::OnOperationStatus(juce::uint32 status)
 {
     if (status == app::kStatusFcCopyLayoutEnd && m_exportPending >= 0)
-        SaveExportedLayouts();
+        SaveExportedLayoutsLater();
     else if (m_clipboards != nullptr)
         m_clipboards->OnOperationStatus(status);
     if (ChangesTheLayout(status))
