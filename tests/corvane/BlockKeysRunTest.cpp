@@ -108,6 +108,8 @@ TEST_F(EditorRun, KeysStepThePageDeleteTheBlockAndRenameThePreset)
         [&] {
             if (!PressUntil(display, XK_F2, editing))
                 return false;
+            // The name editor takes the keyboard a moment after it shows: let its look settle first.
+            Settled(name, 2000);
             for (const KeySym key : { KeySym { XK_R }, KeySym { XK_i }, KeySym { XK_f }, KeySym { XK_f } })
                 editortest::PressKey(display, key);
             editortest::PressKey(display, XK_Return);
