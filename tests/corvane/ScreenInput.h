@@ -3,7 +3,6 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <algorithm>
-#include <cstdint>
 #include <functional>
 #include <set>
 #include <vector>
@@ -35,8 +34,6 @@ public:
         if (!m_area.isEmpty())
             m_image = XGetImage(display, window, m_area.getX(), m_area.getY(), static_cast<unsigned>(m_area.getWidth()),
                                 static_cast<unsigned>(m_area.getHeight()), AllPlanes, ZPixmap);
-        const int nativeOrder = juce::ByteOrder::isBigEndian() ? MSBFirst : LSBFirst;
-        m_wordPixels = m_image != nullptr && m_image->bits_per_pixel == 32 && m_image->byte_order == nativeOrder;
     }
     ~WindowPicture()
     {
@@ -53,15 +50,7 @@ public:
     {
         if (m_image == nullptr || !m_area.contains(x, y))
             return 0xffffffff;
-        if (const auto* row = ImageRow(y - m_area.getY()))
-            return row[x - m_area.getX()] & 0xffffff;
         return XGetPixel(m_image, x - m_area.getX(), y - m_area.getY()) & 0xffffff;
-    }
-
-    // Row y of a picture of the whole window, indexed by x, where its pixels can be read in place; null otherwise.
-    const std::uint32_t* Row(int y) const
-    {
-        return m_area == juce::Rectangle<int>(m_width, m_height) ? ImageRow(y) : nullptr;
     }
 
     // Whether any pixel of the area is within a small distance of colour (text is antialiased).
@@ -81,19 +70,7 @@ public:
     }
 
 private:
-    // Row y of the image as the server sent it, where its pixels are 32-bit words in this machine's byte order (as
-    // an X server on this machine sends a 24-bit screen); null otherwise. Reading them in place spares a call per
-    // pixel, which a picture of the whole window would otherwise spend millions of.
-    const std::uint32_t* ImageRow(int y) const
-    {
-        if (!m_wordPixels || y < 0 || y >= m_image->height)
-            return nullptr;
-        return reinterpret_cast<const std::uint32_t*>(
-            m_image->data + static_cast<size_t>(y) * static_cast<size_t>(m_image->bytes_per_line));
-    }
-
     XImage* m_image = nullptr;
-    bool m_wordPixels = false;
     int m_width = 0, m_height = 0;
     juce::Rectangle<int> m_area;
 };
@@ -407,6 +384,25 @@ inline bool SelectBlockInGrid(Display* display, Window main, juce::Point<int> ce
         limitMs, 0);
 }
 
+// A drag with the left button from one screen point to another, in steps, with a modifier key (XK_Control_L,
+// XK_Shift_L) held from before the press until after the release; 0 drags without one.
+inline void DragWithKeyHeld(Display* display, juce::Point<int> from, juce::Point<int> to, KeySym key)
+{
+    const KeyCode code = key != 0 ? XKeysymToKeycode(display, key) : KeyCode { 0 };
+    if (code != 0)
+        XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeMotionEvent(display, -1, from.x, from.y, CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    constexpr int kSteps = 20;
+    for (int step = 1; step <= kSteps; ++step)
+        XTestFakeMotionEvent(display, -1, from.x + (to.x - from.x) * step / kSteps,
+                             from.y + (to.y - from.y) * step / kSteps, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    if (code != 0)
+        XTestFakeKeyEvent(display, code, False, CurrentTime);
+    XFlush(display);
+}
+
 inline void PressKey(Display* display, KeySym key)
 {
     const auto code = XKeysymToKeycode(display, key);
@@ -426,25 +422,6 @@ inline bool ClickWithShiftUntil(Display* display, juce::Point<int> at, const std
     XTestFakeKeyEvent(display, shift, False, CurrentTime);
     XFlush(display);
     return result;
-}
-
-// A drag with the left button from one screen point to another, in steps, with a modifier key (XK_Control_L,
-// XK_Shift_L) held from before the press until after the release; 0 drags without one.
-inline void DragWithKeyHeld(Display* display, juce::Point<int> from, juce::Point<int> to, KeySym key)
-{
-    const KeyCode code = key != 0 ? XKeysymToKeycode(display, key) : KeyCode { 0 };
-    if (code != 0)
-        XTestFakeKeyEvent(display, code, True, CurrentTime);
-    XTestFakeMotionEvent(display, -1, from.x, from.y, CurrentTime);
-    XTestFakeButtonEvent(display, 1, True, CurrentTime);
-    constexpr int kSteps = 20;
-    for (int step = 1; step <= kSteps; ++step)
-        XTestFakeMotionEvent(display, -1, from.x + (to.x - from.x) * step / kSteps,
-                             from.y + (to.y - from.y) * step / kSteps, CurrentTime);
-    XTestFakeButtonEvent(display, 1, False, CurrentTime);
-    if (code != 0)
-        XTestFakeKeyEvent(display, code, False, CurrentTime);
-    XFlush(display);
 }
 
 // Types text of lower-case letters, digits, spaces, dots and dashes, one key each.
@@ -545,41 +522,27 @@ inline Window StepToNextMenu(WindowFinder& finder, Display* display, pid_t pid, 
 inline std::vector<unsigned long> PicturePixels(Display* display, Window window)
 {
     const WindowPicture picture(display, window);
-    std::vector<unsigned long> pixels(static_cast<size_t>(picture.Width() * picture.Height()));
-    auto out = pixels.begin();
+    std::vector<unsigned long> pixels;
+    pixels.reserve(static_cast<size_t>(picture.Width() * picture.Height()));
     for (int y = 0; y < picture.Height(); ++y)
-    {
-        if (const auto* row = picture.Row(y))
-            out = std::transform(row, row + picture.Width(), out, [](std::uint32_t p) { return p & 0xffffffu; });
-        else
-            for (int x = 0; x < picture.Width(); ++x)
-                *out++ = picture.At(x, y);
-    }
+        for (int x = 0; x < picture.Width(); ++x)
+            pixels.push_back(picture.At(x, y));
     return pixels;
 }
 
-// Polls until window's picture is painted and has held still for kStillMs, at most limitMs. Two looks a moment
-// apart can catch a window between two of its paints (a menu draws its highlight after its entries).
-constexpr double kStillMs = 150.0;
-
+// Polls until window's picture is painted and holds still between two looks, at most limitMs.
 inline bool WaitUntilPainted(Display* display, Window window, int limitMs = 20000)
 {
     auto before = PicturePixels(display, window);
-    auto stillSince = juce::Time::getMillisecondCounterHiRes();
     return PollFor(
         [&] {
-            auto now = PicturePixels(display, window);
-            const auto at = juce::Time::getMillisecondCounterHiRes();
-            if (now != before)
-            {
-                before = std::move(now);
-                stillSince = at;
-                return false;
-            }
-            return at - stillSince >= kStillMs
-                   && std::any_of(before.begin(), before.end(), [](unsigned long p) { return p != 0; });
+            const auto now = PicturePixels(display, window);
+            const bool still =
+                now == before && std::any_of(now.begin(), now.end(), [](unsigned long p) { return p != 0; });
+            before = now;
+            return still;
         },
-        limitMs, 30);
+        limitMs, 20);
 }
 
 // Presses key on an open menu and waits until the menu shows its effect (a new highlight). A key that arrives
