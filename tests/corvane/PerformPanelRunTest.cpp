@@ -81,16 +81,16 @@ std::vector<unsigned long> ScreenArea(Display* display, const Area& area, juce::
     return ScreenPixels(display, area.ToScreen(from.x, from.y), area.ToScreen(to.x, to.y));
 }
 
-// The upper part of a tile's upper caption, above the hosted knob's value readout, inside the tile's border.
+// The upper part of a tile's upper caption, clear of the tile's border, which is wider on the selected tile.
 std::vector<unsigned long> UpperCaption(Display* display, const Area& area, juce::Point<int> tile)
 {
-    return ScreenArea(display, area, tile + juce::Point<int>(6, 70), tile + juce::Point<int>(79, 82));
+    return ScreenArea(display, area, tile + juce::Point<int>(8, 70), tile + juce::Point<int>(77, 82));
 }
 
-// A tile's face inside its border: the hosted knob, its value readout and both captions.
+// A tile's face clear of its border: the hosted knob and both captions.
 std::vector<unsigned long> TileFace(Display* display, const Area& area, juce::Point<int> tile)
 {
-    return ScreenArea(display, area, tile + juce::Point<int>(6, 8), tile + juce::Point<int>(79, 108));
+    return ScreenArea(display, area, tile + juce::Point<int>(8, 8), tile + juce::Point<int>(77, 108));
 }
 
 // Top A's hosted knob, inside the tile's border.
@@ -373,8 +373,8 @@ TEST_F(EditorRun, PerformButtonShowsThePanelAndAKnobDraggedOntoTopAIsKept)
         kStartLimitMs))
         << "Top B never showed the knob with Top A's captions\n"
         << EditorLog();
-    // Both tiles host one parameter: once the polls settle they show the device's value alike, knob and readout,
-    // Top A's drag included.
+    // Both tiles host one parameter: once the polls settle their knobs show the device's value alike, Top A's drag
+    // included.
     EXPECT_TRUE(editortest::PollFor(
         [&] {
             return performe2e::TileFace(display, area, performe2e::kTopA)

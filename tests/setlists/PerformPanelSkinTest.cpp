@@ -1,5 +1,7 @@
 #include "app/UiPrompts.h"
 #include "controls/LUMLabelComponent.h"
+#include "paramctrl/KvControlManager.h"
+#include "setlists/perform/PerformCtrlProps.h"
 #include "setlists/perform/PerformCtrlsPanel.h"
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
@@ -143,4 +145,36 @@ TEST(PerformPanelSkin, WithoutTheSectionsNothingIsBuiltAndNothingBreaks)
     panel->Open();
     panel->RefreshFromDevice(5000, 100, true);
     EXPECT_FALSE(panel->IsClipboardValid());
+}
+
+// Each kind of widget a tile hosts, at its placement, lies inside the tile and above its captions.
+TEST(PerformPanelSkin, EachHostedWidgetFitsItsTileAboveTheCaptions)
+{
+    const auto& skin = testsupport::EditorSkin();
+    PerformCtrlProps props;
+    ReadPerformCtrlProps(&skin, skin.FindSection("PerformCtrl"), props);
+    paramctrl::KvControlManager controls { paramctrl::ControlManagerServices {} };
+    controls.LoadGenericControls(&skin);
+    namespace K = effects::ControlKind;
+
+    const auto tile = props.frame.bounds.withZeroOrigin();
+    const auto inside = tile.withBottom(props.label1.bounds.getY());
+    const struct
+    {
+        const char* kind;
+        juce::Point<int> placement;
+        juce::Rectangle<int> size;
+    } hosted[] = {
+        { "knob", props.knobPlacement, controls.Knob(K::kKnobPerform)->bounds },
+        { "toggle", props.togglePlacement, controls.Toggle(K::kTogglePerform)->bounds },
+        { "drop-down", props.dropDownPlacement, controls.DropDown(K::kDropdownPerform)->bounds },
+    };
+    ASSERT_FALSE(inside.isEmpty());
+    for (const auto& widget : hosted)
+    {
+        const auto placed = widget.size.withPosition(widget.placement);
+        EXPECT_FALSE(placed.isEmpty()) << widget.kind;
+        EXPECT_TRUE(inside.contains(placed))
+            << widget.kind << " at " << placed.toString() << " in " << inside.toString();
+    }
 }
