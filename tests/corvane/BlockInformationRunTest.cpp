@@ -37,8 +37,13 @@ TEST_F(EditorRun, BlockInformationShowsInTheGrid)
         return;
     editortest::ContentArea area;
     ASSERT_TRUE(editortest::WaitForControls(display, main, area, kStartLimitMs)) << EditorLog();
+    // The icons are taken once the device's preset shows: factory preset 0 begins with the Input block in row 2.
+    ASSERT_TRUE(WaitForConnected()) << EditorLog();
     const auto grid = editortest::WaitForGrid(
-        display, main, [](const editortest::WindowPicture&, const editortest::ShownGrid&) { return true; },
+        display, main,
+        [](const editortest::WindowPicture& p, const editortest::ShownGrid& g) {
+            return p.At(g.Centre(2, 0)) != editortest::kEmptyCellFill;
+        },
         kStartLimitMs);
     ASSERT_TRUE(grid.found) << EditorLog();
 
@@ -64,7 +69,7 @@ TEST_F(EditorRun, BlockInformationShowsInTheGrid)
         XTestFakeMotionEvent(display, -1, away.x, away.y, CurrentTime);
         XFlush(display);
     };
-    // A press the busy editor ignored is repeated.
+    // A press the busy editor ignored is repeated, turning the information on and off again alike.
     const bool lit = editortest::PollFor(
         [&] {
             press();
@@ -77,8 +82,13 @@ TEST_F(EditorRun, BlockInformationShowsInTheGrid)
         [&](const editortest::WindowPicture& picture) { return BlockPixels(picture, grid, 2, 0) != icons; }, 10000))
         << "the input block kept its icon";
 
-    press();
-    EXPECT_TRUE(editortest::PollFor([&] { return !BlockInfoButtonLooksOn(display, area); }, 10000));
+    const bool unlit = editortest::PollFor(
+        [&] {
+            press();
+            return editortest::PollFor([&] { return !BlockInfoButtonLooksOn(display, area); }, 5000);
+        },
+        kStartLimitMs);
+    EXPECT_TRUE(unlit) << EditorLog();
     EXPECT_TRUE(editortest::WaitForPicture(
         display, main,
         [&](const editortest::WindowPicture& picture) { return BlockPixels(picture, grid, 2, 0) == icons; }, 10000))

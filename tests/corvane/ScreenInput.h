@@ -3,6 +3,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <vector>
@@ -34,6 +35,8 @@ public:
         if (!m_area.isEmpty())
             m_image = XGetImage(display, window, m_area.getX(), m_area.getY(), static_cast<unsigned>(m_area.getWidth()),
                                 static_cast<unsigned>(m_area.getHeight()), AllPlanes, ZPixmap);
+        const int nativeOrder = juce::ByteOrder::isBigEndian() ? MSBFirst : LSBFirst;
+        m_wordPixels = m_image != nullptr && m_image->bits_per_pixel == 32 && m_image->byte_order == nativeOrder;
     }
     ~WindowPicture()
     {
@@ -50,7 +53,15 @@ public:
     {
         if (m_image == nullptr || !m_area.contains(x, y))
             return 0xffffffff;
+        if (const auto* row = ImageRow(y - m_area.getY()))
+            return row[x - m_area.getX()] & 0xffffff;
         return XGetPixel(m_image, x - m_area.getX(), y - m_area.getY()) & 0xffffff;
+    }
+
+    // Row y of a picture of the whole window, indexed by x, where its pixels can be read in place; null otherwise.
+    const std::uint32_t* Row(int y) const
+    {
+        return m_area == juce::Rectangle<int>(m_width, m_height) ? ImageRow(y) : nullptr;
     }
 
     // Whether any pixel of the area is within a small distance of colour (text is antialiased).
@@ -70,7 +81,19 @@ public:
     }
 
 private:
+    // Row y of the image as the server sent it, where its pixels are 32-bit words in this machine's byte order (as
+    // an X server on this machine sends a 24-bit screen); null otherwise. Reading them in place spares a call per
+    // pixel, which a picture of the whole window would otherwise spend millions of.
+    const std::uint32_t* ImageRow(int y) const
+    {
+        if (!m_wordPixels || y < 0 || y >= m_image->height)
+            return nullptr;
+        return reinterpret_cast<const std::uint32_t*>(
+            m_image->data + static_cast<size_t>(y) * static_cast<size_t>(m_image->bytes_per_line));
+    }
+
     XImage* m_image = nullptr;
+    bool m_wordPixels = false;
     int m_width = 0, m_height = 0;
     juce::Rectangle<int> m_area;
 };
@@ -522,11 +545,16 @@ inline Window StepToNextMenu(WindowFinder& finder, Display* display, pid_t pid, 
 inline std::vector<unsigned long> PicturePixels(Display* display, Window window)
 {
     const WindowPicture picture(display, window);
-    std::vector<unsigned long> pixels;
-    pixels.reserve(static_cast<size_t>(picture.Width() * picture.Height()));
+    std::vector<unsigned long> pixels(static_cast<size_t>(picture.Width() * picture.Height()));
+    auto out = pixels.begin();
     for (int y = 0; y < picture.Height(); ++y)
-        for (int x = 0; x < picture.Width(); ++x)
-            pixels.push_back(picture.At(x, y));
+    {
+        if (const auto* row = picture.Row(y))
+            out = std::transform(row, row + picture.Width(), out, [](std::uint32_t p) { return p & 0xffffffu; });
+        else
+            for (int x = 0; x < picture.Width(); ++x)
+                *out++ = picture.At(x, y);
+    }
     return pixels;
 }
 
