@@ -1,4 +1,5 @@
 #include "filebrowser/BrowserScan.h"
+#include "filebrowser/OrderedFileReader.h"
 #include "comm/wire/DeviceNaming.h"
 #include "comm/wire/SysExFileClassifier.h"
 #include "comm/wire/SysExStreamSplitter.h"
@@ -267,10 +268,14 @@ void ScanPaths(const juce::StringArray& paths, const BrowserScanOptions& options
                const std::function<bool()>& shouldStop, const FoundItemSink& sink)
 {
     const auto wildcard = ScanWildcard(options.scanType);
+    OrderedFileReader reader(options, sink);
     for (const auto& path : paths)
     {
         if (shouldStop())
+        {
+            reader.Stop();
             return;
+        }
         if (path.isEmpty() || !juce::File::isAbsolutePath(path))
             continue;
         const juce::File item(path);
@@ -280,12 +285,16 @@ void ScanPaths(const juce::StringArray& paths, const BrowserScanOptions& options
                  juce::RangedDirectoryIterator(item, options.recursive, wildcard, juce::File::findFiles))
             {
                 if (shouldStop())
+                {
+                    reader.Stop();
                     return;
-                ReadScanFile(entry.getFile(), options, sink);
+                }
+                reader.Add(entry.getFile());
             }
         }
         else if (item.existsAsFile())
-            ReadScanFile(item, options, sink);
+            reader.Add(item);
     }
+    reader.Finish(shouldStop);
 }
 }

@@ -45,7 +45,9 @@ void ReadScanBytes(const juce::String& path, const juce::MemoryBlock& bytes, con
 void ReadScanFile(const juce::File& file, const BrowserScanOptions& options, const FoundItemSink& sink);
 
 // Walks the paths in order: folders by the scan type's wildcard (recursive when asked), files by their
-// extension. shouldStop is asked before each path and each file; true ends the walk.
+// extension; the records reach the sink in that order, on the calling thread, while the files are read on two
+// threads. shouldStop is asked before each path and each file, and while the last files are read; true ends the
+// walk, and files not yet read are left unread.
 void ScanPaths(const juce::StringArray& paths, const BrowserScanOptions& options,
                const std::function<bool()>& shouldStop, const FoundItemSink& sink);
 }

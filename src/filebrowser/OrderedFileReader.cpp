@@ -1,0 +1,144 @@
+#include "filebrowser/OrderedFileReader.h"
+
+namespace filebrowser
+{
+namespace
+{
+// Reading threads: two, none with a single core. The model reader's JSON parser takes JUCE's string pool lock
+// for every key it reads, and more threads only fight over it: eight read a folder of models three times slower
+// than one.
+size_t ReadingThreads()
+{
+    return std::thread::hardware_concurrency() <= 1 ? 0 : 2;
+}
+}
+
+OrderedFileReader::OrderedFileReader(const BrowserScanOptions& options, const FoundItemSink& sink)
+    : m_options(options), m_sink(sink)
+{
+    const auto threads = ReadingThreads();
+    for (size_t i = 0; i < threads; ++i)
+        m_workers.emplace_back([this] { Work(); });
+}
+
+OrderedFileReader::~OrderedFileReader()
+{
+    EndWorkers();
+}
+
+void OrderedFileReader::Add(const juce::File& file)
+{
+    if (m_workers.empty())
+    {
+        ReadScanFile(file, m_options, m_sink);
+        return;
+    }
+    {
+        const std::lock_guard<std::mutex> lock(m_lock);
+        if (m_stopped)
+            return;
+        m_slots.push_back({ file, false, {} });
+    }
+    m_queued.notify_one();
+    HandOnFinished();
+}
+
+void OrderedFileReader::Finish(const std::function<bool()>& shouldStop)
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_lock);
+        m_closing = true;
+    }
+    m_queued.notify_all();
+    for (;;)
+    {
+        HandOnFinished();
+        {
+            std::unique_lock<std::mutex> lock(m_lock);
+            if (m_handedOn == m_slots.size())
+                break;
+            // Woken by each finished file, and at least every 50 ms to ask whether to stop.
+            m_finished.wait_for(lock, std::chrono::milliseconds(50),
+                                [this] { return m_handedOn < m_slots.size() && m_slots[m_handedOn].done; });
+        }
+        if (shouldStop())
+        {
+            Stop();
+            return;
+        }
+    }
+    EndWorkers();
+}
+
+void OrderedFileReader::Stop()
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_lock);
+        m_stopped = true;
+    }
+    EndWorkers();
+    HandOnFinished();
+}
+
+void OrderedFileReader::Work()
+{
+    for (;;)
+    {
+        juce::File file;
+        size_t index = 0;
+        {
+            std::unique_lock<std::mutex> lock(m_lock);
+            m_queued.wait(lock, [this] { return m_stopped || m_closing || m_next < m_slots.size(); });
+            if (m_stopped || m_next == m_slots.size())
+            {
+                if (m_stopped || m_closing)
+                    return;
+                continue;
+            }
+            index = m_next++;
+            file = m_slots[index].file;
+        }
+        std::vector<Found> found;
+        ReadScanFile(file, m_options, [&found](std::unique_ptr<BROWSER_DATA> record, const juce::String& source) {
+            found.push_back({ std::move(record), source });
+        });
+        {
+            const std::lock_guard<std::mutex> lock(m_lock);
+            m_slots[index].found = std::move(found);
+            m_slots[index].done = true;
+        }
+        m_finished.notify_all();
+    }
+}
+
+// Hands on the finished files in order, outside the lock: the sink may take its time.
+void OrderedFileReader::HandOnFinished()
+{
+    for (;;)
+    {
+        std::vector<Found> found;
+        {
+            const std::lock_guard<std::mutex> lock(m_lock);
+            if (m_handedOn == m_slots.size() || !m_slots[m_handedOn].done)
+                return;
+            found = std::move(m_slots[m_handedOn].found);
+            m_slots[m_handedOn].found.clear();
+            ++m_handedOn;
+        }
+        for (auto& item : found)
+            m_sink(std::move(item.record), item.source);
+    }
+}
+
+void OrderedFileReader::EndWorkers()
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_lock);
+        m_closing = true;
+    }
+    m_queued.notify_all();
+    for (auto& worker : m_workers)
+        if (worker.joinable())
+            worker.join();
+}
+}
