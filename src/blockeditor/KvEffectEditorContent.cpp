@@ -422,7 +422,9 @@ void KvEffectEditorContent::ReactToReply(LUMEffectParam* control, const comm::Pa
             break;
         case PageReaction::SceneMidiRow:
         {
-            const bool on = reply.value != 0.0f;
+            // A type list is read as its index (command 27), whose reply carries no float value: either tells a
+            // command that has a type.
+            const bool on = reply.value != 0.0f || index > 0;
             SetEnabled(static_cast<juce::uint16>(p + 64), on);
             SetEnabled(static_cast<juce::uint16>(p + 192), on);
             if (p / 8 == CurrentScene())

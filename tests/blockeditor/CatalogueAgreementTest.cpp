@@ -1,3 +1,4 @@
+#include "comm/wire/BlockTypeIds.h"
 #include "effects/ParamNameTables.h"
 #include "effects/layouts/ControlKinds.h"
 #include "effects/layouts/KvEffectLayoutManager.h"
@@ -206,7 +207,22 @@ TEST_F(CatalogueAgreement, LayoutControlsAreLabelledByTheirParameter)
                             control->hasEffectId ? layouts.EffectIdToBlockType(control->effectId) : layout->blockType;
                         const auto* param = Param(blockType, control->parameterId);
                         ASSERT_NE(param, nullptr) << layout->name << ": " << control->name;
-                        EXPECT_EQ(control->name, param->label) << layout->name << ": " << param->name;
+                        if (control->kind == effects::ControlKind::kLabelModifier)
+                        {
+                            // A section heading names its section's first parameter and shows its own text.
+                            EXPECT_EQ(control->name, control->name.toUpperCase()) << param->name;
+                        }
+                        else if (blockType == kestrel::kBlockTypeSceneMidi && control->parameterId < 256)
+                        {
+                            // A Scene MIDI row names its field's first parameter and the command, 1 to 8.
+                            EXPECT_EQ(control->parameterId % 64, 0) << control->name;
+                            EXPECT_TRUE(control->name.getIntValue() >= 1 && control->name.getIntValue() <= 8)
+                                << param->name << ": " << control->name;
+                        }
+                        else
+                        {
+                            EXPECT_EQ(control->name, param->label) << layout->name << ": " << param->name;
+                        }
                         // A toggle shows off and on: its parameter has those two values.
                         if (control->kind == effects::ControlKind::kToggle)
                         {

@@ -127,11 +127,6 @@ const std::set<juce::String> kKindsNoPageUses = {
     "dropdownExpert",
     "dropdownExpertSmall",
     "labelExpertHeader",
-    // the Scene MIDI rows, built by their own page
-    "readoutMidiBlock",
-    // the modifier dialog's curve and heading
-    "labelModifier",
-    "graph_modifier",
 };
 }
 

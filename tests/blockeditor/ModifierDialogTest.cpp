@@ -1,8 +1,11 @@
 #include "EditorRig.h"
 #include "blockeditor/modifier/ModifierShortcuts.h"
 #include "blockeditor/modifier/ModifierDialog.h"
+#include "controls/LUMLabelComponent.h"
 #include "controls/knobs/LUMRotaryKnob.h"
+#include "emulator/CurveShapes.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
+#include "paramctrl/widgets/KvGraphCtrl.h"
 
 using blockeditor::ModifierDialog;
 using blockeditor::ModifierPollIntervals;
@@ -297,5 +300,54 @@ TEST_F(ModifierDialogRig, TheEditorOpensTheDialogForAKnob)
     EXPECT_EQ(knob->modifierEnabled, 0);
     PickSource(1);
     EXPECT_TRUE(RefreshUntil([&] { return knob->modifierEnabled == 1; }));
+}
+
+// The dialog's page heads its sections and draws the modifier's curve: the curve's marker shows only while the
+// parameter has a modifier, and every point of the curve the device computes reaches the graph.
+TEST_F(ModifierDialogRig, SectionsAreHeadedAndTheGraphDrawsTheWholeCurve)
+{
+    dialog->Show(16, kAmp, kDrive, "Edit Modifier");
+    const auto body = dialog->GetPanelBounds().withTrimmedTop(28);
+    juce::StringArray headings;
+    paramctrl::KvGraphCtrl* graph = nullptr;
+    for (auto* control : dialog->GetControls())
+    {
+        if (auto* label = dynamic_cast<LUMLabelComponent*>(control))
+            headings.add(label->getText());
+        if (auto* found = dynamic_cast<paramctrl::KvGraphCtrl*>(control); found != nullptr && graph == nullptr)
+            graph = found;
+        if (auto* component = dynamic_cast<juce::Component*>(control))
+        {
+            EXPECT_TRUE(component->isVisible()) << control->paramId;
+            EXPECT_TRUE(body.contains(component->getBounds())) << control->paramId;
+        }
+    }
+    EXPECT_EQ(headings, juce::StringArray({ "SOURCES", "PARAMETER RANGE", "DAMPING", "MAPPING", "AUTO ENGAGE" }));
+    ASSERT_NE(graph, nullptr) << "the page places the modifier's graph";
+    ASSERT_NE(graph->GetDisplay(), nullptr);
+    ASSERT_TRUE(graph->channels[0].enabled);
+    const auto* display = graph->GetDisplay();
+    const auto intervals = ModifierPollIntervals::ForRefreshRate(1);
+    Visit(intervals);
+    ASSERT_FALSE(display->curves.isEmpty());
+    EXPECT_FALSE(display->curves[0]->markerEnabled) << "no modifier, no marker";
+    EXPECT_EQ(display->curves[0]->Usable(), 0);
+
+    PickSource(1);
+    ASSERT_NE(dialog->GetModifierId(), 0);
+    for (int pass = 0; pass < 20 && (pass == 0 || display->curves[0]->Usable() != emulator::kCurvePoints); ++pass)
+    {
+        clock.Advance(34);
+        Visit(intervals);
+    }
+    EXPECT_EQ(display->curves[0]->Usable(), emulator::kCurvePoints) << "every point of the curve";
+    EXPECT_TRUE(display->curves[0]->markerEnabled);
+    EXPECT_GT(Tally().CommandCount(35, static_cast<uint32_t>(dialog->GetModifierId()), 0), 0);
+    // The headings keep their text while the values of their parameters are read.
+    juce::StringArray shown;
+    for (auto* control : dialog->GetControls())
+        if (auto* label = dynamic_cast<LUMLabelComponent*>(control))
+            shown.add(label->getText());
+    EXPECT_EQ(shown, headings);
 }
 }

@@ -1,5 +1,6 @@
 #include "EditorRig.h"
 #include "controls/LUMLabelComponent.h"
+#include "controls/buttons/LUMPaintedButton.h"
 #include "controls/knobs/LUMRotaryKnob.h"
 #include "controls/readout/KestrelReadout.h"
 #include "effects/EffectTypes.h"
@@ -30,10 +31,10 @@ bool IsWidgetOfKind(LUMEffectParam* control, int kind)
         case WidgetClass::readoutCtrl: return dynamic_cast<paramctrl::KvReadoutCtrl*>(control) != nullptr;
         case WidgetClass::editField: return dynamic_cast<KestrelReadout*>(control) != nullptr;
         case WidgetClass::label: return dynamic_cast<LUMLabelComponent*>(control) != nullptr;
+        case WidgetClass::paintedButton: return dynamic_cast<LUMPaintedButton*>(control) != nullptr;
         case WidgetClass::none:
         case WidgetClass::slider:
         case WidgetClass::expertSlider:
-        case WidgetClass::paintedButton:
         case WidgetClass::namDropDown:
         case WidgetClass::meter:
         case WidgetClass::menuArrowLabel:
@@ -215,5 +216,81 @@ TEST_F(PageKinds, EachPlacedKindShowsOnItsPageAndWorksItsParameter)
         }
     }
     EXPECT_EQ(seen, kindsPlacedHere) << "every kind of the table is on one of the pages";
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
+// The Scene MIDI "Settings" page shows one row per command of the current scene: its type and channel lists, its
+// number and value readouts and its test button, each bound to that command's parameter of its field. The rows
+// follow the device: a command typed CC there enables its channel, number and value, and its number shows the
+// device's; a number typed into the readout reaches the device.
+TEST_F(PageKinds, SceneMidiRowsEditTheCommandsOfTheCurrentScene)
+{
+    const auto effectId = OpenKindPage({ 53, false, 0, "Settings" }, 0);
+    const auto* page = editor->GetPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->name, "Settings");
+    const auto& made = editor->GetParamControls();
+    ASSERT_EQ(static_cast<size_t>(made.size()), page->controls.size()) << "every entry of the page is made";
+    const auto controlOf = [&](int paramId) -> LUMEffectParam* {
+        for (auto* control : made)
+            if (control->paramId == paramId)
+                return control;
+        return nullptr;
+    };
+    struct Field
+    {
+        int first;
+        paramctrl::WidgetClass widget;
+    };
+    const Field fields[] = { { 0, paramctrl::WidgetClass::dropDown },
+                             { 64, paramctrl::WidgetClass::dropDown },
+                             { 128, paramctrl::WidgetClass::editField },
+                             { 192, paramctrl::WidgetClass::editField },
+                             { 258, paramctrl::WidgetClass::paintedButton } };
+    const int kinds[] = { effects::ControlKind::kDropdownNoLabel, effects::ControlKind::kDropdownNoLabel,
+                          effects::ControlKind::kReadoutMidiBlock, effects::ControlKind::kReadoutMidiBlock,
+                          effects::ControlKind::kBtnRectangle };
+    for (int command = 0; command < 8; ++command)
+        for (size_t f = 0; f < std::size(fields); ++f)
+        {
+            SCOPED_TRACE("command " + juce::String(command + 1) + ", field " + juce::String(fields[f].first));
+            auto* control = controlOf(fields[f].first + command);
+            ASSERT_NE(control, nullptr) << "the row binds its command's parameter";
+            ASSERT_EQ(paramctrl::WidgetClassOfKind(kinds[f]), fields[f].widget);
+            EXPECT_TRUE(pagekinds::IsWidgetOfKind(control, kinds[f]));
+            auto* component = dynamic_cast<juce::Component*>(control);
+            ASSERT_NE(component, nullptr);
+            EXPECT_TRUE(component->isVisible());
+            EXPECT_TRUE(editor->getLocalBounds().contains(component->getBounds())) << component->getBounds().toString();
+        }
+
+    // Without a type on the device, a command's channel, number and value are closed; command 3 becomes a CC on
+    // the device, which opens them, and command 4's stay closed.
+    constexpr int kCommand = 2;
+    const auto enabled = [&](int paramId) { return dynamic_cast<juce::Component*>(controlOf(paramId))->isEnabled(); };
+    const auto rowOpen = [&](int command) {
+        return enabled(64 + command) || enabled(128 + command) || enabled(192 + command);
+    };
+    EXPECT_TRUE(RefreshUntil([&] {
+        for (int command = 0; command < 8; ++command)
+            if (rowOpen(command))
+                return false;
+        return true;
+    })) << "commands without a type are closed";
+    SetEmulatorValue(effectId, 128 + kCommand, 0, 42.0f / 127.0f);
+    SetEmulatorValue(effectId, kCommand, 0, 0.5f);
+    // (A status change of the device opens the whole page until the types are read again.)
+    EXPECT_TRUE(RefreshUntil([&] {
+        return enabled(64 + kCommand) && enabled(128 + kCommand) && enabled(192 + kCommand) && !rowOpen(kCommand + 1);
+    })) << "a CC command opens its channel, number and value, a command without a type stays closed";
+    auto* number = dynamic_cast<KestrelReadout*>(controlOf(128 + kCommand));
+    EXPECT_TRUE(RefreshUntil([&] { return number->GetText() == "42"; })) << number->GetText();
+
+    number->enteredText = "77";
+    number->PostChange(ValueTyped, true, 0);
+    EXPECT_TRUE(RefreshUntil([&] {
+        return std::abs(EmulatorValue(effectId, 128 + kCommand, 0) - 77.0f / 127.0f) < 1e-4f;
+    })) << EmulatorValue(effectId, 128 + kCommand, 0) * 127.0f;
+    EXPECT_TRUE(RefreshUntil([&] { return number->GetText() == "77"; })) << number->GetText();
     EXPECT_TRUE(prompts.shown.empty());
 }

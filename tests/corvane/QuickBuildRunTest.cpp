@@ -40,6 +40,27 @@ bool PressQUntil(Display* display, const Area& area, bool shown, int limitMs)
         limitMs);
 }
 
+// Panel points of the block editor: the Flanger's second and third tab, and its LFO Quantize switch.
+constexpr juce::Point<int> kSettingsTab { 61, 129 };
+constexpr juce::Point<int> kLfoTab { 61, 155 };
+constexpr juce::Point<int> kLfoSwitch { 234, 110 };
+
+// The LFO Quantize switch of the Flanger's "LFO" page as shown: 0 off (its grey knob at the left), 1 on (its white
+// knob at the right, on blue), -1 not shown. The Settings page's switch stands 12 panel pixels further right.
+int LfoSwitch(Display* display, Window main, const std::function<juce::Point<int>(int, int)>& panelPoint)
+{
+    const auto spot = [&](int x, int y) {
+        const auto centre = panelPoint(x, y);
+        return juce::Rectangle<int>(centre.x - 2, centre.y - 2, 5, 5);
+    };
+    const editortest::WindowPicture picture(display, main, spot(222, 110).getUnion(spot(241, 110)));
+    if (picture.Contains(spot(227, 110), 0x9AA0A6))
+        return 0;
+    if (picture.Contains(spot(241, 110), 0xE8EAED) && picture.Contains(spot(222, 110), 0x2F5D86))
+        return 1;
+    return -1;
+}
+
 void Drag(Display* display, juce::Point<int> from, juce::Point<int> to)
 {
     XTestFakeMotionEvent(display, -1, from.x, from.y, CurrentTime);
@@ -53,9 +74,10 @@ void Drag(Display* display, juce::Point<int> from, juce::Point<int> to)
 }
 }
 
-// The running editor over the emulated Kestrel: key Q shows the palette of the device's blocks; "Delay 2",
+// The running editor over the emulated Kestrel: key Q shows the palette of the device's blocks; "Flanger 1",
 // dragged onto an empty grid cell, goes into the emulator's preset and comes back in the grid; Q hides the
-// palette again.
+// palette again. Chosen in the grid, the Flanger shows its "LFO" tab, whose LFO Quantize switch, clicked, turns
+// on the emulated Kestrel: the page built again from the device's values shows it on.
 TEST_F(EditorRun, QuickBuildKeyShowsThePaletteAndADraggedBlockEntersTheGrid)
 {
     if (!StartForInput())
@@ -83,12 +105,13 @@ TEST_F(EditorRun, QuickBuildKeyShowsThePaletteAndADraggedBlockEntersTheGrid)
         [&] { return editortest::BarButtonLooksOn(display, area, editortest::kQuickBuildButton); }, 60000))
         << "the Quick Build button is lit while the palette shows";
 
-    // The Kestrel's palette: nine inputs and outputs, then by name "Amp 1" ... "Delay 1", "Delay 2" at index 22,
-    // the fifth cell of the second row. The grid may still be busy: drag again until the block has come back.
+    // The Kestrel's palette, 18 cells a row: nine inputs and outputs, then by name "Amp 1" ... "Filter 4",
+    // "Flanger 1" at index 41, the sixth cell of the third row. The grid may still be busy: drag again until the
+    // block has come back.
     editortest::ShownGrid inserted;
     for (int attempt = 0; attempt < 10 && !inserted.found; ++attempt)
     {
-        quickbuilde2e::Drag(display, quickbuilde2e::PaletteCell(area, 1, 4), OnScreen(shown.Centre(1, 3)));
+        quickbuilde2e::Drag(display, quickbuilde2e::PaletteCell(area, 2, 5), OnScreen(shown.Centre(1, 3)));
         inserted =
             waitFor([](const editortest::WindowPicture& p,
                        const editortest::ShownGrid& g) { return p.At(g.Centre(1, 3)) != editortest::kEmptyCellFill; },
@@ -99,5 +122,56 @@ TEST_F(EditorRun, QuickBuildKeyShowsThePaletteAndADraggedBlockEntersTheGrid)
     EXPECT_TRUE(quickbuilde2e::PressQUntil(display, area, false, kStartLimitMs)) << EditorLog();
     EXPECT_TRUE(editortest::PollFor(
         [&] { return !editortest::BarButtonLooksOn(display, area, editortest::kQuickBuildButton); }, 60000));
+
+    // The Flanger's page: panel points map onto the window through its parameter field (panel 111, 85 on,
+    // 1160 wide). Its tabs are 26 high from panel y 90; the third, "LFO", places the switch at panel 217, 100.
+    ASSERT_TRUE(editortest::SelectBlockInGrid(display, main, OnScreen(inserted.Centre(1, 3)), kStartLimitMs))
+        << EditorLog();
+    int left = 0, top = 0, right = 0, bottom = 0;
+    ASSERT_TRUE(editortest::FindLowestBand(editortest::WindowPicture(display, main), editortest::kFieldFill, left, top,
+                                           right, bottom));
+    const double scale = (right - left + 2) / 1160.0;
+    const auto panelPoint = [&](int x, int y) {
+        return juce::Point<int>(left + juce::roundToInt((x - 111) * scale), top + juce::roundToInt((y - 85) * scale));
+    };
+    const auto rest = OnScreen(panelPoint(700, 300));
+    const auto clickAndRest = [&](juce::Point<int> panel) {
+        editortest::ClickAt(display, OnScreen(panelPoint(panel.x, panel.y)));
+        XTestFakeMotionEvent(display, -1, rest.x, rest.y, CurrentTime);
+        XFlush(display);
+    };
+    const auto switchIs = [&](int state) {
+        return [&, state] { return quickbuilde2e::LfoSwitch(display, main, panelPoint) == state; };
+    };
+    const auto lfoTabShows = [&](int state) {
+        return editortest::PollFor(
+            [&] {
+                if (switchIs(state)())
+                    return true;
+                clickAndRest(quickbuilde2e::kLfoTab);
+                return editortest::PollFor(switchIs(state), 10000);
+            },
+            kStartLimitMs, 0);
+    };
+    ASSERT_TRUE(lfoTabShows(0)) << "the LFO tab never showed its switch off\n" << EditorLog();
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            if (switchIs(1)())
+                return true;
+            clickAndRest(quickbuilde2e::kLfoSwitch);
+            return editortest::PollFor(switchIs(1), 10000);
+        },
+        kStartLimitMs, 0))
+        << "the LFO switch did not turn on\n"
+        << EditorLog();
+    // The second tab, then the LFO tab again: the switch comes back on from the device.
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            clickAndRest(quickbuilde2e::kSettingsTab);
+            return editortest::PollFor(switchIs(-1), 10000);
+        },
+        kStartLimitMs, 0))
+        << EditorLog();
+    EXPECT_TRUE(lfoTabShows(1)) << "the device did not keep the LFO switch on\n" << EditorLog();
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

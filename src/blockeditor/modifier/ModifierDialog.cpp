@@ -38,6 +38,13 @@ WireValue DialogWireValue(LUMEffectParam& control)
 {
     return WireValueOf(control.GetWireValue());
 }
+
+// A section heading names the first parameter of its section but shows only its own text: it takes no value and
+// asks for none.
+bool ShowsValue(const LUMEffectParam* control)
+{
+    return dynamic_cast<const LUMLabelComponent*>(control) == nullptr;
+}
 }
 }
 
@@ -274,7 +281,7 @@ void ModifierDialog::CloseDialog()
 LUMEffectParam* ModifierDialog::FindControl(juce::uint16 paramId) const
 {
     for (auto* control : m_controls)
-        if (control->paramId == paramId)
+        if (control->paramId == paramId && modifierdialog::ShowsValue(control))
             return control;
     return nullptr;
 }
@@ -549,7 +556,8 @@ void ModifierDialog::Visit(juce::uint32 now, const ModifierPollIntervals& interv
             {
                 for (auto* control : m_controls)
                 {
-                    if (control->paramId == kNoParamId || !control->valueRequest.ShouldSend(now))
+                    if (control->paramId == kNoParamId || !modifierdialog::ShowsValue(control)
+                        || !control->valueRequest.ShouldSend(now))
                         continue;
                     auto* dropDown = dynamic_cast<paramctrl::KvDropDownCtrl*>(control);
                     if (dropDown != nullptr && control->valueKind == 1)
