@@ -17,7 +17,8 @@ void WriteManyFiles(const juce::File& root)
         const auto folder = root.getChildFile("set" + juce::String(i % 3));
         ASSERT_TRUE(folder.createDirectory().wasOk());
         const auto preset = scantest::PresetDump(16, name.toRawUTF8());
-        ASSERT_TRUE(folder.getChildFile("p" + juce::String(i) + ".syx").replaceWithData(preset.getData(), preset.getSize()));
+        ASSERT_TRUE(
+            folder.getChildFile("p" + juce::String(i) + ".syx").replaceWithData(preset.getData(), preset.getSize()));
         const auto cab = scantest::CabDump(16, name.toRawUTF8(), false);
         ASSERT_TRUE(folder.getChildFile("c" + juce::String(i) + ".syx").replaceWithData(cab.getData(), cab.getSize()));
         ASSERT_TRUE(folder.getChildFile("m" + juce::String(i) + ".nam").replaceWithText(scantest::NamText(name)));
@@ -45,8 +46,8 @@ TEST(ScanConcurrency, RecordsArriveInTheWalksOrderOnTheScanningThread)
         BrowserScanOptions options;
         options.scanType = scanType;
         Taken oneByOne;
-        for (const auto& entry : juce::RangedDirectoryIterator(folder.get(), true, ScanWildcard(scanType),
-                                                               juce::File::findFiles))
+        for (const auto& entry :
+             juce::RangedDirectoryIterator(folder.get(), true, ScanWildcard(scanType), juce::File::findFiles))
             ReadScanFile(entry.getFile(), options, [&](std::unique_ptr<BROWSER_DATA> record, const juce::String&) {
                 oneByOne.push_back(Describe(*record));
             });
