@@ -206,6 +206,12 @@ int YellowPixels(Display* display, const FcArea& area, juce::Rectangle<int> show
     }));
 }
 
+// "Show Edits On" FC1-FC4, four toggles left of its help.
+juce::Point<int> ShowEditsToggle(int controller)
+{
+    return { 570 + 50 * controller + 19, kEditorTop + 78 + 10 };
+}
+
 // The editor's windows by id, to see a new one (an alert, a menu) come.
 std::set<Window> WindowsOf(editortest::WindowFinder& finder, pid_t pid)
 {
@@ -333,7 +339,7 @@ bool OpenEditor(Display* display, const FcArea& area, int limitMs)
 // writes; "Copy Layout" on layout 1, then, on layout 3 reached with the layout chooser, "Paste Layout", "Clear
 // Layout" and "Import Layout..." of the exported file change the device's layout 3; the chooser shows layout 1
 // again; the helps of "Show Edits On" and "Show As" show; the Master Layout asks first; EZ Mode goes on and off on
-// the device.
+// the device; "Show Edits On" FC1 to FC4 put the device's controllers on the layout shown.
 TEST_F(EditorRun, FcButtonShowsTheLayoutWithTheDevicesDisplayTexts)
 {
     using namespace fceditrun;
@@ -530,6 +536,24 @@ TEST_F(EditorRun, FcButtonShowsTheLayoutWithTheDevicesDisplayTexts)
             kStartLimitMs);
         EXPECT_TRUE(switched) << (on ? "on" : "off") << "\n" << EditorLog();
     }
+
+    // "Show Edits On": on layout 4, typed, FC1 to FC4 switched on tell the device's four controllers the layout
+    // shown, and the device answers each with the layout it now has (the editor's trace).
+    ASSERT_TRUE(typeInto(kLayoutNumber, "4", otherLayout)) << EditorLog();
+    for (int n = 0; n < 4; ++n)
+    {
+        const auto reported = [&] { return Announced("FC: FC" + juce::String(n + 1) + " reports layout 4"); };
+        const bool followed = editortest::PollFor(
+            [&] {
+                if (reported())
+                    return true;
+                editortest::ClickAt(display, area.ToScreen(ShowEditsToggle(n).x, ShowEditsToggle(n).y));
+                return editortest::PollFor(reported, 15000);
+            },
+            kStartLimitMs);
+        EXPECT_TRUE(followed) << "FC" << n + 1 << "\n" << EditorLog();
+    }
+    EXPECT_TRUE(otherLayout()) << "the editor left layout 4";
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }
 
