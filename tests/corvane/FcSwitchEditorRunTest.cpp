@@ -1,5 +1,6 @@
 #include "MenuBarDriver.h"
 #include "ScreenInput.h"
+#include "app/OperationStatusCodes.h"
 #include <gtest/gtest.h>
 #include <set>
 
@@ -205,6 +206,12 @@ int YellowPixels(Display* display, const FcArea& area, juce::Rectangle<int> show
     }));
 }
 
+// "Show Edits On" FC1-FC4, four toggles left of its help.
+juce::Point<int> ShowEditsToggle(int controller)
+{
+    return { 570 + 50 * controller + 19, kEditorTop + 78 + 10 };
+}
+
 // The editor's windows by id, to see a new one (an alert, a menu) come.
 std::set<Window> WindowsOf(editortest::WindowFinder& finder, pid_t pid)
 {
@@ -258,8 +265,9 @@ bool Answer(editortest::WindowFinder& finder, Display* display, pid_t pid, Windo
 // The layout area's menu arrows: the layout edit menu beside "LAYOUTS", the layout chooser left of the number.
 const juce::Point<int> kLayoutEditMenu { 145 + 6, kEditorTop + 15 + 6 };
 const juce::Point<int> kLayoutChooser { 381 + 6, kEditorTop + 41 + 6 };
-// The layout edit menu's "Export Layout...", separators aside.
-constexpr int kExportLayoutEntry = 5;
+// The layout edit menu's entries, separators aside.
+constexpr int kCopyLayoutEntry = 0, kPasteLayoutEntry = 1, kClearLayoutEntry = 2, kImportLayoutEntry = 4,
+              kExportLayoutEntry = 5;
 // The switch menu's entries.
 constexpr int kCopySwitchEntry = 0, kPasteSwitchEntry = 1, kResetSwitchEntry = 2;
 
@@ -293,13 +301,17 @@ bool ChooseFromMenu(editortest::WindowFinder& finder, Display* display, pid_t pi
         [&] {
             if (tried && done())
                 return true;
-            tried = true;
             menus.CloseMenus(keep);
             open();
             RestPointer(display, area);
             const auto menu = editortest::WaitForNewWindow(finder, pid, main, keep, 15000);
-            if (menu == 0 || !editortest::WaitUntilPainted(display, menu) || !menus.HighlightEntry(menu, index))
+            // The menu takes its keys through the main window, which a closed file chooser may have left without
+            // the keyboard.
+            if (menu == 0 || !editortest::EnsureFocus(display, main, 4000)
+                || !editortest::WaitUntilPainted(display, menu) || !menus.HighlightEntry(menu, index))
                 return false;
+            // Only an entry taken counts as tried: a menu the busy editor did not open in time is opened again.
+            tried = true;
             editortest::PressKey(display, XK_Return);
             return editortest::PollFor(done, 30000);
         },
@@ -324,8 +336,10 @@ bool OpenEditor(Display* display, const FcArea& area, int limitMs)
 // The control bar's FC button on the running editor shows the layout editor with the emulated Kestrel's display
 // texts on all twelve switches; the layout arrows step to layout 2 and back; a typed layout number shows that
 // layout and a typed name reaches the device, as the layout edit menu's "Export Layout..." shows in the file it
-// writes; the layout chooser shows layout 3 and layout 1; the helps of "Show Edits On" and "Show As" show; the
-// Master Layout asks first; EZ Mode goes on and off on the device.
+// writes; "Copy Layout" on layout 1, then, on layout 3 reached with the layout chooser, "Paste Layout", "Clear
+// Layout" and "Import Layout..." of the exported file change the device's layout 3; the chooser shows layout 1
+// again; the helps of "Show Edits On" and "Show As" show; the Master Layout asks first; EZ Mode goes on and off on
+// the device; "Show Edits On" FC1 to FC4 put the device's controllers on the layout shown.
 TEST_F(EditorRun, FcButtonShowsTheLayoutWithTheDevicesDisplayTexts)
 {
     using namespace fceditrun;
@@ -457,7 +471,33 @@ TEST_F(EditorRun, FcButtonShowsTheLayoutWithTheDevicesDisplayTexts)
             [&] { editortest::ClickAt(display, area.ToScreen(kLayoutChooser.x, kLayoutChooser.y)); }, layout, done,
             kStartLimitMs * 2);
     };
+    // "Copy Layout" on layout 1: its effect shows only in the editor's trace, the copy's end announced after the
+    // item was taken. A paste that comes before the copy has been read warns of an empty clipboard; the next
+    // attempt closes the warning and pastes again.
+    const auto copied = [&] {
+        const auto lines = juce::StringArray::fromLines(EditorLog().removeCharacters("\a"));
+        const int taken = lines.indexOf("FC: Copy Layout on layout 1");
+        return taken >= 0
+               && lines.indexOf("FC: status " + juce::String(app::kStatusFcCopyLayoutEnd), false, taken) > taken;
+    };
+    ASSERT_TRUE(chooseLayoutEntry(kCopyLayoutEntry, copied)) << EditorLog();
     ASSERT_TRUE(chooseLayout(2, otherLayout)) << "the chooser did not show layout 3\n" << EditorLog();
+    // "Paste Layout" on layout 3: the emulated Kestrel's layout 3 now shows layout 1's switch 1.
+    EXPECT_TRUE(chooseLayoutEntry(kPasteLayoutEntry, backOnLayoutOne)) << "Paste Layout changed nothing\n"
+                                                                       << EditorLog();
+    // "Clear Layout" asks first, then leaves layout 3 without functions.
+    const auto asked = [&] { return windowTitled("Corvane") != 0; };
+    ASSERT_TRUE(chooseLayoutEntry(kClearLayoutEntry, asked)) << "Clear Layout did not ask\n" << EditorLog();
+    EXPECT_TRUE(Answer(finder, display, m_pid, windowTitled("Corvane"), XK_Return)) << EditorLog();
+    EXPECT_TRUE(editortest::PollFor(otherLayout, kStartLimitMs)) << "Clear Layout changed nothing\n" << EditorLog();
+    // "Import Layout..." asks before it overwrites, then takes the exported file: layout 1's functions again.
+    ASSERT_TRUE(chooseLayoutEntry(kImportLayoutEntry, asked)) << "Import Layout... did not ask\n" << EditorLog();
+    EXPECT_TRUE(Answer(finder, display, m_pid, windowTitled("Corvane"), XK_Return)) << EditorLog();
+    ASSERT_TRUE(editortest::PollFor([&] { return windowTitled("Import Layout") != 0; }, kStartLimitMs))
+        << "Import Layout... never asked for a file\n"
+        << EditorLog();
+    ASSERT_TRUE(chooseFile(windowTitled("Import Layout"), exported.getFileName())) << EditorLog();
+    EXPECT_TRUE(editortest::PollFor(backOnLayoutOne, kStartLimitMs)) << "the import changed nothing\n" << EditorLog();
     ASSERT_TRUE(chooseLayout(0, backOnLayoutOne)) << "the chooser did not show layout 1\n" << EditorLog();
 
     // The help of "Show Edits On" shows in an alert that Return closes.
@@ -496,6 +536,24 @@ TEST_F(EditorRun, FcButtonShowsTheLayoutWithTheDevicesDisplayTexts)
             kStartLimitMs);
         EXPECT_TRUE(switched) << (on ? "on" : "off") << "\n" << EditorLog();
     }
+
+    // "Show Edits On": on layout 4, typed, FC1 to FC4 switched on tell the device's four controllers the layout
+    // shown, and the device answers each with the layout it now has (the editor's trace).
+    ASSERT_TRUE(typeInto(kLayoutNumber, "4", otherLayout)) << EditorLog();
+    for (int n = 0; n < 4; ++n)
+    {
+        const auto reported = [&] { return Announced("FC: FC" + juce::String(n + 1) + " reports layout 4"); };
+        const bool followed = editortest::PollFor(
+            [&] {
+                if (reported())
+                    return true;
+                editortest::ClickAt(display, area.ToScreen(ShowEditsToggle(n).x, ShowEditsToggle(n).y));
+                return editortest::PollFor(reported, 15000);
+            },
+            kStartLimitMs);
+        EXPECT_TRUE(followed) << "FC" << n + 1 << "\n" << EditorLog();
+    }
+    EXPECT_TRUE(otherLayout()) << "the editor left layout 4";
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }
 
@@ -503,7 +561,7 @@ TEST_F(EditorRun, FcButtonShowsTheLayoutWithTheDevicesDisplayTexts)
 // display texts the editor reads back from the device: a plain drag swaps two switches, a Shift drag copies, a
 // Ctrl drag moves; the tap column's Copy and Paste copy a tap function and its Clear resets it after a question;
 // the Red swatch lights the switch's ring red; the switch menu (a right click) copies a switch, pastes it onto
-// another and resets it after a question.
+// another and resets it after a question; a last Shift drag copies switch 3 onto switch 7.
 TEST_F(EditorRun, FcSwitchDropsAndFunctionCommandsChangeTheDevicesLayout)
 {
     using namespace fceditrun;
@@ -649,5 +707,9 @@ TEST_F(EditorRun, FcSwitchDropsAndFunctionCommandsChangeTheDevicesLayout)
     ASSERT_TRUE(chooseSwitchEntry(1, kResetSwitchEntry, asked)) << "Reset Switch did not ask\n" << EditorLog();
     EXPECT_TRUE(Answer(finder, display, m_pid, WindowTitled(finder, m_pid, main, "Corvane"), XK_Return)) << EditorLog();
     EXPECT_TRUE(editortest::PollFor([&] { return showsNoFunction(1); }, kStartLimitMs)) << EditorLog();
+
+    // Shift again: switch 3 (holding switch 10's function since the swap) copied onto switch 7, switch 3 kept.
+    EXPECT_TRUE(dragWithKey(2, 6, XK_Shift_L, [&] { return showsAsBefore(6, 2); })) << EditorLog();
+    EXPECT_LT(Distance(TapPicture(display, area, 2), shown[2]), 1.0f);
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

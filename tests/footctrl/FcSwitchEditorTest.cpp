@@ -944,6 +944,16 @@ TEST_F(LayoutEditor, ShowEditsTellsTheControllerAndFollowsIt)
     for (int i = 0; i < ShowEditsFollow::kEchoAllowance && editor->GetLayout() == 2; ++i)
         editor->OnCommandReply27(reply);
     EXPECT_EQ(editor->GetLayout(), 4) << "the controller moved to layout 5";
+    // The device itself still has FC1 on layout 3; read with its text, as a panel reads it, the answer takes the
+    // editor there. The integer the request layer derives from such a reply is 0 for this parameter's kind.
+    editor->SendCommand26(fcparam::kFootControllerEffect, 2237);
+    for (int beat = 0; beat < 10 && editor->GetLayout() == 4; ++beat)
+    {
+        testsupport::WaitUntilEngineIdle(*engine, 2000);
+        clock.Advance(33);
+        editor->RefreshFromDevice(static_cast<std::uint32_t>(clock.NowMs()), 500, 0, false);
+    }
+    EXPECT_EQ(editor->GetLayout(), 2) << "FC1 reported layout 3";
 
     // Off again: the editor neither sends nor follows.
     Click(*editor->GetWidgetButton("btnShowEdits1"));

@@ -1,4 +1,5 @@
 #include "footctrl/editor/FcOperations.h"
+#include "app/TraceLine.h"
 #include "device/NexoDeviceManager.h"
 
 namespace footctrl
@@ -15,7 +16,11 @@ public:
     bool Start(int operation, juce::uint32 argument) override
     {
         if (m_device.Operations().IsRunning(operation))
+        {
+            app::AnnounceTrace("FC", "operation " + juce::String(operation) + " still runs: not started again");
             return false;
+        }
+        app::AnnounceTrace("FC", "operation " + juce::String(operation) + " started with " + juce::String(argument));
         auto& op = m_device.Operations().Get(operation);
         m_device.Operations().Start(&op);
         // The steps read it when the heartbeat runs them.

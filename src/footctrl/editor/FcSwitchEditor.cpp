@@ -129,8 +129,10 @@ void FcSwitchEditor::RequestValues(const std::vector<FcRequest>& requests)
 
 void FcSwitchEditor::OnParamValue(const comm::ParamValueEntry& entry)
 {
+    // A controller's layout and view come as continuous values, whose integer the request layer leaves at 0: their
+    // numbers are the replies' texts.
     if (entry.effectId == fcparam::kFootControllerEffect)
-        FollowShowEdits(entry.parameterId, entry.integerValue);
+        FollowShowEdits(entry.parameterId, entry.text.trim().getIntValue());
     // The reply to a paste's last parameter: the whole switch is read back.
     if (entry.effectId == fcparam::kFootControllerEffect && entry.parameterId == m_awaitedPasteParameter)
     {

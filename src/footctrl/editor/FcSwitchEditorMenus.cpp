@@ -2,6 +2,7 @@
 #include "controls/buttons/LUMPaintedButton.h"
 #include "footctrl/editor/FcSwitchEditor.h"
 #include "app/OperationStatusCodes.h"
+#include "app/TraceLine.h"
 #include "controls/dropdown/LUMPaintedDropDown.h"
 #include "device/NexoDeviceManager.h"
 
@@ -21,6 +22,10 @@ enum LayoutMenuItem
     kImportAllLayouts,
     kExportAllLayouts
 };
+
+const char* const kLayoutMenuTexts[] = { "Copy Layout",           "Paste Layout",         "Clear Layout",
+                                         "Clear All Layouts",     "Import Layout...",     "Export Layout...",
+                                         "Import All Layouts...", "Export All Layouts..." };
 
 // The switch menu's items.
 enum SwitchMenuItem
@@ -110,17 +115,12 @@ void FcSwitchEditor::ShowLayoutMenu(juce::Component* at)
 {
     const bool filesReady = m_clipboards != nullptr;
     juce::PopupMenu menu;
-    menu.addItem(kCopyLayout, "Copy Layout");
-    menu.addItem(kPasteLayout, "Paste Layout");
-    menu.addSeparator();
-    menu.addItem(kClearLayout, "Clear Layout");
-    menu.addItem(kClearAllLayouts, "Clear All Layouts");
-    menu.addSeparator();
-    menu.addItem(kImportLayout, "Import Layout...", filesReady);
-    menu.addItem(kExportLayout, "Export Layout...", filesReady);
-    menu.addSeparator();
-    menu.addItem(kImportAllLayouts, "Import All Layouts...", filesReady);
-    menu.addItem(kExportAllLayouts, "Export All Layouts...", filesReady);
+    for (int id = kCopyLayout; id <= kExportAllLayouts; ++id)
+    {
+        if (id == kClearLayout || id == kImportLayout || id == kImportAllLayouts)
+            menu.addSeparator();
+        menu.addItem(id, kLayoutMenuTexts[id - kCopyLayout], id < kImportLayout || filesReady);
+    }
     RunLayoutMenuItem(Prompts().ShowMenu(menu, at));
 }
 
@@ -129,6 +129,9 @@ void FcSwitchEditor::RunLayoutMenuItem(int id)
     if (m_clipboards == nullptr)
         return;
     const int layout = m_mirror.GetLayout();
+    if (id >= kCopyLayout && id <= kExportAllLayouts)
+        app::AnnounceTrace("FC",
+                           juce::String(kLayoutMenuTexts[id - kCopyLayout]) + " on layout " + juce::String(layout + 1));
     switch (id)
     {
         case kCopyLayout: m_clipboards->CopyLayout(layout); break;
@@ -254,6 +257,8 @@ void FcSwitchEditor::changeListenerCallback(juce::ChangeBroadcaster* source)
 
 void FcSwitchEditor::OnOperationStatus(juce::uint32 status)
 {
+    if (status >= app::kStatusFcClearLayoutBegin && status <= app::kStatusFcSwapSwitchEnd)
+        app::AnnounceTrace("FC", "status " + juce::String(status));
     if (status == app::kStatusFcCopyLayoutEnd && m_exportPending >= 0)
         SaveExportedLayoutsLater();
     else if (m_clipboards != nullptr)

@@ -1,3 +1,4 @@
+#include "app/TraceLine.h"
 #include "app/NexoGlobalConfiguration.h"
 #include "app/UiPrompts.h"
 #include "controls/buttons/LUMPaintedButton.h"
@@ -126,6 +127,9 @@ void FcSwitchEditor::FollowShowEdits(int parameterId, int value)
 {
     if (IsEzMode())
         return;
+    const int controller = parameterId - ShowEditsFollow::kFirstLayoutParameter;
+    if (m_showEdits.IsActive() && controller >= 0 && controller < ShowEditsFollow::kControllerCount)
+        app::AnnounceTrace("FC", "FC" + juce::String(controller + 1) + " reports layout " + juce::String(value));
     const auto follow = m_showEdits.OnReply(parameterId, value);
     if (follow.what == ShowEditsFollow::Follow::What::Layout && follow.index != m_mirror.GetLayout())
         SelectLayout(juce::jlimit(0, fcparam::kLayoutCount - 1, follow.index));
