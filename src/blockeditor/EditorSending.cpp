@@ -85,8 +85,7 @@ void EffectEditorContent::DispatchParamChange(LUMEffectParam* control)
         return;
     if (!tab)
     {
-        m_selectedControl = control;
-        m_performMenuControl = nullptr;
+        m_performAssign.ControlUsed(control);
     }
     switch (code)
     {

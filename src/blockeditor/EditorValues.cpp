@@ -189,7 +189,7 @@ void EffectEditorContent::RefreshFromDevice(bool covered)
     juce::StringArray scenes;
     for (const auto& scene : preset.sceneNames)
         scenes.add(scene);
-    SetPresetInfo(valid, preset.presetNumber, preset.presetName, scenes);
+    m_presetHeader.SetPresetInfo(valid, preset.presetNumber, preset.presetName, scenes);
     UpdateBlockHeader();
     if (m_effectId == 0)
         return;

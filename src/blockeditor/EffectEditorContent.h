@@ -2,6 +2,8 @@
 #include "appui/PanelServices.h"
 #include "blockeditor/EditorSkin.h"
 #include "blockeditor/ParamSender.h"
+#include "blockeditor/PerformAssign.h"
+#include "blockeditor/PresetHeader.h"
 #include "comm/engine/KvComponentComm.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/buttons/LUMPaintedButton.h"
@@ -59,7 +61,7 @@ class EffectEditorContent : public juce::Component,
 {
 public:
     static constexpr int kTabCount = effects::kPageSlotCount;
-    static constexpr int kSceneCount = 8;
+    static constexpr int kSceneCount = PresetHeader::kSceneCount;
     static constexpr int kShortQueue = 50;
 
     explicit EffectEditorContent(const EditorServices& services);
@@ -90,18 +92,8 @@ public:
     void TearDownPage();
     void HideTabButtons();
     static int GetControlKind(LUMEffectParam* control);
-    // Writes the record of one of the page's controls into a performance slot: the control bound to effectId
-    // and paramId, or with -1 for both the control whose context menu offered the slots (while it lives and no
-    // page control was used since), else the control last used; nothing for a control a slot cannot show.
-    void AssignToPerformSlot(std::uint32_t slot, bool global, int effectId, int paramId);
-    // A control outside the page (a sequencer step) whose context menu offers the performance slots.
-    void SetPerformMenuControl(LUMEffectParam& control);
-    // While the performance panel shows, dragging a page control over it starts through startDrag, which
-    // answers whether the drag began.
-    void SetPerformDrag(std::function<bool(juce::Component&)> startDrag);
-    // Whether the page's controls take the mouse themselves; while they do not, a drag on one is a drag to
-    // the performance panel.
-    void SetPageInteraction(bool allowed);
+    // The page's side of the performance controls: slot assignment and the drag to the panel.
+    PerformAssign& GetPerformAssign() { return m_performAssign; }
 
     // Values.
     void UpdateControlsFromValue(LUMEffectParam* control, const comm::ParamValueEntry& entry);
@@ -155,9 +147,8 @@ public:
     LUMLabelComponent* GetPageTab(int index) const { return m_pageTabs[static_cast<size_t>(index)].tab.get(); }
     LUMPaintedButton* GetChannelButton(int index) const { return m_channelButtons[static_cast<size_t>(index)].get(); }
     LUMLabelComponent* GetBlockNameLabel() const { return m_blockName.get(); }
-    LUMLabelComponent* GetHeaderLabel(int index) const { return m_headerLabels[static_cast<size_t>(index)].get(); }
-    // Dims the preset and scene names past what the foot controller's scribble strips show.
-    void SetNameMask(bool mask);
+    // The preset and scene labels shown while no block is edited.
+    PresetHeader& GetPresetHeader() { return m_presetHeader; }
     paramctrl::ParamValueBubble* GetValueBubble() const { return m_valueBubble.get(); }
     int GetRememberedTab(int blockType) const { return m_tabPerBlockType[static_cast<size_t>(blockType)]; }
     juce::UndoManager& GetUndoManager() { return m_undoManager; }
@@ -166,10 +157,6 @@ public:
     library::EditorLibrary* GetLibrary() const { return m_library.get(); }
     // The type drop-down, global-block control, menu arrows, block icon and name editing of the header.
     library::HeaderWidgets* GetHeader() const { return m_header.get(); }
-
-    // The current preset's record as the header shows it; valid false clears the header.
-    void SetPresetInfo(bool valid, juce::uint32 presetNumber, const juce::String& presetName,
-                       const juce::StringArray& sceneNames);
 
     int CurrentChannelOf(juce::uint16 effectId) const;
     juce::uint32 ClockMs() const;
@@ -269,28 +256,18 @@ private:
     std::array<int, 61> m_tabPerBlockType {};
     juce::Array<LUMEffectParam*> m_paramControls;
     juce::Array<LUMEffectParam*> m_valueHolders;
-    LUMEffectParam* m_selectedControl = nullptr;
-    juce::Component::SafePointer<juce::Component> m_performMenuControl;
-    // The drag of a page control to the performance panel.
-    LUMEffectParam* PerformControlAt(juce::Point<int> position) const;
-    std::function<bool(juce::Component&)> m_startPerformDrag;
-    bool m_pageInteraction = true;
-    bool m_performDragStarted = false;
+    PerformAssign m_performAssign { *this };
     bool m_mixerDividerShown = false;
     int m_mixerDividerX = 0;
     bool m_panelEnabled = true;
 
-    bool m_presetInfoValid = false;
-    juce::uint32 m_presetNumber = 0;
-    juce::String m_presetName;
-    juce::StringArray m_sceneNames;
     effects::BlockSetCnt m_watchedBlocks;
     device::BlockValueQueryLink m_watchedQueries { m_watchedBlocks };
     effects::POLL_STATE m_blockDataPoll;
     juce::StringArray m_channelTypeNames;
     juce::uint32 m_lastKnobMouseUpMs = 0;
 
-    std::array<std::unique_ptr<LUMLabelComponent>, 19> m_headerLabels;
+    PresetHeader m_presetHeader;
     std::unique_ptr<LUMLabelComponent> m_blockName;
     std::unique_ptr<LUMLabelComponent> m_channelLabel;
     std::array<std::unique_ptr<LUMPaintedButton>, 6> m_channelButtons;
