@@ -17,7 +17,7 @@ bool IsPaneCommand(int id)
 
 bool NexoCommandTarget::HasBrowserHandler(int id) const
 {
-    return m_manager != nullptr && (id == kOpenBrowserFolder || id == kOpenBrowserFile || IsPaneCommand(id));
+    return m_context.manager != nullptr && (id == kOpenBrowserFolder || id == kOpenBrowserFile || IsPaneCommand(id));
 }
 
 // The manager's browser commands act on the window's browser list.
@@ -26,11 +26,11 @@ bool NexoCommandTarget::PerformBrowserCommand(int id)
     if (!HasBrowserHandler(id))
         return false;
     if (id == kOpenBrowserFolder)
-        m_manager->OpenBrowserFolder();
+        m_context.manager->OpenBrowserFolder();
     else if (id == kOpenBrowserFile)
-        m_manager->OpenBrowserFile();
+        m_context.manager->OpenBrowserFile();
     else
-        m_manager->RunBrowserCommand(id);
+        m_context.manager->RunBrowserCommand(id);
     return true;
 }
 }

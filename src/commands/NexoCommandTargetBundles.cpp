@@ -12,7 +12,7 @@ namespace commands
 bool NexoCommandTarget::OpenBundleFile(const juce::File& file)
 {
     juce::String refusal;
-    if (!m_deviceManager->Features().IsPresetBundleSupported(refusal))
+    if (!m_context.device->Features().IsPresetBundleSupported(refusal))
         return RefuseFile(refusal);
 
     bundle::BUNDLE_DATA read;
@@ -25,7 +25,7 @@ bool NexoCommandTarget::OpenBundleFile(const juce::File& file)
     if (unsound.isNotEmpty())
         return RefuseFile("Unable to import.\n" + unsound);
 
-    const auto connected = m_deviceManager->GetModelId();
+    const auto connected = m_context.device->GetModelId();
     auto model = static_cast<juce::uint8>(read.deviceId & 0xFF);
     if (IsCompatibleModel(connected, model))
         model = presetModel;
@@ -34,13 +34,15 @@ bool NexoCommandTarget::OpenBundleFile(const juce::File& file)
         juce::String name;
         if (!comm::LookUpDeviceModelName(model, name))
             name = "Device Id " + juce::String(model);
-        return RefuseFile(Translated(31, "Unable to import.\nThe selected file contains data for the <LUMMODEL> and is "
-                                         "not compatible with this firmware.")
-                              .replace("<LUMMODEL>", name));
+        return RefuseFile(
+            m_context
+                .Translated(31, "Unable to import.\nThe selected file contains data for the <LUMMODEL> and is "
+                                "not compatible with this firmware.")
+                .replace("<LUMMODEL>", name));
     }
-    if (!m_windowActions.openBundleImport)
+    if (!m_context.actions.openBundleImport)
         return RefuseFile("Unable to import.\nPreset bundles cannot be opened in this version.");
-    m_windowActions.openBundleImport(read);
+    m_context.actions.openBundleImport(read);
     return true;
 }
 }

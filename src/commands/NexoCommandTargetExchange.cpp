@@ -8,24 +8,24 @@ namespace commands
 // and the exchange opens when that refresh ends. Without a known device it opens at once, for browsing.
 void NexoCommandTarget::ShowTulvarChange()
 {
-    if (!m_windowActions.showExchange)
+    if (!m_context.actions.showExchange)
         return;
-    if (m_deviceManager == nullptr || !m_versionKnown)
+    if (m_context.device == nullptr || !m_context.versionKnown)
     {
-        m_windowActions.showExchange();
+        m_context.actions.showExchange();
         return;
     }
     juce::StringArray names;
-    m_deviceManager->GetPresetNames(names, true);
-    if (names.size() == GetPresetCount())
+    m_context.device->GetPresetNames(names, true);
+    if (names.size() == m_context.PresetCount())
     {
-        m_windowActions.showExchange();
+        m_context.actions.showExchange();
         return;
     }
     app::AnnounceTrace("Tulvar-Change", juce::String("reading the preset names first (") + juce::String(names.size())
-                                            + " of " + juce::String(GetPresetCount()) + ")");
+                                            + " of " + juce::String(m_context.PresetCount()) + ")");
     m_exchangePending = true;
-    if (!m_deviceManager->Operations().IsRunning(device::OP_REFRESH_PRESET_NAMES))
-        m_deviceManager->Operations().Start(&m_deviceManager->Operations().Get(device::OP_REFRESH_PRESET_NAMES));
+    if (!m_context.device->Operations().IsRunning(device::OP_REFRESH_PRESET_NAMES))
+        m_context.device->Operations().Start(&m_context.device->Operations().Get(device::OP_REFRESH_PRESET_NAMES));
 }
 }

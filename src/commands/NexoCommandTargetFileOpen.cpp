@@ -30,44 +30,46 @@ juce::String ModelName(juce::uint8 model)
 
 void NexoCommandTarget::ImportPreset()
 {
-    if (m_prompts == nullptr)
+    if (m_context.prompts == nullptr)
         return;
-    juce::String folder = m_config != nullptr ? m_config->m_mruDirImport : juce::String();
+    juce::String folder = m_context.settings != nullptr ? m_context.settings->m_mruDirImport : juce::String();
     app::EnsureExistingFolder(folder);
     juce::File chosen;
-    if (m_prompts->ChooseFile(app::UiPrompts::ChooserMode::OpenFile, Translated(22, "Import Preset"),
-                              juce::File(folder), "*.syx;*.lumBundle", chosen))
+    if (m_context.prompts->ChooseFile(app::UiPrompts::ChooserMode::OpenFile, m_context.Translated(22, "Import Preset"),
+                                      juce::File(folder), "*.syx;*.lumBundle", chosen))
         OpenFile(chosen, true);
 }
 
 void NexoCommandTarget::NewFromTemplate()
 {
-    if (m_prompts == nullptr)
+    if (m_context.prompts == nullptr)
         return;
-    juce::String folder = m_config != nullptr ? m_config->m_templatesDir : juce::String();
+    juce::String folder = m_context.settings != nullptr ? m_context.settings->m_templatesDir : juce::String();
     app::EnsureExistingFolder(folder);
     juce::File chosen;
-    if (m_prompts->ChooseFile(app::UiPrompts::ChooserMode::OpenFile, Translated(23, "New from Template"),
-                              juce::File(folder), "*.syx", chosen))
+    if (m_context.prompts->ChooseFile(app::UiPrompts::ChooserMode::OpenFile,
+                                      m_context.Translated(23, "New from Template"), juce::File(folder), "*.syx",
+                                      chosen))
         OpenFile(chosen, false);
 }
 
 bool NexoCommandTarget::RefuseFile(juce::String message)
 {
     if (message.isEmpty())
-        message = Translated(30, "Unable to import.\nThe selected file is not a valid preset file.");
-    if (m_prompts != nullptr)
-        m_prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", message, m_content);
+        message = m_context.Translated(30, "Unable to import.\nThe selected file is not a valid preset file.");
+    if (m_context.prompts != nullptr)
+        m_context.prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", message, m_context.content);
     return false;
 }
 
 bool NexoCommandTarget::OpenFile(const juce::File& file, bool rememberFolder)
 {
-    if (m_deviceManager == nullptr)
+    if (m_context.device == nullptr)
         return false;
-    const auto connected = m_deviceManager->GetModelId();
-    if (rememberFolder && m_config != nullptr)
-        m_config->m_mruDirImport = file.getParentDirectory().getFullPathName() + juce::File::getSeparatorString();
+    const auto connected = m_context.device->GetModelId();
+    if (rememberFolder && m_context.settings != nullptr)
+        m_context.settings->m_mruDirImport =
+            file.getParentDirectory().getFullPathName() + juce::File::getSeparatorString();
 
     const auto extension = file.getFileExtension();
     if (extension.equalsIgnoreCase(".xml"))
@@ -86,30 +88,33 @@ bool NexoCommandTarget::OpenFile(const juce::File& file, bool rememberFolder)
 
     const auto model = SysExModelId(blob);
     const auto wrongModel = [this, model] {
-        return Translated(31, "Unable to import.\nThe selected file contains data for the <LUMMODEL> and is not "
-                              "compatible with this firmware.")
+        return m_context
+            .Translated(31, "Unable to import.\nThe selected file contains data for the <LUMMODEL> and is not "
+                            "compatible with this firmware.")
             .replace("<LUMMODEL>", ModelName(model));
     };
     switch (comm::ClassifySysExFile(static_cast<const uint8_t*>(blob.getData()), blob.getSize()))
     {
         case comm::SYX_CAB:
         case comm::SYX_CAB_BANK:
-            return RefuseFile(Translated(27, "Unable to import.\nThe selected file is a User Cab.\nPlease use Manage "
-                                             "Cabs, found in the Tools menu of the main Corvane window."));
+            return RefuseFile(
+                m_context.Translated(27, "Unable to import.\nThe selected file is a User Cab.\nPlease use Manage "
+                                         "Cabs, found in the Tools menu of the main Corvane window."));
         case comm::SYX_SYSTEM:
-            return RefuseFile(Translated(26, "Unable to import.\nThe selected file is a System Bank.\nPlease use "
-                                             "Pakrun to update the System Bank."));
+            return RefuseFile(m_context.Translated(26,
+                                                   "Unable to import.\nThe selected file is a System Bank.\nPlease use "
+                                                   "Pakrun to update the System Bank."));
         case comm::SYX_FIRMWARE:
             if (model != connected)
                 return RefuseFile(wrongModel());
-            if (!m_windowActions.openTransferToolWithFile)
+            if (!m_context.actions.openTransferToolWithFile)
                 return RefuseFile("Unable to import.\nThe selected file is a firmware file; send it with Pakrun.");
-            if (m_prompts != nullptr
-                && m_prompts->AskOkCancel(app::UiPrompts::Icon::Info, "Corvane",
-                                          "A firmware file was detected. Pakrun will launch with this file "
-                                          "pre-loaded and ready to send to your device.",
-                                          "OK", "Cancel", m_content))
-                m_windowActions.openTransferToolWithFile(file.getFullPathName());
+            if (m_context.prompts != nullptr
+                && m_context.prompts->AskOkCancel(app::UiPrompts::Icon::Info, "Corvane",
+                                                  "A firmware file was detected. Pakrun will launch with this file "
+                                                  "pre-loaded and ready to send to your device.",
+                                                  "OK", "Cancel", m_context.content))
+                m_context.actions.openTransferToolWithFile(file.getFullPathName());
             return true;
         case comm::SYX_PRESET:
         case comm::SYX_PRESET_BANK: break;
@@ -119,7 +124,8 @@ bool NexoCommandTarget::OpenFile(const juce::File& file, bool rememberFolder)
         case comm::SYX_NAM_MODEL:
         case comm::SYX_NAM_BANK:
         default:
-            return RefuseFile(Translated(67, "Unable to import file.\nThe selected file format is not supported."));
+            return RefuseFile(
+                m_context.Translated(67, "Unable to import file.\nThe selected file format is not supported."));
     }
 
     if (!IsCompatibleModel(connected, model))
@@ -146,9 +152,10 @@ bool NexoCommandTarget::OpenFile(const juce::File& file, bool rememberFolder)
 // Each usable element of the script becomes one parameter set of the block editor, undoable on its own.
 bool NexoCommandTarget::ImportParameterScript(const juce::File& file)
 {
-    if (!m_windowActions.setParameter)
+    if (!m_context.actions.setParameter)
         return RefuseFile({});
-    const auto unsupported = Translated(67, "Unable to import file.\nThe selected file format is not supported.");
+    const auto unsupported =
+        m_context.Translated(67, "Unable to import file.\nThe selected file format is not supported.");
     if (file.getSize() > kMaxImportFileBytes)
         return RefuseFile("Unable to import.\nThe selected file is larger than "
                           + juce::String(kMaxImportFileBytes / (1024 * 1024)) + " MB.");
@@ -159,7 +166,7 @@ bool NexoCommandTarget::ImportParameterScript(const juce::File& file)
     lookups.paramIdByName = [](int blockType, const juce::String& name) {
         return effects::ParamNameToId(blockType, name.toRawUTF8());
     };
-    auto* effectModel = m_effectManager;
+    auto* effectModel = m_context.effects;
     lookups.definition = [effectModel](juce::uint16 effectId, juce::uint16 paramId) {
         std::optional<effects::ParamInfo> info;
         if (effectModel != nullptr)
@@ -167,18 +174,18 @@ bool NexoCommandTarget::ImportParameterScript(const juce::File& file)
                 info = definition->GetInfo();
         return info;
     };
-    lookups.firmware31 = m_deviceManager->Features().SupportsFw31A();
+    lookups.firmware31 = m_context.device->Features().SupportsFw31A();
     std::vector<ScriptParameterSet> sets;
     if (!ReadParameterScript(*root, lookups, sets))
         return RefuseFile(unsupported);
     for (const auto& set : sets)
-        m_windowActions.setParameter(set);
+        m_context.actions.setParameter(set);
     return true;
 }
 
 void NexoCommandTarget::ChoosePresetFromBank()
 {
-    const auto title = Translated(17, "Import : Select a Preset from the Bank file");
+    const auto title = m_context.Translated(17, "Import : Select a Preset from the Bank file");
     const auto numbers = FillNumberedList(1, m_bankPresets.size(), {}, {});
     std::vector<std::unique_ptr<SLC_ITEM>> rows;
     for (int i = 0; i < m_bankPresets.size(); ++i)
@@ -194,17 +201,17 @@ void NexoCommandTarget::ChoosePresetFromBank()
         row->name = name.trim();
         rows.push_back(std::move(row));
     }
-    if (m_picker == nullptr)
+    if (m_context.picker == nullptr)
         return;
     juce::Array<SLC_ITEM*> items;
     for (const auto& row : rows)
         items.add(row.get());
     m_pickerPurpose = 5;
-    m_picker->Show(this, items, {}, 0, true, {});
-    m_picker->ShowManageButton(false);
-    m_picker->SetExtraButtonsVisible(false);
-    m_picker->SetSortAlphaButton(false, false);
-    m_picker->SetFcBanksButton(false, false);
-    m_picker->ShowTitle(true, title, juce::Colour());
+    m_context.picker->Show(this, items, {}, 0, true, {});
+    m_context.picker->ShowManageButton(false);
+    m_context.picker->SetExtraButtonsVisible(false);
+    m_context.picker->SetSortAlphaButton(false, false);
+    m_context.picker->SetFcBanksButton(false, false);
+    m_context.picker->ShowTitle(true, title, juce::Colour());
 }
 }

@@ -26,50 +26,52 @@ bool NexoCommandTarget::PerformFileCommand(int id, juce::uint16 argument)
 
 void NexoCommandTarget::ShowSysExFileInfo()
 {
-    if (m_prompts == nullptr)
+    if (m_context.prompts == nullptr)
         return;
-    juce::String folder = m_config != nullptr ? m_config->m_mruSysExInfo : juce::String();
+    juce::String folder = m_context.settings != nullptr ? m_context.settings->m_mruSysExInfo : juce::String();
     app::EnsureExistingFolder(folder);
     juce::File chosen;
-    if (!m_prompts->ChooseFile(app::UiPrompts::ChooserMode::OpenFile, "Select File", juce::File(folder), "*.syx",
-                               chosen))
+    if (!m_context.prompts->ChooseFile(app::UiPrompts::ChooserMode::OpenFile, "Select File", juce::File(folder),
+                                       "*.syx", chosen))
         return;
-    if (m_config != nullptr)
-        m_config->m_mruSysExInfo = chosen.getParentDirectory().getFullPathName() + juce::File::getSeparatorString();
+    if (m_context.settings != nullptr)
+        m_context.settings->m_mruSysExInfo =
+            chosen.getParentDirectory().getFullPathName() + juce::File::getSeparatorString();
     juce::MemoryBlock bytes;
     if (!app::IsPlainFile(chosen) || chosen.getSize() > kMaxImportFileBytes || !chosen.loadFileAsData(bytes))
         return;
-    m_prompts->ShowMessage(app::UiPrompts::Icon::Info, "Sysex Information",
-                           SysExFileInfoText(chosen.getFullPathName(), bytes), m_content);
+    m_context.prompts->ShowMessage(app::UiPrompts::Icon::Info, "Sysex Information",
+                                   SysExFileInfoText(chosen.getFullPathName(), bytes), m_context.content);
 }
 
 void NexoCommandTarget::ShowSnapshotsFolder()
 {
-    if (m_config == nullptr)
+    if (m_context.settings == nullptr)
         return;
-    const juce::File folder(m_config->m_snapshotsDir);
-    if (m_config->m_snapshotsDir.isEmpty() || !folder.isDirectory())
+    const juce::File folder(m_context.settings->m_snapshotsDir);
+    if (m_context.settings->m_snapshotsDir.isEmpty() || !folder.isDirectory())
     {
         const auto created = folder.createDirectory();
-        if (created.failed() && m_prompts != nullptr)
-            m_prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Show Snapshots",
-                                   "Unable to open Snapshots directory: " + created.getErrorMessage(), m_content);
+        if (created.failed() && m_context.prompts != nullptr)
+            m_context.prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Show Snapshots",
+                                           "Unable to open Snapshots directory: " + created.getErrorMessage(),
+                                           m_context.content);
     }
     if (folder.isDirectory())
-        m_launcher->OpenFile(folder);
+        m_context.launcher->OpenFile(folder);
 }
 
 // An entry goes from the list only when its file is gone or cannot be read, not when the device refuses it.
 void NexoCommandTarget::LoadSnapshot(juce::uint16 position)
 {
-    if (m_snapshotList == nullptr)
+    if (m_context.snapshots == nullptr)
         return;
-    auto& entries = m_snapshotList->m_entries;
+    auto& entries = m_context.snapshots->m_entries;
     if (!juce::isPositiveAndBelow((int) position, entries.size()))
     {
-        if (m_prompts != nullptr)
-            m_prompts->ShowMessage(app::UiPrompts::Icon::Info, "Load Snapshot", "Unable to locate snapshot file:\n",
-                                   m_content);
+        if (m_context.prompts != nullptr)
+            m_context.prompts->ShowMessage(app::UiPrompts::Icon::Info, "Load Snapshot",
+                                           "Unable to locate snapshot file:\n", m_context.content);
         return;
     }
     const juce::File file(entries[(int) position].second);
@@ -80,19 +82,19 @@ void NexoCommandTarget::LoadSnapshot(juce::uint16 position)
 
 void NexoCommandTarget::ShowLog(bool blockLibrary)
 {
-    const auto folder = m_config == nullptr ? juce::String()
-                        : blockLibrary      ? m_config->m_blocksDefsDir
-                                            : m_config->m_libraryFolder;
+    const auto folder = m_context.settings == nullptr ? juce::String()
+                        : blockLibrary                ? m_context.settings->m_blocksDefsDir
+                                                      : m_context.settings->m_libraryFolder;
     const auto file = juce::File(folder).getChildFile(blockLibrary ? "block_library.log" : "preset_translator.log");
     if (folder.isNotEmpty() && file.existsAsFile())
     {
-        m_launcher->OpenFile(file);
+        m_context.launcher->OpenFile(file);
         return;
     }
-    if (m_prompts != nullptr)
-        m_prompts->ShowMessage(app::UiPrompts::Icon::Info, "Corvane",
-                               blockLibrary ? "The Block Library log has not been created."
-                                            : "The Preset Translator log has not been created.",
-                               m_content);
+    if (m_context.prompts != nullptr)
+        m_context.prompts->ShowMessage(app::UiPrompts::Icon::Info, "Corvane",
+                                       blockLibrary ? "The Block Library log has not been created."
+                                                    : "The Preset Translator log has not been created.",
+                                       m_context.content);
 }
 }

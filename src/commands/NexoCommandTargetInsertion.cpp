@@ -31,8 +31,8 @@ bool NexoCommandTarget::PerformInsertCommand(int id, juce::uint16 argument)
     {
         case 1209: InsertBlock((juce::uint32) effects::kFirstShuntId); return true;
         case 2000:
-            if (m_grid != nullptr)
-                m_grid->PlaceBlockInSelection(argument);
+            if (m_context.grid != nullptr)
+                m_context.grid->PlaceBlockInSelection(argument);
             return true;
         case 2001: StartBlockMove(argument); return true;
         case 2002: InsertLibraryBlock(argument); return true;
@@ -45,9 +45,9 @@ bool NexoCommandTarget::PerformInsertCommand(int id, juce::uint16 argument)
 void NexoCommandTarget::InsertBlock(juce::uint32 effectId)
 {
     juce::Array<device::GridCell> cells;
-    if (m_deviceManager != nullptr)
-        m_deviceManager->CurrentPreset().GetGridCells(cells);
-    if (m_content == nullptr)
+    if (m_context.device != nullptr)
+        m_context.device->CurrentPreset().GetGridCells(cells);
+    if (m_context.content == nullptr)
         return;
     if (effects::IsNamedShuntId(effectId))
     {
@@ -68,24 +68,24 @@ void NexoCommandTarget::InsertBlock(juce::uint32 effectId)
 // The paste buffer takes the library block and the link is recorded only when the paste starts.
 void NexoCommandTarget::InsertLibraryBlock(juce::uint16 libraryId)
 {
-    if (m_deviceManager == nullptr || m_grid == nullptr || m_library == nullptr)
+    if (m_context.device == nullptr || m_context.grid == nullptr || m_context.library == nullptr)
         return;
-    const juce::ScopedLock lock(m_library->GetLock());
-    const auto* block = m_library->FindByIndex(libraryId);
+    const juce::ScopedLock lock(m_context.library->GetLock());
+    const auto* block = m_context.library->FindByIndex(libraryId);
     if (block == nullptr)
     {
-        Refuse(kLibraryInsertTitle, "Unable to complete Library Insert.\nLibrary object not found.");
+        m_context.Refuse(kLibraryInsertTitle, "Unable to complete Library Insert.\nLibrary object not found.");
         return;
     }
     int row = 0, column = 0;
-    const bool cellSelected = m_grid->GetSelectedCell(row, column);
+    const bool cellSelected = m_context.grid->GetSelectedCell(row, column);
     juce::uint16 target = 0;
     if (block->blockType == kestrel::kBlockTypePerformance)
         target = kestrel::kEffectIdPerformance;
-    else if (EditorEffectId() == kestrel::kEffectIdControllers)
+    else if (m_context.EditorEffectId() == kestrel::kEffectIdControllers)
         target = kestrel::kEffectIdControllers;
     else
-        target = m_grid->GetSelectedEffectId();
+        target = m_context.grid->GetSelectedEffectId();
     if (!cellSelected && target != kestrel::kEffectIdControllers && target != kestrel::kEffectIdPerformance)
         return;
 
@@ -96,61 +96,62 @@ void NexoCommandTarget::InsertLibraryBlock(juce::uint16 libraryId)
         if (effects::IsNamedShuntId(target))
             return;
         juce::uint32 channel = 0;
-        m_deviceManager->CurrentPreset().GetBlockChannel(target, channel);
+        m_context.device->CurrentPreset().GetBlockChannel(target, channel);
         const int pasteOperation = oneChannel ? device::OP_CHANNEL_PASTE : device::OP_BLOCK_PASTE;
-        if (m_deviceManager->Operations().IsRunning(pasteOperation))
+        if (m_context.device->Operations().IsRunning(pasteOperation))
             return;
-        m_grid->SetPasteTargetBlock(target);
+        m_context.grid->SetPasteTargetBlock(target);
         if (oneChannel)
-            m_deviceManager->PasteChannel(target, (juce::uint16) channel, block, 0);
+            m_context.device->PasteChannel(target, (juce::uint16) channel, block, 0);
         else
-            m_deviceManager->PasteBlock(target, block, 0);
-        if (m_deviceManager->Operations().IsRunning(pasteOperation))
-            m_library->SetChannelBlock(target, oneChannel ? (juce::int32) channel : -1, libraryId);
+            m_context.device->PasteBlock(target, block, 0);
+        if (m_context.device->Operations().IsRunning(pasteOperation))
+            m_context.library->SetChannelBlock(target, oneChannel ? (juce::int32) channel : -1, libraryId);
         return;
     }
 
     juce::uint16 freeId = 0;
-    if (!m_deviceManager->EffectIds().FindFree(type, &freeId))
+    if (!m_context.device->EffectIds().FindFree(type, &freeId))
     {
-        Refuse(kLibraryInsertTitle,
-               "Unable to complete Library Insert.\nAll available " + TypeNameOf(type) + " blocks are in use.");
+        m_context.Refuse(kLibraryInsertTitle, "Unable to complete Library Insert.\nAll available " + TypeNameOf(type)
+                                                  + " blocks are in use.");
         return;
     }
-    if (!m_deviceManager->EffectIds().FindInsertable(type, &freeId))
+    if (!m_context.device->EffectIds().FindInsertable(type, &freeId))
     {
-        Refuse(kLibraryInsertTitle, "Unable to complete Library Insert.\nThe preset has no more room for another "
-                                        + TypeNameOf(type) + " block.");
+        m_context.Refuse(kLibraryInsertTitle,
+                         "Unable to complete Library Insert.\nThe preset has no more room for another "
+                             + TypeNameOf(type) + " block.");
         return;
     }
     const int pasteOperation = oneChannel ? device::OP_CHANNEL_PASTE : device::OP_BLOCK_PASTE;
-    if (m_deviceManager->Operations().IsRunning(device::OP_INSERT_BLOCK)
-        || m_deviceManager->Operations().IsRunning(pasteOperation))
+    if (m_context.device->Operations().IsRunning(device::OP_INSERT_BLOCK)
+        || m_context.device->Operations().IsRunning(pasteOperation))
         return;
     const juce::uint32 cell = row < 6 && column < 14 ? (juce::uint32)(row + column * 6) : 0xFFu;
-    m_grid->SetPasteTargetCell(row, column);
-    m_deviceManager->InsertBlockAt((juce::uint8) cell, freeId);
+    m_context.grid->SetPasteTargetCell(row, column);
+    m_context.device->InsertBlockAt((juce::uint8) cell, freeId);
     if (oneChannel)
-        m_deviceManager->PasteChannel(freeId, 0, block, 1);
+        m_context.device->PasteChannel(freeId, 0, block, 1);
     else
-        m_deviceManager->PasteBlock(freeId, block, 1);
-    if (m_deviceManager->Operations().IsRunning(pasteOperation))
-        m_library->SetChannelBlock(freeId, oneChannel ? 0 : -1, libraryId);
+        m_context.device->PasteBlock(freeId, block, 1);
+    if (m_context.device->Operations().IsRunning(pasteOperation))
+        m_context.library->SetChannelBlock(freeId, oneChannel ? 0 : -1, libraryId);
 }
 
 void NexoCommandTarget::UnlinkAllBlocks()
 {
-    if (m_deviceManager == nullptr || m_prompts == nullptr)
+    if (m_context.device == nullptr || m_context.prompts == nullptr)
         return;
-    if (m_prompts->AskOkCancel(app::UiPrompts::Icon::Warning, "Corvane",
-                               "Are you sure you want to unlink all blocks in the current preset?", "OK", "Cancel",
-                               m_content))
-        StartWithArgument(device::OP_UNLINK_ALL_GLOBAL_BLOCKS, 0);
+    if (m_context.prompts->AskOkCancel(app::UiPrompts::Icon::Warning, "Corvane",
+                                       "Are you sure you want to unlink all blocks in the current preset?", "OK",
+                                       "Cancel", m_context.content))
+        m_context.StartWithArgument(device::OP_UNLINK_ALL_GLOBAL_BLOCKS, 0);
 }
 
 void NexoCommandTarget::SoftResetCurrentAmp()
 {
-    if (m_deviceManager != nullptr)
-        m_deviceManager->SoftResetAmpChannel(EditorFirstBlock());
+    if (m_context.device != nullptr)
+        m_context.device->SoftResetAmpChannel(m_context.EditorFirstBlock());
 }
 }

@@ -31,15 +31,16 @@ bool NexoCommandTarget::PerformManagerCommand(int id)
 void NexoCommandTarget::ManagePresets()
 {
     device::PresetStateBlock preset;
-    if (m_deviceManager != nullptr && m_deviceManager->CurrentPreset().Get(preset) && preset.edited != 0)
+    if (m_context.device != nullptr && m_context.device->CurrentPreset().Get(preset) && preset.edited != 0)
     {
-        if (m_prompts == nullptr
-            || !m_prompts->AskOkCancel(app::UiPrompts::Icon::Warning, Translated(98, "Manage Presets"),
-                                       Translated(55, "Warning: if you launch Manage Presets your unsaved changes "
-                                                      "will be discarded.\n\nDo you wish to continue?"),
-                                       "OK", "Cancel", m_content))
+        if (m_context.prompts == nullptr
+            || !m_context.prompts->AskOkCancel(
+                app::UiPrompts::Icon::Warning, m_context.Translated(98, "Manage Presets"),
+                m_context.Translated(55, "Warning: if you launch Manage Presets your unsaved changes "
+                                         "will be discarded.\n\nDo you wish to continue?"),
+                "OK", "Cancel", m_context.content))
             return;
-        m_deviceManager->RevertPreset();
+        m_context.device->RevertPreset();
     }
     OpenManagerTab(kPresetsTab);
 }
@@ -47,28 +48,28 @@ void NexoCommandTarget::ManagePresets()
 // The content's other dialogs close first; one that stays open keeps the manager closed.
 void NexoCommandTarget::OpenManagerTab(int tab)
 {
-    if (m_manager == nullptr)
+    if (m_context.manager == nullptr)
         return;
-    if (m_windowActions.closeAllDialogs && !m_windowActions.closeAllDialogs())
+    if (m_context.actions.closeAllDialogs && !m_context.actions.closeAllDialogs())
         return;
-    m_manager->ShowTab(this, tab);
+    m_context.manager->ShowTab(this, tab);
 }
 
 void NexoCommandTarget::RequestManagerRefresh(int kind)
 {
-    if (m_deviceManager == nullptr || m_manager == nullptr)
+    if (m_context.device == nullptr || m_context.manager == nullptr)
         return;
     if (kind == kRefreshNamModels)
     {
-        if (m_deviceManager->Nam().RefreshNamModels())
+        if (m_context.device->Nam().RefreshNamModels())
             m_managerRefreshTab = kNamTab;
         return;
     }
     const int operation = kind == kRefreshPresetNames ? device::OP_REFRESH_PRESET_NAMES : device::OP_REFRESH_CAB_NAMES;
-    if (!m_versionKnown || m_deviceManager->Operations().IsRunning(operation))
+    if (!m_context.versionKnown || m_context.device->Operations().IsRunning(operation))
         return;
-    m_managerRefreshTab = kind == kRefreshPresetNames ? kPresetsTab : m_manager->GetCurrentTab();
-    m_deviceManager->Operations().Start(&m_deviceManager->Operations().Get(operation));
+    m_managerRefreshTab = kind == kRefreshPresetNames ? kPresetsTab : m_context.manager->GetCurrentTab();
+    m_context.device->Operations().Start(&m_context.device->Operations().Get(operation));
 }
 
 void NexoCommandTarget::OnManageDialogClosed()
@@ -94,9 +95,9 @@ void NexoCommandTarget::ReopenManagerAfterRefresh(juce::uint32 status)
     if (!ended)
         return;
     m_managerRefreshTab = -1;
-    Later([tab](NexoCommandTarget& target) {
-        if (target.m_manager != nullptr && target.m_manager->IsShown() && target.m_manager->GetCurrentTab() == tab)
-            target.m_manager->ShowTab(&target, tab);
+    m_context.Later([this, tab] {
+        if (m_context.manager != nullptr && m_context.manager->IsShown() && m_context.manager->GetCurrentTab() == tab)
+            m_context.manager->ShowTab(this, tab);
     });
 }
 }

@@ -33,7 +33,7 @@ void NexoCommandTarget::ShowReleaseNotes()
     options.escapeKeyTriggersCloseButton = true;
     options.useNativeTitleBar = true;
     options.resizable = false;
-    options.componentToCentreAround = m_content;
+    options.componentToCentreAround = m_context.content;
     m_releaseNotesWindow = options.launchAsync();
 }
 }
