@@ -14,11 +14,7 @@ namespace commands
 {
 NexoCommandTarget::NexoCommandTarget(const CommandTargetLinks& links) : m_context(links) {}
 
-NexoCommandTarget::~NexoCommandTarget()
-{
-    // An open release notes window goes before the content it shows.
-    delete m_releaseNotesWindow.getComponent();
-}
+NexoCommandTarget::~NexoCommandTarget() = default;
 
 void NexoCommandTarget::SetWindow(juce::Component* content, ::PickerWindow* pickerWindow)
 {

@@ -1,5 +1,9 @@
 #pragma once
+#include "commands/BlockCommands.h"
+#include "commands/BlockInsertion.h"
 #include "commands/CommandContext.h"
+#include "commands/FileCommands.h"
+#include "commands/NameListExports.h"
 #include "commands/CommandState.h"
 #include "controls/menus/MenuItemDef.h"
 
@@ -50,8 +54,8 @@ public:
     // Whether this build carries the command out; a command without its handler yet is disabled.
     bool HasHandler(int id) const;
 
-    // Has the grid place a block of the effect id (37..209, or the lowest free shunt for a shunt id).
-    void InsertBlock(juce::uint32 effectId);
+    // The commands that place blocks; the grid's insert actions go through it.
+    BlockInsertion& Insertion() { return m_insertion; }
     // Opens a file from disk: a preset or a bank of presets (.syx) goes to the device's current preset, a bank
     // through the picker. False when it was refused with a message.
     bool OpenFile(const juce::File& file, bool rememberFolder);
@@ -79,33 +83,7 @@ private:
     void StartPresetFileOperation(int mode);
     void ClearBankPresets();
 
-    // Name-list exports.
-    void PresetList();
-    void ExportPresetList();
-    // 1310: opens the exchange once the device's preset names are complete, reading them first when not.
-    void ShowTulvarChange();
-    void PresetSceneList();
-    void ExportPresetSceneList();
-    void ExportCabList(bool factory);
-    // Asks for the file (starting in MRU_DIRECTORY) and writes text there; a failure is reported.
-    void WriteList(const juce::String& title, const juce::String& defaultName, const juce::String& text);
-
-    // Block and channel commands.
-    void CutBlock();
-    void FinishPendingCut();
-    void CopyBlock();
-    void PasteBlock();
-    void ResetCurrentChannel();
-    void SetBlockBypass(int mode, bool allScenes);
-    void NextChannel();
-    void MoveRowOrColumn(int direction);
-    void StartBlockMove(juce::uint16 argument);
-    void CopyChannelToClipboard();
-    void PasteChannelClipboard();
-    void CopyChannelToAll();
-    void UndoRedo(bool undo);
-    void SetChannelOfBlock(int channel, bool allScenes);
-    void CopyChannel(int id);
+    // Panel commands.
     void SelectEffect(juce::uint16 effectId);
     void FocusGrid();
     bool PerformChannelCommand(int id);
@@ -120,7 +98,6 @@ private:
     bool HasPerformanceHandler(int id) const;
     void ToggleFcSwitchEditor();
     void TogglePPSwitchEditor();
-    bool PerformBlockCommand(int id);
     bool PerformPresetCommand(int id);
 
     // File open and import.
@@ -131,14 +108,6 @@ private:
     bool ImportParameterScript(const juce::File& file);
     bool OpenBundleFile(const juce::File& file);
 
-    // File information, snapshots and logs.
-    bool PerformFileCommand(int id, juce::uint16 argument);
-    void ShowSysExFileInfo();
-    void ShowSnapshotsFolder();
-    void LoadSnapshot(juce::uint16 position);
-    void ShowLog(bool blockLibrary);
-    void ShowReleaseNotes();
-
     // The manager window.
     bool PerformManagerCommand(int id);
     bool PerformBrowserCommand(int id);
@@ -146,12 +115,6 @@ private:
     void ManagePresets();
     void OpenManagerTab(int tab);
     void ReopenManagerAfterRefresh(juce::uint32 status);
-
-    // Block and library insertion.
-    void InsertLibraryBlock(juce::uint16 libraryId);
-    void UnlinkAllBlocks();
-    void SoftResetCurrentAmp();
-    bool PerformInsertCommand(int id, juce::uint16 argument);
 
     // Update checks.
     bool HasUpdateHandler(int id) const;
@@ -162,21 +125,16 @@ private:
     void ClosePicker();
 
     CommandContext m_context;
+    BlockCommands m_blocks { m_context };
+    BlockInsertion m_insertion { m_context, *this };
+    FileCommands m_files { m_context, [this](const juce::File& file) { return OpenFile(file, false); } };
+    NameListExports m_nameLists { m_context };
     juce::ApplicationCommandManager* m_commandManager = nullptr;
     // The manager tab to reopen when the refresh it asked for ends; -1 for none.
     int m_managerRefreshTab = -1;
-    // The release notes window's content, made on first use and kept.
-    std::unique_ptr<juce::Component> m_releaseNotesContent;
-    std::unique_ptr<juce::TextEditor> m_releaseNotesText;
-    juce::Component::SafePointer<juce::DialogWindow> m_releaseNotesWindow;
 
     bool m_deviceIdle = true;
     juce::uint32 m_pickerPurpose = 0;
-    bool m_presetListPending = false;
-    // The exchange opens when the preset names being read are complete.
-    bool m_exchangePending = false;
-    // The grid's selection is deleted once the "Block Copy" of a cut has ended well.
-    bool m_cutPending = false;
     juce::OwnedArray<juce::MemoryBlock> m_bankPresets;
     juce::uint8 m_bankPresetsModel = 254;
 };

@@ -18,12 +18,6 @@ bool HasBlockOrPresetHandler(int id)
            || id == 1500 || InRange(id, 2509, 2512) || id == 2542 || id == 2543 || InRange(id, 1000, 1005) || id == 1100
            || id == 1102 || InRange(id, 1117, 1119) || InRange(id, 1304, 1306) || id == 1314;
 }
-
-// The file information, snapshot, release-notes and log commands.
-bool HasFileHandler(int id)
-{
-    return id == 1316 || id == 1900 || id == 2003 || id == 2302 || id == 2548 || id == 2549;
-}
 }
 
 const std::function<void()>* NexoCommandTarget::WindowActionFor(int id) const
@@ -55,7 +49,7 @@ const std::function<void()>* NexoCommandTarget::WindowActionFor(int id) const
 
 bool NexoCommandTarget::HasHandler(int id) const
 {
-    if (HasBlockOrPresetHandler(id) || HasFileHandler(id) || HasUpdateHandler(id)
+    if (HasBlockOrPresetHandler(id) || FileCommands::Handles(id) || HasUpdateHandler(id)
         || (InRange(id, 1700, 1704) && m_context.actions.blockLibrary))
         return true;
     if ((id == 1108 || id == 1122 || id == 2401 || id == 2402) && m_context.actions.editReadout)
@@ -99,13 +93,12 @@ bool NexoCommandTarget::perform(const InvocationInfo& info)
 
     const auto argument = static_cast<juce::uint16>(static_cast<juce::uint32>(info.commandID) >> 16);
     if (id == 1310 && WindowActionFor(id) != nullptr)
-        ShowTulvarChange();
+        m_nameLists.ShowTulvarChange();
     else if (const auto* action = WindowActionFor(id))
         (*action)();
-    else if (PerformBlockCommand(id) || PerformChannelCommand(id) || PerformPanelCommand(id, argument)
-             || PerformPerformanceCommand(id) || PerformPresetCommand(id) || PerformInsertCommand(id, argument)
-             || PerformFileCommand(id, argument) || PerformUpdateCommand(id) || PerformManagerCommand(id)
-             || PerformBrowserCommand(id))
+    else if (m_blocks.Perform(id) || PerformPanelCommand(id, argument) || PerformPerformanceCommand(id)
+             || PerformPresetCommand(id) || m_insertion.Perform(id, argument) || m_files.Perform(id, argument)
+             || PerformUpdateCommand(id) || PerformManagerCommand(id) || PerformBrowserCommand(id))
         return true;
     else if (InRange(id, 1700, 1704) && m_context.actions.blockLibrary)
         m_context.actions.blockLibrary(id);

@@ -42,10 +42,10 @@ bool NexoCommandTarget::PerformPresetCommand(int id)
             m_pickerPurpose = 3;
             ShowPresetPicker();
             return true;
-        case 1304: PresetList(); return true;
-        case 1305: ExportCabList(false); return true;
-        case 1306: ExportCabList(true); return true;
-        case 1314: PresetSceneList(); return true;
+        case 1304: m_nameLists.PresetList(); return true;
+        case 1305: m_nameLists.ExportCabList(false); return true;
+        case 1306: m_nameLists.ExportCabList(true); return true;
+        case 1314: m_nameLists.PresetSceneList(); return true;
         default: return false;
     }
 }

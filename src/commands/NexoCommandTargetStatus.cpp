@@ -39,7 +39,7 @@ void NexoCommandTarget::changeListenerCallback(juce::ChangeBroadcaster* source)
         return;
     if (m_context.device != nullptr && source == m_context.device)
     {
-        FinishPendingCut();
+        m_blocks.FinishPendingCut();
         HandleDeviceStatus(m_context.device->Operations().CurrentStatus(nullptr, nullptr));
     }
     else if (m_context.picker != nullptr && source == m_context.picker)
@@ -74,25 +74,13 @@ void NexoCommandTarget::HandleDeviceStatus(juce::uint32 status)
                 m_context.device->SaveDefinitionsIfChanged();
             if (m_pickerPurpose != 0)
                 ShowPresetPicker();
-            else if (m_presetListPending)
-            {
-                m_presetListPending = false;
-                m_context.Later([this] { ExportPresetList(); });
-            }
-            else if (m_exchangePending)
-            {
-                m_exchangePending = false;
-                // Opened with the names read, even if the device still lists fewer: no endless refresh.
-                m_context.Later([this] {
-                    if (m_context.actions.showExchange)
-                        m_context.actions.showExchange();
-                });
-            }
+            else
+                m_nameLists.PresetNamesRead();
             SetDeviceIdle(true, status);
             return;
         case app::kStatusRefreshNamModelsEnd: return;
         case app::kStatusListPresetSceneNamesEnd:
-            m_context.Later([this] { ExportPresetSceneList(); });
+            m_nameLists.PresetSceneNamesListed();
             SetDeviceIdle(true, status);
             return;
         default: break;

@@ -1,4 +1,4 @@
-#include "commands/NexoCommandTarget.h"
+#include "commands/BlockInsertion.h"
 #include "app/UiPrompts.h"
 #include "commands/CommandArithmetic.h"
 #include "device/NexoDeviceManager.h"
@@ -25,7 +25,7 @@ juce::String TypeNameOf(int blockType)
 }
 }
 
-bool NexoCommandTarget::PerformInsertCommand(int id, juce::uint16 argument)
+bool BlockInsertion::Perform(int id, juce::uint16 argument)
 {
     switch (id)
     {
@@ -42,7 +42,7 @@ bool NexoCommandTarget::PerformInsertCommand(int id, juce::uint16 argument)
     }
 }
 
-void NexoCommandTarget::InsertBlock(juce::uint32 effectId)
+void BlockInsertion::InsertBlock(juce::uint32 effectId)
 {
     juce::Array<device::GridCell> cells;
     if (m_context.device != nullptr)
@@ -62,11 +62,11 @@ void NexoCommandTarget::InsertBlock(juce::uint32 effectId)
         return;
     juce::ApplicationCommandTarget::InvocationInfo info((juce::CommandID)((effectId << 16) | 2000u));
     info.invocationMethod = juce::ApplicationCommandTarget::InvocationInfo::fromMenu;
-    perform(info);
+    m_target.perform(info);
 }
 
 // The paste buffer takes the library block and the link is recorded only when the paste starts.
-void NexoCommandTarget::InsertLibraryBlock(juce::uint16 libraryId)
+void BlockInsertion::InsertLibraryBlock(juce::uint16 libraryId)
 {
     if (m_context.device == nullptr || m_context.grid == nullptr || m_context.library == nullptr)
         return;
@@ -139,7 +139,7 @@ void NexoCommandTarget::InsertLibraryBlock(juce::uint16 libraryId)
         m_context.library->SetChannelBlock(freeId, oneChannel ? 0 : -1, libraryId);
 }
 
-void NexoCommandTarget::UnlinkAllBlocks()
+void BlockInsertion::UnlinkAllBlocks()
 {
     if (m_context.device == nullptr || m_context.prompts == nullptr)
         return;
@@ -149,9 +149,17 @@ void NexoCommandTarget::UnlinkAllBlocks()
         m_context.StartWithArgument(device::OP_UNLINK_ALL_GLOBAL_BLOCKS, 0);
 }
 
-void NexoCommandTarget::SoftResetCurrentAmp()
+void BlockInsertion::SoftResetCurrentAmp()
 {
     if (m_context.device != nullptr)
         m_context.device->SoftResetAmpChannel(m_context.EditorFirstBlock());
+}
+
+void BlockInsertion::StartBlockMove(juce::uint16 argument)
+{
+    if (m_context.device == nullptr)
+        return;
+    const auto move = device::MoveDescriptor::Decode(argument);
+    device::StartMoveBlock(*m_context.device, move.cellIndex, move.direction, move.count);
 }
 }

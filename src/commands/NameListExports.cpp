@@ -1,13 +1,15 @@
-#include "commands/NexoCommandTarget.h"
+#include "commands/NameListExports.h"
 #include "app/GlobalConfiguration.h"
 #include "app/KvGlobalConfiguration.h"
+#include "app/TraceLine.h"
 #include "app/UiPrompts.h"
 #include "commands/NameListText.h"
 #include "device/KvDeviceManager.h"
+#include "device/NexoDeviceManager.h"
 
 namespace commands
 {
-void NexoCommandTarget::WriteList(const juce::String& title, const juce::String& defaultName, const juce::String& text)
+void NameListExports::WriteList(const juce::String& title, const juce::String& defaultName, const juce::String& text)
 {
     if (m_context.prompts == nullptr)
         return;
@@ -28,7 +30,7 @@ void NexoCommandTarget::WriteList(const juce::String& title, const juce::String&
                                        m_context.content);
 }
 
-void NexoCommandTarget::PresetList()
+void NameListExports::PresetList()
 {
     if (m_context.device == nullptr)
         return;
@@ -44,7 +46,30 @@ void NexoCommandTarget::PresetList()
         m_context.device->Operations().Start(&m_context.device->Operations().Get(device::OP_REFRESH_PRESET_NAMES));
 }
 
-void NexoCommandTarget::ExportPresetList()
+void NameListExports::PresetNamesRead()
+{
+    if (m_presetListPending)
+    {
+        m_presetListPending = false;
+        m_context.Later([this] { ExportPresetList(); });
+    }
+    else if (m_exchangePending)
+    {
+        m_exchangePending = false;
+        // Opened with the names read, even if the device still lists fewer: no endless refresh.
+        m_context.Later([this] {
+            if (m_context.actions.showExchange)
+                m_context.actions.showExchange();
+        });
+    }
+}
+
+void NameListExports::PresetSceneNamesListed()
+{
+    m_context.Later([this] { ExportPresetSceneList(); });
+}
+
+void NameListExports::ExportPresetList()
 {
     juce::StringArray names;
     if (m_context.device != nullptr)
@@ -53,7 +78,7 @@ void NexoCommandTarget::ExportPresetList()
     WriteList("Export Preset List", "preset names.txt", FormatPresetList(names, base));
 }
 
-void NexoCommandTarget::PresetSceneList()
+void NameListExports::PresetSceneList()
 {
     if (m_context.device == nullptr)
         return;
@@ -70,14 +95,14 @@ void NexoCommandTarget::PresetSceneList()
     m_context.StartWithArgument(device::OP_LIST_PRESET_SCENE_NAMES, 0);
 }
 
-void NexoCommandTarget::ExportPresetSceneList()
+void NameListExports::ExportPresetSceneList()
 {
     if (m_context.device == nullptr)
         return;
     WriteList("Export Preset-Scene Names", "preset-scene_names.txt", m_context.device->Clipboards().PresetSceneNames());
 }
 
-void NexoCommandTarget::ExportCabList(bool factory)
+void NameListExports::ExportCabList(bool factory)
 {
     std::vector<CabBankNames> banks;
     if (auto* kestrel = dynamic_cast<device::KvDeviceManager*>(m_context.device))
@@ -94,5 +119,30 @@ void NexoCommandTarget::ExportCabList(bool factory)
         }
     }
     WriteList("Export Cab List", factory ? "factory cabs.txt" : "user cabs.txt", FormatCabList(banks));
+}
+
+// The exchange's location picker lists every preset: with the device's names incomplete they are read first,
+// and the exchange opens when that refresh ends. Without a known device it opens at once, for browsing.
+void NameListExports::ShowTulvarChange()
+{
+    if (!m_context.actions.showExchange)
+        return;
+    if (m_context.device == nullptr || !m_context.versionKnown)
+    {
+        m_context.actions.showExchange();
+        return;
+    }
+    juce::StringArray names;
+    m_context.device->GetPresetNames(names, true);
+    if (names.size() == m_context.PresetCount())
+    {
+        m_context.actions.showExchange();
+        return;
+    }
+    app::AnnounceTrace("Tulvar-Change", juce::String("reading the preset names first (") + juce::String(names.size())
+                                            + " of " + juce::String(m_context.PresetCount()) + ")");
+    m_exchangePending = true;
+    if (!m_context.device->Operations().IsRunning(device::OP_REFRESH_PRESET_NAMES))
+        m_context.device->Operations().Start(&m_context.device->Operations().Get(device::OP_REFRESH_PRESET_NAMES));
 }
 }

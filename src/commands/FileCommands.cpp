@@ -1,16 +1,29 @@
-#include "commands/NexoCommandTarget.h"
+#include "commands/FileCommands.h"
 #include "app/GlobalConfiguration.h"
 #include "app/KvGlobalConfiguration.h"
 #include "app/Launcher.h"
+#include "app/PlainFile.h"
 #include "app/SnapshotList.h"
 #include "app/UiPrompts.h"
 #include "commands/FileInformation.h"
+#include "commands/ReleaseNotes.h"
 #include "commands/SysExImport.h"
-#include "app/PlainFile.h"
+#include "skin/SkinArchive.h"
 
 namespace commands
 {
-bool NexoCommandTarget::PerformFileCommand(int id, juce::uint16 argument)
+FileCommands::~FileCommands()
+{
+    // An open release notes window goes before the content it shows.
+    delete m_releaseNotesWindow.getComponent();
+}
+
+bool FileCommands::Handles(int id)
+{
+    return id == 1316 || id == 1900 || id == 2003 || id == 2302 || id == 2548 || id == 2549;
+}
+
+bool FileCommands::Perform(int id, juce::uint16 argument)
 {
     switch (id)
     {
@@ -24,7 +37,7 @@ bool NexoCommandTarget::PerformFileCommand(int id, juce::uint16 argument)
     }
 }
 
-void NexoCommandTarget::ShowSysExFileInfo()
+void FileCommands::ShowSysExFileInfo()
 {
     if (m_context.prompts == nullptr)
         return;
@@ -44,7 +57,7 @@ void NexoCommandTarget::ShowSysExFileInfo()
                                    SysExFileInfoText(chosen.getFullPathName(), bytes), m_context.content);
 }
 
-void NexoCommandTarget::ShowSnapshotsFolder()
+void FileCommands::ShowSnapshotsFolder()
 {
     if (m_context.settings == nullptr)
         return;
@@ -62,7 +75,7 @@ void NexoCommandTarget::ShowSnapshotsFolder()
 }
 
 // An entry goes from the list only when its file is gone or cannot be read, not when the device refuses it.
-void NexoCommandTarget::LoadSnapshot(juce::uint16 position)
+void FileCommands::LoadSnapshot(juce::uint16 position)
 {
     if (m_context.snapshots == nullptr)
         return;
@@ -76,11 +89,11 @@ void NexoCommandTarget::LoadSnapshot(juce::uint16 position)
     }
     const juce::File file(entries[(int) position].second);
     const bool readable = file.existsAsFile() && file.hasReadAccess();
-    if (!OpenFile(file, false) && !readable)
+    if (!m_openFile(file) && !readable)
         entries.remove((int) position);
 }
 
-void NexoCommandTarget::ShowLog(bool blockLibrary)
+void FileCommands::ShowLog(bool blockLibrary)
 {
     const auto folder = m_context.settings == nullptr ? juce::String()
                         : blockLibrary                ? m_context.settings->m_blocksDefsDir
@@ -96,5 +109,38 @@ void NexoCommandTarget::ShowLog(bool blockLibrary)
                                        blockLibrary ? "The Block Library log has not been created."
                                                     : "The Preset Translator log has not been created.",
                                        m_context.content);
+}
+
+// The notes window's content is made once and kept; a window still open is brought to the front.
+void FileCommands::ShowReleaseNotes()
+{
+    if (m_releaseNotesWindow != nullptr)
+    {
+        m_releaseNotesWindow->toFront(true);
+        return;
+    }
+    if (m_releaseNotesContent == nullptr)
+    {
+        constexpr int width = 800, height = 500;
+        m_releaseNotesContent = std::make_unique<juce::Component>("Release Notes");
+        m_releaseNotesContent->setSize(width, height);
+        m_releaseNotesText = std::make_unique<juce::TextEditor>();
+        m_releaseNotesText->setMultiLine(true);
+        m_releaseNotesText->setReadOnly(true);
+        m_releaseNotesText->setScrollbarsShown(true);
+        m_releaseNotesText->setBounds(0, 0, width, height);
+        const auto archive = skin::GetEditorSkinArchive();
+        m_releaseNotesText->setText(ReadReleaseNotes(archive.data, archive.size), false);
+        m_releaseNotesContent->addAndMakeVisible(*m_releaseNotesText);
+    }
+    juce::DialogWindow::LaunchOptions options;
+    options.dialogTitle = "Release Notes";
+    options.content.setNonOwned(m_releaseNotesContent.get());
+    options.dialogBackgroundColour = juce::Colour(0xff202020);
+    options.escapeKeyTriggersCloseButton = true;
+    options.useNativeTitleBar = true;
+    options.resizable = false;
+    options.componentToCentreAround = m_context.content;
+    m_releaseNotesWindow = options.launchAsync();
 }
 }

@@ -1,9 +1,9 @@
-#include "commands/NexoCommandTarget.h"
-#include "device/GridEditOperations.h"
+#include "commands/BlockCommands.h"
 #include "app/LanguageManager.h"
 #include "app/UiPrompts.h"
 #include "commands/CommandArithmetic.h"
 #include "device/FixedEffectIds.h"
+#include "device/GridEditOperations.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectTypes.h"
 #include <optional>
@@ -61,7 +61,12 @@ juce::String BlockTypeName(int blockType)
 }
 }
 
-bool NexoCommandTarget::PerformBlockCommand(int id)
+bool BlockCommands::Perform(int id)
+{
+    return PerformBlockCommand(id) || PerformChannelCommand(id);
+}
+
+bool BlockCommands::PerformBlockCommand(int id)
 {
     switch (id)
     {
@@ -98,7 +103,7 @@ bool NexoCommandTarget::PerformBlockCommand(int id)
     }
 }
 
-void NexoCommandTarget::CopyBlock()
+void BlockCommands::CopyBlock()
 {
     const auto block = m_context.EditorFirstBlock();
     if (IsActingBlock(block) && m_context.device != nullptr
@@ -111,7 +116,7 @@ void NexoCommandTarget::CopyBlock()
 }
 
 // The selection is deleted only after its copy has ended well, so a failed copy loses no block.
-void NexoCommandTarget::CutBlock()
+void BlockCommands::CutBlock()
 {
     if (m_context.grid == nullptr || m_context.device == nullptr || m_cutPending)
         return;
@@ -124,7 +129,7 @@ void NexoCommandTarget::CutBlock()
     m_cutPending = true;
 }
 
-void NexoCommandTarget::FinishPendingCut()
+void BlockCommands::FinishPendingCut()
 {
     if (!m_cutPending || m_context.device == nullptr || m_context.device->Operations().IsRunning(device::OP_BLOCK_COPY))
         return;
@@ -134,7 +139,7 @@ void NexoCommandTarget::FinishPendingCut()
         m_context.grid->DeleteSelectedBlocks();
 }
 
-void NexoCommandTarget::PasteBlock()
+void BlockCommands::PasteBlock()
 {
     if (m_context.device == nullptr || m_context.grid == nullptr
         || m_context.device->Operations().IsRunning(device::OP_BLOCK_PASTE))
@@ -181,7 +186,7 @@ void NexoCommandTarget::PasteBlock()
         m_context.device->PasteBlock(target, nullptr, inserted);
 }
 
-void NexoCommandTarget::ResetCurrentChannel()
+void BlockCommands::ResetCurrentChannel()
 {
     juce::uint16 block = kestrel::kEffectIdControllers;
     if (m_context.EditorEffectId() != kestrel::kEffectIdControllers)
@@ -198,7 +203,7 @@ void NexoCommandTarget::ResetCurrentChannel()
     op.m_effectId = block;
 }
 
-void NexoCommandTarget::SetBlockBypass(int mode, bool allScenes)
+void BlockCommands::SetBlockBypass(int mode, bool allScenes)
 {
     if (m_context.device == nullptr || m_context.grid == nullptr)
         return;
@@ -235,7 +240,7 @@ void NexoCommandTarget::SetBlockBypass(int mode, bool allScenes)
     op.m_argumentB = (juce::uint32) mode;
 }
 
-void NexoCommandTarget::NextChannel()
+void BlockCommands::NextChannel()
 {
     if (m_context.device == nullptr)
         return;
@@ -253,7 +258,7 @@ void NexoCommandTarget::NextChannel()
     m_context.device->SetChannel((juce::uint16) effectId, (juce::uint16) next, false);
 }
 
-void NexoCommandTarget::MoveRowOrColumn(int direction)
+void BlockCommands::MoveRowOrColumn(int direction)
 {
     int row = 0, column = 0;
     if (m_context.grid == nullptr || m_context.device == nullptr || !m_context.grid->GetSelectedCell(row, column)
@@ -272,15 +277,7 @@ void NexoCommandTarget::MoveRowOrColumn(int direction)
     device::StartMoveBlock(*m_context.device, cell, (juce::uint32) direction, 1);
 }
 
-void NexoCommandTarget::StartBlockMove(juce::uint16 argument)
-{
-    if (m_context.device == nullptr)
-        return;
-    const auto move = device::MoveDescriptor::Decode(argument);
-    device::StartMoveBlock(*m_context.device, move.cellIndex, move.direction, move.count);
-}
-
-void NexoCommandTarget::CopyChannelToClipboard()
+void BlockCommands::CopyChannelToClipboard()
 {
     const auto block = m_context.EditorFirstBlock();
     if (m_context.device == nullptr || !IsActingBlock(block)
@@ -294,7 +291,7 @@ void NexoCommandTarget::CopyChannelToClipboard()
     op.m_channel = channel;
 }
 
-void NexoCommandTarget::PasteChannelClipboard()
+void BlockCommands::PasteChannelClipboard()
 {
     if (m_context.device == nullptr)
         return;
@@ -315,7 +312,7 @@ void NexoCommandTarget::PasteChannelClipboard()
         m_context.device->PasteChannel(block, (juce::uint16) channel, nullptr, 0);
 }
 
-void NexoCommandTarget::CopyChannelToAll()
+void BlockCommands::CopyChannelToAll()
 {
     const auto block = m_context.EditorFirstBlock();
     if (m_context.device == nullptr || !IsActingBlock(block))
@@ -325,7 +322,7 @@ void NexoCommandTarget::CopyChannelToAll()
     m_context.StartWithArgument(device::OP_CHANNEL_COPY_TO_ALL, (channel << 16) | block);
 }
 
-void NexoCommandTarget::UndoRedo(bool undo)
+void BlockCommands::UndoRedo(bool undo)
 {
     auto* manager = m_context.actions.focusedUndoManager ? m_context.actions.focusedUndoManager() : nullptr;
     if (manager == nullptr)
@@ -336,4 +333,45 @@ void NexoCommandTarget::UndoRedo(bool undo)
         manager->redo();
 }
 
+bool BlockCommands::PerformChannelCommand(int id)
+{
+    if (InRange(id, 2408, 2413))
+        SetChannelOfBlock(id - 2408, false);
+    else if (InRange(id, 2490, 2495))
+        SetChannelOfBlock(id - 2490, true);
+    else if (InRange(id, 2414, 2448))
+        CopyChannel(id);
+    else
+        return false;
+    return true;
+}
+
+// The editor's block, else the grid's, switched to the channel in the current scene or in every scene.
+void BlockCommands::SetChannelOfBlock(int channel, bool allScenes)
+{
+    if (m_context.device == nullptr || m_context.grid == nullptr || !m_context.editorEffectId)
+        return;
+    const auto block = m_context.EditorFirstBlock();
+    if (!IsEffectIdOfModel16A(block, m_context.device->GetModelId()))
+        return;
+    m_context.device->SetChannel(block, (juce::uint16) channel, allScenes);
+}
+
+// One channel of the editor's block (else the grid's) copied over another of the same block.
+void BlockCommands::CopyChannel(int id)
+{
+    const auto channels = ChannelCopyChannels(id);
+    if (!channels || m_context.device == nullptr || !m_context.editorEffectId)
+        return;
+    const auto block = m_context.EditorFirstBlock();
+    if (block == 0 || effects::IsNamedShuntId(static_cast<std::uint32_t>(block))
+        || m_context.device->Operations().IsRunning(device::OP_COPY_CHANNEL))
+        return;
+    auto& op = m_context.device->Operations().Get(device::OP_COPY_CHANNEL);
+    m_context.device->Operations().Start(&op);
+    op.m_effectId = block;
+    op.m_copySource = block;
+    op.m_copyArg1 = (juce::uint32) channels->first;
+    op.m_copyArg2 = (juce::uint32) channels->second;
+}
 }
