@@ -1,6 +1,7 @@
 #include "blockeditor/EffectEditorContent.h"
 #include "app/GlobalConfiguration.h"
 #include "appui/PanelCommContext.h"
+#include "blockeditor/ChannelStrip.h"
 #include "blockeditor/DependentControls.h"
 #include "blockeditor/PresetHeader.h"
 #include "blockeditor/UnknownParameters.h"
@@ -76,7 +77,8 @@ void EffectEditorContent::InitializeSkinComponents()
         m_channelLabel = MakeHeaderLabel(m_skin.channelLabel, 0);
         addAndMakeVisible(*m_channelLabel);
     }
-    CreateChannelButtons();
+    m_channels.Create(*this, m_skin, *this);
+    UpdateChannelButtons();
     m_mixerDividerX = static_cast<int>(m_skin.mixerDivider.bounds.getX());
     m_mixerDividerShown = m_skin.hasMixerDivider;
 
@@ -110,28 +112,6 @@ void EffectEditorContent::CreatePageTabs()
         addChildComponent(*tab);
         m_pageTabs[static_cast<size_t>(i)].tab = std::move(tab);
     }
-}
-
-void EffectEditorContent::CreateChannelButtons()
-{
-    if (!m_skin.channelButton.valid)
-        return;
-    for (int i = 0; i < 6; ++i)
-    {
-        auto button = CreatePaintedButton(m_skin.channelButton);
-        if (button == nullptr)
-            return;
-        button->setTopLeftPosition(button->getX() + i * button->getWidth(), button->getY());
-        const auto letter = static_cast<char>('A' + i);
-        button->SetParamName(juce::String::charToString(letter));
-        button->setButtonText(juce::String::charToString(letter));
-        button->setTooltip(juce::String("Channel ") + letter);
-        button->setWantsKeyboardFocus(false);
-        button->addChangeListener(this);
-        addAndMakeVisible(*button);
-        m_channelButtons[static_cast<size_t>(i)] = std::move(button);
-    }
-    UpdateChannelButtons();
 }
 
 effects::FirmwareVersion EffectEditorContent::Firmware() const
@@ -210,37 +190,9 @@ void EffectEditorContent::UpdateTypeDropdowns(juce::uint16 effectId)
 
 void EffectEditorContent::UpdateChannelButtons()
 {
-    device::BlockStateRecord state;
-    const bool known = m_effectId != 0 && m_services.device != nullptr
-                       && m_services.device->CurrentPreset().GetBlockState(m_effectId, state)
-                       && state.EffectId() == m_effectId;
-    if (!known)
-    {
-        for (auto& button : m_channelButtons)
-            if (button != nullptr)
-            {
-                button->setToggleState(false, juce::dontSendNotification);
-                button->setVisible(false);
-            }
-        return;
-    }
-    m_channel = static_cast<int>(state.Channel());
-    const int count = static_cast<int>(std::min<juce::uint32>(state.ChannelCount(), 6));
-    const auto* first = m_channelButtons[0].get();
-    if (first == nullptr)
-        return;
-    const int width = first->getWidth();
-    const auto& field = m_skin.channelField.bounds;
-    int x = static_cast<int>(field.getX() + (field.getWidth() * 0.5f - static_cast<float>(count * width) * 0.5f));
-    for (int i = 0; i < 6; ++i)
-    {
-        auto* button = m_channelButtons[static_cast<size_t>(i)].get();
-        button->setToggleState(i == m_channel, juce::dontSendNotification);
-        button->setEnabled(i < count && m_panelEnabled);
-        button->setVisible(i < count);
-        button->setTopLeftPosition(x, first->getY());
-        x += width;
-    }
+    const auto channel = m_channels.Update(m_effectId, m_services.device, m_panelEnabled);
+    if (channel >= 0)
+        m_channel = channel;
 }
 
 void EffectEditorContent::SetOnline(bool online)
@@ -286,9 +238,7 @@ void EffectEditorContent::UpdateBlockHeader()
 
 void EffectEditorContent::GetChannelTypeName(juce::uint16 effectId, int channel, juce::String& out) const
 {
-    out.clear();
-    if (effectId == m_effectId && channel >= 0 && channel < m_channelTypeNames.size())
-        out = m_channelTypeNames[channel].trim();
+    out = effectId == m_effectId ? m_channels.TypeName(channel) : juce::String();
 }
 
 void EffectEditorContent::GetPageName(const effects::EffectPage* page, juce::String& name) const

@@ -1,5 +1,6 @@
 #pragma once
 #include "appui/PanelServices.h"
+#include "blockeditor/ChannelStrip.h"
 #include "blockeditor/EditorSkin.h"
 #include "blockeditor/ParamSender.h"
 #include "blockeditor/PerformAssign.h"
@@ -77,20 +78,14 @@ public:
     void RefreshFromDevice(bool covered = false);
 
     // Header.
-    void UpdateTypeDropdowns(juce::uint16 effectId);
-    void UpdateChannelButtons();
     void UpdateBlockHeader();
     void GetChannelTypeName(juce::uint16 effectId, int channel, juce::String& out) const;
     void SetOnline(bool online);
     void SetPanelEnabled(bool enable);
 
     // Pages.
-    void UpdatePageTabs();
     void SelectPageTab(LUMLabelComponent* tab);
     void StepPage(bool next);
-    void PopulatePage();
-    void TearDownPage();
-    void HideTabButtons();
     static int GetControlKind(LUMEffectParam* control);
     // The page's side of the performance controls: slot assignment and the drag to the panel.
     PerformAssign& GetPerformAssign() { return m_performAssign; }
@@ -100,7 +95,6 @@ public:
     void FindParameterControls(juce::uint16 effectId, juce::uint16 paramId, juce::Array<LUMEffectParam*>& out) const;
     LUMEffectParam* FindParamControl(juce::uint16 effectId, juce::uint16 paramId) const;
     void RequestGraphData(bool force);
-    void ClearBlockInfo();
     // Asks the device for the value of every parameter shown or held on the page, and has the next parameter
     // poll read them again whatever the device's change counters say.
     void RequestPageValues();
@@ -115,25 +109,18 @@ public:
     // Sending.
     void SendControlValue(LUMEffectParam* control);
     void SendTypedValue(LUMEffectParam* control);
-    void PageTabClicked(LUMLabelComponent* tab);
 
-    // The drop-downs whose lists depend on paramId of the edited block take fresh lists.
-    void UpdateDependentControls(juce::uint16 paramId);
     // Performs an application command as from a menu, through the header's command link.
     void PerformCommand(juce::uint32 commandId);
     // The broadcaster (the preferences) whose change messages mean that a control setting changed; each
     // message applies all of them, so that two changes told in one message are both applied.
     void SetControlSettingsSource(juce::ChangeBroadcaster* source) { m_controlSettingsSource = source; }
-    // Applies the knob mode, ring brightness and mouse wheel settings to the controls shown now.
-    void ApplyControlSettings();
 
     // The editor's parts: special parameters, modifier shortcuts, NAM models and the remote page.
     ParamActions& GetParamActions() const { return *m_paramActions; }
     ModifierShortcuts& GetModifierShortcuts() const { return *m_modifierShortcuts; }
     EditorNamModels& GetNamModels() const { return *m_namModels; }
     EditorRemotePage& GetRemotePage() const { return *m_remotePage; }
-    // After the device's definitions were read: a page built without them is built again.
-    void RebuildPageForDefinitions();
     // A control's context request (right click).
     virtual void ShowControlMenu(LUMEffectParam*) {}
 
@@ -145,14 +132,13 @@ public:
     const effects::EffectVariant* GetVariant() const { return m_variant; }
     const juce::Array<LUMEffectParam*>& GetParamControls() const { return m_paramControls; }
     LUMLabelComponent* GetPageTab(int index) const { return m_pageTabs[static_cast<size_t>(index)].tab.get(); }
-    LUMPaintedButton* GetChannelButton(int index) const { return m_channelButtons[static_cast<size_t>(index)].get(); }
+    LUMPaintedButton* GetChannelButton(int index) const { return m_channels.Button(index); }
     LUMLabelComponent* GetBlockNameLabel() const { return m_blockName.get(); }
     // The preset and scene labels shown while no block is edited.
     PresetHeader& GetPresetHeader() { return m_presetHeader; }
     paramctrl::ParamValueBubble* GetValueBubble() const { return m_valueBubble.get(); }
     int GetRememberedTab(int blockType) const { return m_tabPerBlockType[static_cast<size_t>(blockType)]; }
     juce::UndoManager& GetUndoManager() { return m_undoManager; }
-    bool IsPanelEnabled() const { return m_panelEnabled; }
     // The block library part of the header and its commands.
     library::EditorLibrary* GetLibrary() const { return m_library.get(); }
     // The type drop-down, global-block control, menu arrows, block icon and name editing of the header.
@@ -164,6 +150,12 @@ public:
     void SendPlain(juce::uint16 effectId, juce::uint16 paramId, juce::uint32 command, float value);
 
 protected:
+    // The page's building and tearing down, for the device-specific panel's block selection.
+    void UpdatePageTabs();
+    void TearDownPage();
+    void HideTabButtons();
+    void ClearBlockInfo();
+
     // Hooks of the device-specific panel.
     // The device's cab names changed (imported: by a cab import): an open cab picker follows them.
     virtual void CabNamesChanged(bool /*imported*/) {}
@@ -200,6 +192,17 @@ protected:
     bool m_refreshPending = false;
 
 private:
+    void UpdateTypeDropdowns(juce::uint16 effectId);
+    void UpdateChannelButtons();
+    void PopulatePage();
+    void PageTabClicked(LUMLabelComponent* tab);
+    // The drop-downs whose lists depend on paramId of the edited block take fresh lists.
+    void UpdateDependentControls(juce::uint16 paramId);
+    // Applies the knob mode, ring brightness and mouse wheel settings to the controls shown now.
+    void ApplyControlSettings();
+    // After the device's definitions were read: a page built without them is built again.
+    void RebuildPageForDefinitions();
+
     // Component and change-listener overrides: JUCE calls them through the bases.
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     void paint(juce::Graphics& g) override;
@@ -229,7 +232,6 @@ private:
 
     void InitializeSkinComponents();
     void CreatePageTabs();
-    void CreateChannelButtons();
     void CreatePageControls(const paramctrl::PageLayout& layout, const effects::EditorControlList& list, bool mixer);
     void NumberPageControls();
     void DispatchParamChange(LUMEffectParam* control);
@@ -264,13 +266,12 @@ private:
     effects::BlockSetCnt m_watchedBlocks;
     device::BlockValueQueryLink m_watchedQueries { m_watchedBlocks };
     effects::POLL_STATE m_blockDataPoll;
-    juce::StringArray m_channelTypeNames;
     juce::uint32 m_lastKnobMouseUpMs = 0;
 
     PresetHeader m_presetHeader;
     std::unique_ptr<LUMLabelComponent> m_blockName;
     std::unique_ptr<LUMLabelComponent> m_channelLabel;
-    std::array<std::unique_ptr<LUMPaintedButton>, 6> m_channelButtons;
+    ChannelStrip m_channels;
     std::unique_ptr<paramctrl::ParamValueBubble> m_valueBubble;
     std::unique_ptr<ParamActions> m_paramActions;
     std::unique_ptr<ModifierShortcuts> m_modifierShortcuts;
