@@ -3,6 +3,7 @@
 #include "commands/BlockInsertion.h"
 #include "commands/CommandContext.h"
 #include "commands/FileCommands.h"
+#include "commands/FileImport.h"
 #include "commands/NameListExports.h"
 #include "commands/CommandState.h"
 #include "controls/menus/MenuItemDef.h"
@@ -56,9 +57,8 @@ public:
 
     // The commands that place blocks; the grid's insert actions go through it.
     BlockInsertion& Insertion() { return m_insertion; }
-    // Opens a file from disk: a preset or a bank of presets (.syx) goes to the device's current preset, a bank
-    // through the picker. False when it was refused with a message.
-    bool OpenFile(const juce::File& file, bool rememberFolder);
+    // Opening files from disk; the main window's file drops and the snapshots go through it.
+    FileImport& Import() { return m_import; }
     // Pastes a preset image into the device's current preset, asking first when the current preset is edited.
     void ImportPresetData(const juce::MemoryBlock* image);
 
@@ -81,7 +81,8 @@ private:
     void SavePreset();
     void SaveAllBlocksToLibrary();
     void StartPresetFileOperation(int mode);
-    void ClearBankPresets();
+    // Offers a bank's presets in the picker; the choice is imported into the current preset.
+    void ShowBankPicker(const juce::Array<SLC_ITEM*>& items, const juce::String& title);
 
     // Panel commands.
     void SelectEffect(juce::uint16 effectId);
@@ -99,14 +100,6 @@ private:
     void ToggleFcSwitchEditor();
     void TogglePPSwitchEditor();
     bool PerformPresetCommand(int id);
-
-    // File open and import.
-    void ImportPreset();
-    void NewFromTemplate();
-    void ChoosePresetFromBank();
-    bool RefuseFile(juce::String message);
-    bool ImportParameterScript(const juce::File& file);
-    bool OpenBundleFile(const juce::File& file);
 
     // The manager window.
     bool PerformManagerCommand(int id);
@@ -127,7 +120,12 @@ private:
     CommandContext m_context;
     BlockCommands m_blocks { m_context };
     BlockInsertion m_insertion { m_context, *this };
-    FileCommands m_files { m_context, [this](const juce::File& file) { return OpenFile(file, false); } };
+    FileImport m_import { m_context,
+                          { [this](const juce::MemoryBlock* image) { ImportPresetData(image); },
+                            [this](const juce::Array<SLC_ITEM*>& items, const juce::String& title) {
+                                ShowBankPicker(items, title);
+                            } } };
+    FileCommands m_files { m_context, [this](const juce::File& file) { return m_import.OpenFile(file, false); } };
     NameListExports m_nameLists { m_context };
     juce::ApplicationCommandManager* m_commandManager = nullptr;
     // The manager tab to reopen when the refresh it asked for ends; -1 for none.
@@ -135,7 +133,5 @@ private:
 
     bool m_deviceIdle = true;
     juce::uint32 m_pickerPurpose = 0;
-    juce::OwnedArray<juce::MemoryBlock> m_bankPresets;
-    juce::uint8 m_bankPresetsModel = 254;
 };
 }

@@ -26,9 +26,9 @@ bool NexoCommandTarget::PerformPresetCommand(int id)
     switch (id)
     {
         case 1000: StartPresetFileOperation(3); return true;
-        case 1001: ImportPreset(); return true;
+        case 1001: m_import.ImportPreset(); return true;
         case 1002: StartPresetFileOperation(0); return true;
-        case 1003: NewFromTemplate(); return true;
+        case 1003: m_import.NewFromTemplate(); return true;
         case 1004: StartPresetFileOperation(4); return true;
         case 1005: StartPresetFileOperation(5); return true;
         case 1100: ClearPreset(); return true;
@@ -131,10 +131,17 @@ void NexoCommandTarget::ImportPresetData(const juce::MemoryBlock* image)
                                       (juce::uint8)(kCurrentPresetLocation & 0xFF), *image);
 }
 
-void NexoCommandTarget::ClearBankPresets()
+void NexoCommandTarget::ShowBankPicker(const juce::Array<SLC_ITEM*>& items, const juce::String& title)
 {
-    m_bankPresets.clear();
-    m_bankPresetsModel = 254;
+    if (m_context.picker == nullptr)
+        return;
+    m_pickerPurpose = 5;
+    m_context.picker->Show(this, items, {}, 0, true, {});
+    m_context.picker->ShowManageButton(false);
+    m_context.picker->SetExtraButtonsVisible(false);
+    m_context.picker->SetSortAlphaButton(false, false);
+    m_context.picker->SetFcBanksButton(false, false);
+    m_context.picker->ShowTitle(true, title, juce::Colour());
 }
 
 void NexoCommandTarget::ClearPreset()

@@ -128,7 +128,7 @@ void NexoCommandTarget::OnPickerResult()
     {
         case PickerCancelled:
             ClosePicker();
-            ClearBankPresets();
+            m_import.ClearBankPresets();
             break;
         case PickerAccepted:
             if (m_pickerPurpose == 1 && m_context.device != nullptr)
@@ -144,12 +144,12 @@ void NexoCommandTarget::OnPickerResult()
             }
             else if (m_pickerPurpose == 5)
             {
-                if (juce::isPositiveAndBelow(selected, m_bankPresets.size()))
-                    ImportPresetData(m_bankPresets[selected]);
+                if (const auto* preset = m_import.BankPreset(selected))
+                    ImportPresetData(preset);
                 if (!m_context.picker->IsPinned())
                 {
                     ClosePicker();
-                    ClearBankPresets();
+                    m_import.ClearBankPresets();
                 }
             }
             break;

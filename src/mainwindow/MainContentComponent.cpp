@@ -200,7 +200,7 @@ void MainContentComponent::BuildControlBar()
     links.snapshots = m_links.snapshots;
     // A file dropped on the bar is opened as File > Open would, remembering its folder.
     if (auto* target = dynamic_cast<commands::NexoCommandTarget*>(m_links.commandTarget))
-        links.openFile = [target](const juce::File& file) { target->OpenFile(file, true); };
+        links.openFile = [target](const juce::File& file) { target->Import().OpenFile(file, true); };
     m_controlBar = std::make_unique<KvControlUnitContent>(links);
     m_controlBar->isAnyDialogVisible = [this] { return IsAnyDialogVisible(this); };
     m_controlBar->toggleAmpInfo = [this] {

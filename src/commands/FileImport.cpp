@@ -1,19 +1,21 @@
-#include "commands/NexoCommandTarget.h"
+#include "commands/FileImport.h"
 #include "app/GlobalConfiguration.h"
+#include "app/GuardedXml.h"
 #include "app/KvGlobalConfiguration.h"
+#include "app/PlainFile.h"
 #include "app/UiPrompts.h"
+#include "bundle/BundleContentCheck.h"
+#include "bundle/BundleReader.h"
 #include "comm/wire/DeviceNaming.h"
 #include "comm/wire/SysExFileClassifier.h"
-#include "app/GuardedXml.h"
 #include "commands/NameListText.h"
 #include "commands/ParameterScript.h"
-#include "effects/EffectManager.h"
-#include "effects/ParamNameTables.h"
 #include "commands/SysExImport.h"
 #include "device/NexoDeviceManager.h"
+#include "effects/EffectManager.h"
+#include "effects/ParamNameTables.h"
 #include "effects/presets/PresetTranslator.h"
 #include "picker/PickerWindow.h"
-#include "app/PlainFile.h"
 
 namespace commands
 {
@@ -28,7 +30,7 @@ juce::String ModelName(juce::uint8 model)
 }
 }
 
-void NexoCommandTarget::ImportPreset()
+void FileImport::ImportPreset()
 {
     if (m_context.prompts == nullptr)
         return;
@@ -40,7 +42,7 @@ void NexoCommandTarget::ImportPreset()
         OpenFile(chosen, true);
 }
 
-void NexoCommandTarget::NewFromTemplate()
+void FileImport::NewFromTemplate()
 {
     if (m_context.prompts == nullptr)
         return;
@@ -53,7 +55,7 @@ void NexoCommandTarget::NewFromTemplate()
         OpenFile(chosen, false);
 }
 
-bool NexoCommandTarget::RefuseFile(juce::String message)
+bool FileImport::RefuseFile(juce::String message)
 {
     if (message.isEmpty())
         message = m_context.Translated(30, "Unable to import.\nThe selected file is not a valid preset file.");
@@ -62,7 +64,18 @@ bool NexoCommandTarget::RefuseFile(juce::String message)
     return false;
 }
 
-bool NexoCommandTarget::OpenFile(const juce::File& file, bool rememberFolder)
+void FileImport::ClearBankPresets()
+{
+    m_bankPresets.clear();
+    m_bankPresetsModel = 254;
+}
+
+const juce::MemoryBlock* FileImport::BankPreset(int index) const
+{
+    return juce::isPositiveAndBelow(index, m_bankPresets.size()) ? m_bankPresets[index] : nullptr;
+}
+
+bool FileImport::OpenFile(const juce::File& file, bool rememberFolder)
 {
     if (m_context.device == nullptr)
         return false;
@@ -141,7 +154,7 @@ bool NexoCommandTarget::OpenFile(const juce::File& file, bool rememberFolder)
     }
     if (m_bankPresets.size() == 1)
     {
-        ImportPresetData(m_bankPresets[0]);
+        m_hooks.importPresetData(m_bankPresets[0]);
         ClearBankPresets();
     }
     else
@@ -150,7 +163,7 @@ bool NexoCommandTarget::OpenFile(const juce::File& file, bool rememberFolder)
 }
 
 // Each usable element of the script becomes one parameter set of the block editor, undoable on its own.
-bool NexoCommandTarget::ImportParameterScript(const juce::File& file)
+bool FileImport::ImportParameterScript(const juce::File& file)
 {
     if (!m_context.actions.setParameter)
         return RefuseFile({});
@@ -183,7 +196,7 @@ bool NexoCommandTarget::ImportParameterScript(const juce::File& file)
     return true;
 }
 
-void NexoCommandTarget::ChoosePresetFromBank()
+void FileImport::ChoosePresetFromBank()
 {
     const auto title = m_context.Translated(17, "Import : Select a Preset from the Bank file");
     const auto numbers = FillNumberedList(1, m_bankPresets.size(), {}, {});
@@ -201,17 +214,48 @@ void NexoCommandTarget::ChoosePresetFromBank()
         row->name = name.trim();
         rows.push_back(std::move(row));
     }
-    if (m_context.picker == nullptr)
-        return;
     juce::Array<SLC_ITEM*> items;
     for (const auto& row : rows)
         items.add(row.get());
-    m_pickerPurpose = 5;
-    m_context.picker->Show(this, items, {}, 0, true, {});
-    m_context.picker->ShowManageButton(false);
-    m_context.picker->SetExtraButtonsVisible(false);
-    m_context.picker->SetSortAlphaButton(false, false);
-    m_context.picker->SetFcBanksButton(false, false);
-    m_context.picker->ShowTitle(true, title, juce::Colour());
+    m_hooks.showBankPicker(items, title);
+}
+
+// A bundle is read whole and checked before anything else happens: a broken, crafted or foreign file says what
+// is wrong and changes nothing. A sound bundle goes to the import dialog, which places its items on the device.
+bool FileImport::OpenBundleFile(const juce::File& file)
+{
+    juce::String refusal;
+    if (!m_context.device->Features().IsPresetBundleSupported(refusal))
+        return RefuseFile(refusal);
+
+    bundle::BUNDLE_DATA read;
+    const auto failure = bundle::ReadBundleFile(file, read);
+    if (failure.isNotEmpty())
+        return RefuseFile(failure);
+
+    juce::uint8 presetModel = 0;
+    const auto unsound = bundle::CheckBundleContent(read, presetModel);
+    if (unsound.isNotEmpty())
+        return RefuseFile("Unable to import.\n" + unsound);
+
+    const auto connected = m_context.device->GetModelId();
+    auto model = static_cast<juce::uint8>(read.deviceId & 0xFF);
+    if (IsCompatibleModel(connected, model))
+        model = presetModel;
+    if (!IsCompatibleModel(connected, model))
+    {
+        juce::String name;
+        if (!comm::LookUpDeviceModelName(model, name))
+            name = "Device Id " + juce::String(model);
+        return RefuseFile(
+            m_context
+                .Translated(31, "Unable to import.\nThe selected file contains data for the <LUMMODEL> and is "
+                                "not compatible with this firmware.")
+                .replace("<LUMMODEL>", name));
+    }
+    if (!m_context.actions.openBundleImport)
+        return RefuseFile("Unable to import.\nPreset bundles cannot be opened in this version.");
+    m_context.actions.openBundleImport(read);
+    return true;
 }
 }
