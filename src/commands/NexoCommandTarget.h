@@ -4,6 +4,7 @@
 #include "commands/CommandContext.h"
 #include "commands/FileCommands.h"
 #include "commands/FileImport.h"
+#include "commands/ManagerCommands.h"
 #include "commands/NameListExports.h"
 #include "commands/CommandState.h"
 #include "controls/menus/MenuItemDef.h"
@@ -12,7 +13,7 @@ namespace commands
 {
 // The editor's one application command target: names every command, decides its state, carries it out, and
 // finishes the device jobs that commands start when the device model announces their end.
-class NexoCommandTarget : public juce::ApplicationCommandTarget, public juce::ChangeListener, public ManagerListener
+class NexoCommandTarget : public juce::ApplicationCommandTarget, public juce::ChangeListener
 {
 public:
     explicit NexoCommandTarget(const CommandTargetLinks& links);
@@ -38,9 +39,6 @@ public:
     void SetCommandManager(juce::ApplicationCommandManager* manager) { m_commandManager = manager; }
     // The manager window the Manage commands open; null leaves them disabled.
     void SetManager(ManagerPanel* manager) { m_context.manager = manager; }
-    void RequestManagerRefresh(int kind) override;
-    void OnManageDialogClosed() override;
-    void PerformManagerButtonCommand(int commandId) override;
 
     // A filter that hides the rows IsCommandAvailable refuses.
     controls::MenuFilter GetMenuFilter();
@@ -102,12 +100,6 @@ private:
     bool PerformPresetCommand(int id);
 
     // The manager window.
-    bool PerformManagerCommand(int id);
-    bool PerformBrowserCommand(int id);
-    bool HasBrowserHandler(int id) const;
-    void ManagePresets();
-    void OpenManagerTab(int tab);
-    void ReopenManagerAfterRefresh(juce::uint32 status);
 
     // Update checks.
     bool HasUpdateHandler(int id) const;
@@ -127,9 +119,8 @@ private:
                             } } };
     FileCommands m_files { m_context, [this](const juce::File& file) { return m_import.OpenFile(file, false); } };
     NameListExports m_nameLists { m_context };
+    ManagerCommands m_managerCommands { m_context, *this };
     juce::ApplicationCommandManager* m_commandManager = nullptr;
-    // The manager tab to reopen when the refresh it asked for ends; -1 for none.
-    int m_managerRefreshTab = -1;
 
     bool m_deviceIdle = true;
     juce::uint32 m_pickerPurpose = 0;

@@ -64,9 +64,7 @@ bool NexoCommandTarget::HasHandler(int id) const
         return true;
     if (id == kFcPerPresetCommand && m_context.actions.showPPSwitchEditor)
         return true;
-    if ((id == 1302 || id == 1303 || id == 1315 || id == 2537) && m_context.manager != nullptr)
-        return true;
-    if (HasBrowserHandler(id))
+    if (m_managerCommands.Handles(id))
         return true;
     return WindowActionFor(id) != nullptr || id == 1105 || InRange(id, 1109, 1116) || id == 1123 || id == 1124
            || id == 1405 || InRange(id, 1603, 1611) || id == 1705 || id == 1901 || InRange(id, 2225, 2229)
@@ -98,7 +96,7 @@ bool NexoCommandTarget::perform(const InvocationInfo& info)
         (*action)();
     else if (m_blocks.Perform(id) || PerformPanelCommand(id, argument) || PerformPerformanceCommand(id)
              || PerformPresetCommand(id) || m_insertion.Perform(id, argument) || m_files.Perform(id, argument)
-             || PerformUpdateCommand(id) || PerformManagerCommand(id) || PerformBrowserCommand(id))
+             || PerformUpdateCommand(id) || m_managerCommands.Perform(id))
         return true;
     else if (InRange(id, 1700, 1704) && m_context.actions.blockLibrary)
         m_context.actions.blockLibrary(id);

@@ -56,7 +56,7 @@ void NexoCommandTarget::SetPickerControlsEnabled(juce::uint32 status)
 void NexoCommandTarget::HandleDeviceStatus(juce::uint32 status)
 {
     SetPickerControlsEnabled(status);
-    ReopenManagerAfterRefresh(status);
+    m_managerCommands.ReopenAfterRefresh(status);
     switch (status)
     {
         case app::kStatusQueryDeviceVersionEnd:

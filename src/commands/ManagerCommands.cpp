@@ -1,4 +1,4 @@
-#include "commands/NexoCommandTarget.h"
+#include "commands/ManagerCommands.h"
 #include "app/OperationStatusCodes.h"
 #include "app/UiPrompts.h"
 #include "device/NexoDeviceManager.h"
@@ -15,7 +15,7 @@ constexpr int kRefreshPresetNames = 0;
 constexpr int kRefreshNamModels = 4;
 }
 
-bool NexoCommandTarget::PerformManagerCommand(int id)
+bool ManagerCommands::PerformWindowCommand(int id)
 {
     switch (id)
     {
@@ -28,7 +28,7 @@ bool NexoCommandTarget::PerformManagerCommand(int id)
 }
 
 // An edited preset is reverted before the manager lists the presets, after the user agreed.
-void NexoCommandTarget::ManagePresets()
+void ManagerCommands::ManagePresets()
 {
     device::PresetStateBlock preset;
     if (m_context.device != nullptr && m_context.device->CurrentPreset().Get(preset) && preset.edited != 0)
@@ -46,7 +46,7 @@ void NexoCommandTarget::ManagePresets()
 }
 
 // The content's other dialogs close first; one that stays open keeps the manager closed.
-void NexoCommandTarget::OpenManagerTab(int tab)
+void ManagerCommands::OpenManagerTab(int tab)
 {
     if (m_context.manager == nullptr)
         return;
@@ -55,7 +55,7 @@ void NexoCommandTarget::OpenManagerTab(int tab)
     m_context.manager->ShowTab(this, tab);
 }
 
-void NexoCommandTarget::RequestManagerRefresh(int kind)
+void ManagerCommands::RequestManagerRefresh(int kind)
 {
     if (m_context.device == nullptr || m_context.manager == nullptr)
         return;
@@ -72,21 +72,21 @@ void NexoCommandTarget::RequestManagerRefresh(int kind)
     m_context.device->Operations().Start(&m_context.device->Operations().Get(operation));
 }
 
-void NexoCommandTarget::OnManageDialogClosed()
+void ManagerCommands::OnManageDialogClosed()
 {
     m_managerRefreshTab = -1;
 }
 
-void NexoCommandTarget::PerformManagerButtonCommand(int commandId)
+void ManagerCommands::PerformManagerButtonCommand(int commandId)
 {
-    InvocationInfo info(static_cast<juce::CommandID>(commandId));
-    info.invocationMethod = InvocationInfo::fromMenu;
-    perform(info);
+    juce::ApplicationCommandTarget::InvocationInfo info(static_cast<juce::CommandID>(commandId));
+    info.invocationMethod = juce::ApplicationCommandTarget::InvocationInfo::fromMenu;
+    m_target.perform(info);
 }
 
 // The tab that asked for the refresh is shown again over the new names, outside the heartbeat that announced
 // the end.
-void NexoCommandTarget::ReopenManagerAfterRefresh(juce::uint32 status)
+void ManagerCommands::ReopenAfterRefresh(juce::uint32 status)
 {
     const int tab = m_managerRefreshTab;
     const bool ended = (status == app::kStatusRefreshPresetNamesEnd && tab == kPresetsTab)
@@ -99,5 +99,48 @@ void NexoCommandTarget::ReopenManagerAfterRefresh(juce::uint32 status)
         if (m_context.manager != nullptr && m_context.manager->IsShown() && m_context.manager->GetCurrentTab() == tab)
             m_context.manager->ShowTab(this, tab);
     });
+}
+
+namespace
+{
+constexpr int kOpenBrowserFolder = 2201;
+constexpr int kOpenBrowserFile = 2202;
+
+// Show / Hide, Save As..., the favourites, selection, clearing, sort, Auto-Audition and scratchpad commands.
+bool IsPaneCommand(int id)
+{
+    return id == 2200 || (id >= 2203 && id <= 2212) || (id >= 2215 && id <= 2222) || id == 2224 || id == 2230
+           || id == 2231 || (id >= 2497 && id <= 2508);
+}
+}
+
+bool ManagerCommands::Handles(int id) const
+{
+    return ((id == 1302 || id == 1303 || id == 1315 || id == 2537) && m_context.manager != nullptr)
+           || HasBrowserHandler(id);
+}
+
+bool ManagerCommands::Perform(int id)
+{
+    return PerformWindowCommand(id) || PerformBrowserCommand(id);
+}
+
+bool ManagerCommands::HasBrowserHandler(int id) const
+{
+    return m_context.manager != nullptr && (id == kOpenBrowserFolder || id == kOpenBrowserFile || IsPaneCommand(id));
+}
+
+// The manager's browser commands act on the window's browser list.
+bool ManagerCommands::PerformBrowserCommand(int id)
+{
+    if (!HasBrowserHandler(id))
+        return false;
+    if (id == kOpenBrowserFolder)
+        m_context.manager->OpenBrowserFolder();
+    else if (id == kOpenBrowserFile)
+        m_context.manager->OpenBrowserFile();
+    else
+        m_context.manager->RunBrowserCommand(id);
+    return true;
 }
 }
