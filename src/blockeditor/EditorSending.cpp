@@ -31,13 +31,12 @@ void EffectEditorContent::changeListenerCallback(juce::ChangeBroadcaster* source
     if ((m_library != nullptr && m_library->HandleChange(source))
         || (m_header != nullptr && m_header->HandleChange(source)))
         return;
-    for (int i = 0; i < 6; ++i)
-        if (source == m_channelButtons[static_cast<size_t>(i)].get())
-        {
-            if (m_channelButtons[static_cast<size_t>(i)]->GetChangeCode() == ButtonClicked)
-                ChannelButtonClicked(i);
-            return;
-        }
+    if (m_channels.IsButton(source))
+    {
+        if (const auto channel = m_channels.ClickedChannel(source); channel >= 0)
+            ChannelButtonClicked(channel);
+        return;
+    }
     if (auto* control = dynamic_cast<LUMEffectParam*>(source))
         DispatchParamChange(control);
 }
@@ -85,8 +84,7 @@ void EffectEditorContent::DispatchParamChange(LUMEffectParam* control)
         return;
     if (!tab)
     {
-        m_selectedControl = control;
-        m_performMenuControl = nullptr;
+        m_performAssign.ControlUsed(control);
     }
     switch (code)
     {

@@ -144,8 +144,7 @@ void EffectEditorContent::RequestGraphData(bool force)
 void EffectEditorContent::ClearBlockInfo()
 {
     m_blockDataPoll.pending = false;
-    m_channelTypeNames.clear();
-    m_channelTypeNames.minimiseStorageOverheads();
+    m_channels.ClearTypeNames();
 }
 
 void EffectEditorContent::RequestPageValues()
@@ -189,7 +188,7 @@ void EffectEditorContent::RefreshFromDevice(bool covered)
     juce::StringArray scenes;
     for (const auto& scene : preset.sceneNames)
         scenes.add(scene);
-    SetPresetInfo(valid, preset.presetNumber, preset.presetName, scenes);
+    m_presetHeader.SetPresetInfo(valid, preset.presetNumber, preset.presetName, scenes);
     UpdateBlockHeader();
     if (m_effectId == 0)
         return;
@@ -339,31 +338,6 @@ void EffectEditorContent::OnBlockData(juce::uint16 effectId, const comm::BlockDu
 {
     if (effectId == m_effectId)
         m_blockDataPoll.pending = false;
-    m_channelTypeNames.clear();
-    if (effectId == 0 || effects::IsShuntBlockId(effectId) || m_services.effects == nullptr
-        || m_services.device == nullptr)
-        return;
-    const int blockType = effects::EffectIdToBlockType(effectId);
-    int typeParam = blockType == kestrel::kBlockTypeMultiDelay  ? 114
-                    : blockType == kestrel::kBlockTypePlexDelay ? 90
-                                                                : -1;
-    if (typeParam < 0)
-        if (const auto* info = effects::FindBlockTypeInfo(blockType))
-            typeParam = info->typeParam;
-    if (typeParam < 0)
-        return;
-    device::BlockStateRecord state;
-    if (!m_services.device->CurrentPreset().GetBlockState(effectId, state))
-        return;
-    const auto channels = static_cast<size_t>(state.ChannelCount());
-    const auto stride = channels > 0 ? image.values.size() / channels : 0;
-    const auto definition = m_services.effects->FindParamDef(effectId, static_cast<std::uint32_t>(typeParam));
-    for (size_t c = 0; c < channels && stride > static_cast<size_t>(typeParam); ++c)
-    {
-        juce::String text;
-        const auto index = image.values[c * stride + static_cast<size_t>(typeParam)];
-        if (definition != nullptr && definition->GetValueText(static_cast<int>(index), text))
-            m_channelTypeNames.add(text);
-    }
+    m_channels.ReadTypeNames(effectId, image, m_services.device, m_services.effects);
 }
 }

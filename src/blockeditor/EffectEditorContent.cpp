@@ -1,7 +1,9 @@
 #include "blockeditor/EffectEditorContent.h"
 #include "app/GlobalConfiguration.h"
 #include "appui/PanelCommContext.h"
+#include "blockeditor/ChannelStrip.h"
 #include "blockeditor/DependentControls.h"
+#include "blockeditor/PresetHeader.h"
 #include "blockeditor/UnknownParameters.h"
 #include "blockeditor/library/EditorLibrary.h"
 #include "blockeditor/library/HeaderWidgets.h"
@@ -21,36 +23,6 @@
 
 namespace blockeditor
 {
-namespace
-{
-constexpr int kPresetNumberLabel = 1;
-constexpr int kPresetNameLabel = 2;
-constexpr int kFirstSceneNumberLabel = 3;
-constexpr int kFirstSceneNameLabel = 11;
-
-std::unique_ptr<LUMLabelComponent> MakeHeaderLabel(const controls::LabelProps& props, int shift)
-{
-    auto label = controls::CreateLabel(props);
-    label->setTopLeftPosition(label->getX(), label->getY() + shift);
-    label->setWantsKeyboardFocus(false);
-    return label;
-}
-}
-
-void EffectEditorContent::SetNameMask(bool mask)
-{
-    for (int i = kPresetNameLabel; i < kFirstSceneNameLabel + kSceneCount; ++i)
-    {
-        auto* label = m_headerLabels[static_cast<size_t>(i)].get();
-        const bool name = i == kPresetNameLabel || i >= kFirstSceneNameLabel;
-        if (name && label != nullptr && label->useCharMask != mask)
-        {
-            label->useCharMask = mask;
-            label->repaint();
-        }
-    }
-}
-
 EffectEditorContent::EffectEditorContent(const EditorServices& services)
     : comm::KvComponentComm(appui::CommContextOf(services)), m_services(services),
       m_watchedBlocks(device::CounterSupportOf(services.device),
@@ -99,28 +71,14 @@ void EffectEditorContent::InitializeSkinComponents()
         m_blockName = MakeHeaderLabel(m_skin.blockName, 0);
         addAndMakeVisible(*m_blockName);
     }
-    const controls::LabelProps* headerRecords[] = { &m_skin.instructions, &m_skin.presetNumber, &m_skin.presetName };
-    for (size_t i = 0; i < 3; ++i)
-        if (headerRecords[i]->valid)
-            m_headerLabels[i] = MakeHeaderLabel(*headerRecords[i], 0);
-    for (int k = 0; k < kSceneCount; ++k)
-    {
-        if (m_skin.sceneNumber.valid)
-            m_headerLabels[static_cast<size_t>(kFirstSceneNumberLabel + k)] =
-                MakeHeaderLabel(m_skin.sceneNumber, k * m_skin.sceneNumber.bounds.getHeight());
-        if (m_skin.sceneName.valid)
-            m_headerLabels[static_cast<size_t>(kFirstSceneNameLabel + k)] =
-                MakeHeaderLabel(m_skin.sceneName, k * m_skin.sceneName.bounds.getHeight());
-    }
-    for (auto& label : m_headerLabels)
-        if (label != nullptr)
-            addChildComponent(*label);
+    m_presetHeader.Create(*this, m_skin);
     if (m_skin.channelLabel.valid)
     {
         m_channelLabel = MakeHeaderLabel(m_skin.channelLabel, 0);
         addAndMakeVisible(*m_channelLabel);
     }
-    CreateChannelButtons();
+    m_channels.Create(*this, m_skin, *this);
+    UpdateChannelButtons();
     m_mixerDividerX = static_cast<int>(m_skin.mixerDivider.bounds.getX());
     m_mixerDividerShown = m_skin.hasMixerDivider;
 
@@ -154,28 +112,6 @@ void EffectEditorContent::CreatePageTabs()
         addChildComponent(*tab);
         m_pageTabs[static_cast<size_t>(i)].tab = std::move(tab);
     }
-}
-
-void EffectEditorContent::CreateChannelButtons()
-{
-    if (!m_skin.channelButton.valid)
-        return;
-    for (int i = 0; i < 6; ++i)
-    {
-        auto button = CreatePaintedButton(m_skin.channelButton);
-        if (button == nullptr)
-            return;
-        button->setTopLeftPosition(button->getX() + i * button->getWidth(), button->getY());
-        const auto letter = static_cast<char>('A' + i);
-        button->SetParamName(juce::String::charToString(letter));
-        button->setButtonText(juce::String::charToString(letter));
-        button->setTooltip(juce::String("Channel ") + letter);
-        button->setWantsKeyboardFocus(false);
-        button->addChangeListener(this);
-        addAndMakeVisible(*button);
-        m_channelButtons[static_cast<size_t>(i)] = std::move(button);
-    }
-    UpdateChannelButtons();
 }
 
 effects::FirmwareVersion EffectEditorContent::Firmware() const
@@ -245,9 +181,7 @@ void EffectEditorContent::UpdateTypeDropdowns(juce::uint16 effectId)
     const bool hasChannels = effectId != 0 && info != nullptr && info->channels > 1;
     if (m_channelLabel != nullptr)
         m_channelLabel->setVisible(hasChannels);
-    for (auto& label : m_headerLabels)
-        if (label != nullptr)
-            label->setVisible(m_isOnline && effectId == 0);
+    m_presetHeader.SetVisible(m_isOnline && effectId == 0);
     if (m_library != nullptr)
         m_library->UpdateVisibility(effectId, m_page != nullptr && m_page->showBlockLibrary);
     if (m_header != nullptr)
@@ -256,37 +190,9 @@ void EffectEditorContent::UpdateTypeDropdowns(juce::uint16 effectId)
 
 void EffectEditorContent::UpdateChannelButtons()
 {
-    device::BlockStateRecord state;
-    const bool known = m_effectId != 0 && m_services.device != nullptr
-                       && m_services.device->CurrentPreset().GetBlockState(m_effectId, state)
-                       && state.EffectId() == m_effectId;
-    if (!known)
-    {
-        for (auto& button : m_channelButtons)
-            if (button != nullptr)
-            {
-                button->setToggleState(false, juce::dontSendNotification);
-                button->setVisible(false);
-            }
-        return;
-    }
-    m_channel = static_cast<int>(state.Channel());
-    const int count = static_cast<int>(std::min<juce::uint32>(state.ChannelCount(), 6));
-    const auto* first = m_channelButtons[0].get();
-    if (first == nullptr)
-        return;
-    const int width = first->getWidth();
-    const auto& field = m_skin.channelField.bounds;
-    int x = static_cast<int>(field.getX() + (field.getWidth() * 0.5f - static_cast<float>(count * width) * 0.5f));
-    for (int i = 0; i < 6; ++i)
-    {
-        auto* button = m_channelButtons[static_cast<size_t>(i)].get();
-        button->setToggleState(i == m_channel, juce::dontSendNotification);
-        button->setEnabled(i < count && m_panelEnabled);
-        button->setVisible(i < count);
-        button->setTopLeftPosition(x, first->getY());
-        x += width;
-    }
+    const auto channel = m_channels.Update(m_effectId, m_services.device, m_panelEnabled);
+    if (channel >= 0)
+        m_channel = channel;
 }
 
 void EffectEditorContent::SetOnline(bool online)
@@ -294,7 +200,7 @@ void EffectEditorContent::SetOnline(bool online)
     m_isOnline = online;
     if (!online)
     {
-        m_presetInfoValid = false;
+        m_presetHeader.SetPresetInfo(false, 0, {}, {});
         SetEditedBlock(0);
         m_variant = nullptr;
         m_page = nullptr;
@@ -325,56 +231,14 @@ void EffectEditorContent::SetPanelEnabled(bool enable)
     UpdateChannelButtons();
 }
 
-void EffectEditorContent::SetPresetInfo(bool valid, juce::uint32 presetNumber, const juce::String& presetName,
-                                        const juce::StringArray& sceneNames)
-{
-    m_presetInfoValid = valid;
-    m_presetNumber = valid ? presetNumber : 0;
-    m_presetName = valid ? presetName : juce::String();
-    m_sceneNames = valid ? sceneNames : juce::StringArray();
-}
-
 void EffectEditorContent::UpdateBlockHeader()
 {
-    const int offset = m_services.settings != nullptr ? m_services.settings->m_presetDisplayOffset : 0;
-    auto setText = [](LUMLabelComponent* label, const juce::String& text, bool keepOpenEditor) {
-        if (label == nullptr)
-            return;
-        if (keepOpenEditor && label->isBeingEdited())
-            return;
-        label->hideEditor(true);
-        label->setText(text, juce::dontSendNotification);
-    };
-    auto printable = [](const juce::String& text) {
-        return text.isNotEmpty() && text[0] >= 0x20 && text[0] < 0x7F ? text.trim() : juce::String();
-    };
-    if (!m_presetInfoValid)
-    {
-        setText(m_headerLabels[kPresetNumberLabel].get(), {}, false);
-        setText(m_headerLabels[kPresetNameLabel].get(), {}, false);
-        for (int k = 0; k < kSceneCount; ++k)
-        {
-            setText(m_headerLabels[static_cast<size_t>(kFirstSceneNumberLabel + k)].get(), {}, false);
-            setText(m_headerLabels[static_cast<size_t>(kFirstSceneNameLabel + k)].get(), " ", false);
-        }
-        return;
-    }
-    setText(m_headerLabels[kPresetNumberLabel].get(),
-            juce::String::formatted("Preset %0.3d:", offset + static_cast<int>(m_presetNumber)), false);
-    setText(m_headerLabels[kPresetNameLabel].get(), printable(m_presetName), true);
-    for (int k = 0; k < kSceneCount; ++k)
-    {
-        setText(m_headerLabels[static_cast<size_t>(kFirstSceneNumberLabel + k)].get(),
-                juce::String::formatted("Scene %d:", k + 1), false);
-        setText(m_headerLabels[static_cast<size_t>(kFirstSceneNameLabel + k)].get(), printable(m_sceneNames[k]), true);
-    }
+    m_presetHeader.Update(m_services.settings != nullptr ? m_services.settings->m_presetDisplayOffset : 0);
 }
 
 void EffectEditorContent::GetChannelTypeName(juce::uint16 effectId, int channel, juce::String& out) const
 {
-    out.clear();
-    if (effectId == m_effectId && channel >= 0 && channel < m_channelTypeNames.size())
-        out = m_channelTypeNames[channel].trim();
+    out = effectId == m_effectId ? m_channels.TypeName(channel) : juce::String();
 }
 
 void EffectEditorContent::GetPageName(const effects::EffectPage* page, juce::String& name) const
@@ -423,9 +287,14 @@ void EffectEditorContent::mouseExit(const juce::MouseEvent& e)
         m_valueBubble->RequestVisibility(false);
 }
 
+void EffectEditorContent::mouseDrag(const juce::MouseEvent& e)
+{
+    m_performAssign.MouseDrag(e);
+}
+
 void EffectEditorContent::mouseUp(const juce::MouseEvent& e)
 {
-    m_performDragStarted = false;
+    m_performAssign.MouseUp();
     m_lastKnobMouseUpMs = dynamic_cast<LUMRotaryKnob*>(e.eventComponent) != nullptr ? ClockMs() : 0;
 }
 

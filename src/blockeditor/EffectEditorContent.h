@@ -1,7 +1,10 @@
 #pragma once
 #include "appui/PanelServices.h"
+#include "blockeditor/ChannelStrip.h"
 #include "blockeditor/EditorSkin.h"
 #include "blockeditor/ParamSender.h"
+#include "blockeditor/PerformAssign.h"
+#include "blockeditor/PresetHeader.h"
 #include "comm/engine/KvComponentComm.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/buttons/LUMPaintedButton.h"
@@ -59,7 +62,7 @@ class EffectEditorContent : public juce::Component,
 {
 public:
     static constexpr int kTabCount = effects::kPageSlotCount;
-    static constexpr int kSceneCount = 8;
+    static constexpr int kSceneCount = PresetHeader::kSceneCount;
     static constexpr int kShortQueue = 50;
 
     explicit EffectEditorContent(const EditorServices& services);
@@ -75,40 +78,23 @@ public:
     void RefreshFromDevice(bool covered = false);
 
     // Header.
-    void UpdateTypeDropdowns(juce::uint16 effectId);
-    void UpdateChannelButtons();
     void UpdateBlockHeader();
     void GetChannelTypeName(juce::uint16 effectId, int channel, juce::String& out) const;
     void SetOnline(bool online);
     void SetPanelEnabled(bool enable);
 
     // Pages.
-    void UpdatePageTabs();
     void SelectPageTab(LUMLabelComponent* tab);
     void StepPage(bool next);
-    void PopulatePage();
-    void TearDownPage();
-    void HideTabButtons();
     static int GetControlKind(LUMEffectParam* control);
-    // Writes the record of one of the page's controls into a performance slot: the control bound to effectId
-    // and paramId, or with -1 for both the control whose context menu offered the slots (while it lives and no
-    // page control was used since), else the control last used; nothing for a control a slot cannot show.
-    void AssignToPerformSlot(std::uint32_t slot, bool global, int effectId, int paramId);
-    // A control outside the page (a sequencer step) whose context menu offers the performance slots.
-    void SetPerformMenuControl(LUMEffectParam& control);
-    // While the performance panel shows, dragging a page control over it starts through startDrag, which
-    // answers whether the drag began.
-    void SetPerformDrag(std::function<bool(juce::Component&)> startDrag);
-    // Whether the page's controls take the mouse themselves; while they do not, a drag on one is a drag to
-    // the performance panel.
-    void SetPageInteraction(bool allowed);
+    // The page's side of the performance controls: slot assignment and the drag to the panel.
+    PerformAssign& GetPerformAssign() { return m_performAssign; }
 
     // Values.
     void UpdateControlsFromValue(LUMEffectParam* control, const comm::ParamValueEntry& entry);
     void FindParameterControls(juce::uint16 effectId, juce::uint16 paramId, juce::Array<LUMEffectParam*>& out) const;
     LUMEffectParam* FindParamControl(juce::uint16 effectId, juce::uint16 paramId) const;
     void RequestGraphData(bool force);
-    void ClearBlockInfo();
     // Asks the device for the value of every parameter shown or held on the page, and has the next parameter
     // poll read them again whatever the device's change counters say.
     void RequestPageValues();
@@ -123,25 +109,18 @@ public:
     // Sending.
     void SendControlValue(LUMEffectParam* control);
     void SendTypedValue(LUMEffectParam* control);
-    void PageTabClicked(LUMLabelComponent* tab);
 
-    // The drop-downs whose lists depend on paramId of the edited block take fresh lists.
-    void UpdateDependentControls(juce::uint16 paramId);
     // Performs an application command as from a menu, through the header's command link.
     void PerformCommand(juce::uint32 commandId);
     // The broadcaster (the preferences) whose change messages mean that a control setting changed; each
     // message applies all of them, so that two changes told in one message are both applied.
     void SetControlSettingsSource(juce::ChangeBroadcaster* source) { m_controlSettingsSource = source; }
-    // Applies the knob mode, ring brightness and mouse wheel settings to the controls shown now.
-    void ApplyControlSettings();
 
     // The editor's parts: special parameters, modifier shortcuts, NAM models and the remote page.
     ParamActions& GetParamActions() const { return *m_paramActions; }
     ModifierShortcuts& GetModifierShortcuts() const { return *m_modifierShortcuts; }
     EditorNamModels& GetNamModels() const { return *m_namModels; }
     EditorRemotePage& GetRemotePage() const { return *m_remotePage; }
-    // After the device's definitions were read: a page built without them is built again.
-    void RebuildPageForDefinitions();
     // A control's context request (right click).
     virtual void ShowControlMenu(LUMEffectParam*) {}
 
@@ -153,23 +132,17 @@ public:
     const effects::EffectVariant* GetVariant() const { return m_variant; }
     const juce::Array<LUMEffectParam*>& GetParamControls() const { return m_paramControls; }
     LUMLabelComponent* GetPageTab(int index) const { return m_pageTabs[static_cast<size_t>(index)].tab.get(); }
-    LUMPaintedButton* GetChannelButton(int index) const { return m_channelButtons[static_cast<size_t>(index)].get(); }
+    LUMPaintedButton* GetChannelButton(int index) const { return m_channels.Button(index); }
     LUMLabelComponent* GetBlockNameLabel() const { return m_blockName.get(); }
-    LUMLabelComponent* GetHeaderLabel(int index) const { return m_headerLabels[static_cast<size_t>(index)].get(); }
-    // Dims the preset and scene names past what the foot controller's scribble strips show.
-    void SetNameMask(bool mask);
+    // The preset and scene labels shown while no block is edited.
+    PresetHeader& GetPresetHeader() { return m_presetHeader; }
     paramctrl::ParamValueBubble* GetValueBubble() const { return m_valueBubble.get(); }
     int GetRememberedTab(int blockType) const { return m_tabPerBlockType[static_cast<size_t>(blockType)]; }
     juce::UndoManager& GetUndoManager() { return m_undoManager; }
-    bool IsPanelEnabled() const { return m_panelEnabled; }
     // The block library part of the header and its commands.
     library::EditorLibrary* GetLibrary() const { return m_library.get(); }
     // The type drop-down, global-block control, menu arrows, block icon and name editing of the header.
     library::HeaderWidgets* GetHeader() const { return m_header.get(); }
-
-    // The current preset's record as the header shows it; valid false clears the header.
-    void SetPresetInfo(bool valid, juce::uint32 presetNumber, const juce::String& presetName,
-                       const juce::StringArray& sceneNames);
 
     int CurrentChannelOf(juce::uint16 effectId) const;
     juce::uint32 ClockMs() const;
@@ -177,6 +150,12 @@ public:
     void SendPlain(juce::uint16 effectId, juce::uint16 paramId, juce::uint32 command, float value);
 
 protected:
+    // The page's building and tearing down, for the device-specific panel's block selection.
+    void UpdatePageTabs();
+    void TearDownPage();
+    void HideTabButtons();
+    void ClearBlockInfo();
+
     // Hooks of the device-specific panel.
     // The device's cab names changed (imported: by a cab import): an open cab picker follows them.
     virtual void CabNamesChanged(bool /*imported*/) {}
@@ -213,6 +192,17 @@ protected:
     bool m_refreshPending = false;
 
 private:
+    void UpdateTypeDropdowns(juce::uint16 effectId);
+    void UpdateChannelButtons();
+    void PopulatePage();
+    void PageTabClicked(LUMLabelComponent* tab);
+    // The drop-downs whose lists depend on paramId of the edited block take fresh lists.
+    void UpdateDependentControls(juce::uint16 paramId);
+    // Applies the knob mode, ring brightness and mouse wheel settings to the controls shown now.
+    void ApplyControlSettings();
+    // After the device's definitions were read: a page built without them is built again.
+    void RebuildPageForDefinitions();
+
     // Component and change-listener overrides: JUCE calls them through the bases.
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     void paint(juce::Graphics& g) override;
@@ -242,7 +232,6 @@ private:
 
     void InitializeSkinComponents();
     void CreatePageTabs();
-    void CreateChannelButtons();
     void CreatePageControls(const paramctrl::PageLayout& layout, const effects::EditorControlList& list, bool mixer);
     void NumberPageControls();
     void DispatchParamChange(LUMEffectParam* control);
@@ -269,31 +258,20 @@ private:
     std::array<int, 61> m_tabPerBlockType {};
     juce::Array<LUMEffectParam*> m_paramControls;
     juce::Array<LUMEffectParam*> m_valueHolders;
-    LUMEffectParam* m_selectedControl = nullptr;
-    juce::Component::SafePointer<juce::Component> m_performMenuControl;
-    // The drag of a page control to the performance panel.
-    LUMEffectParam* PerformControlAt(juce::Point<int> position) const;
-    std::function<bool(juce::Component&)> m_startPerformDrag;
-    bool m_pageInteraction = true;
-    bool m_performDragStarted = false;
+    PerformAssign m_performAssign { *this };
     bool m_mixerDividerShown = false;
     int m_mixerDividerX = 0;
     bool m_panelEnabled = true;
 
-    bool m_presetInfoValid = false;
-    juce::uint32 m_presetNumber = 0;
-    juce::String m_presetName;
-    juce::StringArray m_sceneNames;
     effects::BlockSetCnt m_watchedBlocks;
     device::BlockValueQueryLink m_watchedQueries { m_watchedBlocks };
     effects::POLL_STATE m_blockDataPoll;
-    juce::StringArray m_channelTypeNames;
     juce::uint32 m_lastKnobMouseUpMs = 0;
 
-    std::array<std::unique_ptr<LUMLabelComponent>, 19> m_headerLabels;
+    PresetHeader m_presetHeader;
     std::unique_ptr<LUMLabelComponent> m_blockName;
     std::unique_ptr<LUMLabelComponent> m_channelLabel;
-    std::array<std::unique_ptr<LUMPaintedButton>, 6> m_channelButtons;
+    ChannelStrip m_channels;
     std::unique_ptr<paramctrl::ParamValueBubble> m_valueBubble;
     std::unique_ptr<ParamActions> m_paramActions;
     std::unique_ptr<ModifierShortcuts> m_modifierShortcuts;

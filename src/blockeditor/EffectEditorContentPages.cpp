@@ -280,7 +280,7 @@ void EffectEditorContent::TearDownPage()
     if (m_valueBubble != nullptr)
         m_valueBubble->setVisible(false);
     m_remotePage->DropPanel();
-    m_selectedControl = nullptr;
+    m_performAssign.ControlUsed(nullptr);
     CancelPending();
     repaint();
 }

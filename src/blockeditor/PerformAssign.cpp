@@ -1,3 +1,4 @@
+#include "blockeditor/PerformAssign.h"
 #include "blockeditor/EffectEditorContent.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "effects/EffectNames.h"
@@ -16,70 +17,80 @@ juce::String PerformCaption(juce::String text)
 }
 }
 
-void EffectEditorContent::SetPerformDrag(std::function<bool(juce::Component&)> startDrag)
+void PerformAssign::ControlUsed(LUMEffectParam* control)
 {
-    m_startPerformDrag = std::move(startDrag);
+    m_usedControl = control;
+    if (control != nullptr)
+        m_menuControl = nullptr;
 }
 
-void EffectEditorContent::SetPageInteraction(bool allowed)
+bool PerformAssign::IsPageTab(const LUMEffectParam* control) const
+{
+    for (int i = 0; i < EffectEditorContent::kTabCount; ++i)
+        if (m_editor.GetPageTab(i) == control)
+            return true;
+    return false;
+}
+
+void PerformAssign::SetPageInteraction(bool allowed)
 {
     m_pageInteraction = allowed;
-    for (auto* control : m_paramControls)
+    for (auto* control : m_editor.GetParamControls())
         if (auto* component = dynamic_cast<juce::Component*>(control); component != nullptr && !IsPageTab(control))
             component->setInterceptsMouseClicks(allowed, allowed);
 }
 
-LUMEffectParam* EffectEditorContent::PerformControlAt(juce::Point<int> position) const
+LUMEffectParam* PerformAssign::ControlAt(juce::Point<int> position) const
 {
-    for (auto* control : m_paramControls)
+    for (auto* control : m_editor.GetParamControls())
     {
         auto* component = dynamic_cast<juce::Component*>(control);
         if (component != nullptr && component->isVisible() && component->getBounds().contains(position)
-            && GetControlKind(control) != 0)
+            && EffectEditorContent::GetControlKind(control) != 0)
             return control;
     }
     return nullptr;
 }
 
-void EffectEditorContent::mouseDrag(const juce::MouseEvent& e)
+void PerformAssign::MouseDrag(const juce::MouseEvent& e)
 {
-    if (m_pageInteraction || m_performDragStarted || !m_startPerformDrag || e.eventComponent != this
-        || !e.mouseWasDraggedSinceMouseDown() || !isEnabled())
+    if (m_pageInteraction || m_dragStarted || !m_startDrag || e.eventComponent != &m_editor
+        || !e.mouseWasDraggedSinceMouseDown() || !m_editor.isEnabled())
         return;
-    auto* control = PerformControlAt(e.getMouseDownPosition());
+    auto* control = ControlAt(e.getMouseDownPosition());
     auto* component = dynamic_cast<juce::Component*>(control);
     if (component == nullptr || !component->isEnabled())
         return;
-    m_performDragStarted = m_startPerformDrag(*component);
+    m_dragStarted = m_startDrag(*component);
 }
 
-void EffectEditorContent::SetPerformMenuControl(LUMEffectParam& control)
+void PerformAssign::SetMenuControl(LUMEffectParam& control)
 {
-    m_performMenuControl = dynamic_cast<juce::Component*>(&control);
+    m_menuControl = dynamic_cast<juce::Component*>(&control);
 }
 
-void EffectEditorContent::AssignToPerformSlot(std::uint32_t slot, bool global, int effectId, int paramId)
+void PerformAssign::AssignToSlot(std::uint32_t slot, bool global, int effectId, int paramId)
 {
-    if (!isShowing())
+    if (!m_editor.isShowing())
         return;
-    auto* offered = dynamic_cast<LUMEffectParam*>(m_performMenuControl.getComponent());
-    LUMEffectParam* control = offered != nullptr ? offered : m_selectedControl;
+    auto* offered = dynamic_cast<LUMEffectParam*>(m_menuControl.getComponent());
+    LUMEffectParam* control = offered != nullptr ? offered : m_usedControl;
     if (effectId != -1 && paramId != -1)
     {
         control = nullptr;
         juce::Array<LUMEffectParam*> found;
-        FindParameterControls(static_cast<juce::uint16>(effectId), static_cast<juce::uint16>(paramId), found);
+        m_editor.FindParameterControls(static_cast<juce::uint16>(effectId), static_cast<juce::uint16>(paramId), found);
         for (auto* candidate : found)
-            if (GetControlKind(candidate) != 0)
+            if (EffectEditorContent::GetControlKind(candidate) != 0)
             {
                 control = candidate;
                 break;
             }
     }
-    if (control == nullptr || GetControlKind(control) == 0)
+    if (control == nullptr || EffectEditorContent::GetControlKind(control) == 0)
         return;
 
-    const auto target = EffectIdOf(*control);
+    const auto target = control->effectId != 0 ? control->effectId : m_editor.GetEffectId();
     const int blockType = target >= effects::kFirstShuntId ? 6 : effects::EffectIdToBlockType(target);
     const auto* info = effects::FindBlockTypeInfo(blockType);
     const int parameterCount = target >= effects::kFirstShuntId || info == nullptr ? 0 : info->paramCount;
@@ -93,11 +104,11 @@ void EffectEditorContent::AssignToPerformSlot(std::uint32_t slot, bool global, i
     comm::PerformCtrlRecord record;
     record.slot = slot;
     record.global = global;
-    record.mainWord = GetControlKind(control);
+    record.mainWord = EffectEditorContent::GetControlKind(control);
     record.wordA = target;
     record.wordB = control->paramId;
     record.textA = PerformCaption(blockLabel);
     record.textB = PerformCaption(name);
-    WriteControlRecord(record);
+    m_editor.WriteControlRecord(record);
 }
 }

@@ -12,29 +12,20 @@
 
 namespace commands
 {
-NexoCommandTarget::NexoCommandTarget(const CommandTargetLinks& links)
-    : m_midiProcessing(links.engine), m_deviceManager(links.device), m_config(links.settings),
-      m_snapshotList(links.snapshots), m_prompts(links.prompts), m_language(links.language), m_library(links.library),
-      m_effectManager(links.effects), m_launcher(links.launcher != nullptr ? links.launcher : &app::Launcher::System())
-{
-}
+NexoCommandTarget::NexoCommandTarget(const CommandTargetLinks& links) : m_context(links) {}
 
-NexoCommandTarget::~NexoCommandTarget()
-{
-    // An open release notes window goes before the content it shows.
-    delete m_releaseNotesWindow.getComponent();
-}
+NexoCommandTarget::~NexoCommandTarget() = default;
 
 void NexoCommandTarget::SetWindow(juce::Component* content, ::PickerWindow* pickerWindow)
 {
-    m_content = content;
-    m_picker = pickerWindow;
+    m_context.content = content;
+    m_context.picker = pickerWindow;
 }
 
 void NexoCommandTarget::SetBlockLinks(GridSelection* grid, std::function<juce::uint16()> editorEffectId)
 {
-    m_grid = grid;
-    m_editorEffectId = std::move(editorEffectId);
+    m_context.grid = grid;
+    m_context.editorEffectId = std::move(editorEffectId);
 }
 
 void NexoCommandTarget::getAllCommands(juce::Array<juce::CommandID>& ids)
@@ -46,58 +37,58 @@ CommandSnapshot NexoCommandTarget::TakeSnapshot() const
 {
     CommandSnapshot state;
     state.deviceIdle = m_deviceIdle;
-    state.dialogShown = IsDialogShown();
-    if (m_manager != nullptr)
+    state.dialogShown = m_context.IsDialogShown();
+    if (m_context.manager != nullptr)
     {
-        state.managerShown = m_manager->IsShown();
-        state.manager = m_manager->GetSnapshot();
+        state.managerShown = m_context.manager->IsShown();
+        state.manager = m_context.manager->GetSnapshot();
     }
-    if (m_midiProcessing != nullptr)
+    if (m_context.engine != nullptr)
     {
-        state.connected = m_midiProcessing->IsConnected();
-        state.paused = m_midiProcessing->IsCommPaused();
+        state.connected = m_context.engine->IsConnected();
+        state.paused = m_context.engine->IsCommPaused();
     }
-    if (m_deviceManager != nullptr)
+    if (m_context.device != nullptr)
     {
-        state.deviceModel = m_deviceManager->GetModelId();
-        state.currentScene = static_cast<int>(m_deviceManager->CurrentPreset().Scene());
-        state.blockClipboardType = static_cast<int>(m_deviceManager->Clipboards().Block().blockType);
-        state.channelClipboardType = static_cast<int>(m_deviceManager->Clipboards().Channel().blockType);
+        state.deviceModel = m_context.device->GetModelId();
+        state.currentScene = static_cast<int>(m_context.device->CurrentPreset().Scene());
+        state.blockClipboardType = static_cast<int>(m_context.device->Clipboards().Block().blockType);
+        state.channelClipboardType = static_cast<int>(m_context.device->Clipboards().Channel().blockType);
     }
-    state.performancePanelShown = m_windowActions.isPerformPanelShown && m_windowActions.isPerformPanelShown();
-    state.editorEffectId = EditorEffectId();
+    state.performancePanelShown = m_context.actions.isPerformPanelShown && m_context.actions.isPerformPanelShown();
+    state.editorEffectId = m_context.EditorEffectId();
     state.editorBlockType = state.editorEffectId != 0 ? effects::EffectIdToBlockType(state.editorEffectId) : 0;
-    state.editorHasLibraryBlock = m_windowActions.editorHasLibraryBlock && m_windowActions.editorHasLibraryBlock();
+    state.editorHasLibraryBlock = m_context.actions.editorHasLibraryBlock && m_context.actions.editorHasLibraryBlock();
     int row = 0, column = 0;
-    if (m_grid != nullptr && m_grid->GetSelectedCell(row, column))
+    if (m_context.grid != nullptr && m_context.grid->GetSelectedCell(row, column))
     {
         state.selectedCell = GridCellPosition { row, column };
-        state.selectedCellHasConnections = m_grid->CellHasConnections(row, column);
+        state.selectedCellHasConnections = m_context.grid->CellHasConnections(row, column);
     }
-    if (const auto block = EditorFirstBlock(); block != 0 && m_deviceManager != nullptr)
+    if (const auto block = m_context.EditorFirstBlock(); block != 0 && m_context.device != nullptr)
     {
         device::BlockStateRecord record;
         state.block.effectId = block;
         state.block.blockType = effects::EffectIdToBlockType(block);
-        if (m_deviceManager->CurrentPreset().GetBlockState(block, record))
+        if (m_context.device->CurrentPreset().GetBlockState(block, record))
         {
             state.block.channel = (int) record.Channel();
             state.block.channelCount = (int) record.ChannelCount();
         }
     }
-    if (m_windowActions.focusedUndoManager)
-        if (auto* undo = m_windowActions.focusedUndoManager())
+    if (m_context.actions.focusedUndoManager)
+        if (auto* undo = m_context.actions.focusedUndoManager())
         {
             state.canUndo = undo->canUndo();
             state.canRedo = undo->canRedo();
         }
-    if (m_snapshotList != nullptr)
-        state.snapshotCount = m_snapshotList->m_entries.size();
-    if (m_config != nullptr)
+    if (m_context.snapshots != nullptr)
+        state.snapshotCount = m_context.snapshots->m_entries.size();
+    if (m_context.settings != nullptr)
     {
-        state.irProcessingMode = m_config->m_irProcessingMode;
-        state.irOutputFormat = m_config->m_irOutputFormat;
-        state.wavImportFormat = m_config->m_wavImportFormat;
+        state.irProcessingMode = m_context.settings->m_irProcessingMode;
+        state.irOutputFormat = m_context.settings->m_irOutputFormat;
+        state.wavImportFormat = m_context.settings->m_wavImportFormat;
     }
     return state;
 }
@@ -115,10 +106,10 @@ void NexoCommandTarget::getCommandInfo(juce::CommandID id, juce::ApplicationComm
         return;
 
     auto name = texts->name;
-    if (id >= 1109 && id <= 1116 && m_deviceManager != nullptr)
+    if (id >= 1109 && id <= 1116 && m_context.device != nullptr)
     {
         device::PresetStateBlock preset;
-        if (m_deviceManager->CurrentPreset().Get(preset))
+        if (m_context.device->CurrentPreset().Get(preset))
             name = SceneCommandName(id - 1109, true, preset.sceneNames[(size_t) (id - 1109)]);
     }
     info.setInfo(name, texts->description, texts->category, 0);
@@ -131,7 +122,7 @@ void NexoCommandTarget::getCommandInfo(juce::CommandID id, juce::ApplicationComm
 bool NexoCommandTarget::IsCommandAvailable(int id)
 {
     if (id == 2551 || id == 1315)
-        return m_deviceManager != nullptr && m_deviceManager->Features().IsNamSupported();
+        return m_context.device != nullptr && m_context.device->Features().IsNamSupported();
     return true;
 }
 
@@ -153,9 +144,4 @@ void NexoCommandTarget::GetCommandTooltip(int id, juce::String& text)
     text = result.trim();
 }
 
-int NexoCommandTarget::GetPresetCount() const
-{
-    return PresetCountFor(m_firmwareVersion.model, m_firmwareVersion.major, m_firmwareVersion.minor,
-                          m_deviceInfo.MemorySize());
-}
 }

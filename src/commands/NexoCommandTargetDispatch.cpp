@@ -18,12 +18,6 @@ bool HasBlockOrPresetHandler(int id)
            || id == 1500 || InRange(id, 2509, 2512) || id == 2542 || id == 2543 || InRange(id, 1000, 1005) || id == 1100
            || id == 1102 || InRange(id, 1117, 1119) || InRange(id, 1304, 1306) || id == 1314;
 }
-
-// The file information, snapshot, release-notes and log commands.
-bool HasFileHandler(int id)
-{
-    return id == 1316 || id == 1900 || id == 2003 || id == 2302 || id == 2548 || id == 2549;
-}
 }
 
 const std::function<void()>* NexoCommandTarget::WindowActionFor(int id) const
@@ -31,23 +25,23 @@ const std::function<void()>* NexoCommandTarget::WindowActionFor(int id) const
     const std::function<void()>* action = nullptr;
     switch (id)
     {
-        case 1312: action = &m_windowActions.showDevicePicker; break;
-        case 1401: action = &m_windowActions.fullScreen; break;
-        case 1402: action = &m_windowActions.normalSize; break;
-        case 1404: action = &m_windowActions.togglePause; break;
-        case 1406: action = &m_windowActions.openMidiInput; break;
-        case 1407: action = &m_windowActions.openMidiOutput; break;
-        case 1408: action = &m_windowActions.updateTooltips; break;
-        case 2301: action = &m_windowActions.showAbout; break;
-        case 1300: action = &m_windowActions.openTransferTool; break;
-        case 1400: action = &m_windowActions.showPreferences; break;
-        case 1301: action = &m_windowActions.showTuner; break;
-        case 2552: action = &m_windowActions.toggleMeters; break;
-        case 2551: action = &m_windowActions.showTone3000; break;
-        case 1310: action = &m_windowActions.showExchange; break;
-        case 2515: action = &m_windowActions.toggleLeveling; break;
-        case 2536: action = &m_windowActions.showIrCapture; break;
-        case 2405: action = &m_windowActions.toggleQuickBuild; break;
+        case 1312: action = &m_context.actions.showDevicePicker; break;
+        case 1401: action = &m_context.actions.fullScreen; break;
+        case 1402: action = &m_context.actions.normalSize; break;
+        case 1404: action = &m_context.actions.togglePause; break;
+        case 1406: action = &m_context.actions.openMidiInput; break;
+        case 1407: action = &m_context.actions.openMidiOutput; break;
+        case 1408: action = &m_context.actions.updateTooltips; break;
+        case 2301: action = &m_context.actions.showAbout; break;
+        case 1300: action = &m_context.actions.openTransferTool; break;
+        case 1400: action = &m_context.actions.showPreferences; break;
+        case 1301: action = &m_context.actions.showTuner; break;
+        case 2552: action = &m_context.actions.toggleMeters; break;
+        case 2551: action = &m_context.actions.showTone3000; break;
+        case 1310: action = &m_context.actions.showExchange; break;
+        case 2515: action = &m_context.actions.toggleLeveling; break;
+        case 2536: action = &m_context.actions.showIrCapture; break;
+        case 2405: action = &m_context.actions.toggleQuickBuild; break;
         default: break;
     }
     return action != nullptr && *action ? action : nullptr;
@@ -55,24 +49,22 @@ const std::function<void()>* NexoCommandTarget::WindowActionFor(int id) const
 
 bool NexoCommandTarget::HasHandler(int id) const
 {
-    if (HasBlockOrPresetHandler(id) || HasFileHandler(id) || HasUpdateHandler(id)
-        || (InRange(id, 1700, 1704) && m_windowActions.blockLibrary))
+    if (HasBlockOrPresetHandler(id) || FileCommands::Handles(id) || HasUpdateHandler(id)
+        || (InRange(id, 1700, 1704) && m_context.actions.blockLibrary))
         return true;
-    if ((id == 1108 || id == 1122 || id == 2401 || id == 2402) && m_windowActions.editReadout)
+    if ((id == 1108 || id == 1122 || id == 2401 || id == 2402) && m_context.actions.editReadout)
         return true;
-    if (id == kSongsAndSetlistsCommand && m_windowActions.showSongsAndSetlists)
+    if (id == kSongsAndSetlistsCommand && m_context.actions.showSongsAndSetlists)
         return true;
-    if (id == kSceneManagerCommand && m_windowActions.showSceneManager)
+    if (id == kSceneManagerCommand && m_context.actions.showSceneManager)
         return true;
     if (HasPerformanceHandler(id))
         return true;
-    if (id == kFcEditCommand && m_windowActions.showFcSwitchEditor)
+    if (id == kFcEditCommand && m_context.actions.showFcSwitchEditor)
         return true;
-    if (id == kFcPerPresetCommand && m_windowActions.showPPSwitchEditor)
+    if (id == kFcPerPresetCommand && m_context.actions.showPPSwitchEditor)
         return true;
-    if ((id == 1302 || id == 1303 || id == 1315 || id == 2537) && m_manager != nullptr)
-        return true;
-    if (HasBrowserHandler(id))
+    if (m_managerCommands.Handles(id))
         return true;
     return WindowActionFor(id) != nullptr || id == 1105 || InRange(id, 1109, 1116) || id == 1123 || id == 1124
            || id == 1405 || InRange(id, 1603, 1611) || id == 1705 || id == 1901 || InRange(id, 2225, 2229)
@@ -85,8 +77,8 @@ bool NexoCommandTarget::perform(const InvocationInfo& info)
     // 2214 is not registered: only the manager's help button runs it. 2304's window has not landed.
     if (id == 2214)
     {
-        if (m_manager != nullptr)
-            m_manager->ShowAuditionHelp();
+        if (m_context.manager != nullptr)
+            m_context.manager->ShowAuditionHelp();
         return true;
     }
     if (id == 2304)
@@ -99,16 +91,15 @@ bool NexoCommandTarget::perform(const InvocationInfo& info)
 
     const auto argument = static_cast<juce::uint16>(static_cast<juce::uint32>(info.commandID) >> 16);
     if (id == 1310 && WindowActionFor(id) != nullptr)
-        ShowTulvarChange();
+        m_nameLists.ShowTulvarChange();
     else if (const auto* action = WindowActionFor(id))
         (*action)();
-    else if (PerformBlockCommand(id) || PerformChannelCommand(id) || PerformPanelCommand(id, argument)
-             || PerformPerformanceCommand(id) || PerformPresetCommand(id) || PerformInsertCommand(id, argument)
-             || PerformFileCommand(id, argument) || PerformUpdateCommand(id) || PerformManagerCommand(id)
-             || PerformBrowserCommand(id))
+    else if (m_blocks.Perform(id) || PerformPanelCommand(id, argument) || PerformPerformanceCommand(id)
+             || PerformPresetCommand(id) || m_insertion.Perform(id, argument) || m_files.Perform(id, argument)
+             || PerformUpdateCommand(id) || m_managerCommands.Perform(id))
         return true;
-    else if (InRange(id, 1700, 1704) && m_windowActions.blockLibrary)
-        m_windowActions.blockLibrary(id);
+    else if (InRange(id, 1700, 1704) && m_context.actions.blockLibrary)
+        m_context.actions.blockLibrary(id);
     else if (InRange(id, 1109, 1116))
         ChangeScene(static_cast<juce::uint32>(id - 1109));
     else if (InRange(id, 1603, 1610))
@@ -118,29 +109,29 @@ bool NexoCommandTarget::perform(const InvocationInfo& info)
     else if (id == 2488)
         CopyScene(0xFF);
     else if (id == 2489)
-        CopyScene(ScenesAfter(CurrentScene()));
-    else if (InRange(id, 2225, 2227) && m_config != nullptr)
-        m_config->m_irProcessingMode = id - 2224;
-    else if (InRange(id, 2228, 2229) && m_config != nullptr)
-        m_config->m_irOutputFormat = id - 2227;
-    else if (InRange(id, 2232, 2234) && m_config != nullptr)
-        m_config->m_wavImportFormat = id - 2231;
+        CopyScene(ScenesAfter(m_context.CurrentScene()));
+    else if (InRange(id, 2225, 2227) && m_context.settings != nullptr)
+        m_context.settings->m_irProcessingMode = id - 2224;
+    else if (InRange(id, 2228, 2229) && m_context.settings != nullptr)
+        m_context.settings->m_irOutputFormat = id - 2227;
+    else if (InRange(id, 2232, 2234) && m_context.settings != nullptr)
+        m_context.settings->m_wavImportFormat = id - 2231;
     else
     {
         switch (id)
         {
             case 1105:
-                if (m_deviceManager != nullptr)
-                    m_deviceManager->RevertPreset();
+                if (m_context.device != nullptr)
+                    m_context.device->RevertPreset();
                 break;
             case 1123: StepPreset(true); break;
             case 1124: StepPreset(false); break;
-            case 1405: StartWithArgument(device::OP_QUERY_ALL_PARAM_DEFINITIONS, 0xFFFFFFFFu); break;
-            case 1611: StartWithArgument(device::OP_BYPASS_ALL_BLOCKS, 1); break;
-            case 1705: StartWithArgument(device::OP_LIBRARY_LOAD, 0); break;
+            case 1405: m_context.StartWithArgument(device::OP_QUERY_ALL_PARAM_DEFINITIONS, 0xFFFFFFFFu); break;
+            case 1611: m_context.StartWithArgument(device::OP_BYPASS_ALL_BLOCKS, 1); break;
+            case 1705: m_context.StartWithArgument(device::OP_LIBRARY_LOAD, 0); break;
             case 1901:
-                if (m_snapshotList != nullptr)
-                    m_snapshotList->m_entries.clearQuick();
+                if (m_context.snapshots != nullptr)
+                    m_context.snapshots->m_entries.clearQuick();
                 break;
             default: break; // its panel has not landed; the state rules keep it disabled
         }
@@ -150,60 +141,46 @@ bool NexoCommandTarget::perform(const InvocationInfo& info)
 
 void NexoCommandTarget::ShowComingSoon(int commandId)
 {
-    if (m_prompts == nullptr)
+    if (m_context.prompts == nullptr)
         return;
     juce::ApplicationCommandInfo info(commandId);
     getCommandInfo(commandId, info);
-    m_prompts->ShowMessage(app::UiPrompts::Icon::Warning, info.shortName, "Coming soon.", m_content);
-}
-
-juce::uint32 NexoCommandTarget::CurrentScene() const
-{
-    return m_deviceManager != nullptr ? m_deviceManager->CurrentPreset().Scene() : 0;
-}
-
-void NexoCommandTarget::StartWithArgument(int operation, juce::uint32 argument)
-{
-    if (m_deviceManager == nullptr || m_deviceManager->Operations().IsRunning(operation))
-        return;
-    auto& op = m_deviceManager->Operations().Get(operation);
-    m_deviceManager->Operations().Start(&op);
-    op.m_argumentA = argument;
+    m_context.prompts->ShowMessage(app::UiPrompts::Icon::Warning, info.shortName, "Coming soon.", m_context.content);
 }
 
 void NexoCommandTarget::ChangeScene(juce::uint32 scene)
 {
-    if (m_deviceManager != nullptr)
-        m_deviceManager->ChangeScene(scene);
+    if (m_context.device != nullptr)
+        m_context.device->ChangeScene(scene);
 }
 
 void NexoCommandTarget::CopyScene(juce::uint32 destinationMask)
 {
-    StartWithArgument(device::OP_COPY_SCENE, CopySceneArgument(destinationMask, CurrentScene()));
+    m_context.StartWithArgument(device::OP_COPY_SCENE, CopySceneArgument(destinationMask, m_context.CurrentScene()));
 }
 
 void NexoCommandTarget::SwapScenes(juce::uint32 destinationScene)
 {
-    if (m_deviceManager == nullptr)
+    if (m_context.device == nullptr)
         return;
-    const auto& firmware = m_deviceManager->Identity().firmware;
-    const auto refusal = SceneSwapRefusal(m_deviceManager->GetModelId(), firmware.major, firmware.minor);
+    const auto& firmware = m_context.device->Identity().firmware;
+    const auto refusal = SceneSwapRefusal(m_context.device->GetModelId(), firmware.major, firmware.minor);
     if (refusal.isNotEmpty())
     {
-        if (m_prompts != nullptr)
-            m_prompts->ShowMessage(app::UiPrompts::Icon::Info, "Corvane", refusal, m_content);
+        if (m_context.prompts != nullptr)
+            m_context.prompts->ShowMessage(app::UiPrompts::Icon::Info, "Corvane", refusal, m_context.content);
         return;
     }
-    StartWithArgument(device::OP_SWAP_SCENES, SwapSceneArgument(destinationScene, CurrentScene()));
+    m_context.StartWithArgument(device::OP_SWAP_SCENES, SwapSceneArgument(destinationScene, m_context.CurrentScene()));
 }
 
 void NexoCommandTarget::StepPreset(bool next)
 {
-    if (m_deviceManager == nullptr || !m_versionKnown)
+    if (m_context.device == nullptr || !m_context.versionKnown)
         return;
     device::PresetStateBlock preset;
-    if (!m_deviceManager->CurrentPreset().Get(preset))
+    if (!m_context.device->CurrentPreset().Get(preset))
         return;
-    m_deviceManager->RequestPresetChange(SteppedPreset(preset.presetNumber, GetPresetCount(), next), true);
+    m_context.device->RequestPresetChange(SteppedPreset(preset.presetNumber, m_context.PresetCount(), next), true);
 }
 }

@@ -4,9 +4,9 @@ namespace commands
 {
 void NexoCommandTarget::ToggleFcSwitchEditor()
 {
-    if (m_windowActions.hideFcSwitchEditor && m_windowActions.hideFcSwitchEditor())
+    if (m_context.actions.hideFcSwitchEditor && m_context.actions.hideFcSwitchEditor())
         return;
-    if (m_windowActions.showFcSwitchEditor)
-        m_windowActions.showFcSwitchEditor();
+    if (m_context.actions.showFcSwitchEditor)
+        m_context.actions.showFcSwitchEditor();
 }
 }

@@ -19,13 +19,13 @@ bool NexoCommandTarget::PerformPanelCommand(int id, juce::uint16 argument)
         case 1122:
         case 2401:
         case 2402:
-            if (m_windowActions.editReadout && !IsDialogShown())
-                m_windowActions.editReadout(id);
+            if (m_context.actions.editReadout && !m_context.IsDialogShown())
+                m_context.actions.editReadout(id);
             return true;
         case 1218:
         case 1219:
-            if (m_windowActions.stepPage)
-                m_windowActions.stepPage(id == 1218);
+            if (m_context.actions.stepPage)
+                m_context.actions.stepPage(id == 1218);
             return true;
         case 1500: FocusGrid(); return true;
         case 2004: SelectEffect(argument); return true;
@@ -39,43 +39,37 @@ bool NexoCommandTarget::PerformPanelCommand(int id, juce::uint16 argument)
     }
 }
 
-bool NexoCommandTarget::IsDialogShown() const
-{
-    return (m_picker != nullptr && m_picker->isVisible())
-           || (m_windowActions.isDialogShown && m_windowActions.isDialogShown());
-}
-
 // Setup and Controllers have no grid cell and open in the block editor; any other block is selected in the
 // grid, which shows it in the editor.
 void NexoCommandTarget::SelectEffect(juce::uint16 effectId)
 {
     if (effectId == kestrel::kEffectIdFootController)
     {
-        if (m_windowActions.showFcSwitchEditor)
-            m_windowActions.showFcSwitchEditor();
+        if (m_context.actions.showFcSwitchEditor)
+            m_context.actions.showFcSwitchEditor();
         return;
     }
     if (effectId == kestrel::kEffectIdPresetFc)
     {
-        if (m_windowActions.showPPSwitchEditor)
-            m_windowActions.showPPSwitchEditor();
+        if (m_context.actions.showPPSwitchEditor)
+            m_context.actions.showPPSwitchEditor();
         return;
     }
     if (effectId == kSetupBlock || effectId == kControllersBlockId)
     {
-        if (m_windowActions.showFixedBlock)
-            m_windowActions.showFixedBlock(effectId);
+        if (m_context.actions.showFixedBlock)
+            m_context.actions.showFixedBlock(effectId);
         return;
     }
     if (effectId == kestrel::kEffectIdPerformance && PerformPerformanceCommand(kPerformanceControlsCommand))
         return;
-    if (m_grid != nullptr && effectId != 0)
-        m_grid->SelectBlock(effectId);
+    if (m_context.grid != nullptr && effectId != 0)
+        m_context.grid->SelectBlock(effectId);
 }
 
 void NexoCommandTarget::FocusGrid()
 {
-    if (m_grid != nullptr && !IsDialogShown())
-        m_grid->MoveFocusToGrid();
+    if (m_context.grid != nullptr && !m_context.IsDialogShown())
+        m_context.grid->MoveFocusToGrid();
 }
 }

@@ -5,9 +5,9 @@ namespace commands
 // "FC Per-Preset": hides the shown per-preset switch editor, otherwise shows it.
 void NexoCommandTarget::TogglePPSwitchEditor()
 {
-    if (m_windowActions.hidePPSwitchEditor && m_windowActions.hidePPSwitchEditor())
+    if (m_context.actions.hidePPSwitchEditor && m_context.actions.hidePPSwitchEditor())
         return;
-    if (m_windowActions.showPPSwitchEditor)
-        m_windowActions.showPPSwitchEditor();
+    if (m_context.actions.showPPSwitchEditor)
+        m_context.actions.showPPSwitchEditor();
 }
 }

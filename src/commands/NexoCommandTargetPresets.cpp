@@ -26,9 +26,9 @@ bool NexoCommandTarget::PerformPresetCommand(int id)
     switch (id)
     {
         case 1000: StartPresetFileOperation(3); return true;
-        case 1001: ImportPreset(); return true;
+        case 1001: m_import.ImportPreset(); return true;
         case 1002: StartPresetFileOperation(0); return true;
-        case 1003: NewFromTemplate(); return true;
+        case 1003: m_import.NewFromTemplate(); return true;
         case 1004: StartPresetFileOperation(4); return true;
         case 1005: StartPresetFileOperation(5); return true;
         case 1100: ClearPreset(); return true;
@@ -42,28 +42,28 @@ bool NexoCommandTarget::PerformPresetCommand(int id)
             m_pickerPurpose = 3;
             ShowPresetPicker();
             return true;
-        case 1304: PresetList(); return true;
-        case 1305: ExportCabList(false); return true;
-        case 1306: ExportCabList(true); return true;
-        case 1314: PresetSceneList(); return true;
+        case 1304: m_nameLists.PresetList(); return true;
+        case 1305: m_nameLists.ExportCabList(false); return true;
+        case 1306: m_nameLists.ExportCabList(true); return true;
+        case 1314: m_nameLists.PresetSceneList(); return true;
         default: return false;
     }
 }
 
 void NexoCommandTarget::ShowPresetPicker()
 {
-    if (m_deviceManager == nullptr)
+    if (m_context.device == nullptr)
         return;
-    const int base = m_config != nullptr ? (int) m_config->m_presetDisplayOffset : 0;
-    const bool sortOn = m_config != nullptr && m_config->m_presetPickerSort;
-    const bool fcBanksOn = m_config != nullptr && m_config->m_presetPickerFcBanks;
-    if (m_windowActions.closeAllDialogs)
-        m_windowActions.closeAllDialogs();
+    const int base = m_context.settings != nullptr ? (int) m_context.settings->m_presetDisplayOffset : 0;
+    const bool sortOn = m_context.settings != nullptr && m_context.settings->m_presetPickerSort;
+    const bool fcBanksOn = m_context.settings != nullptr && m_context.settings->m_presetPickerFcBanks;
+    if (m_context.actions.closeAllDialogs)
+        m_context.actions.closeAllDialogs();
 
-    const auto current = CurrentPresetOf(*m_deviceManager);
+    const auto current = CurrentPresetOf(*m_context.device);
     juce::StringArray names;
-    m_deviceManager->GetPresetNames(names, true);
-    if (names.size() == GetPresetCount())
+    m_context.device->GetPresetNames(names, true);
+    if (names.size() == m_context.PresetCount())
     {
         if (m_pickerPurpose == 2)
             m_pickerPurpose = 1;
@@ -76,103 +76,113 @@ void NexoCommandTarget::ShowPresetPicker()
     {
         if (m_pickerPurpose == 1 || m_pickerPurpose == 3)
             m_pickerPurpose = m_pickerPurpose == 1 ? 2u : 4u;
-        if (m_versionKnown && !m_deviceManager->Operations().IsRunning(device::OP_REFRESH_PRESET_NAMES))
-            m_deviceManager->Operations().Start(&m_deviceManager->Operations().Get(device::OP_REFRESH_PRESET_NAMES));
+        if (m_context.versionKnown && !m_context.device->Operations().IsRunning(device::OP_REFRESH_PRESET_NAMES))
+            m_context.device->Operations().Start(&m_context.device->Operations().Get(device::OP_REFRESH_PRESET_NAMES));
         return;
     }
 
-    if (m_picker == nullptr)
+    if (m_context.picker == nullptr)
         return;
     const auto owned = BuildPresetPickerItems(names, base, (int) current.presetNumber, current.edited != 0);
     juce::Array<SLC_ITEM*> items;
     for (const auto& item : owned)
         items.add(item.get());
-    m_picker->Show(this, items, {}, (int) current.presetNumber, true, {});
+    m_context.picker->Show(this, items, {}, (int) current.presetNumber, true, {});
     const bool saveCopy = m_pickerPurpose == 3;
-    m_picker->ShowManageButton(!saveCopy);
-    m_picker->SetExtraButtonsVisible(saveCopy);
-    m_picker->SetSortAlphaButton(true, sortOn);
-    m_picker->SetFcBanksButton(true, fcBanksOn);
-    m_picker->SetColorAssignment(true, 0);
+    m_context.picker->ShowManageButton(!saveCopy);
+    m_context.picker->SetExtraButtonsVisible(saveCopy);
+    m_context.picker->SetSortAlphaButton(true, sortOn);
+    m_context.picker->SetFcBanksButton(true, fcBanksOn);
+    m_context.picker->SetColorAssignment(true, 0);
 }
 
 bool NexoCommandTarget::ConfirmSavePresetTo(juce::uint16 index)
 {
-    if (m_deviceManager == nullptr || m_prompts == nullptr)
+    if (m_context.device == nullptr || m_context.prompts == nullptr)
         return false;
-    const int base = m_config != nullptr ? (int) m_config->m_presetDisplayOffset : 0;
-    const auto current = CurrentPresetOf(*m_deviceManager);
+    const int base = m_context.settings != nullptr ? (int) m_context.settings->m_presetDisplayOffset : 0;
+    const auto current = CurrentPresetOf(*m_context.device);
     juce::StringArray names;
-    m_deviceManager->GetPresetNames(names, false);
+    m_context.device->GetPresetNames(names, false);
     const auto text = ConfirmSaveToText(
-        Translated(5, "Are you sure you want to replace preset (<number>) \"<name>\" with \"<name2>\"?"), base + index,
-        names[index], current.presetName);
-    if (!m_prompts->AskOkCancel(app::UiPrompts::Icon::Warning, Translated(4, "Confirm Save To"), text,
-                                Translated(6, "Yes"), Translated(7, "No"), m_content))
+        m_context.Translated(5, "Are you sure you want to replace preset (<number>) \"<name>\" with \"<name2>\"?"),
+        base + index, names[index], current.presetName);
+    if (!m_context.prompts->AskOkCancel(app::UiPrompts::Icon::Warning, m_context.Translated(4, "Confirm Save To"), text,
+                                        m_context.Translated(6, "Yes"), m_context.Translated(7, "No"),
+                                        m_context.content))
         return false;
-    m_deviceManager->SavePreset(index);
+    m_context.device->SavePreset(index);
     return true;
 }
 
 void NexoCommandTarget::ImportPresetData(const juce::MemoryBlock* image)
 {
-    if (m_deviceManager == nullptr)
+    if (m_context.device == nullptr)
         return;
-    const auto current = CurrentPresetOf(*m_deviceManager);
-    if (m_config != nullptr && m_config->m_promptEdited && current.edited != 0
-        && (m_prompts == nullptr
-            || !m_prompts->AskOkCancel(app::UiPrompts::Icon::Warning, "Corvane",
-                                       "The current preset is edited.\nDo you want to import the preset?", "OK",
-                                       "Cancel", m_content)))
+    const auto current = CurrentPresetOf(*m_context.device);
+    if (m_context.settings != nullptr && m_context.settings->m_promptEdited && current.edited != 0
+        && (m_context.prompts == nullptr
+            || !m_context.prompts->AskOkCancel(app::UiPrompts::Icon::Warning, "Corvane",
+                                               "The current preset is edited.\nDo you want to import the preset?", "OK",
+                                               "Cancel", m_context.content)))
         return;
     if (image != nullptr && !image->isEmpty())
-        m_deviceManager->PastePreset((juce::uint8)(kCurrentPresetLocation >> 16),
-                                     (juce::uint8)(kCurrentPresetLocation & 0xFF), *image);
+        m_context.device->PastePreset((juce::uint8)(kCurrentPresetLocation >> 16),
+                                      (juce::uint8)(kCurrentPresetLocation & 0xFF), *image);
 }
 
-void NexoCommandTarget::ClearBankPresets()
+void NexoCommandTarget::ShowBankPicker(const juce::Array<SLC_ITEM*>& items, const juce::String& title)
 {
-    m_bankPresets.clear();
-    m_bankPresetsModel = 254;
+    if (m_context.picker == nullptr)
+        return;
+    m_pickerPurpose = 5;
+    m_context.picker->Show(this, items, {}, 0, true, {});
+    m_context.picker->ShowManageButton(false);
+    m_context.picker->SetExtraButtonsVisible(false);
+    m_context.picker->SetSortAlphaButton(false, false);
+    m_context.picker->SetFcBanksButton(false, false);
+    m_context.picker->ShowTitle(true, title, juce::Colour());
 }
 
 void NexoCommandTarget::ClearPreset()
 {
-    if (m_deviceManager == nullptr || m_prompts == nullptr
-        || m_deviceManager->Operations().IsRunning(device::OP_CLEAR_PRESET))
+    if (m_context.device == nullptr || m_context.prompts == nullptr
+        || m_context.device->Operations().IsRunning(device::OP_CLEAR_PRESET))
         return;
-    if (m_prompts->AskOkCancel(app::UiPrompts::Icon::Warning, "Corvane",
-                               "Are you sure you want to clear the current preset?", "OK", "Cancel", m_content))
-        m_deviceManager->Operations().Start(&m_deviceManager->Operations().Get(device::OP_CLEAR_PRESET));
+    if (m_context.prompts->AskOkCancel(app::UiPrompts::Icon::Warning, "Corvane",
+                                       "Are you sure you want to clear the current preset?", "OK", "Cancel",
+                                       m_context.content))
+        m_context.device->Operations().Start(&m_context.device->Operations().Get(device::OP_CLEAR_PRESET));
 }
 
 void NexoCommandTarget::SavePreset()
 {
-    if (m_windowActions.isPresetNameEditing && m_windowActions.isPresetNameEditing())
+    if (m_context.actions.isPresetNameEditing && m_context.actions.isPresetNameEditing())
         return;
     device::PresetStateBlock current;
-    if (m_deviceManager != nullptr && m_deviceManager->CurrentPreset().Get(current))
-        m_deviceManager->SavePreset(current.presetNumber);
+    if (m_context.device != nullptr && m_context.device->CurrentPreset().Get(current))
+        m_context.device->SavePreset(current.presetNumber);
 }
 
 void NexoCommandTarget::SaveAllBlocksToLibrary()
 {
-    if (m_deviceManager == nullptr)
+    if (m_context.device == nullptr)
         return;
-    const auto name = CurrentPresetOf(*m_deviceManager).presetName.trim();
+    const auto name = CurrentPresetOf(*m_context.device).presetName.trim();
     if (name.isEmpty())
     {
-        if (m_prompts != nullptr)
-            m_prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Library",
-                                   "You must enter a valid preset name to run this command.", m_content);
+        if (m_context.prompts != nullptr)
+            m_context.prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Library",
+                                           "You must enter a valid preset name to run this command.",
+                                           m_context.content);
         return;
     }
-    StartWithArgument(device::OP_LIBRARY_QUERY, 0);
+    m_context.StartWithArgument(device::OP_LIBRARY_QUERY, 0);
 }
 
 void NexoCommandTarget::StartPresetFileOperation(int mode)
 {
-    if (m_deviceManager == nullptr)
+    if (m_context.device == nullptr)
         return;
     int operation = device::OP_FILE_EXPORT_SYSEX;
     switch (mode)
@@ -182,10 +192,10 @@ void NexoCommandTarget::StartPresetFileOperation(int mode)
         case 5:
         {
             juce::String refusal;
-            if (!m_deviceManager->Features().IsPresetBundleSupported(refusal))
+            if (!m_context.device->Features().IsPresetBundleSupported(refusal))
             {
-                if (m_prompts != nullptr)
-                    m_prompts->ShowMessage(app::UiPrompts::Icon::Info, "Corvane", refusal, m_content);
+                if (m_context.prompts != nullptr)
+                    m_context.prompts->ShowMessage(app::UiPrompts::Icon::Info, "Corvane", refusal, m_context.content);
                 return;
             }
             operation = device::OP_EXPORT_PRESET_BUNDLE;
@@ -193,11 +203,11 @@ void NexoCommandTarget::StartPresetFileOperation(int mode)
         }
         default: break;
     }
-    if (m_deviceManager->Operations().IsRunning(operation))
+    if (m_context.device->Operations().IsRunning(operation))
         return;
-    StartWithArgument(operation, kCurrentPresetLocation);
+    m_context.StartWithArgument(operation, kCurrentPresetLocation);
     // The dump reads its location as bank and number.
-    auto& op = m_deviceManager->Operations().Get(operation);
+    auto& op = m_context.device->Operations().Get(operation);
     op.m_location = (juce::uint16)(kCurrentPresetLocation >> 16);
     op.m_location2 = (juce::uint16)(kCurrentPresetLocation & 0xFFFF);
 }

@@ -5,16 +5,16 @@ namespace commands
 {
 void NexoCommandTarget::ToggleSceneManager()
 {
-    if (m_windowActions.hideSceneManager && m_windowActions.hideSceneManager())
+    if (m_context.actions.hideSceneManager && m_context.actions.hideSceneManager())
         return;
     juce::String refusal;
-    if (m_deviceManager != nullptr && !m_deviceManager->Features().IsSceneManagerSupported(refusal))
+    if (m_context.device != nullptr && !m_context.device->Features().IsSceneManagerSupported(refusal))
     {
-        if (m_prompts != nullptr)
-            m_prompts->ShowMessage(app::UiPrompts::Icon::Info, "Scene Manager", refusal, m_content);
+        if (m_context.prompts != nullptr)
+            m_context.prompts->ShowMessage(app::UiPrompts::Icon::Info, "Scene Manager", refusal, m_context.content);
         return;
     }
-    if (m_windowActions.showSceneManager)
-        m_windowActions.showSceneManager();
+    if (m_context.actions.showSceneManager)
+        m_context.actions.showSceneManager();
 }
 }

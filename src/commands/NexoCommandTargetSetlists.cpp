@@ -6,13 +6,13 @@ namespace commands
 void NexoCommandTarget::ShowSongsAndSetlists()
 {
     juce::String refusal;
-    if (m_deviceManager != nullptr && !m_deviceManager->Features().IsSetlistsSupported(refusal))
+    if (m_context.device != nullptr && !m_context.device->Features().IsSetlistsSupported(refusal))
     {
-        if (m_prompts != nullptr)
-            m_prompts->ShowMessage(app::UiPrompts::Icon::Info, "Corvane", refusal, m_content);
+        if (m_context.prompts != nullptr)
+            m_context.prompts->ShowMessage(app::UiPrompts::Icon::Info, "Corvane", refusal, m_context.content);
         return;
     }
-    if (m_windowActions.showSongsAndSetlists)
-        m_windowActions.showSongsAndSetlists();
+    if (m_context.actions.showSongsAndSetlists)
+        m_context.actions.showSongsAndSetlists();
 }
 }

@@ -37,72 +37,50 @@ void NexoCommandTarget::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
     if (source == nullptr)
         return;
-    if (m_deviceManager != nullptr && source == m_deviceManager)
+    if (m_context.device != nullptr && source == m_context.device)
     {
-        FinishPendingCut();
-        HandleDeviceStatus(m_deviceManager->Operations().CurrentStatus(nullptr, nullptr));
+        m_blocks.FinishPendingCut();
+        HandleDeviceStatus(m_context.device->Operations().CurrentStatus(nullptr, nullptr));
     }
-    else if (m_picker != nullptr && source == m_picker)
+    else if (m_context.picker != nullptr && source == m_context.picker)
         OnPickerResult();
-}
-
-// The save dialogs of the exports never open inside the heartbeat that announced the status.
-void NexoCommandTarget::Later(std::function<void(NexoCommandTarget&)> job)
-{
-    juce::WeakReference<NexoCommandTarget> self(this);
-    juce::MessageManager::callAsync([self, job = std::move(job)] {
-        if (auto* target = self.get())
-            job(*target);
-    });
 }
 
 void NexoCommandTarget::SetPickerControlsEnabled(juce::uint32 status)
 {
     bool enabled = false;
-    if (m_picker != nullptr && picker::ControlsEnabledAfterStatus(static_cast<int>(status), enabled))
-        m_picker->SetControlsEnabled(enabled);
+    if (m_context.picker != nullptr && picker::ControlsEnabledAfterStatus(static_cast<int>(status), enabled))
+        m_context.picker->SetControlsEnabled(enabled);
 }
 
 void NexoCommandTarget::HandleDeviceStatus(juce::uint32 status)
 {
     SetPickerControlsEnabled(status);
-    ReopenManagerAfterRefresh(status);
+    m_managerCommands.ReopenAfterRefresh(status);
     switch (status)
     {
         case app::kStatusQueryDeviceVersionEnd:
-            if (m_deviceManager == nullptr)
+            if (m_context.device == nullptr)
                 break;
-            m_versionKnown = m_deviceManager->Identity().versionKnown;
-            m_firmwareVersion = m_deviceManager->Identity().firmware;
-            m_deviceInfo = m_deviceManager->Identity().deviceInfo;
+            m_context.versionKnown = m_context.device->Identity().versionKnown;
+            m_context.firmware = m_context.device->Identity().firmware;
+            m_context.deviceInfo = m_context.device->Identity().deviceInfo;
             SetDeviceIdle(true, status);
             return;
         case app::kStatusQueryAllParamDefinitionsEnd:
         case app::kStatusRefreshCabNamesEnd: FinishCabRefresh(); break;
         case app::kStatusRefreshPresetNamesEnd:
-            if (m_deviceManager != nullptr)
-                m_deviceManager->SaveDefinitionsIfChanged();
+            if (m_context.device != nullptr)
+                m_context.device->SaveDefinitionsIfChanged();
             if (m_pickerPurpose != 0)
                 ShowPresetPicker();
-            else if (m_presetListPending)
-            {
-                m_presetListPending = false;
-                Later([](NexoCommandTarget& target) { target.ExportPresetList(); });
-            }
-            else if (m_exchangePending)
-            {
-                m_exchangePending = false;
-                // Opened with the names read, even if the device still lists fewer: no endless refresh.
-                Later([](NexoCommandTarget& target) {
-                    if (target.m_windowActions.showExchange)
-                        target.m_windowActions.showExchange();
-                });
-            }
+            else
+                m_nameLists.PresetNamesRead();
             SetDeviceIdle(true, status);
             return;
         case app::kStatusRefreshNamModelsEnd: return;
         case app::kStatusListPresetSceneNamesEnd:
-            Later([](NexoCommandTarget& target) { target.ExportPresetSceneList(); });
+            m_nameLists.PresetSceneNamesListed();
             SetDeviceIdle(true, status);
             return;
         default: break;
@@ -127,36 +105,36 @@ void NexoCommandTarget::SetDeviceIdle(bool idle, juce::uint32 status)
 
 void NexoCommandTarget::FinishCabRefresh()
 {
-    if (m_config != nullptr)
-        m_config->m_editorVersion = kRefreshedEditorVersion;
+    if (m_context.settings != nullptr)
+        m_context.settings->m_editorVersion = kRefreshedEditorVersion;
 }
 
 void NexoCommandTarget::ClosePicker()
 {
-    if (m_picker != nullptr)
-        m_picker->Close();
+    if (m_context.picker != nullptr)
+        m_context.picker->Close();
     m_pickerPurpose = 0;
 }
 
 void NexoCommandTarget::OnPickerResult()
 {
-    if (m_config != nullptr)
+    if (m_context.settings != nullptr)
     {
-        m_config->m_presetPickerSort = m_picker->IsSortAlphaOn();
-        m_config->m_presetPickerFcBanks = m_picker->IsFcBanksOn();
+        m_context.settings->m_presetPickerSort = m_context.picker->IsSortAlphaOn();
+        m_context.settings->m_presetPickerFcBanks = m_context.picker->IsFcBanksOn();
     }
     int selected = 0;
-    switch (m_picker->GetSelectedItem(selected))
+    switch (m_context.picker->GetSelectedItem(selected))
     {
         case PickerCancelled:
             ClosePicker();
-            ClearBankPresets();
+            m_import.ClearBankPresets();
             break;
         case PickerAccepted:
-            if (m_pickerPurpose == 1 && m_deviceManager != nullptr)
+            if (m_pickerPurpose == 1 && m_context.device != nullptr)
             {
-                m_deviceManager->RequestPresetChange(static_cast<juce::uint32>(juce::jmax(0, selected)), true);
-                if (!m_picker->IsPinned())
+                m_context.device->RequestPresetChange(static_cast<juce::uint32>(juce::jmax(0, selected)), true);
+                if (!m_context.picker->IsPinned())
                     ClosePicker();
             }
             else if (m_pickerPurpose == 3)
@@ -166,20 +144,20 @@ void NexoCommandTarget::OnPickerResult()
             }
             else if (m_pickerPurpose == 5)
             {
-                if (juce::isPositiveAndBelow(selected, m_bankPresets.size()))
-                    ImportPresetData(m_bankPresets[selected]);
-                if (!m_picker->IsPinned())
+                if (const auto* preset = m_import.BankPreset(selected))
+                    ImportPresetData(preset);
+                if (!m_context.picker->IsPinned())
                 {
                     ClosePicker();
-                    ClearBankPresets();
+                    m_import.ClearBankPresets();
                 }
             }
             break;
         case PickerRefresh:
-            if (m_versionKnown && m_deviceManager != nullptr
-                && !m_deviceManager->Operations().IsRunning(device::OP_REFRESH_PRESET_NAMES))
-                m_deviceManager->Operations().Start(
-                    &m_deviceManager->Operations().Get(device::OP_REFRESH_PRESET_NAMES));
+            if (m_context.versionKnown && m_context.device != nullptr
+                && !m_context.device->Operations().IsRunning(device::OP_REFRESH_PRESET_NAMES))
+                m_context.device->Operations().Start(
+                    &m_context.device->Operations().Get(device::OP_REFRESH_PRESET_NAMES));
             break;
         case PickerManage:
         {

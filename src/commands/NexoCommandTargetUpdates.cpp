@@ -21,14 +21,14 @@ int UpdateCheckKindOf(int id)
 
 bool NexoCommandTarget::HasUpdateHandler(int id) const
 {
-    return UpdateCheckKindOf(id) >= 0 && m_windowActions.requestUpdateCheck;
+    return UpdateCheckKindOf(id) >= 0 && m_context.actions.requestUpdateCheck;
 }
 
 bool NexoCommandTarget::PerformUpdateCommand(int id)
 {
     if (!HasUpdateHandler(id))
         return false;
-    m_windowActions.requestUpdateCheck(UpdateCheckKindOf(id));
+    m_context.actions.requestUpdateCheck(UpdateCheckKindOf(id));
     return true;
 }
 }

@@ -176,7 +176,7 @@ commands::WindowActions MakeCommandWindowActions(mainwindow::MainAppWindow& wind
     };
     actions.assignToPerformSlot = [w](std::uint32_t slot, bool global) {
         if (auto* editor = BlockEditorOf(*w))
-            editor->AssignToPerformSlot(slot, global, -1, -1);
+            editor->GetPerformAssign().AssignToSlot(slot, global, -1, -1);
     };
     actions.isPerformPanelShown = [w] { return w->GetContent() != nullptr && w->GetContent()->IsPerformPanelShown(); };
     actions.hideSceneManager = [w] { return w->GetContent() != nullptr && w->GetContent()->HideSceneManager(); };

@@ -21,7 +21,7 @@ grid::BlockActions MakeGridBlockActions(NexoApplication& application, juce::Appl
         info.invocationMethod = juce::ApplicationCommandTarget::InvocationInfo::fromMenu;
         target->perform(info);
     };
-    actions.insertBlock = [target](juce::uint32 effectId) { target->InsertBlock(effectId); };
+    actions.insertBlock = [target](juce::uint32 effectId) { target->Insertion().InsertBlock(effectId); };
     return actions;
 }
 }

@@ -200,7 +200,7 @@ void MainContentComponent::BuildControlBar()
     links.snapshots = m_links.snapshots;
     // A file dropped on the bar is opened as File > Open would, remembering its folder.
     if (auto* target = dynamic_cast<commands::NexoCommandTarget*>(m_links.commandTarget))
-        links.openFile = [target](const juce::File& file) { target->OpenFile(file, true); };
+        links.openFile = [target](const juce::File& file) { target->Import().OpenFile(file, true); };
     m_controlBar = std::make_unique<KvControlUnitContent>(links);
     m_controlBar->isAnyDialogVisible = [this] { return IsAnyDialogVisible(this); };
     m_controlBar->toggleAmpInfo = [this] {
@@ -211,7 +211,7 @@ void MainContentComponent::BuildControlBar()
     };
     m_controlBar->maskOtherNames = [this](bool mask) {
         if (m_blockEditor != nullptr)
-            m_blockEditor->SetNameMask(mask);
+            m_blockEditor->GetPresetHeader().SetNameMask(mask);
     };
     m_controlBar->blockInformationShown = [this] { return m_grid != nullptr && m_grid->IsBlockInformationShown(); };
     m_controlBar->toolPanels = [this] {
@@ -413,7 +413,7 @@ void MainContentComponent::BuildPerformPanel()
     links.imageDepot = m_links.imageDepot;
     links.assignFromEditor = [this](std::uint32_t slot, bool global, LUMEffectParam& widget) {
         if (m_blockEditor != nullptr)
-            m_blockEditor->AssignToPerformSlot(slot, global, widget.effectId, widget.paramId);
+            m_blockEditor->GetPerformAssign().AssignToSlot(slot, global, widget.effectId, widget.paramId);
     };
     links.library = m_links.library;
     links.libraryDialog = m_libraryDialog.get();
@@ -421,7 +421,7 @@ void MainContentComponent::BuildPerformPanel()
     m_performPanel = std::make_unique<setlists::PerformCtrlsPanel>(links);
     addChildComponent(*m_performPanel);
     if (m_blockEditor != nullptr)
-        m_blockEditor->SetPerformDrag([panel = m_performPanel.get()](juce::Component& control) {
+        m_blockEditor->GetPerformAssign().SetDrag([panel = m_performPanel.get()](juce::Component& control) {
             if (!panel->isVisible())
                 return false;
             panel->startDragging(setlists::PerformCtrl::kEditorDragDescription, &control, juce::ScaledImage(), false);
@@ -433,7 +433,7 @@ void MainContentComponent::BuildPerformPanel()
         *m_performPanel, [this] { return !m_dialogs.IsAnyVisible(); },
         [this](bool panelShown) {
             if (m_blockEditor != nullptr)
-                m_blockEditor->SetPageInteraction(requests::PageInteractionAllowed(
+                m_blockEditor->GetPerformAssign().SetPageInteraction(requests::PageInteractionAllowed(
                     panelShown, juce::ModifierKeys::getCurrentModifiersRealtime().isShiftDown()));
         });
 }
@@ -605,7 +605,7 @@ void MainContentComponent::BuildSequencerDialog()
     links.commandManager = m_links.commandManager;
     links.offerToPerform = [this](LUMEffectParam& step) {
         if (m_blockEditor != nullptr)
-            m_blockEditor->SetPerformMenuControl(step);
+            m_blockEditor->GetPerformAssign().SetMenuControl(step);
     };
     m_sequencerDialog = std::make_unique<setlists::SequencerDialog>(links);
     addChildComponent(*m_sequencerDialog);

@@ -244,20 +244,20 @@ TEST_F(EditorPanel, HeaderShowsThePresetAndScenesOrClearsThem)
 {
     editor->SelectBlock(0, false);
     editor->SetOnline(true);
-    editor->SetPresetInfo(true, 5, "My Sound", { "Intro", "", "Lead ", "", "", "", "", "" });
+    editor->GetPresetHeader().SetPresetInfo(true, 5, "My Sound", { "Intro", "", "Lead ", "", "", "", "", "" });
     editor->UpdateBlockHeader();
-    EXPECT_EQ(editor->GetHeaderLabel(1)->getText(), "Preset 005:");
-    EXPECT_EQ(editor->GetHeaderLabel(2)->getText(), "My Sound");
-    EXPECT_EQ(editor->GetHeaderLabel(3)->getText(), "Scene 1:");
-    EXPECT_EQ(editor->GetHeaderLabel(11)->getText(), "Intro");
-    EXPECT_EQ(editor->GetHeaderLabel(13)->getText(), "Lead");
-    EXPECT_TRUE(editor->GetHeaderLabel(2)->isVisible()) << "shown while no block is edited";
+    EXPECT_EQ(editor->GetPresetHeader().Label(1)->getText(), "Preset 005:");
+    EXPECT_EQ(editor->GetPresetHeader().Label(2)->getText(), "My Sound");
+    EXPECT_EQ(editor->GetPresetHeader().Label(3)->getText(), "Scene 1:");
+    EXPECT_EQ(editor->GetPresetHeader().Label(11)->getText(), "Intro");
+    EXPECT_EQ(editor->GetPresetHeader().Label(13)->getText(), "Lead");
+    EXPECT_TRUE(editor->GetPresetHeader().Label(2)->isVisible()) << "shown while no block is edited";
 
-    editor->SetPresetInfo(false, 0, {}, {});
+    editor->GetPresetHeader().SetPresetInfo(false, 0, {}, {});
     editor->UpdateBlockHeader();
-    EXPECT_EQ(editor->GetHeaderLabel(1)->getText(), "");
-    EXPECT_EQ(editor->GetHeaderLabel(2)->getText(), "");
-    EXPECT_EQ(editor->GetHeaderLabel(11)->getText(), " ");
+    EXPECT_EQ(editor->GetPresetHeader().Label(1)->getText(), "");
+    EXPECT_EQ(editor->GetPresetHeader().Label(2)->getText(), "");
+    EXPECT_EQ(editor->GetPresetHeader().Label(11)->getText(), " ");
 }
 
 TEST_F(EditorPanel, ChannelTypeNamesComeFromTheBlockDump)

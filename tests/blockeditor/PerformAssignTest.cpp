@@ -96,20 +96,20 @@ TEST_F(PerformAssign, TheChosenControlIsWrittenIntoTheSlotOfItsSet)
         { "the offered step, per-preset",
           1,
           false,
-          [&] { editor->SetPerformMenuControl(step); },
+          [&] { editor->GetPerformAssign().SetMenuControl(step); },
           false,
           { 1, kControllersEffect, kSecondStep, EffectName(kControllersEffect), "Step 2" } },
         { "the offered step, Global",
           0,
           true,
-          [&] { editor->SetPerformMenuControl(step); },
+          [&] { editor->GetPerformAssign().SetMenuControl(step); },
           false,
           { 1, kControllersEffect, kSecondStep, EffectName(kControllersEffect), "Step 2" } },
         { "a page control touched after the offer",
           9,
           false,
           [&] {
-              editor->SetPerformMenuControl(step);
+              editor->GetPerformAssign().SetMenuControl(step);
               knob->PostChange(ValueChanged, true, 0);
           },
           false,
@@ -125,9 +125,9 @@ TEST_F(PerformAssign, TheChosenControlIsWrittenIntoTheSlotOfItsSet)
     {
         c.before();
         if (c.explicitIds)
-            editor->AssignToPerformSlot(c.slot, c.global, EffectOf(*knob), knob->paramId);
+            editor->GetPerformAssign().AssignToSlot(c.slot, c.global, EffectOf(*knob), knob->paramId);
         else
-            editor->AssignToPerformSlot(c.slot, c.global, -1, -1);
+            editor->GetPerformAssign().AssignToSlot(c.slot, c.global, -1, -1);
         StoredSlot stored;
         EXPECT_TRUE(RefreshUntil([&] {
             stored = Stored(c.slot, c.global);
@@ -143,15 +143,15 @@ TEST_F(PerformAssign, TheChosenControlIsWrittenIntoTheSlotOfItsSet)
 TEST_F(PerformAssign, NothingIsWrittenWithoutAControlToShow)
 {
     const auto before3 = Stored(3, false), before4 = Stored(4, false), before5 = Stored(5, false);
-    editor->AssignToPerformSlot(3, false, -1, -1);
-    editor->AssignToPerformSlot(4, false, EffectOf(*knob), 0xFFFE);
+    editor->GetPerformAssign().AssignToSlot(3, false, -1, -1);
+    editor->GetPerformAssign().AssignToSlot(4, false, EffectOf(*knob), 0xFFFE);
     LUMRotaryKnob beyond;
     beyond.effectId = kControllersEffect;
     beyond.paramId = 0xFFFE;
-    editor->SetPerformMenuControl(beyond);
-    editor->AssignToPerformSlot(5, false, -1, -1);
+    editor->GetPerformAssign().SetMenuControl(beyond);
+    editor->GetPerformAssign().AssignToSlot(5, false, -1, -1);
     // A later write in the same queue shows that the two before it went through the engine too.
-    editor->AssignToPerformSlot(6, false, EffectOf(*knob), knob->paramId);
+    editor->GetPerformAssign().AssignToSlot(6, false, EffectOf(*knob), knob->paramId);
     ASSERT_TRUE(RefreshUntil([&] { return Stored(6, false).paramId == knob->paramId; }));
     EXPECT_TRUE(Stored(3, false) == before3);
     EXPECT_TRUE(Stored(4, false) == before4);

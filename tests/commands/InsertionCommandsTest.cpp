@@ -46,11 +46,11 @@ TEST_F(InsertionCommands, InsertBlockTakesTheLowestFreeShunt)
     EXPECT_EQ(grid.placed[0], 0x406);
 
     grid.placed.clear();
-    target->InsertBlock(36);
-    target->InsertBlock(210);
+    target->Insertion().InsertBlock(36);
+    target->Insertion().InsertBlock(210);
     EXPECT_TRUE(grid.placed.isEmpty());
-    target->InsertBlock(58);
-    target->InsertBlock(0x400);
+    target->Insertion().InsertBlock(58);
+    target->Insertion().InsertBlock(0x400);
     EXPECT_EQ(grid.placed, juce::Array<juce::uint16>({ 58, 0x406 }));
     grid.placed.clear();
     target->perform(MenuCommand(2000 | (0x4A << 16)));

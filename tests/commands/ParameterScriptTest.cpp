@@ -73,7 +73,7 @@ TEST_F(ParameterScriptImport, ScriptsGoThroughTheEditorAndWrongRootsAreRefused)
 {
     ConnectDevice();
     // Without the block editor the script is refused.
-    EXPECT_FALSE(target->OpenFile(ScriptFixture(), false));
+    EXPECT_FALSE(target->Import().OpenFile(ScriptFixture(), false));
     EXPECT_EQ(prompts.shown.back().message, "Unable to import.\nThe selected file is not a valid preset file.");
 
     std::vector<commands::ScriptParameterSet> sent;
@@ -84,7 +84,7 @@ TEST_F(ParameterScriptImport, ScriptsGoThroughTheEditorAndWrongRootsAreRefused)
     const auto driveScript = folder.child("drive.xml");
     ASSERT_TRUE(driveScript.replaceWithText("<PARAM_IMPORT_SCRIPT><PARAMETER effect=\"ID_DISTORT1\" "
                                             "param=\"DISTORT_DRIVE\" value=\"5\"/></PARAM_IMPORT_SCRIPT>"));
-    EXPECT_TRUE(target->OpenFile(driveScript, false));
+    EXPECT_TRUE(target->Import().OpenFile(driveScript, false));
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].effectId, 58);
     EXPECT_EQ(sent[0].paramId, 1);
@@ -92,7 +92,7 @@ TEST_F(ParameterScriptImport, ScriptsGoThroughTheEditorAndWrongRootsAreRefused)
     const auto lower = folder.child("lower.XML");
     ASSERT_TRUE(lower.replaceWithText("<param_import_script/>"));
     sent.clear();
-    EXPECT_FALSE(target->OpenFile(lower, false));
+    EXPECT_FALSE(target->Import().OpenFile(lower, false));
     EXPECT_TRUE(sent.empty());
     EXPECT_EQ(prompts.shown.back().message, "Unable to import file.\nThe selected file format is not supported.");
 }

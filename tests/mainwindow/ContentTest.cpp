@@ -296,12 +296,12 @@ TEST_F(Content, FcMaskingReachesTheBlockEditorsPresetAndSceneNames)
     {
         button->setToggleState(mask, juce::dontSendNotification);
         button->PostChange(ButtonClicked, true, mask ? 1u : 0u);
-        ASSERT_NE(editor->GetHeaderLabel(kPresetName), nullptr);
-        EXPECT_EQ(editor->GetHeaderLabel(kPresetName)->useCharMask, mask);
+        ASSERT_NE(editor->GetPresetHeader().Label(kPresetName), nullptr);
+        EXPECT_EQ(editor->GetPresetHeader().Label(kPresetName)->useCharMask, mask);
         for (int k = 0; k < 8; ++k)
         {
-            EXPECT_EQ(editor->GetHeaderLabel(kFirstSceneName + k)->useCharMask, mask) << k;
-            EXPECT_FALSE(editor->GetHeaderLabel(kFirstSceneNumber + k)->useCharMask) << k;
+            EXPECT_EQ(editor->GetPresetHeader().Label(kFirstSceneName + k)->useCharMask, mask) << k;
+            EXPECT_FALSE(editor->GetPresetHeader().Label(kFirstSceneNumber + k)->useCharMask) << k;
         }
     }
 }

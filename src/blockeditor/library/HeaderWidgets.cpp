@@ -14,9 +14,9 @@ namespace blockeditor::library
 {
 namespace
 {
-constexpr int kPresetNameLabel = 2;
-constexpr int kFirstSceneNumberLabel = 3;
-constexpr int kFirstSceneNameLabel = 11;
+constexpr int kPresetNameLabel = PresetHeader::kPresetNameLabel;
+constexpr int kFirstSceneNumberLabel = PresetHeader::kFirstSceneNumberLabel;
+constexpr int kFirstSceneNameLabel = PresetHeader::kFirstSceneNameLabel;
 constexpr juce::uint16 kNoParam = 0xFFFF;
 const char* const kHeaderNameCharacters = " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
                                           "abcdefghijklmnopqrstuvwxyz{|}~";
@@ -45,7 +45,7 @@ HeaderWidgets::~HeaderWidgets()
 {
     CloseNameEditors();
     for (int i = kPresetNameLabel; i < kFirstSceneNameLabel + kSceneCount; ++i)
-        if (auto* label = m_editor.GetHeaderLabel(i))
+        if (auto* label = m_editor.GetPresetHeader().Label(i))
             label->removeListener(this);
     if (m_blockIcon != nullptr)
         m_blockIcon->deleteAllChildren();
@@ -122,19 +122,19 @@ void HeaderWidgets::ReadWidget(const skin::SkinManager* skin, const juce::XmlEle
 
 void HeaderWidgets::SetUpNameLabels()
 {
-    if (auto* presetName = m_editor.GetHeaderLabel(kPresetNameLabel))
+    if (auto* presetName = m_editor.GetPresetHeader().Label(kPresetNameLabel))
     {
         MakeNameEditable(*presetName);
         presetName->addListener(this);
     }
     for (int k = 0; k < kSceneCount; ++k)
     {
-        if (auto* number = m_editor.GetHeaderLabel(kFirstSceneNumberLabel + k))
+        if (auto* number = m_editor.GetPresetHeader().Label(kFirstSceneNumberLabel + k))
         {
             number->notifyOnClick = true;
             number->addChangeListener(&m_editor);
         }
-        if (auto* sceneName = m_editor.GetHeaderLabel(kFirstSceneNameLabel + k))
+        if (auto* sceneName = m_editor.GetPresetHeader().Label(kFirstSceneNameLabel + k))
         {
             MakeNameEditable(*sceneName);
             sceneName->addListener(this);
@@ -235,7 +235,7 @@ void HeaderWidgets::SetEnabled(bool enable)
         if (c != nullptr)
             c->setEnabled(enable);
     for (int i = 1; i < kFirstSceneNameLabel + kSceneCount; ++i)
-        if (auto* label = m_editor.GetHeaderLabel(i))
+        if (auto* label = m_editor.GetPresetHeader().Label(i))
             label->setEnabled(enable);
 }
 
@@ -261,7 +261,8 @@ bool HeaderWidgets::HandleChange(juce::ChangeBroadcaster* source)
         return true;
     }
     for (int k = 0; k < kSceneCount; ++k)
-        if (auto* number = m_editor.GetHeaderLabel(kFirstSceneNumberLabel + k); number != nullptr && source == number)
+        if (auto* number = m_editor.GetPresetHeader().Label(kFirstSceneNumberLabel + k);
+            number != nullptr && source == number)
         {
             if (number->GetChangeCode() == Activated)
                 Perform(kSelectSceneCommand + static_cast<juce::uint32>(k));
@@ -355,7 +356,7 @@ void HeaderWidgets::CloseNameEditors()
     for (const int index : { kPresetNameLabel, kFirstSceneNameLabel, kFirstSceneNameLabel + 1, kFirstSceneNameLabel + 2,
                              kFirstSceneNameLabel + 3, kFirstSceneNameLabel + 4, kFirstSceneNameLabel + 5,
                              kFirstSceneNameLabel + 6, kFirstSceneNameLabel + 7 })
-        if (auto* label = m_editor.GetHeaderLabel(index))
+        if (auto* label = m_editor.GetPresetHeader().Label(index))
             label->hideEditor(true);
 }
 
@@ -369,13 +370,13 @@ void HeaderWidgets::labelTextChanged(juce::Label* label)
     if (m_device == nullptr || label == nullptr)
         return;
     const auto text = label->getText().trim();
-    if (label == m_editor.GetHeaderLabel(kPresetNameLabel))
+    if (label == m_editor.GetPresetHeader().Label(kPresetNameLabel))
     {
         m_device->SetPresetName(text);
         return;
     }
     for (int k = 0; k < kSceneCount; ++k)
-        if (label == m_editor.GetHeaderLabel(kFirstSceneNameLabel + k))
+        if (label == m_editor.GetPresetHeader().Label(kFirstSceneNameLabel + k))
             m_device->SetSceneName(static_cast<juce::uint32>(k), text);
 }
 }

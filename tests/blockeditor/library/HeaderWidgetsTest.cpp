@@ -78,12 +78,12 @@ TEST_F(HeaderRig, ChannelMenuByChannelCountEndsWithTheClipboardLine)
 
 TEST_F(HeaderRig, SceneNumbersSelectScenesAndNamesGoToTheDevice)
 {
-    auto* sceneThree = editor->GetHeaderLabel(3 + 2);
+    auto* sceneThree = editor->GetPresetHeader().Label(3 + 2);
     ASSERT_NE(sceneThree, nullptr);
     sceneThree->PostChange(Activated, true, 0);
     EXPECT_EQ(performed, juce::Array<juce::uint32>({ 1111u }));
 
-    auto* presetName = editor->GetHeaderLabel(2);
+    auto* presetName = editor->GetPresetHeader().Label(2);
     ASSERT_NE(presetName, nullptr);
     EXPECT_TRUE(presetName->isEditableOnDoubleClick());
     EXPECT_FALSE(presetName->isEditableOnSingleClick());

@@ -1,0 +1,43 @@
+#pragma once
+#include "blockeditor/EditorSkin.h"
+#include "controls/LUMLabelComponent.h"
+#include <array>
+
+namespace blockeditor
+{
+// The labels the editor shows while no block is edited: the instructions, the current preset's number and name,
+// and the number and name of each of its scenes. Message thread only.
+class PresetHeader
+{
+public:
+    static constexpr int kSceneCount = 8;
+    static constexpr int kPresetNumberLabel = 1;
+    static constexpr int kPresetNameLabel = 2;
+    static constexpr int kFirstSceneNumberLabel = 3;
+    static constexpr int kFirstSceneNameLabel = 11;
+    static constexpr int kLabelCount = kFirstSceneNameLabel + kSceneCount;
+
+    // Builds the labels the skin describes as hidden children of parent.
+    void Create(juce::Component& parent, const EditorSkinRecords& skin);
+    // The current preset's record as the labels show it; valid false clears them.
+    void SetPresetInfo(bool valid, juce::uint32 presetNumber, const juce::String& presetName,
+                       const juce::StringArray& sceneNames);
+    // Writes the record into the labels, numbering presets from offset; a name being edited keeps its editor.
+    void Update(int offset);
+    void SetVisible(bool visible);
+    // Dims the preset and scene names past what the foot controller's scribble strips show.
+    void SetNameMask(bool mask);
+    // The label at index (0 instructions, then the constants above), or null when the skin has none.
+    LUMLabelComponent* Label(int index) const { return m_labels[static_cast<size_t>(index)].get(); }
+
+private:
+    std::array<std::unique_ptr<LUMLabelComponent>, kLabelCount> m_labels;
+    bool m_valid = false;
+    juce::uint32 m_presetNumber = 0;
+    juce::String m_presetName;
+    juce::StringArray m_sceneNames;
+};
+
+// A label of the editor's header from its skin record, moved down by shift and never taking the keyboard.
+std::unique_ptr<LUMLabelComponent> MakeHeaderLabel(const controls::LabelProps& props, int shift);
+}

@@ -1,0 +1,146 @@
+#include "commands/ManagerCommands.h"
+#include "app/OperationStatusCodes.h"
+#include "app/UiPrompts.h"
+#include "device/NexoDeviceManager.h"
+
+namespace commands
+{
+namespace
+{
+constexpr int kPresetsTab = 0;
+constexpr int kCabsTab = 1;
+constexpr int kLumenCabsTab = 2;
+constexpr int kNamTab = 3;
+constexpr int kRefreshPresetNames = 0;
+constexpr int kRefreshNamModels = 4;
+}
+
+bool ManagerCommands::PerformWindowCommand(int id)
+{
+    switch (id)
+    {
+        case 1302: ManagePresets(); return true;
+        case 1303: OpenManagerTab(kCabsTab); return true;
+        case 2537: OpenManagerTab(kLumenCabsTab); return true;
+        case 1315: OpenManagerTab(kNamTab); return true;
+        default: return false;
+    }
+}
+
+// An edited preset is reverted before the manager lists the presets, after the user agreed.
+void ManagerCommands::ManagePresets()
+{
+    device::PresetStateBlock preset;
+    if (m_context.device != nullptr && m_context.device->CurrentPreset().Get(preset) && preset.edited != 0)
+    {
+        if (m_context.prompts == nullptr
+            || !m_context.prompts->AskOkCancel(
+                app::UiPrompts::Icon::Warning, m_context.Translated(98, "Manage Presets"),
+                m_context.Translated(55, "Warning: if you launch Manage Presets your unsaved changes "
+                                         "will be discarded.\n\nDo you wish to continue?"),
+                "OK", "Cancel", m_context.content))
+            return;
+        m_context.device->RevertPreset();
+    }
+    OpenManagerTab(kPresetsTab);
+}
+
+// The content's other dialogs close first; one that stays open keeps the manager closed.
+void ManagerCommands::OpenManagerTab(int tab)
+{
+    if (m_context.manager == nullptr)
+        return;
+    if (m_context.actions.closeAllDialogs && !m_context.actions.closeAllDialogs())
+        return;
+    m_context.manager->ShowTab(this, tab);
+}
+
+void ManagerCommands::RequestManagerRefresh(int kind)
+{
+    if (m_context.device == nullptr || m_context.manager == nullptr)
+        return;
+    if (kind == kRefreshNamModels)
+    {
+        if (m_context.device->Nam().RefreshNamModels())
+            m_managerRefreshTab = kNamTab;
+        return;
+    }
+    const int operation = kind == kRefreshPresetNames ? device::OP_REFRESH_PRESET_NAMES : device::OP_REFRESH_CAB_NAMES;
+    if (!m_context.versionKnown || m_context.device->Operations().IsRunning(operation))
+        return;
+    m_managerRefreshTab = kind == kRefreshPresetNames ? kPresetsTab : m_context.manager->GetCurrentTab();
+    m_context.device->Operations().Start(&m_context.device->Operations().Get(operation));
+}
+
+void ManagerCommands::OnManageDialogClosed()
+{
+    m_managerRefreshTab = -1;
+}
+
+void ManagerCommands::PerformManagerButtonCommand(int commandId)
+{
+    juce::ApplicationCommandTarget::InvocationInfo info(static_cast<juce::CommandID>(commandId));
+    info.invocationMethod = juce::ApplicationCommandTarget::InvocationInfo::fromMenu;
+    m_target.perform(info);
+}
+
+// The tab that asked for the refresh is shown again over the new names, outside the heartbeat that announced
+// the end.
+void ManagerCommands::ReopenAfterRefresh(juce::uint32 status)
+{
+    const int tab = m_managerRefreshTab;
+    const bool ended = (status == app::kStatusRefreshPresetNamesEnd && tab == kPresetsTab)
+                       || (status == app::kStatusRefreshCabNamesEnd && (tab == kCabsTab || tab == kLumenCabsTab))
+                       || (status == app::kStatusRefreshNamModelsEnd && tab == kNamTab);
+    if (!ended)
+        return;
+    m_managerRefreshTab = -1;
+    m_context.Later([this, tab] {
+        if (m_context.manager != nullptr && m_context.manager->IsShown() && m_context.manager->GetCurrentTab() == tab)
+            m_context.manager->ShowTab(this, tab);
+    });
+}
+
+namespace
+{
+constexpr int kOpenBrowserFolder = 2201;
+constexpr int kOpenBrowserFile = 2202;
+
+// Show / Hide, Save As..., the favourites, selection, clearing, sort, Auto-Audition and scratchpad commands.
+bool IsPaneCommand(int id)
+{
+    return id == 2200 || (id >= 2203 && id <= 2212) || (id >= 2215 && id <= 2222) || id == 2224 || id == 2230
+           || id == 2231 || (id >= 2497 && id <= 2508);
+}
+}
+
+bool ManagerCommands::Handles(int id) const
+{
+    return ((id == 1302 || id == 1303 || id == 1315 || id == 2537) && m_context.manager != nullptr)
+           || HasBrowserHandler(id);
+}
+
+bool ManagerCommands::Perform(int id)
+{
+    return PerformWindowCommand(id) || PerformBrowserCommand(id);
+}
+
+bool ManagerCommands::HasBrowserHandler(int id) const
+{
+    return m_context.manager != nullptr && (id == kOpenBrowserFolder || id == kOpenBrowserFile || IsPaneCommand(id));
+}
+
+// The manager's browser commands act on the window's browser list.
+bool ManagerCommands::PerformBrowserCommand(int id)
+{
+    if (!HasBrowserHandler(id))
+        return false;
+    if (id == kOpenBrowserFolder)
+        m_context.manager->OpenBrowserFolder();
+    else if (id == kOpenBrowserFile)
+        m_context.manager->OpenBrowserFile();
+    else
+        m_context.manager->RunBrowserCommand(id);
+    return true;
+}
+}
