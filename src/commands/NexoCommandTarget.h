@@ -6,6 +6,7 @@
 #include "commands/FileImport.h"
 #include "commands/ManagerCommands.h"
 #include "commands/NameListExports.h"
+#include "commands/SceneCommands.h"
 #include "commands/CommandState.h"
 #include "controls/menus/MenuItemDef.h"
 
@@ -89,9 +90,6 @@ private:
     bool PerformPanelCommand(int id, juce::uint16 argument);
     // The songs and setlists command: refused with the firmware gate's message, else the window opens the dialog.
     void ShowSongsAndSetlists();
-    // The scene manager command: hides the shown manager; otherwise refused with the firmware gate's message,
-    // else the window shows it.
-    void ToggleSceneManager();
     // The performance controls command and the slot commands of the performance menu.
     bool PerformPerformanceCommand(int id);
     bool HasPerformanceHandler(int id) const;
@@ -104,9 +102,6 @@ private:
     // Update checks.
     bool HasUpdateHandler(int id) const;
     bool PerformUpdateCommand(int id);
-    void ChangeScene(juce::uint32 scene);
-    void CopyScene(juce::uint32 destinationMask);
-    void SwapScenes(juce::uint32 destinationScene);
     void ClosePicker();
 
     CommandContext m_context;
@@ -120,6 +115,7 @@ private:
     FileCommands m_files { m_context, [this](const juce::File& file) { return m_import.OpenFile(file, false); } };
     NameListExports m_nameLists { m_context };
     ManagerCommands m_managerCommands { m_context, *this };
+    SceneCommands m_scenes { m_context };
     juce::ApplicationCommandManager* m_commandManager = nullptr;
 
     bool m_deviceIdle = true;

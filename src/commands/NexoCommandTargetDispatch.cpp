@@ -100,16 +100,8 @@ bool NexoCommandTarget::perform(const InvocationInfo& info)
         return true;
     else if (InRange(id, 1700, 1704) && m_context.actions.blockLibrary)
         m_context.actions.blockLibrary(id);
-    else if (InRange(id, 1109, 1116))
-        ChangeScene(static_cast<juce::uint32>(id - 1109));
-    else if (InRange(id, 1603, 1610))
-        SwapScenes(static_cast<juce::uint32>(id - 1603));
-    else if (InRange(id, 2480, 2487))
-        CopyScene(1u << (id - 2480));
-    else if (id == 2488)
-        CopyScene(0xFF);
-    else if (id == 2489)
-        CopyScene(ScenesAfter(m_context.CurrentScene()));
+    else if (m_scenes.Perform(id))
+        return true;
     else if (InRange(id, 2225, 2227) && m_context.settings != nullptr)
         m_context.settings->m_irProcessingMode = id - 2224;
     else if (InRange(id, 2228, 2229) && m_context.settings != nullptr)
@@ -146,32 +138,6 @@ void NexoCommandTarget::ShowComingSoon(int commandId)
     juce::ApplicationCommandInfo info(commandId);
     getCommandInfo(commandId, info);
     m_context.prompts->ShowMessage(app::UiPrompts::Icon::Warning, info.shortName, "Coming soon.", m_context.content);
-}
-
-void NexoCommandTarget::ChangeScene(juce::uint32 scene)
-{
-    if (m_context.device != nullptr)
-        m_context.device->ChangeScene(scene);
-}
-
-void NexoCommandTarget::CopyScene(juce::uint32 destinationMask)
-{
-    m_context.StartWithArgument(device::OP_COPY_SCENE, CopySceneArgument(destinationMask, m_context.CurrentScene()));
-}
-
-void NexoCommandTarget::SwapScenes(juce::uint32 destinationScene)
-{
-    if (m_context.device == nullptr)
-        return;
-    const auto& firmware = m_context.device->Identity().firmware;
-    const auto refusal = SceneSwapRefusal(m_context.device->GetModelId(), firmware.major, firmware.minor);
-    if (refusal.isNotEmpty())
-    {
-        if (m_context.prompts != nullptr)
-            m_context.prompts->ShowMessage(app::UiPrompts::Icon::Info, "Corvane", refusal, m_context.content);
-        return;
-    }
-    m_context.StartWithArgument(device::OP_SWAP_SCENES, SwapSceneArgument(destinationScene, m_context.CurrentScene()));
 }
 
 void NexoCommandTarget::StepPreset(bool next)

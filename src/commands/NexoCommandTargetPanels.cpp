@@ -32,7 +32,7 @@ bool NexoCommandTarget::PerformPanelCommand(int id, juce::uint16 argument)
         case 2403: SelectEffect(kSetupBlock); return true;
         case 2404: SelectEffect(kControllersBlockId); return true;
         case kSongsAndSetlistsCommand: ShowSongsAndSetlists(); return true;
-        case kSceneManagerCommand: ToggleSceneManager(); return true;
+        case kSceneManagerCommand: m_scenes.ToggleSceneManager(); return true;
         case kFcEditCommand: ToggleFcSwitchEditor(); return true;
         case kFcPerPresetCommand: TogglePPSwitchEditor(); return true;
         default: return false;
