@@ -73,6 +73,24 @@ TEST_F(ManagerOverRig, SearchStepsThroughMatchesAndSavingNothingSaysSo)
         EXPECT_EQ(manager->GetList()->GetSelectedIndices(), juce::Array<int>({ matches[matches.size() - 2] }));
     }
 
+    // A click on an arrow gives it the keys; the step hands them back to the list, for the keys that work on
+    // the cell found. The display may give the window the focus a moment late: the arrow asks until it has it.
+    for (const auto* name : { "btnSearchNext", "btnSearchPrevious" })
+    {
+        auto* arrow = dynamic_cast<juce::Button*>(manager->FindWidget(name));
+        ASSERT_NE(arrow, nullptr) << name;
+        ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return arrow->hasKeyboardFocus(false); },
+                                                  [&] {
+                                                      arrow->grabKeyboardFocus();
+                                                      BeatWithMessages();
+                                                  }))
+            << name;
+        arrow->triggerClick();
+        EXPECT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return manager->GetList()->hasKeyboardFocus(true); },
+                                                  [&] { BeatWithMessages(); }))
+            << name << " kept the keys";
+    }
+
     manager->CommitChanges();
     ASSERT_FALSE(rig->prompts.shown.empty());
     EXPECT_EQ(rig->prompts.shown.back().message, "Nothing to save.");
