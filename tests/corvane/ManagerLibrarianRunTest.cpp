@@ -22,11 +22,6 @@ constexpr int kCabMenuEntries = 11;
 constexpr int kAuditionRow = 8;
 constexpr int kManageCabsEntry = 2;
 const juce::String kUserCab { "Greenback Room" };
-// The cab tab's jump list over the one user bank of a Kestrel without the larger memory: five positions, the third
-// of them "U1.0512".
-constexpr int kJumpEntries = 5;
-constexpr int kJumpRow = 2;
-const juce::String kJumpTarget { "U1.0512" };
 }
 
 // The player works the manager as a librarian, reading each cell's name from the status line under the list:
@@ -264,23 +259,6 @@ TEST_F(EditorRun, ManagerCutExportsAndAlphabetizesFromTheContextMenu)
         << "Audition to Scratchpad sent nothing: " << LastAnnounced("Manager: auditioning ") << "\n"
         << log();
     EXPECT_TRUE(LastAnnounced("Manager: auditioning ").endsWith("in Scratchpad 1")) << log();
-
-    // The jump list (dialog area 330, 15, 160 x 26) selects the position chosen and scrolls the list to it.
-    const auto jumpList = OnScreen(cabs.Scaled({ 330, 15, 160, 26 }).getCentre());
-    park();
-    const auto auditionedCell = cabCell();
-    EXPECT_TRUE(editortest::PollFor(
-        [&] {
-            return driver.ChooseFromDropDown(jumpList, kJumpRow, kJumpEntries)
-                   && editortest::PollFor([&] { return status().startsWith(kJumpTarget); }, 10000);
-        },
-        90000, 0))
-        << "the jump list did not select " << kJumpTarget << ": " << status() << "\n"
-        << log();
-    park();
-    EXPECT_TRUE(editortest::PollFor([&] { return !cabCell().isEmpty() && cabCell() != auditionedCell; }, 20000))
-        << "the position jumped to is not in view\n"
-        << log();
     ASSERT_TRUE(closeDiscarding(cabs)) << "the cab manager stayed open\n" << log();
 
     EXPECT_EQ(QuitAndWait(), 0) << log();

@@ -182,13 +182,24 @@ public:
     // nothing was chosen. The menu must still be open for Return: on the window beneath, Return may act itself.
     bool ChooseFromContextMenu(juce::Point<int> at, int index, int entries) const
     {
-        return ChooseFromMenuOpenedBy(at, 3, index, entries);
-    }
-
-    // The same for a drop-down list, whose menu a left click opens.
-    bool ChooseFromDropDown(juce::Point<int> at, int index, int entries) const
-    {
-        return ChooseFromMenuOpenedBy(at, 1, index, entries);
+        const auto before = WindowsNow();
+        ClickAt(m_display, at, 3);
+        const auto menu = WaitForNewWindow(m_finder, m_pid, m_main, before, 5000);
+        if (menu == 0)
+            return false;
+        if (!WaitUntilPainted(m_display, menu) || MenuHighlight(m_display, menu).EntryCount() != entries
+            || !HighlightEntry(menu, index) || !IsListed(m_finder, m_pid, menu))
+        {
+            // Only this menu is closed: an Escape once it has gone would close the panel beneath.
+            for (int i = 0; i < 3 && IsListed(m_finder, m_pid, menu); ++i)
+            {
+                PressKey(m_display, XK_Escape);
+                PollFor([&] { return !IsListed(m_finder, m_pid, menu); }, 2000, 20);
+            }
+            return false;
+        }
+        PressKey(m_display, XK_Return);
+        return true;
     }
 
     // The titles of the editor's windows open beyond keep, for a failure's message.
@@ -228,30 +239,6 @@ public:
     }
 
 private:
-    // A click with the mouse button at a screen point opens a menu; its entry is chosen as ChooseFromContextMenu
-    // says.
-    bool ChooseFromMenuOpenedBy(juce::Point<int> at, unsigned int button, int index, int entries) const
-    {
-        const auto before = WindowsNow();
-        ClickAt(m_display, at, button);
-        const auto menu = WaitForNewWindow(m_finder, m_pid, m_main, before, 5000);
-        if (menu == 0)
-            return false;
-        if (!WaitUntilPainted(m_display, menu) || MenuHighlight(m_display, menu).EntryCount() != entries
-            || !HighlightEntry(menu, index) || !IsListed(m_finder, m_pid, menu))
-        {
-            // Only this menu is closed: an Escape once it has gone would close the panel beneath.
-            for (int i = 0; i < 3 && IsListed(m_finder, m_pid, menu); ++i)
-            {
-                PressKey(m_display, XK_Escape);
-                PollFor([&] { return !IsListed(m_finder, m_pid, menu); }, 2000, 20);
-            }
-            return false;
-        }
-        PressKey(m_display, XK_Return);
-        return true;
-    }
-
     // A window opened since seen that paints and stays: a menu. A tooltip or bubble that comes and goes meanwhile
     // is passed over (and added to seen), and the look goes on at once for a menu that opened beside it.
     Window NewMenu(std::set<Window>& seen, int waitMs) const

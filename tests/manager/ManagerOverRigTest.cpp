@@ -143,6 +143,26 @@ TEST_F(ManagerOverRig, EscapeClosesAndPendingChangesAskFirst)
     EXPECT_FALSE(manager->isVisible());
 }
 
+// Every button a tab shows can be clicked: none lies over another (the browser menu once covered Help).
+TEST_F(ManagerOverRig, ShownButtonsLieApart)
+{
+    Connect();
+    for (const int tab : { 0, 1, 3 })
+    {
+        manager->ShowTab(nullptr, tab);
+        std::vector<juce::Component*> shown;
+        for (auto* child : manager->getChildren())
+            if (child->isVisible() && dynamic_cast<juce::Button*>(child) != nullptr)
+                shown.push_back(child);
+        ASSERT_GT(shown.size(), 8u) << tab;
+        for (size_t a = 0; a < shown.size(); ++a)
+            for (size_t b = a + 1; b < shown.size(); ++b)
+                EXPECT_FALSE(shown[a]->getBounds().intersects(shown[b]->getBounds()))
+                    << "tab " << tab << ": " << shown[a]->getName() << " " << shown[a]->getBounds().toString()
+                    << " and " << shown[b]->getName() << " " << shown[b]->getBounds().toString();
+    }
+}
+
 TEST_F(ManagerOverRig, TabsTheFirmwareLacksAreHidden)
 {
     for (const int major : { 16, 33 })
