@@ -449,12 +449,20 @@ void TulvarManageDialog::HandleListChange()
 
 void TulvarManageDialog::buttonClicked(juce::Button* button)
 {
+    if (button == m_closeX.get())
+    {
+        Close();
+        return;
+    }
     if (button == &m_searchClear)
         ClearSearch();
     else if (button == &m_previous || button == &m_next)
         FindNextMatch(button == &m_next);
-    else if (button == m_closeX.get())
-        Close();
+    else
+        return;
+    // The click gave the arrow the keys: the list takes them back, so that the keys work on the cell found.
+    if (m_list != nullptr && m_list->isShowing())
+        m_list->grabKeyboardFocus();
 }
 
 bool TulvarManageDialog::Close()

@@ -231,13 +231,19 @@ bool TulvarManageDialog::AskToStopWorker()
 {
     m_worker->SetPaused(true);
     SendSaveSetting(false);
-    const bool fetch = m_worker->GetOperation() >= managerjobs::MANAGE_EXPORT_PRESETS;
+    // The amp resets store presets: they must not be called a query that changes nothing. Saving blocks to the
+    // library only reads, as the fetches do.
+    const auto operation = m_worker->GetOperation();
+    const bool ampReset =
+        operation == managerjobs::MANAGE_UPDATE_AMP_CHANNELS || operation == managerjobs::MANAGE_SOFT_RESET_AMPS;
     const auto question =
-        fetch ? Translated(71, "Manage is querying the data necessary to complete the operation.\nNo changes are "
-                               "being made to the Kestrel at this time.\n\nDo you want to stop operations and close "
-                               "now?")
-              : Translated(70, "Manage save operation in progress.\nCanceling now will not undo any operations that "
-                               "have already been completed.\n\nDo you want to stop operations and close now?");
+        ampReset ? Translated(72, "Amp Reset operation in progress.\nDo you want to stop operations and close now?")
+        : operation >= managerjobs::MANAGE_EXPORT_PRESETS
+            ? Translated(71, "Manage is querying the data necessary to complete the operation.\nNo changes are "
+                             "being made to the Kestrel at this time.\n\nDo you want to stop operations and close "
+                             "now?")
+            : Translated(70, "Manage save operation in progress.\nCanceling now will not undo any operations that "
+                             "have already been completed.\n\nDo you want to stop operations and close now?");
     if (m_links.prompts != nullptr
         && !m_links.prompts->AskOkCancel(app::UiPrompts::Icon::Warning, m_title, question, "OK", "Cancel", this,
                                          app::UiPrompts::Primary::First))

@@ -12,6 +12,7 @@ constexpr unsigned long kDialogFill = 0x2A2D33; // the manager's dialog rectangl
 constexpr unsigned long kSelectedCellFill = 0x0A2A32; // a selected cell of the device list
 constexpr unsigned long kPendingColour = 0xE05A4F; // the skin's pending glyph and number colour
 constexpr unsigned long kSavedColour = 0x529E61; // the skin's saved glyph and number colour
+constexpr unsigned long kSearchMatchColour = 0xFFB74D; // the skin's name colour of a cell the search matched
 constexpr int kDialogWidth = 1234;
 
 // Where the manager's dialog lies in the main window's picture, and its scale; false while it is not shown.

@@ -14,6 +14,7 @@ namespace
 constexpr unsigned long kFcBankStripe = 0x222A2C; // the manager skin's "stripeColor"
 constexpr unsigned long kAlertSurface = 0x2C2C2C; // its "PopupColours" "alertBackground"
 constexpr unsigned long kPrimaryButtonFill = 0x593B3D; // and "primaryButtonFill"
+constexpr unsigned long kTabFill = 0x24272D; // a tab button not chosen, its skin "fillNormalColor1"
 }
 
 // The running editor over the emulated Kestrel: Tools > Manage Presets (ctrl + M) opens the manager over the
@@ -231,8 +232,10 @@ TEST_F(EditorRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
     EXPECT_EQ(QuitAndWait(), 0) << log();
 }
 
-// Over an emulated Kestrel with firmware older than the amps' soft reset, the context menu's Reset Amp Blocks
-// resets the current preset's amps channel by channel and stores it: its cell shows as saved. The player then
+// Over an emulated Kestrel with firmware older than the amps' soft reset and the NAM models, the manager's tab
+// strip has no NAM Models tab, and its Help button ("?") shows the presets' audition help in a window of its own.
+// The context menu's Reset Amp Blocks resets the current preset's amps channel by channel and stores it: its cell
+// shows as saved. The player then
 // renames the preset in the manager (F2, a new name, Return): its cell shows as pending, and Escape asks before
 // the change is discarded, in the manager's look.
 TEST_F(EditorRun, ManagerRenameInPlaceMarksThePresetPending)
@@ -270,9 +273,53 @@ TEST_F(EditorRun, ManagerRenameInPlaceMarksThePresetPending)
     };
     ASSERT_TRUE(editortest::PollFor([&] { return listShows(managerpicture::kSelectedCellFill); }, 20000)) << log();
 
+    // The tabs stand above the dialog: Cabs (dialog area 220, -34, 320 x 30) in the fill of a tab not chosen;
+    // nothing of a tab beside it (560, -34, 420 x 30), where Cabs: Lumen (a device of the larger memory only) and
+    // NAM Models would stand, the latter moved left when the former is hidden.
+    const auto tabFillPixels = [&](juce::Rectangle<int> tab) {
+        const auto inWindow = scaled(tab) + dialog;
+        const editortest::WindowPicture picture(display, main);
+        int count = 0;
+        for (int y = inWindow.getY(); y < inWindow.getBottom(); ++y)
+            for (int x = inWindow.getX(); x < inWindow.getRight(); ++x)
+                count += picture.At(x, y) == kTabFill ? 1 : 0;
+        return count;
+    };
+    EXPECT_GT(tabFillPixels({ 220, -34, 320, 30 }), 3000) << "no Cabs tab\n" << log();
+    EXPECT_LT(tabFillPixels({ 560, -34, 420, 30 }), 100) << "a NAM Models tab without NAM models\n" << log();
+
+    // Help (dialog area 564, 15, 26 x 26, beside the browser menu) opens the presets' audition help, titled from
+    // the language table "Preset Browser Help"; Escape closes it, the manager stays.
+    const editortest::MenuBarDriver driver(finder, display, m_pid, main);
+    const auto help = OnScreen(scaled({ 564, 15, 26, 26 }).getCentre() + dialog);
+    Window helpWindow = 0;
+    const auto helpShown = [&] {
+        for (const auto& window : finder.WindowsOf(m_pid))
+            if (juce::String(window.second) == "Preset Browser Help")
+                helpWindow = window.first;
+        return helpWindow != 0;
+    };
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::ClickAt(display, help);
+            return editortest::PollFor(helpShown, 5000);
+        },
+        60000, 0))
+        << "Help showed no audition help; windows: " << driver.OpenBeyond({ main }) << "\n"
+        << log();
+    ASSERT_TRUE(editortest::WaitForFocus(display, helpWindow, 20000)) << log();
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::PressKey(display, XK_Escape);
+            return editortest::PollFor([&] { return !editortest::IsListed(finder, m_pid, helpWindow); }, 3000);
+        },
+        20000, 0))
+        << "Escape did not close the audition help\n"
+        << log();
+    EXPECT_TRUE(shown()) << "closing the help closed the manager\n" << log();
+
     // Reset Amp Blocks is the last of the context menu's thirteen entries. A menu lost under load shows no saved mark, and only then
     // is the reset asked again.
-    const editortest::MenuBarDriver driver(finder, display, m_pid, main);
     ASSERT_TRUE(editortest::PollFor(
         [&] {
             const auto cell = managerpicture::SelectedCell(editortest::WindowPicture(display, main), listArea);

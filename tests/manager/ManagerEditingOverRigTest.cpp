@@ -255,8 +255,8 @@ TEST_F(ManagerEditingOverRig, ExportWritesEachSelectedPresetToItsOwnFile)
 // Reset Amp Blocks resets every channel of the preset's amps on the device and stores it: by the device's soft
 // reset from firmware 28.06, before that by capturing each channel's shown settings, resetting the channel and
 // writing them back. Either way a setting the amp's first page does not show is gone from the stored preset and
-// the cell shows as saved. Before 28.06 without the amps' layouts the item is disabled; with a change pending
-// it refuses.
+// the cell shows as saved; closing meanwhile asks whether to stop the reset. Before 28.06 without the amps'
+// layouts the item is disabled; with a change pending it refuses.
 TEST_F(ManagerEditingOverRig, ResetAmpBlocksResetsTheStoredAmpChannelsByFirmware)
 {
     using namespace managerediting;
@@ -325,6 +325,12 @@ TEST_F(ManagerEditingOverRig, ResetAmpBlocksResetsTheStoredAmpChannelsByFirmware
         ASSERT_NE(manager->GetWorker(), nullptr) << row.minor;
         EXPECT_EQ(manager->GetWorker()->GetOperation(), row.operation);
         EXPECT_TRUE(manager->ShowsPending(kPreset));
+        // Closing meanwhile asks whether to stop the reset, which stores the preset; Cancel lets it go on.
+        rig->prompts.okCancelAnswers.push_back(false);
+        EXPECT_FALSE(manager->Close());
+        EXPECT_TRUE(rig->prompts.shown.back().message.startsWith("Amp Reset operation in progress.\n"))
+            << row.minor << ": " << rig->prompts.shown.back().message;
+        EXPECT_FALSE(manager->GetWorker()->IsPaused());
         FinishWorker();
         EXPECT_TRUE(manager->ShowsSaved(kPreset)) << row.minor;
         EXPECT_FALSE(manager->GetTabState(0).locations.HasPending());

@@ -73,6 +73,24 @@ TEST_F(ManagerOverRig, SearchStepsThroughMatchesAndSavingNothingSaysSo)
         EXPECT_EQ(manager->GetList()->GetSelectedIndices(), juce::Array<int>({ matches[matches.size() - 2] }));
     }
 
+    // A click on an arrow gives it the keys; the step hands them back to the list, for the keys that work on
+    // the cell found. The display may give the window the focus a moment late: the arrow asks until it has it.
+    for (const auto* name : { "btnSearchNext", "btnSearchPrevious" })
+    {
+        auto* arrow = dynamic_cast<juce::Button*>(manager->FindWidget(name));
+        ASSERT_NE(arrow, nullptr) << name;
+        ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return arrow->hasKeyboardFocus(false); },
+                                                  [&] {
+                                                      arrow->grabKeyboardFocus();
+                                                      BeatWithMessages();
+                                                  }))
+            << name;
+        arrow->triggerClick();
+        EXPECT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return manager->GetList()->hasKeyboardFocus(true); },
+                                                  [&] { BeatWithMessages(); }))
+            << name << " kept the keys";
+    }
+
     manager->CommitChanges();
     ASSERT_FALSE(rig->prompts.shown.empty());
     EXPECT_EQ(rig->prompts.shown.back().message, "Nothing to save.");
@@ -123,6 +141,26 @@ TEST_F(ManagerOverRig, EscapeClosesAndPendingChangesAskFirst)
     manager->GetTabState(0).locations.ClearLocation(3);
     EXPECT_TRUE(manager->Close());
     EXPECT_FALSE(manager->isVisible());
+}
+
+// Every button a tab shows can be clicked: none lies over another (the browser menu once covered Help).
+TEST_F(ManagerOverRig, ShownButtonsLieApart)
+{
+    Connect();
+    for (const int tab : { 0, 1, 3 })
+    {
+        manager->ShowTab(nullptr, tab);
+        std::vector<juce::Component*> shown;
+        for (auto* child : manager->getChildren())
+            if (child->isVisible() && dynamic_cast<juce::Button*>(child) != nullptr)
+                shown.push_back(child);
+        ASSERT_GT(shown.size(), 8u) << tab;
+        for (size_t a = 0; a < shown.size(); ++a)
+            for (size_t b = a + 1; b < shown.size(); ++b)
+                EXPECT_FALSE(shown[a]->getBounds().intersects(shown[b]->getBounds()))
+                    << "tab " << tab << ": " << shown[a]->getName() << " " << shown[a]->getBounds().toString()
+                    << " and " << shown[b]->getName() << " " << shown[b]->getBounds().toString();
+    }
 }
 
 TEST_F(ManagerOverRig, TabsTheFirmwareLacksAreHidden)
