@@ -129,12 +129,20 @@ TEST_F(EditorRun, ManagerCutExportsAndAlphabetizesFromTheContextMenu)
     EXPECT_EQ(static_cast<juce::uint8>(dump[dump.getSize() - 1]), 0xF7);
 
     // Click and Shift+click select the first three presets, which the status line counts; Alphabetize selected
-    // sorts them by name.
-    ASSERT_TRUE(select(0, "Glass Clean")) << log();
-    ASSERT_TRUE(editortest::ClickWithShiftUntil(
-        display, cellAt(2), [&] { return status() == "3 items selected"; }, 60000))
-        << "the status line does not count the range: " << status() << "\n"
-        << log();
+    // sorts them by name. A Shift+click the editor missed (the list may still wait out the last job) is made
+    // again: each selects the same range from the anchor.
+    const auto selectRange = [&](int from, const juce::String& name, int last) {
+        const auto counted = juce::String(last - from + 1) + " items selected";
+        return select(from, name)
+               && editortest::PollFor(
+                   [&] {
+                       return editortest::ClickWithShiftUntil(
+                           display, cellAt(last), [&] { return status() == counted; }, 5000);
+                   },
+                   60000, 0);
+    };
+    ASSERT_TRUE(selectRange(0, "Glass Clean", 2)) << "the status line does not count the range: " << status() << "\n"
+                                                  << log();
     park();
     ASSERT_TRUE(editortest::PollFor(
         [&] {
@@ -149,6 +157,8 @@ TEST_F(EditorRun, ManagerCutExportsAndAlphabetizesFromTheContextMenu)
         90000, 0))
         << "Alphabetize selected changed nothing\n"
         << log();
+    // A click inside the sorted range selects that cell alone.
+    ASSERT_TRUE(select(1, "Glass Clean")) << status() << "\n" << log();
     ASSERT_TRUE(select(3, "Tweed Edge")) << log();
     EXPECT_TRUE(select(0, "Brit Crunch")) << status() << "\n" << log();
     EXPECT_TRUE(select(1, "Glass Clean")) << status() << "\n" << log();
@@ -183,12 +193,6 @@ TEST_F(EditorRun, ManagerCutExportsAndAlphabetizesFromTheContextMenu)
                 return editortest::PollFor([&] { return status() != "2 items selected"; }, 10000);
             },
             60000, 0);
-    };
-    const auto selectRange = [&](int from, const juce::String& name, int last) {
-        return select(from, name)
-               && editortest::ClickWithShiftUntil(
-                   display, cellAt(last), [&] { return status() == juce::String(last - from + 1) + " items selected"; },
-                   60000);
     };
     ASSERT_TRUE(selectRange(5, "Funk Quack", 6)) << status() << "\n" << log();
     ASSERT_TRUE(dragged(5, 7, XK_Control_L)) << "the Ctrl drag moved nothing: " << status() << "\n" << log();
