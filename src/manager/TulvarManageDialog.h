@@ -92,7 +92,10 @@ struct NamSelectionInfo
 // The librarian window over the device's memory: four tabs (presets, standard and Velvet user cabs, Lumen user
 // cabs, NAM models), each a list of numbered cells that the user edits in the window's copy and saves to the
 // device. Built hidden by the main content; shown by the Manage commands through ShowTab. Message thread only.
+// The dialog holds the drags of its lists: a drag's image lives in the container and looks for drop targets only
+// inside it, so a browser row reaches the device list's cells.
 class TulvarManageDialog : public juce::Component,
+                           public juce::DragAndDropContainer,
                            public juce::ChangeListener,
                            public juce::Button::Listener,
                            private juce::Timer,

@@ -11,6 +11,8 @@ namespace manager
 {
 namespace
 {
+const juce::String kBrowserRowsDrag { "Browser Rows" };
+
 // The fraction a tab's splitter setting holds: presets, both cab tabs and NAM models keep their own.
 double* SplitterSetting(app::KvGlobalConfiguration* settings, int tab)
 {
@@ -45,11 +47,14 @@ void TulvarManageDialog::BuildBrowserPane(const juce::XmlElement& section)
     m_browser->setName("BrowserList");
     m_browser->listener = this;
     m_widgets["BrowserList"] = m_browser.get();
-    // Its rows are dragged onto the device list's cells.
+    // Its rows are dragged onto the device list's cells; the device list's own cells are not dropped on it.
     if (m_browser->list != nullptr)
     {
         m_browser->list->dragEnabled = true;
         m_browser->list->multipleSelection = true;
+        m_browser->list->dragDescription = kBrowserRowsDrag;
+        if (m_list != nullptr)
+            m_list->acceptedDragDescriptions.addIfNotAlreadyThere(kBrowserRowsDrag);
     }
     addAndMakeVisible(*m_browser);
     m_splitter->SetPosition(false, m_splitter->defaultPosition);

@@ -1,5 +1,6 @@
 #include "ManagerPicture.h"
 #include "MenuBarDriver.h"
+#include "PresetFileFixture.h"
 #include "ScreenInput.h"
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -22,6 +23,8 @@ constexpr int kCabMenuEntries = 11;
 constexpr int kAuditionRow = 8;
 constexpr int kManageCabsEntry = 2;
 const juce::String kUserCab { "Greenback Room" };
+// The presets of the two files the browser pane lists, in the order the folder gives them.
+const juce::StringArray kBrowsedPresets { "Browsed Tone", "Second File" };
 }
 
 // The player works the manager as a librarian, reading each cell's name from the status line under the list:
@@ -32,9 +35,14 @@ TEST_F(EditorRun, ManagerCutExportsAndAlphabetizesFromTheContextMenu)
     using namespace managerlibrarianrun;
     const auto folder = ConfigHome().getSiblingFile("exports");
     ASSERT_TRUE(folder.createDirectory());
+    const auto presetFiles = ConfigHome().getSiblingFile("browserpresets");
+    ASSERT_TRUE(presetFiles.createDirectory());
+    ASSERT_TRUE(editortest::WritePresetFile(presetFiles.getChildFile("first.syx"), kBrowsedPresets[0].toRawUTF8()));
+    ASSERT_TRUE(editortest::WritePresetFile(presetFiles.getChildFile("second.syx"), kBrowsedPresets[1].toRawUTF8()));
     juce::StringPairArray seed;
     seed.set("PROMPT_MANAGER_LOAD", "0");
     seed.set("MRU_DIRECTORY", folder.getFullPathName());
+    seed.set("MRU_DIR_IMPORT", presetFiles.getFullPathName());
     if (!StartForInput(seed))
         return;
     const auto log = [this] { return EditorLog(); };
@@ -129,12 +137,20 @@ TEST_F(EditorRun, ManagerCutExportsAndAlphabetizesFromTheContextMenu)
     EXPECT_EQ(static_cast<juce::uint8>(dump[dump.getSize() - 1]), 0xF7);
 
     // Click and Shift+click select the first three presets, which the status line counts; Alphabetize selected
-    // sorts them by name.
-    ASSERT_TRUE(select(0, "Glass Clean")) << log();
-    ASSERT_TRUE(editortest::ClickWithShiftUntil(
-        display, cellAt(2), [&] { return status() == "3 items selected"; }, 60000))
-        << "the status line does not count the range: " << status() << "\n"
-        << log();
+    // sorts them by name. A Shift+click the editor missed (the list may still wait out the last job) is made
+    // again: each selects the same range from the anchor.
+    const auto selectRange = [&](int from, const juce::String& name, int last) {
+        const auto counted = juce::String(last - from + 1) + " items selected";
+        return select(from, name)
+               && editortest::PollFor(
+                   [&] {
+                       return editortest::ClickWithShiftUntil(
+                           display, cellAt(last), [&] { return status() == counted; }, 5000);
+                   },
+                   60000, 0);
+    };
+    ASSERT_TRUE(selectRange(0, "Glass Clean", 2)) << "the status line does not count the range: " << status() << "\n"
+                                                  << log();
     park();
     ASSERT_TRUE(editortest::PollFor(
         [&] {
@@ -149,6 +165,8 @@ TEST_F(EditorRun, ManagerCutExportsAndAlphabetizesFromTheContextMenu)
         90000, 0))
         << "Alphabetize selected changed nothing\n"
         << log();
+    // A click inside the sorted range selects that cell alone.
+    ASSERT_TRUE(select(1, "Glass Clean")) << status() << "\n" << log();
     ASSERT_TRUE(select(3, "Tweed Edge")) << log();
     EXPECT_TRUE(select(0, "Brit Crunch")) << status() << "\n" << log();
     EXPECT_TRUE(select(1, "Glass Clean")) << status() << "\n" << log();
@@ -184,12 +202,6 @@ TEST_F(EditorRun, ManagerCutExportsAndAlphabetizesFromTheContextMenu)
             },
             60000, 0);
     };
-    const auto selectRange = [&](int from, const juce::String& name, int last) {
-        return select(from, name)
-               && editortest::ClickWithShiftUntil(
-                   display, cellAt(last), [&] { return status() == juce::String(last - from + 1) + " items selected"; },
-                   60000);
-    };
     ASSERT_TRUE(selectRange(5, "Funk Quack", 6)) << status() << "\n" << log();
     ASSERT_TRUE(dragged(5, 7, XK_Control_L)) << "the Ctrl drag moved nothing: " << status() << "\n" << log();
     EXPECT_TRUE(select(7, "Funk Quack")) << status() << "\n" << log();
@@ -203,6 +215,73 @@ TEST_F(EditorRun, ManagerCutExportsAndAlphabetizesFromTheContextMenu)
     EXPECT_TRUE(select(1, "Glass Clean")) << status() << "\n" << log();
     EXPECT_TRUE(select(2, "Brit Crunch")) << status() << "\n" << log();
     EXPECT_TRUE(select(3, "Glass Clean")) << status() << "\n" << log();
+
+    // Browser > Open Folder..., Choose Folder and the chooser's Open at the folder it starts in, then OK: the pane
+    // lists the folder's two preset files.
+    const auto inDialog = [&](int x, int y) { return OnScreen(manager.Scaled({ x, y, 1, 1 }).getPosition()); };
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            const auto before = driver.WindowsNow();
+            editortest::ClickAt(display, inDialog(525, 28));
+            const auto menu = editortest::WaitForNewWindow(finder, m_pid, main, before, 5000);
+            if (menu == 0)
+                return false;
+            editortest::WaitUntilPainted(display, menu, 5000);
+            editortest::PressKey(display, XK_Down);
+            editortest::PressKey(display, XK_Down);
+            editortest::PressKey(display, XK_Return);
+            return editortest::PollFor([&] { return Announced("Browser: scan dialog waits for a folder"); }, 5000);
+        },
+        60000, 0))
+        << "Open Folder... never opened the scan dialog\n"
+        << log();
+    const auto known = driver.WindowsNow();
+    Window chooser = 0;
+    for (int attempt = 0; attempt < 4 && chooser == 0; ++attempt)
+    {
+        editortest::ClickAt(display, inDialog(450, 328));
+        chooser = editortest::WaitForNewWindow(finder, m_pid, main, known, 5000);
+    }
+    ASSERT_NE(chooser, 0u) << log();
+    ASSERT_TRUE(editortest::WaitUntilPainted(display, chooser));
+    XWindowAttributes chooserSize {};
+    ASSERT_NE(XGetWindowAttributes(display, chooser, &chooserSize), 0);
+    const auto openButton =
+        WindowOrigin(display, chooser) + juce::Point<int>(chooserSize.width - 45, chooserSize.height - 23);
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            if (editortest::IsListed(finder, m_pid, chooser))
+                editortest::ClickAt(display, openButton);
+            return editortest::PollFor([&] { return LastAnnounced("Browser: Scan Complete. ").startsWith("2 "); },
+                                       5000);
+        },
+        60000, 0))
+        << "the chosen folder's scan never completed\n"
+        << log();
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::ClickAt(display, inDialog(793, 478));
+            return editortest::PollFor([&] { return Announced("Browser: list 0 shows 2 rows"); }, 3000);
+        },
+        30000, 0))
+        << "OK never filled the browser\n"
+        << log();
+
+    // The pane's first row (either file) dragged onto the eleventh cell puts its preset there, pending until SAVE.
+    const auto firstRow = inDialog(60, 101);
+    const auto dropped = [&] { return status().startsWith("010 ") && kBrowsedPresets.contains(status().substring(4)); };
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::DragWithKeyHeld(display, firstRow, cellAt(10), 0);
+            park();
+            return editortest::PollFor(dropped, 10000);
+        },
+        60000, 0))
+        << "the browser row dropped on the cell placed nothing: " << status() << "\n"
+        << log();
+    EXPECT_TRUE(editortest::WindowPicture(display, main)
+                    .Contains(first.translated(0, 10 * pitch), managerpicture::kPendingColour))
+        << "the dropped preset's cell is not marked pending";
 
     // Escape asks before the pending changes are discarded; Return answers OK and the manager closes.
     const auto closeDiscarding = [&](managerpicture::ShownManager& shown) {

@@ -501,3 +501,58 @@ TEST_F(ManagerEditingOverRig, CabCellsBadgeTheResolutionOfWhatTheyHold)
     EXPECT_EQ(badge(5), "") << "the listed empty slot";
     EXPECT_EQ(state.locations.ReadFlags(5), 0u);
 }
+
+// A player's clicks after Alphabetize: Shift+click makes a range, the right-click's menu sorts it, and a plain
+// click on a cell inside the range leaves that cell alone selected. The hand moves on at once: by the time the
+// list reads a release, the pointer already rests elsewhere, and the click still counts where the button went up.
+TEST_F(ManagerEditingOverRig, AClickInsideTheRangeJustAlphabetisedSelectsThatCellAlone)
+{
+    using namespace managerediting;
+    Connect();
+    ShowFilled(0);
+    auto* list = manager->GetList();
+    auto* peer = manager->getPeer();
+    ASSERT_TRUE(list != nullptr && peer != nullptr);
+    for (int i = 0; i < 3; ++i)
+        RenameInPlace(*manager, i, juce::String::charToString((juce::juce_wchar)('c' - i)) + " tone");
+
+    // A second apart: no two clicks count as one double click.
+    auto time = juce::Time::currentTimeMillis();
+    const auto send = [&](juce::Point<int> where, juce::ModifierKeys mods) {
+        peer->handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse,
+                               peer->getComponent().getLocalPoint(nullptr, where).toFloat(), mods,
+                               juce::MouseInputSource::defaultPressure, 0.0f, time += 1000);
+    };
+    const auto click = [&](int index, juce::ModifierKeys held, juce::ModifierKeys button) {
+        auto* cell = list->cells[index];
+        ASSERT_NE(cell, nullptr);
+        const auto at = cell->localPointToGlobal(cell->getLocalBounds().getCentre());
+        juce::ModifierKeys::currentModifiers = held;
+        juce::Desktop::setMousePosition(at);
+        send(at, held);
+        send(at, held.withFlags(button.getRawFlags()));
+        juce::Desktop::setMousePosition(manager->localPointToGlobal(juce::Point<int>(1, 1)));
+        send(at, held);
+        juce::ModifierKeys::currentModifiers = {};
+        BeatWithMessages();
+    };
+    const auto selected = [&] { return list->GetSelectedIndices(); };
+
+    click(0, {}, juce::ModifierKeys::leftButtonModifier);
+    click(2, juce::ModifierKeys::shiftModifier, juce::ModifierKeys::leftButtonModifier);
+    ASSERT_EQ(selected(), juce::Array<int>({ 0, 1, 2 }));
+    rig->prompts.menuAnswers.push_back(managerjobs::MENU_ALPHABETIZE);
+    click(1, {}, juce::ModifierKeys::rightButtonModifier);
+    ASSERT_TRUE(rig->prompts.menuAnswers.empty()) << "the right click's release opened no menu";
+    FinishWorker();
+    ASSERT_EQ(CellName(*manager, 0), "a tone");
+    ASSERT_EQ(selected(), juce::Array<int>({ 0, 1, 2 }));
+
+    for (const int inside : { 1, 2, 0 })
+    {
+        click(inside, {}, juce::ModifierKeys::leftButtonModifier);
+        EXPECT_EQ(selected(), juce::Array<int>({ inside })) << "after a click on " << inside;
+        click(0, {}, juce::ModifierKeys::leftButtonModifier);
+        click(2, juce::ModifierKeys::shiftModifier, juce::ModifierKeys::leftButtonModifier);
+    }
+}

@@ -261,3 +261,66 @@ TEST_F(ManagerImportOverRig, NamMetadataPanelDescribesTheSelectedSlotOrBrowserRo
     EXPECT_EQ(list->getBounds().getHeight(), listBounds.getHeight());
     EXPECT_EQ(manager->GetStatusLine().getBounds(), statusBounds);
 }
+
+// The player drags a row of the browser pane with the mouse onto a cell of the device list: the row's preset
+// lands there, pending. The drag runs through the dialog, which holds both panes; the device list's own cells
+// dragged onto the browser place nothing there.
+TEST_F(ManagerImportOverRig, ABrowserRowDraggedWithTheMouseLandsOnADeviceCell)
+{
+    using namespace managerimport;
+    Connect();
+    ShowFilled(0);
+    std::vector<std::unique_ptr<BROWSER_DATA>> scanned;
+    filebrowser::BrowserScanOptions options;
+    options.scanType = filebrowser::ScanPresets;
+    filebrowser::ReadScanFile(
+        folder.getChildFile("presets/clean16.syx"), options,
+        [&](std::unique_ptr<BROWSER_DATA> record, const juce::String&) { scanned.push_back(std::move(record)); });
+    auto* browser = manager->GetBrowser();
+    auto* list = manager->GetList();
+    auto* peer = manager->getPeer();
+    ASSERT_TRUE(browser != nullptr && peer != nullptr);
+    // Browser > Show / Hide opens the pane the window keeps closed here.
+    if (browser->getWidth() == 0)
+        manager->ToggleBrowserPanel();
+    browser->UpdateFromScan(std::move(scanned), false);
+    BeatWithMessages();
+    ASSERT_GT(browser->getWidth(), 0);
+    ASSERT_NE(browser->list->cells[0], nullptr);
+
+    // A second apart: no press counts as a double click.
+    auto time = juce::Time::currentTimeMillis();
+    const auto send = [&](juce::Point<int> where, juce::ModifierKeys mods) {
+        juce::Desktop::setMousePosition(where);
+        peer->handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse,
+                               peer->getComponent().getLocalPoint(nullptr, where).toFloat(), mods,
+                               juce::MouseInputSource::defaultPressure, 0.0f, time += 1000);
+    };
+    const auto centre = [](juce::Component* cell) {
+        return cell->localPointToGlobal(cell->getLocalBounds().getCentre());
+    };
+    const auto drag = [&](juce::Component* from, ScrollableListCell* onto) {
+        const auto a = centre(from), b = centre(onto);
+        const juce::ModifierKeys button(juce::ModifierKeys::leftButtonModifier);
+        send(a, {});
+        send(a, button);
+        for (int step = 1; step <= 10; ++step)
+        {
+            send(a + (b - a) * step / 10, button);
+            BeatWithMessages();
+        }
+        const bool reached = onto->dragOver;
+        send(b, {});
+        BeatWithMessages();
+        return reached;
+    };
+
+    EXPECT_TRUE(drag(browser->list->cells[0], list->cells[7])) << "the device cell never heard of the drag";
+    EXPECT_EQ(CellText(*manager, 7), "Clean");
+    EXPECT_TRUE(manager->ShowsPending(7));
+
+    list->SetCellSelected(3, true, true, false);
+    drag(list->cells[3], browser->list->cells[0]);
+    EXPECT_EQ(browser->ShownEntries().size(), 1u);
+    EXPECT_TRUE(manager->ShowsUnchanged(3));
+}

@@ -148,7 +148,8 @@ void ScrollableListCell::mouseUp(const juce::MouseEvent& e)
         beginDragAutoRepeat(0);
         return;
     }
-    if (isMouseOver(true) && !IsBlank() && isEnabled())
+    // Where the button went up, not where the pointer is now: a hand that moves on at once still clicked here.
+    if (reallyContains(e.getPosition(), true) && !IsBlank() && isEnabled())
     {
         const bool hot = InHotArea(e.getPosition());
         if (e.mods.isPopupMenu())
