@@ -87,10 +87,11 @@ std::vector<unsigned long> UpperCaption(Display* display, const Area& area, juce
     return ScreenArea(display, area, tile + juce::Point<int>(8, 70), tile + juce::Point<int>(77, 82));
 }
 
-// A tile's face clear of its border: the hosted knob and both captions.
+// A tile's face clear of its border and of the hosted knob's right edge, whose one column the tiles' fractional
+// positions on a scaled window draw a shade apart: the knob and both captions.
 std::vector<unsigned long> TileFace(Display* display, const Area& area, juce::Point<int> tile)
 {
-    return ScreenArea(display, area, tile + juce::Point<int>(8, 8), tile + juce::Point<int>(77, 108));
+    return ScreenArea(display, area, tile + juce::Point<int>(8, 8), tile + juce::Point<int>(71, 108));
 }
 
 // Top A's hosted knob, inside the tile's border.
