@@ -179,7 +179,16 @@ TEST_F(EditorRun, PreferencesFollowThePortsAndKeepTheChoices)
         return pixels;
     };
     away();
-    const auto ticked = optionRow();
+    // The row is taken once the page holds still: a row taken while the page still paints changes without a click.
+    auto ticked = optionRow();
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            auto now = optionRow();
+            const bool still = now == ticked;
+            ticked = std::move(now);
+            return still;
+        },
+        20000));
     EXPECT_TRUE(editortest::PollFor(
         [&] {
             editortest::ClickAt(display, area.ToScreen(387 + 60, 294 + 62 + 11));
