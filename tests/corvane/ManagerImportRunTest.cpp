@@ -149,14 +149,7 @@ TEST_F(EditorRun, ManagerImportsAPresetFileAndSavesItToTheDevice)
         << log();
 
     // Escape closes the manager; opened again, the cell lists the imported name.
-    const auto close = [&] {
-        return editortest::PollFor(
-            [&] {
-                editortest::PressKey(display, XK_Escape);
-                return editortest::PollFor([&] { return !shown(); }, 3000);
-            },
-            20000, 0);
-    };
+    const auto close = [&] { return managerpicture::CloseWithEscape(display, shown); };
     ASSERT_TRUE(close()) << "Escape did not close the manager\n" << log();
     EXPECT_TRUE(editortest::PollFor(
         [&] {

@@ -236,18 +236,9 @@ TEST_F(EditorRun, ManagerCutExportsAndAlphabetizesFromTheContextMenu)
         << "Open Folder... never opened the scan dialog\n"
         << log();
     const auto known = driver.WindowsNow();
-    Window chooser = 0;
-    for (int attempt = 0; attempt < 4 && chooser == 0; ++attempt)
-    {
-        editortest::ClickAt(display, inDialog(450, 328));
-        chooser = editortest::WaitForNewWindow(finder, m_pid, main, known, 5000);
-    }
+    const auto chooser = editortest::ClickUntilNewWindow(finder, display, m_pid, main, known, inDialog(450, 328));
     ASSERT_NE(chooser, 0u) << log();
-    ASSERT_TRUE(editortest::WaitUntilPainted(display, chooser));
-    XWindowAttributes chooserSize {};
-    ASSERT_NE(XGetWindowAttributes(display, chooser, &chooserSize), 0);
-    const auto openButton =
-        WindowOrigin(display, chooser) + juce::Point<int>(chooserSize.width - 45, chooserSize.height - 23);
+    const auto openButton = editortest::ChooserOpenButton(display, chooser);
     ASSERT_TRUE(editortest::PollFor(
         [&] {
             if (editortest::IsListed(finder, m_pid, chooser))

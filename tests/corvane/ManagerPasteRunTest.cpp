@@ -114,14 +114,7 @@ TEST_F(EditorRun, ManagerPastesAPresetAndSavesItToTheDevice)
     EXPECT_EQ(save(), "") << "saving the pasted preset\n" << log();
 
     // Escape closes the manager; opened again, the cell below the current preset lists the copied name.
-    const auto close = [&] {
-        return editortest::PollFor(
-            [&] {
-                editortest::PressKey(display, XK_Escape);
-                return editortest::PollFor([&] { return !shown(); }, 3000);
-            },
-            20000, 0);
-    };
+    const auto close = [&] { return managerpicture::CloseWithEscape(display, shown); };
     ASSERT_TRUE(close()) << "Escape did not close the manager\n" << log();
     EXPECT_TRUE(editortest::PollFor(
         [&] {

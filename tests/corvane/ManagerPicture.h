@@ -83,4 +83,16 @@ inline bool OpenFromToolsMenu(const editortest::MenuBarDriver& driver, Display* 
         },
         limitMs, 0);
 }
+
+// Presses Escape until the manager no longer shows (a key the busy window lost is pressed again); false when it
+// still shows after 20 s.
+inline bool CloseWithEscape(Display* display, const std::function<bool()>& shown)
+{
+    return editortest::PollFor(
+        [&] {
+            editortest::PressKey(display, XK_Escape);
+            return editortest::PollFor([&] { return !shown(); }, 3000);
+        },
+        20000, 0);
+}
 }

@@ -141,14 +141,7 @@ TEST_F(EditorRun, ManagerSavesARenamedPresetToTheDevice)
         << log();
     editortest::DoubleClickAt(display, OnScreen(funkCell.getCentre()));
     park();
-    const auto close = [&] {
-        return editortest::PollFor(
-            [&] {
-                editortest::PressKey(display, XK_Escape);
-                return editortest::PollFor([&] { return !shown(); }, 3000);
-            },
-            20000, 0);
-    };
+    const auto close = [&] { return managerpicture::CloseWithEscape(display, shown); };
     ASSERT_TRUE(close()) << "Escape did not close the manager\n" << log();
     EXPECT_TRUE(editortest::PollFor(
         [&] {

@@ -573,6 +573,32 @@ inline bool WaitUntilPainted(Display* display, Window window, int limitMs = 2000
         limitMs, 20);
 }
 
+// Clicks at a screen point until a new window of the editor opens (a file chooser the click asked for), four times
+// at most: the window once painted, or 0.
+inline Window ClickUntilNewWindow(WindowFinder& finder, Display* display, pid_t pid, Window main,
+                                  const std::set<Window>& known, juce::Point<int> at)
+{
+    Window opened = 0;
+    for (int attempt = 0; attempt < 4 && opened == 0; ++attempt)
+    {
+        ClickAt(display, at);
+        opened = WaitForNewWindow(finder, pid, main, known, 5000);
+    }
+    return opened != 0 && WaitUntilPainted(display, opened) ? opened : Window { 0 };
+}
+
+// The Open button of the editor's file chooser, at its lower right, on the screen.
+inline juce::Point<int> ChooserOpenButton(Display* display, Window chooser)
+{
+    XWindowAttributes size {};
+    if (XGetWindowAttributes(display, chooser, &size) == 0)
+        return {};
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, chooser, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    return { x + size.width - 45, y + size.height - 23 };
+}
+
 // Presses key on an open menu and waits until the menu shows its effect (a new highlight). A key that arrives
 // before the menu takes keys changes nothing and is sent again; false when none took effect. A key sent again
 // too early would step twice: a busy 2-core machine can take seconds to repaint, so each wait is long.
