@@ -317,6 +317,10 @@ TEST_F(EditorRun, ManagerRenameInPlaceMarksThePresetPending)
         << "Escape did not close the audition help\n"
         << log();
     EXPECT_TRUE(shown()) << "closing the help closed the manager\n" << log();
+    // The closed help window leaves the keyboard nowhere, and a context menu's keys reach it through the main
+    // window: the main window takes the keyboard again.
+    XSetInputFocus(display, main, RevertToParent, CurrentTime);
+    XFlush(display);
 
     // Reset Amp Blocks is the last of the context menu's thirteen entries. A menu lost under load shows no saved mark, and only then
     // is the reset asked again.
