@@ -67,18 +67,15 @@ TEST_F(EditorRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
     };
     // A right click on the selected cell opens the context menu, whose entry is chosen once highlighted: a key
     // lost under load never chooses its neighbour (Clear would leave the preset pending and refuse every job).
+    // The pointer rests on the status line (dialog area 20, 776) while the cell is looked for.
     const editortest::MenuBarDriver driver(finder, display, m_pid, main);
     constexpr int kMenuEntries = 13;
-    // The selected cell under the pointer is drawn in the hover colour: the pointer rests on the status line
-    // (dialog area 20, 776) while the cell is looked for.
     const auto chooseFromMenu = [&](int entry) {
-        const auto away =
+        const auto rest =
             OnScreen(dialog + juce::Point<int>(juce::roundToInt(20 * scale), juce::roundToInt(776 * scale)));
-        XTestFakeMotionEvent(display, -1, away.x, away.y, CurrentTime);
-        XFlush(display);
-        juce::Rectangle<int> cell;
-        editortest::PollFor([&] { return !(cell = selectedCell()).isEmpty(); }, 3000);
-        return !cell.isEmpty() && driver.ChooseFromContextMenu(OnScreen(cell.getCentre()), entry, kMenuEntries);
+        return managerpicture::ChooseFromSelectedCellMenu(
+            display, main, driver, listArea, rest, [&](juce::Point<int> p) { return OnScreen(p); }, entry,
+            kMenuEntries);
     };
     // Of the menu's thirteen entries the tenth, after Cut, Copy, Paste, Clear, Rename, Alphabetize selected,
     // Import..., Export... and Load, is Save All Blocks to Library; the last, Reset Amp Blocks.
@@ -322,12 +319,14 @@ TEST_F(EditorRun, ManagerRenameInPlaceMarksThePresetPending)
     XSetInputFocus(display, main, RevertToParent, CurrentTime);
     XFlush(display);
 
-    // Reset Amp Blocks is the last of the context menu's thirteen entries. A menu lost under load shows no saved mark, and only then
-    // is the reset asked again.
+    // Reset Amp Blocks is the last of the context menu's thirteen entries. A menu lost under load shows no saved mark,
+    // and only then is the reset asked again; the pointer rests on the status line while the selected cell is looked
+    // for (under the pointer it shows the hover colour, and a first attempt that failed left it there).
     ASSERT_TRUE(editortest::PollFor(
         [&] {
-            const auto cell = managerpicture::SelectedCell(editortest::WindowPicture(display, main), listArea);
-            if (cell.isEmpty() || !driver.ChooseFromContextMenu(OnScreen(cell.getCentre()), -1, 13))
+            const auto rest = OnScreen(scaled({ 20, 776, 1, 1 }).getPosition() + dialog);
+            if (!managerpicture::ChooseFromSelectedCellMenu(
+                    display, main, driver, listArea, rest, [&](juce::Point<int> p) { return OnScreen(p); }, -1, 13))
                 return false;
             return editortest::PollFor([&] { return listShows(managerpicture::kSavedColour); }, 60000);
         },
