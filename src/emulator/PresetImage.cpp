@@ -1,5 +1,6 @@
 #include "emulator/PresetImage.h"
 #include "effects/presets/HuffmanCoding.h"
+#include "effects/presets/ImageWords.h"
 #include <algorithm>
 #include <cmath>
 
@@ -24,13 +25,6 @@ constexpr float kFullScaleWord = 65534.0f;
 bool IsSettingsBlock(int effectId)
 {
     return effectId == 1 || effectId == 2 || (effectId >= 199 && effectId <= 201);
-}
-
-void Crc16Byte(uint16_t& crc, uint8_t byte)
-{
-    crc ^= static_cast<uint16_t>(byte << 8);
-    for (int bit = 0; bit < 8; ++bit)
-        crc = (crc & 0x8000) != 0 ? static_cast<uint16_t>((crc << 1) ^ 0x1021) : static_cast<uint16_t>(crc << 1);
 }
 
 void PutWord(Bytes& body, uint32_t value)
@@ -196,14 +190,10 @@ std::optional<Bytes> DecodedBody(const std::vector<uint16_t>& words)
 
 uint16_t PresetImageChecksum(const std::vector<uint16_t>& words)
 {
-    uint16_t crc = words.size() > 1 ? words[1] : 0;
+    juce::MemoryBlock image(2 * words.size());
     for (size_t i = 0; i < words.size(); ++i)
-    {
-        const uint16_t word = i == 2 ? 0 : words[i];
-        Crc16Byte(crc, static_cast<uint8_t>(word & 0xFF));
-        Crc16Byte(crc, static_cast<uint8_t>(word >> 8));
-    }
-    return crc;
+        effects::presets::WriteWord(image, i, words[i]);
+    return effects::presets::PresetImageCrc(image, image.getSize(), words.size() > 1 ? words[1] : 0);
 }
 
 std::vector<uint16_t> BuildPresetImage(const PresetContent& preset)

@@ -276,3 +276,23 @@ TEST(PresetDumpScanner, StrayEndByteInsideABodyDoesNotSplit)
     EXPECT_EQ(Messages(input, 16).size(), 1u);
     EXPECT_EQ(Messages(Join({ Data(16, { 1 }), Data(16, { 2 }) }), 16).size(), 2u);
 }
+
+TEST(PresetImageCrc, KnownRegistersOverTheCountedBytesWithTheChecksumWordAsZero)
+{
+    // "123456789" has "56" where the checksum word sits; the expected registers are CRC-16/XMODEM's over
+    // "1234\0\0789" (or over its first bytes) from each starting value.
+    const juce::MemoryBlock image("123456789", 9);
+    struct Case
+    {
+        size_t byteCount;
+        uint16_t initial;
+        uint16_t expected;
+    };
+    const Case cases[] = {
+        { 9, 0x0000, 0x150A }, { 9, 0xAA55, 0x6106 }, { 9, 0xFFFF, 0x0D78 },
+        { 3, 0x0000, 0x9752 }, { 3, 0xAA55, 0x1C45 }, { 100, 0xAA55, 0x6106 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PresetImageCrc(image, c.byteCount, c.initial), c.expected)
+            << c.byteCount << " bytes from " << c.initial;
+}
