@@ -160,12 +160,17 @@ TEST_F(EditorRun, FcConfigAndDevicesButtonsOpenTheirDialogsOverTheDevice)
         kStartLimitMs))
         << "no status shows\n"
         << EditorLog();
+    // The drop-down starts on its first item; only a number that stays through the device's replies shows the
+    // controller's layout.
+    int lightPolls = 0;
     EXPECT_TRUE(editortest::PollFor(
         [&] {
-            return editortest::LightPixelIn(display, area, kFirstCurrentLayoutValue.getPosition(),
-                                            kFirstCurrentLayoutValue.getBottomRight(), 0.6f);
+            const bool light = editortest::LightPixelIn(display, area, kFirstCurrentLayoutValue.getPosition(),
+                                                        kFirstCurrentLayoutValue.getBottomRight(), 0.6f);
+            lightPolls = light ? lightPolls + 1 : 0;
+            return lightPolls >= 20;
         },
-        kStartLimitMs))
+        kStartLimitMs, 100))
         << "the first controller's current layout shows no number\n"
         << EditorLog();
     ASSERT_TRUE(clickUntil(kOutside, [&] { return !DialogShown(display, area, kDevicesTitleStrip); })) << EditorLog();
