@@ -83,6 +83,8 @@ bool ParseKind(const juce::String& text, ParamKind& kind)
         kind = ParamKind::Switch;
     else if (text == "toggle")
         kind = ParamKind::Toggle;
+    else if (text == "number")
+        kind = ParamKind::Number;
     else
         return false;
     return true;
@@ -205,6 +207,27 @@ bool FillKnob(const KeyValues& keys, CatalogueParam& param, juce::String& error)
     return true;
 }
 
+bool FillNumber(const KeyValues& keys, CatalogueParam& param, juce::String& error)
+{
+    if (!ForbidKeys(keys, { "unit", "decimals", "modifier" }, "number", error))
+        return false;
+    if (keys.count("min") == 0 || keys.count("max") == 0)
+    {
+        error = "a number needs min and max";
+        return false;
+    }
+    if (!FillKnob(keys, param, error))
+        return false;
+    param.takesModifier = false;
+    const auto whole = [](double value) { return value == std::floor(value); };
+    if (!whole(param.minimum) || !whole(param.maximum) || !whole(param.defaultValue))
+    {
+        error = "a number's min, max and default are whole";
+        return false;
+    }
+    return true;
+}
+
 bool FillChoices(const KeyValues& keys, CatalogueParam& param, juce::String& error)
 {
     const auto kindName = param.kind == ParamKind::List ? juce::String("list") : juce::String("switch");
@@ -284,6 +307,7 @@ bool ParseParamTemplate(const KeyValues& keys, CatalogueParam& param, juce::Stri
     switch (param.kind)
     {
         case ParamKind::Knob: return FillKnob(keys, param, error);
+        case ParamKind::Number: return FillNumber(keys, param, error);
         case ParamKind::List:
         case ParamKind::Switch: return FillChoices(keys, param, error);
         case ParamKind::Toggle:

@@ -11,7 +11,9 @@ enum class ParamKind
     Knob = 0,
     List = 1,
     Switch = 2,
-    Toggle = 13
+    Toggle = 13,
+    // A whole number from min to max with no value texts; a value-and-text reply carries it as that number.
+    Number = 14
 };
 
 struct CatalogueParam

@@ -20,6 +20,8 @@ const juce::Rectangle<int> kCs1Switch { 245 + 24 + 13 + 4, 231 + 28 + 286 + 4, 2
 const juce::Point<int> kDevicesButton { 1144 + 54, 143 + 13 + 11 };
 const juce::Point<int> kDevicesTitleStrip { 310 + 12, 346 + 4 };
 const juce::Rectangle<int> kFirstStatus { 310 + 504, 346 + 28 + 12, 140, 36 };
+// The first controller's current-layout drop-down stands at 24, 12 on the body; its value text at 6, 16, 62 x 22.
+const juce::Rectangle<int> kFirstCurrentLayoutValue { 310 + 24 + 6, 346 + 28 + 12 + 16, 62, 22 };
 // "CS MIDI" stands at 1144, 43 in the layout editor; its dialog's 550 x 300 panel is centred, its body's corner at
 // 366, 343. Command 1's type cell stands at 113, 116 on the body: pressed left of its text it takes the keyboard
 // focus without opening its list. Command 1's channel cell (198, 116) shows its field's colour right of its text.
@@ -100,9 +102,10 @@ void MoveAway(Display* display, const ConfigArea& area)
 
 // FC Edit, then the layout editor's "FC Config" button on the running editor opens the foot-controller settings
 // over the emulated Kestrel; a switched setting reaches the device: the dialog opened again reads it back from
-// there. Its "Devices" button opens the controller list with the first controller's status. "CS MIDI" opens the
-// control switches' External MIDI: Command 1's type changed with the keyboard reaches the device, whose value,
-// read back, enables or disables the command's other cells. "Edit Links" opens the switch's layout links.
+// there. Its "Devices" button opens the controller list with the first controller's status and current layout.
+// "CS MIDI" opens the control switches' External MIDI: Command 1's type changed with the keyboard reaches the
+// device, whose value, read back, enables or disables the command's other cells. "Edit Links" opens the switch's
+// layout links.
 TEST_F(EditorRun, FcConfigAndDevicesButtonsOpenTheirDialogsOverTheDevice)
 {
     using namespace fcconfigrun;
@@ -156,6 +159,19 @@ TEST_F(EditorRun, FcConfigAndDevicesButtonsOpenTheirDialogsOverTheDevice)
         },
         kStartLimitMs))
         << "no status shows\n"
+        << EditorLog();
+    // The drop-down starts on its first item; only a number that stays through the device's replies shows the
+    // controller's layout.
+    int lightPolls = 0;
+    EXPECT_TRUE(editortest::PollFor(
+        [&] {
+            const bool light = editortest::LightPixelIn(display, area, kFirstCurrentLayoutValue.getPosition(),
+                                                        kFirstCurrentLayoutValue.getBottomRight(), 0.6f);
+            lightPolls = light ? lightPolls + 1 : 0;
+            return lightPolls >= 20;
+        },
+        kStartLimitMs, 100))
+        << "the first controller's current layout shows no number\n"
         << EditorLog();
     ASSERT_TRUE(clickUntil(kOutside, [&] { return !DialogShown(display, area, kDevicesTitleStrip); })) << EditorLog();
 

@@ -344,7 +344,9 @@ inline bool LightPixelIn(Display* display, const ContentArea& area, juce::Point<
 {
     const auto topLeft = area.ToScreen(from.x, from.y);
     const auto bottomRight = area.ToScreen(to.x, to.y);
-    const WindowPicture screen(display, DefaultRootWindow(display));
+    const WindowPicture screen(
+        display, DefaultRootWindow(display),
+        juce::Rectangle<int>::leftTopRightBottom(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y));
     for (int y = topLeft.y; y < bottomRight.y; ++y)
         for (int x = topLeft.x; x < bottomRight.x; ++x)
             if (juce::Colour(static_cast<juce::uint32>(0xff000000 | screen.At(x, y))).getBrightness() > brightness)

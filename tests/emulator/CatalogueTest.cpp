@@ -74,7 +74,8 @@ TEST(Catalogue, ParsesKindsRangesAndDefaults)
         juce::String(kGoodBlock)
         + "  param 20-22 name=COMP_BAND_{n} label=\"Band {n}\" kind=switch values=\"Low|High\" default=1\n"
           "  param 30 name=COMP_TAP label=\"Tap\" kind=toggle\n"
-          "  param 31 name=COMP_SLOT label=\"Slot\" kind=list count=300 default=299\n";
+          "  param 31 name=COMP_SLOT label=\"Slot\" kind=list count=300 default=299\n"
+          "  param 32 name=COMP_STEP label=\"Step\" kind=number min=1 max=9 default=3\n";
     ASSERT_TRUE(ParseCatalogue(text, catalogue, error)) << error;
     const auto* threshold = catalogue.FindParam(47, 0);
     ASSERT_NE(threshold, nullptr);
@@ -97,7 +98,14 @@ TEST(Catalogue, ParsesKindsRangesAndDefaults)
     EXPECT_DOUBLE_EQ(slot->maximum, 299.0);
     EXPECT_DOUBLE_EQ(slot->defaultValue, 299.0);
     EXPECT_FALSE(slot->describesValues) << "a numbered list reports no value strings";
-    EXPECT_EQ(catalogue.FindBlockType(7)->ParameterCount(), 32);
+    const auto* step = catalogue.FindParam(46, 32);
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->kind, ParamKind::Number);
+    EXPECT_DOUBLE_EQ(step->minimum, 1.0);
+    EXPECT_DOUBLE_EQ(step->maximum, 9.0);
+    EXPECT_DOUBLE_EQ(step->defaultValue, 3.0);
+    EXPECT_FALSE(step->takesModifier);
+    EXPECT_EQ(catalogue.FindBlockType(7)->ParameterCount(), 33);
 }
 
 TEST(Catalogue, BrokenFilesNameTheLine)
@@ -134,6 +142,13 @@ TEST(Catalogue, BrokenFilesNameTheLine)
           "line 2: modifier can only be no" },
         { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=switch modifier=no\n",
           "line 2: key \"modifier\" does not apply" },
+        { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=number min=1 max=9.5\n",
+          "line 2: a number's min, max and default are whole" },
+        { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=number min=1 max=9 default=2.5\n",
+          "line 2: a number's min, max and default are whole" },
+        { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=number min=1 max=9 decimals=1\n",
+          "line 2: key \"decimals\" does not apply" },
+        { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=number max=9\n", "line 2: a number needs min and max" },
         { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=list\n", "line 2: a list needs values" },
         { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=list count=0\n", "line 2: count must be 1 to 1024" },
         { "block 7 \"C\"\n  param 0 name=A label=\"A\" kind=list count=1025\n", "line 2: count must be 1 to" },

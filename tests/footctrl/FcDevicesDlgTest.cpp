@@ -1,3 +1,4 @@
+#include "DropDownTexts.h"
 #include "FcDialogRig.h"
 #include "footctrl/dialogs/ControllerStatusText.h"
 #include "footctrl/dialogs/FcDevicesDlg.h"
@@ -26,6 +27,8 @@ namespace fcdevicestest
 {
 constexpr juce::uint16 kFootController = 199;
 constexpr juce::uint16 kFirstStatus = 5594;
+constexpr juce::uint16 kFirstCurrentLayout = 2237;
+constexpr juce::uint16 kFirstCurrentView = 5648;
 constexpr juce::uint16 kStartupLayout1 = 3602; // a Global setting shown beside the controller's own
 
 class FcDevicesRig : public fcdialogtest::FcDialogRig<FcDevicesDlg>
@@ -37,6 +40,11 @@ protected:
             dialog->FindControl(kFootController, static_cast<juce::uint16>(kFirstStatus + position)));
         return control != nullptr && control->GetReadout() != nullptr ? control->GetReadout()->GetText()
                                                                       : juce::String();
+    }
+
+    LUMPaintedDropDown* DropDown(juce::uint16 paramId) const
+    {
+        return dynamic_cast<LUMPaintedDropDown*>(dialog->FindControl(kFootController, paramId));
     }
 };
 }
@@ -70,4 +78,24 @@ TEST_F(FcDevicesRig, AStepGoesToTheControlsOwnBlock)
     startup->PostChange(StepUpAlternate, true, 0);
     ASSERT_TRUE(BeatUntil([&] { return EmulatorValue(fcdialogtest::kGlobal, kStartupLayout1) > before; }));
     EXPECT_EQ(EmulatorValue(kFootController, kStartupLayout1), -1.0f);
+}
+
+// Each controller's current layout offers the layouts 1 to 9 and shows the one the controller is on, as its
+// current view offers and shows views 1 to 4.
+TEST_F(FcDevicesRig, EachControllersCurrentLayoutAndViewShowTheirNumbers)
+{
+    using namespace fcdevicestest;
+    using footctrltest::ChoiceOf;
+    SetEmulatorValue(kFootController, kFirstCurrentLayout + 1, 3.0f / 8.0f); // FC2 on layout 4
+    SetEmulatorValue(kFootController, kFirstCurrentView + 2, 1.0f / 3.0f); // FC3 on view 2
+    dialog->Open();
+    auto* layout1 = DropDown(kFirstCurrentLayout);
+    auto* layout2 = DropDown(kFirstCurrentLayout + 1);
+    auto* view3 = DropDown(kFirstCurrentView + 2);
+    ASSERT_TRUE(layout1 != nullptr && layout2 != nullptr && view3 != nullptr);
+    EXPECT_EQ(footctrltest::ItemTexts(*layout1), juce::StringArray({ "1", "2", "3", "4", "5", "6", "7", "8", "9" }));
+    EXPECT_EQ(footctrltest::ItemTexts(*view3), juce::StringArray({ "1", "2", "3", "4" }));
+    ASSERT_TRUE(BeatUntil([&] { return ChoiceOf(*layout2) == "4" && ChoiceOf(*view3) == "2"; }))
+        << ChoiceOf(*layout2).quoted() << " / " << ChoiceOf(*view3).quoted();
+    EXPECT_EQ(ChoiceOf(*layout1), "1");
 }

@@ -690,6 +690,30 @@ TEST_F(LayoutEditor, LayoutFilesExportAndImportThroughTheMenu)
         EXPECT_NE(shown.message, "Unknown Error");
 }
 
+// "Copy Layout" chosen while an export's copy still runs starts nothing and tells the player to choose it again;
+// the clipboard stays empty, so "Paste Layout" warns.
+TEST_F(LayoutEditor, CopyLayoutWhileAnExportCopiesSaysSo)
+{
+    using Started = fctest::FakeFcOperations::Started;
+    const auto choose = [&](int item) {
+        prompts.menuAnswers = { item };
+        Click(*editor->GetLayoutEditMenuButton());
+    };
+    editor->ShowEditor();
+    choose(6); // "Export Layout..."
+    ASSERT_EQ(operations.started, (std::vector<Started> { { device::OP_FC_COPY_LAYOUT, 0u } }));
+    operations.running = { device::OP_FC_COPY_LAYOUT };
+    choose(1); // "Copy Layout"
+    EXPECT_EQ(operations.started.size(), 1u);
+    choose(2); // "Paste Layout"
+    EXPECT_EQ(operations.started.size(), 1u);
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    EXPECT_EQ(prompts.shown[0].message,
+              "The device is still copying layouts. Choose \"Copy Layout\" again when it has finished.");
+    EXPECT_EQ(prompts.shown[0].icon, app::UiPrompts::Icon::Warning);
+    EXPECT_EQ(prompts.shown[1].message, "Layout clipboard has no data.");
+}
+
 // An export's save chooser opens after the heartbeat that announced the copy's end has returned: opened inside
 // it, the chooser would hold the heartbeat (a beat reached from inside itself returns at once) until it closed.
 TEST_F(LayoutEditor, ExportChooserOpensOutsideTheHeartbeat)

@@ -78,7 +78,7 @@ TEST_F(Clipboards, CopiedLayoutIsPastedIntoTheCurrentLayout)
 }
 
 // Empty clipboards warn and write nothing; a copy that could not start (already running) leaves the clipboard
-// empty; a paste while its operation runs touches neither the list nor the operation; a switch copy whose reads
+// empty and says why; a paste while its operation runs touches neither the list nor the operation; a switch copy whose reads
 // failed holds no data.
 TEST_F(Clipboards, EmptyClipboardsAndRunningOperationsWriteNothing)
 {
@@ -87,11 +87,16 @@ TEST_F(Clipboards, EmptyClipboardsAndRunningOperationsWriteNothing)
     clipboards.PasteLayout(0);
     clipboards.PasteSwitch(0, 1);
     EXPECT_TRUE(operations.started.empty());
-    ASSERT_EQ(prompts.shown.size(), 2u);
-    EXPECT_EQ(prompts.shown[0].message, "Layout clipboard has no data.");
-    EXPECT_EQ(prompts.shown[0].title, "Corvane");
-    EXPECT_EQ(prompts.shown[0].icon, app::UiPrompts::Icon::Warning);
-    EXPECT_EQ(prompts.shown[1].message, "Switch clipboard has no data.");
+    ASSERT_EQ(prompts.shown.size(), 3u);
+    EXPECT_EQ(prompts.shown[0].message,
+              "The device is still copying layouts. Choose \"Copy Layout\" again when it has finished.");
+    EXPECT_EQ(prompts.shown[1].message, "Layout clipboard has no data.");
+    for (const auto& shown : prompts.shown)
+    {
+        EXPECT_EQ(shown.title, "Corvane");
+        EXPECT_EQ(shown.icon, app::UiPrompts::Icon::Warning);
+    }
+    EXPECT_EQ(prompts.shown[2].message, "Switch clipboard has no data.");
 
     for (const auto& failed : { ReadSwitch(false, true), ReadSwitch(true, false) })
     {

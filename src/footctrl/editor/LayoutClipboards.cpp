@@ -25,11 +25,15 @@ bool LayoutClipboards::Ask(const juce::String& message)
     return m_prompts.AskOkCancel(app::UiPrompts::Icon::Warning, kAlertTitle, message, "OK", "Cancel", m_owner);
 }
 
+// The device copies one layout list at a time; while another copy (an export's) runs, the player is told to
+// wait rather than left with a clipboard that never fills.
 void LayoutClipboards::CopyLayout(int layout)
 {
     m_layout.Reset();
     if (m_operations.Start(device::OP_FC_COPY_LAYOUT, static_cast<juce::uint32>(layout)))
         m_copiedLayout = layout;
+    else
+        Warn("The device is still copying layouts. Choose \"Copy Layout\" again when it has finished.");
 }
 
 void LayoutClipboards::PasteLayout(int layout)

@@ -15,7 +15,8 @@ public:
 
     LayoutClipboards(FcOperations& operations, app::UiPrompts& prompts, juce::Component* owner = nullptr);
 
-    // The layout clipboard is emptied and the device asked to copy the layout into it.
+    // The layout clipboard is emptied and the device asked to copy the layout into it; while a layout copy already
+    // runs, nothing starts and the player is told so.
     void CopyLayout(int layout);
     // Warns when the layout clipboard is empty; else hands it to the device model and starts the paste.
     void PasteLayout(int layout);
