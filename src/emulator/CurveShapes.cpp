@@ -6,6 +6,7 @@ namespace emulator
 {
 namespace
 {
+constexpr int kModifierType = 3;
 constexpr int kParametricEqType = 9;
 constexpr int kEqBands = 5;
 constexpr double kEdgeDb = 24.0;
@@ -40,12 +41,41 @@ std::vector<float> EqResponse(const DisplayValueOf& valueOf)
     }
     return points;
 }
+
+// A modifier's mapping from its source (0 to 1 across the graph) to the share of the target's range it sets:
+// nothing below Start, all above End, half at Mid, bent by Slope, spread between Min and Max, then scaled and
+// offset; drawn as levels from the bottom (-1) to the top (1) of the graph.
+std::vector<float> ModifierMapping(const DisplayValueOf& valueOf)
+{
+    const auto share = [&](const char* name) { return std::clamp(valueOf(name) / 100.0, 0.0, 1.0); };
+    const double start = share("MOD_STARTPT"), mid = share("MOD_MIDPT"), end = share("MOD_ENDPT");
+    const double low = share("MOD_MIN"), high = share("MOD_MAX");
+    const double bend = std::pow(2.0, -valueOf("MOD_SLOPE") / 5.0);
+    const double scale = valueOf("MOD_SCALE") / 100.0, offset = valueOf("MOD_OFFSET") / 100.0;
+    const auto along = [](double x, double from, double to) { return to > from ? (x - from) / (to - from) : 1.0; };
+    std::vector<float> points(kCurvePoints);
+    for (int i = 0; i < kCurvePoints; ++i)
+    {
+        const double x = static_cast<double>(i) / (kCurvePoints - 1);
+        double t = 0.0;
+        if (x >= end)
+            t = 1.0;
+        else if (x > start)
+            t = x < mid ? 0.5 * along(x, start, mid) : 0.5 + 0.5 * along(x, mid, end);
+        const double mapped = low + (high - low) * std::pow(std::clamp(t, 0.0, 1.0), bend);
+        const double y = std::clamp(mapped * scale + offset, 0.0, 1.0);
+        points[static_cast<size_t>(i)] = static_cast<float>(2.0 * y - 1.0);
+    }
+    return points;
+}
 }
 
 std::vector<float> CurvePoints(int blockType, int curve, uint32_t changeCount, const DisplayValueOf& valueOf)
 {
     if (blockType == kParametricEqType && curve == 0)
         return EqResponse(valueOf);
+    if (blockType == kModifierType && curve == 0)
+        return ModifierMapping(valueOf);
     std::vector<float> points(kCurvePoints);
     const double phase = 0.37 * static_cast<double>(changeCount) + 0.9 * curve;
     for (int i = 0; i < kCurvePoints; ++i)

@@ -6,6 +6,7 @@
 #include "effects/layouts/LayoutHeaderCheck.h"
 #include "effects/layouts/LayoutStartup.h"
 #include "emulator/EffectCatalogue.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <map>
@@ -92,9 +93,32 @@ struct LayoutCensus
             }
     }
 
+    // The pages of a block type's general variant (the one no type value chooses: its LFO, graph or meter pages)
+    // belong to every type: a variant chosen by a type shows each of them too, so choosing that type keeps the tab.
+    void CheckSharedPages(const effects::EffectLayout& layout)
+    {
+        const effects::EffectVariant* general = nullptr;
+        for (const auto& variant : layout.variants)
+            if (variant->values.isEmpty() && general == nullptr)
+                general = variant.get();
+        if (general == nullptr)
+            return;
+        for (const auto& variant : layout.variants)
+        {
+            if (variant->values.isEmpty())
+                continue;
+            for (const auto& shared : general->pages)
+                if (std::none_of(variant->pages.begin(), variant->pages.end(),
+                                 [&](const auto& page) { return page->name == shared->name; }))
+                    faults.push_back(layout.name + " / " + variant->name + ": no \"" + shared->name
+                                     + "\" page, which every type of the block has");
+        }
+    }
+
     void Take(const effects::EffectLayout& layout)
     {
         CheckTypeValues(layout);
+        CheckSharedPages(layout);
         for (const auto& variant : layout.variants)
         {
             ++variants;

@@ -42,6 +42,22 @@ juce::Rectangle<int> DialogPanel(const editortest::WindowPicture& picture)
     return {};
 }
 
+// The dialog's graph draws the modifier's mapping: with a new modifier's range, a line that rises from the
+// graph's lower left corner to its upper right one (graph from 442, 88 to 744, 207 of the panel's 750-wide skin).
+bool GraphRises(Display* display, Window main, juce::Rectangle<int> panel)
+{
+    const double scale = panel.getWidth() / 750.0;
+    const auto area = [&](int left, int top, int right, int bottom) {
+        return juce::Rectangle<int>(panel.getX() + juce::roundToInt(left * scale),
+                                    panel.getY() + juce::roundToInt(top * scale),
+                                    juce::roundToInt((right - left) * scale), juce::roundToInt((bottom - top) * scale));
+    };
+    const editortest::WindowPicture picture(display, main, area(442, 88, 744, 207));
+    return picture.Contains(area(445, 170, 495, 207), kModifierOn)
+           && picture.Contains(area(700, 90, 742, 135), kModifierOn)
+           && !picture.Contains(area(445, 92, 520, 140), kModifierOn);
+}
+
 // Opens the source list of the open dialog, waits for the list's pop-up window and picks the item that many rows
 // below the top with the keyboard; false when no pop-up came or it did not close.
 bool PickSource(editortest::WindowFinder& finder, pid_t pid, Window main, juce::Point<int> sourceList, int row)
@@ -66,7 +82,8 @@ bool PickSource(editortest::WindowFinder& finder, pid_t pid, Window main, juce::
 }
 
 // The running editor over the emulated Kestrel: a block chosen in the grid, its first knob clicked, M opens the
-// modifier dialog; a source picked there creates the modifier on the emulator, which the knob's mark shows, and
+// modifier dialog; a source picked there creates the modifier on the emulator, whose mapping the dialog's graph
+// draws and the knob's mark shows, and
 // the source set back to none removes it. A right click on the knob opens the dialog as well.
 TEST_F(EditorRun, ModifierDialogCreatesAndRemovesAKnobsModifier)
 {
@@ -150,6 +167,9 @@ TEST_F(EditorRun, ModifierDialogCreatesAndRemovesAKnobsModifier)
     // "LFO 1", the second source: the emulator creates the modifier; once the dialog is closed the knob's mark
     // shows it.
     ASSERT_TRUE(pickAndWait(1)) << "the dialog never showed the picked source\n" << log();
+    EXPECT_TRUE(editortest::PollFor([&] { return modifierdialogrun::GraphRises(display, main, panel); }, 20000))
+        << "the graph does not draw the modifier's mapping\n"
+        << log();
     editortest::PressKey(display, XK_Escape);
     ASSERT_TRUE(pollPicture(
         [&](const editortest::WindowPicture& p) { return modifierdialogrun::DialogPanel(p).isEmpty(); }, 20000))

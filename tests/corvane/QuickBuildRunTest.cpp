@@ -1,4 +1,5 @@
 #include "ScreenInput.h"
+#include <algorithm>
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
@@ -61,6 +62,24 @@ int LfoSwitch(Display* display, Window main, const std::function<juce::Point<int
     return -1;
 }
 
+// Scene MIDI's first command row on its "Settings" page, in panel points: the faces of its type list, its number box
+// and its "Test Row 1" button, each looked for around its centre in a picture of the row alone.
+bool SceneMidiFirstRowShown(Display* display, Window main, const std::function<juce::Point<int>(int, int)>& panelPoint)
+{
+    struct Spot
+    {
+        juce::Point<int> centre;
+        unsigned long face;
+    };
+    constexpr Spot kSpots[] = { { { 305, 128 }, 0x262930 }, { { 546, 128 }, 0x262930 }, { { 818, 127 }, 0x30343B } };
+    const editortest::WindowPicture picture(display, main,
+                                            juce::Rectangle<int>(panelPoint(250, 110), panelPoint(870, 145)));
+    return std::all_of(std::begin(kSpots), std::end(kSpots), [&](const Spot& spot) {
+        const auto centre = panelPoint(spot.centre.x, spot.centre.y);
+        return picture.Contains({ centre.x - 2, centre.y - 2, 5, 5 }, spot.face);
+    });
+}
+
 void Drag(Display* display, juce::Point<int> from, juce::Point<int> to)
 {
     XTestFakeMotionEvent(display, -1, from.x, from.y, CurrentTime);
@@ -77,7 +96,8 @@ void Drag(Display* display, juce::Point<int> from, juce::Point<int> to)
 // The running editor over the emulated Kestrel: key Q shows the palette of the device's blocks; "Flanger 1",
 // dragged onto an empty grid cell, goes into the emulator's preset and comes back in the grid; Q hides the
 // palette again. Chosen in the grid, the Flanger shows its "LFO" tab, whose LFO Quantize switch, clicked, turns
-// on the emulated Kestrel: the page built again from the device's values shows it on.
+// on the emulated Kestrel: the page built again from the device's values shows it on. Scene MIDI dragged in and
+// chosen shows its command rows.
 TEST_F(EditorRun, QuickBuildKeyShowsThePaletteAndADraggedBlockEntersTheGrid)
 {
     if (!StartForInput())
@@ -173,5 +193,26 @@ TEST_F(EditorRun, QuickBuildKeyShowsThePaletteAndADraggedBlockEntersTheGrid)
         kStartLimitMs, 0))
         << EditorLog();
     EXPECT_TRUE(lfoTabShows(1)) << "the device did not keep the LFO switch on\n" << EditorLog();
+
+    // Scene MIDI, the third cell of the palette's fourth row, dragged above the Flanger: chosen in the grid, its
+    // page opens on "Settings", whose command rows stand inside the parameter field.
+    ASSERT_TRUE(quickbuilde2e::PressQUntil(display, area, true, kStartLimitMs)) << EditorLog();
+    editortest::ShownGrid midi;
+    for (int attempt = 0; attempt < 10 && !midi.found; ++attempt)
+    {
+        quickbuilde2e::Drag(display, quickbuilde2e::PaletteCell(area, 3, 2), OnScreen(shown.Centre(0, 3)));
+        midi =
+            waitFor([](const editortest::WindowPicture& p,
+                       const editortest::ShownGrid& g) { return p.At(g.Centre(0, 3)) != editortest::kEmptyCellFill; },
+                    8000);
+    }
+    ASSERT_TRUE(midi.found) << "Scene MIDI did not enter the grid\n" << EditorLog();
+    EXPECT_TRUE(quickbuilde2e::PressQUntil(display, area, false, kStartLimitMs)) << EditorLog();
+    ASSERT_TRUE(editortest::SelectBlockInGrid(display, main, OnScreen(midi.Centre(0, 3)), kStartLimitMs))
+        << EditorLog();
+    EXPECT_TRUE(
+        editortest::PollFor([&] { return quickbuilde2e::SceneMidiFirstRowShown(display, main, panelPoint); }, 30000))
+        << "the Scene MIDI page shows no first command row in its field\n"
+        << EditorLog();
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

@@ -315,6 +315,47 @@ TEST_F(EmulatorReplies, ParametricEqCurveIsItsBandsResponse)
     EXPECT_LT(raised.back(), 0.05f);
 }
 
+// A modifier's curve is its mapping from source to target range, bottom (-1) to top (1): the default a straight
+// rise, Start and End holding it flat outside them, Min and Max narrowing it, a negative Scale with a full Offset
+// turning it over.
+TEST_F(EmulatorReplies, ModifierCurveIsItsMapping)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<std::pair<uint32_t, float>> displayValues; // parameter id, value as shown
+        float first, middle, last; // points 0, 64 and 127
+    };
+    constexpr uint32_t kMin = 1, kMax = 2, kStart = 3, kEnd = 5, kScale = 13, kOffset = 14;
+    const Case cases[] = {
+        { "defaults", {}, -1.0f, 0.008f, 1.0f },
+        { "start and end", { { kStart, 25.0f }, { kEnd, 75.0f } }, -1.0f, 0.016f, 1.0f },
+        { "min and max", { { kMin, 20.0f }, { kMax, 60.0f } }, -0.6f, -0.197f, 0.2f },
+        { "turned over", { { kScale, -100.0f }, { kOffset, 100.0f } }, 1.0f, -0.008f, -1.0f },
+    };
+    uint32_t target = 1;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const auto modifier = Ask(device, 58, 58, target++).arg3; // a new modifier at its defaults
+        ASSERT_NE(modifier, 0u);
+        for (const auto& [param, shown] : c.displayValues)
+        {
+            const auto* definition =
+                EffectCatalogue::BuiltIn().FindParam(static_cast<int>(modifier), static_cast<int>(param));
+            ASSERT_NE(definition, nullptr);
+            ASSERT_EQ(Ask(device, 82, modifier, param, Bits(NormalizedFromDisplay(*definition, shown))).status, 0u);
+        }
+        const auto points = CurveOf(device, modifier);
+        ASSERT_EQ(points.size(), 128u);
+        EXPECT_NEAR(points.front(), c.first, 0.01f);
+        EXPECT_NEAR(points[64], c.middle, 0.01f);
+        EXPECT_NEAR(points.back(), c.last, 0.01f);
+        for (size_t i = 1; i < points.size(); ++i)
+            EXPECT_EQ(points[i] >= points[i - 1], c.last >= c.first) << "the curve runs one way, at point " << i;
+    }
+}
+
 TEST_F(EmulatorReplies, ModifiersAreCreatedOnce)
 {
     EXPECT_EQ(Ask(device, 57, 58, 1).arg3, 0u);
