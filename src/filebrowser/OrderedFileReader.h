@@ -8,7 +8,7 @@
 
 namespace filebrowser
 {
-// Reads the files of a scan on two threads of its own and hands their records to the sink in the order the files
+// Reads the files of a scan on up to four threads of its own and hands their records to the sink in the order the files
 // were added, always on the thread that adds them: parsing models and presets costs far more than reading them,
 // and a library folder holds thousands. With one core the files are read as they are added.
 class OrderedFileReader

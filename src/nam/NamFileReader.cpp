@@ -16,6 +16,50 @@ namespace
 const char* const kContainer = "SlimmableContainer";
 const char* const kSequential = "Sequential";
 const char* const kContentPrefix = "nam-content-v1";
+// Every key the reader looks up, made once: a juce::Identifier made from text takes JUCE's process-wide string
+// pool lock, and the scan's reading threads would fight over it for each of the hundred lookups of a model.
+struct DocumentKeys
+{
+    const juce::Identifier architecture { "architecture" };
+    const juce::Identifier config { "config" };
+    const juce::Identifier submodels { "submodels" };
+    const juce::Identifier models { "models" };
+    const juce::Identifier max_value { "max_value" };
+    const juce::Identifier model { "model" };
+    const juce::Identifier weights { "weights" };
+    const juce::Identifier metadata { "metadata" };
+    const juce::Identifier weights_hash { "weights_hash" };
+    const juce::Identifier loudness { "loudness" };
+    const juce::Identifier gain { "gain" };
+    const juce::Identifier name { "name" };
+    const juce::Identifier modeled_by { "modeled_by" };
+    const juce::Identifier gear_make { "gear_make" };
+    const juce::Identifier gear_model { "gear_model" };
+    const juce::Identifier gear_type { "gear_type" };
+    const juce::Identifier tone_type { "tone_type" };
+    const juce::Identifier trainer { "trainer" };
+    const juce::Identifier input_level_dbu { "input_level_dbu" };
+    const juce::Identifier output_level_dbu { "output_level_dbu" };
+    const juce::Identifier channel { "channel" };
+    const juce::Identifier options { "options" };
+    const juce::Identifier drive1 { "drive1" };
+    const juce::Identifier drive2 { "drive2" };
+    const juce::Identifier bass { "bass" };
+    const juce::Identifier mid { "mid" };
+    const juce::Identifier treble { "treble" };
+    const juce::Identifier depth { "depth" };
+    const juce::Identifier presence { "presence" };
+    const juce::Identifier master { "master" };
+    const juce::Identifier bright { "bright" };
+    const juce::Identifier sens { "sens" };
+};
+
+const DocumentKeys& Keys()
+{
+    static const DocumentKeys keys;
+    return keys;
+}
+
 bool IsNumber(const juce::var& value)
 {
     return value.isInt() || value.isInt64() || value.isDouble();
@@ -27,7 +71,7 @@ const juce::Array<juce::var>* NonEmptyArray(const juce::var& value)
     return array != nullptr && !array->isEmpty() ? array : nullptr;
 }
 
-bool HasNonNull(const juce::var& object, const char* key)
+bool HasNonNull(const juce::var& object, const juce::Identifier& key)
 {
     const auto* dynamic = object.getDynamicObject();
     return dynamic != nullptr && dynamic->hasProperty(key) && !dynamic->getProperty(key).isVoid();
@@ -36,7 +80,7 @@ bool HasNonNull(const juce::var& object, const char* key)
 // Metadata that carries what the device needs: loudness and gain.
 bool HasLevels(const juce::var& metadata)
 {
-    return metadata.isObject() && HasNonNull(metadata, "loudness") && HasNonNull(metadata, "gain");
+    return metadata.isObject() && HasNonNull(metadata, Keys().loudness) && HasNonNull(metadata, Keys().gain);
 }
 
 void AppendLittleEndian(juce::OutputStream& stream, const void* bytes, size_t size)
@@ -80,7 +124,7 @@ bool CheckArchitecture(const juce::var& modelObject, const NamWeightLists* lists
 
 bool CheckLeaf(const juce::var& modelObject, const NamWeightLists* lists, juce::OutputStream& stream)
 {
-    const WeightsView weights(modelObject["weights"], lists);
+    const WeightsView weights(modelObject[Keys().weights], lists);
     const int count = weights.Size();
     if (count == 0)
         return false;
@@ -108,28 +152,28 @@ bool CheckLeaf(const juce::var& modelObject, const NamWeightLists* lists, juce::
 
 bool CheckContainer(const juce::var& modelObject, const NamWeightLists* lists, juce::OutputStream& stream)
 {
-    const auto* submodels = NonEmptyArray(modelObject["config"]["submodels"]);
+    const auto* submodels = NonEmptyArray(modelObject[Keys().config][Keys().submodels]);
     if (submodels == nullptr)
         return false;
     for (const auto& submodel : *submodels)
-        if (!submodel.isObject() || !IsNumber(submodel["max_value"]))
+        if (!submodel.isObject() || !IsNumber(submodel[Keys().max_value]))
             return false;
     std::vector<juce::var> ordered(submodels->begin(), submodels->end());
     std::stable_sort(ordered.begin(), ordered.end(), [](const juce::var& a, const juce::var& b) {
-        return static_cast<double>(a["max_value"]) < static_cast<double>(b["max_value"]);
+        return static_cast<double>(a[Keys().max_value]) < static_cast<double>(b[Keys().max_value]);
     });
     for (size_t i = 1; i < ordered.size(); ++i)
-        if (static_cast<double>(ordered[i - 1]["max_value"]) == static_cast<double>(ordered[i]["max_value"]))
+        if (static_cast<double>(ordered[i - 1][Keys().max_value]) == static_cast<double>(ordered[i][Keys().max_value]))
             return false;
     for (const auto& submodel : ordered)
-        if (!CheckArchitecture(submodel["model"], lists, stream))
+        if (!CheckArchitecture(submodel[Keys().model], lists, stream))
             return false;
     return true;
 }
 
 bool CheckSequence(const juce::var& modelObject, const NamWeightLists* lists, juce::OutputStream& stream)
 {
-    const auto* models = NonEmptyArray(modelObject["config"]["models"]);
+    const auto* models = NonEmptyArray(modelObject[Keys().config][Keys().models]);
     if (models == nullptr)
         return false;
     for (const auto& part : *models)
@@ -142,7 +186,7 @@ bool CheckArchitecture(const juce::var& modelObject, const NamWeightLists* lists
 {
     if (!modelObject.isObject())
         return false;
-    const auto architecture = modelObject["architecture"].toString();
+    const auto architecture = modelObject[Keys().architecture].toString();
     if (architecture == kContainer)
         return CheckContainer(modelObject, lists, stream);
     if (architecture == kSequential)
@@ -217,11 +261,11 @@ bool ReadDocument(const juce::var& document, const NamWeightLists* lists, NAM_MO
     if (!document.isObject())
         return Refuse(model, code, NAM_READ_UNUSABLE);
 
-    const auto architecture = document["architecture"].toString();
+    const auto architecture = document[Keys().architecture].toString();
     if (architecture != kContainer)
         return Refuse(model, code, architecture.isEmpty() ? NAM_READ_UNUSABLE : NAM_READ_NOT_A2);
 
-    const auto* submodels = NonEmptyArray(document["config"]["submodels"]);
+    const auto* submodels = NonEmptyArray(document[Keys().config][Keys().submodels]);
     if (submodels == nullptr)
         return Refuse(model, code, NAM_READ_UNUSABLE);
 
@@ -229,16 +273,17 @@ bool ReadDocument(const juce::var& document, const NamWeightLists* lists, NAM_MO
     int largest = 0;
     for (int i = 1; i < submodels->size(); ++i)
     {
-        const double value = submodels->getReference(i)["max_value"];
-        if (value < static_cast<double>(submodels->getReference(smallest)["max_value"]))
+        const double value = submodels->getReference(i)[Keys().max_value];
+        if (value < static_cast<double>(submodels->getReference(smallest)[Keys().max_value]))
             smallest = i;
-        if (value >= static_cast<double>(submodels->getReference(largest)["max_value"]))
+        if (value >= static_cast<double>(submodels->getReference(largest)[Keys().max_value]))
             largest = i;
     }
-    const WeightsView smallSource(submodels->getReference(smallest)["model"]["weights"], lists);
-    const WeightsView largeSource(submodels->getReference(largest)["model"]["weights"], lists);
-    const juce::var metadata =
-        HasLevels(document["metadata"]) ? document["metadata"] : submodels->getReference(largest)["model"]["metadata"];
+    const WeightsView smallSource(submodels->getReference(smallest)[Keys().model][Keys().weights], lists);
+    const WeightsView largeSource(submodels->getReference(largest)[Keys().model][Keys().weights], lists);
+    const juce::var metadata = HasLevels(document[Keys().metadata])
+                                   ? document[Keys().metadata]
+                                   : submodels->getReference(largest)[Keys().model][Keys().metadata];
     if (!HasLevels(metadata) || smallSource.Size() < static_cast<int>(kSmallWeightCount)
         || largeSource.Size() < static_cast<int>(kLargeWeightCount))
         return Refuse(model, code, NAM_READ_UNUSABLE);
@@ -249,7 +294,7 @@ bool ReadDocument(const juce::var& document, const NamWeightLists* lists, NAM_MO
         return Refuse(model, code, NAM_READ_UNUSABLE);
 
     ReadNamFileMetadata(metadata, model);
-    if (!ParseNamWeightsHash(document["weights_hash"].toString(), model.metadata.weightsHash))
+    if (!ParseNamWeightsHash(document[Keys().weights_hash].toString(), model.metadata.weightsHash))
     {
         const auto tag = ContentTag(document, lists);
         if (tag.isNotEmpty())
@@ -303,38 +348,39 @@ bool ReadNamA2File(const juce::File& file, NAM_MODEL& model, juce::uint32* code)
 void ReadNamFileMetadata(const juce::var& metadata, NAM_MODEL& model)
 {
     auto& m = model.metadata;
-    const auto text = [&metadata](const char* key, char(&field)[kNamTextSize]) {
+    const auto& k = Keys();
+    const auto text = [&metadata](const juce::Identifier& key, char(&field)[kNamTextSize]) {
         const auto value = metadata.isObject() ? metadata[key].toString() : juce::String();
         if (value.isNotEmpty())
             SetNamText(field, value);
     };
-    const auto number = [&metadata](const char* key, float& field) {
+    const auto number = [&metadata](const juce::Identifier& key, float& field) {
         if (HasNonNull(metadata, key))
             field = static_cast<float>(static_cast<double>(metadata[key]));
     };
-    number("loudness", m.loudness);
-    number("gain", m.gain);
-    text("name", m.name);
-    text("modeled_by", m.modeledBy);
-    text("gear_make", m.gearMake);
-    text("gear_model", m.gearModel);
-    text("gear_type", m.gearType);
-    text("tone_type", m.toneType);
-    text("trainer", m.trainer);
-    number("input_level_dbu", m.inputLevelDbu);
-    number("output_level_dbu", m.outputLevelDbu);
-    text("channel", model.channel);
-    text("options", model.options);
-    number("drive1", model.drive1);
-    number("drive2", model.drive2);
-    number("bass", model.bass);
-    number("mid", model.mid);
-    number("treble", model.treble);
-    number("depth", model.depth);
-    number("presence", model.presence);
-    number("master", model.master);
-    number("bright", model.bright);
-    number("sens", model.sens);
+    number(k.loudness, m.loudness);
+    number(k.gain, m.gain);
+    text(k.name, m.name);
+    text(k.modeled_by, m.modeledBy);
+    text(k.gear_make, m.gearMake);
+    text(k.gear_model, m.gearModel);
+    text(k.gear_type, m.gearType);
+    text(k.tone_type, m.toneType);
+    text(k.trainer, m.trainer);
+    number(k.input_level_dbu, m.inputLevelDbu);
+    number(k.output_level_dbu, m.outputLevelDbu);
+    text(k.channel, model.channel);
+    text(k.options, model.options);
+    number(k.drive1, model.drive1);
+    number(k.drive2, model.drive2);
+    number(k.bass, model.bass);
+    number(k.mid, model.mid);
+    number(k.treble, model.treble);
+    number(k.depth, model.depth);
+    number(k.presence, model.presence);
+    number(k.master, model.master);
+    number(k.bright, model.bright);
+    number(k.sens, model.sens);
 }
 
 bool ParseNamWeightsHash(const juce::String& text, juce::uint8 hash[kNamHashSize])
