@@ -59,17 +59,16 @@ void ManagerCommands::RequestManagerRefresh(int kind)
 {
     if (m_context.device == nullptr || m_context.manager == nullptr)
         return;
-    // The tab is shown again when the read ends, also a read already under way (the start-up read, say).
     if (kind == kRefreshNamModels)
     {
-        m_managerRefreshTab = kNamTab;
-        m_context.device->Nam().RefreshNamModels();
+        if (m_context.device->Nam().RefreshNamModels())
+            m_managerRefreshTab = kNamTab;
         return;
     }
-    m_managerRefreshTab = kind == kRefreshPresetNames ? kPresetsTab : m_context.manager->GetCurrentTab();
     const int operation = kind == kRefreshPresetNames ? device::OP_REFRESH_PRESET_NAMES : device::OP_REFRESH_CAB_NAMES;
     if (!m_context.versionKnown || m_context.device->Operations().IsRunning(operation))
         return;
+    m_managerRefreshTab = kind == kRefreshPresetNames ? kPresetsTab : m_context.manager->GetCurrentTab();
     m_context.device->Operations().Start(&m_context.device->Operations().Get(operation));
 }
 
