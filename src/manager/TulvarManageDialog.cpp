@@ -407,7 +407,7 @@ void TulvarManageDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
     if (m_jumpTo != nullptr && source == static_cast<juce::ChangeBroadcaster*>(m_jumpTo.get()))
     {
         if (m_jumpTo->GetChangeCode() != 0)
-            JumpTo(m_jumpTo->GetChosenId());
+            JumpToShownChoice();
         return;
     }
     for (int tab = 0; tab < kTabCount; ++tab)

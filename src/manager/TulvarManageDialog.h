@@ -292,6 +292,7 @@ private:
     void LayOutTabStrip();
     void FillJumpTo();
     void SwitchTab(int tab);
+    void JumpToShownChoice();
     void JumpTo(int locationIndex);
     void SelectOnly(int index);
 

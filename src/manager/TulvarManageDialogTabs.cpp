@@ -3,6 +3,7 @@
 #include "app/KvGlobalConfiguration.h"
 #include "app/UiPrompts.h"
 #include "commands/CommandArithmetic.h"
+#include "controls/ParamChangeCode.h"
 #include "device/KvDeviceManager.h"
 #include "manager/ManagerItemLook.h"
 
@@ -254,6 +255,16 @@ void TulvarManageDialog::SwitchTab(int tab)
         return;
     }
     ShowTab(m_listener, tab);
+}
+
+// A choice (from the menu or an arrow key) is shown first, so that the arrows step on from it; any other message
+// of the list (the click that opens it) jumps to the choice it shows.
+void TulvarManageDialog::JumpToShownChoice()
+{
+    if (m_jumpTo->GetChangeCode() == ValueChanged)
+        m_jumpTo->SetSelectedItemIndex(m_jumpTo->GetChosenIndex(), false);
+    const int shown = m_jumpTo->GetSelectedIndex();
+    JumpTo(juce::isPositiveAndBelow(shown, m_jumpTo->GetItems().size()) ? m_jumpTo->GetItems()[shown]->id : 0);
 }
 
 void TulvarManageDialog::JumpTo(int locationIndex)

@@ -21,7 +21,7 @@ constexpr unsigned long kTabFill = 0x24272D; // a tab button not chosen, its ski
 // device's presets with the current one selected; its context menu's Save All Blocks to Library writes the
 // preset's blocks into the block library, after which Down selects the next preset, whose Reset Amp Blocks
 // stores it with its amps reset, and FC Banks stripes the list by foot-controller bank. Tools > Manage NAM then
-// shows the selected model's metadata under the list.
+// shows the selected model's metadata under the list and its name in the status line.
 TEST_F(EditorRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
 {
     const auto library = m_home.child("Library");
@@ -225,6 +225,26 @@ TEST_F(EditorRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
         60000, 0))
         << "the NAM metadata panel never described the selected model\n"
         << log();
+    // The status line under the list names the selected slot's model, read from the device: the emulated
+    // Kestrel's first two slots hold "Plexi Crunch A2" and "Clean Twin A2". A key is pressed again only once the
+    // last press has shown, and Up first takes back a Down the walk above had taken late.
+    const auto status = [&] { return LastAnnounced("Manager: status "); };
+    const auto walkTo = [&](const juce::String& name, KeySym key) {
+        return editortest::PollFor(
+            [&] {
+                if (status().contains(name))
+                    return true;
+                const auto last = status();
+                editortest::PressKey(display, key);
+                editortest::PollFor([&] { return status() != last; }, 10000);
+                return status().contains(name);
+            },
+            60000, 0);
+    };
+    EXPECT_TRUE(walkTo("Plexi Crunch A2", XK_Up)) << "the first NAM slot's name does not show: " << status() << "\n"
+                                                  << log();
+    EXPECT_TRUE(walkTo("Clean Twin A2", XK_Down)) << "the second NAM slot's name does not show: " << status() << "\n"
+                                                  << log();
 
     EXPECT_EQ(QuitAndWait(), 0) << log();
 }

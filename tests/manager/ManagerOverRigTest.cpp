@@ -1,4 +1,5 @@
 #include "ManagerOverRig.h"
+#include "controls/dropdown/LUMPaintedDropDown.h"
 
 using managerrig::ManagerOverRig;
 
@@ -47,6 +48,34 @@ TEST_F(ManagerOverRig, CabTabStartsAtTheFirstUserSlotAndOffersItsJumpChoices)
     EXPECT_EQ(state.entries.front().location, 2 * 1024);
     EXPECT_TRUE(state.jumpEntries.size() == 5 || state.jumpEntries.size() == 9);
     EXPECT_EQ(manager->GetTitle(), "Manage Cabs");
+}
+
+// The jump list shows the choice it jumped to, so that its arrow keys step on from there, and the click that opens
+// it jumps to the choice it shows.
+TEST_F(ManagerOverRig, JumpListShowsItsChoiceAndItsArrowsStepOn)
+{
+    Connect();
+    ShowFilled(1);
+    auto* jump = dynamic_cast<LUMPaintedDropDown*>(manager->FindWidget("dropdownJumpTo"));
+    ASSERT_NE(jump, nullptr);
+    ASSERT_GE(manager->GetTabState(1).jumpEntries.size(), 5u);
+    auto* list = manager->GetList();
+    const auto selectedAfter = [&](const std::function<void()>& act, int cell) {
+        act();
+        return mwtest::EmulatedRig::RunUntil([&] { return list->GetSelectedIndices() == juce::Array<int>({ cell }); },
+                                             [this] { BeatWithMessages(); });
+    };
+    const auto press = [jump](int key) { return [jump, key] { jump->keyPressed(juce::KeyPress(key)); }; };
+
+    EXPECT_TRUE(selectedAfter(press(juce::KeyPress::downKey), 255));
+    EXPECT_EQ(jump->GetValueLabel()->getText(), "U1.0256");
+    EXPECT_TRUE(selectedAfter(press(juce::KeyPress::downKey), 511)) << "the arrow did not step on from the choice";
+    EXPECT_EQ(jump->GetValueLabel()->getText(), "U1.0512");
+    EXPECT_TRUE(selectedAfter(press(juce::KeyPress::upKey), 255));
+
+    list->SetCellSelected(700, true, true, false);
+    EXPECT_TRUE(selectedAfter([jump] { jump->focusGained(juce::Component::focusChangedByMouseClick); }, 255))
+        << "the click did not jump to the choice shown";
 }
 
 TEST_F(ManagerOverRig, SearchStepsThroughMatchesAndSavingNothingSaysSo)
