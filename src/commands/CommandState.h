@@ -29,6 +29,7 @@ struct ManagerSnapshot
     int scratchpadIndex = -1;
     int sortOrder = 0;
     bool sortStillValid = false;
+    bool hasPendingChanges = false; // cells changed and not yet saved to the device
 };
 
 // The program's state as the command rules see it, gathered fresh for every question.

@@ -59,16 +59,17 @@ void ManagerCommands::RequestManagerRefresh(int kind)
 {
     if (m_context.device == nullptr || m_context.manager == nullptr)
         return;
+    // The tab is shown again when the read ends, also a read already under way (the start-up read, say).
     if (kind == kRefreshNamModels)
     {
-        if (m_context.device->Nam().RefreshNamModels())
-            m_managerRefreshTab = kNamTab;
+        m_managerRefreshTab = kNamTab;
+        m_context.device->Nam().RefreshNamModels();
         return;
     }
+    m_managerRefreshTab = kind == kRefreshPresetNames ? kPresetsTab : m_context.manager->GetCurrentTab();
     const int operation = kind == kRefreshPresetNames ? device::OP_REFRESH_PRESET_NAMES : device::OP_REFRESH_CAB_NAMES;
     if (!m_context.versionKnown || m_context.device->Operations().IsRunning(operation))
         return;
-    m_managerRefreshTab = kind == kRefreshPresetNames ? kPresetsTab : m_context.manager->GetCurrentTab();
     m_context.device->Operations().Start(&m_context.device->Operations().Get(operation));
 }
 
@@ -85,7 +86,7 @@ void ManagerCommands::PerformManagerButtonCommand(int commandId)
 }
 
 // The tab that asked for the refresh is shown again over the new names, outside the heartbeat that announced
-// the end.
+// the end. Showing a tab starts it afresh, so a tab holding changes not yet saved keeps them and its old names.
 void ManagerCommands::ReopenAfterRefresh(juce::uint32 status)
 {
     const int tab = m_managerRefreshTab;
@@ -96,7 +97,8 @@ void ManagerCommands::ReopenAfterRefresh(juce::uint32 status)
         return;
     m_managerRefreshTab = -1;
     m_context.Later([this, tab] {
-        if (m_context.manager != nullptr && m_context.manager->IsShown() && m_context.manager->GetCurrentTab() == tab)
+        if (m_context.manager != nullptr && m_context.manager->IsShown() && m_context.manager->GetCurrentTab() == tab
+            && !m_context.manager->GetSnapshot().hasPendingChanges)
             m_context.manager->ShowTab(this, tab);
     });
 }

@@ -47,6 +47,7 @@ commands::ManagerSnapshot TulvarManageDialog::GetSnapshot() const
     commands::ManagerSnapshot snapshot;
     snapshot.scratchpadIndex = m_links.settings != nullptr ? juce::jmax(0, m_links.settings->m_browserScratchpad) : 0;
     snapshot.autoAuditionEnabled = CanAudition();
+    snapshot.hasPendingChanges = !m_pendingCells.empty();
     if (m_browser == nullptr)
         return snapshot;
     snapshot.browserItemCount = m_browser->CountRows(false);
