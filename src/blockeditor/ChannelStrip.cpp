@@ -118,4 +118,13 @@ juce::String ChannelStrip::TypeName(int channel) const
 {
     return channel >= 0 && channel < m_typeNames.size() ? m_typeNames[channel].trim() : juce::String();
 }
+
+void ChannelStrip::SwitchChannel(const juce::ChangeBroadcaster* source, juce::uint16 effectId,
+                                 device::NexoDeviceManager* device) const
+{
+    const auto channel = ClickedChannel(source);
+    if (channel < 0 || device == nullptr || effectId == 0 || !device->IsDeviceOnline())
+        return;
+    device->SetChannel(effectId, static_cast<juce::uint16>(channel));
+}
 }

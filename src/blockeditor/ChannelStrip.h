@@ -30,6 +30,9 @@ public:
     bool IsButton(const juce::ChangeBroadcaster* source) const;
     // The channel whose button source is and was clicked, else -1.
     int ClickedChannel(const juce::ChangeBroadcaster* source) const;
+    // A click on a channel button source: the device switches effectId (when edited, and online) to its channel.
+    void SwitchChannel(const juce::ChangeBroadcaster* source, juce::uint16 effectId,
+                       device::NexoDeviceManager* device) const;
     LUMPaintedButton* Button(int index) const { return m_buttons[static_cast<size_t>(index)].get(); }
 
     // Reads the type name of each channel from the block's data image; none for a block without a type.

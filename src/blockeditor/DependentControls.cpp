@@ -1,4 +1,7 @@
 #include "blockeditor/DependentControls.h"
+#include "blockeditor/ValueRules.h"
+#include "comm/engine/ParamSetRequest.h"
+#include "effects/EffectManager.h"
 #include "effects/EffectTypes.h"
 #include "paramctrl/NexoControlManager.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
@@ -62,5 +65,36 @@ void RefillDropDown(paramctrl::KvDropDownCtrl& dropDown, paramctrl::NexoControlM
         dropDown.SetSelectedId(static_cast<std::uint32_t>(kept), false); // none selected when absent
     else
         dropDown.SetSelectedItemIndex(-1, false);
+}
+
+void RefillDependentDropDowns(int blockType, juce::uint16 paramId, juce::uint16 effectId,
+                              paramctrl::NexoControlManager& controls,
+                              const std::function<void(juce::uint16, juce::Array<LUMEffectParam*>&)>& shownControls)
+{
+    for (const auto dependent : DependentParams(blockType, paramId))
+    {
+        juce::Array<LUMEffectParam*> shown;
+        shownControls(dependent, shown);
+        for (auto* control : shown)
+            if (auto* dropDown = dynamic_cast<paramctrl::KvDropDownCtrl*>(control))
+                RefillDropDown(*dropDown, controls, effectId, dependent);
+    }
+}
+
+bool StoreReplyValue(effects::EffectManager* effects, comm::ParamValueEntry& entry, std::uint32_t channel)
+{
+    const int blockType = effects::EffectIdToBlockType(entry.effectId);
+    entry.integerValue = ReplyValueIndex(blockType, entry.parameterId, entry.text, entry.value, entry.integerValue);
+    if (effects == nullptr)
+        return false;
+    bool textChanged = false;
+    if (ComparesValueText(blockType, entry.parameterId))
+    {
+        effects::ChannelParamValue held;
+        effects->GetChannelValue(entry.effectId, entry.parameterId, channel, held);
+        textChanged = held.valueText != entry.text;
+    }
+    effects->StoreChannelValue(channel, effects::ChannelValueFromReply(entry));
+    return textChanged;
 }
 }

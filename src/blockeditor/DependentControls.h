@@ -1,5 +1,16 @@
 #pragma once
+#include <functional>
 #include <juce_core/juce_core.h>
+
+class LUMEffectParam;
+namespace comm
+{
+struct ParamValueEntry;
+}
+namespace effects
+{
+class EffectManager;
+}
 
 namespace paramctrl
 {
@@ -13,6 +24,10 @@ namespace blockeditor
 // depend on it: the Multi Delay's feedback taps (59, 60) and the Pitch Shifter's notes and key (64-70, 107).
 bool ComparesValueText(int blockType, juce::uint16 paramId);
 
+// Keeps a parameter value the device answered (its value index as the editor reads the reply) on channel; whether
+// the value text changed for a parameter whose text the editor compares.
+bool StoreReplyValue(effects::EffectManager* effects, comm::ParamValueEntry& entry, std::uint32_t channel);
+
 // The parameters whose drop-down lists are built again when paramId changes: both feedback taps of the Multi
 // Delay, the seven notes of the Pitch Shifter (for a note or its key), the NAM Player's parameter itself;
 // none for anything else.
@@ -22,4 +37,10 @@ juce::Array<juce::uint16> DependentParams(int blockType, juce::uint16 paramId);
 // the drop-down had open is closed. The selected value stays selected; nothing is when the new list lacks it.
 void RefillDropDown(paramctrl::KvDropDownCtrl& dropDown, paramctrl::NexoControlManager& controls, juce::uint16 effectId,
                     juce::uint16 paramId);
+
+// Refills the drop-downs of effectId's parameters that depend on paramId; shownControls finds the controls that
+// show a parameter.
+void RefillDependentDropDowns(int blockType, juce::uint16 paramId, juce::uint16 effectId,
+                              paramctrl::NexoControlManager& controls,
+                              const std::function<void(juce::uint16, juce::Array<LUMEffectParam*>&)>& shownControls);
 }

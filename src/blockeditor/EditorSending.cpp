@@ -1,5 +1,4 @@
 #include "blockeditor/EffectEditorContent.h"
-#include "comm/wire/CommandIds.h"
 #include "blockeditor/ParamSending.h"
 #include "blockeditor/ValueRules.h"
 #include "blockeditor/library/EditorLibrary.h"
@@ -7,7 +6,6 @@
 #include "blockeditor/modifier/ModifierShortcuts.h"
 #include "blockeditor/nammodel/EditorNamModels.h"
 #include "blockeditor/paramactions/ParamActions.h"
-#include "controls/slider/LUMSliderBar.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
 #include "effects/EffectTypes.h"
@@ -27,16 +25,12 @@ void EffectEditorContent::changeListenerCallback(juce::ChangeBroadcaster* source
     if (m_services.device != nullptr && source == m_services.device)
         return HandleDeviceStatus();
     if (m_controlSettingsSource != nullptr && source == m_controlSettingsSource)
-        return ApplyControlSettings();
+        return m_pageControls.ApplySettings(m_services.settings);
     if ((m_library != nullptr && m_library->HandleChange(source))
         || (m_header != nullptr && m_header->HandleChange(source)))
         return;
     if (m_channels.IsButton(source))
-    {
-        if (const auto channel = m_channels.ClickedChannel(source); channel >= 0)
-            ChannelButtonClicked(channel);
-        return;
-    }
+        return m_channels.SwitchChannel(source, m_effectId, m_services.device);
     if (auto* control = dynamic_cast<LUMEffectParam*>(source))
         DispatchParamChange(control);
 }
@@ -69,17 +63,10 @@ void EffectEditorContent::PerformCommand(juce::uint32 commandId)
         m_header->Perform(commandId);
 }
 
-void EffectEditorContent::ChannelButtonClicked(int channel)
-{
-    if (m_services.device == nullptr || m_effectId == 0 || !m_services.device->IsDeviceOnline())
-        return;
-    m_services.device->SetChannel(m_effectId, static_cast<juce::uint16>(channel));
-}
-
 void EffectEditorContent::DispatchParamChange(LUMEffectParam* control)
 {
     const auto code = control->GetChangeCode();
-    const bool tab = IsPageTab(control);
+    const bool tab = m_tabs.Contains(control);
     if (control->paramId == 0xFFFF && !tab)
         return;
     if (!tab)
@@ -164,10 +151,7 @@ void EffectEditorContent::SendControlValue(LUMEffectParam* control)
         case PseudoAction::CabPicker: return;
     }
 
-    const auto* info = effects::FindBlockTypeInfo(blockType);
-    const bool hasBypass =
-        effectId != 0 && !effects::IsNamedShuntId(effectId) && info != nullptr && info->bypassParam >= 0;
-    if (hasBypass && control->paramId == info->bypassParam && control->modifierEnabled != 0)
+    if (ParamSender::BypassHeldByModifier(effectId, *control))
     {
         auto& prompts = m_services.prompts != nullptr ? *m_services.prompts : app::UiPrompts::System();
         prompts.ShowMessage(app::UiPrompts::Icon::Info, "Corvane", kBypassModifierWarning, this);
@@ -181,42 +165,13 @@ void EffectEditorContent::SendTypedValue(LUMEffectParam* control)
     if (control == nullptr)
         return;
     const auto effectId = EffectIdOf(*control);
-    const int blockType = effects::EffectIdToBlockType(effectId);
-    const float number = control->GetNumericValue();
-    TypedDefinition definition;
-    std::shared_ptr<effects::ParamDefinition> paramDef;
-    if (m_services.effects != nullptr)
-        paramDef = m_services.effects->FindParamDef(effectId, control->paramId);
-    if (paramDef != nullptr)
-    {
-        definition.known = true;
-        definition.unitKind = paramDef->GetInfo().ValueKind();
-    }
     const bool firmware31 = m_services.device != nullptr && m_services.device->Features().SupportsFw31A();
-    const auto outcome = ResolveTypedValue(blockType, control->paramId, number, definition, firmware31);
-    switch (outcome.kind)
-    {
-        case TypedOutcome::Send:
-        case TypedOutcome::PitchHarmony:
-        case TypedOutcome::LayoutName:
-        {
-            const auto texts = paramDef != nullptr ? paramDef->GetValueTexts() : juce::StringArray();
-            m_sender.SendTyped(effectId, m_effectId, *control, outcome, number, texts);
-            break;
-        }
-        case TypedOutcome::StoreLocal:
-            if (m_services.effects != nullptr)
-            {
-                effects::ChannelParamValue stored;
-                stored.effectId = effectId;
-                stored.paramId = control->paramId;
-                stored.value = outcome.value;
-                m_services.effects->StoreChannelValue(static_cast<std::uint32_t>(CurrentChannelOf(effectId)), stored);
-            }
-            break;
-        case TypedOutcome::ActionButton: HandleActionButton(control); break;
-        case TypedOutcome::DeviceName: m_paramActions->SendDeviceName(control); break;
-    }
+    const auto kind = m_sender.SendTypedNumber(effectId, m_effectId, *control, m_services.effects,
+                                               static_cast<std::uint32_t>(CurrentChannelOf(effectId)), firmware31);
+    if (kind == TypedOutcome::ActionButton)
+        HandleActionButton(control);
+    else if (kind == TypedOutcome::DeviceName)
+        m_paramActions->SendDeviceName(control);
 }
 
 juce::uint16 EffectEditorContent::EffectIdOf(const LUMEffectParam& control) const

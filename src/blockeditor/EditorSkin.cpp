@@ -109,4 +109,26 @@ void ReadPageLayouts(const skin::SkinManager* skin, std::vector<std::unique_ptr<
             layouts.push_back(std::move(layout));
     }
 }
+
+void PaintEditorFrame(juce::Graphics& g, const EditorSkinRecords& skin, bool pageFrame, int mixerDividerX,
+                      bool channels)
+{
+    controls::PaintSkinPanel(g, skin.blockIconField);
+    if (pageFrame)
+    {
+        controls::PaintSkinPanel(g, skin.separatorField);
+        controls::PaintSkinPanel(g, skin.paramFieldStroke);
+        controls::PaintSkinPanel(g, skin.paramPageStroke);
+        controls::PaintSkinPanel(g, skin.paramFieldFill);
+        controls::PaintSkinPanel(g, skin.paramPageFill);
+        if (mixerDividerX >= 0)
+        {
+            auto divider = skin.mixerDivider;
+            divider.bounds.setX(static_cast<float>(mixerDividerX));
+            controls::PaintSkinPanel(g, divider);
+        }
+    }
+    if (channels)
+        controls::PaintSkinPanel(g, skin.channelField);
+}
 }

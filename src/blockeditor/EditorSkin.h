@@ -30,6 +30,11 @@ struct EditorSkinRecords
     bool hasMixerDivider = false;
 };
 
+// Paints the editor's fields behind an edited block: the block icon's, the page's frame when pageFrame is set
+// (with the mixer divider at mixerDividerX when that is not negative), and the channels' when channels is set.
+void PaintEditorFrame(juce::Graphics& g, const EditorSkinRecords& skin, bool pageFrame, int mixerDividerX,
+                      bool channels);
+
 // Reads "EffectEditorSkin"; a missing skin or section leaves the records at their defaults.
 void ReadEditorSkin(const skin::SkinManager* skin, EditorSkinRecords& records);
 

@@ -10,35 +10,20 @@
 #include "effects/EffectTypes.h"
 #include "effects/layouts/EffectLayoutManager.h"
 #include "paramctrl/widgets/KvGraphCtrl.h"
-#include <set>
 
 namespace blockeditor
 {
-namespace
-{
-constexpr int kRealtimeAnalyzer = 52;
-constexpr int kGraphCapacity = 1024;
-}
-
 void EffectEditorContent::FindParameterControls(juce::uint16 effectId, juce::uint16 paramId,
                                                 juce::Array<LUMEffectParam*>& out) const
 {
-    auto consider = [&](LUMEffectParam* candidate) {
-        if (candidate == nullptr)
-            return;
-        const auto id = candidate->effectId != 0 ? candidate->effectId : m_effectId;
-        if (id != effectId)
-            return;
-        if (candidate->paramId == paramId)
-            out.add(candidate);
-        else if (candidate->secondaryParamId == paramId && candidate->GetCompanionParam() != nullptr)
-            out.add(candidate->GetCompanionParam());
+    const auto consider = [&](LUMEffectParam* candidate) {
+        PageControls::Collect(candidate, effectId, paramId, m_effectId, out);
     };
-    for (auto* control : m_paramControls)
+    for (auto* control : GetParamControls())
         consider(control);
     if (m_header != nullptr)
         consider(m_header->GetTypeDropDown());
-    for (auto* holder : m_valueHolders)
+    for (auto* holder : GetHiddenParams())
         consider(holder);
     for (auto* control : m_remotePage->TabControls())
         consider(control);
@@ -46,14 +31,7 @@ void EffectEditorContent::FindParameterControls(juce::uint16 effectId, juce::uin
 
 LUMEffectParam* EffectEditorContent::FindParamControl(juce::uint16 effectId, juce::uint16 paramId) const
 {
-    for (auto* list : { &m_paramControls, &m_valueHolders })
-        for (auto* control : *list)
-        {
-            const auto id = control->effectId != 0 ? control->effectId : m_effectId;
-            if (id == effectId && control->paramId == paramId)
-                return control;
-        }
-    return nullptr;
+    return m_pageControls.Find(effectId, paramId, m_effectId);
 }
 
 void EffectEditorContent::UpdateControlsFromValue(LUMEffectParam* control, const comm::ParamValueEntry& entry)
@@ -72,9 +50,8 @@ void EffectEditorContent::UpdateControlsFromValue(LUMEffectParam* control, const
                 { entry.parameterId, entry.value, entry.integerValue, entry.text, UnitFromValueText(entry.text) });
             SetNamTarget(element, entry.integerValue, device::NamOf(m_services.device));
         }
-        if (m_valueBubble != nullptr)
-            m_valueBubble->TakeValueText(static_cast<juce::uint16>(entry.effectId),
-                                         static_cast<juce::uint16>(entry.parameterId), entry.text);
+        m_valueBubble.TakeValueText(static_cast<juce::uint16>(entry.effectId),
+                                    static_cast<juce::uint16>(entry.parameterId), entry.text);
         UpdateCabSlots(element, entry);
         UpdateControlVisibility(element);
     }
@@ -82,63 +59,14 @@ void EffectEditorContent::UpdateControlsFromValue(LUMEffectParam* control, const
 
 void EffectEditorContent::UpdateControlVisibility(LUMEffectParam* control)
 {
-    auto* component = dynamic_cast<juce::Component*>(control);
-    if (component == nullptr || control->hasControllingParam == 0 || m_services.effects == nullptr)
-        return;
-    const auto id = control->effectId != 0 ? control->effectId : m_effectId;
-    effects::ChannelParamValue value;
-    if (!m_services.effects->GetChannelValue(id, control->controllingParamId,
-                                             static_cast<std::uint32_t>(CurrentChannelOf(id)), value))
-    {
-        component->setVisible(false);
-        return;
-    }
-    if (!control->controllingStrValues.isEmpty())
-    {
-        bool visible = false;
-        for (const auto& text : control->controllingStrValues)
-            visible = visible || value.valueText.contains(text.trim());
-        component->setVisible(visible);
-        return;
-    }
-    component->setVisible(control->controllingValues.contains(static_cast<uint16_t>(value.integerValue)));
-}
-
-juce::Array<paramctrl::KvGraphCtrl*> EffectEditorContent::GraphControls() const
-{
-    juce::Array<paramctrl::KvGraphCtrl*> graphs;
-    for (auto* control : m_paramControls)
-        if (auto* graph = dynamic_cast<paramctrl::KvGraphCtrl*>(control))
-            graphs.add(graph);
-    return graphs;
+    if (control != nullptr && control->hasControllingParam != 0 && m_services.effects != nullptr)
+        PageControls::ShowByControllingValue(*control, *m_services.effects, EffectIdOf(*control),
+                                             static_cast<std::uint32_t>(CurrentChannelOf(EffectIdOf(*control))));
 }
 
 void EffectEditorContent::RequestGraphData(bool force)
 {
-    const auto now = ClockMs();
-    for (auto* graph : GraphControls())
-    {
-        bool curveSent = false;
-        for (size_t k = 0; k < paramctrl::KvGraphCtrl::kChannelCount; ++k)
-        {
-            auto& curve = graph->channels[k];
-            if (curve.enabled)
-            {
-                if (force)
-                    curve.curveRequest.Clear();
-                const bool mayAsk = k == 0 || !graph->sequentialRequests || !curveSent;
-                if (curve.curveRequest.pending && now - curve.curveRequest.stampMs > curve.curveRequest.timeoutMs)
-                    curve.curveRequest.Clear();
-                if (mayAsk && curve.curveRequest.ShouldSend(now))
-                {
-                    SendCommand34(m_effectId, static_cast<juce::uint32>(k));
-                    curveSent = true;
-                }
-            }
-            if (curve.markerParamId != 0xFFFF && curve.markerRequest.ShouldSend(now))
-                SendCommand25(m_effectId, curve.markerParamId);
-        }
-    }
+    m_graphs.Request(m_effectId, ClockMs(), force);
 }
 
 void EffectEditorContent::ClearBlockInfo()
@@ -149,31 +77,7 @@ void EffectEditorContent::ClearBlockInfo()
 
 void EffectEditorContent::RequestPageValues()
 {
-    // Blocks watched afresh count as changed until their counters have been read, so the next parameter poll
-    // reads them again; the page asks for its values at once, so that it shows them without waiting for it.
-    m_watchedBlocks.Clear();
-    if (m_effectId != 0)
-        m_watchedBlocks.Add(m_effectId);
-    const auto now = ClockMs();
-    std::set<std::pair<juce::uint16, juce::uint16>> asked;
-    const std::initializer_list<const juce::Array<LUMEffectParam*>*> lists { &m_paramControls, &m_valueHolders,
-                                                                             &m_remotePage->TabControls() };
-    for (const auto* list : lists)
-        for (auto* control : *list)
-        {
-            const auto id = control->effectId != 0 ? control->effectId : m_effectId;
-            if (id == 0 || control->paramId == 0xFFFF)
-                continue;
-            m_watchedBlocks.Add(id);
-            control->valueRequest.pending = true;
-            control->valueRequest.stampMs = now;
-            if (!asked.insert({ id, control->paramId }).second)
-                continue;
-            SendCommand26(id, control->paramId);
-            // Whether a modifier drives the parameter: the control's modifier mark.
-            if (control->modifierAssignable != 0 && control->modifierRequest.ShouldSend(now))
-                SendCommand57(id, control->paramId);
-        }
+    m_pageControls.RequestValues(*this, m_watchedBlocks, m_effectId, m_remotePage->TabControls(), ClockMs());
 }
 
 void EffectEditorContent::RefreshFromDevice(bool covered)
@@ -184,11 +88,7 @@ void EffectEditorContent::RefreshFromDevice(bool covered)
         return;
 
     device::PresetStateBlock preset;
-    const bool valid = m_services.device->CurrentPreset().Get(preset);
-    juce::StringArray scenes;
-    for (const auto& scene : preset.sceneNames)
-        scenes.add(scene);
-    m_presetHeader.SetPresetInfo(valid, preset.presetNumber, preset.presetName, scenes);
+    m_presetHeader.SetPreset(m_services.device->CurrentPreset().Get(preset), preset);
     UpdateBlockHeader();
     if (m_effectId == 0)
         return;
@@ -210,18 +110,8 @@ void EffectEditorContent::RefreshFromDevice(bool covered)
 void EffectEditorContent::OnParamValue(const comm::ParamValueEntry& received)
 {
     auto entry = received;
-    const int blockType = effects::EffectIdToBlockType(entry.effectId);
-    entry.integerValue = ReplyValueIndex(blockType, entry.parameterId, entry.text, entry.value, entry.integerValue);
-    const auto channel = static_cast<std::uint32_t>(CurrentChannelOf(entry.effectId));
-    bool textChanged = false;
-    if (m_services.effects != nullptr && ComparesValueText(blockType, entry.parameterId))
-    {
-        effects::ChannelParamValue held;
-        m_services.effects->GetChannelValue(entry.effectId, entry.parameterId, channel, held);
-        textChanged = held.valueText != entry.text;
-    }
-    if (m_services.effects != nullptr)
-        m_services.effects->StoreChannelValue(channel, effects::ChannelValueFromReply(entry));
+    const bool textChanged =
+        StoreReplyValue(m_services.effects, entry, static_cast<std::uint32_t>(CurrentChannelOf(entry.effectId)));
     UpdateControlsFromValue(nullptr, entry);
     const auto* layout =
         m_services.layouts != nullptr ? m_services.layouts->FindEffectLayout(static_cast<int>(m_blockType)) : nullptr;
@@ -250,87 +140,34 @@ void EffectEditorContent::OnCommandReply27(const comm::ParamValueEntry& received
 void EffectEditorContent::OnCommandReply25(const comm::ParamValueEntry& entry)
 {
     OnParamValue(entry);
-    for (auto* graph : GraphControls())
-        for (size_t k = 0; k < paramctrl::KvGraphCtrl::kChannelCount; ++k)
-        {
-            auto& curve = graph->channels[k];
-            if (curve.markerParamId != entry.parameterId)
-                continue;
-            curve.markerRequest.Clear();
-            graph->SetCurveLevel(static_cast<unsigned>(k), entry.value);
-            graph->SetCurveParam(static_cast<unsigned>(k), true);
-        }
+    m_graphs.TakeMarker(entry);
 }
 
 void EffectEditorContent::OnCommandReply34(juce::uint32, juce::uint32 curve, juce::uint32 value)
 {
-    if (curve >= paramctrl::KvGraphCtrl::kChannelCount)
-        return;
-    for (auto* graph : GraphControls())
-    {
-        auto& channel = graph->channels[curve];
-        channel.curveRequest.Clear();
-        if (channel.pointCount != static_cast<int>(value))
-        {
-            channel.pointCount = static_cast<int>(value);
-            SendCommand35(m_effectId, curve);
-        }
-    }
+    m_graphs.TakePointCount(m_effectId, curve, value);
 }
 
 void EffectEditorContent::OnCommandReply35(juce::uint32 effectId, juce::uint32 curve, const juce::uint8* values,
                                            int count)
 {
-    if (values == nullptr || count <= 0 || curve >= paramctrl::KvGraphCtrl::kChannelCount)
-        return;
-    // The reply carries 32-bit floats.
-    auto levels = CurveLevelsFromReply(values, count);
-    const int received = static_cast<int>(levels.size());
-    int shown = received;
-    if (effects::EffectIdToBlockType(effectId) == kRealtimeAnalyzer)
-    {
-        const auto sizeIndex = static_cast<std::uint32_t>(std::max(0, ValueIndexOf(1)));
-        shown = RtaValueCount(sizeIndex, received, kGraphCapacity);
-        for (int i = 0; i < shown; ++i)
-            levels[static_cast<size_t>(i)] = RtaLevel(levels[static_cast<size_t>(i)]);
-    }
-    for (auto* graph : GraphControls())
-    {
-        graph->SetGraphData(static_cast<int>(curve), levels.data(), shown);
-        UpdateControlVisibility(graph);
-    }
+    if (m_graphs.TakePoints(effectId, curve, values, count, static_cast<std::uint32_t>(std::max(0, ValueIndexOf(1)))))
+        for (auto* graph : m_graphs.Graphs())
+            UpdateControlVisibility(graph);
 }
 
 void EffectEditorContent::OnCommandReply57(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 attached)
 {
-    if (auto* control = FindParamControl(static_cast<juce::uint16>(effectId), static_cast<juce::uint16>(paramId)))
-    {
-        control->modifierRequest.Clear();
-        const auto enabled = static_cast<uint8_t>(attached != 0 ? 1 : 0);
-        if (control->modifierEnabled != enabled)
-        {
-            control->modifierEnabled = enabled;
-            control->OnModifierEnabledChanged();
-        }
-    }
+    m_pageControls.TakeModifierAttached(static_cast<juce::uint16>(effectId), static_cast<juce::uint16>(paramId),
+                                        attached != 0, m_effectId);
 }
 
 void EffectEditorContent::OnCommandReply28(juce::uint32 effectId, juce::uint32 paramId)
 {
-    auto* control = FindParamControl(static_cast<juce::uint16>(effectId), static_cast<juce::uint16>(paramId));
-    if (control == nullptr || m_services.effects == nullptr)
-        return;
-    const auto definition = m_services.effects->FindParamDef(effectId, paramId);
-    if (definition == nullptr)
-        return;
-    const auto info = definition->GetInfo();
-    if (info.minimum != control->displayMin || info.maximum != control->displayMax)
-    {
-        control->displayMin = info.minimum;
-        control->displayMax = info.maximum;
-        control->OnRangeChanged();
+    if (m_services.effects != nullptr
+        && m_pageControls.TakeRange(static_cast<juce::uint16>(effectId), static_cast<juce::uint16>(paramId),
+                                    *m_services.effects, m_effectId))
         UpdateDependentControls(static_cast<juce::uint16>(paramId));
-    }
 }
 
 void EffectEditorContent::OnBlockData(juce::uint16 effectId, const comm::BlockDumpImage& image,

@@ -1,7 +1,12 @@
 #pragma once
-#include "appui/PanelServices.h"
+#include "blockeditor/BlockTitle.h"
 #include "blockeditor/ChannelStrip.h"
+#include "blockeditor/EditorServices.h"
 #include "blockeditor/EditorSkin.h"
+#include "blockeditor/GraphCurves.h"
+#include "blockeditor/KnobValueBubble.h"
+#include "blockeditor/PageControls.h"
+#include "blockeditor/PageTabStrip.h"
 #include "blockeditor/ParamSender.h"
 #include "blockeditor/PerformAssign.h"
 #include "blockeditor/PresetHeader.h"
@@ -13,22 +18,7 @@
 #include "effects/BlockSetCnt.h"
 #include "effects/layouts/LayoutSelection.h"
 #include "paramctrl/NexoControlManager.h"
-#include "paramctrl/widgets/ParamValueBubble.h"
 #include "skin/LUMResizableComponent.h"
-#include <array>
-
-namespace app
-{
-class GlobalConfiguration;
-}
-namespace effects
-{
-class EffectLayoutManager;
-}
-namespace paramctrl
-{
-class KvGraphCtrl;
-}
 
 namespace blockeditor
 {
@@ -43,14 +33,6 @@ class ModifierShortcuts;
 class ParamActions;
 enum class PseudoAction;
 
-// The panel services and the managers only the block editor works with; none is owned, any may be null.
-struct EditorServices : appui::PanelServices
-{
-    effects::EffectLayoutManager* layouts = nullptr;
-    paramctrl::NexoControlManager* controls = nullptr;
-    app::GlobalConfiguration* settings = nullptr;
-};
-
 // The panel that edits one block of the current preset: header, channel buttons, page tabs and the page's
 // parameter controls. Every control change is sent to the device through the panel's own requests; the
 // heartbeat's block editor visit asks for the values the page shows, and the device's replies come back
@@ -61,7 +43,7 @@ class EffectEditorContent : public juce::Component,
                             public comm::KvComponentComm
 {
 public:
-    static constexpr int kTabCount = effects::kPageSlotCount;
+    static constexpr int kTabCount = PageTabStrip::kTabCount;
     static constexpr int kSceneCount = PresetHeader::kSceneCount;
     static constexpr int kShortQueue = 50;
 
@@ -86,7 +68,6 @@ public:
     // Pages.
     void SelectPageTab(LUMLabelComponent* tab);
     void StepPage(bool next);
-    static int GetControlKind(LUMEffectParam* control);
     // The page's side of the performance controls: slot assignment and the drag to the panel.
     PerformAssign& GetPerformAssign() { return m_performAssign; }
 
@@ -103,12 +84,8 @@ public:
     // which values are read again, the bindings of the block's parameters that have no control on the page,
     // and the block-data request of the edited block.
     effects::BlockSetCnt& GetWatchedBlocks() { return m_watchedBlocks; }
-    const juce::Array<LUMEffectParam*>& GetHiddenParams() const { return m_valueHolders; }
+    const juce::Array<LUMEffectParam*>& GetHiddenParams() const { return m_pageControls.Holders(); }
     effects::POLL_STATE& GetBlockDataPoll() { return m_blockDataPoll; }
-
-    // Sending.
-    void SendControlValue(LUMEffectParam* control);
-    void SendTypedValue(LUMEffectParam* control);
 
     // Performs an application command as from a menu, through the header's command link.
     void PerformCommand(juce::uint32 commandId);
@@ -130,14 +107,14 @@ public:
     int GetChannel() const { return m_channel; }
     const effects::EffectPage* GetPage() const { return m_page; }
     const effects::EffectVariant* GetVariant() const { return m_variant; }
-    const juce::Array<LUMEffectParam*>& GetParamControls() const { return m_paramControls; }
-    LUMLabelComponent* GetPageTab(int index) const { return m_pageTabs[static_cast<size_t>(index)].tab.get(); }
+    const juce::Array<LUMEffectParam*>& GetParamControls() const { return m_pageControls.Controls(); }
+    LUMLabelComponent* GetPageTab(int index) const { return m_tabs.Tab(index); }
     LUMPaintedButton* GetChannelButton(int index) const { return m_channels.Button(index); }
-    LUMLabelComponent* GetBlockNameLabel() const { return m_blockName.get(); }
+    LUMLabelComponent* GetBlockNameLabel() const { return m_title.NameLabel(); }
     // The preset and scene labels shown while no block is edited.
     PresetHeader& GetPresetHeader() { return m_presetHeader; }
-    paramctrl::ParamValueBubble* GetValueBubble() const { return m_valueBubble.get(); }
-    int GetRememberedTab(int blockType) const { return m_tabPerBlockType[static_cast<size_t>(blockType)]; }
+    paramctrl::ParamValueBubble* GetValueBubble() const { return m_valueBubble.Get(); }
+    int GetRememberedTab(int blockType) const { return m_tabs.Remembered(blockType); }
     juce::UndoManager& GetUndoManager() { return m_undoManager; }
     // The block library part of the header and its commands.
     library::EditorLibrary* GetLibrary() const { return m_library.get(); }
@@ -198,8 +175,6 @@ private:
     void PageTabClicked(LUMLabelComponent* tab);
     // The drop-downs whose lists depend on paramId of the edited block take fresh lists.
     void UpdateDependentControls(juce::uint16 paramId);
-    // Applies the knob mode, ring brightness and mouse wheel settings to the controls shown now.
-    void ApplyControlSettings();
     // After the device's definitions were read: a page built without them is built again.
     void RebuildPageForDefinitions();
 
@@ -224,25 +199,15 @@ private:
     // The status word of a ToneMatch export: success in the bubble, a failure in an alert.
     void OnCommandReply81(juce::uint32 status) override;
 
-    struct PageTab
-    {
-        std::unique_ptr<LUMLabelComponent> tab;
-        const effects::EffectPage* page = nullptr;
-    };
-
     void InitializeSkinComponents();
-    void CreatePageTabs();
-    void CreatePageControls(const paramctrl::PageLayout& layout, const effects::EditorControlList& list, bool mixer);
-    void NumberPageControls();
     void DispatchParamChange(LUMEffectParam* control);
+    void SendControlValue(LUMEffectParam* control);
+    void SendTypedValue(LUMEffectParam* control);
     // The block a widget belongs to: its own, else the edited one.
     juce::uint16 EffectIdOf(const LUMEffectParam& control) const;
     void HandleDeviceStatus();
-    void ChannelButtonClicked(int channel);
     void UpdateControlVisibility(LUMEffectParam* control);
     const paramctrl::KvPageLayout* FindPageLayout(int layoutId) const;
-    bool IsPageTab(const LUMEffectParam* control) const;
-    juce::Array<paramctrl::KvGraphCtrl*> GraphControls() const;
 
     device::EffectModelLink* m_effectLink = nullptr;
     std::unique_ptr<device::EffectModelLink> m_ownedEffectLink;
@@ -254,10 +219,9 @@ private:
     const effects::EffectVariant* m_variant = nullptr;
     const effects::EffectPage* m_page = nullptr;
     const effects::EffectPage* m_builtPage = nullptr;
-    std::array<PageTab, kTabCount> m_pageTabs;
-    std::array<int, 61> m_tabPerBlockType {};
-    juce::Array<LUMEffectParam*> m_paramControls;
-    juce::Array<LUMEffectParam*> m_valueHolders;
+    PageTabStrip m_tabs;
+    PageControls m_pageControls { *this, *this, *this };
+    GraphCurves m_graphs { *this, m_pageControls.Controls() };
     PerformAssign m_performAssign { *this };
     bool m_mixerDividerShown = false;
     int m_mixerDividerX = 0;
@@ -266,13 +230,11 @@ private:
     effects::BlockSetCnt m_watchedBlocks;
     device::BlockValueQueryLink m_watchedQueries { m_watchedBlocks };
     effects::POLL_STATE m_blockDataPoll;
-    juce::uint32 m_lastKnobMouseUpMs = 0;
 
     PresetHeader m_presetHeader;
-    std::unique_ptr<LUMLabelComponent> m_blockName;
-    std::unique_ptr<LUMLabelComponent> m_channelLabel;
+    BlockTitle m_title;
     ChannelStrip m_channels;
-    std::unique_ptr<paramctrl::ParamValueBubble> m_valueBubble;
+    KnobValueBubble m_valueBubble;
     std::unique_ptr<ParamActions> m_paramActions;
     std::unique_ptr<ModifierShortcuts> m_modifierShortcuts;
     std::unique_ptr<EditorNamModels> m_namModels;

@@ -1,5 +1,6 @@
 #include "blockeditor/ParamSender.h"
 #include "comm/wire/CommandIds.h"
+#include "effects/EffectManager.h"
 #include "effects/EffectTypes.h"
 
 namespace blockeditor
@@ -93,5 +94,51 @@ void ParamSender::SendTyped(juce::uint16 effectId, juce::uint16 layoutEffectId, 
         case TypedOutcome::ActionButton:
         case TypedOutcome::DeviceName: break;
     }
+}
+
+TypedOutcome::Kind ParamSender::SendTypedNumber(juce::uint16 effectId, juce::uint16 layoutEffectId,
+                                                LUMEffectParam& control, effects::EffectManager* effects,
+                                                std::uint32_t channel, bool firmware31)
+{
+    const float number = control.GetNumericValue();
+    TypedDefinition definition;
+    const auto paramDef = effects != nullptr ? effects->FindParamDef(effectId, control.paramId) : nullptr;
+    if (paramDef != nullptr)
+    {
+        definition.known = true;
+        definition.unitKind = paramDef->GetInfo().ValueKind();
+    }
+    const auto outcome =
+        ResolveTypedValue(effects::EffectIdToBlockType(effectId), control.paramId, number, definition, firmware31);
+    switch (outcome.kind)
+    {
+        case TypedOutcome::Send:
+        case TypedOutcome::PitchHarmony:
+        case TypedOutcome::LayoutName:
+            SendTyped(effectId, layoutEffectId, control, outcome, number,
+                      paramDef != nullptr ? paramDef->GetValueTexts() : juce::StringArray());
+            break;
+        case TypedOutcome::StoreLocal:
+            if (effects != nullptr)
+            {
+                effects::ChannelParamValue stored;
+                stored.effectId = effectId;
+                stored.paramId = control.paramId;
+                stored.value = outcome.value;
+                effects->StoreChannelValue(channel, stored);
+            }
+            break;
+        case TypedOutcome::ActionButton:
+        case TypedOutcome::DeviceName: break;
+    }
+    return outcome.kind;
+}
+
+bool ParamSender::BypassHeldByModifier(juce::uint16 effectId, const LUMEffectParam& control)
+{
+    const auto* info = effects::FindBlockTypeInfo(effects::EffectIdToBlockType(effectId));
+    const bool hasBypass =
+        effectId != 0 && !effects::IsNamedShuntId(effectId) && info != nullptr && info->bypassParam >= 0;
+    return hasBypass && control.paramId == info->bypassParam && control.modifierEnabled != 0;
 }
 }

@@ -3,6 +3,11 @@
 #include "comm/engine/KvComponentComm.h"
 #include "controls/ParamBinding.h"
 
+namespace effects
+{
+class EffectManager;
+}
+
 namespace blockeditor
 {
 // Turns what the player does to a parameter widget into the device's parameter sets: the widget's value, a step,
@@ -25,6 +30,12 @@ public:
     // name, the widget's text character by character to layoutEffectId. Other outcomes send nothing.
     void SendTyped(juce::uint16 effectId, juce::uint16 layoutEffectId, LUMEffectParam& control,
                    const TypedOutcome& outcome, float number, const juce::StringArray& valueTexts);
+    // Whether control is effectId's bypass while a modifier drives it: then scenes cannot bypass the block.
+    static bool BypassHeldByModifier(juce::uint16 effectId, const LUMEffectParam& control);
+    // The widget's typed number, resolved against the parameter's definition (effects may be null) and sent, or
+    // kept as the parameter's value on channel; the outcome's kind, for the actions the editor performs.
+    TypedOutcome::Kind SendTypedNumber(juce::uint16 effectId, juce::uint16 layoutEffectId, LUMEffectParam& control,
+                                       effects::EffectManager* effects, std::uint32_t channel, bool firmware31);
 
 private:
     comm::KvComponentComm& m_requests;

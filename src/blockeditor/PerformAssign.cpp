@@ -46,7 +46,7 @@ LUMEffectParam* PerformAssign::ControlAt(juce::Point<int> position) const
     {
         auto* component = dynamic_cast<juce::Component*>(control);
         if (component != nullptr && component->isVisible() && component->getBounds().contains(position)
-            && EffectEditorContent::GetControlKind(control) != 0)
+            && PageControls::KindOf(control) != 0)
             return control;
     }
     return nullptr;
@@ -81,13 +81,13 @@ void PerformAssign::AssignToSlot(std::uint32_t slot, bool global, int effectId, 
         juce::Array<LUMEffectParam*> found;
         m_editor.FindParameterControls(static_cast<juce::uint16>(effectId), static_cast<juce::uint16>(paramId), found);
         for (auto* candidate : found)
-            if (EffectEditorContent::GetControlKind(candidate) != 0)
+            if (PageControls::KindOf(candidate) != 0)
             {
                 control = candidate;
                 break;
             }
     }
-    if (control == nullptr || EffectEditorContent::GetControlKind(control) == 0)
+    if (control == nullptr || PageControls::KindOf(control) == 0)
         return;
 
     const auto target = control->effectId != 0 ? control->effectId : m_editor.GetEffectId();
@@ -104,7 +104,7 @@ void PerformAssign::AssignToSlot(std::uint32_t slot, bool global, int effectId, 
     comm::PerformCtrlRecord record;
     record.slot = slot;
     record.global = global;
-    record.mainWord = EffectEditorContent::GetControlKind(control);
+    record.mainWord = PageControls::KindOf(control);
     record.wordA = target;
     record.wordB = control->paramId;
     record.textA = PerformCaption(blockLabel);

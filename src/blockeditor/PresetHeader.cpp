@@ -94,4 +94,12 @@ void PresetHeader::SetNameMask(bool mask)
         }
     }
 }
+
+void PresetHeader::SetPreset(bool valid, const device::PresetStateBlock& preset)
+{
+    juce::StringArray scenes;
+    for (const auto& scene : preset.sceneNames)
+        scenes.add(scene);
+    SetPresetInfo(valid, preset.presetNumber, preset.presetName, scenes);
+}
 }

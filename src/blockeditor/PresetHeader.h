@@ -1,6 +1,7 @@
 #pragma once
 #include "blockeditor/EditorSkin.h"
 #include "controls/LUMLabelComponent.h"
+#include "device/DeviceRecords.h"
 #include <array>
 
 namespace blockeditor
@@ -22,6 +23,8 @@ public:
     // The current preset's record as the labels show it; valid false clears them.
     void SetPresetInfo(bool valid, juce::uint32 presetNumber, const juce::String& presetName,
                        const juce::StringArray& sceneNames);
+    // The same from the device's current-state block.
+    void SetPreset(bool valid, const device::PresetStateBlock& preset);
     // Writes the record into the labels, numbering presets from offset; a name being edited keeps its editor.
     void Update(int offset);
     void SetVisible(bool visible);

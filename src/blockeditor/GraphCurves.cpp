@@ -1,0 +1,99 @@
+#include "blockeditor/GraphCurves.h"
+#include "blockeditor/ValueRules.h"
+#include "comm/engine/KvComponentComm.h"
+#include "comm/wire/BlockTypeIds.h"
+#include "effects/EffectTypes.h"
+#include "paramctrl/widgets/KvGraphCtrl.h"
+
+namespace blockeditor
+{
+namespace
+{
+constexpr int kGraphCapacity = 1024;
+}
+
+juce::Array<paramctrl::KvGraphCtrl*> GraphCurves::Graphs() const
+{
+    juce::Array<paramctrl::KvGraphCtrl*> graphs;
+    for (auto* control : m_controls)
+        if (auto* graph = dynamic_cast<paramctrl::KvGraphCtrl*>(control))
+            graphs.add(graph);
+    return graphs;
+}
+
+void GraphCurves::Request(juce::uint16 effectId, juce::uint32 nowMs, bool force)
+{
+    for (auto* graph : Graphs())
+    {
+        bool curveSent = false;
+        for (size_t k = 0; k < paramctrl::KvGraphCtrl::kChannelCount; ++k)
+        {
+            auto& curve = graph->channels[k];
+            if (curve.enabled)
+            {
+                if (force)
+                    curve.curveRequest.Clear();
+                const bool mayAsk = k == 0 || !graph->sequentialRequests || !curveSent;
+                if (curve.curveRequest.pending && nowMs - curve.curveRequest.stampMs > curve.curveRequest.timeoutMs)
+                    curve.curveRequest.Clear();
+                if (mayAsk && curve.curveRequest.ShouldSend(nowMs))
+                {
+                    m_requests.SendCommand34(effectId, static_cast<juce::uint32>(k));
+                    curveSent = true;
+                }
+            }
+            if (curve.markerParamId != 0xFFFF && curve.markerRequest.ShouldSend(nowMs))
+                m_requests.SendCommand25(effectId, curve.markerParamId);
+        }
+    }
+}
+
+void GraphCurves::TakeMarker(const comm::ParamValueEntry& entry)
+{
+    for (auto* graph : Graphs())
+        for (size_t k = 0; k < paramctrl::KvGraphCtrl::kChannelCount; ++k)
+        {
+            auto& curve = graph->channels[k];
+            if (curve.markerParamId != entry.parameterId)
+                continue;
+            curve.markerRequest.Clear();
+            graph->SetCurveLevel(static_cast<unsigned>(k), entry.value);
+            graph->SetCurveParam(static_cast<unsigned>(k), true);
+        }
+}
+
+void GraphCurves::TakePointCount(juce::uint16 effectId, juce::uint32 curve, juce::uint32 count)
+{
+    if (curve >= paramctrl::KvGraphCtrl::kChannelCount)
+        return;
+    for (auto* graph : Graphs())
+    {
+        auto& channel = graph->channels[curve];
+        channel.curveRequest.Clear();
+        if (channel.pointCount != static_cast<int>(count))
+        {
+            channel.pointCount = static_cast<int>(count);
+            m_requests.SendCommand35(effectId, curve);
+        }
+    }
+}
+
+bool GraphCurves::TakePoints(juce::uint32 effectId, juce::uint32 curve, const juce::uint8* values, int count,
+                             std::uint32_t rtaSizeIndex)
+{
+    if (values == nullptr || count <= 0 || curve >= paramctrl::KvGraphCtrl::kChannelCount)
+        return false;
+    auto levels = CurveLevelsFromReply(values, count);
+    const int received = static_cast<int>(levels.size());
+    int shown = received;
+    if (effects::EffectIdToBlockType(effectId) == kestrel::kBlockTypeRealtimeAnalyzer)
+    {
+        shown = RtaValueCount(rtaSizeIndex, received, kGraphCapacity);
+        for (int i = 0; i < shown; ++i)
+            levels[static_cast<size_t>(i)] = RtaLevel(levels[static_cast<size_t>(i)]);
+    }
+    for (auto* graph : Graphs())
+        graph->SetGraphData(static_cast<int>(curve), levels.data(), shown);
+    return true;
+}
+}

@@ -1,0 +1,54 @@
+#include "blockeditor/KnobValueBubble.h"
+#include "controls/knobs/LUMRotaryKnob.h"
+#include "skin/SkinManager.h"
+
+namespace blockeditor
+{
+void KnobValueBubble::Create(const skin::SkinManager* skin, juce::Component& parent)
+{
+    const auto* section = skin != nullptr ? skin->FindSection("ParamValueBubble") : nullptr;
+    paramctrl::SkinFontSet style;
+    paramctrl::ReadParamValueBubbleProps(skin, section, style);
+    m_bubble = paramctrl::CreateParamValueBubble(style);
+    if (m_bubble != nullptr)
+    {
+        m_bubble->setVisible(false);
+        parent.addChildComponent(*m_bubble);
+    }
+}
+
+void KnobValueBubble::MouseEnter(const juce::MouseEvent& e, juce::Component& parent, juce::uint16 defaultEffectId,
+                                 juce::uint32 nowMs)
+{
+    auto* knob = dynamic_cast<LUMRotaryKnob*>(e.eventComponent);
+    if (knob == nullptr || m_bubble == nullptr
+        || nowMs - m_lastKnobMouseUpMs < paramctrl::ParamValueBubble::kQuietAfterMouseUpMs)
+        return;
+    m_bubble->setAlwaysOnTop(true);
+    m_bubble->ShowForKnob(*knob, knob->effectId != 0 ? knob->effectId : defaultEffectId,
+                          parent.getLocalArea(knob->getParentComponent(), knob->getBounds()));
+}
+
+void KnobValueBubble::MouseExit(const juce::MouseEvent& e)
+{
+    if (m_bubble != nullptr && dynamic_cast<LUMRotaryKnob*>(e.eventComponent) != nullptr)
+        m_bubble->RequestVisibility(false);
+}
+
+void KnobValueBubble::MouseUp(const juce::MouseEvent& e, juce::uint32 nowMs)
+{
+    m_lastKnobMouseUpMs = dynamic_cast<LUMRotaryKnob*>(e.eventComponent) != nullptr ? nowMs : 0;
+}
+
+void KnobValueBubble::Hide()
+{
+    if (m_bubble != nullptr)
+        m_bubble->setVisible(false);
+}
+
+void KnobValueBubble::TakeValueText(juce::uint16 effectId, juce::uint16 paramId, const juce::String& text)
+{
+    if (m_bubble != nullptr)
+        m_bubble->TakeValueText(effectId, paramId, text);
+}
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include "paramctrl/widgets/ParamValueBubble.h"
+#include <memory>
+
+namespace skin
+{
+class SkinManager;
+}
+
+namespace blockeditor
+{
+// The bubble that shows a page knob's value while the mouse rests on the knob; it stays away for a moment
+// after a knob's mouse release, so that a turn's end does not flash it. Message thread only.
+class KnobValueBubble
+{
+public:
+    // Makes the bubble from the skin's bubble section, hidden, as a child of parent; none without a skin style.
+    void Create(const skin::SkinManager* skin, juce::Component& parent);
+    paramctrl::ParamValueBubble* Get() const { return m_bubble.get(); }
+
+    // The mouse of a page control entered it, left it or was released on it, at nowMs; a knob without a block
+    // of its own belongs to defaultEffectId.
+    void MouseEnter(const juce::MouseEvent& e, juce::Component& parent, juce::uint16 defaultEffectId,
+                    juce::uint32 nowMs);
+    void MouseExit(const juce::MouseEvent& e);
+    void MouseUp(const juce::MouseEvent& e, juce::uint32 nowMs);
+    void Hide();
+    // A parameter's value text answered by the device: the bubble shows it when its knob's it is.
+    void TakeValueText(juce::uint16 effectId, juce::uint16 paramId, const juce::String& text);
+
+private:
+    std::unique_ptr<paramctrl::ParamValueBubble> m_bubble;
+    juce::uint32 m_lastKnobMouseUpMs = 0;
+};
+}

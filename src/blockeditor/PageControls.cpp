@@ -1,0 +1,274 @@
+#include "blockeditor/PageControls.h"
+#include "blockeditor/UnknownParameters.h"
+#include "comm/engine/KvComponentComm.h"
+#include "effects/BlockSetCnt.h"
+#include "effects/EffectManager.h"
+#include "paramctrl/NexoControlManager.h"
+#include "paramctrl/factory/UserControlSettings.h"
+#include "paramctrl/widgets/DropDownCtrl.h"
+#include "paramctrl/widgets/KvPaintedButton.h"
+#include "paramctrl/widgets/KvRotaryKnob.h"
+#include "paramctrl/widgets/KvSliderComponent.h"
+#include "paramctrl/widgets/KvToggleCtrl.h"
+#include "skin/LUMResizableComponent.h"
+#include <set>
+
+namespace blockeditor
+{
+PageControls::PageControls(juce::Component& parent, juce::ChangeListener& changes, juce::MouseListener& mouse)
+    : m_parent(parent), m_changes(changes), m_mouse(mouse)
+{
+}
+
+PageControls::~PageControls()
+{
+    TearDown();
+}
+
+int PageControls::KindOf(LUMEffectParam* control)
+{
+    if (dynamic_cast<paramctrl::KvPaintedButton*>(control) != nullptr
+        || dynamic_cast<paramctrl::KvToggleCtrl*>(control) != nullptr)
+        return 7;
+    if (dynamic_cast<paramctrl::KvDropDownCtrl*>(control) != nullptr)
+        return 2;
+    if (dynamic_cast<LUMRotaryKnob*>(control) != nullptr || dynamic_cast<LUMSliderComponent*>(control) != nullptr)
+        return 1;
+    return 0;
+}
+
+void PageControls::Create(const PageBuild& build, const paramctrl::PageLayout& layout,
+                          const effects::EditorControlList& list, bool mixer,
+                          const std::function<void(LUMEffectParam*)>& made)
+{
+    for (const auto& entry : list)
+    {
+        if (entry == nullptr || !entry->AppliesTo(build.firmware))
+            continue;
+        auto created = build.factory.CreateParameterCtrl(build.effectId, entry.get(), &layout, mixer);
+        if (created == nullptr)
+            continue;
+        auto* control = created.release();
+        control->addChangeListener(&m_changes);
+        m_controls.add(control);
+        if (auto* zoomable = dynamic_cast<skin::LUMResizableComponent*>(control))
+        {
+            zoomable->m_scale = build.scale;
+            zoomable->ApplyScale(false);
+        }
+        if (auto* component = dynamic_cast<juce::Component*>(control))
+        {
+            m_parent.addChildComponent(*component);
+            component->setEnabled(build.enabled);
+            if (BindsUnknownParameter(build.effects, build.effectId, *entry))
+                MarkUnknownParameter(*component);
+            // An empty control holds its parameter's place and shows nothing.
+            component->setVisible(entry->kind != effects::ControlKind::kEmptyControl);
+            if (KindOf(control) != 0)
+                component->addMouseListener(&m_mouse, true);
+        }
+        made(control);
+    }
+}
+
+void PageControls::Hold(juce::uint16 effectId, const std::vector<juce::uint16>& ids)
+{
+    for (const auto id : ids)
+        if (effectId != 0 && Find(effectId, id, effectId) == nullptr)
+        {
+            auto* holder = new LUMLabelComponent();
+            holder->effectId = effectId;
+            holder->paramId = id;
+            m_holders.add(holder);
+        }
+}
+
+int PageControls::Number()
+{
+    int order = 1;
+    for (auto* control : m_controls)
+        if (auto* component = dynamic_cast<juce::Component*>(control))
+            component->setExplicitFocusOrder(order++);
+    return order;
+}
+
+void PageControls::TearDown()
+{
+    for (auto* control : m_controls)
+    {
+        // Hiding a drop-down closes its open list picker.
+        auto* dropDown = dynamic_cast<paramctrl::KvDropDownCtrl*>(control);
+        if (dropDown != nullptr && dropDown->IsPickerOpen())
+            dropDown->setVisible(false);
+    }
+    for (auto* holder : m_holders)
+        delete holder;
+    m_holders.clearQuick();
+    m_holders.minimiseStorageOverheads();
+    for (auto* control : m_controls)
+    {
+        control->removeChangeListener(&m_changes);
+        if (auto* component = dynamic_cast<juce::Component*>(control))
+        {
+            component->removeMouseListener(&m_mouse);
+            m_parent.removeChildComponent(component);
+        }
+        delete control;
+    }
+    m_controls.clearQuick();
+    m_controls.minimiseStorageOverheads();
+}
+
+void PageControls::SetEnabled(bool enabled)
+{
+    for (auto* control : m_controls)
+        if (auto* component = dynamic_cast<juce::Component*>(control))
+            SetControlEnabled(*component, enabled);
+}
+
+void PageControls::ApplySettings(const app::GlobalConfiguration* settings)
+{
+    for (auto* control : m_controls)
+        if (control != nullptr)
+            paramctrl::ApplyUserControlSettings(*control, settings);
+}
+
+LUMEffectParam* PageControls::Find(juce::uint16 effectId, juce::uint16 paramId, juce::uint16 defaultEffectId) const
+{
+    for (auto* list : { &m_controls, &m_holders })
+        for (auto* control : *list)
+        {
+            const auto id = control->effectId != 0 ? control->effectId : defaultEffectId;
+            if (id == effectId && control->paramId == paramId)
+                return control;
+        }
+    return nullptr;
+}
+
+void PageControls::Collect(LUMEffectParam* candidate, juce::uint16 effectId, juce::uint16 paramId,
+                           juce::uint16 defaultEffectId, juce::Array<LUMEffectParam*>& out)
+{
+    if (candidate == nullptr)
+        return;
+    const auto id = candidate->effectId != 0 ? candidate->effectId : defaultEffectId;
+    if (id != effectId)
+        return;
+    if (candidate->paramId == paramId)
+        out.add(candidate);
+    else if (candidate->secondaryParamId == paramId && candidate->GetCompanionParam() != nullptr)
+        out.add(candidate->GetCompanionParam());
+}
+
+std::vector<juce::uint16> PageControls::OtherBlocks(juce::uint16 defaultEffectId) const
+{
+    std::set<juce::uint16> others;
+    for (auto* control : m_controls)
+    {
+        const auto id = control->effectId != 0 ? control->effectId : defaultEffectId;
+        if (id != defaultEffectId)
+            others.insert(id);
+    }
+    return { others.begin(), others.end() };
+}
+
+bool PageControls::BuiltWithoutDefinitions(const effects::EffectManager& effects, juce::uint16 defaultEffectId) const
+{
+    bool stale = false;
+    for (auto* control : m_controls)
+    {
+        const auto id = control->effectId != 0 ? control->effectId : defaultEffectId;
+        const auto definition = effects.FindParamDef(id, control->paramId);
+        if (definition == nullptr)
+            continue;
+        const auto info = definition->GetInfo();
+        const float scale = info.third == 0.0f ? 1.0f : info.third;
+        stale = stale || control->modifierAssignable != ((info.valueWord & 1) != 0 ? 1 : 0)
+                || control->displayMax != info.maximum * scale;
+    }
+    return stale;
+}
+
+void PageControls::RequestValues(comm::KvComponentComm& requests, effects::BlockSetCnt& watched,
+                                 juce::uint16 defaultEffectId, const juce::Array<LUMEffectParam*>& extra,
+                                 juce::uint32 nowMs) const
+{
+    // Blocks watched afresh count as changed until their counters have been read, so the next parameter poll
+    // reads them again; the page asks for its values at once, so that it shows them without waiting for it.
+    watched.Clear();
+    if (defaultEffectId != 0)
+        watched.Add(defaultEffectId);
+    std::set<std::pair<juce::uint16, juce::uint16>> asked;
+    for (const auto* list : { &m_controls, &m_holders, &extra })
+        for (auto* control : *list)
+        {
+            const auto id = control->effectId != 0 ? control->effectId : defaultEffectId;
+            if (id == 0 || control->paramId == 0xFFFF)
+                continue;
+            watched.Add(id);
+            control->valueRequest.pending = true;
+            control->valueRequest.stampMs = nowMs;
+            if (!asked.insert({ id, control->paramId }).second)
+                continue;
+            requests.SendCommand26(id, control->paramId);
+            // Whether a modifier drives the parameter: the control's modifier mark.
+            if (control->modifierAssignable != 0 && control->modifierRequest.ShouldSend(nowMs))
+                requests.SendCommand57(id, control->paramId);
+        }
+}
+
+void PageControls::TakeModifierAttached(juce::uint16 effectId, juce::uint16 paramId, bool attached,
+                                        juce::uint16 defaultEffectId)
+{
+    if (auto* control = Find(effectId, paramId, defaultEffectId))
+    {
+        control->modifierRequest.Clear();
+        const auto enabled = static_cast<uint8_t>(attached ? 1 : 0);
+        if (control->modifierEnabled != enabled)
+        {
+            control->modifierEnabled = enabled;
+            control->OnModifierEnabledChanged();
+        }
+    }
+}
+
+bool PageControls::TakeRange(juce::uint16 effectId, juce::uint16 paramId, const effects::EffectManager& effects,
+                             juce::uint16 defaultEffectId)
+{
+    auto* control = Find(effectId, paramId, defaultEffectId);
+    if (control == nullptr)
+        return false;
+    const auto definition = effects.FindParamDef(effectId, paramId);
+    if (definition == nullptr)
+        return false;
+    const auto info = definition->GetInfo();
+    if (info.minimum == control->displayMin && info.maximum == control->displayMax)
+        return false;
+    control->displayMin = info.minimum;
+    control->displayMax = info.maximum;
+    control->OnRangeChanged();
+    return true;
+}
+
+void PageControls::ShowByControllingValue(LUMEffectParam& control, const effects::EffectManager& effects,
+                                          juce::uint16 effectId, std::uint32_t channel)
+{
+    auto* component = dynamic_cast<juce::Component*>(&control);
+    if (component == nullptr || control.hasControllingParam == 0)
+        return;
+    effects::ChannelParamValue value;
+    if (!effects.GetChannelValue(effectId, control.controllingParamId, channel, value))
+    {
+        component->setVisible(false);
+        return;
+    }
+    if (!control.controllingStrValues.isEmpty())
+    {
+        bool visible = false;
+        for (const auto& text : control.controllingStrValues)
+            visible = visible || value.valueText.contains(text.trim());
+        component->setVisible(visible);
+        return;
+    }
+    component->setVisible(control.controllingValues.contains(static_cast<uint16_t>(value.integerValue)));
+}
+}
