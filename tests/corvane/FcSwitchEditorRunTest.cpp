@@ -248,20 +248,6 @@ Window ClickForWindow(editortest::WindowFinder& finder, Display* display, pid_t 
     return found;
 }
 
-// Answers an alert with a key (Return for OK, Escape for Cancel) until it has gone.
-bool Answer(editortest::WindowFinder& finder, Display* display, pid_t pid, Window alert, KeySym key)
-{
-    return editortest::PollFor(
-        [&] {
-            if (!editortest::IsListed(finder, pid, alert))
-                return true;
-            editortest::EnsureFocus(display, alert);
-            editortest::PressKey(display, key);
-            return editortest::PollFor([&] { return !editortest::IsListed(finder, pid, alert); }, 10000);
-        },
-        60000, 0);
-}
-
 // The layout area's menu arrows: the layout edit menu beside "LAYOUTS", the layout chooser left of the number.
 const juce::Point<int> kLayoutEditMenu { 145 + 6, kEditorTop + 15 + 6 };
 const juce::Point<int> kLayoutChooser { 381 + 6, kEditorTop + 41 + 6 };
@@ -488,11 +474,11 @@ TEST_F(EditorRun, FcButtonShowsTheLayoutWithTheDevicesDisplayTexts)
     // "Clear Layout" asks first, then leaves layout 3 without functions.
     const auto asked = [&] { return windowTitled("Corvane") != 0; };
     ASSERT_TRUE(chooseLayoutEntry(kClearLayoutEntry, asked)) << "Clear Layout did not ask\n" << EditorLog();
-    EXPECT_TRUE(Answer(finder, display, m_pid, windowTitled("Corvane"), XK_Return)) << EditorLog();
+    EXPECT_TRUE(editortest::AnswerWithKey(finder, display, m_pid, windowTitled("Corvane"), XK_Return)) << EditorLog();
     EXPECT_TRUE(editortest::PollFor(otherLayout, kStartLimitMs)) << "Clear Layout changed nothing\n" << EditorLog();
     // "Import Layout..." asks before it overwrites, then takes the exported file: layout 1's functions again.
     ASSERT_TRUE(chooseLayoutEntry(kImportLayoutEntry, asked)) << "Import Layout... did not ask\n" << EditorLog();
-    EXPECT_TRUE(Answer(finder, display, m_pid, windowTitled("Corvane"), XK_Return)) << EditorLog();
+    EXPECT_TRUE(editortest::AnswerWithKey(finder, display, m_pid, windowTitled("Corvane"), XK_Return)) << EditorLog();
     ASSERT_TRUE(editortest::PollFor([&] { return windowTitled("Import Layout") != 0; }, kStartLimitMs))
         << "Import Layout... never asked for a file\n"
         << EditorLog();
@@ -504,22 +490,22 @@ TEST_F(EditorRun, FcButtonShowsTheLayoutWithTheDevicesDisplayTexts)
     auto alert = ClickForWindow(finder, display, m_pid, main, area.ToScreen(kShowEditsHelp.x, kShowEditsHelp.y), 1,
                                 kStartLimitMs);
     ASSERT_NE(alert, 0u) << "no help\n" << EditorLog();
-    EXPECT_TRUE(Answer(finder, display, m_pid, alert, XK_Return)) << EditorLog();
+    EXPECT_TRUE(editortest::AnswerWithKey(finder, display, m_pid, alert, XK_Return)) << EditorLog();
     // So does the help of "Show As".
     alert = ClickForWindow(finder, display, m_pid, main, area.ToScreen(kShowAsHelp.x, kShowAsHelp.y), 1, kStartLimitMs);
     ASSERT_NE(alert, 0u) << "no help of Show As\n" << EditorLog();
-    EXPECT_TRUE(Answer(finder, display, m_pid, alert, XK_Return)) << EditorLog();
+    EXPECT_TRUE(editortest::AnswerWithKey(finder, display, m_pid, alert, XK_Return)) << EditorLog();
 
     // The Master Layout asks first: Cancel keeps layout 1, OK shows layout 9.
     alert =
         ClickForWindow(finder, display, m_pid, main, area.ToScreen(kMasterLayout.x, kMasterLayout.y), 1, kStartLimitMs);
     ASSERT_NE(alert, 0u) << "layout 9 did not ask\n" << EditorLog();
-    EXPECT_TRUE(Answer(finder, display, m_pid, alert, XK_Escape)) << EditorLog();
+    EXPECT_TRUE(editortest::AnswerWithKey(finder, display, m_pid, alert, XK_Escape)) << EditorLog();
     EXPECT_LT(Distance(TapPicture(display, area, 0), layoutOne), 1.0f);
     alert =
         ClickForWindow(finder, display, m_pid, main, area.ToScreen(kMasterLayout.x, kMasterLayout.y), 1, kStartLimitMs);
     ASSERT_NE(alert, 0u) << "layout 9 did not ask again\n" << EditorLog();
-    EXPECT_TRUE(Answer(finder, display, m_pid, alert, XK_Return)) << EditorLog();
+    EXPECT_TRUE(editortest::AnswerWithKey(finder, display, m_pid, alert, XK_Return)) << EditorLog();
     EXPECT_TRUE(editortest::PollFor(otherLayout, kStartLimitMs)) << EditorLog();
 
     // EZ Mode: once the device has switched it on, the yellow EZ caption shows; a second click switches it off.
@@ -669,7 +655,7 @@ TEST_F(EditorRun, FcSwitchDropsAndFunctionCommandsChangeTheDevicesLayout)
                 },
                 15000);
             if (warning != 0)
-                Answer(finder, display, m_pid, warning, XK_Return);
+                editortest::AnswerWithKey(finder, display, m_pid, warning, XK_Return);
             return showsAsBefore(3, 6);
         },
         kStartLimitMs * 2, 0);
@@ -677,7 +663,7 @@ TEST_F(EditorRun, FcSwitchDropsAndFunctionCommandsChangeTheDevicesLayout)
     const auto question =
         ClickForWindow(finder, display, m_pid, main, area.ToScreen(kTapClear.x, kTapClear.y), 1, kStartLimitMs);
     ASSERT_NE(question, 0u) << "Clear asks first\n" << EditorLog();
-    EXPECT_TRUE(Answer(finder, display, m_pid, question, XK_Return)) << EditorLog();
+    EXPECT_TRUE(editortest::AnswerWithKey(finder, display, m_pid, question, XK_Return)) << EditorLog();
     EXPECT_TRUE(editortest::PollFor([&] { return showsNoFunction(3); }, kStartLimitMs)) << EditorLog();
 
     // The Red swatch: switch 4's ring turns red once the device has taken the colour.
@@ -705,7 +691,9 @@ TEST_F(EditorRun, FcSwitchDropsAndFunctionCommandsChangeTheDevicesLayout)
     EXPECT_TRUE(chooseSwitchEntry(1, kPasteSwitchEntry, [&] { return showsAsBefore(1, 6); })) << EditorLog();
     const auto asked = [&] { return WindowTitled(finder, m_pid, main, "Corvane") != 0; };
     ASSERT_TRUE(chooseSwitchEntry(1, kResetSwitchEntry, asked)) << "Reset Switch did not ask\n" << EditorLog();
-    EXPECT_TRUE(Answer(finder, display, m_pid, WindowTitled(finder, m_pid, main, "Corvane"), XK_Return)) << EditorLog();
+    EXPECT_TRUE(
+        editortest::AnswerWithKey(finder, display, m_pid, WindowTitled(finder, m_pid, main, "Corvane"), XK_Return))
+        << EditorLog();
     EXPECT_TRUE(editortest::PollFor([&] { return showsNoFunction(1); }, kStartLimitMs)) << EditorLog();
 
     // Shift again: switch 3 (holding switch 10's function since the swap) copied onto switch 7, switch 3 kept.

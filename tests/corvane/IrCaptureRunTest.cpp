@@ -208,16 +208,7 @@ TEST_F(EditorRun, IrCaptureWizardCapturesFromTheDevice)
         << EditorLog();
     const auto saver = chooserOpen();
     ASSERT_TRUE(editortest::WaitUntilPainted(display, saver)) << EditorLog();
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            if (!editortest::IsListed(finder, m_pid, saver))
-                return true;
-            editortest::EnsureFocus(display, saver, 5000);
-            editortest::PressKey(display, XK_Return);
-            return editortest::PollFor([&] { return !editortest::IsListed(finder, m_pid, saver); }, 5000);
-        },
-        60000, 0))
-        << EditorLog();
+    ASSERT_TRUE(editortest::AnswerWithKey(finder, display, m_pid, saver, XK_Return)) << EditorLog();
     XSetInputFocus(display, main, RevertToParent, CurrentTime);
     const auto syx = folder.getChildFile("runcab.syx");
     const auto irFile = folder.getChildFile("runcab.ir");

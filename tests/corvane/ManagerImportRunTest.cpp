@@ -124,23 +124,9 @@ TEST_F(EditorRun, ManagerImportsAPresetFileAndSavesItToTheDevice)
 
     // SAVE asks first, in a window of its own; Return answers OK.
     const auto saveButton = scaled({ 990, 762, 108, 28 }).getCentre();
-    Window question = 0;
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            editortest::ClickAt(display, OnScreen(saveButton));
-            question = editortest::WaitForNewWindow(finder, m_pid, main, {}, 5000);
-            return question != 0;
-        },
-        60000, 0))
-        << "SAVE never asked to confirm\n"
-        << log();
-    ASSERT_TRUE(editortest::WaitForFocus(display, question, 20000)) << log();
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            editortest::PressKey(display, XK_Return);
-            return editortest::PollFor([&] { return !editortest::IsListed(finder, m_pid, question); }, 3000);
-        },
-        20000, 0))
+    const auto question = editortest::ClickUntilNewWindow(finder, display, m_pid, main, {}, OnScreen(saveButton), 12);
+    ASSERT_NE(question, 0u) << "SAVE never asked to confirm\n" << log();
+    ASSERT_TRUE(editortest::AnswerWithKey(finder, display, m_pid, question, XK_Return))
         << "Return did not answer the question\n"
         << log();
     EXPECT_TRUE(editortest::PollFor(

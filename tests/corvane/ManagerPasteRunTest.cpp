@@ -87,23 +87,11 @@ TEST_F(EditorRun, ManagerPastesAPresetAndSavesItToTheDevice)
     // saved, else what went wrong.
     const auto saveButton = scaled({ 990, 762, 108, 28 }).getCentre();
     const auto save = [&]() -> std::string {
-        Window question = 0;
-        if (!editortest::PollFor(
-                [&] {
-                    editortest::ClickAt(display, OnScreen(saveButton));
-                    question = editortest::WaitForNewWindow(finder, m_pid, main, {}, 5000);
-                    return question != 0;
-                },
-                60000, 0))
+        const auto question =
+            editortest::ClickUntilNewWindow(finder, display, m_pid, main, {}, OnScreen(saveButton), 12);
+        if (question == 0)
             return "SAVE never asked to confirm";
-        if (!editortest::WaitForFocus(display, question, 20000))
-            return "the question never took the keyboard";
-        if (!editortest::PollFor(
-                [&] {
-                    editortest::PressKey(display, XK_Return);
-                    return editortest::PollFor([&] { return !editortest::IsListed(finder, m_pid, question); }, 3000);
-                },
-                20000, 0))
+        if (!editortest::AnswerWithKey(finder, display, m_pid, question, XK_Return))
             return "Return did not answer the question";
         if (!editortest::PollFor(
                 [&] { return listShows(managerpicture::kSavedColour) && !listShows(managerpicture::kPendingColour); },

@@ -392,13 +392,7 @@ TEST_F(EditorRun, ManagerRenameInPlaceMarksThePresetPending)
         5000))
         << "the question is not drawn in the manager's look\n"
         << log();
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            editortest::PressKey(display, XK_Return);
-            return editortest::PollFor([&] { return !editortest::IsListed(finder, m_pid, question); }, 3000);
-        },
-        20000, 0))
-        << log();
+    ASSERT_TRUE(editortest::AnswerWithKey(finder, display, m_pid, question, XK_Return)) << log();
     EXPECT_TRUE(editortest::PollFor([&] { return !shown(); }, 20000)) << "the manager stayed open\n" << log();
 
     EXPECT_EQ(QuitAndWait(), 0) << log();

@@ -177,23 +177,9 @@ TEST_F(EditorRun, ManagerSavesARenamedPresetToTheDevice)
 
     // SAVE asks first, in a window of its own; Return answers OK.
     const auto saveButton = scaled({ 990, 762, 108, 28 }).getCentre();
-    Window question = 0;
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            editortest::ClickAt(display, OnScreen(saveButton));
-            question = editortest::WaitForNewWindow(finder, m_pid, main, {}, 5000);
-            return question != 0;
-        },
-        60000, 0))
-        << "SAVE never asked to confirm\n"
-        << log();
-    ASSERT_TRUE(editortest::WaitForFocus(display, question, 20000)) << log();
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            editortest::PressKey(display, XK_Return);
-            return editortest::PollFor([&] { return !editortest::IsListed(finder, m_pid, question); }, 3000);
-        },
-        20000, 0))
+    Window question = editortest::ClickUntilNewWindow(finder, display, m_pid, main, {}, OnScreen(saveButton), 12);
+    ASSERT_NE(question, 0u) << "SAVE never asked to confirm\n" << log();
+    ASSERT_TRUE(editortest::AnswerWithKey(finder, display, m_pid, question, XK_Return))
         << "Return did not answer the question\n"
         << log();
     EXPECT_TRUE(editortest::PollFor(
@@ -251,25 +237,11 @@ TEST_F(EditorRun, ManagerSavesARenamedPresetToTheDevice)
         60000, 0))
         << "Ctrl+A and Delete cleared nothing\n"
         << log();
-    const auto answer = [&](Window window, KeySym key) {
-        return editortest::WaitForFocus(display, window, 20000)
-               && editortest::PollFor(
-                   [&] {
-                       editortest::PressKey(display, key);
-                       return editortest::PollFor([&] { return !editortest::IsListed(finder, m_pid, window); }, 3000);
-                   },
-                   20000, 0);
-    };
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            editortest::ClickAt(display, OnScreen(saveButton));
-            question = editortest::WaitForNewWindow(finder, m_pid, main, {}, 5000);
-            return question != 0;
-        },
-        60000, 0))
-        << "SAVE never asked to confirm\n"
+    question = editortest::ClickUntilNewWindow(finder, display, m_pid, main, {}, OnScreen(saveButton), 12);
+    ASSERT_NE(question, 0u) << "SAVE never asked to confirm\n" << log();
+    ASSERT_TRUE(editortest::AnswerWithKey(finder, display, m_pid, question, XK_Return))
+        << "Return did not answer the question\n"
         << log();
-    ASSERT_TRUE(answer(question, XK_Return)) << "Return did not answer the question\n" << log();
     const auto askToStop = [&] {
         editortest::PressKey(display, XK_Escape);
         return editortest::WaitForNewWindow(finder, m_pid, main, {}, 10000);
@@ -285,7 +257,9 @@ TEST_F(EditorRun, ManagerSavesARenamedPresetToTheDevice)
                 count += picture.At(x, y) == managerpicture::kSavedColour ? 1 : 0;
         return count;
     };
-    ASSERT_TRUE(answer(stop, XK_Escape)) << "Escape did not answer the stop question\n" << log();
+    ASSERT_TRUE(editortest::AnswerWithKey(finder, display, m_pid, stop, XK_Escape))
+        << "Escape did not answer the stop question\n"
+        << log();
     EXPECT_TRUE(shown()) << "Cancel closed the manager\n" << log();
     const auto savedAfterCancel = savedPixels();
     EXPECT_TRUE(editortest::PollFor([&] { return savedPixels() > savedAfterCancel; }, 30000))
@@ -293,7 +267,9 @@ TEST_F(EditorRun, ManagerSavesARenamedPresetToTheDevice)
         << log();
     const auto stopAgain = askToStop();
     ASSERT_NE(stopAgain, Window { 0 }) << "the save ended before it could be stopped\n" << log();
-    ASSERT_TRUE(answer(stopAgain, XK_Return)) << "Return did not answer the stop question\n" << log();
+    ASSERT_TRUE(editortest::AnswerWithKey(finder, display, m_pid, stopAgain, XK_Return))
+        << "Return did not answer the stop question\n"
+        << log();
     EXPECT_TRUE(editortest::PollFor([&] { return !shown(); }, 20000)) << "OK left the manager open\n" << log();
 
     EXPECT_EQ(QuitAndWait(), 0) << log();

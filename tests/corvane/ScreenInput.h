@@ -526,6 +526,23 @@ inline bool IsListed(WindowFinder& finder, pid_t pid, Window window)
     return false;
 }
 
+// Answers a window of pid (a question, an alert, a file chooser) with a key, Return for OK and Escape for Cancel,
+// again until it has gone: a key the window lost while it settled is pressed again. False when it still shows after
+// limitMs.
+inline bool AnswerWithKey(WindowFinder& finder, Display* display, pid_t pid, Window window, KeySym key,
+                          int limitMs = 60000)
+{
+    return PollFor(
+        [&] {
+            if (!IsListed(finder, pid, window))
+                return true;
+            EnsureFocus(display, window, 5000);
+            PressKey(display, key);
+            return PollFor([&] { return !IsListed(finder, pid, window); }, 5000);
+        },
+        limitMs, 0);
+}
+
 // Right opens the menu bar's next menu (Left the one before, wrapping round). A key that arrives before the open
 // menu is ready is lost and leaves that menu open; only then is it sent again. The editor may take seconds to
 // answer under load, and a key sent again too early would skip a menu.
@@ -575,13 +592,13 @@ inline bool WaitUntilPainted(Display* display, Window window, int limitMs = 2000
         limitMs, 20);
 }
 
-// Clicks at a screen point until a new window of the editor opens (a file chooser the click asked for), four times
-// at most: the window once painted, or 0.
+// Clicks at a screen point until a new window of the editor opens (a file chooser or question the click asked for),
+// attempts times at most, waiting 5 s each: the window once painted, or 0.
 inline Window ClickUntilNewWindow(WindowFinder& finder, Display* display, pid_t pid, Window main,
-                                  const std::set<Window>& known, juce::Point<int> at)
+                                  const std::set<Window>& known, juce::Point<int> at, int attempts = 4)
 {
     Window opened = 0;
-    for (int attempt = 0; attempt < 4 && opened == 0; ++attempt)
+    for (int attempt = 0; attempt < attempts && opened == 0; ++attempt)
     {
         ClickAt(display, at);
         opened = WaitForNewWindow(finder, pid, main, known, 5000);

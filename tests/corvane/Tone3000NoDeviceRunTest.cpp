@@ -101,13 +101,7 @@ TEST_F(EditorRun, Tone3000WithoutANamDeviceSavesModelsAsFiles)
     };
     // A question box: answered with key until it has gone.
     const auto answer = [&](Window box, KeySym key) {
-        for (int attempt = 0; attempt < 8 && box != 0 && editortest::IsListed(finder, m_pid, box); ++attempt)
-        {
-            editortest::WaitForFocus(display, box, 5000);
-            editortest::PressKey(display, key);
-            editortest::PollFor([&] { return !editortest::IsListed(finder, m_pid, box); }, 3000, 20);
-        }
-        return box != 0 && !editortest::IsListed(finder, m_pid, box);
+        return box != 0 && editortest::AnswerWithKey(finder, display, m_pid, box, key);
     };
     const auto askedAbout = [&](const juce::String& question) {
         return Announced("TONE3000: question Install NAM Model: No connected device supports NAM models, so "

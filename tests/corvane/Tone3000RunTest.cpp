@@ -549,12 +549,8 @@ TEST_F(EditorRun, Tone3000WindowListsTonesFromTheStandIn)
     const auto report = editortest::WaitForNewWindow(finder, m_pid, browser, known, 5000);
     std::cout << "question box " << (question != 0 ? "found" : "not found") << ", report box "
               << (report != 0 ? "found" : "not found") << "\n";
-    for (int attempt = 0; attempt < 8 && report != 0 && editortest::IsListed(finder, m_pid, report); ++attempt)
-    {
-        editortest::WaitForFocus(display, report, 5000);
-        editortest::PressKey(display, XK_Return);
-        editortest::PollFor([&] { return !editortest::IsListed(finder, m_pid, report); }, 3000, 20);
-    }
+    if (report != 0)
+        editortest::AnswerWithKey(finder, display, m_pid, report, XK_Return);
 
     // The model row's Audition pill, left of its Install pill, shows the guidance card: its shade dims the row's
     // pills, and its note box shows in the primary colour across the view's centre. The card's Audition button
