@@ -334,7 +334,9 @@ TEST_F(EditorRun, ManagerCutExportsAndAlphabetizesFromTheContextMenu)
     EXPECT_TRUE(LastAnnounced("Manager: auditioning ").endsWith("in Scratchpad 1")) << log();
 
     // A click opens the jump list's choices; "U1.0512" chosen with the keys selects that cell, which the status
-    // line names. The pop-up is told from a tooltip by its entries; a click that opened none is made again.
+    // line names. The pop-up's first pictures, though they hold still, may show its entries as one block: it is
+    // read again until all its entries show, which also tells it from a tooltip. A click that opened none is made
+    // again.
     const auto jumpList = OnScreen(cabs.Scaled({ 410, 28, 1, 1 }).getPosition());
     int entriesSeen = 0;
     EXPECT_TRUE(editortest::PollFor(
