@@ -23,6 +23,9 @@ constexpr int kCabMenuEntries = 11;
 constexpr int kAuditionRow = 8;
 constexpr int kManageCabsEntry = 2;
 const juce::String kUserCab { "Greenback Room" };
+// The cab jump list's choices, the third of which is "U1.0512"; it lies at dialog area 330, 15, 160 x 26.
+constexpr int kJumpChoices = 5;
+constexpr int kJumpRow = 2;
 // The presets of the two files the browser pane lists, in the order the folder gives them.
 const juce::StringArray kBrowsedPresets { "Browsed Tone", "Second File" };
 }
@@ -329,6 +332,38 @@ TEST_F(EditorRun, ManagerCutExportsAndAlphabetizesFromTheContextMenu)
         << "Audition to Scratchpad sent nothing: " << LastAnnounced("Manager: auditioning ") << "\n"
         << log();
     EXPECT_TRUE(LastAnnounced("Manager: auditioning ").endsWith("in Scratchpad 1")) << log();
+
+    // A click opens the jump list's choices; "U1.0512" chosen with the keys selects that cell, which the status
+    // line names. The pop-up's first pictures, though they hold still, may show its entries as one block: it is
+    // read again until all its entries show, which also tells it from a tooltip. A click that opened none is made
+    // again.
+    const auto jumpList = OnScreen(cabs.Scaled({ 410, 28, 1, 1 }).getPosition());
+    int entriesSeen = 0;
+    EXPECT_TRUE(editortest::PollFor(
+        [&] {
+            const auto shownBefore = driver.WindowsNow();
+            Window popup = 0;
+            const auto popupShown = [&] {
+                for (const auto& window : finder.WindowsOf(m_pid))
+                    if (shownBefore.count(window.first) == 0
+                        && editortest::WaitUntilPainted(display, window.first, 2000))
+                    {
+                        entriesSeen = editortest::MenuHighlight(display, window.first).EntryCount();
+                        if (entriesSeen >= kJumpChoices)
+                            popup = window.first;
+                    }
+                return popup != 0;
+            };
+            editortest::ClickAt(display, jumpList);
+            if (!editortest::PollFor(popupShown, 10000))
+                return false;
+            if (driver.HighlightEntry(popup, kJumpRow) && editortest::IsListed(finder, m_pid, popup))
+                editortest::PressKey(display, XK_Return);
+            return editortest::PollFor([&] { return status().startsWith("U1.0512"); }, 10000);
+        },
+        120000, 0))
+        << "the jump list never selected U1.0512: " << status() << "; its pop-up showed " << entriesSeen << " entries\n"
+        << log();
     ASSERT_TRUE(closeDiscarding(cabs)) << "the cab manager stayed open\n" << log();
 
     EXPECT_EQ(QuitAndWait(), 0) << log();
