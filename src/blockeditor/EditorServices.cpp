@@ -31,8 +31,8 @@ int ValueIndexOf(const appui::PanelServices& services, juce::uint16 effectId, ju
 {
     effects::ChannelParamValue value;
     if (services.effects == nullptr
-        || !services.effects->GetChannelValue(effectId, paramId, static_cast<std::uint32_t>(ChannelOf(services, effectId)),
-                                              value))
+        || !services.effects->GetChannelValue(effectId, paramId,
+                                              static_cast<std::uint32_t>(ChannelOf(services, effectId)), value))
         return 0;
     return value.integerValue;
 }

@@ -86,8 +86,7 @@ public:
     static void ShowByControllingValue(LUMEffectParam& control, const effects::EffectManager& effects,
                                        juce::uint16 effectId, std::uint32_t channel);
     // The device told whether a modifier drives effectId's paramId.
-    void TakeModifierAttached(juce::uint16 effectId, juce::uint16 paramId, bool attached,
-                              juce::uint16 defaultEffectId);
+    void TakeModifierAttached(juce::uint16 effectId, juce::uint16 paramId, bool attached, juce::uint16 defaultEffectId);
 
     // The kind of a control as the page's mouse handling sees it: 7 a button or toggle, 2 a drop-down, 1 a knob
     // or slider, 0 any other.
