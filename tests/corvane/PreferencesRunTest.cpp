@@ -235,6 +235,6 @@ TEST_F(EditorRun, PreferencesFollowThePortsAndKeepTheChoices)
     auto settings = OpenSettings();
     EXPECT_EQ(settings->getValue("MIDI_IN"), "Kestrel Virtual 1");
     EXPECT_EQ(settings->getValue("MIDI_OUT"), "Kestrel Virtual 1");
-    EXPECT_FALSE(settings->getBoolValue("SHOW_TOOLTIPS", true));
+    EXPECT_FALSE(settings->getBoolValue("SHOW_TOOLTIPS", true)) << EditorLog();
     EXPECT_EQ(settings->getIntValue("IR_PROCESSING_MODE"), 1) << "None";
 }
