@@ -131,7 +131,10 @@ public:
     bool HighlightEntry(Window menu, int index) const
     {
         const auto deadline = juce::Time::getMillisecondCounterHiRes() + kAttemptLimitMs;
-        const MenuHighlight highlight(m_display, menu);
+        const auto drawn = MenuHighlight::WhenDrawn(m_display, menu);
+        if (!drawn)
+            return false;
+        const MenuHighlight& highlight = *drawn;
         const int entry = index >= 0 ? index : highlight.EntryCount() + index;
         if (entry < 0 || entry >= highlight.EntryCount())
             return false;
@@ -187,8 +190,9 @@ public:
         const auto menu = WaitForNewWindow(m_finder, m_pid, m_main, before, 5000);
         if (menu == 0)
             return false;
-        if (!WaitUntilPainted(m_display, menu) || MenuHighlight(m_display, menu).EntryCount() != entries
-            || !HighlightEntry(menu, index) || !IsListed(m_finder, m_pid, menu))
+        const auto drawn = MenuHighlight::WhenDrawn(m_display, menu);
+        if (!drawn || drawn->EntryCount() != entries || !HighlightEntry(menu, index)
+            || !IsListed(m_finder, m_pid, menu))
         {
             // Only this menu is closed: an Escape once it has gone would close the panel beneath.
             for (int i = 0; i < 3 && IsListed(m_finder, m_pid, menu); ++i)

@@ -1,5 +1,6 @@
 #pragma once
 #include "ScreenInput.h"
+#include <optional>
 #include <vector>
 
 namespace editortest
@@ -26,6 +27,29 @@ public:
                 start = -1;
             }
         }
+    }
+
+    // The menu once its entries show and hold still for kSettledMs; nothing when they did not within limitMs. A
+    // menu's window is mapped before its first paint, and a starved editor can leave it blank or half drawn for
+    // longer than a still picture alone tells apart.
+    static std::optional<MenuHighlight> WhenDrawn(Display* display, Window menu, int limitMs = 10000)
+    {
+        std::optional<MenuHighlight> read;
+        double sameSince = 0;
+        const bool settled = PollFor(
+            [&] {
+                MenuHighlight now(display, menu);
+                const auto at = juce::Time::getMillisecondCounterHiRes();
+                if (now.EntryCount() == 0 || !read || now.m_plain != read->m_plain)
+                {
+                    read = std::move(now);
+                    sameSince = at;
+                    return false;
+                }
+                return at - sameSince >= kSettledMs;
+            },
+            limitMs, 20);
+        return settled ? read : std::nullopt;
     }
 
     int EntryCount() const { return static_cast<int>(m_entries.size()); }
@@ -55,6 +79,7 @@ public:
 
 private:
     static constexpr int kSeparatorRows = 2;
+    static constexpr double kSettledMs = 300;
     static constexpr int kBorder = 3;
 
     using Row = std::vector<unsigned long>;

@@ -3,6 +3,7 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <functional>
+#include <set>
 #include <vector>
 
 using editortest::EditorRun;
@@ -103,6 +104,10 @@ TEST_F(EditorRun, PreferencesFollowThePortsAndKeepTheChoices)
     seed.set("MIDI_IN", "Kestrel Virtual 1");
     seed.set("MIDI_OUT", "Kestrel Virtual 1");
     seed.set("SHOW_TOOLTIPS", "1");
+    // No names are read at reconnection: the only read the run sees after it is the one Refresh starts, so the
+    // pages' controls (disabled while a read runs) take the clicks that follow it.
+    seed.set("READ_PRESETS_AT_STARTUP", "0");
+    seed.set("READ_CABS_AT_STARTUP", "0");
     if (!StartForInput(seed))
         return;
     editortest::ContentArea area;
@@ -151,13 +156,18 @@ TEST_F(EditorRun, PreferencesFollowThePortsAndKeepTheChoices)
             return editortest::PollFor(refreshShown, 3000);
         },
         30000));
+    // The read is over once the editor's last device status is the refresh's end: until then the dialog's pages
+    // take no clicks. A bubble already showing may be an earlier one (the block definitions read at connection),
+    // so the bubble is looked for only after the read.
+    const auto refreshEnded = [&] { return LastAnnounced("Commands: device ") == "idle (status 20)"; };
     const bool refreshed = editortest::PollFor(
         [&] {
             editortest::ClickAt(display, area.ToScreen(387 + 570 + 45, 294 + 24 + 14));
-            return editortest::PollFor([&] { return preferencese2e::BubbleShown(display, area); }, 5000);
+            return editortest::PollFor(refreshEnded, 10000);
         },
         kStartLimitMs);
-    EXPECT_TRUE(refreshed) << EditorLog();
+    ASSERT_TRUE(refreshed) << EditorLog();
+    EXPECT_TRUE(editortest::PollFor([&] { return preferencese2e::BubbleShown(display, area); }, 5000));
 
     // Options > "Show tooltips" (the third box) off; the categories take clicks again once the refresh ended.
     ASSERT_TRUE(editortest::PollFor(
@@ -189,6 +199,7 @@ TEST_F(EditorRun, PreferencesFollowThePortsAndKeepTheChoices)
             return still;
         },
         20000));
+    ASSERT_TRUE(refreshEnded()) << "another read began\n" << EditorLog();
     EXPECT_TRUE(editortest::PollFor(
         [&] {
             editortest::ClickAt(display, area.ToScreen(387 + 60, 294 + 62 + 11));
@@ -204,9 +215,13 @@ TEST_F(EditorRun, PreferencesFollowThePortsAndKeepTheChoices)
     const auto minPhase = preferencese2e::PixelsIn(display, area, irProcessing);
     const bool chosen = editortest::PollFor(
         [&] {
+            // A window already open (a bubble) is not the menu.
+            std::set<Window> open;
+            for (const auto& window : finder.WindowsOf(m_pid))
+                open.insert(window.first);
             editortest::ClickAt(display, area.ToScreen(irProcessing.getCentreX(), irProcessing.getCentreY()));
             away();
-            const auto menu = editortest::WaitForNewWindow(finder, m_pid, main, {}, 5000);
+            const auto menu = editortest::WaitForNewWindow(finder, m_pid, main, open, 5000);
             if (menu == 0 || !editortest::WaitUntilPainted(display, menu))
                 return false;
             if (!editortest::PressKeyUntilRepainted(display, menu, XK_Down))

@@ -103,6 +103,8 @@ protected:
         context.clock = &clock;
         session = std::make_unique<ircapturejobs::CaptureSession>(context);
         session->Open();
+        // From here on the device answers only while a cycle waits for it.
+        backend->Device(1).Faults().holdReplies = true;
     }
     ~CaptureOverEngine() override
     {
@@ -133,18 +135,22 @@ protected:
     juce::uint32 Now() const { return static_cast<juce::uint32>(clock.NowMs()); }
 
     // One cycle after stepMs: what it sent, also from the replies it handled; those replies are handed over
-    // before it returns. The emulated Kestrel holds its replies until the cycle's requests are all seen: a
-    // request answered and handled within the refresh would leave the session before it was counted.
+    // before it returns. The emulated Kestrel answers only while a cycle waits for it: a request answered and
+    // handled within one look at the session's transactions (the refresh's, or the one that hands over the
+    // replies, whose handling may send more) would leave the session before it was counted. What the session
+    // sends between cycles is answered in the next one.
     std::vector<SentRequest> Cycle(juce::uint32 stepMs = kPeriodMs + 1, bool lumen = false,
                                    juce::uint32 periodMs = kPeriodMs)
     {
         clock.Advance(stepMs);
         std::vector<comm::TransactionPtr> fresh;
-        backend->Device(1).Faults().holdReplies = true;
+        auto& hold = backend->Device(1).Faults().holdReplies;
+        hold = true;
         session->Refresh(Now(), periodMs, lumen, [this](juce::uint32) { ++valuePolls; });
         TakeFresh(fresh);
-        backend->Device(1).Faults().holdReplies = false;
+        hold = false;
         testsupport::WaitUntilEngineIdle(*engine, 5000);
+        hold = true;
         session->PollTransactions();
         TakeFresh(fresh);
         return Sent(fresh);
