@@ -110,13 +110,15 @@ public:
     }
 
     bool IsNumberAt(int i) const { return read != nullptr || IsNumber(array->getReference(i)); }
-    double At(int i) const
+    // The weight rounded to single precision, as the model and the content tag keep it.
+    float SingleAt(int i) const
     {
-        return read != nullptr ? (*read)[static_cast<size_t>(i)] : static_cast<double>(array->getReference(i));
+        return read != nullptr ? (*read)[static_cast<size_t>(i)]
+                               : static_cast<float>(static_cast<double>(array->getReference(i)));
     }
 
 private:
-    const std::vector<double>* read;
+    const std::vector<float>* read;
     const juce::Array<juce::var>* array;
 };
 
@@ -135,9 +137,9 @@ bool CheckLeaf(const juce::var& modelObject, const NamWeightLists* lists, juce::
     {
         if (!weights.IsNumberAt(i))
             return false;
-        const double value = weights.At(i);
-        float single = static_cast<float>(value);
-        if (!std::isfinite(value) || !std::isfinite(single))
+        // A double past a float's range rounds to an infinity, and one that is no number stays none.
+        const float single = weights.SingleAt(i);
+        if (!std::isfinite(single))
             return false;
         singles[static_cast<size_t>(i)] = single == 0.0f ? 0.0f : single;
     }
@@ -240,7 +242,7 @@ bool CopyWeights(const WeightsView& source, float* target, size_t count)
 {
     for (size_t i = 0; i < count; ++i)
     {
-        target[i] = static_cast<float>(source.At(static_cast<int>(i)));
+        target[i] = source.SingleAt(static_cast<int>(i));
         if (!std::isfinite(target[i]))
             return false;
     }

@@ -50,9 +50,18 @@ constexpr std::uint64_t kLargestExactMantissa = std::uint64_t { 1 } << 53;
 // point on, zeros included.
 constexpr int kJuceSignificantDigits = 18;
 
-// True for eight ASCII digits at p, then value holds them as a number. The eight bytes are taken as one
-// little-endian word and joined in three steps instead of eight: digit pairs, then groups of four, then all.
-bool EightDigits(const char* p, std::uint64_t& value)
+// Whole powers of ten up to the eighth.
+constexpr std::uint64_t kWholePowersOfTen[] = { 1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000 };
+
+// The digits that open the eight bytes at p, taken as one little-endian word: how many there are (count) and
+// their value. Runs of one to eight digits take the same steps, so weights of mixed lengths cost alike.
+struct DigitWord
+{
+    int count = 0;
+    std::uint64_t value = 0;
+};
+
+DigitWord LeadingDigits(const char* p)
 {
     std::uint64_t word = 0;
     std::memcpy(&word, p, sizeof(word));
@@ -60,29 +69,37 @@ bool EightDigits(const char* p, std::uint64_t& value)
     word = juce::ByteOrder::swap(word);
 #endif
     // A byte below '0' borrows into its top bit when '0' is taken away; one above '9' carries into it when 0x46
-    // is added. Either mark in any byte, or a byte of 0x80 or more, is a byte that is no digit.
+    // is added. Either mark in any byte, or a byte of 0x80 or more, is a byte that is no digit. A digit neither
+    // borrows nor carries, so the lowest mark is the first byte that is no digit.
     constexpr std::uint64_t kZeros = 0x3030303030303030u, kTopBits = 0x8080808080808080u;
-    if (((word + 0x4646464646464646u) | (word - kZeros)) & kTopBits)
-        return false;
-    std::uint64_t digits = word - kZeros; // the first digit in the lowest byte
-    digits = digits * 10 + (digits >> 8); // bytes 0, 2, 4, 6: the pairs 12, 34, 56, 78
+    const std::uint64_t marks = ((word + 0x4646464646464646u) | (word - kZeros)) & kTopBits;
+    DigitWord digits;
+    // The lowest mark is the top bit of the first byte that is no digit.
+    digits.count = marks == 0 ? 8 : __builtin_ctzll(marks) / 8;
+    if (digits.count == 0)
+        return digits;
+    // The digits moved to the top bytes; the bytes shifted in stand for leading zeros.
+    std::uint64_t values = (word - kZeros) << (8 * (8 - digits.count));
+    values = values * 10 + (values >> 8); // bytes 0, 2, 4, 6: the pairs 12, 34, 56, 78
     // Pairs 0 and 2 times 1,000,000 and 100, pairs 1 and 3 times 10,000 and 1, summed in the upper half.
     constexpr std::uint64_t kPairs = 0x000000FF000000FFu;
     constexpr std::uint64_t kFirstAndThird = 100 + (std::uint64_t { 1000000 } << 32);
     constexpr std::uint64_t kSecondAndFourth = 1 + (std::uint64_t { 10000 } << 32);
-    value = ((digits & kPairs) * kFirstAndThird + ((digits >> 16) & kPairs) * kSecondAndFourth) >> 32;
-    return true;
+    digits.value = ((values & kPairs) * kFirstAndThird + ((values >> 16) & kPairs) * kSecondAndFourth) >> 32;
+    return digits;
 }
 
 // Takes the digits from at on into mantissa (ten times it plus the digit, for each) and returns where they end.
 // Past 19 digits mantissa wraps; the caller counts digits before it uses the value.
 const char* AccumulateDigits(const char* at, const char* end, std::uint64_t& mantissa)
 {
-    std::uint64_t eight = 0;
-    while (end - at >= 8 && EightDigits(at, eight))
+    while (end - at >= 8)
     {
-        mantissa = mantissa * 100000000u + eight;
-        at += 8;
+        const auto digits = LeadingDigits(at);
+        mantissa = mantissa * kWholePowersOfTen[digits.count] + digits.value;
+        at += digits.count;
+        if (digits.count < 8)
+            return at;
     }
     for (; at < end && IsDigit(*at); ++at)
         mantissa = mantissa * 10 + static_cast<std::uint64_t>(*at - '0');
@@ -118,17 +135,135 @@ bool CorrectlyRounded(const char* first, const char* end, double& value)
     return true;
 }
 
+// A number's digits up to its exponent: the digits before and after the point summed into one mantissa as
+// they are skipped (past 19 digits it wraps; the readers count digits before they use it).
+struct Digits
+{
+    bool negative = false;
+    const char* first = nullptr; // the first digit
+    const char* point = nullptr; // just after the digits before the point
+    const char* fractionEnd = nullptr; // just after the digits after the point, or point when there is none
+    std::uint64_t mantissa = 0;
+    int fractionDigits = 0;
+};
+
+// False for no digit before the point, more than the program's JSON door lets through, or a point without a digit
+// after it.
+inline bool ScanDigits(const char* at, const char* end, Digits& d)
+{
+    d.negative = at < end && *at == '-';
+    d.first = d.negative ? at + 1 : at;
+    d.point = d.first;
+    for (; d.point < end && IsDigit(*d.point); ++d.point) // mostly the one "0" of a weight
+        d.mantissa = d.mantissa * 10 + static_cast<std::uint64_t>(*d.point - '0');
+    const auto integerDigits = d.point - d.first;
+    if (integerDigits == 0 || integerDigits > app::kMaxJsonIntegerDigits)
+        return false;
+    d.fractionEnd = d.point;
+    if (d.point < end && *d.point == '.')
+    {
+        d.fractionEnd = AccumulateDigits(d.point + 1, end, d.mantissa);
+        if (d.fractionEnd == d.point + 1)
+            return false;
+        d.fractionDigits = static_cast<int>(d.fractionEnd - d.point - 1);
+    }
+    return true;
+}
+
+// The common weight, a short decimal without an exponent ("-0.123456789"): at most 18 digits in all, so JUCE's
+// reader keeps them all, and a mantissa and a power of ten both exact in a double, so one division rounds it.
+inline bool ReadShortDecimal(const Digits& d, const char* end, double& value)
+{
+    if (d.fractionDigits == 0 || (d.point - d.first) + d.fractionDigits > kJuceSignificantDigits
+        || d.mantissa > kLargestExactMantissa
+        || (d.fractionEnd < end && (*d.fractionEnd == 'e' || *d.fractionEnd == 'E')))
+        return false;
+    const double magnitude = static_cast<double>(d.mantissa) / kPowersOfTen[d.fractionDigits];
+    value = d.negative ? -magnitude : magnitude;
+    return true;
+}
+
+// Every other plain number: whole numbers, exponents, long mantissas.
+bool ReadOtherNumber(const Digits& n, const char*& at, const char* end, double& value)
+{
+    const char* numberEnd = n.fractionEnd;
+    long exponent = 0;
+    if (numberEnd < end && (*numberEnd == 'e' || *numberEnd == 'E'))
+    {
+        const char* sign = numberEnd + 1;
+        const bool negativeExponent = sign < end && *sign == '-';
+        const char* digits = sign < end && (*sign == '-' || *sign == '+') ? sign + 1 : sign;
+        numberEnd = SkipDigits(digits, end);
+        if (numberEnd == digits || numberEnd - digits > app::kMaxJsonExponentDigits)
+            return false;
+        for (const char* d = digits; d < numberEnd; ++d)
+            exponent = exponent * 10 + (*d - '0');
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+
+    if (numberEnd == n.point)
+    {
+        // A whole number: JUCE sums its digits into 64 bits, which at most 18 digits fit.
+        const auto whole = static_cast<std::int64_t>(n.mantissa);
+        value = static_cast<double>(n.negative ? -whole : whole);
+        at = numberEnd;
+        return true;
+    }
+
+    // JUCE's reader keeps the digits from the first non-zero one before the point, and every one after it.
+    const char* significant = n.first;
+    while (significant < n.point && *significant == '0')
+        ++significant;
+    const auto keptDigits = (n.point - significant) + n.fractionDigits;
+    double magnitude = 0.0;
+    if (keptDigits > kJuceSignificantDigits || !ExactDecimal(n.mantissa, exponent - n.fractionDigits, magnitude))
+    {
+        // JUCE's reader stops at the first byte that does not continue the number; it must lie before end.
+        if (numberEnd == end)
+            return false;
+        // Up to 18 kept digits (a trainer writes 17) JUCE's reader keeps them all and rounds once.
+        const bool keptWhole = keptDigits <= kJuceSignificantDigits && exponent >= kJuceSmallestExponent
+                               && exponent <= kJuceLargestExponent;
+        if (keptWhole && CorrectlyRounded(n.first, numberEnd, magnitude))
+        {
+            value = n.negative ? -magnitude : magnitude;
+            at = numberEnd;
+            return true;
+        }
+        juce::CharPointer_UTF8 reader(n.first);
+        magnitude = juce::CharacterFunctions::readDoubleValue(reader);
+        if (reader.getAddress() != numberEnd)
+            return false;
+    }
+    value = n.negative ? -magnitude : magnitude;
+    at = numberEnd;
+    return true;
+}
+
+// A plain number as ReadPlainJsonNumber reads it, kept inline in the loop over a list.
+inline bool ReadNumber(const char*& at, const char* end, double& value)
+{
+    Digits digits;
+    if (!ScanDigits(at, end, digits))
+        return false;
+    if (!ReadShortDecimal(digits, end, value))
+        return ReadOtherNumber(digits, at, end, value);
+    at = digits.fractionEnd;
+    return true;
+}
+
 // A list of plain numbers from just after its "[" to just after its "]"; false for any other list.
-bool ReadList(const char*& at, const char* end, std::vector<double>& list)
+bool ReadList(const char*& at, const char* end, std::vector<float>& list)
 {
     const char* p = at;
     for (;;)
     {
         p = SkipPlainSpace(p, end);
         double value = 0.0;
-        if (!ReadPlainJsonNumber(p, end, value))
+        if (!ReadNumber(p, end, value))
             return false;
-        list.push_back(value);
+        list.push_back(static_cast<float>(value));
         p = SkipPlainSpace(p, end);
         if (p < end && *p == ']')
         {
@@ -159,87 +294,7 @@ const char* SkipString(const char* at, const char* end)
 
 bool ReadPlainJsonNumber(const char*& at, const char* end, double& value)
 {
-    // One pass: the digits before and after the point are summed into one mantissa as they are skipped.
-    const bool negative = at < end && *at == '-';
-    const char* first = negative ? at + 1 : at;
-    std::uint64_t mantissa = 0;
-    const char* point = first;
-    for (; point < end && IsDigit(*point); ++point) // mostly the one "0" of a weight
-        mantissa = mantissa * 10 + static_cast<std::uint64_t>(*point - '0');
-    const auto integerDigits = point - first;
-    if (integerDigits == 0 || integerDigits > app::kMaxJsonIntegerDigits)
-        return false;
-    const char* fractionEnd = point;
-    if (point < end && *point == '.')
-    {
-        fractionEnd = AccumulateDigits(point + 1, end, mantissa);
-        if (fractionEnd == point + 1)
-            return false;
-    }
-    // The common weight, a short decimal without an exponent ("-0.123456789"): at most 18 digits in all, so JUCE's
-    // reader keeps them all, and a mantissa and a power of ten both exact in a double, so one division rounds it.
-    const int fractionDigits = fractionEnd > point ? static_cast<int>(fractionEnd - point - 1) : 0;
-    if (fractionDigits > 0 && integerDigits + fractionDigits <= kJuceSignificantDigits
-        && mantissa <= kLargestExactMantissa && (fractionEnd == end || (*fractionEnd != 'e' && *fractionEnd != 'E')))
-    {
-        const double magnitude = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
-        value = negative ? -magnitude : magnitude;
-        at = fractionEnd;
-        return true;
-    }
-    const char* numberEnd = fractionEnd;
-    long exponent = 0;
-    if (numberEnd < end && (*numberEnd == 'e' || *numberEnd == 'E'))
-    {
-        const char* sign = numberEnd + 1;
-        const bool negativeExponent = sign < end && *sign == '-';
-        const char* digits = sign < end && (*sign == '-' || *sign == '+') ? sign + 1 : sign;
-        numberEnd = SkipDigits(digits, end);
-        if (numberEnd == digits || numberEnd - digits > app::kMaxJsonExponentDigits)
-            return false;
-        for (const char* d = digits; d < numberEnd; ++d)
-            exponent = exponent * 10 + (*d - '0');
-        if (negativeExponent)
-            exponent = -exponent;
-    }
-
-    if (numberEnd == point)
-    {
-        // A whole number: JUCE sums its digits into 64 bits, which at most 18 digits fit.
-        const auto whole = static_cast<std::int64_t>(mantissa);
-        value = static_cast<double>(negative ? -whole : whole);
-        at = numberEnd;
-        return true;
-    }
-
-    // JUCE's reader keeps the digits from the first non-zero one before the point, and every one after it.
-    const char* significant = first;
-    while (significant < point && *significant == '0')
-        ++significant;
-    const auto keptDigits = (point - significant) + fractionDigits;
-    double magnitude = 0.0;
-    if (keptDigits > kJuceSignificantDigits || !ExactDecimal(mantissa, exponent - fractionDigits, magnitude))
-    {
-        // JUCE's reader stops at the first byte that does not continue the number; it must lie before end.
-        if (numberEnd == end)
-            return false;
-        // Up to 18 kept digits (a trainer writes 17) JUCE's reader keeps them all and rounds once.
-        const bool keptWhole = keptDigits <= kJuceSignificantDigits && exponent >= kJuceSmallestExponent
-                               && exponent <= kJuceLargestExponent;
-        if (keptWhole && CorrectlyRounded(first, numberEnd, magnitude))
-        {
-            value = negative ? -magnitude : magnitude;
-            at = numberEnd;
-            return true;
-        }
-        juce::CharPointer_UTF8 reader(first);
-        magnitude = juce::CharacterFunctions::readDoubleValue(reader);
-        if (reader.getAddress() != numberEnd)
-            return false;
-    }
-    value = negative ? -magnitude : magnitude;
-    at = numberEnd;
-    return true;
+    return ReadNumber(at, end, value);
 }
 
 NamWeightLists ReadAheadWeightLists(const char* text, size_t size)
@@ -275,7 +330,7 @@ NamWeightLists ReadAheadWeightLists(const char* text, size_t size)
             if (open >= end || *open != '[')
                 continue;
             const char* listEnd = open + 1;
-            std::vector<double> list;
+            std::vector<float> list;
             if (!ReadList(listEnd, end, list))
                 continue;
             out.rest.append(copied, open);
@@ -297,7 +352,7 @@ NamWeightLists ReadAheadWeightLists(const char* text, size_t size)
     return out;
 }
 
-const std::vector<double>* FindWeightList(const juce::var& value, const NamWeightLists& lists)
+const std::vector<float>* FindWeightList(const juce::var& value, const NamWeightLists& lists)
 {
     if (!value.isString())
         return nullptr;

@@ -11,16 +11,16 @@ namespace LUM_NAM
 struct NamWeightLists
 {
     std::string rest; // the document, each list read ahead replaced by its marker
-    std::vector<std::vector<double>> lists;
+    // Each weight as the model keeps it: the double JUCE's parser reads, rounded to single precision.
+    std::vector<std::vector<float>> lists;
 };
 
-// Reads ahead every "weights" list that holds only plain JSON numbers, each read to the double JUCE's parser
-// reads; lists of any other form, and every list of a text that could hold a marker itself, stay in the text.
-// The text is UTF-8 of size bytes.
+// Reads ahead every "weights" list that holds only plain JSON numbers; lists of any other form, and every list
+// of a text that could hold a marker itself, stay in the text. The text is UTF-8 of size bytes.
 NamWeightLists ReadAheadWeightLists(const char* text, size_t size);
 
 // The list read ahead that a "weights" value stands for, or null when value is no marker of lists.
-const std::vector<double>* FindWeightList(const juce::var& value, const NamWeightLists& lists);
+const std::vector<float>* FindWeightList(const juce::var& value, const NamWeightLists& lists);
 
 // One plain JSON number (an optional minus, digits, optionally a point and digits, optionally an exponent)
 // from at to at most end, read to the double JUCE's parser reads. False, at unchanged, for any other token and

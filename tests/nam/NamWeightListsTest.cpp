@@ -108,6 +108,67 @@ TEST(NamWeightLists, NumbersReadToTheSameDoubleAsJuceReadsThem)
     }
 }
 
+// Each form a weight list may take, read ahead into the single-precision weights the model keeps: each must be
+// the double JUCE's parser reads for the same list, rounded to single precision, and a model whose first weights
+// are these must read alike both ways, a refusal included.
+TEST(NamWeightLists, WeightFormsReadToTheParsersDoublesRoundedToSinglePrecision)
+{
+    struct Case
+    {
+        const char* list;
+        bool readAhead;
+    };
+    const Case cases[] = {
+        { "[1e-3, 1E+2, -2.5e-7, 7e0, 1.5E3]", true },
+        { "[-0, -0.0, -0e5, 0.0e-0]", true },
+        { "[+0.5]", false },
+        // Past 18 digits JUCE drops the rest; past 2^53 the mantissa is not exact in a double.
+        { "[0.12345678901234567890123, 123456789012345678.9, 9007199254740993.5]", true },
+        // Fraction runs ending before, on and after each eight-byte word.
+        { "[0.1234567, 0.12345678, 0.123456789, 0.1234567890123456, -0.012345678901234567]", true },
+        // The smallest single-precision values, and where a double's rounding first decides a single's.
+        { "[1e-45, 1.4e-45, 7e-46, 7.006492321624085e-46, 1.1754942e-38, 1e-320]", true },
+        { "[3.4028235e38, 3.40282356779733661637539395458142568448e38]", true },
+        { "[3.5e38]", true },
+        { "[1.00000005960464477539062500001, 1.000000059604644775390625]", true },
+        { "[nan]", false },
+        { "[NaN]", false },
+        { "[inf]", false },
+        { "[-Infinity]", false },
+        { "[ 0.5 ,\t-0.25\r\n, 1e1 ]", true },
+        { "[0.5,,0.25]", false },
+        { "[,0.5]", false },
+        { "[0.5,]", false },
+        { "[0.5 0.25]", false },
+        { "[0.5\xc3\xa9]", false },
+        { "[0.5, \"0.25\"]", false },
+    };
+    const auto standard = namtest::StandardA2().ToJson();
+    for (const auto& [list, readAhead] : cases)
+    {
+        SCOPED_TRACE(list);
+        const auto document = juce::String("{\"weights\": ") + juce::String::fromUTF8(list) + "}";
+        const char* raw = document.toRawUTF8();
+        const auto lists = ReadAheadWeightLists(raw, std::strlen(raw));
+        ASSERT_EQ(lists.lists.size(), readAhead ? 1u : 0u);
+        if (readAhead)
+        {
+            const auto parsed = app::ParseJson(juce::String::fromUTF8(list));
+            ASSERT_EQ(static_cast<int>(lists.lists[0].size()), parsed.size());
+            for (int i = 0; i < parsed.size(); ++i)
+            {
+                const float single = static_cast<float>(static_cast<double>(parsed[i]));
+                std::uint32_t expected = 0, read = 0;
+                std::memcpy(&expected, &single, sizeof(expected));
+                std::memcpy(&read, &lists.lists[0][static_cast<size_t>(i)], sizeof(read));
+                EXPECT_EQ(read, expected) << "element " << i;
+            }
+        }
+        const juce::String elements = juce::String::fromUTF8(list + 1).dropLastCharacters(1);
+        ExpectSameReads(list, standard.replaceFirstOccurrenceOf("\"weights\": [", "\"weights\": [" + elements + ", "));
+    }
+}
+
 // Digits are taken eight at a time where eight remain: every run length, with a stray byte at each place of an
 // eight-byte window and with the number flush against the end of the bytes (held in a buffer of exactly that
 // size, so a read past it is caught under the address sanitizer).
