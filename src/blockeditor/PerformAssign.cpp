@@ -24,19 +24,11 @@ void PerformAssign::ControlUsed(LUMEffectParam* control)
         m_menuControl = nullptr;
 }
 
-bool PerformAssign::IsPageTab(const LUMEffectParam* control) const
-{
-    for (int i = 0; i < EffectEditorContent::kTabCount; ++i)
-        if (m_editor.GetPageTab(i) == control)
-            return true;
-    return false;
-}
-
 void PerformAssign::SetPageInteraction(bool allowed)
 {
     m_pageInteraction = allowed;
     for (auto* control : m_editor.GetParamControls())
-        if (auto* component = dynamic_cast<juce::Component*>(control); component != nullptr && !IsPageTab(control))
+        if (auto* component = dynamic_cast<juce::Component*>(control); component != nullptr && !m_tabs.Contains(control))
             component->setInterceptsMouseClicks(allowed, allowed);
 }
 
