@@ -43,7 +43,9 @@ private:
     EffectEditorContent& m_editor;
     const PageTabStrip& m_tabs;
     LUMEffectParam* m_usedControl = nullptr;
+    // The control whose menu offered the slots, and its component, which tells whether it still lives.
     juce::Component::SafePointer<juce::Component> m_menuControl;
+    LUMEffectParam* m_menuParam = nullptr;
     std::function<bool(juce::Component&)> m_startDrag;
     bool m_pageInteraction = true;
     bool m_dragStarted = false;
