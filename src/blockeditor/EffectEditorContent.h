@@ -222,7 +222,7 @@ private:
     PageTabStrip m_tabs;
     PageControls m_pageControls { *this, *this, *this };
     GraphCurves m_graphs { *this, m_pageControls.Controls() };
-    PerformAssign m_performAssign { *this };
+    PerformAssign m_performAssign { *this, m_tabs };
     bool m_mixerDividerShown = false;
     int m_mixerDividerX = 0;
     bool m_panelEnabled = true;

@@ -46,13 +46,13 @@ const juce::Colour kOtherSceneColour { 0xFF888888 };
 
 void SetComponentShown(LUMEffectParam* control, bool shown)
 {
-    if (auto* component = dynamic_cast<juce::Component*>(control))
+    if (auto* component = ComponentOf(control))
         component->setVisible(shown);
 }
 
 void SetComponentEnabled(LUMEffectParam* control, bool enabled)
 {
-    if (auto* component = dynamic_cast<juce::Component*>(control))
+    if (auto* component = ComponentOf(control))
         SetControlEnabled(*component, enabled);
 }
 }
@@ -113,7 +113,7 @@ bool KvEffectEditorContent::HandleEditorAction(LUMEffectParam* control, PseudoAc
             links.send = [this](juce::uint16 paramId, float value) {
                 SetParameter({ 1, paramId, comm::CommandIds::kSetValue, value }, false, nullptr);
             };
-            globalscale::ShowScaleMenu(links, dynamic_cast<juce::Component*>(control));
+            globalscale::ShowScaleMenu(links, control->AsComponent());
             return true;
         }
         case PseudoAction::None:
@@ -337,10 +337,10 @@ void KvEffectEditorContent::ReactToReply(LUMEffectParam* control, const comm::Pa
                 break;
             if (firmwareMajor <= 15)
             {
-                if (auto* knob = dynamic_cast<LUMRotaryKnob*>(control))
+                if (IsWidgetKind(control, ParamWidgetKind::Knob))
                 {
-                    knob->displayName = value.integerValue == 0 ? "High Cut" : "Presence";
-                    knob->UpdateNameLabel();
+                    control->displayName = value.integerValue == 0 ? "High Cut" : "Presence";
+                    control->UpdateNameLabel();
                 }
             }
             else
@@ -351,7 +351,7 @@ void KvEffectEditorContent::ReactToReply(LUMEffectParam* control, const comm::Pa
             break;
         }
         case PageReaction::ListText:
-            if (dynamic_cast<paramctrl::KvDropDownCtrl*>(control) != nullptr)
+            if (IsWidgetKind(control, ParamWidgetKind::DropDown))
                 kveditor::SetComponentEnabled(control, reply.text.isNotEmpty());
             break;
         case PageReaction::PitchFormant:
@@ -394,11 +394,10 @@ void KvEffectEditorContent::ReactToReply(LUMEffectParam* control, const comm::Pa
                 }
             break;
         case PageReaction::LooperUndo:
-            if (auto* toggle = dynamic_cast<paramctrl::KvToggleCtrl*>(control);
-                toggle != nullptr && ValueOf(m_effectId, 9, value))
+            if (IsWidgetKind(control, ParamWidgetKind::Toggle) && ValueOf(m_effectId, 9, value))
             {
-                toggle->displayName = value.integerValue != 0 ? "Undo" : "Erase";
-                toggle->UpdateNameLabel();
+                control->displayName = value.integerValue != 0 ? "Undo" : "Erase";
+                control->UpdateNameLabel();
             }
             break;
         case PageReaction::LooperThreshold:
@@ -503,10 +502,10 @@ void KvEffectEditorContent::HandleActionButton(LUMEffectParam* control)
             SendPlain(m_effectId, 3, comm::CommandIds::kSetValue, 1.0f);
             break;
         case kveditor::kToneMatchName:
-            if (auto* readout = dynamic_cast<paramctrl::KvReadoutCtrl*>(control))
+            if (control->WidgetKind() == ParamWidgetKind::Readout)
             {
                 juce::String text;
-                readout->GetValueFieldText(text);
+                control->GetValueFieldText(text);
                 SendNameCommand80(text.trimEnd());
                 m_toneMatchNameEdited = true;
             }

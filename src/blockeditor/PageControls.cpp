@@ -1,15 +1,12 @@
 #include "blockeditor/PageControls.h"
 #include "blockeditor/UnknownParameters.h"
 #include "comm/engine/KvComponentComm.h"
+#include "controls/LUMLabelComponent.h"
 #include "effects/BlockSetCnt.h"
 #include "effects/EffectManager.h"
 #include "paramctrl/NexoControlManager.h"
 #include "paramctrl/factory/UserControlSettings.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
-#include "paramctrl/widgets/KvPaintedButton.h"
-#include "paramctrl/widgets/KvRotaryKnob.h"
-#include "paramctrl/widgets/KvSliderComponent.h"
-#include "paramctrl/widgets/KvToggleCtrl.h"
 #include "skin/LUMResizableComponent.h"
 #include <set>
 
@@ -27,13 +24,24 @@ PageControls::~PageControls()
 
 int PageControls::KindOf(LUMEffectParam* control)
 {
-    if (dynamic_cast<paramctrl::KvPaintedButton*>(control) != nullptr
-        || dynamic_cast<paramctrl::KvToggleCtrl*>(control) != nullptr)
-        return 7;
-    if (dynamic_cast<paramctrl::KvDropDownCtrl*>(control) != nullptr)
-        return 2;
-    if (dynamic_cast<LUMRotaryKnob*>(control) != nullptr || dynamic_cast<LUMSliderComponent*>(control) != nullptr)
-        return 1;
+    if (control == nullptr)
+        return 0;
+    switch (control->WidgetKind())
+    {
+        case ParamWidgetKind::PaintedButton:
+        case ParamWidgetKind::Toggle: return 7;
+        case ParamWidgetKind::DropDown: return 2;
+        case ParamWidgetKind::Knob:
+        case ParamWidgetKind::Slider: return 1;
+        case ParamWidgetKind::Other:
+        case ParamWidgetKind::Label:
+        case ParamWidgetKind::Graph:
+        case ParamWidgetKind::Meter:
+        case ParamWidgetKind::Readout:
+        case ParamWidgetKind::CabNumber:
+        case ParamWidgetKind::TextReadout:
+        case ParamWidgetKind::NamText: return 0;
+    }
     return 0;
 }
 
@@ -56,7 +64,7 @@ void PageControls::Create(const PageBuild& build, const paramctrl::PageLayout& l
             zoomable->m_scale = build.scale;
             zoomable->ApplyScale(false);
         }
-        if (auto* component = dynamic_cast<juce::Component*>(control))
+        if (auto* component = control->AsComponent())
         {
             m_parent.addChildComponent(*component);
             component->setEnabled(build.enabled);
@@ -87,7 +95,7 @@ int PageControls::Number()
 {
     int order = 1;
     for (auto* control : m_controls)
-        if (auto* component = dynamic_cast<juce::Component*>(control))
+        if (auto* component = control->AsComponent())
             component->setExplicitFocusOrder(order++);
     return order;
 }
@@ -108,7 +116,7 @@ void PageControls::TearDown()
     for (auto* control : m_controls)
     {
         control->removeChangeListener(&m_changes);
-        if (auto* component = dynamic_cast<juce::Component*>(control))
+        if (auto* component = control->AsComponent())
         {
             component->removeMouseListener(&m_mouse);
             m_parent.removeChildComponent(component);
@@ -122,7 +130,7 @@ void PageControls::TearDown()
 void PageControls::SetEnabled(bool enabled)
 {
     for (auto* control : m_controls)
-        if (auto* component = dynamic_cast<juce::Component*>(control))
+        if (auto* component = control->AsComponent())
             SetControlEnabled(*component, enabled);
 }
 
@@ -252,7 +260,7 @@ bool PageControls::TakeRange(juce::uint16 effectId, juce::uint16 paramId, const 
 void PageControls::ShowByControllingValue(LUMEffectParam& control, const effects::EffectManager& effects,
                                           juce::uint16 effectId, std::uint32_t channel)
 {
-    auto* component = dynamic_cast<juce::Component*>(&control);
+    auto* component = control.AsComponent();
     if (component == nullptr || control.hasControllingParam == 0)
         return;
     effects::ChannelParamValue value;

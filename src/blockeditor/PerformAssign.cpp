@@ -24,19 +24,11 @@ void PerformAssign::ControlUsed(LUMEffectParam* control)
         m_menuControl = nullptr;
 }
 
-bool PerformAssign::IsPageTab(const LUMEffectParam* control) const
-{
-    for (int i = 0; i < EffectEditorContent::kTabCount; ++i)
-        if (m_editor.GetPageTab(i) == control)
-            return true;
-    return false;
-}
-
 void PerformAssign::SetPageInteraction(bool allowed)
 {
     m_pageInteraction = allowed;
     for (auto* control : m_editor.GetParamControls())
-        if (auto* component = dynamic_cast<juce::Component*>(control); component != nullptr && !IsPageTab(control))
+        if (auto* component = control->AsComponent(); component != nullptr && !m_tabs.Contains(control))
             component->setInterceptsMouseClicks(allowed, allowed);
 }
 
@@ -44,7 +36,7 @@ LUMEffectParam* PerformAssign::ControlAt(juce::Point<int> position) const
 {
     for (auto* control : m_editor.GetParamControls())
     {
-        auto* component = dynamic_cast<juce::Component*>(control);
+        auto* component = control->AsComponent();
         if (component != nullptr && component->isVisible() && component->getBounds().contains(position)
             && PageControls::KindOf(control) != 0)
             return control;
@@ -58,7 +50,7 @@ void PerformAssign::MouseDrag(const juce::MouseEvent& e)
         || !e.mouseWasDraggedSinceMouseDown() || !m_editor.isEnabled())
         return;
     auto* control = ControlAt(e.getMouseDownPosition());
-    auto* component = dynamic_cast<juce::Component*>(control);
+    auto* component = control != nullptr ? control->AsComponent() : nullptr;
     if (component == nullptr || !component->isEnabled())
         return;
     m_dragStarted = m_startDrag(*component);
@@ -66,14 +58,15 @@ void PerformAssign::MouseDrag(const juce::MouseEvent& e)
 
 void PerformAssign::SetMenuControl(LUMEffectParam& control)
 {
-    m_menuControl = dynamic_cast<juce::Component*>(&control);
+    m_menuControl = control.AsComponent();
+    m_menuParam = &control;
 }
 
 void PerformAssign::AssignToSlot(std::uint32_t slot, bool global, int effectId, int paramId)
 {
     if (!m_editor.isShowing())
         return;
-    auto* offered = dynamic_cast<LUMEffectParam*>(m_menuControl.getComponent());
+    auto* offered = m_menuControl != nullptr ? m_menuParam : nullptr;
     LUMEffectParam* control = offered != nullptr ? offered : m_usedControl;
     if (effectId != -1 && paramId != -1)
     {

@@ -8,6 +8,7 @@ class LUMEffectParam;
 namespace blockeditor
 {
 class EffectEditorContent;
+class PageTabStrip;
 
 // The block editor's side of the performance controls: which page control a performance slot takes, and the
 // drag of a page control over the performance panel while the page's controls do not take the mouse.
@@ -15,7 +16,7 @@ class EffectEditorContent;
 class PerformAssign
 {
 public:
-    explicit PerformAssign(EffectEditorContent& editor) : m_editor(editor) {}
+    PerformAssign(EffectEditorContent& editor, const PageTabStrip& tabs) : m_editor(editor), m_tabs(tabs) {}
 
     // Writes the record of one of the page's controls into a performance slot: the control bound to effectId
     // and paramId, or with -1 for both the control whose context menu offered the slots (while it lives and no
@@ -38,11 +39,13 @@ public:
 
 private:
     LUMEffectParam* ControlAt(juce::Point<int> position) const;
-    bool IsPageTab(const LUMEffectParam* control) const;
 
     EffectEditorContent& m_editor;
+    const PageTabStrip& m_tabs;
     LUMEffectParam* m_usedControl = nullptr;
+    // The control whose menu offered the slots, and its component, which tells whether it still lives.
     juce::Component::SafePointer<juce::Component> m_menuControl;
+    LUMEffectParam* m_menuParam = nullptr;
     std::function<bool(juce::Component&)> m_startDrag;
     bool m_pageInteraction = true;
     bool m_dragStarted = false;

@@ -7,6 +7,7 @@
 class LUMLabelComponent : public juce::Label, public skin::LUMResizableComponent, public LUMEffectParam_Impl
 {
 public:
+    ParamWidgetKind WidgetKind() const override { return ParamWidgetKind::Label; }
     LUMLabelComponent();
     ~LUMLabelComponent() override;
 

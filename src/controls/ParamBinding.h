@@ -1,5 +1,6 @@
 #pragma once
 #include "controls/ParamChangeCode.h"
+#include "controls/ParamWidgetKind.h"
 #include "controls/PostedChange.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <cstdint>
@@ -102,6 +103,10 @@ public:
     virtual ParamWireValue GetSecondaryWireValue() { return {}; }
     // Whether the widget holds typed text (GetValueFieldText) of its own.
     virtual bool HasValueField() const { return false; }
+    // Which kind of widget this is, so that an owner treats it without asking its class.
+    virtual ParamWidgetKind WidgetKind() const { return ParamWidgetKind::Other; }
+    // The component the widget is; null for a binding without one.
+    juce::Component* AsComponent() { return dynamic_cast<juce::Component*>(this); }
     // The device's value arrived: the binding keeps value, text and unit, then the widget shows it.
     void ReceiveDeviceValue(const ParamDeviceValue& received);
 
@@ -198,6 +203,18 @@ public:
     void OnChoiceChanged() override { UpdateTooltip(); }
 };
 
+// Whether a widget, which may be null, is of the given kind.
+inline bool IsWidgetKind(const LUMEffectParam* control, ParamWidgetKind kind)
+{
+    return control != nullptr && control->WidgetKind() == kind;
+}
+
+// The component of a widget, which may be null.
+inline juce::Component* ComponentOf(LUMEffectParam* control)
+{
+    return control != nullptr ? control->AsComponent() : nullptr;
+}
+
 // Kept inline so that every widget library can carry the binding without a link dependency.
 inline void LUMEffectParam::UpdateTooltip()
 {
@@ -207,7 +224,7 @@ inline void LUMEffectParam::UpdateTooltip()
         text << ": " << valueText;
     if (modifierAssignable)
         text << ", " << (modifierEnabled ? "Modifier Enabled" : "Modifier Disabled");
-    if (auto* component = dynamic_cast<juce::Component*>(this))
+    if (auto* component = AsComponent())
         component->setTitle(text);
 }
 
@@ -295,6 +312,6 @@ inline bool LUMEffectParam_Impl::IsSourceOf(const juce::MouseEvent& e)
 {
     auto* target = GetMouseTarget();
     if (target == nullptr)
-        target = dynamic_cast<juce::Component*>(this);
+        target = AsComponent();
     return e.originalComponent == target;
 }

@@ -1,9 +1,16 @@
 #include "EditorRig.h"
 #include "blockeditor/multiset/BatchLinks.h"
 #include "blockeditor/multiset/ControlMenu.h"
+#include "controls/LUMLabelComponent.h"
 #include "device/undo/ParamBatchSetter.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
+#include "paramctrl/widgets/KvPaintedButton.h"
+#include "paramctrl/widgets/KvReadoutCtrl.h"
+#include "paramctrl/widgets/KvRotaryKnob.h"
+#include "paramctrl/widgets/KvSliderComponent.h"
 #include "paramctrl/widgets/KvToggleCtrl.h"
+#include <functional>
+#include <memory>
 
 using blockeditortest::EditorRig;
 using namespace blockeditor::multiset;
@@ -191,4 +198,33 @@ TEST_F(SetInMultiplePresets, ShiftMenuWarnsBeforeAnythingIsReadAndCapturesByKind
     const auto fromDropDown = CaptureValue(dropDown, 58, entry);
     EXPECT_EQ(fromDropDown.commandId, 9u);
     EXPECT_EQ(fromDropDown.value, 3.0f);
+}
+
+// Each kind of widget the page makes captures the value its kind sends: knobs and sliders the normalized one by
+// the normalized command, cab numbers the integer one, and the rest the normalized one by the plain command.
+TEST_F(SetInMultiplePresets, EachWidgetKindCapturesItsOwnValue)
+{
+    struct Case
+    {
+        const char* widget;
+        std::function<std::unique_ptr<LUMEffectParam>()> make;
+        juce::uint32 commandId;
+        float value;
+    };
+    const Case cases[] = {
+        { "knob", [] { return std::make_unique<paramctrl::KvRotaryKnob>(); }, 82u, 0.4f },
+        { "slider", [] { return std::make_unique<paramctrl::KvSliderComponent>(); }, 82u, 0.4f },
+        { "cab number", [] { return std::make_unique<paramctrl::CabNumReadout>(); }, 9u, 3.0f },
+        { "label", [] { return std::make_unique<LUMLabelComponent>(); }, 9u, 0.4f },
+        { "painted button", [] { return std::make_unique<paramctrl::KvPaintedButton>(); }, 9u, 0.4f },
+    };
+    const ChannelEntry entry { true, 0.4f, 3 };
+    for (const auto& c : cases)
+    {
+        const auto widget = c.make();
+        widget->paramId = 7;
+        const auto request = CaptureValue(*widget, 58, entry);
+        EXPECT_EQ(request.commandId, c.commandId) << c.widget;
+        EXPECT_EQ(request.value, c.value) << c.widget;
+    }
 }

@@ -138,7 +138,7 @@ void CabSlots::DimSlot(int slot, int mute)
         juce::Array<LUMEffectParam*> shown;
         m_editor.FindParameterControls(m_editor.GetEffectId(), paramId, shown);
         for (auto* control : shown)
-            if (auto* component = dynamic_cast<juce::Component*>(control);
+            if (auto* component = ComponentOf(control);
                 component != nullptr && !juce::approximatelyEqual(component->getAlpha(), alpha))
                 component->setAlpha(alpha);
     }
@@ -170,9 +170,8 @@ void CabSlots::OnToneMatchValue(LUMEffectParam* control, const comm::ParamValueE
     SetLabelLocation(kToneMatchCabName, -1, m_toneMatchSlot);
 
     // The export name follows the destination's cab until the user types another name.
-    auto* nameReadout = dynamic_cast<paramctrl::KvReadoutCtrl*>(
-        m_editor.FindParamControl(m_editor.GetEffectId(), kToneMatchExportName));
-    if (nameReadout == nullptr || m_device == nullptr)
+    auto* nameReadout = m_editor.FindParamControl(m_editor.GetEffectId(), kToneMatchExportName);
+    if (!IsWidgetKind(nameReadout, ParamWidgetKind::Readout) || m_device == nullptr)
         return;
     juce::String shown;
     nameReadout->GetValueFieldText(shown);

@@ -43,7 +43,7 @@ WireValue DialogWireValue(LUMEffectParam& control)
 // asks for none.
 bool ShowsValue(const LUMEffectParam* control)
 {
-    return dynamic_cast<const LUMLabelComponent*>(control) == nullptr;
+    return control->WidgetKind() != ParamWidgetKind::Label;
 }
 }
 }
@@ -224,7 +224,7 @@ void ModifierDialog::AddControl(std::unique_ptr<LUMEffectParam> created, const p
         zoomable->m_scale = m_scale;
         zoomable->ApplyScale(false);
     }
-    if (auto* component = dynamic_cast<juce::Component*>(control))
+    if (auto* component = control->AsComponent())
     {
         component->setExplicitFocusOrder(order++);
         component->setTopLeftPosition(component->getX() + m_panelBounds.getX(),
@@ -244,11 +244,11 @@ void ModifierDialog::NumberControls()
     int order = 1;
     juce::Component* focus = nullptr;
     for (auto* control : m_controls)
-        if (auto* component = dynamic_cast<juce::Component*>(control))
+        if (auto* component = control->AsComponent())
         {
             component->setExplicitFocusOrder(order++);
-            if (focus == nullptr && dynamic_cast<paramctrl::KvGraphCtrl*>(control) == nullptr
-                && dynamic_cast<LUMLabelComponent*>(control) == nullptr)
+            if (focus == nullptr && control->WidgetKind() != ParamWidgetKind::Graph
+                && control->WidgetKind() != ParamWidgetKind::Label)
                 focus = component;
         }
     if (focus != nullptr && focus->isShowing() && focus->getWantsKeyboardFocus())
@@ -261,7 +261,7 @@ void ModifierDialog::DestroyControls()
     {
         control->CloseValueEditor();
         control->removeChangeListener(this);
-        if (auto* component = dynamic_cast<juce::Component*>(control))
+        if (auto* component = control->AsComponent())
             removeChildComponent(component);
         delete control;
     }
@@ -343,8 +343,11 @@ void ModifierDialog::ApplyScale(bool apply)
 
 void ModifierDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
-    auto* control = dynamic_cast<LUMEffectParam*>(source);
-    if (control == nullptr || !m_controls.contains(control))
+    LUMEffectParam* control = nullptr;
+    for (auto* candidate : m_controls)
+        if (static_cast<juce::ChangeBroadcaster*>(candidate) == source)
+            control = candidate;
+    if (control == nullptr)
         return;
     const auto code = control->GetChangeCode();
     const auto paramId = control->paramId;
@@ -559,8 +562,7 @@ void ModifierDialog::Visit(juce::uint32 now, const ModifierPollIntervals& interv
                     if (control->paramId == kNoParamId || !modifierdialog::ShowsValue(control)
                         || !control->valueRequest.ShouldSend(now))
                         continue;
-                    auto* dropDown = dynamic_cast<paramctrl::KvDropDownCtrl*>(control);
-                    if (dropDown != nullptr && control->valueKind == 1)
+                    if (control->WidgetKind() == ParamWidgetKind::DropDown && control->valueKind == 1)
                         SendCommand27(m_modifierId, control->paramId);
                     else
                         SendCommand26(m_modifierId, control->paramId);
@@ -592,7 +594,7 @@ void ModifierDialog::UpdateEnablement()
         m_modifierId != 0 && (source == nullptr || const_cast<LUMEffectParam*>(source)->GetRawValue() != 0);
     for (auto* control : m_controls)
         if (control->paramId != kSourceParam)
-            if (auto* component = dynamic_cast<juce::Component*>(control))
+            if (auto* component = control->AsComponent())
                 component->setEnabled(enabled);
 }
 }

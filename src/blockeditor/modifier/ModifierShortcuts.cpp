@@ -40,7 +40,7 @@ void ModifierShortcuts::ControlPressed(LUMEffectParam* control)
         return;
     }
     auto* effectModel = m_editor.GetServices().effects;
-    if (dynamic_cast<LUMLabelComponent*>(control) == nullptr || effectModel == nullptr)
+    if (control->WidgetKind() != ParamWidgetKind::Label || effectModel == nullptr)
         return;
     // Only on the shown "Modifier" page of the Controllers block.
     int modifierTab = -1;

@@ -2,11 +2,6 @@
 #include "device/NexoDeviceManager.h"
 #include "device/undo/ParamBatchSetter.h"
 #include "effects/EffectManager.h"
-#include "paramctrl/widgets/DropDownCtrl.h"
-#include "paramctrl/widgets/KvReadoutCtrl.h"
-#include "paramctrl/widgets/KvRotaryKnob.h"
-#include "paramctrl/widgets/KvSliderComponent.h"
-#include "paramctrl/widgets/KvToggleCtrl.h"
 
 namespace blockeditor::multiset
 {
@@ -60,16 +55,25 @@ std::optional<juce::int32> ChannelOfMenuItem(int item, int channelCount)
 comm::ParamSetRequest CaptureValue(LUMEffectParam& control, juce::uint16 effectId, const ChannelEntry& entry)
 {
     comm::ParamSetRequest request { effectId, control.paramId, kMenuSetValue, entry.normalized };
-    if (dynamic_cast<LUMRotaryKnob*>(&control) != nullptr || dynamic_cast<LUMSliderComponent*>(&control) != nullptr)
-        request.commandId = kMenuSetNormalized;
-    else if (auto* toggle = dynamic_cast<paramctrl::KvToggleCtrl*>(&control))
+    switch (control.WidgetKind())
     {
-        request.commandId = kMenuSetNormalized;
-        request.value = toggle->GetState() != 0 ? 1.0f : 0.0f;
+        case ParamWidgetKind::Knob:
+        case ParamWidgetKind::Slider: request.commandId = kMenuSetNormalized; break;
+        case ParamWidgetKind::Toggle:
+            request.commandId = kMenuSetNormalized;
+            request.value = control.GetWireValue().value;
+            break;
+        case ParamWidgetKind::DropDown:
+        case ParamWidgetKind::CabNumber: request.value = static_cast<float>(entry.integer); break;
+        case ParamWidgetKind::Other:
+        case ParamWidgetKind::Label:
+        case ParamWidgetKind::PaintedButton:
+        case ParamWidgetKind::Graph:
+        case ParamWidgetKind::Meter:
+        case ParamWidgetKind::Readout:
+        case ParamWidgetKind::TextReadout:
+        case ParamWidgetKind::NamText: break;
     }
-    else if (dynamic_cast<paramctrl::KvDropDownCtrl*>(&control) != nullptr
-             || dynamic_cast<paramctrl::CabNumReadout*>(&control) != nullptr)
-        request.value = static_cast<float>(entry.integer);
     return request;
 }
 
@@ -90,7 +94,7 @@ void ShowControlMenu(const ControlMenuLinks& links, LUMEffectParam* control, boo
         return;
     }
 
-    auto* component = dynamic_cast<juce::Component*>(control);
+    auto* component = control->AsComponent();
     if (component == nullptr)
         return;
     const int item = links.prompts->ShowMenu(BuildControlMenu(channelCount, modifiable), component);

@@ -6,7 +6,6 @@
 #include "device/DeviceOperation.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
-#include "paramctrl/widgets/KvReadoutCtrl.h"
 
 namespace blockeditor
 {
@@ -40,11 +39,10 @@ ParamActions::ParamActions(EffectEditorContent& editor) : m_editor(editor) {}
 void ParamActions::SendDeviceName(LUMEffectParam* control)
 {
     using namespace specialparams;
-    auto* readout = dynamic_cast<paramctrl::KvReadoutCtrl*>(control);
-    if (readout == nullptr)
+    if (!IsWidgetKind(control, ParamWidgetKind::Readout))
         return;
     juce::String text;
-    readout->GetValueFieldText(text);
+    control->GetValueFieldText(text);
     text = text.trim();
     const auto effectId = m_editor.GetEffectId();
     for (int i = 0; i < kDeviceNameLength; ++i)

@@ -79,7 +79,7 @@ LUMEffectParam* MidiRemotePanel::AddControl(const effects::KvEditorControl& reco
     p.controls.add(control);
     if (m_changeListener != nullptr)
         control->addChangeListener(m_changeListener);
-    auto* component = dynamic_cast<juce::Component*>(control);
+    auto* component = control->AsComponent();
     if (component == nullptr || p.content == nullptr)
         return control;
     component->setHasFocusOutline(true);

@@ -17,6 +17,7 @@ class LUMRotaryKnob : public juce::Component,
                       public skin::LUMResizableComponent
 {
 public:
+    ParamWidgetKind WidgetKind() const override { return ParamWidgetKind::Knob; }
     enum DragMode
     {
         LinearDrag = 0,

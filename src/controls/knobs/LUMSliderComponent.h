@@ -34,6 +34,7 @@ class LUMSliderComponent : public juce::Component,
                            public skin::LUMResizableComponent
 {
 public:
+    ParamWidgetKind WidgetKind() const override { return ParamWidgetKind::Slider; }
     LUMSliderComponent();
     ~LUMSliderComponent() override;
 

@@ -14,6 +14,7 @@ class KestrelReadout : public juce::Component,
                        public LUMEffectParam_Impl
 {
 public:
+    ParamWidgetKind WidgetKind() const override { return ParamWidgetKind::TextReadout; }
     KestrelReadout(int x, int y, int width, int height, const juce::String& name, const juce::Image& backgroundImage,
                    const juce::Font* font, juce::Colour textColour, juce::Justification justification,
                    const juce::Rectangle<int>& textRect, float fontHeight);

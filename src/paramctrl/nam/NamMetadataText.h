@@ -15,6 +15,7 @@ namespace paramctrl
 class NamMetadataText : public juce::Component, public LUMEffectParam_Impl
 {
 public:
+    ParamWidgetKind WidgetKind() const override { return ParamWidgetKind::NamText; }
     explicit NamMetadataText(const NamTextKindProps& record);
 
     // Resets the record, then reads the present, non-empty attributes of the kind's Widget (may be null).

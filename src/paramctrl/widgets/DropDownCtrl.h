@@ -33,6 +33,7 @@ private:
 class KvDropDownCtrl : public DropDownCtrl, public juce::ChangeListener
 {
 public:
+    ParamWidgetKind WidgetKind() const override { return ParamWidgetKind::DropDown; }
     // Told just before the drop-down shows its list.
     class Listener
     {

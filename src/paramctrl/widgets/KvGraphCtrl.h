@@ -22,6 +22,7 @@ struct GraphChannel
 class KvGraphCtrl : public juce::Component, public LUMEffectParam_Impl, public skin::LUMResizableComponent
 {
 public:
+    ParamWidgetKind WidgetKind() const override { return ParamWidgetKind::Graph; }
     static constexpr int kChannelCount = 4;
 
     explicit KvGraphCtrl(const GraphKindProps& record);

@@ -16,6 +16,7 @@ class KvMeterCtrl : public juce::Component,
                     public skin::LUMResizableComponent
 {
 public:
+    ParamWidgetKind WidgetKind() const override { return ParamWidgetKind::Meter; }
     KvMeterCtrl() = default;
     ~KvMeterCtrl() override;
 

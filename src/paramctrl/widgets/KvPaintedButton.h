@@ -9,6 +9,7 @@ namespace paramctrl
 class KvPaintedButton : public LUMPaintedButton
 {
 public:
+    ParamWidgetKind WidgetKind() const override { return ParamWidgetKind::PaintedButton; }
     KvPaintedButton() : LUMPaintedButton(0, 0, 0, 0) {}
 
     void paint(juce::Graphics& g) override;

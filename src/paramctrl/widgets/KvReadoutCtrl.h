@@ -40,6 +40,7 @@ protected:
 class KvReadoutCtrl : public ReadoutContainer
 {
 public:
+    ParamWidgetKind WidgetKind() const override { return ParamWidgetKind::Readout; }
     void mouseDown(const juce::MouseEvent& e) override;
     void SetValue(uint16_t value, uint16_t position, const juce::String& text) override;
     void GetValueFieldText(juce::String& out) override;
@@ -59,6 +60,7 @@ private:
 class CabNumReadout : public ReadoutContainer
 {
 public:
+    ParamWidgetKind WidgetKind() const override { return ParamWidgetKind::CabNumber; }
     void mouseDown(const juce::MouseEvent& e) override;
     uint16_t GetRawValue() override;
     float GetNumericValue() override;

@@ -15,6 +15,7 @@ class KvToggleCtrl : public juce::Component,
                      public skin::LUMResizableComponent
 {
 public:
+    ParamWidgetKind WidgetKind() const override { return ParamWidgetKind::Toggle; }
     KvToggleCtrl();
     ~KvToggleCtrl() override;
 
