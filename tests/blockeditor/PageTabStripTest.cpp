@@ -41,7 +41,7 @@ TEST(PageTabStrip, StepSkipsTheEmptySlotsBetweenShownTabsAndWraps)
         int to;
     };
     constexpr Case kCases[] = {
-        { 0, true, 1 }, { 1, true, 4 }, { 4, true, 7 }, { 7, true, 9 }, { 9, true, 0 },
+        { 0, true, 1 },  { 1, true, 4 },  { 4, true, 7 },  { 7, true, 9 },  { 9, true, 0 },
         { 0, false, 9 }, { 9, false, 7 }, { 7, false, 4 }, { 4, false, 1 },
     };
     for (const auto& c : kCases)
