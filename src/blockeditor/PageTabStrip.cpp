@@ -79,18 +79,14 @@ bool PageTabStrip::Select(LUMLabelComponent* tab, int blockType)
 
 LUMLabelComponent* PageTabStrip::Step(int blockType, bool next) const
 {
-    int visible = 0;
-    for (const auto& pageTab : m_tabs)
-        if (pageTab.tab != nullptr && pageTab.tab->isVisible())
-            ++visible;
-    if (visible == 0)
-        return nullptr;
-    int t = Remembered(blockType) + (next ? 1 : -1);
-    if (t < 0)
-        t = visible - 1;
-    if (t >= visible)
-        t = 0;
-    return t < kTabCount ? Tab(t) : nullptr;
+    // Tabs stand at their page slots, so a block's shown tabs can have gaps between them: walk the slots.
+    for (int n = 1; n <= kTabCount; ++n)
+    {
+        const int t = ((Remembered(blockType) + (next ? n : -n)) % kTabCount + kTabCount) % kTabCount;
+        if (Tab(t) != nullptr && Tab(t)->isVisible())
+            return Tab(t);
+    }
+    return nullptr;
 }
 
 int PageTabStrip::Number(int order)

@@ -14,6 +14,13 @@ namespace catalogueagreement
 // Ids from here up are the editor's own pseudo parameters; the device has no such parameter.
 constexpr std::uint32_t kFirstPseudoId = 65280;
 
+// The controls shown under a name of their own rather than their parameter's label: the PivotCab page's knobs
+// beside the first slot's microphone marker.
+const std::map<juce::String, juce::String> kShownNames = {
+    { "CABINET_PIVOTCAB_R1", "Position" },
+    { "CABINET_PIVOTCAB_Z1", "Distance" },
+};
+
 // The table's name of each device parameter id: the first entry with that id (later entries with the same
 // id are an older firmware's names for it).
 std::map<int, juce::String> TableNamesById(int blockType)
@@ -218,6 +225,11 @@ TEST_F(CatalogueAgreement, LayoutControlsAreLabelledByTheirParameter)
                             EXPECT_EQ(control->parameterId % 64, 0) << control->name;
                             EXPECT_TRUE(control->name.getIntValue() >= 1 && control->name.getIntValue() <= 8)
                                 << param->name << ": " << control->name;
+                        }
+                        else if (const auto shown = catalogueagreement::kShownNames.find(param->name);
+                                 shown != catalogueagreement::kShownNames.end())
+                        {
+                            EXPECT_EQ(control->name, shown->second) << param->name;
                         }
                         else
                         {

@@ -202,4 +202,98 @@ TEST(LayoutGuard, CompiledInLayoutsNameKnownParametersAndPlaceTheKinds)
     for (const auto& name : layoutguard::kKindsNoPageUses)
         EXPECT_EQ(unused.count(name), 1u) << name << " is used now: take it off the list";
     EXPECT_EQ(census.controlsPerKind.count(0), 0u) << "a control without a kind";
+    // The pages the block editor is known to show; a page dropped from the layouts lowers the count.
+    EXPECT_GE(census.pages, 504) << "pages went missing from the compiled-in layouts";
+}
+
+namespace layoutguard
+{
+// Every control a page places, wherever on the page it stands.
+std::vector<const effects::EditorControl*> PageControls(const effects::EffectPage& page)
+{
+    std::vector<const effects::EditorControl*> all;
+    for (const auto* list : { &page.controls, &page.parameterControls, &page.mixerControls })
+        for (const auto& control : *list)
+            all.push_back(control.get());
+    for (const auto& table : page.tables)
+        for (const auto& control : table->controls)
+            all.push_back(control.get());
+    return all;
+}
+
+const effects::EffectLayout* LayoutOf(const effects::KvEffectLayoutManager& layouts, const juce::String& name)
+{
+    for (const auto& layout : layouts.Layouts())
+        if (layout->name == name)
+            return layout.get();
+    return nullptr;
+}
+
+bool PageHoldsKnob(const effects::EffectPage& page, const juce::String& name, std::uint16_t paramId)
+{
+    const auto all = PageControls(page);
+    return std::any_of(all.begin(), all.end(), [&](const auto* control) {
+        return control->kind == effects::ControlKind::kKnob && control->name == name && control->parameterId == paramId;
+    });
+}
+}
+
+// A PivotCab marker moves one cab slot's microphone: across is the slot's position, down its distance, and the
+// page shows both as knobs too. A marker bound to anything else (a type list) would drag that parameter.
+TEST(LayoutGuard, PivotCabMarkersMoveASlotsPositionAndDistance)
+{
+    app::ScriptedUiPrompts prompts;
+    effects::KvEffectLayoutManager layouts;
+    effects::LoadEffectLayouts(layouts, effects::CompiledInLayouts(), prompts);
+    const auto* cab = layoutguard::LayoutOf(layouts, "Cab");
+    ASSERT_NE(cab, nullptr);
+    const auto slotParam = [&](const char* prefix, int slot) {
+        return static_cast<std::uint16_t>(layouts.ParamNameToId(cab->blockType, prefix + juce::String(slot)));
+    };
+    const auto positionId = [&](int slot) { return slotParam("CABINET_PIVOTCAB_R", slot); };
+    const auto distanceId = [&](int slot) { return slotParam("CABINET_PIVOTCAB_Z", slot); };
+    int markers = 0;
+    for (const auto& variant : cab->variants)
+        for (const auto& page : variant->pages)
+            for (const auto* control : layoutguard::PageControls(*page))
+            {
+                if (control->kind != effects::ControlKind::kPivotCabControl)
+                    continue;
+                ++markers;
+                const auto* kv = dynamic_cast<const effects::KvEditorControl*>(control);
+                ASSERT_NE(kv, nullptr);
+                const auto where = page->name + " / " + control->name;
+                int slot = 0;
+                for (int s = 1; s <= 4; ++s)
+                    slot = control->parameterId == positionId(s) ? s : slot;
+                ASSERT_NE(slot, 0) << where << ": bound to parameter " << control->parameterId;
+                EXPECT_TRUE(kv->hasSecondaryParameter && kv->secondaryParameterId == distanceId(slot)) << where;
+                EXPECT_TRUE(layoutguard::PageHoldsKnob(*page, "Position", positionId(slot))) << where;
+                EXPECT_TRUE(layoutguard::PageHoldsKnob(*page, "Distance", distanceId(slot))) << where;
+            }
+    EXPECT_GT(markers, 0);
+}
+
+// The NAM Player's configuration page carries its help text: an attributed label whose text the layout gives.
+TEST(LayoutGuard, NamPlayerConfigurationPageCarriesItsHelpText)
+{
+    app::ScriptedUiPrompts prompts;
+    effects::KvEffectLayoutManager layouts;
+    effects::LoadEffectLayouts(layouts, effects::CompiledInLayouts(), prompts);
+    const auto* nam = layoutguard::LayoutOf(layouts, "NAMPlayer");
+    ASSERT_NE(nam, nullptr);
+    const effects::EffectPage* config = nullptr;
+    for (const auto& variant : nam->variants)
+        for (const auto& page : variant->pages)
+            config = page->name == "Config" ? page.get() : config;
+    ASSERT_NE(config, nullptr);
+    const auto all = layoutguard::PageControls(*config);
+    const auto help = std::find_if(all.begin(), all.end(), [](const auto* control) {
+        return control->kind == effects::ControlKind::kLabelAttributed;
+    });
+    ASSERT_NE(help, all.end());
+    const auto* kv = dynamic_cast<const effects::KvEditorControl*>(*help);
+    ASSERT_NE(kv, nullptr);
+    EXPECT_TRUE(kv->text.contains("To install a NAM model")) << kv->text;
+    EXPECT_TRUE(kv->text.contains("\\n")) << "the help text's paragraphs";
 }

@@ -34,6 +34,19 @@ std::vector<unsigned long> Settled(const std::function<std::vector<unsigned long
     return last;
 }
 
+// A knob's value box (skin fill 0x262930, 64 x 16 from knob point 4, 76), looked for left of its text.
+constexpr unsigned long kKnobBoxFill = 0x262930;
+
+// Whether every pixel of the small square around a window point is exactly colour.
+bool Filled(const editortest::WindowPicture& picture, juce::Point<int> centre, unsigned long colour)
+{
+    for (int y = centre.y - 1; y <= centre.y + 1; ++y)
+        for (int x = centre.x - 1; x <= centre.x + 1; ++x)
+            if (picture.At(x, y) != colour)
+                return false;
+    return true;
+}
+
 // Presses key (with Ctrl when asked) until changed() holds; a press the busy editor ignored is repeated.
 bool PressUntil(Display* display, KeySym key, const std::function<bool()>& changed)
 {
@@ -47,8 +60,8 @@ bool PressUntil(Display* display, KeySym key, const std::function<bool()>& chang
 }
 
 // The keys a player uses on a block selected in the grid of the running editor over the emulated Kestrel: Page
-// Down shows the block's next page, Backspace deletes the block from the preset, F2 opens the preset's name for
-// editing and Enter renames the preset.
+// Down shows the block's next page, its "Levels" tab shows that page's knobs, Backspace deletes the block from the
+// preset, F2 opens the preset's name for editing and Enter renames the preset.
 TEST_F(EditorRun, KeysStepThePageDeleteTheBlockAndRenameThePreset)
 {
     using namespace blockkeyse2e;
@@ -81,6 +94,38 @@ TEST_F(EditorRun, KeysStepThePageDeleteTheBlockAndRenameThePreset)
 
     EXPECT_TRUE(PressUntil(display, XK_Page_Down, [&] { return field() != cabinetPage; }))
         << "Page Down did not show another page\n"
+        << log();
+
+    // The Cabinet's "Levels" tab (page slot 7, the eighth 26-high tab from panel y 90; the field starts at panel
+    // 111, 85 and is 1160 wide): its page shows the slots' levels and pans, four knobs in its first row and three
+    // in its second, on the grid of panel 132, 100 with pitch 84 across and 150 down. Where the Main page has its
+    // first picker button (second row, fourth column) the field shows through. Only the knobs' rows are pictured.
+    const double scale = (right - left + 2) / 1160.0;
+    const auto panelPoint = [&](int x, int y) {
+        return juce::Point<int>(left + juce::roundToInt((x - 111) * scale), top + juce::roundToInt((y - 85) * scale));
+    };
+    const auto knobBox = [&](int row, int column) { return panelPoint(132 + 84 * column + 8, 100 + 150 * row + 84); };
+    const auto levelsShown = [&] {
+        const editortest::WindowPicture picture(
+            display, main, juce::Rectangle<int>(panelPoint(132, 100), panelPoint(132 + 84 * 4, 350)));
+        for (const auto& [row, columns] : { std::pair { 0, 4 }, std::pair { 1, 3 } })
+            for (int column = 0; column < columns; ++column)
+                if (!Filled(picture, knobBox(row, column), kKnobBoxFill))
+                    return false;
+        return Filled(picture, knobBox(1, 3), editortest::kFieldFill);
+    };
+    const auto levelsTab = OnScreen(panelPoint(61, 90 + 26 * 7 + 13));
+    const auto rest = OnScreen(panelPoint(700, 480));
+    EXPECT_TRUE(editortest::PollFor(
+        [&] {
+            // A click the busy editor lost is sent again, only after a long look for the page.
+            editortest::ClickAt(display, levelsTab);
+            XTestFakeMotionEvent(display, -1, rest.x, rest.y, CurrentTime);
+            XFlush(display);
+            return editortest::PollFor(levelsShown, 10000);
+        },
+        kStartLimitMs, 0))
+        << "the Levels tab did not show its knobs\n"
         << log();
 
     // Back in the grid, Backspace deletes the selected block.
