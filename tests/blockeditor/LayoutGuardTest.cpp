@@ -154,13 +154,28 @@ const std::set<juce::String> kKindsNoPageUses = {
 };
 }
 
-// The compiled-in layouts name only parameters the tables and the device have, and place every control kind
-// except those listed as unused; the counts printed are what the layouts hold today.
-TEST(LayoutGuard, CompiledInLayoutsNameKnownParametersAndPlaceTheKinds)
+// The compiled-in layouts, loaded as the editor loads them.
+class LayoutGuard : public ::testing::Test
 {
+protected:
+    LayoutGuard() { effects::LoadEffectLayouts(layouts, effects::CompiledInLayouts(), prompts); }
+
+    const effects::EffectLayout* LayoutOf(const juce::String& name) const
+    {
+        for (const auto& layout : layouts.Layouts())
+            if (layout->name == name)
+                return layout.get();
+        return nullptr;
+    }
+
     app::ScriptedUiPrompts prompts;
     effects::KvEffectLayoutManager layouts;
-    effects::LoadEffectLayouts(layouts, effects::CompiledInLayouts(), prompts);
+};
+
+// The compiled-in layouts name only parameters the tables and the device have, and place every control kind
+// except those listed as unused; the counts printed are what the layouts hold today.
+TEST_F(LayoutGuard, CompiledInLayoutsNameKnownParametersAndPlaceTheKinds)
+{
     ASSERT_TRUE(prompts.shown.empty());
 
     layoutguard::LayoutCensus census;
@@ -221,14 +236,6 @@ std::vector<const effects::EditorControl*> PageControls(const effects::EffectPag
     return all;
 }
 
-const effects::EffectLayout* LayoutOf(const effects::KvEffectLayoutManager& layouts, const juce::String& name)
-{
-    for (const auto& layout : layouts.Layouts())
-        if (layout->name == name)
-            return layout.get();
-    return nullptr;
-}
-
 bool PageHoldsKnob(const effects::EffectPage& page, const juce::String& name, std::uint16_t paramId)
 {
     const auto all = PageControls(page);
@@ -240,12 +247,9 @@ bool PageHoldsKnob(const effects::EffectPage& page, const juce::String& name, st
 
 // A PivotCab marker moves one cab slot's microphone: across is the slot's position, down its distance, and the
 // page shows both as knobs too. A marker bound to anything else (a type list) would drag that parameter.
-TEST(LayoutGuard, PivotCabMarkersMoveASlotsPositionAndDistance)
+TEST_F(LayoutGuard, PivotCabMarkersMoveASlotsPositionAndDistance)
 {
-    app::ScriptedUiPrompts prompts;
-    effects::KvEffectLayoutManager layouts;
-    effects::LoadEffectLayouts(layouts, effects::CompiledInLayouts(), prompts);
-    const auto* cab = layoutguard::LayoutOf(layouts, "Cab");
+    const auto* cab = LayoutOf("Cab");
     ASSERT_NE(cab, nullptr);
     const auto slotParam = [&](const char* prefix, int slot) {
         return static_cast<std::uint16_t>(layouts.ParamNameToId(cab->blockType, prefix + juce::String(slot)));
@@ -275,12 +279,9 @@ TEST(LayoutGuard, PivotCabMarkersMoveASlotsPositionAndDistance)
 }
 
 // The NAM Player's configuration page carries its help text: an attributed label whose text the layout gives.
-TEST(LayoutGuard, NamPlayerConfigurationPageCarriesItsHelpText)
+TEST_F(LayoutGuard, NamPlayerConfigurationPageCarriesItsHelpText)
 {
-    app::ScriptedUiPrompts prompts;
-    effects::KvEffectLayoutManager layouts;
-    effects::LoadEffectLayouts(layouts, effects::CompiledInLayouts(), prompts);
-    const auto* nam = layoutguard::LayoutOf(layouts, "NAMPlayer");
+    const auto* nam = LayoutOf("NAMPlayer");
     ASSERT_NE(nam, nullptr);
     const effects::EffectPage* config = nullptr;
     for (const auto& variant : nam->variants)
