@@ -294,3 +294,33 @@ TEST_F(PageKinds, SceneMidiRowsEditTheCommandsOfTheCurrentScene)
     EXPECT_TRUE(RefreshUntil([&] { return number->GetText() == "77"; })) << number->GetText();
     EXPECT_TRUE(prompts.shown.empty());
 }
+
+// A page's controls stand side by side: no shown control covers part of another, so each reads whole (a drop-down
+// wider than a column pushes the next control along its row).
+TEST_F(PageKinds, ShownControlsOfAPageDoNotCoverEachOther)
+{
+    const KindPage pages[] = {
+        { 60, false, 0, "Main" },
+        { 60, false, 1, "Settings" },
+        { 60, false, 3, "Config" },
+        { 11, false, 5, "Pivot Cab Mic" },
+    };
+    int cell = 0;
+    for (const auto& c : pages)
+    {
+        SCOPED_TRACE(juce::String(c.blockType) + " " + c.pageName);
+        OpenKindPage(c, cell++);
+        ASSERT_NE(editor->GetPage(), nullptr);
+        ASSERT_EQ(editor->GetPage()->name, c.pageName);
+        std::vector<juce::Component*> shown;
+        for (auto* control : editor->GetParamControls())
+            if (auto* component = dynamic_cast<juce::Component*>(control);
+                component != nullptr && component->isVisible())
+                shown.push_back(component);
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i]->getBounds().intersects(shown[j]->getBounds()))
+                    << shown[i]->getName() << " " << shown[i]->getBounds().toString() << " covers "
+                    << shown[j]->getName() << " " << shown[j]->getBounds().toString();
+    }
+}
