@@ -47,6 +47,13 @@ bool Filled(const editortest::WindowPicture& picture, juce::Point<int> centre, u
     return true;
 }
 
+// The PivotCab microphone marker's orange (skin 0xE0A040), with room for the ring's smoothed edge.
+bool IsMarkerOrange(unsigned long pixel)
+{
+    const auto red = (pixel >> 16) & 0xFF, green = (pixel >> 8) & 0xFF, blue = pixel & 0xFF;
+    return red > 0xC0 && green > 0x80 && green < 0xC0 && blue < 0x70;
+}
+
 // Presses key (with Ctrl when asked) until changed() holds; a press the busy editor ignored is repeated.
 bool PressUntil(Display* display, KeySym key, const std::function<bool()>& changed)
 {
@@ -60,8 +67,9 @@ bool PressUntil(Display* display, KeySym key, const std::function<bool()>& chang
 }
 
 // The keys a player uses on a block selected in the grid of the running editor over the emulated Kestrel: Page
-// Down shows the block's next page, its "Levels" tab shows that page's knobs, Backspace deletes the block from the
-// preset, F2 opens the preset's name for editing and Enter renames the preset.
+// Down shows the block's next page, its "Levels" tab shows that page's knobs, its "Pivot Cab Mic" tab the
+// microphone marker and its knobs, Backspace deletes the block from the preset, F2 opens the preset's name for
+// editing and Enter renames the preset.
 TEST_F(EditorRun, KeysStepThePageDeleteTheBlockAndRenameThePreset)
 {
     using namespace blockkeyse2e;
@@ -126,6 +134,33 @@ TEST_F(EditorRun, KeysStepThePageDeleteTheBlockAndRenameThePreset)
         },
         kStartLimitMs, 0))
         << "the Levels tab did not show its knobs\n"
+        << log();
+
+    // The "Pivot Cab Mic" tab (page slot 5) shows slot 1's microphone marker, an orange ring (skin 0xE0A040) over
+    // the speaker of a 160-square control at panel 132, 100, its travel area inset by 20; the device's middle
+    // position and distance put the ring's centre at panel 212, 180, where the Levels page shows the field between
+    // its first two knobs. The Position and Distance knobs stand in the first row's third and fourth columns. Only
+    // the marker and the two knobs are pictured.
+    const auto markerCentre = panelPoint(212, 180);
+    const auto pivotShown = [&] {
+        const editortest::WindowPicture picture(
+            display, main, juce::Rectangle<int>(panelPoint(132, 100), panelPoint(132 + 84 * 4, 260)));
+        bool ring = false;
+        for (int y = markerCentre.y - 7; y <= markerCentre.y + 7 && !ring; ++y)
+            for (int x = markerCentre.x - 7; x <= markerCentre.x + 7 && !ring; ++x)
+                ring = IsMarkerOrange(picture.At(x, y));
+        return ring && Filled(picture, knobBox(0, 2), kKnobBoxFill) && Filled(picture, knobBox(0, 3), kKnobBoxFill);
+    };
+    const auto pivotTab = OnScreen(panelPoint(61, 90 + 26 * 5 + 13));
+    EXPECT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::ClickAt(display, pivotTab);
+            XTestFakeMotionEvent(display, -1, rest.x, rest.y, CurrentTime);
+            XFlush(display);
+            return editortest::PollFor(pivotShown, 10000);
+        },
+        kStartLimitMs, 0))
+        << "the Pivot Cab Mic tab did not show the microphone marker and its two knobs\n"
         << log();
 
     // Back in the grid, Backspace deletes the selected block.
