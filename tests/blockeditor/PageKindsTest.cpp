@@ -300,10 +300,8 @@ TEST_F(PageKinds, SceneMidiRowsEditTheCommandsOfTheCurrentScene)
 TEST_F(PageKinds, ShownControlsOfAPageDoNotCoverEachOther)
 {
     const KindPage pages[] = {
-        { 60, false, 0, "Main" },
-        { 60, false, 1, "Settings" },
-        { 60, false, 3, "Config" },
-        { 11, false, 5, "Pivot Cab Mic" },
+        { 60, false, 0, "Main" },          { 60, false, 1, "Settings" },  { 60, false, 3, "Config" },
+        { 11, false, 5, "Pivot Cab Mic" }, { 11, false, 4, "Pivot Cab" },
     };
     int cell = 0;
     for (const auto& c : pages)
