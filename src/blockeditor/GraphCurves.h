@@ -6,9 +6,9 @@ namespace comm
 class KvComponentComm;
 struct ParamValueEntry;
 }
-namespace paramctrl
+namespace controls
 {
-class KvGraphCtrl;
+class CurveGraph;
 }
 class LUMEffectParam;
 
@@ -25,7 +25,7 @@ public:
     {
     }
 
-    juce::Array<paramctrl::KvGraphCtrl*> Graphs() const;
+    juce::Array<controls::CurveGraph*> Graphs() const;
 
     // Asks for the curves of the block effectId that are due at nowMs; force asks again for all of them.
     void Request(juce::uint16 effectId, juce::uint32 nowMs, bool force);
