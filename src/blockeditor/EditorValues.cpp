@@ -9,7 +9,7 @@
 #include "effects/EffectManager.h"
 #include "effects/EffectTypes.h"
 #include "effects/layouts/EffectLayoutManager.h"
-#include "paramctrl/widgets/KvGraphCtrl.h"
+#include "controls/graph/CurveGraph.h"
 
 namespace blockeditor
 {
@@ -152,8 +152,9 @@ void EffectEditorContent::OnCommandReply35(juce::uint32 effectId, juce::uint32 c
                                            int count)
 {
     if (m_graphs.TakePoints(effectId, curve, values, count, static_cast<std::uint32_t>(std::max(0, ValueIndexOf(1)))))
-        for (auto* graph : m_graphs.Graphs())
-            UpdateControlVisibility(graph);
+        for (auto* control : GetParamControls())
+            if (control->Curves() != nullptr)
+                UpdateControlVisibility(control);
 }
 
 void EffectEditorContent::OnCommandReply57(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 attached)

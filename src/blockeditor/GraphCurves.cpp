@@ -2,8 +2,8 @@
 #include "blockeditor/ValueRules.h"
 #include "comm/engine/KvComponentComm.h"
 #include "comm/wire/BlockTypeIds.h"
+#include "controls/graph/CurveGraph.h"
 #include "effects/EffectTypes.h"
-#include "paramctrl/widgets/KvGraphCtrl.h"
 
 namespace blockeditor
 {
@@ -12,11 +12,11 @@ namespace
 constexpr int kGraphCapacity = 1024;
 }
 
-juce::Array<paramctrl::KvGraphCtrl*> GraphCurves::Graphs() const
+juce::Array<controls::CurveGraph*> GraphCurves::Graphs() const
 {
-    juce::Array<paramctrl::KvGraphCtrl*> graphs;
+    juce::Array<controls::CurveGraph*> graphs;
     for (auto* control : m_controls)
-        if (auto* graph = dynamic_cast<paramctrl::KvGraphCtrl*>(control))
+        if (auto* graph = control->Curves())
             graphs.add(graph);
     return graphs;
 }
@@ -26,7 +26,7 @@ void GraphCurves::Request(juce::uint16 effectId, juce::uint32 nowMs, bool force)
     for (auto* graph : Graphs())
     {
         bool curveSent = false;
-        for (size_t k = 0; k < paramctrl::KvGraphCtrl::kChannelCount; ++k)
+        for (size_t k = 0; k < controls::CurveGraph::kChannelCount; ++k)
         {
             auto& curve = graph->channels[k];
             if (curve.enabled)
@@ -51,7 +51,7 @@ void GraphCurves::Request(juce::uint16 effectId, juce::uint32 nowMs, bool force)
 void GraphCurves::TakeMarker(const comm::ParamValueEntry& entry)
 {
     for (auto* graph : Graphs())
-        for (size_t k = 0; k < paramctrl::KvGraphCtrl::kChannelCount; ++k)
+        for (size_t k = 0; k < controls::CurveGraph::kChannelCount; ++k)
         {
             auto& curve = graph->channels[k];
             if (curve.markerParamId != entry.parameterId)
@@ -64,7 +64,7 @@ void GraphCurves::TakeMarker(const comm::ParamValueEntry& entry)
 
 void GraphCurves::TakePointCount(juce::uint16 effectId, juce::uint32 curve, juce::uint32 count)
 {
-    if (curve >= paramctrl::KvGraphCtrl::kChannelCount)
+    if (curve >= controls::CurveGraph::kChannelCount)
         return;
     for (auto* graph : Graphs())
     {
@@ -81,7 +81,7 @@ void GraphCurves::TakePointCount(juce::uint16 effectId, juce::uint32 curve, juce
 bool GraphCurves::TakePoints(juce::uint32 effectId, juce::uint32 curve, const juce::uint8* values, int count,
                              std::uint32_t rtaSizeIndex)
 {
-    if (values == nullptr || count <= 0 || curve >= paramctrl::KvGraphCtrl::kChannelCount)
+    if (values == nullptr || count <= 0 || curve >= controls::CurveGraph::kChannelCount)
         return false;
     auto levels = CurveLevelsFromReply(values, count);
     const int received = static_cast<int>(levels.size());

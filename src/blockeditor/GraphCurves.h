@@ -6,9 +6,9 @@ namespace comm
 class KvComponentComm;
 struct ParamValueEntry;
 }
-namespace paramctrl
+namespace controls
 {
-class KvGraphCtrl;
+class CurveGraph;
 }
 class LUMEffectParam;
 
@@ -25,8 +25,6 @@ public:
     {
     }
 
-    juce::Array<paramctrl::KvGraphCtrl*> Graphs() const;
-
     // Asks for the curves of the block effectId that are due at nowMs; force asks again for all of them.
     void Request(juce::uint16 effectId, juce::uint32 nowMs, bool force);
     // A parameter value answered: the curves whose marker it is take its level.
@@ -39,6 +37,9 @@ public:
                     std::uint32_t rtaSizeIndex);
 
 private:
+    // The curves of the page's controls that draw any.
+    juce::Array<controls::CurveGraph*> Graphs() const;
+
     comm::KvComponentComm& m_requests;
     const juce::Array<LUMEffectParam*>& m_controls;
 };

@@ -18,14 +18,7 @@
 #include "effects/EffectManager.h"
 #include "effects/EffectTypes.h"
 #include "naminstall/NamInfoRecords.h"
-#include "paramctrl/nam/NamMetadataText.h"
-#include "paramctrl/widgets/DropDownCtrl.h"
-#include "paramctrl/widgets/KvGraphCtrl.h"
-#include "paramctrl/widgets/KvMeterCtrl.h"
-#include "paramctrl/widgets/KvReadoutCtrl.h"
-#include "paramctrl/widgets/KvRotaryKnob.h"
-#include "paramctrl/widgets/KvSliderComponent.h"
-#include "paramctrl/widgets/KvToggleCtrl.h"
+#include "controls/graph/CurveGraph.h"
 #include "picker/PickerWindow.h"
 
 namespace blockeditor
@@ -307,13 +300,9 @@ void KvEffectEditorContent::ReactToReply(LUMEffectParam* control, const comm::Pa
                 target = control;
             }
             juce::String text;
-            if (auto* label = dynamic_cast<LUMLabelComponent*>(target);
-                label != nullptr && m_services.effects != nullptr
+            if (IsWidgetKind(target, ParamWidgetKind::Label) && m_services.effects != nullptr
                 && m_services.effects->FormatValue(reply.effectId, nullptr, text))
-            {
-                label->setText(text, juce::dontSendNotification);
-                label->ResizeToFitText();
-            }
+                target->ShowText(text);
             break;
         }
         case PageReaction::PeqBand5Type:
@@ -328,8 +317,8 @@ void KvEffectEditorContent::ReactToReply(LUMEffectParam* control, const comm::Pa
             break;
         case PageReaction::AmpAutoSpeaker: SetEnabled(128, index == 0); break;
         case PageReaction::AmpMonitorMeter:
-            if (auto* meter = dynamic_cast<paramctrl::KvMeterCtrl*>(control); meter != nullptr && reply.value > 0.0f)
-                meter->SetLevel({}, 1.0f / std::sqrt(reply.value));
+            if (control != nullptr && reply.value > 0.0f)
+                control->ShowLevel(1.0f / std::sqrt(reply.value));
             break;
         case PageReaction::AmpPresence:
         {
@@ -356,17 +345,15 @@ void KvEffectEditorContent::ReactToReply(LUMEffectParam* control, const comm::Pa
             break;
         case PageReaction::PitchFormant:
         {
-            auto* knob = dynamic_cast<LUMRotaryKnob*>(FindParamControl(m_effectId, 115));
-            if (knob == nullptr || !ValueOf(m_effectId, 114, value))
+            auto* knob = FindParamControl(m_effectId, 115);
+            if (!IsWidgetKind(knob, ParamWidgetKind::Knob) || !ValueOf(m_effectId, 114, value))
                 break;
             if (value.integerValue == 0)
             {
                 knob->SetUnit(0);
-                knob->SetValueText("N/A");
-                knob->setEnabled(false);
+                knob->ShowText("N/A");
             }
-            else
-                knob->setEnabled(true);
+            knob->AsComponent()->setEnabled(value.integerValue != 0);
             break;
         }
         case PageReaction::InputImpedance:
@@ -374,20 +361,13 @@ void KvEffectEditorContent::ReactToReply(LUMEffectParam* control, const comm::Pa
                 SendCommand26(reply.effectId, 4);
             break;
         case PageReaction::OutputSceneLevel:
-            if (auto* slider = dynamic_cast<LUMSliderComponent*>(FindParamControl(m_effectId, p)))
-            {
-                const auto colour = static_cast<int>(p) - 18 == CurrentScene() ? kveditor::kCurrentSceneColour
-                                                                               : kveditor::kOtherSceneColour;
-                if (slider->fillColour != colour)
-                {
-                    slider->fillColour = colour;
-                    slider->repaint();
-                }
-            }
+            if (auto* slider = FindParamControl(m_effectId, p))
+                slider->ShowFillColour(static_cast<int>(p) - 18 == CurrentScene() ? kveditor::kCurrentSceneColour
+                                                                                  : kveditor::kOtherSceneColour);
             break;
         case PageReaction::LooperPlay:
             for (auto* graphControl : GetParamControls())
-                if (auto* graph = dynamic_cast<paramctrl::KvGraphCtrl*>(graphControl))
+                if (auto* graph = graphControl->Curves())
                 {
                     graph->SetCurveParam(0, index != 0);
                     break;
@@ -401,16 +381,12 @@ void KvEffectEditorContent::ReactToReply(LUMEffectParam* control, const comm::Pa
             }
             break;
         case PageReaction::LooperThreshold:
-            if (auto* meter = dynamic_cast<paramctrl::KvMeterCtrl*>(FindParamControl(m_effectId, 22));
-                meter != nullptr && meter->markerLevel != reply.value)
-            {
-                meter->markerLevel = reply.value;
-                meter->repaint();
-            }
+            if (auto* meter = FindParamControl(m_effectId, 22))
+                meter->ShowMarkerLevel(reply.value);
             break;
         case PageReaction::LooperTrim:
             for (auto* graphControl : GetParamControls())
-                if (auto* graph = dynamic_cast<paramctrl::KvGraphCtrl*>(graphControl))
+                if (auto* graph = graphControl->Curves())
                 {
                     if (p == 16)
                         graph->SetMarkerLabelA(reply.value);
@@ -432,16 +408,14 @@ void KvEffectEditorContent::ReactToReply(LUMEffectParam* control, const comm::Pa
             break;
         }
         case PageReaction::SceneMidiNumber:
-            if (auto* readout = dynamic_cast<KestrelReadout*>(control))
-                readout->SetText(juce::String(index));
+            if (IsWidgetKind(control, ParamWidgetKind::TextReadout))
+                control->ShowText(juce::String(index));
             break;
         case PageReaction::NamModel:
             // The metadata views bound to the model slot show the metadata of the model it names.
-            if (auto* text = dynamic_cast<paramctrl::NamMetadataText*>(control))
-            {
-                text->fallbackName = reply.text;
-                text->SetMetadata(LUM_NAM::NamMetadataOfSlot(device::NamOf(m_services.device), index));
-            }
+            if (IsWidgetKind(control, ParamWidgetKind::NamText))
+                control->ShowNamMetadata(LUM_NAM::NamMetadataOfSlot(device::NamOf(m_services.device), index),
+                                         reply.text);
             break;
     }
 }

@@ -6,7 +6,6 @@
 #include "effects/EffectManager.h"
 #include "paramctrl/NexoControlManager.h"
 #include "paramctrl/factory/UserControlSettings.h"
-#include "paramctrl/widgets/DropDownCtrl.h"
 #include "skin/LUMResizableComponent.h"
 #include <set>
 
@@ -102,13 +101,10 @@ int PageControls::Number()
 
 void PageControls::TearDown()
 {
+    // Hiding a drop-down closes its open list picker.
     for (auto* control : m_controls)
-    {
-        // Hiding a drop-down closes its open list picker.
-        auto* dropDown = dynamic_cast<paramctrl::KvDropDownCtrl*>(control);
-        if (dropDown != nullptr && dropDown->IsPickerOpen())
-            dropDown->setVisible(false);
-    }
+        if (control->IsPickerOpen())
+            control->AsComponent()->setVisible(false);
     for (auto* holder : m_holders)
         delete holder;
     m_holders.clearQuick();

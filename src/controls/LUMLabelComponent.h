@@ -27,6 +27,11 @@ public:
     void focusGained(FocusChangeType) override;
     void focusLost(FocusChangeType) override;
     void UpdateNameLabel() override {}
+    void ShowText(const juce::String& text) override
+    {
+        setText(text, juce::dontSendNotification);
+        ResizeToFitText();
+    }
 
     // The opacity of the text: alpha while disabled (with useAlpha), else 1.
     float TextOpacity() const;

@@ -4,6 +4,16 @@
 #include "controls/PostedChange.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <cstdint>
+#include <optional>
+
+namespace controls
+{
+class CurveGraph;
+}
+namespace LUM_NAM
+{
+struct NAM_METADATA;
+}
 
 // Pacing of one kind of device request made for a control: pending flag, stamp and time-out.
 struct ParamRequestTrack
@@ -105,8 +115,35 @@ public:
     virtual bool HasValueField() const { return false; }
     // Which kind of widget this is, so that an owner treats it without asking its class.
     virtual ParamWidgetKind WidgetKind() const { return ParamWidgetKind::Other; }
+    // What the page shows on a widget besides its value; a widget without the part ignores it.
+    // Text in a label, a readout or a knob's value field.
+    virtual void ShowText(const juce::String&) {}
+    // A meter's level, and the level of its marker line.
+    virtual void ShowLevel(float) {}
+    virtual void ShowMarkerLevel(float) {}
+    // The colour a slider fills its travel with.
+    virtual void ShowFillColour(juce::Colour) {}
+    // A list's items as short texts, texts, value ids and enabled flags, none of them selected.
+    virtual void ShowItems(const juce::StringArray&, const juce::StringArray&, const juce::Array<int>&,
+                           const juce::Array<bool>&)
+    {
+    }
+    // Whether the widget's list picker is open.
+    virtual bool IsPickerOpen() const { return false; }
+    // The widget's typed entry: closed, with a tooltip telling why; or digits only, at most maxDigits of them.
+    virtual void LockValueField(const juce::String& /*tooltip*/) {}
+    virtual void TakeDigitsOnly(int /*maxDigits*/) {}
+    // The stored item the widget names, by bank and slot; a negative number keeps the one it names now.
+    virtual void ShowSlotLocation(int /*bank*/, int /*slot*/) {}
+    // A NAM model's metadata; fallbackName stands for an empty model name.
+    virtual void ShowNamMetadata(const LUM_NAM::NAM_METADATA&, const juce::String& /*fallbackName*/) {}
+    // The device-computed curves the widget draws; null for a widget without any.
+    virtual controls::CurveGraph* Curves() { return nullptr; }
     // The component the widget is; null for a binding without one.
     juce::Component* AsComponent() { return dynamic_cast<juce::Component*>(this); }
+    // The on/off state of a button widget, shown without notifying its listeners; none for any other widget.
+    std::optional<bool> ToggleState();
+    void ShowToggleState(bool on);
     // The device's value arrived: the binding keeps value, text and unit, then the widget shows it.
     void ReceiveDeviceValue(const ParamDeviceValue& received);
 
@@ -213,6 +250,19 @@ inline bool IsWidgetKind(const LUMEffectParam* control, ParamWidgetKind kind)
 inline juce::Component* ComponentOf(LUMEffectParam* control)
 {
     return control != nullptr ? control->AsComponent() : nullptr;
+}
+
+inline std::optional<bool> LUMEffectParam::ToggleState()
+{
+    if (auto* button = dynamic_cast<juce::Button*>(this))
+        return button->getToggleState();
+    return std::nullopt;
+}
+
+inline void LUMEffectParam::ShowToggleState(bool on)
+{
+    if (auto* button = dynamic_cast<juce::Button*>(this))
+        button->setToggleState(on, juce::dontSendNotification);
 }
 
 // Kept inline so that every widget library can carry the binding without a link dependency.

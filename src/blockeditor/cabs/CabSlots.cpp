@@ -7,8 +7,7 @@
 #include "device/KvDeviceManager.h"
 #include "effects/EffectManager.h"
 #include "paramctrl/widgets/CabNameLabel.h"
-#include "paramctrl/widgets/KvGraphCtrl.h"
-#include "paramctrl/widgets/KvReadoutCtrl.h"
+#include "controls/graph/CurveGraph.h"
 #include "picker/PickerWindow.h"
 
 namespace blockeditor::cabs
@@ -78,14 +77,8 @@ void CabSlots::OnValue(LUMEffectParam* control, const comm::ParamValueEntry& ent
 
 void CabSlots::SetLabelLocation(juce::uint16 labelParam, int bank, int number)
 {
-    auto* label = dynamic_cast<paramctrl::CabNameLabel*>(m_editor.FindParamControl(m_editor.GetEffectId(), labelParam));
-    if (label == nullptr)
-        return;
-    if (bank >= 0)
-        label->bank = bank;
-    if (number >= 0)
-        label->slot = number;
-    label->Refresh();
+    if (auto* label = m_editor.FindParamControl(m_editor.GetEffectId(), labelParam))
+        label->ShowSlotLocation(bank, number);
 }
 
 void CabSlots::OnCabinetValue(LUMEffectParam*, const comm::ParamValueEntry& entry)
@@ -99,32 +92,22 @@ void CabSlots::OnCabinetValue(LUMEffectParam*, const comm::ParamValueEntry& entr
     if (const int slot = CabSlotOfMute(id))
     {
         const auto effectId = m_editor.GetEffectId();
-        if (auto* mute = dynamic_cast<juce::Button*>(m_editor.FindParamControl(effectId, CabMuteButtonParam(slot))))
-            mute->setToggleState(v == CabMuted, juce::dontSendNotification);
-        if (auto* solo = dynamic_cast<juce::Button*>(m_editor.FindParamControl(effectId, CabSoloButtonParam(slot))))
-            solo->setToggleState(v == CabSolo, juce::dontSendNotification);
+        if (auto* mute = m_editor.FindParamControl(effectId, CabMuteButtonParam(slot)))
+            mute->ShowToggleState(v == CabMuted);
+        if (auto* solo = m_editor.FindParamControl(effectId, CabSoloButtonParam(slot)))
+            solo->ShowToggleState(v == CabSolo);
         const auto curve = static_cast<size_t>(slot - 1);
         for (auto* control : m_editor.GetParamControls())
-            if (auto* graph = dynamic_cast<paramctrl::KvGraphCtrl*>(control);
-                graph != nullptr && graph->channels[curve].enabled && graph->GetDisplay() != nullptr)
-            {
-                auto* display = graph->GetDisplay();
-                display->SetCurveCount(slot - 1);
-                if (auto* shown = display->curves[slot - 1])
-                    shown->visible = v != CabMuted;
-                graph->repaint();
-            }
+            if (auto* graph = control->Curves(); graph != nullptr && graph->channels[curve].enabled)
+                graph->ShowCurve(slot - 1, v != CabMuted);
         DimSlot(slot, v);
         return;
     }
     if (id == kCabinetInputSelect)
         for (int slot = 1; slot <= kCabSlotCount; ++slot)
-            if (auto* caption = dynamic_cast<LUMLabelComponent*>(
-                    m_editor.FindParamControl(m_editor.GetEffectId(), CabCaptionParam(slot))))
-            {
-                caption->setText(CabSlotCaption(slot, v), juce::dontSendNotification);
-                caption->ResizeToFitText();
-            }
+            if (auto* caption = m_editor.FindParamControl(m_editor.GetEffectId(), CabCaptionParam(slot));
+                IsWidgetKind(caption, ParamWidgetKind::Label))
+                caption->ShowText(CabSlotCaption(slot, v));
 }
 
 void CabSlots::DimSlot(int slot, int mute)
@@ -164,9 +147,8 @@ void CabSlots::OnToneMatchValue(LUMEffectParam* control, const comm::ParamValueE
     if (entry.parameterId != kToneMatchSlot)
         return;
     m_toneMatchSlot = entry.integerValue;
-    if (auto* number = dynamic_cast<paramctrl::CabNumReadout*>(control))
-        if (auto* readout = number->GetReadout())
-            readout->SetText(juce::String(m_toneMatchSlot + 1));
+    if (IsWidgetKind(control, ParamWidgetKind::CabNumber))
+        control->ShowText(juce::String(m_toneMatchSlot + 1));
     SetLabelLocation(kToneMatchCabName, -1, m_toneMatchSlot);
 
     // The export name follows the destination's cab until the user types another name.
@@ -191,9 +173,9 @@ void CabSlots::HandleCabinetControl(LUMEffectParam* control)
         return;
     if (control->paramId <= 65283)
         return ShowCabPicker(control->paramId);
-    auto* button = dynamic_cast<juce::Button*>(control);
+    const auto on = control->ToggleState();
     float value = 0.0f;
-    if (button != nullptr && CabButtonValue(control->paramId, button->getToggleState(), value))
+    if (on.has_value() && CabButtonValue(control->paramId, *on, value))
         Send(control->secondaryParamId, value);
 }
 

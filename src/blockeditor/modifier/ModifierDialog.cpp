@@ -13,7 +13,7 @@
 #include "effects/EffectManager.h"
 #include "effects/layouts/EffectLayoutManager.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
-#include "paramctrl/widgets/KvGraphCtrl.h"
+#include "controls/graph/CurveGraph.h"
 #include "paramctrl/widgets/KvReadoutCtrl.h"
 #include "paramctrl/widgets/KvRotaryKnob.h"
 #include "paramctrl/widgets/KvSliderComponent.h"
@@ -231,12 +231,8 @@ void ModifierDialog::AddControl(std::unique_ptr<LUMEffectParam> created, const p
                                       component->getY() + m_panelBounds.getY() + modifierdialog::kTitleHeight);
         addAndMakeVisible(*component);
     }
-    if (auto* knob = dynamic_cast<LUMRotaryKnob*>(control))
-        if ((control->paramId == kMinParam || control->paramId == kMaxParam) && knob->GetReadout() != nullptr)
-        {
-            knob->GetReadout()->fieldEditable = false;
-            knob->GetReadout()->setTooltip(modifierdialog::kMinMaxTooltip);
-        }
+    if (control->paramId == kMinParam || control->paramId == kMaxParam)
+        control->LockValueField(modifierdialog::kMinMaxTooltip);
 }
 
 void ModifierDialog::NumberControls()
@@ -478,10 +474,10 @@ void ModifierDialog::OnParamValue(const comm::ParamValueEntry& entry)
         { entry.parameterId, entry.value, entry.integerValue, entry.text, UnitFromValueText(entry.text) });
 }
 
-paramctrl::KvGraphCtrl* ModifierDialog::FirstGraphRequesting(size_t curve) const
+controls::CurveGraph* ModifierDialog::FirstGraphRequesting(size_t curve) const
 {
     for (auto* control : m_controls)
-        if (auto* graph = dynamic_cast<paramctrl::KvGraphCtrl*>(control))
+        if (auto* graph = control->Curves())
             if (curve < graph->channels.size() && graph->channels[curve].enabled)
                 return graph;
     return nullptr;
@@ -526,7 +522,7 @@ void ModifierDialog::RequestCurveData(bool force)
 {
     const auto now = NowMs();
     for (auto* control : m_controls)
-        if (auto* graph = dynamic_cast<paramctrl::KvGraphCtrl*>(control))
+        if (auto* graph = control->Curves())
             for (size_t k = 0; k < graph->channels.size(); ++k)
             {
                 auto& curve = graph->channels[k];

@@ -96,7 +96,7 @@ private:
     void SendTypedValue(LUMEffectParam* control);
     void SendCommandMessage(juce::uint32 command, juce::uint32 arg1, juce::uint32 arg2);
     void SetStateAndAnnounce(int state);
-    paramctrl::KvGraphCtrl* FirstGraphRequesting(size_t curve) const;
+    controls::CurveGraph* FirstGraphRequesting(size_t curve) const;
     juce::uint32 NowMs() const;
 
     EditorServices m_services;

@@ -7,7 +7,6 @@
 #include "effects/EffectManager.h"
 #include "effects/EffectTypes.h"
 #include "paramctrl/NexoControlManager.h"
-#include "paramctrl/widgets/DropDownCtrl.h"
 
 namespace blockeditor
 {
@@ -60,15 +59,12 @@ void EditorNamModels::RefreshPlayerModel()
     for (auto* control : controls)
     {
         // A model list shows the names the device reported now.
-        auto* list = dynamic_cast<paramctrl::KvDropDownCtrl*>(control);
         juce::StringArray labels, texts;
         juce::Array<int> values;
         juce::Array<bool> enabled;
-        if (list != nullptr && services.controls != nullptr
+        if (IsWidgetKind(control, ParamWidgetKind::DropDown) && services.controls != nullptr
             && services.controls->GetValueList(effectId, kModelParam, labels, texts, values, enabled))
-        {
-            list->SetItems(labels, texts, values, enabled, -1);
-        }
+            control->ShowItems(labels, texts, values, enabled);
         m_editor.UpdateControlsFromValue(control, entry);
     }
 }

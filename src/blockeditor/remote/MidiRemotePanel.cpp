@@ -1,6 +1,5 @@
 #include "blockeditor/remote/MidiRemotePanel.h"
 #include "paramctrl/NexoControlManager.h"
-#include "paramctrl/widgets/DropDownCtrl.h"
 
 namespace blockeditor
 {
@@ -8,22 +7,6 @@ namespace remotepanel
 {
 const juce::Colour kTabColour { 0xFF191919 };
 
-// Typed numbers only, at most four digits, in place of the drop-down's list.
-void MakeNumericEntry(LUMEffectParam* control)
-{
-    auto* dropDown = dynamic_cast<paramctrl::KvDropDownCtrl*>(control);
-    if (dropDown == nullptr)
-        return;
-    auto* valueLabel = dropDown->GetValueLabel();
-    if (dropDown->numericMode == 0)
-    {
-        dropDown->numericMode = 1;
-        if (valueLabel != nullptr)
-            valueLabel->hideEditor(true);
-    }
-    if (valueLabel != nullptr)
-        valueLabel->SetInputRestrictions(4, "0123456789");
-}
 }
 
 MidiRemotePanel::MidiRemotePanel(paramctrl::NexoControlManager* controls, juce::ChangeListener* changeListener)
@@ -104,7 +87,7 @@ void MidiRemotePanel::BuildRemoteControls(const std::vector<RemoteBlock>& blocks
     {
         auto* control = AddControl(*item.record, item.page);
         if (control != nullptr && item.numericEntry)
-            remotepanel::MakeNumericEntry(control);
+            control->TakeDigitsOnly(4); // typed numbers in place of the list
     }
 }
 

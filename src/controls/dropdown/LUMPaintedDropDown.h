@@ -47,7 +47,7 @@ public:
     bool SetSelectedId(uint32_t id, bool notify);
     bool SetSelectedItemIndex(int index, bool notify);
     int SetText(const juce::String& text);
-    void ShowText(const juce::String& text);
+    void ShowText(const juce::String& text) override;
     int GetChosenId() const;
     int GetSelectedIndex() const { return selectedIndex; }
     int GetChosenIndex() const { return chosenIndex; }

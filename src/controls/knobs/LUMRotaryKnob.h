@@ -44,6 +44,15 @@ public:
     void SetSecondaryState(uint16_t state) override;
     void SetValue(uint16_t value, uint16_t position, const juce::String& text) override;
     void SetValueText(const juce::String& text);
+    void ShowText(const juce::String& text) override { SetValueText(text); }
+    void LockValueField(const juce::String& tooltip) override
+    {
+        if (auto* field = GetReadout())
+        {
+            field->fieldEditable = false;
+            field->setTooltip(tooltip);
+        }
+    }
     void CloseValueEditor() override { readout.CancelEdit(); }
     bool IsValueEditorOpen() override { return readout.IsEditing(); }
     float GetNumericValue() override { return readout.Number(); }

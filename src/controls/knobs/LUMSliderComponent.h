@@ -35,6 +35,14 @@ class LUMSliderComponent : public juce::Component,
 {
 public:
     ParamWidgetKind WidgetKind() const override { return ParamWidgetKind::Slider; }
+    void ShowFillColour(juce::Colour colour) override
+    {
+        if (fillColour != colour)
+        {
+            fillColour = colour;
+            repaint();
+        }
+    }
     LUMSliderComponent();
     ~LUMSliderComponent() override;
 

@@ -37,6 +37,7 @@ public:
     float GetNumericValue() override { return GetValue(); }
     void GetValueFieldText(juce::String& out) override { out = enteredText; }
     void SetValue(uint16_t, uint16_t, const juce::String& text) override { SetText(text); }
+    void ShowText(const juce::String& text) override { SetText(text); }
     void CloseValueEditor() override { HideEditor(); }
     bool IsValueEditorOpen() override { return IsEditing(); }
     void UpdateTooltip() override;

@@ -24,6 +24,11 @@ public:
     // Shows the metadata; an empty name shows fallbackName.
     void SetMetadata(const LUM_NAM::NAM_METADATA& metadata);
     void UpdateNameLabel() override {}
+    void ShowNamMetadata(const LUM_NAM::NAM_METADATA& metadata, const juce::String& name) override
+    {
+        fallbackName = name;
+        SetMetadata(metadata);
+    }
 
     const juce::TextEditor& GetLabels() const { return labels; }
     const juce::TextEditor& GetValues() const { return values; }

@@ -52,6 +52,15 @@ void CabNameLabel::Alert(const juce::String& text)
     m_prompts.ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", text, this);
 }
 
+void CabNameLabel::ShowSlotLocation(int newBank, int newSlot)
+{
+    if (newBank >= 0)
+        bank = newBank;
+    if (newSlot >= 0)
+        slot = newSlot;
+    Refresh();
+}
+
 void CabNameLabel::Refresh()
 {
     juce::String name;

@@ -29,6 +29,7 @@ public:
 
     // Shows the name and resolution of the cab at (bank, slot); nothing changes for an unknown bank.
     void Refresh();
+    void ShowSlotLocation(int newBank, int newSlot) override;
     // The import road for one file; every refusal is an alert.
     void ImportCabFile(const juce::File& file);
 

@@ -74,6 +74,20 @@ void KvDropDownCtrl::visibilityChanged()
     CloseList();
 }
 
+// Typed numbers replace the list: an open editor closes once when the drop-down turns numeric.
+void KvDropDownCtrl::TakeDigitsOnly(int maxDigits)
+{
+    auto* field = GetValueLabel();
+    if (numericMode == 0)
+    {
+        numericMode = 1;
+        if (field != nullptr)
+            field->hideEditor(true);
+    }
+    if (field != nullptr)
+        field->SetInputRestrictions(maxDigits, "0123456789");
+}
+
 void KvDropDownCtrl::PreparePickerItem(const DropDownItem&, SLC_ITEM&) {}
 
 bool KvDropDownCtrl::GetNamPickerSortFilter(PICKER_SORT_FILTER&)

@@ -55,7 +55,13 @@ public:
     void Configure(ListPicker* newPicker, const juce::StringArray& labels, const juce::StringArray& texts,
                    const juce::Array<int>& values, const juce::Array<bool>& itemFlags, int selectIndex);
     void SetItemsFromList(ListPicker* newPicker, const juce::Array<const DropDownItem*>& list, int selectIndex);
-    bool IsPickerOpen() const { return pickerOpen; }
+    bool IsPickerOpen() const override { return pickerOpen; }
+    void TakeDigitsOnly(int maxDigits) override;
+    void ShowItems(const juce::StringArray& labels, const juce::StringArray& texts, const juce::Array<int>& values,
+                   const juce::Array<bool>& itemFlags) override
+    {
+        SetItems(labels, texts, values, itemFlags, -1);
+    }
 
     // The picked item, not the one still shown.
     ParamWireValue GetWireValue() override

@@ -162,6 +162,16 @@ juce::Label& KvGraphCtrl::Shade(std::unique_ptr<juce::Label>& shade)
     return *shade;
 }
 
+void KvGraphCtrl::ShowCurve(int index, bool visible)
+{
+    if (display == nullptr)
+        return;
+    display->SetCurveCount(index);
+    if (auto* shown = display->curves[index])
+        shown->visible = visible;
+    repaint();
+}
+
 void KvGraphCtrl::SetMarkerLabelA(float fraction)
 {
     const auto area = props.bgBounds;

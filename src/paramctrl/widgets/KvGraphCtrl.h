@@ -1,5 +1,6 @@
 #pragma once
 #include "controls/LUMLabelComponent.h"
+#include "controls/graph/CurveGraph.h"
 #include "controls/graph/LUMGraphDisplay.h"
 #include "controls/ParamBinding.h"
 #include "paramctrl/records/KindRecords.h"
@@ -8,30 +9,24 @@
 
 namespace paramctrl
 {
-// The polling state of one device curve.
-struct GraphChannel
-{
-    bool enabled = false;
-    int pointCount = -1; // the device's last status number for the curve
-    juce::uint16 markerParamId = 0xFFFF;
-    ParamRequestTrack curveRequest;
-    ParamRequestTrack markerRequest;
-};
-
 // Up to four device-computed curves over a skinned background; display only.
-class KvGraphCtrl : public juce::Component, public LUMEffectParam_Impl, public skin::LUMResizableComponent
+class KvGraphCtrl : public juce::Component,
+                    public LUMEffectParam_Impl,
+                    public skin::LUMResizableComponent,
+                    public controls::CurveGraph
 {
 public:
     ParamWidgetKind WidgetKind() const override { return ParamWidgetKind::Graph; }
-    static constexpr int kChannelCount = 4;
+    controls::CurveGraph* Curves() override { return this; }
 
     explicit KvGraphCtrl(const GraphKindProps& record);
 
-    void SetGraphData(int index, const float* values, int count);
-    void SetCurveParam(unsigned index, bool show);
-    void SetCurveLevel(unsigned index, float level);
-    void SetMarkerLabelA(float fraction);
-    void SetMarkerLabelB(float fraction);
+    void SetGraphData(int index, const float* values, int count) override;
+    void SetCurveParam(unsigned index, bool show) override;
+    void SetCurveLevel(unsigned index, float level) override;
+    void SetMarkerLabelA(float fraction) override;
+    void SetMarkerLabelB(float fraction) override;
+    void ShowCurve(int index, bool visible) override;
 
     void paint(juce::Graphics& g) override;
     void UpdateNameLabel() override {}
@@ -40,8 +35,6 @@ public:
     juce::Label* GetShade(bool after) const { return after ? shadeAfter.get() : shadeBefore.get(); }
 
     GraphKindProps props;
-    bool sequentialRequests = false;
-    std::array<GraphChannel, kChannelCount> channels;
 
 private:
     juce::Label& Shade(std::unique_ptr<juce::Label>& shade);

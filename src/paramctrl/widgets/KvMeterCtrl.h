@@ -32,6 +32,15 @@ public:
     void SetValue(uint16_t value, uint16_t position, const juce::String& text) override;
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     void UpdateNameLabel() override;
+    void ShowLevel(float level) override { SetLevel({}, level); }
+    void ShowMarkerLevel(float level) override
+    {
+        if (markerLevel != level)
+        {
+            markerLevel = level;
+            repaint();
+        }
+    }
 
     LUMMeter* GetMeter() const { return meter.get(); }
     KestrelReadout* GetReadout() const { return readout.get(); }

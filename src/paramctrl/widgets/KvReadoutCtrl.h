@@ -65,13 +65,14 @@ public:
     uint16_t GetRawValue() override;
     float GetNumericValue() override;
     void UpdateNameLabel() override {}
-
-protected:
-    void ShowDeviceValue(const ParamDeviceValue& received) override
+    void ShowText(const juce::String& text) override
     {
         if (readout != nullptr)
-            readout->SetText(received.text);
+            readout->SetText(text);
     }
+
+protected:
+    void ShowDeviceValue(const ParamDeviceValue& received) override { ShowText(received.text); }
 
     const uint16_t numberBase = 1;
 };

@@ -1,0 +1,41 @@
+#pragma once
+#include "controls/ParamBinding.h"
+#include <array>
+
+namespace controls
+{
+// The polling state of one device curve.
+struct GraphChannel
+{
+    bool enabled = false;
+    int pointCount = -1; // the device's last status number for the curve
+    juce::uint16 markerParamId = 0xFFFF;
+    ParamRequestTrack curveRequest;
+    ParamRequestTrack markerRequest;
+};
+
+// A widget that draws curves the device computes: its owner polls the enabled channels and feeds it the points
+// and marker levels the device answers.
+class CurveGraph
+{
+public:
+    static constexpr int kChannelCount = 4;
+
+    virtual ~CurveGraph() = default;
+
+    // The points of curve index, count of them.
+    virtual void SetGraphData(int index, const float* values, int count) = 0;
+    // Shows or hides the marker of curve index.
+    virtual void SetCurveParam(unsigned index, bool show) = 0;
+    // Moves the marker of curve index to level.
+    virtual void SetCurveLevel(unsigned index, float level) = 0;
+    // The two marker labels, as fractions of the graph's width.
+    virtual void SetMarkerLabelA(float fraction) = 0;
+    virtual void SetMarkerLabelB(float fraction) = 0;
+    // Draws the curves up to index, curve index itself only when visible.
+    virtual void ShowCurve(int index, bool visible) = 0;
+
+    bool sequentialRequests = false;
+    std::array<GraphChannel, kChannelCount> channels;
+};
+}
