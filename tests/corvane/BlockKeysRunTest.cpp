@@ -2,6 +2,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
+#include <functional>
 
 using editortest::EditorRun;
 
@@ -122,19 +123,21 @@ TEST_F(EditorRun, KeysStepThePageDeleteTheBlockAndRenameThePreset)
                     return false;
         return Filled(picture, knobBox(1, 3), editortest::kFieldFill);
     };
-    const auto levelsTab = OnScreen(panelPoint(61, 90 + 26 * 7 + 13));
     const auto rest = OnScreen(panelPoint(700, 480));
-    EXPECT_TRUE(editortest::PollFor(
-        [&] {
-            // A click the busy editor lost is sent again, only after a long look for the page.
-            editortest::ClickAt(display, levelsTab);
-            XTestFakeMotionEvent(display, -1, rest.x, rest.y, CurrentTime);
-            XFlush(display);
-            return editortest::PollFor(levelsShown, 10000);
-        },
-        kStartLimitMs, 0))
-        << "the Levels tab did not show its knobs\n"
-        << log();
+    // Clicks the tab in page slot `slot` until shown() holds; a click the busy editor lost is sent again, only after
+    // a long look for the page.
+    const auto showTab = [&](int slot, const std::function<bool()>& shown) {
+        const auto tab = OnScreen(panelPoint(61, 90 + 26 * slot + 13));
+        return editortest::PollFor(
+            [&] {
+                editortest::ClickAt(display, tab);
+                XTestFakeMotionEvent(display, -1, rest.x, rest.y, CurrentTime);
+                XFlush(display);
+                return editortest::PollFor(shown, 10000);
+            },
+            kStartLimitMs, 0);
+    };
+    EXPECT_TRUE(showTab(7, levelsShown)) << "the Levels tab did not show its knobs\n" << log();
 
     // The "Pivot Cab Mic" tab (page slot 5) shows slot 1's microphone marker, an orange ring (skin 0xE0A040) over
     // the speaker of a 160-square control at panel 132, 100, its travel area inset by 20; the device's middle
@@ -151,15 +154,7 @@ TEST_F(EditorRun, KeysStepThePageDeleteTheBlockAndRenameThePreset)
                 ring = IsMarkerOrange(picture.At(x, y));
         return ring && Filled(picture, knobBox(0, 2), kKnobBoxFill) && Filled(picture, knobBox(0, 3), kKnobBoxFill);
     };
-    const auto pivotTab = OnScreen(panelPoint(61, 90 + 26 * 5 + 13));
-    EXPECT_TRUE(editortest::PollFor(
-        [&] {
-            editortest::ClickAt(display, pivotTab);
-            XTestFakeMotionEvent(display, -1, rest.x, rest.y, CurrentTime);
-            XFlush(display);
-            return editortest::PollFor(pivotShown, 10000);
-        },
-        kStartLimitMs, 0))
+    EXPECT_TRUE(showTab(5, pivotShown))
         << "the Pivot Cab Mic tab did not show the microphone marker and its two knobs\n"
         << log();
 
