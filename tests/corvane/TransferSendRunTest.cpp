@@ -139,7 +139,15 @@ TEST_F(EditorRun, TransferToolSendsABankToBankCAndFirmwareFromImportPreset)
         editortest::PressKey(display, XK_Down);
     ASSERT_TRUE(editortest::PollFor([&] { return Announced("Pakrun: bank Bank C (Presets 256 - 383)"); }, 20000, 50))
         << EditorLog();
-    editortest::PressKey(display, XK_Return);
+    // The sheet takes Return only once its Send button is enabled: a Return it did not take is pressed again while
+    // the sheet is still open.
+    bool sent = false;
+    for (int attempt = 0; attempt < 4 && !sent; ++attempt)
+    {
+        editortest::PressKey(display, XK_Return);
+        sent = editortest::PollFor([&] { return Announced("Pakrun: sheet done SEND BANK FILE"); }, 10000, 50);
+    }
+    ASSERT_TRUE(sent) << EditorLog();
     EXPECT_TRUE(editortest::PollFor([&] { return Announced("Pakrun: progress"); }, 60000, 50)) << EditorLog();
     ASSERT_TRUE(editortest::PollFor([&] { return Announced("Pakrun: notice TRANSFER COMPLETE"); }, 120000, 50))
         << EditorLog();
