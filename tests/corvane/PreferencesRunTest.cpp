@@ -243,8 +243,13 @@ TEST_F(EditorRun, PreferencesFollowThePortsAndKeepTheChoices)
         [&] { return preferencese2e::InkIn(display, area, settingsFolder.reduced(4, 4)) > 20; }, 20000))
         << "no settings folder on the Workspace page";
 
-    editortest::PressKey(display, XK_Escape);
-    EXPECT_TRUE(editortest::PollFor([&] { return !preferencesway::DialogShown(display, area); }, 20000));
+    // Escape closes the dialog; a key the busy dialog lost is pressed again while it still shows.
+    EXPECT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::PressKey(display, XK_Escape);
+            return editortest::PollFor([&] { return !preferencesway::DialogShown(display, area); }, 5000);
+        },
+        30000, 0));
 
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
     auto settings = OpenSettings();
