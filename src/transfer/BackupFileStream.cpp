@@ -24,10 +24,13 @@ void BackupFileStream::CatchUp(const juce::File& folder, const juce::MemoryOutpu
         m_failed = m_stream->failedToOpen();
         if (m_failed)
             return;
+        m_sync = std::make_unique<BackgroundDataSync>(m_temporary);
     }
     const auto* bytes = static_cast<const char*>(data.getData()) + m_written;
     m_failed = !m_stream->write(bytes, data.getDataSize() - m_written);
     m_written = data.getDataSize();
+    if (!m_failed)
+        m_sync->Request();
 }
 
 bool BackupFileStream::Commit(const juce::File& target, const juce::MemoryOutputStream& data)
@@ -36,7 +39,8 @@ bool BackupFileStream::Commit(const juce::File& target, const juce::MemoryOutput
     bool written = !m_failed && m_stream != nullptr && m_written == data.getDataSize();
     if (written)
     {
-        m_stream->flush();
+        m_sync.reset();
+        m_stream->flush(); // writes what the stream holds and syncs the file
         written = m_stream->getStatus().wasOk();
         m_stream.reset();
         // A rename within the folder: the target is either its old self or the whole new file.
@@ -50,6 +54,7 @@ bool BackupFileStream::Commit(const juce::File& target, const juce::MemoryOutput
 
 void BackupFileStream::Discard()
 {
+    m_sync.reset();
     if (m_stream != nullptr)
         m_stream.reset();
     if (m_temporary != juce::File())

@@ -1,4 +1,5 @@
 #pragma once
+#include "transfer/BackgroundDataSync.h"
 #include <juce_core/juce_core.h>
 #include <memory>
 
@@ -7,7 +8,8 @@ namespace transfer
 // Writes a backup file while the backup runs: the bytes received so far go to a hidden temporary file in the
 // receive folder between requests, so the file is written while the device prepares its next answer, and the
 // file's end only moves the temporary file into place. The target is never half-written: until Commit it is
-// untouched, and a temporary file that is not committed is deleted. Message thread only.
+// untouched, and a temporary file that is not committed is deleted. What is written is pushed to the disk behind
+// the writes, so the sync before the move is short. Message thread only.
 class BackupFileStream
 {
 public:
@@ -28,6 +30,7 @@ public:
 private:
     juce::File m_temporary;
     std::unique_ptr<juce::FileOutputStream> m_stream;
+    std::unique_ptr<BackgroundDataSync> m_sync; // while m_stream is open
     size_t m_written = 0;
     bool m_failed = false;
 };

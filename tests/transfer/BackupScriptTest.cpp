@@ -1,6 +1,7 @@
 #include "SendBlocks.h"
 #include "comm/wire/CurrentSysExModel.h"
 #include "support/TempFolder.h"
+#include "transfer/BackgroundDataSync.h"
 #include "transfer/BackupFileStream.h"
 #include "transfer/BackupFiles.h"
 #include "transfer/KestrelDevice.h"
@@ -344,4 +345,36 @@ TEST(BackupFiles, StreamedFileReplacesTheTargetOnlyWhenWhole)
         EXPECT_EQ(filesIn(dir), 1);
         EXPECT_EQ(filesIn(other), 0);
     }
+}
+
+// The early sync runs beside the writer: asks made faster than the disk syncs, a file removed under it, or a file
+// that never opened all end at once when the owner goes, and the bytes stay what the writer wrote.
+TEST(BackupFiles, EarlySyncBesideTheWriterEndsWhenItsOwnerGoes)
+{
+    testsupport::TempFolder folder;
+    const auto file = folder.child("stream.part");
+    juce::MemoryOutputStream expected;
+    {
+        juce::FileOutputStream out(file);
+        ASSERT_TRUE(out.openedOk());
+        transfer::BackgroundDataSync sync(file);
+        for (int chunk = 0; chunk < 64; ++chunk)
+        {
+            const juce::String text = "chunk " + juce::String(chunk) + juce::String::repeatedString("x", 4000);
+            out.writeString(text);
+            expected.writeString(text);
+            out.flush();
+            sync.Request();
+        }
+    }
+    juce::MemoryBlock written;
+    ASSERT_TRUE(file.loadFileAsData(written));
+    EXPECT_EQ(written, expected.getMemoryBlock());
+    {
+        transfer::BackgroundDataSync removed(file);
+        ASSERT_TRUE(file.deleteFile());
+        removed.Request();
+    }
+    transfer::BackgroundDataSync never(folder.child("missing.part"));
+    never.Request();
 }
