@@ -21,6 +21,7 @@ void BackupFileStream::CatchUp(const juce::File& folder, const juce::MemoryOutpu
         m_temporary = folder.getNonexistentChildFile(".pakrun-backup", ".part", false);
         m_stream = std::make_unique<juce::FileOutputStream>(m_temporary);
         m_written = 0;
+        m_syncAsked = 0;
         m_failed = m_stream->failedToOpen();
         if (m_failed)
             return;
@@ -29,8 +30,11 @@ void BackupFileStream::CatchUp(const juce::File& folder, const juce::MemoryOutpu
     const auto* bytes = static_cast<const char*>(data.getData()) + m_written;
     m_failed = !m_stream->write(bytes, data.getDataSize() - m_written);
     m_written = data.getDataSize();
-    if (!m_failed)
+    if (!m_failed && m_written - m_syncAsked >= kSyncStep)
+    {
+        m_syncAsked = m_written;
         m_sync->Request();
+    }
 }
 
 bool BackupFileStream::Commit(const juce::File& target, const juce::MemoryOutputStream& data)

@@ -28,10 +28,15 @@ public:
     void Discard();
 
 private:
+    // Each sync commits the file's size to the journal and flushes the disk's cache, so it is asked once a
+    // half megabyte: a bank's 6 MB in a dozen syncs behind the writes rather than one per request.
+    static constexpr size_t kSyncStep = 512 * 1024;
+
     juce::File m_temporary;
     std::unique_ptr<juce::FileOutputStream> m_stream;
     std::unique_ptr<BackgroundDataSync> m_sync; // while m_stream is open
     size_t m_written = 0;
+    size_t m_syncAsked = 0; // m_written when the last early sync was asked
     bool m_failed = false;
 };
 }
