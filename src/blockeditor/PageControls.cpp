@@ -6,7 +6,6 @@
 #include "effects/EffectManager.h"
 #include "paramctrl/NexoControlManager.h"
 #include "paramctrl/factory/UserControlSettings.h"
-#include "skin/LUMResizableComponent.h"
 #include <set>
 
 namespace blockeditor
@@ -58,11 +57,7 @@ void PageControls::Create(const PageBuild& build, const paramctrl::PageLayout& l
         auto* control = created.release();
         control->BindListener(&m_changes);
         m_controls.add(control);
-        if (auto* zoomable = dynamic_cast<skin::LUMResizableComponent*>(control))
-        {
-            zoomable->m_scale = build.scale;
-            zoomable->ApplyScale(false);
-        }
+        control->TakeZoom(build.scale);
         if (auto* component = control->AsComponent())
         {
             m_parent.addChildComponent(*component);

@@ -3,6 +3,7 @@
 #include "controls/ParamWidgetKind.h"
 #include "controls/ParamWidgetListener.h"
 #include "controls/PostedChange.h"
+#include "skin/LUMResizableComponent.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <cstdint>
 #include <optional>
@@ -143,12 +144,17 @@ public:
     virtual void TakeDigitsOnly(int /*maxDigits*/) {}
     // The stored item the widget names, by bank and slot; a negative number keeps the one it names now.
     virtual void ShowSlotLocation(int /*bank*/, int /*slot*/) {}
+    // The stored slot, by bank and slot, that a file dropped on the widget is written to.
+    virtual void TakeTransferTarget(uint16_t /*bank*/, uint16_t /*slot*/) {}
     // A NAM model's metadata; fallbackName stands for an empty model name.
     virtual void ShowNamMetadata(const LUM_NAM::NAM_METADATA&, const juce::String& /*fallbackName*/) {}
     // The device-computed curves the widget draws; null for a widget without any.
     virtual controls::CurveGraph* Curves() { return nullptr; }
     // The component the widget is; null for a binding without one.
     juce::Component* AsComponent() { return dynamic_cast<juce::Component*>(this); }
+    // A widget made from the skin takes its panel's zoom: it records its unscaled bounds, without a transform.
+    // A binding without a zoom part ignores it.
+    void TakeZoom(double scale);
     // The on/off state of a button widget, shown without notifying its listeners; none for any other widget.
     std::optional<bool> ToggleState();
     void ShowToggleState(bool on);
@@ -304,6 +310,15 @@ inline void LUMEffectParam::UpdateTooltip()
 inline void LUMEffectParam::PostChange(uint32_t code, bool synchronous, uint32_t detail)
 {
     PostChangeOf(code, detail, synchronous);
+}
+
+inline void LUMEffectParam::TakeZoom(double scale)
+{
+    if (auto* zoomable = dynamic_cast<skin::LUMResizableComponent*>(this))
+    {
+        zoomable->m_scale = scale;
+        zoomable->ApplyScale(false);
+    }
 }
 
 inline void LUMEffectParam::BindListener(ParamWidgetListener* listener)
