@@ -30,9 +30,17 @@ void EffectEditorContent::changeListenerCallback(juce::ChangeBroadcaster* source
         || (m_header != nullptr && m_header->HandleChange(source)))
         return;
     if (m_channels.IsButton(source))
-        return m_channels.SwitchChannel(source, m_effectId, m_services.device);
-    if (auto* control = dynamic_cast<LUMEffectParam*>(source))
-        DispatchParamChange(control);
+        m_channels.SwitchChannel(source, m_effectId, m_services.device);
+}
+
+void EffectEditorContent::ParamValueChanged(LUMEffectParam& control)
+{
+    DispatchParamChange(&control, ValueChanged, 0);
+}
+
+void EffectEditorContent::ParamActed(LUMEffectParam& control, ParamChangeCode action, uint32_t detail)
+{
+    DispatchParamChange(&control, action, detail);
 }
 
 void EffectEditorContent::HandleDeviceStatus()
@@ -63,9 +71,8 @@ void EffectEditorContent::PerformCommand(juce::uint32 commandId)
         m_header->Perform(commandId);
 }
 
-void EffectEditorContent::DispatchParamChange(LUMEffectParam* control)
+void EffectEditorContent::DispatchParamChange(LUMEffectParam* control, ParamChangeCode code, uint32_t detail)
 {
-    const auto code = control->GetChangeCode();
     const bool tab = m_tabs.Contains(control);
     if (control->paramId == 0xFFFF && !tab)
         return;
@@ -112,8 +119,8 @@ void EffectEditorContent::DispatchParamChange(LUMEffectParam* control)
         case SecondaryClicked: m_sender.SendSecondary(EffectIdOf(*control), *control); break;
         case ContextMenuRequested: ShowControlMenu(control); break;
         case PickerAction:
-            if (control->GetChangeDetail() == 1
-                && m_blockType == static_cast<juce::uint32>(kestrel::kBlockTypeNamPlayer) && control->paramId == 0)
+            if (detail == 1 && m_blockType == static_cast<juce::uint32>(kestrel::kBlockTypeNamPlayer)
+                && control->paramId == 0)
                 PerformCommand(kManageNamCommand);
             break;
         case EditCancelled:

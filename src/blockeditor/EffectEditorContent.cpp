@@ -183,12 +183,12 @@ void EffectEditorContent::paint(juce::Graphics& g)
 
 void EffectEditorContent::mouseEnter(const juce::MouseEvent& e)
 {
-    m_valueBubble.MouseEnter(e, *this, m_effectId, ClockMs());
+    m_valueBubble.MouseEnter(m_pageControls.ControlOf(e.eventComponent), *this, m_effectId, ClockMs());
 }
 
 void EffectEditorContent::mouseExit(const juce::MouseEvent& e)
 {
-    m_valueBubble.MouseExit(e);
+    m_valueBubble.MouseExit(m_pageControls.ControlOf(e.eventComponent));
 }
 
 void EffectEditorContent::mouseDrag(const juce::MouseEvent& e)
@@ -196,10 +196,14 @@ void EffectEditorContent::mouseDrag(const juce::MouseEvent& e)
     m_performAssign.MouseDrag(e);
 }
 
-void EffectEditorContent::mouseUp(const juce::MouseEvent& e)
+void EffectEditorContent::mouseUp(const juce::MouseEvent&)
 {
     m_performAssign.MouseUp();
-    m_valueBubble.MouseUp(e, ClockMs());
+}
+
+void EffectEditorContent::ParamGestureEnded(LUMEffectParam& control)
+{
+    m_valueBubble.Released(control, ClockMs());
 }
 
 void EffectEditorContent::OnCommandReply81(juce::uint32 status)

@@ -39,6 +39,7 @@ enum class PseudoAction;
 // through the reply hooks when the panel's transactions are polled. Message thread only.
 class EffectEditorContent : public juce::Component,
                             public juce::ChangeListener,
+                            public ParamWidgetListener,
                             public skin::LUMResizableComponent,
                             public comm::KvComponentComm
 {
@@ -178,8 +179,11 @@ private:
     // After the device's definitions were read: a page built without them is built again.
     void RebuildPageForDefinitions();
 
-    // Component and change-listener overrides: JUCE calls them through the bases.
+    // Component and listener overrides: JUCE and the widgets bound to the editor call them through the bases.
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    void ParamValueChanged(LUMEffectParam& control) override;
+    void ParamActed(LUMEffectParam& control, ParamChangeCode action, uint32_t detail) override;
+    void ParamGestureEnded(LUMEffectParam& control) override;
     void paint(juce::Graphics& g) override;
     void mouseEnter(const juce::MouseEvent& e) override;
     void mouseExit(const juce::MouseEvent& e) override;
@@ -200,7 +204,7 @@ private:
     void OnCommandReply81(juce::uint32 status) override;
 
     void InitializeSkinComponents();
-    void DispatchParamChange(LUMEffectParam* control);
+    void DispatchParamChange(LUMEffectParam* control, ParamChangeCode code, uint32_t detail);
     void SendControlValue(LUMEffectParam* control);
     void SendTypedValue(LUMEffectParam* control);
     // The block a widget belongs to: its own, else the edited one.

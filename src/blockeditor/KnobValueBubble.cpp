@@ -1,5 +1,4 @@
 #include "blockeditor/KnobValueBubble.h"
-#include "controls/knobs/LUMRotaryKnob.h"
 #include "skin/SkinManager.h"
 
 namespace blockeditor
@@ -17,27 +16,27 @@ void KnobValueBubble::Create(const skin::SkinManager* skin, juce::Component& par
     }
 }
 
-void KnobValueBubble::MouseEnter(const juce::MouseEvent& e, juce::Component& parent, juce::uint16 defaultEffectId,
+void KnobValueBubble::MouseEnter(LUMEffectParam* control, juce::Component& parent, juce::uint16 defaultEffectId,
                                  juce::uint32 nowMs)
 {
-    auto* knob = dynamic_cast<LUMRotaryKnob*>(e.eventComponent);
+    auto* knob = IsWidgetKind(control, ParamWidgetKind::Knob) ? control->AsComponent() : nullptr;
     if (knob == nullptr || m_bubble == nullptr
         || nowMs - m_lastKnobMouseUpMs < paramctrl::ParamValueBubble::kQuietAfterMouseUpMs)
         return;
     m_bubble->setAlwaysOnTop(true);
-    m_bubble->ShowForKnob(*knob, knob->effectId != 0 ? knob->effectId : defaultEffectId,
+    m_bubble->ShowForKnob(*control, control->effectId != 0 ? control->effectId : defaultEffectId,
                           parent.getLocalArea(knob->getParentComponent(), knob->getBounds()));
 }
 
-void KnobValueBubble::MouseExit(const juce::MouseEvent& e)
+void KnobValueBubble::MouseExit(LUMEffectParam* control)
 {
-    if (m_bubble != nullptr && dynamic_cast<LUMRotaryKnob*>(e.eventComponent) != nullptr)
+    if (m_bubble != nullptr && IsWidgetKind(control, ParamWidgetKind::Knob))
         m_bubble->RequestVisibility(false);
 }
 
-void KnobValueBubble::MouseUp(const juce::MouseEvent& e, juce::uint32 nowMs)
+void KnobValueBubble::Released(const LUMEffectParam& control, juce::uint32 nowMs)
 {
-    m_lastKnobMouseUpMs = dynamic_cast<LUMRotaryKnob*>(e.eventComponent) != nullptr ? nowMs : 0;
+    m_lastKnobMouseUpMs = IsWidgetKind(&control, ParamWidgetKind::Knob) ? nowMs : 0;
 }
 
 void KnobValueBubble::Hide()

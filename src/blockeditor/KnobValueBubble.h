@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/ParamBinding.h"
 #include "paramctrl/widgets/ParamValueBubble.h"
 #include <memory>
 
@@ -18,12 +19,12 @@ public:
     void Create(const skin::SkinManager* skin, juce::Component& parent);
     paramctrl::ParamValueBubble* Get() const { return m_bubble.get(); }
 
-    // The mouse of a page control entered it, left it or was released on it, at nowMs; a knob without a block
-    // of its own belongs to defaultEffectId.
-    void MouseEnter(const juce::MouseEvent& e, juce::Component& parent, juce::uint16 defaultEffectId,
-                    juce::uint32 nowMs);
-    void MouseExit(const juce::MouseEvent& e);
-    void MouseUp(const juce::MouseEvent& e, juce::uint32 nowMs);
+    // The mouse entered or left a page control (null: none), at nowMs; the bubble answers a knob alone. A knob
+    // without a block of its own belongs to defaultEffectId.
+    void MouseEnter(LUMEffectParam* control, juce::Component& parent, juce::uint16 defaultEffectId, juce::uint32 nowMs);
+    void MouseExit(LUMEffectParam* control);
+    // The player let go of a control at nowMs.
+    void Released(const LUMEffectParam& control, juce::uint32 nowMs);
     void Hide();
     // A parameter's value text answered by the device: the bubble shows it when its knob's it is.
     void TakeValueText(juce::uint16 effectId, juce::uint16 paramId, const juce::String& text);

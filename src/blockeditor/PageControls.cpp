@@ -6,12 +6,11 @@
 #include "effects/EffectManager.h"
 #include "paramctrl/NexoControlManager.h"
 #include "paramctrl/factory/UserControlSettings.h"
-#include "skin/LUMResizableComponent.h"
 #include <set>
 
 namespace blockeditor
 {
-PageControls::PageControls(juce::Component& parent, juce::ChangeListener& changes, juce::MouseListener& mouse)
+PageControls::PageControls(juce::Component& parent, ParamWidgetListener& changes, juce::MouseListener& mouse)
     : m_parent(parent), m_changes(changes), m_mouse(mouse)
 {
 }
@@ -56,13 +55,9 @@ void PageControls::Create(const PageBuild& build, const paramctrl::PageLayout& l
         if (created == nullptr)
             continue;
         auto* control = created.release();
-        control->addChangeListener(&m_changes);
+        control->BindListener(&m_changes);
         m_controls.add(control);
-        if (auto* zoomable = dynamic_cast<skin::LUMResizableComponent*>(control))
-        {
-            zoomable->m_scale = build.scale;
-            zoomable->ApplyScale(false);
-        }
+        control->TakeZoom(build.scale);
         if (auto* component = control->AsComponent())
         {
             m_parent.addChildComponent(*component);
@@ -76,6 +71,14 @@ void PageControls::Create(const PageBuild& build, const paramctrl::PageLayout& l
         }
         made(control);
     }
+}
+
+LUMEffectParam* PageControls::ControlOf(const juce::Component* component) const
+{
+    for (auto* control : m_controls)
+        if (component != nullptr && control->AsComponent() == component)
+            return control;
+    return nullptr;
 }
 
 void PageControls::Hold(juce::uint16 effectId, const std::vector<juce::uint16>& ids)
@@ -111,7 +114,7 @@ void PageControls::TearDown()
     m_holders.minimiseStorageOverheads();
     for (auto* control : m_controls)
     {
-        control->removeChangeListener(&m_changes);
+        control->BindListener(nullptr);
         if (auto* component = control->AsComponent())
         {
             component->removeMouseListener(&m_mouse);

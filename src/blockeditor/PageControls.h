@@ -46,7 +46,7 @@ class PageControls
 public:
     // The controls are shown in parent; their changes go to changes, the mouse of the knobs, sliders, drop-downs
     // and buttons to mouse.
-    PageControls(juce::Component& parent, juce::ChangeListener& changes, juce::MouseListener& mouse);
+    PageControls(juce::Component& parent, ParamWidgetListener& changes, juce::MouseListener& mouse);
     ~PageControls();
 
     const juce::Array<LUMEffectParam*>& Controls() const { return m_controls; }
@@ -65,6 +65,8 @@ public:
     void SetEnabled(bool enabled);
     void ApplySettings(const app::GlobalConfiguration* settings);
 
+    // The control that is component; null when none is.
+    LUMEffectParam* ControlOf(const juce::Component* component) const;
     LUMEffectParam* Find(juce::uint16 effectId, juce::uint16 paramId, juce::uint16 defaultEffectId) const;
     // Adds candidate to out when it shows effectId's paramId, or its companion when that shows it.
     static void Collect(LUMEffectParam* candidate, juce::uint16 effectId, juce::uint16 paramId,
@@ -94,7 +96,7 @@ public:
 
 private:
     juce::Component& m_parent;
-    juce::ChangeListener& m_changes;
+    ParamWidgetListener& m_changes;
     juce::MouseListener& m_mouse;
     juce::Array<LUMEffectParam*> m_controls;
     juce::Array<LUMEffectParam*> m_holders;

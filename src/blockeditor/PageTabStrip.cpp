@@ -3,7 +3,7 @@
 
 namespace blockeditor
 {
-void PageTabStrip::Create(juce::Component& parent, const controls::LabelProps& style, juce::ChangeListener& listener)
+void PageTabStrip::Create(juce::Component& parent, const controls::LabelProps& style, ParamWidgetListener& listener)
 {
     for (int i = 0; i < kTabCount; ++i)
     {
@@ -13,7 +13,7 @@ void PageTabStrip::Create(juce::Component& parent, const controls::LabelProps& s
         tab->setText(juce::String::formatted("Page %d", i + 1), juce::dontSendNotification);
         tab->setWantsKeyboardFocus(false);
         tab->notifyOnClick = true;
-        tab->addChangeListener(&listener);
+        tab->BindListener(&listener);
         parent.addChildComponent(*tab);
         m_tabs[static_cast<size_t>(i)].tab = std::move(tab);
     }

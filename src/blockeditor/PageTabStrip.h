@@ -21,7 +21,7 @@ public:
 
     // Makes the tabs from the skin's page label style, hidden, as children of parent; their clicks go to
     // listener.
-    void Create(juce::Component& parent, const controls::LabelProps& style, juce::ChangeListener& listener);
+    void Create(juce::Component& parent, const controls::LabelProps& style, ParamWidgetListener& listener);
     void Destroy();
 
     // Shows the planned pages' captions, each tab enabled when it shows a page and enabled is set.

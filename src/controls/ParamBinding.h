@@ -1,10 +1,13 @@
 #pragma once
 #include "controls/ParamChangeCode.h"
 #include "controls/ParamWidgetKind.h"
+#include "controls/ParamWidgetListener.h"
 #include "controls/PostedChange.h"
+#include "skin/LUMResizableComponent.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace controls
 {
@@ -63,7 +66,8 @@ struct ParamDeviceValue
     uint32_t unitId = 0;
 };
 
-// Binds one widget to one effect parameter and reports user actions as change codes.
+// Binds one widget to one effect parameter. It reports the player's actions as typed calls to the one listener
+// bound to it, and as change codes to the juce::ChangeListeners of panels that read them back.
 class LUMEffectParam : public controls::PostedChange<uint32_t, uint32_t>
 {
 public:
@@ -79,7 +83,12 @@ public:
     };
 
     LUMEffectParam() = default;
-    ~LUMEffectParam() override = default;
+    ~LUMEffectParam() override { BindListener(nullptr); }
+
+    // The owner that binds the widget takes its actions; null unbinds. One listener at a time: binding another
+    // replaces it. Message thread only.
+    void BindListener(ParamWidgetListener* listener);
+    ParamWidgetListener* BoundListener() const { return m_listenerLink.target; }
 
     virtual void GetChoiceText(juce::String& out) = 0;
     virtual void CloseValueEditor() = 0;
@@ -135,12 +144,17 @@ public:
     virtual void TakeDigitsOnly(int /*maxDigits*/) {}
     // The stored item the widget names, by bank and slot; a negative number keeps the one it names now.
     virtual void ShowSlotLocation(int /*bank*/, int /*slot*/) {}
+    // The stored slot, by bank and slot, that a file dropped on the widget is written to.
+    virtual void TakeTransferTarget(uint16_t /*bank*/, uint16_t /*slot*/) {}
     // A NAM model's metadata; fallbackName stands for an empty model name.
     virtual void ShowNamMetadata(const LUM_NAM::NAM_METADATA&, const juce::String& /*fallbackName*/) {}
     // The device-computed curves the widget draws; null for a widget without any.
     virtual controls::CurveGraph* Curves() { return nullptr; }
     // The component the widget is; null for a binding without one.
     juce::Component* AsComponent() { return dynamic_cast<juce::Component*>(this); }
+    // A widget made from the skin takes its panel's zoom: it records its unscaled bounds, without a transform.
+    // A binding without a zoom part ignores it.
+    void TakeZoom(double scale);
     // The on/off state of a button widget, shown without notifying its listeners; none for any other widget.
     std::optional<bool> ToggleState();
     void ShowToggleState(bool on);
@@ -212,6 +226,21 @@ public:
 protected:
     // How the widget shows a value the device reported; called after the binding took it.
     virtual void ShowDeviceValue(const ParamDeviceValue&) {}
+    // The player pressed the widget to turn it, and let it go: the bound listener hears it now.
+    void BeginGesture();
+    void EndGesture();
+
+private:
+    // Delivers the posted changes to the bound listener as typed calls, in the broadcaster's own delivery.
+    struct ListenerLink : juce::ChangeListener
+    {
+        explicit ListenerLink(LUMEffectParam& widget) : owner(widget) {}
+        void changeListenerCallback(juce::ChangeBroadcaster*) override;
+        LUMEffectParam& owner;
+        ParamWidgetListener* target = nullptr;
+    };
+    ListenerLink m_listenerLink { *this };
+    bool m_inGesture = false;
 };
 
 // Default bodies for every binding operation except the name label.
@@ -281,6 +310,56 @@ inline void LUMEffectParam::UpdateTooltip()
 inline void LUMEffectParam::PostChange(uint32_t code, bool synchronous, uint32_t detail)
 {
     PostChangeOf(code, detail, synchronous);
+}
+
+inline void LUMEffectParam::TakeZoom(double scale)
+{
+    if (auto* zoomable = dynamic_cast<skin::LUMResizableComponent*>(this))
+    {
+        zoomable->m_scale = scale;
+        zoomable->ApplyScale(false);
+    }
+}
+
+inline void LUMEffectParam::BindListener(ParamWidgetListener* listener)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (listener == m_listenerLink.target)
+        return;
+    if (m_listenerLink.target == nullptr)
+        addChangeListener(&m_listenerLink);
+    else if (listener == nullptr)
+        removeChangeListener(&m_listenerLink);
+    m_listenerLink.target = listener;
+}
+
+inline void LUMEffectParam::ListenerLink::changeListenerCallback(juce::ChangeBroadcaster*)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (target == nullptr)
+        return;
+    const auto code = static_cast<ParamChangeCode>(owner.GetChangeCode());
+    if (code == ValueChanged || code == ButtonClicked)
+        target->ParamValueChanged(owner);
+    else
+        target->ParamActed(owner, code, owner.GetChangeDetail());
+}
+
+inline void LUMEffectParam::BeginGesture()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    m_inGesture = true;
+    if (auto* target = m_listenerLink.target)
+        target->ParamGestureBegan(*this);
+}
+
+inline void LUMEffectParam::EndGesture()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (!std::exchange(m_inGesture, false))
+        return;
+    if (auto* target = m_listenerLink.target)
+        target->ParamGestureEnded(*this);
 }
 
 inline void LUMEffectParam::ReceiveDeviceValue(const ParamDeviceValue& received)

@@ -100,6 +100,21 @@ TEST_F(EditorPanel, SelectingABlockShowsItsFirstPageWithTheDevicesValues)
     EXPECT_GT(drawn, 50) << "the knob is drawn";
 }
 
+// The page is drawn at the panel's zoom: each control made from the skin takes the editor's scale.
+TEST_F(EditorPanel, ThePagesControlsTakeThePanelsZoom)
+{
+    editor->m_scale = 1.5;
+    SelectFirstBlock();
+    int zoomed = 0;
+    for (auto* control : editor->GetParamControls())
+        if (const auto* zoomable = dynamic_cast<const skin::LUMResizableComponent*>(control))
+        {
+            EXPECT_EQ(zoomable->m_scale, 1.5) << control->paramName;
+            ++zoomed;
+        }
+    EXPECT_GT(zoomed, 0);
+}
+
 TEST_F(EditorPanel, KnobKeysAndMouseChangeTheEmulatorsValue)
 {
     const auto first = SelectFirstBlock();

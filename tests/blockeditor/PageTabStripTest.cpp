@@ -6,9 +6,10 @@ namespace blockeditor
 {
 namespace
 {
-struct IgnoredClicks : juce::ChangeListener
+struct IgnoredClicks : ParamWidgetListener
 {
-    void changeListenerCallback(juce::ChangeBroadcaster*) override {}
+    void ParamValueChanged(LUMEffectParam&) override {}
+    void ParamActed(LUMEffectParam&, ParamChangeCode, uint32_t) override {}
 };
 }
 

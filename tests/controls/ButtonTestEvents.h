@@ -2,6 +2,9 @@
 #include "app/UiPrompts.h"
 #include "controls/ParamBinding.h"
 #include <deque>
+#include <string>
+#include <utility>
+#include <vector>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace buttontest
@@ -42,6 +45,35 @@ struct CodeRecorder : juce::ChangeListener
     LUMEffectParam& binding;
     std::vector<uint32_t> codes;
     std::vector<uint32_t> details;
+};
+
+// Writes down the typed calls a binding makes to the listener bound to it: "value", "acted <code> <detail>",
+// "began", "ended".
+struct CallRecorder : ParamWidgetListener
+{
+    explicit CallRecorder(LUMEffectParam& b) : binding(b) { binding.BindListener(this); }
+    ~CallRecorder() { binding.BindListener(nullptr); }
+    void ParamValueChanged(LUMEffectParam& widget) override { Note(widget, "value"); }
+    void ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t detail) override
+    {
+        Note(widget, "acted " + std::to_string(action) + " " + std::to_string(detail));
+    }
+    void ParamGestureBegan(LUMEffectParam& widget) override { Note(widget, "began"); }
+    void ParamGestureEnded(LUMEffectParam& widget) override { Note(widget, "ended"); }
+    // A call about another widget than the one bound is written down as such.
+    void Note(LUMEffectParam& widget, const std::string& call)
+    {
+        calls.push_back(&widget == &binding ? call : "other");
+    }
+    // Delivers pending asynchronous changes and returns the calls seen so far, forgetting them.
+    std::vector<std::string> Flush()
+    {
+        binding.dispatchPendingMessages();
+        return std::exchange(calls, {});
+    }
+
+    LUMEffectParam& binding;
+    std::vector<std::string> calls;
 };
 
 // Answers pop-up menus from a queue and keeps the last menu shown.

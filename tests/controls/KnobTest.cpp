@@ -96,6 +96,46 @@ TEST_F(KnobFixture, LettingGoDeliversTheDragsChangeAtOnce)
     EXPECT_EQ(rec.codes, std::vector<uint32_t>({ ValueChanged })) << "delivered on letting go";
 }
 
+// A turn is a gesture: the press on the pointer begins it and the release ends it, after the turn's last value was
+// delivered, so the listener has the value the knob was let go at before it hears the end. A press that turns
+// nothing (the menu button, outside the pointer, a disabled knob) neither begins nor ends one.
+TEST(KnobGesture, ATurnIsOneGestureEndingAfterItsLastValue)
+{
+    using Calls = std::vector<std::string>;
+    struct Case
+    {
+        const char* name;
+        juce::ModifierKeys mods;
+        juce::Rectangle<float> pointer;
+        bool enabled;
+        std::vector<juce::Point<int>> path;
+        Calls want;
+    };
+    const auto left = juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier);
+    const juce::Rectangle<float> whole { 0.0f, 0.0f, 100.0f, 100.0f }, corner { 0.0f, 0.0f, 10.0f, 10.0f };
+    const Case cases[] = {
+        { "turned", left, whole, true, { { 60, 50 }, { 70, 50 } }, { "began", "value", "ended" } },
+        { "pressed and let go", left, whole, true, {}, { "began", "ended" } },
+        { "menu button", buttontest::kRight, whole, true, {}, { "acted 13 0" } },
+        { "outside the pointer", left, corner, true, { { 70, 50 } }, {} },
+        { "disabled", left, whole, false, { { 70, 50 } }, {} },
+    };
+    for (const auto& c : cases)
+    {
+        LUMRotaryKnob turned;
+        turned.setBounds(0, 0, 100, 100);
+        turned.pointerRect = c.pointer;
+        turned.SetRotationRange(270.0f);
+        turned.setEnabled(c.enabled);
+        buttontest::CallRecorder calls(turned);
+        turned.mouseDown(MouseAt(turned, { 50, 50 }, c.mods));
+        for (auto p : c.path)
+            turned.mouseDrag(MouseAt(turned, p, c.mods));
+        turned.mouseUp(MouseAt(turned, c.path.empty() ? juce::Point<int>(50, 50) : c.path.back(), c.mods));
+        EXPECT_EQ(calls.calls, c.want) << c.name;
+    }
+}
+
 TEST_F(KnobFixture, CircularDragFollowsPointerAngle)
 {
     knob.dragMode = LUMRotaryKnob::CircularDrag;

@@ -1,3 +1,4 @@
+#include "ButtonTestEvents.h"
 #include "controls/ParamBinding.h"
 #include <gtest/gtest.h>
 
@@ -105,6 +106,73 @@ TEST(ParamBinding, AsynchronousPostsMerge)
     b.PostChange(ButtonClicked, true, 1);
     EXPECT_EQ(listener.codes.back(), (uint32_t) ButtonClicked);
     b.removeChangeListener(&listener);
+}
+
+// The bound listener hears each delivery once, as the typed call its code stands for: a value change for a set value
+// or a click that sets one, the action with its detail for the rest. Posts made before a delivery merge into the
+// last one, and a synchronous post drops the pending one, as for the panels that read the codes back.
+TEST(ParamBinding, BoundListenerHearsEachDeliveryAsATypedCall)
+{
+    struct Post
+    {
+        uint32_t code;
+        bool synchronous;
+        uint32_t detail;
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<Post> posts;
+        std::vector<std::string> want;
+    };
+    const Case cases[] = {
+        { "turned", { { ValueChanged, false, 0 } }, { "value" } },
+        { "clicked", { { ButtonClicked, true, 1 } }, { "value" } },
+        { "picker command", { { PickerAction, true, 1 } }, { "acted 12 1" } },
+        { "typed", { { ValueTyped, false, 7 } }, { "acted 10 7" } },
+        { "merged steps", { { StepUp, false, 0 }, { DoubleClick, false, 0 } }, { "acted 9 0" } },
+        { "cancel after a turn", { { ValueChanged, false, 0 }, { EditCancelled, false, 0 } }, { "acted 0 0" } },
+        { "synchronous drops pending",
+          { { ValueChanged, false, 0 }, { ContextMenuRequested, true, 0 } },
+          { "acted 13 0" } },
+        { "synchronous then posted",
+          { { Activated, true, 0 }, { StepDownAlternate, false, 0 } },
+          { "acted 1 0", "acted 8 0" } },
+    };
+    for (const auto& c : cases)
+    {
+        CountingBinding b;
+        buttontest::CallRecorder calls(b);
+        for (const auto& post : c.posts)
+            b.PostChange(post.code, post.synchronous, post.detail);
+        EXPECT_EQ(calls.Flush(), c.want) << c.name;
+    }
+}
+
+// One listener at a time is bound: binding another moves the calls to it, unbinding stops them, and a panel that
+// reads the codes back keeps hearing them all the while.
+TEST(ParamBinding, OneListenerIsBoundBesideThePanelsThatReadCodes)
+{
+    CountingBinding b;
+    CodeListener panel;
+    b.addChangeListener(&panel);
+    buttontest::CallRecorder first(b);
+    b.PostChange(ValueChanged, true, 0);
+    EXPECT_EQ(first.calls, std::vector<std::string>({ "value" }));
+
+    buttontest::CallRecorder second(b);
+    EXPECT_EQ(b.BoundListener(), &second);
+    b.PostChange(StepUp, true, 0);
+    b.BindListener(&second);
+    b.PostChange(Activated, true, 0);
+    EXPECT_EQ(first.Flush(), std::vector<std::string>({ "value" })) << "the replaced listener hears nothing more";
+    EXPECT_EQ(second.Flush(), std::vector<std::string>({ "acted 5 0", "acted 1 0" })) << "each delivery once";
+
+    b.BindListener(nullptr);
+    b.PostChange(ValueChanged, true, 0);
+    EXPECT_TRUE(second.Flush().empty());
+    EXPECT_EQ(panel.codes, std::vector<uint32_t>({ ValueChanged, StepUp, Activated, ValueChanged }));
+    b.removeChangeListener(&panel);
 }
 
 TEST(ParamBinding, StepAndContextCodes)

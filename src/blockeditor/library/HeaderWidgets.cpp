@@ -107,7 +107,7 @@ void HeaderWidgets::ReadWidget(const skin::SkinManager* skin, const juce::XmlEle
         m_typeDropDown = paramctrl::CreateDropDownCtrl(props, prompts);
         m_typeDropDown->setName(props.accessibilityLabel);
         m_typeDropDown->pickerThreshold = 25;
-        m_typeDropDown->addChangeListener(&m_editor);
+        m_typeDropDown->BindListener(&m_editor);
         m_editor.addChildComponent(*m_typeDropDown);
     }
     else if (name == "dropdownGlobalBlock")

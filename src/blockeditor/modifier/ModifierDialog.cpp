@@ -219,11 +219,7 @@ void ModifierDialog::AddControl(std::unique_ptr<LUMEffectParam> created, const p
     auto* control = created.release();
     control->addChangeListener(this);
     m_controls.add(control);
-    if (auto* zoomable = dynamic_cast<skin::LUMResizableComponent*>(control))
-    {
-        zoomable->m_scale = m_scale;
-        zoomable->ApplyScale(false);
-    }
+    control->TakeZoom(m_scale);
     if (auto* component = control->AsComponent())
     {
         component->setExplicitFocusOrder(order++);

@@ -7,13 +7,12 @@ namespace blockeditor
 {
 void SetNamTarget(LUMEffectParam* control, int value, const LUM_NAM::NamDevice* device)
 {
-    auto* dropDown = dynamic_cast<paramctrl::NamModelDropdown*>(control);
-    if (dropDown == nullptr)
+    if (control == nullptr)
         return;
     const bool scratchPad = device != nullptr && device->IsNamAvailable() && value >= 0
                             && static_cast<juce::uint32>(value) == device->GetNamSlotCount();
-    dropDown->targetBank = static_cast<juce::uint16>(scratchPad ? LUM_NAM::kNamScratchPadBank : 0);
-    dropDown->targetSlot = scratchPad ? 0 : static_cast<juce::uint16>(juce::jmax(0, value));
+    control->TakeTransferTarget(static_cast<juce::uint16>(scratchPad ? LUM_NAM::kNamScratchPadBank : 0),
+                                scratchPad ? 0 : static_cast<juce::uint16>(juce::jmax(0, value)));
 }
 
 bool SendChosenNamModel(paramctrl::NamModelDropdown& dropDown, LUM_NAM::NamDevice& device, app::UiPrompts& prompts)

@@ -17,7 +17,7 @@ namespace blockeditor
 inline constexpr const char* kNamDownloadRunningText = "A NAM model download is already in progress.";
 
 // Points a NAM model drop-down at the slot its parameter value stands for: the value after the last slot is
-// the scratch pad while the device offers NAM models, any other value that slot. Other controls are left alone.
+// the scratch pad while the device offers NAM models, any other value that slot. Other controls take no target.
 void SetNamTarget(LUMEffectParam* control, int value, const LUM_NAM::NamDevice* device);
 
 // Sends the model the user chose on the drop-down as one transfer. While a transfer runs the model is refused

@@ -9,8 +9,8 @@ const juce::Colour kTabColour { 0xFF191919 };
 
 }
 
-MidiRemotePanel::MidiRemotePanel(paramctrl::NexoControlManager* controls, juce::ChangeListener* changeListener)
-    : juce::TabbedComponent(juce::TabbedButtonBar::TabsAtTop), m_controls(controls), m_changeListener(changeListener)
+MidiRemotePanel::MidiRemotePanel(paramctrl::NexoControlManager* controls, ParamWidgetListener* controlListener)
+    : juce::TabbedComponent(juce::TabbedButtonBar::TabsAtTop), m_controls(controls), m_controlListener(controlListener)
 {
 }
 
@@ -21,8 +21,7 @@ MidiRemotePanel::~MidiRemotePanel()
         for (auto* control : page.controls)
         {
             control->CloseValueEditor();
-            if (m_changeListener != nullptr)
-                control->removeChangeListener(m_changeListener);
+            control->BindListener(nullptr);
             delete control;
         }
         page.controls.clear();
@@ -60,8 +59,7 @@ LUMEffectParam* MidiRemotePanel::AddControl(const effects::KvEditorControl& reco
     auto& p = m_pages[static_cast<size_t>(page)];
     auto* control = created.release();
     p.controls.add(control);
-    if (m_changeListener != nullptr)
-        control->addChangeListener(m_changeListener);
+    control->BindListener(m_controlListener);
     auto* component = control->AsComponent();
     if (component == nullptr || p.content == nullptr)
         return control;

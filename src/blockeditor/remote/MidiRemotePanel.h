@@ -12,7 +12,7 @@ class NexoControlManager;
 namespace blockeditor
 {
 // The Global block's MIDI and remote settings: six tabs, each a scrolling list of parameter controls that the
-// control manager builds. The owner is the change listener of every control and learns of tab switches
+// control manager builds. The owner is bound as the listener of every control and learns of tab switches
 // through the Listener. Message thread only.
 class MidiRemotePanel : public juce::TabbedComponent
 {
@@ -25,7 +25,7 @@ public:
     };
 
     // The control manager (may be null: the pages then stay empty) is not owned.
-    MidiRemotePanel(paramctrl::NexoControlManager* controls, juce::ChangeListener* changeListener);
+    MidiRemotePanel(paramctrl::NexoControlManager* controls, ParamWidgetListener* controlListener);
     ~MidiRemotePanel() override;
 
     // Prepares page p (0 to 5) with its scrolling view and adds its tab; other indices do nothing.
@@ -51,7 +51,7 @@ private:
     };
 
     paramctrl::NexoControlManager* m_controls;
-    juce::ChangeListener* m_changeListener;
+    ParamWidgetListener* m_controlListener;
     juce::ListenerList<Listener> m_listeners;
     std::array<RemotePage, RemotePageCount> m_pages;
 };

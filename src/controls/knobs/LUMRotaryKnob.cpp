@@ -203,6 +203,7 @@ void LUMRotaryKnob::mouseDown(const juce::MouseEvent& e)
         dragging = true;
         lastMouse = e.getEventRelativeTo(this).getPosition();
         referenceAngle = angle;
+        BeginGesture();
     }
 }
 
@@ -212,6 +213,7 @@ void LUMRotaryKnob::mouseUp(const juce::MouseEvent&)
     // the angle when it is delivered, and a reply handled before that would have turned it.
     dispatchPendingMessages();
     dragging = false;
+    EndGesture();
 }
 
 void LUMRotaryKnob::mouseDrag(const juce::MouseEvent& e)

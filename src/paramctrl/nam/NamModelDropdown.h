@@ -48,6 +48,11 @@ public:
                       const juce::Image& other, int iconSize, int iconSpacing);
     void SetMetadataSource(MetadataSource source) { metadataSource = std::move(source); }
     const std::vector<juce::MidiMessage>& GetPackedMessages() const { return packedMessages; }
+    void TakeTransferTarget(uint16_t bank, uint16_t slot) override
+    {
+        targetBank = bank;
+        targetSlot = slot;
+    }
     const LUM_NAM::NAM_MODEL& GetModel() const { return *model; }
     bool IsDragHovering() const { return dragHover; }
 

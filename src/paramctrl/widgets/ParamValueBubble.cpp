@@ -1,5 +1,5 @@
 #include "paramctrl/widgets/ParamValueBubble.h"
-#include "controls/knobs/LUMRotaryKnob.h"
+#include "controls/ParamBinding.h"
 #include "skin/SkinValues.h"
 
 namespace paramctrl
@@ -87,7 +87,7 @@ void ParamValueBubble::ApplyPendingVisibility()
         setVisible(true);
 }
 
-void ParamValueBubble::ShowForKnob(LUMRotaryKnob& knob, juce::uint16 knobEffectId, juce::Rectangle<int> anchor)
+void ParamValueBubble::ShowForKnob(LUMEffectParam& knob, juce::uint16 knobEffectId, juce::Rectangle<int> anchor)
 {
     const bool show = knob.valueText.isNotEmpty() && !knob.IsValueEditorOpen();
     if (show)

@@ -2,7 +2,7 @@
 #include "skin/SkinManager.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 
-class LUMRotaryKnob;
+class LUMEffectParam;
 
 namespace paramctrl
 {
@@ -47,7 +47,7 @@ public:
     // Shows the knob's value centred above anchor (in the bubble's parent), or asks it hidden when the knob
     // has no value to show or its value is being typed; the bubble then follows the knob's parameter of
     // knobEffectId (the block a knob without its own effect id belongs to).
-    void ShowForKnob(LUMRotaryKnob& knob, juce::uint16 knobEffectId, juce::Rectangle<int> anchor);
+    void ShowForKnob(LUMEffectParam& knob, juce::uint16 knobEffectId, juce::Rectangle<int> anchor);
     // A value reply: the bubble showing that parameter takes its text.
     void TakeValueText(juce::uint16 replyEffectId, juce::uint16 replyParamId, const juce::String& text);
 

@@ -9,6 +9,8 @@
 #include "skin/LUMResizableComponent.h"
 #include <functional>
 
+class LUMRotaryKnob;
+
 namespace setlists
 {
 // What the performance panel works with beyond a tile's links.

@@ -1,0 +1,24 @@
+#pragma once
+#include "controls/ParamChangeCode.h"
+#include <cstdint>
+
+class LUMEffectParam;
+
+// What a parameter widget tells the one owner bound to it, always on the message thread. A value change and the
+// other actions arrive when the widget's posted change is delivered (posts made before a delivery merge into the
+// last one); a gesture's begin and end arrive at once, from the mouse press and release that make it.
+class ParamWidgetListener
+{
+public:
+    // The player set the widget's value: turned, dragged, clicked or picked it.
+    virtual void ParamValueChanged(LUMEffectParam& widget) = 0;
+    // Any other action: a step, a reset, typed text, a click that sets nothing, a menu or modifier request, a
+    // picker's own command (detail tells which).
+    virtual void ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t detail) = 0;
+    // The player pressed the widget to turn it, and let it go; an owner that needs neither ignores them.
+    virtual void ParamGestureBegan(LUMEffectParam&) {}
+    virtual void ParamGestureEnded(LUMEffectParam&) {}
+
+protected:
+    ~ParamWidgetListener() = default;
+};
