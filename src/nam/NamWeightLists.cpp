@@ -1,5 +1,6 @@
 #include "nam/NamWeightLists.h"
 #include "app/GuardedJson.h"
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -289,19 +290,27 @@ inline bool ReadNumber(const char*& at, const char* end, double& value)
 
 // What a weight takes in a list with its separator, at the least as trainers write them: "0.12345678, ".
 constexpr size_t kBytesPerWeight = 12;
+// The most room set aside before a list is read, a long model's list: a list refused early costs no more.
+constexpr size_t kMostWeightsReserved = 16384;
 
-// Room for the elements a list from just after its "[" holds, judged by its bytes up to its first "]", so that
-// most lists are read into one allocation.
-void ReserveForList(const char* at, const char* end, std::vector<float>& list)
+// Where the first "]" from at on lies, or end: close holds the last one found, still the first for any at up to
+// it, so the text is searched once however many lists it opens.
+const char* NextClose(const char* at, const char* end, const char*& close)
 {
-    const auto* close = static_cast<const char*>(std::memchr(at, ']', static_cast<size_t>(end - at)));
-    list.reserve(static_cast<size_t>((close != nullptr ? close : end) - at) / kBytesPerWeight + 1);
+    if (close == nullptr || close < at)
+    {
+        const auto* found = static_cast<const char*>(std::memchr(at, ']', static_cast<size_t>(end - at)));
+        close = found != nullptr ? found : end;
+    }
+    return close;
 }
 
-// A list of plain numbers from just after its "[" to just after its "]"; false for any other list.
-bool ReadList(const char*& at, const char* end, std::vector<float>& list)
+// A list of plain numbers from just after its "[" to just after its "]"; false for any other list. Room for
+// its elements is judged by its bytes up to the first "]" (close, as NextClose keeps it).
+bool ReadList(const char*& at, const char* end, const char*& close, std::vector<float>& list)
 {
-    ReserveForList(at, end, list);
+    const auto bytes = static_cast<size_t>(NextClose(at, end, close) - at);
+    list.reserve(std::min(bytes / kBytesPerWeight + 1, kMostWeightsReserved));
     const char* p = at;
     for (;;)
     {
@@ -358,6 +367,7 @@ NamWeightLists ReadAheadWeightLists(const char* text, size_t size)
     // Nesting as the JSON door counts it: a list read ahead must not hide a level the door refuses.
     int depth = 0;
     const char* copied = text;
+    const char* close = nullptr;
     for (const char* at = text; at < end;)
     {
         const char c = *at;
@@ -377,7 +387,7 @@ NamWeightLists ReadAheadWeightLists(const char* text, size_t size)
                 continue;
             const char* listEnd = open + 1;
             std::vector<float> list;
-            if (!ReadList(listEnd, end, list))
+            if (!ReadList(listEnd, end, close, list))
                 continue;
             out.rest.append(copied, open);
             out.rest += '"';
