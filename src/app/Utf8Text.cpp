@@ -89,15 +89,20 @@ bool PassesTextDoorUnchanged(const void* data, size_t size)
     const auto* bytes = static_cast<const juce::uint8*>(data);
     for (size_t at = 0; at < size;)
     {
-        // Eight bytes at a time while all are ASCII and none is zero: a zero byte is the only one that its
-        // word's byte-wise "minus one" turns from a clear top bit to a set one.
+        // Sixteen, then eight bytes at a time while all are ASCII and none is zero: a zero byte is the only one
+        // that its word's byte-wise "minus one" turns from a clear top bit to a set one.
         constexpr std::uint64_t kOnes = 0x0101010101010101u, kTopBits = 0x8080808080808080u;
-        for (std::uint64_t word = 0; size - at >= 8; at += 8)
-        {
-            std::memcpy(&word, bytes + at, sizeof(word));
-            if ((word | ((word - kOnes) & ~word)) & kTopBits)
+        const auto marks = [bytes](size_t offset) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes + offset, sizeof(word));
+            return (word | ((word - kOnes) & ~word)) & kTopBits;
+        };
+        for (; size - at >= 16; at += 16)
+            if ((marks(at) | marks(at + 8)) != 0)
                 break;
-        }
+        for (; size - at >= 8; at += 8)
+            if (marks(at) != 0)
+                break;
         if (at == size)
             break;
         if (bytes[at] == 0)

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace LUM_NAM
@@ -109,6 +110,8 @@ public:
         return array != nullptr ? array->size() : 0;
     }
 
+    // The list read ahead of the parser, or null for the parser's array.
+    const std::vector<float>* ReadAhead() const { return read; }
     bool IsNumberAt(int i) const { return read != nullptr || IsNumber(array->getReference(i)); }
     // The weight rounded to single precision, as the model and the content tag keep it.
     float SingleAt(int i) const
@@ -122,6 +125,19 @@ private:
     const juce::Array<juce::var>* array;
 };
 
+// Copies count singles, each plus zero: plus -0 leaves every value as it is, plus +0 turns -0 into +0. False when
+// one is not finite; every element is looked at, none left early, so that the loop runs in vector steps.
+bool CopyFiniteSingles(const float* from, float* to, size_t count, float zero)
+{
+    bool finite = true;
+    for (size_t i = 0; i < count; ++i)
+    {
+        finite &= std::fabs(from[i]) <= std::numeric_limits<float>::max();
+        to[i] = from[i] + zero;
+    }
+    return finite;
+}
+
 bool CheckArchitecture(const juce::var& modelObject, const NamWeightLists* lists, juce::OutputStream& stream);
 
 bool CheckLeaf(const juce::var& modelObject, const NamWeightLists* lists, juce::OutputStream& stream)
@@ -133,16 +149,22 @@ bool CheckLeaf(const juce::var& modelObject, const NamWeightLists* lists, juce::
     const int64_t count64 = count;
     AppendLittleEndian(stream, &count64, sizeof(count64));
     std::vector<float> singles(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
+    if (const auto* read = weights.ReadAhead())
     {
-        if (!weights.IsNumberAt(i))
+        if (!CopyFiniteSingles(read->data(), singles.data(), singles.size(), 0.0f))
             return false;
-        // A double past a float's range rounds to an infinity, and one that is no number stays none.
-        const float single = weights.SingleAt(i);
-        if (!std::isfinite(single))
-            return false;
-        singles[static_cast<size_t>(i)] = single == 0.0f ? 0.0f : single;
     }
+    else
+        for (int i = 0; i < count; ++i)
+        {
+            if (!weights.IsNumberAt(i))
+                return false;
+            // A double past a float's range rounds to an infinity, and one that is no number stays none.
+            const float single = weights.SingleAt(i);
+            if (!std::isfinite(single))
+                return false;
+            singles[static_cast<size_t>(i)] = single == 0.0f ? 0.0f : single;
+        }
 #if JUCE_BIG_ENDIAN
     for (auto& single : singles)
         AppendLittleEndian(stream, &single, sizeof(single));
@@ -240,6 +262,8 @@ int HexDigit(juce::juce_wchar c)
 // Copies the first count elements, rounded to single precision; false when one is not finite there.
 bool CopyWeights(const WeightsView& source, float* target, size_t count)
 {
+    if (const auto* read = source.ReadAhead())
+        return CopyFiniteSingles(read->data(), target, count, -0.0f);
     for (size_t i = 0; i < count; ++i)
     {
         target[i] = source.SingleAt(static_cast<int>(i));

@@ -1,5 +1,6 @@
 #include "nam/NamWeightLists.h"
 #include "app/GuardedJson.h"
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -241,9 +242,43 @@ bool ReadOtherNumber(const Digits& n, const char*& at, const char* end, double& 
     return true;
 }
 
+// How far ReadCommonWeight may look from a number's start: a sign, "0.", and two words of digits.
+constexpr std::ptrdiff_t kCommonWeightReach = 1 + 2 + 16;
+
+// The common weight, "0." or "-0." and up to fifteen digits ("-0.123456789", "0.0123456789"), read as
+// ReadShortDecimal reads it in a few steps: its digits two words at a time whatever their number, the sign put in
+// as a bit rather than chosen by a branch. False, at unchanged, for every other form. At least
+// kCommonWeightReach bytes must lie from at on.
+inline bool ReadCommonWeight(const char*& at, double& value)
+{
+    const bool negative = *at == '-';
+    const char* const first = at + (negative ? 1 : 0);
+    if (first[0] != '0' || first[1] != '.')
+        return false;
+    const auto head = LeadingDigits(first + 2);
+    const auto tail = LeadingDigits(first + 2 + 8);
+    // The second word counts only behind a full first one; a full second one is a longer run than this reads.
+    const bool headFull = head.count == 8;
+    const int fractionDigits = head.count + (headFull ? tail.count : 0);
+    const std::uint64_t mantissa = headFull ? head.value * kWholePowersOfTen[tail.count] + tail.value : head.value;
+    const char* const fractionEnd = first + 2 + fractionDigits;
+    if (fractionDigits == 0 || tail.count == 8 || (*fractionEnd | 0x20) == 'e')
+        return false;
+    // Under 10^15, so exact in a double, as is the power of ten: one division rounds the weight.
+    const double magnitude = static_cast<double>(static_cast<std::int64_t>(mantissa)) / kPowersOfTen[fractionDigits];
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &magnitude, sizeof(bits));
+    bits |= static_cast<std::uint64_t>(negative) << 63;
+    std::memcpy(&value, &bits, sizeof(value));
+    at = fractionEnd;
+    return true;
+}
+
 // A plain number as ReadPlainJsonNumber reads it, kept inline in the loop over a list.
 inline bool ReadNumber(const char*& at, const char* end, double& value)
 {
+    if (end - at >= kCommonWeightReach && ReadCommonWeight(at, value))
+        return true;
     Digits digits;
     if (!ScanDigits(at, end, digits))
         return false;
@@ -253,9 +288,29 @@ inline bool ReadNumber(const char*& at, const char* end, double& value)
     return true;
 }
 
-// A list of plain numbers from just after its "[" to just after its "]"; false for any other list.
-bool ReadList(const char*& at, const char* end, std::vector<float>& list)
+// What a weight takes in a list with its separator, at the least as trainers write them: "0.12345678, ".
+constexpr size_t kBytesPerWeight = 12;
+// The most room set aside before a list is read, a long model's list: a list refused early costs no more.
+constexpr size_t kMostWeightsReserved = 16384;
+
+// Where the first "]" from at on lies, or end: close holds the last one found, still the first for any at up to
+// it, so the text is searched once however many lists it opens.
+const char* NextClose(const char* at, const char* end, const char*& close)
 {
+    if (close == nullptr || close < at)
+    {
+        const auto* found = static_cast<const char*>(std::memchr(at, ']', static_cast<size_t>(end - at)));
+        close = found != nullptr ? found : end;
+    }
+    return close;
+}
+
+// A list of plain numbers from just after its "[" to just after its "]"; false for any other list. Room for
+// its elements is judged by its bytes up to the first "]" (close, as NextClose keeps it).
+bool ReadList(const char*& at, const char* end, const char*& close, std::vector<float>& list)
+{
+    const auto bytes = static_cast<size_t>(NextClose(at, end, close) - at);
+    list.reserve(std::min(bytes / kBytesPerWeight + 1, kMostWeightsReserved));
     const char* p = at;
     for (;;)
     {
@@ -312,6 +367,7 @@ NamWeightLists ReadAheadWeightLists(const char* text, size_t size)
     // Nesting as the JSON door counts it: a list read ahead must not hide a level the door refuses.
     int depth = 0;
     const char* copied = text;
+    const char* close = nullptr;
     for (const char* at = text; at < end;)
     {
         const char c = *at;
@@ -331,7 +387,7 @@ NamWeightLists ReadAheadWeightLists(const char* text, size_t size)
                 continue;
             const char* listEnd = open + 1;
             std::vector<float> list;
-            if (!ReadList(listEnd, end, list))
+            if (!ReadList(listEnd, end, close, list))
                 continue;
             out.rest.append(copied, open);
             out.rest += '"';

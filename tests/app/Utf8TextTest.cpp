@@ -65,17 +65,18 @@ TEST(Utf8Text, InvalidSequencesAreReplacedAndValidOnesKept)
     EXPECT_TRUE(app::TextFromUtf8(nullptr, 4).isEmpty());
 }
 
-// The check takes eight ASCII bytes at a time: a zero, a non-ASCII sequence valid or not, at every place of a
-// word and of the bytes after the last whole word, must be seen exactly as the door sees it.
+// The check takes sixteen, then eight ASCII bytes at a time: a zero, a non-ASCII sequence valid or not, at every
+// place of two sixteen-byte steps, of a word and of the bytes after the last whole word, must be seen exactly as
+// the door sees it.
 TEST(Utf8Text, PassesUnchangedExactlyWhenTheDoorChangesNothing)
 {
     const std::string strays[] = { std::string(1, '\0'), "\x7F", "\x01",         "\x80",
                                    "\xC3\xA9",           "\xC3", "\xED\xA0\x80", "\xF0\x9F\x8E\xB8",
                                    "\xF0\x9F\x8E",       "\xFF" };
     for (const auto& stray : strays)
-        for (size_t place = 0; place <= 18; ++place)
+        for (size_t place = 0; place <= 43; ++place)
         {
-            const auto bytes = std::string(place, 'a') + stray + std::string(18 - place, 'b');
+            const auto bytes = std::string(place, 'a') + stray + std::string(43 - place, 'b');
             SCOPED_TRACE(testing::PrintToString(bytes));
             const std::vector<char> exact(bytes.begin(), bytes.end());
             EXPECT_EQ(app::PassesTextDoorUnchanged(exact.data(), exact.size()), DoorBytes(bytes) == bytes);

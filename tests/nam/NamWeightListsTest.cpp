@@ -170,14 +170,16 @@ TEST(NamWeightLists, WeightFormsReadToTheParsersDoublesRoundedToSinglePrecision)
 }
 
 // Digits are taken eight at a time where eight remain: every run length, with a stray byte at each place of an
-// eight-byte window and with the number flush against the end of the bytes (held in a buffer of exactly that
-// size, so a read past it is caught under the address sanitizer).
+// eight-byte window, with the number flush against the end of the bytes (held in a buffer of exactly that
+// size, so a read past it is caught under the address sanitizer) and with a list's worth of bytes after it, where
+// a weight's two words of digits are read at once.
 TEST(NamWeightLists, DigitRunsOfEveryLengthEndWhereTheyEnd)
 {
     const std::string digits = "98765432109876543210";
     for (size_t length = 1; length <= 17; ++length)
-        for (const char* shape : { "%s", "0.%s", "-%s.5", "1.%se-3" })
-            for (const std::string after : { "", "]", ",", " ", "/", ":", "\x80", "x1234567" })
+        for (const char* shape : { "%s", "0.%s", "-0.%s", "0.0%s", "-%s.5", "1.%se-3", "0.%se-3", "0.%sE5" })
+            for (const std::string after :
+                 { "", "]", ",", " ", "/", ":", "\x80", "x1234567", ", 0.25, 0.5, 0.75]", "\x80 0.25, 0.5, 0.75]" })
             {
                 char token[64];
                 std::snprintf(token, sizeof(token), shape, digits.substr(0, length).c_str());
