@@ -2,6 +2,7 @@
 #include "controls/LUMLabelComponent.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "controls/knobs/LUMRotaryKnob.h"
+#include "controls/knobs/LUMSliderComponent.h"
 #include "controls/readout/KestrelReadout.h"
 #include "effects/EffectTypes.h"
 #include "effects/layouts/ControlKinds.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <map>
 #include <set>
 
 namespace pagekinds
@@ -424,4 +426,28 @@ TEST_F(PageKinds, ShownControlsOfAPageDoNotCoverEachOther)
     }
     std::cout << "pages opened: " << opened << "\n";
     EXPECT_GT(opened, 400);
+}
+
+// The Output block's "Scenes" page shows the eight scene levels as sliders, the current scene's lit and the others
+// grey, as the device's values arrive.
+TEST_F(PageKinds, OutputScenesPageLightsTheCurrentScenesLevel)
+{
+    OpenKindPage({ 46, false, 4, "Scenes" }, 0);
+    ASSERT_NE(editor->GetPage(), nullptr);
+    ASSERT_EQ(editor->GetPage()->name, "Scenes");
+    const int current = static_cast<int>(manager->CurrentPreset().Scene());
+    std::map<int, LUMSliderComponent*> sliders;
+    for (auto* control : editor->GetParamControls())
+        if (auto* slider = dynamic_cast<LUMSliderComponent*>(control))
+            sliders[control->paramId] = slider;
+    ASSERT_EQ(sliders.size(), 8u);
+    for (int scene = 0; scene < 8; ++scene)
+        ASSERT_EQ(sliders.count(18 + scene), 1u) << "scene " << scene + 1;
+    EXPECT_TRUE(RefreshUntil([&] {
+        for (const auto& [paramId, slider] : sliders)
+            if (slider->fillColour != juce::Colour(paramId - 18 == current ? 0xFF00CCFFu : 0xFF888888u))
+                return false;
+        return true;
+    })) << "scene "
+        << current + 1 << " lit, the others grey";
 }
