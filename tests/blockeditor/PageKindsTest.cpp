@@ -385,8 +385,9 @@ TEST_F(PageKinds, SceneMidiRowsEditTheCommandsOfTheCurrentScene)
     EXPECT_TRUE(prompts.shown.empty());
 }
 
-// A page's controls stand side by side: no shown control covers part of another, so each reads whole (a drop-down
-// wider than a column pushes the next control along its row). Every block type's pages are opened, each variant
+// A page's controls stand side by side inside the page: no shown control covers part of another, so each reads
+// whole (a drop-down wider than a column pushes the next control along its row), and none stands below the
+// parameter field or over the block's icon. Every block type's pages are opened, each variant
 // by a type that chooses it and each page by a value of the parameter that chooses it.
 TEST_F(PageKinds, ShownControlsOfAPageDoNotCoverEachOther)
 {
@@ -394,9 +395,14 @@ TEST_F(PageKinds, ShownControlsOfAPageDoNotCoverEachOther)
         1,  2,  3,  4,  5,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28,
         29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 46, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60,
     };
+    // The skin's parameter field (111, 85 to 1271, 405) with the strip above it where the page layouts put the
+    // bypass, kill-dry and ignore-scene buttons.
+    const juce::Rectangle<int> kPageArea { 111, 60, 1160, 345 };
     int opened = 0;
     for (const int blockType : blockTypes)
     {
+        // The modifier's and the IR capture's pages lay out their dialogs, the tuner's its panel.
+        const bool laysOutADialog = blockType == 3 || blockType == 4 || blockType == 5;
         const auto* layout = layouts.FindEffectLayout(blockType);
         ASSERT_NE(layout, nullptr) << blockType;
         const auto effectId = PlaceAndSelect(blockType);
@@ -416,6 +422,12 @@ TEST_F(PageKinds, ShownControlsOfAPageDoNotCoverEachOther)
                     if (auto* component = dynamic_cast<juce::Component*>(control);
                         component != nullptr && component->isVisible())
                         shown.push_back(component);
+                for (auto* component : shown)
+                {
+                    EXPECT_TRUE(laysOutADialog || kPageArea.contains(component->getBounds()))
+                        << component->getName() << " " << component->getBounds().toString()
+                        << " stands outside the page";
+                }
                 for (size_t i = 0; i < shown.size(); ++i)
                     for (size_t j = i + 1; j < shown.size(); ++j)
                         EXPECT_FALSE(shown[i]->getBounds().intersects(shown[j]->getBounds()))
