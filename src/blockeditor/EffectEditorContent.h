@@ -108,6 +108,8 @@ public:
     int GetChannel() const { return m_channel; }
     const effects::EffectPage* GetPage() const { return m_page; }
     const effects::EffectVariant* GetVariant() const { return m_variant; }
+    // The parameter whose value chooses the variant; 0xFFFF when none does.
+    juce::uint16 GetTypeSelectorParamId() const { return m_typeSelectorParamId; }
     const juce::Array<LUMEffectParam*>& GetParamControls() const { return m_pageControls.Controls(); }
     LUMLabelComponent* GetPageTab(int index) const { return m_tabs.Tab(index); }
     LUMPaintedButton* GetChannelButton(int index) const { return m_channels.Button(index); }

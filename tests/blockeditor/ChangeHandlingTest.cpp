@@ -510,29 +510,36 @@ TEST_F(ChangeHandling, TheNamModelPickersManageButtonOpensTheNamManager)
     EXPECT_FALSE(model->IsPickerOpen());
 }
 
-// The NAM Player's model page shows the metadata of the model its slot holds, also after the slot changes.
-TEST_F(ChangeHandling, TheNamPlayersModelPageShowsTheSlotsMetadata)
+// The NAM Player's "Info" page shows the metadata of the model its slot holds, also after the slot changes, and its
+// "Config" page the model's gear note.
+TEST_F(ChangeHandling, TheNamPlayersInfoPageShowsTheSlotsMetadataAndConfigItsGearNote)
 {
     ASSERT_TRUE(manager->Nam().RefreshNamModels());
     ASSERT_TRUE(RunsToEnd(device::OP_REFRESH_NAM_MODELS));
     editor->SelectBlock(kNamPlayer, true); // slot 1
+    const auto metadataOnPage = [&](int pageNumber, bool full) -> paramctrl::NamMetadataText* {
+        auto* pageTab = editor->GetPageTab(pageNumber);
+        pageTab->PostChange(Activated, true, 0);
+        EXPECT_EQ(editor->GetPage() != nullptr ? editor->GetPage()->pageNumber : -1, pageNumber);
+        paramctrl::NamMetadataText* found = nullptr;
+        for (auto* control : editor->GetParamControls())
+            if (auto* text = dynamic_cast<paramctrl::NamMetadataText*>(control);
+                text != nullptr && text->GetLabels().isVisible() == full)
+                found = text;
+        return found;
+    };
+    auto* note = metadataOnPage(3, false);
+    ASSERT_NE(note, nullptr) << "the gear note on the Config page";
+    ASSERT_TRUE(RefreshUntil([&] { return note->GetValues().getText().isNotEmpty(); }));
+    EXPECT_EQ(note->GetValues().getText(), "Note: Amp Head - Requires Cabinet IR");
     auto* tab = editor->GetPageTab(2);
-    ASSERT_NE(tab, nullptr);
-    tab->PostChange(Activated, true, 0);
-    ASSERT_NE(editor->GetPage(), nullptr);
-    ASSERT_EQ(editor->GetPage()->pageNumber, 2);
-    paramctrl::NamMetadataText* full = nullptr;
-    paramctrl::NamMetadataText* note = nullptr;
-    for (auto* control : editor->GetParamControls())
-        if (auto* text = dynamic_cast<paramctrl::NamMetadataText*>(control))
-            (text->GetLabels().isVisible() ? full : note) = text;
+    EXPECT_EQ(tab->getText(), "Info");
+    auto* full = metadataOnPage(2, true);
     ASSERT_NE(full, nullptr);
-    ASSERT_NE(note, nullptr);
     ASSERT_TRUE(RefreshUntil([&] { return full->GetValues().getText().startsWith("Plexi Crunch A2\n"); }));
     EXPECT_TRUE(full->GetLabels().getText().startsWith("Name:\nAuthor:\nGear Make:"));
     EXPECT_EQ(full->GetValues().getText(), "Plexi Crunch A2\nCorvane Lab\nBrit\nPlexi 50\namp\ncrunch\n\nYes\n"
                                            "Amp Head - Requires Cabinet IR\n");
-    EXPECT_EQ(note->GetValues().getText(), "Note: Amp Head - Requires Cabinet IR");
 
     // Slot 3 chosen in the model list: the device holds it and the metadata page shows its model.
     editor->SelectPageTab(editor->GetPageTab(0));

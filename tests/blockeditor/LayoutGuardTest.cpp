@@ -217,8 +217,20 @@ TEST_F(LayoutGuard, CompiledInLayoutsNameKnownParametersAndPlaceTheKinds)
     for (const auto& name : layoutguard::kKindsNoPageUses)
         EXPECT_EQ(unused.count(name), 1u) << name << " is used now: take it off the list";
     EXPECT_EQ(census.controlsPerKind.count(0), 0u) << "a control without a kind";
-    // The pages the block editor is known to show; a page dropped from the layouts lowers the count.
-    EXPECT_GE(census.pages, 504) << "pages went missing from the compiled-in layouts";
+    // The block layout file by itself (every block type but the amp, whose variants come from its own files)
+    // holds at least the variants and pages the block editor is known to show: a dropped one lowers the count.
+    effects::KvEffectLayoutManager blockFileOnly;
+    const auto blockFile = effects::CompiledInLayouts().find(effects::kLayoutFileNames[0]);
+    ASSERT_NE(blockFile, effects::CompiledInLayouts().end());
+    effects::LoadEffectLayouts(blockFileOnly, { *blockFile }, prompts);
+    layoutguard::LayoutCensus blockCensus;
+    for (const auto& layout : blockFileOnly.Layouts())
+        blockCensus.Take(*layout);
+    std::cout << "block layout file: " << blockFileOnly.Layouts().size() << " block types, " << blockCensus.variants
+              << " variants, " << blockCensus.pages << " pages\n";
+    EXPECT_GE(blockCensus.variants, 124) << "variants went missing from the block layout file";
+    EXPECT_GE(blockCensus.pages, 504) << "pages went missing from the block layout file";
+    EXPECT_GE(census.pages, blockCensus.pages + 8) << "the amp's pages went missing";
 }
 
 namespace layoutguard
