@@ -243,12 +243,10 @@ void HeaderWidgets::SetEnabled(bool enable)
             label->setEnabled(enable);
 }
 
-bool HeaderWidgets::HandleChange(juce::ChangeBroadcaster* source)
+void HeaderWidgets::HandleChange(juce::ChangeBroadcaster* source)
 {
-    if (source == nullptr || m_globalBlock == nullptr || source != m_globalBlock.get())
-        return false;
-    SendGlobalBlockLink();
-    return true;
+    if (source != nullptr && m_globalBlock != nullptr && source == m_globalBlock.get())
+        SendGlobalBlockLink();
 }
 
 void HeaderWidgets::ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t)

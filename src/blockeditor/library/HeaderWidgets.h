@@ -60,8 +60,8 @@ public:
     // The global-block control as the device reports the block's link: hidden, or the linked block's number
     // (0: none) with its text, lit while linked.
     void ShowGlobalLink(bool visible, int linkedBlock, const juce::String& text, bool linked);
-    // True when the source was the global-block control (the change is then handled).
-    bool HandleChange(juce::ChangeBroadcaster* source);
+    // A change of the global-block control sends the link it was set to; any other source is not the header's.
+    void HandleChange(juce::ChangeBroadcaster* source);
 
     // Cancels editing of the preset and scene names, dropping what was typed.
     void CloseNameEditors();
