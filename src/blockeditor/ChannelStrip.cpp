@@ -6,8 +6,10 @@
 
 namespace blockeditor
 {
-void ChannelStrip::Create(juce::Component& parent, const EditorSkinRecords& skin, juce::ChangeListener& listener)
+void ChannelStrip::Create(juce::Component& parent, const EditorSkinRecords& skin,
+                          std::function<void(int channel)> clicked)
 {
+    m_clicked = std::move(clicked);
     m_field = skin.channelField.bounds;
     if (!skin.channelButton.valid)
         return;
@@ -22,7 +24,7 @@ void ChannelStrip::Create(juce::Component& parent, const EditorSkinRecords& skin
         button->setButtonText(juce::String::charToString(letter));
         button->setTooltip(juce::String("Channel ") + letter);
         button->setWantsKeyboardFocus(false);
-        button->addChangeListener(&listener);
+        button->BindListener(this);
         parent.addAndMakeVisible(*button);
         m_buttons[static_cast<size_t>(i)] = std::move(button);
     }
@@ -62,20 +64,15 @@ int ChannelStrip::Update(juce::uint16 effectId, device::NexoDeviceManager* devic
     return channel;
 }
 
-bool ChannelStrip::IsButton(const juce::ChangeBroadcaster* source) const
-{
-    for (const auto& button : m_buttons)
-        if (source != nullptr && source == button.get())
-            return true;
-    return false;
-}
-
-int ChannelStrip::ClickedChannel(const juce::ChangeBroadcaster* source) const
+void ChannelStrip::ParamValueChanged(LUMEffectParam& widget)
 {
     for (int i = 0; i < kButtonCount; ++i)
-        if (source == m_buttons[static_cast<size_t>(i)].get())
-            return m_buttons[static_cast<size_t>(i)]->GetChangeCode() == ButtonClicked ? i : -1;
-    return -1;
+        if (&widget == m_buttons[static_cast<size_t>(i)].get())
+        {
+            if (m_clicked)
+                m_clicked(i);
+            return;
+        }
 }
 
 void ChannelStrip::ReadTypeNames(juce::uint16 effectId, const comm::BlockDumpImage& image,
@@ -119,10 +116,8 @@ juce::String ChannelStrip::TypeName(int channel) const
     return channel >= 0 && channel < m_typeNames.size() ? m_typeNames[channel].trim() : juce::String();
 }
 
-void ChannelStrip::SwitchChannel(const juce::ChangeBroadcaster* source, juce::uint16 effectId,
-                                 device::NexoDeviceManager* device) const
+void ChannelStrip::SwitchChannel(int channel, juce::uint16 effectId, device::NexoDeviceManager* device)
 {
-    const auto channel = ClickedChannel(source);
     if (channel < 0 || device == nullptr || effectId == 0 || !device->IsDeviceOnline())
         return;
     device->SetChannel(effectId, static_cast<juce::uint16>(channel));

@@ -1,8 +1,10 @@
 #pragma once
 #include "blockeditor/EditorSkin.h"
 #include "comm/wire/DumpRecords.h"
+#include "controls/ParamWidgetListener.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include <array>
+#include <functional>
 
 namespace device
 {
@@ -16,23 +18,20 @@ class EffectManager;
 namespace blockeditor
 {
 // The edited block's channels: the buttons "A" to "F" under its name, as many as the block has and the current
-// one lit, and the names of the channels' types as the block's data tells them. Message thread only.
-class ChannelStrip
+// one lit, and the names of the channels' types as the block's data tells them. The buttons are bound to it.
+// Message thread only.
+class ChannelStrip : private ParamWidgetListener
 {
 public:
     static constexpr int kButtonCount = 6;
 
-    // Builds the buttons from the skin's record into parent; listener hears their clicks.
-    void Create(juce::Component& parent, const EditorSkinRecords& skin, juce::ChangeListener& listener);
+    // Builds the buttons from the skin's record into parent; a click on one tells clicked its channel.
+    void Create(juce::Component& parent, const EditorSkinRecords& skin, std::function<void(int channel)> clicked);
     // Shows the buttons of effectId's channels as the device reports them, centred in the channel field; all
     // hidden while the block's state is unknown. Returns the current channel, or -1 when unknown.
     int Update(juce::uint16 effectId, device::NexoDeviceManager* device, bool enabled);
-    bool IsButton(const juce::ChangeBroadcaster* source) const;
-    // The channel whose button source is and was clicked, else -1.
-    int ClickedChannel(const juce::ChangeBroadcaster* source) const;
-    // A click on a channel button source: the device switches effectId (when edited, and online) to its channel.
-    void SwitchChannel(const juce::ChangeBroadcaster* source, juce::uint16 effectId,
-                       device::NexoDeviceManager* device) const;
+    // The device switches effectId (when edited, and online) to channel.
+    static void SwitchChannel(int channel, juce::uint16 effectId, device::NexoDeviceManager* device);
     LUMPaintedButton* Button(int index) const { return m_buttons[static_cast<size_t>(index)].get(); }
 
     // Reads the type name of each channel from the block's data image; none for a block without a type.
@@ -43,7 +42,11 @@ public:
     juce::String TypeName(int channel) const;
 
 private:
+    void ParamValueChanged(LUMEffectParam& widget) override;
+    void ParamActed(LUMEffectParam&, ParamChangeCode, uint32_t) override {}
+
     std::array<std::unique_ptr<LUMPaintedButton>, kButtonCount> m_buttons;
+    std::function<void(int)> m_clicked;
     juce::Rectangle<float> m_field;
     juce::StringArray m_typeNames;
 };

@@ -26,11 +26,8 @@ void EffectEditorContent::changeListenerCallback(juce::ChangeBroadcaster* source
         return HandleDeviceStatus();
     if (m_controlSettingsSource != nullptr && source == m_controlSettingsSource)
         return m_pageControls.ApplySettings(m_services.settings);
-    if ((m_library != nullptr && m_library->HandleChange(source))
-        || (m_header != nullptr && m_header->HandleChange(source)))
-        return;
-    if (m_channels.IsButton(source))
-        m_channels.SwitchChannel(source, m_effectId, m_services.device);
+    if (m_header != nullptr)
+        m_header->HandleChange(source);
 }
 
 void EffectEditorContent::ParamValueChanged(LUMEffectParam& control)

@@ -59,7 +59,8 @@ void EffectEditorContent::InitializeSkinComponents()
     ReadEditorSkin(m_services.skin, m_skin);
     m_title.Create(*this, m_skin);
     m_presetHeader.Create(*this, m_skin);
-    m_channels.Create(*this, m_skin, *this);
+    m_channels.Create(*this, m_skin,
+                      [this](int channel) { ChannelStrip::SwitchChannel(channel, m_effectId, m_services.device); });
     UpdateChannelButtons();
     m_mixerDividerX = static_cast<int>(m_skin.mixerDivider.bounds.getX());
     m_mixerDividerShown = m_skin.hasMixerDivider;

@@ -1,3 +1,4 @@
+#include "ButtonTestEvents.h"
 #include "controls/slider/LUMSliderBar.h"
 #include "controls/slider/SliderBarRules.h"
 #include "support/Display.h"
@@ -28,6 +29,14 @@ SliderProps ExpertRow()
     s.textColour = juce::Colour(0xFFFFFFFF);
     s.fontSize = 15.0f;
     return props;
+}
+
+// The pointer dragged from the press at (5, 5) to a position.
+juce::MouseEvent DragAt(juce::Component& c, juce::Point<float> pos, juce::ModifierKeys mods)
+{
+    const auto now = juce::Time::getCurrentTime();
+    return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), pos, mods, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                            &c, &c, now, { 5.0f, 5.0f }, now, 1, true);
 }
 
 juce::MouseEvent Click(juce::Component& c, juce::ModifierKeys mods, int clicks)
@@ -143,6 +152,24 @@ TEST(SliderBar, ValueAndProportionFollowTheSlider)
     slider->getValueFromText("4.5 ms");
     EXPECT_EQ(bar->GetChangeCode(), (juce::uint32) ValueTyped);
     EXPECT_EQ(bar->GetNumericValue(), 4.5f);
+}
+
+// Dragging the bar's slider is a gesture; the listener hears the value let go at before its end. A click on the
+// bar beside the slider sets nothing and makes no gesture.
+TEST(SliderBar, ADragIsOneGestureEndingAfterItsLastValue)
+{
+    auto bar = CreateSlider(ExpertRow());
+    auto& slider = *bar->GetSlider();
+    buttontest::CallRecorder calls(*bar);
+    const auto left = juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier);
+    slider.mouseDown(Click(slider, left, 1));
+    slider.mouseDrag(DragAt(slider, { 120.0f, 10.0f }, left));
+    slider.mouseUp(DragAt(slider, { 120.0f, 10.0f }, left));
+    EXPECT_EQ(calls.Flush(), std::vector<std::string>({ "began", "value", "ended" }));
+    EXPECT_GT(bar->GetProportion(), 0.0f);
+
+    bar->mouseDown(Click(*bar, left, 1));
+    EXPECT_EQ(calls.Flush(), std::vector<std::string>({ "acted " + std::to_string(Activated) + " 0" }));
 }
 
 TEST(SliderBar, MarkerTextDisablesAndSwapsTheTooltip)

@@ -115,6 +115,36 @@ TEST_F(SliderFixture, WheelKeysAndUnitSize)
     EXPECT_EQ(slider.getWidth(), 40) << "no unit: the size without unit";
 }
 
+// A drag of the handle is a gesture: its first move begins it and the release ends it, after the value let go at
+// was delivered. A press that drags nothing, and a drag of a slider the player may not change, make none.
+TEST_F(SliderFixture, AHandleDragIsOneGestureEndingAfterItsLastValue)
+{
+    struct Case
+    {
+        const char* name;
+        int editable;
+        std::vector<juce::Point<int>> path;
+        std::vector<std::string> want;
+    };
+    const Case cases[] = {
+        { "dragged", 1, { { 5, -40 }, { 5, -100 } }, { "began", "value", "ended" } },
+        { "pressed and let go", 1, {}, {} },
+        { "not editable", 0, { { 5, -100 } }, {} },
+    };
+    for (const auto& c : cases)
+    {
+        slider.SetValue(0.0f);
+        slider.editable = c.editable;
+        auto& handle = *slider.handle;
+        buttontest::CallRecorder calls(slider);
+        handle.mouseDown(MouseAt(handle, { 5, 5 }));
+        for (auto p : c.path)
+            handle.mouseDrag(MouseAt(handle, p));
+        handle.mouseUp(MouseAt(handle, c.path.empty() ? juce::Point<int>(5, 5) : c.path.back()));
+        EXPECT_EQ(calls.calls, c.want) << c.name;
+    }
+}
+
 TEST(SliderFill, BarPerMode)
 {
     LUMSliderComponent slider;

@@ -59,7 +59,7 @@ void EditorLibrary::InitializeSkinComponents(const skin::SkinManager* skin, para
             const auto accessible = widget->getStringAttribute("accessibilityLabel");
             m_arrow->setTitle(accessible);
             m_arrow->setName(accessible);
-            m_arrow->addChangeListener(&m_editor);
+            m_arrow->BindListener(this);
             m_editor.addChildComponent(*m_arrow);
         }
         else if (name == "dropdownBlockLib")
@@ -72,7 +72,7 @@ void EditorLibrary::InitializeSkinComponents(const skin::SkinManager* skin, para
                 paramctrl::CreateDropDownCtrl(props, m_prompts != nullptr ? *m_prompts : app::UiPrompts::System());
             m_dropDown->setName(props.accessibilityLabel);
             m_dropDown->pickerThreshold = 25;
-            m_dropDown->addChangeListener(&m_editor);
+            m_dropDown->BindListener(this);
             m_editor.addChildComponent(*m_dropDown);
         }
     }
@@ -101,23 +101,16 @@ void EditorLibrary::SetEnabled(bool enable)
         m_dropDown->setEnabled(enable);
 }
 
-bool EditorLibrary::HandleChange(juce::ChangeBroadcaster* source)
+void EditorLibrary::ParamValueChanged(LUMEffectParam& widget)
 {
-    if (source == nullptr)
-        return false;
-    if (m_arrow != nullptr && source == m_arrow.get())
-    {
-        if (m_arrow->GetChangeCode() == Activated)
-            ShowLibraryMenu();
-        return true;
-    }
-    if (m_dropDown != nullptr && source == m_dropDown.get())
-    {
-        if (m_dropDown->GetChangeCode() == ValueChanged)
-            InsertLibrarySelection();
-        return true;
-    }
-    return false;
+    if (&widget == m_dropDown.get())
+        InsertLibrarySelection();
+}
+
+void EditorLibrary::ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t)
+{
+    if (action == Activated && &widget == m_arrow.get())
+        ShowLibraryMenu();
 }
 
 void EditorLibrary::HandleStatus(juce::uint32 status)

@@ -1,5 +1,6 @@
 #pragma once
 #include "blockeditor/library/BlockLibrarySaveDlg.h"
+#include "controls/ParamWidgetListener.h"
 #include "controls/menus/MenuItemDef.h"
 #include "paramctrl/NexoControlManager.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
@@ -40,8 +41,9 @@ struct LibraryLinks
 };
 
 // The editor's block library: the library drop-down and its menu arrow in the block header, the "Blocks
-// Library" commands, the name dialog's answers and the ends of the library operations. Message thread only.
-class EditorLibrary : public BlockLibrarySaveDlg::Listener
+// Library" commands, the name dialog's answers and the ends of the library operations. The drop-down and arrow are
+// bound to it: a pick inserts the entry, a click on the arrow shows the library menu. Message thread only.
+class EditorLibrary : public BlockLibrarySaveDlg::Listener, private ParamWidgetListener
 {
 public:
     EditorLibrary(EffectEditorContent& editor, device::NexoDeviceManager* device, app::UiPrompts* prompts);
@@ -54,8 +56,6 @@ public:
     // Shows the drop-down and arrow for a block whose page allows the library.
     void UpdateVisibility(juce::uint16 effectId, bool pageAllowsLibrary);
     void SetEnabled(bool enable);
-    // True when the source was the drop-down or the arrow (the change is then handled).
-    bool HandleChange(juce::ChangeBroadcaster* source);
     // The editor's reaction to a device status code that concerns the library.
     void HandleStatus(juce::uint32 status);
 
@@ -87,6 +87,9 @@ public:
     juce::Colour GetChangeColour() const { return m_libraryChangeColour; }
 
 private:
+    void ParamValueChanged(LUMEffectParam& widget) override;
+    void ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t detail) override;
+
     juce::String Text(juce::uint32 id, const juce::String& fallback) const;
     juce::uint16 SelectedItemId() const;
     int ChannelOf(juce::uint16 effectId) const;

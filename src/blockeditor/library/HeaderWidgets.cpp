@@ -46,7 +46,11 @@ HeaderWidgets::~HeaderWidgets()
     CloseNameEditors();
     for (int i = kPresetNameLabel; i < kFirstSceneNameLabel + kSceneCount; ++i)
         if (auto* label = m_editor.GetPresetHeader().Label(i))
+        {
             label->removeListener(this);
+            if (label->BoundListener() == this)
+                label->BindListener(nullptr);
+        }
     if (m_blockIcon != nullptr)
         m_blockIcon->deleteAllChildren();
 }
@@ -81,7 +85,7 @@ void HeaderWidgets::ReadWidget(const skin::SkinManager* skin, const juce::XmlEle
         auto arrow = controls->CreateMenuArrowLabel(nullptr);
         arrow->setTopLeftPosition(widget->getIntAttribute("positionX"), widget->getIntAttribute("positionY"));
         arrow->setTitle(widget->getStringAttribute("accessibilityLabel"));
-        arrow->addChangeListener(&m_editor);
+        arrow->BindListener(this);
         if (name == "labelBlockArrow")
         {
             arrow->setTooltip(widget->getStringAttribute("tooltip"));
@@ -132,7 +136,7 @@ void HeaderWidgets::SetUpNameLabels()
         if (auto* number = m_editor.GetPresetHeader().Label(kFirstSceneNumberLabel + k))
         {
             number->notifyOnClick = true;
-            number->addChangeListener(&m_editor);
+            number->BindListener(this);
         }
         if (auto* sceneName = m_editor.GetPresetHeader().Label(kFirstSceneNameLabel + k))
         {
@@ -239,36 +243,23 @@ void HeaderWidgets::SetEnabled(bool enable)
             label->setEnabled(enable);
 }
 
-bool HeaderWidgets::HandleChange(juce::ChangeBroadcaster* source)
+void HeaderWidgets::HandleChange(juce::ChangeBroadcaster* source)
 {
-    if (source == nullptr)
-        return false;
-    if (m_channelArrow != nullptr && source == m_channelArrow.get())
-    {
-        if (m_channelArrow->GetChangeCode() == Activated)
-            ShowMenu(BuildChannelMenu(), m_channelArrow.get(), false);
-        return true;
-    }
-    if (m_blockArrow != nullptr && source == m_blockArrow.get())
-    {
-        if (m_blockArrow->GetChangeCode() == Activated)
-            ShowMenu(BuildBlockMenu(), nullptr, true);
-        return true;
-    }
-    if (m_globalBlock != nullptr && source == m_globalBlock.get())
-    {
+    if (source != nullptr && m_globalBlock != nullptr && source == m_globalBlock.get())
         SendGlobalBlockLink();
-        return true;
-    }
+}
+
+void HeaderWidgets::ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t)
+{
+    if (action != Activated)
+        return;
+    if (&widget == m_channelArrow.get())
+        return ShowMenu(BuildChannelMenu(), m_channelArrow.get(), false);
+    if (&widget == m_blockArrow.get())
+        return ShowMenu(BuildBlockMenu(), nullptr, true);
     for (int k = 0; k < kSceneCount; ++k)
-        if (auto* number = m_editor.GetPresetHeader().Label(kFirstSceneNumberLabel + k);
-            number != nullptr && source == number)
-        {
-            if (number->GetChangeCode() == Activated)
-                Perform(kSelectSceneCommand + static_cast<juce::uint32>(k));
-            return true;
-        }
-    return false;
+        if (&widget == m_editor.GetPresetHeader().Label(kFirstSceneNumberLabel + k))
+            return Perform(kSelectSceneCommand + static_cast<juce::uint32>(k));
 }
 
 void HeaderWidgets::SendGlobalBlockLink()

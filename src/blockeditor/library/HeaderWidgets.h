@@ -1,6 +1,7 @@
 #pragma once
 #include "app/UiPrompts.h"
 #include "controls/LUMLabelComponent.h"
+#include "controls/ParamWidgetListener.h"
 #include "controls/menus/MenuItemDef.h"
 #include "paramctrl/NexoControlManager.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
@@ -35,8 +36,9 @@ struct HeaderLinks
 
 // The block header beside the name and channel buttons: the block icon, the type drop-down, the global-block
 // control, the channel and block menu arrows, and the preset and scene labels' renaming by double-click and
-// scene choice by click. Message thread only.
-class HeaderWidgets : public juce::Label::Listener
+// scene choice by click. The menu arrows and scene numbers are bound to it; it takes their clicks. Message thread
+// only.
+class HeaderWidgets : public juce::Label::Listener, private ParamWidgetListener
 {
 public:
     static constexpr int kSceneCount = 8;
@@ -58,8 +60,8 @@ public:
     // The global-block control as the device reports the block's link: hidden, or the linked block's number
     // (0: none) with its text, lit while linked.
     void ShowGlobalLink(bool visible, int linkedBlock, const juce::String& text, bool linked);
-    // True when the source was one of these widgets (the change is then handled).
-    bool HandleChange(juce::ChangeBroadcaster* source);
+    // A change of the global-block control sends the link it was set to; any other source is not the header's.
+    void HandleChange(juce::ChangeBroadcaster* source);
 
     // Cancels editing of the preset and scene names, dropping what was typed.
     void CloseNameEditors();
@@ -79,6 +81,10 @@ public:
     juce::ImageComponent* GetBlockIcon() const { return m_blockIcon.get(); }
 
 private:
+    // A click on a menu arrow shows its menu; on a scene number, selects the scene.
+    void ParamValueChanged(LUMEffectParam&) override {}
+    void ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t detail) override;
+
     void ReadWidget(const skin::SkinManager* skin, const juce::XmlElement& widget, app::UiPrompts& prompts);
     void SetUpNameLabels();
     void UpdateIcon(juce::uint16 effectId);

@@ -2,6 +2,7 @@
 #include "controls/ColourAlpha.h"
 #include "controls/buttons/ComponentAlpha.h"
 #include "controls/knobs/ParamWidgetInput.h"
+#include <utility>
 
 LUMSliderButton::LUMSliderButton(LUMSliderComponent& owner)
     : juce::DrawableButton("GridSlider", juce::DrawableButton::ImageStretched), slider(owner)
@@ -26,7 +27,8 @@ void LUMSliderButton::mouseDrag(const juce::MouseEvent& e)
 {
     if (!isEnabled() || !slider.editable)
         return;
-    dragging = true;
+    if (!std::exchange(dragging, true))
+        slider.BeginGesture();
     MoveTo(e);
 }
 
@@ -41,6 +43,7 @@ void LUMSliderButton::mouseUp(const juce::MouseEvent& e)
     // reads the handle when it is delivered, and a reply handled before that would have moved it.
     slider.dispatchPendingMessages();
     dragging = false;
+    slider.EndGesture();
 }
 
 LUMSliderComponent::LUMSliderComponent()

@@ -7,7 +7,8 @@
 
 class LUMSliderComponent;
 
-// The slider's draggable handle.
+// The slider's draggable handle. A drag is one gesture of its slider: it begins with the first move and ends on
+// release, after the value let go at was delivered.
 class LUMSliderButton : public juce::DrawableButton, public skin::LUMResizableComponent
 {
 public:
@@ -117,6 +118,9 @@ protected:
     void ShowDeviceValue(const ParamDeviceValue& received) override;
 
 private:
+    // The handle begins and ends the slider's gestures.
+    friend class LUMSliderButton;
+
     float value = 0.0f;
     controls::OwnedReadout readout { *this, *this };
 };

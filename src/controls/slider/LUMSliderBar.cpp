@@ -74,6 +74,12 @@ void LUMSliderBar::sliderValueChanged(juce::Slider* s)
     PostChange(ValueChanged, false, 0);
 }
 
+void LUMSliderBar::sliderDragEnded(juce::Slider*)
+{
+    dispatchPendingMessages();
+    EndGesture();
+}
+
 void LUMSliderBar::SetDirection(controls::BarDirection direction)
 {
     if (lookAndFeel.direction == direction)

@@ -35,6 +35,9 @@ public:
     void UpdateNameLabel() override;
     void OnUnitChanged() override { lookAndFeel.unitText = unitText; }
     void sliderValueChanged(juce::Slider* s) override;
+    // A drag of the bar is one gesture: it ends after the value let go at was delivered.
+    void sliderDragStarted(juce::Slider*) override { BeginGesture(); }
+    void sliderDragEnded(juce::Slider*) override;
     void sliderTextEntered(LUMSlider*) override { PostChange(ValueTyped, false, 0); }
 
     void mouseDown(const juce::MouseEvent& e) override;

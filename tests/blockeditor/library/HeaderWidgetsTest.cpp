@@ -94,6 +94,33 @@ TEST_F(HeaderRig, SceneNumbersSelectScenesAndNamesGoToTheDevice)
     }));
 }
 
+// A click on a menu arrow shows its menu: the channel menu, and the block menu whose choice is performed. Any
+// other action on an arrow shows nothing.
+TEST_F(HeaderRig, MenuArrowsShowTheirMenusWhenClicked)
+{
+    auto* channelArrow = Header().GetChannelArrow();
+    auto* blockArrow = Header().GetBlockArrow();
+    ASSERT_NE(channelArrow, nullptr);
+    ASSERT_NE(blockArrow, nullptr);
+    juce::StringArray lastLines;
+    prompts.onMenu = [&lastLines](const juce::PopupMenu& menu, const auto&) {
+        const auto texts = MenuTexts(menu);
+        lastLines.add(texts[texts.size() - 1]);
+    };
+    channelArrow->PostChange(ValueTyped, true, 0);
+    EXPECT_TRUE(lastLines.isEmpty());
+    channelArrow->PostChange(Activated, true, 0);
+    EXPECT_EQ(lastLines, juce::StringArray("[Clipboard empty]"));
+    EXPECT_TRUE(performed.isEmpty()) << "the channel menu's items run themselves";
+
+    const auto global = (1u << 16) + 2004u;
+    prompts.menuAnswers.push_back(static_cast<int>(global));
+    blockArrow->PostChange(Activated, true, 0);
+    EXPECT_EQ(lastLines.size(), 2);
+    EXPECT_EQ(lastLines[1], "Global");
+    EXPECT_EQ(performed, juce::Array<juce::uint32>({ global }));
+}
+
 TEST_F(HeaderRig, TypeDropDownShowsTheBlocksTypeListOnlyForBlocksWithAType)
 {
     auto* type = Header().GetTypeDropDown();

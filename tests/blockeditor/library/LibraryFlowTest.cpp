@@ -5,6 +5,9 @@
 
 namespace librarytest
 {
+const controls::MenuItemDef kLibraryRows[] = { { 1700, "Save", "", "", 1, 0 },
+                                               { controls::TableEnd, "", "", "", 0, 0 } };
+
 // The block editor's library over the emulated Kestrel, with a library in a temp folder and the name dialog.
 class LibraryFlow : public blockeditortest::EditorRig
 {
@@ -25,6 +28,8 @@ protected:
             bubbles.add(text + "@" + juce::String(timeMs));
         };
         links.launcher = &launcher;
+        links.libraryMenu = kLibraryRows;
+        links.performCommand = [this](juce::uint32 id) { performed.add(id); };
         editor->GetLibrary()->SetLinks(links);
         block = blockeditortest::FirstBlockOfPreset(*manager);
         editor->SelectBlock(block, true);
@@ -37,6 +42,9 @@ protected:
     }
 
     blockeditor::library::EditorLibrary& Library() { return *editor->GetLibrary(); }
+
+    // The commands the library performed through its link.
+    juce::Array<juce::uint32> performed;
 
     // Runs a save command until the device was read and the dialog asks for a name, then answers it.
     void SaveAs(int command, const juce::String& name)
@@ -192,5 +200,39 @@ TEST_F(LibraryFlow, ASavedBlockPastedIntoAnotherPresetReproducesItsValues)
     // A block dump carries values in 16 bits.
     EXPECT_NEAR(EmulatorValue(block, 1, channel), 0.25f, 1e-4f);
     EXPECT_NEAR(EmulatorValue(block, 2, channel), 0.75f, 1e-4f);
+}
+
+// The player's clicks reach the library: a click on the arrow shows the library menu, whose choice is performed;
+// a pick in the drop-down inserts the entry picked and keeps it shown. A click on the drop-down that picks nothing
+// inserts nothing.
+TEST_F(LibraryFlow, TheArrowShowsTheMenuAndAPickInsertsTheEntry)
+{
+    SaveAs(1700, "Crunch");
+    auto* dropDown = Library().GetDropDown();
+    auto* arrow = Library().GetArrow();
+    ASSERT_NE(dropDown, nullptr);
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_EQ(dropDown->GetItems().size(), 1);
+    const auto entryId = static_cast<juce::uint32>(dropDown->GetItems()[0]->id);
+    performed.clear();
+
+    juce::StringArray menus;
+    prompts.onMenu = [&menus](const juce::PopupMenu& menu, const auto&) {
+        juce::PopupMenu::MenuItemIterator it(menu);
+        menus.add(it.next() ? it.getItem().text : juce::String());
+    };
+    prompts.menuAnswers.push_back(1700);
+    arrow->PostChange(Activated, true, 0);
+    EXPECT_EQ(menus, juce::StringArray("Save"));
+    EXPECT_EQ(performed, juce::Array<juce::uint32>({ 1700u }));
+
+    performed.clear();
+    dropDown->PostChange(Activated, true, 0);
+    EXPECT_TRUE(performed.isEmpty());
+    dropDown->SetChosenIndex(0);
+    dropDown->PostChange(ValueChanged, true, 0);
+    EXPECT_EQ(performed, juce::Array<juce::uint32>({ (entryId << 16) | 2002u }));
+    EXPECT_EQ(dropDown->GetSelectedIndex(), 0);
+    EXPECT_EQ(menus.size(), 1);
 }
 }
