@@ -76,7 +76,7 @@ void LUMLabelComponent::mouseDown(const juce::MouseEvent&)
 {
     SetMouseOver(IsActive());
     if (isEnabled() && notifyOnClick)
-        PostChange(Activated, notifySynchronously, 0);
+        PostChangeOf(Activated, 0, notifySynchronously);
 }
 
 void LUMLabelComponent::mouseUp(const juce::MouseEvent& e)
@@ -212,7 +212,7 @@ void LUMLabelComponent::textWasEdited()
 {
     TakeTextAsName();
     if (notifyOnClick)
-        PostChange(ValueTyped, notifySynchronously, 0);
+        PostChangeOf(ValueTyped, 0, notifySynchronously);
 }
 
 void LUMLabelComponent::ResizeToFitText()

@@ -113,7 +113,9 @@ public:
     virtual void OnWheelOptionsChanged() = 0;
     virtual void OnChoiceChanged() = 0;
     virtual void UpdateNameLabel() = 0;
-    virtual void PostChange(uint32_t code, bool synchronous, uint32_t detail);
+    // The widget and the code that drives it post the player's actions here, for the bound listener and the
+    // panels that read the code back.
+    using controls::PostedChange<uint32_t, uint32_t>::PostChangeOf;
 
     // What the widget's current state sends: by default its raw value as an index.
     virtual ParamWireValue GetWireValue() { return { ParamWireValue::Kind::Index, static_cast<float>(GetRawValue()) }; }
@@ -305,11 +307,6 @@ inline void LUMEffectParam::UpdateTooltip()
         text << ", " << (modifierEnabled ? "Modifier Enabled" : "Modifier Disabled");
     if (auto* component = AsComponent())
         component->setTitle(text);
-}
-
-inline void LUMEffectParam::PostChange(uint32_t code, bool synchronous, uint32_t detail)
-{
-    PostChangeOf(code, detail, synchronous);
 }
 
 inline void LUMEffectParam::TakeZoom(double scale)

@@ -242,7 +242,7 @@ TEST_F(ChangeHandling, ACabImportReopensTheOpenCabPickerWithTheNewName)
     // The page's picker button of cab slot 3.
     auto* button = editor->FindParamControl(kCab, kCabSlot3Picker);
     ASSERT_NE(button, nullptr);
-    button->PostChange(ButtonClicked, true, 0);
+    button->PostChangeOf(ButtonClicked, 0, true);
     ASSERT_TRUE(picker->isVisible());
     ASSERT_NE(PickerItem(kScratchCabNumber), nullptr);
     const auto neighbour = PickerName(kScratchCabNumber + 1);
@@ -300,7 +300,7 @@ TEST_F(ChangeHandling, CabPickerResultsCloseChooseRefreshOrManage)
         { "3 refresh", [&] { picker->buttonClicked(picker->GetRefreshButton()); }, true, true, 0 },
         { "4 manage",
           [&] {
-              picker->GetManageButton()->PostChange(ButtonClicked, false, 0);
+              picker->GetManageButton()->PostChangeOf(ButtonClicked);
               picker->GetManageButton()->dispatchPendingMessages();
           },
           false, false, 1303 }, // the picker closes and the cab manager opens
@@ -344,7 +344,7 @@ TEST_F(ChangeHandling, OnlyTheNamPlayersModelAsksForTheNamManager)
         auto* control = editor->FindParamControl(c.effectId, c.paramId);
         ASSERT_NE(control, nullptr) << c.effectId;
         performed.clear();
-        control->PostChange(PickerAction, true, c.detail);
+        control->PostChangeOf(PickerAction, c.detail, true);
         EXPECT_EQ(performed.contains(1315), c.performs) << c.effectId << " detail " << c.detail;
     }
 }
@@ -503,7 +503,7 @@ TEST_F(ChangeHandling, TheNamModelPickersManageButtonOpensTheNamManager)
     ASSERT_NE(picker->GetManageButton(), nullptr);
     EXPECT_TRUE(picker->GetManageButton()->isVisible());
     performed.clear();
-    picker->GetManageButton()->PostChange(ButtonClicked, false, 0);
+    picker->GetManageButton()->PostChangeOf(ButtonClicked);
     Deliver();
     ASSERT_TRUE(RefreshUntil([&] { return performed.contains(1315); }));
     EXPECT_FALSE(picker->isVisible());
@@ -519,7 +519,7 @@ TEST_F(ChangeHandling, TheNamPlayersInfoPageShowsTheSlotsMetadataAndConfigItsGea
     editor->SelectBlock(kNamPlayer, true); // slot 1
     const auto metadataOnPage = [&](int pageNumber, bool full) -> paramctrl::NamMetadataText* {
         auto* pageTab = editor->GetPageTab(pageNumber);
-        pageTab->PostChange(Activated, true, 0);
+        pageTab->PostChangeOf(Activated, 0, true);
         EXPECT_EQ(editor->GetPage() != nullptr ? editor->GetPage()->pageNumber : -1, pageNumber);
         paramctrl::NamMetadataText* found = nullptr;
         for (auto* control : editor->GetParamControls())
@@ -559,7 +559,7 @@ TEST_F(ChangeHandling, TheNamPlayersInfoPageShowsTheSlotsMetadataAndConfigItsGea
     EXPECT_EQ(model->GetChosenId(), 2);
     ASSERT_TRUE(RefreshUntil([&] { return std::abs(EmulatorValue(kNamPlayer, 0, 0) - 2.0f / 256.0f) < 1e-4f; }))
         << EmulatorValue(kNamPlayer, 0, 0);
-    tab->PostChange(Activated, true, 0);
+    tab->PostChangeOf(Activated, 0, true);
     ASSERT_EQ(editor->GetPage()->pageNumber, 2);
     full = nullptr;
     for (auto* control : editor->GetParamControls())

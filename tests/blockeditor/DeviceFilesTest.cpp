@@ -210,7 +210,7 @@ TEST_F(DeviceFiles, TheCabinetPageNamesItsFourSlotsAndADroppedWavFillsTheUserSlo
     editor->SelectBlock(cabinet, true);
     auto* cabinetTab = editor->GetPageTab(2); // the "Cabinet" page
     ASSERT_NE(cabinetTab, nullptr);
-    cabinetTab->PostChange(Activated, true, 0);
+    cabinetTab->PostChangeOf(Activated, 0, true);
     juce::Array<paramctrl::CabNameLabel*> names;
     ASSERT_TRUE(RefreshUntil([&] {
         names.clearQuick();

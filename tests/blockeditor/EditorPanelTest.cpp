@@ -42,7 +42,7 @@ protected:
         auto* tab = editor->GetPageTab(pageNumber);
         ASSERT_NE(tab, nullptr);
         ASSERT_TRUE(tab->isVisible());
-        tab->PostChange(Activated, true, 0);
+        tab->PostChangeOf(Activated, 0, true);
         ASSERT_NE(editor->GetPage(), nullptr);
         ASSERT_EQ(editor->GetPage()->pageNumber, pageNumber);
     }
@@ -161,7 +161,7 @@ TEST_F(EditorPanel, ADropDownChoiceReachesTheDevice)
     for (int i = 0; i < items.size(); ++i)
         if (items[i]->id == 2)
             dropDown->SetChosenIndex(i);
-    dropDown->PostChange(ValueChanged, true, 0);
+    dropDown->PostChangeOf(ValueChanged, 0, true);
     ASSERT_TRUE(RefreshUntil([&] { return std::abs(EmulatorValue(1, 7, 0) - 2.0f / 3.0f) < 1e-3f; }));
     ASSERT_TRUE(RefreshUntil([&] { return dropDown->valueText == "Scene"; }));
     EXPECT_EQ(dropDown->GetRawValue(), 2);
@@ -214,7 +214,7 @@ TEST_F(EditorPanel, PageTabsSwitchPagesAndTheTabIsRememberedPerBlockType)
     auto* second = editor->GetPageTab(1);
     ASSERT_TRUE(second->isVisible());
     const auto* firstPage = editor->GetPage();
-    second->PostChange(Activated, true, 0);
+    second->PostChangeOf(Activated, 0, true);
     ASSERT_NE(editor->GetPage(), firstPage);
     EXPECT_EQ(editor->GetPage()->pageNumber, 1);
     EXPECT_TRUE(second->selected);
@@ -394,7 +394,7 @@ TEST_F(EditorPanel, TheBlocksTypeChoosesItsVariantWithThatTypesPage)
         ASSERT_NE(tab, nullptr);
         EXPECT_TRUE(tab->isVisible());
         EXPECT_EQ(tab->getText(), c.page);
-        tab->PostChange(Activated, true, 0);
+        tab->PostChangeOf(Activated, 0, true);
         ASSERT_NE(editor->GetPage(), nullptr);
         EXPECT_EQ(editor->GetPage()->name, c.page);
         EXPECT_FALSE(editor->GetParamControls().isEmpty()) << "the type's own controls";

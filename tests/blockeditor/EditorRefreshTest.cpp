@@ -61,7 +61,7 @@ protected:
         editor->SelectBlock(kCompressor, true);
         auto* tab = editor->GetPageTab(kMeterPage);
         ASSERT_NE(tab, nullptr);
-        tab->PostChange(Activated, true, 0);
+        tab->PostChangeOf(Activated, 0, true);
         ASSERT_TRUE(RefreshUntil([this] {
             auto* meter = FindControl<paramctrl::KvMeterCtrl>();
             for (auto* control : editor->GetParamControls())

@@ -75,7 +75,7 @@ protected:
         for (int i = 0; i < items.size(); ++i)
             if (items[i]->id == item)
                 source->SetChosenIndex(i);
-        source->PostChange(ValueChanged, true, 0);
+        source->PostChangeOf(ValueChanged, 0, true);
         if (settle)
             Settle();
     }
@@ -290,7 +290,7 @@ TEST_F(ModifierDialogRig, TheEditorOpensTheDialogForAKnob)
             knob = control;
     ASSERT_NE(knob, nullptr);
     EXPECT_EQ(knob->modifierAssignable, 1);
-    knob->PostChange(ModifierRequested, true, 0);
+    knob->PostChangeOf(ModifierRequested, 0, true);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->GetTargetEffectId(), kAmp);
     EXPECT_EQ(dialog->GetTargetParamId(), kDrive);

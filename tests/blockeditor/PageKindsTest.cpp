@@ -85,7 +85,7 @@ protected:
         }
         auto* tab = editor->GetPageTab(c.pageNumber);
         EXPECT_EQ(tab->getText(), c.pageName);
-        tab->PostChange(Activated, true, 0);
+        tab->PostChangeOf(Activated, 0, true);
         return effectId;
     }
 
@@ -167,7 +167,7 @@ protected:
         // A type or controlling value polled after the click rebuilds the tabs: the tab is clicked until it holds.
         EXPECT_TRUE(RefreshUntil([&] {
             if (editor->GetPage() != &page)
-                tab->PostChange(Activated, true, 0);
+                tab->PostChangeOf(Activated, 0, true);
             return editor->GetPage() == &page;
         })) << "the page of the tab: "
             << (editor->GetPage() != nullptr ? editor->GetPage()->name : "none");
@@ -198,7 +198,7 @@ protected:
             << kindName << " follows a change made on the device";
 
         const float moved = EmulatorValue(effectId, paramId, channel);
-        control.PostChange(static_cast<uint32_t>(moved > 0.5f ? StepDown : StepUp), true, 0);
+        control.PostChangeOf(static_cast<uint32_t>(moved > 0.5f ? StepDown : StepUp), 0, true);
         EXPECT_TRUE(RefreshUntil([&] { return std::abs(EmulatorValue(effectId, paramId, channel) - moved) > 1e-6f; }))
             << kindName << " steps the device's value";
     }
@@ -377,7 +377,7 @@ TEST_F(PageKinds, SceneMidiRowsEditTheCommandsOfTheCurrentScene)
     EXPECT_TRUE(RefreshUntil([&] { return number->GetText() == "42"; })) << number->GetText();
 
     number->enteredText = "77";
-    number->PostChange(ValueTyped, true, 0);
+    number->PostChangeOf(ValueTyped, 0, true);
     EXPECT_TRUE(RefreshUntil([&] {
         return std::abs(EmulatorValue(effectId, 128 + kCommand, 0) - 77.0f / 127.0f) < 1e-4f;
     })) << EmulatorValue(effectId, 128 + kCommand, 0) * 127.0f;

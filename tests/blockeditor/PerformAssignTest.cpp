@@ -110,7 +110,7 @@ TEST_F(PerformAssign, TheChosenControlIsWrittenIntoTheSlotOfItsSet)
           false,
           [&] {
               editor->GetPerformAssign().SetMenuControl(step);
-              knob->PostChange(ValueChanged, true, 0);
+              knob->PostChangeOf(ValueChanged, 0, true);
           },
           false,
           { 1, block, knob->paramId, EffectName(block), knobName } },

@@ -45,7 +45,7 @@ protected:
         auto* tab = editor->GetPageTab(2);
         EXPECT_TRUE(tab->isVisible());
         EXPECT_EQ(tab->getText(), "MIDI/Remote");
-        tab->PostChange(Activated, true, 0);
+        tab->PostChangeOf(Activated, 0, true);
         return editor->GetRemotePage().GetPanel();
     }
 };
@@ -162,7 +162,7 @@ TEST_F(SpecialPages, TheGlobalBlocksRemotePageShowsThePanelAndDropsItWithThePage
     EXPECT_EQ(toPreset->paramId, 646);
     EXPECT_NE(toPreset->numericMode, 0) << "a preset number is typed";
 
-    editor->GetPageTab(0)->PostChange(Activated, true, 0);
+    editor->GetPageTab(0)->PostChangeOf(Activated, 0, true);
     EXPECT_EQ(editor->GetRemotePage().GetPanel(), nullptr) << "another page drops the panel";
     EXPECT_FALSE(editor->GetParamControls().isEmpty());
 }

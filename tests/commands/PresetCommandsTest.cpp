@@ -37,7 +37,7 @@ protected:
     void PressSave()
     {
         auto* save = picker->GetSaveButton();
-        save->PostChange(ButtonClicked, false, 0);
+        save->PostChangeOf(ButtonClicked);
         save->dispatchPendingMessages();
         picker->dispatchPendingMessages();
     }

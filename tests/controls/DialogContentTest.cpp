@@ -146,8 +146,8 @@ TEST(DialogContentClosing, KeysAndTheButtonCloseTheDialog)
     EXPECT_FALSE(dialog.isVisible());
 
     dialog.setVisible(true);
-    binding->PostChange(Activated, true, 0);
+    binding->PostChangeOf(Activated, 0, true);
     EXPECT_TRUE(dialog.isVisible()) << "only a click closes";
-    binding->PostChange(ButtonClicked, true, 0);
+    binding->PostChangeOf(ButtonClicked, 0, true);
     EXPECT_FALSE(dialog.isVisible());
 }

@@ -73,7 +73,7 @@ struct PagerFixture : ::testing::Test, juce::ChangeListener
     // A click as the button's binding reports it.
     void Click(LUMPaintedButton& b)
     {
-        b.PostChange(ButtonClicked, true, 0);
+        b.PostChangeOf(ButtonClicked, 0, true);
         pager->dispatchPendingMessages();
     }
     skin::SkinManager skin;

@@ -97,13 +97,13 @@ TEST(ParamBinding, AsynchronousPostsMerge)
     CountingBinding b;
     CodeListener listener;
     b.addChangeListener(&listener);
-    b.PostChange(Activated, false, 0);
-    b.PostChange(ValueTyped, false, 7);
+    b.PostChangeOf(Activated);
+    b.PostChangeOf(ValueTyped, 7);
     b.dispatchPendingMessages();
     ASSERT_EQ(listener.codes.size(), 1u);
     EXPECT_EQ(listener.codes[0], (uint32_t) ValueTyped);
     EXPECT_EQ(b.GetChangeDetail(), 7u);
-    b.PostChange(ButtonClicked, true, 1);
+    b.PostChangeOf(ButtonClicked, 1, true);
     EXPECT_EQ(listener.codes.back(), (uint32_t) ButtonClicked);
     b.removeChangeListener(&listener);
 }
@@ -144,7 +144,7 @@ TEST(ParamBinding, BoundListenerHearsEachDeliveryAsATypedCall)
         CountingBinding b;
         buttontest::CallRecorder calls(b);
         for (const auto& post : c.posts)
-            b.PostChange(post.code, post.synchronous, post.detail);
+            b.PostChangeOf(post.code, post.detail, post.synchronous);
         EXPECT_EQ(calls.Flush(), c.want) << c.name;
     }
 }
@@ -157,19 +157,19 @@ TEST(ParamBinding, OneListenerIsBoundBesideThePanelsThatReadCodes)
     CodeListener panel;
     b.addChangeListener(&panel);
     buttontest::CallRecorder first(b);
-    b.PostChange(ValueChanged, true, 0);
+    b.PostChangeOf(ValueChanged, 0, true);
     EXPECT_EQ(first.calls, std::vector<std::string>({ "value" }));
 
     buttontest::CallRecorder second(b);
     EXPECT_EQ(b.BoundListener(), &second);
-    b.PostChange(StepUp, true, 0);
+    b.PostChangeOf(StepUp, 0, true);
     b.BindListener(&second);
-    b.PostChange(Activated, true, 0);
+    b.PostChangeOf(Activated, 0, true);
     EXPECT_EQ(first.Flush(), std::vector<std::string>({ "value" })) << "the replaced listener hears nothing more";
     EXPECT_EQ(second.Flush(), std::vector<std::string>({ "acted 5 0", "acted 1 0" })) << "each delivery once";
 
     b.BindListener(nullptr);
-    b.PostChange(ValueChanged, true, 0);
+    b.PostChangeOf(ValueChanged, 0, true);
     EXPECT_TRUE(second.Flush().empty());
     EXPECT_EQ(panel.codes, std::vector<uint32_t>({ ValueChanged, StepUp, Activated, ValueChanged }));
     b.removeChangeListener(&panel);

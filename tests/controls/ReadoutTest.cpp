@@ -7,20 +7,31 @@ using readouttest::Press;
 
 namespace
 {
-// A readout that records every change code it posts.
-class RecordingReadout : public KestrelReadout
+// A readout that records every change code its listeners hear.
+class RecordingReadout : public KestrelReadout, private juce::ChangeListener
 {
 public:
     RecordingReadout()
         : KestrelReadout(5, 6, 80, 20, "value", juce::Image(), nullptr, juce::Colours::white,
                          juce::Justification::centred, {}, 14.0f)
     {
+        addChangeListener(this);
     }
-    void PostChange(uint32_t code, bool synchronous, uint32_t detail) override
+    ~RecordingReadout() override { removeChangeListener(this); }
+    // The codes heard so far, the pending post delivered first.
+    const std::vector<uint32_t>& Codes()
     {
-        codes.push_back(code);
-        KestrelReadout::PostChange(code, synchronous, detail);
+        dispatchPendingMessages();
+        return codes;
     }
+    void ForgetCodes()
+    {
+        dispatchPendingMessages();
+        codes.clear();
+    }
+
+private:
+    void changeListenerCallback(juce::ChangeBroadcaster*) override { codes.push_back(GetChangeCode()); }
     std::vector<uint32_t> codes;
 };
 
@@ -224,7 +235,7 @@ TEST_F(ReadoutEditing, ClickOpensOnTheNumberAllSelected)
     ASSERT_TRUE(readout.IsEditing());
     EXPECT_EQ(readout.GetEditor()->getText(), "12.5");
     EXPECT_EQ(readout.GetEditor()->getHighlightedRegion(), juce::Range<int>(0, 4));
-    EXPECT_EQ(readout.codes, std::vector<uint32_t>({ Activated }));
+    EXPECT_EQ(readout.Codes(), std::vector<uint32_t>({ Activated }));
     Press(readout, juce::KeyPress::escapeKey);
 }
 
@@ -251,7 +262,7 @@ TEST_F(ReadoutEditing, ReturnCommitsOnceAndEscapeNever)
         Edit(fresh, c.typed, c.key);
         EXPECT_FALSE(fresh.IsEditing());
         EXPECT_EQ(fresh.GetText(), juce::String(c.shown)) << (c.typed ? c.typed : "-") << " key " << c.key;
-        EXPECT_EQ(fresh.codes, c.codes) << (c.typed ? c.typed : "-") << " key " << c.key;
+        EXPECT_EQ(fresh.Codes(), c.codes) << (c.typed ? c.typed : "-") << " key " << c.key;
     }
 }
 
@@ -270,9 +281,9 @@ TEST_F(ReadoutEditing, RangeCheckRefusesOrClamps)
     EXPECT_EQ(readout.GetText(), "384 dB");
     for (const char* refused : { "12a", "-3" })
     {
-        readout.codes.clear();
+        readout.ForgetCodes();
         Edit(readout, refused, juce::KeyPress::returnKey);
-        EXPECT_EQ(readout.codes, std::vector<uint32_t>({ Activated })) << refused << ": nothing committed";
+        EXPECT_EQ(readout.Codes(), std::vector<uint32_t>({ Activated })) << refused << ": nothing committed";
         EXPECT_EQ(readout.GetText(), "384 dB") << refused;
     }
 }
@@ -291,12 +302,12 @@ TEST_F(ReadoutEditing, HideEditorDiscardsTypingButCommitsUnchanged)
     readout.mouseDown(EventOn(readout));
     readout.GetEditor()->setText("77", false);
     readout.HideEditor();
-    EXPECT_EQ(readout.codes, std::vector<uint32_t>({ Activated }));
+    EXPECT_EQ(readout.Codes(), std::vector<uint32_t>({ Activated }));
     EXPECT_EQ(readout.GetText(), "12.5 dB");
 
     readout.ShowEditor();
     readout.CloseValueEditor();
-    EXPECT_EQ(readout.codes, std::vector<uint32_t>({ Activated, ValueTyped }));
+    EXPECT_EQ(readout.Codes(), std::vector<uint32_t>({ Activated, ValueTyped }));
 }
 
 TEST_F(ReadoutEditing, ClickOpensOnlyWhenEnabledAndEditable)
@@ -372,7 +383,7 @@ TEST(Readout, WheelIsHandedToTheParent)
     wheel.deltaY = 1.0f;
     readout.mouseWheelMove(EventOn(readout), wheel);
     EXPECT_EQ(parent.count, 1);
-    EXPECT_TRUE(readout.codes.empty());
+    EXPECT_TRUE(readout.Codes().empty());
 }
 
 TEST(Readout, AccessibleTitle)

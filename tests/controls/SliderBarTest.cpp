@@ -77,7 +77,7 @@ TEST(SliderBar, ArrowsMarkersAndClicksPostCodes)
     };
     for (const auto& c : cases)
     {
-        bar->PostChange(EditCancelled, false, 0);
+        bar->PostChangeOf(EditCancelled);
         bar->stepMode = c.stepMode;
         bar->modifierAssignable = c.modifierAvailable;
         EXPECT_EQ(bar->keyPressed(juce::KeyPress(c.key, c.mods, 0)), c.handled) << c.key << " mods " << c.mods;
@@ -109,7 +109,7 @@ TEST(SliderBar, ArrowsMarkersAndClicksPostCodes)
     juce::Component parent;
     parent.addAndMakeVisible(*bar);
     parent.setEnabled(false);
-    bar->PostChange(EditCancelled, false, 0);
+    bar->PostChangeOf(EditCancelled);
     EXPECT_FALSE(bar->keyPressed(juce::KeyPress(juce::KeyPress::upKey)));
     bar->mouseDown(Click(*bar, {}, 1));
     EXPECT_EQ(bar->GetChangeCode(), (juce::uint32) EditCancelled) << "a disabled bar takes no input";
@@ -128,7 +128,7 @@ TEST(SliderBar, ValueAndProportionFollowTheSlider)
     };
     for (const auto c : { Case { 10.0, 65534 }, Case { 0.0, 0 }, Case { 5.0, 32767 } })
     {
-        bar->PostChange(EditCancelled, false, 0);
+        bar->PostChangeOf(EditCancelled);
         slider->setValue(c.value, juce::sendNotificationSync);
         EXPECT_EQ(bar->GetValue(), c.word);
         EXPECT_EQ(bar->GetRawValue(), c.word);
@@ -136,7 +136,7 @@ TEST(SliderBar, ValueAndProportionFollowTheSlider)
         EXPECT_EQ(bar->GetChangeCode(), (juce::uint32) ValueChanged);
     }
 
-    bar->PostChange(EditCancelled, false, 0);
+    bar->PostChangeOf(EditCancelled);
     bar->UpdateFromDevice(0.25f, "2.5 dB");
     EXPECT_EQ(slider->getValue(), 2.5);
     EXPECT_EQ(slider->getTextFromValue(0.0), "2.5 dB");

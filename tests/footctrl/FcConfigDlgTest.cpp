@@ -59,11 +59,11 @@ TEST_F(FcConfigRig, TurningBankSizeWritesTheDevicesParameter)
     auto* knob = BankSize();
     ASSERT_NE(knob, nullptr);
     knob->SetAngle(knob->minAngle + 0.25f * (knob->maxAngle - knob->minAngle));
-    knob->PostChange(ValueChanged, true, 0);
+    knob->PostChangeOf(ValueChanged, 0, true);
     ASSERT_TRUE(BeatUntil([&] { return GlobalValue(kBankSize) == 0.25f; })) << GlobalValue(kBankSize);
 
     knob->maxAngle = knob->minAngle;
-    knob->PostChange(ValueChanged, true, 0);
+    knob->PostChangeOf(ValueChanged, 0, true);
     ASSERT_TRUE(BeatUntil([&] { return GlobalValue(kBankSize) == 0.0f; })) << GlobalValue(kBankSize);
 }
 

@@ -156,7 +156,7 @@ TEST_F(FcCsMidiRig, EntriesReachTheDeviceAndBadOnesDoNot)
             noteOnOff = i;
     ASSERT_GE(noteOnOff, 0);
     type->SetChosenIndex(noteOnOff);
-    type->PostChange(ValueChanged, true, 0);
+    type->PostChangeOf(ValueChanged, 0, true);
     ASSERT_TRUE(BeatUntil([&] { return GlobalValue(6995) == 3.0f; })) << GlobalValue(6995);
 
     auto* on = Cell(1, CsMidiField::OnValue);

@@ -75,7 +75,7 @@ TEST_F(FcDevicesRig, AStepGoesToTheControlsOwnBlock)
     auto* startup = dialog->FindControl(fcdialogtest::kGlobal, kStartupLayout1);
     ASSERT_NE(startup, nullptr);
     const float before = EmulatorValue(fcdialogtest::kGlobal, kStartupLayout1);
-    startup->PostChange(StepUpAlternate, true, 0);
+    startup->PostChangeOf(StepUpAlternate, 0, true);
     ASSERT_TRUE(BeatUntil([&] { return EmulatorValue(fcdialogtest::kGlobal, kStartupLayout1) > before; }));
     EXPECT_EQ(EmulatorValue(kFootController, kStartupLayout1), -1.0f);
 }

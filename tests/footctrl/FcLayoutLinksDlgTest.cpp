@@ -25,7 +25,7 @@ protected:
         for (int i = 0; i < link->GetItems().size(); ++i)
             if (link->GetItems()[i]->text == text)
                 link->SetChosenIndex(i);
-        link->PostChange(ValueChanged, true, 0);
+        link->PostChangeOf(ValueChanged, 0, true);
     }
 };
 }

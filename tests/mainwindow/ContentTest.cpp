@@ -295,7 +295,7 @@ TEST_F(Content, FcMaskingReachesTheBlockEditorsPresetAndSceneNames)
     for (const bool mask : { true, false })
     {
         button->setToggleState(mask, juce::dontSendNotification);
-        button->PostChange(ButtonClicked, true, mask ? 1u : 0u);
+        button->PostChangeOf(ButtonClicked, mask ? 1u : 0u, true);
         ASSERT_NE(editor->GetPresetHeader().Label(kPresetName), nullptr);
         EXPECT_EQ(editor->GetPresetHeader().Label(kPresetName)->useCharMask, mask);
         for (int k = 0; k < 8; ++k)

@@ -90,7 +90,7 @@ protected:
         cell->dispatchPendingMessages();
         picker.GetList()->dispatchPendingMessages();
         picker.dispatchPendingMessages();
-        picker.GetSaveButton()->PostChange(ButtonClicked, false, 0);
+        picker.GetSaveButton()->PostChangeOf(ButtonClicked);
         picker.GetSaveButton()->dispatchPendingMessages();
         picker.dispatchPendingMessages();
     }

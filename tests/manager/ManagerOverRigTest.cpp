@@ -450,7 +450,7 @@ TEST_F(ManagerOverRig, HelpButtonRunsTheHelpCommandWhoseTextFollowsTheTab)
     auto* help = dynamic_cast<LUMPaintedButton*>(manager->FindWidget("btnHelp"));
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
-    help->PostChange(ButtonClicked, false, 0);
+    help->PostChangeOf(ButtonClicked);
     help->dispatchPendingMessages();
     EXPECT_EQ(listener.commands, std::vector<int>({ 2214 }));
 

@@ -113,7 +113,7 @@ TEST_F(SlotChoice, PassesOnTheAcceptedBlockAndACancel)
     PressCell(0);
     EXPECT_EQ(heard.count, 0) << "a press only selects";
     auto* save = picker->GetSaveButton();
-    save->PostChange(ButtonClicked, false, 0);
+    save->PostChangeOf(ButtonClicked);
     save->dispatchPendingMessages();
     Deliver();
     ASSERT_EQ(heard.count, 1);

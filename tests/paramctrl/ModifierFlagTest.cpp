@@ -104,7 +104,7 @@ TEST_F(ModifierFlagFactory, AssignableFromBitZeroOfTheDefinition)
             EXPECT_EQ(widget->rightClickOpensModifier, 0) << kind;
             EXPECT_EQ(widget->ContextClickCode(), static_cast<uint32_t>(ContextMenuRequested)) << kind;
 
-            widget->PostChange(0, true, 0);
+            widget->PostChangeOf(0, 0, true);
             EXPECT_EQ(modifierflagtest::PressM(*component), param.assignable) << kind << " " << param.paramId;
             EXPECT_EQ(widget->GetChangeCode() == ModifierRequested, param.assignable) << kind << " " << param.paramId;
         }

@@ -23,7 +23,7 @@ protected:
     void Post(LUMPaintedButton* button)
     {
         ASSERT_NE(button, nullptr);
-        button->PostChange(ButtonClicked, false, 0);
+        button->PostChangeOf(ButtonClicked);
         button->dispatchPendingMessages();
         Deliver();
     }
@@ -252,14 +252,14 @@ TEST_F(PickerProtocol, QuickJumpSelectsAndJumpToCurrentNeedsTheCurrentItem)
     ShowItems(600, 3);
     auto* list = picker->GetList();
     EXPECT_EQ(JumpLabel(1), "128");
-    picker->GetJumpButtons()[2]->PostChange(ButtonClicked, false, 0);
+    picker->GetJumpButtons()[2]->PostChangeOf(ButtonClicked);
     picker->GetJumpButtons()[2]->dispatchPendingMessages();
     EXPECT_TRUE(list->cells[256]->selected);
 
     TestItems items(40, [](int i) { return "P" + juce::String(i); });
     picker->Show(&listener, items.items, {}, 999, false, {});
     EXPECT_EQ(JumpLabel(1), "129") << "offset 1 without the quick-jump row";
-    picker->GetJumpButtons()[5]->PostChange(ButtonClicked, false, 0);
+    picker->GetJumpButtons()[5]->PostChangeOf(ButtonClicked);
     picker->GetJumpButtons()[5]->dispatchPendingMessages();
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_TRUE(prompts.shown[0].message.startsWith("The selected value is not in the current view."));

@@ -50,7 +50,7 @@ protected:
     void MoveStep(int step, float fraction)
     {
         Step(step)->SetValue(fraction);
-        Step(step)->PostChange(ValueChanged, true, 0);
+        Step(step)->PostChangeOf(ValueChanged, 0, true);
     }
 
     void TypeSetAllValue(const juce::String& text)
@@ -58,7 +58,7 @@ protected:
         auto* readout = dynamic_cast<KestrelReadout*>(Local(seq::kSetAllValueParam));
         ASSERT_NE(readout, nullptr);
         readout->enteredText = text;
-        readout->PostChange(ValueTyped, true, 0);
+        readout->PostChangeOf(ValueTyped, 0, true);
     }
 
 public:
@@ -181,14 +181,14 @@ TEST_F(SequencerRig, GridHighlightMarksEveryNthStepWithoutTouchingTheDevice)
     for (const auto& c : cases)
     {
         choose(c.every);
-        grid->PostChange(c.code, true, 0);
+        grid->PostChangeOf(c.code, 0, true);
         EXPECT_EQ(dialog->GetGridHighlight(), c.every);
         for (int step = 0; step < seq::kStepCount; ++step)
             EXPECT_EQ(marked(step), c.every != 0 && step % c.every == 0) << "every " << c.every << ", step " << step;
     }
     choose(4);
-    grid->PostChange(ValueChanged, true, 0);
-    grid->PostChange(DoubleClick, true, 0);
+    grid->PostChangeOf(ValueChanged, 0, true);
+    grid->PostChangeOf(DoubleClick, 0, true);
     EXPECT_EQ(dialog->GetGridHighlight(), 0);
     EXPECT_FALSE(marked(0));
     EXPECT_TRUE(dialog->GetPending().empty()) << "the highlight is the editor's own";
@@ -204,13 +204,13 @@ TEST_F(SequencerRig, SetAllSendsTheTypedValueToEveryStepAndNothingBeforeAValueIs
     Open();
     auto* setAll = Local(seq::kSetAllParam);
     ASSERT_NE(setAll, nullptr);
-    setAll->PostChange(ButtonClicked, true, 0);
+    setAll->PostChangeOf(ButtonClicked, 0, true);
     EXPECT_EQ(UndoSteps(), 0);
     EXPECT_TRUE(dialog->GetPending().empty());
 
     TypeSetAllValue("50");
     EXPECT_TRUE(dialog->GetPending().empty()) << "the value itself is never sent";
-    setAll->PostChange(ButtonClicked, true, 0);
+    setAll->PostChangeOf(ButtonClicked, 0, true);
     ASSERT_TRUE(BeatUntil([&] {
         for (int step = 0; step < seq::kStepCount; ++step)
             if (StepValue(step) != 0.5f)
@@ -339,7 +339,7 @@ TEST_F(SequencerRig, TheContextMenuOffersPerformanceSlotsAndTheModifier)
     };
     prompts.menuAnswers.push_back(0);
     ASSERT_EQ(Step(0)->modifierAssignable, 0);
-    Step(0)->PostChange(ContextMenuRequested, true, 0);
+    Step(0)->PostChangeOf(ContextMenuRequested, 0, true);
     EXPECT_EQ(titles, juce::StringArray({ "Add Performance Controls: Per-Preset", "Add Performance Controls: Global",
                                           "Edit Modifier..." }));
     EXPECT_FALSE(editEnabled);

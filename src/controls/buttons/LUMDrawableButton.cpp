@@ -74,7 +74,7 @@ void LUMDrawableButton::mouseUp(const juce::MouseEvent& e)
     if (!Accepts(e.mods))
         return;
     if (postOnRelease)
-        PostChange(ButtonClicked, false, 0);
+        PostChangeOf(ButtonClicked);
     juce::DrawableButton::mouseUp(e);
 }
 

@@ -120,7 +120,7 @@ void LUMPaintedButton::UpdateNameLabel()
 void LUMPaintedButton::mouseDown(const juce::MouseEvent& e)
 {
     if (isEnabled() && e.mods.isPopupMenu())
-        PostChange(ContextClickCode(), false, 0);
+        PostChangeOf(ContextClickCode());
     juce::Button::mouseDown(e);
 }
 
@@ -145,7 +145,7 @@ bool LUMPaintedButton::keyPressed(const juce::KeyPress& key)
     {
         if (!modifierAssignable)
             return false;
-        PostChange(ModifierRequested, false, 0);
+        PostChangeOf(ModifierRequested);
         return true;
     }
     return false;
@@ -154,7 +154,7 @@ bool LUMPaintedButton::keyPressed(const juce::KeyPress& key)
 void LUMPaintedButton::focusGained(FocusChangeType cause)
 {
     if (cause == focusChangedByMouseClick || cause == focusChangedByTabKey)
-        PostChange(Activated, false, 0);
+        PostChangeOf(Activated);
     juce::Button::focusGained(cause);
     repaint();
 }
@@ -163,7 +163,7 @@ void LUMPaintedButton::clicked()
 {
     if (isToggleable())
         requestedValue = !getToggleState();
-    PostChange(ButtonClicked, false, requestedValue ? 1 : 0);
+    PostChangeOf(ButtonClicked, requestedValue ? 1 : 0);
     UpdateTooltip();
 }
 

@@ -42,7 +42,7 @@ void LUMToggleButton::SetOn(bool state)
 {
     on = state;
     repaint();
-    PostChange(ButtonClicked, false, 0);
+    PostChangeOf(ButtonClicked);
 }
 
 void LUMToggleButton::Flip()
@@ -78,11 +78,11 @@ void LUMToggleButton::mouseDown(const juce::MouseEvent& e)
     if (!isEnabled() || !active)
         return;
     if (doubleClick)
-        PostChange(DoubleClick, false, 0);
+        PostChangeOf(DoubleClick);
     else if (e.mods.isPopupMenu())
     {
         if (modifierAssignable)
-            PostChange(ModifierRequested, false, 0);
+            PostChangeOf(ModifierRequested);
     }
     else if (inArea)
         Flip();
@@ -109,7 +109,7 @@ bool LUMToggleButton::keyPressed(const juce::KeyPress& key)
     {
         if (!modifierAssignable || !active)
             return false;
-        PostChange(ModifierRequested, false, 0);
+        PostChangeOf(ModifierRequested);
         return true;
     }
     const auto code = key.getKeyCode();
@@ -128,7 +128,7 @@ bool LUMToggleButton::keyPressed(const juce::KeyPress& key)
 void LUMToggleButton::focusGained(FocusChangeType cause)
 {
     if (cause == focusChangedByMouseClick || cause == focusChangedByTabKey)
-        PostChange(Activated, false, 0);
+        PostChangeOf(Activated);
 }
 
 juce::Colour LUMToggleButton::ItemColour(const ToggleTextItem& item) const

@@ -86,7 +86,7 @@ public:
     controls::PanelProps panel, disabledPanel;
 
 private:
-    void Post(uint32_t code) { PostChange(code, synchronousPost, 0); }
+    void Post(uint32_t code) { PostChangeOf(code, 0, synchronousPost); }
     void OpenChoice();
     std::unique_ptr<LUMLabelComponent> MakeLabel(const controls::LabelProps& props);
 

@@ -53,7 +53,7 @@ void LUMRotaryKnob::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
     uint32_t code = 0;
     if (readout.RelayedCode(source, code))
-        PostChange(code, false, 0);
+        PostChangeOf(code);
 }
 
 void LUMRotaryKnob::SetRotationRange(float degrees)
@@ -172,7 +172,7 @@ void LUMRotaryKnob::SetSwitchButton(std::unique_ptr<juce::Button> button)
 void LUMRotaryKnob::buttonClicked(juce::Button* button)
 {
     if (button == switchButton.get())
-        PostChange(SecondaryClicked, false, 0);
+        PostChangeOf(SecondaryClicked);
 }
 
 void LUMRotaryKnob::mouseDown(const juce::MouseEvent& e)
@@ -181,19 +181,19 @@ void LUMRotaryKnob::mouseDown(const juce::MouseEvent& e)
         return;
     if (e.mods.isPopupMenu())
     {
-        PostChange(ContextClickCode(), false, 0);
+        PostChangeOf(ContextClickCode());
         return;
     }
     if (captionLabel != nullptr && e.eventComponent == captionLabel.get())
     {
-        PostChange(e.getNumberOfClicks() > 1 ? DoubleClick : Activated, false, 0);
+        PostChangeOf(e.getNumberOfClicks() > 1 ? DoubleClick : Activated);
         return;
     }
     const bool inPointer = pointerRect.contains(e.getEventRelativeTo(this).position);
     if (e.getNumberOfClicks() >= 2)
     {
         if (assignKeys.Matches(e.mods))
-            PostChange(DoubleClick, false, 0);
+            PostChangeOf(DoubleClick);
         else if (readoutAcceptsEntry)
             readout.OpenEditor(true);
         return;
@@ -237,7 +237,7 @@ void LUMRotaryKnob::mouseDrag(const juce::MouseEvent& e)
     SetAngle(clamped);
     lastMouse = now;
     referenceAngle = angle;
-    PostChange(ValueChanged, false, 0);
+    PostChangeOf(ValueChanged);
     repaint();
 }
 
@@ -249,7 +249,7 @@ void LUMRotaryKnob::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseW
         if (!isEnabled())
             lastWheelTime = time;
         else if (const auto code = WheelStepCode(wheel.deltaY, e.mods, time); code != EditCancelled)
-            PostChange(code, false, 0);
+            PostChangeOf(code);
     }
     controls::ForwardWheelToEnabledAncestor(*this, e, wheel);
 }
@@ -290,7 +290,7 @@ bool LUMRotaryKnob::keyPressed(const juce::KeyPress& key)
 void LUMRotaryKnob::focusGained(FocusChangeType cause)
 {
     if (cause == focusChangedByMouseClick || cause == focusChangedByTabKey)
-        PostChange(Activated, false, 0);
+        PostChangeOf(Activated);
 }
 
 std::unique_ptr<juce::AccessibilityHandler> LUMRotaryKnob::createAccessibilityHandler()

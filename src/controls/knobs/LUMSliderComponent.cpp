@@ -13,7 +13,7 @@ void LUMSliderButton::MoveTo(const juce::MouseEvent& e)
 {
     const auto p = e.getEventRelativeTo(&slider).getPosition();
     if (slider.MoveHandleTo(slider.vertical ? p.y : p.x))
-        slider.PostChange(ValueChanged, false, 0);
+        slider.PostChangeOf(ValueChanged);
 }
 
 void LUMSliderButton::mouseDown(const juce::MouseEvent& e)
@@ -106,7 +106,7 @@ void LUMSliderComponent::changeListenerCallback(juce::ChangeBroadcaster* source)
         return;
     if (code == ValueTyped)
         typedValue = readout.Number();
-    PostChange(code, false, 0);
+    PostChangeOf(code);
 }
 
 bool LUMSliderComponent::IsSourceOf(const juce::MouseEvent& e)
@@ -182,24 +182,24 @@ void LUMSliderComponent::mouseDown(const juce::MouseEvent& e)
         return;
     if (e.mods.isPopupMenu())
     {
-        PostChange(ContextClickCode(), false, 0);
+        PostChangeOf(ContextClickCode());
         return;
     }
     if (e.getNumberOfClicks() >= 2)
     {
-        PostChange(DoubleClick, false, 0);
+        PostChangeOf(DoubleClick);
         return;
     }
     const auto p = e.getEventRelativeTo(this).getPosition();
     const bool onHandle = handle != nullptr && e.originalComponent == handle.get();
     if ((backgroundRect.contains(p) || onHandle) && MoveHandleTo(vertical ? p.y : p.x))
-        PostChange(ValueChanged, false, 0);
+        PostChangeOf(ValueChanged);
 }
 
 void LUMSliderComponent::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
     if (isEnabled() && wheelEnabled)
-        PostChange(StepCode((wheel.deltaY < 0.0f) != (wheelReversed != 0), e.mods), false, 0);
+        PostChangeOf(StepCode((wheel.deltaY < 0.0f) != (wheelReversed != 0), e.mods));
     controls::ForwardWheelToEnabledAncestor(*this, e, wheel);
 }
 
@@ -225,7 +225,7 @@ bool LUMSliderComponent::keyPressed(const juce::KeyPress& key)
 void LUMSliderComponent::focusGained(FocusChangeType cause)
 {
     if (cause == focusChangedByMouseClick || cause == focusChangedByTabKey)
-        PostChange(Activated, false, 0);
+        PostChangeOf(Activated);
 }
 
 std::unique_ptr<juce::AccessibilityHandler> LUMSliderComponent::createAccessibilityHandler()

@@ -24,12 +24,12 @@ bool HandleStepOrModifierKey(LUMEffectParam& param, const juce::KeyPress& key)
     const auto code = key.getKeyCode();
     if (code == juce::KeyPress::upKey || code == juce::KeyPress::downKey)
     {
-        param.PostChange(param.StepCode(code == juce::KeyPress::upKey, key.getModifiers()), false, 0);
+        param.PostChangeOf(param.StepCode(code == juce::KeyPress::upKey, key.getModifiers()));
         return true;
     }
     if (!IsModifierKey(key) || !param.modifierAssignable)
         return false;
-    param.PostChange(ModifierRequested, false, 0);
+    param.PostChangeOf(ModifierRequested);
     return true;
 }
 }

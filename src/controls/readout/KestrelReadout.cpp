@@ -168,7 +168,7 @@ void KestrelReadout::editorHidden(juce::Label* label, juce::TextEditor& editor)
     if (m_closing)
         return;
     if (cancelled)
-        PostChange(EditCancelled, false, 0);
+        PostChangeOf(EditCancelled);
     else if (commitUnchanged && text == m_textAtOpening)
         labelTextChanged(label);
     if (placeholderText.isNotEmpty())
@@ -190,7 +190,7 @@ void KestrelReadout::labelTextChanged(juce::Label* label)
         return;
     enteredText = text;
     SetText(text);
-    PostChange(ValueTyped, false, 0);
+    PostChangeOf(ValueTyped);
 }
 
 void KestrelReadout::UpdateTooltip()
@@ -237,7 +237,7 @@ void KestrelReadout::mouseDown(const juce::MouseEvent& e)
     if (e.eventComponent != this || !isEnabled() || !fieldEditable || !editable)
         return;
     ShowEditor();
-    PostChange(Activated, false, 0);
+    PostChangeOf(Activated);
 }
 
 void KestrelReadout::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)

@@ -71,7 +71,7 @@ void LUMSliderBar::sliderValueChanged(juce::Slider* s)
     if (s == nullptr)
         return;
     proportion = controls::ProportionOf(s->getValue(), s->getMinimum(), s->getMaximum());
-    PostChange(ValueChanged, false, 0);
+    PostChangeOf(ValueChanged);
 }
 
 void LUMSliderBar::sliderDragEnded(juce::Slider*)
@@ -129,9 +129,9 @@ void LUMSliderBar::mouseDown(const juce::MouseEvent& e)
     if (!isEnabled())
         return;
     if (e.mods.isPopupMenu())
-        PostChange(ContextClickCode(), false, 0);
+        PostChangeOf(ContextClickCode());
     else
-        PostChange(e.getNumberOfClicks() >= 2 ? DoubleClick : Activated, false, 0);
+        PostChangeOf(e.getNumberOfClicks() >= 2 ? DoubleClick : Activated);
 }
 
 void LUMSliderBar::paint(juce::Graphics& g)
@@ -150,7 +150,7 @@ bool LUMSliderBar::keyPressed(const juce::KeyPress& key)
     {
         if (!modifierAssignable)
             return false;
-        PostChange(ModifierRequested, false, 0);
+        PostChangeOf(ModifierRequested);
         return true;
     }
     if (code == juce::KeyPress::returnKey)
@@ -163,14 +163,14 @@ bool LUMSliderBar::keyPressed(const juce::KeyPress& key)
     const bool down = code == juce::KeyPress::downKey || code == juce::KeyPress::leftKey;
     if (!up && !down)
         return false;
-    PostChange(controls::SliderStepCode(up, stepMode, fineKeys.Matches(mods)), false, 0);
+    PostChangeOf(controls::SliderStepCode(up, stepMode, fineKeys.Matches(mods)));
     return true;
 }
 
 void LUMSliderBar::focusGained(FocusChangeType cause)
 {
     if (cause == focusChangedByMouseClick || cause == focusChangedByTabKey)
-        PostChange(Activated, false, 0);
+        PostChangeOf(Activated);
 }
 
 std::unique_ptr<juce::AccessibilityHandler> LUMSliderBar::createAccessibilityHandler()

@@ -38,7 +38,7 @@ public:
     // A drag of the bar is one gesture: it ends after the value let go at was delivered.
     void sliderDragStarted(juce::Slider*) override { BeginGesture(); }
     void sliderDragEnded(juce::Slider*) override;
-    void sliderTextEntered(LUMSlider*) override { PostChange(ValueTyped, false, 0); }
+    void sliderTextEntered(LUMSlider*) override { PostChangeOf(ValueTyped); }
 
     void mouseDown(const juce::MouseEvent& e) override;
     void paint(juce::Graphics& g) override;

@@ -204,7 +204,7 @@ void CabNameLabel::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWh
 {
     if (IsUsable())
         if (const auto code = WheelStepCode(wheel.deltaY, e.mods, e.eventTime.toMilliseconds()); code != EditCancelled)
-            PostChange(code, false, 0);
+            PostChangeOf(code);
     for (auto* parent = getParentComponent(); parent != nullptr; parent = parent->getParentComponent())
         if (parent->isEnabled())
         {
@@ -228,9 +228,9 @@ bool CabNameLabel::keyPressed(const juce::KeyPress& key)
     const int keyCode = key.getKeyCode();
     const bool command = key.getModifiers().isCommandDown();
     if (keyCode == juce::KeyPress::upKey || keyCode == juce::KeyPress::rightKey)
-        PostChange(command ? StepUpAlternate : StepUp, false, 0);
+        PostChangeOf(command ? StepUpAlternate : StepUp);
     else if (keyCode == juce::KeyPress::downKey || keyCode == juce::KeyPress::leftKey)
-        PostChange(command ? StepDownAlternate : StepDown, false, 0);
+        PostChangeOf(command ? StepDownAlternate : StepDown);
     else
         return false;
     return true;
@@ -239,7 +239,7 @@ bool CabNameLabel::keyPressed(const juce::KeyPress& key)
 void CabNameLabel::focusGained(FocusChangeType cause)
 {
     if (cause == focusChangedByMouseClick || cause == focusChangedByTabKey)
-        PostChange(Activated, false, 0);
+        PostChangeOf(Activated);
     LUMLabelComponent::focusGained(cause);
 }
 

@@ -144,17 +144,17 @@ void KvDropDownCtrl::changeListenerCallback(juce::ChangeBroadcaster* source)
     {
         case PickerCancelled:
             CloseList();
-            PostChange(Activated, false, 0);
+            PostChangeOf(Activated);
             break;
         case PickerAccepted:
             SetChosenIndex(row);
-            PostChange(ValueChanged, synchronousPost, 0);
+            PostChangeOf(ValueChanged, 0, synchronousPost);
             if (!picker->IsPinned())
                 CloseList();
             break;
         case PickerManage:
             CloseList();
-            PostChange(PickerAction, false, 1);
+            PostChangeOf(PickerAction, 1);
             break;
         case PickerUndecided:
         case PickerRefresh:

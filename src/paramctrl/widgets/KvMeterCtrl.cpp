@@ -73,7 +73,7 @@ void KvMeterCtrl::paint(juce::Graphics& g)
 void KvMeterCtrl::focusGained(FocusChangeType cause)
 {
     if (cause == focusChangedByMouseClick || cause == focusChangedByTabKey)
-        PostChange(Activated, false, 0);
+        PostChangeOf(Activated);
 }
 
 void KvMeterCtrl::SetValue(uint16_t, uint16_t, const juce::String& text)
@@ -88,7 +88,7 @@ void KvMeterCtrl::changeListenerCallback(juce::ChangeBroadcaster* source)
         return;
     const auto code = readout->GetChangeCode();
     if (code == Activated || code == ValueTyped)
-        PostChange(code, false, 0);
+        PostChangeOf(code);
 }
 
 void KvMeterCtrl::UpdateNameLabel()

@@ -37,9 +37,8 @@ void ReadoutContainer::SetParts(std::unique_ptr<KestrelReadout> field, std::uniq
 void ReadoutContainer::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
     if (isEnabled() && wheelEnabled && TakesInput())
-        PostChange(ReadoutWheelCode(wheel.deltaY, wheelReversed != 0, stepMode,
-                                    fineKeys.Matches(juce::ModifierKeys::getCurrentModifiers())),
-                   false, 0);
+        PostChangeOf(ReadoutWheelCode(wheel.deltaY, wheelReversed != 0, stepMode,
+                                      fineKeys.Matches(juce::ModifierKeys::getCurrentModifiers())));
     juce::Component::mouseWheelMove(e, wheel);
 }
 
@@ -51,12 +50,12 @@ bool ReadoutContainer::keyPressed(const juce::KeyPress& key)
     const int code = key.getKeyCode();
     if (code == juce::KeyPress::upKey || code == juce::KeyPress::rightKey)
     {
-        PostChange(command ? StepUpAlternate : StepUp, false, 0);
+        PostChangeOf(command ? StepUpAlternate : StepUp);
         return true;
     }
     if (code == juce::KeyPress::downKey || code == juce::KeyPress::leftKey)
     {
-        PostChange(command ? StepDownAlternate : StepDown, false, 0);
+        PostChangeOf(command ? StepDownAlternate : StepDown);
         return true;
     }
     if (code == juce::KeyPress::returnKey && readout != nullptr)
@@ -67,7 +66,7 @@ bool ReadoutContainer::keyPressed(const juce::KeyPress& key)
 void ReadoutContainer::focusGained(FocusChangeType cause)
 {
     if (cause == focusChangedByMouseClick || cause == focusChangedByTabKey)
-        PostChange(Activated, false, 0);
+        PostChangeOf(Activated);
 }
 
 void ReadoutContainer::changeListenerCallback(juce::ChangeBroadcaster* source)
@@ -76,7 +75,7 @@ void ReadoutContainer::changeListenerCallback(juce::ChangeBroadcaster* source)
         return;
     const auto code = readout->GetChangeCode();
     if (code == Activated || code == ValueTyped)
-        PostChange(code, false, 0);
+        PostChangeOf(code);
 }
 
 void ReadoutContainer::ApplyScale(bool apply)
@@ -95,7 +94,7 @@ void KvReadoutCtrl::mouseDown(const juce::MouseEvent& e)
 {
     if (nameLabel == nullptr || e.eventComponent != nameLabel.get() || !isEnabled())
         return;
-    PostChange(e.getNumberOfClicks() >= 2 ? DoubleClick : Activated, false, 0);
+    PostChangeOf(e.getNumberOfClicks() >= 2 ? DoubleClick : Activated);
 }
 
 void KvReadoutCtrl::SetValue(uint16_t, uint16_t, const juce::String& text)
@@ -124,7 +123,7 @@ void KvReadoutCtrl::UpdateNameLabel()
 void CabNumReadout::mouseDown(const juce::MouseEvent& e)
 {
     if (e.mods.isPopupMenu() && isEnabled())
-        PostChange(ContextClickCode(), false, 0);
+        PostChangeOf(ContextClickCode());
 }
 
 uint16_t CabNumReadout::GetRawValue()

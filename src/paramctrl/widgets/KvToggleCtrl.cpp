@@ -77,7 +77,7 @@ void KvToggleCtrl::SetValue(uint16_t value, uint16_t, const juce::String&)
 void KvToggleCtrl::buttonClicked(juce::Button* clicked)
 {
     if (clicked == button.get())
-        PostChange(ButtonClicked, false, 0);
+        PostChangeOf(ButtonClicked);
 }
 
 void KvToggleCtrl::mouseDown(const juce::MouseEvent& e)
@@ -86,11 +86,11 @@ void KvToggleCtrl::mouseDown(const juce::MouseEvent& e)
         return;
     if (e.mods.isPopupMenu() || e.mods.isRightButtonDown())
     {
-        PostChange(ContextClickCode(), false, 0);
+        PostChangeOf(ContextClickCode());
         return;
     }
     if (label != nullptr && (e.eventComponent == label.get() || label->isParentOf(e.eventComponent)))
-        PostChange(e.getNumberOfClicks() >= 2 ? DoubleClick : Activated, false, 0);
+        PostChangeOf(e.getNumberOfClicks() >= 2 ? DoubleClick : Activated);
 }
 
 bool KvToggleCtrl::keyPressed(const juce::KeyPress& key)
@@ -107,7 +107,7 @@ bool KvToggleCtrl::keyPressed(const juce::KeyPress& key)
     {
         if (!modifierAssignable)
             return false;
-        PostChange(ModifierRequested, false, 0);
+        PostChangeOf(ModifierRequested);
         return true;
     }
     return false;
@@ -116,7 +116,7 @@ bool KvToggleCtrl::keyPressed(const juce::KeyPress& key)
 void KvToggleCtrl::focusGained(FocusChangeType cause)
 {
     if (cause == focusChangedByMouseClick || cause == focusChangedByTabKey)
-        PostChange(Activated, false, 0);
+        PostChangeOf(Activated);
 }
 
 void KvToggleCtrl::enablementChanged()

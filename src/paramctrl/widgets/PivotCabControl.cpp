@@ -65,7 +65,7 @@ void PivotCabControl::mouseDown(const juce::MouseEvent& e)
         return;
     dragging = true;
     if (e.getNumberOfClicks() >= 2)
-        PostChange(DoubleClick, false, 0);
+        PostChangeOf(DoubleClick);
 }
 
 void PivotCabControl::mouseDrag(const juce::MouseEvent& e)
@@ -79,7 +79,7 @@ void PivotCabControl::mouseDrag(const juce::MouseEvent& e)
     if (const auto t = PivotDragValue(at.y, travelBounds.getY(), travelBounds.getHeight()))
         dragY = topIsZero ? *t : 1.0f - *t;
     SetVerticalValue(dragY);
-    PostChange(ValueChanged, false, 0);
+    PostChangeOf(ValueChanged);
 }
 
 void PivotCabControl::mouseUp(const juce::MouseEvent& e)

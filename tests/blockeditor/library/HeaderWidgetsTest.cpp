@@ -80,7 +80,7 @@ TEST_F(HeaderRig, SceneNumbersSelectScenesAndNamesGoToTheDevice)
 {
     auto* sceneThree = editor->GetPresetHeader().Label(3 + 2);
     ASSERT_NE(sceneThree, nullptr);
-    sceneThree->PostChange(Activated, true, 0);
+    sceneThree->PostChangeOf(Activated, 0, true);
     EXPECT_EQ(performed, juce::Array<juce::uint32>({ 1111u }));
 
     auto* presetName = editor->GetPresetHeader().Label(2);
@@ -107,15 +107,15 @@ TEST_F(HeaderRig, MenuArrowsShowTheirMenusWhenClicked)
         const auto texts = MenuTexts(menu);
         lastLines.add(texts[texts.size() - 1]);
     };
-    channelArrow->PostChange(ValueTyped, true, 0);
+    channelArrow->PostChangeOf(ValueTyped, 0, true);
     EXPECT_TRUE(lastLines.isEmpty());
-    channelArrow->PostChange(Activated, true, 0);
+    channelArrow->PostChangeOf(Activated, 0, true);
     EXPECT_EQ(lastLines, juce::StringArray("[Clipboard empty]"));
     EXPECT_TRUE(performed.isEmpty()) << "the channel menu's items run themselves";
 
     const auto global = (1u << 16) + 2004u;
     prompts.menuAnswers.push_back(static_cast<int>(global));
-    blockArrow->PostChange(Activated, true, 0);
+    blockArrow->PostChangeOf(Activated, 0, true);
     EXPECT_EQ(lastLines.size(), 2);
     EXPECT_EQ(lastLines[1], "Global");
     EXPECT_EQ(performed, juce::Array<juce::uint32>({ global }));

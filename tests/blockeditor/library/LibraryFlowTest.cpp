@@ -222,15 +222,15 @@ TEST_F(LibraryFlow, TheArrowShowsTheMenuAndAPickInsertsTheEntry)
         menus.add(it.next() ? it.getItem().text : juce::String());
     };
     prompts.menuAnswers.push_back(1700);
-    arrow->PostChange(Activated, true, 0);
+    arrow->PostChangeOf(Activated, 0, true);
     EXPECT_EQ(menus, juce::StringArray("Save"));
     EXPECT_EQ(performed, juce::Array<juce::uint32>({ 1700u }));
 
     performed.clear();
-    dropDown->PostChange(Activated, true, 0);
+    dropDown->PostChangeOf(Activated, 0, true);
     EXPECT_TRUE(performed.isEmpty());
     dropDown->SetChosenIndex(0);
-    dropDown->PostChange(ValueChanged, true, 0);
+    dropDown->PostChangeOf(ValueChanged, 0, true);
     EXPECT_EQ(performed, juce::Array<juce::uint32>({ (entryId << 16) | 2002u }));
     EXPECT_EQ(dropDown->GetSelectedIndex(), 0);
     EXPECT_EQ(menus.size(), 1);

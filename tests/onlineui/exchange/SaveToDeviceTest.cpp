@@ -128,7 +128,7 @@ protected:
     {
         ASSERT_NE(button, nullptr);
         clock.Advance(300);
-        button->PostChange(ButtonClicked, false, 0);
+        button->PostChangeOf(ButtonClicked);
         button->dispatchPendingMessages();
         Picker().dispatchPendingMessages();
     }

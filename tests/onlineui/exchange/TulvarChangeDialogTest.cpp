@@ -326,7 +326,7 @@ TEST_F(TulvarChangeDialog, ThePageButtonsTurnThePages)
     auto* pager = dialog->GetPager();
     ASSERT_NE(pager, nullptr);
     const auto click = [&](LUMPaintedButton& button) {
-        button.PostChange(ButtonClicked, true, 0);
+        button.PostChangeOf(ButtonClicked, 0, true);
         pager->dispatchPendingMessages();
     };
     const auto enabled = [&] {
