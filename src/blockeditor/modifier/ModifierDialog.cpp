@@ -217,7 +217,7 @@ void ModifierDialog::AddControl(std::unique_ptr<LUMEffectParam> created, const p
     if (created == nullptr)
         return;
     auto* control = created.release();
-    control->addChangeListener(this);
+    control->BindListener(this);
     m_controls.add(control);
     control->TakeZoom(m_scale);
     if (auto* component = control->AsComponent())
@@ -252,7 +252,7 @@ void ModifierDialog::DestroyControls()
     for (auto* control : m_controls)
     {
         control->CloseValueEditor();
-        control->removeChangeListener(this);
+        control->BindListener(nullptr);
         if (auto* component = control->AsComponent())
             removeChildComponent(component);
         delete control;
@@ -333,23 +333,22 @@ void ModifierDialog::ApplyScale(bool apply)
 
 // ---------------------------------------------------------------- user changes
 
-void ModifierDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
+void ModifierDialog::ParamValueChanged(LUMEffectParam& control)
 {
-    LUMEffectParam* control = nullptr;
-    for (auto* candidate : m_controls)
-        if (static_cast<juce::ChangeBroadcaster*>(candidate) == source)
-            control = candidate;
-    if (control == nullptr)
+    if (control.paramId == kNoParamId)
         return;
-    const auto code = control->GetChangeCode();
-    const auto paramId = control->paramId;
+    SendControlValue(control);
+    m_valuesChanged = true;
+}
+
+void ModifierDialog::ParamActed(LUMEffectParam& control, ParamChangeCode action, uint32_t)
+{
+    const auto paramId = control.paramId;
     if (paramId == kNoParamId)
         return;
     const auto target = m_modifierId != 0 ? m_modifierId : kFirstModifierId;
-    switch (code)
+    switch (action)
     {
-        case ButtonClicked:
-        case ValueChanged: SendControlValue(control); break;
         case StepUp: SetParameter({ target, paramId, comm::CommandIds::kStepUpShift, 0.0f }, true, nullptr); break;
         case StepUpAlternate: SetParameter({ target, paramId, comm::CommandIds::kStepUp, 0.0f }, true, nullptr); break;
         case StepDown: SetParameter({ target, paramId, comm::CommandIds::kStepDownShift, 0.0f }, true, nullptr); break;
@@ -360,6 +359,8 @@ void ModifierDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
         case ValueTyped: SendTypedValue(control); break;
         case EditCancelled:
         case Activated:
+        case ButtonClicked:
+        case ValueChanged:
         case ModifierRequested:
         case SecondaryClicked:
         case PickerAction:
@@ -369,21 +370,21 @@ void ModifierDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
     m_valuesChanged = true;
 }
 
-void ModifierDialog::SendControlValue(LUMEffectParam* control)
+void ModifierDialog::SendControlValue(LUMEffectParam& control)
 {
-    const auto wire = modifierdialog::DialogWireValue(*control);
-    SetParameter({ m_modifierId, control->paramId, wire.command, wire.value }, true, nullptr);
+    const auto wire = modifierdialog::DialogWireValue(control);
+    SetParameter({ m_modifierId, control.paramId, wire.command, wire.value }, true, nullptr);
 }
 
-void ModifierDialog::SendTypedValue(LUMEffectParam* control)
+void ModifierDialog::SendTypedValue(LUMEffectParam& control)
 {
-    auto value = control->GetNumericValue();
+    auto value = control.GetNumericValue();
     const auto id = m_modifierId != 0 ? m_modifierId : kFirstModifierId;
     if (const auto definition =
-            m_services.effects != nullptr ? m_services.effects->FindParamDef(id, control->paramId) : nullptr)
+            m_services.effects != nullptr ? m_services.effects->FindParamDef(id, control.paramId) : nullptr)
         if (const auto scale = definition->GetInfo().third; scale != 0.0f)
             value /= scale;
-    SetParameter({ m_modifierId, control->paramId, comm::CommandIds::kSetValue, value }, false, nullptr);
+    SetParameter({ m_modifierId, control.paramId, comm::CommandIds::kSetValue, value }, false, nullptr);
 }
 
 void ModifierDialog::SetParameter(const comm::ParamSetRequest& request, bool coalesce, juce::UndoManager* undoManager)

@@ -1,6 +1,7 @@
 #pragma once
 #include "blockeditor/EffectEditorContent.h"
 #include "comm/wire/CommandIds.h"
+#include "controls/ParamWidgetListener.h"
 #include "controls/buttons/LUMDrawableButton.h"
 
 namespace blockeditor
@@ -22,7 +23,7 @@ struct ModifierPollIntervals
 class ModifierDialog : public juce::Component,
                        public juce::Button::Listener,
                        public juce::ChangeBroadcaster,
-                       public juce::ChangeListener,
+                       private ParamWidgetListener,
                        public skin::LUMResizableComponent,
                        public comm::KvComponentComm
 {
@@ -75,7 +76,6 @@ public:
     bool keyPressed(const juce::KeyPress& key) override;
     void ApplyScale(bool apply) override;
     void buttonClicked(juce::Button* button) override;
-    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
 
     void OnParamValue(const comm::ParamValueEntry& entry) override;
     void OnCommandReply27(const comm::ParamValueEntry& entry) override { OnParamValue(entry); }
@@ -92,8 +92,11 @@ private:
     void DestroyControls();
     void NumberControls();
     bool AnyControlEditing() const;
-    void SendControlValue(LUMEffectParam* control);
-    void SendTypedValue(LUMEffectParam* control);
+    // The player's actions on the dialog's controls.
+    void ParamValueChanged(LUMEffectParam& control) override;
+    void ParamActed(LUMEffectParam& control, ParamChangeCode action, uint32_t detail) override;
+    void SendControlValue(LUMEffectParam& control);
+    void SendTypedValue(LUMEffectParam& control);
     void SendCommandMessage(juce::uint32 command, juce::uint32 arg1, juce::uint32 arg2);
     void SetStateAndAnnounce(int state);
     controls::CurveGraph* FirstGraphRequesting(size_t curve) const;
