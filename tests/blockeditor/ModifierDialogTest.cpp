@@ -164,6 +164,37 @@ TEST_F(ModifierDialogRig, ASourceCreatesTheModifierAndNoneRemovesIt)
     EXPECT_EQ(ModifierOf(kAmp, kDrive), 0);
 }
 
+// A step, a reset or typed text on one of the modifier's controls goes out as its own command for that parameter;
+// a click that sets nothing sends nothing.
+TEST_F(ModifierDialogRig, EachActionOnAControlSendsItsCommand)
+{
+    dialog->Show(16, kAmp, kDrive, "Edit Modifier");
+    PickSource(1);
+    const auto modifier = static_cast<uint32_t>(ModifierOf(kAmp, kDrive));
+    ASSERT_GE(modifier, 3u);
+    auto* knob = dialog->FindControl(ModifierDialog::kMinParam);
+    ASSERT_NE(knob, nullptr);
+    struct Case
+    {
+        ParamChangeCode action;
+        int command; // 0: none
+    };
+    const Case cases[] = {
+        { StepUp, 10 },    { StepDown, 11 }, { StepUpAlternate, 12 }, { StepDownAlternate, 13 }, { DoubleClick, 15 },
+        { ValueTyped, 9 }, { Activated, 0 }, { EditCancelled, 0 },    { SecondaryClicked, 0 }
+    };
+    for (const auto& c : cases)
+    {
+        Tally().Reset();
+        knob->PostChangeOf(c.action, 0, true);
+        Settle();
+        for (int command = 9; command <= 15; ++command)
+            EXPECT_EQ(Tally().CommandCount(static_cast<uint32_t>(command), modifier, ModifierDialog::kMinParam),
+                      command == c.command ? 1 : 0)
+                << "action " << c.action << ", command " << command;
+    }
+}
+
 TEST_F(ModifierDialogRig, NoneWithoutModifierSendsNothing)
 {
     dialog->Show(16, kAmp, kDrive, "Edit Modifier");
