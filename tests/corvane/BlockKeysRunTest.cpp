@@ -69,8 +69,9 @@ bool PressUntil(Display* display, KeySym key, const std::function<bool()>& chang
 
 // The keys a player uses on a block selected in the grid of the running editor over the emulated Kestrel: Page
 // Down shows the block's next page, its "Levels" tab shows that page's knobs, its "Pivot Cab Mic" tab the
-// microphone marker and its knobs, Backspace deletes the block from the preset, F2 opens the preset's name for
-// editing and Enter renames the preset.
+// microphone marker and its knobs; the Output block's "Scenes" tab shows the scene level sliders, "Next Preset" moves
+// to the preset holding a NAM Player, whose "Info" tab shows the model's metadata; Backspace deletes the block from
+// the preset, F2 opens the preset's name for editing and Enter renames the preset.
 TEST_F(EditorRun, KeysStepThePageDeleteTheBlockAndRenameThePreset)
 {
     using namespace blockkeyse2e;
@@ -158,9 +159,73 @@ TEST_F(EditorRun, KeysStepThePageDeleteTheBlockAndRenameThePreset)
         << "the Pivot Cab Mic tab did not show the microphone marker and its two knobs\n"
         << log();
 
+    // A click on a block of the preset's second row selects it: the cell takes the selection border. A click the busy
+    // editor lost is sent again.
+    const auto select = [&](int column) {
+        const auto border = grid.TopBorder(2, column);
+        return editortest::PollFor(
+            [&] {
+                editortest::ClickAt(display, OnScreen(grid.Centre(2, column)));
+                return editortest::PollFor(
+                    [&] {
+                        return editortest::WindowPicture(display, main, { border.x - 4, border.y - 2, 8, 5 })
+                            .Contains({ border.x - 4, border.y - 2, 8, 5 }, editortest::kSelectedBorder);
+                    },
+                    3000, 50);
+            },
+            kStartLimitMs, 0);
+    };
+
+    // The Output block at the grid's right end, its "Scenes" tab (page slot 4): eight scene level sliders (44 x 170
+    // from panel 132, 100 with pitch 84 across) whose value bars (6 wide from slider point 19, 19) are lit for the
+    // current scene and grey for the others. Only the sliders' row is pictured.
+    ASSERT_TRUE(select(13)) << "the Output block was not selected\n" << log();
+    const auto scenesShown = [&] {
+        const editortest::WindowPicture picture(
+            display, main, juce::Rectangle<int>(panelPoint(132, 100), panelPoint(132 + 84 * 8, 270)));
+        int lit = 0, grey = 0;
+        for (int scene = 0; scene < 8; ++scene)
+        {
+            const juce::Rectangle<int> bar(panelPoint(132 + 84 * scene + 20, 100 + 19),
+                                           panelPoint(132 + 84 * scene + 24, 100 + 137));
+            lit += picture.Contains(bar, 0x00CCFF) ? 1 : 0;
+            grey += picture.Contains(bar, 0x888888) ? 1 : 0;
+        }
+        return lit == 1 && grey == 7;
+    };
+    EXPECT_TRUE(showTab(4, scenesShown)) << "the Scenes tab did not show the scene level sliders, one lit\n" << log();
+
+    // "Next Preset" (Ctrl+Page Up) moves to the factory preset whose chain ends in NAM Player 1 (row 2, column 7);
+    // a press the busy editor ignored is repeated once the cell has stayed for long.
+    const auto namCell = [&] {
+        return editortest::WindowPicture(display, main, { grid.Centre(2, 7), grid.Centre(2, 7) + juce::Point(1, 1) })
+            .At(grid.Centre(2, 7));
+    };
+    const auto shuntFill = namCell();
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            editortest::PressWithControl(display, XK_Page_Up);
+            return editortest::PollFor([&] { return namCell() != shuntFill; }, 10000, 100);
+        },
+        kStartLimitMs, 0))
+        << "Next Preset did not show the NAM Player\n"
+        << log();
+
+    // The NAM Player's "Info" tab (page slot 2) shows its slot's metadata in a 300 x 120 text at panel 132, 100: the
+    // captions in its left 45 (skin 0x9AA0A6), the values beside them (skin 0xE8EAED). Only the text's first line is
+    // pictured.
+    ASSERT_TRUE(select(7)) << "the NAM Player was not selected\n" << log();
+    const auto namInfoShown = [&] {
+        const juce::Rectangle<int> line(panelPoint(132, 100), panelPoint(132 + 300, 100 + 20));
+        const editortest::WindowPicture picture(display, main, line);
+        return picture.Contains(line.withRight(panelPoint(132 + 45, 0).x), 0x9AA0A6)
+               && picture.Contains(line.withLeft(panelPoint(132 + 45, 0).x), 0xE8EAED);
+    };
+    EXPECT_TRUE(showTab(2, namInfoShown)) << "the Info tab did not show the NAM model's metadata\n" << log();
+
     // Back in the grid, Backspace deletes the selected block.
     const auto cabFill = cabCell();
-    editortest::ClickAt(display, OnScreen(grid.Centre(2, 4)));
+    ASSERT_TRUE(select(4)) << "the Cabinet was not selected again\n" << log();
     EXPECT_TRUE(PressUntil(display, XK_BackSpace, [&] { return cabCell() == editortest::kEmptyCellFill; }))
         << "Backspace did not delete the Cabinet (cell fill " << std::hex << cabFill << ", now " << cabCell() << ")\n"
         << log();
