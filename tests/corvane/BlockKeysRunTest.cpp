@@ -211,15 +211,16 @@ TEST_F(EditorRun, KeysStepThePageDeleteTheBlockAndRenameThePreset)
         << "Next Preset did not show the NAM Player\n"
         << log();
 
-    // The NAM Player's "Info" tab (page slot 2) shows its slot's metadata in a 300 x 120 text at panel 132, 100: the
-    // captions in its left 45 (skin 0x9AA0A6), the values beside them (skin 0xE8EAED). Only the text's first line is
-    // pictured.
+    // The NAM Player's "Info" tab (page slot 2) shows its slot's metadata in a 400 x 200 text at panel 132, 100: the
+    // captions in its left 60 (skin 0x9AA0A6), the values beside them (skin 0xE8EAED), from the model's name down.
+    // The name ("Plexi Crunch A2") runs past 70 pixels of values, where a short value ("amp", a text scrolled to its
+    // end) would not. Only the text's first line is pictured.
     ASSERT_TRUE(select(7)) << "the NAM Player was not selected\n" << log();
     const auto namInfoShown = [&] {
-        const juce::Rectangle<int> line(panelPoint(132, 100), panelPoint(132 + 300, 100 + 20));
+        const juce::Rectangle<int> line(panelPoint(132, 100), panelPoint(132 + 400, 100 + 20));
         const editortest::WindowPicture picture(display, main, line);
-        return picture.Contains(line.withRight(panelPoint(132 + 45, 0).x), 0x9AA0A6)
-               && picture.Contains(line.withLeft(panelPoint(132 + 45, 0).x), 0xE8EAED);
+        return picture.Contains(line.withRight(panelPoint(132 + 60, 0).x), 0x9AA0A6)
+               && picture.Contains(line.withLeft(panelPoint(132 + 60 + 70, 0).x), 0xE8EAED);
     };
     EXPECT_TRUE(showTab(2, namInfoShown)) << "the Info tab did not show the NAM model's metadata\n" << log();
 

@@ -106,6 +106,20 @@ TEST(NamMetadataText, FullFormLines)
     }
 }
 
+// A box shorter than the nine lines shows them from the model's name down: the gear caption added last must not
+// leave the text scrolled to its end.
+TEST(NamMetadataText, AShortBoxShowsTheTextFromItsFirstLine)
+{
+    auto record = TextRecord(false);
+    record.bounds = { 0, 0, 400, 60 };
+    NamMetadataText text(record);
+    text.SetMetadata(SampleMetadata("Plexi", "amp", 0.0f));
+    const auto image = Snapshot(text);
+    const auto values = text.GetValues().getBounds().withTrimmedRight(12); // the text, not its scroll bar
+    EXPECT_FALSE(ColumnsWhere(image, values.withHeight(24), IsGreen).isEmpty()) << "the name on the first line";
+    EXPECT_TRUE(ColumnsWhere(image, values, IsCyan).isEmpty()) << "the gear caption, the last line, is out of sight";
+}
+
 TEST(NamMetadataText, EntryWithoutRecordShowsTheFallbackOnly)
 {
     LUM_NAM::NAM_METADATA empty;

@@ -115,6 +115,8 @@ void NamMetadataText::SetMetadata(const LUM_NAM::NAM_METADATA& metadata)
     values.setColour(juce::TextEditor::textColourId, kCaptionColour);
     values.insertTextAtCaret(caption + "\n");
     values.setColour(juce::TextEditor::textColourId, valueColour);
+    // The caption was added at the end; the player reads from the model's name down.
+    values.setCaretPosition(0);
 }
 
 std::unique_ptr<NamMetadataText> CreateNamMetadataText(const NamTextKindProps& record)
