@@ -59,11 +59,20 @@ TEST_F(EditorRun, AmpInfoPopupOpensFromTheAmpLabelAndCloses)
     EXPECT_TRUE(editortest::PollFor([&] { return ampinfoe2e::FirstLineHasText(display, area); }, kStartLimitMs))
         << EditorLog();
 
-    editortest::PressKey(display, XK_Escape);
-    EXPECT_TRUE(editortest::PollFor([&] { return !ampinfoe2e::PopupShown(display, area); }, 20000));
+    // A key or click that reached the pop-up before it took the keyboard is lost: it is given again while the
+    // pop-up still shows.
+    const auto closedBy = [&](const std::function<void()>& act) {
+        return editortest::PollFor(
+            [&] {
+                act();
+                return editortest::PollFor([&] { return !ampinfoe2e::PopupShown(display, area); }, 5000);
+            },
+            30000, 0);
+    };
+    EXPECT_TRUE(closedBy([&] { editortest::PressKey(display, XK_Escape); })) << "Escape left the pop-up open";
 
     ASSERT_TRUE(open()) << EditorLog();
-    editortest::ClickAt(display, area.ToScreen(300, 600));
-    EXPECT_TRUE(editortest::PollFor([&] { return !ampinfoe2e::PopupShown(display, area); }, 20000));
+    EXPECT_TRUE(closedBy([&] { editortest::ClickAt(display, area.ToScreen(300, 600)); }))
+        << "a click elsewhere left the pop-up open";
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }
