@@ -15,9 +15,9 @@ int ReadParamCount(int blockType)
 {
     switch (blockType)
     {
-        case 1: return 420;
-        case 56: return 10;
-        case 57: return 50;
+        case kestrel::kBlockTypeGlobal: return 420;
+        case kestrel::kBlockTypeFootController: return 10;
+        case kestrel::kBlockTypePresetFc: return 50;
         default: return BlockTypeTable[blockType].paramCount;
     }
 }
@@ -27,9 +27,9 @@ int ReadParamCount(int blockType)
 EffectDefinitionSet LargeStore()
 {
     EffectDefinitionSet set;
-    for (int type = 1; type < kBlockTypeCount; ++type)
+    for (int type = 1; type < kestrel::kBlockTypeCount; ++type)
     {
-        if (type == kBlockTypeUnnamed || type == kBlockTypeShunt)
+        if (type == kestrel::kBlockTypeUnnamed || type == kestrel::kBlockTypeShunt)
             continue;
         for (int p = 0; p < ReadParamCount(type); ++p)
         {

@@ -62,7 +62,7 @@ void GridRebuildFromChangedRecord(benchmark::State& state)
     skin::KvImageDepot depot;
     BenchGridDevice device;
     grid::GridLinks links;
-    links.device = &device;
+    links.model = &device;
     links.skin = &skinManager;
     links.imageDepot = &depot;
     grid::GridUnitContent view(links);
