@@ -143,6 +143,12 @@ public:
                            const juce::Array<bool>&)
     {
     }
+    // A list's items given again, as ShowItems takes them: an open picker closes first; the item chosen stays
+    // chosen when the new list has its value, else none is.
+    virtual void RefillItems(const juce::StringArray&, const juce::StringArray&, const juce::Array<int>&,
+                             const juce::Array<bool>&)
+    {
+    }
     // Whether the widget's list picker is open.
     virtual bool IsPickerOpen() const { return false; }
     // The widget's typed entry: closed, with a tooltip telling why; or digits only, at most maxDigits of them.
@@ -152,6 +158,9 @@ public:
     virtual void ShowSlotLocation(int /*bank*/, int /*slot*/) {}
     // The stored slot, by bank and slot, that a file dropped on the widget is written to.
     virtual void TakeTransferTarget(uint16_t /*bank*/, uint16_t /*slot*/) {}
+    // The messages, end to end, that the last file dropped on the widget was packed into; empty for a widget
+    // that takes no files.
+    virtual juce::MemoryBlock TransferBytes() const { return {}; }
     // A NAM model's metadata; fallbackName stands for an empty model name.
     virtual void ShowNamMetadata(const LUM_NAM::NAM_METADATA&, const juce::String& /*fallbackName*/) {}
     // The device-computed curves the widget draws; null for a widget without any.
@@ -235,6 +244,8 @@ protected:
     // The player pressed the widget to turn it, and let it go: the bound listener hears it now.
     void BeginGesture();
     void EndGesture();
+    // A dropped file's TransferBytes are ready: the bound listener hears it now.
+    void AnnounceTransfer();
 
 private:
     // Delivers the posted changes to the bound listener as typed calls, in the broadcaster's own delivery.
@@ -374,6 +385,13 @@ inline void LUMEffectParam::EndGesture()
         return;
     if (auto* target = m_listenerLink.target)
         target->ParamGestureEnded(*this);
+}
+
+inline void LUMEffectParam::AnnounceTransfer()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (auto* target = m_listenerLink.target)
+        target->ParamTransferReady(*this);
 }
 
 inline void LUMEffectParam::ReceiveDeviceValue(const ParamDeviceValue& received)
