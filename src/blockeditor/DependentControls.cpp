@@ -1,10 +1,10 @@
 #include "blockeditor/DependentControls.h"
 #include "blockeditor/ValueRules.h"
 #include "comm/engine/ParamSetRequest.h"
+#include "controls/ParamBinding.h"
 #include "effects/EffectManager.h"
 #include "effects/EffectTypes.h"
 #include "paramctrl/NexoControlManager.h"
-#include "paramctrl/widgets/DropDownCtrl.h"
 
 namespace blockeditor
 {
@@ -47,24 +47,14 @@ juce::Array<juce::uint16> DependentParams(int blockType, juce::uint16 paramId)
     return params;
 }
 
-void RefillDropDown(paramctrl::KvDropDownCtrl& dropDown, paramctrl::NexoControlManager& controls, juce::uint16 effectId,
+void RefillDropDown(LUMEffectParam& dropDown, paramctrl::NexoControlManager& controls, juce::uint16 effectId,
                     juce::uint16 paramId)
 {
-    const auto& items = dropDown.GetItems();
-    const int selected = dropDown.GetSelectedIndex();
-    const bool hadValue = juce::isPositiveAndBelow(selected, items.size()) && items[selected] != nullptr;
-    const int kept = hadValue ? items[selected]->id : 0;
-
     juce::StringArray labels, texts;
     juce::Array<int> values;
     juce::Array<bool> flags;
     controls.GetValueList(effectId, paramId, labels, texts, values, flags);
-    // Configure closes an open picker before the list changes.
-    dropDown.Configure(controls.GetPicker(), labels, texts, values, flags, -1);
-    if (hadValue)
-        dropDown.SetSelectedId(static_cast<std::uint32_t>(kept), false); // none selected when absent
-    else
-        dropDown.SetSelectedItemIndex(-1, false);
+    dropDown.RefillItems(labels, texts, values, flags);
 }
 
 void RefillDependentDropDowns(int blockType, juce::uint16 paramId, juce::uint16 effectId,
@@ -76,8 +66,8 @@ void RefillDependentDropDowns(int blockType, juce::uint16 paramId, juce::uint16 
         juce::Array<LUMEffectParam*> shown;
         shownControls(dependent, shown);
         for (auto* control : shown)
-            if (auto* dropDown = dynamic_cast<paramctrl::KvDropDownCtrl*>(control))
-                RefillDropDown(*dropDown, controls, effectId, dependent);
+            if (IsWidgetKind(control, ParamWidgetKind::DropDown))
+                RefillDropDown(*control, controls, effectId, dependent);
     }
 }
 

@@ -14,7 +14,6 @@ class EffectManager;
 
 namespace paramctrl
 {
-class KvDropDownCtrl;
 class NexoControlManager;
 }
 
@@ -33,9 +32,9 @@ bool StoreReplyValue(effects::EffectManager* effects, comm::ParamValueEntry& ent
 // none for anything else.
 juce::Array<juce::uint16> DependentParams(int blockType, juce::uint16 paramId);
 
-// Gives a drop-down a fresh value list from the control manager, in the manager's shared picker; a picker
-// the drop-down had open is closed. The selected value stays selected; nothing is when the new list lacks it.
-void RefillDropDown(paramctrl::KvDropDownCtrl& dropDown, paramctrl::NexoControlManager& controls, juce::uint16 effectId,
+// Gives a drop-down a fresh value list from the control manager; a picker the drop-down had open is closed. The
+// selected value stays selected; nothing is when the new list lacks it.
+void RefillDropDown(LUMEffectParam& dropDown, paramctrl::NexoControlManager& controls, juce::uint16 effectId,
                     juce::uint16 paramId);
 
 // Refills the drop-downs of effectId's parameters that depend on paramId; shownControls finds the controls that

@@ -40,6 +40,11 @@ void EffectEditorContent::ParamActed(LUMEffectParam& control, ParamChangeCode ac
     DispatchParamChange(&control, action, detail);
 }
 
+void EffectEditorContent::ParamTransferReady(LUMEffectParam& control)
+{
+    m_namModels->ModelChosen(control);
+}
+
 void EffectEditorContent::HandleDeviceStatus()
 {
     const auto status = m_services.device->Operations().CurrentStatus(nullptr, nullptr);

@@ -90,10 +90,9 @@ void EffectEditorContent::PopulatePage()
         {
             const PageBuild build { *m_services.controls, m_services.effects, m_effectId, Firmware(), m_scale,
                                     m_panelEnabled };
-            const auto watch = [this](LUMEffectParam* control) { m_namModels->Watch(control); };
-            m_pageControls.Create(build, *layout, m_page->controls, false, watch);
-            m_pageControls.Create(build, *layout, m_page->parameterControls, false, watch);
-            m_pageControls.Create(build, *layout, m_page->mixerControls, true, watch);
+            m_pageControls.Create(build, *layout, m_page->controls, false);
+            m_pageControls.Create(build, *layout, m_page->parameterControls, false);
+            m_pageControls.Create(build, *layout, m_page->mixerControls, true);
         }
         m_remotePage->ShowPanel();
         m_remotePage->OpenSequencer(*layout);

@@ -44,8 +44,7 @@ int PageControls::KindOf(LUMEffectParam* control)
 }
 
 void PageControls::Create(const PageBuild& build, const paramctrl::PageLayout& layout,
-                          const effects::EditorControlList& list, bool mixer,
-                          const std::function<void(LUMEffectParam*)>& made)
+                          const effects::EditorControlList& list, bool mixer)
 {
     for (const auto& entry : list)
     {
@@ -69,7 +68,6 @@ void PageControls::Create(const PageBuild& build, const paramctrl::PageLayout& l
             if (KindOf(control) != 0)
                 component->addMouseListener(&m_mouse, true);
         }
-        made(control);
     }
 }
 

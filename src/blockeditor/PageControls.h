@@ -1,7 +1,6 @@
 #pragma once
 #include "controls/ParamBinding.h"
 #include "effects/layouts/LayoutSelection.h"
-#include <functional>
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <vector>
 
@@ -52,10 +51,10 @@ public:
     const juce::Array<LUMEffectParam*>& Controls() const { return m_controls; }
     const juce::Array<LUMEffectParam*>& Holders() const { return m_holders; }
 
-    // Adds the controls of list that apply to the firmware, laid out by layout (mixer: in the mixer part); each
-    // one made is handed to made.
+    // Adds the controls of list that apply to the firmware, laid out by layout (mixer: in the mixer part), each
+    // one bound to the page's listener.
     void Create(const PageBuild& build, const paramctrl::PageLayout& layout, const effects::EditorControlList& list,
-                bool mixer, const std::function<void(LUMEffectParam*)>& made);
+                bool mixer);
     // Holds the value of each of effectId's parameters ids that no control shows.
     void Hold(juce::uint16 effectId, const std::vector<juce::uint16>& ids);
     // Gives the controls the focus orders from 1 on; the next free order.

@@ -1,4 +1,5 @@
 #include "blockeditor/ParamSender.h"
+#include "comm/engine/ParameterAction.h"
 #include "comm/wire/CommandIds.h"
 #include "effects/EffectManager.h"
 #include "effects/EffectTypes.h"
@@ -15,7 +16,8 @@ void ParamSender::SendValue(juce::uint16 effectId, LUMEffectParam& control)
     if (!control.SetsTwoParams())
     {
         const auto wire = WireValueOf(control.GetWireValue());
-        m_requests.SetParameter({ effectId, control.paramId, wire.command, wire.value }, true, &m_undo);
+        comm::ParameterAction::Record(m_requests, { effectId, control.paramId, wire.command, wire.value }, true,
+                                      m_undo);
         return;
     }
     const auto first = WireValueOf(control.GetWireValue());
@@ -35,15 +37,16 @@ void ParamSender::Step(juce::uint16 effectId, LUMEffectParam& control, bool up, 
         paramId = control.secondaryParamId;
     if (paramId == kNoParam)
         return;
-    m_requests.SetParameter({ effectId, paramId, StepCommand(blockType, paramId, up, normalStep), 0.0f }, true,
-                            &m_undo);
+    comm::ParameterAction::Record(
+        m_requests, { effectId, paramId, StepCommand(blockType, paramId, up, normalStep), 0.0f }, true, m_undo);
 }
 
 void ParamSender::Reset(juce::uint16 effectId, LUMEffectParam& control)
 {
     if (!control.SetsTwoParams())
     {
-        m_requests.SetParameter({ effectId, control.paramId, comm::CommandIds::kResetValue, 0.0f }, false, &m_undo);
+        comm::ParameterAction::Record(m_requests, { effectId, control.paramId, comm::CommandIds::kResetValue, 0.0f },
+                                      false, m_undo);
         return;
     }
     if (control.paramId != kNoParam)
@@ -57,7 +60,8 @@ void ParamSender::SendSecondary(juce::uint16 effectId, LUMEffectParam& control)
     if (control.secondaryParamId == kNoParam)
         return;
     const float on = control.GetSecondaryState() != 0 ? 1.0f : 0.0f;
-    m_requests.SetParameter({ effectId, control.secondaryParamId, comm::CommandIds::kSetValue, on }, true, &m_undo);
+    comm::ParameterAction::Record(m_requests, { effectId, control.secondaryParamId, comm::CommandIds::kSetValue, on },
+                                  true, m_undo);
 }
 
 void ParamSender::SendTyped(juce::uint16 effectId, juce::uint16 layoutEffectId, LUMEffectParam& control,
@@ -66,12 +70,14 @@ void ParamSender::SendTyped(juce::uint16 effectId, juce::uint16 layoutEffectId, 
     switch (outcome.kind)
     {
         case TypedOutcome::Send:
-            m_requests.SetParameter({ effectId, control.paramId, outcome.command, outcome.value }, false, &m_undo);
+            comm::ParameterAction::Record(m_requests, { effectId, control.paramId, outcome.command, outcome.value },
+                                          false, m_undo);
             break;
         case TypedOutcome::PitchHarmony:
         {
             const auto index = static_cast<float>(PitchHarmonyIndex(number, valueTexts));
-            m_requests.SetParameter({ effectId, control.paramId, comm::CommandIds::kSetValue, index }, false, &m_undo);
+            comm::ParameterAction::Record(m_requests, { effectId, control.paramId, comm::CommandIds::kSetValue, index },
+                                          false, m_undo);
             break;
         }
         case TypedOutcome::LayoutName:

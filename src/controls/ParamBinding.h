@@ -2,7 +2,6 @@
 #include "controls/ParamChangeCode.h"
 #include "controls/ParamWidgetKind.h"
 #include "controls/ParamWidgetListener.h"
-#include "controls/PostedChange.h"
 #include "skin/LUMResizableComponent.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <cstdint>
@@ -67,8 +66,9 @@ struct ParamDeviceValue
 };
 
 // Binds one widget to one effect parameter. It reports the player's actions as typed calls to the one listener
-// bound to it, and as change codes to the juce::ChangeListeners of panels that read them back.
-class LUMEffectParam : public controls::PostedChange<uint32_t, uint32_t>
+// bound to it, and as change codes to the juce::ChangeListeners of panels that read them back. The broadcaster is
+// a virtual base: a widget has one, however it is built.
+class LUMEffectParam : public virtual juce::ChangeBroadcaster
 {
 public:
     struct ModifierKeys3
@@ -114,8 +114,12 @@ public:
     virtual void OnChoiceChanged() = 0;
     virtual void UpdateNameLabel() = 0;
     // The widget and the code that drives it post the player's actions here, for the bound listener and the
-    // panels that read the code back.
-    using controls::PostedChange<uint32_t, uint32_t>::PostChangeOf;
+    // panels that read the code back: now when synchronous (a pending delivery is dropped), else from the message
+    // loop, where posts made before a delivery merge into the last one. Message thread only.
+    void PostChangeOf(uint32_t code, uint32_t detail = 0, bool synchronous = false);
+    // The last action posted, which a panel's juce::ChangeListener reads back while it handles the delivery.
+    uint32_t GetChangeCode() const { return m_posted.code; }
+    uint32_t GetChangeDetail() const { return m_posted.detail; }
 
     // What the widget's current state sends: by default its raw value as an index.
     virtual ParamWireValue GetWireValue() { return { ParamWireValue::Kind::Index, static_cast<float>(GetRawValue()) }; }
@@ -139,6 +143,12 @@ public:
                            const juce::Array<bool>&)
     {
     }
+    // A list's items given again, as ShowItems takes them: an open picker closes first; the item chosen stays
+    // chosen when the new list has its value, else none is.
+    virtual void RefillItems(const juce::StringArray&, const juce::StringArray&, const juce::Array<int>&,
+                             const juce::Array<bool>&)
+    {
+    }
     // Whether the widget's list picker is open.
     virtual bool IsPickerOpen() const { return false; }
     // The widget's typed entry: closed, with a tooltip telling why; or digits only, at most maxDigits of them.
@@ -148,6 +158,9 @@ public:
     virtual void ShowSlotLocation(int /*bank*/, int /*slot*/) {}
     // The stored slot, by bank and slot, that a file dropped on the widget is written to.
     virtual void TakeTransferTarget(uint16_t /*bank*/, uint16_t /*slot*/) {}
+    // The messages, end to end, that the last file dropped on the widget was packed into; empty for a widget
+    // that takes no files.
+    virtual juce::MemoryBlock TransferBytes() const { return {}; }
     // A NAM model's metadata; fallbackName stands for an empty model name.
     virtual void ShowNamMetadata(const LUM_NAM::NAM_METADATA&, const juce::String& /*fallbackName*/) {}
     // The device-computed curves the widget draws; null for a widget without any.
@@ -231,6 +244,8 @@ protected:
     // The player pressed the widget to turn it, and let it go: the bound listener hears it now.
     void BeginGesture();
     void EndGesture();
+    // A dropped file's TransferBytes are ready: the bound listener hears it now.
+    void AnnounceTransfer();
 
 private:
     // Delivers the posted changes to the bound listener as typed calls, in the broadcaster's own delivery.
@@ -241,6 +256,12 @@ private:
         LUMEffectParam& owner;
         ParamWidgetListener* target = nullptr;
     };
+    struct PostedAction
+    {
+        uint32_t code = 0;
+        uint32_t detail = 0;
+    };
+    PostedAction m_posted;
     ListenerLink m_listenerLink { *this };
     bool m_inGesture = false;
 };
@@ -330,16 +351,23 @@ inline void LUMEffectParam::BindListener(ParamWidgetListener* listener)
     m_listenerLink.target = listener;
 }
 
+inline void LUMEffectParam::PostChangeOf(uint32_t code, uint32_t detail, bool synchronous)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    m_posted = { code, detail };
+    synchronous ? sendSynchronousChangeMessage() : sendChangeMessage();
+}
+
 inline void LUMEffectParam::ListenerLink::changeListenerCallback(juce::ChangeBroadcaster*)
 {
     JUCE_ASSERT_MESSAGE_THREAD
     if (target == nullptr)
         return;
-    const auto code = static_cast<ParamChangeCode>(owner.GetChangeCode());
+    const auto code = static_cast<ParamChangeCode>(owner.m_posted.code);
     if (code == ValueChanged || code == ButtonClicked)
         target->ParamValueChanged(owner);
     else
-        target->ParamActed(owner, code, owner.GetChangeDetail());
+        target->ParamActed(owner, code, owner.m_posted.detail);
 }
 
 inline void LUMEffectParam::BeginGesture()
@@ -357,6 +385,13 @@ inline void LUMEffectParam::EndGesture()
         return;
     if (auto* target = m_listenerLink.target)
         target->ParamGestureEnded(*this);
+}
+
+inline void LUMEffectParam::AnnounceTransfer()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (auto* target = m_listenerLink.target)
+        target->ParamTransferReady(*this);
 }
 
 inline void LUMEffectParam::ReceiveDeviceValue(const ParamDeviceValue& received)

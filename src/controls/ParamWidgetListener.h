@@ -18,6 +18,9 @@ public:
     // The player pressed the widget to turn it, and let it go; an owner that needs neither ignores them.
     virtual void ParamGestureBegan(LUMEffectParam&) {}
     virtual void ParamGestureEnded(LUMEffectParam&) {}
+    // A file dropped on the widget was read, confirmed by the player and packed: its TransferBytes are ready to
+    // send. Told at once, from the drop; an owner that sends no files ignores it.
+    virtual void ParamTransferReady(LUMEffectParam&) {}
 
 protected:
     ~ParamWidgetListener() = default;

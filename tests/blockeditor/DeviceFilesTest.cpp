@@ -67,7 +67,7 @@ protected:
     {
         auto dropDown = paramctrl::CreateNamModelDropdown(*controls->DropDown(kNamTypeKind), prompts);
         dropDown->modelByte = manager->GetModelId();
-        editor->GetNamModels().Watch(dropDown.get());
+        dropDown->BindListener(editor.get());
         return dropDown;
     }
 

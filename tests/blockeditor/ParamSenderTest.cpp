@@ -9,22 +9,18 @@ namespace
 {
 constexpr juce::uint16 kAmpEffect = 58;
 
-// Keeps every parameter set instead of sending it.
+// Keeps every parameter set instead of sending it; an undoable step sends its set, and its undo, through here.
 class RecordingRequests : public comm::KvComponentComm
 {
 public:
     RecordingRequests() : comm::KvComponentComm(comm::CommContext {}) {}
 
-    struct Set
-    {
-        comm::ParamSetRequest request;
-        bool undoable = false;
-    };
     void SetParameter(const comm::ParamSetRequest& request, bool, juce::UndoManager* undo) override
     {
-        sets.push_back({ request, undo != nullptr });
+        EXPECT_EQ(undo, nullptr) << "an undoable set reaches the sender's requests as its step performs";
+        sets.push_back(request);
     }
-    std::vector<Set> sets;
+    std::vector<comm::ParamSetRequest> sets;
 };
 
 class SenderWidget : public LUMEffectParam_Impl
@@ -48,16 +44,26 @@ protected:
     ParamSender sender { requests, undo };
     SenderWidget widget;
 
-    void ExpectSet(size_t index, juce::uint16 effectId, juce::uint16 paramId, juce::uint32 command, float value,
-                   bool undoable)
+    void ExpectSet(size_t index, juce::uint16 effectId, juce::uint16 paramId, juce::uint32 command, float value)
     {
         ASSERT_LT(index, requests.sets.size());
         const auto& set = requests.sets[index];
-        EXPECT_EQ(set.request.effectId, effectId);
-        EXPECT_EQ(set.request.parameterId, paramId);
-        EXPECT_EQ(set.request.commandId, command);
-        EXPECT_FLOAT_EQ(set.request.value, value);
-        EXPECT_EQ(set.undoable, undoable);
+        EXPECT_EQ(set.effectId, effectId);
+        EXPECT_EQ(set.parameterId, paramId);
+        EXPECT_EQ(set.commandId, command);
+        EXPECT_FLOAT_EQ(set.value, value);
+    }
+    // Undoes every step recorded: the parameters the undos set, latest step first (one for each undoable set).
+    std::vector<juce::uint16> ParamsUndone()
+    {
+        const auto sent = requests.sets.size();
+        while (undo.undo())
+        {
+        }
+        std::vector<juce::uint16> params;
+        for (auto i = sent; i < requests.sets.size(); ++i)
+            params.push_back(requests.sets[i].parameterId);
+        return params;
     }
 };
 }
@@ -70,8 +76,9 @@ TEST_F(ParamSenderSets, AWidgetsWireValueGoesOutWithItsCommand)
     widget.wire = { ParamWireValue::Kind::Index, 3.0f };
     sender.SendValue(kAmpEffect, widget);
     ASSERT_EQ(requests.sets.size(), 2u);
-    ExpectSet(0, kAmpEffect, 4, comm::CommandIds::kSetValueAsPanel, 0.25f, true);
-    ExpectSet(1, kAmpEffect, 4, comm::CommandIds::kSetValue, 3.0f, true);
+    ExpectSet(0, kAmpEffect, 4, comm::CommandIds::kSetValueAsPanel, 0.25f);
+    ExpectSet(1, kAmpEffect, 4, comm::CommandIds::kSetValue, 3.0f);
+    EXPECT_EQ(ParamsUndone(), (std::vector<juce::uint16> { 4, 4 }));
 }
 
 TEST_F(ParamSenderSets, StepsResetsAndTheSwitchSetTheirParameters)
@@ -91,10 +98,11 @@ TEST_F(ParamSenderSets, StepsResetsAndTheSwitchSetTheirParameters)
     sender.Step(kAmpEffect, widget, true, true);
 
     ASSERT_EQ(requests.sets.size(), 4u);
-    ExpectSet(0, kAmpEffect, 4, comm::CommandIds::kStepUp, 0.0f, true);
-    ExpectSet(1, kAmpEffect, 4, comm::CommandIds::kResetValue, 0.0f, true);
-    ExpectSet(2, kAmpEffect, 9, comm::CommandIds::kSetValue, 1.0f, true);
-    ExpectSet(3, kAmpEffect, 9, comm::CommandIds::kStepDownShift, 0.0f, true);
+    ExpectSet(0, kAmpEffect, 4, comm::CommandIds::kStepUp, 0.0f);
+    ExpectSet(1, kAmpEffect, 4, comm::CommandIds::kResetValue, 0.0f);
+    ExpectSet(2, kAmpEffect, 9, comm::CommandIds::kSetValue, 1.0f);
+    ExpectSet(3, kAmpEffect, 9, comm::CommandIds::kStepDownShift, 0.0f);
+    EXPECT_EQ(ParamsUndone(), (std::vector<juce::uint16> { 9, 9, 4, 4 }));
 }
 
 TEST_F(ParamSenderSets, TypedNumbersGoOutAsResolved)
@@ -107,8 +115,9 @@ TEST_F(ParamSenderSets, TypedNumbersGoOutAsResolved)
                      7.0f, harmonies);
     sender.SendTyped(kAmpEffect, kAmpEffect, widget, { TypedOutcome::StoreLocal, 0, 1.0f }, 1.0f, {});
     ASSERT_EQ(requests.sets.size(), 2u);
-    ExpectSet(0, kAmpEffect, 5, comm::CommandIds::kSetValueAsPanel, 0.5f, true);
-    ExpectSet(1, kAmpEffect, 5, comm::CommandIds::kSetValue, 2.0f, true);
+    ExpectSet(0, kAmpEffect, 5, comm::CommandIds::kSetValueAsPanel, 0.5f);
+    ExpectSet(1, kAmpEffect, 5, comm::CommandIds::kSetValue, 2.0f);
+    EXPECT_EQ(ParamsUndone(), (std::vector<juce::uint16> { 5, 5 }));
 }
 
 TEST_F(ParamSenderSets, ALayoutNameGoesOutCharacterByCharacterOnlyFromATextField)
@@ -123,8 +132,9 @@ TEST_F(ParamSenderSets, ALayoutNameGoesOutCharacterByCharacterOnlyFromATextField
     widget.hasField = true;
     sender.SendTyped(kAmpEffect, kLayoutBlock, widget, layoutName, 0.0f, {});
     ASSERT_EQ(requests.sets.size(), 32u);
-    ExpectSet(0, kLayoutBlock, 1944, comm::CommandIds::kSetValue, static_cast<float>('A'), false);
-    ExpectSet(1, kLayoutBlock, 1945, comm::CommandIds::kSetValue, static_cast<float>('b'), false);
-    ExpectSet(31, kLayoutBlock, 1975, comm::CommandIds::kSetValue, 0.0f, false);
+    ExpectSet(0, kLayoutBlock, 1944, comm::CommandIds::kSetValue, static_cast<float>('A'));
+    ExpectSet(1, kLayoutBlock, 1945, comm::CommandIds::kSetValue, static_cast<float>('b'));
+    ExpectSet(31, kLayoutBlock, 1975, comm::CommandIds::kSetValue, 0.0f);
+    EXPECT_TRUE(ParamsUndone().empty()) << "a layout name is not undone";
 }
 }

@@ -10,15 +10,18 @@ using namespace paramctrl;
 
 namespace
 {
-struct ChosenCounter : public NamModelDropdown::Listener
+// The drop-down's bound listener: counts the transfers announced and keeps the last one's size.
+struct ChosenCounter : public ParamWidgetListener
 {
-    void NamModelChosen(NamModelDropdown* dropDown) override
+    void ParamValueChanged(LUMEffectParam&) override {}
+    void ParamActed(LUMEffectParam&, ParamChangeCode, uint32_t) override {}
+    void ParamTransferReady(LUMEffectParam& widget) override
     {
         ++calls;
-        messages = dropDown->GetPackedMessages().size();
+        bytes = widget.TransferBytes().getSize();
     }
     int calls = 0;
-    size_t messages = 0;
+    size_t bytes = 0;
 };
 
 struct NamDropTest : public ::testing::Test
@@ -31,9 +34,8 @@ struct NamDropTest : public ::testing::Test
     NamDropTest()
     {
         dropDown->setSize(120, 30);
-        dropDown->addListener(&chosen);
+        dropDown->BindListener(&chosen);
     }
-    ~NamDropTest() override { dropDown->removeListener(&chosen); }
 
     juce::File WriteA2(const juce::String& fileName, const juce::String& metadata)
     {
@@ -80,11 +82,10 @@ TEST_F(NamDropTest, ConfirmedDropPacksTheModelForTheSlot)
     EXPECT_EQ(LastShown().title, "Install NAM Model?");
     EXPECT_EQ(LastShown().message, "Model: Tweed\nInstall to slot 5?");
     EXPECT_EQ(chosen.calls, 1);
-    EXPECT_EQ(chosen.messages, LUM_NAM::kNamMessageCount);
+    EXPECT_EQ(dropDown->GetPackedMessages().size(), LUM_NAM::kNamMessageCount);
 
-    juce::MemoryBlock joined;
-    for (const auto& message : dropDown->GetPackedMessages())
-        joined.append(message.getRawData(), (size_t) message.getRawDataSize());
+    const auto joined = dropDown->TransferBytes();
+    EXPECT_EQ(chosen.bytes, joined.getSize()) << "the listener reads the transfer when it is announced";
     auto parsed = std::make_unique<LUM_NAM::NAM_MODEL>();
     juce::uint8 bank = 99;
     juce::uint16 slot = 99;

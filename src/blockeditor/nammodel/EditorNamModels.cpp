@@ -20,17 +20,11 @@ constexpr juce::uint32 kNamNamesParam = 0;
 
 EditorNamModels::EditorNamModels(EffectEditorContent& editor) : m_editor(editor) {}
 
-void EditorNamModels::Watch(LUMEffectParam* control)
-{
-    if (auto* dropDown = dynamic_cast<paramctrl::NamModelDropdown*>(control))
-        dropDown->addListener(this);
-}
-
-void EditorNamModels::NamModelChosen(paramctrl::NamModelDropdown* dropDown)
+void EditorNamModels::ModelChosen(LUMEffectParam& dropDown)
 {
     const auto& services = m_editor.GetServices();
-    if (dropDown != nullptr && services.device != nullptr)
-        SendChosenNamModel(*dropDown, services.device->Nam(),
+    if (services.device != nullptr)
+        SendChosenNamModel(dropDown, services.device->Nam(),
                            services.prompts != nullptr ? *services.prompts : app::UiPrompts::System());
 }
 

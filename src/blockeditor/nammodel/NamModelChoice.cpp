@@ -15,17 +15,14 @@ void SetNamTarget(LUMEffectParam* control, int value, const LUM_NAM::NamDevice* 
                                 scratchPad ? 0 : static_cast<juce::uint16>(juce::jmax(0, value)));
 }
 
-bool SendChosenNamModel(paramctrl::NamModelDropdown& dropDown, LUM_NAM::NamDevice& device, app::UiPrompts& prompts)
+bool SendChosenNamModel(LUMEffectParam& dropDown, LUM_NAM::NamDevice& device, app::UiPrompts& prompts)
 {
     bool started = false;
     if (device.IsDownloadRunning())
-        prompts.ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", kNamDownloadRunningText, &dropDown);
+        prompts.ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", kNamDownloadRunningText, dropDown.AsComponent());
     else
     {
-        juce::MemoryBlock data;
-        for (const auto& message : dropDown.GetPackedMessages())
-            if (message.getRawDataSize() > 0)
-                data.append(message.getRawData(), static_cast<size_t>(message.getRawDataSize()));
+        auto data = dropDown.TransferBytes();
         started = !data.isEmpty() && device.StartDownload(&data);
     }
     device.RefreshNamModels();

@@ -1,5 +1,5 @@
 #pragma once
-#include "paramctrl/nam/NamModelDropdown.h"
+#include "controls/ParamBinding.h"
 
 namespace app
 {
@@ -23,5 +23,5 @@ void SetNamTarget(LUMEffectParam* control, int value, const LUM_NAM::NamDevice* 
 // Sends the model the user chose on the drop-down as one transfer. While a transfer runs the model is refused
 // with a message and nothing is sent. The device's NAM list is asked for again in every case. True when the
 // transfer started.
-bool SendChosenNamModel(paramctrl::NamModelDropdown& dropDown, LUM_NAM::NamDevice& device, app::UiPrompts& prompts);
+bool SendChosenNamModel(LUMEffectParam& dropDown, LUM_NAM::NamDevice& device, app::UiPrompts& prompts);
 }

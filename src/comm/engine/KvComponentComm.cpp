@@ -51,11 +51,6 @@ KvComponentComm::~KvComponentComm()
     }
 }
 
-juce::int64 KvComponentComm::NowMs() const
-{
-    return (m_context.clock != nullptr ? *m_context.clock : app::Clock::System()).NowMs();
-}
-
 SysExTransaction* KvComponentComm::Submit(TransactionPtr transaction)
 {
     if (m_context.engine == nullptr)
@@ -185,7 +180,7 @@ SysExTransaction* KvComponentComm::SendParameter(const ParamSetRequest& request)
 void KvComponentComm::SetParameter(const ParamSetRequest& request, bool coalesce, juce::UndoManager* undoManager)
 {
     if (undoManager != nullptr)
-        return RecordUndoable(request, coalesce, *undoManager);
+        return ParameterAction::Record(*this, request, coalesce, *undoManager);
 
     if (coalesce)
         SendOrQueue(request, m_slots[0]);
@@ -260,39 +255,6 @@ void KvComponentComm::DropQueuedValue(Slot& slot)
             settings->SetRefreshSuspendCount(juce::jmax(0, settings->GetRefreshSuspendCount() - 1));
         slot.counted = false;
     }
-}
-
-void KvComponentComm::RecordUndoable(const ParamSetRequest& request, bool coalesce, juce::UndoManager& undoManager)
-{
-    int channel = 0;
-    if (m_context.device != nullptr && !m_context.device->GetBlockChannel(request.effectId, channel))
-        channel = 0;
-
-    juce::uint32 undoCommand = valueCommand;
-    float undoValue = 0.0f;
-    if (auto* effects = m_context.effects)
-    {
-        const auto current = effects->GetChannelParamValue(request.effectId, request.parameterId, channel);
-        ParamDefinitionInfo definition;
-        if (effects->FindParamDef(request.effectId, request.parameterId, definition) && definition.valueTextCount > 0)
-        {
-            undoCommand = request.commandId;
-            undoValue = (float) current.integerValue;
-        }
-        else
-            undoValue = current.value;
-    }
-
-    auto action = std::make_unique<ParameterAction>(this, request, coalesce, undoCommand, undoValue, NowMs());
-    if (!action->JoinsStepOf(m_lastAction))
-        undoManager.beginNewTransaction();
-    m_lastAction.target = action->target;
-    m_lastAction.request = action->request;
-    m_lastAction.coalesce = action->coalesce;
-    m_lastAction.undoCommand = action->undoCommand;
-    m_lastAction.undoValue = action->undoValue;
-    m_lastAction.timeStampMs = action->timeStampMs;
-    undoManager.perform(action.release());
 }
 
 void KvComponentComm::CancelPending()

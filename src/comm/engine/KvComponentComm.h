@@ -47,6 +47,8 @@ public:
     virtual void OnCommandReply132(juce::uint32, juce::uint32) {}
     virtual void OnOtherReply(SysExTransaction*) {}
 
+    // Sends the set, merged with the next ones of the same parameter when coalesce is true; with an undo manager,
+    // as an undoable step (ParameterAction::Record), which sends it through here without one.
     virtual void SetParameter(const ParamSetRequest& request, bool coalesce, juce::UndoManager* undoManager);
     virtual void WriteControlRecord(const PerformCtrlRecord& record);
     virtual void ProcessCommandReply(SysExTransaction* transaction);
@@ -88,6 +90,7 @@ protected:
     SysExCodec m_codec;
     std::array<juce::uint8, 512> m_replyBuffer {};
     juce::uint32 m_lastReplyArg2 = 0;
+    // The undo step last recorded, which a step of the same parameter soon after joins: kept by ParameterAction.
     ParameterAction m_lastAction;
     BlockValueQueries* m_blockQueries = nullptr;
 
@@ -114,13 +117,14 @@ private:
     void SendQueuedValue(Slot& slot);
     // Forgets the slot's waiting value and gives back its hold on the refresh.
     void DropQueuedValue(Slot& slot);
-    void RecordUndoable(const ParamSetRequest& request, bool coalesce, juce::UndoManager& undoManager);
     void HandleFinished(SysExTransaction* transaction, int state);
     void ReleaseTransaction(SysExTransaction* transaction);
     ParamValueEntry MakeValueEntry(juce::uint32 commandId, juce::uint32 effectId, juce::uint32 parameterId, float value,
                                    const juce::String& text) const;
-    juce::int64 NowMs() const;
 
     std::array<Slot, 2> m_slots;
+
+    // Records the undo steps: reads the context and keeps the last step.
+    friend class ParameterAction;
 };
 }

@@ -10,6 +10,43 @@ ParameterAction::ParameterAction(KvComponentComm* target_, const ParamSetRequest
 {
 }
 
+void ParameterAction::Record(KvComponentComm& target, const ParamSetRequest& request, bool coalesce,
+                             juce::UndoManager& undoManager)
+{
+    const auto& context = target.m_context;
+    int channel = 0;
+    if (context.device != nullptr && !context.device->GetBlockChannel(request.effectId, channel))
+        channel = 0;
+
+    juce::uint32 undoCommand = KvComponentComm::valueCommand;
+    float undoValue = 0.0f;
+    if (auto* effects = context.effects)
+    {
+        const auto current = effects->GetChannelParamValue(request.effectId, request.parameterId, channel);
+        ParamDefinitionInfo definition;
+        if (effects->FindParamDef(request.effectId, request.parameterId, definition) && definition.valueTextCount > 0)
+        {
+            undoCommand = request.commandId;
+            undoValue = (float) current.integerValue;
+        }
+        else
+            undoValue = current.value;
+    }
+
+    const auto nowMs = (context.clock != nullptr ? *context.clock : app::Clock::System()).NowMs();
+    auto action = std::make_unique<ParameterAction>(&target, request, coalesce, undoCommand, undoValue, nowMs);
+    auto& last = target.m_lastAction;
+    if (!action->JoinsStepOf(last))
+        undoManager.beginNewTransaction();
+    last.target = action->target;
+    last.request = action->request;
+    last.coalesce = action->coalesce;
+    last.undoCommand = action->undoCommand;
+    last.undoValue = action->undoValue;
+    last.timeStampMs = action->timeStampMs;
+    undoManager.perform(action.release());
+}
+
 bool ParameterAction::perform()
 {
     if (target == nullptr)

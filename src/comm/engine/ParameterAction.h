@@ -14,6 +14,11 @@ public:
     ParameterAction(KvComponentComm* target, const ParamSetRequest& request, bool coalesce, juce::uint32 undoCommand,
                     float undoValue, juce::int64 timeStampMs);
 
+    // Records request as one undoable step on undoManager, joined to target's last step when it continues it,
+    // and performs it: the step sends the value through target, its undo the parameter's value from before.
+    static void Record(KvComponentComm& target, const ParamSetRequest& request, bool coalesce,
+                       juce::UndoManager& undoManager);
+
     bool perform() override;
     bool undo() override;
     int getSizeInUnits() override { return 10; }

@@ -148,7 +148,16 @@ void NamModelDropdown::LoadModelFile(const juce::String& path)
         return;
     packedMessages.clear();
     LUM_NAM::PackNamModelSysEx(*model, targetBank, targetSlot, modelByte, packedMessages);
-    listeners.call([this](Listener& l) { l.NamModelChosen(this); });
+    AnnounceTransfer();
+}
+
+juce::MemoryBlock NamModelDropdown::TransferBytes() const
+{
+    juce::MemoryBlock data;
+    for (const auto& message : packedMessages)
+        if (message.getRawDataSize() > 0)
+            data.append(message.getRawData(), static_cast<size_t>(message.getRawDataSize()));
+    return data;
 }
 
 void NamModelDropdown::SetTypeIcons(const juce::Image& amp, const juce::Image& cab, const juce::Image& pedal,

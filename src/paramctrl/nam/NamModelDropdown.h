@@ -8,19 +8,11 @@
 namespace paramctrl
 {
 // The NAM player's slot drop-down: gear icons, sorts and filters in its picker, and a dropped ".nam" or
-// ".syx" file packed for the slot it shows once the user confirms. It sends nothing itself; its listener
-// sends the packed messages. Message thread only.
+// ".syx" file packed for the slot it shows once the user confirms. It sends nothing itself; its bound listener
+// hears that the transfer is ready and sends the packed messages. Message thread only.
 class NamModelDropdown : public KvDropDownCtrl, public juce::FileDragAndDropTarget
 {
 public:
-    class Listener
-    {
-    public:
-        virtual ~Listener() = default;
-        // The user confirmed a dropped file; GetPackedMessages holds its transfer.
-        virtual void NamModelChosen(NamModelDropdown* dropDown) = 0;
-    };
-
     // Slot index, metadata out; false when the slot has no record.
     using MetadataSource = std::function<bool(int slot, LUM_NAM::NAM_METADATA& metadata)>;
 
@@ -48,6 +40,7 @@ public:
                       const juce::Image& other, int iconSize, int iconSpacing);
     void SetMetadataSource(MetadataSource source) { metadataSource = std::move(source); }
     const std::vector<juce::MidiMessage>& GetPackedMessages() const { return packedMessages; }
+    juce::MemoryBlock TransferBytes() const override;
     void TakeTransferTarget(uint16_t bank, uint16_t slot) override
     {
         targetBank = bank;
@@ -55,9 +48,6 @@ public:
     }
     const LUM_NAM::NAM_MODEL& GetModel() const { return *model; }
     bool IsDragHovering() const { return dragHover; }
-
-    void addListener(Listener* l) { listeners.add(l); }
-    void removeListener(Listener* l) { listeners.remove(l); }
 
     juce::uint8 modelByte = 0;
     juce::uint16 targetBank = 0; // 0 NAM slots, 127 the scratch pad
@@ -72,7 +62,6 @@ private:
     MetadataSource metadataSource;
     CellIconSet icons;
     std::vector<juce::MidiMessage> packedMessages;
-    juce::ListenerList<Listener> listeners;
     bool dragHover = false;
 };
 

@@ -182,6 +182,19 @@ void KvDropDownCtrl::Configure(ListPicker* newPicker, const juce::StringArray& l
     SetSelectedItemIndex(selectIndex, false);
 }
 
+void KvDropDownCtrl::RefillItems(const juce::StringArray& labels, const juce::StringArray& texts,
+                                 const juce::Array<int>& values, const juce::Array<bool>& itemFlags)
+{
+    const auto& shown = GetItems();
+    const int selected = GetSelectedIndex();
+    const bool hadValue = juce::isPositiveAndBelow(selected, shown.size()) && shown[selected] != nullptr;
+    const int kept = hadValue ? shown[selected]->id : 0;
+    // Configure closes an open picker before the list changes.
+    Configure(picker, labels, texts, values, itemFlags, -1);
+    if (hadValue)
+        SetSelectedId(static_cast<std::uint32_t>(kept), false); // none selected when absent
+}
+
 void KvDropDownCtrl::SetItemsFromList(ListPicker* newPicker, const juce::Array<const DropDownItem*>& list,
                                       int selectIndex)
 {

@@ -62,6 +62,8 @@ public:
     {
         SetItems(labels, texts, values, itemFlags, -1);
     }
+    void RefillItems(const juce::StringArray& labels, const juce::StringArray& texts, const juce::Array<int>& values,
+                     const juce::Array<bool>& itemFlags) override;
 
     // The picked item, not the one still shown.
     ParamWireValue GetWireValue() override
