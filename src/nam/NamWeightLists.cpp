@@ -257,48 +257,48 @@ struct Quotient
 };
 
 #if defined(__SSE2__)
-// Lanes 2 to 1 + count of sixteen bytes: where a weight's fraction digits lie behind its "0.".
+// The lanes of sixteen bytes that hold a weight's fraction digits, behind its "0." or "-0.": masks[negative][count].
 struct FractionLanes
 {
-    alignas(16) std::uint8_t masks[16][16] = {};
+    alignas(16) std::uint8_t masks[2][16][16] = {};
     constexpr FractionLanes()
     {
-        for (int count = 0; count < 16; ++count)
-            for (int lane = 2; lane < 16 && lane < 2 + count; ++lane)
-                masks[count][lane] = 0xFF;
+        for (int negative = 0; negative < 2; ++negative)
+            for (int count = 0; count < 16; ++count)
+                for (int lane = 2 + negative; lane < 16 && lane < 2 + negative + count; ++lane)
+                    masks[negative][count][lane] = 0xFF;
     }
 };
 constexpr FractionLanes kFractionLanes;
-// The sixteen bytes from "0." on hold at most this many fraction digits with a byte behind them.
-constexpr int kMostVectorFractionDigits = 13;
-// A weight's sixteen bytes are read as one whole number of fourteen digits, "0." as two leading zeros.
-constexpr double kVectorScale = 1e14;
-constexpr double kSignedVectorScales[] = { kVectorScale, -kVectorScale };
+// The sixteen bytes of a weight hold its sign, "0.", its digits and a byte behind them.
+constexpr int kMostVectorFractionDigits[] = { 13, 12 };
+// The sixteen lanes are read as one whole number, the sign and "0." as leading zeros: of fourteen digits for a
+// weight without a sign, of thirteen for one with it; the minus goes with the divisor.
+constexpr double kSignedVectorScales[] = { 1e14, -1e13 };
+constexpr std::uint32_t kWeightOpenings[] = { '0' | ('.' << 8), '-' | ('0' << 8) | ('.' << 16) };
+constexpr std::uint32_t kWeightOpeningMasks[] = { 0xFFFF, 0xFFFFFF };
 
 // The common weight, "0." or "-0." and up to thirteen digits ("-0.123456789", "0.0123456789"), read as
-// ReadShortDecimal reads it, from sixteen bytes at once: its digits kept in place and the lanes behind them
-// cleared, the sixteen lanes summed pairwise into one number of fourteen digits. That is the weight's digits times
-// a power of ten, so it over 10^14 is the same exact quotient as its digits over theirs: one division rounds both
-// alike, and a minus in the divisor rounds as one before it. False, at unchanged, for every other form. At least
-// kCommonWeightReach bytes must lie from at on.
+// ReadShortDecimal reads it, from the sixteen bytes at its start: its digits kept in place and the lanes around
+// them cleared, the sixteen lanes summed pairwise into one whole number. That is the weight's digits times a power
+// of ten, so it over the matching power is the same exact quotient as the digits over theirs: one division rounds
+// both alike, and a minus in the divisor rounds as one before it. The sign is not waited for to find the digits.
+// False, at unchanged, for every other form. At least kCommonWeightReach bytes must lie from at on.
 inline bool ReadCommonWeight(const char*& at, Quotient& quotient)
 {
+    const __m128i values = _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), _mm_set1_epi8('0'));
+    const auto digitLanes =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values)));
+    std::uint32_t opening = 0;
+    std::memcpy(&opening, at, sizeof(opening));
     const int negative = *at == '-' ? 1 : 0;
-    const char* const first = at + negative;
-    std::uint16_t lead = 0;
-    std::memcpy(&lead, first, sizeof(lead));
-    if (lead != ('0' | ('.' << 8)))
+    const int fractionDigits = __builtin_ctz(~digitLanes >> (2 + negative));
+    const char* const fractionEnd = at + 2 + negative + fractionDigits;
+    if ((opening & kWeightOpeningMasks[negative]) != kWeightOpenings[negative] || fractionDigits == 0
+        || fractionDigits > kMostVectorFractionDigits[negative] || (*fractionEnd | 0x20) == 'e')
         return false;
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first));
-    const __m128i values = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
-    const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values);
-    const auto notDigits = ~static_cast<unsigned>(_mm_movemask_epi8(isDigit)) >> 2;
-    const int fractionDigits = __builtin_ctz(notDigits);
-    const char* const fractionEnd = first + 2 + fractionDigits;
-    if (fractionDigits == 0 || fractionDigits > kMostVectorFractionDigits || (*fractionEnd | 0x20) == 'e')
-        return false;
-    const __m128i digits =
-        _mm_and_si128(values, _mm_load_si128(reinterpret_cast<const __m128i*>(kFractionLanes.masks[fractionDigits])));
+    const __m128i digits = _mm_and_si128(
+        values, _mm_load_si128(reinterpret_cast<const __m128i*>(kFractionLanes.masks[negative][fractionDigits])));
     // Pairs of digits in sixteen bits, then fours in thirty-two, then eights.
     const __m128i pairs = _mm_add_epi16(
         _mm_mullo_epi16(_mm_and_si128(digits, _mm_set1_epi16(0xFF)), _mm_set1_epi16(10)), _mm_srli_epi16(digits, 8));
