@@ -10,6 +10,7 @@
 #include "nam/NamSysEx.h"
 #include "app/PlainFile.h"
 #include <juce_audio_formats/juce_audio_formats.h>
+#include <new>
 
 namespace filebrowser
 {
@@ -191,8 +192,10 @@ void ReadWav(const juce::String& path, const juce::MemoryBlock& image, const Bro
 
 void ReadNam(const juce::String& path, const juce::MemoryBlock& image, const FoundItemSink& sink)
 {
-    auto model = std::make_unique<LUM_NAM::NAM_MODEL>();
-    LUM_NAM::ResetNamModel(*model);
+    // The model is read straight into the record's data, its one copy; the reader sets every byte of it.
+    auto record = MakeRecord(path, {}, BrowserKindNam, nullptr);
+    record->data.setSize(sizeof(LUM_NAM::NAM_MODEL));
+    auto* model = new (record->data.getData()) LUM_NAM::NAM_MODEL;
     juce::uint32 code = 0;
     if (!LUM_NAM::ReadNamA2Model(image, *model, &code))
         return;
@@ -204,8 +207,7 @@ void ReadNam(const juce::String& path, const juce::MemoryBlock& image, const Fou
         LUM_NAM::SetNamText(model->metadata.name, baseName);
         name = baseName;
     }
-    auto record = MakeRecord(path, name, BrowserKindNam, nullptr);
-    record->data.replaceAll(model.get(), sizeof(LUM_NAM::NAM_MODEL)); // the model's one copy
+    record->name = name;
     sink(std::move(record), fileName);
 }
 }

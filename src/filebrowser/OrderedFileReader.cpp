@@ -59,7 +59,7 @@ void OrderedFileReader::Finish(const std::function<bool()>& shouldStop)
             std::unique_lock<std::mutex> lock(m_lock);
             if (m_handedOn == m_slots.size())
                 break;
-            // Woken by each finished file, and at least every 50 ms to ask whether to stop.
+            // Woken when the next file is finished, and at least every 50 ms to ask whether to stop.
             m_finished.wait_for(lock, std::chrono::milliseconds(50),
                                 [this] { return m_handedOn < m_slots.size() && m_slots[m_handedOn].done; });
         }
@@ -104,12 +104,16 @@ void OrderedFileReader::Work()
         ReadScanFile(file, m_options, [&found](std::unique_ptr<BROWSER_DATA> record, const juce::String& source) {
             found.push_back({ std::move(record), source });
         });
+        bool awaited = false;
         {
             const std::lock_guard<std::mutex> lock(m_lock);
             m_slots[index].found = std::move(found);
             m_slots[index].done = true;
+            // Files are handed on in order: only the one next in line wakes the thread that hands them on.
+            awaited = index == m_handedOn;
         }
-        m_finished.notify_all();
+        if (awaited)
+            m_finished.notify_all();
     }
 }
 

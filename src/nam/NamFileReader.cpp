@@ -138,6 +138,31 @@ bool CopyFiniteSingles(const float* from, float* to, size_t count, float zero)
     return finite;
 }
 
+void WriteSingles(const float* singles, size_t count, juce::OutputStream& stream)
+{
+#if JUCE_BIG_ENDIAN
+    for (size_t i = 0; i < count; ++i)
+        AppendLittleEndian(stream, singles + i, sizeof(float));
+#else
+    stream.write(singles, count * sizeof(float));
+#endif
+}
+
+// Writes a list read ahead, a run at a time, with -0 as +0; false, part written, when a weight is not finite.
+bool WriteFiniteSingles(const std::vector<float>& weights, juce::OutputStream& stream)
+{
+    constexpr size_t kRun = 1024;
+    float run[kRun];
+    for (size_t first = 0; first < weights.size(); first += kRun)
+    {
+        const auto count = std::min(kRun, weights.size() - first);
+        if (!CopyFiniteSingles(weights.data() + first, run, count, 0.0f))
+            return false;
+        WriteSingles(run, count, stream);
+    }
+    return true;
+}
+
 bool CheckArchitecture(const juce::var& modelObject, const NamWeightLists* lists, juce::OutputStream& stream);
 
 bool CheckLeaf(const juce::var& modelObject, const NamWeightLists* lists, juce::OutputStream& stream)
@@ -148,29 +173,20 @@ bool CheckLeaf(const juce::var& modelObject, const NamWeightLists* lists, juce::
         return false;
     const int64_t count64 = count;
     AppendLittleEndian(stream, &count64, sizeof(count64));
-    std::vector<float> singles(static_cast<size_t>(count));
     if (const auto* read = weights.ReadAhead())
+        return WriteFiniteSingles(*read, stream);
+    std::vector<float> singles(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
     {
-        if (!CopyFiniteSingles(read->data(), singles.data(), singles.size(), 0.0f))
+        if (!weights.IsNumberAt(i))
             return false;
+        // A double past a float's range rounds to an infinity, and one that is no number stays none.
+        const float single = weights.SingleAt(i);
+        if (!std::isfinite(single))
+            return false;
+        singles[static_cast<size_t>(i)] = single == 0.0f ? 0.0f : single;
     }
-    else
-        for (int i = 0; i < count; ++i)
-        {
-            if (!weights.IsNumberAt(i))
-                return false;
-            // A double past a float's range rounds to an infinity, and one that is no number stays none.
-            const float single = weights.SingleAt(i);
-            if (!std::isfinite(single))
-                return false;
-            singles[static_cast<size_t>(i)] = single == 0.0f ? 0.0f : single;
-        }
-#if JUCE_BIG_ENDIAN
-    for (auto& single : singles)
-        AppendLittleEndian(stream, &single, sizeof(single));
-#else
-    stream.write(singles.data(), singles.size() * sizeof(float));
-#endif
+    WriteSingles(singles.data(), singles.size(), stream);
     return true;
 }
 
@@ -332,13 +348,15 @@ bool ReadDocument(const juce::var& document, const NamWeightLists* lists, NAM_MO
     return true;
 }
 
-// A document of size bytes of UTF-8: its weight lists read ahead, the rest through the JSON door.
-bool ReadText(const char* text, size_t size, NAM_MODEL& model, juce::uint32* code)
+// The document behind a text whose weight lists were read ahead: the rest through the JSON door.
+bool ReadRest(const NamWeightLists& lists, NAM_MODEL& model, juce::uint32* code)
 {
-    if (size > app::kMaxJsonBytes)
-        return Refuse(model, code, NAM_READ_UNUSABLE);
-    const auto lists = ReadAheadWeightLists(text, size);
     return ReadDocument(app::ParseJson(lists.rest.data(), lists.rest.size()), &lists, model, code);
+}
+
+bool IsTooLong(size_t size)
+{
+    return size > app::kMaxJsonBytes;
 }
 }
 
@@ -346,7 +364,10 @@ bool ReadNamA2Model(const juce::String& text, NAM_MODEL& model, juce::uint32* co
 {
     // The stored bytes up to the terminating zero pass the JSON door: a juce::String may hold raw bytes.
     const char* raw = text.toRawUTF8();
-    return ReadText(raw, std::strlen(raw), model, code);
+    const auto size = std::strlen(raw);
+    if (IsTooLong(size))
+        return Refuse(model, code, NAM_READ_UNUSABLE);
+    return ReadRest(ReadAheadWeightLists(raw, size), model, code);
 }
 
 bool ReadNamA2Document(const juce::var& document, NAM_MODEL& model, juce::uint32* code)
@@ -356,10 +377,19 @@ bool ReadNamA2Document(const juce::var& document, NAM_MODEL& model, juce::uint32
 
 bool ReadNamA2Model(const juce::MemoryBlock& bytes, NAM_MODEL& model, juce::uint32* code)
 {
-    // Bytes the text door passes unchanged are read where they lie; others are read as the door gives them.
-    if (bytes.getSize() > 0 && app::PassesTextDoorUnchanged(bytes.getData(), bytes.getSize()))
-        return ReadText(static_cast<const char*>(bytes.getData()), bytes.getSize(), model, code);
-    return ReadNamA2Model(app::TextFromUtf8(bytes.getData(), bytes.getSize()), model, code);
+    // Bytes the text door passes unchanged are read where they lie; others are read as the door gives them. A
+    // list read ahead is plain ASCII, which the door passes, so only the rest around the lists is looked at.
+    const auto* text = static_cast<const char*>(bytes.getData());
+    const auto size = bytes.getSize();
+    if (size > 0 && IsTooLong(size) && app::PassesTextDoorUnchanged(text, size))
+        return Refuse(model, code, NAM_READ_UNUSABLE);
+    if (size > 0 && !IsTooLong(size))
+    {
+        const auto lists = ReadAheadWeightLists(text, size);
+        if (app::PassesTextDoorUnchanged(lists.rest.data(), lists.rest.size()))
+            return ReadRest(lists, model, code);
+    }
+    return ReadNamA2Model(app::TextFromUtf8(text, size), model, code);
 }
 
 bool ReadNamA2File(const juce::File& file, NAM_MODEL& model, juce::uint32* code)

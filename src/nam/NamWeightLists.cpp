@@ -6,6 +6,9 @@
 #include <limits>
 #include <cstring>
 #include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace LUM_NAM
 {
@@ -245,11 +248,75 @@ bool ReadOtherNumber(const Digits& n, const char*& at, const char* end, double& 
 // How far ReadCommonWeight may look from a number's start: a sign, "0.", and two words of digits.
 constexpr std::ptrdiff_t kCommonWeightReach = 1 + 2 + 16;
 
+// A number as the one division that rounds it to its double: a weight's signed digits over a power of ten, any
+// other number over one. A list's divisions are made together, apart from the reading of its text.
+struct Quotient
+{
+    double numerator = 0.0;
+    double divisor = 1.0;
+};
+
+#if defined(__SSE2__)
+// The lanes of sixteen bytes that hold a weight's fraction digits, behind its "0." or "-0.": masks[negative][count].
+struct FractionLanes
+{
+    alignas(16) std::uint8_t masks[2][16][16] = {};
+    constexpr FractionLanes()
+    {
+        for (int negative = 0; negative < 2; ++negative)
+            for (int count = 0; count < 16; ++count)
+                for (int lane = 2 + negative; lane < 16 && lane < 2 + negative + count; ++lane)
+                    masks[negative][count][lane] = 0xFF;
+    }
+};
+constexpr FractionLanes kFractionLanes;
+// The sixteen bytes of a weight hold its sign, "0.", its digits and a byte behind them.
+constexpr int kMostVectorFractionDigits[] = { 13, 12 };
+// The sixteen lanes are read as one whole number, the sign and "0." as leading zeros: of fourteen digits for a
+// weight without a sign, of thirteen for one with it; the minus goes with the divisor.
+constexpr double kSignedVectorScales[] = { 1e14, -1e13 };
+constexpr std::uint32_t kWeightOpenings[] = { '0' | ('.' << 8), '-' | ('0' << 8) | ('.' << 16) };
+constexpr std::uint32_t kWeightOpeningMasks[] = { 0xFFFF, 0xFFFFFF };
+
+// The common weight, "0." or "-0." and up to thirteen digits ("-0.123456789", "0.0123456789"), read as
+// ReadShortDecimal reads it, from the sixteen bytes at its start: its digits kept in place and the lanes around
+// them cleared, the sixteen lanes summed pairwise into one whole number. That is the weight's digits times a power
+// of ten, so it over the matching power is the same exact quotient as the digits over theirs: one division rounds
+// both alike, and a minus in the divisor rounds as one before it. The sign is not waited for to find the digits.
+// False, at unchanged, for every other form. At least kCommonWeightReach bytes must lie from at on.
+inline bool ReadCommonWeight(const char*& at, Quotient& quotient)
+{
+    const __m128i values = _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), _mm_set1_epi8('0'));
+    const auto digitLanes =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values)));
+    std::uint32_t opening = 0;
+    std::memcpy(&opening, at, sizeof(opening));
+    const int negative = *at == '-' ? 1 : 0;
+    const int fractionDigits = __builtin_ctz(~digitLanes >> (2 + negative));
+    const char* const fractionEnd = at + 2 + negative + fractionDigits;
+    if ((opening & kWeightOpeningMasks[negative]) != kWeightOpenings[negative] || fractionDigits == 0
+        || fractionDigits > kMostVectorFractionDigits[negative] || (*fractionEnd | 0x20) == 'e')
+        return false;
+    const __m128i digits = _mm_and_si128(
+        values, _mm_load_si128(reinterpret_cast<const __m128i*>(kFractionLanes.masks[negative][fractionDigits])));
+    // Pairs of digits in sixteen bits, then fours in thirty-two, then eights.
+    const __m128i pairs = _mm_add_epi16(
+        _mm_mullo_epi16(_mm_and_si128(digits, _mm_set1_epi16(0xFF)), _mm_set1_epi16(10)), _mm_srli_epi16(digits, 8));
+    const __m128i fours = _mm_madd_epi16(pairs, _mm_set1_epi32(100 | (1 << 16)));
+    const __m128i eights = _mm_madd_epi16(_mm_packs_epi32(fours, fours), _mm_set1_epi32(10000 | (1 << 16)));
+    const auto both = static_cast<std::uint64_t>(_mm_cvtsi128_si64(eights));
+    const auto whole = (both & 0xFFFFFFFFu) * 100000000u + (both >> 32);
+    quotient.numerator = static_cast<double>(static_cast<std::int64_t>(whole));
+    quotient.divisor = kSignedVectorScales[negative];
+    at = fractionEnd;
+    return true;
+}
+#else
 // The common weight, "0." or "-0." and up to fifteen digits ("-0.123456789", "0.0123456789"), read as
 // ReadShortDecimal reads it in a few steps: its digits two words at a time whatever their number, the sign put in
 // as a bit rather than chosen by a branch. False, at unchanged, for every other form. At least
 // kCommonWeightReach bytes must lie from at on.
-inline bool ReadCommonWeight(const char*& at, double& value)
+inline bool ReadCommonWeight(const char*& at, Quotient& quotient)
 {
     const bool negative = *at == '-';
     const char* const first = at + (negative ? 1 : 0);
@@ -264,29 +331,66 @@ inline bool ReadCommonWeight(const char*& at, double& value)
     const char* const fractionEnd = first + 2 + fractionDigits;
     if (fractionDigits == 0 || tail.count == 8 || (*fractionEnd | 0x20) == 'e')
         return false;
-    // Under 10^15, so exact in a double, as is the power of ten: one division rounds the weight.
-    const double magnitude = static_cast<double>(static_cast<std::int64_t>(mantissa)) / kPowersOfTen[fractionDigits];
+    // Under 10^15, so exact in a double, as is the power of ten: one division rounds the weight, and a minus
+    // before it rounds alike.
+    const double magnitude = static_cast<double>(static_cast<std::int64_t>(mantissa));
     std::uint64_t bits = 0;
     std::memcpy(&bits, &magnitude, sizeof(bits));
     bits |= static_cast<std::uint64_t>(negative) << 63;
-    std::memcpy(&value, &bits, sizeof(value));
+    std::memcpy(&quotient.numerator, &bits, sizeof(bits));
+    quotient.divisor = kPowersOfTen[fractionDigits];
     at = fractionEnd;
     return true;
 }
+#endif
 
 // A plain number as ReadPlainJsonNumber reads it, kept inline in the loop over a list.
-inline bool ReadNumber(const char*& at, const char* end, double& value)
+inline bool ReadNumber(const char*& at, const char* end, Quotient& quotient)
 {
-    if (end - at >= kCommonWeightReach && ReadCommonWeight(at, value))
+    if (end - at >= kCommonWeightReach && ReadCommonWeight(at, quotient))
         return true;
     Digits digits;
     if (!ScanDigits(at, end, digits))
         return false;
-    if (!ReadShortDecimal(digits, end, value))
-        return ReadOtherNumber(digits, at, end, value);
+    quotient.divisor = 1.0;
+    if (!ReadShortDecimal(digits, end, quotient.numerator))
+        return ReadOtherNumber(digits, at, end, quotient.numerator);
     at = digits.fractionEnd;
     return true;
 }
+
+// Weights read but not yet divided: a run of them is divided in one loop, whose divisions overlap.
+class PendingWeights
+{
+public:
+    explicit PendingWeights(std::vector<float>& target) : list(target) {}
+
+    void Add(const Quotient& quotient)
+    {
+        numerators[count] = quotient.numerator;
+        divisors[count] = quotient.divisor;
+        if (++count == kRun)
+            Flush();
+    }
+
+    // Each weight as the model keeps it: its double rounded to single precision.
+    void Flush()
+    {
+        const auto first = list.size();
+        list.resize(first + count);
+        float* const out = list.data() + first;
+        for (size_t i = 0; i < count; ++i)
+            out[i] = static_cast<float>(numerators[i] / divisors[i]);
+        count = 0;
+    }
+
+private:
+    static constexpr size_t kRun = 256;
+    std::vector<float>& list;
+    double numerators[kRun];
+    double divisors[kRun];
+    size_t count = 0;
+};
 
 // What a weight takes in a list with its separator, at the least as trainers write them: "0.12345678, ".
 constexpr size_t kBytesPerWeight = 12;
@@ -311,17 +415,19 @@ bool ReadList(const char*& at, const char* end, const char*& close, std::vector<
 {
     const auto bytes = static_cast<size_t>(NextClose(at, end, close) - at);
     list.reserve(std::min(bytes / kBytesPerWeight + 1, kMostWeightsReserved));
+    PendingWeights pending(list);
     const char* p = at;
     for (;;)
     {
         p = SkipPlainSpace(p, end);
-        double value = 0.0;
-        if (!ReadNumber(p, end, value))
+        Quotient quotient;
+        if (!ReadNumber(p, end, quotient))
             return false;
-        list.push_back(static_cast<float>(value));
+        pending.Add(quotient);
         p = SkipPlainSpace(p, end);
         if (p < end && *p == ']')
         {
+            pending.Flush();
             at = p + 1;
             return true;
         }
@@ -349,7 +455,11 @@ const char* SkipString(const char* at, const char* end)
 
 bool ReadPlainJsonNumber(const char*& at, const char* end, double& value)
 {
-    return ReadNumber(at, end, value);
+    Quotient quotient;
+    if (!ReadNumber(at, end, quotient))
+        return false;
+    value = quotient.numerator / quotient.divisor;
+    return true;
 }
 
 NamWeightLists ReadAheadWeightLists(const char* text, size_t size)
@@ -357,16 +467,20 @@ NamWeightLists ReadAheadWeightLists(const char* text, size_t size)
     NamWeightLists out;
     const char* const end = text + size;
     const auto keyLength = std::strlen(kWeightsKey);
-    const std::string_view whole(text, size);
-    if (whole.find(kMarkerLead) != std::string_view::npos || whole.find(kEscapedMarkerLead) != std::string_view::npos)
-    {
-        out.rest.assign(text, size);
-        return out;
-    }
+    // A list read ahead holds number bytes only, so the text holds a marker's character where a part copied
+    // around the lists does; such a text is left whole, looked at after the lists are read.
+    bool holdsMarkerLead = false;
+    const char* copied = text;
+    const auto copyUpTo = [&out, &copied, &holdsMarkerLead](const char* to) {
+        const std::string_view part(copied, static_cast<size_t>(to - copied));
+        holdsMarkerLead = holdsMarkerLead || part.find(kMarkerLead) != std::string_view::npos
+                          || part.find(kEscapedMarkerLead) != std::string_view::npos;
+        out.rest.append(part);
+        copied = to;
+    };
 
     // Nesting as the JSON door counts it: a list read ahead must not hide a level the door refuses.
     int depth = 0;
-    const char* copied = text;
     const char* close = nullptr;
     for (const char* at = text; at < end;)
     {
@@ -389,7 +503,7 @@ NamWeightLists ReadAheadWeightLists(const char* text, size_t size)
             std::vector<float> list;
             if (!ReadList(listEnd, end, close, list))
                 continue;
-            out.rest.append(copied, open);
+            copyUpTo(open);
             out.rest += '"';
             out.rest += kMarkerLead;
             out.rest += std::to_string(out.lists.size());
@@ -404,7 +518,12 @@ NamWeightLists ReadAheadWeightLists(const char* text, size_t size)
             --depth;
         ++at;
     }
-    out.rest.append(copied, end);
+    copyUpTo(end);
+    if (holdsMarkerLead)
+    {
+        out.rest.assign(text, size);
+        out.lists.clear();
+    }
     return out;
 }
 
