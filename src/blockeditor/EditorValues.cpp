@@ -46,8 +46,10 @@ void EffectEditorContent::UpdateControlsFromValue(LUMEffectParam* control, const
     {
         if (element != nullptr)
         {
-            element->ReceiveDeviceValue(
-                { entry.parameterId, entry.value, entry.integerValue, entry.text, UnitFromValueText(entry.text) });
+            const ParamDeviceValue value { entry.parameterId, entry.value, entry.integerValue, entry.text,
+                                           UnitFromValueText(entry.text) };
+            element->KeepDeviceValue(value);
+            element->ShowDeviceValue(value);
             SetNamTarget(element, entry.integerValue, device::NamOf(m_services.device));
         }
         m_valueBubble.TakeValueText(static_cast<juce::uint16>(entry.effectId),
@@ -83,7 +85,6 @@ void EffectEditorContent::RequestPageValues()
 void EffectEditorContent::RefreshFromDevice(bool covered)
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    PollTransactions();
     if (m_services.device == nullptr)
         return;
 
@@ -107,7 +108,32 @@ void EffectEditorContent::RefreshFromDevice(bool covered)
     }
 }
 
-void EffectEditorContent::OnParamValue(const comm::ParamValueEntry& received)
+void EffectEditorContent::PollTransactions()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    while (const auto ended = TakeEndedRequest())
+    {
+        if (const auto value = ReadValueReply(*ended))
+            ShowValueReply(*value);
+        else
+            HandleEnded(*ended);
+    }
+    FinishReplies();
+}
+
+void EffectEditorContent::ShowValueReply(const comm::KvComponentComm::ValueReply& reply)
+{
+    using Kind = comm::KvComponentComm::ValueReply::Kind;
+    auto entry = reply.entry;
+    if (reply.kind == Kind::Index && entry.text.isEmpty() && m_services.effects != nullptr)
+        if (const auto definition = m_services.effects->FindParamDef(entry.effectId, entry.parameterId))
+            definition->GetValueText(entry.integerValue, entry.text);
+    ShowValue(entry);
+    if (reply.kind == Kind::LiveValue)
+        m_graphs.TakeMarker(entry);
+}
+
+void EffectEditorContent::ShowValue(const comm::ParamValueEntry& received)
 {
     auto entry = received;
     const bool textChanged =
@@ -126,21 +152,6 @@ void EffectEditorContent::OnParamValue(const comm::ParamValueEntry& received)
         m_refreshPending = false;
         RequestGraphData(true);
     }
-}
-
-void EffectEditorContent::OnCommandReply27(const comm::ParamValueEntry& received)
-{
-    auto entry = received;
-    if (entry.text.isEmpty() && m_services.effects != nullptr)
-        if (const auto definition = m_services.effects->FindParamDef(entry.effectId, entry.parameterId))
-            definition->GetValueText(entry.integerValue, entry.text);
-    OnParamValue(entry);
-}
-
-void EffectEditorContent::OnCommandReply25(const comm::ParamValueEntry& entry)
-{
-    OnParamValue(entry);
-    m_graphs.TakeMarker(entry);
 }
 
 void EffectEditorContent::OnCommandReply34(juce::uint32, juce::uint32 curve, juce::uint32 value)

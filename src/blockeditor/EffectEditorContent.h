@@ -54,11 +54,14 @@ public:
     // Makes a block the edited one; with requestValues the device is asked for the page's values.
     virtual void SelectBlock(juce::uint16 effectId, bool requestValues) = 0;
 
-    // The heartbeat's follow-up (the main window's request handling calls it on each tick): takes the panel's
-    // replies, re-reads the preset and the block's header from the device model, and builds the page again
+    // The heartbeat's follow-up (the main window's request handling calls it on each tick, after the replies
+    // were taken): re-reads the preset and the block's header from the device model, and builds the page again
     // for another block or channel. covered: a dialog or panel hides the editor, which then follows the preset
     // but asks for no values until it shows again.
     void RefreshFromDevice(bool covered = false);
+    // Takes the ended requests, oldest first: the parameter values the device reported go to the controls that
+    // show them, every other reply to the reply hooks below.
+    void PollTransactions() override;
 
     // Header.
     void UpdateBlockHeader();
@@ -193,11 +196,12 @@ private:
     void mouseUp(const juce::MouseEvent& e) override;
     void mouseDrag(const juce::MouseEvent& e) override;
 
-    // Reply hooks: the engine calls them through the requests base when RefreshFromDevice polls.
-    void OnParamValue(const comm::ParamValueEntry& entry) override;
-    void OnCommandReply25(const comm::ParamValueEntry& entry) override;
-    // Command 27 answers with the value's index alone: it shows as the parameter's list item.
-    void OnCommandReply27(const comm::ParamValueEntry& entry) override;
+    // A reported value: the effect model keeps it, the parameter's controls show it and the page follows it. A
+    // read of the index alone shows as the parameter's list item; a read of the live value also moves the graph
+    // markers.
+    void ShowValueReply(const comm::KvComponentComm::ValueReply& reply);
+    void ShowValue(const comm::ParamValueEntry& entry);
+    // Reply hooks: the requests base calls them from PollTransactions.
     void OnCommandReply34(juce::uint32 effectId, juce::uint32 curve, juce::uint32 value) override;
     void OnCommandReply35(juce::uint32 effectId, juce::uint32 curve, const juce::uint8* values, int count) override;
     void OnCommandReply57(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 attached) override;

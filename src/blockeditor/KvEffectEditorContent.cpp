@@ -435,9 +435,9 @@ void KvEffectEditorContent::FollowCurrentScene(LUMEffectParam* control, const co
     m_pendingBlockRefresh.addIfNotAlreadyThere(reply.effectId);
 }
 
-void KvEffectEditorContent::PollTransactions()
+void KvEffectEditorContent::FinishReplies()
 {
-    EffectEditorContent::PollTransactions();
+    EffectEditorContent::FinishReplies();
     if (m_pendingBlockRefresh.isEmpty())
         return;
     if (m_services.device != nullptr)

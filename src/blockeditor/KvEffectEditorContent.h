@@ -26,7 +26,8 @@ public:
     ~KvEffectEditorContent() override;
 
     void SelectBlock(juce::uint16 effectId, bool requestValues) override;
-    void PollTransactions() override;
+    // After the replies: the blocks a scene MIDI row moved to are read again.
+    void FinishReplies() override;
 
     const juce::Array<juce::uint16>& GetPendingBlockRefresh() const { return m_pendingBlockRefresh; }
 

@@ -48,7 +48,7 @@ void KvMenuBarModel::DeleteMenus()
 void KvMenuBarModel::AddRecentPresets(juce::PopupMenu& menu)
 {
     juce::Array<device::PresetMenuItem> items;
-    m_links.deviceManager->BuildPresetMenu(items, m_links.presetNumberOffset ? m_links.presetNumberOffset() : 0);
+    m_links.deviceManager->RecentPresets().Build(items, m_links.presetNumberOffset ? m_links.presetNumberOffset() : 0);
     juce::PopupMenu recent;
     for (const auto& item : items)
     {
@@ -107,7 +107,7 @@ void KvMenuBarModel::menuItemSelected(int itemId, int menuIndex)
     if (menuIndex == 0 && m_links.deviceManager != nullptr)
     {
         if (command == device::kClearRecentPresetsCommand)
-            m_links.deviceManager->GetRecentPresets().entries.clear();
+            m_links.deviceManager->RecentPresets().List().entries.clear();
         else if (command == device::kRecentPresetCommand)
             m_links.deviceManager->RequestPresetChange(id >> 16, true);
     }

@@ -173,8 +173,11 @@ public:
     // The on/off state of a button widget, shown without notifying its listeners; none for any other widget.
     std::optional<bool> ToggleState();
     void ShowToggleState(bool on);
-    // The device's value arrived: the binding keeps value, text and unit, then the widget shows it.
-    void ReceiveDeviceValue(const ParamDeviceValue& received);
+    // The device's value arrived: the binding keeps value, text and unit (and stops waiting for it); the panel
+    // then has the widget show it.
+    void KeepDeviceValue(const ParamDeviceValue& received);
+    // How the widget shows a value the device reported, after the binding kept it.
+    virtual void ShowDeviceValue(const ParamDeviceValue&) {}
 
     void SetUnit(uint32_t newUnitId);
     void SetParamName(const juce::String& name);
@@ -239,8 +242,6 @@ public:
     uint16_t storedSecondary = 0;
 
 protected:
-    // How the widget shows a value the device reported; called after the binding took it.
-    virtual void ShowDeviceValue(const ParamDeviceValue&) {}
     // The player pressed the widget to turn it, and let it go: the bound listener hears it now.
     void BeginGesture();
     void EndGesture();
@@ -394,14 +395,13 @@ inline void LUMEffectParam::AnnounceTransfer()
         target->ParamTransferReady(*this);
 }
 
-inline void LUMEffectParam::ReceiveDeviceValue(const ParamDeviceValue& received)
+inline void LUMEffectParam::KeepDeviceValue(const ParamDeviceValue& received)
 {
     storedSecondary = storedValue;
     storedValue = static_cast<uint16_t>(received.index);
     valueRequest.Clear();
     valueText = received.text;
     SetUnit(received.unitId);
-    ShowDeviceValue(received);
 }
 
 inline juce::String LUMEffectParam::UnitText(uint32_t id)

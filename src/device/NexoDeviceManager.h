@@ -27,7 +27,7 @@
 #include "device/OperationWaitView.h"
 #include "device/PolledStateSource.h"
 #include "device/PresetMenuItem.h"
-#include "device/recent/MostRecentPresetList.h"
+#include "device/recent/RecentPresetMenu.h"
 #include "device/undo/BatchSetOutcome.h"
 #include "device/worker/WorkerLinks.h"
 #include "device/PresetStateCache.h"
@@ -133,9 +133,6 @@ public:
     // --- settings ---
     // Writes the definitions cache when a definition carries its changed flag.
     void SaveDefinitionsIfChanged();
-    // PRESET_MRU: the recent-preset list from the settings store (at start) and back to it (at quit).
-    void RestoreRecentPresets();
-    void StoreRecentPresets();
 
     // --- device facts ---
     // Who the connected device is: its model byte, firmware version, information record, memory size and
@@ -153,9 +150,8 @@ public:
     const PresetStateCache& CurrentPreset() const { return m_presetState; }
     // Takes over a current-state block (the polling job's, or a command-46 reply).
     void TakePresetState(const PresetStateBlock& block);
-    // The presets most recently loaded on the device; a current-state block of another preset adds to it.
-    MostRecentPresetList& GetRecentPresets() { return m_presetState.RecentPresets(); }
-    void BuildPresetMenu(juce::Array<PresetMenuItem>& menu, int numberOffset);
+    // The presets most recently loaded on the device, their setting and their menu.
+    RecentPresetMenu& RecentPresets() { return m_recentPresets; }
 
     // Presets named by the device's list, "<EMPTY>" for an empty name; with the live name of an edited
     // current preset in its place.
@@ -361,6 +357,7 @@ private:
     bool m_online = false;
 
     PresetStateCache m_presetState;
+    RecentPresetMenu m_recentPresets { m_presetState.RecentPresets(), m_settingsLink.get(), *this };
     DeviceEffectIds m_effectIds { m_presetState, [this] { return Features().IsNamSupported(); } };
 
     DeviceNamModels m_nam;

@@ -111,7 +111,7 @@ MainAppWindow::MainAppWindow(const juce::String& title, const WindowLinks& links
         m_links.device->addChangeListener(this);
     if (auto* bar = m_content->GetControlBar())
         bar->SetOwner(this, [this] { return GetChangeCode(); });
-    m_content->RegisterVisits(m_heartbeat.GetRequests().GetVisits());
+    m_content->RegisterVisits(m_heartbeat.GetRequests());
 
     if (m_links.commandManager != nullptr && m_links.commandTarget != nullptr)
     {
@@ -146,7 +146,7 @@ MainAppWindow::~MainAppWindow()
     if (auto* bar = m_content != nullptr ? m_content->GetControlBar() : nullptr)
         bar->SetOwner(nullptr, {});
     if (m_content != nullptr)
-        m_content->UnregisterVisits(m_heartbeat.GetRequests().GetVisits());
+        m_content->UnregisterVisits(m_heartbeat.GetRequests());
     m_content = nullptr;
     clearContentComponent();
     setConstrainer(nullptr);
@@ -257,7 +257,7 @@ void MainAppWindow::AnnouncePauseChange()
 void MainAppWindow::RestoreRecentPresets()
 {
     if (m_links.device != nullptr)
-        m_links.device->RestoreRecentPresets();
+        m_links.device->RecentPresets().Restore();
 }
 
 void MainAppWindow::StoreState()
@@ -266,7 +266,7 @@ void MainAppWindow::StoreState()
         return;
     m_links.settings->m_mainWindowState = getWindowStateAsString();
     if (m_links.device != nullptr)
-        m_links.device->StoreRecentPresets();
+        m_links.device->RecentPresets().Store();
 }
 
 void MainAppWindow::OpenDevicePickerWhenSeveralDevices()

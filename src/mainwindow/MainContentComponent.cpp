@@ -44,7 +44,7 @@
 #include "footctrl/dialogs/FcLayoutLinksDlg.h"
 #include "footctrl/dialogs/FcDevicesDlg.h"
 #include "mainwindow/requests/SongSetListVisit.h"
-#include "mainwindow/requests/PanelVisitList.h"
+#include "mainwindow/requests/DeviceRequestProcessor.h"
 #include "filebrowser/BrowserChooserDlg.h"
 #include "manager/KvTulvarManageDialog.h"
 #include "mainwindow/requests/IrCaptureVisit.h"
@@ -836,7 +836,7 @@ void MainContentComponent::BuildGrid()
         [grid = m_grid.get()] { grid->RefreshFromDevice(juce::ModifierKeys::currentModifiers.isAltDown()); }, nullptr);
 }
 
-void MainContentComponent::RegisterVisits(requests::PanelVisitList& visits)
+void MainContentComponent::RegisterVisits(requests::DeviceRequestProcessor& visits)
 {
     visits.Register(requests::VisitSlot::ControlBar, m_controlBar.get());
     visits.Register(requests::VisitSlot::Grid, m_gridVisit.get());
@@ -862,7 +862,7 @@ void MainContentComponent::RegisterVisits(requests::PanelVisitList& visits)
     visits.Register(requests::VisitSlot::BundleImportDlg, m_bundleImportVisit.get());
 }
 
-void MainContentComponent::UnregisterVisits(requests::PanelVisitList& visits)
+void MainContentComponent::UnregisterVisits(requests::DeviceRequestProcessor& visits)
 {
     visits.Unregister(requests::VisitSlot::ControlBar, m_controlBar.get());
     visits.Unregister(requests::VisitSlot::Grid, m_gridVisit.get());

@@ -145,7 +145,7 @@ class SceneManagerVisit;
 class QuickBuildVisit;
 class ManagerVisit;
 class PerformPanelVisit;
-class PanelVisitList;
+class DeviceRequestProcessor;
 class TunerVisit;
 class MetersVisit;
 class BundleImportVisit;
@@ -324,8 +324,8 @@ public:
     commands::GridSelection* GetGridSelection() const;
 
     // The panels' heartbeat visits: the control bar, the grid and the block editor.
-    void RegisterVisits(requests::PanelVisitList& visits);
-    void UnregisterVisits(requests::PanelVisitList& visits);
+    void RegisterVisits(requests::DeviceRequestProcessor& visits);
+    void UnregisterVisits(requests::DeviceRequestProcessor& visits);
 
     // Whether a dialog or panel hides the block editor, which then polls nothing.
     bool IsBlockEditorCovered() const;

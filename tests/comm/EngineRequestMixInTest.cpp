@@ -353,14 +353,22 @@ TEST_P(RequestMixInReplies, RouteDecodedValues)
     SysExTransaction t(3000);
     t.AddReply(CommandReply(c.command, c.effect, c.parameter, Bits(c.value), c.status, c.payload), 1);
     comm.ProcessCommandReply(&t);
+    // An owner that takes its replies itself reads the value the hook is given; a failed request carries none.
+    t.request = enginetest::Frame(0x01);
+    const auto read = comm.ReadValueReply({ &t, SysExTransaction::Complete });
+    EXPECT_FALSE(comm.ReadValueReply({ &t, SysExTransaction::Failed }));
 
     ASSERT_EQ(comm.values.size(), c.reachesHook ? 1u : 0u);
+    ASSERT_EQ(read.has_value(), c.reachesHook);
     if (!c.reachesHook)
         return;
-    EXPECT_EQ(comm.values[0].effectId, c.effect);
-    EXPECT_FLOAT_EQ(comm.values[0].value, c.expectedValue);
-    EXPECT_EQ(comm.values[0].integerValue, c.expectedInteger);
-    EXPECT_EQ(comm.values[0].text, juce::String(c.expectedText));
+    for (const auto& entry : { comm.values[0], read->entry })
+    {
+        EXPECT_EQ(entry.effectId, c.effect);
+        EXPECT_FLOAT_EQ(entry.value, c.expectedValue);
+        EXPECT_EQ(entry.integerValue, c.expectedInteger);
+        EXPECT_EQ(entry.text, juce::String(c.expectedText));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

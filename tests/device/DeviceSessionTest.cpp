@@ -351,16 +351,16 @@ TEST_F(DeviceSession, RecentPresetsComeFromTheSettingAndGoBackToIt)
 {
     StartModel(effects);
     settings->m_presetMru = "12,5,7,";
-    manager->RestoreRecentPresets();
-    EXPECT_EQ(manager->GetRecentPresets().entries, juce::Array<juce::uint32>({ 12u, 5u, 7u }));
-    manager->GetRecentPresets().Add(5);
-    manager->StoreRecentPresets();
+    manager->RecentPresets().Restore();
+    EXPECT_EQ(manager->RecentPresets().List().entries, juce::Array<juce::uint32>({ 12u, 5u, 7u }));
+    manager->RecentPresets().List().Add(5);
+    manager->RecentPresets().Store();
     EXPECT_EQ(settings->m_presetMru, "5,12,7,");
 
     settings->m_presetMru = {};
-    manager->RestoreRecentPresets();
-    EXPECT_TRUE(manager->GetRecentPresets().entries.isEmpty());
-    manager->StoreRecentPresets();
+    manager->RecentPresets().Restore();
+    EXPECT_TRUE(manager->RecentPresets().List().entries.isEmpty());
+    manager->RecentPresets().Store();
     EXPECT_EQ(settings->m_presetMru, "");
 }
 

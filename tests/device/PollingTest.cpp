@@ -75,7 +75,7 @@ TEST_F(PollingConcurrency, APresetChangedOnTheDeviceReachesTheModelAtTheNextPoll
     device::PresetStateBlock block;
     const auto keepPolling = [] { return true; }; // the model takes the worker's state once per transfer interval
     ASSERT_TRUE(PumpUntil([&] { return manager->CurrentPreset().Get(block) && block.presetNumber == 9; }, keepPolling));
-    EXPECT_EQ(manager->GetRecentPresets().entries.getFirst(), 9u);
+    EXPECT_EQ(manager->RecentPresets().List().entries.getFirst(), 9u);
     ASSERT_TRUE(PumpUntil(
         [&] {
             for (const auto id : ExpectedBlockIds())

@@ -142,8 +142,8 @@ TEST_F(MainWindowRun, RecentPresetsComeFromTheSettingsAndGoBack)
     rig = std::make_unique<mwtest::EmulatedRig>(1);
     rig->settings->m_presetMru = "12,5,7,";
     OpenWindow();
-    EXPECT_EQ(rig->device->GetRecentPresets().entries, (juce::Array<juce::uint32> { 12, 5, 7 }));
-    rig->device->GetRecentPresets().Add(3);
+    EXPECT_EQ(rig->device->RecentPresets().List().entries, (juce::Array<juce::uint32> { 12, 5, 7 }));
+    rig->device->RecentPresets().List().Add(3);
     window->StoreState();
     EXPECT_EQ(rig->settings->m_presetMru, "3,12,5,7,");
     EXPECT_TRUE(rig->settings->m_mainWindowState.isNotEmpty());

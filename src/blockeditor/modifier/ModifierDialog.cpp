@@ -467,8 +467,10 @@ void ModifierDialog::OnParamValue(const comm::ParamValueEntry& entry)
     if (control == nullptr)
         return;
     // As in the block editor: the widget keeps the value and shows it its own way (a held knob stays put).
-    control->ReceiveDeviceValue(
-        { entry.parameterId, entry.value, entry.integerValue, entry.text, UnitFromValueText(entry.text) });
+    const ParamDeviceValue value { entry.parameterId, entry.value, entry.integerValue, entry.text,
+                                   UnitFromValueText(entry.text) };
+    control->KeepDeviceValue(value);
+    control->ShowDeviceValue(value);
 }
 
 controls::CurveGraph* ModifierDialog::FirstGraphRequesting(size_t curve) const

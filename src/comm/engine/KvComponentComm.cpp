@@ -19,6 +19,19 @@ bool IsRoundedKind(int kind)
     return kind == 1 || kind == 2 || kind == 10 || kind == 11 || kind == 12;
 }
 
+bool IsValueWriteCommand(juce::uint32 commandId)
+{
+    return (commandId >= CommandIds::kSetValue && commandId <= CommandIds::kLastValueCommand)
+           || commandId == CommandIds::kSetValueAsPanel;
+}
+
+// Every value command, and the reads of a value with its name, of its live value and of its index.
+bool CarriesValue(juce::uint32 commandId)
+{
+    return IsValueWriteCommand(commandId) || commandId == CommandIds::kReadValue || commandId == CommandIds::kGetValue
+           || commandId == CommandIds::kGetInteger;
+}
+
 int RoundAwayFromZero(float scaled)
 {
     return (int) (scaled > 0.0f ? scaled + 0.5f : scaled - 0.5f);
@@ -266,22 +279,42 @@ void KvComponentComm::CancelPending()
 void KvComponentComm::PollTransactions()
 {
     JUCE_ASSERT_MESSAGE_THREAD
+    while (const auto ended = TakeEndedRequest())
+        HandleEnded(*ended);
+    FinishReplies();
+}
+
+std::optional<KvComponentComm::EndedRequest> KvComponentComm::TakeEndedRequest()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    ReleaseTaken();
     while (!m_pending.empty())
     {
-        const auto transaction = m_pending.front();
+        auto transaction = m_pending.front();
         const int state = transaction != nullptr ? transaction->GetState() : SysExTransaction::Cancelled;
         if (state == SysExTransaction::Pending)
             break;
         m_pending.erase(m_pending.begin());
         if (transaction == nullptr)
             continue;
-        HandleFinished(transaction.get(), state);
-        ReleaseTransaction(transaction.get());
+        m_taken = std::move(transaction);
+        return EndedRequest { m_taken.get(), state };
     }
+    return std::nullopt;
+}
 
+void KvComponentComm::FinishReplies()
+{
+    ReleaseTaken();
     for (auto& slot : m_slots)
         if (slot.inFlight == nullptr && slot.queued.effectId != 0)
             SendQueuedValue(slot);
+}
+
+void KvComponentComm::ReleaseTaken()
+{
+    if (m_taken != nullptr)
+        ReleaseTransaction(std::exchange(m_taken, nullptr).get());
 }
 
 void KvComponentComm::ReleaseTransaction(SysExTransaction* transaction)
@@ -292,9 +325,10 @@ void KvComponentComm::ReleaseTransaction(SysExTransaction* transaction)
             slot.inFlight = nullptr;
 }
 
-void KvComponentComm::HandleFinished(SysExTransaction* transaction, int state)
+void KvComponentComm::HandleEnded(const EndedRequest& ended)
 {
-    if (state == SysExTransaction::Failed)
+    auto* transaction = ended.transaction;
+    if (ended.state == SysExTransaction::Failed)
     {
         if ((transaction->GetOwnerFlags() & SysExTransaction::ReportTimeout) != 0)
         {
@@ -307,7 +341,7 @@ void KvComponentComm::HandleFinished(SysExTransaction* transaction, int state)
         }
         return;
     }
-    if (state != SysExTransaction::Complete)
+    if (ended.state != SysExTransaction::Complete)
         return;
 
     switch (transaction->GetRequestFunction())
@@ -359,26 +393,84 @@ ParamValueEntry KvComponentComm::MakeValueEntry(juce::uint32 commandId, juce::ui
     return entry;
 }
 
-void KvComponentComm::ProcessCommandReply(SysExTransaction* transaction)
+std::optional<juce::uint32> KvComponentComm::CommandIdOf(const juce::MidiMessage& reply)
 {
-    juce::MidiMessage reply;
-    if (transaction == nullptr || !transaction->GetReply(0, reply) || reply.getRawDataSize() < 9
-        || reply.getRawData()[0] != 0xF0 || reply.getRawData()[5] != FN_COMMAND)
-        return;
-
+    if (reply.getRawDataSize() < 9 || reply.getRawData()[0] != 0xF0 || reply.getRawData()[5] != FN_COMMAND)
+        return std::nullopt;
     const auto* bytes = reply.getRawData();
     const juce::uint32 commandId = (juce::uint32)(bytes[6] & 0x7F) + 128u * (juce::uint32)(bytes[7] & 0x7F);
     if (commandId < CommandIds::kSetValue || commandId > CommandIds::QueryBlockValues.model16)
-        return;
+        return std::nullopt;
+    return commandId;
+}
 
-    if ((commandId >= CommandIds::kSetValue && commandId <= CommandIds::kLastValueCommand)
-        || commandId == CommandIds::kSetValueAsPanel)
+std::optional<KvComponentComm::ValueReply> KvComponentComm::ReadValueReply(const EndedRequest& ended)
+{
+    juce::MidiMessage reply;
+    if (ended.state != SysExTransaction::Complete || ended.transaction->GetRequestFunction() != FN_COMMAND
+        || !ended.transaction->GetReply(0, reply))
+        return std::nullopt;
+    const auto commandId = CommandIdOf(reply);
+    return commandId ? DecodeValueReply(reply, *commandId) : std::nullopt;
+}
+
+std::optional<KvComponentComm::ValueReply> KvComponentComm::DecodeValueReply(const juce::MidiMessage& reply,
+                                                                             juce::uint32 commandId)
+{
+    if (IsValueWriteCommand(commandId))
     {
         juce::uint32 arg1 = 0, arg2 = 0;
         float value = 0.0f;
         juce::String text;
-        if (DecodeParamValueReply(m_codec, reply, arg1, arg2, value, text) == 0)
-            OnParamValue(MakeValueEntry(commandId, arg1, arg2, value, text));
+        if (DecodeParamValueReply(m_codec, reply, arg1, arg2, value, text) != 0)
+            return std::nullopt;
+        return ValueReply { ValueReply::Kind::Value, MakeValueEntry(commandId, arg1, arg2, value, text) };
+    }
+    if (!CarriesValue(commandId))
+        return std::nullopt;
+
+    auto& record = m_codec.reply;
+    if (!DecodeCommandMessage(reply, record) || record.status != 0)
+        return std::nullopt;
+    if (commandId == CommandIds::kReadValue)
+        return ValueReply { ValueReply::Kind::LiveValue,
+                            MakeValueEntry(CommandIds::kReadValue, record.arg1, record.arg2,
+                                           comm::WordToFloat(record.arg3), {}) };
+    if (commandId == CommandIds::kGetValue)
+    {
+        char label[32];
+        FillLabel(record, label);
+        auto entry = MakeValueEntry(CommandIds::kGetValue, record.arg1, record.arg2, comm::WordToFloat(record.arg3),
+                                    juce::String(label));
+        std::copy(std::begin(label), std::end(label), entry.label);
+        return ValueReply { ValueReply::Kind::Value, entry };
+    }
+    ParamValueEntry entry;
+    entry.effectId = (juce::uint16) record.arg1;
+    entry.parameterId = (juce::uint16) record.arg2;
+    entry.integerValue = (int) record.arg3;
+    return ValueReply { ValueReply::Kind::Index, entry };
+}
+
+void KvComponentComm::ProcessCommandReply(SysExTransaction* transaction)
+{
+    juce::MidiMessage reply;
+    if (transaction == nullptr || !transaction->GetReply(0, reply))
+        return;
+    const auto command = CommandIdOf(reply);
+    if (!command)
+        return;
+    const auto commandId = *command;
+
+    if (CarriesValue(commandId))
+    {
+        if (const auto value = DecodeValueReply(reply, commandId))
+            switch (value->kind)
+            {
+                case ValueReply::Kind::Value: OnParamValue(value->entry); break;
+                case ValueReply::Kind::LiveValue: OnCommandReply25(value->entry); break;
+                case ValueReply::Kind::Index: OnCommandReply27(value->entry); break;
+            }
         return;
     }
     if (commandId == CommandIds::kValueString)
@@ -408,32 +500,6 @@ void KvComponentComm::ProcessCommandReply(SysExTransaction* transaction)
 
     switch (commandId)
     {
-        case CommandIds::kReadValue:
-        {
-            auto entry =
-                MakeValueEntry(CommandIds::kReadValue, record.arg1, record.arg2, comm::WordToFloat(record.arg3), {});
-            OnCommandReply25(entry);
-            break;
-        }
-        case CommandIds::kGetValue:
-        {
-            char label[32];
-            FillLabel(record, label);
-            auto entry = MakeValueEntry(CommandIds::kGetValue, record.arg1, record.arg2, comm::WordToFloat(record.arg3),
-                                        juce::String(label));
-            std::copy(std::begin(label), std::end(label), entry.label);
-            OnParamValue(entry);
-            break;
-        }
-        case CommandIds::kGetInteger:
-        {
-            ParamValueEntry entry;
-            entry.effectId = (juce::uint16) record.arg1;
-            entry.parameterId = (juce::uint16) record.arg2;
-            entry.integerValue = (int) record.arg3;
-            OnCommandReply27(entry);
-            break;
-        }
         case CommandIds::kDefinition:
         {
             const juce::MemoryBlock payload(record.payload.data(), record.payloadLength);

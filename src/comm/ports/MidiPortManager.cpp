@@ -20,7 +20,7 @@ juce::Array<MidiPortInfo> ToPortInfos(const juce::Array<MidiPortEndpoint>& endpo
 }
 }
 
-MidiPortManager::MidiPortManager(MidiPortBackend& backend) : m_backend(backend), m_callback(*this) {}
+MidiPortManager::MidiPortManager(MidiPortBackend& backend) : m_backend(backend) {}
 
 MidiPortManager::~MidiPortManager()
 {
@@ -57,7 +57,7 @@ bool MidiPortManager::OpenInputEntry(const MidiPortInfo& entry)
 {
     const juce::ScopedLock sl(m_portLock);
     CloseInput();
-    m_input = m_backend.OpenInput(entry.identifier, m_callback);
+    m_input = m_backend.OpenInput(entry.identifier, *this);
     if (m_input == nullptr)
         return false;
     m_input->Start();
@@ -236,7 +236,7 @@ bool MidiPortManager::Send(const juce::MidiMessage& message)
     return true;
 }
 
-void MidiPortManager::AppendReceived(const juce::MidiMessage& message)
+void MidiPortManager::HandleIncomingMessage(const juce::MidiMessage& message)
 {
     {
         const juce::ScopedLock sl(m_receiveLock);

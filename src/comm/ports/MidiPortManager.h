@@ -1,5 +1,4 @@
 #pragma once
-#include "comm/ports/LUMMidiInputCallback.h"
 #include "comm/ports/MidiPortBackend.h"
 #include "comm/ports/MidiPortInfo.h"
 #include <functional>
@@ -9,12 +8,12 @@ namespace comm
 {
 // Owns the open MIDI input and output, the lists of available ports and the receive buffer.
 // Every operation may be called from any thread. Lock order: a list lock, then the port lock,
-// then a description lock.
-class MidiPortManager
+// then a description lock. The open input delivers into the receive buffer directly.
+class MidiPortManager : private MidiInputSink
 {
 public:
     explicit MidiPortManager(MidiPortBackend& backend);
-    ~MidiPortManager();
+    ~MidiPortManager() override;
 
     // Replaces the port lists with what the backend offers now; open ports are not touched.
     void RefreshPortLists();
@@ -44,8 +43,7 @@ public:
     // Writes to the open output under the port lock; false when no output is open.
     bool Send(const juce::MidiMessage& message);
 
-    // Receive buffer: filled by the input callback, emptied by the engine thread.
-    void AppendReceived(const juce::MidiMessage& message);
+    // Receive buffer: filled on the backend's MIDI thread, emptied by the engine thread.
     void TakeReceived(juce::MidiBuffer& into);
 
     // Called after every append, on the thread that appended (the backend's MIDI thread); cleared before
@@ -53,6 +51,9 @@ public:
     void SetWakeCallback(std::function<void()> wake);
 
 private:
+    // The backend's MIDI thread: appends to the receive buffer, then wakes the engine.
+    void HandleIncomingMessage(const juce::MidiMessage& message) override;
+
     struct Direction
     {
         juce::Array<MidiPortInfo> list;
@@ -73,7 +74,6 @@ private:
     std::unique_ptr<OpenMidiInput> m_input;
     std::unique_ptr<OpenMidiOutput> m_output;
     juce::CriticalSection m_portLock;
-    LUMMidiInputCallback m_callback;
 
     juce::MidiBuffer m_received;
     juce::CriticalSection m_receiveLock;

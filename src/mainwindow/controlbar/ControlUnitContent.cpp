@@ -342,7 +342,7 @@ void ControlUnitContent::ShowPresetPicker()
         return RunCommand(1117);
 
     juce::Array<device::PresetMenuItem> items;
-    m_links.device->BuildPresetMenu(items, DisplayOffset());
+    m_links.device->RecentPresets().Build(items, DisplayOffset());
     juce::PopupMenu menu;
     for (const auto& item : items)
     {
@@ -354,7 +354,7 @@ void ControlUnitContent::ShowPresetPicker()
     const int chosen = m_prompts.ShowMenu(menu, picker);
     auto* device = m_links.device;
     if (chosen == device::kClearRecentPresetsCommand)
-        device->GetRecentPresets().entries.clear();
+        device->RecentPresets().List().entries.clear();
     else if ((chosen & 0xFFFF) == device::kRecentPresetCommand)
         device->RequestPresetChange(static_cast<juce::uint32>(chosen) >> 16, true);
 }

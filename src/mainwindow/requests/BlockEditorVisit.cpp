@@ -55,6 +55,7 @@ void BlockEditorVisit::VisitConnected(const VisitTick& tick)
 {
     const bool covered = m_covered && m_covered();
     const int queued = QueuedTransactions(tick.engine);
+    m_editor.PollTransactions();
     if (m_follow)
         m_follow();
     const auto polls = m_schedule.Due(tick.nowMs, tick.intervals, queued, covered, m_editor.GetEffectId());

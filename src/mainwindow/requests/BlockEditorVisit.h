@@ -11,7 +11,8 @@ class EffectEditorContent;
 
 namespace mainwindow::requests
 {
-// The block editor's heartbeat. Every tick it lets the editor follow the device (preset, block, header).
+// The block editor's heartbeat. Every tick it hands the editor's replies to it, then lets the editor follow the
+// device (preset, block, header).
 // Unless a dialog covers the editor or no block is shown, it then polls at the tick's intervals: the shown
 // block's values (those whose block the device reports changed, or where the firmware keeps no change
 // counters those not waiting for an answer), its block data, ranges and secondary values; the modifier

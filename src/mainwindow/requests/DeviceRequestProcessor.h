@@ -1,6 +1,7 @@
 #pragma once
 #include "app/Clock.h"
-#include "mainwindow/requests/PanelVisitList.h"
+#include "mainwindow/requests/PanelVisit.h"
+#include <array>
 
 namespace app
 {
@@ -20,20 +21,29 @@ struct RequestLinks
 
 // The message-thread half of the editor's device traffic, run once per heartbeat tick: the device model's
 // request loop (one step of the oldest operation while connected, the wind-down of every operation while
-// not, the take-over of the polled live state and one completed request), then the panel visits in their
-// fixed order. This is the only place that advances device operations in the running editor.
+// not, the take-over of the polled live state and one completed request), then the registered panel visits
+// in slot order. This is the only place that advances device operations in the running editor. Message thread
+// only.
 class DeviceRequestProcessor
 {
 public:
     explicit DeviceRequestProcessor(const RequestLinks& links);
 
-    // connected: the link state the window applied to the device model this tick.
+    // connected: the link state the window applied to the device model this tick. Connected, every registered
+    // visit runs; not connected, only the slots that collect offline collect their replies. A visit may
+    // register or unregister slots while it runs.
     void ProcessDeviceRequests(bool connected);
 
-    PanelVisitList& GetVisits() { return m_visits; }
+    // One visit per slot: registering again replaces it.
+    void Register(VisitSlot slot, PanelVisit* visit);
+    // Empties the slot when it still holds this visit.
+    void Unregister(VisitSlot slot, const PanelVisit* visit);
+    PanelVisit* GetVisit(VisitSlot slot) const { return m_visits[SlotIndex(slot)]; }
 
 private:
+    static size_t SlotIndex(VisitSlot slot) { return static_cast<size_t>(slot); }
+
     RequestLinks m_links;
-    PanelVisitList m_visits;
+    std::array<PanelVisit*, kVisitSlotCount> m_visits {};
 };
 }

@@ -199,7 +199,7 @@ protected:
 TEST_F(LiveRefresh, BlockInsertedOnTheDeviceReachesTheGridRecordWithinOnePoll)
 {
     GridVisitDouble grid(*rig.device);
-    heartbeat.GetRequests().GetVisits().Register(VisitSlot::Grid, &grid);
+    heartbeat.GetRequests().Register(VisitSlot::Grid, &grid);
     StartSession();
     ASSERT_TRUE(TickUntil([&] { return grid.rebuilds == 1; }));
 
@@ -216,13 +216,13 @@ TEST_F(LiveRefresh, BlockInsertedOnTheDeviceReachesTheGridRecordWithinOnePoll)
     Emulator().WithState([](emulator::DeviceState& state) { state.currentScene = 3; });
     ASSERT_TRUE(TickUntil([&] { return grid.restores == 1; }));
     EXPECT_EQ(grid.rebuilds, 2) << "a scene change keeps the cells";
-    heartbeat.GetRequests().GetVisits().Unregister(VisitSlot::Grid, &grid);
+    heartbeat.GetRequests().Unregister(VisitSlot::Grid, &grid);
 }
 
 TEST_F(LiveRefresh, AmpInfoIsReadAgainOnlyWhenTheBlockCounterMoves)
 {
     AmpInfoVisitDouble amps(Context(), *rig.device, rig.clock);
-    heartbeat.GetRequests().GetVisits().Register(VisitSlot::AmpInfoPopup, &amps);
+    heartbeat.GetRequests().Register(VisitSlot::AmpInfoPopup, &amps);
     StartSession();
     ASSERT_TRUE(TickUntil([&] { return amps.received >= 1 && amps.notUsed >= 3; }));
     EXPECT_EQ(amps.CountingState(), 1) << "firmware 33.02 keeps change counters";
@@ -244,17 +244,17 @@ TEST_F(LiveRefresh, AmpInfoIsReadAgainOnlyWhenTheBlockCounterMoves)
     });
     ASSERT_TRUE(TickUntil([&] { return amps.requested == settled + 1; }));
     EXPECT_GT(Emulator().Tally().CommandCount(132), 0);
-    heartbeat.GetRequests().GetVisits().Unregister(VisitSlot::AmpInfoPopup, &amps);
+    heartbeat.GetRequests().Unregister(VisitSlot::AmpInfoPopup, &amps);
 }
 
 TEST_F(LiveRefresh, FirmwareBefore1405ReadsAgainOnTime)
 {
     Emulator().SetFirmware(14, 4);
     AmpInfoVisitDouble amps(Context(), *rig.device, rig.clock);
-    heartbeat.GetRequests().GetVisits().Register(VisitSlot::AmpInfoPopup, &amps);
+    heartbeat.GetRequests().Register(VisitSlot::AmpInfoPopup, &amps);
     StartSession();
     ASSERT_TRUE(TickUntil([&] { return amps.received >= 4; })) << "read again after each reply, without changes";
     EXPECT_EQ(amps.CountingState(), 0);
-    heartbeat.GetRequests().GetVisits().Unregister(VisitSlot::AmpInfoPopup, &amps);
+    heartbeat.GetRequests().Unregister(VisitSlot::AmpInfoPopup, &amps);
 }
 }

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "mainwindow/requests/PanelVisitList.h"
+#include "mainwindow/requests/DeviceRequestProcessor.h"
 
 namespace
 {
@@ -16,30 +16,48 @@ struct LoggedVisit : PanelVisit
     juce::String m_name;
 };
 
-TEST(PanelVisitList, VisitsRunInTheFixedOrderWhateverTheOrderOfRegistration)
+// The processor without a device or engine: a tick runs the visits only.
+struct VisitRig
+{
+    VisitRig() : links(MakeLinks(clock)), visits(links) {}
+
+    static RequestLinks MakeLinks(const app::ManualClock& clock)
+    {
+        RequestLinks links;
+        links.clock = &clock;
+        return links;
+    }
+
+    app::ManualClock clock;
+    RequestLinks links;
+    DeviceRequestProcessor visits;
+};
+
+TEST(DeviceRequestVisits, VisitsRunInTheFixedOrderWhateverTheOrderOfRegistration)
 {
     std::vector<juce::String> log;
     LoggedVisit amp(log, "amp info"), grid(log, "grid"), editor(log, "editor"), bar(log, "control bar"),
         modifier(log, "modifier");
-    PanelVisitList visits;
+    VisitRig rig;
+    auto& visits = rig.visits;
     visits.Register(VisitSlot::AmpInfoPopup, &amp);
     visits.Register(VisitSlot::Grid, &grid);
     visits.Register(VisitSlot::ModifierDialog, &modifier);
     visits.Register(VisitSlot::BlockEditor, &editor);
     visits.Register(VisitSlot::ControlBar, &bar);
 
-    visits.VisitConnected({});
+    visits.ProcessDeviceRequests(true);
     EXPECT_EQ(log, (std::vector<juce::String> { "control bar polls", "grid polls", "editor polls", "modifier polls",
                                                 "amp info polls" }));
 
     log.clear();
-    visits.CollectReplies();
+    visits.ProcessDeviceRequests(false);
     EXPECT_EQ(log, (std::vector<juce::String> { "control bar collects", "editor collects", "modifier collects",
                                                 "amp info collects" }))
         << "the grid has no replies to collect";
 }
 
-TEST(PanelVisitList, OnlyPanelsWithRequestsCollectWhileNotConnected)
+TEST(DeviceRequestVisits, OnlyPanelsWithRequestsCollectWhileNotConnected)
 {
     const VisitSlot notCollected[] = { VisitSlot::Grid, VisitSlot::QuickBuild, VisitSlot::LevelingWindow,
                                        VisitSlot::MetersWindow, VisitSlot::BundleImportDlg };
@@ -54,42 +72,44 @@ TEST(PanelVisitList, OnlyPanelsWithRequestsCollectWhileNotConnected)
     EXPECT_EQ(collecting, 17);
 }
 
-TEST(PanelVisitList, RegisteringReplacesAndUnregisteringLeavesAnotherPanelsVisit)
+TEST(DeviceRequestVisits, RegisteringReplacesAndUnregisteringLeavesAnotherPanelsVisit)
 {
     std::vector<juce::String> log;
     LoggedVisit first(log, "first"), second(log, "second");
-    PanelVisitList visits;
+    VisitRig rig;
+    auto& visits = rig.visits;
     visits.Register(VisitSlot::BlockEditor, &first);
     visits.Register(VisitSlot::BlockEditor, &second);
-    EXPECT_EQ(visits.Get(VisitSlot::BlockEditor), &second);
+    EXPECT_EQ(visits.GetVisit(VisitSlot::BlockEditor), &second);
     visits.Unregister(VisitSlot::BlockEditor, &first);
-    EXPECT_EQ(visits.Get(VisitSlot::BlockEditor), &second) << "the slot holds another panel's visit";
+    EXPECT_EQ(visits.GetVisit(VisitSlot::BlockEditor), &second) << "the slot holds another panel's visit";
     visits.Unregister(VisitSlot::BlockEditor, &second);
-    EXPECT_EQ(visits.Get(VisitSlot::BlockEditor), nullptr);
-    visits.VisitConnected({});
+    EXPECT_EQ(visits.GetVisit(VisitSlot::BlockEditor), nullptr);
+    visits.ProcessDeviceRequests(true);
     EXPECT_TRUE(log.empty());
 }
 
 // A visit that takes its slot's neighbour out while the pass runs.
 struct LeavingVisit : PanelVisit
 {
-    LeavingVisit(PanelVisitList& list, PanelVisit& other) : m_list(list), m_other(other) {}
+    LeavingVisit(DeviceRequestProcessor& list, PanelVisit& other) : m_list(list), m_other(other) {}
     void VisitConnected(const VisitTick&) override { m_list.Unregister(VisitSlot::Tuner, &m_other); }
     void CollectReplies() override {}
 
-    PanelVisitList& m_list;
+    DeviceRequestProcessor& m_list;
     PanelVisit& m_other;
 };
 
-TEST(PanelVisitList, AVisitMayUnregisterALaterOneDuringThePass)
+TEST(DeviceRequestVisits, AVisitMayUnregisterALaterOneDuringThePass)
 {
     std::vector<juce::String> log;
     LoggedVisit tuner(log, "tuner");
-    PanelVisitList visits;
+    VisitRig rig;
+    auto& visits = rig.visits;
     LeavingVisit editor(visits, tuner);
     visits.Register(VisitSlot::BlockEditor, &editor);
     visits.Register(VisitSlot::Tuner, &tuner);
-    visits.VisitConnected({});
+    visits.ProcessDeviceRequests(true);
     EXPECT_TRUE(log.empty());
 }
 }
