@@ -273,8 +273,13 @@ TEST_F(EditorRun, ManagerCutExportsAndAlphabetizesFromTheContextMenu)
         60000, 0))
         << "the browser row dropped on the cell placed nothing: " << status() << "\n"
         << log();
-    EXPECT_TRUE(editortest::WindowPicture(display, main)
-                    .Contains(first.translated(0, 10 * pitch), managerpicture::kPendingColour))
+    // The status line can show the drop before the cell is painted again: wait for the paint.
+    EXPECT_TRUE(editortest::PollFor(
+        [&] {
+            return editortest::WindowPicture(display, main)
+                .Contains(first.translated(0, 10 * pitch), managerpicture::kPendingColour);
+        },
+        10000))
         << "the dropped preset's cell is not marked pending";
 
     // Escape asks before the pending changes are discarded; Return answers OK and the manager closes.
