@@ -41,7 +41,7 @@ struct OpenPicker
         skin::LoadEditorSkin(skinManager);
         picker = std::make_unique<PickerWindow>(1280, 932, "PickerWindow", &skinManager);
         picker->Show(nullptr, cabs.items, cabs.banks, 0, false, {});
-        picker->GetBankDropDown()->SetSelectedId(kPickerAllBanks, false);
+        picker->GetControls().GetBankDropDown()->SetSelectedId(kPickerAllBanks, false);
     }
     skin::SkinManager skinManager;
     CabItems cabs;
@@ -56,7 +56,7 @@ void BM_PickerRebuildForOneCharacter(benchmark::State& state)
     int i = 0;
     for (auto _ : state)
         open.picker->RebuildList(typed[i++ & 1], 0);
-    state.counters["cells"] = (double) open.picker->GetList()->cells.size();
+    state.counters["cells"] = (double) open.picker->GetControls().GetList()->cells.size();
 }
 BENCHMARK(BM_PickerRebuildForOneCharacter)->Unit(benchmark::kMillisecond);
 

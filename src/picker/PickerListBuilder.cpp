@@ -4,6 +4,24 @@
 
 namespace picker
 {
+int BankHolding(const juce::Array<PICKER_BANK>& banks, const juce::Array<SLC_ITEM*>& items, int id)
+{
+    int position = -1;
+    for (int i = 0; i < items.size() && position < 0; ++i)
+        if (items[i]->number == id)
+            position = i;
+    if (position < 0)
+        return 0;
+    int start = 0;
+    for (int b = 0; b < banks.size(); ++b)
+    {
+        start += banks.getReference(b).count;
+        if (position < start)
+            return b;
+    }
+    return 0;
+}
+
 ItemRange BankRange(const juce::Array<PICKER_BANK>& banks, int itemCount, int bankId)
 {
     if (banks.isEmpty() || bankId == kPickerAllBanks)

@@ -15,6 +15,9 @@ struct ItemRange
 // No banks or "<All Banks>": every item; a bank id past the banks: nothing; else the bank's items, cut at the end.
 ItemRange BankRange(const juce::Array<PICKER_BANK>& banks, int itemCount, int bankId);
 
+// The bank that holds the item numbered id, counting banks over the items in order; 0 when no bank holds it.
+int BankHolding(const juce::Array<PICKER_BANK>& banks, const juce::Array<SLC_ITEM*>& items, int id);
+
 // What a rebuild filters and sorts by.
 struct ListQuery
 {

@@ -4,8 +4,13 @@
 #include "app/SingletonContainer.h"
 #include "controls/ParamChangeCode.h"
 
+namespace
+{
+const char* const kDragRefusedText =
+    "Drag and drop is not supported in the Picker.\nTo use drag and drop, first click Manage below.";
+}
+
 PickerWindow::PickerWindow(int width, int height, const juce::String& sectionName, const skin::SkinManager* skin)
-    : m_skin(skin)
 {
     if (auto* container = app::SingletonContainer::Running())
         m_config = container->m_settings;
@@ -13,21 +18,28 @@ PickerWindow::PickerWindow(int width, int height, const juce::String& sectionNam
     m_unscaledBounds = { 0, 0, width, height };
     m_scale = 1.0;
     setVisible(false);
-    InitializeSkinComponents(sectionName);
-    picker::ReadColoredMenu(m_skin, m_colorMenu);
+    const auto refuseDrag = [this] { Alert(app::UiPrompts::Icon::Info, kDragRefusedText); };
+    m_controls.Build(skin, sectionName, { *this, *this, *this, m_prompts, refuseDrag });
+    picker::ColoredMenu colorMenu;
+    picker::ReadColoredMenu(skin, colorMenu);
+    m_colours.SetColorMenu(colorMenu);
+    auto* list = m_controls.GetList();
+    auto* pushpin = m_controls.GetPushpinButton();
+    auto* save = m_controls.GetSaveButton();
+    auto* cancel = m_controls.GetCancelButton();
     ShowManageButton(true);
-    if (m_save != nullptr)
-        m_save->setVisible(false);
-    if (m_cancel != nullptr)
-        m_cancel->setVisible(false);
-    if (m_list != nullptr)
-        m_list->returnKeyCode = controls::ListCellClicked;
+    if (save != nullptr)
+        save->setVisible(false);
+    if (cancel != nullptr)
+        cancel->setVisible(false);
+    if (list != nullptr)
+        list->returnKeyCode = controls::ListCellClicked;
     ShowRefreshButton(true);
     SetQuickJumpVisible(true);
-    if (m_pushpin != nullptr)
+    if (pushpin != nullptr)
     {
-        m_pushpin->setEnabled(true);
-        m_pushpin->setVisible(true);
+        pushpin->setEnabled(true);
+        pushpin->setVisible(true);
     }
     SetSortAlphaButton(false, false);
     SetFcBanksButton(false, false);
@@ -38,10 +50,16 @@ PickerWindow::PickerWindow(int width, int height, const juce::String& sectionNam
 
 PickerWindow::~PickerWindow()
 {
-    if (m_search != nullptr)
-        if (auto* editor = m_search->GetEditor())
+    auto* search = m_controls.GetSearchField();
+    if (search != nullptr)
+        if (auto* editor = search->GetEditor())
             editor->removeListener(this);
     DeleteItems();
+}
+
+void PickerWindow::paint(juce::Graphics& g)
+{
+    m_controls.PaintBackdrop(g);
 }
 
 void PickerWindow::ApplyScale(bool apply)
@@ -65,11 +83,6 @@ void PickerWindow::ClearPickerItems(juce::Array<SLC_ITEM*>& items, juce::Array<P
         delete item;
     items.clear();
     banks.clear();
-}
-
-int PickerWindow::ComparePickerItemNames(const SLC_ITEM* a, const SLC_ITEM* b)
-{
-    return picker::ComparePickerItemNames(a, b);
 }
 
 void PickerWindow::Show(juce::ChangeListener* listener, const juce::Array<SLC_ITEM*>& items,
@@ -109,66 +122,45 @@ void PickerWindow::Show(juce::ChangeListener* listener, const juce::Array<SLC_IT
     SetQuickJumpVisible(showQuickJump);
     SetSearchText(searchText);
     ApplySearchText();
-    if (m_list != nullptr)
+    if (auto* list = m_controls.GetList())
     {
-        m_list->multipleSelection = false;
+        list->multipleSelection = false;
         FocusList();
     }
-    if (m_save != nullptr)
-        m_save->setEnabled(false);
+    if (auto* save = m_controls.GetSaveButton())
+        save->setEnabled(false);
     m_shownAt = m_clock->NowMs();
     juce::MouseCursor::hideWaitCursor();
 }
 
 void PickerWindow::FillBankDropDown()
 {
-    int wanted = 0;
-    if (!m_banks.isEmpty())
-    {
-        int position = -1;
-        for (int i = 0; i < m_items.size(); ++i)
-            if (m_items[i]->number == m_currentId)
-            {
-                position = i;
-                break;
-            }
-        int start = 0;
-        for (int b = 0; b < m_banks.size() && position >= 0; ++b)
-        {
-            if (position < start + m_banks.getReference(b).count)
-            {
-                wanted = b;
-                break;
-            }
-            start += m_banks.getReference(b).count;
-        }
-        if (auto* nexo = dynamic_cast<app::NexoGlobalConfiguration*>(m_config);
-            nexo != nullptr && nexo->m_defaultAllBanks)
-            wanted = m_banks.size();
-    }
-    if (m_bankDropDown == nullptr)
+    auto* dropDown = m_controls.GetBankDropDown();
+    if (dropDown == nullptr)
         return;
-    juce::StringArray shortTexts, texts;
+    int wanted = picker::BankHolding(m_banks, m_items, m_currentId);
+    if (auto* nexo = dynamic_cast<app::NexoGlobalConfiguration*>(m_config); nexo != nullptr && nexo->m_defaultAllBanks)
+        wanted = m_banks.size();
+    juce::StringArray texts;
     juce::Array<int> ids;
     for (int b = 0; b < m_banks.size(); ++b)
     {
-        shortTexts.add(m_banks.getReference(b).name);
         texts.add(m_banks.getReference(b).name);
         ids.add(b);
     }
     if (!m_banks.isEmpty())
     {
-        shortTexts.add("<All Banks>");
         texts.add("<All Banks>");
         ids.add(kPickerAllBanks);
     }
-    m_bankDropDown->SetItems(shortTexts, texts, ids, {}, m_banks.isEmpty() ? -1 : juce::jmin(wanted, m_banks.size()));
-    m_bankDropDown->setVisible(!m_banks.isEmpty());
+    dropDown->SetItems(texts, texts, ids, {}, m_banks.isEmpty() ? -1 : juce::jmin(wanted, m_banks.size()));
+    dropDown->setVisible(!m_banks.isEmpty());
 }
 
 void PickerWindow::Close()
 {
     JUCE_ASSERT_MESSAGE_THREAD
+    auto* pushpin = m_controls.GetPushpinButton();
     if (!isVisible())
         return;
     DeleteItems();
@@ -180,10 +172,10 @@ void PickerWindow::Close()
     ShowColumnDividers(false);
     SetListLayoutFlag(false);
     ShowRefreshButton(true);
-    if (m_pushpin != nullptr)
+    if (pushpin != nullptr)
     {
-        m_pushpin->setEnabled(true);
-        m_pushpin->setVisible(true);
+        pushpin->setEnabled(true);
+        pushpin->setVisible(true);
     }
     SetQuickJumpVisible(true);
     SetSortAlphaButton(false, false);
@@ -195,7 +187,7 @@ void PickerWindow::Close()
     setWantsKeyboardFocus(false);
     setVisible(false);
     SetFcBanksButton(false, false);
-    m_colorFilter = 0;
+    m_colours.ResetFilter();
 }
 
 PickerResult PickerWindow::GetSelectedItem(int& out) const
@@ -223,105 +215,95 @@ void PickerWindow::WriteResult(PickerResult state)
 
 void PickerWindow::SetControlsEnabled(bool enabled)
 {
-    juce::Component* controls[] = { m_list.get(),
-                                    m_save.get(),
-                                    m_cancel.get(),
-                                    m_bankDropDown.get(),
-                                    m_sortDropDown.get(),
-                                    m_filterDropDown.get(),
-                                    m_search.get(),
-                                    m_searchClear.get(),
-                                    m_refresh.get(),
-                                    m_pushpin.get(),
-                                    m_close.get(),
-                                    m_multiSelect.get(),
-                                    m_colorFilterButton.get(),
-                                    m_fcBanks.get(),
-                                    m_manage.get() };
-    for (auto* c : controls)
-        if (c != nullptr)
-            c->setEnabled(enabled);
-    for (auto* button : m_jumpButtons)
-        button->setEnabled(enabled);
+    m_controls.SetEnabled(enabled);
     if (enabled)
         UpdateFcBanksEnablement();
 }
 
 void PickerWindow::ShowTitle(bool show, const juce::String& title, juce::Colour colour)
 {
-    if (m_title != nullptr)
+    if (auto* label = m_controls.GetTitleLabel())
     {
-        const auto wanted = colour.getARGB() != 0 ? colour : m_titleColour;
-        if (m_title->findColour(juce::Label::textColourId) != wanted)
-            m_title->SetNormalTextColour(wanted);
-        m_title->setText(title, juce::dontSendNotification);
-        m_title->setVisible(show);
+        const auto wanted = colour.getARGB() != 0 ? colour : m_controls.GetExtras().titleColour;
+        if (label->findColour(juce::Label::textColourId) != wanted)
+            label->SetNormalTextColour(wanted);
+        label->setText(title, juce::dontSendNotification);
+        label->setVisible(show);
     }
     SetQuickJumpVisible(!show);
 }
 
 void PickerWindow::SetQuickJumpVisible(bool show)
 {
-    if (m_jumpLabel != nullptr)
-        m_jumpLabel->setVisible(show);
-    for (auto* button : m_jumpButtons)
+    auto* jumpLabel = m_controls.GetJumpLabel();
+    if (jumpLabel != nullptr)
+        jumpLabel->setVisible(show);
+    for (auto* button : m_controls.GetJumpButtons())
         button->setVisible(show);
     repaint();
 }
 
 void PickerWindow::SetExtraButtonsVisible(bool show)
 {
-    if (m_save != nullptr)
-        m_save->setVisible(show);
-    if (m_cancel != nullptr)
-        m_cancel->setVisible(show);
-    if (m_list != nullptr)
-        m_list->returnKeyCode = show ? controls::ListCellActivated : controls::ListCellClicked;
+    auto* list = m_controls.GetList();
+    auto* save = m_controls.GetSaveButton();
+    auto* cancel = m_controls.GetCancelButton();
+    if (save != nullptr)
+        save->setVisible(show);
+    if (cancel != nullptr)
+        cancel->setVisible(show);
+    if (list != nullptr)
+        list->returnKeyCode = show ? controls::ListCellActivated : controls::ListCellClicked;
     repaint();
 }
 
 void PickerWindow::HidePushpin()
 {
-    if (m_pushpin == nullptr)
+    auto* pushpin = m_controls.GetPushpinButton();
+    if (pushpin == nullptr)
         return;
-    m_pushpin->setEnabled(false);
-    m_pushpin->setVisible(false);
+    pushpin->setEnabled(false);
+    pushpin->setVisible(false);
 }
 
 void PickerWindow::SetSortAlphaButton(bool show, bool on)
 {
-    if (m_sortAlpha != nullptr)
+    auto* sortAlpha = m_controls.GetSortAlphaButton();
+    if (sortAlpha != nullptr)
     {
-        m_sortAlpha->setToggleState(show && on, juce::dontSendNotification);
-        m_sortAlpha->setEnabled(show);
-        m_sortAlpha->setVisible(show);
+        sortAlpha->setToggleState(show && on, juce::dontSendNotification);
+        sortAlpha->setEnabled(show);
+        sortAlpha->setVisible(show);
     }
     UpdateFcBanksEnablement();
-    FitStatusLine();
+    m_controls.FitStatusLine();
 }
 
 void PickerWindow::SetFcBanksButton(bool show, bool on)
 {
+    auto* fcBanks = m_controls.GetFcBanksButton();
     bool changed = false;
-    if (m_fcBanks != nullptr)
+    if (fcBanks != nullptr)
     {
-        changed = m_fcBanks->getToggleState() != (show && on);
-        m_fcBanks->setToggleState(show && on, juce::dontSendNotification);
-        m_fcBanks->setVisible(show);
+        changed = fcBanks->getToggleState() != (show && on);
+        fcBanks->setToggleState(show && on, juce::dontSendNotification);
+        fcBanks->setVisible(show);
     }
     UpdateFcBanksEnablement();
-    FitStatusLine();
+    m_controls.FitStatusLine();
     if (isVisible() && changed)
         ApplySearchText();
 }
 
 bool PickerWindow::IsSortAlphaOn() const
 {
-    return m_sortAlpha != nullptr && m_sortAlpha->getToggleState();
+    auto* sortAlpha = m_controls.GetSortAlphaButton();
+    return sortAlpha != nullptr && sortAlpha->getToggleState();
 }
 bool PickerWindow::IsFcBanksOn() const
 {
-    return m_fcBanks != nullptr && m_fcBanks->getToggleState();
+    auto* fcBanks = m_controls.GetFcBanksButton();
+    return fcBanks != nullptr && fcBanks->getToggleState();
 }
 
 void PickerWindow::SetSortFilter(const PICKER_SORT_FILTER& sortFilter)
@@ -345,39 +327,43 @@ void PickerWindow::FillSortFilterDropDowns()
         dropDown->SetItems(names, names, ids, {}, names.isEmpty() ? -1 : index);
         dropDown->setVisible(!names.isEmpty());
     };
-    fill(m_sortDropDown.get(), m_sortFilter.sortNames, m_sortFilter.sortIndex);
-    fill(m_filterDropDown.get(), m_sortFilter.filterNames, m_sortFilter.filterIndex);
+    fill(m_controls.GetSortDropDown(), m_sortFilter.sortNames, m_sortFilter.sortIndex);
+    fill(m_controls.GetFilterDropDown(), m_sortFilter.filterNames, m_sortFilter.filterIndex);
 }
 
 void PickerWindow::ShowManageButton(bool show)
 {
-    if (m_manage != nullptr)
-        m_manage->setVisible(show);
+    auto* manage = m_controls.GetManageButton();
+    if (manage != nullptr)
+        manage->setVisible(show);
     repaint();
 }
 
 void PickerWindow::ShowRefreshButton(bool show)
 {
-    if (m_refresh != nullptr)
-        m_refresh->setVisible(show);
+    auto* refresh = m_controls.GetRefreshButton();
+    if (refresh != nullptr)
+        refresh->setVisible(show);
 }
 
 void PickerWindow::SetListLayoutFlag(bool on)
 {
-    if (m_list != nullptr)
-        m_list->SetIndependentColumnWidths(on);
+    auto* list = m_controls.GetList();
+    if (list != nullptr)
+        list->SetIndependentColumnWidths(on);
 }
 
 void PickerWindow::ShowColumnDividers(bool show)
 {
-    if (m_list == nullptr)
+    auto* list = m_controls.GetList();
+    if (list == nullptr)
         return;
-    const auto colour = show ? m_skinValues.columnDividerColor : juce::Colour();
-    if (m_list->dividerColour == colour)
+    const auto colour = show ? m_controls.GetSkinValues().columnDividerColor : juce::Colour();
+    if (list->dividerColour == colour)
         return;
-    m_list->dividerColour = colour;
-    m_list->dividerWidth = 1;
-    m_list->GetArea().repaint();
+    list->dividerColour = colour;
+    list->dividerWidth = 1;
+    list->GetArea().repaint();
 }
 
 void PickerWindow::SetFilterMode(int mode, juce::Colour highlight)
@@ -388,54 +374,62 @@ void PickerWindow::SetFilterMode(int mode, juce::Colour highlight)
 
 void PickerWindow::SetPinned(bool pinned)
 {
+    auto* pushpin = m_controls.GetPushpinButton();
     m_pinned = pinned;
-    if (m_pushpin != nullptr)
-        m_pushpin->setToggleState(pinned, juce::dontSendNotification);
+    if (pushpin != nullptr)
+        pushpin->setToggleState(pinned, juce::dontSendNotification);
 }
 
 juce::String PickerWindow::GetSearchText() const
 {
-    if (m_search == nullptr)
+    auto* search = m_controls.GetSearchField();
+    if (search == nullptr)
         return {};
-    if (auto* editor = m_search->GetEditor())
+    if (auto* editor = search->GetEditor())
         return editor->getText();
-    return m_search->GetText();
+    return search->GetText();
 }
 
 void PickerWindow::SetSearchText(const juce::String& text)
 {
-    if (m_search == nullptr)
+    auto* search = m_controls.GetSearchField();
+    if (search == nullptr)
         return;
-    if (auto* editor = m_search->GetEditor())
+    if (auto* editor = search->GetEditor())
         editor->setText(text, false);
-    m_search->SetText(text);
+    search->SetText(text);
     UpdateClearButton();
 }
 
 void PickerWindow::SetSearchPlaceholder(const juce::String& text)
 {
-    if (m_search == nullptr)
+    auto* search = m_controls.GetSearchField();
+    const auto& extras = m_controls.GetExtras();
+    if (search == nullptr)
         return;
-    m_search->placeholderText = text.isNotEmpty() ? text : m_placeholderText;
-    m_search->placeholderColour = m_placeholderColour;
-    m_search->repaint();
+    search->placeholderText = text.isNotEmpty() ? text : extras.placeholderText;
+    search->placeholderColour = extras.placeholderColour;
+    search->repaint();
 }
 
 void PickerWindow::UpdateClearButton()
 {
-    if (m_searchClear != nullptr)
-        m_searchClear->setVisible(!m_hideClearWhenEmpty || GetSearchText().isNotEmpty());
+    auto* searchClear = m_controls.GetSearchClearButton();
+    if (searchClear != nullptr)
+        searchClear->setVisible(!m_controls.GetExtras().hideClearWhenEmpty || GetSearchText().isNotEmpty());
 }
 
 void PickerWindow::FocusList()
 {
-    if (m_list != nullptr && m_list->isShowing())
-        m_list->grabKeyboardFocus();
+    auto* list = m_controls.GetList();
+    if (list != nullptr && list->isShowing())
+        list->grabKeyboardFocus();
 }
 
 bool PickerWindow::SelectCurrentItem(int id)
 {
-    if (m_list == nullptr || !m_list->SelectNumber(id, true))
+    auto* list = m_controls.GetList();
+    if (list == nullptr || !list->SelectNumber(id, true))
         return false;
     m_currentId = id;
     UpdateSelectionStatus();
@@ -444,11 +438,13 @@ bool PickerWindow::SelectCurrentItem(int id)
 
 void PickerWindow::ClearListSelection()
 {
-    if (m_list != nullptr)
-        for (auto index : m_list->GetSelectedIndices())
-            m_list->SetCellSelected(index, false, false, false);
-    if (m_save != nullptr)
-        m_save->setEnabled(false);
+    auto* list = m_controls.GetList();
+    auto* save = m_controls.GetSaveButton();
+    if (list != nullptr)
+        for (auto index : list->GetSelectedIndices())
+            list->SetCellSelected(index, false, false, false);
+    if (save != nullptr)
+        save->setEnabled(false);
 }
 
 void PickerWindow::Alert(app::UiPrompts::Icon icon, const juce::String& text)

@@ -2,19 +2,9 @@
 #include "app/Clock.h"
 #include "app/GlobalConfiguration.h"
 #include "app/UiPrompts.h"
-#include "picker/ColoredMenuItem.h"
-#include "controls/LUMLabelComponent.h"
-#include "controls/PanelProps.h"
-#include "controls/buttons/LUMDrawableButton.h"
-#include "controls/buttons/LUMPaintedButton.h"
-#include "controls/buttons/PaintedButtonProps.h"
-#include "controls/buttons/RectTextButton.h"
-#include "controls/dropdown/LUMPaintedDropDown.h"
-#include "controls/list/LumScrollableListCtrl.h"
-#include "controls/list/SLCStatusLine.h"
-#include "controls/readout/KestrelReadout.h"
+#include "picker/PickerColours.h"
+#include "picker/PickerControls.h"
 #include "picker/PickerListBuilder.h"
-#include "picker/PickerSkin.h"
 #include "picker/PickerTypes.h"
 #include "skin/LUMResizableComponent.h"
 #include "skin/SkinManager.h"
@@ -80,64 +70,28 @@ public:
 
     void RebuildList(const juce::String& searchText, juce::uint32 colourFilter);
     void ClearSearch(bool resetColorFilter);
-    void UpdateFcBanksEnablement();
     void UpdateSelectionStatus();
-    void SetColorFilterLabel(juce::uint32 colour, const juce::String& name);
 
     static void ClearPickerItems(juce::Array<SLC_ITEM*>& items, juce::Array<PICKER_BANK>& banks);
-    static int ComparePickerItemNames(const SLC_ITEM* a, const SLC_ITEM* b);
 
     // Seams: the clock of the acceptance guard, the dialogs and menus, the settings.
     void SetClock(const app::Clock& clock) { m_clock = &clock; }
     void SetPrompts(app::UiPrompts& prompts) { m_prompts = &prompts; }
     void SetConfiguration(app::GlobalConfiguration* config) { m_config = config; }
-    // The colour menu; the skin's "ColorFilterMenu" after construction.
-    void SetColorMenu(const picker::ColoredMenu& menu) { m_colorMenu = menu; }
-    const picker::ColoredMenu& GetColorMenu() const { return m_colorMenu; }
-
-    // Children, for owners and tests; any may be null when the skin lacks them.
-    LumScrollableListCtrl* GetList() const { return m_list.get(); }
-    KestrelReadout* GetSearchField() const { return m_search.get(); }
-    LUMPaintedButton* GetSaveButton() const { return m_save.get(); }
-    LUMPaintedButton* GetCancelButton() const { return m_cancel.get(); }
-    LUMPaintedButton* GetManageButton() const { return m_manage.get(); }
-    LUMPaintedButton* GetSortAlphaButton() const { return m_sortAlpha.get(); }
-    LUMPaintedButton* GetFcBanksButton() const { return m_fcBanks.get(); }
-    RectTextButton* GetCloseButton() const { return m_close.get(); }
-    RectTextButton* GetPushpinButton() const { return m_pushpin.get(); }
-    RectTextButton* GetRefreshButton() const { return m_refresh.get(); }
-    RectTextButton* GetMultiSelectButton() const { return m_multiSelect.get(); }
-    RectTextButton* GetColorFilterButton() const { return m_colorFilterButton.get(); }
-    LUMPaintedDropDown* GetBankDropDown() const { return m_bankDropDown.get(); }
-    LUMPaintedDropDown* GetSortDropDown() const { return m_sortDropDown.get(); }
-    LUMPaintedDropDown* GetFilterDropDown() const { return m_filterDropDown.get(); }
-    LUMLabelComponent* GetTitleLabel() const { return m_title.get(); }
-    LUMLabelComponent* GetJumpLabel() const { return m_jumpLabel.get(); }
-    SLCStatusLine* GetStatusLine() const { return m_statusLine.get(); }
-    const juce::OwnedArray<LUMPaintedButton>& GetJumpButtons() const { return m_jumpButtons; }
+    // The children built from the skin, for owners and tests; the colour assignment.
+    const picker::PickerControls& GetControls() const { return m_controls; }
+    picker::PickerColours& GetColours() { return m_colours; }
     const juce::Array<SLC_ITEM*>& GetItems() const { return m_items; }
-    const picker::PickerSkinValues& GetSkinValues() const { return m_skinValues; }
     int GetFcBankSize() const { return m_fcBankSize; }
 
 private:
-    void InitializeSkinComponents(const juce::String& sectionName);
-    void BuildWidget(const juce::XmlElement& widget);
-    void BuildList();
-    void CreateJumpButtons(const controls::PaintedButtonProps& props, int selectionWidth);
-    void FitStatusLine();
-    juce::Rectangle<int> InDialog(juce::Rectangle<int> bounds) const
-    {
-        return bounds + m_skinValues.dlgBounds.getPosition();
-    }
-
+    void UpdateFcBanksEnablement();
     void WriteResult(PickerResult state);
     void AcceptSelection(int mode);
     void HandleListChange();
     void HandleSearchChange();
     void ApplyBlockSelection();
     void JumpTo(int target);
-    void ShowColorFilterMenu();
-    void AssignColorToSelection();
     void ExportList();
     void FillSortFilterDropDowns();
     void FillBankDropDown();
@@ -163,9 +117,6 @@ private:
     int m_currentId = 0;
     bool m_showQuickJump = false;
     juce::int64 m_shownAt = 0;
-    bool m_colorMode = false;
-    juce::uint32 m_colorFilter = 0;
-    int m_colorListKind = 0;
     bool m_pinned = false;
     int m_filterMode = 0;
     juce::Colour m_highlightColor;
@@ -174,33 +125,11 @@ private:
     int m_fcBankSize = 0;
     PICKER_SORT_FILTER m_sortFilter;
     app::GlobalConfiguration* m_config = nullptr;
-    picker::ColoredMenu m_colorMenu;
-    const skin::SkinManager* m_skin = nullptr;
     const app::Clock* m_clock = &app::Clock::System();
     app::UiPrompts* m_prompts = &app::UiPrompts::System();
 
-    picker::PickerSkinValues m_skinValues;
-    bool m_hideClearWhenEmpty = false;
-    juce::String m_placeholderText;
-    juce::Colour m_placeholderColour { 0xFF999999 };
-    juce::String m_emptyText { "Nothing selected" };
-    juce::String m_colorFilterTextAny;
-    juce::Colour m_titleColour;
-    juce::Rectangle<int> m_statusLineBounds;
-    bool m_hasSearchPanel = false;
-    controls::PanelProps m_searchPanel;
-    controls::SlotPanelProps m_jumpSlot, m_manageSlot, m_saveSlot, m_cancelSlot;
-    bool m_hasJumpSlot = false, m_hasManageSlot = false, m_hasSaveSlot = false, m_hasCancelSlot = false;
-
-    std::unique_ptr<LumScrollableListCtrl> m_list;
-    std::unique_ptr<KestrelReadout> m_search;
-    std::unique_ptr<LUMDrawableButton> m_searchClear;
-    std::unique_ptr<LUMLabelComponent> m_searchIcon, m_colorLabel, m_title, m_jumpLabel;
-    std::unique_ptr<SLCStatusLine> m_statusLine;
-    std::unique_ptr<RectTextButton> m_refresh, m_pushpin, m_close, m_colorFilterButton, m_multiSelect;
-    std::unique_ptr<LUMPaintedButton> m_manage, m_save, m_cancel, m_sortAlpha, m_fcBanks;
-    std::unique_ptr<LUMPaintedDropDown> m_bankDropDown, m_sortDropDown, m_filterDropDown;
-    juce::OwnedArray<LUMPaintedButton> m_jumpButtons;
+    picker::PickerControls m_controls;
+    picker::PickerColours m_colours;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(PickerWindow)
 };

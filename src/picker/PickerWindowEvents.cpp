@@ -5,15 +5,17 @@
 
 bool PickerWindow::AnyCellSelected() const
 {
-    return m_list != nullptr && !m_list->GetSelectedIndices().isEmpty();
+    auto* list = m_controls.GetList();
+    return list != nullptr && !list->GetSelectedIndices().isEmpty();
 }
 
 int PickerWindow::FilledCellCount() const
 {
+    auto* list = m_controls.GetList();
     int count = 0;
-    if (m_list != nullptr)
-        for (int i = 0; i < m_list->cells.size(); ++i)
-            if (!m_list->ItemAt(i)->IsBlank())
+    if (list != nullptr)
+        for (int i = 0; i < list->cells.size(); ++i)
+            if (!list->ItemAt(i)->IsBlank())
                 ++count;
     return count;
 }
@@ -21,24 +23,26 @@ int PickerWindow::FilledCellCount() const
 void PickerWindow::AcceptSelection(int mode)
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    if (m_list == nullptr || !picker::AcceptanceAllowed(m_shownAt, m_clock->NowMs()))
+    auto* list = m_controls.GetList();
+    auto* save = m_controls.GetSaveButton();
+    if (list == nullptr || !picker::AcceptanceAllowed(m_shownAt, m_clock->NowMs()))
         return;
-    const auto selected = m_list->GetSelectedIndices();
+    const auto selected = list->GetSelectedIndices();
     if (mode == 0)
     {
         juce::Array<int> ids;
         for (auto index : selected)
-            if (!m_list->ItemAt(index)->IsBlank())
-                ids.add(m_list->ItemAt(index)->number);
+            if (!list->ItemAt(index)->IsBlank())
+                ids.add(list->ItemAt(index)->number);
         m_state = PickerAccepted;
         m_selection = ids;
         sendChangeMessage();
         return;
     }
-    const auto* first = selected.isEmpty() ? nullptr : m_list->ItemAt(selected.getFirst());
+    const auto* first = selected.isEmpty() ? nullptr : list->ItemAt(selected.getFirst());
     if (first == nullptr || first->IsBlank())
         return;
-    const bool saveShown = m_save != nullptr && m_save->isVisible();
+    const bool saveShown = save != nullptr && save->isVisible();
     if ((mode == 1 && saveShown) || (mode == 2 && !saveShown))
         return;
     const auto id = first->number & 0xFFFF;
@@ -47,35 +51,37 @@ void PickerWindow::AcceptSelection(int mode)
     m_selection.clearQuick();
     m_selection.add(id);
     sendChangeMessage();
-    m_list->SelectNumber(id, false);
+    list->SelectNumber(id, false);
 }
 
 void PickerWindow::ApplyBlockSelection()
 {
+    auto* list = m_controls.GetList();
     const auto count = m_blockSelectCount;
     int lastFilled = -1, firstSelected = -1;
-    for (int i = 0; i < m_list->cells.size(); ++i)
+    for (int i = 0; i < list->cells.size(); ++i)
     {
-        if (!m_list->ItemAt(i)->IsBlank())
+        if (!list->ItemAt(i)->IsBlank())
             lastFilled = i;
-        if (firstSelected < 0 && m_list->selection.IsSelected(i))
+        if (firstSelected < 0 && list->selection.IsSelected(i))
             firstSelected = i;
     }
     const auto start = picker::BlockStart(lastFilled + 1, firstSelected, count);
-    for (int i = 0; i < m_list->cells.size(); ++i)
+    for (int i = 0; i < list->cells.size(); ++i)
     {
         const bool inBlock = i >= start && i < start + count;
-        if (m_list->selection.IsSelected(i) != inBlock)
-            m_list->SetCellSelected(i, inBlock, false, false);
+        if (list->selection.IsSelected(i) != inBlock)
+            list->SetCellSelected(i, inBlock, false, false);
     }
-    m_list->repaint();
+    list->repaint();
 }
 
 void PickerWindow::HandleListChange()
 {
-    const auto code = m_list->GetChangeCode();
-    if (AnyCellSelected() && m_save != nullptr)
-        m_save->setEnabled(true);
+    auto* save = m_controls.GetSaveButton();
+    const auto code = m_controls.GetList()->GetChangeCode();
+    if (AnyCellSelected() && save != nullptr)
+        save->setEnabled(true);
     if (m_blockSelectCount >= 1 && (code == controls::ListCellClicked || code == controls::ListCellActivated))
         ApplyBlockSelection();
     switch (code)
@@ -83,8 +89,8 @@ void PickerWindow::HandleListChange()
         case controls::ListCellClicked: AcceptSelection(1); break;
         case controls::ListCellActivated: AcceptSelection(m_blockSelectCount >= 1 ? 0 : 2); break;
         case controls::ListMenuReleased:
-            if (m_colorMode)
-                AssignColorToSelection();
+            if (m_colours.IsOn() && m_colours.AssignToSelection(*m_prompts, m_controls, m_items, m_config))
+                RebuildList(GetSearchText(), m_colours.GetFilter());
             break;
         default: break;
     }
@@ -94,48 +100,58 @@ void PickerWindow::HandleListChange()
 
 void PickerWindow::HandleSearchChange()
 {
-    const auto code = m_search->GetChangeCode();
+    auto* search = m_controls.GetSearchField();
+    auto* searchClear = m_controls.GetSearchClearButton();
+    const auto code = search->GetChangeCode();
     if (code == Activated)
     {
         WatchSearchEditor();
-        if (m_searchClear != nullptr)
-            m_searchClear->setVisible(false);
+        if (searchClear != nullptr)
+            searchClear->setVisible(false);
         return;
     }
     if (code == ValueTyped)
-        RebuildList(m_search->GetText(), m_colorMode ? m_colorFilter : 0);
+        RebuildList(search->GetText(), m_colours.ActiveFilter());
     UpdateClearButton();
     FocusList();
 }
 
 void PickerWindow::WatchSearchEditor()
 {
-    if (auto* editor = m_search->GetEditor())
+    if (auto* editor = m_controls.GetSearchField()->GetEditor())
         editor->addListener(this); // a listener already added is not added twice
 }
 
 void PickerWindow::textEditorTextChanged(juce::TextEditor& editor)
 {
-    if (isVisible() && m_search != nullptr && &editor == m_search->GetEditor())
-        RebuildList(editor.getText(), m_colorMode ? m_colorFilter : 0);
+    auto* search = m_controls.GetSearchField();
+    if (isVisible() && search != nullptr && &editor == search->GetEditor())
+        RebuildList(editor.getText(), m_colours.ActiveFilter());
 }
 
 int PickerWindow::SelectedBankId() const
 {
-    if (m_bankDropDown == nullptr || m_bankDropDown->GetSelectedIndex() < 0)
+    auto* bankDropDown = m_controls.GetBankDropDown();
+    if (bankDropDown == nullptr || bankDropDown->GetSelectedIndex() < 0)
         return 0;
-    return m_bankDropDown->GetRawValue();
+    return bankDropDown->GetRawValue();
 }
 
 void PickerWindow::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
+    auto* search = m_controls.GetSearchField();
+    auto* manage = m_controls.GetManageButton();
+    auto* sortAlpha = m_controls.GetSortAlphaButton();
+    auto* fcBanks = m_controls.GetFcBanksButton();
+    auto* bankDropDown = m_controls.GetBankDropDown();
+    auto* sortDropDown = m_controls.GetSortDropDown();
     if (source == nullptr || !isVisible())
         return;
-    if (m_list != nullptr && source == m_list.get())
+    if (m_controls.GetList() != nullptr && source == m_controls.GetList())
         return HandleListChange();
-    if (m_search != nullptr && source == static_cast<juce::ChangeBroadcaster*>(m_search.get()))
+    if (search != nullptr && source == static_cast<juce::ChangeBroadcaster*>(search))
         return HandleSearchChange();
-    for (auto* dropDown : { m_bankDropDown.get(), m_sortDropDown.get(), m_filterDropDown.get() })
+    for (auto* dropDown : { bankDropDown, sortDropDown, m_controls.GetFilterDropDown() })
         if (dropDown != nullptr && source == static_cast<juce::ChangeBroadcaster*>(dropDown))
         {
             if (dropDown->GetChangeCode() != ValueChanged)
@@ -145,9 +161,9 @@ void PickerWindow::changeListenerCallback(juce::ChangeBroadcaster* source)
             if (chosen < 0 || chosen >= items.size())
                 return;
             dropDown->SetSelectedId((uint32_t) items[chosen]->id, false);
-            if (dropDown != m_bankDropDown.get())
+            if (dropDown != bankDropDown)
             {
-                auto& index = dropDown == m_sortDropDown.get() ? m_sortFilter.sortIndex : m_sortFilter.filterIndex;
+                auto& index = dropDown == sortDropDown ? m_sortFilter.sortIndex : m_sortFilter.filterIndex;
                 index = items[chosen]->id;
                 if (m_sortFilter.onChange)
                     m_sortFilter.onChange(m_sortFilter.sortIndex, m_sortFilter.filterIndex);
@@ -155,7 +171,7 @@ void PickerWindow::changeListenerCallback(juce::ChangeBroadcaster* source)
             ApplySearchText();
             return;
         }
-    for (auto* button : m_jumpButtons)
+    for (auto* button : m_controls.GetJumpButtons())
         if (source == static_cast<juce::ChangeBroadcaster*>(button))
         {
             if (button->GetChangeCode() == ButtonClicked)
@@ -166,39 +182,40 @@ void PickerWindow::changeListenerCallback(juce::ChangeBroadcaster* source)
         return button != nullptr && source == static_cast<juce::ChangeBroadcaster*>(button)
                && button->GetChangeCode() == ButtonClicked;
     };
-    if (clicked(m_cancel.get()))
+    if (clicked(m_controls.GetCancelButton()))
         WriteResult(PickerCancelled);
-    else if (clicked(m_save.get()))
+    else if (clicked(m_controls.GetSaveButton()))
     {
         if (AnyCellSelected())
             AcceptSelection(0);
         else
             Alert(app::UiPrompts::Icon::Info, "You must select an item from the list.");
     }
-    else if (clicked(m_manage.get()) && m_manage->isEnabled())
+    else if (clicked(manage) && manage->isEnabled())
         WriteResult(PickerManage);
-    else if (clicked(m_sortAlpha.get()))
+    else if (clicked(sortAlpha))
     {
-        m_sortAlpha->setToggleState(!m_sortAlpha->getToggleState(), juce::dontSendNotification);
+        sortAlpha->setToggleState(!sortAlpha->getToggleState(), juce::dontSendNotification);
         UpdateFcBanksEnablement();
         ApplySearchText();
     }
-    else if (clicked(m_fcBanks.get()))
+    else if (clicked(fcBanks))
     {
-        m_fcBanks->setToggleState(!m_fcBanks->getToggleState(), juce::dontSendNotification);
+        fcBanks->setToggleState(!fcBanks->getToggleState(), juce::dontSendNotification);
         ApplySearchText();
     }
 }
 
 void PickerWindow::JumpTo(int target)
 {
-    if (m_list == nullptr)
+    auto* list = m_controls.GetList();
+    if (list == nullptr)
         return;
     int position = -1;
     if (target == -1)
     {
-        for (int i = 0; i < m_list->cells.size() && position < 0; ++i)
-            if (m_list->selection.IsCurrent(i))
+        for (int i = 0; i < list->cells.size() && position < 0; ++i)
+            if (list->selection.IsCurrent(i))
                 position = i;
         if (position < 0)
             Alert(app::UiPrompts::Icon::Info,
@@ -208,11 +225,11 @@ void PickerWindow::JumpTo(int target)
     {
         position = juce::jmin(target, FilledCellCount() - 1);
     }
-    if (position >= 0 && position < m_list->cells.size() && !m_list->ItemAt(position)->IsBlank())
+    if (position >= 0 && position < list->cells.size() && !list->ItemAt(position)->IsBlank())
     {
-        m_list->SetCellSelected(position, true, true, true);
-        auto& viewport = m_list->GetViewport();
-        const auto bounds = m_list->CellBounds(position);
+        list->SetCellSelected(position, true, true, true);
+        auto& viewport = list->GetViewport();
+        const auto bounds = list->CellBounds(position);
         const auto x = bounds.getX();
         if (x < viewport.getViewPositionX()
             || x + bounds.getWidth() > viewport.getViewPositionX() + viewport.getViewWidth())
@@ -224,28 +241,34 @@ void PickerWindow::JumpTo(int target)
 
 void PickerWindow::buttonClicked(juce::Button* button)
 {
+    auto* list = m_controls.GetList();
+    auto* pushpin = m_controls.GetPushpinButton();
+    auto* multiSelect = m_controls.GetMultiSelectButton();
     if (button == nullptr)
         return;
-    if (button == m_searchClear.get())
+    if (button == m_controls.GetSearchClearButton())
         ClearSearch(false);
-    else if (button == m_close.get())
+    else if (button == m_controls.GetCloseButton())
         WriteResult(PickerCancelled);
-    else if (button == m_pushpin.get())
+    else if (button == pushpin)
     {
         SetPinned(!m_pinned);
         FocusList();
     }
-    else if (button == m_refresh.get())
+    else if (button == m_controls.GetRefreshButton())
         WriteResult(PickerRefresh);
-    else if (button == m_colorFilterButton.get())
-        ShowColorFilterMenu();
-    else if (button == m_multiSelect.get())
+    else if (button == m_controls.GetColorFilterButton())
     {
-        if (m_list == nullptr || m_pushpin == nullptr || !m_colorMode)
+        if (m_colours.ChooseFilter(*m_prompts, m_controls))
+            RebuildList(GetSearchText(), m_colours.GetFilter());
+    }
+    else if (button == multiSelect)
+    {
+        if (list == nullptr || pushpin == nullptr || !m_colours.IsOn())
             return;
-        const bool on = !m_list->multipleSelection;
-        m_multiSelect->setToggleState(on, juce::dontSendNotification);
-        m_list->multipleSelection = on;
+        const bool on = !list->multipleSelection;
+        multiSelect->setToggleState(on, juce::dontSendNotification);
+        list->multipleSelection = on;
         SetPinned(on);
         UpdateSelectionStatus();
     }
@@ -253,14 +276,16 @@ void PickerWindow::buttonClicked(juce::Button* button)
 
 bool PickerWindow::keyPressed(const juce::KeyPress& key)
 {
+    auto* search = m_controls.GetSearchField();
+    auto* searchClear = m_controls.GetSearchClearButton();
     if (key.getKeyCode() == juce::KeyPress::F3Key)
     {
-        if (m_search == nullptr)
+        if (search == nullptr)
             return false;
-        m_search->ShowEditor();
+        search->ShowEditor();
         WatchSearchEditor();
-        if (m_searchClear != nullptr)
-            m_searchClear->setVisible(false);
+        if (searchClear != nullptr)
+            searchClear->setVisible(false);
         return true;
     }
     if (key.getKeyCode() == juce::KeyPress::escapeKey)
@@ -273,7 +298,7 @@ bool PickerWindow::keyPressed(const juce::KeyPress& key)
 
 void PickerWindow::mouseDown(const juce::MouseEvent& e)
 {
-    const auto dialog = m_skinValues.dlgBounds;
+    const auto dialog = m_controls.GetSkinValues().dlgBounds;
     const auto p = e.getPosition();
     const auto mods = e.mods;
     const bool inTitleStrip = p.x >= dialog.getX() && p.x < dialog.getRight() && p.y >= dialog.getY()

@@ -1,26 +1,27 @@
-#include "picker/PickerColorStore.h"
 #include "picker/PickerItemLook.h"
 #include "picker/PickerStatus.h"
 #include "picker/PickerWindow.h"
 
 void PickerWindow::ApplySearchText()
 {
-    RebuildList(GetSearchText(), m_colorMode ? m_colorFilter : 0);
+    RebuildList(GetSearchText(), m_colours.ActiveFilter());
     FocusList();
 }
 
 void PickerWindow::ClearSearch(bool resetColorFilter)
 {
+    auto* searchClear = m_controls.GetSearchClearButton();
     SetSearchText({});
-    if (m_searchClear != nullptr)
-        m_searchClear->setVisible(!m_hideClearWhenEmpty);
+    if (searchClear != nullptr)
+        searchClear->setVisible(!m_controls.GetExtras().hideClearWhenEmpty);
     if (resetColorFilter)
-        m_colorFilter = 0;
-    RebuildList({}, m_colorMode ? m_colorFilter : 0);
+        m_colours.ResetFilter();
+    RebuildList({}, m_colours.ActiveFilter());
 }
 
 void PickerWindow::RebuildList(const juce::String& searchText, juce::uint32 colourFilter)
 {
+    auto* list = m_controls.GetList();
     picker::ListQuery query;
     query.text = searchText;
     query.colourFilter = colourFilter;
@@ -31,10 +32,10 @@ void PickerWindow::RebuildList(const juce::String& searchText, juce::uint32 colo
     query.sortAlpha = IsSortAlphaOn();
     auto shown = picker::BuildList(m_items, picker::BankRange(m_banks, m_items.size(), SelectedBankId()), query);
     UpdateFcBanks(shown, !shown.sorted && (int) shown.items.size() == m_items.size());
-    if (m_list != nullptr)
+    if (list != nullptr)
     {
-        m_list->SetItems(shown.Pointers());
-        m_list->SelectNumber(m_currentId, true);
+        list->SetItems(shown.Pointers());
+        list->SelectNumber(m_currentId, true);
     }
     UpdateQuickJumps();
     UpdateSelectionStatus();
@@ -42,13 +43,14 @@ void PickerWindow::RebuildList(const juce::String& searchText, juce::uint32 colo
 
 void PickerWindow::UpdateQuickJumps()
 {
-    if (m_jumpButtons.size() < 6)
+    const auto& jumpButtons = m_controls.GetJumpButtons();
+    if (jumpButtons.size() < 6)
         return;
     const bool fromZero = m_showQuickJump && (m_config == nullptr || m_config->m_presetDisplayOffset == 0);
     const auto jumps = picker::QuickJumpsFor(FilledCellCount(), fromZero);
     for (int i = 0; i < 5; ++i)
     {
-        auto* button = m_jumpButtons[i];
+        auto* button = jumpButtons[i];
         button->setComponentID(juce::String(jumps.targets[i]));
         juce::String label;
         button->GetParamName(label);
@@ -58,57 +60,63 @@ void PickerWindow::UpdateQuickJumps()
             button->repaint();
         }
     }
-    m_jumpButtons[5]->setComponentID("-1");
+    jumpButtons[5]->setComponentID("-1");
 }
 
 void PickerWindow::UpdateFcBanks(picker::BuiltList& shown, bool allowed)
 {
+    auto* list = m_controls.GetList();
+    auto* fcBanks = m_controls.GetFcBanksButton();
+    const auto& skinValues = m_controls.GetSkinValues();
     const int size = m_config != nullptr ? m_config->m_fcBankSize : 0;
-    if (m_fcBanks != nullptr && m_fcBanks->getToggleState() && allowed && size != 0)
+    if (fcBanks != nullptr && fcBanks->getToggleState() && allowed && size != 0)
     {
-        const bool outlines = m_skinValues.bankOutlineColor.getARGB() != 0;
+        const bool outlines = skinValues.bankOutlineColor.getARGB() != 0;
         if (!outlines)
-            picker::StripeBanks(shown, size, m_skinValues.stripeColor);
-        if (m_list != nullptr)
+            picker::StripeBanks(shown, size, skinValues.stripeColor);
+        if (list != nullptr)
         {
-            m_list->layoutMode = (int) controls::ListLayoutMode::FixedRows;
-            m_list->layoutCount =
-                picker::BankRowsPerColumn(m_list->GetViewport().getMaximumVisibleHeight(), m_list->cellHeight, size);
-            m_list->groupSize = outlines ? size : 0;
-            m_list->groupOutlineColour = m_skinValues.bankOutlineColor;
-            m_list->groupOutlineCornerSize = m_skinValues.bankOutlineRadius;
-            m_list->GetArea().repaint();
+            list->layoutMode = (int) controls::ListLayoutMode::FixedRows;
+            list->layoutCount =
+                picker::BankRowsPerColumn(list->GetViewport().getMaximumVisibleHeight(), list->cellHeight, size);
+            list->groupSize = outlines ? size : 0;
+            list->groupOutlineColour = skinValues.bankOutlineColor;
+            list->groupOutlineCornerSize = skinValues.bankOutlineRadius;
+            list->GetArea().repaint();
         }
         m_fcBankSize = size;
         return;
     }
-    if (m_fcBankSize >= 1 && m_list != nullptr)
+    if (m_fcBankSize >= 1 && list != nullptr)
     {
-        m_list->layoutMode = (int) controls::ListLayoutMode::FitRows;
-        m_list->layoutCount = 0;
-        m_list->groupSize = 0;
-        m_list->GetArea().repaint();
+        list->layoutMode = (int) controls::ListLayoutMode::FitRows;
+        list->layoutCount = 0;
+        list->groupSize = 0;
+        list->GetArea().repaint();
     }
     m_fcBankSize = 0;
 }
 
 void PickerWindow::UpdateFcBanksEnablement()
 {
-    if (m_fcBanks == nullptr)
+    auto* fcBanks = m_controls.GetFcBanksButton();
+    if (fcBanks == nullptr)
         return;
     if (IsSortAlphaOn())
-        m_fcBanks->setToggleState(false, juce::dontSendNotification);
-    m_fcBanks->setEnabled(m_fcBanks->isVisible() && !IsSortAlphaOn());
+        fcBanks->setToggleState(false, juce::dontSendNotification);
+    fcBanks->setEnabled(fcBanks->isVisible() && !IsSortAlphaOn());
 }
 
 void PickerWindow::UpdateSelectionStatus()
 {
-    if (m_statusLine == nullptr)
+    auto* list = m_controls.GetList();
+    auto* statusLine = m_controls.GetStatusLine();
+    if (statusLine == nullptr)
         return;
     juce::Array<const SLC_ITEM*> selected;
-    if (m_list != nullptr)
-        for (auto index : m_list->GetSelectedIndices())
-            selected.add(m_list->ItemAt(index));
+    if (list != nullptr)
+        for (auto index : list->GetSelectedIndices())
+            selected.add(list->ItemAt(index));
     const SLC_ITEM* current = nullptr;
     for (const auto* item : m_items)
         if (item->number == m_currentId)
@@ -116,95 +124,16 @@ void PickerWindow::UpdateSelectionStatus()
             current = item;
             break;
         }
-    const bool multi = m_list != nullptr && m_list->multipleSelection;
-    const auto status = picker::SelectionStatus(selected, multi, current, m_emptyText);
+    const bool multi = list != nullptr && list->multipleSelection;
+    const auto status = picker::SelectionStatus(selected, multi, current, m_controls.GetExtras().emptyText);
     if (status.isMessage)
-        m_statusLine->SetMessage(status.message);
+        statusLine->SetMessage(status.message);
     else
-        m_statusLine->SetTexts(status.number, status.name, status.description);
+        statusLine->SetTexts(status.number, status.name, status.description);
 }
 
 void PickerWindow::SetColorAssignment(bool enable, int listKind)
 {
-    const bool changed = enable != m_colorMode || listKind != m_colorListKind;
-    m_colorMode = enable;
-    m_colorListKind = listKind;
-    m_colorFilter = 0;
-    for (auto* button : { m_colorFilterButton.get(), m_multiSelect.get() })
-        if (button != nullptr)
-        {
-            button->setEnabled(enable);
-            button->setVisible(enable);
-        }
-    if (m_colorLabel != nullptr)
-        m_colorLabel->setVisible(enable);
-    SetColorFilterLabel(0, {});
-    if (m_multiSelect != nullptr)
-        m_multiSelect->setToggleState(false, juce::dontSendNotification);
-    if (m_config != nullptr)
-        for (auto* item : m_items)
-        {
-            const auto colour = enable ? picker::LookupColour(m_config->m_colorAssignments, listKind, item->name) : 0u;
-            picker::SetAssignedColour(*item, enable, colour, m_skinValues.assignedNumberColor);
-        }
-    if (changed)
-        RebuildList(GetSearchText(), m_colorFilter);
-}
-
-void PickerWindow::SetColorFilterLabel(juce::uint32 colour, const juce::String& name)
-{
-    if (m_colorFilterButton == nullptr)
-        return;
-    if (m_colorFilterTextAny.isNotEmpty())
-        m_colorFilterButton->SetText(colour != 0 && name.isNotEmpty() ? name : m_colorFilterTextAny);
-}
-
-void PickerWindow::ShowColorFilterMenu()
-{
-    juce::PopupMenu menu;
-    const int count = (int) m_colorMenu.entries.size();
-    for (int i = 0; i < count; ++i)
-        menu.addCustomItem(i + 1,
-                           std::make_unique<picker::ColoredMenuItem>(m_colorMenu.entries[(size_t) i], m_colorMenu.width,
-                                                                     m_colorMenu.height),
-                           nullptr, m_colorMenu.entries[(size_t) i].name);
-    const auto result = m_prompts->ShowMenu(menu, m_colorFilterButton.get());
-    if (result < 1 || result > count)
-        return;
-    const auto& entry = m_colorMenu.entries[(size_t) (result - 1)];
-    m_colorFilter = entry.colour.getARGB();
-    SetColorFilterLabel(m_colorFilter, entry.name);
-    RebuildList(GetSearchText(), m_colorFilter);
-}
-
-void PickerWindow::AssignColorToSelection()
-{
-    constexpr int firstId = 1317;
-    const int count = (int) m_colorMenu.entries.size();
-    juce::PopupMenu colours;
-    for (int i = 0; i < count; ++i)
-        colours.addItem(firstId + i, m_colorMenu.entries[(size_t) i].name, true, false);
-    juce::PopupMenu menu;
-    menu.addSubMenu("Assign Color", colours);
-    const auto result = m_prompts->ShowMenu(menu, nullptr);
-    const auto index = result - firstId;
-    if (result < firstId || result > firstId + 9 || index >= count)
-        return;
-    const auto colour = m_colorMenu.entries[(size_t) index].colour.getARGB();
-    for (auto position : m_list->GetSelectedIndices())
-    {
-        m_list->UpdateItem(position, [&](SLC_ITEM& listItem) {
-            picker::SetAssignedColour(listItem, colour != 0, colour, m_skinValues.assignedNumberColor);
-        });
-        m_list->SetCellSelected(position, false, false, false);
-        const auto& assigned = *m_list->ItemAt(position);
-        for (auto* item : m_items)
-            if (item->number == assigned.number)
-                picker::SetAssignedColour(*item, colour != 0, colour, m_skinValues.assignedNumberColor);
-        if (m_config != nullptr)
-            picker::AssignColour(m_config->m_colorAssignments, m_colorListKind, assigned.name, colour);
-    }
-    if (m_colorFilter != 0 && m_colorFilter != colour)
-        RebuildList(GetSearchText(), m_colorFilter);
-    UpdateSelectionStatus();
+    if (m_colours.SetColorAssignment(enable, listKind, m_controls, m_items, m_config))
+        RebuildList(GetSearchText(), m_colours.GetFilter());
 }

@@ -1,11 +1,9 @@
 #include "t3kview/Tone3000View.h"
 #include "t3b/AssetPage.h"
-#include "t3b/Flyout.h"
 #include "t3b/Colours.h"
 #include "t3kview/CreatorsPage.h"
 #include "t3kview/DiscoverPage.h"
-#include "t3kview/DownloadPanel.h"
-#include "t3kview/GuidancePanel.h"
+#include "t3kview/Suggestions.h"
 #include "t3kview/MessagePanel.h"
 #include "t3kview/ScrollArea.h"
 #include "t3kview/SearchBar.h"
@@ -16,7 +14,9 @@
 Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
     : m_client(links.service, *links.store),
       m_launcher(links.launcher != nullptr ? *links.launcher : app::Launcher::System()),
-      m_prompts(links.prompts != nullptr ? *links.prompts : app::UiPrompts::System()), m_appName(appName)
+      m_prompts(links.prompts != nullptr ? *links.prompts : app::UiPrompts::System()), m_appName(appName),
+      m_downloads(*this, m_client, m_prompts, m_appName), m_guidance(*this, m_downloads),
+      m_menus(*this, m_client, m_prompts, m_launcher), m_preview(*this)
 {
     jassert(links.store != nullptr);
     setWantsKeyboardFocus(true);
@@ -34,16 +34,16 @@ Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
     // Help is the service's own site.
     m_searchBar->onHelp = [this] { t3b::OpenLink(&m_launcher, m_client.baseUrl()); };
     m_searchBar->SetLogo(t3kview::LoadAppLogo(links.skin));
-    m_searchBar->onSort = [this] { ShowSortMenu(); };
-    m_searchBar->onAccount = [this] { ShowAccountMenu(); };
+    m_searchBar->onSort = [this] { m_menus.ShowSortMenu(); };
+    m_searchBar->onAccount = [this] { m_menus.ShowAccountMenu(); };
     m_searchBar->GetFilters().onSuggestionsRequested = [this](t3b::MORE_FIELD field, const juce::String& term,
                                                               t3kview::FilterFields::Reply reply) {
-        RequestSuggestions(field, term, std::move(reply));
+        t3kview::RequestSuggestions(m_client, field, term, std::move(reply));
     };
     addAndMakeVisible(*m_searchBar);
 
     m_scrollArea = std::make_unique<ScrollArea>([this] {
-        HidePreview();
+        m_preview.HidePreview();
         HandleScroll();
     });
     addChildComponent(*m_scrollArea);
@@ -89,8 +89,6 @@ Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
     m_breadcrumb = std::make_unique<juce::TextButton>();
     m_breadcrumb->onClick = [this] { GoBack(); };
     addChildComponent(*m_breadcrumb);
-    m_flyout = std::make_unique<t3b::Flyout>();
-    addChildComponent(*m_flyout);
 
     m_client.addChangeListener(this);
     setSize(t3kview::kDesignWidth, t3kview::kDesignHeight);
@@ -105,7 +103,6 @@ Tone3000View::~Tone3000View()
         m_authFlow->cancel();
     m_authFlow.reset();
     m_scrollArea->setViewedComponent(nullptr, false);
-    m_previewTimer.stopTimer();
     m_assetScope.reset();
     m_connectionScope.reset();
     m_searchScope.reset();
@@ -113,7 +110,6 @@ Tone3000View::~Tone3000View()
     m_latestScope.reset();
     m_creatorsScope.reset();
     m_yourTonesScope.reset();
-    m_downloadScope.reset();
 }
 
 void Tone3000View::ShowPage(int page)
@@ -158,8 +154,8 @@ void Tone3000View::ShowPage(int page)
 
 void Tone3000View::CloseView()
 {
-    CancelDownload();
-    FinishGuidance(false);
+    m_downloads.CancelDownload();
+    m_guidance.FinishGuidance(false);
     setVisible(false);
     if (onHide)
         onHide();
@@ -191,7 +187,7 @@ void Tone3000View::resized()
 
 void Tone3000View::OnTab(int tab)
 {
-    HidePreview();
+    m_preview.HidePreview();
     if (!m_connected)
     {
         UpdateConnection();
@@ -304,10 +300,10 @@ bool Tone3000View::keyPressed(const juce::KeyPress& key)
                            | juce::ModifierKeys::altModifier | juce::ModifierKeys::commandModifier;
     if (key.getKeyCode() != juce::KeyPress::escapeKey || key.getModifiers().testFlags(modifiers))
         return false;
-    if (m_downloading)
-        CancelDownload();
-    else if (m_guidancePanel != nullptr)
-        FinishGuidance(false);
+    if (m_downloads.IsDownloading())
+        m_downloads.CancelDownload();
+    else if (m_guidance.GetGuidancePanel() != nullptr)
+        m_guidance.FinishGuidance(false);
     else if (m_page == kAssetPage)
         GoBack();
     else

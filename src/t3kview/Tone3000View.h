@@ -8,7 +8,10 @@
 #include "t3k/AuthFlow.h"
 #include "t3b/SearchTerms.h"
 #include "t3k/Client.h"
-#include "t3kview/CallbackTimer.h"
+#include "t3kview/ArtPreview.h"
+#include "t3kview/AuditionGuidance.h"
+#include "t3kview/BarMenus.h"
+#include "t3kview/ModelDownloads.h"
 #include "t3kview/SearchTexts.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <memory>
@@ -22,18 +25,14 @@ class SkinManager;
 namespace t3b
 {
 class AssetPage;
-class Flyout;
 }
 
 namespace t3kview
 {
 class CreatorsPage;
 class DiscoverPage;
-class DownloadPanel;
-class GuidancePanel;
 class SearchBar;
 class ToneList;
-class ToneRow;
 class YourTonesPage;
 }
 
@@ -81,12 +80,15 @@ public:
     };
 
     // Pages: the results list, the discover feeds, the creators, a tone, your tones, or the message page.
-    static constexpr int kResultsPage = 0;
-    static constexpr int kDiscoverPage = 1;
-    static constexpr int kCreatorsPage = 2;
-    static constexpr int kAssetPage = 3;
-    static constexpr int kYourTonesPage = 4;
-    static constexpr int kMessagePage = 5;
+    enum : int
+    {
+        kResultsPage = 0,
+        kDiscoverPage = 1,
+        kCreatorsPage = 2,
+        kAssetPage = 3,
+        kYourTonesPage = 4,
+        kMessagePage = 5
+    };
 
     Tone3000View(const juce::String& appName, const Links& links);
     ~Tone3000View() override;
@@ -100,63 +102,26 @@ public:
     int GetPage() const { return m_page; }
     const t3k::User& GetUser() const { return m_user; }
 
-    void UpdateConnection();
-    // A new gear searches again on the tab that shows: your tones, the trending feed, or the search results.
-    void OnGearChanged();
     void StartSignIn();
     // Rebuilds the query from the bar and loads its first page; nothing while signed out.
     void NewSearch();
-    void RequestBatch();
-    void LoadMoreIfNeeded();
-    void HandleScroll();
-    void ShowPage(int page);
     // The bar's tabs: each shows its page as it was left, loading it the first time.
     void ShowSearchTab();
     void ShowDiscoverTab();
     void ShowCreatorsTab();
     void ShowYourTonesTab();
-    void LoadTrending();
-    void LoadLatest();
-    // The creators by the bar's creators sort, filtered by the search field; one page.
-    void LoadCreators();
-    // A creator's tones: the search tab with only the creators field filled, from its top.
-    void OpenCreator(const t3k::PublicUser& creator);
-    // The chosen list of the user's own tones from its first page, and its next page.
-    void ReloadYourTones();
-    void RequestYourTonesBatch();
     // Hides the view (and through onHide its window) and tells the listener.
     void CloseView();
-    // The tone page's Install and Audition: download the models and hand them to the listener.
-    void OnInstallModels(const juce::Array<t3k::Model>& models) { InstallModels(models); }
-    void OnAuditionModel(const t3k::Model& model) { ShowAuditionGuidance(model); }
-    // The guidance card before an audition, unless its mode says it was seen; Audition goes on to the download.
-    void ShowAuditionGuidance(const t3k::Model& model);
-    void FinishGuidance(bool audition);
-    t3kview::GuidancePanel* GetGuidancePanel() { return m_guidancePanel.get(); }
-    // 0 every time, 1 once per run, 2 never; the window sets it from the settings and stores changes.
-    int guidanceMode = 1;
-    std::function<void(int mode)> onGuidanceModeChanged;
-    void DownloadAudition(const t3k::Model& model);
-    void InstallModels(const juce::Array<t3k::Model>& models);
-    // Asks where, then writes the models as ".nam" files; never overwrites in a folder.
-    void SaveModels(const juce::StringArray& names, const juce::Array<juce::MemoryBlock>& data);
-    void ShowDownloadProgress(int done, int total, const juce::String& name);
-    // Drops the running download: the panel goes at once and later answers do nothing.
-    void CancelDownload();
-    bool IsDownloading() const { return m_downloading; }
-    t3kview::DownloadPanel* GetDownloadPanel() { return m_downloadPanel.get(); }
-    // The bar's sort box and account button: each opens its menu, whose answer comes later.
-    void ShowSortMenu();
-    void ShowAccountMenu();
-    bool IsSortMenuOpen() const { return m_sortMenuOpen; }
-    bool IsAccountMenuOpen() const { return m_accountMenuOpen; }
-    // The filter fields' suggestion provider: one request, one answer later (empty when it failed).
-    void RequestSuggestions(t3b::MORE_FIELD field, const juce::String& term,
-                            std::function<void(const juce::Array<t3b::SUGGESTION>&)> reply);
+
+    // The view's parts: the downloads of the tone page's Install and Audition, the guidance card before an
+    // audition, the bar's menus and the picture preview beside the lists.
+    t3kview::ModelDownloads& GetDownloads() { return m_downloads; }
+    t3kview::AuditionGuidance& GetGuidance() { return m_guidance; }
+    t3kview::BarMenus& GetMenus() { return m_menus; }
+    t3kview::ArtPreview& GetPreview() { return m_preview; }
 
     // The tone page: opened from a list, filled by the service, closed by BACK, Escape or a tag search.
     void OpenAsset(const t3k::Tone& tone);
-    void CloseAsset();
     void GoBack();
     // The list page a tone page opened from page returns to.
     static int ReturnPageFor(int page) { return page == kYourTonesPage || page == kDiscoverPage ? page : kResultsPage; }
@@ -165,11 +130,6 @@ public:
     juce::TextButton& GetBackButton() { return *m_backButton; }
     // "Home / Browse / format / gear" of the open tone; a click goes back like BACK.
     juce::TextButton& GetBreadcrumb() { return *m_breadcrumb; }
-
-    // The larger picture beside a list while the mouse rests on a row's picture.
-    void SetHoveredRow(t3kview::ToneRow& row, bool overArt);
-    void HidePreview();
-    t3b::Flyout& GetFlyout() { return *m_flyout; }
 
     MessagePanel& GetMessagePanel() { return *m_messagePanel; }
     t3kview::SearchBar& GetSearchBar() { return *m_searchBar; }
@@ -188,6 +148,23 @@ public:
 
 private:
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    void UpdateConnection();
+    // A new gear searches again on the tab that shows: your tones, the trending feed, or the search results.
+    void OnGearChanged();
+    void RequestBatch();
+    void LoadMoreIfNeeded();
+    void HandleScroll();
+    void ShowPage(int page);
+    void LoadTrending();
+    void LoadLatest();
+    // The creators by the bar's creators sort, filtered by the search field; one page.
+    void LoadCreators();
+    // A creator's tones: the search tab with only the creators field filled, from its top.
+    void OpenCreator(const t3k::PublicUser& creator);
+    // The chosen list of the user's own tones from its first page, and its next page.
+    void ReloadYourTones();
+    void RequestYourTonesBatch();
+    void CloseAsset();
     void FetchUser();
     void OnTab(int tab);
     void ResetLists();
@@ -201,16 +178,11 @@ private:
     // Shows a tab's page where it was left; firstLoad runs on its first showing.
     void ShowTab(int tab, int page, int savedScroll, bool& loaded, const std::function<void()>& firstLoad);
     t3k::SearchQuery BuildQuery() const;
-    void OnSortChosen(int id);
-    void EndDownload();
-    void ShowDownloadError(const juce::String& lines);
-    void OnAccountChosen(int id);
     void SearchFromTag(const juce::String& tag);
     void OnToneWithModels(t3k::Result<t3k::ToneWithModels> result);
     void PinModelsToolbar();
     // Keeps each tone list's column header below the top of the scroll area while its list scrolls.
     void PinListHeaders();
-    void ShowPreview();
     void WireToneList(t3kview::ToneList& list);
 
     t3k::Client m_client;
@@ -244,23 +216,16 @@ private:
     t3k::SearchQuery m_filters;
     juce::String m_gearLabel;
     t3kview::PagingState m_searchPaging;
-    bool m_sortMenuOpen = false;
-    bool m_downloading = false;
-    std::unique_ptr<t3kview::DownloadPanel> m_downloadPanel;
-    std::unique_ptr<t3kview::GuidancePanel> m_guidancePanel;
-    t3k::Model m_pendingAudition;
-    bool m_guidanceShown = false;
-    bool m_accountMenuOpen = false;
     std::unique_ptr<t3b::AssetPage> m_assetPage;
     // Closed tone pages, hidden, until the message loop has left their handlers.
     std::vector<std::unique_ptr<t3b::AssetPage>> m_closedPages;
     int m_returnPage = kResultsPage;
     std::unique_ptr<juce::TextButton> m_backButton;
     std::unique_ptr<juce::TextButton> m_breadcrumb;
-    std::unique_ptr<t3b::Flyout> m_flyout;
-    juce::Component::SafePointer<t3kview::ToneRow> m_hoveredRow;
-    // The preview shows once the mouse rests on one picture.
-    t3kview::CallbackTimer m_previewTimer { [this] { ShowPreview(); } };
+    t3kview::ModelDownloads m_downloads;
+    t3kview::AuditionGuidance m_guidance;
+    t3kview::BarMenus m_menus;
+    t3kview::ArtPreview m_preview;
     // Last members: their wrapped replies do nothing once they go.
     t3k::AsyncScope m_connectionScope;
     t3k::AsyncScope m_searchScope;
@@ -268,7 +233,6 @@ private:
     t3k::AsyncScope m_latestScope;
     t3k::AsyncScope m_creatorsScope;
     t3k::AsyncScope m_yourTonesScope;
-    t3k::AsyncScope m_downloadScope;
     t3k::AsyncScope m_assetScope;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(Tone3000View)

@@ -1,5 +1,4 @@
 #include "t3b/AssetPageModels.h"
-#include "t3b/Flyout.h"
 #include "t3kview/ScrollArea.h"
 #include "t3kview/SearchBar.h"
 #include "t3kview/Tone3000View.h"
@@ -8,7 +7,7 @@
 void Tone3000View::OpenAsset(const t3k::Tone& tone)
 {
     const int areaWidth = m_scrollArea->getWidth();
-    HidePreview();
+    m_preview.HidePreview();
     m_returnPage = ReturnPageFor(m_page);
     m_assetScope = t3k::AsyncScope();
 
@@ -21,8 +20,8 @@ void Tone3000View::OpenAsset(const t3k::Tone& tone)
     m_assetPage->onSearchTag = [this](const juce::String& tag) { SearchFromTag(tag); };
     // An audition needs the host's device; with no host the page's Audition buttons stay greyed.
     if (listener != nullptr)
-        m_assetPage->onAudition = [this](const t3k::Model& model) { OnAuditionModel(model); };
-    m_assetPage->onInstall = [this](const juce::Array<t3k::Model>& models) { OnInstallModels(models); };
+        m_assetPage->onAudition = [this](const t3k::Model& model) { m_guidance.ShowAuditionGuidance(model); };
+    m_assetPage->onInstall = [this](const juce::Array<t3k::Model>& models) { m_downloads.InstallModels(models); };
     m_assetPage->onLayoutChanged = [this] { HandleScroll(); };
     m_assetPage->setSize(areaWidth - 14, 100);
     m_assetPage->SetTone(tone);
@@ -132,41 +131,5 @@ void Tone3000View::PinModelsToolbar()
 void Tone3000View::WireToneList(t3kview::ToneList& list)
 {
     list.onOpenTone = [this](const t3k::Tone& tone) { OpenAsset(tone); };
-    list.onArtHover = [this](t3kview::ToneRow& row, bool overArt) { SetHoveredRow(row, overArt); };
-}
-
-void Tone3000View::SetHoveredRow(t3kview::ToneRow& row, bool overArt)
-{
-    if (overArt)
-    {
-        m_hoveredRow = &row;
-        m_previewTimer.startTimer(150);
-    }
-    else if (m_hoveredRow == &row)
-        HidePreview();
-}
-
-void Tone3000View::ShowPreview()
-{
-    auto* row = m_hoveredRow.getComponent();
-    if (row == nullptr || (m_page != kResultsPage && m_page != kDiscoverPage && m_page != kYourTonesPage))
-        return;
-    // Only a row of the page shown, within the visible part of the scroll area.
-    auto* shown = m_scrollArea->getViewedComponent();
-    if (!isVisible() || shown == nullptr || !shown->isParentOf(row)
-        || !m_scrollArea->getLocalBounds().intersects(m_scrollArea->getLocalArea(row, row->getLocalBounds())))
-        return;
-    auto& art = row->GetArt();
-    m_flyout->art.SetUrl(art.GetUrl());
-    const auto thumbnail = getLocalArea(&art, art.getLocalBounds());
-    m_flyout->setBounds(t3b::Flyout::PlaceBeside(thumbnail, m_scrollArea->getY(), m_scrollArea->getHeight()));
-    m_flyout->setVisible(true);
-    m_flyout->toFront(false);
-}
-
-void Tone3000View::HidePreview()
-{
-    m_previewTimer.stopTimer();
-    m_hoveredRow = nullptr;
-    m_flyout->setVisible(false);
+    list.onArtHover = [this](t3kview::ToneRow& row, bool overArt) { m_preview.SetHoveredRow(row, overArt); };
 }

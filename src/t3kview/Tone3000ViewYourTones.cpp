@@ -8,7 +8,7 @@ void Tone3000View::ReloadYourTones()
 {
     if (!m_connected)
         return;
-    HidePreview();
+    m_preview.HidePreview();
     m_yourTonesScope = t3k::AsyncScope();
     m_yourTonesLoaded = true;
     m_yourTonesPaging.Reset();

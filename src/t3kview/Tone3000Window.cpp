@@ -13,8 +13,8 @@ Tone3000Window::Tone3000Window(const juce::String& appName, const Tone3000View::
     m_view.onHide = [this] { setVisible(false); };
     if (m_settings != nullptr)
     {
-        m_view.guidanceMode = t3kview::GuidanceModeFromText(m_settings->m_tone3000AuditionGuidance);
-        m_view.onGuidanceModeChanged = [this](int mode) {
+        m_view.GetGuidance().guidanceMode = t3kview::GuidanceModeFromText(m_settings->m_tone3000AuditionGuidance);
+        m_view.GetGuidance().onGuidanceModeChanged = [this](int mode) {
             m_settings->m_tone3000AuditionGuidance = t3kview::GuidanceModeText(mode);
         };
     }

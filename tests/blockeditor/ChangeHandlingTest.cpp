@@ -118,7 +118,7 @@ protected:
     // A mouse press on the picker list's first cell, carried through the cell's and the list's messages.
     void PressFirstCell()
     {
-        auto* list = picker->GetList();
+        auto* list = picker->GetControls().GetList();
         ASSERT_NE(list, nullptr);
         ASSERT_FALSE(list->cells.isEmpty());
         auto* cell = list->cells[0];
@@ -143,8 +143,8 @@ protected:
     int FilledCells() const
     {
         int n = 0;
-        for (int i = 0; i < picker->GetList()->cells.size(); ++i)
-            n += picker->GetList()->ItemAt(i)->IsBlank() ? 0 : 1;
+        for (int i = 0; i < picker->GetControls().GetList()->cells.size(); ++i)
+            n += picker->GetControls().GetList()->ItemAt(i)->IsBlank() ? 0 : 1;
         return n;
     }
 
@@ -267,7 +267,7 @@ TEST_F(ChangeHandling, RefreshedCabNamesReopenThePickerWithItsPin)
     ASSERT_NE(PickerName(kUserCabNumber), "Renamed On Device");
     Device().Emulator().WithState(
         [](emulator::DeviceState& state) { state.cabNames[kUserCabNumber] = "Renamed On Device"; });
-    picker->buttonClicked(picker->GetRefreshButton());
+    picker->buttonClicked(picker->GetControls().GetRefreshButton());
     Deliver();
     ASSERT_TRUE(manager->Operations().IsRunning(device::OP_REFRESH_CAB_NAMES));
     ASSERT_TRUE(RunsToEnd(device::OP_REFRESH_CAB_NAMES));
@@ -290,18 +290,18 @@ TEST_F(ChangeHandling, CabPickerResultsCloseChooseRefreshOrManage)
         juce::uint32 command; // 0: none
     };
     const Case cases[] = {
-        { "1 closed", [&] { picker->buttonClicked(picker->GetCloseButton()); }, false, false, 0 },
+        { "1 closed", [&] { picker->buttonClicked(picker->GetControls().GetCloseButton()); }, false, false, 0 },
         { "2 accepted",
           [&] {
               clock.Advance(500); // past the guard against the click that opened it
               PressFirstCell();
           },
           false, false, 0 },
-        { "3 refresh", [&] { picker->buttonClicked(picker->GetRefreshButton()); }, true, true, 0 },
+        { "3 refresh", [&] { picker->buttonClicked(picker->GetControls().GetRefreshButton()); }, true, true, 0 },
         { "4 manage",
           [&] {
-              picker->GetManageButton()->PostChangeOf(ButtonClicked);
-              picker->GetManageButton()->dispatchPendingMessages();
+              picker->GetControls().GetManageButton()->PostChangeOf(ButtonClicked);
+              picker->GetControls().GetManageButton()->dispatchPendingMessages();
           },
           false, false, 1303 }, // the picker closes and the cab manager opens
     };
@@ -465,7 +465,7 @@ TEST_F(ChangeHandling, TheAmpTypeListOpensInThePickerWhereTypingFiltersAndAChoic
     ASSERT_TRUE(picker->isVisible());
     EXPECT_TRUE(type->IsPickerOpen());
     EXPECT_EQ(picker->GetItems().size(), count);
-    picker->buttonClicked(picker->GetCloseButton());
+    picker->buttonClicked(picker->GetControls().GetCloseButton());
     Deliver();
     EXPECT_FALSE(picker->isVisible());
     EXPECT_FALSE(type->IsPickerOpen());
@@ -480,7 +480,7 @@ TEST_F(ChangeHandling, TheAmpTypeListOpensInThePickerWhereTypingFiltersAndAChoic
     EXPECT_EQ(FilledCells(), 4); // Cali Mk I, IIC, IV and V
     picker->RebuildList("Cali Mk V", 0);
     ASSERT_EQ(FilledCells(), 1);
-    EXPECT_EQ(picker->GetList()->ItemAt(0)->name, "Cali Mk V");
+    EXPECT_EQ(picker->GetControls().GetList()->ItemAt(0)->name, "Cali Mk V");
     clock.Advance(500); // past the picker's guard against an accidental double click
     PressFirstCell();
     Deliver();
@@ -500,10 +500,10 @@ TEST_F(ChangeHandling, TheNamModelPickersManageButtonOpensTheNamManager)
     ASSERT_GE(model->GetItems().size(), 40);
     model->showPopup();
     ASSERT_TRUE(picker->isVisible());
-    ASSERT_NE(picker->GetManageButton(), nullptr);
-    EXPECT_TRUE(picker->GetManageButton()->isVisible());
+    ASSERT_NE(picker->GetControls().GetManageButton(), nullptr);
+    EXPECT_TRUE(picker->GetControls().GetManageButton()->isVisible());
     performed.clear();
-    picker->GetManageButton()->PostChangeOf(ButtonClicked);
+    picker->GetControls().GetManageButton()->PostChangeOf(ButtonClicked);
     Deliver();
     ASSERT_TRUE(RefreshUntil([&] { return performed.contains(1315); }));
     EXPECT_FALSE(picker->isVisible());

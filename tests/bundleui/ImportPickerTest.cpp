@@ -137,7 +137,7 @@ TEST_F(ImportPicker, NameRefreshesReopenOnlyAnOpenPicker)
     auto& model = dialog->GetModel();
     model.returnKeyPressed(1);
     ASSERT_TRUE(picker->isVisible());
-    picker->buttonClicked(picker->GetCloseButton());
+    picker->buttonClicked(picker->GetControls().GetCloseButton());
     Deliver();
     ASSERT_FALSE(picker->isVisible());
     ASSERT_FALSE(model.IsPickerOpen());
@@ -152,7 +152,7 @@ TEST_F(ImportPicker, NameRefreshesReopenOnlyAnOpenPicker)
     Device().Emulator().WithState([](emulator::DeviceState& state) {
         state.cabNames[bundle::CabDestination(static_cast<int>(kUser1), kRoomSlot)] = "Renamed On Device";
     });
-    picker->buttonClicked(picker->GetRefreshButton());
+    picker->buttonClicked(picker->GetControls().GetRefreshButton());
     Deliver();
     ASSERT_TRUE(manager->Operations().IsRunning(device::OP_REFRESH_CAB_NAMES));
     ASSERT_TRUE(RefreshEnds());

@@ -22,7 +22,7 @@ protected:
 
     void PressCell(int index, int clicks = 1)
     {
-        auto* cell = picker->GetList()->cells[index];
+        auto* cell = picker->GetControls().GetList()->cells[index];
         const auto at = cell->getLocalBounds().getCentre().toFloat();
         const auto time = juce::Time::getCurrentTime();
         const juce::MouseEvent press(juce::Desktop::getInstance().getMainMouseSource(), at,
@@ -30,13 +30,13 @@ protected:
                                      0.0f, 0.0f, 0.0f, 0.0f, cell, cell, time, at, time, clicks, false);
         cell->mouseDown(press);
         cell->dispatchPendingMessages();
-        picker->GetList()->dispatchPendingMessages();
+        picker->GetControls().GetList()->dispatchPendingMessages();
         picker->dispatchPendingMessages();
     }
 
     void PressSave()
     {
-        auto* save = picker->GetSaveButton();
+        auto* save = picker->GetControls().GetSaveButton();
         save->PostChangeOf(ButtonClicked);
         save->dispatchPendingMessages();
         picker->dispatchPendingMessages();
@@ -54,8 +54,8 @@ TEST_F(PresetCommands, ShowPresetListWaitsForTheNamesThenLoadsTheChosenPreset)
     RunAll();
     ASSERT_TRUE(picker->isVisible());
     EXPECT_EQ(ItemCount(), target->GetPresetCount());
-    EXPECT_TRUE(picker->GetManageButton()->isVisible());
-    EXPECT_FALSE(picker->GetSaveButton()->isVisible());
+    EXPECT_TRUE(picker->GetControls().GetManageButton()->isVisible());
+    EXPECT_FALSE(picker->GetControls().GetSaveButton()->isVisible());
     EXPECT_EQ(picker->GetItems()[0]->numberText, "  000  ");
 
     pickerClock.Advance(500);
@@ -73,8 +73,8 @@ TEST_F(PresetCommands, SaveACopyAsksBeforeReplacing)
     });
     MirrorDevicePreset();
     OpenPicker(1119);
-    EXPECT_TRUE(picker->GetSaveButton()->isVisible());
-    EXPECT_FALSE(picker->GetManageButton()->isVisible());
+    EXPECT_TRUE(picker->GetControls().GetSaveButton()->isVisible());
+    EXPECT_FALSE(picker->GetControls().GetManageButton()->isVisible());
 
     prompts.okCancelAnswers = { false };
     PressCell(7);

@@ -80,7 +80,7 @@ protected:
     {
         auto& picker = host->GetPicker();
         clock.Advance(300);
-        auto* cell = picker.GetList()->cells[index];
+        auto* cell = picker.GetControls().GetList()->cells[index];
         const auto at = cell->getLocalBounds().getCentre().toFloat();
         const auto time = juce::Time::getCurrentTime();
         const juce::MouseEvent press(juce::Desktop::getInstance().getMainMouseSource(), at,
@@ -88,10 +88,10 @@ protected:
                                      0.0f, 0.0f, 0.0f, 0.0f, cell, cell, time, at, time, 1, false);
         cell->mouseDown(press);
         cell->dispatchPendingMessages();
-        picker.GetList()->dispatchPendingMessages();
+        picker.GetControls().GetList()->dispatchPendingMessages();
         picker.dispatchPendingMessages();
-        picker.GetSaveButton()->PostChangeOf(ButtonClicked);
-        picker.GetSaveButton()->dispatchPendingMessages();
+        picker.GetControls().GetSaveButton()->PostChangeOf(ButtonClicked);
+        picker.GetControls().GetSaveButton()->dispatchPendingMessages();
         picker.dispatchPendingMessages();
     }
 
@@ -138,7 +138,7 @@ TEST_F(Tone3000Host, InstallsAModelIntoTheFreeSlotChosenInThePickerOverTheView)
     ASSERT_TRUE(picker.isVisible()) << Messages().joinIntoString("\n");
     EXPECT_EQ(picker.getParentComponent(), &view);
     EXPECT_EQ(picker.getBounds(), view.getLocalBounds());
-    EXPECT_EQ(picker.GetTitleLabel()->getText(), "Select a location to save 1 capture.");
+    EXPECT_EQ(picker.GetControls().GetTitleLabel()->getText(), "Select a location to save 1 capture.");
     ASSERT_EQ(picker.GetItems().size(), 128);
     EXPECT_EQ(picker.GetItems()[3]->name, "Factory Model");
 

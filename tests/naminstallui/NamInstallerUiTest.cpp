@@ -91,11 +91,11 @@ TEST_F(SlotChoice, ShowsOneRowPerSlotUnderThePrompt)
 {
     choice.Show(Slots(), 2, "Select a location to save 2 captures.", heard);
     EXPECT_TRUE(picker->isVisible());
-    EXPECT_TRUE(picker->GetTitleLabel()->isVisible());
-    EXPECT_EQ(picker->GetTitleLabel()->getText(), "Select a location to save 2 captures.");
-    EXPECT_EQ(picker->GetTitleLabel()->findColour(juce::Label::textColourId), juce::Colour(0xFF00FFFF));
-    EXPECT_TRUE(picker->GetSaveButton()->isVisible());
-    EXPECT_TRUE(picker->GetCancelButton()->isVisible());
+    EXPECT_TRUE(picker->GetControls().GetTitleLabel()->isVisible());
+    EXPECT_EQ(picker->GetControls().GetTitleLabel()->getText(), "Select a location to save 2 captures.");
+    EXPECT_EQ(picker->GetControls().GetTitleLabel()->findColour(juce::Label::textColourId), juce::Colour(0xFF00FFFF));
+    EXPECT_TRUE(picker->GetControls().GetSaveButton()->isVisible());
+    EXPECT_TRUE(picker->GetControls().GetCancelButton()->isVisible());
     const auto& items = picker->GetItems();
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items[0]->numberText, "1 ");
@@ -112,7 +112,7 @@ TEST_F(SlotChoice, PassesOnTheAcceptedBlockAndACancel)
     clock.Advance(300);
     PressCell(0);
     EXPECT_EQ(heard.count, 0) << "a press only selects";
-    auto* save = picker->GetSaveButton();
+    auto* save = picker->GetControls().GetSaveButton();
     save->PostChangeOf(ButtonClicked);
     save->dispatchPendingMessages();
     Deliver();

@@ -49,7 +49,7 @@ TEST_F(PickerColours, ThePickerTakesTheSkinsColourMenu)
         GTEST_SKIP() << "no X display";
     picker::ColoredMenu fromSkin;
     picker::ReadColoredMenu(&skinManager, fromSkin);
-    const auto& shown = picker->GetColorMenu();
+    const auto& shown = picker->GetColours().GetColorMenu();
     EXPECT_EQ(shown.width, fromSkin.width);
     EXPECT_EQ(shown.height, fromSkin.height);
     ASSERT_EQ(shown.entries.size(), fromSkin.entries.size());

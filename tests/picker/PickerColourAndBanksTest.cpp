@@ -19,14 +19,14 @@ protected:
         for (const auto& [name, argb] :
              { std::pair<const char*, juce::uint32> { "Red", 0xFFE05050 }, { "Green", 0xFF50C070 }, { "None", 0 } })
             colours.entries.push_back({ name, juce::Colour(argb), {}, juce::Colours::black });
-        picker->SetColorMenu(colours);
+        picker->GetColours().SetColorMenu(colours);
     }
 
     std::vector<int> Shown() const
     {
         std::vector<int> ids;
-        for (int i = 0; i < picker->GetList()->cells.size(); ++i)
-            if (const auto* item = picker->GetList()->ItemAt(i); !item->IsBlank())
+        for (int i = 0; i < picker->GetControls().GetList()->cells.size(); ++i)
+            if (const auto* item = picker->GetControls().GetList()->ItemAt(i); !item->IsBlank())
                 ids.push_back(item->number);
         return ids;
     }
@@ -43,15 +43,15 @@ TEST_F(PickerWithSettings, FootControllerBanksOnlyWhileEveryItemShowsUnsorted)
     picker->SetSortAlphaButton(true, false);
     picker->SetFcBanksButton(true, true);
     EXPECT_EQ(picker->GetFcBankSize(), 5);
-    EXPECT_EQ(picker->GetList()->groupSize, 5) << "the skin draws outlines instead of stripes";
-    EXPECT_EQ(picker->GetList()->rowsPerColumn % 5, 0) << "columns hold whole banks";
+    EXPECT_EQ(picker->GetControls().GetList()->groupSize, 5) << "the skin draws outlines instead of stripes";
+    EXPECT_EQ(picker->GetControls().GetList()->rowsPerColumn % 5, 0) << "columns hold whole banks";
 
     picker->SetSearchPlaceholder({});
     picker->RebuildList("Preset", 0); // every item matches
     EXPECT_EQ(picker->GetFcBankSize(), 5);
     picker->RebuildList("Preset 1", 0); // hides items
     EXPECT_EQ(picker->GetFcBankSize(), 0);
-    EXPECT_EQ(picker->GetList()->groupSize, 0);
+    EXPECT_EQ(picker->GetControls().GetList()->groupSize, 0);
     picker->RebuildList({}, 0);
     EXPECT_EQ(picker->GetFcBankSize(), 5);
     picker->SetSortAlphaButton(true, true);
@@ -64,20 +64,20 @@ TEST_F(PickerWithSettings, ColourAssignmentFilterAndRightClick)
     picker::AssignColour(config.m_colorAssignments, 0, "Preset 2", 0xFFE05050);
     ShowItems(6);
     picker->SetColorAssignment(true, 0);
-    EXPECT_TRUE(picker->GetColorFilterButton()->isVisible());
+    EXPECT_TRUE(picker->GetControls().GetColorFilterButton()->isVisible());
     EXPECT_TRUE(picker->GetItems()[2]->hasNumberBox);
-    EXPECT_EQ(picker->GetItems()[2]->numberColour, picker->GetSkinValues().assignedNumberColor);
+    EXPECT_EQ(picker->GetItems()[2]->numberColour, picker->GetControls().GetSkinValues().assignedNumberColor);
 
     prompts.menuAnswers.push_back(1); // Red
-    picker->buttonClicked(picker->GetColorFilterButton());
+    picker->buttonClicked(picker->GetControls().GetColorFilterButton());
     EXPECT_EQ(Shown(), (std::vector<int> { 2 }));
 
     // Right-click assignment of Green to the one shown item: it leaves the Red view.
     clock.Advance(300);
-    picker->GetList()->SetCellSelected(0, true, true, false);
+    picker->GetControls().GetList()->SetCellSelected(0, true, true, false);
     prompts.menuAnswers.push_back(1317 + 1);
-    picker->GetList()->Notify(controls::ListMenuReleased);
-    picker->GetList()->dispatchPendingMessages();
+    picker->GetControls().GetList()->Notify(controls::ListMenuReleased);
+    picker->GetControls().GetList()->dispatchPendingMessages();
     EXPECT_TRUE(Shown().empty());
     EXPECT_EQ(picker::LookupColour(config.m_colorAssignments, 0, "Preset 2"), 0xFF50C070u);
     EXPECT_EQ(picker->GetItems()[2]->numberBoxColour.getARGB(), 0xFF50C070u);
@@ -91,13 +91,13 @@ TEST_F(PickerWithSettings, MultiSelectCountsInTheStatusLine)
 {
     ShowItems(6);
     picker->SetColorAssignment(true, 0);
-    picker->buttonClicked(picker->GetMultiSelectButton());
+    picker->buttonClicked(picker->GetControls().GetMultiSelectButton());
     EXPECT_TRUE(picker->IsPinned()) << "multi-select pins the picker";
     picker->ClearListSelection();
-    picker->GetList()->SetCellSelected(1, true, false, false);
-    picker->GetList()->SetCellSelected(3, true, false, false);
+    picker->GetControls().GetList()->SetCellSelected(1, true, false, false);
+    picker->GetControls().GetList()->SetCellSelected(3, true, false, false);
     picker->UpdateSelectionStatus();
-    EXPECT_EQ(picker->GetStatusLine()->message, "2 items selected");
+    EXPECT_EQ(picker->GetControls().GetStatusLine()->message, "2 items selected");
 }
 
 TEST_F(PickerWithSettings, ShiftCommandAltClickInTheTitleExportsEveryItem)

@@ -66,7 +66,7 @@ protected:
     // runs again; DeliverBurst carries them on.
     void PressCellInBurst(int index, int clicks)
     {
-        auto* cell = picker->GetList()->cells[index];
+        auto* cell = picker->GetControls().GetList()->cells[index];
         const auto at = cell->getLocalBounds().getCentre().toFloat();
         const auto time = juce::Time::getCurrentTime();
         const juce::MouseEvent press(juce::Desktop::getInstance().getMainMouseSource(), at,
@@ -76,7 +76,7 @@ protected:
     }
     void DeliverBurst()
     {
-        auto* list = picker->GetList();
+        auto* list = picker->GetControls().GetList();
         for (auto* cell : list->cells)
             cell->dispatchPendingMessages();
         list->dispatchPendingMessages();

@@ -11,7 +11,7 @@ using namespace picker;
 
 namespace
 {
-juce::Array<PICKER_BANK> Banks(std::initializer_list<int> counts)
+juce::Array<PICKER_BANK> Banks(const std::vector<int>& counts)
 {
     juce::Array<PICKER_BANK> banks;
     int i = 0;
@@ -64,6 +64,25 @@ TEST(PickerList, BankRanges)
     ASSERT_EQ(shown.size(), 100u);
     EXPECT_EQ(shown.front(), 256);
     EXPECT_EQ(shown.back(), 355);
+}
+
+TEST(PickerList, TheBankDropDownOpensOnTheBankOfTheCurrentItem)
+{
+    TestItems items(10, [](int i) { return "Preset " + juce::String(i); });
+    items.items.move(9, 0); // banks count over the items in their order, not over the numbers
+    struct Case
+    {
+        std::vector<int> counts;
+        int id, bank;
+    };
+    const Case cases[] = {
+        { { 4, 4, 2 }, 9, 0 }, { { 4, 4, 2 }, 3, 1 },
+        { { 4, 4, 2 }, 8, 2 }, { { 4, 4, 2 }, 42, 0 }, // an id the items lack
+        { { 4, 4 }, 8, 0 }, // an item past the last bank
+        { {}, 5, 0 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BankHolding(Banks(c.counts), items.items, c.id), c.bank) << "id " << c.id;
 }
 
 TEST(PickerList, SearchByNameAndByNumber)

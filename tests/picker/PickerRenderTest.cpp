@@ -24,8 +24,8 @@ protected:
     int FilledCells() const
     {
         int n = 0;
-        for (int i = 0; i < picker->GetList()->cells.size(); ++i)
-            n += picker->GetList()->ItemAt(i)->IsBlank() ? 0 : 1;
+        for (int i = 0; i < picker->GetControls().GetList()->cells.size(); ++i)
+            n += picker->GetControls().GetList()->ItemAt(i)->IsBlank() ? 0 : 1;
         return n;
     }
 
@@ -55,15 +55,15 @@ TEST_F(PickerRender, TypedSearchNarrowsTheDevicePresetsAndReturnAccepts)
 
     // Snapshot: overlay over the window, the dialog and the list surface in the skin's colours.
     const auto image = owner.createComponentSnapshot(owner.getLocalBounds(), true, 1.0f);
-    const auto& v = picker->GetSkinValues();
+    const auto& v = picker->GetControls().GetSkinValues();
     EXPECT_EQ(image.getPixelAt(5, 5).getAlpha(), v.overlayColor.getAlpha());
     EXPECT_EQ(image.getPixelAt(470, 95).getARGB(), v.titleBarColor.getARGB()) << "title strip";
     EXPECT_EQ(image.getPixelAt(30, 150).getARGB(), v.viewportColor.getARGB()) << "list surface padding";
     EXPECT_EQ(image.getPixelAt(30, 147).getARGB(), v.barEdgeColor.getARGB()) << "the surface's top edge";
-    EXPECT_TRUE(picker->GetList()->cells[0]->getBounds().getWidth() >= 232);
+    EXPECT_TRUE(picker->GetControls().GetList()->cells[0]->getBounds().getWidth() >= 232);
 
     // Type the name into the search field, a character at a time; the list follows every character.
-    auto* search = picker->GetSearchField();
+    auto* search = picker->GetControls().GetSearchField();
     juce::String typed;
     for (auto c : wanted)
     {
@@ -86,15 +86,15 @@ TEST_F(PickerRender, TypedSearchNarrowsTheDevicePresetsAndReturnAccepts)
     EXPECT_EQ(picker->GetSearchText(), wanted);
     EXPECT_GE(FilledCells(), 1);
     EXPECT_LT(FilledCells(), 512);
-    for (int i = 0; i < picker->GetList()->cells.size(); ++i)
-        if (const auto* item = picker->GetList()->ItemAt(i); !item->IsBlank())
+    for (int i = 0; i < picker->GetControls().GetList()->cells.size(); ++i)
+        if (const auto* item = picker->GetControls().GetList()->ItemAt(i); !item->IsBlank())
         {
             EXPECT_TRUE(item->name.containsIgnoreCase(wanted)) << item->name;
         }
 
     // Highlight the first match and accept it with Return.
     clock.Advance(500);
-    auto* list = picker->GetList();
+    auto* list = picker->GetControls().GetList();
     list->keyPressed(juce::KeyPress(juce::KeyPress::downKey));
     if (list->GetSelectedIndices().isEmpty())
     {

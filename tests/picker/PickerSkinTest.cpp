@@ -71,17 +71,17 @@ using PickerLayout = pickertest::PickerFixture;
 
 TEST_F(PickerLayout, FooterTogglesMoveTheStatusLine)
 {
-    auto* status = picker->GetStatusLine();
+    auto* status = picker->GetControls().GetStatusLine();
     ASSERT_NE(status, nullptr);
     const auto skinX = status->getX();
     picker->SetSortAlphaButton(true, false);
-    EXPECT_EQ(status->getX(), picker->GetSortAlphaButton()->getRight() + 16);
+    EXPECT_EQ(status->getX(), picker->GetControls().GetSortAlphaButton()->getRight() + 16);
     picker->SetFcBanksButton(true, true);
-    EXPECT_EQ(status->getX(), picker->GetFcBanksButton()->getRight() + 16);
-    EXPECT_TRUE(picker->GetFcBanksButton()->isEnabled());
+    EXPECT_EQ(status->getX(), picker->GetControls().GetFcBanksButton()->getRight() + 16);
+    EXPECT_TRUE(picker->GetControls().GetFcBanksButton()->isEnabled());
     picker->SetSortAlphaButton(true, true);
     EXPECT_FALSE(picker->IsFcBanksOn()) << "Sort A-Z switches FC Banks off";
-    EXPECT_FALSE(picker->GetFcBanksButton()->isEnabled());
+    EXPECT_FALSE(picker->GetControls().GetFcBanksButton()->isEnabled());
     picker->SetSortAlphaButton(false, false);
     picker->SetFcBanksButton(false, false);
     EXPECT_EQ(status->getX(), skinX);

@@ -12,7 +12,7 @@ protected:
     juce::String JumpLabel(int i)
     {
         juce::String label;
-        picker->GetJumpButtons()[i]->GetParamName(label);
+        picker->GetControls().GetJumpButtons()[i]->GetParamName(label);
         return label;
     }
     void Click(juce::Button* button)
@@ -32,22 +32,23 @@ protected:
 
 TEST_F(PickerProtocol, ConstructionFromTheSkin)
 {
-    ASSERT_NE(picker->GetList(), nullptr);
+    ASSERT_NE(picker->GetControls().GetList(), nullptr);
     EXPECT_FALSE(picker->isVisible());
     EXPECT_EQ(picker->getBounds(), juce::Rectangle<int>(0, 0, 1280, 932));
-    EXPECT_EQ(picker->GetList()->getBounds(), juce::Rectangle<int>(25, 157, 1232, 671));
-    EXPECT_EQ(picker->GetSkinValues().dlgBounds, juce::Rectangle<int>(24, 90, 1234, 808));
-    EXPECT_TRUE(picker->GetManageButton()->isVisible());
-    EXPECT_FALSE(picker->GetSaveButton()->isVisible());
-    EXPECT_FALSE(picker->GetCancelButton()->isVisible());
-    EXPECT_FALSE(picker->GetSortDropDown()->isVisible());
-    EXPECT_FALSE(picker->GetFcBanksButton()->isVisible());
-    EXPECT_EQ(picker->GetTitleLabel()->getHeight(), 57) << "a title height of 0 is the strip's";
-    ASSERT_EQ(picker->GetJumpButtons().size(), 6);
-    EXPECT_EQ(picker->GetJumpButtons()[1]->getX() - picker->GetJumpButtons()[0]->getX(), 60);
-    EXPECT_EQ(picker->GetJumpButtons()[5]->getWidth(), 36) << "the crosshair button's selection width";
+    EXPECT_EQ(picker->GetControls().GetList()->getBounds(), juce::Rectangle<int>(25, 157, 1232, 671));
+    EXPECT_EQ(picker->GetControls().GetSkinValues().dlgBounds, juce::Rectangle<int>(24, 90, 1234, 808));
+    EXPECT_TRUE(picker->GetControls().GetManageButton()->isVisible());
+    EXPECT_FALSE(picker->GetControls().GetSaveButton()->isVisible());
+    EXPECT_FALSE(picker->GetControls().GetCancelButton()->isVisible());
+    EXPECT_FALSE(picker->GetControls().GetSortDropDown()->isVisible());
+    EXPECT_FALSE(picker->GetControls().GetFcBanksButton()->isVisible());
+    EXPECT_EQ(picker->GetControls().GetTitleLabel()->getHeight(), 57) << "a title height of 0 is the strip's";
+    ASSERT_EQ(picker->GetControls().GetJumpButtons().size(), 6);
+    EXPECT_EQ(picker->GetControls().GetJumpButtons()[1]->getX() - picker->GetControls().GetJumpButtons()[0]->getX(),
+              60);
+    EXPECT_EQ(picker->GetControls().GetJumpButtons()[5]->getWidth(), 36) << "the crosshair button's selection width";
     EXPECT_EQ(JumpLabel(1), "127");
-    EXPECT_EQ(picker->GetList()->returnKeyCode, 1);
+    EXPECT_EQ(picker->GetControls().GetList()->returnKeyCode, 1);
 }
 
 TEST_F(PickerProtocol, AClickWithin200MsOfShowingIsIgnored)
@@ -70,19 +71,19 @@ TEST_F(PickerProtocol, WithSaveShownAClickOnlySelects)
 {
     ShowItems(20, 0);
     picker->SetExtraButtonsVisible(true);
-    EXPECT_EQ(picker->GetList()->returnKeyCode, 2);
+    EXPECT_EQ(picker->GetControls().GetList()->returnKeyCode, 2);
     clock.Advance(500);
-    EXPECT_FALSE(picker->GetSaveButton()->isEnabled()) << "Save waits for a selection";
+    EXPECT_FALSE(picker->GetControls().GetSaveButton()->isEnabled()) << "Save waits for a selection";
     PressCell(4);
     EXPECT_TRUE(listener.messages.empty());
-    EXPECT_TRUE(picker->GetSaveButton()->isEnabled());
+    EXPECT_TRUE(picker->GetControls().GetSaveButton()->isEnabled());
 
     PressCell(4, 2);
     ASSERT_EQ(listener.messages.size(), 1u);
     EXPECT_EQ(listener.messages[0].ids, juce::Array<int>({ 4 }));
 
     PressCell(7);
-    Post(picker->GetSaveButton());
+    Post(picker->GetControls().GetSaveButton());
     ASSERT_EQ(listener.messages.size(), 2u);
     EXPECT_EQ(listener.messages[1].state, PickerAccepted);
     EXPECT_EQ(listener.messages[1].ids, juce::Array<int>({ 7 }));
@@ -122,7 +123,7 @@ TEST_F(PickerProtocol, SaveWithNothingSelectedAlerts)
     ShowItems(20, 99); // the current id is not in the list: nothing starts selected
     picker->SetExtraButtonsVisible(true);
     clock.Advance(300);
-    Post(picker->GetSaveButton());
+    Post(picker->GetControls().GetSaveButton());
     EXPECT_TRUE(listener.messages.empty());
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].message, "You must select an item from the list.");
@@ -133,11 +134,11 @@ TEST_F(PickerProtocol, EveryWayOutCancelsWithAnEmptySelection)
 {
     const std::vector<std::pair<const char*, std::function<void()>>> ways = {
         { "Escape", [&] { picker->keyPressed(juce::KeyPress(juce::KeyPress::escapeKey)); } },
-        { "Close", [&] { Click(picker->GetCloseButton()); } },
+        { "Close", [&] { Click(picker->GetControls().GetCloseButton()); } },
         { "Cancel",
           [&] {
               picker->SetExtraButtonsVisible(true);
-              Post(picker->GetCancelButton());
+              Post(picker->GetControls().GetCancelButton());
           } },
         { "outside click",
           [&] {
@@ -166,18 +167,18 @@ TEST_F(PickerProtocol, EveryWayOutCancelsWithAnEmptySelection)
 TEST_F(PickerProtocol, RefreshManageAndTheOutsideClickSwitch)
 {
     ShowItems(10);
-    Click(picker->GetRefreshButton());
+    Click(picker->GetControls().GetRefreshButton());
     Deliver();
     // Manage is greyed with the other controls; a click on it while greyed reports nothing.
-    EXPECT_TRUE(picker->GetManageButton()->isVisible());
+    EXPECT_TRUE(picker->GetControls().GetManageButton()->isVisible());
     picker->SetControlsEnabled(false);
-    EXPECT_FALSE(picker->GetManageButton()->isEnabled());
-    Post(picker->GetManageButton());
+    EXPECT_FALSE(picker->GetControls().GetManageButton()->isEnabled());
+    Post(picker->GetControls().GetManageButton());
     ASSERT_EQ(listener.messages.size(), 1u);
     EXPECT_EQ(listener.messages[0].state, PickerRefresh);
     picker->SetControlsEnabled(true);
-    EXPECT_TRUE(picker->GetManageButton()->isEnabled());
-    Post(picker->GetManageButton());
+    EXPECT_TRUE(picker->GetControls().GetManageButton()->isEnabled());
+    Post(picker->GetControls().GetManageButton());
     ASSERT_EQ(listener.messages.size(), 2u);
     EXPECT_EQ(listener.messages[1].state, PickerManage);
 
@@ -199,8 +200,8 @@ TEST_F(PickerProtocol, BlockSelectionShiftsBackFromTheEnd)
     clock.Advance(300);
     const auto selected = [&] {
         std::vector<int> positions;
-        for (int i = 0; i < picker->GetList()->cells.size(); ++i)
-            if (picker->GetList()->cells[i]->selected)
+        for (int i = 0; i < picker->GetControls().GetList()->cells.size(); ++i)
+            if (picker->GetControls().GetList()->cells[i]->selected)
                 positions.push_back(i);
         return positions;
     };
@@ -221,15 +222,15 @@ TEST_F(PickerProtocol, CloseResetsAndNeverSends)
     picker->SetPinned(true);
     picker->SetBlockSelectCount(2);
     picker->ShowTitle(true, "Choose", juce::Colour());
-    EXPECT_FALSE(picker->GetJumpLabel()->isVisible()) << "a title hides the quick-jump row";
+    EXPECT_FALSE(picker->GetControls().GetJumpLabel()->isVisible()) << "a title hides the quick-jump row";
     picker->Close();
     Deliver();
     EXPECT_TRUE(listener.messages.empty());
     EXPECT_FALSE(picker->isVisible());
     EXPECT_FALSE(picker->IsPinned());
-    EXPECT_FALSE(picker->GetSaveButton()->isVisible());
-    EXPECT_TRUE(picker->GetManageButton()->isVisible());
-    EXPECT_TRUE(picker->GetJumpLabel()->isVisible());
+    EXPECT_FALSE(picker->GetControls().GetSaveButton()->isVisible());
+    EXPECT_TRUE(picker->GetControls().GetManageButton()->isVisible());
+    EXPECT_TRUE(picker->GetControls().GetJumpLabel()->isVisible());
     EXPECT_TRUE(picker->GetItems().isEmpty());
     int id = -1;
     EXPECT_EQ(picker->GetSelectedItem(id), PickerUndecided) << "the state survives Close";
@@ -240,27 +241,27 @@ TEST_F(PickerProtocol, ControlsReEnableAfterAFailedOperation)
 {
     ShowItems(10);
     picker->SetControlsEnabled(false);
-    EXPECT_FALSE(picker->GetList()->isEnabled());
-    EXPECT_FALSE(picker->GetCloseButton()->isEnabled());
+    EXPECT_FALSE(picker->GetControls().GetList()->isEnabled());
+    EXPECT_FALSE(picker->GetControls().GetCloseButton()->isEnabled());
     picker->SetControlsEnabled(true);
-    EXPECT_TRUE(picker->GetList()->isEnabled());
-    EXPECT_TRUE(picker->GetJumpButtons()[0]->isEnabled());
+    EXPECT_TRUE(picker->GetControls().GetList()->isEnabled());
+    EXPECT_TRUE(picker->GetControls().GetJumpButtons()[0]->isEnabled());
 }
 
 TEST_F(PickerProtocol, QuickJumpSelectsAndJumpToCurrentNeedsTheCurrentItem)
 {
     ShowItems(600, 3);
-    auto* list = picker->GetList();
+    auto* list = picker->GetControls().GetList();
     EXPECT_EQ(JumpLabel(1), "128");
-    picker->GetJumpButtons()[2]->PostChangeOf(ButtonClicked);
-    picker->GetJumpButtons()[2]->dispatchPendingMessages();
+    picker->GetControls().GetJumpButtons()[2]->PostChangeOf(ButtonClicked);
+    picker->GetControls().GetJumpButtons()[2]->dispatchPendingMessages();
     EXPECT_TRUE(list->cells[256]->selected);
 
     TestItems items(40, [](int i) { return "P" + juce::String(i); });
     picker->Show(&listener, items.items, {}, 999, false, {});
     EXPECT_EQ(JumpLabel(1), "129") << "offset 1 without the quick-jump row";
-    picker->GetJumpButtons()[5]->PostChangeOf(ButtonClicked);
-    picker->GetJumpButtons()[5]->dispatchPendingMessages();
+    picker->GetControls().GetJumpButtons()[5]->PostChangeOf(ButtonClicked);
+    picker->GetControls().GetJumpButtons()[5]->dispatchPendingMessages();
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_TRUE(prompts.shown[0].message.startsWith("The selected value is not in the current view."));
 }
@@ -272,13 +273,13 @@ TEST_F(PickerProtocol, BankDropDownAndSearch)
     picker->Show(&listener, items.items, banks, 260, true, {});
     const auto filled = [&] {
         int n = 0;
-        for (int i = 0; i < picker->GetList()->cells.size(); ++i)
-            n += picker->GetList()->ItemAt(i)->IsBlank() ? 0 : 1;
+        for (int i = 0; i < picker->GetControls().GetList()->cells.size(); ++i)
+            n += picker->GetControls().GetList()->ItemAt(i)->IsBlank() ? 0 : 1;
         return n;
     };
-    ASSERT_TRUE(picker->GetBankDropDown()->isVisible());
+    ASSERT_TRUE(picker->GetControls().GetBankDropDown()->isVisible());
     EXPECT_EQ(filled(), 100) << "the bank that holds the current item";
-    EXPECT_EQ(picker->GetList()->cells[0]->item.number, 256);
+    EXPECT_EQ(picker->GetControls().GetList()->cells[0]->item.number, 256);
     picker->Show(&listener, items.items, banks, 300, true, "lead");
     EXPECT_EQ(filled(), 1);
     EXPECT_EQ(picker->GetSearchText(), "lead");

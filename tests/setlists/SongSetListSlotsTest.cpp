@@ -88,7 +88,7 @@ protected:
     void PressPickerCell(int index)
     {
         clock.Advance(500);
-        auto* list = dialog->GetSongPicker().GetList();
+        auto* list = dialog->GetSongPicker().GetControls().GetList();
         ASSERT_NE(list, nullptr);
         auto* cell = list->cells[index];
         ASSERT_NE(cell, nullptr);
@@ -150,13 +150,13 @@ TEST_F(SongSetListSlots, SlotMenuPicksTheSlotsSong)
     ASSERT_TRUE(picker.isVisible());
     ASSERT_EQ(picker.GetItems().size(), 128);
     EXPECT_EQ(picker.GetItems()[20]->name, "Closer");
-    ASSERT_NE(picker.GetTitleLabel(), nullptr);
-    EXPECT_EQ(picker.GetTitleLabel()->getText(), "Select a song to add to the set list:");
-    EXPECT_TRUE(picker.GetTitleLabel()->isVisible());
-    ASSERT_NE(picker.GetList(), nullptr);
-    const auto selected = picker.GetList()->GetSelectedIndices();
+    ASSERT_NE(picker.GetControls().GetTitleLabel(), nullptr);
+    EXPECT_EQ(picker.GetControls().GetTitleLabel()->getText(), "Select a song to add to the set list:");
+    EXPECT_TRUE(picker.GetControls().GetTitleLabel()->isVisible());
+    ASSERT_NE(picker.GetControls().GetList(), nullptr);
+    const auto selected = picker.GetControls().GetList()->GetSelectedIndices();
     ASSERT_EQ(selected.size(), 1);
-    EXPECT_EQ(picker.GetList()->ItemAt(selected[0])->number, 11) << "the slot's song is the current item";
+    EXPECT_EQ(picker.GetControls().GetList()->ItemAt(selected[0])->number, 11) << "the slot's song is the current item";
 
     PressPickerCell(20);
     EXPECT_FALSE(picker.isVisible());
@@ -258,11 +258,11 @@ TEST_F(SongSetListSlots, SectionPresetAndSceneAreChosen)
     dialog->ChooseSectionPreset(1);
     auto& picker = dialog->GetSongPicker();
     ASSERT_TRUE(picker.isVisible());
-    EXPECT_EQ(picker.GetTitleLabel()->getText(), "Select the preset of section 2:");
-    ASSERT_NE(picker.GetList(), nullptr);
-    const auto selected = picker.GetList()->GetSelectedIndices();
+    EXPECT_EQ(picker.GetControls().GetTitleLabel()->getText(), "Select the preset of section 2:");
+    ASSERT_NE(picker.GetControls().GetList(), nullptr);
+    const auto selected = picker.GetControls().GetList()->GetSelectedIndices();
     ASSERT_EQ(selected.size(), 1);
-    EXPECT_EQ(picker.GetList()->ItemAt(selected[0])->number, 12);
+    EXPECT_EQ(picker.GetControls().GetList()->ItemAt(selected[0])->number, 12);
     PressPickerCell(5);
     EXPECT_FALSE(picker.isVisible());
     EXPECT_EQ(Stored(SectionPresetId(2, 1)), 5.0f);

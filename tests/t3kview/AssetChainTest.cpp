@@ -235,14 +235,14 @@ TEST_F(ToneChain, FavouriteGoesThroughTheViewsClientAndIsUndoneOnFailure)
 TEST_F(ToneChain, ThePreviewShowsOnlyOnceTheMouseRestsAndStaysInTheScrollArea)
 {
     view->setVisible(true);
-    auto& flyout = view->GetFlyout();
+    auto& flyout = view->GetPreview().GetFlyout();
     auto& first = *view->GetResults().RowAt(0);
     auto& second = *view->GetResults().RowAt(1);
 
-    view->SetHoveredRow(first, true);
-    view->SetHoveredRow(first, false);
-    view->SetHoveredRow(second, true);
-    view->SetHoveredRow(first, false); // a report from a row not remembered changes nothing
+    view->GetPreview().SetHoveredRow(first, true);
+    view->GetPreview().SetHoveredRow(first, false);
+    view->GetPreview().SetHoveredRow(second, true);
+    view->GetPreview().SetHoveredRow(first, false); // a report from a row not remembered changes nothing
     EXPECT_FALSE(flyout.isVisible()) << "nothing shows before the mouse rests";
     ASSERT_TRUE(t3ktest::pumpUntil([&] { return flyout.isVisible(); }));
     EXPECT_EQ(flyout.art.GetUrl(), second.GetArt().GetUrl());
@@ -263,10 +263,10 @@ TEST_F(ToneChain, ThePreviewShowsOnlyOnceTheMouseRestsAndStaysInTheScrollArea)
         EXPECT_EQ(t3b::Flyout::PictureTop(c.thumbCentre, c.areaTop, c.areaHeight), c.top) << c.thumbCentre;
 
     // Off the list pages there is no preview.
-    view->SetHoveredRow(first, true);
+    view->GetPreview().SetHoveredRow(first, true);
     view->GetResults().RowAt(2)->onOpen();
     EXPECT_FALSE(flyout.isVisible());
-    view->SetHoveredRow(first, true);
+    view->GetPreview().SetHoveredRow(first, true);
     t3ktest::pumpUntil([] { return false; }, 300);
     EXPECT_FALSE(flyout.isVisible());
 }

@@ -123,7 +123,7 @@ struct Downloads : ::testing::Test
         return m;
     }
 
-    bool idle() { return !view->IsDownloading(); }
+    bool idle() { return !view->GetDownloads().IsDownloading(); }
     juce::String lastAlert() { return prompts.shown.empty() ? juce::String() : prompts.shown.back().message; }
 };
 
@@ -131,15 +131,17 @@ TEST_F(Downloads, ThreeModelsTwoFailingGiveOneAlertAndTheHostTheOneThatArrived)
 {
     const standin::Reply refused { 403, "{}", {}, 0 };
     const standin::Reply empty { 200, "", {}, 0 };
-    view->InstallModels({ model("Clean", 1, &refused), model("Crunch", 2), model("Lead", 3, &empty) });
-    ASSERT_NE(view->GetDownloadPanel(), nullptr);
-    EXPECT_EQ(view->GetDownloadPanel()->statusText, "Downloading 3 captures from TONE3000...\n0 of 3 downloaded");
-    EXPECT_EQ(view->GetDownloadPanel()->progress, 0.0);
-    view->ShowDownloadProgress(2, 3, "Clean");
-    EXPECT_EQ(view->GetDownloadPanel()->statusText, "Downloading 3 captures from TONE3000...\n2 of 3 downloaded");
-    EXPECT_DOUBLE_EQ(view->GetDownloadPanel()->progress, 2.0 / 3.0);
+    view->GetDownloads().InstallModels({ model("Clean", 1, &refused), model("Crunch", 2), model("Lead", 3, &empty) });
+    ASSERT_NE(view->GetDownloads().GetDownloadPanel(), nullptr);
+    EXPECT_EQ(view->GetDownloads().GetDownloadPanel()->statusText,
+              "Downloading 3 captures from TONE3000...\n0 of 3 downloaded");
+    EXPECT_EQ(view->GetDownloads().GetDownloadPanel()->progress, 0.0);
+    view->GetDownloads().ShowDownloadProgress(2, 3, "Clean");
+    EXPECT_EQ(view->GetDownloads().GetDownloadPanel()->statusText,
+              "Downloading 3 captures from TONE3000...\n2 of 3 downloaded");
+    EXPECT_DOUBLE_EQ(view->GetDownloads().GetDownloadPanel()->progress, 2.0 / 3.0);
     ASSERT_TRUE(pumpUntil([&] { return idle(); }));
-    EXPECT_EQ(view->GetDownloadPanel(), nullptr) << "the last answer removes the panel";
+    EXPECT_EQ(view->GetDownloads().GetDownloadPanel(), nullptr) << "the last answer removes the panel";
 
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].title, "Corvane");
@@ -156,17 +158,17 @@ TEST_F(Downloads, ThreeModelsTwoFailingGiveOneAlertAndTheHostTheOneThatArrived)
 TEST_F(Downloads, OneModelIsNamedAndBusyAndAnEmptyAuditionReachesNobody)
 {
     const standin::Reply empty { 200, "", {}, 0 };
-    view->DownloadAudition(model("Lead", 3, &empty));
-    ASSERT_NE(view->GetDownloadPanel(), nullptr);
-    EXPECT_EQ(view->GetDownloadPanel()->statusText, "Downloading \"Lead\" from TONE3000...");
-    EXPECT_LT(view->GetDownloadPanel()->progress, 0.0);
-    view->InstallModels({ model("Other", 4) }); // ignored while one runs
+    view->GetDownloads().DownloadAudition(model("Lead", 3, &empty));
+    ASSERT_NE(view->GetDownloads().GetDownloadPanel(), nullptr);
+    EXPECT_EQ(view->GetDownloads().GetDownloadPanel()->statusText, "Downloading \"Lead\" from TONE3000...");
+    EXPECT_LT(view->GetDownloads().GetDownloadPanel()->progress, 0.0);
+    view->GetDownloads().InstallModels({ model("Other", 4) }); // ignored while one runs
     ASSERT_TRUE(pumpUntil([&] { return idle(); }));
     EXPECT_EQ(lastAlert(), "Could not download from TONE3000:\n\"Lead\": the file is empty");
     EXPECT_TRUE(host.auditions.empty());
     EXPECT_TRUE(host.installs.empty());
 
-    view->DownloadAudition(model("Crunch", 2));
+    view->GetDownloads().DownloadAudition(model("Crunch", 2));
     ASSERT_TRUE(pumpUntil([&] { return host.auditions.size() == 1; }));
     EXPECT_EQ(host.auditions[0].first, "Crunch");
     EXPECT_EQ(host.auditions[0].second.toString(), "NAM-MODEL-BYTES");
@@ -195,9 +197,9 @@ TEST_F(Downloads, ABrokenDownloadIsReportedAndReachesNobody)
     {
         SCOPED_TRACE(row.what);
         prompts.shown.clear();
-        view->DownloadAudition(model("Lead", 5, row.reply));
+        view->GetDownloads().DownloadAudition(model("Lead", 5, row.reply));
         ASSERT_TRUE(pumpUntil([&] { return idle(); }));
-        EXPECT_EQ(view->GetDownloadPanel(), nullptr);
+        EXPECT_EQ(view->GetDownloads().GetDownloadPanel(), nullptr);
         const auto lines = juce::StringArray::fromLines(lastAlert());
         ASSERT_EQ(lines.size(), 2) << lastAlert();
         EXPECT_EQ(lines[0], "Could not download from TONE3000:");
@@ -213,17 +215,17 @@ TEST_F(Downloads, CancelByButtonOrEscapeDropsTheRunAtOnce)
     {
         host.installs.clear();
         const standin::Reply slow { 200, "SLOW", {}, 300 };
-        view->InstallModels({ model("Slow", 5, &slow) });
-        ASSERT_NE(view->GetDownloadPanel(), nullptr);
+        view->GetDownloads().InstallModels({ model("Slow", 5, &slow) });
+        ASSERT_NE(view->GetDownloads().GetDownloadPanel(), nullptr);
         if (byEscape)
             EXPECT_TRUE(view->keyPressed(juce::KeyPress(juce::KeyPress::escapeKey)));
         else
-            view->GetDownloadPanel()->GetCancelButton().onClick();
-        EXPECT_EQ(view->GetDownloadPanel(), nullptr);
-        EXPECT_FALSE(view->IsDownloading());
+            view->GetDownloads().GetDownloadPanel()->GetCancelButton().onClick();
+        EXPECT_EQ(view->GetDownloads().GetDownloadPanel(), nullptr);
+        EXPECT_FALSE(view->GetDownloads().IsDownloading());
 
-        view->InstallModels({ model("Crunch", 2) });
-        EXPECT_NE(view->GetDownloadPanel(), nullptr) << "a new install starts right away";
+        view->GetDownloads().InstallModels({ model("Crunch", 2) });
+        EXPECT_NE(view->GetDownloads().GetDownloadPanel(), nullptr) << "a new install starts right away";
         ASSERT_TRUE(pumpUntil([&] { return idle() && server.count("GET", "/models/5.nam") == (byEscape ? 2 : 1); }));
         pumpUntil([] { return false; }, 50);
         ASSERT_EQ(host.installs.size(), 1u);
@@ -244,7 +246,7 @@ TEST_F(Downloads, SavedWhenTheHostTakesNoModels)
 
     // One model: to the chosen file, byte for byte.
     prompts.fileAnswers.push_back(one);
-    view->InstallModels({ model("A: lead", 2) });
+    view->GetDownloads().InstallModels({ model("A: lead", 2) });
     ASSERT_TRUE(pumpUntil([&] { return one.existsAsFile(); }));
     EXPECT_EQ(one.loadFileAsString(), "NAM-MODEL-BYTES");
     EXPECT_EQ(prompts.chooserModes.back(), app::UiPrompts::ChooserMode::SaveFile);
@@ -252,7 +254,7 @@ TEST_F(Downloads, SavedWhenTheHostTakesNoModels)
 
     // Two named alike into a folder holding that name: numbered, nothing overwritten.
     prompts.fileAnswers.push_back(folder.get());
-    view->InstallModels({ model("Crunch", 6, &first), model("Crunch", 7, &second) });
+    view->GetDownloads().InstallModels({ model("Crunch", 6, &first), model("Crunch", 7, &second) });
     ASSERT_TRUE(pumpUntil([&] { return folder.child("Crunch3.nam").existsAsFile(); }));
     EXPECT_EQ(prompts.chooserModes.back(), app::UiPrompts::ChooserMode::ChooseFolder);
     EXPECT_EQ(folder.child("Crunch.nam").loadFileAsString(), "kept");
@@ -261,7 +263,7 @@ TEST_F(Downloads, SavedWhenTheHostTakesNoModels)
 
     // Cancelled: nothing written; an unwritable place: the message.
     const auto filesBefore = folder.get().getNumberOfChildFiles(juce::File::findFiles);
-    view->InstallModels({ model("Crunch", 2), model("Lead", 2) });
+    view->GetDownloads().InstallModels({ model("Crunch", 2), model("Lead", 2) });
     ASSERT_TRUE(
         pumpUntil([&] { return idle() && prompts.shown.back().title == "Choose a folder for the NAM models"; }));
     pumpUntil([] { return false; }, 50);
@@ -269,7 +271,7 @@ TEST_F(Downloads, SavedWhenTheHostTakesNoModels)
 
     prompts.fileAnswers.push_back(blocked);
     const auto alerts = prompts.shown.size();
-    view->InstallModels({ model("Crunch", 2), model("Lead", 2) });
+    view->GetDownloads().InstallModels({ model("Crunch", 2), model("Lead", 2) });
     ASSERT_TRUE(pumpUntil([&] { return prompts.shown.size() == alerts + 2; }));
     EXPECT_EQ(lastAlert(), "Could not save the NAM models to " + blocked.getFullPathName());
     EXPECT_EQ(host.installs.size(), 4u) << "the host was asked first every time";
@@ -297,30 +299,30 @@ TEST_F(Downloads, GuidanceCardShowsByItsModeAndStoresOnlyAConfirmedChange)
     for (const auto& c : cases)
     {
         SetUp(); // a fresh view: the card shows once per run of the view
-        view->guidanceMode = c.mode;
+        view->GetGuidance().guidanceMode = c.mode;
         std::vector<int> stored;
-        view->onGuidanceModeChanged = [&](int mode) { stored.push_back(mode); };
-        view->OnAuditionModel(model("Crunch", 2));
-        auto* card = view->GetGuidancePanel();
+        view->GetGuidance().onGuidanceModeChanged = [&](int mode) { stored.push_back(mode); };
+        view->GetGuidance().ShowAuditionGuidance(model("Crunch", 2));
+        auto* card = view->GetGuidance().GetGuidancePanel();
         ASSERT_EQ(card != nullptr, c.shownChoice >= 0) << c.mode;
         if (card != nullptr)
         {
             EXPECT_EQ(card->ChosenMode(), c.shownChoice);
             EXPECT_TRUE(card->GetChoice(c.shownChoice).getToggleState());
-            EXPECT_FALSE(view->IsDownloading());
+            EXPECT_FALSE(view->GetDownloads().IsDownloading());
             if (c.choose >= 0)
                 card->GetChoice(c.choose).triggerClick();
             pumpUntil([&] { return card->ChosenMode() == (c.choose >= 0 ? c.choose : c.shownChoice); }, 2000);
             (c.audition ? card->GetAuditionButton() : card->GetCancelButton()).onClick();
-            EXPECT_EQ(view->GetGuidancePanel(), nullptr);
+            EXPECT_EQ(view->GetGuidance().GetGuidancePanel(), nullptr);
         }
         EXPECT_EQ(stored, c.stored) << c.mode << " " << c.choose;
-        EXPECT_EQ(view->IsDownloading(), c.downloads);
+        EXPECT_EQ(view->GetDownloads().IsDownloading(), c.downloads);
         ASSERT_TRUE(pumpUntil([&] { return idle(); }));
-        view->OnAuditionModel(model("Crunch", 2));
-        EXPECT_EQ(view->GetGuidancePanel() != nullptr, c.cardNextTime) << c.mode << " " << c.choose;
-        view->FinishGuidance(false);
-        view->CancelDownload();
+        view->GetGuidance().ShowAuditionGuidance(model("Crunch", 2));
+        EXPECT_EQ(view->GetGuidance().GetGuidancePanel() != nullptr, c.cardNextTime) << c.mode << " " << c.choose;
+        view->GetGuidance().FinishGuidance(false);
+        view->GetDownloads().CancelDownload();
         TearDown();
     }
 }

@@ -78,10 +78,10 @@ struct Menus : ::testing::Test
     {
         prompts.menuAnswers.push_back(id);
         view->GetSearchBar().GetSortBox().onClick();
-        EXPECT_TRUE(view->IsSortMenuOpen());
+        EXPECT_TRUE(view->GetMenus().IsSortMenuOpen());
         EXPECT_TRUE(view->GetSearchBar().GetSortBox().open);
-        view->ShowSortMenu(); // a second press while it is up shows nothing
-        ASSERT_TRUE(pumpUntil([&] { return !view->IsSortMenuOpen(); }));
+        view->GetMenus().ShowSortMenu(); // a second press while it is up shows nothing
+        ASSERT_TRUE(pumpUntil([&] { return !view->GetMenus().IsSortMenuOpen(); }));
         EXPECT_FALSE(view->GetSearchBar().GetSortBox().open);
     }
 
@@ -89,10 +89,11 @@ struct Menus : ::testing::Test
     {
         juce::Array<t3b::SUGGESTION> got;
         bool answered = false;
-        view->RequestSuggestions(field, term, [&](const juce::Array<t3b::SUGGESTION>& list) {
-            got = list;
-            answered = true;
-        });
+        view->GetSearchBar().GetFilters().onSuggestionsRequested(field, term,
+                                                                 [&](const juce::Array<t3b::SUGGESTION>& list) {
+                                                                     got = list;
+                                                                     answered = true;
+                                                                 });
         EXPECT_TRUE(pumpUntil([&] { return answered; }));
         return got;
     }
@@ -149,7 +150,7 @@ TEST_F(Menus, AccountMenuLogsOutAndHasNoProfileWithoutAnAddress)
     prompts.menuAnswers.push_back(1); // "Profile", disabled: a real menu would not answer it
     view->GetSearchBar().GetAccountButton().onClick();
     EXPECT_TRUE(view->GetSearchBar().GetAccountButton().menuOpen);
-    ASSERT_TRUE(pumpUntil([&] { return !view->IsAccountMenuOpen(); }));
+    ASSERT_TRUE(pumpUntil([&] { return !view->GetMenus().IsAccountMenuOpen(); }));
     ASSERT_EQ(menus.size(), 1u);
     ASSERT_EQ(menus[0].size(), 2u);
     EXPECT_EQ(menus[0][0], std::make_pair(juce::String("Profile"), false));
@@ -160,7 +161,7 @@ TEST_F(Menus, AccountMenuLogsOutAndHasNoProfileWithoutAnAddress)
     }
 
     prompts.menuAnswers.push_back(2);
-    view->ShowAccountMenu();
+    view->GetMenus().ShowAccountMenu();
     ASSERT_TRUE(pumpUntil([&] { return !view->IsConnected(); }));
     EXPECT_FALSE(store.Contains("Quillon/TONE3000", "oauth-tokens"));
     EXPECT_EQ(view->GetPage(), Tone3000View::kMessagePage);
@@ -171,7 +172,7 @@ TEST_F(Menus, AccountMenuLogsOutAndHasNoProfileWithoutAnAddress)
     browser.follow = false;
     view->GetSearchBar().GetAccountButton().onClick();
     EXPECT_EQ(menus.size(), 2u);
-    EXPECT_FALSE(view->IsAccountMenuOpen());
+    EXPECT_FALSE(view->GetMenus().IsAccountMenuOpen());
     EXPECT_EQ(view->GetMessagePanel().GetButton().getButtonText(), "Cancel");
 }
 
@@ -192,7 +193,7 @@ TEST_F(Menus, AccountMenuOpensTheProfileAndTheButtonAsksForThePicture)
     browser.follow = false;
     prompts.menuAnswers.push_back(1);
     button.onClick();
-    ASSERT_TRUE(pumpUntil([&] { return !view->IsAccountMenuOpen(); }));
+    ASSERT_TRUE(pumpUntil([&] { return !view->GetMenus().IsAccountMenuOpen(); }));
     ASSERT_EQ(menus.size(), 1u);
     EXPECT_EQ(menus[0][0], std::make_pair(juce::String("Profile"), true));
     EXPECT_FALSE(button.menuOpen);
@@ -204,7 +205,7 @@ TEST_F(Menus, AccountMenuOpensTheProfileAndTheButtonAsksForThePicture)
 TEST_F(Menus, MenuAnswersAfterTheViewWentDoNothing)
 {
     prompts.menuAnswers.push_back(5);
-    view->ShowSortMenu();
+    view->GetMenus().ShowSortMenu();
     view.reset();
     pumpUntil([] { return false; }, 50);
     EXPECT_TRUE(searches().isEmpty());

@@ -35,7 +35,7 @@ void PickerPresetRoute::Show(juce::ChangeListener* listener, const std::vector<d
 
 void PickerPresetRoute::SetMultipleSelection(bool multiple)
 {
-    if (auto* list = m_window.GetList())
+    if (auto* list = m_window.GetControls().GetList())
         list->multipleSelection = multiple;
 }
 

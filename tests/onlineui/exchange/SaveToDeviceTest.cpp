@@ -135,8 +135,8 @@ protected:
 
     void Choose(int identifier)
     {
-        ASSERT_TRUE(Picker().GetList()->SelectNumber(identifier, true)) << identifier;
-        Press(Picker().GetSaveButton());
+        ASSERT_TRUE(Picker().GetControls().GetList()->SelectNumber(identifier, true)) << identifier;
+        Press(Picker().GetControls().GetSaveButton());
     }
 
     juce::String StoredPresetName(int index)
@@ -233,7 +233,7 @@ TEST_F(ExchangeSaveToDevice, ASaveThatDoesNotGoThroughWritesNothing)
         const char* message;
         std::function<void()> before = {};
     } cases[] = {
-        { "Cancel", ItemKind::preset, 0, [this] { Press(Picker().GetCancelButton()); }, "" },
+        { "Cancel", ItemKind::preset, 0, [this] { Press(Picker().GetControls().GetCancelButton()); }, "" },
         { "window closed", ItemKind::preset, 0, [this] { dialog->Hidden(); }, "" },
         { "device gone", ItemKind::cab, 0, [this] { dialog->ResetSearchState(); }, "" },
         { "404", ItemKind::preset, 1, nullptr, "" },

@@ -1,71 +1,82 @@
+#include "t3kview/ModelDownloads.h"
 #include "t3kview/DownloadPanel.h"
 #include "t3kview/ModelFiles.h"
 #include "t3kview/Tone3000View.h"
 
-void Tone3000View::ShowDownloadProgress(int done, int total, const juce::String& name)
+namespace t3kview
+{
+ModelDownloads::ModelDownloads(Tone3000View& view, t3k::Client& client, app::UiPrompts& prompts,
+                               const juce::String& appName)
+    : m_view(view), m_client(client), m_prompts(prompts), m_appName(appName)
+{
+}
+
+ModelDownloads::~ModelDownloads() = default;
+
+void ModelDownloads::ShowDownloadProgress(int done, int total, const juce::String& name)
 {
     if (m_downloadPanel == nullptr)
     {
-        m_downloadPanel = std::make_unique<t3kview::DownloadPanel>();
+        m_downloadPanel = std::make_unique<DownloadPanel>();
         m_downloadPanel->onCancel = [this] { CancelDownload(); };
-        m_downloadPanel->setBounds(getLocalBounds());
-        addAndMakeVisible(*m_downloadPanel);
+        m_downloadPanel->setBounds(m_view.getLocalBounds());
+        m_view.addAndMakeVisible(*m_downloadPanel);
     }
-    m_downloadPanel->statusText = t3kview::DownloadStatusText(done, total, name);
+    m_downloadPanel->statusText = DownloadStatusText(done, total, name);
     m_downloadPanel->progress = total == 1 ? -1.0 : static_cast<double>(done) / static_cast<double>(total);
     m_downloadPanel->repaint();
     m_downloadPanel->toFront(false);
 }
 
-void Tone3000View::EndDownload()
+void ModelDownloads::EndDownload()
 {
     m_downloading = false;
-    setMouseCursor(juce::MouseCursor::NormalCursor);
+    m_view.setMouseCursor(juce::MouseCursor::NormalCursor);
     m_downloadPanel.reset();
 }
 
-void Tone3000View::CancelDownload()
+void ModelDownloads::CancelDownload()
 {
     m_downloadScope = t3k::AsyncScope();
     EndDownload();
 }
 
-void Tone3000View::ShowDownloadError(const juce::String& lines)
+void ModelDownloads::ShowDownloadError(const juce::String& lines)
 {
     m_prompts.ShowMessage(app::UiPrompts::Icon::Warning, m_appName, "Could not download from TONE3000:\n" + lines,
-                          this);
+                          &m_view);
 }
 
-void Tone3000View::DownloadAudition(const t3k::Model& model)
+void ModelDownloads::DownloadAudition(const t3k::Model& model)
 {
     if (m_downloading)
         return;
     m_downloading = true;
-    setMouseCursor(juce::MouseCursor::WaitCursor);
+    m_view.setMouseCursor(juce::MouseCursor::WaitCursor);
     ShowDownloadProgress(0, 1, model.name);
     const auto name = model.name;
     m_client.downloadModelData(model, m_downloadScope.wrap([this, name](t3k::Result<juce::MemoryBlock> result) {
         EndDownload();
-        t3kview::DownloadBatch batch { juce::StringArray(name) };
+        DownloadBatch batch { juce::StringArray(name) };
         batch.Answer(0, result.value ? &*result.value : nullptr,
                      t3k::describeError(result.status, result.message, "Download"));
         if (!batch.errors.isEmpty())
             ShowDownloadError(batch.errors[0]);
-        else if (listener != nullptr)
-            listener->OnAuditionModel(*this, name, batch.data.getReference(0));
+        else if (m_view.listener != nullptr)
+            m_view.listener->OnAuditionModel(m_view, name, batch.data.getReference(0));
     }));
 }
 
-void Tone3000View::InstallModels(const juce::Array<t3k::Model>& models)
+void ModelDownloads::InstallModels(const juce::Array<t3k::Model>& models)
 {
     if (m_downloading || models.isEmpty())
         return;
     m_downloading = true;
-    setMouseCursor(juce::MouseCursor::WaitCursor);
+    m_view.setMouseCursor(juce::MouseCursor::WaitCursor);
     juce::StringArray names;
     for (const auto& model : models)
         names.add(model.name);
-    auto batch = std::make_shared<t3kview::DownloadBatch>(names);
+    auto batch = std::make_shared<DownloadBatch>(names);
     ShowDownloadProgress(0, names.size(), names[0]);
     for (int i = 0; i < models.size(); ++i)
         m_client.downloadModelData(
@@ -85,19 +96,19 @@ void Tone3000View::InstallModels(const juce::Array<t3k::Model>& models)
                 if (arrivedNames.isEmpty())
                     return;
                 const auto arrivedData = batch->ArrivedData();
-                if (listener != nullptr && listener->OnInstallModels(*this, arrivedNames, arrivedData))
+                if (m_view.listener != nullptr && m_view.listener->OnInstallModels(m_view, arrivedNames, arrivedData))
                     return;
                 SaveModels(arrivedNames, arrivedData);
             }));
 }
 
-void Tone3000View::SaveModels(const juce::StringArray& names, const juce::Array<juce::MemoryBlock>& data)
+void ModelDownloads::SaveModels(const juce::StringArray& names, const juce::Array<juce::MemoryBlock>& data)
 {
     if (names.isEmpty())
         return;
-    const auto start = t3kview::ModelSaveStartFolder();
+    const auto start = ModelSaveStartFolder();
     const bool single = names.size() == 1;
-    auto done = m_connectionScope.wrap([this, names, data, single](const juce::File& chosen) {
+    auto done = m_saveScope.wrap([this, names, data, single](const juce::File& chosen) {
         if (chosen == juce::File())
             return;
         bool ok = true;
@@ -105,17 +116,18 @@ void Tone3000View::SaveModels(const juce::StringArray& names, const juce::Array<
         {
             const auto target = single ? chosen
                                        : chosen.getNonexistentChildFile(
-                                           t3kview::ModelFileName(names[i]).dropLastCharacters(4), ".nam", false);
-            ok = t3kview::WriteModelFile(target, i < data.size() ? data.getReference(i) : juce::MemoryBlock()) && ok;
+                                           ModelFileName(names[i]).dropLastCharacters(4), ".nam", false);
+            ok = WriteModelFile(target, i < data.size() ? data.getReference(i) : juce::MemoryBlock()) && ok;
         }
         if (!ok)
             m_prompts.ShowMessage(app::UiPrompts::Icon::Warning, m_appName,
-                                  "Could not save the NAM models to " + chosen.getFullPathName(), this);
+                                  "Could not save the NAM models to " + chosen.getFullPathName(), &m_view);
     });
     if (single)
         m_prompts.ChooseFileAsync(app::UiPrompts::ChooserMode::SaveFile, "Save NAM model",
-                                  start.getChildFile(t3kview::ModelFileName(names[0])), "*.nam", std::move(done));
+                                  start.getChildFile(ModelFileName(names[0])), "*.nam", std::move(done));
     else
         m_prompts.ChooseFileAsync(app::UiPrompts::ChooserMode::ChooseFolder, "Choose a folder for the NAM models",
                                   start, {}, std::move(done));
+}
 }

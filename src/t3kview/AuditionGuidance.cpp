@@ -1,28 +1,38 @@
+#include "t3kview/AuditionGuidance.h"
 #include "t3kview/GuidancePanel.h"
-#include "t3kview/Tone3000View.h"
+#include "t3kview/ModelDownloads.h"
 
-void Tone3000View::ShowAuditionGuidance(const t3k::Model& model)
+namespace t3kview
 {
-    if (m_downloading || m_guidancePanel != nullptr)
+AuditionGuidance::AuditionGuidance(juce::Component& view, ModelDownloads& downloads)
+    : m_view(view), m_downloads(downloads)
+{
+}
+
+AuditionGuidance::~AuditionGuidance() = default;
+
+void AuditionGuidance::ShowAuditionGuidance(const t3k::Model& model)
+{
+    if (m_downloads.IsDownloading() || m_guidancePanel != nullptr)
         return;
     if ((guidanceMode != 0 && guidanceMode != 1) || (guidanceMode == 1 && m_guidanceShown))
     {
-        DownloadAudition(model);
+        m_downloads.DownloadAudition(model);
         return;
     }
     m_pendingAudition = model;
-    m_guidancePanel = std::make_unique<t3kview::GuidancePanel>();
+    m_guidancePanel = std::make_unique<GuidancePanel>();
     m_guidancePanel->Choose(guidanceMode);
     m_guidancePanel->onCancel = [this] { FinishGuidance(false); };
     m_guidancePanel->onAudition = [this] { FinishGuidance(true); };
-    m_guidancePanel->setBounds(getLocalBounds());
-    addAndMakeVisible(*m_guidancePanel);
+    m_guidancePanel->setBounds(m_view.getLocalBounds());
+    m_view.addAndMakeVisible(*m_guidancePanel);
     m_guidancePanel->toFront(false);
     if (m_guidancePanel->isShowing())
         m_guidancePanel->GetAuditionButton().grabKeyboardFocus();
 }
 
-void Tone3000View::FinishGuidance(bool audition)
+void AuditionGuidance::FinishGuidance(bool audition)
 {
     const auto model = m_pendingAudition;
     int chosen = guidanceMode;
@@ -30,15 +40,15 @@ void Tone3000View::FinishGuidance(bool audition)
     {
         chosen = m_guidancePanel->ChosenMode();
         // The card may be finishing from inside one of its own buttons: it goes on a later turn of the loop.
-        std::shared_ptr<t3kview::GuidancePanel> panel(m_guidancePanel.release());
-        removeChildComponent(panel.get());
+        std::shared_ptr<GuidancePanel> panel(m_guidancePanel.release());
+        m_view.removeChildComponent(panel.get());
         juce::MessageManager::callAsync([panel] {});
     }
     else if (!audition)
         return;
     m_pendingAudition = {};
-    if (isShowing())
-        grabKeyboardFocus();
+    if (m_view.isShowing())
+        m_view.grabKeyboardFocus();
     if (!audition)
         return;
     m_guidanceShown = true;
@@ -48,5 +58,6 @@ void Tone3000View::FinishGuidance(bool audition)
         if (onGuidanceModeChanged)
             onGuidanceModeChanged(chosen);
     }
-    DownloadAudition(model);
+    m_downloads.DownloadAudition(model);
+}
 }

@@ -4,7 +4,7 @@
 #include "controls/buttons/RectTextButtonBuilder.h"
 #include "controls/readout/EditFieldProps.h"
 #include "picker/PickerCellList.h"
-#include "picker/PickerWindow.h"
+#include "picker/PickerControls.h"
 #include "skin/SkinValues.h"
 
 namespace
@@ -18,26 +18,25 @@ const char* const kMultiSelectTooltip =
 constexpr int kSearchMaxLength = 31;
 }
 
-void PickerWindow::InitializeSkinComponents(const juce::String& sectionName)
+namespace picker
 {
-    const auto* section = m_skin != nullptr ? m_skin->FindSection(sectionName) : nullptr;
+void PickerControls::Build(const skin::SkinManager* skin, const juce::String& sectionName, const Host& host)
+{
+    const auto* section = skin != nullptr ? skin->FindSection(sectionName) : nullptr;
     if (section == nullptr)
         return;
-    m_skinValues = picker::ReadPickerSkinValues(m_skin, *section);
-    BuildList();
+    m_skinValues = ReadPickerSkinValues(skin, *section);
+    BuildList(skin, host);
     for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
-        BuildWidget(*widget);
+        BuildWidget(skin, *widget, host);
 }
 
-void PickerWindow::BuildList()
+void PickerControls::BuildList(const skin::SkinManager* skin, const Host& host)
 {
     const auto& v = m_skinValues;
     const auto b = v.viewportBounds;
     auto cellList = std::make_unique<PickerCellList>(b.getX(), b.getY(), b.getWidth(), b.getHeight());
-    cellList->onDragRefused = [this] {
-        Alert(app::UiPrompts::Icon::Info,
-              "Drag and drop is not supported in the Picker.\nTo use drag and drop, first click Manage below.");
-    };
+    cellList->onDragRefused = host.onDragRefused;
     m_list = std::move(cellList);
     auto& list = *m_list;
     list.configuredCellWidth = v.cellWidth;
@@ -70,61 +69,61 @@ void PickerWindow::BuildList()
         list.unfocusedSelectionColour = v.selectionColorUnfocused;
         list.unfocusedSelectionEnabled = true;
     }
-    list.prompts = m_prompts;
-    list.addChangeListener(this);
-    if (v.cellIcon.isNotEmpty() && m_skin != nullptr)
+    list.prompts = host.prompts;
+    list.addChangeListener(&host.changes);
+    if (v.cellIcon.isNotEmpty() && skin != nullptr)
     {
-        const auto icon = m_skin->GetImageNamed(v.cellIcon);
+        const auto icon = skin->GetImageNamed(v.cellIcon);
         if (icon.isValid())
             list.SetCellImage(icon);
     }
-    addAndMakeVisible(list);
+    host.window.addAndMakeVisible(list);
 }
 
-void PickerWindow::BuildWidget(const juce::XmlElement& widget)
+void PickerControls::BuildWidget(const skin::SkinManager* skin, const juce::XmlElement& widget, const Host& host)
 {
     const auto name = widget.getStringAttribute("name");
-    const auto place = [this](juce::Component& c, bool visible = true) {
+    const auto place = [this, &host](juce::Component& c, bool visible = true) {
         c.setBounds(InDialog(c.getBounds()));
-        addChildComponent(c);
+        host.window.addChildComponent(c);
         c.setVisible(visible);
     };
     const auto label = [&]() {
         controls::LabelProps props;
-        controls::ReadLabelProps(m_skin, &widget, props);
+        controls::ReadLabelProps(skin, &widget, props);
         auto made = controls::CreateLabel(props);
         place(*made);
         return made;
     };
     const auto rectButton = [&]() {
-        auto made = controls::BuildRectTextButtonFromWidget(m_skin, &widget);
+        auto made = controls::BuildRectTextButtonFromWidget(skin, &widget);
         if (made != nullptr)
         {
             place(*made);
-            made->addListener(this);
+            made->addListener(&host.buttons);
         }
         return made;
     };
     const auto paintedButton = [&](bool visible) {
         controls::PaintedButtonProps props;
-        controls::ReadPaintedButtonProps(m_skin, &widget, props);
+        controls::ReadPaintedButtonProps(skin, &widget, props);
         auto made = CreatePaintedButton(props);
         if (made != nullptr)
         {
             place(*made, visible);
-            made->addChangeListener(this);
+            made->addChangeListener(&host.changes);
         }
         return made;
     };
     const auto dropDown = [&](bool visible) {
         controls::LabelProps props;
-        controls::ReadLabelProps(m_skin, &widget, props);
-        auto made = std::make_unique<LUMPaintedDropDown>(*m_prompts);
+        controls::ReadLabelProps(skin, &widget, props);
+        auto made = std::make_unique<LUMPaintedDropDown>(*host.prompts);
         made->setBounds(props.bounds);
         props.bounds = props.bounds.withZeroOrigin();
         made->SetValueLabel(props);
         place(*made, visible);
-        made->addChangeListener(this);
+        made->addChangeListener(&host.changes);
         return made;
     };
     const auto slot = [&](controls::SlotPanelProps& props, bool& present) {
@@ -142,26 +141,26 @@ void PickerWindow::BuildWidget(const juce::XmlElement& widget)
     else if (name == "editSearch")
     {
         controls::EditFieldProps props;
-        controls::ReadEditFieldProps(m_skin, &widget, props);
+        controls::ReadEditFieldProps(skin, &widget, props);
         m_search = controls::CreateReadout(props);
         m_search->SetInputRestrictions(kSearchMaxLength, controls::PrintableAscii());
         controls::ReadTextEditorColours(*m_search, &widget);
-        m_placeholderText = widget.getStringAttribute("placeholderText");
-        m_placeholderColour = skin::GetSkinColour(widget.getStringAttribute("placeholderColor", "ff999999"));
+        m_extras.placeholderText = widget.getStringAttribute("placeholderText");
+        m_extras.placeholderColour = skin::GetSkinColour(widget.getStringAttribute("placeholderColor", "ff999999"));
         place(*m_search);
-        m_search->addChangeListener(this);
+        m_search->addChangeListener(&host.changes);
     }
     else if (name == "btnSearchClear")
     {
         controls::DrawableButtonProps props;
-        controls::ReadDrawableButtonProps(m_skin, &widget, props);
+        controls::ReadDrawableButtonProps(skin, &widget, props);
         m_searchClear = CreateDrawableButton(props);
         if (m_searchClear != nullptr)
         {
             place(*m_searchClear);
-            m_searchClear->addListener(this);
+            m_searchClear->addListener(&host.buttons);
         }
-        m_hideClearWhenEmpty = widget.getBoolAttribute("hideWhenEmpty", false);
+        m_extras.hideClearWhenEmpty = widget.getBoolAttribute("hideWhenEmpty", false);
     }
     else if (name == "labelSearchIcon" || name == "labelColorFilter")
     {
@@ -172,11 +171,11 @@ void PickerWindow::BuildWidget(const juce::XmlElement& widget)
     else if (name == "statusLine")
     {
         m_statusLine = std::make_unique<SLCStatusLine>();
-        m_statusLineBounds = InDialog(picker::ReadSkinRect(widget.getStringAttribute("bounds")));
-        if (m_skin != nullptr && widget.hasAttribute("font"))
-            if (auto face = m_skin->GetTypeface(widget.getStringAttribute("font")))
+        m_statusLineBounds = InDialog(ReadSkinRect(widget.getStringAttribute("bounds")));
+        if (skin != nullptr && widget.hasAttribute("font"))
+            if (auto face = skin->GetTypeface(widget.getStringAttribute("font")))
                 m_statusLine->font = juce::Font(face);
-        m_emptyText = widget.getStringAttribute("emptyText", "Nothing selected");
+        m_extras.emptyText = widget.getStringAttribute("emptyText", "Nothing selected");
         m_statusLine->fontSize = (float) widget.getDoubleAttribute("fontSize", 16.0);
         m_statusLine->descriptionFontSize = (float) widget.getDoubleAttribute("descriptionFontSize", 13.0);
         m_statusLine->numberColour = skin::GetSkinColour(widget.getStringAttribute("numberColor", "ff8c8c8c"));
@@ -186,8 +185,8 @@ void PickerWindow::BuildWidget(const juce::XmlElement& widget)
         m_statusLine->messageColour = skin::GetSkinColour(widget.getStringAttribute("emptyColor", "ff8c8c8c"));
         m_statusLine->gap = widget.getIntAttribute("gap", 10);
         m_statusLine->setBounds(m_statusLineBounds);
-        addAndMakeVisible(*m_statusLine);
-        m_statusLine->SetMessage(m_emptyText);
+        host.window.addAndMakeVisible(*m_statusLine);
+        m_statusLine->SetMessage(m_extras.emptyText);
     }
     else if (name == "btnRefresh" || name == "btnPushpin")
     {
@@ -199,9 +198,9 @@ void PickerWindow::BuildWidget(const juce::XmlElement& widget)
     else if (name == "labelTitle")
     {
         m_title = label();
-        if (picker::ReadSkinRect(widget.getStringAttribute("bounds")).getHeight() == 0)
-            m_title->setSize(m_title->getWidth(), picker::kTitleStripHeight);
-        m_titleColour = m_title->findColour(juce::Label::textColourId);
+        if (ReadSkinRect(widget.getStringAttribute("bounds")).getHeight() == 0)
+            m_title->setSize(m_title->getWidth(), kTitleStripHeight);
+        m_extras.titleColour = m_title->findColour(juce::Label::textColourId);
     }
     else if (name == "labelJump")
         m_jumpLabel = label();
@@ -210,8 +209,8 @@ void PickerWindow::BuildWidget(const juce::XmlElement& widget)
     else if (name == "btnJump")
     {
         controls::PaintedButtonProps props;
-        controls::ReadPaintedButtonProps(m_skin, &widget, props);
-        CreateJumpButtons(props, widget.getIntAttribute("selectionWidth", 0));
+        controls::ReadPaintedButtonProps(skin, &widget, props);
+        CreateJumpButtons(props, widget.getIntAttribute("selectionWidth", 0), host);
     }
     else if (name == "slotManageButton")
         slot(m_manageSlot, m_hasManageSlot);
@@ -236,7 +235,7 @@ void PickerWindow::BuildWidget(const juce::XmlElement& widget)
     else if (name == "labelFilterColor")
     {
         m_colorFilterButton = rectButton();
-        m_colorFilterTextAny = widget.getStringAttribute("colorFilterTextAny");
+        m_extras.colorFilterTextAny = widget.getStringAttribute("colorFilterTextAny");
     }
     else if (name == "btnMultiSelection")
     {
@@ -250,7 +249,7 @@ void PickerWindow::BuildWidget(const juce::XmlElement& widget)
         m_fcBanks = paintedButton(false);
 }
 
-void PickerWindow::CreateJumpButtons(const controls::PaintedButtonProps& props, int selectionWidth)
+void PickerControls::CreateJumpButtons(const controls::PaintedButtonProps& props, int selectionWidth, const Host& host)
 {
     if (!props.valid)
         return;
@@ -274,18 +273,18 @@ void PickerWindow::CreateJumpButtons(const controls::PaintedButtonProps& props, 
         auto* button = m_jumpButtons.add(CreatePaintedButton(copy).release());
         button->setBounds(InDialog(button->getBounds()));
         button->setWantsKeyboardFocus(true);
-        button->addChangeListener(this);
-        addAndMakeVisible(button);
+        button->addChangeListener(&host.changes);
+        host.window.addAndMakeVisible(button);
     }
 }
 
-void PickerWindow::FitStatusLine()
+void PickerControls::FitStatusLine()
 {
     if (m_statusLine != nullptr)
-        m_statusLine->setBounds(picker::PlaceStatusLine(m_statusLineBounds, m_sortAlpha.get(), m_fcBanks.get()));
+        m_statusLine->setBounds(PlaceStatusLine(m_statusLineBounds, m_sortAlpha.get(), m_fcBanks.get()));
 }
 
-void PickerWindow::paint(juce::Graphics& g)
+void PickerControls::PaintBackdrop(juce::Graphics& g) const
 {
     const auto& v = m_skinValues;
     g.fillAll(v.overlayColor);
@@ -322,4 +321,29 @@ void PickerWindow::paint(juce::Graphics& g)
             g.fillRoundedRectangle(m_jumpSlot.bounds.translated((float) (i * m_jumpSlot.deltaX), 0.0f),
                                    m_jumpSlot.radius);
     }
+}
+
+void PickerControls::SetEnabled(bool enabled)
+{
+    juce::Component* controls[] = { m_list.get(),
+                                    m_save.get(),
+                                    m_cancel.get(),
+                                    m_bankDropDown.get(),
+                                    m_sortDropDown.get(),
+                                    m_filterDropDown.get(),
+                                    m_search.get(),
+                                    m_searchClear.get(),
+                                    m_refresh.get(),
+                                    m_pushpin.get(),
+                                    m_close.get(),
+                                    m_multiSelect.get(),
+                                    m_colorFilterButton.get(),
+                                    m_fcBanks.get(),
+                                    m_manage.get() };
+    for (auto* c : controls)
+        if (c != nullptr)
+            c->setEnabled(enabled);
+    for (auto* button : m_jumpButtons)
+        button->setEnabled(enabled);
+}
 }
